@@ -1,0 +1,49 @@
+#ifndef HILFSFUNKTIONE_H
+#define HILFSFUNKTIONE_H
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// --- Markierte Textbloecke ("<Tag>" ... "</Tag>") und Schluesseltabellen ---
+
+QStringList getBereich(const QString &text, const QString &openTag, const QString &closeTag);
+QStringList getBereiche(const QString &text, const QString &openTag, const QString &closeTag);
+QMap<QString, QString> getBereichMap(const QString &text, const QString &openTag, const QString &closeTag);
+
+// --- Zahlen, Querschnitte, Polynome ---
+
+// Querschnittsformen: 0 rund, 1 quadratisch, 2 rechteckig, 3 oval, 4 Ringspalt
+double interpoliere(double x, double x1, double y1, double x2, double y2);
+double spaltweite(int formInnen, double aInnen, double bInnen,
+                  int formAussen, double aAussen, double bAussen);
+double hydraulischerDurchmesser(int form, double a, double b,
+                                bool *ok = nullptr, double *flaeche = nullptr,
+                                double *umfang = nullptr);
+QString zahlText(double x, int p, int q);
+QString zahlTextKomma(double x, int p, int q);
+QString querschnittTextHtml(int form, double a, double b);
+QString querschnittText(int form, double a, double b);
+int vergleicheGerundet(double a, double b, int n);
+
+class Polynom
+{
+public:
+    QList<double> koeffizienten;   // hoechste Potenz zuerst
+    double xMin = 0.0;
+    double xMax = 0.0;
+    bool linearUnten = false;
+    bool linearOben = false;
+
+    double wert(double x) const;
+    Polynom ableitung() const;
+};
+
+// --- Schichtaufbauten "Name:Dicke[mm]:Baustoffnummer[:Lambda];..." ---
+
+QString aufbauText(const QString &aufbau, const QString &trenner);
+QString aufbauTextHtml(const QString &aufbau, const QString &trenner);
+QString AufbauAlt2Neu(const QString &aufbauAlt);
+
+#endif // HILFSFUNKTIONE_H

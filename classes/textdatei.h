@@ -1,0 +1,20 @@
+#ifndef TEXTDATEI_H
+#define TEXTDATEI_H
+
+#include <QString>
+
+// Textdateien des Programms (Projekte, Kataloge, Firmendaten) sind
+// Windows-1252 kodiert, damit sie mit bestehenden Installationen
+// ausgetauscht werden koennen. Gelesen werden CRLF und LF.
+
+// Liest die ganze Datei; Zeilenenden werden zu "\n". ok = false, wenn die
+// Datei nicht geoeffnet werden kann (dann leerer Text).
+QString leseTextDatei(const QString &pfad, bool *ok = nullptr);
+
+// Schreibt den Text atomar (QSaveFile): entweder steht danach die ganze neue
+// Datei da oder die alte unversehrt. "\n" wird als "\n" geschrieben.
+// Zeichen, die Windows-1252 nicht kennt, werden zu "?".
+// fehler erhaelt bei false die Fehlermeldung des Systems.
+bool schreibeTextDatei(const QString &pfad, const QString &text, QString *fehler = nullptr);
+
+#endif // TEXTDATEI_H
