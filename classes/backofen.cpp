@@ -1,0 +1,288 @@
+#include "backofen.h"
+
+#include <QMap>
+
+#include "hilfsfunktione.h"
+#include "namentabellen.h"
+#include "vorlage.h"
+
+namespace {
+
+// Schluessel bis zum ersten "=" (ungetrimmt), Wert der getrimmte Rest;
+// eine spaetere Zeile mit demselben Schluessel gewinnt.
+QMap<QString, QString> zeilenTabelle(const QStringList &zeilen)
+{
+    QMap<QString, QString> werte;
+    for (const QString &zeile : zeilen) {
+        const int gleich = zeile.indexOf(QLatin1Char('='));
+        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
+        if (schluessel.isEmpty())
+            continue;
+        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
+    }
+    return werte;
+}
+
+// Fehlt der Schluessel oder ist der Wert keine (endliche) Zahl: 0
+double zahl(const QString &wert)
+{
+    bool ok = false;
+    const double x = wert.toDouble(&ok);
+    return ok && qIsFinite(x) ? x : 0.0;
+}
+
+int ganzzahl(const QString &wert)
+{
+    bool ok = false;
+    const int i = wert.toInt(&ok, 10);
+    return ok ? i : 0;
+}
+
+bool kennung(const QString &wert) { return ganzzahl(wert) != 0; }
+
+// Zeilenumbrueche wuerden den Abschnitt zerreissen.
+QString einzeilig(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+QString zahlWert(double x) { return QString::number(x, 'g', 6); }
+
+constexpr int holzIndex = 11;   // Holz (23,1% Feuchte)
+
+} // namespace
+
+Backofen::Backofen()
+    : Art(0),
+      FormFlaeche(0),
+      Breite(0.0),
+      Tiefe(0.0),
+      GewoelbeHoehe(0.0),
+      SeitenwandHoehe(0.0),
+      BackraumTemp(230.0),
+      Abbrandzeit(1.5),
+      eta(0.75),
+      Lambda(2.8),
+      Speichermasse(0.0),
+      Durchsatz(0.0),
+      Mab(0.0),
+      Brennstoff(0),
+      Tab(0.0),
+      mitIsolierung(false),
+      DpGesamt(0.0),
+      VLB(0.0),
+      QN(0.0),
+      QF(0.0),
+      StutzenForm(0),
+      StutzenAbm1(0.2),
+      StutzenAbm2(0.0),
+      DpTuer(3.0),
+      DpBackraum(5.0),
+      TuerHoehe(0.0),
+      TuerBreite(0.0),
+      BackFlaeche(0.0),
+      GewoelbeDicke(0.0),
+      FreieEingabe(false)
+{
+}
+
+QString Backofen::schreiben() const
+{
+    QString s;
+    auto zeile = [&s](const char *schluessel, const QString &wert) {
+        s += QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+    };
+    auto kenn = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    zeile("Art", QString::number(Art));
+    zeile("FormFlaeche", QString::number(FormFlaeche));
+    zeile("Breite", zahlWert(Breite));
+    zeile("Tiefe", zahlWert(Tiefe));
+    zeile("AufbauFlaeche", einzeilig(AufbauFlaeche));
+    zeile("GewoelbeHoehe", zahlWert(GewoelbeHoehe));
+    zeile("SeitenwandHoehe", zahlWert(SeitenwandHoehe));
+    zeile("AufbauGewoelbe", einzeilig(AufbauGewoelbe));
+    zeile("AufbauStirn", einzeilig(AufbauStirn));
+    zeile("BackraumTemp", zahlWert(BackraumTemp));
+    zeile("Abbrandzeit", zahlWert(Abbrandzeit));
+    zeile("Lambda", zahlWert(Lambda));
+    zeile("Brennstoff", QString::number(Brennstoff));
+    zeile("StutzenForm", QString::number(StutzenForm));
+    zeile("StutzenAbm1", zahlWert(StutzenAbm1));
+    zeile("StutzenAbm2", zahlWert(StutzenAbm2));
+    zeile("DpTuer", zahlWert(DpTuer));
+    zeile("DpBackraum", zahlWert(DpBackraum));
+    zeile("TuerHoehe", zahlWert(TuerHoehe));
+    zeile("TuerBreite", zahlWert(TuerBreite));
+    zeile("BackFlaeche", zahlWert(BackFlaeche));
+    zeile("GewoelbeDicke", zahlWert(GewoelbeDicke));
+    zeile("Speichermasse", zahlWert(Speichermasse));
+    zeile("mitIsolierung", kenn(mitIsolierung));
+    zeile("FreieEingabe", kenn(FreieEingabe));
+    return s;
+}
+
+void Backofen::lesen(const QStringList &zeilen)
+{
+    const QMap<QString, QString> w = zeilenTabelle(zeilen);
+
+    // Fehlende oder unlesbare Werte: 0 / false / leer (nicht der Vorgabewert);
+    // die Ergebnisfelder bleiben, wie sie sind.
+    Art = ganzzahl(w.value(QStringLiteral("Art")));
+    FormFlaeche = ganzzahl(w.value(QStringLiteral("FormFlaeche")));
+    Breite = zahl(w.value(QStringLiteral("Breite")));
+    Tiefe = zahl(w.value(QStringLiteral("Tiefe")));
+    AufbauFlaeche = w.value(QStringLiteral("AufbauFlaeche"));
+    GewoelbeHoehe = zahl(w.value(QStringLiteral("GewoelbeHoehe")));
+    SeitenwandHoehe = zahl(w.value(QStringLiteral("SeitenwandHoehe")));
+    AufbauGewoelbe = w.value(QStringLiteral("AufbauGewoelbe"));
+    AufbauStirn = w.value(QStringLiteral("AufbauStirn"));
+    BackraumTemp = zahl(w.value(QStringLiteral("BackraumTemp")));
+    Abbrandzeit = zahl(w.value(QStringLiteral("Abbrandzeit")));
+    Lambda = zahl(w.value(QStringLiteral("Lambda")));
+    // Wird nur mitgefuehrt, nie als Index benutzt
+    Brennstoff = ganzzahl(w.value(QStringLiteral("Brennstoff")));
+    // Stutzen ist rund, quadratisch, rechteckig oder oval; sonst rund
+    StutzenForm = ganzzahl(w.value(QStringLiteral("StutzenForm")));
+    if (StutzenForm < 0 || StutzenForm > 3)
+        StutzenForm = 0;
+    StutzenAbm1 = zahl(w.value(QStringLiteral("StutzenAbm1")));
+    StutzenAbm2 = zahl(w.value(QStringLiteral("StutzenAbm2")));
+    DpTuer = zahl(w.value(QStringLiteral("DpTuer")));
+    DpBackraum = zahl(w.value(QStringLiteral("DpBackraum")));
+    TuerHoehe = zahl(w.value(QStringLiteral("TuerHoehe")));
+    TuerBreite = zahl(w.value(QStringLiteral("TuerBreite")));
+    BackFlaeche = zahl(w.value(QStringLiteral("BackFlaeche")));
+    GewoelbeDicke = zahl(w.value(QStringLiteral("GewoelbeDicke")));
+    Speichermasse = zahl(w.value(QStringLiteral("Speichermasse")));
+    mitIsolierung = kennung(w.value(QStringLiteral("mitIsolierung")));
+    FreieEingabe = kennung(w.value(QStringLiteral("FreieEingabe")));
+}
+
+bool Backofen::pruefen()
+{
+    fehlerText.clear();
+    if (FreieEingabe) {
+        if (Speichermasse == 0.0)
+            fehlerText += tr("Die Gesamtspeichermasse fehlt.\n");
+        if (GewoelbeDicke == 0.0)
+            fehlerText += tr("Die Gewölbedicke fehlt.\n");
+        // Nur der staendig befeuerte Ofen braucht die Backflaeche
+        if (BackFlaeche == 0.0 && Art == 1)
+            fehlerText += tr("Die Backfläche fehlt.\n");
+    } else {
+        if (Breite == 0.0)
+            fehlerText += tr("Die Breite der Backfläche fehlt.\n");
+        if (TuerBreite > Breite)
+            fehlerText += tr("Backraumtürbreite darf nicht größer der Backflächebreite sein.\n");
+        if (Tiefe == 0.0)
+            fehlerText += tr("Die Tiefe der Backfläche fehlt.\n");
+        if (GewoelbeHoehe == 0.0 && SeitenwandHoehe == 0.0)
+            fehlerText += tr("Seitenwandhöhe und Gewölbehöhe dürfen nicht beide fehlen.\n");
+        if (TuerHoehe > SeitenwandHoehe + GewoelbeHoehe)
+            fehlerText += tr("Backraumtürhöhe darf nicht größer der Backraumhöhe sein.\n");
+        if (AufbauFlaeche.isEmpty())
+            fehlerText += tr("Die Schichtdefinition für die Backfläche fehlt.\n");
+        if (AufbauGewoelbe.isEmpty())
+            fehlerText += tr("Die Schichtdefinition für das Gewölbe fehlt.\n");
+        // Stirnwaende duerfen fehlen: dann wie das Gewoelbe
+    }
+    if (BackraumTemp < 100.0)
+        fehlerText += tr("Die mittlere Backraumtemperatur darf 100°C nicht unterschreiten.\n");
+    if (Lambda <= 1.0)
+        fehlerText += tr("Die Luftüberschusszahl muss größer 1 sein.\n");
+    if (StutzenAbm1 == 0.0)
+        fehlerText += tr("Durchmesser/Lichte Weite 1 der Abgasauslassöffnung fehlt\n");
+    if (StutzenForm > 1 && StutzenAbm2 == 0.0)
+        fehlerText += tr("Lichte Weite 2 der Abgasauslassöffnung fehlt\n");
+    return !fehlerText.isEmpty();
+}
+
+int Backofen::brennstoffIndex() const
+{
+    return holzIndex;
+}
+
+QString Backofen::aufbauStirnText() const
+{
+    if (AufbauStirn.isEmpty())
+        return tr("wie Gewölbe");
+    return aufbauText(AufbauStirn, QStringLiteral("\n"));
+}
+
+void Backofen::ausdruckKurz(QString &text) const
+{
+    const QString betriebsweise =
+            (Art != 0 ? tr("st&auml;ndig befeuerter Backofen") : tr("Speicherbackofen"))
+            + tr(", Gesamtspeichermasse <b>%1</b> kg").arg(zahlTextKomma(Speichermasse, 0, 0))
+            + tr(", Brennstoffdurchsatz <b>%1</b> kg/h").arg(zahlTextKomma(Durchsatz, 2, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%boBetriebsweise%"), betriebsweise);
+}
+
+void Backofen::ausdruckLang(QString &text) const
+{
+    ausdruckKurz(text);
+}
+
+void Backofen::ausdruckFst(QString &text) const
+{
+    using Vorlage::wertSetzen;
+    wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(Mab, 1, 0));
+    wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(Tab, 1, 0));
+    wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(DpGesamt, 2, 0));
+    wertSetzen(text, QStringLiteral("%boBrennstoff%"), brennstoffName(brennstoffIndex()));
+    wertSetzen(text, QStringLiteral("%boDurchsatz%"), zahlTextKomma(Durchsatz, 2, 0));
+    wertSetzen(text, QStringLiteral("%boMab%"), zahlTextKomma(Mab, 2, 0));
+
+    if (Art != 0) {
+        wertSetzen(text, QStringLiteral("%boBetriebsweise%"), tr("st&auml;ndig befeuerter Backofen"));
+        Vorlage::blockEntfernen(text, QStringLiteral("%ElsePizzaBackofen%"),
+                                QStringLiteral("%EndElsePizzaBackofen%"));
+        wertSetzen(text, QStringLiteral("%boBackraumTemp%"), zahlTextKomma(BackraumTemp, 0, 0));
+    } else {
+        wertSetzen(text, QStringLiteral("%boBetriebsweise%"), tr("Speicherbackofen"));
+        Vorlage::blockEntfernen(text, QStringLiteral("%IfPizzaBackofen%"),
+                                QStringLiteral("%EndIfPizzaBackofen%"));
+        wertSetzen(text, QStringLiteral("%boAbbrandzeit%"), zahlTextKomma(Abbrandzeit, 1, 0));
+    }
+
+    wertSetzen(text, QStringLiteral("%boLambda%"), zahlTextKomma(Lambda, 1, 0));
+
+    if (FreieEingabe) {
+        Vorlage::blockEntfernen(text, QStringLiteral("%IfBackofenEingabe%"),
+                                QStringLiteral("%EndIfBackofenEingabe%"));
+    } else {
+        const QString b = zahlTextKomma(Breite, 2, 0);
+        const QString t = zahlTextKomma(Tiefe, 2, 0);
+        QString form;
+        if (FormFlaeche == 0)
+            form = Breite != Tiefe ? tr("rechteckig: %1x%2").arg(b, t) : tr("quadratisch: %1").arg(b);
+        else if (FormFlaeche == 1)
+            form = Breite != Tiefe ? tr("oval: %1x%2").arg(b, t) : tr("rund: %1").arg(b);
+        wertSetzen(text, QStringLiteral("%boBackFlaecheForm%"), form);
+        wertSetzen(text, QStringLiteral("%boAufbauFlaeche%"), aufbauTextHtml(AufbauFlaeche, QStringLiteral(" +")));
+        wertSetzen(text, QStringLiteral("%boSeitenwandHoehe%"), zahlTextKomma(SeitenwandHoehe, 3, 0));
+        wertSetzen(text, QStringLiteral("%boGewoelbeHoehe%"), zahlTextKomma(GewoelbeHoehe, 3, 0));
+        wertSetzen(text, QStringLiteral("%boAufbauGewoelbe%"), aufbauTextHtml(AufbauGewoelbe, QStringLiteral(" +")));
+        wertSetzen(text, QStringLiteral("%boAufbauStirn%"), aufbauStirnText());
+        wertSetzen(text, QStringLiteral("%boTuer%"),
+                   tr("%1x%2").arg(zahlTextKomma(TuerBreite, 2, 0), zahlTextKomma(TuerHoehe, 2, 0)));
+    }
+
+    wertSetzen(text, QStringLiteral("%boBackFlaeche%"), zahlTextKomma(BackFlaeche, 3, 0));
+    wertSetzen(text, QStringLiteral("%boSpeichermasse%"), zahlTextKomma(Speichermasse, 0, 0));
+    wertSetzen(text, QStringLiteral("%boGewDicke%"), zahlTextKomma(GewoelbeDicke, 1, 0));
+    wertSetzen(text, QStringLiteral("%boDaeemung%"), mitIsolierung ? tr("vorhanden") : tr("nicht vorhanden"));
+    wertSetzen(text, QStringLiteral("%boStutzen%"), querschnittTextHtml(StutzenForm, StutzenAbm1, StutzenAbm2));
+
+    // Zuege (Block "%IfBackofenZuege%"): Gesamtlaenge, mittlerer Querschnitt,
+    // Formstuecke und Druckverluste kommen aus der Nachheizflaeche des
+    // Projekts; sie kommt mit der Ofenberechnung.
+
+    wertSetzen(text, QStringLiteral("%boDpBackraum%"), zahlTextKomma(DpBackraum, 2, 0));
+    wertSetzen(text, QStringLiteral("%boDpTuer%"), zahlTextKomma(DpTuer, 2, 0));
+    wertSetzen(text, QStringLiteral("%boVLB%"), zahlTextKomma(VLB, 1, 0));
+    wertSetzen(text, QStringLiteral("%boTab%"), zahlTextKomma(Tab, 0, 0));
+    wertSetzen(text, QStringLiteral("%boDp%"), zahlTextKomma(DpGesamt, 0, 0));
+}

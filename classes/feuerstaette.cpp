@@ -1,0 +1,404 @@
+#include "feuerstaette.h"
+
+#include "backofen.h"
+#include "grundofen.h"
+#include "grundofen15544.h"
+#include "herd.h"
+#include "hilfsfunktione.h"
+#include "namentabellen.h"
+#include "offenerkamin.h"
+#include "projekt.h"
+#include "vorlage.h"
+#include "waermeerzeuger.h"
+
+#include <QMap>
+
+#include <cmath>
+
+namespace {
+
+constexpr int anzahlBrennstoffIndizes = 17;   // Brennstoffindex 0..16
+constexpr int anzahlStutzenFormen = 7;        // Formcode 0..6
+
+// Brennstoffindex und Formcode indizieren Tabellen der Berechnung: was nicht
+// in 0..16 bzw. 0..6 liegt, wird 0 (wie ein fehlender Schluessel).
+int brennstoffBegrenzt(int index)
+{
+    return index >= 0 && index < anzahlBrennstoffIndizes ? index : 0;
+}
+
+int formBegrenzt(int form)
+{
+    return form >= 0 && form < anzahlStutzenFormen ? form : 0;
+}
+
+// Schluessel bis zum ersten "=" (nicht getrimmt, leere uebersprungen), Wert
+// dahinter getrimmt; ein spaeterer gleicher Schluessel gewinnt.
+QMap<QString, QString> schluesselWerte(const QStringList &zeilen)
+{
+    QMap<QString, QString> werte;
+    for (const QString &zeile : zeilen) {
+        const int gleich = zeile.indexOf(QLatin1Char('='));
+        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
+        if (schluessel.isEmpty())
+            continue;
+        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
+    }
+    return werte;
+}
+
+// "." als Dezimalzeichen; fehlend, keine Zahl, "nan", "inf" -> 0.
+double zahl(const QMap<QString, QString> &werte, const char *schluessel)
+{
+    bool ok = false;
+    const double x = werte.value(QLatin1String(schluessel)).toDouble(&ok);
+    return ok && std::isfinite(x) ? x : 0.0;
+}
+
+int ganzzahl(const QMap<QString, QString> &werte, const char *schluessel)
+{
+    bool ok = false;
+    const int i = werte.value(QLatin1String(schluessel)).toInt(&ok, 10);
+    return ok ? i : 0;
+}
+
+// Texte stehen einzeilig im Abschnitt; die Bezeichnung traegt "<br>" statt
+// eines Zeilenumbruchs.
+QString einzeilig(QString text, const QString &ersatz)
+{
+    text.replace(QLatin1String("\r\n"), ersatz);
+    text.replace(QLatin1Char('\n'), ersatz);
+    text.replace(QLatin1Char('\r'), ersatz);
+    return text;
+}
+
+QString individuell()
+{
+    return Feuerstaette::tr("Individuell");
+}
+
+QString nachTrol()
+{
+    return Feuerstaette::tr("nach ") + Projekt::instanz()->trolVersionText();
+}
+
+} // namespace
+
+Feuerstaette::Feuerstaette()
+    : Art(tr("unbekannt")), Brennstoff(11), Mab(0.0), Tab(0.0), Dp(0.0), CO2(0.0), Dpu(0.0),
+      StutzenForm(0), StutzenAbm1(0.15), StutzenAbm2(0.0), ueberdruck(false),
+      Luftbedarf1(0.0), Luftbedarf2(0.0), Luftbedarf1Volllast(0.0), Luftbedarf2Volllast(0.0),
+      QN(0.0), Eta(0.0), QF(0.0), DhStutzen(0.0), FlaecheStutzen(0.0), UmfangStutzen(0.0),
+      gaskonstanteAmStutzen(0.0), DichteAmStutzen(0.0), WmAmStutzen(0.0), PdAmStutzen(0.0),
+      r_h2o(0.0)
+{
+}
+
+QString Feuerstaette::schreiben() const
+{
+    auto z = [](double x) { return QString::number(x, 'g', 6); };
+    const QString blank = QStringLiteral(" ");
+    QString s;
+    s += QStringLiteral("Bezeichnung=") + einzeilig(Bezeichnung, QStringLiteral("<br>")) + QLatin1Char('\n');
+    s += QStringLiteral("Brennstoff=%1\n").arg(Brennstoff);
+    s += QStringLiteral("Mab=%1\n").arg(z(Mab));
+    s += QStringLiteral("Tab=%1\n").arg(z(Tab));
+    s += QStringLiteral("Dp=%1\n").arg(z(Dp));
+    s += QStringLiteral("Dpu=%1\n").arg(z(Dpu));
+    s += QStringLiteral("CO2=%1\n").arg(z(CO2));
+    s += QStringLiteral("ueberdruck=%1\n").arg(ueberdruck ? 1 : 0);
+    s += QStringLiteral("StutzenForm=%1\n").arg(StutzenForm);
+    s += QStringLiteral("StutzenAbm1=%1\n").arg(z(StutzenAbm1));
+    s += QStringLiteral("StutzenAbm2=%1\n").arg(z(StutzenAbm2));
+    s += QStringLiteral("Luftbedarf1=%1\n").arg(z(Luftbedarf1));
+    s += QStringLiteral("Luftbedarf2=%1\n").arg(z(Luftbedarf2));
+    s += QStringLiteral("QN=%1\n").arg(z(QN));
+    s += QStringLiteral("Art=") + einzeilig(Art, blank) + QLatin1Char('\n');
+    s += QStringLiteral("Hersteller=") + einzeilig(Hersteller, blank) + QLatin1Char('\n');
+    s += QStringLiteral("Typ4TAF=") + einzeilig(Typ4TAF, blank) + QLatin1Char('\n');
+    return s;
+}
+
+// Fehlende Schluessel und unlesbare Werte ergeben "" oder 0, nicht die
+// Vorgaben des Konstruktors (ohne "Brennstoff" also Index 0).
+int Feuerstaette::lesen(const QStringList &zeilen)
+{
+    const QMap<QString, QString> w = schluesselWerte(zeilen);
+    Bezeichnung = w.value(QStringLiteral("Bezeichnung"));
+    Brennstoff = brennstoffBegrenzt(ganzzahl(w, "Brennstoff"));
+    Mab = zahl(w, "Mab");
+    Tab = zahl(w, "Tab");
+    Dp = zahl(w, "Dp");
+    Dpu = zahl(w, "Dpu");
+    CO2 = zahl(w, "CO2");
+    // Ueberdruckbetrieb wird mitgelesen: sonst zeigt ein Ausdruck nach dem
+    // Oeffnen Dp statt Dpu, bis die naechste Uebernahme ihn wieder setzt.
+    if (w.contains(QStringLiteral("ueberdruck")))
+        ueberdruck = ganzzahl(w, "ueberdruck") != 0;
+    StutzenForm = formBegrenzt(ganzzahl(w, "StutzenForm"));
+    StutzenAbm1 = zahl(w, "StutzenAbm1");
+    StutzenAbm2 = zahl(w, "StutzenAbm2");
+    Luftbedarf1 = zahl(w, "Luftbedarf1");
+    Luftbedarf2 = zahl(w, "Luftbedarf2");
+    QN = zahl(w, "QN");
+    Art = w.value(QStringLiteral("Art"));
+    Hersteller = w.value(QStringLiteral("Hersteller"));
+    Typ4TAF = w.value(QStringLiteral("Typ4TAF"));
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Uebernahmen
+// ---------------------------------------------------------------------------
+
+void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we)
+{
+    const int c = we.fall();   // 0 geschlossen, 1 Teillast, 2 offen
+    Hersteller = we.Hersteller;
+    QString t = we.typBezeichnung();
+    t.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    Typ = we.Typ;
+    Typ4TAF = we.Typ;
+
+    // Betriebsfall nur nennen, wenn das Geraet mehr als einen hat (Teillast immer)
+    QString zusatz;
+    if (c == 2 && we.geschlossen)
+        zusatz = tr(" (offen)");
+    else if (c == 0 && we.offen)
+        zusatz = tr(" (geschlossen)");
+    else if (c == 1) {
+        zusatz = tr(" (Teillast)");
+        Typ += zusatz;
+    }
+    if (!zusatz.isEmpty()) {
+        if (t.contains(QStringLiteral("<br>")))
+            t += QStringLiteral("<br>");
+        t += zusatz;
+    }
+
+    // Bemerkung; Angaben "bei QN am Abgas-/Heizgasstutzen" stehen schon im Typ
+    if (!we.Bemerkung.endsWith(QStringLiteral("bei QN am Abgasstutzen"))
+        && !we.Bemerkung.endsWith(QStringLiteral("bei QN am Heizgasstutzen"))) {
+        const bool speichereinsatz = we.wlo || we.wlo2g || we.hypokauste || we.zwlschkh;
+        if (speichereinsatz && !we.keinkz)
+            Typ += tr(", Daten bei Speicherbetrieb nach der NHF");
+        else
+            Typ += QStringLiteral(", ") + we.Bemerkung;
+    }
+    if (we.Typ.startsWith(QStringLiteral("GOF-GOT"))) {
+        Typ4TAF = we.Ausfuehrung;
+        Typ = we.Ausfuehrung;
+    }
+
+    Bezeichnung = Hersteller;
+    if (!Hersteller.isEmpty())
+        Bezeichnung += QStringLiteral("<br>");
+    Bezeichnung += t;
+
+    Brennstoff = we.brennstoffIndex();
+    // FstDatenbank: kommt mit der Feuerstaettendatenbank (Name der Kategorie OptKat)
+    Art = tr("unbekannt");
+
+    Mab = we.Mab[c] / 1000.0;   // g/s -> kg/s
+    Tab = we.Tab[c];
+    Dp = we.Dp[c];
+    Dpu = we.Dpu[c];
+    CO2 = we.CO2[c];
+    StutzenForm = formBegrenzt(we.StutzenForm);
+    StutzenAbm1 = we.StutzenAbm1;
+    StutzenAbm2 = we.StutzenAbm2;
+    ueberdruck = we.ueberdruck;
+
+    Luftbedarf1 = we.luftVolumenstrom(c, false);
+    Luftbedarf2 = we.luftVolumenstrom(c, true);
+    const int volllast = c == 1 ? 0 : c;   // bei Teillast der geschlossene Betrieb
+    Luftbedarf1Volllast = we.luftVolumenstrom(volllast, false);
+    Luftbedarf2Volllast = we.luftVolumenstrom(volllast, true);
+
+    QN = we.QN[c];
+    QF = we.QF[c];
+
+    // Wirkungsgrad: eigener Wert, sonst der der Kategorie, sonst 70 %.
+    Eta = we.Eta[c];
+    if (Eta <= 1) {
+        // FstDatenbank: kommt mit der Feuerstaettendatenbank (kategorieEta(OptKat));
+        // bis dahin ist kein Kategoriewert bekannt.
+        Eta = 0.0;
+    }
+    if (Eta <= 1 || Eta > 130)
+        Eta = 70.0;
+}
+
+void Feuerstaette::uebernehmeGrundofen(const Grundofen &g)
+{
+    // Herstellerfeuerraum nur bei AuswahlFeuerraum 1: nur dann hat das Lesen
+    // des Abschnitts ihn gefuellt.
+    const bool industrie = g.AuswahlFeuerraum == 1;
+    Hersteller = individuell();
+    if (industrie)
+        Bezeichnung = tr("Grundofen, Feuerraum %1 %2")
+                          .arg(g.feuerraumIndustrie.FRHersteller, g.feuerraumIndustrie.FRTyp);
+    else
+        Bezeichnung = tr("Grundofen, Feuerraum individuell erstellt");
+    Typ = Bezeichnung;
+    Typ4TAF = Bezeichnung;
+    Typ4TAF.remove(QStringLiteral("Grundofen, "));
+    Art = tr("Grundofen");
+    Brennstoff = brennstoffBegrenzt(g.brennstoffIndex());
+
+    Tab = g.Tab;
+    Dp = g.DpGesamt;
+    CO2 = 8.0;
+    StutzenForm = formBegrenzt(g.StutzenForm);
+    StutzenAbm1 = g.StutzenAbm1;
+    StutzenAbm2 = g.StutzenAbm2;
+    ueberdruck = false;
+
+    double luft;   // m3/h
+    if (industrie) {
+        Mab = g.feuerraumIndustrie.FRMab / 1000.0;
+        luft = g.feuerraumIndustrie.verbrennungsluftVolumenstrom();
+        QN = QF = g.feuerraumIndustrie.FRQN;
+        Eta = 76.0;
+    } else {
+        Mab = g.feuerraumIndividuell.Mab / 1000.0;
+        luft = g.feuerraumIndividuell.VLB;
+        QN = QF = g.feuerraumIndividuell.QN.wert;
+        Eta = g.feuerraumIndividuell.Wirkungsgrad;
+    }
+    Luftbedarf1 = Luftbedarf2 = Luftbedarf1Volllast = Luftbedarf2Volllast = luft;
+}
+
+void Feuerstaette::uebernehmeGrundofen15544(const Grundofen15544 &g)
+{
+    Hersteller = individuell();
+    Bezeichnung = tr("Grundofen nach DIN EN 15544");
+    Typ = Bezeichnung;
+    Typ4TAF = Bezeichnung;
+    Typ4TAF.remove(QStringLiteral("Grundofen "));
+    Art = tr("Grundofen");
+    Brennstoff = brennstoffBegrenzt(g.brennstoffIndex());
+
+    // groesste Brennstoffmenge je Abbrand in kg
+    const double m = g.QN.wert * g.Speicherdauer / 3.25;
+    Mab = m * 3.5 / 1000.0;
+    CO2 = 7.05;
+    ueberdruck = false;
+    Tab = g.tabAusFeuer;
+    Dp = g.dpGesamt;
+    StutzenForm = formBegrenzt(g.stutzenForm);
+    StutzenAbm1 = g.stutzenAbm1;
+    StutzenAbm2 = g.stutzenAbm2;
+    const double luft = m * 0.78 * 4.0 * 2.95;   // m3/h
+    Luftbedarf1 = Luftbedarf2 = Luftbedarf1Volllast = Luftbedarf2Volllast = luft;
+    QN = g.QN.wert;
+    QF = m * 0.78 * 4.16;
+    Eta = g.wirkungsgrad;
+}
+
+void Feuerstaette::uebernehmeBackofen(const Backofen &b)
+{
+    Hersteller = individuell();
+    Bezeichnung = tr("Backofen");
+    Typ = Bezeichnung;
+    Typ4TAF = nachTrol();
+    Art = tr("Backofen");
+    Brennstoff = brennstoffBegrenzt(b.brennstoffIndex());   // Holz
+    Mab = b.Mab / 1000.0;
+    Tab = b.Tab;
+    Dp = b.DpGesamt;
+    CO2 = 8.0;
+    Luftbedarf1 = Luftbedarf2 = Luftbedarf1Volllast = Luftbedarf2Volllast = b.VLB;
+    QN = b.QN;
+    QF = b.QF;
+    StutzenForm = formBegrenzt(b.StutzenForm);
+    StutzenAbm1 = b.StutzenAbm1;
+    StutzenAbm2 = b.StutzenAbm2;
+    ueberdruck = false;
+    Eta = 75.0;
+}
+
+void Feuerstaette::uebernehmeHerd(const Herd &h)
+{
+    Hersteller = individuell();
+    Bezeichnung = tr("Herd");
+    Typ = Bezeichnung;
+    Typ4TAF = nachTrol();
+    Art = tr("Herd");
+    Brennstoff = brennstoffBegrenzt(h.Brennstoff);
+    Mab = h.Mab / 1000.0;
+    Tab = h.Tab;
+    Dp = h.DpGesamt;
+    CO2 = 8.0;
+    Luftbedarf1 = Luftbedarf2 = Luftbedarf1Volllast = Luftbedarf2Volllast = h.vlb;
+    QN = QF = h.NennLeistung.wert;
+    StutzenForm = formBegrenzt(h.StutzenForm);
+    StutzenAbm1 = h.StutzenAbm1;
+    StutzenAbm2 = h.StutzenAbm2;
+    ueberdruck = false;
+    Eta = h.eta * 100.0;
+}
+
+void Feuerstaette::uebernehmeOffenerKamin(const OffenerKamin &k)
+{
+    Hersteller = individuell();
+    Bezeichnung = tr("Offener Kamin");
+    if (k.rechneMab && k.rechneTab && k.rechneDp && k.rechneCO2)
+        Bezeichnung += tr(" nach %1").arg(Projekt::instanz()->trolVersionText());
+    Typ = Bezeichnung;
+    Typ4TAF = nachTrol();
+    Art = tr("Offener Kamin");
+    Brennstoff = brennstoffBegrenzt(k.brennstoffIndex());
+
+    Mab = k.Mab / 1000.0;
+    Tab = k.Tab;
+    Dp = k.Dp;
+    CO2 = k.CO2;
+    StutzenForm = formBegrenzt(k.StutzenForm);
+    StutzenAbm1 = k.StutzenAbm1;
+    StutzenAbm2 = k.StutzenAbm2;
+    ueberdruck = false;
+
+    if (k.rechneVlb) {
+        // Oeffnung mal 0,1 m/s bzw. 0,15 m/s im Verbund mit weiteren Feuerstaetten
+        Luftbedarf1 = Luftbedarf1Volllast = k.flaecheOeffnung * 360.0;
+        Luftbedarf2 = Luftbedarf2Volllast = k.flaecheOeffnung * 540.0;
+    } else {
+        Luftbedarf1 = Luftbedarf2 = Luftbedarf1Volllast = Luftbedarf2Volllast = k.Vlb;
+    }
+    QN = QF = Eta = 0.0;
+}
+
+// ---------------------------------------------------------------------------
+// Ausdrucke
+// ---------------------------------------------------------------------------
+
+void Feuerstaette::ausdruckKurz(QString &text) const
+{
+    QString bezeichnung = Bezeichnung;
+    bezeichnung.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    Vorlage::wertSetzen(text, QStringLiteral("%weBezeichnung%"), bezeichnung);
+    Vorlage::wertSetzen(text, QStringLiteral("%weBrennstoff%"), brennstoffNamen[brennstoffBegrenzt(Brennstoff)]);
+    Vorlage::wertSetzen(text, QStringLiteral("%weMab%"), zahlTextKomma(Mab * 1000.0, 2, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%weTab%"), zahlTextKomma(Tab, 1, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%weQuer%"), querschnittTextHtml(StutzenForm, StutzenAbm1, StutzenAbm2));
+    Vorlage::wertSetzen(text, QStringLiteral("%weDp%"), zahlTextKomma(ueberdruck ? Dpu : Dp, 2, 0));
+    // Luftverbund: kommt mit dem Verbrennungsluftverbund (mitWeiterenFeuerstaetten
+    // waehlt dann Luftbedarf2)
+    const bool mitWeiteren = false;
+    Vorlage::wertSetzen(text, QStringLiteral("%weLuftBedarf%"),
+                        zahlTextKomma(mitWeiteren ? Luftbedarf2 : Luftbedarf1, 1, 0));
+}
+
+void Feuerstaette::ausdruckLang(QString &text) const
+{
+    ausdruckKurz(text);
+    Vorlage::wertSetzen(text, QStringLiteral("%weCO2%"), zahlTextKomma(CO2, 2, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%weDhStutzen%"), zahlTextKomma(DhStutzen, 3, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%weFlaecheStutzen%"), zahlTextKomma(FlaecheStutzen, 4, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%weUmfangStutzen%"), zahlTextKomma(UmfangStutzen, 3, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%wegaskon%"), zahlTextKomma(gaskonstanteAmStutzen, 1, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%weDichteAmStutzen%"), zahlTextKomma(DichteAmStutzen, 3, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%weWmAmStutzen%"), zahlTextKomma(WmAmStutzen, 2, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%wer_h2o%"), zahlTextKomma(r_h2o, 2, 0));
+}

@@ -1,0 +1,72 @@
+#ifndef FEUERSTAETTE_H
+#define FEUERSTAETTE_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class Waermeerzeuger;
+class Grundofen;
+class Grundofen15544;
+class Backofen;
+class Herd;
+class OffenerKamin;
+
+// Die Abgaswerte der Waermequelle fuer den aktuellen Betriebsfall, gleich
+// welcher Art sie ist: Eingang der Berechnung nach DIN EN 13384-1, die ihre
+// Stutzenergebnisse wieder hier ablegt. Abschnitt "<Feuerst>".
+class Feuerstaette
+{
+    Q_DECLARE_TR_FUNCTIONS(Feuerstaette)
+public:
+    Feuerstaette();
+
+    QString schreiben() const;
+    int lesen(const QStringList &zeilen);
+
+    // Uebernahmen aus der jeweiligen Waermequelle
+    void uebernehmeWaermeerzeuger(const Waermeerzeuger &we);
+    // uebernehmeWarmluftofen: kommt mit dem Warmluftofen (WarmluftofenDaten, WKORaumModel)
+    void uebernehmeGrundofen(const Grundofen &g);
+    void uebernehmeGrundofen15544(const Grundofen15544 &g);
+    void uebernehmeBackofen(const Backofen &b);
+    void uebernehmeHerd(const Herd &h);
+    void uebernehmeOffenerKamin(const OffenerKamin &k);
+
+    void ausdruckKurz(QString &text) const;
+    void ausdruckLang(QString &text) const;
+
+    QString Bezeichnung;          // Hersteller und Typzeilen, mit "<br>" verbunden
+    QString Hersteller;
+    QString Typ;
+    QString Typ4TAF;              // Typ fuer die Formulare der Bauaufsicht
+    QString Art;
+    int Brennstoff;               // Brennstoffindex 0..16
+    double Mab;                   // kg/s
+    double Tab;                   // Grad C
+    double Dp;                    // Pa, notwendiger Foerderdruck
+    double CO2;                   // %
+    double Dpu;                   // Pa, Ueberdruck am Stutzen
+    int StutzenForm;
+    double StutzenAbm1;           // m
+    double StutzenAbm2;           // m
+    bool ueberdruck;
+    double Luftbedarf1;           // m3/h, aktueller Betriebsfall
+    double Luftbedarf2;           // m3/h, Verbund mit weiteren Feuerstaetten
+    double Luftbedarf1Volllast;   // m3/h
+    double Luftbedarf2Volllast;   // m3/h
+    double QN;                    // kW
+    double Eta;                   // %
+    double QF;                    // kW
+    // Stutzenwerte der Berechnung, nicht gespeichert
+    double DhStutzen;             // m
+    double FlaecheStutzen;        // m2
+    double UmfangStutzen;         // m
+    double gaskonstanteAmStutzen; // J/(kg K)
+    double DichteAmStutzen;       // kg/m3
+    double WmAmStutzen;           // m/s
+    double PdAmStutzen;           // Pa
+    double r_h2o;                 // %
+};
+
+#endif // FEUERSTAETTE_H

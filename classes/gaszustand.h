@@ -1,0 +1,38 @@
+#ifndef GASZUSTAND_H
+#define GASZUSTAND_H
+
+// Zustand eines Gasstroms (Abgas oder Zuluft) in einem Abschnitt nach
+// DIN EN 13384-1. Reiner Wertdatensatz: nach dem Anlegen ist alles 0.
+// Temperaturen in °C.
+class Gaszustand
+{
+public:
+    Gaszustand();
+
+    // Alle Felder auf 0 (Brennstoffindex 0 eingeschlossen).
+    void zuruecksetzen();
+
+    int brennstoff;        // Brennstoffindex 0..16
+    double co2;            // CO2-Gehalt, Vol-%
+    double h2o;            // Wasserdampfgehalt, Vol-%
+    double mab;            // Massenstrom, kg/s
+    double gaskonstante;   // Gaskonstante R, J/(kg K)
+    double t_ein;          // Temperatur am Abschnittseintritt
+    double ro_ab;          // mittlere Dichte, kg/m³
+    double w_ab;           // mittlere Geschwindigkeit, m/s
+    double dyn_vis;        // dynamische Viskositaet, N s/m²
+    double reynolds;       // Reynoldszahl
+    double lambda_gas;     // Waermeleitfaehigkeit des Gases, W/(m K)
+    double w_kap;          // spezifische Waermekapazitaet cp, J/(kg K)
+    double prandl;         // Prandtlzahl
+    double nusselt;        // Nusseltzahl
+    double alpha_i;        // innerer Waermeuebergangskoeffizient, W/(m² K)
+    double w_koeff;        // Waermedurchgangskoeffizient k, W/(m² K)
+    double abkuehl;        // Abkuehlzahl K
+    double t_mitt;         // mittlere Temperatur im Abschnitt
+    double t_aus;          // Temperatur am Abschnittsaustritt
+    double psi_rauh;       // Reibungsbeiwert der rauen Wand
+    double psi_glatt;      // Reibungsbeiwert der glatten Wand
+};
+
+#endif // GASZUSTAND_H

@@ -1,0 +1,556 @@
+#include "leitung.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QObject>
+
+#include <cmath>
+
+#include "aufbau/normbaustoff.h"
+#include "bauart.h"
+#include "hilfsfunktione.h"
+#include "namentabellen.h"
+#include "projekt.h"
+#include "vorlage.h"
+
+namespace {
+
+// Zahlen aus der Projektdatei: was nicht lesbar ist (auch "nan", "inf"),
+// ergibt 0.
+double zahl(const QMap<QString, QString> &m, const QString &schluessel)
+{
+    bool ok = false;
+    const double x = m.value(schluessel).toDouble(&ok);
+    return (ok && std::isfinite(x)) ? x : 0.0;
+}
+
+int ganzzahl(const QMap<QString, QString> &m, const QString &schluessel)
+{
+    bool ok = false;
+    const int i = m.value(schluessel).toInt(&ok, 10);
+    return ok ? i : 0;
+}
+
+// Kennung: wahr, wenn die Zahl nicht 0 ist ("true" ist also falsch).
+bool kennung(const QMap<QString, QString> &m, const QString &schluessel)
+{
+    return ganzzahl(m, schluessel) != 0;
+}
+
+QString zeile(const char *schluessel, const QString &wert)
+{
+    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+}
+
+// Texte (Schichtaufbau, Hersteller, Typ) stehen in einer Zeile: ein
+// Zeilenumbruch darin wuerde weitere Schluessel oder Tags vortaeuschen.
+QString einzeilig(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+QString zeile(const char *schluessel, int wert)
+{
+    return zeile(schluessel, QString::number(wert));
+}
+
+QString zeile(const char *schluessel, double wert)
+{
+    return zeile(schluessel, QString::number(wert, 'g', 6));
+}
+
+QString zeile(const char *schluessel, bool wert)
+{
+    return zeile(schluessel, QString::number(wert ? 1 : 0));
+}
+
+// Rauigkeit einer Zeile der Kanalwerkstoff-Tabelle; ein Index aus der Datei
+// ausserhalb der Tabelle gilt als der Standardwerkstoff.
+double tabellenRauhigkeit(int index)
+{
+    if (index < 0 || index >= anzahlRauhigkeiten)
+        index = standardRauhigkeitIndex;
+    return rauhigkeitWerte[index];
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+QString n(double x, int stellen)
+{
+    return zahlTextKomma(x, stellen, 0);
+}
+
+} // namespace
+
+Leitung::Leitung()
+    : art(ArtVerbindungsstueck),
+      nummer(0),
+      Bauart(0),
+      Form(0),
+      Seite1(0.0),
+      Seite2(0.0),
+      Laenge(0.0),
+      Hoehe(0.0),
+      Rauhigkeit(0),
+      WRauhigkeit(0.0),
+      WdW(0.0),
+      MantelDicke(0.0),
+      Uebergang(0),
+      AnteileFrei(0.0),
+      AnteileKalt(0.0),
+      AnteileWarm(0.0),
+      anteilAufstellraum(0.0),
+      AnteileProzent(false),
+      istEinzelSchichten(false),
+      istSystem(false),
+      FormInnenA(0),
+      Seite1InnenA(0.0),
+      Seite2InnenA(0.0),
+      RauhigkeitInnenA(0),
+      WRauhigkeitInnenA(0.0),
+      ZwischenLaenge(0.0),
+      isFormChanged(false),
+      isRauigkeitChanged(false),
+      istInnenSystem(false),
+      istWdWZungeGleichSchacht(true),
+      istSystemInLuftSchacht(false),
+      zetaUebergang(0.0),
+      Dh(0.0),
+      DhA(0.0),
+      Flaeche(0.0),
+      Umfang(0.0),
+      DhI(0.0),
+      DhInnenA(0.0),
+      FlaecheInnenA(0.0),
+      UmfangIA(0.0),
+      tub(15.0f),
+      tuh(20.0f),
+      tul(0.0f),
+      tuu(0.0f),
+      tu(15.0f),
+      AlphaAussen(0.0),
+      rauhigkeitVorgegeben(false)
+{
+    ergebnisseZuruecksetzen();
+}
+
+void Leitung::ergebnisseZuruecksetzen()
+{
+    zetaUebergang = 0.0;
+    Flaeche = 0.0;
+    Umfang = 0.0;
+    DhI = 0.0;
+    DhInnenA = 0.0;
+    FlaecheInnenA = 0.0;
+    UmfangIA = 0.0;
+    AlphaAussen = 0.0;
+    tub = 15.0f;
+    tuh = 20.0f;
+    tul = 0.0f;
+    tuu = 0.0f;
+    tu = 15.0f;
+    for (Gaszustand &g : gas)
+        g.zuruecksetzen();
+    for (double &t : tud)
+        t = 0.0;
+    for (double &p : druecke)
+        p = 0.0;
+}
+
+QString Leitung::schreiben() const
+{
+    QString s;
+    s += zeile("Bauart", Bauart);
+    s += zeile("Form", Form);
+    s += zeile("Seite1", Seite1);
+    s += zeile("Seite2", Seite2);
+    s += zeile("Dh", Dh);
+    s += zeile("DhA", DhA);
+    s += zeile("Laenge", Laenge);
+    s += zeile("Hoehe", Hoehe);
+    s += zeile("Rauhigkeit", Rauhigkeit);
+    s += zeile("WRauhigkeit", WRauhigkeit);
+    s += zeile("WdW", WdW);
+    s += zeile("MantelDicke", MantelDicke);
+    s += zeile("Uebergang", Uebergang);
+    s += zeile("AnteileFrei", AnteileFrei);
+    s += zeile("AnteileKalt", AnteileKalt);
+    s += zeile("AnteileWarm", AnteileWarm);
+    s += zeile("AnteileProzent", AnteileProzent);
+    s += einzelWiderstaende.schreiben();
+    s += zeile("istEinzelSchichten", istEinzelSchichten);
+    s += zeile("EinzelSchichten", einzeilig(EinzelSchichten));
+    s += zeile("istSystem", istSystem);
+    s += zeile("Hersteller", einzeilig(Hersteller));
+    s += zeile("Typ", einzeilig(Typ));
+    s += zeile("FormInnenA", FormInnenA);
+    s += zeile("Seite1InnenA", Seite1InnenA);
+    s += zeile("Seite2InnenA", Seite2InnenA);
+    s += zeile("RauhigkeitInnenA", RauhigkeitInnenA);
+    s += zeile("WRauhigkeitInnenA", WRauhigkeitInnenA);
+    s += zeile("ZwischenLaenge", ZwischenLaenge);
+    s += zeile("isFormChanged", isFormChanged);
+    s += zeile("isRauigkeitChanged", isRauigkeitChanged);
+    s += zeile("istInnenSystem", istInnenSystem);
+    s += zeile("istWdWZungeGleichSchacht", istWdWZungeGleichSchacht);
+    s += zeile("istSystemInLuftSchacht", istSystemInLuftSchacht);
+    return s;
+}
+
+int Leitung::lesen(const QStringList &zeilen)
+{
+    // Schluesseltabelle: Schluessel bis zum ersten "=", Wert ohne Leerraum
+    // am Rand; spaetere Zeilen gewinnen.
+    QMap<QString, QString> m;
+    for (const QString &z : zeilen) {
+        const int gleich = z.indexOf(QLatin1Char('='));
+        if (gleich <= 0)
+            continue;   // keine Schluesselzeile oder leerer Schluessel
+        m.insert(z.left(gleich), z.mid(gleich + 1).trimmed());
+    }
+
+    // Fehlende Schluessel ergeben 0, leeren Text oder falsch.
+    Bauart = ganzzahl(m, "Bauart");
+    Form = ganzzahl(m, "Form");
+    Seite1 = zahl(m, "Seite1");
+    Seite2 = zahl(m, "Seite2");
+    Dh = zahl(m, "Dh");
+    DhA = zahl(m, "DhA");
+    Laenge = zahl(m, "Laenge");
+    Hoehe = zahl(m, "Hoehe");
+    Rauhigkeit = ganzzahl(m, "Rauhigkeit");
+    WRauhigkeit = zahl(m, "WRauhigkeit");
+    WdW = zahl(m, "WdW");
+    MantelDicke = zahl(m, "MantelDicke");
+    // Aeltere Dateien: Wanddicke hiess "Wange".
+    if (m.contains(QStringLiteral("Wange")))
+        MantelDicke = zahl(m, "Wange");
+
+    AnteileFrei = zahl(m, "AnteileFrei");
+    AnteileKalt = zahl(m, "AnteileKalt");
+    AnteileWarm = zahl(m, "AnteileWarm");
+    if (m.contains(QStringLiteral("AnteileFreiM"))) {
+        // Aeltere Dateien: Anteile in Prozent und zusaetzlich in Metern.
+        const double fm = zahl(m, "AnteileFreiM");
+        const double km = zahl(m, "AnteileKaltM");
+        const double wm = zahl(m, "AnteileWarmM");
+        if (AnteileFrei > 0.0 || AnteileKalt > 0.0 || AnteileWarm > 0.0) {
+            AnteileProzent = true;
+            if (Laenge > 0.0) {
+                if (AnteileFrei == 0.0 && fm > 0.0)
+                    AnteileFrei = fm / Laenge * 100.0;
+                if (AnteileKalt == 0.0 && km > 0.0)
+                    AnteileKalt = km / Laenge * 100.0;
+                if (AnteileWarm == 0.0 && wm > 0.0)
+                    AnteileWarm = wm / Laenge * 100.0;
+            }
+        } else {
+            AnteileFrei = fm;
+            AnteileKalt = km;
+            AnteileWarm = wm;
+            AnteileProzent = false;
+        }
+    } else {
+        AnteileProzent = kennung(m, "AnteileProzent");
+    }
+
+    Uebergang = ganzzahl(m, "Uebergang");
+    einzelWiderstaende.lesen(m);
+
+    istEinzelSchichten = kennung(m, "istEinzelSchichten");
+    EinzelSchichten = m.value(QStringLiteral("EinzelSchichten"));
+    istSystem = kennung(m, "istSystem");
+    Hersteller = m.value(QStringLiteral("Hersteller"));
+    Typ = m.value(QStringLiteral("Typ"));
+    RauhigkeitInnenA = ganzzahl(m, "RauhigkeitInnenA");
+    WRauhigkeitInnenA = zahl(m, "WRauhigkeitInnenA");
+    FormInnenA = ganzzahl(m, "FormInnenA");
+    Seite1InnenA = zahl(m, "Seite1InnenA");
+    Seite2InnenA = zahl(m, "Seite2InnenA");
+    ZwischenLaenge = zahl(m, "ZwischenLaenge");
+    isFormChanged = kennung(m, "isFormChanged");
+    isRauigkeitChanged = kennung(m, "isRauigkeitChanged");
+    istInnenSystem = kennung(m, "istInnenSystem");
+    // Fehlt der Schluessel, bleibt die Kennung wie sie war.
+    if (m.contains(QStringLiteral("istWdWZungeGleichSchacht")))
+        istWdWZungeGleichSchacht = kennung(m, "istWdWZungeGleichSchacht");
+    istSystemInLuftSchacht = kennung(m, "istSystemInLuftSchacht");
+
+    ergebnisseZuruecksetzen();
+    return 0;
+}
+
+bool Leitung::pruefen()
+{
+    fehlerText.clear();
+
+    // Bei nebenliegenden bzw. getrennt gefuehrten LAS-Teilen hat der
+    // Schacht keine eigene Wand und kein System zu pruefen.
+    const int schBauart = Projekt::instanz()->schornstein.Bauart;
+    bool wandPruefen = true;
+    if (art == ArtLASSenkrecht && (schBauart == 4 || schBauart == 5))
+        wandPruefen = false;
+    if (art == ArtLASWaagerecht && (schBauart == 4 || schBauart == 2))
+        wandPruefen = false;
+
+    if (wandPruefen) {
+        if (istSystem && (Hersteller.isEmpty() || Typ.isEmpty()))
+            fehlerText += tr("Auswahl aus der Datenbank fehlerhaft\n");
+        if (istEinzelSchichten && EinzelSchichten.isEmpty())
+            fehlerText += tr("Auswahl Einzelschichten fehlerhaft\n");
+        if (MantelDicke == 0.0)
+            fehlerText += tr("die Manteldicke fehlt\n");
+    }
+    if (Seite1 == 0.0)
+        fehlerText += tr("die lichte Weite 1 fehlt\n");
+    if (Form > 1 && Seite2 == 0.0)
+        fehlerText += tr("die lichte Weite 2 fehlt\n");
+
+    if (art != ArtLASSenkrecht && art != ArtLASWaagerecht) {
+        const double summe = AnteileFrei + AnteileKalt + AnteileWarm + anteilAufstellraum;
+        if (Laenge == 0.0)
+            fehlerText += tr("die gestreckte Länge fehlt\n");
+        else if (std::fabs(Hoehe) > Laenge)
+            fehlerText += tr("die wirksame Höhe größer der gestreckten Länge\n");
+        if (AnteileProzent) {
+            if (summe > 100.0)
+                fehlerText += tr("die Summe der Anteile größer 100%\n");
+        } else if (summe - Laenge > 0.0001) {
+            fehlerText += tr("die Summe der Anteile größer der gestreckten Länge\n");
+        }
+    }
+    return !fehlerText.isEmpty();
+}
+
+double Leitung::summeZeta() const
+{
+    double summe = einzelWiderstaende.summeZeta();
+    if (zetaUebergang > 0.0)
+        summe += zetaUebergang;
+    return summe;
+}
+
+double Leitung::rauhigkeit() const
+{
+    const double eigene = (istSystem || rauhigkeitVorgegeben) ? WRauhigkeit
+                                                              : tabellenRauhigkeit(Rauhigkeit);
+    if (art != ArtLASSenkrecht && art != ArtLASWaagerecht)
+        return eigene;
+    // Ringspalt: es zaehlt die rauere der beiden Flaechen.
+    const double innen = istInnenSystem ? WRauhigkeitInnenA : tabellenRauhigkeit(RauhigkeitInnenA);
+    return innen > eigene ? innen : eigene;
+}
+
+double Leitung::wertRauhigkeitInnenA() const
+{
+    if (istSystem && WRauhigkeitInnenA > 0.0)
+        return WRauhigkeitInnenA;
+    return WRauhigkeit;
+}
+
+int Leitung::rauhigkeitIndex() const
+{
+    if (istEinzelSchichten) {
+        // Die innerste Schicht steht zuletzt.
+        const QStringList schichten = EinzelSchichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (schichten.isEmpty())
+            return standardRauhigkeitIndex;
+        const NormBaustoff b = BaustoffKatalog::instanz()->baustoffAusSchicht(schichten.last());
+        return b.Rauhigkeit >= 0 ? b.Rauhigkeit : standardRauhigkeitIndex;
+    }
+    if (istSystem)
+        return standardRauhigkeitIndex;
+    return Rauhigkeit;
+}
+
+double Leitung::dickeEinzelschichten()
+{
+    if (!istEinzelSchichten)
+        return MantelDicke;
+    double summeMm = 0.0;
+    const QStringList schichten = EinzelSchichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &schicht : schichten) {
+        bool ok = false;
+        const double dicke = schicht.section(QLatin1Char(':'), 1, 1).toDouble(&ok);
+        if (ok && std::isfinite(dicke))
+            summeMm += dicke;
+    }
+    MantelDicke = summeMm / 1000.0;
+    return MantelDicke;
+}
+
+bool Leitung::innenrohrPasstNicht() const
+{
+    return spaltweite(FormInnenA, Seite1InnenA, Seite2InnenA, Form, Seite1, Seite2) <= 0.0;
+}
+
+QString Leitung::uebergangName(int uebergang)
+{
+    switch (uebergang) {
+    case 0: return QStringLiteral("gerader");
+    case 1: return QStringLiteral("Konus 90°");
+    case 2: return QStringLiteral("Konus 60°");
+    case 3: return QStringLiteral("Konus 30°");
+    default: return QString();
+    }
+}
+
+void Leitung::ersetzeEingabePlatzhalter(QString &text) const
+{
+    const Projekt *projekt = Projekt::instanz();
+
+    QString bauartText;
+    if (istEinzelSchichten) {
+        bauartText = aufbauTextHtml(EinzelSchichten, QStringLiteral(" +"));
+    } else if (istSystem) {
+        bauartText = Hersteller + QStringLiteral(", ") + Typ;
+    } else {
+        const QString name = BauartKatalog::instanz()->bauart(Bauart).Bezeichnung;
+        if (art == ArtSchornstein)
+            bauartText = QStringLiteral("%1, Wangendicke %2 </b>m").arg(name, n(MantelDicke, 3));
+        else
+            bauartText = QStringLiteral("%1, Manteldicke %2</b> mm").arg(name, n(MantelDicke * 1000.0, 1));
+    }
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgBauart%"), bauartText);
+
+    // Hinter einem Hosenstueck laufen zwei gleiche Strange.
+    QString prefix;
+    if (projekt->vorhandenHosen && projekt->anzVSAbsch > 1
+        && (art == ArtSchornstein || (art == ArtVerbindungsstueck && nummer > 0)))
+        prefix = QStringLiteral("<b>2 x </b> ");
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgQuer%"), prefix + querschnittTextHtml(Form, Seite1, Seite2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgQuerInnenA%"),
+                        querschnittTextHtml(FormInnenA, Seite1InnenA, Seite2InnenA));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgLaenge%"), n(Laenge, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgHoehe%"), n(Hoehe, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgZwischenLaenge%"), n(ZwischenLaenge, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%istWdWZungeGleichSchacht%"),
+                        istWdWZungeGleichSchacht
+                            ? tr("zwischen Abgasschacht und Zuluftschacht ist gleich dem der Schachtaußenwände")
+                            : tr("zwischen Abgasschacht und Zuluftschacht ist NICHT gleich dem der Schachtaußenwände"));
+
+    // Widerstaende: Uebergang, Einzelwiderstaende, beim Schornstein Eintritt und Muendung.
+    QString r;
+    if (zetaUebergang > 0.0) {
+        if (art == ArtLASWaagerecht)
+            r = QStringLiteral("Einf&uuml;hrungswiderstand (%1)").arg(n(zetaUebergang, 3));
+        else
+            r = QStringLiteral("Übergang am Eintritt: %1 (%2)").arg(uebergangName(Uebergang), n(zetaUebergang, 3));
+    }
+    const QString w = einzelWiderstaende.text();
+    if (!r.isEmpty() && !w.isEmpty())
+        r += QStringLiteral("; ");
+    r += w;
+    if (art == ArtSchornstein) {
+        const Schornstein &sch = projekt->schornstein;
+        if (nummer == 0 && sch.EintrittZeta > 0.0) {
+            if (!r.isEmpty())
+                r += QStringLiteral("; ");
+            r += QStringLiteral("Einf&uuml;hrungswiderstand (%1)").arg(n(sch.EintrittZeta, 3));
+        }
+        if (nummer == projekt->anzSchAbsch - 1 && sch.MZetaWert > 0.0) {
+            if (!r.isEmpty())
+                r += QStringLiteral("; ");
+            r += QStringLiteral("M&uuml;ndungswiderstand (%1)").arg(n(sch.MZetaWert, 2));
+        }
+    }
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgEinzelWiderstaende%"), r.isEmpty() ? QStringLiteral("Keine") : r);
+
+    // Anteile der Laenge in den Temperaturzonen
+    const QString einheit = AnteileProzent ? QStringLiteral("%") : QStringLiteral(" m");
+    const int stellen = AnteileProzent ? 1 : 2;
+    QStringList anteile;
+    auto anteil = [&](double wert, const char *bereich, float temperatur) {
+        anteile.append(QStringLiteral("<b>%1</b>%2 %3 (<b>%4</b> °C)")
+                           .arg(n(wert, stellen), einheit, QLatin1String(bereich),
+                                n(temperatur, 1)));
+    };
+    if (AnteileFrei > 0.0)
+        anteil(AnteileFrei, "Freibereich", tul);
+    if (AnteileKalt > 0.0)
+        anteil(AnteileKalt, "Kaltbereich", tuu);
+    if (AnteileWarm > 0.0)
+        anteil(AnteileWarm, "Warmbereich", tuh);
+    if (anteilAufstellraum >= 0.005)
+        anteile.append(QStringLiteral("<b>%1</b>%2 belüfteter Aufstellraum (<b>%3</b> °C)")
+                           .arg(n(anteilAufstellraum, stellen), einheit, n(tub, 1)));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgAnteilePruefen%"), QString());
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgAnteile%"), anteile.join(QStringLiteral("<br>")));
+}
+
+void Leitung::ersetzePlatzhalter(QString &text) const
+{
+    ersetzeEingabePlatzhalter(text);
+
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgRauhigkeit%"), n(rauhigkeit(), 4));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgWdW%"), n(WdW, 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgDh%"), n(Dh, 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgDhI%"), n(DhI, 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgDhA%"), n(DhA, 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgFlaeche%"), n(Flaeche, 4));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgUmfang%"), n(Umfang, 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgUmfangIA%"), n(UmfangIA, 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgSumZeta%"), n(summeZeta(), 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgtub%"), n(tub, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgtuh%"), n(tuh, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgtul%"), n(tul, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgtuu%"), n(tuu, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgtu%"), n(tu, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgtud%"), n(tud[FallDruck], 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgAlphaAussen%"), n(AlphaAussen, 3));
+
+    // Ergebnisbloecke der Druck- (0) und der Temperaturbedingung (1); der
+    // Kaltluftfall erscheint im Bericht nicht.
+    for (int fall = FallDruck; fall <= FallTemperatur; ++fall) {
+        const Gaszustand &g = gas[fall];
+        auto setze = [&](const char *muster, double wert, int stellen) {
+            Vorlage::wertSetzen(text, QString::fromLatin1(muster).arg(fall), n(wert, stellen));
+        };
+        setze("%ltgro_ab%1%", g.ro_ab, 3);
+        setze("%ltgw_ab%1%", g.w_ab, 3);
+        setze("%ltgdyn_vis%1%", g.dyn_vis * 1.0e6, 2);
+        setze("%ltgreynolds%1%", g.reynolds, 2);
+        setze("%ltglambda_gas%1%", g.lambda_gas * 1000.0, 2);
+        setze("%ltgw_kap%1%", g.w_kap, 1);
+        setze("%ltgprandl%1%", g.prandl, 3);
+        setze("%ltgnusselt%1%", g.nusselt, 2);
+        setze("%ltgalpha_i%1%", g.alpha_i, 3);
+        setze("%ltgw_koeff%1%", g.w_koeff, 3);
+        setze("%ltgabkuehl%1%", g.abkuehl, 3);
+        setze("%ltgpsi_rauh%1%", g.psi_rauh, 4);
+        setze("%ltgpsi_glatt%1%", g.psi_glatt, 4);
+        setze("%ltgt_mitt%1%", g.t_mitt, 2);
+        setze("%ltgt_aus%1%", g.t_aus, 2);
+        setze("%ltgt_ein%1%", g.t_ein, 2);
+    }
+
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgPG%"), n(druck(DruckPG, FallDruck), 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgPE%"), n(druck(DruckPE, FallDruck), 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgPH%"), n(druck(DruckPH, FallDruck), 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgPR%"), n(druck(DruckPR, FallDruck), 2));
+    // Massenstrom in g/s
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgMab%"), n(gas[FallDruck].mab * 1000.0, 2));
+}
+
+VSAbschnitt::VSAbschnitt()
+    : Leitung(),
+      PFV(0.0)
+{
+    art = ArtVerbindungsstueck;
+    Rauhigkeit = 0;
+    WdW = 0.0;
+    MantelDicke = 0.002;   // 2 mm Rohrwand
+    Seite1 = 0.15;         // rundes Rohr 150 mm
+    ergebnisseZuruecksetzen();
+}
+
+void VSAbschnitt::ersetzePlatzhalter(QString &text) const
+{
+    Leitung::ersetzePlatzhalter(text);
+    Vorlage::wertSetzen(text, QStringLiteral("%vsPFV%"), n(PFV, 2));
+}

@@ -1,0 +1,138 @@
+#include "normvorgaben.h"
+
+#include "hilfsfunktione.h"
+#include "projekt.h"
+#include "umgebung.h"
+#include "vorlage.h"
+
+namespace {
+
+// Wert mit Flag nur setzen, wenn die Zeile einen Wert traegt; sonst bleibt
+// der bisherige.
+void leseWenn(const QMap<QString, QString> &werte, const QString &schluessel, WertMitFlag &feld)
+{
+    const QString wert = werte.value(schluessel);
+    if (!wert.isEmpty())
+        feld.leseWertMitFlag(wert);
+}
+
+void leseWenn(const QMap<QString, QString> &werte, const QString &schluessel, bool &feld)
+{
+    const QString wert = werte.value(schluessel);
+    if (!wert.isEmpty())
+        feld = Umgebung::ganzzahlWert(wert) != 0;
+}
+
+QString beiwertText(double x)
+{
+    return zahlTextKomma(x, 1, 0);
+}
+
+} // namespace
+
+NormVorgaben::NormVorgaben()
+    : SE{1.5, false},
+      SEUeberdruck{1.2, false},
+      SEUeberwacht{1.2, false},
+      SEMaxUnterdruck{1.0, false},
+      SH{0.5, false},
+      SEB{1.2, false},
+      Beta(0.9),
+      PBLvb{4.0, false},
+      PBHzr{3.0, false},
+      Option25(true),
+      Option2012(true),
+      maxTempAnbau{85.0, false},
+      SEZug{1.5, false}
+{
+}
+
+const WertMitFlag &NormVorgaben::angezeigtesSE() const
+{
+    const Projekt *projekt = Projekt::instanz();
+    if (projekt->typ == Projekt::TypDatenbank && projekt->waermeerzeuger.ueberdruck)
+        return SEUeberdruck;
+    return SE;
+}
+
+QString NormVorgaben::schreiben() const
+{
+    QString s;
+    s += QStringLiteral("SE=%1\n").arg(schreibeWertMitFlag(SE));
+    s += QStringLiteral("SEUeberdruck=%1\n").arg(schreibeWertMitFlag(SEUeberdruck));
+    s += QStringLiteral("SEUeberwacht=%1\n").arg(schreibeWertMitFlag(SEUeberwacht));
+    s += QStringLiteral("SEMaxUnterdruck=%1\n").arg(schreibeWertMitFlag(SEMaxUnterdruck));
+    s += QStringLiteral("SH=%1\n").arg(schreibeWertMitFlag(SH));
+    s += QStringLiteral("SEB=%1\n").arg(schreibeWertMitFlag(SEB));
+    s += QStringLiteral("Beta=%1\n").arg(QString::number(Beta, 'g', 6));
+    s += QStringLiteral("PBLvb=%1\n").arg(schreibeWertMitFlag(PBLvb));
+    s += QStringLiteral("PBHzr=%1\n").arg(schreibeWertMitFlag(PBHzr));
+    s += QStringLiteral("Option25=%1\n").arg(Option25 ? 1 : 0);
+    s += QStringLiteral("Option2012=%1\n").arg(Option2012 ? 1 : 0);
+    s += QStringLiteral("maxTempAnbau=%1\n").arg(schreibeWertMitFlag(maxTempAnbau));
+    s += QStringLiteral("SEZug=%1\n").arg(schreibeWertMitFlag(SEZug));
+    return s;
+}
+
+int NormVorgaben::lesen(const QStringList &lines)
+{
+    const QMap<QString, QString> werte = Umgebung::schluesselWerte(lines);
+
+    leseWenn(werte, QStringLiteral("SE"), SE);
+    leseWenn(werte, QStringLiteral("SEUeberdruck"), SEUeberdruck);
+    leseWenn(werte, QStringLiteral("SEUeberwacht"), SEUeberwacht);
+    leseWenn(werte, QStringLiteral("SEMaxUnterdruck"), SEMaxUnterdruck);
+    leseWenn(werte, QStringLiteral("SH"), SH);
+    leseWenn(werte, QStringLiteral("SEB"), SEB);
+    // Immer gesetzt: ohne Zeile 0 (jeder Rechenlauf setzt ihn ohnehin auf 0,9).
+    Beta = Umgebung::zahlWert(werte.value(QStringLiteral("Beta")));
+    leseWenn(werte, QStringLiteral("PBLvb"), PBLvb);
+    leseWenn(werte, QStringLiteral("PBHzr"), PBHzr);
+    leseWenn(werte, QStringLiteral("Option25"), Option25);
+    leseWenn(werte, QStringLiteral("Option2012"), Option2012);
+    leseWenn(werte, QStringLiteral("maxTempAnbau"), maxTempAnbau);
+    leseWenn(werte, QStringLiteral("SEZug"), SEZug);
+    return 0;
+}
+
+// Kurzausdruck: ein Beiwert erscheint nur, wenn der Benutzer ihn geaendert
+// hat; sonst faellt sein Block weg, und ohne jeden geaenderten Beiwert auch
+// der umgebende "%GDPruefen%"-Block. Stehende Marken bleiben im Text.
+// Jeder Block wird paarweise geschnitten, damit Text zwischen zwei Bloecken
+// gleichen Namens erhalten bleibt.
+void NormVorgaben::ersetzePlatzhalter(QString &text) const
+{
+    bool ersetzt = false;
+
+    const WertMitFlag &se = angezeigtesSE();
+    if (se.fest) {
+        Vorlage::wertSetzen(text, QStringLiteral("%GdSE%"), beiwertText(se.wert));
+        ersetzt = true;
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%SEPruefen%"), QStringLiteral("%SEPruefen%"), Vorlage::Paarweise);
+    }
+
+    if (SH.fest) {
+        Vorlage::wertSetzen(text, QStringLiteral("%GdSH%"), beiwertText(SH.wert));
+        ersetzt = true;
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%SHPruefen%"), QStringLiteral("%SHPruefen%"), Vorlage::Paarweise);
+    }
+
+    if (SEB.fest) {
+        Vorlage::wertSetzen(text, QStringLiteral("%GdSEB%"), beiwertText(SEB.wert));
+        ersetzt = true;
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%SEBPruefen%"), QStringLiteral("%SEBPruefen%"), Vorlage::Paarweise);
+    }
+
+    if (!ersetzt)
+        Vorlage::blockEntfernen(text, QStringLiteral("%GDPruefen%"), QStringLiteral("%GDPruefen%"), Vorlage::Paarweise);
+}
+
+void NormVorgaben::ersetzePlatzhalterLang(QString &text) const
+{
+    Vorlage::wertSetzen(text, QStringLiteral("%GdSE%"), beiwertText(angezeigtesSE().wert));
+    Vorlage::wertSetzen(text, QStringLiteral("%GdSH%"), beiwertText(SH.wert));
+    Vorlage::wertSetzen(text, QStringLiteral("%GdSEB%"), beiwertText(SEB.wert));
+}

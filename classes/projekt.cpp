@@ -1,0 +1,577 @@
+#include "projekt.h"
+
+#include "global.h"
+#include "hilfsfunktione.h"
+#include "namentabellen.h"
+#include "textdatei.h"
+
+#include <QDate>
+#include <QFile>
+#include <QMap>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+Projekt *dasProjekt = nullptr;
+
+QString abschnitt(const QString &tag, const QString &rumpf)
+{
+    return QStringLiteral("<%1>\n").arg(tag) + rumpf + QStringLiteral("</%1>\n").arg(tag);
+}
+
+QStringList schneide(const QString &text, const QString &tag)
+{
+    return getBereich(text, QStringLiteral("<%1>").arg(tag), QStringLiteral("</%1>").arg(tag));
+}
+
+// Erster ganzer Block mit Marken (kuerzester Treffer), leer wenn keiner.
+QString ersterBlock(const QString &text, const QString &tag)
+{
+    const QStringList bloecke =
+        getBereiche(text, QStringLiteral("<%1>").arg(tag), QStringLiteral("</%1>").arg(tag));
+    return bloecke.isEmpty() ? QString() : bloecke.first();
+}
+
+// Texte im Kopf stehen auf einer Zeile: ein Zeilenumbruch im Wert wuerde die
+// Datei zerreissen (der Rest der Zeile gaelte als neuer Schluessel).
+QString einzeilig(QString s)
+{
+    s.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return s;
+}
+
+QString zahl(double x)
+{
+    return QString::number(x, 'g', 6);
+}
+
+int leseInt(const QMap<QString, QString> &m, const QString &k, int fehlt)
+{
+    if (!m.contains(k))
+        return fehlt;
+    return m.value(k).toInt();   // unlesbar: 0
+}
+
+double leseDouble(const QMap<QString, QString> &m, const QString &k, double fehlt)
+{
+    if (!m.contains(k))
+        return fehlt;
+    bool ok = false;
+    const double d = m.value(k).toDouble(&ok);
+    return ok && qIsFinite(d) ? d : 0.0;
+}
+
+// Versionsregel: "5.59" -> 559, "5.6" -> 560, "5" -> 500, fehlt -> "4.02".
+unsigned int versionAusText(QString v)
+{
+    if (v.isEmpty())
+        v = QStringLiteral("4.02");
+    v.remove(QLatin1Char('.'));
+    while (v.size() < 3)
+        v += QLatin1Char('0');
+    bool ok = false;
+    const unsigned int n = v.toUInt(&ok, 10);
+    return ok ? n : 0;
+}
+
+// Ein Abschnitt der Projektdatei: wie er geschrieben wird (ganzer Text mit
+// Marken, leer = nicht geschrieben) und wie er gelesen wird (aus dem
+// ganzen Dateitext). Die Tabelle unten steht in der Reihenfolge der Datei;
+// ein neuer Abschnitt ist eine Zeile darin.
+struct Eintrag
+{
+    std::function<QString(Projekt &)> schreiben;
+    std::function<void(Projekt &, const QString &)> lesen;
+};
+
+// Abschnitt, der geschrieben wird, wenn bedingung gilt, und gelesen wird,
+// wenn er vorhanden ist (mindestens eine Zeile).
+template<typename Rumpf, typename Leser>
+Eintrag einfach(const QString &tag, std::function<bool(const Projekt &)> bedingung, Rumpf rumpf,
+                Leser leser)
+{
+    return Eintrag{[=](Projekt &p) { return bedingung(p) ? abschnitt(tag, rumpf(p)) : QString(); },
+                   [=](Projekt &p, const QString &text) {
+                       const QStringList zeilen = schneide(text, tag);
+                       if (!zeilen.isEmpty())
+                           leser(p, zeilen);
+                   }};
+}
+
+const auto immer = [](const Projekt &) { return true; };
+const auto nie = [](const Projekt &) { return false; };
+
+// Nummerierte Abschnitte "<VS0>" ... fuer die ersten n Eintraege einer Liste.
+template<typename Liste>
+QString nummeriert(const QString &tag, const Liste &liste, int n)
+{
+    QString s;
+    for (int i = 0; i < n && i < liste.size(); ++i)
+        s += abschnitt(tag + QString::number(i), liste.at(i).schreiben());
+    return s;
+}
+
+template<typename Liste>
+void nummeriertLesen(const QString &text, const QString &tag, Liste &liste, int n)
+{
+    for (int i = 0; i < n && i < liste.size(); ++i) {
+        const QStringList zeilen = schneide(text, tag + QString::number(i));
+        if (!zeilen.isEmpty())
+            liste[i].lesen(zeilen);
+    }
+}
+
+// Anzahl der Einsatzrohr-Abschnitte in der Datei: einer fuer alle, wenn
+// "alleGleich" gesetzt ist, sonst einer je Schornsteinabschnitt.
+int anzahlER(const Projekt &p)
+{
+    return p.schEinsatzrohr.alleGleich ? 1 : qMax(0, p.anzSchAbsch);
+}
+
+const QVector<Eintrag> &abschnitte()
+{
+    static const QVector<Eintrag> tabelle = {
+        // 1 Kopf
+        Eintrag{[](Projekt &p) { return abschnitt("Projekt", p.kopfSchreiben()); },
+                [](Projekt &p, const QString &text) {
+                    const QStringList zeilen = schneide(text, "Projekt");
+                    if (!zeilen.isEmpty())
+                        p.kopfLesen(zeilen);
+                }},
+        einfach("Umgebung", immer, [](Projekt &p) { return p.umgebung.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.umgebung.lesen(z); }),
+        einfach("Norm", immer, [](Projekt &p) { return p.normVorgaben.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.normVorgaben.lesen(z); }),
+        einfach("Feuerst", immer, [](Projekt &p) { return p.feuerstaette.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.feuerstaette.lesen(z); }),
+        einfach("WE", [](const Projekt &p) { return p.typ == Projekt::TypWarmluftofen || p.typ == Projekt::TypDatenbank; },
+                [](Projekt &p) { return p.waermeerzeuger.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.waermeerzeuger.lesen(z); }),
+        // Heizeinsatz alter Dateien: wird in den Waermeerzeuger uebernommen
+        einfach("WKOHE", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) {
+                    p.heizeinsatz.lesen(z);
+                    p.waermeerzeuger.uebernehmeHeizeinsatz(p.heizeinsatz);
+                }),
+        einfach("GKOFR", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) { p.gkoFR.lesen(z); }),
+        einfach("GKOBR", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) { p.gkoBR.lesen(z); }),
+        einfach("Grundofen", [](const Projekt &p) { return p.typ == Projekt::TypGrundofen; },
+                [](Projekt &p) { return p.grundofen.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.grundofen.lesen(z); }),
+        einfach("OFKA", [](const Projekt &p) { return p.typ == Projekt::TypOffenerKamin; },
+                [](Projekt &p) { return p.offenerKamin.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.offenerKamin.lesen(z); }),
+        einfach("Backofen", [](const Projekt &p) { return p.typ == Projekt::TypBackofen; },
+                [](Projekt &p) { return p.backofen.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.backofen.lesen(z); }),
+        einfach("Herd", [](const Projekt &p) { return p.typ == Projekt::TypHerd; },
+                [](Projekt &p) { return p.herd.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.herd.lesen(z); }),
+        einfach("Grundofen15544", [](const Projekt &p) { return p.typ == Projekt::TypGrundofen15544; },
+                [](Projekt &p) { return p.grundofen15544.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.grundofen15544.lesen(z); }),
+        // Verbindungsstueck: "<VS0>" bis "<VS%1>" der benutzten Abschnitte
+        Eintrag{[](Projekt &p) { return nummeriert("VS", p.vsAbschnitte, p.anzVSAbsch); },
+                [](Projekt &p, const QString &text) {
+                    nummeriertLesen(text, "VS", p.vsAbschnitte, p.anzVSAbsch);
+                }},
+        einfach("Schornstein", immer, [](Projekt &p) { return p.schornstein.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.schornstein.lesen(z); }),
+        Eintrag{[](Projekt &p) { return nummeriert("SCH", p.schAbschnitte, p.anzSchAbsch); },
+                [](Projekt &p, const QString &text) {
+                    nummeriertLesen(text, "SCH", p.schAbschnitte, p.anzSchAbsch);
+                }},
+        // Einsatzrohr nur beim Schornstein mit Einsatzrohr (Bauart 1)
+        Eintrag{[](Projekt &p) {
+                    if (p.schornstein.Bauart != 1)
+                        return QString();
+                    return abschnitt("SchEinsatzrohr", p.schEinsatzrohr.schreiben())
+                           + nummeriert("SCHER", p.schEinsatzrohr.abschnitte, anzahlER(p));
+                },
+                [](Projekt &p, const QString &text) {
+                    if (p.schornstein.Bauart != 1)
+                        return;
+                    const QStringList zeilen = schneide(text, "SchEinsatzrohr");
+                    if (!zeilen.isEmpty())
+                        p.schEinsatzrohr.lesen(zeilen);
+                    nummeriertLesen(text, "SCHER", p.schEinsatzrohr.abschnitte, anzahlER(p));
+                }},
+        // Zuluftleitung: ab 4.08 ein eigener Abschnitt, davor im Kopf beschrieben
+        Eintrag{[](Projekt &p) { return abschnitt("Luftleitung", p.luftleitung.schreiben()); },
+                [](Projekt &p, const QString &text) {
+                    if (p.version >= 408) {
+                        const QString block = ersterBlock(text, "Luftleitung");
+                        if (!block.isEmpty())
+                            p.luftleitung.lesen(block);
+                    } else {
+                        p.luftleitungAltUmsetzen(text);
+                    }
+                }},
+        einfach("NLV", [](const Projekt &p) { return p.vorhandenNLV > 0; },
+                [](Projekt &p) { return p.nebenluftvorrichtung.schreiben(); },
+                [](Projekt &p, const QStringList &z) {
+                    if (p.vorhandenNLV > 0)
+                        p.nebenluftvorrichtung.lesen(z);
+                }),
+        einfach("LASSenkrecht", immer, [](Projekt &p) { return p.lasSenkrecht.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.lasSenkrecht.lesen(z); }),
+        einfach("LASWaagerecht", immer, [](Projekt &p) { return p.lasWaagerecht.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.lasWaagerecht.lesen(z); }),
+        // Formulardaten als roher Text; auch leer geschrieben
+        Eintrag{[](Projekt &p) {
+                    p.tafDaten.remove(QStringLiteral("<TAFData>\n"));
+                    p.tafDaten.remove(QStringLiteral("<TAFData>"));
+                    p.tafDaten.remove(QStringLiteral("</TAFData>\n"));
+                    p.tafDaten.remove(QStringLiteral("</TAFData>"));
+                    // Die Schlussmarke steht auf einer eigenen Zeile.
+                    if (!p.tafDaten.isEmpty() && !p.tafDaten.endsWith(QLatin1Char('\n')))
+                        p.tafDaten += QLatin1Char('\n');
+                    return QStringLiteral("<TAFData>\n") + p.tafDaten + QStringLiteral("</TAFData>\n");
+                },
+                [](Projekt &p, const QString &text) {
+                    const QStringList bloecke = getBereiche(text, "<TAFData>", "</TAFData>");
+                    if (!bloecke.isEmpty())
+                        p.tafDaten = bloecke.join(QLatin1Char('\n'));
+                }},
+        einfach("BImsSchV", immer, [](Projekt &p) { return p.bimschv.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.bimschv.lesen(z); }),
+    };
+    return tabelle;
+}
+
+} // namespace
+
+Projekt::Projekt()
+    : typ(TypDatenbank), wasWKO(0), wasGKO(0), anzVSAbsch(1), vsAbschnitte(maxVSAbschnitte),
+      anzSchAbsch(1), schAbschnitte(7), anzERAbschnitteRechnung(0), erAbschnitteRechnung(7),
+      anbauWandVorhanden(0), vorhandenNLV(0), vorhandenStromSich(0), VSGleichStutzen(true),
+      optAbmMin(0), optAbmMax(0), optHoeheMin(0), optHoeheMax(0), StandortGleichWohnsitz(true),
+      version(0), vorhandenRS(false), TROLVersion(1), vorhandenHosen(false), HosenWinkelIndex(2),
+      vorhandenZLL(0), artZLL(0), anzahlZLL(2)
+{
+    zuruecksetzen();
+}
+
+Projekt::Projekt(const Projekt &andere) = default;
+Projekt &Projekt::operator=(const Projekt &andere) = default;
+Projekt::~Projekt() = default;
+
+Projekt *Projekt::instanz()
+{
+    if (!dasProjekt)
+        dasProjekt = new Projekt;
+    return dasProjekt;
+}
+
+void Projekt::zuruecksetzen()
+{
+    typ = TypDatenbank;
+    wasWKO = 0;
+    wasGKO = 0;
+    vorhandenNLV = 0;
+    vorhandenStromSich = 0;
+
+    nebenluftvorrichtung = Nebenluftvorrichtung();
+    luftleitung.zuruecksetzen();
+
+    vorhandenRS = false;
+    vorhandenHosen = false;
+    HosenWinkelIndex = 2;
+    anbauWandVorhanden = 0;
+
+    normVorgaben = NormVorgaben();
+    umgebung = Umgebung();
+    if (global)
+        umgebung.GeoHoehe = global->StandartGeoHoehe;
+    waermeerzeuger = Waermeerzeuger();
+    feuerstaette = Feuerstaette();
+    offenerKamin = OffenerKamin();
+    heizeinsatz = Heizeinsatz();
+
+    gkoFR = GKOFRDaten();
+    gkoBR = GKOBRDaten();
+    backofen = Backofen();
+    herd = Herd();
+    grundofen = Grundofen();
+    grundofen15544 = Grundofen15544();
+
+    anzVSAbsch = 1;
+    anzSchAbsch = 1;
+    VSGleichStutzen = true;
+
+    for (int i = 0; i < vsAbschnitte.size(); ++i) {
+        vsAbschnitte[i] = VSAbschnitt();
+        vsAbschnitte[i].nummer = i;
+    }
+    for (int i = 0; i < schAbschnitte.size(); ++i) {
+        schAbschnitte[i] = SchAbschnitt();
+        schAbschnitte[i].nummer = i;
+    }
+    for (int i = 0; i < erAbschnitteRechnung.size(); ++i) {
+        erAbschnitteRechnung[i] = SchAbschnitt();
+        erAbschnitteRechnung[i].nummer = i;
+    }
+
+    schornstein = Schornstein();
+    schEinsatzrohr = SchEinsatzrohr();
+
+    optAbmMin = optAbmMax = optHoeheMin = optHoeheMax = 0;
+
+    Datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    Bezeichnung.clear();
+    Bauherr.clear();
+    Strasse.clear();
+    PLZOrt.clear();
+    Telefon.clear();
+    Fax.clear();
+    Mobil.clear();
+    Email.clear();
+    StrasseWohnsitz.clear();
+    PLZOrtWohnsitz.clear();
+    Bemerkungen.clear();
+    Bearbeiter.clear();
+    EmpfName1.clear();
+    EmpfName2.clear();
+    EmpfStrasse.clear();
+    EmpfPLZOrt.clear();
+    EmpfTel.clear();
+    EmpfFax.clear();
+    EmpfMobil.clear();
+    EmpfEmail.clear();
+    StandortGleichWohnsitz = true;
+
+    TROLVersion = 1;
+
+    lasSenkrecht = Leitung();
+    lasSenkrecht.art = Leitung::ArtLASSenkrecht;
+    lasSenkrecht.Form = 1;
+    lasSenkrecht.Rauhigkeit = 7;
+    lasWaagerecht = Leitung();
+    lasWaagerecht.art = Leitung::ArtLASWaagerecht;
+
+    bimschv = BImSchVDaten();
+    tafDaten.clear();
+}
+
+QString Projekt::kopfSchreiben() const
+{
+    QString s;
+    auto zeile = [&s](const char *schluessel, const QString &wert) {
+        s += QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+    };
+    auto zahlI = [](int i) { return QString::number(i); };
+    zeile("AuswahlWE", zahlI(typ));
+    zeile("anzVSAbsch", zahlI(anzVSAbsch));
+    zeile("anzSchAbsch", zahlI(anzSchAbsch));
+    zeile("vorhandenNLV", zahlI(vorhandenNLV));
+    zeile("vorhandenHosen", zahlI(vorhandenHosen ? 1 : 0));
+    zeile("HosenWinkelIndex", zahlI(HosenWinkelIndex));
+    zeile("vorhandenStromSich", zahlI(vorhandenStromSich));
+    zeile("vorhandenRS", zahlI(vorhandenRS ? 1 : 0));
+    zeile("VSGleichStutzen", zahlI(VSGleichStutzen ? 1 : 0));
+    zeile("Bezeichnung", einzeilig(Bezeichnung));
+    zeile("Bauherr", einzeilig(Bauherr));
+    zeile("Strasse", einzeilig(Strasse));
+    zeile("PLZOrt", einzeilig(PLZOrt));
+    zeile("Telefon", einzeilig(Telefon));
+    zeile("StandortGleichWohnsitz", zahlI(StandortGleichWohnsitz ? 1 : 0));
+    zeile("StrasseWohnsitz", einzeilig(StrasseWohnsitz));
+    zeile("PLZOrtWohnsitz", einzeilig(PLZOrtWohnsitz));
+    zeile("Fax", einzeilig(Fax));
+    zeile("Mobil", einzeilig(Mobil));
+    zeile("Email", einzeilig(Email));
+    zeile("Datum", einzeilig(Datum));
+    QString bem = Bemerkungen;
+    bem.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    bem.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    bem.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    zeile("Bemerkungen", bem);
+    zeile("optAbmMin", zahl(optAbmMin));
+    zeile("optAbmMax", zahl(optAbmMax));
+    zeile("optHoeheMin", zahl(optHoeheMin));
+    zeile("optHoeheMax", zahl(optHoeheMax));
+    zeile("Bearbeiter", einzeilig(Bearbeiter));
+    zeile("EmpfName1", einzeilig(EmpfName1));
+    zeile("EmpfName2", einzeilig(EmpfName2));
+    zeile("EmpfStrasse", einzeilig(EmpfStrasse));
+    zeile("EmpfPLZOrt", einzeilig(EmpfPLZOrt));
+    zeile("EmpfTel", einzeilig(EmpfTel));
+    zeile("EmpfFax", einzeilig(EmpfFax));
+    zeile("EmpfMobil", einzeilig(EmpfMobil));
+    zeile("EmpfEmail", einzeilig(EmpfEmail));
+    zeile("ProgramVersion", global ? global->version : QStringLiteral("5.59"));
+    if (TROLVersion != 1)
+        zeile("TROLVersion", zahlI(TROLVersion));
+    return s;
+}
+
+void Projekt::kopfLesen(const QStringList &zeilen)
+{
+    QMap<QString, QString> m;
+    for (const QString &z : zeilen) {
+        const int gleich = z.indexOf(QLatin1Char('='));
+        const QString schluessel = gleich < 0 ? z : z.left(gleich);
+        if (schluessel.isEmpty())
+            continue;
+        m.insert(schluessel, gleich < 0 ? QString() : z.mid(gleich + 1).trimmed());
+    }
+
+    typ = leseInt(m, "AuswahlWE", 0);
+    // Zahl der Abschnitte: die Listen haben feste Laengen, also begrenzen.
+    // Negative Werte (nur von Hand) gelten als 0 Verbindungsstueck-Abschnitte.
+    anzVSAbsch = qBound(0, leseInt(m, "anzVSAbsch", 0), maxVSAbschnitte);
+    anzSchAbsch = qBound(1, leseInt(m, "anzSchAbsch", 0), maxSchAbschnitte);
+    vorhandenNLV = leseInt(m, "vorhandenNLV", 0);
+    vorhandenHosen = leseInt(m, "vorhandenHosen", 0) != 0;
+    HosenWinkelIndex = leseInt(m, "HosenWinkelIndex", 2);
+    vorhandenStromSich = leseInt(m, "vorhandenStromSich", 0);
+    vorhandenRS = leseInt(m, "vorhandenRS", 0) != 0;
+    VSGleichStutzen = leseInt(m, "VSGleichStutzen", 0) != 0;
+    Bezeichnung = m.value("Bezeichnung");
+    Bauherr = m.value("Bauherr");
+    Strasse = m.value("Strasse");
+    PLZOrt = m.value("PLZOrt");
+    Telefon = m.value("Telefon");
+    StandortGleichWohnsitz = leseInt(m, "StandortGleichWohnsitz", 1) != 0;
+    StrasseWohnsitz = m.value("StrasseWohnsitz");
+    PLZOrtWohnsitz = m.value("PLZOrtWohnsitz");
+    Fax = m.value("Fax");
+    Mobil = m.value("Mobil");
+    Email = m.value("Email");
+    Datum = m.value("Datum");
+    Bemerkungen = m.value("Bemerkungen");
+    Bemerkungen.replace(QLatin1String("<br>"), QLatin1String("\n"));
+    optAbmMin = leseDouble(m, "optAbmMin", 0);
+    optAbmMax = leseDouble(m, "optAbmMax", 0);
+    optHoeheMin = leseDouble(m, "optHoeheMin", 0);
+    optHoeheMax = leseDouble(m, "optHoeheMax", 0);
+    Bearbeiter = m.value("Bearbeiter");
+    EmpfName1 = m.value("EmpfName1");
+    EmpfName2 = m.value("EmpfName2");
+    EmpfStrasse = m.value("EmpfStrasse");
+    EmpfPLZOrt = m.value("EmpfPLZOrt");
+    EmpfTel = m.value("EmpfTel");
+    EmpfFax = m.value("EmpfFax");
+    EmpfMobil = m.value("EmpfMobil");
+    EmpfEmail = m.value("EmpfEmail");
+    version = versionAusText(m.value("ProgramVersion"));
+    if (m.contains("TROLVersion"))
+        TROLVersion = m.value("TROLVersion").toInt();
+
+    // Schluessel aelterer Dateien
+    wasWKO = leseInt(m, "WasWKO", 0);
+    wasGKO = leseInt(m, "WasGKO", 0);
+    vorhandenZLL = leseInt(m, "vorhandenZLL", 0);
+    artZLL = leseInt(m, "artZLL", 0);
+    anzahlZLL = leseInt(m, "anzahlZLL", 2);
+}
+
+void Projekt::schreiben(QTextStream &aus)
+{
+    for (const Eintrag &e : abschnitte())
+        aus << e.schreiben(*this);
+}
+
+void Projekt::lesenText(const QString &text)
+{
+    zuruecksetzen();
+    for (const Eintrag &e : abschnitte())
+        e.lesen(*this, text);
+}
+
+bool Projekt::lesen(QTextStream &ein)
+{
+    QString text = ein.readAll();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lesenText(text);
+    return true;
+}
+
+QString Projekt::alsText()
+{
+    QString text;
+    QTextStream aus(&text, QIODevice::ReadWrite);
+    schreiben(aus);
+    aus.flush();
+    return text;
+}
+
+bool Projekt::istGeaendert(const QString &gespeichert)
+{
+    return alsText() != gespeichert;
+}
+
+bool Projekt::speichern(const QString &pfad, QString *fehler)
+{
+    QString grund;
+    if (schreibeTextDatei(pfad, alsText(), &grund))
+        return true;
+    if (fehler)
+        *fehler = QObject::tr("Datei %1 konnte nicht gespeichert werden: %2").arg(pfad, grund);
+    return false;
+}
+
+bool Projekt::oeffnen(const QString &pfad, QString *fehler)
+{
+    bool ok = false;
+    const QString text = leseTextDatei(pfad, &ok);
+    if (!ok) {
+        if (fehler)
+            *fehler = QObject::tr("Datei %1 konnte nicht geöffnet werden!").arg(pfad);
+        return false;
+    }
+    if (!text.startsWith(QLatin1String("<Projekt>"))) {
+        if (fehler)
+            *fehler = QObject::tr("Datei %1 hat ein falsches Format!").arg(pfad);
+        return false;
+    }
+    lesenText(text);
+    return true;
+}
+
+void Projekt::luftleitungAltUmsetzen(const QString &text)
+{
+    luftleitung.Vorhanden = vorhandenZLL > 0;
+    if (vorhandenZLL <= 0)
+        return;
+    luftleitung.Art = artZLL;
+    luftleitung.AnzahlKanaele = anzahlZLL;
+    // Die Zahl kommt aus der Datei: mehr Abschnitte als die Leitung haelt,
+    // werden weder gezaehlt noch gesucht.
+    const int n = qMin(vorhandenZLL, Luftleitung::maxAbschnitte);
+    if (artZLL == 1)
+        luftleitung.AnzahlAbschnitte = n;
+    for (int r = 0; r < n; ++r) {
+        const QString nr = r == 0 ? QString() : QString::number(r);
+        const QStringList zeilen = schneide(text, QStringLiteral("Zuluftltg") + nr);
+        if (zeilen.isEmpty())
+            continue;
+        ZLAbschnitt a;
+        a.lesen(zeilen, &umgebung);
+        if (artZLL == 2)
+            a.AnzahlKanaele = anzahlZLL;
+        luftleitung.abschnitte[r] = a;
+    }
+}
+
+bool Projekt::raumluftabhaengig() const
+{
+    const int b = schornstein.Bauart;
+    return !luftleitung.Vorhanden && umgebung.LuftKategorie == 0 && (b < 2 || b > 5);
+}
+
+QString Projekt::trolVersionText() const
+{
+    return trolVersionName(TROLVersion);
+}
+
+QString pfadVerbinden(const QString &ordner, const QString &name)
+{
+    return ordner.isEmpty() ? name : ordner + QLatin1Char('/') + name;
+}

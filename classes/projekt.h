@@ -1,0 +1,149 @@
+#ifndef PROJEKT_H
+#define PROJEKT_H
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "backofen.h"
+#include "bimschvdaten.h"
+#include "feuerstaette.h"
+#include "gkodaten.h"
+#include "grundofen.h"
+#include "grundofen15544.h"
+#include "heizeinsatz.h"
+#include "herd.h"
+#include "leitung.h"
+#include "luftleitung.h"
+#include "nebenluftvorrichtung.h"
+#include "normvorgaben.h"
+#include "offenerkamin.h"
+#include "scheinsatzrohr.h"
+#include "schornstein.h"
+#include "umgebung.h"
+#include "waermeerzeuger.h"
+
+class QTextStream;
+
+// Das Projekt: alle Datensaetze des offenen Projekts, der Projektkopf
+// (Bauherr, Standort, Empfaenger, Bemerkungen), die Zahl der Abschnitte und
+// die Vorhanden-Kennungen der Abgasanlage, die Fehlerliste der letzten
+// Berechnung und die Dateiversion. Eines je Prozess (Projekt::instanz);
+// Vorschau, Import und Optimierung legen weitere auf dem Stapel an.
+class Projekt
+{
+public:
+    // Waermeerzeuger-Art `typ`
+    enum { TypWarmluftofen = 0, TypGrundofen = 1, TypDatenbank = 2, TypOffenerKamin = 3,
+           TypBackofen = 4, TypHerd = 5, TypGrundofen15544 = 6 };
+    static constexpr int maxVSAbschnitte = 5;
+    static constexpr int maxSchAbschnitte = 5;
+
+    Projekt();
+    Projekt(const Projekt &andere);
+    Projekt &operator=(const Projekt &andere);
+    ~Projekt();
+
+    static Projekt *instanz();
+
+    void zuruecksetzen();
+
+    // Projektdatei (*.zef)
+    void schreiben(QTextStream &aus);
+    bool lesen(QTextStream &ein);
+    QString kopfSchreiben() const;
+    void kopfLesen(const QStringList &zeilen);
+    void lesenText(const QString &text);
+
+    // Speichert atomar: misslingt das Schreiben, bleibt die alte Datei ganz
+    // und fehler nennt den Grund.
+    bool speichern(const QString &pfad, QString *fehler = nullptr);
+    // Liest eine Datei; false (mit Meldung in fehler), wenn sie nicht zu
+    // oeffnen ist oder nicht mit "<Projekt>" beginnt.
+    bool oeffnen(const QString &pfad, QString *fehler = nullptr);
+
+    QString alsText();
+    bool istGeaendert(const QString &gespeichert);
+
+    // Zuluftleitung aelterer Dateien (bis 4.07): im Kopf beschrieben, die
+    // Abschnitte in "<Zuluftltg>", "<Zuluftltg1>", ...
+    void luftleitungAltUmsetzen(const QString &text);
+
+    bool raumluftabhaengig() const;
+    QString trolVersionText() const;
+
+    int typ;
+    int wasWKO;
+    int wasGKO;
+    Feuerstaette feuerstaette;
+    Waermeerzeuger waermeerzeuger;
+    OffenerKamin offenerKamin;
+    Heizeinsatz heizeinsatz;
+    GKOFRDaten gkoFR;
+    GKOBRDaten gkoBR;
+    Grundofen grundofen;
+    Grundofen15544 grundofen15544;
+    Backofen backofen;
+    Herd herd;
+    int anzVSAbsch;
+    QVector<VSAbschnitt> vsAbschnitte;
+    int anzSchAbsch;
+    QVector<SchAbschnitt> schAbschnitte;
+    Schornstein schornstein;
+    SchEinsatzrohr schEinsatzrohr;
+    int anzERAbschnitteRechnung;
+    QVector<SchAbschnitt> erAbschnitteRechnung;
+    Umgebung umgebung;
+    NormVorgaben normVorgaben;
+    int anbauWandVorhanden;
+    Luftleitung luftleitung;
+    int vorhandenNLV;
+    Nebenluftvorrichtung nebenluftvorrichtung;
+    int vorhandenStromSich;
+    QStringList fehlerListe;
+    bool VSGleichStutzen;
+    double optAbmMin;
+    double optAbmMax;
+    double optHoeheMin;
+    double optHoeheMax;
+    QString Bezeichnung;
+    QString Bauherr;
+    QString Strasse;
+    QString PLZOrt;
+    QString Telefon;
+    QString Fax;
+    QString Mobil;
+    QString Email;
+    bool StandortGleichWohnsitz;
+    QString StrasseWohnsitz;
+    QString PLZOrtWohnsitz;
+    QString Datum;
+    QString Bemerkungen;
+    QString Bearbeiter;
+    QString EmpfName1;
+    QString EmpfName2;
+    QString EmpfStrasse;
+    QString EmpfPLZOrt;
+    QString EmpfTel;
+    QString EmpfFax;
+    QString EmpfMobil;
+    QString EmpfEmail;
+    unsigned int version;
+    bool vorhandenRS;
+    int TROLVersion;
+    Leitung lasSenkrecht;
+    Leitung lasRechnung;
+    Leitung lasWaagerecht;
+    QString tafDaten;
+    bool vorhandenHosen;
+    int HosenWinkelIndex;
+    BImSchVDaten bimschv;
+    int vorhandenZLL;
+    int artZLL;
+    int anzahlZLL;
+};
+
+// ordner + "/" + name, bei leerem Ordner nur der Name.
+QString pfadVerbinden(const QString &ordner, const QString &name);
+
+#endif // PROJEKT_H

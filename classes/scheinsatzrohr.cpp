@@ -1,0 +1,272 @@
+#include "scheinsatzrohr.h"
+
+#include "hilfsfunktione.h"
+#include "projekt.h"
+#include "vorlage.h"
+
+#include <QCoreApplication>
+#include <QMap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Schluesseltabelle eines Abschnitts: Schluessel bis zum ersten "=", Wert
+// dahinter ohne Leerraum am Rand; spaetere Zeilen gewinnen.
+QMap<QString, QString> schluesselTabelle(const QStringList &zeilen)
+{
+    QMap<QString, QString> werte;
+    for (const QString &zeile : zeilen) {
+        const int gleich = zeile.indexOf(QLatin1Char('='));
+        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
+        if (schluessel.isEmpty())
+            continue;
+        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
+    }
+    return werte;
+}
+
+// Fehlender oder unlesbarer Wert: 0.
+int ganzzahl(const QMap<QString, QString> &w, const char *schluessel)
+{
+    bool ok = false;
+    const int v = w.value(QLatin1String(schluessel)).toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+// Fehlender oder unlesbarer Wert (auch "nan", "inf"): 0.
+double zahl(const QMap<QString, QString> &w, const char *schluessel)
+{
+    bool ok = false;
+    const double v = w.value(QLatin1String(schluessel)).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+// Fehlend oder unlesbar: false.
+bool merker(const QMap<QString, QString> &w, const char *schluessel)
+{
+    return ganzzahl(w, schluessel) != 0;
+}
+
+QString zeile(const char *schluessel, const QString &wert)
+{
+    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+}
+QString zeile(const char *schluessel, int wert) { return zeile(schluessel, QString::number(wert)); }
+QString zeile(const char *schluessel, bool wert) { return zeile(schluessel, QString::number(wert ? 1 : 0)); }
+QString zeile(const char *schluessel, double wert) { return zeile(schluessel, QString::number(wert, 'g', 6)); }
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SchEinsatzrohr", text);
+}
+
+// Laenge ueber/unter dem Schacht in den Ausdruck: Block behalten und fuellen
+// oder (paarweise, kuerzester Treffer) herausnehmen.
+void schachtTeil(QString &text, double laenge, const QString &daemmung, const char *marke,
+                 const char *laengeMarke, const char *daemmungMarke)
+{
+    if (laenge > 0.0) {
+        Vorlage::blockBehalten(text, QLatin1String(marke));
+        Vorlage::wertSetzen(text, QLatin1String(laengeMarke), zahlTextKomma(laenge, 2, 0));
+        Vorlage::wertSetzen(text, QLatin1String(daemmungMarke),
+                            daemmung.isEmpty() ? tr("Keine") : aufbauTextHtml(daemmung, QStringLiteral(" +")));
+    } else {
+        Vorlage::blockEntfernen(text, QLatin1String(marke), QLatin1String(marke), Vorlage::Paarweise);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// SchERAbschnitt
+// ---------------------------------------------------------------------------
+
+SchERAbschnitt::SchERAbschnitt()
+    : Form(0)
+    , Seite1(0.0)
+    , Seite2(0.0)
+    , Rauhigkeit(0)
+    , Bauart(-1)
+    , BauartDicke(0.0)
+    , Daemmung(0)
+    , DaemmungDicke(0.0)
+    , LuftDicke(0.0)
+    , istSystem(false)
+    , WdW(0.0)
+    , WRauhigkeit(0.0)
+    , nichtSanieren(false)
+    , DaemmungGestopft(false)
+{
+}
+
+QString SchERAbschnitt::schreiben() const
+{
+    QString s;
+    s += zeile("Form", Form);
+    s += zeile("Seite1", Seite1);
+    s += zeile("Seite2", Seite2);
+    s += zeile("Rauhigkeit", Rauhigkeit);
+    s += zeile("Bauart", Bauart);
+    s += zeile("BauartDicke", BauartDicke);
+    s += zeile("BauartBez", BauartBez);
+    s += zeile("Daemmung", Daemmung);
+    s += zeile("DaemmungDicke", DaemmungDicke);
+    s += zeile("DaemmungBez", DaemmungBez);
+    s += zeile("LuftDicke", LuftDicke);
+    s += zeile("istSystem", istSystem);
+    s += zeile("Hersteller", Hersteller);
+    s += zeile("Typ", Typ);
+    s += zeile("WdW", WdW);
+    s += zeile("WRauhigkeit", WRauhigkeit);
+    s += zeile("nichtSanieren", nichtSanieren);
+    s += zeile("DaemmungGestopft", DaemmungGestopft);
+    return s;
+}
+
+void SchERAbschnitt::lesen(const QStringList &zeilen)
+{
+    const QMap<QString, QString> w = schluesselTabelle(zeilen);
+
+    // Fehlt ein Schluessel oder ist er unlesbar: 0, false oder leer -
+    // auch Bauart, die neu -1 ist.
+    Form = ganzzahl(w, "Form");
+    Seite1 = zahl(w, "Seite1");
+    Seite2 = zahl(w, "Seite2");
+    Rauhigkeit = ganzzahl(w, "Rauhigkeit");
+    Bauart = ganzzahl(w, "Bauart");
+    BauartDicke = zahl(w, "BauartDicke");
+    BauartBez = w.value(QStringLiteral("BauartBez"));
+    Daemmung = ganzzahl(w, "Daemmung");
+    DaemmungDicke = zahl(w, "DaemmungDicke");
+    DaemmungBez = w.value(QStringLiteral("DaemmungBez"));
+    LuftDicke = zahl(w, "LuftDicke");
+    istSystem = merker(w, "istSystem");
+    Hersteller = w.value(QStringLiteral("Hersteller"));
+    Typ = w.value(QStringLiteral("Typ"));
+    WdW = zahl(w, "WdW");
+    WRauhigkeit = zahl(w, "WRauhigkeit");
+    nichtSanieren = merker(w, "nichtSanieren");
+    DaemmungGestopft = merker(w, "DaemmungGestopft");
+}
+
+bool SchERAbschnitt::pruefen()
+{
+    fehlerText.clear();
+    if (BauartDicke == 0.0)
+        fehlerText += tr("die Manteldicke fehlt\n");
+    if (Daemmung > 0 && DaemmungDicke == 0.0)
+        fehlerText += tr("die Dicke der Dämmung fehlt\n");
+    if (Seite1 == 0.0)
+        fehlerText += tr("die Lichte Weite 1 fehlt\n");
+    if (Form > 1 && Seite2 == 0.0)
+        fehlerText += tr("die Lichte Weite 2 fehlt\n");
+    return !fehlerText.isEmpty();
+}
+
+void SchERAbschnitt::ersetzePlatzhalter(QString &text) const
+{
+    using Vorlage::wertSetzen;
+    wertSetzen(text, QStringLiteral("%schERBauart%"),
+               istSystem ? Hersteller + QStringLiteral(", ") + Typ
+                         : QStringLiteral("%1 %2 </b>mm").arg(BauartBez, zahlTextKomma(BauartDicke, 1, 0)));
+    wertSetzen(text, QStringLiteral("%schERQuer%"), querschnittTextHtml(Form, Seite1, Seite2));
+    wertSetzen(text, QStringLiteral("%schERDaemmung%"),
+               Daemmung < 1 ? tr("Nicht vorhanden")
+                            : QStringLiteral("%1 %2 </b>mm").arg(DaemmungBez, zahlTextKomma(DaemmungDicke, 1, 0)));
+    wertSetzen(text, QStringLiteral("%schERLuft%"), QStringLiteral("%1 </b>mm").arg(zahlTextKomma(LuftDicke, 1, 0)));
+}
+
+// ---------------------------------------------------------------------------
+// SchEinsatzrohr
+// ---------------------------------------------------------------------------
+
+SchEinsatzrohr::SchEinsatzrohr()
+    : LaengeUnter(0.0)
+    , LaengeUeber(0.0)
+    , alleGleich(true)
+    , abschnitte(anzahlAbschnitte)
+{
+}
+
+QString SchEinsatzrohr::schreiben() const
+{
+    QString s;
+    s += zeile("LaengeUnter", LaengeUnter);
+    s += zeile("DaemmungUnter", DaemmungUnter);
+    s += zeile("LaengeUeber", LaengeUeber);
+    s += zeile("DaemmungUeber", DaemmungUeber);
+    s += zeile("alleGleich", alleGleich);
+    return s;
+}
+
+void SchEinsatzrohr::lesen(const QStringList &zeilen)
+{
+    const QMap<QString, QString> w = schluesselTabelle(zeilen);
+
+    // Fehlt ein Schluessel oder ist er unlesbar: 0, false oder leer; ein
+    // Abschnitt ohne "alleGleich" hat also je Schornsteinabschnitt ein Rohr.
+    LaengeUnter = zahl(w, "LaengeUnter");
+    DaemmungUnter = w.value(QStringLiteral("DaemmungUnter"));
+    LaengeUeber = zahl(w, "LaengeUeber");
+    DaemmungUeber = w.value(QStringLiteral("DaemmungUeber"));
+    alleGleich = merker(w, "alleGleich");
+    // Die Rohrabschnitte liest das Projekt aus "<SCHER%1>"; die Liste
+    // behaelt ihre Laenge.
+}
+
+bool SchEinsatzrohr::pruefen()
+{
+    fehlerText.clear();
+    if (abschnitte.isEmpty())
+        return false;
+    if (alleGleich) {
+        // Ein Rohr fuer alle: dessen Meldungen unveraendert, ohne Rahmen.
+        if (!abschnitte[0].pruefen())
+            return false;
+        fehlerText = abschnitte[0].fehlerText;
+        return true;
+    }
+    // Die Zahl der Schornsteinabschnitte kommt aus der Datei: nie ueber die
+    // Liste hinaus.
+    const int n = std::clamp(Projekt::instanz()->anzSchAbsch, 0, int(abschnitte.size()));
+    bool fehler = false;
+    for (int i = 1; i <= n; ++i) {
+        SchERAbschnitt &abschnitt = abschnitte[i - 1];
+        if (abschnitt.nichtSanieren)
+            continue;
+        if (!abschnitt.pruefen())
+            continue;
+        fehler = true;
+        QString meldungen = abschnitt.fehlerText.trimmed();
+        meldungen.replace(QStringLiteral("\n"), QStringLiteral("<br>-"));
+        fehlerText += tr("Abschnitt %1<br>-%2\n").arg(i).arg(meldungen);
+    }
+    return fehler;
+}
+
+bool SchEinsatzrohr::istUnterSchacht() const
+{
+    return LaengeUnter > 0.05;
+}
+
+bool SchEinsatzrohr::istUeberSchacht() const
+{
+    const Projekt *projekt = Projekt::instanz();
+    if (!projekt->normVorgaben.Option2012 || abschnitte.isEmpty())
+        return LaengeUeber > 0.05;
+    // Oberster Rohrabschnitt; anzSchAbsch begrenzt auf die Liste.
+    const int oben = alleGleich ? 0 : std::clamp(projekt->anzSchAbsch, 1, int(abschnitte.size())) - 1;
+    const SchERAbschnitt &a = abschnitte[oben];
+    const double dh = hydraulischerDurchmesser(a.Form, a.Seite1, a.Seite2);
+    return LaengeUeber > 3.0 * dh;
+}
+
+void SchEinsatzrohr::ersetzePlatzhalter(QString &text) const
+{
+    schachtTeil(text, LaengeUeber, DaemmungUeber, "%UeberSchachtPruefen%", "%schERLaengeUeber%",
+                "%schERDaemmungUeber%");
+    schachtTeil(text, LaengeUnter, DaemmungUnter, "%UnterSchachtPruefen%", "%schERLaengeUnter%",
+                "%schERDaemmungUnter%");
+}

@@ -1,0 +1,69 @@
+#ifndef SCHEINSATZROHR_H
+#define SCHEINSATZROHR_H
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Das Einsatzrohr in einem Schornsteinabschnitt: Querschnitt, Mantel,
+// Daemmung, Luftspalt, ein Rohr aus der Herstellerdatenbank oder ein eigener
+// Aufbau. Abschnitt "<SCHER%1>" der Projektdatei.
+class SchERAbschnitt
+{
+public:
+    SchERAbschnitt();
+
+    QString schreiben() const;
+    void lesen(const QStringList &zeilen);
+    bool pruefen();
+    void ersetzePlatzhalter(QString &text) const;
+
+    QString fehlerText;
+    int Form;                // 0 rund, 1 quadratisch, 2 rechteckig, 3 oval
+    double Seite1;           // lichte Weite 1, m
+    double Seite2;           // lichte Weite 2, m (Form 2 und 3)
+    int Rauhigkeit;          // Zeile der Rohrwerkstoff-Tabelle
+    int Bauart;              // Baustoffnummer des Mantels, -1 keiner
+    QString BauartBez;
+    double BauartDicke;      // mm
+    int Daemmung;            // Baustoffnummer der Daemmung, <= 0 keine
+    QString DaemmungBez;
+    double DaemmungDicke;    // mm
+    double LuftDicke;        // Luftspalt, mm
+    bool istSystem;          // Rohr aus der Herstellerdatenbank
+    QString Hersteller;
+    QString Typ;
+    double WdW;              // Waermedurchlasswiderstand des Mantels, m2K/W
+    double WRauhigkeit;      // Rauhigkeit des Systems, m
+    bool nichtSanieren;      // dieser Schornsteinabschnitt bekommt kein Rohr
+    bool DaemmungGestopft;   // Daemmung in den Spalt gestopft
+};
+
+// Das Einsatzrohr eines Schornsteins mit Bauart 1 ("Schornstein mit
+// Einsatzrohr"): Teile unter und ueber dem Schacht und je
+// Schornsteinabschnitt ein SchERAbschnitt. Abschnitt "<SchEinsatzrohr>".
+class SchEinsatzrohr
+{
+public:
+    // So viele Rohrabschnitte haelt das Einsatzrohr immer.
+    static constexpr int anzahlAbschnitte = 5;
+
+    SchEinsatzrohr();
+
+    QString schreiben() const;
+    void lesen(const QStringList &zeilen);
+    bool pruefen();
+    bool istUnterSchacht() const;
+    bool istUeberSchacht() const;
+    void ersetzePlatzhalter(QString &text) const;
+
+    QString fehlerText;
+    double LaengeUnter;      // m, unter dem Schacht
+    QString DaemmungUnter;   // Schichtaufbau
+    double LaengeUeber;      // m, ueber dem Schacht
+    QString DaemmungUeber;   // Schichtaufbau
+    bool alleGleich;         // ein Rohrabschnitt fuer alle Schornsteinabschnitte
+    QVector<SchERAbschnitt> abschnitte;
+};
+
+#endif // SCHEINSATZROHR_H

@@ -1,0 +1,510 @@
+#include "schornstein.h"
+
+#include "hilfsfunktione.h"
+#include "normbaustoff.h"
+#include "projekt.h"
+#include "vorlage.h"
+#include "widerstand.h"
+
+#include <QCoreApplication>
+#include <QMap>
+
+#include <cmath>
+
+namespace {
+
+// Schluesseltabelle eines Abschnitts: Schluessel bis zum ersten "=", Wert
+// dahinter ohne Leerraum am Rand; spaetere Zeilen gewinnen.
+QMap<QString, QString> schluesselTabelle(const QStringList &zeilen)
+{
+    QMap<QString, QString> werte;
+    for (const QString &zeile : zeilen) {
+        const int gleich = zeile.indexOf(QLatin1Char('='));
+        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
+        if (schluessel.isEmpty())
+            continue;
+        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
+    }
+    return werte;
+}
+
+// Fehlender oder unlesbarer Wert: 0.
+int ganzzahl(const QMap<QString, QString> &w, const char *schluessel)
+{
+    bool ok = false;
+    const int v = w.value(QLatin1String(schluessel)).toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+// Fehlender oder unlesbarer Wert (auch "nan", "inf"): 0.
+double zahl(const QMap<QString, QString> &w, const char *schluessel)
+{
+    bool ok = false;
+    const double v = w.value(QLatin1String(schluessel)).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+// Fehlend oder unlesbar: false.
+bool merker(const QMap<QString, QString> &w, const char *schluessel)
+{
+    return ganzzahl(w, schluessel) != 0;
+}
+
+QString zeile(const char *schluessel, const QString &wert)
+{
+    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+}
+QString zeile(const char *schluessel, int wert) { return zeile(schluessel, QString::number(wert)); }
+QString zeile(const char *schluessel, bool wert) { return zeile(schluessel, QString::number(wert ? 1 : 0)); }
+QString zeile(const char *schluessel, double wert) { return zeile(schluessel, QString::number(wert, 'g', 6)); }
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Schornstein", text);
+}
+
+// Zahl mit hoechstens n Nachkommastellen und Komma
+QString komma(double x, int n)
+{
+    return zahlTextKomma(x, n, 0);
+}
+
+// Wortlaut einer Bedingung im Ausdruck; ein Rand von genau 0 ist erfuellt,
+// NaN nicht.
+QString bedingungText(double rand, bool mitRauchsauger)
+{
+    if (rand >= 0.0)
+        return tr("erfüllt");
+    return mitRauchsauger ? tr("erfüllt mit Rauchsauger") : tr("NICHT erfüllt");
+}
+
+void blockBedingung(QString &text, const char *marke, bool behalten)
+{
+    // Bloecke paarweise: von einer Marke bis zur naechsten, damit Text
+    // zwischen zwei Bloecken stehen bleibt.
+    Vorlage::bedingung(text, QLatin1String(marke), behalten, Vorlage::Paarweise);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Schornstein
+// ---------------------------------------------------------------------------
+
+Schornstein::Schornstein()
+    : Eintritt(40)
+    , Winkel(90.0)
+    , EintrittZeta(0.0)
+    , FUWahl(false)
+    , Lage(0)
+    , Bauart(0)
+    , Hinterlueftung(0)
+    , Kontakt(0)
+    , AntUeberTraufe(0.0)
+    , Verkleidung(false)
+    , DaemmungArt(0)
+    , DaemmungWdW(0.0)
+    , DaemmungLaenge(0.0)
+    , DaemmungLaengeUser(false)
+    , tur(0.0f)
+    , turUser(false)
+    , MLage1(false)
+    , MLage2(false)
+    , MLage3(true)
+    , MLage4(false)
+    , MLage5(false)
+    , MLage6(false)
+    , istWinddruck1(false)
+    , MUmgebung1(false)
+    , MUmgebung2(false)
+    , MUmgebung3(false)
+    , istWinddruck2(false)
+    , Aufsatz(false)
+    , Region(0)
+    , MZetaIndex(-1)
+    , MZetaWert(0.0)
+    , EintrittLuftIndex(550)
+    , EintrittLuftGitter(false)
+    , daemmDicke(0.0)
+    , PL(0.0)
+    , PZ(0.0)
+    , PZe(0.0)
+    , PZMinusPZe(0.0)
+    , PZMinusPB(0.0)
+    , tob(0.0)
+    , tiob(0.0)
+    , tg(0.0)
+    , TiobMinusTg(0.0)
+    , tp(0.0)
+    , tsp(0.0)
+    , tuo(0.0f)
+    , alphaA(0.0)
+    , kob(0.0)
+    , tirbPruefen(false)
+    , trb(0.0)
+    , tirb(0.0)
+    , kb(0.0)
+    , alphaAussenVor(0.0)
+    , mintiPruefen(false)
+    , minti(0.0)
+    , mintiAbschnitt(0.0)
+    , TirbMinusTg(0.0)
+{
+}
+
+QString Schornstein::schreiben() const
+{
+    QString s;
+    s += zeile("Eintritt", Eintritt);
+    s += zeile("Winkel", Winkel);
+    s += zeile("EintrittZeta", EintrittZeta);
+    s += zeile("FUWahl", FUWahl);
+    s += zeile("Lage", Lage);
+    s += zeile("Bauart", Bauart);
+    s += zeile("Hinterlueftung", Hinterlueftung);
+    s += zeile("Kontakt", Kontakt);
+    s += zeile("AntUeberTraufe", AntUeberTraufe);
+    s += zeile("Verkleidung", Verkleidung);
+    s += zeile("DaemmungArt", DaemmungArt);
+    s += zeile("Daemmschichten", Daemmschichten);
+    s += zeile("DaemmungWdW", DaemmungWdW);
+    s += zeile("DaemmungLaenge", DaemmungLaenge);
+    s += zeile("MLage1", MLage1);
+    s += zeile("MLage2", MLage2);
+    s += zeile("MLage3", MLage3);
+    s += zeile("MLage4", MLage4);
+    s += zeile("MLage5", MLage5);
+    s += zeile("MLage6", MLage6);
+    s += zeile("istWinddruck1", istWinddruck1);
+    s += zeile("MUmgebung1", MUmgebung1);
+    s += zeile("MUmgebung2", MUmgebung2);
+    s += zeile("MUmgebung3", MUmgebung3);
+    s += zeile("istWinddruck2", istWinddruck2);
+    s += zeile("Aufsatz", Aufsatz);
+    s += zeile("Region", Region);
+    s += zeile("MZetaIndex", MZetaIndex);
+    s += zeile("MZetaWert", MZetaWert);
+    s += zeile("MZetaBez", MZetaBez);
+    s += zeile("tur", double(tur));
+    s += zeile("turUser", turUser);
+    s += zeile("DaemmungLaengeUser", DaemmungLaengeUser);
+    s += zeile("EintrittLuftIndex", EintrittLuftIndex);
+    s += zeile("EintrittLuftGitter", EintrittLuftGitter);
+    return s;
+}
+
+void Schornstein::lesen(const QStringList &zeilen)
+{
+    const QMap<QString, QString> w = schluesselTabelle(zeilen);
+
+    // Jeder Schluessel: fehlt er oder ist er unlesbar, gilt 0, false oder
+    // leer - auch gegen die Vorgabe des Konstruktors (MLage3).
+    Eintritt = ganzzahl(w, "Eintritt");
+    Winkel = zahl(w, "Winkel");
+    EintrittZeta = zahl(w, "EintrittZeta");
+    FUWahl = merker(w, "FUWahl");
+    Lage = ganzzahl(w, "Lage");
+    Bauart = ganzzahl(w, "Bauart");
+    Hinterlueftung = ganzzahl(w, "Hinterlueftung");
+    Kontakt = ganzzahl(w, "Kontakt");
+    AntUeberTraufe = zahl(w, "AntUeberTraufe");
+    Verkleidung = merker(w, "Verkleidung");
+    DaemmungArt = ganzzahl(w, "DaemmungArt");
+    Daemmschichten = w.value(QStringLiteral("Daemmschichten"));
+    DaemmungWdW = zahl(w, "DaemmungWdW");
+    DaemmungLaenge = zahl(w, "DaemmungLaenge");
+    MLage1 = merker(w, "MLage1");
+    MLage2 = merker(w, "MLage2");
+    MLage3 = merker(w, "MLage3");
+    MLage4 = merker(w, "MLage4");
+    MLage5 = merker(w, "MLage5");
+    MLage6 = merker(w, "MLage6");
+    istWinddruck1 = merker(w, "istWinddruck1");
+    MUmgebung1 = merker(w, "MUmgebung1");
+    MUmgebung2 = merker(w, "MUmgebung2");
+    MUmgebung3 = merker(w, "MUmgebung3");
+    istWinddruck2 = merker(w, "istWinddruck2");
+    Aufsatz = merker(w, "Aufsatz");
+    Region = ganzzahl(w, "Region");
+    MZetaIndex = ganzzahl(w, "MZetaIndex");
+    MZetaWert = zahl(w, "MZetaWert");
+    MZetaBez = w.value(QStringLiteral("MZetaBez"));
+    tur = float(zahl(w, "tur"));
+    turUser = merker(w, "turUser");
+    DaemmungLaengeUser = merker(w, "DaemmungLaengeUser");
+    // Fehlt der Schluessel: Lufteintritt am LAS-Kopf (550); unlesbar: 0.
+    EintrittLuftIndex = w.contains(QStringLiteral("EintrittLuftIndex")) ? ganzzahl(w, "EintrittLuftIndex") : 550;
+    EintrittLuftGitter = merker(w, "EintrittLuftGitter");
+
+    dickeDaemmschichten();
+}
+
+QString Schornstein::bauartText() const
+{
+    switch (Bauart) {
+    case 1: return tr("Schornstein mit Einsatzrohr");
+    case 2: return tr("Luft-Abgas-System, Anordnung Luft-/Abgasführung senkrecht konzentrisch, waagerecht getrennt");
+    case 3: return tr("Luft-Abgas-System, Anordnung Luft-/Abgasführung senkrecht und waagerecht konzentrisch");
+    case 4: return tr("Luft-Abgas-System, Anordnung Luft-/Abgasführung senkrecht nebenliegend, waagerecht getrennt");
+    case 5: return tr("Luft-Abgas-System, Anordnung Luft-/Abgasführung senkrecht nebenliegend, waagerecht konzentrisch");
+    default: return tr("Herkömmlicher Schornstein");
+    }
+}
+
+QString Schornstein::hinterlueftungText() const
+{
+    switch (Hinterlueftung) {
+    case 1: return tr("mit Hinterlüftung (gleichstrom)");
+    case 2: return tr("mit Hinterlüftung (gegenstrom)");
+    default: return tr("ohne Hinterlüftung");
+    }
+}
+
+QString Schornstein::lageText() const
+{
+    switch (Lage) {
+    case 1: return tr("am Gebäude");
+    case 2: return tr("im Freien");
+    default: return tr("im Gebäude");
+    }
+}
+
+// Ein NaN-Rand ist nicht erfuellt: jeder Vergleich mit NaN ist falsch.
+bool Schornstein::druckBedingungErfuellt() const
+{
+    return PZMinusPZe >= 0.0 && PZMinusPB >= 0.0;
+}
+
+bool Schornstein::temperaturBedingungErfuellt() const
+{
+    if (!(TiobMinusTg >= 0.0))
+        return false;
+    if (tirbPruefen || mintiPruefen)
+        return TirbMinusTg >= 0.0;
+    return true;
+}
+
+double Schornstein::dickeDaemmschichten()
+{
+    daemmDicke = 0.0;
+    // Ab der hinterlueftenen Luftschicht zaehlt nichts mehr: was aussen
+    // davor liegt, wird von Aussenluft umspuelt.
+    const int luftOffen = BaustoffKatalog::instanz()->indexLuftOffen;
+    double summeMm = 0.0;
+    const QStringList schichten = Daemmschichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &schicht : schichten) {
+        bool ok = false;
+        const int baustoff = schicht.section(QLatin1Char(':'), 2, 2).toInt(&ok);
+        // Ohne Katalog (Nummer 0) gibt es keine offene Luftschicht.
+        if (ok && luftOffen > 0 && baustoff == luftOffen)
+            break;
+        const double dickeMm = schicht.section(QLatin1Char(':'), 1, 1).toDouble(&ok);
+        if (ok && std::isfinite(dickeMm))
+            summeMm += dickeMm;
+    }
+    daemmDicke = summeMm / 1000.0;
+    return daemmDicke;
+}
+
+bool Schornstein::hatKopfdaemmung() const
+{
+    if (DaemmungArt == 0 || !(DaemmungLaenge > 0.0) || !(daemmDicke > 0.0))
+        return false;
+    if (istLuftAbgasSystem(Bauart))
+        return false;
+    if (Bauart == BauartEinsatzrohr) {
+        // Hinterlueftet oder mit Einsatzrohr ueber den Schacht hinaus
+        // liegt die Daemmung nicht am Abgas.
+        if (Hinterlueftung > 0)
+            return false;
+        if (Projekt::instanz()->schEinsatzrohr.istUeberSchacht())
+            return false;
+    }
+    return true;
+}
+
+void Schornstein::ersetzePlatzhalter(QString &text) const
+{
+    // Rauchsauger: ob der gewaehlte einsetzbar ist (rsAuslegung.Einsetzbar
+    // bei vorhandenRS), kommt mit der Rauchsauger-Auslegung. Bis dahin gilt
+    // keiner als einsetzbar.
+    const bool rauchsaugerEinsetzbar = false;
+    ersetzePlatzhalter(text, rauchsaugerEinsetzbar);
+}
+
+void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) const
+{
+    using Vorlage::wertSetzen;
+    Projekt *projekt = Projekt::instanz();
+
+    QString bauart = bauartText();
+    if (Bauart == BauartEinsatzrohr)
+        bauart += QStringLiteral(", ") + hinterlueftungText();
+    wertSetzen(text, QStringLiteral("%KzBauart%"), bauart);
+    wertSetzen(text, QStringLiteral("%KzLage%"), lageText());
+
+    const bool ueberdruck = projekt->typ == Projekt::TypDatenbank && projekt->waermeerzeuger.ueberdruck;
+    wertSetzen(text, QStringLiteral("%KzBetrieb%"),
+               (ueberdruck ? tr("Überdruck, ") : tr("Unterdruck, "))
+                   + (FUWahl ? tr("feucht") : tr("trocken")));
+
+    QString muendung;
+    if (MZetaIndex < 0)
+        muendung = tr("Offene Mündung");
+    else if (MZetaWert <= 0.0)
+        muendung = MZetaBez;
+    else
+        muendung = tr("%1, Zeta %2").arg(MZetaBez, komma(MZetaWert, 2));
+    wertSetzen(text, QStringLiteral("%schMZeta%"), muendung);
+
+    // Ein Eintrag, den der Katalog nicht kennt, hat keinen Namen.
+    QString eintritt = WiderstandKatalog::instanz()->widerstand(Eintritt).Bezeichnung;
+    if (Eintritt == 40)
+        eintritt += tr(", Winkel %1°").arg(QString::number(Winkel, 'g', 6));
+    eintritt += tr(", Zeta %1").arg(komma(EintrittZeta, 3));
+    wertSetzen(text, QStringLiteral("%schEintrittZeta%"), eintritt);
+
+    wertSetzen(text, QStringLiteral("%schPZ%"), komma(PZ, 2));
+    wertSetzen(text, QStringLiteral("%schPZe%"), komma(PZe, 2));
+    wertSetzen(text, QStringLiteral("%schtiob%"), komma(tiob, 2));
+    wertSetzen(text, QStringLiteral("%schtg%"), komma(tg, 2));
+    wertSetzen(text, QStringLiteral("%TiobMinusTg%"), komma(TiobMinusTg, 2));
+    // Ein Rauchsauger hilft dem Zug, nicht gegen Taupunkt oder Eisbildung:
+    // die Temperaturbedingungen bleiben ohne ihn.
+    wertSetzen(text, QStringLiteral("%TiobTgText%"), bedingungText(TiobMinusTg, false));
+
+    const bool kopf = hatKopfdaemmung();
+    blockBedingung(text, "%KopfdaemmungPruefen%", kopf);
+    if (kopf)
+        wertSetzen(text, QStringLiteral("%seDaemmschichten%"), aufbauTextHtml(Daemmschichten, QStringLiteral(" +")));
+
+    blockBedingung(text, "%TirbPruefen%", tirbPruefen);
+    if (tirbPruefen)
+        wertSetzen(text, QStringLiteral("%schtirb%"), komma(tirb, 2));
+
+    blockBedingung(text, "%TirbPruefen1%", mintiPruefen);
+    if (mintiPruefen)
+        wertSetzen(text, QStringLiteral("%schminti%"), komma(minti, 2));
+
+    const bool zweiteTemperatur = tirbPruefen || mintiPruefen;
+    blockBedingung(text, "%TirbPruefenErg%", zweiteTemperatur);
+    if (zweiteTemperatur) {
+        wertSetzen(text, QStringLiteral("%TirbMinusTg%"), komma(TirbMinusTg, 2));
+        wertSetzen(text, QStringLiteral("%TirbTgText%"), bedingungText(TirbMinusTg, false));
+    }
+
+    const bool wind = PL > 0.0;
+    blockBedingung(text, "%WinddruckPruefen%", wind);
+    if (wind)
+        wertSetzen(text, QStringLiteral("%schPL%"), tr("%1 Pa").arg(komma(PL, 2)));
+
+    wertSetzen(text, QStringLiteral("%PZMinusPZe%"), komma(PZMinusPZe, 2));
+    wertSetzen(text, QStringLiteral("%PZPZeText%"), bedingungText(PZMinusPZe, rauchsaugerEinsetzbar));
+    wertSetzen(text, QStringLiteral("%PZMinusPB%"), komma(PZMinusPB, 2));
+    wertSetzen(text, QStringLiteral("%PZPBText%"), bedingungText(PZMinusPB, rauchsaugerEinsetzbar));
+
+    const QString temperaturBedingung = FUWahl ? tr("Eisbildung") : tr("Taupunkt");
+    wertSetzen(text, QStringLiteral("%Temp1Bed%"), temperaturBedingung);
+    wertSetzen(text, QStringLiteral("%Temp2Bed%"), temperaturBedingung);
+}
+
+void Schornstein::ersetzeErgebnisPlatzhalter(QString &text) const
+{
+    using Vorlage::wertSetzen;
+    ersetzePlatzhalter(text);
+
+    wertSetzen(text, QStringLiteral("%schkoAlphaA%"), komma(alphaA, 3));
+    wertSetzen(text, QStringLiteral("%schkob%"), komma(kob, 3));
+    wertSetzen(text, QStringLiteral("%schtob%"), komma(tob, 2));
+    wertSetzen(text, QStringLiteral("%schtp%"), komma(tp, 2));
+    wertSetzen(text, QStringLiteral("%schtsp%"), komma(tsp, 2));
+    wertSetzen(text, QStringLiteral("%schtuo%"), komma(double(tuo), 2));
+
+    if (hatKopfdaemmung())
+        wertSetzen(text, QStringLiteral("%schDaemmungWdW%"), komma(DaemmungWdW, 3));
+
+    if (tirbPruefen) {
+        wertSetzen(text, QStringLiteral("%schtur%"), komma(double(tur), 1));
+        wertSetzen(text, QStringLiteral("%schAlphaAussenVor%"), komma(alphaAussenVor, 3));
+        wertSetzen(text, QStringLiteral("%schkb%"), komma(kb, 3));
+        wertSetzen(text, QStringLiteral("%schtrb%"), komma(trb, 2));
+    }
+
+    switch (Lage) {
+    case 0:
+        blockBedingung(text, "%LagePruefen%", false);
+        blockBedingung(text, "%VerkleidungPruefen%", false);
+        return;
+    case 1: {
+        blockBedingung(text, "%LagePruefen%", true);
+        blockBedingung(text, "%VerkleidungPruefen%", true);
+        // Die Eingabe bietet nur ein-, zwei- und dreiseitig; anderes bleibt leer.
+        QString kontakt;
+        switch (Kontakt) {
+        case 0: kontakt = tr("einseitig"); break;
+        case 1: kontakt = tr("zweiseitig"); break;
+        case 2: kontakt = tr("dreiseitig"); break;
+        default: break;
+        }
+        wertSetzen(text, QStringLiteral("%schKontakt%"), kontakt);
+        wertSetzen(text, QStringLiteral("%schAntUeberTraufe%"), komma(AntUeberTraufe, 1));
+        break;
+    }
+    default:
+        // Im Freien (und jeder andere Wert)
+        blockBedingung(text, "%LagePruefen%", false);
+        blockBedingung(text, "%VerkleidungPruefen%", true);
+        break;
+    }
+    wertSetzen(text, QStringLiteral("%schVerkleidung%"), Verkleidung ? tr("Vorhanden") : tr("Nicht Vorhanden"));
+}
+
+// ---------------------------------------------------------------------------
+// SchAbschnitt
+// ---------------------------------------------------------------------------
+
+SchAbschnitt::SchAbschnitt()
+    : Leitung()
+    , tuRechnung(0.0f)
+    , AlphaVerkleidung(0.0)
+    , t_iob(0.0)
+    , uDruck(0.0)
+{
+    art = ArtSchornstein;
+    Rauhigkeit = 4;
+    WdW = 0.65;
+    MantelDicke = 0.1;
+    Seite1 = 0.0;
+    ergebnisseZuruecksetzen();
+    tuRechnung = tu;
+}
+
+double SchAbschnitt::summeZeta() const
+{
+    const Projekt *projekt = Projekt::instanz();
+    double summe = Leitung::summeZeta();
+    // Einfuehrung im untersten, Muendung im obersten Abschnitt; ein
+    // einziger Abschnitt bekommt beides.
+    if (nummer == 0)
+        summe += projekt->schornstein.EintrittZeta;
+    if (nummer == projekt->anzSchAbsch - 1)
+        summe += projekt->schornstein.MZetaWert;
+    return summe;
+}
+
+bool SchAbschnitt::pruefen()
+{
+    const bool fehler = Leitung::pruefen();
+    if (Hoehe == 0.0) {
+        fehlerText += QCoreApplication::translate("Schornstein", "die wirksame Höhe fehlt\n");
+        return true;
+    }
+    return fehler;
+}
+
+void SchAbschnitt::ersetzePlatzhalter(QString &text) const
+{
+    Leitung::ersetzePlatzhalter(text);
+    Vorlage::wertSetzen(text, QStringLiteral("%scht_iob%"), komma(t_iob, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%schudruc%"), komma(uDruck, 2));
+}

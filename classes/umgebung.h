@@ -1,0 +1,99 @@
+#ifndef UMGEBUNG_H
+#define UMGEBUNG_H
+
+#include <QMap>
+#include <QtNumeric>
+#include <QString>
+#include <QStringList>
+
+#include "wertmitflag.h"
+
+// Umgebungsdaten des Projekts: Standorthoehe, Aussenluft- und
+// Zulufttemperatur, Art der Verbrennungsluftversorgung und die
+// Umgebungstemperaturen der Abgasanlage nach DIN EN 13384-1.
+// Abschnitt "<Umgebung>" der Projektdatei.
+//
+// Temperaturen in Grad C. tu<Ort>: o Muendung, b Aufstellraum, h beheizt,
+// u unbeheizt im Gebaeude, l ausserhalb des Gebaeudes; ohne Mittelteil ohne
+// hinterlueftete Schaechte, _gle_ Gleichstrom, _geg_ Gegenstrom;
+// 5P HKF ueber 5 m, 5M HKF hoechstens 5 m.
+class Umgebung
+{
+public:
+    Umgebung();
+
+    // Aussenlufttemperatur, die gilt (Grundofen nach EN 15544: 0 Grad C,
+    // solange der Benutzer sie nicht festgelegt hat).
+    double tL() const;
+    double luftdruck() const;            // Pa
+    double luftdruckTL4PzMax() const;    // Pa, Fall maximaler Zug
+    double luftdichte() const;           // kg/m3 bei tL()
+    double luftdichte0() const;          // kg/m3 bei 0 Grad C
+
+    QString schreiben() const;
+    int lesen(const QStringList &lines);
+    void ersetzePlatzhalter(QString &text) const;
+    void ersetzePlatzhalterLang(QString &text) const;
+
+    // Schluesseltabelle eines Abschnitts: Schluessel bis zum ersten "="
+    // (nicht getrimmt, leere uebersprungen), Wert dahinter getrimmt, ein
+    // spaeterer gleicher Schluessel gewinnt.
+    // Auch von Normvorgaben, NLV und BImSchV-Daten benutzt.
+    static QMap<QString, QString> schluesselWerte(const QStringList &lines)
+    {
+        QMap<QString, QString> werte;
+        for (const QString &zeile : lines) {
+            const int gleich = zeile.indexOf(QLatin1Char('='));
+            const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
+            if (schluessel.isEmpty())
+                continue;
+            werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
+        }
+        return werte;
+    }
+    // Zahl mit "." als Dezimalzeichen; keine Zahl, "nan", "inf" -> 0.
+    static double zahlWert(const QString &text)
+    {
+        bool ok = false;
+        const double x = text.trimmed().toDouble(&ok);
+        return ok && qIsFinite(x) ? x : 0.0;
+    }
+    // Ganze Zahl (dezimal); keine Zahl -> 0.
+    static int ganzzahlWert(const QString &text)
+    {
+        bool ok = false;
+        const int n = text.trimmed().toInt(&ok, 10);
+        return ok ? n : 0;
+    }
+
+    double GeoHoehe;                 // m ueber NN
+    WertMitFlag tLVorgabe;           // gespeicherte Aussenlufttemperatur, Schluessel "tL"; gelesen wird tL()
+    WertMitFlag tL4PzMax;            // Aussenlufttemperatur fuer maximalen Zug; Flag ohne Wirkung
+    double Zulufttemperatur;
+    int LuftKategorie;               // 0 Verbrennungsluftverbund, 1 Aufstellraum mit Oeffnung >= 150 cm2 ins Freie
+    double FoerderdruckZuluft;       // Pa, von der Abgasberechnung ueberschrieben
+    WertMitFlag tuo_feucht;
+    WertMitFlag tuo_trocken;
+    WertMitFlag tub;
+    WertMitFlag tuh;
+    WertMitFlag tuu;
+    WertMitFlag tuo_gle_feucht5P;
+    WertMitFlag tuo_gle_trocken;
+    WertMitFlag tub_gle;
+    WertMitFlag tuh_gle;
+    WertMitFlag tul_gle_5M;
+    WertMitFlag tuu_gle_5M;
+    WertMitFlag tuu_gle_5P;
+    WertMitFlag tuo_geg_feucht;
+    WertMitFlag tuo_geg_trocken;
+    WertMitFlag tub_geg;
+    WertMitFlag tuh_geg;
+    WertMitFlag tul_geg_5M;
+    WertMitFlag tuu_geg_5M;
+
+    // Nicht gespeichert: Umgebungstemperatur an der Muendung, die die
+    // Vorbereitung des Schornsteins bei jedem Lauf hier ablegt.
+    double tuo;
+};
+
+#endif // UMGEBUNG_H

@@ -1,0 +1,464 @@
+// Das Projekt und seine Datei (*.zef)
+#include <QtTest>
+
+#include "global.h"
+#include "projekt.h"
+#include "testumgebung.h"
+#include "textdatei.h"
+
+namespace {
+
+const QStringList oberAbschnitte = {
+    "Projekt", "Umgebung", "Norm", "Feuerst", "WE", "WKOHGR1", "WKOHGR2", "WKOHK", "Grundofen",
+    "OFKA", "Backofen", "Herd", "Grundofen15544", "VS0", "VS1", "VS2", "VS3", "VS4", "Schornstein",
+    "SCH0", "SCH1", "SCH2", "SCH3", "SCH4", "SchEinsatzrohr", "SCHER0", "SCHER1", "SCHER2",
+    "SCHER3", "SCHER4", "Luftleitung", "NLV", "AnbauWand", "RSA", "Luftverbund", "KonfErkl",
+    "Nachheizflaeche", "LASSenkrecht", "LASWaagerecht", "TAFData", "BImsSchV"};
+
+// Die Folge der Abschnitte einer Projektdatei (nur die obersten Marken).
+QStringList abschnittFolge(const QString &text)
+{
+    QStringList folge;
+    for (const QString &zeile : text.split('\n')) {
+        if (zeile.startsWith('<') && zeile.endsWith('>') && !zeile.startsWith("</")) {
+            const QString name = zeile.mid(1, zeile.size() - 2);
+            if (oberAbschnitte.contains(name))
+                folge << name;
+        }
+    }
+    return folge;
+}
+
+QString kopf(const QString &zeilen)
+{
+    return "<Projekt>\n" + zeilen + "</Projekt>\n";
+}
+
+} // namespace
+
+class TstProjekt : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void neuesProjekt();
+    void neuesProjektAbschnittsfolge();
+    void hinUndZurueck();
+    void tafDatenBleibtEinBlock();
+    void abschnittszahlenBegrenzt_data();
+    void abschnittszahlenBegrenzt();
+    void nurBenutzteAbschnitteGelesen();
+    void versionsregel_data();
+    void versionsregel();
+    void fehlendeKopfschluessel();
+    void bemerkungenMehrzeilig();
+    void zeilenumbruchInKopftextZerreisstDateiNicht();
+    void andereSchreibweiseDerMarken();
+    void crlfWieLf();
+    void geaendert();
+    void kopieUnabhaengig();
+    void raumluftabhaengig_data();
+    void raumluftabhaengig();
+    void pfadVerbinden_data();
+    void pfadVerbinden();
+    void speichernUndOeffnen();
+    void speichernMisslingtLaesstAlteDatei();
+    void oeffnenFalschesFormat();
+    void alteZuluftleitung();
+    void zuluftleitungAb408();
+
+private:
+    TestUmgebung umgebung;
+};
+
+void TstProjekt::initTestCase()
+{
+    global = new Global;
+    global->RIniDir = programmDaten("ini");
+    global->StandartGeoHoehe = 410.0;
+}
+
+void TstProjekt::neuesProjekt()
+{
+    Projekt p;
+    QCOMPARE(p.typ, 2);
+    QCOMPARE(p.anzVSAbsch, 1);
+    QCOMPARE(p.anzSchAbsch, 1);
+    QCOMPARE(p.vsAbschnitte.size(), 5);
+    QCOMPARE(p.schAbschnitte.size(), 7);
+    QCOMPARE(p.erAbschnitteRechnung.size(), 7);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(p.vsAbschnitte.at(i).nummer, i);
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(p.schAbschnitte.at(i).nummer, i);
+    QCOMPARE(p.HosenWinkelIndex, 2);
+    QVERIFY(p.StandortGleichWohnsitz);
+    QCOMPARE(p.TROLVersion, 1);
+    QCOMPARE(p.trolVersionText(), QString("TROL 04/2010"));
+    QCOMPARE(p.Datum, QDate::currentDate().toString("dd.MM.yyyy"));
+    QVERIFY(p.Bezeichnung.isEmpty() && p.Bauherr.isEmpty() && p.Bemerkungen.isEmpty());
+    // Die Hoehe des Standorts kommt aus den Einstellungen
+    QCOMPARE(p.umgebung.GeoHoehe, 410.0);
+    // Luft-Abgas-Schacht: senkrecht quadratisch in Betonformstuecken
+    QCOMPARE(p.lasSenkrecht.art, int(Leitung::ArtLASSenkrecht));
+    QCOMPARE(p.lasSenkrecht.Form, 1);
+    QCOMPARE(p.lasSenkrecht.Rauhigkeit, 7);
+    QCOMPARE(p.lasWaagerecht.art, int(Leitung::ArtLASWaagerecht));
+}
+
+void TstProjekt::neuesProjektAbschnittsfolge()
+{
+    Projekt p;
+    const QString text = p.alsText();
+    QVERIFY(text.startsWith("<Projekt>\n"));
+    const QStringList erwartet = {"Projekt", "Umgebung", "Norm", "Feuerst", "WE", "VS0",
+                                  "Schornstein", "SCH0", "Luftleitung", "LASSenkrecht",
+                                  "LASWaagerecht", "TAFData", "BImsSchV"};
+    QCOMPARE(abschnittFolge(text), erwartet);
+    QVERIFY(!text.contains("TROLVersion="));
+    QVERIFY(text.contains("<TAFData>\n</TAFData>\n"));
+    QVERIFY(text.contains("ProgramVersion=5.59\n"));
+    QVERIFY(!text.contains('\r'));
+}
+
+void TstProjekt::hinUndZurueck()
+{
+    Projekt p;
+    p.typ = Projekt::TypOffenerKamin;
+    p.anzVSAbsch = 2;
+    p.anzSchAbsch = 3;
+    p.vorhandenNLV = 1;
+    p.TROLVersion = 0;
+    p.Bezeichnung = "Kachelofen Müller";
+    p.Bauherr = "Familie Groß";
+    p.StandortGleichWohnsitz = false;
+    p.StrasseWohnsitz = "Weg 1";
+    p.optAbmMax = 0.25;
+    p.tafDaten = "AAHoehe=7.5";
+    p.schornstein.Bauart = 1;
+    p.schEinsatzrohr.alleGleich = false;
+    const QString text = p.alsText();
+    QVERIFY(text.contains("TROLVersion=0\n"));
+    QCOMPARE(abschnittFolge(text),
+             QStringList({"Projekt", "Umgebung", "Norm", "Feuerst", "OFKA", "VS0", "VS1",
+                          "Schornstein", "SCH0", "SCH1", "SCH2", "SchEinsatzrohr", "SCHER0",
+                          "SCHER1", "SCHER2", "Luftleitung", "NLV", "LASSenkrecht",
+                          "LASWaagerecht", "TAFData", "BImsSchV"}));
+
+    Projekt q;
+    q.lesenText(text);
+    QCOMPARE(q.alsText(), text);
+    QCOMPARE(q.Bezeichnung, p.Bezeichnung);
+    QCOMPARE(q.version, 559u);
+}
+
+void TstProjekt::tafDatenBleibtEinBlock()
+{
+    Projekt p;
+    p.tafDaten = "CheckF90=1\nAAHoehe=7.5";
+    QString text = p.alsText();
+    for (int runde = 0; runde < 3; ++runde) {
+        Projekt q;
+        q.lesenText(text);
+        text = q.alsText();
+    }
+    QCOMPARE(text.count("<TAFData>"), 1);
+    QCOMPARE(text.count("</TAFData>"), 1);
+    QVERIFY(text.contains("<TAFData>\nCheckF90=1\nAAHoehe=7.5\n</TAFData>\n"));
+}
+
+void TstProjekt::abschnittszahlenBegrenzt_data()
+{
+    QTest::addColumn<QString>("zeilen");
+    QTest::addColumn<int>("vs");
+    QTest::addColumn<int>("sch");
+    QTest::newRow("7 VS werden 5") << "anzVSAbsch=7\nanzSchAbsch=2\n" << 5 << 2;
+    QTest::newRow("0 SCH wird 1") << "anzVSAbsch=1\nanzSchAbsch=0\n" << 1 << 1;
+    QTest::newRow("-3 SCH wird 1") << "anzSchAbsch=-3\n" << 0 << 1;
+    QTest::newRow("0 VS bleibt 0") << "anzVSAbsch=0\nanzSchAbsch=9\n" << 0 << 5;
+    QTest::newRow("negativ VS wird 0") << "anzVSAbsch=-2\n" << 0 << 1;
+    QTest::newRow("riesig") << "anzVSAbsch=99999999999\nanzSchAbsch=2147483647\n" << 0 << 5;
+}
+
+void TstProjekt::abschnittszahlenBegrenzt()
+{
+    QFETCH(QString, zeilen);
+    QFETCH(int, vs);
+    QFETCH(int, sch);
+    Projekt p;
+    p.lesenText(kopf(zeilen));
+    QCOMPARE(p.anzVSAbsch, vs);
+    QCOMPARE(p.anzSchAbsch, sch);
+    const QString text = p.alsText();
+    QCOMPARE(text.count(QRegularExpression("^<VS\\d>$", QRegularExpression::MultilineOption)), vs);
+    QCOMPARE(text.count(QRegularExpression("^<SCH\\d>$", QRegularExpression::MultilineOption)), sch);
+}
+
+void TstProjekt::nurBenutzteAbschnitteGelesen()
+{
+    Projekt p;
+    p.lesenText(kopf("anzVSAbsch=2\n") + "<VS0>\nLaenge=1.5\n</VS0>\n<VS1>\nLaenge=2.5\n</VS1>\n"
+                + "<VS2>\nLaenge=3.5\n</VS2>\n");
+    QCOMPARE(p.vsAbschnitte.at(0).Laenge, 1.5);
+    QCOMPARE(p.vsAbschnitte.at(1).Laenge, 2.5);
+    QCOMPARE(p.vsAbschnitte.at(2).Laenge, VSAbschnitt().Laenge);
+    QCOMPARE(p.vsAbschnitte.at(2).nummer, 2);
+}
+
+void TstProjekt::versionsregel_data()
+{
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<uint>("version");
+    QTest::newRow("fehlt: 4.02") << "Bezeichnung=x\n" << 402u;
+    QTest::newRow("leer: 4.02") << "ProgramVersion=\n" << 402u;
+    QTest::newRow("unlesbar") << "ProgramVersion=x.y\n" << 0u;
+    QTest::newRow("5.59") << "ProgramVersion=5.59\n" << 559u;
+    QTest::newRow("5.6") << "ProgramVersion=5.6\n" << 560u;
+    QTest::newRow("5") << "ProgramVersion=5\n" << 500u;
+    QTest::newRow("laenger bleibt") << "ProgramVersion=5.5.1\n" << 551u;
+}
+
+void TstProjekt::versionsregel()
+{
+    QFETCH(QString, zeile);
+    QFETCH(uint, version);
+    Projekt p;
+    p.lesenText(kopf(zeile));
+    QCOMPARE(p.version, version);
+}
+
+void TstProjekt::fehlendeKopfschluessel()
+{
+    Projekt p;
+    p.HosenWinkelIndex = 4;
+    p.StandortGleichWohnsitz = false;
+    p.TROLVersion = 0;
+    p.typ = 5;
+    p.lesenText(kopf("Bezeichnung=x\n"));
+    QCOMPARE(p.HosenWinkelIndex, 2);
+    QVERIFY(p.StandortGleichWohnsitz);
+    QCOMPARE(p.TROLVersion, 1);
+    QCOMPARE(p.typ, 0);   // "AuswahlWE" fehlt: 0
+    QCOMPARE(p.anzahlZLL, 2);
+    QVERIFY(!p.VSGleichStutzen);
+}
+
+void TstProjekt::bemerkungenMehrzeilig()
+{
+    Projekt p;
+    p.Bemerkungen = "Zeile eins\nZeile zwei";
+    const QString text = p.alsText();
+    QVERIFY(text.contains("Bemerkungen=Zeile eins<br>Zeile zwei\n"));
+    Projekt q;
+    q.lesenText(text);
+    QCOMPARE(q.Bemerkungen, p.Bemerkungen);
+}
+
+void TstProjekt::zeilenumbruchInKopftextZerreisstDateiNicht()
+{
+    Projekt p;
+    p.Bauherr = "Meier\nAuswahlWE=5";
+    p.Bezeichnung = "Ofen\r\n</Projekt>";
+    Projekt q;
+    q.lesenText(p.alsText());
+    QCOMPARE(q.typ, 2);
+    QCOMPARE(q.Bauherr, QString("Meier AuswahlWE=5"));
+}
+
+void TstProjekt::andereSchreibweiseDerMarken()
+{
+    // Klein geschriebene Marken werden gefunden, aber nicht entfernt: sie
+    // kommen als Zeilen ohne "=" beim Datensatz an und stoeren nicht.
+    Projekt p;
+    p.lesenText(kopf("anzSchAbsch=1\n") + "<umgebung>\nGeoHoehe=512\n</umgebung>\n");
+    QCOMPARE(p.umgebung.GeoHoehe, 512.0);
+}
+
+void TstProjekt::crlfWieLf()
+{
+    Projekt p;
+    p.Bezeichnung = "Haus";
+    p.anzVSAbsch = 2;
+    const QString lf = p.alsText();
+    QString crlf = lf;
+    crlf.replace("\n", "\r\n");
+    QString text = crlf;
+    QTextStream ein(&text);
+    Projekt q;
+    QVERIFY(q.lesen(ein));
+    QCOMPARE(q.alsText(), lf);
+}
+
+void TstProjekt::geaendert()
+{
+    Projekt p;
+    const QString gespeichert = p.alsText();
+    QVERIFY(!p.istGeaendert(gespeichert));
+    p.fehlerListe << "Druckbedingung nicht erfüllt";
+    QVERIFY(!p.istGeaendert(gespeichert));
+    p.Bemerkungen = "x";
+    QVERIFY(p.istGeaendert(gespeichert));
+}
+
+void TstProjekt::kopieUnabhaengig()
+{
+    Projekt p;
+    p.Bezeichnung = "Original";
+    p.vsAbschnitte[0].Laenge = 1.25;
+    const QString vorher = p.alsText();
+
+    Projekt kopie;
+    kopie = p;
+    QCOMPARE(kopie.alsText(), vorher);
+    kopie.vsAbschnitte[0].Laenge = 9;
+    kopie.Bezeichnung = "Kopie";
+    QCOMPARE(p.alsText(), vorher);
+
+    p = kopie;
+    p = Projekt(p);
+    QCOMPARE(p.Bezeichnung, QString("Kopie"));
+}
+
+void TstProjekt::raumluftabhaengig_data()
+{
+    QTest::addColumn<int>("bauart");
+    QTest::addColumn<int>("luftKategorie");
+    QTest::addColumn<bool>("zuluftleitung");
+    QTest::addColumn<bool>("erwartet");
+    QTest::newRow("Einsatzrohr, Kategorie 0, keine Leitung") << 1 << 0 << false << true;
+    QTest::newRow("LAS-Bauart 4") << 4 << 0 << false << false;
+    QTest::newRow("Zuluftleitung") << 0 << 0 << true << false;
+    QTest::newRow("Kategorie 1") << 0 << 1 << false << false;
+}
+
+void TstProjekt::raumluftabhaengig()
+{
+    QFETCH(int, bauart);
+    QFETCH(int, luftKategorie);
+    QFETCH(bool, zuluftleitung);
+    QFETCH(bool, erwartet);
+    Projekt p;
+    p.schornstein.Bauart = bauart;
+    p.umgebung.LuftKategorie = luftKategorie;
+    p.luftleitung.Vorhanden = zuluftleitung;
+    QCOMPARE(p.raumluftabhaengig(), erwartet);
+}
+
+void TstProjekt::pfadVerbinden_data()
+{
+    QTest::addColumn<QString>("ordner");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("leer") << "" << "a.html" << "a.html";
+    QTest::newRow("Ordner") << "aus" << "a.html" << "aus/a.html";
+    QTest::newRow("Schraegstrich bleibt") << "aus/" << "a.html" << "aus//a.html";
+}
+
+void TstProjekt::pfadVerbinden()
+{
+    QFETCH(QString, ordner);
+    QFETCH(QString, name);
+    QFETCH(QString, erwartet);
+    QCOMPARE(::pfadVerbinden(ordner, name), erwartet);
+}
+
+void TstProjekt::speichernUndOeffnen()
+{
+    Projekt p;
+    p.Bezeichnung = "Wohnhaus Süd";
+    const QString pfad = umgebung.pfad("wohnhaus.zef");
+    QString fehler;
+    QVERIFY2(p.speichern(pfad, &fehler), qPrintable(fehler));
+    // Windows-1252: das "ü" ist ein Byte
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("Bezeichnung=Wohnhaus S\xfc" "d\n"));
+    Projekt q;
+    QVERIFY(q.oeffnen(pfad, &fehler));
+    QCOMPARE(q.Bezeichnung, p.Bezeichnung);
+    QCOMPARE(q.alsText(), p.alsText());
+}
+
+void TstProjekt::speichernMisslingtLaesstAlteDatei()
+{
+    const QString ordner = umgebung.pfad("schreibgeschuetzt");
+    QVERIFY(QDir().mkpath(ordner));
+    const QString pfad = ordner + "/alt.zef";
+    QVERIFY(schreibeTextDatei(pfad, "<Projekt>\nBezeichnung=alt\n</Projekt>\n"));
+    QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner);
+    Projekt p;
+    p.Bezeichnung = "neu";
+    QString fehler;
+    const bool ok = p.speichern(pfad, &fehler);
+    QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!ok) {   // als root ist der Ordner trotzdem beschreibbar
+        QVERIFY(fehler.contains("konnte nicht gespeichert werden"));
+        QCOMPARE(leseTextDatei(pfad), QString("<Projekt>\nBezeichnung=alt\n</Projekt>\n"));
+    }
+
+    // Auch als root: ein fehlender Ordner wird gemeldet, nicht als Erfolg
+    // verbucht, und nichts wird angelegt.
+    QVERIFY(!p.speichern(umgebung.pfad("gibtsnicht/x.zef"), &fehler));
+    QVERIFY(!QFileInfo::exists(umgebung.pfad("gibtsnicht")));
+}
+
+void TstProjekt::oeffnenFalschesFormat()
+{
+    const QString pfad = umgebung.pfad("falsch.zef");
+    QVERIFY(schreibeTextDatei(pfad, "Hallo\n<Projekt>\n</Projekt>\n"));
+    Projekt p;
+    p.Bezeichnung = "bleibt";
+    QString fehler;
+    QVERIFY(!p.oeffnen(pfad, &fehler));
+    QCOMPARE(fehler, QString("Datei %1 hat ein falsches Format!").arg(pfad));
+    QCOMPARE(p.Bezeichnung, QString("bleibt"));
+    QVERIFY(!p.oeffnen(umgebung.pfad("fehlt.zef"), &fehler));
+}
+
+void TstProjekt::alteZuluftleitung()
+{
+    // Datei der Version 4.02: die Zuluftleitung steht im Kopf, die Abschnitte
+    // in "<Zuluftltg>" und "<Zuluftltg1>"
+    Projekt p;
+    p.lesenText(kopf("ProgramVersion=4.02\nvorhandenZLL=2\nartZLL=1\n")
+                + "<Zuluftltg>\nLaenge=3\n</Zuluftltg>\n<Zuluftltg1>\nLaenge=4.5\n</Zuluftltg1>\n"
+                + "<Luftleitung>\n<ZLGlobal>\nVorhanden=0\n</ZLGlobal>\n</Luftleitung>\n");
+    QVERIFY(p.luftleitung.Vorhanden);
+    QCOMPARE(p.luftleitung.Art, 1);
+    QCOMPARE(p.luftleitung.AnzahlAbschnitte, 2);
+    QCOMPARE(p.luftleitung.AnzahlKanaele, 2);
+    QCOMPARE(p.luftleitung.abschnitt(0).Laenge, 3.0);
+    QCOMPARE(p.luftleitung.abschnitt(1).Laenge, 4.5);
+
+    // Parallele Kanaele: jeder Abschnitt uebernimmt die Kanalzahl
+    Projekt q;
+    q.lesenText(kopf("vorhandenZLL=1\nartZLL=2\nanzahlZLL=3\n") + "<Zuluftltg>\nLaenge=2\n</Zuluftltg>\n");
+    QCOMPARE(q.luftleitung.abschnitt(0).AnzahlKanaele, 3);
+
+    // Keine Leitung im Kopf: keine Leitung
+    Projekt r;
+    r.lesenText(kopf("ProgramVersion=4.07\n") + "<Zuluftltg>\nLaenge=2\n</Zuluftltg>\n");
+    QVERIFY(!r.luftleitung.Vorhanden);
+}
+
+void TstProjekt::zuluftleitungAb408()
+{
+    Projekt p;
+    p.luftleitung.Vorhanden = true;
+    p.luftleitung.abschnitt(0).Laenge = 6;
+    const QString text = p.alsText();
+    Projekt q;
+    q.lesenText(text);
+    QVERIFY(q.luftleitung.Vorhanden);
+    QCOMPARE(q.luftleitung.abschnitt(0).Laenge, 6.0);
+
+    // Ab 4.08 gelten die alten Kopfschluessel nicht mehr
+    QString mitAlt = text;
+    mitAlt.replace("ProgramVersion=5.59", "ProgramVersion=4.08\nvorhandenZLL=0");
+    Projekt r;
+    r.lesenText(mitAlt);
+    QVERIFY(r.luftleitung.Vorhanden);
+}
+
+QTEST_GUILESS_MAIN(TstProjekt)
+#include "tst_projekt.moc"
