@@ -1,54 +1,11 @@
 #include "backofen.h"
 
-#include <QMap>
-
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
+#include "schluessel.h"
 #include "vorlage.h"
 
 namespace {
-
-// Schluessel bis zum ersten "=" (ungetrimmt), Wert der getrimmte Rest;
-// eine spaetere Zeile mit demselben Schluessel gewinnt.
-QMap<QString, QString> zeilenTabelle(const QStringList &zeilen)
-{
-    QMap<QString, QString> werte;
-    for (const QString &zeile : zeilen) {
-        const int gleich = zeile.indexOf(QLatin1Char('='));
-        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
-        if (schluessel.isEmpty())
-            continue;
-        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
-    }
-    return werte;
-}
-
-// Fehlt der Schluessel oder ist der Wert keine (endliche) Zahl: 0
-double zahl(const QString &wert)
-{
-    bool ok = false;
-    const double x = wert.toDouble(&ok);
-    return ok && qIsFinite(x) ? x : 0.0;
-}
-
-int ganzzahl(const QString &wert)
-{
-    bool ok = false;
-    const int i = wert.toInt(&ok, 10);
-    return ok ? i : 0;
-}
-
-bool kennung(const QString &wert) { return ganzzahl(wert) != 0; }
-
-// Zeilenumbrueche wuerden den Abschnitt zerreissen.
-QString einzeilig(QString text)
-{
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
-
-QString zahlWert(double x) { return QString::number(x, 'g', 6); }
 
 constexpr int holzIndex = 11;   // Holz (23,1% Feuchte)
 
@@ -90,74 +47,72 @@ Backofen::Backofen()
 
 QString Backofen::schreiben() const
 {
+    using namespace Schluessel;
     QString s;
-    auto zeile = [&s](const char *schluessel, const QString &wert) {
-        s += QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
-    };
-    auto kenn = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
-    zeile("Art", QString::number(Art));
-    zeile("FormFlaeche", QString::number(FormFlaeche));
-    zeile("Breite", zahlWert(Breite));
-    zeile("Tiefe", zahlWert(Tiefe));
-    zeile("AufbauFlaeche", einzeilig(AufbauFlaeche));
-    zeile("GewoelbeHoehe", zahlWert(GewoelbeHoehe));
-    zeile("SeitenwandHoehe", zahlWert(SeitenwandHoehe));
-    zeile("AufbauGewoelbe", einzeilig(AufbauGewoelbe));
-    zeile("AufbauStirn", einzeilig(AufbauStirn));
-    zeile("BackraumTemp", zahlWert(BackraumTemp));
-    zeile("Abbrandzeit", zahlWert(Abbrandzeit));
-    zeile("Lambda", zahlWert(Lambda));
-    zeile("Brennstoff", QString::number(Brennstoff));
-    zeile("StutzenForm", QString::number(StutzenForm));
-    zeile("StutzenAbm1", zahlWert(StutzenAbm1));
-    zeile("StutzenAbm2", zahlWert(StutzenAbm2));
-    zeile("DpTuer", zahlWert(DpTuer));
-    zeile("DpBackraum", zahlWert(DpBackraum));
-    zeile("TuerHoehe", zahlWert(TuerHoehe));
-    zeile("TuerBreite", zahlWert(TuerBreite));
-    zeile("BackFlaeche", zahlWert(BackFlaeche));
-    zeile("GewoelbeDicke", zahlWert(GewoelbeDicke));
-    zeile("Speichermasse", zahlWert(Speichermasse));
-    zeile("mitIsolierung", kenn(mitIsolierung));
-    zeile("FreieEingabe", kenn(FreieEingabe));
+    s += wertZeile("Art", Art);
+    s += wertZeile("FormFlaeche", FormFlaeche);
+    s += wertZeile("Breite", Breite);
+    s += wertZeile("Tiefe", Tiefe);
+    s += wertZeile("AufbauFlaeche", einzeiligJeZeichen(AufbauFlaeche));
+    s += wertZeile("GewoelbeHoehe", GewoelbeHoehe);
+    s += wertZeile("SeitenwandHoehe", SeitenwandHoehe);
+    s += wertZeile("AufbauGewoelbe", einzeiligJeZeichen(AufbauGewoelbe));
+    s += wertZeile("AufbauStirn", einzeiligJeZeichen(AufbauStirn));
+    s += wertZeile("BackraumTemp", BackraumTemp);
+    s += wertZeile("Abbrandzeit", Abbrandzeit);
+    s += wertZeile("Lambda", Lambda);
+    s += wertZeile("Brennstoff", Brennstoff);
+    s += wertZeile("StutzenForm", StutzenForm);
+    s += wertZeile("StutzenAbm1", StutzenAbm1);
+    s += wertZeile("StutzenAbm2", StutzenAbm2);
+    s += wertZeile("DpTuer", DpTuer);
+    s += wertZeile("DpBackraum", DpBackraum);
+    s += wertZeile("TuerHoehe", TuerHoehe);
+    s += wertZeile("TuerBreite", TuerBreite);
+    s += wertZeile("BackFlaeche", BackFlaeche);
+    s += wertZeile("GewoelbeDicke", GewoelbeDicke);
+    s += wertZeile("Speichermasse", Speichermasse);
+    s += wertZeile("mitIsolierung", mitIsolierung);
+    s += wertZeile("FreieEingabe", FreieEingabe);
     return s;
 }
 
 void Backofen::lesen(const QStringList &zeilen)
 {
-    const QMap<QString, QString> w = zeilenTabelle(zeilen);
+    using namespace Schluessel;
+    const Tabelle w = tabelle(zeilen);
 
     // Fehlende oder unlesbare Werte: 0 / false / leer (nicht der Vorgabewert);
     // die Ergebnisfelder bleiben, wie sie sind.
-    Art = ganzzahl(w.value(QStringLiteral("Art")));
-    FormFlaeche = ganzzahl(w.value(QStringLiteral("FormFlaeche")));
-    Breite = zahl(w.value(QStringLiteral("Breite")));
-    Tiefe = zahl(w.value(QStringLiteral("Tiefe")));
+    Art = ganzzahl(w, QStringLiteral("Art"));
+    FormFlaeche = ganzzahl(w, QStringLiteral("FormFlaeche"));
+    Breite = zahl(w, QStringLiteral("Breite"));
+    Tiefe = zahl(w, QStringLiteral("Tiefe"));
     AufbauFlaeche = w.value(QStringLiteral("AufbauFlaeche"));
-    GewoelbeHoehe = zahl(w.value(QStringLiteral("GewoelbeHoehe")));
-    SeitenwandHoehe = zahl(w.value(QStringLiteral("SeitenwandHoehe")));
+    GewoelbeHoehe = zahl(w, QStringLiteral("GewoelbeHoehe"));
+    SeitenwandHoehe = zahl(w, QStringLiteral("SeitenwandHoehe"));
     AufbauGewoelbe = w.value(QStringLiteral("AufbauGewoelbe"));
     AufbauStirn = w.value(QStringLiteral("AufbauStirn"));
-    BackraumTemp = zahl(w.value(QStringLiteral("BackraumTemp")));
-    Abbrandzeit = zahl(w.value(QStringLiteral("Abbrandzeit")));
-    Lambda = zahl(w.value(QStringLiteral("Lambda")));
+    BackraumTemp = zahl(w, QStringLiteral("BackraumTemp"));
+    Abbrandzeit = zahl(w, QStringLiteral("Abbrandzeit"));
+    Lambda = zahl(w, QStringLiteral("Lambda"));
     // Wird nur mitgefuehrt, nie als Index benutzt
-    Brennstoff = ganzzahl(w.value(QStringLiteral("Brennstoff")));
+    Brennstoff = ganzzahl(w, QStringLiteral("Brennstoff"));
     // Stutzen ist rund, quadratisch, rechteckig oder oval; sonst rund
-    StutzenForm = ganzzahl(w.value(QStringLiteral("StutzenForm")));
+    StutzenForm = ganzzahl(w, QStringLiteral("StutzenForm"));
     if (StutzenForm < 0 || StutzenForm > 3)
         StutzenForm = 0;
-    StutzenAbm1 = zahl(w.value(QStringLiteral("StutzenAbm1")));
-    StutzenAbm2 = zahl(w.value(QStringLiteral("StutzenAbm2")));
-    DpTuer = zahl(w.value(QStringLiteral("DpTuer")));
-    DpBackraum = zahl(w.value(QStringLiteral("DpBackraum")));
-    TuerHoehe = zahl(w.value(QStringLiteral("TuerHoehe")));
-    TuerBreite = zahl(w.value(QStringLiteral("TuerBreite")));
-    BackFlaeche = zahl(w.value(QStringLiteral("BackFlaeche")));
-    GewoelbeDicke = zahl(w.value(QStringLiteral("GewoelbeDicke")));
-    Speichermasse = zahl(w.value(QStringLiteral("Speichermasse")));
-    mitIsolierung = kennung(w.value(QStringLiteral("mitIsolierung")));
-    FreieEingabe = kennung(w.value(QStringLiteral("FreieEingabe")));
+    StutzenAbm1 = zahl(w, QStringLiteral("StutzenAbm1"));
+    StutzenAbm2 = zahl(w, QStringLiteral("StutzenAbm2"));
+    DpTuer = zahl(w, QStringLiteral("DpTuer"));
+    DpBackraum = zahl(w, QStringLiteral("DpBackraum"));
+    TuerHoehe = zahl(w, QStringLiteral("TuerHoehe"));
+    TuerBreite = zahl(w, QStringLiteral("TuerBreite"));
+    BackFlaeche = zahl(w, QStringLiteral("BackFlaeche"));
+    GewoelbeDicke = zahl(w, QStringLiteral("GewoelbeDicke"));
+    Speichermasse = zahl(w, QStringLiteral("Speichermasse"));
+    mitIsolierung = flag(w, QStringLiteral("mitIsolierung"));
+    FreieEingabe = flag(w, QStringLiteral("FreieEingabe"));
 }
 
 bool Backofen::pruefen()

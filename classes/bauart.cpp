@@ -1,52 +1,11 @@
 #include "bauart.h"
 
 #include "global.h"
+#include "schluessel.h"
 #include "textdatei.h"
 
-#include <QMap>
 #include <QObject>
 #include <QStringList>
-
-namespace {
-
-// Zeilen "Schluessel=Wert" eines Katalogstuecks. Der Schluessel ist der Text
-// vor dem ersten "=" (nicht getrimmt), der Wert der Rest ohne Leerraum an den
-// Enden. Leere Zeilen, Zeilen ohne Schluessel und die Zeile "</Bauart>"
-// zaehlen nicht; bei doppelten Schluesseln gilt die spaetere Zeile.
-QMap<QString, QString> stueckWerte(const QString &stueck)
-{
-    QMap<QString, QString> werte;
-    const QStringList zeilen = stueck.split(QLatin1Char('\n'));
-    for (const QString &zeile : zeilen) {
-        const int p = zeile.indexOf(QLatin1Char('='));
-        if (p <= 0)
-            continue;
-        werte.insert(zeile.left(p), zeile.mid(p + 1).trimmed());
-    }
-    return werte;
-}
-
-// Ganzzahl; fehlt der Schluessel oder ist die Zahl kaputt: 0
-int ganzzahl(const QMap<QString, QString> &werte, const QString &schluessel)
-{
-    bool ok = false;
-    const int n = werte.value(schluessel).toInt(&ok, 10);
-    return ok ? n : 0;
-}
-
-double zahl(const QMap<QString, QString> &werte, const QString &schluessel)
-{
-    bool ok = false;
-    const double x = werte.value(schluessel).toDouble(&ok);
-    return ok ? x : 0.0;
-}
-
-bool flag(const QMap<QString, QString> &werte, const QString &schluessel)
-{
-    return ganzzahl(werte, schluessel) != 0;
-}
-
-} // namespace
 
 Bauart::Bauart()
     : Index(-2)
@@ -66,7 +25,9 @@ Bauart::Bauart()
 Bauart::Bauart(const QString &katalogStueck)
     : Bauart()
 {
-    const QMap<QString, QString> w = stueckWerte(katalogStueck);
+    using namespace Schluessel;
+    // Die Zeile "</Bauart>" hat kein "=" und zaehlt nicht.
+    const Tabelle w = katalogTabelle(katalogStueck);
     Bezeichnung = w.value(QStringLiteral("Bezeichnung"));
     if (w.contains(QStringLiteral("pixmap")))
         pixmap = w.value(QStringLiteral("pixmap"));
@@ -76,9 +37,9 @@ Bauart::Bauart(const QString &katalogStueck)
     FU = flag(w, QStringLiteral("FU"));
     Ueberdruck = flag(w, QStringLiteral("Ueberdruck"));
     Rauhigkeit = ganzzahl(w, QStringLiteral("Rauhigkeit"));
-    Wangendicke = zahl(w, QStringLiteral("Wangendicke"));
+    Wangendicke = katalogZahl(w, QStringLiteral("Wangendicke"));
     // Ohne "WDW" gibt die Bauart keinen Waermedurchlasswiderstand vor.
-    WDW = w.contains(QStringLiteral("WDW")) ? zahl(w, QStringLiteral("WDW")) : -1.0;
+    WDW = w.contains(QStringLiteral("WDW")) ? katalogZahl(w, QStringLiteral("WDW")) : -1.0;
     if (w.contains(QStringLiteral("Baustoff"))) {
         Baustoff = flag(w, QStringLiteral("Baustoff"));
         BaustoffIndex = ganzzahl(w, QStringLiteral("BaustoffIndex"));

@@ -1,8 +1,6 @@
 #include "bimschvdaten.h"
 
-#include <QMap>
-
-#include "umgebung.h"
+#include "schluessel.h"
 
 namespace {
 
@@ -90,7 +88,7 @@ const QList<double> &BImSchVDaten::teiler()
 
 QString BImSchVDaten::schreiben() const
 {
-    auto zahl = [](double x) { return QString::number(x, 'g', 6); };
+    const auto zahl = Schluessel::zahlText;
     QString s;
     s += QStringLiteral("heizlastDIN12831=%1\n").arg(zahl(heizlastDIN12831));
     s += QStringLiteral("baujahrIndex=%1\n").arg(baujahrIndex);
@@ -112,12 +110,12 @@ QString BImSchVDaten::schreiben() const
 
 int BImSchVDaten::lesen(const QStringList &lines)
 {
-    const QMap<QString, QString> werte = Umgebung::schluesselWerte(lines);
+    const Schluessel::Tabelle werte = Schluessel::tabelle(lines);
     auto zahl = [&werte](const char *schluessel) {
-        return Umgebung::zahlWert(werte.value(QLatin1String(schluessel)));
+        return Schluessel::zahl(werte, QLatin1String(schluessel));
     };
     auto ganzzahl = [&werte](const char *schluessel) {
-        return Umgebung::ganzzahlWert(werte.value(QLatin1String(schluessel)));
+        return Schluessel::ganzzahl(werte, QLatin1String(schluessel));
     };
     auto hat = [&werte](const char *schluessel) {
         return werte.contains(QLatin1String(schluessel));

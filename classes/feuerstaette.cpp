@@ -8,12 +8,9 @@
 #include "namentabellen.h"
 #include "offenerkamin.h"
 #include "projekt.h"
+#include "schluessel.h"
 #include "vorlage.h"
 #include "waermeerzeuger.h"
-
-#include <QMap>
-
-#include <cmath>
 
 namespace {
 
@@ -30,46 +27,6 @@ int brennstoffBegrenzt(int index)
 int formBegrenzt(int form)
 {
     return form >= 0 && form < anzahlStutzenFormen ? form : 0;
-}
-
-// Schluessel bis zum ersten "=" (nicht getrimmt, leere uebersprungen), Wert
-// dahinter getrimmt; ein spaeterer gleicher Schluessel gewinnt.
-QMap<QString, QString> schluesselWerte(const QStringList &zeilen)
-{
-    QMap<QString, QString> werte;
-    for (const QString &zeile : zeilen) {
-        const int gleich = zeile.indexOf(QLatin1Char('='));
-        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
-        if (schluessel.isEmpty())
-            continue;
-        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
-    }
-    return werte;
-}
-
-// "." als Dezimalzeichen; fehlend, keine Zahl, "nan", "inf" -> 0.
-double zahl(const QMap<QString, QString> &werte, const char *schluessel)
-{
-    bool ok = false;
-    const double x = werte.value(QLatin1String(schluessel)).toDouble(&ok);
-    return ok && std::isfinite(x) ? x : 0.0;
-}
-
-int ganzzahl(const QMap<QString, QString> &werte, const char *schluessel)
-{
-    bool ok = false;
-    const int i = werte.value(QLatin1String(schluessel)).toInt(&ok, 10);
-    return ok ? i : 0;
-}
-
-// Texte stehen einzeilig im Abschnitt; die Bezeichnung traegt "<br>" statt
-// eines Zeilenumbruchs.
-QString einzeilig(QString text, const QString &ersatz)
-{
-    text.replace(QLatin1String("\r\n"), ersatz);
-    text.replace(QLatin1Char('\n'), ersatz);
-    text.replace(QLatin1Char('\r'), ersatz);
-    return text;
 }
 
 QString individuell()
@@ -96,26 +53,26 @@ Feuerstaette::Feuerstaette()
 
 QString Feuerstaette::schreiben() const
 {
-    auto z = [](double x) { return QString::number(x, 'g', 6); };
-    const QString blank = QStringLiteral(" ");
+    using namespace Schluessel;
+    // Die Bezeichnung traegt "<br>" statt eines Zeilenumbruchs.
     QString s;
-    s += QStringLiteral("Bezeichnung=") + einzeilig(Bezeichnung, QStringLiteral("<br>")) + QLatin1Char('\n');
-    s += QStringLiteral("Brennstoff=%1\n").arg(Brennstoff);
-    s += QStringLiteral("Mab=%1\n").arg(z(Mab));
-    s += QStringLiteral("Tab=%1\n").arg(z(Tab));
-    s += QStringLiteral("Dp=%1\n").arg(z(Dp));
-    s += QStringLiteral("Dpu=%1\n").arg(z(Dpu));
-    s += QStringLiteral("CO2=%1\n").arg(z(CO2));
-    s += QStringLiteral("ueberdruck=%1\n").arg(ueberdruck ? 1 : 0);
-    s += QStringLiteral("StutzenForm=%1\n").arg(StutzenForm);
-    s += QStringLiteral("StutzenAbm1=%1\n").arg(z(StutzenAbm1));
-    s += QStringLiteral("StutzenAbm2=%1\n").arg(z(StutzenAbm2));
-    s += QStringLiteral("Luftbedarf1=%1\n").arg(z(Luftbedarf1));
-    s += QStringLiteral("Luftbedarf2=%1\n").arg(z(Luftbedarf2));
-    s += QStringLiteral("QN=%1\n").arg(z(QN));
-    s += QStringLiteral("Art=") + einzeilig(Art, blank) + QLatin1Char('\n');
-    s += QStringLiteral("Hersteller=") + einzeilig(Hersteller, blank) + QLatin1Char('\n');
-    s += QStringLiteral("Typ4TAF=") + einzeilig(Typ4TAF, blank) + QLatin1Char('\n');
+    s += wertZeile("Bezeichnung", einzeilig(Bezeichnung, QStringLiteral("<br>")));
+    s += wertZeile("Brennstoff", Brennstoff);
+    s += wertZeile("Mab", Mab);
+    s += wertZeile("Tab", Tab);
+    s += wertZeile("Dp", Dp);
+    s += wertZeile("Dpu", Dpu);
+    s += wertZeile("CO2", CO2);
+    s += wertZeile("ueberdruck", ueberdruck);
+    s += wertZeile("StutzenForm", StutzenForm);
+    s += wertZeile("StutzenAbm1", StutzenAbm1);
+    s += wertZeile("StutzenAbm2", StutzenAbm2);
+    s += wertZeile("Luftbedarf1", Luftbedarf1);
+    s += wertZeile("Luftbedarf2", Luftbedarf2);
+    s += wertZeile("QN", QN);
+    s += wertZeile("Art", einzeilig(Art));
+    s += wertZeile("Hersteller", einzeilig(Hersteller));
+    s += wertZeile("Typ4TAF", einzeilig(Typ4TAF));
     return s;
 }
 
@@ -123,7 +80,8 @@ QString Feuerstaette::schreiben() const
 // Vorgaben des Konstruktors (ohne "Brennstoff" also Index 0).
 int Feuerstaette::lesen(const QStringList &zeilen)
 {
-    const QMap<QString, QString> w = schluesselWerte(zeilen);
+    using namespace Schluessel;
+    const Tabelle w = tabelle(zeilen);
     Bezeichnung = w.value(QStringLiteral("Bezeichnung"));
     Brennstoff = brennstoffBegrenzt(ganzzahl(w, "Brennstoff"));
     Mab = zahl(w, "Mab");

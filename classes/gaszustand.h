@@ -12,6 +12,17 @@ public:
     // Alle Felder auf 0 (Brennstoffindex 0 eingeschlossen).
     void zuruecksetzen();
 
+    // Ein Abschnitt nach DIN EN 13384-1; gibt t_aus zurueck. Vorher gesetzt:
+    // brennstoff, co2, mab (und t_ein = t_e). art 0 Druckbedingung (mit SH),
+    // 1 Temperaturbedingung, 2 Kaltluftfall (Luftdruck bei tL4PzMax).
+    // A m², Dh/DhA/U/r/L/L_tot m, wdw m²K/W, alphaA W/(m²K), t_u °C.
+    double abschnittBerechnen(double t_e, double A, double Dh, double DhA, double U, double r,
+                              double L, double L_tot, int art, double wdw, double alphaA,
+                              float t_u);
+    // Nebenluft mNL der Nebenluftvorrichtung des Projekts bei Flaeche A
+    // (m²) zumischen.
+    void nebenluftZumischen(double A);
+
     int brennstoff;        // Brennstoffindex 0..16
     double co2;            // CO2-Gehalt, Vol-%
     double h2o;            // Wasserdampfgehalt, Vol-%

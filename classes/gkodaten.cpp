@@ -1,6 +1,7 @@
 #include "gkodaten.h"
 
 #include "hilfsfunktione.h"
+#include "schluessel.h"
 
 #include <QtGlobal>
 

@@ -2,6 +2,7 @@
 
 #include "meldung.h"
 #include "mouseeventfilter.h"
+#include "projekt.h"
 #include "textdatei.h"
 
 #include <QCoreApplication>
@@ -283,8 +284,7 @@ void Global::addToRecentFiles(QString path)
 
 QString Global::ausgabeBasisName() const
 {
-    // Die Bezeichnung kommt spaeter aus dem Projekt.
-    return ausgabeBasisName(QString());
+    return ausgabeBasisName(Projekt::instanz()->Bezeichnung);
 }
 
 QString Global::ausgabeBasisName(const QString &bezeichnung) const

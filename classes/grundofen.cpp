@@ -4,104 +4,17 @@
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
 #include "projekt.h"
+#include "schluessel.h"
 #include "vorlage.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
 
-// ---------------------------------------------------------------------------
-// Schluesseltabelle der Abschnitte
-// ---------------------------------------------------------------------------
-
-namespace Schluessel {
-
-Tabelle tabelle(const QStringList &zeilen)
-{
-    Tabelle t;
-    for (const QString &zeile : zeilen) {
-        const int p = zeile.indexOf(QLatin1Char('='));
-        // Eine Zeile ohne "=" ist ganz Schluessel, mit leerem Wert.
-        const QString schluessel = p < 0 ? zeile : zeile.left(p);
-        if (schluessel.isEmpty())
-            continue;
-        t.insert(schluessel, p < 0 ? QString() : zeile.mid(p + 1).trimmed());
-    }
-    return t;
-}
-
-QString text(const Tabelle &t, const QString &schluessel)
-{
-    return t.value(schluessel);
-}
-
-double zahlAusText(const QString &text)
-{
-    bool ok = false;
-    const double x = text.trimmed().toDouble(&ok);
-    // "nan", "inf" und Ueberlaeufe zaehlen als unlesbar
-    return ok && std::isfinite(x) ? x : 0.0;
-}
-
-int ganzzahlAusText(const QString &text)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok, 10);
-    return ok ? n : 0;
-}
-
-double zahl(const Tabelle &t, const QString &schluessel)
-{
-    return zahlAusText(t.value(schluessel));
-}
-
-int ganzzahl(const Tabelle &t, const QString &schluessel)
-{
-    return ganzzahlAusText(t.value(schluessel));
-}
-
-bool flag(const Tabelle &t, const QString &schluessel)
-{
-    return ganzzahlAusText(t.value(schluessel)) != 0;
-}
-
-WertMitFlag paar(const Tabelle &t, const QString &schluessel)
-{
-    WertMitFlag w{0.0, false};
-    w.leseWertMitFlag(t.value(schluessel));
-    return w;
-}
-
-} // namespace Schluessel
-
 namespace {
 
 using Schluessel::Tabelle;
-
-QString zeile(const char *schluessel, const QString &wert)
-{
-    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
-}
-
-QString zeile(const char *schluessel, double wert)
-{
-    return zeile(schluessel, QString::number(wert, 'g', 6));
-}
-
-QString zeile(const char *schluessel, int wert)
-{
-    return zeile(schluessel, QString::number(wert));
-}
-
-QString zeile(const char *schluessel, bool wert)
-{
-    return zeile(schluessel, QString(wert ? QLatin1Char('1') : QLatin1Char('0')));
-}
-
-QString zeile(const char *schluessel, const WertMitFlag &wert)
-{
-    return zeile(schluessel, schreibeWertMitFlag(wert));
-}
+using Schluessel::wertZeile;
 
 QString tr(const char *text)
 {
@@ -138,16 +51,16 @@ FeuerraumTuer::FeuerraumTuer()
 QString FeuerraumTuer::schreiben() const
 {
     QString s;
-    s += zeile("TuerHersteller", TuerHersteller);
-    s += zeile("TuerTyp", TuerTyp);
-    s += zeile("TuerGSBreite", TuerGSBreite);
-    s += zeile("TuerGSHoehe", TuerGSHoehe);
-    s += zeile("GSFlaecheString", GSFlaecheString);
-    s += zeile("GSFlaecheWert", GSFlaecheWert);
-    s += zeile("rechneFlaeche", rechneFlaeche);
-    s += zeile("PTuer", PTuer);
-    s += zeile("MaxBrennstoffmenge", MaxBrennstoffmenge);
-    s += zeile("PSpez", PSpez);
+    s += wertZeile("TuerHersteller", TuerHersteller);
+    s += wertZeile("TuerTyp", TuerTyp);
+    s += wertZeile("TuerGSBreite", TuerGSBreite);
+    s += wertZeile("TuerGSHoehe", TuerGSHoehe);
+    s += wertZeile("GSFlaecheString", GSFlaecheString);
+    s += wertZeile("GSFlaecheWert", GSFlaecheWert);
+    s += wertZeile("rechneFlaeche", rechneFlaeche);
+    s += wertZeile("PTuer", PTuer);
+    s += wertZeile("MaxBrennstoffmenge", MaxBrennstoffmenge);
+    s += wertZeile("PSpez", PSpez);
     return s;
 }
 
@@ -186,21 +99,21 @@ FeuerraumIndustrie::FeuerraumIndustrie()
 QString FeuerraumIndustrie::schreiben() const
 {
     QString s;
-    s += zeile("FRHersteller", FRHersteller);
-    s += zeile("FRTyp", FRTyp);
-    s += zeile("FRMab", FRMab);
-    s += zeile("FRTab", FRTab);
-    s += zeile("FRDp", FRDp);
-    s += zeile("FRQN", FRQN);
-    s += zeile("FRQF", FRQF);
-    s += zeile("FRBs", FRBs);
-    s += zeile("FRBreite", FRBreite);
-    s += zeile("FRTiefe", FRTiefe);
-    s += zeile("FRHoehe", FRHoehe);
-    s += zeile("FRFGBreite", FRFGBreite);
-    s += zeile("FRFGHoehe", FRFGHoehe);
-    s += zeile("FRVlo", FRVlo);
-    s += zeile("FRVLB", FRVLB);
+    s += wertZeile("FRHersteller", FRHersteller);
+    s += wertZeile("FRTyp", FRTyp);
+    s += wertZeile("FRMab", FRMab);
+    s += wertZeile("FRTab", FRTab);
+    s += wertZeile("FRDp", FRDp);
+    s += wertZeile("FRQN", FRQN);
+    s += wertZeile("FRQF", FRQF);
+    s += wertZeile("FRBs", FRBs);
+    s += wertZeile("FRBreite", FRBreite);
+    s += wertZeile("FRTiefe", FRTiefe);
+    s += wertZeile("FRHoehe", FRHoehe);
+    s += wertZeile("FRFGBreite", FRFGBreite);
+    s += wertZeile("FRFGHoehe", FRFGHoehe);
+    s += wertZeile("FRVlo", FRVlo);
+    s += wertZeile("FRVLB", FRVLB);
     return s;
 }
 
@@ -286,30 +199,30 @@ FeuerraumIndividuell::FeuerraumIndividuell()
 QString FeuerraumIndividuell::schreiben() const
 {
     QString s;
-    s += zeile("Bauart", Bauart);
-    s += zeile("QN", QN);
-    s += zeile("AktiveOberflaeche", AktiveOberflaeche);
-    s += zeile("AktiveOberflaecheString", AktiveOberflaecheString);
-    s += zeile("Brennstoff", Brennstoff);
-    s += zeile("BrennstoffMenge", BrennstoffMenge);
-    s += zeile("Abbrandzeit", Abbrandzeit);
-    s += zeile("Aufteilung", Aufteilung);
-    s += zeile("VLTemp", VLTemp);
-    s += zeile("Lambda", Lambda);
-    s += zeile("Wirkungsgrad", Wirkungsgrad);
-    s += zeile("Breite", Breite);
-    s += zeile("Tiefe", Tiefe);
-    s += zeile("MittlereHoehe", MittlereHoehe);
-    s += zeile("Luftspalt", Luftspalt);
-    s += zeile("Gewoelbe", Gewoelbe);
-    s += zeile("HoeheSeitenwand", HoeheSeitenwand);
-    s += zeile("HoeheGewoelbe", HoeheGewoelbe);
-    s += zeile("Prallplatte", Prallplatte);
-    s += zeile("DpTuer", DpTuer);
-    s += zeile("Mab", Mab);
-    s += zeile("Tab", Tab);
-    s += zeile("VLB", VLB);
-    s += zeile("VLOQuer", VLOQuer);
+    s += wertZeile("Bauart", Bauart);
+    s += wertZeile("QN", QN);
+    s += wertZeile("AktiveOberflaeche", AktiveOberflaeche);
+    s += wertZeile("AktiveOberflaecheString", AktiveOberflaecheString);
+    s += wertZeile("Brennstoff", Brennstoff);
+    s += wertZeile("BrennstoffMenge", BrennstoffMenge);
+    s += wertZeile("Abbrandzeit", Abbrandzeit);
+    s += wertZeile("Aufteilung", Aufteilung);
+    s += wertZeile("VLTemp", VLTemp);
+    s += wertZeile("Lambda", Lambda);
+    s += wertZeile("Wirkungsgrad", Wirkungsgrad);
+    s += wertZeile("Breite", Breite);
+    s += wertZeile("Tiefe", Tiefe);
+    s += wertZeile("MittlereHoehe", MittlereHoehe);
+    s += wertZeile("Luftspalt", Luftspalt);
+    s += wertZeile("Gewoelbe", Gewoelbe);
+    s += wertZeile("HoeheSeitenwand", HoeheSeitenwand);
+    s += wertZeile("HoeheGewoelbe", HoeheGewoelbe);
+    s += wertZeile("Prallplatte", Prallplatte);
+    s += wertZeile("DpTuer", DpTuer);
+    s += wertZeile("Mab", Mab);
+    s += wertZeile("Tab", Tab);
+    s += wertZeile("VLB", VLB);
+    s += wertZeile("VLOQuer", VLOQuer);
     s += tuer.schreiben();
     return s;
 }
@@ -451,13 +364,13 @@ Grundofen::Grundofen()
 QString Grundofen::schreiben() const
 {
     QString s;
-    s += zeile("Tab", Tab);
-    s += zeile("DpGesamt", DpGesamt);
-    s += zeile("StutzenForm", StutzenForm);
-    s += zeile("StutzenAbm1", StutzenAbm1);
-    s += zeile("StutzenAbm2", StutzenAbm2);
-    s += zeile("Zeitko", Zeitko);
-    s += zeile("AuswahlFeuerraum", AuswahlFeuerraum);
+    s += wertZeile("Tab", Tab);
+    s += wertZeile("DpGesamt", DpGesamt);
+    s += wertZeile("StutzenForm", StutzenForm);
+    s += wertZeile("StutzenAbm1", StutzenAbm1);
+    s += wertZeile("StutzenAbm2", StutzenAbm2);
+    s += wertZeile("Zeitko", Zeitko);
+    s += wertZeile("AuswahlFeuerraum", AuswahlFeuerraum);
     // Nur der gewaehlte Feuerraum wird gespeichert. Beim eigenen Feuerraum
     // steht "Tab" ein zweites Mal (Feuerraumaustritt); lesen() nimmt fuer
     // den Ofen die erste Zeile.

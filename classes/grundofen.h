@@ -10,26 +10,7 @@
 class GKOFRDaten;
 class GKOBRDaten;
 
-// Lesen der Abschnitte der Grundoefen und ihrer Altdaten: eine Tabelle
-// Schluessel -> Wert aus den Zeilen (Schluessel = Text vor dem ersten "=",
-// ungetrimmt; Wert = Rest, getrimmt; die letzte Zeile eines Schluessels
-// gilt). Ein fehlender Schluessel oder ein unlesbarer Wert ergibt 0, false
-// oder den leeren Text - nicht den Vorgabewert des Konstruktors.
-namespace Schluessel {
-
-using Tabelle = QMap<QString, QString>;
-
-Tabelle tabelle(const QStringList &zeilen);
-QString text(const Tabelle &t, const QString &schluessel);
-double zahl(const Tabelle &t, const QString &schluessel);     // C-Locale, "nan"/"inf" -> 0
-int ganzzahl(const Tabelle &t, const QString &schluessel);    // dezimal, "2.0" -> 0
-bool flag(const Tabelle &t, const QString &schluessel);       // ganze Zahl != 0
-WertMitFlag paar(const Tabelle &t, const QString &schluessel); // "Wert<Flag"
-
-double zahlAusText(const QString &text);
-int ganzzahlAusText(const QString &text);
-
-} // namespace Schluessel
+#include "schluessel.h"
 
 // Feuerraumtuer eines Grundofens (Eintrag der Tuerliste "gotuere.ini").
 class FeuerraumTuer

@@ -2,6 +2,7 @@
 
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
+#include "schluessel.h"
 #include "vorlage.h"
 
 #include <QCoreApplication>
@@ -9,11 +10,6 @@
 #include <cmath>
 
 namespace {
-
-QString zeile(const char *schluessel, const QString &wert)
-{
-    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
-}
 
 QString tr(const char *text)
 {
@@ -37,17 +33,18 @@ Grundofen15544::Grundofen15544()
 
 QString Grundofen15544::schreiben() const
 {
+    using Schluessel::wertZeile;
     QString s;
-    s += zeile("QN", schreibeWertMitFlag(QN));
-    s += zeile("Speicherdauer", QString::number(Speicherdauer, 'g', 6));
-    s += zeile("Breite", schreibeWertMitFlag(Breite));
-    s += zeile("Tiefe", schreibeWertMitFlag(Tiefe));
-    s += zeile("Hoehe", schreibeWertMitFlag(Hoehe));
-    s += zeile("Luftspalt", QString::number(Luftspalt ? 1 : 0));
-    s += zeile("Gewoelbe", QString::number(Gewoelbe ? 1 : 0));
-    s += zeile("Oval", QString::number(Oval ? 1 : 0));
-    s += zeile("HoeheSeitenwand", schreibeWertMitFlag(HoeheSeitenwand));
-    s += zeile("HoeheGewoelbe", schreibeWertMitFlag(HoeheGewoelbe));
+    s += wertZeile("QN", QN);
+    s += wertZeile("Speicherdauer", Speicherdauer);
+    s += wertZeile("Breite", Breite);
+    s += wertZeile("Tiefe", Tiefe);
+    s += wertZeile("Hoehe", Hoehe);
+    s += wertZeile("Luftspalt", Luftspalt);
+    s += wertZeile("Gewoelbe", Gewoelbe);
+    s += wertZeile("Oval", Oval);
+    s += wertZeile("HoeheSeitenwand", HoeheSeitenwand);
+    s += wertZeile("HoeheGewoelbe", HoeheGewoelbe);
     s += tuer.schreiben();
     return s;
 }

@@ -1,6 +1,6 @@
 #include "heizeinsatz.h"
 
-#include "grundofen.h"
+#include "schluessel.h"
 
 Heizeinsatz::Heizeinsatz()
     : Qnohne(0.0), Brennstoff(0), Mab(0.0), Dp(0.0), The(0.0), Ahf(0.0), Qnmit(0.0),

@@ -1,62 +1,11 @@
 #include "herd.h"
 
-#include <QMap>
-
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
+#include "schluessel.h"
 #include "vorlage.h"
 
 namespace {
-
-// Schluessel bis zum ersten "=" (ungetrimmt), Wert der getrimmte Rest;
-// eine spaetere Zeile mit demselben Schluessel gewinnt.
-QMap<QString, QString> zeilenTabelle(const QStringList &zeilen)
-{
-    QMap<QString, QString> werte;
-    for (const QString &zeile : zeilen) {
-        const int gleich = zeile.indexOf(QLatin1Char('='));
-        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
-        if (schluessel.isEmpty())
-            continue;
-        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
-    }
-    return werte;
-}
-
-// Fehlt der Schluessel oder ist der Wert keine (endliche) Zahl: 0
-double zahl(const QString &wert)
-{
-    bool ok = false;
-    const double x = wert.toDouble(&ok);
-    return ok && qIsFinite(x) ? x : 0.0;
-}
-
-int ganzzahl(const QString &wert)
-{
-    bool ok = false;
-    const int i = wert.toInt(&ok, 10);
-    return ok ? i : 0;
-}
-
-bool kennung(const QString &wert) { return ganzzahl(wert) != 0; }
-
-// Fehlender Schluessel: leerer Text, also 0 mit geloeschter Kennung
-WertMitFlag wertMitFlag(const QString &wert)
-{
-    WertMitFlag w;
-    w.leseWertMitFlag(wert);
-    return w;
-}
-
-// Zeilenumbrueche wuerden den Abschnitt zerreissen.
-QString einzeilig(QString text)
-{
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
-
-QString zahlWert(double x) { return QString::number(x, 'g', 6); }
 
 // Bereich "von bis bis" eines Zugquerschnitts in cm², ±10 %
 QString querschnittBereich(double querschnitt)
@@ -113,74 +62,72 @@ Herd::~Herd() = default;
 
 QString Herd::schreiben() const
 {
+    using namespace Schluessel;
     QString s;
-    auto zeile = [&s](const char *schluessel, const QString &wert) {
-        s += QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
-    };
-    auto kenn = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
-    zeile("MaterialPlatteDirekt", QString::number(MaterialPlatteDirekt));
-    zeile("MaterialPlatteIndirekt", QString::number(MaterialPlatteIndirekt));
-    zeile("FlaechePlatteDirekt", zahlWert(FlaechePlatteDirekt));
-    zeile("FlaechePlatteIndirekt", zahlWert(FlaechePlatteIndirekt));
-    zeile("FlaecheFRSeite", zahlWert(FlaecheFRSeite));
-    zeile("FlaecheZuegeSeite", zahlWert(FlaecheZuegeSeite));
-    zeile("FlaecheFronten", zahlWert(FlaecheFronten));
-    zeile("FlaecheBackfach", zahlWert(FlaecheBackfach));
-    zeile("FlaecheSonst", zahlWert(FlaecheSonst));
-    zeile("FlaechePlatteDirektString", einzeilig(FlaechePlatteDirektString));
-    zeile("FlaechePlatteIndirektString", einzeilig(FlaechePlatteIndirektString));
-    zeile("FlaecheFRSeiteString", einzeilig(FlaecheFRSeiteString));
-    zeile("FlaecheZuegeSeiteString", einzeilig(FlaecheZuegeSeiteString));
-    zeile("FlaecheFrontenString", einzeilig(FlaecheFrontenString));
-    zeile("FlaecheBackfachString", einzeilig(FlaecheBackfachString));
-    zeile("FlaecheSonstString", einzeilig(FlaecheSonstString));
-    zeile("Bauweise", QString::number(Bauweise));
-    zeile("InhaltWasserschiff", zahlWert(InhaltWasserschiff));
-    zeile("InhaltKessel", zahlWert(InhaltKessel));
-    zeile("WasserLeistung", zahlWert(WasserLeistung));
-    zeile("Brennstoff", QString::number(Brennstoff));
-    zeile("lambda", schreibeWertMitFlag(lambda));
-    zeile("alpha", schreibeWertMitFlag(alpha));
-    zeile("FlachFeuerung", kenn(FlachFeuerung));
-    zeile("NennLeistung", schreibeWertMitFlag(NennLeistung));
-    zeile("RaumHeizLeistung", zahlWert(RaumHeizLeistung));
-    zeile("Durchsatz", zahlWert(Durchsatz));
-    zeile("Mab", zahlWert(Mab));
-    zeile("vlb", zahlWert(vlb));
-    zeile("MinFlaecheRost", zahlWert(MinFlaecheRost));
-    zeile("MaxFlaecheRost", zahlWert(MaxFlaecheRost));
-    zeile("FlaecheRost", schreibeWertMitFlag(FlaecheRost));
-    zeile("QuerschnittErsterZug", zahlWert(QuerschnittErsterZug));
-    zeile("QuerschnittLetzterZug", zahlWert(QuerschnittLetzterZug));
-    zeile("eta", zahlWert(eta));
-    zeile("KesselHerd", kenn(KesselHerd));
-    zeile("FlaecheKessel", zahlWert(FlaecheKessel));
-    zeile("dP_Brennraum", zahlWert(dP_Brennraum));
-    zeile("dP_Tuer", zahlWert(dP_Tuer));
-    zeile("DpGesamt", zahlWert(DpGesamt));
-    zeile("T_Fr", zahlWert(T_Fr));
-    zeile("Tab", zahlWert(Tab));
-    zeile("StutzenForm", QString::number(StutzenForm));
-    zeile("StutzenAbm1", zahlWert(StutzenAbm1));
-    zeile("StutzenAbm2", zahlWert(StutzenAbm2));
+    s += wertZeile("MaterialPlatteDirekt", MaterialPlatteDirekt);
+    s += wertZeile("MaterialPlatteIndirekt", MaterialPlatteIndirekt);
+    s += wertZeile("FlaechePlatteDirekt", FlaechePlatteDirekt);
+    s += wertZeile("FlaechePlatteIndirekt", FlaechePlatteIndirekt);
+    s += wertZeile("FlaecheFRSeite", FlaecheFRSeite);
+    s += wertZeile("FlaecheZuegeSeite", FlaecheZuegeSeite);
+    s += wertZeile("FlaecheFronten", FlaecheFronten);
+    s += wertZeile("FlaecheBackfach", FlaecheBackfach);
+    s += wertZeile("FlaecheSonst", FlaecheSonst);
+    s += wertZeile("FlaechePlatteDirektString", einzeiligJeZeichen(FlaechePlatteDirektString));
+    s += wertZeile("FlaechePlatteIndirektString", einzeiligJeZeichen(FlaechePlatteIndirektString));
+    s += wertZeile("FlaecheFRSeiteString", einzeiligJeZeichen(FlaecheFRSeiteString));
+    s += wertZeile("FlaecheZuegeSeiteString", einzeiligJeZeichen(FlaecheZuegeSeiteString));
+    s += wertZeile("FlaecheFrontenString", einzeiligJeZeichen(FlaecheFrontenString));
+    s += wertZeile("FlaecheBackfachString", einzeiligJeZeichen(FlaecheBackfachString));
+    s += wertZeile("FlaecheSonstString", einzeiligJeZeichen(FlaecheSonstString));
+    s += wertZeile("Bauweise", Bauweise);
+    s += wertZeile("InhaltWasserschiff", InhaltWasserschiff);
+    s += wertZeile("InhaltKessel", InhaltKessel);
+    s += wertZeile("WasserLeistung", WasserLeistung);
+    s += wertZeile("Brennstoff", Brennstoff);
+    s += wertZeile("lambda", lambda);
+    s += wertZeile("alpha", alpha);
+    s += wertZeile("FlachFeuerung", FlachFeuerung);
+    s += wertZeile("NennLeistung", NennLeistung);
+    s += wertZeile("RaumHeizLeistung", RaumHeizLeistung);
+    s += wertZeile("Durchsatz", Durchsatz);
+    s += wertZeile("Mab", Mab);
+    s += wertZeile("vlb", vlb);
+    s += wertZeile("MinFlaecheRost", MinFlaecheRost);
+    s += wertZeile("MaxFlaecheRost", MaxFlaecheRost);
+    s += wertZeile("FlaecheRost", FlaecheRost);
+    s += wertZeile("QuerschnittErsterZug", QuerschnittErsterZug);
+    s += wertZeile("QuerschnittLetzterZug", QuerschnittLetzterZug);
+    s += wertZeile("eta", eta);
+    s += wertZeile("KesselHerd", KesselHerd);
+    s += wertZeile("FlaecheKessel", FlaecheKessel);
+    s += wertZeile("dP_Brennraum", dP_Brennraum);
+    s += wertZeile("dP_Tuer", dP_Tuer);
+    s += wertZeile("DpGesamt", DpGesamt);
+    s += wertZeile("T_Fr", T_Fr);
+    s += wertZeile("Tab", Tab);
+    s += wertZeile("StutzenForm", StutzenForm);
+    s += wertZeile("StutzenAbm1", StutzenAbm1);
+    s += wertZeile("StutzenAbm2", StutzenAbm2);
     return s;
 }
 
 void Herd::lesen(const QStringList &zeilen)
 {
-    const QMap<QString, QString> w = zeilenTabelle(zeilen);
+    using namespace Schluessel;
+    const Tabelle w = tabelle(zeilen);
 
     // Fehlende oder unlesbare Werte: 0 / false / leer / Kennung geloescht,
     // nicht der Vorgabewert (fehlendes "lambda" ergibt 0).
-    MaterialPlatteDirekt = ganzzahl(w.value(QStringLiteral("MaterialPlatteDirekt")));
-    MaterialPlatteIndirekt = ganzzahl(w.value(QStringLiteral("MaterialPlatteIndirekt")));
-    FlaechePlatteDirekt = zahl(w.value(QStringLiteral("FlaechePlatteDirekt")));
-    FlaechePlatteIndirekt = zahl(w.value(QStringLiteral("FlaechePlatteIndirekt")));
-    FlaecheFRSeite = zahl(w.value(QStringLiteral("FlaecheFRSeite")));
-    FlaecheZuegeSeite = zahl(w.value(QStringLiteral("FlaecheZuegeSeite")));
-    FlaecheFronten = zahl(w.value(QStringLiteral("FlaecheFronten")));
-    FlaecheBackfach = zahl(w.value(QStringLiteral("FlaecheBackfach")));
-    FlaecheSonst = zahl(w.value(QStringLiteral("FlaecheSonst")));
+    MaterialPlatteDirekt = ganzzahl(w, QStringLiteral("MaterialPlatteDirekt"));
+    MaterialPlatteIndirekt = ganzzahl(w, QStringLiteral("MaterialPlatteIndirekt"));
+    FlaechePlatteDirekt = zahl(w, QStringLiteral("FlaechePlatteDirekt"));
+    FlaechePlatteIndirekt = zahl(w, QStringLiteral("FlaechePlatteIndirekt"));
+    FlaecheFRSeite = zahl(w, QStringLiteral("FlaecheFRSeite"));
+    FlaecheZuegeSeite = zahl(w, QStringLiteral("FlaecheZuegeSeite"));
+    FlaecheFronten = zahl(w, QStringLiteral("FlaecheFronten"));
+    FlaecheBackfach = zahl(w, QStringLiteral("FlaecheBackfach"));
+    FlaecheSonst = zahl(w, QStringLiteral("FlaecheSonst"));
     FlaechePlatteDirektString = w.value(QStringLiteral("FlaechePlatteDirektString"));
     FlaechePlatteIndirektString = w.value(QStringLiteral("FlaechePlatteIndirektString"));
     FlaecheFRSeiteString = w.value(QStringLiteral("FlaecheFRSeiteString"));
@@ -188,41 +135,41 @@ void Herd::lesen(const QStringList &zeilen)
     FlaecheFrontenString = w.value(QStringLiteral("FlaecheFrontenString"));
     FlaecheBackfachString = w.value(QStringLiteral("FlaecheBackfachString"));
     FlaecheSonstString = w.value(QStringLiteral("FlaecheSonstString"));
-    Bauweise = ganzzahl(w.value(QStringLiteral("Bauweise")));
-    InhaltWasserschiff = zahl(w.value(QStringLiteral("InhaltWasserschiff")));
-    InhaltKessel = zahl(w.value(QStringLiteral("InhaltKessel")));
-    WasserLeistung = zahl(w.value(QStringLiteral("WasserLeistung")));
+    Bauweise = ganzzahl(w, QStringLiteral("Bauweise"));
+    InhaltWasserschiff = zahl(w, QStringLiteral("InhaltWasserschiff"));
+    InhaltKessel = zahl(w, QStringLiteral("InhaltKessel"));
+    WasserLeistung = zahl(w, QStringLiteral("WasserLeistung"));
     // Brennstoffindex: ausserhalb der Brennstofftabelle wie unlesbar, also 0
-    Brennstoff = ganzzahl(w.value(QStringLiteral("Brennstoff")));
+    Brennstoff = ganzzahl(w, QStringLiteral("Brennstoff"));
     if (Brennstoff < 0 || Brennstoff >= anzahlBrennstoffe())
         Brennstoff = 0;
-    lambda = wertMitFlag(w.value(QStringLiteral("lambda")));
-    alpha = wertMitFlag(w.value(QStringLiteral("alpha")));
-    FlachFeuerung = kennung(w.value(QStringLiteral("FlachFeuerung")));
-    NennLeistung = wertMitFlag(w.value(QStringLiteral("NennLeistung")));
-    RaumHeizLeistung = zahl(w.value(QStringLiteral("RaumHeizLeistung")));
-    Durchsatz = zahl(w.value(QStringLiteral("Durchsatz")));
-    Mab = zahl(w.value(QStringLiteral("Mab")));
-    vlb = zahl(w.value(QStringLiteral("vlb")));
-    MinFlaecheRost = zahl(w.value(QStringLiteral("MinFlaecheRost")));
-    MaxFlaecheRost = zahl(w.value(QStringLiteral("MaxFlaecheRost")));
-    FlaecheRost = wertMitFlag(w.value(QStringLiteral("FlaecheRost")));
-    QuerschnittErsterZug = zahl(w.value(QStringLiteral("QuerschnittErsterZug")));
-    QuerschnittLetzterZug = zahl(w.value(QStringLiteral("QuerschnittLetzterZug")));
-    eta = zahl(w.value(QStringLiteral("eta")));
-    KesselHerd = kennung(w.value(QStringLiteral("KesselHerd")));
-    FlaecheKessel = zahl(w.value(QStringLiteral("FlaecheKessel")));
-    dP_Brennraum = zahl(w.value(QStringLiteral("dP_Brennraum")));
-    dP_Tuer = zahl(w.value(QStringLiteral("dP_Tuer")));
-    DpGesamt = zahl(w.value(QStringLiteral("DpGesamt")));
-    T_Fr = zahl(w.value(QStringLiteral("T_Fr")));
-    Tab = zahl(w.value(QStringLiteral("Tab")));
+    lambda = paar(w, QStringLiteral("lambda"));
+    alpha = paar(w, QStringLiteral("alpha"));
+    FlachFeuerung = flag(w, QStringLiteral("FlachFeuerung"));
+    NennLeistung = paar(w, QStringLiteral("NennLeistung"));
+    RaumHeizLeistung = zahl(w, QStringLiteral("RaumHeizLeistung"));
+    Durchsatz = zahl(w, QStringLiteral("Durchsatz"));
+    Mab = zahl(w, QStringLiteral("Mab"));
+    vlb = zahl(w, QStringLiteral("vlb"));
+    MinFlaecheRost = zahl(w, QStringLiteral("MinFlaecheRost"));
+    MaxFlaecheRost = zahl(w, QStringLiteral("MaxFlaecheRost"));
+    FlaecheRost = paar(w, QStringLiteral("FlaecheRost"));
+    QuerschnittErsterZug = zahl(w, QStringLiteral("QuerschnittErsterZug"));
+    QuerschnittLetzterZug = zahl(w, QStringLiteral("QuerschnittLetzterZug"));
+    eta = zahl(w, QStringLiteral("eta"));
+    KesselHerd = flag(w, QStringLiteral("KesselHerd"));
+    FlaecheKessel = zahl(w, QStringLiteral("FlaecheKessel"));
+    dP_Brennraum = zahl(w, QStringLiteral("dP_Brennraum"));
+    dP_Tuer = zahl(w, QStringLiteral("dP_Tuer"));
+    DpGesamt = zahl(w, QStringLiteral("DpGesamt"));
+    T_Fr = zahl(w, QStringLiteral("T_Fr"));
+    Tab = zahl(w, QStringLiteral("Tab"));
     // Stutzen ist rund, quadratisch, rechteckig oder oval; sonst rund
-    StutzenForm = ganzzahl(w.value(QStringLiteral("StutzenForm")));
+    StutzenForm = ganzzahl(w, QStringLiteral("StutzenForm"));
     if (StutzenForm < 0 || StutzenForm > 3)
         StutzenForm = 0;
-    StutzenAbm1 = zahl(w.value(QStringLiteral("StutzenAbm1")));
-    StutzenAbm2 = zahl(w.value(QStringLiteral("StutzenAbm2")));
+    StutzenAbm1 = zahl(w, QStringLiteral("StutzenAbm1"));
+    StutzenAbm2 = zahl(w, QStringLiteral("StutzenAbm2"));
 }
 
 bool Herd::pruefen()

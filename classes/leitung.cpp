@@ -1,7 +1,6 @@
 #include "leitung.h"
 
 #include <QCoreApplication>
-#include <QMap>
 #include <QObject>
 
 #include <cmath>
@@ -11,60 +10,10 @@
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
 #include "projekt.h"
+#include "schluessel.h"
 #include "vorlage.h"
 
 namespace {
-
-// Zahlen aus der Projektdatei: was nicht lesbar ist (auch "nan", "inf"),
-// ergibt 0.
-double zahl(const QMap<QString, QString> &m, const QString &schluessel)
-{
-    bool ok = false;
-    const double x = m.value(schluessel).toDouble(&ok);
-    return (ok && std::isfinite(x)) ? x : 0.0;
-}
-
-int ganzzahl(const QMap<QString, QString> &m, const QString &schluessel)
-{
-    bool ok = false;
-    const int i = m.value(schluessel).toInt(&ok, 10);
-    return ok ? i : 0;
-}
-
-// Kennung: wahr, wenn die Zahl nicht 0 ist ("true" ist also falsch).
-bool kennung(const QMap<QString, QString> &m, const QString &schluessel)
-{
-    return ganzzahl(m, schluessel) != 0;
-}
-
-QString zeile(const char *schluessel, const QString &wert)
-{
-    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
-}
-
-// Texte (Schichtaufbau, Hersteller, Typ) stehen in einer Zeile: ein
-// Zeilenumbruch darin wuerde weitere Schluessel oder Tags vortaeuschen.
-QString einzeilig(QString text)
-{
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
-
-QString zeile(const char *schluessel, int wert)
-{
-    return zeile(schluessel, QString::number(wert));
-}
-
-QString zeile(const char *schluessel, double wert)
-{
-    return zeile(schluessel, QString::number(wert, 'g', 6));
-}
-
-QString zeile(const char *schluessel, bool wert)
-{
-    return zeile(schluessel, QString::number(wert ? 1 : 0));
-}
 
 // Rauigkeit einer Zeile der Kanalwerkstoff-Tabelle; ein Index aus der Datei
 // ausserhalb der Tabelle gilt als der Standardwerkstoff.
@@ -164,55 +113,53 @@ void Leitung::ergebnisseZuruecksetzen()
 
 QString Leitung::schreiben() const
 {
+    using namespace Schluessel;
+    // Texte (Schichtaufbau, Hersteller, Typ) stehen in einer Zeile; hier
+    // wird jedes "\r" und "\n" fuer sich ein Blank.
     QString s;
-    s += zeile("Bauart", Bauart);
-    s += zeile("Form", Form);
-    s += zeile("Seite1", Seite1);
-    s += zeile("Seite2", Seite2);
-    s += zeile("Dh", Dh);
-    s += zeile("DhA", DhA);
-    s += zeile("Laenge", Laenge);
-    s += zeile("Hoehe", Hoehe);
-    s += zeile("Rauhigkeit", Rauhigkeit);
-    s += zeile("WRauhigkeit", WRauhigkeit);
-    s += zeile("WdW", WdW);
-    s += zeile("MantelDicke", MantelDicke);
-    s += zeile("Uebergang", Uebergang);
-    s += zeile("AnteileFrei", AnteileFrei);
-    s += zeile("AnteileKalt", AnteileKalt);
-    s += zeile("AnteileWarm", AnteileWarm);
-    s += zeile("AnteileProzent", AnteileProzent);
+    s += wertZeile("Bauart", Bauart);
+    s += wertZeile("Form", Form);
+    s += wertZeile("Seite1", Seite1);
+    s += wertZeile("Seite2", Seite2);
+    s += wertZeile("Dh", Dh);
+    s += wertZeile("DhA", DhA);
+    s += wertZeile("Laenge", Laenge);
+    s += wertZeile("Hoehe", Hoehe);
+    s += wertZeile("Rauhigkeit", Rauhigkeit);
+    s += wertZeile("WRauhigkeit", WRauhigkeit);
+    s += wertZeile("WdW", WdW);
+    s += wertZeile("MantelDicke", MantelDicke);
+    s += wertZeile("Uebergang", Uebergang);
+    s += wertZeile("AnteileFrei", AnteileFrei);
+    s += wertZeile("AnteileKalt", AnteileKalt);
+    s += wertZeile("AnteileWarm", AnteileWarm);
+    s += wertZeile("AnteileProzent", AnteileProzent);
     s += einzelWiderstaende.schreiben();
-    s += zeile("istEinzelSchichten", istEinzelSchichten);
-    s += zeile("EinzelSchichten", einzeilig(EinzelSchichten));
-    s += zeile("istSystem", istSystem);
-    s += zeile("Hersteller", einzeilig(Hersteller));
-    s += zeile("Typ", einzeilig(Typ));
-    s += zeile("FormInnenA", FormInnenA);
-    s += zeile("Seite1InnenA", Seite1InnenA);
-    s += zeile("Seite2InnenA", Seite2InnenA);
-    s += zeile("RauhigkeitInnenA", RauhigkeitInnenA);
-    s += zeile("WRauhigkeitInnenA", WRauhigkeitInnenA);
-    s += zeile("ZwischenLaenge", ZwischenLaenge);
-    s += zeile("isFormChanged", isFormChanged);
-    s += zeile("isRauigkeitChanged", isRauigkeitChanged);
-    s += zeile("istInnenSystem", istInnenSystem);
-    s += zeile("istWdWZungeGleichSchacht", istWdWZungeGleichSchacht);
-    s += zeile("istSystemInLuftSchacht", istSystemInLuftSchacht);
+    s += wertZeile("istEinzelSchichten", istEinzelSchichten);
+    s += wertZeile("EinzelSchichten", einzeiligJeZeichen(EinzelSchichten));
+    s += wertZeile("istSystem", istSystem);
+    s += wertZeile("Hersteller", einzeiligJeZeichen(Hersteller));
+    s += wertZeile("Typ", einzeiligJeZeichen(Typ));
+    s += wertZeile("FormInnenA", FormInnenA);
+    s += wertZeile("Seite1InnenA", Seite1InnenA);
+    s += wertZeile("Seite2InnenA", Seite2InnenA);
+    s += wertZeile("RauhigkeitInnenA", RauhigkeitInnenA);
+    s += wertZeile("WRauhigkeitInnenA", WRauhigkeitInnenA);
+    s += wertZeile("ZwischenLaenge", ZwischenLaenge);
+    s += wertZeile("isFormChanged", isFormChanged);
+    s += wertZeile("isRauigkeitChanged", isRauigkeitChanged);
+    s += wertZeile("istInnenSystem", istInnenSystem);
+    s += wertZeile("istWdWZungeGleichSchacht", istWdWZungeGleichSchacht);
+    s += wertZeile("istSystemInLuftSchacht", istSystemInLuftSchacht);
     return s;
 }
 
 int Leitung::lesen(const QStringList &zeilen)
 {
-    // Schluesseltabelle: Schluessel bis zum ersten "=", Wert ohne Leerraum
-    // am Rand; spaetere Zeilen gewinnen.
-    QMap<QString, QString> m;
-    for (const QString &z : zeilen) {
-        const int gleich = z.indexOf(QLatin1Char('='));
-        if (gleich <= 0)
-            continue;   // keine Schluesselzeile oder leerer Schluessel
-        m.insert(z.left(gleich), z.mid(gleich + 1).trimmed());
-    }
+    using namespace Schluessel;
+    // Zeilen ohne "=" zaehlen hier nicht: sie setzten sonst Schluessel wie
+    // "Wange" und zaehlten bei der Obergrenze der Einzelwiderstaende mit.
+    const Tabelle m = tabelleNurMitGleich(zeilen);
 
     // Fehlende Schluessel ergeben 0, leeren Text oder falsch.
     Bauart = ganzzahl(m, "Bauart");
@@ -256,15 +203,15 @@ int Leitung::lesen(const QStringList &zeilen)
             AnteileProzent = false;
         }
     } else {
-        AnteileProzent = kennung(m, "AnteileProzent");
+        AnteileProzent = flag(m, "AnteileProzent");
     }
 
     Uebergang = ganzzahl(m, "Uebergang");
     einzelWiderstaende.lesen(m);
 
-    istEinzelSchichten = kennung(m, "istEinzelSchichten");
+    istEinzelSchichten = flag(m, "istEinzelSchichten");
     EinzelSchichten = m.value(QStringLiteral("EinzelSchichten"));
-    istSystem = kennung(m, "istSystem");
+    istSystem = flag(m, "istSystem");
     Hersteller = m.value(QStringLiteral("Hersteller"));
     Typ = m.value(QStringLiteral("Typ"));
     RauhigkeitInnenA = ganzzahl(m, "RauhigkeitInnenA");
@@ -273,13 +220,13 @@ int Leitung::lesen(const QStringList &zeilen)
     Seite1InnenA = zahl(m, "Seite1InnenA");
     Seite2InnenA = zahl(m, "Seite2InnenA");
     ZwischenLaenge = zahl(m, "ZwischenLaenge");
-    isFormChanged = kennung(m, "isFormChanged");
-    isRauigkeitChanged = kennung(m, "isRauigkeitChanged");
-    istInnenSystem = kennung(m, "istInnenSystem");
+    isFormChanged = flag(m, "isFormChanged");
+    isRauigkeitChanged = flag(m, "isRauigkeitChanged");
+    istInnenSystem = flag(m, "istInnenSystem");
     // Fehlt der Schluessel, bleibt die Kennung wie sie war.
     if (m.contains(QStringLiteral("istWdWZungeGleichSchacht")))
-        istWdWZungeGleichSchacht = kennung(m, "istWdWZungeGleichSchacht");
-    istSystemInLuftSchacht = kennung(m, "istSystemInLuftSchacht");
+        istWdWZungeGleichSchacht = flag(m, "istWdWZungeGleichSchacht");
+    istSystemInLuftSchacht = flag(m, "istSystemInLuftSchacht");
 
     ergebnisseZuruecksetzen();
     return 0;

@@ -4,33 +4,12 @@
 #include "meldung.h"
 #include "namentabellen.h"
 #include "projekt.h"
+#include "schluessel.h"
 #include "vorlage.h"
 
 #include <QtGlobal>
 
 namespace {
-
-// Zahlen aus der Projektdatei: Ganzzahlen zur Basis 10, Kommazahlen mit "."
-// als Dezimalzeichen. Was sich nicht umwandeln laesst (auch "nan", "inf"),
-// und ein fehlender Schluessel ergeben 0.
-int leseInt(const QMap<QString, QString> &werte, const QString &schluessel)
-{
-    bool ok = false;
-    const int n = werte.value(schluessel).trimmed().toInt(&ok, 10);
-    return ok ? n : 0;
-}
-
-double leseDouble(const QMap<QString, QString> &werte, const QString &schluessel)
-{
-    bool ok = false;
-    const double x = werte.value(schluessel).trimmed().toDouble(&ok);
-    return ok && qIsFinite(x) ? x : 0.0;
-}
-
-QString zahl(double x)
-{
-    return QString::number(x, 'g', 6);
-}
 
 // Leitungswerkstoff ausserhalb der Tabelle: der Index, der gilt, wenn sonst
 // keiner bekannt ist.
@@ -78,16 +57,17 @@ void ZLAbschnitt::ergebnisseZuruecksetzen()
 
 QString ZLAbschnitt::schreiben() const
 {
+    using Schluessel::zahlText;
     QString s;
     s += QStringLiteral("Form=%1\n").arg(Form);
     s += QStringLiteral("FormInnenA=%1\n").arg(FormInnenA);
     s += QStringLiteral("FormAussenI=%1\n").arg(FormAussenI);
-    s += QStringLiteral("Seite1=%1\n").arg(zahl(Seite1));
-    s += QStringLiteral("Seite2=%1\n").arg(zahl(Seite2));
-    s += QStringLiteral("Seite1InnenA=%1\n").arg(zahl(Seite1InnenA));
-    s += QStringLiteral("Seite2InnenA=%1\n").arg(zahl(Seite2InnenA));
-    s += QStringLiteral("Laenge=%1\n").arg(zahl(Laenge));
-    s += QStringLiteral("Hoehe=%1\n").arg(zahl(Hoehe));
+    s += QStringLiteral("Seite1=%1\n").arg(zahlText(Seite1));
+    s += QStringLiteral("Seite2=%1\n").arg(zahlText(Seite2));
+    s += QStringLiteral("Seite1InnenA=%1\n").arg(zahlText(Seite1InnenA));
+    s += QStringLiteral("Seite2InnenA=%1\n").arg(zahlText(Seite2InnenA));
+    s += QStringLiteral("Laenge=%1\n").arg(zahlText(Laenge));
+    s += QStringLiteral("Hoehe=%1\n").arg(zahlText(Hoehe));
     s += QStringLiteral("Rauhigkeit=%1\n").arg(Rauhigkeit);
     s += QStringLiteral("RauhigkeitInnenA=%1\n").arg(RauhigkeitInnenA);
     s += QStringLiteral("AnzahlKanaele=%1\n").arg(AnzahlKanaele);
@@ -97,32 +77,25 @@ QString ZLAbschnitt::schreiben() const
 
 int ZLAbschnitt::lesen(const QStringList &zeilen, Umgebung *umgebung)
 {
-    // Schluessel bis zum ersten "=", Wert ohne Leerraum drumherum; Zeilen
-    // ohne "=" (Tags) geben einen Schluessel ohne Wert und stoeren nicht.
-    QMap<QString, QString> werte;
-    for (const QString &zeile : zeilen) {
-        const int gleich = zeile.indexOf(QLatin1Char('='));
-        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
-        if (schluessel.isEmpty())
-            continue;
-        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
-    }
+    using namespace Schluessel;
+    // Zeilen ohne "=" (Tags) geben einen Schluessel ohne Wert und stoeren nicht.
+    const Tabelle werte = tabelle(zeilen);
 
     // immer gelesen, fehlend 0; ein Werkstoff ausserhalb der Tabelle gilt als 9
-    Form = leseInt(werte, QStringLiteral("Form"));
-    Seite1 = leseDouble(werte, QStringLiteral("Seite1"));
-    Seite2 = leseDouble(werte, QStringLiteral("Seite2"));
-    Rauhigkeit = leseInt(werte, QStringLiteral("Rauhigkeit"));
+    Form = ganzzahl(werte, QStringLiteral("Form"));
+    Seite1 = zahl(werte, QStringLiteral("Seite1"));
+    Seite2 = zahl(werte, QStringLiteral("Seite2"));
+    Rauhigkeit = ganzzahl(werte, QStringLiteral("Rauhigkeit"));
     if (werte.contains(QStringLiteral("Rauhigkeit")))
         Rauhigkeit = rauhigkeitIndexBegrenzt(Rauhigkeit);
 
     if (werte.contains(QStringLiteral("FormInnenA"))) {
         // nur zusammen mit "FormInnenA" gelesen, fehlend 0
-        FormInnenA = leseInt(werte, QStringLiteral("FormInnenA"));
-        FormAussenI = leseInt(werte, QStringLiteral("FormAussenI"));
-        Seite1InnenA = leseDouble(werte, QStringLiteral("Seite1InnenA"));
-        Seite2InnenA = leseDouble(werte, QStringLiteral("Seite2InnenA"));
-        RauhigkeitInnenA = leseInt(werte, QStringLiteral("RauhigkeitInnenA"));
+        FormInnenA = ganzzahl(werte, QStringLiteral("FormInnenA"));
+        FormAussenI = ganzzahl(werte, QStringLiteral("FormAussenI"));
+        Seite1InnenA = zahl(werte, QStringLiteral("Seite1InnenA"));
+        Seite2InnenA = zahl(werte, QStringLiteral("Seite2InnenA"));
+        RauhigkeitInnenA = ganzzahl(werte, QStringLiteral("RauhigkeitInnenA"));
         if (werte.contains(QStringLiteral("RauhigkeitInnenA")))
             RauhigkeitInnenA = rauhigkeitIndexBegrenzt(RauhigkeitInnenA);
     } else {
@@ -141,18 +114,18 @@ int ZLAbschnitt::lesen(const QStringList &zeilen, Umgebung *umgebung)
     }
 
     // immer gelesen, fehlend 0
-    Laenge = leseDouble(werte, QStringLiteral("Laenge"));
-    Hoehe = leseDouble(werte, QStringLiteral("Hoehe"));
+    Laenge = zahl(werte, QStringLiteral("Laenge"));
+    Hoehe = zahl(werte, QStringLiteral("Hoehe"));
 
     // fehlt der Schluessel, bleibt die Kanalzahl
     if (werte.contains(QStringLiteral("AnzahlKanaele")))
-        AnzahlKanaele = leseInt(werte, QStringLiteral("AnzahlKanaele"));
+        AnzahlKanaele = ganzzahl(werte, QStringLiteral("AnzahlKanaele"));
 
     // Alte Dateien hatten die Zulufttemperatur im Abschnitt; sie gehoert
     // zu den Umgebungsdaten.
     if (werte.contains(QStringLiteral("Zulufttemperatur"))) {
         Umgebung *ziel = umgebung ? umgebung : &Projekt::instanz()->umgebung;
-        ziel->Zulufttemperatur = leseDouble(werte, QStringLiteral("Zulufttemperatur"));
+        ziel->Zulufttemperatur = zahl(werte, QStringLiteral("Zulufttemperatur"));
     }
 
     einzelWiderstaende.lesen(werte);
@@ -338,15 +311,16 @@ QString Luftleitung::schreiben() const
 
 void Luftleitung::lesen(const QString &text)
 {
+    using namespace Schluessel;
     // fehlende Schluessel ergeben 0
-    const QMap<QString, QString> global =
+    const Tabelle global =
         getBereichMap(text, QStringLiteral("<ZLGlobal>"), QStringLiteral("</ZLGlobal>"));
-    Vorhanden = leseInt(global, QStringLiteral("Vorhanden")) != 0;
-    Art = leseInt(global, QStringLiteral("Art"));
+    Vorhanden = flag(global, QStringLiteral("Vorhanden"));
+    Art = ganzzahl(global, QStringLiteral("Art"));
     // Die Abschnittszahl kommt aus der Datei: mehr als das Programm je
     // schreibt wird nicht angelegt, weniger als keiner auch nicht.
-    AnzahlAbschnitte = qBound(0, leseInt(global, QStringLiteral("AnzahlAbschnitte")), maxAbschnitte);
-    AnzahlKanaele = leseInt(global, QStringLiteral("AnzahlKanaele"));
+    AnzahlAbschnitte = qBound(0, ganzzahl(global, QStringLiteral("AnzahlAbschnitte")), maxAbschnitte);
+    AnzahlKanaele = ganzzahl(global, QStringLiteral("AnzahlKanaele"));
 
     abschnitte.clear();
     if (Art != 1) {

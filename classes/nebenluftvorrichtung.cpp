@@ -1,7 +1,7 @@
 #include "nebenluftvorrichtung.h"
 
 #include "hilfsfunktione.h"
-#include "umgebung.h"
+#include "schluessel.h"
 #include "vorlage.h"
 
 namespace {
@@ -53,6 +53,7 @@ void Nebenluftvorrichtung::ergebnisseLoeschen()
 
 QString Nebenluftvorrichtung::schreiben() const
 {
+    using Schluessel::zahlText;
     QString s;
     s += QStringLiteral("Vorhanden=%1\n").arg(Vorhanden ? 1 : 0);
     s += QStringLiteral("Gruppe=%1\n").arg(Gruppe);
@@ -60,11 +61,11 @@ QString Nebenluftvorrichtung::schreiben() const
     s += QStringLiteral("GruppeSetzen=%1\n").arg(GruppeSetzen ? 1 : 0);
     s += QStringLiteral("Aktiv=%1\n").arg(Aktiv ? 1 : 0);
     s += QStringLiteral("Pos=%1\n").arg(Pos);
-    s += QStringLiteral("tNL=%1\n").arg(QString::number(tNL, 'g', 6));
-    s += QStringLiteral("relFeuchte=%1\n").arg(QString::number(relFeuchte, 'g', 6));
-    s += QStringLiteral("mNL=%1\n").arg(QString::number(mNL, 'g', 6));
-    s += QStringLiteral("a0min=%1\n").arg(QString::number(a0min, 'g', 6));
-    s += QStringLiteral("a0=%1\n").arg(QString::number(a0, 'g', 6));
+    s += QStringLiteral("tNL=%1\n").arg(zahlText(tNL));
+    s += QStringLiteral("relFeuchte=%1\n").arg(zahlText(relFeuchte));
+    s += QStringLiteral("mNL=%1\n").arg(zahlText(mNL));
+    s += QStringLiteral("a0min=%1\n").arg(zahlText(a0min));
+    s += QStringLiteral("a0=%1\n").arg(zahlText(a0));
     s += QStringLiteral("Unterhalb=%1\n").arg(Unterhalb ? 1 : 0);
     return s;
 }
@@ -74,14 +75,14 @@ int Nebenluftvorrichtung::lesen(const QStringList &lines)
     // Wasserdampfgehalt der Nebenluft erst wieder aus der Berechnung.
     H2O = 1.1;
 
-    const QMap<QString, QString> werte = Umgebung::schluesselWerte(lines);
+    const Schluessel::Tabelle werte = Schluessel::tabelle(lines);
     // Jeder Schluessel wird gesetzt: fehlt er oder ist er keine Zahl, gilt
     // 0 bzw. false (auch fuer GruppeSetzen und tNL).
     auto zahl = [&werte](const char *schluessel) {
-        return Umgebung::zahlWert(werte.value(QLatin1String(schluessel)));
+        return Schluessel::zahl(werte, QLatin1String(schluessel));
     };
     auto ganzzahl = [&werte](const char *schluessel) {
-        return Umgebung::ganzzahlWert(werte.value(QLatin1String(schluessel)));
+        return Schluessel::ganzzahl(werte, QLatin1String(schluessel));
     };
 
     Vorhanden = ganzzahl("Vorhanden") != 0;

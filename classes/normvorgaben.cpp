@@ -2,25 +2,18 @@
 
 #include "hilfsfunktione.h"
 #include "projekt.h"
-#include "umgebung.h"
+#include "schluessel.h"
 #include "vorlage.h"
 
 namespace {
 
-// Wert mit Flag nur setzen, wenn die Zeile einen Wert traegt; sonst bleibt
-// der bisherige.
-void leseWenn(const QMap<QString, QString> &werte, const QString &schluessel, WertMitFlag &feld)
+// Kennung wie Schluessel::paarWennWert: nur setzen, wenn die Zeile einen
+// Wert traegt; sonst bleibt die bisherige.
+void flagWennWert(const Schluessel::Tabelle &werte, const QString &schluessel, bool &feld)
 {
     const QString wert = werte.value(schluessel);
     if (!wert.isEmpty())
-        feld.leseWertMitFlag(wert);
-}
-
-void leseWenn(const QMap<QString, QString> &werte, const QString &schluessel, bool &feld)
-{
-    const QString wert = werte.value(schluessel);
-    if (!wert.isEmpty())
-        feld = Umgebung::ganzzahlWert(wert) != 0;
+        feld = Schluessel::ganzzahlAusText(wert) != 0;
 }
 
 QString beiwertText(double x)
@@ -64,7 +57,7 @@ QString NormVorgaben::schreiben() const
     s += QStringLiteral("SEMaxUnterdruck=%1\n").arg(schreibeWertMitFlag(SEMaxUnterdruck));
     s += QStringLiteral("SH=%1\n").arg(schreibeWertMitFlag(SH));
     s += QStringLiteral("SEB=%1\n").arg(schreibeWertMitFlag(SEB));
-    s += QStringLiteral("Beta=%1\n").arg(QString::number(Beta, 'g', 6));
+    s += QStringLiteral("Beta=%1\n").arg(Schluessel::zahlText(Beta));
     s += QStringLiteral("PBLvb=%1\n").arg(schreibeWertMitFlag(PBLvb));
     s += QStringLiteral("PBHzr=%1\n").arg(schreibeWertMitFlag(PBHzr));
     s += QStringLiteral("Option25=%1\n").arg(Option25 ? 1 : 0);
@@ -76,22 +69,23 @@ QString NormVorgaben::schreiben() const
 
 int NormVorgaben::lesen(const QStringList &lines)
 {
-    const QMap<QString, QString> werte = Umgebung::schluesselWerte(lines);
+    using namespace Schluessel;
+    const Tabelle werte = tabelle(lines);
 
-    leseWenn(werte, QStringLiteral("SE"), SE);
-    leseWenn(werte, QStringLiteral("SEUeberdruck"), SEUeberdruck);
-    leseWenn(werte, QStringLiteral("SEUeberwacht"), SEUeberwacht);
-    leseWenn(werte, QStringLiteral("SEMaxUnterdruck"), SEMaxUnterdruck);
-    leseWenn(werte, QStringLiteral("SH"), SH);
-    leseWenn(werte, QStringLiteral("SEB"), SEB);
+    paarWennWert(werte, QStringLiteral("SE"), SE);
+    paarWennWert(werte, QStringLiteral("SEUeberdruck"), SEUeberdruck);
+    paarWennWert(werte, QStringLiteral("SEUeberwacht"), SEUeberwacht);
+    paarWennWert(werte, QStringLiteral("SEMaxUnterdruck"), SEMaxUnterdruck);
+    paarWennWert(werte, QStringLiteral("SH"), SH);
+    paarWennWert(werte, QStringLiteral("SEB"), SEB);
     // Immer gesetzt: ohne Zeile 0 (jeder Rechenlauf setzt ihn ohnehin auf 0,9).
-    Beta = Umgebung::zahlWert(werte.value(QStringLiteral("Beta")));
-    leseWenn(werte, QStringLiteral("PBLvb"), PBLvb);
-    leseWenn(werte, QStringLiteral("PBHzr"), PBHzr);
-    leseWenn(werte, QStringLiteral("Option25"), Option25);
-    leseWenn(werte, QStringLiteral("Option2012"), Option2012);
-    leseWenn(werte, QStringLiteral("maxTempAnbau"), maxTempAnbau);
-    leseWenn(werte, QStringLiteral("SEZug"), SEZug);
+    Beta = zahl(werte, QStringLiteral("Beta"));
+    paarWennWert(werte, QStringLiteral("PBLvb"), PBLvb);
+    paarWennWert(werte, QStringLiteral("PBHzr"), PBHzr);
+    flagWennWert(werte, QStringLiteral("Option25"), Option25);
+    flagWennWert(werte, QStringLiteral("Option2012"), Option2012);
+    paarWennWert(werte, QStringLiteral("maxTempAnbau"), maxTempAnbau);
+    paarWennWert(werte, QStringLiteral("SEZug"), SEZug);
     return 0;
 }
 

@@ -1,57 +1,15 @@
 #include "offenerkamin.h"
 
 #include <QCoreApplication>
-#include <QMap>
 
 #include "hilfsfunktione.h"
+#include "schluessel.h"
 #include "vorlage.h"
 
 namespace {
 
-// Schluessel bis zum ersten "=" (ungetrimmt), Wert der getrimmte Rest;
-// eine spaetere Zeile mit demselben Schluessel gewinnt.
-QMap<QString, QString> zeilenTabelle(const QStringList &zeilen)
-{
-    QMap<QString, QString> werte;
-    for (const QString &zeile : zeilen) {
-        const int gleich = zeile.indexOf(QLatin1Char('='));
-        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
-        if (schluessel.isEmpty())
-            continue;
-        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
-    }
-    return werte;
-}
-
-// Fehlt der Schluessel oder ist der Wert keine (endliche) Zahl: 0
-double zahl(const QString &wert)
-{
-    bool ok = false;
-    const double x = wert.toDouble(&ok);
-    return ok && qIsFinite(x) ? x : 0.0;
-}
-
-int ganzzahl(const QString &wert)
-{
-    bool ok = false;
-    const int i = wert.toInt(&ok, 10);
-    return ok ? i : 0;
-}
-
-bool kennung(const QString &wert) { return ganzzahl(wert) != 0; }
-
 // Ausserhalb von 0..anzahl-1 gilt die erste Wahl.
 int begrenzt(int index, int anzahl) { return index >= 0 && index < anzahl ? index : 0; }
-
-// Zeilenumbrueche wuerden den Abschnitt zerreissen.
-QString einzeilig(QString text)
-{
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
-
-QString zahlWert(double x) { return QString::number(x, 'g', 6); }
 
 // Brst -> gemeinsamer Brennstoffindex
 const int brstBrennstoffIndex[OffenerKamin::anzahlBrst] = {
@@ -113,84 +71,82 @@ OffenerKamin::OffenerKamin()
 
 QString OffenerKamin::schreiben() const
 {
+    using namespace Schluessel;
     QString s;
-    auto zeile = [&s](const char *schluessel, const QString &wert) {
-        s += QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
-    };
-    auto kenn = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
-    zeile("Breite", zahlWert(Breite));
-    zeile("Tiefe", zahlWert(Tiefe));
-    zeile("Hoehe", zahlWert(Hoehe));
-    zeile("ArtOeffnung", QString::number(ArtOeffnung));
-    zeile("FormOeffnung", QString::number(FormOeffnung));
-    zeile("FormBoden", QString::number(FormBoden));
-    zeile("flaecheOeffnung", zahlWert(flaecheOeffnung));
-    zeile("rechneFlaeche", kenn(rechneFlaeche));
-    zeile("Mab", zahlWert(Mab));
-    zeile("rechneMab", kenn(rechneMab));
-    zeile("Tab", zahlWert(Tab));
-    zeile("rechneTab", kenn(rechneTab));
-    zeile("Dp", zahlWert(Dp));
-    zeile("rechneDp", kenn(rechneDp));
-    zeile("CO2", zahlWert(CO2));
-    zeile("rechneCO2", kenn(rechneCO2));
-    zeile("Vlb", zahlWert(Vlb));
-    zeile("rechneVlb", kenn(rechneVlb));
-    zeile("weitereFST", kenn(weitereFST));
-    zeile("Brst", QString::number(Brst));
-    zeile("StutzenForm", QString::number(StutzenForm));
-    zeile("StutzenAbm1", zahlWert(StutzenAbm1));
-    zeile("StutzenAbm2", zahlWert(StutzenAbm2));
-    zeile("HoeherAlsBreit", kenn(HoeherAlsBreit));
-    zeile("Hersteller", einzeilig(Hersteller));
-    zeile("TypenList", einzeilig(TypenList.join(QLatin1Char('#'))));
+    s += wertZeile("Breite", Breite);
+    s += wertZeile("Tiefe", Tiefe);
+    s += wertZeile("Hoehe", Hoehe);
+    s += wertZeile("ArtOeffnung", ArtOeffnung);
+    s += wertZeile("FormOeffnung", FormOeffnung);
+    s += wertZeile("FormBoden", FormBoden);
+    s += wertZeile("flaecheOeffnung", flaecheOeffnung);
+    s += wertZeile("rechneFlaeche", rechneFlaeche);
+    s += wertZeile("Mab", Mab);
+    s += wertZeile("rechneMab", rechneMab);
+    s += wertZeile("Tab", Tab);
+    s += wertZeile("rechneTab", rechneTab);
+    s += wertZeile("Dp", Dp);
+    s += wertZeile("rechneDp", rechneDp);
+    s += wertZeile("CO2", CO2);
+    s += wertZeile("rechneCO2", rechneCO2);
+    s += wertZeile("Vlb", Vlb);
+    s += wertZeile("rechneVlb", rechneVlb);
+    s += wertZeile("weitereFST", weitereFST);
+    s += wertZeile("Brst", Brst);
+    s += wertZeile("StutzenForm", StutzenForm);
+    s += wertZeile("StutzenAbm1", StutzenAbm1);
+    s += wertZeile("StutzenAbm2", StutzenAbm2);
+    s += wertZeile("HoeherAlsBreit", HoeherAlsBreit);
+    s += wertZeile("Hersteller", einzeiligJeZeichen(Hersteller));
+    s += wertZeile("TypenList", einzeiligJeZeichen(TypenList.join(QLatin1Char('#'))));
     // Stich des Rundbogens: am Ende, aeltere Programme ueberlesen ihn.
     // Ohne ihn wuerde die Oeffnungsflaeche nach dem Wiederoeffnen kleiner.
-    zeile("Hoehe1", zahlWert(Hoehe1));
+    s += wertZeile("Hoehe1", Hoehe1);
     return s;
 }
 
 void OffenerKamin::lesen(const QStringList &zeilen)
 {
-    const QMap<QString, QString> w = zeilenTabelle(zeilen);
+    using namespace Schluessel;
+    const Tabelle w = tabelle(zeilen);
 
     // Fehlende oder unlesbare Werte: 0 / false / leer (nicht der Vorgabewert)
-    Breite = zahl(w.value(QStringLiteral("Breite")));
-    Tiefe = zahl(w.value(QStringLiteral("Tiefe")));
-    Hoehe = zahl(w.value(QStringLiteral("Hoehe")));
-    Hoehe1 = zahl(w.value(QStringLiteral("Hoehe1")));   // fehlt in alten Dateien: 0
+    Breite = zahl(w, QStringLiteral("Breite"));
+    Tiefe = zahl(w, QStringLiteral("Tiefe"));
+    Hoehe = zahl(w, QStringLiteral("Hoehe"));
+    Hoehe1 = zahl(w, QStringLiteral("Hoehe1"));   // fehlt in alten Dateien: 0
     // Unbekannte Oeffnungsart aus der Datei: einseitig
-    ArtOeffnung = begrenzt(ganzzahl(w.value(QStringLiteral("ArtOeffnung"))), anzahlArtOeffnung);
-    FormOeffnung = ganzzahl(w.value(QStringLiteral("FormOeffnung")));
-    FormBoden = ganzzahl(w.value(QStringLiteral("FormBoden")));
-    flaecheOeffnung = zahl(w.value(QStringLiteral("flaecheOeffnung")));
-    rechneFlaeche = kennung(w.value(QStringLiteral("rechneFlaeche")));
-    Mab = zahl(w.value(QStringLiteral("Mab")));
-    rechneMab = kennung(w.value(QStringLiteral("rechneMab")));
-    Tab = zahl(w.value(QStringLiteral("Tab")));
-    rechneTab = kennung(w.value(QStringLiteral("rechneTab")));
-    Dp = zahl(w.value(QStringLiteral("Dp")));
-    rechneDp = kennung(w.value(QStringLiteral("rechneDp")));
-    CO2 = zahl(w.value(QStringLiteral("CO2")));
-    rechneCO2 = kennung(w.value(QStringLiteral("rechneCO2")));
-    Vlb = zahl(w.value(QStringLiteral("Vlb")));
-    rechneVlb = kennung(w.value(QStringLiteral("rechneVlb")));
-    weitereFST = kennung(w.value(QStringLiteral("weitereFST")));
+    ArtOeffnung = begrenzt(ganzzahl(w, QStringLiteral("ArtOeffnung")), anzahlArtOeffnung);
+    FormOeffnung = ganzzahl(w, QStringLiteral("FormOeffnung"));
+    FormBoden = ganzzahl(w, QStringLiteral("FormBoden"));
+    flaecheOeffnung = zahl(w, QStringLiteral("flaecheOeffnung"));
+    rechneFlaeche = flag(w, QStringLiteral("rechneFlaeche"));
+    Mab = zahl(w, QStringLiteral("Mab"));
+    rechneMab = flag(w, QStringLiteral("rechneMab"));
+    Tab = zahl(w, QStringLiteral("Tab"));
+    rechneTab = flag(w, QStringLiteral("rechneTab"));
+    Dp = zahl(w, QStringLiteral("Dp"));
+    rechneDp = flag(w, QStringLiteral("rechneDp"));
+    CO2 = zahl(w, QStringLiteral("CO2"));
+    rechneCO2 = flag(w, QStringLiteral("rechneCO2"));
+    Vlb = zahl(w, QStringLiteral("Vlb"));
+    rechneVlb = flag(w, QStringLiteral("rechneVlb"));
+    weitereFST = flag(w, QStringLiteral("weitereFST"));
 
     // Brst; aeltere Dateien kennen nur "Brennstoff" mit eigener Zaehlung.
     // Werte ausserhalb der Tabellen gelten als Holz (Wahl 0).
     if (w.contains(QStringLiteral("Brst"))) {
-        Brst = begrenzt(ganzzahl(w.value(QStringLiteral("Brst"))), anzahlBrst);
+        Brst = begrenzt(ganzzahl(w, QStringLiteral("Brst")), anzahlBrst);
     } else {
-        const int alt = begrenzt(ganzzahl(w.value(QStringLiteral("Brennstoff"))), 8);
+        const int alt = begrenzt(ganzzahl(w, QStringLiteral("Brennstoff")), 8);
         Brst = altBrennstoffBrst[alt];
     }
 
     // Stutzen ist rund, quadratisch, rechteckig oder oval; sonst rund
-    StutzenForm = begrenzt(ganzzahl(w.value(QStringLiteral("StutzenForm"))), 4);
-    StutzenAbm1 = zahl(w.value(QStringLiteral("StutzenAbm1")));
-    StutzenAbm2 = zahl(w.value(QStringLiteral("StutzenAbm2")));
-    HoeherAlsBreit = kennung(w.value(QStringLiteral("HoeherAlsBreit")));
+    StutzenForm = begrenzt(ganzzahl(w, QStringLiteral("StutzenForm")), 4);
+    StutzenAbm1 = zahl(w, QStringLiteral("StutzenAbm1"));
+    StutzenAbm2 = zahl(w, QStringLiteral("StutzenAbm2"));
+    HoeherAlsBreit = flag(w, QStringLiteral("HoeherAlsBreit"));
     Hersteller = w.value(QStringLiteral("Hersteller"));
     // Leere Teile bleiben: ein fehlender Wert ergibt einen leeren Eintrag.
     TypenList = w.value(QStringLiteral("TypenList")).split(QLatin1Char('#'));

@@ -3,6 +3,7 @@
 #include "global.h"
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
+#include "schluessel.h"
 #include "textdatei.h"
 
 #include <QDate>
@@ -34,35 +35,19 @@ QString ersterBlock(const QString &text, const QString &tag)
     return bloecke.isEmpty() ? QString() : bloecke.first();
 }
 
-// Texte im Kopf stehen auf einer Zeile: ein Zeilenumbruch im Wert wuerde die
-// Datei zerreissen (der Rest der Zeile gaelte als neuer Schluessel).
-QString einzeilig(QString s)
+using Schluessel::einzeilig;
+using Schluessel::zahlText;
+
+// Kopfwerte: fehlt der Schluessel, gilt der Wert der Tabelle, sonst ist
+// Unlesbares 0.
+int leseInt(const Schluessel::Tabelle &m, const QString &k, int fehlt)
 {
-    s.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return s;
+    return m.contains(k) ? Schluessel::ganzzahl(m, k) : fehlt;
 }
 
-QString zahl(double x)
+double leseDouble(const Schluessel::Tabelle &m, const QString &k, double fehlt)
 {
-    return QString::number(x, 'g', 6);
-}
-
-int leseInt(const QMap<QString, QString> &m, const QString &k, int fehlt)
-{
-    if (!m.contains(k))
-        return fehlt;
-    return m.value(k).toInt();   // unlesbar: 0
-}
-
-double leseDouble(const QMap<QString, QString> &m, const QString &k, double fehlt)
-{
-    if (!m.contains(k))
-        return fehlt;
-    bool ok = false;
-    const double d = m.value(k).toDouble(&ok);
-    return ok && qIsFinite(d) ? d : 0.0;
+    return m.contains(k) ? Schluessel::zahl(m, k) : fehlt;
 }
 
 // Versionsregel: "5.59" -> 559, "5.6" -> 560, "5" -> 500, fehlt -> "4.02".
@@ -157,6 +142,39 @@ const QVector<Eintrag> &abschnitte()
                     p.heizeinsatz.lesen(z);
                     p.waermeerzeuger.uebernehmeHeizeinsatz(p.heizeinsatz);
                 }),
+        einfach("WKOHGR1", [](const Projekt &p) { return p.typ == Projekt::TypWarmluftofen; },
+                [](Projekt &p) { return p.heizgasrohr1.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.heizgasrohr1.lesen(z); }),
+        einfach("WKOHGR2", [](const Projekt &p) { return p.typ == Projekt::TypWarmluftofen; },
+                [](Projekt &p) { return p.heizgasrohr2.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.heizgasrohr2.lesen(z); }),
+        // Heizkammer: ab 5.00 ganzer Block mit verschachtelten Raeumen,
+        // davor die alte Zeilenform
+        Eintrag{[](Projekt &p) {
+                    return p.typ == Projekt::TypWarmluftofen
+                               ? abschnitt("WKOHK", p.wkoRaumModel.schreiben())
+                               : QString();
+                },
+                [](Projekt &p, const QString &text) {
+                    if (p.version >= 500) {
+                        const QString block = ersterBlock(text, "WKOHK");
+                        if (!block.isEmpty())
+                            p.wkoRaumModel.lesen(block);
+                    } else {
+                        const QStringList zeilen = schneide(text, "WKOHK");
+                        if (!zeilen.isEmpty())
+                            p.wkoRaumModel.lesenAlt(zeilen);
+                    }
+                }},
+        // Warmluftofen alter Dateien (nur gelesen)
+        einfach("WKOFR", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) { p.wkoFR.lesen(z, &p.wkoRaumModel); }),
+        einfach("WKOBR", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) { p.wkoBR.lesen(z, &p.heizgasrohr1); }),
+        einfach("WKOQK", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) { p.wkoQK.lesen(z, &p.heizgasrohr1); }),
+        einfach("Warmluftofen", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) { p.warmluftofen.lesen(z); }),
         einfach("GKOFR", nie, [](Projekt &) { return QString(); },
                 [](Projekt &p, const QStringList &z) { p.gkoFR.lesen(z); }),
         einfach("GKOBR", nie, [](Projekt &) { return QString(); },
@@ -219,6 +237,42 @@ const QVector<Eintrag> &abschnitte()
                     if (p.vorhandenNLV > 0)
                         p.nebenluftvorrichtung.lesen(z);
                 }),
+        // Anbauwand: nur wenn die Seite benutzt wurde; der Datensatz schneidet
+        // seinen Abschnitt samt Schichtbloecken selbst aus dem ganzen Text.
+        Eintrag{[](Projekt &p) {
+                    return p.anbauWandVorhanden != 0 ? abschnitt("AnbauWand", p.anbauWand.schreiben())
+                                                     : QString();
+                },
+                [](Projekt &p, const QString &text) {
+                    if (schneide(text, "AnbauWand").isEmpty())
+                        return;
+                    p.anbauWandVorhanden = 1;
+                    p.anbauWand.lesen(text);
+                }},
+        einfach("RSA", [](const Projekt &p) { return p.vorhandenRS; },
+                [](Projekt &p) { return p.rsAuslegung.schreiben(); },
+                [](Projekt &p, const QStringList &z) {
+                    if (p.vorhandenRS)
+                        p.rsAuslegung.lesen(z);
+                }),
+        einfach("Luftverbund", immer, [](Projekt &p) { return p.luftverbund.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.luftverbund.lesen(z); }),
+        // Umsetzungen alter Dateien, nach dem Verbund und vor den Zuegen
+        Eintrag{[](Projekt &) { return QString(); },
+                [](Projekt &p, const QString &text) {
+                    if (p.version < 406)
+                        p.zuluftleitungVerlegen();
+                    if (p.version <= 410)
+                        p.zuegeAltUmsetzen(text);
+                }},
+        einfach("KonfErkl", immer, [](Projekt &p) { return p.konfErkl.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.konfErkl.lesen(z); }),
+        Eintrag{[](Projekt &p) { return abschnitt("Nachheizflaeche", p.nachheizflaeche.schreiben()); },
+                [](Projekt &p, const QString &text) {
+                    const QString block = ersterBlock(text, "Nachheizflaeche");
+                    if (!block.isEmpty())
+                        p.nachheizflaeche.lesen(block);
+                }},
         einfach("LASSenkrecht", immer, [](Projekt &p) { return p.lasSenkrecht.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.lasSenkrecht.lesen(z); }),
         einfach("LASWaagerecht", immer, [](Projekt &p) { return p.lasWaagerecht.schreiben(); },
@@ -258,7 +312,12 @@ Projekt::Projekt()
     zuruecksetzen();
 }
 
-Projekt::Projekt(const Projekt &andere) = default;
+// Die Modelle (Zuege, Heizkammer) lassen sich nicht kopierkonstruieren,
+// wohl aber zuweisen: erst ein neues Projekt, dann alles uebernehmen.
+Projekt::Projekt(const Projekt &andere) : Projekt()
+{
+    *this = andere;
+}
 Projekt &Projekt::operator=(const Projekt &andere) = default;
 Projekt::~Projekt() = default;
 
@@ -285,7 +344,9 @@ void Projekt::zuruecksetzen()
     HosenWinkelIndex = 2;
     anbauWandVorhanden = 0;
 
+    rsAuslegung = RSAuslegung();
     normVorgaben = NormVorgaben();
+    anbauWand = AnbauWandDaten();
     umgebung = Umgebung();
     if (global)
         umgebung.GeoHoehe = global->StandartGeoHoehe;
@@ -294,12 +355,22 @@ void Projekt::zuruecksetzen()
     offenerKamin = OffenerKamin();
     heizeinsatz = Heizeinsatz();
 
+    wkoRaumModel.zuruecksetzen();
+    heizgasrohr1 = Heizgasrohr::vorgabeKurz();
+    heizgasrohr2 = Heizgasrohr::vorgabeZweitesRohr();
+
+    wkoFR = WKOFRDaten();
+    wkoBR = WKOBRDaten();
+    wkoQK = WKOQKDaten();
     gkoFR = GKOFRDaten();
     gkoBR = GKOBRDaten();
     backofen = Backofen();
     herd = Herd();
+    nachheizflaeche.zuruecksetzen();
+    warmluftofen = WarmluftofenDaten();
     grundofen = Grundofen();
     grundofen15544 = Grundofen15544();
+    konfErkl = KonfErklDaten();
 
     anzVSAbsch = 1;
     anzSchAbsch = 1;
@@ -320,6 +391,8 @@ void Projekt::zuruecksetzen()
 
     schornstein = Schornstein();
     schEinsatzrohr = SchEinsatzrohr();
+    luftverbund.zuruecksetzen();
+    altZuege = ZugListe();
 
     optAbmMin = optAbmMax = optHoeheMin = optHoeheMax = 0;
 
@@ -392,10 +465,10 @@ QString Projekt::kopfSchreiben() const
     bem.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     bem.replace(QLatin1Char('\n'), QLatin1String("<br>"));
     zeile("Bemerkungen", bem);
-    zeile("optAbmMin", zahl(optAbmMin));
-    zeile("optAbmMax", zahl(optAbmMax));
-    zeile("optHoeheMin", zahl(optHoeheMin));
-    zeile("optHoeheMax", zahl(optHoeheMax));
+    zeile("optAbmMin", zahlText(optAbmMin));
+    zeile("optAbmMax", zahlText(optAbmMax));
+    zeile("optHoeheMin", zahlText(optHoeheMin));
+    zeile("optHoeheMax", zahlText(optHoeheMax));
     zeile("Bearbeiter", einzeilig(Bearbeiter));
     zeile("EmpfName1", einzeilig(EmpfName1));
     zeile("EmpfName2", einzeilig(EmpfName2));
@@ -413,14 +486,7 @@ QString Projekt::kopfSchreiben() const
 
 void Projekt::kopfLesen(const QStringList &zeilen)
 {
-    QMap<QString, QString> m;
-    for (const QString &z : zeilen) {
-        const int gleich = z.indexOf(QLatin1Char('='));
-        const QString schluessel = gleich < 0 ? z : z.left(gleich);
-        if (schluessel.isEmpty())
-            continue;
-        m.insert(schluessel, gleich < 0 ? QString() : z.mid(gleich + 1).trimmed());
-    }
+    const Schluessel::Tabelle m = Schluessel::tabelle(zeilen);
 
     typ = leseInt(m, "AuswahlWE", 0);
     // Zahl der Abschnitte: die Listen haben feste Laengen, also begrenzen.
@@ -462,7 +528,7 @@ void Projekt::kopfLesen(const QStringList &zeilen)
     EmpfEmail = m.value("EmpfEmail");
     version = versionAusText(m.value("ProgramVersion"));
     if (m.contains("TROLVersion"))
-        TROLVersion = m.value("TROLVersion").toInt();
+        TROLVersion = Schluessel::ganzzahl(m, "TROLVersion");
 
     // Schluessel aelterer Dateien
     wasWKO = leseInt(m, "WasWKO", 0);
@@ -557,6 +623,56 @@ void Projekt::luftleitungAltUmsetzen(const QString &text)
         if (artZLL == 2)
             a.AnzahlKanaele = anzahlZLL;
         luftleitung.abschnitte[r] = a;
+    }
+}
+
+void Projekt::zuluftleitungVerlegen()
+{
+    luftverbund.uebernehmeProjektLuftleitung(luftleitung, umgebung);
+}
+
+void Projekt::zuegeAltUmsetzen(const QString &text)
+{
+    QStringList zeilen = schneide(text, "Zuege1");
+    if (zeilen.isEmpty()) {
+        // "<Zuege>": die Schichtaufbauten darin tragen noch alte Baustoffnummern
+        zeilen = schneide(text, "Zuege");
+        for (QString &zeile : zeilen) {
+            QStringList teile = zeile.split(QLatin1Char('#'));
+            for (int t = 6; t <= 7 && t < teile.size(); ++t) {
+                if (t == 7 && teile.size() <= 7)
+                    break;
+                QStringList stuecke = teile.at(t).split(QLatin1Char('$'), Qt::SkipEmptyParts);
+                for (QString &stueck : stuecke) {
+                    QStringList felder = stueck.split(QLatin1Char('*'), Qt::SkipEmptyParts);
+                    if (felder.size() > 4)
+                        felder[4] = AufbauAlt2Neu(felder.at(4));
+                    stueck = felder.join(QLatin1Char('*'));
+                }
+                teile[t] = stuecke.join(QLatin1Char('$'));
+            }
+            zeile = teile.join(QLatin1Char('#'));
+        }
+    }
+    if (!zeilen.isEmpty())
+        zugListe().altZuegeLesen(zeilen);
+
+    if (typ == TypWarmluftofen) {
+        if (wasWKO == 1)
+            nachheizflaeche.uebernehmeSchnellAlt(wkoFR);
+        else if (wasWKO == 2)
+            nachheizflaeche.uebernehmeAltEinfach(wkoQK);
+        else if (wasWKO == 3)
+            nachheizflaeche.uebernehmeDetailZuege(zugListe());
+        heizgasrohr2.vorhanden = false;
+    } else if (typ == TypGrundofen) {
+        if (wasGKO == 5) {
+            grundofen.uebernehmeGKOBR(gkoBR);
+            nachheizflaeche.uebernehmeDetailZuege(zugListe());
+        } else if (wasGKO == 4) {
+            grundofen.uebernehmeGKOFR(gkoFR);
+            nachheizflaeche.uebernehmeAltGrundofen(gkoFR);
+        }
     }
 }
 

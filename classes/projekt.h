@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "altzug.h"
+#include "anbauwanddaten.h"
 #include "backofen.h"
 #include "bimschvdaten.h"
 #include "feuerstaette.h"
@@ -12,16 +14,24 @@
 #include "grundofen.h"
 #include "grundofen15544.h"
 #include "heizeinsatz.h"
+#include "heizgasrohr.h"
 #include "herd.h"
+#include "konferkldaten.h"
 #include "leitung.h"
 #include "luftleitung.h"
+#include "luftverbund.h"
+#include "nachheizflaeche.h"
 #include "nebenluftvorrichtung.h"
 #include "normvorgaben.h"
 #include "offenerkamin.h"
+#include "rauchsauger.h"
 #include "scheinsatzrohr.h"
 #include "schornstein.h"
 #include "umgebung.h"
 #include "waermeerzeuger.h"
+#include "warmluftofendaten.h"
+#include "wkoaltdaten.h"
+#include "wkoraummodel.h"
 
 class QTextStream;
 
@@ -69,6 +79,12 @@ public:
     // Abschnitte in "<Zuluftltg>", "<Zuluftltg1>", ...
     void luftleitungAltUmsetzen(const QString &text);
 
+    // Alte Dateien: Zuluftleitung in den Aufstellraum (vor 4.06) und die
+    // Zuege der alten Verfahren (bis 4.10)
+    void zuluftleitungVerlegen();
+    void zuegeAltUmsetzen(const QString &text);
+    ZugListe &zugListe() { return altZuege; }
+
     bool raumluftabhaengig() const;
     QString trolVersionText() const;
 
@@ -79,8 +95,16 @@ public:
     Waermeerzeuger waermeerzeuger;
     OffenerKamin offenerKamin;
     Heizeinsatz heizeinsatz;
+    WKOFRDaten wkoFR;
+    WKOBRDaten wkoBR;
+    WKOQKDaten wkoQK;
+    WKORaumModel wkoRaumModel;
+    Heizgasrohr heizgasrohr1;
+    Heizgasrohr heizgasrohr2;
+    Nachheizflaeche nachheizflaeche;
     GKOFRDaten gkoFR;
     GKOBRDaten gkoBR;
+    WarmluftofenDaten warmluftofen;
     Grundofen grundofen;
     Grundofen15544 grundofen15544;
     Backofen backofen;
@@ -96,10 +120,13 @@ public:
     Umgebung umgebung;
     NormVorgaben normVorgaben;
     int anbauWandVorhanden;
+    AnbauWandDaten anbauWand;
+    KonfErklDaten konfErkl;
     Luftleitung luftleitung;
     int vorhandenNLV;
     Nebenluftvorrichtung nebenluftvorrichtung;
     int vorhandenStromSich;
+    Luftverbund luftverbund;
     QStringList fehlerListe;
     bool VSGleichStutzen;
     double optAbmMin;
@@ -130,6 +157,7 @@ public:
     QString EmpfEmail;
     unsigned int version;
     bool vorhandenRS;
+    RSAuslegung rsAuslegung;
     int TROLVersion;
     Leitung lasSenkrecht;
     Leitung lasRechnung;
@@ -138,6 +166,8 @@ public:
     bool vorhandenHosen;
     int HosenWinkelIndex;
     BImSchVDaten bimschv;
+    // Zugliste alter Dateien; nur waehrend des Lesens gebraucht
+    ZugListe altZuege;
     int vorhandenZLL;
     int artZLL;
     int anzahlZLL;

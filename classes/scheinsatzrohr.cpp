@@ -2,60 +2,15 @@
 
 #include "hilfsfunktione.h"
 #include "projekt.h"
+#include "schluessel.h"
 #include "vorlage.h"
 
 #include <QCoreApplication>
-#include <QMap>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Schluesseltabelle eines Abschnitts: Schluessel bis zum ersten "=", Wert
-// dahinter ohne Leerraum am Rand; spaetere Zeilen gewinnen.
-QMap<QString, QString> schluesselTabelle(const QStringList &zeilen)
-{
-    QMap<QString, QString> werte;
-    for (const QString &zeile : zeilen) {
-        const int gleich = zeile.indexOf(QLatin1Char('='));
-        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
-        if (schluessel.isEmpty())
-            continue;
-        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
-    }
-    return werte;
-}
-
-// Fehlender oder unlesbarer Wert: 0.
-int ganzzahl(const QMap<QString, QString> &w, const char *schluessel)
-{
-    bool ok = false;
-    const int v = w.value(QLatin1String(schluessel)).toInt(&ok, 10);
-    return ok ? v : 0;
-}
-
-// Fehlender oder unlesbarer Wert (auch "nan", "inf"): 0.
-double zahl(const QMap<QString, QString> &w, const char *schluessel)
-{
-    bool ok = false;
-    const double v = w.value(QLatin1String(schluessel)).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
-// Fehlend oder unlesbar: false.
-bool merker(const QMap<QString, QString> &w, const char *schluessel)
-{
-    return ganzzahl(w, schluessel) != 0;
-}
-
-QString zeile(const char *schluessel, const QString &wert)
-{
-    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
-}
-QString zeile(const char *schluessel, int wert) { return zeile(schluessel, QString::number(wert)); }
-QString zeile(const char *schluessel, bool wert) { return zeile(schluessel, QString::number(wert ? 1 : 0)); }
-QString zeile(const char *schluessel, double wert) { return zeile(schluessel, QString::number(wert, 'g', 6)); }
 
 QString tr(const char *text)
 {
@@ -103,31 +58,33 @@ SchERAbschnitt::SchERAbschnitt()
 
 QString SchERAbschnitt::schreiben() const
 {
+    using namespace Schluessel;
     QString s;
-    s += zeile("Form", Form);
-    s += zeile("Seite1", Seite1);
-    s += zeile("Seite2", Seite2);
-    s += zeile("Rauhigkeit", Rauhigkeit);
-    s += zeile("Bauart", Bauart);
-    s += zeile("BauartDicke", BauartDicke);
-    s += zeile("BauartBez", BauartBez);
-    s += zeile("Daemmung", Daemmung);
-    s += zeile("DaemmungDicke", DaemmungDicke);
-    s += zeile("DaemmungBez", DaemmungBez);
-    s += zeile("LuftDicke", LuftDicke);
-    s += zeile("istSystem", istSystem);
-    s += zeile("Hersteller", Hersteller);
-    s += zeile("Typ", Typ);
-    s += zeile("WdW", WdW);
-    s += zeile("WRauhigkeit", WRauhigkeit);
-    s += zeile("nichtSanieren", nichtSanieren);
-    s += zeile("DaemmungGestopft", DaemmungGestopft);
+    s += wertZeile("Form", Form);
+    s += wertZeile("Seite1", Seite1);
+    s += wertZeile("Seite2", Seite2);
+    s += wertZeile("Rauhigkeit", Rauhigkeit);
+    s += wertZeile("Bauart", Bauart);
+    s += wertZeile("BauartDicke", BauartDicke);
+    s += wertZeile("BauartBez", BauartBez);
+    s += wertZeile("Daemmung", Daemmung);
+    s += wertZeile("DaemmungDicke", DaemmungDicke);
+    s += wertZeile("DaemmungBez", DaemmungBez);
+    s += wertZeile("LuftDicke", LuftDicke);
+    s += wertZeile("istSystem", istSystem);
+    s += wertZeile("Hersteller", Hersteller);
+    s += wertZeile("Typ", Typ);
+    s += wertZeile("WdW", WdW);
+    s += wertZeile("WRauhigkeit", WRauhigkeit);
+    s += wertZeile("nichtSanieren", nichtSanieren);
+    s += wertZeile("DaemmungGestopft", DaemmungGestopft);
     return s;
 }
 
 void SchERAbschnitt::lesen(const QStringList &zeilen)
 {
-    const QMap<QString, QString> w = schluesselTabelle(zeilen);
+    using namespace Schluessel;
+    const Tabelle w = tabelle(zeilen);
 
     // Fehlt ein Schluessel oder ist er unlesbar: 0, false oder leer -
     // auch Bauart, die neu -1 ist.
@@ -142,13 +99,13 @@ void SchERAbschnitt::lesen(const QStringList &zeilen)
     DaemmungDicke = zahl(w, "DaemmungDicke");
     DaemmungBez = w.value(QStringLiteral("DaemmungBez"));
     LuftDicke = zahl(w, "LuftDicke");
-    istSystem = merker(w, "istSystem");
+    istSystem = flag(w, "istSystem");
     Hersteller = w.value(QStringLiteral("Hersteller"));
     Typ = w.value(QStringLiteral("Typ"));
     WdW = zahl(w, "WdW");
     WRauhigkeit = zahl(w, "WRauhigkeit");
-    nichtSanieren = merker(w, "nichtSanieren");
-    DaemmungGestopft = merker(w, "DaemmungGestopft");
+    nichtSanieren = flag(w, "nichtSanieren");
+    DaemmungGestopft = flag(w, "DaemmungGestopft");
 }
 
 bool SchERAbschnitt::pruefen()
@@ -192,18 +149,20 @@ SchEinsatzrohr::SchEinsatzrohr()
 
 QString SchEinsatzrohr::schreiben() const
 {
+    using namespace Schluessel;
     QString s;
-    s += zeile("LaengeUnter", LaengeUnter);
-    s += zeile("DaemmungUnter", DaemmungUnter);
-    s += zeile("LaengeUeber", LaengeUeber);
-    s += zeile("DaemmungUeber", DaemmungUeber);
-    s += zeile("alleGleich", alleGleich);
+    s += wertZeile("LaengeUnter", LaengeUnter);
+    s += wertZeile("DaemmungUnter", DaemmungUnter);
+    s += wertZeile("LaengeUeber", LaengeUeber);
+    s += wertZeile("DaemmungUeber", DaemmungUeber);
+    s += wertZeile("alleGleich", alleGleich);
     return s;
 }
 
 void SchEinsatzrohr::lesen(const QStringList &zeilen)
 {
-    const QMap<QString, QString> w = schluesselTabelle(zeilen);
+    using namespace Schluessel;
+    const Tabelle w = tabelle(zeilen);
 
     // Fehlt ein Schluessel oder ist er unlesbar: 0, false oder leer; ein
     // Abschnitt ohne "alleGleich" hat also je Schornsteinabschnitt ein Rohr.
@@ -211,7 +170,7 @@ void SchEinsatzrohr::lesen(const QStringList &zeilen)
     DaemmungUnter = w.value(QStringLiteral("DaemmungUnter"));
     LaengeUeber = zahl(w, "LaengeUeber");
     DaemmungUeber = w.value(QStringLiteral("DaemmungUeber"));
-    alleGleich = merker(w, "alleGleich");
+    alleGleich = flag(w, "alleGleich");
     // Die Rohrabschnitte liest das Projekt aus "<SCHER%1>"; die Liste
     // behaelt ihre Laenge.
 }

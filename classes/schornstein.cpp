@@ -3,60 +3,15 @@
 #include "hilfsfunktione.h"
 #include "normbaustoff.h"
 #include "projekt.h"
+#include "schluessel.h"
 #include "vorlage.h"
 #include "widerstand.h"
 
 #include <QCoreApplication>
-#include <QMap>
 
 #include <cmath>
 
 namespace {
-
-// Schluesseltabelle eines Abschnitts: Schluessel bis zum ersten "=", Wert
-// dahinter ohne Leerraum am Rand; spaetere Zeilen gewinnen.
-QMap<QString, QString> schluesselTabelle(const QStringList &zeilen)
-{
-    QMap<QString, QString> werte;
-    for (const QString &zeile : zeilen) {
-        const int gleich = zeile.indexOf(QLatin1Char('='));
-        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
-        if (schluessel.isEmpty())
-            continue;
-        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
-    }
-    return werte;
-}
-
-// Fehlender oder unlesbarer Wert: 0.
-int ganzzahl(const QMap<QString, QString> &w, const char *schluessel)
-{
-    bool ok = false;
-    const int v = w.value(QLatin1String(schluessel)).toInt(&ok, 10);
-    return ok ? v : 0;
-}
-
-// Fehlender oder unlesbarer Wert (auch "nan", "inf"): 0.
-double zahl(const QMap<QString, QString> &w, const char *schluessel)
-{
-    bool ok = false;
-    const double v = w.value(QLatin1String(schluessel)).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
-// Fehlend oder unlesbar: false.
-bool merker(const QMap<QString, QString> &w, const char *schluessel)
-{
-    return ganzzahl(w, schluessel) != 0;
-}
-
-QString zeile(const char *schluessel, const QString &wert)
-{
-    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
-}
-QString zeile(const char *schluessel, int wert) { return zeile(schluessel, QString::number(wert)); }
-QString zeile(const char *schluessel, bool wert) { return zeile(schluessel, QString::number(wert ? 1 : 0)); }
-QString zeile(const char *schluessel, double wert) { return zeile(schluessel, QString::number(wert, 'g', 6)); }
 
 QString tr(const char *text)
 {
@@ -154,87 +109,89 @@ Schornstein::Schornstein()
 
 QString Schornstein::schreiben() const
 {
+    using namespace Schluessel;
     QString s;
-    s += zeile("Eintritt", Eintritt);
-    s += zeile("Winkel", Winkel);
-    s += zeile("EintrittZeta", EintrittZeta);
-    s += zeile("FUWahl", FUWahl);
-    s += zeile("Lage", Lage);
-    s += zeile("Bauart", Bauart);
-    s += zeile("Hinterlueftung", Hinterlueftung);
-    s += zeile("Kontakt", Kontakt);
-    s += zeile("AntUeberTraufe", AntUeberTraufe);
-    s += zeile("Verkleidung", Verkleidung);
-    s += zeile("DaemmungArt", DaemmungArt);
-    s += zeile("Daemmschichten", Daemmschichten);
-    s += zeile("DaemmungWdW", DaemmungWdW);
-    s += zeile("DaemmungLaenge", DaemmungLaenge);
-    s += zeile("MLage1", MLage1);
-    s += zeile("MLage2", MLage2);
-    s += zeile("MLage3", MLage3);
-    s += zeile("MLage4", MLage4);
-    s += zeile("MLage5", MLage5);
-    s += zeile("MLage6", MLage6);
-    s += zeile("istWinddruck1", istWinddruck1);
-    s += zeile("MUmgebung1", MUmgebung1);
-    s += zeile("MUmgebung2", MUmgebung2);
-    s += zeile("MUmgebung3", MUmgebung3);
-    s += zeile("istWinddruck2", istWinddruck2);
-    s += zeile("Aufsatz", Aufsatz);
-    s += zeile("Region", Region);
-    s += zeile("MZetaIndex", MZetaIndex);
-    s += zeile("MZetaWert", MZetaWert);
-    s += zeile("MZetaBez", MZetaBez);
-    s += zeile("tur", double(tur));
-    s += zeile("turUser", turUser);
-    s += zeile("DaemmungLaengeUser", DaemmungLaengeUser);
-    s += zeile("EintrittLuftIndex", EintrittLuftIndex);
-    s += zeile("EintrittLuftGitter", EintrittLuftGitter);
+    s += wertZeile("Eintritt", Eintritt);
+    s += wertZeile("Winkel", Winkel);
+    s += wertZeile("EintrittZeta", EintrittZeta);
+    s += wertZeile("FUWahl", FUWahl);
+    s += wertZeile("Lage", Lage);
+    s += wertZeile("Bauart", Bauart);
+    s += wertZeile("Hinterlueftung", Hinterlueftung);
+    s += wertZeile("Kontakt", Kontakt);
+    s += wertZeile("AntUeberTraufe", AntUeberTraufe);
+    s += wertZeile("Verkleidung", Verkleidung);
+    s += wertZeile("DaemmungArt", DaemmungArt);
+    s += wertZeile("Daemmschichten", Daemmschichten);
+    s += wertZeile("DaemmungWdW", DaemmungWdW);
+    s += wertZeile("DaemmungLaenge", DaemmungLaenge);
+    s += wertZeile("MLage1", MLage1);
+    s += wertZeile("MLage2", MLage2);
+    s += wertZeile("MLage3", MLage3);
+    s += wertZeile("MLage4", MLage4);
+    s += wertZeile("MLage5", MLage5);
+    s += wertZeile("MLage6", MLage6);
+    s += wertZeile("istWinddruck1", istWinddruck1);
+    s += wertZeile("MUmgebung1", MUmgebung1);
+    s += wertZeile("MUmgebung2", MUmgebung2);
+    s += wertZeile("MUmgebung3", MUmgebung3);
+    s += wertZeile("istWinddruck2", istWinddruck2);
+    s += wertZeile("Aufsatz", Aufsatz);
+    s += wertZeile("Region", Region);
+    s += wertZeile("MZetaIndex", MZetaIndex);
+    s += wertZeile("MZetaWert", MZetaWert);
+    s += wertZeile("MZetaBez", MZetaBez);
+    s += wertZeile("tur", double(tur));
+    s += wertZeile("turUser", turUser);
+    s += wertZeile("DaemmungLaengeUser", DaemmungLaengeUser);
+    s += wertZeile("EintrittLuftIndex", EintrittLuftIndex);
+    s += wertZeile("EintrittLuftGitter", EintrittLuftGitter);
     return s;
 }
 
 void Schornstein::lesen(const QStringList &zeilen)
 {
-    const QMap<QString, QString> w = schluesselTabelle(zeilen);
+    using namespace Schluessel;
+    const Tabelle w = tabelle(zeilen);
 
     // Jeder Schluessel: fehlt er oder ist er unlesbar, gilt 0, false oder
     // leer - auch gegen die Vorgabe des Konstruktors (MLage3).
     Eintritt = ganzzahl(w, "Eintritt");
     Winkel = zahl(w, "Winkel");
     EintrittZeta = zahl(w, "EintrittZeta");
-    FUWahl = merker(w, "FUWahl");
+    FUWahl = flag(w, "FUWahl");
     Lage = ganzzahl(w, "Lage");
     Bauart = ganzzahl(w, "Bauart");
     Hinterlueftung = ganzzahl(w, "Hinterlueftung");
     Kontakt = ganzzahl(w, "Kontakt");
     AntUeberTraufe = zahl(w, "AntUeberTraufe");
-    Verkleidung = merker(w, "Verkleidung");
+    Verkleidung = flag(w, "Verkleidung");
     DaemmungArt = ganzzahl(w, "DaemmungArt");
     Daemmschichten = w.value(QStringLiteral("Daemmschichten"));
     DaemmungWdW = zahl(w, "DaemmungWdW");
     DaemmungLaenge = zahl(w, "DaemmungLaenge");
-    MLage1 = merker(w, "MLage1");
-    MLage2 = merker(w, "MLage2");
-    MLage3 = merker(w, "MLage3");
-    MLage4 = merker(w, "MLage4");
-    MLage5 = merker(w, "MLage5");
-    MLage6 = merker(w, "MLage6");
-    istWinddruck1 = merker(w, "istWinddruck1");
-    MUmgebung1 = merker(w, "MUmgebung1");
-    MUmgebung2 = merker(w, "MUmgebung2");
-    MUmgebung3 = merker(w, "MUmgebung3");
-    istWinddruck2 = merker(w, "istWinddruck2");
-    Aufsatz = merker(w, "Aufsatz");
+    MLage1 = flag(w, "MLage1");
+    MLage2 = flag(w, "MLage2");
+    MLage3 = flag(w, "MLage3");
+    MLage4 = flag(w, "MLage4");
+    MLage5 = flag(w, "MLage5");
+    MLage6 = flag(w, "MLage6");
+    istWinddruck1 = flag(w, "istWinddruck1");
+    MUmgebung1 = flag(w, "MUmgebung1");
+    MUmgebung2 = flag(w, "MUmgebung2");
+    MUmgebung3 = flag(w, "MUmgebung3");
+    istWinddruck2 = flag(w, "istWinddruck2");
+    Aufsatz = flag(w, "Aufsatz");
     Region = ganzzahl(w, "Region");
     MZetaIndex = ganzzahl(w, "MZetaIndex");
     MZetaWert = zahl(w, "MZetaWert");
     MZetaBez = w.value(QStringLiteral("MZetaBez"));
     tur = float(zahl(w, "tur"));
-    turUser = merker(w, "turUser");
-    DaemmungLaengeUser = merker(w, "DaemmungLaengeUser");
+    turUser = flag(w, "turUser");
+    DaemmungLaengeUser = flag(w, "DaemmungLaengeUser");
     // Fehlt der Schluessel: Lufteintritt am LAS-Kopf (550); unlesbar: 0.
     EintrittLuftIndex = w.contains(QStringLiteral("EintrittLuftIndex")) ? ganzzahl(w, "EintrittLuftIndex") : 550;
-    EintrittLuftGitter = merker(w, "EintrittLuftGitter");
+    EintrittLuftGitter = flag(w, "EintrittLuftGitter");
 
     dickeDaemmschichten();
 }

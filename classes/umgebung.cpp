@@ -4,6 +4,7 @@
 
 #include "hilfsfunktione.h"
 #include "projekt.h"
+#include "schluessel.h"
 #include "vorlage.h"
 
 namespace {
@@ -24,15 +25,6 @@ double kelvin(double t)
 double druckBei(double geoHoehe, double t)
 {
     return p0 * qExp(-g * geoHoehe / (kelvin(t) * R_L));
-}
-
-// Wert mit Flag nur setzen, wenn die Zeile einen Wert traegt; sonst bleibt
-// der bisherige (nach dem Zuruecksetzen des Projekts der Vorgabewert).
-void leseWenn(const QMap<QString, QString> &werte, const QString &schluessel, WertMitFlag &feld)
-{
-    const QString wert = werte.value(schluessel);
-    if (!wert.isEmpty())
-        feld.leseWertMitFlag(wert);
 }
 
 } // namespace
@@ -101,11 +93,12 @@ double Umgebung::luftdichte0() const
 
 QString Umgebung::schreiben() const
 {
+    using Schluessel::zahlText;
     QString s;
-    s += QStringLiteral("GeoHoehe=%1\n").arg(QString::number(GeoHoehe, 'g', 6));
-    s += QStringLiteral("FoerderdruckZuluft=%1\n").arg(QString::number(FoerderdruckZuluft, 'g', 6));
+    s += QStringLiteral("GeoHoehe=%1\n").arg(zahlText(GeoHoehe));
+    s += QStringLiteral("FoerderdruckZuluft=%1\n").arg(zahlText(FoerderdruckZuluft));
     s += QStringLiteral("LuftKategorie=%1\n").arg(LuftKategorie);
-    s += QStringLiteral("Zulufttemperatur=%1\n").arg(QString::number(Zulufttemperatur, 'g', 6));
+    s += QStringLiteral("Zulufttemperatur=%1\n").arg(zahlText(Zulufttemperatur));
     s += QStringLiteral("tL=%1\n").arg(schreibeWertMitFlag(tLVorgabe));
     s += QStringLiteral("tL4PzMax=%1\n").arg(schreibeWertMitFlag(tL4PzMax));
     s += QStringLiteral("tuo_feucht=%1\n").arg(schreibeWertMitFlag(tuo_feucht));
@@ -131,35 +124,37 @@ QString Umgebung::schreiben() const
 
 int Umgebung::lesen(const QStringList &lines)
 {
-    const QMap<QString, QString> werte = schluesselWerte(lines);
+    using namespace Schluessel;
+    const Tabelle werte = tabelle(lines);
 
     // Immer gesetzt: fehlt der Schluessel, gilt 0 (nicht der Vorgabewert).
-    GeoHoehe = zahlWert(werte.value(QStringLiteral("GeoHoehe")));
-    FoerderdruckZuluft = zahlWert(werte.value(QStringLiteral("FoerderdruckZuluft")));
-    LuftKategorie = ganzzahlWert(werte.value(QStringLiteral("LuftKategorie")));
-    Zulufttemperatur = zahlWert(werte.value(QStringLiteral("Zulufttemperatur")));
+    GeoHoehe = zahl(werte, QStringLiteral("GeoHoehe"));
+    FoerderdruckZuluft = zahl(werte, QStringLiteral("FoerderdruckZuluft"));
+    LuftKategorie = ganzzahl(werte, QStringLiteral("LuftKategorie"));
+    Zulufttemperatur = zahl(werte, QStringLiteral("Zulufttemperatur"));
 
-    // Nur mit Wert: sonst bleibt der bisherige.
-    leseWenn(werte, QStringLiteral("tL"), tLVorgabe);
-    leseWenn(werte, QStringLiteral("tL4PzMax"), tL4PzMax);
-    leseWenn(werte, QStringLiteral("tuo_feucht"), tuo_feucht);
-    leseWenn(werte, QStringLiteral("tuo_trocken"), tuo_trocken);
-    leseWenn(werte, QStringLiteral("tub"), tub);
-    leseWenn(werte, QStringLiteral("tuh"), tuh);
-    leseWenn(werte, QStringLiteral("tuu"), tuu);
-    leseWenn(werte, QStringLiteral("tuo_gle_feucht5P"), tuo_gle_feucht5P);
-    leseWenn(werte, QStringLiteral("tuo_gle_trocken"), tuo_gle_trocken);
-    leseWenn(werte, QStringLiteral("tub_gle"), tub_gle);
-    leseWenn(werte, QStringLiteral("tuh_gle"), tuh_gle);
-    leseWenn(werte, QStringLiteral("tul_gle_5M"), tul_gle_5M);
-    leseWenn(werte, QStringLiteral("tuu_gle_5M"), tuu_gle_5M);
-    leseWenn(werte, QStringLiteral("tuu_gle_5P"), tuu_gle_5P);
-    leseWenn(werte, QStringLiteral("tuo_geg_feucht"), tuo_geg_feucht);
-    leseWenn(werte, QStringLiteral("tuo_geg_trocken"), tuo_geg_trocken);
-    leseWenn(werte, QStringLiteral("tub_geg"), tub_geg);
-    leseWenn(werte, QStringLiteral("tuh_geg"), tuh_geg);
-    leseWenn(werte, QStringLiteral("tul_geg_5M"), tul_geg_5M);
-    leseWenn(werte, QStringLiteral("tuu_geg_5M"), tuu_geg_5M);
+    // Nur mit Wert: sonst bleibt der bisherige (nach dem Zuruecksetzen des
+    // Projekts der Vorgabewert).
+    paarWennWert(werte, QStringLiteral("tL"), tLVorgabe);
+    paarWennWert(werte, QStringLiteral("tL4PzMax"), tL4PzMax);
+    paarWennWert(werte, QStringLiteral("tuo_feucht"), tuo_feucht);
+    paarWennWert(werte, QStringLiteral("tuo_trocken"), tuo_trocken);
+    paarWennWert(werte, QStringLiteral("tub"), tub);
+    paarWennWert(werte, QStringLiteral("tuh"), tuh);
+    paarWennWert(werte, QStringLiteral("tuu"), tuu);
+    paarWennWert(werte, QStringLiteral("tuo_gle_feucht5P"), tuo_gle_feucht5P);
+    paarWennWert(werte, QStringLiteral("tuo_gle_trocken"), tuo_gle_trocken);
+    paarWennWert(werte, QStringLiteral("tub_gle"), tub_gle);
+    paarWennWert(werte, QStringLiteral("tuh_gle"), tuh_gle);
+    paarWennWert(werte, QStringLiteral("tul_gle_5M"), tul_gle_5M);
+    paarWennWert(werte, QStringLiteral("tuu_gle_5M"), tuu_gle_5M);
+    paarWennWert(werte, QStringLiteral("tuu_gle_5P"), tuu_gle_5P);
+    paarWennWert(werte, QStringLiteral("tuo_geg_feucht"), tuo_geg_feucht);
+    paarWennWert(werte, QStringLiteral("tuo_geg_trocken"), tuo_geg_trocken);
+    paarWennWert(werte, QStringLiteral("tub_geg"), tub_geg);
+    paarWennWert(werte, QStringLiteral("tuh_geg"), tuh_geg);
+    paarWennWert(werte, QStringLiteral("tul_geg_5M"), tul_geg_5M);
+    paarWennWert(werte, QStringLiteral("tuu_geg_5M"), tuu_geg_5M);
     return 0;
 }
 

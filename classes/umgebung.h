@@ -1,8 +1,6 @@
 #ifndef UMGEBUNG_H
 #define UMGEBUNG_H
 
-#include <QMap>
-#include <QtNumeric>
 #include <QString>
 #include <QStringList>
 
@@ -34,37 +32,6 @@ public:
     int lesen(const QStringList &lines);
     void ersetzePlatzhalter(QString &text) const;
     void ersetzePlatzhalterLang(QString &text) const;
-
-    // Schluesseltabelle eines Abschnitts: Schluessel bis zum ersten "="
-    // (nicht getrimmt, leere uebersprungen), Wert dahinter getrimmt, ein
-    // spaeterer gleicher Schluessel gewinnt.
-    // Auch von Normvorgaben, NLV und BImSchV-Daten benutzt.
-    static QMap<QString, QString> schluesselWerte(const QStringList &lines)
-    {
-        QMap<QString, QString> werte;
-        for (const QString &zeile : lines) {
-            const int gleich = zeile.indexOf(QLatin1Char('='));
-            const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
-            if (schluessel.isEmpty())
-                continue;
-            werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
-        }
-        return werte;
-    }
-    // Zahl mit "." als Dezimalzeichen; keine Zahl, "nan", "inf" -> 0.
-    static double zahlWert(const QString &text)
-    {
-        bool ok = false;
-        const double x = text.trimmed().toDouble(&ok);
-        return ok && qIsFinite(x) ? x : 0.0;
-    }
-    // Ganze Zahl (dezimal); keine Zahl -> 0.
-    static int ganzzahlWert(const QString &text)
-    {
-        bool ok = false;
-        const int n = text.trimmed().toInt(&ok, 10);
-        return ok ? n : 0;
-    }
 
     double GeoHoehe;                 // m ueber NN
     WertMitFlag tLVorgabe;           // gespeicherte Aussenlufttemperatur, Schluessel "tL"; gelesen wird tL()

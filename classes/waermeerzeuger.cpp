@@ -4,66 +4,13 @@
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
 #include "projekt.h"
+#include "schluessel.h"
 #include "vorlage.h"
-
-#include <QMap>
-
-#include <cmath>
 
 namespace {
 
 constexpr int anzahlBrennstoffIndizes = 17;   // Brennstoffindex 0..16
 constexpr int anzahlStutzenFormen = 7;        // Formcode 0..6
-
-// Schluessel bis zum ersten "=" (nicht getrimmt, leere uebersprungen), Wert
-// dahinter getrimmt; ein spaeterer gleicher Schluessel gewinnt.
-QMap<QString, QString> schluesselWerte(const QStringList &zeilen)
-{
-    QMap<QString, QString> werte;
-    for (const QString &zeile : zeilen) {
-        const int gleich = zeile.indexOf(QLatin1Char('='));
-        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
-        if (schluessel.isEmpty())
-            continue;
-        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1).trimmed());
-    }
-    return werte;
-}
-
-// "." als Dezimalzeichen; keine Zahl, "nan", "inf" -> 0.
-double zahl(const QMap<QString, QString> &werte, const QString &schluessel)
-{
-    bool ok = false;
-    const double x = werte.value(schluessel).toDouble(&ok);
-    return ok && std::isfinite(x) ? x : 0.0;
-}
-
-int ganzzahl(const QMap<QString, QString> &werte, const QString &schluessel)
-{
-    bool ok = false;
-    const int i = werte.value(schluessel).toInt(&ok, 10);
-    return ok ? i : 0;
-}
-
-bool kennung(const QMap<QString, QString> &werte, const QString &schluessel)
-{
-    return ganzzahl(werte, schluessel) != 0;
-}
-
-QString zahlDatei(double x)
-{
-    return QString::number(x, 'g', 6);
-}
-
-// Texte stehen einzeilig im Abschnitt: ein Zeilenumbruch darin wuerde eine
-// neue Schluesselzeile beginnen.
-QString einzeilig(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return text;
-}
 
 // Brennstoffnummer der alten Brennstoffliste (Schluessel "Brennstoff") ->
 // Brennstoffindex; Nummern ausserhalb der Tabelle wie ein fehlender Schluessel: 0.
@@ -157,18 +104,14 @@ int Waermeerzeuger::brennstoffIndex() const
 QString Waermeerzeuger::schreiben() const
 {
     QString s;
+    using Schluessel::wertZeile;
+    // Je Art ein eigener Schreiber: der Typ des Felds waehlt die Form.
     auto text = [&s](const char *schluessel, const QString &wert) {
-        s += QLatin1String(schluessel) + QLatin1Char('=') + einzeilig(wert) + QLatin1Char('\n');
+        s += wertZeile(schluessel, Schluessel::einzeilig(wert));
     };
-    auto ganz = [&s](const char *schluessel, int wert) {
-        s += QLatin1String(schluessel) + QLatin1Char('=') + QString::number(wert) + QLatin1Char('\n');
-    };
-    auto zahlZeile = [&s](const char *schluessel, double wert) {
-        s += QLatin1String(schluessel) + QLatin1Char('=') + zahlDatei(wert) + QLatin1Char('\n');
-    };
-    auto flag = [&s](const char *schluessel, bool wert) {
-        s += QLatin1String(schluessel) + (wert ? QLatin1String("=1\n") : QLatin1String("=0\n"));
-    };
+    auto ganz = [&s](const char *schluessel, int wert) { s += wertZeile(schluessel, wert); };
+    auto zahlZeile = [&s](const char *schluessel, double wert) { s += wertZeile(schluessel, wert); };
+    auto flag = [&s](const char *schluessel, bool wert) { s += wertZeile(schluessel, wert); };
 
     text("Hersteller", Hersteller);
     text("Typ", Typ);
@@ -186,7 +129,7 @@ QString Waermeerzeuger::schreiben() const
     for (int c = 0; c < anzahlFaelle; ++c) {
         auto fallWert = [&s, c](const char *name, double wert) {
             if (wert > 0)
-                s += QStringLiteral("%1-%2=%3\n").arg(QLatin1String(name)).arg(c).arg(zahlDatei(wert));
+                s += QStringLiteral("%1-%2=%3\n").arg(QLatin1String(name)).arg(c).arg(Schluessel::zahlText(wert));
         };
         fallWert("QN", QN[c]);
         fallWert("QF", QF[c]);
@@ -265,11 +208,11 @@ QString Waermeerzeuger::schreiben() const
 // Vorgaben des Konstruktors ("geschlossen" fehlt -> false).
 int Waermeerzeuger::lesen(const QStringList &zeilen)
 {
-    const QMap<QString, QString> w = schluesselWerte(zeilen);
+    const Schluessel::Tabelle w = Schluessel::tabelle(zeilen);
     auto t = [&w](const char *schluessel) { return w.value(QLatin1String(schluessel)); };
-    auto z = [&w](const char *schluessel) { return zahl(w, QLatin1String(schluessel)); };
-    auto g = [&w](const char *schluessel) { return ganzzahl(w, QLatin1String(schluessel)); };
-    auto k = [&w](const char *schluessel) { return kennung(w, QLatin1String(schluessel)); };
+    auto z = [&w](const char *schluessel) { return Schluessel::zahl(w, QLatin1String(schluessel)); };
+    auto g = [&w](const char *schluessel) { return Schluessel::ganzzahl(w, QLatin1String(schluessel)); };
+    auto k = [&w](const char *schluessel) { return Schluessel::flag(w, QLatin1String(schluessel)); };
 
     Hersteller = t("Hersteller");
     Typ = t("Typ");
@@ -295,7 +238,7 @@ int Waermeerzeuger::lesen(const QStringList &zeilen)
 
     for (int c = 0; c < anzahlFaelle; ++c) {
         auto fallWert = [&w, c](const char *name) {
-            return zahl(w, QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(c));
+            return Schluessel::zahl(w, QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(c));
         };
         QN[c] = fallWert("QN");
         QF[c] = fallWert("QF");
@@ -761,13 +704,10 @@ void WEEintrag::fromString(const QString &text)
     const QStringList teile = text.split(QLatin1Char('#'));
     Hersteller = teile.value(0);
     Typ = teile.value(1);
-    Brst = teile.value(2).toInt();
-    bool ok = false;
-    QN = teile.value(3).toDouble(&ok);
-    if (!ok || !std::isfinite(QN))
-        QN = 0.0;
-    Hand = teile.value(4).toInt() != 0;
-    Mirva = teile.value(5).toInt() != 0;
+    Brst = Schluessel::ganzzahlAusText(teile.value(2));
+    QN = Schluessel::zahlAusText(teile.value(3));
+    Hand = Schluessel::ganzzahlAusText(teile.value(4)) != 0;
+    Mirva = Schluessel::ganzzahlAusText(teile.value(5)) != 0;
 }
 
 bool WEEintrag::operator<(const WEEintrag &b) const

@@ -2,6 +2,7 @@
 
 #include "global.h"
 #include "hilfsfunktione.h"
+#include "schluessel.h"
 #include "textdatei.h"
 
 #include <QObject>
@@ -9,43 +10,6 @@
 #include <QStringList>
 
 namespace {
-
-// Zeilen "Schluessel=Wert" eines Katalogblocks. Der Schluessel ist der Text
-// vor dem ersten "=" (nicht getrimmt), der Wert der Rest ohne Leerraum an den
-// Enden. Leere Zeilen und Zeilen ohne Schluessel zaehlen nicht; bei doppelten
-// Schluesseln gilt die spaetere Zeile.
-QMap<QString, QString> blockWerte(const QString &block)
-{
-    QMap<QString, QString> werte;
-    const QStringList zeilen = block.split(QLatin1Char('\n'));
-    for (const QString &zeile : zeilen) {
-        const int p = zeile.indexOf(QLatin1Char('='));
-        if (p <= 0)
-            continue;
-        werte.insert(zeile.left(p), zeile.mid(p + 1).trimmed());
-    }
-    return werte;
-}
-
-// Ganzzahl; fehlt der Schluessel oder ist die Zahl kaputt: 0
-int ganzzahl(const QMap<QString, QString> &werte, const QString &schluessel)
-{
-    bool ok = false;
-    const int n = werte.value(schluessel).toInt(&ok, 10);
-    return ok ? n : 0;
-}
-
-double zahl(const QMap<QString, QString> &werte, const QString &schluessel)
-{
-    bool ok = false;
-    const double x = werte.value(schluessel).toDouble(&ok);
-    return ok ? x : 0.0;
-}
-
-bool flag(const QMap<QString, QString> &werte, const QString &schluessel)
-{
-    return ganzzahl(werte, schluessel) != 0;
-}
 
 const int indexEigenerWiderstand = 1000;
 const int indexHosenstueck = 541;
@@ -71,12 +35,13 @@ Widerstand::Widerstand()
 Widerstand::Widerstand(const QString &katalogBlock)
     : Widerstand()
 {
-    const QMap<QString, QString> w = blockWerte(katalogBlock);
+    using namespace Schluessel;
+    const Tabelle w = katalogTabelle(katalogBlock);
     Bezeichnung = w.value(QStringLiteral("Bezeichnung"));
     Pixmap = w.value(QStringLiteral("Pixmap"));
     ToolTipBild = w.value(QStringLiteral("ToolTipBild"));
     Index = ganzzahl(w, QStringLiteral("Index"));
-    Wert = zahl(w, QStringLiteral("Wert"));
+    Wert = katalogZahl(w, QStringLiteral("Wert"));
     fuerVST = flag(w, QStringLiteral("fuerVST"));
     fuerSCH = flag(w, QStringLiteral("fuerSCH"));
     fuerSCHEinfuehrung = flag(w, QStringLiteral("fuerSCHEinfuehrung"));
@@ -103,16 +68,15 @@ void Widerstand::lesen(const QString &text)
     // alles zwischen erstem und letztem "#": so kommt ein Name mit "#" heil
     // zurueck, und Eintraege mit drei Feldern lesen sich wie immer.
     const QStringList felder = text.split(QLatin1Char('#'));
-    bool ok = false;
-    Index = felder.value(0).toInt(&ok, 10);
-    if (!ok)
-        Index = 0;
+    Index = Schluessel::ganzzahlAusText(felder.value(0));
     Bezeichnung.clear();
     Wert = 0.0;
     if (felder.size() == 2) {
         Bezeichnung = felder.at(1);
     } else if (felder.size() >= 3) {
         Bezeichnung = felder.mid(1, felder.size() - 2).join(QLatin1Char('#'));
+        // wie katalogZahl: "nan"/"inf" bleiben stehen
+        bool ok = false;
         Wert = felder.last().toDouble(&ok);
         if (!ok)
             Wert = 0.0;
@@ -141,10 +105,7 @@ QString EinzelWiderstaende::schreiben() const
 void EinzelWiderstaende::lesen(const QMap<QString, QString> &werte)
 {
     liste.clear();
-    bool ok = false;
-    int n = werte.value(QStringLiteral("ZetaAnzahl")).toInt(&ok, 10);
-    if (!ok || n < 0)
-        n = 0;
+    int n = qMax(0, Schluessel::ganzzahl(werte, QStringLiteral("ZetaAnzahl")));
     // Die Anzahl kommt aus der Datei: eine verstuemmelte Zahl darf keine
     // riesige Liste anlegen. Jeder echte Eintrag hat seine eigene Zeile im
     // Abschnitt, mehr Eintraege als Zeilen kann es also nicht geben.

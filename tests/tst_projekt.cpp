@@ -112,7 +112,8 @@ void TstProjekt::neuesProjektAbschnittsfolge()
     const QString text = p.alsText();
     QVERIFY(text.startsWith("<Projekt>\n"));
     const QStringList erwartet = {"Projekt", "Umgebung", "Norm", "Feuerst", "WE", "VS0",
-                                  "Schornstein", "SCH0", "Luftleitung", "LASSenkrecht",
+                                  "Schornstein", "SCH0", "Luftleitung", "Luftverbund",
+                                  "KonfErkl", "Nachheizflaeche", "LASSenkrecht",
                                   "LASWaagerecht", "TAFData", "BImsSchV"};
     QCOMPARE(abschnittFolge(text), erwartet);
     QVERIFY(!text.contains("TROLVersion="));
@@ -142,8 +143,9 @@ void TstProjekt::hinUndZurueck()
     QCOMPARE(abschnittFolge(text),
              QStringList({"Projekt", "Umgebung", "Norm", "Feuerst", "OFKA", "VS0", "VS1",
                           "Schornstein", "SCH0", "SCH1", "SCH2", "SchEinsatzrohr", "SCHER0",
-                          "SCHER1", "SCHER2", "Luftleitung", "NLV", "LASSenkrecht",
-                          "LASWaagerecht", "TAFData", "BImsSchV"}));
+                          "SCHER1", "SCHER2", "Luftleitung", "NLV", "Luftverbund",
+                          "KonfErkl", "Nachheizflaeche", "LASSenkrecht", "LASWaagerecht",
+                          "TAFData", "BImsSchV"}));
 
     Projekt q;
     q.lesenText(text);

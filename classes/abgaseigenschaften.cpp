@@ -1,0 +1,96 @@
+#include "abgaseigenschaften.h"
+
+#include <cmath>
+
+#include "projekt.h"
+
+const double physikKonstanten[3] = { 9.81, 288.0, 273.15 };
+
+const double brennstoffKoeffizienten[anzahlBrennstoffe][12] = {
+    // CO2max  f_m1   f_m2    f_R tr.   f_c0   f_c1   f_c2      f_c3    f_w   f_R feucht  tsp0 tspF
+    { 11.8,  3.72, 0.054,  0.0033, 23.5, 0.015, -7e-06,  0.0144,   56,  0.0003, 0, 0 },  // Erdgas L mit Geblaese
+    { 11.8,  3.72, 0.054,  0.0033, 23.5, 0.015, -7e-06,  0.0144,   56,  0.0003, 0, 0 },  // Erdgas L ohne Geblaese
+    { 12.0,  3.75, 0.053,  0.0032, 23.0, 0.015, -7e-06,  0.0142,   57,  0.0002, 0, 0 },  // Erdgas H mit Geblaese
+    { 12.0,  3.75, 0.053,  0.0032, 23.0, 0.015, -7e-06,  0.0142,   57,  0.0002, 0, 0 },  // Erdgas H ohne Geblaese
+    { 13.8,  4.2,  0.049,  0.0013, 17.6, 0.015, -9e-06,  0.0116,   77, -0.0009, 0, 0 },  // Fluessiggas mit Geblaese
+    { 13.8,  4.2,  0.049,  0.0013, 17.6, 0.015, -9e-06,  0.0116,   77, -0.0009, 0, 0 },  // Fluessiggas ohne Geblaese
+    { 15.4,  4.94, 0.046, -0.0002, 13.0, 0.014, -1.1e-05, 0.0093, 111, -0.0018, 0, 0 },  // Heizoel EL
+    { 15.0,  5.09, 0.047, -0.0002, 13.0, 0.014, -1.1e-05, 0.0093, 111, -0.0018, 0, 0 },  // Kerosin
+    { 16.17, 6.14, 0.052, -0.0012, 10.7, 0.014, -1.2e-05, 0.0082, 142, -0.0024, 94, 7 }, // Schweroel <4% S
+    { 16.15, 6.11, 0.052, -0.001,  11.0, 0.014, -1.1e-05, 0.0083, 137, -0.0023, 89, 7 }, // Schweroel <2% S
+    { 16.09, 6.07, 0.052, -0.0009, 11.2, 0.014, -1.1e-05, 0.0084, 134, -0.0022, 85, 7 }, // Schweroel <1% S
+    { 20.5,  6.89, 0.076,  0.0001, 15.4, 0.016, -1.1e-05, 0.0111,  90, -0.0018, 15, 0 }, // Holz 23,1 %
+    { 20.5,  7.08, 0.09,   0.001,  18.5, 0.016, -1e-05,  0.0128,   72, -0.0013, 15, 0 }, // Holz 33,3 %
+    { 20.31, 6.66, 0.06,  -0.001,  11.6, 0.015, -1.2e-05, 0.0091, 127, -0.0024, 15, 0 }, // Pellets
+    { 20.6,  7.06, 0.033, -0.0036,  3.4, 0.014, -1.4e-05, 0.0046, 1235, -0.0038, 99, 7 }, // Koks
+    { 19.05, 6.23, 0.036, -0.0028,  5.6, 0.014, -1.3e-05, 0.0057, 370, -0.0033, 93, 7 }, // Steinkohle
+    { 19.48, 6.61, 0.055, -0.0014, 10.3, 0.015, -1.2e-05, 0.0083, 149, -0.0026, 80, 7 }, // Braunkohle
+};
+
+namespace {
+
+// Ein Index ausserhalb der Tabelle rechnet mit der Zeile 0.
+const double *zeile(int brennstoff)
+{
+    if (brennstoff < 0 || brennstoff >= anzahlBrennstoffe)
+        brennstoff = 0;
+    return brennstoffKoeffizienten[brennstoff];
+}
+
+} // namespace
+
+double gaskonstanteAbgas(int brennstoff, double co2)
+{
+    const bool feucht = Projekt::instanz()->schornstein.FUWahl;
+    const double fR = zeile(brennstoff)[feucht ? 9 : 3];
+    return physikKonstanten[KonstRL] * (1.0 + fR * co2);
+}
+
+double wasserdampfgehalt(int brennstoff, double co2)
+{
+    return 100.0 / (zeile(brennstoff)[8] / co2 + 1.0) + 1.1;
+}
+
+double luftdichte(double t)
+{
+    return Projekt::instanz()->umgebung.luftdruck()
+           / (physikKonstanten[KonstRL] * (t + physikKonstanten[KonstT0]));
+}
+
+double waermekapazitaetAbgas(int brennstoff, double co2, double t)
+{
+    const double *k = zeile(brennstoff);
+    return (1011.0 + 0.05 * t + 0.0003 * t * t + (k[4] + k[5] * t + k[6] * t * t) * co2)
+           / (1.0 + k[7] * co2);
+}
+
+double colebrookRest(double psi, double re, double dh, double r)
+{
+    const double wurzelPsi = std::sqrt(psi);
+    return 1.0 / wurzelPsi + 2.0 * std::log10(2.51 / (re * wurzelPsi) + r / (3.71 * dh));
+}
+
+double reibungsbeiwert(double re, double dh, double r)
+{
+    double lo = 0.02;
+    for (int n = 0; n < 19 && colebrookRest(lo, re, dh, r) < 0.0; ++n)
+        lo -= 0.001;
+    double hi = 0.1;
+    for (int n = 0; n < 18 && colebrookRest(hi, re, dh, r) > 0.0; ++n)
+        hi += 0.05;
+
+    // Halbieren bis auf 0,0001; ein Rest, der weder > 0 noch < 0 noch 0 ist
+    // (NaN), beendet die Suche. 64 Schritte reichen fuer jedes Intervall.
+    double mitte = (lo + hi) / 2.0;
+    for (int n = 0; n < 64 && hi - lo >= 0.0001; ++n) {
+        mitte = (lo + hi) / 2.0;
+        const double f = colebrookRest(mitte, re, dh, r);
+        if (f > 0.0)
+            lo = mitte;
+        else if (f < 0.0)
+            hi = mitte;
+        else
+            break;
+    }
+    return mitte;
+}

@@ -1,0 +1,29 @@
+#ifndef ABGASEIGENSCHAFTEN_H
+#define ABGASEIGENSCHAFTEN_H
+
+// Stoffwerte des Abgases nach DIN EN 13384-1. Temperaturen in °C.
+
+// g (m/s²), Gaskonstante der Luft R_L (J/(kg K)), 0 °C in K
+enum { KonstG = 0, KonstRL = 1, KonstT0 = 2 };
+extern const double physikKonstanten[3];
+
+// Je Brennstoff (Zeile = Brennstoffindex 0..16): 0 CO2max (%), 1 f_m1,
+// 2 f_m2, 3 f_R trocken, 4..7 f_c0..f_c3, 8 f_w, 9 f_R feucht, 10 und 11
+// Grundwert und Faktor der Saeuretaupunkterhoehung.
+constexpr int anzahlBrennstoffe = 17;
+extern const double brennstoffKoeffizienten[anzahlBrennstoffe][12];
+
+// R = 288 (1 + f_R CO2); f_R feucht bei FUWahl des Schornsteins.
+double gaskonstanteAbgas(int brennstoff, double co2);
+// Wasserdampfgehalt in Vol-%: 100 / (f_w / CO2 + 1) + 1,1
+double wasserdampfgehalt(int brennstoff, double co2);
+// Dichte der Aussenluft bei t: pL / (R_L (t + T0))
+double luftdichte(double t);
+// cp des Abgases bei t, J/(kg K)
+double waermekapazitaetAbgas(int brennstoff, double co2, double t);
+// Rest der Colebrook-Gleichung: 0 an der Loesung, > 0 fuer zu kleines psi
+double colebrookRest(double psi, double re, double dh, double r);
+// Reibungsbeiwert psi nach Colebrook; r = 0 fuer die glatte Wand
+double reibungsbeiwert(double re, double dh, double r);
+
+#endif // ABGASEIGENSCHAFTEN_H

@@ -1,0 +1,102 @@
+#ifndef BERECHNUNG13384_H
+#define BERECHNUNG13384_H
+
+#include <QString>
+
+#include "gaszustand.h"
+#include "abgaseigenschaften.h"
+
+class Leitung;
+class Luftleitung;
+class ZLAbschnitt;
+class RSAuslegung;
+class Waermeerzeuger;
+
+// Querschnitt einer Form (0 rund, 1 quadratisch, 2 rechteckig, 3 oval,
+// 4 Ringspalt mit a innen / b aussen, 5 Dreieck, 6 Trapez) in Dh, A, U.
+// Seiten in m; b gilt erst ab Form 2. false bei A = 0 oder negativem
+// Ringspalt; eine unbekannte Form laesst alles stehen und gibt true.
+bool querschnittBerechnen(int form, double a, double b, double *Dh, double *A, double *U);
+
+// Zeta der Querschnittsaenderung von A1 (vorher) auf A2 (nachher) fuer den
+// Uebergang art (0 gerade, 1 Konus 90°, 2 Konus 60°, 3 Konus 30°);
+// -1 bei unbekannter Art.
+double zetaQuerschnittsaenderung(int art, double A1, double A2);
+
+// Stutzen der Feuerstaette des Projekts: DhStutzen, FlaecheStutzen,
+// UmfangStutzen aus StutzenForm, StutzenAbm1, StutzenAbm2.
+bool stutzenQuerschnitt();
+
+// Waermedurchlasswiderstand 1/Lambda eines Schichtaufbaus (m²K/W), ohne
+// die beiden Uebergaenge; -1 bei Dh <= 0 oder Lambda <= 0, 0 ohne
+// brauchbare Schicht. *temperaturabhaengig wird gesetzt, wenn eine Schicht
+// ihre Waermeleitfaehigkeit von ihrem Baustoff berechnen liess.
+double waermedurchlasswiderstand(const QString &schichten, double dh, double umfang, int form,
+                                 double laenge, double tGas, double tAussen, double alphaI,
+                                 double alphaA, bool *temperaturabhaengig);
+
+// Warmluftkanal eines Warmluftofens: thermischer Auftrieb und
+// Druckverlust bei gegebenem Volumenstrom.
+bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt);
+
+// Abgasberechnung nach DIN EN 13384-1 fuer das offene Projekt. Ein Objekt
+// je Prozess (berechnung13384); alle Ergebnisse gehen in das Projekt.
+class Berechnung13384
+{
+public:
+    Berechnung13384();
+
+    // Ein vollstaendiger Lauf; optimierungslauf 1 aus den Optimierungen,
+    // sonst 0. true nach einem fehlerfreien Lauf.
+    bool berechnen(int optimierungslauf);
+
+    // Fehlerliste des Projekts; vollstaendig = false prueft nur die
+    // Ableitungen, die Einsatzrohr-Passung und die LAS-Schaechte.
+    void fehlerlisteErstellen(bool vollstaendig);
+    void feuerstaetteFehlerliste();
+    QString einsatzrohrPassungText();
+
+    // Vorbereitung der Abschnitte
+    void vorbereiten();
+    bool vsAbschnittVorbereiten(int i);
+    void schornsteinVorbereiten();
+    bool schAbschnittVorbereiten(int j);
+    void vsWdwBerechnen(int i, double tGas, double alphaI);
+    void schWdwBerechnen(int j, double tGas, double alphaI);
+    void kopfdaemmungBerechnen();
+
+    // Ganze Anlage, einmal durchgerechnet; false nur, wenn der LAS-Lauf
+    // scheitert.
+    bool anlageBerechnen();
+
+    // Suche der Nebenluft bei Strömungssicherung bzw. Nebenluftvorrichtung.
+    bool stromsicherungBerechnen();
+    bool nebenluftvorrichtungBerechnen();
+
+    // Schornstein mit Einsatzrohr: Benutzer- und Rechenabschnitte tauschen.
+    void einsatzrohrAbschnitteTauschen();
+
+    // --- Wand, LAS, Zuluft, Einsatzrohr ---
+    void wdwBerechnen(Leitung &leitung, double tGas, double tAussen, double alphaI, double alphaA);
+    void lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall, bool loesen);
+    bool lasBerechnen(int fall, int nlvOrt);
+    bool zuluftleitungBerechnen(double tLuft);
+    bool luftleitungBerechnen(Luftleitung *leitung);
+    void einsatzrohrSchichten();
+    // --- Ende Wand, LAS, Zuluft, Einsatzrohr ---
+
+    Gaszustand abgas;               // Abgasstrom, Abschnitt fuer Abschnitt
+    Gaszustand zuluft;              // Zuluft eines Luft-Abgas-Systems
+    double laengeSchornstein;       // m
+    double laengeVerbindungsstueck; // m
+    double laengeBisNLV;            // m, Geraet bis Nebenluftvorrichtung
+
+private:
+    bool einsatzrohrGetauscht;      // Rechenabschnitte des Einsatzrohrs stehen im Projekt
+    bool ueberdruckGeraet() const;
+    void nlvForderdruck(double pwStrich, double widerstandNach);
+};
+
+extern Berechnung13384 berechnung13384;
+
+#endif // BERECHNUNG13384_H

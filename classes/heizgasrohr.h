@@ -1,0 +1,68 @@
+#ifndef HEIZGASROHR_H
+#define HEIZGASROHR_H
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "gaszustand.h"
+#include "widerstand.h"
+
+// Ein Heizgasrohr des Warmluftofens: Rohr 1 zwischen Heizeinsatz und
+// keramischen Zuegen, Rohr 2 danach (bei "keinkz" das einzige Rohr).
+// Abschnitte "<WKOHGR1>" und "<WKOHGR2>". Masse in m.
+class Heizgasrohr
+{
+    Q_DECLARE_TR_FUNCTIONS(Heizgasrohr)
+
+public:
+    Heizgasrohr();
+
+    // Vorgaben: Rohr 1 eines neuen Projekts, Rohr 2 eines neuen Projekts,
+    // Rohr 1 der Feuerstaette ueber zwei Geschosse.
+    static Heizgasrohr vorgabeKurz();
+    static Heizgasrohr vorgabeZweitesRohr();
+    static Heizgasrohr vorgabeLang();
+
+    // Rumpf des Abschnitts (ohne Tags)
+    QString schreiben() const;
+    // Zeilen eines Abschnitts, wie getBereich sie liefert
+    void lesen(const QStringList &zeilen);
+    // Setzt die Eingaben aus einer Schluesseltabelle; auch fuer die alten
+    // Abschnitte "<WKOBR>" und "<WKOQK>", in denen die Rohrwerte stehen.
+    void lesenWerte(const QMap<QString, QString> &werte);
+
+    // Baut fehlerText neu; true, wenn eine Pruefung fehlschlaegt.
+    bool pruefen();
+
+    // Unterscheiden sich zwei Rohre in einer Eingabe? Zwei nicht vorhandene
+    // Rohre sind gleich; Ergebnisse zaehlen nicht.
+    bool operator!=(const Heizgasrohr &r) const;
+    bool operator==(const Heizgasrohr &r) const { return !(*this != r); }
+
+    QString fehlerText;
+    // Eingaben
+    int form;                       // 0 rund, 1 quadratisch, 2 rechteckig, 3 oval
+    double abm1;                    // m, Durchmesser bzw. lichte Weite 1
+    double abm2;                    // m, lichte Weite 2 (Formen 2, 3)
+    double laenge;                  // m, gestreckte Laenge
+    double hoehe;                   // m, wirksame Hoehe (auch negativ)
+    QString aufbau;                 // Schichten "Name:Dicke[mm]:Baustoff;..."
+    double rauhigkeit;              // m
+    EinzelWiderstaende widerstaende;
+    bool vorhanden;
+    // Ergebnisse der Feuerstaettenberechnung, nie gespeichert
+    Gaszustand gaszustand;
+    double waermeleistung;          // W
+    QString ergebnisText;           // "Flaeche*k*Leistung*alpha_a*Schichten"
+    double pG;                      // Pa, Geschwindigkeitsaenderung
+    double pE;                      // Pa, Reibung und Einzelwiderstaende
+    double pH;                      // Pa, Auftrieb
+    double pR;                      // Pa, Stroemungswiderstand mit SEZug
+    double pFV;                     // Pa, pR - pH
+    bool waermeBerechnet;
+    bool druckBerechnet;
+};
+
+#endif // HEIZGASROHR_H

@@ -1,0 +1,680 @@
+#include "wkoraummodel.h"
+
+#include "hilfsfunktione.h"
+#include "schluessel.h"
+#include "wertmitflag.h"
+
+#include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Texte im Abschnitt: einzeilig, "&" und "<" maskiert, damit kein Raumname
+// einen Tag ("</WKORaum>", "<Schornstein>" ...) vortaeuscht.
+QString textSchreiben(const QString &text)
+{
+    QString s = Schluessel::einzeilig(text);
+    s.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    s.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    return s;
+}
+
+QString textLesen(QString text)
+{
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+QString zeile(const char *schluessel, const QString &wert)
+{
+    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+}
+
+QString zahl(double x)
+{
+    return Schluessel::zahlText(x);
+}
+
+QString gesperrt(double wert, bool fest)
+{
+    return schreibeWertMitFlag(WertMitFlag{wert, fest});
+}
+
+// Entfernt alles vom ersten oeffnenden bis zum letzten schliessenden Tag
+// (Schreibweise egal).
+QString ohneBloecke(const QString &text, const QString &openTag, const QString &closeTag)
+{
+    const int a = text.indexOf(openTag, 0, Qt::CaseInsensitive);
+    if (a < 0)
+        return text;
+    const int e = text.lastIndexOf(closeTag, -1, Qt::CaseInsensitive);
+    if (e < a)
+        return text;
+    QString rest = text;
+    rest.remove(a, e + closeTag.size() - a);
+    return rest;
+}
+
+// Spaltenzahl je Art; unbekannte Arten zeigen sich wie der Warmluftofen.
+int spaltenFuerArt(int art)
+{
+    switch (art) {
+    case WKORaumModel::ArtSchwerkraft: return 9;
+    case WKORaumModel::ArtHypokauste: return 11;
+    default: return 7;
+    }
+}
+
+bool gueltigeArt(int art)
+{
+    return art >= WKORaumModel::ArtWarmluftofen && art <= WKORaumModel::ArtZweiGeschosse;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// WKORaum
+// ---------------------------------------------------------------------------
+
+WKORaum::WKORaum()
+    : FlaecheQKW(0.0), QKW(0.0), FlaecheQKF(0.0), QKF(0.0), ZuluftQuer(0.0),
+      UmluftQuer(0.0), ProzentQL(0.0), ProzentQLGesperrt(false), QGesamt(0.0),
+      QBedarf(0.0), Breite(0.0), AnzahlStraenge(1), StrangLaenge(0.0),
+      BereichFlaeche(0.0), Waermeabgabe(0.0), WaermeabgabeGesperrt(false),
+      StrangSeiteA(0.0), StrangSeiteB(0.0), MaxStrangLaenge(0.0), ZuluftSeiteA(0.0),
+      ZuluftSeiteAGesperrt(false), ZuluftSeiteB(0.0), ZuluftSeiteBGesperrt(false),
+      Druckreserve(0.0)
+{
+    // Warmluftkanal eines neuen Raums: rund 0,2 m, 1 m lang und hoch,
+    // Blechkanal gefalzt, ein Kanal, ein Einzelwiderstand (Katalog 115).
+    RaumLeitung.Form = 0;
+    RaumLeitung.Seite1 = 0.2;
+    RaumLeitung.Laenge = 1.0;
+    RaumLeitung.Hoehe = 1.0;
+    RaumLeitung.Rauhigkeit = 6;
+    RaumLeitung.AnzahlKanaele = 1;
+    RaumLeitung.einzelWiderstaende.append(WiderstandKatalog::instanz()->widerstand(115));
+}
+
+QString WKORaum::schreiben() const
+{
+    QString s = QStringLiteral("<WKORaum>\n");
+    s += zeile("Bezeichnung", textSchreiben(Bezeichnung));
+    s += zeile("FlaecheQKW", zahl(FlaecheQKW));
+    s += zeile("FlaecheQKWString", textSchreiben(FlaecheQKWString));
+    s += zeile("FlaecheQKF", zahl(FlaecheQKF));
+    s += zeile("FlaecheQKFString", textSchreiben(FlaecheQKFString));
+    s += zeile("ProzentQL", gesperrt(ProzentQL, ProzentQLGesperrt));
+    s += zeile("QBedarf", zahl(QBedarf));
+    s += zeile("Waermeabgabe", gesperrt(Waermeabgabe, WaermeabgabeGesperrt));
+    s += zeile("Breite", zahl(Breite));
+    s += zeile("AnzahlStraenge", QString::number(AnzahlStraenge));
+    s += zeile("StrangLaenge", zahl(StrangLaenge));
+    s += zeile("ZuluftSeiteA", gesperrt(ZuluftSeiteA, ZuluftSeiteAGesperrt));
+    s += zeile("ZuluftSeiteB", gesperrt(ZuluftSeiteB, ZuluftSeiteBGesperrt));
+    s += QStringLiteral("<WKORaumLeitung>\n");
+    QString leitung = RaumLeitung.schreiben();
+    if (!leitung.isEmpty() && !leitung.endsWith(QLatin1Char('\n')))
+        leitung += QLatin1Char('\n');
+    s += leitung;
+    s += QStringLiteral("</WKORaumLeitung>\n");
+    s += QStringLiteral("</WKORaum>\n");
+    return s;
+}
+
+void WKORaum::lesen(const QString &text)
+{
+    const QString openLtg = QStringLiteral("<WKORaumLeitung>");
+    const QString closeLtg = QStringLiteral("</WKORaumLeitung>");
+    // Ohne Kanalblock bleibt der Kanal, wie er ist (der eines neuen Raums).
+    const QStringList leitung = getBereich(text, openLtg, closeLtg);
+    if (!leitung.isEmpty())
+        RaumLeitung.lesen(leitung);
+    const QString rest = ohneBloecke(text, openLtg, closeLtg);
+
+    using namespace Schluessel;
+    const Tabelle t = getBereichMap(rest, QStringLiteral("<WKORaum>"), QStringLiteral("</WKORaum>"));
+    Bezeichnung = textLesen(Schluessel::text(t, "Bezeichnung"));
+    FlaecheQKW = Schluessel::zahl(t, "FlaecheQKW");
+    FlaecheQKWString = textLesen(Schluessel::text(t, "FlaecheQKWString"));
+    FlaecheQKF = Schluessel::zahl(t, "FlaecheQKF");
+    FlaecheQKFString = textLesen(Schluessel::text(t, "FlaecheQKFString"));
+    const WertMitFlag prozent = paar(t, "ProzentQL");
+    ProzentQL = prozent.wert;
+    ProzentQLGesperrt = prozent.fest;
+    QBedarf = Schluessel::zahl(t, "QBedarf");
+    const WertMitFlag abgabe = paar(t, "Waermeabgabe");
+    Waermeabgabe = abgabe.wert;
+    WaermeabgabeGesperrt = abgabe.fest;
+    Breite = Schluessel::zahl(t, "Breite");
+    // fehlt der Schluessel: 0 Straenge, die Berechnung hebt auf 1
+    AnzahlStraenge = ganzzahl(t, "AnzahlStraenge");
+    StrangLaenge = Schluessel::zahl(t, "StrangLaenge");
+    const WertMitFlag seiteA = paar(t, "ZuluftSeiteA");
+    ZuluftSeiteA = seiteA.wert;
+    ZuluftSeiteAGesperrt = seiteA.fest;
+    const WertMitFlag seiteB = paar(t, "ZuluftSeiteB");
+    ZuluftSeiteB = seiteB.wert;
+    ZuluftSeiteBGesperrt = seiteB.fest;
+}
+
+void WKORaum::lesenAlt(const QString &text)
+{
+    // "Bezeichnung#FlaecheQKW#QKW#FlaecheQKF#QKF#ZuluftQuer#UmluftQuer#ProzentQL<Flag#QGesamt"
+    const QStringList teile = text.split(QLatin1Char('#'));
+    auto teil = [&teile](int i) { return i < teile.size() ? teile.at(i) : QString(); };
+    using Schluessel::zahlAusText;
+    Bezeichnung = teil(0);
+    FlaecheQKW = zahlAusText(teil(1));
+    QKW = zahlAusText(teil(2));
+    FlaecheQKF = zahlAusText(teil(3));
+    QKF = zahlAusText(teil(4));
+    ZuluftQuer = zahlAusText(teil(5));
+    UmluftQuer = zahlAusText(teil(6));
+    WertMitFlag prozent{0.0, false};
+    prozent.leseWertMitFlag(teil(7));
+    ProzentQL = prozent.wert;
+    ProzentQLGesperrt = prozent.fest;
+    QGesamt = zahlAusText(teil(8));
+    FlaecheQKWString.clear();
+    FlaecheQKFString.clear();
+    // Den Waermebedarf kannten alte Dateien nur als Gesamtleistung.
+    QBedarf = QGesamt;
+}
+
+// ---------------------------------------------------------------------------
+// WKORaumModel: Datensatz
+// ---------------------------------------------------------------------------
+
+const QStringList &WKOWandAufbauten()
+{
+    static const QStringList aufbauten = QString::fromUtf8(
+            "Kachel ausgefüttert 40 mm#0.9174#15.357#-0.3571;"
+            "Kachel ausgefüttert 60 mm#0.738#14.071#-0.0714;"
+            "Kachel mit Vorschub 80 mm#0.6173#12.5#0.5;"
+            "Schwerschamotte 80 mm#0.4717#10.143#0.8571;"
+            "Standardschamotte 80 mm#0.3861#8.5#1.5").split(QLatin1Char(';'));
+    return aufbauten;
+}
+
+WKORaumModel::WKORaumModel(QObject *parent)
+    : QAbstractItemModel(parent), QHeizkammer(0.0), QFR(0.0), QFRGesperrt(false),
+      QHGZEingabe(0.0), QHGZ(0.0), QZus(0.0), ZuluftTemp(75.0), UmluftTemp(20.0),
+      WLuft(0.75), QL(0.0), HKQuer(0.0), HKAbstand(0.0), FaktorHGZ(0.7), FaktorHK(0.4),
+      Sichtscheibengroesse(0.0), AuswahlHypokaustenWand(0), HypMinFlaeche(0.0),
+      Art(0), Auswahl(0)
+{
+    zuruecksetzen();
+}
+
+WKORaumModel::~WKORaumModel() = default;
+
+WKORaumModel &WKORaumModel::operator=(const WKORaumModel &andere)
+{
+    if (this == &andere)
+        return *this;
+    // Die Optimierung sichert und stellt das Projekt hiermit wieder her:
+    // darum jeder Wert, auch Sperren und Ergebnisse.
+    beginResetModel();
+    QHeizkammer = andere.QHeizkammer;
+    QFR = andere.QFR;
+    QFRGesperrt = andere.QFRGesperrt;
+    QHGZEingabe = andere.QHGZEingabe;
+    QHGZ = andere.QHGZ;
+    QZus = andere.QZus;
+    ZuluftTemp = andere.ZuluftTemp;
+    UmluftTemp = andere.UmluftTemp;
+    WLuft = andere.WLuft;
+    QL = andere.QL;
+    HKQuer = andere.HKQuer;
+    HKAbstand = andere.HKAbstand;
+    FaktorHGZ = andere.FaktorHGZ;
+    FaktorHK = andere.FaktorHK;
+    Sichtscheibengroesse = andere.Sichtscheibengroesse;
+    Warnung = andere.Warnung;
+    AuswahlHypokaustenWand = andere.AuswahlHypokaustenWand;
+    HypMinFlaeche = andere.HypMinFlaeche;
+    raeume = andere.raeume;
+    Art = andere.Art;
+    Auswahl = andere.Auswahl;
+    endResetModel();
+    return *this;
+}
+
+void WKORaumModel::zuruecksetzen()
+{
+    beginResetModel();
+    QFR = 0.0;
+    QFRGesperrt = false;
+    ZuluftTemp = 75.0;
+    UmluftTemp = 20.0;
+    WLuft = 0.75;
+    QL = 0.0;
+    HKQuer = 0.0;
+    HKAbstand = 0.0;
+    QHeizkammer = 0.0;
+    QZus = 0.0;
+    QHGZEingabe = 0.0;
+    QHGZ = 0.0;
+    Sichtscheibengroesse = 0.0;
+    Art = 0;
+    Auswahl = 0;
+    AuswahlHypokaustenWand = 0;
+    FaktorHGZ = 0.7;
+    FaktorHK = 0.4;
+    raeume.clear();
+    WKORaum raum;
+    raum.Bezeichnung = tr("Raum%1").arg(1);
+    raeume.append(raum);
+    endResetModel();
+}
+
+QString WKORaumModel::schreiben() const
+{
+    QString s;
+    s += zeile("QFR", gesperrt(QFR, QFRGesperrt));
+    s += zeile("Art", QString::number(Art));
+    s += zeile("ZuluftTemp", zahl(ZuluftTemp));
+    s += zeile("UmluftTemp", zahl(UmluftTemp));
+    s += zeile("WLuft", zahl(WLuft));
+    s += zeile("HKQuer", zahl(HKQuer));
+    s += zeile("HKAbstand", zahl(HKAbstand));
+    s += zeile("QZus", zahl(QZus));
+    s += zeile("QHGZEingabe", zahl(QHGZEingabe));
+    s += zeile("Sichtscheibengroesse", zahl(Sichtscheibengroesse));
+    s += zeile("Auswahl", QString::number(Auswahl));
+    s += zeile("AuswahlHypokaustenWand", QString::number(AuswahlHypokaustenWand));
+    for (const WKORaum &r : raeume)
+        s += r.schreiben();
+    return s;
+}
+
+// Auswahl ohne Schluessel: berechnet wird, wenn es mehrere Raeume gibt oder
+// der eine Raum Flaechen hat.
+static int auswahlOhneSchluessel(const QVector<WKORaum> &raeume)
+{
+    if (raeume.size() >= 2)
+        return 1;
+    if (raeume.size() == 1 && (raeume.first().FlaecheQKW > 0.0 || raeume.first().FlaecheQKF > 0.0))
+        return 1;
+    return 0;
+}
+
+void WKORaumModel::lesen(const QString &text)
+{
+    beginResetModel();
+    raeume.clear();
+    const QString openRaum = QStringLiteral("<WKORaum>");
+    const QString closeRaum = QStringLiteral("</WKORaum>");
+    const QStringList bloecke = getBereiche(text, openRaum, closeRaum);
+    for (const QString &block : bloecke) {
+        if (raeume.size() >= maxRaeume)
+            break;
+        WKORaum raum;
+        raum.lesen(block);
+        raeume.append(raum);
+    }
+    const QString rest = ohneBloecke(text, openRaum, closeRaum);
+
+    using namespace Schluessel;
+    const Tabelle t = getBereichMap(rest, QStringLiteral("<WKOHK>"), QStringLiteral("</WKOHK>"));
+    const WertMitFlag qfr = paar(t, "QFR");
+    QFR = qfr.wert;
+    QFRGesperrt = qfr.fest;
+    // Arten und Wandaufbauten ausserhalb der Tabellen gelten als 0.
+    Art = ganzzahl(t, "Art");
+    if (!gueltigeArt(Art))
+        Art = 0;
+    AuswahlHypokaustenWand = ganzzahl(t, "AuswahlHypokaustenWand");
+    if (AuswahlHypokaustenWand < 0 || AuswahlHypokaustenWand >= WKOWandAufbauten().size())
+        AuswahlHypokaustenWand = 0;
+    ZuluftTemp = Schluessel::zahl(t, "ZuluftTemp");
+    UmluftTemp = Schluessel::zahl(t, "UmluftTemp");
+    WLuft = Schluessel::zahl(t, "WLuft");
+    HKQuer = Schluessel::zahl(t, "HKQuer");
+    HKAbstand = Schluessel::zahl(t, "HKAbstand");
+    QZus = Schluessel::zahl(t, "QZus");
+    QHGZEingabe = Schluessel::zahl(t, "QHGZEingabe");
+    Sichtscheibengroesse = Schluessel::zahl(t, "Sichtscheibengroesse");
+    // "Auswahl" gilt, sobald der Schluessel da ist, auch leer.
+    Auswahl = t.contains(QStringLiteral("Auswahl")) ? ganzzahl(t, "Auswahl")
+                                                    : auswahlOhneSchluessel(raeume);
+    endResetModel();
+}
+
+void WKORaumModel::lesenAlt(const QStringList &zeilen)
+{
+    using namespace Schluessel;
+    // Die alte Form laesst die Werte ungetrimmt (Raumnamen mit Leerzeichen).
+    const Tabelle t = getBereichMap(zeilen.join(QLatin1Char('\n')), QString(), QString());
+
+    beginResetModel();
+    raeume.clear();
+    const int n = std::min(ganzzahl(t, "AnzahlRaume"), int(maxRaeume));
+    for (int i = 0; i < n; ++i) {
+        WKORaum raum;
+        raum.lesenAlt(Schluessel::text(t, QStringLiteral("Raum%1").arg(i)));
+        raeume.append(raum);
+    }
+    const WertMitFlag qfr = paar(t, "QFR");
+    QFR = qfr.wert;
+    QFRGesperrt = qfr.fest;
+    Art = ganzzahl(t, "Art");
+    if (!gueltigeArt(Art))
+        Art = 0;
+    ZuluftTemp = Schluessel::zahl(t, "ZuluftTemp");
+    UmluftTemp = Schluessel::zahl(t, "UmluftTemp");
+    WLuft = Schluessel::zahl(t, "WLuft");
+    HKQuer = Schluessel::zahl(t, "HKQuer");
+    HKAbstand = Schluessel::zahl(t, "HKAbstand");
+    QZus = Schluessel::zahl(t, "QZus");
+    Sichtscheibengroesse = Schluessel::zahl(t, "Sichtscheibengroesse");
+    Auswahl = t.contains(QStringLiteral("Auswahl")) ? ganzzahl(t, "Auswahl")
+                                                    : auswahlOhneSchluessel(raeume);
+    endResetModel();
+}
+
+QString WKORaumModel::artText() const
+{
+    switch (Art) {
+    case ArtSchwerkraft: return tr("Zentrale Warmluftschwerkraftheizung");
+    case ArtHypokauste: return tr("Hypokauste");
+    case ArtZweiGeschosse: return tr("Feuerstätte über zwei Geschosse");
+    default: return tr("Warmluftofen");
+    }
+}
+
+void WKORaumModel::setArt(int art)
+{
+    beginResetModel();
+    Art = gueltigeArt(art) ? art : 0;
+    endResetModel();
+    // Neuberechnung (berechnen) kommt mit der Warmluftberechnung.
+}
+
+void WKORaumModel::neuerRaum()
+{
+    // Mehr Raeume koennte die Datei nicht zurueckgeben.
+    if (raeume.size() >= maxRaeume)
+        return;
+    beginResetModel();
+    WKORaum raum;
+    raum.Bezeichnung = tr("Raum%1").arg(raeume.size() + 1);
+    raeume.append(raum);
+    endResetModel();
+}
+
+WKORaum *WKORaumModel::raum(const QModelIndex &index)
+{
+    if (!index.isValid() || index.row() >= raeume.size())
+        return nullptr;
+    return &raeume[index.row()];
+}
+
+const WKORaum *WKORaumModel::raum(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() >= raeume.size())
+        return nullptr;
+    return &raeume.at(index.row());
+}
+
+double WKORaumModel::summeQKF() const
+{
+    double summe = 0.0;
+    for (const WKORaum &r : raeume)
+        summe += r.QKF;
+    return summe;
+}
+
+void WKORaumModel::raumLoeschen(const QModelIndex &index)
+{
+    if (!index.isValid() || index.row() >= raeume.size())
+        return;
+    const int zeile = index.row();
+    beginRemoveRows(QModelIndex(), zeile, zeile);
+    raeume.removeAt(zeile);
+    endRemoveRows();
+    // Neuberechnung (berechnen) kommt mit der Warmluftberechnung.
+}
+
+void WKORaumModel::alleRaeumeLoeschen()
+{
+    beginResetModel();
+    raeume.clear();
+    WKORaum raum;
+    raum.Bezeichnung = tr("Raum%1").arg(1);
+    raeume.append(raum);
+    endResetModel();
+    // Neuberechnung (berechnen) kommt mit der Warmluftberechnung.
+}
+
+// ---------------------------------------------------------------------------
+// WKORaumModel: Tabellenmodell
+// ---------------------------------------------------------------------------
+
+QModelIndex WKORaumModel::index(int row, int column, const QModelIndex &parent) const
+{
+    return hasIndex(row, column, parent) ? createIndex(row, column) : QModelIndex();
+}
+
+QModelIndex WKORaumModel::parent(const QModelIndex &) const
+{
+    return QModelIndex();
+}
+
+int WKORaumModel::rowCount(const QModelIndex &) const
+{
+    return raeume.size();
+}
+
+int WKORaumModel::columnCount(const QModelIndex &) const
+{
+    return spaltenFuerArt(Art);
+}
+
+bool WKORaumModel::zelleEditierbar(int zeile, int spalte) const
+{
+    const bool hyp = Art == ArtHypokauste;
+    const bool letzte = zeile == raeume.size() - 1;
+    switch (spalte) {
+    case 0: return true;
+    case 1: return !hyp || !letzte;       // Hypokauste: Waermeabgabe der letzten ist der Rest
+    case 2: return !hyp;
+    case 3: return hyp || !letzte;        // sonst: Anteil der letzten ist der Rest
+    case 4: return hyp;
+    case 9:
+    case 10: return true;
+    default: return false;
+    }
+}
+
+QVariant WKORaumModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const WKORaum &r = raeume.at(index.row());
+    const int spalte = index.column();
+    const bool hyp = Art == ArtHypokauste;
+    const bool schwerkraft = Art == ArtSchwerkraft;
+
+    switch (role) {
+    case Qt::DisplayRole:
+        if (spalte == 0)
+            return r.Bezeichnung;
+        if (hyp) {
+            switch (spalte) {
+            case 1: return zahlText(r.Waermeabgabe, 0, 2);
+            case 2: return zahlText(r.BereichFlaeche, 0, 4);
+            case 3: return zahlText(r.Breite, 0, 2);
+            case 4: return QString::number(r.AnzahlStraenge);
+            case 5: return zahlText(r.StrangLaenge, 0, 2);
+            case 6: return zahlText(r.StrangSeiteA, 0, 0);
+            case 7: return zahlText(r.StrangSeiteB, 0, 0);
+            case 8: return zahlText(r.MaxStrangLaenge, 0, 2);
+            case 9: return zahlText(r.ZuluftSeiteA, 0, 0);
+            case 10: return zahlText(r.ZuluftSeiteB, 0, 0);
+            default: return QVariant();
+            }
+        }
+        switch (spalte) {
+        case 1: return zahlText(r.FlaecheQKW, 0, 3);
+        case 2: return zahlText(r.FlaecheQKF, 0, 3);
+        case 3: return zahlText(r.ProzentQL, 0, 1);
+        case 4: return zahlText(r.QGesamt, 0, 2);
+        case 5: return zahlText(r.UmluftQuer, 0, 0);
+        case 6:
+            if (schwerkraft) {
+                const ZLAbschnitt &l = r.RaumLeitung;
+                QString s;
+                if (l.AnzahlKanaele > 1)
+                    s = QStringLiteral("%1 X ").arg(l.AnzahlKanaele);
+                s += querschnittText(l.Form, l.Seite1, l.Seite2);
+                s += tr("\nLänge %2 m").arg(l.Laenge);
+                return s;
+            }
+            return zahlText(r.ZuluftQuer, 0, 0);
+        case 7:
+            if (schwerkraft)
+                return zahlText(r.RaumLeitung.w_luft, 0, 2);
+            return QVariant();
+        case 8:
+            if (schwerkraft)
+                return zahlText(r.Druckreserve, 1, 2);
+            return QVariant();
+        default:
+            return QVariant();
+        }
+
+    case Qt::TextAlignmentRole:
+        if (spalte == 0 || (schwerkraft && spalte == 6))
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+
+    case Qt::BackgroundRole:
+        if (schwerkraft && spalte == 6)
+            return QVariant();
+        if (!zelleEditierbar(index.row(), spalte))
+            return QGuiApplication::palette().brush(QPalette::AlternateBase);
+        return QVariant();
+
+    case Qt::ForegroundRole:
+        if (schwerkraft && spalte == 8)
+            return QBrush(r.Druckreserve >= 0.0 ? Qt::darkGreen : Qt::red);
+        return QVariant();
+
+    default:
+        return QVariant();
+    }
+}
+
+bool WKORaumModel::setData(const QModelIndex &index, const QVariant &value, int)
+{
+    WKORaum *r = raum(index);
+    if (!r)
+        return false;
+    const int spalte = index.column();
+    if (spalte == 0) {
+        r->Bezeichnung = value.toString();
+        emit dataChanged(index, index);
+        return true;
+    }
+    if (spalte > 4 && spalte != 9 && spalte != 10)
+        return false;
+    // Eine Eingabe, die keine endliche Zahl ist, wird nicht uebernommen.
+    bool ok = false;
+    const double x = value.toDouble(&ok);
+    if (!ok || !std::isfinite(x))
+        return false;
+    const bool hyp = Art == ArtHypokauste;
+    switch (spalte) {
+    case 1:
+        if (hyp) {
+            r->Waermeabgabe = x;
+            r->WaermeabgabeGesperrt = true;
+        } else {
+            r->FlaecheQKW = x;
+        }
+        break;
+    case 2:
+        r->FlaecheQKF = x;
+        break;
+    case 3:
+        if (hyp) {
+            r->Breite = x;
+        } else {
+            r->ProzentQL = x;
+            r->ProzentQLGesperrt = true;
+        }
+        break;
+    case 4:
+        r->AnzahlStraenge = value.toInt();
+        break;
+    case 9:
+        // Die andere Seite folgt aus der Berechnung.
+        r->ZuluftSeiteA = x;
+        r->ZuluftSeiteAGesperrt = true;
+        r->ZuluftSeiteBGesperrt = false;
+        break;
+    case 10:
+        r->ZuluftSeiteB = x;
+        r->ZuluftSeiteBGesperrt = true;
+        r->ZuluftSeiteAGesperrt = false;
+        break;
+    }
+    // Neuberechnung (berechnen, meldet dataChanged fuer die ganze Tabelle)
+    // kommt mit der Warmluftberechnung.
+    return true;
+}
+
+QVariant WKORaumModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (orientation == Qt::Vertical)
+        return QString::number(section + 1);
+
+    if (Art == ArtHypokauste) {
+        switch (section) {
+        case 0: return tr("Raum bzw.\nTeilbereich");
+        case 1: return tr("Wärmeabgabe\nim Raum (kW)");
+        case 2: return tr("Bereich-\nfläche (m²)");
+        case 3: return tr("Bereich-\nbreite (m)");
+        case 4: return tr("Anzahl\nStränge");
+        case 5: return tr("Strang-\nlänge (m)");
+        case 6: return tr("Seiten-\nlänge a (mm)");
+        case 7: return tr("Seiten-\nlänge b (mm)");
+        case 8: return tr("max. Strang-\nlänge (m)");
+        case 9: return tr("Zu-,Rückluftkanäle\nSeite a (mm)");
+        case 10: return tr("Zu-,Rückluftkanäle\nSeite b (mm)");
+        default: return QVariant();
+        }
+    }
+    const bool schwerkraft = Art == ArtSchwerkraft;
+    switch (section) {
+    case 0: return tr("Raum");
+    case 1: return tr("Ahf,hgz\n(m²)");
+    case 2: return tr("Ahf,hk\n(m²)");
+    case 3: return tr("% von QZUL");
+    case 4: return tr("Wärmeabgabe\nim Raum (kW)");
+    case 5: return tr("Freier Umluft-\nquerschnitt (cm²)");
+    case 6: return schwerkraft ? tr("Luftleitung") : tr("Freier Zuluft-\nquerschnitt (cm²)");
+    case 7: return schwerkraft ? tr("Luftgeschw.\n(m/s)") : QVariant();
+    case 8: return schwerkraft ? tr("Druckreserve\n(Pa)") : QVariant();
+    default: return QVariant();
+    }
+}
+
+Qt::ItemFlags WKORaumModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractItemModel::flags(index);
+    if (!index.isValid())
+        return f;
+    if (zelleEditierbar(index.row(), index.column()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}

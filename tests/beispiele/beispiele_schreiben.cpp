@@ -1,0 +1,223 @@
+// Schreibt die Beispielprojekte in examples/ neu: jedes Projekt wird hier
+// so eingegeben, wie es ein Ofenbauer auf den Seiten taete, und vom
+// Programm selbst gespeichert.
+//
+//   beispiele_schreiben <Ordner>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include "global.h"
+#include "projekt.h"
+
+namespace {
+
+Widerstand widerstand(int index, const QString &name, double zeta)
+{
+    Widerstand w;
+    w.Index = index;
+    w.Bezeichnung = name;
+    w.Wert = zeta;
+    return w;
+}
+
+void kopf(Projekt &p, const QString &bezeichnung, const QString &bauherr, const QString &ort)
+{
+    p.Bezeichnung = bezeichnung;
+    p.Bauherr = bauherr;
+    p.Strasse = QStringLiteral("Lindenstraße 12");
+    p.PLZOrt = ort;
+    p.Telefon = QStringLiteral("0761 123456");
+    p.Datum = QStringLiteral("14.12.2026");
+    p.Bearbeiter = QStringLiteral("M. Brenner");
+}
+
+// Verbindungsstueck: ein Abschnitt Stahlrohr, einwandig
+void stahlrohr(VSAbschnitt &vs, double d, double laenge, double hoehe, int boegen)
+{
+    vs.Bauart = 1;
+    vs.Form = 0;
+    vs.Seite1 = d;
+    vs.Laenge = laenge;
+    vs.Hoehe = hoehe;
+    vs.MantelDicke = 0.002;
+    vs.Rauhigkeit = 0;
+    vs.AnteileWarm = laenge;
+    for (int i = 0; i < boegen; ++i)
+        vs.einzelWiderstaende.append(widerstand(115, QStringLiteral("Bogen 90°"), 0.4));
+}
+
+void schornsteinAbschnitt(SchAbschnitt &s, int bauart, int form, double a, double b,
+                          double hoehe, double wdw, double wange, int rauhigkeit)
+{
+    s.Bauart = bauart;
+    s.Form = form;
+    s.Seite1 = a;
+    s.Seite2 = b;
+    s.Laenge = hoehe;
+    s.Hoehe = hoehe;
+    s.WdW = wdw;
+    s.MantelDicke = wange;
+    s.Rauhigkeit = rauhigkeit;
+}
+
+void datenbankGeraet(Waermeerzeuger &we, const QString &hersteller, const QString &typ, int brst,
+                     double qn, double mab, double tab, double dp, double co2, double stutzen)
+{
+    we.Hersteller = hersteller;
+    we.Typ = typ;
+    we.Brst = brst;
+    we.BW = 0;
+    we.QN[0] = qn;
+    we.QF[0] = qn / 0.8;
+    we.Mab[0] = mab;
+    we.Tab[0] = tab;
+    we.Dp[0] = dp;
+    we.CO2[0] = co2;
+    we.Eta[0] = 80;
+    we.geschlossen = true;
+    we.StutzenForm = 0;
+    we.StutzenAbm1 = stutzen;
+}
+
+// Kaminofen 8 kW (Holz) an doppelwandigem Edelstahlschornstein, aussen
+Projekt kaminofenEdelstahl()
+{
+    Projekt p;
+    kopf(p, QStringLiteral("Kaminofen Wohnzimmer"), QStringLiteral("Familie Schäfer"),
+         QStringLiteral("79100 Freiburg"));
+    p.typ = Projekt::TypDatenbank;
+    datenbankGeraet(p.waermeerzeuger, QStringLiteral("Musterofen GmbH"), QStringLiteral("Lina 8"),
+                    11, 8.0, 6.8, 280, 12, 9.5, 0.15);
+    p.feuerstaette.uebernehmeWaermeerzeuger(p.waermeerzeuger);
+    stahlrohr(p.vsAbschnitte[0], 0.15, 1.2, 0.6, 1);
+    p.schornstein.Lage = 2;
+    schornsteinAbschnitt(p.schAbschnitte[0], 21, 0, 0.15, 0, 7.5, 0.5, 0.034, 0);
+    p.schAbschnitte[0].AnteileFrei = 7.5;
+    return p;
+}
+
+// Grundofen nach TR OL mit handwerklichem Feuerraum am gemauerten Schornstein
+Projekt kachelofenMauerwerk()
+{
+    Projekt p;
+    kopf(p, QStringLiteral("Grundofen Bauernstube"), QStringLiteral("Hof Berger"),
+         QStringLiteral("83646 Bad Tölz"));
+    p.typ = Projekt::TypGrundofen;
+    p.grundofen.AuswahlFeuerraum = 0;
+    p.grundofen.Tab = 180;
+    p.grundofen.StutzenForm = 1;
+    p.grundofen.StutzenAbm1 = 0.18;
+    stahlrohr(p.vsAbschnitte[0], 0.18, 0.5, 0.3, 0);
+    p.vsAbschnitte[0].Form = 1;
+    schornsteinAbschnitt(p.schAbschnitte[0], 14, 1, 0.2, 0.2, 9.0, 0.22, 0.24, 8);
+    p.schAbschnitte[0].AnteileWarm = 6.5;
+    p.schAbschnitte[0].AnteileKalt = 1.5;
+    p.schAbschnitte[0].AnteileFrei = 1.0;
+    return p;
+}
+
+// Gas-Brennwertgeraet an einem Luft-Abgas-System im Schacht
+Projekt gasgeraetLas()
+{
+    Projekt p;
+    kopf(p, QStringLiteral("Gastherme Mehrfamilienhaus"), QStringLiteral("WEG Am Markt 3"),
+         QStringLiteral("34117 Kassel"));
+    p.typ = Projekt::TypDatenbank;
+    datenbankGeraet(p.waermeerzeuger, QStringLiteral("Thermo AG"), QStringLiteral("Condens 24"),
+                    2, 24.0, 10.9, 65, 60, 9.0, 0.08);
+    p.waermeerzeuger.RaumLuftUnabhengig = true;
+    p.waermeerzeuger.ueberdruck = true;
+    p.feuerstaette.uebernehmeWaermeerzeuger(p.waermeerzeuger);
+    stahlrohr(p.vsAbschnitte[0], 0.08, 1.0, 0.5, 1);
+    p.vsAbschnitte[0].Bauart = 4;
+    p.vsAbschnitte[0].Rauhigkeit = 2;
+    p.schornstein.Bauart = 4;
+    schornsteinAbschnitt(p.schAbschnitte[0], 4, 0, 0.08, 0, 12.0, 0, 0.001, 2);
+    p.lasSenkrecht.Seite1 = 0.2;
+    p.lasSenkrecht.Seite2 = 0.2;
+    p.lasSenkrecht.Laenge = 12.0;
+    p.lasSenkrecht.Hoehe = 12.0;
+    p.lasSenkrecht.FormInnenA = 0;
+    p.lasSenkrecht.Seite1InnenA = 0.08;
+    return p;
+}
+
+// Oelkessel am Schornstein mit Edelstahl-Einsatzrohr und Nebenluftvorrichtung
+Projekt einsatzrohrNlv()
+{
+    Projekt p;
+    kopf(p, QStringLiteral("Sanierung Heizraum"), QStringLiteral("Herr Özdemir"),
+         QStringLiteral("44135 Dortmund"));
+    p.typ = Projekt::TypDatenbank;
+    datenbankGeraet(p.waermeerzeuger, QStringLiteral("Kesselbau KG"), QStringLiteral("Öl 25"),
+                    6, 25.0, 11.5, 160, 8, 12.5, 0.13);
+    p.feuerstaette.uebernehmeWaermeerzeuger(p.waermeerzeuger);
+    stahlrohr(p.vsAbschnitte[0], 0.13, 1.5, 0.8, 2);
+    p.anzSchAbsch = 2;
+    schornsteinAbschnitt(p.schAbschnitte[0], 14, 1, 0.2, 0.2, 8.0, 0.22, 0.24, 8);
+    schornsteinAbschnitt(p.schAbschnitte[1], 14, 1, 0.2, 0.2, 1.5, 0.22, 0.24, 8);
+    p.schAbschnitte[1].AnteileFrei = 1.5;
+    p.schornstein.Bauart = 1;
+    p.schEinsatzrohr.alleGleich = true;
+    SchERAbschnitt &er = p.schEinsatzrohr.abschnitte[0];
+    er.Form = 0;
+    er.Seite1 = 0.13;
+    er.Rauhigkeit = 0;
+    p.vorhandenNLV = 2;
+    p.nebenluftvorrichtung.Vorhanden = true;
+    return p;
+}
+
+// Offener Kamin, einseitig offen, Holz
+Projekt offenerKamin()
+{
+    Projekt p;
+    kopf(p, QStringLiteral("Offener Kamin Salon"), QStringLiteral("Familie von Arnim"),
+         QStringLiteral("14467 Potsdam"));
+    p.typ = Projekt::TypOffenerKamin;
+    p.offenerKamin.Breite = 0.8;
+    p.offenerKamin.Hoehe = 0.6;
+    p.offenerKamin.Tiefe = 0.45;
+    p.offenerKamin.ArtOeffnung = 0;
+    p.offenerKamin.StutzenForm = 1;
+    p.offenerKamin.StutzenAbm1 = 0.25;
+    p.feuerstaette.uebernehmeOffenerKamin(p.offenerKamin);
+    stahlrohr(p.vsAbschnitte[0], 0.25, 0.5, 0.5, 0);
+    p.vsAbschnitte[0].Form = 1;
+    schornsteinAbschnitt(p.schAbschnitte[0], 10, 1, 0.25, 0.25, 8.0, 0.45, 0.09, 4);
+    return p;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream fehler(stderr);
+    if (argc != 2) {
+        fehler << "Aufruf: beispiele_schreiben <Ordner>\n";
+        return 1;
+    }
+    global = new Global;
+    global->RIniDir = QStringLiteral(ZEFROL_DATA_DIR "/ini");
+    global->StandartGeoHoehe = 325;
+    const QDir ordner(QString::fromLocal8Bit(argv[1]));
+
+    const QList<QPair<QString, Projekt>> beispiele = {
+        {QStringLiteral("kaminofen_edelstahl.zef"), kaminofenEdelstahl()},
+        {QStringLiteral("kachelofen_mauerwerk.zef"), kachelofenMauerwerk()},
+        {QStringLiteral("gasgeraet_las.zef"), gasgeraetLas()},
+        {QStringLiteral("einsatzrohr_nlv.zef"), einsatzrohrNlv()},
+        {QStringLiteral("offener_kamin.zef"), offenerKamin()},
+    };
+    for (const auto &b : beispiele) {
+        Projekt p = b.second;
+        QString grund;
+        if (!p.speichern(ordner.filePath(b.first), &grund)) {
+            fehler << grund << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
