@@ -6,7 +6,7 @@
 
 const double physikKonstanten[3] = { 9.81, 288.0, 273.15 };
 
-const double brennstoffKoeffizienten[anzahlBrennstoffe][12] = {
+const double brennstoffKoeffizienten[anzahlBrennstoffZeilen][12] = {
     // CO2max  f_m1   f_m2    f_R tr.   f_c0   f_c1   f_c2      f_c3    f_w   f_R feucht  tsp0 tspF
     { 11.8,  3.72, 0.054,  0.0033, 23.5, 0.015, -7e-06,  0.0144,   56,  0.0003, 0, 0 },  // Erdgas L mit Geblaese
     { 11.8,  3.72, 0.054,  0.0033, 23.5, 0.015, -7e-06,  0.0144,   56,  0.0003, 0, 0 },  // Erdgas L ohne Geblaese
@@ -32,7 +32,7 @@ namespace {
 // Ein Index ausserhalb der Tabelle rechnet mit der Zeile 0.
 const double *zeile(int brennstoff)
 {
-    if (brennstoff < 0 || brennstoff >= anzahlBrennstoffe)
+    if (brennstoff < 0 || brennstoff >= anzahlBrennstoffZeilen)
         brennstoff = 0;
     return brennstoffKoeffizienten[brennstoff];
 }

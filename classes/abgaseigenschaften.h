@@ -10,8 +10,8 @@ extern const double physikKonstanten[3];
 // Je Brennstoff (Zeile = Brennstoffindex 0..16): 0 CO2max (%), 1 f_m1,
 // 2 f_m2, 3 f_R trocken, 4..7 f_c0..f_c3, 8 f_w, 9 f_R feucht, 10 und 11
 // Grundwert und Faktor der Saeuretaupunkterhoehung.
-constexpr int anzahlBrennstoffe = 17;
-extern const double brennstoffKoeffizienten[anzahlBrennstoffe][12];
+constexpr int anzahlBrennstoffZeilen = 17;
+extern const double brennstoffKoeffizienten[anzahlBrennstoffZeilen][12];
 
 // R = 288 (1 + f_R CO2); f_R feucht bei FUWahl des Schornsteins.
 double gaskonstanteAbgas(int brennstoff, double co2);

@@ -37,9 +37,9 @@ Bauart::Bauart(const QString &katalogStueck)
     FU = flag(w, QStringLiteral("FU"));
     Ueberdruck = flag(w, QStringLiteral("Ueberdruck"));
     Rauhigkeit = ganzzahl(w, QStringLiteral("Rauhigkeit"));
-    Wangendicke = katalogZahl(w, QStringLiteral("Wangendicke"));
+    Wangendicke = zahl(w, QStringLiteral("Wangendicke"));
     // Ohne "WDW" gibt die Bauart keinen Waermedurchlasswiderstand vor.
-    WDW = w.contains(QStringLiteral("WDW")) ? katalogZahl(w, QStringLiteral("WDW")) : -1.0;
+    WDW = w.contains(QStringLiteral("WDW")) ? zahl(w, QStringLiteral("WDW")) : -1.0;
     if (w.contains(QStringLiteral("Baustoff"))) {
         Baustoff = flag(w, QStringLiteral("Baustoff"));
         BaustoffIndex = ganzzahl(w, QStringLiteral("BaustoffIndex"));

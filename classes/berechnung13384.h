@@ -79,10 +79,17 @@ public:
     // --- Wand, LAS, Zuluft, Einsatzrohr ---
     void wdwBerechnen(Leitung &leitung, double tGas, double tAussen, double alphaI, double alphaA);
     void lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall, bool loesen);
+    // false nach lasAbschnittBerechnen, wenn eine Wand keinen bestimmbaren
+    // Waermedurchlasswiderstand hat (WdW < 0) oder ein Ergebnis nicht endlich ist.
+    bool lasAbschnittGueltig() const { return !lasUngueltig; }
     bool lasBerechnen(int fall, int nlvOrt);
     bool zuluftleitungBerechnen(double tLuft);
+    // false auch, wenn die Leitung keinen Abschnitt hat oder 4 Pa nie erreicht.
     bool luftleitungBerechnen(Luftleitung *leitung);
     void einsatzrohrSchichten();
+private:
+    bool lasUngueltig = false;
+public:
     // --- Ende Wand, LAS, Zuluft, Einsatzrohr ---
 
     Gaszustand abgas;               // Abgasstrom, Abschnitt fuer Abschnitt

@@ -41,7 +41,7 @@ double Gaszustand::abschnittBerechnen(double t_e, double A, double Dh, double Dh
 {
     const Projekt *projekt = Projekt::instanz();
     const double T0 = physikKonstanten[KonstT0];
-    const double *k = brennstoffKoeffizienten[(brennstoff >= 0 && brennstoff < anzahlBrennstoffe) ? brennstoff : 0];
+    const double *k = brennstoffKoeffizienten[(brennstoff >= 0 && brennstoff < anzahlBrennstoffZeilen) ? brennstoff : 0];
     const double pL = art == 2 ? projekt->umgebung.luftdruckTL4PzMax() : projekt->umgebung.luftdruck();
     const double SH = projekt->normVorgaben.SH.wert;
     const bool mitSH = art != 1 && art != 2;

@@ -7,6 +7,7 @@
 
 #include "aufbau/normbaustoff.h"
 #include "bauart.h"
+#include "berechnung13384.h"
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
 #include "projekt.h"
@@ -83,7 +84,9 @@ Leitung::Leitung()
       tuu(0.0f),
       tu(15.0f),
       AlphaAussen(0.0),
-      rauhigkeitVorgegeben(false)
+      rauhigkeitVorgegeben(false),
+      wdwTemperaturabhaengig(false),
+      bezugslaenge(0.0)
 {
     ergebnisseZuruecksetzen();
 }
@@ -501,3 +504,21 @@ void VSAbschnitt::ersetzePlatzhalter(QString &text) const
     Leitung::ersetzePlatzhalter(text);
     Vorlage::wertSetzen(text, QStringLiteral("%vsPFV%"), n(PFV, 2));
 }
+
+// Rechengroessen der Abgasberechnung
+
+bool Leitung::querschnittBerechnen()
+{
+    if (!::querschnittBerechnen(Form, Seite1, Seite2, &Dh, &Flaeche, &Umfang))
+        return false;
+    DhA = Dh + 2.0 * MantelDicke;
+    return true;
+}
+
+bool Leitung::querschnittAussenBerechnen()
+{
+    return ::querschnittBerechnen(FormInnenA, Seite1InnenA, Seite2InnenA, &DhInnenA, &FlaecheInnenA,
+                                  &UmfangIA);
+}
+
+// Ende Rechengroessen der Abgasberechnung

@@ -54,6 +54,15 @@ public:
     double dickeEinzelschichten();
     int rauhigkeitIndex() const;
 
+    // Rechengroessen der Abgasberechnung
+    // Querschnitt aus Form, Seite1, Seite2 in Dh, Flaeche, Umfang; dann
+    // DhA = Dh + 2 MantelDicke. false, wenn sich keiner bilden laesst.
+    bool querschnittBerechnen();
+    // Abgasrohr im Ringspalt (FormInnenA, Seite1InnenA, Seite2InnenA) in
+    // DhInnenA, FlaecheInnenA, UmfangIA.
+    bool querschnittAussenBerechnen();
+    // Ende Rechengroessen der Abgasberechnung
+
     double &druck(Druck groesse, int fall) { return druecke[2 * groesse + fall]; }
     double druck(Druck groesse, int fall) const { return druecke[2 * groesse + fall]; }
 
@@ -117,6 +126,11 @@ public:
     Gaszustand gas[anzahlFaelle];
     double tud[anzahlFaelle];
     double druecke[anzahlDruecke];
+
+    // Rechengroessen der Abgasberechnung; nicht gespeichert
+    bool wdwTemperaturabhaengig;    // WdW haengt von der Gastemperatur ab
+    double bezugslaenge;            // m, Bezugslaenge des Einlaufs (L_tot)
+    // Ende Rechengroessen der Abgasberechnung
 };
 
 // Abschnitt des Verbindungsstuecks: Stahlrohr rund 150 mm, Wand 2 mm.

@@ -1,6 +1,7 @@
 #include "projekt.h"
 
 #include "global.h"
+#include "konferkldaten.h"
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
 #include "schluessel.h"
@@ -673,6 +674,267 @@ void Projekt::zuegeAltUmsetzen(const QString &text)
             grundofen.uebernehmeGKOFR(gkoFR);
             nachheizflaeche.uebernehmeAltGrundofen(gkoFR);
         }
+    }
+}
+
+namespace {
+
+// "Strasse, Ort": das Komma nur, wenn beide Teile da sind
+QString verbinden(const QString &erster, const QString &zweiter)
+{
+    if (zweiter.isEmpty())
+        return erster;
+    return erster.isEmpty() ? zweiter : erster + QStringLiteral(", ") + zweiter;
+}
+
+QString nichtLeereVerbinden(const QStringList &teile)
+{
+    QStringList da;
+    for (const QString &t : teile)
+        if (!t.isEmpty())
+            da << t;
+    return da.join(QStringLiteral(", "));
+}
+
+QString mitBezeichnung(const QString &bezeichnung, const QString &wert)
+{
+    return wert.isEmpty() ? QString() : bezeichnung + wert;
+}
+
+} // namespace
+
+void Projekt::kenndatenUebernehmen()
+{
+    if (konfErkl.BauherrFreieEingabe)
+        return;
+    konfErkl.Bauherr1 = Bauherr;
+    const QString standort = verbinden(Strasse, PLZOrt);
+    if (StandortGleichWohnsitz) {
+        konfErkl.Bauherr2 = standort;
+        konfErkl.Bauherr4.clear();
+    } else {
+        konfErkl.Bauherr2 = verbinden(StrasseWohnsitz, PLZOrtWohnsitz);
+        konfErkl.Bauherr4 = standort;
+    }
+    konfErkl.Bauherr3 = nichtLeereVerbinden({mitBezeichnung(QObject::tr("Tel.: "), Telefon),
+                                             mitBezeichnung(QObject::tr("Fax: "), Fax),
+                                             mitBezeichnung(QObject::tr("Mobil: "), Mobil)});
+}
+
+void Projekt::protokollVorbelegen()
+{
+    KonfErklDaten &k = konfErkl;
+    kenndatenUebernehmen();
+    k.Unternehmer1 = verbinden(anwender::Anwender1, anwender::Anwender2);
+    k.Unternehmer2 = verbinden(anwender::Strasse, anwender::PLZOrt);
+    k.Unternehmer3 = nichtLeereVerbinden({anwender::Tel, anwender::Fax, anwender::Mobil});
+    k.istNennwaermeleistung = true;
+    k.trippleWertVorhanden = false;
+
+    const QString handwerklich = QObject::tr("Handwerklich erstellt");
+    const Waermeerzeuger &we = waermeerzeuger;
+    const int fall = we.fall();
+
+    // Hersteller, Normtext (eigener Text bleibt, wenn das Geraet keinen hat)
+    auto geraetRegel = [&]() {
+        const QString norm = we.normTypText();
+        const bool diesesGeraet = k.FabrikatWE == we.Hersteller && k.TypWE == we.Typ;
+        if (!(norm.isEmpty() && diesesGeraet))
+            k.DinEnNrWE = norm;
+        k.FabrikatWE = we.Hersteller;
+    };
+    // Nennleistung, sonst Feuerungsleistung des Betriebsfalls
+    auto leistungsRegel = [&]() {
+        if (we.QN[fall] > 0) {
+            k.QNWE = we.QN[fall];
+        } else if (we.QF[fall] > 0) {
+            k.QNWE = we.QF[fall];
+            k.istNennwaermeleistung = false;
+        }
+    };
+    auto geraeteBrennstoff = [&]() { return we.Brst >= 0 && we.Brst < 17 ? we.Brst : 0; };
+    auto keramischeZuege = [&]() {
+        return nachheizflaeche.Aztat > 0 && nachheizflaeche.gesamtLaenge() > 0;
+    };
+
+    switch (typ) {
+    case TypWarmluftofen:
+        switch (wkoRaumModel.Art) {
+        case 0: k.AnlageArt = 1; break;
+        case 1: k.AnlageArt = 2; break;
+        case 2: k.AnlageArt = 12; break;
+        case 3: k.AnlageArt = 3; break;
+        default: break;
+        }
+        k.Brennstoff = geraeteBrennstoff();
+        k.ArtWE = 0;
+        geraetRegel();
+        k.TypWE = we.Typ;
+        leistungsRegel();
+        k.ZuegeMetallisch = false;
+        k.ZuegeKeramisch = true;
+        break;
+    case TypGrundofen:
+        k.AnlageArt = 0;
+        k.Brennstoff = grundofen.brennstoffIndex();
+        k.ArtWE = -1;
+        if (grundofen.AuswahlFeuerraum == 1) {
+            k.FabrikatWE = grundofen.feuerraumIndustrie.FRHersteller;
+            k.TypWE = grundofen.feuerraumIndustrie.FRTyp;
+            k.QNWE = grundofen.feuerraumIndustrie.FRQN;
+        } else {
+            k.FabrikatWE = handwerklich;
+            k.TypWE.clear();
+            k.QNWE = grundofen.feuerraumIndividuell.QN.wert;
+        }
+        k.DurchsatzWE = grundofen.brennstoffDurchsatz();
+        k.ZuegeMetallisch = false;
+        k.ZuegeKeramisch = true;
+        k.Wasser = false;
+        break;
+    case TypDatenbank: {
+        QString fehler;
+        if (waermeerzeuger.pruefen())
+            break;   // kein Geraet oder Abgaswerte fehlen
+        geraetRegel();
+        k.TypWE = we.typBezeichnungKurz().replace(QLatin1Char('\n'), QStringLiteral(", "));
+        k.ZuegeMetallisch = false;
+        k.ZuegeKeramisch = false;
+        k.Brennstoff = geraeteBrennstoff();
+        if (fall == 2) {
+            k.AnlageArt = 8;
+            k.QNWE = 0;
+        } else {
+            leistungsRegel();
+            if (we.RaumLuftUnabhengig)
+                k.Luftversorgung = 4;
+        }
+        k.trippleWert = QObject::tr("%1 g/s - %2 °C - %3 Pa")
+                            .arg(we.Mab[fall]).arg(we.Tab[fall]).arg(we.Dp[fall]);
+        k.trippleWertVorhanden = true;
+        bool ohneArtNachher = true;   // danach wird AnlageArt -1 zu 13
+        switch (we.OptKat) {
+        case 1: case 19:
+            k.ArtWE = 1;
+            k.Wasser = we.OptKat == 19;
+            break;
+        case 2: case 6:
+            k.AnlageArt = 13;
+            k.ArtWE = 4;
+            k.Wasser = we.OptKat == 6;
+            ohneArtNachher = false;
+            break;
+        case 3: case 11:
+            k.ArtWE = 0;
+            if (we.OptKat == 3)
+                k.ZuegeMetallisch = true;
+            k.Wasser = we.OptKat == 11;
+            break;
+        case 9:
+            k.ArtWE = 3;
+            break;
+        case 10:
+            k.AnlageArt = 5;
+            k.ArtWE = 3;
+            ohneArtNachher = false;
+            break;
+        case 26: case 34:
+            k.Wasser = true;
+            break;
+        case 36:
+            k.ArtWE = 2;
+            break;
+        case 44:
+            k.AnlageArt = 0;
+            k.ArtWE = 6;
+            k.ZuegeMetallisch = false;
+            k.ZuegeKeramisch = true;
+            k.Wasser = false;
+            ohneArtNachher = false;
+            break;
+        case 48:
+            k.AnlageArt = 14;
+            k.ZuegeKeramisch = true;
+            ohneArtNachher = false;
+            break;
+        default:
+            if (k.ArtWE == -1)
+                k.ArtWE = 5;
+            break;
+        }
+        if (ohneArtNachher && k.AnlageArt == -1)
+            k.AnlageArt = 13;
+        break;
+    }
+    case TypOffenerKamin:
+        k.AnlageArt = 9;
+        k.Brennstoff = offenerKamin.brennstoffIndex();
+        k.ArtWE = 5;
+        k.FabrikatWE.clear();
+        k.TypWE.clear();
+        if (!offenerKamin.Hersteller.isEmpty() && !offenerKamin.TypenList.isEmpty()) {
+            k.FabrikatWE = offenerKamin.Hersteller;
+            k.TypWE = offenerKamin.TypenList.join(QLatin1Char('+'));
+            k.DinEnNrWE = QStringLiteral("DIN EN 509, CE-Zeichen, 0063-BN3528");
+        }
+        k.QNWE = 0;
+        k.DurchsatzWE = 0;
+        k.ZuegeMetallisch = k.ZuegeKeramisch = k.Wasser = false;
+        k.Luftversorgung = 0;
+        break;
+    case TypBackofen:
+        if (backofen.Art == 0)
+            k.AnlageArt = 10;
+        else if (backofen.Art == 1)
+            k.AnlageArt = 11;
+        k.Brennstoff = 11;
+        k.ArtWE = -1;
+        k.FabrikatWE = handwerklich;
+        k.TypWE.clear();
+        k.QNWE = 0;
+        k.DurchsatzWE = backofen.Durchsatz;
+        k.ZuegeMetallisch = false;
+        k.ZuegeKeramisch = keramischeZuege();
+        k.Wasser = false;
+        break;
+    case TypHerd:
+        k.AnlageArt = herd.KesselHerd ? 7 : 4;
+        k.Brennstoff = herd.Brennstoff >= 0 && herd.Brennstoff < 17 ? herd.Brennstoff : 0;
+        k.ArtWE = 3;
+        k.FabrikatWE = handwerklich;
+        k.TypWE.clear();
+        k.QNWE = herd.NennLeistung.wert;
+        k.DurchsatzWE = herd.Durchsatz;
+        k.ZuegeMetallisch = false;
+        k.ZuegeKeramisch = keramischeZuege();
+        k.Wasser = herd.KesselHerd ? true : herd.InhaltWasserschiff > 0;
+        break;
+    case TypGrundofen15544:
+        k.AnlageArt = 0;
+        k.Brennstoff = 11;
+        k.ArtWE = -1;
+        k.FabrikatWE = handwerklich;
+        k.TypWE.clear();
+        k.QNWE = grundofen15544.QN.wert;
+        k.DurchsatzWE = grundofen15544.QN.wert * grundofen15544.Speicherdauer / 3.25 * 0.78;
+        k.ZuegeMetallisch = false;
+        k.ZuegeKeramisch = true;
+        k.Wasser = false;
+        break;
+    default:
+        break;
+    }
+
+    // Verbrennungsluftversorgung
+    const int b = schornstein.Bauart;
+    const bool lasBauart = b >= 2 && b <= 5;
+    if (!luftleitung.Vorhanden && !lasBauart) {
+        if (umgebung.LuftKategorie == 0 && luftverbund.istAktiv())
+            k.Luftversorgung = luftverbund.wurzel()->Zuluft == 1 ? 2 : 1;
+        else if (k.Luftversorgung == -1)
+            k.Luftversorgung = 0;
+    } else if (k.Luftversorgung != 4) {
+        k.Luftversorgung = 3;
     }
 }
 

@@ -85,6 +85,11 @@ public:
     void zuegeAltUmsetzen(const QString &text);
     ZugListe &zugListe() { return altZuege; }
 
+    // Protokolle: Bauherr aus dem Projektkopf, dazu Unternehmer und
+    // Waermeerzeuger
+    void kenndatenUebernehmen();
+    void protokollVorbelegen();
+
     bool raumluftabhaengig() const;
     QString trolVersionText() const;
 

@@ -84,13 +84,6 @@ Tabelle katalogTabelle(const QString &block)
     return tabelleNurMitGleich(block.split(QLatin1Char('\n')));
 }
 
-double katalogZahl(const Tabelle &t, const QString &schluessel)
-{
-    bool ok = false;
-    const double x = t.value(schluessel).toDouble(&ok);
-    return ok ? x : 0.0;
-}
-
 QString zahlText(double x)
 {
     return QString::number(x, 'g', 6);

@@ -37,9 +37,6 @@ Tabelle tabelleNurMitGleich(const QStringList &zeilen);
 // Katalogbloecke (bauart.ini, widerstand.ini): der Text in Zeilen geteilt,
 // dann wie tabelleNurMitGleich.
 Tabelle katalogTabelle(const QString &block);
-// Zahl eines Katalogeintrags: unlesbar -> 0, aber "nan"/"inf" bleiben
-// stehen (anders als zahl).
-double katalogZahl(const Tabelle &t, const QString &schluessel);
 
 } // namespace Schluessel
 

@@ -106,6 +106,8 @@ public:
     double minti;
     double mintiAbschnitt;       // Abschnitt (ab 0) der kaeltesten Innenwand
     double TirbMinusTg;
+    double kopfLaenge = 0.0;     // m, Kopf ueber der Kopfdaemmung
+    float tuKopf = 0.0f;         // Umgebung des Kopfes
 };
 
 // Ein Schornsteinabschnitt: eine Leitung, deren Widerstandssumme die
@@ -124,6 +126,7 @@ public:
     double AlphaVerkleidung;     // aeusserer Waermeuebergang bei Verkleidung
     double t_iob;                // Innenwand am oberen Ende
     double uDruck;               // Pa
+    double spaltEinsatzrohr = 0.0; // mm, Spalt Einsatzrohr - Schacht
 };
 
 #endif // SCHORNSTEIN_H

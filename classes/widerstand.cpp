@@ -41,7 +41,7 @@ Widerstand::Widerstand(const QString &katalogBlock)
     Pixmap = w.value(QStringLiteral("Pixmap"));
     ToolTipBild = w.value(QStringLiteral("ToolTipBild"));
     Index = ganzzahl(w, QStringLiteral("Index"));
-    Wert = katalogZahl(w, QStringLiteral("Wert"));
+    Wert = zahl(w, QStringLiteral("Wert"));
     fuerVST = flag(w, QStringLiteral("fuerVST"));
     fuerSCH = flag(w, QStringLiteral("fuerSCH"));
     fuerSCHEinfuehrung = flag(w, QStringLiteral("fuerSCHEinfuehrung"));
