@@ -1,4 +1,6 @@
 #include "feuerstaette.h"
+#include "wkoraummodel.h"
+#include "warmluftofendaten.h"
 
 #include "backofen.h"
 #include "grundofen.h"
@@ -225,6 +227,29 @@ void Feuerstaette::uebernehmeGrundofen(const Grundofen &g)
         Eta = g.feuerraumIndividuell.Wirkungsgrad;
     }
     Luftbedarf1 = Luftbedarf2 = Luftbedarf1Volllast = Luftbedarf2Volllast = luft;
+}
+
+void Feuerstaette::uebernehmeWarmluftofen(const WarmluftofenDaten &d)
+{
+    const Projekt *p = Projekt::instanz();
+    const Waermeerzeuger &we = p->waermeerzeuger;
+    const int c = we.fall();
+    Art = p->wkoRaumModel.artText();
+    Brennstoff = brennstoffBegrenzt(waermeerzeugerBrennstoffIndex());
+    Mab = d.Mab / 1000.0;   // g/s -> kg/s
+    Tab = d.Tab;
+    Dp = d.DpGesamt;
+    StutzenForm = formBegrenzt(d.StutzenForm);
+    StutzenAbm1 = d.StutzenAbm1;
+    StutzenAbm2 = d.StutzenAbm2;
+    CO2 = we.CO2[c];
+    ueberdruck = false;
+    Luftbedarf1 = Luftbedarf1Volllast = we.luftVolumenstrom(c, false);
+    Luftbedarf2 = Luftbedarf2Volllast = we.luftVolumenstrom(c, true);
+    // Mit Nachheizflaeche: Heizgasrohre und Zuege (W -> kW) plus Heizeinsatz
+    QN = we.keinkz ? we.QN[c] : d.QNachheizGesamt / 1000.0 + we.QHE[c];
+    QF = we.QF[c];
+    Eta = 80;
 }
 
 void Feuerstaette::uebernehmeGrundofen15544(const Grundofen15544 &g)

@@ -15,6 +15,8 @@ class OffenerKamin;
 // Die Abgaswerte der Waermequelle fuer den aktuellen Betriebsfall, gleich
 // welcher Art sie ist: Eingang der Berechnung nach DIN EN 13384-1, die ihre
 // Stutzenergebnisse wieder hier ablegt. Abschnitt "<Feuerst>".
+class WarmluftofenDaten;
+
 class Feuerstaette
 {
     Q_DECLARE_TR_FUNCTIONS(Feuerstaette)
@@ -26,7 +28,8 @@ public:
 
     // Uebernahmen aus der jeweiligen Waermequelle
     void uebernehmeWaermeerzeuger(const Waermeerzeuger &we);
-    // uebernehmeWarmluftofen: kommt mit dem Warmluftofen (WarmluftofenDaten, WKORaumModel)
+    // Nach dem Lauf des Warmluftofens; vorher ist das Geraet uebernommen.
+    void uebernehmeWarmluftofen(const WarmluftofenDaten &d);
     void uebernehmeGrundofen(const Grundofen &g);
     void uebernehmeGrundofen15544(const Grundofen15544 &g);
     void uebernehmeBackofen(const Backofen &b);

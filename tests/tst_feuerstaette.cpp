@@ -2,6 +2,9 @@
 // Feuerstaette, Grundofen, Backofen, Herd und offenem Kamin, Ausdruckwerte.
 #include <QtTest>
 
+#include "warmluftofendaten.h"
+#include "wkoraummodel.h"
+
 #include "backofen.h"
 #include "feuerstaette.h"
 #include "grundofen.h"
@@ -92,6 +95,7 @@ private slots:
     void backofen();
     void herd();
     void offenerKamin();
+    void warmluftofen();
 
     void ausdruckKurz();
     void ausdruckLang();
@@ -635,6 +639,51 @@ void TstFeuerstaette::ausdruckLang()
                                   "%wegaskon%|%weDichteAmStutzen%|%weWmAmStutzen%|%wer_h2o%");
     f.ausdruckLang(text);
     QCOMPARE(text, QStringLiteral("10|8,46|0,15|0,0177|0,471|295,3|0,612|1,24|7,5"));
+}
+
+void TstFeuerstaette::warmluftofen()
+{
+    Projekt *p = Projekt::instanz();
+    p->wkoRaumModel.setArt(WKORaumModel::ArtHypokauste);
+    Waermeerzeuger &we = p->waermeerzeuger;
+    we = Waermeerzeuger();
+    we.Brst = 12;
+    we.BW = 0;
+    we.CO2[0] = 8.5;
+    we.QHE[0] = 4.0;
+    we.QN[0] = 9.0;
+    we.QF[0] = 11.0;
+
+    WarmluftofenDaten d;
+    d.Mab = 12.0;          // g/s
+    d.Tab = 210;
+    d.DpGesamt = 14;
+    d.StutzenForm = 2;
+    d.StutzenAbm1 = 0.2;
+    d.StutzenAbm2 = 0.15;
+    d.QNachheizGesamt = 2500;   // W
+
+    Feuerstaette f;
+    f.Hersteller = "vom Geraet";
+    f.uebernehmeWarmluftofen(d);
+    QCOMPARE(f.Art, QString("Hypokauste"));
+    QCOMPARE(f.Brennstoff, 12);
+    QCOMPARE(f.Mab, 0.012);
+    QCOMPARE(f.Tab, 210.0);
+    QCOMPARE(f.Dp, 14.0);
+    QCOMPARE(f.StutzenForm, 2);
+    QCOMPARE(f.CO2, 8.5);
+    QCOMPARE(f.QN, 2.5 + 4.0);    // Nachheizflaeche 2500 W + Heizeinsatz 4 kW
+    QCOMPARE(f.QF, 11.0);
+    QCOMPARE(f.Eta, 80.0);
+    QCOMPARE(f.Hersteller, QString("vom Geraet"));   // bleibt vom Geraet
+
+    // Ohne keramische Zuege zaehlt die Nennleistung des Geraets
+    we.keinkz = true;
+    f.uebernehmeWarmluftofen(d);
+    QCOMPARE(f.QN, 9.0);
+    p->wkoRaumModel.zuruecksetzen();
+    we = Waermeerzeuger();
 }
 
 QTEST_GUILESS_MAIN(TstFeuerstaette)
