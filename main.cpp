@@ -8,6 +8,7 @@
 
 #include "bauart.h"
 #include "global.h"
+#include "konsolenrechnung.h"
 #include "meldung.h"
 #include "normbaustoff.h"
 #include "widerstand.h"
@@ -51,8 +52,29 @@ void uebersetzungLaden(QApplication &app, const QString &datei)
 
 } // namespace
 
+// Konsolenmodus: kein Fenster, keine Schrift, kein Stil; laeuft auch ohne
+// Bildschirm.
+int konsole(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    global = new Global;
+    global->ladeEinstellungen();
+    QTranslator qt, programm;
+    if (!global->Translator1.isEmpty() && qt.load(global->Translator1))
+        app.installTranslator(&qt);
+    if (!global->Translator2.isEmpty() && programm.load(global->Translator2))
+        app.installTranslator(&programm);
+    WiderstandKatalog::instanz();
+    BauartKatalog::instanz();
+    BaustoffKatalog::instanz();
+    return runConsoleCalculation(argc, argv);
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && qstrcmp(argv[1], "-t") == 0)
+        return konsole(argc, argv);
+
     QApplication app(argc, argv);
     Meldung::setzeAnzeige(meldungsFenster);
 

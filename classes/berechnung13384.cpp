@@ -1037,9 +1037,9 @@ bool Berechnung13384::anlageBerechnen()
             l.druck(Leitung::DruckPH, 0) = PH;
             return PH + PR;
         };
+        // senkrechter Teil: PG = sein pDyn
         Leitung &senk = p->lasSenkrecht;
-        const Gaszustand &gs = senk.gas[0];
-        lasPHPR = luftseite(senk, 0.5 * gs.ro_ab * gs.w_ab * gs.w_ab);
+        lasPHPR = luftseite(senk, 0.0);
         PB = lasPHPR;
         if (lasWaagerechtKonz) {
             PB += luftseite(p->lasWaagerecht, senk.druck(Leitung::DruckPD, 0));

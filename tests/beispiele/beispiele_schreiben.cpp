@@ -105,6 +105,7 @@ Projekt kachelofenMauerwerk()
          QStringLiteral("83646 Bad Tölz"));
     p.typ = Projekt::TypGrundofen;
     p.grundofen.AuswahlFeuerraum = 0;
+    p.grundofen.feuerraumIndividuell.QN = WertMitFlag{6.0, true};
     p.grundofen.Tab = 180;
     p.grundofen.StutzenForm = 1;
     p.grundofen.StutzenAbm1 = 0.18;
@@ -140,6 +141,11 @@ Projekt gasgeraetLas()
     p.lasSenkrecht.Hoehe = 12.0;
     p.lasSenkrecht.FormInnenA = 0;
     p.lasSenkrecht.Seite1InnenA = 0.08;
+    p.lasWaagerecht.Form = 4;
+    p.lasWaagerecht.Seite1 = 0.08;
+    p.lasWaagerecht.Seite2 = 0.125;
+    p.lasWaagerecht.Laenge = 1.0;
+    p.lasWaagerecht.Hoehe = 0.0;
     return p;
 }
 
@@ -164,6 +170,9 @@ Projekt einsatzrohrNlv()
     er.Form = 0;
     er.Seite1 = 0.13;
     er.Rauhigkeit = 0;
+    er.Bauart = 20;                 // Edelstahl, 0,6 mm
+    er.BauartBez = QStringLiteral("Edelstahl");
+    er.BauartDicke = 0.6;
     p.vorhandenNLV = 2;
     p.nebenluftvorrichtung.Vorhanden = true;
     return p;
@@ -180,6 +189,7 @@ Projekt offenerKamin()
     p.offenerKamin.Hoehe = 0.6;
     p.offenerKamin.Tiefe = 0.45;
     p.offenerKamin.ArtOeffnung = 0;
+    p.offenerKamin.flaecheOeffnung = 0.8 * 0.6;
     p.offenerKamin.StutzenForm = 1;
     p.offenerKamin.StutzenAbm1 = 0.25;
     p.feuerstaette.uebernehmeOffenerKamin(p.offenerKamin);

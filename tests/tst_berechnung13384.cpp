@@ -1,0 +1,799 @@
+#include <QtTest>
+
+#include <cmath>
+
+#include "aufbau/normbaustoff.h"
+#include "berechnung13384.h"
+#include "global.h"
+#include "meldung.h"
+#include "projekt.h"
+#include "testumgebung.h"
+
+// Abgasberechnung nach DIN EN 13384-1: Querschnitte, Zeta der
+// Querschnittsaenderung, Vorbereitung der Abschnitte und ganze Laeufe.
+//
+// Die Anlage der ganzen Laeufe (kaminofen_edelstahl.zef, angepasst):
+// Kaminofen Holz 8 kW, 6,8 g/s, 280 °C, CO2 9,5 %, Dp 12 Pa, Stutzen 0,15 m
+// rund; Verbindungsstueck Stahlrohr 0,15 m rund, 1 m lang, 0,5 m hoch, warm,
+// als System mit WdW 0 und r 1 mm, ein Bogen 90° (zeta 0,4); Schornstein
+// Edelstahl doppelwandig gedaemmt (Bauart 21, WdW 0,5, Mantel 34 mm), 7 m,
+// davon 1 m im Freien und 6 m warm, Einfuehrung 90°; 325 m ueber NN,
+// tL 15 °C, tL fuer den groessten Zug -15 °C, Aufstellraum 15 °C, warm
+// 20 °C, Muendung 0 °C; Verbrennungsluftverbund 4 Pa.
+// Die Sollwerte sind von Hand (mit einem Taschenrechner-Skript) nach
+// denselben Formeln gerechnet: Luftdruck, R = 288 (1 + f_R CO2), die
+// Abschnittsschleife mit Colebrook, pDyn = rho w²/2, PE = (psi L/Dh +
+// Summe zeta) pDyn, PR = SE PE + S_EG PG, PH = (rho_L - rho) g H.
+class TestBerechnung13384 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void querschnitt_data();
+    void querschnitt();
+    void zetaAenderung_data();
+    void zetaAenderung();
+
+    void anteileUndUmgebung_data();
+    void anteileUndUmgebung();
+    void einfuehrungInDenSchornstein_data();
+    void einfuehrungInDenSchornstein();
+    void aussenwandNurUeberDerTraufe();
+    void kopfdaemmungMitLuftschicht();
+
+    void ganzerLauf();
+    void randUmNullGiltAlsErfuellt_data();
+    void randUmNullGiltAlsErfuellt();
+    void eingabefehlerLaesstErgebnisseStehen();
+    void betaWirdNullKommaNeun();
+    void hosenstueckHalbiertDenMassenstrom();
+    void ohneVerbindungsstueck();
+    void feuchtbetriebGrenztemperaturNull();
+    void unbestimmterWandwiderstandIstFehler();
+
+    void ueberdruckOhneNebenluftvorrichtung();
+    void stromsicherungOhneBedarf();
+    void stromsicherungFindetNebenluft();
+    void stromsicherungOhneGleichgewichtScheitert();
+    void nlvGruppe_data();
+    void nlvGruppe();
+    void nlvSucheMitMindestOeffnungsdruck();
+
+    void beispiele_data();
+    void beispiele();
+
+private:
+    void einfacheAnlage();
+    TestUmgebung umgebung;
+};
+
+static QStringList gezeigt;
+static void merke(Meldung::Art, const QString &titel, const QString &text)
+{
+    gezeigt.append(titel + QLatin1Char('|') + text);
+}
+
+static bool nahe(double ist, double soll, double tol)
+{
+    return std::fabs(ist - soll) <= tol;
+}
+
+#define NAHE(ist, soll, tol) \
+    QVERIFY2(nahe((ist), (soll), (tol)), qPrintable(QStringLiteral(#ist " = %1, soll %2").arg((ist), 0, 'g', 12).arg((soll), 0, 'g', 12)))
+
+void TestBerechnung13384::initTestCase()
+{
+    global = new Global;
+    global->RIniDir = programmDaten("ini");
+    global->WIniDir = umgebung.pfad();
+    Meldung::setzeAnzeige(merke);
+}
+
+void TestBerechnung13384::cleanupTestCase()
+{
+    Meldung::setzeAnzeige(nullptr);
+}
+
+void TestBerechnung13384::init()
+{
+    Projekt::instanz()->zuruecksetzen();
+    gezeigt.clear();
+}
+
+void TestBerechnung13384::einfacheAnlage()
+{
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &fehler),
+             qPrintable(fehler));
+    QCOMPARE(p->anzVSAbsch, 1);
+    QCOMPARE(p->anzSchAbsch, 1);
+
+    VSAbschnitt &v = p->vsAbschnitte[0];
+    v.istSystem = true;
+    v.Hersteller = QStringLiteral("Test");
+    v.Typ = QStringLiteral("Stahlrohr 150");
+    v.WdW = 0.0;
+    v.WRauhigkeit = 0.001;
+    v.MantelDicke = 0.002;
+    v.Laenge = 1.0;
+    v.Hoehe = 0.5;
+    v.AnteileProzent = false;
+    v.AnteileFrei = 0.0;
+    v.AnteileKalt = 0.0;
+    v.AnteileWarm = 1.0;
+    v.anteilAufstellraum = 0.0;
+
+    Schornstein &sch = p->schornstein;
+    sch.Lage = 0;
+    sch.Eintritt = 40;
+    sch.Winkel = 90.0;
+    SchAbschnitt &s = p->schAbschnitte[0];
+    s.Bauart = 21;
+    s.Laenge = 7.0;
+    s.Hoehe = 7.0;
+    s.AnteileProzent = false;
+    s.AnteileFrei = 1.0;
+    s.AnteileKalt = 0.0;
+    s.AnteileWarm = 6.0;
+    s.anteilAufstellraum = 0.0;
+
+    Umgebung &u = p->umgebung;
+    QCOMPARE(u.GeoHoehe, 325.0);
+    u.tub.wert = 15.0;
+    u.tuh.wert = 20.0;
+    u.tuu.wert = 0.0;
+    u.tuo_trocken.wert = 0.0;
+    u.LuftKategorie = 0;
+    p->normVorgaben.PBLvb.wert = 4.0;
+}
+
+// --- Querschnitte ---------------------------------------------------------
+
+void TestBerechnung13384::querschnitt_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("A");
+    QTest::addColumn<double>("U");
+    QTest::addColumn<double>("Dh");
+
+    const double pi = M_PI;
+    QTest::newRow("rund 0,2") << 0 << 0.2 << 9.0 << true << pi * 0.01 << pi * 0.2 << 0.2;
+    QTest::newRow("quadratisch 0,2") << 1 << 0.2 << 9.0 << true << 0.04 << 0.8 << 0.2;
+    QTest::newRow("rechteckig 0,2 x 0,1") << 2 << 0.2 << 0.1 << true << 0.02 << 0.6 << 0.08 / 0.6;
+    QTest::newRow("oval 0,3 x 0,2") << 3 << 0.3 << 0.2 << true << pi * 0.015 << pi * 0.25 << 4.0 * pi * 0.015 / (pi * 0.25);
+    QTest::newRow("Ringspalt 0,1 / 0,2") << 4 << 0.1 << 0.2 << true << pi * 0.03 / 4.0 << pi * 0.3 << 0.1;
+    QTest::newRow("Ringspalt zu eng") << 4 << 0.2 << 0.1 << false << 0.0 << pi * 0.3 << 0.0;
+    QTest::newRow("Dreieck") << 5 << 0.3 << 0.2 << true << 0.03 << -1.0 << -1.0;
+    QTest::newRow("Trapez") << 6 << 0.3 << 0.2 << true << 0.06 << -1.0 << -1.0;
+    QTest::newRow("rund 0") << 0 << 0.0 << 0.0 << false << 0.0 << 0.0 << 0.0;
+    QTest::newRow("rechteckig ohne Seite 2") << 2 << 0.2 << 0.0 << false << 0.0 << 0.4 << 0.0;
+    QTest::newRow("unbekannte Form") << 9 << 0.2 << 0.2 << true << -1.0 << -1.0 << -1.0;
+}
+
+void TestBerechnung13384::querschnitt()
+{
+    QFETCH(int, form);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(bool, ok);
+    QFETCH(double, A);
+    QFETCH(double, U);
+    QFETCH(double, Dh);
+    // -1 steht fuer "bleibt, wie es war"
+    double dh = -1.0, flaeche = -1.0, umfang = -1.0;
+    QCOMPARE(querschnittBerechnen(form, a, b, &dh, &flaeche, &umfang), ok);
+    NAHE(flaeche, A, 1e-12);
+    NAHE(umfang, U, 1e-12);
+    NAHE(dh, Dh, 1e-12);
+}
+
+void TestBerechnung13384::zetaAenderung_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<double>("A1");
+    QTest::addColumn<double>("A2");
+    QTest::addColumn<double>("zeta");
+
+    // Erweiterung d = A1/A2, Verengung e = A2/A1
+    QTest::newRow("Erweiterung gerade d 0,4") << 0 << 0.02 << 0.05 << 1.0 - 1.5 * 0.4;
+    QTest::newRow("Erweiterung gerade d 0,5") << 0 << 0.02 << 0.04 << 0.8 - 0.5;
+    QTest::newRow("Erweiterung gerade d 0,8") << 0 << 0.04 << 0.05 << 0.5 - 0.5 * 0.8;
+    QTest::newRow("Erweiterung Konus 90 d 0,2") << 1 << 0.01 << 0.05 << 0.63;
+    QTest::newRow("Erweiterung Konus 60 d 0,3") << 2 << 0.015 << 0.05 << 1.036 - 1.625 * 0.3;
+    QTest::newRow("Erweiterung Konus 30 d 0,4") << 3 << 0.02 << 0.05 << 0.651 - 0.882 * 0.4;
+    QTest::newRow("Verengung gerade e 0,4") << 0 << 0.05 << 0.02 << 0.33;
+    QTest::newRow("Verengung gerade e 0,7") << 0 << 0.05 << 0.035 << 0.55 - 0.5 * 0.7;
+    QTest::newRow("Verengung Konus 90 e 0,2") << 1 << 0.05 << 0.01 << 0.203 - 0.133 * 0.2;
+    QTest::newRow("Verengung Konus 60 e 0,3") << 2 << 0.05 << 0.015 << 0.07;
+    QTest::newRow("Verengung Konus 30 e 0,2") << 3 << 0.05 << 0.01 << 0.0567 - 0.0666 * 0.2;
+    QTest::newRow("gleich, gerade") << 0 << 0.03 << 0.03 << 0.0;
+    QTest::newRow("gleich, unbekannte Art") << 7 << 0.03 << 0.03 << 0.0;
+    QTest::newRow("fast gleich (e 0,995)") << 3 << 0.03 << 0.02985 << 0.0;
+    QTest::newRow("unbekannte Art, Erweiterung") << 7 << 0.02 << 0.05 << -1.0;
+    QTest::newRow("unbekannte Art, Verengung") << 7 << 0.05 << 0.02 << -1.0;
+    QTest::newRow("Flaeche 0") << 0 << 0.0 << 0.05 << -1.0;
+}
+
+void TestBerechnung13384::zetaAenderung()
+{
+    QFETCH(int, art);
+    QFETCH(double, A1);
+    QFETCH(double, A2);
+    QFETCH(double, zeta);
+    NAHE(zetaQuerschnittsaenderung(art, A1, A2), zeta, 1e-12);
+}
+
+// --- Vorbereitung ---------------------------------------------------------
+
+void TestBerechnung13384::anteileUndUmgebung_data()
+{
+    QTest::addColumn<bool>("prozent");
+    QTest::addColumn<double>("frei");
+    QTest::addColumn<double>("kalt");
+    QTest::addColumn<double>("warm");
+    QTest::addColumn<bool>("option25");
+    QTest::addColumn<double>("tu");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<double>("rest");
+
+    // Laenge 2 m; Aufstellraum 10 °C, warm 20 °C, kalt 0 °C, frei 0 °C.
+    // tu = k tuu + f tul + w tuh + rest tub
+    QTest::newRow("10 % frei, 10 % kalt: 8 °C auf 15") << false << 0.2 << 0.2 << 0.0 << true << 15.0 << 9.5 << 1.6;
+    QTest::newRow("ohne Option bleibt 8 °C") << false << 0.2 << 0.2 << 0.0 << false << 8.0 << 9.5 << 1.6;
+    QTest::newRow("30 % frei und kalt: 7 °C bleibt") << false << 0.4 << 0.2 << 0.0 << true << 7.0 << 11.0 << 1.4;
+    QTest::newRow("Prozent: halb warm") << true << 0.0 << 0.0 << 50.0 << true << 15.0 << 8.0 << 50.0;
+    QTest::newRow("Anteile ueber 100 %: Rest 0") << true << 60.0 << 60.0 << 0.0 << false << 0.0 << 17.0 << 0.0;
+}
+
+void TestBerechnung13384::anteileUndUmgebung()
+{
+    QFETCH(bool, prozent);
+    QFETCH(double, frei);
+    QFETCH(double, kalt);
+    QFETCH(double, warm);
+    QFETCH(bool, option25);
+    QFETCH(double, tu);
+    QFETCH(double, alpha);
+    QFETCH(double, rest);
+
+    Projekt *p = Projekt::instanz();
+    p->anzVSAbsch = 1;
+    p->umgebung.tub.wert = 10.0;
+    p->umgebung.tuh.wert = 20.0;
+    p->umgebung.tuu.wert = 0.0;
+    p->umgebung.tuo_trocken.wert = 0.0;
+    p->normVorgaben.Option25 = option25;
+    VSAbschnitt &v = p->vsAbschnitte[0];
+    v.Laenge = 2.0;
+    v.AnteileProzent = prozent;
+    v.AnteileFrei = frei;
+    v.AnteileKalt = kalt;
+    v.AnteileWarm = warm;
+
+    berechnung13384.vorbereiten();
+    NAHE(berechnung13384.laengeVerbindungsstueck, 2.0, 1e-12);
+    NAHE(v.tu, tu, 1e-5);
+    NAHE(v.AlphaAussen, alpha, 1e-12);
+    NAHE(v.anteilAufstellraum, rest, 1e-12);
+    QCOMPARE(v.tul, 0.0f);
+    QCOMPARE(v.tub, 10.0f);
+}
+
+void TestBerechnung13384::einfuehrungInDenSchornstein_data()
+{
+    QTest::addColumn<double>("schacht");
+    QTest::addColumn<double>("winkel");
+    QTest::addColumn<double>("eintrittZeta");
+    QTest::addColumn<double>("zetaUebergang");
+
+    // Verbindungsstueck 0,15 m rund. Weiter: B = A0/A1,
+    // zeta = -(0,8 (1 - B²) + 1,2 (c B - 1) - c B (1 - 1/B)).
+    const double B = 0.2 * 0.2 / (0.15 * 0.15);
+    QTest::newRow("0,2 m, 90°") << 0.2 << 90.0 << 0.4 + 0.8 * B * B << 0.0;
+    const double c = std::cos(M_PI / 4.0);
+    QTest::newRow("0,2 m, 45°") << 0.2 << 45.0 << -(0.8 * (1.0 - B * B) + 1.2 * (c * B - 1.0) - c * B * (1.0 - 1.0 / B))
+                                << 0.0;
+    QTest::newRow("gleich, 90°") << 0.15 << 90.0 << 1.2 << 0.0;
+    // Enger: 1,2 (1 - c), dazu die Verengung e = 0,64: 0,55 - 0,5 e
+    QTest::newRow("0,12 m, 45°") << 0.12 << 45.0 << 1.2 * (1.0 - c) << 0.55 - 0.5 * 0.64;
+    QTest::newRow("0,12 m, -10°") << 0.12 << -10.0 << 0.0 << 0.55 - 0.5 * 0.64;
+    QTest::newRow("0,12 m, 120°") << 0.12 << 120.0 << 1.2 << 0.55 - 0.5 * 0.64;
+}
+
+void TestBerechnung13384::einfuehrungInDenSchornstein()
+{
+    QFETCH(double, schacht);
+    QFETCH(double, winkel);
+    QFETCH(double, eintrittZeta);
+    QFETCH(double, zetaUebergang);
+
+    Projekt *p = Projekt::instanz();
+    p->anzVSAbsch = 1;
+    p->vsAbschnitte[0].Form = 0;
+    p->vsAbschnitte[0].Seite1 = 0.15;
+    p->schornstein.Eintritt = 40;
+    p->schornstein.Winkel = winkel;
+    SchAbschnitt &s = p->schAbschnitte[0];
+    s.Form = 0;
+    s.Seite1 = schacht;
+    s.Uebergang = 0;
+    QVERIFY(berechnung13384.schAbschnittVorbereiten(0));
+    NAHE(p->schornstein.EintrittZeta, eintrittZeta, 1e-12);
+    NAHE(s.zetaUebergang, zetaUebergang, 1e-12);
+}
+
+void TestBerechnung13384::aussenwandNurUeberDerTraufe()
+{
+    // Lage 1 (an der Aussenwand): frei = t + (3 - Kontakt)(100 - t)/4 in %,
+    // t nur im obersten Abschnitt = 1 m ueber der Traufe / 4 m = 25 %.
+    Projekt *p = Projekt::instanz();
+    p->anzSchAbsch = 2;
+    Schornstein &sch = p->schornstein;
+    sch.Lage = 1;
+    sch.AntUeberTraufe = 1.0;
+    p->schAbschnitte[0].Laenge = 3.0;
+    p->schAbschnitte[1].Laenge = 4.0;
+    p->schAbschnitte[0].AnteileKalt = 1.0;
+
+    sch.Kontakt = 3;
+    berechnung13384.schornsteinVorbereiten();
+    NAHE(berechnung13384.laengeSchornstein, 7.0, 1e-12);
+    QVERIFY(p->schAbschnitte[0].AnteileProzent);
+    NAHE(p->schAbschnitte[0].AnteileFrei, 0.0, 1e-12);
+    NAHE(p->schAbschnitte[0].AnteileKalt, 0.0, 1e-12);
+    NAHE(p->schAbschnitte[0].AnteileWarm, 100.0, 1e-12);
+    NAHE(p->schAbschnitte[1].AnteileFrei, 25.0, 1e-12);
+    NAHE(p->schAbschnitte[1].AnteileWarm, 75.0, 1e-12);
+
+    sch.Kontakt = 1;
+    berechnung13384.schornsteinVorbereiten();
+    NAHE(p->schAbschnitte[0].AnteileFrei, 50.0, 1e-12);
+    NAHE(p->schAbschnitte[1].AnteileFrei, 25.0 + 2.0 * 75.0 / 4.0, 1e-12);
+    // f = 0,625 im Freien: alpha = 8 + 15 f, fuer die Temperatur 23
+    NAHE(p->schAbschnitte[1].AlphaAussen, 8.0 + 15.0 * 0.625, 1e-12);
+    NAHE(p->schAbschnitte[1].AlphaVerkleidung, 23.0, 1e-12);
+    NAHE(sch.alphaA, 23.0, 1e-12);
+}
+
+void TestBerechnung13384::kopfdaemmungMitLuftschicht()
+{
+    Projekt *p = Projekt::instanz();
+    const BaustoffKatalog *katalog = BaustoffKatalog::instanz();
+    QVERIFY(katalog->indexLuft > 0);
+    QVERIFY(katalog->indexLuftOffen > 0);
+    SchAbschnitt &s = p->schAbschnitte[0];
+    s.Form = 0;
+    s.Seite1 = 0.15;
+    s.MantelDicke = 0.034;
+    QVERIFY(s.querschnittBerechnen());
+
+    // Geschlossene Luftschicht 30 mm: aussen 8 W/(m²K) an der Muendung
+    Schornstein &sch = p->schornstein;
+    sch.alphaA = 23.0;
+    sch.Daemmschichten = QStringLiteral("Luft:30:%1").arg(katalog->indexLuft);
+    berechnung13384.kopfdaemmungBerechnen();
+    NAHE(sch.alphaA, 8.0, 0.0);
+    QVERIFY(sch.DaemmungWdW > 0.0);
+
+    // Offene Luftschicht zuerst: auch 8, und danach zaehlt nichts mehr
+    sch.alphaA = 23.0;
+    sch.Daemmschichten = QStringLiteral("Luft offen:30:%1;Luft:30:%2").arg(katalog->indexLuftOffen).arg(katalog->indexLuft);
+    berechnung13384.kopfdaemmungBerechnen();
+    NAHE(sch.alphaA, 8.0, 0.0);
+    NAHE(sch.DaemmungWdW, 0.0, 0.0);
+}
+
+// --- Ganze Laeufe ---------------------------------------------------------
+
+void TestBerechnung13384::ganzerLauf()
+{
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    QVERIFY2(berechnung13384.berechnen(0), qPrintable(p->fehlerListe.join(QLatin1Char('\n'))));
+    QVERIFY(p->fehlerListe.isEmpty());
+
+    // Stutzen: R = 288 (1 + 0,0001 x 9,5); rho = pL / ((280 + 273,15) R)
+    // mit pL = 93344,0756 Pa; w = 0,0068 / (A rho); pDyn = rho w²/2
+    const Feuerstaette &fst = p->feuerstaette;
+    NAHE(fst.gaskonstanteAmStutzen, 288.2736, 1e-9);
+    NAHE(fst.r_h2o, 10.647738693467337, 1e-9);
+    NAHE(fst.DichteAmStutzen, 0.5853814695515106, 1e-9);
+    NAHE(fst.WmAmStutzen, 0.6573513249845208, 1e-9);
+    NAHE(fst.PdAmStutzen, 0.12647481715399023, 1e-9);
+
+    // Verbindungsstueck, Druckbedingung (Block 0)
+    const VSAbschnitt &v = p->vsAbschnitte[0];
+    const Gaszustand &v0 = v.gas[0];
+    NAHE(v0.gaskonstante, 288.2736, 1e-9);
+    NAHE(v0.ro_ab, 0.6050199147329095, 1e-8);
+    NAHE(v0.w_ab, 0.6360142455822214, 1e-8);
+    NAHE(v0.t_aus, 244.80403848502246, 1e-5);
+    NAHE(v.tud[0], 15.0, 0.0);
+    NAHE(v.tud[1], 20.0, 0.0);
+    NAHE(v.druck(Leitung::DruckPD, 0), 0.12236954937185025, 1e-8);
+    NAHE(v.druck(Leitung::DruckPG, 0), -0.0041052677821399736, 1e-8);
+    NAHE(v.druck(Leitung::DruckPE, 0), 0.09171342788858985, 1e-8);
+    NAHE(v.druck(Leitung::DruckPR, 0), 0.1334648740507448, 1e-8);
+    NAHE(v.druck(Leitung::DruckPH, 0), 2.549525632631653, 1e-7);
+    NAHE(v.PFV, -2.416060758580908, 1e-7);
+
+    // Schornstein: Einfuehrung 90° bei gleicher Flaeche zeta 1,2; tu =
+    // (1 x 0 + 6 x 20)/7; aussen 8 + 15/7; Block 0 aus dem Block 0 davor
+    const Schornstein &sch = p->schornstein;
+    const SchAbschnitt &s = p->schAbschnitte[0];
+    NAHE(sch.EintrittZeta, 1.2, 1e-12);
+    NAHE(s.tu, 120.0 / 7.0, 1e-5);
+    NAHE(s.AlphaAussen, 8.0 + 15.0 / 7.0, 1e-12);
+    NAHE(s.WdW, 0.5, 0.0);
+    NAHE(s.gas[0].ro_ab, 0.701221426529514, 1e-7);
+    NAHE(s.gas[0].w_ab, 0.5487585947502066, 1e-7);
+    NAHE(s.gas[0].t_aus, 142.345935230782, 1e-4);
+    NAHE(sch.PZ, 28.533436524304822, 1e-5);
+    NAHE(sch.PZe, 13.583939241419092, 1e-6);
+    NAHE(sch.PZMinusPZe, 14.94949728288573, 1e-5);
+    NAHE(sch.PZMinusPB, 24.533436524304822, 1e-5);
+    NAHE(p->umgebung.FoerderdruckZuluft, 4.0, 0.0);
+    NAHE(sch.PL, 0.0, 0.0);
+
+    // Temperaturbedingung: k_ob = 1/(1/alpha_i + 0,5 + 0,15/(0,218 x 23)),
+    // tiob = tob - (tob - 0) k_ob / alpha_i; tg = tp (Holz, Option 2012),
+    // tp = 4077,9/(23,6448 - ln pD) - 236,67, pD = 10,6477 % von pL
+    NAHE(sch.tob, 168.49699331049868, 1e-4);
+    NAHE(sch.kob, 1.0000467562540016, 1e-6);
+    NAHE(sch.tiob, 89.2934670597905, 1e-4);
+    NAHE(sch.tp, 45.72180297850562, 1e-6);
+    NAHE(sch.tsp, 0.0, 0.0);
+    NAHE(sch.tg, 45.72180297850562, 1e-6);
+    NAHE(sch.TiobMinusTg, 43.57166408128488, 1e-4);
+    QVERIFY(!sch.tirbPruefen);
+    QVERIFY(!sch.mintiPruefen);
+    QVERIFY(sch.druckBedingungErfuellt());
+    QVERIFY(sch.temperaturBedingungErfuellt());
+}
+
+void TestBerechnung13384::randUmNullGiltAlsErfuellt_data()
+{
+    QTest::addColumn<double>("ueber");
+    QTest::addColumn<double>("rand");
+
+    // Dp so gewaehlt, dass PZ - PZe um "ueber" unter 0 liegt; Raender in
+    // [-0,005; 0) gelten als 0.
+    QTest::newRow("-0,004 wird 0") << 0.004 << 0.0;
+    QTest::newRow("-0,0049 wird 0") << 0.0049 << 0.0;
+    QTest::newRow("-0,006 bleibt") << 0.006 << -0.006;
+    QTest::newRow("-0,5 bleibt") << 0.5 << -0.5;
+}
+
+void TestBerechnung13384::randUmNullGiltAlsErfuellt()
+{
+    QFETCH(double, ueber);
+    QFETCH(double, rand);
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    QVERIFY(berechnung13384.berechnen(0));
+    const double reserve = p->schornstein.PZMinusPZe;
+    QVERIFY(reserve > 1.0);
+    // Dp geht nur in PZe ein
+    p->waermeerzeuger.Dp[0] += reserve + ueber;
+    QVERIFY(berechnung13384.berechnen(0));
+    NAHE(p->schornstein.PZMinusPZe, rand, 1e-9);
+    QCOMPARE(p->schornstein.druckBedingungErfuellt(), rand == 0.0);
+}
+
+void TestBerechnung13384::eingabefehlerLaesstErgebnisseStehen()
+{
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->vsAbschnitte[0].Laenge = 0.0;   // fehlt
+    p->schornstein.PZ = 123.0;
+    p->schornstein.tiob = 45.0;
+    p->vsAbschnitte[0].gas[0].ro_ab = 7.0;
+    p->schAbschnitte[0].gas[1].t_aus = 99.0;
+    p->normVorgaben.Beta = 0.7;
+
+    QVERIFY(!berechnung13384.berechnen(0));
+    QCOMPARE(p->fehlerListe.size(), 1);
+    QVERIFY(p->fehlerListe.first().startsWith(QStringLiteral("Verbindungsstück Abschnitt 1#3#0\n")));
+    QCOMPARE(p->schornstein.PZ, 123.0);
+    QCOMPARE(p->schornstein.tiob, 45.0);
+    QCOMPARE(p->vsAbschnitte[0].gas[0].ro_ab, 7.0);
+    QCOMPARE(p->schAbschnitte[0].gas[1].t_aus, 99.0);
+    QCOMPARE(p->normVorgaben.Beta, 0.7);
+
+    // Im Optimierungslauf werden die Abschnitte nicht geprueft.
+    QVERIFY(p->fehlerListe.size() == 1);
+}
+
+void TestBerechnung13384::betaWirdNullKommaNeun()
+{
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->normVorgaben.Beta = 0.7;
+    QVERIFY(berechnung13384.berechnen(0));
+    QCOMPARE(p->normVorgaben.Beta, 0.9);
+    p->normVorgaben.Beta = 1.3;
+    QVERIFY(berechnung13384.berechnen(1));
+    QCOMPARE(p->normVorgaben.Beta, 0.9);
+}
+
+void TestBerechnung13384::hosenstueckHalbiertDenMassenstrom()
+{
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->anzVSAbsch = 2;
+    p->vsAbschnitte[1] = p->vsAbschnitte[0];
+    p->vsAbschnitte[1].nummer = 1;
+    p->vsAbschnitte[1].Seite1 = 0.18;   // weiter: ohne Hosenstueck zeta > 0
+    p->vsAbschnitte[1].Uebergang = 0;
+    p->schAbschnitte[0].Seite1 = 0.18;
+
+    QVERIFY(berechnung13384.berechnen(0));
+    NAHE(p->vsAbschnitte[1].zetaUebergang, zetaQuerschnittsaenderung(0, M_PI * 0.15 * 0.15 / 4.0, M_PI * 0.18 * 0.18 / 4.0), 1e-12);
+    for (int V = 0; V < 3; ++V) {
+        NAHE(p->vsAbschnitte[0].gas[V].mab, 0.0068, 1e-15);
+        NAHE(p->vsAbschnitte[1].gas[V].mab, 0.0068, 1e-15);
+        NAHE(p->schAbschnitte[0].gas[V].mab, 0.0068, 1e-15);
+    }
+
+    p->vorhandenHosen = true;
+    QVERIFY(berechnung13384.berechnen(0));
+    // Das Hosenstueck bringt seinen eigenen Widerstand: kein Uebergang
+    NAHE(p->vsAbschnitte[1].zetaUebergang, 0.0, 0.0);
+    for (int V = 0; V < 3; ++V) {
+        NAHE(p->vsAbschnitte[0].gas[V].mab, 0.0068, 1e-15);
+        NAHE(p->vsAbschnitte[1].gas[V].mab, 0.0034, 1e-15);
+        NAHE(p->schAbschnitte[0].gas[V].mab, 0.0034, 1e-15);
+    }
+}
+
+void TestBerechnung13384::ohneVerbindungsstueck()
+{
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->anzVSAbsch = 0;
+    QVERIFY(berechnung13384.berechnen(0));
+    const SchAbschnitt &s = p->schAbschnitte[0];
+    for (int V = 0; V < 3; ++V)
+        QCOMPARE(s.gas[V].t_ein, 280.0);
+    NAHE(s.druck(Leitung::DruckPG, 0), s.druck(Leitung::DruckPD, 0) - p->feuerstaette.PdAmStutzen, 1e-12);
+    // PZe ohne Verbindungsstueck: Dp + P_B
+    NAHE(p->schornstein.PZe, 12.0 + 4.0, 1e-12);
+}
+
+void TestBerechnung13384::feuchtbetriebGrenztemperaturNull()
+{
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->schornstein.FUWahl = true;
+    QVERIFY(berechnung13384.berechnen(0));
+    QCOMPARE(p->schornstein.tg, 0.0);
+    // feucht: R mit f_R der Spalte 9 (Holz -0,0018)
+    NAHE(p->vsAbschnitte[0].gas[0].gaskonstante, 288.0 * (1.0 - 0.0018 * 9.5), 1e-9);
+    NAHE(p->schornstein.TiobMinusTg, p->schornstein.tiob, 1e-12);
+}
+
+void TestBerechnung13384::unbestimmterWandwiderstandIstFehler()
+{
+    // Eine Bauart ohne WDW und ohne Baustoff (Katalog 90) gibt WdW -1: das
+    // ist kein Widerstand; der Lauf endet mit einem Eintrag in der
+    // Fehlerliste und rechnet nichts.
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    SchAbschnitt &s = p->schAbschnitte[0];
+    s.Bauart = 90;
+    s.istSystem = false;
+    s.istEinzelSchichten = false;
+    s.WdW = 0.3;
+    p->schornstein.PZ = 123.0;
+    QVERIFY(!berechnung13384.berechnen(0));
+    QCOMPARE(s.WdW, -1.0);
+    QCOMPARE(p->fehlerListe.size(), 1);
+    QVERIFY(p->fehlerListe.first().startsWith(QStringLiteral("Schornstein Abschnitt 1#4#0\n")));
+    QCOMPARE(p->schornstein.PZ, 123.0);
+}
+
+// --- Nebenluft ------------------------------------------------------------
+
+void TestBerechnung13384::ueberdruckOhneNebenluftvorrichtung()
+{
+    // Ueberdruck-Geraet mit NLV im Schornstein: gerechnet wird ohne NLV,
+    // mit SE Ueberdruck 1,2. Von Hand: PFV = 1,2 PE + PG - PH = -2,443575;
+    // PZ ohne Ueberdruck 28,647547; PZe = -PZ; PZ = Dpu - PFV - P_B.
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->waermeerzeuger.ueberdruck = true;
+    p->waermeerzeuger.Dpu[0] = 0.0;
+    p->vorhandenNLV = 2;
+    Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
+    nlv.Vorhanden = true;
+    nlv.Pos = 0;
+    nlv.mNL = 0.001;
+    nlv.a0 = 17.0;
+
+    QVERIFY2(berechnung13384.berechnen(0), qPrintable(p->fehlerListe.join(QLatin1Char('\n'))));
+    QVERIFY(!nlv.Aktiv);
+    QCOMPARE(nlv.mNL, 0.001);
+    QCOMPARE(nlv.a0, 17.0);
+    NAHE(p->vsAbschnitte[0].PFV, -2.443574786947485, 1e-7);
+    NAHE(p->schornstein.PZe, -28.64754703645107, 1e-5);
+    NAHE(p->schornstein.PZ, -1.5564252130525151, 1e-6);
+    NAHE(p->schornstein.PZMinusPZe, 27.091121823398552, 1e-5);
+}
+
+void TestBerechnung13384::stromsicherungOhneBedarf()
+{
+    // Dp 30 Pa: PZ - PZe = 28,53 - (30 - 2,42 + 4) < 0: keine Nebenluft
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->vorhandenStromSich = 1;
+    p->waermeerzeuger.Dp[0] = 30.0;
+    QVERIFY(berechnung13384.berechnen(0));
+    QVERIFY(!p->nebenluftvorrichtung.Aktiv);
+    QCOMPARE(p->nebenluftvorrichtung.mNL, 0.0);
+    NAHE(p->schornstein.PZ, 28.533436524304822, 1e-5);
+}
+
+void TestBerechnung13384::stromsicherungFindetNebenluft()
+{
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->vorhandenStromSich = 1;
+    QVERIFY(berechnung13384.berechnen(0));
+    const Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
+    QVERIFY(nlv.Aktiv);
+    QVERIFY(nlv.mNL > 0.0);
+    QVERIFY(std::fabs(p->schornstein.PZMinusPZe) < 0.005);
+    QVERIFY(p->schornstein.PZMinusPB >= 0.0);
+    // Gemischt am Eintritt des ersten Abschnitts mit luftdichte0
+    NAHE(p->vsAbschnitte[0].gas[0].mab, 0.0068 + nlv.mNL, 1e-12);
+    const double dp = 12.0 * std::pow((nlv.mNL + 0.0068) / 0.0068, 2.0);
+    NAHE(nlv.PNL, dp, 1e-9);
+}
+
+void TestBerechnung13384::stromsicherungOhneGleichgewichtScheitert()
+{
+    // Weiter, hoher Schornstein mit sehr kleinem Dp: der Zug reicht fuer
+    // jede Nebenluft, die 30 Laeufe erreichen (hoechstens 31-facher
+    // Abgasmassenstrom); ohne Gleichgewicht ist das ein Fehlschlag.
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->vorhandenStromSich = 1;
+    p->waermeerzeuger.Dp[0] = 0.001;
+    p->normVorgaben.PBLvb.wert = 0.0;
+    p->VSGleichStutzen = false;
+    p->vsAbschnitte[0].Seite1 = 0.5;
+    p->waermeerzeuger.StutzenAbm1 = 0.5;
+    SchAbschnitt &s = p->schAbschnitte[0];
+    s.Seite1 = 0.6;
+    s.Laenge = 30.0;
+    s.Hoehe = 30.0;
+    s.AnteileFrei = 0.0;
+    s.AnteileWarm = 30.0;
+    p->schornstein.MZetaWert = 0.0;
+
+    QVERIFY(!berechnung13384.berechnen(0));
+    QVERIFY(p->nebenluftvorrichtung.Aktiv);
+    QVERIFY(p->schornstein.PZMinusPZe > 0.005);
+    QCOMPARE(p->fehlerListe.size(), 1);
+    QVERIFY(p->fehlerListe.first().startsWith(QStringLiteral("Strömungssicherung#3#0\n")));
+}
+
+void TestBerechnung13384::nlvGruppe_data()
+{
+    QTest::addColumn<double>("seite");
+    QTest::addColumn<double>("wdw");
+    QTest::addColumn<int>("gruppe");
+
+    // Quadratisch: A = Seite²; erste Grenze >= A, bei WdW <= 0,17 eine kleiner
+    QTest::newRow("0,02 m², WdW 0,2") << std::sqrt(0.02) << 0.2 << 1;
+    QTest::newRow("0,02 m², WdW 0,1") << std::sqrt(0.02) << 0.1 << 0;
+    QTest::newRow("0,01 m², WdW 0,1") << 0.1 << 0.1 << 0;
+    QTest::newRow("0,06 m², WdW 0,2") << std::sqrt(0.06) << 0.2 << 5;
+    QTest::newRow("0,06 m², WdW 0,17") << std::sqrt(0.06) << 0.17 << 4;
+    QTest::newRow("0,035 m², WdW 0,5") << std::sqrt(0.035) << 0.5 << 3;
+}
+
+void TestBerechnung13384::nlvGruppe()
+{
+    QFETCH(double, seite);
+    QFETCH(double, wdw);
+    QFETCH(int, gruppe);
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->VSGleichStutzen = false;
+    p->vorhandenNLV = 1;
+    Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
+    nlv.Vorhanden = true;
+    nlv.Pos = 0;
+    nlv.GruppeSetzen = true;
+    nlv.Gruppe = 2;
+    VSAbschnitt &v = p->vsAbschnitte[0];
+    v.Form = 1;
+    v.Seite1 = seite;
+    v.WdW = wdw;
+    p->waermeerzeuger.Dp[0] = 40.0;   // kein Bedarf an Nebenluft
+    QVERIFY(berechnung13384.berechnen(0));
+    QCOMPARE(nlv.empfGruppe, gruppe);
+    QCOMPARE(nlv.Gruppe, gruppe);
+    QVERIFY(!nlv.Aktiv);
+}
+
+void TestBerechnung13384::nlvSucheMitMindestOeffnungsdruck()
+{
+    // NLV am Eintritt des Verbindungsstuecks, Dp 0: a0 = max(Dp + 0, a0min)
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->vorhandenNLV = 1;
+    p->waermeerzeuger.Dp[0] = 0.0;
+    Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
+    nlv.Vorhanden = true;
+    nlv.Pos = 0;
+    nlv.a0min = 10.0;
+    nlv.GruppeSetzen = false;
+    nlv.Gruppe = 1;
+
+    QVERIFY(berechnung13384.berechnen(0));
+    QVERIFY(gezeigt.isEmpty());
+    QCOMPARE(nlv.a0, 10.0);
+    // m0 = -a/(2b) + sqrt(a²/(4b²) + a0/b) mit Gruppe 1 (200; 30000)
+    const double m0 = -200.0 / 60000.0 + std::sqrt(200.0 * 200.0 / (4.0 * 30000.0 * 30000.0) + 10.0 / 30000.0);
+    NAHE(nlv.mNLmax, m0, 1e-15);
+    QVERIFY(nlv.Aktiv);
+    QVERIFY(nlv.mNL > 0.0 && nlv.mNL < m0);
+    QVERIFY(std::fabs(p->schornstein.PZMinusPZe) < 0.005 || p->schornstein.PZMinusPZe > 0.0);
+    QVERIFY(p->schornstein.PZMinusPB >= 0.0);
+    NAHE(p->vsAbschnitte[0].gas[0].mab, 0.0068 + nlv.mNL, 1e-12);
+}
+
+// --- Beispiele ------------------------------------------------------------
+
+void TestBerechnung13384::beispiele_data()
+{
+    QTest::addColumn<QString>("datei");
+    const QStringList dateien = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({ QStringLiteral("*.zef") });
+    for (const QString &d : dateien)
+        QTest::newRow(qPrintable(d)) << d;
+}
+
+void TestBerechnung13384::beispiele()
+{
+    // Jedes Beispiel, als gewoehnlicher Lauf und als Optimierungslauf (ohne
+    // Pruefung der Datensaetze): kein NaN in den Ergebnissen; danach zeigt
+    // das Projekt wieder die Abschnitte des Benutzers.
+    QFETCH(QString, datei);
+    Projekt *p = Projekt::instanz();
+    for (int optimierung = 0; optimierung <= 1; ++optimierung) {
+        QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei));
+        const int anzSch = p->anzSchAbsch;
+        const int anzVS = p->anzVSAbsch;
+        const double laenge0 = p->schAbschnitte[0].Laenge;
+        const int form0 = p->schAbschnitte[0].Form;
+        const bool ok = berechnung13384.berechnen(optimierung);
+        QCOMPARE(p->anzSchAbsch, anzSch);
+        QCOMPARE(p->anzVSAbsch, anzVS);
+        QCOMPARE(p->schAbschnitte[0].Laenge, laenge0);
+        QCOMPARE(p->schAbschnitte[0].Form, form0);
+        if (!ok) {
+            qInfo() << datei << optimierung << p->fehlerListe;
+            continue;
+        }
+        const Schornstein &sch = p->schornstein;
+        for (double x : { sch.PZ, sch.PZe, sch.tob, sch.tiob, sch.tg, sch.PZMinusPZe, sch.PZMinusPB,
+                          sch.TiobMinusTg })
+            QVERIFY(std::isfinite(x));
+        for (int j = 0; j < p->anzSchAbsch; ++j)
+            for (int V = 0; V < 3; ++V)
+                QVERIFY(std::isfinite(p->schAbschnitte[j].gas[V].t_aus));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBerechnung13384)
+#include "tst_berechnung13384.moc"

@@ -1,0 +1,129 @@
+// Konsolenmodus "zefrol -t Projektdatei": Ausgabe und Exit-Codes, ohne
+// Bildschirm
+#include <QtTest>
+
+#include "testumgebung.h"
+
+namespace {
+
+struct Lauf
+{
+    int code = -1;
+    QByteArray aus;
+    QByteArray fehler;
+};
+
+Lauf starte(const QStringList &argumente)
+{
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove("DISPLAY");
+    umgebung.remove("QT_QPA_PLATFORM");   // der Konsolenmodus braucht keinen
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(QStringLiteral(ZEFROL_PROGRAMM), argumente);
+    Lauf l;
+    if (!prozess.waitForFinished(60000))
+        return l;
+    l.code = prozess.exitCode();
+    l.aus = prozess.readAllStandardOutput();
+    l.fehler = prozess.readAllStandardError();
+    return l;
+}
+
+} // namespace
+
+class TstKonsole : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ohneDateiname();
+    void ersteZeile_data();
+    void ersteZeile();
+    void dateiFehlt();
+    void beispielRechnet_data();
+    void beispielRechnet();
+    void fehlerImProjekt();
+
+private:
+    TestUmgebung umgebung;
+};
+
+void TstKonsole::ohneDateiname()
+{
+    const Lauf l = starte({"-t"});
+    QCOMPARE(l.code, 1);
+    QCOMPARE(l.aus, QByteArray("zefrol Version 5.59\nrun: zefrol -t ZefrolProjektdatei\n"));
+}
+
+void TstKonsole::ersteZeile_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<int>("code");
+    QTest::newRow("leer") << QByteArray() << 3;
+    QTest::newRow("klein geschrieben") << QByteArray("<projekt>\n</projekt>\n") << 3;
+    QTest::newRow("Byte-Order-Mark") << QByteArray("\xef\xbb\xbf<Projekt>\n</Projekt>\n") << 3;
+    // Leerzeichen vorn werden entfernt; das leere Projekt hat Eingabefehler
+    QTest::newRow("Leerzeichen vorn") << QByteArray("   <Projekt>\n</Projekt>\n") << 4;
+}
+
+void TstKonsole::ersteZeile()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, code);
+    const QString pfad = umgebung.pfad("erste.zef");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+    f.close();
+    const Lauf l = starte({"-t", pfad});
+    QCOMPARE(l.code, code);
+    if (code == 3)
+        QCOMPARE(l.aus, QString("Datei %1 hat ein falsches Format!\n").arg(pfad).toLatin1());
+    QVERIFY(l.fehler.isEmpty() || !l.fehler.contains("ERROR"));
+}
+
+void TstKonsole::dateiFehlt()
+{
+    const QString pfad = umgebung.pfad("gibtsnicht.zef");
+    const Lauf l = starte({"-t", pfad});
+    QCOMPARE(l.code, 2);
+    // Latin-1: das "ö" ist ein Byte
+    QCOMPARE(l.aus, QByteArray("Datei ") + pfad.toUtf8() + QByteArray(" konnte nicht ge\xf6" "ffnet werden!\n"));
+}
+
+void TstKonsole::beispielRechnet_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("Kaminofen") << "kaminofen_edelstahl.zef";
+    QTest::newRow("Einsatzrohr und Nebenluftvorrichtung") << "einsatzrohr_nlv.zef";
+}
+
+void TstKonsole::beispielRechnet()
+{
+    QFETCH(QString, datei);
+    const Lauf l = starte({"-t", QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei, "zweite.zef"});
+    QVERIFY2(l.code == 0, l.aus.constData());
+    const QList<QByteArray> zeilen = l.aus.split('\n');
+    QVERIFY(l.aus.endsWith('\n'));
+    QVERIFY(zeilen.size() == 4 || zeilen.size() == 5);   // drei oder vier Werte
+    const QRegularExpression zahl("^-?\\d+\\.\\d\\d$");
+    for (int i = 0; i < zeilen.size() - 1; ++i)
+        QVERIFY2(zahl.match(QString::fromLatin1(zeilen.at(i))).hasMatch(), zeilen.at(i).constData());
+}
+
+void TstKonsole::fehlerImProjekt()
+{
+    // Ein neues Projekt ohne Geraetedaten: die Fehlerliste kommt, keine Werte
+    const QString pfad = umgebung.pfad("unvollstaendig.zef");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<Projekt>\nAuswahlWE=2\nanzVSAbsch=1\nanzSchAbsch=1\n</Projekt>\n");
+    f.close();
+    const Lauf l = starte({"-t", pfad});
+    QCOMPARE(l.code, 4);
+    QVERIFY(l.aus.startsWith("Fehler in Projekt\n"));
+    QVERIFY(l.aus.size() > int(qstrlen("Fehler in Projekt\n")));
+}
+
+QTEST_GUILESS_MAIN(TstKonsole)
+#include "tst_konsole.moc"
