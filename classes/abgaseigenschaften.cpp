@@ -70,13 +70,57 @@ double colebrookRest(double psi, double re, double dh, double r)
     return 1.0 / wurzelPsi + 2.0 * std::log10(2.51 / (re * wurzelPsi) + r / (3.71 * dh));
 }
 
+namespace {
+
+// Nullstelle psi* der Colebrook-Gleichung per Newton in x = 1/sqrt(psi):
+// g(x) = x + 2 log10(a x + b), a = 2,51/Re, b = r/(3,71 Dh), steigt und ist
+// konkav, Newton kommt also von jedem Start an (hoechstens ein Schritt ueber
+// die Nullstelle hinaus, danach faellt es auf sie). false ohne Nullstelle
+// bei x > 0.
+bool colebrookNullstelle(double re, double dh, double r, double *psiStern)
+{
+    const double a = 2.51 / re;
+    const double b = r / (3.71 * dh);
+    if (!(a > 0.0) || !std::isfinite(a) || !(b >= 0.0) || !std::isfinite(b))
+        return false;
+    const double ln10 = 2.302585092994046;
+    double x = 5.0;   // psi 0,04
+    for (int n = 0; n < 100; ++n) {
+        const double y = a * x + b;
+        const double g = x + 2.0 * std::log(y) / ln10;
+        const double dg = 1.0 + 2.0 * a / (ln10 * y);
+        const double xNeu = x - g / dg;
+        if (!std::isfinite(xNeu) || !(xNeu > 0.0))
+            return false;
+        if (std::fabs(xNeu - x) <= 1e-14 * x) {
+            *psiStern = 1.0 / (xNeu * xNeu);
+            return true;
+        }
+        x = xNeu;
+    }
+    return false;
+}
+
+} // namespace
+
 double reibungsbeiwert(double re, double dh, double r)
 {
+    // Der Rest faellt streng mit psi: sein Vorzeichen an einer Stelle ist
+    // der Vergleich mit der Nullstelle. Ist sie bekannt, entscheidet der
+    // Vergleich, sonst der ausgewertete Rest.
+    double psiStern = 0.0;
+    const bool nullstelle = colebrookNullstelle(re, dh, r, &psiStern);
+    auto rest = [&](double psi) {
+        if (nullstelle)
+            return psi < psiStern ? 1.0 : (psi > psiStern ? -1.0 : 0.0);
+        return colebrookRest(psi, re, dh, r);
+    };
+
     double lo = 0.02;
-    for (int n = 0; n < 19 && colebrookRest(lo, re, dh, r) < 0.0; ++n)
+    for (int n = 0; n < 19 && rest(lo) < 0.0; ++n)
         lo -= 0.001;
     double hi = 0.1;
-    for (int n = 0; n < 18 && colebrookRest(hi, re, dh, r) > 0.0; ++n)
+    for (int n = 0; n < 18 && rest(hi) > 0.0; ++n)
         hi += 0.05;
 
     // Halbieren bis auf 0,0001; ein Rest, der weder > 0 noch < 0 noch 0 ist
@@ -84,7 +128,7 @@ double reibungsbeiwert(double re, double dh, double r)
     double mitte = (lo + hi) / 2.0;
     for (int n = 0; n < 64 && hi - lo >= 0.0001; ++n) {
         mitte = (lo + hi) / 2.0;
-        const double f = colebrookRest(mitte, re, dh, r);
+        const double f = rest(mitte);
         if (f > 0.0)
             lo = mitte;
         else if (f < 0.0)

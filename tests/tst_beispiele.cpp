@@ -15,6 +15,7 @@ private slots:
     void hinUndZurueck();
     void neuesProjektHinUndZurueck();
     void alteDateiWirdAktuellesProjekt();
+    void kopieTeiltNichts();
 
 private:
     TestUmgebung umgebung;
@@ -85,6 +86,35 @@ void TstBeispiele::alteDateiWirdAktuellesProjekt()
     QCOMPARE(q.alsText(), neu);
     QVERIFY(q.luftleitung.Vorhanden);
     QCOMPARE(q.luftleitung.abschnitt(1).Laenge, 4.5);
+}
+
+// Die Geraeteoptimierung stellt eine gesicherte Kopie wieder her: Kopie und
+// Original duerfen sich keine Zuege, Raeume oder Schichten teilen.
+void TstBeispiele::kopieTeiltNichts()
+{
+    Projekt original;
+    QString fehler;
+    QVERIFY2(original.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"), &fehler),
+             qPrintable(fehler));
+    const QString vorher = original.alsText();
+    {
+        Projekt kopie(original);
+        QCOMPARE(kopie.alsText(), vorher);
+        kopie.luftverbund.wurzel()->children.first()->Bezeichnung = "Diele";
+        kopie.wkoRaumModel.raeume[0].Bezeichnung = "Kueche";
+        kopie.nachheizflaeche.addSimpleZug(true);
+        kopie.anbauWand.WandSchichten.clear();
+        QVERIFY(kopie.alsText() != vorher);
+        QCOMPARE(original.alsText(), vorher);
+
+        // und zurueck: die Wiederherstellung gibt genau das Original
+        Projekt gesichert;
+        gesichert = original;
+        kopie = gesichert;
+        QCOMPARE(kopie.alsText(), vorher);
+    }
+    // Die Kopie ist zerstoert, das Original lebt weiter
+    QCOMPARE(original.alsText(), vorher);
 }
 
 QTEST_GUILESS_MAIN(TstBeispiele)

@@ -199,6 +199,62 @@ Projekt offenerKamin()
     return p;
 }
 
+// Warmluftofen mit Heizkammer und Raeumen, Heizgasrohren, Zuegen,
+// Verbrennungsluftverbund, Anbauwand, Rauchsauger, Protokoll und
+// Formulardaten: ein Projekt, in dem jeder Abschnitt Daten hat.
+Projekt warmluftofenAlles()
+{
+    Projekt p;
+    kopf(p, QStringLiteral("Warmluftofen Ferienhaus"), QStringLiteral("Ferienhaus Seeblick GbR"),
+         QStringLiteral("17192 Waren (Müritz)"));
+    p.Bemerkungen = QStringLiteral("Heizkammer mit zwei Räumen.\nAnbauwand zur Küche prüfen.");
+    p.StandortGleichWohnsitz = false;
+    p.StrasseWohnsitz = QStringLiteral("Hauptstraße 1");
+    p.PLZOrtWohnsitz = QStringLiteral("10115 Berlin");
+    p.EmpfName1 = QStringLiteral("Bezirksschornsteinfeger Krüger");
+    p.typ = Projekt::TypWarmluftofen;
+    datenbankGeraet(p.waermeerzeuger, QStringLiteral("Einsatzbau"), QStringLiteral("WL 12"), 11,
+                    12.0, 9.5, 320, 12, 9.0, 0.18);
+    p.waermeerzeuger.wlo = true;
+    p.waermeerzeuger.QHE[0] = 6.0;
+
+    p.wkoRaumModel.neuerRaum();
+    p.wkoRaumModel.neuerRaum();
+    p.wkoRaumModel.raeume[0].Bezeichnung = QStringLiteral("Wohnen");
+    p.wkoRaumModel.raeume[0].FlaecheQKW = 1.2;
+    p.wkoRaumModel.raeume[1].Bezeichnung = QStringLiteral("Bad");
+    p.wkoRaumModel.raeume[1].FlaecheQKW = 0.6;
+    p.heizgasrohr1.laenge = 1.8;
+
+    p.nachheizflaeche.setArtDerBerechnung(Nachheizflaeche::Tabellarisch);
+    p.nachheizflaeche.addSimpleZug(true);
+    p.nachheizflaeche.addSimpleZug(true);
+    p.nachheizflaeche.addDetailZug(0, 0, 0);
+
+    VLRaum *flur = p.luftverbund.wurzel()->neuerRaum();
+    flur->Bezeichnung = QStringLiteral("Flur");
+    flur->Volumen = 22.5;
+    p.luftverbund.wurzel()->Volumen = 48;
+
+    p.anbauWandVorhanden = 1;
+    p.anbauWand.Bezeichnung = QStringLiteral("Wand zur Küche");
+    p.anbauWand.WandSchichten << AnbauWandSchicht(QStringLiteral("Vollziegel:115:50"));
+    p.anbauWand.DaemmSchichten << AnbauWandSchicht(QStringLiteral("Mineralfaser (allgemein):40:185"));
+
+    p.vorhandenRS = true;
+    p.rsAuslegung.gewaehlterRauchsauger.Hersteller = QStringLiteral("Zugtechnik");
+    p.rsAuslegung.gewaehlterRauchsauger.Typ = QStringLiteral("RS 200");
+    p.rsAuslegung.gewaehlterRauchsauger.Volmax = 600;
+
+    p.konfErkl.Unternehmer1 = QStringLiteral("Ofenbau Brenner");
+    p.konfErkl.AnlageArt = 1;
+    p.tafDaten = QStringLiteral("AAHoehe=7.5\nCheckF90=1");
+
+    stahlrohr(p.vsAbschnitte[0], 0.18, 1.0, 0.5, 1);
+    schornsteinAbschnitt(p.schAbschnitte[0], 10, 0, 0.18, 0, 8.0, 0.45, 0.09, 4);
+    return p;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -220,6 +276,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("gasgeraet_las.zef"), gasgeraetLas()},
         {QStringLiteral("einsatzrohr_nlv.zef"), einsatzrohrNlv()},
         {QStringLiteral("offener_kamin.zef"), offenerKamin()},
+        {QStringLiteral("warmluftofen_alles.zef"), warmluftofenAlles()},
     };
     for (const auto &b : beispiele) {
         Projekt p = b.second;
