@@ -84,7 +84,12 @@ bool colebrookNullstelle(double re, double dh, double r, double *psiStern)
     if (!(a > 0.0) || !std::isfinite(a) || !(b >= 0.0) || !std::isfinite(b))
         return false;
     const double ln10 = 2.302585092994046;
-    double x = 5.0;   // psi 0,04
+    // Start bei der letzten Nullstelle (glatt bzw. rau): aufeinander
+    // folgende Aufrufe liegen nahe beieinander. Das Ergebnis haengt nicht
+    // vom Start ab.
+    thread_local double letzteNullstelle[2] = { 5.0, 5.0 };   // x, psi 0,04
+    double &start = letzteNullstelle[b > 0.0 ? 1 : 0];
+    double x = start;
     for (int n = 0; n < 100; ++n) {
         const double y = a * x + b;
         const double g = x + 2.0 * std::log(y) / ln10;
@@ -93,6 +98,7 @@ bool colebrookNullstelle(double re, double dh, double r, double *psiStern)
         if (!std::isfinite(xNeu) || !(xNeu > 0.0))
             return false;
         if (std::fabs(xNeu - x) <= 1e-14 * x) {
+            start = xNeu;
             *psiStern = 1.0 / (xNeu * xNeu);
             return true;
         }

@@ -8,58 +8,8 @@ namespace {
 
 using Schluessel::zahlText;
 
-// Texte stehen auf einer Zeile, und "<" / ">" werden als "&lt;" / "&gt;"
-// geschrieben: ein Text wie "</WandSchichten>" saehe sonst fuer den Leser
-// wie eine Marke aus und zerlegte die Datei. Ein "&", das sonst wie der
-// Anfang eines solchen Ersatzes gelesen wuerde, wird "&amp;"; jedes
-// andere "&" bleibt.
-QString maskiert(const QString &text)
-{
-    QString s;
-    s.reserve(text.size());
-    for (int k = 0; k < text.size(); ++k) {
-        const QChar c = text.at(k);
-        if (c == QLatin1Char('<'))
-            s += QLatin1String("&lt;");
-        else if (c == QLatin1Char('>'))
-            s += QLatin1String("&gt;");
-        else if (c == QLatin1Char('&')
-                 && (text.midRef(k).startsWith(QLatin1String("&lt;"))
-                     || text.midRef(k).startsWith(QLatin1String("&gt;"))
-                     || text.midRef(k).startsWith(QLatin1String("&amp;"))))
-            s += QLatin1String("&amp;");
-        else
-            s += c;
-    }
-    return s;
-}
 
-QString textLesen(const QString &text)
-{
-    QString s;
-    s.reserve(text.size());
-    for (int k = 0; k < text.size(); ++k) {
-        const QStringRef rest = text.midRef(k);
-        if (rest.startsWith(QLatin1String("&lt;"))) {
-            s += QLatin1Char('<');
-            k += 3;
-        } else if (rest.startsWith(QLatin1String("&gt;"))) {
-            s += QLatin1Char('>');
-            k += 3;
-        } else if (rest.startsWith(QLatin1String("&amp;"))) {
-            s += QLatin1Char('&');
-            k += 4;
-        } else {
-            s += text.at(k);
-        }
-    }
-    return s;
-}
 
-QString textSchreiben(const QString &text)
-{
-    return maskiert(Schluessel::einzeilig(text));
-}
 
 QString zeile(const QString &schluessel, const QString &wert)
 {
@@ -197,7 +147,7 @@ QString AnbauWandSchicht::schreiben() const
 {
     QString s;
     s += zeile(QStringLiteral("Index"), QString::number(Index));
-    s += zeile(QStringLiteral("Bezeichnung"), textSchreiben(Bezeichnung));
+    s += zeile(QStringLiteral("Bezeichnung"), Schluessel::textZeile(Bezeichnung));
     s += zeile(QStringLiteral("Dicke"), zahlText(Dicke));
     s += zeile(QStringLiteral("Lambda"), zahlText(Lambda));
     s += zeile(QStringLiteral("Art"), QString::number(Art));
@@ -215,7 +165,7 @@ void AnbauWandSchicht::lesen(const QStringList &zeilen)
     // Fehlende Schluessel ergeben 0 bzw. den leeren Text.
     const Schluessel::Tabelle t = Schluessel::tabelle(zeilen);
     Index = Schluessel::ganzzahl(t, QStringLiteral("Index"));
-    Bezeichnung = textLesen(Schluessel::text(t, QStringLiteral("Bezeichnung")));
+    Bezeichnung = Schluessel::demaskiert(Schluessel::text(t, QStringLiteral("Bezeichnung")));
     Dicke = Schluessel::zahl(t, QStringLiteral("Dicke"));
     Lambda = Schluessel::zahl(t, QStringLiteral("Lambda"));
     Art = Schluessel::ganzzahl(t, QStringLiteral("Art"));
@@ -244,7 +194,7 @@ AnbauWandDaten::AnbauWandDaten()
 QString AnbauWandDaten::schreiben() const
 {
     QString s;
-    s += zeile(QStringLiteral("Bezeichnung"), textSchreiben(Bezeichnung));
+    s += zeile(QStringLiteral("Bezeichnung"), Schluessel::textZeile(Bezeichnung));
     s += zeile(QStringLiteral("QuellOrt"), QString::number(QuellOrt));
     s += zeile(QStringLiteral("d_i"), zahlText(d_i));
     s += zeile(QStringLiteral("Form"), QString::number(Form));
@@ -272,7 +222,7 @@ void AnbauWandDaten::lesen(const QString &text)
 
     // Fehlende Schluessel ergeben 0, false bzw. den leeren Text.
     const Schluessel::Tabelle t = Schluessel::tabelle(zeilenOhneGruppen(abschnitt));
-    Bezeichnung = textLesen(Schluessel::text(t, QStringLiteral("Bezeichnung")));
+    Bezeichnung = Schluessel::demaskiert(Schluessel::text(t, QStringLiteral("Bezeichnung")));
     QuellOrt = Schluessel::ganzzahl(t, QStringLiteral("QuellOrt"));
     d_i = Schluessel::zahl(t, QStringLiteral("d_i"));
     Form = Schluessel::ganzzahl(t, QStringLiteral("Form"));

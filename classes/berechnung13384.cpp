@@ -1088,7 +1088,7 @@ bool Berechnung13384::anlageBerechnen()
 // Nebenluftvorrichtung und Stroemungssicherung
 
 // Notwendiger Zug an der Vorrichtung: PZe = P_B' + P_W' + Widerstand danach.
-void Berechnung13384::nlvForderdruck(double pwStrich, double widerstandNach)
+void Berechnung13384::nlvFoerderdruck(double pwStrich, double widerstandNach)
 {
     Projekt *p = Projekt::instanz();
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
@@ -1133,7 +1133,7 @@ bool Berechnung13384::stromsicherungBerechnen()
         double nach = 0.0;
         for (int i = 0; i < nVS; ++i)
             nach += p->vsAbschnitte[i].PFV;
-        nlvForderdruck(p->feuerstaette.Dp * faktor * faktor, nach);
+        nlvFoerderdruck(p->feuerstaette.Dp * faktor * faktor, nach);
         if (std::fabs(sch.PZMinusPZe) < randToleranz && sch.PZMinusPB >= 0.0)
             return true;
         if (sch.PZMinusPZe > 0.0 && sch.PZMinusPB >= 0.0) {
@@ -1260,7 +1260,7 @@ bool Berechnung13384::nebenluftvorrichtungBerechnen()
             for (int i = nlv.Pos; i < nVS; ++i)
                 nach += p->vsAbschnitte[i].PFV;
         }
-        nlvForderdruck(pw, nach);
+        nlvFoerderdruck(pw, nach);
         if (std::fabs(sch.PZMinusPZe) < randToleranz && sch.PZMinusPB >= 0.0)
             return r;
         schritt /= 2.0;

@@ -99,9 +99,10 @@ public:
     double laengeBisNLV;            // m, Geraet bis Nebenluftvorrichtung
 
 private:
-    bool einsatzrohrGetauscht;      // Rechenabschnitte des Einsatzrohrs stehen im Projekt
+    // Geraet aus der Datenbank im Ueberdruckbetrieb
     bool ueberdruckGeraet() const;
-    void nlvForderdruck(double pwStrich, double widerstandNach);
+    // PZe = P_B' + P_W' + Widerstand nach der Vorrichtung, mit den Raendern
+    void nlvFoerderdruck(double pwStrich, double widerstandNach);
 };
 
 extern Berechnung13384 berechnung13384;

@@ -12,63 +12,13 @@ const QString tagFormat = QStringLiteral("dd.MM");
 // 29.02. das Speichern uebersteht (im Jahr 1900 gaebe es ihn nicht).
 constexpr int zahltagJahr = 2000;
 
-// Texte stehen auf einer Zeile, und "<" / ">" werden als "&lt;" / "&gt;"
-// geschrieben: ein Text wie "</KonfErkl>" saehe sonst fuer den Leser
-// wie eine Marke aus und zerlegte die Datei. Ein "&", das sonst wie der
-// Anfang eines solchen Ersatzes gelesen wuerde, wird "&amp;"; jedes
-// andere "&" bleibt.
-QString maskiert(const QString &text)
-{
-    QString s;
-    s.reserve(text.size());
-    for (int k = 0; k < text.size(); ++k) {
-        const QChar c = text.at(k);
-        if (c == QLatin1Char('<'))
-            s += QLatin1String("&lt;");
-        else if (c == QLatin1Char('>'))
-            s += QLatin1String("&gt;");
-        else if (c == QLatin1Char('&')
-                 && (text.midRef(k).startsWith(QLatin1String("&lt;"))
-                     || text.midRef(k).startsWith(QLatin1String("&gt;"))
-                     || text.midRef(k).startsWith(QLatin1String("&amp;"))))
-            s += QLatin1String("&amp;");
-        else
-            s += c;
-    }
-    return s;
-}
 
-QString textLesen(const QString &text)
-{
-    QString s;
-    s.reserve(text.size());
-    for (int k = 0; k < text.size(); ++k) {
-        const QStringRef rest = text.midRef(k);
-        if (rest.startsWith(QLatin1String("&lt;"))) {
-            s += QLatin1Char('<');
-            k += 3;
-        } else if (rest.startsWith(QLatin1String("&gt;"))) {
-            s += QLatin1Char('>');
-            k += 3;
-        } else if (rest.startsWith(QLatin1String("&amp;"))) {
-            s += QLatin1Char('&');
-            k += 4;
-        } else {
-            s += text.at(k);
-        }
-    }
-    return s;
-}
 
-QString textSchreiben(const QString &text)
-{
-    return maskiert(Schluessel::einzeilig(text));
-}
 
 // Mehrzeilige Texte: jeder Zeilenumbruch als "<br>".
 QString mehrzeiligSchreiben(QString text)
 {
-    text = maskiert(text);
+    text = Schluessel::maskiert(text);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
@@ -78,7 +28,7 @@ QString mehrzeiligSchreiben(QString text)
 QString mehrzeiligLesen(QString text)
 {
     text.replace(QLatin1String("<br>"), QLatin1String("\n"));
-    return textLesen(text);
+    return Schluessel::demaskiert(text);
 }
 
 QString datumText(const QDate &d)
@@ -154,14 +104,14 @@ QString KonfErklDaten::schreiben() const
     zeile("BauherrFreieEingabe", b(BauherrFreieEingabe));
     // Sonst folgen die Bauherrzeilen dem Projektkopf.
     if (BauherrFreieEingabe) {
-        zeile("Bauherr1", textSchreiben(Bauherr1));
-        zeile("Bauherr2", textSchreiben(Bauherr2));
-        zeile("Bauherr3", textSchreiben(Bauherr3));
-        zeile("Bauherr4", textSchreiben(Bauherr4));
+        zeile("Bauherr1", Schluessel::textZeile(Bauherr1));
+        zeile("Bauherr2", Schluessel::textZeile(Bauherr2));
+        zeile("Bauherr3", Schluessel::textZeile(Bauherr3));
+        zeile("Bauherr4", Schluessel::textZeile(Bauherr4));
     }
-    zeile("Unternehmer1", textSchreiben(Unternehmer1));
-    zeile("Unternehmer2", textSchreiben(Unternehmer2));
-    zeile("Unternehmer3", textSchreiben(Unternehmer3));
+    zeile("Unternehmer1", Schluessel::textZeile(Unternehmer1));
+    zeile("Unternehmer2", Schluessel::textZeile(Unternehmer2));
+    zeile("Unternehmer3", Schluessel::textZeile(Unternehmer3));
     zeile("Bemerkungen", mehrzeiligSchreiben(Bemerkungen));
     zeile("AnlageArt", i(AnlageArt));
     zeile("AnlageNeu", b(AnlageNeu));
@@ -171,7 +121,7 @@ QString KonfErklDaten::schreiben() const
     zeile("ArtWE", i(ArtWE));
     zeile("QNWE", zahlText(QNWE));
     zeile("DurchsatzWE", zahlText(DurchsatzWE));
-    zeile("DinEnNrWE", textSchreiben(DinEnNrWE));
+    zeile("DinEnNrWE", Schluessel::textZeile(DinEnNrWE));
     zeile("ZuegeMetallisch", b(ZuegeMetallisch));
     zeile("ZuegeKeramisch", b(ZuegeKeramisch));
     zeile("Wasser", b(Wasser));
@@ -186,10 +136,10 @@ QString KonfErklDaten::schreiben() const
         const QString n = QString::number(k);
         zeile("SchutzArtNeu" + n, i(SchutzArtNeu[k]));
         zeile("DickeDS" + n, zahlText(DickeDS[k]));
-        zeile("FabrikatDS" + n, textSchreiben(FabrikatDS[k]));
-        zeile("TypDS" + n, textSchreiben(TypDS[k]));
+        zeile("FabrikatDS" + n, Schluessel::textZeile(FabrikatDS[k]));
+        zeile("TypDS" + n, Schluessel::textZeile(TypDS[k]));
         zeile("istSchichtenDS" + n, b(istSchichtenDS[k]));
-        zeile("SchichtenDS" + n, textSchreiben(SchichtenDS[k]));
+        zeile("SchichtenDS" + n, Schluessel::textZeile(SchichtenDS[k]));
     }
     zeile("AABestehend", b(AABestehend));
     zeile("AANeu", b(AANeu));
@@ -198,14 +148,14 @@ QString KonfErklDaten::schreiben() const
     zeile("AAMineralisch", b(AAMineralisch));
     zeile("AAMetallisch", b(AAMetallisch));
     zeile("AATemperaturklasse", i(AATemperaturklasse));
-    zeile("AABauart", textSchreiben(AABauart));
+    zeile("AABauart", Schluessel::textZeile(AABauart));
     zeile("AABauartEingabe", b(AABauartEingabe));
-    zeile("FabrikatWE", textSchreiben(FabrikatWE));
-    zeile("TypWE", textSchreiben(TypWE));
-    zeile("FabrikatUE", textSchreiben(FabrikatUE));
-    zeile("TypUE", textSchreiben(TypUE));
-    zeile("ArtUE", textSchreiben(ArtUE));
-    zeile("UENachweis", textSchreiben(UENachweis));
+    zeile("FabrikatWE", Schluessel::textZeile(FabrikatWE));
+    zeile("TypWE", Schluessel::textZeile(TypWE));
+    zeile("FabrikatUE", Schluessel::textZeile(FabrikatUE));
+    zeile("TypUE", Schluessel::textZeile(TypUE));
+    zeile("ArtUE", Schluessel::textZeile(ArtUE));
+    zeile("UENachweis", Schluessel::textZeile(UENachweis));
     zeile("HeizlastArt", i(HeizlastArt));
     zeile("Heizlast", zahlText(Heizlast));
     zeile("FstVerkleidung", i(FstVerkleidung));
@@ -213,7 +163,7 @@ QString KonfErklDaten::schreiben() const
     zeile("ARGroesse", zahlText(ARGroesse));
     zeile("LAGeplant", b(LAGeplant));
     zeile("LAArt", i(LAArt));
-    zeile("LAAndereString", textSchreiben(LAAndereString));
+    zeile("LAAndereString", Schluessel::textZeile(LAAndereString));
     zeile("PSVorhanden", b(PSVorhanden));
     zeile("PSNichtVorhanden", b(PSNichtVorhanden));
     zeile("PSAnschlussJa", b(PSAnschlussJa));
@@ -224,8 +174,8 @@ QString KonfErklDaten::schreiben() const
     zeile("ElektroWandNichtVorhanden", b(ElektroWandNichtVorhanden));
     zeile("ElektroBodenVorhanden", b(ElektroBodenVorhanden));
     zeile("ElektroBodenNichtVorhanden", b(ElektroBodenNichtVorhanden));
-    zeile("Anlagenart", textSchreiben(Anlagenart));
-    zeile("Sonstiges", textSchreiben(Sonstiges));
+    zeile("Anlagenart", Schluessel::textZeile(Anlagenart));
+    zeile("Sonstiges", Schluessel::textZeile(Sonstiges));
     zeile("WartungenJahr", i(WartungenJahr));
     zeile("JahreGesamt", i(JahreGesamt));
     zeile("VertragVom", datumText(VertragVom));
@@ -245,9 +195,9 @@ QString KonfErklDaten::schreiben() const
     zeile("Frist", datumText(Frist));
     zeile("Maengeln", mehrzeiligSchreiben(Maengeln));
     zeile("Uebergabe", mehrzeiligSchreiben(Uebergabe));
-    zeile("textSonstigerBauart", textSchreiben(textSonstigerBauart));
-    zeile("textSonstigerWE", textSchreiben(textSonstigerWE));
-    zeile("trippleWert", textSchreiben(trippleWert));
+    zeile("textSonstigerBauart", Schluessel::textZeile(textSonstigerBauart));
+    zeile("textSonstigerWE", Schluessel::textZeile(textSonstigerWE));
+    zeile("trippleWert", Schluessel::textZeile(trippleWert));
     return s;
 }
 
@@ -256,7 +206,7 @@ void KonfErklDaten::lesen(const QStringList &zeilen)
     // Grundregel: ein fehlender Schluessel ergibt 0, false, den leeren Text
     // oder kein Datum - nicht den Vorgabewert. Abweichungen stehen am Schluessel.
     const Schluessel::Tabelle t = Schluessel::tabelle(zeilen);
-    auto text = [&t](const QString &k) { return textLesen(Schluessel::text(t, k)); };
+    auto text = [&t](const QString &k) { return Schluessel::demaskiert(Schluessel::text(t, k)); };
     auto mehrzeilig = [&t](const QString &k) { return mehrzeiligLesen(Schluessel::text(t, k)); };
     auto ganz = [&t](const QString &k) { return Schluessel::ganzzahl(t, k); };
     auto zahl = [&t](const QString &k) { return Schluessel::zahl(t, k); };

@@ -6,58 +6,8 @@ namespace {
 
 using Schluessel::zahlText;
 
-// Texte stehen auf einer Zeile, und "<" / ">" werden als "&lt;" / "&gt;"
-// geschrieben: ein Text wie "</RSA>" saehe sonst fuer den Leser
-// wie eine Marke aus und zerlegte die Datei. Ein "&", das sonst wie der
-// Anfang eines solchen Ersatzes gelesen wuerde, wird "&amp;"; jedes
-// andere "&" bleibt.
-QString maskiert(const QString &text)
-{
-    QString s;
-    s.reserve(text.size());
-    for (int k = 0; k < text.size(); ++k) {
-        const QChar c = text.at(k);
-        if (c == QLatin1Char('<'))
-            s += QLatin1String("&lt;");
-        else if (c == QLatin1Char('>'))
-            s += QLatin1String("&gt;");
-        else if (c == QLatin1Char('&')
-                 && (text.midRef(k).startsWith(QLatin1String("&lt;"))
-                     || text.midRef(k).startsWith(QLatin1String("&gt;"))
-                     || text.midRef(k).startsWith(QLatin1String("&amp;"))))
-            s += QLatin1String("&amp;");
-        else
-            s += c;
-    }
-    return s;
-}
 
-QString textLesen(const QString &text)
-{
-    QString s;
-    s.reserve(text.size());
-    for (int k = 0; k < text.size(); ++k) {
-        const QStringRef rest = text.midRef(k);
-        if (rest.startsWith(QLatin1String("&lt;"))) {
-            s += QLatin1Char('<');
-            k += 3;
-        } else if (rest.startsWith(QLatin1String("&gt;"))) {
-            s += QLatin1Char('>');
-            k += 3;
-        } else if (rest.startsWith(QLatin1String("&amp;"))) {
-            s += QLatin1Char('&');
-            k += 4;
-        } else {
-            s += text.at(k);
-        }
-    }
-    return s;
-}
 
-QString textSchreiben(const QString &text)
-{
-    return maskiert(Schluessel::einzeilig(text));
-}
 
 QString zeile(const char *schluessel, const QString &wert)
 {
@@ -86,9 +36,9 @@ Rauchsauger::~Rauchsauger() = default;
 QString Rauchsauger::schreiben() const
 {
     QString s;
-    s += zeile("Hersteller", textSchreiben(Hersteller));
-    s += zeile("Typ", textSchreiben(Typ));
-    s += zeile("Zusatz", textSchreiben(Zusatz));
+    s += zeile("Hersteller", Schluessel::textZeile(Hersteller));
+    s += zeile("Typ", Schluessel::textZeile(Typ));
+    s += zeile("Zusatz", Schluessel::textZeile(Zusatz));
     s += zeile("Volmin", zahlText(Volmin));
     s += zeile("Volmax", zahlText(Volmax));
     s += zeile("A", zahlText(A));
@@ -97,8 +47,8 @@ QString Rauchsauger::schreiben() const
     s += zeile("D", zahlText(D));
     s += zeile("Omega", zahlText(Omega));
     s += zeile("Einsatz", QString::number(Einsatz));
-    s += zeile("Picname", textSchreiben(Picname));
-    s += zeile("Land", textSchreiben(Land));
+    s += zeile("Picname", Schluessel::textZeile(Picname));
+    s += zeile("Land", Schluessel::textZeile(Land));
     return s;
 }
 
@@ -106,9 +56,9 @@ void Rauchsauger::lesen(const QStringList &zeilen)
 {
     // Fehlende Schluessel ergeben den leeren Text bzw. 0.
     const Schluessel::Tabelle t = Schluessel::tabelle(zeilen);
-    Hersteller = textLesen(Schluessel::text(t, QStringLiteral("Hersteller")));
-    Typ = textLesen(Schluessel::text(t, QStringLiteral("Typ")));
-    Zusatz = textLesen(Schluessel::text(t, QStringLiteral("Zusatz")));
+    Hersteller = Schluessel::demaskiert(Schluessel::text(t, QStringLiteral("Hersteller")));
+    Typ = Schluessel::demaskiert(Schluessel::text(t, QStringLiteral("Typ")));
+    Zusatz = Schluessel::demaskiert(Schluessel::text(t, QStringLiteral("Zusatz")));
     Volmin = Schluessel::zahl(t, QStringLiteral("Volmin"));
     Volmax = Schluessel::zahl(t, QStringLiteral("Volmax"));
     A = Schluessel::zahl(t, QStringLiteral("A"));
@@ -117,8 +67,8 @@ void Rauchsauger::lesen(const QStringList &zeilen)
     D = Schluessel::zahl(t, QStringLiteral("D"));
     Omega = Schluessel::zahl(t, QStringLiteral("Omega"));
     Einsatz = Schluessel::ganzzahl(t, QStringLiteral("Einsatz"));
-    Picname = textLesen(Schluessel::text(t, QStringLiteral("Picname")));
-    Land = textLesen(Schluessel::text(t, QStringLiteral("Land")));
+    Picname = Schluessel::demaskiert(Schluessel::text(t, QStringLiteral("Picname")));
+    Land = Schluessel::demaskiert(Schluessel::text(t, QStringLiteral("Land")));
 }
 
 // ---------------------------------------------------------------------------
@@ -136,7 +86,7 @@ RSAuslegung::~RSAuslegung() = default;
 QString RSAuslegung::schreiben() const
 {
     QString s = gewaehlterRauchsauger.schreiben();
-    s += zeile("empfohlen", textSchreiben(empfohlen));
+    s += zeile("empfohlen", Schluessel::textZeile(empfohlen));
     s += zeile("Einsetzbar", flagText(Einsetzbar));
     s += zeile("DrosselKlappe", flagText(DrosselKlappe));
     s += zeile("ZugVerlust", zahlText(ZugVerlust));
@@ -154,7 +104,7 @@ void RSAuslegung::lesen(const QStringList &zeilen)
     // Fehlende Schluessel ergeben den leeren Text, 0 oder false - auch
     // ZugVerlust, dessen Vorgabe 25 Pa nur fuer ein neues Projekt gilt.
     const Schluessel::Tabelle t = Schluessel::tabelle(zeilen);
-    empfohlen = textLesen(Schluessel::text(t, QStringLiteral("empfohlen")));
+    empfohlen = Schluessel::demaskiert(Schluessel::text(t, QStringLiteral("empfohlen")));
     Einsetzbar = Schluessel::flag(t, QStringLiteral("Einsetzbar"));
     DrosselKlappe = Schluessel::flag(t, QStringLiteral("DrosselKlappe"));
     ZugVerlust = Schluessel::zahl(t, QStringLiteral("ZugVerlust"));

@@ -130,3 +130,55 @@ QString wertZeile(const char *schluessel, const WertMitFlag &wert)
 }
 
 } // namespace Schluessel
+
+namespace Schluessel {
+
+QString maskiert(const QString &text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (int k = 0; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        if (c == QLatin1Char('<'))
+            s += QLatin1String("&lt;");
+        else if (c == QLatin1Char('>'))
+            s += QLatin1String("&gt;");
+        else if (c == QLatin1Char('&')
+                 && (text.midRef(k).startsWith(QLatin1String("&lt;"))
+                     || text.midRef(k).startsWith(QLatin1String("&gt;"))
+                     || text.midRef(k).startsWith(QLatin1String("&amp;"))))
+            s += QLatin1String("&amp;");
+        else
+            s += c;
+    }
+    return s;
+}
+
+QString demaskiert(const QString &text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (int k = 0; k < text.size(); ++k) {
+        const QStringRef rest = text.midRef(k);
+        if (rest.startsWith(QLatin1String("&lt;"))) {
+            s += QLatin1Char('<');
+            k += 3;
+        } else if (rest.startsWith(QLatin1String("&gt;"))) {
+            s += QLatin1Char('>');
+            k += 3;
+        } else if (rest.startsWith(QLatin1String("&amp;"))) {
+            s += QLatin1Char('&');
+            k += 4;
+        } else {
+            s += text.at(k);
+        }
+    }
+    return s;
+}
+
+QString textZeile(const QString &text)
+{
+    return maskiert(einzeilig(text));
+}
+
+} // namespace Schluessel

@@ -60,4 +60,14 @@ QString wertZeile(const char *schluessel, const WertMitFlag &wert);
 QString wertZeile(const char *schluessel, const char *wert) = delete;
 }
 
+// Texte, die eine Marke enthalten koennten ("</KonfErkl>", "<Umgebung>"):
+// "<" und ">" als "&lt;" / "&gt;", ein "&" nur dann als "&amp;", wenn es
+// sonst wie ein solcher Ersatz gelesen wuerde. textZeile schreibt dazu
+// einzeilig.
+namespace Schluessel {
+QString maskiert(const QString &text);
+QString demaskiert(const QString &text);
+QString textZeile(const QString &text);
+}
+
 #endif // SCHLUESSEL_H

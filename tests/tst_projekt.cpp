@@ -260,11 +260,16 @@ void TstProjekt::zeilenumbruchInKopftextZerreisstDateiNicht()
 {
     Projekt p;
     p.Bauherr = "Meier\nAuswahlWE=5";
-    p.Bezeichnung = "Ofen\r\n</Projekt>";
+    p.Bezeichnung = "Ofen\r\n</Projekt><Umgebung>";
+    p.Bemerkungen = "Marke <Umgebung>\nGeoHoehe=9999\n&lt; bleibt, <br> auch";
+    p.umgebung.GeoHoehe = 512;
     Projekt q;
     q.lesenText(p.alsText());
     QCOMPARE(q.typ, 2);
     QCOMPARE(q.Bauherr, QString("Meier AuswahlWE=5"));
+    QCOMPARE(q.Bezeichnung, QString("Ofen </Projekt><Umgebung>"));
+    QCOMPARE(q.Bemerkungen, p.Bemerkungen);
+    QCOMPARE(q.umgebung.GeoHoehe, 512.0);
 }
 
 void TstProjekt::andereSchreibweiseDerMarken()
