@@ -239,6 +239,10 @@ void BaseZug::lesen(const QMap<QString, QString> &werte)
 {
     // Fehlende oder unlesbare Werte ergeben 0, Flags false.
     form = Schluessel::ganzzahl(werte, QStringLiteral("Form"));
+    // Ein Zug ist rund, quadratisch, rechteckig oder oval; eine andere Form
+    // aus einer Datei gaebe keinen Querschnitt (NaN), also rechteckig.
+    if (form < 0 || form > 3)
+        form = 2;
     abm1 = Schluessel::zahl(werte, QStringLiteral("Abm1"));
     abm2 = Schluessel::zahl(werte, QStringLiteral("Abm2"));
     laenge = Schluessel::zahl(werte, QStringLiteral("Laenge"));

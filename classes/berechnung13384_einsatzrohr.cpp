@@ -115,13 +115,12 @@ void Berechnung13384::einsatzrohrSchichten()
     if (rechen.size() < maxRechen)
         rechen.resize(maxRechen);
 
-    // 1
     p->anzERAbschnitteRechnung = 0;
     int n = 0;
     const bool unter = er.istUnterSchacht();
     const bool ueber = er.istUeberSchacht();
 
-    // 2: Rohr unter dem Schacht (im Aufstellraum)
+    // Rohr unter dem Schacht (im Aufstellraum)
     if (unter) {
         SchAbschnitt s;
         s.nummer = 0;
@@ -138,7 +137,7 @@ void Berechnung13384::einsatzrohrSchichten()
         n = 1;
     }
 
-    // 3, 4: die Schornsteinabschnitte
+    // Die Schornsteinabschnitte
     for (int i = 0; i < anz; ++i) {
         const SchAbschnitt &schacht = sch[i];
         SchAbschnitt s = schacht;
@@ -215,7 +214,7 @@ void Berechnung13384::einsatzrohrSchichten()
         rechen[n + i] = s;
     }
 
-    // 6: Rohr ueber dem Schacht, ganz im Freien
+    // Rohr ueber dem Schacht, ganz im Freien
     int m = n + anz;
     if (ueber) {
         SchAbschnitt s;
@@ -233,7 +232,7 @@ void Berechnung13384::einsatzrohrSchichten()
         ++m;
     }
 
-    // 7: Rechenabschnitte in das Projekt, die des Benutzers beiseite
+    // Rechenabschnitte in das Projekt, die des Benutzers beiseite
     p->anzERAbschnitteRechnung = m;
     for (int i = 0; i < anz; ++i)
         std::swap(sch[i], rechen[i]);

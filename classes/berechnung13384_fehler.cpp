@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 #include "hilfsfunktione.h"
 #include "projekt.h"
@@ -118,6 +119,9 @@ QString Berechnung13384::einsatzrohrPassungText()
             c -= rohr.DaemmungDicke;
             w += rohr.DaemmungDicke;
         }
+        // auf 1e-6 mm gerundet, damit Binaerreste (0,2 - 0,15 ergibt
+        // 0,050000000000000003) nicht ueber die Toleranzgrenze entscheiden
+        c = std::round(c * 1e6) / 1e6;
         if (c > -spaltToleranzMm && c < 0.0)
             c = 0.0;
         minimum = geprueft ? std::min(minimum, c) : c;

@@ -103,6 +103,21 @@ bool endlich(const Gaszustand &g)
            && std::isfinite(g.ro_ab) && std::isfinite(g.w_ab);
 }
 
+// Die beiden Eintraege der Fehlerliste, wenn das LAS nicht zu rechnen ist:
+// der Zuluftschacht und das Angebot, ohne Lufterwaermung zu rechnen.
+void fehlerEintragen(bool waagerecht)
+{
+    Projekt *p = Projekt::instanz();
+    const QString kopf = waagerecht ? QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(1)
+                                    : QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(0);
+    p->fehlerListe.append(kopf
+                          + tr("Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis!<br>"
+                               "Bitte versuchen Sie es mit veränderten LAS-Eigenschaften, oder ..."));
+    p->fehlerListe.append(QStringLiteral("Zuluftleitung#%1#%2\n").arg(8).arg(0)
+                          + tr("klicken Sie bitte auf 'Zuluftleitung', wenn Sie die Berechnung<br>"
+                               "ohne Berücksichtigung der Lufterwärmung durchführen möchten."));
+}
+
 struct Stueck
 {
     Leitung abgasSeite;
@@ -118,7 +133,7 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
     const int V = std::clamp(fall, 0, 2);
     lasUngueltig = false;
 
-    // 1, 2: Dichte und Geschwindigkeit beider Stroeme
+    // Dichte und Geschwindigkeit beider Stroeme
     const double pL = p->umgebung.luftdruck();
     Gaszustand &a = abgas;
     Gaszustand &z = zuluft;
@@ -129,7 +144,7 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
     z.ro_ab = pL / (z.gaskonstante * (tz + T0));
     z.w_ab = z.mab / (z.ro_ab * zuluftLeitung.Flaeche);
 
-    // 3 - 5: Stoffwerte
+    // Stoffwerte
     a.dyn_vis = dynVisLuft(ta);
     z.dyn_vis = dynVisLuft(tz);
     a.lambda_gas = lambdaGasLuft(ta);
@@ -146,7 +161,7 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
     const double d_i = zuluftLeitung.DhInnenA;
     const double d_a = ring ? zuluftLeitung.DhI : DhRing;
 
-    // 6: Reynolds; fuer die Zuluft Mindestwerte nur nach der Fassung 2012
+    // Reynolds; fuer die Zuluft Mindestwerte nur nach der Fassung 2012
     a.reynolds = std::max(a.w_ab, wMin) * abgasLeitung.Dh * a.ro_ab / a.dyn_vis;
     if (a.reynolds < reMin)
         a.reynolds = reMin;
@@ -158,13 +173,13 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
         z.reynolds = z.w_ab * DhRing * z.ro_ab / z.dyn_vis;
     }
 
-    // 7: Reibung
+    // Reibung
     a.psi_rauh = psi(a.reynolds, abgasLeitung.Dh, abgasLeitung.rauhigkeit());
     a.psi_glatt = psi(a.reynolds, abgasLeitung.Dh, 0.0);
     z.psi_rauh = psi(z.reynolds, DhRing, zuluftLeitung.rauhigkeit());
     z.psi_glatt = psi(z.reynolds, DhRing, 0.0);
 
-    // 8, 9: Nusselt und Waermeuebergaenge
+    // Nusselt und Waermeuebergaenge
     a.nusselt = nusselt(a, abgasLeitung.Dh, abgasLeitung.bezugslaenge);
     z.nusselt = nusselt(z, DhRing, zuluftLeitung.bezugslaenge);
     a.alpha_i = a.lambda_gas * a.nusselt / abgasLeitung.Dh;
@@ -174,7 +189,7 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
     const double ringFaktor = ring ? std::pow(DhRing / d_i, 0.16) : 1.0;
     abgasLeitung.AlphaAussen = 0.86 * z.nusselt * ringFaktor * z.lambda_gas / DhRing;
 
-    // 10: Wandwiderstaende
+    // Wandwiderstaende
     wdwBerechnen(abgasLeitung, ta, tz, a.alpha_i, abgasLeitung.AlphaAussen);
     wdwBerechnen(zuluftLeitung, tz, abgasLeitung.tud[V], z.alpha_i, zuluftLeitung.AlphaAussen);
     // Ein nicht bestimmbarer Widerstand (-1) ist kein Widerstand: der
@@ -184,14 +199,14 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
     const double wdwA = std::max(abgasLeitung.WdW, 0.0);
     const double wdwZ = std::max(zuluftLeitung.WdW, 0.0);
 
-    // 11, 12: Waermedurchgang und Abkuehlzahl
+    // Waermedurchgang und Abkuehlzahl
     a.w_koeff = 1.0 / (1.0 / a.alpha_i + wdwA
                        + abgasLeitung.Dh / (2.0 * abgasLeitung.DhA * abgasLeitung.AlphaAussen));
     z.w_koeff = 1.0 / (1.0 / z.alpha_i + wdwZ + d_a / (zuluftLeitung.DhA * zuluftLeitung.AlphaAussen));
     a.abkuehl = a.w_koeff * abgasLeitung.Umfang * abgasLeitung.Laenge / (a.mab * a.w_kap);
     z.abkuehl = z.w_koeff * zuluftLeitung.Umfang * zuluftLeitung.Laenge / (z.mab * z.w_kap);
 
-    // 13: Bilanzen beider Stroeme mit arithmetischen Mitteln, in K
+    // Bilanzen beider Stroeme mit arithmetischen Mitteln, in K
     if (loesen) {
         const double W = a.t_ein + T0;
         const double zx = z.t_aus + T0;
@@ -218,14 +233,14 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
     const int bauart = p->schornstein.Bauart;
     const double RL = physikKonstanten[KonstRL];
 
-    // 1: Verbrennungsluft-Massenstrom, kg/s
+    // Verbrennungsluft-Massenstrom, kg/s
     const double mL = luftdichte(tZulauf) * p->feuerstaette.Luftbedarf1 / 3600.0;
     if (!(mL > 0.0) || !std::isfinite(mL))
         return false;
     zuluft.mab = mL;
     zuluft.gaskonstante = RL;
 
-    // 2: Stuecke, erst die waagerechten (Bauart 3, 5), dann die senkrechten (2, 3)
+    // Stuecke, erst die waagerechten (Bauart 3, 5), dann die senkrechten (2, 3)
     const bool waagerecht = bauart == 3 || bauart == 5;
     const bool senkrecht = bauart == 2 || bauart == 3;
     VSAbschnitt *vs0 = p->anzVSAbsch > 0 && !p->vsAbschnitte.isEmpty() ? &p->vsAbschnitte[0] : nullptr;
@@ -255,10 +270,10 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         stuecke.append(st);
     }
 
-    // 3: Temperatur der eintretenden Luft
+    // Temperatur der eintretenden Luft
     double tL = fall == 0 ? p->umgebung.tL() : fall == 1 ? double(p->schornstein.tuo) : tKaltluft;
 
-    // 4: nebenliegender senkrechter Schacht: Luftzustand aus dem Abgas des
+    // Nebenliegender senkrechter Schacht: Luftzustand aus dem Abgas des
     // ersten Schornsteinabschnitts, ohne Kopplung
     if (bauart == 4 || bauart == 5) {
         const Gaszustand abgasVorher = abgas;
@@ -295,18 +310,20 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
             schacht.gas[fall] = zuluft;
         abgas = abgasVorher;
         zuluft = zuluftVorher;
-        if (!gueltig)
+        if (!gueltig) {
+            fehlerEintragen(false);
             return false;
+        }
         if (bauart == 4)
             return true;
     }
 
-    // 5: jeder gekoppelte Teil braucht mindestens ein Stueck
+    // Jeder gekoppelte Teil braucht mindestens ein Stueck
     if (stuecke.isEmpty() || (waagerecht && nh == 0) || (senkrecht && nv == 0))
         return false;
     const int n = stuecke.size();
 
-    // 6: Suche der Lufttemperatur am Geraeteende (t_aus der Zuluft im ersten
+    // Suche der Lufttemperatur am Geraeteende (t_aus der Zuluft im ersten
     // Stueck), bis die Luft am anderen Ende mit t_L eintritt.
     const Gaszustand abgasStart = abgas;
     const Gaszustand zuluftStart = zuluft;
@@ -386,25 +403,15 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         }
     }
 
-    // 7: Suche gescheitert (auch bei nicht rechenbarem Stueck)
+    // Suche gescheitert (auch bei nicht rechenbarem Stueck)
     if (ungueltig || !(std::fabs(d) <= fehlerMax)) {
         abgas = abgasStart;
         zuluft = zuluftStart;
-        if (bauart == 5)
-            p->fehlerListe.append(QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(1)
-                                  + tr("Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis!<br>"
-                                       "Bitte versuchen Sie es mit veränderten LAS-Eigenschaften, oder ..."));
-        else
-            p->fehlerListe.append(QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(0)
-                                  + tr("Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis!<br>"
-                                       "Bitte versuchen Sie es mit veränderten LAS-Eigenschaften, oder ..."));
-        p->fehlerListe.append(QStringLiteral("Zuluftleitung#%1#%2\n").arg(8).arg(0)
-                              + tr("klicken Sie bitte auf 'Zuluftleitung', wenn Sie die Berechnung<br>"
-                                   "ohne Berücksichtigung der Lufterwärmung durchführen möchten."));
+        fehlerEintragen(bauart == 5);
         return false;
     }
 
-    // 8, 9: Ergebnisse der Teile aus ihren Stuecken zusammenfassen
+    // Ergebnisse der Teile aus ihren Stuecken zusammenfassen
     auto teilSpeichern = [&](int von, int anzahl, Leitung &abgasLeitung, Leitung &luftLeitung) -> bool {
         const Gaszustand &ersterA = stuecke[von].abgasSeite.gas[fall];
         const Gaszustand &letzterA = stuecke[von + anzahl - 1].abgasSeite.gas[fall];
@@ -435,15 +442,19 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         vs0->bezugslaenge = vs0->Laenge;
         p->lasWaagerecht.Laenge = L_VS;
         p->lasWaagerecht.bezugslaenge = L_VS;
-        if (!teilSpeichern(0, nh, *vs0, p->lasWaagerecht))
+        if (!teilSpeichern(0, nh, *vs0, p->lasWaagerecht)) {
+            fehlerEintragen(true);
             return false;
+        }
     }
     if (senkrecht) {
         sch0->bezugslaenge = laengeSchornstein;
         p->lasSenkrecht.Laenge = L_SCH;
         p->lasSenkrecht.bezugslaenge = L_SCH;
-        if (!teilSpeichern(nh, nv, *sch0, p->lasSenkrecht))
+        if (!teilSpeichern(nh, nv, *sch0, p->lasSenkrecht)) {
+            fehlerEintragen(false);
             return false;
+        }
     }
     return true;
 }

@@ -238,12 +238,12 @@ bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt)
     const double tU = ab.temperatur1;   // zurueckstroemende Kaltluft
     const double tZ = ab.temperatur2;   // Warmluft
 
-    // 1: thermischer Auftrieb
+    // Thermischer Auftrieb
     ab.Auftrieb = ab.Hoehe * g * (luftdichte(tU) - luftdichte(tZ));
     ab.mittlereTemperatur = (tZ + tU) / 2.0;
     ab.ro_luft = luftdichte(ab.mittlereTemperatur);
 
-    // 2: eigene Kontur des Kanals
+    // Eigene Kontur des Kanals
     double dh = 0.0, A = 0.0, U = 0.0;
     if (!querschnittBerechnen(ab.Form, ab.Seite1, ab.Seite2, &dh, &A, &U) || !(A > 0.0) || !(dh > 0.0))
         return false;
@@ -251,7 +251,7 @@ bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt)
     ab.Flaeche = A;
     ab.Umfang = U;
 
-    // 3: Druckverlust beim Volumenstrom des Kanals (ohne Sicherheit)
+    // Druckverlust beim Volumenstrom des Kanals (ohne Sicherheit)
     if (ab.AnzahlKanaele < 2)
         ab.w_luft = ab.Volumenstrom / (A * 3600.0);
     else

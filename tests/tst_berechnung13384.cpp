@@ -63,6 +63,14 @@ private slots:
     void nlvGruppe();
     void nlvSucheMitMindestOeffnungsdruck();
 
+    void fehlerlisteVerbindungsstuecke();
+    void fehlerlisteOhneFeuerstaette();
+    void fehlerlisteNlvImUeberdruck();
+    void fehlerlisteLasWaagerechtNurEinAbschnitt();
+    void einsatzrohrPassung_data();
+    void einsatzrohrPassung();
+    void einsatzrohrAlleGleichEngsterSpalt();
+
     void beispiele_data();
     void beispiele();
 
@@ -751,6 +759,136 @@ void TestBerechnung13384::nlvSucheMitMindestOeffnungsdruck()
     QVERIFY(std::fabs(p->schornstein.PZMinusPZe) < 0.005 || p->schornstein.PZMinusPZe > 0.0);
     QVERIFY(p->schornstein.PZMinusPB >= 0.0);
     NAHE(p->vsAbschnitte[0].gas[0].mab, 0.0068 + nlv.mNL, 1e-12);
+}
+
+// --- Fehlerliste ---------------------------------------------------------
+
+void TestBerechnung13384::fehlerlisteVerbindungsstuecke()
+{
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->anzVSAbsch = 3;
+    for (int i = 1; i < 3; ++i) {
+        p->vsAbschnitte[i] = p->vsAbschnitte[0];
+        p->vsAbschnitte[i].nummer = i;
+        p->vsAbschnitte[i].Laenge = 0.0;
+    }
+    berechnung13384.fehlerlisteErstellen(true);
+    QCOMPARE(p->fehlerListe.size(), 2);
+    QVERIFY(p->fehlerListe[0].startsWith(QStringLiteral("Verbindungsstück Abschnitt 2#3#1\n")));
+    QVERIFY(p->fehlerListe[1].startsWith(QStringLiteral("Verbindungsstück Abschnitt 3#3#2\n")));
+    QVERIFY(p->fehlerListe[0].contains(QStringLiteral("die gestreckte Länge fehlt")));
+
+    // Ohne vollstaendige Pruefung (Optimierung) kein Eintrag
+    berechnung13384.fehlerlisteErstellen(false);
+    QVERIFY(p->fehlerListe.isEmpty());
+}
+
+void TestBerechnung13384::fehlerlisteOhneFeuerstaette()
+{
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->typ = 7;
+    berechnung13384.fehlerlisteErstellen(true);
+    QCOMPARE(p->fehlerListe,
+             QStringList(QStringLiteral("Feuerstätte#1#0\nKeine Auswahl für die Feuerstätte getroffen\n")));
+}
+
+void TestBerechnung13384::fehlerlisteNlvImUeberdruck()
+{
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->waermeerzeuger.ueberdruck = true;
+    p->nebenluftvorrichtung.Vorhanden = true;
+    p->vorhandenNLV = 1;
+    QVERIFY(!berechnung13384.berechnen(0));
+    QCOMPARE(p->fehlerListe,
+             QStringList(QStringLiteral("Nebenluftvorrichtung#3#0\nNebenluftvorrichtung ist im Überdruckbetrieb nicht erlaubt")));
+}
+
+void TestBerechnung13384::fehlerlisteLasWaagerechtNurEinAbschnitt()
+{
+    // Waagerecht konzentrisch verlangt genau einen Abschnitt des
+    // Verbindungsstuecks; der waagerechte Schacht wird dann nicht geprueft.
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    p->schornstein.Bauart = 3;
+    p->anzVSAbsch = 2;
+    p->vsAbschnitte[1] = p->vsAbschnitte[0];
+    p->vsAbschnitte[1].nummer = 1;
+    berechnung13384.fehlerlisteErstellen(false);
+    bool anzahl = false;
+    for (const QString &e : p->fehlerListe) {
+        QVERIFY(!e.startsWith(QStringLiteral("Waagerechter")));
+        if (e.startsWith(QStringLiteral("Verbindungsstück #3#0\n")))
+            anzahl = e.contains(QStringLiteral("muss die Anzahl der Abschnitte für das Verbindungsstück 1 sein"));
+    }
+    QVERIFY(anzahl);
+}
+
+void TestBerechnung13384::einsatzrohrPassung_data()
+{
+    QTest::addColumn<double>("wand");
+    QTest::addColumn<double>("spalt");
+    QTest::addColumn<bool>("passt");
+
+    // Rohr 0,15 m rund im Schacht 0,2 m quadratisch: (0,2 - 0,15)/2 = 25 mm
+    // abzueglich der Wand; ueber -0,1 mm zaehlt als 0.
+    QTest::newRow("Wand 5 mm") << 5.0 << 20.0 << true;
+    QTest::newRow("Spalt -0,05 mm") << 25.05 << 0.0 << true;
+    QTest::newRow("Spalt -0,1 mm") << 25.1 << -0.1 << false;
+}
+
+void TestBerechnung13384::einsatzrohrPassung()
+{
+    QFETCH(double, wand);
+    QFETCH(double, spalt);
+    QFETCH(bool, passt);
+    Projekt *p = Projekt::instanz();
+    p->schornstein.Bauart = Schornstein::BauartEinsatzrohr;
+    p->anzSchAbsch = 1;
+    SchAbschnitt &s = p->schAbschnitte[0];
+    s.Form = 1;
+    s.Seite1 = 0.2;
+    SchERAbschnitt &rohr = p->schEinsatzrohr.abschnitte[0];
+    rohr.Form = 0;
+    rohr.Seite1 = 0.15;
+    rohr.BauartDicke = wand;
+
+    berechnung13384.fehlerlisteErstellen(false);
+    NAHE(s.spaltEinsatzrohr, spalt, 1e-9);
+    NAHE(rohr.LuftDicke, spalt, 1e-9);
+    QCOMPARE(p->fehlerListe.isEmpty(), passt);
+    if (!passt) {
+        QCOMPARE(p->fehlerListe.size(), 1);
+        QVERIFY(p->fehlerListe[0].startsWith(QStringLiteral("Einsatzrohr#4#-2\nEinsatzrohr (außen rund ")));
+        QVERIFY(p->fehlerListe[0].endsWith(QStringLiteral(") passt nicht in den Schacht (quadratisch 0.2 m)\n")));
+    }
+}
+
+void TestBerechnung13384::einsatzrohrAlleGleichEngsterSpalt()
+{
+    // Ein Rohr 0,15 m rund (Wand 1 mm) fuer drei Schachtabschnitte 0,2 /
+    // 0,15 / 0,2 m rund: Spalte 24, -1, 24 mm; das Rohr erhaelt den engsten.
+    Projekt *p = Projekt::instanz();
+    p->schornstein.Bauart = Schornstein::BauartEinsatzrohr;
+    p->anzSchAbsch = 3;
+    const double seiten[3] = { 0.2, 0.15, 0.2 };
+    for (int j = 0; j < 3; ++j) {
+        p->schAbschnitte[j].Form = 0;
+        p->schAbschnitte[j].Seite1 = seiten[j];
+    }
+    SchEinsatzrohr &er = p->schEinsatzrohr;
+    er.alleGleich = true;
+    er.abschnitte[0].Form = 0;
+    er.abschnitte[0].Seite1 = 0.15;
+    er.abschnitte[0].BauartDicke = 1.0;
+
+    const QString text = berechnung13384.einsatzrohrPassungText();
+    QCOMPARE(text, QStringLiteral("Einsatzrohr (außen rund 0.152 m) passt nicht in den Schacht-Abschnitt 2 (rund 0.15 m)\n"));
+    NAHE(p->schAbschnitte[0].spaltEinsatzrohr, 24.0, 1e-9);
+    NAHE(p->schAbschnitte[1].spaltEinsatzrohr, -1.0, 1e-9);
+    NAHE(er.abschnitte[0].LuftDicke, -1.0, 1e-9);
 }
 
 // --- Beispiele ------------------------------------------------------------

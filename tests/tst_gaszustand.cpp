@@ -30,6 +30,7 @@ private slots:
     void luftdichteBeiTemperatur();
     void reibungsbeiwertNachColebrook_data();
     void reibungsbeiwertNachColebrook();
+    void reibungsbeiwertWieHalbierungDesRests();
     void reibungsbeiwertEndetBeiUnsinn_data();
     void reibungsbeiwertEndetBeiUnsinn();
 
@@ -128,6 +129,44 @@ void TestGaszustand::reibungsbeiwertNachColebrook()
     QFETCH(double, psi);
     const double ergebnis = reibungsbeiwert(re, dh, r);
     QVERIFY2(std::fabs(ergebnis - psi) < 0.0001, qPrintable(QString::number(ergebnis, 'g', 10)));
+}
+
+void TestGaszustand::reibungsbeiwertWieHalbierungDesRests()
+{
+    // Die Suche entscheidet nach dem Vorzeichen des Colebrook-Rests: Grenzen
+    // 0,02 - 0,001 k und 0,1 + 0,05 k, dann Halbieren bis 0,0001. Hier die
+    // Suche Schritt fuer Schritt mit dem ausgewerteten Rest; reibungsbeiwert
+    // muss auf dem ganzen Feld dasselbe liefern.
+    auto halbierung = [](double re, double dh, double r) {
+        double lo = 0.02;
+        for (int n = 0; n < 19 && colebrookRest(lo, re, dh, r) < 0.0; ++n)
+            lo -= 0.001;
+        double hi = 0.1;
+        for (int n = 0; n < 18 && colebrookRest(hi, re, dh, r) > 0.0; ++n)
+            hi += 0.05;
+        double mitte = (lo + hi) / 2.0;
+        while (hi - lo >= 0.0001) {
+            mitte = (lo + hi) / 2.0;
+            const double f = colebrookRest(mitte, re, dh, r);
+            if (f > 0.0)
+                lo = mitte;
+            else if (f < 0.0)
+                hi = mitte;
+            else
+                break;
+        }
+        return mitte;
+    };
+    int faelle = 0;
+    for (double re = 2300.0; re < 5e6; re *= 1.37) {
+        for (double dh : { 0.03, 0.08, 0.15, 0.3, 0.8 }) {
+            for (double r : { 0.0, 0.0001, 0.001, 0.002, 0.005, 0.02 }) {
+                QCOMPARE(reibungsbeiwert(re, dh, r), halbierung(re, dh, r));
+                ++faelle;
+            }
+        }
+    }
+    QVERIFY(faelle > 500);
 }
 
 void TestGaszustand::reibungsbeiwertEndetBeiUnsinn_data()

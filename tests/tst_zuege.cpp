@@ -32,6 +32,7 @@ private slots:
     void rauhigkeit_data();
     void rauhigkeit();
     void sperrenNurBeiAenderung();
+    void unbekannteFormAusDatei();
     void pruefen_data();
     void pruefen();
 
@@ -976,6 +977,15 @@ void TestZuege::kopieIstTief()
     kss->prozentKachelWert = 80;
     QCOMPARE(s.prozentKachelWert, 25.0);
     QCOMPARE(s.waermeAbgebendeFlaechen().at(0).flaeche(), 0.42);
+}
+
+void TestZuege::unbekannteFormAusDatei()
+{
+    // Eine Form 7 aus einer verdorbenen Datei gibt keinen NaN-Querschnitt
+    SimpleZug z(nullptr, QStringLiteral("<SimpleZug>\nForm=7\nAbm1=20\nAbm2=15\nLaenge=1\n</SimpleZug>"));
+    QCOMPARE(z.getForm(), 2);
+    QVERIFY(qIsFinite(z.querschnittsflaeche()));
+    QVERIFY(qAbs(z.querschnittsflaeche() - 0.03) < 1e-12);   // 20 cm x 15 cm
 }
 
 QTEST_GUILESS_MAIN(TestZuege)
