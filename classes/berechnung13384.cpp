@@ -284,6 +284,8 @@ bool Berechnung13384::berechnen(int optimierungslauf)
             s0.DhA = las.DhInnenA;
             las.DhI = las.Dh;
             las.Flaeche -= las.FlaecheInnenA;
+            if (!(las.Flaeche > 0.0))
+                return false;
             las.Dh = 4.0 * las.Flaeche / (las.UmfangIA + las.Umfang);
         } else if (!las.querschnittBerechnen()) {
             return false;
@@ -305,6 +307,8 @@ bool Berechnung13384::berechnen(int optimierungslauf)
             v0.DhA = waag.DhInnenA;
             waag.DhI = waag.Dh;
             waag.Flaeche -= waag.FlaecheInnenA;
+            if (!(waag.Flaeche > 0.0))
+                return false;
             waag.Dh = 4.0 * waag.Flaeche / (waag.UmfangIA + waag.Umfang);
             waag.AlphaAussen = v0.AlphaAussen;
             waag.einzelWiderstaende = v0.einzelWiderstaende;
@@ -442,7 +446,7 @@ bool Berechnung13384::schAbschnittVorbereiten(int j)
             double c;
             if (sch.Winkel < 0.0)
                 c = 1.0;
-            else if (sch.Winkel >= 90.0)
+            else if (!(sch.Winkel < 90.0))   // auch ohne Zahl: 90°
                 c = 0.0;
             else
                 c = std::cos(gRad(sch.Winkel));
@@ -902,7 +906,7 @@ bool Berechnung13384::anlageBerechnen()
                                                    sch.alphaAussenVor, sch.tuKopf);
                 const double alphaH = abgas.alpha_i;
                 sch.kb = 1.0 / (1.0 / alphaH + wdw + s.Dh / (s.DhA * sch.alphaAussenVor));
-                sch.tirb = sch.trb - (sch.trb - sch.tur) * sch.kb / alphaH;
+                sch.tirb = alphaH > 0.0 ? sch.trb - (sch.trb - sch.tur) * sch.kb / alphaH : sch.trb;
             }
             sch.kob = 1.0 / (1.0 / alphaI1 + wdw + sch.DaemmungWdW
                              + s.Dh / ((s.DhA + 2.0 * sch.daemmDicke) * sch.alphaA));

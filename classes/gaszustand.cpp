@@ -58,6 +58,10 @@ double Gaszustand::abschnittBerechnen(double t_e, double A, double Dh, double Dh
     if (!(A > 0.0) || !(Dh > 0.0) || !(mab > 0.0)) {
         t_mitt = t_e;
         t_aus = t_e;
+        ro_ab = pL / (gaskonstante * (t_e + T0));
+        w_ab = (A > 0.0 && ro_ab > 0.0 && mab > 0.0) ? mab / (ro_ab * A) : 0.0;
+        dyn_vis = lambda_gas = w_kap = prandl = reynolds = nusselt = 0.0;
+        alpha_i = w_koeff = abkuehl = psi_rauh = psi_glatt = 0.0;
         return t_aus;
     }
 

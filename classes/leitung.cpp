@@ -306,11 +306,12 @@ double Leitung::wertRauhigkeitInnenA() const
 int Leitung::rauhigkeitIndex() const
 {
     if (istEinzelSchichten) {
-        // Die innerste Schicht steht zuletzt.
+        // Die Innenflaeche ist die erste Schicht: Schichtaufbauten laufen von
+        // innen nach aussen (so rechnet auch der Waermedurchlasswiderstand).
         const QStringList schichten = EinzelSchichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
         if (schichten.isEmpty())
             return standardRauhigkeitIndex;
-        const NormBaustoff b = BaustoffKatalog::instanz()->baustoffAusSchicht(schichten.last());
+        const NormBaustoff b = BaustoffKatalog::instanz()->baustoffAusSchicht(schichten.first());
         return b.Rauhigkeit >= 0 ? b.Rauhigkeit : standardRauhigkeitIndex;
     }
     if (istSystem)

@@ -54,6 +54,8 @@ private slots:
     void ohneVerbindungsstueck();
     void feuchtbetriebGrenztemperaturNull();
     void unbestimmterWandwiderstandIstFehler();
+    void unsinnigeEingabenOhneNaN_data();
+    void unsinnigeEingabenOhneNaN();
 
     void ueberdruckOhneNebenluftvorrichtung();
     void stromsicherungOhneBedarf();
@@ -606,6 +608,58 @@ void TestBerechnung13384::unbestimmterWandwiderstandIstFehler()
     QCOMPARE(p->fehlerListe.size(), 1);
     QVERIFY(p->fehlerListe.first().startsWith(QStringLiteral("Schornstein Abschnitt 1#4#0\n")));
     QCOMPARE(p->schornstein.PZ, 123.0);
+}
+
+void TestBerechnung13384::unsinnigeEingabenOhneNaN_data()
+{
+    QTest::addColumn<QString>("fall");
+    for (const char *f : { "Mab 0", "CO2 0", "Tab 0", "VS Laenge 0", "Sch Laenge 0", "Sch Hoehe 0",
+                           "Stutzen 0", "Dh riesig", "Rauhigkeit riesig", "Winkel NaN" })
+        QTest::newRow(f) << QString::fromLatin1(f);
+}
+
+void TestBerechnung13384::unsinnigeEingabenOhneNaN()
+{
+    // Im Optimierungslauf werden die Datensaetze nicht geprueft: auch
+    // unsinnige Werte muessen enden, und ein gelungener Lauf hat keine NaN.
+    QFETCH(QString, fall);
+    einfacheAnlage();
+    Projekt *p = Projekt::instanz();
+    QVERIFY(berechnung13384.berechnen(0));   // uebernimmt die Feuerstaette
+    Feuerstaette &fst = p->feuerstaette;
+    VSAbschnitt &v = p->vsAbschnitte[0];
+    SchAbschnitt &s = p->schAbschnitte[0];
+    if (fall == QLatin1String("Mab 0"))
+        fst.Mab = 0.0;
+    else if (fall == QLatin1String("CO2 0"))
+        fst.CO2 = 0.0;
+    else if (fall == QLatin1String("Tab 0"))
+        fst.Tab = 0.0;
+    else if (fall == QLatin1String("VS Laenge 0"))
+        v.Laenge = 0.0;
+    else if (fall == QLatin1String("Sch Laenge 0"))
+        s.Laenge = 0.0;
+    else if (fall == QLatin1String("Sch Hoehe 0"))
+        s.Hoehe = 0.0;
+    else if (fall == QLatin1String("Stutzen 0"))
+        fst.StutzenAbm1 = 0.0;
+    else if (fall == QLatin1String("Dh riesig"))
+        s.Seite1 = 1e6;
+    else if (fall == QLatin1String("Rauhigkeit riesig"))
+        v.WRauhigkeit = 1e3;
+    else if (fall == QLatin1String("Winkel NaN"))
+        p->schornstein.Winkel = std::nan("");
+
+    if (!berechnung13384.berechnen(1))
+        return;
+    const Schornstein &sch = p->schornstein;
+    for (double x : { sch.PZ, sch.PZe, sch.PZMinusPZe, sch.PZMinusPB, sch.tob, sch.tiob, sch.TiobMinusTg })
+        QVERIFY2(std::isfinite(x), qPrintable(fall));
+    for (int V = 0; V < 3; ++V) {
+        QVERIFY(std::isfinite(v.gas[V].t_aus));
+        QVERIFY(std::isfinite(s.gas[V].t_aus));
+        QVERIFY(std::isfinite(s.gas[V].ro_ab));
+    }
 }
 
 // --- Nebenluft ------------------------------------------------------------

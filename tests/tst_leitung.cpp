@@ -483,16 +483,17 @@ void TstLeitung::rauhigkeitIndex()
     l.istSystem = true;
     QCOMPARE(l.rauhigkeitIndex(), 9);
 
-    // Aus Schichten: der Baustoff der innersten (letzten) Schicht.
+    // Aus Schichten: der Baustoff der innersten Schicht, die im
+    // Schichtaufbau zuerst steht (innen nach aussen).
     l.istEinzelSchichten = true;
     QCOMPARE(l.rauhigkeitIndex(), 9);
-    l.EinzelSchichten = QStringLiteral("Putz:15:20;Schamotte:50:21;");
+    l.EinzelSchichten = QStringLiteral("Schamotte:50:21;Putz:15:20;");
     QCOMPARE(l.rauhigkeitIndex(), 5);
-    l.EinzelSchichten = QStringLiteral("Schamotte:50:21;Putz:15:20");
+    l.EinzelSchichten = QStringLiteral("Putz:15:20;Schamotte:50:21");
     QCOMPARE(l.rauhigkeitIndex(), 2);
-    l.EinzelSchichten = QStringLiteral("Putz:15:20;Ohne Rauigkeit:10:22");
+    l.EinzelSchichten = QStringLiteral("Ohne Rauigkeit:10:22;Putz:15:20");
     QCOMPARE(l.rauhigkeitIndex(), 9);
-    l.EinzelSchichten = QStringLiteral("Putz:15:20;Unbekannt:10:4711");
+    l.EinzelSchichten = QStringLiteral("Unbekannt:10:4711;Putz:15:20");
     QCOMPARE(l.rauhigkeitIndex(), 9);
 }
 
