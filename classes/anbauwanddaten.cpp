@@ -1,8 +1,20 @@
 #include "anbauwanddaten.h"
 
+#include "global.h"
 #include "hilfsfunktione.h"
 #include "normvorgaben.h"
 #include "schluessel.h"
+#include "vorlage.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+
+#include <cmath>
 
 namespace {
 
@@ -182,7 +194,7 @@ void AnbauWandSchicht::lesen(const QStringList &zeilen)
 // ---------------------------------------------------------------------------
 
 AnbauWandDaten::AnbauWandDaten()
-    : knotenAnzahl(0), QuellOrt(0), d_i(0.0), Form(0), waagrecht(false), alpha_i(12.0),
+    : knotenAnzahl(0), schrittAnzahl(0), maxProfile(1001), QuellOrt(0), d_i(0.0), Form(0), waagrecht(false), alpha_i(12.0),
       alpha_a(8.0),
       // Startwert der stationaeren Iteration: mit 0 rechnet der erste
       // Durchgang alle Schichten bei T_i und setzt dann k = 1/R.
@@ -273,4 +285,331 @@ double AnbauWandDaten::maxWandTemperatur() const
         if (s.Art == 2 && s.T_l > tMax)
             tMax = s.T_l;
     return tMax;
+}
+
+// ---------------------------------------------------------------------------
+// Ausdruck
+// ---------------------------------------------------------------------------
+
+AnbauWandKurve AnbauWandDaten::ausdruckKurve() const
+{
+    AnbauWandKurve kurve;
+    // Die Wand beginnt hinter allen Schichten vor der ersten Wandschicht.
+    double vorWand = 0.0;
+    bool wand = false;
+    for (const AnbauWandSchicht &s : rechenSchichten) {
+        if (s.Art == 2) {
+            wand = true;
+            break;
+        }
+        vorWand += s.Dicke;
+    }
+    kurve.setXLevel(wand ? vorWand : gesamtDicke(), true);
+    kurve.setYLevel(T_grenz, true);
+    const double xMax = rechenSchichten.isEmpty() ? 0.0 : std::ceil(gesamtDicke() / 10.0) * 10.0;
+    kurve.setPunkte(0.0, xMax, std::floor(T_a / 10.0) * 10.0, std::ceil(T_i / 10.0) * 10.0, kurvenText(-1));
+    return kurve;
+}
+
+void AnbauWandDaten::ausdruck(QString &text) const
+{
+    using Vorlage::wertSetzen;
+    const auto eineStelle = [](double x) { return zahlTextKomma(x, 1, 1); };
+
+    wertSetzen(text, QStringLiteral("%FRvor%"), QString());
+    wertSetzen(text, QStringLiteral("%abwTi%"), zahlTextKomma(T_i, 0, 1));
+
+    QString form;
+    QString weite1;
+    QString weite2;
+    switch (Form) {
+    case 1:
+        form = QStringLiteral("rund");
+        weite1 = eineStelle(d_i);
+        break;
+    case 2:
+        form = QStringLiteral("quadratisch");
+        weite1 = eineStelle(d_i);
+        break;
+    case 3:
+        form = QStringLiteral("rechteckig");
+        weite1 = eineStelle(d_i);
+        weite2 = eineStelle(d_i);
+        break;
+    case 4:
+        form = QStringLiteral("oval");
+        weite1 = eineStelle(d_i);
+        weite2 = eineStelle(d_i);
+        break;
+    default:
+        form = QStringLiteral("eben");
+        break;
+    }
+    wertSetzen(text, QStringLiteral("%Form%"), form);
+    // Die Marken der Bloecke bleiben stehen; die Vorlage verbirgt sie.
+    const QString weite1Block = QStringLiteral("%Weite1Pruefen%");
+    const QString weite2Block = QStringLiteral("%Weite2Pruefen%");
+    if (!weite1.isEmpty())
+        wertSetzen(text, QStringLiteral("%Weite1%"), weite1);
+    else
+        Vorlage::blockEntfernen(text, weite1Block, weite1Block);
+    if (!weite2.isEmpty())
+        wertSetzen(text, QStringLiteral("%Weite2%"), weite2);
+    else
+        Vorlage::blockEntfernen(text, weite2Block, weite2Block);
+
+    wertSetzen(text, QStringLiteral("%T_i%"), eineStelle(T_i));
+    wertSetzen(text, QStringLiteral("%Alpha_i%"), eineStelle(alpha_i));
+    wertSetzen(text, QStringLiteral("%T_a%"), eineStelle(T_a));
+    wertSetzen(text, QStringLiteral("%Orientierung%"), QString());
+    wertSetzen(text, QStringLiteral("%Alpha_a%"), eineStelle(alpha_a));
+    wertSetzen(text, QStringLiteral("%sollSek%"), eineStelle(sollSek / 60.0));
+
+    // Eine Zeile je Schicht; jede Kopie behaelt ihre Marken.
+    const QString zeilenMarke = QStringLiteral("%abwSchichtZeile%");
+    int anfang = 0;
+    int laenge = 0;
+    if (Vorlage::findeBlock(text, zeilenMarke, zeilenMarke, Vorlage::Gierig, 0, &anfang, &laenge)) {
+        const QString muster = text.mid(anfang, laenge);
+        QString zeilen;
+        for (int i = 0; i < rechenSchichten.size(); ++i) {
+            const AnbauWandSchicht &s = rechenSchichten.at(i);
+            QString zeile = muster;
+            wertSetzen(zeile, QStringLiteral("%SchichtNr%"), QString::number(i + 1));
+            wertSetzen(zeile, QStringLiteral("%SchichtName%"), s.Bezeichnung.toHtmlEscaped());
+            wertSetzen(zeile, QStringLiteral("%SchichtLambda%"), eineStelle(s.Lambda));
+            wertSetzen(zeile, QStringLiteral("%SchichtDicke%"), eineStelle(s.Dicke));
+            wertSetzen(zeile, QStringLiteral("%SchichtWdW%"), eineStelle(s.WdW));
+            wertSetzen(zeile, QStringLiteral("%SchichtTemp1%"), eineStelle(s.T_l));
+            wertSetzen(zeile, QStringLiteral("%SchichtTemp2%"), eineStelle(s.T_r));
+            zeilen += zeile;
+        }
+        text.replace(anfang, laenge, zeilen);
+    }
+
+    const double tWand = maxWandTemperatur();
+    wertSetzen(text, QStringLiteral("%T_grenz%"), eineStelle(T_grenz));
+    wertSetzen(text, QStringLiteral("%T_wand%"), eineStelle(tWand));
+    if (tWand > T_grenz)
+        wertSetzen(text, QStringLiteral("%Ergebnis%"),
+                   tr("Teile der Anbauwand sind wärmer als zulässig! (%1 > %2)")
+                       .arg(zahlTextKomma(tWand, 0, 1), zahlTextKomma(T_grenz, 0, 1)));
+    else
+        wertSetzen(text, QStringLiteral("%Ergebnis%"), tr("Die Temperaturen der Anbauwand sind zulässig!"));
+
+    // Das Bild neben dem Ausdruck, unter dem Namen, den die Vorlage nennt.
+    QString datei = global ? global->ausgabeAbw : QStringLiteral("abwAusdruck.html");
+    if (global && !global->WAusdruckDir.isEmpty())
+        datei = global->WAusdruckDir + QLatin1Char('/') + datei;
+    datei.replace(QStringLiteral(".html"), QStringLiteral(".png"));
+    ausdruckKurve().speichern(datei, 500, 300);
+}
+
+// ---------------------------------------------------------------------------
+// AnbauWandKurve
+// ---------------------------------------------------------------------------
+
+void AnbauWandKurve::setPunkte(double minX_, double maxX_, double minY_, double maxY_, const QString &punkte_)
+{
+    minX = minX_;
+    maxX = maxX_;
+    minY = minY_;
+    maxY = maxY_;
+    punkte = punkte_;
+}
+
+void AnbauWandKurve::setXLevel(double x, bool sichtbar)
+{
+    xLevel = x;
+    xLevelSichtbar = sichtbar;
+}
+
+void AnbauWandKurve::setYLevel(double y, bool sichtbar)
+{
+    yLevel = y;
+    yLevelSichtbar = sichtbar;
+}
+
+namespace {
+
+// Teilung einer Achse: 1, 2 oder 5 mal einer Zehnerpotenz, etwa 5 bis 10
+// Striche.
+double teilung(double spanne)
+{
+    if (!(spanne > 0.0) || !std::isfinite(spanne))
+        return 1.0;
+    const double roh = spanne / 6.0;
+    const double p = std::pow(10.0, std::floor(std::log10(roh)));
+    const double m = roh / p;
+    if (m < 1.5)
+        return p;
+    if (m < 3.5)
+        return 2.0 * p;
+    if (m < 7.5)
+        return 5.0 * p;
+    return 10.0 * p;
+}
+
+bool mitSchrift()
+{
+    // QFont braucht eine QGuiApplication (Konsole ohne sie: nur Linien).
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+void AnbauWandKurve::zeichnen(QPainter &painter, const QRect &rahmen) const
+{
+    const bool schrift = mitSchrift();
+    double x0 = minX, x1 = maxX, y0 = minY, y1 = maxY;
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+        x0 = 0.0, x1 = 10.0, y0 = 0.0, y1 = 10.0;
+    if (!(x1 > x0))
+        x1 = x0 + 10.0;
+    if (!(y1 > y0))
+        y1 = y0 + 10.0;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(rahmen, Qt::white);
+
+    QFont font;   // ohne QGuiApplication nie benutzt
+    int zeilenHoehe = 0;
+    if (schrift) {
+        font = painter.font();
+        font.setPixelSize(11);
+        painter.setFont(font);
+        zeilenHoehe = QFontMetrics(font).height();
+    }
+    const int links = schrift ? 58 : 10;
+    const int unten = schrift ? 2 * zeilenHoehe + 10 : 10;
+    const QRectF feld(rahmen.left() + links, rahmen.top() + 10, rahmen.width() - links - 15,
+                      rahmen.height() - unten - 10);
+    if (feld.width() <= 1.0 || feld.height() <= 1.0) {
+        painter.restore();
+        return;
+    }
+    const auto px = [&](double x) { return feld.left() + (x - x0) / (x1 - x0) * feld.width(); };
+    const auto py = [&](double y) { return feld.bottom() - (y - y0) / (y1 - y0) * feld.height(); };
+
+    // Gitter und Teilung
+    const QPen gitter(QColor(220, 220, 220), 1);
+    const QPen schwarz(Qt::black, 1);
+    const double dx = teilung(x1 - x0);
+    const double dy = teilung(y1 - y0);
+    for (double x = std::ceil(x0 / dx) * dx; x <= x1 + dx * 1e-9; x += dx) {
+        painter.setPen(gitter);
+        painter.drawLine(QPointF(px(x), feld.top()), QPointF(px(x), feld.bottom()));
+        if (schrift) {
+            painter.setPen(schwarz);
+            const QRectF r(px(x) - 30, feld.bottom() + 3, 60, zeilenHoehe);
+            painter.drawText(r, Qt::AlignHCenter | Qt::AlignTop, QString::number(x, 'g', 6));
+        }
+    }
+    for (double y = std::ceil(y0 / dy) * dy; y <= y1 + dy * 1e-9; y += dy) {
+        painter.setPen(gitter);
+        painter.drawLine(QPointF(feld.left(), py(y)), QPointF(feld.right(), py(y)));
+        if (schrift) {
+            painter.setPen(schwarz);
+            const QRectF r(rahmen.left(), py(y) - zeilenHoehe / 2.0, links - 6, zeilenHoehe);
+            painter.drawText(r, Qt::AlignRight | Qt::AlignVCenter, QString::number(y, 'g', 6));
+        }
+    }
+    painter.setPen(schwarz);
+    painter.drawRect(feld);
+    if (schrift) {
+        const QRectF xTitel(feld.left(), feld.bottom() + 3 + zeilenHoehe, feld.width(), zeilenHoehe);
+        painter.drawText(xTitel, Qt::AlignHCenter | Qt::AlignTop,
+                         QStringLiteral("Abstand von Innenfläche (mm)"));
+        painter.save();
+        painter.translate(rahmen.left() + zeilenHoehe / 2.0 + 1, feld.center().y());
+        painter.rotate(-90);
+        painter.drawText(QRectF(-feld.height() / 2.0, -zeilenHoehe / 2.0, feld.height(), zeilenHoehe),
+                         Qt::AlignCenter, QStringLiteral("Temperatur (°C)"));
+        painter.restore();
+    }
+
+    painter.setClipRect(feld.adjusted(-1, -1, 1, 1));
+
+    // Grenzlinien: Beginn der Wand und zulaessige Temperatur
+    if (xLevelSichtbar && std::isfinite(xLevel)) {
+        painter.setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
+        painter.drawLine(QPointF(px(xLevel), feld.top()), QPointF(px(xLevel), feld.bottom()));
+    }
+    if (yLevelSichtbar && std::isfinite(yLevel)) {
+        painter.setPen(QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
+        painter.drawLine(QPointF(feld.left(), py(yLevel)), QPointF(feld.right(), py(yLevel)));
+    }
+
+    // Die Kurve
+    QPainterPath pfad;
+    QList<QPair<QPointF, QString>> namen;
+    const QStringList teile = punkte.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+    for (const QString &teil : teile) {
+        const QStringList f = teil.split(QLatin1Char(';'));
+        if (f.size() < 2)
+            continue;
+        bool okX = false, okY = false;
+        const double x = f.at(0).toDouble(&okX);
+        const double y = f.at(1).toDouble(&okY);
+        if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y))
+            continue;
+        const QPointF p(px(x), py(y));
+        if (pfad.elementCount() == 0)
+            pfad.moveTo(p);
+        else
+            pfad.lineTo(p);
+        if (f.size() > 2 && !f.at(2).isEmpty())
+            namen.append(qMakePair(p, f.at(2)));
+    }
+    painter.setPen(QPen(QColor(0, 70, 170), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(pfad);
+    painter.setBrush(QColor(0, 70, 170));
+    for (const auto &n : namen)
+        painter.drawEllipse(n.first, 2.5, 2.5);
+    if (schrift) {
+        // Namen duerfen ueber das Feld hinaus, aber nicht aus dem Bild.
+        painter.setClipping(false);
+        painter.setPen(schwarz);
+        const QFontMetrics fm(font);
+        for (const auto &n : namen) {
+            const int breite = fm.horizontalAdvance(n.second);
+            double x = n.first.x() + 4;
+            if (x + breite > rahmen.right())
+                x = n.first.x() - 4 - breite;
+            double y = n.first.y() - 4;
+            if (y - fm.ascent() < rahmen.top())
+                y = n.first.y() + 4 + fm.ascent();
+            painter.drawText(QPointF(x, y), n.second);
+        }
+    }
+    painter.restore();
+}
+
+QImage AnbauWandKurve::bild(int breite, int hoehe) const
+{
+    if (breite <= 0 || hoehe <= 0)
+        return QImage();
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter painter(&bild);
+    zeichnen(painter, bild.rect());
+    painter.end();
+    return bild;
+}
+
+bool AnbauWandKurve::speichern(const QString &datei, int breite, int hoehe) const
+{
+    const QImage b = bild(breite, hoehe);
+    if (b.isNull())
+        return false;
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (!b.save(&f, "PNG")) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
 }

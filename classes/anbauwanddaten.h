@@ -1,11 +1,16 @@
 #ifndef ANBAUWANDDATEN_H
 #define ANBAUWANDDATEN_H
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+class QImage;
+class QPainter;
+class QRect;
 
 // Eine Schicht zwischen Waermequelle und Raum, von der Quelle aus gezaehlt.
 // Dicke in mm, Lambda in W/(m K), WdW in m2 K/W, Temperaturen in Grad C.
@@ -36,12 +41,42 @@ public:
     int zellAnzahl;
 };
 
+// Das Bild des Temperaturverlaufs: Achsen mit Teilung, die Kurve mit den
+// Schichtnamen an ihren Punkten, eine senkrechte und eine waagrechte
+// Grenzlinie. Malt mit QPainter, braucht also keinen Bildschirm; Schrift
+// gibt es nur mit einer QGuiApplication.
+class AnbauWandKurve
+{
+public:
+    // Punkte wie AnbauWandDaten::kurvenText
+    void setPunkte(double minX, double maxX, double minY, double maxY, const QString &punkte);
+    void setXLevel(double x, bool sichtbar);
+    void setYLevel(double y, bool sichtbar);
+
+    void zeichnen(QPainter &painter, const QRect &rahmen) const;
+    QImage bild(int breite, int hoehe) const;
+    // Als PNG; false, wenn die Datei nicht geschrieben werden kann.
+    bool speichern(const QString &datei, int breite, int hoehe) const;
+
+    double minX = 0.0;
+    double maxX = 0.0;
+    double minY = 0.0;
+    double maxY = 0.0;
+    QString punkte;
+    double xLevel = 0.0;
+    bool xLevelSichtbar = false;
+    double yLevel = 0.0;
+    bool yLevelSichtbar = false;
+};
+
 // Anbauwand neben einer Waermequelle: Uebergaenge auf beiden Seiten, die
 // drei Schichtgruppen (Quelle, Daemmung, Wand), die Schichten der Rechnung,
 // das Temperaturprogramm der Quelle und die Ergebnisse der letzten Rechnung.
 // Abschnitt "<AnbauWand>".
 class AnbauWandDaten
 {
+    Q_DECLARE_TR_FUNCTIONS(AnbauWandDaten)
+
 public:
     // Dauer in min, Temperatur in Grad C
     using ProgrammSchritt = QPair<double, double>;
@@ -59,14 +94,47 @@ public:
     double gesamtDicke() const;          // mm, ueber rechenSchichten
     double maxWandTemperatur() const;    // Grad C, hoechstes T_l der Wandschichten
 
-    // Die Wandtemperaturrechnung (berechnen, berechneStationaer,
-    // rechneZeitschritte, quellTemperatur) und Kurve/Ausdruck kommen mit
-    // der Seite der Anbauwand dazu.
+    // --- Wandtemperaturrechnung ---
+    // sollSek <= 0: stationaer, sonst instationaer ueber sollSek Sekunden.
+    // 1 mit Ergebnissen; 0 ohne (Grund in fehlerText).
+    int berechnen();
+    // false (und nichts geaendert), wenn Angaben fehlen oder eine Schicht
+    // keine Waermeleitfaehigkeit hat.
+    bool berechneStationaer();
+    // Das Differenzenverfahren ueber rechenSchichten (Lambda, cp, rho
+    // gesetzt); false, wenn die Rechnung nicht moeglich oder zu fein waere.
+    bool rechneZeitschritte();
+    double quellTemperatur(double t) const;     // t in s, Ergebnis Grad C
+
+    // --- Kurve und Ausdruck ---
+    // Punkte "x;T[;Name]" durch "#" getrennt (x in mm ab der Innenflaeche);
+    // zeitIndex ausserhalb der gespeicherten Profile: Endzustand.
+    QString kurvenText(int zeitIndex) const;
+    // Obere Grenze der Temperaturachse, mindestens 0.
+    double maxTemperatur(bool nurEndzustand) const;
+    // Platzhalter der Vorlage fuellen und das Kurvenbild schreiben.
+    void ausdruck(QString &text) const;
+    // Die Kurve des Ausdrucks: Endzustand, Grenzlinien bei der Wand und
+    // bei T_grenz, Achsen von 0 bis zur Gesamtdicke und von T_a bis T_i.
+    AnbauWandKurve ausdruckKurve() const;
 
     // Ergebnisse der letzten instationaeren Rechnung
     int knotenAnzahl;
-    QList<QVector<double>> temperaturProfile;   // Grad C, je Zeitschritt
+    // Grad C; das erste ist der Anfangszustand, das letzte der Endzustand.
+    // Bei langen Rechnungen nur jeder k-te Zeitschritt (hoechstens
+    // maxProfile Profile), die Zeiten stehen in profilZeiten.
+    QList<QVector<double>> temperaturProfile;
+    QVector<double> profilZeiten;               // s, je gespeichertes Profil
     QVector<double> knotenAbstand;              // m, knotenAnzahl + 1 Werte
+    qint64 schrittAnzahl;                       // Zeitschritte der Rechnung
+    QString fehlerText;                         // warum die letzte Rechnung nichts ergab
+
+    // Grenzen der instationaeren Rechnung: gespeicherte Profile, Werte in
+    // allen Profilen zusammen, Knoten, Knoten mal Zeitschritte.
+    int maxProfile;
+    static constexpr int maxProfilWerte = 4000000;
+    static constexpr int maxKnoten = 100000;
+    static constexpr double maxKnotenSchritte = 1e10;
 
     QString Bezeichnung;
     int QuellOrt;                               // Auswahl der Seite, nur mitgefuehrt

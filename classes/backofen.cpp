@@ -2,6 +2,7 @@
 
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
+#include "projekt.h"
 #include "schluessel.h"
 #include "vorlage.h"
 
@@ -231,9 +232,25 @@ void Backofen::ausdruckFst(QString &text) const
     wertSetzen(text, QStringLiteral("%boDaeemung%"), mitIsolierung ? tr("vorhanden") : tr("nicht vorhanden"));
     wertSetzen(text, QStringLiteral("%boStutzen%"), querschnittTextHtml(StutzenForm, StutzenAbm1, StutzenAbm2));
 
-    // Zuege (Block "%IfBackofenZuege%"): Gesamtlaenge, mittlerer Querschnitt,
-    // Formstuecke und Druckverluste kommen aus der Nachheizflaeche des
-    // Projekts; sie kommt mit der Ofenberechnung.
+    // Zuege (Block "%IfBackofenZuege%") aus der Nachheizflaeche des Projekts
+    const Nachheizflaeche &zuege = Projekt::instanz()->nachheizflaeche;
+    const double zugLaenge = zuege.gesamtLaenge();
+    if (zugLaenge > 0.0 && zuege.Aztat > 0.0) {
+        wertSetzen(text, QStringLiteral("%boMittlZugQuerschnitt%"), zahlTextKomma(zuege.Aztat, 0, 0));
+        wertSetzen(text, QStringLiteral("%boGesamtZugLaenge%"), zahlTextKomma(zugLaenge, 2, 0));
+        wertSetzen(text, QStringLiteral("%boAnzahl90Knick%"), QString::number(zuege.Anzahl90Knick));
+        wertSetzen(text, QStringLiteral("%boDp90Knick%"), zahlTextKomma(zuege.druckverlust90Knick, 2, 0));
+        wertSetzen(text, QStringLiteral("%boAnzahl90Umlenkung%"), QString::number(zuege.Anzahl90Umlenkung));
+        wertSetzen(text, QStringLiteral("%boDp90Umlenkung%"), zahlTextKomma(zuege.druckverlust90Umlenkung, 2, 0));
+        wertSetzen(text, QStringLiteral("%boAnzahl180Wende%"), QString::number(zuege.Anzahl180Wende));
+        wertSetzen(text, QStringLiteral("%boDp180Wende%"), zahlTextKomma(zuege.druckverlust180Wende, 2, 0));
+        wertSetzen(text, QStringLiteral("%boAnzahlTStueck%"), QString::number(zuege.AnzahlTStueck));
+        wertSetzen(text, QStringLiteral("%boDpTStueck%"), zahlTextKomma(zuege.druckverlustTStueck, 2, 0));
+        wertSetzen(text, QStringLiteral("%boDpReibung%"), zahlTextKomma(zuege.druckverlustReibung, 2, 0));
+        wertSetzen(text, QStringLiteral("%boDpZuege%"), zahlTextKomma(zuege.dpZuege, 2, 0));
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%IfBackofenZuege%"), QStringLiteral("%EndIfBackofenZuege%"));
+    }
 
     wertSetzen(text, QStringLiteral("%boDpBackraum%"), zahlTextKomma(DpBackraum, 2, 0));
     wertSetzen(text, QStringLiteral("%boDpTuer%"), zahlTextKomma(DpTuer, 2, 0));

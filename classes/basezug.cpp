@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "fsttabellen.h"
 #include "hilfsfunktione.h"
 #include "nachheizflaeche.h"
 #include "projekt.h"
@@ -181,9 +182,8 @@ double BaseZug::zetaUmlenkungen()
         const int rest = n - 180 * voll;
         return 2.4 * voll + zeta15544Rest(rest);
     }
-    // Die uebrigen Projektarten nehmen die Zeta-Tabelle der Zugberechnung
-    // (nach Seitenverhaeltnis und Winkel); sie kommt mit der Berechnung.
-    return 0.0;
+    // Die uebrigen Projektarten: Zeta-Tabelle nach Seitenverhaeltnis und Winkel.
+    return zetaUmlenkungTabelle(getForm(), getAbm1(), getAbm2(), alpha);
 }
 
 bool BaseZug::pruefen()

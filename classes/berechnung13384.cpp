@@ -350,9 +350,9 @@ bool Berechnung13384::berechnen(int optimierungslauf)
 
     ergebnis = ende(ergebnis);
 
-    // Rauchsauger: den Arbeitspunkt (rauchsaugerArbeitspunkt mit
-    // p->rsAuslegung) nach einem gelungenen Lauf bei vorhandenRS bindet die
-    // Rauchsauger-Auslegung hier ein.
+    // Rauchsauger: nach einem gelungenen Lauf sein Arbeitspunkt
+    if (p->vorhandenRS && ergebnis)
+        rauchsaugerArbeitspunkt(p->rsAuslegung);
     return ergebnis;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "berechnungfst.h"
 #include "hilfsfunktione.h"
 #include "projekt.h"
 
@@ -56,8 +57,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
             liste.append(kopf(QStringLiteral("Feuerstätte#%1#%2\n"), 1, 1) + p->waermeerzeuger.fehlerText);
         break;
     case Projekt::TypOffenerKamin:
-        // Die abgeleiteten Oeffnungswerte (BerechnungFST::offenerKaminPruefen)
-        // rechnet die Feuerstaettenberechnung, sobald es sie gibt.
+        berechnungFST.offenerKaminPruefen();
         p->feuerstaette.uebernehmeOffenerKamin(p->offenerKamin);
         if (p->offenerKamin.pruefen())
             liste.append(kopf(QStringLiteral("Offener Kamin#%1#%2\n"), 1, 2) + p->offenerKamin.fehlerText);
@@ -69,22 +69,38 @@ void Berechnung13384::feuerstaetteFehlerliste()
             liste.append(kopf(QStringLiteral("Heiz-/Kamineinsatz #%1#%2\n"), 1, 3) + p->waermeerzeuger.fehlerText);
         break;
     case Projekt::TypGrundofen:
-        // Zuege und Berechnung (BerechnungFST::grundofenBerechnen) folgen
-        // mit der Feuerstaettenberechnung.
         if (p->grundofen.pruefeFeuerraum())
             liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 4) + p->grundofen.fehler);
+        else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1) || p->nachheizflaeche.pruefen())
+            liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        if (liste.isEmpty()) {
+            berechnungFST.grundofenBerechnen();
+            if (!p->nachheizflaeche.berechnungOk)
+                liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        }
         break;
     case Projekt::TypGrundofen15544:
         if (p->grundofen15544.fehlerText())
             liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
+        else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1) || p->nachheizflaeche.pruefen())
+            liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        if (liste.isEmpty()) {
+            berechnungFST.grundofen15544Berechnen();
+            if (!p->nachheizflaeche.berechnungOk)
+                liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        }
         break;
     case Projekt::TypBackofen:
         if (p->backofen.pruefen())
             liste.append(kopf(QStringLiteral("Backofen#%1#%2\n"), 1, 6) + p->backofen.fehlerText);
+        else
+            berechnungFST.backofenBerechnen();
         break;
     case Projekt::TypHerd:
         if (p->herd.pruefen())
             liste.append(kopf(QStringLiteral("Herd#%1#%2\n"), 1, 7) + p->herd.fehlerText);
+        else
+            berechnungFST.herdBerechnen();
         break;
     default:
         liste.append(kopf(QStringLiteral("Feuerstätte#%1#%2\n"), 1, 0)

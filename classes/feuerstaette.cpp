@@ -366,9 +366,8 @@ void Feuerstaette::ausdruckKurz(QString &text) const
     Vorlage::wertSetzen(text, QStringLiteral("%weTab%"), zahlTextKomma(Tab, 1, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%weQuer%"), querschnittTextHtml(StutzenForm, StutzenAbm1, StutzenAbm2));
     Vorlage::wertSetzen(text, QStringLiteral("%weDp%"), zahlTextKomma(ueberdruck ? Dpu : Dp, 2, 0));
-    // Luftverbund: kommt mit dem Verbrennungsluftverbund (mitWeiterenFeuerstaetten
-    // waehlt dann Luftbedarf2)
-    const bool mitWeiteren = false;
+    // mit weiteren Feuerstaetten im Verbrennungsluftverbund Luftbedarf2
+    const bool mitWeiteren = Projekt::instanz()->luftverbund.weitereFST;
     Vorlage::wertSetzen(text, QStringLiteral("%weLuftBedarf%"),
                         zahlTextKomma(mitWeiteren ? Luftbedarf2 : Luftbedarf1, 1, 0));
 }

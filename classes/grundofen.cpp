@@ -357,7 +357,7 @@ double FeuerraumIndividuell::feuerraumDruckverlust()
 
 Grundofen::Grundofen()
     : AuswahlFeuerraum(1), Tab(180.0), DpGesamt(0.0), StutzenForm(1), StutzenAbm1(0.18),
-      StutzenAbm2(0.0), Zeitko(6.0)
+      StutzenAbm2(0.0), Zeitko(6.0), qZuege(0.0)
 {
 }
 
@@ -454,9 +454,12 @@ bool Grundofen::pruefeFeuerraum()
 bool Grundofen::pruefen()
 {
     const bool r = pruefeFeuerraum();
-    // Nachheizflaeche::pruefen (Zuege) kommt mit dem Zugmodell der
-    // Nachheizflaeche: deren Fehlertext wird dann an fehler gehaengt und
-    // true geliefert.
+    // Die Zuege: ihr Fehlertext kommt an den des Feuerraums.
+    Nachheizflaeche &zuege = Projekt::instanz()->nachheizflaeche;
+    if (zuege.pruefen()) {
+        fehler += zuege.meldungen;
+        return true;
+    }
     return r;
 }
 

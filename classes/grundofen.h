@@ -152,6 +152,7 @@ public:
     double StutzenAbm1;                   // m
     double StutzenAbm2;                   // m
     double Zeitko;
+    double qZuege;                        // W, Waerme der Zuege (Ergebnis, nicht gespeichert)
 };
 
 #endif // GRUNDOFEN_H

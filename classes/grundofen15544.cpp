@@ -2,6 +2,7 @@
 
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
+#include "projekt.h"
 #include "schluessel.h"
 #include "vorlage.h"
 
@@ -96,9 +97,12 @@ bool Grundofen15544::pruefen()
 {
     // fehler wird nicht geleert: er traegt die Meldungen der Feuerraumberechnung.
     const bool vorher = !fehler.isEmpty();
-    // Nachheizflaeche::pruefen (Zuege, auch gegen mindestZuglaenge) kommt
-    // mit dem Zugmodell der Nachheizflaeche: deren Fehlertext wird dann an
-    // fehler gehaengt und true geliefert.
+    // Die Zuege (auch gegen die Mindestzuglaenge)
+    Nachheizflaeche &zuege = Projekt::instanz()->nachheizflaeche;
+    if (zuege.pruefen()) {
+        fehler += zuege.meldungen;
+        return true;
+    }
     return vorher;
 }
 

@@ -1,7 +1,13 @@
 #include "heizgasrohr.h"
 
 #include "hilfsfunktione.h"
+#include "projekt.h"
 #include "schluessel.h"
+#include "vorlage.h"
+#include "warmluftofendaten.h"
+
+#include <QPair>
+#include <QVector>
 
 using namespace Schluessel;
 
@@ -168,4 +174,176 @@ bool Heizgasrohr::operator!=(const Heizgasrohr &r) const
             || verschieden(rauhigkeit, r.rauhigkeit)
             || aufbau != r.aufbau
             || widerstaende != r.widerstaende;
+}
+
+// ---------------------------------------------------------------------------
+// Platzhalter der Ausdrucke
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Jeder kuerzeste Block von auf bis zu (Marken eingeschlossen) im
+// urspruenglichen Text wird durch ersatz ersetzt.
+void alleBloeckeErsetzen(QString &text, const QString &auf, const QString &zu, const QString &ersatz)
+{
+    QVector<QPair<int, int>> bloecke;
+    int von = 0, anfang = 0, laenge = 0;
+    while (Vorlage::findeBlock(text, auf, zu, Vorlage::Paarweise, von, &anfang, &laenge)) {
+        bloecke.append(qMakePair(anfang, laenge));
+        von = anfang + laenge;
+    }
+    for (int i = bloecke.size() - 1; i >= 0; --i)
+        text.replace(bloecke.at(i).first, bloecke.at(i).second, ersatz);
+}
+
+// Erster kuerzester Block (mit Marken); leer, wenn es keinen gibt.
+QString ersterBlock(const QString &text, const QString &auf, const QString &zu)
+{
+    int anfang = 0, laenge = 0;
+    if (!Vorlage::findeBlock(text, auf, zu, Vorlage::Paarweise, 0, &anfang, &laenge))
+        return QString();
+    return text.mid(anfang, laenge);
+}
+
+const QString ifHeizgasrohr = QStringLiteral("%IfHeizgasrohr%");
+const QString endIfHeizgasrohr = QStringLiteral("%EndIfHeizgasrohr%");
+
+// Schritte 2 bis 4 beider Rohrblock-Fueller; nummer2 ist die Nummer, die
+// das zweite Rohr im Ausdruck traegt.
+void rohrBloeckeFuellen(QString &text, const QString &nummer2)
+{
+    const QString muster = ersterBlock(text, ifHeizgasrohr, endIfHeizgasrohr);
+    if (muster.isEmpty())
+        return;
+    const Projekt *p = Projekt::instanz();
+    QString ersatz;
+    if (p->heizgasrohr1.vorhanden) {
+        QString kopie = muster;
+        Vorlage::wertSetzen(kopie, QStringLiteral("%HgrNr%"), QStringLiteral("1"));
+        p->heizgasrohr1.ersetzePlatzhalter(kopie);
+        ersatz += kopie;
+    }
+    if (p->heizgasrohr2.vorhanden) {
+        QString kopie = muster;
+        Vorlage::wertSetzen(kopie, QStringLiteral("%HgrNr%"), nummer2);
+        p->heizgasrohr2.ersetzePlatzhalter(kopie);
+        ersatz += kopie;
+    }
+    alleBloeckeErsetzen(text, ifHeizgasrohr, endIfHeizgasrohr, ersatz);
+}
+
+double feldZahl(const QStringList &felder, int i)
+{
+    return felder.value(i).toDouble();
+}
+
+} // namespace
+
+void Heizgasrohr::ersetzePlatzhalter(QString &text) const
+{
+    using Vorlage::wertSetzen;
+    const QString pruefen = QStringLiteral("%HgrPruefen%");
+    if (!vorhanden) {
+        Vorlage::blockEntfernen(text, pruefen, pruefen);
+        return;
+    }
+    Vorlage::blockBehalten(text, pruefen);
+    wertSetzen(text, QStringLiteral("%HgrAufbau%"), aufbauTextHtml(aufbau, QStringLiteral(" +")));
+    wertSetzen(text, QStringLiteral("%HgrQuer%"), querschnittTextHtml(form, abm1, abm2));
+    wertSetzen(text, QStringLiteral("%HgrLaenge%"), zahlTextKomma(laenge, 0, 2));
+    wertSetzen(text, QStringLiteral("%HgrHoehe%"), zahlTextKomma(hoehe, 0, 2));
+    wertSetzen(text, QStringLiteral("%HgrZeta%"), zahlTextKomma(widerstaende.summeZeta(), 0, 2));
+    // Eigene Widerstaende tragen Namen des Benutzers: maskiert in den Bericht.
+    const QString liste = widerstaende.text();
+    wertSetzen(text, QStringLiteral("%HgrWiderstaende%"),
+               liste.isEmpty() ? tr("Keine") : liste.toHtmlEscaped());
+
+    const QString ifTemp = QStringLiteral("%IfHgrTemperaturabgabe%");
+    const QString endIfTemp = QStringLiteral("%EndIfHgrTemperaturabgabe%");
+    if (waermeBerechnet)
+        wertSetzen(text, QStringLiteral("%HgrTempAbgabe%"),
+                   zahlTextKomma(gaszustand.t_ein - gaszustand.t_aus, 0, 1));
+    else
+        Vorlage::blockEntfernen(text, ifTemp, endIfTemp);
+
+    const QString ifDruck = QStringLiteral("%IfHgrFoerderdruck%");
+    const QString endIfDruck = QStringLiteral("%EndIfHgrFoerderdruck%");
+    if (druckBerechnet)
+        wertSetzen(text, QStringLiteral("%HgrDp%"), zahlTextKomma(pFV, 0, 2));
+    else
+        Vorlage::blockEntfernen(text, ifDruck, endIfDruck);
+}
+
+QString Heizgasrohr::ersetzeWaermePlatzhalter(const QString &vorlage) const
+{
+    using Vorlage::wertSetzen;
+    if (!vorhanden)
+        return QString();
+    // "Flaeche*k*Leistung*alpha_a*Schichten"
+    const QStringList felder = ergebnisText.split(QLatin1Char('*'));
+    QString ergebnis;
+
+    QString block = ersterBlock(vorlage, QStringLiteral("%HGR%"), QStringLiteral("%HGR%"));
+    if (!block.isEmpty()) {
+        const Gaszustand &g = gaszustand;
+        wertSetzen(block, QStringLiteral("%QGesamt%"), zahlTextKomma(waermeleistung, 0, 1));
+        wertSetzen(block, QStringLiteral("%wdk%"), zahlTextKomma(feldZahl(felder, 1), 1, 2));
+        wertSetzen(block, QStringLiteral("%alpha_a%"), zahlTextKomma(feldZahl(felder, 3), 1, 2));
+        wertSetzen(block, QStringLiteral("%tEin%"), zahlTextKomma(g.t_ein, 0, 1));
+        wertSetzen(block, QStringLiteral("%t_aus%"), zahlTextKomma(g.t_aus, 0, 1));
+        wertSetzen(block, QStringLiteral("%t_mitt%"), zahlTextKomma(g.t_mitt, 0, 1));
+        wertSetzen(block, QStringLiteral("%alpha_i%"), zahlTextKomma(g.alpha_i, 1, 2));
+        wertSetzen(block, QStringLiteral("%cp_ab%"), zahlTextKomma(g.w_kap, 0, 1));
+        wertSetzen(block, QStringLiteral("%w_ab%"), zahlTextKomma(g.w_ab, 1, 3));
+        wertSetzen(block, QStringLiteral("%ro_ab%"), zahlTextKomma(g.ro_ab, 1, 3));
+        wertSetzen(block, QStringLiteral("%reynolds%"), zahlTextKomma(g.reynolds, 0, 1));
+        wertSetzen(block, QStringLiteral("%PG%"), zahlTextKomma(pG, 0, 2));
+        wertSetzen(block, QStringLiteral("%PE%"), zahlTextKomma(pE, 0, 2));
+        wertSetzen(block, QStringLiteral("%PH%"), zahlTextKomma(pH, 0, 2));
+        wertSetzen(block, QStringLiteral("%PR%"), zahlTextKomma(pR, 0, 2));
+        wertSetzen(block, QStringLiteral("%PFV%"), zahlTextKomma(pFV, 0, 2));
+        ergebnis += block;
+    }
+
+    const QString schicht = ersterBlock(vorlage, QStringLiteral("%Schicht%"), QStringLiteral("%Schicht%"));
+    if (!schicht.isEmpty()) {
+        // "Name:Dicke:Lambda:tInnen:tAussen;..."
+        const QStringList zeilen = felder.value(4).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString &zeile : zeilen) {
+            const QStringList f = zeile.split(QLatin1Char(':'));
+            QString kopie = schicht;
+            wertSetzen(kopie, QStringLiteral("%Schichtbez%"),
+                       f.value(0).toHtmlEscaped() + QStringLiteral("&nbsp;")
+                           + zahlTextKomma(feldZahl(f, 1), 0, 1) + QStringLiteral("&nbsp;mm"));
+            wertSetzen(kopie, QStringLiteral("%wleit%"), zahlTextKomma(feldZahl(f, 2), 0, 2));
+            wertSetzen(kopie, QStringLiteral("%t_innen%"), zahlTextKomma(feldZahl(f, 3), 0, 1));
+            wertSetzen(kopie, QStringLiteral("%t_aussen%"), zahlTextKomma(feldZahl(f, 4), 0, 1));
+            ergebnis += kopie;
+        }
+    }
+    return ergebnis;
+}
+
+void ersetzeHeizgasrohrPlatzhalter(QString &text)
+{
+    const Projekt *p = Projekt::instanz();
+    const Waermeerzeuger &we = p->waermeerzeuger;
+    // Abgastemperatur und Foerderdruck des Einsatzes im Betriebsfall 0
+    Vorlage::wertSetzen(text, QStringLiteral("%weTabOhne%"), zahlTextKomma(we.Tab[0], 0, 1));
+    Vorlage::wertSetzen(text, QStringLiteral("%weDpOhne%"), zahlTextKomma(we.Dp[0], 0, 2));
+    rohrBloeckeFuellen(text, we.keinkz ? QString() : QStringLiteral("2"));
+}
+
+void ersetzeHeizgasrohrPlatzhalterLang(QString &text)
+{
+    ersetzeHeizgasrohrPlatzhalter(text);
+}
+
+void ersetzeHeizgasrohrPlatzhalterTROL(const WarmluftofenDaten &daten, QString &text)
+{
+    Projekt::instanz()->waermeerzeuger.ausdruckAlsHeizeinsatz(text);
+    rohrBloeckeFuellen(text, QStringLiteral("2"));
+    Vorlage::wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(daten.Mab, 0, 1));
+    Vorlage::wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(daten.Tab, 0, 1));
+    Vorlage::wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(daten.DpGesamt, 0, 2));
 }

@@ -41,6 +41,14 @@ public:
     bool operator!=(const Heizgasrohr &r) const;
     bool operator==(const Heizgasrohr &r) const { return !(*this != r); }
 
+    // Platzhalter des Rohrs im Rohrblock der Ausdrucke: Eingaben, und
+    // Temperaturabfall und Foerderdruck, soweit die letzte Berechnung sie hat.
+    void ersetzePlatzhalter(QString &text) const;
+    // Waermeuebergang des Rohrs: der Block "%HGR%" ... "%HGR%" und je Schicht
+    // der Block "%Schicht%" ... "%Schicht%" aus vorlage, gefuellt; leer fuer
+    // ein nicht vorhandenes Rohr.
+    QString ersetzeWaermePlatzhalter(const QString &vorlage) const;
+
     QString fehlerText;
     // Eingaben
     int form;                       // 0 rund, 1 quadratisch, 2 rechteckig, 3 oval
@@ -64,5 +72,16 @@ public:
     bool waermeBerechnet;
     bool druckBerechnet;
 };
+
+class WarmluftofenDaten;
+
+// Rohrblock "%IfHeizgasrohr%" ... "%EndIfHeizgasrohr%" des Kurz- und des
+// Langausdrucks: je vorhandenes Rohr des Projekts eine gefuellte Kopie
+// (bei "keinkz" traegt das zweite Rohr keine Nummer).
+void ersetzeHeizgasrohrPlatzhalter(QString &text);
+void ersetzeHeizgasrohrPlatzhalterLang(QString &text);
+// Dasselbe im Feuerstaettenausdruck, mit dem Heizeinsatz und den
+// Abgaswerten des Warmluftofens; das zweite Rohr heisst immer "2".
+void ersetzeHeizgasrohrPlatzhalterTROL(const WarmluftofenDaten &daten, QString &text);
 
 #endif // HEIZGASROHR_H

@@ -2,6 +2,7 @@
 
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
+#include "projekt.h"
 #include "schluessel.h"
 #include "vorlage.h"
 
@@ -248,9 +249,20 @@ void Herd::ausdruckFst(QString &text) const
     wertSetzen(text, QStringLiteral("%heQuerschnittErsterZug%"), querschnittBereich(QuerschnittErsterZug));
     wertSetzen(text, QStringLiteral("%heQuerschnittLetzterZug%"), querschnittBereich(QuerschnittLetzterZug));
 
-    // Zuege ("%heMittlZugQuerschnitt%" bis "%heDpZuege%"): mittlerer
-    // Querschnitt, Gesamtlaenge, Formstuecke und Druckverluste kommen aus der
-    // Nachheizflaeche des Projekts; sie kommt mit der Ofenberechnung.
+    // Zuege aus der Nachheizflaeche des Projekts, immer
+    const Nachheizflaeche &zuege = Projekt::instanz()->nachheizflaeche;
+    wertSetzen(text, QStringLiteral("%heMittlZugQuerschnitt%"), zahlTextKomma(zuege.Aztat, 0, 0));
+    wertSetzen(text, QStringLiteral("%heGesamtZugLaenge%"), zahlTextKomma(zuege.gesamtLaenge(), 2, 0));
+    wertSetzen(text, QStringLiteral("%heAnzahl90Knick%"), QString::number(zuege.Anzahl90Knick));
+    wertSetzen(text, QStringLiteral("%heDp90Knick%"), zahlTextKomma(zuege.druckverlust90Knick, 2, 0));
+    wertSetzen(text, QStringLiteral("%heAnzahl90Umlenkung%"), QString::number(zuege.Anzahl90Umlenkung));
+    wertSetzen(text, QStringLiteral("%heDp90Umlenkung%"), zahlTextKomma(zuege.druckverlust90Umlenkung, 2, 0));
+    wertSetzen(text, QStringLiteral("%heAnzahl180Wende%"), QString::number(zuege.Anzahl180Wende));
+    wertSetzen(text, QStringLiteral("%heDp180Wende%"), zahlTextKomma(zuege.druckverlust180Wende, 2, 0));
+    wertSetzen(text, QStringLiteral("%heAnzahlTStueck%"), QString::number(zuege.AnzahlTStueck));
+    wertSetzen(text, QStringLiteral("%heDpTStueck%"), zahlTextKomma(zuege.druckverlustTStueck, 2, 0));
+    wertSetzen(text, QStringLiteral("%heDpReibung%"), zahlTextKomma(zuege.druckverlustReibung, 2, 0));
+    wertSetzen(text, QStringLiteral("%heDpZuege%"), zahlTextKomma(zuege.dpZuege, 2, 0));
 
     wertSetzen(text, QStringLiteral("%heDpBrennraum%"), zahlTextKomma(dP_Brennraum, 2, 0));
     wertSetzen(text, QStringLiteral("%heDpTuer%"), zahlTextKomma(dP_Tuer, 2, 0));

@@ -41,6 +41,9 @@ public:
     QString schreiben() const;
     void lesen(const QStringList &zeilen);
 
+    // Eine Kopie des Ausdruckblocks einer weiteren Feuerstaette fuellen
+    void ersetzePlatzhalter(QString &block) const;
+
     int Art = ArtKeine;
     QString Bezeichnung;
     QString Hersteller;         // Art 1
@@ -90,6 +93,25 @@ public:
     double luftBedarfZusFst() const;
     // Tooltip der Zeile "weitere Feuerstaetten"
     QString textZusFst() const;
+
+    // --- Verbrennungsluftbilanz ---
+    // m³/h Infiltrationsluft, die aus diesem Raum in den Verbund kommt
+    // (das gespeicherte Ergebnis steht in `infiltration`)
+    double infiltrationBerechnen() const;
+    // m³/h der eigenen Zuluft (flow), die durch die Tuer zum Verbund kommt
+    double zuluftUeberTuer(double flow) const;
+    // Raumvolumen (m³) und Gasleistung (kW) der Gruppe dieses Raums, die
+    // durch Oeffnungen 2x150 cm² oder offene Durchgaenge verbunden ist
+    void schutzziel1Summen(double &volumen, double &leistung, bool aufwaerts) const;
+    // Ergebnisse dieses Raums
+    void berechnen();
+    // Ergebnisse des Teilbaums (alle = false: nur Raeume mit Gasfeuerstaette
+    // neu) und deren Summen im Verbund
+    void berechnenBaum(bool alle);
+
+    // Ausdruck: der Block fuer diesen Raum, dann fuer jeden Raum darunter
+    // (Vorordnung), jeder aus demselben ungefuellten Block
+    QString ersetzePlatzhalter(const QString &block) const;
 
     // Block dieses Raums und die Bloecke aller Nachfahren in Vorordnung
     QString schreiben() const;
@@ -174,6 +196,16 @@ public:
     // und ein Raum hat ein Volumen oder eine Zuluftart.
     bool istAktiv() const;
 
+    // Bilanz aller Raeume; neu = true nimmt vorher die Feuerstaette des
+    // Projekts neu als bfst.
+    void berechnen(bool neu);
+    // Fuer den Navigator: -1 Verbund nicht in Gebrauch, sonst nach einer
+    // Berechnung 1 (Schutzziele erfuellt) oder 0.
+    int status();
+
+    // Platzhalter des Verbundausdrucks im ganzen Text
+    void ersetzePlatzhalter(QString &text) const;
+
     // Alte Dateien (vor 4.06): eine vorhandene Zuluftleitung des Projekts
     // gehoert dem Aufstellraum, wenn der Verbund benutzt wird; die des
     // Projekts wird dann zurueckgesetzt. true, wenn verschoben wurde.
@@ -211,6 +243,9 @@ private:
     friend class VLRaum;
     void baumGeaendert() { ++m_baumStand; }
     void kopiereBaum(const VLRaum *quelle);
+    // Luftbedarf der Feuerstaette des Projekts: mit weiteren Feuerstaetten
+    // im Verbund der zweite Wert
+    static double bfstLuftbedarf(bool mitWeiteren);
 
     VLRaum *m_wurzel;
     quint64 m_baumStand;

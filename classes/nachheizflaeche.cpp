@@ -8,17 +8,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "altzug.h"
 #include "basezug.h"
 #include "detailzug.h"
 #include "gkodaten.h"
+#include "global.h"
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
+#include "normbaustoff.h"
 #include "projekt.h"
+#include "schichtenmodel.h"
 #include "schluessel.h"
 #include "simplezug.h"
+#include "vorlage.h"
+#include "waermeabgebendeflaeche.h"
 #include "wkoaltdaten.h"
+#include "zuggeometrie.h"
 
 namespace {
 
@@ -1137,4 +1144,631 @@ bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, i
     default:
         return false;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Pruefungen
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Dicken (cm) eines Schichtaufbaus: massiv, offene und geschlossene
+// Luftschichten
+struct Schichtdicken
+{
+    double massiv = 0.0;
+    double offen = 0.0;
+    double geschlossen = 0.0;
+    int anzahlOffen = 0;
+    int anzahlGeschlossen = 0;
+
+    void addieren(const QString &aufbau)
+    {
+        const QList<Schicht> schichten = schichtenAusAufbau(aufbau);
+        for (const Schicht &s : schichten) {
+            const double cm = std::isfinite(s.Dicke) ? s.Dicke / 10.0 : 0.0;
+            const NormBaustoff b = BaustoffKatalog::instanz()->baustoff(s.Index);
+            if (b.LuftOffen) {
+                offen += cm;
+                ++anzahlOffen;
+            } else if (b.Luft) {
+                geschlossen += cm;
+                ++anzahlGeschlossen;
+            } else {
+                massiv += cm;
+            }
+        }
+    }
+};
+
+int bauartAusDicke(double d)
+{
+    if (d >= 10.0)
+        return 2;
+    return d >= 8.0 ? 1 : 0;
+}
+
+// o offene, g geschlossene Luftschicht (cm)
+int abstandsklasse(double o, double g)
+{
+    if (o > 0.0)
+        return o > 6.0 ? 7 : (o > 3.0 ? 6 : 5);
+    if (g > 7.0)
+        return 4;
+    if (g > 5.0)
+        return 3;
+    if (g > 3.0)
+        return 2;
+    return g > 1.0 ? 1 : 0;
+}
+
+// Schichtaufbauten der Kachelwandflaechen aller graphischen Zuege (als
+// Kopien: das Angleichen an Verweise kann die Listen neu anlegen)
+QStringList kachelwandAufbauten(const QList<DetailZug *> &zuege)
+{
+    QStringList liste;
+    for (DetailZug *z : zuege) {
+        const QList<WaermeAbgebendeFlaeche> &flaechen = z->waermeAbgebendeFlaechen();
+        for (const WaermeAbgebendeFlaeche &f : flaechen) {
+            if (f.typ == WaermeAbgebendeFlaeche::Kachelwand)
+                liste.append(f.aufbau);
+        }
+    }
+    return liste;
+}
+
+QString bauartName(int bauart)
+{
+    switch (bauart) {
+    case 0: return Nachheizflaeche::tr("leicht");
+    case 1: return Nachheizflaeche::tr("mittelschwer");
+    default: return Nachheizflaeche::tr("schwer");
+    }
+}
+
+} // namespace
+
+bool Nachheizflaeche::pruefen()
+{
+    meldungen.clear();
+    const Projekt *projekt = Projekt::instanz();
+    const bool en15544 = projekt->typ == Projekt::TypGrundofen15544;
+    const bool mitZuegen = ArtDerBerechnung == Tabellarisch || ArtDerBerechnung == Graphisch;
+    bool fehler = false;
+    bool mitFlaechen = false;
+
+    if (mitZuegen) {
+        const QList<BaseZug *> liste = zuege();
+        for (int i = 0; i < liste.size(); ++i) {
+            BaseZug *z = liste.at(i);
+            if (z->pruefen()) {
+                QString text = z->fehlerText.trimmed();
+                text.replace(QLatin1Char('\n'), QStringLiteral("</li><li>"));
+                meldungen += tr("Zug %1: %2")
+                                 .arg(QString::number(i + 1),
+                                      QStringLiteral("<ul><li>") + text + QStringLiteral("</li></ul>"))
+                             + QLatin1Char('\n');
+                fehler = true;
+            }
+            if (z->prozentKachel() > 0.0 || z->prozentRueck() > 0.0)
+                mitFlaechen = true;
+        }
+        if (liste.isEmpty()) {
+            meldungen += tr("Es sind keine Züge definiert worden\n");
+            return true;
+        }
+    }
+
+    if (en15544) {
+        const double ist = gesamtLaenge();
+        const double minimum = projekt->grundofen15544.mindestZuglaenge();
+        if (vergleicheGerundet(ist, minimum, 2) < 0) {
+            meldungen += tr("Tatsächliche Zuglänge (%1 m) unterschreitet die Mindestzuglänge (%2 m)\n")
+                             .arg(zahlTextKomma(ist, 2, 0), zahlTextKomma(minimum, 2, 0));
+            return true;
+        }
+    } else if (mitZuegen && !mitFlaechen) {
+        meldungen += tr("Es sind keine wärmeabgebenden Zugflächen definiert worden\n");
+        return true;
+    }
+    return fehler;
+}
+
+bool Nachheizflaeche::anwendbarkeitPruefen(int art)
+{
+    if (art < 0)
+        art = ArtDerBerechnung;
+    if (art == Tabellarisch || art == Graphisch)
+        return true;
+
+    const Projekt *projekt = Projekt::instanz();
+    const QString trol = projekt->trolVersionText();
+    int brennstoff = 0;
+    switch (projekt->typ) {
+    case Projekt::TypWarmluftofen:
+        if (art == Diagramm) {
+            const Heizgasrohr &rohr1 = projekt->heizgasrohr1;
+            const Heizgasrohr &rohr2 = projekt->heizgasrohr2;
+            if (projekt->TROLVersion == 0 && rohr1.vorhanden && rohr1.laenge > 0.95) {
+                meldungen = tr("Laut %1 ist dieses Berechnungsverfahren nur dann anwendbar,<br>wenn "
+                               "<a href=\"%2\">Heizgasrohr-1</a> nicht länger als 0.95 m ist.")
+                                .arg(trol, QStringLiteral("Heizgasrohr1 #%1#%2").arg(1).arg(8));
+                return false;
+            }
+            if (rohr2.vorhanden && rohr2.laenge > 0.5) {
+                meldungen = tr("Laut %1 ist dieses Berechnungsverfahren nur dann anwendbar,<br>wenn "
+                               "<a href=\"%2\">Heizgasrohr-2</a> nicht länger als 0.5 m ist.")
+                                .arg(trol, QStringLiteral("Heizgasrohr2 #%1#%2").arg(1).arg(9));
+                return false;
+            }
+        }
+        brennstoff = projekt->waermeerzeuger.brennstoffIndex();
+        break;
+    case Projekt::TypGrundofen:
+        brennstoff = projekt->grundofen.brennstoffIndex();
+        break;
+    case Projekt::TypBackofen:
+        if (art == Diagramm) {
+            meldungen = tr("Dieses Berechnungsverfahren ist laut %1 nicht für Backöfen anwendbar.").arg(trol);
+            return false;
+        }
+        brennstoff = projekt->backofen.brennstoffIndex();
+        break;
+    case Projekt::TypHerd:
+        if (art == Diagramm) {
+            meldungen = tr("Dieses Berechnungsverfahren ist laut %1 nicht für Herde anwendbar.").arg(trol);
+            return false;
+        }
+        brennstoff = projekt->herd.Brennstoff;
+        break;
+    case Projekt::TypGrundofen15544:
+        brennstoff = projekt->grundofen15544.brennstoffIndex();
+        break;
+    default:
+        brennstoff = 0;
+        break;
+    }
+
+    // Holz mit 23,1 % oder 33,3 % Feuchte
+    if (brennstoff == 11 || brennstoff == 12)
+        return true;
+    meldungen = tr("Dieses Berechnungsverfahren ist laut %1 nur bei Verwendung des Brennstoffs Holz "
+                   "anwendbar.<br>Sie können entweder die Brennstoffart der <a href=\"%2\">Feuerstätte</a> "
+                   "ändern, oder eines der beiden ausführlichen Berechnungsverfahren verwenden.")
+                    .arg(trol, QStringLiteral("Feuerstätte #%1#%2").arg(1).arg(3));
+    return false;
+}
+
+int Nachheizflaeche::bauartErmitteln()
+{
+    switch (ArtDerBerechnung) {
+    case Tabellarisch: {
+        Schichtdicken d;
+        d.addieren(AufbauKachelwand);
+        return bauartAusDicke(d.massiv);
+    }
+    case Graphisch: {
+        const QStringList aufbauten = kachelwandAufbauten(detailZuege);
+        if (aufbauten.isEmpty())
+            return 0;
+        double summe = 0.0;
+        for (const QString &aufbau : aufbauten) {
+            Schichtdicken d;
+            d.addieren(aufbau);
+            summe += d.massiv;
+        }
+        return bauartAusDicke(summe / aufbauten.size());
+    }
+    case Vereinfacht:
+        return Bauart;
+    case Diagramm:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int Nachheizflaeche::abstandZurVerkleidungErmitteln()
+{
+    switch (ArtDerBerechnung) {
+    case Tabellarisch: {
+        Schichtdicken d;
+        d.addieren(AufbauKachelwand);
+        return abstandsklasse(d.offen, d.geschlossen);
+    }
+    case Graphisch: {
+        // Mittel je Luftschicht ueber alle Kachelwaende
+        Schichtdicken d;
+        for (const QString &aufbau : kachelwandAufbauten(detailZuege))
+            d.addieren(aufbau);
+        if (d.anzahlOffen > 0 && d.offen / d.anzahlOffen > 0.0)
+            return abstandsklasse(d.offen / d.anzahlOffen, 0.0);
+        if (d.anzahlGeschlossen > 0)
+            return abstandsklasse(0.0, d.geschlossen / d.anzahlGeschlossen);
+        return 0;
+    }
+    case Vereinfacht:
+        return AbstandZurVerkleidung;
+    default:
+        return 0;
+    }
+}
+
+QString Nachheizflaeche::abstandText() const
+{
+    switch (AbstandZurVerkleidung) {
+    case 1: return tr("geschlossener Abstand über 1 cm, bis 3 cm");
+    case 2: return tr("geschlossener Abstand über 3 cm, bis 5 cm");
+    case 3: return tr("geschlossener Abstand über 5 cm, bis 7 cm");
+    case 4: return tr("geschlossener Abstand über 7 cm, bis 10 cm");
+    case 5: return tr("offener Abstand bis 3 cm");
+    case 6: return tr("offener Abstand über 3 cm, bis 6 cm");
+    case 7: return tr("offener Abstand über 6 cm, bis 10 cm");
+    default: return tr("ohne Abstand oder geschl. Abstand bis 1 cm");
+    }
+}
+
+QString Nachheizflaeche::anteilText() const
+{
+    switch (AnteilWabOberflaeche) {
+    case 1: return tr("30% bis 50%");
+    case 2: return tr("unter 30%");
+    default: return tr("mehr als 50%");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Ausdrucke
+// ---------------------------------------------------------------------------
+
+void Nachheizflaeche::anforderungenText(QString &text)
+{
+    QString s;
+    switch (ArtDerBerechnung) {
+    case Diagramm:
+        s = Zugsystem != 0 ? tr("Kombination aus Sturz- und Steigezügen")
+                           : tr("Kombination aus Sturz- und liegenden Zügen");
+        s += tr(", Maximale Zugl&auml;nge <b>%1</b> m").arg(zahlTextKomma(lzMax, 2, 0));
+        s += tr(", Zugquerschnitt zwischen <b>%1</b> und <b>%2</b> cm<sup>2</sup>")
+                 .arg(zahlTextKomma(azMin, 0, 0), zahlTextKomma(azMax, 0, 0));
+        break;
+    case Vereinfacht: {
+        const double laenge = gesamtLaenge();
+        if (!(laenge > 0.0)) {
+            s = QStringLiteral("--");
+            break;
+        }
+        s = tr("Bauart: %1").arg(bauartName(Bauart));
+        s += tr(", Anteil der w&auml;rmeabgebenden Zugoberfl&auml;che: %1").arg(anteilText());
+        s += tr(", Abst&auml;nde zwischen Zug und Verkleidung: %1").arg(abstandText());
+        s += tr(", Zugl&auml;nge <b>%1</b> m").arg(zahlTextKomma(laenge, 2, 0));
+        if (KonstanterZugQuer)
+            s += tr(", Zugquerschnitt: konstant ca. <b>%1</b> cm<sup>2</sup>").arg(zahlTextKomma(Aztat, 0, 0));
+        else
+            s += tr(", Zugquerschnitt: abnehmend von <b>%1</b> auf <b>%2</b> cm<sup>2</sup>")
+                     .arg(zahlTextKomma(Azanfang, 0, 0), zahlTextKomma(Azende, 0, 0));
+        // Zaehler aus einer Datei sind nicht begrenzt: ohne Ueberlauf summieren
+        const qint64 n = qint64(Anzahl90Knick) + Anzahl90Umlenkung + 2 * qint64(Anzahl180Wende);
+        if (n > 1)
+            s += tr(", insgesamt <b>%1</b> 90&deg;-Umlenkungen").arg(n);
+        else if (n == 1)
+            s += tr(", <b>%1</b> 90&deg;-Umlenkung").arg(n);
+        if (AnzahlTStueck > 1)
+            s += tr(", <b>%1</b> T-Stücke bzw. Zugteilungen oder Prallplatten").arg(AnzahlTStueck);
+        else if (AnzahlTStueck == 1)
+            s += tr(", <b>%1</b> T-Stück bzw. Zugteilung oder Prallplatte").arg(AnzahlTStueck);
+        break;
+    }
+    case Tabellarisch:
+    case Graphisch: {
+        if (Projekt::instanz()->typ != Projekt::TypGrundofen15544) {
+            if (!IndustriellGefertigteHGZBezeichnung.isEmpty())
+                s = IndustriellGefertigteHGZBezeichnung.toHtmlEscaped() + QStringLiteral(", ");
+            else
+                s = tr("Bauart: %1").arg(bauartName(bauartErmitteln())) + QStringLiteral(", ");
+        }
+        s += tr("Zugl&auml;nge <b>%1</b> m").arg(zahlTextKomma(gesamtLaenge(), 2, 0));
+        double summe = 0.0;
+        for (BaseZug *z : zuege())
+            summe += z->umlenkungen();
+        // Nur eine Anzahl, die sich als ganze Zahl ueber 0 zeigt
+        const QString anzahl = zahlTextKomma(summe / 90.0, 0, 0);
+        if (summe / 90.0 > 0.0 && anzahl != QLatin1String("0"))
+            s += tr(", insgesamt <b>%1</b> 90&deg;-Umlenkungen").arg(anzahl);
+        break;
+    }
+    default:
+        break;
+    }
+    Vorlage::wertSetzen(text, QStringLiteral("%NHFKurz%"), s);
+}
+
+void Nachheizflaeche::berichtAnforderungen(QString &text)
+{
+    anforderungenText(text);
+}
+
+namespace {
+
+// "%X%" ... "%EndX%": vom ersten Anfang bis zum letzten Ende samt Marken weg
+void bedingungEntfernen(QString &text, const char *name)
+{
+    const QString n = QLatin1String(name);
+    Vorlage::blockEntfernen(text, QLatin1Char('%') + n + QLatin1Char('%'),
+                            QStringLiteral("%End") + n + QLatin1Char('%'));
+}
+
+// Zeilenblock auf bis zu: der erste (kuerzeste) Treffer ist das Muster; je
+// Zug eine gefuellte Kopie (mit Marken); jeder Treffer im Text wird durch
+// alle Zeilen ersetzt, ohne Zuege verschwindet er.
+void zeilenFuellen(QString &text, const QString &auf, const QString &zu, int anzahl,
+                   const std::function<void(QString &)> &musterAnpassen,
+                   const std::function<void(QString &, int)> &fueller)
+{
+    int anfang = 0, laenge = 0;
+    if (!Vorlage::findeBlock(text, auf, zu, Vorlage::Paarweise, 0, &anfang, &laenge))
+        return;
+    QString muster = text.mid(anfang, laenge);
+    if (musterAnpassen)
+        musterAnpassen(muster);
+    QString zeilen;
+    for (int i = 0; i < anzahl; ++i) {
+        QString kopie = muster;
+        fueller(kopie, i);
+        zeilen += kopie;
+    }
+    int von = 0;
+    while (Vorlage::findeBlock(text, auf, zu, Vorlage::Paarweise, von, &anfang, &laenge)) {
+        text.replace(anfang, laenge, zeilen);
+        von = anfang + zeilen.size();
+    }
+}
+
+// Gemeinsame Spalten beider Zugtabellen
+void zeileGemeinsam(QString &zeile, BaseZug *z, int nummer)
+{
+    using Vorlage::wertSetzen;
+    wertSetzen(zeile, QStringLiteral("%zugArt%"),
+               QString::number(nummer) + QStringLiteral(". ") + z->artText().toHtmlEscaped());
+    wertSetzen(zeile, QStringLiteral("%zugLaenge%"), zahlTextKomma(z->getLaenge(), 2, 1));
+    wertSetzen(zeile, QStringLiteral("%zugForm%"), formName(z->getForm()));
+    wertSetzen(zeile, QStringLiteral("%zugAbmA%"), zahlTextKomma(z->getAbm1(), 1, 0));
+    wertSetzen(zeile, QStringLiteral("%zugHoehe%"), zahlTextKomma(z->wirksameHoehe(), 2, 1));
+}
+
+// Klartext mit Zeilenumbruechen fuer eine HTML-Zelle
+QString htmlZeilen(const QString &text)
+{
+    QString s = text.toHtmlEscaped();
+    s.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return s;
+}
+
+} // namespace
+
+void Nachheizflaeche::nachheizflaecheBericht(QString &text)
+{
+    using Vorlage::wertSetzen;
+    const bool en15544 = Projekt::instanz()->typ == Projekt::TypGrundofen15544;
+
+    switch (ArtDerBerechnung) {
+    case Tabellarisch:
+        bedingungEntfernen(text, "IfDiagramm");
+        bedingungEntfernen(text, "IfVereinfacht");
+        bedingungEntfernen(text, "IfDetail");
+        break;
+    case Graphisch:
+        bedingungEntfernen(text, "IfDiagramm");
+        bedingungEntfernen(text, "IfVereinfacht");
+        bedingungEntfernen(text, "IfQuick");
+        break;
+    case Vereinfacht:
+        bedingungEntfernen(text, "IfDiagramm");
+        bedingungEntfernen(text, "IfQuick");
+        bedingungEntfernen(text, "IfDetail");
+        break;
+    case Diagramm:
+        bedingungEntfernen(text, "IfVereinfacht");
+        bedingungEntfernen(text, "IfQuick");
+        bedingungEntfernen(text, "IfDetail");
+        break;
+    default:
+        break;
+    }
+
+    switch (ArtDerBerechnung) {
+    case Tabellarisch: {
+        wertSetzen(text, QStringLiteral("%AufbauRueckwand%"), aufbauTextHtml(AufbauRueckwand, QStringLiteral(" +")));
+        wertSetzen(text, QStringLiteral("%AufbauKachelwand%"), aufbauTextHtml(AufbauKachelwand, QStringLiteral(" +")));
+        zeilenFuellen(text, QStringLiteral("%BeginTabRowQuick%"), QStringLiteral("%EndTabRowQuick%"),
+                      simpleZuege.size(), nullptr, [this](QString &zeile, int i) {
+                          SimpleZug *z = simpleZuege.at(i);
+                          zeileGemeinsam(zeile, z, i + 1);
+                          const int form = z->getForm();
+                          wertSetzen(zeile, QStringLiteral("%zugAbmB%"),
+                                     form == 0 || form == 1 ? QString() : zahlTextKomma(z->getAbm2(), 1, 0));
+                          wertSetzen(zeile, QStringLiteral("%zugUmlenkungen%"), zahlTextKomma(z->umlenkungen(), 0, 0));
+                          wertSetzen(zeile, QStringLiteral("%zugProzentKachel%"), zahlTextKomma(z->prozentKachel(), 1, 0));
+                          wertSetzen(zeile, QStringLiteral("%zugProzentRueck%"), zahlTextKomma(z->prozentRueck(), 1, 0));
+                      });
+        break;
+    }
+    case Graphisch: {
+        if (en15544)
+            bedingungEntfernen(text, "IfNotZug15544");
+        if (IndustriellGefertigteHGZBezeichnung.isEmpty())
+            bedingungEntfernen(text, "IfHGZIndustriell");
+        else
+            wertSetzen(text, QStringLiteral("%IndustriellGefertigteHGZBezeichnung%"),
+                       IndustriellGefertigteHGZBezeichnung.toHtmlEscaped());
+        zeilenFuellen(
+            text, QStringLiteral("%BeginTabRowDetail%"), QStringLiteral("%EndTabRowDetail%"), detailZuege.size(),
+            [en15544](QString &muster) {
+                if (en15544)
+                    bedingungEntfernen(muster, "IfNotZugRow15544");
+            },
+            [this](QString &zeile, int i) {
+                DetailZug *z = detailZuege.at(i);
+                zeileGemeinsam(zeile, z, i + 1);
+                wertSetzen(zeile, QStringLiteral("%zugAbmB%"), zahlTextKomma(z->getAbm2(), 1, 0));
+                wertSetzen(zeile, QStringLiteral("%zugWinkel%"), zahlTextKomma(z->umdrehung, 1, 0));
+                wertSetzen(zeile, QStringLiteral("%zugKachel%"), htmlZeilen(z->berichtText1()));
+                wertSetzen(zeile, QStringLiteral("%zugRueck%"), htmlZeilen(z->berichtText2()));
+            });
+        // Bild der Zeichnung, ohne ausgewaehlten Zug; ohne Ausgabeordner
+        // keines (es laege sonst im Wurzel- oder Arbeitsverzeichnis).
+        if (auswahl)
+            auswahl->clear();
+        if (global && !global->WAusdruckDir.isEmpty())
+            zuege2DBildSpeichern(detailZuege, global->WAusdruckDir + QStringLiteral("/zuege2d.png"));
+        break;
+    }
+    case Vereinfacht: {
+        wertSetzen(text, QStringLiteral("%AnteilWabOberflaeche%"), anteilText());
+        wertSetzen(text, QStringLiteral("%AbstandZurVerkleidung%"), abstandText());
+        wertSetzen(text, QStringLiteral("%nhfBauart%"), bauartName(Bauart));
+        wertSetzen(text, QStringLiteral("%Faktor%"), zahlTextKomma(faktor, 2, 0));
+        wertSetzen(text, QStringLiteral("%TEin%"), zahlTextKomma(tEin, 1, 0));
+        wertSetzen(text, QStringLiteral("%TAus%"), zahlTextKomma(tAus, 1, 0));
+        wertSetzen(text, QStringLiteral("%Lzmin%"), zahlTextKomma(lzMin, 2, 0));
+        wertSetzen(text, QStringLiteral("%Lzmax%"), zahlTextKomma(lzMax, 2, 0));
+        if (KonstanterZugQuer) {
+            wertSetzen(text, QStringLiteral("%KonstanterZugQuer%"), tr("Konstant"));
+            bedingungEntfernen(text, "ElseKonstanterZugQuer");
+            wertSetzen(text, QStringLiteral("%Azmin%"), zahlTextKomma(azMin, 0, 0));
+            wertSetzen(text, QStringLiteral("%Azmax%"), zahlTextKomma(azMax, 0, 0));
+            wertSetzen(text, QStringLiteral("%Aztat%"), zahlTextKomma(Aztat, 0, 0));
+        } else {
+            wertSetzen(text, QStringLiteral("%KonstanterZugQuer%"), tr("Abnehmend"));
+            bedingungEntfernen(text, "IfKonstanterZugQuer");
+            wertSetzen(text, QStringLiteral("%Azanfangmax%"), zahlTextKomma(azAnfangMax, 0, 0));
+            wertSetzen(text, QStringLiteral("%Azanfang%"), zahlTextKomma(Azanfang, 0, 0));
+            wertSetzen(text, QStringLiteral("%Azendemin%"), zahlTextKomma(azEndeMin, 0, 0));
+            wertSetzen(text, QStringLiteral("%Azende%"), zahlTextKomma(Azende, 0, 0));
+        }
+        wertSetzen(text, QStringLiteral("%Anzahl90Knick%"), QString::number(Anzahl90Knick));
+        wertSetzen(text, QStringLiteral("%Dp90Knick%"), zahlTextKomma(druckverlust90Knick, 2, 0));
+        wertSetzen(text, QStringLiteral("%Anzahl90Umlenkung%"), QString::number(Anzahl90Umlenkung));
+        wertSetzen(text, QStringLiteral("%Dp90Umlenkung%"), zahlTextKomma(druckverlust90Umlenkung, 2, 0));
+        wertSetzen(text, QStringLiteral("%Anzahl180Wende%"), QString::number(Anzahl180Wende));
+        wertSetzen(text, QStringLiteral("%Dp180Wende%"), zahlTextKomma(druckverlust180Wende, 2, 0));
+        wertSetzen(text, QStringLiteral("%AnzahlTStueck%"), QString::number(AnzahlTStueck));
+        wertSetzen(text, QStringLiteral("%DpTStueck%"), zahlTextKomma(druckverlustTStueck, 2, 0));
+        wertSetzen(text, QStringLiteral("%DpReibung%"), zahlTextKomma(druckverlustReibung, 2, 0));
+        break;
+    }
+    case Diagramm:
+        wertSetzen(text, QStringLiteral("%Zugsystem%"),
+                   Zugsystem == 0 ? tr("Zugsystem 1 (Kombination aus Sturz- und liegenden Zügen)")
+                                  : tr("Zugsystem 2 (Kombination aus Sturz- und Steigezügen)"));
+        if (!DaemmungLuftheizkammer)
+            bedingungEntfernen(text, "IfHeizkammerDaeemung");
+        wertSetzen(text, QStringLiteral("%Lzmax%"), zahlTextKomma(lzMax, 2, 0));
+        wertSetzen(text, QStringLiteral("%Azmin%"), zahlTextKomma(azMin, 0, 0));
+        wertSetzen(text, QStringLiteral("%Azmax%"), zahlTextKomma(azMax, 0, 0));
+        break;
+    default:
+        break;
+    }
+
+    wertSetzen(text, QStringLiteral("%GesamtLaenge%"), zahlTextKomma(gesamtLaenge(), 2, 0));
+    wertSetzen(text, QStringLiteral("%dpZuege%"), zahlTextKomma(dpZuege, 2, 0));
+    wertSetzen(text, QStringLiteral("%Bypass%"), zahlTextKomma(bypass, 1, 0));
+}
+
+// ---------------------------------------------------------------------------
+// Ergebnisbloecke der Zuege
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Erster (kuerzester) Block zwischen zwei gleichen Marken, samt Marken
+QString ersterBlock(const QString &vorlage, const QString &marke)
+{
+    int anfang = 0, laenge = 0;
+    if (!Vorlage::findeBlock(vorlage, marke, marke, Vorlage::Paarweise, 0, &anfang, &laenge))
+        return QString();
+    return vorlage.mid(anfang, laenge);
+}
+
+// Feld einer Schichtzeile; was keine Zahl ist, gilt 0.
+double feldZahl(const QStringList &felder, int i)
+{
+    bool ok = false;
+    const double x = felder.value(i).trimmed().toDouble(&ok);
+    return ok && std::isfinite(x) ? x : 0.0;
+}
+
+} // namespace
+
+QString nachheizflaecheBerichtZuege(Nachheizflaeche &nachheizflaeche, const QString &vorlage)
+{
+    using Vorlage::wertSetzen;
+    if (nachheizflaeche.ArtDerBerechnung == Nachheizflaeche::Vereinfacht
+        || nachheizflaeche.ArtDerBerechnung == Nachheizflaeche::Diagramm)
+        return QString();
+
+    const QString zugBlock = ersterBlock(vorlage, QStringLiteral("%Zug%"));
+    if (zugBlock.isEmpty())
+        return QString();
+    const QString zugBlock15544 = ersterBlock(vorlage, QStringLiteral("%Zug15544%"));
+    const QString flaechenBlock = ersterBlock(vorlage, QStringLiteral("%Flaeche%"));
+    const QString schichtBlock = ersterBlock(vorlage, QStringLiteral("%Schicht%"));
+    const bool en15544 = Projekt::instanz()->typ == Projekt::TypGrundofen15544;
+
+    QString ergebnis;
+    const QList<BaseZug *> liste = nachheizflaeche.zuege();
+    for (int i = 0; i < liste.size(); ++i) {
+        BaseZug *z = liste.at(i);
+        const Gaszustand &g = z->abgas;
+        QString k = en15544 ? zugBlock15544 : zugBlock;
+        wertSetzen(k, QStringLiteral("%Zugbez%"), QString::number(i + 1) + QStringLiteral(". ") + z->artText().toHtmlEscaped());
+        wertSetzen(k, QStringLiteral("%QGesamt%"), zahlTextKomma(z->qGesamt, 1, 0));
+        wertSetzen(k, QStringLiteral("%tEin%"), zahlTextKomma(g.t_ein, 1, 0));
+        wertSetzen(k, QStringLiteral("%t_aus%"), zahlTextKomma(g.t_aus, 1, 0));
+        wertSetzen(k, QStringLiteral("%t_mitt%"), zahlTextKomma(g.t_mitt, 1, 0));
+        wertSetzen(k, QStringLiteral("%alpha_i%"), zahlTextKomma(g.alpha_i, 2, 0));
+        wertSetzen(k, QStringLiteral("%cp_ab%"), zahlTextKomma(g.w_kap, 1, 0));
+        wertSetzen(k, QStringLiteral("%w_ab%"), zahlTextKomma(g.w_ab, 3, 0));
+        wertSetzen(k, QStringLiteral("%ro_ab%"), zahlTextKomma(g.ro_ab, 3, 0));
+        wertSetzen(k, QStringLiteral("%reynolds%"), zahlTextKomma(g.reynolds, 1, 0));
+        wertSetzen(k, QStringLiteral("%psi_rauh%"), zahlTextKomma(g.psi_rauh, 3, 0));
+        wertSetzen(k, QStringLiteral("%PG%"), zahlTextKomma(z->pG, 2, 0));
+        wertSetzen(k, QStringLiteral("%PE%"), zahlTextKomma(z->pE, 2, 0));
+        wertSetzen(k, QStringLiteral("%PH%"), zahlTextKomma(z->pH, 2, 0));
+        wertSetzen(k, QStringLiteral("%PR%"), zahlTextKomma(z->pR, 2, 0));
+        wertSetzen(k, QStringLiteral("%PFV%"), zahlTextKomma(z->pFV, 2, 0));
+        wertSetzen(k, QStringLiteral("%Hoehe%"), zahlTextKomma(z->wirksameHoehe(), 2, 0));
+        wertSetzen(k, QStringLiteral("%Umlenk%"), zahlTextKomma(z->umlenkungen(), 1, 0));
+        wertSetzen(k, QStringLiteral("%Zeta%"), zahlTextKomma(z->zetaUmlenkungen(), 2, 0));
+        ergebnis += k;
+        if (en15544)
+            continue;
+
+        QList<WaermeAbgebendeFlaeche> &flaechen = z->waermeAbgebendeFlaechen();
+        for (int j = 0; j < flaechen.size(); ++j) {
+            WaermeAbgebendeFlaeche &f = flaechen[j];
+            QString fk = flaechenBlock;
+            wertSetzen(fk, QStringLiteral("%Flaechebez%"), f.flaechenTyp().bezeichnung.toHtmlEscaped());
+            wertSetzen(fk, QStringLiteral("%wdk%"), zahlTextKomma(f.wdk, 2, 0));
+            wertSetzen(fk, QStringLiteral("%QFlaeche%"), zahlTextKomma(f.qFlaeche, 1, 0));
+            wertSetzen(fk, QStringLiteral("%Flaechegr%"), zahlTextKomma(f.flaeche(), 3, 0));
+            wertSetzen(fk, QStringLiteral("%alpha_a%"), zahlTextKomma(f.alphaA, 2, 0));
+            ergebnis += fk;
+
+            const QStringList schichten = f.schichtErgebnisse.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            for (const QString &schicht : schichten) {
+                const QStringList felder = schicht.split(QLatin1Char(':'));
+                QString sk = schichtBlock;
+                wertSetzen(sk, QStringLiteral("%Schichtbez%"),
+                           felder.value(0).toHtmlEscaped() + QLatin1Char(' ')
+                               + zahlTextKomma(feldZahl(felder, 1), 1, 0) + QStringLiteral(" mm"));
+                wertSetzen(sk, QStringLiteral("%wleit%"), zahlTextKomma(feldZahl(felder, 2), 2, 0));
+                wertSetzen(sk, QStringLiteral("%t_innen%"), zahlTextKomma(feldZahl(felder, 3), 1, 0));
+                wertSetzen(sk, QStringLiteral("%t_aussen%"), zahlTextKomma(feldZahl(felder, 4), 1, 0));
+                ergebnis += sk;
+            }
+        }
+    }
+    return ergebnis;
 }

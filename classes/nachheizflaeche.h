@@ -30,6 +30,7 @@ class GKOFRDaten;
 // Die 2-D-Zeichnung (QGraphicsScene mit den Zeichenelementen der Zuege) und
 // die 3-D-Ansicht gehoeren zur Oberflaeche und sind hier nicht enthalten;
 // die Signale dafuer gibt es schon, damit die Seiten sich verbinden koennen.
+// Polygone und Netze der Zugkette liefert zuggeometrie.h.
 class Nachheizflaeche : public QAbstractItemModel
 {
     Q_OBJECT
@@ -80,6 +81,27 @@ public:
     DetailZug *aktuellerDetailZug() const;
     double wirksameHoeheBerechnen(BaseZug *zug);   // m
     double umlenkungenBerechnen(BaseZug *zug);     // Grad
+
+    // --- Pruefungen ---
+    // Vollstaendigkeit der Zuege; true: etwas fehlt, meldungen sagt was.
+    bool pruefen();
+    // Darf das Verfahren art (-1: das eingestellte) fuer die Feuerstaette
+    // des Projekts verwendet werden? false: meldungen sagt warum.
+    bool anwendbarkeitPruefen(int art = -1);
+    // Bauart 0 leicht, 1 mittelschwer, 2 schwer aus den Kachelwaenden
+    int bauartErmitteln();
+    // Abstandsklasse 0..7 aus den Luftschichten der Kachelwaende
+    int abstandZurVerkleidungErmitteln();
+    QString abstandText() const;                // von AbstandZurVerkleidung
+    QString anteilText() const;                 // von AnteilWabOberflaeche
+
+    // --- Ausdrucke ---
+    // Ersetzt "%NHFKurz%" durch die Anforderungen an die Zuege.
+    void anforderungenText(QString &text);
+    void berichtAnforderungen(QString &text);
+    // Abschnitt des Bemessungsverfahrens im Feuerstaettenausdruck; beim
+    // graphischen Verfahren auch das Bild "zuege2d.png" im Ausgabeordner.
+    void nachheizflaecheBericht(QString &text);
 
     // --- Bearbeiten (Zugseiten) ---
     void setArtDerBerechnung(int art);
@@ -181,5 +203,11 @@ private:
     void zuegeLoeschen();
     void zeileAuswaehlen(int row);
 };
+
+// Ergebnisbloecke der Zuege fuer den Feuerstaettenausdruck: je Zug des
+// eingestellten Verfahrens eine Kopie des Blocks "%Zug%" (DIN EN 15544:
+// "%Zug15544%"), dahinter je Flaeche "%Flaeche%" und je Schicht
+// "%Schicht%". Leer beim vereinfachten und beim Diagrammverfahren.
+QString nachheizflaecheBerichtZuege(Nachheizflaeche &nachheizflaeche, const QString &vorlage);
 
 #endif // NACHHEIZFLAECHE_H

@@ -1,13 +1,142 @@
 #include "rauchsauger.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QPair>
+#include <QPen>
+#include <QPolygonF>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+
+#include "hilfsfunktione.h"
 #include "schluessel.h"
+#include "vorlage.h"
 
 namespace {
 
 using Schluessel::zahlText;
 
+// Platzhalter und ihre Werte, in einem Durchgang ersetzt: ein Name oder Typ,
+// der selbst wie ein Platzhalter aussieht, wird nicht noch einmal ersetzt.
+using Platzhalter = QVector<QPair<QString, QString>>;
 
+void ersetzeAlle(QString &text, const Platzhalter &werte)
+{
+    QString aus;
+    aus.reserve(text.size());
+    int i = 0;
+    while (i < text.size()) {
+        bool ersetzt = false;
+        if (text.at(i) == QLatin1Char('%')) {
+            for (const auto &w : werte) {
+                if (text.midRef(i, w.first.size()) == w.first) {
+                    aus += w.second;
+                    i += w.first.size();
+                    ersetzt = true;
+                    break;
+                }
+            }
+        }
+        if (!ersetzt) {
+            aus += text.at(i);
+            ++i;
+        }
+    }
+    text = aus;
+}
 
+QString html(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+Platzhalter saugerPlatzhalter(const Rauchsauger &r)
+{
+    return {
+        {QStringLiteral("%RSGTyp%"), html(r.typText())},
+        {QStringLiteral("%RSGHersteller%"), html(r.Hersteller)},
+        {QStringLiteral("%RSMaxVolumenstrom%"), zahlTextKomma(r.Volmax, 0, 2)},
+    };
+}
+
+// Kennlinie p(V) = A V³ + B V² + C V + D (Pa, V in m³/h)
+double kennlinie(const Rauchsauger &r, double V)
+{
+    return r.A * V * V * V + r.B * V * V + r.C * V + r.D;
+}
+
+// Strecke a-b auf das Rechteck r beschneiden (Liang-Barsky); false, wenn
+// nichts davon im Rechteck liegt oder ein Punkt nicht endlich ist. Die
+// Kurven werden nicht an der Diagrammoberkante abgeschnitten; das Rechteck
+// liegt weit um das Bild und haelt nur riesige Koordinaten vom Zeichnen fern.
+bool beschneiden(QPointF &a, QPointF &b, const QRectF &r)
+{
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x())
+        || !std::isfinite(b.y()))
+        return false;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double u0 = 0.0, u1 = 1.0;
+    const double pp[4] = { -dx, dx, -dy, dy };
+    const double qq[4] = { a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y() };
+    for (int k = 0; k < 4; ++k) {
+        if (pp[k] == 0.0) {
+            if (qq[k] < 0.0)
+                return false;
+            continue;
+        }
+        const double u = qq[k] / pp[k];
+        if (pp[k] < 0.0)
+            u0 = std::max(u0, u);
+        else
+            u1 = std::min(u1, u);
+        if (u0 > u1)
+            return false;
+    }
+    const QPointF a0 = a;
+    a = QPointF(a0.x() + u0 * dx, a0.y() + u0 * dy);
+    b = QPointF(a0.x() + u1 * dx, a0.y() + u1 * dy);
+    return true;
+}
+
+void strecke(QPainter &painter, QPointF a, QPointF b, const QRectF &grenze)
+{
+    if (beschneiden(a, b, grenze))
+        painter.drawLine(QLineF(a, b));
+}
+
+void linienzug(QPainter &painter, const QPolygonF &punkte, const QRectF &grenze)
+{
+    for (int i = 1; i < punkte.size(); ++i)
+        strecke(painter, punkte.at(i - 1), punkte.at(i), grenze);
+}
+
+// Achsteilung: fuenf Schritte, deren Ende den groessten Wert uebersteigt.
+// Eine feste Liste, keine Schleife ueber den Wertebereich: endet fuer jeden
+// Wert (auch NaN und unendlich, dann gilt der groesste Schritt).
+void achsteilung(double maxWert, double untereGrenze, double kleinerSchritt,
+                 const double (&schritte)[5], double *ende, double *schritt)
+{
+    if (maxWert < untereGrenze) {
+        *ende = untereGrenze;
+        *schritt = kleinerSchritt;
+        return;
+    }
+    for (double s : schritte) {
+        if (5.0 * s > maxWert) {
+            *ende = 5.0 * s;
+            *schritt = s;
+            return;
+        }
+    }
+    *schritt = schritte[4];
+    *ende = 5.0 * schritte[4];
+}
 
 QString zeile(const char *schluessel, const QString &wert)
 {
@@ -32,6 +161,23 @@ Rauchsauger::Rauchsauger()
 }
 
 Rauchsauger::~Rauchsauger() = default;
+
+QString Rauchsauger::typText() const
+{
+    if (Zusatz.isEmpty())
+        return Typ;
+    return Typ + QStringLiteral(" (%1)").arg(Zusatz);
+}
+
+void Rauchsauger::ersetzeTypPlatzhalter(QString &text) const
+{
+    ersetzeAlle(text, { {QStringLiteral("%RSGTyp%"), html(typText())} });
+}
+
+void Rauchsauger::ersetzePlatzhalter(QString &text) const
+{
+    ersetzeAlle(text, saugerPlatzhalter(*this));
+}
 
 QString Rauchsauger::schreiben() const
 {
@@ -113,4 +259,194 @@ void RSAuslegung::lesen(const QStringList &zeilen)
     Zugbedarf = Schluessel::zahl(t, QStringLiteral("Zugbedarf"));
     MaxVolumenstrom = Schluessel::zahl(t, QStringLiteral("MaxVolumenstrom"));
     Foerderdruck = Schluessel::zahl(t, QStringLiteral("Foerderdruck"));
+}
+
+QString RSAuslegung::eignungsSatz() const
+{
+    const Rauchsauger &r = gewaehlterRauchsauger;
+    const QString zusatz = r.Zusatz.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(r.Zusatz);
+    if (Einsetzbar)
+        return QStringLiteral("Nach Herstellerangaben ist bei Einbau eines Rauchsaugers Typ '%1,%2%3' "
+                              "die Funktionssicherheit der Abgasanlage gewährleistet!")
+            .arg(r.Hersteller, r.Typ, zusatz);
+    return QStringLiteral("Der gewählte Rauchsauger '%1,%2%3' ist NICHT einsetzbar!")
+        .arg(r.Hersteller, r.Typ, zusatz);
+}
+
+void RSAuslegung::berichtText(QString &text) const
+{
+    ersetzeAlle(text, {
+        {QStringLiteral("%RSGTyp%"), html(gewaehlterRauchsauger.typText())},
+        {QStringLiteral("%RSGText%"), html(eignungsSatz())},
+    });
+}
+
+void RSAuslegung::berichtWerte(QString &text) const
+{
+    // Drosselklappenblock zuerst: ohne Klappe verschwindet alles von der
+    // ersten bis zur letzten Marke (gierig, ueber Zeilen hinweg).
+    Vorlage::bedingung(text, QStringLiteral("%DrosselklappePruefen%"), DrosselKlappe, Vorlage::Gierig);
+
+    Platzhalter werte = saugerPlatzhalter(gewaehlterRauchsauger);
+    werte.append({QStringLiteral("%RSAbgastemp%"), zahlTextKomma(Abgastemp, 0, 1)});
+    werte.append({QStringLiteral("%RSAbgasmenge%"), zahlTextKomma(Abgasmenge, 0, 1)});
+    werte.append({QStringLiteral("%RSZugbedarf%"), zahlTextKomma(Zugbedarf, 0, 2)});
+    werte.append({QStringLiteral("%RSFoerderdruck%"), zahlTextKomma(Foerderdruck, 0, 2)});
+    if (DrosselKlappe)
+        werte.append({QStringLiteral("%RSDrosselKlappe%"), zahlTextKomma(ZugVerlust, 0, 2)});
+    werte.append({QStringLiteral("%RSGText%"), html(eignungsSatz())});
+    ersetzeAlle(text, werte);
+}
+
+void RSAuslegung::diagrammAchsen(double *pEnde, double *pSchritt, double *vEnde,
+                                 double *vSchritt) const
+{
+    // Druck: bis 25 Pa in 5er-Schritten, sonst der erste Schritt aus der
+    // Liste, dessen fuenffaches den groessten Druck uebersteigt. Der groesste
+    // Druck ist der Zugbedarf oder der Druck des Saugers bei V = 0.
+    const double pMax = std::max(Zugbedarf, gewaehlterRauchsauger.D * DichteVerhaeltnis);
+    static const double druckSchritte[5] = { 20, 50, 100, 200, 500 };
+    achsteilung(pMax, 25.0, 5.0, druckSchritte, pEnde, pSchritt);
+
+    // Menge: ebenso mit 250 m³/h in 50er-Schritten
+    const double vMax = std::max(Abgasmenge, gewaehlterRauchsauger.Volmax);
+    static const double mengenSchritte[5] = { 200, 500, 1000, 1500, 2500 };
+    achsteilung(vMax, 250.0, 50.0, mengenSchritte, vEnde, vSchritt);
+}
+
+bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w, int h) const
+{
+    // Ohne QGuiApplication gibt es keine Schriften (Konsolenmodus).
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;
+    if (w <= 0 || h <= 0)
+        return false;
+
+    const Rauchsauger &r = gewaehlterRauchsauger;
+
+    // 1. weisses Bild
+    QImage bild(w, h, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter painter(&bild);
+    const QFontMetrics fm = painter.fontMetrics();
+
+    // 2. Lage des Diagramms: links Platz fuer den gedrehten Achsentitel und
+    //    die Druckzahlen, unten fuer die Mengenzahlen, den Achsentitel und
+    //    drei Legendenzeilen, rechts fuer eine halbe Zahl "8000".
+    const int hoeheD = fm.boundingRect(QStringLiteral("D")).height();
+    const int hoeheZahl = fm.boundingRect(QStringLiteral("350")).height();
+    const int hoeheZeile = fm.boundingRect(QStringLiteral("Ag m³/h")).height();
+    const double x0 = hoeheD + fm.horizontalAdvance(QStringLiteral("350")) + 12;
+    const double x1 = w - (fm.horizontalAdvance(QStringLiteral("8000")) / 2.0 + 5.0);
+    const double yLegende = h - 5.0 - 3.0 * hoeheZeile;          // Oberkante der Legende
+    const double yTitel = yLegende - 4.0 - hoeheZeile;          // Oberkante "Abgasmenge (m³/h)"
+    const double y0 = yTitel - 2.0 - hoeheZahl - 3.0;            // Grundlinie des Diagramms
+    const double y1 = 10.0;
+
+    // 3., 4. Achsen
+    double pEnde = 0.0, pSchritt = 0.0, vEnde = 0.0, vSchritt = 0.0;
+    diagrammAchsen(&pEnde, &pSchritt, &vEnde, &vSchritt);
+
+    auto px = [&](double V) { return x0 + V / vEnde * (x1 - x0); };
+    auto py = [&](double pa) { return y0 - pa / pEnde * (y0 - y1); };
+    const QRectF grenze(-10.0 * w, -10.0 * h, 21.0 * w, 21.0 * h);
+
+    // 5. Gitter mit Beschriftung
+    for (int k = 1; k <= 5; ++k) {
+        const double yk = py(k * pSchritt);
+        const double xk = px(k * vSchritt);
+        painter.setPen(QPen(Qt::gray, 1));
+        painter.drawLine(QLineF(x0, yk, x1, yk));
+        painter.drawLine(QLineF(xk, y0, xk, y1));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawText(QRectF(hoeheD + 2.0, yk - hoeheZahl / 2.0, x0 - hoeheD - 6.0, hoeheZahl),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(k * pSchritt, 'g', 6));
+        painter.drawText(QRectF(xk - 40.0, y0 + 2.0, 80.0, hoeheZahl), Qt::AlignHCenter | Qt::AlignTop,
+                         QString::number(k * vSchritt, 'g', 6));
+    }
+
+    // Achsen und Nullpunkt
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(QLineF(x0, y0, x1, y0));
+    painter.drawLine(QLineF(x0, y0, x0, y1));
+    painter.drawText(QRectF(x0 - 30.0, y0 + 2.0, 26.0, hoeheZahl), Qt::AlignRight | Qt::AlignTop,
+                     QStringLiteral("0"));
+
+    // 6. Anlagenkennlinie p = c V² und Arbeitspunkt
+    if (Zugbedarf > 0.0 && Abgasmenge > 0.0) {
+        const double c = Zugbedarf / (Abgasmenge * Abgasmenge);
+        double vKurve = vEnde;
+        if (c * vEnde * vEnde > pEnde)
+            vKurve = std::sqrt(pEnde / c);
+        QPolygonF kurve;
+        for (int i = 0; i <= 20; ++i) {
+            const double V = vKurve * i / 20.0;
+            kurve << QPointF(px(V), py(c * V * V));
+        }
+        painter.setPen(QPen(Qt::red, 2));
+        linienzug(painter, kurve, grenze);
+
+        painter.setPen(QPen(Qt::black, 1));
+        const QPointF ap(px(Abgasmenge), py(Zugbedarf));
+        strecke(painter, ap + QPointF(0, -5), ap + QPointF(0, 5), grenze);
+        strecke(painter, ap + QPointF(-5, 0), ap + QPointF(5, 0), grenze);
+    }
+
+    // 7. Saugerkennlinie, auf die Dichte im Arbeitspunkt umgerechnet
+    if (r.Volmax > 0.0) {
+        QPolygonF kurve;
+        for (int i = 0; i <= 20; ++i) {
+            const double V = std::min(r.Volmin + i * (r.Volmax - r.Volmin) / 20.0, r.Volmax);
+            kurve << QPointF(px(V), py(kennlinie(r, V) * DichteVerhaeltnis));
+        }
+        painter.setPen(QPen(Qt::blue, 2));
+        linienzug(painter, kurve, grenze);
+    }
+
+    // 8. Texte: Achsentitel und Legende
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawText(QRectF(x0, yTitel, x1 - x0, hoeheZeile), Qt::AlignHCenter | Qt::AlignVCenter,
+                     QStringLiteral("Abgasmenge (m³/h)"));
+
+    const QString legende[3] = {
+        QStringLiteral("Anlagencharakterristik"),
+        QStringLiteral("Arbeitspunkt %1 m³/h, %2 Pa")
+            .arg(QString::number(Abgasmenge, 'f', 1), QString::number(Zugbedarf, 'f', 2)),
+        QStringLiteral("Gewählter Rauchsauger %1 %2").arg(r.Hersteller, r.Typ),
+    };
+    for (int i = 0; i < 3; ++i) {
+        const double oben = yLegende + i * hoeheZeile;
+        const double mitte = oben + hoeheZeile / 2.0;
+        switch (i) {
+        case 0:
+            painter.setPen(QPen(Qt::red, 2));
+            painter.drawLine(QLineF(5, mitte, 20, mitte));
+            break;
+        case 1:
+            painter.setPen(QPen(Qt::black, 1));
+            painter.drawLine(QLineF(7.5, mitte, 17.5, mitte));
+            painter.drawLine(QLineF(12.5, mitte - 5, 12.5, mitte + 5));
+            break;
+        default:
+            painter.setPen(QPen(Qt::blue, 2));
+            painter.drawLine(QLineF(5, mitte, 20, mitte));
+            break;
+        }
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawText(QRectF(25, oben, w - 25, hoeheZeile), Qt::AlignLeft | Qt::AlignVCenter,
+                         legende[i]);
+    }
+
+    // "Druck (Pa)" nach oben geschrieben, mittig an der Druckachse
+    painter.save();
+    painter.translate(1.0 + hoeheD / 2.0, (y0 + y1) / 2.0);
+    painter.rotate(-90.0);
+    const double breite = fm.horizontalAdvance(QStringLiteral("Druck (Pa)")) + 4.0;
+    painter.drawText(QRectF(-breite / 2.0, -hoeheD / 2.0, breite, hoeheD), Qt::AlignCenter,
+                     QStringLiteral("Druck (Pa)"));
+    painter.restore();
+    painter.end();
+
+    // 9. speichern
+    return bild.save(datei, format);
 }

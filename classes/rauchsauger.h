@@ -18,6 +18,14 @@ public:
     virtual QString schreiben() const;
     virtual void lesen(const QStringList &zeilen);
 
+    // Berichtsplatzhalter: "%RSGTyp%" allein bzw. dazu
+    // "%RSGHersteller%" und "%RSMaxVolumenstrom%". Texte HTML-maskiert.
+    void ersetzeTypPlatzhalter(QString &text) const;
+    void ersetzePlatzhalter(QString &text) const;
+
+    // Typ, bei einem Zusatz gefolgt von " (Zusatz)"
+    QString typText() const;
+
     QString Hersteller;
     QString Typ;
     QString Zusatz;        // Zusatz zur Typbezeichnung
@@ -51,8 +59,22 @@ public:
     virtual QString schreiben() const;
     virtual void lesen(const QStringList &zeilen);
 
-    // Der Arbeitspunkt (rauchsaugerArbeitspunkt) und die Berichtstexte
-    // kommen mit der Berechnung nach DIN EN 13384-1 dazu.
+    // Berichte: berichtText fuer den Kurzbericht ("%RSGTyp%",
+    // "%RSGText%"), berichtWerte fuer den ausfuehrlichen Bericht mit den
+    // Werten des Arbeitspunkts und dem Drosselklappenblock.
+    void berichtText(QString &text) const;
+    void berichtWerte(QString &text) const;
+    // Satz zur Eignung des gewaehlten Saugers (Klartext, nicht maskiert)
+    QString eignungsSatz() const;
+
+    // Diagramm Saugerkennlinie gegen Anlagenkennlinie, w x h Pixel, im
+    // Format format (z. B. "PNG") unter datei gespeichert. false, wenn das
+    // Bild nicht gespeichert werden konnte oder keine QGuiApplication
+    // laeuft (ohne sie gibt es keine Schriften).
+    bool kennlinieBild(const QString &datei, const char *format, int w, int h) const;
+    // Achsen des Diagramms: Ende und Schritt (fuenf Schritte) der Druck-
+    // achse in Pa und der Mengenachse in m³/h
+    void diagrammAchsen(double *pEnde, double *pSchritt, double *vEnde, double *vSchritt) const;
 
     Rauchsauger gewaehlterRauchsauger;
     Rauchsauger empfohlenerRauchsauger;   // nicht gespeichert, fuer das Diagramm
@@ -67,5 +89,20 @@ public:
     double Foerderdruck;                  // Pa im Arbeitspunkt
     double DichteVerhaeltnis;             // nicht gespeichert; Dichte zu der bei 20 Grad C
 };
+
+// Einsatzbereich: darf ein Sauger mit dem
+// Einsatzcode einsatz an einer Feuerstaette mit dem Brennstoffindex
+// brennstoff und der Waermeerzeuger-Art typ (Projekt::typ) betrieben werden?
+// Gas und Oel (0..6): 2, 11, 99; am offenen Kamin (typ 3) 4, 99. Feste
+// Brennstoffe (11..16): 1, 9, 99. Alles andere nicht.
+bool rauchsaugerZugelassen(int brennstoff, int typ, int einsatz);
+
+// Arbeitspunkt des gewaehlten Saugers nach einem gelungenen Lauf nach
+// DIN EN 13384-1; liest das Projekt (Projekt::instanz), setzt
+// Abgastemp, Abgasmenge, DichteVerhaeltnis, Zugbedarf, Foerderdruck und
+// Einsetzbar. Ein Sauger, dessen Einsatzbereich nicht zur Feuerstaette
+// passt, bleibt im Projekt, gilt als nicht einsetzbar und wird gemeldet
+// (Meldung::zeige).
+void rauchsaugerArbeitspunkt(RSAuslegung &auslegung);
 
 #endif // RAUCHSAUGER_H

@@ -282,10 +282,8 @@ bool Schornstein::hatKopfdaemmung() const
 
 void Schornstein::ersetzePlatzhalter(QString &text) const
 {
-    // Rauchsauger: ob der gewaehlte einsetzbar ist (rsAuslegung.Einsetzbar
-    // bei vorhandenRS), kommt mit der Rauchsauger-Auslegung. Bis dahin gilt
-    // keiner als einsetzbar.
-    const bool rauchsaugerEinsetzbar = false;
+    const Projekt *p = Projekt::instanz();
+    const bool rauchsaugerEinsetzbar = p->vorhandenRS && p->rsAuslegung.Einsetzbar;
     ersetzePlatzhalter(text, rauchsaugerEinsetzbar);
 }
 

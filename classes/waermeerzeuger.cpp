@@ -585,9 +585,8 @@ void Waermeerzeuger::ausdruckAlsHeizeinsatz(QString &text) const
     Vorlage::wertSetzen(text, QStringLiteral("%heMab%"), zahlTextKomma(Mab[c], 1, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%heThe%"), zahlTextKomma(Tab[c], 1, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%heDp%"), zahlTextKomma(Dp[c], 1, 0));
-    // Luftverbund: kommt mit dem Verbrennungsluftverbund (mitWeiterenFeuerstaetten
-    // waehlt dann den Wert fuer den Verbund mit weiteren Feuerstaetten)
-    const bool mitWeiteren = false;
+    // mit weiteren Feuerstaetten im Verbrennungsluftverbund der zweite Wert
+    const bool mitWeiteren = Projekt::instanz()->luftverbund.weitereFST;
     Vorlage::wertSetzen(text, QStringLiteral("%heVLB%"), zahlTextKomma(luftVolumenstrom(c, mitWeiteren), 1, 0));
     if (QF[c] > 0)
         Vorlage::wertSetzen(text, QStringLiteral("%heQF%"), zahlTextKomma(QF[c], 1, 0));

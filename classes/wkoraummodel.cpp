@@ -1,7 +1,12 @@
 #include "wkoraummodel.h"
 
+#include "abgaseigenschaften.h"
+#include "berechnung13384.h"
 #include "hilfsfunktione.h"
+#include "nachheizflaeche.h"
+#include "projekt.h"
 #include "schluessel.h"
+#include "vorlage.h"
 #include "wertmitflag.h"
 
 #include <QBrush>
@@ -394,7 +399,7 @@ void WKORaumModel::setArt(int art)
     beginResetModel();
     Art = gueltigeArt(art) ? art : 0;
     endResetModel();
-    // Neuberechnung (berechnen) kommt mit der Warmluftberechnung.
+    berechnen();
 }
 
 void WKORaumModel::neuerRaum()
@@ -439,7 +444,7 @@ void WKORaumModel::raumLoeschen(const QModelIndex &index)
     beginRemoveRows(QModelIndex(), zeile, zeile);
     raeume.removeAt(zeile);
     endRemoveRows();
-    // Neuberechnung (berechnen) kommt mit der Warmluftberechnung.
+    berechnen();
 }
 
 void WKORaumModel::alleRaeumeLoeschen()
@@ -450,7 +455,7 @@ void WKORaumModel::alleRaeumeLoeschen()
     raum.Bezeichnung = tr("Raum%1").arg(1);
     raeume.append(raum);
     endResetModel();
-    // Neuberechnung (berechnen) kommt mit der Warmluftberechnung.
+    berechnen();
 }
 
 // ---------------------------------------------------------------------------
@@ -626,8 +631,8 @@ bool WKORaumModel::setData(const QModelIndex &index, const QVariant &value, int)
         r->ZuluftSeiteAGesperrt = false;
         break;
     }
-    // Neuberechnung (berechnen, meldet dataChanged fuer die ganze Tabelle)
-    // kommt mit der Warmluftberechnung.
+    // berechnen meldet dataChanged fuer die ganze Tabelle.
+    berechnen();
     return true;
 }
 
@@ -677,4 +682,493 @@ Qt::ItemFlags WKORaumModel::flags(const QModelIndex &index) const
     if (zelleEditierbar(index.row(), index.column()))
         f |= Qt::ItemIsEditable;
     return f;
+}
+
+// ---------------------------------------------------------------------------
+// WKORaumModel: Warmluftleistung und Luftverteilung
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Spezifische Leistung der Heizgaszugflaechen zum Raum in kW/m²: Zeile die
+// Abstandsklasse zur Verkleidung 0..7, Spalte die Bauart leicht, mittel, schwer.
+const double faktorHGZTabelle[8][3] = {
+    { 0.80, 0.70, 0.45 },
+    { 0.76, 0.68, 0.44 },
+    { 0.73, 0.66, 0.42 },
+    { 0.70, 0.63, 0.40 },
+    { 0.67, 0.60, 0.38 },
+    { 0.75, 0.65, 0.42 },
+    { 0.65, 0.57, 0.35 },
+    { 0.55, 0.50, 0.30 },
+};
+
+// Waermekapazitaet der Luft, Wh/(kg K)
+constexpr double cLuft = 0.28;
+// Heizgasrohre im vereinfachten und im Diagrammverfahren: Oberflaeche
+// pi d L mal 1,62 kW/m² (Rohr 1) bzw. 0,6 kW/m² (Rohr 2).
+constexpr double piMal1_62 = 5.089380098815465;
+constexpr double piMal0_6 = 1.8849555921538759;
+// Eine Druckreserve knapp unter 0 (Rundung) zaehlt als 0, Pa.
+constexpr double reserveToleranz = 0.005;
+// Temperaturspreizung, wenn die Zuluft nicht waermer als die Umluft ist, K
+constexpr double ersatzSpreizung = 55.0;
+// Kleinste zulaessige Luftgeschwindigkeit und die Vorgabe, m/s
+constexpr double wLuftMin = 0.1;
+constexpr double wLuftVorgabe = 0.75;
+
+// Strahlungsanteil der Einsatzleistung nach der Sichtscheibengroesse (cm²),
+// wenn weder Geraet noch Benutzer eine Strahlungsleistung nennen.
+double strahlungsanteil(double s)
+{
+    if (s == 0.0)
+        return 0.10;
+    if (s <= 400.0)
+        return 0.15;
+    if (s <= 600.0)
+        return 0.20;
+    if (s <= 800.0)
+        return 0.25;
+    if (s <= 1200.0)
+        return 0.30;
+    return 0.35;
+}
+
+int begrenzt(int wert, int anzahl)
+{
+    return (wert >= 0 && wert < anzahl) ? wert : 0;
+}
+
+// Wandaufbau der Hypokauste: c1 (kW/m²), c2 (mm je m Strang), c3 (mm).
+// Ein Index ausserhalb der Liste gilt als 0, wie beim Lesen.
+void wandbeiwerte(int auswahl, double *c1, double *c2, double *c3)
+{
+    const QStringList &liste = WKOWandAufbauten();
+    const QStringList teile = liste.at(begrenzt(auswahl, liste.size())).split(QLatin1Char('#'));
+    *c1 = teile.value(1).toDouble();
+    *c2 = teile.value(2).toDouble();
+    *c3 = teile.value(3).toDouble();
+}
+
+QString wandName(int auswahl)
+{
+    const QStringList &liste = WKOWandAufbauten();
+    return liste.at(begrenzt(auswahl, liste.size())).section(QLatin1Char('#'), 0, 0);
+}
+
+} // namespace
+
+void WKORaumModel::berechnen()
+{
+    Projekt *p = Projekt::instanz();
+    const Waermeerzeuger &we = p->waermeerzeuger;
+    const Nachheizflaeche &nhf = p->nachheizflaeche;
+    Heizgasrohr &rohr1 = p->heizgasrohr1;
+    Heizgasrohr &rohr2 = p->heizgasrohr2;
+    const int c = we.fall();
+
+    Warnung.clear();
+    QStringList meldungen;
+
+    // Leistung des Einsatzes
+    QHeizkammer = (we.keinkz && we.QN[c] > 0.0) ? we.QN[c] : we.QHE[c];
+
+    if (we.SchBreite > 0.0 && we.SchHoehe > 0.0)
+        Sichtscheibengroesse = we.SchBreite * we.SchHoehe * 10000.0;
+
+    // Strahlung: die Angabe des Geraets unter 0,75 ist ein Anteil, sonst kW;
+    // ohne sie gilt der gesperrte Wert des Benutzers, sonst die Tabelle.
+    const double r = we.QFR[c];
+    if (r > 0.0 && r < 0.75) {
+        QFR = r * QHeizkammer;
+        QFRGesperrt = false;
+    } else if (r >= 0.75) {
+        QFR = r;
+        QFRGesperrt = false;
+    } else if (!QFRGesperrt) {
+        QFR = QHeizkammer * strahlungsanteil(Sichtscheibengroesse);
+    }
+
+    // Zusatzleistung (Wasser): unter 1 ein Anteil, sonst kW
+    const double w = we.QW[c];
+    if (w > 0.0)
+        QZus = w < 1.0 ? w * QHeizkammer : w;
+
+    // Heizgaszuege und Heizgasrohre; Strahlung und Zusatz galten dem Einsatz allein.
+    if (!we.keinkz) {
+        const int art = nhf.ArtDerBerechnung;
+        if (art == Nachheizflaeche::Tabellarisch || art == Nachheizflaeche::Graphisch) {
+            QHGZ = nhf.qGesamt / 1000.0;
+            QHeizkammer += QHGZ;
+            if (rohr1.vorhanden)
+                QHeizkammer += rohr1.waermeleistung / 1000.0;
+        } else if (art == Nachheizflaeche::Vereinfacht || art == Nachheizflaeche::Diagramm) {
+            QHGZ = QHGZEingabe;
+            QHeizkammer += QHGZ;
+            if (rohr1.vorhanden) {
+                rohr1.waermeleistung = rohr1.abm1 * piMal1_62 * rohr1.laenge * 1000.0;
+                QHeizkammer += rohr1.waermeleistung / 1000.0;
+            }
+            if (rohr2.vorhanden)
+                rohr2.waermeleistung = rohr2.abm1 * piMal0_6 * rohr2.laenge * 1000.0;
+        }
+    }
+    if (rohr2.vorhanden)
+        QHeizkammer += rohr2.waermeleistung / 1000.0;
+
+    QL = QHeizkammer - QFR - QZus;
+
+    if (Art == ArtHypokauste)
+        hypokausteVerteilen(meldungen);
+    else
+        luftVerteilen(meldungen);
+
+    Warnung = meldungen.join(QLatin1Char('\n'));
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit berechnet();
+}
+
+void WKORaumModel::hypokausteVerteilen(QStringList &meldungen)
+{
+    // Die letzte Flaeche bekommt immer den Rest.
+    if (!raeume.isEmpty())
+        raeume.last().WaermeabgabeGesperrt = false;
+
+    double S = 0.0;   // kW, gesperrte Waermeabgaben
+    int n = 0;        // Flaechen, die sich den Rest teilen
+    for (WKORaum &r : raeume) {
+        if (r.WaermeabgabeGesperrt) {
+            S += r.Waermeabgabe;
+        } else {
+            ++n;
+            r.Waermeabgabe = 0.0;
+        }
+        r.BereichFlaeche = 0.0;
+        if (r.AnzahlStraenge < 1)
+            r.AnzahlStraenge = 1;
+        r.StrangSeiteA = r.Breite / r.AnzahlStraenge * 1000.0;
+        r.StrangLaenge = 0.0;
+        r.StrangSeiteB = 0.0;
+        r.MaxStrangLaenge = 0.0;
+        if (!r.ZuluftSeiteAGesperrt)
+            r.ZuluftSeiteA = 0.0;
+        if (!r.ZuluftSeiteBGesperrt)
+            r.ZuluftSeiteB = 0.0;
+    }
+
+    if (!(QL > 0.0)) {
+        meldungen << tr("Keine Wärmeluftleistung vorhanden, bitte Eingaben überprüfen!");
+        QL = 0.0;
+        // ohne Leistung keine Mindestflaeche, auch nicht die des letzten Laufs
+        HypMinFlaeche = 0.0;
+        return;
+    }
+
+    double c1 = 0.0, c2 = 0.0, c3 = 0.0;
+    wandbeiwerte(AuswahlHypokaustenWand, &c1, &c2, &c3);
+    HypMinFlaeche = c1 > 0.0 ? QL / c1 : 0.0;
+
+    if (vergleicheGerundet(S, QL, 2) == 1) {
+        meldungen << tr("Mehr Wärmeleistung verteilt als insgesamt vorhanden, bitte Eingaben überprüfen!");
+        return;
+    }
+
+    for (WKORaum &r : raeume) {
+        if (!r.WaermeabgabeGesperrt)
+            r.Waermeabgabe = n > 0 ? (QL - S) / n : 0.0;
+        r.BereichFlaeche = c1 > 0.0 ? r.Waermeabgabe / c1 : 0.0;
+        if (r.Breite > 0.0) {
+            r.StrangLaenge = r.BereichFlaeche / r.Breite;
+            const double q = r.Waermeabgabe / r.AnzahlStraenge;   // kW je Strang
+            r.StrangSeiteB = 12.0 * q * std::pow(r.StrangSeiteA / 2800.0, 0.025 * q - 0.912);
+            r.MaxStrangLaenge = c2 > 0.0 ? std::max(0.0, (r.StrangSeiteB - c3) / c2) : 0.0;
+            if (vergleicheGerundet(r.StrangLaenge, r.MaxStrangLaenge, 2) == 1)
+                meldungen << tr("Die maximale Stranglänge für '%1' wird überschritten!").arg(r.Bezeichnung);
+            if (!r.ZuluftSeiteAGesperrt && !r.ZuluftSeiteBGesperrt)
+                r.ZuluftSeiteA = r.StrangSeiteA;
+        }
+    }
+
+    // Zu- und Rueckluftkanaele: die gesperrte Seite bestimmt die andere.
+    for (WKORaum &r : raeume) {
+        const double q = r.Waermeabgabe / r.AnzahlStraenge;   // kW je Strang
+        if (!(q > 0.0))
+            continue;
+        const double e = 0.0139 * q - 0.97;
+        if (!r.ZuluftSeiteBGesperrt) {
+            r.ZuluftSeiteB = r.ZuluftSeiteA > 0.0 ? 18.0 * q * std::pow(r.ZuluftSeiteA / 1400.0, e) : 0.0;
+        } else if (!r.ZuluftSeiteAGesperrt) {
+            r.ZuluftSeiteA = (r.ZuluftSeiteB > 0.0 && e != 0.0)
+                    ? 1400.0 * std::pow(r.ZuluftSeiteB / (18.0 * q), 1.0 / e) : 0.0;
+        }
+    }
+}
+
+void WKORaumModel::luftVerteilen(QStringList &meldungen)
+{
+    Projekt *p = Projekt::instanz();
+    const Waermeerzeuger &we = p->waermeerzeuger;
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+
+    if (we.keinkz) {
+        FaktorHGZ = 0.0;
+    } else {
+        // Klassen aus einer Datei ausserhalb der Tabelle gelten als 0.
+        const int abstand = begrenzt(nhf.abstandZurVerkleidungErmitteln(), 8);
+        const int bauart = begrenzt(nhf.bauartErmitteln(), 3);
+        FaktorHGZ = faktorHGZTabelle[abstand][bauart];
+    }
+
+    // Der Anteil des letzten Raums ist immer der Rest.
+    if (!raeume.isEmpty())
+        raeume.last().ProzentQLGesperrt = false;
+
+    double S = 0.0;   // %, gesperrte Anteile
+    int n = 0;        // Raeume, die sich den Rest teilen
+    for (WKORaum &r : raeume) {
+        r.QKW = r.FlaecheQKW * FaktorHGZ;
+        r.QKF = r.FlaecheQKF * FaktorHK;
+        r.QGesamt = r.QKW + r.QKF;
+        // Die Heizkammerwand gibt ihre Leistung nicht an die Warmluft ab.
+        QL -= r.QKF;
+        r.ZuluftQuer = 0.0;
+        r.UmluftQuer = 0.0;
+        if (r.ProzentQLGesperrt) {
+            if (r.ProzentQL > 100.0)
+                r.ProzentQL = 0.0;
+            S += r.ProzentQL;
+        } else {
+            ++n;
+        }
+    }
+
+    if (QL < 0.0) {
+        meldungen << tr("Negative Wärmeluftleistung, bitte Eingaben überprüfen");
+        QL = 0.0;
+    }
+    if (S > 100.0) {
+        meldungen << tr("Summe der Anteile von QL über 100%");
+        S = 100.0;
+    }
+
+    for (int i = 0; i < raeume.size(); ++i) {
+        WKORaum &r = raeume[i];
+        if (!r.ProzentQLGesperrt)
+            r.ProzentQL = n > 0 ? (100.0 - S) / n : 0.0;
+        r.QGesamt += r.ProzentQL * QL / 100.0;
+        // Die Strahlung durch die Sichtscheibe geht in den Aufstellraum.
+        if (i == 0)
+            r.QGesamt += QFR;
+    }
+
+    double dT = ZuluftTemp - UmluftTemp;
+    if (!(dT > 0.0)) {
+        meldungen << tr("Zulufttemperatur darf nicht kleiner gleich der Umlufttemperatur sein");
+        dT = ersatzSpreizung;
+    }
+    // 0,1 m/s selbst laesst das Eingabefeld zu; erst darunter gilt die Vorgabe.
+    if (!(WLuft >= wLuftMin)) {
+        meldungen << tr("Luftgeschwindigkeit darf nicht kleiner gleich 0.1 m/s sein");
+        WLuft = wLuftVorgabe;
+    }
+
+    const double roZu = luftdichte(ZuluftTemp);
+    const double roUm = luftdichte(UmluftTemp);
+    // Volumenstrom in m³/h zur Leistung Q in kW; freier Querschnitt in cm²
+    auto volumenstrom = [dT](double Q, double ro) {
+        return ro > 0.0 ? Q * 1000.0 / (cLuft * dT * ro) : 0.0;
+    };
+    auto querschnitt = [this](double V) { return V * 10000.0 / (3600.0 * WLuft); };
+
+    bool auftriebFehlt = false;
+    for (WKORaum &r : raeume) {
+        const double Qr = QL * r.ProzentQL / 100.0;
+        const double VZu = volumenstrom(Qr, roZu);
+        const double VUm = volumenstrom(Qr, roUm);
+        r.ZuluftQuer = querschnitt(VZu);
+        r.UmluftQuer = querschnitt(VUm);
+        if (Art != ArtSchwerkraft)
+            continue;
+        ZLAbschnitt &kanal = r.RaumLeitung;
+        kanal.temperatur1 = UmluftTemp;
+        kanal.temperatur2 = ZuluftTemp;
+        kanal.Volumenstrom = VZu;
+        if (zuluftkanalBerechnen(&kanal)) {
+            r.Druckreserve = kanal.Auftrieb - kanal.PB;
+            if (r.Druckreserve < 0.0 && r.Druckreserve >= -reserveToleranz)
+                r.Druckreserve = 0.0;
+            if (r.Druckreserve < 0.0)
+                auftriebFehlt = true;
+        } else {
+            // Ein Kanal ohne Querschnitt foerdert nichts: keine Ergebnisse
+            // eines frueheren Laufs stehen lassen, und er reicht nicht.
+            kanal.ergebnisseZuruecksetzen();
+            kanal.Volumenstrom = VZu;
+            r.Druckreserve = 0.0;
+            auftriebFehlt = true;
+        }
+    }
+    if (Art == ArtSchwerkraft && auftriebFehlt)
+        meldungen << tr("Auftriebsdruck für mindestens eine Luftleitung ist nicht ausreichend");
+
+    HKQuer = querschnitt(volumenstrom(QL, roZu));
+    // Abstand a zwischen Einsatz (Front und zwei Seiten, Umfang P) und
+    // Heizkammerwand: P a + 2 a² = HKQuer.
+    const double P = (we.Breite + 2.0 * we.Tiefe) * 100.0;   // cm
+    HKAbstand = std::max(0.0, (std::sqrt(P * P + 8.0 * HKQuer) - P) / 4.0);
+}
+
+// ---------------------------------------------------------------------------
+// WKORaumModel: Platzhalter des Ausdrucks
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Zahl mit Dezimalkomma und min..max Nachkommastellen, "--" wenn nicht > 0
+QString oderStriche(double x, int min, int max)
+{
+    return x > 0.0 ? zahlTextKomma(x, min, max) : QStringLiteral("--");
+}
+
+// Jeder kuerzeste Block von auf bis zu (Marken eingeschlossen) im
+// urspruenglichen Text wird durch ersatz ersetzt.
+void alleBloeckeErsetzen(QString &text, const QString &auf, const QString &zu, const QString &ersatz)
+{
+    QVector<QPair<int, int>> bloecke;
+    int von = 0, anfang = 0, laenge = 0;
+    while (Vorlage::findeBlock(text, auf, zu, Vorlage::Paarweise, von, &anfang, &laenge)) {
+        bloecke.append(qMakePair(anfang, laenge));
+        von = anfang + laenge;
+    }
+    for (int i = bloecke.size() - 1; i >= 0; --i)
+        text.replace(bloecke.at(i).first, bloecke.at(i).second, ersatz);
+}
+
+// Wiederholter Block: der erste kuerzeste Treffer (mit Marken) ist das
+// Muster; je Element eine gefuellte Kopie, die Kopien ersetzen jeden Treffer.
+void blockJeElement(QString &text, const QString &auf, const QString &zu, int anzahl,
+                    const std::function<void(QString &, int)> &fueller)
+{
+    int anfang = 0, laenge = 0;
+    if (!Vorlage::findeBlock(text, auf, zu, Vorlage::Paarweise, 0, &anfang, &laenge))
+        return;
+    const QString muster = text.mid(anfang, laenge);
+    QString kopien;
+    for (int i = 0; i < anzahl; ++i) {
+        QString kopie = muster;
+        fueller(kopie, i);
+        kopien += kopie;
+    }
+    alleBloeckeErsetzen(text, auf, zu, kopien);
+}
+
+} // namespace
+
+void WKORaumModel::ersetzePlatzhalter(QString &text) const
+{
+    using Vorlage::wertSetzen;
+    using Vorlage::blockEntfernen;
+    const Projekt *p = Projekt::instanz();
+    const Waermeerzeuger &we = p->waermeerzeuger;
+    const Heizgasrohr &rohr1 = p->heizgasrohr1;
+    const Heizgasrohr &rohr2 = p->heizgasrohr2;
+    const int c = we.fall();
+
+    wertSetzen(text, QStringLiteral("%WarmluftofenBez%"), artText());
+
+    const bool mitRaeumen = Art == ArtSchwerkraft || Art == ArtHypokauste || Auswahl == 1;
+    if (!mitRaeumen) {
+        blockEntfernen(text, QStringLiteral("%IfHeizkammer%"), QStringLiteral("%EndIfHeizkammer%"));
+        return;
+    }
+
+    auto rohrLeistung = [](const Heizgasrohr &rohr) {
+        return rohr.vorhanden ? oderStriche(rohr.waermeleistung / 1000.0, 0, 2) : QStringLiteral("--");
+    };
+
+    // Waermebilanz
+    if (we.keinkz) {
+        blockEntfernen(text, QStringLiteral("%IfHKQHGZ%"), QStringLiteral("%EndIfHKQHGZ%"));
+        wertSetzen(text, QStringLiteral("%wkoHKQN%"),
+                   zahlTextKomma(we.QN[c] > 0.0 ? we.QN[c] : we.QHE[c], 0, 2));
+        wertSetzen(text, QStringLiteral("%wkoHKQHGR2%"), rohrLeistung(rohr2));
+    } else {
+        blockEntfernen(text, QStringLiteral("%ElseHKQHGZ%"), QStringLiteral("%EndElseHKQHGZ%"));
+        wertSetzen(text, QStringLiteral("%wkoHKQHE%"), zahlTextKomma(we.QHE[c], 0, 2));
+        wertSetzen(text, QStringLiteral("%wkoHKQHGR1%"), rohrLeistung(rohr1));
+        wertSetzen(text, QStringLiteral("%wkoHKQHGR2%"), rohrLeistung(rohr2));
+        wertSetzen(text, QStringLiteral("%wkoHKQHGZKonv%"), oderStriche(QHGZ, 0, 2));
+    }
+    wertSetzen(text, QStringLiteral("%wkoHKQFR%"), oderStriche(QFR, 0, 2));
+    wertSetzen(text, QStringLiteral("%wkoHKQZus%"), oderStriche(QZus, 0, 2));
+    wertSetzen(text, QStringLiteral("%wkoHKQKF%"), raeume.isEmpty() ? QStringLiteral("--")
+                                                                   : oderStriche(summeQKF(), 0, 2));
+    wertSetzen(text, QStringLiteral("%wkoHKQL%"), zahlTextKomma(QL, 0, 2));
+    wertSetzen(text, QStringLiteral("%wkoZuluftTemp%"), zahlTextKomma(ZuluftTemp, 0, 0));
+    wertSetzen(text, QStringLiteral("%wkoUmluftTemp%"), zahlTextKomma(UmluftTemp, 0, 0));
+    wertSetzen(text, QStringLiteral("%wkoWLuft%"), zahlTextKomma(WLuft, 1, 2));
+    wertSetzen(text, QStringLiteral("%wkoHKQuer%"), zahlTextKomma(HKQuer, 0, 0));
+    wertSetzen(text, QStringLiteral("%wkoHKAbstand%"), zahlTextKomma(HKAbstand, 0, 1));
+
+    if (Art == ArtHypokauste) {
+        blockEntfernen(text, QStringLiteral("%ElseHypokauste%"), QStringLiteral("%EndElseHypokauste%"),
+                       Vorlage::Paarweise);
+        blockEntfernen(text, QStringLiteral("%BeginHKRaum%"), QStringLiteral("%EndHKRaum%"));
+        wertSetzen(text, QStringLiteral("%wkoHypQGesamt%"), zahlTextKomma(QL, 0, 2));
+        wertSetzen(text, QStringLiteral("%wkoHypBauart%"), wandName(AuswahlHypokaustenWand));
+        wertSetzen(text, QStringLiteral("%wkoHypMinFlaeche%"), zahlTextKomma(HypMinFlaeche, 0, 2));
+        blockJeElement(text, QStringLiteral("%BeginHypFlaeche%"), QStringLiteral("%EndHypFlaeche%"),
+                       raeume.size(), [this](QString &kopie, int i) {
+            const WKORaum &r = raeume.at(i);
+            wertSetzen(kopie, QStringLiteral("%wkoHypFlaeche%"), r.Bezeichnung.toHtmlEscaped());
+            wertSetzen(kopie, QStringLiteral("%wkoHypFlaecheQ%"), zahlTextKomma(r.Waermeabgabe, 0, 2));
+            wertSetzen(kopie, QStringLiteral("%wkoHypFlaecheGroesse%"), zahlTextKomma(r.BereichFlaeche, 0, 4));
+            wertSetzen(kopie, QStringLiteral("%wkoHypFlaecheBreite%"), zahlTextKomma(r.Breite, 0, 2));
+            wertSetzen(kopie, QStringLiteral("%wkoHypFlaecheStrangAnzahl%"), QString::number(r.AnzahlStraenge));
+            wertSetzen(kopie, QStringLiteral("%wkoHypFlaecheStrangA%"), zahlTextKomma(r.StrangSeiteA, 0, 0));
+            wertSetzen(kopie, QStringLiteral("%wkoHypFlaecheStrangL%"), zahlTextKomma(r.StrangLaenge, 0, 2));
+            wertSetzen(kopie, QStringLiteral("%wkoHypFlaecheMaxStrangL%"),
+                       zahlTextKomma(r.MaxStrangLaenge, 0, 2));
+            wertSetzen(kopie, QStringLiteral("%wkoHypFlaecheStrangB%"), zahlTextKomma(r.StrangSeiteB, 0, 0));
+            wertSetzen(kopie, QStringLiteral("%wkoHypFlaecheZuA%"), zahlTextKomma(r.ZuluftSeiteA, 0, 0));
+            wertSetzen(kopie, QStringLiteral("%wkoHypFlaecheZuB%"), zahlTextKomma(r.ZuluftSeiteB, 0, 0));
+        });
+    } else {
+        blockEntfernen(text, QStringLiteral("%IfHypokauste%"), QStringLiteral("%EndIfHypokauste%"),
+                       Vorlage::Paarweise);
+        blockEntfernen(text, QStringLiteral("%BeginHypFlaeche%"), QStringLiteral("%EndHypFlaeche%"));
+        const bool schwerkraft = Art == ArtSchwerkraft;
+        blockJeElement(text, QStringLiteral("%BeginHKRaum%"), QStringLiteral("%EndHKRaum%"),
+                       raeume.size(), [this, schwerkraft](QString &kopie, int i) {
+            const WKORaum &r = raeume.at(i);
+            wertSetzen(kopie, QStringLiteral("%wkoHKRaum%"), r.Bezeichnung.toHtmlEscaped());
+            wertSetzen(kopie, QStringLiteral("%wkoHKRaumQKW%"), zahlTextKomma(r.QKW, 0, 2));
+            wertSetzen(kopie, QStringLiteral("%wkoHKRaumQKF%"), zahlTextKomma(r.QKF, 0, 2));
+            wertSetzen(kopie, QStringLiteral("%wkoHKRaumQL%"), zahlTextKomma(r.ProzentQL * QL / 100.0, 0, 2));
+            wertSetzen(kopie, QStringLiteral("%wkoHKRaumQGesamt%"), zahlTextKomma(r.QGesamt, 0, 2));
+            wertSetzen(kopie, QStringLiteral("%wkoUmluftQuer%"), zahlTextKomma(r.UmluftQuer, 0, 0));
+            if (i > 0)
+                blockEntfernen(kopie, QStringLiteral("%IfFirstHKRaum%"), QStringLiteral("%EndIfFirstHKRaum%"));
+            if (schwerkraft) {
+                blockEntfernen(kopie, QStringLiteral("%ElseHKSchwerkraft%"),
+                               QStringLiteral("%EndElseHKSchwerkraft%"));
+                r.RaumLeitung.ersetzePlatzhalter(kopie);
+                wertSetzen(kopie, QStringLiteral("%ZLDruckreserve%"), zahlTextKomma(r.Druckreserve, 0, 2));
+            } else {
+                blockEntfernen(kopie, QStringLiteral("%IfHKSchwerkraft%"), QStringLiteral("%EndIfHKSchwerkraft%"));
+                wertSetzen(kopie, QStringLiteral("%wkoZuluftQuer%"), zahlTextKomma(r.ZuluftQuer, 0, 0));
+            }
+        });
+    }
+
+    // Hinweise: der Datensatz behaelt seine Zeilenumbrueche, nur der
+    // Ausdruck bekommt "<br>"; Raumnamen darin werden maskiert.
+    if (!Warnung.isEmpty()) {
+        QString hinweise = Warnung.toHtmlEscaped();
+        hinweise.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        wertSetzen(text, QStringLiteral("%wkoWarnung%"), hinweise);
+    } else {
+        blockEntfernen(text, QStringLiteral("%IfWkoWarnung%"), QStringLiteral("%EndIfWkoWarnung%"));
+    }
 }

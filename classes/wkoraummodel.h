@@ -96,6 +96,15 @@ public:
     void raumLoeschen(const QModelIndex &index);
     void alleRaeumeLoeschen();
 
+    // Waerme- und Luftbilanz der Heizkammer: Warmluftleistung QL, ihre
+    // Verteilung auf die Raeume (Hypokauste: Wandflaechen und Straenge),
+    // freier Querschnitt und Abstand der Heizkammer. Hinweise in Warnung;
+    // endet mit dataChanged ueber die ganze Tabelle und berechnet().
+    void berechnen();
+    // Platzhalter der Heizkammer im Feuerstaettenausdruck (Ergebnisse der
+    // letzten Berechnung); der Datensatz bleibt, wie er ist.
+    void ersetzePlatzhalter(QString &text) const;
+
     // Tabellenmodell
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &index) const override;
@@ -133,6 +142,9 @@ signals:
 
 private:
     bool zelleEditierbar(int zeile, int spalte) const;
+    // Schritte von berechnen nach der Warmluftleistung QL
+    void hypokausteVerteilen(QStringList &meldungen);
+    void luftVerteilen(QStringList &meldungen);
 };
 
 // Wandaufbauten der Hypokauste: "Name#c1#c2#c3"; c1 in kW/m²,

@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include "global.h"
+#include "berechnungfst.h"
 #include "projekt.h"
 
 namespace {
@@ -115,10 +116,20 @@ Projekt kachelofenMauerwerk()
     p.schAbschnitte[0].AnteileWarm = 6.5;
     p.schAbschnitte[0].AnteileKalt = 1.5;
     p.schAbschnitte[0].AnteileFrei = 1.0;
+    // Der Feuerraum wird bemessen, wie es die Feuerraumseite taete
+    // (Breite, Tiefe, Hoehe aus der Waermeleistung).
+    *Projekt::instanz() = p;
+    berechnungFST.feuerraumPruefen();
+    p = *Projekt::instanz();
     return p;
 }
 
-// Gas-Brennwertgeraet an einem Luft-Abgas-System im Schacht
+// Gas-Brennwertgeraet (raumluftunabhaengig, Ueberdruck, feucht) an einem
+// Luft-Abgas-System: PP-Abgasrohr DN 80 konzentrisch im Aluminium-Aussenrohr
+// DN 125 vom Geraet zum Schacht, dann im quadratischen Leichtbetonschacht
+// 20 x 20 cm nach oben; die Verbrennungsluft kommt im Gegenstrom ueber den
+// Schacht und das Aussenrohr. So wird eine Therme im Altbau-Schacht
+// angeschlossen: Schornsteinart 3, senkrecht und waagerecht konzentrisch.
 Projekt gasgeraetLas()
 {
     Projekt p;
@@ -126,26 +137,37 @@ Projekt gasgeraetLas()
          QStringLiteral("34117 Kassel"));
     p.typ = Projekt::TypDatenbank;
     datenbankGeraet(p.waermeerzeuger, QStringLiteral("Thermo AG"), QStringLiteral("Condens 24"),
-                    2, 24.0, 10.9, 65, 60, 9.0, 0.08);
+                    2, 24.0, 10.9, 65, 0, 9.0, 0.08);
+    p.waermeerzeuger.Eta[0] = 98;
+    p.waermeerzeuger.Dpu[0] = 120;          // Restfoerderdruck des Geblaeses
     p.waermeerzeuger.RaumLuftUnabhengig = true;
     p.waermeerzeuger.ueberdruck = true;
     p.feuerstaette.uebernehmeWaermeerzeuger(p.waermeerzeuger);
-    stahlrohr(p.vsAbschnitte[0], 0.08, 1.0, 0.5, 1);
+
+    // Waagerecht: 1 m PP DN 80 mit einem Bogen, 0,3 m steigend, im Raum
+    stahlrohr(p.vsAbschnitte[0], 0.08, 1.0, 0.3, 1);
     p.vsAbschnitte[0].Bauart = 4;
     p.vsAbschnitte[0].Rauhigkeit = 2;
-    p.schornstein.Bauart = 4;
-    schornsteinAbschnitt(p.schAbschnitte[0], 4, 0, 0.08, 0, 12.0, 0, 0.001, 2);
+
+    // Senkrecht: 12 m PP DN 80 im Schacht, 11 m im beheizten Haus, 1 m ueber Dach
+    p.schornstein.Bauart = 3;
+    p.schornstein.FUWahl = true;
+    schornsteinAbschnitt(p.schAbschnitte[0], 4, 0, 0.08, 0, 12.0, 0.01, 0.002, 2);
+    p.schAbschnitte[0].AnteileWarm = 11.0;
+    p.schAbschnitte[0].AnteileFrei = 1.0;
+
+    // Zuluftschacht; Innenrohr, Laenge und Hoehe uebernimmt die Rechnung
+    // aus den Abgasabschnitten.
+    p.lasSenkrecht.Bauart = 15;              // Leichtbeton einschalig
+    p.lasSenkrecht.Form = 1;
     p.lasSenkrecht.Seite1 = 0.2;
-    p.lasSenkrecht.Seite2 = 0.2;
-    p.lasSenkrecht.Laenge = 12.0;
-    p.lasSenkrecht.Hoehe = 12.0;
-    p.lasSenkrecht.FormInnenA = 0;
-    p.lasSenkrecht.Seite1InnenA = 0.08;
-    p.lasWaagerecht.Form = 4;
-    p.lasWaagerecht.Seite1 = 0.08;
-    p.lasWaagerecht.Seite2 = 0.125;
-    p.lasWaagerecht.Laenge = 1.0;
-    p.lasWaagerecht.Hoehe = 0.0;
+    p.lasSenkrecht.MantelDicke = 0.05;
+    p.lasSenkrecht.Rauhigkeit = 7;
+    p.lasWaagerecht.Bauart = 3;              // Aluminiumrohr
+    p.lasWaagerecht.Form = 0;
+    p.lasWaagerecht.Seite1 = 0.125;
+    p.lasWaagerecht.MantelDicke = 0.001;
+    p.lasWaagerecht.Rauhigkeit = 3;
     return p;
 }
 
@@ -245,6 +267,7 @@ Projekt warmluftofenAlles()
     p.rsAuslegung.gewaehlterRauchsauger.Hersteller = QStringLiteral("Zugtechnik");
     p.rsAuslegung.gewaehlterRauchsauger.Typ = QStringLiteral("RS 200");
     p.rsAuslegung.gewaehlterRauchsauger.Volmax = 600;
+    p.rsAuslegung.gewaehlterRauchsauger.Einsatz = 1;   // fuer feste Brennstoffe
 
     p.konfErkl.Unternehmer1 = QStringLiteral("Ofenbau Brenner");
     p.konfErkl.AnlageArt = 1;
@@ -252,6 +275,40 @@ Projekt warmluftofenAlles()
 
     stahlrohr(p.vsAbschnitte[0], 0.18, 1.0, 0.5, 1);
     schornsteinAbschnitt(p.schAbschnitte[0], 10, 0, 0.18, 0, 8.0, 0.45, 0.09, 4);
+    return p;
+}
+
+// Kachelofeneinsatz (Holz) an einem zu niedrigen Schornstein im Anbau: der
+// Zug reicht nicht, ein Rauchsauger fuer feste Brennstoffe an der Muendung
+// hilft nach.
+Projekt rauchsaugerBeispiel()
+{
+    Projekt p;
+    kopf(p, QStringLiteral("Kachelofen Anbau"), QStringLiteral("Familie Wagner"),
+         QStringLiteral("88131 Lindau"));
+    p.typ = Projekt::TypDatenbank;
+    datenbankGeraet(p.waermeerzeuger, QStringLiteral("Musterofen GmbH"),
+                    QStringLiteral("Kachelofeneinsatz K 9"), 11, 9.0, 8.5, 230, 12, 8.5, 0.18);
+    p.feuerstaette.uebernehmeWaermeerzeuger(p.waermeerzeuger);
+    stahlrohr(p.vsAbschnitte[0], 0.18, 1.8, 0.4, 2);
+    schornsteinAbschnitt(p.schAbschnitte[0], 10, 0, 0.18, 0, 3.2, 0.45, 0.09, 4);
+    p.schAbschnitte[0].AnteileWarm = 2.4;
+    p.schAbschnitte[0].AnteileFrei = 0.8;
+
+    p.vorhandenRS = true;
+    Rauchsauger &rs = p.rsAuslegung.gewaehlterRauchsauger;
+    rs.Hersteller = QStringLiteral("Zugtechnik");
+    rs.Typ = QStringLiteral("RS 250");
+    rs.Zusatz = QStringLiteral("EC");
+    rs.Volmin = 20;
+    rs.Volmax = 300;
+    rs.B = -3e-4;
+    rs.C = -0.05;
+    rs.D = 60;
+    rs.Einsatz = 1;                 // feste Brennstoffe
+    rs.Picname = QStringLiteral("rs250.bmp");
+    rs.Land = QStringLiteral("D");
+    p.rsAuslegung.Einsetzbar = true;  // in der Auswahl als einsetzbar uebernommen
     return p;
 }
 
@@ -277,6 +334,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("einsatzrohr_nlv.zef"), einsatzrohrNlv()},
         {QStringLiteral("offener_kamin.zef"), offenerKamin()},
         {QStringLiteral("warmluftofen_alles.zef"), warmluftofenAlles()},
+        {QStringLiteral("rauchsauger.zef"), rauchsaugerBeispiel()},
     };
     for (const auto &b : beispiele) {
         Projekt p = b.second;
