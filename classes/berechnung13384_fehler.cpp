@@ -63,10 +63,23 @@ void Berechnung13384::feuerstaetteFehlerliste()
             liste.append(kopf(QStringLiteral("Offener Kamin#%1#%2\n"), 1, 2) + p->offenerKamin.fehlerText);
         break;
     case Projekt::TypWarmluftofen:
-        // Heizgasrohre, Nachheizflaeche und die Berechnung nach EN 15544
-        // kommen mit dem Warmluftofen und der Feuerstaettenberechnung.
-        if (p->waermeerzeuger.pruefen())
+        if (p->waermeerzeuger.pruefen()) {
             liste.append(kopf(QStringLiteral("Heiz-/Kamineinsatz #%1#%2\n"), 1, 3) + p->waermeerzeuger.fehlerText);
+            break;
+        }
+        if (p->heizgasrohr1.pruefen())
+            liste.append(kopf(QStringLiteral("Heizgasrohr1 #%1#%2\n"), 1, 8) + p->heizgasrohr1.fehlerText);
+        if (p->heizgasrohr2.pruefen())
+            liste.append(kopf(QStringLiteral("Heizgasrohr2 #%1#%2\n"), 1, 9) + p->heizgasrohr2.fehlerText);
+        if (!p->waermeerzeuger.keinkz
+            && (!p->nachheizflaeche.anwendbarkeitPruefen(-1) || p->nachheizflaeche.pruefen()))
+            liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        if (liste.isEmpty()) {
+            berechnungFST.heizeinsatzBerechnen();
+            p->wkoRaumModel.berechnen();
+            if (!p->nachheizflaeche.berechnungOk)
+                liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        }
         break;
     case Projekt::TypGrundofen:
         if (p->grundofen.pruefeFeuerraum())
