@@ -58,7 +58,7 @@ BauartKatalog *BauartKatalog::instanz()
 }
 
 BauartKatalog::BauartKatalog()
-    : dateiPfad((global ? global->RIniDir : QString()) + QStringLiteral("/bauart.ini"))
+    : dateiPfad(katalogPfad(QStringLiteral("bauart.ini")))
 {
 }
 
@@ -69,13 +69,9 @@ BauartKatalog::BauartKatalog(const QString &pfad)
 
 bool BauartKatalog::laden()
 {
-    bool ok = false;
-    const QString text = leseTextDatei(dateiPfad, &ok);
-    if (!ok) {
-        if (global)
-            global->meldeStartFehler(QObject::tr("Datei %1 wurde nicht gefunden\n").arg(dateiPfad));
+    QString text;
+    if (!leseKatalogDatei(dateiPfad, &text))
         return false;
-    }
 
     // Der Text wird an jedem "<Bauart>" geschnitten; jedes nicht leere Stueck
     // ist ein Eintrag, auch Text vor dem ersten "<Bauart>". Ein schliessendes

@@ -382,3 +382,17 @@ bool anwenderDatenLeer()
         && anwender::Fax.isEmpty() && anwender::Mobil.isEmpty()
         && anwender::Email.isEmpty();
 }
+
+QString katalogPfad(const QString &dateiname)
+{
+    return (global ? global->RIniDir : QString()) + QLatin1Char('/') + dateiname;
+}
+
+bool leseKatalogDatei(const QString &pfad, QString *text)
+{
+    bool ok = false;
+    *text = leseTextDatei(pfad, &ok);
+    if (!ok && global)
+        global->meldeStartFehler(QObject::tr("Datei %1 wurde nicht gefunden\n").arg(pfad));
+    return ok;
+}

@@ -115,4 +115,9 @@ extern QString Email;
 
 bool anwenderDatenLeer();
 
+// Katalog aus dem INI-Ordner lesen (Windows-1252); fehlt die Datei, wird das
+// als Startfehler "Datei %1 wurde nicht gefunden" gesammelt.
+QString katalogPfad(const QString &dateiname);
+bool leseKatalogDatei(const QString &pfad, QString *text);
+
 #endif // GLOBAL_H

@@ -172,7 +172,7 @@ WiderstandKatalog *WiderstandKatalog::instanz()
 }
 
 WiderstandKatalog::WiderstandKatalog()
-    : dateiPfad((global ? global->RIniDir : QString()) + QStringLiteral("/widerstand.ini"))
+    : dateiPfad(katalogPfad(QStringLiteral("widerstand.ini")))
 {
 }
 
@@ -183,13 +183,9 @@ WiderstandKatalog::WiderstandKatalog(const QString &pfad)
 
 bool WiderstandKatalog::laden()
 {
-    bool ok = false;
-    const QString text = leseTextDatei(dateiPfad, &ok);
-    if (!ok) {
-        if (global)
-            global->meldeStartFehler(QObject::tr("Datei %1 wurde nicht gefunden\n").arg(dateiPfad));
+    QString text;
+    if (!leseKatalogDatei(dateiPfad, &text))
         return false;
-    }
 
     // Jeder Block von "<Widerstand>" bis zum naechsten "</Widerstand>" ist ein
     // Eintrag; Text ausserhalb der Bloecke (Kommentare) zaehlt nicht.
