@@ -93,6 +93,10 @@ void Berechnung13384::feuerstaetteFehlerliste()
         }
         break;
     case Projekt::TypGrundofen15544:
+        // Die Feuerraumregeln pruefen, bevor ihre Meldungen gelesen werden:
+        // nach dem Oeffnen einer Datei stuende sonst nichts darin, und ein zu
+        // niedriger Feuerraum ginge ohne Fehler in die Rechnung.
+        berechnungFST.feuerraum15544Pruefen();
         if (p->grundofen15544.fehlerText())
             liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1) || p->nachheizflaeche.pruefen())

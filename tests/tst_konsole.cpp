@@ -43,6 +43,7 @@ private slots:
     void beispielRechnet_data();
     void beispielRechnet();
     void fehlerImProjekt();
+    void feuerraumZuNiedrig();
 
 private:
     TestUmgebung umgebung;
@@ -96,6 +97,14 @@ void TstKonsole::beispielRechnet_data()
     QTest::addColumn<QString>("datei");
     QTest::newRow("Kaminofen") << "kaminofen_edelstahl.zef";
     QTest::newRow("Einsatzrohr und Nebenluftvorrichtung") << "einsatzrohr_nlv.zef";
+    QTest::newRow("Grundofen TR OL") << "kachelofen_mauerwerk.zef";
+    QTest::newRow("Offener Kamin") << "offener_kamin.zef";
+    QTest::newRow("Warmluftofen") << "warmluftofen_alles.zef";
+    QTest::newRow("Rauchsauger") << "rauchsauger.zef";
+    QTest::newRow("Gasgeraet am Luft-Abgas-System") << "gasgeraet_las.zef";
+    QTest::newRow("Grundofen DIN EN 15544") << "grundofen_15544.zef";
+    QTest::newRow("Herd") << "herd.zef";
+    QTest::newRow("Backofen") << "backofen.zef";
 }
 
 void TstKonsole::beispielRechnet()
@@ -123,6 +132,27 @@ void TstKonsole::fehlerImProjekt()
     QCOMPARE(l.code, 4);
     QVERIFY(l.aus.startsWith("Fehler in Projekt\n"));
     QVERIFY(l.aus.size() > int(qstrlen("Fehler in Projekt\n")));
+}
+
+// Ein Grundofen nach DIN EN 15544 mit einem festgesetzten Feuerraum unter der
+// Mindesthoehe: der Fehler kommt, keine Werte
+void TstKonsole::feuerraumZuNiedrig()
+{
+    QFile beispiel(QStringLiteral(ZEFROL_EXAMPLES_DIR "/grundofen_15544.zef"));
+    QVERIFY(beispiel.open(QIODevice::ReadOnly));
+    QByteArray text = beispiel.readAll();
+    const int anfang = text.indexOf("\nHoehe=", text.indexOf("<Grundofen15544>"));
+    QVERIFY(anfang > 0);
+    const int ende = text.indexOf('\n', anfang + 1);
+    text.replace(anfang, ende - anfang, "\nHoehe=30<1");
+    const QString pfad = umgebung.pfad("zu_niedrig.zef");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+    const Lauf l = starte({"-t", pfad});
+    QCOMPARE(l.code, 4);
+    QVERIFY2(l.aus.contains("Grundofen Feueraum"), l.aus.constData());
 }
 
 QTEST_GUILESS_MAIN(TstKonsole)

@@ -9,6 +9,7 @@
 
 #include "global.h"
 #include "berechnungfst.h"
+#include "detailzug.h"
 #include "projekt.h"
 
 namespace {
@@ -312,6 +313,145 @@ Projekt rauchsaugerBeispiel()
     return p;
 }
 
+// Zug des graphischen Verfahrens: haengt einen Zug in richtung an die
+// Kette und setzt Querschnitt (cm) und Laenge (m), wie in der Zugtabelle.
+void detailZug(Nachheizflaeche &nhf, int richtung, int form, double abm1, double abm2, double laenge)
+{
+    nhf.addDetailZug(richtung, DetailZug::Keine, 0);
+    DetailZug *z = nhf.detailZuege.last();
+    z->setForm(form);
+    z->setAbm1(abm1);
+    z->setAbm2(abm2);
+    z->setLaenge(laenge);
+}
+
+// Grundofen nach DIN EN 15544: 6 kW, 10 h Speicherdauer (18,5 kg Holz),
+// freier Brennraum, sieben gemauerte Zuege (6,1 m) am Keramikschornstein
+Projekt grundofen15544()
+{
+    Projekt p;
+    kopf(p, QStringLiteral("Grundofen Wohnküche"), QStringLiteral("Familie Huber"),
+         QStringLiteral("87435 Kempten"));
+    p.typ = Projekt::TypGrundofen15544;
+    p.grundofen15544.QN = WertMitFlag{6.0, true};
+    p.grundofen15544.Speicherdauer = 10.0;
+    p.grundofen15544.Luftspalt = false;
+
+    // Zuege: hoch aus dem Brennraum, quer ueber ihn, seitlich hinunter,
+    // unten nach hinten, wieder hoch, zurueck und hinunter zum Anschluss.
+    Nachheizflaeche &nhf = p.nachheizflaeche;
+    nhf.setArtDerBerechnung(Nachheizflaeche::Graphisch);
+    detailZug(nhf, DetailZug::Oben, 2, 24, 20, 0.5);
+    detailZug(nhf, DetailZug::Rechts, 2, 24, 20, 1.1);
+    detailZug(nhf, DetailZug::Unten, 1, 20, 20, 1.0);
+    detailZug(nhf, DetailZug::Hinten, 1, 20, 20, 0.4);
+    detailZug(nhf, DetailZug::Oben, 1, 20, 20, 1.0);
+    detailZug(nhf, DetailZug::Links, 2, 20, 18, 1.1);
+    detailZug(nhf, DetailZug::Unten, 1, 18, 18, 1.0);
+
+    // Anschluss am letzten Zug, 18 x 18 cm
+    stahlrohr(p.vsAbschnitte[0], 0.18, 0.4, 0.2, 0);
+    p.vsAbschnitte[0].Form = 1;
+    schornsteinAbschnitt(p.schAbschnitte[0], 10, 0, 0.2, 0, 8.0, 0.45, 0.09, 4);
+    p.schAbschnitte[0].AnteileWarm = 6.0;
+    p.schAbschnitte[0].AnteileKalt = 1.0;
+    p.schAbschnitte[0].AnteileFrei = 1.0;
+
+    // Brennraum bemessen, wie es die Feuerraumseite taete
+    *Projekt::instanz() = p;
+    berechnungFST.feuerraum15544Pruefen();
+    p = *Projekt::instanz();
+    return p;
+}
+
+// Gemauerter Holzherd mit Backfach: Stahlplatte direkt befeuert, Zuege
+// unter der Platte und um das Backfach, Keramikschornstein 16 cm
+Projekt herdBeispiel()
+{
+    Projekt p;
+    kopf(p, QStringLiteral("Kachelherd Küche"), QStringLiteral("Familie Moser"),
+         QStringLiteral("94469 Deggendorf"));
+    p.typ = Projekt::TypHerd;
+    Herd &h = p.herd;
+    h.MaterialPlatteDirekt = 0;
+    h.FlaechePlatteDirekt = 0.35;
+    h.FlaechePlatteDirektString = QStringLiteral("0,7*0,5");
+    h.FlaecheFRSeite = 0.3;
+    h.FlaecheZuegeSeite = 0.6;
+    h.FlaecheFronten = 0.15;
+    h.FlaecheBackfach = 0.4;
+    h.Bauweise = 1;
+    h.Brennstoff = 11;
+    h.StutzenForm = 0;
+    h.StutzenAbm1 = 0.15;
+
+    // Zuege im vereinfachten Verfahren: Querschnitte gibt der Herd vor
+    Nachheizflaeche &nhf = p.nachheizflaeche;
+    nhf.setArtDerBerechnung(Nachheizflaeche::Vereinfacht);
+    nhf.KonstanterZugQuer = false;
+    nhf.GesamtLaenge = 2.4;
+    nhf.Anzahl90Knick = 2;
+    nhf.Anzahl180Wende = 1;
+
+    stahlrohr(p.vsAbschnitte[0], 0.15, 0.8, 0.4, 1);
+    schornsteinAbschnitt(p.schAbschnitte[0], 10, 0, 0.16, 0, 7.0, 0.45, 0.09, 4);
+    p.schAbschnitte[0].AnteileWarm = 5.5;
+    p.schAbschnitte[0].AnteileKalt = 0.5;
+    p.schAbschnitte[0].AnteileFrei = 1.0;
+
+    // Leistung, Durchsatz und Rost, wie es die Herdseite rechnet
+    *Projekt::instanz() = p;
+    berechnungFST.herdBerechnen();
+    p = *Projekt::instanz();
+    return p;
+}
+
+// Gemauerter Speicherbackofen mit Tonnengewoelbe (80 x 100 cm Backflaeche),
+// Schamotte und Vollziegel, Perlite als Daemmung, am Keramikschornstein
+Projekt backofenBeispiel()
+{
+    Projekt p;
+    kopf(p, QStringLiteral("Holzbackofen Hofladen"), QStringLiteral("Bäckerei Lechner"),
+         QStringLiteral("84028 Landshut"));
+    p.typ = Projekt::TypBackofen;
+    Backofen &b = p.backofen;
+    b.Art = 0;
+    b.FormFlaeche = 0;
+    b.Breite = 0.8;
+    b.Tiefe = 1.0;
+    b.SeitenwandHoehe = 0.15;
+    b.GewoelbeHoehe = 0.3;
+    b.AufbauFlaeche = QStringLiteral("Schamotte:50:25;Vollziegel:115:50");
+    b.AufbauGewoelbe = QStringLiteral("Schamotte:50:25;Vollziegel:115:50;Perlite-Schüttung:100:165");
+    b.AufbauStirn = QStringLiteral("Vollziegel:240:50");
+    b.TuerHoehe = 0.25;
+    b.TuerBreite = 0.45;
+    b.BackraumTemp = 250;
+    b.Abbrandzeit = 1.5;
+    b.StutzenForm = 0;
+    b.StutzenAbm1 = 0.18;
+
+    // Rauchabzug ueber der Tuer: kurzer Zug mit zwei Knicken
+    Nachheizflaeche &nhf = p.nachheizflaeche;
+    nhf.setArtDerBerechnung(Nachheizflaeche::Vereinfacht);
+    nhf.KonstanterZugQuer = true;
+    nhf.Aztat = 400;
+    nhf.GesamtLaenge = 0.6;
+    nhf.Anzahl90Knick = 2;
+
+    stahlrohr(p.vsAbschnitte[0], 0.18, 0.6, 0.6, 1);
+    schornsteinAbschnitt(p.schAbschnitte[0], 10, 0, 0.2, 0, 7.5, 0.45, 0.09, 4);
+    p.schAbschnitte[0].AnteileWarm = 5.0;
+    p.schAbschnitte[0].AnteileKalt = 1.5;
+    p.schAbschnitte[0].AnteileFrei = 1.0;
+
+    // Speichermasse und Gewoelbedicke, wie es die Backofenseite rechnet
+    *Projekt::instanz() = p;
+    berechnungFST.backofenBerechnen();
+    p = *Projekt::instanz();
+    return p;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -335,6 +475,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("offener_kamin.zef"), offenerKamin()},
         {QStringLiteral("warmluftofen_alles.zef"), warmluftofenAlles()},
         {QStringLiteral("rauchsauger.zef"), rauchsaugerBeispiel()},
+        {QStringLiteral("grundofen_15544.zef"), grundofen15544()},
+        {QStringLiteral("herd.zef"), herdBeispiel()},
+        {QStringLiteral("backofen.zef"), backofenBeispiel()},
     };
     for (const auto &b : beispiele) {
         Projekt p = b.second;
