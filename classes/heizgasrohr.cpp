@@ -13,22 +13,7 @@ using namespace Schluessel;
 
 namespace {
 
-// Texte im Abschnitt: einzeilig, "&" und "<" maskiert, damit kein Name
-// einen Abschnitts-Tag vortaeuscht.
-QString textSchreiben(const QString &text)
-{
-    QString s = einzeilig(text);
-    s.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    s.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    return s;
-}
 
-QString textLesen(QString text)
-{
-    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return text;
-}
 
 // Katalogeintrag 120 der Einzelwiderstaende, n-mal
 EinzelWiderstaende widerstaende120(int n)
@@ -95,7 +80,7 @@ QString Heizgasrohr::schreiben() const
     s += QStringLiteral("HgrAbm2=%1\n").arg(zahlText(abm2));
     s += QStringLiteral("HgrLaenge=%1\n").arg(zahlText(laenge));
     s += QStringLiteral("HgrHoehe=%1\n").arg(zahlText(hoehe));
-    s += QStringLiteral("HgrAufbau1=%1\n").arg(textSchreiben(aufbau));
+    s += QStringLiteral("HgrAufbau1=%1\n").arg(Schluessel::textZeile(aufbau));
     s += QStringLiteral("HgrRauhigkeit=%1\n").arg(zahlText(rauhigkeit));
     s += QStringLiteral("HgrVorhanden=%1\n").arg(vorhanden ? 1 : 0);
     s += widerstaende.schreiben();
@@ -117,7 +102,7 @@ void Heizgasrohr::lesenWerte(const QMap<QString, QString> &werte)
     // Der neue Schluessel gilt auch leer; sonst der alte mit den alten
     // Baustoffnummern.
     if (werte.contains(QStringLiteral("HgrAufbau1")))
-        aufbau = textLesen(text(werte, "HgrAufbau1"));
+        aufbau = Schluessel::demaskiert(text(werte, "HgrAufbau1"));
     else
         aufbau = AufbauAlt2Neu(text(werte, "HgrAufbau"));
     // fehlt der Schluessel: 0.001

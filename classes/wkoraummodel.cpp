@@ -18,22 +18,7 @@
 
 namespace {
 
-// Texte im Abschnitt: einzeilig, "&" und "<" maskiert, damit kein Raumname
-// einen Tag ("</WKORaum>", "<Schornstein>" ...) vortaeuscht.
-QString textSchreiben(const QString &text)
-{
-    QString s = Schluessel::einzeilig(text);
-    s.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    s.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    return s;
-}
 
-QString textLesen(QString text)
-{
-    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return text;
-}
 
 QString zeile(const char *schluessel, const QString &wert)
 {
@@ -109,11 +94,11 @@ WKORaum::WKORaum()
 QString WKORaum::schreiben() const
 {
     QString s = QStringLiteral("<WKORaum>\n");
-    s += zeile("Bezeichnung", textSchreiben(Bezeichnung));
+    s += zeile("Bezeichnung", Schluessel::textZeile(Bezeichnung));
     s += zeile("FlaecheQKW", zahl(FlaecheQKW));
-    s += zeile("FlaecheQKWString", textSchreiben(FlaecheQKWString));
+    s += zeile("FlaecheQKWString", Schluessel::textZeile(FlaecheQKWString));
     s += zeile("FlaecheQKF", zahl(FlaecheQKF));
-    s += zeile("FlaecheQKFString", textSchreiben(FlaecheQKFString));
+    s += zeile("FlaecheQKFString", Schluessel::textZeile(FlaecheQKFString));
     s += zeile("ProzentQL", gesperrt(ProzentQL, ProzentQLGesperrt));
     s += zeile("QBedarf", zahl(QBedarf));
     s += zeile("Waermeabgabe", gesperrt(Waermeabgabe, WaermeabgabeGesperrt));
@@ -144,11 +129,11 @@ void WKORaum::lesen(const QString &text)
 
     using namespace Schluessel;
     const Tabelle t = getBereichMap(rest, QStringLiteral("<WKORaum>"), QStringLiteral("</WKORaum>"));
-    Bezeichnung = textLesen(Schluessel::text(t, "Bezeichnung"));
+    Bezeichnung = Schluessel::demaskiert(Schluessel::text(t, "Bezeichnung"));
     FlaecheQKW = Schluessel::zahl(t, "FlaecheQKW");
-    FlaecheQKWString = textLesen(Schluessel::text(t, "FlaecheQKWString"));
+    FlaecheQKWString = Schluessel::demaskiert(Schluessel::text(t, "FlaecheQKWString"));
     FlaecheQKF = Schluessel::zahl(t, "FlaecheQKF");
-    FlaecheQKFString = textLesen(Schluessel::text(t, "FlaecheQKFString"));
+    FlaecheQKFString = Schluessel::demaskiert(Schluessel::text(t, "FlaecheQKFString"));
     const WertMitFlag prozent = paar(t, "ProzentQL");
     ProzentQL = prozent.wert;
     ProzentQLGesperrt = prozent.fest;
