@@ -10,6 +10,7 @@
 #include "global.h"
 #include "konsolenrechnung.h"
 #include "meldung.h"
+#include "meldungsfenster.h"
 #include "normbaustoff.h"
 #include "widerstand.h"
 
@@ -22,21 +23,6 @@ bool stilSetzen(const QString &name)
         return false;
     QApplication::setStyle(stil);
     return true;
-}
-
-void meldungsFenster(Meldung::Art art, const QString &titel, const QString &text)
-{
-    switch (art) {
-    case Meldung::Kritisch:
-        QMessageBox::critical(nullptr, titel, text);
-        break;
-    case Meldung::Warnung:
-        QMessageBox::warning(nullptr, titel, text);
-        break;
-    case Meldung::Information:
-        QMessageBox::information(nullptr, titel, text);
-        break;
-    }
 }
 
 void uebersetzungLaden(QApplication &app, const QString &datei)
