@@ -2,6 +2,7 @@
 
 #include "calculator.h"
 #include "hilfsfunktione.h"
+#include "widgetressourcen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,15 +47,6 @@ QString allgemein(double d)
 
 } // namespace
 
-// Bilder der Eingabe-Widgets (statische Bibliothek: einmal laden)
-static void initRessourcen()
-{
-    static bool geladen = false;
-    if (!geladen) {
-        Q_INIT_RESOURCE(widgets);
-        geladen = true;
-    }
-}
 
 // ---------------------------------------------------------------------------
 
@@ -239,7 +231,7 @@ combospinWgt::combospinWgt(QWidget *parent)
       rechnerOffen(false),
       menueOffen(false)
 {
-    initRessourcen();
+    initWidgetRessourcen();
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
