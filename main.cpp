@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -80,7 +79,10 @@ int main(int argc, char *argv[])
         return konsole(argc, argv);
 
     QApplication app(argc, argv);
-    Meldung::setzeAnzeige(meldungsFenster);
+    // Mit ZEFROL_MELDUNGEN_PROTOKOLL (Skripte, Tests) gehen die Meldungen ins
+    // Protokoll statt in Meldungsfenster, damit nichts auf eine Antwort wartet.
+    if (qEnvironmentVariableIsEmpty("ZEFROL_MELDUNGEN_PROTOKOLL"))
+        Meldung::setzeAnzeige(meldungsFenster);
 
     // Die Einstellungen muessen ueber `global` erreichbar sein, bevor sie
     // geladen werden: das Lesen der Firmendaten geht ueber den Zeiger.
@@ -139,12 +141,12 @@ int main(int argc, char *argv[])
     if (global->schnellauswahl) {
         QWidget *fenster = SeitenFabrik::erzeuge(QStringLiteral("applWindow"), nullptr);
         if (!fenster) {
-            QMessageBox::critical(nullptr, QObject::tr("Fehler"),
-                                  QObject::tr("Die Schnellauswahl ist in dieser Ausgabe noch nicht enthalten."));
+            Meldung::zeige(Meldung::Kritisch, QObject::tr("Fehler"),
+                           QObject::tr("Die Schnellauswahl ist in dieser Ausgabe noch nicht enthalten."));
             return 1;
         }
         if (global->startFehler) {
-            QMessageBox::critical(nullptr, QObject::tr("Fehler"), global->startFehlerText);
+            Meldung::zeige(Meldung::Kritisch, QObject::tr("Fehler"), global->startFehlerText);
             delete fenster;
             return 1;
         }
@@ -194,7 +196,7 @@ int main(int argc, char *argv[])
     if (global->startFehler) {
         if (start)
             start->close();
-        QMessageBox::critical(nullptr, QObject::tr("Fehler"), global->startFehlerText);
+        Meldung::zeige(Meldung::Kritisch, QObject::tr("Fehler"), global->startFehlerText);
         fenster->close();
         return 1;
     }

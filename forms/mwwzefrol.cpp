@@ -98,7 +98,7 @@ mwwZefrol::mwwZefrol(QWidget *parent)
 
     // Protokollfenster und Meldungsbehandlung
     protokollFenster = new dlgAusgabe(this);
-    qInstallMessageHandler(logMessageHandler);
+    alterHandler = qInstallMessageHandler(logMessageHandler);
 
     auto *kurz = new QShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_F10), this);
     kurz->setContext(Qt::WindowShortcut);
@@ -262,7 +262,7 @@ mwwZefrol::~mwwZefrol()
         if (auto *w = qobject_cast<QWidget *>(global->aufbauDialog.data()))
             w->close();
     QSettings().setValue(QStringLiteral("Fenster/mwwZefrol"), saveGeometry());
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(alterHandler);
 }
 
 QToolBar *mwwZefrol::kategorieAnlegen(int nummer, const QString &titel, const QList<QAction *> &aktionen,
@@ -629,11 +629,15 @@ void mwwZefrol::blaetternPositionieren()
     const int pos = qBound(0, global->positionWeiterZurueck, 4);
     if (pos == blaetternPosition)
         return;
-    if (blaetternPosition <= 3)
+    // In der Werkzeugleiste steht die Leiste in einem eigenen Behaelter,
+    // damit beim Herausnehmen nur dieser mit seiner Aktion geht.
+    if (blaetternPosition <= 3) {
         ui.mainVLayout->removeWidget(ui.frameBlaettern);
-    else if (QAction *a = ui.toolBar->findChild<QAction *>(QStringLiteral("aktionBlaettern")))
-        ui.toolBar->removeAction(a), delete a;
-    ui.frameBlaettern->setParent(nullptr);
+    } else if (QAction *a = ui.toolBar->findChild<QAction *>(QStringLiteral("aktionBlaettern"))) {
+        ui.frameBlaettern->setParent(ui.widgetContents);
+        ui.toolBar->removeAction(a);
+        delete a;
+    }
     if (pos == 0 || pos == 2) {
         ui.frameBlaettern->setParent(ui.widgetContents);
         ui.mainVLayout->addWidget(ui.frameBlaettern);
@@ -641,7 +645,11 @@ void mwwZefrol::blaetternPositionieren()
         ui.frameBlaettern->setParent(ui.widgetContents);
         ui.mainVLayout->insertWidget(0, ui.frameBlaettern);
     } else {
-        QAction *a = ui.toolBar->addWidget(ui.frameBlaettern);
+        auto *behaelter = new QWidget;
+        auto *l = new QHBoxLayout(behaelter);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(ui.frameBlaettern);
+        QAction *a = ui.toolBar->addWidget(behaelter);
         a->setObjectName(QStringLiteral("aktionBlaettern"));
     }
     const bool rechts = pos == 0 || pos == 1 || pos == 4;

@@ -159,7 +159,7 @@ private:
     QList<QToolBar *> panels;
     QList<SeitenZeile> zeilen;
     ZefrolUpdate *update = nullptr;
-    bool inSeitenSlot = false;
+    QtMessageHandler alterHandler = nullptr;
 };
 
 #endif // MWWZEFROL_H
