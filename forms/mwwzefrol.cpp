@@ -12,6 +12,7 @@
 #include "seitenfabrik.h"
 #include "wgtausgabefehler.h"
 #include "wgtzefrolnavigator.h"
+#include "zefrolupdate.h"
 #include "widerstand.h"
 
 #include <QActionGroup>
@@ -246,6 +247,7 @@ mwwZefrol::mwwZefrol(QWidget *parent)
     ui.fileMenu->insertMenu(ui.fileSaveAction, lastOpenMenu);
     lastOpenMenu->addActions(lastOpenGroup->actions());
 
+    update = new ZefrolUpdate(this);
     if (uebergabe) {
         ui.actionUpdatesSuchen->setVisible(false);
     } else if (!global->UpdateSuche) {
@@ -892,5 +894,12 @@ void mwwZefrol::on_actionEMailSend_triggered() { ausdruckeFolgen(QStringLiteral(
 void mwwZefrol::druckFstListe() { ausdruckeFolgen(QStringLiteral("Feuerstaettenliste")); }
 void mwwZefrol::druckBimschv() { ausdruckeFolgen(QStringLiteral("Ableitbedingungen")); }
 
-void mwwZefrol::sucheUpdates() {}
-void mwwZefrol::on_actionUpdatesSuchen_triggered() {}
+void mwwZefrol::sucheUpdates()
+{
+    update->sucheUpdates(false);
+}
+
+void mwwZefrol::on_actionUpdatesSuchen_triggered()
+{
+    update->sucheUpdates(true);
+}
