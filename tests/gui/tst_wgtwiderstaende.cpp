@@ -18,12 +18,13 @@ namespace {
 
 bool antwortJa = false;
 int gefragt = 0;
-bool antwort(QWidget *, const QString &titel, const QString &text)
+// Knopf 0 ist "Ja", Knopf 1 "Nein".
+int antwort(const Rueckfrage::Frage &f)
 {
     ++gefragt;
-    Q_ASSERT(titel == QString::fromUtf8("Widerstände löschen"));
-    Q_ASSERT(text == QString::fromUtf8("Sie haben nichts ausgewählt.\nAlle Widerstände löschen?"));
-    return antwortJa;
+    Q_ASSERT(f.titel == QString::fromUtf8("Widerstände löschen"));
+    Q_ASSERT(f.text == QString::fromUtf8("Sie haben nichts ausgewählt.\nAlle Widerstände löschen?"));
+    return antwortJa ? 0 : 1;
 }
 
 // Erster Katalogeintrag (Index >= 0, kein eigener) im Combo-Modell
@@ -71,7 +72,7 @@ private slots:
         global = new Global;
         global->RIniDir = programmDaten("ini");
         global->RImagesDir = programmDaten("images4");
-        Rueckfrage::setzeAntwort(antwort);
+        Rueckfrage::setzeFrageBeantworter(antwort);
         QVERIFY(!WiderstandKatalog::instanz()->eintraege().isEmpty());
     }
 
