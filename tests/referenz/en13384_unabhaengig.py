@@ -1094,7 +1094,10 @@ class Rechnung:
             else:
                 dh, A, U = querschnitt(form, zahl(z.get('Seite1')), zahl(z.get('Seite2')))
             if mab > 0:
-                self.beta = zahl(p.fst.get('Luftbedarf1')) * rho / 3600 / mab
+                # Luftbedarf als Volumenstrom; ein Normvolumen (Grundofen) wird
+                # mit der Normdichte, sonst mit der Dichte am Ort zur Masse
+                rho_m = getattr(self, 'luftdichte_zuluft', rho)
+                self.beta = zahl(p.fst.get('Luftbedarf1')) * rho_m / 3600 / mab
             if (int(zahl(p.nlv.get('Vorhanden'))) or p.stromsich) and self.aktiv and self.mab > 0:
                 m = self.beta * self.mab + self.mNL
             else:

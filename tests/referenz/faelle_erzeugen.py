@@ -141,6 +141,17 @@ def main():
     t = setze(t, 'NLV', 'mNL', '0.004')
     schreibe('ref_ueberdruck_nlv.zef', t)
 
+    # Grundofen nach DIN EN 15544: ovaler Brennraum; und auf 1500 m mit
+    # einer Verbrennungsluftleitung (der Luftbedarf ist ein Normvolumen)
+    ofen = lies('grundofen_15544.zef')
+    schreibe('ref_grundofen_oval.zef', setze(ofen, 'Grundofen15544', 'Oval', '1'))
+    t = setze(ofen, 'Umgebung', 'GeoHoehe', '1500')
+    t = setze(t, 'ZLGlobal', 'Vorhanden', '1')
+    for k, v in (('Seite1', '0.125'), ('Laenge', '4'), ('Hoehe', '0'), ('Rauhigkeit', '6'),
+                 ('ZetaAnzahl', '2'), ('Zeta0', '115#Bogen 90\xb0#0.4'), ('Zeta1', '115#Bogen 90\xb0#0.4')):
+        t = setze(t, 'ZLAbschnitt', k, v)
+    schreibe('ref_grundofen_1500_zuluft.zef', t)
+
 
 if __name__ == '__main__':
     main()
