@@ -34,6 +34,7 @@ private slots:
     void grundofen15544_data();
     void grundofen15544();
     void zuegeDesBeispiels();
+    void offenerKamin();
 
 private:
     TestUmgebung umgebung;
@@ -174,6 +175,28 @@ void TstOfenbeispiele::zuegeDesBeispiels()
     }
     NAHE(nhf.dpZuege, 23.8281, 1e-4);
     QVERIFY(nhf.berechnungOk);   // 2,9 bis 3,3 m/s in jedem Zug
+}
+
+// Offener Kamin, Oeffnung 0,8 x 0,6 m einseitig: 0,48 m² x 139 g/(s m²)
+// = 66,72 g/s; Verbrennungsluft 0,48 x 360 = 172,8 m³/h; Foerderdruck
+// 1,5 x (0,06672 kg/s)² / (2 rho A²) mit rho = pL / (353,15 x 288) und dem
+// Stutzen 0,25 m quadratisch; dann der Schornstein nach DIN EN 13384-1.
+void TstOfenbeispiele::offenerKamin()
+{
+    QVERIFY(rechnen(QStringLiteral("offener_kamin.zef")));
+    const Projekt *p = Projekt::instanz();
+    const OffenerKamin &k = p->offenerKamin;
+    NAHE(k.flaecheOeffnung, 0.48, 1e-12);
+    NAHE(k.Mab, 66.72, 1e-9);
+    NAHE(k.Vlb, 172.8, 1e-9);
+    NAHE(k.Dp, 0.931276, 1e-6);
+    const Feuerstaette &fst = p->feuerstaette;
+    NAHE(fst.Mab, 0.06672, 1e-12);
+    NAHE(fst.Luftbedarf1, 172.8, 1e-9);
+    const Schornstein &sch = p->schornstein;
+    NAHE(sch.PZMinusPZe, 8.0400, 0.005);
+    NAHE(sch.PZMinusPB, 8.0319, 0.005);
+    NAHE(sch.TiobMinusTg, 32.7298, 0.005);
 }
 
 QTEST_GUILESS_MAIN(TstOfenbeispiele)

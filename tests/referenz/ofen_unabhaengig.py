@@ -169,8 +169,56 @@ def zuege(p, r):
     return r
 
 
+def offener_kamin(p):
+    """Offener Kamin: Abgasmassenstrom 139 g/s je m² Feuerraumoeffnung
+    (167 g/s, wenn die Oeffnung hoeher als breit ist), Verbrennungsluft
+    360 m³/h je m² (540 mit weiteren Feuerstaetten), Foerderdruck als
+    Staudruck im Stutzen mal Sicherheitsbeiwert."""
+    k = p.blk('OFKA')
+    r = {}
+    art = int(zahl(k.get('ArtOeffnung')))
+    B, T, H = zahl(k.get('Breite')), zahl(k.get('Tiefe')), zahl(k.get('Hoehe'))
+    flaeche = zahl(k.get('flaecheOeffnung'))
+    hoeher = bool(int(zahl(k.get('HoeherAlsBreit'))))
+    if int(zahl(k.get('rechneFlaeche'))) and art in (0, 4):
+        h = H + (zahl(k.get('Hoehe1')) * math.pi / 4 if int(zahl(k.get('FormOeffnung'))) else 0)
+        flaeche = h * B * (2 if art == 4 else 1)
+        hoeher = h > B
+    elif int(zahl(k.get('rechneFlaeche'))) and art in (1, 2, 3):
+        raise NotImplementedError('mehrseitige Oeffnung')
+    mab = flaeche * (167 if hoeher else 139) if int(zahl(k.get('rechneMab'))) else zahl(k.get('Mab'))
+    tab = zahl(k.get('Tab'))
+    form = int(zahl(k.get('StutzenForm')))
+    q = en.querschnitt(form, zahl(k.get('StutzenAbm1')), zahl(k.get('StutzenAbm2')))
+    if int(zahl(k.get('rechneDp'))):
+        rho = p.luftdruck() / ((tab + en.T0) * 288)
+        dp = p.norm('SE', 1.5) * (mab / 1000) ** 2 / (2 * rho * q[1] ** 2) if q else 0.0
+    else:
+        dp = zahl(k.get('Dp'))
+    vlb = flaeche * (540 if int(zahl(k.get('weitereFST'))) else 360) if int(zahl(k.get('rechneVlb'))) else zahl(k.get('Vlb'))
+    brst = [11, 12, 15, 16, 14, 13, 1, 3, 5]
+    r.update(flaeche=flaeche, mab=mab, tab=tab, dp=dp, vlb=vlb)
+    fst = dict(p.fst)
+    fst['Brennstoff'] = str(brst[int(zahl(k.get('Brst')))])
+    fst['Mab'] = repr(mab / 1000)
+    fst['Tab'] = repr(tab)
+    fst['Dp'] = repr(dp)
+    fst['CO2'] = k.get('CO2', '0')
+    fst['StutzenForm'] = str(form)
+    fst['StutzenAbm1'] = k.get('StutzenAbm1', '0')
+    fst['StutzenAbm2'] = k.get('StutzenAbm2', '0')
+    fst['Luftbedarf1'] = repr(flaeche * 360 if int(zahl(k.get('rechneVlb'))) else vlb)
+    p.fst = fst
+    rech = en.Rechnung(p)
+    rech.berechnen()
+    r['kamin'] = rech
+    return r
+
+
 def rechne(pfad, norm_luft=True):
     p = en.Projekt(pfad)
+    if p.typ == 3:
+        return offener_kamin(p)
     if p.typ != 6:
         raise NotImplementedError('nur Grundofen nach DIN EN 15544')
     r = brennraum(p)
@@ -201,6 +249,12 @@ def main():
     for pfad in sys.argv[1:]:
         r = rechne(pfad)
         print(os.path.basename(pfad))
+        if 'zuege' not in r:
+            k = r['kamin']
+            print('  Oeffnung %.4f m2  Mab %.4f g/s  Tab %.2f  Dp %.6f Pa  Vlb %.3f m3/h' % (
+                r['flaeche'], r['mab'], r['tab'], r['dp'], r['vlb']))
+            print('  Konsole %.6f %.6f %.6f' % (k.pz_pze, k.pz_pb, k.tiob_tg))
+            continue
         print('  m_B %.6f  f %.6f  Breite %.4f Tiefe %.4f Hoehe %.4f  O %.3f A %.3f  Lmin %.6f  dpFeuer %.6f' % (
             r['mB'], r['f'], r['Breite'], r['Tiefe'], r['Hoehe'], r['innenflaeche'], r['grundflaeche'],
             r['Lmin'], r['dpFeuer']))
