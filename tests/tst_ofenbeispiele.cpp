@@ -19,6 +19,7 @@
 
 #include <cmath>
 
+#include "anbauwanddaten.h"
 #include "berechnung13384.h"
 #include "detailzug.h"
 #include "global.h"
@@ -35,6 +36,8 @@ private slots:
     void grundofen15544();
     void zuegeDesBeispiels();
     void offenerKamin();
+    void instationaereWand_data();
+    void instationaereWand();
 
 private:
     TestUmgebung umgebung;
@@ -197,6 +200,58 @@ void TstOfenbeispiele::offenerKamin()
     NAHE(sch.PZMinusPZe, 8.0400, 0.005);
     NAHE(sch.PZMinusPB, 8.0319, 0.005);
     NAHE(sch.TiobMinusTg, 32.7298, 0.005);
+}
+
+// k-Wert der instationaer gerechneten Wand (Binder-Schmidt): ebene Wand aus
+// 60 mm mit lambda 1,2 und 30 mm mit lambda 0,1 W/(m K), ohne Katalogeintrag
+// (rho 2000 kg/m³, c_p 1000 J/(kg K)), Quelle 400 °C, Raum 20 °C, 12 und
+// 8 W/(m² K). Zeitschritt 0,005²/(2 x 6e-7) = 20,83 s, 12 und 21 Zellen.
+// Die Knotenabstaende zaehlen als Waermewiderstaende (gleichwertige Dicken),
+// so bleibt der Waermestrom an der Schichtgrenze stetig. Die Zahlen aus
+// tests/referenz/wand_instationaer.py; stationaer waere
+// k = 1/(1/12 + 0,05 + 0,3 + 1/8) = 1,791 W/(m² K), nach einer Stunde ist
+// k wegen der Speicherung fast sechsmal so gross.
+void TstOfenbeispiele::instationaereWand_data()
+{
+    QTest::addColumn<double>("stunden");
+    QTest::addColumn<double>("kWert");
+    QTest::addColumn<double>("grenze");   // Temperatur zwischen den Schichten
+    QTest::addColumn<double>("aussen");   // Temperatur der Aussenflaeche
+    QTest::newRow("eine Stunde") << 1.0 << 10.286876 << 79.3990 << 21.7518;
+    QTest::newRow("vier Stunden") << 4.0 << 6.528492 << 214.2770 << 62.4886;
+}
+
+void TstOfenbeispiele::instationaereWand()
+{
+    QFETCH(double, stunden);
+    QFETCH(double, kWert);
+    QFETCH(double, grenze);
+    QFETCH(double, aussen);
+    AnbauWandSchicht innen;
+    innen.Bezeichnung = QStringLiteral("innen");
+    innen.Dicke = 60.0;
+    innen.Index = 0;
+    innen.Lambda = 1.2;
+    AnbauWandSchicht daemmung;
+    daemmung.Bezeichnung = QStringLiteral("Daemmung");
+    daemmung.Dicke = 30.0;
+    daemmung.Index = 0;
+    daemmung.Lambda = 0.1;
+    AnbauWandDaten w;
+    w.rechenSchichten = {innen, daemmung};
+    w.T_i = 400.0;
+    w.T_a = 20.0;
+    w.alpha_i = 12.0;
+    w.alpha_a = 8.0;
+    w.sollSek = stunden * 3600.0;
+    QCOMPARE(w.berechnen(), 1);
+    NAHE(w.zeitSchritt, 0.005 * 0.005 / (2.0 * 6e-7), 1e-9);
+    QCOMPARE(w.rechenSchichten[0].zellAnzahl, 12);
+    QCOMPARE(w.rechenSchichten[1].zellAnzahl, 21);
+    NAHE(w.kWert, kWert, 1e-4);
+    NAHE(w.rechenSchichten[0].T_r, grenze, 1e-3);
+    NAHE(w.rechenSchichten[1].T_l, grenze, 1e-3);
+    NAHE(w.rechenSchichten[1].T_r, aussen, 1e-3);
 }
 
 QTEST_GUILESS_MAIN(TstOfenbeispiele)
