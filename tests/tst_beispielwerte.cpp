@@ -130,6 +130,29 @@ void TstBeispielwerte::nachweiswerte_data()
     QTest::newRow("Ueberdruck mit Nebenluftvorrichtung")
         << "ref_ueberdruck_nlv.zef" << 68.3005 << 44.0023 << 0.7883 << zaehltNicht
         << QStringLiteral("Ueberdruck: der schlichte Lauf nimmt noch Aktiv und mNL der Datei");
+    // Luft-Abgas-System, Luftschacht neben dem Abgasrohr (Bauart 4), Gas-
+    // Brennwertgeraet im Ueberdruck, nass: die Luft im Schacht zu 30 % vom
+    // Abgas erwaermt (Trennwand WdW 0,01); P_B aus Schacht und Zuluftleitung,
+    // P_Z - P_B nur gegen die Luftseite des Schachts
+    QTest::newRow("LAS nebenliegend, Luft vom Abgas erwaermt")
+        << "ref_las_nebenliegend.zef" << 101.5763 << 111.4590 << 1.8152 << zaehltNicht << QString();
+    // Schornstein als System mit WdW 0,7: Luft mit der Zulufttemperatur;
+    // Gitter am Lufteintritt
+    QTest::newRow("LAS nebenliegend, Zulufttemperatur, Gitter")
+        << "ref_las_nebenliegend_dicht.zef" << 108.2146 << 116.4840 << 43.1911 << zaehltNicht << QString();
+    // Gas-Brennwertgeraet im Ueberdruck, nass, Luft-Abgas-System senkrecht
+    // und waagerecht konzentrisch (Bauart 3): Waermetausch Abgas/Luft in
+    // Stuecken von hoechstens 0,5 m, gesucht die Lufttemperatur am Geraet
+    QTest::newRow("LAS konzentrisch senkrecht und waagerecht")
+        << "gasgeraet_las.zef" << 99.3200 << 104.2206 << 1.5053 << zaehltNicht << QString();
+    // senkrecht konzentrisch, waagerecht getrennt mit Zuluftleitung (Bauart 2)
+    QTest::newRow("LAS konzentrisch senkrecht, Zuluftleitung")
+        << "ref_las_konzentrisch_senkrecht.zef" << 103.7357 << 109.3847 << 1.5209 << zaehltNicht << QString();
+    // senkrecht nebenliegend, waagerecht konzentrisch (Bauart 5): der erste
+    // Schornsteinabschnitt beginnt mit der Temperatur am Ende des
+    // waagerechten Teils (nachgerechnet, bis beide passen)
+    QTest::newRow("LAS nebenliegend, waagerecht konzentrisch")
+        << "ref_las_nebenliegend_waagerecht_konzentrisch.zef" << 97.1766 << 106.7276 << 1.4378 << zaehltNicht << QString();
     // Die kleine Anlage der ganzen Laeufe aus tst_berechnung13384
     QTest::newRow("einfache Anlage")
         << "ref_einfache_anlage.zef" << 14.9495 << 24.5334 << 43.5717 << zaehltNicht << QString();

@@ -25,8 +25,15 @@ Schichtwaende mit temperaturabhaengiger Waermeleitfaehigkeit und Luftschichten,
 Bauart-Katalog, Einsatzrohr (auch hinterlueftet), Kopfdaemmung, kaeltester
 innerer Abschnitt, Winddruck, Nebenluftvorrichtung (im Verbindungsstueck und
 im Schornstein), Zuluftleitung, Ueberdruckgeraete, Nassbetrieb, alle 17
-Brennstoffe. Nicht abgedeckt: Luft-Abgas-Systeme mit konzentrischem Teil
-(Bauart 2, 3, 5), Strömungssicherung, Hosenrohr.
+Brennstoffe, Luft-Abgas-Systeme aller vier Bauarten (2 bis 5, ohne
+Zwischenlaenge und ohne Nebenluft im Luft-Abgas-Teil). Nicht abgedeckt:
+Stroemungssicherung, Hosenrohr, Einsatzrohr unter oder ueber dem Schacht
+und System-Einsatzrohre.
+
+Wo die Rechenregeln des Programms offen oder unstimmig beschrieben sind,
+folgt die Rechnung der Physik der Norm (im Kommentar an der Stelle):
+Waermedurchlasswiderstand auf den inneren Durchmesser bezogen, harmonisches
+Mittel der Stuecktemperaturen in Kelvin.
 """
 import math
 import os
@@ -125,6 +132,8 @@ def lies_katalog(datei, tag):
 
 BAUSTOFFE = lies_katalog('baustoffe.ini', 'Baustoff')
 BAUARTEN = lies_katalog('bauart.ini', 'Bauart')
+ZULUFT_IMMER = os.environ.get('LAS_ZULUFT', '1') == '1'
+WIDERSTAENDE = {i: zahl(b.get('Wert')) for i, b in lies_katalog('widerstand.ini', 'Widerstand').items()}
 LUFT_INDEX = max([i for i, b in BAUSTOFFE.items() if b.get('Luft') == '1'] or [0])
 
 
@@ -393,6 +402,13 @@ class Projekt:
                 self.fst[k] = w.get('%s-%d' % (k, c), '0')
             for k in ('StutzenForm', 'StutzenAbm1', 'StutzenAbm2'):
                 self.fst[k] = w.get(k, '0')
+            # Verbrennungsluft: Angabe des Herstellers, sonst aus dem
+            # Abgasmassenstrom mit Beta (0,9) und der Luftdichte bei 15 degC
+            vl = zahl(w.get('VLuft-%d' % c))
+            if vl <= 0:
+                beta = zahl(w.get('Beta-%d' % c))
+                vl = 3.6 / self.luftdichte(15.0) * zahl(w.get('Mab-%d' % c)) * (beta if beta > 0 else 0.9)
+            self.fst['Luftbedarf1'] = repr(vl)
         self.nlv = self.blk('NLV')
         self.vs = [self.abschnitt(self.blk('VS%d' % i), i) for i in range(int(zahl(kopf.get('anzVSAbsch'))))]
         self.schab = [self.abschnitt(self.blk('SCH%d' % i), i) for i in range(int(zahl(kopf.get('anzSchAbsch'))))]
@@ -547,6 +563,9 @@ class Rechnung:
         """Woher der Waermedurchlasswiderstand eines Abschnitts kommt:
         Schichten, System (fester Wert) oder Bauart aus dem Katalog."""
         self.geometrie(a)
+        self.wdw_ohne_geometrie(a, t_gas, alpha_i)
+
+    def wdw_ohne_geometrie(self, a, t_gas, alpha_i):
         args = (a['Dh'], a['U'], int(zahl(a.get('Form'))), zahl(a.get('Laenge')), t_gas, a['tu'], alpha_i, a['alpha_a'])
         if int(zahl(a.get('istEinzelSchichten'))):
             a['wdw'], a['wdw_abh'] = wandwiderstand(a.get('EinzelSchichten', ''), *args)
@@ -893,16 +912,19 @@ class Rechnung:
         self.nlv_mmix = mnl + m
         g.mab, g.t_ein, g.co2, g.h2o = mnl + m, tm, co2_m, h2o_m
 
-    def abschnitt_laufen(self, a, vorher, hier, L_tot):
+    def abschnitt_laufen(self, a, vorher, hier, L_tot, nur=None, t_start=None):
         """Die drei Rechnungen eines Abschnitts: 2 kalte Luft (maximaler Zug),
         1 Temperaturbedingung, 0 Druckbedingung (Aussenluft t_L, S_H)."""
         p = self.p
-        a['bl'] = [None, None, None]
+        if nur is None or 'bl' not in a:
+            a['bl'] = [None, None, None]
         if hier:
             # die Nebenluft mischt sich am Eintritt dieses Abschnitts zu
             self.zus = (self.co2, self.h2o, self.mab)
-        for V in (2, 1, 0):
+        for V in ((2, 1, 0) if nur is None else (nur,)):
             t_e = vorher['bl'][V].t_aus if vorher is not None else self.Tab
+            if t_start is not None:
+                t_e = t_start
             tu = a['tu'] if V else p.tL()
             co2, h2o, mab = self.zus
             g = Gas(brennstoff=self.bst, co2=co2, h2o=h2o, mab=mab, gaskonstante=self.R_ab)
@@ -929,6 +951,286 @@ class Rechnung:
             g = a['bl'][0]
             self.zus = (g.co2, g.h2o, g.mab)
 
+    def luftschacht_nebenliegend(self, s0, nur=None):
+        """Luft im Schacht neben dem Abgasrohr (nicht gekoppelt): Temperatur
+        aus der Zulufttemperatur, oder bei duenner Trennwand zu 30 % aus der
+        mittleren Abgastemperatur (harmonisch gewichtet in Kelvin); daraus
+        Dichte, Geschwindigkeit und Reibungszahl je Rechenfall."""
+        p = self.p
+        ls = self.las
+        ls['bl'] = ls.get('bl', [None, None, None])
+        m_l = p.luftdichte(15.0) * zahl(p.fst.get('Luftbedarf1')) / 3600
+        for V in ((2, 1, 0) if nur is None else (nur,)):
+            t_l = p.tL() if V == 0 else (self.tuo if V == 1 else -15.0)
+            g = s0['bl'][V]
+            if int(zahl(ls.get('istWdWZungeGleichSchacht'))) and s0['wdw'] < 0.65:
+                t = 1 / (0.7 / (t_l + T0) + 0.3 / (g.t_mitt + T0)) - T0
+            else:
+                t = zahl(p.u.get('Zulufttemperatur'), 15)
+            ro = p.luftdruck() / (R_L * (t + T0))
+            w = m_l / (ro * ls['A'])
+            eta = 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t
+            w_re = max(w, 0.5) if int(zahl(p.n.get('Option2012'))) else w
+            re = w_re * ls['Dh'] * ro / eta
+            if int(zahl(p.n.get('Option2012'))):
+                re = max(re, 2300.0)
+            psi = reibungsbeiwert(re, ls['Dh'], self.rauhigkeit(ls))
+            ls['bl'][V] = Gas(t_mitt=t, t_aus=t, ro=ro, w=w, psi=psi, mab=m_l)
+            self.t_l_neu = t
+
+    def luftseite(self):
+        """Foerderdruck der Verbrennungsluft im Luftschacht: Auftrieb und
+        Widerstand (mit S_EB) des senkrechten Teils."""
+        p = self.p
+        ls = self.las
+        b0 = ls['bl'][0]
+        pdyn = 0.5 * b0.ro * b0.w ** 2
+        pg = pdyn
+        pe = (b0.psi * zahl(ls.get('Laenge')) / ls['Dh'] + sum(ls['zetas'])) * pdyn
+        seb = p.norm('SEB', 1.2)
+        pr = seb * pe + (seb if pg >= 0 else 1.0) * pg
+        ph = (p.luftdichte() - b0.ro) * G * zahl(ls.get('Hoehe'))
+        return ph, pr
+
+    def ringspalt(self, ls, innen):
+        """Ringspalt um ein Abgasrohr: das Rohr mit seiner Wand ist das
+        Innenrohr; Flaeche und hydraulischer Durchmesser des Spalts."""
+        form_i = int(zahl(innen.get('Form')))
+        if not int(zahl(ls.get('isFormChanged'))):
+            md = zahl(innen.get('MantelDicke'))
+            a_i, b_i = zahl(innen.get('Seite1')) + 2 * md, zahl(innen.get('Seite2')) + 2 * md
+        else:
+            form_i = int(zahl(ls.get('FormInnenA')))
+            a_i, b_i = zahl(ls.get('Seite1InnenA')), zahl(ls.get('Seite2InnenA'))
+        qa = querschnitt(int(zahl(ls.get('Form'))), zahl(ls.get('Seite1')), zahl(ls.get('Seite2')))
+        qi = querschnitt(form_i, a_i, b_i)
+        if qa is None or qi is None:
+            return False
+        ls['DhA'] = qa[0] + 2 * zahl(ls.get('MantelDicke'))
+        ls['DhI'] = qa[0]            # d_a: der Schacht selbst
+        ls['U'] = qa[2]              # Umfang des Schachts
+        ls['d_i'] = qi[0]            # Aussenkontur des Abgasrohrs
+        ls['A'] = qa[1] - qi[1]
+        ls['Dh'] = 4 * ls['A'] / (qi[2] + qa[2])
+        ls['Laenge'] = innen.get('Laenge')
+        ls['Hoehe'] = innen.get('Hoehe')
+        ls['alpha_a'] = innen['alpha_a']
+        innen['DhA'] = qi[0]
+        # Rauhigkeit: die groessere der beiden Waende
+        r_innen = zahl(innen.get('WRauhigkeit')) if int(zahl(innen.get('istSystem'))) \
+            else RAUHIGKEIT[int(zahl(innen.get('Rauhigkeit')))]
+        ls['rauh'] = max(RAUHIGKEIT[int(zahl(ls.get('Rauhigkeit')))], r_innen)
+        ls['tu'] = innen['tu']
+        ls['wdw'] = zahl(ls.get('WdW'))
+        return True
+
+    def ringspalt_vorbereiten(self, bauart):
+        p = self.p
+        ls = dict(p.blk('LASSenkrecht'))
+        if not self.ringspalt(ls, p.schab[0]):
+            return False
+        ls['zetas'] = list(p.schab[0]['zetas']) + [WIDERSTAENDE[int(zahl(p.sch.get('EintrittLuftIndex'), 550))]]
+        if int(zahl(p.sch.get('EintrittLuftGitter'))):
+            ls['zetas'].append(WIDERSTAENDE[553])
+        ls['zeta_ue'] = 0.0
+        self.las = ls
+        if bauart == 3:
+            lw = dict(p.blk('LASWaagerecht'))
+            if not self.ringspalt(lw, p.vs[0]):
+                return False
+            lw['zetas'] = list(p.vs[0]['zetas'])
+            # Stromvereinigung am Uebergang in den senkrechten Schacht
+            ah, av = lw['A'], ls['A']
+            if ah >= av:
+                C = max(1.0, ah / av)
+                lw['zeta_ue'] = 0.4 + 0.8 * C * C
+            else:
+                lw['zeta_ue'] = zeta_querschnittsaenderung(0, av, ah) + 1.2
+            self.lasw = lw
+        return True
+
+    def las_stueck(self, rohr, luft, ab, zu, V, loesen):
+        """Ein Stueck Abgasrohr mit der Luft im Ringspalt darum: Stoffwerte,
+        Waermeuebergang beider Stroeme, Waermedurchgang und Abkuehlzahlen;
+        auf Wunsch die Austrittstemperaturen beider Stroeme aus den
+        Bilanzen mit arithmetischen Mitteln."""
+        p = self.p
+        pl = p.luftdruck()
+        for g, a in ((ab, rohr), (zu, luft)):
+            t = g.t_mitt
+            g.ro = pl / (g.gaskonstante * (t + T0))
+            g.w = g.mab / (g.ro * a['A'])
+            g.eta = 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t
+            g.lam = 0.0223 + 6.5e-5 * t
+        t = ab.t_mitt
+        ab.cp = cp_abgas(self.bst, self.co2, t)
+        t = zu.t_mitt
+        zu.cp = 1011 + 0.05 * t + 0.0003 * t * t
+        for g in (ab, zu):
+            g.pr = g.eta * g.cp / g.lam
+        ab.re = max(max(ab.w, 0.5) * rohr['Dh'] * ab.ro / ab.eta, 2300.0)
+        if int(zahl(p.n.get('Option2012'))):
+            zu.re = max(max(zu.w, 0.5) * luft['Dh'] * zu.ro / zu.eta, 2300.0)
+        else:
+            zu.re = zu.w * luft['Dh'] * zu.ro / zu.eta
+        ab.psi = reibungsbeiwert(ab.re, rohr['Dh'], self.rauhigkeit(rohr))
+        psi0 = reibungsbeiwert(ab.re, rohr['Dh'], 0.0)
+        zu.psi = reibungsbeiwert(zu.re, luft['Dh'], luft['rauh'])
+        psi0l = reibungsbeiwert(zu.re, luft['Dh'], 0.0)
+        nu = 0.0214 * (ab.psi / psi0) ** 0.67 * (ab.re ** 0.8 - 100) * ab.pr ** 0.4 * (1 + (rohr['Dh'] / rohr['L_B']) ** 0.67)
+        nul = 0.0214 * (zu.psi / psi0l) ** 0.67 * (zu.re ** 0.8 - 100) * zu.pr ** 0.4 * (1 + (luft['Dh'] / luft['L_B']) ** 0.67)
+        ab.alpha_i = ab.lam * nu / rohr['Dh']
+        dring, d_i, d_a = luft['Dh'], luft['d_i'], luft['DhI']
+        zu.alpha_i = zu.lam * nul * (1 - 0.14 * (d_i / d_a) ** 0.6) / dring
+        rohr['alpha_a'] = 0.86 * nul * (dring / d_i) ** 0.16 * zu.lam / dring
+        # Waende: Abgasrohr zwischen Abgas und Luft, Schacht zwischen Luft
+        # und Umgebung
+        self.wdw_las(rohr, ab.t_mitt, zu.t_mitt, ab.alpha_i, rohr['alpha_a'])
+        self.wdw_las(luft, zu.t_mitt, rohr['tuB'][V], zu.alpha_i, luft['alpha_a'])
+        ab.k = 1 / (1 / ab.alpha_i + rohr['wdw'] + rohr['Dh'] / (2 * rohr['DhA'] * rohr['alpha_a']))
+        zu.k = 1 / (1 / zu.alpha_i + luft['wdw'] + d_a / (luft['DhA'] * luft['alpha_a']))
+        K = ab.k * rohr['U'] * rohr['L'] / (ab.mab * ab.cp)
+        KL = zu.k * luft['U'] * luft['L'] / (zu.mab * zu.cp)
+        if loesen:
+            W = ab.t_ein + T0
+            zx = zu.t_aus + T0
+            Tu = rohr['tuB'][V] + T0
+            C = ab.mab * ab.cp / (zu.mab * zu.cp)
+            S = (W * (2 - K) * (2 - KL) - 2 * K * (C * W - 2 * zx + KL * Tu)) / ((K + 2) * (2 - KL) - 2 * K * C)
+            ze = W + S - zx - (2 / K) * (W - S)
+            ab.t_aus = S - T0
+            zu.t_ein = ze - T0
+
+    def wdw_las(self, a, t_gas, t_aussen, alpha_i, alpha_a):
+        merk_tu, merk_aa = a.get('tu'), a.get('alpha_a')
+        a['tu'] = t_aussen
+        a['alpha_a'] = alpha_a
+        if 'DhA_fest' not in a:
+            a['DhA_fest'] = a['DhA']
+        dh, umfang, flaeche = a['Dh'], a['U'], a['A']
+        self.wdw_ohne_geometrie(a, t_gas, alpha_i)
+        a['Dh'], a['U'], a['A'], a['DhA'] = dh, umfang, flaeche, a['DhA_fest']
+        a['tu'], a['alpha_a'] = merk_tu, merk_aa
+
+    def las_laufen(self, V, bauart):
+        """Gekoppelter Waermetausch im konzentrischen Teil: Stuecke von
+        hoechstens 0,5 m, Abgas in Stroemungsrichtung, Luft entgegen;
+        gesucht wird die Lufttemperatur am Geraet, bei der die Luft am
+        anderen Ende mit der Temperatur der Aussenluft eintritt."""
+        p = self.p
+        m_l = p.luftdichte(15.0) * zahl(p.fst.get('Luftbedarf1')) / 3600
+        if m_l == 0:
+            return False
+        stuecke = []
+        teile = []
+        if bauart == 3:
+            teile.append((p.vs[0], self.lasw, zahl(p.vs[0].get('Laenge')), zahl(p.vs[0].get('Laenge')), zahl(p.vs[0].get('Laenge'))))
+        s0 = p.schab[0]
+        L = zahl(s0.get('Laenge'))
+        if bauart == 5:
+            teile.append((p.vs[0], self.lasw, zahl(p.vs[0].get('Laenge')), zahl(p.vs[0].get('Laenge')), zahl(p.vs[0].get('Laenge'))))
+        else:
+            teile.append((s0, self.las, L, self.l_sch, L))
+        for rohr, luft, L, lb_r, lb_l in teile:
+            n = int(2 * L + 0.99)
+            for _ in range(n):
+                r = dict(rohr)
+                r['L'] = L / n
+                r['L_B'] = lb_r
+                r['tuB'] = rohr['tuB']
+                l = dict(luft)
+                l['L'] = L / n
+                l['L_B'] = lb_l
+                stuecke.append((r, l))
+        n_h = int(2 * zahl(p.vs[0].get('Laenge')) + 0.99) if bauart in (3, 5) else 0
+        if not stuecke:
+            return False
+        t_l = p.tL() if V == 0 else (self.tuo if V == 1 else -15.0)
+        if bauart == 5:
+            t_l = self.t_l_neu     # die Luft kommt aus dem nebenliegenden Schacht
+        t_e0 = self.las_t_ein
+        H = (t_e0 + t_l) / 2
+        I = (t_e0 - t_l) / 2
+        fein = False
+        while True:
+            ab = Gas(brennstoff=self.bst, co2=self.co2, h2o=self.h2o, mab=self.mab, gaskonstante=self.R_ab, t_ein=t_e0)
+            zu = Gas(mab=m_l, gaskonstante=R_L, t_aus=H)
+            richtung = 0
+            J = None
+            ergebnis = []
+            for k, (r, l) in enumerate(stuecke):
+                ab.t_mitt = 0.9 * ab.t_ein
+                zu.t_mitt = 0.9 * zu.t_aus
+                for _ in range(30):
+                    self.las_stueck(r, l, ab, zu, V, True)
+                    ma = (ab.t_ein + ab.t_aus) / 2
+                    mz = (zu.t_ein + zu.t_aus) / 2
+                    # das Stueck behaelt die Mittel, mit denen es gerechnet ist
+                    if abs(ma - ab.t_mitt) < 0.005 and abs(mz - zu.t_mitt) < 0.005:
+                        break
+                    ab.t_mitt, zu.t_mitt = ma, mz
+                J = zu.t_ein
+                ergebnis.append((ab.kopie(), zu.kopie()))
+                if not fein:
+                    if J > t_e0 or J > zu.t_aus:
+                        richtung = -1
+                        break
+                    if J < t_l and k < len(stuecke) - 1:
+                        richtung = 1
+                        break
+                naechst = Gas(brennstoff=self.bst, co2=self.co2, h2o=self.h2o, mab=self.mab, gaskonstante=self.R_ab,
+                              t_ein=ab.t_aus)
+                ab = naechst
+                zu = Gas(mab=m_l, gaskonstante=R_L, t_aus=J)
+            d = J - t_l
+            if richtung == 0:
+                if abs(d) < 0.005:
+                    break
+                I /= 2
+                if I > 0.0001:
+                    H = H - I if J > t_l else H + I
+                    continue
+                break
+            I /= 2
+            if I > 0.0001:
+                H += richtung * I
+                continue
+            I *= 2
+            fein = True
+            if I > 0.0001:
+                continue
+            break
+        if abs(d) > 0.1:
+            return False
+        # Ergebnisse: Mittel ueber die Stuecke
+        def ablegen(von, bis, rohr, luft, lb_r, lb_l):
+            teil = ergebnis[von:bis]
+            ab = teil[0][0].kopie()
+            ab.t_aus = teil[-1][0].t_aus
+            zu = teil[-1][1].kopie()
+            zu.t_aus = teil[0][1].t_aus
+            n = len(teil)
+            # harmonisches Mittel in Kelvin: die mittlere Dichte folgt 1/T
+            # (in Grad Celsius waere es ueber 0 Grad hinweg nicht bestimmt)
+            ab.t_mitt = n / sum(1 / (x[0].t_mitt + T0) for x in teil) - T0
+            zu.t_mitt = n / sum(1 / (x[1].t_mitt + T0) for x in teil) - T0
+            r = dict(rohr)
+            r['L'] = zahl(rohr.get('Laenge'))
+            r['L_B'] = lb_r
+            l = dict(luft)
+            l['L'] = zahl(rohr.get('Laenge'))
+            l['L_B'] = lb_l
+            self.las_stueck(r, l, ab, zu, V, False)
+            rohr['bl'][V] = ab
+            rohr['alpha_a_las'] = r['alpha_a']
+            luft.setdefault('bl', [None, None, None])[V] = zu
+        if bauart in (3, 5):
+            Lh = zahl(p.vs[0].get('Laenge'))
+            ablegen(0, n_h, p.vs[0], self.lasw, Lh, Lh)
+        if bauart != 5:
+            ablegen(n_h, len(ergebnis), s0, self.las, self.l_sch, L)
+        return True
+
     # ---- ein Lauf durch die ganze Anlage
     def anlage(self):
         p = self.p
@@ -939,6 +1241,11 @@ class Rechnung:
         self.zus = (self.co2, self.h2o, self.mab)   # Zusammensetzung des Abgases
         self.nlv_dyn = 0.0
         for i, a in enumerate(p.vs):
+            if bauart in (3, 5):
+                # das Verbindungsstueck rechnet der Waermetausch im Ringspalt
+                a['bl'] = [None, None, None]
+                a['tuB'] = [p.tL(), a['tu'], a['tu']]
+                continue
             hier = (p.vorh_nlv == 1 and aktiv and i == pos)
             L_tot = self.l_vs
             if p.vorh_nlv == 1 and aktiv:
@@ -953,7 +1260,38 @@ class Rechnung:
                 vorher = p.vs[-1]
             else:
                 vorher = None
-            self.abschnitt_laufen(a, vorher, hier, self.l_sch)
+            if bauart in (2, 3) and j == 0:
+                a['tuB'] = [p.tL(), a['tu'], a['tu']]
+                a['bl'] = [None, None, None]
+                for V in (2, 1, 0):
+                    self.las_t_ein = vorher['bl'][V].t_aus if (vorher is not None and bauart == 2) else self.Tab
+                    if not self.las_laufen(V, bauart):
+                        raise RuntimeError('LAS-Rechnung ohne Ergebnis')
+            elif bauart == 5 and j == 0 and p.vs:
+                # nebenliegender Schacht, waagerecht konzentrisch: der erste
+                # Abschnitt beginnt, wo der waagerechte Teil endet; so lange
+                # nachrechnen, bis beide Temperaturen passen
+                a['tuB'] = [p.tL(), a['tu'], a['tu']]
+                a['bl'] = [None, None, None]
+                for V in (2, 1, 0):
+                    t_e = self.Tab
+                    for wdh in range(50):
+                        self.abschnitt_laufen(a, None, False, self.l_sch, nur=V, t_start=t_e)
+                        self.luftschacht_nebenliegend(a, nur=V)
+                        self.las_t_ein = self.Tab
+                        if not self.las_laufen(V, bauart):
+                            raise RuntimeError('LAS-Rechnung ohne Ergebnis')
+                        t_vs = p.vs[0]['bl'][V].t_aus
+                        if abs(t_vs - a['bl'][V].t_ein) > 0.005 and wdh < 49:
+                            t_e = (t_vs + a['bl'][V].t_ein) / 2
+                            continue
+                        break
+            else:
+                self.abschnitt_laufen(a, vorher, hier, self.l_sch)
+            if bauart == 4 and j == 0:
+                self.luftschacht_nebenliegend(a)
+            elif bauart == 5 and j == 0 and not p.vs:
+                self.luftschacht_nebenliegend(a)
             # Innenwandtemperatur am Abschnittsende (Temperaturbedingung)
             b1 = a['bl'][1]
             k1 = 1 / (1 / b1.alpha_i + a['wdw'] + a['Dh'] / (a['DhA'] * a['alpha_temp']))
@@ -1049,7 +1387,26 @@ class Rechnung:
         self.p_fv = p_fv
         # Foerderdruck der Verbrennungsluft
         ll = p.blk('ZLGlobal')
-        if int(zahl(ll.get('Vorhanden'))):
+        if bauart in (2, 3, 4, 5):
+            ph_l, pr_l = self.luftseite()
+            pb = ph_l + pr_l
+            self.mit_zuluftleitung = False
+            if bauart in (3, 5):
+                # waagerechter Ringspalt: Geschwindigkeitsaenderung gegen den
+                # senkrechten Teil, Reibung, Einzelwiderstaende und Stossverlust
+                lw = self.lasw
+                b0 = lw['bl'][0]
+                pdyn = 0.5 * b0.ro * b0.w ** 2
+                pg = pdyn - 0.5 * self.las['bl'][0].ro * self.las['bl'][0].w ** 2
+                z = sum(lw['zetas']) + (lw['zeta_ue'] if lw['zeta_ue'] > 0 else 0)
+                pe = (b0.psi * zahl(lw.get('Laenge')) / lw['Dh'] + z) * pdyn
+                seb = p.norm('SEB', 1.2)
+                pb += seb * pe + (seb if pg >= 0 else 1.0) * pg + (p.luftdichte() - b0.ro) * G * zahl(lw.get('Hoehe'))
+            # waagerecht getrennt: die Zuluftleitung vom Schacht zum Geraet
+            # mit der Lufttemperatur am Schachtende
+            if bauart in (2, 4) and (ZULUFT_IMMER or zahl(self.las.get('ZwischenLaenge')) > 0):
+                pb += self.zuluftleitung(self.las['bl'][0].t_aus)
+        elif int(zahl(ll.get('Vorhanden'))):
             pb = self.zuluftleitung(zahl(p.u.get('Zulufttemperatur'), 15))
             self.mit_zuluftleitung = True
         else:
@@ -1068,7 +1425,8 @@ class Rechnung:
             pz = zahl(p.fst.get('Dpu')) - p_fv - pb
         self.pz, self.pze = pz, pze
         self.pz_pze = pz - pze
-        self.pz_pb = pz - pb
+        # bei Luft-Abgas-Systemen zaehlt hier nur die Luftseite des Schachts
+        self.pz_pb = pz - (ph_l + pr_l) if bauart in (2, 3, 4, 5) else pz - pb
         return True
 
     def zuluftleitung(self, t):
@@ -1109,6 +1467,15 @@ class Rechnung:
             zu = 0.0
             if vorher is not None:
                 zu = zeta_querschnittsaenderung(0, vorher[0] * vorher[1], A * nk)
+            elif int(zahl(p.sch.get('Bauart'))) in (2, 4):
+                # Einfuehrung der Leitung aus dem senkrechten Luftschacht
+                # (Stromvereinigung unter 90 Grad)
+                a_d, a_s = A * nk, self.las['A']
+                if a_d >= a_s:
+                    r = a_d / a_s
+                    zu = 1.2 if r < 1 else 0.4 + 0.8 * r * r
+                else:
+                    zu = 0.2 if a_s <= 0 or a_d <= 0 else zeta_querschnittsaenderung(0, a_s, a_d) + 1.2
             re = max(w_re * dh * rho / eta, 2300.0)
             psi = reibungsbeiwert(re, dh, RAUHIGKEIT[int(zahl(z.get('Rauhigkeit')))])
             zetas = [zahl(z.get('Zeta%d' % k, '').split('#')[-1]) for k in range(int(zahl(z.get('ZetaAnzahl'))))]
@@ -1206,8 +1573,8 @@ class Rechnung:
         self.mNL = 0.0
         self.l_bis_nlv = 0.0
         bauart = int(zahl(p.sch.get('Bauart')))
-        if 2 <= bauart <= 5 or p.stromsich or (p.hosen and len(p.vs) > 1):
-            raise NotImplementedError('Luft-Abgas-System, Stroemungssicherung oder Hosenrohr')
+        if p.stromsich or (p.hosen and len(p.vs) > 1):
+            raise NotImplementedError('konzentrisches Luft-Abgas-System, Stroemungssicherung oder Hosenrohr')
         self.vorbereiten()
         q = querschnitt(int(zahl(fst.get('StutzenForm'))), zahl(fst.get('StutzenAbm1')), zahl(fst.get('StutzenAbm2')))
         self.stutzen = q
@@ -1235,6 +1602,40 @@ class Rechnung:
                     return False
             a['wdw'] = zahl(a.get('WdW'))
             self.wdw(a, self.Tab, 0.0)
+        if bauart in (2, 3):
+            if not self.ringspalt_vorbereiten(bauart):
+                return False
+        if bauart in (4, 5):
+            # Luftschacht neben dem Abgasrohr: eigener Querschnitt, aussen wie
+            # der erste Schornsteinabschnitt, dessen Einzelwiderstaende und der
+            # Lufteintritt am Kopf (mit Gitter dazu dessen Wert)
+            ls = dict(p.blk('LASSenkrecht'))
+            ql = querschnitt(int(zahl(ls.get('Form'))), zahl(ls.get('Seite1')), zahl(ls.get('Seite2')))
+            if ql is None:
+                return False
+            ls['Dh'], ls['A'], ls['U'] = ql
+            # Laenge und Hoehe des Schachts sind die des ersten Abschnitts
+            ls['Laenge'] = p.schab[0].get('Laenge')
+            ls['Hoehe'] = p.schab[0].get('Hoehe')
+            ls['alpha_a'] = p.schab[0]['alpha_a']
+            ls['zetas'] = list(p.schab[0]['zetas']) + [WIDERSTAENDE[int(zahl(p.sch.get('EintrittLuftIndex'), 550))]]
+            if int(zahl(p.sch.get('EintrittLuftGitter'))):
+                ls['zetas'].append(WIDERSTAENDE[553])
+            if zahl(ls.get('ZwischenLaenge')) > 0:
+                raise NotImplementedError('Zwischenlaenge')
+            self.las = ls
+            if bauart == 5:
+                lw = dict(p.blk('LASWaagerecht'))
+                if not self.ringspalt(lw, p.vs[0]):
+                    return False
+                lw['zetas'] = list(p.vs[0]['zetas'])
+                ah, av = lw['A'], ls['A']
+                if ah >= av:
+                    C = max(1.0, ah / av)
+                    lw['zeta_ue'] = 0.4 + 0.8 * C * C
+                else:
+                    lw['zeta_ue'] = zeta_querschnittsaenderung(0, av, ah) + 1.2
+                self.lasw = lw
         # Werte am Abgasstutzen
         self.R_ab = p.gaskonstante(self.bst, self.co2)
         self.h2o = 100 / (BRENNSTOFF[self.bst][8] / self.co2 + 1) + 1.1

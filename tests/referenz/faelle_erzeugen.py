@@ -141,6 +141,39 @@ def main():
     t = setze(t, 'NLV', 'mNL', '0.004')
     schreibe('ref_ueberdruck_nlv.zef', t)
 
+    # Luft-Abgas-System mit Luftschacht neben dem Abgasrohr (Bauart 4):
+    # der Luftschacht 0,2 m quadratisch, 12 m hoch wie der Schornstein
+    las = lies('gasgeraet_las.zef')
+    t = setze(las, 'Schornstein', 'Bauart', '4')
+    t = setze(t, 'LASSenkrecht', 'Laenge', '12')
+    t = setze(t, 'LASSenkrecht', 'Hoehe', '12')
+    # waagerecht getrennt: die Zuluftleitung DN 125, 1 m, ein Bogen
+    t = setze(t, 'ZLGlobal', 'Vorhanden', '1')
+    for k, v in (('Seite1', '0.125'), ('Laenge', '1'), ('Hoehe', '0'), ('Rauhigkeit', '3'),
+                 ('ZetaAnzahl', '1'), ('Zeta0', '115#Bogen 90\xb0#0.4')):
+        t = setze(t, 'ZLAbschnitt', k, v)
+    schreibe('ref_las_nebenliegend.zef', t)
+    # dieselbe Anlage mit dickerer Trennwand (WdW 0,7): die Luft kommt mit
+    # der Zulufttemperatur, und mit Gitter am Lufteintritt
+    for k, v in (('istSystem', '1'), ('WdW', '0.7'), ('WRauhigkeit', '0.001'),
+                 ('Hersteller', 'Musterkamin'), ('Typ', 'LAS 80/200')):
+        t = setze(t, 'SCH0', k, v)
+    t = setze(t, 'Schornstein', 'EintrittLuftGitter', '1')
+    schreibe('ref_las_nebenliegend_dicht.zef', t)
+
+    # Luft-Abgas-System senkrecht konzentrisch, waagerecht getrennt
+    # (Bauart 2): Zuluftleitung DN 125 vom Schacht zum Geraet
+    t = setze(las, 'Schornstein', 'Bauart', '2')
+    t = setze(t, 'ZLGlobal', 'Vorhanden', '1')
+    for k, v in (('Seite1', '0.125'), ('Laenge', '1'), ('Hoehe', '0'), ('Rauhigkeit', '3'),
+                 ('ZetaAnzahl', '1'), ('Zeta0', '115#Bogen 90\xb0#0.4')):
+        t = setze(t, 'ZLAbschnitt', k, v)
+    schreibe('ref_las_konzentrisch_senkrecht.zef', t)
+
+    # senkrecht nebenliegend, waagerecht konzentrisch (Bauart 5)
+    t = setze(las, 'Schornstein', 'Bauart', '5')
+    schreibe('ref_las_nebenliegend_waagerecht_konzentrisch.zef', t)
+
     # Grundofen nach DIN EN 15544: ovaler Brennraum; und auf 1500 m mit
     # einer Verbrennungsluftleitung (der Luftbedarf ist ein Normvolumen)
     ofen = lies('grundofen_15544.zef')
