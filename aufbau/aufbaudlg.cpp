@@ -370,7 +370,7 @@ void AufbauDlg::on_tbCut_clicked()
     if (b.Index < 0 || !b.userBaustoff)
         return;
     if (!Rueckfrage::jaNein(this, tr("Abfrage"),
-                            tr("Soll der Baustoff «%1»\nunwiderruflich gelöscht werden?").arg(b.Bezeichnung)))
+                            tr("Soll der Baustoff «%1»\nunwiderruflich gelöscht werden?").arg(b.Bezeichnung), true))
         return;
     if (BaustoffKatalog::instanz()->entfernen(b.Index))
         baustoffeLaden();

@@ -67,7 +67,7 @@ private slots:
         global->WIniDir = umgebung.pfad("ini");
         QDir().mkpath(global->WIniDir);
         Meldung::setzeAnzeige(merkeMeldung);
-        Rueckfrage::setzeAntwort([](QWidget *, const QString &, const QString &) { return true; });
+        Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
         QVERIFY(BaustoffKatalog::instanz()->baustoffe.size() > 10);
         vorgabenKopieren();
     }
