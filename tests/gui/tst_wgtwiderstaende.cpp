@@ -18,13 +18,12 @@ namespace {
 
 bool antwortJa = false;
 int gefragt = 0;
-// Knopf 0 ist "Ja", Knopf 1 "Nein".
+QString frageText;
 int antwort(const Rueckfrage::Frage &f)
 {
     ++gefragt;
-    Q_ASSERT(f.titel == QString::fromUtf8("Widerstände löschen"));
-    Q_ASSERT(f.text == QString::fromUtf8("Sie haben nichts ausgewählt.\nAlle Widerstände löschen?"));
-    return antwortJa ? 0 : 1;
+    frageText = f.titel + "|" + f.text + "|" + QString::number(f.standard);
+    return antwortJa ? 0 : 1;   // Knopf 0 Ja, 1 Nein
 }
 
 // Erster Katalogeintrag (Index >= 0, kein eigener) im Combo-Modell
@@ -228,6 +227,7 @@ private slots:
         antwortJa = false;
         w.pbWiderCut->click();
         QCOMPARE(gefragt, 1);
+        QCOMPARE(frageText, QString("Widerstände löschen|Sie haben nichts ausgewählt.\nAlle Widerstände löschen?|1"));
         QCOMPARE(liste.size(), 2);
         antwortJa = true;
         w.pbWiderCut->click();
