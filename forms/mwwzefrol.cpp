@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -247,6 +248,7 @@ mwwZefrol::mwwZefrol(QWidget *parent)
     ui.fileMenu->insertMenu(ui.fileSaveAction, lastOpenMenu);
     lastOpenMenu->addActions(lastOpenGroup->actions());
 
+    ui.actionSupport->setVisible(supportVorhanden());
     update = new ZefrolUpdate(this);
     if (uebergabe) {
         ui.actionUpdatesSuchen->setVisible(false);
@@ -873,10 +875,19 @@ void mwwZefrol::helpAbout()
     box.exec();
 }
 
+bool mwwZefrol::supportVorhanden()
+{
+    const QFileInfo programm(global->SupportProgramm);
+    return !global->SupportProgramm.isEmpty() && programm.isFile() && programm.isExecutable();
+}
+
 void mwwZefrol::on_actionSupport_triggered()
 {
-    // Fernwartung: nur ein eingestelltes Programm, ohne Shell gestartet.
-    Meldung::zeige(Meldung::Warnung, tr("Fehler"), tr("Support Programm konnte nicht gestartet werden"));
+    // Fernwartung: nur ein eingestelltes Programm, ohne Shell und ohne
+    // Argumente gestartet, im Programmordner; Zefrol wartet nicht darauf.
+    if (!supportVorhanden()
+        || !QProcess::startDetached(global->SupportProgramm, QStringList(), global->Pfad))
+        Meldung::zeige(Meldung::Warnung, tr("Fehler"), tr("Support Programm konnte nicht gestartet werden"));
 }
 
 // --- Ausdrucke ---

@@ -37,6 +37,8 @@ public:
     bool speichern();
     bool speichernUnter();
     bool istGeaendert();
+    // Fernwartung eingestellt und ausfuehrbar
+    static bool supportVorhanden();
 
     // Seitenverwaltung
     void kategorieWaehlen(int kat, int index);
