@@ -892,18 +892,18 @@ void mwwZefrol::on_actionSupport_triggered()
 
 // --- Ausdrucke ---
 
-void mwwZefrol::ausdruckeFolgen(const QString &was)
+void mwwZefrol::wartetAufAusdrucke(const QString &was)
 {
     // Die Ausdrucke (Vorschau, Drucken, PDF, E-Mail) kommen mit ihrem eigenen
     // Teil des Programms; bis dahin bleiben ihre Aktionen gesperrt.
     qWarning("Ausdruck '%s' ist noch nicht eingebaut", qPrintable(was));
 }
 
-void mwwZefrol::filePrint() { ausdruckeFolgen(QStringLiteral("Drucken")); }
-void mwwZefrol::on_filePdfExportAction_triggered() { ausdruckeFolgen(QStringLiteral("PDF")); }
-void mwwZefrol::on_actionEMailSend_triggered() { ausdruckeFolgen(QStringLiteral("E-Mail")); }
-void mwwZefrol::druckFstListe() { ausdruckeFolgen(QStringLiteral("Feuerstaettenliste")); }
-void mwwZefrol::druckBimschv() { ausdruckeFolgen(QStringLiteral("Ableitbedingungen")); }
+void mwwZefrol::filePrint() { wartetAufAusdrucke(QStringLiteral("Drucken")); }
+void mwwZefrol::on_filePdfExportAction_triggered() { wartetAufAusdrucke(QStringLiteral("PDF")); }
+void mwwZefrol::on_actionEMailSend_triggered() { wartetAufAusdrucke(QStringLiteral("E-Mail")); }
+void mwwZefrol::druckFstListe() { wartetAufAusdrucke(QStringLiteral("Feuerstaettenliste")); }
+void mwwZefrol::druckBimschv() { wartetAufAusdrucke(QStringLiteral("Ableitbedingungen")); }
 
 void mwwZefrol::sucheUpdates()
 {

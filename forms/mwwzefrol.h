@@ -142,7 +142,7 @@ private:
     void dialogAusfuehren(const QString &klasse);
     void zeigeHilfe(const QString &seite);
     void schriftAendern(int schritt);
-    void ausdruckeFolgen(const QString &was);
+    void wartetAufAusdrucke(const QString &was);
 
     QString gespeicherterText;
     QString uebergabeProjekt;
