@@ -9,6 +9,7 @@
 #include "projekt.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -17,14 +18,24 @@ namespace {
 const QString datumsFormat = QStringLiteral("dd.MM.yyyy");
 
 // Spalte nach Namen; fehlt sie, gilt 0 bzw. leer.
+// Spaltennamen ohne Ruecksicht auf Gross-/Kleinschreibung; bei doppelten
+// Namen (Geraete und Werte im Verbund) gilt die erste Spalte, also Geraete.
 struct Zeile
 {
     const QSqlQuery &q;
-    const QSqlRecord r;
-    explicit Zeile(const QSqlQuery &abfrage) : q(abfrage), r(abfrage.record()) {}
+    QHash<QString, int> spalten;
+    explicit Zeile(const QSqlQuery &abfrage) : q(abfrage)
+    {
+        const QSqlRecord r = abfrage.record();
+        for (int i = 0; i < r.count(); ++i) {
+            const QString n = r.fieldName(i).toLower();
+            if (!spalten.contains(n))
+                spalten.insert(n, i);
+        }
+    }
     QVariant v(const char *name) const
     {
-        const int i = r.indexOf(QLatin1String(name));
+        const int i = spalten.value(QString::fromLatin1(name).toLower(), -1);
         return i >= 0 ? q.value(i) : QVariant();
     }
     double d(const char *name) const { return v(name).toDouble(); }
@@ -101,8 +112,8 @@ void ladeEigene(Waermeerzeuger &we, const FstItem *item)
         werte);
     we.geschlossen = false;
     int c = 0;
+    const Zeile z(q);
     while (q.isActive() && q.next()) {
-        const Zeile z(q);
         we.Brst = z.i("BRST");
         if (!warmluft) {
             if (z.b("DBOFFEN")) {
