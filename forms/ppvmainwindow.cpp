@@ -415,7 +415,9 @@ void ppvMainWindow::on_actionEMailSend_triggered()
         // Ausdruck auf dem Schirm: PDF in einem eigenen temporaeren Ordner
         if (!mailOrdner)
             mailOrdner = std::make_unique<QTemporaryDir>();
-        const QString pdf = mailOrdner->filePath(QStringLiteral("%1.pdf").arg(name.isEmpty() ? tr("Ausdruck") : name));
+        QString datei = name.isEmpty() ? tr("Ausdruck") : name;
+        datei.replace(QRegularExpression(QStringLiteral("[/\\\\]")), QStringLiteral("_"));   // nur ein Dateiname
+        const QString pdf = mailOrdner->filePath(datei + QStringLiteral(".pdf"));
         if (mailOrdner->isValid() && exportPdf(ausdruckDatei, pdf)) {
             pfade << pdf;
             namen << QStringLiteral("%1.pdf").arg(name);
