@@ -1,5 +1,8 @@
 #include "mwwzefrol.h"
 
+#include "ppvmainwindow.h"
+#include "wgthilfe.h"
+
 #include "anlagebild.h"
 #include "bauart.h"
 #include "berechnung13384.h"
@@ -122,10 +125,6 @@ mwwZefrol::mwwZefrol(QWidget *parent)
         if (auto *b = qobject_cast<QToolButton *>(ui.toolBar->widgetForAction(a)))
             b->setPopupMode(QToolButton::InstantPopup);
 
-    // Die Ausdrucke (Drucken, PDF, E-Mail) kommen mit ihrem eigenen Teil.
-    ui.filePrintAction->setEnabled(false);
-    ui.filePdfExportAction->setEnabled(false);
-    ui.actionEMailSend->setEnabled(false);
 
     // Navigator
     auto *dock = new QDockWidget(tr("Navigator"), this);
@@ -752,20 +751,7 @@ void mwwZefrol::saveToBild()
 
 void mwwZefrol::zeigeHilfe(const QString &seite)
 {
-    // Das Hilfefenster des Programms, sobald es es gibt; bis dahin zeigt der
-    // Browser des Systems die Seite aus dem Hilfeordner.
-    if (QWidget *h = qobject_cast<QWidget *>(global->hilfeFenster.data())) {
-        QMetaObject::invokeMethod(h, "zeigeSeite", Q_ARG(QString, seite));
-        h->show();
-        return;
-    }
-    const QString pfad = pfadVerbinden(global->RHilfeDir5, seite);
-    if (!QFileInfo::exists(pfad)) {
-        Meldung::zeige(Meldung::Information, tr("Hilfe"),
-                       tr("Zu dieser Seite gibt es noch keine Hilfe (%1).").arg(seite));
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()));
+    wgtHilfe::oeffne(seite);
 }
 
 void mwwZefrol::helpContents() { zeigeHilfe(QStringLiteral("index.html")); }
@@ -892,18 +878,29 @@ void mwwZefrol::on_actionSupport_triggered()
 
 // --- Ausdrucke ---
 
-void mwwZefrol::wartetAufAusdrucke(const QString &was)
+DruckMenue::Seiten mwwZefrol::druckSeiten() const
 {
-    // Die Ausdrucke (Vorschau, Drucken, PDF, E-Mail) kommen mit ihrem eigenen
-    // Teil des Programms; bis dahin bleiben ihre Aktionen gesperrt.
-    qWarning("Ausdruck '%s' ist noch nicht eingebaut", qPrintable(was));
+    DruckMenue::Seiten s;
+    s.erg13384Action = ui.erg13384Action;
+    s.fstergAction = ui.fstergAction;
+    return s;
 }
 
-void mwwZefrol::filePrint() { wartetAufAusdrucke(QStringLiteral("Drucken")); }
-void mwwZefrol::on_filePdfExportAction_triggered() { wartetAufAusdrucke(QStringLiteral("PDF")); }
-void mwwZefrol::on_actionEMailSend_triggered() { wartetAufAusdrucke(QStringLiteral("E-Mail")); }
-void mwwZefrol::druckFstListe() { wartetAufAusdrucke(QStringLiteral("Feuerstaettenliste")); }
-void mwwZefrol::druckBimschv() { wartetAufAusdrucke(QStringLiteral("Ableitbedingungen")); }
+// Die Eintraege des Druckmenues waehlen die Ausdrucke; die Aktion selbst
+// rechnet nur und zeigt, wenn nichts druckbar ist, die Fehlerliste.
+void mwwZefrol::filePrint() { DruckMenue::druckArtBestimmen(true, druckSeiten()); }
+void mwwZefrol::on_filePrintAction_hovered()
+{
+    DruckMenue::druckMenueErneuern(this, ui.filePrintAction, vorschau, druckSeiten());
+}
+void mwwZefrol::on_filePdfExportAction_hovered()
+{
+    DruckMenue::pdfMenueErneuern(this, ui.filePdfExportAction, druckSeiten());
+}
+void mwwZefrol::on_filePdfExportAction_triggered() { DruckMenue::pdfExport(druckSeiten()); }
+void mwwZefrol::on_actionEMailSend_triggered() { DruckMenue::eMailSenden(druckSeiten()); }
+void mwwZefrol::druckFstListe() { DruckMenue::druckFstListe(vorschau); }
+void mwwZefrol::druckBimschv() { DruckMenue::druckBimschv(vorschau); }
 
 void mwwZefrol::sucheUpdates()
 {

@@ -1,5 +1,7 @@
 #include "seitenfabrik.h"
 
+#include "dlganwender.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -19,6 +21,7 @@ Fabrik fabrik()
 const QHash<QString, Fabrik> &seiten()
 {
     static const QHash<QString, Fabrik> tabelle = {
+        {QStringLiteral("dlgAnwender"), fabrik<dlgAnwender>()},
     };
     return tabelle;
 }

@@ -91,8 +91,9 @@ void TstHauptfenster::aufbau()
         QVERIFY(z.aktion->isCheckable());
     }
     QCOMPARE(fenster->seitenTabelle().size(), 36);
-    // Ausdrucke kommen mit ihrem eigenen Teil
-    QVERIFY(!aktion("filePrintAction")->isEnabled());
+    // Drucken, PDF und E-Mail sind angeschlossen
+    QVERIFY(aktion("filePrintAction")->isEnabled());
+    QVERIFY(aktion("filePdfExportAction")->isEnabled());
     QVERIFY(!aktion("vsAbschCutAction")->isEnabled());
     QCOMPARE(aktion("vsAbschCutAction")->text(), QStringLiteral("Abscnitt  löschen"));
     QVERIFY(fenster->findChild<QMenu *>()->title().size() > 0);
