@@ -1,5 +1,13 @@
 #include "seitenfabrik.h"
 
+#include "wgteinsatzrohr.h"
+#include "wgtlasabschnitt.h"
+#include "wgtnlv.h"
+#include "wgtschallgemein.h"
+#include "wgtschkopf.h"
+#include "wgtschornstein.h"
+#include "wgtverbst.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -19,6 +27,14 @@ Fabrik fabrik()
 const QHash<QString, Fabrik> &seiten()
 {
     static const QHash<QString, Fabrik> tabelle = {
+        // Abgasanlage: Verbindungsstueck, Schornstein, Einsatzrohr, LAS, NLV
+        { QStringLiteral("wgtVerbSt"), fabrik<wgtVerbSt>() },
+        { QStringLiteral("wgtSchAllgemein"), fabrik<wgtSchAllgemein>() },
+        { QStringLiteral("wgtSchornstein"), fabrik<wgtSchornstein>() },
+        { QStringLiteral("wgtSchKopf"), fabrik<wgtSchKopf>() },
+        { QStringLiteral("wgtEinsatzrohr"), fabrik<wgtEinsatzrohr>() },
+        { QStringLiteral("wgtLASAbschnitt"), fabrik<wgtLASAbschnitt>() },
+        { QStringLiteral("wgtNlv"), fabrik<wgtNlv>() },
     };
     return tabelle;
 }
