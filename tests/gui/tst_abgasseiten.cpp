@@ -128,6 +128,7 @@ private slots:
 
     void muendungLageUndWinddruck();
     void muendungEigenerWiderstand();
+    void muendungBenutzerwertSperren();
 
     void nlvEmpfehlung_data();
     void nlvEmpfehlung();
@@ -640,6 +641,35 @@ void TestAbgasseiten::muendungEigenerWiderstand()
     emit seite.cbWider->activated(eigene);
     QCOMPARE(s.MZetaWert, 0.8);
     QCOMPARE(s.MZetaBez, QStringLiteral("Meine Haube"));
+}
+
+void TestAbgasseiten::muendungBenutzerwertSperren()
+{
+    // Laenge der Kopfdaemmung: ein Klick auf die Beschriftung gibt den Wert
+    // zur Eingabe frei, ein zweiter laesst ihn wieder berechnen.
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    Schornstein &s = p->schornstein;
+    s.DaemmungArt = 1;
+    s.Daemmschichten = QStringLiteral("Mineralfaser (allgemein):40:185;");
+    s.DaemmungLaengeUser = false;
+    wgtSchKopf seite;
+    zeige(&seite, QStringLiteral("wgtSchKopf"));
+    QVERIFY(seite.frameDaemmung->isVisible());
+    QVERIFY(!seite.csbLaenge->isEnabled());
+    QTest::mouseClick(seite.tlLaenge, Qt::LeftButton);
+    QVERIFY(s.DaemmungLaengeUser);
+    QVERIFY(seite.csbLaenge->isEnabled());
+    seite.csbLaenge->changeWert(1.4);
+    QCOMPARE(s.DaemmungLaenge, 1.4);
+    QTest::mouseClick(seite.tlLaenge, Qt::LeftButton);
+    QVERIFY(!s.DaemmungLaengeUser);
+    QVERIFY(!seite.csbLaenge->isEnabled());
+    QCOMPARE(seite.csbLaenge->wert(), s.DaemmungLaenge);   // wieder der berechnete Wert
+    // Das Flag bleibt ueber das Speichern erhalten.
+    QTest::mouseClick(seite.tlTur, Qt::LeftButton);
+    QVERIFY(s.turUser);
+    QVERIFY(p->alsText().contains(QStringLiteral("turUser=1")));
 }
 
 void TestAbgasseiten::nlvEmpfehlung_data()
