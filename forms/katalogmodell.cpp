@@ -99,7 +99,7 @@ bool schichtenBearbeiten(int verwendung, QString *schichten)
     if (!dlg)
         return false;
     QString kopie = *schichten;
-    dlg->setVerwendung(verwendung);
+    dlg->setArt(verwendung);
     dlg->setAufbau(&kopie);
     if (ausfuehren(dlg) != 1)
         return false;
