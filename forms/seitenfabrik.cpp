@@ -1,6 +1,13 @@
 #include "seitenfabrik.h"
 
 #include "dlganwender.h"
+#include "wgteinsatzrohr.h"
+#include "wgtlasabschnitt.h"
+#include "wgtnlv.h"
+#include "wgtschallgemein.h"
+#include "wgtschkopf.h"
+#include "wgtschornstein.h"
+#include "wgtverbst.h"
 
 #include <QHash>
 #include <QWidget>
@@ -22,6 +29,14 @@ const QHash<QString, Fabrik> &seiten()
 {
     static const QHash<QString, Fabrik> tabelle = {
         {QStringLiteral("dlgAnwender"), fabrik<dlgAnwender>()},
+        // Abgasanlage: Verbindungsstueck, Schornstein, Einsatzrohr, LAS, NLV
+        { QStringLiteral("wgtVerbSt"), fabrik<wgtVerbSt>() },
+        { QStringLiteral("wgtSchAllgemein"), fabrik<wgtSchAllgemein>() },
+        { QStringLiteral("wgtSchornstein"), fabrik<wgtSchornstein>() },
+        { QStringLiteral("wgtSchKopf"), fabrik<wgtSchKopf>() },
+        { QStringLiteral("wgtEinsatzrohr"), fabrik<wgtEinsatzrohr>() },
+        { QStringLiteral("wgtLASAbschnitt"), fabrik<wgtLASAbschnitt>() },
+        { QStringLiteral("wgtNlv"), fabrik<wgtNlv>() },
     };
     return tabelle;
 }
