@@ -7,6 +7,7 @@
 #include "bauart.h"
 #include "berechnung13384.h"
 #include "dlgausgabe.h"
+#include "fstdatenbank.h"
 #include "global.h"
 #include "meldung.h"
 #include "mouseeventfilter.h"
@@ -15,6 +16,7 @@
 #include "seitenfabrik.h"
 #include "wgtausgabefehler.h"
 #include "wgtzefrolnavigator.h"
+#include "zefrolsplash.h"
 #include "zefrolupdate.h"
 #include "widerstand.h"
 
@@ -32,6 +34,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QSplashScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -63,6 +66,30 @@ void rufeMitInt(QObject *o, const char *name, const char *signatur, int wert)
         QMetaObject::invokeMethod(o, name, Q_ARG(int, wert));
 }
 
+
+// Fortschritt langer Datenbankarbeiten: das Fortschrittsfenster liest die
+// Zaehler von Global selbst; hier wird es nur gezeigt und entfernt.
+QPointer<zefrolSplash> fortschrittsFenster;
+
+void fortschrittAnzeigen(int art, const QString &text, int, int)
+{
+    if (art == 0) {
+        const auto alle = QApplication::allWidgets();
+        for (QWidget *w : alle)
+            if (qobject_cast<QSplashScreen *>(w) && w != fortschrittsFenster)
+                w->close();
+        delete fortschrittsFenster;
+        fortschrittsFenster = new zefrolSplash(text);
+        fortschrittsFenster->show();
+    } else if (art == 2) {
+        if (fortschrittsFenster) {
+            fortschrittsFenster->hide();
+            delete fortschrittsFenster;
+        }
+        return;
+    }
+    QCoreApplication::processEvents();
+}
 
 } // namespace
 
@@ -248,7 +275,11 @@ mwwZefrol::mwwZefrol(QWidget *parent)
     lastOpenMenu->addActions(lastOpenGroup->actions());
 
     ui.actionSupport->setVisible(supportVorhanden());
+    FstDatenbank::setzeFortschrittAnzeige(fortschrittAnzeigen);
     update = new ZefrolUpdate(this);
+    // Die Datenbank-Aktualisierung laeuft ueber den eingeschraenkten
+    // Skriptlaeufer der Geraetedatenbank (eine Transaktion).
+    update->geraeteDatenbankVerwenden();
     if (uebergabe) {
         ui.actionUpdatesSuchen->setVisible(false);
     } else if (!global->UpdateSuche) {
@@ -855,7 +886,7 @@ void mwwZefrol::helpAbout()
     box.setTextFormat(Qt::RichText);
     box.setText(tr("Programm zur  Berechnung von Abgasanlagen<br>nach DIN EN 13384-1<br>%1 %2 <br>"
                    "Datenbank-Stand %3<br><br>")
-                    .arg(tr("Programm Version"), global->version, tr("unbekannt"))
+                    .arg(tr("Programm Version"), global->version, FstDatenbank::instance()->datenbankStand())
                 + tr("Zefrol - freie Software für Ofen- und Abgasanlagenbauer"));
     box.setIconPixmap(QPixmap(QStringLiteral(":/images/zefrol1.xpm")));
     box.exec();
