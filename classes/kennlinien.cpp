@@ -499,7 +499,14 @@ bool zeichneKennlAbw(QPainter &p, KennlAbwDaten &d, double *xFaktorAus, double *
     const int hS = hoehe(fm.boundingRect(QStringLiteral("S m")));
     const QRect rD = fm.boundingRect(QStringLiteral("d=0.333"));
     const int wD = rD.right() - rD.left() + 1;
-    const QRect rA = fm.boundingRect(zahl(d.maxY));
+    // Platz der y-Zahlen: die breiteste der Grenzen (und der Markierung),
+    // damit auch negative Zahlen nicht in den Achsentitel ragen
+    QRect rA = fm.boundingRect(zahl(d.maxY));
+    for (double w : { d.minY, d.yLevelAn ? d.yLevel : d.maxY }) {
+        const QRect r = fm.boundingRect(zahl(w));
+        if (breite(r) > breite(rA))
+            rA = r;
+    }
     const int wA = breite(rA), hA = hoehe(rA);
     const QSize lg(wA + 1, hA + 1);
 
