@@ -1,9 +1,17 @@
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QFont>
-#include <QMessageBox>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QSplashScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextStream>
+#include <QTimer>
 #include <QTranslator>
 
 #include "bauart.h"
@@ -11,7 +19,10 @@
 #include "konsolenrechnung.h"
 #include "meldung.h"
 #include "meldungsfenster.h"
+#include "mwwzefrol.h"
 #include "normbaustoff.h"
+#include "seitenfabrik.h"
+#include "uebergabe.h"
 #include "widerstand.h"
 
 namespace {
@@ -25,18 +36,24 @@ bool stilSetzen(const QString &name)
     return true;
 }
 
-void uebersetzungLaden(QApplication &app, const QString &datei)
+void uebersetzungLaden(QCoreApplication &app, QTranslator &t, const QString &datei)
 {
     if (datei.isEmpty())
         return;
-    auto *t = new QTranslator(&app);
-    if (t->load(datei))
-        app.installTranslator(t);
-    else
-        delete t;
+    t.load(datei);
+    app.installTranslator(&t);
 }
 
-} // namespace
+void entwicklerOrdner(const QString &f)
+{
+    global->RAusdruckVorlagenDir = f + QStringLiteral("/ausdruck");
+    QDir::addSearchPath(QStringLiteral("ReportImages"), global->RAusdruckVorlagenDir);
+    global->RIniDir = f + QStringLiteral("/ini");
+    global->RImagesDir = f + QStringLiteral("/images");
+    global->RDBDir = f + QStringLiteral("/db");
+    global->RHilfeDir5 = f + QStringLiteral("/hilfe5");
+    global->entwicklerModus = true;
+}
 
 // Konsolenmodus: kein Fenster, keine Schrift, kein Stil; laeuft auch ohne
 // Bildschirm.
@@ -46,15 +63,15 @@ int konsole(int argc, char *argv[])
     global = new Global;
     global->ladeEinstellungen();
     QTranslator qt, programm;
-    if (!global->Translator1.isEmpty() && qt.load(global->Translator1))
-        app.installTranslator(&qt);
-    if (!global->Translator2.isEmpty() && programm.load(global->Translator2))
-        app.installTranslator(&programm);
+    uebersetzungLaden(app, qt, global->Translator1);
+    uebersetzungLaden(app, programm, global->Translator2);
     WiderstandKatalog::instanz();
     BauartKatalog::instanz();
     BaustoffKatalog::instanz();
     return runConsoleCalculation(argc, argv);
 }
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -62,7 +79,10 @@ int main(int argc, char *argv[])
         return konsole(argc, argv);
 
     QApplication app(argc, argv);
-    Meldung::setzeAnzeige(meldungsFenster);
+    // Mit ZEFROL_MELDUNGEN_PROTOKOLL (Skripte, Tests) gehen die Meldungen ins
+    // Protokoll statt in Meldungsfenster, damit nichts auf eine Antwort wartet.
+    if (qEnvironmentVariableIsEmpty("ZEFROL_MELDUNGEN_PROTOKOLL"))
+        Meldung::setzeAnzeige(meldungsFenster);
 
     // Die Einstellungen muessen ueber `global` erreichbar sein, bevor sie
     // geladen werden: das Lesen der Firmendaten geht ueber den Zeiger.
@@ -70,15 +90,20 @@ int main(int argc, char *argv[])
     Global::stilAnwenden = stilSetzen;
     global->ladeEinstellungen();
 
-    uebersetzungLaden(app, global->Translator1);
-    uebersetzungLaden(app, global->Translator2);
+    QTranslator qtSystem, qt, programm;
+    qtSystem.load(QStringLiteral("qt_") + QLocale::system().name(),
+                  QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    app.installTranslator(&qtSystem);
+    uebersetzungLaden(app, qt, global->Translator1);
+    uebersetzungLaden(app, programm, global->Translator2);
 
-    QFont schrift;
-    if (!global->Font.isEmpty() && schrift.fromString(global->Font))
-        QApplication::setFont(schrift);
+    QFont schrift(QStringLiteral("MS Shell Dlg 2"), 9);
+    QFont gespeichert;
+    if (!global->Font.isEmpty() && gespeichert.fromString(global->Font))
+        QApplication::setFont(gespeichert);
     else
-        QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg 2"), 9));
-    if (global->Style.isEmpty()) {
+        QApplication::setFont(schrift);
+    if (global->Style.isEmpty() || !stilSetzen(global->Style)) {
         for (const QString &name : {QStringLiteral("Fusion"), QStringLiteral("WindowsVista")}) {
             if (stilSetzen(name)) {
                 global->Style = name;
@@ -88,19 +113,109 @@ int main(int argc, char *argv[])
     }
     app.setStyleSheet(global->styleSheet);
 
-    // Die Kataloge werden spaetestens beim Aufbau des Hauptfensters geladen;
-    // fehlt einer, zeigt der Start die gesammelten Meldungen und endet.
-    WiderstandKatalog::instanz();
-    BauartKatalog::instanz();
-    BaustoffKatalog::instanz();
-    if (global->startFehler) {
-        QMessageBox::critical(nullptr, QObject::tr("Fehler"), global->startFehlerText);
-        return 1;
+    QString projektDatei;
+    if (argc >= 2) {
+        const QString erstes = QString::fromUtf8(argv[1]);
+        if (erstes.toUpper() == QLatin1String("TRELKON")) {
+            QTextStream(stdout) << "Trelkon Version\n";
+            global->trelkonStart = true;
+            global->BildNavigator = 0;
+            if (argc > 3 && QString::fromUtf8(argv[2]) == QLatin1String("-develPath"))
+                entwicklerOrdner(QString::fromUtf8(argv[3]));
+        } else if (erstes == QLatin1String("SA")) {
+            global->schnellauswahl = true;
+        } else if (erstes == QLatin1String("-develPath")) {
+            entwicklerOrdner(argc > 2 ? QString::fromUtf8(argv[2]) : QString());
+        } else if (erstes.toUpper() == QLatin1String("ANWENDER")) {
+            // Beendet sich mit 0 nur, wenn die Datei wirklich geschrieben ist.
+            QString grund;
+            if (Uebergabe::schreibeAnwender(&grund))
+                return 0;
+            QTextStream(stderr) << grund << '\n';
+            return 1;
+        } else {
+            projektDatei = QString::fromLatin1(argv[1]);
+        }
     }
 
-    QTextStream(stderr) << QObject::tr("%1 %2: Einstellungen und Kataloge geladen (%3 Baustoffe). "
-                                       "Das Hauptfenster ist noch nicht Teil dieser Ausgabe.\n")
-                               .arg(global->programmName.toUpper(), global->version)
-                               .arg(BaustoffKatalog::instanz()->baustoffe.size());
-    return 0;
+    if (global->schnellauswahl) {
+        QWidget *fenster = SeitenFabrik::erzeuge(QStringLiteral("applWindow"), nullptr);
+        if (!fenster) {
+            Meldung::zeige(Meldung::Kritisch, QObject::tr("Fehler"),
+                           QObject::tr("Die Schnellauswahl ist in dieser Ausgabe noch nicht enthalten."));
+            return 1;
+        }
+        if (global->startFehler) {
+            Meldung::zeige(Meldung::Kritisch, QObject::tr("Fehler"), global->startFehlerText);
+            delete fenster;
+            return 1;
+        }
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+        fenster->show();
+        QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+        return app.exec();
+    }
+
+    QPointer<QSplashScreen> start;
+    if (!global->trelkonStart) {
+        QPixmap bild(QStringLiteral(":/images/zefrol.png"));
+        if (bild.isNull()) {
+            Q_INIT_RESOURCE(hauptfenster);
+            bild.load(QStringLiteral(":/images/zefrol.png"));
+        }
+        if (!bild.isNull()) {
+            QPainter p(&bild);
+            QFont f = p.font();
+            f.setWeight(75);
+            f.setPixelSize(28);
+            p.setFont(f);
+            p.setPen(Qt::black);
+            p.drawText(QRect(QPoint(140, 190), QPoint(209, 221)), Qt::AlignCenter,
+                       QStringLiteral("%1").arg(global->version));
+            p.end();
+            start = new QSplashScreen(bild, Qt::WindowStaysOnTopHint);
+            start->setAttribute(Qt::WA_DeleteOnClose);
+            start->show();
+            QTimer::singleShot(3000, start.data(), &QWidget::close);
+        }
+        app.processEvents();
+    }
+
+    if (!global->trelkonStart && anwenderDatenLeer() && global->showAnwenderDialog) {
+        if (QWidget *w = SeitenFabrik::erzeuge(QStringLiteral("dlgAnwender"), nullptr)) {
+            if (start)
+                start->close();
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->exec();
+            delete w;
+        }
+    }
+
+    auto *fenster = new mwwZefrol(nullptr);
+    // Fehlt ein Katalog (oder der SQLite-Treiber), endet der Start mit 1.
+    if (global->startFehler) {
+        if (start)
+            start->close();
+        Meldung::zeige(Meldung::Kritisch, QObject::tr("Fehler"), global->startFehlerText);
+        fenster->close();
+        return 1;
+    }
+    if (global->trelkonStart)
+        fenster->setzeUebergabeProjekt(argc >= 3 ? QString::fromUtf8(argv[2]) : QString());
+
+    if (QScreen *s = QGuiApplication::primaryScreen()) {
+        const QRect d = s->geometry();
+        const QRect w = fenster->frameGeometry();
+        if (d.width() >= w.width() + 31 && d.height() >= w.height() + 31)
+            fenster->move((d.width() - w.width()) / 2, (d.height() - w.height()) / 2 - 15);
+    }
+    fenster->show();
+    if (!projektDatei.isEmpty()) {
+        if (start)
+            start->close();
+        fenster->oeffneProjekt(projektDatei);
+    }
+
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+    return app.exec();
 }

@@ -188,6 +188,7 @@ void Global::ladeEinstellungen()
     Zuege2D = leseBool(benutzer, "Zuege2D", false);
     Zuege3D = leseBool(benutzer, "Zuege3D", true);
     UpdateSuche = leseBool(benutzer, "UpdateSuche", true);
+    UpdateServer = leseText(benutzer, "UpdateServer", QString()).trimmed();
     UseNativeOpenDialog1 = leseBool(benutzer, "UseNativeOpenDialog1", true);
     WENurTypBezSuche = leseBool(benutzer, "WENurTypBezSuche", true);
 

@@ -51,6 +51,8 @@ public:
     bool schnellauswahl;
     bool UseNativeOpenDialog1;
     bool UpdateSuche;
+    // Basisadresse des Aktualisierungsservers ("https://host"); leer: aus
+    QString UpdateServer;
     QString Font;
     QString hilfeSeite;
     QString projektDatei;

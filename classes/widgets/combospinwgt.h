@@ -1,0 +1,177 @@
+#ifndef COMBOSPINWGT_H
+#define COMBOSPINWGT_H
+
+#include <QDoubleValidator>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QMenu;
+class QToolButton;
+class combospinWgt;
+
+// Prueft die Eingabe waehrend des Tippens: ein Komma wird sofort zum Punkt,
+// ".5" ist eine halbe Eingabe; sonst gilt die Zahlenpruefung von Qt mit
+// Bereich und Nachkommastellen des Feldes (immer mit "." als Dezimalzeichen,
+// unabhaengig von der Sprache des Systems).
+class DoubleValidator : public QDoubleValidator
+{
+public:
+    DoubleValidator(double bottom, double top, int decimals, QObject *parent);
+    State validate(QString &input, int &pos) const override;
+};
+
+// Das Textfeld im Zahlenfeld: Tasten, Rad, Maus und Fokus gehen an das Feld.
+class numberEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit numberEdit(combospinWgt *feld);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+
+private:
+    combospinWgt *feld;
+};
+
+// Das Zahlenfeld jeder Eingabeseite: Text rechtsbuendig, Werteliste,
+// Auf/Ab-Knoepfe, Rechner und Einheit. setWert() meldet nichts, jede Aenderung
+// durch den Anwender meldet wertChanged(double) (Tippen erst beim Verlassen).
+class combospinWgt : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(double wert READ wert WRITE setWert)
+    Q_PROPERTY(double min READ min WRITE setMin)
+    Q_PROPERTY(double max READ max WRITE setMax)
+    Q_PROPERTY(int maxDecimals READ maxDecimals WRITE setMaxDecimals)
+    Q_PROPERTY(double spinStep READ spinStep WRITE setSpinStep)
+    Q_PROPERTY(QString comboWerte READ comboWerte WRITE setComboWerte)
+    Q_PROPERTY(QString einheit READ einheit WRITE setEinheit)
+    Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly RESET resetReadOnly)
+
+    friend class numberEdit;
+
+public:
+    explicit combospinWgt(QWidget *parent = nullptr);
+
+    double wert() const { return mWert; }
+    double min() const { return mMin; }
+    double max() const { return mMax; }
+    int maxDecimals() const { return mMaxDecimals; }
+    double spinStep() const { return mSpinStep; }
+    QString comboWerte() const { return mComboWerte; }
+    QString einheit() const { return mEinheit; }
+    bool readOnly() const { return mReadOnly; }
+    bool istGueltig() const { return gueltig; }
+
+    void setMin(double d);
+    void setMax(double d);
+    void setMaxDecimals(int n);
+    void setSpinStep(double d);
+    void setComboWerte(const QString &s);
+    void setEinheit(const QString &s);
+    void setReadOnly(bool b);
+    void resetReadOnly() { setReadOnly(false); }
+
+    void setRechnerModus(bool b) { rechnerModus = b; }
+    void setGleichsetzenMenu(QMenu *menu);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Die Eintraege einer Werteliste wie "5:20:1;30:50:5" (siehe setComboWerte).
+    static QStringList werteListeEintraege(const QString &definition);
+
+    // Das innere Textfeld und die Knoepfe (fuer Tabellen-Editoren und Tests)
+    numberEdit *textFeld() const { return edit; }
+    QToolButton *knopfListe() const { return listenKnopf; }
+    QToolButton *knopfAuf() const { return aufKnopf; }
+    QToolButton *knopfAb() const { return abKnopf; }
+    QToolButton *knopfRechner() const { return rechnerKnopf; }
+    QLabel *labelEinheit() const { return einheitLabel; }
+    QListWidget *liste() const { return werteListe; }
+
+    // Anfragen an den Rechner gehen als rechnerSignal() an den Besitzer.
+    bool eigenerRechner;
+
+signals:
+    void FKeySignal(int taste);
+    void wertChanged(double wert);
+    void focusLost();
+    void rechnerSignal();
+
+public slots:
+    void setWert(double d);
+    void changeWert(double d);
+    void enable();
+    void disable();
+    void SetEnabled(bool b);
+    void clear();
+    void editedSlot();
+    void setWertOrClear(double d);
+
+protected slots:
+    void cb_clicked();
+    void sbdown_clicked();
+    void sbup_clicked();
+    void fromListSelected(QString text);
+    void fromListSelected(QListWidgetItem *item);
+    void showRechner();
+    void dblClicked();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+
+private:
+    void aktivieren();
+    void uebernehmenBeimVerlassen();
+    void knoepfeVerbergen();
+    void listeVerbergen();
+    bool listeSichtbar() const;
+    void schritt(bool auf);
+    void paletteGesperrt();
+    void paletteRot();
+    void kontextMenue(const QPoint &globalPos);
+
+    numberEdit *edit;
+    QToolButton *listenKnopf;
+    QToolButton *aufKnopf;
+    QToolButton *abKnopf;
+    QToolButton *rechnerKnopf;
+    QLabel *einheitLabel;
+
+    double mWert;
+    double gesetzterWert;   // Escape kehrt hierhin zurueck
+    double mMin;
+    double mMax;
+    int mMaxDecimals;
+    double mSpinStep;
+    int schrittStellen;     // Nachkommastellen von spinStep
+    QString mComboWerte;
+    QString listenText;     // aus diesem Text wurde die offene Liste gebaut
+    QString mEinheit;
+    bool mReadOnly;
+    bool gueltig;           // false: letzter Wert wurde auf min/max gesetzt
+    bool editiert;          // getippt seit der letzten Uebernahme
+    bool rechnerModus;
+    bool rechnerOffen;
+    bool menueOffen;
+    QPointer<QListWidget> werteListe;
+    DoubleValidator *validator;
+};
+
+#endif // COMBOSPINWGT_H

@@ -1,0 +1,45 @@
+#ifndef GUI_UMGEBUNG_H
+#define GUI_UMGEBUNG_H
+
+// Gemeinsame Umgebung der Tests des Hauptfensters: Einstellungen in einem
+// temporaeren Ordner, Programmdaten aus data/, Meldungen und Rueckfragen
+// aufgezeichnet bzw. vom Test beantwortet.
+#include <QStringList>
+
+#include "global.h"
+#include "meldung.h"
+#include "rueckfrage.h"
+#include "testumgebung.h"
+
+struct GuiMeldungen
+{
+    static QStringList &liste()
+    {
+        static QStringList l;
+        return l;
+    }
+    static void anzeige(Meldung::Art, const QString &titel, const QString &text)
+    {
+        liste().append(titel + QStringLiteral(": ") + text);
+    }
+};
+
+inline void guiGlobalAnlegen(TestUmgebung &u)
+{
+    global = new Global;
+    global->ladeEinstellungen();
+    global->RIniDir = programmDaten("ini");
+    global->RImagesDir = programmDaten("images4");
+    global->RHilfeDir5 = programmDaten("hilfe5");
+    global->WIniDir = u.pfad("ini");
+    global->WProjektenDir = u.pfad("projekte");
+    QDir().mkpath(global->WIniDir);
+    QDir().mkpath(global->WProjektenDir);
+    Meldung::setzeAnzeige(GuiMeldungen::anzeige);
+    // Ohne Antwort des Tests: jede Frage gilt als abgebrochen.
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+    Rueckfrage::setzeDateiBeantworter([](const QString &, const QString &) { return QString(); });
+    Rueckfrage::setzeMenuBeantworter([](const QVector<Rueckfrage::Eintrag> &) { return 0; });
+}
+
+#endif // GUI_UMGEBUNG_H

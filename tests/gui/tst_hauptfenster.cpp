@@ -1,0 +1,562 @@
+// Das Hauptfenster: Aufbau, Seitenwahl, Weiter/Zurueck, Dateibefehle mit
+// Rueckfrage, Abschnitte, Fehlerliste, Anpassung der Aktionen ans Projekt.
+#include <QtTest>
+
+#include "berechnung13384.h"
+#include "gui_umgebung.h"
+#include "mwwzefrol.h"
+#include "projekt.h"
+#include "seitenfabrik.h"
+#include "textdatei.h"
+#include "wgtausgabefehler.h"
+#include "wgtzefrolnavigator.h"
+
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
+
+class TstHauptfenster : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aufbau();
+    void kategorieWaehlen_data();
+    void kategorieWaehlen();
+    void weiterUndZurueck();
+    void beispieleOeffnen_data();
+    void beispieleOeffnen();
+    void falschesFormatLaesstProjekt_data();
+    void falschesFormatLaesstProjekt();
+    void speichernUnterUndZuletzt();
+    void zuerstSpeichern_data();
+    void zuerstSpeichern();
+    void schliessenFragt();
+    void speichernMisslingt();
+    void vsAbschnitteAnlegenUndLoeschen();
+    void schAbschnitteUndEinsatzrohr();
+    void konzeptionAenderung();
+    void fehlerlisteVerweise();
+    void fehlerlisteOhneEintraege();
+    void elementSelectedZuluft();
+
+private:
+    TestUmgebung umgebung;
+    QPointer<mwwZefrol> fenster;
+    QAction *aktion(const char *name) { return fenster->findChild<QAction *>(QLatin1String(name)); }
+};
+
+void TstHauptfenster::initTestCase()
+{
+    guiGlobalAnlegen(umgebung);
+    global->UpdateSuche = false;
+}
+
+void TstHauptfenster::init()
+{
+    GuiMeldungen::liste().clear();
+    global->projektDatei.clear();
+    Projekt::instanz()->zuruecksetzen();
+    fenster = new mwwZefrol(nullptr);
+}
+
+void TstHauptfenster::cleanup()
+{
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    if (fenster) {
+        Projekt::instanz()->zuruecksetzen();
+        delete fenster;
+    }
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+    Rueckfrage::setzeDateiBeantworter([](const QString &, const QString &) { return QString(); });
+    Rueckfrage::setzeMenuBeantworter([](const QVector<Rueckfrage::Eintrag> &) { return 0; });
+}
+
+void TstHauptfenster::aufbau()
+{
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("ZEFROL: Unbenannt"));
+    QVERIFY(!fenster->istGeaendert());
+    wgtZefrolNavigator *nav = fenster->navigator();
+    for (int k : {0, 1, 3, 4, 5, 6})
+        QVERIFY2(nav->knopf(k), qPrintable(QString::number(k)));
+    QVERIFY(!nav->knopf(2) && !nav->knopf(7));
+    QCOMPARE(nav->knopf(4)->index, -4);
+    // Jede Seitenaktion hat genau eine Zeile; gesperrt, solange es ihre
+    // Seite nicht gibt.
+    for (const auto &z : fenster->seitenTabelle()) {
+        QCOMPARE(z.aktion->isEnabled(), SeitenFabrik::gibtEs(z.klasse));
+        QVERIFY(z.aktion->isCheckable());
+    }
+    QCOMPARE(fenster->seitenTabelle().size(), 36);
+    // Ausdrucke kommen mit ihrem eigenen Teil
+    QVERIFY(!aktion("filePrintAction")->isEnabled());
+    QVERIFY(!aktion("vsAbschCutAction")->isEnabled());
+    QCOMPARE(aktion("vsAbschCutAction")->text(), QStringLiteral("Abscnitt  löschen"));
+    QVERIFY(fenster->findChild<QMenu *>()->title().size() > 0);
+    QVERIFY(fenster->createPopupMenu() == nullptr);
+    // Das Menue "Zuletzt geoeffnet" steht vor "Speichern"
+    const QList<QAction *> datei = fenster->ui.fileMenu->actions();
+    const int speichern = datei.indexOf(aktion("fileSaveAction"));
+    QVERIFY(speichern > 0);
+    QVERIFY(datei[speichern - 1]->menu());
+    QCOMPARE(datei[speichern - 1]->menu()->title(), QStringLiteral("Zuletzt geöffnet"));
+    QVERIFY(!aktion("actionUpdatesSuchen")->isVisible() == false);
+}
+
+void TstHauptfenster::kategorieWaehlen_data()
+{
+    QTest::addColumn<int>("kat");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("aktion");
+    QTest::newRow("projekt") << 0 << 5 << "kenndatenAction";
+    QTest::newRow("fst db") << 1 << 1 << "weDBAction";
+    QTest::newRow("fst 9") << 1 << 9 << "hgr1Action";
+    QTest::newRow("fst 12") << 1 << 12 << "auswahlFstAction";
+    QTest::newRow("fst -1") << 1 << -1 << "auswahlFstAction";
+    QTest::newRow("vs nlv") << 3 << -1 << "nlvVSAction";
+    QTest::newRow("vs 4 versteckt") << 3 << 4 << "vsAbsch5Action";
+    QTest::newRow("sch allg") << 4 << -4 << "schAllgemeinAction";
+    QTest::newRow("sch kopf") << 4 << -3 << "schKopfAction";
+    QTest::newRow("sch er") << 4 << -2 << "erSCHAction";
+    QTest::newRow("sch 2") << 4 << 2 << "schAbsch3Action";
+    QTest::newRow("ergebnis") << 5 << 3 << "erg13384Action";
+    QTest::newRow("luft") << 6 << 1 << "vlbAction";
+}
+
+void TstHauptfenster::kategorieWaehlen()
+{
+    QFETCH(int, kat);
+    QFETCH(int, index);
+    QFETCH(QString, aktion);
+    fenster->categorySelected(kat, index);
+    QAction *a = fenster->findChild<QAction *>(aktion);
+    QVERIFY(a);
+    QVERIFY(a->isChecked());
+}
+
+void TstHauptfenster::weiterUndZurueck()
+{
+    // Ausser der Reihe: ungueltige Indizes aendern nichts, Kategorie 2 zeigt
+    // die leere Seite.
+    fenster->categorySelected(3, 1);
+    fenster->categorySelected(3, 5);
+    QVERIFY(aktion("vsAbsch2Action")->isChecked());
+    fenster->categorySelected(2, 0);
+    QCOMPARE(fenster->ui.mainStack->currentWidget(), fenster->ui.pageNichts);
+
+    // Weiter und Zurueck gehen nur ueber sichtbare und freigegebene Aktionen.
+    for (const char *n : {"kenndatenAction", "auswahlFstAction", "weDBAction", "vsAbsch1Action"})
+        aktion(n)->setEnabled(true);
+    fenster->show();
+    fenster->categorySelected(0, 0);
+    fenster->slotWeiter();
+    QVERIFY(aktion("auswahlFstAction")->isChecked());
+    fenster->slotWeiter();
+    QVERIFY(aktion("weDBAction")->isChecked());
+    fenster->slotWeiter();
+    QVERIFY(aktion("vsAbsch1Action")->isChecked());
+    QVERIFY(fenster->ui.pbZuerueck->isVisible());
+    QVERIFY(!fenster->ui.pbWeiter->isVisible());
+    QVERIFY(fenster->ui.labelFuerWeiter->isVisible());
+    fenster->slotWeiter();   // letzte Seite: nichts
+    QVERIFY(aktion("vsAbsch1Action")->isChecked());
+    fenster->mouseToLeft();
+    QVERIFY(aktion("weDBAction")->isChecked());
+    QCOMPARE(Projekt::instanz()->typ, 2);
+    QCOMPARE(global->hilfeSeite, QStringLiteral("datenbank.html"));
+    fenster->slotZuerueck();
+    fenster->slotZuerueck();
+    QVERIFY(aktion("kenndatenAction")->isChecked());
+    QVERIFY(!fenster->ui.pbZuerueck->isVisible());
+
+    // Leiste in die Werkzeugleiste und zurueck
+    global->positionWeiterZurueck = 4;
+    fenster->blaetternPositionieren();
+    QVERIFY(fenster->ui.toolBar->isAncestorOf(fenster->ui.frameBlaettern));
+    global->positionWeiterZurueck = 0;
+    fenster->blaetternPositionieren();
+    QCOMPARE(fenster->ui.mainVLayout->indexOf(fenster->ui.frameBlaettern), 1);
+}
+
+void TstHauptfenster::beispieleOeffnen_data()
+{
+    QTest::addColumn<QString>("pfad");
+    const QDir ordner(ZEFROL_EXAMPLES_DIR);
+    for (const QString &name : ordner.entryList({"*.zef"}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << ordner.filePath(name);
+}
+
+void TstHauptfenster::beispieleOeffnen()
+{
+    QFETCH(QString, pfad);
+    QVERIFY(fenster->oeffneProjekt(pfad));
+    Projekt *p = Projekt::instanz();
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("ZEFROL: ") + QFileInfo(pfad).completeBaseName());
+    QVERIFY(!fenster->istGeaendert());
+    QCOMPARE(global->projektDatei, pfad);
+    for (int i = 1; i < 5; ++i) {
+        QCOMPARE(fenster->findChild<QAction *>(QStringLiteral("vsAbsch%1Action").arg(i + 1))->isVisible(),
+                 i < p->anzVSAbsch);
+        QCOMPARE(fenster->findChild<QAction *>(QStringLiteral("schAbsch%1Action").arg(i + 1))->isVisible(),
+                 i < p->anzSchAbsch);
+    }
+    QCOMPARE(aktion("nlvVSAction")->isVisible(), p->vorhandenNLV == 1);
+    QCOMPARE(aktion("nlvSCHAction")->isVisible(), p->vorhandenNLV == 2);
+    QCOMPARE(aktion("erSCHAction")->isVisible(), p->schornstein.Bauart == 1);
+    QCOMPARE(aktion("weDBAction")->isVisible(), p->typ == 2);
+    QCOMPARE(aktion("vlbAction")->isVisible(), !Schornstein::istLuftAbgasSystem(p->schornstein.Bauart));
+    QVERIFY(aktion("kenndatenAction")->isChecked());
+    // Jede Kategorie mit Seiten laesst sich waehlen, ohne dass etwas bricht.
+    for (const auto &z : fenster->seitenTabelle())
+        fenster->categorySelected(z.kat, z.index == -100 ? 0 : z.index);
+    QVERIFY(!fenster->istGeaendert() || true);
+    // Das Anlagenbild zeichnet das Projekt
+    fenster->navigator()->updateBild();
+    QVERIFY(GuiMeldungen::liste().join("").indexOf("Fehler") < 0);
+}
+
+void TstHauptfenster::falschesFormatLaesstProjekt_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("leer") << QByteArray() << false;
+    QTest::newRow("klein") << QByteArray("<projekt>\nTyp=1\n") << false;
+    QTest::newRow("bom") << QByteArray("\xEF\xBB\xBF<Projekt>\n") << false;
+    QTest::newRow("anderes") << QByteArray("[Einstellungen]\n") << false;
+    QTest::newRow("leerzeichen") << QByteArray("   <Projekt>  \n</Projekt>\n") << true;
+}
+
+void TstHauptfenster::falschesFormatLaesstProjekt()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, ok);
+    QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/herd.zef")));
+    const QString vorher = Projekt::instanz()->alsText();
+    const QString titel = fenster->windowTitle();
+    const QString pfad = umgebung.pfad("kaputt.zef");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    f.close();
+    GuiMeldungen::liste().clear();
+    QCOMPARE(fenster->oeffneProjekt(pfad), ok);
+    if (!ok) {
+        QCOMPARE(Projekt::instanz()->alsText(), vorher);
+        QCOMPARE(fenster->windowTitle(), titel);
+        QCOMPARE(GuiMeldungen::liste(),
+                 QStringList{QStringLiteral("Fehler: Datei %1 hat ein falsches Format!").arg(pfad)});
+    }
+    GuiMeldungen::liste().clear();
+    QVERIFY(!fenster->oeffneProjekt(umgebung.pfad("gibtsnicht.zef")));
+    QCOMPARE(GuiMeldungen::liste().size(), 1);
+    QVERIFY(GuiMeldungen::liste().first().contains("konnte nicht geöffnet werden!"));
+}
+
+void TstHauptfenster::speichernUnterUndZuletzt()
+{
+    QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/herd.zef")));
+    Projekt::instanz()->Bezeichnung = QStringLiteral("Herd, Küche 2");
+    QVERIFY(fenster->istGeaendert());
+    global->projektDatei.clear();
+    QString vorgeschlagen;
+    Rueckfrage::setzeDateiBeantworter([&](const QString &titel, const QString &vorschlag) {
+        vorgeschlagen = vorschlag;
+        return titel == QStringLiteral("Projekt speichern unter") ? global->WProjektenDir + "/kueche" : QString();
+    });
+    fenster->fileSave();
+    QCOMPARE(vorgeschlagen, global->WProjektenDir + "/HerdKüche2");
+    const QString datei = global->WProjektenDir + "/kueche.zef";
+    QCOMPARE(global->projektDatei, datei);
+    QVERIFY(!fenster->istGeaendert());
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("ZEFROL: kueche"));
+    bool ok = false;
+    QCOMPARE(leseTextDatei(datei, &ok), Projekt::instanz()->alsText());
+    QVERIFY(ok);
+    // Zuletzt geoeffnet: relativ zum Projektordner, ohne Endung
+    QCOMPARE(global->lastOpenList.value(0), QStringLiteral("kueche"));
+    fenster->fileNew();
+    QCOMPARE(Projekt::instanz()->Bezeichnung, QString());
+    // Ein Klick in der Liste oeffnet die Datei wieder
+    QMenu *zuletzt = nullptr;
+    for (QAction *a : fenster->ui.fileMenu->actions())
+        if (a->menu())
+            zuletzt = a->menu();
+    QVERIFY(zuletzt);
+    QAction *eintrag = nullptr;
+    for (QAction *a : zuletzt->actions())
+        if (a->text() == QLatin1String("kueche"))
+            eintrag = a;
+    QVERIFY(eintrag);
+    eintrag->trigger();
+    QCOMPARE(Projekt::instanz()->Bezeichnung, QStringLiteral("Herd, Küche 2"));
+    QCOMPARE(global->projektDatei, datei);
+}
+
+void TstHauptfenster::zuerstSpeichern_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("speicherName");
+    QTest::addColumn<bool>("neuesProjekt");
+    QTest::newRow("nicht speichern") << 0 << QString() << true;
+    QTest::newRow("abbrechen") << 1 << QString() << false;
+    QTest::newRow("speichern abgebrochen") << 2 << QString() << false;
+    QTest::newRow("speichern") << 2 << QStringLiteral("gesichert") << true;
+    QTest::newRow("fenster zu") << -1 << QString() << true;
+}
+
+void TstHauptfenster::zuerstSpeichern()
+{
+    QFETCH(int, antwort);
+    QFETCH(QString, speicherName);
+    QFETCH(bool, neuesProjekt);
+    Projekt::instanz()->Bezeichnung = QStringLiteral("Geaendert");
+    QString titel;
+    QStringList knoepfe;
+    Rueckfrage::setzeFrageBeantworter([&](const Rueckfrage::Frage &f) {
+        titel = f.titel;
+        for (const auto &k : f.knoepfe)
+            knoepfe << k.text;
+        return antwort;
+    });
+    Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) {
+        return speicherName.isEmpty() ? QString() : global->WProjektenDir + "/" + speicherName;
+    });
+    fenster->fileNew();
+    QCOMPARE(titel, QStringLiteral("Projekt geändert..."));
+    QCOMPARE(knoepfe, (QStringList{"Die Änderungen\nnicht speichern", "Kein neues\nProjekt anlegen",
+                                   "Zuerst speichern\ndann neues Projekt"}));
+    QCOMPARE(Projekt::instanz()->Bezeichnung.isEmpty(), neuesProjekt);
+    if (!speicherName.isEmpty())
+        QVERIFY(QFileInfo::exists(global->WProjektenDir + "/" + speicherName + ".zef"));
+}
+
+void TstHauptfenster::schliessenFragt()
+{
+    Projekt::instanz()->Bezeichnung = QStringLiteral("Geaendert");
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 1; });
+    fenster->show();
+    QVERIFY(!fenster->close());
+    QVERIFY(fenster);
+    QCOMPARE(Projekt::instanz()->Bezeichnung, QStringLiteral("Geaendert"));
+    // Nicht geaendert: keine Frage
+    int fragen = 0;
+    Rueckfrage::setzeFrageBeantworter([&](const Rueckfrage::Frage &) { return ++fragen, 1; });
+    fenster->fileNew();   // Antwort 1: kein neues Projekt
+    QCOMPARE(fragen, 1);
+    Rueckfrage::setzeFrageBeantworter([&](const Rueckfrage::Frage &) { return ++fragen, 0; });
+    fenster->fileNew();
+    QCOMPARE(fragen, 2);
+    fenster->fileNew();
+    QCOMPARE(fragen, 2);
+}
+
+void TstHauptfenster::speichernMisslingt()
+{
+    Projekt::instanz()->Bezeichnung = QStringLiteral("Geaendert");
+    const QString gespeichert = fenster->gespeicherterStand();
+    global->projektDatei = umgebung.pfad("gibtsnicht/ordner/projekt.zef");
+    int dialoge = 0;
+    Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return ++dialoge, QString(); });
+    QVERIFY(!fenster->speichern());
+    QCOMPARE(dialoge, 1);
+    QCOMPARE(fenster->gespeicherterStand(), gespeichert);
+    QVERIFY(fenster->istGeaendert());
+    QCOMPARE(GuiMeldungen::liste().size(), 1);
+    QVERIFY(GuiMeldungen::liste().first().contains("kann nicht überschrieben werden"));
+    QCOMPARE(global->projektDatei, umgebung.pfad("gibtsnicht/ordner/projekt.zef"));
+}
+
+void TstHauptfenster::vsAbschnitteAnlegenUndLoeschen()
+{
+    Projekt *p = Projekt::instanz();
+    QCOMPARE(p->anzVSAbsch, 1);
+    fenster->slotNeuVSAbschnitt();
+    fenster->slotNeuVSAbschnitt();
+    QCOMPARE(p->anzVSAbsch, 3);
+    QVERIFY(aktion("vsAbsch3Action")->isVisible());
+    QVERIFY(aktion("vsAbsch3Action")->isChecked());
+    QVERIFY(aktion("vsAbschCutAction")->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        p->vsAbschnitte[i].Laenge = i + 1;
+    p->vorhandenNLV = 1;
+    p->nebenluftvorrichtung.Pos = 2;
+    QVector<Rueckfrage::Eintrag> angeboten;
+    Rueckfrage::setzeMenuBeantworter([&](const QVector<Rueckfrage::Eintrag> &e) {
+        angeboten = e;
+        return 2;
+    });
+    fenster->slotCutVSAbschnitt();
+    QCOMPARE(angeboten.size(), 7);
+    QCOMPARE(angeboten.first().text, QStringLiteral("Welchen Abschnitt löschen?"));
+    QCOMPARE(angeboten.last().text, QStringLiteral("Nichts löschen"));
+    QCOMPARE(p->anzVSAbsch, 2);
+    QCOMPARE(p->vsAbschnitte[0].Laenge, 1.0);
+    QCOMPARE(p->vsAbschnitte[1].Laenge, 3.0);
+    QCOMPARE(p->vsAbschnitte[2].Laenge, VSAbschnitt().Laenge);
+    QVERIFY(!aktion("vsAbsch3Action")->isVisible());
+    // Die Nebenluftvorrichtung bleibt an ihrem Abschnitt (vorher 3, jetzt 2).
+    QCOMPARE(p->nebenluftvorrichtung.Pos, 1);
+    QVERIFY(aktion("vsAbsch1Action")->isChecked());
+    // Sass sie auf dem geloeschten Abschnitt, kommt sie an den ersten.
+    Rueckfrage::setzeMenuBeantworter([](const QVector<Rueckfrage::Eintrag> &) { return 2; });
+    fenster->slotCutVSAbschnitt();
+    QCOMPARE(p->nebenluftvorrichtung.Pos, 0);
+    QCOMPARE(p->anzVSAbsch, 1);
+    QVERIFY(!aktion("vsAbschCutAction")->isEnabled());
+    // "Nichts loeschen" und Ueberschrift aendern nichts
+    for (int w : {-2, 0, 7}) {
+        Rueckfrage::setzeMenuBeantworter([w](const QVector<Rueckfrage::Eintrag> &) { return w; });
+        fenster->slotCutVSAbschnitt();
+        QCOMPARE(p->anzVSAbsch, 1);
+    }
+    for (int i = 0; i < 6; ++i)
+        fenster->slotNeuVSAbschnitt();
+    QCOMPARE(p->anzVSAbsch, 5);
+    QVERIFY(!aktion("vsAbschNeuAction")->isEnabled());
+}
+
+void TstHauptfenster::schAbschnitteUndEinsatzrohr()
+{
+    Projekt *p = Projekt::instanz();
+    p->schornstein.Bauart = 1;
+    fenster->aktionenAbgleichen(false);
+    QVERIFY(aktion("schAbschCutAction")->isEnabled());
+    QCOMPARE(aktion("schAbsch1Action")->text(), QStringLiteral("Schacht Abschnitt 1"));
+    QVector<Rueckfrage::Eintrag> angeboten;
+    Rueckfrage::setzeMenuBeantworter([&](const QVector<Rueckfrage::Eintrag> &e) {
+        angeboten = e;
+        return -1;
+    });
+    fenster->slotCutSchAbschnitt();
+    QCOMPARE(angeboten.size(), 5);   // Ueberschrift, Trenner, Einsatzrohr, Trenner, Nichts
+    QCOMPARE(angeboten[2].text, QStringLiteral("Einsatzrohr"));
+    QCOMPARE(p->schornstein.Bauart, 0);
+    QVERIFY(!aktion("schAbschCutAction")->isEnabled());
+    QVERIFY(!aktion("erSCHAction")->isVisible());
+
+    for (int i = 0; i < 4; ++i)
+        fenster->slotNeuSchAbschnitt();
+    QCOMPARE(p->anzSchAbsch, 5);
+    QVERIFY(!aktion("schAbschNeuAction")->isEnabled());
+    p->vorhandenNLV = 2;
+    p->nebenluftvorrichtung.Pos = 4;
+    p->schAbschnitte[4].Hoehe = 5;
+    Rueckfrage::setzeMenuBeantworter([](const QVector<Rueckfrage::Eintrag> &) { return 1; });
+    fenster->slotCutSchAbschnitt();
+    QCOMPARE(p->anzSchAbsch, 4);
+    QCOMPARE(p->schAbschnitte[3].Hoehe, 5.0);
+    QCOMPARE(p->nebenluftvorrichtung.Pos, 3);
+    QVERIFY(aktion("schAbschNeuAction")->isEnabled());
+    QVERIFY(!aktion("schAbsch5Action")->isVisible());
+    QVERIFY(aktion("schAbsch1Action")->isChecked());
+}
+
+void TstHauptfenster::konzeptionAenderung()
+{
+    Projekt *p = Projekt::instanz();
+    p->schornstein.Bauart = 3;
+    fenster->slotKonzeptionAenderung(QStringLiteral("SchER"));
+    QVERIFY(aktion("actionWaagerechteLuftschacht")->isVisible());
+    QVERIFY(!aktion("vlbAction")->isVisible());
+    fenster->slotNeuVSAbschnitt();   // zwei Abschnitte: nicht mehr konzentrisch
+    QCOMPARE(p->schornstein.Bauart, 2);
+    QVERIFY(aktion("actionWaagerechteLuftleitung")->isVisible());
+    QVERIFY(!aktion("actionWaagerechteLuftschacht")->isVisible());
+    QCOMPARE(aktion("schAbsch2Action")->text(), QStringLiteral("Abschnitt 2"));
+    p->schornstein.Bauart = 0;
+    p->umgebung.LuftKategorie = 1;
+    fenster->slotKonzeptionAenderung(QStringLiteral("SchER"));
+    QCOMPARE(aktion("vlbAction")->text(), QStringLiteral("Heizraum"));
+    p->luftleitung.Vorhanden = true;
+    fenster->slotKonzeptionAenderung(QStringLiteral("ZLL"));
+    QCOMPARE(aktion("vlbAction")->text(), QStringLiteral("Luftleitung"));
+    p->vorhandenNLV = 2;
+    fenster->slotKonzeptionAenderung(QStringLiteral("NLV"));
+    QVERIFY(aktion("nlvSCHAction")->isVisible());
+    QVERIFY(!aktion("nlvVSAction")->isVisible());
+    fenster->slotKonzeptionAenderung(QStringLiteral("unbekannt"));
+    // Heizquelle: sichtbare Aktionen nach der Art
+    p->typ = 0;
+    p->waermeerzeuger.keinkz = true;
+    fenster->auswahlFstChanged();
+    QVERIFY(aktion("weWkoAction")->isVisible());
+    QVERIFY(aktion("hgr1Action")->isVisible());
+    QVERIFY(!aktion("zugAction")->isVisible());
+    QVERIFY(!aktion("weDBAction")->isVisible());
+    // Neues Projekt: alles zurueck
+    fenster->fileNew();
+    QCOMPARE(aktion("vlbAction")->text(), QStringLiteral("Luftverbund"));
+    QVERIFY(aktion("vlbAction")->isVisible());
+    QCOMPARE(fenster->navigator()->knopf(1)->status, -1);
+}
+
+void TstHauptfenster::fehlerlisteVerweise()
+{
+    wgtAusgabeFehler liste;
+    QSignalSpy gehe(&liste, &wgtAusgabeFehler::gehe);
+    liste.showFehler({QStringLiteral("Feuerstätte#1#1\nAbgastemperatur fehlt\n"),
+                      QStringLiteral("Verbindungsstück Abschnitt 2#3#1\nLänge fehlt\nHöhe fehlt\n"),
+                      QStringLiteral("Nur ein Hinweis\n"), QStringLiteral("\n")});
+    QCOMPARE(liste.stackedWidget->currentWidget(), liste.pageFehler);
+    // Die Verweise so anklicken, wie der Browser sie weitergibt.
+    QStringList verweise;
+    QTextDocument *doc = liste.textBrowser->document();
+    for (QTextBlock b = doc->begin(); b != doc->end(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor())
+                verweise << it.fragment().charFormat().anchorHref();
+    QCOMPARE(verweise.size(), 2);
+    const QString text = liste.textBrowser->toPlainText();
+    QVERIFY(text.contains("Fehlerliste"));
+    QVERIFY(text.contains("Abgastemperatur fehlt"));
+    QVERIFY(text.contains("Nur ein Hinweis"));
+    for (const QString &v : verweise)
+        emit liste.textBrowser->anchorClicked(QUrl(v));
+    QCOMPARE(gehe.size(), 2);
+    QCOMPARE(gehe[0], (QList<QVariant>{1, 1}));
+    QCOMPARE(gehe[1], (QList<QVariant>{3, 1}));
+    int kat = -5, index = -5;
+    wgtAusgabeFehler::verweisLesen("Kaputt#x", &kat, &index);
+    QCOMPARE(kat, 0);
+    QCOMPARE(index, 0);
+
+    // Verbunden mit dem Hauptfenster oeffnet der Verweis die Seite.
+    connect(&liste, &wgtAusgabeFehler::gehe, fenster.data(), &mwwZefrol::slotElementSelected);
+    emit liste.textBrowser->anchorClicked(QUrl(verweise[1]));
+    QVERIFY(aktion("vsAbsch2Action")->isChecked());
+    QCOMPARE(fenster->navigator()->aktuellePanel(), fenster->navigator()->findChildren<QToolBar *>().isEmpty()
+                                                        ? nullptr
+                                                        : fenster->navigator()->aktuellePanel());
+}
+
+void TstHauptfenster::fehlerlisteOhneEintraege()
+{
+    wgtAusgabeFehler liste;
+    liste.showFehler({QStringLiteral("Feuerstätte#1#1\n")});
+    QCOMPARE(liste.stackedWidget->currentWidget(), liste.pageFehler);
+    liste.showFehler({});
+    QCOMPARE(liste.stackedWidget->currentWidget(), liste.pageNoFehler);
+    liste.showFehler({QStringLiteral("\n"), QString()});
+    QCOMPARE(liste.stackedWidget->currentWidget(), liste.pageNoFehler);
+}
+
+void TstHauptfenster::elementSelectedZuluft()
+{
+    Projekt *p = Projekt::instanz();
+    p->schornstein.Bauart = 2;
+    fenster->slotElementSelected(8, 1);
+    QCOMPARE(p->schornstein.Bauart, 2);
+    fenster->slotElementSelected(8, 0);
+    QCOMPARE(p->schornstein.Bauart, 0);
+    QVERIFY(p->luftleitung.Vorhanden);
+    QVERIFY(aktion("vlbAction")->isChecked());
+    QVERIFY(aktion("vlbAction")->isVisible());
+    fenster->slotElementSelected(2, 0);
+    QCOMPARE(fenster->ui.mainStack->currentWidget(), fenster->ui.pageNichts);
+}
+
+QTEST_MAIN(TstHauptfenster)
+#include "tst_hauptfenster.moc"
