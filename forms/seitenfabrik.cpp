@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "wgtergebnis13384.h"
+
 namespace {
 
 using Fabrik = std::function<QWidget *(QWidget *)>;
@@ -19,6 +21,7 @@ Fabrik fabrik()
 const QHash<QString, Fabrik> &seiten()
 {
     static const QHash<QString, Fabrik> tabelle = {
+        { QStringLiteral("wgtErgebnis13384"), fabrik<wgtErgebnis13384>() },
     };
     return tabelle;
 }
