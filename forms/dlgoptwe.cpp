@@ -574,7 +574,7 @@ void dlgOptWE::closeEvent(QCloseEvent *e)
 
 void dlgOptWE::on_pbHelp_clicked()
 {
-    hilfeZeigen(QStringLiteral("massnahmen.html#andfst"));
+    HilfeAufruf::zeigeSeite(QStringLiteral("massnahmen.html#andfst"));
 }
 
 // --- Listendateien ---

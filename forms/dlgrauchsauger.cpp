@@ -258,7 +258,7 @@ void dlgRauchsauger::slotDeaktivieren()
 
 void dlgRauchsauger::slotHilfe()
 {
-    hilfeZeigen(QStringLiteral("massnahmen.html#rauchs"));
+    HilfeAufruf::zeigeSeite(QStringLiteral("massnahmen.html#rauchs"));
 }
 
 void dlgRauchsauger::keyPressEvent(QKeyEvent *e)
