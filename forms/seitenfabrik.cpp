@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include "wgtergebnis13384.h"
+
 namespace {
 
 using Fabrik = std::function<QWidget *(QWidget *)>;
@@ -37,6 +39,7 @@ const QHash<QString, Fabrik> &seiten()
         { QStringLiteral("wgtEinsatzrohr"), fabrik<wgtEinsatzrohr>() },
         { QStringLiteral("wgtLASAbschnitt"), fabrik<wgtLASAbschnitt>() },
         { QStringLiteral("wgtNlv"), fabrik<wgtNlv>() },
+        { QStringLiteral("wgtErgebnis13384"), fabrik<wgtErgebnis13384>() },
     };
     return tabelle;
 }

@@ -151,6 +151,8 @@ void TstHauptfenster::weiterUndZurueck()
     // Weiter und Zurueck gehen nur ueber sichtbare und freigegebene Aktionen.
     for (const char *n : {"kenndatenAction", "auswahlFstAction", "weDBAction", "vsAbsch1Action"})
         aktion(n)->setEnabled(true);
+    // Die Ergebnisseite gibt es: hier soll vsAbsch1 die letzte Seite sein.
+    aktion("erg13384Action")->setEnabled(false);
     fenster->show();
     fenster->categorySelected(0, 0);
     fenster->slotWeiter();
