@@ -39,9 +39,8 @@ const double *zeile(int brennstoff)
 
 } // namespace
 
-double gaskonstanteAbgas(int brennstoff, double co2)
+double gaskonstanteAbgas(int brennstoff, double co2, bool feucht)
 {
-    const bool feucht = Projekt::instanz()->schornstein.FUWahl;
     const double fR = zeile(brennstoff)[feucht ? 9 : 3];
     return physikKonstanten[KonstRL] * (1.0 + fR * co2);
 }
@@ -51,9 +50,9 @@ double wasserdampfgehalt(int brennstoff, double co2)
     return 100.0 / (zeile(brennstoff)[8] / co2 + 1.0) + 1.1;
 }
 
-double luftdichte(double t)
+double luftdichte(double t, double luftdruck)
 {
-    return Projekt::instanz()->umgebung.luftdruck()
+    return luftdruck
            / (physikKonstanten[KonstRL] * (t + physikKonstanten[KonstT0]));
 }
 

@@ -1,6 +1,7 @@
 #include "berechnung13384.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "aufbau/normbaustoff.h"
+#include "berechnungfst.h"
 #include "meldung.h"
 #include "projekt.h"
 #include "widerstand.h"
@@ -193,9 +195,8 @@ double zetaQuerschnittsaenderung(int art, double A1, double A2)
     }
 }
 
-bool stutzenQuerschnitt()
+bool stutzenQuerschnitt(Feuerstaette &fst)
 {
-    Feuerstaette &fst = Projekt::instanz()->feuerstaette;
     return querschnittBerechnen(fst.StutzenForm, fst.StutzenAbm1, fst.StutzenAbm2, &fst.DhStutzen,
                                 &fst.FlaecheStutzen, &fst.UmfangStutzen);
 }
@@ -212,13 +213,32 @@ Berechnung13384::Berechnung13384()
 
 bool Berechnung13384::ueberdruckGeraet() const
 {
-    const Projekt *p = Projekt::instanz();
+    const Projekt *p = &projekt();
     return p->typ == Projekt::TypDatenbank && p->waermeerzeuger.ueberdruck;
+}
+
+Projekt &Berechnung13384::projekt() const
+{
+    return laufProjekt ? *laufProjekt : *Projekt::instanz();
 }
 
 bool Berechnung13384::berechnen(int optimierungslauf)
 {
-    Projekt *p = Projekt::instanz();
+    return berechnen(optimierungslauf, *Projekt::instanz());
+}
+
+bool Berechnung13384::berechnen(int optimierungslauf, Projekt &projekt)
+{
+    // Alles im Lauf liest und schreibt projekt; danach gilt wieder der
+    // vorige Stand (auch bei verschachtelten Laeufen).
+    QScopedValueRollback<Projekt *> lauf(laufProjekt, &projekt);
+    BerechnungFST::Bindung fstLauf(berechnungFST, projekt);
+    return laufen(optimierungslauf);
+}
+
+bool Berechnung13384::laufen(int optimierungslauf)
+{
+    Projekt *p = &projekt();
 
     fehlerlisteErstellen(!optimierungslauf);
     if (!p->fehlerListe.isEmpty())
@@ -331,9 +351,9 @@ bool Berechnung13384::berechnen(int optimierungslauf)
     // Werte am Abgasstutzen
     Feuerstaette &fst = p->feuerstaette;
     const int brennstoff = (fst.Brennstoff >= 0 && fst.Brennstoff < anzahlBrennstoffZeilen) ? fst.Brennstoff : 0;
-    fst.gaskonstanteAmStutzen = gaskonstanteAbgas(brennstoff, fst.CO2);
+    fst.gaskonstanteAmStutzen = gaskonstanteAbgas(brennstoff, fst.CO2, (*p).schornstein.FUWahl);
     fst.r_h2o = 100.0 / (brennstoffKoeffizienten[brennstoff][8] / fst.CO2 + 1.0) + 1.1;
-    fst.DichteAmStutzen = p->umgebung.luftdruck()
+    fst.DichteAmStutzen = p->umgebung.luftdruck(p)
                           / ((fst.Tab + physikKonstanten[KonstT0]) * fst.gaskonstanteAmStutzen);
     fst.WmAmStutzen = (fst.FlaecheStutzen > 0.0 && fst.DichteAmStutzen > 0.0)
                           ? fst.Mab / (fst.FlaecheStutzen * fst.DichteAmStutzen)
@@ -352,13 +372,13 @@ bool Berechnung13384::berechnen(int optimierungslauf)
 
     // Rauchsauger: nach einem gelungenen Lauf sein Arbeitspunkt
     if (p->vorhandenRS && ergebnis)
-        rauchsaugerArbeitspunkt(p->rsAuslegung);
+        rauchsaugerArbeitspunkt(p->rsAuslegung, p);
     return ergebnis;
 }
 
 void Berechnung13384::einsatzrohrAbschnitteTauschen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     const int anzBenutzer = p->anzERAbschnitteRechnung;
     const int anzRechnung = p->anzSchAbsch;
     const int n = std::max(std::max(anzBenutzer, anzRechnung), 0);
@@ -382,7 +402,7 @@ void Berechnung13384::einsatzrohrAbschnitteTauschen()
 
 bool Berechnung13384::vsAbschnittVorbereiten(int i)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     if (i < 0 || i >= p->vsAbschnitte.size())
         return false;
     VSAbschnitt &v = p->vsAbschnitte[i];
@@ -396,7 +416,7 @@ bool Berechnung13384::vsAbschnittVorbereiten(int i)
             return true;
         A1 = p->vsAbschnitte[i - 1].Flaeche;
     } else {
-        if (!stutzenQuerschnitt() || !v.querschnittBerechnen())
+        if (!stutzenQuerschnitt(p->feuerstaette) || !v.querschnittBerechnen())
             return false;
         A1 = p->feuerstaette.FlaecheStutzen;
     }
@@ -412,7 +432,7 @@ bool Berechnung13384::vsAbschnittVorbereiten(int i)
 
 bool Berechnung13384::schAbschnittVorbereiten(int j)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     if (j < 0 || j >= p->schAbschnitte.size())
         return false;
     SchAbschnitt &s = p->schAbschnitte[j];
@@ -431,7 +451,7 @@ bool Berechnung13384::schAbschnittVorbereiten(int j)
                 return false;
             A1 = letzter.Flaeche;
         } else {
-            if (!stutzenQuerschnitt())
+            if (!stutzenQuerschnitt(p->feuerstaette))
                 return false;
             A1 = p->feuerstaette.FlaecheStutzen;
         }
@@ -470,7 +490,7 @@ bool Berechnung13384::schAbschnittVorbereiten(int j)
 
 void Berechnung13384::vorbereiten()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     const Umgebung &u = p->umgebung;
     Schornstein &sch = p->schornstein;
     const int nVS = std::min(p->anzVSAbsch, static_cast<int>(p->vsAbschnitte.size()));
@@ -494,7 +514,7 @@ void Berechnung13384::vorbereiten()
 
 void Berechnung13384::schornsteinVorbereiten()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     const Umgebung &u = p->umgebung;
     Schornstein &sch = p->schornstein;
     const SchEinsatzrohr &er = p->schEinsatzrohr;
@@ -502,7 +522,7 @@ void Berechnung13384::schornsteinVorbereiten()
     const int n = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
 
     const bool einsatzrohr = sch.Bauart == Schornstein::BauartEinsatzrohr;
-    const bool ueberSchacht = einsatzrohr && er.istUeberSchacht();
+    const bool ueberSchacht = einsatzrohr && er.istUeberSchacht(p);
     const bool unterSchacht = einsatzrohr && er.istUnterSchacht();
     const bool hinterlueftet = einsatzrohr && sch.Hinterlueftung > 0;
     const bool verkleidetAussen = sch.Lage > 0 && sch.Verkleidung;
@@ -663,7 +683,7 @@ void Berechnung13384::schornsteinVorbereiten()
 
 void Berechnung13384::vsWdwBerechnen(int i, double tGas, double alphaI)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     if (i < 0 || i >= p->vsAbschnitte.size())
         return;
     VSAbschnitt &v = p->vsAbschnitte[i];
@@ -673,7 +693,7 @@ void Berechnung13384::vsWdwBerechnen(int i, double tGas, double alphaI)
 
 void Berechnung13384::schWdwBerechnen(int j, double tGas, double alphaI)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     if (j < 0 || j >= p->schAbschnitte.size())
         return;
     SchAbschnitt &s = p->schAbschnitte[j];
@@ -683,7 +703,7 @@ void Berechnung13384::schWdwBerechnen(int j, double tGas, double alphaI)
 
 void Berechnung13384::kopfdaemmungBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Schornstein &sch = p->schornstein;
     sch.DaemmungWdW = 0.0;
     const int n = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
@@ -725,7 +745,7 @@ void Berechnung13384::kopfdaemmungBerechnen()
 
 bool Berechnung13384::anlageBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     const Feuerstaette &fst = p->feuerstaette;
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
     Schornstein &sch = p->schornstein;
@@ -742,7 +762,7 @@ bool Berechnung13384::anlageBerechnen()
     const int nVS = std::min(p->anzVSAbsch, static_cast<int>(p->vsAbschnitte.size()));
     const int nSch = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
     const bool aktiv = nlv.Aktiv;
-    const double tL = umg.tL();
+    const double tL = umg.tL(p);
 
     // 1. Start am Stutzen
     abgas.brennstoff = fst.Brennstoff;
@@ -795,12 +815,12 @@ bool Berechnung13384::anlageBerechnen()
                 continue;
             }
             if (nlvHier) {
-                abgas.nebenluftZumischen(v.Flaeche);
+                abgas.nebenluftZumischen(*p, v.Flaeche);
                 if (V == 0)
                     nlv.pDynM = 0.5 * nlv.roM * nlv.wM * nlv.wM;
             }
             auto rechne = [&]() {
-                abgas.abschnittBerechnen(abgas.t_ein, v.Flaeche, v.Dh, v.DhA, v.Umfang, r, v.Laenge, Ltot,
+                abgas.abschnittBerechnen(*p, abgas.t_ein, v.Flaeche, v.Dh, v.DhA, v.Umfang, r, v.Laenge, Ltot,
                                          V, v.WdW, v.AlphaAussen, static_cast<float>(tuV));
             };
             if (V == 2 && v.wdwTemperaturabhaengig)
@@ -840,13 +860,13 @@ bool Berechnung13384::anlageBerechnen()
             }
 
             auto rechne = [&]() {
-                abgas.abschnittBerechnen(abgas.t_ein, s.Flaeche, s.Dh, s.DhA, s.Umfang, r, s.Laenge, Ltot,
+                abgas.abschnittBerechnen(*p, abgas.t_ein, s.Flaeche, s.Dh, s.DhA, s.Umfang, r, s.Laenge, Ltot,
                                          V, s.WdW, s.AlphaAussen, static_cast<float>(tuV));
             };
             for (int wiederholung = 0;; ++wiederholung) {
                 abgas.t_ein = tEin;
                 if (nlvHier) {
-                    abgas.nebenluftZumischen(s.Flaeche);
+                    abgas.nebenluftZumischen(*p, s.Flaeche);
                     if (V == 0)
                         nlv.pDynM = 0.5 * nlv.roM * nlv.wM * nlv.wM;
                 }
@@ -895,13 +915,13 @@ bool Berechnung13384::anlageBerechnen()
 
         sch.dickeDaemmschichten();
         sch.tirbPruefen = false;
-        const bool kopfdaemmung = sch.hatKopfdaemmung();
+        const bool kopfdaemmung = sch.hatKopfdaemmung(p);
         if (kopfdaemmung) {
             kopfdaemmungBerechnen();
             sch.tirbPruefen = sch.DaemmungWdW > 0.1 && (!sch.FUWahl || sch.tur < 0.0f) && sch.kopfLaenge > 0.0;
             if (sch.tirbPruefen) {
                 abgas.t_ein = tEin1;
-                sch.trb = abgas.abschnittBerechnen(tEin1, s.Flaeche, s.Dh, s.DhA, s.Umfang, s.rauhigkeit(),
+                sch.trb = abgas.abschnittBerechnen(*p, tEin1, s.Flaeche, s.Dh, s.DhA, s.Umfang, s.rauhigkeit(),
                                                    sch.kopfLaenge, laengeSchornstein, 1, wdw,
                                                    sch.alphaAussenVor, sch.tuKopf);
                 const double alphaH = abgas.alpha_i;
@@ -936,7 +956,7 @@ bool Berechnung13384::anlageBerechnen()
         } else if (p->typ == Projekt::TypGrundofen15544) {
             sch.tg = 45.0;
         } else {
-            const double pD = abgas.h2o / 100.0 * umg.luftdruck();
+            const double pD = abgas.h2o / 100.0 * umg.luftdruck(p);
             sch.tp = pD > 0.0 ? 4077.9 / (23.6448 - std::log(pD)) - 236.67 : 0.0;
             sch.tsp = 0.0;
             const int b = abgas.brennstoff;
@@ -957,7 +977,7 @@ bool Berechnung13384::anlageBerechnen()
 
     // 5. Druecke im Verbindungsstueck
     const bool nlvIrgendwo = (p->vorhandenNLV > 0 || p->vorhandenStromSich) && aktiv;
-    const double roL = nlvIrgendwo ? umg.luftdichte0() : umg.luftdichte();
+    const double roL = nlvIrgendwo ? umg.luftdichte0(p) : umg.luftdichte(p);
     double PFV = 0.0;
     for (int i = 0; i < nVS; ++i) {
         VSAbschnitt &v = p->vsAbschnitte[i];
@@ -1001,7 +1021,7 @@ bool Berechnung13384::anlageBerechnen()
             davor = fst.PdAmStutzen;
         const double PG = pDyn - davor;
         const double reibung = s.Dh > 0.0 ? g0.psi_rauh * s.Laenge / s.Dh : 0.0;
-        const double PE = (reibung + s.summeZeta()) * pDyn;
+        const double PE = (reibung + s.summeZeta(p)) * pDyn;
         const double PR = SE * PE + (PG >= 0.0 ? SE : 1.0) * PG;
         const double PH = (roL - g0.ro_ab) * g * s.Hoehe;
         s.druck(Leitung::DruckPD, 0) = pDyn;
@@ -1033,7 +1053,7 @@ bool Berechnung13384::anlageBerechnen()
             const double reibung = l.Dh > 0.0 ? g0.psi_rauh * l.Laenge / l.Dh : 0.0;
             const double PE = (reibung + l.summeZeta()) * pDyn;
             const double PR = SEB * PE + (PG >= 0.0 ? SEB : 1.0) * PG;
-            const double PH = (umg.luftdichte() - g0.ro_ab) * g * l.Hoehe;
+            const double PH = (umg.luftdichte(p) - g0.ro_ab) * g * l.Hoehe;
             l.druck(Leitung::DruckPD, 0) = pDyn;
             l.druck(Leitung::DruckPG, 0) = PG;
             l.druck(Leitung::DruckPE, 0) = PE;
@@ -1094,7 +1114,7 @@ bool Berechnung13384::anlageBerechnen()
 // Notwendiger Zug an der Vorrichtung: PZe = P_B' + P_W' + Widerstand danach.
 void Berechnung13384::nlvFoerderdruck(double pwStrich, double widerstandNach)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
     Schornstein &sch = p->schornstein;
     const double m = p->feuerstaette.Mab;
@@ -1112,7 +1132,7 @@ void Berechnung13384::nlvFoerderdruck(double pwStrich, double widerstandNach)
 
 bool Berechnung13384::stromsicherungBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
     const Schornstein &sch = p->schornstein;
     const double m = p->feuerstaette.Mab;
@@ -1155,7 +1175,7 @@ bool Berechnung13384::stromsicherungBerechnen()
 
 bool Berechnung13384::nebenluftvorrichtungBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
     Schornstein &sch = p->schornstein;
     const double m = p->feuerstaette.Mab;

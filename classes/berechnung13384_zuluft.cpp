@@ -96,7 +96,7 @@ void reibungUndDruck(ZLAbschnitt &ab, double wRe, double S)
 
 bool Berechnung13384::zuluftleitungBerechnen(double tLuft)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Luftleitung &leitung = p->luftleitung;
     const Feuerstaette &fst = p->feuerstaette;
     const Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
@@ -108,7 +108,7 @@ bool Berechnung13384::zuluftleitungBerechnen(double tLuft)
     for (int i = 0; i < anzahl; ++i) {
         ZLAbschnitt &ab = leitung.abschnitt(i);
         ab.ergebnisseZuruecksetzen();
-        ab.ro_luft = luftdichte(tLuft);
+        ab.ro_luft = luftdichte(tLuft, p->umgebung.luftdruck(p));
         if (!geometrie(ab))
             return false;
         if (ab.AnzahlKanaele <= 0)
@@ -170,9 +170,9 @@ bool Berechnung13384::luftleitungBerechnen(Luftleitung *leitung)
 {
     if (!leitung)
         return false;
-    const Projekt *p = Projekt::instanz();
+    const Projekt *p = &projekt();
     const double tZ = p->umgebung.Zulufttemperatur;
-    const double ro = luftdichte(tZ);
+    const double ro = luftdichte(tZ, p->umgebung.luftdruck(p));
     const double SEB = p->normVorgaben.SEB.wert;
 
     leitung->Druckverlust = pZiel;
@@ -229,8 +229,9 @@ bool Berechnung13384::luftleitungBerechnen(Luftleitung *leitung)
     return false;
 }
 
-bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt)
+bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt, const Projekt *projekt)
 {
+    const Projekt *p = &Projekt::oder(projekt);
     if (!abschnitt)
         return false;
     ZLAbschnitt &ab = *abschnitt;
@@ -239,9 +240,9 @@ bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt)
     const double tZ = ab.temperatur2;   // Warmluft
 
     // Thermischer Auftrieb
-    ab.Auftrieb = ab.Hoehe * g * (luftdichte(tU) - luftdichte(tZ));
+    ab.Auftrieb = ab.Hoehe * g * (luftdichte(tU, p->umgebung.luftdruck(p)) - luftdichte(tZ, p->umgebung.luftdruck(p)));
     ab.mittlereTemperatur = (tZ + tU) / 2.0;
-    ab.ro_luft = luftdichte(ab.mittlereTemperatur);
+    ab.ro_luft = luftdichte(ab.mittlereTemperatur, p->umgebung.luftdruck(p));
 
     // Eigene Kontur des Kanals
     double dh = 0.0, A = 0.0, U = 0.0;

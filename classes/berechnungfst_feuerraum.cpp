@@ -50,7 +50,7 @@ void setzeFrei(WertMitFlag &w, double wert)
 
 void BerechnungFST::offenerKaminPruefen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     OffenerKamin &k = p->offenerKamin;
     k.meldungen.clear();
 
@@ -121,7 +121,7 @@ void BerechnungFST::offenerKaminPruefen()
         k.Dp = 0.0;
         if (ok && a > 0.0) {
             k.querschnittStutzen = a;
-            const double rho = p->umgebung.luftdruck() / ((k.Tab + 273.15) * 288.0);
+            const double rho = p->umgebung.luftdruck(p) / ((k.Tab + 273.15) * 288.0);
             if (rho > 0.0) {
                 const double m = k.Mab / 1000.0;
                 k.Dp = p->normVorgaben.SE.wert * m * m / (2.0 * rho * a * a);
@@ -139,7 +139,7 @@ void BerechnungFST::offenerKaminPruefen()
 
 void BerechnungFST::feuerraumPruefen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     FeuerraumIndividuell &fr = p->grundofen.feuerraumIndividuell;
 
     // Speicherstunden und Flaechenleistung nach Bauart
@@ -172,8 +172,8 @@ void BerechnungFST::feuerraumPruefen()
 
     fr.BrennstoffMenge = n * fr.QN.wert / (fr.Wirkungsgrad / 100.0 * heizwert);
 
-    const double b = p->grundofen.brennstoffDurchsatz();   // kg/h
-    fr.Mab = (p->umgebung.luftdichte() * luftbedarf * fr.Lambda.wert + 1.0) * b / 3.6;
+    const double b = p->grundofen.brennstoffDurchsatz(p);   // kg/h
+    fr.Mab = (p->umgebung.luftdichte(p) * luftbedarf * fr.Lambda.wert + 1.0) * b / 3.6;
     fr.VLB = b * luftbedarf * fr.Lambda.wert;
     fr.VLOQuer = 100.0 * (100.0 * fr.VLB) / 5400.0;
     fr.meldungen.clear();
@@ -245,7 +245,7 @@ void BerechnungFST::feuerraumPruefen()
 
 void BerechnungFST::feuerraum15544Pruefen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Grundofen15544 &g = p->grundofen15544;
     const double mB = g.brennstoffMasse();   // kg
 

@@ -35,12 +35,12 @@ QString zahl(double x)
 double BerechnungFST::wandWaermedurchgang(const QString &schichtenText, double Dh, int form,
                                           double tm, double tAussen, double zeitko,
                                           double alphaI, double &alphaA, QString &schichtText,
-                                          bool *konvergiert)
+                                          bool *konvergiert, const Projekt *projekt)
 {
     if (konvergiert)
         *konvergiert = true;
     const BaustoffKatalog *katalog = BaustoffKatalog::instanz();
-    const double SH = Projekt::instanz()->normVorgaben.SH.wert;
+    const double SH = (projekt ? projekt : Projekt::instanz())->normVorgaben.SH.wert;
 
     alphaA = 12.0;
     std::vector<WandSchicht> schichten;

@@ -36,9 +36,9 @@ QString individuell()
     return Feuerstaette::tr("Individuell");
 }
 
-QString nachTrol()
+QString nachTrol(const Projekt &projekt)
 {
-    return Feuerstaette::tr("nach ") + Projekt::instanz()->trolVersionText();
+    return Feuerstaette::tr("nach ") + projekt.trolVersionText();
 }
 
 } // namespace
@@ -111,7 +111,7 @@ int Feuerstaette::lesen(const QStringList &zeilen)
 // Uebernahmen
 // ---------------------------------------------------------------------------
 
-void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we)
+void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we, const Projekt *projekt)
 {
     const int c = we.fall();   // 0 geschlossen, 1 Teillast, 2 offen
     Hersteller = we.Hersteller;
@@ -169,11 +169,11 @@ void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we)
     StutzenAbm2 = we.StutzenAbm2;
     ueberdruck = we.ueberdruck;
 
-    Luftbedarf1 = we.luftVolumenstrom(c, false);
-    Luftbedarf2 = we.luftVolumenstrom(c, true);
+    Luftbedarf1 = we.luftVolumenstrom(c, false, projekt);
+    Luftbedarf2 = we.luftVolumenstrom(c, true, projekt);
     const int volllast = c == 1 ? 0 : c;   // bei Teillast der geschlossene Betrieb
-    Luftbedarf1Volllast = we.luftVolumenstrom(volllast, false);
-    Luftbedarf2Volllast = we.luftVolumenstrom(volllast, true);
+    Luftbedarf1Volllast = we.luftVolumenstrom(volllast, false, projekt);
+    Luftbedarf2Volllast = we.luftVolumenstrom(volllast, true, projekt);
 
     QN = we.QN[c];
     QF = we.QF[c];
@@ -189,7 +189,7 @@ void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we)
         Eta = 70.0;
 }
 
-void Feuerstaette::uebernehmeGrundofen(const Grundofen &g)
+void Feuerstaette::uebernehmeGrundofen(const Grundofen &g, const Projekt *projekt)
 {
     // Herstellerfeuerraum nur bei AuswahlFeuerraum 1: nur dann hat das Lesen
     // des Abschnitts ihn gefuellt.
@@ -217,7 +217,7 @@ void Feuerstaette::uebernehmeGrundofen(const Grundofen &g)
     double luft;   // m3/h
     if (industrie) {
         Mab = g.feuerraumIndustrie.FRMab / 1000.0;
-        luft = g.feuerraumIndustrie.verbrennungsluftVolumenstrom();
+        luft = g.feuerraumIndustrie.verbrennungsluftVolumenstrom(projekt);
         QN = QF = g.feuerraumIndustrie.FRQN;
         Eta = 76.0;
     } else {
@@ -229,13 +229,13 @@ void Feuerstaette::uebernehmeGrundofen(const Grundofen &g)
     Luftbedarf1 = Luftbedarf2 = Luftbedarf1Volllast = Luftbedarf2Volllast = luft;
 }
 
-void Feuerstaette::uebernehmeWarmluftofen(const WarmluftofenDaten &d)
+void Feuerstaette::uebernehmeWarmluftofen(const WarmluftofenDaten &d, const Projekt *projekt)
 {
-    const Projekt *p = Projekt::instanz();
+    const Projekt *p = &Projekt::oder(projekt);
     const Waermeerzeuger &we = p->waermeerzeuger;
     const int c = we.fall();
     Art = p->wkoRaumModel.artText();
-    Brennstoff = brennstoffBegrenzt(waermeerzeugerBrennstoffIndex());
+    Brennstoff = brennstoffBegrenzt(waermeerzeugerBrennstoffIndex(p));
     Mab = d.Mab / 1000.0;   // g/s -> kg/s
     Tab = d.Tab;
     Dp = d.DpGesamt;
@@ -244,8 +244,8 @@ void Feuerstaette::uebernehmeWarmluftofen(const WarmluftofenDaten &d)
     StutzenAbm2 = d.StutzenAbm2;
     CO2 = we.CO2[c];
     ueberdruck = false;
-    Luftbedarf1 = Luftbedarf1Volllast = we.luftVolumenstrom(c, false);
-    Luftbedarf2 = Luftbedarf2Volllast = we.luftVolumenstrom(c, true);
+    Luftbedarf1 = Luftbedarf1Volllast = we.luftVolumenstrom(c, false, projekt);
+    Luftbedarf2 = Luftbedarf2Volllast = we.luftVolumenstrom(c, true, projekt);
     // Mit Nachheizflaeche: Heizgasrohre und Zuege (W -> kW) plus Heizeinsatz
     QN = we.keinkz ? we.QN[c] : d.QNachheizGesamt / 1000.0 + we.QHE[c];
     QF = we.QF[c];
@@ -279,12 +279,12 @@ void Feuerstaette::uebernehmeGrundofen15544(const Grundofen15544 &g)
     Eta = g.wirkungsgrad;
 }
 
-void Feuerstaette::uebernehmeBackofen(const Backofen &b)
+void Feuerstaette::uebernehmeBackofen(const Backofen &b, const Projekt *projekt)
 {
     Hersteller = individuell();
     Bezeichnung = tr("Backofen");
     Typ = Bezeichnung;
-    Typ4TAF = nachTrol();
+    Typ4TAF = nachTrol(Projekt::oder(projekt));
     Art = tr("Backofen");
     Brennstoff = brennstoffBegrenzt(b.brennstoffIndex());   // Holz
     Mab = b.Mab / 1000.0;
@@ -301,12 +301,12 @@ void Feuerstaette::uebernehmeBackofen(const Backofen &b)
     Eta = 75.0;
 }
 
-void Feuerstaette::uebernehmeHerd(const Herd &h)
+void Feuerstaette::uebernehmeHerd(const Herd &h, const Projekt *projekt)
 {
     Hersteller = individuell();
     Bezeichnung = tr("Herd");
     Typ = Bezeichnung;
-    Typ4TAF = nachTrol();
+    Typ4TAF = nachTrol(Projekt::oder(projekt));
     Art = tr("Herd");
     Brennstoff = brennstoffBegrenzt(h.Brennstoff);
     Mab = h.Mab / 1000.0;
@@ -322,14 +322,14 @@ void Feuerstaette::uebernehmeHerd(const Herd &h)
     Eta = h.eta * 100.0;
 }
 
-void Feuerstaette::uebernehmeOffenerKamin(const OffenerKamin &k)
+void Feuerstaette::uebernehmeOffenerKamin(const OffenerKamin &k, const Projekt *projekt)
 {
     Hersteller = individuell();
     Bezeichnung = tr("Offener Kamin");
     if (k.rechneMab && k.rechneTab && k.rechneDp && k.rechneCO2)
-        Bezeichnung += tr(" nach %1").arg(Projekt::instanz()->trolVersionText());
+        Bezeichnung += tr(" nach %1").arg(Projekt::oder(projekt).trolVersionText());
     Typ = Bezeichnung;
-    Typ4TAF = nachTrol();
+    Typ4TAF = nachTrol(Projekt::oder(projekt));
     Art = tr("Offener Kamin");
     Brennstoff = brennstoffBegrenzt(k.brennstoffIndex());
 

@@ -163,7 +163,7 @@ bool FeuerraumIndustrie::pruefen()
     return r;
 }
 
-double FeuerraumIndustrie::verbrennungsluftVolumenstrom() const
+double FeuerraumIndustrie::verbrennungsluftVolumenstrom(const Projekt *projekt) const
 {
     if (FRVLB > 0.0)
         return FRVLB;
@@ -174,8 +174,8 @@ double FeuerraumIndustrie::verbrennungsluftVolumenstrom() const
         return 12.5 * FRBs / 1.4;
     // Aus dem Abgasmassenstrom (g/s -> kg/h) mit der Dichte der Aussenluft
     // bei 15 Grad C und dem Verhaeltnis Verbrennungsluft/Abgas
-    const Projekt *p = Projekt::instanz();
-    const double rho = p->umgebung.luftdruck() / (288.0 * (15.0 + 273.15));
+    const Projekt *p = &Projekt::oder(projekt);
+    const double rho = p->umgebung.luftdruck(p) / (288.0 * (15.0 + 273.15));
     if (!(rho > 0.0))
         return 0.0;
     return 3.6 / rho * FRMab * p->normVorgaben.Beta;
@@ -286,7 +286,7 @@ bool FeuerraumIndividuell::pruefen()
     return r;
 }
 
-double FeuerraumIndividuell::tuerDruckverlust()
+double FeuerraumIndividuell::tuerDruckverlust(const Projekt *projekt)
 {
     tuerHinweis.clear();
     if (tuer.TuerHersteller.isEmpty()) {
@@ -298,7 +298,7 @@ double FeuerraumIndividuell::tuerDruckverlust()
     double dp = 0.0;
     if (tuer.PSpez > 0.0) {
         // spezifischer Druckverlust x Brennstoffdurchsatz^2 (kg/h)
-        const double b = Projekt::instanz()->grundofen.brennstoffDurchsatz();
+        const double b = Projekt::oder(projekt).grundofen.brennstoffDurchsatz(projekt);
         dp = tuer.PSpez * b * b;
     } else if (tuer.PTuer.isEmpty()) {
         tuerDruckverlustBerechnet = false;
@@ -345,10 +345,10 @@ double FeuerraumIndividuell::tuerDruckverlust()
     return DpTuer;
 }
 
-double FeuerraumIndividuell::feuerraumDruckverlust()
+double FeuerraumIndividuell::feuerraumDruckverlust(const Projekt *projekt)
 {
     // Tuer plus Feuerraum: 5 Pa mit Prallplatte/Flammenumlenkung, sonst 2 Pa
-    return tuerDruckverlust() + (Prallplatte ? 5.0 : 2.0);
+    return tuerDruckverlust(projekt) + (Prallplatte ? 5.0 : 2.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -424,7 +424,7 @@ int Grundofen::brennstoffIndex() const
     return feuerraumIndividuell.Brennstoff == 1 ? 16 : 11;
 }
 
-double Grundofen::brennstoffDurchsatz() const
+double Grundofen::brennstoffDurchsatz(const Projekt *projekt) const
 {
     if (AuswahlFeuerraum != 0) {
         const FeuerraumIndustrie &fr = feuerraumIndustrie;
@@ -432,7 +432,7 @@ double Grundofen::brennstoffDurchsatz() const
     }
     const FeuerraumIndividuell &fr = feuerraumIndividuell;
     // TR OL 04/2010: Auflage in Teilen, je Teil 1,4 h Abbrand
-    if (Projekt::instanz()->TROLVersion != 0 && fr.Aufteilung > 0)
+    if (Projekt::oder(projekt).TROLVersion != 0 && fr.Aufteilung > 0)
         return fr.BrennstoffMenge / ((double(fr.Aufteilung) + 1.0) * 1.4);
     return fr.Abbrandzeit.wert > 0.0 ? fr.BrennstoffMenge / fr.Abbrandzeit.wert : 0.0;
 }
@@ -451,12 +451,12 @@ bool Grundofen::pruefeFeuerraum()
     return r;
 }
 
-bool Grundofen::pruefen()
+bool Grundofen::pruefen(Projekt *projekt)
 {
     const bool r = pruefeFeuerraum();
     // Die Zuege: ihr Fehlertext kommt an den des Feuerraums.
-    Nachheizflaeche &zuege = Projekt::instanz()->nachheizflaeche;
-    if (zuege.pruefen()) {
+    Nachheizflaeche &zuege = Projekt::oder(projekt).nachheizflaeche;
+    if (zuege.pruefen(projekt)) {
         fehler += zuege.meldungen;
         return true;
     }

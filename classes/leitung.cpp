@@ -235,13 +235,13 @@ int Leitung::lesen(const QStringList &zeilen)
     return 0;
 }
 
-bool Leitung::pruefen()
+bool Leitung::pruefen(const Projekt *projekt)
 {
     fehlerText.clear();
 
     // Bei nebenliegenden bzw. getrennt gefuehrten LAS-Teilen hat der
     // Schacht keine eigene Wand und kein System zu pruefen.
-    const int schBauart = Projekt::instanz()->schornstein.Bauart;
+    const int schBauart = Projekt::oder(projekt).schornstein.Bauart;
     bool wandPruefen = true;
     if (art == ArtLASSenkrecht && (schBauart == 4 || schBauart == 5))
         wandPruefen = false;

@@ -1228,10 +1228,10 @@ QString bauartName(int bauart)
 
 } // namespace
 
-bool Nachheizflaeche::pruefen()
+bool Nachheizflaeche::pruefen(const Projekt *lauf)
 {
     meldungen.clear();
-    const Projekt *projekt = Projekt::instanz();
+    const Projekt *projekt = &Projekt::oder(lauf);
     const bool en15544 = projekt->typ == Projekt::TypGrundofen15544;
     const bool mitZuegen = ArtDerBerechnung == Tabellarisch || ArtDerBerechnung == Graphisch;
     bool fehler = false;
@@ -1274,14 +1274,14 @@ bool Nachheizflaeche::pruefen()
     return fehler;
 }
 
-bool Nachheizflaeche::anwendbarkeitPruefen(int art)
+bool Nachheizflaeche::anwendbarkeitPruefen(int art, const Projekt *lauf)
 {
     if (art < 0)
         art = ArtDerBerechnung;
     if (art == Tabellarisch || art == Graphisch)
         return true;
 
-    const Projekt *projekt = Projekt::instanz();
+    const Projekt *projekt = &Projekt::oder(lauf);
     const QString trol = projekt->trolVersionText();
     int brennstoff = 0;
     switch (projekt->typ) {

@@ -322,6 +322,13 @@ Projekt::Projekt(const Projekt &andere) : Projekt()
 Projekt &Projekt::operator=(const Projekt &andere) = default;
 Projekt::~Projekt() = default;
 
+Projekt *Projekt::ersetzen(Projekt *neu)
+{
+    Projekt *vorher = dasProjekt;
+    dasProjekt = neu;
+    return vorher;
+}
+
 Projekt *Projekt::instanz()
 {
     if (!dasProjekt)

@@ -175,7 +175,7 @@ void SchEinsatzrohr::lesen(const QStringList &zeilen)
     // behaelt ihre Laenge.
 }
 
-bool SchEinsatzrohr::pruefen()
+bool SchEinsatzrohr::pruefen(const Projekt *projekt)
 {
     fehlerText.clear();
     if (abschnitte.isEmpty())
@@ -189,7 +189,7 @@ bool SchEinsatzrohr::pruefen()
     }
     // Die Zahl der Schornsteinabschnitte kommt aus der Datei: nie ueber die
     // Liste hinaus.
-    const int n = std::clamp(Projekt::instanz()->anzSchAbsch, 0, int(abschnitte.size()));
+    const int n = std::clamp(Projekt::oder(projekt).anzSchAbsch, 0, int(abschnitte.size()));
     bool fehler = false;
     for (int i = 1; i <= n; ++i) {
         SchERAbschnitt &abschnitt = abschnitte[i - 1];
@@ -210,9 +210,9 @@ bool SchEinsatzrohr::istUnterSchacht() const
     return LaengeUnter > 0.05;
 }
 
-bool SchEinsatzrohr::istUeberSchacht() const
+bool SchEinsatzrohr::istUeberSchacht(const Projekt *lauf) const
 {
-    const Projekt *projekt = Projekt::instanz();
+    const Projekt *projekt = &Projekt::oder(lauf);
     if (!projekt->normVorgaben.Option2012 || abschnitte.isEmpty())
         return LaengeUeber > 0.05;
     // Oberster Rohrabschnitt; anzSchAbsch begrenzt auf die Liste.

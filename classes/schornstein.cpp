@@ -263,7 +263,7 @@ double Schornstein::dickeDaemmschichten()
     return daemmDicke;
 }
 
-bool Schornstein::hatKopfdaemmung() const
+bool Schornstein::hatKopfdaemmung(const Projekt *projekt) const
 {
     if (DaemmungArt == 0 || !(DaemmungLaenge > 0.0) || !(daemmDicke > 0.0))
         return false;
@@ -274,7 +274,7 @@ bool Schornstein::hatKopfdaemmung() const
         // liegt die Daemmung nicht am Abgas.
         if (Hinterlueftung > 0)
             return false;
-        if (Projekt::instanz()->schEinsatzrohr.istUeberSchacht())
+        if (Projekt::oder(projekt).schEinsatzrohr.istUeberSchacht(projekt))
             return false;
     }
     return true;
@@ -434,9 +434,9 @@ SchAbschnitt::SchAbschnitt()
     tuRechnung = tu;
 }
 
-double SchAbschnitt::summeZeta() const
+double SchAbschnitt::summeZeta(const Projekt *lauf) const
 {
-    const Projekt *projekt = Projekt::instanz();
+    const Projekt *projekt = &Projekt::oder(lauf);
     double summe = Leitung::summeZeta();
     // Einfuehrung im untersten, Muendung im obersten Abschnitt; ein
     // einziger Abschnitt bekommt beides.
@@ -447,9 +447,9 @@ double SchAbschnitt::summeZeta() const
     return summe;
 }
 
-bool SchAbschnitt::pruefen()
+bool SchAbschnitt::pruefen(const Projekt *projekt)
 {
-    const bool fehler = Leitung::pruefen();
+    const bool fehler = Leitung::pruefen(projekt);
     if (Hoehe == 0.0) {
         fehlerText += QCoreApplication::translate("Schornstein", "die wirksame Höhe fehlt\n");
         return true;

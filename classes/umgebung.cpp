@@ -58,19 +58,19 @@ Umgebung::Umgebung()
 {
 }
 
-double Umgebung::tL() const
+double Umgebung::tL(const Projekt *projekt) const
 {
     if (tLVorgabe.fest)
         return tLVorgabe.wert;
     // EN 15544 rechnet ohne Vorgabe mit 0 Grad C Aussenluft.
-    if (Projekt::instanz()->typ == Projekt::TypGrundofen15544)
+    if (Projekt::oder(projekt).typ == Projekt::TypGrundofen15544)
         return 0.0;
     return tLVorgabe.wert;
 }
 
-double Umgebung::luftdruck() const
+double Umgebung::luftdruck(const Projekt *projekt) const
 {
-    return druckBei(GeoHoehe, tL());
+    return druckBei(GeoHoehe, tL(projekt));
 }
 
 double Umgebung::luftdruckTL4PzMax() const
@@ -81,14 +81,14 @@ double Umgebung::luftdruckTL4PzMax() const
 // Beide Dichten mit dem Druck dieses Datensatzes: fuer den des Projekts ist
 // das derselbe Wert, eine Kopie (Vorgabendialog, Projektkopie) bleibt bei
 // ihrer eigenen Standorthoehe.
-double Umgebung::luftdichte() const
+double Umgebung::luftdichte(const Projekt *projekt) const
 {
-    return luftdruck() / (R_L * kelvin(tL()));
+    return luftdruck(projekt) / (R_L * kelvin(tL(projekt)));
 }
 
-double Umgebung::luftdichte0() const
+double Umgebung::luftdichte0(const Projekt *projekt) const
 {
-    return luftdruck() / (R_L * T0);
+    return luftdruck(projekt) / (R_L * T0);
 }
 
 QString Umgebung::schreiben() const

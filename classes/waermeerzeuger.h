@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class Heizeinsatz;
+class Projekt;
 
 // Eine Feuerstaette aus der Datenbank (oder vom Benutzer erfasst), wie das
 // Projekt sie verwendet: Hersteller- und Typtexte, Zulassungen, Abgasstutzen
@@ -27,7 +28,7 @@ public:
 
     // Verbrennungsluftvolumenstrom in m3/h des Betriebsfalls fall;
     // mitWeiteren: Verbrennungsluftverbund mit weiteren Feuerstaetten.
-    double luftVolumenstrom(int fall, bool mitWeiteren) const;
+    double luftVolumenstrom(int fall, bool mitWeiteren, const Projekt *projekt = nullptr) const;
 
     // Texte
     QString typBezeichnung() const;

@@ -75,6 +75,9 @@ private slots:
 
     void beispiele_data();
     void beispiele();
+    void laufAufEigenemProjekt_data();
+    void laufAufEigenemProjekt();
+    void projektWaechterStelltWiederHer();
 
 private:
     void einfacheAnlage();
@@ -985,6 +988,66 @@ void TestBerechnung13384::beispiele()
             for (int V = 0; V < 3; ++V)
                 QVERIFY(std::isfinite(p->schAbschnitte[j].gas[V].t_aus));
     }
+}
+
+void TestBerechnung13384::laufAufEigenemProjekt_data()
+{
+    beispiele_data();
+}
+
+void TestBerechnung13384::laufAufEigenemProjekt()
+{
+    // Ein Lauf auf einer Kopie (Optimierung, Geraetesuche, Vorschau) rechnet
+    // wie ein Lauf auf dem Projekt des Prozesses und laesst dieses unberuehrt,
+    // auch wenn es ganz anders aussieht (andere Art, Hoehe, Feuchtbetrieb).
+    QFETCH(QString, datei);
+    const QString pfad = QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei;
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(pfad));
+    const bool okProzess = berechnung13384.berechnen(0);
+    const Schornstein erwartet = p->schornstein;
+    const QStringList fehlerErwartet = p->fehlerListe;
+
+    Projekt kopie;
+    QVERIFY(kopie.oeffnen(pfad));
+    p->zuruecksetzen();
+    p->typ = (kopie.typ == Projekt::TypGrundofen15544) ? Projekt::TypDatenbank : Projekt::TypGrundofen15544;
+    p->umgebung.GeoHoehe = 1500.0;
+    p->schornstein.FUWahl = !kopie.schornstein.FUWahl;
+    p->normVorgaben.SH.wert = 1.5;
+    const QString vorher = p->alsText();
+
+    QCOMPARE(berechnung13384.berechnen(0, kopie), okProzess);
+    QCOMPARE(kopie.fehlerListe, fehlerErwartet);
+    QCOMPARE(kopie.schornstein.PZMinusPZe, erwartet.PZMinusPZe);
+    QCOMPARE(kopie.schornstein.PZMinusPB, erwartet.PZMinusPB);
+    QCOMPARE(kopie.schornstein.TiobMinusTg, erwartet.TiobMinusTg);
+    QCOMPARE(kopie.schornstein.TirbMinusTg, erwartet.TirbMinusTg);
+    QCOMPARE(p->alsText(), vorher);
+    QVERIFY(p->fehlerListe.isEmpty());
+    // Nach dem Lauf gilt wieder das Projekt des Prozesses.
+    QCOMPARE(&berechnung13384.projekt(), p);
+}
+
+void TestBerechnung13384::projektWaechterStelltWiederHer()
+{
+    Projekt *prozess = Projekt::instanz();
+    Projekt ersatz;
+    auto mitRueckweg = [&](bool frueh) {
+        ProjektWaechter w(ersatz);
+        if (Projekt::instanz() != &ersatz)
+            return false;
+        if (frueh)
+            return true;
+        throw 1;
+    };
+    QVERIFY(mitRueckweg(true));
+    QCOMPARE(Projekt::instanz(), prozess);
+    try {
+        mitRueckweg(false);
+    } catch (int) {
+    }
+    QCOMPARE(Projekt::instanz(), prozess);
 }
 
 QTEST_GUILESS_MAIN(TestBerechnung13384)

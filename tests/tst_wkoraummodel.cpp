@@ -5,8 +5,6 @@
 #include "testumgebung.h"
 #include "wkoraummodel.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -751,8 +749,10 @@ void TstWkoRaumModel::hintergrund()
 {
     WKORaumModel m;
     // Spalte 4 ist nur anzuzeigen, Spalte 1 editierbar
-    QCOMPARE(m.data(m.index(0, 4), Qt::BackgroundRole).value<QBrush>(),
-             QGuiApplication::palette().brush(QPalette::AlternateBase));
+    // Ohne Anwendung mit Palette (QTEST_GUILESS_MAIN): feste Farbe, kein Absturz
+    const QBrush grau = m.data(m.index(0, 4), Qt::BackgroundRole).value<QBrush>();
+    QVERIFY(grau.style() != Qt::NoBrush);
+    QCOMPARE(grau.color(), QColor(0xF0, 0xF0, 0xF0));
     QVERIFY(!m.data(m.index(0, 1), Qt::BackgroundRole).isValid());
     QVERIFY(!m.data(m.index(0, 1), Qt::EditRole).isValid());
 }
