@@ -233,7 +233,44 @@ bool Berechnung13384::berechnen(int optimierungslauf, Projekt &projekt)
     // vorige Stand (auch bei verschachtelten Laeufen).
     QScopedValueRollback<Projekt *> lauf(laufProjekt, &projekt);
     BerechnungFST::Bindung fstLauf(berechnungFST, projekt);
-    return laufen(optimierungslauf);
+    bool ok = laufen(optimierungslauf);
+    // Ein Lauf, der stehen bleibt, nennt immer einen Grund: ohne Eintrag
+    // gaelte die Anlage (Konsole, Bericht) als berechnet.
+    if (!ok && projekt.fehlerListe.isEmpty())
+        projekt.fehlerListe.append(QStringLiteral("Schornstein#%1#%2\n").arg(4).arg(0)
+                                   + tr("Die Abgasanlage lässt sich mit diesen Eingaben nicht berechnen "
+                                        "(Querschnitt, Übergang oder Lage einer Vorrichtung prüfen)."));
+    // Kein nicht endliches Ergebnis gilt als Ergebnis.
+    if (ok && !ergebnisseEndlich(projekt)) {
+        projekt.fehlerListe.append(QStringLiteral("Schornstein#%1#%2\n").arg(4).arg(0)
+                                   + tr("Die Berechnung ergibt keine endlichen Werte. Bitte die Eingaben "
+                                        "prüfen (Abgastemperatur, CO2-Gehalt, Massenstrom, Höhe über NN)."));
+        ok = false;
+    }
+    return ok;
+}
+
+bool Berechnung13384::ergebnisseEndlich(const Projekt &p)
+{
+    const Schornstein &s = p.schornstein;
+    const Feuerstaette &f = p.feuerstaette;
+    for (double x : { s.PZ, s.PZe, s.PZMinusPZe, s.PZMinusPB, s.tob, s.tiob, s.tg, s.TiobMinusTg,
+                      f.Mab, f.Tab, f.CO2, f.Dp })
+        if (!std::isfinite(x))
+            return false;
+    if ((s.tirbPruefen || s.mintiPruefen) && !std::isfinite(s.TirbMinusTg))
+        return false;
+    const int nSch = std::min(p.anzSchAbsch, static_cast<int>(p.schAbschnitte.size()));
+    for (int j = 0; j < nSch; ++j)
+        for (const Gaszustand &g : p.schAbschnitte[j].gas)
+            if (!std::isfinite(g.t_aus) || !std::isfinite(g.ro_ab) || !std::isfinite(g.w_ab))
+                return false;
+    const int nVS = std::min(p.anzVSAbsch, static_cast<int>(p.vsAbschnitte.size()));
+    for (int i = 0; i < nVS; ++i)
+        for (const Gaszustand &g : p.vsAbschnitte[i].gas)
+            if (!std::isfinite(g.t_aus) || !std::isfinite(g.ro_ab) || !std::isfinite(g.w_ab))
+                return false;
+    return true;
 }
 
 bool Berechnung13384::laufen(int optimierungslauf)
@@ -249,8 +286,11 @@ bool Berechnung13384::laufen(int optimierungslauf)
 
     const int nVS = std::min(p->anzVSAbsch, static_cast<int>(p->vsAbschnitte.size()));
     for (int i = 0; i < nVS; ++i) {
-        if (!vsAbschnittVorbereiten(i))
+        if (!vsAbschnittVorbereiten(i)) {
+            p->fehlerListe.append(QStringLiteral("Verbindungsstück Abschnitt %1#%2#%3\n").arg(i + 1).arg(3).arg(i)
+                                  + tr("Querschnitt oder Übergang zum Abschnitt davor lässt sich nicht berechnen\n"));
             return false;
+        }
         vsWdwBerechnen(i, p->feuerstaette.Tab, 0.0);
         if (p->vsAbschnitte[i].WdW < 0.0) {
             // Ein unbestimmter Wandwiderstand (-1) ist kein Widerstand.
@@ -281,8 +321,12 @@ bool Berechnung13384::laufen(int optimierungslauf)
     schornsteinVorbereiten();
     const int nSch = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
     for (int j = 0; j < nSch; ++j) {
-        if (!schAbschnittVorbereiten(j))
+        if (!schAbschnittVorbereiten(j)) {
+            const int k = getauscht ? std::min(j, std::max(0, p->anzERAbschnitteRechnung - 1)) : j;
+            p->fehlerListe.append(QStringLiteral("Schornstein Abschnitt %1#%2#%3\n").arg(k + 1).arg(4).arg(k)
+                                  + tr("Querschnitt oder Übergang zum Abschnitt davor lässt sich nicht berechnen\n"));
             return ende(false);
+        }
         schWdwBerechnen(j, p->feuerstaette.Tab, 0.0);
         if (p->schAbschnitte[j].WdW < 0.0) {
             // Fehlerliste zeigt die Abschnitte des Benutzers
@@ -361,6 +405,13 @@ bool Berechnung13384::laufen(int optimierungslauf)
     fst.PdAmStutzen = 0.5 * fst.DichteAmStutzen * fst.WmAmStutzen * fst.WmAmStutzen;
 
     bool ergebnis;
+    const bool mitNebenluft = (p->nebenluftvorrichtung.Vorhanden || p->vorhandenStromSich) && !ueberdruckGeraet();
+    if (!mitNebenluft) {
+        // Der einfache Lauf rechnet ohne Nebenluft: gespeicherte Werte einer
+        // Vorrichtung (Aktiv, mNL) gelten nicht.
+        p->nebenluftvorrichtung.ergebnisseLoeschen();
+        p->nebenluftvorrichtung.Aktiv = false;
+    }
     if (p->nebenluftvorrichtung.Vorhanden && !ueberdruckGeraet())
         ergebnis = nebenluftvorrichtungBerechnen();
     else if (p->vorhandenStromSich && !ueberdruckGeraet())
@@ -1150,7 +1201,8 @@ bool Berechnung13384::stromsicherungBerechnen()
     nlv.Aktiv = true;
     nlv.mNL = m;
     double schritt = nlv.mNL;
-    for (int n = 0; n < 30; ++n) {
+    double letzteErfuellt = -1.0;   // groesste mNL mit erfuellten Bedingungen
+    auto laufBei = [&]() {
         if (!anlageBerechnen())
             return false;
         const double faktor = (nlv.mNL + m) / m;
@@ -1158,14 +1210,28 @@ bool Berechnung13384::stromsicherungBerechnen()
         for (int i = 0; i < nVS; ++i)
             nach += p->vsAbschnitte[i].PFV;
         nlvFoerderdruck(p->feuerstaette.Dp * faktor * faktor, nach);
+        return true;
+    };
+    for (int n = 0; n < 30; ++n) {
+        if (!laufBei())
+            return false;
         if (std::fabs(sch.PZMinusPZe) < randToleranz && sch.PZMinusPB >= 0.0)
             return true;
         if (sch.PZMinusPZe > 0.0 && sch.PZMinusPB >= 0.0) {
+            letzteErfuellt = std::max(letzteErfuellt, nlv.mNL);
             nlv.mNL += schritt;
         } else {
             schritt /= 2.0;
             nlv.mNL -= schritt;
         }
+    }
+    // Die Suche ist zusammengelaufen (Schritt unter 1e-5 des
+    // Abgasmassenstroms), P_Z - P_B pendelt nur um seine Grenze: dann gilt
+    // die letzte Nebenluft, bei der beide Bedingungen erfuellt waren.
+    if (schritt < 1e-5 * m && letzteErfuellt >= 0.0) {
+        nlv.mNL = letzteErfuellt;
+        if (laufBei() && sch.PZMinusPZe >= 0.0 && sch.PZMinusPB >= 0.0)
+            return true;
     }
     // Nach 30 Laeufen ohne Gleichgewicht ist die Nebenluft nicht bestimmt.
     p->fehlerListe.append(QStringLiteral("Strömungssicherung#%1#%2\n").arg(3).arg(0)
@@ -1196,8 +1262,11 @@ bool Berechnung13384::nebenluftvorrichtungBerechnen()
         ort = &p->schAbschnitte[nlv.Pos];
     else if (!imSchornstein && nlv.Pos >= 0 && nlv.Pos < nVS)
         ort = &p->vsAbschnitte[nlv.Pos];
-    if (!ort)
-        return r;
+    if (!ort) {
+        p->fehlerListe.append(QStringLiteral("Nebenluftvorrichtung#%1#%2\n").arg(imSchornstein ? 4 : 3).arg(0)
+                              + tr("Der Einbauort der Nebenluftvorrichtung liegt in keinem Abschnitt."));
+        return false;
+    }
     int gruppe = 5;
     for (int k = 0; k < 5; ++k) {
         if (static_cast<double>(nlvFlaechenGrenzen[k]) >= ort->Flaeche) {

@@ -108,6 +108,9 @@ public:
     double laengeVerbindungsstueck; // m
     double laengeBisNLV;            // m, Geraet bis Nebenluftvorrichtung
 
+    // Alle Ergebnisse eines gelungenen Laufs endlich
+    static bool ergebnisseEndlich(const Projekt &projekt);
+
 private:
     Projekt *laufProjekt = nullptr;
     bool laufen(int optimierungslauf);

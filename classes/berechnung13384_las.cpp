@@ -13,6 +13,7 @@
 
 #include "abgaseigenschaften.h"
 #include "leitung.h"
+#include "konstanten.h"
 #include "projekt.h"
 
 namespace {
@@ -233,7 +234,10 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
     const double RL = physikKonstanten[KonstRL];
 
     // Verbrennungsluft-Massenstrom, kg/s
-    const double mL = luftdichte(tZulauf, p->umgebung.luftdruck(p)) * p->feuerstaette.Luftbedarf1 / 3600.0;
+    // Ein Normvolumen (Grundofen nach DIN EN 15544) mit der Normdichte
+    const double rhoVB = p->feuerstaette.luftbedarfNorm ? Konst::rhoLuftNorm
+                                                        : luftdichte(tZulauf, p->umgebung.luftdruck(p));
+    const double mL = rhoVB * p->feuerstaette.Luftbedarf1 / 3600.0;
     if (!(mL > 0.0) || !std::isfinite(mL))
         return false;
     zuluft.mab = mL;

@@ -10,6 +10,7 @@
 #include "abgaseigenschaften.h"
 #include "luftleitung.h"
 #include "namentabellen.h"
+#include "konstanten.h"
 #include "projekt.h"
 
 namespace {
@@ -117,7 +118,9 @@ bool Berechnung13384::zuluftleitungBerechnen(double tLuft)
         // Beta aus dem Luftbedarf der Feuerstaette (m³/h) und Mab (kg/s)
         if (fst.Mab > 0.0) {
             const double VB = p->luftverbund.weitereFST ? fst.Luftbedarf2 : fst.Luftbedarf1;
-            p->normVorgaben.Beta = VB * ab.ro_luft / 3600.0 / fst.Mab;
+            // Ein Normvolumen wird mit der Normdichte zur Masse.
+            const double rhoVB = fst.luftbedarfNorm ? Konst::rhoLuftNorm : ab.ro_luft;
+            p->normVorgaben.Beta = VB * rhoVB / 3600.0 / fst.Mab;
         }
         const double beta = p->normVorgaben.Beta;
         double m = 0.0;   // kg/s

@@ -113,6 +113,7 @@ int Feuerstaette::lesen(const QStringList &zeilen)
 
 void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we, const Projekt *projekt)
 {
+    luftbedarfNorm = false;
     const int c = we.fall();   // 0 geschlossen, 1 Teillast, 2 offen
     Hersteller = we.Hersteller;
     QString t = we.typBezeichnung();
@@ -191,6 +192,7 @@ void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we, const Proj
 
 void Feuerstaette::uebernehmeGrundofen(const Grundofen &g, const Projekt *projekt)
 {
+    luftbedarfNorm = false;
     // Herstellerfeuerraum nur bei AuswahlFeuerraum 1: nur dann hat das Lesen
     // des Abschnitts ihn gefuellt.
     const bool industrie = g.AuswahlFeuerraum == 1;
@@ -231,6 +233,7 @@ void Feuerstaette::uebernehmeGrundofen(const Grundofen &g, const Projekt *projek
 
 void Feuerstaette::uebernehmeWarmluftofen(const WarmluftofenDaten &d, const Projekt *projekt)
 {
+    luftbedarfNorm = false;
     const Projekt *p = &Projekt::oder(projekt);
     const Waermeerzeuger &we = p->waermeerzeuger;
     const int c = we.fall();
@@ -254,6 +257,7 @@ void Feuerstaette::uebernehmeWarmluftofen(const WarmluftofenDaten &d, const Proj
 
 void Feuerstaette::uebernehmeGrundofen15544(const Grundofen15544 &g)
 {
+    luftbedarfNorm = true;
     Hersteller = individuell();
     Bezeichnung = tr("Grundofen nach DIN EN 15544");
     Typ = Bezeichnung;
@@ -281,6 +285,7 @@ void Feuerstaette::uebernehmeGrundofen15544(const Grundofen15544 &g)
 
 void Feuerstaette::uebernehmeBackofen(const Backofen &b, const Projekt *projekt)
 {
+    luftbedarfNorm = false;
     Hersteller = individuell();
     Bezeichnung = tr("Backofen");
     Typ = Bezeichnung;
@@ -303,6 +308,7 @@ void Feuerstaette::uebernehmeBackofen(const Backofen &b, const Projekt *projekt)
 
 void Feuerstaette::uebernehmeHerd(const Herd &h, const Projekt *projekt)
 {
+    luftbedarfNorm = false;
     Hersteller = individuell();
     Bezeichnung = tr("Herd");
     Typ = Bezeichnung;
@@ -324,6 +330,7 @@ void Feuerstaette::uebernehmeHerd(const Herd &h, const Projekt *projekt)
 
 void Feuerstaette::uebernehmeOffenerKamin(const OffenerKamin &k, const Projekt *projekt)
 {
+    luftbedarfNorm = false;
     Hersteller = individuell();
     Bezeichnung = tr("Offener Kamin");
     if (k.rechneMab && k.rechneTab && k.rechneDp && k.rechneCO2)

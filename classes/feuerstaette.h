@@ -61,6 +61,10 @@ public:
     double Luftbedarf2;           // m3/h, Verbund mit weiteren Feuerstaetten
     double Luftbedarf1Volllast;   // m3/h
     double Luftbedarf2Volllast;   // m3/h
+    // Luftbedarf als Normvolumen (0 °C, 1013 hPa; Grundofen nach DIN EN
+    // 15544: 4 m³ Luft je kg Holz); sonst bei 15 °C und dem Luftdruck des
+    // Standorts. Nicht gespeichert; die uebernehme-Funktionen setzen es.
+    bool luftbedarfNorm = false;
     double QN;                    // kW
     double Eta;                   // %
     double QF;                    // kW

@@ -51,11 +51,11 @@ FeuerraumTuer::FeuerraumTuer()
 QString FeuerraumTuer::schreiben() const
 {
     QString s;
-    s += wertZeile("TuerHersteller", TuerHersteller);
-    s += wertZeile("TuerTyp", TuerTyp);
+    s += wertZeile("TuerHersteller", Schluessel::textZeile(TuerHersteller));
+    s += wertZeile("TuerTyp", Schluessel::textZeile(TuerTyp));
     s += wertZeile("TuerGSBreite", TuerGSBreite);
     s += wertZeile("TuerGSHoehe", TuerGSHoehe);
-    s += wertZeile("GSFlaecheString", GSFlaecheString);
+    s += wertZeile("GSFlaecheString", Schluessel::textZeile(GSFlaecheString));
     s += wertZeile("GSFlaecheWert", GSFlaecheWert);
     s += wertZeile("rechneFlaeche", rechneFlaeche);
     s += wertZeile("PTuer", PTuer);
@@ -68,11 +68,11 @@ void FeuerraumTuer::lesen(const Tabelle &t)
 {
     using namespace Schluessel;
     // Fehlender Schluessel: leerer Text, 0 bzw. false
-    TuerHersteller = text(t, QStringLiteral("TuerHersteller"));
-    TuerTyp = text(t, QStringLiteral("TuerTyp"));
+    TuerHersteller = Schluessel::demaskiert(text(t, QStringLiteral("TuerHersteller")));
+    TuerTyp = Schluessel::demaskiert(text(t, QStringLiteral("TuerTyp")));
     TuerGSBreite = zahl(t, QStringLiteral("TuerGSBreite"));
     TuerGSHoehe = zahl(t, QStringLiteral("TuerGSHoehe"));
-    GSFlaecheString = text(t, QStringLiteral("GSFlaecheString"));
+    GSFlaecheString = Schluessel::demaskiert(text(t, QStringLiteral("GSFlaecheString")));
     GSFlaecheWert = zahl(t, QStringLiteral("GSFlaecheWert"));
     rechneFlaeche = flag(t, QStringLiteral("rechneFlaeche"));
     PTuer = text(t, QStringLiteral("PTuer"));
@@ -99,8 +99,8 @@ FeuerraumIndustrie::FeuerraumIndustrie()
 QString FeuerraumIndustrie::schreiben() const
 {
     QString s;
-    s += wertZeile("FRHersteller", FRHersteller);
-    s += wertZeile("FRTyp", FRTyp);
+    s += wertZeile("FRHersteller", Schluessel::textZeile(FRHersteller));
+    s += wertZeile("FRTyp", Schluessel::textZeile(FRTyp));
     s += wertZeile("FRMab", FRMab);
     s += wertZeile("FRTab", FRTab);
     s += wertZeile("FRDp", FRDp);
@@ -122,8 +122,8 @@ void FeuerraumIndustrie::lesen(const Tabelle &t)
     using namespace Schluessel;
     // Fehlender Schluessel: leerer Text bzw. 0. ID, MBS, QFR, tN, HAND und
     // ALT stehen nicht in der Datei und bleiben, wie sie sind.
-    FRHersteller = text(t, QStringLiteral("FRHersteller"));
-    FRTyp = text(t, QStringLiteral("FRTyp"));
+    FRHersteller = Schluessel::demaskiert(text(t, QStringLiteral("FRHersteller")));
+    FRTyp = Schluessel::demaskiert(text(t, QStringLiteral("FRTyp")));
     FRMab = zahl(t, QStringLiteral("FRMab"));
     FRTab = zahl(t, QStringLiteral("FRTab"));
     FRDp = zahl(t, QStringLiteral("FRDp"));
@@ -202,7 +202,7 @@ QString FeuerraumIndividuell::schreiben() const
     s += wertZeile("Bauart", Bauart);
     s += wertZeile("QN", QN);
     s += wertZeile("AktiveOberflaeche", AktiveOberflaeche);
-    s += wertZeile("AktiveOberflaecheString", AktiveOberflaecheString);
+    s += wertZeile("AktiveOberflaecheString", Schluessel::textZeile(AktiveOberflaecheString));
     s += wertZeile("Brennstoff", Brennstoff);
     s += wertZeile("BrennstoffMenge", BrennstoffMenge);
     s += wertZeile("Abbrandzeit", Abbrandzeit);
@@ -234,7 +234,7 @@ void FeuerraumIndividuell::lesen(const Tabelle &t)
     Bauart = ganzzahl(t, QStringLiteral("Bauart"));
     QN = paar(t, QStringLiteral("QN"));
     AktiveOberflaeche = paar(t, QStringLiteral("AktiveOberflaeche"));
-    AktiveOberflaecheString = text(t, QStringLiteral("AktiveOberflaecheString"));
+    AktiveOberflaecheString = Schluessel::demaskiert(text(t, QStringLiteral("AktiveOberflaecheString")));
     Brennstoff = ganzzahl(t, QStringLiteral("Brennstoff"));
     BrennstoffMenge = zahl(t, QStringLiteral("BrennstoffMenge"));
     Abbrandzeit = paar(t, QStringLiteral("Abbrandzeit"));

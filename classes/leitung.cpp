@@ -209,7 +209,8 @@ int Leitung::lesen(const QStringList &zeilen)
         AnteileProzent = flag(m, "AnteileProzent");
     }
 
-    Uebergang = ganzzahl(m, "Uebergang");
+    // 0 gerade, 1..3 Konus 90°/60°/30°; Unbekanntes gilt als gerade.
+    Uebergang = index(m, QStringLiteral("Uebergang"), 4, 0);
     einzelWiderstaende.lesen(m);
 
     istEinzelSchichten = flag(m, "istEinzelSchichten");

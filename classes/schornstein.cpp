@@ -140,7 +140,7 @@ QString Schornstein::schreiben() const
     s += wertZeile("Region", Region);
     s += wertZeile("MZetaIndex", MZetaIndex);
     s += wertZeile("MZetaWert", MZetaWert);
-    s += wertZeile("MZetaBez", MZetaBez);
+    s += wertZeile("MZetaBez", Schluessel::textZeile(MZetaBez));
     s += wertZeile("tur", double(tur));
     s += wertZeile("turUser", turUser);
     s += wertZeile("DaemmungLaengeUser", DaemmungLaengeUser);
@@ -185,7 +185,7 @@ void Schornstein::lesen(const QStringList &zeilen)
     Region = ganzzahl(w, "Region");
     MZetaIndex = ganzzahl(w, "MZetaIndex");
     MZetaWert = zahl(w, "MZetaWert");
-    MZetaBez = w.value(QStringLiteral("MZetaBez"));
+    MZetaBez = Schluessel::demaskiert(w.value(QStringLiteral("MZetaBez")));
     tur = float(zahl(w, "tur"));
     turUser = flag(w, "turUser");
     DaemmungLaengeUser = flag(w, "DaemmungLaengeUser");

@@ -120,8 +120,10 @@ void WKORaum::lesen(const QString &text)
 {
     const QString openLtg = QStringLiteral("<WKORaumLeitung>");
     const QString closeLtg = QStringLiteral("</WKORaumLeitung>");
-    // Ohne Kanalblock bleibt der Kanal, wie er ist (der eines neuen Raums).
+    // Ohne Kanalblock ist der Kanal leer (kein Kanal des neuen Raums, keine
+    // Widerstaende): gelesen wird nur, was in der Datei steht.
     const QStringList leitung = getBereich(text, openLtg, closeLtg);
+    RaumLeitung = ZLAbschnitt();
     if (!leitung.isEmpty())
         RaumLeitung.lesen(leitung);
     const QString rest = ohneBloecke(text, openLtg, closeLtg);
