@@ -1,10 +1,11 @@
 #include "abgaseigenschaften.h"
+#include "konstanten.h"
 
 #include <cmath>
 
 #include "projekt.h"
 
-const double physikKonstanten[3] = { 9.81, 288.0, 273.15 };
+const double physikKonstanten[3] = { Konst::g, Konst::R_L, Konst::T0 };
 
 const double brennstoffKoeffizienten[anzahlBrennstoffZeilen][12] = {
     // CO2max  f_m1   f_m2    f_R tr.   f_c0   f_c1   f_c2      f_c3    f_w   f_R feucht  tsp0 tspF

@@ -1,4 +1,5 @@
 #include "basezug.h"
+#include "konstanten.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ QString tr(const char *text)
     return QCoreApplication::translate("BaseZug", text);
 }
 
-constexpr double pi = 3.14159265358979323846;
+using Konst::pi;
 
 // Umlenkung nach DIN EN 15544: Stuetzpunkte (Grad, Zeta)
 double zeta15544Rest(int rest)

@@ -1,4 +1,5 @@
 #include "berechnung13384.h"
+#include "konstanten.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
@@ -18,7 +19,7 @@ Berechnung13384 berechnung13384;
 
 namespace {
 
-const double pi = 3.14159265358979323846;
+using Konst::pi;
 
 // Raender in [-0,005; 0) gelten als erfuellt.
 constexpr double randToleranz = 0.005;
@@ -133,7 +134,11 @@ bool querschnittBerechnen(int form, double a, double b, double *Dh, double *A, d
         *A = flaeche;
         break;
     default:
-        return true;
+        // Unbekannte Form: kein Querschnitt (wie hydraulischerDurchmesser)
+        *A = 0.0;
+        *U = 0.0;
+        *Dh = 0.0;
+        return false;
     }
     return flaeche > 0.0;
 }

@@ -15,7 +15,7 @@ class Waermeerzeuger;
 // Querschnitt einer Form (0 rund, 1 quadratisch, 2 rechteckig, 3 oval,
 // 4 Ringspalt mit a innen / b aussen, 5 Dreieck, 6 Trapez) in Dh, A, U.
 // Seiten in m; b gilt erst ab Form 2. false bei A <= 0 oder negativem
-// Ringspalt; eine unbekannte Form laesst alles stehen und gibt true.
+// Ringspalt; eine unbekannte Form hat keinen Querschnitt (alles 0, false).
 bool querschnittBerechnen(int form, double a, double b, double *Dh, double *A, double *U);
 
 // Zeta der Querschnittsaenderung von A1 (vorher) auf A2 (nachher) fuer den

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double T0 = 273.15;                 // 0 °C in K
+using Konst::T0;                 // 0 °C in K
 constexpr double stueckLaengeKehrwert = 2.0;  // Stuecke von hoechstens 0,5 m: n = trunc(2 L + 0,99)
 constexpr double stueckRundung = 0.99;
 constexpr int maxStuecke = 2000;              // 1000 m je Teil; mehr ist keine Eingabe mehr

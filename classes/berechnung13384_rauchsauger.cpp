@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "meldung.h"
+#include "konstanten.h"
 #include "projekt.h"
 #include "rauchsauger.h"
 
@@ -16,7 +17,7 @@ QString tr(const char *text)
     return QCoreApplication::translate("Rauchsauger", text);
 }
 
-constexpr double T0 = 273.15;     // K
+using Konst::T0;     // K
 constexpr double t20 = 293.15;    // K, Bezug der Saugerkennlinie (Abgas 20 Grad C)
 
 // Einsatzcodes der Saugerdatenbank

@@ -1,4 +1,5 @@
 #include "berechnungfst.h"
+#include "konstanten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ const double faktorTabelle[8][3] = {
     { 1.15, 1.10, 1.05 },   // offen ueber 6 cm
 };
 
-constexpr double g = 9.81;
+using Konst::g;
 constexpr int maxIterationenZug = 50;
 
 // Link der Meldungen auf die Seite der Feuerstaette
@@ -76,7 +77,7 @@ Projekt &BerechnungFST::projekt() const
 
 double BerechnungFST::dichte(double T, double R) const
 {
-    const double nenner = (T + 273.15) * R;
+    const double nenner = (T + Konst::T0) * R;
     return nenner > 0.0 ? projekt().umgebung.luftdruck(&projekt()) / nenner : 0.0;
 }
 
@@ -104,7 +105,7 @@ double BerechnungFST::alphaInnen(double T, double lambdaGas, double nusselt, dou
     // Strahlungsanteil; bei T <= 0 °C keiner (die Formel teilt durch T)
     double strahlung = 0.0;
     if (T > 0.0) {
-        const double tk = T + 273.15;
+        const double tk = T + Konst::T0;
         strahlung = (10.0 / T) * (0.1 * std::pow(tk / 100.0, 4) - 0.2 * std::pow(tk / 200.0, 4));
     }
     return konvektion + strahlung;

@@ -2,6 +2,7 @@
 // Feuerraum, Zuege, Uebergabe an die Feuerstaette.
 
 #include "berechnungfst.h"
+#include "konstanten.h"
 
 #include <QCoreApplication>
 
@@ -183,7 +184,7 @@ void BerechnungFST::grundofen15544Berechnen()
             zug->abgas = abgas;
             zug->zuluft = abgas;
 
-            zug->pH = zug->wirksameHoehe() * 9.81 * (1.293 / f - rho);
+            zug->pH = zug->wirksameHoehe() * Konst::g * (1.293 / f - rho);
             zug->pG = rho / 2.0 * w * w;
             zug->pE = laenge * psi / dh * zug->pG;
             zug->pR = zug->zetaUmlenkungen(&projekt()) * zug->pG;

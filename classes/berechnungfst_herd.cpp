@@ -2,6 +2,7 @@
 // Abgas, Verbrennungsluft, Zugwiderstand und Uebergabe an die Feuerstaette.
 
 #include "berechnungfst.h"
+#include "konstanten.h"
 
 #include <QStringList>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using Konst::pi;
 
 // Eine Schicht eines Schichtaufbaus, wie die Speichermasse sie braucht.
 struct Schicht

@@ -1,6 +1,7 @@
 // Waermedurchgang durch die geschichtete Wand eines Zuges oder Heizgasrohrs
 
 #include "berechnungfst.h"
+#include "konstanten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,8 +139,8 @@ double BerechnungFST::wandWaermedurchgang(const QString &schichtenText, double D
             aussenFertig = true;
             break;
         }
-        const double tn = (T[n] + 273.15) / 100.0;
-        const double ta = (tAussen + 273.15) / 100.0;
+        const double tn = (T[n] + Konst::T0) / 100.0;
+        const double ta = (tAussen + Konst::T0) / 100.0;
         const double neu = 3.0 * std::pow(dT, 0.25)
                            + 5.0 * (std::pow(tn, 4) - std::pow(ta, 4)) / dT;
         if (std::fabs(neu - alphaA) < 0.1) {

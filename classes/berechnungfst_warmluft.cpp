@@ -2,6 +2,7 @@
 // keramischen Zuege und Heizgasrohr 2 bis zum Abgasstutzen des Ofens.
 
 #include "berechnungfst.h"
+#include "konstanten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double g = 9.81;
+using Konst::g;
 constexpr int maxIterationenRohr = 30;
 // Luftzahl des Warmluftofens fuer cp
 constexpr double luftzahlWarmluftofen = 2.5;

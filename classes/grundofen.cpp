@@ -1,4 +1,5 @@
 #include "grundofen.h"
+#include "konstanten.h"
 
 #include "gkodaten.h"
 #include "hilfsfunktione.h"
@@ -175,7 +176,7 @@ double FeuerraumIndustrie::verbrennungsluftVolumenstrom(const Projekt *projekt) 
     // Aus dem Abgasmassenstrom (g/s -> kg/h) mit der Dichte der Aussenluft
     // bei 15 Grad C und dem Verhaeltnis Verbrennungsluft/Abgas
     const Projekt *p = &Projekt::oder(projekt);
-    const double rho = p->umgebung.luftdruck(p) / (288.0 * (15.0 + 273.15));
+    const double rho = p->umgebung.luftdruck(p) / (288.0 * (15.0 + Konst::T0));
     if (!(rho > 0.0))
         return 0.0;
     return 3.6 / rho * FRMab * p->normVorgaben.Beta;

@@ -1,4 +1,5 @@
 #include "umgebung.h"
+#include "konstanten.h"
 
 #include <QtMath>
 
@@ -11,9 +12,9 @@ namespace {
 
 // Dieselben Konstanten wie in der Abgasberechnung.
 constexpr double p0 = 97000.0;      // Pa, Bezugsdruck
-constexpr double g = 9.81;          // m/s2
-constexpr double R_L = 288.0;       // J/(kg K), Gaskonstante Luft
-constexpr double T0 = 273.15;       // K
+using Konst::g;          // m/s2
+using Konst::R_L;                 // J/(kg K), Gaskonstante Luft
+using Konst::T0;       // K
 
 // Absolute Temperatur in K. Unter dem absoluten Nullpunkt liegt nur eine
 // verdorbene Datei; 1 K haelt Druck und Dichte endlich.

@@ -1,4 +1,5 @@
 #include "waermeerzeuger.h"
+#include "konstanten.h"
 
 #include "heizeinsatz.h"
 #include "hilfsfunktione.h"
@@ -372,7 +373,7 @@ double Waermeerzeuger::luftVolumenstrom(int fall, bool mitWeiteren, const Projek
         return VLuft[0];
     // Aus dem Abgasmassenstrom: 3,6 x Mab (g/s) ist kg/h; Luftdichte bei 15 Grad C
     const double beta = Beta[fall] > 0 ? Beta[fall] : 0.9;
-    const double rhoL15 = Projekt::oder(projekt).umgebung.luftdruck(projekt) / (288.0 * (15.0 + 273.15));
+    const double rhoL15 = Projekt::oder(projekt).umgebung.luftdruck(projekt) / (288.0 * (15.0 + Konst::T0));
     if (!(rhoL15 > 0))
         return 0.0;
     return 3.6 / rhoL15 * Mab[fall] * beta;

@@ -5,6 +5,7 @@
 #include "aufbau/normbaustoff.h"
 #include "berechnung13384.h"
 #include "global.h"
+#include "hilfsfunktione.h"
 #include "meldung.h"
 #include "projekt.h"
 #include "testumgebung.h"
@@ -193,7 +194,7 @@ void TestBerechnung13384::querschnitt_data()
     QTest::newRow("Trapez") << 6 << 0.3 << 0.2 << true << 0.06 << -1.0 << -1.0;
     QTest::newRow("rund 0") << 0 << 0.0 << 0.0 << false << 0.0 << 0.0 << 0.0;
     QTest::newRow("rechteckig ohne Seite 2") << 2 << 0.2 << 0.0 << false << 0.0 << 0.4 << 0.0;
-    QTest::newRow("unbekannte Form") << 9 << 0.2 << 0.2 << true << -1.0 << -1.0 << -1.0;
+    QTest::newRow("unbekannte Form") << 9 << 0.2 << 0.2 << false << 0.0 << 0.0 << 0.0;
 }
 
 void TestBerechnung13384::querschnitt()
@@ -211,6 +212,16 @@ void TestBerechnung13384::querschnitt()
     NAHE(flaeche, A, 1e-12);
     NAHE(umfang, U, 1e-12);
     NAHE(dh, Dh, 1e-12);
+    // Die Geometrie der Eingabeseiten sagt dasselbe (Formen 0 bis 4 und
+    // unbekannte; Dreieck und Trapez haben dort keinen Durchmesser).
+    if (form <= 4 || form > 6) {
+        bool hOk = true;
+        double hFlaeche = -1.0;
+        const double h = hydraulischerDurchmesser(form, a, b, &hOk, &hFlaeche);
+        QCOMPARE(hOk, ok);
+        NAHE(h, Dh, 1e-12);
+        NAHE(hFlaeche, A, 1e-12);
+    }
 }
 
 void TestBerechnung13384::zetaAenderung_data()
