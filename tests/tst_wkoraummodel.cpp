@@ -287,10 +287,10 @@ void TstWkoRaumModel::tagsOhneRuecksichtAufSchreibweise()
     QCOMPARE(b.Bezeichnung, QStringLiteral("Zone B"));
     QCOMPARE(b.ZuluftSeiteB, 140.0);
     QVERIFY(b.ZuluftSeiteBGesperrt);
-    // fehlt "AnzahlStraenge": 0; fehlt der Kanalblock: Kanal eines neuen Raums
+    // fehlt "AnzahlStraenge": 0; fehlt der Kanalblock: leerer Kanal
     QCOMPARE(b.AnzahlStraenge, 0);
-    QCOMPARE(b.RaumLeitung.Seite1, 0.2);
-    QCOMPARE(b.RaumLeitung.einzelWiderstaende.size(), 1);
+    QCOMPARE(b.RaumLeitung.Seite1, 0.0);
+    QCOMPARE(b.RaumLeitung.einzelWiderstaende.size(), 0);
     // ohne "Auswahl", zwei Raeume
     QCOMPARE(m.Auswahl, 1);
 }
