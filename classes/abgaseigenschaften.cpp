@@ -1,10 +1,11 @@
 #include "abgaseigenschaften.h"
+#include "konstanten.h"
 
 #include <cmath>
 
 #include "projekt.h"
 
-const double physikKonstanten[3] = { 9.81, 288.0, 273.15 };
+const double physikKonstanten[3] = { Konst::g, Konst::R_L, Konst::T0 };
 
 const double brennstoffKoeffizienten[anzahlBrennstoffZeilen][12] = {
     // CO2max  f_m1   f_m2    f_R tr.   f_c0   f_c1   f_c2      f_c3    f_w   f_R feucht  tsp0 tspF
@@ -39,9 +40,8 @@ const double *zeile(int brennstoff)
 
 } // namespace
 
-double gaskonstanteAbgas(int brennstoff, double co2)
+double gaskonstanteAbgas(int brennstoff, double co2, bool feucht)
 {
-    const bool feucht = Projekt::instanz()->schornstein.FUWahl;
     const double fR = zeile(brennstoff)[feucht ? 9 : 3];
     return physikKonstanten[KonstRL] * (1.0 + fR * co2);
 }
@@ -51,9 +51,9 @@ double wasserdampfgehalt(int brennstoff, double co2)
     return 100.0 / (zeile(brennstoff)[8] / co2 + 1.0) + 1.1;
 }
 
-double luftdichte(double t)
+double luftdichte(double t, double luftdruck)
 {
-    return Projekt::instanz()->umgebung.luftdruck()
+    return luftdruck
            / (physikKonstanten[KonstRL] * (t + physikKonstanten[KonstT0]));
 }
 

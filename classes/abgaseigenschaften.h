@@ -14,11 +14,11 @@ constexpr int anzahlBrennstoffZeilen = 17;
 extern const double brennstoffKoeffizienten[anzahlBrennstoffZeilen][12];
 
 // R = 288 (1 + f_R CO2); f_R feucht bei FUWahl des Schornsteins.
-double gaskonstanteAbgas(int brennstoff, double co2);
+double gaskonstanteAbgas(int brennstoff, double co2, bool feucht);
 // Wasserdampfgehalt in Vol-%: 100 / (f_w / CO2 + 1) + 1,1
 double wasserdampfgehalt(int brennstoff, double co2);
 // Dichte der Aussenluft bei t: pL / (R_L (t + T0))
-double luftdichte(double t);
+double luftdichte(double t, double luftdruck);
 // cp des Abgases bei t, J/(kg K)
 double waermekapazitaetAbgas(int brennstoff, double co2, double t);
 // Rest der Colebrook-Gleichung: 0 an der Loesung, > 0 fuer zu kleines psi

@@ -146,7 +146,7 @@ void offenErgaenzen(Waermeerzeuger &we)
     if (A <= 0.0)
         return;
     const Projekt *p = Projekt::instanz();
-    const double pL = p->umgebung.luftdruck();
+    const double pL = p->umgebung.luftdruck(p);
     const double T = we.Tab[i] + physikKonstanten[KonstT0];
     if (T <= 0.0)
         return;

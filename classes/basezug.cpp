@@ -1,4 +1,5 @@
 #include "basezug.h"
+#include "konstanten.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ QString tr(const char *text)
     return QCoreApplication::translate("BaseZug", text);
 }
 
-constexpr double pi = 3.14159265358979323846;
+using Konst::pi;
 
 // Umlenkung nach DIN EN 15544: Stuetzpunkte (Grad, Zeta)
 double zeta15544Rest(int rest)
@@ -98,7 +99,7 @@ double BaseZug::getLaenge() const { return laenge; }
 bool BaseZug::istWirksameHoeheGesetzt() const { return hoeheGesetzt; }
 bool BaseZug::istUmlenkungenGesetzt() const { return umlenkungenGesetzt; }
 
-QList<WaermeAbgebendeFlaeche> &BaseZug::waermeAbgebendeFlaechen()
+QList<WaermeAbgebendeFlaeche> &BaseZug::waermeAbgebendeFlaechen(const Projekt *)
 {
     return flaechen;
 }
@@ -164,16 +165,16 @@ double BaseZug::umlenkungen()
     return besitzer ? besitzer->umlenkungenBerechnen(this) : 0.0;
 }
 
-double BaseZug::rauhigkeit() const
+double BaseZug::rauhigkeit(const Projekt *projekt) const
 {
     const bool glatt = getForm() == 0 || getForm() == 3;
-    return Projekt::instanz()->typ == Projekt::TypGrundofen15544 && glatt ? 0.002 : 0.003;
+    return Projekt::oder(projekt).typ == Projekt::TypGrundofen15544 && glatt ? 0.002 : 0.003;
 }
 
-double BaseZug::zetaUmlenkungen()
+double BaseZug::zetaUmlenkungen(const Projekt *projekt)
 {
     const double alpha = umlenkungen();
-    if (Projekt::instanz()->typ == Projekt::TypGrundofen15544) {
+    if (Projekt::oder(projekt).typ == Projekt::TypGrundofen15544) {
         // Volle 180°-Wenden zaehlen 2,4, der Rest nach den Stuetzpunkten.
         if (!std::isfinite(alpha) || std::fabs(alpha) > 1.0e6)
             return 0.0;

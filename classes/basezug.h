@@ -9,6 +9,7 @@
 #include "waermeabgebendeflaeche.h"
 
 class Nachheizflaeche;
+class Projekt;
 
 // Ein Zug der Nachheizflaeche: gerader Kanal gleichen Querschnitts, durch
 // den das Heizgas nach dem Feuerraum stroemt, mit seinen
@@ -39,14 +40,15 @@ public:
     virtual double getAbm1() const;                       // cm
     virtual double getAbm2() const;                       // cm
     virtual double querschnittsflaeche() const;           // m², NaN bei unbekannter Form
-    virtual QList<WaermeAbgebendeFlaeche> &waermeAbgebendeFlaechen();
+    // projekt (auch bei den folgenden): das des Laufs, nullptr das des Prozesses
+    virtual QList<WaermeAbgebendeFlaeche> &waermeAbgebendeFlaechen(const Projekt *projekt = nullptr);
     virtual int getForm() const;
     virtual double innenflaeche() const;                  // m²: 4 Seiten + 2 Stirnflaechen
     virtual QString artText() = 0;
     virtual double wirksameHoehe();                       // m, vorzeichenbehaftet
     virtual bool istWirksameHoeheGesetzt() const;
     virtual double getLaenge() const;                     // m
-    virtual double rauhigkeit() const;                    // m
+    virtual double rauhigkeit(const Projekt *projekt = nullptr) const;                    // m
     virtual bool pruefen();                               // true: Fehler gefunden
     virtual double prozentKachel() = 0;                   // %
     virtual double prozentRueck() = 0;                    // %
@@ -63,7 +65,7 @@ public:
     virtual QString berichtText2() = 0;
     virtual double umlenkungen();                         // Grad
     virtual bool istUmlenkungenGesetzt() const;
-    virtual double zetaUmlenkungen();
+    virtual double zetaUmlenkungen(const Projekt *projekt = nullptr);
 
     // Liest den ganzen Block des Zuges ("<SimpleZug>"..., "<DetailZug>"...).
     virtual void lesen(const QString &blockText) = 0;

@@ -1,6 +1,8 @@
 #include "berechnung13384.h"
+#include "konstanten.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <utility>
 
 #include "aufbau/normbaustoff.h"
+#include "berechnungfst.h"
 #include "meldung.h"
 #include "projekt.h"
 #include "widerstand.h"
@@ -16,7 +19,7 @@ Berechnung13384 berechnung13384;
 
 namespace {
 
-const double pi = 3.14159265358979323846;
+using Konst::pi;
 
 // Raender in [-0,005; 0) gelten als erfuellt.
 constexpr double randToleranz = 0.005;
@@ -124,7 +127,11 @@ bool querschnittBerechnen(int form, double a, double b, double *Dh, double *A, d
         *A = flaeche;
         break;
     default:
-        return true;
+        // Unbekannte Form: kein Querschnitt (wie hydraulischerDurchmesser)
+        *A = 0.0;
+        *U = 0.0;
+        *Dh = 0.0;
+        return false;
     }
     return flaeche > 0.0;
 }
@@ -186,9 +193,8 @@ double zetaQuerschnittsaenderung(int art, double A1, double A2)
     }
 }
 
-bool stutzenQuerschnitt()
+bool stutzenQuerschnitt(Feuerstaette &fst)
 {
-    Feuerstaette &fst = Projekt::instanz()->feuerstaette;
     return querschnittBerechnen(fst.StutzenForm, fst.StutzenAbm1, fst.StutzenAbm2, &fst.DhStutzen,
                                 &fst.FlaecheStutzen, &fst.UmfangStutzen);
 }
@@ -205,13 +211,69 @@ Berechnung13384::Berechnung13384()
 
 bool Berechnung13384::ueberdruckGeraet() const
 {
-    const Projekt *p = Projekt::instanz();
+    const Projekt *p = &projekt();
     return p->typ == Projekt::TypDatenbank && p->waermeerzeuger.ueberdruck;
+}
+
+Projekt &Berechnung13384::projekt() const
+{
+    return laufProjekt ? *laufProjekt : *Projekt::instanz();
 }
 
 bool Berechnung13384::berechnen(int optimierungslauf)
 {
-    Projekt *p = Projekt::instanz();
+    return berechnen(optimierungslauf, *Projekt::instanz());
+}
+
+bool Berechnung13384::berechnen(int optimierungslauf, Projekt &projekt)
+{
+    // Alles im Lauf liest und schreibt projekt; danach gilt wieder der
+    // vorige Stand (auch bei verschachtelten Laeufen).
+    QScopedValueRollback<Projekt *> lauf(laufProjekt, &projekt);
+    BerechnungFST::Bindung fstLauf(berechnungFST, projekt);
+    bool ok = laufen(optimierungslauf);
+    // Ein Lauf, der stehen bleibt, nennt immer einen Grund: ohne Eintrag
+    // gaelte die Anlage (Konsole, Bericht) als berechnet.
+    if (!ok && projekt.fehlerListe.isEmpty())
+        projekt.fehlerListe.append(QStringLiteral("Schornstein#%1#%2\n").arg(4).arg(0)
+                                   + tr("Die Abgasanlage lässt sich mit diesen Eingaben nicht berechnen "
+                                        "(Querschnitt, Übergang oder Lage einer Vorrichtung prüfen)."));
+    // Kein nicht endliches Ergebnis gilt als Ergebnis.
+    if (ok && !ergebnisseEndlich(projekt)) {
+        projekt.fehlerListe.append(QStringLiteral("Schornstein#%1#%2\n").arg(4).arg(0)
+                                   + tr("Die Berechnung ergibt keine endlichen Werte. Bitte die Eingaben "
+                                        "prüfen (Abgastemperatur, CO2-Gehalt, Massenstrom, Höhe über NN)."));
+        ok = false;
+    }
+    return ok;
+}
+
+bool Berechnung13384::ergebnisseEndlich(const Projekt &p)
+{
+    const Schornstein &s = p.schornstein;
+    const Feuerstaette &f = p.feuerstaette;
+    for (double x : { s.PZ, s.PZe, s.PZMinusPZe, s.PZMinusPB, s.tob, s.tiob, s.tg, s.TiobMinusTg,
+                      f.Mab, f.Tab, f.CO2, f.Dp })
+        if (!std::isfinite(x))
+            return false;
+    if ((s.tirbPruefen || s.mintiPruefen) && !std::isfinite(s.TirbMinusTg))
+        return false;
+    const int nSch = std::min(p.anzSchAbsch, static_cast<int>(p.schAbschnitte.size()));
+    for (int j = 0; j < nSch; ++j)
+        for (const Gaszustand &g : p.schAbschnitte[j].gas)
+            if (!std::isfinite(g.t_aus) || !std::isfinite(g.ro_ab) || !std::isfinite(g.w_ab))
+                return false;
+    const int nVS = std::min(p.anzVSAbsch, static_cast<int>(p.vsAbschnitte.size()));
+    for (int i = 0; i < nVS; ++i)
+        for (const Gaszustand &g : p.vsAbschnitte[i].gas)
+            if (!std::isfinite(g.t_aus) || !std::isfinite(g.ro_ab) || !std::isfinite(g.w_ab))
+                return false;
+    return true;
+}
+
+bool Berechnung13384::laufen(int optimierungslauf)
+{
+    Projekt *p = &projekt();
 
     fehlerlisteErstellen(!optimierungslauf);
     if (!p->fehlerListe.isEmpty())
@@ -222,8 +284,11 @@ bool Berechnung13384::berechnen(int optimierungslauf)
 
     const int nVS = std::min(p->anzVSAbsch, static_cast<int>(p->vsAbschnitte.size()));
     for (int i = 0; i < nVS; ++i) {
-        if (!vsAbschnittVorbereiten(i))
+        if (!vsAbschnittVorbereiten(i)) {
+            p->fehlerListe.append(QStringLiteral("Verbindungsstück Abschnitt %1#%2#%3\n").arg(i + 1).arg(3).arg(i)
+                                  + tr("Querschnitt oder Übergang zum Abschnitt davor lässt sich nicht berechnen\n"));
             return false;
+        }
         vsWdwBerechnen(i, p->feuerstaette.Tab, 0.0);
         if (p->vsAbschnitte[i].WdW < 0.0) {
             // Ein unbestimmter Wandwiderstand (-1) ist kein Widerstand.
@@ -254,8 +319,12 @@ bool Berechnung13384::berechnen(int optimierungslauf)
     schornsteinVorbereiten();
     const int nSch = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
     for (int j = 0; j < nSch; ++j) {
-        if (!schAbschnittVorbereiten(j))
+        if (!schAbschnittVorbereiten(j)) {
+            const int k = getauscht ? std::min(j, std::max(0, p->anzERAbschnitteRechnung - 1)) : j;
+            p->fehlerListe.append(QStringLiteral("Schornstein Abschnitt %1#%2#%3\n").arg(k + 1).arg(4).arg(k)
+                                  + tr("Querschnitt oder Übergang zum Abschnitt davor lässt sich nicht berechnen\n"));
             return ende(false);
+        }
         schWdwBerechnen(j, p->feuerstaette.Tab, 0.0);
         if (p->schAbschnitte[j].WdW < 0.0) {
             // Fehlerliste zeigt die Abschnitte des Benutzers
@@ -324,9 +393,9 @@ bool Berechnung13384::berechnen(int optimierungslauf)
     // Werte am Abgasstutzen
     Feuerstaette &fst = p->feuerstaette;
     const int brennstoff = (fst.Brennstoff >= 0 && fst.Brennstoff < anzahlBrennstoffZeilen) ? fst.Brennstoff : 0;
-    fst.gaskonstanteAmStutzen = gaskonstanteAbgas(brennstoff, fst.CO2);
+    fst.gaskonstanteAmStutzen = gaskonstanteAbgas(brennstoff, fst.CO2, (*p).schornstein.FUWahl);
     fst.r_h2o = 100.0 / (brennstoffKoeffizienten[brennstoff][8] / fst.CO2 + 1.0) + 1.1;
-    fst.DichteAmStutzen = p->umgebung.luftdruck()
+    fst.DichteAmStutzen = p->umgebung.luftdruck(p)
                           / ((fst.Tab + physikKonstanten[KonstT0]) * fst.gaskonstanteAmStutzen);
     fst.WmAmStutzen = (fst.FlaecheStutzen > 0.0 && fst.DichteAmStutzen > 0.0)
                           ? fst.Mab / (fst.FlaecheStutzen * fst.DichteAmStutzen)
@@ -334,6 +403,13 @@ bool Berechnung13384::berechnen(int optimierungslauf)
     fst.PdAmStutzen = 0.5 * fst.DichteAmStutzen * fst.WmAmStutzen * fst.WmAmStutzen;
 
     bool ergebnis;
+    const bool mitNebenluft = (p->nebenluftvorrichtung.Vorhanden || p->vorhandenStromSich) && !ueberdruckGeraet();
+    if (!mitNebenluft) {
+        // Der einfache Lauf rechnet ohne Nebenluft: gespeicherte Werte einer
+        // Vorrichtung (Aktiv, mNL) gelten nicht.
+        p->nebenluftvorrichtung.ergebnisseLoeschen();
+        p->nebenluftvorrichtung.Aktiv = false;
+    }
     if (p->nebenluftvorrichtung.Vorhanden && !ueberdruckGeraet())
         ergebnis = nebenluftvorrichtungBerechnen();
     else if (p->vorhandenStromSich && !ueberdruckGeraet())
@@ -345,13 +421,13 @@ bool Berechnung13384::berechnen(int optimierungslauf)
 
     // Rauchsauger: nach einem gelungenen Lauf sein Arbeitspunkt
     if (p->vorhandenRS && ergebnis)
-        rauchsaugerArbeitspunkt(p->rsAuslegung);
+        rauchsaugerArbeitspunkt(p->rsAuslegung, p);
     return ergebnis;
 }
 
 void Berechnung13384::einsatzrohrAbschnitteTauschen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     const int anzBenutzer = p->anzERAbschnitteRechnung;
     const int anzRechnung = p->anzSchAbsch;
     const int n = std::max(std::max(anzBenutzer, anzRechnung), 0);
@@ -375,7 +451,7 @@ void Berechnung13384::einsatzrohrAbschnitteTauschen()
 
 bool Berechnung13384::vsAbschnittVorbereiten(int i)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     if (i < 0 || i >= p->vsAbschnitte.size())
         return false;
     VSAbschnitt &v = p->vsAbschnitte[i];
@@ -389,7 +465,7 @@ bool Berechnung13384::vsAbschnittVorbereiten(int i)
             return true;
         A1 = p->vsAbschnitte[i - 1].Flaeche;
     } else {
-        if (!stutzenQuerschnitt() || !v.querschnittBerechnen())
+        if (!stutzenQuerschnitt(p->feuerstaette) || !v.querschnittBerechnen())
             return false;
         A1 = p->feuerstaette.FlaecheStutzen;
     }
@@ -405,7 +481,7 @@ bool Berechnung13384::vsAbschnittVorbereiten(int i)
 
 bool Berechnung13384::schAbschnittVorbereiten(int j)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     if (j < 0 || j >= p->schAbschnitte.size())
         return false;
     SchAbschnitt &s = p->schAbschnitte[j];
@@ -424,7 +500,7 @@ bool Berechnung13384::schAbschnittVorbereiten(int j)
                 return false;
             A1 = letzter.Flaeche;
         } else {
-            if (!stutzenQuerschnitt())
+            if (!stutzenQuerschnitt(p->feuerstaette))
                 return false;
             A1 = p->feuerstaette.FlaecheStutzen;
         }
@@ -463,7 +539,7 @@ bool Berechnung13384::schAbschnittVorbereiten(int j)
 
 void Berechnung13384::vorbereiten()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     const Umgebung &u = p->umgebung;
     Schornstein &sch = p->schornstein;
     const int nVS = std::min(p->anzVSAbsch, static_cast<int>(p->vsAbschnitte.size()));
@@ -487,7 +563,7 @@ void Berechnung13384::vorbereiten()
 
 void Berechnung13384::schornsteinVorbereiten()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     const Umgebung &u = p->umgebung;
     Schornstein &sch = p->schornstein;
     const SchEinsatzrohr &er = p->schEinsatzrohr;
@@ -495,7 +571,7 @@ void Berechnung13384::schornsteinVorbereiten()
     const int n = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
 
     const bool einsatzrohr = sch.Bauart == Schornstein::BauartEinsatzrohr;
-    const bool ueberSchacht = einsatzrohr && er.istUeberSchacht();
+    const bool ueberSchacht = einsatzrohr && er.istUeberSchacht(p);
     const bool unterSchacht = einsatzrohr && er.istUnterSchacht();
     const bool hinterlueftet = einsatzrohr && sch.Hinterlueftung > 0;
     const bool verkleidetAussen = sch.Lage > 0 && sch.Verkleidung;
@@ -656,7 +732,7 @@ void Berechnung13384::schornsteinVorbereiten()
 
 void Berechnung13384::vsWdwBerechnen(int i, double tGas, double alphaI)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     if (i < 0 || i >= p->vsAbschnitte.size())
         return;
     VSAbschnitt &v = p->vsAbschnitte[i];
@@ -666,7 +742,7 @@ void Berechnung13384::vsWdwBerechnen(int i, double tGas, double alphaI)
 
 void Berechnung13384::schWdwBerechnen(int j, double tGas, double alphaI)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     if (j < 0 || j >= p->schAbschnitte.size())
         return;
     SchAbschnitt &s = p->schAbschnitte[j];
@@ -676,7 +752,7 @@ void Berechnung13384::schWdwBerechnen(int j, double tGas, double alphaI)
 
 void Berechnung13384::kopfdaemmungBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Schornstein &sch = p->schornstein;
     sch.DaemmungWdW = 0.0;
     const int n = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
@@ -718,7 +794,7 @@ void Berechnung13384::kopfdaemmungBerechnen()
 
 bool Berechnung13384::anlageBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     const Feuerstaette &fst = p->feuerstaette;
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
     Schornstein &sch = p->schornstein;
@@ -735,7 +811,7 @@ bool Berechnung13384::anlageBerechnen()
     const int nVS = std::min(p->anzVSAbsch, static_cast<int>(p->vsAbschnitte.size()));
     const int nSch = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
     const bool aktiv = nlv.Aktiv;
-    const double tL = umg.tL();
+    const double tL = umg.tL(p);
 
     // 1. Start am Stutzen
     abgas.brennstoff = fst.Brennstoff;
@@ -788,12 +864,12 @@ bool Berechnung13384::anlageBerechnen()
                 continue;
             }
             if (nlvHier) {
-                abgas.nebenluftZumischen(v.Flaeche);
+                abgas.nebenluftZumischen(*p, v.Flaeche);
                 if (V == 0)
                     nlv.pDynM = 0.5 * nlv.roM * nlv.wM * nlv.wM;
             }
             auto rechne = [&]() {
-                abgas.abschnittBerechnen(abgas.t_ein, v.Flaeche, v.Dh, v.DhA, v.Umfang, r, v.Laenge, Ltot,
+                abgas.abschnittBerechnen(*p, abgas.t_ein, v.Flaeche, v.Dh, v.DhA, v.Umfang, r, v.Laenge, Ltot,
                                          V, v.WdW, v.AlphaAussen, static_cast<float>(tuV));
             };
             if (V == 2 && v.wdwTemperaturabhaengig)
@@ -833,13 +909,13 @@ bool Berechnung13384::anlageBerechnen()
             }
 
             auto rechne = [&]() {
-                abgas.abschnittBerechnen(abgas.t_ein, s.Flaeche, s.Dh, s.DhA, s.Umfang, r, s.Laenge, Ltot,
+                abgas.abschnittBerechnen(*p, abgas.t_ein, s.Flaeche, s.Dh, s.DhA, s.Umfang, r, s.Laenge, Ltot,
                                          V, s.WdW, s.AlphaAussen, static_cast<float>(tuV));
             };
             for (int wiederholung = 0;; ++wiederholung) {
                 abgas.t_ein = tEin;
                 if (nlvHier) {
-                    abgas.nebenluftZumischen(s.Flaeche);
+                    abgas.nebenluftZumischen(*p, s.Flaeche);
                     if (V == 0)
                         nlv.pDynM = 0.5 * nlv.roM * nlv.wM * nlv.wM;
                 }
@@ -888,13 +964,13 @@ bool Berechnung13384::anlageBerechnen()
 
         sch.dickeDaemmschichten();
         sch.tirbPruefen = false;
-        const bool kopfdaemmung = sch.hatKopfdaemmung();
+        const bool kopfdaemmung = sch.hatKopfdaemmung(p);
         if (kopfdaemmung) {
             kopfdaemmungBerechnen();
             sch.tirbPruefen = sch.DaemmungWdW > 0.1 && (!sch.FUWahl || sch.tur < 0.0f) && sch.kopfLaenge > 0.0;
             if (sch.tirbPruefen) {
                 abgas.t_ein = tEin1;
-                sch.trb = abgas.abschnittBerechnen(tEin1, s.Flaeche, s.Dh, s.DhA, s.Umfang, s.rauhigkeit(),
+                sch.trb = abgas.abschnittBerechnen(*p, tEin1, s.Flaeche, s.Dh, s.DhA, s.Umfang, s.rauhigkeit(),
                                                    sch.kopfLaenge, laengeSchornstein, 1, wdw,
                                                    sch.alphaAussenVor, sch.tuKopf);
                 const double alphaH = abgas.alpha_i;
@@ -929,7 +1005,7 @@ bool Berechnung13384::anlageBerechnen()
         } else if (p->typ == Projekt::TypGrundofen15544) {
             sch.tg = 45.0;
         } else {
-            const double pD = abgas.h2o / 100.0 * umg.luftdruck();
+            const double pD = abgas.h2o / 100.0 * umg.luftdruck(p);
             sch.tp = pD > 0.0 ? 4077.9 / (23.6448 - std::log(pD)) - 236.67 : 0.0;
             sch.tsp = 0.0;
             const int b = abgas.brennstoff;
@@ -950,7 +1026,7 @@ bool Berechnung13384::anlageBerechnen()
 
     // 5. Druecke im Verbindungsstueck
     const bool nlvIrgendwo = (p->vorhandenNLV > 0 || p->vorhandenStromSich) && aktiv;
-    const double roL = nlvIrgendwo ? umg.luftdichte0() : umg.luftdichte();
+    const double roL = nlvIrgendwo ? umg.luftdichte0(p) : umg.luftdichte(p);
     double PFV = 0.0;
     for (int i = 0; i < nVS; ++i) {
         VSAbschnitt &v = p->vsAbschnitte[i];
@@ -994,7 +1070,7 @@ bool Berechnung13384::anlageBerechnen()
             davor = fst.PdAmStutzen;
         const double PG = pDyn - davor;
         const double reibung = s.Dh > 0.0 ? g0.psi_rauh * s.Laenge / s.Dh : 0.0;
-        const double PE = (reibung + s.summeZeta()) * pDyn;
+        const double PE = (reibung + s.summeZeta(p)) * pDyn;
         const double PR = SE * PE + (PG >= 0.0 ? SE : 1.0) * PG;
         const double PH = (roL - g0.ro_ab) * g * s.Hoehe;
         s.druck(Leitung::DruckPD, 0) = pDyn;
@@ -1026,7 +1102,7 @@ bool Berechnung13384::anlageBerechnen()
             const double reibung = l.Dh > 0.0 ? g0.psi_rauh * l.Laenge / l.Dh : 0.0;
             const double PE = (reibung + l.summeZeta()) * pDyn;
             const double PR = SEB * PE + (PG >= 0.0 ? SEB : 1.0) * PG;
-            const double PH = (umg.luftdichte() - g0.ro_ab) * g * l.Hoehe;
+            const double PH = (umg.luftdichte(p) - g0.ro_ab) * g * l.Hoehe;
             l.druck(Leitung::DruckPD, 0) = pDyn;
             l.druck(Leitung::DruckPG, 0) = PG;
             l.druck(Leitung::DruckPE, 0) = PE;
@@ -1087,7 +1163,7 @@ bool Berechnung13384::anlageBerechnen()
 // Notwendiger Zug an der Vorrichtung: PZe = P_B' + P_W' + Widerstand danach.
 void Berechnung13384::nlvFoerderdruck(double pwStrich, double widerstandNach)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
     Schornstein &sch = p->schornstein;
     const double m = p->feuerstaette.Mab;
@@ -1105,7 +1181,7 @@ void Berechnung13384::nlvFoerderdruck(double pwStrich, double widerstandNach)
 
 bool Berechnung13384::stromsicherungBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
     const Schornstein &sch = p->schornstein;
     const double m = p->feuerstaette.Mab;
@@ -1123,7 +1199,8 @@ bool Berechnung13384::stromsicherungBerechnen()
     nlv.Aktiv = true;
     nlv.mNL = m;
     double schritt = nlv.mNL;
-    for (int n = 0; n < 30; ++n) {
+    double letzteErfuellt = -1.0;   // groesste mNL mit erfuellten Bedingungen
+    auto laufBei = [&]() {
         if (!anlageBerechnen())
             return false;
         const double faktor = (nlv.mNL + m) / m;
@@ -1131,14 +1208,28 @@ bool Berechnung13384::stromsicherungBerechnen()
         for (int i = 0; i < nVS; ++i)
             nach += p->vsAbschnitte[i].PFV;
         nlvFoerderdruck(p->feuerstaette.Dp * faktor * faktor, nach);
+        return true;
+    };
+    for (int n = 0; n < 30; ++n) {
+        if (!laufBei())
+            return false;
         if (std::fabs(sch.PZMinusPZe) < randToleranz && sch.PZMinusPB >= 0.0)
             return true;
         if (sch.PZMinusPZe > 0.0 && sch.PZMinusPB >= 0.0) {
+            letzteErfuellt = std::max(letzteErfuellt, nlv.mNL);
             nlv.mNL += schritt;
         } else {
             schritt /= 2.0;
             nlv.mNL -= schritt;
         }
+    }
+    // Die Suche ist zusammengelaufen (Schritt unter 1e-5 des
+    // Abgasmassenstroms), P_Z - P_B pendelt nur um seine Grenze: dann gilt
+    // die letzte Nebenluft, bei der beide Bedingungen erfuellt waren.
+    if (schritt < 1e-5 * m && letzteErfuellt >= 0.0) {
+        nlv.mNL = letzteErfuellt;
+        if (laufBei() && sch.PZMinusPZe >= 0.0 && sch.PZMinusPB >= 0.0)
+            return true;
     }
     // Nach 30 Laeufen ohne Gleichgewicht ist die Nebenluft nicht bestimmt.
     p->fehlerListe.append(QStringLiteral("Strömungssicherung#%1#%2\n").arg(3).arg(0)
@@ -1148,7 +1239,7 @@ bool Berechnung13384::stromsicherungBerechnen()
 
 bool Berechnung13384::nebenluftvorrichtungBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
     Schornstein &sch = p->schornstein;
     const double m = p->feuerstaette.Mab;
@@ -1169,8 +1260,11 @@ bool Berechnung13384::nebenluftvorrichtungBerechnen()
         ort = &p->schAbschnitte[nlv.Pos];
     else if (!imSchornstein && nlv.Pos >= 0 && nlv.Pos < nVS)
         ort = &p->vsAbschnitte[nlv.Pos];
-    if (!ort)
-        return r;
+    if (!ort) {
+        p->fehlerListe.append(QStringLiteral("Nebenluftvorrichtung#%1#%2\n").arg(imSchornstein ? 4 : 3).arg(0)
+                              + tr("Der Einbauort der Nebenluftvorrichtung liegt in keinem Abschnitt."));
+        return false;
+    }
     const int gruppe = Nebenluftvorrichtung::empfohleneGruppe(ort->Flaeche, ort->WdW);
     nlv.empfGruppe = gruppe;
     if (nlv.GruppeSetzen)

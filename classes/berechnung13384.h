@@ -15,7 +15,7 @@ class Waermeerzeuger;
 // Querschnitt einer Form (0 rund, 1 quadratisch, 2 rechteckig, 3 oval,
 // 4 Ringspalt mit a innen / b aussen, 5 Dreieck, 6 Trapez) in Dh, A, U.
 // Seiten in m; b gilt erst ab Form 2. false bei A <= 0 oder negativem
-// Ringspalt; eine unbekannte Form laesst alles stehen und gibt true.
+// Ringspalt; eine unbekannte Form hat keinen Querschnitt (alles 0, false).
 bool querschnittBerechnen(int form, double a, double b, double *Dh, double *A, double *U);
 
 // Zeta der Querschnittsaenderung von A1 (vorher) auf A2 (nachher) fuer den
@@ -25,7 +25,9 @@ double zetaQuerschnittsaenderung(int art, double A1, double A2);
 
 // Stutzen der Feuerstaette des Projekts: DhStutzen, FlaecheStutzen,
 // UmfangStutzen aus StutzenForm, StutzenAbm1, StutzenAbm2.
-bool stutzenQuerschnitt();
+class Feuerstaette;
+class Projekt;
+bool stutzenQuerschnitt(Feuerstaette &fst);
 
 // Waermedurchlasswiderstand 1/Lambda eines Schichtaufbaus (m²K/W), ohne
 // die beiden Uebergaenge; -1 bei Dh <= 0 oder Lambda <= 0, 0 ohne
@@ -37,7 +39,8 @@ double waermedurchlasswiderstand(const QString &schichten, double dh, double umf
 
 // Warmluftkanal eines Warmluftofens: thermischer Auftrieb und
 // Druckverlust bei gegebenem Volumenstrom.
-bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt);
+// projekt: das des Laufs (nullptr: das des Prozesses), fuer den Luftdruck.
+bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt, const Projekt *projekt = nullptr);
 
 // Abgasberechnung nach DIN EN 13384-1 fuer das offene Projekt. Ein Objekt
 // je Prozess (berechnung13384); alle Ergebnisse gehen in das Projekt.
@@ -46,9 +49,16 @@ class Berechnung13384
 public:
     Berechnung13384();
 
-    // Ein vollstaendiger Lauf; optimierungslauf 1 aus den Optimierungen,
-    // sonst 0. true nach einem fehlerfreien Lauf.
+    // Ein vollstaendiger Lauf auf projekt (ohne Angabe das Projekt des
+    // Prozesses); optimierungslauf 1 aus den Optimierungen, sonst 0. true
+    // nach einem fehlerfreien Lauf; sonst nennt die Fehlerliste des Projekts
+    // mindestens einen Grund. Alle Ergebnisse gehen in dieses Projekt.
+    bool berechnen(int optimierungslauf, Projekt &projekt);
     bool berechnen(int optimierungslauf);
+
+    // Das Projekt des laufenden Laufs; ausserhalb eines Laufs das des
+    // Prozesses (fuer einzelne Schritte aus Seiten und Tests).
+    Projekt &projekt() const;
 
     // Fehlerliste des Projekts; vollstaendig = false prueft nur die
     // Ableitungen, die Einsatzrohr-Passung und die LAS-Schaechte.
@@ -98,7 +108,12 @@ public:
     double laengeVerbindungsstueck; // m
     double laengeBisNLV;            // m, Geraet bis Nebenluftvorrichtung
 
+    // Alle Ergebnisse eines gelungenen Laufs endlich
+    static bool ergebnisseEndlich(const Projekt &projekt);
+
 private:
+    Projekt *laufProjekt = nullptr;
+    bool laufen(int optimierungslauf);
     // Geraet aus der Datenbank im Ueberdruckbetrieb
     bool ueberdruckGeraet() const;
     // PZe = P_B' + P_W' + Widerstand nach der Vorrichtung, mit den Raendern

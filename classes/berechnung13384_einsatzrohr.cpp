@@ -100,7 +100,7 @@ QString schachtWand(const SchAbschnitt &schacht, int form)
 
 void Berechnung13384::einsatzrohrSchichten()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     SchEinsatzrohr &er = p->schEinsatzrohr;
     QVector<SchAbschnitt> &sch = p->schAbschnitte;
     QVector<SchAbschnitt> &rechen = p->erAbschnitteRechnung;
@@ -118,7 +118,7 @@ void Berechnung13384::einsatzrohrSchichten()
     p->anzERAbschnitteRechnung = 0;
     int n = 0;
     const bool unter = er.istUnterSchacht();
-    const bool ueber = er.istUeberSchacht();
+    const bool ueber = er.istUeberSchacht(p);
 
     // Rohr unter dem Schacht (im Aufstellraum)
     if (unter) {

@@ -46,19 +46,19 @@ void innenrohrUebernehmen(Leitung &schacht, const Leitung &quelle)
 
 void Berechnung13384::feuerstaetteFehlerliste()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     QStringList &liste = p->fehlerListe;
     liste.clear();
 
     switch (p->typ) {
     case Projekt::TypDatenbank:
-        p->feuerstaette.uebernehmeWaermeerzeuger(p->waermeerzeuger);
+        p->feuerstaette.uebernehmeWaermeerzeuger(p->waermeerzeuger, p);
         if (p->waermeerzeuger.pruefen())
             liste.append(kopf(QStringLiteral("Feuerstätte#%1#%2\n"), 1, 1) + p->waermeerzeuger.fehlerText);
         break;
     case Projekt::TypOffenerKamin:
         berechnungFST.offenerKaminPruefen();
-        p->feuerstaette.uebernehmeOffenerKamin(p->offenerKamin);
+        p->feuerstaette.uebernehmeOffenerKamin(p->offenerKamin, p);
         if (p->offenerKamin.pruefen())
             liste.append(kopf(QStringLiteral("Offener Kamin#%1#%2\n"), 1, 2) + p->offenerKamin.fehlerText);
         break;
@@ -72,11 +72,11 @@ void Berechnung13384::feuerstaetteFehlerliste()
         if (p->heizgasrohr2.pruefen())
             liste.append(kopf(QStringLiteral("Heizgasrohr2 #%1#%2\n"), 1, 9) + p->heizgasrohr2.fehlerText);
         if (!p->waermeerzeuger.keinkz
-            && (!p->nachheizflaeche.anwendbarkeitPruefen(-1) || p->nachheizflaeche.pruefen()))
+            && (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p)))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         if (liste.isEmpty()) {
             berechnungFST.heizeinsatzBerechnen();
-            p->wkoRaumModel.berechnen();
+            p->wkoRaumModel.berechnen(p);
             if (!p->nachheizflaeche.berechnungOk)
                 liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         }
@@ -84,7 +84,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
     case Projekt::TypGrundofen:
         if (p->grundofen.pruefeFeuerraum())
             liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 4) + p->grundofen.fehler);
-        else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1) || p->nachheizflaeche.pruefen())
+        else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         if (liste.isEmpty()) {
             berechnungFST.grundofenBerechnen();
@@ -99,7 +99,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
         berechnungFST.feuerraum15544Pruefen();
         if (p->grundofen15544.fehlerText())
             liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
-        else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1) || p->nachheizflaeche.pruefen())
+        else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         if (liste.isEmpty()) {
             berechnungFST.grundofen15544Berechnen();
@@ -128,7 +128,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
 
 QString Berechnung13384::einsatzrohrPassungText()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     SchEinsatzrohr &er = p->schEinsatzrohr;
     const int nSch = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
     const bool alleGleich = er.alleGleich;
@@ -197,7 +197,7 @@ QString Berechnung13384::einsatzrohrPassungText()
 
 void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     QStringList &liste = p->fehlerListe;
     liste.clear();
 
@@ -219,12 +219,12 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
     // 4. und 5. Abschnitte
     if (vollstaendig) {
         for (int i = 0; i < nVS; ++i) {
-            if (p->vsAbschnitte[i].pruefen())
+            if (p->vsAbschnitte[i].pruefen(p))
                 liste.append(QStringLiteral("Verbindungsstück Abschnitt %1#%2#%3\n").arg(i + 1).arg(3).arg(i)
                              + p->vsAbschnitte[i].fehlerText);
         }
         for (int j = 0; j < nSch; ++j) {
-            if (p->schAbschnitte[j].pruefen())
+            if (p->schAbschnitte[j].pruefen(p))
                 liste.append(QStringLiteral("Schornstein Abschnitt %1#%2#%3\n").arg(j + 1).arg(4).arg(j)
                              + p->schAbschnitte[j].fehlerText);
         }
@@ -241,7 +241,7 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
 
     // 7. Einsatzrohr
     if (bauart == Schornstein::BauartEinsatzrohr) {
-        if (vollstaendig && p->schEinsatzrohr.pruefen()) {
+        if (vollstaendig && p->schEinsatzrohr.pruefen(p)) {
             liste.append(kopf(QStringLiteral("Einsatzrohr#%1#%2\n"), 4, -2) + p->schEinsatzrohr.fehlerText);
         } else {
             const QString passung = einsatzrohrPassungText();
@@ -261,7 +261,7 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
             innenrohrUebernehmen(senk, s0);
         senk.Laenge = s0.Laenge;
         senk.Hoehe = s0.Hoehe;
-        if (senk.pruefen()) {
+        if (senk.pruefen(p)) {
             liste.append(kopf(QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#%1#%2\n"), 6, 0)
                          + senk.fehlerText);
         } else if (senkrechtKonz && senk.innenrohrPasstNicht()) {
@@ -280,7 +280,7 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
             innenrohrUebernehmen(waag, v0);
             waag.Laenge = v0.Laenge;
             waag.Hoehe = v0.Hoehe;
-            if (waag.pruefen()) {
+            if (waag.pruefen(p)) {
                 liste.append(kopf(QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n"), 6, 1)
                              + waag.fehlerText);
             } else if (waag.innenrohrPasstNicht()) {

@@ -13,11 +13,12 @@
 
 #include "abgaseigenschaften.h"
 #include "leitung.h"
+#include "konstanten.h"
 #include "projekt.h"
 
 namespace {
 
-constexpr double T0 = 273.15;                 // 0 °C in K
+using Konst::T0;                 // 0 °C in K
 constexpr double stueckLaengeKehrwert = 2.0;  // Stuecke von hoechstens 0,5 m: n = trunc(2 L + 0,99)
 constexpr double stueckRundung = 0.99;
 constexpr int maxStuecke = 2000;              // 1000 m je Teil; mehr ist keine Eingabe mehr
@@ -105,9 +106,8 @@ bool endlich(const Gaszustand &g)
 
 // Die beiden Eintraege der Fehlerliste, wenn das LAS nicht zu rechnen ist:
 // der Zuluftschacht und das Angebot, ohne Lufterwaermung zu rechnen.
-void fehlerEintragen(bool waagerecht)
+void fehlerEintragen(Projekt *p, bool waagerecht)
 {
-    Projekt *p = Projekt::instanz();
     const QString kopf = waagerecht ? QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(1)
                                     : QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(0);
     p->fehlerListe.append(kopf
@@ -129,12 +129,12 @@ struct Stueck
 void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall,
                                             bool loesen)
 {
-    const Projekt *p = Projekt::instanz();
+    const Projekt *p = &projekt();
     const int V = std::clamp(fall, 0, 2);
     lasUngueltig = false;
 
     // Dichte und Geschwindigkeit beider Stroeme
-    const double pL = p->umgebung.luftdruck();
+    const double pL = p->umgebung.luftdruck(p);
     Gaszustand &a = abgas;
     Gaszustand &z = zuluft;
     const double ta = a.t_mitt;
@@ -227,14 +227,17 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
 
 bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     if (fall < 0 || fall > 2)
         return false;
     const int bauart = p->schornstein.Bauart;
     const double RL = physikKonstanten[KonstRL];
 
     // Verbrennungsluft-Massenstrom, kg/s
-    const double mL = luftdichte(tZulauf) * p->feuerstaette.Luftbedarf1 / 3600.0;
+    // Ein Normvolumen (Grundofen nach DIN EN 15544) mit der Normdichte
+    const double rhoVB = p->feuerstaette.luftbedarfNorm ? Konst::rhoLuftNorm
+                                                        : luftdichte(tZulauf, p->umgebung.luftdruck(p));
+    const double mL = rhoVB * p->feuerstaette.Luftbedarf1 / 3600.0;
     if (!(mL > 0.0) || !std::isfinite(mL))
         return false;
     zuluft.mab = mL;
@@ -271,7 +274,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
     }
 
     // Temperatur der eintretenden Luft
-    double tL = fall == 0 ? p->umgebung.tL() : fall == 1 ? double(p->schornstein.tuo) : tKaltluft;
+    double tL = fall == 0 ? p->umgebung.tL(p) : fall == 1 ? double(p->schornstein.tuo) : tKaltluft;
 
     // Nebenliegender senkrechter Schacht: Luftzustand aus dem Abgas des
     // ersten Schornsteinabschnitts, ohne Kopplung
@@ -311,7 +314,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         abgas = abgasVorher;
         zuluft = zuluftVorher;
         if (!gueltig) {
-            fehlerEintragen(false);
+            fehlerEintragen(p, false);
             return false;
         }
         if (bauart == 4)
@@ -343,7 +346,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         for (int k = 0; k < n; ++k) {
             Stueck &st = stuecke[k];
             if ((nlvOrt == 0 && k == 0) || (nlvOrt == 1 && k == nh))
-                abgas.nebenluftZumischen(st.abgasSeite.Flaeche);
+                abgas.nebenluftZumischen(*p, st.abgasSeite.Flaeche);
             abgas.t_mitt = startMittel * abgas.t_ein;
             zuluft.t_mitt = startMittel * zuluft.t_aus;
             for (int runde = 0; runde < maxRundenStueck; ++runde) {
@@ -407,7 +410,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
     if (ungueltig || !(std::fabs(d) <= fehlerMax)) {
         abgas = abgasStart;
         zuluft = zuluftStart;
-        fehlerEintragen(bauart == 5);
+        fehlerEintragen(p, bauart == 5);
         return false;
     }
 
@@ -443,7 +446,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         p->lasWaagerecht.Laenge = L_VS;
         p->lasWaagerecht.bezugslaenge = L_VS;
         if (!teilSpeichern(0, nh, *vs0, p->lasWaagerecht)) {
-            fehlerEintragen(true);
+            fehlerEintragen(p, true);
             return false;
         }
     }
@@ -452,7 +455,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         p->lasSenkrecht.Laenge = L_SCH;
         p->lasSenkrecht.bezugslaenge = L_SCH;
         if (!teilSpeichern(nh, nv, *sch0, p->lasSenkrecht)) {
-            fehlerEintragen(false);
+            fehlerEintragen(p, false);
             return false;
         }
     }

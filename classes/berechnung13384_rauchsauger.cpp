@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "meldung.h"
+#include "konstanten.h"
 #include "projekt.h"
 #include "rauchsauger.h"
 
@@ -16,7 +17,7 @@ QString tr(const char *text)
     return QCoreApplication::translate("Rauchsauger", text);
 }
 
-constexpr double T0 = 273.15;     // K
+using Konst::T0;     // K
 constexpr double t20 = 293.15;    // K, Bezug der Saugerkennlinie (Abgas 20 Grad C)
 
 // Einsatzcodes der Saugerdatenbank
@@ -43,9 +44,9 @@ bool rauchsaugerZugelassen(int brennstoff, int typ, int einsatz)
     return false;
 }
 
-void rauchsaugerArbeitspunkt(RSAuslegung &rs)
+void rauchsaugerArbeitspunkt(RSAuslegung &rs, const Projekt *projekt)
 {
-    const Projekt *p = Projekt::instanz();
+    const Projekt *p = projekt ? projekt : Projekt::instanz();
     const Feuerstaette &fst = p->feuerstaette;
     const Schornstein &sch = p->schornstein;
     const Rauchsauger &sauger = rs.gewaehlterRauchsauger;
@@ -57,7 +58,7 @@ void rauchsaugerArbeitspunkt(RSAuslegung &rs)
 
     // 2.-5. Abgas an der Muendung
     rs.Abgastemp = sch.tob;
-    const double pL = p->umgebung.luftdruck();           // Pa
+    const double pL = p->umgebung.luftdruck(p);           // Pa
     const double R = fst.gaskonstanteAmStutzen;          // J/(kg K)
     const double ro = pL / ((rs.Abgastemp + T0) * R);    // kg/m³ am Sauger
     const double ro20 = pL / (R * t20);                  // dasselbe Abgas bei 20 Grad C

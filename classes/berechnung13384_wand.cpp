@@ -1,6 +1,7 @@
 // Waermedurchlasswiderstand 1/Lambda geschichteter Waende nach DIN EN 13384-1.
 
 #include "berechnung13384.h"
+#include "konstanten.h"
 
 #include <QStringList>
 #include <QVector>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using Konst::pi;
 constexpr double startTemperaturAnteil = 2.0 / 3.0;   // Schichtgrenzen anfangs 2/3 der Gastemperatur
 constexpr double toleranzTemperatur = 0.1;            // K
 constexpr int maxDurchlaeufe = 30;

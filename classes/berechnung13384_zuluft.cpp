@@ -10,6 +10,7 @@
 #include "abgaseigenschaften.h"
 #include "luftleitung.h"
 #include "namentabellen.h"
+#include "konstanten.h"
 #include "projekt.h"
 
 namespace {
@@ -96,7 +97,7 @@ void reibungUndDruck(ZLAbschnitt &ab, double wRe, double S)
 
 bool Berechnung13384::zuluftleitungBerechnen(double tLuft)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Luftleitung &leitung = p->luftleitung;
     const Feuerstaette &fst = p->feuerstaette;
     const Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
@@ -108,7 +109,7 @@ bool Berechnung13384::zuluftleitungBerechnen(double tLuft)
     for (int i = 0; i < anzahl; ++i) {
         ZLAbschnitt &ab = leitung.abschnitt(i);
         ab.ergebnisseZuruecksetzen();
-        ab.ro_luft = luftdichte(tLuft);
+        ab.ro_luft = luftdichte(tLuft, p->umgebung.luftdruck(p));
         if (!geometrie(ab))
             return false;
         if (ab.AnzahlKanaele <= 0)
@@ -117,7 +118,9 @@ bool Berechnung13384::zuluftleitungBerechnen(double tLuft)
         // Beta aus dem Luftbedarf der Feuerstaette (m³/h) und Mab (kg/s)
         if (fst.Mab > 0.0) {
             const double VB = p->luftverbund.weitereFST ? fst.Luftbedarf2 : fst.Luftbedarf1;
-            p->normVorgaben.Beta = VB * ab.ro_luft / 3600.0 / fst.Mab;
+            // Ein Normvolumen wird mit der Normdichte zur Masse.
+            const double rhoVB = fst.luftbedarfNorm ? Konst::rhoLuftNorm : ab.ro_luft;
+            p->normVorgaben.Beta = VB * rhoVB / 3600.0 / fst.Mab;
         }
         const double beta = p->normVorgaben.Beta;
         double m = 0.0;   // kg/s
@@ -170,9 +173,9 @@ bool Berechnung13384::luftleitungBerechnen(Luftleitung *leitung)
 {
     if (!leitung)
         return false;
-    const Projekt *p = Projekt::instanz();
+    const Projekt *p = &projekt();
     const double tZ = p->umgebung.Zulufttemperatur;
-    const double ro = luftdichte(tZ);
+    const double ro = luftdichte(tZ, p->umgebung.luftdruck(p));
     const double SEB = p->normVorgaben.SEB.wert;
 
     leitung->Druckverlust = pZiel;
@@ -229,8 +232,9 @@ bool Berechnung13384::luftleitungBerechnen(Luftleitung *leitung)
     return false;
 }
 
-bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt)
+bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt, const Projekt *projekt)
 {
+    const Projekt *p = &Projekt::oder(projekt);
     if (!abschnitt)
         return false;
     ZLAbschnitt &ab = *abschnitt;
@@ -239,9 +243,9 @@ bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt)
     const double tZ = ab.temperatur2;   // Warmluft
 
     // Thermischer Auftrieb
-    ab.Auftrieb = ab.Hoehe * g * (luftdichte(tU) - luftdichte(tZ));
+    ab.Auftrieb = ab.Hoehe * g * (luftdichte(tU, p->umgebung.luftdruck(p)) - luftdichte(tZ, p->umgebung.luftdruck(p)));
     ab.mittlereTemperatur = (tZ + tU) / 2.0;
-    ab.ro_luft = luftdichte(ab.mittlereTemperatur);
+    ab.ro_luft = luftdichte(ab.mittlereTemperatur, p->umgebung.luftdruck(p));
 
     // Eigene Kontur des Kanals
     double dh = 0.0, A = 0.0, U = 0.0;

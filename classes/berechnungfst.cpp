@@ -1,4 +1,5 @@
 #include "berechnungfst.h"
+#include "konstanten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ const double faktorTabelle[8][3] = {
     { 1.15, 1.10, 1.05 },   // offen ueber 6 cm
 };
 
-constexpr double g = 9.81;
+using Konst::g;
 constexpr int maxIterationenZug = 50;
 
 // Link der Meldungen auf die Seite der Feuerstaette
@@ -52,13 +53,13 @@ QString massenstromFehltText()
 }
 
 // Ergebnisse eines Zuges und seiner Flaechen loeschen
-void zugErgebnisseLoeschen(BaseZug *zug)
+void zugErgebnisseLoeschen(const Projekt *projekt, BaseZug *zug)
 {
     zug->qKachelwand = zug->qUebrige = zug->qGesamt = 0.0;
     zug->abgas = Gaszustand();
     zug->zuluft = Gaszustand();
     zug->pG = zug->pE = zug->pH = zug->pR = zug->pFV = 0.0;
-    for (WaermeAbgebendeFlaeche &f : zug->waermeAbgebendeFlaechen()) {
+    for (WaermeAbgebendeFlaeche &f : zug->waermeAbgebendeFlaechen(projekt)) {
         f.wdk = f.qFlaeche = f.alphaA = 0.0;
         f.schichtErgebnisse.clear();
     }
@@ -69,10 +70,15 @@ void zugErgebnisseLoeschen(BaseZug *zug)
 // ---------------------------------------------------------------------------
 // Stoffwerte
 
-double BerechnungFST::dichte(double T, double R)
+Projekt &BerechnungFST::projekt() const
 {
-    const double nenner = (T + 273.15) * R;
-    return nenner > 0.0 ? Projekt::instanz()->umgebung.luftdruck() / nenner : 0.0;
+    return laufProjekt ? *laufProjekt : *Projekt::instanz();
+}
+
+double BerechnungFST::dichte(double T, double R) const
+{
+    const double nenner = (T + Konst::T0) * R;
+    return nenner > 0.0 ? projekt().umgebung.luftdruck(&projekt()) / nenner : 0.0;
 }
 
 double BerechnungFST::viskositaet(double T)
@@ -99,7 +105,7 @@ double BerechnungFST::alphaInnen(double T, double lambdaGas, double nusselt, dou
     // Strahlungsanteil; bei T <= 0 °C keiner (die Formel teilt durch T)
     double strahlung = 0.0;
     if (T > 0.0) {
-        const double tk = T + 273.15;
+        const double tk = T + Konst::T0;
         strahlung = (10.0 / T) * (0.1 * std::pow(tk / 100.0, 4) - 0.2 * std::pow(tk / 200.0, 4));
     }
     return konvektion + strahlung;
@@ -126,7 +132,7 @@ void BerechnungFST::stoffwerteBerechnen(double T, double A, double Dh, double lu
 
 double BerechnungFST::zugTabellenWiderstand(double mG)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nachheizflaeche &nhf = p->nachheizflaeche;
     const double A = nhf.zugquerschnitt();
     auto stueck = [A](int anzahl, double wert) {
@@ -144,7 +150,7 @@ double BerechnungFST::zugTabellenWiderstand(double mG)
 
 void BerechnungFST::zugWiderstand()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nachheizflaeche &nhf = p->nachheizflaeche;
     const double summe = zugTabellenWiderstand(abgas.mab * 1000.0);
     nhf.druckverlustEinzelwiderstaende = p->normVorgaben.SEZug.wert
@@ -158,7 +164,7 @@ void BerechnungFST::zugWiderstand()
 
 void BerechnungFST::nachheizflaecheBerechnen(bool warmluftofen)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nachheizflaeche &nhf = p->nachheizflaeche;
     nhf.berechnungOk = true;
     nhf.meldungen.clear();
@@ -192,7 +198,7 @@ void BerechnungFST::nachheizflaecheBerechnen(bool warmluftofen)
 
 void BerechnungFST::zuglisteBerechnen(double zeitko, double luftzahl)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nachheizflaeche &nhf = p->nachheizflaeche;
     nhf.dpZuege = nhf.qGesamt = nhf.qKachelwand = nhf.qUebrige = 0.0;
     const QList<BaseZug *> zuege = nhf.zuege();
@@ -203,13 +209,13 @@ void BerechnungFST::zuglisteBerechnen(double zeitko, double luftzahl)
         nhf.berechnungOk = false;
         nhf.meldungen = massenstromFehltText();
         for (BaseZug *zug : zuege)
-            zugErgebnisseLoeschen(zug);
+            zugErgebnisseLoeschen(p, zug);
         return;
     }
 
     const Gaszustand eintritt = abgas;
     const double seZug = p->normVorgaben.SEZug.wert;
-    const double roLuft = p->umgebung.luftdichte();
+    const double roLuft = p->umgebung.luftdichte(p);
     double roVor = abgas.ro_ab;
     double wVor = abgas.w_ab;
     double summeA = 0.0;
@@ -234,14 +240,14 @@ void BerechnungFST::zuglisteBerechnen(double zeitko, double luftzahl)
                                            "pr\u00fcfen.\n").arg(n);
             nhf.dpZuege = nhf.qGesamt = nhf.qKachelwand = nhf.qUebrige = 0.0;
             for (BaseZug *z : zuege)
-                zugErgebnisseLoeschen(z);
+                zugErgebnisseLoeschen(p, z);
             abgas = eintritt;
             return;
         }
         summeA += A;
 
-        const double rauhigkeit = zug->rauhigkeit();
-        QList<WaermeAbgebendeFlaeche> &flaechen = zug->waermeAbgebendeFlaechen();
+        const double rauhigkeit = zug->rauhigkeit(&projekt());
+        QList<WaermeAbgebendeFlaeche> &flaechen = zug->waermeAbgebendeFlaechen(&projekt());
         double te = t;
         bool konvergiert = false;
         bool wandKonvergiert = true;
@@ -253,12 +259,12 @@ void BerechnungFST::zuglisteBerechnen(double zeitko, double luftzahl)
             zug->qUebrige = 0.0;
             wandKonvergiert = true;   // zaehlt fuer die Werte, die bleiben
             for (WaermeAbgebendeFlaeche &f : flaechen) {
-                const double tAussen = f.flaechenTyp().temperatur;
+                const double tAussen = f.flaechenTyp(&projekt()).temperatur;
                 double alphaA = 12.0;
                 QString schichten;
                 bool wandOk = true;
                 const double k = wandWaermedurchgang(f.aufbau, Dh, form, tm, tAussen, zeitko,
-                                                     abgas.alpha_i, alphaA, schichten, &wandOk);
+                                                     abgas.alpha_i, alphaA, schichten, &wandOk, &projekt());
                 f.wdk = k;
                 f.qFlaeche = (tm - tAussen) * k * f.flaeche();
                 f.alphaA = alphaA;
@@ -295,7 +301,7 @@ void BerechnungFST::zuglisteBerechnen(double zeitko, double luftzahl)
         const double w = abgas.w_ab;
         const double laenge = zug->getLaenge();
         zug->pG = wVor > 0.0 ? ro / 2.0 * w * w - roVor / 2.0 * wVor * wVor : 0.0;
-        zug->pE = ro / 2.0 * w * w * (abgas.psi_rauh * laenge / Dh + zug->zetaUmlenkungen());
+        zug->pE = ro / 2.0 * w * w * (abgas.psi_rauh * laenge / Dh + zug->zetaUmlenkungen(&projekt()));
         const double sePG = zug->pG < 0.0 ? 1.0 : seZug;
         zug->pR = sePG * zug->pG + seZug * zug->pE;
         const double hoehe = zug->wirksameHoehe();
@@ -329,7 +335,7 @@ void BerechnungFST::zuglisteBerechnen(double zeitko, double luftzahl)
 
 bool BerechnungFST::eintrittstemperaturPruefen()
 {
-    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    Nachheizflaeche &nhf = projekt().nachheizflaeche;
     if (abgas.t_ein < 220.0) {
         nhf.berechnungOk = false;
         nhf.meldungen = zuNiedrigText(QStringLiteral("Eintritts"), abgas.t_ein);
@@ -340,7 +346,7 @@ bool BerechnungFST::eintrittstemperaturPruefen()
 
 void BerechnungFST::vereinfachtBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nachheizflaeche &nhf = p->nachheizflaeche;
     if (!eintrittstemperaturPruefen())
         return;
@@ -437,7 +443,7 @@ void BerechnungFST::vereinfachtBerechnen()
 
 void BerechnungFST::diagrammBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nachheizflaeche &nhf = p->nachheizflaeche;
     if (!eintrittstemperaturPruefen())
         return;

@@ -6,6 +6,7 @@
 #include "gaszustand.h"
 
 class Heizgasrohr;
+class Projekt;
 
 // Berechnung der handwerklich gesetzten Feuerstaetten (Warmluftofen,
 // Grundofen nach TR OL und DIN EN 15544, offener Kamin, Backofen, Herd)
@@ -21,6 +22,29 @@ public:
     BerechnungFST() = default;
     BerechnungFST(const BerechnungFST &) = delete;
     BerechnungFST &operator=(const BerechnungFST &) = delete;
+
+    // Bindet die Rechnung fuer ihre Lebensdauer an ein Projekt: alle
+    // Schritte lesen und schreiben dann dieses, nicht das des Prozesses.
+    // Stellt die vorige Bindung auf jedem Rueckweg wieder her.
+    class Bindung
+    {
+    public:
+        Bindung(BerechnungFST &rechnung, Projekt &projekt)
+            : r(rechnung), vorher(rechnung.laufProjekt)
+        {
+            r.laufProjekt = &projekt;
+        }
+        ~Bindung() { r.laufProjekt = vorher; }
+        Bindung(const Bindung &) = delete;
+        Bindung &operator=(const Bindung &) = delete;
+
+    private:
+        BerechnungFST &r;
+        Projekt *vorher;
+    };
+
+    // Das gebundene Projekt, sonst das des Prozesses.
+    Projekt &projekt() const;
 
     // --- Zuege (Nachheizflaeche) ---
 
@@ -47,12 +71,13 @@ public:
     static double wandWaermedurchgang(const QString &schichten, double Dh, int form,
                                       double tm, double tAussen, double zeitko,
                                       double alphaI, double &alphaA, QString &schichtText,
-                                      bool *konvergiert = nullptr);
+                                      bool *konvergiert = nullptr,
+                                      const Projekt *projekt = nullptr);
 
     // --- Stoffwerte des Abgases (Zuege, Heizgasrohre, Grundofen) ---
 
     // Dichte p_L / ((T + 273,15) R) mit dem Luftdruck des Projekts.
-    static double dichte(double T, double R);
+    double dichte(double T, double R) const;
     // Dynamische Viskositaet (N s/m²) und Waermeleitfaehigkeit (W/(m K)).
     static double viskositaet(double T);
     static double waermeleitfaehigkeit(double T);
@@ -98,6 +123,7 @@ public:
     Gaszustand zuluft;   // nur genullt
 
 private:
+    Projekt *laufProjekt = nullptr;
     // Die vier Verfahren des Zuglaufs
     void zuglisteBerechnen(double zeitko, double luftzahl);
     void vereinfachtBerechnen();

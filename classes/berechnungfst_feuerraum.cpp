@@ -2,6 +2,7 @@
 // (handwerklich nach TR OL, nach DIN EN 15544).
 
 #include "berechnungfst.h"
+#include "konstanten.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using Konst::pi;
 
 QString tr(const char *text)
 {
@@ -50,7 +51,7 @@ void setzeFrei(WertMitFlag &w, double wert)
 
 void BerechnungFST::offenerKaminPruefen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     OffenerKamin &k = p->offenerKamin;
     k.meldungen.clear();
 
@@ -121,7 +122,7 @@ void BerechnungFST::offenerKaminPruefen()
         k.Dp = 0.0;
         if (ok && a > 0.0) {
             k.querschnittStutzen = a;
-            const double rho = p->umgebung.luftdruck() / ((k.Tab + 273.15) * 288.0);
+            const double rho = p->umgebung.luftdruck(p) / ((k.Tab + Konst::T0) * 288.0);
             if (rho > 0.0) {
                 const double m = k.Mab / 1000.0;
                 k.Dp = p->normVorgaben.SE.wert * m * m / (2.0 * rho * a * a);
@@ -139,7 +140,7 @@ void BerechnungFST::offenerKaminPruefen()
 
 void BerechnungFST::feuerraumPruefen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     FeuerraumIndividuell &fr = p->grundofen.feuerraumIndividuell;
 
     // Speicherstunden und Flaechenleistung nach Bauart
@@ -172,8 +173,8 @@ void BerechnungFST::feuerraumPruefen()
 
     fr.BrennstoffMenge = n * fr.QN.wert / (fr.Wirkungsgrad / 100.0 * heizwert);
 
-    const double b = p->grundofen.brennstoffDurchsatz();   // kg/h
-    fr.Mab = (p->umgebung.luftdichte() * luftbedarf * fr.Lambda.wert + 1.0) * b / 3.6;
+    const double b = p->grundofen.brennstoffDurchsatz(p);   // kg/h
+    fr.Mab = (p->umgebung.luftdichte(p) * luftbedarf * fr.Lambda.wert + 1.0) * b / 3.6;
     fr.VLB = b * luftbedarf * fr.Lambda.wert;
     fr.VLOQuer = 100.0 * (100.0 * fr.VLB) / 5400.0;
     fr.meldungen.clear();
@@ -245,11 +246,11 @@ void BerechnungFST::feuerraumPruefen()
 
 void BerechnungFST::feuerraum15544Pruefen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Grundofen15544 &g = p->grundofen15544;
     const double mB = g.brennstoffMasse();   // kg
 
-    g.hoehenfaktor = 1.0 / std::exp(-9.81 * p->umgebung.GeoHoehe / 78624.0);
+    g.hoehenfaktor = 1.0 / std::exp(-Konst::g * p->umgebung.GeoHoehe / 78624.0);
     g.fehlerListe.clear();
     setzeFrei(g.Breite, 0.0);
     setzeFrei(g.Tiefe, 0.0);
@@ -354,5 +355,5 @@ void BerechnungFST::feuerraum15544Pruefen()
 
     // Auftrieb des Brennraums (negativer Verlust): Luft 0 °C, Abgas 700 °C
     const double f = g.hoehenfaktor;
-    g.dpFeuer = -9.81 * (g.Hoehe.wert / 100.0) * (1.293 / f - 1.282 / (f * 3.5641025641025643));
+    g.dpFeuer = -Konst::g * (g.Hoehe.wert / 100.0) * (1.293 / f - 1.282 / (f * 3.5641025641025643));
 }

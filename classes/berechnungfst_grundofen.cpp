@@ -2,6 +2,7 @@
 // Feuerraum, Zuege, Uebergabe an die Feuerstaette.
 
 #include "berechnungfst.h"
+#include "konstanten.h"
 
 #include <QCoreApplication>
 
@@ -27,7 +28,7 @@ QString tr(const char *text)
 
 void BerechnungFST::grundofenBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Grundofen &g = p->grundofen;
     Nachheizflaeche &nhf = p->nachheizflaeche;
 
@@ -45,7 +46,7 @@ void BerechnungFST::grundofenBerechnen()
     abgas.zuruecksetzen();
     abgas.brennstoff = g.brennstoffIndex();
     abgas.co2 = 8.0;
-    abgas.gaskonstante = gaskonstanteAbgas(abgas.brennstoff, abgas.co2);
+    abgas.gaskonstante = gaskonstanteAbgas(abgas.brennstoff, abgas.co2, projekt().schornstein.FUWahl);
     abgas.h2o = wasserdampfgehalt(abgas.brennstoff, abgas.co2);
     abgas.mab = (individuell ? g.feuerraumIndividuell.Mab : g.feuerraumIndustrie.FRMab) / 1000.0;
     abgas.t_ein = g.Tab;
@@ -65,10 +66,10 @@ void BerechnungFST::grundofenBerechnen()
     g.StutzenAbm1 = nhf.abm1LetzterZug();
     g.StutzenAbm2 = nhf.abm2LetzterZug();
     g.qZuege = nhf.qGesamt;
-    g.DpGesamt = (individuell ? g.feuerraumIndividuell.feuerraumDruckverlust() : g.feuerraumIndustrie.FRDp)
+    g.DpGesamt = (individuell ? g.feuerraumIndividuell.feuerraumDruckverlust(p) : g.feuerraumIndustrie.FRDp)
                  + nhf.dpZuege;
 
-    p->feuerstaette.uebernehmeGrundofen(g);
+    p->feuerstaette.uebernehmeGrundofen(g, p);
 }
 
 // ---------------------------------------------------------------------------
@@ -77,7 +78,7 @@ void BerechnungFST::grundofenBerechnen()
 
 void BerechnungFST::grundofen15544Berechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Grundofen15544 &g = p->grundofen15544;
     Nachheizflaeche &nhf = p->nachheizflaeche;
 
@@ -91,7 +92,7 @@ void BerechnungFST::grundofen15544Berechnen()
     abgas.zuruecksetzen();
     abgas.brennstoff = g.brennstoffIndex();
     abgas.co2 = 7.05;
-    abgas.gaskonstante = gaskonstanteAbgas(abgas.brennstoff, abgas.co2);
+    abgas.gaskonstante = gaskonstanteAbgas(abgas.brennstoff, abgas.co2, projekt().schornstein.FUWahl);
     abgas.h2o = wasserdampfgehalt(abgas.brennstoff, abgas.co2);
     abgas.mab = mB * 3.5 / 1000.0;
     abgas.t_ein = 550.0;
@@ -162,7 +163,7 @@ void BerechnungFST::grundofen15544Berechnen()
             const double re = std::max(2300.0, w * dh * rho / eta);
             const double psi0 = reibungsbeiwert(re, dh, 0.0);
             const double nu = 1.5 * 0.024 * std::pow(re, 0.786) * std::pow(pr, 0.45);
-            const double r = zug->rauhigkeit();
+            const double r = zug->rauhigkeit(&projekt());
             // Ohne Rauigkeit gilt die glatte Wand.
             const double nenner = r > 0.0 ? 2.0 * std::log10(dh / r) + 1.14 : 0.0;
             const double psi = nenner > 0.0 ? 1.0 / (nenner * nenner) : psi0;
@@ -183,10 +184,10 @@ void BerechnungFST::grundofen15544Berechnen()
             zug->abgas = abgas;
             zug->zuluft = abgas;
 
-            zug->pH = zug->wirksameHoehe() * 9.81 * (1.293 / f - rho);
+            zug->pH = zug->wirksameHoehe() * Konst::g * (1.293 / f - rho);
             zug->pG = rho / 2.0 * w * w;
             zug->pE = laenge * psi / dh * zug->pG;
-            zug->pR = zug->zetaUmlenkungen() * zug->pG;
+            zug->pR = zug->zetaUmlenkungen(&projekt()) * zug->pG;
             zug->pFV = zug->pR + zug->pE - zug->pH;
             nhf.dpZuege += zug->pFV;
 

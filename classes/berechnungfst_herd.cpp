@@ -2,6 +2,7 @@
 // Abgas, Verbrennungsluft, Zugwiderstand und Uebergabe an die Feuerstaette.
 
 #include "berechnungfst.h"
+#include "konstanten.h"
 
 #include <QStringList>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using Konst::pi;
 
 // Eine Schicht eines Schichtaufbaus, wie die Speichermasse sie braucht.
 struct Schicht
@@ -138,7 +139,7 @@ void speichermasseBerechnen(Backofen &b)
 // bleiben stehen; Herd und Backofen rechnen nur die Tabellenverluste.
 void BerechnungFST::herdZugWiderstand()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nachheizflaeche &nhf = p->nachheizflaeche;
     Herd &h = p->herd;
     nhf.dpZuege = zugTabellenWiderstand(h.Mab);
@@ -148,7 +149,7 @@ void BerechnungFST::herdZugWiderstand()
 
 void BerechnungFST::backofenZugWiderstand()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Nachheizflaeche &nhf = p->nachheizflaeche;
     Backofen &b = p->backofen;
     nhf.dpZuege = zugTabellenWiderstand(b.Mab);
@@ -162,7 +163,7 @@ void BerechnungFST::backofenZugWiderstand()
 
 void BerechnungFST::herdBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Herd &h = p->herd;
 
     const double sonst = h.FlaecheSonst * (h.Bauweise != 0 ? 0.6 : 0.8);
@@ -192,7 +193,7 @@ void BerechnungFST::herdBerechnen()
 
     const double nenner = h.alpha.wert * h.eta * heizwert;
     h.Durchsatz = nenner > 0.0 ? h.NennLeistung.wert / nenner : 0.0;
-    h.Mab = h.Durchsatz * (h.lambda.wert * luftbedarf * p->umgebung.luftdichte() + 1.0) / 3.6;
+    h.Mab = h.Durchsatz * (h.lambda.wert * luftbedarf * p->umgebung.luftdichte(p) + 1.0) / 3.6;
     h.vlb = h.Durchsatz * luftbedarf * h.lambda.wert;
 
     if (h.FlachFeuerung) {
@@ -227,7 +228,7 @@ void BerechnungFST::herdBerechnen()
 
     herdZugWiderstand();
     h.Tab = 180.0;
-    p->feuerstaette.uebernehmeHerd(h);
+    p->feuerstaette.uebernehmeHerd(h, p);
 }
 
 // ---------------------------------------------------------------------------
@@ -236,7 +237,7 @@ void BerechnungFST::herdBerechnen()
 
 void BerechnungFST::backofenBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     Backofen &b = p->backofen;
 
     if (!b.FreieEingabe)
@@ -281,7 +282,7 @@ void BerechnungFST::backofenBerechnen()
         }
     }
 
-    b.Mab = b.Durchsatz * (b.Lambda * 4.5 * p->umgebung.luftdichte() + 1.0) / 3.6;
+    b.Mab = b.Durchsatz * (b.Lambda * 4.5 * p->umgebung.luftdichte(p) + 1.0) / 3.6;
     b.VLB = b.Durchsatz * b.Lambda * 4.5;
 
     backofenZugWiderstand();
@@ -289,5 +290,5 @@ void BerechnungFST::backofenBerechnen()
     b.QN = 4.0 * b.Durchsatz;
     b.QF = b.QN / teiler;
 
-    p->feuerstaette.uebernehmeBackofen(b);
+    p->feuerstaette.uebernehmeBackofen(b, p);
 }

@@ -1,6 +1,7 @@
 // Waermedurchgang durch die geschichtete Wand eines Zuges oder Heizgasrohrs
 
 #include "berechnungfst.h"
+#include "konstanten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,12 +36,12 @@ QString zahl(double x)
 double BerechnungFST::wandWaermedurchgang(const QString &schichtenText, double Dh, int form,
                                           double tm, double tAussen, double zeitko,
                                           double alphaI, double &alphaA, QString &schichtText,
-                                          bool *konvergiert)
+                                          bool *konvergiert, const Projekt *projekt)
 {
     if (konvergiert)
         *konvergiert = true;
     const BaustoffKatalog *katalog = BaustoffKatalog::instanz();
-    const double SH = Projekt::instanz()->normVorgaben.SH.wert;
+    const double SH = (projekt ? projekt : Projekt::instanz())->normVorgaben.SH.wert;
 
     alphaA = 12.0;
     std::vector<WandSchicht> schichten;
@@ -138,8 +139,8 @@ double BerechnungFST::wandWaermedurchgang(const QString &schichtenText, double D
             aussenFertig = true;
             break;
         }
-        const double tn = (T[n] + 273.15) / 100.0;
-        const double ta = (tAussen + 273.15) / 100.0;
+        const double tn = (T[n] + Konst::T0) / 100.0;
+        const double ta = (tAussen + Konst::T0) / 100.0;
         const double neu = 3.0 * std::pow(dT, 0.25)
                            + 5.0 * (std::pow(tn, 4) - std::pow(ta, 4)) / dT;
         if (std::fabs(neu - alphaA) < 0.1) {

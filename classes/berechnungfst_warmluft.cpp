@@ -2,6 +2,7 @@
 // keramischen Zuege und Heizgasrohr 2 bis zum Abgasstutzen des Ofens.
 
 #include "berechnungfst.h"
+#include "konstanten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double g = 9.81;
+using Konst::g;
 constexpr int maxIterationenRohr = 30;
 // Luftzahl des Warmluftofens fuer cp
 constexpr double luftzahlWarmluftofen = 2.5;
@@ -66,9 +67,8 @@ QString rohrErgebnisText(double flaeche, double k, double leistung, double alpha
 
 // Druecke eines Rohrs aus dem Zustand a (Dichte, Geschwindigkeit und psi im
 // Rohr) und Dichte und Geschwindigkeit des Elements davor.
-void rohrDruecke(Heizgasrohr &rohr, const Gaszustand &a, double Dh, double roVor, double wVor)
+void rohrDruecke(const Projekt *p, Heizgasrohr &rohr, const Gaszustand &a, double Dh, double roVor, double wVor)
 {
-    const Projekt *p = Projekt::instanz();
     const double seZug = p->normVorgaben.SEZug.wert;
     const double ro = a.ro_ab;
     const double w = a.w_ab;
@@ -77,7 +77,7 @@ void rohrDruecke(Heizgasrohr &rohr, const Gaszustand &a, double Dh, double roVor
     // Eine Verzoegerung (pG < 0) geht ohne Sicherheitszahl ein.
     const double sePG = rohr.pG < 0.0 ? 1.0 : seZug;
     rohr.pR = sePG * rohr.pG + seZug * rohr.pE;
-    rohr.pH = rohr.hoehe * g * (p->umgebung.luftdichte() - ro);
+    rohr.pH = rohr.hoehe * g * (p->umgebung.luftdichte(p) - ro);
     rohr.pFV = rohr.pR - rohr.pH;
 }
 
@@ -85,7 +85,7 @@ void rohrDruecke(Heizgasrohr &rohr, const Gaszustand &a, double Dh, double roVor
 
 void BerechnungFST::heizgasrohrZugBerechnen(Heizgasrohr &rohr)
 {
-    const WarmluftofenDaten &wlo = Projekt::instanz()->warmluftofen;
+    const WarmluftofenDaten &wlo = projekt().warmluftofen;
     const double roVor = abgas.ro_ab;
     const double wVor = abgas.w_ab;
     const double t = abgas.t_ein;
@@ -108,7 +108,7 @@ void BerechnungFST::heizgasrohrZugBerechnen(Heizgasrohr &rohr)
         double alphaA = 12.0;
         QString schichten;
         k = wandWaermedurchgang(rohr.aufbau, q.Dh, rohr.form, tm, tAussen, wlo.Zeitko,
-                                abgas.alpha_i, alphaA, schichten);
+                                abgas.alpha_i, alphaA, schichten, nullptr, &projekt());
         rohr.waermeleistung = k * q.U * rohr.laenge * (tm - tAussen);
         rohr.ergebnisText = rohrErgebnisText(rohr.laenge * q.U, k, rohr.waermeleistung, alphaA,
                                              schichten);
@@ -124,7 +124,7 @@ void BerechnungFST::heizgasrohrZugBerechnen(Heizgasrohr &rohr)
     abgas.w_koeff = k;
 
     rohr.gaszustand = abgas;
-    rohrDruecke(rohr, abgas, q.Dh, roVor, wVor);
+    rohrDruecke(&projekt(), rohr, abgas, q.Dh, roVor, wVor);
     abgas.t_ein = te;
     rohr.waermeBerechnet = true;
     rohr.druckBerechnet = true;
@@ -150,7 +150,7 @@ void BerechnungFST::heizgasrohrPauschalBerechnen(Heizgasrohr &rohr, double delta
     abgas.psi_glatt = reibungsbeiwert(abgas.reynolds, q.Dh, 0.0);
     abgas.t_mitt = tm;
 
-    rohrDruecke(rohr, abgas, q.Dh, roVor, wVor);
+    rohrDruecke(&projekt(), rohr, abgas, q.Dh, roVor, wVor);
     rohr.ergebnisText.clear();
     rohr.gaszustand = abgas;
     abgas.t_ein = te;
@@ -160,7 +160,7 @@ void BerechnungFST::heizgasrohrPauschalBerechnen(Heizgasrohr &rohr, double delta
 
 void BerechnungFST::heizgasrohrBerechnen(Heizgasrohr &rohr, bool iterieren)
 {
-    const WarmluftofenDaten &wlo = Projekt::instanz()->warmluftofen;
+    const WarmluftofenDaten &wlo = projekt().warmluftofen;
     const double roVor = abgas.ro_ab;
     const double wVor = abgas.w_ab;
     const double t = abgas.t_ein;
@@ -181,7 +181,7 @@ void BerechnungFST::heizgasrohrBerechnen(Heizgasrohr &rohr, bool iterieren)
     if (iterieren && temperaturabhaengig) {
         double tmAlt = tm;
         for (int i = 0; i < maxIterationenRohr; ++i) {
-            abgas.abschnittBerechnen(t, q.A, q.Dh, dA, q.U, rohr.rauhigkeit, rohr.laenge,
+            abgas.abschnittBerechnen(projekt(), t, q.A, q.Dh, dA, q.U, rohr.rauhigkeit, rohr.laenge,
                                      rohr.laenge, 1, R, alphaAussenRohr, float(tAussen));
             if (std::fabs(abgas.t_mitt - tmAlt) < 0.2)
                 break;
@@ -192,7 +192,7 @@ void BerechnungFST::heizgasrohrBerechnen(Heizgasrohr &rohr, bool iterieren)
         }
     }
     // Abschnittsart 1 (Temperaturbedingung) beim Iterieren, sonst 0
-    const double te = abgas.abschnittBerechnen(t, q.A, q.Dh, dA, q.U, rohr.rauhigkeit, rohr.laenge,
+    const double te = abgas.abschnittBerechnen(projekt(), t, q.A, q.Dh, dA, q.U, rohr.rauhigkeit, rohr.laenge,
                                                rohr.laenge, iterieren ? 1 : 0, R, alphaAussenRohr,
                                                float(tAussen));
     abgas.t_ein = t;
@@ -201,7 +201,7 @@ void BerechnungFST::heizgasrohrBerechnen(Heizgasrohr &rohr, bool iterieren)
     rohr.ergebnisText = rohrErgebnisText(rohr.laenge * q.U, abgas.w_koeff, rohr.waermeleistung,
                                          alphaAussenRohr, QString());
 
-    rohrDruecke(rohr, abgas, q.Dh, roVor, wVor);
+    rohrDruecke(&projekt(), rohr, abgas, q.Dh, roVor, wVor);
     abgas.t_ein = te;
     rohr.waermeBerechnet = true;
     rohr.druckBerechnet = true;
@@ -209,7 +209,7 @@ void BerechnungFST::heizgasrohrBerechnen(Heizgasrohr &rohr, bool iterieren)
 
 void BerechnungFST::heizeinsatzBerechnen()
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &projekt();
     WarmluftofenDaten &wlo = p->warmluftofen;
     const Waermeerzeuger &we = p->waermeerzeuger;
     Feuerstaette &fst = p->feuerstaette;
@@ -220,13 +220,13 @@ void BerechnungFST::heizeinsatzBerechnen()
 
     if (!(wlo.Zeitko >= 1.0))
         wlo.Zeitko = 1.0;
-    fst.uebernehmeWaermeerzeuger(we);
+    fst.uebernehmeWaermeerzeuger(we, &projekt());
 
     // Abgas am Stutzen des Heizeinsatzes
     abgas.zuruecksetzen();
-    fst.gaskonstanteAmStutzen = gaskonstanteAbgas(fst.Brennstoff, fst.CO2);
+    fst.gaskonstanteAmStutzen = gaskonstanteAbgas(fst.Brennstoff, fst.CO2, projekt().schornstein.FUWahl);
     fst.r_h2o = wasserdampfgehalt(fst.Brennstoff, fst.CO2);
-    if (stutzenQuerschnitt() && fst.FlaecheStutzen > 0.0) {
+    if (stutzenQuerschnitt(fst) && fst.FlaecheStutzen > 0.0) {
         const double ro = dichte(fst.Tab, fst.gaskonstanteAmStutzen);
         const double w = ro > 0.0 ? fst.Mab / (fst.FlaecheStutzen * ro) : 0.0;
         fst.DichteAmStutzen = ro;
@@ -332,5 +332,5 @@ void BerechnungFST::heizeinsatzBerechnen()
         wlo.QNachheizGesamt += rohr->waermeleistung;
     }
 
-    fst.uebernehmeWarmluftofen(wlo);
+    fst.uebernehmeWarmluftofen(wlo, &projekt());
 }

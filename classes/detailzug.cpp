@@ -189,7 +189,7 @@ void DetailZug::flaechenUebernehmen(const QList<WaermeAbgebendeFlaeche> &quelle)
     }
 }
 
-QList<WaermeAbgebendeFlaeche> &DetailZug::waermeAbgebendeFlaechen()
+QList<WaermeAbgebendeFlaeche> &DetailZug::waermeAbgebendeFlaechen(const Projekt *)
 {
     // Die Verweise werden der Reihe nach verfolgt, jeder Zug hoechstens
     // einmal: ein Ring von Verweisen (aus einer Datei) endet beim letzten

@@ -30,7 +30,7 @@ public:
 
     BaseZug *kopie(Nachheizflaeche *neuerBesitzer) const override;
 
-    QList<WaermeAbgebendeFlaeche> &waermeAbgebendeFlaechen() override;
+    QList<WaermeAbgebendeFlaeche> &waermeAbgebendeFlaechen(const Projekt *projekt = nullptr) override;
     QString artText() override;
     double prozentKachel() override;
     double prozentRueck() override;

@@ -37,9 +37,9 @@ QString individuell()
     return Feuerstaette::tr("Individuell");
 }
 
-QString nachTrol()
+QString nachTrol(const Projekt &projekt)
 {
-    return Feuerstaette::tr("nach ") + Projekt::instanz()->trolVersionText();
+    return Feuerstaette::tr("nach ") + projekt.trolVersionText();
 }
 
 } // namespace
@@ -112,8 +112,9 @@ int Feuerstaette::lesen(const QStringList &zeilen)
 // Uebernahmen
 // ---------------------------------------------------------------------------
 
-void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we)
+void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we, const Projekt *projekt)
 {
+    luftbedarfNorm = false;
     const int c = we.fall();   // 0 geschlossen, 1 Teillast, 2 offen
     Hersteller = we.Hersteller;
     QString t = we.typBezeichnung();
@@ -172,11 +173,11 @@ void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we)
     StutzenAbm2 = we.StutzenAbm2;
     ueberdruck = we.ueberdruck;
 
-    Luftbedarf1 = we.luftVolumenstrom(c, false);
-    Luftbedarf2 = we.luftVolumenstrom(c, true);
+    Luftbedarf1 = we.luftVolumenstrom(c, false, projekt);
+    Luftbedarf2 = we.luftVolumenstrom(c, true, projekt);
     const int volllast = c == 1 ? 0 : c;   // bei Teillast der geschlossene Betrieb
-    Luftbedarf1Volllast = we.luftVolumenstrom(volllast, false);
-    Luftbedarf2Volllast = we.luftVolumenstrom(volllast, true);
+    Luftbedarf1Volllast = we.luftVolumenstrom(volllast, false, projekt);
+    Luftbedarf2Volllast = we.luftVolumenstrom(volllast, true, projekt);
 
     QN = we.QN[c];
     QF = we.QF[c];
@@ -190,8 +191,9 @@ void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we)
         Eta = 70.0;
 }
 
-void Feuerstaette::uebernehmeGrundofen(const Grundofen &g)
+void Feuerstaette::uebernehmeGrundofen(const Grundofen &g, const Projekt *projekt)
 {
+    luftbedarfNorm = false;
     // Herstellerfeuerraum nur bei AuswahlFeuerraum 1: nur dann hat das Lesen
     // des Abschnitts ihn gefuellt.
     const bool industrie = g.AuswahlFeuerraum == 1;
@@ -218,7 +220,7 @@ void Feuerstaette::uebernehmeGrundofen(const Grundofen &g)
     double luft;   // m3/h
     if (industrie) {
         Mab = g.feuerraumIndustrie.FRMab / 1000.0;
-        luft = g.feuerraumIndustrie.verbrennungsluftVolumenstrom();
+        luft = g.feuerraumIndustrie.verbrennungsluftVolumenstrom(projekt);
         QN = QF = g.feuerraumIndustrie.FRQN;
         Eta = 76.0;
     } else {
@@ -230,13 +232,14 @@ void Feuerstaette::uebernehmeGrundofen(const Grundofen &g)
     Luftbedarf1 = Luftbedarf2 = Luftbedarf1Volllast = Luftbedarf2Volllast = luft;
 }
 
-void Feuerstaette::uebernehmeWarmluftofen(const WarmluftofenDaten &d)
+void Feuerstaette::uebernehmeWarmluftofen(const WarmluftofenDaten &d, const Projekt *projekt)
 {
-    const Projekt *p = Projekt::instanz();
+    luftbedarfNorm = false;
+    const Projekt *p = &Projekt::oder(projekt);
     const Waermeerzeuger &we = p->waermeerzeuger;
     const int c = we.fall();
     Art = p->wkoRaumModel.artText();
-    Brennstoff = brennstoffBegrenzt(waermeerzeugerBrennstoffIndex());
+    Brennstoff = brennstoffBegrenzt(waermeerzeugerBrennstoffIndex(p));
     Mab = d.Mab / 1000.0;   // g/s -> kg/s
     Tab = d.Tab;
     Dp = d.DpGesamt;
@@ -245,8 +248,8 @@ void Feuerstaette::uebernehmeWarmluftofen(const WarmluftofenDaten &d)
     StutzenAbm2 = d.StutzenAbm2;
     CO2 = we.CO2[c];
     ueberdruck = false;
-    Luftbedarf1 = Luftbedarf1Volllast = we.luftVolumenstrom(c, false);
-    Luftbedarf2 = Luftbedarf2Volllast = we.luftVolumenstrom(c, true);
+    Luftbedarf1 = Luftbedarf1Volllast = we.luftVolumenstrom(c, false, projekt);
+    Luftbedarf2 = Luftbedarf2Volllast = we.luftVolumenstrom(c, true, projekt);
     // Mit Nachheizflaeche: Heizgasrohre und Zuege (W -> kW) plus Heizeinsatz
     QN = we.keinkz ? we.QN[c] : d.QNachheizGesamt / 1000.0 + we.QHE[c];
     QF = we.QF[c];
@@ -255,6 +258,7 @@ void Feuerstaette::uebernehmeWarmluftofen(const WarmluftofenDaten &d)
 
 void Feuerstaette::uebernehmeGrundofen15544(const Grundofen15544 &g)
 {
+    luftbedarfNorm = true;
     Hersteller = individuell();
     Bezeichnung = tr("Grundofen nach DIN EN 15544");
     Typ = Bezeichnung;
@@ -280,12 +284,13 @@ void Feuerstaette::uebernehmeGrundofen15544(const Grundofen15544 &g)
     Eta = g.wirkungsgrad;
 }
 
-void Feuerstaette::uebernehmeBackofen(const Backofen &b)
+void Feuerstaette::uebernehmeBackofen(const Backofen &b, const Projekt *projekt)
 {
+    luftbedarfNorm = false;
     Hersteller = individuell();
     Bezeichnung = tr("Backofen");
     Typ = Bezeichnung;
-    Typ4TAF = nachTrol();
+    Typ4TAF = nachTrol(Projekt::oder(projekt));
     Art = tr("Backofen");
     Brennstoff = brennstoffBegrenzt(b.brennstoffIndex());   // Holz
     Mab = b.Mab / 1000.0;
@@ -302,12 +307,13 @@ void Feuerstaette::uebernehmeBackofen(const Backofen &b)
     Eta = 75.0;
 }
 
-void Feuerstaette::uebernehmeHerd(const Herd &h)
+void Feuerstaette::uebernehmeHerd(const Herd &h, const Projekt *projekt)
 {
+    luftbedarfNorm = false;
     Hersteller = individuell();
     Bezeichnung = tr("Herd");
     Typ = Bezeichnung;
-    Typ4TAF = nachTrol();
+    Typ4TAF = nachTrol(Projekt::oder(projekt));
     Art = tr("Herd");
     Brennstoff = brennstoffBegrenzt(h.Brennstoff);
     Mab = h.Mab / 1000.0;
@@ -323,14 +329,15 @@ void Feuerstaette::uebernehmeHerd(const Herd &h)
     Eta = h.eta * 100.0;
 }
 
-void Feuerstaette::uebernehmeOffenerKamin(const OffenerKamin &k)
+void Feuerstaette::uebernehmeOffenerKamin(const OffenerKamin &k, const Projekt *projekt)
 {
+    luftbedarfNorm = false;
     Hersteller = individuell();
     Bezeichnung = tr("Offener Kamin");
     if (k.rechneMab && k.rechneTab && k.rechneDp && k.rechneCO2)
-        Bezeichnung += tr(" nach %1").arg(Projekt::instanz()->trolVersionText());
+        Bezeichnung += tr(" nach %1").arg(Projekt::oder(projekt).trolVersionText());
     Typ = Bezeichnung;
-    Typ4TAF = nachTrol();
+    Typ4TAF = nachTrol(Projekt::oder(projekt));
     Art = tr("Offener Kamin");
     Brennstoff = brennstoffBegrenzt(k.brennstoffIndex());
 

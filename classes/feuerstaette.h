@@ -17,6 +17,9 @@ class OffenerKamin;
 // Stutzenergebnisse wieder hier ablegt. Abschnitt "<Feuerst>".
 class WarmluftofenDaten;
 
+class Projekt;
+
+// projekt bei den uebernehme-Funktionen: das des Laufs (nullptr: das des Prozesses)
 class Feuerstaette
 {
     Q_DECLARE_TR_FUNCTIONS(Feuerstaette)
@@ -27,14 +30,14 @@ public:
     int lesen(const QStringList &zeilen);
 
     // Uebernahmen aus der jeweiligen Waermequelle
-    void uebernehmeWaermeerzeuger(const Waermeerzeuger &we);
+    void uebernehmeWaermeerzeuger(const Waermeerzeuger &we, const Projekt *projekt = nullptr);
     // Nach dem Lauf des Warmluftofens; vorher ist das Geraet uebernommen.
-    void uebernehmeWarmluftofen(const WarmluftofenDaten &d);
-    void uebernehmeGrundofen(const Grundofen &g);
+    void uebernehmeWarmluftofen(const WarmluftofenDaten &d, const Projekt *projekt = nullptr);
+    void uebernehmeGrundofen(const Grundofen &g, const Projekt *projekt = nullptr);
     void uebernehmeGrundofen15544(const Grundofen15544 &g);
-    void uebernehmeBackofen(const Backofen &b);
-    void uebernehmeHerd(const Herd &h);
-    void uebernehmeOffenerKamin(const OffenerKamin &k);
+    void uebernehmeBackofen(const Backofen &b, const Projekt *projekt = nullptr);
+    void uebernehmeHerd(const Herd &h, const Projekt *projekt = nullptr);
+    void uebernehmeOffenerKamin(const OffenerKamin &k, const Projekt *projekt = nullptr);
 
     void ausdruckKurz(QString &text) const;
     void ausdruckLang(QString &text) const;
@@ -58,6 +61,10 @@ public:
     double Luftbedarf2;           // m3/h, Verbund mit weiteren Feuerstaetten
     double Luftbedarf1Volllast;   // m3/h
     double Luftbedarf2Volllast;   // m3/h
+    // Luftbedarf als Normvolumen (0 °C, 1013 hPa; Grundofen nach DIN EN
+    // 15544: 4 m³ Luft je kg Holz); sonst bei 15 °C und dem Luftdruck des
+    // Standorts. Nicht gespeichert; die uebernehme-Funktionen setzen es.
+    bool luftbedarfNorm = false;
     double QN;                    // kW
     double Eta;                   // %
     double QF;                    // kW

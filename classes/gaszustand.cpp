@@ -35,14 +35,14 @@ void Gaszustand::zuruecksetzen()
     psi_glatt = 0.0;
 }
 
-double Gaszustand::abschnittBerechnen(double t_e, double A, double Dh, double DhA, double U,
+double Gaszustand::abschnittBerechnen(const Projekt &lauf, double t_e, double A, double Dh, double DhA, double U,
                                       double r, double L, double L_tot, int art, double wdw,
                                       double alphaA, float t_u)
 {
-    const Projekt *projekt = Projekt::instanz();
+    const Projekt *projekt = &lauf;
     const double T0 = physikKonstanten[KonstT0];
     const double *k = brennstoffKoeffizienten[(brennstoff >= 0 && brennstoff < anzahlBrennstoffZeilen) ? brennstoff : 0];
-    const double pL = art == 2 ? projekt->umgebung.luftdruckTL4PzMax() : projekt->umgebung.luftdruck();
+    const double pL = art == 2 ? projekt->umgebung.luftdruckTL4PzMax() : projekt->umgebung.luftdruck(projekt);
     const double SH = projekt->normVorgaben.SH.wert;
     const bool mitSH = art != 1 && art != 2;
     // Ein unbestimmter Wandwiderstand (-1) zaehlt nicht als Widerstand.
@@ -53,7 +53,7 @@ double Gaszustand::abschnittBerechnen(double t_e, double A, double Dh, double Dh
     const double tu = t_u;
 
     t_mitt = t_e > 10.0 ? t_e : 10.0;
-    gaskonstante = gaskonstanteAbgas(brennstoff, co2);
+    gaskonstante = gaskonstanteAbgas(brennstoff, co2, projekt->schornstein.FUWahl);
     // Ohne Querschnitt, Durchmesser oder Massenstrom gibt es nichts zu rechnen.
     if (!(A > 0.0) || !(Dh > 0.0) || !(mab > 0.0)) {
         t_mitt = t_e;
@@ -105,14 +105,14 @@ double Gaszustand::abschnittBerechnen(double t_e, double A, double Dh, double Dh
     return t_aus;
 }
 
-void Gaszustand::nebenluftZumischen(double A)
+void Gaszustand::nebenluftZumischen(Projekt &lauf, double A)
 {
-    Projekt *projekt = Projekt::instanz();
+    Projekt *projekt = &lauf;
     const Feuerstaette &fst = projekt->feuerstaette;
     Nebenluftvorrichtung &nlv = projekt->nebenluftvorrichtung;
     const double T0 = physikKonstanten[KonstT0];
     const double RL = physikKonstanten[KonstRL];
-    const double pL = projekt->umgebung.luftdruck();
+    const double pL = projekt->umgebung.luftdruck(projekt);
 
     const double m = fst.Mab;
     const double R = fst.gaskonstanteAmStutzen;
@@ -143,7 +143,7 @@ void Gaszustand::nebenluftZumischen(double A)
     nlv.H2OM = rMenge > 0.0 ? (m * R * sH2O + nlv.mNL * RL * x) / rMenge : sH2O;
     const double nenner = (100.0 - x) * nlv.mNL * RL + m * R * (100.0 - sH2O);
     nlv.CO2M = nenner != 0.0 ? m * R * (100.0 - sH2O) * sCO2 / nenner : sCO2;
-    nlv.gaskon = gaskonstanteAbgas(brennstoff, nlv.CO2M);
+    nlv.gaskon = gaskonstanteAbgas(brennstoff, nlv.CO2M, projekt->schornstein.FUWahl);
     nlv.roM = pL / ((nlv.tM + T0) * nlv.gaskon);
     nlv.wM = (A > 0.0 && nlv.roM > 0.0) ? nlv.mM / (A * nlv.roM) : 0.0;
 

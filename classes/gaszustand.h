@@ -1,6 +1,8 @@
 #ifndef GASZUSTAND_H
 #define GASZUSTAND_H
 
+class Projekt;
+
 // Zustand eines Gasstroms (Abgas oder Zuluft) in einem Abschnitt nach
 // DIN EN 13384-1. Reiner Wertdatensatz: nach dem Anlegen ist alles 0.
 // Temperaturen in °C.
@@ -16,12 +18,13 @@ public:
     // brennstoff, co2, mab (und t_ein = t_e). art 0 Druckbedingung (mit SH),
     // 1 Temperaturbedingung, 2 Kaltluftfall (Luftdruck bei tL4PzMax).
     // A m², Dh/DhA/U/r/L/L_tot m, wdw m²K/W, alphaA W/(m²K), t_u °C.
-    double abschnittBerechnen(double t_e, double A, double Dh, double DhA, double U, double r,
+    // Luftdruck und Sicherheitszahl SH kommen aus projekt (dem des Laufs).
+    double abschnittBerechnen(const Projekt &projekt, double t_e, double A, double Dh, double DhA, double U, double r,
                               double L, double L_tot, int art, double wdw, double alphaA,
                               float t_u);
-    // Nebenluft mNL der Nebenluftvorrichtung des Projekts bei Flaeche A
+    // Nebenluft mNL der Nebenluftvorrichtung von projekt bei Flaeche A
     // (m²) zumischen.
-    void nebenluftZumischen(double A);
+    void nebenluftZumischen(Projekt &projekt, double A);
 
     int brennstoff;        // Brennstoffindex 0..16
     double co2;            // CO2-Gehalt, Vol-%

@@ -1,4 +1,5 @@
 #include "grundofen.h"
+#include "konstanten.h"
 
 #include "gkodaten.h"
 #include "hilfsfunktione.h"
@@ -51,11 +52,11 @@ FeuerraumTuer::FeuerraumTuer()
 QString FeuerraumTuer::schreiben() const
 {
     QString s;
-    s += wertZeile("TuerHersteller", TuerHersteller);
-    s += wertZeile("TuerTyp", TuerTyp);
+    s += wertZeile("TuerHersteller", Schluessel::textZeile(TuerHersteller));
+    s += wertZeile("TuerTyp", Schluessel::textZeile(TuerTyp));
     s += wertZeile("TuerGSBreite", TuerGSBreite);
     s += wertZeile("TuerGSHoehe", TuerGSHoehe);
-    s += wertZeile("GSFlaecheString", GSFlaecheString);
+    s += wertZeile("GSFlaecheString", Schluessel::textZeile(GSFlaecheString));
     s += wertZeile("GSFlaecheWert", GSFlaecheWert);
     s += wertZeile("rechneFlaeche", rechneFlaeche);
     s += wertZeile("PTuer", PTuer);
@@ -68,11 +69,11 @@ void FeuerraumTuer::lesen(const Tabelle &t)
 {
     using namespace Schluessel;
     // Fehlender Schluessel: leerer Text, 0 bzw. false
-    TuerHersteller = text(t, QStringLiteral("TuerHersteller"));
-    TuerTyp = text(t, QStringLiteral("TuerTyp"));
+    TuerHersteller = Schluessel::demaskiert(text(t, QStringLiteral("TuerHersteller")));
+    TuerTyp = Schluessel::demaskiert(text(t, QStringLiteral("TuerTyp")));
     TuerGSBreite = zahl(t, QStringLiteral("TuerGSBreite"));
     TuerGSHoehe = zahl(t, QStringLiteral("TuerGSHoehe"));
-    GSFlaecheString = text(t, QStringLiteral("GSFlaecheString"));
+    GSFlaecheString = Schluessel::demaskiert(text(t, QStringLiteral("GSFlaecheString")));
     GSFlaecheWert = zahl(t, QStringLiteral("GSFlaecheWert"));
     rechneFlaeche = flag(t, QStringLiteral("rechneFlaeche"));
     PTuer = text(t, QStringLiteral("PTuer"));
@@ -99,8 +100,8 @@ FeuerraumIndustrie::FeuerraumIndustrie()
 QString FeuerraumIndustrie::schreiben() const
 {
     QString s;
-    s += wertZeile("FRHersteller", FRHersteller);
-    s += wertZeile("FRTyp", FRTyp);
+    s += wertZeile("FRHersteller", Schluessel::textZeile(FRHersteller));
+    s += wertZeile("FRTyp", Schluessel::textZeile(FRTyp));
     s += wertZeile("FRMab", FRMab);
     s += wertZeile("FRTab", FRTab);
     s += wertZeile("FRDp", FRDp);
@@ -122,8 +123,8 @@ void FeuerraumIndustrie::lesen(const Tabelle &t)
     using namespace Schluessel;
     // Fehlender Schluessel: leerer Text bzw. 0. ID, MBS, QFR, tN, HAND und
     // ALT stehen nicht in der Datei und bleiben, wie sie sind.
-    FRHersteller = text(t, QStringLiteral("FRHersteller"));
-    FRTyp = text(t, QStringLiteral("FRTyp"));
+    FRHersteller = Schluessel::demaskiert(text(t, QStringLiteral("FRHersteller")));
+    FRTyp = Schluessel::demaskiert(text(t, QStringLiteral("FRTyp")));
     FRMab = zahl(t, QStringLiteral("FRMab"));
     FRTab = zahl(t, QStringLiteral("FRTab"));
     FRDp = zahl(t, QStringLiteral("FRDp"));
@@ -163,7 +164,7 @@ bool FeuerraumIndustrie::pruefen()
     return r;
 }
 
-double FeuerraumIndustrie::verbrennungsluftVolumenstrom() const
+double FeuerraumIndustrie::verbrennungsluftVolumenstrom(const Projekt *projekt) const
 {
     if (FRVLB > 0.0)
         return FRVLB;
@@ -174,8 +175,8 @@ double FeuerraumIndustrie::verbrennungsluftVolumenstrom() const
         return 12.5 * FRBs / 1.4;
     // Aus dem Abgasmassenstrom (g/s -> kg/h) mit der Dichte der Aussenluft
     // bei 15 Grad C und dem Verhaeltnis Verbrennungsluft/Abgas
-    const Projekt *p = Projekt::instanz();
-    const double rho = p->umgebung.luftdruck() / (288.0 * (15.0 + 273.15));
+    const Projekt *p = &Projekt::oder(projekt);
+    const double rho = p->umgebung.luftdruck(p) / (288.0 * (15.0 + Konst::T0));
     if (!(rho > 0.0))
         return 0.0;
     return 3.6 / rho * FRMab * p->normVorgaben.Beta;
@@ -202,7 +203,7 @@ QString FeuerraumIndividuell::schreiben() const
     s += wertZeile("Bauart", Bauart);
     s += wertZeile("QN", QN);
     s += wertZeile("AktiveOberflaeche", AktiveOberflaeche);
-    s += wertZeile("AktiveOberflaecheString", AktiveOberflaecheString);
+    s += wertZeile("AktiveOberflaecheString", Schluessel::textZeile(AktiveOberflaecheString));
     s += wertZeile("Brennstoff", Brennstoff);
     s += wertZeile("BrennstoffMenge", BrennstoffMenge);
     s += wertZeile("Abbrandzeit", Abbrandzeit);
@@ -234,7 +235,7 @@ void FeuerraumIndividuell::lesen(const Tabelle &t)
     Bauart = ganzzahl(t, QStringLiteral("Bauart"));
     QN = paar(t, QStringLiteral("QN"));
     AktiveOberflaeche = paar(t, QStringLiteral("AktiveOberflaeche"));
-    AktiveOberflaecheString = text(t, QStringLiteral("AktiveOberflaecheString"));
+    AktiveOberflaecheString = Schluessel::demaskiert(text(t, QStringLiteral("AktiveOberflaecheString")));
     Brennstoff = ganzzahl(t, QStringLiteral("Brennstoff"));
     BrennstoffMenge = zahl(t, QStringLiteral("BrennstoffMenge"));
     Abbrandzeit = paar(t, QStringLiteral("Abbrandzeit"));
@@ -286,7 +287,7 @@ bool FeuerraumIndividuell::pruefen()
     return r;
 }
 
-double FeuerraumIndividuell::tuerDruckverlust()
+double FeuerraumIndividuell::tuerDruckverlust(const Projekt *projekt)
 {
     tuerHinweis.clear();
     if (tuer.TuerHersteller.isEmpty()) {
@@ -298,7 +299,7 @@ double FeuerraumIndividuell::tuerDruckverlust()
     double dp = 0.0;
     if (tuer.PSpez > 0.0) {
         // spezifischer Druckverlust x Brennstoffdurchsatz^2 (kg/h)
-        const double b = Projekt::instanz()->grundofen.brennstoffDurchsatz();
+        const double b = Projekt::oder(projekt).grundofen.brennstoffDurchsatz(projekt);
         dp = tuer.PSpez * b * b;
     } else if (tuer.PTuer.isEmpty()) {
         tuerDruckverlustBerechnet = false;
@@ -345,10 +346,10 @@ double FeuerraumIndividuell::tuerDruckverlust()
     return DpTuer;
 }
 
-double FeuerraumIndividuell::feuerraumDruckverlust()
+double FeuerraumIndividuell::feuerraumDruckverlust(const Projekt *projekt)
 {
     // Tuer plus Feuerraum: 5 Pa mit Prallplatte/Flammenumlenkung, sonst 2 Pa
-    return tuerDruckverlust() + (Prallplatte ? 5.0 : 2.0);
+    return tuerDruckverlust(projekt) + (Prallplatte ? 5.0 : 2.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -424,7 +425,7 @@ int Grundofen::brennstoffIndex() const
     return feuerraumIndividuell.Brennstoff == 1 ? 16 : 11;
 }
 
-double Grundofen::brennstoffDurchsatz() const
+double Grundofen::brennstoffDurchsatz(const Projekt *projekt) const
 {
     if (AuswahlFeuerraum != 0) {
         const FeuerraumIndustrie &fr = feuerraumIndustrie;
@@ -432,7 +433,7 @@ double Grundofen::brennstoffDurchsatz() const
     }
     const FeuerraumIndividuell &fr = feuerraumIndividuell;
     // TR OL 04/2010: Auflage in Teilen, je Teil 1,4 h Abbrand
-    if (Projekt::instanz()->TROLVersion != 0 && fr.Aufteilung > 0)
+    if (Projekt::oder(projekt).TROLVersion != 0 && fr.Aufteilung > 0)
         return fr.BrennstoffMenge / ((double(fr.Aufteilung) + 1.0) * 1.4);
     return fr.Abbrandzeit.wert > 0.0 ? fr.BrennstoffMenge / fr.Abbrandzeit.wert : 0.0;
 }
@@ -451,12 +452,12 @@ bool Grundofen::pruefeFeuerraum()
     return r;
 }
 
-bool Grundofen::pruefen()
+bool Grundofen::pruefen(Projekt *projekt)
 {
     const bool r = pruefeFeuerraum();
     // Die Zuege: ihr Fehlertext kommt an den des Feuerraums.
-    Nachheizflaeche &zuege = Projekt::instanz()->nachheizflaeche;
-    if (zuege.pruefen()) {
+    Nachheizflaeche &zuege = Projekt::oder(projekt).nachheizflaeche;
+    if (zuege.pruefen(projekt)) {
         fehler += zuege.meldungen;
         return true;
     }

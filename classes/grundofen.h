@@ -8,6 +8,7 @@
 #include "wertmitflag.h"
 
 class GKOFRDaten;
+class Projekt;
 class GKOBRDaten;
 
 #include "schluessel.h"
@@ -46,7 +47,8 @@ public:
     void lesen(const Schluessel::Tabelle &t);
     void lesenZeilen(const QStringList &zeilen);
     bool pruefen();
-    double verbrennungsluftVolumenstrom() const;   // m3/h
+    // projekt hier und im Folgenden: das des Laufs (nullptr: das des Prozesses)
+    double verbrennungsluftVolumenstrom(const Projekt *projekt = nullptr) const;   // m3/h
 
     QString fehler;
     int ID;                 // Katalogzeile, -1 keine (nicht gespeichert)
@@ -81,8 +83,8 @@ public:
     QString schreiben() const;
     void lesen(const Schluessel::Tabelle &t);
     bool pruefen();
-    double tuerDruckverlust();        // Pa
-    double feuerraumDruckverlust();   // Pa
+    double tuerDruckverlust(const Projekt *projekt = nullptr);        // Pa
+    double feuerraumDruckverlust(const Projekt *projekt = nullptr);   // Pa
 
     int Bauart;                       // 0 leicht, 1 mittelschwer, 2 schwer
     WertMitFlag QN;                   // kW
@@ -129,9 +131,9 @@ public:
     void lesen(const QStringList &zeilen);
 
     int brennstoffIndex() const;
-    double brennstoffDurchsatz() const;   // kg/h
+    double brennstoffDurchsatz(const Projekt *projekt = nullptr) const;   // kg/h
     bool pruefeFeuerraum();
-    bool pruefen();
+    bool pruefen(Projekt *projekt = nullptr);
 
     // Platzhalter der Ausdrucke
     void ausdruckKurz(QString &text) const;

@@ -93,13 +93,13 @@ bool Grundofen15544::fehlerText()
     return !fehler.isEmpty();
 }
 
-bool Grundofen15544::pruefen()
+bool Grundofen15544::pruefen(Projekt *projekt)
 {
     // fehler wird nicht geleert: er traegt die Meldungen der Feuerraumberechnung.
     const bool vorher = !fehler.isEmpty();
     // Die Zuege (auch gegen die Mindestzuglaenge)
-    Nachheizflaeche &zuege = Projekt::instanz()->nachheizflaeche;
-    if (zuege.pruefen()) {
+    Nachheizflaeche &zuege = Projekt::oder(projekt).nachheizflaeche;
+    if (zuege.pruefen(projekt)) {
         fehler += zuege.meldungen;
         return true;
     }

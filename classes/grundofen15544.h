@@ -10,6 +10,8 @@
 // Grundofen nach DIN EN 15544 (Projektart 6), Abschnitt "<Grundofen15544>".
 // Die Ergebnisfelder schreiben die Feuerraumpruefung und der Ofenlauf nach
 // EN 15544; gespeichert werden nur die Eingaben.
+class Projekt;
+
 class Grundofen15544
 {
 public:
@@ -22,7 +24,8 @@ public:
     double brennstoffMasse() const;       // groesste Brennstoffmenge m = QN x Speicherdauer / 3,25, kg
     double mindestZuglaenge() const;      // m
     bool fehlerText();
-    bool pruefen();
+    // projekt: das des Laufs (nullptr: das des Prozesses)
+    bool pruefen(Projekt *projekt = nullptr);
 
     // Platzhalter der Ausdrucke
     void ausdruckKurz(QString &text) const;

@@ -1,4 +1,6 @@
 #include "hilfsfunktione.h"
+#include "berechnung13384.h"
+#include "konstanten.h"
 
 #include "normbaustoff.h"
 
@@ -121,7 +123,7 @@ QMap<QString, QString> getBereichMap(const QString &text, const QString &openTag
 
 namespace {
 
-const double PI = 3.141592653589793;
+constexpr double PI = Konst::pi;
 const double WURZEL_2 = 1.4142135623730951;   // Diagonale des Quadrats mit Seite 1
 
 // Festkommatext mit n Nachkommastellen, "." als Dezimalzeichen, ohne
@@ -189,24 +191,16 @@ double hydraulischerDurchmesser(int form, double a, double b,
         umfang = &umfangHilf;
 
     *ok = false;
-    double A = 0.0;   // m^2
-    double U = 0.0;   // m
-    switch (form) {
-    case 0: A = PI * a * a / 4.0; U = PI * a;              break;   // rund
-    case 1: A = a * a;            U = 4.0 * a;             break;   // quadratisch
-    case 2: A = a * b;            U = 2.0 * (a + b);       break;   // rechteckig
-    case 3: A = PI * a * b / 4.0; U = PI * (a + b) / 2.0;  break;   // oval
-    case 4:                                                          // Ringspalt a innen, b aussen
-        A = PI * (b * b - a * a) / 4.0;
-        if (A < 0.0)
-            A = 0.0;
-        U = PI * (a + b);
-        break;
-    default:
-        *flaeche = 0.0;   // unbekannte Form: kein Querschnitt
+    // Dieselbe Geometrie wie die Abgasberechnung; Dreieck, Trapez und
+    // unbekannte Formen haben hier keinen Querschnitt.
+    if (form < 0 || form > 4) {
+        *flaeche = 0.0;
         return 0.0;
     }
-
+    double A = 0.0;   // m^2
+    double U = 0.0;   // m
+    double dh = 0.0;
+    querschnittBerechnen(form, a, b, &dh, &A, &U);
     *flaeche = A;
     if (A == 0.0)
         return 0.0;

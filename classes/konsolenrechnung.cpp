@@ -2,6 +2,7 @@
 
 #include "berechnung13384.h"
 #include "global.h"
+#include "meldung.h"
 #include "projekt.h"
 
 #include <QFile>
@@ -27,6 +28,33 @@ private:
     QTextStream datei;
 };
 
+// Die Konsole schreibt nur ihre Zeilen: Meldungen der Rechnung (Sauger,
+// Nebenluft, ...) und Qt-Warnungen gehen in keinen der beiden Stroeme.
+void stummeMeldung(Meldung::Art, const QString &, const QString &)
+{
+}
+
+void stummesProtokoll(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
+
+class Stumm
+{
+public:
+    Stumm() : vorher(qInstallMessageHandler(stummesProtokoll))
+    {
+        Meldung::setzeAnzeige(stummeMeldung);
+    }
+    ~Stumm()
+    {
+        Meldung::setzeAnzeige(nullptr);
+        qInstallMessageHandler(vorher);
+    }
+
+private:
+    QtMessageHandler vorher;
+};
+
 QString kannNichtOeffnen(const QString &name)
 {
     return QObject::tr("Datei %1 konnte nicht geöffnet werden!\n").arg(name);
@@ -41,6 +69,7 @@ QString falschesFormat(const QString &name)
 
 int runConsoleCalculation(int argc, char *argv[])
 {
+    Stumm stumm;
     Ausgabe aus;
     if (argc <= 2) {
         aus << QStringLiteral("%1 Version %2\n")

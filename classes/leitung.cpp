@@ -209,7 +209,8 @@ int Leitung::lesen(const QStringList &zeilen)
         AnteileProzent = flag(m, "AnteileProzent");
     }
 
-    Uebergang = ganzzahl(m, "Uebergang");
+    // 0 gerade, 1..3 Konus 90°/60°/30°; Unbekanntes gilt als gerade.
+    Uebergang = index(m, QStringLiteral("Uebergang"), 4, 0);
     einzelWiderstaende.lesen(m);
 
     istEinzelSchichten = flag(m, "istEinzelSchichten");
@@ -235,13 +236,13 @@ int Leitung::lesen(const QStringList &zeilen)
     return 0;
 }
 
-bool Leitung::pruefen()
+bool Leitung::pruefen(const Projekt *projekt)
 {
     fehlerText.clear();
 
     // Bei nebenliegenden bzw. getrennt gefuehrten LAS-Teilen hat der
     // Schacht keine eigene Wand und kein System zu pruefen.
-    const int schBauart = Projekt::instanz()->schornstein.Bauart;
+    const int schBauart = Projekt::oder(projekt).schornstein.Bauart;
     bool wandPruefen = true;
     if (art == ArtLASSenkrecht && (schBauart == 4 || schBauart == 5))
         wandPruefen = false;

@@ -15,6 +15,8 @@
 //
 // Die Ergebnisfelder schreibt die Abgasberechnung; sie werden nie
 // gespeichert und nach jedem Lesen zurueckgesetzt.
+class Projekt;
+
 class Leitung
 {
 public:
@@ -43,7 +45,8 @@ public:
 
     QString schreiben() const;
     int lesen(const QStringList &zeilen);
-    bool pruefen();
+    // projekt: das des Laufs (nullptr: das des Prozesses)
+    bool pruefen(const Projekt *projekt = nullptr);
     void ersetzeEingabePlatzhalter(QString &text) const;
     void ersetzePlatzhalter(QString &text) const;
 

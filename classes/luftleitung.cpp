@@ -123,10 +123,11 @@ int ZLAbschnitt::lesen(const QStringList &zeilen, Umgebung *umgebung)
 
     // Alte Dateien hatten die Zulufttemperatur im Abschnitt; sie gehoert
     // zu den Umgebungsdaten.
-    if (werte.contains(QStringLiteral("Zulufttemperatur"))) {
-        Umgebung *ziel = umgebung ? umgebung : &Projekt::instanz()->umgebung;
-        ziel->Zulufttemperatur = zahl(werte, QStringLiteral("Zulufttemperatur"));
-    }
+    // Nur in die Umgebung des lesenden Projekts: ohne sie (Raeume des
+    // Verbunds, Heizkammer) bleibt der Wert ungelesen, nie geht er in das
+    // offene Projekt.
+    if (umgebung && werte.contains(QStringLiteral("Zulufttemperatur")))
+        umgebung->Zulufttemperatur = zahl(werte, QStringLiteral("Zulufttemperatur"));
 
     einzelWiderstaende.lesen(werte);
     return 0;
@@ -309,7 +310,7 @@ QString Luftleitung::schreiben() const
     return s;
 }
 
-void Luftleitung::lesen(const QString &text)
+void Luftleitung::lesen(const QString &text, Umgebung *umgebung)
 {
     using namespace Schluessel;
     // fehlende Schluessel ergeben 0
@@ -325,7 +326,7 @@ void Luftleitung::lesen(const QString &text)
     abschnitte.clear();
     if (Art != 1) {
         ZLAbschnitt a;
-        a.lesen(getBereich(text, QStringLiteral("<ZLAbschnitt>"), QStringLiteral("</ZLAbschnitt>")));
+        a.lesen(getBereich(text, QStringLiteral("<ZLAbschnitt>"), QStringLiteral("</ZLAbschnitt>")), umgebung);
         // parallele Kanaele: die Zahl steht bei der Leitung, gerechnet wird mit der des Abschnitts
         if (Art == 2)
             a.AnzahlKanaele = qMax(1, AnzahlKanaele);
@@ -335,7 +336,7 @@ void Luftleitung::lesen(const QString &text)
     for (int i = 0; i < AnzahlAbschnitte; ++i) {
         ZLAbschnitt a;
         a.lesen(getBereich(text, QStringLiteral("<ZLAbschnitt%1>").arg(i),
-                           QStringLiteral("</ZLAbschnitt%1>").arg(i)));
+                           QStringLiteral("</ZLAbschnitt%1>").arg(i)), umgebung);
         abschnitte.insert(i, a);
     }
 }

@@ -27,8 +27,8 @@ public:
     // Rumpf des Abschnittsblocks (ohne Tags)
     QString schreiben() const;
     // Zeilen eines Abschnittsblocks; liefert immer 0. Der alte Schluessel
-    // "Zulufttemperatur" geht in die Umgebungsdaten `umgebung`, ohne Angabe
-    // in die des Projekts (Projekt::instanz).
+    // "Zulufttemperatur" geht in die Umgebungsdaten `umgebung` (die des
+    // lesenden Projekts); ohne Angabe bleibt er ungelesen.
     int lesen(const QStringList &zeilen, Umgebung *umgebung = nullptr);
 
     // Summe der Einzelwiderstaende ohne zetaQuer
@@ -97,7 +97,8 @@ public:
     // Rumpf des Blocks: "<ZLGlobal>" und die Abschnittsbloecke
     QString schreiben() const;
     // Text mit "<ZLGlobal>" und den Abschnittsbloecken (Tags drumherum erlaubt)
-    void lesen(const QString &text);
+    // umgebung: die des lesenden Projekts (alter Schluessel "Zulufttemperatur")
+    void lesen(const QString &text, Umgebung *umgebung = nullptr);
     // Alte Leitung mit einem Abschnitt, Schluesselzeilen direkt in der Liste
     int lesenEinzelabschnitt(const QStringList &zeilen);
 

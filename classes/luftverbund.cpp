@@ -738,6 +738,9 @@ bool Luftverbund::uebernehmeProjektLuftleitung(Luftleitung &projektLeitung, cons
     if (!projektLeitung.Vorhanden || umgebung.LuftKategorie != 0 || !m_wurzel->hatDaten())
         return false;
     m_wurzel->luftleitung = projektLeitung;
+    // Zuluft 1 = ueber eine Leitung: nur dann schreibt der Raum seine
+    // Leitung, sonst waere sie nach dem naechsten Speichern fort.
+    m_wurzel->Zuluft = 1;
     projektLeitung.zuruecksetzen();
     return true;
 }

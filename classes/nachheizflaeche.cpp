@@ -267,7 +267,8 @@ void Nachheizflaeche::lesen(const QString &text)
     const Tabelle t = getBereichMap(abschnitt, tagAbschnitt, tagAbschnittEnde);
     ArtDerBerechnung = ganzzahl(t, QStringLiteral("ArtDerBerechnung"));
     Zugsystem = ganzzahl(t, QStringLiteral("Zugsystem"));
-    Bauart = ganzzahl(t, QStringLiteral("Bauart"));
+    // Klassen der Tabellen: ausserhalb gilt die Vorgabe des neuen Projekts.
+    Bauart = Schluessel::index(t, QStringLiteral("Bauart"), 3, 1);
     DaemmungLuftheizkammer = flag(t, QStringLiteral("DaemmungLuftheizkammer"));
     StAbm1 = zahl(t, QStringLiteral("StAbm1"));
     StAbm2 = zahl(t, QStringLiteral("StAbm2"));
@@ -275,8 +276,8 @@ void Nachheizflaeche::lesen(const QString &text)
     StProzentRueck = zahl(t, QStringLiteral("StProzentRueck"));
     AufbauKachelwand = Schluessel::text(t, QStringLiteral("AufbauKachelwand")).trimmed();
     AufbauRueckwand = Schluessel::text(t, QStringLiteral("AufbauRueckwand")).trimmed();
-    AnteilWabOberflaeche = ganzzahl(t, QStringLiteral("AnteilWabOberflaeche"));
-    AbstandZurVerkleidung = ganzzahl(t, QStringLiteral("AbstandZurVerkleidung"));
+    AnteilWabOberflaeche = Schluessel::index(t, QStringLiteral("AnteilWabOberflaeche"), 3, 1);
+    AbstandZurVerkleidung = Schluessel::index(t, QStringLiteral("AbstandZurVerkleidung"), 8, 0);
     KonstanterZugQuer = flag(t, QStringLiteral("KonstanterZugQuer"));
     GesamtLaenge = zahl(t, QStringLiteral("GesamtLaenge"));
     Aztat = zahl(t, QStringLiteral("Aztat"));
@@ -1228,10 +1229,10 @@ QString bauartName(int bauart)
 
 } // namespace
 
-bool Nachheizflaeche::pruefen()
+bool Nachheizflaeche::pruefen(const Projekt *lauf)
 {
     meldungen.clear();
-    const Projekt *projekt = Projekt::instanz();
+    const Projekt *projekt = &Projekt::oder(lauf);
     const bool en15544 = projekt->typ == Projekt::TypGrundofen15544;
     const bool mitZuegen = ArtDerBerechnung == Tabellarisch || ArtDerBerechnung == Graphisch;
     bool fehler = false;
@@ -1274,14 +1275,14 @@ bool Nachheizflaeche::pruefen()
     return fehler;
 }
 
-bool Nachheizflaeche::anwendbarkeitPruefen(int art)
+bool Nachheizflaeche::anwendbarkeitPruefen(int art, const Projekt *lauf)
 {
     if (art < 0)
         art = ArtDerBerechnung;
     if (art == Tabellarisch || art == Graphisch)
         return true;
 
-    const Projekt *projekt = Projekt::instanz();
+    const Projekt *projekt = &Projekt::oder(lauf);
     const QString trol = projekt->trolVersionText();
     int brennstoff = 0;
     switch (projekt->typ) {

@@ -17,6 +17,7 @@ class ZugListe;
 class WKOFRDaten;
 class WKOQKDaten;
 class GKOFRDaten;
+class Projekt;
 
 // Die Nachheizflaeche (Zuege) eines handwerklich gesetzten Ofens: welches
 // der vier Bemessungsverfahren gilt, die Zuglisten der beiden ausfuehrlichen
@@ -84,10 +85,11 @@ public:
 
     // --- Pruefungen ---
     // Vollstaendigkeit der Zuege; true: etwas fehlt, meldungen sagt was.
-    bool pruefen();
+    // projekt: das des Laufs (nullptr: das des Prozesses)
+    bool pruefen(const Projekt *projekt = nullptr);
     // Darf das Verfahren art (-1: das eingestellte) fuer die Feuerstaette
     // des Projekts verwendet werden? false: meldungen sagt warum.
-    bool anwendbarkeitPruefen(int art = -1);
+    bool anwendbarkeitPruefen(int art = -1, const Projekt *projekt = nullptr);
     // Bauart 0 leicht, 1 mittelschwer, 2 schwer aus den Kachelwaenden
     int bauartErmitteln();
     // Abstandsklasse 0..7 aus den Luftschichten der Kachelwaende

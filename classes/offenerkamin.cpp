@@ -97,7 +97,7 @@ QString OffenerKamin::schreiben() const
     s += wertZeile("StutzenAbm1", StutzenAbm1);
     s += wertZeile("StutzenAbm2", StutzenAbm2);
     s += wertZeile("HoeherAlsBreit", HoeherAlsBreit);
-    s += wertZeile("Hersteller", einzeiligJeZeichen(Hersteller));
+    s += wertZeile("Hersteller", Schluessel::textZeile(Hersteller));
     s += wertZeile("TypenList", einzeiligJeZeichen(TypenList.join(QLatin1Char('#'))));
     // Stich des Rundbogens: am Ende, aeltere Programme ueberlesen ihn.
     // Ohne ihn wuerde die Oeffnungsflaeche nach dem Wiederoeffnen kleiner.
@@ -147,7 +147,7 @@ void OffenerKamin::lesen(const QStringList &zeilen)
     StutzenAbm1 = zahl(w, QStringLiteral("StutzenAbm1"));
     StutzenAbm2 = zahl(w, QStringLiteral("StutzenAbm2"));
     HoeherAlsBreit = flag(w, QStringLiteral("HoeherAlsBreit"));
-    Hersteller = w.value(QStringLiteral("Hersteller"));
+    Hersteller = Schluessel::demaskiert(w.value(QStringLiteral("Hersteller")));
     // Leere Teile bleiben: ein fehlender Wert ergibt einen leeren Eintrag.
     TypenList = w.value(QStringLiteral("TypenList")).split(QLatin1Char('#'));
 }

@@ -227,7 +227,7 @@ const QVector<Eintrag> &abschnitte()
                     if (p.version >= 408) {
                         const QString block = ersterBlock(text, "Luftleitung");
                         if (!block.isEmpty())
-                            p.luftleitung.lesen(block);
+                            p.luftleitung.lesen(block, &p.umgebung);
                     } else {
                         p.luftleitungAltUmsetzen(text);
                     }
@@ -321,6 +321,13 @@ Projekt::Projekt(const Projekt &andere) : Projekt()
 }
 Projekt &Projekt::operator=(const Projekt &andere) = default;
 Projekt::~Projekt() = default;
+
+Projekt *Projekt::ersetzen(Projekt *neu)
+{
+    Projekt *vorher = dasProjekt;
+    dasProjekt = neu;
+    return vorher;
+}
 
 Projekt *Projekt::instanz()
 {
@@ -494,7 +501,10 @@ void Projekt::kopfLesen(const QStringList &zeilen)
     // Negative Werte (nur von Hand) gelten als 0 Verbindungsstueck-Abschnitte.
     anzVSAbsch = qBound(0, leseInt(m, "anzVSAbsch", 0), maxVSAbschnitte);
     anzSchAbsch = qBound(1, leseInt(m, "anzSchAbsch", 0), maxSchAbschnitte);
+    // 0 keine, 1 im Verbindungsstueck, 2 im Schornstein
     vorhandenNLV = leseInt(m, "vorhandenNLV", 0);
+    if (vorhandenNLV < 0 || vorhandenNLV > 2)
+        vorhandenNLV = 0;
     vorhandenHosen = leseInt(m, "vorhandenHosen", 0) != 0;
     HosenWinkelIndex = leseInt(m, "HosenWinkelIndex", 2);
     vorhandenStromSich = leseInt(m, "vorhandenStromSich", 0);
@@ -530,7 +540,7 @@ void Projekt::kopfLesen(const QStringList &zeilen)
     EmpfEmail = Schluessel::demaskiert(m.value("EmpfEmail"));
     version = versionAusText(m.value("ProgramVersion"));
     if (m.contains("TROLVersion"))
-        TROLVersion = Schluessel::ganzzahl(m, "TROLVersion");
+        TROLVersion = Schluessel::index(m, QStringLiteral("TROLVersion"), anzahlTrolVersionen, 1);
 
     // Schluessel aelterer Dateien
     wasWKO = leseInt(m, "WasWKO", 0);

@@ -55,6 +55,13 @@ public:
     ~Projekt();
 
     static Projekt *instanz();
+    // projekt, ohne Angabe (nullptr) das des Prozesses: fuer Datensaetze,
+    // die im Lauf das Projekt des Laufs bekommen.
+    static Projekt &oder(Projekt *projekt) { return projekt ? *projekt : *instanz(); }
+    static const Projekt &oder(const Projekt *projekt) { return projekt ? *projekt : *instanz(); }
+    // Setzt das Projekt des Prozesses und gibt das vorige zurueck; nur
+    // ueber ProjektWaechter.
+    static Projekt *ersetzen(Projekt *neu);
 
     void zuruecksetzen();
 
@@ -176,6 +183,21 @@ public:
     int vorhandenZLL;
     int artZLL;
     int anzahlZLL;
+};
+
+// Ersetzt das Projekt des Prozesses fuer die Lebensdauer des Waechters
+// (z. B. fuer Code, der nur Projekt::instanz() kennt) und stellt das vorige
+// auf jedem Rueckweg wieder her, auch bei einer Ausnahme.
+class ProjektWaechter
+{
+public:
+    explicit ProjektWaechter(Projekt &ersatz) : vorher(Projekt::ersetzen(&ersatz)) {}
+    ~ProjektWaechter() { Projekt::ersetzen(vorher); }
+    ProjektWaechter(const ProjektWaechter &) = delete;
+    ProjektWaechter &operator=(const ProjektWaechter &) = delete;
+
+private:
+    Projekt *vorher;
 };
 
 // ordner + "/" + name, bei leerem Ordner nur der Name.

@@ -7,6 +7,8 @@
 // Ein Abgasventilator (Rauchsauger) aus der Datenbank mit seiner Kennlinie
 // p(V) = A V^3 + B V^2 + C V + D in Pa, V in m3/h, fuer Abgas von 20 Grad C.
 // Volmax 0 steht fuer "kein Rauchsauger".
+class Projekt;
+
 class Rauchsauger
 {
 public:
@@ -103,6 +105,6 @@ bool rauchsaugerZugelassen(int brennstoff, int typ, int einsatz);
 // Einsetzbar. Ein Sauger, dessen Einsatzbereich nicht zur Feuerstaette
 // passt, bleibt im Projekt, gilt als nicht einsetzbar und wird gemeldet
 // (Meldung::zeige).
-void rauchsaugerArbeitspunkt(RSAuslegung &auslegung);
+void rauchsaugerArbeitspunkt(RSAuslegung &auslegung, const Projekt *projekt = nullptr);
 
 #endif // RAUCHSAUGER_H

@@ -66,14 +66,14 @@ QString SchERAbschnitt::schreiben() const
     s += wertZeile("Rauhigkeit", Rauhigkeit);
     s += wertZeile("Bauart", Bauart);
     s += wertZeile("BauartDicke", BauartDicke);
-    s += wertZeile("BauartBez", BauartBez);
+    s += wertZeile("BauartBez", Schluessel::textZeile(BauartBez));
     s += wertZeile("Daemmung", Daemmung);
     s += wertZeile("DaemmungDicke", DaemmungDicke);
-    s += wertZeile("DaemmungBez", DaemmungBez);
+    s += wertZeile("DaemmungBez", Schluessel::textZeile(DaemmungBez));
     s += wertZeile("LuftDicke", LuftDicke);
     s += wertZeile("istSystem", istSystem);
-    s += wertZeile("Hersteller", Hersteller);
-    s += wertZeile("Typ", Typ);
+    s += wertZeile("Hersteller", Schluessel::textZeile(Hersteller));
+    s += wertZeile("Typ", Schluessel::textZeile(Typ));
     s += wertZeile("WdW", WdW);
     s += wertZeile("WRauhigkeit", WRauhigkeit);
     s += wertZeile("nichtSanieren", nichtSanieren);
@@ -94,14 +94,14 @@ void SchERAbschnitt::lesen(const QStringList &zeilen)
     Rauhigkeit = ganzzahl(w, "Rauhigkeit");
     Bauart = ganzzahl(w, "Bauart");
     BauartDicke = zahl(w, "BauartDicke");
-    BauartBez = w.value(QStringLiteral("BauartBez"));
+    BauartBez = Schluessel::demaskiert(w.value(QStringLiteral("BauartBez")));
     Daemmung = ganzzahl(w, "Daemmung");
     DaemmungDicke = zahl(w, "DaemmungDicke");
-    DaemmungBez = w.value(QStringLiteral("DaemmungBez"));
+    DaemmungBez = Schluessel::demaskiert(w.value(QStringLiteral("DaemmungBez")));
     LuftDicke = zahl(w, "LuftDicke");
     istSystem = flag(w, "istSystem");
-    Hersteller = w.value(QStringLiteral("Hersteller"));
-    Typ = w.value(QStringLiteral("Typ"));
+    Hersteller = Schluessel::demaskiert(w.value(QStringLiteral("Hersteller")));
+    Typ = Schluessel::demaskiert(w.value(QStringLiteral("Typ")));
     WdW = zahl(w, "WdW");
     WRauhigkeit = zahl(w, "WRauhigkeit");
     nichtSanieren = flag(w, "nichtSanieren");
@@ -175,7 +175,7 @@ void SchEinsatzrohr::lesen(const QStringList &zeilen)
     // behaelt ihre Laenge.
 }
 
-bool SchEinsatzrohr::pruefen()
+bool SchEinsatzrohr::pruefen(const Projekt *projekt)
 {
     fehlerText.clear();
     if (abschnitte.isEmpty())
@@ -189,7 +189,7 @@ bool SchEinsatzrohr::pruefen()
     }
     // Die Zahl der Schornsteinabschnitte kommt aus der Datei: nie ueber die
     // Liste hinaus.
-    const int n = std::clamp(Projekt::instanz()->anzSchAbsch, 0, int(abschnitte.size()));
+    const int n = std::clamp(Projekt::oder(projekt).anzSchAbsch, 0, int(abschnitte.size()));
     bool fehler = false;
     for (int i = 1; i <= n; ++i) {
         SchERAbschnitt &abschnitt = abschnitte[i - 1];
@@ -210,9 +210,9 @@ bool SchEinsatzrohr::istUnterSchacht() const
     return LaengeUnter > 0.05;
 }
 
-bool SchEinsatzrohr::istUeberSchacht() const
+bool SchEinsatzrohr::istUeberSchacht(const Projekt *lauf) const
 {
-    const Projekt *projekt = Projekt::instanz();
+    const Projekt *projekt = &Projekt::oder(lauf);
     if (!projekt->normVorgaben.Option2012 || abschnitte.isEmpty())
         return LaengeUeber > 0.05;
     // Oberster Rohrabschnitt; anzSchAbsch begrenzt auf die Liste.

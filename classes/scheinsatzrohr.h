@@ -8,6 +8,8 @@
 // Das Einsatzrohr in einem Schornsteinabschnitt: Querschnitt, Mantel,
 // Daemmung, Luftspalt, ein Rohr aus der Herstellerdatenbank oder ein eigener
 // Aufbau. Abschnitt "<SCHER%1>" der Projektdatei.
+class Projekt;
+
 class SchERAbschnitt
 {
 public:
@@ -52,9 +54,10 @@ public:
 
     QString schreiben() const;
     void lesen(const QStringList &zeilen);
-    bool pruefen();
+    bool pruefen(const Projekt *projekt = nullptr);
     bool istUnterSchacht() const;
-    bool istUeberSchacht() const;
+    // projekt: das des Laufs (nullptr: das des Prozesses)
+    bool istUeberSchacht(const Projekt *projekt = nullptr) const;
     void ersetzePlatzhalter(QString &text) const;
 
     QString fehlerText;

@@ -182,3 +182,9 @@ QString textZeile(const QString &text)
 }
 
 } // namespace Schluessel
+
+int Schluessel::index(const Tabelle &t, const QString &schluessel, int anzahl, int ersatz)
+{
+    const int wert = ganzzahl(t, schluessel);
+    return (wert >= 0 && wert < anzahl) ? wert : ersatz;
+}

@@ -23,6 +23,9 @@ int ganzzahl(const Tabelle &t, const QString &schluessel);    // dezimal, "2.0" 
 bool flag(const Tabelle &t, const QString &schluessel);       // ganze Zahl != 0 ("true" -> false)
 WertMitFlag paar(const Tabelle &t, const QString &schluessel); // "Wert<Flag"
 
+// Ein Tabellenindex aus der Datei: ausserhalb 0 .. anzahl-1 gilt ersatz.
+int index(const Tabelle &t, const QString &schluessel, int anzahl, int ersatz);
+
 double zahlAusText(const QString &text);
 int ganzzahlAusText(const QString &text);
 

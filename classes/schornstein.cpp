@@ -140,7 +140,7 @@ QString Schornstein::schreiben() const
     s += wertZeile("Region", Region);
     s += wertZeile("MZetaIndex", MZetaIndex);
     s += wertZeile("MZetaWert", MZetaWert);
-    s += wertZeile("MZetaBez", MZetaBez);
+    s += wertZeile("MZetaBez", Schluessel::textZeile(MZetaBez));
     s += wertZeile("tur", double(tur));
     s += wertZeile("turUser", turUser);
     s += wertZeile("DaemmungLaengeUser", DaemmungLaengeUser);
@@ -185,7 +185,7 @@ void Schornstein::lesen(const QStringList &zeilen)
     Region = ganzzahl(w, "Region");
     MZetaIndex = ganzzahl(w, "MZetaIndex");
     MZetaWert = zahl(w, "MZetaWert");
-    MZetaBez = w.value(QStringLiteral("MZetaBez"));
+    MZetaBez = Schluessel::demaskiert(w.value(QStringLiteral("MZetaBez")));
     tur = float(zahl(w, "tur"));
     turUser = flag(w, "turUser");
     DaemmungLaengeUser = flag(w, "DaemmungLaengeUser");
@@ -263,7 +263,7 @@ double Schornstein::dickeDaemmschichten()
     return daemmDicke;
 }
 
-bool Schornstein::hatKopfdaemmung() const
+bool Schornstein::hatKopfdaemmung(const Projekt *projekt) const
 {
     if (DaemmungArt == 0 || !(DaemmungLaenge > 0.0) || !(daemmDicke > 0.0))
         return false;
@@ -274,7 +274,7 @@ bool Schornstein::hatKopfdaemmung() const
         // liegt die Daemmung nicht am Abgas.
         if (Hinterlueftung > 0)
             return false;
-        if (Projekt::instanz()->schEinsatzrohr.istUeberSchacht())
+        if (Projekt::oder(projekt).schEinsatzrohr.istUeberSchacht(projekt))
             return false;
     }
     return true;
@@ -434,9 +434,9 @@ SchAbschnitt::SchAbschnitt()
     tuRechnung = tu;
 }
 
-double SchAbschnitt::summeZeta() const
+double SchAbschnitt::summeZeta(const Projekt *lauf) const
 {
-    const Projekt *projekt = Projekt::instanz();
+    const Projekt *projekt = &Projekt::oder(lauf);
     double summe = Leitung::summeZeta();
     // Einfuehrung im untersten, Muendung im obersten Abschnitt; ein
     // einziger Abschnitt bekommt beides.
@@ -447,9 +447,9 @@ double SchAbschnitt::summeZeta() const
     return summe;
 }
 
-bool SchAbschnitt::pruefen()
+bool SchAbschnitt::pruefen(const Projekt *projekt)
 {
-    const bool fehler = Leitung::pruefen();
+    const bool fehler = Leitung::pruefen(projekt);
     if (Hoehe == 0.0) {
         fehlerText += QCoreApplication::translate("Schornstein", "die wirksame Höhe fehlt\n");
         return true;

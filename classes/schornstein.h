@@ -31,7 +31,7 @@ public:
     bool temperaturBedingungErfuellt() const;
 
     double dickeDaemmschichten();
-    bool hatKopfdaemmung() const;
+    bool hatKopfdaemmung(const Projekt *projekt = nullptr) const;
 
     void ersetzePlatzhalter(QString &text) const;
     // Wie oben, aber mit ausdruecklich angegebenem Rauchsauger (einsetzbar
@@ -117,8 +117,9 @@ class SchAbschnitt : public Leitung
 public:
     SchAbschnitt();
 
-    double summeZeta() const;
-    bool pruefen();
+    // Mit Ein- und Austritt; projekt: das des Laufs (nullptr: das des Prozesses)
+    double summeZeta(const Projekt *projekt = nullptr) const;
+    bool pruefen(const Projekt *projekt = nullptr);
     void ersetzePlatzhalter(QString &text) const;
 
     // Arbeitswerte der Berechnung; nicht gespeichert

@@ -115,13 +115,13 @@ QString SimpleZug::artText()
     }
 }
 
-QList<WaermeAbgebendeFlaeche> &SimpleZug::waermeAbgebendeFlaechen()
+QList<WaermeAbgebendeFlaeche> &SimpleZug::waermeAbgebendeFlaechen(const Projekt *projekt)
 {
     if (flaechen.isEmpty()) {
         // Die Arten stehen ab hier fest: Kachelwand und - beim Grundofen nach
         // TR OL - Anbauwand, sonst Heizkammer.
         flaechen.append(WaermeAbgebendeFlaeche(this, WaermeAbgebendeFlaeche::Kachelwand));
-        const int zweite = Projekt::instanz()->typ == Projekt::TypGrundofen
+        const int zweite = Projekt::oder(projekt).typ == Projekt::TypGrundofen
                                ? WaermeAbgebendeFlaeche::Anbauwand
                                : WaermeAbgebendeFlaeche::Heizkammer;
         flaechen.append(WaermeAbgebendeFlaeche(this, zweite));

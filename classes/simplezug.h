@@ -27,7 +27,7 @@ public:
 
     BaseZug *kopie(Nachheizflaeche *neuerBesitzer) const override;
 
-    QList<WaermeAbgebendeFlaeche> &waermeAbgebendeFlaechen() override;
+    QList<WaermeAbgebendeFlaeche> &waermeAbgebendeFlaechen(const Projekt *projekt = nullptr) override;
     QString artText() override;
     double prozentKachel() override { return prozentKachelWert; }
     double prozentRueck() override { return prozentRueckWert; }

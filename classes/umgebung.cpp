@@ -1,4 +1,5 @@
 #include "umgebung.h"
+#include "konstanten.h"
 
 #include <QtMath>
 
@@ -11,9 +12,9 @@ namespace {
 
 // Dieselben Konstanten wie in der Abgasberechnung.
 constexpr double p0 = 97000.0;      // Pa, Bezugsdruck
-constexpr double g = 9.81;          // m/s2
-constexpr double R_L = 288.0;       // J/(kg K), Gaskonstante Luft
-constexpr double T0 = 273.15;       // K
+using Konst::g;          // m/s2
+using Konst::R_L;                 // J/(kg K), Gaskonstante Luft
+using Konst::T0;       // K
 
 // Absolute Temperatur in K. Unter dem absoluten Nullpunkt liegt nur eine
 // verdorbene Datei; 1 K haelt Druck und Dichte endlich.
@@ -58,19 +59,19 @@ Umgebung::Umgebung()
 {
 }
 
-double Umgebung::tL() const
+double Umgebung::tL(const Projekt *projekt) const
 {
     if (tLVorgabe.fest)
         return tLVorgabe.wert;
     // EN 15544 rechnet ohne Vorgabe mit 0 Grad C Aussenluft.
-    if (Projekt::instanz()->typ == Projekt::TypGrundofen15544)
+    if (Projekt::oder(projekt).typ == Projekt::TypGrundofen15544)
         return 0.0;
     return tLVorgabe.wert;
 }
 
-double Umgebung::luftdruck() const
+double Umgebung::luftdruck(const Projekt *projekt) const
 {
-    return druckBei(GeoHoehe, tL());
+    return druckBei(GeoHoehe, tL(projekt));
 }
 
 double Umgebung::luftdruckTL4PzMax() const
@@ -81,14 +82,14 @@ double Umgebung::luftdruckTL4PzMax() const
 // Beide Dichten mit dem Druck dieses Datensatzes: fuer den des Projekts ist
 // das derselbe Wert, eine Kopie (Vorgabendialog, Projektkopie) bleibt bei
 // ihrer eigenen Standorthoehe.
-double Umgebung::luftdichte() const
+double Umgebung::luftdichte(const Projekt *projekt) const
 {
-    return luftdruck() / (R_L * kelvin(tL()));
+    return luftdruck(projekt) / (R_L * kelvin(tL(projekt)));
 }
 
-double Umgebung::luftdichte0() const
+double Umgebung::luftdichte0(const Projekt *projekt) const
 {
-    return luftdruck() / (R_L * T0);
+    return luftdruck(projekt) / (R_L * T0);
 }
 
 QString Umgebung::schreiben() const

@@ -15,6 +15,8 @@
 // u unbeheizt im Gebaeude, l ausserhalb des Gebaeudes; ohne Mittelteil ohne
 // hinterlueftete Schaechte, _gle_ Gleichstrom, _geg_ Gegenstrom;
 // 5P HKF ueber 5 m, 5M HKF hoechstens 5 m.
+class Projekt;
+
 class Umgebung
 {
 public:
@@ -22,11 +24,13 @@ public:
 
     // Aussenlufttemperatur, die gilt (Grundofen nach EN 15544: 0 Grad C,
     // solange der Benutzer sie nicht festgelegt hat).
-    double tL() const;
-    double luftdruck() const;            // Pa
+    // projekt: das des Laufs (nullptr: das des Prozesses); EN 15544 rechnet
+    // ohne Vorgabe mit 0 °C.
+    double tL(const Projekt *projekt = nullptr) const;
+    double luftdruck(const Projekt *projekt = nullptr) const;            // Pa
     double luftdruckTL4PzMax() const;    // Pa, Fall maximaler Zug
-    double luftdichte() const;           // kg/m3 bei tL()
-    double luftdichte0() const;          // kg/m3 bei 0 Grad C
+    double luftdichte(const Projekt *projekt = nullptr) const;           // kg/m3 bei tL()
+    double luftdichte0(const Projekt *projekt = nullptr) const;          // kg/m3 bei 0 Grad C
 
     QString schreiben() const;
     int lesen(const QStringList &lines);

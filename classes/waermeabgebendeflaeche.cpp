@@ -95,11 +95,11 @@ double WaermeAbgebendeFlaeche::prozentDerZugflaeche() const
     return 0.0;
 }
 
-const FlaechenTyp &WaermeAbgebendeFlaeche::flaechenTyp()
+const FlaechenTyp &WaermeAbgebendeFlaeche::flaechenTyp(const Projekt *projekt)
 {
     // Beim Warmluftofen gilt eine Anbauwand als Heizkammer, beim Grundofen
     // nach TR OL eine Heizkammer als Anbauwand.
-    const int projektTyp = Projekt::instanz()->typ;
+    const int projektTyp = Projekt::oder(projekt).typ;
     if (projektTyp == Projekt::TypWarmluftofen && typ == Anbauwand)
         typ = Heizkammer;
     else if (projektTyp == Projekt::TypGrundofen && typ == Heizkammer)

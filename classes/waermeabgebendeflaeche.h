@@ -6,6 +6,7 @@
 #include <QString>
 
 class BaseZug;
+class Projekt;
 
 // Art einer waermeabgebenden Flaeche: was hinter der Flaeche liegt.
 struct FlaechenTyp
@@ -35,7 +36,8 @@ public:
     double prozentDerZugflaeche() const;     // %
     // Gleicht typ an die Projektart an (Warmluftofen: 2 -> 0, Grundofen
     // TR OL: 0 -> 2) und liefert den Datensatz der Art.
-    const FlaechenTyp &flaechenTyp();
+    // projekt: das des Laufs (nullptr: das des Prozesses)
+    const FlaechenTyp &flaechenTyp(const Projekt *projekt = nullptr);
     double gesamtDicke() const;              // m
     QString beschreibung() const;            // Berichtstext
     QString schreiben() const;               // Block "<WaermeAbgebendeFlaeche>"

@@ -1,4 +1,5 @@
 #include "waermeerzeuger.h"
+#include "konstanten.h"
 
 #include "heizeinsatz.h"
 #include "hilfsfunktione.h"
@@ -361,7 +362,7 @@ bool Waermeerzeuger::pruefen()
     return fehlt;
 }
 
-double Waermeerzeuger::luftVolumenstrom(int fall, bool mitWeiteren) const
+double Waermeerzeuger::luftVolumenstrom(int fall, bool mitWeiteren, const Projekt *projekt) const
 {
     if (fall < 0 || fall >= anzahlFaelle)
         fall = 0;
@@ -374,7 +375,7 @@ double Waermeerzeuger::luftVolumenstrom(int fall, bool mitWeiteren) const
         return VLuft[0];
     // Aus dem Abgasmassenstrom: 3,6 x Mab (g/s) ist kg/h; Luftdichte bei 15 Grad C
     const double beta = Beta[fall] > 0 ? Beta[fall] : 0.9;
-    const double rhoL15 = Projekt::instanz()->umgebung.luftdruck() / (288.0 * (15.0 + 273.15));
+    const double rhoL15 = Projekt::oder(projekt).umgebung.luftdruck(projekt) / (288.0 * (15.0 + Konst::T0));
     if (!(rhoL15 > 0))
         return 0.0;
     return 3.6 / rhoL15 * Mab[fall] * beta;

@@ -7,6 +7,7 @@
 
 class FstItem;
 class Heizeinsatz;
+class Projekt;
 
 // Eine Feuerstaette aus der Datenbank (oder vom Benutzer erfasst), wie das
 // Projekt sie verwendet: Hersteller- und Typtexte, Zulassungen, Abgasstutzen
@@ -28,7 +29,7 @@ public:
 
     // Verbrennungsluftvolumenstrom in m3/h des Betriebsfalls fall;
     // mitWeiteren: Verbrennungsluftverbund mit weiteren Feuerstaetten.
-    double luftVolumenstrom(int fall, bool mitWeiteren) const;
+    double luftVolumenstrom(int fall, bool mitWeiteren, const Projekt *projekt = nullptr) const;
 
     // Texte
     QString typBezeichnung() const;

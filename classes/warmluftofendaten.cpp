@@ -31,9 +31,9 @@ void WarmluftofenDaten::lesen(const QStringList &zeilen)
         Zeitko = 6.0;
 }
 
-int waermeerzeugerBrennstoffIndex()
+int waermeerzeugerBrennstoffIndex(const Projekt *projekt)
 {
     // 17 Eintraege hat die feste Brennstoffliste.
-    const int brst = Projekt::instanz()->waermeerzeuger.Brst;
+    const int brst = Projekt::oder(projekt).waermeerzeuger.Brst;
     return brst >= 0 && brst <= 16 ? brst : 0;
 }

@@ -33,6 +33,8 @@ public:
 
 // Brennstoffindex Brst des Waermeerzeugers des Projekts, wenn er in der
 // festen Brennstoffliste (0..16) liegt, sonst 0.
-int waermeerzeugerBrennstoffIndex();
+class Projekt;
+// projekt: das des Laufs (nullptr: das des Prozesses)
+int waermeerzeugerBrennstoffIndex(const Projekt *projekt = nullptr);
 
 #endif // WARMLUFTOFENDATEN_H

@@ -75,11 +75,8 @@ void Widerstand::lesen(const QString &text)
         Bezeichnung = felder.at(1);
     } else if (felder.size() >= 3) {
         Bezeichnung = felder.mid(1, felder.size() - 2).join(QLatin1Char('#'));
-        // wie katalogZahl: "nan"/"inf" bleiben stehen
-        bool ok = false;
-        Wert = felder.last().toDouble(&ok);
-        if (!ok)
-            Wert = 0.0;
+        // Wie jede Zahl der Datei: unlesbar, "nan" oder "inf" gilt 0.
+        Wert = Schluessel::zahlAusText(felder.last());
     }
 }
 

@@ -10,8 +10,7 @@
 #include "wertmitflag.h"
 
 #include <QBrush>
-#include <QGuiApplication>
-#include <QPalette>
+#include <QColor>
 
 #include <algorithm>
 #include <cmath>
@@ -121,8 +120,10 @@ void WKORaum::lesen(const QString &text)
 {
     const QString openLtg = QStringLiteral("<WKORaumLeitung>");
     const QString closeLtg = QStringLiteral("</WKORaumLeitung>");
-    // Ohne Kanalblock bleibt der Kanal, wie er ist (der eines neuen Raums).
+    // Ohne Kanalblock ist der Kanal leer (kein Kanal des neuen Raums, keine
+    // Widerstaende): gelesen wird nur, was in der Datei steht.
     const QStringList leitung = getBereich(text, openLtg, closeLtg);
+    RaumLeitung = ZLAbschnitt();
     if (!leitung.isEmpty())
         RaumLeitung.lesen(leitung);
     const QString rest = ohneBloecke(text, openLtg, closeLtg);
@@ -549,7 +550,9 @@ QVariant WKORaumModel::data(const QModelIndex &index, int role) const
         if (schwerkraft && spalte == 6)
             return QVariant();
         if (!zelleEditierbar(index.row(), spalte))
-            return QGuiApplication::palette().brush(QPalette::AlternateBase);
+            // Feste Farbe: der Kern kennt keine Anwendung mit Palette (Konsole,
+            // Tests ohne Oberflaeche).
+            return QBrush(QColor(0xF0, 0xF0, 0xF0));
         return QVariant();
 
     case Qt::ForegroundRole:
@@ -743,9 +746,9 @@ QString wandName(int auswahl)
 
 } // namespace
 
-void WKORaumModel::berechnen()
+void WKORaumModel::berechnen(Projekt *projekt)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &Projekt::oder(projekt);
     const Waermeerzeuger &we = p->waermeerzeuger;
     const Nachheizflaeche &nhf = p->nachheizflaeche;
     Heizgasrohr &rohr1 = p->heizgasrohr1;
@@ -806,7 +809,7 @@ void WKORaumModel::berechnen()
     if (Art == ArtHypokauste)
         hypokausteVerteilen(meldungen);
     else
-        luftVerteilen(meldungen);
+        luftVerteilen(meldungen, p);
 
     Warnung = meldungen.join(QLatin1Char('\n'));
     if (rowCount() > 0 && columnCount() > 0)
@@ -890,9 +893,9 @@ void WKORaumModel::hypokausteVerteilen(QStringList &meldungen)
     }
 }
 
-void WKORaumModel::luftVerteilen(QStringList &meldungen)
+void WKORaumModel::luftVerteilen(QStringList &meldungen, Projekt *projekt)
 {
-    Projekt *p = Projekt::instanz();
+    Projekt *p = &Projekt::oder(projekt);
     const Waermeerzeuger &we = p->waermeerzeuger;
     Nachheizflaeche &nhf = p->nachheizflaeche;
 
@@ -958,8 +961,8 @@ void WKORaumModel::luftVerteilen(QStringList &meldungen)
         WLuft = wLuftVorgabe;
     }
 
-    const double roZu = luftdichte(ZuluftTemp);
-    const double roUm = luftdichte(UmluftTemp);
+    const double roZu = luftdichte(ZuluftTemp, p->umgebung.luftdruck(p));
+    const double roUm = luftdichte(UmluftTemp, p->umgebung.luftdruck(p));
     // Volumenstrom in m³/h zur Leistung Q in kW; freier Querschnitt in cm²
     auto volumenstrom = [dT](double Q, double ro) {
         return ro > 0.0 ? Q * 1000.0 / (cLuft * dT * ro) : 0.0;
@@ -979,7 +982,7 @@ void WKORaumModel::luftVerteilen(QStringList &meldungen)
         kanal.temperatur1 = UmluftTemp;
         kanal.temperatur2 = ZuluftTemp;
         kanal.Volumenstrom = VZu;
-        if (zuluftkanalBerechnen(&kanal)) {
+        if (zuluftkanalBerechnen(&kanal, p)) {
             r.Druckreserve = kanal.Auftrieb - kanal.PB;
             if (r.Druckreserve < 0.0 && r.Druckreserve >= -reserveToleranz)
                 r.Druckreserve = 0.0;

@@ -12,6 +12,8 @@
 // Ein Raum (bei der Hypokauste ein Teilbereich) der Heizkammer.
 // Flaechen in m², Leistungen in kW, Querschnitte in cm², Strang- und
 // Kanalseiten in mm, Laengen in m.
+class Projekt;
+
 class WKORaum
 {
     Q_DECLARE_TR_FUNCTIONS(WKORaum)
@@ -100,7 +102,8 @@ public:
     // Verteilung auf die Raeume (Hypokauste: Wandflaechen und Straenge),
     // freier Querschnitt und Abstand der Heizkammer. Hinweise in Warnung;
     // endet mit dataChanged ueber die ganze Tabelle und berechnet().
-    void berechnen();
+    // projekt: das des Laufs (nullptr: das des Prozesses)
+    void berechnen(Projekt *projekt = nullptr);
     // Platzhalter der Heizkammer im Feuerstaettenausdruck (Ergebnisse der
     // letzten Berechnung); der Datensatz bleibt, wie er ist.
     void ersetzePlatzhalter(QString &text) const;
@@ -144,7 +147,7 @@ private:
     bool zelleEditierbar(int zeile, int spalte) const;
     // Schritte von berechnen nach der Warmluftleistung QL
     void hypokausteVerteilen(QStringList &meldungen);
-    void luftVerteilen(QStringList &meldungen);
+    void luftVerteilen(QStringList &meldungen, Projekt *projekt);
 };
 
 // Wandaufbauten der Hypokauste: "Name#c1#c2#c3"; c1 in kW/m²,

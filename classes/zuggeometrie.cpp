@@ -1,4 +1,5 @@
 #include "zuggeometrie.h"
+#include "konstanten.h"
 
 #include <QMatrix4x4>
 #include <QPainter>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using Konst::pi;
 
 double bogen(double grad)
 {

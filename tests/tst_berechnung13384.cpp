@@ -5,6 +5,7 @@
 #include "aufbau/normbaustoff.h"
 #include "berechnung13384.h"
 #include "global.h"
+#include "hilfsfunktione.h"
 #include "meldung.h"
 #include "projekt.h"
 #include "testumgebung.h"
@@ -76,6 +77,14 @@ private slots:
 
     void beispiele_data();
     void beispiele();
+    void laufAufEigenemProjekt_data();
+    void laufAufEigenemProjekt();
+    void projektWaechterStelltWiederHer();
+    void abbruchNenntImmerEinenGrund_data();
+    void abbruchNenntImmerEinenGrund();
+    void stromsicherungZusammengelaufen();
+    void ueberdruckRechnetOhneGespeicherteNebenluft();
+    void normvolumenMitNormdichte();
 
 private:
     void einfacheAnlage();
@@ -186,7 +195,7 @@ void TestBerechnung13384::querschnitt_data()
     QTest::newRow("Trapez") << 6 << 0.3 << 0.2 << true << 0.06 << -1.0 << -1.0;
     QTest::newRow("rund 0") << 0 << 0.0 << 0.0 << false << 0.0 << 0.0 << 0.0;
     QTest::newRow("rechteckig ohne Seite 2") << 2 << 0.2 << 0.0 << false << 0.0 << 0.4 << 0.0;
-    QTest::newRow("unbekannte Form") << 9 << 0.2 << 0.2 << true << -1.0 << -1.0 << -1.0;
+    QTest::newRow("unbekannte Form") << 9 << 0.2 << 0.2 << false << 0.0 << 0.0 << 0.0;
 }
 
 void TestBerechnung13384::querschnitt()
@@ -204,6 +213,16 @@ void TestBerechnung13384::querschnitt()
     NAHE(flaeche, A, 1e-12);
     NAHE(umfang, U, 1e-12);
     NAHE(dh, Dh, 1e-12);
+    // Die Geometrie der Eingabeseiten sagt dasselbe (Formen 0 bis 4 und
+    // unbekannte; Dreieck und Trapez haben dort keinen Durchmesser).
+    if (form <= 4 || form > 6) {
+        bool hOk = true;
+        double hFlaeche = -1.0;
+        const double h = hydraulischerDurchmesser(form, a, b, &hOk, &hFlaeche);
+        QCOMPARE(hOk, ok);
+        NAHE(h, Dh, 1e-12);
+        NAHE(hFlaeche, A, 1e-12);
+    }
 }
 
 void TestBerechnung13384::zetaAenderung_data()
@@ -685,9 +704,9 @@ void TestBerechnung13384::ueberdruckOhneNebenluftvorrichtung()
     nlv.a0 = 17.0;
 
     QVERIFY2(berechnung13384.berechnen(0), qPrintable(p->fehlerListe.join(QLatin1Char('\n'))));
+    // Der einfache Lauf loescht gespeicherte Nebenluft (sie gilt hier nicht).
     QVERIFY(!nlv.Aktiv);
-    QCOMPARE(nlv.mNL, 0.001);
-    QCOMPARE(nlv.a0, 17.0);
+    QCOMPARE(nlv.mNL, 0.0);
     NAHE(p->vsAbschnitte[0].PFV, -2.443574786947485, 1e-7);
     NAHE(p->schornstein.PZe, -28.64754703645107, 1e-5);
     NAHE(p->schornstein.PZ, -1.5564252130525151, 1e-6);
@@ -989,6 +1008,193 @@ void TestBerechnung13384::beispiele()
             for (int V = 0; V < 3; ++V)
                 QVERIFY(std::isfinite(p->schAbschnitte[j].gas[V].t_aus));
     }
+}
+
+void TestBerechnung13384::laufAufEigenemProjekt_data()
+{
+    beispiele_data();
+}
+
+void TestBerechnung13384::laufAufEigenemProjekt()
+{
+    // Ein Lauf auf einer Kopie (Optimierung, Geraetesuche, Vorschau) rechnet
+    // wie ein Lauf auf dem Projekt des Prozesses und laesst dieses unberuehrt,
+    // auch wenn es ganz anders aussieht (andere Art, Hoehe, Feuchtbetrieb).
+    QFETCH(QString, datei);
+    const QString pfad = QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei;
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(pfad));
+    const bool okProzess = berechnung13384.berechnen(0);
+    const Schornstein erwartet = p->schornstein;
+    const QStringList fehlerErwartet = p->fehlerListe;
+
+    Projekt kopie;
+    QVERIFY(kopie.oeffnen(pfad));
+    p->zuruecksetzen();
+    p->typ = (kopie.typ == Projekt::TypGrundofen15544) ? Projekt::TypDatenbank : Projekt::TypGrundofen15544;
+    p->umgebung.GeoHoehe = 1500.0;
+    p->schornstein.FUWahl = !kopie.schornstein.FUWahl;
+    p->normVorgaben.SH.wert = 1.5;
+    const QString vorher = p->alsText();
+
+    QCOMPARE(berechnung13384.berechnen(0, kopie), okProzess);
+    QCOMPARE(kopie.fehlerListe, fehlerErwartet);
+    QCOMPARE(kopie.schornstein.PZMinusPZe, erwartet.PZMinusPZe);
+    QCOMPARE(kopie.schornstein.PZMinusPB, erwartet.PZMinusPB);
+    QCOMPARE(kopie.schornstein.TiobMinusTg, erwartet.TiobMinusTg);
+    QCOMPARE(kopie.schornstein.TirbMinusTg, erwartet.TirbMinusTg);
+    QCOMPARE(p->alsText(), vorher);
+    QVERIFY(p->fehlerListe.isEmpty());
+    // Nach dem Lauf gilt wieder das Projekt des Prozesses.
+    QCOMPARE(&berechnung13384.projekt(), p);
+}
+
+void TestBerechnung13384::projektWaechterStelltWiederHer()
+{
+    Projekt *prozess = Projekt::instanz();
+    Projekt ersatz;
+    auto mitRueckweg = [&](bool frueh) {
+        ProjektWaechter w(ersatz);
+        if (Projekt::instanz() != &ersatz)
+            return false;
+        if (frueh)
+            return true;
+        throw 1;
+    };
+    QVERIFY(mitRueckweg(true));
+    QCOMPARE(Projekt::instanz(), prozess);
+    try {
+        mitRueckweg(false);
+    } catch (int) {
+    }
+    QCOMPARE(Projekt::instanz(), prozess);
+}
+
+void TestBerechnung13384::abbruchNenntImmerEinenGrund_data()
+{
+    QTest::addColumn<int>("fall");
+    QTest::newRow("Uebergang des Verbindungsstuecks 7") << 0;
+    QTest::newRow("Uebergang des Schornsteins 7") << 1;
+    QTest::newRow("Abgastemperatur -273,15 °C") << 2;
+    QTest::newRow("Abgastemperatur 1e6 °C") << 3;
+    QTest::newRow("CO2 negativ") << 4;
+}
+
+void TestBerechnung13384::abbruchNenntImmerEinenGrund()
+{
+    // Ein Lauf, der nicht durchkommt, ist nie ein stiller Erfolg: false und
+    // ein Eintrag; ein gelungener Lauf hat nur endliche Ergebnisse. Wie im
+    // Optimierungslauf (ohne Pruefung der Datensaetze).
+    QFETCH(int, fall);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
+    Waermeerzeuger &we = p->waermeerzeuger;
+    const int c = we.fall();
+    switch (fall) {
+    case 0:
+        p->VSGleichStutzen = false;
+        p->vsAbschnitte[0].Seite1 = 0.18;
+        p->vsAbschnitte[0].Uebergang = 7;
+        break;
+    case 1:
+        p->anzSchAbsch = 2;
+        p->schAbschnitte[1] = p->schAbschnitte[0];
+        p->schAbschnitte[1].Seite1 = 0.2;
+        p->schAbschnitte[1].Uebergang = 7;
+        break;
+    case 2: we.Tab[c] = -273.15; break;
+    case 3: we.Tab[c] = 1e6; break;
+    case 4: we.CO2[c] = -5.0; break;
+    }
+    for (int optimierung = 0; optimierung <= 1; ++optimierung) {
+        p->fehlerListe.clear();
+        const bool ok = berechnung13384.berechnen(optimierung);
+        if (ok) {
+            QVERIFY(Berechnung13384::ergebnisseEndlich(*p));
+            QVERIFY(p->fehlerListe.isEmpty());
+        } else {
+            QVERIFY2(!p->fehlerListe.isEmpty(), "Abbruch ohne Eintrag");
+        }
+        if (fall <= 1)
+            QVERIFY(!ok);
+    }
+}
+
+void TestBerechnung13384::stromsicherungZusammengelaufen()
+{
+    // Die Suche laeuft zusammen (Schritte von 1e-10 kg/s), P_Z - P_B pendelt
+    // um seine Grenze: das ist ein Ergebnis, kein Fehler.
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
+    p->vorhandenStromSich = 1;
+    for (double &dp : p->waermeerzeuger.Dp)
+        dp = 0.5;
+    SchAbschnitt &s = p->schAbschnitte[0];
+    s.Laenge = s.Hoehe = 4.0;
+    s.AnteileFrei = 4.0;
+    s.Seite1 = 0.13;
+    QVERIFY2(berechnung13384.berechnen(0), qPrintable(p->fehlerListe.join(QLatin1Char('\n'))));
+    QVERIFY(p->nebenluftvorrichtung.Aktiv);
+    QVERIFY(p->nebenluftvorrichtung.mNL > 0.0);
+    QVERIFY(p->schornstein.PZMinusPZe >= 0.0);
+    QVERIFY(p->schornstein.PZMinusPB >= 0.0);
+}
+
+void TestBerechnung13384::ueberdruckRechnetOhneGespeicherteNebenluft()
+{
+    // Ein Ueberdruckgeraet rechnet ohne die Nebenluftvorrichtung: gespeicherte
+    // Aktiv/mNL duerfen den Lauf nicht veraendern.
+    Projekt *p = Projekt::instanz();
+    const QString pfad = QStringLiteral(ZEFROL_EXAMPLES_DIR "/einsatzrohr_nlv.zef");
+    QVERIFY(p->oeffnen(pfad));
+    p->waermeerzeuger.ueberdruck = true;
+    p->nebenluftvorrichtung.Aktiv = false;
+    p->nebenluftvorrichtung.mNL = 0.0;
+    QVERIFY(berechnung13384.berechnen(1));
+    const double ohne = p->schornstein.TiobMinusTg;
+    const double zugOhne = p->schornstein.PZMinusPB;
+
+    QVERIFY(p->oeffnen(pfad));
+    p->waermeerzeuger.ueberdruck = true;
+    p->nebenluftvorrichtung.Aktiv = true;
+    p->nebenluftvorrichtung.mNL = 0.004;
+    p->nebenluftvorrichtung.mab = p->waermeerzeuger.Mab[p->waermeerzeuger.fall()] / 1000.0;
+    QVERIFY(berechnung13384.berechnen(1));
+    QCOMPARE(p->schornstein.TiobMinusTg, ohne);
+    QCOMPARE(p->schornstein.PZMinusPB, zugOhne);
+    QVERIFY(!p->nebenluftvorrichtung.Aktiv);
+    QCOMPARE(p->nebenluftvorrichtung.mNL, 0.0);
+}
+
+void TestBerechnung13384::normvolumenMitNormdichte()
+{
+    // Grundofen nach DIN EN 15544: Luftbedarf m 0,78 4 2,95 ist ein
+    // Normvolumen; die Zuluftleitung rechnet seine Masse mit 1,293 kg/m³,
+    // unabhaengig von Hoehe und Zulufttemperatur.
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/grundofen_15544.zef")));
+    p->umgebung.GeoHoehe = 1500.0;
+    p->umgebung.Zulufttemperatur = 15.0;
+    Luftleitung &l = p->luftleitung;
+    l.Vorhanden = true;
+    l.Art = 0;
+    l.abschnitte.clear();
+    ZLAbschnitt a;
+    a.Form = 0;
+    a.Seite1 = 0.1;
+    a.Laenge = 5.0;
+    a.Hoehe = 0.0;
+    a.AnzahlKanaele = 1;
+    l.abschnitte.insert(0, a);
+    l.AnzahlAbschnitte = 1;
+    QVERIFY2(berechnung13384.berechnen(0), qPrintable(p->fehlerListe.join(QLatin1Char('\n'))));
+    const Feuerstaette &f = p->feuerstaette;
+    QVERIFY(f.luftbedarfNorm);
+    const double mLuft = f.Luftbedarf1 * 1.293 / 3600.0;   // kg/s
+    QVERIFY(std::fabs(p->normVorgaben.Beta * f.Mab - mLuft) < 1e-12);
+    // Die Leitung fuehrt diese Masse mit der Dichte bei 15 °C am Standort.
+    const ZLAbschnitt &r = l.abschnitt(0);
+    QVERIFY(std::fabs(r.w_luft * r.Flaeche * r.ro_luft - mLuft) < 1e-9);
 }
 
 QTEST_GUILESS_MAIN(TestBerechnung13384)

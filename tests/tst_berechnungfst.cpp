@@ -146,7 +146,7 @@ void TestBerechnungFST::abgasLaden(double t, double mab)
     a.zuruecksetzen();
     a.brennstoff = 11;
     a.co2 = 8.0;
-    a.gaskonstante = gaskonstanteAbgas(11, 8.0);
+    a.gaskonstante = gaskonstanteAbgas(11, 8.0, false);
     a.h2o = wasserdampfgehalt(11, 8.0);
     a.mab = mab;
     a.t_ein = a.t_aus = t;

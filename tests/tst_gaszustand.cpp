@@ -86,7 +86,7 @@ void TestGaszustand::gaskonstante()
     QFETCH(bool, feucht);
     QFETCH(double, R);
     Projekt::instanz()->schornstein.FUWahl = feucht;
-    QVERIFY(std::fabs(gaskonstanteAbgas(brennstoff, co2) - R) < 1e-9);
+    QVERIFY(std::fabs(gaskonstanteAbgas(brennstoff, co2, feucht) - R) < 1e-9);
 }
 
 void TestGaszustand::wasserdampf()
@@ -102,8 +102,8 @@ void TestGaszustand::luftdichteBeiTemperatur()
     Projekt *p = Projekt::instanz();
     p->umgebung.GeoHoehe = 0.0;
     // Meereshoehe: pL = 97000 Pa; 97000 / (288 x 288,15) = 1,168854
-    QVERIFY(std::fabs(luftdichte(15.0) - 97000.0 / (288.0 * 288.15)) < 1e-12);
-    QVERIFY(std::fabs(luftdichte(-15.0) - 97000.0 / (288.0 * 258.15)) < 1e-12);
+    QVERIFY(std::fabs(luftdichte(15.0, p->umgebung.luftdruck()) - 97000.0 / (288.0 * 288.15)) < 1e-12);
+    QVERIFY(std::fabs(luftdichte(-15.0, p->umgebung.luftdruck()) - 97000.0 / (288.0 * 258.15)) < 1e-12);
 }
 
 void TestGaszustand::reibungsbeiwertNachColebrook_data()
@@ -209,7 +209,7 @@ void TestGaszustand::abschnittDruckbedingung()
     g.co2 = 9.5;
     g.mab = 0.0068;
     g.t_ein = 280.0;
-    const double tAus = g.abschnittBerechnen(280.0, A, 0.15, 0.154, U, 0.001, 1.0, 1.0, 0, 0.0, 8.0, 15.0f);
+    const double tAus = g.abschnittBerechnen(*Projekt::instanz(), 280.0, A, 0.15, 0.154, U, 0.001, 1.0, 1.0, 0, 0.0, 8.0, 15.0f);
 
     QVERIFY(std::fabs(g.gaskonstante - 288.2736) < 1e-9);
     QVERIFY(std::fabs(g.t_mitt - 262.0452092773073) < 1e-6);
@@ -234,7 +234,7 @@ void TestGaszustand::abschnittKalterEintritt()
     g.co2 = 9.5;
     g.mab = 0.0068;
     g.t_ein = 5.0;
-    g.abschnittBerechnen(5.0, A, 0.15, 0.154, M_PI * 0.15, 0.001, 1.0, 1.0, 1, 0.0, 8.0, 15.0f);
+    g.abschnittBerechnen(*Projekt::instanz(), 5.0, A, 0.15, 0.154, M_PI * 0.15, 0.001, 1.0, 1.0, 1, 0.0, 8.0, 15.0f);
     QVERIFY(std::fabs(g.t_mitt - 5.86406197191332) < 1e-6);
     QVERIFY(std::fabs(g.t_aus - 6.554320522907343) < 1e-5);
 }
@@ -249,7 +249,7 @@ void TestGaszustand::abschnittKleinerMassenstrom()
     g.co2 = 9.5;
     g.mab = 0.0005;
     g.t_ein = 200.0;
-    g.abschnittBerechnen(200.0, A, 0.15, 0.154, M_PI * 0.15, 0.001, 2.0, 4.0, 0, 0.2, 8.0, 15.0f);
+    g.abschnittBerechnen(*Projekt::instanz(), 200.0, A, 0.15, 0.154, M_PI * 0.15, 0.001, 2.0, 4.0, 0, 0.2, 8.0, 15.0f);
     QVERIFY(std::fabs(g.w_ab - 0.029895944389562383) < 1e-8);
     QVERIFY(std::fabs(g.reynolds - 3911.467756050725) < 1e-3);
     QVERIFY(std::fabs(g.t_aus - 21.77901265599559) < 1e-4);
@@ -266,7 +266,7 @@ void TestGaszustand::abschnittOhneQuerschnitt()
         g.brennstoff = 11;
         g.co2 = 9.5;
         g.mab = f.mab;
-        const double t = g.abschnittBerechnen(150.0, f.A, f.dh, 0.154, 0.47, 0.001, 1.0, 1.0, 0, 0.1, 8.0, 15.0f);
+        const double t = g.abschnittBerechnen(*Projekt::instanz(), 150.0, f.A, f.dh, 0.154, 0.47, 0.001, 1.0, 1.0, 0, 0.1, 8.0, 15.0f);
         QCOMPARE(t, 150.0);
         QCOMPARE(g.t_mitt, 150.0);
     }
@@ -295,7 +295,7 @@ void TestGaszustand::nebenluftZumischen()
     g.co2 = 3.0;       // wird auf die Werte des Stutzens zurueckgesetzt
     g.mab = 0.0034;
     g.t_ein = 244.8;
-    g.nebenluftZumischen(M_PI * 0.15 * 0.15 / 4.0);
+    g.nebenluftZumischen(*Projekt::instanz(), M_PI * 0.15 * 0.15 / 4.0);
 
     QVERIFY(std::fabs(nlv.cpNL - 1011.8175) < 1e-9);
     QVERIFY(std::fabs(nlv.tM - 152.1958845606202) < 1e-7);

@@ -43,6 +43,11 @@ private slots:
     void beispielRechnet_data();
     void beispielRechnet();
     void fehlerImProjekt();
+    void nichtEndlicheWerte_data();
+    void nichtEndlicheWerte();
+    void meldungenNichtInDenStroemen();
+    void indexAusserhalbDerTabelle_data();
+    void indexAusserhalbDerTabelle();
     void feuerraumZuNiedrig();
     void werteDerVergleichsrechnung_data();
     void werteDerVergleichsrechnung();
@@ -124,6 +129,99 @@ void TstKonsole::beispielRechnet()
     const QRegularExpression zahl("^-?\\d+\\.\\d\\d$");
     for (int i = 0; i < zeilen.size() - 1; ++i)
         QVERIFY2(zahl.match(QString::fromLatin1(zeilen.at(i))).hasMatch(), zeilen.at(i).constData());
+    // Nur die Werte, nichts im Fehlerstrom
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+}
+
+namespace {
+
+// Ein Beispiel mit ersetzten Zeilen als Datei im Testordner
+QString abgewandelt(const QString &ordner, const QString &beispiel, const QList<QPair<QByteArray, QByteArray>> &ersatz,
+                    const QString &name)
+{
+    QFile f(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray text = f.readAll();
+    for (const auto &e : ersatz) {
+        if (!text.contains(e.first))
+            return QString();
+        text.replace(e.first, e.second);
+    }
+    const QString pfad = ordner + QLatin1Char('/') + name;
+    QFile aus(pfad);
+    if (!aus.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    aus.write(text);
+    return pfad;
+}
+
+} // namespace
+
+void TstKonsole::nichtEndlicheWerte_data()
+{
+    // Grosse, aber endliche Eingaben: kein "nan"/"inf" als Ergebnis mit 0,
+    // sondern ein Fehlereintrag mit 4. Ein Einzelwiderstand "nan" gilt 0.
+    QTest::addColumn<QByteArray>("alt");
+    QTest::addColumn<QByteArray>("neu");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Abgastemperatur 1e308") << QByteArray("\nTab-0=280\n") << QByteArray("\nTab-0=1e308\n") << 4;
+    QTest::newRow("CO2 1e308") << QByteArray("\nCO2-0=9.5\n") << QByteArray("\nCO2-0=1e308\n") << 4;
+    QTest::newRow("Massenstrom 1e308") << QByteArray("\nMab-0=6.8\n") << QByteArray("\nMab-0=1e308\n") << 4;
+    QTest::newRow("Zeta nan") << QByteArray("#0.4\n") << QByteArray("#nan\n") << 0;
+    QTest::newRow("Zeta inf") << QByteArray("#0.4\n") << QByteArray("#inf\n") << 0;
+}
+
+void TstKonsole::nichtEndlicheWerte()
+{
+    QFETCH(QByteArray, alt);
+    QFETCH(QByteArray, neu);
+    QFETCH(int, code);
+    const QString pfad = abgewandelt(umgebung.pfad(), QStringLiteral("kaminofen_edelstahl.zef"), {{alt, neu}},
+                                     QStringLiteral("nicht_endlich.zef"));
+    QVERIFY(!pfad.isEmpty());
+    const Lauf l = starte({"-t", pfad});
+    QCOMPARE(l.code, code);
+    const QByteArray klein = l.aus.toLower();
+    QVERIFY2(!klein.contains("nan") && !klein.contains("inf"), l.aus.constData());
+    if (code == 4)
+        QVERIFY2(l.aus.startsWith("Fehler in Projekt\n") && l.aus.size() > 20, l.aus.constData());
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+}
+
+void TstKonsole::meldungenNichtInDenStroemen()
+{
+    // Ein Rauchsauger ausserhalb seines Einsatzbereichs meldet sich ueber den
+    // Melder; die Konsole schreibt das in keinen Strom.
+    const QString pfad = abgewandelt(umgebung.pfad(), QStringLiteral("rauchsauger.zef"),
+                                     {{QByteArray("\nEinsatz=1\n"), QByteArray("\nEinsatz=0\n")}},
+                                     QStringLiteral("sauger_falsch.zef"));
+    QVERIFY(!pfad.isEmpty());
+    const Lauf l = starte({"-t", pfad});
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+    QVERIFY(!l.aus.contains("NICHT einsetzbar"));
+    QVERIFY(l.code == 0 || l.code == 4);
+}
+
+void TstKonsole::indexAusserhalbDerTabelle_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("Uebergang 7") << QStringLiteral(ZEFROL_TESTDATA_DIR "/uebergang_unbekannt.zef");
+    QTest::newRow("vorhandenNLV 7") << QStringLiteral(ZEFROL_TESTDATA_DIR "/nlv_ort_unbekannt.zef");
+}
+
+void TstKonsole::indexAusserhalbDerTabelle()
+{
+    // Von Hand verdorbene Kennungen: nie "0.00 / 0.00 / 0.00" mit Exit 0.
+    QFETCH(QString, datei);
+    const Lauf l = starte({"-t", datei});
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+    if (l.code == 4) {
+        QVERIFY2(l.aus.startsWith("Fehler in Projekt\n") && l.aus.size() > 20, l.aus.constData());
+        return;
+    }
+    QCOMPARE(l.code, 0);
+    QVERIFY2(!l.aus.startsWith("0.00\n0.00\n0.00\n"), l.aus.constData());
 }
 
 void TstKonsole::fehlerImProjekt()

@@ -515,9 +515,9 @@ void TstLuftleitung::kanalzahlOhneSchluesselBleibt()
     QCOMPARE(drei.AnzahlKanaele, 5);
 }
 
-// Der alte Schluessel setzt die Zulufttemperatur der Umgebungsdaten: ohne
-// Angabe die des Projekts, sonst die uebergebenen (Projekt beim Lesen einer
-// Vorschau), der Abschnitt bleibt davon unberuehrt.
+// Der alte Schluessel setzt die Zulufttemperatur der uebergebenen
+// Umgebungsdaten (die des lesenden Projekts); ohne Angabe nie die des
+// offenen Projekts. Der Abschnitt bleibt davon unberuehrt.
 void TstLuftleitung::alteZulufttemperatur()
 {
     Projekt *p = Projekt::instanz();
@@ -526,7 +526,7 @@ void TstLuftleitung::alteZulufttemperatur()
                             QStringLiteral("Zulufttemperatur=15")};
     ZLAbschnitt a;
     a.lesen(block);
-    QCOMPARE(p->umgebung.Zulufttemperatur, 15.0);
+    QCOMPARE(p->umgebung.Zulufttemperatur, 20.0);
     QCOMPARE(a.Seite1, 0.1);
     QVERIFY(!a.schreiben().contains(QStringLiteral("Zulufttemperatur")));
 

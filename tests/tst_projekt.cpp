@@ -66,6 +66,12 @@ private slots:
     void oeffnenFalschesFormat();
     void alteZuluftleitung();
     void zuluftleitungAb408();
+    void verlegteZuluftleitungBleibt();
+    void lesenAendertDasOffeneProjektNicht();
+    void heizkammerOhneKanalblock();
+    void texteMitUmbruchUndMarken_data();
+    void texteMitUmbruchUndMarken();
+    void kennungenBegrenzt();
 
 private:
     TestUmgebung umgebung;
@@ -465,6 +471,126 @@ void TstProjekt::zuluftleitungAb408()
     Projekt r;
     r.lesenText(mitAlt);
     QVERIFY(r.luftleitung.Vorhanden);
+}
+
+void TstProjekt::verlegteZuluftleitungBleibt()
+{
+    // Vor 4.06 gehoerte die Zuluftleitung dem Projekt; sie wandert in den
+    // Aufstellraum des Verbunds. Nach Speichern und Wiederoeffnen ist sie noch da.
+    const QString alt = kopf("ProgramVersion=4.05\nvorhandenZLL=1\nartZLL=0\n")
+                        + "<Zuluftltg>\nLaenge=3\nSeite1=0.12\n</Zuluftltg>\n"
+                        + "<Luftverbund>\n<VLRaum>\nBezeichnung=Aufstellraum\nVolumen=40\n</VLRaum>\n</Luftverbund>\n";
+    Projekt p;
+    p.lesenText(alt);
+    QVERIFY(!p.luftleitung.Vorhanden);
+    VLRaum *raum = p.luftverbund.wurzel();
+    QCOMPARE(raum->Zuluft, 1);
+    QCOMPARE(raum->luftleitung.abschnitt(0).Laenge, 3.0);
+
+    const QString pfad = umgebung.pfad("verlegt.zef");
+    QVERIFY(p.speichern(pfad));
+    Projekt q;
+    QVERIFY(q.oeffnen(pfad));
+    QCOMPARE(q.luftverbund.wurzel()->Zuluft, 1);
+    QVERIFY(q.luftverbund.wurzel()->luftleitung.Vorhanden);
+    QCOMPARE(q.luftverbund.wurzel()->luftleitung.abschnitt(0).Laenge, 3.0);
+    QCOMPARE(q.luftverbund.wurzel()->luftleitung.abschnitt(0).Seite1, 0.12);
+}
+
+void TstProjekt::lesenAendertDasOffeneProjektNicht()
+{
+    // Der alte Schluessel "Zulufttemperatur" in Leitungen, Verbundraeumen und
+    // Heizkammern: eine Vorschau oder ein Import liest in ein zweites Projekt
+    // und laesst das offene unberuehrt.
+    Projekt *offen = Projekt::instanz();
+    offen->zuruecksetzen();
+    offen->umgebung.Zulufttemperatur = 7.0;
+    const QString text = kopf("ProgramVersion=5.59\n")
+        + "<Luftleitung>\n<ZLGlobal>\nVorhanden=1\nArt=0\n</ZLGlobal>\n<ZLAbschnitt>\nLaenge=2\nZulufttemperatur=-12\n</ZLAbschnitt>\n</Luftleitung>\n"
+        + "<Luftverbund>\n<VLRaum>\nBezeichnung=Aufstellraum\nVolumen=40\nZuluft=1\n<VLZuluftLeitung>\n<ZLGlobal>\nVorhanden=1\n</ZLGlobal>\n<ZLAbschnitt>\nLaenge=1\nZulufttemperatur=-13\n</ZLAbschnitt>\n</VLZuluftLeitung>\n</VLRaum>\n</Luftverbund>\n";
+    Projekt zweites;
+    zweites.lesenText(text);
+    QCOMPARE(offen->umgebung.Zulufttemperatur, 7.0);
+    // Die Leitung des Projekts liefert den Wert an dessen eigene Umgebung.
+    QCOMPARE(zweites.umgebung.Zulufttemperatur, -12.0);
+}
+
+void TstProjekt::heizkammerOhneKanalblock()
+{
+    // Ein Raum der Heizkammer ohne "<WKORaumLeitung>": leerer Kanal, nicht
+    // der eines neuen Raums (0,2 m, ein Widerstand).
+    WKORaum r;
+    r.lesen(QStringLiteral("<WKORaum>\nBezeichnung=Wohnen\nQBedarf=2\n</WKORaum>\n"));
+    QCOMPARE(r.Bezeichnung, QStringLiteral("Wohnen"));
+    QCOMPARE(r.RaumLeitung.Seite1, 0.0);
+    QCOMPARE(r.RaumLeitung.Laenge, 0.0);
+    QCOMPARE(r.RaumLeitung.einzelWiderstaende.size(), 0);
+}
+
+void TstProjekt::texteMitUmbruchUndMarken_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Umbruch mit Schluessel") << QStringLiteral("Haube\nBauart=1");
+    QTest::newRow("schliessende Marke") << QStringLiteral("</Projekt>");
+    QTest::newRow("Marke eines Abschnitts") << QStringLiteral("<Schornstein>x</SCH0>");
+}
+
+void TstProjekt::texteMitUmbruchUndMarken()
+{
+    // Texte von Schornstein, Einsatzrohr, Grundofen und offenem Kamin
+    // zerreissen die Datei nicht und kommen gleich zurueck.
+    QFETCH(QString, text);
+    const QString einzeilig = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    auto gleich = [&](const QString &zurueck) { return zurueck == text || zurueck == einzeilig; };
+    auto hinUndZurueck = [](Projekt &p, Projekt &q) {
+        q.lesenText(p.alsText());
+        Projekt r;
+        r.lesenText(q.alsText());
+        return r.alsText() == q.alsText();
+    };
+
+    Projekt p;
+    p.Bezeichnung = QStringLiteral("Anlage");
+    p.typ = Projekt::TypGrundofen;
+    p.schornstein.Bauart = Schornstein::BauartEinsatzrohr;
+    p.schornstein.MZetaBez = text;
+    QVERIFY(!p.schEinsatzrohr.abschnitte.isEmpty());
+    p.schEinsatzrohr.abschnitte[0].Hersteller = text;
+    p.schEinsatzrohr.abschnitte[0].Typ = text;
+    p.grundofen.feuerraumIndustrie.FRHersteller = text;
+    Projekt q;
+    QVERIFY(hinUndZurueck(p, q));
+    QCOMPARE(q.Bezeichnung, QStringLiteral("Anlage"));
+    QCOMPARE(q.typ, int(Projekt::TypGrundofen));
+    QCOMPARE(q.schornstein.Bauart, int(Schornstein::BauartEinsatzrohr));
+    QVERIFY2(gleich(q.schornstein.MZetaBez), qPrintable(q.schornstein.MZetaBez));
+    QVERIFY(gleich(q.schEinsatzrohr.abschnitte.value(0).Hersteller));
+    QVERIFY(gleich(q.schEinsatzrohr.abschnitte.value(0).Typ));
+    QVERIFY(gleich(q.grundofen.feuerraumIndustrie.FRHersteller));
+
+    Projekt k;
+    k.Bezeichnung = QStringLiteral("Kamin");
+    k.typ = Projekt::TypOffenerKamin;
+    k.offenerKamin.Hersteller = text;
+    Projekt l;
+    QVERIFY(hinUndZurueck(k, l));
+    QCOMPARE(l.Bezeichnung, QStringLiteral("Kamin"));
+    QVERIFY2(gleich(l.offenerKamin.Hersteller), qPrintable(l.offenerKamin.Hersteller));
+}
+
+void TstProjekt::kennungenBegrenzt()
+{
+    // Von Hand verdorbene Kennungen: jede auf ihre Tabelle begrenzt
+    Projekt p;
+    p.lesenText(kopf("ProgramVersion=5.59\nvorhandenNLV=7\nTROLVersion=9\n")
+                + "<VS0>\nUebergang=7\n</VS0>\n"
+                + "<Nachheizflaeche>\nBauart=5\nAnteilWabOberflaeche=-1\nAbstandZurVerkleidung=12\n</Nachheizflaeche>\n");
+    QCOMPARE(p.vorhandenNLV, 0);
+    QCOMPARE(p.TROLVersion, 1);
+    QCOMPARE(p.vsAbschnitte[0].Uebergang, 0);
+    QVERIFY(p.nachheizflaeche.Bauart >= 0 && p.nachheizflaeche.Bauart <= 2);
+    QVERIFY(p.nachheizflaeche.AnteilWabOberflaeche >= 0 && p.nachheizflaeche.AnteilWabOberflaeche <= 2);
+    QVERIFY(p.nachheizflaeche.AbstandZurVerkleidung >= 0 && p.nachheizflaeche.AbstandZurVerkleidung <= 7);
 }
 
 QTEST_GUILESS_MAIN(TstProjekt)

@@ -5,8 +5,6 @@
 #include "testumgebung.h"
 #include "wkoraummodel.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -289,10 +287,10 @@ void TstWkoRaumModel::tagsOhneRuecksichtAufSchreibweise()
     QCOMPARE(b.Bezeichnung, QStringLiteral("Zone B"));
     QCOMPARE(b.ZuluftSeiteB, 140.0);
     QVERIFY(b.ZuluftSeiteBGesperrt);
-    // fehlt "AnzahlStraenge": 0; fehlt der Kanalblock: Kanal eines neuen Raums
+    // fehlt "AnzahlStraenge": 0; fehlt der Kanalblock: leerer Kanal
     QCOMPARE(b.AnzahlStraenge, 0);
-    QCOMPARE(b.RaumLeitung.Seite1, 0.2);
-    QCOMPARE(b.RaumLeitung.einzelWiderstaende.size(), 1);
+    QCOMPARE(b.RaumLeitung.Seite1, 0.0);
+    QCOMPARE(b.RaumLeitung.einzelWiderstaende.size(), 0);
     // ohne "Auswahl", zwei Raeume
     QCOMPARE(m.Auswahl, 1);
 }
@@ -751,8 +749,10 @@ void TstWkoRaumModel::hintergrund()
 {
     WKORaumModel m;
     // Spalte 4 ist nur anzuzeigen, Spalte 1 editierbar
-    QCOMPARE(m.data(m.index(0, 4), Qt::BackgroundRole).value<QBrush>(),
-             QGuiApplication::palette().brush(QPalette::AlternateBase));
+    // Ohne Anwendung mit Palette (QTEST_GUILESS_MAIN): feste Farbe, kein Absturz
+    const QBrush grau = m.data(m.index(0, 4), Qt::BackgroundRole).value<QBrush>();
+    QVERIFY(grau.style() != Qt::NoBrush);
+    QCOMPARE(grau.color(), QColor(0xF0, 0xF0, 0xF0));
     QVERIFY(!m.data(m.index(0, 1), Qt::BackgroundRole).isValid());
     QVERIFY(!m.data(m.index(0, 1), Qt::EditRole).isValid());
 }

@@ -326,7 +326,7 @@ void TestZuluftrechnung::konzentrischesLAS(double laenge)
     a.brennstoff = 11;
     a.co2 = 8.0;
     a.mab = 0.008;
-    a.gaskonstante = gaskonstanteAbgas(11, 8.0);
+    a.gaskonstante = gaskonstanteAbgas(11, 8.0, false);
     a.t_ein = 200.0;
 }
 

@@ -1,36 +1,82 @@
-// Fuzz-Ziel fuer den Projektleser: beliebige Bytes als Projektdatei lesen und
-// wieder schreiben. Weder Absturz noch Endlosschleife noch Sanitizer-Befund.
+// Fuzz-Ziel fuer den Projektleser: beliebige Bytes als Projektdatei lesen,
+// schreiben, wieder lesen und schreiben, dann rechnen. Befunde: Absturz,
+// Endlosschleife, Sanitizer, ein zweites Schreiben, das vom ersten abweicht,
+// und ein Lauf, der ohne Fehlereintrag scheitert oder nicht endliche
+// Ergebnisse als Erfolg meldet.
 #include <QCoreApplication>
 #include <QTextCodec>
 
+#include "berechnung13384.h"
 #include "global.h"
+#include "meldung.h"
 #include "projekt.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
-void einmalEinrichten()
+
+void stumm(Meldung::Art, const QString &, const QString &)
 {
-    static bool eingerichtet = false;
-    if (eingerichtet)
-        return;
-    eingerichtet = true;
-    if (!global)
-        global = new Global;
 }
+
+void befund(const char *was, const QString &a = QString(), const QString &b = QString())
+{
+    std::fprintf(stderr, "Befund: %s\n", was);
+    if (!a.isEmpty() || !b.isEmpty()) {
+        // erste abweichende Stelle
+        int i = 0;
+        while (i < a.size() && i < b.size() && a.at(i) == b.at(i))
+            ++i;
+        std::fprintf(stderr, "erstes Schreiben: ...%s\nzweites Schreiben: ...%s\n",
+                     qPrintable(a.mid(qMax(0, i - 80), 160)), qPrintable(b.mid(qMax(0, i - 80), 160)));
+    }
+    std::abort();
 }
+
+struct FuzzUmgebung
+{
+    FuzzUmgebung()
+    {
+        if (!global)
+            global = new Global;
+        // Die Rechnung meldet sich ueber den Melder: nichts protokollieren
+        // (das kostet unter den Sanitizern mehr als das Lesen).
+        Meldung::setzeAnzeige(stumm);
+        codec = QTextCodec::codecForName("Windows-1252");
+    }
+    QTextCodec *codec = nullptr;
+    // Einmal angelegt und je Eingabe neu gelesen (lesenText setzt zurueck):
+    // zwei ganze Projekte je Eingabe anzulegen war der groesste Posten.
+    Projekt erstes;
+    Projekt zweites;
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
-    einmalEinrichten();
-    static QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
-    const QString text = codec->toUnicode(reinterpret_cast<const char *>(daten), int(groesse));
-    Projekt p;
-    p.lesenText(text);
-    const QString geschrieben = p.alsText();
-    // Was geschrieben wurde, muss sich wieder lesen lassen.
-    Projekt q;
-    q.lesenText(geschrieben);
+    static FuzzUmgebung u;
+    const QString text = u.codec->toUnicode(reinterpret_cast<const char *>(daten), int(groesse));
+    u.erstes.lesenText(text);
+    const QString geschrieben = u.erstes.alsText();
+    // Was geschrieben wurde, liest sich wieder und schreibt sich gleich.
+    u.zweites.lesenText(geschrieben);
+    const QString nochmal = u.zweites.alsText();
+    if (nochmal != geschrieben)
+        befund("Schreiben - Lesen - Schreiben weicht ab", geschrieben, nochmal);
+
+    // Rechnen auf dem Gelesenen: ein Abbruch nennt einen Grund, ein Erfolg
+    // hat nur endliche Ergebnisse.
+    for (int optimierung = 0; optimierung <= 1; ++optimierung) {
+        u.zweites.fehlerListe.clear();
+        const bool ok = berechnung13384.berechnen(optimierung, u.zweites);
+        if (!ok && u.zweites.fehlerListe.isEmpty())
+            befund("Lauf scheitert ohne Fehlereintrag");
+        if (ok && !Berechnung13384::ergebnisseEndlich(u.zweites))
+            befund("nicht endliches Ergebnis als Erfolg");
+    }
     return 0;
 }
