@@ -3,6 +3,7 @@
 #include "warmluftofendaten.h"
 
 #include "backofen.h"
+#include "fstdatenbank.h"
 #include "grundofen.h"
 #include "grundofen15544.h"
 #include "herd.h"
@@ -156,8 +157,10 @@ void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we)
     Bezeichnung += t;
 
     Brennstoff = we.brennstoffIndex();
-    // FstDatenbank: kommt mit der Feuerstaettendatenbank (Name der Kategorie OptKat)
-    Art = tr("unbekannt");
+    // Art: Name der Kategorie OptKat aus der Feuerstaettendatenbank
+    Art = FstDatenbank::instance()->kategorien().value(we.OptKat);
+    if (Art.isEmpty())
+        Art = tr("unbekannt");
 
     Mab = we.Mab[c] / 1000.0;   // g/s -> kg/s
     Tab = we.Tab[c];
@@ -181,9 +184,7 @@ void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we)
     // Wirkungsgrad: eigener Wert, sonst der der Kategorie, sonst 70 %.
     Eta = we.Eta[c];
     if (Eta <= 1) {
-        // FstDatenbank: kommt mit der Feuerstaettendatenbank (kategorieEta(OptKat));
-        // bis dahin ist kein Kategoriewert bekannt.
-        Eta = 0.0;
+        Eta = FstDatenbank::instance()->kategorieEta(we.OptKat);
     }
     if (Eta <= 1 || Eta > 130)
         Eta = 70.0;

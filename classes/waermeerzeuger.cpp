@@ -84,6 +84,8 @@ void Waermeerzeuger::reset()
     ueberdruck = false;
     Mirva = false;
     MirvaAlt = false;
+    HerstellerId = 0;
+    GeraetId = 0;
     BW = 0;
     BildId = 0;
     ZuGitter = UlGitterVLB = UlGitterAUL = AbstandHK = AbstandSTB = 0.0;

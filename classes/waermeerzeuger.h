@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class FstItem;
 class Heizeinsatz;
 
 // Eine Feuerstaette aus der Datenbank (oder vom Benutzer erfasst), wie das
@@ -41,6 +42,10 @@ public:
     void ausdruckKurz(QString &text) const;
     void ausdruckLang(QString &text) const;
     void ausdruckAlsHeizeinsatz(QString &text) const;
+
+    // Datensatz aus einem Knoten des Feuerstaettenbaums (Wertesatz oder
+    // Knoten mit Wertesaetzen) der Feuerstaettendatenbank bauen.
+    static Waermeerzeuger ladenAusDatenbank(const FstItem *item);
 
     // Heizeinsatz alter Projektdateien ("<WKOHE>") uebernehmen
     void uebernehmeHeizeinsatz(const Heizeinsatz &he);
@@ -122,8 +127,10 @@ public:
     QString TypZusatz;
     QString Ausfuehrung;
     QString Bemerkung;
-    // Verweise in den Feuerstaettenbaum: kommen mit der Feuerstaettendatenbank
-    int WerteId[anzahlFaelle];    // nicht gespeichert
+    // Schluessel der Datenbankzeilen (nicht gespeichert, 0 = keine)
+    int HerstellerId;
+    int GeraetId;
+    int WerteId[anzahlFaelle];
     int BildId;
     QString ErfassDatum;
     double ZuGitter;

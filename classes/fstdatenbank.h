@@ -1,0 +1,121 @@
+#ifndef FSTDATENBANK_H
+#define FSTDATENBANK_H
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class FeuerraumIndustrie;
+class FstHerstellerModel;
+class QSqlDatabase;
+class QSqlQuery;
+class Rauchsauger;
+class Waermeerzeuger;
+
+// Zugriff auf die Feuerstaettendatenbanken: "ZefrolDB" (eigene Datenbank
+// "zefrolDB3.glo": Hersteller, Geraete, Werte, Kategorien, Feuerraeume) und
+// "PalvaskDB" (zugemischte Herstellerdatenbank "zefrol3.glo": Waermedb,
+// Rauchsauger, Abgassysteme). Ein Objekt je Prozess; es registriert und
+// oeffnet beim ersten instance() beide Verbindungen und spielt anstehende
+// Aktualisierungsskripte ein. Alle Teile des Programms erreichen die
+// Datenbanken danach ueber die beiden Verbindungsnamen.
+//
+// Werte von aussen (Suchtexte, Namen, Zahlen) gehen immer als gebundene
+// Werte in die Anweisungen. Zeilen der Auslieferung (Hand 0, Schluessel
+// unterhalb der Benutzerbereiche) schreibt und loescht das Programm nie.
+class FstDatenbank
+{
+public:
+    static const char *const zefrolVerbindung;    // "ZefrolDB"
+    static const char *const palvaskVerbindung;   // "PalvaskDB"
+
+    // Schluessel der Benutzerzeilen beginnen hier
+    static constexpr int herstellerBasis = 10000;
+    static constexpr int geraeteBasis = 50000;
+    static constexpr int werteBasis = 100000;
+    static constexpr int feuerraumBasis = 10000;
+
+    // Das eine Zugriffsobjekt; der erste Aufruf oeffnet die Datenbanken
+    // (Startfehler "Kein QSQLite-Treiber installiert!" ueber Global).
+    static FstDatenbank *instance();
+    // Verbindungen schliessen und das Objekt verwerfen (Programmende, Tests);
+    // der naechste instance()-Aufruf oeffnet neu.
+    static void schliessen();
+
+    // Fortschrittsanzeige langer Arbeiten (Skriptlauf, Aktualisierung): die
+    // Oberflaeche setzt eine Splash- bzw. Fortschrittsanzeige ein. art 0:
+    // Beginn (text, max), 1: Schritt (wert), 2: Ende. Ohne Anzeige nur
+    // Global::fortschrittSchritt/-Gesamt und Ereignisverarbeitung.
+    using FortschrittAnzeige = void (*)(int art, const QString &text, int wert, int max);
+    static void setzeFortschrittAnzeige(FortschrittAnzeige anzeige);
+
+    FstHerstellerModel *herstellerModel();
+    QString datenbankStand() const;
+
+    // Heruntergeladene Aktualisierung "dbupdate.sql" im Datenbankordner auf
+    // "ZefrolDB" einspielen: eine Transaktion, alles oder nichts. Bei Erfolg
+    // wird die Datei geloescht; bei einem Fehler bleibt die Datenbank
+    // unveraendert, die Datei bleibt liegen und der Fehler wird gemeldet.
+    // false: nichts eingespielt (auch: keine Datei, keine Anweisung).
+    bool dbUpdateEinspielen();
+
+    // Eine Anweisungsdatei (Latin-1, eine Anweisung je Zeile) in einer
+    // Transaktion auf der Verbindung ausfuehren. Zugelassen sind nur
+    // INSERT/UPDATE/DELETE/REPLACE und CREATE TABLE/INDEX, ALTER TABLE, DROP
+    // TABLE/INDEX auf den eigenen Tabellen (kein ATTACH, PRAGMA,
+    // load_extension, sqlite_-Tabellen). fehler erhaelt die Meldungszeilen.
+    bool skriptAusfuehren(const QString &verbindung, const QString &datei, QStringList *fehler = nullptr);
+    // Dasselbe fuer eine Liste von Anweisungen (mitNummer: Zeilen mit
+    // laufender Nummer melden).
+    bool skripteEinspielen(const QString &verbindung, const QStringList &anweisungen,
+                           QStringList *fehler, bool mitNummer = false);
+    // Fehlerzeilen des letzten misslungenen Skriptlaufs (fuer das Protokollfenster)
+    QStringList letzteSkriptFehler() const { return skriptFehler; }
+
+    static QStringList leseAnweisungen(const QString &datei);
+    static bool anweisungErlaubt(const QString &anweisung, QString *grund = nullptr);
+
+    // Nachschlagen (zwischengespeichert bis Programmende)
+    QMap<int, QString> kategorien();
+    double kategorieEta(int id);
+    QString dibtGueltigkeit(const QString &nummer);
+    QStringList normTypen() const;
+
+    // Benutzergeraet speichern (Hersteller, Geraet, ein Wertesatz je Fall)
+    bool fstSpeichern(Waermeerzeuger *we, bool eigeneIds);
+
+    // Herstellerfeuerraeume (Gkostand) und Rauchsauger
+    QList<FeuerraumIndustrie> feuerraumTypen() const;
+    bool feuerraumTypNeu(FeuerraumIndustrie &fr);
+    bool feuerraumTypAendern(FeuerraumIndustrie &fr);
+    bool feuerraumTypEntfernen(const FeuerraumIndustrie &fr);
+    QList<Rauchsauger> rauchsaugerListe() const;
+
+    // Hilfen fuer die Modelle: Abfrage mit gebundenen Werten auf einer
+    // Verbindung; bei Fehlern eine inaktive Abfrage (keine Zeilen).
+    static QSqlQuery abfrage(const char *verbindung, const QString &sql, const QVariantList &werte = {});
+    // Schreibende Anweisung; ein Fehler wird als Meldung "Fehler" gezeigt.
+    static bool schreiben(const char *verbindung, const QString &sql, const QVariantList &werte = {},
+                          QVariant *neuerSchluessel = nullptr);
+    // Naechster Benutzerschluessel: groesster Schluessel ab basis plus 1, mindestens basis
+    static int neuerSchluessel(const QString &tabelle, const QString &spalte, int basis);
+
+private:
+    FstDatenbank();
+    ~FstDatenbank();
+    FstDatenbank(const FstDatenbank &) = delete;
+    FstDatenbank &operator=(const FstDatenbank &) = delete;
+
+    void verbindungOeffnen(const char *name, const QString &datei, const QString &ausloeser,
+                           const QStringList &dateien);
+
+    QMap<int, QString> kategorieNamen;
+    QMap<int, double> kategorieEtas;
+    QMap<QString, QString> dibtGueltigkeiten;
+    FstHerstellerModel *hersteller = nullptr;
+    QStringList skriptFehler;
+};
+
+#endif // FSTDATENBANK_H
