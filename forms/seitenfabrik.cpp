@@ -5,6 +5,9 @@
 
 #include <functional>
 
+#include "wgtauswahlfst.h"
+#include "wgtauswahlfstart.h"
+
 namespace {
 
 using Fabrik = std::function<QWidget *(QWidget *)>;
@@ -19,6 +22,8 @@ Fabrik fabrik()
 const QHash<QString, Fabrik> &seiten()
 {
     static const QHash<QString, Fabrik> tabelle = {
+        {QStringLiteral("wgtAuswahlFstArt"), fabrik<wgtAuswahlFstArt>()},
+        {QStringLiteral("wgtAuswahlFst"), fabrik<wgtAuswahlFst>()},
     };
     return tabelle;
 }
