@@ -391,8 +391,15 @@ void wgtAuswahlFst::on_treeViewTyp_clicked(const QModelIndex &index)
 
 void wgtAuswahlFst::on_treeViewTyp_expanded(const QModelIndex &index)
 {
-    if (index.isValid())
-        treeViewTyp->setCurrentIndex(index);
+    if (!index.isValid())
+        return;
+    // Oeffnet die Ansicht einen Vorfahren, um den aktuellen Knoten zu
+    // zeigen (scrollTo), bleibt der aktuelle Knoten: ein Wechsel mitten in
+    // scrollTo liesse die Ansicht mit einem ungueltigen Index weiterlaufen.
+    for (QModelIndex i = treeViewTyp->currentIndex().parent(); i.isValid(); i = i.parent())
+        if (i == index)
+            return;
+    treeViewTyp->setCurrentIndex(index);
 }
 
 // ------------------------------------------------------------- Uebernahme
