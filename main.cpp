@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -46,6 +47,12 @@ void uebersetzungLaden(QCoreApplication &app, QTranslator &t, const QString &dat
 
 void entwicklerOrdner(const QString &f)
 {
+    // Nur ein vorhandener Ordner wird genommen; sonst bleiben die Ordner der
+    // Installation.
+    if (f.isEmpty() || !QFileInfo(f).isDir()) {
+        QTextStream(stderr) << QObject::tr("Entwicklerordner %1 nicht vorhanden, nicht verwendet\n").arg(f);
+        return;
+    }
     global->RAusdruckVorlagenDir = f + QStringLiteral("/ausdruck");
     QDir::addSearchPath(QStringLiteral("ReportImages"), global->RAusdruckVorlagenDir);
     global->RIniDir = f + QStringLiteral("/ini");

@@ -189,6 +189,7 @@ void Global::ladeEinstellungen()
     Zuege3D = leseBool(benutzer, "Zuege3D", true);
     UpdateSuche = leseBool(benutzer, "UpdateSuche", true);
     UpdateServer = leseText(benutzer, "UpdateServer", QString()).trimmed();
+    SupportProgramm = leseText(benutzer, "SupportProgramm", QString()).trimmed();
     UseNativeOpenDialog1 = leseBool(benutzer, "UseNativeOpenDialog1", true);
     WENurTypBezSuche = leseBool(benutzer, "WENurTypBezSuche", true);
 

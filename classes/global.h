@@ -53,6 +53,8 @@ public:
     bool UpdateSuche;
     // Basisadresse des Aktualisierungsservers ("https://host"); leer: aus
     QString UpdateServer;
+    // Fernwartungsprogramm (voller Pfad); leer: kein Menuepunkt
+    QString SupportProgramm;
     QString Font;
     QString hilfeSeite;
     QString projektDatei;

@@ -221,8 +221,12 @@ void AnlageBild::aktualisieren()
         sSch = 5 / sumSch;
 
     // 3. Feuerstaette
-    const bool stutzenOk = stutzenQuerschnitt();
-    const int d0 = stutzenOk ? rnd(100 * p->feuerstaette.DhStutzen) : 15;
+    // Stutzen der Feuerstaette dieses Projekts (auch in der Vorschau, die
+    // ein eigenes Projekt zeichnet)
+    double dhStutzen = 0, flaeche = 0, umfang = 0;
+    const bool stutzenOk = querschnittBerechnen(p->feuerstaette.StutzenForm, p->feuerstaette.StutzenAbm1,
+                                                p->feuerstaette.StutzenAbm2, &dhStutzen, &flaeche, &umfang);
+    const int d0 = stutzenOk && dhStutzen > 0 ? rnd(100 * dhStutzen) : 15;
     const int outH = qMin(2 * d0, (3 * H) / 4);
     elementFeuerstaette->setPolygon(QPolygonF(QVector<QPointF>{
         {10, 10}, {W + 10, 10}, {W + 10, 15}, {W + 5, 15}, {double(W + 5), double(H + 5 - outH)},

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -247,6 +248,7 @@ mwwZefrol::mwwZefrol(QWidget *parent)
     ui.fileMenu->insertMenu(ui.fileSaveAction, lastOpenMenu);
     lastOpenMenu->addActions(lastOpenGroup->actions());
 
+    ui.actionSupport->setVisible(supportVorhanden());
     update = new ZefrolUpdate(this);
     if (uebergabe) {
         ui.actionUpdatesSuchen->setVisible(false);
@@ -873,26 +875,35 @@ void mwwZefrol::helpAbout()
     box.exec();
 }
 
+bool mwwZefrol::supportVorhanden()
+{
+    const QFileInfo programm(global->SupportProgramm);
+    return !global->SupportProgramm.isEmpty() && programm.isFile() && programm.isExecutable();
+}
+
 void mwwZefrol::on_actionSupport_triggered()
 {
-    // Fernwartung: nur ein eingestelltes Programm, ohne Shell gestartet.
-    Meldung::zeige(Meldung::Warnung, tr("Fehler"), tr("Support Programm konnte nicht gestartet werden"));
+    // Fernwartung: nur ein eingestelltes Programm, ohne Shell und ohne
+    // Argumente gestartet, im Programmordner; Zefrol wartet nicht darauf.
+    if (!supportVorhanden()
+        || !QProcess::startDetached(global->SupportProgramm, QStringList(), global->Pfad))
+        Meldung::zeige(Meldung::Warnung, tr("Fehler"), tr("Support Programm konnte nicht gestartet werden"));
 }
 
 // --- Ausdrucke ---
 
-void mwwZefrol::ausdruckeFolgen(const QString &was)
+void mwwZefrol::wartetAufAusdrucke(const QString &was)
 {
     // Die Ausdrucke (Vorschau, Drucken, PDF, E-Mail) kommen mit ihrem eigenen
     // Teil des Programms; bis dahin bleiben ihre Aktionen gesperrt.
     qWarning("Ausdruck '%s' ist noch nicht eingebaut", qPrintable(was));
 }
 
-void mwwZefrol::filePrint() { ausdruckeFolgen(QStringLiteral("Drucken")); }
-void mwwZefrol::on_filePdfExportAction_triggered() { ausdruckeFolgen(QStringLiteral("PDF")); }
-void mwwZefrol::on_actionEMailSend_triggered() { ausdruckeFolgen(QStringLiteral("E-Mail")); }
-void mwwZefrol::druckFstListe() { ausdruckeFolgen(QStringLiteral("Feuerstaettenliste")); }
-void mwwZefrol::druckBimschv() { ausdruckeFolgen(QStringLiteral("Ableitbedingungen")); }
+void mwwZefrol::filePrint() { wartetAufAusdrucke(QStringLiteral("Drucken")); }
+void mwwZefrol::on_filePdfExportAction_triggered() { wartetAufAusdrucke(QStringLiteral("PDF")); }
+void mwwZefrol::on_actionEMailSend_triggered() { wartetAufAusdrucke(QStringLiteral("E-Mail")); }
+void mwwZefrol::druckFstListe() { wartetAufAusdrucke(QStringLiteral("Feuerstaettenliste")); }
+void mwwZefrol::druckBimschv() { wartetAufAusdrucke(QStringLiteral("Ableitbedingungen")); }
 
 void mwwZefrol::sucheUpdates()
 {

@@ -37,6 +37,8 @@ public:
     bool speichern();
     bool speichernUnter();
     bool istGeaendert();
+    // Fernwartung eingestellt und ausfuehrbar
+    static bool supportVorhanden();
 
     // Seitenverwaltung
     void kategorieWaehlen(int kat, int index);
@@ -140,7 +142,7 @@ private:
     void dialogAusfuehren(const QString &klasse);
     void zeigeHilfe(const QString &seite);
     void schriftAendern(int schritt);
-    void ausdruckeFolgen(const QString &was);
+    void wartetAufAusdrucke(const QString &was);
 
     QString gespeicherterText;
     QString uebergabeProjekt;

@@ -8,6 +8,7 @@
 #include "meldung.h"
 #include "projekt.h"
 #include "rueckfrage.h"
+#include "seitenfabrik.h"
 #include "textdatei.h"
 #include "uebergabe.h"
 #include "wgtzefrolnavigator.h"
@@ -16,7 +17,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QSettings>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -180,7 +184,31 @@ void mwwZefrol::fileOpen()
     if (!speichernFragen(Oeffnen))
         return;
     const QString start = oeffnenOrdner.isEmpty() ? global->WProjektenDir : oeffnenOrdner;
-    const QString name = Rueckfrage::oeffnenName(this, tr("Öffnen"), start, projektFilter());
+    QString name;
+    if (global->UseNativeOpenDialog1 || Rueckfrage::hatDateiBeantworter()) {
+        name = Rueckfrage::oeffnenName(this, tr("Öffnen"), start, projektFilter());
+    } else {
+        // Qts eigener Dialog mit der Vorschau des Projekts unter dem Cursor
+        QFileDialog d(this);
+        d.setObjectName(QStringLiteral("OpenDialog"));
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        d.setOption(QFileDialog::ReadOnly);
+        d.setDefaultSuffix(QStringLiteral("zef"));
+        d.setNameFilters({projektFilter(), tr("Alle Dateien (*)")});
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setDirectory(start);
+        if (auto *g = qobject_cast<QGridLayout *>(d.layout()))
+            if (QWidget *vorschau = SeitenFabrik::erzeuge(QStringLiteral("wgtPreviewBase"), &d)) {
+                g->addWidget(vorschau, g->rowCount(), 0, 1, g->columnCount());
+                connect(&d, SIGNAL(currentChanged(QString)), vorschau, SLOT(previewDatei(QString)));
+            }
+        QSettings s;
+        d.restoreGeometry(s.value(QStringLiteral("Fenster/OpenDialog")).toByteArray());
+        const bool ok = d.exec() == QDialog::Accepted;
+        s.setValue(QStringLiteral("Fenster/OpenDialog"), d.saveGeometry());
+        if (ok)
+            name = d.selectedFiles().value(0);
+    }
     if (name.isEmpty())
         return;
     oeffnenOrdner = QFileInfo(name).absolutePath();

@@ -93,6 +93,7 @@ int menuWahl(const QVector<Eintrag> &eintraege)
     return gewaehlt ? gewaehlt->data().toInt() : 0;
 }
 
+bool hatDateiBeantworter() { return bool(dateiBeantworter()); }
 void setzeFrageBeantworter(FrageBeantworter f) { frageBeantworter() = std::move(f); }
 void setzeDateiBeantworter(DateiBeantworter f) { dateiBeantworter() = std::move(f); }
 void setzeMenuBeantworter(MenuBeantworter f) { menuBeantworter() = std::move(f); }

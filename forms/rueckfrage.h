@@ -60,6 +60,7 @@ using DateiBeantworter = std::function<QString(const QString &titel, const QStri
 using MenuBeantworter = std::function<int(const QVector<Eintrag> &)>;
 
 // Leere Funktion stellt das Fenster wieder her.
+bool hatDateiBeantworter();
 void setzeFrageBeantworter(FrageBeantworter f);
 void setzeDateiBeantworter(DateiBeantworter f);
 void setzeMenuBeantworter(MenuBeantworter f);

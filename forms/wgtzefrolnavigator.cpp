@@ -71,6 +71,8 @@ wgtZefrolNavigator::wgtZefrolNavigator(QWidget *parent, bool allesOffen_)
     layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // Kategorien oben, das Anlagenbild unten; dazwischen der freie Platz
+    layout->addStretch(1);
 }
 
 void wgtZefrolNavigator::addCategory(int was, const QString &text, QWidget *panel, int index)
@@ -85,8 +87,10 @@ void wgtZefrolNavigator::addCategory(int was, const QString &text, QWidget *pane
     b->setMinimumHeight(fontMetrics().height() + 10);
     connect(b, &QAbstractButton::clicked, this, &wgtZefrolNavigator::buttonClicked);
 
-    layout->addWidget(b);
-    layout->addWidget(panel);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    const int stelle = layout->count() - 1 - (navigatorBild ? 2 : 0);
+    layout->insertWidget(stelle, b);
+    layout->insertWidget(stelle + 1, panel);
     panels.insert(b, panel);
 
     QPalette pal = panel->palette();

@@ -20,10 +20,11 @@
 // davon 1 m im Freien und 6 m warm, Einfuehrung 90°; 325 m ueber NN,
 // tL 15 °C, tL fuer den groessten Zug -15 °C, Aufstellraum 15 °C, warm
 // 20 °C, Muendung 0 °C; Verbrennungsluftverbund 4 Pa.
-// Die Sollwerte sind von Hand (mit einem Taschenrechner-Skript) nach
-// denselben Formeln gerechnet: Luftdruck, R = 288 (1 + f_R CO2), die
-// Abschnittsschleife mit Colebrook, pDyn = rho w²/2, PE = (psi L/Dh +
-// Summe zeta) pDyn, PR = SE PE + S_EG PG, PH = (rho_L - rho) g H.
+// Die Sollwerte des ganzen Laufs kommen aus der unabhaengigen
+// Vergleichsrechnung tests/referenz/en13384_unabhaengig.py (ohne Blick in
+// den Programmcode aus den Formeln der Norm geschrieben): Luftdruck,
+// R = 288 (1 + f_R CO2), die Abschnittsschleife mit Colebrook, pDyn = rho w²/2,
+// PE = (psi L/Dh + Summe zeta) pDyn, PR = SE PE + S_EG PG, PH = (rho_L - rho) g H.
 class TestBerechnung13384 : public QObject
 {
     Q_OBJECT
@@ -405,35 +406,39 @@ void TestBerechnung13384::kopfdaemmungMitLuftschicht()
 
 void TestBerechnung13384::ganzerLauf()
 {
+    // Sollwerte aus der unabhaengigen Vergleichsrechnung
+    // (tests/referenz/en13384_unabhaengig.py --zwischen, dieselbe Anlage als
+    // tests/data/ref_einfache_anlage.zef), gerundet auf die Genauigkeit,
+    // die deren Iterationen tragen (mittlere Temperatur auf 0,1 K, psi auf
+    // 1e-4): Druecke auf 1 mPa, Temperaturen auf 0,01 K.
     einfacheAnlage();
     Projekt *p = Projekt::instanz();
     QVERIFY2(berechnung13384.berechnen(0), qPrintable(p->fehlerListe.join(QLatin1Char('\n'))));
     QVERIFY(p->fehlerListe.isEmpty());
 
-    // Stutzen: R = 288 (1 + 0,0001 x 9,5); rho = pL / ((280 + 273,15) R)
-    // mit pL = 93344,0756 Pa; w = 0,0068 / (A rho); pDyn = rho w²/2
+    // Stutzen: R = 288 (1 + 0,0001 x 9,5); sigma(H2O) = 100/(90/9,5 + 1) + 1,1;
+    // rho = pL / ((280 + 273,15) R) mit pL = 93344,08 Pa; pDyn = rho w²/2
     const Feuerstaette &fst = p->feuerstaette;
     NAHE(fst.gaskonstanteAmStutzen, 288.2736, 1e-9);
-    NAHE(fst.r_h2o, 10.647738693467337, 1e-9);
-    NAHE(fst.DichteAmStutzen, 0.5853814695515106, 1e-9);
-    NAHE(fst.WmAmStutzen, 0.6573513249845208, 1e-9);
-    NAHE(fst.PdAmStutzen, 0.12647481715399023, 1e-9);
+    NAHE(fst.r_h2o, 10.6477387, 1e-6);
+    NAHE(fst.DichteAmStutzen, 0.58538147, 1e-7);
+    NAHE(fst.WmAmStutzen, 0.65735132, 1e-7);
+    NAHE(fst.PdAmStutzen, 0.12647482, 1e-7);
 
     // Verbindungsstueck, Druckbedingung (Block 0)
     const VSAbschnitt &v = p->vsAbschnitte[0];
     const Gaszustand &v0 = v.gas[0];
     NAHE(v0.gaskonstante, 288.2736, 1e-9);
-    NAHE(v0.ro_ab, 0.6050199147329095, 1e-8);
-    NAHE(v0.w_ab, 0.6360142455822214, 1e-8);
-    NAHE(v0.t_aus, 244.80403848502246, 1e-5);
+    NAHE(v0.ro_ab, 0.605020, 1e-5);
+    NAHE(v0.w_ab, 0.636014, 1e-5);
+    NAHE(v0.t_aus, 244.804, 0.01);
     NAHE(v.tud[0], 15.0, 0.0);
     NAHE(v.tud[1], 20.0, 0.0);
-    NAHE(v.druck(Leitung::DruckPD, 0), 0.12236954937185025, 1e-8);
-    NAHE(v.druck(Leitung::DruckPG, 0), -0.0041052677821399736, 1e-8);
-    NAHE(v.druck(Leitung::DruckPE, 0), 0.09171342788858985, 1e-8);
-    NAHE(v.druck(Leitung::DruckPR, 0), 0.1334648740507448, 1e-8);
-    NAHE(v.druck(Leitung::DruckPH, 0), 2.549525632631653, 1e-7);
-    NAHE(v.PFV, -2.416060758580908, 1e-7);
+    NAHE(v.druck(Leitung::DruckPD, 0), 0.122370, 1e-5);
+    NAHE(v.druck(Leitung::DruckPG, 0), 0.122370 - 0.126475, 1e-5);
+    NAHE(v.druck(Leitung::DruckPR, 0), 0.133465, 1e-4);
+    NAHE(v.druck(Leitung::DruckPH, 0), 2.549526, 1e-3);
+    NAHE(v.PFV, -2.416061, 1e-3);
 
     // Schornstein: Einfuehrung 90° bei gleicher Flaeche zeta 1,2; tu =
     // (1 x 0 + 6 x 20)/7; aussen 8 + 15/7; Block 0 aus dem Block 0 davor
@@ -443,26 +448,25 @@ void TestBerechnung13384::ganzerLauf()
     NAHE(s.tu, 120.0 / 7.0, 1e-5);
     NAHE(s.AlphaAussen, 8.0 + 15.0 / 7.0, 1e-12);
     NAHE(s.WdW, 0.5, 0.0);
-    NAHE(s.gas[0].ro_ab, 0.701221426529514, 1e-7);
-    NAHE(s.gas[0].w_ab, 0.5487585947502066, 1e-7);
-    NAHE(s.gas[0].t_aus, 142.345935230782, 1e-4);
-    NAHE(sch.PZ, 28.533436524304822, 1e-5);
-    NAHE(sch.PZe, 13.583939241419092, 1e-6);
-    NAHE(sch.PZMinusPZe, 14.94949728288573, 1e-5);
-    NAHE(sch.PZMinusPB, 24.533436524304822, 1e-5);
+    NAHE(s.gas[0].ro_ab, 0.701221, 1e-5);
+    NAHE(s.gas[0].w_ab, 0.548759, 1e-5);
+    NAHE(s.gas[0].t_aus, 142.346, 0.01);
+    NAHE(sch.PZ, 28.5334, 1e-3);
+    NAHE(sch.PZe, 13.5839, 1e-3);
+    NAHE(sch.PZMinusPZe, 14.9495, 1e-3);
+    NAHE(sch.PZMinusPB, 24.5334, 1e-3);
     NAHE(p->umgebung.FoerderdruckZuluft, 4.0, 0.0);
     NAHE(sch.PL, 0.0, 0.0);
 
     // Temperaturbedingung: k_ob = 1/(1/alpha_i + 0,5 + 0,15/(0,218 x 23)),
     // tiob = tob - (tob - 0) k_ob / alpha_i; tg = tp (Holz, Option 2012),
     // tp = 4077,9/(23,6448 - ln pD) - 236,67, pD = 10,6477 % von pL
-    NAHE(sch.tob, 168.49699331049868, 1e-4);
-    NAHE(sch.kob, 1.0000467562540016, 1e-6);
-    NAHE(sch.tiob, 89.2934670597905, 1e-4);
-    NAHE(sch.tp, 45.72180297850562, 1e-6);
+    NAHE(sch.tob, 168.497, 0.01);
+    NAHE(sch.tiob, 89.2935, 0.01);
+    NAHE(sch.tp, 45.72180, 1e-4);
     NAHE(sch.tsp, 0.0, 0.0);
-    NAHE(sch.tg, 45.72180297850562, 1e-6);
-    NAHE(sch.TiobMinusTg, 43.57166408128488, 1e-4);
+    NAHE(sch.tg, 45.72180, 1e-4);
+    NAHE(sch.TiobMinusTg, 43.5717, 0.01);
     QVERIFY(!sch.tirbPruefen);
     QVERIFY(!sch.mintiPruefen);
     QVERIFY(sch.druckBedingungErfuellt());

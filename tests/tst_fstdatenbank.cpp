@@ -595,5 +595,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFstDatenbank)
+QTEST_GUILESS_MAIN(TstFstDatenbank)
 #include "tst_fstdatenbank.moc"

@@ -44,6 +44,10 @@ private slots:
     void beispielRechnet();
     void fehlerImProjekt();
     void feuerraumZuNiedrig();
+    void werteDerVergleichsrechnung_data();
+    void werteDerVergleichsrechnung();
+    void katalogFehlt_data();
+    void katalogFehlt();
 
 private:
     TestUmgebung umgebung;
@@ -112,6 +116,8 @@ void TstKonsole::beispielRechnet()
     QFETCH(QString, datei);
     const Lauf l = starte({"-t", QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei, "zweite.zef"});
     QVERIFY2(l.code == 0, l.aus.constData());
+    // Meldungen des Programms gehen im Konsolenmodus auf keinen Strom
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
     const QList<QByteArray> zeilen = l.aus.split('\n');
     QVERIFY(l.aus.endsWith('\n'));
     QVERIFY(zeilen.size() == 4 || zeilen.size() == 5);   // drei oder vier Werte
@@ -153,6 +159,73 @@ void TstKonsole::feuerraumZuNiedrig()
     const Lauf l = starte({"-t", pfad});
     QCOMPARE(l.code, 4);
     QVERIFY2(l.aus.contains("Grundofen Feueraum"), l.aus.constData());
+}
+
+// Die gedruckten Zeilen, wie sie die unabhaengige Vergleichsrechnung
+// (tests/referenz/en13384_unabhaengig.py) ergibt: zwei Nachkommastellen,
+// ein negativer Wert mit Minuszeichen, die vierte Zeile nur mit gedaemmtem
+// Kopf oder kaelterem inneren Abschnitt
+void TstKonsole::werteDerVergleichsrechnung_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QByteArray>("ausgabe");
+    QTest::newRow("Kaminofen") << QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")
+                               << QByteArray("16.53\n25.63\n34.54\n");
+    QTest::newRow("erster Wert negativ") << QStringLiteral(ZEFROL_EXAMPLES_DIR "/rauchsauger.zef")
+                                         << QByteArray("-2.33\n8.05\n37.29\n");
+    QTest::newRow("Winddruck, zwei Werte negativ") << testDaten("ref_winddruck.zef")
+                                                   << QByteArray("-23.47\n-14.37\n34.54\n");
+    QTest::newRow("Kopfdaemmung, vierte Zeile") << testDaten("ref_kopfdaemmung.zef")
+                                                << QByteArray("16.64\n25.74\n69.91\n60.21\n");
+    QTest::newRow("kaeltester Abschnitt, vierte Zeile negativ") << testDaten("ref_minti.zef")
+                                                                << QByteArray("14.77\n23.87\n49.16\n-20.11\n");
+}
+
+void TstKonsole::werteDerVergleichsrechnung()
+{
+    QFETCH(QString, datei);
+    QFETCH(QByteArray, ausgabe);
+    const Lauf l = starte({"-t", datei});
+    QCOMPARE(l.code, 0);
+    QCOMPARE(l.aus, ausgabe);
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+}
+
+// Fehlt ein Katalog neben dem Programm, rechnet die Konsole nicht, sondern
+// meldet den Fehler (Code 4). Das Programm samt Datenordnern wird dazu in
+// einen temporaeren Ordner kopiert und der Katalog dort entfernt.
+void TstKonsole::katalogFehlt_data()
+{
+    QTest::addColumn<QString>("katalog");
+    QTest::newRow("Einzelwiderstaende") << "widerstand.ini";
+    QTest::newRow("Bauarten") << "bauart.ini";
+}
+
+void TstKonsole::katalogFehlt()
+{
+    QFETCH(QString, katalog);
+    const QString ziel = umgebung.pfad(QStringLiteral("prog_") + QString(katalog).remove(QLatin1String(".ini")));
+    QVERIFY(QDir().mkpath(ziel + "/ini"));
+    const QFileInfo programm(QStringLiteral(ZEFROL_PROGRAMM));
+    QVERIFY(QFile::copy(programm.absoluteFilePath(), ziel + "/zefrol"));
+    QFile::setPermissions(ziel + "/zefrol", QFile::permissions(programm.absoluteFilePath()));
+    const QDir ini(programm.absolutePath() + "/ini");
+    for (const QString &name : ini.entryList(QDir::Files)) {
+        if (name != katalog)
+            QVERIFY(QFile::copy(ini.filePath(name), ziel + "/ini/" + name));
+    }
+    QProcess prozess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    prozess.setProcessEnvironment(env);
+    prozess.start(ziel + "/zefrol", {"-t", QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")});
+    QVERIFY(prozess.waitForFinished(60000));
+    const QByteArray aus = prozess.readAllStandardOutput();
+    QCOMPARE(prozess.exitCode(), 4);
+    QVERIFY2(aus.startsWith("Fehler in Projekt\n"), aus.constData());
+    QVERIFY2(aus.contains(katalog.toLatin1()), aus.constData());
+    QVERIFY2(prozess.readAllStandardError().isEmpty(), "Fehlerstrom nicht leer");
 }
 
 QTEST_GUILESS_MAIN(TstKonsole)

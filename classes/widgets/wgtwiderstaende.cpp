@@ -259,7 +259,7 @@ void wgtWiderstaende::on_pbWiderCut_clicked()
     if (listenModel->rowCount() == 0)
         return;
     if (!Rueckfrage::jaNein(this, tr("Widerstände löschen"),
-                            tr("Sie haben nichts ausgewählt.\nAlle Widerstände löschen?")))
+                            tr("Sie haben nichts ausgewählt.\nAlle Widerstände löschen?"), false))
         return;
     listenModel->removeRows(0, listenModel->rowCount());
     if (widerstaende) {

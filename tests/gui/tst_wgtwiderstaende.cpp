@@ -18,12 +18,12 @@ namespace {
 
 bool antwortJa = false;
 int gefragt = 0;
-bool antwort(QWidget *, const QString &titel, const QString &text)
+QString frageText;
+int antwort(const Rueckfrage::Frage &f)
 {
     ++gefragt;
-    Q_ASSERT(titel == QString::fromUtf8("Widerstände löschen"));
-    Q_ASSERT(text == QString::fromUtf8("Sie haben nichts ausgewählt.\nAlle Widerstände löschen?"));
-    return antwortJa;
+    frageText = f.titel + "|" + f.text + "|" + QString::number(f.standard);
+    return antwortJa ? 0 : 1;   // Knopf 0 Ja, 1 Nein
 }
 
 // Erster Katalogeintrag (Index >= 0, kein eigener) im Combo-Modell
@@ -71,7 +71,7 @@ private slots:
         global = new Global;
         global->RIniDir = programmDaten("ini");
         global->RImagesDir = programmDaten("images4");
-        Rueckfrage::setzeAntwort(antwort);
+        Rueckfrage::setzeFrageBeantworter(antwort);
         QVERIFY(!WiderstandKatalog::instanz()->eintraege().isEmpty());
     }
 
@@ -227,6 +227,7 @@ private slots:
         antwortJa = false;
         w.pbWiderCut->click();
         QCOMPARE(gefragt, 1);
+        QCOMPARE(frageText, QString("Widerstände löschen|Sie haben nichts ausgewählt.\nAlle Widerstände löschen?|1"));
         QCOMPARE(liste.size(), 2);
         antwortJa = true;
         w.pbWiderCut->click();

@@ -1,0 +1,50 @@
+#ifndef DLGGEOHOEHE_H
+#define DLGGEOHOEHE_H
+
+#include "ui_dlggeohoehe.h"
+
+#include <QDialog>
+#include <QSqlDatabase>
+
+class QSqlQueryModel;
+class QStandardItemModel;
+
+// "Auswahl Ort": Ort nach PLZ oder Name suchen, naechste Messpunkte der
+// Hoehendatenbank zeigen, Hoehe eines oder mehrerer Punkte (Mittel)
+// uebernehmen. Nach exec() == Accepted steht die Hoehe in `hoehe`.
+class dlgGeoHoehe : public QDialog, public Ui::dlgGeoHoehe
+{
+    Q_OBJECT
+public:
+    explicit dlgGeoHoehe(QWidget *parent = nullptr);
+    ~dlgGeoHoehe() override;
+
+    int hoehe;   // m
+
+    QSqlQueryModel *orte() const { return ortModel; }
+    QStandardItemModel *messpunkte() const { return hoeheModel; }
+
+public slots:
+    virtual void setDefaultSuche(QString str);
+
+protected slots:
+    virtual void languageChange();
+    void slotOrtActivated();
+    void slotHoeheSelected();
+    void on_pbSuchen_clicked();
+    void on_pbAccept_clicked();
+    void on_pbReject_clicked();
+    void on_tableHoehe_doubleClicked(QModelIndex index);
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void ortSpaltenEinrichten();
+
+    QSqlDatabase datenbank;
+    QSqlQueryModel *ortModel;
+    QStandardItemModel *hoeheModel;
+};
+
+#endif // DLGGEOHOEHE_H

@@ -1,0 +1,76 @@
+// Laufzeit des Hauptfensters (kein Test, im Release-Bau):
+// bench_hauptfenster [-n 11]
+//  - vom Anlegen der Einstellungen bis zum gezeigten Hauptfenster
+//  - Oeffnen eines Beispielprojekts bis zur gezeigten ersten Seite
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+
+#include "global.h"
+#include "meldung.h"
+#include "mwwzefrol.h"
+#include "projekt.h"
+#include "rueckfrage.h"
+#include "testumgebung.h"
+
+namespace {
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int n = qMax(1, app.arguments().indexOf("-n") > 0
+                              ? app.arguments().value(app.arguments().indexOf("-n") + 1).toInt()
+                              : 11);
+    TestUmgebung umgebung;
+    Meldung::setzeAnzeige([](Meldung::Art, const QString &, const QString &) {});
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+
+    QVector<double> start;
+    for (int i = 0; i < n; ++i) {
+        QElapsedTimer t;
+        t.start();
+        global = new Global;
+        global->ladeEinstellungen();
+        global->RIniDir = programmDaten("ini");
+        global->UpdateSuche = false;
+        auto *f = new mwwZefrol(nullptr);
+        f->show();
+        QTest::qWaitForWindowExposed(f);
+        app.processEvents();
+        start << t.nsecsElapsed() / 1e6;
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    auto *f = new mwwZefrol(nullptr);
+    f->show();
+    QTest::qWaitForWindowExposed(f);
+    const QDir ordner(ZEFROL_EXAMPLES_DIR);
+    QTextStream aus(stdout);
+    aus << QStringLiteral("Start bis Hauptfenster gezeigt: Median %1 ms (n=%2)\n").arg(median(start), 0, 'f', 1).arg(n);
+    for (const QString &name : ordner.entryList({"*.zef"}, QDir::Files, QDir::Name)) {
+        QVector<double> zeiten;
+        for (int i = 0; i < n; ++i) {
+            QElapsedTimer t;
+            t.start();
+            f->oeffneProjekt(ordner.filePath(name));
+            app.processEvents();
+            zeiten << t.nsecsElapsed() / 1e6;
+        }
+        aus << QStringLiteral("Projekt oeffnen, erste Seite gezeigt: %1: Median %2 ms\n")
+                   .arg(name, -26)
+                   .arg(median(zeiten), 0, 'f', 1);
+    }
+    f->close();
+    return 0;
+}

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Instationaere Wand (Binder-Schmidt, Fourierzahl 1/2) und ihr k-Wert,
+unabhaengig nachgerechnet fuer die Zahlen in tests/tst_ofenbeispiele.cpp.
+
+Ebene Wand aus Schichten mit fester Leitfaehigkeit; Schichten ohne
+Katalogeintrag haben c_p = 1000 J/(kg K) und rho = 2000 kg/m3. Die Wand steht
+zu Beginn auf der Temperatur des Raumes T_a; die Quelle hat T_i.
+
+k = Q_gespeichert / (t (T_i - T_a)) + (mittlere Uebertemperatur der
+Aussenflaeche) alpha_a / (T_i - T_a)
+
+Aufruf: python3 wand_instationaer.py
+"""
+import math
+
+
+def interpoliere(x, x1, y1, x2, y2):
+    return y1 + (y2 - y1) * (x - x1) / (x2 - x1)
+
+
+def instationaer(schichten, T_i, T_a, alpha_i, alpha_a, soll_sek, min_schritte=1):
+    """schichten: Liste (Dicke mm, lambda, rho, cp). Liefert k, Zeitschritt,
+    Zellen und die Flaechentemperaturen am Ende."""
+    n_s = len(schichten)
+    dicke = [s[0] / 1000 for s in schichten]
+    lam = [s[1] for s in schichten]
+    a = [s[1] / (s[2] * s[3]) for s in schichten]
+    # Startzellen nur fuer den Zeitschritt
+    zell = [d if d <= 0.005 else (d / 2 if d <= 0.020 else d / 12) for d in dicke]
+    if lam[0] / alpha_i < zell[0]:
+        zell[0] = lam[0] / alpha_i
+    if lam[-1] / alpha_a < zell[-1]:
+        zell[-1] = lam[-1] / alpha_a
+    dt = min(z * z / (2 * ak) for z, ak in zip(zell, a))
+    if dt * min_schritte > soll_sek:
+        dt = soll_sek / min_schritte
+    # Zellen je Schicht, so dass a dt / dx^2 = 1/2 (auf ganze Zellen gerundet)
+    anzahl = []
+    for d, ak in zip(dicke, a):
+        w = math.sqrt(2 * ak * dt)
+        x = d / w
+        n = math.ceil(x) if math.ceil(x) - x <= x - math.floor(x) else math.floor(x)
+        anzahl.append(max(1, n))
+    zell = [d / n for d, n in zip(dicke, anzahl)]
+    N = sum(anzahl) + 2
+    erster = []
+    k = 1
+    for n in anzahl:
+        erster.append(k)
+        k += n
+    # Abstaende der Knoten als Waermewiderstaende (m2 K/W): an der Grenze
+    # zweier Schichten zaehlt jede Halbzelle mit ihrer eigenen
+    # Leitfaehigkeit (Waermestrom stetig); die Filme als 1/alpha
+    D = [0.0] * (N + 1)
+    D[0] = 1 / alpha_i - zell[0] / (2 * lam[0])
+    for s in range(n_s):
+        for j in range(anzahl[s]):
+            D[erster[s] + j] = zell[s] / lam[s]
+        if s > 0:
+            D[erster[s]] = zell[s - 1] / (2 * lam[s - 1]) + zell[s] / (2 * lam[s])
+    D[N - 1] = zell[-1] / lam[-1]
+    D[N] = 1 / alpha_a - zell[-1] / (2 * lam[-1])
+    T = [T_a] * N
+    T[0] = interpoliere(D[0], 0, T_i, D[0] + D[1], T[1])
+    T[N - 1] = interpoliere(D[N - 1], 0, T[N - 2], D[N - 1] + D[N], T_a)
+    profile = 1
+    summe = 0.0
+    t = dt
+    while t - dt <= soll_sek:
+        Tn = list(T)
+        for i in range(1, N - 1):
+            Tn[i] = interpoliere(D[i], 0, T[i - 1], D[i] + D[i + 1], T[i + 1])
+        Tn[0] = interpoliere(D[0], 0, T_i, D[0] + D[1], Tn[1])
+        Tn[N - 1] = interpoliere(D[N - 1], 0, Tn[N - 2], D[N - 1] + D[N], T_a)
+        T = Tn
+        profile += 1
+        summe += (T[N - 2] + T[N - 1]) / 2 - T_a
+        t += dt
+    # Flaechentemperaturen
+    tl, tr = [], []
+    for s in range(n_s):
+        e = erster[s]
+        tl.append(interpoliere(D[e] - zell[s] / (2 * lam[s]), 0, T[e - 1], D[e], T[e]))
+        if s > 0:
+            tr.append(tl[-1])
+    tr.append((T[N - 2] + T[N - 1]) / 2)
+    Q = sum(((tl[s] + tr[s]) / 2 - T_a) * dicke[s] * schichten[s][2] * schichten[s][3] for s in range(n_s))
+    kwert = Q / (soll_sek * (T_i - T_a)) + (summe / profile) * alpha_a / (T_i - T_a)
+    return dict(k=kwert, dt=dt, zellen=anzahl, N=N, T_l=tl, T_r=tr, profile=profile)
+
+
+def main():
+    # 60 mm Schamotte (lambda 1,2) und 30 mm Daemmung (lambda 0,1), ohne
+    # Katalog: rho 2000, c_p 1000; Quelle 400 °C, Raum 20 °C, 12 und 8 W/(m2 K),
+    # eine und vier Stunden
+    for stunden in (1, 4):
+        r = instationaer([(60, 1.2, 2000, 1000), (30, 0.1, 2000, 1000)], 400, 20, 12, 8, stunden * 3600)
+        print('%d h: k %.6f  dt %.4f s  Zellen %s  N %d  Profile %d  T_l %s  T_r %s' % (
+            stunden, r['k'], r['dt'], r['zellen'], r['N'], r['profile'],
+            ['%.4f' % x for x in r['T_l']], ['%.4f' % x for x in r['T_r']]))
+    # stationaer zum Vergleich: 1/(1/12 + 0,06/1,2 + 0,03/0,1 + 1/8)
+    print('stationaer k %.6f' % (1 / (1 / 12 + 0.05 + 0.3 + 0.125)))
+
+
+if __name__ == '__main__':
+    main()
