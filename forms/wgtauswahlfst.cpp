@@ -117,6 +117,10 @@ wgtAuswahlFst::wgtAuswahlFst(QWidget *parent)
     listViewHersteller->setModel(herstellerProxy);
 
     tlTyp->setMinimumHeight(6 * fontMetrics().lineSpacing() + 5);
+    // Mehrzeilige Werte (Typ, Pruefnorm) beginnen oben neben ihrer Beschriftung.
+    for (QLabel *l : {tlHersteller, tlKategorie, tlTyp, tlBrennstoff, labelErfassdatum, tlVerordnungen, tlPruefung,
+                      anzeigeMehrfachbelegung, tlRaumluftunabhengig, anzeigeEKlasse})
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     splitterHerTyp->setCollapsible(0, false);
     splitterHerTyp->setCollapsible(1, true);
     splitterToInhalt->setCollapsible(0, false);

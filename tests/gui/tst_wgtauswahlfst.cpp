@@ -245,6 +245,11 @@ private slots:
         QVERIFY(!seite.tlKategorie->text().isEmpty());
         QVERIFY(seite.actionBearbeiten->isVisible());
         QVERIFY(!seite.actionEntfernen->isVisible());   // Herstellerdaten
+        // Zum Ansehen: ZEFROL_BILDSCHIRM=datei.png speichert die Seite als Bild
+        if (qEnvironmentVariableIsSet("ZEFROL_BILDSCHIRM")) {
+            seite.resize(1100, 860);
+            seite.grab().save(qEnvironmentVariable("ZEFROL_BILDSCHIRM"));
+        }
         seite.hide();
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.at(0).at(0).toInt(), 1);
