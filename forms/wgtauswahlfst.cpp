@@ -75,11 +75,16 @@ wgtAuswahlFst::wgtAuswahlFst(QWidget *parent)
     toolButtonClearSearch->hide();
     tbImport->setVisible(global->entwicklerModus);
     tbReload->setVisible(global->entwicklerModus);
+    tbImport->setEnabled(false);
     tbNeuesTyp->setDefaultAction(actionNeu);
     tbTypEntfernen->setDefaultAction(actionEntfernen);
     tbTypBearbeiten->setDefaultAction(actionBearbeiten);
     actionEntfernen->setVisible(false);
     tbTypEntfernen->hide();
+    // Neu und Bearbeiten brauchen den Editor eigener Feuerstaetten; bis er
+    // eingebaut ist, bleiben beide gesperrt.
+    actionNeu->setEnabled(false);
+    actionBearbeiten->setEnabled(false);
 
     auto *completer = new QCompleter(this);
     suchbegriffModel = new QStringListModel(this);
@@ -759,6 +764,8 @@ void wgtAuswahlFst::on_comboBoxStutzen_activated(int index)
 
 // ------------------------------------------------- eigene Feuerstaetten
 
+// Neu und Bearbeiten oeffnen den Editor eigener Feuerstaetten; die Aktionen
+// sind gesperrt, solange es ihn nicht gibt.
 void wgtAuswahlFst::on_actionNeu_triggered()
 {
 }
@@ -807,6 +814,8 @@ void wgtAuswahlFst::on_treeViewTyp_customContextMenuRequested(const QPoint &pos)
     menu.exec(treeViewTyp->viewport()->mapToGlobal(pos));
 }
 
+// Einpflegen von Projektdateien in die Datenbank (nur mit Entwicklerordnern
+// sichtbar) ist noch nicht eingebaut; der Knopf ist gesperrt.
 void wgtAuswahlFst::on_tbImport_clicked()
 {
 }

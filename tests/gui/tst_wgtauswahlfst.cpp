@@ -364,11 +364,14 @@ private slots:
         we.Afr = 0.1234;
         we.ueberdruck = true;
         we.Dpu[0] = 15;
-        we.BildId = 12;
+        we.BildId = 12;   // mitgeliefertes Bild
         we.Baujahr = "2009";
         seite.werteAnzeigen();
+        QVERIFY(seite.labelBild->pixmap() && !seite.labelBild->pixmap()->isNull());
+        we.BildId = 99;   // ohne Datei: nur die Nummer
+        seite.werteAnzeigen();
         QCOMPARE(seite.tlHersteller->textFormat(), Qt::PlainText);
-        QCOMPARE(seite.labelBild->text(), QString("Bild12"));
+        QCOMPARE(seite.labelBild->text(), QString("Bild99"));
         QCOMPARE(seite.labelDatum->text(), QString("Baujahr"));
         QCOMPARE(seite.labelErfassdatum->text(), QString("2009"));
         QCOMPARE(seite.tlDp->text(), QString::fromUtf8("verfügbarer Förderdruck"));
