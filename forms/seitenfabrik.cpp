@@ -22,8 +22,6 @@ Fabrik fabrik()
 const QHash<QString, Fabrik> &seiten()
 {
     static const QHash<QString, Fabrik> tabelle = {
-        {QStringLiteral("wgtAuswahlFstArt"), fabrik<wgtAuswahlFstArt>()},
-        {QStringLiteral("wgtAuswahlFst"), fabrik<wgtAuswahlFst>()},
     };
     return tabelle;
 }
