@@ -56,6 +56,8 @@ public:
     void setNurFestbrennstoff(bool b) { nurFestbrennstoff = b; }
     void setNurZulassungIndvZug(bool b) { nurZulassungIndvZug = b; }
     void zuruecksetzen();
+    // Die Seite filtert nach geaenderten Optionen oder Suchtext neu.
+    using QSortFilterProxyModel::invalidateFilter;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

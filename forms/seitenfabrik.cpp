@@ -15,6 +15,8 @@
 #include <functional>
 
 #include "wgtergebnis13384.h"
+#include "wgtauswahlfst.h"
+#include "wgtauswahlfstart.h"
 
 namespace {
 
@@ -40,6 +42,9 @@ const QHash<QString, Fabrik> &seiten()
         { QStringLiteral("wgtLASAbschnitt"), fabrik<wgtLASAbschnitt>() },
         { QStringLiteral("wgtNlv"), fabrik<wgtNlv>() },
         { QStringLiteral("wgtErgebnis13384"), fabrik<wgtErgebnis13384>() },
+        // Waermeerzeuger: Art und Auswahl aus der Datenbank
+        { QStringLiteral("wgtAuswahlFstArt"), fabrik<wgtAuswahlFstArt>() },
+        { QStringLiteral("wgtAuswahlFst"), fabrik<wgtAuswahlFst>() },
     };
     return tabelle;
 }
