@@ -1,5 +1,7 @@
 #include "seitenfabrik.h"
 
+#include "wgtkenndaten.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -19,6 +21,7 @@ Fabrik fabrik()
 const QHash<QString, Fabrik> &seiten()
 {
     static const QHash<QString, Fabrik> tabelle = {
+        {QStringLiteral("wgtKenndaten"), fabrik<wgtKenndaten>()},
     };
     return tabelle;
 }
