@@ -1,5 +1,6 @@
 #include "seitenfabrik.h"
 
+#include "dlgvorgaben.h"
 #include "wgtkenndaten.h"
 
 #include <QHash>
@@ -22,6 +23,7 @@ const QHash<QString, Fabrik> &seiten()
 {
     static const QHash<QString, Fabrik> tabelle = {
         {QStringLiteral("wgtKenndaten"), fabrik<wgtKenndaten>()},
+        {QStringLiteral("dlgVorgaben"), fabrik<dlgVorgaben>()},
     };
     return tabelle;
 }
