@@ -1,6 +1,7 @@
 #include "seitenfabrik.h"
 
 #include "dlgvorgaben.h"
+#include "einstellungendlg.h"
 #include "wgtkenndaten.h"
 
 #include <QHash>
@@ -24,6 +25,7 @@ const QHash<QString, Fabrik> &seiten()
     static const QHash<QString, Fabrik> tabelle = {
         {QStringLiteral("wgtKenndaten"), fabrik<wgtKenndaten>()},
         {QStringLiteral("dlgVorgaben"), fabrik<dlgVorgaben>()},
+        {QStringLiteral("einstellungenDlg"), fabrik<einstellungenDlg>()},
     };
     return tabelle;
 }
