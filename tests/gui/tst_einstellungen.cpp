@@ -59,18 +59,25 @@ private slots:
         }
         QCOMPARE(gespeichert("Zuege2D").toBool(), true);
         QCOMPARE(gespeichert("Zuege3D").toBool(), false);
-        delete global;
-        global = new Global;
-        global->ladeEinstellungen();
-        QCOMPARE(global->BildNavigator, 0);
-        QCOMPARE(global->StandardAusdruck, 1);
-        QCOMPARE(global->AusdrucksBetrachter, 1);
-        QCOMPARE(global->WProjektenDir, ordner);
-        QVERIFY(global->Zuege2D && !global->Zuege3D);
-        QVERIFY(!global->UpdateSuche && !global->UseNativeOpenDialog1);
-        QCOMPARE(global->lastOpenMax, 30);
-        QCOMPARE(global->Style, QStyleFactory::keys().last());
-        QCOMPARE(global->positionWeiterZurueck, 4);
+        // Neustart: die Einstellungen werden aus dem Speicher neu gelesen
+        Global &neu = *global;
+        neu.BildNavigator = 1;
+        neu.StandardAusdruck = neu.AusdrucksBetrachter = neu.positionWeiterZurueck = 0;
+        neu.WProjektenDir.clear();
+        neu.Zuege2D = false;
+        neu.Zuege3D = neu.UpdateSuche = neu.UseNativeOpenDialog1 = true;
+        neu.lastOpenMax = 6;
+        neu.Style.clear();
+        neu.ladeEinstellungen();
+        QCOMPARE(neu.BildNavigator, 0);
+        QCOMPARE(neu.StandardAusdruck, 1);
+        QCOMPARE(neu.AusdrucksBetrachter, 1);
+        QCOMPARE(neu.WProjektenDir, ordner);
+        QVERIFY(neu.Zuege2D && !neu.Zuege3D);
+        QVERIFY(!neu.UpdateSuche && !neu.UseNativeOpenDialog1);
+        QCOMPARE(neu.lastOpenMax, 30);
+        QCOMPARE(neu.Style, QStyleFactory::keys().last());
+        QCOMPARE(neu.positionWeiterZurueck, 4);
         einstellungenDlg d;
         QVERIFY(d.rbtLangAusdruck->isChecked() && d.rbGraphical->isChecked() && d.rbZuege2D->isChecked());
         QCOMPARE(d.tlPfad->text(), ordner);
