@@ -26,13 +26,6 @@ double randKappen(double rand)
     return (rand >= -randToleranz && rand < 0.0) ? 0.0 : rand;
 }
 
-// Groessen der Nebenluftvorrichtung: Flaechengrenzen je Gruppe (m²) und
-// die Kennlinie dp = a m + b m² der Gruppen 0..5.
-const float nlvFlaechenGrenzen[5] = { 0.016f, 0.022f, 0.03f, 0.04f, 0.05f };
-const double nlvKennlinie[6][2] = {
-    { 400.0, 120000.0 }, { 200.0, 30000.0 }, { 140.0, 11400.0 },
-    { 97.0, 5000.0 }, { 74.0, 2800.0 }, { 48.0, 1260.0 },
-};
 
 // Zulufteintritt eines Luft-Abgas-Systems mit Gitter (Katalognummer).
 constexpr int zulufteintrittGitter = 553;
@@ -1178,15 +1171,7 @@ bool Berechnung13384::nebenluftvorrichtungBerechnen()
         ort = &p->vsAbschnitte[nlv.Pos];
     if (!ort)
         return r;
-    int gruppe = 5;
-    for (int k = 0; k < 5; ++k) {
-        if (static_cast<double>(nlvFlaechenGrenzen[k]) >= ort->Flaeche) {
-            gruppe = k;
-            break;
-        }
-    }
-    if (ort->WdW <= 0.17 && gruppe > 0)
-        --gruppe;
+    const int gruppe = Nebenluftvorrichtung::empfohleneGruppe(ort->Flaeche, ort->WdW);
     nlv.empfGruppe = gruppe;
     if (nlv.GruppeSetzen)
         nlv.Gruppe = gruppe;
@@ -1217,8 +1202,9 @@ bool Berechnung13384::nebenluftvorrichtungBerechnen()
     // 5. Oeffnungsdruck und Massenstrom der Vorrichtung dabei
     nlv.a0 = std::max(Dp + vor, nlv.a0min);
     const int gr = std::min(std::max(nlv.Gruppe, 0), Nebenluftvorrichtung::anzahlGruppen - 1);
-    const double a = nlvKennlinie[gr][0];
-    const double b = nlvKennlinie[gr][1];
+    // Kennlinie dp = a m + b m² der Gruppe
+    const double a = Nebenluftvorrichtung::kennwertA1(gr);
+    const double b = Nebenluftvorrichtung::kennwertA2(gr);
     const double m0 = -a / (2.0 * b) + std::sqrt(a * a / (4.0 * b * b) + nlv.a0 / b);
     nlv.mNLmax = m0;
 

@@ -137,3 +137,38 @@ void Nebenluftvorrichtung::ersetzePlatzhalterLang(QString &text) const
     setze("%nlvPFV1%", PFV1, 2);
     setze("%nlvPFV2%", PFV2, 2);
 }
+
+namespace {
+// Flaechengrenzen der Gruppen 1 bis 5 in m² (float wie die Vorlage der Tabelle)
+const float gruppenFlaechen[5] = { 0.016f, 0.022f, 0.03f, 0.04f, 0.05f };
+const double gruppenKennwerte[Nebenluftvorrichtung::anzahlGruppen][2] = {
+    { 400.0, 120000.0 }, { 200.0, 30000.0 }, { 140.0, 11400.0 },
+    { 97.0, 5000.0 }, { 74.0, 2800.0 }, { 48.0, 1260.0 },
+};
+// Bis zu diesem Waermedurchlasswiderstand (m²K/W) gilt die naechstkleinere Gruppe.
+constexpr double wdwKleinereGruppe = 0.17;
+}
+
+int Nebenluftvorrichtung::empfohleneGruppe(double flaeche, double wdw)
+{
+    int gruppe = anzahlGruppen - 1;
+    for (int k = 0; k < 5; ++k) {
+        if (static_cast<double>(gruppenFlaechen[k]) >= flaeche) {
+            gruppe = k;
+            break;
+        }
+    }
+    if (wdw <= wdwKleinereGruppe && gruppe > 0)
+        --gruppe;
+    return gruppe;
+}
+
+double Nebenluftvorrichtung::kennwertA1(int gruppe)
+{
+    return gruppenKennwerte[(gruppe >= 0 && gruppe < anzahlGruppen) ? gruppe : 0][0];
+}
+
+double Nebenluftvorrichtung::kennwertA2(int gruppe)
+{
+    return gruppenKennwerte[(gruppe >= 0 && gruppe < anzahlGruppen) ? gruppe : 0][1];
+}

@@ -15,6 +15,14 @@ public:
 
     Nebenluftvorrichtung();
 
+    // Gruppen nach DIN 4795: empfohlene Gruppe (0..5) fuer einen Abschnitt
+    // mit der Querschnittsflaeche A (m²) und dem Waermedurchlasswiderstand
+    // seiner Wand (m²K/W); Kennwerte a1 (Pa s/kg) und a2 (Pa (s/kg)²) der
+    // Kennlinie dp = a1 m + a2 m² einer Gruppe (ausserhalb 0..5: Gruppe 1).
+    static int empfohleneGruppe(double flaeche, double wdw);
+    static double kennwertA1(int gruppe);
+    static double kennwertA2(int gruppe);
+
     void ergebnisseLoeschen();
 
     QString schreiben() const;

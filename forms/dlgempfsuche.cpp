@@ -1,103 +1,161 @@
 #include "dlgempfsuche.h"
+#include "ui_dlgempfsuche.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTextCodec>
+#include <QTextStream>
 
 #include "global.h"
-#include "listendatei.h"
 #include "projekt.h"
 
-#include <QDialogButtonBox>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
+namespace {
+
+constexpr int spalten = 8;
+const QChar trenner(0x0001);
+
+bool standardFrage(QWidget *eltern, const QString &name)
+{
+    return QMessageBox::information(eltern, dlgEmpfSuche::tr("Löschen bestätigen"),
+                                    dlgEmpfSuche::tr("Soll der Empfänger '%1'\naus der Datenbank entfernt werden?").arg(name),
+                                    QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+} // namespace
+
+bool (*dlgEmpfSuche::loeschenBestaetigen)(QWidget *, const QString &) = standardFrage;
+
+QString dlgEmpfSuche::dateiPfad()
+{
+    return (global ? global->WIniDir : QStringLiteral("ini")) + QStringLiteral("/empfliste.ini");
+}
 
 dlgEmpfSuche::dlgEmpfSuche(QWidget *parent)
     : QDialog(parent)
-    , tab(new QTableWidget(this))
-    , lesbar(true)
-    , uebernommen(false)
+    , ui(new Ui::dlgEmpfSuche)
 {
-    setObjectName(QStringLiteral("dlgEmpfSuche"));
-    setWindowTitle(tr("Berechnungsempfänger"));
-    setWindowModality(Qt::WindowModal);
-    resize(900, 400);
+    Q_INIT_RESOURCE(ausdruck);
+    ui->setupUi(this);
+    model = new QStandardItemModel(0, spalten, this);
+    model->setHorizontalHeaderLabels({tr("Name"), tr("Zusatz"), tr("Straße"), tr("PLZ, Ort"), tr("Telefon"),
+                                      tr("Fax"), tr("Mobil"), tr("E-Mail-Adresse")});
+    proxy = new QSortFilterProxyModel(this);
+    proxy->setSourceModel(model);
+    proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy->setFilterKeyColumn(-1);
+    ui->tableView->setModel(proxy);
 
-    tab->setColumnCount(ListenDatei::empfaengerFelder);
-    tab->setHorizontalHeaderLabels({tr("Name"), tr("Zusatz"), tr("Straße"), tr("PLZ, Ort"), tr("Telefon"),
-                                    tr("Fax"), tr("Mobil"), tr("E-Mail-Adresse")});
-    tab->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tab->horizontalHeader()->setStretchLastSection(true);
-
-    ListenDatei::Zustand z = ListenDatei::Fehlt;
-    const QStringList zeilen = ListenDatei::lesen(global->WIniDir + QStringLiteral("/empfliste.ini"), &z);
-    lesbar = z != ListenDatei::Unlesbar;
-    for (const QString &zeile : zeilen) {
-        if (zeile.isEmpty())
-            continue;
-        const int r = tab->rowCount();
-        tab->insertRow(r);
-        const QStringList f = ListenDatei::felder(zeile);
-        for (int c = 0; c < ListenDatei::empfaengerFelder; ++c)
-            tab->setItem(r, c, new QTableWidgetItem(f.at(c)));
+    QFile datei(dateiPfad());
+    if (datei.exists()) {
+        if (datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QTextStream ein(&datei);
+            ein.setCodec(QTextCodec::codecForName("Windows-1252"));
+            while (!ein.atEnd()) {
+                const QString zeile = ein.readLine();
+                if (zeile.isEmpty())
+                    continue;
+                const QStringList felder = zeile.split(trenner);
+                QList<QStandardItem *> reihe;
+                for (int i = 0; i < spalten; ++i)
+                    reihe << new QStandardItem(felder.value(i));
+                model->appendRow(reihe);
+            }
+        } else {
+            // Eine Liste, die nicht zu lesen ist, wird nie ueberschrieben.
+            schreibbar = false;
+        }
     }
-
-    auto *knoepfe = new QDialogButtonBox(this);
-    QPushButton *neu = knoepfe->addButton(tr("&Neu"), QDialogButtonBox::ActionRole);
-    QPushButton *loeschen = knoepfe->addButton(tr("&Löschen"), QDialogButtonBox::ActionRole);
-    QPushButton *ok = knoepfe->addButton(tr("&Übernehmen"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("pbOk"));
-    knoepfe->addButton(tr("&Abbrechen"), QDialogButtonBox::RejectRole);
-    connect(neu, &QPushButton::clicked, this, [this] {
-        const int r = tab->rowCount();
-        tab->insertRow(r);
-        for (int c = 0; c < ListenDatei::empfaengerFelder; ++c)
-            tab->setItem(r, c, new QTableWidgetItem);
-        tab->setCurrentCell(r, 0);
-        tab->editItem(tab->item(r, 0));
-    });
-    connect(loeschen, &QPushButton::clicked, this, [this] {
-        if (tab->currentRow() >= 0)
-            tab->removeRow(tab->currentRow());
-    });
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &dlgEmpfSuche::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(tab, &QTableWidget::cellDoubleClicked, this, [this](int, int) { accept(); });
-    tab->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-
-    auto *l = new QVBoxLayout(this);
-    l->addWidget(tab);
-    l->addWidget(knoepfe);
+    ui->tableView->verticalHeader()->hide();
+    ui->tableView->sortByColumn(0, Qt::AscendingOrder);
+    ui->tableView->resizeColumnsToContents();
+    connect(ui->tableView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &i, const QModelIndex &) { tableView_currentChanged(i); });
+    connect(model, &QStandardItemModel::itemChanged, this, &dlgEmpfSuche::itemChanged);
 }
 
 dlgEmpfSuche::~dlgEmpfSuche()
 {
-    // Nur nach "Übernehmen" und nur eine Liste, die gelesen werden konnte:
-    // eine unlesbare Datei wuerde sonst durch die leere Tabelle ersetzt.
-    if (!uebernommen || !lesbar)
-        return;
-    QStringList zeilen;
-    for (int r = 0; r < tab->rowCount(); ++r) {
-        QStringList f;
-        for (int c = 0; c < ListenDatei::empfaengerFelder; ++c) {
-            const QTableWidgetItem *i = tab->item(r, c);
-            f << (i ? i->text() : QString()).remove(ListenDatei::trenner()).remove(QLatin1Char('\n'));
+    if (changed && schreibbar) {
+        QSaveFile datei(dateiPfad());
+        if (datei.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            QTextStream aus(&datei);
+            aus.setCodec(QTextCodec::codecForName("Windows-1252"));
+            for (int r = 0; r < model->rowCount(); ++r) {
+                QStringList felder;
+                for (int c = 0; c < spalten; ++c)
+                    felder << model->item(r, c)->text();
+                aus << felder.join(trenner) << '\n';
+            }
+            aus.flush();
+            datei.commit();
         }
-        zeilen << f.join(ListenDatei::trenner());
     }
-    ListenDatei::schreiben(global->WIniDir + QStringLiteral("/empfliste.ini"), zeilen);
+    delete ui;
+}
+
+QSize dlgEmpfSuche::sizeHint() const
+{
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect r = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    return QSize(r.width() / 2, r.height() / 2);
+}
+
+void dlgEmpfSuche::on_lineEdit_textChanged(const QString &text)
+{
+    proxy->setFilterWildcard(QStringLiteral("*%1*").arg(text));
+}
+
+void dlgEmpfSuche::on_pbNeu_clicked()
+{
+    ui->lineEdit->clear();
+    QList<QStandardItem *> reihe;
+    for (int i = 0; i < spalten; ++i)
+        reihe << new QStandardItem;
+    model->appendRow(reihe);   // erst eine Eingabe in der Zeile gilt als Aenderung
+    ui->tableView->scrollToBottom();
+}
+
+void dlgEmpfSuche::on_pbDelete_clicked()
+{
+    const QModelIndex aktuell = ui->tableView->currentIndex();
+    if (!aktuell.isValid())
+        return;
+    const QModelIndex quelle = proxy->mapToSource(aktuell);
+    const QString name = model->item(quelle.row(), 0)->text();
+    if (!loeschenBestaetigen(this, name))
+        return;
+    model->removeRow(proxy->mapToSource(ui->tableView->currentIndex()).row());
+    changed = true;
+}
+
+void dlgEmpfSuche::tableView_currentChanged(const QModelIndex &index)
+{
+    ui->pbDelete->setEnabled(index.isValid());
+    ui->pbOk->setEnabled(index.isValid());
+}
+
+void dlgEmpfSuche::itemChanged(QStandardItem *item)
+{
+    ui->tableView->resizeColumnToContents(item->column());
+    changed = true;
 }
 
 void dlgEmpfSuche::accept()
 {
-    uebernommen = true;
-    const int r = tab->currentRow();
-    if (r >= 0) {
+    const QModelIndex aktuell = ui->tableView->currentIndex();
+    if (aktuell.isValid()) {
+        const int r = proxy->mapToSource(aktuell).row();
         Projekt *p = Projekt::instanz();
-        QString *ziel[] = {&p->EmpfName1, &p->EmpfName2, &p->EmpfStrasse, &p->EmpfPLZOrt,
-                           &p->EmpfTel,   &p->EmpfFax,   &p->EmpfMobil,   &p->EmpfEmail};
-        for (int c = 0; c < ListenDatei::empfaengerFelder; ++c) {
-            const QTableWidgetItem *i = tab->item(r, c);
-            *ziel[c] = i ? i->text() : QString();
-        }
+        QString *felder[spalten] = {&p->EmpfName1, &p->EmpfName2, &p->EmpfStrasse, &p->EmpfPLZOrt,
+                                    &p->EmpfTel,   &p->EmpfFax,   &p->EmpfMobil,   &p->EmpfEmail};
+        for (int c = 0; c < spalten; ++c)
+            *felder[c] = model->item(r, c)->text();
     }
     QDialog::accept();
 }

@@ -3,28 +3,48 @@
 
 #include <QDialog>
 
-class QTableWidget;
+namespace Ui {
+class dlgEmpfSuche;
+}
+class QSortFilterProxyModel;
+class QStandardItem;
+class QStandardItemModel;
 
-// Die Liste der Berechnungsempfaenger ("empfliste.ini") als Tabelle: eine
-// Zeile waehlen und uebernehmen, Zeilen bearbeiten, anlegen, loeschen.
-// Geschrieben wird die Liste nur, wenn der Dialog mit "Übernehmen" endet und
-// sie vorher lesbar war; Abbrechen laesst die Datei, wie sie war.
+// Die eigene Liste der Berechnungsempfaenger ("empfliste.ini" im
+// schreibbaren INI-Ordner): suchen, anlegen, aendern, loeschen und einen
+// Empfaenger in das Projekt uebernehmen. Geschrieben wird beim Schliessen,
+// nur wenn sich etwas geaendert hat und die Datei lesbar war.
 class dlgEmpfSuche : public QDialog
 {
     Q_OBJECT
 public:
-    explicit dlgEmpfSuche(QWidget *parent);
+    explicit dlgEmpfSuche(QWidget *parent = nullptr);
     ~dlgEmpfSuche() override;
 
-    QTableWidget *tabelle() const { return tab; }
+    QSize sizeHint() const override;
+    static QString dateiPfad();
+
+    // Fuer Tests und die Loeschfrage: Rueckfrage ersetzbar
+    static bool (*loeschenBestaetigen)(QWidget *eltern, const QString &name);
+
+    QStandardItemModel *modell() const { return model; }
+    QSortFilterProxyModel *filter() const { return proxy; }
+    bool geaendert() const { return changed; }
 
 public slots:
     void accept() override;
+    void on_lineEdit_textChanged(const QString &text);
+    void on_pbNeu_clicked();
+    void on_pbDelete_clicked();
+    void tableView_currentChanged(const QModelIndex &index);
+    void itemChanged(QStandardItem *item);
 
 private:
-    QTableWidget *tab;
-    bool lesbar;
-    bool uebernommen;
+    Ui::dlgEmpfSuche *ui;
+    QStandardItemModel *model;
+    QSortFilterProxyModel *proxy;
+    bool changed = false;
+    bool schreibbar = true;   // false: vorhandene Datei nicht lesbar
 };
 
 #endif // DLGEMPFSUCHE_H

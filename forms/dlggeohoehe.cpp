@@ -58,8 +58,8 @@ void dlgGeoHoehe::ortSpaltenEinrichten()
     ortModel->setHeaderData(2, Qt::Horizontal, tr("Amt"));
     tableOrte->hideColumn(3);
     tableOrte->hideColumn(4);
-    tableOrte->resizeRowsToContents();
     tableOrte->resizeColumnsToContents();
+    tableOrte->resizeRowsToContents();
 }
 
 void dlgGeoHoehe::setDefaultSuche(QString str)
@@ -120,8 +120,8 @@ void dlgGeoHoehe::slotOrtActivated()
         zeile << new QStandardItem(QString::number(q.value(1).toDouble(), 'g', 6));
         hoeheModel->appendRow(zeile);
     }
-    tableHoehe->resizeRowsToContents();
     tableHoehe->resizeColumnsToContents();
+    tableHoehe->resizeRowsToContents();
 }
 
 void dlgGeoHoehe::slotHoeheSelected()

@@ -1,9 +1,13 @@
 #include "mwwzefrol.h"
 
+#include "ppvmainwindow.h"
+#include "wgthilfe.h"
+
 #include "anlagebild.h"
 #include "bauart.h"
 #include "berechnung13384.h"
 #include "dlgausgabe.h"
+#include "fstdatenbank.h"
 #include "global.h"
 #include "meldung.h"
 #include "mouseeventfilter.h"
@@ -12,6 +16,7 @@
 #include "seitenfabrik.h"
 #include "wgtausgabefehler.h"
 #include "wgtzefrolnavigator.h"
+#include "zefrolsplash.h"
 #include "zefrolupdate.h"
 #include "widerstand.h"
 
@@ -29,6 +34,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QSplashScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -60,6 +66,30 @@ void rufeMitInt(QObject *o, const char *name, const char *signatur, int wert)
         QMetaObject::invokeMethod(o, name, Q_ARG(int, wert));
 }
 
+
+// Fortschritt langer Datenbankarbeiten: das Fortschrittsfenster liest die
+// Zaehler von Global selbst; hier wird es nur gezeigt und entfernt.
+QPointer<zefrolSplash> fortschrittsFenster;
+
+void fortschrittAnzeigen(int art, const QString &text, int, int)
+{
+    if (art == 0) {
+        const auto alle = QApplication::allWidgets();
+        for (QWidget *w : alle)
+            if (qobject_cast<QSplashScreen *>(w) && w != fortschrittsFenster)
+                w->close();
+        delete fortschrittsFenster;
+        fortschrittsFenster = new zefrolSplash(text);
+        fortschrittsFenster->show();
+    } else if (art == 2) {
+        if (fortschrittsFenster) {
+            fortschrittsFenster->hide();
+            delete fortschrittsFenster;
+        }
+        return;
+    }
+    QCoreApplication::processEvents();
+}
 
 } // namespace
 
@@ -122,10 +152,6 @@ mwwZefrol::mwwZefrol(QWidget *parent)
         if (auto *b = qobject_cast<QToolButton *>(ui.toolBar->widgetForAction(a)))
             b->setPopupMode(QToolButton::InstantPopup);
 
-    // Die Ausdrucke (Drucken, PDF, E-Mail) kommen mit ihrem eigenen Teil.
-    ui.filePrintAction->setEnabled(false);
-    ui.filePdfExportAction->setEnabled(false);
-    ui.actionEMailSend->setEnabled(false);
 
     // Navigator
     auto *dock = new QDockWidget(tr("Navigator"), this);
@@ -249,7 +275,11 @@ mwwZefrol::mwwZefrol(QWidget *parent)
     lastOpenMenu->addActions(lastOpenGroup->actions());
 
     ui.actionSupport->setVisible(supportVorhanden());
+    FstDatenbank::setzeFortschrittAnzeige(fortschrittAnzeigen);
     update = new ZefrolUpdate(this);
+    // Die Datenbank-Aktualisierung laeuft ueber den eingeschraenkten
+    // Skriptlaeufer der Geraetedatenbank (eine Transaktion).
+    update->geraeteDatenbankVerwenden();
     if (uebergabe) {
         ui.actionUpdatesSuchen->setVisible(false);
     } else if (!global->UpdateSuche) {
@@ -752,20 +782,7 @@ void mwwZefrol::saveToBild()
 
 void mwwZefrol::zeigeHilfe(const QString &seite)
 {
-    // Das Hilfefenster des Programms, sobald es es gibt; bis dahin zeigt der
-    // Browser des Systems die Seite aus dem Hilfeordner.
-    if (QWidget *h = qobject_cast<QWidget *>(global->hilfeFenster.data())) {
-        QMetaObject::invokeMethod(h, "zeigeSeite", Q_ARG(QString, seite));
-        h->show();
-        return;
-    }
-    const QString pfad = pfadVerbinden(global->RHilfeDir5, seite);
-    if (!QFileInfo::exists(pfad)) {
-        Meldung::zeige(Meldung::Information, tr("Hilfe"),
-                       tr("Zu dieser Seite gibt es noch keine Hilfe (%1).").arg(seite));
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()));
+    wgtHilfe::oeffne(seite);
 }
 
 void mwwZefrol::helpContents() { zeigeHilfe(QStringLiteral("index.html")); }
@@ -869,7 +886,7 @@ void mwwZefrol::helpAbout()
     box.setTextFormat(Qt::RichText);
     box.setText(tr("Programm zur  Berechnung von Abgasanlagen<br>nach DIN EN 13384-1<br>%1 %2 <br>"
                    "Datenbank-Stand %3<br><br>")
-                    .arg(tr("Programm Version"), global->version, tr("unbekannt"))
+                    .arg(tr("Programm Version"), global->version, FstDatenbank::instance()->datenbankStand())
                 + tr("Zefrol - freie Software für Ofen- und Abgasanlagenbauer"));
     box.setIconPixmap(QPixmap(QStringLiteral(":/images/zefrol1.xpm")));
     box.exec();
@@ -892,18 +909,29 @@ void mwwZefrol::on_actionSupport_triggered()
 
 // --- Ausdrucke ---
 
-void mwwZefrol::wartetAufAusdrucke(const QString &was)
+DruckMenue::Seiten mwwZefrol::druckSeiten() const
 {
-    // Die Ausdrucke (Vorschau, Drucken, PDF, E-Mail) kommen mit ihrem eigenen
-    // Teil des Programms; bis dahin bleiben ihre Aktionen gesperrt.
-    qWarning("Ausdruck '%s' ist noch nicht eingebaut", qPrintable(was));
+    DruckMenue::Seiten s;
+    s.erg13384Action = ui.erg13384Action;
+    s.fstergAction = ui.fstergAction;
+    return s;
 }
 
-void mwwZefrol::filePrint() { wartetAufAusdrucke(QStringLiteral("Drucken")); }
-void mwwZefrol::on_filePdfExportAction_triggered() { wartetAufAusdrucke(QStringLiteral("PDF")); }
-void mwwZefrol::on_actionEMailSend_triggered() { wartetAufAusdrucke(QStringLiteral("E-Mail")); }
-void mwwZefrol::druckFstListe() { wartetAufAusdrucke(QStringLiteral("Feuerstaettenliste")); }
-void mwwZefrol::druckBimschv() { wartetAufAusdrucke(QStringLiteral("Ableitbedingungen")); }
+// Die Eintraege des Druckmenues waehlen die Ausdrucke; die Aktion selbst
+// rechnet nur und zeigt, wenn nichts druckbar ist, die Fehlerliste.
+void mwwZefrol::filePrint() { DruckMenue::druckArtBestimmen(true, druckSeiten()); }
+void mwwZefrol::on_filePrintAction_hovered()
+{
+    DruckMenue::druckMenueErneuern(this, ui.filePrintAction, vorschau, druckSeiten());
+}
+void mwwZefrol::on_filePdfExportAction_hovered()
+{
+    DruckMenue::pdfMenueErneuern(this, ui.filePdfExportAction, druckSeiten());
+}
+void mwwZefrol::on_filePdfExportAction_triggered() { DruckMenue::pdfExport(druckSeiten()); }
+void mwwZefrol::on_actionEMailSend_triggered() { DruckMenue::eMailSenden(druckSeiten()); }
+void mwwZefrol::druckFstListe() { DruckMenue::druckFstListe(vorschau); }
+void mwwZefrol::druckBimschv() { DruckMenue::druckBimschv(vorschau); }
 
 void mwwZefrol::sucheUpdates()
 {

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "druckmenue.h"
+
 #include "ui_mwwzefrol.h"
 
 class QActionGroup;
@@ -78,6 +80,8 @@ public slots:
     void filePrint();
     void on_filePdfExportAction_triggered();
     void on_actionEMailSend_triggered();
+    void on_filePrintAction_hovered();
+    void on_filePdfExportAction_hovered();
     void fileExit();
     void helpContents();
     void helpAbout();
@@ -142,7 +146,7 @@ private:
     void dialogAusfuehren(const QString &klasse);
     void zeigeHilfe(const QString &seite);
     void schriftAendern(int schritt);
-    void wartetAufAusdrucke(const QString &was);
+    DruckMenue::Seiten druckSeiten() const;
 
     QString gespeicherterText;
     QString uebergabeProjekt;
@@ -153,6 +157,7 @@ private:
     QActionGroup *lastOpenGroup = nullptr;
     wgtZefrolNavigator *nav = nullptr;
     QHash<QString, QPointer<QWidget>> seiten;
+    QPointer<ppvMainWindow> vorschau;   // das eine Vorschaufenster, ohne Eltern
     QPointer<QMenu> lastOpenMenu;
     QList<QAction *> lastOpenActions;
     QList<QAction *> vsAbschnittActions;

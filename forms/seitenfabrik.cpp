@@ -3,11 +3,21 @@
 #include "dlgvorgaben.h"
 #include "einstellungendlg.h"
 #include "wgtkenndaten.h"
+#include "dlganwender.h"
+#include "wgteinsatzrohr.h"
+#include "wgtlasabschnitt.h"
+#include "wgtnlv.h"
+#include "wgtschallgemein.h"
+#include "wgtschkopf.h"
+#include "wgtschornstein.h"
+#include "wgtverbst.h"
 
 #include <QHash>
 #include <QWidget>
 
 #include <functional>
+
+#include "wgtergebnis13384.h"
 
 namespace {
 
@@ -26,6 +36,16 @@ const QHash<QString, Fabrik> &seiten()
         {QStringLiteral("wgtKenndaten"), fabrik<wgtKenndaten>()},
         {QStringLiteral("dlgVorgaben"), fabrik<dlgVorgaben>()},
         {QStringLiteral("einstellungenDlg"), fabrik<einstellungenDlg>()},
+        {QStringLiteral("dlgAnwender"), fabrik<dlgAnwender>()},
+        // Abgasanlage: Verbindungsstueck, Schornstein, Einsatzrohr, LAS, NLV
+        { QStringLiteral("wgtVerbSt"), fabrik<wgtVerbSt>() },
+        { QStringLiteral("wgtSchAllgemein"), fabrik<wgtSchAllgemein>() },
+        { QStringLiteral("wgtSchornstein"), fabrik<wgtSchornstein>() },
+        { QStringLiteral("wgtSchKopf"), fabrik<wgtSchKopf>() },
+        { QStringLiteral("wgtEinsatzrohr"), fabrik<wgtEinsatzrohr>() },
+        { QStringLiteral("wgtLASAbschnitt"), fabrik<wgtLASAbschnitt>() },
+        { QStringLiteral("wgtNlv"), fabrik<wgtNlv>() },
+        { QStringLiteral("wgtErgebnis13384"), fabrik<wgtErgebnis13384>() },
     };
     return tabelle;
 }

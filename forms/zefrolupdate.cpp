@@ -1,5 +1,6 @@
 #include "zefrolupdate.h"
 
+#include "fstdatenbank.h"
 #include "global.h"
 #include "meldung.h"
 #include "projekt.h"
@@ -45,6 +46,19 @@ ZefrolUpdate::ZefrolUpdate(QWidget *fenster_)
     , fenster(fenster_)
 {
     adresseOeffnen = [](const QUrl &u) { QDesktopServices::openUrl(u); };
+}
+
+void ZefrolUpdate::geraeteDatenbankVerwenden()
+{
+    datenbankStand = [] { return FstDatenbank::instance()->datenbankStand(); };
+    datenbankEinspielen = [](const QString &, QString *fehler) {
+        // liest "dbupdate.sql" im Datenbankordner, eine Transaktion
+        FstDatenbank *db = FstDatenbank::instance();
+        const bool ok = db->dbUpdateEinspielen();
+        if (!ok && fehler)
+            *fehler = db->letzteSkriptFehler().join(QLatin1Char('\n'));
+        return ok;
+    };
 }
 
 QString ZefrolUpdate::wert(const QString &antwort, const QString &schluessel, bool *gefunden)
@@ -188,7 +202,11 @@ void ZefrolUpdate::readyUpdateInfo(QNetworkReply *reply)
         }
     } else if (datenbankStand && datenbankEinspielen) {
         const QDate server = QDate::fromString(wert(antwort, QStringLiteral("DBAktuell")), datumsFormat);
-        const QDate lokalDb = QDate::fromString(datenbankStand(), datumsFormat);
+        // Stand der Geraetedatenbank als "dd.MM.yyyy" oder "yyyy.MM" (Monatserster)
+        const QString stand = datenbankStand();
+        QDate lokalDb = QDate::fromString(stand, datumsFormat);
+        if (!lokalDb.isValid())
+            lokalDb = QDate::fromString(stand, QStringLiteral("yyyy.MM"));
         const QDate letzte = QDate::fromString(wert(antwort, QStringLiteral("DBLast")), datumsFormat);
         if (server.isValid() && lokalDb.isValid() && server > lokalDb && letzte.isValid() && letzte <= lokalDb) {
             offen.clear();

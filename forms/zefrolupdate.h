@@ -52,6 +52,9 @@ public:
     // Datenbank-Aktualisierung angeboten.
     std::function<QString()> datenbankStand;
     std::function<bool(const QString &skript, QString *fehler)> datenbankEinspielen;
+    // Setzt beides auf die Geraetedatenbank des Programms (Stand und ihr
+    // eingeschraenkter Skriptlaeufer).
+    void geraeteDatenbankVerwenden();
     // Oeffnet die Adresse der Installationsdatei im Browser des Benutzers.
     std::function<void(const QUrl &)> adresseOeffnen;
     int zeitlimitMs = 15000;

@@ -130,7 +130,13 @@ void OrtEdit::on_textEdited(QString text)
         q = GeoHoehe::abfrageName(text, 20);
 
     if (auswahlMenu) {
+        // Untermenues gehoeren der Liste, nicht ihren Aktionen: clear()
+        // loescht sie nicht. Spaet loeschen, die Liste kann gerade eine
+        // Taste bearbeiten.
+        const QList<QMenu *> unter = auswahlMenu->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
         auswahlMenu->clear();
+        for (QMenu *m : unter)
+            m->deleteLater();
     } else {
         auswahlMenu = new QMenu(this);
         connect(auswahlMenu.data(), &QMenu::triggered, this, &OrtEdit::auswahlAusPLZOrtPopup);

@@ -91,8 +91,9 @@ void TstHauptfenster::aufbau()
         QVERIFY(z.aktion->isCheckable());
     }
     QCOMPARE(fenster->seitenTabelle().size(), 36);
-    // Ausdrucke kommen mit ihrem eigenen Teil
-    QVERIFY(!aktion("filePrintAction")->isEnabled());
+    // Drucken, PDF und E-Mail sind angeschlossen
+    QVERIFY(aktion("filePrintAction")->isEnabled());
+    QVERIFY(aktion("filePdfExportAction")->isEnabled());
     QVERIFY(!aktion("vsAbschCutAction")->isEnabled());
     QCOMPARE(aktion("vsAbschCutAction")->text(), QStringLiteral("Abscnitt  löschen"));
     QVERIFY(fenster->findChild<QMenu *>()->title().size() > 0);
@@ -150,6 +151,8 @@ void TstHauptfenster::weiterUndZurueck()
     // Weiter und Zurueck gehen nur ueber sichtbare und freigegebene Aktionen.
     for (const char *n : {"kenndatenAction", "auswahlFstAction", "weDBAction", "vsAbsch1Action"})
         aktion(n)->setEnabled(true);
+    // Die Ergebnisseite gibt es: hier soll vsAbsch1 die letzte Seite sein.
+    aktion("erg13384Action")->setEnabled(false);
     fenster->show();
     fenster->categorySelected(0, 0);
     fenster->slotWeiter();

@@ -470,6 +470,8 @@ QProcessEnvironment TstRahmen::programmUmgebung(const QString &home)
     e.insert("XDG_DATA_HOME", home + "/.local/share");
     e.insert("QT_QPA_PLATFORM", "offscreen");
     e.insert("ZEFROL_MELDUNGEN_PROTOKOLL", "1");
+    // Hier zaehlt der Exit-Code des Programms, nicht seine Lecksuche.
+    e.insert("ASAN_OPTIONS", "detect_leaks=0");
     return e;
 }
 

@@ -2,7 +2,10 @@
 #include <QtTest>
 
 #include "gui_umgebung.h"
+#include "fstdatenbank.h"
 #include "zefrolupdate.h"
+
+#include <QSqlQuery>
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -72,6 +75,8 @@ private slots:
     void namenMitPfadAbgelehnt();
     void datenbankAktualisierung();
     void datenbankZuAlt();
+    void echterSkriptlaeufer_data();
+    void echterSkriptlaeufer();
     void unsinnigeAntwort();
     void serverAntwortetNicht();
 
@@ -272,6 +277,45 @@ void TstUpdate::datenbankZuAlt()
     QVERIFY(warte(u));
     QVERIFY(fragen.isEmpty());
     QCOMPARE(GuiMeldungen::liste(), QStringList{"Info: Kein ZEFROL Update verfügbar."});
+}
+
+void TstUpdate::echterSkriptlaeufer_data()
+{
+    QTest::addColumn<QByteArray>("sql");
+    QTest::addColumn<bool>("eingespielt");
+    QTest::newRow("erlaubt") << QByteArray("UPDATE Info SET Wert='2027.01' WHERE Id=1;\n") << true;
+    QTest::newRow("attach") << QByteArray("UPDATE Info SET Wert='2027.01' WHERE Id=1;\n"
+                                          "ATTACH DATABASE 'x.db' AS x;\n")
+                            << false;
+    QTest::newRow("pragma") << QByteArray("PRAGMA writable_schema=1;\n") << false;
+}
+
+// Das Skript laeuft ueber den eingeschraenkten Laeufer der Geraetedatenbank
+// in einer Transaktion: eine verbotene Anweisung verwirft alles.
+void TstUpdate::echterSkriptlaeufer()
+{
+    QFETCH(QByteArray, sql);
+    QFETCH(bool, eingespielt);
+    FstDatenbank::schliessen();
+    const QString ordner = global->RDBDir;
+    for (const char *n : {"zefrolDB3.glo", "zefrol3.glo"}) {
+        QFile::remove(ordner + "/" + n);
+        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + n, ordner + "/" + n));
+        QFile::setPermissions(ordner + "/" + n, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    const QString vorher = FstDatenbank::instance()->datenbankStand();
+    TestServer server;
+    server.info = "DBAktuell=01.01.2027\nDBLast=01.01.2020\nDBUpdates=02012027.sql.z\n";
+    server.dateien.insert("02012027.sql.z", qCompress(sql));
+    global->UpdateServer = server.basis();
+    ZefrolUpdate u(&fenster);
+    u.geraeteDatenbankVerwenden();
+    u.sucheUpdates(false);
+    QVERIFY(warte(u));
+    QCOMPARE(u.heruntergeladen(), QStringList{"02012027.sql.z"});
+    const QString nachher = FstDatenbank::instance()->datenbankStand();
+    QCOMPARE(nachher, eingespielt ? QStringLiteral("2027.01") : vorher);
+    FstDatenbank::schliessen();
 }
 
 void TstUpdate::unsinnigeAntwort()

@@ -1,0 +1,85 @@
+#ifndef AUSDRUCK_H
+#define AUSDRUCK_H
+
+#include <QString>
+
+class Projekt;
+
+// Die Ausdrucke eines Projekts: Vorlage aus dem Vorlagenordner lesen, vom
+// Projekt und seinen Datensaetzen fuellen lassen, als HTML in den
+// Ausgabeordner schreiben.
+//
+// Geschrieben wird atomar (QSaveFile): misslingt ein Ausdruck (Vorlage,
+// Zusatzdatei oder Ausgabe nicht zu oeffnen), bleibt der Ausdruck des
+// letzten Laufs ganz erhalten und der Aufrufer bekommt false, nachdem die
+// Meldung "Datei %1 konnte nicht geöffnet werden!" gezeigt wurde.
+namespace Ausdruck {
+
+// Ausdruckarten (Bitmenge, wie sie Hauptfenster und Druckbefehle nennen)
+enum Art { Kurz = 1, Lang = 2, FstKurz = 4, FstLang = 8, Luftverbund = 16 };
+
+// Kopf des Projekts (Bauherr, Standort, Wohnsitz, Bemerkungen, Bearbeiter,
+// Firmenanschrift, Empfaenger). Werte werden fuer HTML maskiert.
+void ersetzeKopfPlatzhalter(const Projekt &projekt, QString &text);
+
+// Die ganze Anlage fuer den Kurzausdruck (und andere Vorlagen, die die
+// Anlage kurz beschreiben).
+void ersetzePlatzhalter(Projekt &projekt, QString &text);
+
+// Die ganze Anlage mit allen Rechenwerten (Langausdruck). Zeichnet das
+// Rauchsauger-Kennlinienbild "RSKennl.png" in den Ausgabeordner.
+void ersetzePlatzhalterLang(Projekt &projekt, QString &text);
+
+// Heizquellen-Ausdruck ohne Rahmen (Kopf, Hoehe, TROL, Arten); detailVorlage
+// ist der Text der Zusatzdatei "wkogkoErgAus.xml" (leer ohne Details).
+void ersetzeFeuerstaettenPlatzhalter(Projekt &projekt, QString &text, bool details,
+                                     const QString &detailVorlage);
+
+// Unterschriftbild: "signature.png" in den Ausgabeordner, oder den Block
+// "%IfSignature%" ... "%EndIfSignature%" entfernen.
+void fuegeUnterschriftEin(QString &text);
+
+// Die Berichte; true, wenn die Ausgabe geschrieben wurde.
+bool erzeugeKurzausdruck(Projekt &projekt);
+bool erzeugeLangausdruck(Projekt &projekt);
+bool erzeugeFeuerstaettenausdruck(Projekt &projekt, bool details);
+bool erzeugeLuftverbundausdruck(Projekt &projekt);
+bool erzeugeAnbauwandausdruck(Projekt &projekt);
+
+// Bericht einer Art (1, 2, 4, 8, 16) bauen; andere Werte: false.
+bool erzeuge(Projekt &projekt, int art);
+// Name der Ausgabedatei einer Art (ohne Ordner), Name im Seitenfuss,
+// Kurzname fuer Dateinamen, Name des Anhangs einer E-Mail.
+QString ausgabeName(int art);
+QString ausdruckName(int art);
+QString ausdruckKuerzel(int art);
+QString anhangName(int art);
+// Voller Pfad der Ausgabe einer Art im Ausgabeordner.
+QString ausgabePfad(int art);
+
+// Gefuellte Bloecke lassen ihre Art- und Bedingungsmarken stehen
+// ("%DBStart%", "%IfHeizkammer%", "%WohnsitzPruefen%"); vor dem Schreiben
+// werden diese Strukturmarken entfernt. Wertplatzhalter bleiben stehen.
+void strukturMarkenEntfernen(QString &text);
+
+// Platzhalter, die nach dem Fuellen noch im Text stehen ("%name%").
+QStringList restPlatzhalter(const QString &text);
+
+// Ausdruck als eigenstaendige HTML-Datei: Bilder "ReportImages:name.png"
+// (Name aus Wortzeichen, ".png" klein) werden aus dem Ausgabe-, sonst dem
+// Vorlagenordner gelesen und als data-URI eingebettet; nicht gefundene
+// bleiben, wie sie sind.
+QString bilderEinbetten(const QString &html);
+// Quelle lesen, einbetten, Ziel atomar schreiben. false mit fehler, wenn
+// die Quelle nicht zu lesen oder das Ziel nicht zu schreiben ist; dann
+// bleibt ein vorhandenes Ziel unveraendert.
+bool alsHtmlSpeichern(const QString &quelle, const QString &ziel, QString *fehler = nullptr);
+
+// Vorlage lesen, fuellen, Ausgabe atomar schreiben; false mit Meldung, wenn
+// eine Datei nicht zu oeffnen ist.
+bool vorlageLesen(const QString &pfad, QString *text);
+bool ausgabeSchreiben(const QString &pfad, const QString &text);
+
+} // namespace Ausdruck
+
+#endif // AUSDRUCK_H

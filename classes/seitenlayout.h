@@ -1,0 +1,60 @@
+#ifndef SEITENLAYOUT_H
+#define SEITENLAYOUT_H
+
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPaintDevice;
+class QPainter;
+class QTextDocument;
+
+// Wie ein HTML-Ausdruck zu Seiten wird: Seitenrechteck aus den Raendern der
+// Ausdruckeinstellungen, Seitenkopf (Firmenanschrift, Projekt und Datum) und
+// Seitenfuss (Programm, Version, Ausdruckname, Seite). Vorschau, Drucker und
+// PDF benutzen dasselbe Layout und zeigen dieselben Seiten.
+class SeitenLayout
+{
+public:
+    // Schrift aus den Ausdruckeinstellungen; ist dort keine lesbare, Arial
+    // 10 pt (ihre Beschreibung kommt dann in die Einstellungen im Speicher).
+    SeitenLayout();
+
+    // Schrift nach geaenderten Einstellungen neu waehlen (ohne Rueckschreiben).
+    void schriftNeu();
+
+    QRect seitenRect(QPaintDevice *geraet);
+    void zeichneSeite(QPainter *painter, QTextDocument *dokument, const QRect &seite,
+                      const QRect &inhalt, int nr) const;
+    bool ladeHtml(QTextDocument *dokument, const QString &datei) const;
+
+    // Seitenzahl eines Dokuments, dessen Seitengroesse gesetzt ist: ein
+    // Dokument, das genau k Seiten fuellt, hat k Seiten (keine leere Seite
+    // dahinter); ein leeres Dokument hat eine.
+    static int seitenAnzahl(const QTextDocument *dokument);
+
+    // Alle Seiten (seiten leer) oder die genannten auf das Geraet zeichnen;
+    // das Geraet ist fuer seitenRect vorbereitet (Format, Ausrichtung).
+    // Rueckgabe: Zahl der gezeichneten Seiten.
+    int zeichneSeiten(QPagedPaintDevice *geraet, QTextDocument *dokument, const QList<int> &seiten = {});
+
+    // HTML-Datei als PDF aller Seiten schreiben, atomar: misslingt es, bleibt
+    // eine vorhandene Datei unveraendert. fehler nennt den Grund.
+    bool schreibePdf(const QString &htmlDatei, const QString &pdfDatei, QString *fehler = nullptr);
+
+    // Aufloesung, in der Vorschau, Drucker und PDF messen (Bildschirm)
+    static int bildschirmDpi();
+
+    int randLinks = 0;
+    int randRechts = 0;
+    int randOben = 0;
+    int kopfHoehe = 0;
+    int randUnten = 0;
+    int fussHoehe = 0;
+    QFont schrift;
+    QString ausdruckName;
+};
+
+#endif // SEITENLAYOUT_H

@@ -1,0 +1,54 @@
+#ifndef KATALOGMODELL_H
+#define KATALOGMODELL_H
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class Bauart;
+class QDialog;
+class QIcon;
+class QObject;
+class QPalette;
+class QStandardItem;
+class QStandardItemModel;
+class QWidget;
+class Widerstand;
+
+// Gemeinsames der Eingabeseiten der Abgasanlage: Auswahllisten aus den
+// Katalogen (Bauarten, Einzelwiderstaende) mit Gruppenkoepfen und Bildern,
+// und der eine Weg, auf dem die Seiten einen modalen Dialog laufen lassen.
+namespace Katalogmodell {
+
+// Bild eines Katalogeintrags aus dem Bilderordner (Einstellung RImagesDir);
+// ein leerer Name gibt ein leeres Symbol.
+QIcon bild(const QString &datei);
+
+// Gruppenkopf: gesperrte Zeile, Text mittig, rot auf dem Mittellicht der Palette.
+void kopfZeile(QStandardItem *item, const QPalette &palette);
+
+// Eine Zeile je Eintrag in Katalogfolge; Index -1 wird Gruppenkopf.
+// *zeile bekommt Index -> Zeile (Koepfe ausgenommen).
+QStandardItemModel *bauarten(const QList<Bauart> &liste, QMap<int, int> *zeile, QObject *eltern,
+                             const QPalette &palette);
+QStandardItemModel *widerstaende(const QList<Widerstand> &liste, QMap<int, int> *zeile,
+                                 QObject *eltern, const QPalette &palette);
+
+} // namespace Katalogmodell
+
+// Modale Dialoge der Seiten (Schichtaufbau, Systemauswahl) laufen ueber
+// diesen Zeiger; Tests setzen ihn auf eine Funktion, die nicht blockiert.
+namespace SeitenDialog {
+extern int (*ausfuehren)(QDialog *dialog);
+
+// Schichtaufbau im einen Schichtaufbau-Dialog des Programms bearbeiten
+// (verwendung: 0 Verbindungsstueck, 1 Schornstein, 2 Kopfdaemmung,
+// 8 Daemmung Einsatzrohr). true nach OK; *schichten ist dann der neue
+// Aufbau, sonst bleibt er unveraendert.
+bool schichtenBearbeiten(int verwendung, QString *schichten);
+
+// Ja/Nein-Frage vor einem Schritt, der Eingaben verwirft; true bei Ja.
+extern bool (*frage)(QWidget *eltern, const QString &titel, const QString &text);
+}
+
+#endif // KATALOGMODELL_H

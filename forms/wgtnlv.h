@@ -1,0 +1,34 @@
+#ifndef WGTNLV_H
+#define WGTNLV_H
+
+#include "ui_wgtnlv.h"
+
+#include <QWidget>
+
+// Seite Nebenluftvorrichtung: Einbauort, empfohlene und gewaehlte Gruppe
+// nach DIN 4795 mit ihren Kennwerten, Einstelldruck und Zustand der Nebenluft.
+// Eine Seite fuer beide Orte (Verbindungsstueck oder Schornstein).
+class wgtNlv : public QWidget, public Ui::wgtNlv
+{
+    Q_OBJECT
+
+public:
+    explicit wgtNlv(QWidget *parent = nullptr);
+
+signals:
+    void posChanged();
+
+public slots:
+    virtual void showDaten();
+    virtual void slotGruppeAuswahl(int gr);
+    virtual void slotPosChanged(int pos);
+    virtual void slotWertChanged(double d);
+
+protected slots:
+    virtual void languageChange();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+};
+
+#endif // WGTNLV_H

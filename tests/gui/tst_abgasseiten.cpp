@@ -1,0 +1,879 @@
+// Eingabeseiten der Abgasanlage: Verbindungsstueck, Schornstein (allgemein,
+// Abschnitt, Muendung), Einsatzrohr, LAS-Zuluftschacht, Nebenluftvorrichtung.
+// Die Seiten kommen aus der Seitenfabrik des Hauptfensters und werden so
+// bedient, wie das Hauptfenster sie ruft (setAbschnitt/setArtDerLeitung,
+// showDaten, Seitenwechsel).
+#include <QtTest>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QToolButton>
+
+#include "berechnung13384.h"
+#include "combospinwgt.h"
+#include "global.h"
+#include "katalogmodell.h"
+#include "projekt.h"
+#include "seitenfabrik.h"
+#include "testumgebung.h"
+#include "wgteinsatzrohr.h"
+#include "wgtlasabschnitt.h"
+#include "wgtleitung.h"
+#include "wgtnlv.h"
+#include "wgtschallgemein.h"
+#include "wgtschkopf.h"
+#include "wgtschornstein.h"
+#include "wgtverbst.h"
+#include "wgtwiderstaende.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+int dialogeGezeigt = 0;
+bool frageAntwort = true;
+int fragen = 0;
+
+int dialogAbbrechen(QDialog *)
+{
+    ++dialogeGezeigt;
+    return 0;
+}
+
+bool frageBeantworten(QWidget *, const QString &, const QString &)
+{
+    ++fragen;
+    return frageAntwort;
+}
+
+// Die Zeilen, in denen zwei Projekttexte sich unterscheiden (fuer die Meldung).
+QString unterschied(const QString &a, const QString &b)
+{
+    const QStringList la = a.split(QLatin1Char('\n')), lb = b.split(QLatin1Char('\n'));
+    QStringList d;
+    for (int i = 0; i < qMax(la.size(), lb.size()) && d.size() < 12; ++i)
+        if (la.value(i) != lb.value(i))
+            d << la.value(i) + QStringLiteral(" -> ") + lb.value(i);
+    return d.join(QStringLiteral("; "));
+}
+
+QString beispiel(const QString &name)
+{
+    return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + name;
+}
+
+// Nicht spontanes Verbergen, wie beim Seitenwechsel im Stapel.
+void seiteVerlassen(QWidget *seite)
+{
+    QHideEvent e;
+    QCoreApplication::sendEvent(seite, &e);
+}
+
+// Seite zeigen wie das Hauptfenster: binden, fuellen, sichtbar machen.
+void zeige(QWidget *seite, const QString &klasse, int index = 0)
+{
+    if (klasse == QLatin1String("wgtVerbSt"))
+        static_cast<wgtVerbSt *>(seite)->setAbschnitt(index);
+    else if (klasse == QLatin1String("wgtSchornstein"))
+        static_cast<wgtSchornstein *>(seite)->setAbschnitt(index);
+    else if (klasse == QLatin1String("wgtLASAbschnitt"))
+        static_cast<wgtLASAbschnitt *>(seite)->setArtDerLeitung(index == 0 ? Leitung::ArtLASSenkrecht
+                                                                           : Leitung::ArtLASWaagerecht);
+    if (klasse == QLatin1String("wgtSchKopf"))
+        static_cast<wgtSchKopf *>(seite)->showDaten();
+    else
+        QMetaObject::invokeMethod(seite, "showDaten");
+    seite->resize(900, 760);
+    seite->show();
+}
+
+} // namespace
+
+class TestAbgasseiten : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void seitenAusDerFabrik();
+    void zeigenAendertDasProjektNicht_data();
+    void zeigenAendertDasProjektNicht();
+    void neuesProjektAufAllenSeiten();
+
+    void laengeGehtInDenDatensatz();
+    void anteileGleichenSichAus();
+    void anteileInProzent();
+    void hoeheHebtLaenge();
+    void stutzenformenImAbschnitt_data();
+    void stutzenformenImAbschnitt();
+    void gruppenkoepfeGesperrt();
+
+    void hosenstueckUndAbschnitte();
+    void nlvImVerbindungsstueck();
+    void verbindungsstueckStatus();
+
+    void schornsteinLageUndAbschnitte();
+    void schornsteinStatusBeimVerlassen();
+
+    void muendungLageUndWinddruck();
+    void muendungEigenerWiderstand();
+    void muendungBenutzerwertSperren();
+
+    void nlvEmpfehlung_data();
+    void nlvEmpfehlung();
+    void nlvOrteImSchornstein();
+
+    void einsatzrohrAbschnitte();
+    void lasMarkenUndSichtbarkeit();
+
+    void rundreise();
+    void bilderDerSeiten();
+
+private:
+    std::unique_ptr<TestUmgebung> umgebung;
+};
+
+void TestAbgasseiten::initTestCase()
+{
+    umgebung.reset(new TestUmgebung);
+    global = new Global;
+    global->RIniDir = QStringLiteral(ZEFROL_DATA_DIR "/ini");
+    global->RImagesDir = QStringLiteral(ZEFROL_DATA_DIR "/images4");
+    SeitenDialog::ausfuehren = dialogAbbrechen;
+    SeitenDialog::frage = frageBeantworten;
+}
+
+void TestAbgasseiten::init()
+{
+    Projekt::instanz()->zuruecksetzen();
+    dialogeGezeigt = 0;
+    fragen = 0;
+    frageAntwort = true;
+}
+
+void TestAbgasseiten::seitenAusDerFabrik()
+{
+    for (const char *klasse : { "wgtVerbSt", "wgtSchAllgemein", "wgtSchornstein", "wgtSchKopf", "wgtEinsatzrohr",
+                                "wgtLASAbschnitt", "wgtNlv" }) {
+        QVERIFY2(SeitenFabrik::gibtEs(QLatin1String(klasse)), klasse);
+        std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(QLatin1String(klasse), nullptr));
+        QVERIFY(seite);
+        QCOMPARE(QString::fromLatin1(seite->metaObject()->className()), QString::fromLatin1(klasse));
+    }
+}
+
+void TestAbgasseiten::zeigenAendertDasProjektNicht_data()
+{
+    // "erlaubt": Schluessel, die eine Seite beim Zeigen nach ihrer eigenen
+    // Regel setzt: die Muendungsseite gibt einem Schornstein ohne
+    // Muendungsform die erste Zeile des Katalogs (offene Muendung, zeta 0),
+    // die Seite der Nebenluftvorrichtung rechnet die empfohlene Gruppe neu
+    // (die gewaehlte folgt ihr, solange sie die empfohlene ist), und die
+    // Einfuehrung mit Winkel rechnet ihren Widerstand am Schacht, die
+    // Berechnung bei einem Einsatzrohr am Rohr.
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("klasse");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("erlaubt");
+    const QStringList dateien = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({ QStringLiteral("*.zef") });
+    const QStringList muendung{ QStringLiteral("MZetaIndex"), QStringLiteral("MZetaBez") };
+    const QStringList einfuehrung{ QStringLiteral("EintrittZeta") };
+    for (const QString &d : dateien) {
+        const bool liner = d == QLatin1String("einsatzrohr_nlv.zef");
+        QTest::addRow("%s wgtVerbSt", qPrintable(d)) << d << "wgtVerbSt" << 0 << QStringList();
+        QTest::addRow("%s wgtSchAllgemein", qPrintable(d)) << d << "wgtSchAllgemein" << 0 << (liner ? einfuehrung : QStringList());
+        QTest::addRow("%s wgtSchornstein", qPrintable(d)) << d << "wgtSchornstein" << 0 << (liner ? einfuehrung : QStringList());
+        QTest::addRow("%s wgtSchKopf", qPrintable(d)) << d << "wgtSchKopf" << 0 << muendung;
+    }
+    QTest::newRow("einsatzrohr wgtEinsatzrohr") << "einsatzrohr_nlv.zef" << "wgtEinsatzrohr" << 0 << QStringList();
+    QTest::newRow("einsatzrohr wgtSchornstein 2") << "einsatzrohr_nlv.zef" << "wgtSchornstein" << 1 << QStringList();
+    QTest::newRow("einsatzrohr wgtNlv") << "einsatzrohr_nlv.zef" << "wgtNlv" << 0
+                                        << QStringList{ QStringLiteral("Gruppe"), QStringLiteral("empfGruppe") };
+    QTest::newRow("las senkrecht") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 0 << QStringList();
+    QTest::newRow("las waagerecht") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 1 << QStringList();
+}
+
+void TestAbgasseiten::zeigenAendertDasProjektNicht()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, klasse);
+    QFETCH(int, index);
+    QFETCH(QStringList, erlaubt);
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(beispiel(datei), &fehler), qPrintable(fehler));
+    // Nach dem Oeffnen rechnet das Hauptfenster einmal; die gespeicherten
+    // Rechenwerte (Dh, Eintrittswiderstand, Anteile) stehen dann fest.
+    berechnung13384.berechnen(0);
+    const QString vorher = p->alsText();
+    std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(klasse, nullptr));
+    zeige(seite.get(), klasse, index);
+    const QString nachher = p->alsText();
+    auto ohneErlaubte = [&erlaubt](const QString &text) {
+        QStringList zeilen = text.split(QLatin1Char('\n'));
+        for (const QString &k : erlaubt)
+            zeilen.erase(std::remove_if(zeilen.begin(), zeilen.end(),
+                                        [&k](const QString &z) { return z.startsWith(k + QLatin1Char('=')); }),
+                         zeilen.end());
+        return zeilen.join(QLatin1Char('\n'));
+    };
+    QVERIFY2(ohneErlaubte(nachher) == ohneErlaubte(vorher), qPrintable(unterschied(vorher, nachher)));
+    QCOMPARE(dialogeGezeigt, 0);
+    // Ein zweites Zeigen aendert gar nichts mehr.
+    zeige(seite.get(), klasse, index);
+    QVERIFY2(p->alsText() == nachher, qPrintable(unterschied(nachher, p->alsText())));
+}
+
+void TestAbgasseiten::neuesProjektAufAllenSeiten()
+{
+    // Ein neues Projekt: keine Seite stuerzt, keine oeffnet einen Dialog.
+    Projekt *p = Projekt::instanz();
+    for (int bauart : { 0, 1, 2, 3, 4, 5 }) {
+        p->zuruecksetzen();
+        p->schornstein.Bauart = bauart;
+        p->vorhandenNLV = 1;
+        for (const char *k : { "wgtVerbSt", "wgtSchAllgemein", "wgtSchornstein", "wgtSchKopf", "wgtEinsatzrohr",
+                               "wgtLASAbschnitt", "wgtNlv" }) {
+            std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(QLatin1String(k), nullptr));
+            zeige(seite.get(), QLatin1String(k), 0);
+            seiteVerlassen(seite.get());
+        }
+    }
+    QCOMPARE(dialogeGezeigt, 0);
+}
+
+void TestAbgasseiten::laengeGehtInDenDatensatz()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    berechnung13384.berechnen(0);   // wie das Hauptfenster nach dem Oeffnen
+    const QString gespeichert = p->alsText();
+    wgtVerbSt seite;
+    zeige(&seite, QStringLiteral("wgtVerbSt"));
+    QVERIFY(!p->istGeaendert(gespeichert));
+    seite.pWgtLeitung->csbLaenge->changeWert(2.35);
+    QCOMPARE(p->vsAbschnitte[0].Laenge, 2.35);
+    QVERIFY(p->istGeaendert(gespeichert));
+}
+
+void TestAbgasseiten::anteileGleichenSichAus()
+{
+    // Neuer Abschnitt, Laenge 2 m: 0,5 m im Freien -> 1,5 m warm; 3 m im
+    // Freien wird auf die Laenge gekappt (Rechnung von Hand).
+    Projekt *p = Projekt::instanz();
+    wgtVerbSt seite;
+    zeige(&seite, QStringLiteral("wgtVerbSt"));
+    wgtLeitung *e = seite.pWgtLeitung;
+    e->csbLaenge->changeWert(2.0);
+    e->csbAntF->changeWert(0.5);
+    const VSAbschnitt &a = p->vsAbschnitte[0];
+    QCOMPARE(a.AnteileFrei, 0.5);
+    QCOMPARE(a.AnteileWarm, 1.5);
+    QCOMPARE(a.AnteileKalt, 0.0);
+    e->csbAntF->changeWert(3.0);
+    QCOMPARE(a.AnteileFrei, 2.0);
+    QCOMPARE(a.AnteileKalt, 0.0);
+    QCOMPARE(a.AnteileWarm, 0.0);
+    QCOMPARE(e->csbAntF->wert(), 2.0);
+}
+
+void TestAbgasseiten::anteileInProzent()
+{
+    Projekt *p = Projekt::instanz();
+    wgtVerbSt seite;
+    zeige(&seite, QStringLiteral("wgtVerbSt"));
+    wgtLeitung *e = seite.pWgtLeitung;
+    const VSAbschnitt &a = p->vsAbschnitte[0];
+    e->csbLaenge->changeWert(2.0);
+    e->csbAntF->changeWert(1.0);   // 1 m frei, 1 m warm
+    emit e->csbAntF->FKeySignal(Qt::Key_F6);
+    QVERIFY(a.AnteileProzent);
+    QCOMPARE(a.AnteileFrei, 50.0);
+    QCOMPARE(a.AnteileWarm, 50.0);
+    QCOMPARE(e->tlAntF->text(), QStringLiteral("Mantelfläche im ..."));
+    // 70 % kalt bei 50 % frei: frei wird 30 %, warm 0 %
+    e->csbAntK->changeWert(70.0);
+    QCOMPARE(a.AnteileFrei, 30.0);
+    QCOMPARE(a.AnteileKalt, 70.0);
+    QCOMPARE(a.AnteileWarm, 0.0);
+    // frei 30, kalt 40, warm 20 -> 10 % im belueftenen Aufstellraum
+    e->csbAntK->changeWert(40.0);
+    e->csbAntW->changeWert(20.0);
+    QCOMPARE(a.anteilAufstellraum, 10.0);
+    // warm 50 statt 20: Aufstellraum 0, frei auf 10 % gekappt
+    e->csbAntW->changeWert(50.0);
+    QCOMPARE(a.anteilAufstellraum, 0.0);
+    QCOMPARE(a.AnteileFrei, 10.0);
+    // zurueck in Meter: mal Laenge
+    emit e->csbAntF->FKeySignal(Qt::Key_F6);
+    QVERIFY(!a.AnteileProzent);
+    QCOMPARE(a.AnteileFrei, 0.2);
+    QCOMPARE(a.AnteileWarm, 1.0);
+}
+
+void TestAbgasseiten::hoeheHebtLaenge()
+{
+    Projekt *p = Projekt::instanz();
+    wgtSchornstein seite;
+    zeige(&seite, QStringLiteral("wgtSchornstein"));
+    wgtLeitung *e = seite.pWgtLeitung;
+    const SchAbschnitt &a = p->schAbschnitte[0];
+    e->csbLaenge->changeWert(6.0);
+    QCOMPARE(a.Hoehe, 6.0);   // Hoehe folgt der Laenge, solange beide gleich sind
+    e->csbHoehe->changeWert(5.0);
+    e->csbLaenge->changeWert(7.0);
+    QCOMPARE(a.Hoehe, 5.0);
+    e->csbHoehe->changeWert(8.0);   // nie hoeher als lang
+    QCOMPARE(a.Laenge, 8.0);
+    QCOMPARE(e->csbLaenge->wert(), 8.0);
+    // eine negative Laenge laesst das Feld nicht zu
+    e->csbLaenge->textFeld()->setFocus();
+    e->csbLaenge->textFeld()->selectAll();
+    QTest::keyClicks(e->csbLaenge->textFeld(), QStringLiteral("-3"));
+    QTest::keyClick(e->csbLaenge->textFeld(), Qt::Key_Return);
+    QVERIFY(a.Laenge >= 0.0);
+    QVERIFY(a.Hoehe >= 0.0);
+}
+
+void TestAbgasseiten::stutzenformenImAbschnitt_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<int>("abschnittForm");
+    QTest::addColumn<double>("seite1");
+    // Formen 0-3 wie der Stutzen; Ringspalt, Dreieck, Trapez rund mit gleicher Flaeche
+    QTest::newRow("rechteckig") << 2 << 0.2 << 0.1 << 2 << 0.2;
+    QTest::newRow("Ringspalt") << 4 << 0.1 << 0.2 << 0 << std::sqrt(0.2 * 0.2 - 0.1 * 0.1);
+    QTest::newRow("Dreieck") << 5 << 0.2 << 0.2 << 0 << -1.0;
+    QTest::newRow("Trapez") << 6 << 0.2 << 0.1 << 0 << -1.0;
+}
+
+void TestAbgasseiten::stutzenformenImAbschnitt()
+{
+    QFETCH(int, form);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(int, abschnittForm);
+    QFETCH(double, seite1);
+    Projekt *p = Projekt::instanz();
+    p->typ = Projekt::TypDatenbank;
+    p->feuerstaette.StutzenForm = form;
+    p->feuerstaette.StutzenAbm1 = a;
+    p->feuerstaette.StutzenAbm2 = b;
+    p->VSGleichStutzen = true;
+    wgtVerbSt seite;
+    zeige(&seite, QStringLiteral("wgtVerbSt"));
+    const VSAbschnitt &v = p->vsAbschnitte[0];
+    QCOMPARE(v.Form, abschnittForm);
+    QVERIFY(seite.pWgtLeitung->cbForm->currentIndex() >= 0);
+    QCOMPARE(seite.pWgtLeitung->cbForm->currentIndex(), abschnittForm);
+    if (seite1 > 0.0)
+        QVERIFY(std::fabs(v.Seite1 - seite1) < 1e-9);
+    else
+        QVERIFY(v.Seite1 > 0.0);
+    QVERIFY(!seite.pWgtLeitung->cbForm->isEnabled());
+}
+
+void TestAbgasseiten::gruppenkoepfeGesperrt()
+{
+    wgtSchAllgemein seite;
+    auto *m = qobject_cast<QStandardItemModel *>(seite.cbEintritt->model());
+    QVERIFY(m);
+    QVERIFY(m->rowCount() > 1);
+    bool kopf = false;
+    for (int i = 0; i < m->rowCount(); ++i) {
+        const QStandardItem *it = m->item(i);
+        if (!(it->flags() & Qt::ItemIsEnabled)) {
+            kopf = true;
+            QCOMPARE(it->foreground().color(), QColor(Qt::red));
+        } else {
+            QVERIFY2(!it->icon().isNull(), qPrintable(it->text()));   // Bild aus dem Bilderordner
+        }
+    }
+    Q_UNUSED(kopf);
+    wgtSchKopf kopfSeite;
+    auto *mk = qobject_cast<QStandardItemModel *>(kopfSeite.cbWider->model());
+    QVERIFY(mk);
+    int gesperrt = 0;
+    for (int i = 0; i < mk->rowCount(); ++i)
+        gesperrt += (mk->item(i)->flags() & Qt::ItemIsEnabled) ? 0 : 1;
+    QVERIFY(gesperrt > 0);
+}
+
+void TestAbgasseiten::hosenstueckUndAbschnitte()
+{
+    Projekt *p = Projekt::instanz();
+    wgtVerbSt seite;
+    QSignalSpy konzeption(&seite, &wgtVerbSt::signalKonzeptionAenderung);
+    zeige(&seite, QStringLiteral("wgtVerbSt"));
+    auto hatHose = [p] {
+        for (const Widerstand &w : p->vsAbschnitte[0].einzelWiderstaende)
+            if (w.Index == 541)
+                return true;
+        return false;
+    };
+    seite.radioButtonHosenVorhanden->click();
+    QVERIFY(p->vorhandenHosen);
+    QCOMPARE(p->anzVSAbsch, 2);
+    QVERIFY(hatHose());
+    QVERIFY(konzeption.contains(QVariantList{ QStringLiteral("BildUpdate") }));
+    QVERIFY(seite.widgetHosenWinkel->isVisible());
+
+    // Winkel 90 Grad ersetzt den Widerstand
+    seite.comboBoxHosenWinkel->setCurrentIndex(4);
+    emit seite.comboBoxHosenWinkel->activated(4);
+    int anzahl = 0;
+    for (const Widerstand &w : p->vsAbschnitte[0].einzelWiderstaende)
+        if (w.Index == 541) {
+            ++anzahl;
+            QCOMPARE(w.Wert, 1.4);
+        }
+    QCOMPARE(anzahl, 1);
+
+    // Drei Abschnitte; Entfernen fragt erst, "Nein" laesst alles stehen
+    seite.cbVSAbsch->setCurrentIndex(3);
+    QCOMPARE(p->anzVSAbsch, 3);
+    frageAntwort = false;
+    seite.radioButtonHosenNichtVorhanden->click();
+    QCOMPARE(fragen, 1);
+    QVERIFY(p->vorhandenHosen);
+    QCOMPARE(p->anzVSAbsch, 3);
+    QVERIFY(seite.radioButtonHosenVorhanden->isChecked());
+    frageAntwort = true;
+    seite.radioButtonHosenNichtVorhanden->click();
+    QVERIFY(!p->vorhandenHosen);
+    QCOMPARE(p->anzVSAbsch, 1);
+    QVERIFY(!hatHose());
+
+    // Abschnitt 2 zeigen: die Auswahl verschwindet; Abschnitt 1 wieder ohne "AnzahlVSAbsch"
+    seite.cbVSAbsch->setCurrentIndex(2);
+    seite.setAbschnitt(1);
+    QVERIFY(seite.groupBoxAuswahl->isHidden());
+    konzeption.clear();
+    seite.setAbschnitt(0);
+    QVERIFY(!seite.groupBoxAuswahl->isHidden());
+    QVERIFY(!konzeption.contains(QVariantList{ QStringLiteral("AnzahlVSAbsch") }));
+}
+
+void TestAbgasseiten::nlvImVerbindungsstueck()
+{
+    Projekt *p = Projekt::instanz();
+    p->anzVSAbsch = 4;
+    wgtVerbSt seite;
+    QSignalSpy konzeption(&seite, &wgtVerbSt::signalKonzeptionAenderung);
+    zeige(&seite, QStringLiteral("wgtVerbSt"));
+    seite.radioButtonNLVVorhanden->click();
+    QCOMPARE(p->vorhandenNLV, 1);
+    QVERIFY(p->nebenluftvorrichtung.Vorhanden);
+    QCOMPARE(konzeption.count(), 1);
+    seite.radioButtonNLVVorhanden->click();   // schon da: nichts
+    QCOMPARE(konzeption.count(), 1);
+    p->nebenluftvorrichtung.Pos = 3;
+    seite.cbVSAbsch->setCurrentIndex(2);
+    QCOMPARE(p->nebenluftvorrichtung.Pos, 0);
+    QVERIFY(konzeption.contains(QVariantList{ QStringLiteral("NLV") }));
+    seite.radioButtonNichtVorhanden->click();
+    QCOMPARE(p->anzVSAbsch, 0);
+    QCOMPARE(p->vorhandenNLV, 0);
+    QVERIFY(!p->nebenluftvorrichtung.Vorhanden);
+}
+
+void TestAbgasseiten::verbindungsstueckStatus()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    wgtVerbSt seite;
+    QSignalSpy status(&seite, &wgtVerbSt::statusChanged);
+    zeige(&seite, QStringLiteral("wgtVerbSt"));
+    seiteVerlassen(&seite);
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.at(0), (QVariantList{ 3, 1 }));
+    p->vsAbschnitte[0].Seite1 = 0.0;
+    seiteVerlassen(&seite);
+    QCOMPARE(status.at(1), (QVariantList{ 3, 0 }));
+    p->anzVSAbsch = 0;
+    seiteVerlassen(&seite);
+    QCOMPARE(status.at(2), (QVariantList{ 3, -1 }));
+}
+
+void TestAbgasseiten::schornsteinLageUndAbschnitte()
+{
+    Projekt *p = Projekt::instanz();
+    p->anzSchAbsch = 4;
+    p->schornstein.Lage = 1;
+    p->schAbschnitte[0].AnteileFrei = 30.0;
+    p->schAbschnitte[0].AnteileWarm = 70.0;
+    p->schAbschnitte[0].AnteileProzent = true;
+    wgtSchAllgemein seite;
+    QSignalSpy konzeption(&seite, &wgtSchAllgemein::signalKonzeptionAenderung);
+    zeige(&seite, QStringLiteral("wgtSchAllgemein"));
+    QVERIFY(seite.cbKontakt->isVisible());
+    seite.cbLage->setCurrentIndex(0);
+    emit seite.cbLage->activated(0);
+    QCOMPARE(p->schornstein.Lage, 0);
+    QCOMPARE(p->schAbschnitte[0].AnteileFrei, 0.0);
+    QCOMPARE(p->schAbschnitte[0].AnteileWarm, 0.0);
+    QVERIFY(!p->schAbschnitte[0].AnteileProzent);
+    QVERIFY(!seite.cbKontakt->isVisible());
+
+    // Nebenluftvorrichtung im Schornstein an Abschnitt 4; zwei Abschnitte -> an den ersten
+    seite.radioButtonNLVVorhanden->click();
+    QCOMPARE(p->vorhandenNLV, 2);
+    p->nebenluftvorrichtung.Pos = 3;
+    konzeption.clear();
+    seite.cbSchAbsch->setCurrentIndex(1);
+    emit seite.cbSchAbsch->activated(1);
+    QCOMPARE(p->anzSchAbsch, 2);
+    QCOMPARE(p->nebenluftvorrichtung.Pos, 0);
+    QCOMPARE(konzeption.count(), 2);   // AnzahlSchAbsch, NLV
+
+    // Einfuehrung ohne Winkel: Winkelfeld weg, Katalogwert
+    int zeile = -1;
+    auto *m = seite.cbEintritt->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        if (m->index(i, 0).data().toString().startsWith(QStringLiteral("Einführung senkrecht von unten")))
+            zeile = i;
+    QVERIFY(zeile >= 0);
+    seite.cbEintritt->setCurrentIndex(zeile);
+    emit seite.cbEintritt->activated(zeile);
+    QCOMPARE(p->schornstein.Eintritt, 42);
+    QVERIFY(seite.csbEintritt->isHidden());
+
+    // LAS-Art meldet die Kategorie Verbrennungsluft zurueck
+    QSignalSpy status(&seite, &wgtSchAllgemein::statusChanged);
+    seite.rbLAS1->click();
+    QCOMPARE(p->schornstein.Bauart, 2);
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.at(0), (QVariantList{ 6, -1 }));
+}
+
+void TestAbgasseiten::schornsteinStatusBeimVerlassen()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    wgtSchornstein seite;
+    QSignalSpy status(&seite, &wgtSchornstein::statusChanged);
+    zeige(&seite, QStringLiteral("wgtSchornstein"));
+    seiteVerlassen(&seite);
+    QCOMPARE(status.last(), (QVariantList{ 4, 1 }));
+    p->schAbschnitte[0].Hoehe = 0.0;   // wirksame Hoehe fehlt
+    seiteVerlassen(&seite);
+    QCOMPARE(status.last(), (QVariantList{ 4, 0 }));
+}
+
+void TestAbgasseiten::muendungLageUndWinddruck()
+{
+    Projekt *p = Projekt::instanz();
+    Schornstein &s = p->schornstein;
+    s.MLage1 = s.MLage2 = s.MLage3 = false;
+    s.MUmgebung1 = s.MUmgebung2 = s.MUmgebung3 = false;
+    wgtSchKopf seite;
+    zeige(&seite, QStringLiteral("wgtSchKopf"));
+    QVERIFY(!s.istWinddruck1);
+    QVERIFY(seite.chbLage2->isHidden());
+    QVERIFY(!seite.pmlLage->pixmap(Qt::ReturnByValue).isNull());   // muendung1.png
+    seite.chbLage1->setChecked(true);
+    seite.chbLage2->setChecked(true);
+    seite.chbLage3->setChecked(true);
+    QVERIFY(s.MLage1 && s.MLage2 && s.MLage3);
+    QVERIFY(s.istWinddruck1);
+    QVERIFY(seite.chbLage4->isHidden());
+    QVERIFY(seite.widgetWinddruck->isVisible());
+    QCOMPARE(seite.tlAufsatz->text(), QStringLiteral("Winddruck wird mit 25 Pa berücksichtigt"));
+    seite.cbRegion->setCurrentIndex(1);
+    emit seite.cbRegion->activated(1);
+    QCOMPARE(s.PL, 40.0);
+    QCOMPARE(seite.tlAufsatz->text(), QStringLiteral("Winddruck wird mit 40 Pa berücksichtigt"));
+    // Windkat-Aufsatz: kein Winddruck
+    int windkat = -1;
+    for (int i = 0; i < seite.cbWider->count(); ++i)
+        if (seite.cbWider->itemText(i).startsWith(QStringLiteral("Windkat")))
+            windkat = i;
+    QVERIFY(windkat >= 0);
+    seite.cbWider->setCurrentIndex(windkat);
+    emit seite.cbWider->activated(windkat);
+    QCOMPARE(s.MZetaIndex, 101);
+    QVERIFY(s.Aufsatz);
+    QCOMPARE(s.PL, 0.0);
+    QCOMPARE(seite.tlAufsatz->text(), QStringLiteral("Winddruck wird nicht berücksichtigt (Windkat)"));
+    QVERIFY(seite.tlTip->isHidden());
+    // Hindernisse ja, ja, nein: Bild 3, kein Winddruck aus der Umgebung
+    seite.chbUmgebung1->setChecked(true);
+    seite.chbUmgebung2->setChecked(true);
+    QVERIFY(!s.istWinddruck2);
+    seite.chbUmgebung3->setChecked(true);
+    QVERIFY(s.istWinddruck2);
+}
+
+void TestAbgasseiten::muendungEigenerWiderstand()
+{
+    Projekt *p = Projekt::instanz();
+    Schornstein &s = p->schornstein;
+    wgtSchKopf seite;
+    zeige(&seite, QStringLiteral("wgtSchKopf"));
+    int eigene = -1;
+    for (int i = 0; i < seite.cbWider->count(); ++i)
+        if (seite.cbWider->itemText(i) == QStringLiteral("Eigener Widerstand"))
+            eigene = i;
+    QVERIFY(eigene >= 0);
+    seite.cbWider->setCurrentIndex(eigene);
+    emit seite.cbWider->activated(eigene);
+    QCOMPARE(s.MZetaIndex, 1000);
+    QCOMPARE(s.MZetaWert, 0.0);
+    QVERIFY(seite.csbZeta->isEnabled());
+    seite.csbZeta->changeWert(0.8);
+    seite.cbWider->lineEdit()->setText(QStringLiteral("Meine Haube"));
+    QCOMPARE(s.MZetaWert, 0.8);
+    QCOMPARE(s.MZetaBez, QStringLiteral("Meine Haube"));
+    // noch einmal gewaehlt: Name und Wert bleiben
+    emit seite.cbWider->activated(eigene);
+    QCOMPARE(s.MZetaWert, 0.8);
+    QCOMPARE(s.MZetaBez, QStringLiteral("Meine Haube"));
+}
+
+void TestAbgasseiten::muendungBenutzerwertSperren()
+{
+    // Laenge der Kopfdaemmung: ein Klick auf die Beschriftung gibt den Wert
+    // zur Eingabe frei, ein zweiter laesst ihn wieder berechnen.
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    Schornstein &s = p->schornstein;
+    s.DaemmungArt = 1;
+    s.Daemmschichten = QStringLiteral("Mineralfaser (allgemein):40:185;");
+    s.DaemmungLaengeUser = false;
+    wgtSchKopf seite;
+    zeige(&seite, QStringLiteral("wgtSchKopf"));
+    QVERIFY(seite.frameDaemmung->isVisible());
+    QVERIFY(!seite.csbLaenge->isEnabled());
+    QTest::mouseClick(seite.tlLaenge, Qt::LeftButton);
+    QVERIFY(s.DaemmungLaengeUser);
+    QVERIFY(seite.csbLaenge->isEnabled());
+    seite.csbLaenge->changeWert(1.4);
+    QCOMPARE(s.DaemmungLaenge, 1.4);
+    QTest::mouseClick(seite.tlLaenge, Qt::LeftButton);
+    QVERIFY(!s.DaemmungLaengeUser);
+    QVERIFY(!seite.csbLaenge->isEnabled());
+    QCOMPARE(seite.csbLaenge->wert(), s.DaemmungLaenge);   // wieder der berechnete Wert
+    // Das Flag bleibt ueber das Speichern erhalten.
+    QTest::mouseClick(seite.tlTur, Qt::LeftButton);
+    QVERIFY(s.turUser);
+    QVERIFY(p->alsText().contains(QStringLiteral("turUser=1")));
+}
+
+void TestAbgasseiten::nlvEmpfehlung_data()
+{
+    QTest::addColumn<double>("seite");
+    QTest::addColumn<double>("wdw");
+    QTest::addColumn<QString>("gruppe");
+    // quadratische Querschnitte: Flaeche = Seite²
+    QTest::newRow("0,035 m², 0,5") << std::sqrt(0.035) << 0.5 << "Gruppe 4";
+    QTest::newRow("0,035 m², 0,17") << std::sqrt(0.035) << 0.17 << "Gruppe 3";
+    QTest::newRow("0,010 m², 0,1") << 0.1 << 0.1 << "Gruppe 1";
+    QTest::newRow("0,06 m², 0,5") << std::sqrt(0.06) << 0.5 << "Gruppe 6";
+}
+
+void TestAbgasseiten::nlvEmpfehlung()
+{
+    QFETCH(double, seite);
+    QFETCH(double, wdw);
+    QFETCH(QString, gruppe);
+    Projekt *p = Projekt::instanz();
+    p->vorhandenNLV = 1;
+    p->nebenluftvorrichtung.Vorhanden = true;
+    VSAbschnitt &v = p->vsAbschnitte[0];
+    v.Form = 1;
+    v.Seite1 = seite;
+    v.WdW = wdw;
+    wgtNlv nlv;
+    QSignalSpy pos(&nlv, &wgtNlv::posChanged);
+    zeige(&nlv, QStringLiteral("wgtNlv"));
+    QCOMPARE(nlv.tlEmpfGruppe->text(), gruppe);
+    QCOMPARE(nlv.cbPosNLV->count(), 1);
+    QCOMPARE(nlv.cbPosNLV->itemText(0), QStringLiteral("hinter Feuerstätte"));
+    QCOMPARE(pos.count(), 1);
+}
+
+void TestAbgasseiten::nlvOrteImSchornstein()
+{
+    Projekt *p = Projekt::instanz();
+    p->vorhandenNLV = 2;
+    p->anzSchAbsch = 3;
+    Nebenluftvorrichtung &n = p->nebenluftvorrichtung;
+    n.Vorhanden = true;
+    wgtNlv nlv;
+    zeige(&nlv, QStringLiteral("wgtNlv"));
+    QCOMPARE(nlv.cbPosNLV->count(), 4);
+    nlv.cbPosNLV->setCurrentIndex(1);
+    emit nlv.cbPosNLV->activated(1);
+    QCOMPARE(n.Pos, 0);
+    QVERIFY(!n.Unterhalb);
+    nlv.cbPosNLV->setCurrentIndex(3);
+    emit nlv.cbPosNLV->activated(3);
+    QCOMPARE(n.Pos, 2);
+    // Gruppe 5 von Hand bleibt beim Ortswechsel; die empfohlene folgt wieder
+    nlv.cbGruppe->setCurrentIndex(4);
+    emit nlv.cbGruppe->activated(4);
+    QCOMPARE(nlv.tla1->text(), QStringLiteral("74"));
+    QVERIFY(!n.GruppeSetzen);
+    emit nlv.cbPosNLV->activated(0);
+    QCOMPARE(n.Gruppe, 4);
+    emit nlv.cbGruppe->activated(5);
+    QCOMPARE(nlv.tla1->text(), QStringLiteral("48"));
+    QCOMPARE(nlv.tla2->text(), QStringLiteral("1260"));
+    // weniger Abschnitte: der gespeicherte Ort verfaellt
+    n.Pos = 3;
+    n.Unterhalb = true;
+    p->anzSchAbsch = 2;
+    nlv.showDaten();
+    QCOMPARE(n.Pos, 0);
+    QCOMPARE(nlv.cbPosNLV->currentIndex(), 0);
+    // Temperatur der Nebenluft
+    nlv.csbTempNL->changeWert(20.0);
+    QCOMPARE(n.tNL, 20.0);
+}
+
+void TestAbgasseiten::einsatzrohrAbschnitte()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(QStringLiteral("einsatzrohr_nlv.zef"))));
+    SchEinsatzrohr &er = p->schEinsatzrohr;
+    wgtEinsatzrohr seite;
+    zeige(&seite, QStringLiteral("wgtEinsatzrohr"));
+    QVERIFY(seite.frameAbschnitte->isVisible());
+    QCOMPARE(seite.listWidget->count(), 2);
+    // "Nein": Abschnitt 2 bekommt die Daten von Abschnitt 1
+    seite.radioButtonNein->click();
+    QVERIFY(!er.alleGleich);
+    QCOMPARE(er.abschnitte[1].Seite1, er.abschnitte[0].Seite1);
+    QCOMPARE(er.abschnitte[1].Bauart, er.abschnitte[0].Bauart);
+    // Abschnitt 1 nicht saniert: L2 auf 0 und verborgen
+    er.LaengeUnter = 0.5;
+    seite.listWidget->item(0)->setCheckState(Qt::Unchecked);
+    QVERIFY(er.abschnitte[0].nichtSanieren);
+    QCOMPARE(er.LaengeUnter, 0.0);
+    QVERIFY(seite.csbLaengeUnter->isHidden());
+    // der letzte sanierte Abschnitt bleibt saniert
+    seite.listWidget->item(1)->setCheckState(Qt::Unchecked);
+    QVERIFY(!er.abschnitte[1].nichtSanieren);
+    QCOMPARE(seite.listWidget->item(1)->checkState(), Qt::Checked);
+    // Daemmung "Nicht vorhanden" raeumt auf
+    seite.listWidget->setCurrentRow(1);
+    seite.cbDaemmung->setCurrentIndex(0);
+    emit seite.cbDaemmung->activated(0);
+    QCOMPARE(er.abschnitte[1].Daemmung, 0);
+    QCOMPARE(er.abschnitte[1].DaemmungDicke, 0.0);
+    QVERIFY(!seite.csbDaemmungDicke->isEnabled());
+    // "Ja": alle wieder saniert
+    seite.radioButtonJa->click();
+    QVERIFY(er.alleGleich);
+    QVERIFY(!er.abschnitte[0].nichtSanieren);
+    QCOMPARE(seite.listWidget->item(0)->checkState(), Qt::Checked);
+}
+
+void TestAbgasseiten::lasMarkenUndSichtbarkeit()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(QStringLiteral("gasgeraet_las.zef"))));
+    wgtLASAbschnitt seite;
+    for (QWidget *w : seite.findChildren<QWidget *>())
+        QVERIFY2(!w->whatsThis().contains(QLatin1Char('#')), qPrintable(w->objectName()));
+    QVERIFY(seite.widgetsNK().contains(seite.widget_7));
+    QVERIFY(seite.widgetsAH().contains(seite.widget_7));
+    QCOMPARE(seite.csbAbm1->whatsThis(), QStringLiteral("lichte Weite1"));
+
+    zeige(&seite, QStringLiteral("wgtLASAbschnitt"), 0);
+    QVERIFY(seite.comboBoxEintritt->isVisible());
+    QCOMPARE(seite.csbAbm1->comboWerte(), QStringLiteral("0.18:0.5:0.01"));   // konzentrisch
+    QVERIFY(seite.checkBoxWdwGleich->isHidden());
+    // waagerecht: kein Eintritt, andere Werteliste
+    zeige(&seite, QStringLiteral("wgtLASAbschnitt"), 1);
+    QVERIFY(!seite.comboBoxEintritt->isVisible());
+    QCOMPARE(seite.csbAbm1->comboWerte(), QStringLiteral("0.14:0.4:0.01"));
+    QCOMPARE(seite.csbAbm1->maxDecimals(), 4);
+    // nebenliegend (Bauart 4): Wand verborgen, Frage nach dem Waermedurchlasswiderstand
+    p->schornstein.Bauart = 4;
+    zeige(&seite, QStringLiteral("wgtLASAbschnitt"), 0);
+    QVERIFY(seite.cbBauart->isHidden());
+    QVERIFY(seite.checkBoxWdwGleich->isVisible());
+    QVERIFY(seite.csbLaenge->isVisible());
+    // Aussenhuelle des Abgasrohrs aus dem ersten Schornsteinabschnitt (konzentrisch)
+    p->schornstein.Bauart = 2;
+    p->lasSenkrecht.isFormChanged = false;
+    SchAbschnitt &r = p->schAbschnitte[0];
+    zeige(&seite, QStringLiteral("wgtLASAbschnitt"), 0);
+    QCOMPARE(p->lasSenkrecht.Seite1InnenA, r.Seite1 + 2.0 * r.MantelDicke);
+    QCOMPARE(seite.toolButtonAbgasAussen->arrowType(), p->lasSenkrecht.isRauigkeitChanged ? Qt::UpArrow : Qt::DownArrow);
+    seite.toolButtonAbgasAussen->click();
+    QVERIFY(seite.widget_7->isVisible() != (seite.toolButtonAbgasAussen->arrowType() == Qt::DownArrow));
+}
+
+void TestAbgasseiten::rundreise()
+{
+    // Werte eintippen, speichern, neu oeffnen: die Seite zeigt sie wieder.
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    {
+        wgtSchornstein seite;
+        zeige(&seite, QStringLiteral("wgtSchornstein"));
+        seite.pWgtLeitung->csbAbm1->changeWert(0.18);
+        seite.pWgtLeitung->csbLaenge->changeWert(7.5);
+        seite.pWgtLeitung->cbUebergang->setCurrentIndex(2);
+        emit seite.pWgtLeitung->cbUebergang->activated(2);
+        wgtSchAllgemein allg;
+        zeige(&allg, QStringLiteral("wgtSchAllgemein"));
+        allg.cbFU->setCurrentIndex(1);
+        emit allg.cbFU->activated(1);
+    }
+    const QString datei = umgebung->pfad(QStringLiteral("rundreise.zef"));
+    QString fehler;
+    QVERIFY2(p->speichern(datei, &fehler), qPrintable(fehler));
+    p->zuruecksetzen();
+    QVERIFY(p->oeffnen(datei));
+    wgtSchornstein seite;
+    zeige(&seite, QStringLiteral("wgtSchornstein"));
+    QCOMPARE(seite.pWgtLeitung->csbAbm1->wert(), 0.18);
+    QCOMPARE(seite.pWgtLeitung->csbLaenge->wert(), 7.5);
+    QCOMPARE(seite.pWgtLeitung->cbUebergang->currentIndex(), 2);
+    wgtSchAllgemein allg;
+    zeige(&allg, QStringLiteral("wgtSchAllgemein"));
+    QCOMPARE(allg.cbFU->currentIndex(), 1);
+}
+
+void TestAbgasseiten::bilderDerSeiten()
+{
+    // Mit ZEFROL_SEITENBILDER=<Ordner> legt der Test ein Bild jeder Seite ab
+    // (zum Ansehen); sonst prueft er nur, dass jede Seite zeichnet.
+    const QString ordner = qEnvironmentVariable("ZEFROL_SEITENBILDER");
+    Projekt *p = Projekt::instanz();
+    const struct { const char *datei; const char *klasse; int index; } faelle[] = {
+        { "kaminofen_edelstahl.zef", "wgtVerbSt", 0 }, { "kaminofen_edelstahl.zef", "wgtSchornstein", 0 },
+        { "einsatzrohr_nlv.zef", "wgtSchAllgemein", 0 }, { "einsatzrohr_nlv.zef", "wgtSchKopf", 0 },
+        { "einsatzrohr_nlv.zef", "wgtEinsatzrohr", 0 }, { "einsatzrohr_nlv.zef", "wgtNlv", 0 },
+        { "gasgeraet_las.zef", "wgtLASAbschnitt", 0 }, { "gasgeraet_las.zef", "wgtSchornstein", 0 },
+    };
+    for (const auto &f : faelle) {
+        QVERIFY(p->oeffnen(beispiel(QLatin1String(f.datei))));
+        std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(QLatin1String(f.klasse), nullptr));
+        zeige(seite.get(), QLatin1String(f.klasse), f.index);
+        QCoreApplication::processEvents();
+        const QPixmap bild = seite->grab();
+        QVERIFY(!bild.isNull());
+        if (!ordner.isEmpty())
+            bild.save(ordner + QStringLiteral("/%1_%2.png").arg(QLatin1String(f.klasse), QFileInfo(QLatin1String(f.datei)).baseName()));
+    }
+}
+
+QTEST_MAIN(TestAbgasseiten)
+#include "tst_abgasseiten.moc"

@@ -1,0 +1,389 @@
+// Vorschaufenster, Direktdruck, Seiteneinrichtung, Hilfefenster und
+// E-Mail-Dialog, offscreen ueber ihre Widgets.
+#include <QtTest>
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QSettings>
+#include <QTextBrowser>
+
+#include "ausdruck.h"
+#include "ausdruckeinstellungen.h"
+#include "berechnung13384.h"
+#include "direktdruck.h"
+#include "dlgemail.h"
+#include "global.h"
+#include "meldung.h"
+#include "ppvmainwindow.h"
+#include "ppvsetup.h"
+#include "projekt.h"
+#include "testumgebung.h"
+#include "wgthilfe.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+// Widgets der Formulare ueber ihren Objektnamen
+template <typename T>
+T *kind(QObject *fenster, const char *name)
+{
+    T *w = fenster->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("Widget %s fehlt", name);
+    return w;
+}
+
+class TstAusdruckfenster : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void betrachterAusEinstellung_data();
+    void betrachterAusEinstellung();
+    void berichtsartenUndSeitenansicht();
+    void dateiNachNamen();
+    void pdfUndHtmlAusDemFenster();
+    void direktDruckBautArt();
+    void direktPdfErsetztNichtVorher();
+    void seiteneinrichtung();
+    void hilfefensterOeffnetJedeSeite();
+    void eMailDialog();
+
+private:
+    static bool rechne(const QString &beispiel);
+    TestUmgebung umgebung;
+};
+
+namespace {
+QStringList meldungen;
+void merkeMeldung(Meldung::Art, const QString &titel, const QString &text)
+{
+    meldungen << titel + ": " + text;
+}
+} // namespace
+
+bool TstAusdruckfenster::rechne(const QString &beispiel)
+{
+    Projekt *p = Projekt::instanz();
+    if (!p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel))
+        return false;
+    global->projektDatei = QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel;
+    berechnung13384.berechnen(0);
+    return true;
+}
+
+void TstAusdruckfenster::initTestCase()
+{
+    global = new Global;
+    global->RIniDir = programmDaten("ini");
+    global->RHilfeDir5 = programmDaten("hilfe5");
+    QDir().mkpath(umgebung.pfad("ausgabe"));
+    Meldung::setzeAnzeige(merkeMeldung);
+}
+
+void TstAusdruckfenster::init()
+{
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+    global->WAusdruckDir = umgebung.pfad("ausgabe");
+    global->AusdrucksBetrachter = 0;
+    global->StandardAusdruck = 0;
+    QDir::setSearchPaths(QStringLiteral("ReportImages"), {global->RAusdruckVorlagenDir, global->WAusdruckDir});
+    meldungen.clear();
+    Ausdruckeinstellungen::instanz()->laden();
+}
+
+void TstAusdruckfenster::betrachterAusEinstellung_data()
+{
+    QTest::addColumn<int>("betrachter");
+    QTest::addColumn<bool>("seiten");
+    QTest::addColumn<bool>("printGewaehlt");
+    QTest::addColumn<bool>("htmlGewaehlt");
+    QTest::newRow("Text") << 0 << false << false << true;
+    QTest::newRow("Seiten") << 1 << true << true << false;
+    QTest::newRow("unbekannt") << 2 << false << false << false;
+}
+
+void TstAusdruckfenster::betrachterAusEinstellung()
+{
+    QFETCH(int, betrachter);
+    QFETCH(bool, seiten);
+    QFETCH(bool, printGewaehlt);
+    QFETCH(bool, htmlGewaehlt);
+    global->AusdrucksBetrachter = betrachter;
+    ppvMainWindow w;
+    QCOMPARE(w.stackedWidget->currentWidget() == w.pageVorschau, seiten);
+    QCOMPARE(w.actionVorschauPrint->isChecked(), printGewaehlt);
+    QCOMPARE(w.actionVorschauHtml->isChecked(), htmlGewaehlt);
+}
+
+void TstAusdruckfenster::berichtsartenUndSeitenansicht()
+{
+    QVERIFY(rechne("kachelofen_mauerwerk.zef"));
+    global->StandardAusdruck = 1;
+    ppvMainWindow w;
+    w.showReport(true, true, false);
+    // Langausdruck nach der Einstellung, Feuerstaette mit Details (TR OL)
+    QVERIFY(w.actionLangausdruck->isChecked());
+    QCOMPARE(w.ausdruckName(), QStringLiteral("Langausdruck"));
+    QCOMPARE(w.ausdruckKuerzel, QStringLiteral("lang"));
+    QVERIFY(w.actionFeuerstaette->isVisible());
+    QCOMPARE(w.actionFeuerstaetteLang->isVisible(),
+             Projekt::instanz()->nachheizflaeche.ArtDerBerechnung <= 1);
+    QVERIFY(!w.actionLuftverbund->isVisible());
+    QVERIFY(w.textBrowser->toPlainText().contains("Ergebnis der Bemessung"));
+
+    // nur Feuerstaette: Kurz wird gewaehlt, auch wenn Details gewaehlt waren
+    w.actionFeuerstaetteLang->setChecked(true);
+    w.showReport(false, true, false);
+    QVERIFY(w.actionFeuerstaette->isChecked());
+    QCOMPARE(w.ausdruckKuerzel, QStringLiteral("TROL"));
+
+    // Seitenansicht: Seiten untereinander, 30 Pixel Abstand, Seitennummer
+    w.actionKurzausdruck->setVisible(true);
+    w.actionKurzausdruck->trigger();
+    w.actionVorschauPrint->trigger();
+    QVERIFY(w.stackedWidget->currentWidget() == w.pageVorschau);
+    QList<QGraphicsItem *> seiten = w.seitenSzene()->items(Qt::AscendingOrder);
+    QVERIFY(!seiten.isEmpty());
+    std::sort(seiten.begin(), seiten.end(), [](QGraphicsItem *a, QGraphicsItem *b) { return a->pos().y() < b->pos().y(); });
+    const qreal hoehe = seiten.first()->boundingRect().height();
+    for (int i = 0; i < seiten.size(); ++i) {
+        QCOMPARE(seiten[i]->data(0).toInt(), i + 1);
+        QCOMPARE(seiten[i]->pos().y(), i * (hoehe + 30));
+    }
+    w.resize(800, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.aktuelleSeite(), 1);
+}
+
+void TstAusdruckfenster::dateiNachNamen()
+{
+    QFile f(umgebung.pfad("ausgabe/bimschvAusdruck.html"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<html><body><p>Ableitbedingungen der Feuerstätte</p></body></html>");
+    f.close();
+    ppvMainWindow w;
+    w.showReport(true, false, false);
+    w.showReport(umgebung.pfad("ausgabe/bimschvAusdruck.html"));
+    QCOMPARE(w.ausdruckKuerzel, QStringLiteral("bimschv"));
+    for (QAction *a : {w.actionKurzausdruck, w.actionLangausdruck, w.actionFeuerstaette, w.actionAnbauwand})
+        QVERIFY(!a->isVisible());
+    QVERIFY(w.textBrowser->toPlainText().contains("Ableitbedingungen"));
+    w.showReport(QString());   // leer: nichts
+    QCOMPARE(w.ausdruckDatei, umgebung.pfad("ausgabe/bimschvAusdruck.html"));
+}
+
+void TstAusdruckfenster::pdfUndHtmlAusDemFenster()
+{
+    QVERIFY(rechne("kaminofen_edelstahl.zef"));
+    ppvMainWindow w;
+    w.showReport(true, false, false);
+    QString vorschlag;
+    ppvMainWindow::dateiFragen = [&](QWidget *, const QString &, const QString &v, const QString &) {
+        vorschlag = v;
+        return umgebung.pfad("export/bericht.PDF");
+    };
+    QDir().mkpath(umgebung.pfad("export"));
+    w.on_fileExportAction_triggered();
+    // Vorschlag: Projektdatei ohne Endung, "_" und Kurzname
+    QVERIFY(vorschlag.endsWith("kaminofen_edelstahl_kurz"));
+    QFile pdf(umgebung.pfad("export/bericht.PDF.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    QCOMPARE(w.ausdruckDatei, Ausdruck::ausgabePfad(Ausdruck::Kurz));
+
+    ppvMainWindow::dateiFragen = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return umgebung.pfad("export/bericht");
+    };
+    w.on_fileSaveAsAction_triggered();
+    QVERIFY(QFile::exists(umgebung.pfad("export/bericht.html")));
+    // Abbruch im Dateidialog schreibt nichts
+    ppvMainWindow::dateiFragen = [](QWidget *, const QString &, const QString &, const QString &) { return QString(); };
+    w.on_fileExportAction_triggered();
+    QVERIFY(meldungen.isEmpty());
+}
+
+void TstAusdruckfenster::direktDruckBautArt()
+{
+    QVERIFY(rechne("herd.zef"));
+    DirektDruck d;
+    QVERIFY(d.erzeugeAusdruck(Ausdruck::FstKurz));
+    QCOMPARE(d.ausdruckName, QStringLiteral("Feuerstätte(Kurz)"));
+    QCOMPARE(d.ausdruckKuerzel, QStringLiteral("TROL"));
+    QCOMPARE(d.ausdruckDatei, umgebung.pfad("ausgabe/fstAusdruckKurz.html"));
+    QVERIFY(QFile::exists(d.ausdruckDatei));
+    // keine einzelne Art: nichts gebaut, nichts geaendert
+    QVERIFY(d.erzeugeAusdruck(3));
+    QVERIFY(d.erzeugeAusdruck(0));
+    QCOMPARE(d.ausdruckName, QStringLiteral("Feuerstätte(Kurz)"));
+}
+
+// Eine vorhandene PDF-Datei bleibt, wenn der Ausdruck nicht gebaut werden kann.
+void TstAusdruckfenster::direktPdfErsetztNichtVorher()
+{
+    QVERIFY(rechne("kaminofen_edelstahl.zef"));
+    const QString ziel = umgebung.pfad("alt.pdf");
+    {
+        QFile f(ziel);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-alt");
+    }
+    DirektDruck::pdfNameFragen = [&](const QString &) { return ziel; };
+    global->RAusdruckVorlagenDir = umgebung.pfad("keineVorlagen");
+    DirektDruck d;
+    d.exportPdf(Ausdruck::Lang);
+    QFile alt(ziel);
+    QVERIFY(alt.open(QIODevice::ReadOnly));
+    QCOMPARE(alt.readAll(), QByteArray("%PDF-alt"));
+    alt.close();
+    QCOMPARE(meldungen.size(), 1);   // die Meldung des Bauers
+
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+    DirektDruck d2;
+    d2.exportPdf(Ausdruck::Lang);
+    QVERIFY(alt.open(QIODevice::ReadOnly));
+    QVERIFY(alt.readAll().size() > 1000);
+}
+
+void TstAusdruckfenster::seiteneinrichtung()
+{
+    Ausdruckeinstellungen *e = Ausdruckeinstellungen::instanz();
+    {
+        ppvSetup d;
+        QCOMPARE(kind<QDoubleSpinBox>(&d, "csbLinks")->value(), 1.0);
+        QCOMPARE(kind<QDoubleSpinBox>(&d, "csbOben")->value(), 0.8);
+        QVERIFY(kind<QRadioButton>(&d, "rbHoch")->isChecked());
+        QVERIFY(!kind<QCheckBox>(&d, "checkBoxKopfzeile1")->isChecked());
+        QVERIFY(kind<QCheckBox>(&d, "checkBoxEMail")->isChecked());
+        // Abbrechen laesst alles
+        kind<QDoubleSpinBox>(&d, "csbLinks")->setValue(2.5);
+        kind<QRadioButton>(&d, "rbQuer")->setChecked(true);
+        kind<QPushButton>(&d, "pbAbbruch")->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(e->LM, 1.0);
+        QCOMPARE(e->Orientation, 1);
+    }
+    {
+        ppvSetup d;
+        kind<QDoubleSpinBox>(&d, "csbLinks")->setValue(2.5);
+        kind<QRadioButton>(&d, "rbQuer")->setChecked(true);
+        kind<QCheckBox>(&d, "checkBoxKopfzeile1")->setChecked(true);
+        d.setzeSchrift(QFont("Arial", 12, QFont::Bold).toString());
+        QCOMPARE(kind<QPushButton>(&d, "pbFont")->text(), QFont("Arial", 12).family() + ", 12");
+        kind<QPushButton>(&d, "pbOk")->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(e->LM, 2.5);
+        QCOMPARE(e->Orientation, 0);
+        QVERIFY(!e->FirstPageHeader);
+        // Return springt weiter, schliesst nicht
+        ppvSetup d2;
+        d2.show();
+        kind<QCheckBox>(&d2, "checkBoxTelefon")->setFocus();
+        QTest::keyClick(&d2, Qt::Key_Return);
+        QVERIFY(d2.isVisible());
+        QTest::keyClick(&d2, Qt::Key_Escape);
+        QVERIFY(d2.isVisible());
+    }
+    // "Übernehmen" speichert nicht
+    e->laden();
+    QCOMPARE(e->LM, 1.0);
+    {
+        ppvSetup d;
+        kind<QDoubleSpinBox>(&d, "csbRechts")->setValue(1.75);
+        kind<QPushButton>(&d, "pbSpeichern")->click();
+        QCOMPARE(meldungen.last(), QStringLiteral("Speichern: Einstellungen wurden gespeichert"));
+    }
+    e->laden();
+    QCOMPARE(e->RM, 1.75);
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                QCoreApplication::applicationName());
+    s.remove("Ausdruckeinstellungen");
+}
+
+void TstAusdruckfenster::hilfefensterOeffnetJedeSeite()
+{
+    wgtHilfe *h = wgtHilfe::oeffne(QString());
+    QVERIFY(h);
+    QCOMPARE(global->hilfeFenster.data(), h);
+    QCOMPARE(h->browser()->source().toString(), QStringLiteral("index.html"));
+    QVERIFY(h->windowTitle().startsWith("ZEFROL Hilfe: "));
+    QVERIFY(!h->zurueckAktion()->isEnabled());
+    // jede Seite des Hilfeordners laedt mit Titel
+    const QStringList seiten = QDir(global->RHilfeDir5).entryList({"*.html"});
+    for (const QString &seite : seiten) {
+        QCOMPARE(wgtHilfe::oeffne(seite), h);
+        QVERIFY2(!h->browser()->toPlainText().isEmpty(), qPrintable(seite));
+        QVERIFY2(!h->browser()->documentTitle().isEmpty(), qPrintable(seite));
+    }
+    QVERIFY(h->zurueckAktion()->isEnabled());
+    wgtHilfe::oeffne("luftverbund.html#raum");
+    QCOMPARE(h->windowTitle(), QStringLiteral("ZEFROL Hilfe: Verbrennungsluftverbund"));
+    h->home();
+    QCOMPARE(h->browser()->source().toString(), QStringLiteral("index.html"));
+    h->close();
+    QTRY_VERIFY(global->hilfeFenster.isNull());
+    wgtHilfe *neu = wgtHilfe::oeffne("drucken.html");
+    QVERIFY(!neu->zurueckAktion()->isEnabled());
+    neu->close();
+}
+
+void TstAusdruckfenster::eMailDialog()
+{
+    Projekt *p = Projekt::instanz();
+    p->zuruecksetzen();
+    p->EmpfEmail = QStringLiteral("bsf@example.org");
+    p->Email = QStringLiteral("bauherr@example.org");
+    p->Bauherr = QStringLiteral("Familie Huber");
+    anwender::Anwender1 = QStringLiteral("Ofenbau Meier $BVName");
+    {
+        dlgEMail d(nullptr, 0);
+        QCOMPARE(kind<QLineEdit>(&d, "lineEditAn")->text(), QStringLiteral("bsf@example.org"));
+        QCOMPARE(kind<QLineEdit>(&d, "lineEditBetreff")->text(), QStringLiteral("Schornsteinberechnung"));
+        QVERIFY(!kind<QGroupBox>(&d, "groupBoxListe")->isHidden());
+        QVERIFY(kind<QCheckBox>(&d, "checkBoxKurz")->isChecked());
+        // Kurz und Lang schliessen einander aus
+        kind<QCheckBox>(&d, "checkBoxLang")->click();
+        QVERIFY(!kind<QCheckBox>(&d, "checkBoxKurz")->isChecked());
+        kind<QCheckBox>(&d, "checkBoxFstKurz")->click();
+        kind<QCheckBox>(&d, "checkBoxFstLang")->click();
+        QVERIFY(!kind<QCheckBox>(&d, "checkBoxFstKurz")->isChecked());
+        // leerer Empfaenger: Meldung, Dialog bleibt, nichts gespeichert
+        kind<QLineEdit>(&d, "lineEditAn")->setText("   ");
+        kind<QPushButton>(&d, "pbStarten")->click();
+        QCOMPARE(meldungen.last(), QStringLiteral("Fehler: Die E-Mail Adresse des Empfängers fehlt!"));
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        kind<QLineEdit>(&d, "lineEditAn")->setText(" bsf@example.org ");
+        kind<QPlainTextEdit>(&d, "plainTextEdit")->setPlainText("Guten Tag,\n$AnwName1 schickt die Berechnung. $Unbekannt");
+        kind<QPushButton>(&d, "pbStarten")->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.empfaenger, QStringLiteral("bsf@example.org"));
+        // ein Firmenwert mit spaeterem Platzhalter wird weiter ersetzt
+        QCOMPARE(d.mailText, QStringLiteral("Guten Tag,\nOfenbau Meier Familie Huber schickt die Berechnung. $Unbekannt"));
+    }
+    {
+        // der Text kommt mit seinen Zeilen und unaufgeloest zurueck
+        dlgEMail d(nullptr, 0);
+        QCOMPARE(kind<QPlainTextEdit>(&d, "plainTextEdit")->toPlainText(), QStringLiteral("Guten Tag,\n$AnwName1 schickt die Berechnung. $Unbekannt"));
+        QVERIFY(d.empfList.contains("bsf@example.org"));
+    }
+    {
+        // Art 2 (Auftrag): Adresse des Bauherrn, eigene Schluessel, keine Liste
+        dlgEMail d(nullptr, 2);
+        QCOMPARE(d.artKey, QStringLiteral("Auftrag"));
+        QCOMPARE(kind<QLineEdit>(&d, "lineEditAn")->text(), QStringLiteral("bauherr@example.org"));
+        QCOMPARE(kind<QLineEdit>(&d, "lineEditBetreff")->text(), QStringLiteral("Auftragsprotokoll"));
+        QVERIFY(kind<QGroupBox>(&d, "groupBoxListe")->isHidden());
+        QCOMPARE(kind<QPlainTextEdit>(&d, "plainTextEdit")->toPlainText(), QString());
+    }
+    anwender::Anwender1.clear();
+}
+
+QTEST_MAIN(TstAusdruckfenster)
+#include "tst_ausdruckfenster.moc"

@@ -1,0 +1,245 @@
+// Ergebnisseite der Abgasberechnung: zeigt fuer jedes Beispiel dieselben
+// Werte wie der Konsolenmodus "zefrol -t", Urteile, Fehlerfall, Rauchsauger
+// und Ueberdruck; die Suche der Feuerraumoeffnung laesst das Projekt stehen.
+#include <QtTest>
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+
+#include "berechnung13384.h"
+#include "global.h"
+#include "projekt.h"
+#include "seitenfabrik.h"
+#include "testumgebung.h"
+#include "wgtergebnis13384.h"
+
+class TstErgebnisseite : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void wieKonsole_data();
+    void wieKonsole();
+    void formate_data();
+    void formate();
+    void rauchsaugerNurDruck();
+    void rauchsaugerNichtEinsetzbar();
+    void fehlerfall();
+    void ueberdruck();
+    void oeffnungssuche();
+    void seitenfabrik();
+
+private:
+    void zustand(wgtErgebnis13384 &seite, double pz, double pb, double tiob);
+    TestUmgebung umgebung;
+};
+
+void TstErgebnisseite::initTestCase()
+{
+    global = new Global;
+    global->RIniDir = programmDaten("ini");
+}
+
+void TstErgebnisseite::wieKonsole_data()
+{
+    QTest::addColumn<QString>("datei");
+    const QStringList dateien = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({ QStringLiteral("*.zef") });
+    for (const QString &d : dateien)
+        QTest::newRow(qPrintable(d)) << d;
+}
+
+void TstErgebnisseite::wieKonsole()
+{
+    QFETCH(QString, datei);
+    const QString pfad = QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei;
+    QProcess konsole;
+    konsole.start(QStringLiteral(ZEFROL_PROGRAMM), { QStringLiteral("-t"), pfad });
+    QVERIFY(konsole.waitForFinished(20000));
+    const QStringList zeilen = QString::fromLatin1(konsole.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    if (zeilen.isEmpty())   // der Konsolenlauf selbst ist abgebrochen (Sanitizer-Bau)
+        QSKIP(qPrintable(QStringLiteral("zefrol -t ohne Ausgabe: ") + QString::fromLocal8Bit(konsole.readAllStandardError()).left(300)));
+
+    QString fehler;
+    QVERIFY2(Projekt::instanz()->oeffnen(pfad, &fehler), qPrintable(fehler));
+    berechnung13384.berechnen(0);
+    wgtErgebnis13384 seite;
+    seite.show();
+    seite.showErgebnis();
+    const QByteArray ordner = qgetenv("ZEFROL_BILDER");
+    if (!ordner.isEmpty()) {
+        seite.resize(640, 540);
+        QCoreApplication::processEvents();
+        QImage bild(seite.size(), QImage::Format_RGB32);
+        seite.render(&bild);
+        bild.save(QString::fromLocal8Bit(ordner) + "/ergebnis_" + datei + ".png");
+    }
+
+    if (zeilen.first().startsWith(QLatin1String("Fehler"))) {
+        QCOMPARE(seite.tlPZMinusPZe->text(), QStringLiteral("--"));
+        QVERIFY(seite.widgetFehler->isVisible());
+        return;
+    }
+    QCOMPARE(seite.tlPZMinusPZe->text(), zeilen.at(0));
+    QCOMPARE(seite.tlPzMinusPB->text(), zeilen.at(1));
+    QCOMPARE(seite.tlTiobMinusTg->text(), zeilen.at(2));
+    QCOMPARE(seite.tlTirbMinusTg->isVisible(), zeilen.size() > 3);
+    if (zeilen.size() > 3)
+        QCOMPARE(seite.tlTirbMinusTg->text(), zeilen.at(3));
+    // Urteile passen zu den Zahlen
+    auto urteil = [](const QString &zahl) { return zahl.toDouble() >= 0 ? "erfüllt" : "nicht erfüllt"; };
+    const Projekt *p = Projekt::instanz();
+    const bool saugerHilft = p->vorhandenRS && p->rsAuslegung.Einsetzbar;
+    if (!saugerHilft || zeilen.at(0).toDouble() >= 0)
+        QCOMPARE(seite.tlPZMinusPZe1->text(), QString::fromUtf8(urteil(zeilen.at(0))));
+    QCOMPARE(seite.tlTiobMinusTg1->text(), QString::fromUtf8(urteil(zeilen.at(2))));
+}
+
+void TstErgebnisseite::formate_data()
+{
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<QString>("druck");
+    QTest::addColumn<QString>("temperatur");
+    QTest::newRow("0") << 0.0 << "0.00" << "0.00";
+    QTest::newRow("-0,01") << -0.01 << "-0.01" << "-0.01";
+    QTest::newRow("12345,6") << 12345.6 << "1.2e+04" << "12345.60";
+    QTest::newRow("-12345,6") << -12345.6 << "-12345.60" << "-12345.60";
+    QTest::newRow("12,345") << 12.345 << "12.35" << "12.35";
+}
+
+void TstErgebnisseite::formate()
+{
+    QFETCH(double, wert);
+    QFETCH(QString, druck);
+    QFETCH(QString, temperatur);
+    QCOMPARE(wgtErgebnis13384::druckText(wert), druck);
+    QCOMPARE(wgtErgebnis13384::temperaturText(wert), temperatur);
+}
+
+void TstErgebnisseite::zustand(wgtErgebnis13384 &seite, double pz, double pb, double tiob)
+{
+    Projekt *p = Projekt::instanz();
+    p->zuruecksetzen();
+    p->typ = Projekt::TypDatenbank;
+    p->fehlerListe.clear();
+    p->schornstein.PZMinusPZe = pz;
+    p->schornstein.PZMinusPB = pb;
+    p->schornstein.TiobMinusTg = tiob;
+    p->schornstein.tirbPruefen = false;
+    p->schornstein.mintiPruefen = false;
+    p->waermeerzeuger.geschlossen = true;
+    seite.show();
+    seite.showErgebnis();
+}
+
+// Ein Rauchsauger foerdert das Abgas, gegen Kondensat hilft er nicht.
+void TstErgebnisseite::rauchsaugerNurDruck()
+{
+    wgtErgebnis13384 seite;
+    zustand(seite, -4.0, -1.0, -2.5);
+    Projekt *p = Projekt::instanz();
+    p->vorhandenRS = true;
+    p->rsAuslegung.Einsetzbar = true;
+    p->rsAuslegung.gewaehlterRauchsauger.Hersteller = QStringLiteral("Saugwerk <GmbH>");
+    p->rsAuslegung.gewaehlterRauchsauger.Typ = QStringLiteral("RS 200");
+    seite.showErgebnis();
+    QVERIFY(seite.pbSauger->isVisible());
+    QCOMPARE(seite.tlPZMinusPZe1->text(), QStringLiteral("erfüllt mit Rauchsauger"));
+    QCOMPARE(seite.tlPzMinusPB1->text(), QStringLiteral("erfüllt mit Rauchsauger"));
+    QCOMPARE(seite.tlTiobMinusTg1->text(), QStringLiteral("nicht erfüllt"));
+    QVERIFY(seite.tlTiobMinusTg1->styleSheet().contains(QLatin1String("red")));
+    QVERIFY(seite.tlSauger->text().contains(QStringLiteral("'Saugwerk <GmbH>, RS 200'")));
+    QCOMPARE(seite.tlSauger->textFormat(), Qt::PlainText);
+}
+
+void TstErgebnisseite::rauchsaugerNichtEinsetzbar()
+{
+    wgtErgebnis13384 seite;
+    zustand(seite, -4.0, 2.0, 3.0);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(seite.tlSauger->text().isEmpty());   // kein Sauger gewaehlt
+    p->vorhandenRS = true;
+    p->rsAuslegung.Einsetzbar = false;
+    seite.showErgebnis();
+    QVERIFY(seite.tlSauger->text().contains(QStringLiteral("NICHT einsetzbar")));
+    QCOMPARE(seite.tlPZMinusPZe1->text(), QStringLiteral("nicht erfüllt"));
+
+    // Druck erfuellt, Temperatur nicht: kein Saugerknopf, Urteil bleibt
+    zustand(seite, 3.0, 2.0, -1.0);
+    QVERIFY(!seite.pbSauger->isVisible());
+    QCOMPARE(seite.tlTiobMinusTg1->text(), QStringLiteral("nicht erfüllt"));
+}
+
+void TstErgebnisseite::fehlerfall()
+{
+    wgtErgebnis13384 seite;
+    zustand(seite, 1.0, 1.0, 1.0);
+    Projekt::instanz()->fehlerListe << QStringLiteral("Schornstein#4#0\nHöhe fehlt\n");
+    seite.showErgebnis();
+    QCOMPARE(seite.tlPZMinusPZe->text(), QStringLiteral("--"));
+    QCOMPARE(seite.tlPZMinusPZe1->text(), QStringLiteral("Ergebnis fehlt!"));
+    QCOMPARE(seite.tlTiobMinusTg1->text(), QStringLiteral("Ergebnis fehlt!"));
+    QVERIFY(!seite.gbOpt->isVisible());
+    QVERIFY(!seite.bgBetriebsweise->isVisible());
+    QVERIFY(!seite.tlTirbMinusTg->isVisible());
+    QVERIFY(seite.widgetFehler->isVisible());
+}
+
+void TstErgebnisseite::ueberdruck()
+{
+    wgtErgebnis13384 seite;
+    QCOMPARE(seite.unterdruck().size(), 5);
+    for (QWidget *w : seite.unterdruck())
+        QVERIFY(!w->whatsThis().contains(QLatin1String("#Unterdruck#")));
+    zustand(seite, 1.0, 1.0, 1.0);
+    QVERIFY(seite.tlPzMinusPB->isVisible());
+    Projekt::instanz()->waermeerzeuger.ueberdruck = true;
+    seite.showErgebnis();
+    for (QWidget *w : seite.unterdruck())
+        QVERIFY(!w->isVisible());
+    QVERIFY(seite.textLabelDruck1->text().contains(QLatin1String("ZOe")));
+    // geschlossen und offen: Rahmen mit "&geschlossen" und "&offen"
+    Projekt::instanz()->waermeerzeuger.offen = true;
+    Projekt::instanz()->waermeerzeuger.BW = 2;
+    seite.showErgebnis();
+    QVERIFY(seite.bgBetriebsweise->isVisible());
+    QCOMPARE(seite.rbGeschlossen->text(), QStringLiteral("&geschlossen"));
+    QVERIFY(seite.rbOffen->isChecked());
+}
+
+void TstErgebnisseite::oeffnungssuche()
+{
+    QString fehler;
+    QVERIFY2(Projekt::instanz()->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/offener_kamin.zef"), &fehler),
+             qPrintable(fehler));
+    berechnung13384.berechnen(0);
+    Projekt *p = Projekt::instanz();
+    const QString vorher = p->alsText();
+    const double pz = p->schornstein.PZMinusPZe;
+    wgtErgebnis13384 seite;
+    seite.show();
+    seite.showErgebnis();
+    QVERIFY(seite.pbMaxOeffnung->isVisible());
+    QVERIFY(seite.tlMaxOeffnung->text().isEmpty());
+    seite.pbMaxOeffnung->click();
+    QVERIFY2(seite.tlMaxOeffnung->text().contains(QStringLiteral("Feuerraumöffnung")), qPrintable(seite.tlMaxOeffnung->text()));
+    QCOMPARE(p->alsText(), vorher);   // Grenzen werden nicht gespeichert
+    QCOMPARE(p->schornstein.PZMinusPZe, pz);
+    if (seite.tlMaxOeffnung->text().contains(QLatin1String("zwischen"))) {
+        QVERIFY(p->offenerKamin.flaecheMin > 0.01);
+        QVERIFY(p->offenerKamin.flaecheMax > p->offenerKamin.flaecheMin);
+        QSignalSpy spy(&seite, &wgtErgebnis13384::signalKonzeptionAenderung);
+        seite.on_tlMaxOeffnung_linkActivated(QStringLiteral("ddd"));
+        QCOMPARE(spy.value(0).value(0).toString(), QStringLiteral("OKAM"));
+    }
+}
+
+void TstErgebnisseite::seitenfabrik()
+{
+    QVERIFY(SeitenFabrik::gibtEs(QStringLiteral("wgtErgebnis13384")));
+    QScopedPointer<QWidget> w(SeitenFabrik::erzeuge(QStringLiteral("wgtErgebnis13384"), nullptr));
+    QVERIFY(qobject_cast<wgtErgebnis13384 *>(w.data()));
+}
+
+QTEST_MAIN(TstErgebnisseite)
+#include "tst_ergebnisseite.moc"

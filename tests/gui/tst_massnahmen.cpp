@@ -1,0 +1,361 @@
+// Dialoge der Massnahmen: Optimierung von Querschnitt und Hoehe,
+// Feuerstaetten-Optimierung und Rauchsaugerwahl. Verlassen ohne Uebernahme
+// laesst das Projekt genau wie vorher (Projekttext verglichen).
+#include <QtTest>
+
+#include <QTreeWidget>
+
+#include "berechnung13384.h"
+#include "dlgopt.h"
+#include "dlgoptwe.h"
+#include "dlgrauchsauger.h"
+#include "global.h"
+#include "meldung.h"
+#include "projekt.h"
+#include "querschnittoptimierung.h"
+#include "testumgebung.h"
+#include "textdatei.h"
+
+namespace {
+// Mit ZEFROL_BILDER=<Ordner> legt der Test Bilder der Dialoge dort ab.
+void ablegen(QWidget *w, const QString &name)
+{
+    const QByteArray ordner = qgetenv("ZEFROL_BILDER");
+    if (ordner.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    QImage bild(w->size(), QImage::Format_RGB32);
+    w->render(&bild);
+    bild.save(QString::fromLocal8Bit(ordner) + "/" + name + ".png");
+}
+
+QStringList meldungen;
+void merken(Meldung::Art, const QString &titel, const QString &text)
+{
+    meldungen << titel + ": " + text;
+}
+} // namespace
+
+class TstMassnahmen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void optAbbrechenLaesstProjekt();
+    void optStop();
+    void optDoppelklickWaehrendLauf();
+    void optUebernehmen();
+    void weEscapeLaesstProjekt();
+    void weUebernahmeBehaeltSauger();
+    void weListeUndDruck();
+    void weUndoUndAusschneiden();
+    void saugerWiederfindenUndUebernehmen();
+    void saugerZugUeberschuss();
+
+private:
+    void laden(const QString &datei);
+    QList<Waermeerzeuger> kandidaten(int n, int brennstoff = 11);
+    TestUmgebung umgebung;
+};
+
+void TstMassnahmen::initTestCase()
+{
+    global = new Global;
+    global->RIniDir = programmDaten("ini");
+    global->WProjektenDir = umgebung.pfad();
+    Meldung::setzeAnzeige(merken);
+}
+
+void TstMassnahmen::init()
+{
+    meldungen.clear();
+}
+
+void TstMassnahmen::laden(const QString &datei)
+{
+    QString fehler;
+    QVERIFY2(Projekt::instanz()->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei, &fehler), qPrintable(fehler));
+    QVERIFY(berechnung13384.berechnen(0));
+}
+
+QList<Waermeerzeuger> TstMassnahmen::kandidaten(int n, int brennstoff)
+{
+    QList<Waermeerzeuger> liste;
+    const Waermeerzeuger basis = Projekt::instanz()->waermeerzeuger;
+    for (int i = 0; i < n; ++i) {
+        Waermeerzeuger we = basis;
+        we.Hersteller = QStringLiteral("Hersteller #%1").arg(i % 3);
+        we.Typ = QStringLiteral("Typ %1").arg(i);
+        we.QN[0] = 5.0 + i;
+        we.Mab[0] = basis.Mab[0] * we.QN[0] / basis.QN[0];
+        we.Brst = brennstoff;
+        liste << we;
+    }
+    return liste;
+}
+
+// Die Bereichsgrenzen gehoeren zum Projekt (der Lauf speichert sie); hier
+// stehen sie schon vorher so im Projekt, also darf sich nichts aendern.
+void TstMassnahmen::optAbbrechenLaesstProjekt()
+{
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    Projekt *p = Projekt::instanz();
+    p->optAbmMin = 0.12;
+    p->optAbmMax = 0.2;
+    p->optHoeheMin = 5.0;
+    p->optHoeheMax = 9.0;
+    const QString vorher = p->alsText();
+    dlgOpt dlg;
+    dlg.berechnen();
+    QVERIFY(!dlg.punkteText().isEmpty());
+    QVERIFY(dlg.tlErg->text().contains(QStringLiteral("Der minimaler Durchmesser")));
+    // gleiches Ergebnis wie der Kern auf demselben Gitter
+    const QHOptErgebnis e = QHOptimierung::rechnen(*p, QHOptBereich{ 0.12, 0.2, 5.0, 9.0, 0.0 });
+    QCOMPARE(dlg.punkteText(), e.punkte);
+    QCOMPARE(dlg.minAbmWert(), e.minAbm);
+    dlg.show();
+    ablegen(&dlg, QStringLiteral("dlgopt"));
+    dlg.pbClose->click();
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(p->alsText(), vorher);
+    QTest::keyClick(&dlg, Qt::Key_Escape);   // Escape schliesst nicht und aendert nichts
+    QCOMPARE(p->alsText(), vorher);
+}
+
+void TstMassnahmen::optStop()
+{
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    Projekt *p = Projekt::instanz();
+    p->optAbmMin = 0.1;
+    p->optAbmMax = 0.3;
+    p->optHoeheMin = 3.0;
+    p->optHoeheMax = 12.0;
+    const QString vorher = p->alsText();
+    dlgOpt dlg;
+    dlg.show();
+    QTimer::singleShot(0, &dlg, [&dlg]() { dlg.pbStop->click(); });
+    dlg.berechnen();
+    QVERIFY(dlg.punkteText().isEmpty());
+    QVERIFY(!dlg.tlErg->isVisible());
+    QVERIFY(dlg.pbBerechnen->isVisible());
+    QCOMPARE(p->alsText(), vorher);
+}
+
+void TstMassnahmen::optDoppelklickWaehrendLauf()
+{
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    Projekt *p = Projekt::instanz();
+    p->optAbmMin = 0.1;
+    p->optAbmMax = 0.3;
+    p->optHoeheMin = 3.0;
+    p->optHoeheMax = 12.0;
+    dlgOpt dlg;
+    dlg.show();
+    QTimer::singleShot(0, &dlg, [&dlg]() { emit dlg.kennlOpt1->selected(0.17, 6.5); });
+    dlg.berechnen();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    const SchAbschnitt &s = p->schAbschnitte[p->anzSchAbsch - 1];
+    QCOMPARE(s.Seite1, 0.17);   // nicht vom Lauf ueberschrieben
+    QCOMPARE(s.Hoehe, 6.5);
+    QCOMPARE(s.Laenge, 6.5);
+}
+
+void TstMassnahmen::optUebernehmen()
+{
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    Projekt *p = Projekt::instanz();
+    p->optAbmMin = 0.12;
+    p->optAbmMax = 0.2;
+    p->optHoeheMin = 5.0;
+    p->optHoeheMax = 9.0;
+    dlgOpt dlg;
+    dlg.berechnen();
+    QVERIFY(dlg.pbOkh->isVisibleTo(&dlg));
+    dlg.pbOkh->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    const SchAbschnitt &s = p->schAbschnitte[p->anzSchAbsch - 1];
+    QCOMPARE(s.Hoehe, dlg.minHoeheWert());
+    QCOMPARE(s.Seite1, dlg.abmBeiMinHoeheWert());
+    QVERIFY(QHOptimierung::erfuellt(*p));
+}
+
+void TstMassnahmen::weEscapeLaesstProjekt()
+{
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    Projekt *p = Projekt::instanz();
+    const QString vorher = p->alsText();
+    dlgOptWE dlg;
+    dlg.show();
+    QCOMPARE(dlg.kandidatenHinzufuegen(kandidaten(20)), 20);
+    QCOMPARE(dlg.tableErg->rowCount(), 20);
+    QCOMPARE(p->alsText(), vorher);
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(p->alsText(), vorher);
+    // erneut zeigen: alle Zeilen werden gegen die aktuelle Anlage gerechnet
+    p->schAbschnitte[p->anzSchAbsch - 1].Seite1 = 0.08;
+    const QString geaendert = p->alsText();
+    dlg.show();
+    QCOMPARE(p->alsText(), geaendert);
+    QVERIFY(dlg.labelAnzahl->text().startsWith(QStringLiteral("(")));
+}
+
+// Die Uebernahme tauscht nur die Feuerstaette: der Rauchsauger bleibt, auch
+// wenn vorher Kandidaten gerechnet wurden, fuer die er nicht zugelassen ist.
+void TstMassnahmen::weUebernahmeBehaeltSauger()
+{
+    laden(QStringLiteral("rauchsauger.zef"));
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->vorhandenRS);
+    const QString sauger = p->rsAuslegung.gewaehlterRauchsauger.schreiben();
+    dlgOptWE dlg;
+    dlg.show();
+    QList<Waermeerzeuger> liste = kandidaten(2, 2);   // Erdgas: Sauger nicht zugelassen
+    liste << kandidaten(3, 11).mid(2);                // Holz
+    liste.last().Hersteller = QStringLiteral("Ofen#Bau");
+    QCOMPARE(dlg.kandidatenHinzufuegen(liste), 3);
+    QVERIFY(meldungen.isEmpty());   // keine Meldung je Kandidat
+    dlg.tableErg->setCurrentCell(2, 0);
+    QCOMPARE(dlg.tableErg->item(2, 0)->text(), QStringLiteral("Ofen#Bau"));
+    dlg.pbOk->setEnabled(true);
+    dlg.pbOk->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(p->waermeerzeuger.Hersteller, QStringLiteral("Ofen#Bau"));
+    QVERIFY(p->vorhandenRS);
+    QCOMPARE(p->rsAuslegung.gewaehlterRauchsauger.schreiben(), sauger);
+}
+
+void TstMassnahmen::weListeUndDruck()
+{
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    dlgOptWE dlg;
+    dlg.show();
+    QList<Waermeerzeuger> liste = kandidaten(4);
+    liste[1].Hersteller = QStringLiteral("Öfen <&> Söhne");
+    dlg.kandidatenHinzufuegen(liste);
+    const QString pfad = umgebung.pfad("auswahl");
+    QVERIFY(dlg.listeSpeichern(pfad));
+    QCOMPARE(dlg.listenDateiName(), pfad + ".lst");
+    QVERIFY(QFile::exists(pfad + ".lst"));
+
+    dlgOptWE zweiter;
+    zweiter.show();
+    QVERIFY(zweiter.listeLaden(pfad + ".lst"));
+    QCOMPARE(zweiter.tableErg->rowCount(), 4);
+    ablegen(&zweiter, QStringLiteral("dlgoptwe"));
+    QCOMPARE(zweiter.undoStufe(), 0);
+    QVERIFY(!zweiter.pbUndo->isEnabled());
+    QCOMPARE(zweiter.kandidaten().keys(), dlg.kandidaten().keys());
+
+    QVERIFY(!zweiter.listeLaden(umgebung.pfad("gibtsnicht.lst")));
+    QVERIFY(meldungen.last().contains(QStringLiteral("konnte nicht geöffnet werden")));
+
+    const QString aus = umgebung.pfad("fstListe.html");
+    QVERIFY(zweiter.druckDateiSchreiben(programmDaten("ausdruck/fstListeVorlage5.xml"), aus));
+    QFile f(aus);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    QVERIFY(html.contains(QStringLiteral("Öfen &lt;&amp;&gt; Söhne")));
+    QVERIFY(!html.contains(QStringLiteral("%FSZeile%")));
+    QVERIFY(!html.contains(QStringLiteral("%Nr%")));
+    QVERIFY(html.contains(QStringLiteral("<td class=\"green\">4</td>")) || html.contains(QStringLiteral(">4</td>")));
+}
+
+void TstMassnahmen::weUndoUndAusschneiden()
+{
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    dlgOptWE dlg;
+    dlg.show();
+    const QList<Waermeerzeuger> alle = kandidaten(6);
+    dlg.kandidatenHinzufuegen(alle.mid(0, 3));
+    dlg.kandidatenHinzufuegen(alle.mid(3, 3));
+    QCOMPARE(dlg.undoStufe(), 2);
+    QCOMPARE(dlg.kandidatenHinzufuegen(alle.mid(0, 2)), 0);   // schon alle da
+    QVERIFY(meldungen.last().contains(QStringLiteral("Keine neue Feuerstätte")));
+    // die Zeilen des zweiten Schritts ausschneiden, dann rueckgaengig:
+    // der erste Schritt geht
+    dlg.tableErg->clearSelection();
+    for (int r : { 3, 5, 4 })
+        dlg.tableErg->selectionModel()->select(dlg.tableErg->model()->index(r, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(dlg.pbCut->isEnabled());
+    dlg.pbCut->click();
+    QCOMPARE(dlg.tableErg->rowCount(), 3);
+    QCOMPARE(dlg.kandidaten().size(), 3);
+    dlg.pbUndo->click();
+    QCOMPARE(dlg.tableErg->rowCount(), 0);
+    QCOMPARE(dlg.kandidaten().size(), 0);
+    QCOMPARE(dlg.undoStufe(), 0);
+    QVERIFY(!dlg.pbUndo->isEnabled());
+}
+
+namespace {
+Rauchsauger fan(const QString &hersteller, const QString &typ, double volmax, double d)
+{
+    Rauchsauger r;
+    r.Hersteller = hersteller;
+    r.Typ = typ;
+    r.Volmax = volmax;
+    r.D = d;
+    r.C = -d / volmax;
+    r.Einsatz = 99;
+    return r;
+}
+} // namespace
+
+void TstMassnahmen::saugerWiederfindenUndUebernehmen()
+{
+    laden(QStringLiteral("rauchsauger.zef"));
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->schornstein.PZMinusPZe < 0);
+    const QList<Rauchsauger> liste = { fan("Erster", "RS 200", 2000, 400), fan("Zweiter", "RS 200", 2000, 400),
+                                       fan("Erster", "RS 90", 5, 10) };
+    p->rsAuslegung.gewaehlterRauchsauger = liste.at(0);   // der Erste, nicht der spaetere gleichen Typs
+    dlgRauchsauger dlg(liste, nullptr);
+    QTreeWidgetItem *z = dlg.treeWidget->currentItem();
+    QVERIFY(z);
+    QCOMPARE(z->parent()->text(0), QStringLiteral("Erster"));
+    QCOMPARE(z->text(0), QStringLiteral("RS 200"));
+    QVERIFY(dlg.buttonOk->isEnabled());
+    QVERIFY(dlg.tlInfo->text().startsWith(QStringLiteral("Einsetzbar")));
+    dlg.show();
+    ablegen(&dlg, QStringLiteral("dlgrauchsauger"));
+    dlg.buttonOk->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(p->vorhandenRS);
+    QVERIFY(p->rsAuslegung.Einsetzbar);
+    QCOMPARE(p->rsAuslegung.gewaehlterRauchsauger.Hersteller, QStringLiteral("Erster"));
+
+    // zu kleiner Sauger: nicht zu uebernehmen
+    dlgRauchsauger zwei(liste, nullptr);
+    QTreeWidgetItem *klein = zwei.zeileFuer(liste.at(2));
+    QVERIFY(klein);
+    zwei.treeWidget->setCurrentItem(klein);
+    QVERIFY(!zwei.buttonOk->isEnabled());
+    QVERIFY(zwei.tlInfo->text().contains(QStringLiteral("Volumenstrom")));
+    zwei.buttonCancel->click();
+    QVERIFY(!p->vorhandenRS);
+    QCOMPARE(p->rsAuslegung.gewaehlterRauchsauger.Typ, QString());
+}
+
+// Wie die Abgasberechnung: hat der Schornstein Zug uebrig, ist kein Sauger
+// einsetzbar.
+void TstMassnahmen::saugerZugUeberschuss()
+{
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->schornstein.PZMinusPZe > 0);
+    const QList<Rauchsauger> liste = { fan("Erster", "RS 200", 2000, 400) };
+    dlgRauchsauger dlg(liste, nullptr);
+    QTreeWidgetItem *z = dlg.zeileFuer(liste.at(0));
+    QVERIFY(z);
+    dlg.treeWidget->setCurrentItem(z);
+    QVERIFY(!dlg.buttonOk->isEnabled());
+    QCOMPARE(z->data(0, Qt::UserRole + 2).toInt(), 0);
+    QVERIFY(dlg.tlInfo->text().startsWith(QStringLiteral("NICHT")));
+    QVERIFY(p->rsAuslegung.empfohlenerRauchsauger.Typ.isEmpty());
+}
+
+QTEST_MAIN(TstMassnahmen)
+#include "tst_massnahmen.moc"

@@ -1,0 +1,250 @@
+// Feuerstaetten-Optimierung: Schluessel mit "#", Pruefung eines Kandidaten
+// (geschlossen und offen), Projekt unberuehrt, Listendateien (Rundreise und
+// kaputte Dateien) und der Ausdruck.
+#include <QtTest>
+
+#include "berechnung13384.h"
+#include "fstoptimierung.h"
+#include "global.h"
+#include "projekt.h"
+#include "rechenkopie.h"
+#include "textdatei.h"
+#include "testumgebung.h"
+
+class TstFstOptimierung : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void schluesselMitRaute();
+    void pruefenUnabhaengigVonDerReihenfolge();
+    void geschlossenUndOffen();
+    void kriterien_data();
+    void kriterien();
+    void listeRundreise();
+    void listeKaputt_data();
+    void listeKaputt();
+    void listeUeber500();
+    void druck();
+    void druckOhneZeilenblock();
+
+private:
+    Waermeerzeuger kandidat(const QString &hersteller, const QString &typ, double qn) const;
+    TestUmgebung umgebung;
+    Waermeerzeuger basis;
+};
+
+void TstFstOptimierung::initTestCase()
+{
+    global = new Global;
+    global->RIniDir = programmDaten("ini");
+    QString fehler;
+    QVERIFY2(Projekt::instanz()->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &fehler),
+             qPrintable(fehler));
+    QVERIFY(berechnung13384.berechnen(0));
+    basis = Projekt::instanz()->waermeerzeuger;
+}
+
+Waermeerzeuger TstFstOptimierung::kandidat(const QString &hersteller, const QString &typ, double qn) const
+{
+    Waermeerzeuger we = basis;
+    we.Hersteller = hersteller;
+    we.Typ = typ;
+    we.QN[0] = qn;
+    we.Mab[0] = basis.Mab[0] * qn / basis.QN[0];
+    return we;
+}
+
+void TstFstOptimierung::schluesselMitRaute()
+{
+    const WEEintrag e(kandidat(QStringLiteral("Ofen#Bau 100%"), QStringLiteral("Typ #3\nmit Tür"), 7.5));
+    const QString text = FstOptimierung::schluesselText(e);
+    QCOMPARE(text.count(QLatin1Char('#')), 5);   // nur die Trenner
+    const WEEintrag zurueck = FstOptimierung::schluesselAusText(text);
+    QVERIFY(zurueck == e);
+    QCOMPARE(zurueck.Hersteller, QStringLiteral("Ofen#Bau 100%"));
+}
+
+void TstFstOptimierung::pruefenUnabhaengigVonDerReihenfolge()
+{
+    Projekt &p = *Projekt::instanz();
+    const QString vorher = p.alsText();
+    const Waermeerzeuger a = kandidat("A", "klein", 4.0), b = kandidat("B", "gross", 14.0);
+    FstOptimierung::Pruefung pa1, pb1, pa2, pb2;
+    {
+        Rechenkopie kopie(p);
+        pa1 = FstOptimierung::pruefen(kopie, a);
+        pb1 = FstOptimierung::pruefen(kopie, b);
+    }
+    {
+        Rechenkopie kopie(p);
+        pb2 = FstOptimierung::pruefen(kopie, b);
+        pa2 = FstOptimierung::pruefen(kopie, a);
+    }
+    QCOMPARE(pa1.pz, pa2.pz);
+    QCOMPARE(pb1.tiob, pb2.tiob);
+    QVERIFY(pa1.pz != pb1.pz);
+    QCOMPARE(p.alsText(), vorher);
+}
+
+void TstFstOptimierung::geschlossenUndOffen()
+{
+    Waermeerzeuger we = kandidat("C", "Kamin mit Tür", 8.0);
+    we.offen = true;
+    we.QN[2] = 8.0;
+    we.Mab[2] = we.Mab[0] * 3.0;   // offen: viel mehr Abgas bei wenig Temperatur
+    we.Tab[2] = 90.0;
+    we.CO2[2] = 3.0;
+    we.Dp[2] = we.Dp[0];
+    Rechenkopie kopie(*Projekt::instanz());
+    const FstOptimierung::Pruefung e = FstOptimierung::pruefen(kopie, we);
+    QCOMPARE(e.bemerkung, QStringLiteral("geschlossen\noffen"));
+    QCOMPARE(e.pz.count(QLatin1Char('\n')), 1);
+    QCOMPARE(e.pb.count(QLatin1Char('\n')), 1);
+    QCOMPARE(e.tiob.count(QLatin1Char('\n')), 1);
+    QVERIFY(e.pz.contains(QLatin1Char(',')));   // Tabelle mit Komma
+
+    // Urteil aus den beiden Faellen einzeln: nur geschlossen, nur offen
+    Waermeerzeuger zu = we;
+    zu.offen = false;
+    Waermeerzeuger auf = we;
+    auf.geschlossen = false;
+    auf.BW = 2;
+    const bool v1 = FstOptimierung::pruefen(kopie, zu).code == 0;
+    const FstOptimierung::Pruefung nurOffen = FstOptimierung::pruefen(kopie, auf);
+    const bool v2 = nurOffen.code == 0;
+    QCOMPARE(nurOffen.bemerkung, QStringLiteral("offen"));
+    QCOMPARE(e.code, v1 && v2 ? 0 : (v1 || v2 ? 1 : 2));
+    QCOMPARE(e.pz.section(QLatin1Char('\n'), 1), nurOffen.pz);
+    QVERIFY2(v1 != v2, "die Daten sollen den gemischten Fall zeigen");
+}
+
+void TstFstOptimierung::kriterien_data()
+{
+    QTest::addColumn<int>("von");
+    QTest::addColumn<int>("bis");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<bool>("passt");
+    QTest::newRow("Grenzen gleich der Leistung") << 10 << 10 << QString() << true;
+    QTest::newRow("unter der Grenze") << 11 << 0 << QString() << false;
+    QTest::newRow("0 heisst keine Grenze") << 0 << 0 << QString() << true;
+    QTest::newRow("Typtext ohne Gross/klein") << 0 << 0 << QStringLiteral("  LINA  ") << true;
+    QTest::newRow("Typtext fehlt") << 0 << 0 << QStringLiteral("Sina") << false;
+}
+
+void TstFstOptimierung::kriterien()
+{
+    QFETCH(int, von);
+    QFETCH(int, bis);
+    QFETCH(QString, typ);
+    QFETCH(bool, passt);
+    const Waermeerzeuger we = kandidat("D", "Lina 10", 10.0);
+    FstOptimierung::Kriterien k;
+    k.von = von;
+    k.bis = bis;
+    k.typText = typ;
+    QCOMPARE(FstOptimierung::kriterienErfuellt(we, k), passt);
+}
+
+void TstFstOptimierung::listeRundreise()
+{
+    FstOptimierung::Kandidaten liste;
+    for (const auto &we : { kandidat("Zeta", "Z1", 6.0), kandidat("Alpha", "A#2", 8.0), kandidat("Alpha", "A1", 5.0) })
+        liste.insert(WEEintrag(we), we);
+    const QString pfad = umgebung.pfad("liste.lst");
+    QVERIFY(FstOptimierung::listeSchreiben(pfad, liste));
+    const QStringList zeilen = leseTextDatei(pfad).split('\n');
+    QCOMPARE(zeilen.at(0), QStringLiteral("3"));
+    QCOMPARE(zeilen.at(1), QStringLiteral("<WE0>"));
+    QVERIFY(zeilen.contains(QStringLiteral("</WE2>")));
+
+    const FstOptimierung::GeleseneListe g = FstOptimierung::listeAusText(leseTextDatei(pfad));
+    QCOMPARE(g.eintraege.size(), 3);
+    QVERIFY(g.meldung.isEmpty());
+    // in Schluesselreihenfolge: Alpha A#2 vor Alpha A1? ("#" < "1")
+    QCOMPARE(g.eintraege.at(0).Hersteller, QStringLiteral("Alpha"));
+    QCOMPARE(g.eintraege.at(2).Hersteller, QStringLiteral("Zeta"));
+    for (const Waermeerzeuger &we : g.eintraege)
+        QVERIFY(liste.contains(WEEintrag(we)));
+    QCOMPARE(g.eintraege.at(2).QN[0], 6.0);
+}
+
+void TstFstOptimierung::listeKaputt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("eintraege");
+    QTest::addColumn<QString>("meldungEnthaelt");
+    const QString block0 = "<WE0>\nHersteller=A\nTyp=T1\nQN-0=5\n</WE0>\n";
+    const QString block1 = "<WE1>\nHersteller=A\nTyp=T2\nQN-0=6\n</WE1>\n";
+    const QString doppelt = "<WE1>\nHersteller=A\nTyp=T1\nQN-0=5\n</WE1>\n";
+    QTest::newRow("erste Zeile keine Zahl") << "drei\n" + block0 << 0 << "keine Anzahl";
+    QTest::newRow("leer") << QString() << 0 << "keine Anzahl";
+    QTest::newRow("Zahl kleiner als Bloecke") << "1\n" + block0 + block1 << 1 << QString();
+    QTest::newRow("Block fehlt") << "2\n" + block1 << 1 << "1 von 2";
+    QTest::newRow("doppelter Eintrag") << "2\n" + block0 + doppelt << 1 << "doppelte";
+    QTest::newRow("riesige Zahl") << "2000000000\n" + block0 << 1 << "fehlen";
+    QTest::newRow("Block ohne Ende") << "1\n<WE0>\nHersteller=A\nTyp=T1\n" << 1 << QString();
+    QTest::newRow("leerer Block") << "1\n<WE0>\n</WE0>\n" << 0 << "fehlen";
+}
+
+void TstFstOptimierung::listeKaputt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, eintraege);
+    QFETCH(QString, meldungEnthaelt);
+    const FstOptimierung::GeleseneListe g = FstOptimierung::listeAusText(text);
+    QCOMPARE(g.eintraege.size(), eintraege);
+    if (meldungEnthaelt.isEmpty())
+        QVERIFY2(g.meldung.isEmpty(), qPrintable(g.meldung));
+    else
+        QVERIFY2(g.meldung.contains(meldungEnthaelt), qPrintable(g.meldung));
+}
+
+void TstFstOptimierung::listeUeber500()
+{
+    FstOptimierung::Kandidaten liste;
+    for (int i = 0; i < 600; ++i) {
+        const Waermeerzeuger we = kandidat("H", QStringLiteral("T%1").arg(i), 5.0);
+        liste.insert(WEEintrag(we), we);
+    }
+    const FstOptimierung::GeleseneListe g = FstOptimierung::listeAusText(FstOptimierung::listeText(liste));
+    QCOMPARE(g.eintraege.size(), 600);   // nichts geht verloren
+    QVERIFY(g.meldung.contains(QStringLiteral("600")));
+}
+
+void TstFstOptimierung::druck()
+{
+    const QString vorlage = "<table>%FSZeile%<tr class=\"%color1%\"><td>%Nr%</td><td>%Bezeichnung%</td>"
+                            "<td>%Pz-Pze%</td>%TirbSpalte%<td>%Tirb-Tg%</td>%TirbSpalte%<td>%Bemerkung%</td></tr>"
+                            "%FSZeile%</table><th>%TirbSpalte%Tirb%TirbSpalte%</th>";
+    FstOptimierung::DruckZeile a;
+    a.code = 0;
+    a.hersteller = "Öfen <&> Söhne";
+    a.typ = "Lina\n8 kW";
+    a.pz = "1,20\n-0,50";
+    a.bemerkung = "geschlossen\noffen";
+    FstOptimierung::DruckZeile b = a;
+    b.code = 1;
+    b.hersteller = "%Nr%";
+
+    const QString mit = FstOptimierung::druckText(vorlage, { a, b }, false, true);
+    QVERIFY(mit.contains("<tr class=\"green\"><td>1</td><td>Öfen &lt;&amp;&gt; Söhne<br>Lina<br>8 kW</td>"));
+    QVERIFY(mit.contains("<tr class=\"yellow\"><td>2</td><td>%Nr%<br>"));   // Text wird nicht ersetzt
+    QVERIFY(mit.contains("<td>1,20<br>-0,50</td>"));
+    QVERIFY(mit.contains("%TirbSpalte%"));   // Spalte gilt: Marken bleiben
+    QVERIFY(!mit.contains("%FSZeile%"));
+
+    const QString ohne = FstOptimierung::druckText(vorlage, { a }, true, false);
+    QVERIFY(!ohne.contains("%TirbSpalte%"));
+    QVERIFY(!ohne.contains("Tirb"));
+    QVERIFY(ohne.contains("<tr class=\"\">"));   // nur positive: keine Farbe
+}
+
+void TstFstOptimierung::druckOhneZeilenblock()
+{
+    const QString vorlage = "<p>%Nr% ohne Block</p>";
+    QCOMPARE(FstOptimierung::druckText(vorlage, { FstOptimierung::DruckZeile() }, false, true), vorlage);
+}
+
+QTEST_GUILESS_MAIN(TstFstOptimierung)
+#include "tst_fstoptimierung.moc"

@@ -1,0 +1,219 @@
+// Optimierung von Querschnitt und Hoehe: Schrittweiten, Ergebnis gegen eine
+// eigene Schleife ueber dasselbe Gitter, Projekt unveraendert nach Lauf und
+// Stop, Uebernahme eines Punkts.
+#include <QtTest>
+
+#include <cmath>
+
+#include "berechnung13384.h"
+#include "global.h"
+#include "projekt.h"
+#include "querschnittoptimierung.h"
+#include "testumgebung.h"
+
+class TstQuerschnittOptimierung : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void schrittweite_data();
+    void schrittweite();
+    void wieSchleifeUeberDasGitter_data();
+    void wieSchleifeUeberDasGitter();
+    void stopLaesstProjektUnveraendert();
+    void einzelnerPunkt();
+    void uebernahmeKuerztAnteilFreiNieUnterNull();
+    void lageImFreienAendertKeinenAnteil();
+
+private:
+    void laden(const QString &datei);
+    TestUmgebung umgebung;
+};
+
+void TstQuerschnittOptimierung::initTestCase()
+{
+    global = new Global;
+    global->RIniDir = programmDaten("ini");
+}
+
+void TstQuerschnittOptimierung::laden(const QString &datei)
+{
+    QString fehler;
+    QVERIFY2(Projekt::instanz()->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei, &fehler), qPrintable(fehler));
+    QVERIFY(berechnung13384.berechnen(0));
+}
+
+void TstQuerschnittOptimierung::schrittweite_data()
+{
+    QTest::addColumn<double>("bereich");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<int>("maxSchritte");
+    QTest::addColumn<double>("schritt");
+    QTest::addColumn<int>("werte");
+    // Beispiele der Schrittregel: verdoppeln, bis hoechstens 50 bzw. 200 Schritte
+    QTest::newRow("Querschnitt 0,2 m") << 0.2 << 0.005 << 50 << 0.005 << 41;
+    QTest::newRow("Querschnitt 0,25 m") << 0.25 << 0.005 << 50 << 0.005 << 51;
+    QTest::newRow("Querschnitt 0,3 m") << 0.3 << 0.005 << 50 << 0.01 << 31;
+    QTest::newRow("Querschnitt 0,6 m") << 0.6 << 0.005 << 50 << 0.02 << 31;
+    QTest::newRow("Hoehe 8 m") << 8.0 << 0.05 << 200 << 0.05 << 161;
+    QTest::newRow("Hoehe 12 m") << 12.0 << 0.05 << 200 << 0.1 << 121;
+}
+
+void TstQuerschnittOptimierung::schrittweite()
+{
+    QFETCH(double, bereich);
+    QFETCH(double, start);
+    QFETCH(int, maxSchritte);
+    QFETCH(double, schritt);
+    QFETCH(int, werte);
+    double s = 0.0, n = 0.0;
+    QHOptimierung::schrittweite(1.0, 1.0 + bereich, start, maxSchritte, &s, &n);
+    QCOMPARE(s, schritt);
+    QCOMPARE(int(std::floor(n + 1e-9)) + 1, werte);
+}
+
+void TstQuerschnittOptimierung::wieSchleifeUeberDasGitter_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("Kaminofen") << QStringLiteral("kaminofen_edelstahl.zef");
+    QTest::newRow("Einsatzrohr mit NLV") << QStringLiteral("einsatzrohr_nlv.zef");
+    QTest::newRow("Offener Kamin") << QStringLiteral("offener_kamin.zef");
+}
+
+// Die Schleife hier ist die einfache Form: jeden Punkt rechnen, je Spalte
+// das erste Band erfuellter Hoehen nehmen, Werte aufsummiert wie beim Gitter.
+void TstQuerschnittOptimierung::wieSchleifeUeberDasGitter()
+{
+    QFETCH(QString, datei);
+    laden(datei);
+    Projekt &p = *Projekt::instanz();
+    const QString vorher = p.alsText();
+
+    // kleines Gitter (5 x 21 Punkte in 5-mm- und 5-cm-Schritten) um einen
+    // Bereich, in dem das Band endet
+    QHOptBereich b;
+    b.dmin = QHOptimierung::startAbm(p) * 0.7;
+    b.dmax = b.dmin + 4 * 0.005;
+    b.hmin = QHOptimierung::startHoehe(p) * 0.6;
+    b.hmax = b.hmin + 20 * 0.05;
+    b.abm2 = QHOptimierung::startAbm2(p);
+
+    const QHOptErgebnis e = QHOptimierung::rechnen(p, b);
+    QCOMPARE(p.alsText(), vorher);
+    QVERIFY(!e.abgebrochen);
+    QCOMPARE(e.gitterpunkte, 5 * 21);
+
+    const Projekt ausgang = p;
+    QStringList unten, oben;
+    double minAbm = b.dmax + 1, hBeiMinAbm = 0, minH = b.hmax + 1, dBeiMinH = 0;
+    auto punkt = [](double d, double h) { return QString::number(d, 'g', 6) + ";" + QString::number(h, 'g', 6) + "#"; };
+    double d = b.dmin;
+    for (int i = 0; i <= 4; ++i, d += 0.005) {
+        bool begonnen = false, zu = false;
+        double letzte = 0, h = b.hmin;
+        for (int j = 0; j <= 20 && !zu; ++j, h += 0.05) {
+            const double hh = std::min(h, b.hmax);
+            p = ausgang;
+            QHOptimierung::punktSetzen(p, ausgang, std::min(d, b.dmax), hh, b.abm2);
+            if (!berechnung13384.berechnen(1))
+                continue;
+            if (QHOptimierung::erfuellt(p)) {
+                if (!begonnen) {
+                    unten << punkt(d, hh);
+                    if (d < minAbm) { minAbm = d; hBeiMinAbm = hh; }
+                    if (hh < minH) { minH = hh; dBeiMinH = d; }
+                }
+                begonnen = true;
+                letzte = hh;
+            } else if (begonnen) {
+                oben.prepend(punkt(d, letzte));
+                zu = true;
+            }
+        }
+        if (begonnen && !zu)
+            oben.prepend(punkt(d, b.hmax));
+    }
+    p = ausgang;
+    QCOMPARE(e.punkte, (unten + oben).join(QString()));
+    if (!e.punkte.isEmpty()) {
+        QCOMPARE(e.minAbm, minAbm);
+        QCOMPARE(e.hoeheBeiMinAbm, hBeiMinAbm);
+        QCOMPARE(e.minHoehe, minH);
+        QCOMPARE(e.abmBeiMinHoehe, dBeiMinH);
+    }
+}
+
+void TstQuerschnittOptimierung::stopLaesstProjektUnveraendert()
+{
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    Projekt &p = *Projekt::instanz();
+    const QString vorher = p.alsText();
+    const double pz = p.schornstein.PZMinusPZe;
+    QHOptBereich b{ 0.1, 0.2, 3.0, 9.0, 0.0 };
+    int aufrufe = 0;
+    const QHOptErgebnis e = QHOptimierung::rechnen(p, b, [&aufrufe](int prozent) {
+        ++aufrufe;
+        return prozent < 30;
+    });
+    QVERIFY(e.abgebrochen);
+    QVERIFY(e.punkte.isEmpty());
+    QVERIFY(e.gitterpunkte < 21 * 121);
+    QCOMPARE(p.alsText(), vorher);
+    QCOMPARE(p.schornstein.PZMinusPZe, pz);   // auch die Ergebnisse bleiben
+}
+
+void TstQuerschnittOptimierung::einzelnerPunkt()
+{
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    const Projekt &p = *Projekt::instanz();
+    const double d = QHOptimierung::startAbm(p), h = QHOptimierung::startHoehe(p);
+    const QHOptErgebnis e = QHOptimierung::rechnen(p, QHOptBereich{ d, d, h, h, 0.0 });
+    QCOMPARE(e.gitterpunkte, 1);
+    QCOMPARE(e.rechenlaeufe, 1);
+    // Das Beispiel erfuellt alle Bedingungen: ein Punkt, unten und oben
+    QCOMPARE(e.punkte, QStringLiteral("%1;%2#%1;%2#").arg(d).arg(h));
+}
+
+void TstQuerschnittOptimierung::uebernahmeKuerztAnteilFreiNieUnterNull()
+{
+    Projekt p;
+    p.anzSchAbsch = 1;
+    p.schornstein.Lage = 0;
+    SchAbschnitt &s = p.schAbschnitte[0];
+    s.Laenge = 8.0;
+    s.Hoehe = 8.0;
+    s.AnteileFrei = 1.5;
+    s.Form = 2;
+    QHOptimierung::uebernehmen(p, 0.18, 7.0, 0.24);
+    QCOMPARE(p.schAbschnitte[0].AnteileFrei, 0.5);
+    QCOMPARE(p.schAbschnitte[0].Laenge, 7.0);
+    QCOMPARE(p.schAbschnitte[0].Hoehe, 7.0);
+    QCOMPARE(p.schAbschnitte[0].Seite1, 0.18);
+    QCOMPARE(p.schAbschnitte[0].Seite2, 0.24);
+    QHOptimierung::uebernehmen(p, 0.18, 5.0, 0.24);
+    QCOMPARE(p.schAbschnitte[0].AnteileFrei, 0.0);
+
+    p.schornstein.Lage = 1;
+    p.schornstein.AntUeberTraufe = 1.0;
+    QHOptimierung::uebernehmen(p, 0.18, 6.0, 0.24);
+    QCOMPARE(p.schornstein.AntUeberTraufe, 2.0);
+}
+
+void TstQuerschnittOptimierung::lageImFreienAendertKeinenAnteil()
+{
+    Projekt p;
+    p.anzSchAbsch = 2;
+    p.schornstein.Lage = 2;
+    p.schAbschnitte[1].Laenge = 4.0;
+    p.schAbschnitte[1].AnteileFrei = 4.0;
+    p.schornstein.AntUeberTraufe = 0.7;
+    const Projekt ausgang = p;
+    QHOptimierung::punktSetzen(p, ausgang, 0.2, 6.0, 0.0);
+    QCOMPARE(p.schAbschnitte[1].AnteileFrei, 4.0);
+    QCOMPARE(p.schornstein.AntUeberTraufe, 0.7);
+    QCOMPARE(p.schAbschnitte[1].Hoehe, 6.0);
+    QCOMPARE(p.schAbschnitte[0].Hoehe, ausgang.schAbschnitte[0].Hoehe);   // nur der oberste Abschnitt
+}
+
+QTEST_GUILESS_MAIN(TstQuerschnittOptimierung)
+#include "tst_querschnittoptimierung.moc"
