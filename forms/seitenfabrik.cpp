@@ -1,5 +1,8 @@
 #include "seitenfabrik.h"
 
+#include "dlgvorgaben.h"
+#include "einstellungendlg.h"
+#include "wgtkenndaten.h"
 #include "dlganwender.h"
 #include "wgteinsatzrohr.h"
 #include "wgtlasabschnitt.h"
@@ -32,6 +35,9 @@ Fabrik fabrik()
 const QHash<QString, Fabrik> &seiten()
 {
     static const QHash<QString, Fabrik> tabelle = {
+        {QStringLiteral("wgtKenndaten"), fabrik<wgtKenndaten>()},
+        {QStringLiteral("dlgVorgaben"), fabrik<dlgVorgaben>()},
+        {QStringLiteral("einstellungenDlg"), fabrik<einstellungenDlg>()},
         {QStringLiteral("dlgAnwender"), fabrik<dlgAnwender>()},
         // Abgasanlage: Verbindungsstueck, Schornstein, Einsatzrohr, LAS, NLV
         { QStringLiteral("wgtVerbSt"), fabrik<wgtVerbSt>() },
