@@ -128,8 +128,7 @@ void TstBeispielwerte::nachweiswerte_data()
     // Ueberdruckgeraet mit Nebenluftvorrichtung, deren Ergebnis (Aktiv,
     // 4 g/s) noch in der Datei steht: gerechnet wird ohne Nebenluft
     QTest::newRow("Ueberdruck mit Nebenluftvorrichtung")
-        << "ref_ueberdruck_nlv.zef" << 68.3005 << 44.0023 << 0.7883 << zaehltNicht
-        << QStringLiteral("Ueberdruck: der schlichte Lauf nimmt noch Aktiv und mNL der Datei");
+        << "ref_ueberdruck_nlv.zef" << 68.3005 << 44.0023 << 0.7883 << zaehltNicht << QString();
     // Luft-Abgas-System, Luftschacht neben dem Abgasrohr (Bauart 4), Gas-
     // Brennwertgeraet im Ueberdruck, nass: die Luft im Schacht zu 30 % vom
     // Abgas erwaermt (Trennwand WdW 0,01); P_B aus Schacht und Zuluftleitung,

@@ -102,11 +102,10 @@ void TstOfenbeispiele::grundofen15544_data()
         << 6.2986 << 21.9785 << 117.8987 << QString();
     // 1500 m mit Verbrennungsluftleitung DN 125: der Luftbedarf
     // m_B x 0,78 x 4 x 2,95 m³/h ist ein Normvolumen und wird mit der
-    // Normdichte 101325 / (288 x 273,15) zur Masse
+    // Normdichte der Luft 1,293 kg/m³ (0 °C, 1013,25 hPa) zur Masse
     QTest::newRow("1500 m mit Zuluftleitung")
         << "ref_grundofen_1500_zuluft.zef" << 42.9669 << 75.1921 << 1.205816 << -5.7093 << 222.1818 << 21.1977
-        << 79.8381 << -36.4335 << -15.7293 << 117.8987
-        << QStringLiteral("Verbrennungsluft als Normvolumen: die Masse kommt noch aus der Dichte am Ort");
+        << 79.8381 << -36.7003 << -15.9961 << 117.8987 << QString();
 }
 
 void TstOfenbeispiele::grundofen15544()

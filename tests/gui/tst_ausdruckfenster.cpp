@@ -83,6 +83,7 @@ void TstAusdruckfenster::initTestCase()
     global = new Global;
     global->RIniDir = programmDaten("ini");
     global->RHilfeDir5 = programmDaten("hilfe5");
+    global->RDBDir = QStringLiteral(ZEFROL_DB_DIR);
     QDir().mkpath(umgebung.pfad("ausgabe"));
     Meldung::setzeAnzeige(merkeMeldung);
 }
@@ -207,7 +208,7 @@ void TstAusdruckfenster::pdfUndHtmlAusDemFenster()
     // Abbruch im Dateidialog schreibt nichts
     ppvMainWindow::dateiFragen = [](QWidget *, const QString &, const QString &, const QString &) { return QString(); };
     w.on_fileExportAction_triggered();
-    QVERIFY(meldungen.isEmpty());
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
 }
 
 void TstAusdruckfenster::direktDruckBautArt()

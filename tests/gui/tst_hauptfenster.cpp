@@ -85,9 +85,10 @@ void TstHauptfenster::aufbau()
     QVERIFY(!nav->knopf(2) && !nav->knopf(7));
     QCOMPARE(nav->knopf(4)->index, -4);
     // Jede Seitenaktion hat genau eine Zeile; gesperrt, solange es ihre
-    // Seite nicht gibt.
+    // Seite nicht gibt (eine vorhandene Seite kann der Projektstand sperren).
     for (const auto &z : fenster->seitenTabelle()) {
-        QCOMPARE(z.aktion->isEnabled(), SeitenFabrik::gibtEs(z.klasse));
+        if (!SeitenFabrik::gibtEs(z.klasse))
+            QVERIFY2(!z.aktion->isEnabled(), qPrintable(z.klasse));
         QVERIFY(z.aktion->isCheckable());
     }
     QCOMPARE(fenster->seitenTabelle().size(), 36);
@@ -148,7 +149,10 @@ void TstHauptfenster::weiterUndZurueck()
     fenster->categorySelected(2, 0);
     QCOMPARE(fenster->ui.mainStack->currentWidget(), fenster->ui.pageNichts);
 
-    // Weiter und Zurueck gehen nur ueber sichtbare und freigegebene Aktionen.
+    // Weiter und Zurueck gehen nur ueber sichtbare und freigegebene Aktionen:
+    // hier sind es genau vier, vsAbsch1 ist die letzte.
+    for (const auto &z : fenster->seitenTabelle())
+        z.aktion->setEnabled(false);
     for (const char *n : {"kenndatenAction", "auswahlFstAction", "weDBAction", "vsAbsch1Action"})
         aktion(n)->setEnabled(true);
     // Die Ergebnisseite gibt es: hier soll vsAbsch1 die letzte Seite sein.

@@ -506,6 +506,10 @@ void TstRahmen::startOhneKatalog()
     QDir().mkpath(home + "/leer");
     QVERIFY(schreibeTextDatei(home + "/xdg/Mirva/zefrol.conf",
                               "[Einstellungen]\nRIniDir=" + home + "/leer\n"));
+    // kein Firmendaten-Dialog vor der Fehlermeldung
+    QDir().mkpath(home + "/.config/Mirva");
+    QVERIFY(schreibeTextDatei(home + "/.config/Mirva/zefrol.conf",
+                              "[Einstellungen]\nshowAnwenderDialog=false\n"));
     QProcess p;
     p.setProcessEnvironment(programmUmgebung(home));
     p.start(ZEFROL_PROGRAMM, QStringList());

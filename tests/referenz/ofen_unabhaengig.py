@@ -239,7 +239,7 @@ def rechne(pfad, norm_luft=True):
     rech = en.Rechnung(p)
     if norm_luft:
         # ein Normvolumen wird mit der Normdichte (0 degC, 1013,25 hPa) zur Masse
-        rech.luftdichte_zuluft = 101325.0 / (en.R_L * en.T0)
+        rech.luftdichte_zuluft = 1.293   # Normdichte der Luft (0 °C, 1013,25 hPa)
     rech.berechnen()
     r['kamin'] = rech
     return r
