@@ -6,12 +6,18 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts/pakete.sh
-ZEFROL_PAKETE+=(clang libclang-rt-14-dev)
+ZEFROL_PAKETE+=(clang libclang-rt-14-dev ccache)
 pakete_pruefen
+
+# ccache: ein zweiter Lauf auf derselben Maschine (auch aus einem frischen
+# Klon in einem anderen Ordner) uebersetzt nur, was sich geaendert hat.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+starter=()
+command -v ccache >/dev/null && starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 export QT_QPA_PLATFORM=offscreen
 build=build-test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZEFROL_SANITIZE=ON -DZEFROL_TESTS=ON >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZEFROL_SANITIZE=ON -DZEFROL_TESTS=ON "${starter[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
 
@@ -19,7 +25,7 @@ sekunden=${ZEFROL_FUZZ_SEKUNDEN:-20}
 if [ "$sekunden" -gt 0 ]; then
     fuzz=build-fuzz
     cmake -S . -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-        -DZEFROL_SANITIZE=ON -DZEFROL_FUZZ=ON -DZEFROL_TESTS=ON >/dev/null
+        -DZEFROL_SANITIZE=ON -DZEFROL_FUZZ=ON -DZEFROL_TESTS=ON "${starter[@]}" >/dev/null
     cmake --build "$fuzz" -j"$(nproc)" --target fuzz_projekt
     korpus=$(mktemp -d)
     trap 'rm -rf "$korpus"' EXIT

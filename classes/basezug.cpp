@@ -236,14 +236,17 @@ QString BaseZug::schreiben() const
     return s;
 }
 
+int BaseZug::formAusDatei(int f)
+{
+    // Ein Zug ist rund, quadratisch, rechteckig oder oval; eine andere Form
+    // aus einer Datei gaebe keinen Querschnitt (NaN), also rechteckig.
+    return (f < 0 || f > 3) ? 2 : f;
+}
+
 void BaseZug::lesen(const QMap<QString, QString> &werte)
 {
     // Fehlende oder unlesbare Werte ergeben 0, Flags false.
-    form = Schluessel::ganzzahl(werte, QStringLiteral("Form"));
-    // Ein Zug ist rund, quadratisch, rechteckig oder oval; eine andere Form
-    // aus einer Datei gaebe keinen Querschnitt (NaN), also rechteckig.
-    if (form < 0 || form > 3)
-        form = 2;
+    form = formAusDatei(Schluessel::ganzzahl(werte, QStringLiteral("Form")));
     abm1 = Schluessel::zahl(werte, QStringLiteral("Abm1"));
     abm2 = Schluessel::zahl(werte, QStringLiteral("Abm2"));
     laenge = Schluessel::zahl(werte, QStringLiteral("Laenge"));

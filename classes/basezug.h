@@ -56,6 +56,8 @@ public:
     virtual void setAbm1(double x);
     virtual void setAbm2(double x);
     virtual void setForm(int f);
+    // Form aus einer Datei (auch einer alten Zugliste): unbekannt -> rechteckig
+    static int formAusDatei(int f);
     virtual void setWirksameHoehe(double h);
     virtual void setLaenge(double l);
     virtual void setUmlenkungen(double u);

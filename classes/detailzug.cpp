@@ -90,7 +90,7 @@ DetailZug::DetailZug(Nachheizflaeche *besitzer, const AltZug &alt, int subRichtu
       selektiert(false),
       umdrehung(0.0)
 {
-    form = alt.form;
+    form = formAusDatei(alt.form);
     abm1 = alt.abm1;
     abm2 = alt.abm2;
     laenge = alt.laenge;
