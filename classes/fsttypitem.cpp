@@ -302,26 +302,18 @@ int FstItem::ebene() const
 
 QString FstItem::filterSchluessel() const
 {
-    QString s = QStringLiteral("#");
-    if (istMirva)
-        s += QStringLiteral("mirva+");
-    if (direkt)
-        s += QStringLiteral("direkt+");
-    if (wlo)
-        s += QStringLiteral("wlo+");
-    if (zwlschkh)
-        s += QStringLiteral("zwlschkh+");
-    if (wlo2g)
-        s += QStringLiteral("wlo2g+");
-    if (hypokauste)
-        s += QStringLiteral("hypokauste+");
-    if (fbs)
-        s += QStringLiteral("fbs+");
-    if (match)
-        s += QStringLiteral("match+");
-    if (aktiv)
-        s += QStringLiteral("aktiv+");
-    return s + QLatin1Char('#');
+    // Derselbe Schluessel wie der des Suchfilters, damit beide zueinander passen.
+    FstSuchFilter f;
+    f.Mirva = istMirva;
+    f.direkt = direkt;
+    f.wlo = wlo;
+    f.zwlschkh = zwlschkh;
+    f.wlo2g = wlo2g;
+    f.hypokauste = hypokauste;
+    f.fbs = fbs;
+    f.match = match;
+    f.aktiv = aktiv;
+    return f.schluessel();
 }
 
 // Merkmale: setzen und an alle Vorfahren weitergeben (nie loeschen)
