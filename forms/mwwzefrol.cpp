@@ -9,6 +9,7 @@
 #include "dlgausgabe.h"
 #include "fstdatenbank.h"
 #include "global.h"
+#include "hilfeaufruf.h"
 #include "meldung.h"
 #include "mouseeventfilter.h"
 #include "projekt.h"
@@ -782,7 +783,7 @@ void mwwZefrol::saveToBild()
 
 void mwwZefrol::zeigeHilfe(const QString &seite)
 {
-    wgtHilfe::oeffne(seite);
+    HilfeAufruf::zeigeSeite(seite);
 }
 
 void mwwZefrol::helpContents() { zeigeHilfe(QStringLiteral("index.html")); }

@@ -17,6 +17,7 @@
 #include "fsttypitemdelegate.h"
 #include "fsttypmodel.h"
 #include "global.h"
+#include "hilfeaufruf.h"
 #include "hilfsfunktione.h"
 #include "labeleventfilter.h"
 #include "mouseeventfilter.h"
@@ -195,7 +196,7 @@ void wgtAuswahlFst::werteLeeren()
 
 void wgtAuswahlFst::on_toolButtonVHilfe_clicked()
 {
-    zeigeHilfeSeite(QStringLiteral("AnforderungenFst.html"));
+    HilfeAufruf::zeigeSeite(QStringLiteral("AnforderungenFst.html"));
 }
 
 // ---------------------------------------------------------------- Filter

@@ -1,35 +1,16 @@
 #include "wgtauswahlfstart.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QUrl>
 
 #include "global.h"
+#include "hilfeaufruf.h"
 #include "hilfsfunktione.h"
 #include "meldung.h"
 #include "mouseeventfilter.h"
 #include "projekt.h"
-
-void zeigeHilfeSeite(const QString &seite)
-{
-    if (QWidget *h = qobject_cast<QWidget *>(global->hilfeFenster.data())) {
-        QMetaObject::invokeMethod(h, "zeigeSeite", Q_ARG(QString, seite));
-        h->showNormal();
-        h->raise();
-        h->activateWindow();
-        return;
-    }
-    const QString pfad = pfadVerbinden(global->RHilfeDir5, seite);
-    if (!QFileInfo::exists(pfad)) {
-        Meldung::zeige(Meldung::Information, QObject::tr("Hilfe"),
-                       QObject::tr("Zu dieser Seite gibt es noch keine Hilfe (%1).").arg(seite));
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()));
-}
 
 wgtAuswahlFstArt::wgtAuswahlFstArt(QWidget *parent)
     : QWidget(parent)
@@ -190,5 +171,5 @@ void wgtAuswahlFstArt::on_rbBackofen_clicked(bool an)
 
 void wgtAuswahlFstArt::on_toolButton15544_clicked()
 {
-    zeigeHilfeSeite(QStringLiteral("EN15544Info.html"));
+    HilfeAufruf::zeigeSeite(QStringLiteral("EN15544Info.html"));
 }

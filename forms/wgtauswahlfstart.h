@@ -43,8 +43,4 @@ private:
     void einfacheArt(int typ);
 };
 
-// Hilfeseite im einen Hilfefenster des Programms zeigen; gibt es keins,
-// oeffnet der Browser des Systems die Seite aus dem Hilfeordner.
-void zeigeHilfeSeite(const QString &seite);
-
 #endif // WGTAUSWAHLFSTART_H

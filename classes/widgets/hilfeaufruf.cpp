@@ -1,10 +1,11 @@
 #include "hilfeaufruf.h"
 
 #include "global.h"
+#include "meldung.h"
+#include "wgthilfe.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace {
 HilfeAufruf::Anzeige eingesetzt = nullptr;
@@ -18,18 +19,20 @@ void HilfeAufruf::zeigeSeite(const QString &seite)
     }
     if (!global)
         return;
-    const QString datei = seite.section(QLatin1Char('#'), 0, 0);
-    const QString anker = seite.section(QLatin1Char('#'), 1);
+    const QString ziel = seite.isEmpty() ? QStringLiteral("index.html") : seite;
+    const QString datei = ziel.section(QLatin1Char('#'), 0, 0);
     // Nur Dateien im Hilfeordner, keine Pfade von aussen
-    if (datei.isEmpty() || datei.contains(QLatin1Char('/')) || datei.contains(QLatin1String("..")))
+    if (datei.isEmpty() || datei.contains(QLatin1Char('/')) || datei.contains(QLatin1Char('\\'))
+        || datei.contains(QLatin1String("..")))
         return;
-    const QString pfad = global->RHilfeDir5 + QLatin1Char('/') + datei;
-    if (!QFileInfo::exists(pfad))
+    if (!QFileInfo::exists(global->RHilfeDir5 + QLatin1Char('/') + datei)) {
+        Meldung::zeige(Meldung::Information, QCoreApplication::translate("HilfeAufruf", "Hilfe"),
+                       QCoreApplication::translate("HilfeAufruf",
+                                                   "Zu dieser Seite gibt es noch keine Hilfe (%1).")
+                           .arg(datei));
         return;
-    QUrl url = QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath());
-    if (!anker.isEmpty())
-        url.setFragment(anker);
-    QDesktopServices::openUrl(url);
+    }
+    wgtHilfe::oeffne(ziel);
 }
 
 void HilfeAufruf::setzeAnzeige(Anzeige anzeige)

@@ -3,10 +3,10 @@
 
 #include <QString>
 
-// Zeigt eine Seite der Hilfe ("seite.html" oder "seite.html#anker") im einen
-// Hilfefenster des Programms. Das Hilfefenster setzt seine Anzeige mit
-// setzeAnzeige ein; ohne Hilfefenster wird die Seite aus dem Hilfeordner
-// (global->RHilfeDir5) mit dem Standardbetrachter des Systems geoeffnet.
+// Der eine Weg zur Hilfe: zeigt eine Seite ("seite.html" oder
+// "seite.html#anker", leer = "index.html") aus dem Hilfeordner
+// (global->RHilfeDir5) im einen Hilfefenster des Programms. Fehlt die Seite,
+// sagt es der Melder. Tests setzen mit setzeAnzeige eine eigene Anzeige ein.
 namespace HilfeAufruf {
 
 using Anzeige = void (*)(const QString &seite);

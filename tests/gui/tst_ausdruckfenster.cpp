@@ -18,6 +18,7 @@
 #include "ppvsetup.h"
 #include "projekt.h"
 #include "testumgebung.h"
+#include "hilfeaufruf.h"
 #include "wgthilfe.h"
 
 #include <QCheckBox>
@@ -53,6 +54,7 @@ private slots:
     void direktPdfErsetztNichtVorher();
     void seiteneinrichtung();
     void hilfefensterOeffnetJedeSeite();
+    void hilfeAufrufNutztDasHilfefenster();
     void eMailDialog();
 
 private:
@@ -333,6 +335,29 @@ void TstAusdruckfenster::hilfefensterOeffnetJedeSeite()
     wgtHilfe *neu = wgtHilfe::oeffne("drucken.html");
     QVERIFY(!neu->zurueckAktion()->isEnabled());
     neu->close();
+}
+
+// Dialoge, Seiten und Hauptfenster zeigen die Hilfe auf demselben Weg: im
+// einen Hilfefenster, nie mit Pfaden ausserhalb des Hilfeordners.
+void TstAusdruckfenster::hilfeAufrufNutztDasHilfefenster()
+{
+    meldungen.clear();
+    HilfeAufruf::zeigeSeite(QStringLiteral("vorgaben.html"));
+    auto *h = qobject_cast<wgtHilfe *>(global->hilfeFenster.data());
+    QVERIFY(h);
+    QCOMPARE(h->browser()->source().toString(), QStringLiteral("vorgaben.html"));
+    HilfeAufruf::zeigeSeite(QStringLiteral("massnahmen.html#rauchs"));
+    QCOMPARE(global->hilfeFenster.data(), h);
+    QCOMPARE(h->browser()->source().toString(), QStringLiteral("massnahmen.html#rauchs"));
+    HilfeAufruf::zeigeSeite(QStringLiteral("../ini/bauart.ini"));
+    HilfeAufruf::zeigeSeite(QStringLiteral("/etc/passwd"));
+    QCOMPARE(h->browser()->source().toString(), QStringLiteral("massnahmen.html#rauchs"));
+    QVERIFY(meldungen.isEmpty());
+    HilfeAufruf::zeigeSeite(QStringLiteral("gibtesnicht.html"));
+    QCOMPARE(meldungen.size(), 1);
+    QVERIFY(meldungen.first().contains(QStringLiteral("gibtesnicht.html")));
+    h->close();
+    QTRY_VERIFY(global->hilfeFenster.isNull());
 }
 
 void TstAusdruckfenster::eMailDialog()
