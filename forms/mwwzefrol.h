@@ -10,6 +10,7 @@
 
 #include "ui_mwwzefrol.h"
 
+class QFileDialog;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -41,6 +42,8 @@ public:
     bool istGeaendert();
     // Fernwartung eingestellt und ausfuehrbar
     static bool supportVorhanden();
+    // Qts eigener Oeffnen-Dialog mit der Projektvorschau als letzter Zeile
+    static QFileDialog *oeffnenDialog(QWidget *eltern, const QString &start);
 
     // Seitenverwaltung
     void kategorieWaehlen(int kat, int index);

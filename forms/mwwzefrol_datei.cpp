@@ -5,12 +5,14 @@
 
 #include "berechnung13384.h"
 #include "global.h"
+#include "layoutsaver.h"
 #include "meldung.h"
 #include "projekt.h"
 #include "rueckfrage.h"
 #include "seitenfabrik.h"
 #include "textdatei.h"
 #include "uebergabe.h"
+#include "wgtpreviewbase.h"
 #include "wgtzefrolnavigator.h"
 
 #include <QActionGroup>
@@ -179,6 +181,26 @@ void mwwZefrol::lastOpenSelect()
     oeffneProjekt(name);
 }
 
+QFileDialog *mwwZefrol::oeffnenDialog(QWidget *eltern, const QString &start)
+{
+    auto *d = new QFileDialog(eltern);
+    d->setObjectName(QStringLiteral("OpenDialog"));
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setOption(QFileDialog::ReadOnly);
+    d->setDefaultSuffix(QStringLiteral("zef"));
+    d->setNameFilters({projektFilter(), tr("Alle Dateien (*)")});
+    d->setFileMode(QFileDialog::ExistingFile);
+    d->setDirectory(start);
+    if (auto *g = qobject_cast<QGridLayout *>(d->layout())) {
+        auto *vorschau = new wgtPreviewBase(d);
+        g->addWidget(vorschau, g->rowCount(), 0, 1, g->columnCount());
+        connect(d, &QFileDialog::currentChanged, vorschau, &wgtPreviewBase::previewDatei);
+    }
+    // Lage und Groesse unter dem Objektnamen des Dialogs
+    d->installEventFilter(new layoutSaver(d));
+    return d;
+}
+
 void mwwZefrol::fileOpen()
 {
     if (!speichernFragen(Oeffnen))
@@ -189,25 +211,9 @@ void mwwZefrol::fileOpen()
         name = Rueckfrage::oeffnenName(this, tr("Öffnen"), start, projektFilter());
     } else {
         // Qts eigener Dialog mit der Vorschau des Projekts unter dem Cursor
-        QFileDialog d(this);
-        d.setObjectName(QStringLiteral("OpenDialog"));
-        d.setOption(QFileDialog::DontUseNativeDialog);
-        d.setOption(QFileDialog::ReadOnly);
-        d.setDefaultSuffix(QStringLiteral("zef"));
-        d.setNameFilters({projektFilter(), tr("Alle Dateien (*)")});
-        d.setFileMode(QFileDialog::ExistingFile);
-        d.setDirectory(start);
-        if (auto *g = qobject_cast<QGridLayout *>(d.layout()))
-            if (QWidget *vorschau = SeitenFabrik::erzeuge(QStringLiteral("wgtPreviewBase"), &d)) {
-                g->addWidget(vorschau, g->rowCount(), 0, 1, g->columnCount());
-                connect(&d, SIGNAL(currentChanged(QString)), vorschau, SLOT(previewDatei(QString)));
-            }
-        QSettings s;
-        d.restoreGeometry(s.value(QStringLiteral("Fenster/OpenDialog")).toByteArray());
-        const bool ok = d.exec() == QDialog::Accepted;
-        s.setValue(QStringLiteral("Fenster/OpenDialog"), d.saveGeometry());
-        if (ok)
-            name = d.selectedFiles().value(0);
+        QScopedPointer<QFileDialog> d(oeffnenDialog(this, start));
+        if (d->exec() == QDialog::Accepted)
+            name = d->selectedFiles().value(0);
     }
     if (name.isEmpty())
         return;

@@ -9,8 +9,11 @@
 #include "seitenfabrik.h"
 #include "textdatei.h"
 #include "wgtausgabefehler.h"
+#include "wgtpreviewbase.h"
 #include "wgtzefrolnavigator.h"
 
+#include <QFileDialog>
+#include <QGridLayout>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -42,6 +45,7 @@ private slots:
     void fehlerlisteVerweise();
     void fehlerlisteOhneEintraege();
     void elementSelectedZuluft();
+    void oeffnenDialogZeigtVorschau();
 
 private:
     TestUmgebung umgebung;
@@ -563,6 +567,27 @@ void TstHauptfenster::elementSelectedZuluft()
     QVERIFY(aktion("vlbAction")->isVisible());
     fenster->slotElementSelected(2, 0);
     QCOMPARE(fenster->ui.mainStack->currentWidget(), fenster->ui.pageNichts);
+}
+
+// Der programmeigene Oeffnen-Dialog zeigt das Projekt unter dem Cursor in
+// seiner letzten Zeile; das offene Projekt bleibt dabei unberuehrt.
+void TstHauptfenster::oeffnenDialogZeigtVorschau()
+{
+    const QString vorher = Projekt::instanz()->alsText();
+    QScopedPointer<QFileDialog> d(mwwZefrol::oeffnenDialog(fenster, QStringLiteral(ZEFROL_EXAMPLES_DIR)));
+    QCOMPARE(d->objectName(), QStringLiteral("OpenDialog"));
+    auto *vorschau = d->findChild<wgtPreviewBase *>();
+    QVERIFY(vorschau);
+    auto *g = qobject_cast<QGridLayout *>(d->layout());
+    QVERIFY(g);
+    int zeile = -1, spalte = -1, zeilen = 0, spalten = 0;
+    g->getItemPosition(g->indexOf(vorschau), &zeile, &spalte, &zeilen, &spalten);
+    QCOMPARE(zeile, g->rowCount() - 1);
+    QCOMPARE(spalten, g->columnCount());
+    emit d->currentChanged(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"));
+    QVERIFY(!vorschau->bezeichnung().isEmpty());
+    QVERIFY(vorschau->hatBild());
+    QCOMPARE(Projekt::instanz()->alsText(), vorher);
 }
 
 QTEST_MAIN(TstHauptfenster)
