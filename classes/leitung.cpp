@@ -376,8 +376,10 @@ void Leitung::ersetzeEingabePlatzhalter(QString &text) const
         && (art == ArtSchornstein || (art == ArtVerbindungsstueck && nummer > 0)))
         prefix = QStringLiteral("<b>2 x </b> ");
     Vorlage::wertSetzen(text, QStringLiteral("%ltgQuer%"), prefix + querschnittTextHtml(Form, Seite1, Seite2));
+    // Die Aussenkontur des inneren Rohrs gibt es nur beim Ringspalt.
     Vorlage::wertSetzen(text, QStringLiteral("%ltgQuerInnenA%"),
-                        querschnittTextHtml(FormInnenA, Seite1InnenA, Seite2InnenA));
+                        Form == 4 ? querschnittTextHtml(FormInnenA, Seite1InnenA, Seite2InnenA)
+                                  : QString());
     Vorlage::wertSetzen(text, QStringLiteral("%ltgLaenge%"), n(Laenge, 2));
     Vorlage::wertSetzen(text, QStringLiteral("%ltgHoehe%"), n(Hoehe, 2));
     Vorlage::wertSetzen(text, QStringLiteral("%ltgZwischenLaenge%"), n(ZwischenLaenge, 2));

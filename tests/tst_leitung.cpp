@@ -631,9 +631,16 @@ void TstLeitung::platzhalterQuerschnittHosen()
     l.Seite2InnenA = 0.12;
     QString text = QStringLiteral("%ltgQuer%|%ltgQuerInnenA%");
     l.ersetzeEingabePlatzhalter(text);
-    const QString quer = QStringLiteral("<b>rund 0,15</b> m");
+    const QString vorsatz = doppelt ? QStringLiteral("<b>2 x </b> ") : QString();
+    // ohne Ringspalt gibt es kein inneres Rohr: nichts statt "rund 0 m"
+    QCOMPARE(text, vorsatz + QStringLiteral("<b>rund 0,15</b> m|"));
+
+    l.Form = 4;
+    l.Seite2 = 0.25;
+    text = QStringLiteral("%ltgQuer%|%ltgQuerInnenA%");
+    l.ersetzeEingabePlatzhalter(text);
     const QString innen = QStringLiteral("<b>rechteckig 0,1 ") + QChar(0x00D7) + QStringLiteral(" 0,12</b> m");
-    QCOMPARE(text, (doppelt ? QStringLiteral("<b>2 x </b> ") : QString()) + quer + "|" + innen);
+    QCOMPARE(text, vorsatz + QStringLiteral("<b>Ringspalt 0,15 / 0,25</b> m|") + innen);
 }
 
 void TstLeitung::platzhalterWiderstaende_data()
