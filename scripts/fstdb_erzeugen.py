@@ -468,7 +468,7 @@ def palvask(e):
              "T200 P1 W 1 O00", 0.1, 0.45, 0.0015, 1, 1, 1, 0, 1)]),
         (203, "Kunststoff-Abgas Hanse", [
             (6, "PP Abgasleitung", "starr", "Polypropylen für Brennwertgeräte", "T120 H1 W 1 O00 I", 0.002, 0.0, 0.001, 1, 1, 0, 1, 0),
-            (7, "PP LAS konzentrisch", "", "Luft-Abgas-System PP/Stahl", "T120 H1 W 1 O00 I", 0.002, 0.0, 0.001, 1, 1, 0, 0, 1)]),
+            (7, "PP LAS konzentrisch", "", "Luft-Abgas-System PP/Stahl, Außenrohr mit 20 mm Dämmung", "T120 H1 W 1 O00 I", 0.002, 0.0, 0.001, 1, 1, 0, 0, 1)]),
     ]
     for hnr, name, syst in systeme:
         out.append(insert("HERSTELLER", {"HNR": hnr, "HERSTELLER": name, "BRST": "", "VonWas": 2}))
@@ -498,6 +498,9 @@ def palvask(e):
                     mantel = (4, 0.05) if sysnr == 5 else (1, 0.0008)
                     q.update({"QFORM_S": 1 if sysnr == 5 else 0, "W1_S": round(d + 0.12, 3), "W2_S": 0,
                               "S1": innen[0], "W1": innen[1], "S2": 40, "W2": 0, "S3": mantel[0], "W3": mantel[1]})
+                    if sysnr == 7:
+                        # gedaemmtes Aussenrohr (fuer die Aufstellung im Freien)
+                        q.update({"S4": 2, "W4": 0.02})
                 elif wa > 0.02:
                     q.update({"S1": 1 if sysnr == 1 else 3, "W1": 0.0006 if sysnr == 1 else 0.01,
                               "S2": 2, "W2": 0.025 if sysnr == 1 else 0.04})
