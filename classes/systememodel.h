@@ -35,6 +35,9 @@ public:
     void entferneSystem(const QModelIndex &index);
     void sortiere();
     QModelIndex indexVon(const SystemeItem &suche);
+    // Die Auswahl klammert spaeteres Einfuegen und Sortieren damit ein
+    using QAbstractItemModel::beginResetModel;
+    using QAbstractItemModel::endResetModel;
 
     bool mitAusfuehrung;
     int lasArt = 0;

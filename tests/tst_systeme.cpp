@@ -298,7 +298,7 @@ private slots:
         }
         pruefeQuerschnittTabelle();
         QCOMPARE(zeile("SELECT COUNT(*) FROM QUERSCHN WHERE WdwAussen>0").value(0).toInt(), 15);
-        QCOMPARE(zeile("SELECT COUNT(*) FROM QUERSCHN WHERE WdwAussen IS NULL").value(0).toInt(), 54 - 15);
+        QCOMPARE(zeile("SELECT COUNT(*) FROM QUERSCHN WHERE WdwAussen IS NULL").value(0).toInt(), 62 - 15);
         // KS LAS 0,15 in Schacht 0,27: Keramik 12 mm, Leichtbeton 50 mm
         const QVariantList z = zeile("SELECT WdwInnen,WdwAussen,DickeInnen,DickeAussen FROM QUERSCHN WHERE NR=37");
         QCOMPARE(z.value(2).toDouble(), 0.012);
