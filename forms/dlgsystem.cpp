@@ -122,6 +122,10 @@ dlgSystem::dlgSystem(Leitung *l, QWidget *parent)
     kopf->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     for (int c = 0; c < model->columnCount(); ++c)
         treeView->resizeColumnToContents(c);
+    // Neben den langen Ausfuehrungstexten der LAS bleibt die gestreckte
+    // Typspalte lesbar (notfalls mit Rollbalken).
+    if (lasArt > 0)
+        kopf->setMinimumSectionSize(qMax(kopf->minimumSectionSize(), 200));
 
     installEventFilter(new layoutSaver(this));
     pbOk->setEnabled(false);
