@@ -2,38 +2,67 @@
 #define DLGSYSTEM_H
 
 #include <QDialog>
+#include <QPoint>
+
+#include "ui_dlgsystem.h"
 
 class Leitung;
-class QComboBox;
-class QLineEdit;
-class combospinWgt;
+class QSortFilterProxyModel;
+class SystemeItem;
+class SystemeModel;
 
-// Abgassystem eines Herstellers fuer einen Abschnitt: Hersteller, Typ,
-// Querschnitt, Rauigkeit, Waermedurchlasswiderstand und Manteldicke nach dem
-// Datenblatt des Herstellers. exec() gibt 1 zurueck, wenn die Werte in den
-// Datensatz uebernommen wurden, sonst 0 (der Datensatz bleibt dann, wie er war).
-class dlgSystem : public QDialog
+// Auswahl eines Abgassystems aus der Herstellerdatenbank oder den eigenen
+// Systemen ("usersysteme.ini") fuer einen Abschnitt. Bei der Uebernahme
+// stehen Hersteller, Typ, Querschnitt der gewaehlten Ausfuehrung,
+// Manteldicke, Waermedurchlasswiderstand und Rauigkeiten im Abschnitt; bei
+// einem Luft-Abgas-System auch im Partnerabschnitt des Projekts (Abgasrohr
+// bzw. Zuluftschacht). exec() gibt 1 nur nach einer Uebernahme.
+// Jedes Ende speichert die bevorzugten Hersteller, die Filterwahl und die
+// eigenen Systeme.
+class dlgSystem : public QDialog, public Ui::dlgSystem
 {
     Q_OBJECT
 public:
     dlgSystem(Leitung *leitung, QWidget *parent = nullptr);
 
-    QLineEdit *herstellerFeld() const { return leHersteller; }
-    QLineEdit *typFeld() const { return leTyp; }
+    QSize sizeHint() const override;
+    void done(int ergebnis) override;
+
+    SystemeModel *systemeModel() const { return model; }
+    QSortFilterProxyModel *proxyModel() const { return proxy; }
 
 public slots:
-    void accept() override;
+    void currentChanged(const QModelIndex &index);
+    void uebernehmen(const QModelIndex &index);
+    void currentIndexAtCenter();
+    virtual void languageChange();
+
+private slots:
+    void on_pbOk_clicked();
+    void on_pbCancel_clicked();
+    void on_pbHilfe_clicked();
+    void on_radioButtonAlle_toggled(bool an);
+    void on_radioButtonBevorzugt_toggled(bool an);
+    void on_radioButtonLAS_toggled(bool an);
+    void on_treeView_customContextMenuRequested(const QPoint &pos);
+    void on_treeView_clicked(const QModelIndex &index);
+    void on_pbNeuesTyp_clicked();
+    void on_pbTypEdit_clicked();
+    void on_pbTypEntfernen_clicked();
 
 private:
+    void ladeSysteme(const QString &auswahl);
+    void vorauswahl();
+    void zeileWaehlen(const QModelIndex &modelIndex);
+    void speichern();
+    void bearbeiteSystem(bool neu);
+    Leitung *partner() const;
+
     Leitung *leitung;
-    QLineEdit *leHersteller;
-    QLineEdit *leTyp;
-    QComboBox *cbForm;
-    combospinWgt *csbAbm1;
-    combospinWgt *csbAbm2;
-    combospinWgt *csbRauhigkeit;
-    combospinWgt *csbWdW;
-    combospinWgt *csbDicke;
+    SystemeModel *model;
+    QSortFilterProxyModel *proxy;
+    int welcheHersteller = 0;
+    bool gespeichert = false;
 };
 
 #endif // DLGSYSTEM_H

@@ -77,6 +77,11 @@ QString oeffnenName(QWidget *eltern, const QString &titel, const QString &ordner
 
 int menuWahl(const QVector<Eintrag> &eintraege)
 {
+    return menuWahl(eintraege, QCursor::pos());
+}
+
+int menuWahl(const QVector<Eintrag> &eintraege, const QPoint &ort)
+{
     if (menuBeantworter())
         return menuBeantworter()(eintraege);
     QMenu menu;
@@ -86,10 +91,12 @@ int menuWahl(const QVector<Eintrag> &eintraege)
             continue;
         }
         QAction *a = menu.addAction(e.text);
+        if (!e.symbol.isEmpty())
+            a->setIcon(QIcon(e.symbol));
         a->setData(e.wert);
         a->setEnabled(e.wert != 0);
     }
-    QAction *gewaehlt = menu.exec(QCursor::pos());
+    QAction *gewaehlt = menu.exec(ort);
     return gewaehlt ? gewaehlt->data().toInt() : 0;
 }
 

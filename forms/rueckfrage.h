@@ -2,6 +2,7 @@
 #define RUECKFRAGE_H
 
 #include <QMessageBox>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -52,8 +53,11 @@ struct Eintrag
 {
     QString text;
     int wert;
+    QString symbol = QString();           // Ressourcenname, darf leer sein
 };
 int menuWahl(const QVector<Eintrag> &eintraege);
+// Dasselbe an einer Bildschirmposition (z. B. am Kontextmenuepunkt)
+int menuWahl(const QVector<Eintrag> &eintraege, const QPoint &ort);
 
 using FrageBeantworter = std::function<int(const Frage &)>;
 using DateiBeantworter = std::function<QString(const QString &titel, const QString &vorschlag)>;

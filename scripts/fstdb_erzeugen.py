@@ -465,10 +465,12 @@ def palvask(e):
         (202, "Keramik-Systemschornstein Weser", [
             (4, "KS Uni", "", "Keramik-Innenrohr mit Dämmung und Mantelstein", "T400 N1 D 3 G50", 0.1, 0.65, 0.0015, 1, 0, 1, 0, 0),
             (5, "KS LAS", "Luft-Abgas-System", "Konzentrisches System für raumluftunabhängige Feuerstätten",
-             "T200 P1 W 1 O00", 0.1, 0.45, 0.0015, 1, 1, 1, 0, 1)]),
+             "T200 P1 W 1 O00", 0.1, 0.45, 0.0015, 1, 1, 1, 0, 1),
+            (8, "KS Zuluftschacht", "Formstein", "Leichtbeton-Formstein für Zuluftschächte neben dem Schornstein",
+             "T400 N1 D 3 G50", 0.05, 0.14, 0.003, 0, 0, 0, 0, 0)]),
         (203, "Kunststoff-Abgas Hanse", [
             (6, "PP Abgasleitung", "starr", "Polypropylen für Brennwertgeräte", "T120 H1 W 1 O00 I", 0.002, 0.0, 0.001, 1, 1, 0, 1, 0),
-            (7, "PP LAS konzentrisch", "", "Luft-Abgas-System PP/Stahl", "T120 H1 W 1 O00 I", 0.002, 0.0, 0.001, 1, 1, 0, 0, 1)]),
+            (7, "PP LAS konzentrisch", "", "Luft-Abgas-System PP/Stahl, Außenrohr mit 20 mm Dämmung", "T120 H1 W 1 O00 I", 0.002, 0.0, 0.001, 1, 1, 0, 0, 1)]),
     ]
     for hnr, name, syst in systeme:
         out.append(insert("HERSTELLER", {"HNR": hnr, "HERSTELLER": name, "BRST": "", "VonWas": 2}))
@@ -486,18 +488,24 @@ def palvask(e):
                 "KLASSI": klassi, "WA": wa, "WDW": wdw, "RAUHIGKEIT": rauh, "FU": int("W" in klassi.split()),
                 "PUE": int(" P1" in klassi or " H1" in klassi), "RAUSEN": 0.003 if las else 0,
                 "RSCHACHT": 0.005 if las else 0, "VERB": verb, "SCHORN": schorn, "EROHR": erohr,
-                "SCHACHT": 0, "LAS_HL": las, "LAS_NHL": 0}))
+                "SCHACHT": int(sysnr == 8), "LAS_HL": las, "LAS_NHL": 0}))
             for d in (0.08, 0.1, 0.113, 0.13, 0.15, 0.18, 0.2, 0.25):
                 if sysnr in (6, 7) and d > 0.2:
                     continue
                 qnr += 1
                 q = {"NR": qnr, "SYSNR": sysnr, "QFORM": 0, "WEITE1": d, "WEITE2": 0}
+                if sysnr == 8:
+                    # Zuluftschacht: quadratische Formsteine
+                    q.update({"QFORM": 1, "WEITE1": round(d + 0.06, 3)})
                 if las:
                     # Innenrohr, Trennung, Luftschacht und Mantel
                     innen = (3, 0.012) if sysnr == 5 else (5, 0.002)
                     mantel = (4, 0.05) if sysnr == 5 else (1, 0.0008)
                     q.update({"QFORM_S": 1 if sysnr == 5 else 0, "W1_S": round(d + 0.12, 3), "W2_S": 0,
                               "S1": innen[0], "W1": innen[1], "S2": 40, "W2": 0, "S3": mantel[0], "W3": mantel[1]})
+                    if sysnr == 7:
+                        # gedaemmtes Aussenrohr (fuer die Aufstellung im Freien)
+                        q.update({"S4": 2, "W4": 0.02})
                 elif wa > 0.02:
                     q.update({"S1": 1 if sysnr == 1 else 3, "W1": 0.0006 if sysnr == 1 else 0.01,
                               "S2": 2, "W2": 0.025 if sysnr == 1 else 0.04})
