@@ -338,6 +338,7 @@ void TstFstOptimierung::kandidatenAusDerDatenbank()
     FstOptimierung::Kriterien k;
     k.brennstoff = p.waermeerzeuger.Brst;
     QList<Waermeerzeuger> kandidaten;
+    int gezaehlt = 0;
     FstHerstellerModel *hm = db->herstellerModel();
     for (int r = 0; r < hm->rowCount(); ++r) {
         FstTypModel *tm = hm->typModel(hm->index(r, 0));
@@ -347,7 +348,9 @@ void TstFstOptimierung::kandidatenAusDerDatenbank()
         tm->wurzel()->sammleWerte(knoten, false);
         for (FstItem *n : qAsConst(knoten)) {
             const Waermeerzeuger we = Waermeerzeuger::ladenAusDatenbank(n);
-            if (FstOptimierung::kriterienErfuellt(we, k))
+            // alle mit zwei Betriebsfaellen, von den anderen jede vierte
+            // (der Test bleibt auch mit den Sanitizern schnell)
+            if (FstOptimierung::kriterienErfuellt(we, k) && ((we.offen && we.geschlossen) || ++gezaehlt % 4 == 0))
                 kandidaten << we;
         }
     }

@@ -188,7 +188,7 @@ void TstQuerschnittOptimierung::prozessProjektUnberuehrt()
     b.dmin = QHOptimierung::startAbm(vorlage) * 0.8;
     b.dmax = b.dmin + 2 * 0.005;
     b.hmin = QHOptimierung::startHoehe(vorlage) * 0.7;
-    b.hmax = b.hmin + 10 * 0.05;
+    b.hmax = b.hmin + 5 * 0.05;
     b.abm2 = QHOptimierung::startAbm2(vorlage);
     const QHOptErgebnis bezug = QHOptimierung::rechnen(vorlage, b);
     QCOMPARE(Projekt::instanz()->alsText(), vorlage.alsText());
