@@ -354,6 +354,11 @@ void ersetzeKopfPlatzhalter(const Projekt &p, QString &text)
     }
 }
 
+void ersetzeVersorgungPlatzhalter(const Projekt &p, QString &text)
+{
+    versorgung(p, text);
+}
+
 void fuegeUnterschriftEin(QString &text)
 {
     if (global && !global->SignatureFile.isEmpty()) {

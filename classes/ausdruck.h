@@ -22,6 +22,10 @@ enum Art { Kurz = 1, Lang = 2, FstKurz = 4, FstLang = 8, Luftverbund = 16 };
 // Firmenanschrift, Empfaenger). Werte werden fuer HTML maskiert.
 void ersetzeKopfPlatzhalter(const Projekt &projekt, QString &text);
 
+// Verbrennungsluftversorgung "%VLVersorgung%" (Luft-Abgas-System,
+// Luftleitung, Aufstellraum mit Oeffnung ins Freie oder Luftverbund).
+void ersetzeVersorgungPlatzhalter(const Projekt &projekt, QString &text);
+
 // Die ganze Anlage fuer den Kurzausdruck (und andere Vorlagen, die die
 // Anlage kurz beschreiben).
 void ersetzePlatzhalter(Projekt &projekt, QString &text);

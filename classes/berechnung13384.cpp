@@ -1299,7 +1299,7 @@ bool Berechnung13384::nebenluftvorrichtungBerechnen()
     // Kennlinie dp = a m + b m² der Gruppe
     const double a = Nebenluftvorrichtung::kennwertA1(gr);
     const double b = Nebenluftvorrichtung::kennwertA2(gr);
-    const double m0 = -a / (2.0 * b) + std::sqrt(a * a / (4.0 * b * b) + nlv.a0 / b);
+    const double m0 = Nebenluftvorrichtung::massenstrom(gr, nlv.a0);
     nlv.mNLmax = m0;
 
     if (!(m0 >= 0.0001)) {

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "ausdruck.h"
 #include "hilfsfunktione.h"
 #include "namentabellen.h"
 #include "projekt.h"
@@ -76,33 +77,33 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat)
     kopie.zuruecksetzen();
     Projekt &p = kopie.projekt();
     p.waermeerzeuger = kandidat;
-    kopie.berechnen(0);
-
     const Schornstein &s = p.schornstein;
-    const bool v1 = s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt();
-    erg.pz = zwei(s.PZMinusPZe);
-    erg.pb = zwei(s.PZMinusPB);
-    erg.tiob = zwei(s.TiobMinusTg);
-    if (s.tirbPruefen || s.mintiPruefen) {
-        erg.tirb = zwei(s.TirbMinusTg);
-        erg.tirbGeprueft = true;
-    }
 
+    // Ein Lauf, der scheitert, laesst die Werte der Vorlage (der Feuerstaette
+    // des Benutzers) stehen: die gelten nicht fuer den Kandidaten. Er ist
+    // dann nicht erfuellt und zeigt statt der Werte einen Strich.
+    auto lauf = [&](bool anhaengen) {
+        const bool ok = kopie.berechnen(0);
+        const QString trenner = anhaengen ? QStringLiteral("\n") : QString();
+        auto wert = [ok](double x) { return ok ? zwei(x) : QStringLiteral("\u2013"); };
+        erg.pz += trenner + wert(s.PZMinusPZe);
+        erg.pb += trenner + wert(s.PZMinusPB);
+        erg.tiob += trenner + wert(s.TiobMinusTg);
+        if (ok && (s.tirbPruefen || s.mintiPruefen)) {
+            erg.tirb += trenner + zwei(s.TirbMinusTg);
+            erg.tirbGeprueft = true;
+        }
+        return ok && s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt();
+    };
+
+    const bool v1 = lauf(false);
     bool alle = v1, einer = v1;
     const Waermeerzeuger &we = p.waermeerzeuger;
     if (we.offen && we.geschlossen) {
         p.waermeerzeuger.BW = 2;
-        kopie.berechnen(0);
-        const bool v2 = s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt();
+        const bool v2 = lauf(true);
         einer = v1 || v2;
         alle = v1 && v2;
-        erg.pz += QLatin1Char('\n') + zwei(s.PZMinusPZe);
-        erg.pb += QLatin1Char('\n') + zwei(s.PZMinusPB);
-        erg.tiob += QLatin1Char('\n') + zwei(s.TiobMinusTg);
-        if (s.tirbPruefen || s.mintiPruefen) {
-            erg.tirb += QLatin1Char('\n') + zwei(s.TirbMinusTg);
-            erg.tirbGeprueft = true;
-        }
         erg.bemerkung = QStringLiteral("geschlossen\noffen");
     } else if (we.offen) {
         erg.bemerkung = QStringLiteral("offen");
@@ -274,6 +275,21 @@ QString druckText(QString text, const QList<DruckZeile> &zeilen, bool nurPositiv
     }
     text.replace(anfang, ende + zeilenMarke.size() - anfang, block);
     return text;
+}
+
+QString druckSeite(const Projekt &p, QString text, const QList<DruckZeile> &zeilen, bool nurPositiv,
+                   bool tirbSpalte)
+{
+    Ausdruck::ersetzeKopfPlatzhalter(p, text);
+    p.umgebung.ersetzePlatzhalter(text);
+    p.normVorgaben.ersetzePlatzhalter(text);
+    Ausdruck::ersetzeVersorgungPlatzhalter(p, text);
+    p.schornstein.ersetzePlatzhalter(text);
+    Ausdruck::strukturMarkenEntfernen(text);
+    if (tirbSpalte)
+        text.remove(QStringLiteral("%TirbSpalte%"));
+    // Zeilen zuletzt: Hersteller- und Typtexte werden nicht mehr ersetzt
+    return druckText(text, zeilen, nurPositiv, tirbSpalte);
 }
 
 } // namespace FstOptimierung

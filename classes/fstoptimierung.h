@@ -90,6 +90,12 @@ struct DruckZeile
 // bei tirbSpalte. Hersteller und Typ werden HTML-maskiert.
 QString druckText(QString vorlage, const QList<DruckZeile> &zeilen, bool nurPositiv,
                   bool tirbSpalte);
+// Die ganze Seite: Kopf des Projekts (wie in den anderen Ausdrucken),
+// Randbedingungen (Standort, Beiwerte, Verbrennungsluft), dann die Zeilen
+// wie druckText. Strukturmarken gefuellter Bloecke werden entfernt; kein
+// Platzhalter der Vorlage bleibt stehen.
+QString druckSeite(const Projekt &projekt, QString vorlage, const QList<DruckZeile> &zeilen,
+                   bool nurPositiv, bool tirbSpalte);
 
 } // namespace FstOptimierung
 

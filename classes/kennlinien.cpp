@@ -305,7 +305,7 @@ void zeichneKennlRS(QPainter &p, const RSAuslegung &rs, const QString &xTitel, c
             v = std::min(v, Xmax);
             if (bisVolmax)
                 v = std::min(v, r.Volmax);
-            const double pa = std::max(RauchsaugerWahl::foerderdruck(r, v, rr), 0.0);
+            const double pa = std::max(r.foerderdruck(v, rr), 0.0);
             kurve << punkt(v, pa);
         }
         p.setPen(stift(farbe));
@@ -327,46 +327,6 @@ void zeichneKennlRS(QPainter &p, const RSAuslegung &rs, const QString &xTitel, c
 
 // ---------------------------------------------------------------------------
 // Nebenluftvorrichtung
-
-namespace NLVGruppen {
-
-namespace {
-const double kennlinie[anzahl][2] = {
-    { 400.0, 120000.0 }, { 200.0, 30000.0 }, { 140.0, 11400.0 },
-    { 97.0, 5000.0 },    { 74.0, 2800.0 },   { 48.0, 1260.0 },
-};
-// in einfacher Genauigkeit: 0,022, 0,030 und 0,040 m² liegen so schon
-// ueber ihrer Grenze, 0,016 und 0,050 nicht
-const float grenzen[anzahl - 1] = { 0.016f, 0.022f, 0.03f, 0.04f, 0.05f };
-} // namespace
-
-double a1(int gruppe)
-{
-    return gruppe >= 0 && gruppe < anzahl ? kennlinie[gruppe][0] : 0.0;
-}
-
-double a2(int gruppe)
-{
-    return gruppe >= 0 && gruppe < anzahl ? kennlinie[gruppe][1] : 0.0;
-}
-
-double massenstrom(int gruppe, double dp)
-{
-    const double b = a1(gruppe), c = a2(gruppe);
-    if (c <= 0.0)
-        return 0.0;
-    return -b / (2.0 * c) + std::sqrt(dp / c + (b / c) * (b / c) / 4.0);
-}
-
-int empfohlen(double flaeche)
-{
-    for (int i = 0; i < anzahl - 1; ++i)
-        if (flaeche <= grenzen[i])
-            return i;
-    return anzahl - 1;
-}
-
-} // namespace NLVGruppen
 
 void zeichneKennlNLV(QPainter &p, int gruppe, const Nebenluftvorrichtung &nlv)
 {
@@ -427,12 +387,12 @@ void zeichneKennlNLV(QPainter &p, int gruppe, const Nebenluftvorrichtung &nlv)
                    QString::number(50 * k));
     }
 
-    if (gruppe >= 0 && gruppe < NLVGruppen::anzahl) {
+    if (gruppe >= 0 && gruppe < Nebenluftvorrichtung::anzahlGruppen) {
         p.setPen(QPen(Qt::blue));
         QPoint vorher(x0, y0);
         for (int k = 1; k <= 20; ++k) {
             const double dp = 2.0 * k;
-            const double V = NLVGruppen::massenstrom(gruppe, dp) * 3600.0 / dichteLuft;
+            const double V = Nebenluftvorrichtung::massenstrom(gruppe, dp) * 3600.0 / dichteLuft;
             const QPoint pt(x0 + px(plotW * dp / dpMax), y0 - px(plotH * std::min(V / vMax, 1.0)));
             p.drawLine(vorher, pt);
             vorher = pt;

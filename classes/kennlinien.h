@@ -45,18 +45,8 @@ void kennlRSDruckSkala(double q, double *schritt, double *ende);
 void kennlRSMengenSkala(double s, double *schritt, double *ende);
 
 // --- Nebenluftvorrichtung: Kennlinie einer Gruppe ---
-// Die Gruppen 1 bis 6 (Index 0 bis 5) nach DIN 4795: dp = a1 m + a2 m²
-// (dp in Pa, m in kg/s) und die Querschnittsgrenzen der Empfehlung.
-namespace NLVGruppen {
-constexpr int anzahl = 6;
-double a1(int gruppe);
-double a2(int gruppe);
-// Massenstrom (kg/s) bei dp (Pa): positive Wurzel der Kennlinie
-double massenstrom(int gruppe, double dp);
-// empfohlene Gruppe fuer den freien Querschnitt A (m²) an der NLV
-int empfohlen(double flaeche);
-} // namespace NLVGruppen
-
+// Die Gruppen 1 bis 6 (Index 0 bis 5) nach DIN 4795 kommen aus der
+// Abgasberechnung (Nebenluftvorrichtung::massenstrom).
 // Eine Gruppe ausserhalb 0..5 zeichnet keine Kennlinie.
 void zeichneKennlNLV(QPainter &p, int gruppe, const Nebenluftvorrichtung &nlv);
 

@@ -1,5 +1,7 @@
 #include "nebenluftvorrichtung.h"
 
+#include <cmath>
+
 #include "hilfsfunktione.h"
 #include "schluessel.h"
 #include "vorlage.h"
@@ -149,15 +151,17 @@ const double gruppenKennwerte[Nebenluftvorrichtung::anzahlGruppen][2] = {
 constexpr double wdwKleinereGruppe = 0.17;
 }
 
+int Nebenluftvorrichtung::gruppeNachFlaeche(double flaeche)
+{
+    for (int k = 0; k < 5; ++k)
+        if (static_cast<double>(gruppenFlaechen[k]) >= flaeche)
+            return k;
+    return anzahlGruppen - 1;
+}
+
 int Nebenluftvorrichtung::empfohleneGruppe(double flaeche, double wdw)
 {
-    int gruppe = anzahlGruppen - 1;
-    for (int k = 0; k < 5; ++k) {
-        if (static_cast<double>(gruppenFlaechen[k]) >= flaeche) {
-            gruppe = k;
-            break;
-        }
-    }
+    int gruppe = gruppeNachFlaeche(flaeche);
     if (wdw <= wdwKleinereGruppe && gruppe > 0)
         --gruppe;
     return gruppe;
@@ -171,4 +175,14 @@ double Nebenluftvorrichtung::kennwertA1(int gruppe)
 double Nebenluftvorrichtung::kennwertA2(int gruppe)
 {
     return gruppenKennwerte[(gruppe >= 0 && gruppe < anzahlGruppen) ? gruppe : 0][1];
+}
+
+double Nebenluftvorrichtung::massenstrom(int gruppe, double dp)
+{
+    if (gruppe < 0 || gruppe >= anzahlGruppen)
+        return 0.0;
+    // dp = a m + b m²
+    const double a = gruppenKennwerte[gruppe][0];
+    const double b = gruppenKennwerte[gruppe][1];
+    return -a / (2.0 * b) + std::sqrt(a * a / (4.0 * b * b) + dp / b);
 }

@@ -22,6 +22,11 @@ public:
     static int empfohleneGruppe(double flaeche, double wdw);
     static double kennwertA1(int gruppe);
     static double kennwertA2(int gruppe);
+    // Gruppe (0..5) allein nach der Querschnittsflaeche A (m²)
+    static int gruppeNachFlaeche(double flaeche);
+    // Nebenluftmassenstrom (kg/s) der Gruppe bei dp (Pa): positive Wurzel
+    // der Kennlinie; 0 ausserhalb der Gruppen 0..5
+    static double massenstrom(int gruppe, double dp);
 
     void ergebnisseLoeschen();
 

@@ -14,6 +14,8 @@
 #include <cmath>
 
 #include "hilfsfunktione.h"
+#include "konstanten.h"
+#include "projekt.h"
 #include "schluessel.h"
 #include "vorlage.h"
 
@@ -67,7 +69,7 @@ Platzhalter saugerPlatzhalter(const Rauchsauger &r)
 // Kennlinie p(V) = A V³ + B V² + C V + D (Pa, V in m³/h)
 double kennlinie(const Rauchsauger &r, double V)
 {
-    return r.A * V * V * V + r.B * V * V + r.C * V + r.D;
+    return r.foerderdruck(V, 1.0);
 }
 
 // Strecke a-b auf das Rechteck r beschneiden (Liang-Barsky); false, wenn
@@ -161,6 +163,16 @@ Rauchsauger::Rauchsauger()
 }
 
 Rauchsauger::~Rauchsauger() = default;
+
+double Rauchsauger::foerderdruck(double V, double dichteVerhaeltnis) const
+{
+    return (A * V * V * V + B * V * V + C * V + D) * dichteVerhaeltnis;
+}
+
+bool Rauchsauger::einsetzbar(double V, double pf, double zugbedarf) const
+{
+    return V <= Volmax && pf >= zugbedarf && zugbedarf >= 0.0;
+}
 
 QString Rauchsauger::typText() const
 {
@@ -449,4 +461,53 @@ bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w,
 
     // 9. speichern
     return bild.save(datei, format);
+}
+
+void RSAuslegung::abgasAnDerMuendung(const Projekt &p)
+{
+    using Konst::T0;                  // K
+    constexpr double t20 = 293.15;    // K, Bezug der Saugerkennlinie (Abgas 20 Grad C)
+    const Feuerstaette &fst = p.feuerstaette;
+    Abgastemp = p.schornstein.tob;
+    const double pL = p.umgebung.luftdruck(&p);          // Pa
+    const double R = fst.gaskonstanteAmStutzen;          // J/(kg K)
+    const double ro = pL / ((Abgastemp + T0) * R);       // kg/m³ am Sauger
+    const double ro20 = pL / (R * t20);                  // dasselbe Abgas bei 20 Grad C
+    if (std::isfinite(ro) && ro > 0.0 && std::isfinite(ro20) && ro20 > 0.0) {
+        Abgasmenge = fst.Mab * 3600.0 / ro;              // m³/h
+        DichteVerhaeltnis = ro / ro20;
+    } else {
+        Abgasmenge = 0.0;
+        DichteVerhaeltnis = 0.0;
+    }
+}
+
+double RSAuslegung::zugbedarfBerechnen(const Projekt &p) const
+{
+    using Konst::T0;
+    const Schornstein &sch = p.schornstein;
+    // was dem Schornstein an Druck fehlt
+    double z = -sch.PZMinusPZe;
+    // Drosselklappe: ihr Verlust, umgerechnet vom Eintritt (erstes
+    // Verbindungsstueck bzw. Stutzen) auf die Muendung; im Zaehler die
+    // Innenwandtemperatur tiob, nicht tob.
+    if (DrosselKlappe) {
+        const Feuerstaette &fst = p.feuerstaette;
+        double A_1 = fst.FlaecheStutzen;
+        double t_1 = fst.Tab;
+        if (p.anzVSAbsch > 0 && !p.vsAbschnitte.isEmpty()) {
+            const VSAbschnitt &vs = p.vsAbschnitte.at(0);
+            A_1 = vs.Flaeche;
+            t_1 = vs.gas[0].t_mitt;
+        }
+        double A_n = 0.0;
+        const int n = std::min(p.anzSchAbsch, static_cast<int>(p.schAbschnitte.size()));
+        if (n > 0)
+            A_n = p.schAbschnitte.at(n - 1).Flaeche;
+        double v = 1.0;
+        if (A_n > 0.0 && t_1 + T0 > 0.0)
+            v = ((sch.tiob + T0) * A_1) / (A_n * (t_1 + T0));
+        z += v * ZugVerlust;
+    }
+    return z;
 }

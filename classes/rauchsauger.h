@@ -28,6 +28,14 @@ public:
     // Typ, bei einem Zusatz gefolgt von " (Zusatz)"
     QString typText() const;
 
+    // Foerderdruck (Pa) bei V (m3/h), von der Kennlinie fuer 20 Grad C auf
+    // das Abgas mit dem Dichteverhaeltnis dichteVerhaeltnis umgerechnet
+    double foerderdruck(double V, double dichteVerhaeltnis) const;
+    // Einsetzbar: V im Kennlinienbereich, der Foerderdruck deckt den
+    // Zugbedarf, und der Schornstein braucht den Sauger (Zugbedarf >= 0).
+    // Bei Zug-Ueberschuss ist kein Sauger einsetzbar.
+    bool einsetzbar(double V, double foerderdruck, double zugbedarf) const;
+
     QString Hersteller;
     QString Typ;
     QString Zusatz;        // Zusatz zur Typbezeichnung
@@ -77,6 +85,13 @@ public:
     // Achsen des Diagramms: Ende und Schritt (fuenf Schritte) der Druck-
     // achse in Pa und der Mengenachse in m³/h
     void diagrammAchsen(double *pEnde, double *pSchritt, double *vEnde, double *vSchritt) const;
+
+    // Nach einem Lauf nach DIN EN 13384-1 auf projekt: Abgastemp,
+    // Abgasmenge (m3/h) und DichteVerhaeltnis an der Muendung setzen.
+    void abgasAnDerMuendung(const Projekt &projekt);
+    // Zugbedarf (Pa): -(P_Z - P_Ze), mit Drosselklappe um ihren vom
+    // Eintritt auf die Muendung umgerechneten Verlust erhoeht.
+    double zugbedarfBerechnen(const Projekt &projekt) const;
 
     Rauchsauger gewaehlterRauchsauger;
     Rauchsauger empfohlenerRauchsauger;   // nicht gespeichert, fuer das Diagramm

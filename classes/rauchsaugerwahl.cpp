@@ -1,16 +1,7 @@
 #include "rauchsaugerwahl.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "projekt.h"
-
-namespace {
-
-constexpr double T0 = 273.15;    // K
-constexpr double t20 = 293.15;   // K, Bezug der Saugerkennlinie
-
-} // namespace
 
 namespace RauchsaugerWahl {
 
@@ -23,56 +14,6 @@ QString schluessel(const Rauchsauger &r)
 bool gleich(const Rauchsauger &a, const Rauchsauger &b)
 {
     return schluessel(a) == schluessel(b);
-}
-
-void abgasAnDerMuendung(const Projekt &p, RSAuslegung &rs)
-{
-    const Feuerstaette &fst = p.feuerstaette;
-    rs.Abgastemp = p.schornstein.tob;
-    const double pL = p.umgebung.luftdruck();
-    const double R = fst.gaskonstanteAmStutzen;
-    const double ro = pL / ((rs.Abgastemp + T0) * R);
-    const double ro20 = pL / (R * t20);
-    if (std::isfinite(ro) && ro > 0.0 && std::isfinite(ro20) && ro20 > 0.0) {
-        rs.Abgasmenge = fst.Mab * 3600.0 / ro;
-        rs.DichteVerhaeltnis = ro / ro20;
-    } else {
-        rs.Abgasmenge = 0.0;
-        rs.DichteVerhaeltnis = 0.0;
-    }
-}
-
-double zugbedarf(const Projekt &p, const RSAuslegung &rs)
-{
-    double z = -p.schornstein.PZMinusPZe;
-    if (rs.DrosselKlappe) {
-        const Feuerstaette &fst = p.feuerstaette;
-        double A_1 = fst.FlaecheStutzen;
-        double t_1 = fst.Tab;
-        if (p.anzVSAbsch > 0 && !p.vsAbschnitte.isEmpty()) {
-            A_1 = p.vsAbschnitte.at(0).Flaeche;
-            t_1 = p.vsAbschnitte.at(0).gas[0].t_mitt;
-        }
-        const int n = std::min(p.anzSchAbsch, static_cast<int>(p.schAbschnitte.size()));
-        const double A_sch = n > 0 ? p.schAbschnitte.at(n - 1).Flaeche : 0.0;
-        double f = 1.0;
-        // Im Zaehler die Innenwandtemperatur an der Muendung, wie in der
-        // Abgasberechnung
-        if (A_sch > 0.0 && t_1 + T0 > 0.0)
-            f = ((p.schornstein.tiob + T0) * A_1) / ((t_1 + T0) * A_sch);
-        z += f * rs.ZugVerlust;
-    }
-    return z;
-}
-
-double foerderdruck(const Rauchsauger &r, double V, double dichteVerhaeltnis)
-{
-    return (r.A * V * V * V + r.B * V * V + r.C * V + r.D) * dichteVerhaeltnis;
-}
-
-bool einsetzbar(const Rauchsauger &r, double V, double pf, double z)
-{
-    return V <= r.Volmax && pf >= z && z >= 0.0;
 }
 
 QVector<int> angebot(const QList<Rauchsauger> &liste, int brennstoff, int typ)
@@ -101,11 +42,11 @@ QVector<Status> status(const QList<Rauchsauger> &liste, const QVector<int> &ange
     int bestPos = -1;
     for (int k = 0; k < angebot.size(); ++k) {
         const Rauchsauger &r = liste.at(angebot.at(k));
-        const double pf = foerderdruck(r, V, dichteVerhaeltnis);
+        const double pf = r.foerderdruck(V, dichteVerhaeltnis);
         Status s;
         s.index = angebot.at(k);
         s.druck = pf > 0.0 ? pf : 0.0;
-        s.einsetzbar = einsetzbar(r, V, pf, z);
+        s.einsetzbar = r.einsetzbar(V, pf, z);
         if (s.einsetzbar && pf > 0.0 && (pf < best || best < 0.0)) {
             best = pf;
             bestPos = k;

@@ -20,20 +20,10 @@ namespace RauchsaugerWahl {
 QString schluessel(const Rauchsauger &r);
 bool gleich(const Rauchsauger &a, const Rauchsauger &b);
 
-// Abgastemperatur, Volumenstrom und Dichteverhaeltnis an der Muendung
-// (Abgastemp, Abgasmenge, DichteVerhaeltnis der Auslegung)
-void abgasAnDerMuendung(const Projekt &p, RSAuslegung &rs);
-// Zugbedarf in Pa: -(P_Z - P_Ze), mit Drosselklappe um ihren auf die
-// Muendung umgerechneten Verlust erhoeht
-double zugbedarf(const Projekt &p, const RSAuslegung &rs);
-
-// Foerderdruck des Saugers bei V (m³/h), auf die Abgasdichte umgerechnet
-double foerderdruck(const Rauchsauger &r, double V, double dichteVerhaeltnis);
-
-// Einsetzbar wie in der Abgasberechnung: V im Kennlinienbereich, der
-// Foerderdruck deckt den Zugbedarf, und der Schornstein braucht den
-// Sauger (Zugbedarf >= 0). Bei Zug-Ueberschuss ist kein Sauger einsetzbar.
-bool einsetzbar(const Rauchsauger &r, double V, double foerderdruck, double zugbedarf);
+// Abgas an der Muendung, Zugbedarf, Foerderdruck und Einsetzbarkeit
+// rechnet die Abgasberechnung selbst (RSAuslegung::abgasAnDerMuendung,
+// RSAuslegung::zugbedarfBerechnen, Rauchsauger::foerderdruck,
+// Rauchsauger::einsetzbar); die Auswahl nimmt dieselben Funktionen.
 
 // Die Sauger, die der Brennstoff und die Art der Feuerstaette zulassen,
 // als Indizes in liste, sortiert nach Hersteller und Typ (Reihenfolge des

@@ -3,32 +3,20 @@
 #include "berechnung13384.h"
 
 Rechenkopie::Rechenkopie(const Projekt &v)
-    : sicherung(*Projekt::instanz()), vorlage(v)
+    : vorlage(v)
 {
-    // Die Kopie liegt fuer die Dauer der Rechnung im prozessweiten Projekt,
-    // das die Berechnung liest; alles, was sie schreibt, landet dort.
-    // Meldungen des Rauchsaugers wiederholen sich je Variante: die
+    // Meldungen des Rauchsaugers wiederholten sich je Variante: die
     // Varianten rechnen ohne ihn (er aendert keinen Nachweiswert).
     vorlage.vorhandenRS = false;
-    *Projekt::instanz() = vorlage;
-}
-
-Rechenkopie::~Rechenkopie()
-{
-    *Projekt::instanz() = sicherung;
-}
-
-Projekt &Rechenkopie::projekt()
-{
-    return *Projekt::instanz();
+    kopie = vorlage;
 }
 
 bool Rechenkopie::berechnen(int optimierungslauf)
 {
-    return berechnung13384.berechnen(optimierungslauf);
+    return berechnung13384.berechnen(optimierungslauf, kopie);
 }
 
 void Rechenkopie::zuruecksetzen()
 {
-    *Projekt::instanz() = vorlage;
+    kopie = vorlage;
 }

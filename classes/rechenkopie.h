@@ -5,33 +5,30 @@
 
 // Rechnen auf einer Kopie des Projekts: die Optimierungen und die Suche
 // nach Feuerstaetten probieren viele Varianten durch, ohne das Projekt des
-// Benutzers anzufassen. Was auch geschieht (Stop, Fehler, Abbruch), das
-// Projekt, von dem die Kopie stammt, ist danach genau wie vorher; nur eine
-// ausdrueckliche Uebernahme aendert es.
-//
-// Die Abgasberechnung arbeitet auf dem prozessweiten Projekt. Die Kopie
-// wird deshalb fuer ihre Lebensdauer dort eingesetzt und das vorige
-// Projekt am Ende (auf jedem Weg) zurueckgeschrieben.
+// Benutzers anzufassen. Die Abgasberechnung laeuft auf der Kopie selbst
+// (berechnen(lauf, projekt)); das Projekt, von dem die Kopie stammt, und
+// das des Prozesses bleiben dabei unberuehrt, auch bei Stop, Fehler oder
+// Abbruch. Nur eine ausdrueckliche Uebernahme aendert das Projekt.
 class Rechenkopie
 {
 public:
     explicit Rechenkopie(const Projekt &vorlage);
-    ~Rechenkopie();
     Rechenkopie(const Rechenkopie &) = delete;
     Rechenkopie &operator=(const Rechenkopie &) = delete;
 
     // Das Projekt, auf dem gerechnet wird.
-    Projekt &projekt();
+    Projekt &projekt() { return kopie; }
 
-    // Ein Lauf nach DIN EN 13384-1 (optimierungslauf wie berechnen()).
+    // Ein Lauf nach DIN EN 13384-1 auf der Kopie (optimierungslauf wie
+    // Berechnung13384::berechnen()).
     bool berechnen(int optimierungslauf);
 
     // Die Kopie wieder auf den Stand der Vorlage bringen.
     void zuruecksetzen();
 
 private:
-    Projekt sicherung;   // das prozessweite Projekt vor der Kopie
-    Projekt vorlage;     // Stand, zu dem zuruecksetzen() zurueckkehrt
+    Projekt vorlage;   // Stand, zu dem zuruecksetzen() zurueckkehrt
+    Projekt kopie;     // darauf wird gerechnet
 };
 
 #endif // RECHENKOPIE_H

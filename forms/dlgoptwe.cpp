@@ -25,13 +25,10 @@
 #include "rechenkopie.h"
 #include "textdatei.h"
 
-#if __has_include("fstherstellermodel.h")
 #include "fstdatenbank.h"
 #include "fstherstellermodel.h"
 #include "fsttypitem.h"
 #include "fsttypmodel.h"
-#define ZEFROL_MIT_FSTDATENBANK 1
-#endif
 
 namespace {
 
@@ -91,12 +88,10 @@ dlgOptWE::dlgOptWE(QWidget *parent)
     herstellerProxy = new QSortFilterProxyModel(this);
     herstellerProxy->setDynamicSortFilter(true);
     herstellerProxy->setFilterRole(Qt::UserRole);
-#ifdef ZEFROL_MIT_FSTDATENBANK
     const QMap<int, QString> kat = FstDatenbank::instance()->kategorien();
     for (auto it = kat.cbegin(); it != kat.cend(); ++it)
         cbKategorie->addItem(it.value(), it.key());
     herstellerProxy->setSourceModel(FstDatenbank::instance()->herstellerModel());
-#endif
     listViewHersteller->setModel(herstellerProxy);
 
     QSettings s;
@@ -323,7 +318,6 @@ int dlgOptWE::kandidatenHinzufuegen(const QList<Waermeerzeuger> &liste, const Fs
 int dlgOptWE::knotenHinzufuegen(const QList<FstItem *> &knoten, bool mitKriterien)
 {
     QList<Waermeerzeuger> liste;
-#ifdef ZEFROL_MIT_FSTDATENBANK
     QSet<FstItem *> gesehen;
     for (FstItem *item : knoten) {
         if (!item || gesehen.contains(item))
@@ -333,9 +327,6 @@ int dlgOptWE::knotenHinzufuegen(const QList<FstItem *> &knoten, bool mitKriterie
             continue;
         liste.append(Waermeerzeuger::ladenAusDatenbank(item));
     }
-#else
-    Q_UNUSED(knoten)
-#endif
     const FstOptimierung::Kriterien k = kriterien();
     return kandidatenHinzufuegen(liste, mitKriterien ? &k : nullptr);
 }
@@ -367,14 +358,12 @@ void dlgOptWE::on_pbAdd_clicked()
     if (!typModel)
         return;
     QList<FstItem *> knoten;
-#ifdef ZEFROL_MIT_FSTDATENBANK
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QModelIndexList auswahl = treeViewTyp->selectionModel()->selectedIndexes();
     for (const QModelIndex &i : auswahl)
         if (FstItem *item = typModel->itemFromIndex(typProxy->mapToSource(i)))
             item->sammleWerte(knoten, checkBoxMirva->isChecked());
     QApplication::restoreOverrideCursor();
-#endif
     knotenHinzufuegen(knoten, false);
 }
 
@@ -387,12 +376,10 @@ void dlgOptWE::on_pbFilter_clicked()
         return;
     }
     QList<FstItem *> knoten;
-#ifdef ZEFROL_MIT_FSTDATENBANK
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (FstItem *wurzel = typModel->wurzel())
         wurzel->sammleWerte(knoten, checkBoxMirva->isChecked());
     QApplication::restoreOverrideCursor();
-#endif
     knotenHinzufuegen(knoten, true);
 }
 
@@ -409,13 +396,11 @@ void dlgOptWE::listViewHersteller_selectionChanged(QItemSelection)
     const QModelIndexList auswahl = listViewHersteller->selectionModel()->selectedIndexes();
     if (auswahl.isEmpty())
         return;
-#ifdef ZEFROL_MIT_FSTDATENBANK
     const QSignalBlocker sperre(listViewHersteller);
     const QModelIndex quelle = herstellerProxy->mapToSource(auswahl.first());
     typModel = FstDatenbank::instance()->herstellerModel()->typModel(quelle);
     typProxy->setSourceModel(typModel);
     pbFilter->setEnabled(typModel != nullptr);
-#endif
 }
 
 void dlgOptWE::treeViewTyp_selectionChanged(QItemSelection)
@@ -424,22 +409,16 @@ void dlgOptWE::treeViewTyp_selectionChanged(QItemSelection)
     const QModelIndexList auswahl = treeViewTyp->selectionModel()->selectedIndexes();
     if (auswahl.isEmpty() || !typModel)
         return;
-#ifdef ZEFROL_MIT_FSTDATENBANK
     pbAdd->setEnabled(typModel->itemFromIndex(typProxy->mapToSource(auswahl.first())) != nullptr);
-#endif
 }
 
 void dlgOptWE::on_treeViewTyp_activated(QModelIndex index)
 {
     if (!typModel)
         return;
-#ifdef ZEFROL_MIT_FSTDATENBANK
     FstItem *item = typModel->itemFromIndex(typProxy->mapToSource(index));
     if (item && (item->kind == FstItem::ArtWerte || item->haeltWerte))
         on_pbAdd_clicked();
-#else
-    Q_UNUSED(index)
-#endif
 }
 
 void dlgOptWE::on_treeViewTyp_expanded(QModelIndex index)
@@ -699,11 +678,8 @@ bool dlgOptWE::druckDateiSchreiben(const QString &vorlagePfad, const QString &au
         tirb = tirb || !z.tirb.isEmpty();
         druck.append(z);
     }
-    // Platzhalter des Projekts (Abgasanlage, Standort)
-    const Projekt &p = projektKopie;
-    p.schornstein.ersetzePlatzhalter(text);
-    p.umgebung.ersetzePlatzhalter(text);
-    text = FstOptimierung::druckText(text, druck, nurPositiv, tirb);
+    // Kopf und Randbedingungen des Projekts, dann die Zeilen
+    text = FstOptimierung::druckSeite(projektKopie, text, druck, nurPositiv, tirb);
 
     QSaveFile aus(ausgabePfad);
     if (!aus.open(QIODevice::WriteOnly | QIODevice::Text)) {

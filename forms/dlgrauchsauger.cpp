@@ -8,10 +8,7 @@
 #include "projekt.h"
 #include "rauchsaugerwahl.h"
 
-#if __has_include("fstdatenbank.h")
 #include "fstdatenbank.h"
-#define ZEFROL_MIT_FSTDATENBANK 1
-#endif
 
 namespace {
 
@@ -21,11 +18,7 @@ constexpr int rolleEinsetzbar = Qt::UserRole + 2;  // 1 einsetzbar, 0 nicht
 
 QList<Rauchsauger> saugerAusDatenbank()
 {
-#ifdef ZEFROL_MIT_FSTDATENBANK
     return FstDatenbank::instance()->rauchsaugerListe();
-#else
-    return {};
-#endif
 }
 
 } // namespace
@@ -72,7 +65,7 @@ void dlgRauchsauger::aufbauen()
     }
     treeWidget->expandAll();
 
-    RauchsaugerWahl::abgasAnDerMuendung(*p, rs);
+    rs.abgasAnDerMuendung(*p);
     tlAbgtemp->setText(QString::number(rs.Abgastemp, 'f', 1));
     tlAbgmenge->setText(QString::number(rs.Abgasmenge, 'f', 1));
 
@@ -119,7 +112,7 @@ void dlgRauchsauger::BerechnungZugbedarf()
 {
     Projekt *p = Projekt::instanz();
     RSAuslegung &rs = p->rsAuslegung;
-    rs.Zugbedarf = RauchsaugerWahl::zugbedarf(*p, rs);
+    rs.Zugbedarf = rs.zugbedarfBerechnen(*p);
     tlZugbedarf->setText(QString::number(rs.Zugbedarf, 'f', 2));
 }
 

@@ -4,10 +4,7 @@
 #include "global.h"
 #include "widerstand.h"
 
-#if __has_include("aufbaudlg.h")
 #include "aufbaudlg.h"
-#define ZEFROL_AUFBAUDLG 1
-#endif
 
 #include <QDialog>
 #include <QIcon>
@@ -94,7 +91,6 @@ bool (*frage)(QWidget *eltern, const QString &titel, const QString &text) = jaNe
 
 bool schichtenBearbeiten(int verwendung, QString *schichten)
 {
-#ifdef ZEFROL_AUFBAUDLG
     AufbauDlg *dlg = global ? global->aufbauDlg() : nullptr;
     if (!dlg)
         return false;
@@ -105,12 +101,6 @@ bool schichtenBearbeiten(int verwendung, QString *schichten)
         return false;
     *schichten = kopie;
     return true;
-#else
-    // Ohne Schichtaufbau-Dialog im Programm bleibt der Aufbau, wie er ist.
-    Q_UNUSED(verwendung);
-    Q_UNUSED(schichten);
-    return false;
-#endif
 }
 
 } // namespace SeitenDialog

@@ -1,15 +1,23 @@
 // Feuerstaetten-Optimierung: Schluessel mit "#", Pruefung eines Kandidaten
 // (geschlossen und offen), Projekt unberuehrt, Listendateien (Rundreise und
-// kaputte Dateien) und der Ausdruck.
+// kaputte Dateien), Kandidaten aus der ausgelieferten Datenbank gegen eine
+// Rechnung wie "zefrol -t" und der Ausdruck mit der ausgelieferten Vorlage.
 #include <QtTest>
 
+#include "ausdruck.h"
 #include "berechnung13384.h"
+#include "fstdatenbank.h"
+#include "fstherstellermodel.h"
 #include "fstoptimierung.h"
+#include "fsttypitem.h"
+#include "fsttypmodel.h"
 #include "global.h"
 #include "projekt.h"
 #include "rechenkopie.h"
 #include "textdatei.h"
 #include "testumgebung.h"
+
+#include <QTextStream>
 
 class TstFstOptimierung : public QObject
 {
@@ -27,6 +35,10 @@ private slots:
     void listeUeber500();
     void druck();
     void druckOhneZeilenblock();
+    void gescheiterterLaufIstNichtErfuellt();
+    void kandidatenAusDerDatenbank();
+    void druckSeiteOhneMarken_data();
+    void druckSeiteOhneMarken();
 
 private:
     Waermeerzeuger kandidat(const QString &hersteller, const QString &typ, double qn) const;
@@ -38,6 +50,14 @@ void TstFstOptimierung::initTestCase()
 {
     global = new Global;
     global->RIniDir = programmDaten("ini");
+    // Datenbanken der Auslieferung, frisch in den Testordner
+    const QString ordner = umgebung.pfad("db");
+    QVERIFY(QDir().mkpath(ordner));
+    for (const char *n : { "zefrolDB3.glo", "zefrol3.glo" }) {
+        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + n, ordner + "/" + n));
+        QFile::setPermissions(ordner + "/" + n, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    global->RDBDir = ordner;
     QString fehler;
     QVERIFY2(Projekt::instanz()->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &fehler),
              qPrintable(fehler));
@@ -244,6 +264,196 @@ void TstFstOptimierung::druckOhneZeilenblock()
 {
     const QString vorlage = "<p>%Nr% ohne Block</p>";
     QCOMPARE(FstOptimierung::druckText(vorlage, { FstOptimierung::DruckZeile() }, false, true), vorlage);
+}
+
+// Ein Kandidat, mit dem die Rechnung scheitert, uebernimmt nicht die Werte
+// der Feuerstaette des Benutzers, die noch in der Kopie stehen.
+void TstFstOptimierung::gescheiterterLaufIstNichtErfuellt()
+{
+    Projekt &p = *Projekt::instanz();
+    QVERIFY(p.schornstein.druckBedingungErfuellt() && p.schornstein.temperaturBedingungErfuellt());
+    Waermeerzeuger kaputt = kandidat("E", "ohne Abgas", 8.0);
+    kaputt.Mab[0] = 0.0;
+    kaputt.Tab[0] = 0.0;
+    kaputt.CO2[0] = 0.0;
+    {
+        Projekt probe = p;
+        probe.waermeerzeuger = kaputt;
+        QVERIFY2(!berechnung13384.berechnen(0, probe), "die Daten sollen die Rechnung scheitern lassen");
+    }
+    Rechenkopie kopie(p);
+    const FstOptimierung::Pruefung e = FstOptimierung::pruefen(kopie, kaputt);
+    QCOMPARE(e.code, 2);
+    QCOMPARE(e.pz, QStringLiteral("\u2013"));
+    QCOMPARE(e.tiob, QStringLiteral("\u2013"));
+    QVERIFY(e.tirb.isEmpty());
+}
+
+namespace {
+
+// Wie "zefrol -t": den Projekttext lesen, rechnen, die Werte mit zwei
+// Nachkommastellen; leer, wenn das Projekt Fehler hat.
+QStringList konsole(const QString &projektText)
+{
+    Projekt eigenes;
+    ProjektWaechter waechter(eigenes);
+    QString text = projektText;
+    QTextStream ein(&text, QIODevice::ReadOnly);
+    Projekt::instanz()->lesen(ein);
+    berechnung13384.berechnen(0);
+    const Projekt &p = *Projekt::instanz();
+    if (!p.fehlerListe.isEmpty())
+        return {};
+    const Schornstein &s = p.schornstein;
+    QStringList werte;
+    for (double x : { s.PZMinusPZe, s.PZMinusPB, s.TiobMinusTg })
+        werte << QString::number(x, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    if (s.tirbPruefen || s.mintiPruefen)
+        werte << QString::number(s.TirbMinusTg, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    werte << (s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt() ? "ja" : "nein");
+    return werte;
+}
+
+QString ohneMinusNull(QString s)
+{
+    return s == QLatin1String("-0,00") ? QStringLiteral("0,00") : s;
+}
+
+} // namespace
+
+// Die Feuerstaetten der ausgelieferten Datenbank gegen das Beispielprojekt:
+// Werte und Urteil jedes Kandidaten wie eine eigene Rechnung des Projekts
+// mit ihm (Projekttext, gelesen und gerechnet wie "zefrol -t"); das
+// Projekt ist danach Zeichen fuer Zeichen dasselbe.
+void TstFstOptimierung::kandidatenAusDerDatenbank()
+{
+    FstDatenbank *db = FstDatenbank::instance();
+    QVERIFY(db);
+
+    Projekt &p = *Projekt::instanz();
+    QVERIFY(berechnung13384.berechnen(0));
+    const QString vorher = p.alsText();
+
+    // wie der Filter des Dialogs: alle Hersteller, Brennstoff des Projekts
+    FstOptimierung::Kriterien k;
+    k.brennstoff = p.waermeerzeuger.Brst;
+    QList<Waermeerzeuger> kandidaten;
+    int gezaehlt = 0;
+    FstHerstellerModel *hm = db->herstellerModel();
+    for (int r = 0; r < hm->rowCount(); ++r) {
+        FstTypModel *tm = hm->typModel(hm->index(r, 0));
+        if (!tm || !tm->wurzel())
+            continue;
+        QList<FstItem *> knoten;
+        tm->wurzel()->sammleWerte(knoten, false);
+        for (FstItem *n : qAsConst(knoten)) {
+            const Waermeerzeuger we = Waermeerzeuger::ladenAusDatenbank(n);
+            // alle mit zwei Betriebsfaellen, von den anderen jede vierte
+            // (der Test bleibt auch mit den Sanitizern schnell)
+            if (FstOptimierung::kriterienErfuellt(we, k) && ((we.offen && we.geschlossen) || ++gezaehlt % 4 == 0))
+                kandidaten << we;
+        }
+    }
+    qInfo("%d Kandidaten aus der Datenbank", int(kandidaten.size()));
+    QVERIFY2(kandidaten.size() >= 20, qPrintable(QString::number(kandidaten.size())));
+    QCOMPARE(p.alsText(), vorher);   // Laden aus der Datenbank aendert nichts
+
+    QList<FstOptimierung::Pruefung> ergebnisse;
+    {
+        Rechenkopie kopie(p);
+        for (const Waermeerzeuger &we : qAsConst(kandidaten))
+            ergebnisse << FstOptimierung::pruefen(kopie, we);
+    }
+    QCOMPARE(p.alsText(), vorher);
+
+    int erfuellt = 0, nicht = 0, doppelt = 0, gescheitert = 0;
+    for (int i = 0; i < kandidaten.size(); ++i) {
+        const FstOptimierung::Pruefung &e = ergebnisse.at(i);
+        const QString name = kandidaten.at(i).Hersteller + " " + kandidaten.at(i).typBezeichnung();
+        Projekt q = p;
+        q.vorhandenRS = false;
+        q.waermeerzeuger = kandidaten.at(i);
+        const bool zweiFaelle = q.waermeerzeuger.offen && q.waermeerzeuger.geschlossen;
+        QList<QStringList> faelle{ konsole(q.alsText()) };
+        if (zweiFaelle) {
+            q.waermeerzeuger.BW = 2;
+            faelle << konsole(q.alsText());
+            ++doppelt;
+        }
+        bool alle = true, einer = false;
+        for (int f = 0; f < faelle.size(); ++f) {
+            const QStringList &w = faelle.at(f);
+            const bool ok = !w.isEmpty() && w.last() == QLatin1String("ja");
+            alle = alle && ok;
+            einer = einer || ok;
+            if (w.isEmpty()) {
+                ++gescheitert;
+                QCOMPARE(e.pz.split('\n').value(f), QStringLiteral("\u2013"));
+                continue;
+            }
+            QCOMPARE(ohneMinusNull(e.pz.split('\n').value(f)), ohneMinusNull(w.at(0)));
+            QCOMPARE(ohneMinusNull(e.pb.split('\n').value(f)), ohneMinusNull(w.at(1)));
+            QCOMPARE(ohneMinusNull(e.tiob.split('\n').value(f)), ohneMinusNull(w.at(2)));
+            if (w.size() == 5)
+                QCOMPARE(ohneMinusNull(e.tirb.split('\n').value(f)), ohneMinusNull(w.at(3)));
+        }
+        QVERIFY2(e.code == (alle ? 0 : (einer ? 1 : 2)), qPrintable(name));
+        (e.code == 0 ? erfuellt : nicht)++;
+    }
+    QCOMPARE(p.alsText(), vorher);
+    qInfo("%d erfuellt, %d nicht, %d mit zwei Betriebsfaellen, %d nicht berechenbar", erfuellt, nicht, doppelt,
+          gescheitert);
+    // Die Auswahl zeigt beides: passende und unpassende Feuerstaetten
+    QVERIFY2(erfuellt > 0 && nicht > 0, qPrintable(QStringLiteral("%1/%2").arg(erfuellt).arg(nicht)));
+    FstDatenbank::schliessen();
+}
+
+void TstFstOptimierung::druckSeiteOhneMarken_data()
+{
+    QTest::addColumn<bool>("tirb");
+    QTest::addColumn<bool>("nurPositiv");
+    QTest::addColumn<bool>("empfaenger");
+    QTest::addColumn<bool>("wohnsitz");
+    QTest::newRow("alles") << true << false << true << true;
+    QTest::newRow("ohne Tirb, nur positive") << false << true << false << false;
+    QTest::newRow("Empfaenger ohne Wohnsitz") << false << false << true << false;
+}
+
+// Die ausgelieferte Vorlage: Kopf und Randbedingungen werden gefuellt, kein
+// Platzhalter bleibt stehen, Texte des Projekts sind maskiert.
+void TstFstOptimierung::druckSeiteOhneMarken()
+{
+    QFETCH(bool, tirb);
+    QFETCH(bool, nurPositiv);
+    QFETCH(bool, empfaenger);
+    QFETCH(bool, wohnsitz);
+    bool ok = false;
+    const QString vorlage = leseTextDatei(programmDaten("ausdruck/fstListeVorlage5.xml"), &ok);
+    QVERIFY(ok);
+    QVERIFY(!Ausdruck::restPlatzhalter(vorlage).isEmpty());
+
+    Projekt p = *Projekt::instanz();
+    p.Bezeichnung = "Haus <Müller> & Sohn";
+    p.Bauherr = "Müller";
+    p.StandortGleichWohnsitz = !wohnsitz;
+    p.StrasseWohnsitz = "Am Hang 3";
+    p.EmpfName1 = empfaenger ? QStringLiteral("Schornsteinfeger Weber") : QString();
+    p.normVorgaben.SH.fest = true;
+    FstOptimierung::DruckZeile z;
+    z.code = 0;
+    z.hersteller = "Ofen & Co";
+    z.typ = "%PkBauherr%";
+    z.pz = "3,20";
+    z.tirb = tirb ? QStringLiteral("1,00") : QString();
+    const QString seite = FstOptimierung::druckSeite(p, vorlage, { z, z }, nurPositiv, tirb);
+    QVERIFY2(Ausdruck::restPlatzhalter(seite) == QStringList{ "%PkBauherr%" },
+             qPrintable(Ausdruck::restPlatzhalter(seite).join(' ')));   // nur der Typtext der Zeilen
+    QVERIFY(seite.contains("Haus &lt;Müller&gt; &amp; Sohn"));
+    QVERIFY(seite.contains("Ofen &amp; Co"));
+    QCOMPARE(seite.contains("Schornsteinfeger Weber"), empfaenger);
+    QCOMPARE(seite.contains("Am Hang 3"), wohnsitz);
+    QCOMPARE(seite.contains("irb"), tirb);
+    QCOMPARE(seite.count("<td bgcolor=\"green\">"), nurPositiv ? 0 : 2);
 }
 
 QTEST_GUILESS_MAIN(TstFstOptimierung)

@@ -159,9 +159,9 @@ void TstKennlinien::nlvGruppen()
     QFETCH(int, gruppe);
     QFETCH(double, dp);
     QFETCH(double, volumenstrom);
-    const double v = NLVGruppen::massenstrom(gruppe, dp) * 3600.0 / 1.2;
+    const double v = Nebenluftvorrichtung::massenstrom(gruppe, dp) * 3600.0 / 1.2;
     QVERIFY2(std::abs(v - volumenstrom) < 0.05, qPrintable(QString::number(v)));
-    QCOMPARE(NLVGruppen::massenstrom(7, 10.0), 0.0);
+    QCOMPARE(Nebenluftvorrichtung::massenstrom(7, 10.0), 0.0);
 }
 
 void TstKennlinien::nlvEmpfehlung_data()
@@ -181,7 +181,9 @@ void TstKennlinien::nlvEmpfehlung()
 {
     QFETCH(double, flaeche);
     QFETCH(int, gruppe);
-    QCOMPARE(NLVGruppen::empfohlen(flaeche), gruppe);
+    QCOMPARE(Nebenluftvorrichtung::gruppeNachFlaeche(flaeche), gruppe);
+    // die Empfehlung der Abgasberechnung bei gut gedaemmter Wand ist dieselbe
+    QCOMPARE(Nebenluftvorrichtung::empfohleneGruppe(flaeche, 1.0), gruppe);
 }
 
 void TstKennlinien::abwZeichnen_data()

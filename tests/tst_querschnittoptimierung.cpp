@@ -1,6 +1,7 @@
 // Optimierung von Querschnitt und Hoehe: Schrittweiten, Ergebnis gegen eine
 // eigene Schleife ueber dasselbe Gitter, Projekt unveraendert nach Lauf und
-// Stop, Uebernahme eines Punkts.
+// Stop, Uebernahme eines Punkts; gerechnet wird auf der Kopie, nie auf dem
+// Projekt des Prozesses.
 #include <QtTest>
 
 #include <cmath>
@@ -21,6 +22,8 @@ private slots:
     void wieSchleifeUeberDasGitter_data();
     void wieSchleifeUeberDasGitter();
     void stopLaesstProjektUnveraendert();
+    void prozessProjektUnberuehrt_data();
+    void prozessProjektUnberuehrt();
     void einzelnerPunkt();
     void uebernahmeKuerztAnteilFreiNieUnterNull();
     void lageImFreienAendertKeinenAnteil();
@@ -160,6 +163,60 @@ void TstQuerschnittOptimierung::stopLaesstProjektUnveraendert()
     QVERIFY(e.gitterpunkte < 21 * 121);
     QCOMPARE(p.alsText(), vorher);
     QCOMPARE(p.schornstein.PZMinusPZe, pz);   // auch die Ergebnisse bleiben
+}
+
+void TstQuerschnittOptimierung::prozessProjektUnberuehrt_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("Kaminofen") << QStringLiteral("kaminofen_edelstahl.zef");
+    QTest::newRow("Einsatzrohr mit NLV") << QStringLiteral("einsatzrohr_nlv.zef");
+    QTest::newRow("Luft-Abgas-System") << QStringLiteral("gasgeraet_las.zef");
+    QTest::newRow("Grundofen (Ofenrechnung)") << QStringLiteral("grundofen_15544.zef");
+    QTest::newRow("Warmluftofen (Ofenrechnung)") << QStringLiteral("warmluftofen_alles.zef");
+}
+
+// Waehrend der Optimierung steht ein anderes Projekt im Prozess: es bleibt
+// Zeichen fuer Zeichen, wie es ist (auch aus dem Fortschritt heraus
+// gesehen, bei Stop und nach dem Lauf), und das Ergebnis haengt nicht von
+// ihm ab.
+void TstQuerschnittOptimierung::prozessProjektUnberuehrt()
+{
+    QFETCH(QString, datei);
+    laden(datei);
+    Projekt vorlage = *Projekt::instanz();
+    QHOptBereich b;
+    b.dmin = QHOptimierung::startAbm(vorlage) * 0.8;
+    b.dmax = b.dmin + 2 * 0.005;
+    b.hmin = QHOptimierung::startHoehe(vorlage) * 0.7;
+    b.hmax = b.hmin + 5 * 0.05;
+    b.abm2 = QHOptimierung::startAbm2(vorlage);
+    const QHOptErgebnis bezug = QHOptimierung::rechnen(vorlage, b);
+    QCOMPARE(Projekt::instanz()->alsText(), vorlage.alsText());
+
+    laden(QStringLiteral("backofen.zef"));
+    const QString prozess = Projekt::instanz()->alsText();
+    int aufrufe = 0, veraendert = 0;
+    auto beobachten = [&](int prozent, int stopBei) {
+        ++aufrufe;
+        if (Projekt::instanz()->alsText() != prozess)
+            ++veraendert;
+        return prozent < stopBei;
+    };
+    const QHOptErgebnis e = QHOptimierung::rechnen(vorlage, b, [&](int prozent) { return beobachten(prozent, 101); });
+    QVERIFY(aufrufe > 2);
+    QCOMPARE(veraendert, 0);
+    QCOMPARE(Projekt::instanz()->alsText(), prozess);
+    QVERIFY(!e.abgebrochen);
+    QCOMPARE(e.rechenlaeufe, bezug.rechenlaeufe);
+    QCOMPARE(e.punkte, bezug.punkte);
+    QCOMPARE(e.minAbm, bezug.minAbm);
+    QCOMPARE(e.minHoehe, bezug.minHoehe);
+
+    aufrufe = 0;
+    const QHOptErgebnis halb = QHOptimierung::rechnen(vorlage, b, [&](int prozent) { return beobachten(prozent, 50); });
+    QVERIFY(halb.abgebrochen);
+    QCOMPARE(veraendert, 0);
+    QCOMPARE(Projekt::instanz()->alsText(), prozess);
 }
 
 void TstQuerschnittOptimierung::einzelnerPunkt()

@@ -2,8 +2,11 @@
 // Wiederfinden nach Datenbankschluessel, Zugbedarf mit Drosselklappe.
 #include <QtTest>
 
+#include "berechnung13384.h"
+#include "global.h"
 #include "projekt.h"
 #include "rauchsaugerwahl.h"
+#include "testumgebung.h"
 
 class TstRauchsaugerWahl : public QObject
 {
@@ -15,6 +18,10 @@ private slots:
     void zugUeberschussBrauchtKeinenSauger();
     void wiederfindenNachSchluessel();
     void drosselklappe();
+    void wieDieAbgasberechnung();
+
+private:
+    TestUmgebung umgebung;
 };
 
 namespace {
@@ -106,8 +113,8 @@ void TstRauchsaugerWahl::zugUeberschussBrauchtKeinenSauger()
     for (const auto &s : st)
         QVERIFY(!s.einsetzbar);
     QCOMPARE(empf, -1);
-    QVERIFY(!RauchsaugerWahl::einsetzbar(liste.at(0), 100.0, 40.0, -3.0));
-    QVERIFY(RauchsaugerWahl::einsetzbar(liste.at(0), 100.0, 40.0, 0.0));
+    QVERIFY(!liste.at(0).einsetzbar(100.0, 40.0, -3.0));
+    QVERIFY(liste.at(0).einsetzbar(100.0, 40.0, 0.0));
 }
 
 void TstRauchsaugerWahl::wiederfindenNachSchluessel()
@@ -139,12 +146,43 @@ void TstRauchsaugerWahl::drosselklappe()
     RSAuslegung rs;
     rs.DrosselKlappe = false;
     rs.ZugVerlust = 25.0;
-    QCOMPARE(RauchsaugerWahl::zugbedarf(p, rs), 4.0);
+    QCOMPARE(rs.zugbedarfBerechnen(p), 4.0);
     rs.DrosselKlappe = true;
     // f = (400 * 0,02) / (500 * 0,04) = 0,4
-    QCOMPARE(RauchsaugerWahl::zugbedarf(p, rs), 4.0 + 0.4 * 25.0);
+    QCOMPARE(rs.zugbedarfBerechnen(p), 4.0 + 0.4 * 25.0);
     p.schAbschnitte[0].Flaeche = 0.0;   // ohne Querschnitt: f = 1
-    QCOMPARE(RauchsaugerWahl::zugbedarf(p, rs), 29.0);
+    QCOMPARE(rs.zugbedarfBerechnen(p), 29.0);
+}
+
+// Die Auswahl rechnet mit denselben Funktionen wie die Abgasberechnung:
+// fuer den Sauger des Beispiels dieselben Zahlen wie nach dem Lauf.
+void TstRauchsaugerWahl::wieDieAbgasberechnung()
+{
+    global = new Global;
+    global->RIniDir = programmDaten("ini");
+    QString fehler;
+    Projekt &p = *Projekt::instanz();
+    QVERIFY2(p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/rauchsauger.zef"), &fehler), qPrintable(fehler));
+    QVERIFY(p.vorhandenRS);
+    for (bool klappe : { false, true }) {
+        p.rsAuslegung.DrosselKlappe = klappe;
+        p.rsAuslegung.ZugVerlust = 12.0;
+        QVERIFY(berechnung13384.berechnen(0));
+        const RSAuslegung &lauf = p.rsAuslegung;
+        QVERIFY(lauf.Abgasmenge > 0.0 && lauf.Zugbedarf > 0.0);
+        RSAuslegung wahl = lauf;
+        wahl.Abgasmenge = wahl.DichteVerhaeltnis = wahl.Zugbedarf = 0.0;
+        wahl.abgasAnDerMuendung(p);
+        QCOMPARE(wahl.Abgasmenge, lauf.Abgasmenge);
+        QCOMPARE(wahl.DichteVerhaeltnis, lauf.DichteVerhaeltnis);
+        QCOMPARE(wahl.zugbedarfBerechnen(p), lauf.Zugbedarf);
+        const QList<Rauchsauger> liste{ lauf.gewaehlterRauchsauger };
+        int empf = -1;
+        const QVector<RauchsaugerWahl::Status> st = RauchsaugerWahl::status(
+            liste, { 0 }, wahl.Abgasmenge, wahl.DichteVerhaeltnis, wahl.zugbedarfBerechnen(p), &empf);
+        QCOMPARE(st.at(0).druck, std::max(lauf.Foerderdruck, 0.0));
+        QCOMPARE(st.at(0).einsetzbar, lauf.Einsetzbar);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstRauchsaugerWahl)

@@ -5,6 +5,7 @@
 
 #include <QTreeWidget>
 
+#include "ausdruck.h"
 #include "berechnung13384.h"
 #include "dlgopt.h"
 #include "dlgoptwe.h"
@@ -259,6 +260,9 @@ void TstMassnahmen::weListeUndDruck()
     QVERIFY(html.contains(QStringLiteral("Öfen &lt;&amp;&gt; Söhne")));
     QVERIFY(!html.contains(QStringLiteral("%FSZeile%")));
     QVERIFY(!html.contains(QStringLiteral("%Nr%")));
+    // Kopf und Randbedingungen sind gefuellt: keine Marke bleibt stehen
+    QVERIFY2(Ausdruck::restPlatzhalter(html).isEmpty(), qPrintable(Ausdruck::restPlatzhalter(html).join(' ')));
+    QVERIFY(html.contains(Projekt::instanz()->Bezeichnung.toHtmlEscaped()));
     QVERIFY(html.contains(QStringLiteral("<td class=\"green\">4</td>")) || html.contains(QStringLiteral(">4</td>")));
 }
 
