@@ -1,0 +1,421 @@
+// Gesetzte Feuerstaetten gegen eine unabhaengige Vergleichsrechnung:
+// Grundofen nach TR OL (Diagrammverfahren 2006 und 04/2010, vereinfachtes
+// Verfahren, tabellarische Zuege mit Waermeuebergang), Herd, Backofen und
+// Warmluftofen mit zwei Heizgasrohren, jeweils bis zu den Nachweiswerten des
+// Schornsteins; dazu der Waermedurchgang geschichteter Zugwaende.
+//
+// Die Zahlen stammen aus tests/referenz/ofen_gemauert.py, das ohne Blick in
+// den Programmcode aus den Rechenregeln (TR OL, DIN EN 15544, DIN EN 13384-1)
+// geschrieben ist und dieselben Projektdateien liest
+// (python3 tests/referenz/ofen_gemauert.py datei.zef). Toleranz: die halbe
+// letzte angegebene Stelle.
+//
+// Von Hand nachgerechnet (Beispiel kachelofen_mauerwerk.zef, 325 m):
+//   mittelschwer: 8 h Speicherzeit, Faktor 0,75 kW/m²; 6 kW -> 8 m²;
+//   Brennstoffmenge 8 x 6 / (0,76 x 4,0 kWh/kg) = 15,789 kg, Abbrand 1,4 h:
+//   B = 11,278 kg/h; Luftdichte bei 15 °C 1,1796 kg/m³;
+//   Abgas (1,1796 x 4,5 x 2,8 + 1) x 11,278 / 3,6 = 47,533 g/s;
+//   Diagrammverfahren 04/2010 bei 650 °C: Zuglaenge aus dem Feld
+//   (5|325) 0,55 (25|325) 5,1 (5|700) 1,5 (25|700) 11,3, linear ueber 25 g/s
+//   hinaus: 20,726 m; Druckverlust 9,082 Pa; 32,477 cm² je g/s;
+//   Ofen: 6 Pa Tuer + 2 Pa Feuerraum + 9,082 Pa = 17,082 Pa, 180 °C.
+#include <QtTest>
+
+#include <cmath>
+
+#include "basezug.h"
+#include "berechnung13384.h"
+#include "berechnungfst.h"
+#include "global.h"
+#include "nachheizflaeche.h"
+#include "projekt.h"
+#include "simplezug.h"
+#include "testumgebung.h"
+
+class TstOfenhandwerte : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void nachweiswerte_data();
+    void nachweiswerte();
+    void diagrammverfahren_data();
+    void diagrammverfahren();
+    void vereinfachtesVerfahren();
+    void tabellarischeZuege();
+    void herd();
+    void backofen();
+    void warmluftofen();
+    void zugwand_data();
+    void zugwand();
+
+private:
+    TestUmgebung umgebung;
+};
+
+namespace {
+
+QString pfad(const QString &datei)
+{
+    if (datei.startsWith(QLatin1String("ref_")))
+        return QStringLiteral(ZEFROL_TESTDATA_DIR "/") + datei;
+    return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei;
+}
+
+bool rechnen(const QString &datei)
+{
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    if (!p->oeffnen(pfad(datei), &fehler)) {
+        qWarning() << datei << fehler;
+        return false;
+    }
+    const bool ok = berechnung13384.berechnen(0);
+    if (!ok)
+        qWarning() << datei << p->fehlerListe;
+    return ok;
+}
+
+#define NAHE(ist, soll, tol) \
+    QVERIFY2(std::fabs((ist) - (soll)) <= (tol), \
+             qPrintable(QStringLiteral(#ist " = %1, Vergleichsrechnung %2").arg((ist), 0, 'f', 6).arg((soll), 0, 'f', 6)))
+
+// Ergebnisse eines Zugs: Austritt, Waerme durch Kachelwand und uebrige
+// Flaechen, Druckterme
+struct ZugSoll {
+    double te, qKachel, qUebrig, pG, pE, pR, pH, pFV;
+};
+
+void zugVergleichen(const BaseZug *z, const ZugSoll &s, int nr)
+{
+    qDebug().noquote() << QStringLiteral("Zug %1").arg(nr);
+    NAHE(z->abgas.t_aus, s.te, 5e-3);
+    NAHE(z->qKachelwand, s.qKachel, 5e-2);
+    NAHE(z->qGesamt - z->qKachelwand, s.qUebrig, 5e-2);
+    NAHE(z->pG, s.pG, 5e-4);
+    NAHE(z->pE, s.pE, 5e-4);
+    NAHE(z->pR, s.pR, 5e-4);
+    NAHE(z->pH, s.pH, 5e-4);
+    NAHE(z->pFV, s.pFV, 5e-4);
+}
+
+} // namespace
+
+void TstOfenhandwerte::initTestCase()
+{
+    global = new Global;
+    global->RIniDir = programmDaten("ini");
+}
+
+// Was die Feuerstaette an den Schornstein gibt und was die Konsole druckt
+// (P_Z - P_Ze, P_Z - P_B, T_iob - T_g; zwei Nachkommastellen)
+void TstOfenhandwerte::nachweiswerte_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<double>("mab");      // kg/s
+    QTest::addColumn<double>("tab");      // °C
+    QTest::addColumn<double>("dp");       // Pa
+    QTest::addColumn<double>("pzPze");
+    QTest::addColumn<double>("pzPb");
+    QTest::addColumn<double>("tiobTg");
+
+    QTest::newRow("Grundofen Diagrammverfahren 04/2010")
+        << "kachelofen_mauerwerk.zef" << 0.04753287 << 180.0 << 17.0818 << 1.26 << 20.45 << 37.80;
+    QTest::newRow("Grundofen Diagrammverfahren 2006, Zugsystem 2")
+        << "ref_grundofen_trol2006.zef" << 0.04753287 << 180.0 << 24.1931 << -5.83 << 20.45 << 37.80;
+    QTest::newRow("Grundofen vereinfachtes Verfahren")
+        << "ref_grundofen_vereinfacht.zef" << 0.04753287 << 502.5652 << 27.3773 << 13.96 << 43.43 << 185.52;
+    QTest::newRow("Grundofen tabellarische Zuege")
+        << "ref_grundofen_tabellarisch.zef" << 0.04753287 << 428.8334 << 25.4187 << 16.18 << 39.97 << 150.56;
+    QTest::newRow("Herd") << "herd.zef" << 0.00934232 << 180.0 << 7.1998 << 11.33 << 17.15 << 21.16;
+    QTest::newRow("Backofen") << "backofen.zef" << 0.04298011 << 240.0 << 22.4500 << 1.88 << 23.20 << 112.95;
+    QTest::newRow("Warmluftofen mit Heizgasrohren")
+        << "warmluftofen_alles.zef" << 0.0095 << 188.8570 << 11.8315 << 10.79 << 20.71 << 15.60;
+}
+
+void TstOfenhandwerte::nachweiswerte()
+{
+    QFETCH(QString, datei);
+    QFETCH(double, mab);
+    QFETCH(double, tab);
+    QFETCH(double, dp);
+    QFETCH(double, pzPze);
+    QFETCH(double, pzPb);
+    QFETCH(double, tiobTg);
+    QVERIFY(rechnen(datei));
+    const Projekt *p = Projekt::instanz();
+    const Feuerstaette &fst = p->feuerstaette;
+    NAHE(fst.Mab, mab, 5e-9);
+    NAHE(fst.Tab, tab, 5e-5);
+    NAHE(fst.Dp, dp, 5e-5);
+    const Schornstein &sch = p->schornstein;
+    NAHE(sch.PZMinusPZe, pzPze, 0.005);
+    NAHE(sch.PZMinusPB, pzPb, 0.005);
+    NAHE(sch.TiobMinusTg, tiobTg, 0.005);
+}
+
+// Diagrammverfahren: Zuglaenge, Druckverlust, Querschnitt je g/s und Bypass
+// aus den TR-OL-Feldern; Abgas 180 °C hinter den Zuegen; Ofenaustritt
+// quadratisch mit dem Mittel der Seiten aus az_min und az_max.
+// 2006 mit Zugsystem 2 und Daemmung zur Luftheizkammer (Zuglaenge x 1,2).
+void TstOfenhandwerte::diagrammverfahren_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<double>("lzMax");   // m
+    QTest::addColumn<double>("dpZuege"); // Pa
+    QTest::addColumn<double>("qpm");     // cm² je g/s
+    QTest::addColumn<double>("bypass");  // cm²
+    QTest::addColumn<double>("azMin");   // cm²
+    QTest::addColumn<double>("azMax");   // cm²
+    QTest::addColumn<double>("seite");   // m
+    QTest::newRow("04/2010, Zugsystem 1") << "kachelofen_mauerwerk.zef" << 20.725788 << 9.081766 << 32.476667
+                                          << 73.292727 << 1389.338164 << 1698.079978 << 0.392408;
+    QTest::newRow("2006, Zugsystem 2") << "ref_grundofen_trol2006.zef" << 24.084426 << 16.193055 << 30.766667
+                                       << 84.799300 << 1316.185082 << 1608.670655 << 0.381938;
+}
+
+void TstOfenhandwerte::diagrammverfahren()
+{
+    QFETCH(QString, datei);
+    QFETCH(double, lzMax);
+    QFETCH(double, dpZuege);
+    QFETCH(double, qpm);
+    QFETCH(double, bypass);
+    QFETCH(double, azMin);
+    QFETCH(double, azMax);
+    QFETCH(double, seite);
+    QVERIFY(rechnen(datei));
+    const Projekt *p = Projekt::instanz();
+    const FeuerraumIndividuell &fr = p->grundofen.feuerraumIndividuell;
+    NAHE(fr.BrennstoffMenge, 15.789474, 5e-6);
+    NAHE(fr.Mab, 47.532867, 5e-6);
+    NAHE(fr.VLB, 142.105263, 5e-6);
+    NAHE(fr.VLOQuer, 263.157895, 5e-6);
+    const Nachheizflaeche &n = p->nachheizflaeche;
+    NAHE(n.lzMax, lzMax, 5e-6);
+    NAHE(n.dpZuege, dpZuege, 5e-6);
+    NAHE(n.querschnittProMassenstrom, qpm, 5e-6);
+    NAHE(n.bypass, bypass, 5e-6);
+    NAHE(n.azMin, azMin, 5e-6);
+    NAHE(n.azMax, azMax, 5e-6);
+    QCOMPARE(p->grundofen.StutzenForm, 1);
+    NAHE(p->grundofen.StutzenAbm1, seite, 5e-7);
+    NAHE(p->grundofen.Tab, 180.0, 0.0);
+    NAHE(p->grundofen.DpGesamt, 8.0 + dpZuege, 5e-6);
+}
+
+// Vereinfachtes Verfahren 04/2010, mittelschwer, Anteil ueber 50 %, ohne
+// Abstand: K = 192,408 - 0,31948 t + 2,6706e-4 t² - 8,7664e-8 t³ bei 650 °C
+// = 73,506 cm²/m; Laengen sqrt(650 x 47,53) x 2,4 bzw. 6,8 / K;
+// Abkuehlung 8 m, 600 cm², mittelschwer: 876 / 47,53 g/s x 8 m = 147,43 K;
+// Druckverluste der Tabellen bei 40 g/s (obere Grenze), 600 cm²:
+// 2 x 1,85 + 2,9 + 8 x 1,52 Pa; Einzelwiderstand 1,5 x 0,5 x rho/2 w².
+void TstOfenhandwerte::vereinfachtesVerfahren()
+{
+    QVERIFY(rechnen(QStringLiteral("ref_grundofen_vereinfacht.zef")));
+    const Projekt *p = Projekt::instanz();
+    const Nachheizflaeche &n = p->nachheizflaeche;
+    NAHE(n.faktor, 73.505680, 5e-6);
+    NAHE(n.lzMin, 5.739103, 5e-6);
+    NAHE(n.lzMax, 16.260792, 5e-6);
+    NAHE(n.azMin, 558.643169, 5e-6);
+    NAHE(n.azMax, 617.447713, 5e-6);
+    NAHE(n.azAnfangMax, 764.459074, 5e-6);
+    NAHE(n.azEndeMin, 470.436353, 5e-6);
+    NAHE(n.bypass, 42.0, 5e-6);
+    NAHE(n.tEin, 650.0, 0.0);
+    NAHE(n.tAus, 502.565173, 5e-6);
+    NAHE(n.druckverlust90Knick, 3.7, 5e-6);
+    NAHE(n.druckverlust90Umlenkung, 0.0, 0.0);
+    NAHE(n.druckverlust180Wende, 2.9, 5e-6);
+    NAHE(n.druckverlustTStueck, 0.0, 0.0);
+    NAHE(n.druckverlustReibung, 12.16, 5e-6);
+    NAHE(n.druckverlustEinzelwiderstaende, 0.617303, 5e-6);
+    NAHE(n.dpZuege, 19.377303, 5e-6);
+    QVERIFY2(n.berechnungOk, qPrintable(n.meldungen));
+    NAHE(p->grundofen.Tab, 502.565173, 5e-6);
+    NAHE(p->grundofen.StutzenAbm1, std::sqrt(600.0) / 100.0, 1e-12);
+}
+
+// Tabellarische Zuege eines Grundofens (TR OL) mit Waermeuebergang: fuenf
+// Zuege (steigend, fallend, liegend 20 x 25, steigend 18 x 18, fallend
+// 16 x 20 mit gesperrter Hoehe -0,5 m und 90°), Kachelwand Schamotte 60 mm
+// + Kachel 60 mm, Anbauwand 2 x Schamotte 40 mm, beide 20 °C dahinter;
+// Waermeleitfaehigkeit beider Baustoffe temperaturabhaengig, Speicherung
+// ueber 6 h Abbrand; c_p aus der Verbrennungsrechnung mit Luftzahl 2,8.
+void TstOfenhandwerte::tabellarischeZuege()
+{
+    QVERIFY(rechnen(QStringLiteral("ref_grundofen_tabellarisch.zef")));
+    const Projekt *p = Projekt::instanz();
+    const Nachheizflaeche &n = p->nachheizflaeche;
+    QCOMPARE(n.simpleZuege.size(), 5);
+    const ZugSoll soll[] = {
+        {581.490362, 2001.812489, 1604.956064, 0.000000, 0.580459, 0.870688, 8.952128, -8.081439},
+        {523.512684, 1687.968017, 1341.584238, -0.137863, 4.855858, 7.145924, -8.623634, 15.769559},
+        {484.220747, 1336.381804, 705.059614, -0.715743, 1.329096, 1.277901, 0.000000, 1.277901},
+        {447.295255, 930.982468, 978.950811, 1.371262, 3.631951, 7.504820, 6.735086, 0.769733},
+        {428.833402, 464.564058, 487.268087, -0.032752, 2.954698, 4.399295, -3.283677, 7.682972},
+    };
+    for (int i = 0; i < 5; ++i)
+        zugVergleichen(n.simpleZuege.at(i), soll[i], i + 1);
+    NAHE(n.dpZuege, 17.418725, 5e-4);
+    NAHE(n.qGesamt, 11539.527651, 0.05);
+    NAHE(n.qKachelwand, 6421.708836, 0.05);
+    NAHE(n.qUebrige, 5117.818815, 0.05);
+    NAHE(n.bypass, 27.216, 5e-6);
+    NAHE(p->grundofen.Tab, 428.833402, 5e-3);
+    NAHE(p->grundofen.DpGesamt, 25.418725, 5e-4);
+    QCOMPARE(p->grundofen.StutzenForm, 2);
+    NAHE(p->grundofen.StutzenAbm1, 0.16, 1e-12);
+    NAHE(p->grundofen.StutzenAbm2, 0.20, 1e-12);
+}
+
+// Herd: Nennleistung aus den Flaechen 0,35 x 8 + 0,3 x 0,8 + 0,6 x 0,5
+// + 0,15 x 3,6 + 0,4 x 3,6 = 5,32 kW; Durchsatz 5,32 / (0,8 x 0,75 x 4)
+// = 2,2167 kg/h; Rost (280 + 490) / 2 = 385 cm², Zuege 308 und 154 cm²,
+// im Mittel 231 cm² (die Tabellenzeilen dazwischen linear).
+void TstOfenhandwerte::herd()
+{
+    QVERIFY(rechnen(QStringLiteral("herd.zef")));
+    const Projekt *p = Projekt::instanz();
+    const Herd &h = p->herd;
+    NAHE(h.NennLeistung.wert, 5.32, 5e-9);
+    NAHE(h.RaumHeizLeistung, 3.315, 5e-9);
+    NAHE(h.Durchsatz, 2.216667, 5e-7);
+    NAHE(h.Mab, 9.342321, 5e-7);
+    NAHE(h.vlb, 27.93, 5e-7);
+    NAHE(h.FlaecheRost.wert, 385.0, 5e-9);
+    NAHE(h.QuerschnittErsterZug, 308.0, 5e-9);
+    NAHE(h.QuerschnittLetzterZug, 154.0, 5e-9);
+    NAHE(h.T_Fr, 375.601097, 5e-6);
+    const Nachheizflaeche &n = p->nachheizflaeche;
+    NAHE(n.druckverlust90Knick, 0.967304, 5e-6);
+    NAHE(n.druckverlust180Wende, 0.728234, 5e-6);
+    NAHE(n.druckverlustReibung, 1.504263, 5e-6);
+    NAHE(h.DpGesamt, 7.199801, 5e-6);
+    NAHE(h.Tab, 180.0, 0.0);
+}
+
+// Speicherbackofen 0,8 x 1 m, Tonnengewoelbe 0,3 m Stich ueber 0,15 m
+// Seitenwand; Gewoelbe 50 mm Schamotte + 115 mm Vollziegel (16,5 cm) + 100 mm
+// Perlite (Daemmung, ohne Masse); Stirnwaende 240 mm Vollziegel abzueglich
+// der Tuer 0,25 x 0,45 m; Boden 50 + 115 mm. Durchsatz
+// f(16,5) x Masse / (0,75 x 4 x 1,5 h), mit Daemmung ohne Zuschlag 1,25.
+void TstOfenhandwerte::backofen()
+{
+    QVERIFY(rechnen(QStringLiteral("backofen.zef")));
+    const Projekt *p = Projekt::instanz();
+    const Backofen &b = p->backofen;
+    NAHE(b.Speichermasse, 1386.716359, 5e-6);
+    NAHE(b.GewoelbeDicke, 16.5, 5e-9);
+    NAHE(b.BackFlaeche, 0.8, 5e-9);
+    QVERIFY(b.mitIsolierung);
+    NAHE(b.Durchsatz, 10.197955, 5e-6);
+    NAHE(b.Mab, 42.980106, 5e-6);
+    NAHE(b.VLB, 128.494234, 5e-6);
+    NAHE(b.DpGesamt, 22.45, 5e-6);
+    // Feuerungsleistung 4 kWh/kg x Durchsatz, Nennleistung beim
+    // Speicherbackofen die Haelfte
+    const char *vertauscht = "Nenn- und Feuerungsleistung des Speicherbackofens vertauscht";
+    QEXPECT_FAIL("", vertauscht, Continue);
+    NAHE(b.QF, 40.791820, 5e-6);
+    QEXPECT_FAIL("", vertauscht, Continue);
+    NAHE(b.QN, 20.395910, 5e-6);
+    QEXPECT_FAIL("", vertauscht, Continue);
+    NAHE(p->feuerstaette.QF, 40.791820, 5e-6);
+    QEXPECT_FAIL("", vertauscht, Continue);
+    NAHE(p->feuerstaette.QN, 20.395910, 5e-6);
+    NAHE(b.Tab, 240.0, 0.0);
+}
+
+// Warmluftofen: Einsatz 9,5 g/s, 320 °C, 12 Pa; Heizgasrohr 1 (rund 180 mm,
+// 1,8 m Stahl 2 mm, zwei Boegen), zwei tabellarische Zuege 18 x 18 cm, je
+// 0,5 m liegend (Kachelwand 20 °C, Heizkammer 75 °C dahinter), Heizgasrohr 2
+// (0,5 m, 0,2 m wirksame Hoehe, ein Bogen); um die Rohre Zuluft 75 °C,
+// Abbrandzeit 6 h, Luftzahl 2,5 fuer c_p.
+void TstOfenhandwerte::warmluftofen()
+{
+    QVERIFY(rechnen(QStringLiteral("warmluftofen_alles.zef")));
+    const Projekt *p = Projekt::instanz();
+    const Heizgasrohr &r1 = p->heizgasrohr1;
+    QVERIFY(r1.waermeBerechnet && r1.druckBerechnet);
+    NAHE(r1.gaszustand.t_aus, 227.903250, 5e-3);
+    NAHE(r1.waermeleistung, 934.466716, 5e-2);
+    NAHE(r1.pG, -0.009898, 5e-5);
+    NAHE(r1.pE, 0.153349, 5e-5);
+    NAHE(r1.pR, 0.220126, 5e-5);
+    NAHE(r1.pH, 0.0, 0.0);
+    NAHE(r1.pFV, 0.220126, 5e-5);
+    const Heizgasrohr &r2 = p->heizgasrohr2;
+    QVERIFY(r2.waermeBerechnet && r2.druckBerechnet);
+    NAHE(r2.gaszustand.t_aus, 188.857043, 5e-3);
+    NAHE(r2.waermeleistung, 137.491786, 5e-2);
+    NAHE(r2.pG, 0.036958, 5e-5);
+    NAHE(r2.pE, 0.054047, 5e-5);
+    NAHE(r2.pR, 0.136506, 5e-5);
+    NAHE(r2.pH, 0.851843, 5e-5);
+    NAHE(r2.pFV, -0.715336, 5e-5);
+    const Nachheizflaeche &n = p->nachheizflaeche;
+    QCOMPARE(n.simpleZuege.size(), 2);
+    const ZugSoll soll[] = {
+        {214.559170, 77.204913, 57.380556, -0.052119, 0.089623, 0.082316, 0.0, 0.082316},
+        {202.528519, 70.498227, 50.666619, -0.001685, 0.164056, 0.244399, 0.0, 0.244399},
+    };
+    for (int i = 0; i < 2; ++i)
+        zugVergleichen(n.simpleZuege.at(i), soll[i], i + 1);
+    const WarmluftofenDaten &w = p->warmluftofen;
+    NAHE(w.Tab, 188.857043, 5e-3);
+    NAHE(w.DpGesamt, 11.831505, 5e-4);
+    NAHE(w.QNachheizGesamt, 1327.708818, 0.05);
+    QCOMPARE(w.StutzenForm, 0);
+    NAHE(w.StutzenAbm1, 0.18, 1e-12);
+}
+
+// Waermedurchgang einer geschichteten Zugwand (Zylinderschalen um
+// D_h = 0,2 m, quadratisch), Gas 500 °C, aussen 20 °C, alpha_i 15 W/(m² K):
+// Leitfaehigkeit bei der mittleren Schichttemperatur aus der Tabelle des
+// Baustoffs, Speicherfaktor der Schichten ueber die Abbrandzeit, aeusserer
+// Uebergang 3 dT^0,25 + Strahlung iteriert, bei geschlossener Luftschicht
+// fest 20 W/(m² K).
+void TstOfenhandwerte::zugwand_data()
+{
+    QTest::addColumn<QString>("schichten");
+    QTest::addColumn<double>("zeitko");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("alphaA");
+    QTest::addColumn<double>("innen");   // Temperatur der Innenflaeche
+    QTest::addColumn<double>("aussen");  // Temperatur der Aussenflaeche
+    const QString kachelwand = QStringLiteral("Schamotte:60:25;Kachel-ausgef\u00fcttert:60:205;");
+    QTest::newRow("Kachelwand, 6 h Abbrand") << kachelwand << 6.0 << 7.243685 << 15.388318 << 180.1479 << 82.4187;
+    QTest::newRow("Kachelwand ohne Speicherung") << kachelwand << 0.0 << 7.484991 << 17.328131 << 260.4803
+                                                << 114.2449;
+    QTest::newRow("Vollziegel, lambda fest") << QStringLiteral("Vollziegel:115:50") << 0.0 << 7.094042 << 17.197485
+                                             << 272.9907 << 112.0941;
+    QTest::newRow("mit geschlossener Luftschicht")
+        << QStringLiteral("Schamotte:60:25;Luftschicht:30:5;Kachel-ausgef\u00fcttert:60:205;") << 6.0 << 6.679056
+        << 20.0 << 223.9853 << 65.8169;
+}
+
+void TstOfenhandwerte::zugwand()
+{
+    QFETCH(QString, schichten);
+    QFETCH(double, zeitko);
+    QFETCH(double, k);
+    QFETCH(double, alphaA);
+    QFETCH(double, innen);
+    QFETCH(double, aussen);
+    QVERIFY(Projekt::instanz()->oeffnen(pfad(QStringLiteral("kachelofen_mauerwerk.zef"))));
+    double aa = 0.0;
+    QString text;
+    const double ist = BerechnungFST::wandWaermedurchgang(schichten, 0.2, 1, 500.0, 20.0, zeitko, 15.0, aa, text);
+    NAHE(ist, k, 5e-6);
+    NAHE(aa, alphaA, 5e-6);
+    // je Schicht "Name:Dicke:lambda:T_innen:T_aussen;"
+    const QStringList lagen = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QVERIFY(!lagen.isEmpty());
+    NAHE(lagen.first().section(QLatin1Char(':'), 3, 3).toDouble(), innen, 5e-3);
+    NAHE(lagen.last().section(QLatin1Char(':'), 4, 4).toDouble(), aussen, 5e-3);
+}
+
+QTEST_GUILESS_MAIN(TstOfenhandwerte)
+#include "tst_ofenhandwerte.moc"
