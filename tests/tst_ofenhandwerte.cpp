@@ -44,6 +44,7 @@ private slots:
     void vereinfachtesVerfahren();
     void tabellarischeZuege();
     void herd();
+    void backofen_data();
     void backofen();
     void warmluftofen();
     void zugwand_data();
@@ -129,6 +130,8 @@ void TstOfenhandwerte::nachweiswerte_data()
         << "ref_grundofen_tabellarisch.zef" << 0.04753287 << 428.8334 << 25.4187 << 16.18 << 39.97 << 150.56;
     QTest::newRow("Herd") << "herd.zef" << 0.00934232 << 180.0 << 7.1998 << 11.33 << 17.15 << 21.16;
     QTest::newRow("Backofen") << "backofen.zef" << 0.04298011 << 240.0 << 22.4500 << 1.88 << 23.20 << 112.95;
+    QTest::newRow("Pizza-Backofen oval")
+        << "ref_pizzaofen_oval.zef" << 0.03824411 << 240.0 << 20.8802 << 4.70 << 24.10 << 106.42;
     QTest::newRow("Warmluftofen mit Heizgasrohren")
         << "warmluftofen_alles.zef" << 0.0095 << 188.8570 << 11.8315 << 10.79 << 20.71 << 15.60;
 }
@@ -301,30 +304,60 @@ void TstOfenhandwerte::herd()
 // Perlite (Daemmung, ohne Masse); Stirnwaende 240 mm Vollziegel abzueglich
 // der Tuer 0,25 x 0,45 m; Boden 50 + 115 mm. Durchsatz
 // f(16,5) x Masse / (0,75 x 4 x 1,5 h), mit Daemmung ohne Zuschlag 1,25.
+// Feuerungsleistung 4 kWh/kg x Durchsatz, Nennleistung beim
+// Speicherbackofen die Haelfte.
+// Pizza-Backofen oval 1,1 x 0,9 m mit Kuppel (0,35 m Stich ueber 0,1 m),
+// 50 mm Schamotte + 50 mm Vollziegel (10 cm) + 80 mm Perlite; die
+// Tueroeffnung 0,3 x 0,5 m fehlt in jeder Schale; Verlustfaktor nach dem
+// Polynom der TR OL 04/2010 ueber der Gewoelbedicke, 300 °C Backraum.
+void TstOfenhandwerte::backofen_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<double>("speichermasse");  // kg
+    QTest::addColumn<double>("dicke");          // cm
+    QTest::addColumn<double>("backflaeche");    // m²
+    QTest::addColumn<double>("durchsatz");      // kg/h
+    QTest::addColumn<double>("mab");            // g/s
+    QTest::addColumn<double>("vlb");            // m³/h
+    QTest::addColumn<double>("qf");             // kW
+    QTest::addColumn<double>("qn");             // kW
+    QTest::addColumn<double>("dp");             // Pa
+    QTest::newRow("Speicherbackofen") << "backofen.zef" << 1386.716359 << 16.5 << 0.8 << 10.197955 << 42.980106
+                                      << 128.494234 << 40.791820 << 20.395910 << 22.45;
+    QTest::newRow("Pizza-Backofen oval") << "ref_pizzaofen_oval.zef" << 569.604263 << 10.0 << 0.777544
+                                         << 9.074237 << 38.244106 << 114.335389 << 36.296949 << 36.296949
+                                         << 20.880231;
+}
+
 void TstOfenhandwerte::backofen()
 {
-    QVERIFY(rechnen(QStringLiteral("backofen.zef")));
+    QFETCH(QString, datei);
+    QFETCH(double, speichermasse);
+    QFETCH(double, dicke);
+    QFETCH(double, backflaeche);
+    QFETCH(double, durchsatz);
+    QFETCH(double, mab);
+    QFETCH(double, vlb);
+    QFETCH(double, qf);
+    QFETCH(double, qn);
+    QFETCH(double, dp);
+    QVERIFY(rechnen(datei));
     const Projekt *p = Projekt::instanz();
     const Backofen &b = p->backofen;
-    NAHE(b.Speichermasse, 1386.716359, 5e-6);
-    NAHE(b.GewoelbeDicke, 16.5, 5e-9);
-    NAHE(b.BackFlaeche, 0.8, 5e-9);
     QVERIFY(b.mitIsolierung);
-    NAHE(b.Durchsatz, 10.197955, 5e-6);
-    NAHE(b.Mab, 42.980106, 5e-6);
-    NAHE(b.VLB, 128.494234, 5e-6);
-    NAHE(b.DpGesamt, 22.45, 5e-6);
-    // Feuerungsleistung 4 kWh/kg x Durchsatz, Nennleistung beim
-    // Speicherbackofen die Haelfte
-    const char *vertauscht = "Nenn- und Feuerungsleistung des Speicherbackofens vertauscht";
-    QEXPECT_FAIL("", vertauscht, Continue);
-    NAHE(b.QF, 40.791820, 5e-6);
-    QEXPECT_FAIL("", vertauscht, Continue);
-    NAHE(b.QN, 20.395910, 5e-6);
-    QEXPECT_FAIL("", vertauscht, Continue);
-    NAHE(p->feuerstaette.QF, 40.791820, 5e-6);
-    QEXPECT_FAIL("", vertauscht, Continue);
-    NAHE(p->feuerstaette.QN, 20.395910, 5e-6);
+    NAHE(b.BackFlaeche, backflaeche, 5e-7);
+    NAHE(b.GewoelbeDicke, dicke, 5e-9);
+    NAHE(b.Speichermasse, speichermasse, 5e-6);
+    NAHE(b.Durchsatz, durchsatz, 5e-6);
+    NAHE(b.Mab, mab, 5e-6);
+    NAHE(b.VLB, vlb, 5e-6);
+    // Backraum 5 Pa, Tuer 3 Pa; Zuege 400 cm² gleichbleibend, 0,6 m, zwei
+    // scharfe 90°-Knicke (bei 40 g/s und mehr: 2 x 6,4 + 0,6 x 2,75 Pa)
+    NAHE(b.DpGesamt, dp, 5e-6);
+    NAHE(b.QF, qf, 5e-6);
+    NAHE(b.QN, qn, 5e-6);
+    NAHE(p->feuerstaette.QF, qf, 5e-6);
+    NAHE(p->feuerstaette.QN, qn, 5e-6);
     NAHE(b.Tab, 240.0, 0.0);
 }
 

@@ -488,12 +488,36 @@ def backofen(p):
                     masse += (2 * a_s - a_t) * s * zahl(bs.get('Dichte'))
             tuer = a_t
         else:
-            raise NotImplementedError('ovaler Backofen')
+            # ovale Backflaeche mit Kuppel: Halbachsen a, c; jede Schicht
+            # waechst in Breite und Tiefe um 2 s, im Stich um s; die
+            # Tueroeffnung fehlt in der Schale
+            flaeche = math.pi * B / 2 * T / 2
+            b, t, h_g = B, T, hg
+
+            def vol(b, t, h_g):
+                a, c = b / 2, t / 2
+                return math.pi * a * c * hs + 2 * math.pi / 3 * a * c * h_g
+            a_t = min(hs + hg, z('TuerHoehe')) * min(B, z('TuerBreite'))
+            for bs, s in schichten(o.get('AufbauGewoelbe')):
+                v0 = vol(b, t, h_g)
+                b += 2 * s
+                t += 2 * s
+                h_g += s
+                if int(zahl(bs.get('Daemmung'))):
+                    iso = True
+                else:
+                    schale = vol(b, t, h_g) - v0
+                    if schale > a_t * s:
+                        schale -= a_t * s
+                    masse += schale * zahl(bs.get('Dichte'))
+                    dicke += 100 * s
+            tuer = a_t
         for bs, s in schichten(o.get('AufbauFlaeche')):
             if int(zahl(bs.get('Daemmung'))):
                 iso = True
             else:
-                masse += B * T * s * zahl(bs.get('Dichte'))
+                # Boden: Backflaeche (rechteckig Breite x Tiefe, oval die Ellipse)
+                masse += flaeche * s * zahl(bs.get('Dichte'))
         r['tuer'] = tuer
     r.update(Speichermasse=masse, BackFlaeche=flaeche, GewoelbeDicke=dicke, mitIsolierung=iso)
     eta = 0.75
@@ -505,7 +529,10 @@ def backofen(p):
             if trol_version(p) == 0:
                 f = (0.0615 - 0.006313 * d + 0.00023438 * d * d) / 100
             else:
-                raise NotImplementedError('Polynom des Pizza-Backofens')
+                if not 4 <= d <= 12:
+                    raise NotImplementedError('Pizza-Backofen ausserhalb 4 .. 12 cm')
+                f = (-1.506202131e-7 * d ** 4 + 5.898060273e-6 * d ** 3 - 7.892180736e-5 * d * d
+                     + 3.790191059e-4 * d - 8.498268404e-5)
             f = max(f, 0.0)
             durchsatz = f * masse * z('BackraumTemp') * flaeche / (eta * 4)
         else:
