@@ -47,6 +47,7 @@ private slots:
     void backofen_data();
     void backofen();
     void warmluftofen();
+    void warmluftofenVereinfacht();
     void zugwand_data();
     void zugwand();
 
@@ -134,6 +135,8 @@ void TstOfenhandwerte::nachweiswerte_data()
         << "ref_pizzaofen_oval.zef" << 0.03824411 << 240.0 << 20.8802 << 4.70 << 24.10 << 106.42;
     QTest::newRow("Warmluftofen mit Heizgasrohren")
         << "warmluftofen_alles.zef" << 0.0095 << 188.8570 << 11.8315 << 10.79 << 20.71 << 15.60;
+    QTest::newRow("Warmluftofen vereinfacht")
+        << "ref_warmluftofen_vereinfacht.zef" << 0.02 << 164.8182 << 26.3382 << -6.23 << 18.66 << 37.38;
 }
 
 void TstOfenhandwerte::nachweiswerte()
@@ -402,6 +405,48 @@ void TstOfenhandwerte::warmluftofen()
     NAHE(w.QNachheizGesamt, 1327.708818, 0.05);
     QCOMPARE(w.StutzenForm, 0);
     NAHE(w.StutzenAbm1, 0.18, 1e-12);
+}
+
+// Warmluftofen im vereinfachten Verfahren (TR OL 04/2010): Einsatz 20 g/s,
+// 400 °C. Heizgasrohr 1: Abfall 0,12 x 1,8 m x 400 °C = 86,4 K, Waerme
+// pi x 0,18 m x 1,8 m x 1,62 kW/m²; Zuege 3 m, 300 cm², mittelschwer,
+// Anteil 30..50 %, geschlossener Abstand ueber 7 cm (Faktor 0,87):
+// Abkuehlung 944 / 20 g/s x 3 m = 141,6 K auf 172 °C, Tabellen-Druckverluste
+// ein Knick und zwei 180°-Wenden bei 20 g/s; Heizgasrohr 2: Abfall aus der
+// Tabelle bei D_h 0,18 m und 20 g/s = 7,18 K, 0,6 kW/m².
+void TstOfenhandwerte::warmluftofenVereinfacht()
+{
+    QVERIFY(rechnen(QStringLiteral("ref_warmluftofen_vereinfacht.zef")));
+    const Projekt *p = Projekt::instanz();
+    const Heizgasrohr &r1 = p->heizgasrohr1;
+    QVERIFY(r1.waermeBerechnet && r1.druckBerechnet);
+    NAHE(r1.gaszustand.t_aus, 313.6, 5e-9);
+    NAHE(r1.waermeleistung, 1648.959152, 5e-6);
+    NAHE(r1.pG, -0.041204, 5e-6);
+    NAHE(r1.pE, 0.741199, 5e-6);
+    NAHE(r1.pFV, 1.070595, 5e-6);
+    const Nachheizflaeche &n = p->nachheizflaeche;
+    NAHE(n.tEin, 313.6, 5e-9);
+    NAHE(n.faktor, 100.728603, 5e-6);
+    NAHE(n.lzMin, 1.886955, 5e-6);
+    NAHE(n.lzMax, 5.346371, 5e-6);
+    NAHE(n.azMin, 287.076520, 5e-6);
+    NAHE(n.azMax, 317.295101, 5e-6);
+    NAHE(n.tAus, 172.0, 5e-9);
+    NAHE(n.dpZuege, 13.61, 5e-6);
+    QVERIFY2(n.berechnungOk, qPrintable(n.meldungen));
+    const Heizgasrohr &r2 = p->heizgasrohr2;
+    QVERIFY(r2.waermeBerechnet && r2.druckBerechnet);
+    NAHE(r2.gaszustand.t_aus, 164.818182, 5e-6);
+    NAHE(r2.waermeleistung, 169.646003, 5e-6);
+    NAHE(r2.pG, 0.067086, 5e-6);
+    NAHE(r2.pE, 0.216630, 5e-6);
+    NAHE(r2.pH, 0.768015, 5e-6);
+    NAHE(r2.pFV, -0.342441, 5e-6);
+    const WarmluftofenDaten &w = p->warmluftofen;
+    NAHE(w.Tab, 164.818182, 5e-6);
+    NAHE(w.DpGesamt, 26.338154, 5e-6);
+    NAHE(w.QNachheizGesamt, 1818.605155, 5e-6);
 }
 
 // Waermedurchgang einer geschichteten Zugwand (Zylinderschalen um

@@ -793,6 +793,32 @@ def heizgasrohr(p, hgr, bst, co2, m, t, zeitko, t_a, rho_vor, w_vor):
                 pR=pr, pH=ph, pFV=pr - ph, lagen=lagen)
 
 
+def heizgasrohr_pauschal(p, hgr, bst, co2, m, t, dT, rho_vor, w_vor):
+    """Heizgasrohr mit vorgegebenem Temperaturabfall: nur Gaszustand und
+    Druckterme bei der mittleren Temperatur."""
+    R = p.gaskonstante(bst, co2)
+    se = p.norm('SEZug', 1.5)
+    te = t - dT
+    tm = (te + t) / 2
+    if not tm > 20:
+        tm = 20.0
+    form = int(zahl(hgr.get('HgrForm')))
+    q = en.querschnitt(form, zahl(hgr.get('HgrAbm1')), zahl(hgr.get('HgrAbm2')))
+    if q is None:
+        return None
+    dh, A, U = q
+    L = zahl(hgr.get('HgrLaenge'))
+    g = gaswerte(p, bst, R, tm, lambda rho: m / (rho * A), dh, 2.5, co2)
+    psi = en.reibungsbeiwert(g['re'], dh, zahl(hgr.get('HgrRauhigkeit')))
+    zetas = [zahl(hgr.get('Zeta%d' % i, '').split('#')[-1]) for i in range(int(zahl(hgr.get('ZetaAnzahl'))))]
+    rho, w = g['rho'], g['w']
+    pg = rho / 2 * w * w - rho_vor / 2 * w_vor * w_vor if w_vor > 0 else 0.0
+    pe = rho / 2 * w * w * (psi * L / dh + sum(zetas))
+    pr = (1 if pg < 0 else se) * pg + se * pe
+    ph = zahl(hgr.get('HgrHoehe')) * 9.81 * (p.luftdichte() - rho)
+    return dict(t=t, te=te, tm=tm, dh=dh, rho=rho, w=w, pG=pg, pE=pe, pR=pr, pH=ph, pFV=pr - ph)
+
+
 def warmluftofen(p):
     we = p.we
     c = int(zahl(we.get('BW')))
@@ -810,27 +836,44 @@ def warmluftofen(p):
     w = m / (q[1] * rho)
     nhf = p.blk('Nachheizflaeche')
     art = int(zahl(nhf.get('ArtDerBerechnung')))
-    if art not in (0, 1):
-        raise NotImplementedError('Warmluftofen im vereinfachten Verfahren')
-    r = {'rohre': []}
+    if art not in (0, 1) and not (art == 2 and trol_version(p) == 1):
+        raise NotImplementedError('Warmluftofen im Diagrammverfahren oder nach TR OL 2006')
+    r = {}
     waerme = 0.0
     dp = zahl(we.get('Dp-%d' % c))
     h1 = p.blk('WKOHGR1')
     if int(zahl(h1.get('HgrVorhanden'))):
-        g1 = heizgasrohr(p, h1, bst, co2, m, t, zeitko, t_a, rho, w)
+        if art in (0, 1):
+            g1 = heizgasrohr(p, h1, bst, co2, m, t, zeitko, t_a, rho, w)
+        else:
+            # vereinfacht nach TR OL 04/2010: Abfall 0,12 K je m und K
+            # Eintritt, Waermeabgabe 1,62 kW je m² Rohrmantel (pi d L)
+            g1 = heizgasrohr_pauschal(p, h1, bst, co2, m, t, zahl(h1.get('HgrLaenge')) * t * 0.12, rho, w)
+            g1['waerme'] = zahl(h1.get('HgrAbm1')) * math.pi * 1.62 * zahl(h1.get('HgrLaenge')) * 1000
         r['rohr1'] = g1
         t, rho, w = g1['te'], g1['rho'], g1['w']
         dp += g1['pFV']
         waerme += g1['waerme']
-    z = zuege_waerme(p, nhf, bst, co2, m, t, zeitko, 2.5, rho, w)
+    if art in (0, 1):
+        z = zuege_waerme(p, nhf, bst, co2, m, t, zeitko, 2.5, rho, w)
+        waerme += z['qGesamt']
+    else:
+        z = vereinfachtes_verfahren(p, nhf, bst, co2, m, t)
     r['zuege'] = z
     t, rho, w = z['te'], z['rho'], z['w']
     dp += z['dpZuege']
-    waerme += z['qGesamt']
     stutzen = z['stutzen']
     h2 = p.blk('WKOHGR2')
     if int(zahl(h2.get('HgrVorhanden'))):
-        g2 = heizgasrohr(p, h2, bst, co2, m, t, zeitko, t_a, rho, w)
+        if art in (0, 1):
+            g2 = heizgasrohr(p, h2, bst, co2, m, t, zeitko, t_a, rho, w)
+        else:
+            # Abkuehlung aus der Tabelle ueber D_h und Massenstrom,
+            # Waermeabgabe 0,6 kW je m² Rohrmantel
+            q2 = en.querschnitt(int(zahl(h2.get('HgrForm'))), zahl(h2.get('HgrAbm1')), zahl(h2.get('HgrAbm2')))
+            g2 = heizgasrohr_pauschal(p, h2, bst, co2, m, t, heizgasrohr_abkuehlung(q2[0], m * 1000), rho, w)
+            g2['dT'] = heizgasrohr_abkuehlung(q2[0], m * 1000)
+            g2['waerme'] = zahl(h2.get('HgrAbm1')) * math.pi * 0.6 * zahl(h2.get('HgrLaenge')) * 1000
         r['rohr2'] = g2
         t = g2['te']
         dp += g2['pFV']
