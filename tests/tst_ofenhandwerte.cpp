@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "basezug.h"
+#include "detailzug.h"
 #include "berechnung13384.h"
 #include "berechnungfst.h"
 #include "global.h"
@@ -43,6 +44,7 @@ private slots:
     void diagrammverfahren();
     void vereinfachtesVerfahren();
     void tabellarischeZuege();
+    void grafischeZuege();
     void herd();
     void backofen_data();
     void backofen();
@@ -129,6 +131,8 @@ void TstOfenhandwerte::nachweiswerte_data()
         << "ref_grundofen_vereinfacht.zef" << 0.04753287 << 502.5652 << 27.3773 << 13.96 << 43.43 << 185.52;
     QTest::newRow("Grundofen tabellarische Zuege")
         << "ref_grundofen_tabellarisch.zef" << 0.04753287 << 428.8334 << 25.4187 << 16.18 << 39.97 << 150.56;
+    QTest::newRow("Grundofen grafische Zuege")
+        << "ref_grundofen_grafisch.zef" << 0.04753287 << 449.9059 << 19.0947 << 23.56 << 41.04 << 160.46;
     QTest::newRow("Herd") << "herd.zef" << 0.00934232 << 180.0 << 7.1998 << 11.33 << 17.15 << 21.16;
     QTest::newRow("Backofen") << "backofen.zef" << 0.04298011 << 240.0 << 22.4500 << 1.88 << 23.20 << 112.95;
     QTest::newRow("Pizza-Backofen oval")
@@ -274,6 +278,36 @@ void TstOfenhandwerte::tabellarischeZuege()
     QCOMPARE(p->grundofen.StutzenForm, 2);
     NAHE(p->grundofen.StutzenAbm1, 0.16, 1e-12);
     NAHE(p->grundofen.StutzenAbm2, 0.20, 1e-12);
+}
+
+// Grafische Zuege desselben Grundofens: nach oben, nach unten (Versatz nach
+// rechts, Flaechen wie Zug 1), nach rechts 20 x 25 cm, nach oben 18 x 18 cm
+// (gesperrte Hoehe 0,8 m, Flaechen wie Zug 1). Flaechen: Kachelwand zwei
+// Seiten, Anbauwand 25 % der Zuginnenflaeche; im dritten Zug 0,35 m²
+// Kachelwand und eine eigene Flaechenart (30 °C) aus einer Seite und einer
+// Zugabschlussflaeche, Vollziegel 115 mm. Umlenkung 0° am ersten Zug, 180°
+// bei Gegenrichtung, 90° sonst.
+void TstOfenhandwerte::grafischeZuege()
+{
+    QVERIFY(rechnen(QStringLiteral("ref_grundofen_grafisch.zef")));
+    const Projekt *p = Projekt::instanz();
+    const Nachheizflaeche &n = p->nachheizflaeche;
+    QCOMPARE(n.detailZuege.size(), 4);
+    const ZugSoll soll[] = {
+        {580.783603, 2307.648074, 1336.175714, 0.000000, 0.580228, 0.870341, 8.950418, -8.080076},
+        {522.272399, 1942.278336, 1114.801056, -0.139214, 4.850129, 7.135980, -8.618180, 15.754160},
+        {487.338926, 1144.075384, 671.113921, -0.712344, 1.330660, 1.283645, 0.000000, 1.283645},
+        {449.905851, 1231.129738, 705.707029, 1.379510, 3.646036, 7.538319, 5.401356, 2.136963},
+    };
+    for (int i = 0; i < 4; ++i)
+        zugVergleichen(n.detailZuege.at(i), soll[i], i + 1);
+    NAHE(n.dpZuege, 11.094692, 5e-4);
+    NAHE(n.qGesamt, 10452.929252, 0.05);
+    NAHE(n.qKachelwand, 6625.131532, 0.05);
+    NAHE(n.qUebrige, 3827.797720, 0.05);
+    NAHE(n.bypass, 28.420000, 5e-6);
+    NAHE(p->grundofen.Tab, 449.905851, 5e-3);
+    NAHE(p->grundofen.DpGesamt, 19.094692, 5e-4);
 }
 
 // Herd: Nennleistung aus den Flaechen 0,35 x 8 + 0,3 x 0,8 + 0,6 x 0,5

@@ -686,8 +686,108 @@ def einfache_zuege(p, nhf):
         typ2 = 2 if p.typ == 1 else 0
         if p.typ == 0 and typ2 == 2:
             typ2 = 0
-        flaechen = [(1, zahl(z.get('ProzentKachel')) * innen / 100, nhf.get('AufbauKachelwand', '')),
-                    (typ2, zahl(z.get('ProzentRueck')) * innen / 100, nhf.get('AufbauRueckwand', ''))]
+        flaechen = [(1, zahl(z.get('ProzentKachel')) * innen / 100, nhf.get('AufbauKachelwand', ''), 20.0),
+                    (typ2, zahl(z.get('ProzentRueck')) * innen / 100, nhf.get('AufbauRueckwand', ''),
+                     FLAECHEN_TEMP[typ2])]
+        liste.append(dict(form=form, abm1=a1, abm2=a2, L=L, winkel=winkel, h=h, flaechen=flaechen))
+    return liste
+
+
+def flaechen_typ(p, typ):
+    """Art einer Flaeche nach der Projektart: im Warmluftofen ist eine
+    Anbauwand Heizkammer, im TR-OL-Grundofen eine Heizkammer Anbauwand."""
+    if p.typ == 0 and typ == 2:
+        return 0
+    if p.typ == 1 and typ == 0:
+        return 2
+    return typ
+
+
+def detail_umlenkung(z, v):
+    """Umlenkwinkel am Eintritt eines ausfuehrlichen Zugs (Richtungen 0 oben,
+    1 unten, 2 rechts, 3 links, 4 vorne, 5 hinten; Verdrehung Z, P)."""
+    Z = zahl(z.get('Umdrehung'))
+    if v is None:
+        return abs(Z)
+    P = zahl(v.get('Umdrehung'))
+    r, b, sr = int(zahl(z.get('Richtung'))), int(zahl(v.get('Richtung'))), int(zahl(z.get('SubRichtung')))
+    gegen = {0: 1, 1: 0, 2: 3, 3: 2, 4: 5, 5: 4}
+    if b == r:
+        return abs(P - Z)
+    if gegen.get(r) == b:
+        if r in (0, 1):
+            return 180.0
+        if sr in (0, 1):
+            return abs(P - Z) + 180
+        if (r, sr == 4) in ((3, True), (2, False)) or (r, sr == 2) in ((4, True), (5, False)):
+            return 180 + Z - P
+        return 180 - Z + P
+    plus = {(3, 4), (2, 5), (4, 2), (5, 3)}
+    minus = {(3, 5), (2, 4), (4, 3), (5, 2)}
+    if (r, b) in plus:
+        return 90 + Z - P
+    if (r, b) in minus:
+        return 90 - Z + P
+    return 90.0
+
+
+def detail_zuege(p):
+    """Die Zuege des grafischen Verfahrens mit ihren eigenen (oder von einem
+    anderen Zug uebernommenen) waermeabgebenden Flaechen."""
+    text = open(p.pfad, 'rb').read().decode('cp1252')
+    bloecke = []
+    rest = text
+    while '<DetailZug>' in rest:
+        a = rest.index('<DetailZug>')
+        b = rest.index('</DetailZug>', a)
+        bloecke.append(rest[a + len('<DetailZug>'):b])
+        rest = rest[b + 1:]
+    roh = []
+    for blk in bloecke:
+        fl = []
+        while '<WaermeAbgebendeFlaeche>' in blk:
+            a = blk.index('<WaermeAbgebendeFlaeche>')
+            b = blk.index('</WaermeAbgebendeFlaeche>', a)
+            werte = en.lies_bloecke('<F>\n' + blk[a + 24:b] + '\n</F>')['F'][0]
+            fl.append(werte)
+            blk = blk[:a] + blk[b + len('</WaermeAbgebendeFlaeche>'):]
+        z = en.lies_bloecke('<Z>\n' + blk + '\n</Z>')['Z'][0]
+        z['flaechen'] = fl
+        roh.append(z)
+    liste = []
+    for i, z in enumerate(roh):
+        wie = int(zahl(z.get('FlaechenWieZug'), -1)) if 'FlaechenWieZug' in z else -1
+        fl = z['flaechen']
+        while 0 <= wie < len(roh) and wie != i:
+            fl = roh[wie]['flaechen']
+            wie = int(zahl(roh[wie].get('FlaechenWieZug'), -1)) if 'FlaechenWieZug' in roh[wie] else -1
+            if wie == i:
+                break
+        form = int(zahl(z.get('Form')))
+        a1, a2, L = zahl(z.get('Abm1')), zahl(z.get('Abm2')), zahl(z.get('Laenge'))
+        winkel = zahl(z.get('Umlenkungen')) if flag(z.get('Umlenkungen')) else detail_umlenkung(
+            z, roh[i - 1] if i else None)
+        richtung = int(zahl(z.get('Richtung')))
+        if flag(z.get('Hoehe')):
+            h = zahl(z.get('Hoehe'))
+        else:
+            h = L if richtung == 0 else (-L if richtung == 1 else 0.0)
+        a, b = a1 / 100, a2 / 100
+        seite = {0: L * math.pi * a / 4, 1: L * a, 2: L * (a + b) / 2, 3: L * math.pi * (a + b) / 2 / 4}[form]
+        quer = {0: math.pi / 4 * a * a, 1: a * a, 2: a * b, 3: math.pi / 4 * ((a + b) / 2) ** 2}[form]
+        innen = 4 * seite + 2 * quer
+        flaechen = []
+        for w in fl:
+            typ = flaechen_typ(p, int(zahl(w.get('Typ'))))
+            prozent, seiten, decken = zahl(w.get('Prozent')), zahl(w.get('Seiten')), zahl(w.get('Decken'))
+            if prozent > 0:
+                A = prozent * innen / 100
+            elif seiten > 0 or decken > 0:
+                A = seiten * seite + decken * quer
+            else:
+                A = zahl(w.get('Flaeche'))
+            temp = zahl(w.get('Temperatur'), 20.0) if typ == 501 and 'Temperatur' in w else FLAECHEN_TEMP.get(typ, 20.0)
+            flaechen.append((typ, A, w.get('Aufbau', ''), temp))
         liste.append(dict(form=form, abm1=a1, abm2=a2, L=L, winkel=winkel, h=h, flaechen=flaechen))
     return liste
 
@@ -695,14 +795,12 @@ def einfache_zuege(p, nhf):
 def zuege_waerme(p, nhf, bst, co2, m, t, zeitko, lam_luft, rho_vor, w_vor):
     """Verfahren 0 (und 1): jeder Zug mit Waermeabgabe durch seine Flaechen,
     Temperatur iteriert; Druckterme mit Sicherheitsbeiwert SEZug."""
-    if int(zahl(nhf.get('ArtDerBerechnung'))) != 0:
-        raise NotImplementedError('grafisches Verfahren mit Waermeuebergang')
     R = p.gaskonstante(bst, co2)
     se = p.norm('SEZug', 1.5)
     rho_l = p.luftdichte()
     r = dict(dpZuege=0.0, qGesamt=0.0, qKachelwand=0.0, qUebrige=0.0, zuege=[])
     summe_a = 0.0
-    zuege = einfache_zuege(p, nhf)
+    zuege = einfache_zuege(p, nhf) if int(zahl(nhf.get('ArtDerBerechnung'))) == 0 else detail_zuege(p)
     for z in zuege:
         tm = t if t > 20 else 20.0
         q = en.querschnitt(z['form'], z['abm1'] / 100, z['abm2'] / 100)
@@ -715,10 +813,9 @@ def zuege_waerme(p, nhf, bst, co2, m, t, zeitko, lam_luft, rho_vor, w_vor):
             psi = en.reibungsbeiwert(g['re'], dh, 0.003)
             qk = qu = 0.0
             fl = []
-            for typ, flaeche, aufbau in z['flaechen']:
-                k, aa, _ = wand_waermedurchgang(p, aufbau, dh, z['form'], tm, FLAECHEN_TEMP[typ], zeitko,
-                                                g['alpha_i'])
-                qf = (tm - FLAECHEN_TEMP[typ]) * k * flaeche
+            for typ, flaeche, aufbau, temp in z['flaechen']:
+                k, aa, _ = wand_waermedurchgang(p, aufbau, dh, z['form'], tm, temp, zeitko, g['alpha_i'])
+                qf = (tm - temp) * k * flaeche
                 fl.append((k, qf, aa))
                 if typ == 1:
                     qk += qf
@@ -894,6 +991,7 @@ def warmluftofen(p):
 # -------------------------------------------------------------- Ablauf
 def rechne(pfad):
     p = en.Projekt(pfad)
+    p.pfad = pfad
     if p.typ == 1:
         r, fst = grundofen_trol(p)
     elif p.typ == 4:
