@@ -50,6 +50,7 @@ private slots:
     void backofen();
     void warmluftofen();
     void warmluftofenVereinfacht();
+    void warmluftofenDiagramm();
     void zugwand_data();
     void zugwand();
 
@@ -139,6 +140,8 @@ void TstOfenhandwerte::nachweiswerte_data()
         << "ref_pizzaofen_oval.zef" << 0.03824411 << 240.0 << 20.8802 << 4.70 << 24.10 << 106.42;
     QTest::newRow("Warmluftofen mit Heizgasrohren")
         << "warmluftofen_alles.zef" << 0.0095 << 188.8570 << 11.8315 << 10.79 << 20.71 << 15.60;
+    QTest::newRow("Warmluftofen Diagrammverfahren")
+        << "ref_warmluftofen_diagramm.zef" << 0.02 << 180.0 << 15.9450 << 5.97 << 20.36 << 44.74;
     QTest::newRow("Warmluftofen vereinfacht")
         << "ref_warmluftofen_vereinfacht.zef" << 0.02 << 164.8182 << 26.3382 << -6.23 << 18.66 << 37.38;
 }
@@ -481,6 +484,39 @@ void TstOfenhandwerte::warmluftofenVereinfacht()
     NAHE(w.Tab, 164.818182, 5e-6);
     NAHE(w.DpGesamt, 26.338154, 5e-6);
     NAHE(w.QNachheizGesamt, 1818.605155, 5e-6);
+}
+
+// Derselbe Warmluftofen im Diagrammverfahren (TR OL 04/2010): Heizgasrohr 1
+// nur mit Temperatur (86,4 K Abfall) und Waerme, ohne Druck; Zuege aus den
+// Feldern bei 20 g/s und 313,6 °C; Abgas 180 °C; Heizgasrohr 2 nimmt nur
+// die 180 °C an und zaehlt weder im Druck noch in der Nachheizleistung.
+void TstOfenhandwerte::warmluftofenDiagramm()
+{
+    QVERIFY(rechnen(QStringLiteral("ref_warmluftofen_diagramm.zef")));
+    const Projekt *p = Projekt::instanz();
+    const Heizgasrohr &r1 = p->heizgasrohr1;
+    QVERIFY(r1.waermeBerechnet);
+    QVERIFY(!r1.druckBerechnet);
+    NAHE(r1.gaszustand.t_aus, 313.6, 5e-9);
+    NAHE(r1.waermeleistung, 1648.959152, 5e-6);
+    const Nachheizflaeche &n = p->nachheizflaeche;
+    NAHE(n.lzMax, 3.813920, 5e-6);
+    NAHE(n.dpZuege, 3.945020, 5e-6);
+    NAHE(n.querschnittProMassenstrom, 24.582480, 5e-6);
+    NAHE(n.bypass, 38.0, 5e-9);
+    NAHE(n.azMin, 442.484640, 5e-6);
+    NAHE(n.azMax, 540.814560, 5e-6);
+    const Heizgasrohr &r2 = p->heizgasrohr2;
+    QVERIFY(!r2.druckBerechnet);
+    NAHE(r2.gaszustand.t_aus, 180.0, 0.0);
+    const WarmluftofenDaten &w = p->warmluftofen;
+    NAHE(w.Tab, 180.0, 0.0);
+    NAHE(w.DpGesamt, 15.945020, 5e-6);
+    NAHE(w.QNachheizGesamt, 1648.959152, 5e-6);
+    // die Heizkammerrechnung danach setzt die pauschale Leistung des
+    // zweiten Rohrs (pi x 0,18 m x 0,5 m x 0,6 kW/m²) fuer die Heizkammer
+    NAHE(r2.waermeleistung, 169.646003, 5e-6);
+    QCOMPARE(w.StutzenForm, 0);
 }
 
 // Waermedurchgang einer geschichteten Zugwand (Zylinderschalen um

@@ -933,8 +933,8 @@ def warmluftofen(p):
     w = m / (q[1] * rho)
     nhf = p.blk('Nachheizflaeche')
     art = int(zahl(nhf.get('ArtDerBerechnung')))
-    if art not in (0, 1) and not (art == 2 and trol_version(p) == 1):
-        raise NotImplementedError('Warmluftofen im Diagrammverfahren oder nach TR OL 2006')
+    if art not in (0, 1) and trol_version(p) != 1:
+        raise NotImplementedError('Warmluftofen vereinfacht oder im Diagramm nach TR OL 2006')
     r = {}
     waerme = 0.0
     dp = zahl(we.get('Dp-%d' % c))
@@ -942,10 +942,15 @@ def warmluftofen(p):
     if int(zahl(h1.get('HgrVorhanden'))):
         if art in (0, 1):
             g1 = heizgasrohr(p, h1, bst, co2, m, t, zeitko, t_a, rho, w)
+        elif art != 2:
+            # nur die Temperatur: Abfall 0,12 K je m und K Eintritt, kein Druck
+            te1 = t - zahl(h1.get('HgrLaenge')) * t * 0.12
+            g1 = dict(t=t, te=te1, tm=(te1 + t) / 2, rho=rho, w=w, pFV=0.0, druck=False)
         else:
             # vereinfacht nach TR OL 04/2010: Abfall 0,12 K je m und K
             # Eintritt, Waermeabgabe 1,62 kW je m² Rohrmantel (pi d L)
             g1 = heizgasrohr_pauschal(p, h1, bst, co2, m, t, zahl(h1.get('HgrLaenge')) * t * 0.12, rho, w)
+        if art not in (0, 1):
             g1['waerme'] = zahl(h1.get('HgrAbm1')) * math.pi * 1.62 * zahl(h1.get('HgrLaenge')) * 1000
         r['rohr1'] = g1
         t, rho, w = g1['te'], g1['rho'], g1['w']
@@ -954,14 +959,21 @@ def warmluftofen(p):
     if art in (0, 1):
         z = zuege_waerme(p, nhf, bst, co2, m, t, zeitko, 2.5, rho, w)
         waerme += z['qGesamt']
-    else:
+    elif art == 2:
         z = vereinfachtes_verfahren(p, nhf, bst, co2, m, t)
+    else:
+        z = diagrammverfahren(p, nhf, m * 1000, t)
+        z['rho'], z['w'] = rho, w
     r['zuege'] = z
     t, rho, w = z['te'], z['rho'], z['w']
     dp += z['dpZuege']
     stutzen = z['stutzen']
     h2 = p.blk('WKOHGR2')
-    if int(zahl(h2.get('HgrVorhanden'))):
+    if int(zahl(h2.get('HgrVorhanden'))) and art == 3:
+        # Diagrammverfahren: das zweite Rohr nimmt nur die Temperatur an
+        r['rohr2'] = dict(t=t, te=t, pFV=0.0, waerme=0.0)
+        stutzen = (int(zahl(h2.get('HgrForm'))), zahl(h2.get('HgrAbm1')), zahl(h2.get('HgrAbm2')))
+    elif int(zahl(h2.get('HgrVorhanden'))):
         if art in (0, 1):
             g2 = heizgasrohr(p, h2, bst, co2, m, t, zeitko, t_a, rho, w)
         else:
