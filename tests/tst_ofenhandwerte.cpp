@@ -51,6 +51,8 @@ private slots:
     void warmluftofen();
     void warmluftofenVereinfacht();
     void warmluftofenDiagramm();
+    void cpVerbrennung_data();
+    void cpVerbrennung();
     void zugwand_data();
     void zugwand();
 
@@ -517,6 +519,34 @@ void TstOfenhandwerte::warmluftofenDiagramm()
     // zweiten Rohrs (pi x 0,18 m x 0,5 m x 0,6 kW/m²) fuer die Heizkammer
     NAHE(r2.waermeleistung, 169.646003, 5e-6);
     QCOMPARE(w.StutzenForm, 0);
+}
+
+// Spezifische Waermekapazitaet des Abgases aus der Verbrennungsrechnung
+// (Elementaranalyse, Mindestluft, Teilvolumina, mittlere Waermekapazitaeten
+// der Bestandteile); Holz mit CO 0,052 / lambda^4, sonst 0,01 / lambda²;
+// Erdgas (0) ist nicht erfasst und gibt 0.
+void TstOfenhandwerte::cpVerbrennung_data()
+{
+    QTest::addColumn<int>("brennstoff");
+    QTest::addColumn<double>("temperatur");
+    QTest::addColumn<double>("luftzahl");
+    QTest::addColumn<double>("cp");   // J/(kg K)
+    QTest::newRow("Holz 300 °C, 2,8") << 11 << 300.0 << 2.8 << 1067.585092;
+    QTest::newRow("Holz 20 °C, ohne Luftueberschuss") << 11 << 20.0 << 1.0 << 1074.846578;
+    QTest::newRow("Braunkohle 500 °C, 2,0") << 16 << 500.0 << 2.0 << 1088.043940;
+    QTest::newRow("Heizoel 200 °C, 1,2") << 6 << 200.0 << 1.2 << 1076.870349;
+    QTest::newRow("Anthrazit 100 °C, 1,5") << 15 << 100.0 << 1.5 << 1018.959278;
+    QTest::newRow("Koks 650 °C, 2,5") << 14 << 650.0 << 2.5 << 1100.906342;
+    QTest::newRow("Erdgas nicht erfasst") << 0 << 300.0 << 2.8 << 0.0;
+}
+
+void TstOfenhandwerte::cpVerbrennung()
+{
+    QFETCH(int, brennstoff);
+    QFETCH(double, temperatur);
+    QFETCH(double, luftzahl);
+    QFETCH(double, cp);
+    NAHE(BerechnungFST::cp_rech(brennstoff, temperatur, luftzahl), cp, 5e-6);
 }
 
 // Waermedurchgang einer geschichteten Zugwand (Zylinderschalen um

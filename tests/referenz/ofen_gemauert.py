@@ -970,8 +970,11 @@ def warmluftofen(p):
     stutzen = z['stutzen']
     h2 = p.blk('WKOHGR2')
     if int(zahl(h2.get('HgrVorhanden'))) and art == 3:
-        # Diagrammverfahren: das zweite Rohr nimmt nur die Temperatur an
-        r['rohr2'] = dict(t=t, te=t, pFV=0.0, waerme=0.0)
+        # Diagrammverfahren: das zweite Rohr nimmt nur die Temperatur an; es
+        # zaehlt nicht zur Nachheizleistung (die Heizkammerrechnung gibt ihm
+        # danach pauschal pi d L x 0,6 kW/m²)
+        r['rohr2'] = dict(t=t, te=t, pFV=0.0, waerme=0.0,
+                          heizkammer=zahl(h2.get('HgrAbm1')) * math.pi * 0.6 * zahl(h2.get('HgrLaenge')) * 1000)
         stutzen = (int(zahl(h2.get('HgrForm'))), zahl(h2.get('HgrAbm1')), zahl(h2.get('HgrAbm2')))
     elif int(zahl(h2.get('HgrVorhanden'))):
         if art in (0, 1):
