@@ -287,8 +287,10 @@ void BerechnungFST::backofenBerechnen()
 
     backofenZugWiderstand();
 
-    b.QN = 4.0 * b.Durchsatz;
-    b.QF = b.QN / teiler;
+    // Feuerungsleistung aus dem Durchsatz (4 kWh/kg); Nennleistung als
+    // Mittel ueber die Betriebsweise: beim Speicherbackofen die Haelfte
+    b.QF = 4.0 * b.Durchsatz;
+    b.QN = b.QF / teiler;
 
     p->feuerstaette.uebernehmeBackofen(b, p);
 }

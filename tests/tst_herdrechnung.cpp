@@ -398,8 +398,10 @@ void TestHerdrechnung::backofenFreieEingabe()
     // D (2,8 x 4,5 rho + 1) / 3,6 und D x 2,8 x 4,5
     QVERIFY(nahe(b.Mab, durchsatz * (2.8 * 4.5 * rhoLuft + 1.0) / 3.6, 1e-9));
     QVERIFY(nahe(b.VLB, durchsatz * 12.6, 1e-9));
-    QVERIFY(nahe(b.QN, 4.0 * durchsatz, 1e-9));
-    QVERIFY(nahe(b.QF, 4.0 * durchsatz / teiler, 1e-9));
+    // Feuerungsleistung 4 kWh/kg x D, Nennleistung beim Speicherbackofen
+    // die Haelfte davon
+    QVERIFY(nahe(b.QF, 4.0 * durchsatz, 1e-9));
+    QVERIFY(nahe(b.QN, 4.0 * durchsatz / teiler, 1e-9));
 
     const Feuerstaette &f = p->feuerstaette;
     QVERIFY(nahe(f.Mab, b.Mab / 1000.0, 1e-15));
