@@ -20,6 +20,7 @@
 #include "combospinwgt.h"
 #include "global.h"
 #include "katalogmodell.h"
+#include "kennlnlv.h"
 #include "projekt.h"
 #include "seitenfabrik.h"
 #include "testumgebung.h"
@@ -725,6 +726,7 @@ void TestAbgasseiten::nlvOrteImSchornstein()
     // Gruppe 5 von Hand bleibt beim Ortswechsel; die empfohlene folgt wieder
     nlv.cbGruppe->setCurrentIndex(4);
     emit nlv.cbGruppe->activated(4);
+    QCOMPARE(nlv.kennlNLV->gruppeIndex(), 4);   // die Kennlinie zeigt die gewaehlte Gruppe
     QCOMPARE(nlv.tla1->text(), QStringLiteral("74"));
     QVERIFY(!n.GruppeSetzen);
     emit nlv.cbPosNLV->activated(0);
