@@ -864,6 +864,7 @@ void TestAbgasseiten::bilderDerSeiten()
         { "einsatzrohr_nlv.zef", "wgtSchAllgemein", 0 }, { "einsatzrohr_nlv.zef", "wgtSchKopf", 0 },
         { "einsatzrohr_nlv.zef", "wgtEinsatzrohr", 0 }, { "einsatzrohr_nlv.zef", "wgtNlv", 0 },
         { "gasgeraet_las.zef", "wgtLASAbschnitt", 0 }, { "gasgeraet_las.zef", "wgtSchornstein", 0 },
+        { "warmluftofen_alles.zef", "wgtLuftleitung", 0 },
     };
     for (const auto &f : faelle) {
         QVERIFY(p->oeffnen(beispiel(QLatin1String(f.datei))));

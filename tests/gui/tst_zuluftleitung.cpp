@@ -281,6 +281,14 @@ void TstZuluftleitung::ergebnis()
     w.pWgtWiderstaende->fuegeHinzu(bogen);
     QCOMPARE(zwei.einzelWiderstaende.eintraege().size(), 1);
     QVERIFY(l.Druckverlust > vorher);
+    // Mit ZEFROL_SEITENBILDER=<Ordner> ein Bild des Editors zum Ansehen
+    const QString ordner = qEnvironmentVariable("ZEFROL_SEITENBILDER");
+    if (!ordner.isEmpty()) {
+        w.resize(900, 560);
+        waehle(w.cbForm, 4);
+        w.grab().save(ordner + QStringLiteral("/wgtZuluftEingabe.png"));
+        waehle(w.cbForm, 0);
+    }
 
     // Laenge 0: kein Ergebnis
     w.csbLaenge->changeWert(0.0);
