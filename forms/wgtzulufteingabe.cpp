@@ -55,6 +55,9 @@ wgtZuluftEingabe::wgtZuluftEingabe(QWidget *parent)
     for (int i = 0; i < knoepfe.size(); ++i)
         abschnittGruppe->addButton(knoepfe.at(i), i);
 
+    // Die Zahlen des Formulars sind Platzhalter, keine Ergebnisse.
+    ergebnisLeeren();
+
     // nur Widerstaende, die fuer Zuluftleitungen gedacht sind
     pWgtWiderstaende->setFilter(4);
 
@@ -345,8 +348,12 @@ void wgtZuluftEingabe::ergebnisLeeren()
 void wgtZuluftEingabe::Berechnung()
 {
     Projekt *p = Projekt::instanz();
-    if (istLAS(p))
+    // Beim Luft-Abgas-System rechnet die Abgasanlage die Zuluft mit; hier
+    // gibt es dann kein eigenes Ergebnis (auch kein altes).
+    if (istLAS(p)) {
+        ergebnisLeeren();
         return;
+    }
     Luftleitung *l = luftleitung();
     if (l->pruefen()) {
         ergebnisLeeren();
@@ -375,6 +382,7 @@ void wgtZuluftEingabe::Berechnung()
 void wgtZuluftEingabe::languageChange()
 {
     retranslateUi(this);
+    ergebnisLeeren();
 }
 
 void wgtZuluftEingabe::keyPressEvent(QKeyEvent *e)

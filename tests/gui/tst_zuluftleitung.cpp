@@ -316,14 +316,22 @@ void TstZuluftleitung::luftAbgasSystemRechnetNicht()
 {
     Projekt *p = Projekt::instanz();
     luftbedarf30(p);
-    p->schornstein.Bauart = 3;
     wgtZuluftEingabe w;
+    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("--"));   // nicht "0.0255" aus dem Formular
+    w.showLuftleitung();
+    w.csbAbm1->changeWert(0.1);
+    w.csbLaenge->changeWert(1.0);
+    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0.0079"));
+    p->luftleitung.abschnitt(0).ergebnisseZuruecksetzen();
+    p->schornstein.Bauart = 3;
     w.showLuftleitung();
     w.csbAbm1->changeWert(0.1);
     w.csbLaenge->changeWert(2.0);
     QCOMPARE(p->luftleitung.abschnitt(0).Laenge, 2.0);
-    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0.0255"));
-    QCOMPARE(w.tlPB->text(), QStringLiteral("0.69"));
+    // kein Ergebnis: weder die Platzhalter des Formulars noch ein altes
+    for (QLabel *l : { w.tlWluft, w.tlFlaeche, w.tlPB, w.tlLuftmenge })
+        QCOMPARE(l->text(), QStringLiteral("--"));
+    QVERIFY(p->luftleitung.abschnitt(0).PB == 0.0);
 }
 
 void TstZuluftleitung::tasten()
