@@ -6,6 +6,7 @@
 #include "dlganwender.h"
 #include "wgteinsatzrohr.h"
 #include "wgtlasabschnitt.h"
+#include "wgtluftleitung.h"
 #include "wgtnlv.h"
 #include "wgtschallgemein.h"
 #include "wgtschkopf.h"
@@ -47,6 +48,7 @@ const QHash<QString, Fabrik> &seiten()
         { QStringLiteral("wgtEinsatzrohr"), fabrik<wgtEinsatzrohr>() },
         { QStringLiteral("wgtLASAbschnitt"), fabrik<wgtLASAbschnitt>() },
         { QStringLiteral("wgtNlv"), fabrik<wgtNlv>() },
+        { QStringLiteral("wgtLuftleitung"), fabrik<wgtLuftleitung>() },
         { QStringLiteral("wgtErgebnis13384"), fabrik<wgtErgebnis13384>() },
         // Waermeerzeuger: Art und Auswahl aus der Datenbank
         { QStringLiteral("wgtAuswahlFstArt"), fabrik<wgtAuswahlFstArt>() },

@@ -14,24 +14,17 @@
 #include <QStandardItemModel>
 #include <QStyle>
 
-namespace {
-QString rauhigkeitText(int zeile)
-{
-    if (zeile < 0 || zeile >= anzahlRauhigkeiten)
-        return QStringLiteral("--");
-    return QString::number(rauhigkeitWerte[zeile], 'g', 6);
-}
-} // namespace
-
 wgtLASAbschnitt::wgtLASAbschnitt(QWidget *parent)
     : QWidget(parent),
       datenGeladen(true),
-      bauartModell(nullptr),
       leitung(&eigeneLeitung),
       artDerLeitung(Leitung::ArtLASSenkrecht)
 {
     Q_INIT_RESOURCE(leitung);
     setupUi(this);
+    wand = Wandaufbau::fuer(this, &leitung, &datenGeladen);
+    wand->schichtenOeffnen = [this] { on_pbEinzelschichten_clicked(); };
+    wand->systemOeffnen = [this] { on_pbDatenbank_clicked(); };
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);
 
@@ -93,11 +86,7 @@ const Leitung &wgtLASAbschnitt::referenz() const
 void wgtLASAbschnitt::setArtDerLeitung(Leitung::ArtDerLeitung art)
 {
     artDerLeitung = art;
-    bauartListe = BauartKatalog::instanz()->liste(senkrecht() ? 1 : 0);
-    QStandardItemModel *alt = bauartModell;
-    bauartModell = Katalogmodell::bauarten(bauartListe, &bauartZeile, this, palette());
-    cbBauart->setModel(bauartModell);
-    delete alt;
+    wand->bauartenLaden(senkrecht() ? 1 : 0);
 
     const int b = anlage();
     QString liste;
@@ -160,15 +149,15 @@ void wgtLASAbschnitt::showDaten()
         int zeile = 0;
         if (leitung->Bauart < 1) {
             const QString anfang = senkrecht() ? tr("Betonkanal") : tr("Edelstahl");
-            for (int i = 0; i < bauartListe.size(); ++i) {
-                if (bauartListe.at(i).Index >= 0 && bauartListe.at(i).Bezeichnung.startsWith(anfang)) {
+            for (int i = 0; i < wand->bauartListe.size(); ++i) {
+                if (wand->bauartListe.at(i).Index >= 0 && wand->bauartListe.at(i).Bezeichnung.startsWith(anfang)) {
                     zeile = i;
                     break;
                 }
             }
         } else {
             datenGeladen = false;
-            zeile = bauartZeile.value(leitung->Bauart, 0);
+            zeile = wand->bauartZeile.value(leitung->Bauart, 0);
         }
         if (zeile < cbBauart->count()) {
             cbBauart->setCurrentIndex(zeile);
@@ -195,7 +184,7 @@ void wgtLASAbschnitt::showDaten()
         cbRauhigkeit->setCurrentIndex(r);
         on_cbRauhigkeit_activated(r);
     }
-    zeigeWdW();
+    wand->zeigeWdW();
     csbWangendicke->setWert(leitung->MantelDicke);
 
     // 6. Bilder und Aussenhuelle
@@ -240,11 +229,6 @@ void wgtLASAbschnitt::showDaten()
     datenGeladen = true;
 }
 
-void wgtLASAbschnitt::zeigeWdW()
-{
-    tlWdW->setText(leitung->WdW >= 0.0 ? zahlText(leitung->WdW, 3, 0) : QStringLiteral("--"));
-}
-
 void wgtLASAbschnitt::setAbmessungsLabels(int form, QLabel *l1, QLabel *l2, QWidget *feld2)
 {
     if (form == 0)
@@ -275,16 +259,14 @@ void wgtLASAbschnitt::on_cbFormAbgasAussen_activated(int form)
 
 void wgtLASAbschnitt::on_cbRauhigkeit_activated(int i)
 {
-    if (datenGeladen)
-        leitung->Rauhigkeit = i;
-    tlRauhigkeit->setText(rauhigkeitText(i));
+    wand->rauhigkeitGewaehlt(i);
 }
 
 void wgtLASAbschnitt::on_cbRauhigkeitAbgasAussen_activated(int i)
 {
     if (datenGeladen)
         leitung->RauhigkeitInnenA = i;
-    tlRauhigkeitAbgasAussen->setText(rauhigkeitText(i));
+    tlRauhigkeitAbgasAussen->setText(Wandaufbau::rauhigkeitText(i));
 }
 
 void wgtLASAbschnitt::slotWertChanged(double d)
@@ -395,154 +377,19 @@ void wgtLASAbschnitt::on_checkBoxEintrittVergittert_clicked(bool b)
 
 void wgtLASAbschnitt::on_cbBauart_activated(int zeile)
 {
-    if (zeile < 0 || zeile >= bauartListe.size())
-        return;
-    const Bauart e = bauartListe.at(zeile);
-    if (e.Index < 0)
-        return;
-    Leitung &l = *leitung;
-    if (datenGeladen)
-        l.Bauart = e.Index;
-    if (e.Index == 90) {
-        pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht.xpm")));
-        pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
-        cbRauhigkeit->show();
-        csbWangendicke->setEnabled(false);
-        tlEinzelschichten->show();
-        if (!l.EinzelSchichten.isEmpty()) {
-            showEinzelschichten(l.EinzelSchichten);
-        } else {
-            tlEinzelschichten->setText(tr("Schichten fehlen!"));
-            tlRauhigkeit->setText(QStringLiteral("--"));
-        }
-        tlAufbau->setText(tr("Wandaufbau"));
-        tlAufbau->show();
-        if (datenGeladen) {
-            l.WdW = -1.0;
-            tlWdW->setText(QStringLiteral("--"));
-            l.istEinzelSchichten = true;
-            l.istSystem = false;
-            l.Hersteller.clear();
-            l.Typ.clear();
-            csbWangendicke->setWert(l.dickeEinzelschichten());
-            if (l.EinzelSchichten.isEmpty())
-                on_pbEinzelschichten_clicked();
-        }
-    } else if (e.Index == 95) {
-        pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
-        tlAufbau->show();
-        tlEinzelschichten->show();
-        if (datenGeladen) {
-            l.WdW = -1.0;
-            tlWdW->setText(QStringLiteral("--"));
-            tlRauhigkeit->setText(QStringLiteral("--"));
-            cbRauhigkeit->hide();
-            l.MantelDicke = 0.0;
-            csbWangendicke->clear();
-            tlEinzelschichten->clear();
-            on_pbDatenbank_clicked();
-            return;
-        }
-        pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch.png")));
-        csbWangendicke->setEnabled(false);
-        tlAufbau->setText(tr("System"));
-        csbWangendicke->setWert(l.MantelDicke);
-        tlEinzelschichten->setText(systemText());
-        zeigeWdW();
-        tlRauhigkeit->setText(QString::number(l.WRauhigkeit, 'g', 6));
-        cbRauhigkeit->hide();
-    } else if (e.Rauhigkeit >= 0) {
-        if (datenGeladen) {
-            l.istEinzelSchichten = false;
-            l.istSystem = false;
-            l.WdW = e.WDW;
-            l.MantelDicke = e.Wangendicke;
-            l.Hersteller.clear();
-            l.Typ.clear();
-            csbWangendicke->setWert(l.MantelDicke);
-            zeigeWdW();
-            const int r = qBound(0, e.Rauhigkeit, cbRauhigkeit->count() - 1);
-            cbRauhigkeit->setCurrentIndex(r);
-            on_cbRauhigkeit_activated(r);
-        }
-        cbRauhigkeit->show();
-        pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
-        pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
-        csbWangendicke->setEnabled(true);
-        tlEinzelschichten->hide();
-        tlAufbau->hide();
-    }
+    wand->bauartGewaehlt(zeile);
 }
 
 void wgtLASAbschnitt::on_pbEinzelschichten_clicked()
 {
-    Leitung &l = *leitung;
-    l.istEinzelSchichten = true;
-    l.istSystem = false;
-    pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht.xpm")));
-    csbWangendicke->setEnabled(false);
-    tlAufbau->setText(tr("Wandaufbau"));
-    tlAufbau->show();
-    tlEinzelschichten->show();
-    cbRauhigkeit->show();
-    if (l.Bauart != 90) {
-        l.Bauart = 90;
-        {
-            const QSignalBlocker sperre(cbBauart);
-            cbBauart->setCurrentIndex(bauartZeile.value(90, 0));
-        }
-        if (!l.EinzelSchichten.isEmpty()) {
-            showEinzelschichten(l.EinzelSchichten);
-        } else {
-            tlEinzelschichten->setText(tr("Schichten fehlen!"));
-            tlRauhigkeit->setText(QStringLiteral("--"));
-        }
-        l.WdW = -1.0;
-        tlWdW->setText(QStringLiteral("--"));
-        csbWangendicke->setWert(l.dickeEinzelschichten());
-        pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
-    }
-    QString kopie = l.EinzelSchichten;
-    if (SeitenDialog::schichtenBearbeiten(senkrecht() ? 1 : 0, &kopie)) {
-        l.EinzelSchichten = kopie;
-        showEinzelschichten(l.EinzelSchichten);
-        csbWangendicke->setWert(l.dickeEinzelschichten());
-    }
+    wand->einzelschichtenBearbeiten(senkrecht() ? 1 : 0);
 }
 
 void wgtLASAbschnitt::on_pbDatenbank_clicked()
 {
-    Leitung &l = *leitung;
-    l.istSystem = true;
-    l.istEinzelSchichten = false;
-    pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch.png")));
-    csbWangendicke->setEnabled(false);
-    tlAufbau->setText(tr("System"));
-    tlAufbau->show();
-    tlEinzelschichten->show();
-    if (l.Bauart != 95) {
-        l.Bauart = 95;
-        {
-            const QSignalBlocker sperre(cbBauart);
-            cbBauart->setCurrentIndex(bauartZeile.value(95, 0));
-        }
-        l.WdW = -1.0;
-        tlWdW->setText(QStringLiteral("--"));
-        tlRauhigkeit->setText(QStringLiteral("--"));
-        cbRauhigkeit->hide();
-        l.MantelDicke = 0.0;
-        csbWangendicke->clear();
-        tlEinzelschichten->clear();
-        pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
-    }
-    QCoreApplication::processEvents();
-    dlgSystem dlg(leitung, this);
-    if (SeitenDialog::ausfuehren(&dlg) != 1)
+    if (!wand->systemWaehlen())
         return;
-    tlEinzelschichten->setText(systemText());
-    csbWangendicke->setWert(l.MantelDicke);
-    zeigeWdW();
-    tlRauhigkeit->setText(QString::number(l.WRauhigkeit, 'g', 6));
+    const Leitung &l = *leitung;
     const int form = qBound(0, l.Form, cbForm->count() - 1);
     cbForm->setCurrentIndex(form);
     on_cbForm_activated(form);
@@ -551,47 +398,6 @@ void wgtLASAbschnitt::on_pbDatenbank_clicked()
     // Die Aussenhuelle des Abgasrohrs neu ableiten
     on_chbFormGleichAbgasAussen_clicked();
     on_chbRauigkeitGleichAbgasAussen_clicked();
-}
-
-QString wgtLASAbschnitt::systemText() const
-{
-    if (leitung->Hersteller.isEmpty())
-        return QString();
-    const QString text = leitung->Hersteller + QStringLiteral(", ") + leitung->Typ;
-    if (fontMetrics().horizontalAdvance(text) > tlEinzelschichten->width())
-        return leitung->Hersteller + QLatin1Char('\n') + leitung->Typ;
-    return text;
-}
-
-void wgtLASAbschnitt::showEinzelschichten(const QString &schichten)
-{
-    const QStringList liste = schichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    const QFontMetrics fm = fontMetrics();
-    const int breite = tlEinzelschichten->width();
-    QString text, zeile;
-    for (int i = 0; i < liste.size(); ++i) {
-        const QStringList felder = liste.at(i).split(QLatin1Char(':'));
-        const QString eintrag = felder.value(1) + QStringLiteral(" mm ") + felder.value(0);
-        if (i == 0) {
-            text = zeile = eintrag;
-            const NormBaustoff b = BaustoffKatalog::instanz()->baustoffAusSchicht(liste.at(i));
-            if (b.Rauhigkeit >= 0 && b.Rauhigkeit < cbRauhigkeit->count()) {
-                leitung->Rauhigkeit = b.Rauhigkeit;
-                cbRauhigkeit->setCurrentIndex(b.Rauhigkeit);
-                on_cbRauhigkeit_activated(b.Rauhigkeit);
-            }
-            continue;
-        }
-        text += QStringLiteral(" +");
-        zeile += QStringLiteral(" +");
-        if (fm.horizontalAdvance(zeile + eintrag) > breite) {
-            text += QLatin1Char('\n');
-            zeile.clear();
-        }
-        text += eintrag;
-        zeile += eintrag;
-    }
-    tlEinzelschichten->setText(text);
 }
 
 void wgtLASAbschnitt::keyPressEvent(QKeyEvent *e)

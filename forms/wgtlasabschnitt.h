@@ -1,13 +1,14 @@
 #ifndef WGTLASABSCHNITT_H
 #define WGTLASABSCHNITT_H
 
-#include "bauart.h"
 #include "leitung.h"
+#include "wandaufbau.h"
 #include "ui_wgtlasabschnitt.h"
 
 #include <QList>
-#include <QMap>
 #include <QWidget>
+
+#include <memory>
 
 class QStandardItemModel;
 
@@ -63,15 +64,10 @@ private:
     int anlage() const;
     const Leitung &referenz() const;
     void setAbmessungsLabels(int form, QLabel *l1, QLabel *l2, QWidget *feld2);
-    void showEinzelschichten(const QString &schichten);
     void showAbgasAussenKompakt();
-    QString systemText() const;
-    void zeigeWdW();
 
     bool datenGeladen;
-    QList<Bauart> bauartListe;
-    QMap<int, int> bauartZeile;
-    QStandardItemModel *bauartModell;
+    std::unique_ptr<Wandaufbau> wand;   // Bauart, Einzelschichten, System
     Leitung *leitung;
     Leitung eigeneLeitung;
     Leitung::ArtDerLeitung artDerLeitung;

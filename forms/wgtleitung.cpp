@@ -25,26 +25,21 @@ namespace {
 // 8 mm Keramik, 25 mm Mineralfaser.
 const char *const lasStandardSchichten = "Keramik (allgemein):8:40;Mineralfaser (allgemein):25:185;";
 
-QString rauhigkeitText(int zeile)
-{
-    if (zeile < 0 || zeile >= anzahlRauhigkeiten)
-        return QStringLiteral("--");
-    return QString::number(rauhigkeitWerte[zeile], 'g', 6);
-}
-
 } // namespace
 
 wgtLeitung::wgtLeitung(QWidget *parent)
     : QWidget(parent),
       abschnitt(0),
       datenGeladen(true),
-      bauartModell(nullptr),
       anteilEtikett(nullptr),
       leitung(&eigeneLeitung),
       artDerLeitung(Leitung::ArtVerbindungsstueck)
 {
     Q_INIT_RESOURCE(leitung);
     setupUi(this);
+    wand = Wandaufbau::fuer(this, &leitung, &datenGeladen);
+    wand->schichtenOeffnen = [this] { on_pbEinzelschichten_clicked(); };
+    wand->systemOeffnen = [this] { on_pbDatenbank_clicked(); };
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);
 
@@ -87,11 +82,7 @@ void wgtLeitung::setArtDerLeitung(Leitung::ArtDerLeitung art)
     }
 
     // Bauarten der Art (Schornstein oder Verbindungsstueck)
-    bauartListe = BauartKatalog::instanz()->liste(sch ? 1 : 0);
-    QStandardItemModel *alt = bauartModell;
-    bauartModell = Katalogmodell::bauarten(bauartListe, &bauartZeile, this, palette());
-    cbBauart->setModel(bauartModell);
-    delete alt;
+    wand->bauartenLaden(sch ? 1 : 0);
 
     auto feld = [](combospinWgt *f, const char *liste, double schritt, double mn, double mx, int dez) {
         f->setEinheit(QStringLiteral("m"));
@@ -220,7 +211,7 @@ void wgtLeitung::showDaten()
     }
 
     // 9. Wand
-    zeigeWdW();
+    wand->zeigeWdW();
     csbWangendicke->setWert(leitung->MantelDicke);
 
     // 10. Uebergang und Widerstaende
@@ -257,15 +248,15 @@ void wgtLeitung::bauartZeileWaehlen()
     int zeile = 0;
     if (leitung->Bauart > 0) {
         datenGeladen = false;
-        zeile = bauartZeile.value(leitung->Bauart, 0);
+        zeile = wand->bauartZeile.value(leitung->Bauart, 0);
     } else if (istSchornstein() && abschnitt == 0) {
-        if ((sch.Bauart == 2 || sch.Bauart == 3) && bauartZeile.contains(90)) {
-            zeile = bauartZeile.value(90);
+        if ((sch.Bauart == 2 || sch.Bauart == 3) && wand->bauartZeile.contains(90)) {
+            zeile = wand->bauartZeile.value(90);
             leitung->EinzelSchichten = QLatin1String(lasStandardSchichten);
         } else if (sch.Bauart == 1) {
-            for (int i = 0; i < bauartListe.size(); ++i) {
-                if (bauartListe.at(i).Index >= 0
-                    && bauartListe.at(i).Bezeichnung.startsWith(QLatin1String("Mauerwerk d>=11"), Qt::CaseInsensitive)) {
+            for (int i = 0; i < wand->bauartListe.size(); ++i) {
+                if (wand->bauartListe.at(i).Index >= 0
+                    && wand->bauartListe.at(i).Bezeichnung.startsWith(QLatin1String("Mauerwerk d>=11"), Qt::CaseInsensitive)) {
                     zeile = i;
                     break;
                 }
@@ -274,18 +265,13 @@ void wgtLeitung::bauartZeileWaehlen()
     }
     // Ein Gruppenkopf ist keine Bauart: dann die erste waehlbare Zeile.
     if (!(leitung->Bauart > 0)) {
-        while (zeile < bauartListe.size() && bauartListe.at(zeile).Index < 0)
+        while (zeile < wand->bauartListe.size() && wand->bauartListe.at(zeile).Index < 0)
             ++zeile;
     }
-    if (zeile < cbBauart->count() && zeile < bauartListe.size()) {
+    if (zeile < cbBauart->count() && zeile < wand->bauartListe.size()) {
         cbBauart->setCurrentIndex(zeile);
         on_cbBauart_activated(zeile);
     }
-}
-
-void wgtLeitung::zeigeWdW()
-{
-    tlWdW->setText(leitung->WdW >= 0.0 ? zahlText(leitung->WdW, 3, 0) : QStringLiteral("--"));
 }
 
 // --- Geometrie ---
@@ -553,216 +539,31 @@ void wgtLeitung::on_cbUebergang_activated(int i)
 
 void wgtLeitung::on_cbRauhigkeit_activated(int i)
 {
-    if (datenGeladen)
-        leitung->Rauhigkeit = i;
-    tlRauhigkeit->setText(rauhigkeitText(i));
+    wand->rauhigkeitGewaehlt(i);
 }
 
 // --- Wandaufbau: Bauart, Einzelschichten, System ---
 
 void wgtLeitung::on_cbBauart_activated(int zeile)
 {
-    if (zeile < 0 || zeile >= bauartListe.size())
-        return;
-    const Bauart e = bauartListe.at(zeile);
-    if (e.Index < 0)
-        return;   // Gruppenkopf
-    Leitung &l = *leitung;
-    if (datenGeladen)
-        l.Bauart = e.Index;
-
-    if (e.Index == 90) {
-        pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht.xpm")));
-        pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
-        cbRauhigkeit->show();
-        csbWangendicke->setEnabled(false);
-        tlEinzelschichten->show();
-        if (!l.EinzelSchichten.isEmpty()) {
-            showEinzelschichten(l.EinzelSchichten);
-        } else {
-            tlEinzelschichten->setText(tr("Schichten fehlen!"));
-            tlRauhigkeit->setText(QStringLiteral("--"));
-        }
-        tlAufbau->setText(tr("Wandaufbau"));
-        tlAufbau->show();
-        if (datenGeladen) {
-            l.WdW = -1.0;
-            tlWdW->setText(QStringLiteral("--"));
-            l.istEinzelSchichten = true;
-            l.istSystem = false;
-            l.Hersteller.clear();
-            l.Typ.clear();
-            csbWangendicke->setWert(l.dickeEinzelschichten());
-            if (l.EinzelSchichten.isEmpty())
-                on_pbEinzelschichten_clicked();
-        }
-    } else if (e.Index == 95) {
-        pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
-        tlAufbau->show();
-        tlEinzelschichten->show();
-        if (datenGeladen) {
-            l.WdW = -1.0;
-            tlWdW->setText(QStringLiteral("--"));
-            tlRauhigkeit->setText(QStringLiteral("--"));
-            cbRauhigkeit->hide();
-            l.MantelDicke = 0.0;
-            csbWangendicke->clear();
-            tlEinzelschichten->clear();
-            on_pbDatenbank_clicked();
-            return;
-        }
-        pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch.png")));
-        csbWangendicke->setEnabled(false);
-        tlAufbau->setText(tr("System"));
-        csbWangendicke->setWert(l.MantelDicke);
-        tlEinzelschichten->setText(systemText());
-        zeigeWdW();
-        tlRauhigkeit->setText(QString::number(l.WRauhigkeit, 'g', 6));
-        cbRauhigkeit->hide();
-    } else if (e.Rauhigkeit >= 0) {
-        if (datenGeladen) {
-            l.istEinzelSchichten = false;
-            l.istSystem = false;
-            l.WdW = e.WDW;
-            l.MantelDicke = e.Wangendicke;
-            l.Hersteller.clear();
-            l.Typ.clear();
-            csbWangendicke->setWert(l.MantelDicke);
-            zeigeWdW();
-            const int r = qBound(0, e.Rauhigkeit, cbRauhigkeit->count() - 1);
-            cbRauhigkeit->setCurrentIndex(r);
-            on_cbRauhigkeit_activated(r);
-        }
-        cbRauhigkeit->show();
-        pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
-        pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
-        csbWangendicke->setEnabled(true);
-        tlEinzelschichten->hide();
-        tlAufbau->hide();
-    }
+    wand->bauartGewaehlt(zeile);
 }
 
 void wgtLeitung::on_pbEinzelschichten_clicked()
 {
-    Leitung &l = *leitung;
-    l.istEinzelSchichten = true;
-    l.istSystem = false;
-    pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht.xpm")));
-    csbWangendicke->setEnabled(false);
-    tlAufbau->setText(tr("Wandaufbau"));
-    tlAufbau->show();
-    tlEinzelschichten->show();
-    cbRauhigkeit->show();
-
-    if (l.Bauart != 90) {
-        l.Bauart = 90;
-        {
-            const QSignalBlocker sperre(cbBauart);
-            cbBauart->setCurrentIndex(bauartZeile.value(90, 0));
-        }
-        if (!l.EinzelSchichten.isEmpty()) {
-            showEinzelschichten(l.EinzelSchichten);
-        } else {
-            tlEinzelschichten->setText(tr("Schichten fehlen!"));
-            tlRauhigkeit->setText(QStringLiteral("--"));
-        }
-        l.WdW = -1.0;
-        tlWdW->setText(QStringLiteral("--"));
-        csbWangendicke->setWert(l.dickeEinzelschichten());
-        pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
-    }
-
-    QString kopie = l.EinzelSchichten;
-    if (SeitenDialog::schichtenBearbeiten(istSchornstein() ? 1 : 0, &kopie)) {
-        l.EinzelSchichten = kopie;
-        showEinzelschichten(l.EinzelSchichten);
-        csbWangendicke->setWert(l.dickeEinzelschichten());
-    }
+    wand->einzelschichtenBearbeiten(istSchornstein() ? 1 : 0);
 }
 
 void wgtLeitung::on_pbDatenbank_clicked()
 {
-    Leitung &l = *leitung;
-    l.istSystem = true;
-    l.istEinzelSchichten = false;
-    pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch.png")));
-    csbWangendicke->setEnabled(false);
-    tlAufbau->setText(tr("System"));
-    tlAufbau->show();
-    tlEinzelschichten->show();
-
-    if (l.Bauart != 95) {
-        l.Bauart = 95;
-        {
-            const QSignalBlocker sperre(cbBauart);
-            cbBauart->setCurrentIndex(bauartZeile.value(95, 0));
-        }
-        l.WdW = -1.0;
-        tlWdW->setText(QStringLiteral("--"));
-        tlRauhigkeit->setText(QStringLiteral("--"));
-        cbRauhigkeit->hide();
-        l.MantelDicke = 0.0;
-        csbWangendicke->clear();
-        tlEinzelschichten->clear();
-        pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
-    }
-
-    // Erst neu zeichnen, dann den Dialog bauen.
-    QCoreApplication::processEvents();
-    dlgSystem dlg(leitung, this);
-    if (SeitenDialog::ausfuehren(&dlg) != 1)
+    if (!wand->systemWaehlen())
         return;
-    tlEinzelschichten->setText(systemText());
-    csbWangendicke->setWert(l.MantelDicke);
-    zeigeWdW();
-    tlRauhigkeit->setText(QString::number(l.WRauhigkeit, 'g', 6));
+    const Leitung &l = *leitung;
     const int form = qBound(0, l.Form, cbForm->count() - 1);
     cbForm->setCurrentIndex(form);
     on_cbForm_activated(form);
     csbAbm1->setWert(l.Seite1);
     csbAbm2->setWert(l.Seite2);
-}
-
-QString wgtLeitung::systemText() const
-{
-    if (leitung->Hersteller.isEmpty())
-        return QString();
-    const QString text = leitung->Hersteller + QStringLiteral(", ") + leitung->Typ;
-    if (fontMetrics().horizontalAdvance(text) > tlEinzelschichten->width())
-        return leitung->Hersteller + QLatin1Char('\n') + leitung->Typ;
-    return text;
-}
-
-void wgtLeitung::showEinzelschichten(const QString &schichten)
-{
-    const QStringList liste = schichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    const QFontMetrics fm = fontMetrics();
-    const int breite = tlEinzelschichten->width();
-    QString text, zeile;
-    for (int i = 0; i < liste.size(); ++i) {
-        const QStringList felder = liste.at(i).split(QLatin1Char(':'));
-        const QString eintrag = felder.value(1) + QStringLiteral(" mm ") + felder.value(0);
-        if (i == 0) {
-            text = zeile = eintrag;
-            // Die innerste Schicht bestimmt die Rauigkeit.
-            const NormBaustoff b = BaustoffKatalog::instanz()->baustoffAusSchicht(liste.at(i));
-            if (b.Rauhigkeit >= 0 && b.Rauhigkeit < cbRauhigkeit->count()) {
-                leitung->Rauhigkeit = b.Rauhigkeit;
-                cbRauhigkeit->setCurrentIndex(b.Rauhigkeit);
-                on_cbRauhigkeit_activated(b.Rauhigkeit);
-            }
-            continue;
-        }
-        text += QStringLiteral(" +");
-        zeile += QStringLiteral(" +");
-        if (fm.horizontalAdvance(zeile + eintrag) > breite) {
-            text += QLatin1Char('\n');
-            zeile.clear();
-        }
-        text += eintrag;
-        zeile += eintrag;
-    }
-    tlEinzelschichten->setText(text);
 }
 
 // --- Ereignisse ---

@@ -1,13 +1,14 @@
 #ifndef WGTLEITUNG_H
 #define WGTLEITUNG_H
 
-#include "bauart.h"
 #include "leitung.h"
+#include "wandaufbau.h"
 #include "ui_wgtleitung.h"
 
 #include <QList>
-#include <QMap>
 #include <QWidget>
+
+#include <memory>
 
 class QStandardItemModel;
 class labelEventFilter;
@@ -61,16 +62,11 @@ private:
     void anteileInProzent();
     void anteileAusgleichen(double &rest, double &a, double &b, double &c);
     void anteileZeigen();
-    void showEinzelschichten(const QString &schichten);
-    QString systemText() const;
-    void zeigeWdW();
     void bauartZeileWaehlen();
 
     int abschnitt;
     bool datenGeladen;
-    QList<Bauart> bauartListe;
-    QMap<int, int> bauartZeile;
-    QStandardItemModel *bauartModell;
+    std::unique_ptr<Wandaufbau> wand;   // Bauart, Einzelschichten, System
     labelEventFilter *anteilEtikett;
     Leitung *leitung;
     Leitung eigeneLeitung;

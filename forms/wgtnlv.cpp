@@ -121,8 +121,7 @@ void wgtNlv::slotGruppeAuswahl(int gr)
     tla1->setText(QString::number(Nebenluftvorrichtung::kennwertA1(gr), 'g', 6));
     tla2->setText(QString::number(Nebenluftvorrichtung::kennwertA2(gr), 'g', 6));
     // Kennlinie der Gruppe neu zeichnen
-    if (kennlNLV->metaObject()->indexOfMethod("setGruppe(int)") >= 0)
-        QMetaObject::invokeMethod(kennlNLV, "setGruppe", Q_ARG(int, gr));
+    kennlNLV->setGruppe(gr);
 }
 
 void wgtNlv::slotWertChanged(double d)

@@ -20,6 +20,7 @@
 #include "combospinwgt.h"
 #include "global.h"
 #include "katalogmodell.h"
+#include "kennlnlv.h"
 #include "projekt.h"
 #include "seitenfabrik.h"
 #include "testumgebung.h"
@@ -725,6 +726,7 @@ void TestAbgasseiten::nlvOrteImSchornstein()
     // Gruppe 5 von Hand bleibt beim Ortswechsel; die empfohlene folgt wieder
     nlv.cbGruppe->setCurrentIndex(4);
     emit nlv.cbGruppe->activated(4);
+    QCOMPARE(nlv.kennlNLV->gruppeIndex(), 4);   // die Kennlinie zeigt die gewaehlte Gruppe
     QCOMPARE(nlv.tla1->text(), QStringLiteral("74"));
     QVERIFY(!n.GruppeSetzen);
     emit nlv.cbPosNLV->activated(0);
@@ -862,6 +864,7 @@ void TestAbgasseiten::bilderDerSeiten()
         { "einsatzrohr_nlv.zef", "wgtSchAllgemein", 0 }, { "einsatzrohr_nlv.zef", "wgtSchKopf", 0 },
         { "einsatzrohr_nlv.zef", "wgtEinsatzrohr", 0 }, { "einsatzrohr_nlv.zef", "wgtNlv", 0 },
         { "gasgeraet_las.zef", "wgtLASAbschnitt", 0 }, { "gasgeraet_las.zef", "wgtSchornstein", 0 },
+        { "warmluftofen_alles.zef", "wgtLuftleitung", 0 },
     };
     for (const auto &f : faelle) {
         QVERIFY(p->oeffnen(beispiel(QLatin1String(f.datei))));
