@@ -255,6 +255,46 @@ QString NormBaustoff::toolTip() const
     return s;
 }
 
+namespace {
+
+// Stuetzstellen "t#lambda" einer Kennlinie in der geschriebenen Reihenfolge,
+// nicht sortiert.
+struct Stuetzstellen
+{
+    QString text;
+    QVector<double> ts;
+    QVector<double> ls;
+};
+
+// Die Wandrechnung fragt dieselben Kennlinien in jeder Iteration: die
+// zuletzt gelesenen werden aufgehoben (je Thread, ein paar Eintraege).
+const Stuetzstellen &stuetzstellen(const QString &text)
+{
+    constexpr int plaetze = 8;
+    thread_local Stuetzstellen gelesen[plaetze];
+    thread_local int naechster = 0;
+    for (const Stuetzstellen &st : gelesen) {
+        if (st.text == text && !st.text.isNull())
+            return st;
+    }
+    Stuetzstellen &st = gelesen[naechster];
+    naechster = (naechster + 1) % plaetze;
+    st.text = text;
+    st.ts.clear();
+    st.ls.clear();
+    const QStringList punkte = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &roh : punkte) {
+        const QString punkt = roh.trimmed();
+        if (punkt.isEmpty())
+            continue;
+        st.ts.append(zahl(punkt.section(QLatin1Char('#'), 0, 0)));
+        st.ls.append(zahl(punkt.section(QLatin1Char('#'), 1, 1)));
+    }
+    return st;
+}
+
+} // namespace
+
 double NormBaustoff::lambda(double t, double d, double D, int form) const
 {
     // Quadratische und rechteckige Querschnitte: 10 % mehr Waermeabgabe.
@@ -267,17 +307,9 @@ double NormBaustoff::lambda(double t, double d, double D, int form) const
     if (Lambda > 0.0)
         return Lambda;
     if (!LambdaBer.isEmpty()) {
-        // Stuetzstellen "t#lambda" in der geschriebenen Reihenfolge, nicht sortiert.
-        QVector<double> ts;
-        QVector<double> ls;
-        const QStringList punkte = LambdaBer.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (const QString &roh : punkte) {
-            const QString punkt = roh.trimmed();
-            if (punkt.isEmpty())
-                continue;
-            ts.append(zahl(punkt.section(QLatin1Char('#'), 0, 0)));
-            ls.append(zahl(punkt.section(QLatin1Char('#'), 1, 1)));
-        }
+        const Stuetzstellen &st = stuetzstellen(LambdaBer);
+        const QVector<double> &ts = st.ts;
+        const QVector<double> &ls = st.ls;
         if (ts.isEmpty())
             return 1.0;
         for (int i = 0; i < ts.size(); ++i) {

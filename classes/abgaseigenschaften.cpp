@@ -1,6 +1,7 @@
 #include "abgaseigenschaften.h"
 #include "konstanten.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "projekt.h"
@@ -76,19 +77,14 @@ namespace {
 // g(x) = x + 2 log10(a x + b), a = 2,51/Re, b = r/(3,71 Dh), steigt und ist
 // konkav, Newton kommt also von jedem Start an (hoechstens ein Schritt ueber
 // die Nullstelle hinaus, danach faellt es auf sie). false ohne Nullstelle
-// bei x > 0.
-bool colebrookNullstelle(double re, double dh, double r, double *psiStern)
+// bei x > 0. start: Startwert von x; nach Erfolg die neue Nullstelle.
+bool colebrookNullstelle(double re, double dh, double r, double *psiStern, double &start)
 {
     const double a = 2.51 / re;
     const double b = r / (3.71 * dh);
     if (!(a > 0.0) || !std::isfinite(a) || !(b >= 0.0) || !std::isfinite(b))
         return false;
     const double ln10 = 2.302585092994046;
-    // Start bei der letzten Nullstelle (glatt bzw. rau): aufeinander
-    // folgende Aufrufe liegen nahe beieinander. Das Ergebnis haengt nicht
-    // vom Start ab.
-    thread_local double letzteNullstelle[2] = { 5.0, 5.0 };   // x, psi 0,04
-    double &start = letzteNullstelle[b > 0.0 ? 1 : 0];
     double x = start;
     for (int n = 0; n < 100; ++n) {
         const double y = a * x + b;
@@ -107,18 +103,80 @@ bool colebrookNullstelle(double re, double dh, double r, double *psiStern)
     return false;
 }
 
+// Die Rechnung fragt eine Leitung (Dh, r) in jeder Iteration mit wenig
+// veraenderter Reynoldszahl. Je Leitung bleiben stehen:
+//  - die letzte Nullstelle als Start fuer Newton (wenige Schritte; das
+//    Ergebnis haengt nicht vom Start ab);
+//  - das Fenster des letzten Halbierens: das Ergebnis haengt nur davon ab,
+//    wie psi* zu den verglichenen Stellen liegt, also kommt fuer jedes psi*
+//    zwischen der groessten Stelle darunter und der kleinsten darueber
+//    (offen) derselbe Wert heraus, ohne neu zu halbieren.
+struct Reibungsleitung
+{
+    double dh = -1.0;
+    double r = -1.0;
+    double start = 5.0;     // x, psi 0,04
+    double unten = 0.0;     // Fenster (unten, oben); leer, solange unten >= oben
+    double oben = 0.0;
+    double psi = 0.0;       // Ergebnis fuer das ganze Fenster
+};
+
+constexpr int anzahlLeitungen = 16;
+
+Reibungsleitung &reibungsleitung(double dh, double r)
+{
+    thread_local Reibungsleitung leitungen[anzahlLeitungen];
+    thread_local int zuletzt = 0;
+    thread_local int naechste = 0;
+    Reibungsleitung &l = leitungen[zuletzt];
+    if (l.dh == dh && l.r == r)
+        return l;
+    for (int i = 0; i < anzahlLeitungen; ++i) {
+        if (leitungen[i].dh == dh && leitungen[i].r == r) {
+            zuletzt = i;
+            return leitungen[i];
+        }
+    }
+    zuletzt = naechste;
+    naechste = (naechste + 1) % anzahlLeitungen;
+    Reibungsleitung &neu = leitungen[zuletzt];
+    neu = Reibungsleitung();
+    neu.dh = dh;
+    neu.r = r;
+    return neu;
+}
+
 } // namespace
 
 double reibungsbeiwert(double re, double dh, double r)
 {
+    Reibungsleitung &leitung = reibungsleitung(dh, r);
+
     // Der Rest faellt streng mit psi: sein Vorzeichen an einer Stelle ist
     // der Vergleich mit der Nullstelle. Ist sie bekannt, entscheidet der
     // Vergleich, sonst der ausgewertete Rest.
     double psiStern = 0.0;
-    const bool nullstelle = colebrookNullstelle(re, dh, r, &psiStern);
+    const bool nullstelle = colebrookNullstelle(re, dh, r, &psiStern, leitung.start);
+    if (nullstelle && psiStern > leitung.unten && psiStern < leitung.oben)
+        return leitung.psi;
+
+    // Fenster der Vergleiche: psi* liegt in (unten, oben)
+    double unten = 0.0;
+    double oben = std::numeric_limits<double>::infinity();
+    bool getroffen = false;   // eine Stelle traf psi* genau
     auto rest = [&](double psi) {
-        if (nullstelle)
-            return psi < psiStern ? 1.0 : (psi > psiStern ? -1.0 : 0.0);
+        if (nullstelle) {
+            if (psi < psiStern) {
+                unten = std::max(unten, psi);
+                return 1.0;
+            }
+            if (psi > psiStern) {
+                oben = std::min(oben, psi);
+                return -1.0;
+            }
+            getroffen = true;
+            return 0.0;
+        }
         return colebrookRest(psi, re, dh, r);
     };
 
@@ -141,6 +199,14 @@ double reibungsbeiwert(double re, double dh, double r)
             hi = mitte;
         else
             break;
+    }
+
+    if (nullstelle && !getroffen) {
+        leitung.unten = unten;
+        leitung.oben = oben;
+        leitung.psi = mitte;
+    } else {
+        leitung.unten = leitung.oben = 0.0;
     }
     return mitte;
 }

@@ -3,6 +3,8 @@
 
 // Stoffwerte des Abgases nach DIN EN 13384-1. Temperaturen in °C.
 
+#include <cmath>
+
 // g (m/s²), Gaskonstante der Luft R_L (J/(kg K)), 0 °C in K
 enum { KonstG = 0, KonstRL = 1, KonstT0 = 2 };
 extern const double physikKonstanten[3];
@@ -25,5 +27,29 @@ double waermekapazitaetAbgas(int brennstoff, double co2, double t);
 double colebrookRest(double psi, double re, double dh, double r);
 // Reibungsbeiwert psi nach Colebrook; r = 0 fuer die glatte Wand
 double reibungsbeiwert(double re, double dh, double r);
+
+// pow(x, y), das sein letztes Ergebnis aufhebt: in den Iterationen der
+// Rechnung kehren dieselben Argumente wieder (Einlauf, Ringspalt, psi/psi0).
+// Das Ergebnis ist immer genau std::pow(x, y).
+class PotenzMerker
+{
+public:
+    double operator()(double x, double y)
+    {
+        if (x != letztesX || y != letztesY || !gemerkt) {
+            letztesX = x;
+            letztesY = y;
+            ergebnis = std::pow(x, y);
+            gemerkt = true;
+        }
+        return ergebnis;
+    }
+
+private:
+    double letztesX = 0.0;
+    double letztesY = 0.0;
+    double ergebnis = 0.0;
+    bool gemerkt = false;
+};
 
 #endif // ABGASEIGENSCHAFTEN_H

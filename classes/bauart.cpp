@@ -99,20 +99,30 @@ QList<Bauart> BauartKatalog::liste(int verwendung) const
     return auswahl;
 }
 
-Bauart BauartKatalog::bauart(int index) const
+namespace {
+
+const Bauart &leereBauart()
+{
+    static const Bauart leer;
+    return leer;
+}
+
+} // namespace
+
+const Bauart &BauartKatalog::bauart(int index) const
 {
     for (const Bauart &b : katalog) {
         if (b.Index == index)
             return b;
     }
-    return Bauart();
+    return leereBauart();
 }
 
-Bauart BauartKatalog::bauart(const QString &bezeichnung) const
+const Bauart &BauartKatalog::bauart(const QString &bezeichnung) const
 {
     for (const Bauart &b : katalog) {
         if (b.Bezeichnung == bezeichnung)
             return b;
     }
-    return Bauart();
+    return leereBauart();
 }

@@ -50,9 +50,11 @@ public:
     QList<Bauart> liste(int verwendung) const;
 
     // Erster Eintrag mit diesem Index bzw. genau diesem Namen (Gross- und
-    // Kleinschreibung zaehlt), sonst ein leerer Eintrag (Index -2).
-    Bauart bauart(int index) const;
-    Bauart bauart(const QString &bezeichnung) const;
+    // Kleinschreibung zaehlt), sonst ein leerer Eintrag (Index -2). Die
+    // Referenz gilt, bis der Katalog neu geladen wird (die Rechnung fragt je
+    // Abschnitt und Iteration: keine Kopie).
+    const Bauart &bauart(int index) const;
+    const Bauart &bauart(const QString &bezeichnung) const;
 
     const QList<Bauart> &eintraege() const { return katalog; }
     QString pfad() const { return dateiPfad; }

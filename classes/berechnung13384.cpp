@@ -80,6 +80,33 @@ float mittlereUmgebung(const Leitung &l, const Anteile &a, bool option25)
     return tu;
 }
 
+// Druecke eines Abschnitts im Druckfall (gas[0]), fuer Verbindungsstueck,
+// Schornstein und die Luftseite eines Luft-Abgas-Systems gleich: P_D, P_G
+// gegen den dynamischen Druck davor, P_E aus Reibung und Einzelwiderstaenden
+// (zeta), P_R mit der Sicherheitszahl SE (P_G < 0 ohne), P_H aus dem
+// Dichteunterschied zur Luft (roL). Alle gehen in die Leitung.
+struct Druecke {
+    double PR;
+    double PH;
+};
+
+Druecke druckBlock(Leitung &l, double zeta, double pDynDavor, double SE, double roL, double g)
+{
+    const Gaszustand &g0 = l.gas[0];
+    const double pDyn = 0.5 * g0.ro_ab * g0.w_ab * g0.w_ab;
+    const double PG = pDyn - pDynDavor;
+    const double reibung = l.Dh > 0.0 ? g0.psi_rauh * l.Laenge / l.Dh : 0.0;
+    const double PE = (reibung + zeta) * pDyn;
+    const double PR = SE * PE + (PG >= 0.0 ? SE : 1.0) * PG;
+    const double PH = (roL - g0.ro_ab) * g * l.Hoehe;
+    l.druck(Leitung::DruckPD, 0) = pDyn;
+    l.druck(Leitung::DruckPG, 0) = PG;
+    l.druck(Leitung::DruckPE, 0) = PE;
+    l.druck(Leitung::DruckPR, 0) = PR;
+    l.druck(Leitung::DruckPH, 0) = PH;
+    return { PR, PH };
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -1032,22 +1059,11 @@ bool Berechnung13384::anlageBerechnen()
         VSAbschnitt &v = p->vsAbschnitte[i];
         const bool nlvHier = (p->vorhandenNLV == 1 && aktiv && i == nlv.Pos)
                              || (i == 0 && p->vorhandenStromSich && aktiv);
-        const Gaszustand &g0 = v.gas[0];
-        const double pDyn = 0.5 * g0.ro_ab * g0.w_ab * g0.w_ab;
         const double davor = nlvHier ? nlv.pDynM
                                      : (i > 0 ? p->vsAbschnitte[i - 1].druck(Leitung::DruckPD, 0)
                                               : fst.PdAmStutzen);
-        const double PG = pDyn - davor;
-        const double reibung = v.Dh > 0.0 ? g0.psi_rauh * v.Laenge / v.Dh : 0.0;
-        const double PE = (reibung + v.summeZeta()) * pDyn;
-        const double PR = SE * PE + (PG >= 0.0 ? SE : 1.0) * PG;
-        const double PH = (roL - g0.ro_ab) * g * v.Hoehe;
-        v.druck(Leitung::DruckPD, 0) = pDyn;
-        v.druck(Leitung::DruckPG, 0) = PG;
-        v.druck(Leitung::DruckPE, 0) = PE;
-        v.druck(Leitung::DruckPR, 0) = PR;
-        v.druck(Leitung::DruckPH, 0) = PH;
-        v.PFV = PR - PH;
+        const Druecke d = druckBlock(v, v.summeZeta(), davor, SE, roL, g);
+        v.PFV = d.PR - d.PH;
         PFV += v.PFV;
     }
 
@@ -1057,8 +1073,6 @@ bool Berechnung13384::anlageBerechnen()
         SchAbschnitt &s = p->schAbschnitte[j];
         const bool nlvHier = (p->vorhandenNLV == 2 && aktiv && j == nlv.Pos)
                              || (nVS == 0 && j == 0 && p->vorhandenStromSich && aktiv);
-        const Gaszustand &g0 = s.gas[0];
-        const double pDyn = 0.5 * g0.ro_ab * g0.w_ab * g0.w_ab;
         double davor;
         if (nlvHier)
             davor = nlv.pDynM;
@@ -1068,17 +1082,8 @@ bool Berechnung13384::anlageBerechnen()
             davor = p->vsAbschnitte[nVS - 1].druck(Leitung::DruckPD, 0);
         else
             davor = fst.PdAmStutzen;
-        const double PG = pDyn - davor;
-        const double reibung = s.Dh > 0.0 ? g0.psi_rauh * s.Laenge / s.Dh : 0.0;
-        const double PE = (reibung + s.summeZeta(p)) * pDyn;
-        const double PR = SE * PE + (PG >= 0.0 ? SE : 1.0) * PG;
-        const double PH = (roL - g0.ro_ab) * g * s.Hoehe;
-        s.druck(Leitung::DruckPD, 0) = pDyn;
-        s.druck(Leitung::DruckPG, 0) = PG;
-        s.druck(Leitung::DruckPE, 0) = PE;
-        s.druck(Leitung::DruckPR, 0) = PR;
-        s.druck(Leitung::DruckPH, 0) = PH;
-        s.uDruck = PH - PR;
+        const Druecke d = druckBlock(s, s.summeZeta(p), davor, SE, roL, g);
+        s.uDruck = d.PH - d.PR;
         sch.PZ += s.uDruck;
     }
 
@@ -1096,19 +1101,8 @@ bool Berechnung13384::anlageBerechnen()
         const double SEB = norm.SEB.wert;
         // Luftseite eines Schachts: PG gegen den Druck davor
         auto luftseite = [&](Leitung &l, double pDynDavor) {
-            const Gaszustand &g0 = l.gas[0];
-            const double pDyn = 0.5 * g0.ro_ab * g0.w_ab * g0.w_ab;
-            const double PG = pDyn - pDynDavor;
-            const double reibung = l.Dh > 0.0 ? g0.psi_rauh * l.Laenge / l.Dh : 0.0;
-            const double PE = (reibung + l.summeZeta()) * pDyn;
-            const double PR = SEB * PE + (PG >= 0.0 ? SEB : 1.0) * PG;
-            const double PH = (umg.luftdichte(p) - g0.ro_ab) * g * l.Hoehe;
-            l.druck(Leitung::DruckPD, 0) = pDyn;
-            l.druck(Leitung::DruckPG, 0) = PG;
-            l.druck(Leitung::DruckPE, 0) = PE;
-            l.druck(Leitung::DruckPR, 0) = PR;
-            l.druck(Leitung::DruckPH, 0) = PH;
-            return PH + PR;
+            const Druecke d = druckBlock(l, l.summeZeta(), pDynDavor, SEB, umg.luftdichte(p), g);
+            return d.PH + d.PR;
         };
         // senkrechter Teil: PG = sein pDyn
         Leitung &senk = p->lasSenkrecht;

@@ -84,7 +84,7 @@ QString schachtWand(const SchAbschnitt &schacht, int form)
         return QStringLiteral("%1:%2:%3:%4")
             .arg(schacht.Hersteller + QStringLiteral(", ") + schacht.Typ, dicke, QString::number(-1), zahl(lambdaS));
     }
-    const Bauart bauart = BauartKatalog::instanz()->bauart(schacht.Bauart);
+    const Bauart &bauart = BauartKatalog::instanz()->bauart(schacht.Bauart);
     if (bauart.Index < 0)
         return QString();
     if (bauart.WDW >= 0.0) {

@@ -75,10 +75,17 @@ double psi(double re, double dh, double r)
 
 // Nusselt mit Einlauf: 0,0214 (psi/psi0)^0,67 (Re^0,8 - 100) Pr^0,4 (1 + (D/L_B)^0,67);
 // ohne Bezugslaenge ohne Einlaufanteil.
-double nusselt(const Gaszustand &g, double D, double LB)
+// Je Strom merken sich Einlauf und psi/psi0 ihr letztes Ergebnis.
+struct NusseltMerker
 {
-    const double einlauf = LB > 0.0 ? std::pow(D / LB, 0.67) : 0.0;
-    return 0.0214 * std::pow(g.psi_rauh / g.psi_glatt, 0.67) * (std::pow(g.reynolds, 0.8) - 100.0)
+    PotenzMerker einlauf;
+    PotenzMerker reibung;
+};
+
+double nusselt(const Gaszustand &g, double D, double LB, NusseltMerker &m)
+{
+    const double einlauf = LB > 0.0 ? m.einlauf(D / LB, 0.67) : 0.0;
+    return 0.0214 * m.reibung(g.psi_rauh / g.psi_glatt, 0.67) * (std::pow(g.reynolds, 0.8) - 100.0)
            * std::pow(g.prandl, 0.4) * (1.0 + einlauf);
 }
 
@@ -180,13 +187,17 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
     z.psi_glatt = psi(z.reynolds, DhRing, 0.0);
 
     // Nusselt und Waermeuebergaenge
-    a.nusselt = nusselt(a, abgasLeitung.Dh, abgasLeitung.bezugslaenge);
-    z.nusselt = nusselt(z, DhRing, zuluftLeitung.bezugslaenge);
+    // Die Stuecke eines Teils haben dieselben Abmessungen: die Potenzen,
+    // die nur von ihnen abhaengen, kommen aus dem letzten Aufruf.
+    thread_local NusseltMerker merkerAbgas, merkerLuft;
+    thread_local PotenzMerker merkerRing, merkerRingFaktor;
+    a.nusselt = nusselt(a, abgasLeitung.Dh, abgasLeitung.bezugslaenge, merkerAbgas);
+    z.nusselt = nusselt(z, DhRing, zuluftLeitung.bezugslaenge, merkerLuft);
     a.alpha_i = a.lambda_gas * a.nusselt / abgasLeitung.Dh;
-    const double ringKorrektur = ring ? 1.0 - 0.14 * std::pow(d_i / d_a, 0.6) : 1.0;
+    const double ringKorrektur = ring ? 1.0 - 0.14 * merkerRing(d_i / d_a, 0.6) : 1.0;
     z.alpha_i = z.lambda_gas * z.nusselt * ringKorrektur / DhRing;
     // Luftseite des Abgasrohrs
-    const double ringFaktor = ring ? std::pow(DhRing / d_i, 0.16) : 1.0;
+    const double ringFaktor = ring ? merkerRingFaktor(DhRing / d_i, 0.16) : 1.0;
     abgasLeitung.AlphaAussen = 0.86 * z.nusselt * ringFaktor * z.lambda_gas / DhRing;
 
     // Wandwiderstaende

@@ -133,7 +133,7 @@ void Berechnung13384::wdwBerechnen(Leitung &leitung, double tGas, double tAussen
         return;
     }
 
-    const Bauart bauart = BauartKatalog::instanz()->bauart(leitung.Bauart);
+    const Bauart &bauart = BauartKatalog::instanz()->bauart(leitung.Bauart);
     if (bauart.Index < 0)
         return;
     leitung.WdW = -1.0;

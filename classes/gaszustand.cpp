@@ -84,7 +84,8 @@ double Gaszustand::abschnittBerechnen(const Projekt &lauf, double t_e, double A,
         reynolds = Re;
         psi_rauh = reibungsbeiwert(Re, Dh, r);
         psi_glatt = reibungsbeiwert(Re, Dh, 0.0);
-        nusselt = std::pow(psi_rauh / psi_glatt, 0.67) * 0.0214 * (std::pow(Re, 0.8) - 100.0)
+        thread_local PotenzMerker reibungsverhaeltnis;   // psi/psi0 kehrt oft wieder
+        nusselt = reibungsverhaeltnis(psi_rauh / psi_glatt, 0.67) * 0.0214 * (std::pow(Re, 0.8) - 100.0)
                   * std::pow(prandl, 0.4) * (1.0 + einlauf);
         alpha_i = nusselt * lambda_gas / Dh;
         if (mitSH)

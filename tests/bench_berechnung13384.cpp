@@ -1,11 +1,17 @@
 // Laufzeit einer ganzen Abgasberechnung (berechnen(0)) je Beispielprojekt
 // und fuer einen Schornstein aus 3 bzw. 5 gleichen Abschnitten derselben
-// Gesamthoehe: der Aufwand waechst mit der Zahl der Abschnitte.
+// Gesamthoehe: der Aufwand waechst mit der Zahl der Abschnitte. Dazu
+// (verhaeltnisse) die Zeit je Lauf mit Nebenluftvorrichtung und mit
+// Luft-Abgas-System im Verhaeltnis zum einfachen Lauf (Ziel: hoechstens 5).
 //
 //   bench_berechnung13384 -median 21
+//   bench_berechnung13384 verhaeltnisse
 //
 // Kein Test der Testsuite; im Release-Bau laufen lassen.
 #include <QtTest>
+
+#include <algorithm>
+#include <limits>
 
 #include "berechnung13384.h"
 #include "global.h"
@@ -19,6 +25,7 @@ private slots:
     void initTestCase();
     void berechnen_data();
     void berechnen();
+    void verhaeltnisse();
 
 private:
     TestUmgebung umgebung;
@@ -113,6 +120,53 @@ void BenchBerechnung13384::berechnen()
         ok = berechnung13384.berechnen(0) && ok;
     }
     QVERIFY(ok);
+}
+
+// Drei Projekte abwechselnd in Durchgaengen von je etwa 50 ms; je Projekt
+// zaehlt der schnellste Durchgang (die Rechnung ist deterministisch, langsamere
+// Durchgaenge messen nur die Last der Maschine).
+void BenchBerechnung13384::verhaeltnisse()
+{
+    struct Fall {
+        const char *name;
+        const char *datei;
+        Projekt projekt;
+        int laeufe = 1;
+        double bestUs = 0.0;
+    };
+    Fall faelle[] = { { "einfacher Lauf", "kaminofen_edelstahl.zef", {} },
+                      { "Nebenluftvorrichtung", "einsatzrohr_nlv.zef", {} },
+                      { "Luft-Abgas-System", "gasgeraet_las.zef", {} } };
+    for (Fall &f : faelle) {
+        QString fehler;
+        QVERIFY2(f.projekt.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + QLatin1String(f.datei), &fehler),
+                 qPrintable(fehler));
+        QVERIFY2(berechnung13384.berechnen(0, f.projekt), f.datei);
+        // Laeufe je Durchgang: etwa 50 ms
+        QElapsedTimer uhr;
+        uhr.start();
+        int n = 0;
+        while (uhr.nsecsElapsed() < 20000000) {
+            berechnung13384.berechnen(0, f.projekt);
+            ++n;
+        }
+        f.laeufe = std::max(1, int(n * 50e6 / double(uhr.nsecsElapsed())));
+        f.bestUs = std::numeric_limits<double>::infinity();
+    }
+    for (int durchgang = 0; durchgang < 15; ++durchgang) {
+        for (Fall &f : faelle) {
+            QElapsedTimer uhr;
+            uhr.start();
+            bool ok = true;
+            for (int k = 0; k < f.laeufe; ++k)
+                ok = berechnung13384.berechnen(0, f.projekt) && ok;
+            QVERIFY(ok);
+            f.bestUs = std::min(f.bestUs, uhr.nsecsElapsed() / 1000.0 / f.laeufe);
+        }
+    }
+    const double einfach = faelle[0].bestUs;
+    for (const Fall &f : faelle)
+        qInfo("%-22s %-26s %9.1f us je Lauf  %6.1f x einfacher Lauf", f.name, f.datei, f.bestUs, f.bestUs / einfach);
 }
 
 QTEST_GUILESS_MAIN(BenchBerechnung13384)

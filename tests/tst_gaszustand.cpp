@@ -31,6 +31,7 @@ private slots:
     void reibungsbeiwertNachColebrook_data();
     void reibungsbeiwertNachColebrook();
     void reibungsbeiwertWieHalbierungDesRests();
+    void reibungsbeiwertInKleinenSchritten();
     void reibungsbeiwertEndetBeiUnsinn_data();
     void reibungsbeiwertEndetBeiUnsinn();
 
@@ -131,42 +132,64 @@ void TestGaszustand::reibungsbeiwertNachColebrook()
     QVERIFY2(std::fabs(ergebnis - psi) < 0.0001, qPrintable(QString::number(ergebnis, 'g', 10)));
 }
 
+// Die Suche Schritt fuer Schritt mit dem ausgewerteten Colebrook-Rest:
+// Grenzen 0,02 - 0,001 k und 0,1 + 0,05 k, dann Halbieren bis 0,0001.
+static double halbierungDesRests(double re, double dh, double r)
+{
+    double lo = 0.02;
+    for (int n = 0; n < 19 && colebrookRest(lo, re, dh, r) < 0.0; ++n)
+        lo -= 0.001;
+    double hi = 0.1;
+    for (int n = 0; n < 18 && colebrookRest(hi, re, dh, r) > 0.0; ++n)
+        hi += 0.05;
+    double mitte = (lo + hi) / 2.0;
+    while (hi - lo >= 0.0001) {
+        mitte = (lo + hi) / 2.0;
+        const double f = colebrookRest(mitte, re, dh, r);
+        if (f > 0.0)
+            lo = mitte;
+        else if (f < 0.0)
+            hi = mitte;
+        else
+            break;
+    }
+    return mitte;
+}
+
 void TestGaszustand::reibungsbeiwertWieHalbierungDesRests()
 {
-    // Die Suche entscheidet nach dem Vorzeichen des Colebrook-Rests: Grenzen
-    // 0,02 - 0,001 k und 0,1 + 0,05 k, dann Halbieren bis 0,0001. Hier die
-    // Suche Schritt fuer Schritt mit dem ausgewerteten Rest; reibungsbeiwert
-    // muss auf dem ganzen Feld dasselbe liefern.
-    auto halbierung = [](double re, double dh, double r) {
-        double lo = 0.02;
-        for (int n = 0; n < 19 && colebrookRest(lo, re, dh, r) < 0.0; ++n)
-            lo -= 0.001;
-        double hi = 0.1;
-        for (int n = 0; n < 18 && colebrookRest(hi, re, dh, r) > 0.0; ++n)
-            hi += 0.05;
-        double mitte = (lo + hi) / 2.0;
-        while (hi - lo >= 0.0001) {
-            mitte = (lo + hi) / 2.0;
-            const double f = colebrookRest(mitte, re, dh, r);
-            if (f > 0.0)
-                lo = mitte;
-            else if (f < 0.0)
-                hi = mitte;
-            else
-                break;
-        }
-        return mitte;
-    };
+    // Die Suche entscheidet nach dem Vorzeichen des Colebrook-Rests;
+    // reibungsbeiwert muss auf dem ganzen Feld dasselbe liefern.
     int faelle = 0;
     for (double re = 2300.0; re < 5e6; re *= 1.37) {
         for (double dh : { 0.03, 0.08, 0.15, 0.3, 0.8 }) {
             for (double r : { 0.0, 0.0001, 0.001, 0.002, 0.005, 0.02 }) {
-                QCOMPARE(reibungsbeiwert(re, dh, r), halbierung(re, dh, r));
+                QCOMPARE(reibungsbeiwert(re, dh, r), halbierungDesRests(re, dh, r));
                 ++faelle;
             }
         }
     }
     QVERIFY(faelle > 500);
+}
+
+void TestGaszustand::reibungsbeiwertInKleinenSchritten()
+{
+    // So fragt die Rechnung: dieselbe Leitung in jeder Iteration mit wenig
+    // veraenderter Reynoldszahl, mehrere Leitungen im Wechsel. Das Ergebnis
+    // des letzten Aufrufs einer Leitung darf nur gelten, wo auch die ganze
+    // Suche es liefert: aufwaerts, abwaerts und ueber die Stufen hinweg.
+    const double leitungen[][2] = { { 0.15, 0.001 }, { 0.15, 0.0 }, { 0.3, 0.002 }, { 0.3, 0.0 } };
+    int faelle = 0;
+    for (double richtung : { 1.002, 1.0 / 1.002 }) {
+        double re = richtung > 1.0 ? 2300.0 : 1.25e5;
+        for (int n = 0; n < 2000; ++n, re *= richtung) {
+            for (const auto &l : leitungen) {
+                QCOMPARE(reibungsbeiwert(re, l[0], l[1]), halbierungDesRests(re, l[0], l[1]));
+                ++faelle;
+            }
+        }
+    }
+    QCOMPARE(faelle, 16000);
 }
 
 void TestGaszustand::reibungsbeiwertEndetBeiUnsinn_data()
