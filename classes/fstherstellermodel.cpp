@@ -241,16 +241,24 @@ void FstHerstellerModel::sucheAnwenden()
     QStringList bedZ, bedP;
     QVariantList werte;
     for (const QString &w : woerter) {
-        bedZ << (nurTyp ? QStringLiteral("Typ LIKE ? ESCAPE '\\'")
-                        : QStringLiteral("(Typ1 || Typ2 || Typ3 || Typ || Variante || Bemerkung) LIKE ? ESCAPE '\\'"));
+        bedZ << (nurTyp ? QStringLiteral("g.Typ LIKE ? ESCAPE '\\'")
+                        : QStringLiteral("(g.Typ1 || g.Typ2 || g.Typ3 || g.Typ || g.Variante || w.Bemerkung) LIKE ? "
+                                         "ESCAPE '\\'"));
         bedP << QStringLiteral("Typ LIKE ? ESCAPE '\\'");
         werte << enthaeltMuster(w);
     }
 
+    // Je Hersteller genuegt ein passendes Geraet mit Wertesatz: EXISTS
+    // bricht beim ersten Treffer ab, statt alle Wertesaetze aller Geraete
+    // zu verbinden und danach die doppelten Namen zu entfernen.
+    const QString geraetPasst =
+        nurTyp ? QStringLiteral("EXISTS (SELECT 1 FROM geraete g WHERE g.hrstid=h.id AND %1 AND "
+                                "EXISTS (SELECT 1 FROM werte w WHERE w.geraet=g.mirvaid))")
+               : QStringLiteral("EXISTS (SELECT 1 FROM geraete g INNER JOIN werte w ON w.geraet=g.mirvaid "
+                                "WHERE g.hrstid=h.id AND %1)");
     QSqlQuery q = FstDatenbank::abfrage(
-        Z, QStringLiteral("SELECT DISTINCT hersteller.name FROM hersteller INNER JOIN geraete ON "
-                          "hersteller.id=geraete.hrstid INNER JOIN werte ON geraete.mirvaid=werte.geraet  WHERE "
-                          "hersteller.mirva<>0 AND %1;").arg(bedZ.join(QStringLiteral(" AND "))),
+        Z, QStringLiteral("SELECT h.name FROM hersteller h WHERE h.mirva<>0 AND %1;")
+               .arg(geraetPasst.arg(bedZ.join(QStringLiteral(" AND ")))),
         werte);
     while (q.isActive() && q.next()) {
         const QString name = q.value(0).toString().trimmed();

@@ -216,6 +216,7 @@ FstItem *FstItem::addChild(const QString &n, int v, int k, bool immerNeu)
                 return c;
     }
     FstItem *neu = new FstItem(n, v, k, this);
+    sucheVergessen();
     if (k == ArtTrelkon || k == ArtBrennstoff) {
         childItems.append(neu);
         return neu;
@@ -355,25 +356,70 @@ void FstItem::setZulassungIndvZug(bool b)
             i->zulassungIndvZug = true;
 }
 
+namespace {
+
+// Die laufende Suche: Text und Modus, die Woerter daraus und eine Nummer,
+// die sich mit jedem neuen Text oder Modus aendert. Die Knoten merken sich
+// ihr Ergebnis zu dieser Nummer; der Filter fragt jeden Knoten einer Ebene
+// und jeder innere Knoten seine Kinder, ohne Merken waere das je Suche ein
+// Vielfaches des Baums.
+struct Suchlauf
+{
+    QString text;
+    bool nurTyp = true;
+    QStringList woerter;
+    int nummer = 0;
+};
+
+const Suchlauf &aktuelleSuche()
+{
+    static Suchlauf s;
+    const QString text = global ? global->suchBegriffe : QString();
+    const bool nurTyp = global ? global->WENurTypBezSuche : true;
+    if (s.nummer == 0 || text != s.text || nurTyp != s.nurTyp) {
+        static const QRegularExpression leer(QStringLiteral("\\s+"));
+        s.text = text;
+        s.nurTyp = nurTyp;
+        s.woerter = text.split(leer, Qt::SkipEmptyParts);
+        ++s.nummer;
+    }
+    return s;
+}
+
+} // namespace
+
 bool FstItem::passtZurSuche() const
 {
-    const QString text = global ? global->suchBegriffe : QString();
-    if (text.isEmpty())
+    const Suchlauf &s = aktuelleSuche();
+    if (s.text.isEmpty())
         return true;
+    if (suchStand == s.nummer)
+        return suchTreffer;
+    bool treffer = true;
     if (kind != ArtWerte && !haeltWerte) {
+        treffer = false;
         for (const FstItem *c : childItems)
-            if (c->passtZurSuche())
-                return true;
-        return false;
+            if (c->passtZurSuche()) {
+                treffer = true;
+                break;
+            }
+    } else {
+        const QString heuhaufen = s.nurTyp ? typ() : typ1() + typ2() + typ3() + variante() + typ() + bemerkung();
+        for (const QString &w : s.woerter)
+            if (!heuhaufen.contains(w, Qt::CaseInsensitive)) {
+                treffer = false;
+                break;
+            }
     }
-    static const QRegularExpression leer(QStringLiteral("\\s+"));
-    const QStringList woerter = text.split(leer, Qt::SkipEmptyParts);
-    const bool nurTyp = global ? global->WENurTypBezSuche : true;
-    const QString heuhaufen = nurTyp ? typ() : typ1() + typ2() + typ3() + variante() + typ() + bemerkung();
-    for (const QString &w : woerter)
-        if (!heuhaufen.contains(w, Qt::CaseInsensitive))
-            return false;
-    return true;
+    suchStand = s.nummer;
+    suchTreffer = treffer;
+    return treffer;
+}
+
+void FstItem::sucheVergessen()
+{
+    for (FstItem *i = this; i; i = i->parentItem_)
+        i->suchStand = -1;
 }
 
 bool FstItem::istBenutzerEintrag() const
@@ -427,8 +473,10 @@ void FstItem::sammleWerteIds(QList<int> &liste) const
 
 void FstItem::loeschen()
 {
-    if (parentItem_)
+    if (parentItem_) {
         parentItem_->childItems.removeAll(this);
+        parentItem_->sucheVergessen();
+    }
     parentItem_ = nullptr;
 
     QList<int> ids;

@@ -64,6 +64,9 @@ public:
     void setAktiv(bool b);
     void setZulassungIndvZug(bool b);
 
+    // Passt der Knoten (ein Wertesatz darunter) zu Global::suchBegriffe?
+    // Das Ergebnis bleibt je Knoten gemerkt, bis sich Suchtext oder
+    // Suchmodus aendern oder der Teilbaum waechst oder schrumpft.
     bool passtZurSuche() const;
     bool istBenutzerEintrag() const;
     void sammleWerte(QList<FstItem *> &liste, bool nurEigene);
@@ -97,6 +100,11 @@ public:
 private:
     QString nameVonArt(int k) const;
     void laden();
+    // Gemerkte Suchergebnisse dieses Knotens und seiner Vorfahren verwerfen
+    void sucheVergessen();
+
+    mutable int suchStand = -1;   // Nummer der Suche, zu der suchTreffer gehoert
+    mutable bool suchTreffer = true;
 
     QList<FstItem *> childItems;
     FstItem *parentItem_;

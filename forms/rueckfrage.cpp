@@ -75,6 +75,13 @@ QString oeffnenName(QWidget *eltern, const QString &titel, const QString &ordner
     return QFileDialog::getOpenFileName(eltern, titel, ordner, filter);
 }
 
+QString ordnerName(QWidget *eltern, const QString &titel, const QString &ordner)
+{
+    if (dateiBeantworter())
+        return dateiBeantworter()(titel, ordner);
+    return QFileDialog::getExistingDirectory(eltern, titel, ordner, QFileDialog::ShowDirsOnly);
+}
+
 int menuWahl(const QVector<Eintrag> &eintraege)
 {
     return menuWahl(eintraege, QCursor::pos());

@@ -45,6 +45,8 @@ QString speicherName(QWidget *eltern, const QString &titel, const QString &vorsc
                      const QString &filter);
 QString oeffnenName(QWidget *eltern, const QString &titel, const QString &ordner,
                     const QString &filter);
+// Ordnerwahl (nur Ordner); leer, wenn abgebrochen.
+QString ordnerName(QWidget *eltern, const QString &titel, const QString &ordner);
 
 // Auswahlmenue an der Mausposition: Eintraege mit Wert; ein Eintrag mit
 // Wert 0 ist eine gesperrte Ueberschrift, ein leerer Text ein Trenner.

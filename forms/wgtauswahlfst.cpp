@@ -13,6 +13,7 @@
 
 #include "fstdatenbank.h"
 #include "fstherstellermodel.h"
+#include "fstimport.h"
 #include "fsttypitem.h"
 #include "fsttypitemdelegate.h"
 #include "fsttypmodel.h"
@@ -28,14 +29,16 @@
 
 namespace {
 
-// Optionen der Seite stehen im Benutzerbereich, Gruppe "Einstellungen",
-// und werden geschrieben, sobald sie sich aendern.
-void speichere(const QString &schluessel, const QVariant &wert)
+// Optionen der Seite stehen im Benutzerbereich, Gruppe "Einstellungen".
+// Die Seite haelt dafuer ein eigenes QSettings: ein Wert ist sofort fuer
+// jedes QSettings des Programms gesetzt, auf die Platte schreibt Qt
+// gesammelt, sobald die Ereignisschleife frei ist (spaetestens beim
+// Schliessen der Seite). Ein eigenes QSettings je Wert schriebe bei jeder
+// Suche die Datei mit fdatasync neu, und das kostet auf einer belasteten
+// Platte mehr als die ganze Suche.
+void speichere(QSettings *s, const QString &schluessel, const QVariant &wert)
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mirva"),
-                QStringLiteral("zefrol"));
-    s.beginGroup(QStringLiteral("Einstellungen"));
-    s.setValue(schluessel, wert);
+    s->setValue(QStringLiteral("Einstellungen/") + schluessel, wert);
 }
 
 const char *const tipNurTyp =
@@ -76,7 +79,6 @@ wgtAuswahlFst::wgtAuswahlFst(QWidget *parent)
     toolButtonClearSearch->hide();
     tbImport->setVisible(global->entwicklerModus);
     tbReload->setVisible(global->entwicklerModus);
-    tbImport->setEnabled(false);
     tbNeuesTyp->setDefaultAction(actionNeu);
     tbTypEntfernen->setDefaultAction(actionEntfernen);
     tbTypBearbeiten->setDefaultAction(actionBearbeiten);
@@ -89,15 +91,17 @@ wgtAuswahlFst::wgtAuswahlFst(QWidget *parent)
 
     auto *completer = new QCompleter(this);
     suchbegriffModel = new QStringListModel(this);
+    einstellungen = new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mirva"),
+                                  QStringLiteral("zefrol"), this);
     {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mirva"),
-                    QStringLiteral("zefrol"));
+        QSettings &s = *einstellungen;
         s.beginGroup(QStringLiteral("Einstellungen"));
         suchbegriffModel->setStringList(s.value(QStringLiteral("searchPatternsWE")).toStringList());
         const QSignalBlocker b1(checkBoxMirva), b2(checkBoxFestbrennstoff), b3(checkBoxIndvZug);
         checkBoxMirva->setChecked(s.value(QStringLiteral("NurMirva"), false).toBool());
         checkBoxFestbrennstoff->setChecked(s.value(QStringLiteral("NurFestbrennstoff"), false).toBool());
         checkBoxIndvZug->setChecked(s.value(QStringLiteral("NurZulassungIndvZug"), false).toBool());
+        s.endGroup();
     }
     completer->setModel(suchbegriffModel);
     lineEditSuche->setCompleter(completer);
@@ -253,19 +257,19 @@ void wgtAuswahlFst::filterSetzen()
 void wgtAuswahlFst::on_checkBoxMirva_stateChanged(int)
 {
     filterSetzen();
-    speichere(QStringLiteral("NurMirva"), checkBoxMirva->isChecked());
+    speichere(einstellungen, QStringLiteral("NurMirva"), checkBoxMirva->isChecked());
 }
 
 void wgtAuswahlFst::on_checkBoxFestbrennstoff_stateChanged(int)
 {
     filterSetzen();
-    speichere(QStringLiteral("NurFestbrennstoff"), checkBoxFestbrennstoff->isChecked());
+    speichere(einstellungen, QStringLiteral("NurFestbrennstoff"), checkBoxFestbrennstoff->isChecked());
 }
 
 void wgtAuswahlFst::on_checkBoxIndvZug_stateChanged(int)
 {
     filterSetzen();
-    speichere(QStringLiteral("NurZulassungIndvZug"), checkBoxIndvZug->isChecked());
+    speichere(einstellungen, QStringLiteral("NurZulassungIndvZug"), checkBoxIndvZug->isChecked());
 }
 
 void wgtAuswahlFst::anzeigenZentriert()
@@ -287,7 +291,7 @@ void wgtAuswahlFst::invalidateSearch()
         liste.removeAll(text);
         liste.prepend(text);
         suchbegriffModel->setStringList(liste);
-        speichere(QStringLiteral("searchPatternsWE"), liste);
+        speichere(einstellungen, QStringLiteral("searchPatternsWE"), liste);
     }
     FstDatenbank::instance()->herstellerModel()->sucheAnwenden();
     herstellerProxy->invalidate();
@@ -313,7 +317,7 @@ void wgtAuswahlFst::suchModusSetzen(bool nurTyp)
     labelSearchPatterns->setText(nurTyp ? tr("Typbezeichnung") : tr("Gesamtbezeichnung"));
     if (!global->suchBegriffe.isEmpty())
         invalidateSearch();
-    speichere(QStringLiteral("WENurTypBezSuche"), nurTyp);
+    speichere(einstellungen, QStringLiteral("WENurTypBezSuche"), nurTyp);
 }
 
 void wgtAuswahlFst::suchModusUmschalten()
@@ -815,8 +819,14 @@ void wgtAuswahlFst::on_treeViewTyp_customContextMenuRequested(const QPoint &pos)
     menu.exec(treeViewTyp->viewport()->mapToGlobal(pos));
 }
 
-// Einpflegen von Projektdateien in die Datenbank (nur mit Entwicklerordnern
-// sichtbar) ist noch nicht eingebaut; der Knopf ist gesperrt.
+// Feuerstaetten aus einem Ordnerbaum von Projektdateien in die eigene
+// Datenbank einpflegen (nur mit Entwicklerordnern sichtbar). Probleme stehen
+// im Protokollfenster; die Listen der Seite bleiben, wie sie sind.
 void wgtAuswahlFst::on_tbImport_clicked()
 {
+    const QString ordner = Rueckfrage::ordnerName(this, QString(), QString());
+    if (ordner.isEmpty())
+        return;
+    WarteCursor warten;
+    FstImport::einlesen(ordner);
 }

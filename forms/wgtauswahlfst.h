@@ -9,6 +9,7 @@
 
 class FstTypModel;
 class FstTypSortFilterProxyModel;
+class QSettings;
 class QSortFilterProxyModel;
 class QStringListModel;
 class labelEventFilter;
@@ -96,6 +97,7 @@ private:
     int letzteProjektArt = -1;
     Waermeerzeuger vorlageWE;
     QStringListModel *suchbegriffModel = nullptr;
+    QSettings *einstellungen = nullptr;
     labelEventFilter *suchLabelFilter = nullptr;
 };
 

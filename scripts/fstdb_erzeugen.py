@@ -134,7 +134,8 @@ class Erzeuger:
     def geraet(self, hid, typ, kat, **g):
         self.geraet_id += 1
         z = self.z
-        g.update({"MirvaId": self.geraet_id, "HrstId": hid, "Typ": typ, "Mirva": 1, "CEZeichen": 1})
+        # Bild: die Skizze der Geraeteart, data/images4/Bild<Kategorie>_scaled.png
+        g.update({"MirvaId": self.geraet_id, "HrstId": hid, "Typ": typ, "Mirva": 1, "CEZeichen": 1, "BildId": kat})
         stelle, nr = z.choice(PRUEFSTELLEN)
         g.setdefault("PruefStelle", stelle)
         g.setdefault("PruefStelleNr", nr)

@@ -63,6 +63,20 @@ private slots:
         seite->on_toolButtonClearSearch_clicked();
     }
 
+    // Tippen Zeichen fuer Zeichen: jeder Lauf sucht mit neuem Text (nichts
+    // Gemerktes aus dem vorigen Lauf); die Zeit gilt fuer alle 14 Tasten.
+    void tippen14Tasten()
+    {
+        const QString ziel = QStringLiteral("Gruppe 3 Typ 4");
+        QBENCHMARK {
+            for (int n = 1; n <= ziel.size(); ++n) {
+                seite->lineEditSuche->setText(ziel.left(n));
+                seite->invalidateSearch();
+            }
+            seite->on_toolButtonClearSearch_clicked();
+        }
+    }
+
     void sucheGesamtbezeichnung()
     {
         global->WENurTypBezSuche = false;

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "feuerstaette.h"
@@ -57,6 +59,20 @@ int zeigeHersteller(wgtAuswahlFst &s, const QString &name)
             return r;
         }
     return -1;
+}
+
+// Sichtbare Knoten des Baums, deren Name text enthaelt (alle Ebenen)
+int sichtbareKnoten(wgtAuswahlFst &s, const QString &text, const QModelIndex &eltern = QModelIndex())
+{
+    QAbstractItemModel *m = s.treeViewTyp->model();
+    int n = 0;
+    for (int r = 0; r < m->rowCount(eltern); ++r) {
+        const QModelIndex i = m->index(r, 0, eltern);
+        if (i.data().toString().contains(text))
+            ++n;
+        n += sichtbareKnoten(s, text, i);
+    }
+    return n;
 }
 
 int antwortKnopf = 1;   // Loeschfrage: 0 Ja, 1 Nein
@@ -222,6 +238,46 @@ private slots:
         QCOMPARE(verlauf.count("Alpin"), 1);
     }
 
+    // Wechselnder Suchtext und Suchmodus filtern den Baum jedes Mal neu
+    // (kein Ergebnis einer frueheren Suche bleibt haengen).
+    void sucheImBaumWechselt()
+    {
+        neuesProjekt();
+        global->WENurTypBezSuche = true;
+        wgtAuswahlFst seite;
+        seite.show();
+        QVERIFY(zeigeHersteller(seite, QString::fromUtf8("Allgäuer Ofenwerk")) >= 0);
+        const int vista = sichtbareKnoten(seite, "Vista");
+        QVERIFY(vista > 0 && sichtbareKnoten(seite, "Alpin") > 0);
+        seite.lineEditSuche->setText("Vista");
+        seite.invalidateSearch();
+        QCOMPARE(sichtbareKnoten(seite, "Alpin"), 0);
+        QVERIFY(sichtbareKnoten(seite, "Vista") > 0);
+        seite.lineEditSuche->setText("Alpin");
+        seite.invalidateSearch();
+        QCOMPARE(sichtbareKnoten(seite, "Vista"), 0);
+        QVERIFY(sichtbareKnoten(seite, "Alpin") > 0);
+        // Gruppenname: nur in der Gesamtbezeichnung zu finden; derselbe
+        // Knoten antwortet nach dem Wechsel des Modus neu.
+        FstItem *gruppe = nullptr;
+        for (int i = 0; i < seite.typModel()->wurzel()->anzahlKinder(); ++i)
+            if (seite.typModel()->wurzel()->child(i)->name == QString::fromUtf8("Kaminöfen"))
+                gruppe = seite.typModel()->wurzel()->child(i);
+        QVERIFY(gruppe);
+        global->suchBegriffe = QString::fromUtf8("Kaminöfen");
+        global->WENurTypBezSuche = false;
+        QVERIFY(gruppe->passtZurSuche());
+        global->WENurTypBezSuche = true;
+        QVERIFY(!gruppe->passtZurSuche());
+        global->WENurTypBezSuche = false;
+        QVERIFY(gruppe->passtZurSuche());
+        global->suchBegriffe = QString::fromUtf8("Kaminöfen Heizkamine");
+        QVERIFY(!gruppe->passtZurSuche());
+        global->WENurTypBezSuche = true;
+        seite.on_toolButtonClearSearch_clicked();
+        QCOMPARE(sichtbareKnoten(seite, "Vista"), vista);
+    }
+
     // Einen Wertesatz waehlen: er wird das Geraet des Projekts, die
     // Abgasdaten stehen in der Feuerstaette, das Verlassen meldet den Status.
     void uebernahme()
@@ -245,6 +301,10 @@ private slots:
         QVERIFY(!seite.tlKategorie->text().isEmpty());
         QVERIFY(seite.actionBearbeiten->isVisible());
         QVERIFY(!seite.actionEntfernen->isVisible());   // Herstellerdaten
+        // Das Bild seiner Geraeteart (Kategorie) steht im Wertblatt
+        QCOMPARE(we.BildId, we.OptKat);
+        QVERIFY(we.BildId >= 1);
+        QVERIFY(seite.labelBild->pixmap() && !seite.labelBild->pixmap()->isNull());
         // Zum Ansehen: ZEFROL_BILDSCHIRM=datei.png speichert die Seite als Bild
         if (qEnvironmentVariableIsSet("ZEFROL_BILDSCHIRM")) {
             seite.resize(1100, 860);
@@ -368,8 +428,11 @@ private slots:
         we.Baujahr = "2009";
         seite.werteAnzeigen();
         QVERIFY(seite.labelBild->pixmap() && !seite.labelBild->pixmap()->isNull());
-        we.BildId = 99;   // ohne Datei: nur die Nummer
+        we.BildId = 99;   // ohne Datei: kein Bild, nur die Nummer, keine Meldung
+        GuiMeldungen::liste().clear();
         seite.werteAnzeigen();
+        QVERIFY(!seite.labelBild->pixmap() || seite.labelBild->pixmap()->isNull());
+        QVERIFY(GuiMeldungen::liste().isEmpty());
         QCOMPARE(seite.tlHersteller->textFormat(), Qt::PlainText);
         QCOMPARE(seite.labelBild->text(), QString("Bild99"));
         QCOMPARE(seite.labelDatum->text(), QString("Baujahr"));
@@ -495,6 +558,47 @@ private slots:
         QVERIFY(FstDatenbank::instance()->herstellerModel()->indexVonHersteller(we.Hersteller, Qt::CaseSensitive)
                     .isValid() == false);
         seite.on_toolButtonClearSearch_clicked();
+    }
+
+    // Einlesen aus Projektdateien: nur mit Entwicklerordnern zu sehen;
+    // abgebrochene Ordnerwahl tut nichts, sonst landet das Geraet des
+    // Beispielprojekts in der Datenbank und das offene Projekt bleibt.
+    void einlesen()
+    {
+        Projekt *p = neuesProjekt();
+        p->Bezeichnung = "offen";
+        global->entwicklerModus = false;
+        {
+            wgtAuswahlFst seite;
+            seite.show();
+            QVERIFY(!seite.tbImport->isVisible());
+        }
+        global->entwicklerModus = true;
+        wgtAuswahlFst seite;
+        seite.show();
+        QVERIFY(seite.tbImport->isVisible());
+        QVERIFY(seite.tbImport->isEnabled());
+        auto anzahl = [] {
+            QSqlQuery q(QSqlDatabase::database(QLatin1String(FstDatenbank::zefrolVerbindung), false));
+            return q.exec("SELECT count(*) FROM Geraete") && q.next() ? q.value(0).toInt() : -1;
+        };
+        const int vorher = anzahl();
+        QString ordner;
+        Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return ordner; });
+        seite.tbImport->click();
+        QCOMPARE(anzahl(), vorher);
+        ordner = umgebung.pfad("einlesen/Kaminöfen");
+        QDir().mkpath(ordner);
+        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), ordner + "/k.zef"));
+        ordner = umgebung.pfad("einlesen");
+        GuiMeldungen::liste().clear();
+        seite.tbImport->click();
+        QCOMPARE(anzahl(), vorher + 1);
+        QVERIFY(GuiMeldungen::liste().isEmpty());
+        QCOMPARE(p->Bezeichnung, QString("offen"));
+        QVERIFY(p->waermeerzeuger.Hersteller.isEmpty());
+        Rueckfrage::setzeDateiBeantworter([](const QString &, const QString &) { return QString(); });
+        global->entwicklerModus = false;
     }
 };
 
