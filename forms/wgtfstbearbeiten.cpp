@@ -175,7 +175,9 @@ void wgtFstBearbeiten::werteAnzeigen()
     dateEditRLUBis->setEnabled(we.RaumLuftUnabhengig);
 
     checkBoxMehrfach->setChecked(we.Mehrfachbeleg);
-    comboBoxEKlasse->setCurrentText(we.TypSound);
+    // Ohne (bekannte) Klasse bleibt die Auswahl leer, sonst schriebe das
+    // Uebernehmen "A++" in den Datensatz.
+    comboBoxEKlasse->setCurrentIndex(comboBoxEKlasse->findText(we.TypSound));
 
     bwPruefen();
     leHersteller->setFocus();

@@ -227,6 +227,7 @@ private slots:
         QVERIFY(!we.RaumLuftUnabhengig);
         QCOMPARE(we.DIBtZulNr, QString("Z-43.12-345"));
         QCOMPARE(we.DIBtZulgueltig, QString("31.12.2030"));
+        QVERIFY(we.TypSound.isEmpty());   // keine Effizienzklasse erfunden
 
         // Gliederung zuklappen uebernimmt die vier Texte
         ed.toolButtonGliederung->click();
