@@ -170,6 +170,25 @@ private slots:
         QVERIFY(!ed.csbAbm2->isVisibleTo(&ed));
     }
 
+    // Return springt zum naechsten Feld statt einen Knopf auszuloesen,
+    // Umschalt+Return zurueck.
+    void tasten()
+    {
+        neuesProjekt(2, ofen());
+        wgtFstBearbeiten ed;
+        ed.werteAnzeigen();
+        ed.show();
+        QApplication::setActiveWindow(&ed);
+        QVERIFY(QTest::qWaitForWindowActive(&ed));
+        ed.leHersteller->setFocus();
+        QSignalSpy gespeichert(&ed, &wgtFstBearbeiten::gespeichert);
+        QTest::keyClick(ed.leHersteller, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ed.leTyp);
+        QTest::keyClick(ed.leTyp, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), ed.leHersteller);
+        QCOMPARE(gespeichert.count(), 0);
+    }
+
     // Eingaben landen im Fall BW; Fallwechsel behalten alles.
     void eingaben()
     {
@@ -490,6 +509,8 @@ private slots:
             ed.csbCo2->changeWert(9);
             ed.cbStutzenForm->setCurrentIndex(0);
             ed.csbAbm1->setWert(0.15);
+            p->waermeerzeuger.QFR[0] = 0.21;   // Feuerraumanteil (kein Feld im Editor)
+            p->waermeerzeuger.Beta[0] = 1.6;
             ed.pbSpeichern->click();
             return dlg.result();
         });
@@ -503,7 +524,13 @@ private slots:
         const int geraet = we.GeraetId;
         const int werte = we.WerteId[0];
         QCOMPARE(zahl("SELECT count(*) FROM Geraete WHERE HRSTID=?;", {we.HerstellerId}), 1);
-        QCOMPARE(zahl("SELECT count(*) FROM Werte;", {}) > 0, true);
+        {
+            QSqlQuery q = FstDatenbank::abfrage(FstDatenbank::zefrolVerbindung,
+                                                "SELECT QFR, BETA FROM Werte WHERE WerteId=?;", {werte});
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toDouble(), 0.21);
+            QCOMPARE(q.value(1).toDouble(), 1.6);
+        }
 
         // in der Auswahl: Hersteller und Wertesatz gewaehlt, loeschbar
         QCOMPARE(seite.listViewHersteller->currentIndex().data().toString(), hersteller);
