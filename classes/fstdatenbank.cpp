@@ -520,6 +520,11 @@ bool FstDatenbank::fstSpeichern(Waermeerzeuger *we, bool eigeneIds)
         setze("QN", we->QN[c]);
         setze("QHE", we->QHE[c]);
         setze("QF", we->QF[c]);
+        // Feuerraum- und Wasseranteil sowie Beta gehen sonst beim Speichern
+        // eines geaenderten Geraets verloren.
+        setze("QFR", we->QFR[c]);
+        setze("QW", we->QW[c]);
+        setze("BETA", we->Beta[c]);
         setze("M", we->Mab[c]);
         setze("TW", we->Tab[c]);
         setze("PW", we->Dp[c]);

@@ -26,6 +26,7 @@
 #include "projekt.h"
 #include "rueckfrage.h"
 #include "wgtauswahlfstart.h"
+#include "wgtfstbearbeiten.h"
 
 namespace {
 
@@ -84,10 +85,6 @@ wgtAuswahlFst::wgtAuswahlFst(QWidget *parent)
     tbTypBearbeiten->setDefaultAction(actionBearbeiten);
     actionEntfernen->setVisible(false);
     tbTypEntfernen->hide();
-    // Neu und Bearbeiten brauchen den Editor eigener Feuerstaetten; bis er
-    // eingebaut ist, bleiben beide gesperrt.
-    actionNeu->setEnabled(false);
-    actionBearbeiten->setEnabled(false);
 
     auto *completer = new QCompleter(this);
     suchbegriffModel = new QStringListModel(this);
@@ -769,14 +766,65 @@ void wgtAuswahlFst::on_comboBoxStutzen_activated(int index)
 
 // ------------------------------------------------- eigene Feuerstaetten
 
-// Neu und Bearbeiten oeffnen den Editor eigener Feuerstaetten; die Aktionen
-// sind gesperrt, solange es ihn nicht gibt.
+// Hersteller des Projektgeraets in der Liste waehlen (laedt dessen Baum)
+void wgtAuswahlFst::herstellerDesProjektsWaehlen()
+{
+    const Waermeerzeuger &we = Projekt::instanz()->waermeerzeuger;
+    const QModelIndex h = herstellerProxy->mapFromSource(
+        FstDatenbank::instance()->herstellerModel()->indexVonHersteller(we.Hersteller, Qt::CaseInsensitive));
+    if (h.isValid() && h != listViewHersteller->currentIndex())
+        listViewHersteller->setCurrentIndex(h);
+}
+
+// Wertesatz des Projektgeraets im Baum waehlen; true, wenn dadurch ein
+// anderer Knoten aktuell wurde (dann hat die Auswahl ihn neu geladen).
+bool wgtAuswahlFst::wertesatzDesProjektsWaehlen()
+{
+    if (!aktTypModel)
+        return false;
+    const QModelIndex t = typProxy->mapFromSource(aktTypModel->indexVonWaermeerzeuger(Projekt::instanz()->waermeerzeuger));
+    if (!t.isValid() || t == treeViewTyp->currentIndex())
+        return false;
+    treeViewTyp->scrollTo(t, QAbstractItemView::PositionAtCenter);
+    treeViewTyp->setCurrentIndex(t);
+    return true;
+}
+
+// Neue eigene Feuerstaette: der Editor beginnt mit der Vorlage (Hersteller,
+// Gruppen, zuletzt gewaehlter Typ); verworfen bleibt das alte Geraet.
 void wgtAuswahlFst::on_actionNeu_triggered()
 {
+    Projekt *p = Projekt::instanz();
+    const Waermeerzeuger kopie = p->waermeerzeuger;
+    p->waermeerzeuger = vorlageWE;
+    p->waermeerzeuger.Mirva = true;
+    bool nurUebernommen = false;
+    if (wgtFstBearbeiten::execDialog(this, &nurUebernommen) != 1) {
+        p->waermeerzeuger = kopie;
+        return;
+    }
+    werteAnzeigen();
+    herstellerDesProjektsWaehlen();
+    // Eine nur uebernommene Feuerstaette steht so nicht in der Datenbank:
+    // eine Auswahl im Baum wuerde sie mit dem Datenbankstand ueberschreiben.
+    if (!nurUebernommen)
+        wertesatzDesProjektsWaehlen();
 }
 
 void wgtAuswahlFst::on_actionBearbeiten_triggered()
 {
+    bool nurUebernommen = false;
+    if (wgtFstBearbeiten::execDialog(this, &nurUebernommen) != 1)
+        return;
+    werteAnzeigen();
+    herstellerDesProjektsWaehlen();
+    if (!aktTypModel)
+        return;
+    if (!nurUebernommen && wertesatzDesProjektsWaehlen())
+        return;
+    Projekt *p = Projekt::instanz();
+    if (p->typ == 0)
+        stutzenInHeizgasrohre();
 }
 
 void wgtAuswahlFst::on_actionEntfernen_triggered()

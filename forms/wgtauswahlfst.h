@@ -90,6 +90,8 @@ private:
     void stutzenInHeizgasrohre();
     void zuluftNachfuehren();
     void anzeigenZentriert();
+    void herstellerDesProjektsWaehlen();
+    bool wertesatzDesProjektsWaehlen();
 
     FstTypSortFilterProxyModel *typProxy = nullptr;
     QSortFilterProxyModel *herstellerProxy = nullptr;
