@@ -199,7 +199,7 @@ void ZLAbschnitt::ersetzeEingabePlatzhalter(QString &text) const
                         zahlTextKomma(rauhigkeitWerte[rauhigkeitIndexBegrenzt(Rauhigkeit)], 4, 0));
 
     // Einzelwiderstaende, dahinter die Querschnittsaenderung, wenn sie zaehlt
-    QString widerstaende = einzelWiderstaende.text();
+    QString widerstaende = Vorlage::htmlText(einzelWiderstaende.text());
     if (zetaQuer >= 0.005) {
         if (!widerstaende.isEmpty())
             widerstaende += QStringLiteral("; ");
@@ -321,7 +321,9 @@ void Luftleitung::lesen(const QString &text, Umgebung *umgebung)
     // Die Abschnittszahl kommt aus der Datei: mehr als das Programm je
     // schreibt wird nicht angelegt, weniger als keiner auch nicht.
     AnzahlAbschnitte = qBound(0, ganzzahl(global, QStringLiteral("AnzahlAbschnitte")), maxAbschnitte);
-    AnzahlKanaele = ganzzahl(global, QStringLiteral("AnzahlKanaele"));
+    // Parallele Kanaele: mindestens einer, so wie ihn der Abschnitt bekommt
+    // (sonst aenderte erst das zweite Lesen die Zahl).
+    AnzahlKanaele = qMax(1, ganzzahl(global, QStringLiteral("AnzahlKanaele")));
 
     abschnitte.clear();
     if (Art != 1) {
@@ -329,7 +331,7 @@ void Luftleitung::lesen(const QString &text, Umgebung *umgebung)
         a.lesen(getBereich(text, QStringLiteral("<ZLAbschnitt>"), QStringLiteral("</ZLAbschnitt>")), umgebung);
         // parallele Kanaele: die Zahl steht bei der Leitung, gerechnet wird mit der des Abschnitts
         if (Art == 2)
-            a.AnzahlKanaele = qMax(1, AnzahlKanaele);
+            a.AnzahlKanaele = AnzahlKanaele;
         abschnitte.insert(0, a);
         return;
     }
