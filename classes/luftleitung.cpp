@@ -321,9 +321,7 @@ void Luftleitung::lesen(const QString &text, Umgebung *umgebung)
     // Die Abschnittszahl kommt aus der Datei: mehr als das Programm je
     // schreibt wird nicht angelegt, weniger als keiner auch nicht.
     AnzahlAbschnitte = qBound(0, ganzzahl(global, QStringLiteral("AnzahlAbschnitte")), maxAbschnitte);
-    // Parallele Kanaele: mindestens einer, so wie ihn der Abschnitt bekommt
-    // (sonst aenderte erst das zweite Lesen die Zahl).
-    AnzahlKanaele = qMax(1, ganzzahl(global, QStringLiteral("AnzahlKanaele")));
+    AnzahlKanaele = ganzzahl(global, QStringLiteral("AnzahlKanaele"));
 
     abschnitte.clear();
     if (Art != 1) {
@@ -331,7 +329,7 @@ void Luftleitung::lesen(const QString &text, Umgebung *umgebung)
         a.lesen(getBereich(text, QStringLiteral("<ZLAbschnitt>"), QStringLiteral("</ZLAbschnitt>")), umgebung);
         // parallele Kanaele: die Zahl steht bei der Leitung, gerechnet wird mit der des Abschnitts
         if (Art == 2)
-            a.AnzahlKanaele = AnzahlKanaele;
+            a.AnzahlKanaele = qMax(1, AnzahlKanaele);
         abschnitte.insert(0, a);
         return;
     }

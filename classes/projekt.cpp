@@ -640,9 +640,10 @@ void Projekt::luftleitungAltUmsetzen(const QString &text)
     if (vorhandenZLL <= 0)
         return;
     luftleitung.Art = artZLL;
-    // wie beim Lesen neuer Dateien: mindestens ein Kanal
+    luftleitung.AnzahlKanaele = anzahlZLL;
+    // Der Abschnitt rechnet wie beim Lesen neuer Dateien mit mindestens
+    // einem Kanal (sonst aenderte erst das zweite Lesen seine Zahl).
     const int kanaele = qMax(1, anzahlZLL);
-    luftleitung.AnzahlKanaele = kanaele;
     // Die Zahl kommt aus der Datei: mehr Abschnitte als die Leitung haelt,
     // werden weder gezaehlt noch gesucht.
     const int n = qMin(vorhandenZLL, Luftleitung::maxAbschnitte);
