@@ -17,20 +17,21 @@ namespace Ausdruck {
 
 namespace {
 
-QString tr(const char *text)
+// Uebersetzungen unter dem Kontext "Ausdruck"
+struct Text
 {
-    return QCoreApplication::translate("Ausdruck", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Ausdruck)
+};
 
 QString html(const QString &wert)
 {
-    return wert.toHtmlEscaped();
+    return Vorlage::htmlText(wert);
 }
 
 void dateiFehler(const QString &pfad)
 {
-    Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
-                   tr("Datei %1 konnte nicht geöffnet werden!").arg(pfad));
+    Meldung::zeige(Meldung::Kritisch, Text::tr("Fehler"),
+                   Text::tr("Datei %1 konnte nicht geöffnet werden!").arg(pfad));
 }
 
 QString vorlagenOrdner()
@@ -174,17 +175,17 @@ void versorgung(const Projekt &p, QString &text)
 {
     QString wert;
     if (luftAbgasSystem(p.schornstein.Bauart))
-        wert = tr("Luft-Abgas-System");
+        wert = Text::tr("Luft-Abgas-System");
     else if (p.luftleitung.Vorhanden) {
         if (p.luftleitung.Art == 0 || p.luftleitung.Art == 1)
-            wert = tr("Luftleitung zum Verbrennungsluftstutzen");
+            wert = Text::tr("Luftleitung zum Verbrennungsluftstutzen");
         else if (p.luftleitung.Art == 2)
-            wert = tr("%1 parallele, gleiche Luftkanäle").arg(p.luftleitung.AnzahlKanaele);
+            wert = Text::tr("%1 parallele, gleiche Luftkanäle").arg(p.luftleitung.AnzahlKanaele);
         // jede andere Art: keine Angabe (die Marke wird nicht stehen gelassen)
     } else if (p.umgebung.LuftKategorie != 0)
-        wert = tr("Aufstellraum mit Öffnung mind. 150 cm² ins Freie");
+        wert = Text::tr("Aufstellraum mit Öffnung mind. 150 cm² ins Freie");
     else
-        wert = tr("Luftverbund");
+        wert = Text::tr("Luftverbund");
     Vorlage::wertSetzen(text, QStringLiteral("%VLVersorgung%"), wert);
 }
 
@@ -269,14 +270,14 @@ QString nlvOrt(const Projekt &p)
     const Nebenluftvorrichtung &nlv = p.nebenluftvorrichtung;
     if (p.vorhandenNLV == 1) {
         if (nlv.Pos != 0)
-            return tr("Verbindungsstück, zwischen Abschnitt %1 und %2").arg(nlv.Pos).arg(nlv.Pos + 1);
-        return tr("hinter Feuerstätte");
+            return Text::tr("Verbindungsstück, zwischen Abschnitt %1 und %2").arg(nlv.Pos).arg(nlv.Pos + 1);
+        return Text::tr("hinter Feuerstätte");
     }
     if (nlv.Pos != 0)
-        return tr("Abgasanlage, zwischen Abschnitt %1 und %2").arg(nlv.Pos).arg(nlv.Pos + 1);
+        return Text::tr("Abgasanlage, zwischen Abschnitt %1 und %2").arg(nlv.Pos).arg(nlv.Pos + 1);
     if (nlv.Unterhalb)
-        return tr("Abgasanlage, unterhalb der Abgaseinführung");
-    return tr("Abgasanlage, oberhalb der Abgaseinführung");
+        return Text::tr("Abgasanlage, unterhalb der Abgaseinführung");
+    return Text::tr("Abgasanlage, oberhalb der Abgaseinführung");
 }
 
 bool nlvAktiv(const Projekt &p)
@@ -325,8 +326,7 @@ void ersetzeKopfPlatzhalter(const Projekt &p, QString &text)
         wertSetzen(text, QStringLiteral("%PkStandortWohnsitz%"), html(p.PLZOrtWohnsitz));
     }
 
-    QString bemerkungen = html(p.Bemerkungen);
-    bemerkungen.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    const QString bemerkungen = Vorlage::htmlText(p.Bemerkungen, true);
     wertSetzen(text, QStringLiteral("%PkProjektBemerkungen%"), bemerkungen);
     wertSetzen(text, QStringLiteral("%PkBearbeiter%"), html(p.Bearbeiter));
 
@@ -726,7 +726,7 @@ bool alsHtmlSpeichern(const QString &quelle, const QString &ziel, QString *fehle
     QFile ein(quelle);
     if (!ein.open(QIODevice::ReadOnly | QIODevice::Text)) {
         if (fehler)
-            *fehler = tr("Datei %1 konnte nicht geöffnet werden!").arg(quelle);
+            *fehler = Text::tr("Datei %1 konnte nicht geöffnet werden!").arg(quelle);
         return false;
     }
     QTextStream lesen(&ein);
@@ -735,7 +735,7 @@ bool alsHtmlSpeichern(const QString &quelle, const QString &ziel, QString *fehle
     QSaveFile aus(ziel);
     if (!aus.open(QIODevice::WriteOnly | QIODevice::Text)) {
         if (fehler)
-            *fehler = tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(ziel);
+            *fehler = Text::tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(ziel);
         return false;
     }
     QTextStream schreiben(&aus);
@@ -744,7 +744,7 @@ bool alsHtmlSpeichern(const QString &quelle, const QString &ziel, QString *fehle
     schreiben.flush();
     if (!aus.commit()) {
         if (fehler)
-            *fehler = tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(ziel);
+            *fehler = Text::tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(ziel);
         return false;
     }
     return true;
@@ -854,11 +854,11 @@ QString ausgabeName(int art)
 QString ausdruckName(int art)
 {
     switch (art) {
-    case Kurz: return tr("Kurzausdruck");
-    case Lang: return tr("Langausdruck");
-    case FstKurz: return tr("Feuerstätte(Kurz)");
-    case FstLang: return tr("Feuerstätte(Details)");
-    case Luftverbund: return tr("Verbrennungsluftverbund");
+    case Kurz: return Text::tr("Kurzausdruck");
+    case Lang: return Text::tr("Langausdruck");
+    case FstKurz: return Text::tr("Feuerstätte(Kurz)");
+    case FstLang: return Text::tr("Feuerstätte(Details)");
+    case Luftverbund: return Text::tr("Verbrennungsluftverbund");
     default: return QString();
     }
 }
@@ -866,11 +866,11 @@ QString ausdruckName(int art)
 QString ausdruckKuerzel(int art)
 {
     switch (art) {
-    case Kurz: return tr("kurz");
-    case Lang: return tr("lang");
-    case FstKurz: return tr("TROL");
-    case FstLang: return tr("TROLLang");
-    case Luftverbund: return tr("VLV");
+    case Kurz: return Text::tr("kurz");
+    case Lang: return Text::tr("lang");
+    case FstKurz: return Text::tr("TROL");
+    case FstLang: return Text::tr("TROLLang");
+    case Luftverbund: return Text::tr("VLV");
     default: return QString();
     }
 }

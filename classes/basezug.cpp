@@ -14,11 +14,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BaseZug", text);
-}
-
 using Konst::pi;
 
 // Umlenkung nach DIN EN 15544: Stuetzpunkte (Grad, Zeta)

@@ -1,6 +1,7 @@
 #ifndef BASEZUG_H
 #define BASEZUG_H
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -31,6 +32,7 @@ class Projekt;
 // Die Nachheizflaeche kopiert ihre Listen damit (Aufrufer besitzt das Ergebnis).
 class BaseZug
 {
+    Q_DECLARE_TR_FUNCTIONS(BaseZug)
 public:
     virtual ~BaseZug();
 

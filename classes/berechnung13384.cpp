@@ -35,11 +35,6 @@ constexpr int zulufteintrittGitter = 553;
 // Einfuehrung des Verbindungsstuecks mit Winkel (Katalognummer).
 constexpr int eintrittMitWinkel = 40;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Berechnung13384", text);
-}
-
 double gRad(double grad)
 {
     return grad * pi / 180.0;

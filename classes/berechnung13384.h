@@ -1,6 +1,7 @@
 #ifndef BERECHNUNG13384_H
 #define BERECHNUNG13384_H
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "gaszustand.h"
@@ -46,6 +47,7 @@ bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt, const Projekt *projekt = nullp
 // je Prozess (berechnung13384); alle Ergebnisse gehen in das Projekt.
 class Berechnung13384
 {
+    Q_DECLARE_TR_FUNCTIONS(Berechnung13384)
 public:
     Berechnung13384();
 

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Berechnung13384", text);
-}
-
 QString kopf(const QString &muster, int kat, int index)
 {
     return muster.arg(kat).arg(index);

@@ -24,11 +24,6 @@ constexpr double vStart = 50.0;            // m³/h, Anfangswert und erster Schr
 constexpr double vSchrittMin = 0.01;       // m³/h
 constexpr int maxRunden = 2000;            // bis 100000 m³/h; erreicht eine Leitung dort 4 Pa nicht, scheitert sie
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Berechnung13384", text);
-}
-
 // Rauigkeit in m zum Index der Kanalwerkstoff-Tabelle; ein unbekannter
 // Index rechnet mit dem Vorgabewerkstoff.
 double rauhigkeit(int index)

@@ -1,6 +1,7 @@
 #ifndef BERECHNUNGFST_H
 #define BERECHNUNGFST_H
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "gaszustand.h"
@@ -18,6 +19,7 @@ class Projekt;
 // Temperaturen in °C, Massenstrom in abgas in kg/s.
 class BerechnungFST
 {
+    Q_DECLARE_TR_FUNCTIONS(BerechnungFST)
 public:
     BerechnungFST() = default;
     BerechnungFST(const BerechnungFST &) = delete;

@@ -17,15 +17,11 @@ namespace {
 
 using Konst::pi;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BerechnungFST", text);
-}
-
 // Umfang einer Ellipse mit den Halbachsen a und b (Ramanujan); 0 ohne Achsen.
+// Negative Halbachsen gibt es nicht: dann ebenfalls 0.
 double ellipsenUmfang(double a, double b)
 {
-    if (!(a + b > 0.0))
+    if (!(a >= 0.0) || !(b >= 0.0) || !(a + b > 0.0))
         return 0.0;
     const double l = (a - b) / (a + b);
     return pi * (a + b) * (1.0 + 3.0 * l * l / (10.0 + std::sqrt(4.0 - 3.0 * l * l)));
@@ -213,7 +209,12 @@ void BerechnungFST::feuerraumPruefen()
         setzeFrei(fr.HoeheGewoelbe, breite / 2.0);
         const double a = std::max(breite / 2.0, fr.HoeheGewoelbe.wert);
         const double bb = std::min(breite / 2.0, fr.HoeheGewoelbe.wert);
-        if (a > 0.0 && a + bb > 0.0) {
+        // Das Gewoelbe ist eine halbe Ellipse ueber der Breite: ohne positive
+        // Breite, Tiefe und Gewoelbehoehe laesst sich keine Flaeche angeben.
+        if (!(breite > 0.0) || !(tiefe > 0.0) || !(fr.HoeheGewoelbe.wert > 0.0))
+            fr.meldungen.append(tr("Das Feuerraumgewölbe lässt sich nicht berechnen: Breite, Tiefe und "
+                                   "Gewölbehöhe müssen größer als 0 sein"));
+        if (bb > 0.0 && tiefe > 0.0) {
             // halbe Ellipse ueber die Tiefe plus beide Stirnflaechen
             const double gewoelbe = ellipsenUmfang(a, bb) / 2.0 * tiefe + pi * a * bb;
             const double q = gewoelbe + fr.BrennFlaeche;

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DetailZug", text);
-}
-
 const QString tagAuf = QStringLiteral("<DetailZug>");
 const QString tagZu = QStringLiteral("</DetailZug>");
 const QString flaecheAuf = QStringLiteral("<WaermeAbgebendeFlaeche>");

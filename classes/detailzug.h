@@ -1,6 +1,7 @@
 #ifndef DETAILZUG_H
 #define DETAILZUG_H
 
+#include <QCoreApplication>
 #include "basezug.h"
 
 class AltZug;
@@ -15,6 +16,7 @@ class AltZug;
 // sind hier nicht enthalten.
 class DetailZug : public BaseZug
 {
+    Q_DECLARE_TR_FUNCTIONS(DetailZug)
 public:
     // Richtungen; Gegenrichtungen sind 0/1, 2/3, 4/5; nur 2..5 lassen sich drehen.
     enum { Oben = 0, Unten = 1, Rechts = 2, Links = 3, Vorne = 4, Hinten = 5, Keine = 6 };

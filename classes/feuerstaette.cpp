@@ -15,6 +15,8 @@
 #include "vorlage.h"
 #include "waermeerzeuger.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr int anzahlBrennstoffIndizes = 17;   // Brennstoffindex 0..16
@@ -366,9 +368,12 @@ void Feuerstaette::uebernehmeOffenerKamin(const OffenerKamin &k, const Projekt *
 
 void Feuerstaette::ausdruckKurz(QString &text) const
 {
-    QString bezeichnung = Bezeichnung;
-    bezeichnung.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    Vorlage::wertSetzen(text, QStringLiteral("%weBezeichnung%"), bezeichnung);
+    // "<br>" trennt Hersteller und Typzeilen; jede Zeile ist Klartext.
+    QStringList zeilen = Bezeichnung.split(QRegularExpression(QStringLiteral("<br>|\\n"),
+                                                              QRegularExpression::CaseInsensitiveOption));
+    for (QString &z : zeilen)
+        z = Vorlage::htmlText(z);
+    Vorlage::wertSetzen(text, QStringLiteral("%weBezeichnung%"), zeilen.join(QStringLiteral("<br>")));
     Vorlage::wertSetzen(text, QStringLiteral("%weBrennstoff%"), brennstoffNamen[brennstoffBegrenzt(Brennstoff)]);
     Vorlage::wertSetzen(text, QStringLiteral("%weMab%"), zahlTextKomma(Mab * 1000.0, 2, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%weTab%"), zahlTextKomma(Tab, 1, 0));

@@ -34,11 +34,6 @@ QString dbOrdner()
     return global ? global->RDBDir : QString();
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FstDatenbank", text);
-}
-
 void fortschritt(int art, const QString &text, int wert, int max)
 {
     if (global) {

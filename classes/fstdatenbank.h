@@ -1,6 +1,7 @@
 #ifndef FSTDATENBANK_H
 #define FSTDATENBANK_H
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -27,6 +28,7 @@ class Waermeerzeuger;
 // unterhalb der Benutzerbereiche) schreibt und loescht das Programm nie.
 class FstDatenbank
 {
+    Q_DECLARE_TR_FUNCTIONS(FstDatenbank)
 public:
     static const char *const zefrolVerbindung;    // "ZefrolDB"
     static const char *const palvaskVerbindung;   // "PalvaskDB"

@@ -14,10 +14,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// Uebersetzungen unter dem Kontext des Optimierungsdialogs
+struct Text
 {
-    return QCoreApplication::translate("dlgOptWE", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(dlgOptWE)
+};
 
 // "%" zuerst, sonst wuerde das "%" von "%23" noch einmal maskiert
 QString maskieren(QString text)
@@ -173,7 +174,7 @@ GeleseneListe listeAusText(const QString &text)
     erg.angegeben = zeilen.value(0).trimmed().toInt(&zahlOk);
     if (!zahlOk || erg.angegeben < 0) {
         erg.angegeben = 0;
-        erg.meldung = tr("Die Datei ist keine Feuerstättenliste: die erste Zeile nennt keine Anzahl.");
+        erg.meldung = Text::tr("Die Datei ist keine Feuerstättenliste: die erste Zeile nennt keine Anzahl.");
         return erg;
     }
 
@@ -218,11 +219,11 @@ GeleseneListe listeAusText(const QString &text)
 
     QStringList hinweise;
     if (erg.doppelt > 0)
-        hinweise << tr("%1 doppelte Einträge wurden nur einmal übernommen.").arg(erg.doppelt);
+        hinweise << Text::tr("%1 doppelte Einträge wurden nur einmal übernommen.").arg(erg.doppelt);
     if (erg.fehlend > 0)
-        hinweise << tr("%1 von %2 Einträgen fehlen in der Datei.").arg(erg.fehlend).arg(erg.angegeben);
+        hinweise << Text::tr("%1 von %2 Einträgen fehlen in der Datei.").arg(erg.fehlend).arg(erg.angegeben);
     if (erg.eintraege.size() > maxAnzahl)
-        hinweise << tr("Die Liste enthält %1 Feuerstätten, mehr als die %2, die ausgewählt werden "
+        hinweise << Text::tr("Die Liste enthält %1 Feuerstätten, mehr als die %2, die ausgewählt werden "
                        "können. Weitere lassen sich erst nach dem Ausschneiden hinzufügen.")
                         .arg(erg.eintraege.size())
                         .arg(maxAnzahl);

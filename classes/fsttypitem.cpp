@@ -15,11 +15,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FstItem", text);
-}
-
 // Vorbereitete Abfragen eines Ladevorgangs (einmal vorbereitet, je Geraet
 // nur gebunden und ausgefuehrt).
 struct Abfragen
@@ -41,7 +36,7 @@ struct WerteZeile
 QString brennstoffKnotenName(int index)
 {
     if (index < 0 || index > 16)
-        return tr("Brennstoff %1").arg(index);
+        return FstItem::tr("Brennstoff %1").arg(index);
     const QString n = brennstoffNamen[index];
     const int p = n.indexOf(QLatin1String(" ("));
     return p >= 0 ? n.left(p) : n;
@@ -85,19 +80,19 @@ void ladeWertesaetze(Abfragen &a, FstItem *N, int geraet, int brst, const QStrin
         if (!bem.isEmpty())
             z.label = bem;
         else if (z.offen)
-            z.label = tr("offen");
+            z.label = FstItem::tr("offen");
         else if (z.teil)
-            z.label = tr("Teillast");
+            z.label = FstItem::tr("Teillast");
         else if (z.wlo)
-            z.label = tr("Werte ermittelt für den Speicherbetrieb");
+            z.label = FstItem::tr("Werte ermittelt für den Speicherbetrieb");
         else if (z.zwsh)
-            z.label = tr("Werte ermittelt für Warmluftschwerkraftheizung");
+            z.label = FstItem::tr("Werte ermittelt für Warmluftschwerkraftheizung");
         else if (z.wlo2g)
-            z.label = tr("Werte ermittelt für Feuerstätte über zwei Geschosse");
+            z.label = FstItem::tr("Werte ermittelt für Feuerstätte über zwei Geschosse");
         else if (z.hyp)
-            z.label = tr("Werte ermittelt für Hypokauste");
+            z.label = FstItem::tr("Werte ermittelt für Hypokauste");
         else
-            z.label = tr("Werte ermittelt bei QN");
+            z.label = FstItem::tr("Werte ermittelt bei QN");
         nOffen += z.offen;
         nGesch += z.gesch;
         nTeil += z.teil;
@@ -584,7 +579,7 @@ void FstItem::laden()
                 for (const QString &bem : qAsConst(bemerkungen)) {
                     FstItem *N = bemerkungen.size() == 1
                                      ? bNode
-                                     : bNode->addChild(bem.isEmpty() ? tr("Werte ermittelt bei QN") : bem, mirvaId,
+                                     : bNode->addChild(bem.isEmpty() ? FstItem::tr("Werte ermittelt bei QN") : bem, mirvaId,
                                                        ArtBemerkung, false);
                     ladeWertesaetze(a, N, mirvaId, brst, bem, bemerkungen, texte);
                 }

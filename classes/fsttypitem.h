@@ -1,6 +1,7 @@
 #ifndef FSTTYPITEM_H
 #define FSTTYPITEM_H
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -14,6 +15,7 @@
 // beurteilen kann, ohne darunter zu suchen.
 class FstItem
 {
+    Q_DECLARE_TR_FUNCTIONS(FstItem)
 public:
     // Art des Knotens
     enum Art {

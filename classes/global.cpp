@@ -284,6 +284,30 @@ void Global::addToRecentFiles(QString path)
     benutzer.sync();
 }
 
+void Global::projektOrdnerSetzen(const QString &ordner)
+{
+    const QString alt = WProjektenDir;
+    if (QDir::cleanPath(ordner) == QDir::cleanPath(alt)) {
+        WProjektenDir = ordner;
+        return;
+    }
+    bool geaendert = false;
+    for (QString &eintrag : lastOpenList) {
+        if (QDir::isRelativePath(eintrag)) {
+            eintrag = QDir::toNativeSeparators(QDir::cleanPath(alt + QLatin1Char('/') + eintrag));
+            geaendert = true;
+        }
+    }
+    WProjektenDir = ordner;
+    if (!geaendert)
+        return;
+    QSettings benutzer = benutzerEinstellungen();
+    benutzer.beginGroup(gruppe);
+    benutzer.setValue("lastOpenList", lastOpenList.join(QStringLiteral(";;")));
+    benutzer.endGroup();
+    benutzer.sync();
+}
+
 QString Global::ausgabeBasisName() const
 {
     return ausgabeBasisName(Projekt::instanz()->Bezeichnung);

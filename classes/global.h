@@ -21,6 +21,9 @@ public:
 
     // Zuletzt geoeffnete Projekte, Exportnamen, Firmendaten
     void addToRecentFiles(QString path);
+    // Neuer Projektordner: Eintraege der Zuletzt-Liste, die relativ zum alten
+    // Ordner stehen, werden vorher zu vollen Pfaden (und so gespeichert).
+    void projektOrdnerSetzen(const QString &ordner);
     QString ausgabeBasisName() const;
     QString ausgabeBasisName(const QString &bezeichnung) const;
     void leseAnwender();

@@ -17,11 +17,6 @@ namespace {
 using Schluessel::Tabelle;
 using Schluessel::wertZeile;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Grundofen", text);
-}
-
 // Zahl fuer den Ausdruck, "-" bei 0 oder weniger
 QString zahlOderStrich(double x, int a, int b)
 {
@@ -279,6 +274,10 @@ bool FeuerraumIndividuell::pruefen()
         fehler += tr("Die Höhe des Feuerraumes fehlt.\n");
         r = true;
     }
+    if (Gewoelbe && HoeheGewoelbe.fest && !(HoeheGewoelbe.wert > 0.0)) {
+        fehler += tr("Die Höhe des Feuerraumgewölbes muss größer als 0 sein.\n");
+        r = true;
+    }
     // Meldung der letzten Tuerberechnung (hier nicht neu berechnet)
     if (!tuerHinweis.isEmpty()) {
         fehler += tuerHinweis;
@@ -509,7 +508,7 @@ void Grundofen::ausdruckFst(QString &text)
         blockEntfernen(text, QStringLiteral("%IfFrmHand%"), QStringLiteral("%EndIfFrmHand%"));
         blockEntfernen(text, QStringLiteral("%FRindi%"), QStringLiteral("%FRindi%"));
         blockEntfernen(text, QStringLiteral("%FRindiErg%"), QStringLiteral("%FRindiErg%"));
-        wertSetzen(text, QStringLiteral("%frmBezeichnung%"), fr.FRHersteller + QStringLiteral(", ") + fr.FRTyp);
+        wertSetzen(text, QStringLiteral("%frmBezeichnung%"), Vorlage::htmlText(fr.FRHersteller + QStringLiteral(", ") + fr.FRTyp));
         wertSetzen(text, QStringLiteral("%gkobrennstoff%"), brennstoffName(brennstoffIndex()));
         wertSetzen(text, QStringLiteral("%gkoTabAusFeuer%"), zahlTextKomma(fr.FRTab, 0, 1));
         wertSetzen(text, QStringLiteral("%gkoDpFeuer%"), zahlTextKomma(fr.FRDp, 0, 1));

@@ -1,6 +1,7 @@
 #ifndef GRUNDOFEN_H
 #define GRUNDOFEN_H
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,7 @@ public:
 // Industriell gefertigter Feuerraum (Herstellerfeuerraum aus "Gkostand").
 class FeuerraumIndustrie
 {
+    Q_DECLARE_TR_FUNCTIONS(Grundofen)
 public:
     FeuerraumIndustrie();
 
@@ -77,6 +79,7 @@ public:
 // Handwerklich erstellter Feuerraum nach TR OL.
 class FeuerraumIndividuell
 {
+    Q_DECLARE_TR_FUNCTIONS(Grundofen)
 public:
     FeuerraumIndividuell();
 
@@ -124,6 +127,7 @@ public:
 // Grundofen nach TR OL (Projektart 1), Abschnitt "<Grundofen>".
 class Grundofen
 {
+    Q_DECLARE_TR_FUNCTIONS(Grundofen)
 public:
     Grundofen();
 

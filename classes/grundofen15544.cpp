@@ -12,11 +12,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Grundofen15544", text);
-}
-
 // Holzbedarf nach DIN EN 15544: Verbrennungsluftverhaeltnis 2,95 und
 // 4 m3 Luft je kg bei lambda = 1; stuendlicher Durchsatz 0,78 x m
 constexpr double lambdaEN15544 = 2.95;

@@ -1,6 +1,7 @@
 #ifndef GRUNDOFEN15544_H
 #define GRUNDOFEN15544_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@ class Projekt;
 
 class Grundofen15544
 {
+    Q_DECLARE_TR_FUNCTIONS(Grundofen15544)
 public:
     Grundofen15544();
 

@@ -3,6 +3,7 @@
 #include "konstanten.h"
 
 #include "normbaustoff.h"
+#include "vorlage.h"
 
 #include <QCoreApplication>
 #include <QMessageLogger>
@@ -361,7 +362,7 @@ QString aufbauTextHtml(const QString &aufbau, const QString &trenner)
         double dicke = schichtDicke(schicht).toDouble(&ok);
         if (!ok)
             dicke = 0.0;
-        texte.append(zahlTextKomma(dicke, 1, 0) + QStringLiteral(" </b>mm<b> ") + schichtName(schicht));
+        texte.append(zahlTextKomma(dicke, 1, 0) + QStringLiteral(" </b>mm<b> ") + Vorlage::htmlText(schichtName(schicht)));
     }
     if (texte.isEmpty())
         return nichtDefiniert();

@@ -25,11 +25,6 @@ double tabellenRauhigkeit(int index)
     return rauhigkeitWerte[index];
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString n(double x, int stellen)
 {
     return zahlTextKomma(x, stellen, 0);
@@ -360,9 +355,9 @@ void Leitung::ersetzeEingabePlatzhalter(QString &text) const
     if (istEinzelSchichten) {
         bauartText = aufbauTextHtml(EinzelSchichten, QStringLiteral(" +"));
     } else if (istSystem) {
-        bauartText = Hersteller + QStringLiteral(", ") + Typ;
+        bauartText = Vorlage::htmlText(Hersteller + QStringLiteral(", ") + Typ);
     } else {
-        const QString name = BauartKatalog::instanz()->bauart(Bauart).Bezeichnung;
+        const QString name = Vorlage::htmlText(BauartKatalog::instanz()->bauart(Bauart).Bezeichnung);
         if (art == ArtSchornstein)
             bauartText = QStringLiteral("%1, Wangendicke %2 </b>m").arg(name, n(MantelDicke, 3));
         else
@@ -396,7 +391,7 @@ void Leitung::ersetzeEingabePlatzhalter(QString &text) const
         else
             r = QStringLiteral("Übergang am Eintritt: %1 (%2)").arg(uebergangName(Uebergang), n(zetaUebergang, 3));
     }
-    const QString w = einzelWiderstaende.text();
+    const QString w = Vorlage::htmlText(einzelWiderstaende.text());
     if (!r.isEmpty() && !w.isEmpty())
         r += QStringLiteral("; ");
     r += w;

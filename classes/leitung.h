@@ -1,6 +1,7 @@
 #ifndef LEITUNG_H
 #define LEITUNG_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,7 @@ class Projekt;
 
 class Leitung
 {
+    Q_DECLARE_TR_FUNCTIONS(QObject)   // Kontext der vorhandenen Uebersetzungen
 public:
     enum ArtDerLeitung {
         ArtSchornstein = 0,        // SchAbschnitt

@@ -199,7 +199,7 @@ void ZLAbschnitt::ersetzeEingabePlatzhalter(QString &text) const
                         zahlTextKomma(rauhigkeitWerte[rauhigkeitIndexBegrenzt(Rauhigkeit)], 4, 0));
 
     // Einzelwiderstaende, dahinter die Querschnittsaenderung, wenn sie zaehlt
-    QString widerstaende = einzelWiderstaende.text();
+    QString widerstaende = Vorlage::htmlText(einzelWiderstaende.text());
     if (zetaQuer >= 0.005) {
         if (!widerstaende.isEmpty())
             widerstaende += QStringLiteral("; ");

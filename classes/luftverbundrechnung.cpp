@@ -85,9 +85,7 @@ double endlich(double x)
 // ein '%' so, dass daraus keine Marke eines spaeteren Schritts wird.
 QString htmlText(const QString &text)
 {
-    QString s = text.toHtmlEscaped();
-    s.replace(QLatin1Char('%'), QLatin1String("&#37;"));
-    return s;
+    return Vorlage::htmlText(text);
 }
 
 QString komma(double x, int stellen)

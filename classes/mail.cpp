@@ -15,10 +15,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
 
 QString &ablage()
 {
@@ -82,23 +78,23 @@ bool mapiAvailable()
 QString sendMapiMail(QString empfaenger, QString betreff, QString text, QStringList pfade, QStringList namen)
 {
     if (pfade.size() > Mail::maxAnhaenge)
-        return tr("Zu viele Dateien zum Anhängen.");
+        return QObject::tr("Zu viele Dateien zum Anhängen.");
     // Eine Adresse, die mit "-" beginnt, waere fuer xdg-email eine Option.
     if (empfaenger.trimmed().startsWith(QLatin1Char('-')) || empfaenger.contains(QLatin1Char('\n')))
-        return tr("Empfänger fehlerhaft.");
+        return QObject::tr("Empfänger fehlerhaft.");
     for (const QString &pfad : pfade)
         if (!QFileInfo(pfad).isFile())
-            return tr("Datei zum Anhängen nicht gefunden.");
+            return QObject::tr("Datei zum Anhängen nicht gefunden.");
 
     // Anhaenge unter ihren Anzeigenamen ablegen
     const QString ordner = Mail::ablageOrdner();
     if (!QDir().mkpath(ordner))
-        return tr("Datei zum Anhängen konnte nicht geöffnet werden.");
+        return QObject::tr("Datei zum Anhängen konnte nicht geöffnet werden.");
     QStringList anhaenge;
     for (int i = 0; i < pfade.size(); ++i) {
         const QString ziel = QDir(ordner).filePath(sichererName(i < namen.size() ? namen[i] : QString(), i));
         if (!kopiere(pfade[i], ziel))
-            return tr("Datei zum Anhängen konnte nicht geöffnet werden.");
+            return QObject::tr("Datei zum Anhängen konnte nicht geöffnet werden.");
         anhaenge << QFileInfo(ziel).absoluteFilePath();
     }
 
@@ -113,7 +109,7 @@ QString sendMapiMail(QString empfaenger, QString betreff, QString text, QStringL
             aus.flush();
             nachricht.commit();
         }
-        return tr("Es wurde kein E-Mail-Programm gefunden (xdg-email).\n"
+        return QObject::tr("Es wurde kein E-Mail-Programm gefunden (xdg-email).\n"
                   "Die E-Mail wurde nicht verschickt. Anhänge und Text liegen im Ordner\n%1")
             .arg(QDir::toNativeSeparators(QFileInfo(ordner).absoluteFilePath()));
     }
@@ -128,24 +124,24 @@ QString sendMapiMail(QString empfaenger, QString betreff, QString text, QStringL
     prozess.setProcessChannelMode(QProcess::ForwardedChannels);
     prozess.start(programm, argumente);
     if (!prozess.waitForStarted(10000))
-        return tr("Das E-Mail-Programm konnte nicht gestartet werden.");
+        return QObject::tr("Das E-Mail-Programm konnte nicht gestartet werden.");
     if (!prozess.waitForFinished(120000)) {
         prozess.kill();
         prozess.waitForFinished(2000);
-        return tr("Das E-Mail-Programm antwortet nicht.");
+        return QObject::tr("Das E-Mail-Programm antwortet nicht.");
     }
     if (prozess.exitStatus() != QProcess::NormalExit)
-        return tr("Das E-Mail-Programm wurde abgebrochen.");
+        return QObject::tr("Das E-Mail-Programm wurde abgebrochen.");
     switch (prozess.exitCode()) {
     case 0: return QString();
-    case 2: return tr("Datei zum Anhängen nicht gefunden.");
+    case 2: return QObject::tr("Datei zum Anhängen nicht gefunden.");
     case 3:
-        return tr("Zum Ausführen der gewünschten Aktion ist kein E-Mail-Programm zugeordnet.\n"
+        return QObject::tr("Zum Ausführen der gewünschten Aktion ist kein E-Mail-Programm zugeordnet.\n"
                   "Die Anhänge liegen im Ordner\n%1")
             .arg(QDir::toNativeSeparators(QFileInfo(ordner).absoluteFilePath()));
-    case 5: return tr("Datei zum Anhängen konnte nicht geöffnet werden.");
+    case 5: return QObject::tr("Datei zum Anhängen konnte nicht geöffnet werden.");
     default:
-        return tr("Unbekannter Fehler beim Übergeben an das E-Mail-Programm (Code %1).\n"
+        return QObject::tr("Unbekannter Fehler beim Übergeben an das E-Mail-Programm (Code %1).\n"
                   "Die Anhänge liegen im Ordner\n%2")
             .arg(prozess.exitCode())
             .arg(QDir::toNativeSeparators(QFileInfo(ordner).absoluteFilePath()));

@@ -1616,12 +1616,13 @@ void Nachheizflaeche::nachheizflaecheBericht(QString &text)
                 wertSetzen(zeile, QStringLiteral("%zugKachel%"), htmlZeilen(z->berichtText1()));
                 wertSetzen(zeile, QStringLiteral("%zugRueck%"), htmlZeilen(z->berichtText2()));
             });
-        // Bild der Zeichnung, ohne ausgewaehlten Zug; ohne Ausgabeordner
-        // keines (es laege sonst im Wurzel- oder Arbeitsverzeichnis).
+        // Bild der Zeichnung, ohne ausgewaehlten Zug, neben den Bericht: in
+        // den Ausgabeordner wie die anderen Bilder der Ausdrucke; ohne
+        // Ausgabeordner in den Arbeitsordner, nie in das Wurzelverzeichnis.
         if (auswahl)
             auswahl->clear();
-        if (global && !global->WAusdruckDir.isEmpty())
-            zuege2DBildSpeichern(detailZuege, global->WAusdruckDir + QStringLiteral("/zuege2d.png"));
+        zuege2DBildSpeichern(detailZuege, pfadVerbinden(global ? global->WAusdruckDir : QStringLiteral("ausdruck"),
+                                                        QStringLiteral("zuege2d.png")));
         break;
     }
     case Vereinfacht: {

@@ -232,12 +232,33 @@ const QVector<Eintrag> &abschnitte()
                         p.luftleitungAltUmsetzen(text);
                     }
                 }},
-        einfach("NLV", [](const Projekt &p) { return p.vorhandenNLV > 0; },
-                [](Projekt &p) { return p.nebenluftvorrichtung.schreiben(); },
-                [](Projekt &p, const QStringList &z) {
-                    if (p.vorhandenNLV > 0)
-                        p.nebenluftvorrichtung.lesen(z);
-                }),
+        Eintrag{[](Projekt &p) {
+                    return p.vorhandenNLV > 0 ? abschnitt("NLV", p.nebenluftvorrichtung.schreiben()) : QString();
+                },
+                [](Projekt &p, const QString &text) {
+                    const QStringList zeilen = schneide(text, "NLV");
+                    if (zeilen.isEmpty())
+                        return;
+                    if (p.vorhandenNLV > 0) {
+                        p.nebenluftvorrichtung.lesen(zeilen);
+                        return;
+                    }
+                    // Ein Ort ausserhalb der Tabelle (nur von Hand) gilt beim
+                    // Lesen des Kopfes als "keine". Sagt der Abschnitt aber,
+                    // dass eine Nebenluftvorrichtung da ist, bleibt sie, im
+                    // Verbindungsstueck (wo sie der Schalter anlegt): ohne
+                    // sie fiele die Abgastemperatur zu guenstig aus, und sie
+                    // ginge beim naechsten Speichern verloren.
+                    const int roh = leseInt(Schluessel::tabelle(schneide(text, "Projekt")), "vorhandenNLV", 0);
+                    if (roh >= 0 && roh <= 2)
+                        return;
+                    Nebenluftvorrichtung nlv;
+                    nlv.lesen(zeilen);
+                    if (nlv.Vorhanden) {
+                        p.nebenluftvorrichtung = nlv;
+                        p.vorhandenNLV = 1;
+                    }
+                }},
         // Anbauwand: nur wenn die Seite benutzt wurde; der Datensatz schneidet
         // seinen Abschnitt samt Schichtbloecken selbst aus dem ganzen Text.
         Eintrag{[](Projekt &p) {
@@ -620,6 +641,9 @@ void Projekt::luftleitungAltUmsetzen(const QString &text)
         return;
     luftleitung.Art = artZLL;
     luftleitung.AnzahlKanaele = anzahlZLL;
+    // Der Abschnitt rechnet wie beim Lesen neuer Dateien mit mindestens
+    // einem Kanal (sonst aenderte erst das zweite Lesen seine Zahl).
+    const int kanaele = qMax(1, anzahlZLL);
     // Die Zahl kommt aus der Datei: mehr Abschnitte als die Leitung haelt,
     // werden weder gezaehlt noch gesucht.
     const int n = qMin(vorhandenZLL, Luftleitung::maxAbschnitte);
@@ -633,7 +657,7 @@ void Projekt::luftleitungAltUmsetzen(const QString &text)
         ZLAbschnitt a;
         a.lesen(zeilen, &umgebung);
         if (artZLL == 2)
-            a.AnzahlKanaele = anzahlZLL;
+            a.AnzahlKanaele = kanaele;
         luftleitung.abschnitte[r] = a;
     }
 }

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SchEinsatzrohr", text);
-}
-
 // Laenge ueber/unter dem Schacht in den Ausdruck: Block behalten und fuellen
 // oder (paarweise, kuerzester Treffer) herausnehmen.
 void schachtTeil(QString &text, double laenge, const QString &daemmung, const char *marke,
@@ -26,7 +21,7 @@ void schachtTeil(QString &text, double laenge, const QString &daemmung, const ch
         Vorlage::blockBehalten(text, QLatin1String(marke));
         Vorlage::wertSetzen(text, QLatin1String(laengeMarke), zahlTextKomma(laenge, 2, 0));
         Vorlage::wertSetzen(text, QLatin1String(daemmungMarke),
-                            daemmung.isEmpty() ? tr("Keine") : aufbauTextHtml(daemmung, QStringLiteral(" +")));
+                            daemmung.isEmpty() ? SchEinsatzrohr::tr("Keine") : aufbauTextHtml(daemmung, QStringLiteral(" +")));
     } else {
         Vorlage::blockEntfernen(text, QLatin1String(marke), QLatin1String(marke), Vorlage::Paarweise);
     }
@@ -126,8 +121,8 @@ void SchERAbschnitt::ersetzePlatzhalter(QString &text) const
 {
     using Vorlage::wertSetzen;
     wertSetzen(text, QStringLiteral("%schERBauart%"),
-               istSystem ? Hersteller + QStringLiteral(", ") + Typ
-                         : QStringLiteral("%1 %2 </b>mm").arg(BauartBez, zahlTextKomma(BauartDicke, 1, 0)));
+               istSystem ? Vorlage::htmlText(Hersteller + QStringLiteral(", ") + Typ)
+                         : QStringLiteral("%1 %2 </b>mm").arg(Vorlage::htmlText(BauartBez), zahlTextKomma(BauartDicke, 1, 0)));
     wertSetzen(text, QStringLiteral("%schERQuer%"), querschnittTextHtml(Form, Seite1, Seite2));
     wertSetzen(text, QStringLiteral("%schERDaemmung%"),
                Daemmung < 1 ? tr("Nicht vorhanden")

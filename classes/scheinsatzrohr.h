@@ -1,6 +1,7 @@
 #ifndef SCHEINSATZROHR_H
 #define SCHEINSATZROHR_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -12,6 +13,7 @@ class Projekt;
 
 class SchERAbschnitt
 {
+    Q_DECLARE_TR_FUNCTIONS(SchEinsatzrohr)
 public:
     SchERAbschnitt();
 
@@ -46,6 +48,7 @@ public:
 // Schornsteinabschnitt ein SchERAbschnitt. Abschnitt "<SchEinsatzrohr>".
 class SchEinsatzrohr
 {
+    Q_DECLARE_TR_FUNCTIONS(SchEinsatzrohr)
 public:
     // So viele Rohrabschnitte haelt das Einsatzrohr immer.
     static constexpr int anzahlAbschnitte = 5;

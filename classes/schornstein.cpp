@@ -13,11 +13,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Schornstein", text);
-}
-
 // Zahl mit hoechstens n Nachkommastellen und Komma
 QString komma(double x, int n)
 {
@@ -29,8 +24,8 @@ QString komma(double x, int n)
 QString bedingungText(double rand, bool mitRauchsauger)
 {
     if (rand >= 0.0)
-        return tr("erfüllt");
-    return mitRauchsauger ? tr("erfüllt mit Rauchsauger") : tr("NICHT erfüllt");
+        return Schornstein::tr("erfüllt");
+    return mitRauchsauger ? Schornstein::tr("erfüllt mit Rauchsauger") : Schornstein::tr("NICHT erfüllt");
 }
 
 void blockBedingung(QString &text, const char *marke, bool behalten)
@@ -307,13 +302,13 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     if (MZetaIndex < 0)
         muendung = tr("Offene Mündung");
     else if (MZetaWert <= 0.0)
-        muendung = MZetaBez;
+        muendung = Vorlage::htmlText(MZetaBez);
     else
-        muendung = tr("%1, Zeta %2").arg(MZetaBez, komma(MZetaWert, 2));
+        muendung = tr("%1, Zeta %2").arg(Vorlage::htmlText(MZetaBez), komma(MZetaWert, 2));
     wertSetzen(text, QStringLiteral("%schMZeta%"), muendung);
 
     // Ein Eintrag, den der Katalog nicht kennt, hat keinen Namen.
-    QString eintritt = WiderstandKatalog::instanz()->widerstand(Eintritt).Bezeichnung;
+    QString eintritt = Vorlage::htmlText(WiderstandKatalog::instanz()->widerstand(Eintritt).Bezeichnung);
     if (Eintritt == 40)
         eintritt += tr(", Winkel %1°").arg(QString::number(Winkel, 'g', 6));
     eintritt += tr(", Zeta %1").arg(komma(EintrittZeta, 3));

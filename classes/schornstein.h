@@ -1,6 +1,7 @@
 #ifndef SCHORNSTEIN_H
 #define SCHORNSTEIN_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@
 // Temperaturen in °C, Druecke in Pa, Laengen in m.
 class Schornstein
 {
+    Q_DECLARE_TR_FUNCTIONS(Schornstein)
 public:
     // Bauart
     enum { BauartHerkoemmlich = 0, BauartEinsatzrohr = 1 };   // 2..5 Luft-Abgas-Systeme

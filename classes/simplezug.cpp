@@ -9,11 +9,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SimpleZug", text);
-}
-
 const QString tagAuf = QStringLiteral("<SimpleZug>");
 const QString tagZu = QStringLiteral("</SimpleZug>");
 

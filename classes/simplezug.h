@@ -1,6 +1,7 @@
 #ifndef SIMPLEZUG_H
 #define SIMPLEZUG_H
 
+#include <QCoreApplication>
 #include "basezug.h"
 
 // Zug des tabellarischen Verfahrens: Art (liegend, Sturz, Steige),
@@ -9,6 +10,7 @@
 // werden sie nicht.
 class SimpleZug : public BaseZug
 {
+    Q_DECLARE_TR_FUNCTIONS(SimpleZug)
 public:
     enum { Liegend = 0, Sturzzug = 1, Steigezug = 2 };
 

@@ -32,6 +32,15 @@ void wertSetzen(QString &text, const QString &marke, const QString &wert)
         text.replace(marke, wert, Qt::CaseSensitive);
 }
 
+QString htmlText(const QString &klartext, bool zeilen)
+{
+    QString s = klartext.toHtmlEscaped();
+    s.replace(QLatin1Char('%'), QLatin1String("&#37;"));
+    if (zeilen)
+        s.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return s;
+}
+
 void blockEntfernen(QString &text, const QString &auf, const QString &zu, Modus modus)
 {
     int von = 0, anfang = 0, laenge = 0;

@@ -22,6 +22,12 @@ enum Modus { Gierig, Paarweise };
 // Jedes Vorkommen der Marke durch den Wert ersetzen.
 void wertSetzen(QString &text, const QString &marke, const QString &wert);
 
+// Klartext (Eingabe des Benutzers, Datenbank, Katalog, Suchergebnis) fuer
+// einen HTML-Bericht: "<", ">", "&", '"' maskiert und '%' als "&#37;", damit
+// daraus keine Marke eines spaeteren Schritts wird. Zeilenumbrueche werden
+// mit zeilen = true zu "<br>".
+QString htmlText(const QString &klartext, bool zeilen = false);
+
 // Jeden Treffer des Blocks (mit Marken) entfernen.
 void blockEntfernen(QString &text, const QString &auf, const QString &zu, Modus modus = Gierig);
 

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WaermeAbgebendeFlaeche", text);
-}
-
 const QString tagAuf = QStringLiteral("<WaermeAbgebendeFlaeche>");
 const QString tagZu = QStringLiteral("</WaermeAbgebendeFlaeche>");
 

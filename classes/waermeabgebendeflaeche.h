@@ -1,6 +1,7 @@
 #ifndef WAERMEABGEBENDEFLAECHE_H
 #define WAERMEABGEBENDEFLAECHE_H
 
+#include <QCoreApplication>
 #include <optional>
 
 #include <QString>
@@ -25,6 +26,7 @@ const FlaechenTyp &flaechenTypVorgabe(int typ);
 // (eigenerTyp mit); der besitzende Zug setzt zug nach dem Kopieren neu.
 class WaermeAbgebendeFlaeche
 {
+    Q_DECLARE_TR_FUNCTIONS(WaermeAbgebendeFlaeche)
 public:
     enum { Heizkammer = 0, Kachelwand = 1, Anbauwand = 2, EigenerTyp = 501 };
 

@@ -581,9 +581,8 @@ void Waermeerzeuger::ausdruckLang(QString &text) const
 void Waermeerzeuger::ausdruckAlsHeizeinsatz(QString &text) const
 {
     const int c = fall();
-    QString bezeichnung = typBezeichnung();
-    bezeichnung.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    Vorlage::wertSetzen(text, QStringLiteral("%heBezeichnung%"), Hersteller + QStringLiteral("<br>") + bezeichnung);
+    Vorlage::wertSetzen(text, QStringLiteral("%heBezeichnung%"),
+                        Vorlage::htmlText(Hersteller) + QStringLiteral("<br>") + Vorlage::htmlText(typBezeichnung(), true));
     Vorlage::wertSetzen(text, QStringLiteral("%heBrennstoff%"), brennstoffNamen[brennstoffIndex()]);
     Vorlage::wertSetzen(text, QStringLiteral("%heMab%"), zahlTextKomma(Mab[c], 1, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%heThe%"), zahlTextKomma(Tab[c], 1, 0));

@@ -870,6 +870,12 @@ void WKORaumModel::hypokausteVerteilen(QStringList &meldungen)
             r.StrangLaenge = r.BereichFlaeche / r.Breite;
             const double q = r.Waermeabgabe / r.AnzahlStraenge;   // kW je Strang
             r.StrangSeiteB = 12.0 * q * std::pow(r.StrangSeiteA / 2800.0, 0.025 * q - 0.912);
+            if (!std::isfinite(r.StrangSeiteB) || r.StrangSeiteB > 1.0e6) {
+                meldungen << tr("Die Strangseite b für '%1' lässt sich bei %2 kW je Strang nicht bestimmen, "
+                                "bitte Eingaben überprüfen!")
+                                 .arg(r.Bezeichnung, zahlText(q, 1, 1));
+                r.StrangSeiteB = 0.0;
+            }
             r.MaxStrangLaenge = c2 > 0.0 ? std::max(0.0, (r.StrangSeiteB - c3) / c2) : 0.0;
             if (vergleicheGerundet(r.StrangLaenge, r.MaxStrangLaenge, 2) == 1)
                 meldungen << tr("Die maximale Stranglänge für '%1' wird überschritten!").arg(r.Bezeichnung);
@@ -887,8 +893,25 @@ void WKORaumModel::hypokausteVerteilen(QStringList &meldungen)
         if (!r.ZuluftSeiteBGesperrt) {
             r.ZuluftSeiteB = r.ZuluftSeiteA > 0.0 ? 18.0 * q * std::pow(r.ZuluftSeiteA / 1400.0, e) : 0.0;
         } else if (!r.ZuluftSeiteAGesperrt) {
-            r.ZuluftSeiteA = (r.ZuluftSeiteB > 0.0 && e != 0.0)
+            // Um 70 kW je Strang geht der Exponent gegen 0: Seite b haengt dann
+            // kaum noch von Seite a ab, und a laesst sich aus b nicht bestimmen.
+            const bool bestimmbar = std::fabs(e) >= 0.01;
+            const double a = (r.ZuluftSeiteB > 0.0 && bestimmbar)
                     ? 1400.0 * std::pow(r.ZuluftSeiteB / (18.0 * q), 1.0 / e) : 0.0;
+            if (r.ZuluftSeiteB > 0.0 && !(bestimmbar && std::isfinite(a) && a <= 1.0e6)) {
+                meldungen << tr("Die Kanalseite a für '%1' lässt sich bei %2 kW je Strang aus der Seite b "
+                                "nicht bestimmen, bitte Eingaben überprüfen!")
+                                 .arg(r.Bezeichnung, zahlText(q, 1, 1));
+                r.ZuluftSeiteA = 0.0;
+            } else {
+                r.ZuluftSeiteA = a;
+            }
+        }
+        if (!std::isfinite(r.ZuluftSeiteB) || r.ZuluftSeiteB > 1.0e6) {
+            meldungen << tr("Die Kanalseite b für '%1' lässt sich bei %2 kW je Strang nicht bestimmen, "
+                            "bitte Eingaben überprüfen!")
+                             .arg(r.Bezeichnung, zahlText(q, 1, 1));
+            r.ZuluftSeiteB = 0.0;
         }
     }
 }

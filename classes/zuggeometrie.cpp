@@ -4,6 +4,7 @@
 #include <QMatrix4x4>
 #include <QPainter>
 #include <QPen>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -318,7 +319,9 @@ QImage zuege2DBild(const QList<DetailZug *> &kette, const QSize &groesse, bool m
 
 bool zuege2DBildSpeichern(const QList<DetailZug *> &kette, const QString &datei)
 {
-    return zuege2DBild(kette).save(datei, "PNG");
+    // ganz oder gar nicht: ein abgebrochenes Schreiben laesst das alte Bild
+    QSaveFile f(datei);
+    return f.open(QIODevice::WriteOnly) && zuege2DBild(kette).save(&f, "PNG") && f.commit();
 }
 
 // ---------------------------------------------------------------------------

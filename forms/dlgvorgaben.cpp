@@ -60,8 +60,14 @@ dlgVorgaben::dlgVorgaben(QWidget *parent)
     filter = new labelEventFilter(this);
     const QString t1 = tr("klicken->Sperre aufheben");
     const QString t2 = tr("klicken->Vorgabe nach DIN EN 13384-1");
-    for (const Eintrag &e : qAsConst(eintraege))
+    for (const Eintrag &e : qAsConst(eintraege)) {
+        const int einzug = e.label->indent();
         filter->addLabel(e.label, t1, t2, true);
+        // Unterpunkte ("-feuchter Betriebsweise") bleiben unter ihrer
+        // Ueberschrift eingerueckt wie die nicht sperrbaren ("-HKF* > 5m").
+        if (e.label->text().startsWith(QLatin1Char('-')))
+            e.label->setIndent(qMax(einzug, 12));
+    }
     for (const Eintrag &e : qAsConst(eintraege)) {
         const WertMitFlag *w = e.wert(norm, umg);
         filter->setGesperrt(e.label, !w->fest);
@@ -72,6 +78,7 @@ dlgVorgaben::dlgVorgaben(QWidget *parent)
         e.feld->setWert(anzeigeWert(e));
     }
     csbZulufttemperatur->setWert(umg.Zulufttemperatur);
+    aussenluftHinweis();
     connect(filter, &labelEventFilter::clicked, this, &dlgVorgaben::labelClickedSlot);
 
     chbOption25->setChecked(norm.Option25);
@@ -119,13 +126,20 @@ const dlgVorgaben::Eintrag *dlgVorgaben::eintragZu(QObject *o, bool label) const
     return nullptr;
 }
 
-// Gezeigt wird der Wert, der in der Rechnung gilt: fuer die Aussenluft eines
-// Grundofens nach EN 15544 ohne eigene Vorgabe 0 Grad C.
+// Gezeigt wird immer der gespeicherte Wert, auch gesperrt. Beim Grundofen
+// nach EN 15544 rechnet die Anlage mit gesperrter Aussenluft mit 0 Grad C;
+// das sagt der Tooltip des Feldes, der gespeicherte Wert bleibt unberuehrt.
 double dlgVorgaben::anzeigeWert(const Eintrag &e)
 {
-    if (e.feld == csbtL)
-        return umg.tL();
     return e.wert(norm, umg)->wert;
+}
+
+void dlgVorgaben::aussenluftHinweis()
+{
+    const bool grundofen = Projekt::instanz()->typ == Projekt::TypGrundofen15544;
+    csbtL->setToolTip(grundofen && !umg.tLVorgabe.fest
+                          ? tr("Gesperrt rechnet der Grundofen nach DIN EN 15544 mit 0 °C Außenluft.")
+                          : QString());
 }
 
 void dlgVorgaben::slotWertChanged(double wert)
@@ -150,8 +164,7 @@ void dlgVorgaben::labelClickedSlot(QObject *sender)
     WertMitFlag *w = e->wert(norm, umg);
     w->fest = !w->fest;
     if (w->fest) {
-        // Der gezeigte Wert wird zum eigenen Wert (auch die 0 Grad C der
-        // Aussenluft beim Grundofen nach EN 15544, die die Rechnung benutzt).
+        // Der gezeigte (gespeicherte) Wert wird zum eigenen Wert.
         w->wert = e->feld->wert();
         e->feld->enable();
     } else {
@@ -161,6 +174,8 @@ void dlgVorgaben::labelClickedSlot(QObject *sender)
         e->feld->disable();
         e->feld->setWert(anzeigeWert(*e));
     }
+    if (e->feld == csbtL)
+        aussenluftHinweis();
 }
 
 void dlgVorgaben::slotOk()

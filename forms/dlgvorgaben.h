@@ -51,6 +51,7 @@ private:
     QVector<Eintrag> eintraege;
     const Eintrag *eintragZu(QObject *o, bool label) const;
     double anzeigeWert(const Eintrag &e);
+    void aussenluftHinweis();
 
     NormVorgaben norm;
     Umgebung umg;

@@ -75,7 +75,7 @@ void einstellungenDlg::on_buttonOk_clicked()
 {
     global->BildNavigator = chbBildNavigator->isChecked() ? 1 : 0;
     global->StandardAusdruck = rbtKurzAusdruck->isChecked() ? 0 : 1;
-    global->WProjektenDir = tlPfad->text();
+    global->projektOrdnerSetzen(tlPfad->text());
     global->AusdrucksBetrachter = rbTextual->isChecked() ? 0 : 1;
     global->Zuege2D = rbZuege2D->isChecked();
     global->Zuege3D = rbZuege3D->isChecked();

@@ -845,6 +845,7 @@ void mwwZefrol::slotEinstellungen()
         while (lastOpenActions.size() > qMax(0, global->lastOpenMax))
             delete lastOpenActions.takeLast();
     }
+    zuletztAktualisieren();   // ein neuer Projektordner macht Eintraege absolut
     blaetternPositionieren();
 }
 

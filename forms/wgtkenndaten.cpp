@@ -45,6 +45,11 @@ wgtKenndaten::wgtKenndaten(QWidget *parent)
         if (!z.isEmpty())
             ui.cbBearbeiter->addItem(z);
 
+    // Der Platz geht an die Eingabespalten (Wohnsitz, Standort), nie an die
+    // Beschriftungen, auch wenn die Wohnsitzspalte verborgen ist.
+    ui.glKenndaten->setColumnStretch(1, 1);
+    ui.glKenndaten->setColumnStretch(2, 1);
+
     // Nur der Standort fragt nach der Hoehe.
     ui.ortEditWohnsitz->mitHoehe = false;
     ui.ortEditEmpf->mitHoehe = false;
@@ -181,6 +186,21 @@ void wgtKenndaten::on_checkBoxGleich_stateChanged(int state)
     for (QWidget *w : {static_cast<QWidget *>(ui.labelWohnsitz), static_cast<QWidget *>(ui.labelStandort),
                        static_cast<QWidget *>(ui.leStrasseWohnsitz), static_cast<QWidget *>(ui.ortEditWohnsitz)})
         w->setVisible(!gleich);
+    // Ohne Wohnsitzspalte nimmt der Standort beide Spalten ein und beginnt
+    // unter den anderen Feldern (sonst stuende er eingerueckt hinter der
+    // leeren Spalte).
+    const int spalte = gleich ? 1 : 2;
+    const int breite = gleich ? 2 : 1;
+    for (QWidget *w : {static_cast<QWidget *>(ui.leStrasseStandort), static_cast<QWidget *>(ui.ortEditStandort)}) {
+        int index = ui.glKenndaten->indexOf(w), zeile = 0, c = 0, zs = 0, cs = 0;
+        if (index < 0)
+            continue;
+        ui.glKenndaten->getItemPosition(index, &zeile, &c, &zs, &cs);
+        if (c == spalte && cs == breite)
+            continue;
+        ui.glKenndaten->removeWidget(w);
+        ui.glKenndaten->addWidget(w, zeile, spalte, 1, breite);
+    }
 }
 
 void wgtKenndaten::on_pbGHSpeichern_clicked()

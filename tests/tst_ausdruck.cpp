@@ -29,6 +29,8 @@ private slots:
     void kopfTelefon_data();
     void kopfTelefon();
     void kopfWohnsitzEmpfaengerMaskiert();
+    void texteImBerichtMaskiert_data();
+    void texteImBerichtMaskiert();
     void unterschriftNieImWurzelordner();
     void fehlenderBerichtLaesstAltenStehen();
     void fehlendeDetaildateiLaesstAltenStehen();
@@ -220,6 +222,47 @@ void TstAusdruck::kopfWohnsitzEmpfaengerMaskiert()
     Ausdruck::ersetzeKopfPlatzhalter(p, text);
     Ausdruck::strukturMarkenEntfernen(text);
     QCOMPARE(text, QStringLiteral("Hauptstr. 1|Bezirksschornsteinfeger Tel.: 0711 1"));
+}
+
+void TstAusdruck::texteImBerichtMaskiert_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::newRow("Datenbankgeraet") << QStringLiteral("kaminofen_edelstahl.zef");
+    QTest::newRow("Warmluftofen") << QStringLiteral("warmluftofen_alles.zef");
+    QTest::newRow("Einsatzrohr") << QStringLiteral("einsatzrohr_nlv.zef");
+}
+
+// Texte des Benutzers, der Datenbank und der Adresssuche kommen maskiert in
+// den Bericht, genau einmal, und werden nie zu einer Marke.
+void TstAusdruck::texteImBerichtMaskiert()
+{
+    QFETCH(QString, beispiel);
+    QVERIFY(rechne(beispiel));
+    Projekt *p = Projekt::instanz();
+    const QString boese = QStringLiteral("<b>&\"");
+    const QString maskiert = QStringLiteral("&lt;b&gt;&amp;&quot;");
+    p->Bezeichnung = boese + QStringLiteral("Projekt");
+    p->EmpfName1 = boese + QStringLiteral("%PkBearbeiter%");
+    p->EmpfFax = boese;
+    p->Bearbeiter = QStringLiteral("Bearbeiterin");
+    p->feuerstaette.Bezeichnung = boese + QStringLiteral("Hersteller<br>Typ ") + boese;
+    p->waermeerzeuger.Hersteller = boese + QStringLiteral("Einsatz");
+    p->schornstein.MZetaIndex = 1000;   // eigener Muendungswiderstand
+    p->schornstein.MZetaBez = boese + QStringLiteral("Haube");
+    for (int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)}) {
+        QVERIFY(Ausdruck::erzeuge(*p, art));
+        const QString text = lies(Ausdruck::ausgabePfad(art));
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(!text.contains(boese), qPrintable(text.mid(text.indexOf(boese) - 200, 400)));
+        QVERIFY(!text.contains(QStringLiteral("&amp;amp;")));
+        QVERIFY(!text.contains(QStringLiteral("&amp;lt;")));
+        QVERIFY(text.contains(maskiert + QStringLiteral("Projekt")));
+        QVERIFY(text.contains(maskiert + QStringLiteral("&#37;PkBearbeiter&#37;")));
+        QVERIFY(!text.contains(QStringLiteral("&lt;b&gt;&amp;&quot;Bearbeiterin")));
+        if (p->typ == Projekt::TypDatenbank)
+            QVERIFY(text.contains(maskiert + QStringLiteral("Hersteller<br>Typ ") + maskiert));
+        QVERIFY(text.contains(maskiert + QStringLiteral("Haube")));
+    }
 }
 
 // Ohne Ausgabeordner kommt das Unterschriftbild in den Arbeitsordner, nie

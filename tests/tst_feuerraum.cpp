@@ -30,6 +30,8 @@ private slots:
     void trolRegeln();
     void trolGewoelbe_data();
     void trolGewoelbe();
+    void trolGewoelbeUngueltig_data();
+    void trolGewoelbeUngueltig();
     void trolBraunkohle();
 
     void en15544AusserhalbBrennstoffmasse();
@@ -403,6 +405,40 @@ void TestFeuerraum::trolGewoelbe()
     // Die Seitenwand schliesst die Sollflaeche: 12600 cm², mittlere Hoehe = h0
     QVERIFY(std::fabs(fr.InnenFlaeche - 12600.0) < 1e-8);
     QVERIFY(std::fabs(fr.MittlereHoehe.wert - 65.479004269) < 1e-8);
+}
+
+// Ein Gewoelbe mit gesperrter negativer Breite oder Gewoelbehoehe: eigene
+// Meldung, nur endliche Werte, und die Pruefung des Feuerraums schlaegt fehl.
+void TestFeuerraum::trolGewoelbeUngueltig_data()
+{
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<double>("hoeheGewoelbe");   // < -100: frei
+    QTest::newRow("Breite negativ") << -40.0 << -1000.0;
+    QTest::newRow("Breite negativ, Gewoelbe fest") << -40.0 << 30.0;
+    QTest::newRow("Gewoelbehoehe negativ") << 40.0 << -30.0;
+    QTest::newRow("Gewoelbehoehe 0") << 40.0 << 0.0;
+    QTest::newRow("Breite 0") << 0.0 << 20.0;
+}
+
+void TestFeuerraum::trolGewoelbeUngueltig()
+{
+    QFETCH(double, breite);
+    QFETCH(double, hoeheGewoelbe);
+    FeuerraumIndividuell &fr = trolFeuerraum();
+    fr.Gewoelbe = true;
+    fr.Breite = {breite, true};
+    if (hoeheGewoelbe > -100.0)
+        fr.HoeheGewoelbe = {hoeheGewoelbe, true};
+
+    berechnungFST.feuerraumPruefen();
+
+    for (double x : {fr.InnenFlaeche, fr.HoeheSeitenwand.wert, fr.MittlereHoehe.wert, fr.HoeheGewoelbe.wert,
+                     fr.Tiefe.wert, fr.BrennFlaeche})
+        QVERIFY(std::isfinite(x));
+    QVERIFY(fr.meldungen.join('\n').contains(QString::fromUtf8("Feuerraumgewölbe lässt sich nicht berechnen")));
+    Grundofen &g = Projekt::instanz()->grundofen;
+    QVERIFY(g.pruefeFeuerraum());
+    QVERIFY(!g.fehler.isEmpty());
 }
 
 void TestFeuerraum::trolBraunkohle()

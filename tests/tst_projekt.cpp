@@ -72,6 +72,8 @@ private slots:
     void texteMitUmbruchUndMarken_data();
     void texteMitUmbruchUndMarken();
     void kennungenBegrenzt();
+    void nebenluftOrtUnbekannt_data();
+    void nebenluftOrtUnbekannt();
 
 private:
     TestUmgebung umgebung;
@@ -591,6 +593,41 @@ void TstProjekt::kennungenBegrenzt()
     QVERIFY(p.nachheizflaeche.Bauart >= 0 && p.nachheizflaeche.Bauart <= 2);
     QVERIFY(p.nachheizflaeche.AnteilWabOberflaeche >= 0 && p.nachheizflaeche.AnteilWabOberflaeche <= 2);
     QVERIFY(p.nachheizflaeche.AbstandZurVerkleidung >= 0 && p.nachheizflaeche.AbstandZurVerkleidung <= 7);
+}
+
+void TstProjekt::nebenluftOrtUnbekannt_data()
+{
+    QTest::addColumn<QString>("ort");
+    QTest::addColumn<int>("vorhandenImAbschnitt");
+    QTest::addColumn<int>("erwartet");
+    QTest::newRow("7, vorhanden") << "7" << 1 << 1;
+    QTest::newRow("-3, vorhanden") << "-3" << 1 << 1;
+    QTest::newRow("7, nicht vorhanden") << "7" << 0 << 0;
+    QTest::newRow("0, vorhanden") << "0" << 1 << 0;   // "keine" bleibt keine
+    QTest::newRow("2, vorhanden") << "2" << 1 << 2;
+}
+
+// Ein Ort der Nebenluftvorrichtung ausserhalb der Tabelle: Kopf und
+// Abschnitt sagen danach dasselbe, und das erste Lesen gibt schon, was jedes
+// weitere gibt.
+void TstProjekt::nebenluftOrtUnbekannt()
+{
+    QFETCH(QString, ort);
+    QFETCH(int, vorhandenImAbschnitt);
+    QFETCH(int, erwartet);
+    Projekt p;
+    p.lesenText(kopf("ProgramVersion=5.59\nAuswahlWE=2\nanzVSAbsch=1\nvorhandenNLV=" + ort + "\n")
+                + QStringLiteral("<NLV>\nVorhanden=%1\nGruppe=2\nPos=0\n</NLV>\n").arg(vorhandenImAbschnitt));
+    QCOMPARE(p.vorhandenNLV, erwartet);
+    QCOMPARE(p.nebenluftvorrichtung.Vorhanden, erwartet > 0);
+    if (erwartet > 0)
+        QCOMPARE(p.nebenluftvorrichtung.Gruppe, 2);
+    const QString erstes = p.alsText();
+    QCOMPARE(erstes.contains("<NLV>"), erwartet > 0);
+    Projekt q;
+    q.lesenText(erstes);
+    QCOMPARE(q.vorhandenNLV, erwartet);
+    QCOMPARE(q.alsText(), erstes);
 }
 
 QTEST_GUILESS_MAIN(TstProjekt)

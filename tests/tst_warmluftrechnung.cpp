@@ -111,6 +111,8 @@ private slots:
     void hypokausteSummen_data();
     void hypokausteSummen();
     void hypokausteGrenzfaelle();
+    void hypokausteUm70kWJeStrang_data();
+    void hypokausteUm70kWJeStrang();
     void neuberechnung_data();
     void neuberechnung();
 
@@ -543,6 +545,50 @@ void TstWarmluftrechnung::hypokausteGrenzfaelle()
     QCOMPARE(m.QL, 0.0);
     QCOMPARE(m.HypMinFlaeche, 0.0);
     QCOMPARE(m.raeume.at(0).BereichFlaeche, 0.0);
+}
+
+// Um 70 kW je Strang laesst sich die Kanalseite a nicht aus einer
+// gesperrten Seite b bestimmen: eigene Meldung, nie ein unendlicher Wert.
+void TstWarmluftrechnung::hypokausteUm70kWJeStrang_data()
+{
+    QTest::addColumn<double>("qStrang");
+    QTest::addColumn<bool>("meldung");
+    QTest::newRow("60 kW") << 60.0 << false;
+    QTest::newRow("69,5 kW") << 69.5 << true;
+    QTest::newRow("69,78 kW") << 69.78 << true;
+    QTest::newRow("70 kW") << 70.0 << true;
+    QTest::newRow("70,4 kW") << 70.4 << true;
+    QTest::newRow("80 kW") << 80.0 << false;
+}
+
+void TstWarmluftrechnung::hypokausteUm70kWJeStrang()
+{
+    QFETCH(double, qStrang);
+    QFETCH(bool, meldung);
+    Projekt *p = neuesProjekt();
+    WKORaumModel &m = p->wkoRaumModel;
+    m.Art = WKORaumModel::ArtHypokauste;
+    m.QFR = 0.0;
+    m.QFRGesperrt = true;
+    p->waermeerzeuger.QHE[0] = 2.0 * qStrang;
+    m.raeume = {raum("Wand")};
+    WKORaum &r = m.raeume[0];
+    r.Breite = 2.0;
+    r.AnzahlStraenge = 2;
+    r.ZuluftSeiteB = 1500.0;
+    r.ZuluftSeiteBGesperrt = true;
+    m.berechnen();
+    QVERIFY(std::fabs(r.Waermeabgabe / r.AnzahlStraenge - qStrang) < 1e-9);
+    for (double x : {r.StrangSeiteA, r.StrangSeiteB, r.MaxStrangLaenge, r.ZuluftSeiteA, r.ZuluftSeiteB})
+        QVERIFY(std::isfinite(x));
+    QCOMPARE(m.Warnung.contains(QString::fromUtf8("Die Kanalseite a für 'Wand' lässt sich")), meldung);
+    if (!meldung) {
+        // Seite a von Hand: 1400 (b / 18 q)^(1 / (0,0139 q - 0,97))
+        const double e = 0.0139 * qStrang - 0.97;
+        QVERIFY(std::fabs(r.ZuluftSeiteA - 1400.0 * std::pow(1500.0 / (18.0 * qStrang), 1.0 / e)) < 1e-6);
+    } else {
+        QCOMPARE(r.ZuluftSeiteA, 0.0);
+    }
 }
 
 void TstWarmluftrechnung::neuberechnung_data()

@@ -126,6 +126,7 @@ private slots:
     void berichtGraphisch_data();
     void berichtGraphisch();
     void berichtGraphischBild();
+    void berichtBildOhneAusgabeordner();
     void berichtVereinfacht_data();
     void berichtVereinfacht();
     void berichtDiagramm_data();
@@ -707,6 +708,23 @@ void TestZugpruefung::berichtGraphisch()
     QCOMPARE(text, QStringLiteral("%IfHGZIndustriell%Typ A&amp;B%EndIfHGZIndustriell% Typ A&amp;B"));
 }
 
+// Ohne Ausgabeordner kommt das Bild in den Arbeitsordner (neben den
+// Bericht, wie die anderen Bilder), nie nach "/zuege2d.png".
+void TestZugpruefung::berichtBildOhneAusgabeordner()
+{
+    const bool imWurzelVorher = QFile::exists(QStringLiteral("/zuege2d.png"));
+    const QString vorher = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(umgebung.pfad()));
+    global->WAusdruckDir.clear();
+    Nachheizflaeche n;
+    graphischeZuege(n);
+    QString text = QStringLiteral("x");
+    n.nachheizflaecheBericht(text);
+    QDir::setCurrent(vorher);
+    QVERIFY(!QImage(umgebung.pfad(QStringLiteral("zuege2d.png")), "PNG").isNull());
+    QCOMPARE(QFile::exists(QStringLiteral("/zuege2d.png")), imWurzelVorher);
+}
+
 void TestZugpruefung::berichtGraphischBild()
 {
     Nachheizflaeche n;
@@ -751,16 +769,6 @@ void TestZugpruefung::berichtGraphischBild()
     QImage weiss(400, 250, bild.format());
     weiss.fill(Qt::white);
     QCOMPARE(bild, weiss);
-
-    // Ohne Ausgabeordner kein Bild, auch nicht im Arbeitsverzeichnis
-    QFile::remove(pfad);
-    global->WAusdruckDir.clear();
-    graphischeZuege(n);
-    const QString vorher = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(umgebung.pfad()));
-    n.nachheizflaecheBericht(text);
-    QDir::setCurrent(vorher);
-    QVERIFY(!QFile::exists(pfad));
 }
 
 void TestZugpruefung::berichtVereinfacht_data()

@@ -109,6 +109,40 @@ private slots:
         einstellungenDlg::schriftAnwenden(alt);
     }
 
+    // Ein neuer Projektordner: die Zuletzt-Liste zeigt weiter auf die alten
+    // Dateien (relative Eintraege werden voll), auch nach einem Neustart.
+    void neuerProjektordnerBehaeltZuletztListe()
+    {
+        const QString alt = umgebung.pfad("projekte_alt");
+        const QString neu = umgebung.pfad("projekte_neu");
+        global->WProjektenDir = alt;
+        global->lastOpenList.clear();
+        global->addToRecentFiles(alt + "/ofen.zef");
+        global->addToRecentFiles("/woanders/kamin.zef");
+        QCOMPARE(global->lastOpenList, QStringList({"/woanders/kamin", "ofen"}));
+        {
+            einstellungenDlg d;
+            d.tlPfad->setText(neu);
+            d.buttonOk->click();
+        }
+        QCOMPARE(global->WProjektenDir, neu);
+        const QStringList erwartet{"/woanders/kamin", alt + "/ofen"};
+        QCOMPARE(global->lastOpenList, erwartet);
+        global->lastOpenList.clear();
+        global->WProjektenDir.clear();
+        global->ladeEinstellungen();
+        QCOMPARE(global->WProjektenDir, neu);
+        QCOMPARE(global->lastOpenList, erwartet);
+
+        // Derselbe Ordner noch einmal: nichts aendert sich
+        global->addToRecentFiles(neu + "/herd.zef");
+        {
+            einstellungenDlg d;
+            d.buttonOk->click();
+        }
+        QCOMPARE(global->lastOpenList.first(), QString("herd"));
+    }
+
     void returnUndEscape()
     {
         einstellungenDlg d;

@@ -4,6 +4,7 @@
 #include "gui_umgebung.h"
 
 #include "adresssuche.h"
+#include "ausdruck.h"
 #include "dlgempfsuche.h"
 #include "listendatei.h"
 #include "projekt.h"
@@ -144,6 +145,25 @@ private slots:
         QCOMPARE(t.ui.ortEditEmpf->text(), QString("79822 Titisee"));
         QCOMPARE(t.ui.leEmpfTel->text() + t.ui.leEmpfFax->text() + t.ui.leEmpfMobil->text(), QString("123"));
         QCOMPARE(t.ui.leEmpfEMail->text(), QString("roth@example.de"));
+    }
+
+    // Gleicher Wohnsitz: die Standortfelder stehen buendig unter den anderen
+    // Feldern; sonst zwei Spalten, Wohnsitz links.
+    void standortBuendig()
+    {
+        wgtKenndaten s;
+        s.resize(900, 700);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        s.ui.checkBoxGleich->setChecked(true);
+        QApplication::processEvents();
+        QCOMPARE(s.ui.leStrasseStandort->x(), s.ui.leBezeichnung->x());
+        QCOMPARE(s.ui.ortEditStandort->x(), s.ui.leBezeichnung->x());
+        QVERIFY(s.ui.labelBezeichnung->width() < s.ui.leBezeichnung->width() / 2);
+        s.ui.checkBoxGleich->setChecked(false);
+        QApplication::processEvents();
+        QCOMPARE(s.ui.leStrasseWohnsitz->x(), s.ui.leBezeichnung->x());
+        QVERIFY(s.ui.leStrasseStandort->x() > s.ui.leStrasseWohnsitz->x() + s.ui.leStrasseWohnsitz->width() - 1);
     }
 
     void anzeigeAendertNichts()
@@ -385,11 +405,21 @@ private slots:
         QVERIFY(!args.at(0).startsWith(global->Pfad));
         QCOMPARE(args.mid(1, 3), QStringList({"79868", "Feldberg (Schwarzwald)", "Bergstr. 12; rm -rf"}));
 
+        // Ein Wert mit Markup und Zeichen, die HTML braucht: im Projekt als
+        // Text, im Bericht genau einmal maskiert.
+        ersatzProgramm("<BSMName><b>&amp;\"</BSMName><BSMZusatz>Bezirk <i>3</i> & 4</BSMZusatz>");
+        s.ui.tbEmpfSuchen->click();
+        QCOMPARE(p->EmpfName1, QString("<b>&amp;\""));
+        QCOMPARE(p->EmpfName2, QString("Bezirk <i>3</i> & 4"));
+        QString bericht("%EmpfPruefen%%EmpfName1%|%EmpfName2%%EmpfPruefen%");
+        Ausdruck::ersetzeKopfPlatzhalter(*p, bericht);
+        QCOMPARE(bericht, QString("&lt;b&gt;&amp;amp;&quot;|Bezirk &lt;i&gt;3&lt;/i&gt; &amp; 4"));
+
         // Keine Datei geschrieben: Empfaenger bleibt
         ersatzProgramm(QString());
         QFile::remove(global->Pfad + "antwort.xml");
         s.ui.tbEmpfSuchen->click();
-        QCOMPARE(p->EmpfName1, QString("Eva Roth"));
+        QCOMPARE(p->EmpfName1, QString("<b>&amp;\""));
     }
 };
 

@@ -42,6 +42,10 @@ private slots:
         QCOMPARE(d.cbTROLStand->currentText(), QString("TROL 04/2010"));
         QVERIFY(d.csbMaxTempAnbau->isHidden() && d.lblMaxTempAnbau->isHidden());
         QCOMPARE(d.stackedWidget->currentIndex(), 0);
+        // Unterpunkte bleiben eingerueckt, auch als Sperrschalter
+        QCOMPARE(d.tltuo_feucht->indent(), d.lbl_page_2_10->indent());
+        QVERIFY(d.tltuu_geg_5M->indent() > 0);
+        QCOMPARE(d.tlSE->indent(), 0);
     }
 
     void entsperrenUndUebernehmen()
@@ -129,22 +133,51 @@ private slots:
         QCOMPARE(p->schornstein.Hinterlueftung, hinterlueftung);
     }
 
-    // Grundofen nach EN 15544: gesperrt gilt 0 Grad C Aussenluft, und das
-    // zeigt der Dialog; wird die Sperre aufgehoben, gilt der gezeigte Wert.
+    // Grundofen nach EN 15544: gesperrt rechnet die Anlage mit 0 Grad C
+    // Aussenluft, der Dialog zeigt aber den gespeicherten Wert und schreibt
+    // ihn nie mit 0 ueber; wird die Sperre aufgehoben, gilt der gezeigte Wert.
     void aussenluftGrundofen15544()
     {
         Projekt *p = Projekt::instanz();
         p->typ = Projekt::TypGrundofen15544;
+        p->umgebung.tLVorgabe = {12.5, false};
+        {
+            dlgVorgaben d;
+            d.show();
+            QCOMPARE(d.csbtL->wert(), 12.5);
+            QVERIFY(d.csbtL->readOnly());
+            QVERIFY(!d.csbtL->toolTip().isEmpty());
+            d.pbOk->click();
+        }
+        QCOMPARE(p->umgebung.tLVorgabe.wert, 12.5);
+        QVERIFY(!p->umgebung.tLVorgabe.fest);
+        QCOMPARE(p->umgebung.tL(), 0.0);   // die Rechnung wie gehabt
+
         dlgVorgaben d;
         d.show();
-        QCOMPARE(d.csbtL->wert(), p->umgebung.tL());
-        QCOMPARE(d.csbtL->wert(), 0.0);
         klick(d.tltL);
+        QVERIFY(!d.csbtL->readOnly());
+        QVERIFY(d.csbtL->toolTip().isEmpty());
         d.pbOk->click();
-        QCOMPARE(p->umgebung.tL(), 0.0);
         QVERIFY(p->umgebung.tLVorgabe.fest);
-        p->typ = Projekt::TypDatenbank;
-        QCOMPARE(p->umgebung.tL(), 0.0);   // der eigene Wert bleibt
+        QCOMPARE(p->umgebung.tL(), 12.5);
+    }
+
+    // Zurueck auf gesperrt: die Vorgabe 15 Grad C wird gespeichert und gezeigt.
+    void aussenluftWiederGesperrt()
+    {
+        Projekt *p = Projekt::instanz();
+        p->typ = Projekt::TypGrundofen15544;
+        p->umgebung.tLVorgabe = {-5, true};
+        dlgVorgaben d;
+        d.show();
+        QCOMPARE(d.csbtL->wert(), -5.0);
+        klick(d.tltL);
+        QCOMPARE(d.csbtL->wert(), 15.0);
+        d.pbOk->click();
+        QCOMPARE(p->umgebung.tLVorgabe.wert, 15.0);
+        QVERIFY(!p->umgebung.tLVorgabe.fest);
+        QCOMPARE(p->umgebung.tL(), 0.0);
     }
 
     // Eine Vorgabe aus dem Dialog wirkt in der Rechnung wie ein direkt
