@@ -35,10 +35,6 @@ constexpr double schrittMin = 0.0001;         // K
 constexpr double fehlerMax = 0.1;             // K, groesste Restabweichung
 constexpr int maxMaersche = 4000;             // Schritt halbiert sich je Marsch: nie erreicht
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Berechnung13384", text);
-}
 
 // Anzahl der Stuecke fuer die Laenge L (m)
 int anzahlStuecke(double L)
@@ -118,10 +114,10 @@ void fehlerEintragen(Projekt *p, bool waagerecht)
     const QString kopf = waagerecht ? QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(1)
                                     : QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(0);
     p->fehlerListe.append(kopf
-                          + tr("Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis!<br>"
+                          + Berechnung13384::tr("Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis!<br>"
                                "Bitte versuchen Sie es mit veränderten LAS-Eigenschaften, oder ..."));
     p->fehlerListe.append(QStringLiteral("Zuluftleitung#%1#%2\n").arg(8).arg(0)
-                          + tr("klicken Sie bitte auf 'Zuluftleitung', wenn Sie die Berechnung<br>"
+                          + Berechnung13384::tr("klicken Sie bitte auf 'Zuluftleitung', wenn Sie die Berechnung<br>"
                                "ohne Berücksichtigung der Lufterwärmung durchführen möchten."));
 }
 

@@ -12,10 +12,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Rauchsauger", text);
-}
 
 // Einsatzcodes der Saugerdatenbank
 constexpr int einsatzFest = 1;          // feste Brennstoffe
@@ -68,8 +64,8 @@ void rauchsaugerArbeitspunkt(RSAuslegung &rs, const Projekt *projekt)
         rs.Einsetzbar = false;
         const QString zusatz = sauger.Zusatz.isEmpty() ? QString()
                                                        : QStringLiteral(" (%1)").arg(sauger.Zusatz);
-        Meldung::zeige(Meldung::Warnung, tr("Rauchsauger"),
-                       tr("Der gewählte Rauchsauger '%1,%2%3' ist für diese Feuerstätte nicht "
+        Meldung::zeige(Meldung::Warnung, Rauchsauger::tr("Rauchsauger"),
+                       Rauchsauger::tr("Der gewählte Rauchsauger '%1,%2%3' ist für diese Feuerstätte nicht "
                           "zugelassen (Einsatzbereich %4) und damit NICHT einsetzbar!")
                            .arg(sauger.Hersteller, sauger.Typ, zusatz,
                                 QString::number(sauger.Einsatz)));

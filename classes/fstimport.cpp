@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FstImport", text);
-}
-
 QString inAnfuehrung(const QString &t)
 {
     return QLatin1Char('"') + t + QLatin1Char('"');
@@ -92,7 +87,7 @@ FstImport::Ergebnis FstImport::einlesen(const QString &ordner)
         bool ok = false;
         QString text = leseTextDatei(pfad, &ok);
         if (!ok) {
-            warnung(e, tr("Kann nicht geöffnet werden <- ") + inAnfuehrung(pfad));
+            warnung(e, FstImport::tr("Kann nicht geöffnet werden <- ") + inAnfuehrung(pfad));
             continue;
         }
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -104,7 +99,7 @@ FstImport::Ergebnis FstImport::einlesen(const QString &ordner)
             projekt.lesenText(text);
         }
         if (projekt.typ != Projekt::TypDatenbank) {
-            warnung(e, tr("Kein DB Feuerstätte <- ") + inAnfuehrung(pfad));
+            warnung(e, FstImport::tr("Kein DB Feuerstätte <- ") + inAnfuehrung(pfad));
             continue;
         }
         Waermeerzeuger we = projekt.waermeerzeuger;
@@ -114,7 +109,7 @@ FstImport::Ergebnis FstImport::einlesen(const QString &ordner)
             fehlt = we.pruefen();
         }
         if (fehlt) {
-            warnung(e, tr("Fehlerhafte Feuerstätte <- ") + inAnfuehrung(pfad) + QStringLiteral(" (")
+            warnung(e, FstImport::tr("Fehlerhafte Feuerstätte <- ") + inAnfuehrung(pfad) + QStringLiteral(" (")
                            + we.fehlerText.trimmed().replace(QLatin1Char('\n'), QStringLiteral("; ")) + QLatin1Char(')'));
             continue;
         }
@@ -135,7 +130,7 @@ FstImport::Ergebnis FstImport::einlesen(const QString &ordner)
             QStringList q;
             for (const QString &t : namen)
                 q << inAnfuehrung(t);
-            warnung(e, tr("Max 4 Unterteilungen können berücksichtigt werden") + QStringLiteral(" (")
+            warnung(e, FstImport::tr("Max 4 Unterteilungen können berücksichtigt werden") + QStringLiteral(" (")
                            + q.join(QStringLiteral(", ")) + QLatin1Char(')'));
         }
         // Neue Zeilen; die Datenbank vergibt die Schluessel.

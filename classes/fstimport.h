@@ -1,6 +1,8 @@
 #ifndef FSTIMPORT_H
 #define FSTIMPORT_H
 
+#include <QCoreApplication>
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,8 @@
 // im Programm das Protokollfenster); das Einlesen laeuft weiter.
 class FstImport
 {
+    Q_DECLARE_TR_FUNCTIONS(FstImport)
+
 public:
     struct Ergebnis
     {

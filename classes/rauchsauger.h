@@ -1,6 +1,8 @@
 #ifndef RAUCHSAUGER_H
 #define RAUCHSAUGER_H
 
+#include <QCoreApplication>
+
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,8 @@ class Projekt;
 
 class Rauchsauger
 {
+    Q_DECLARE_TR_FUNCTIONS(Rauchsauger)
+
 public:
     Rauchsauger();
     virtual ~Rauchsauger();
