@@ -17,6 +17,7 @@
 #include "global.h"
 #include "projekt.h"
 #include "testumgebung.h"
+#include "vergleichsrechnung.h"
 
 class TstBeispielwerte : public QObject
 {
@@ -36,27 +37,6 @@ namespace {
 
 constexpr double toleranz = 0.005;   // Pa bzw. K
 const double zaehltNicht = std::numeric_limits<double>::quiet_NaN();
-
-QString pfad(const QString &datei)
-{
-    if (datei.startsWith(QLatin1String("ref_")))
-        return QStringLiteral(ZEFROL_TESTDATA_DIR "/") + datei;
-    return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei;
-}
-
-bool rechnen(const QString &datei)
-{
-    Projekt *p = Projekt::instanz();
-    QString fehler;
-    if (!p->oeffnen(pfad(datei), &fehler)) {
-        qWarning() << datei << fehler;
-        return false;
-    }
-    const bool ok = berechnung13384.berechnen(0);
-    if (!ok)
-        qWarning() << datei << p->fehlerListe;
-    return ok;
-}
 
 QByteArray text(const char *name, double ist, double soll)
 {

@@ -26,6 +26,7 @@
 #include "nachheizflaeche.h"
 #include "projekt.h"
 #include "testumgebung.h"
+#include "vergleichsrechnung.h"
 
 class TstOfenbeispiele : public QObject
 {
@@ -42,35 +43,6 @@ private slots:
 private:
     TestUmgebung umgebung;
 };
-
-namespace {
-
-QString pfad(const QString &datei)
-{
-    if (datei.startsWith(QLatin1String("ref_")))
-        return QStringLiteral(ZEFROL_TESTDATA_DIR "/") + datei;
-    return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei;
-}
-
-bool rechnen(const QString &datei)
-{
-    Projekt *p = Projekt::instanz();
-    QString fehler;
-    if (!p->oeffnen(pfad(datei), &fehler)) {
-        qWarning() << datei << fehler;
-        return false;
-    }
-    const bool ok = berechnung13384.berechnen(0);
-    if (!ok)
-        qWarning() << datei << p->fehlerListe;
-    return ok;
-}
-
-#define NAHE(ist, soll, tol) \
-    QVERIFY2(std::fabs((ist) - (soll)) <= (tol), \
-             qPrintable(QStringLiteral(#ist " = %1, Vergleichsrechnung %2").arg((ist), 0, 'f', 5).arg((soll), 0, 'f', 5)))
-
-} // namespace
 
 void TstOfenbeispiele::initTestCase()
 {

@@ -32,6 +32,7 @@
 #include "projekt.h"
 #include "simplezug.h"
 #include "testumgebung.h"
+#include "vergleichsrechnung.h"
 
 class TstOfenhandwerte : public QObject
 {
@@ -61,31 +62,6 @@ private:
 };
 
 namespace {
-
-QString pfad(const QString &datei)
-{
-    if (datei.startsWith(QLatin1String("ref_")))
-        return QStringLiteral(ZEFROL_TESTDATA_DIR "/") + datei;
-    return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei;
-}
-
-bool rechnen(const QString &datei)
-{
-    Projekt *p = Projekt::instanz();
-    QString fehler;
-    if (!p->oeffnen(pfad(datei), &fehler)) {
-        qWarning() << datei << fehler;
-        return false;
-    }
-    const bool ok = berechnung13384.berechnen(0);
-    if (!ok)
-        qWarning() << datei << p->fehlerListe;
-    return ok;
-}
-
-#define NAHE(ist, soll, tol) \
-    QVERIFY2(std::fabs((ist) - (soll)) <= (tol), \
-             qPrintable(QStringLiteral(#ist " = %1, Vergleichsrechnung %2").arg((ist), 0, 'f', 6).arg((soll), 0, 'f', 6)))
 
 // Ergebnisse eines Zugs: Austritt, Waerme durch Kachelwand und uebrige
 // Flaechen, Druckterme
