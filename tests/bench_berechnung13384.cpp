@@ -88,6 +88,7 @@ void BenchBerechnung13384::initTestCase()
 {
     global = new Global;
     global->RIniDir = programmDaten("ini");
+    global->RDBDir = QStringLiteral(ZEFROL_DB_DIR);
 }
 
 void BenchBerechnung13384::berechnen_data()

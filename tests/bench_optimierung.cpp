@@ -35,6 +35,7 @@ void BenchOptimierung::initTestCase()
 {
     global = new Global;
     global->RIniDir = programmDaten("ini");
+    global->RDBDir = QStringLiteral(ZEFROL_DB_DIR);
 }
 
 void BenchOptimierung::querschnittHoehe_data()
