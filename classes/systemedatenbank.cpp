@@ -15,17 +15,10 @@
 
 QSqlQuery systemAbfrage(const QString &sql, const QVariantList &werte)
 {
-    QSqlDatabase db = QSqlDatabase::database(QLatin1String(FstDatenbank::palvaskVerbindung), true);
-    QSqlQuery q(db);
-    if (!db.isOpen())
-        return q;
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        return q;
-    for (const QVariant &w : werte)
-        q.addBindValue(w);
-    q.exec();
-    return q;
+    // Die Verbindung darf hier geoeffnet werden; die Abfrage selbst ist die
+    // der Feuerstaettendatenbank (gebundene Werte, nur vorwaerts).
+    QSqlDatabase::database(QLatin1String(FstDatenbank::palvaskVerbindung), true);
+    return FstDatenbank::abfrage(FstDatenbank::palvaskVerbindung, sql, werte);
 }
 
 namespace {
