@@ -225,9 +225,15 @@ bool stutzenQuerschnitt(Feuerstaette &fst)
 // Rechenobjekt und Ablauf
 
 Berechnung13384::Berechnung13384()
+    : Berechnung13384(berechnungFST)
+{
+}
+
+Berechnung13384::Berechnung13384(BerechnungFST &feuerstaettenRechnung)
     : laengeSchornstein(0.0),
       laengeVerbindungsstueck(0.0),
-      laengeBisNLV(0.0)
+      laengeBisNLV(0.0),
+      fstRechnung(feuerstaettenRechnung)
 {
 }
 
@@ -252,7 +258,8 @@ bool Berechnung13384::berechnen(int optimierungslauf, Projekt &projekt)
     // Alles im Lauf liest und schreibt projekt; danach gilt wieder der
     // vorige Stand (auch bei verschachtelten Laeufen).
     QScopedValueRollback<Projekt *> lauf(laufProjekt, &projekt);
-    BerechnungFST::Bindung fstLauf(berechnungFST, projekt);
+    wandschichten.clear();
+    BerechnungFST::Bindung fstLauf(fstRechnung, projekt);
     bool ok = laufen(optimierungslauf);
     // Ein Lauf, der stehen bleibt, nennt immer einen Grund: ohne Eintrag
     // gaelte die Anlage (Konsole, Bericht) als berechnet.

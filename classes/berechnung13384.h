@@ -2,8 +2,11 @@
 #define BERECHNUNG13384_H
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QString>
+#include <QVector>
 
+#include "aufbau/normbaustoff.h"
 #include "gaszustand.h"
 #include "abgaseigenschaften.h"
 
@@ -28,6 +31,7 @@ double zetaQuerschnittsaenderung(int art, double A1, double A2);
 // UmfangStutzen aus StutzenForm, StutzenAbm1, StutzenAbm2.
 class Feuerstaette;
 class Projekt;
+class BerechnungFST;
 bool stutzenQuerschnitt(Feuerstaette &fst);
 
 // Waermedurchlasswiderstand 1/Lambda eines Schichtaufbaus (m²K/W), ohne
@@ -38,18 +42,40 @@ double waermedurchlasswiderstand(const QString &schichten, double dh, double umf
                                  double laenge, double tGas, double tAussen, double alphaI,
                                  double alphaA, bool *temperaturabhaengig);
 
+// Eine Schicht der Wand: Dicke in m und ihr Baustoff aus dem Katalog.
+struct Wandschicht
+{
+    double s;
+    NormBaustoff baustoff;
+};
+using Wandschichten = QVector<Wandschicht>;
+
+// Die brauchbaren Schichten eines Schichttexts ("Name:Dicke mm:Index[:Lambda];..."),
+// von innen nach aussen, mit den Baustoffen des Katalogs von jetzt.
+Wandschichten wandschichtenLesen(const QString &schichten);
+// Wie oben, mit schon gelesenen Schichten.
+double waermedurchlasswiderstand(const Wandschichten &wand, double dh, double umfang, int form,
+                                 double laenge, double tGas, double tAussen, double alphaI,
+                                 double alphaA, bool *temperaturabhaengig);
+
 // Warmluftkanal eines Warmluftofens: thermischer Auftrieb und
 // Druckverlust bei gegebenem Volumenstrom.
 // projekt: das des Laufs (nullptr: das des Prozesses), fuer den Luftdruck.
 bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt, const Projekt *projekt = nullptr);
 
-// Abgasberechnung nach DIN EN 13384-1 fuer das offene Projekt. Ein Objekt
-// je Prozess (berechnung13384); alle Ergebnisse gehen in das Projekt.
+// Abgasberechnung nach DIN EN 13384-1. Das Objekt des Prozesses
+// (berechnung13384) rechnet mit der Feuerstaettenrechnung des Prozesses;
+// ein Objekt mit eigener Feuerstaettenrechnung teilt mit keinem anderen
+// Zustand und kann in einem eigenen Thread rechnen (Optimierungen). Alle
+// Ergebnisse gehen in das Projekt des Laufs.
 class Berechnung13384
 {
     Q_DECLARE_TR_FUNCTIONS(Berechnung13384)
 public:
     Berechnung13384();
+    explicit Berechnung13384(BerechnungFST &feuerstaettenRechnung);
+    Berechnung13384(const Berechnung13384 &) = delete;
+    Berechnung13384 &operator=(const Berechnung13384 &) = delete;
 
     // Ein vollstaendiger Lauf auf projekt (ohne Angabe das Projekt des
     // Prozesses); optimierungslauf 1 aus den Optimierungen, sonst 0. true
@@ -114,6 +140,12 @@ public:
     static bool ergebnisseEndlich(const Projekt &projekt);
 
 private:
+    BerechnungFST &fstRechnung;     // Feuerstaettenrechnung dieses Objekts
+    // Gelesene Wandschichten je Schichttext, fuer einen Lauf: Suchen und
+    // Wanditerationen fragen dieselben Waende immer wieder. Ein Lauf beginnt
+    // leer, damit Aenderungen am Baustoffkatalog sofort gelten.
+    QHash<QString, Wandschichten> wandschichten;
+    const Wandschichten &wandImLauf(const QString &schichten);
     Projekt *laufProjekt = nullptr;
     bool laufen(int optimierungslauf);
     // Geraet aus der Datenbank im Ueberdruckbetrieb

@@ -52,7 +52,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
             liste.append(kopf(QStringLiteral("Feuerstätte#%1#%2\n"), 1, 1) + p->waermeerzeuger.fehlerText);
         break;
     case Projekt::TypOffenerKamin:
-        berechnungFST.offenerKaminPruefen();
+        fstRechnung.offenerKaminPruefen();
         p->feuerstaette.uebernehmeOffenerKamin(p->offenerKamin, p);
         if (p->offenerKamin.pruefen())
             liste.append(kopf(QStringLiteral("Offener Kamin#%1#%2\n"), 1, 2) + p->offenerKamin.fehlerText);
@@ -70,7 +70,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
             && (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p)))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         if (liste.isEmpty()) {
-            berechnungFST.heizeinsatzBerechnen();
+            fstRechnung.heizeinsatzBerechnen();
             p->wkoRaumModel.berechnen(p);
             if (!p->nachheizflaeche.berechnungOk)
                 liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
@@ -82,7 +82,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         if (liste.isEmpty()) {
-            berechnungFST.grundofenBerechnen();
+            fstRechnung.grundofenBerechnen();
             if (!p->nachheizflaeche.berechnungOk)
                 liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         }
@@ -91,13 +91,13 @@ void Berechnung13384::feuerstaetteFehlerliste()
         // Die Feuerraumregeln pruefen, bevor ihre Meldungen gelesen werden:
         // nach dem Oeffnen einer Datei stuende sonst nichts darin, und ein zu
         // niedriger Feuerraum ginge ohne Fehler in die Rechnung.
-        berechnungFST.feuerraum15544Pruefen();
+        fstRechnung.feuerraum15544Pruefen();
         if (p->grundofen15544.fehlerText())
             liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         if (liste.isEmpty()) {
-            berechnungFST.grundofen15544Berechnen();
+            fstRechnung.grundofen15544Berechnen();
             if (!p->nachheizflaeche.berechnungOk)
                 liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         }
@@ -106,13 +106,13 @@ void Berechnung13384::feuerstaetteFehlerliste()
         if (p->backofen.pruefen())
             liste.append(kopf(QStringLiteral("Backofen#%1#%2\n"), 1, 6) + p->backofen.fehlerText);
         else
-            berechnungFST.backofenBerechnen();
+            fstRechnung.backofenBerechnen();
         break;
     case Projekt::TypHerd:
         if (p->herd.pruefen())
             liste.append(kopf(QStringLiteral("Herd#%1#%2\n"), 1, 7) + p->herd.fehlerText);
         else
-            berechnungFST.herdBerechnen();
+            fstRechnung.herdBerechnen();
         break;
     default:
         liste.append(kopf(QStringLiteral("Feuerstätte#%1#%2\n"), 1, 0)

@@ -20,15 +20,41 @@ constexpr double toleranzTemperatur = 0.1;            // K
 constexpr int maxDurchlaeufe = 30;
 constexpr double formfaktorEckig = 1.1;               // quadratisch und rechteckig
 
-struct Schicht
-{
-    double s;               // Dicke, m
-    NormBaustoff baustoff;
-};
-
 } // namespace
 
+Wandschichten wandschichtenLesen(const QString &schichten)
+{
+    // Brauchbare Schichten von innen nach aussen; eine Schicht ohne Dicke
+    // oder ohne Baustoff und eigene Leitfaehigkeit nimmt keinen Platz ein.
+    const BaustoffKatalog *katalog = BaustoffKatalog::instanz();
+    Wandschichten wand;
+    const QStringList teile = schichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &teil : teile) {
+        const QStringList felder = teil.split(QLatin1Char(':'));
+        const double dickeMM = felder.size() > 1 ? felder.at(1).toDouble() : 0.0;
+        if (!(dickeMM > 0.0))
+            continue;
+        const Wandschicht sch{dickeMM / 1000.0, katalog->baustoffAusSchicht(teil)};
+        if (sch.baustoff.Index < 0 && !(sch.baustoff.Lambda > 0.0))
+            continue;
+        wand.append(sch);
+    }
+    return wand;
+}
+
 double waermedurchlasswiderstand(const QString &schichten, double dh, double umfang, int form,
+                                 double laenge, double tGas, double tAussen, double alphaI,
+                                 double alphaA, bool *temperaturabhaengig)
+{
+    if (temperaturabhaengig)
+        *temperaturabhaengig = false;
+    if (!(dh > 0.0))
+        return -1.0;
+    return waermedurchlasswiderstand(wandschichtenLesen(schichten), dh, umfang, form, laenge, tGas,
+                                     tAussen, alphaI, alphaA, temperaturabhaengig);
+}
+
+double waermedurchlasswiderstand(const Wandschichten &wand, double dh, double umfang, int form,
                                  double laenge, double tGas, double tAussen, double alphaI,
                                  double alphaA, bool *temperaturabhaengig)
 {
@@ -38,21 +64,6 @@ double waermedurchlasswiderstand(const QString &schichten, double dh, double umf
     if (!(dh > 0.0))
         return -1.0;
 
-    // Brauchbare Schichten von innen nach aussen; eine Schicht ohne Dicke
-    // oder ohne Baustoff und eigene Leitfaehigkeit nimmt keinen Platz ein.
-    const BaustoffKatalog *katalog = BaustoffKatalog::instanz();
-    QVector<Schicht> wand;
-    const QStringList teile = schichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &teil : teile) {
-        const QStringList felder = teil.split(QLatin1Char(':'));
-        const double dickeMM = felder.size() > 1 ? felder.at(1).toDouble() : 0.0;
-        if (!(dickeMM > 0.0))
-            continue;
-        const Schicht sch{dickeMM / 1000.0, katalog->baustoffAusSchicht(teil)};
-        if (sch.baustoff.Index < 0 && !(sch.baustoff.Lambda > 0.0))
-            continue;
-        wand.append(sch);
-    }
     const int n = wand.size();
     if (n == 0)
         return 0.0;
@@ -118,11 +129,19 @@ double waermedurchlasswiderstand(const QString &schichten, double dh, double umf
     return y * R;
 }
 
+const Wandschichten &Berechnung13384::wandImLauf(const QString &schichten)
+{
+    auto it = wandschichten.constFind(schichten);
+    if (it == wandschichten.constEnd())
+        it = wandschichten.insert(schichten, wandschichtenLesen(schichten));
+    return it.value();
+}
+
 void Berechnung13384::wdwBerechnen(Leitung &leitung, double tGas, double tAussen, double alphaI,
                                    double alphaA)
 {
     if (leitung.istEinzelSchichten) {
-        leitung.WdW = waermedurchlasswiderstand(leitung.EinzelSchichten, leitung.Dh, leitung.Umfang,
+        leitung.WdW = waermedurchlasswiderstand(wandImLauf(leitung.EinzelSchichten), leitung.Dh, leitung.Umfang,
                                                 leitung.Form, leitung.Laenge, tGas, tAussen, alphaI,
                                                 alphaA, &leitung.wdwTemperaturabhaengig);
         return;
@@ -146,7 +165,7 @@ void Berechnung13384::wdwBerechnen(Leitung &leitung, double tGas, double tAussen
                                     .arg(bauart.Bezeichnung)
                                     .arg(leitung.MantelDicke * 1000.0, 0, 'g', 6)
                                     .arg(bauart.BaustoffIndex);
-        leitung.WdW = waermedurchlasswiderstand(schicht, leitung.Dh, leitung.Umfang, leitung.Form,
+        leitung.WdW = waermedurchlasswiderstand(wandImLauf(schicht), leitung.Dh, leitung.Umfang, leitung.Form,
                                                 leitung.Laenge, tGas, tAussen, alphaI, alphaA,
                                                 &leitung.wdwTemperaturabhaengig);
     }

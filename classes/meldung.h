@@ -17,6 +17,20 @@ void zeige(Art art, const QString &titel, const QString &text);
 // nullptr stellt das Protokollieren wieder her.
 void setzeAnzeige(Anzeige anzeige);
 
+// Solange ein Objekt lebt, schweigen die Meldungen des Threads, der es
+// angelegt hat (Rechenlaeufe einer Optimierung in Arbeitsthreads: ihre
+// Meldungen wiederholten sich je Variante). Meldungen anderer Threads als
+// des Hauptthreads gehen nie an die Anzeige (sie oeffnet Fenster), nur ins
+// Protokoll.
+class Stille
+{
+public:
+    Stille();
+    ~Stille();
+    Stille(const Stille &) = delete;
+    Stille &operator=(const Stille &) = delete;
+};
+
 } // namespace Meldung
 
 #endif // MELDUNG_H

@@ -1,8 +1,17 @@
 #include "querschnittoptimierung.h"
 
-#include <algorithm>
-#include <cmath>
+#include <QVector>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "aufbau/normbaustoff.h"
+#include "meldung.h"
 #include "projekt.h"
 #include "rechenkopie.h"
 
@@ -121,7 +130,8 @@ void uebernehmen(Projekt &p, double d, double h, double abm2)
     punktSetzen(p, ausgang, d, h, abm2);
 }
 
-QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Fortschritt &fortschritt)
+QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Fortschritt &fortschritt,
+                      int arbeiter)
 {
     QHOptErgebnis erg;
     const double dmin = b.dmin, dmax = b.dmax, hmin = b.hmin, hmax = b.hmax;
@@ -134,68 +144,131 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
 
     erg.minAbm = dmax + 1.0;
     erg.minHoehe = hmax + 1.0;
-    QString unten, oben;
 
-    Rechenkopie kopie(vorlage);
-    Projekt &p = kopie.projekt();
-    const Projekt ausgang = vorlage;
-    int letzterProzent = -1;
-
-    if (dmax + sd / 2.0 > dmin && std::isfinite(dmin) && std::isfinite(dmax)) {
+    // Die Gitterwerte, genau wie eine fortlaufende Schleife sie bildet
+    QVector<double> ds, hs;
+    if (dmax + sd / 2.0 > dmin && std::isfinite(dmin) && std::isfinite(dmax))
         for (double d = dmin; d < dmax + sd / 2.0; d += sd) {
             d = std::min(d, dmax);
-            if (erg.abgebrochen)
-                break;
-            bool offen = true;        // Spalte wird noch gerechnet
-            bool begonnen = false;    // ein Band erfuellter Hoehen hat begonnen
-            double letzteH = hmin;
-            if (hmax + sh / 2.0 > hmin && std::isfinite(hmin) && std::isfinite(hmax)) {
-                for (double h = hmin; h < hmax + sh / 2.0; h += sh) {
-                    h = std::min(h, hmax);
-                    if (offen) {
-                        punktSetzen(p, ausgang, d, h, b.abm2);
-                        ++erg.rechenlaeufe;
-                        if (kopie.berechnen(1)) {
-                            if (erfuellt(p)) {
-                                letzteH = h;
-                                if (!begonnen) {
-                                    unten += punktText(d, h);
-                                    if (erg.minAbm > d) {
-                                        erg.minAbm = d;
-                                        erg.hoeheBeiMinAbm = h;
-                                    }
-                                    if (erg.minHoehe > h) {
-                                        erg.minHoehe = h;
-                                        erg.abmBeiMinHoehe = d;
-                                    }
-                                    begonnen = true;
-                                }
-                            } else if (begonnen) {
-                                // Das Band ist zu Ende; darueber wird nicht gesucht.
-                                oben.prepend(punktText(d, letzteH));
-                                offen = false;
-                            }
+            ds.append(d);
+        }
+    if (hmax + sh / 2.0 > hmin && std::isfinite(hmin) && std::isfinite(hmax))
+        for (double h = hmin; h < hmax + sh / 2.0; h += sh) {
+            h = std::min(h, hmax);
+            hs.append(h);
+        }
+
+    // Jede Spalte (ein Querschnitt) ist fuer sich: ihre Hoehen werden von
+    // unten gerechnet, bis das Band erfuellter Hoehen zu Ende ist.
+    struct Spalte
+    {
+        bool begonnen = false;   // ein Band erfuellter Hoehen hat begonnen
+        double unten = 0.0;      // erste erfuellte Hoehe
+        double oben = 0.0;       // letzte erfuellte Hoehe des Bandes
+        int laeufe = 0;
+    };
+    QVector<Spalte> spalten(ds.size());
+
+    // Die Spalten verteilen sich auf Arbeitsthreads, jeder mit eigener
+    // Rechenkopie; alle Kopien entstehen hier, bevor ein Thread laeuft.
+    if (arbeiter <= 0)
+        arbeiter = static_cast<int>(std::thread::hardware_concurrency());
+    arbeiter = std::max(1, std::min(arbeiter, static_cast<int>(ds.size())));
+    BaustoffKatalog::instanz();   // einmal laden, bevor Threads lesen
+    const Projekt ausgang = vorlage;
+    std::vector<std::unique_ptr<Rechenkopie>> kopien;
+    for (int a = 0; a < arbeiter; ++a)
+        kopien.push_back(std::make_unique<Rechenkopie>(ausgang));
+
+    std::atomic<int> naechsteSpalte{0};
+    std::atomic<long> punkteFertig{0};
+    std::atomic<bool> halt{false};
+    auto arbeit = [&](Rechenkopie &kopie) {
+        Meldung::Stille stille;
+        Projekt &p = kopie.projekt();
+        for (;;) {
+            const int c = naechsteSpalte.fetch_add(1);
+            if (c >= ds.size() || halt.load())
+                return;
+            Spalte &sp = spalten[c];
+            bool offen = true;
+            for (int k = 0; k < hs.size(); ++k) {
+                if (halt.load())
+                    return;
+                const double h = hs.at(k);
+                punktSetzen(p, ausgang, ds.at(c), h, b.abm2);
+                ++sp.laeufe;
+                if (kopie.berechnen(1)) {
+                    if (erfuellt(p)) {
+                        sp.oben = h;
+                        if (!sp.begonnen) {
+                            sp.unten = h;
+                            sp.begonnen = true;
                         }
+                    } else if (sp.begonnen) {
+                        // Das Band ist zu Ende; darueber wird nicht gesucht.
+                        offen = false;
                     }
-                    ++erg.gitterpunkte;
-                    const int prozent = static_cast<int>(erg.gitterpunkte * 100L / gesamt);
-                    if (fortschritt && prozent != letzterProzent) {
-                        letzterProzent = prozent;
-                        if (!fortschritt(std::min(prozent, 100)))
-                            erg.abgebrochen = true;
-                    }
-                    if (erg.abgebrochen)
-                        break;
+                }
+                punkteFertig.fetch_add(1);
+                if (!offen) {
+                    punkteFertig.fetch_add(hs.size() - 1 - k);
+                    break;
                 }
             }
-            if (begonnen && offen && !erg.abgebrochen)
-                oben.prepend(punktText(d, hmax));
         }
+    };
+
+    std::vector<std::thread> threads;
+    for (int a = 0; a < arbeiter; ++a)
+        threads.emplace_back(arbeit, std::ref(*kopien[a]));
+
+    // Der aufrufende Thread meldet den Fortschritt, bis alle Spalten fertig
+    // sind oder angehalten wird.
+    int letzterProzent = -1;
+    const long alle = static_cast<long>(ds.size()) * hs.size();
+    for (;;) {
+        const long fertig = punkteFertig.load();
+        const int prozent = static_cast<int>(fertig * 100L / gesamt);
+        if (fortschritt && prozent != letzterProzent) {
+            letzterProzent = prozent;
+            if (!fortschritt(std::min(prozent, 100))) {
+                erg.abgebrochen = true;
+                halt = true;
+                break;
+            }
+        }
+        if (fertig >= alle)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    for (std::thread &t : threads)
+        t.join();
+    erg.gitterpunkte = static_cast<int>(punkteFertig.load());
 
     if (erg.abgebrochen) {
         erg.punkte.clear();
         return erg;
+    }
+
+    // Zusammensetzen in der Reihenfolge der Querschnitte
+    QString unten, oben;
+    for (int c = 0; c < ds.size(); ++c) {
+        const Spalte &sp = spalten.at(c);
+        erg.rechenlaeufe += sp.laeufe;
+        if (!sp.begonnen)
+            continue;
+        const double d = ds.at(c);
+        unten += punktText(d, sp.unten);
+        if (erg.minAbm > d) {
+            erg.minAbm = d;
+            erg.hoeheBeiMinAbm = sp.unten;
+        }
+        if (erg.minHoehe > sp.unten) {
+            erg.minHoehe = sp.unten;
+            erg.abmBeiMinHoehe = d;
+        }
+        oben.prepend(punktText(d, sp.oben));
     }
     if (fortschritt)
         fortschritt(100);

@@ -76,9 +76,12 @@ bool erfuellt(const Projekt &p);
 // Einen Punkt in das Projekt eintragen (rechnen muss der Aufrufer).
 void uebernehmen(Projekt &p, double d, double h, double abm2);
 
-// Ein Lauf ueber das Gitter.
+// Ein Lauf ueber das Gitter. Die Querschnitte verteilen sich auf
+// arbeiter Threads (0: so viele, wie der Rechner Kerne hat), jeder mit
+// eigener Kopie des Projekts; das Ergebnis haengt nicht von ihrer Zahl ab.
+// fortschritt wird nur im aufrufenden Thread aufgerufen.
 QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &bereich,
-                      const Fortschritt &fortschritt = Fortschritt());
+                      const Fortschritt &fortschritt = Fortschritt(), int arbeiter = 0);
 
 } // namespace QHOptimierung
 

@@ -1,7 +1,5 @@
 #include "rechenkopie.h"
 
-#include "berechnung13384.h"
-
 Rechenkopie::Rechenkopie(const Projekt &v)
     : vorlage(v)
 {
@@ -13,7 +11,7 @@ Rechenkopie::Rechenkopie(const Projekt &v)
 
 bool Rechenkopie::berechnen(int optimierungslauf)
 {
-    return berechnung13384.berechnen(optimierungslauf, kopie);
+    return rechnung.berechnen(optimierungslauf, kopie);
 }
 
 void Rechenkopie::zuruecksetzen()

@@ -1,6 +1,8 @@
 #ifndef RECHENKOPIE_H
 #define RECHENKOPIE_H
 
+#include "berechnung13384.h"
+#include "berechnungfst.h"
 #include "projekt.h"
 
 // Rechnen auf einer Kopie des Projekts: die Optimierungen und die Suche
@@ -9,6 +11,8 @@
 // (berechnen(lauf, projekt)); das Projekt, von dem die Kopie stammt, und
 // das des Prozesses bleiben dabei unberuehrt, auch bei Stop, Fehler oder
 // Abbruch. Nur eine ausdrueckliche Uebernahme aendert das Projekt.
+// Jede Kopie rechnet mit eigenen Rechenobjekten: Kopien in verschiedenen
+// Threads teilen keinen Zustand.
 class Rechenkopie
 {
 public:
@@ -29,6 +33,8 @@ public:
 private:
     Projekt vorlage;   // Stand, zu dem zuruecksetzen() zurueckkehrt
     Projekt kopie;     // darauf wird gerechnet
+    BerechnungFST fstRechnung;
+    Berechnung13384 rechnung{fstRechnung};
 };
 
 #endif // RECHENKOPIE_H

@@ -78,16 +78,21 @@ void TstQuerschnittOptimierung::schrittweite()
 void TstQuerschnittOptimierung::wieSchleifeUeberDasGitter_data()
 {
     QTest::addColumn<QString>("datei");
-    QTest::newRow("Kaminofen") << QStringLiteral("kaminofen_edelstahl.zef");
-    QTest::newRow("Einsatzrohr mit NLV") << QStringLiteral("einsatzrohr_nlv.zef");
-    QTest::newRow("Offener Kamin") << QStringLiteral("offener_kamin.zef");
+    QTest::addColumn<int>("arbeiter");   // Threads der Optimierung
+    QTest::newRow("Kaminofen, 1 Thread") << QStringLiteral("kaminofen_edelstahl.zef") << 1;
+    QTest::newRow("Kaminofen, 3 Threads") << QStringLiteral("kaminofen_edelstahl.zef") << 3;
+    QTest::newRow("Einsatzrohr mit NLV, 3 Threads") << QStringLiteral("einsatzrohr_nlv.zef") << 3;
+    QTest::newRow("Offener Kamin, 4 Threads") << QStringLiteral("offener_kamin.zef") << 4;
+    QTest::newRow("Luft-Abgas-System, 3 Threads") << QStringLiteral("gasgeraet_las.zef") << 3;
 }
 
 // Die Schleife hier ist die einfache Form: jeden Punkt rechnen, je Spalte
 // das erste Band erfuellter Hoehen nehmen, Werte aufsummiert wie beim Gitter.
+// Das Ergebnis der Optimierung haengt nicht von der Zahl ihrer Threads ab.
 void TstQuerschnittOptimierung::wieSchleifeUeberDasGitter()
 {
     QFETCH(QString, datei);
+    QFETCH(int, arbeiter);
     laden(datei);
     Projekt &p = *Projekt::instanz();
     const QString vorher = p.alsText();
@@ -101,7 +106,7 @@ void TstQuerschnittOptimierung::wieSchleifeUeberDasGitter()
     b.hmax = b.hmin + 20 * 0.05;
     b.abm2 = QHOptimierung::startAbm2(p);
 
-    const QHOptErgebnis e = QHOptimierung::rechnen(p, b);
+    const QHOptErgebnis e = QHOptimierung::rechnen(p, b, QHOptimierung::Fortschritt(), arbeiter);
     QCOMPARE(p.alsText(), vorher);
     QVERIFY(!e.abgebrochen);
     QCOMPARE(e.gitterpunkte, 5 * 21);
