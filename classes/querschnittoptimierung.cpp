@@ -224,14 +224,18 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
         threads.emplace_back(arbeit, std::ref(*kopien[a]));
 
     // Der aufrufende Thread meldet den Fortschritt, bis alle Spalten fertig
-    // sind oder angehalten wird.
+    // sind oder angehalten wird; auch ohne neues Prozent alle 50 ms, damit
+    // die Oberflaeche auf Stop reagiert.
     int letzterProzent = -1;
     const long alle = static_cast<long>(ds.size()) * hs.size();
+    auto letzteMeldung = std::chrono::steady_clock::now();
     for (;;) {
         const long fertig = punkteFertig.load();
         const int prozent = static_cast<int>(fertig * 100L / gesamt);
-        if (fortschritt && prozent != letzterProzent) {
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (fortschritt && (prozent != letzterProzent || jetzt - letzteMeldung > std::chrono::milliseconds(50))) {
             letzterProzent = prozent;
+            letzteMeldung = jetzt;
             if (!fortschritt(std::min(prozent, 100))) {
                 erg.abgebrochen = true;
                 halt = true;
