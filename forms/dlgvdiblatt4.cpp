@@ -37,6 +37,12 @@ dlgVDIBlatt4::dlgVDIBlatt4(QWidget *parent)
     // "Druckvorschau" bleibt sichtbar: nur ueber ihn erreicht man das Blatt.
     setWindowModality(Qt::WindowModal);
     installEventFilter(new layoutSaver(this));
+    // Beschriftungen mit Tiefstellung in einer Zeile: umbrochen wird die
+    // zweite Zeile sonst abgeschnitten.
+    const int beschriftungBreite =
+        fontMetrics().horizontalAdvance(QStringLiteral("horizontaler Abstand von der Traufe At")) + 10;
+    for (QLabel *l : { ui->labelAbstandFrist, ui->labelAbstandTraufe, ui->labelHoeheUeberFirst })
+        l->setMinimumWidth(beschriftungBreite);
 
     daten = Projekt::instanz()->bimschv;
 
