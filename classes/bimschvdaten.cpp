@@ -1,6 +1,9 @@
 #include "bimschvdaten.h"
 
+#include "ableitbedingungen.h"
 #include "schluessel.h"
+
+#include <cmath>
 
 namespace {
 
@@ -168,6 +171,17 @@ double BImSchVDaten::maxNennwaermeleistung() const
 
 double BImSchVDaten::dachbreite() const
 {
-    const double summe = AB_AbstandTraufe + AB_AbstandFrist;
-    return Dachform == 3 ? summe : summe * 2.0;   // Pultdach: nur eine Dachflaeche
+    // Traufe + First ergibt die Schornsteinseite w.
+    const double w = AB_AbstandTraufe + AB_AbstandFrist;
+    if (Dachform == 3)
+        return w;   // Pultdach: nur eine Dachflaeche
+    if (Dachform == 2) {
+        // Asymmetrisches Satteldach, beide Traufen gleich hoch:
+        // w * tan(alpha) = (b - w) * tan(alpha1)  =>  b = w * (1 + tan(alpha) / tan(alpha1))
+        const double t = std::tan(AB_Dachneigung * Ableitbedingungen::gradZuRad);
+        const double t1 = std::tan(AB_Dachneigung1 * Ableitbedingungen::gradZuRad);
+        if (t1 > 0.0 && std::isfinite(t) && std::isfinite(t1))
+            return w * (1.0 + t / t1);
+    }
+    return w * 2.0;
 }

@@ -1,6 +1,7 @@
 #include "wgtschkopf.h"
 
 #include "berechnung13384.h"
+#include "dlgvdiblatt4.h"
 #include "global.h"
 #include "katalogmodell.h"
 #include "labeleventfilter.h"
@@ -16,11 +17,6 @@
 namespace {
 constexpr int muendungEigene = 1000;   // Widerstand von Hand eingegeben
 constexpr int muendungWindkat = 101;
-// Der Dialog der Ableitbedingungen (§19 1. BImSchV, VDI 3781 Blatt 4) ist
-// ein eigener Teil des Programms, der noch fehlt; bis dahin bleibt sein
-// Knopf verborgen.
-constexpr bool bimschvDialogVorhanden = false;
-
 // Aufsaetze, bei denen der Winddruck nicht beruecksichtigt wird
 bool istAufsatz(int index)
 {
@@ -69,9 +65,8 @@ void wgtSchKopf::showDaten()
     Projekt *p = Projekt::instanz();
     Schornstein &sch = p->schornstein;
 
-    // 1. Ableitbedingungen nur fuer feste Brennstoffe - und nur, wenn es den
-    // Dialog der Ableitbedingungen im Programm gibt (noch nicht).
-    pbBimschv->setVisible(bimschvDialogVorhanden && istFestbrennstoff(p->feuerstaette.Brennstoff));
+    // 1. Ableitbedingungen (§19 1. BImSchV) nur fuer feste Brennstoffe
+    pbBimschv->setVisible(istFestbrennstoff(p->feuerstaette.Brennstoff));
 
     // 2. Jede Aenderung laeuft durch ihren Handler, der denselben Wert speichert.
     cbRegion->setCurrentIndex(qBound(0, sch.Region, 1));
@@ -417,7 +412,10 @@ void wgtSchKopf::showEinzelSchichten(QString str)
 
 void wgtSchKopf::on_pbBimschv_clicked()
 {
-    // Verborgen, solange es den Dialog der Ableitbedingungen nicht gibt.
+    // Ohne Eltern; das Druckblatt fordert die Vorschau ueber das Signal der Seite an.
+    dlgVDIBlatt4 dlg;
+    connect(&dlg, &dlgVDIBlatt4::druckBimschv, this, &wgtSchKopf::druckBimschv);
+    SeitenDialog::ausfuehren(&dlg);
 }
 
 void wgtSchKopf::keyPressEvent(QKeyEvent *e)

@@ -98,7 +98,9 @@ void TstBImSchVDaten::dachbreite_data()
     QTest::addColumn<double>("breite");
     QTest::newRow("symmetrisches Satteldach") << 0 << 8.0;
     QTest::newRow("Flachdach") << 1 << 8.0;
-    QTest::newRow("asymmetrisches Satteldach") << 2 << 8.0;
+    // Schornsteinseite w = 4 m mit 30°, Gegenseite 20°, Traufen gleich hoch:
+    // b = 4 * (1 + tan 30° / tan 20°) = 4 * (1 + 0.577350 / 0.363970) = 10.34503 m
+    QTest::newRow("asymmetrisches Satteldach") << 2 << 10.345027;
     QTest::newRow("Pultdach") << 3 << 4.0;
 }
 
@@ -107,7 +109,8 @@ void TstBImSchVDaten::dachbreite()
     QFETCH(int, dachform);
     BImSchVDaten d;   // Traufe 3 m, First 1 m
     d.setDachform(dachform);
-    QTEST(d.dachbreite(), "breite");
+    QFETCH(double, breite);
+    QVERIFY2(qAbs(d.dachbreite() - breite) < 1e-5, qPrintable(QString::number(d.dachbreite(), 'f', 6)));
 }
 
 void TstBImSchVDaten::rundreise()

@@ -18,6 +18,7 @@
 
 #include "berechnung13384.h"
 #include "combospinwgt.h"
+#include "dlgvdiblatt4.h"
 #include "global.h"
 #include "katalogmodell.h"
 #include "kennlnlv.h"
@@ -130,6 +131,7 @@ private slots:
     void muendungLageUndWinddruck();
     void muendungEigenerWiderstand();
     void muendungBenutzerwertSperren();
+    void muendungAbleitbedingungen();
 
     void nlvEmpfehlung_data();
     void nlvEmpfehlung();
@@ -671,6 +673,38 @@ void TestAbgasseiten::muendungBenutzerwertSperren()
     QTest::mouseClick(seite.tlTur, Qt::LeftButton);
     QVERIFY(s.turUser);
     QVERIFY(p->alsText().contains(QStringLiteral("turUser=1")));
+}
+
+void TestAbgasseiten::muendungAbleitbedingungen()
+{
+    // Knopf nur bei festen Brennstoffen; er oeffnet den Dialog der
+    // Ableitbedingungen, dessen Druckwunsch die Seite weitergibt.
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(QStringLiteral("gasgeraet_las.zef"))));
+    {
+        wgtSchKopf seite;
+        zeige(&seite, QStringLiteral("wgtSchKopf"));
+        QVERIFY(seite.pbBimschv->isHidden());
+    }
+    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    wgtSchKopf seite;
+    zeige(&seite, QStringLiteral("wgtSchKopf"));
+    QVERIFY(seite.pbBimschv->isVisible());
+    QSignalSpy druck(&seite, &wgtSchKopf::druckBimschv);
+    SeitenDialog::ausfuehren = [](QDialog *d) {
+        ++dialogeGezeigt;
+        auto *vdi = qobject_cast<dlgVDIBlatt4 *>(d);
+        if (!vdi || vdi->parent())
+            return -1;
+        emit vdi->druckBimschv();
+        return 0;
+    };
+    const QString vorher = p->alsText();
+    QTest::mouseClick(seite.pbBimschv, Qt::LeftButton);
+    SeitenDialog::ausfuehren = dialogAbbrechen;
+    QCOMPARE(dialogeGezeigt, 1);
+    QCOMPARE(druck.count(), 1);
+    QCOMPARE(p->alsText(), vorher);   // abgebrochen: Projekt unveraendert
 }
 
 void TestAbgasseiten::nlvEmpfehlung_data()
