@@ -17,7 +17,7 @@ command -v ccache >/dev/null && starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 export QT_QPA_PLATFORM=offscreen
 build=build-test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZEFROL_SANITIZE=ON -DZEFROL_TESTS=ON "${starter[@]}" >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZEFROL_SANITIZE=ON -DZEFROL_TESTS=ON -DZEFROL_GETEILT=ON "${starter[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
 
@@ -25,7 +25,7 @@ sekunden=${ZEFROL_FUZZ_SEKUNDEN:-20}
 if [ "$sekunden" -gt 0 ]; then
     fuzz=build-fuzz
     cmake -S . -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-        -DZEFROL_SANITIZE=ON -DZEFROL_FUZZ=ON -DZEFROL_TESTS=ON "${starter[@]}" >/dev/null
+        -DZEFROL_SANITIZE=ON -DZEFROL_FUZZ=ON -DZEFROL_TESTS=ON -DZEFROL_GETEILT=ON "${starter[@]}" >/dev/null
     cmake --build "$fuzz" -j"$(nproc)" --target fuzz_projekt
     korpus=$(mktemp -d)
     trap 'rm -rf "$korpus"' EXIT
