@@ -2,6 +2,8 @@
 
 #include "hilfsfunktione.h"
 
+#include <QPointF>
+#include <QVector>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -23,6 +25,18 @@ bool groesser(double a, double b)
 bool mindestens(double a, double b)
 {
     return a >= b - eps;
+}
+
+// Linienzug durch die Stuetzstellen (x steigend), vor der ersten und nach
+// der letzten waagerecht fortgesetzt
+double linienzug(const QVector<QPointF> &stuetz, double x)
+{
+    if (x <= stuetz.first().x())
+        return stuetz.first().y();
+    for (int i = 1; i < stuetz.size(); ++i)
+        if (x < stuetz.at(i).x())
+            return interpoliere(x, stuetz.at(i - 1).x(), stuetz.at(i - 1).y(), stuetz.at(i).x(), stuetz.at(i).y());
+    return stuetz.last().y();
 }
 
 double tanGrad(double grad)
@@ -52,26 +66,14 @@ double traufeFirstAbstand(int dachform, double b, double alpha, double alpha1)
 
 double zonenWinkelMinderung(double theta)
 {
-    if (theta <= 30.0)
-        return 0.0;
-    if (theta < 45.0)
-        return interpoliere(theta, 30.0, 0.0, 45.0, 10.0);
-    if (theta < 60.0)
-        return interpoliere(theta, 45.0, 10.0, 60.0, 20.0);
-    return 20.0;
+    static const QVector<QPointF> stuetz{ { 30.0, 0.0 }, { 45.0, 10.0 }, { 60.0, 20.0 } };
+    return linienzug(stuetz, theta);
 }
 
 double zonenHoehenFaktor(double theta)
 {
-    if (theta <= 20.0)
-        return 0.85;
-    if (theta <= 30.0)
-        return interpoliere(theta, 20.0, 0.85, 30.0, 0.70);
-    if (theta < 45.0)
-        return interpoliere(theta, 30.0, 0.70, 45.0, 0.50);
-    if (theta < 60.0)
-        return interpoliere(theta, 45.0, 0.50, 60.0, 0.45);
-    return 0.45;
+    static const QVector<QPointF> stuetz{ { 20.0, 0.85 }, { 30.0, 0.70 }, { 45.0, 0.50 }, { 60.0, 0.45 } };
+    return linienzug(stuetz, theta);
 }
 
 double zonenZuschlag(double QN)
