@@ -453,75 +453,63 @@ void dlgSystem::uebernehmen(const QModelIndex &index)
         leitung->Seite2 = s.WEITE2;
     }
 
-    auto gewoehnlich = [this, &s]() {
-        leitung->MantelDicke = s.Dicke;
-        leitung->WdW = s.WdW;
-        leitung->WRauhigkeit = s.Rauhigkeit;
-        leitung->WRauhigkeitInnenA = s.RauhigkeitIA;
-        leitung->istSystemInLuftSchacht = false;
+    // Ein System bringt Abgasrohr und (beim LAS) Zuluftschacht mit; je nach
+    // Art des Abschnitts ist dieser das eine und sein Partner das andere.
+    auto rohrwand = [&s](Leitung *l) {
+        l->MantelDicke = s.Dicke;
+        l->WdW = s.WdW;
+        l->WRauhigkeit = s.Rauhigkeit;
+        l->WRauhigkeitInnenA = s.RauhigkeitIA;
+    };
+    auto rohrquerschnitt = [&s](Leitung *l) {
+        if (s.QFORM >= 0) {
+            l->Form = s.QFORM;
+            l->Seite1 = s.WEITE1;
+            l->Seite2 = s.WEITE2;
+        }
+    };
+    auto schacht = [&s](Leitung *l) {
+        if (s.QFORM_S >= 0) {
+            l->Form = s.QFORM_S;
+            l->Seite1 = s.W1_S;
+            l->Seite2 = s.W2_S;
+        }
+        l->MantelDicke = s.DickeA;
+        l->WdW = s.WdWA;
+        l->WRauhigkeit = s.RauhigkeitA;
+    };
+    auto alsPartner = [&s](Leitung *l) {
+        l->Hersteller = s.Hersteller;
+        l->Typ = s.Typ;
+        l->Bauart = 95;
+        l->istEinzelSchichten = false;
+        l->istSystem = true;
     };
     const int lasArt = model->lasArt;
     Leitung *pa = partner();
-    if (lasArt == 0) {
-        gewoehnlich();
-    } else if (!s.istLASMitSchacht() || !pa) {
-        gewoehnlich();
-        if (pa) {
+    if (lasArt == 0 || !s.istLASMitSchacht() || !pa) {
+        rohrwand(leitung);
+        leitung->istSystemInLuftSchacht = false;
+        if (lasArt != 0 && pa) {
             if (pa->istSystemInLuftSchacht) {
                 pa->Hersteller.clear();
                 pa->Typ.clear();
             }
             pa->istSystemInLuftSchacht = false;
         }
-    } else if (lasArt <= 2) {
-        // Abschnitt = Abgasrohr, Partner = Zuluftschacht
-        if (s.QFORM >= 0) {
-            leitung->Form = s.QFORM;
-            leitung->Seite1 = s.WEITE1;
-            leitung->Seite2 = s.WEITE2;
-        }
-        leitung->MantelDicke = s.Dicke;
-        leitung->WdW = s.WdW;
-        leitung->WRauhigkeit = s.Rauhigkeit;
-        leitung->WRauhigkeitInnenA = s.RauhigkeitIA;
-        pa->Hersteller = s.Hersteller;
-        pa->Typ = s.Typ;
-        pa->MantelDicke = s.DickeA;
-        pa->Bauart = 95;
-        pa->WdW = s.WdWA;
-        pa->istEinzelSchichten = false;
-        pa->WRauhigkeit = s.RauhigkeitA;
-        pa->istSystem = true;
-        if (s.QFORM_S >= 0) {
-            pa->Form = s.QFORM_S;
-            pa->Seite1 = s.W1_S;
-            pa->Seite2 = s.W2_S;
-        }
-        leitung->istSystemInLuftSchacht = true;
-        pa->istSystemInLuftSchacht = true;
     } else {
-        // Abschnitt = Zuluftschacht, Partner = Abgasrohr
-        if (s.QFORM_S >= 0) {
-            leitung->Form = s.QFORM_S;
-            leitung->Seite1 = s.W1_S;
-            leitung->Seite2 = s.W2_S;
-        }
-        leitung->MantelDicke = s.DickeA;
-        leitung->WdW = s.WdWA;
-        leitung->WRauhigkeit = s.RauhigkeitA;
-        pa->Hersteller = s.Hersteller;
-        pa->Typ = s.Typ;
-        pa->MantelDicke = s.Dicke;
-        pa->Bauart = 95;
-        pa->WdW = s.WdW;
-        pa->WRauhigkeit = s.Rauhigkeit;
-        pa->WRauhigkeitInnenA = s.RauhigkeitIA;
-        pa->istEinzelSchichten = false;
-        pa->istSystem = true;
-        if (s.QFORM >= 0) {
-            pa->Form = s.QFORM;
-            pa->Seite1 = s.WEITE1;
-            pa->Seite2 = s.WEITE2;
+        if (lasArt <= 2) {
+            // Abschnitt = Abgasrohr, Partner = Zuluftschacht
+            rohrquerschnitt(leitung);
+            rohrwand(leitung);
+            alsPartner(pa);
+            schacht(pa);
+        } else {
+            // Abschnitt = Zuluftschacht, Partner = Abgasrohr
+            schacht(leitung);
+            alsPartner(pa);
+            rohrwand(pa);
+            rohrquerschnitt(pa);
         }
         leitung->istSystemInLuftSchacht = true;
         pa->istSystemInLuftSchacht = true;
