@@ -46,10 +46,6 @@ double waermedurchlasswiderstand(const QString &schichten, double dh, double umf
                                  double laenge, double tGas, double tAussen, double alphaI,
                                  double alphaA, bool *temperaturabhaengig)
 {
-    if (temperaturabhaengig)
-        *temperaturabhaengig = false;
-    if (!(dh > 0.0))
-        return -1.0;
     return waermedurchlasswiderstand(wandschichtenLesen(schichten), dh, umfang, form, laenge, tGas,
                                      tAussen, alphaI, alphaA, temperaturabhaengig);
 }

@@ -172,7 +172,8 @@ void BerechnungFST::heizgasrohrBerechnen(Heizgasrohr &rohr, bool iterieren)
     const double tAussen = wlo.ZuluftTemp;
     const double dA = q.Dh + 2.0 * aufbauDicke(rohr.aufbau);   // m, aussen
     bool temperaturabhaengig = false;
-    double R = waermedurchlasswiderstand(rohr.aufbau, q.Dh, q.U, rohr.form, rohr.laenge, tm,
+    const Wandschichten wand = wandschichtenLesen(rohr.aufbau);   // einmal fuer alle Iterationen
+    double R = waermedurchlasswiderstand(wand, q.Dh, q.U, rohr.form, rohr.laenge, tm,
                                          tAussen, abgas.alpha_i, alphaAussenRohr,
                                          &temperaturabhaengig);
 
@@ -186,7 +187,7 @@ void BerechnungFST::heizgasrohrBerechnen(Heizgasrohr &rohr, bool iterieren)
             if (std::fabs(abgas.t_mitt - tmAlt) < 0.2)
                 break;
             tmAlt = abgas.t_mitt;
-            R = waermedurchlasswiderstand(rohr.aufbau, q.Dh, q.U, rohr.form, rohr.laenge,
+            R = waermedurchlasswiderstand(wand, q.Dh, q.U, rohr.form, rohr.laenge,
                                           abgas.t_mitt, tAussen, abgas.alpha_i, alphaAussenRohr,
                                           &temperaturabhaengig);
         }
