@@ -167,7 +167,7 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
         double oben = 0.0;       // letzte erfuellte Hoehe des Bandes
         int laeufe = 0;
     };
-    QVector<Spalte> spalten(ds.size());
+    std::vector<Spalte> spalten(ds.size());   // ohne implizites Teilen: jeder Thread schreibt seine Spalte
 
     // Die Spalten verteilen sich auf Arbeitsthreads, jeder mit eigener
     // Rechenkopie; alle Kopien entstehen hier, bevor ein Thread laeuft.
@@ -258,7 +258,7 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
     // Zusammensetzen in der Reihenfolge der Querschnitte
     QString unten, oben;
     for (int c = 0; c < ds.size(); ++c) {
-        const Spalte &sp = spalten.at(c);
+        const Spalte &sp = spalten[c];
         erg.rechenlaeufe += sp.laeufe;
         if (!sp.begonnen)
             continue;
