@@ -15,16 +15,16 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "bauart.h"
-#include "global.h"
-#include "konsolenrechnung.h"
-#include "meldung.h"
-#include "meldungsfenster.h"
-#include "mwwzefrol.h"
-#include "normbaustoff.h"
-#include "seitenfabrik.h"
-#include "uebergabe.h"
-#include "widerstand.h"
+#include "datensaetze/bauart.h"
+#include "kern/global.h"
+#include "kern/konsolenrechnung.h"
+#include "kern/meldung.h"
+#include "rahmen/meldungsfenster.h"
+#include "rahmen/mwwzefrol.h"
+#include "aufbau/normbaustoff.h"
+#include "rahmen/seitenfabrik.h"
+#include "rahmen/uebergabe.h"
+#include "datensaetze/widerstand.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "baustoffemodel.h"
+#include "aufbau/baustoffemodel.h"
 
-#include "normbaustoff.h"
+#include "aufbau/normbaustoff.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,11 +1,11 @@
-#include "dlgbaustoff.h"
+#include "aufbau/dlgbaustoff.h"
 
-#include "hilfeaufruf.h"
-#include "layoutsaver.h"
-#include "meldung.h"
-#include "namentabellen.h"
-#include "normbaustoff.h"
-#include "widgetressourcen.h"
+#include "widgets/hilfeaufruf.h"
+#include "widgets/layoutsaver.h"
+#include "kern/meldung.h"
+#include "kern/namentabellen.h"
+#include "aufbau/normbaustoff.h"
+#include "widgets/widgetressourcen.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
-#include "normbaustoff.h"
+#include "aufbau/normbaustoff.h"
 
-#include "global.h"
-#include "hilfsfunktione.h"
-#include "textdatei.h"
+#include "kern/global.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/textdatei.h"
 
 #include <QDebug>
 #include <QVector>

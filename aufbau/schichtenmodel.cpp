@@ -1,4 +1,4 @@
-#include "schichtenmodel.h"
+#include "aufbau/schichtenmodel.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QStringList>
 
-#include "schluessel.h"
+#include "kern/schluessel.h"
 
 namespace {
 

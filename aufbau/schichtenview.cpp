@@ -1,8 +1,8 @@
-#include "schichtenview.h"
+#include "aufbau/schichtenview.h"
 
-#include "combospinwgt.h"
-#include "schichtenmodel.h"
-#include "widgetressourcen.h"
+#include "widgets/combospinwgt.h"
+#include "aufbau/schichtenmodel.h"
+#include "widgets/widgetressourcen.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

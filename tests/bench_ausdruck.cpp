@@ -10,11 +10,11 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
-#include "ausdruck.h"
-#include "berechnung13384.h"
-#include "global.h"
-#include "projekt.h"
-#include "seitenlayout.h"
+#include "ausdruck/ausdruck.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
+#include "ausdruck/seitenlayout.h"
 #include "testumgebung.h"
 
 class BenchAusdruck : public QObject

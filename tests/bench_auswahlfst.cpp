@@ -6,13 +6,13 @@
 // und das Umschalten eines Filters.
 #include <QtTest>
 
-#include "fstdatenbank.h"
+#include "datenbank/fstdatenbank.h"
 #include "fstdb_massstab.h"
-#include "global.h"
-#include "meldung.h"
-#include "projekt.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "wgtauswahlfst.h"
+#include "feuerstaette/wgtauswahlfst.h"
 
 class BenchAuswahlFst : public QObject
 {

@@ -4,16 +4,16 @@
 // erzeugt), davon 500 bei einem Hersteller.
 #include <QtTest>
 
-#include "fstdatenbank.h"
-#include "fstherstellermodel.h"
-#include "fsttypitem.h"
-#include "fsttypmodel.h"
-#include "global.h"
-#include "meldung.h"
-#include "projekt.h"
+#include "datenbank/fstdatenbank.h"
+#include "datenbank/fstherstellermodel.h"
+#include "datenbank/fsttypitem.h"
+#include "datenbank/fsttypmodel.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
 #include "fstdb_massstab.h"
 #include "testumgebung.h"
-#include "waermeerzeuger.h"
+#include "datensaetze/waermeerzeuger.h"
 
 #include <QSortFilterProxyModel>
 #include <QSqlDatabase>

@@ -9,11 +9,11 @@
 
 #include <algorithm>
 
-#include "global.h"
-#include "meldung.h"
-#include "mwwzefrol.h"
-#include "projekt.h"
-#include "rueckfrage.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "rahmen/mwwzefrol.h"
+#include "kern/projekt.h"
+#include "rahmen/rueckfrage.h"
 #include "testumgebung.h"
 
 namespace {

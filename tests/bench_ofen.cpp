@@ -10,10 +10,10 @@
 
 #include <algorithm>
 
-#include "anbauwanddaten.h"
-#include "berechnung13384.h"
-#include "global.h"
-#include "projekt.h"
+#include "datensaetze/anbauwanddaten.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 class BenchOfen : public QObject

@@ -10,12 +10,12 @@
 // Kein Test der Testsuite.
 #include <QtTest>
 
-#include "berechnung13384.h"
-#include "fstoptimierung.h"
-#include "global.h"
-#include "projekt.h"
-#include "querschnittoptimierung.h"
-#include "rechenkopie.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "abgasrechnung/fstoptimierung.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
+#include "abgasrechnung/querschnittoptimierung.h"
+#include "abgasrechnung/rechenkopie.h"
 #include "testumgebung.h"
 
 class BenchOptimierung : public QObject

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "abgaswerte.h"
-#include "global.h"
-#include "projekt.h"
+#include "abgasrechnung/abgaswerte.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "waermeerzeuger.h"
+#include "datensaetze/waermeerzeuger.h"
 
 // Vorgabewerte fehlender Abgaswerte einer Feuerstaette (DIN EN 13384-1
 // Anhang B) und die unterstuetzten Betriebsfaelle.

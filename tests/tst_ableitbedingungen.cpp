@@ -4,8 +4,8 @@
 // tan 30° = 0,577350, tan 15° = 0,267949).
 #include <QtTest>
 
-#include "ableitbedingungen.h"
-#include "bimschvdaten.h"
+#include "ofenrechnung/ableitbedingungen.h"
+#include "datensaetze/bimschvdaten.h"
 
 using namespace Ableitbedingungen;
 

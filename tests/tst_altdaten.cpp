@@ -1,11 +1,11 @@
-#include "gkodaten.h"
-#include "global.h"
-#include "grundofen.h"
-#include "heizeinsatz.h"
-#include "hilfsfunktione.h"
-#include "projekt.h"
+#include "datensaetze/gkodaten.h"
+#include "kern/global.h"
+#include "datensaetze/grundofen.h"
+#include "datensaetze/heizeinsatz.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "textdatei.h"
+#include "kern/textdatei.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "altzug.h"
+#include "ofenrechnung/altzug.h"
 #include "testumgebung.h"
 
 #include <QtTest>

@@ -2,8 +2,8 @@
 // Summen ueber die Schichten, Kopien
 #include <QtTest>
 
-#include "anbauwanddaten.h"
-#include "textdatei.h"
+#include "datensaetze/anbauwanddaten.h"
+#include "kern/textdatei.h"
 #include "testumgebung.h"
 
 class TstAnbauWandDaten : public QObject

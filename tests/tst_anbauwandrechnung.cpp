@@ -1,10 +1,10 @@
 // Wandtemperaturrechnung der Anbauwand (stationaer und zeitlich), ihre
 // Kurve und der Ausdruck mit dem Kurvenbild.
-#include "anbauwanddaten.h"
-#include "global.h"
-#include "meldung.h"
-#include "normbaustoff.h"
-#include "schluessel.h"
+#include "datensaetze/anbauwanddaten.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "aufbau/normbaustoff.h"
+#include "kern/schluessel.h"
 #include "testumgebung.h"
 
 #include <QGuiApplication>

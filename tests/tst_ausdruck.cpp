@@ -10,12 +10,12 @@
 #include <QProcess>
 #include <QTextDocument>
 
-#include "ausdruck.h"
-#include "ausdruckeinstellungen.h"
-#include "berechnung13384.h"
-#include "global.h"
-#include "projekt.h"
-#include "seitenlayout.h"
+#include "ausdruck/ausdruck.h"
+#include "ausdruck/ausdruckeinstellungen.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
+#include "ausdruck/seitenlayout.h"
 #include "testumgebung.h"
 
 class TstAusdruck : public QObject

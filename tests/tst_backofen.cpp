@@ -1,10 +1,10 @@
 // Backofen: Abschnitt "<Backofen>", Pruefung, Ausdruck und Ergebnisbericht
 #include <QtTest>
 
-#include "backofen.h"
-#include "hilfsfunktione.h"
+#include "datensaetze/backofen.h"
+#include "kern/hilfsfunktione.h"
 #include "testumgebung.h"
-#include "textdatei.h"
+#include "kern/textdatei.h"
 
 class TstBackofen : public QObject
 {

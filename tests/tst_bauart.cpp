@@ -1,9 +1,9 @@
 // Bauartkatalog "bauart.ini": Lesen der Stuecke, Verwendungen, Suche nach
 // Nummer und Name, fehlende Datei und der mitgelieferte Katalog.
 
-#include "bauart.h"
-#include "global.h"
-#include "namentabellen.h"
+#include "datensaetze/bauart.h"
+#include "kern/global.h"
+#include "kern/namentabellen.h"
 #include "testumgebung.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
-#include "global.h"
-#include "hilfsfunktione.h"
-#include "normbaustoff.h"
+#include "kern/global.h"
+#include "kern/hilfsfunktione.h"
+#include "aufbau/normbaustoff.h"
 #include "testumgebung.h"
-#include "textdatei.h"
+#include "kern/textdatei.h"
 
 #include <QtTest>
 

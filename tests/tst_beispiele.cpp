@@ -1,10 +1,10 @@
 // Die Beispielprojekte und eine Datei einer aelteren Programmversion
 #include <QtTest>
 
-#include "global.h"
-#include "projekt.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "textdatei.h"
+#include "kern/textdatei.h"
 
 class TstBeispiele : public QObject
 {

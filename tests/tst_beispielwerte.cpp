@@ -13,9 +13,9 @@
 #include <cmath>
 #include <limits>
 
-#include "berechnung13384.h"
-#include "global.h"
-#include "projekt.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 #include "vergleichsrechnung.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "aufbau/normbaustoff.h"
-#include "berechnung13384.h"
-#include "global.h"
-#include "hilfsfunktione.h"
-#include "meldung.h"
-#include "projekt.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 // Abgasberechnung nach DIN EN 13384-1: Querschnitte, Zeta der

@@ -1,10 +1,10 @@
-#include "abgaseigenschaften.h"
-#include "berechnungfst.h"
-#include "detailzug.h"
-#include "global.h"
-#include "nachheizflaeche.h"
-#include "projekt.h"
-#include "simplezug.h"
+#include "abgasrechnung/abgaseigenschaften.h"
+#include "ofenrechnung/berechnungfst.h"
+#include "ofenrechnung/detailzug.h"
+#include "kern/global.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/simplezug.h"
 #include "testumgebung.h"
 
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // Nennwaermeleistung, Gebaeudebreite
 #include <QtTest>
 
-#include "bimschvdaten.h"
-#include "hilfsfunktione.h"
+#include "datensaetze/bimschvdaten.h"
+#include "kern/hilfsfunktione.h"
 #include "testumgebung.h"
 
 class TstBImSchVDaten : public QObject

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "berechnung13384.h"
-#include "berechnungfst.h"
-#include "global.h"
-#include "projekt.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "ofenrechnung/berechnungfst.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 // Abmessungsregeln: offener Kamin, Feuerraum nach TR OL, Brennraum nach

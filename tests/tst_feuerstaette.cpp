@@ -2,19 +2,19 @@
 // Feuerstaette, Grundofen, Backofen, Herd und offenem Kamin, Ausdruckwerte.
 #include <QtTest>
 
-#include "warmluftofendaten.h"
-#include "wkoraummodel.h"
+#include "datensaetze/warmluftofendaten.h"
+#include "datensaetze/wkoraummodel.h"
 
-#include "backofen.h"
-#include "feuerstaette.h"
-#include "grundofen.h"
-#include "grundofen15544.h"
-#include "herd.h"
-#include "hilfsfunktione.h"
-#include "offenerkamin.h"
-#include "projekt.h"
+#include "datensaetze/backofen.h"
+#include "datensaetze/feuerstaette.h"
+#include "datensaetze/grundofen.h"
+#include "datensaetze/grundofen15544.h"
+#include "datensaetze/herd.h"
+#include "kern/hilfsfunktione.h"
+#include "datensaetze/offenerkamin.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "waermeerzeuger.h"
+#include "datensaetze/waermeerzeuger.h"
 
 #include <functional>
 

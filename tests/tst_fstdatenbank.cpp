@@ -4,18 +4,18 @@
 // Herstellersuche mit Sonderzeichen, Feuerraeume und Rauchsauger.
 #include <QtTest>
 
-#include "berechnung13384.h"
-#include "fstdatenbank.h"
-#include "fstherstellermodel.h"
-#include "fsttypitem.h"
-#include "fsttypmodel.h"
-#include "global.h"
-#include "grundofen.h"
-#include "meldung.h"
-#include "projekt.h"
-#include "rauchsauger.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "datenbank/fstdatenbank.h"
+#include "datenbank/fstherstellermodel.h"
+#include "datenbank/fsttypitem.h"
+#include "datenbank/fsttypmodel.h"
+#include "kern/global.h"
+#include "datensaetze/grundofen.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
+#include "datensaetze/rauchsauger.h"
 #include "testumgebung.h"
-#include "waermeerzeuger.h"
+#include "datensaetze/waermeerzeuger.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

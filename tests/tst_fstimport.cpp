@@ -4,14 +4,14 @@
 // passen (andere Art, kaputt, unvollstaendig). Das offene Projekt bleibt.
 #include <QtTest>
 
-#include "fstdatenbank.h"
-#include "fstherstellermodel.h"
-#include "fstimport.h"
-#include "fsttypitem.h"
-#include "fsttypmodel.h"
-#include "global.h"
-#include "meldung.h"
-#include "projekt.h"
+#include "datenbank/fstdatenbank.h"
+#include "datenbank/fstherstellermodel.h"
+#include "datenbank/fstimport.h"
+#include "datenbank/fsttypitem.h"
+#include "datenbank/fsttypmodel.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 #include <QSqlDatabase>

@@ -4,17 +4,17 @@
 // Rechnung wie "zefrol -t" und der Ausdruck mit der ausgelieferten Vorlage.
 #include <QtTest>
 
-#include "ausdruck.h"
-#include "berechnung13384.h"
-#include "fstdatenbank.h"
-#include "fstherstellermodel.h"
-#include "fstoptimierung.h"
-#include "fsttypitem.h"
-#include "fsttypmodel.h"
-#include "global.h"
-#include "projekt.h"
-#include "rechenkopie.h"
-#include "textdatei.h"
+#include "ausdruck/ausdruck.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "datenbank/fstdatenbank.h"
+#include "datenbank/fstherstellermodel.h"
+#include "abgasrechnung/fstoptimierung.h"
+#include "datenbank/fsttypitem.h"
+#include "datenbank/fsttypmodel.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
+#include "abgasrechnung/rechenkopie.h"
+#include "kern/textdatei.h"
 #include "testumgebung.h"
 
 #include <QTextStream>

@@ -1,8 +1,8 @@
-#include "fsttabellen.h"
-#include "global.h"
-#include "nachheizflaeche.h"
-#include "projekt.h"
-#include "simplezug.h"
+#include "ofenrechnung/fsttabellen.h"
+#include "kern/global.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/simplezug.h"
 #include "testumgebung.h"
 
 #include <QtTest>

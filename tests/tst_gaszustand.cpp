@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "abgaseigenschaften.h"
-#include "gaszustand.h"
-#include "global.h"
-#include "projekt.h"
+#include "abgasrechnung/abgaseigenschaften.h"
+#include "abgasrechnung/gaszustand.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 // Stoffwerte des Abgases und die Rechnung eines Abschnitts.

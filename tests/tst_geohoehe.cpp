@@ -1,7 +1,7 @@
 // Hoehendatenbank: Postleitzahlbereiche, Namenssuche mit Sonderzeichen,
 // naechste Hoehenpunkte; die gebaute "ghoehe3.sdb" und eine kleine eigene.
-#include "geohoehe.h"
-#include "global.h"
+#include "datenbank/geohoehe.h"
+#include "kern/global.h"
 #include "testumgebung.h"
 
 #include <QSqlDatabase>

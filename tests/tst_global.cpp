@@ -2,9 +2,9 @@
 // Liste, Exportnamen und Firmendatei "anwender.ini".
 #include "testumgebung.h"
 
-#include "global.h"
-#include "meldung.h"
-#include "mouseeventfilter.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "kern/mouseeventfilter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "grundofen.h"
-#include "projekt.h"
+#include "datensaetze/grundofen.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 #include <QtTest>

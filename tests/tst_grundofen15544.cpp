@@ -1,6 +1,6 @@
-#include "feuerstaette.h"
-#include "grundofen15544.h"
-#include "projekt.h"
+#include "datensaetze/feuerstaette.h"
+#include "datensaetze/grundofen15544.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 #include <QtTest>

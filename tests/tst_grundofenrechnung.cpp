@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "berechnung13384.h"
-#include "berechnungfst.h"
-#include "global.h"
-#include "hilfsfunktione.h"
-#include "projekt.h"
-#include "simplezug.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "ofenrechnung/berechnungfst.h"
+#include "kern/global.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/simplezug.h"
 #include "testumgebung.h"
 
 // Laeufe des Grundofens nach TR OL (Projektart 1) und nach DIN EN 15544

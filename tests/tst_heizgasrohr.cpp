@@ -1,8 +1,8 @@
 // Heizgasrohr des Warmluftofens: Vorgaben, Abschnitt "<WKOHGR1>"/"<WKOHGR2>",
 // Leseregeln alter Schluessel, Pruefung und Vergleich.
 
-#include "global.h"
-#include "heizgasrohr.h"
+#include "kern/global.h"
+#include "datensaetze/heizgasrohr.h"
 #include "testumgebung.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
 // Herd: Abschnitt "<Herd>", Pruefung, Ausdruck und Ergebnisbericht
 #include <QtTest>
 
-#include "herd.h"
-#include "hilfsfunktione.h"
+#include "datensaetze/herd.h"
+#include "kern/hilfsfunktione.h"
 #include "testumgebung.h"
-#include "textdatei.h"
+#include "kern/textdatei.h"
 
 class TstHerd : public QObject
 {

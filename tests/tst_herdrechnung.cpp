@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "abgaseigenschaften.h"
+#include "abgasrechnung/abgaseigenschaften.h"
 #include "aufbau/normbaustoff.h"
-#include "berechnung13384.h"
-#include "berechnungfst.h"
-#include "global.h"
-#include "projekt.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "ofenrechnung/berechnungfst.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 // Laeufe von Herd (Projektart 5) und Backofen (Projektart 4). Die

@@ -1,4 +1,4 @@
-#include "hilfsfunktione.h"
+#include "kern/hilfsfunktione.h"
 #include "testumgebung.h"
 
 #include <QtTest>

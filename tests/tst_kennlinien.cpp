@@ -10,9 +10,9 @@
 #include <cmath>
 #include <limits>
 
-#include "kennlinien.h"
-#include "nebenluftvorrichtung.h"
-#include "rauchsauger.h"
+#include "abgasrechnung/kennlinien.h"
+#include "datensaetze/nebenluftvorrichtung.h"
+#include "datensaetze/rauchsauger.h"
 
 class TstKennlinien : public QObject
 {

@@ -1,9 +1,9 @@
 // Protokolldaten: Abschnitt "<KonfErkl>" mit alten Dateiformen, Baujahr, Kopien
 #include <QtTest>
 
-#include "hilfsfunktione.h"
-#include "konferkldaten.h"
-#include "textdatei.h"
+#include "kern/hilfsfunktione.h"
+#include "datensaetze/konferkldaten.h"
+#include "kern/textdatei.h"
 #include "testumgebung.h"
 
 class TstKonfErklDaten : public QObject

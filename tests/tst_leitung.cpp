@@ -2,9 +2,9 @@
 // Projektdatei, abgeleitete Werte, Pruefung und Berichtsplatzhalter.
 
 #include "aufbau/normbaustoff.h"
-#include "global.h"
-#include "leitung.h"
-#include "projekt.h"
+#include "kern/global.h"
+#include "datensaetze/leitung.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
 // Zuluftleitung und ihre Abschnitte: Vorgaben, Datei-Rumpf, alte Bloecke,
 // Pruefung, Berichtsplatzhalter und die Uebernahme aus dem Luft-Abgas-System.
 
-#include "global.h"
-#include "luftleitung.h"
-#include "meldung.h"
-#include "projekt.h"
+#include "kern/global.h"
+#include "datensaetze/luftleitung.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "textdatei.h"
+#include "kern/textdatei.h"
 
 #include <QtTest>
 

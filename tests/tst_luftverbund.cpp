@@ -1,9 +1,9 @@
 // Verbrennungsluftverbund: Vorgaben, Zuruecksetzen, Raumbaum, Abschnitt
 // "<Luftverbund>" mit den Raumbloecken, tiefe Kopie und verdorbene Dateien.
 
-#include "hilfsfunktione.h"
-#include "luftverbund.h"
-#include "projekt.h"
+#include "kern/hilfsfunktione.h"
+#include "datensaetze/luftverbund.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 #include <QFile>

@@ -2,12 +2,12 @@
 // Tuer, Schutzziel 1 und 2, Uebernahme der Feuerstaette, Navigatorstatus)
 // und die Platzhalter des Verbundausdrucks.
 
-#include "feuerstaette.h"
-#include "global.h"
-#include "luftverbund.h"
-#include "projekt.h"
+#include "datensaetze/feuerstaette.h"
+#include "kern/global.h"
+#include "datensaetze/luftverbund.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "waermeerzeuger.h"
+#include "datensaetze/waermeerzeuger.h"
 
 #include <QFile>
 #include <QtTest>

@@ -5,8 +5,8 @@
 
 #include <QFile>
 
-#include "global.h"
-#include "mail.h"
+#include "kern/global.h"
+#include "ausdruck/mail.h"
 #include "testumgebung.h"
 
 class TstMail : public QObject

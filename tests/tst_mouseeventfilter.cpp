@@ -1,7 +1,7 @@
 // Wischfilter: waagerechtes Ziehen um mehr als 15 Pixel blaettert die Seiten.
 #include "testumgebung.h"
 
-#include "mouseeventfilter.h"
+#include "kern/mouseeventfilter.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -1,12 +1,12 @@
-#include "altzug.h"
-#include "detailzug.h"
-#include "gkodaten.h"
-#include "nachheizflaeche.h"
-#include "projekt.h"
-#include "simplezug.h"
-#include "textdatei.h"
+#include "ofenrechnung/altzug.h"
+#include "ofenrechnung/detailzug.h"
+#include "datensaetze/gkodaten.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/simplezug.h"
+#include "kern/textdatei.h"
 #include "testumgebung.h"
-#include "wkoaltdaten.h"
+#include "datensaetze/wkoaltdaten.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Namentabellen: Kanalwerkstoffe mit Rauigkeit, Querschnittsformen,
 // Brennstoffe und die Brennstoffauswahl der Schnellauswahl.
 
-#include "namentabellen.h"
+#include "kern/namentabellen.h"
 #include "testumgebung.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 // Nebenluftvorrichtung: Abschnitt "<NLV>", Ergebnisse loeschen, Platzhalter
 #include <QtTest>
 
-#include "nebenluftvorrichtung.h"
+#include "datensaetze/nebenluftvorrichtung.h"
 #include "testumgebung.h"
 
 class TstNebenluftvorrichtung : public QObject

@@ -1,4 +1,4 @@
-#include "normbaustoff.h"
+#include "aufbau/normbaustoff.h"
 #include "testumgebung.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 // Normvorgaben: Abschnitt "<Norm>" und die Beiwerte im Kurz- und Langausdruck
 #include <QtTest>
 
-#include "normvorgaben.h"
-#include "projekt.h"
+#include "datensaetze/normvorgaben.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 class TstNormVorgaben : public QObject

@@ -19,12 +19,12 @@
 
 #include <cmath>
 
-#include "anbauwanddaten.h"
-#include "berechnung13384.h"
-#include "detailzug.h"
-#include "global.h"
-#include "nachheizflaeche.h"
-#include "projekt.h"
+#include "datensaetze/anbauwanddaten.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "ofenrechnung/detailzug.h"
+#include "kern/global.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 #include "vergleichsrechnung.h"
 

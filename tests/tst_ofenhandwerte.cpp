@@ -23,14 +23,14 @@
 
 #include <cmath>
 
-#include "basezug.h"
-#include "detailzug.h"
-#include "berechnung13384.h"
-#include "berechnungfst.h"
-#include "global.h"
-#include "nachheizflaeche.h"
-#include "projekt.h"
-#include "simplezug.h"
+#include "ofenrechnung/basezug.h"
+#include "ofenrechnung/detailzug.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "ofenrechnung/berechnungfst.h"
+#include "kern/global.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/simplezug.h"
 #include "testumgebung.h"
 #include "vergleichsrechnung.h"
 

@@ -1,10 +1,10 @@
 // Offener Kamin: Abschnitt "<OFKA>", Pruefung, Brennstoffwahl, Ausdruck
 #include <QtTest>
 
-#include "hilfsfunktione.h"
-#include "offenerkamin.h"
+#include "kern/hilfsfunktione.h"
+#include "datensaetze/offenerkamin.h"
 #include "testumgebung.h"
-#include "textdatei.h"
+#include "kern/textdatei.h"
 
 class TstOffenerKamin : public QObject
 {

@@ -1,10 +1,10 @@
 // Das Projekt und seine Datei (*.zef)
 #include <QtTest>
 
-#include "global.h"
-#include "projekt.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "textdatei.h"
+#include "kern/textdatei.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Vorbelegung der Protokolle aus dem Projekt
 #include <QtTest>
 
-#include "global.h"
-#include "projekt.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 namespace {

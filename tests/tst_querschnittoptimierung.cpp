@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "berechnung13384.h"
-#include "global.h"
-#include "projekt.h"
-#include "querschnittoptimierung.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
+#include "abgasrechnung/querschnittoptimierung.h"
 #include "testumgebung.h"
 
 class TstQuerschnittOptimierung : public QObject

@@ -1,8 +1,8 @@
 // Rauchsauger und Rauchsaugerauslegung: Abschnitt "<RSA>", Kopien
 #include <QtTest>
 
-#include "hilfsfunktione.h"
-#include "rauchsauger.h"
+#include "kern/hilfsfunktione.h"
+#include "datensaetze/rauchsauger.h"
 #include "testumgebung.h"
 
 class TstRauchsauger : public QObject

@@ -7,11 +7,11 @@
 
 #include <cmath>
 
-#include "berechnung13384.h"
-#include "global.h"
-#include "meldung.h"
-#include "projekt.h"
-#include "rauchsauger.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
+#include "datensaetze/rauchsauger.h"
 #include "testumgebung.h"
 
 class TstRauchsaugerAuslegung : public QObject

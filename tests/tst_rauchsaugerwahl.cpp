@@ -2,10 +2,10 @@
 // Wiederfinden nach Datenbankschluessel, Zugbedarf mit Drosselklappe.
 #include <QtTest>
 
-#include "berechnung13384.h"
-#include "global.h"
-#include "projekt.h"
-#include "rauchsaugerwahl.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
+#include "abgasrechnung/rauchsaugerwahl.h"
 #include "testumgebung.h"
 
 class TstRauchsaugerWahl : public QObject

@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "global.h"
-#include "projekt.h"
-#include "scheinsatzrohr.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
+#include "datensaetze/scheinsatzrohr.h"
 #include "testumgebung.h"
 
 // Einsatzrohr eines Schornsteins: Abschnitte "<SchEinsatzrohr>" und

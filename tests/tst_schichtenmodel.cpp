@@ -1,4 +1,4 @@
-#include "schichtenmodel.h"
+#include "aufbau/schichtenmodel.h"
 #include "testumgebung.h"
 
 #include <QAbstractItemModelTester>

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "global.h"
-#include "projekt.h"
-#include "schornstein.h"
-#include "textdatei.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
+#include "datensaetze/schornstein.h"
+#include "kern/textdatei.h"
 #include "testumgebung.h"
 
 // Schornstein und Schornsteinabschnitte: Abschnitt "<Schornstein>", die

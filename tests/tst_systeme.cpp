@@ -4,10 +4,10 @@
 // Baum der Systeme (Marken, Schrift, Kopf, Entfernen, Suche).
 #include <QtTest>
 
-#include "hilfsfunktione.h"
-#include "systemedatenbank.h"
-#include "systemeitem.h"
-#include "systememodel.h"
+#include "kern/hilfsfunktione.h"
+#include "datenbank/systemedatenbank.h"
+#include "datenbank/systemeitem.h"
+#include "datenbank/systememodel.h"
 #include "testumgebung.h"
 
 #include <QSqlDatabase>

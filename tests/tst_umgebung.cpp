@@ -2,10 +2,10 @@
 // "<Umgebung>" und Platzhalter der Ausdrucke
 #include <QtTest>
 
-#include "hilfsfunktione.h"
-#include "projekt.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "umgebung.h"
+#include "datensaetze/umgebung.h"
 
 class TstUmgebung : public QObject
 {

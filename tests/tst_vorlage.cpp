@@ -1,7 +1,7 @@
 // Platzhalter und Bloecke in Ausdruckvorlagen
 #include <QtTest>
 
-#include "vorlage.h"
+#include "kern/vorlage.h"
 
 class TstVorlage : public QObject
 {

@@ -2,11 +2,11 @@
 // Texte, Ausdruckwerte, alter Heizeinsatz, Listeneintraege und Tooltip.
 #include <QtTest>
 
-#include "heizeinsatz.h"
-#include "hilfsfunktione.h"
-#include "projekt.h"
+#include "datensaetze/heizeinsatz.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "waermeerzeuger.h"
+#include "datensaetze/waermeerzeuger.h"
 
 #include <functional>
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "bauart.h"
-#include "berechnung13384.h"
-#include "global.h"
-#include "normbaustoff.h"
-#include "projekt.h"
+#include "datensaetze/bauart.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "aufbau/normbaustoff.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 // Waermedurchlasswiderstand geschichteter Waende und die Wandschichten der

@@ -2,15 +2,15 @@
 // Warmluftleistung und ihre Verteilung in der Heizkammer, die Platzhalter
 // der Heizkammer und der Heizgasrohre.
 
-#include "berechnungfst.h"
-#include "global.h"
-#include "heizgasrohr.h"
-#include "nachheizflaeche.h"
-#include "projekt.h"
+#include "ofenrechnung/berechnungfst.h"
+#include "kern/global.h"
+#include "datensaetze/heizgasrohr.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "waermeerzeuger.h"
-#include "warmluftofendaten.h"
-#include "wkoraummodel.h"
+#include "datensaetze/waermeerzeuger.h"
+#include "datensaetze/warmluftofendaten.h"
+#include "datensaetze/wkoraummodel.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Festhaltbare Werte "Wert<Flag" in der Projektdatei
 #include <QtTest>
 
-#include "wertmitflag.h"
+#include "kern/wertmitflag.h"
 
 class TstWertMitFlag : public QObject
 {

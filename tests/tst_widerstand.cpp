@@ -1,9 +1,9 @@
 // Einzelwiderstaende: Eintragstext im Projekt, Liste eines Abschnitts,
 // Katalog "widerstand.ini" mit Orten, Hosenstueck und Formulartext.
 
-#include "global.h"
+#include "kern/global.h"
 #include "testumgebung.h"
-#include "widerstand.h"
+#include "datensaetze/widerstand.h"
 
 #include <QSet>
 #include <QtTest>

@@ -1,13 +1,13 @@
 // Warmluftofen-Abschnitte aelterer Dateien: "<WKOFR>", "<WKOBR>", "<WKOQK>"
 // und "<Warmluftofen>" mit ihren Leseregeln und dem Brennstoffindex.
 
-#include "global.h"
-#include "heizgasrohr.h"
-#include "projekt.h"
+#include "kern/global.h"
+#include "datensaetze/heizgasrohr.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "warmluftofendaten.h"
-#include "wkoaltdaten.h"
-#include "wkoraummodel.h"
+#include "datensaetze/warmluftofendaten.h"
+#include "datensaetze/wkoaltdaten.h"
+#include "datensaetze/wkoraummodel.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // Heizkammer des Warmluftofens: Datensatz, Abschnitt "<WKOHK>" (neue und
 // alte Form), Kopie und die Raumtabelle als Item-Modell.
 
-#include "global.h"
+#include "kern/global.h"
 #include "testumgebung.h"
-#include "wkoraummodel.h"
+#include "datensaetze/wkoraummodel.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,12 +1,12 @@
-#include "basezug.h"
-#include "altzug.h"
-#include "detailzug.h"
-#include "hilfsfunktione.h"
-#include "nachheizflaeche.h"
-#include "projekt.h"
-#include "simplezug.h"
+#include "ofenrechnung/basezug.h"
+#include "ofenrechnung/altzug.h"
+#include "ofenrechnung/detailzug.h"
+#include "kern/hilfsfunktione.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/simplezug.h"
 #include "testumgebung.h"
-#include "waermeabgebendeflaeche.h"
+#include "ofenrechnung/waermeabgebendeflaeche.h"
 
 #include <QFile>
 #include <QtTest>

@@ -3,9 +3,9 @@
 // 3-D-Ansicht (Gehrungen, Versatz, Reihenfolge der Querschnitte, Netz).
 #include "testumgebung.h"
 
-#include "detailzug.h"
-#include "nachheizflaeche.h"
-#include "zuggeometrie.h"
+#include "ofenrechnung/detailzug.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "ofenrechnung/zuggeometrie.h"
 
 #include <QGuiApplication>
 #include <QImage>

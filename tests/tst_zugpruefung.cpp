@@ -3,17 +3,17 @@
 // dazu die Stellen, an denen Grundofen, Backofen und Herd darauf zugreifen.
 #include "testumgebung.h"
 
-#include "backofen.h"
-#include "detailzug.h"
-#include "global.h"
-#include "grundofen.h"
-#include "grundofen15544.h"
-#include "herd.h"
-#include "nachheizflaeche.h"
-#include "projekt.h"
-#include "simplezug.h"
-#include "textdatei.h"
-#include "waermeabgebendeflaeche.h"
+#include "datensaetze/backofen.h"
+#include "ofenrechnung/detailzug.h"
+#include "kern/global.h"
+#include "datensaetze/grundofen.h"
+#include "datensaetze/grundofen15544.h"
+#include "datensaetze/herd.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/simplezug.h"
+#include "kern/textdatei.h"
+#include "ofenrechnung/waermeabgebendeflaeche.h"
 
 #include <QDir>
 #include <QFile>

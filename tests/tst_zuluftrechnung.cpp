@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "abgaseigenschaften.h"
-#include "berechnung13384.h"
-#include "global.h"
-#include "luftleitung.h"
-#include "projekt.h"
+#include "abgasrechnung/abgaseigenschaften.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "datensaetze/luftleitung.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
 
 // Zuluft: Zuluftleitung, Leistungsgrenze einer Leitung bei 4 Pa,

@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-#include "berechnung13384.h"
-#include "projekt.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/projekt.h"
 
 // "ref_*.zef" liegen bei den Testdaten, alles andere bei den Beispielen.
 inline QString pfad(const QString &datei)

@@ -1,4 +1,4 @@
-#include "calculator.h"
+#include "widgets/calculator.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "comboboxtablewidget.h"
+#include "widgets/comboboxtablewidget.h"
 
 #include <QHeaderView>
 #include <QScreen>

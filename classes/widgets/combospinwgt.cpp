@@ -1,8 +1,8 @@
-#include "combospinwgt.h"
+#include "widgets/combospinwgt.h"
 
-#include "calculator.h"
-#include "hilfsfunktione.h"
-#include "widgetressourcen.h"
+#include "widgets/calculator.h"
+#include "kern/hilfsfunktione.h"
+#include "widgets/widgetressourcen.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "exclusivecheckboxes.h"
+#include "widgets/exclusivecheckboxes.h"
 
 #include <QAbstractButton>
 

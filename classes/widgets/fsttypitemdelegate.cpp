@@ -1,7 +1,7 @@
-#include "fsttypitemdelegate.h"
+#include "widgets/fsttypitemdelegate.h"
 
-#include "fsttypitem.h"
-#include "fsttypmodel.h"
+#include "datenbank/fsttypitem.h"
+#include "datenbank/fsttypmodel.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
-#include "hilfeaufruf.h"
+#include "widgets/hilfeaufruf.h"
 
-#include "global.h"
-#include "meldung.h"
-#include "wgthilfe.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "ausgabe/wgthilfe.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

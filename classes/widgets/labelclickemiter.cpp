@@ -1,4 +1,4 @@
-#include "labelclickemiter.h"
+#include "widgets/labelclickemiter.h"
 
 #include <QEvent>
 

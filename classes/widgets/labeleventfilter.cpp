@@ -1,4 +1,4 @@
-#include "labeleventfilter.h"
+#include "widgets/labeleventfilter.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "layoutsaver.h"
+#include "widgets/layoutsaver.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "ortedit.h"
+#include "widgets/ortedit.h"
 
-#include "geohoehe.h"
+#include "datenbank/geohoehe.h"
 
 #include <QAction>
 #include <QApplication>

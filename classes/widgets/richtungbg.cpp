@@ -1,6 +1,6 @@
-#include "richtungbg.h"
+#include "widgets/richtungbg.h"
 
-#include "widgetressourcen.h"
+#include "widgets/widgetressourcen.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
-#include "wgtwiderstaende.h"
+#include "widgets/wgtwiderstaende.h"
 
-#include "global.h"
-#include "rueckfrage.h"
-#include "widgetressourcen.h"
+#include "kern/global.h"
+#include "rahmen/rueckfrage.h"
+#include "widgets/widgetressourcen.h"
 
 #include <QDialog>
 #include <QFileInfo>

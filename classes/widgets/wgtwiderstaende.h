@@ -2,7 +2,7 @@
 #define WGTWIDERSTAENDE_H
 
 #include "ui_wgtwiderstaende.h"
-#include "widerstand.h"
+#include "datensaetze/widerstand.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "wheeleventeater.h"
+#include "widgets/wheeleventeater.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "widgetressourcen.h"
+#include "widgets/widgetressourcen.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
-#include "zugitemdelegate.h"
+#include "widgets/zugitemdelegate.h"
 
-#include "combospinwgt.h"
-#include "nachheizflaeche.h"
-#include "namentabellen.h"
+#include "widgets/combospinwgt.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "kern/namentabellen.h"
 
 #include <QComboBox>
 

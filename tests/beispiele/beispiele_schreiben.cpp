@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QTextStream>
 
-#include "global.h"
-#include "berechnungfst.h"
-#include "detailzug.h"
-#include "projekt.h"
+#include "kern/global.h"
+#include "ofenrechnung/berechnungfst.h"
+#include "ofenrechnung/detailzug.h"
+#include "kern/projekt.h"
 
 namespace {
 

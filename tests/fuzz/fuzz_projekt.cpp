@@ -6,10 +6,10 @@
 #include <QCoreApplication>
 #include <QTextCodec>
 
-#include "berechnung13384.h"
-#include "global.h"
-#include "meldung.h"
-#include "projekt.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
 
 #include <cstddef>
 #include <cstdint>

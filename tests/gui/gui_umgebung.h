@@ -6,9 +6,9 @@
 // aufgezeichnet bzw. vom Test beantwortet.
 #include <QStringList>
 
-#include "global.h"
-#include "meldung.h"
-#include "rueckfrage.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "rahmen/rueckfrage.h"
 #include "testumgebung.h"
 
 struct GuiMeldungen

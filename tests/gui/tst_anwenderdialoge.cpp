@@ -14,13 +14,13 @@
 #include <QTextCodec>
 #include <QTextEdit>
 
-#include "dlganwender.h"
-#include "dlgempfsuche.h"
-#include "global.h"
-#include "projekt.h"
+#include "projekt/dlganwender.h"
+#include "projekt/dlgempfsuche.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "textedit.h"
-#include "wgtpreviewbase.h"
+#include "ausgabe/textedit.h"
+#include "ausgabe/wgtpreviewbase.h"
 
 template <typename T>
 T *kind(QObject *fenster, const char *name)

@@ -2,16 +2,16 @@
 // zuletzt verwendete Baustoffe, Baustoff-Dialog.
 #include "testumgebung.h"
 
-#include "aufbaudlg.h"
-#include "baustoffemodel.h"
-#include "dlgbaustoff.h"
-#include "global.h"
-#include "meldung.h"
-#include "normbaustoff.h"
-#include "rueckfrage.h"
-#include "schichtenmodel.h"
-#include "schichtenview.h"
-#include "textdatei.h"
+#include "aufbau/aufbaudlg.h"
+#include "aufbau/baustoffemodel.h"
+#include "aufbau/dlgbaustoff.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "aufbau/normbaustoff.h"
+#include "rahmen/rueckfrage.h"
+#include "aufbau/schichtenmodel.h"
+#include "aufbau/schichtenview.h"
+#include "kern/textdatei.h"
 
 #include <QFile>
 #include <QMimeData>

@@ -7,19 +7,19 @@
 #include <QSettings>
 #include <QTextBrowser>
 
-#include "ausdruck.h"
-#include "ausdruckeinstellungen.h"
-#include "berechnung13384.h"
-#include "direktdruck.h"
-#include "dlgemail.h"
-#include "global.h"
-#include "meldung.h"
-#include "ppvmainwindow.h"
-#include "ppvsetup.h"
-#include "projekt.h"
+#include "ausdruck/ausdruck.h"
+#include "ausdruck/ausdruckeinstellungen.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "ausgabe/direktdruck.h"
+#include "ausgabe/dlgemail.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "ausgabe/ppvmainwindow.h"
+#include "ausgabe/ppvsetup.h"
+#include "kern/projekt.h"
 #include "testumgebung.h"
-#include "hilfeaufruf.h"
-#include "wgthilfe.h"
+#include "widgets/hilfeaufruf.h"
+#include "ausgabe/wgthilfe.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -2,7 +2,7 @@
 // Speicher, Uebernehmen. Erwartete Anzeigen von Hand gerechnet, 6 Stellen.
 #include "testumgebung.h"
 
-#include "calculator.h"
+#include "widgets/calculator.h"
 
 #include <QLineEdit>
 #include <QtTest>

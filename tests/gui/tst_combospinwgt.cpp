@@ -2,7 +2,7 @@
 // Werteliste, Auf/Ab, Escape, Rechner-Anfragen.
 #include "testumgebung.h"
 
-#include "combospinwgt.h"
+#include "widgets/combospinwgt.h"
 
 #include <QApplication>
 #include <QLabel>

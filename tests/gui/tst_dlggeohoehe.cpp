@@ -1,9 +1,9 @@
 // Hoehendialog "Auswahl Ort" an der gebauten Hoehendatenbank.
 #include "testumgebung.h"
 
-#include "dlggeohoehe.h"
-#include "geohoehe.h"
-#include "global.h"
+#include "rechner/dlggeohoehe.h"
+#include "datenbank/geohoehe.h"
+#include "kern/global.h"
 
 #include <QSqlQueryModel>
 #include <QStandardItemModel>

@@ -6,16 +6,16 @@
 // und der Bearbeitungsdialog.
 #include <QtTest>
 
-#include "combospinwgt.h"
-#include "dlgsystem.h"
-#include "dlgsystembearbeiten.h"
-#include "fstdatenbank.h"
+#include "widgets/combospinwgt.h"
+#include "abgasanlage/dlgsystem.h"
+#include "abgasanlage/dlgsystembearbeiten.h"
+#include "datenbank/fstdatenbank.h"
 #include "gui_umgebung.h"
-#include "katalogmodell.h"
-#include "leitung.h"
-#include "projekt.h"
-#include "systememodel.h"
-#include "textdatei.h"
+#include "abgasanlage/katalogmodell.h"
+#include "datensaetze/leitung.h"
+#include "kern/projekt.h"
+#include "datenbank/systememodel.h"
+#include "kern/textdatei.h"
 
 #include <QListWidget>
 #include <QToolButton>

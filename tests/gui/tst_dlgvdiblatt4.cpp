@@ -14,11 +14,11 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
-#include "combospinwgt.h"
-#include "dlgvdiblatt4.h"
+#include "widgets/combospinwgt.h"
+#include "ableitbedingungen/dlgvdiblatt4.h"
 #include "gui_umgebung.h"
-#include "projekt.h"
-#include "textdatei.h"
+#include "kern/projekt.h"
+#include "kern/textdatei.h"
 #include "dlgvdiblatt4_form.h"
 
 #include <cmath>

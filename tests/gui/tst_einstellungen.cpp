@@ -2,7 +2,7 @@
 // temporaeren Einstellungsspeicher, Abbrechen, Stil und Schrift.
 #include "gui_umgebung.h"
 
-#include "einstellungendlg.h"
+#include "projekt/einstellungendlg.h"
 
 #include <QSettings>
 #include <QStyleFactory>

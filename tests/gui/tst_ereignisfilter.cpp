@@ -1,9 +1,9 @@
 // Sperrbare Beschriftungen, Mausrad-Sperre und Klick-Melder.
 #include "testumgebung.h"
 
-#include "labelclickemiter.h"
-#include "labeleventfilter.h"
-#include "wheeleventeater.h"
+#include "widgets/labelclickemiter.h"
+#include "widgets/labeleventfilter.h"
+#include "widgets/wheeleventeater.h"
 
 #include <QComboBox>
 #include <QLabel>

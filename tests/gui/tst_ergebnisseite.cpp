@@ -7,12 +7,12 @@
 #include <QProcess>
 #include <QPushButton>
 
-#include "berechnung13384.h"
-#include "global.h"
-#include "projekt.h"
-#include "seitenfabrik.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
+#include "rahmen/seitenfabrik.h"
 #include "testumgebung.h"
-#include "wgtergebnis13384.h"
+#include "ergebnis/wgtergebnis13384.h"
 
 class TstErgebnisseite : public QObject
 {

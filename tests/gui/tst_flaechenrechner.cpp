@@ -2,12 +2,12 @@
 // sieben Formen (von Hand gerechnet), Summe, Anzeige je Einheit, Dialog.
 #include "testumgebung.h"
 
-#include "combospinwgt.h"
-#include "dlgflaechenrechner.h"
-#include "flaechenmodel.h"
-#include "global.h"
-#include "meldung.h"
-#include "rueckfrage.h"
+#include "widgets/combospinwgt.h"
+#include "rechner/dlgflaechenrechner.h"
+#include "rechner/flaechenmodel.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "rahmen/rueckfrage.h"
 
 #include <QtTest>
 

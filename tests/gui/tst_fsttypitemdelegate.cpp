@@ -2,13 +2,13 @@
 // umbrechen auf die Breite der Ansicht), Filter ueber den Proxy.
 #include <QtTest>
 
-#include "fstdatenbank.h"
-#include "fstherstellermodel.h"
-#include "fsttypitem.h"
-#include "fsttypitemdelegate.h"
-#include "fsttypmodel.h"
-#include "global.h"
-#include "meldung.h"
+#include "datenbank/fstdatenbank.h"
+#include "datenbank/fstherstellermodel.h"
+#include "datenbank/fsttypitem.h"
+#include "widgets/fsttypitemdelegate.h"
+#include "datenbank/fsttypmodel.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
 #include "testumgebung.h"
 
 #include <QTreeView>

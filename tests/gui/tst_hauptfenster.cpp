@@ -2,15 +2,15 @@
 // Rueckfrage, Abschnitte, Fehlerliste, Anpassung der Aktionen ans Projekt.
 #include <QtTest>
 
-#include "berechnung13384.h"
+#include "abgasrechnung/berechnung13384.h"
 #include "gui_umgebung.h"
-#include "mwwzefrol.h"
-#include "projekt.h"
-#include "seitenfabrik.h"
-#include "textdatei.h"
-#include "wgtausgabefehler.h"
-#include "wgtpreviewbase.h"
-#include "wgtzefrolnavigator.h"
+#include "rahmen/mwwzefrol.h"
+#include "kern/projekt.h"
+#include "rahmen/seitenfabrik.h"
+#include "kern/textdatei.h"
+#include "ergebnis/wgtausgabefehler.h"
+#include "ausgabe/wgtpreviewbase.h"
+#include "rahmen/wgtzefrolnavigator.h"
 
 #include <QFileDialog>
 #include <QGridLayout>

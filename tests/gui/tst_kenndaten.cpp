@@ -3,13 +3,13 @@
 // Bemerkungsdateien und die BSM-Suche mit einem Ersatzprogramm.
 #include "gui_umgebung.h"
 
-#include "adresssuche.h"
-#include "ausdruck.h"
-#include "dlgempfsuche.h"
-#include "listendatei.h"
-#include "projekt.h"
-#include "textdatei.h"
-#include "wgtkenndaten.h"
+#include "ausdruck/adresssuche.h"
+#include "ausdruck/ausdruck.h"
+#include "projekt/dlgempfsuche.h"
+#include "kern/listendatei.h"
+#include "kern/projekt.h"
+#include "kern/textdatei.h"
+#include "projekt/wgtkenndaten.h"
 
 #include <QFile>
 #include <QSettings>

@@ -2,14 +2,14 @@
 // Fenstergeometrie, Tabellen-Aufklappliste, Editoren der Zugtabelle.
 #include "testumgebung.h"
 
-#include "combospinwgt.h"
-#include "comboboxtablewidget.h"
-#include "exclusivecheckboxes.h"
-#include "global.h"
-#include "layoutsaver.h"
-#include "nachheizflaeche.h"
-#include "richtungbg.h"
-#include "zugitemdelegate.h"
+#include "widgets/combospinwgt.h"
+#include "widgets/comboboxtablewidget.h"
+#include "widgets/exclusivecheckboxes.h"
+#include "kern/global.h"
+#include "widgets/layoutsaver.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "widgets/richtungbg.h"
+#include "widgets/zugitemdelegate.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

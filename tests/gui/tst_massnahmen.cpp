@@ -5,17 +5,17 @@
 
 #include <QTreeWidget>
 
-#include "ausdruck.h"
-#include "berechnung13384.h"
-#include "dlgopt.h"
-#include "dlgoptwe.h"
-#include "dlgrauchsauger.h"
-#include "global.h"
-#include "meldung.h"
-#include "projekt.h"
-#include "querschnittoptimierung.h"
+#include "ausdruck/ausdruck.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "ergebnis/dlgopt.h"
+#include "ergebnis/dlgoptwe.h"
+#include "ergebnis/dlgrauchsauger.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
+#include "abgasrechnung/querschnittoptimierung.h"
 #include "testumgebung.h"
-#include "textdatei.h"
+#include "kern/textdatei.h"
 
 namespace {
 // Mit ZEFROL_BILDER=<Ordner> legt der Test Bilder der Dialoge dort ab.

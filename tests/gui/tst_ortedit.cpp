@@ -2,9 +2,9 @@
 // Regeln fuer Zusatznamen an einer kleinen eigenen Datenbank.
 #include "testumgebung.h"
 
-#include "geohoehe.h"
-#include "global.h"
-#include "ortedit.h"
+#include "datenbank/geohoehe.h"
+#include "kern/global.h"
+#include "widgets/ortedit.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,15 +2,15 @@
 // Fortschrittsfenster, Uebergabe an Trelkon, Start des Programms.
 #include <QtTest>
 
-#include "anlagebild.h"
-#include "dlgausgabe.h"
+#include "rahmen/anlagebild.h"
+#include "rahmen/dlgausgabe.h"
 #include "gui_umgebung.h"
-#include "mwwzefrol.h"
-#include "projekt.h"
-#include "textdatei.h"
-#include "uebergabe.h"
-#include "wgtzefrolnavigator.h"
-#include "zefrolsplash.h"
+#include "rahmen/mwwzefrol.h"
+#include "kern/projekt.h"
+#include "kern/textdatei.h"
+#include "rahmen/uebergabe.h"
+#include "rahmen/wgtzefrolnavigator.h"
+#include "rahmen/zefrolsplash.h"
 
 #include <QGraphicsScene>
 #include <QProcess>

@@ -4,10 +4,10 @@
 #include <QtTest>
 
 #include "gui_umgebung.h"
-#include "mwwzefrol.h"
-#include "projekt.h"
-#include "seitenfabrik.h"
-#include "wgtzefrolnavigator.h"
+#include "rahmen/mwwzefrol.h"
+#include "kern/projekt.h"
+#include "rahmen/seitenfabrik.h"
+#include "rahmen/wgtzefrolnavigator.h"
 
 class TstSeitenrundgang : public QObject
 {

@@ -8,19 +8,19 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "combospinwgt.h"
+#include "widgets/combospinwgt.h"
 #include "gui_umgebung.h"
-#include "mwwzefrol.h"
-#include "projekt.h"
-#include "wgteinsatzrohr.h"
-#include "wgtlasabschnitt.h"
-#include "wgtleitung.h"
-#include "wgtluftleitung.h"
-#include "wgtnlv.h"
-#include "wgtschkopf.h"
-#include "wgtschornstein.h"
-#include "wgtverbst.h"
-#include "wgtzulufteingabe.h"
+#include "rahmen/mwwzefrol.h"
+#include "kern/projekt.h"
+#include "abgasanlage/wgteinsatzrohr.h"
+#include "abgasanlage/wgtlasabschnitt.h"
+#include "abgasanlage/wgtleitung.h"
+#include "abgasanlage/wgtluftleitung.h"
+#include "abgasanlage/wgtnlv.h"
+#include "abgasanlage/wgtschkopf.h"
+#include "abgasanlage/wgtschornstein.h"
+#include "abgasanlage/wgtverbst.h"
+#include "abgasanlage/wgtzulufteingabe.h"
 
 #include <QPointer>
 

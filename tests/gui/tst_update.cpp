@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "gui_umgebung.h"
-#include "fstdatenbank.h"
-#include "zefrolupdate.h"
+#include "datenbank/fstdatenbank.h"
+#include "rahmen/zefrolupdate.h"
 
 #include <QSqlQuery>
 

@@ -2,9 +2,9 @@
 // Uebernehmen und Abbrechen, erste Seite nach dem Schornstein.
 #include "gui_umgebung.h"
 
-#include "dlgvorgaben.h"
-#include "labeleventfilter.h"
-#include "projekt.h"
+#include "projekt/dlgvorgaben.h"
+#include "widgets/labeleventfilter.h"
+#include "kern/projekt.h"
 
 #include <QtTest>
 

@@ -10,14 +10,14 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "feuerstaette.h"
-#include "fstdatenbank.h"
-#include "fstherstellermodel.h"
-#include "fsttypitem.h"
-#include "fsttypmodel.h"
+#include "datensaetze/feuerstaette.h"
+#include "datenbank/fstdatenbank.h"
+#include "datenbank/fstherstellermodel.h"
+#include "datenbank/fsttypitem.h"
+#include "datenbank/fsttypmodel.h"
 #include "gui_umgebung.h"
-#include "projekt.h"
-#include "wgtauswahlfst.h"
+#include "kern/projekt.h"
+#include "feuerstaette/wgtauswahlfst.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "gui_umgebung.h"
-#include "projekt.h"
-#include "wgtauswahlfstart.h"
+#include "kern/projekt.h"
+#include "feuerstaette/wgtauswahlfstart.h"
 
 class TestWgtAuswahlFstArt : public QObject
 {

@@ -10,14 +10,14 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "fstdatenbank.h"
-#include "fstherstellermodel.h"
-#include "fsttypitem.h"
-#include "fsttypmodel.h"
+#include "datenbank/fstdatenbank.h"
+#include "datenbank/fstherstellermodel.h"
+#include "datenbank/fsttypitem.h"
+#include "datenbank/fsttypmodel.h"
 #include "gui_umgebung.h"
-#include "projekt.h"
-#include "wgtauswahlfst.h"
-#include "wgtfstbearbeiten.h"
+#include "kern/projekt.h"
+#include "feuerstaette/wgtauswahlfst.h"
+#include "feuerstaette/wgtfstbearbeiten.h"
 
 namespace {
 

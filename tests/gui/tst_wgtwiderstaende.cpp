@@ -2,9 +2,9 @@
 // eigene Widerstaende, Ausschneiden, Summe.
 #include "testumgebung.h"
 
-#include "global.h"
-#include "rueckfrage.h"
-#include "wgtwiderstaende.h"
+#include "kern/global.h"
+#include "rahmen/rueckfrage.h"
+#include "widgets/wgtwiderstaende.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

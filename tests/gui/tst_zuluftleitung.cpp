@@ -10,14 +10,14 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "combospinwgt.h"
-#include "dlgzuluftleitung.h"
+#include "widgets/combospinwgt.h"
+#include "abgasanlage/dlgzuluftleitung.h"
 #include "gui_umgebung.h"
-#include "luftleitung.h"
-#include "projekt.h"
-#include "seitenfabrik.h"
-#include "wgtluftleitung.h"
-#include "wgtzulufteingabe.h"
+#include "datensaetze/luftleitung.h"
+#include "kern/projekt.h"
+#include "rahmen/seitenfabrik.h"
+#include "abgasanlage/wgtluftleitung.h"
+#include "abgasanlage/wgtzulufteingabe.h"
 
 #include <memory>
 

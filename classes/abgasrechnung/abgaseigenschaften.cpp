@@ -1,0 +1,212 @@
+#include "abgasrechnung/abgaseigenschaften.h"
+#include "kern/konstanten.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kern/projekt.h"
+
+const double physikKonstanten[3] = { Konst::g, Konst::R_L, Konst::T0 };
+
+const double brennstoffKoeffizienten[anzahlBrennstoffZeilen][12] = {
+    // CO2max  f_m1   f_m2    f_R tr.   f_c0   f_c1   f_c2      f_c3    f_w   f_R feucht  tsp0 tspF
+    { 11.8,  3.72, 0.054,  0.0033, 23.5, 0.015, -7e-06,  0.0144,   56,  0.0003, 0, 0 },  // Erdgas L mit Geblaese
+    { 11.8,  3.72, 0.054,  0.0033, 23.5, 0.015, -7e-06,  0.0144,   56,  0.0003, 0, 0 },  // Erdgas L ohne Geblaese
+    { 12.0,  3.75, 0.053,  0.0032, 23.0, 0.015, -7e-06,  0.0142,   57,  0.0002, 0, 0 },  // Erdgas H mit Geblaese
+    { 12.0,  3.75, 0.053,  0.0032, 23.0, 0.015, -7e-06,  0.0142,   57,  0.0002, 0, 0 },  // Erdgas H ohne Geblaese
+    { 13.8,  4.2,  0.049,  0.0013, 17.6, 0.015, -9e-06,  0.0116,   77, -0.0009, 0, 0 },  // Fluessiggas mit Geblaese
+    { 13.8,  4.2,  0.049,  0.0013, 17.6, 0.015, -9e-06,  0.0116,   77, -0.0009, 0, 0 },  // Fluessiggas ohne Geblaese
+    { 15.4,  4.94, 0.046, -0.0002, 13.0, 0.014, -1.1e-05, 0.0093, 111, -0.0018, 0, 0 },  // Heizoel EL
+    { 15.0,  5.09, 0.047, -0.0002, 13.0, 0.014, -1.1e-05, 0.0093, 111, -0.0018, 0, 0 },  // Kerosin
+    { 16.17, 6.14, 0.052, -0.0012, 10.7, 0.014, -1.2e-05, 0.0082, 142, -0.0024, 94, 7 }, // Schweroel <4% S
+    { 16.15, 6.11, 0.052, -0.001,  11.0, 0.014, -1.1e-05, 0.0083, 137, -0.0023, 89, 7 }, // Schweroel <2% S
+    { 16.09, 6.07, 0.052, -0.0009, 11.2, 0.014, -1.1e-05, 0.0084, 134, -0.0022, 85, 7 }, // Schweroel <1% S
+    { 20.5,  6.89, 0.076,  0.0001, 15.4, 0.016, -1.1e-05, 0.0111,  90, -0.0018, 15, 0 }, // Holz 23,1 %
+    { 20.5,  7.08, 0.09,   0.001,  18.5, 0.016, -1e-05,  0.0128,   72, -0.0013, 15, 0 }, // Holz 33,3 %
+    { 20.31, 6.66, 0.06,  -0.001,  11.6, 0.015, -1.2e-05, 0.0091, 127, -0.0024, 15, 0 }, // Pellets
+    { 20.6,  7.06, 0.033, -0.0036,  3.4, 0.014, -1.4e-05, 0.0046, 1235, -0.0038, 99, 7 }, // Koks
+    { 19.05, 6.23, 0.036, -0.0028,  5.6, 0.014, -1.3e-05, 0.0057, 370, -0.0033, 93, 7 }, // Steinkohle
+    { 19.48, 6.61, 0.055, -0.0014, 10.3, 0.015, -1.2e-05, 0.0083, 149, -0.0026, 80, 7 }, // Braunkohle
+};
+
+namespace {
+
+// Ein Index ausserhalb der Tabelle rechnet mit der Zeile 0.
+const double *zeile(int brennstoff)
+{
+    if (brennstoff < 0 || brennstoff >= anzahlBrennstoffZeilen)
+        brennstoff = 0;
+    return brennstoffKoeffizienten[brennstoff];
+}
+
+} // namespace
+
+double gaskonstanteAbgas(int brennstoff, double co2, bool feucht)
+{
+    const double fR = zeile(brennstoff)[feucht ? 9 : 3];
+    return physikKonstanten[KonstRL] * (1.0 + fR * co2);
+}
+
+double wasserdampfgehalt(int brennstoff, double co2)
+{
+    return 100.0 / (zeile(brennstoff)[8] / co2 + 1.0) + 1.1;
+}
+
+double luftdichte(double t, double luftdruck)
+{
+    return luftdruck
+           / (physikKonstanten[KonstRL] * (t + physikKonstanten[KonstT0]));
+}
+
+double waermekapazitaetAbgas(int brennstoff, double co2, double t)
+{
+    const double *k = zeile(brennstoff);
+    return (1011.0 + 0.05 * t + 0.0003 * t * t + (k[4] + k[5] * t + k[6] * t * t) * co2)
+           / (1.0 + k[7] * co2);
+}
+
+double colebrookRest(double psi, double re, double dh, double r)
+{
+    const double wurzelPsi = std::sqrt(psi);
+    return 1.0 / wurzelPsi + 2.0 * std::log10(2.51 / (re * wurzelPsi) + r / (3.71 * dh));
+}
+
+namespace {
+
+// Nullstelle psi* der Colebrook-Gleichung per Newton in x = 1/sqrt(psi):
+// g(x) = x + 2 log10(a x + b), a = 2,51/Re, b = r/(3,71 Dh), steigt und ist
+// konkav, Newton kommt also von jedem Start an (hoechstens ein Schritt ueber
+// die Nullstelle hinaus, danach faellt es auf sie). false ohne Nullstelle
+// bei x > 0. start: Startwert von x; nach Erfolg die neue Nullstelle.
+bool colebrookNullstelle(double re, double dh, double r, double *psiStern, double &start)
+{
+    const double a = 2.51 / re;
+    const double b = r / (3.71 * dh);
+    if (!(a > 0.0) || !std::isfinite(a) || !(b >= 0.0) || !std::isfinite(b))
+        return false;
+    const double ln10 = 2.302585092994046;
+    double x = start;
+    for (int n = 0; n < 100; ++n) {
+        const double y = a * x + b;
+        const double g = x + 2.0 * std::log(y) / ln10;
+        const double dg = 1.0 + 2.0 * a / (ln10 * y);
+        const double xNeu = x - g / dg;
+        if (!std::isfinite(xNeu) || !(xNeu > 0.0))
+            return false;
+        if (std::fabs(xNeu - x) <= 1e-14 * x) {
+            start = xNeu;
+            *psiStern = 1.0 / (xNeu * xNeu);
+            return true;
+        }
+        x = xNeu;
+    }
+    return false;
+}
+
+// Die Rechnung fragt eine Leitung (Dh, r) in jeder Iteration mit wenig
+// veraenderter Reynoldszahl. Je Leitung bleiben stehen:
+//  - die letzte Nullstelle als Start fuer Newton (wenige Schritte; das
+//    Ergebnis haengt nicht vom Start ab);
+//  - das Fenster des letzten Halbierens: das Ergebnis haengt nur davon ab,
+//    wie psi* zu den verglichenen Stellen liegt, also kommt fuer jedes psi*
+//    zwischen der groessten Stelle darunter und der kleinsten darueber
+//    (offen) derselbe Wert heraus, ohne neu zu halbieren.
+struct Reibungsleitung
+{
+    double dh = -1.0;
+    double r = -1.0;
+    double start = 5.0;     // x, psi 0,04
+    double unten = 0.0;     // Fenster (unten, oben); leer, solange unten >= oben
+    double oben = 0.0;
+    double psi = 0.0;       // Ergebnis fuer das ganze Fenster
+};
+
+constexpr int anzahlLeitungen = 16;
+
+Reibungsleitung &reibungsleitung(double dh, double r)
+{
+    thread_local Reibungsleitung leitungen[anzahlLeitungen];
+    thread_local int zuletzt = 0;
+    thread_local int naechste = 0;
+    Reibungsleitung &l = leitungen[zuletzt];
+    if (l.dh == dh && l.r == r)
+        return l;
+    for (int i = 0; i < anzahlLeitungen; ++i) {
+        if (leitungen[i].dh == dh && leitungen[i].r == r) {
+            zuletzt = i;
+            return leitungen[i];
+        }
+    }
+    zuletzt = naechste;
+    naechste = (naechste + 1) % anzahlLeitungen;
+    Reibungsleitung &neu = leitungen[zuletzt];
+    neu = Reibungsleitung();
+    neu.dh = dh;
+    neu.r = r;
+    return neu;
+}
+
+} // namespace
+
+double reibungsbeiwert(double re, double dh, double r)
+{
+    Reibungsleitung &leitung = reibungsleitung(dh, r);
+
+    // Der Rest faellt streng mit psi: sein Vorzeichen an einer Stelle ist
+    // der Vergleich mit der Nullstelle. Ist sie bekannt, entscheidet der
+    // Vergleich, sonst der ausgewertete Rest.
+    double psiStern = 0.0;
+    const bool nullstelle = colebrookNullstelle(re, dh, r, &psiStern, leitung.start);
+    if (nullstelle && psiStern > leitung.unten && psiStern < leitung.oben)
+        return leitung.psi;
+
+    // Fenster der Vergleiche: psi* liegt in (unten, oben)
+    double unten = 0.0;
+    double oben = std::numeric_limits<double>::infinity();
+    bool getroffen = false;   // eine Stelle traf psi* genau
+    auto rest = [&](double psi) {
+        if (nullstelle) {
+            if (psi < psiStern) {
+                unten = std::max(unten, psi);
+                return 1.0;
+            }
+            if (psi > psiStern) {
+                oben = std::min(oben, psi);
+                return -1.0;
+            }
+            getroffen = true;
+            return 0.0;
+        }
+        return colebrookRest(psi, re, dh, r);
+    };
+
+    double lo = 0.02;
+    for (int n = 0; n < 19 && rest(lo) < 0.0; ++n)
+        lo -= 0.001;
+    double hi = 0.1;
+    for (int n = 0; n < 18 && rest(hi) > 0.0; ++n)
+        hi += 0.05;
+
+    // Halbieren bis auf 0,0001; ein Rest, der weder > 0 noch < 0 noch 0 ist
+    // (NaN), beendet die Suche. 64 Schritte reichen fuer jedes Intervall.
+    double mitte = (lo + hi) / 2.0;
+    for (int n = 0; n < 64 && hi - lo >= 0.0001; ++n) {
+        mitte = (lo + hi) / 2.0;
+        const double f = rest(mitte);
+        if (f > 0.0)
+            lo = mitte;
+        else if (f < 0.0)
+            hi = mitte;
+        else
+            break;
+    }
+
+    if (nullstelle && !getroffen) {
+        leitung.unten = unten;
+        leitung.oben = oben;
+        leitung.psi = mitte;
+    } else {
+        leitung.unten = leitung.oben = 0.0;
+    }
+    return mitte;
+}

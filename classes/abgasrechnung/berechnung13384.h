@@ -1,0 +1,159 @@
+#ifndef BERECHNUNG13384_H
+#define BERECHNUNG13384_H
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include "aufbau/normbaustoff.h"
+#include "abgasrechnung/gaszustand.h"
+#include "abgasrechnung/abgaseigenschaften.h"
+
+class Leitung;
+class Luftleitung;
+class ZLAbschnitt;
+class RSAuslegung;
+class Waermeerzeuger;
+
+// Querschnitt einer Form (0 rund, 1 quadratisch, 2 rechteckig, 3 oval,
+// 4 Ringspalt mit a innen / b aussen, 5 Dreieck, 6 Trapez) in Dh, A, U.
+// Seiten in m; b gilt erst ab Form 2. false bei A <= 0 oder negativem
+// Ringspalt; eine unbekannte Form hat keinen Querschnitt (alles 0, false).
+bool querschnittBerechnen(int form, double a, double b, double *Dh, double *A, double *U);
+
+// Zeta der Querschnittsaenderung von A1 (vorher) auf A2 (nachher) fuer den
+// Uebergang art (0 gerade, 1 Konus 90°, 2 Konus 60°, 3 Konus 30°);
+// -1 bei unbekannter Art.
+double zetaQuerschnittsaenderung(int art, double A1, double A2);
+
+// Stutzen der Feuerstaette des Projekts: DhStutzen, FlaecheStutzen,
+// UmfangStutzen aus StutzenForm, StutzenAbm1, StutzenAbm2.
+class Feuerstaette;
+class Projekt;
+class BerechnungFST;
+bool stutzenQuerschnitt(Feuerstaette &fst);
+
+// Waermedurchlasswiderstand 1/Lambda eines Schichtaufbaus (m²K/W), ohne
+// die beiden Uebergaenge; -1 bei Dh <= 0 oder Lambda <= 0, 0 ohne
+// brauchbare Schicht. *temperaturabhaengig wird gesetzt, wenn eine Schicht
+// ihre Waermeleitfaehigkeit von ihrem Baustoff berechnen liess.
+double waermedurchlasswiderstand(const QString &schichten, double dh, double umfang, int form,
+                                 double laenge, double tGas, double tAussen, double alphaI,
+                                 double alphaA, bool *temperaturabhaengig);
+
+// Eine Schicht der Wand: Dicke in m und ihr Baustoff aus dem Katalog.
+struct Wandschicht
+{
+    double s;
+    NormBaustoff baustoff;
+};
+using Wandschichten = QVector<Wandschicht>;
+
+// Die brauchbaren Schichten eines Schichttexts ("Name:Dicke mm:Index[:Lambda];..."),
+// von innen nach aussen, mit den Baustoffen des Katalogs von jetzt.
+Wandschichten wandschichtenLesen(const QString &schichten);
+// Wie oben, mit schon gelesenen Schichten.
+double waermedurchlasswiderstand(const Wandschichten &wand, double dh, double umfang, int form,
+                                 double laenge, double tGas, double tAussen, double alphaI,
+                                 double alphaA, bool *temperaturabhaengig);
+
+// Warmluftkanal eines Warmluftofens: thermischer Auftrieb und
+// Druckverlust bei gegebenem Volumenstrom.
+// projekt: das des Laufs (nullptr: das des Prozesses), fuer den Luftdruck.
+bool zuluftkanalBerechnen(ZLAbschnitt *abschnitt, const Projekt *projekt = nullptr);
+
+// Abgasberechnung nach DIN EN 13384-1. Das Objekt des Prozesses
+// (berechnung13384) rechnet mit der Feuerstaettenrechnung des Prozesses;
+// ein Objekt mit eigener Feuerstaettenrechnung teilt mit keinem anderen
+// Zustand und kann in einem eigenen Thread rechnen (Optimierungen). Alle
+// Ergebnisse gehen in das Projekt des Laufs.
+class Berechnung13384
+{
+    Q_DECLARE_TR_FUNCTIONS(Berechnung13384)
+public:
+    Berechnung13384();
+    explicit Berechnung13384(BerechnungFST &feuerstaettenRechnung);
+    Berechnung13384(const Berechnung13384 &) = delete;
+    Berechnung13384 &operator=(const Berechnung13384 &) = delete;
+
+    // Ein vollstaendiger Lauf auf projekt (ohne Angabe das Projekt des
+    // Prozesses); optimierungslauf 1 aus den Optimierungen, sonst 0. true
+    // nach einem fehlerfreien Lauf; sonst nennt die Fehlerliste des Projekts
+    // mindestens einen Grund. Alle Ergebnisse gehen in dieses Projekt.
+    bool berechnen(int optimierungslauf, Projekt &projekt);
+    bool berechnen(int optimierungslauf);
+
+    // Das Projekt des laufenden Laufs; ausserhalb eines Laufs das des
+    // Prozesses (fuer einzelne Schritte aus Seiten und Tests).
+    Projekt &projekt() const;
+
+    // Fehlerliste des Projekts; vollstaendig = false prueft nur die
+    // Ableitungen, die Einsatzrohr-Passung und die LAS-Schaechte.
+    void fehlerlisteErstellen(bool vollstaendig);
+    void feuerstaetteFehlerliste();
+    QString einsatzrohrPassungText();
+
+    // Vorbereitung der Abschnitte
+    void vorbereiten();
+    bool vsAbschnittVorbereiten(int i);
+    void schornsteinVorbereiten();
+    bool schAbschnittVorbereiten(int j);
+    void vsWdwBerechnen(int i, double tGas, double alphaI);
+    void schWdwBerechnen(int j, double tGas, double alphaI);
+    void kopfdaemmungBerechnen();
+
+    // Ganze Anlage, einmal durchgerechnet; false nur, wenn der LAS-Lauf
+    // scheitert.
+    bool anlageBerechnen();
+
+    // Suche der Nebenluft bei Strömungssicherung bzw. Nebenluftvorrichtung.
+    bool stromsicherungBerechnen();
+    bool nebenluftvorrichtungBerechnen();
+
+    // Schornstein mit Einsatzrohr: Benutzer- und Rechenabschnitte tauschen.
+    void einsatzrohrAbschnitteTauschen();
+
+    // --- Wand, LAS, Zuluft, Einsatzrohr ---
+    void wdwBerechnen(Leitung &leitung, double tGas, double tAussen, double alphaI, double alphaA);
+    void lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall, bool loesen);
+    // false nach lasAbschnittBerechnen, wenn eine Wand keinen bestimmbaren
+    // Waermedurchlasswiderstand hat (WdW < 0) oder ein Ergebnis nicht endlich ist.
+    bool lasAbschnittGueltig() const { return !lasUngueltig; }
+    bool lasBerechnen(int fall, int nlvOrt);
+    bool zuluftleitungBerechnen(double tLuft);
+    // false auch, wenn die Leitung keinen Abschnitt hat oder 4 Pa nie erreicht.
+    bool luftleitungBerechnen(Luftleitung *leitung);
+    void einsatzrohrSchichten();
+private:
+    bool lasUngueltig = false;
+public:
+    // --- Ende Wand, LAS, Zuluft, Einsatzrohr ---
+
+    Gaszustand abgas;               // Abgasstrom, Abschnitt fuer Abschnitt
+    Gaszustand zuluft;              // Zuluft eines Luft-Abgas-Systems
+    double laengeSchornstein;       // m
+    double laengeVerbindungsstueck; // m
+    double laengeBisNLV;            // m, Geraet bis Nebenluftvorrichtung
+
+    // Alle Ergebnisse eines gelungenen Laufs endlich
+    static bool ergebnisseEndlich(const Projekt &projekt);
+
+private:
+    BerechnungFST &fstRechnung;     // Feuerstaettenrechnung dieses Objekts
+    // Gelesene Wandschichten je Schichttext, fuer einen Lauf: Suchen und
+    // Wanditerationen fragen dieselben Waende immer wieder. Ein Lauf beginnt
+    // leer, damit Aenderungen am Baustoffkatalog sofort gelten.
+    QHash<QString, Wandschichten> wandschichten;
+    const Wandschichten &wandImLauf(const QString &schichten);
+    Projekt *laufProjekt = nullptr;
+    bool laufen(int optimierungslauf);
+    // Geraet aus der Datenbank im Ueberdruckbetrieb
+    bool ueberdruckGeraet() const;
+    // PZe = P_B' + P_W' + Widerstand nach der Vorrichtung, mit den Raendern
+    void nlvFoerderdruck(double pwStrich, double widerstandNach);
+};
+
+extern Berechnung13384 berechnung13384;
+
+#endif // BERECHNUNG13384_H

@@ -1,0 +1,296 @@
+// Fehlerliste der Abgasberechnung: Eintraege "Name#kat#index\n" und die
+// Meldungen des gepruefen Datensatzes.
+
+#include "abgasrechnung/berechnung13384.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ofenrechnung/berechnungfst.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/projekt.h"
+
+namespace {
+
+QString kopf(const QString &muster, int kat, int index)
+{
+    return muster.arg(kat).arg(index);
+}
+
+// Spalt zwischen -0,1 mm (ausschliesslich) und 0 zaehlt als 0.
+constexpr double spaltToleranzMm = 0.1;
+
+// Abgasrohr (Abschnitt quelle) als Innenrohr des Zuluftschachts.
+void innenrohrUebernehmen(Leitung &schacht, const Leitung &quelle)
+{
+    if (!schacht.isFormChanged) {
+        schacht.FormInnenA = quelle.Form;
+        schacht.Seite1InnenA = quelle.Seite1 + 2.0 * quelle.MantelDicke;
+        schacht.Seite2InnenA = quelle.Seite2 + 2.0 * quelle.MantelDicke;
+    }
+    if (!schacht.isRauigkeitChanged) {
+        schacht.istInnenSystem = quelle.istSystem;
+        schacht.RauhigkeitInnenA = quelle.rauhigkeitIndex();
+        schacht.WRauhigkeitInnenA = quelle.wertRauhigkeitInnenA();
+    }
+}
+
+} // namespace
+
+void Berechnung13384::feuerstaetteFehlerliste()
+{
+    Projekt *p = &projekt();
+    QStringList &liste = p->fehlerListe;
+    liste.clear();
+
+    switch (p->typ) {
+    case Projekt::TypDatenbank:
+        p->feuerstaette.uebernehmeWaermeerzeuger(p->waermeerzeuger, p);
+        if (p->waermeerzeuger.pruefen())
+            liste.append(kopf(QStringLiteral("Feuerstätte#%1#%2\n"), 1, 1) + p->waermeerzeuger.fehlerText);
+        break;
+    case Projekt::TypOffenerKamin:
+        fstRechnung.offenerKaminPruefen();
+        p->feuerstaette.uebernehmeOffenerKamin(p->offenerKamin, p);
+        if (p->offenerKamin.pruefen())
+            liste.append(kopf(QStringLiteral("Offener Kamin#%1#%2\n"), 1, 2) + p->offenerKamin.fehlerText);
+        break;
+    case Projekt::TypWarmluftofen:
+        if (p->waermeerzeuger.pruefen()) {
+            liste.append(kopf(QStringLiteral("Heiz-/Kamineinsatz #%1#%2\n"), 1, 3) + p->waermeerzeuger.fehlerText);
+            break;
+        }
+        if (p->heizgasrohr1.pruefen())
+            liste.append(kopf(QStringLiteral("Heizgasrohr1 #%1#%2\n"), 1, 8) + p->heizgasrohr1.fehlerText);
+        if (p->heizgasrohr2.pruefen())
+            liste.append(kopf(QStringLiteral("Heizgasrohr2 #%1#%2\n"), 1, 9) + p->heizgasrohr2.fehlerText);
+        if (!p->waermeerzeuger.keinkz
+            && (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p)))
+            liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        if (liste.isEmpty()) {
+            fstRechnung.heizeinsatzBerechnen();
+            p->wkoRaumModel.berechnen(p);
+            if (!p->nachheizflaeche.berechnungOk)
+                liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        }
+        break;
+    case Projekt::TypGrundofen:
+        if (p->grundofen.pruefeFeuerraum())
+            liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 4) + p->grundofen.fehler);
+        else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
+            liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        if (liste.isEmpty()) {
+            fstRechnung.grundofenBerechnen();
+            if (!p->nachheizflaeche.berechnungOk)
+                liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        }
+        break;
+    case Projekt::TypGrundofen15544:
+        // Die Feuerraumregeln pruefen, bevor ihre Meldungen gelesen werden:
+        // nach dem Oeffnen einer Datei stuende sonst nichts darin, und ein zu
+        // niedriger Feuerraum ginge ohne Fehler in die Rechnung.
+        fstRechnung.feuerraum15544Pruefen();
+        if (p->grundofen15544.fehlerText())
+            liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
+        else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
+            liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        if (liste.isEmpty()) {
+            fstRechnung.grundofen15544Berechnen();
+            if (!p->nachheizflaeche.berechnungOk)
+                liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        }
+        break;
+    case Projekt::TypBackofen:
+        if (p->backofen.pruefen())
+            liste.append(kopf(QStringLiteral("Backofen#%1#%2\n"), 1, 6) + p->backofen.fehlerText);
+        else
+            fstRechnung.backofenBerechnen();
+        break;
+    case Projekt::TypHerd:
+        if (p->herd.pruefen())
+            liste.append(kopf(QStringLiteral("Herd#%1#%2\n"), 1, 7) + p->herd.fehlerText);
+        else
+            fstRechnung.herdBerechnen();
+        break;
+    default:
+        liste.append(kopf(QStringLiteral("Feuerstätte#%1#%2\n"), 1, 0)
+                     + tr("Keine Auswahl für die Feuerstätte getroffen\n"));
+        break;
+    }
+}
+
+QString Berechnung13384::einsatzrohrPassungText()
+{
+    Projekt *p = &projekt();
+    SchEinsatzrohr &er = p->schEinsatzrohr;
+    const int nSch = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
+    const bool alleGleich = er.alleGleich;
+    QString text;
+    bool geprueft = false;
+    double minimum = 0.0;
+
+    for (int j = 1; j <= nSch; ++j) {
+        const int k = alleGleich ? 0 : j - 1;
+        if (k >= er.abschnitte.size())
+            continue;
+        const SchERAbschnitt &rohr = er.abschnitte[k];
+        if (!alleGleich && rohr.nichtSanieren)
+            continue;
+        SchAbschnitt &schacht = p->schAbschnitte[j - 1];
+        double c = spaltweite(rohr.Form, rohr.Seite1, rohr.Seite2, schacht.Form, schacht.Seite1, schacht.Seite2)
+                       * 1000.0
+                   - rohr.BauartDicke;
+        double w = rohr.BauartDicke;
+        if (rohr.Daemmung > 0 && !rohr.DaemmungGestopft) {
+            c -= rohr.DaemmungDicke;
+            w += rohr.DaemmungDicke;
+        }
+        // auf 1e-6 mm gerundet, damit Binaerreste (0,2 - 0,15 ergibt
+        // 0,050000000000000003) nicht ueber die Toleranzgrenze entscheiden
+        c = std::round(c * 1e6) / 1e6;
+        if (c > -spaltToleranzMm && c < 0.0)
+            c = 0.0;
+        minimum = geprueft ? std::min(minimum, c) : c;
+        schacht.spaltEinsatzrohr = c;
+        if (c < 0.0) {
+            const QString rohrText = querschnittText(rohr.Form, rohr.Seite1 + 2.0 * w / 1000.0,
+                                                     rohr.Seite2 + 2.0 * w / 1000.0);
+            const QString schachtText = querschnittText(schacht.Form, schacht.Seite1, schacht.Seite2);
+            if (nSch == 1)
+                text += tr("Einsatzrohr (außen %1) passt nicht in den Schacht (%2)\n").arg(rohrText, schachtText);
+            else if (alleGleich)
+                text += tr("Einsatzrohr (außen %1) passt nicht in den Schacht-Abschnitt %2 (%3)\n")
+                            .arg(rohrText).arg(j).arg(schachtText);
+            else
+                text += tr("Einsatzrohr-Abschnitt %1 (außen %2) passt nicht in den Schacht-Abschnitt %3 (%4)\n")
+                            .arg(j).arg(rohrText).arg(j).arg(schachtText);
+        }
+        geprueft = true;
+    }
+    if (!geprueft)
+        minimum = 0.0;
+
+    auto spaltSetzen = [](SchERAbschnitt &rohr, double spalt) {
+        if (rohr.Daemmung > 0 && rohr.DaemmungGestopft) {
+            rohr.LuftDicke = 0.0;
+            rohr.DaemmungDicke = spalt;
+        } else {
+            rohr.LuftDicke = spalt;
+        }
+    };
+    if (alleGleich) {
+        if (!er.abschnitte.isEmpty())
+            spaltSetzen(er.abschnitte[0], minimum);
+    } else {
+        for (int j = 0; j < nSch && j < er.abschnitte.size(); ++j)
+            spaltSetzen(er.abschnitte[j], p->schAbschnitte[j].spaltEinsatzrohr);
+    }
+    return text;
+}
+
+void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
+{
+    Projekt *p = &projekt();
+    QStringList &liste = p->fehlerListe;
+    liste.clear();
+
+    // 2. Feuerstaette
+    if (vollstaendig)
+        feuerstaetteFehlerliste();
+
+    const int nVS = std::min(p->anzVSAbsch, static_cast<int>(p->vsAbschnitte.size()));
+    const int nSch = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
+
+    // 3. Stutzen als erster Abschnitt des Verbindungsstuecks
+    if (p->VSGleichStutzen && nVS > 0 && p->typ >= 2 && p->typ <= 5) {
+        VSAbschnitt &v0 = p->vsAbschnitte[0];
+        v0.Form = p->feuerstaette.StutzenForm;
+        v0.Seite1 = p->feuerstaette.StutzenAbm1;
+        v0.Seite2 = p->feuerstaette.StutzenAbm2;
+    }
+
+    // 4. und 5. Abschnitte
+    if (vollstaendig) {
+        for (int i = 0; i < nVS; ++i) {
+            if (p->vsAbschnitte[i].pruefen(p))
+                liste.append(QStringLiteral("Verbindungsstück Abschnitt %1#%2#%3\n").arg(i + 1).arg(3).arg(i)
+                             + p->vsAbschnitte[i].fehlerText);
+        }
+        for (int j = 0; j < nSch; ++j) {
+            if (p->schAbschnitte[j].pruefen(p))
+                liste.append(QStringLiteral("Schornstein Abschnitt %1#%2#%3\n").arg(j + 1).arg(4).arg(j)
+                             + p->schAbschnitte[j].fehlerText);
+        }
+    }
+
+    // 6. Nebenluftvorrichtung im Ueberdruck
+    if (vollstaendig && p->nebenluftvorrichtung.Vorhanden && p->typ == Projekt::TypDatenbank
+        && p->waermeerzeuger.ueberdruck && p->vorhandenNLV == 1) {
+        liste.append(kopf(QStringLiteral("Nebenluftvorrichtung#%1#%2\n"), 3, 0)
+                     + tr("Nebenluftvorrichtung ist im Überdruckbetrieb nicht erlaubt"));
+    }
+
+    const int bauart = p->schornstein.Bauart;
+
+    // 7. Einsatzrohr
+    if (bauart == Schornstein::BauartEinsatzrohr) {
+        if (vollstaendig && p->schEinsatzrohr.pruefen(p)) {
+            liste.append(kopf(QStringLiteral("Einsatzrohr#%1#%2\n"), 4, -2) + p->schEinsatzrohr.fehlerText);
+        } else {
+            const QString passung = einsatzrohrPassungText();
+            if (!passung.isEmpty())
+                liste.append(kopf(QStringLiteral("Einsatzrohr#%1#%2\n"), 4, -2) + passung);
+        }
+    }
+
+    // 8. Luft-Abgas-Systeme
+    if (Schornstein::istLuftAbgasSystem(bauart)) {
+        if (nSch < 1)
+            return;
+        Leitung &senk = p->lasSenkrecht;
+        const SchAbschnitt &s0 = p->schAbschnitte[0];
+        const bool senkrechtKonz = bauart == 2 || bauart == 3;
+        if (senkrechtKonz)
+            innenrohrUebernehmen(senk, s0);
+        senk.Laenge = s0.Laenge;
+        senk.Hoehe = s0.Hoehe;
+        if (senk.pruefen(p)) {
+            liste.append(kopf(QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#%1#%2\n"), 6, 0)
+                         + senk.fehlerText);
+        } else if (senkrechtKonz && senk.innenrohrPasstNicht()) {
+            liste.append(kopf(QStringLiteral("Senkrechter Abschnitt der Abgasleitung#%1#%2\n"), 6, 0)
+                         + tr("passt nicht im senkrechten Abschnitt des Zuluftschachtes"));
+        }
+
+        if (bauart == 3 || bauart == 5) {
+            if (p->anzVSAbsch != 1 || nVS != 1) {
+                liste.append(kopf(QStringLiteral("Verbindungsstück #%1#%2\n"), 3, 0)
+                             + tr("Bei der Auswahl der Schornsteinart<br>  \"Luft-Abgas-System - Verbindungsstück konzentrisch\"<br>muss die Anzahl der Abschnitte für das Verbindungsstück 1 sein\n"));
+                return;
+            }
+            Leitung &waag = p->lasWaagerecht;
+            const VSAbschnitt &v0 = p->vsAbschnitte[0];
+            innenrohrUebernehmen(waag, v0);
+            waag.Laenge = v0.Laenge;
+            waag.Hoehe = v0.Hoehe;
+            if (waag.pruefen(p)) {
+                liste.append(kopf(QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n"), 6, 1)
+                             + waag.fehlerText);
+            } else if (waag.innenrohrPasstNicht()) {
+                liste.append(kopf(QStringLiteral("Waagerechter Abschnitt der Abgasleitung#%1#%2\n"), 6, 1)
+                             + tr("passt nicht im waagerechten Abschnitt des Zuluftschachtes"));
+            }
+            return;
+        }
+        if (vollstaendig && p->luftleitung.pruefen())
+            liste.append(kopf(QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n"), 6, 1)
+                         + p->luftleitung.fehlerText);
+        return;
+    }
+
+    // 9. Zuluftleitung
+    if (vollstaendig && p->luftleitung.Vorhanden && p->luftleitung.pruefen())
+        liste.append(kopf(QStringLiteral("Zuluftleitung#%1#%2\n"), 6, 0) + p->luftleitung.fehlerText);
+}

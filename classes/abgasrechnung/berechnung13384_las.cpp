@@ -1,0 +1,470 @@
+// Luft-Abgas-System (LAS): Abgas im Innenrohr, Verbrennungsluft im
+// Gegenstrom im Ringspalt (konzentrisch) oder im Schacht daneben
+// (nebenliegend), nach DIN EN 13384-1.
+
+#include "abgasrechnung/berechnung13384.h"
+
+#include <QCoreApplication>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "abgasrechnung/abgaseigenschaften.h"
+#include "datensaetze/leitung.h"
+#include "kern/konstanten.h"
+#include "kern/projekt.h"
+
+namespace {
+
+using Konst::T0;                 // 0 °C in K
+constexpr double stueckLaengeKehrwert = 2.0;  // Stuecke von hoechstens 0,5 m: n = trunc(2 L + 0,99)
+constexpr double stueckRundung = 0.99;
+constexpr int maxStuecke = 2000;              // 1000 m je Teil; mehr ist keine Eingabe mehr
+constexpr double wMin = 0.5;                  // m/s, kleinste Geschwindigkeit fuer Re
+constexpr double reMin = 2300.0;              // kleinste Reynoldszahl
+constexpr double tZulauf = 15.0;              // °C, Dichte der Verbrennungsluft
+constexpr double tKaltluft = -15.0;           // °C, Luft im Kaltluftfall
+constexpr double wdwZungeMax = 0.65;          // m²K/W, Zunge waermt die Luft darunter
+constexpr double startMittel = 0.9;           // Startwert der Mitteltemperaturen je Stueck
+constexpr int maxRundenStueck = 30;
+constexpr double toleranzStueck = 0.005;      // K
+constexpr double toleranzSuche = 0.005;       // K, Luft am Ende = eintretende Luft
+constexpr double schrittMin = 0.0001;         // K
+constexpr double fehlerMax = 0.1;             // K, groesste Restabweichung
+constexpr int maxMaersche = 4000;             // Schritt halbiert sich je Marsch: nie erreicht
+
+
+// Anzahl der Stuecke fuer die Laenge L (m)
+int anzahlStuecke(double L)
+{
+    if (!(L >= 0.0))
+        return 0;
+    const double n = std::min(std::trunc(stueckLaengeKehrwert * L + stueckRundung), double(maxStuecke));
+    return int(n);
+}
+
+double dynVisLuft(double t)
+{
+    return 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t;
+}
+
+double lambdaGasLuft(double t)
+{
+    return 0.0223 + 6.5e-5 * t;
+}
+
+double cpLuft(double t)
+{
+    return 1011.0 + 0.05 * t + 0.0003 * t * t;
+}
+
+// Reibungsbeiwert nur fuer eine endliche, positive Reynoldszahl; sonst
+// kein Wert (die Suche scheitert dann an dem nicht endlichen Ergebnis).
+double psi(double re, double dh, double r)
+{
+    if (!(re > 0.0) || !std::isfinite(re) || !(dh > 0.0) || !std::isfinite(r))
+        return std::numeric_limits<double>::quiet_NaN();
+    return reibungsbeiwert(re, dh, r);
+}
+
+// Nusselt mit Einlauf: 0,0214 (psi/psi0)^0,67 (Re^0,8 - 100) Pr^0,4 (1 + (D/L_B)^0,67);
+// ohne Bezugslaenge ohne Einlaufanteil.
+// Je Strom merken sich Einlauf und psi/psi0 ihr letztes Ergebnis.
+struct NusseltMerker
+{
+    PotenzMerker einlauf;
+    PotenzMerker reibung;
+};
+
+double nusselt(const Gaszustand &g, double D, double LB, NusseltMerker &m)
+{
+    const double einlauf = LB > 0.0 ? m.einlauf(D / LB, 0.67) : 0.0;
+    return 0.0214 * m.reibung(g.psi_rauh / g.psi_glatt, 0.67) * (std::pow(g.reynolds, 0.8) - 100.0)
+           * std::pow(g.prandl, 0.4) * (1.0 + einlauf);
+}
+
+// Harmonisches Mittel der Mitteltemperaturen der Stuecke, in K gebildet
+// (mittlere Dichte); Ergebnis in °C.
+double harmonischesMittel(const QVector<double> &t)
+{
+    double summe = 0.0;
+    for (double ti : t) {
+        if (!(ti + T0 > 0.0))
+            return std::numeric_limits<double>::quiet_NaN();
+        summe += 1.0 / (ti + T0);
+    }
+    if (!(summe > 0.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    return t.size() / summe - T0;
+}
+
+bool endlich(const Gaszustand &g)
+{
+    return std::isfinite(g.t_ein) && std::isfinite(g.t_aus) && std::isfinite(g.t_mitt)
+           && std::isfinite(g.w_koeff) && std::isfinite(g.abkuehl) && std::isfinite(g.alpha_i)
+           && std::isfinite(g.ro_ab) && std::isfinite(g.w_ab);
+}
+
+// Die beiden Eintraege der Fehlerliste, wenn das LAS nicht zu rechnen ist:
+// der Zuluftschacht und das Angebot, ohne Lufterwaermung zu rechnen.
+void fehlerEintragen(Projekt *p, bool waagerecht)
+{
+    const QString kopf = waagerecht ? QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(1)
+                                    : QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(0);
+    p->fehlerListe.append(kopf
+                          + Berechnung13384::tr("Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis!<br>"
+                               "Bitte versuchen Sie es mit veränderten LAS-Eigenschaften, oder ..."));
+    p->fehlerListe.append(QStringLiteral("Zuluftleitung#%1#%2\n").arg(8).arg(0)
+                          + Berechnung13384::tr("klicken Sie bitte auf 'Zuluftleitung', wenn Sie die Berechnung<br>"
+                               "ohne Berücksichtigung der Lufterwärmung durchführen möchten."));
+}
+
+struct Stueck
+{
+    Leitung abgasSeite;
+    Leitung luftSeite;
+};
+
+} // namespace
+
+void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall,
+                                            bool loesen)
+{
+    const Projekt *p = &projekt();
+    const int V = std::clamp(fall, 0, 2);
+    lasUngueltig = false;
+
+    // Dichte und Geschwindigkeit beider Stroeme
+    const double pL = p->umgebung.luftdruck(p);
+    Gaszustand &a = abgas;
+    Gaszustand &z = zuluft;
+    const double ta = a.t_mitt;
+    const double tz = z.t_mitt;
+    a.ro_ab = pL / (a.gaskonstante * (ta + T0));
+    a.w_ab = a.mab / (a.ro_ab * abgasLeitung.Flaeche);
+    z.ro_ab = pL / (z.gaskonstante * (tz + T0));
+    z.w_ab = z.mab / (z.ro_ab * zuluftLeitung.Flaeche);
+
+    // Stoffwerte
+    a.dyn_vis = dynVisLuft(ta);
+    z.dyn_vis = dynVisLuft(tz);
+    a.lambda_gas = lambdaGasLuft(ta);
+    z.lambda_gas = lambdaGasLuft(tz);
+    a.w_kap = waermekapazitaetAbgas(p->feuerstaette.Brennstoff, p->feuerstaette.CO2, ta);
+    z.w_kap = cpLuft(tz);
+    a.prandl = a.dyn_vis * a.w_kap / a.lambda_gas;
+    z.prandl = z.dyn_vis * z.w_kap / z.lambda_gas;
+
+    // Ringspalt: d_i Aussenkontur des Abgasrohrs, d_a Schacht; ohne beide
+    // (nebenliegender Schacht) ein gewoehnlicher Kanal.
+    const double DhRing = zuluftLeitung.Dh;
+    const bool ring = zuluftLeitung.DhInnenA > 0.0 && zuluftLeitung.DhI > 0.0;
+    const double d_i = zuluftLeitung.DhInnenA;
+    const double d_a = ring ? zuluftLeitung.DhI : DhRing;
+
+    // Reynolds; fuer die Zuluft Mindestwerte nur nach der Fassung 2012
+    a.reynolds = std::max(a.w_ab, wMin) * abgasLeitung.Dh * a.ro_ab / a.dyn_vis;
+    if (a.reynolds < reMin)
+        a.reynolds = reMin;
+    if (p->normVorgaben.Option2012) {
+        z.reynolds = std::max(z.w_ab, wMin) * DhRing * z.ro_ab / z.dyn_vis;
+        if (z.reynolds < reMin)
+            z.reynolds = reMin;
+    } else {
+        z.reynolds = z.w_ab * DhRing * z.ro_ab / z.dyn_vis;
+    }
+
+    // Reibung
+    a.psi_rauh = psi(a.reynolds, abgasLeitung.Dh, abgasLeitung.rauhigkeit());
+    a.psi_glatt = psi(a.reynolds, abgasLeitung.Dh, 0.0);
+    z.psi_rauh = psi(z.reynolds, DhRing, zuluftLeitung.rauhigkeit());
+    z.psi_glatt = psi(z.reynolds, DhRing, 0.0);
+
+    // Nusselt und Waermeuebergaenge
+    // Die Stuecke eines Teils haben dieselben Abmessungen: die Potenzen,
+    // die nur von ihnen abhaengen, kommen aus dem letzten Aufruf.
+    thread_local NusseltMerker merkerAbgas, merkerLuft;
+    thread_local PotenzMerker merkerRing, merkerRingFaktor;
+    a.nusselt = nusselt(a, abgasLeitung.Dh, abgasLeitung.bezugslaenge, merkerAbgas);
+    z.nusselt = nusselt(z, DhRing, zuluftLeitung.bezugslaenge, merkerLuft);
+    a.alpha_i = a.lambda_gas * a.nusselt / abgasLeitung.Dh;
+    const double ringKorrektur = ring ? 1.0 - 0.14 * merkerRing(d_i / d_a, 0.6) : 1.0;
+    z.alpha_i = z.lambda_gas * z.nusselt * ringKorrektur / DhRing;
+    // Luftseite des Abgasrohrs
+    const double ringFaktor = ring ? merkerRingFaktor(DhRing / d_i, 0.16) : 1.0;
+    abgasLeitung.AlphaAussen = 0.86 * z.nusselt * ringFaktor * z.lambda_gas / DhRing;
+
+    // Wandwiderstaende
+    wdwBerechnen(abgasLeitung, ta, tz, a.alpha_i, abgasLeitung.AlphaAussen);
+    wdwBerechnen(zuluftLeitung, tz, abgasLeitung.tud[V], z.alpha_i, zuluftLeitung.AlphaAussen);
+    // Ein nicht bestimmbarer Widerstand (-1) ist kein Widerstand: der
+    // Abschnitt gilt als nicht rechenbar.
+    if (abgasLeitung.WdW < 0.0 || zuluftLeitung.WdW < 0.0)
+        lasUngueltig = true;
+    const double wdwA = std::max(abgasLeitung.WdW, 0.0);
+    const double wdwZ = std::max(zuluftLeitung.WdW, 0.0);
+
+    // Waermedurchgang und Abkuehlzahl
+    a.w_koeff = 1.0 / (1.0 / a.alpha_i + wdwA
+                       + abgasLeitung.Dh / (2.0 * abgasLeitung.DhA * abgasLeitung.AlphaAussen));
+    z.w_koeff = 1.0 / (1.0 / z.alpha_i + wdwZ + d_a / (zuluftLeitung.DhA * zuluftLeitung.AlphaAussen));
+    a.abkuehl = a.w_koeff * abgasLeitung.Umfang * abgasLeitung.Laenge / (a.mab * a.w_kap);
+    z.abkuehl = z.w_koeff * zuluftLeitung.Umfang * zuluftLeitung.Laenge / (z.mab * z.w_kap);
+
+    // Bilanzen beider Stroeme mit arithmetischen Mitteln, in K
+    if (loesen) {
+        const double W = a.t_ein + T0;
+        const double zx = z.t_aus + T0;
+        const double Tu = abgasLeitung.tud[V] + T0;
+        const double K = a.abkuehl;
+        const double KL = z.abkuehl;
+        const double C = (a.mab * a.w_kap) / (z.mab * z.w_kap);
+        const double S = (W * (2.0 - K) * (2.0 - KL) - 2.0 * K * (C * W - 2.0 * zx + KL * Tu))
+                         / ((K + 2.0) * (2.0 - KL) - 2.0 * K * C);
+        const double ze = W + S - zx - (2.0 / K) * (W - S);
+        a.t_aus = S - T0;
+        z.t_ein = ze - T0;
+    }
+
+    if (!endlich(a) || !endlich(z))
+        lasUngueltig = true;
+}
+
+bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
+{
+    Projekt *p = &projekt();
+    if (fall < 0 || fall > 2)
+        return false;
+    const int bauart = p->schornstein.Bauart;
+    const double RL = physikKonstanten[KonstRL];
+
+    // Verbrennungsluft-Massenstrom, kg/s
+    // Ein Normvolumen (Grundofen nach DIN EN 15544) mit der Normdichte
+    const double rhoVB = p->feuerstaette.luftbedarfNorm ? Konst::rhoLuftNorm
+                                                        : luftdichte(tZulauf, p->umgebung.luftdruck(p));
+    const double mL = rhoVB * p->feuerstaette.Luftbedarf1 / 3600.0;
+    if (!(mL > 0.0) || !std::isfinite(mL))
+        return false;
+    zuluft.mab = mL;
+    zuluft.gaskonstante = RL;
+
+    // Stuecke, erst die waagerechten (Bauart 3, 5), dann die senkrechten (2, 3)
+    const bool waagerecht = bauart == 3 || bauart == 5;
+    const bool senkrecht = bauart == 2 || bauart == 3;
+    VSAbschnitt *vs0 = p->anzVSAbsch > 0 && !p->vsAbschnitte.isEmpty() ? &p->vsAbschnitte[0] : nullptr;
+    SchAbschnitt *sch0 = !p->schAbschnitte.isEmpty() ? &p->schAbschnitte[0] : nullptr;
+    if (!sch0)
+        return false;
+    const double L_VS = vs0 ? vs0->Laenge : 0.0;
+    const double L_SCH = sch0->Laenge;
+    const int nh = waagerecht && vs0 ? anzahlStuecke(L_VS) : 0;
+    const int nv = senkrecht ? anzahlStuecke(L_SCH) : 0;
+    QVector<Stueck> stuecke;
+    stuecke.reserve(nh + nv);
+    for (int k = 0; k < nh; ++k) {
+        Stueck st{*vs0, p->lasWaagerecht};
+        st.abgasSeite.Laenge = L_VS / nh;
+        st.abgasSeite.bezugslaenge = L_VS;
+        st.luftSeite.Laenge = L_VS / nh;
+        st.luftSeite.bezugslaenge = L_VS;
+        stuecke.append(st);
+    }
+    for (int k = 0; k < nv; ++k) {
+        Stueck st{*sch0, p->lasSenkrecht};
+        st.abgasSeite.Laenge = L_SCH / nv;
+        st.abgasSeite.bezugslaenge = laengeSchornstein;
+        st.luftSeite.Laenge = L_SCH / nv;
+        st.luftSeite.bezugslaenge = L_SCH;
+        stuecke.append(st);
+    }
+
+    // Temperatur der eintretenden Luft
+    double tL = fall == 0 ? p->umgebung.tL(p) : fall == 1 ? double(p->schornstein.tuo) : tKaltluft;
+
+    // Nebenliegender senkrechter Schacht: Luftzustand aus dem Abgas des
+    // ersten Schornsteinabschnitts, ohne Kopplung
+    if (bauart == 4 || bauart == 5) {
+        const Gaszustand abgasVorher = abgas;
+        const Gaszustand zuluftVorher = zuluft;
+        Leitung &schacht = p->lasSenkrecht;
+        schacht.bezugslaenge = L_SCH;
+        // kein Innenrohr im Schacht
+        schacht.DhInnenA = 0.0;
+        schacht.DhI = 0.0;
+        abgas = sch0->gas[fall];
+        const double TL = tL + T0;
+        const double TA = abgas.t_mitt + T0;
+        if (schacht.istWdWZungeGleichSchacht && sch0->WdW < wdwZungeMax && TL > 0.0 && TA > 0.0) {
+            // Die Zunge zum Abgas waermt die Luft: Mittel der Kehrwerte 0,7 / 0,3
+            zuluft.t_ein = tL;
+            const double t = 1.0 / (0.7 / TL + 0.3 / TA) - T0;
+            zuluft.t_mitt = t;
+            zuluft.t_aus = t;
+            tL = t;
+        } else {
+            const double tz = p->umgebung.Zulufttemperatur;
+            zuluft.t_ein = tz;
+            zuluft.t_mitt = tz;
+            zuluft.t_aus = tz;
+            tL = tz;
+        }
+        Leitung ersterAbschnitt = *sch0;
+        ersterAbschnitt.bezugslaenge = laengeSchornstein;
+        lasAbschnittBerechnen(ersterAbschnitt, schacht, fall, false);
+        // glatter Kanal ohne Ringspaltkorrektur
+        zuluft.alpha_i = zuluft.lambda_gas * zuluft.nusselt / schacht.Dh;
+        const bool gueltig = !lasUngueltig && std::isfinite(zuluft.alpha_i);
+        if (gueltig)
+            schacht.gas[fall] = zuluft;
+        abgas = abgasVorher;
+        zuluft = zuluftVorher;
+        if (!gueltig) {
+            fehlerEintragen(p, false);
+            return false;
+        }
+        if (bauart == 4)
+            return true;
+    }
+
+    // Jeder gekoppelte Teil braucht mindestens ein Stueck
+    if (stuecke.isEmpty() || (waagerecht && nh == 0) || (senkrecht && nv == 0))
+        return false;
+    const int n = stuecke.size();
+
+    // Suche der Lufttemperatur am Geraeteende (t_aus der Zuluft im ersten
+    // Stueck), bis die Luft am anderen Ende mit t_L eintritt.
+    const Gaszustand abgasStart = abgas;
+    const Gaszustand zuluftStart = zuluft;
+    const double te0 = abgas.t_ein;
+    double H = (te0 + tL) / 2.0;
+    double I = (te0 - tL) / 2.0;
+    bool fein = false;
+    double J = 0.0;
+    bool ungueltig = false;
+
+    // Ein Marsch durch alle Stuecke; 0 bis zum Ende, -1 H zu hoch, +1 H zu
+    // niedrig (vorzeitiges Ende).
+    auto marsch = [&]() -> int {
+        abgas = abgasStart;
+        zuluft = zuluftStart;
+        zuluft.t_aus = H;
+        for (int k = 0; k < n; ++k) {
+            Stueck &st = stuecke[k];
+            if ((nlvOrt == 0 && k == 0) || (nlvOrt == 1 && k == nh))
+                abgas.nebenluftZumischen(*p, st.abgasSeite.Flaeche);
+            abgas.t_mitt = startMittel * abgas.t_ein;
+            zuluft.t_mitt = startMittel * zuluft.t_aus;
+            for (int runde = 0; runde < maxRundenStueck; ++runde) {
+                lasAbschnittBerechnen(st.abgasSeite, st.luftSeite, fall, true);
+                if (lasUngueltig) {
+                    ungueltig = true;
+                    return 0;
+                }
+                const double mitteA = (abgas.t_ein + abgas.t_aus) / 2.0;
+                const double mitteZ = (zuluft.t_ein + zuluft.t_aus) / 2.0;
+                st.abgasSeite.gas[fall] = abgas;
+                st.luftSeite.gas[fall] = zuluft;
+                if (std::fabs(mitteA - abgas.t_mitt) < toleranzStueck
+                    && std::fabs(mitteZ - zuluft.t_mitt) < toleranzStueck)
+                    break;
+                abgas.t_mitt = mitteA;
+                zuluft.t_mitt = mitteZ;
+            }
+            J = zuluft.t_ein;
+            if (!fein) {
+                if (J > te0 || J > zuluft.t_aus)
+                    return -1;
+                if (J < tL && k < n - 1)
+                    return 1;
+            }
+            abgas.t_ein = abgas.t_aus;
+            zuluft.t_aus = J;
+        }
+        return 0;
+    };
+
+    double d = std::numeric_limits<double>::quiet_NaN();
+    for (int versuch = 0; versuch < maxMaersche; ++versuch) {
+        const int richtung = marsch();
+        if (ungueltig)
+            break;
+        if (richtung == 0) {
+            d = J - tL;
+            if (std::fabs(d) < toleranzSuche)
+                break;
+            I /= 2.0;
+            if (!(I > schrittMin))
+                break;
+            H += J > tL ? -I : I;
+            continue;
+        }
+        I /= 2.0;
+        if (I > schrittMin) {
+            H += richtung * I;
+            continue;
+        }
+        I *= 2.0;
+        fein = true;
+        if (!(I > schrittMin)) {
+            d = J - tL;
+            break;
+        }
+    }
+
+    // Suche gescheitert (auch bei nicht rechenbarem Stueck)
+    if (ungueltig || !(std::fabs(d) <= fehlerMax)) {
+        abgas = abgasStart;
+        zuluft = zuluftStart;
+        fehlerEintragen(p, bauart == 5);
+        return false;
+    }
+
+    // Ergebnisse der Teile aus ihren Stuecken zusammenfassen
+    auto teilSpeichern = [&](int von, int anzahl, Leitung &abgasLeitung, Leitung &luftLeitung) -> bool {
+        const Gaszustand &ersterA = stuecke[von].abgasSeite.gas[fall];
+        const Gaszustand &letzterA = stuecke[von + anzahl - 1].abgasSeite.gas[fall];
+        const Gaszustand &ersterZ = stuecke[von].luftSeite.gas[fall];
+        const Gaszustand &letzterZ = stuecke[von + anzahl - 1].luftSeite.gas[fall];
+        abgas = ersterA;
+        abgas.t_aus = letzterA.t_aus;
+        zuluft = letzterZ;
+        zuluft.t_aus = ersterZ.t_aus;
+        QVector<double> tA, tZ;
+        for (int k = von; k < von + anzahl; ++k) {
+            tA.append(stuecke[k].abgasSeite.gas[fall].t_mitt);
+            tZ.append(stuecke[k].luftSeite.gas[fall].t_mitt);
+        }
+        abgas.t_mitt = harmonischesMittel(tA);
+        zuluft.t_mitt = harmonischesMittel(tZ);
+        if (!std::isfinite(abgas.t_mitt) || !std::isfinite(zuluft.t_mitt))
+            return false;
+        lasAbschnittBerechnen(abgasLeitung, luftLeitung, fall, false);
+        if (lasUngueltig)
+            return false;
+        abgasLeitung.gas[fall] = abgas;
+        luftLeitung.gas[fall] = zuluft;
+        return true;
+    };
+
+    if (waagerecht) {
+        vs0->bezugslaenge = vs0->Laenge;
+        p->lasWaagerecht.Laenge = L_VS;
+        p->lasWaagerecht.bezugslaenge = L_VS;
+        if (!teilSpeichern(0, nh, *vs0, p->lasWaagerecht)) {
+            fehlerEintragen(p, true);
+            return false;
+        }
+    }
+    if (senkrecht) {
+        sch0->bezugslaenge = laengeSchornstein;
+        p->lasSenkrecht.Laenge = L_SCH;
+        p->lasSenkrecht.bezugslaenge = L_SCH;
+        if (!teilSpeichern(nh, nv, *sch0, p->lasSenkrecht)) {
+            fehlerEintragen(p, false);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,102 @@
+#ifndef FSTOPTIMIERUNG_H
+#define FSTOPTIMIERUNG_H
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+
+#include "datensaetze/waermeerzeuger.h"
+
+class Projekt;
+class Rechenkopie;
+
+// Optimierung der Feuerstaette: Feuerstaetten der Datenbank (Kandidaten)
+// werden gegen die Abgasanlage des Projekts gerechnet. Die Rechnung laeuft
+// auf einer Kopie des Projekts; das Projekt des Benutzers aendert erst die
+// Uebernahme eines Kandidaten.
+namespace FstOptimierung {
+
+// Hoechstzahl der Kandidaten einer Liste
+constexpr int maxAnzahl = 500;
+
+using Kandidaten = QMap<WEEintrag, Waermeerzeuger>;
+
+// Schluessel eines Kandidaten als Text fuer die Tabellenzeile. "#" trennt
+// die Felder; ein "#" oder "%" in Hersteller oder Typ wird maskiert, damit
+// der Schluessel unversehrt zurueckkommt.
+QString schluesselText(const WEEintrag &e);
+WEEintrag schluesselAusText(const QString &text);
+
+// Ergebnis eines Kandidaten (Tabellenspalten 3 bis 7 und Urteil)
+struct Pruefung
+{
+    int code = 2;         // 0 alles erfuellt, 1 in einem der beiden Betriebsfaelle, 2 nicht
+    QString pz;           // P_Z - P_Ze (Pa), bei geschlossen + offen zwei Zeilen
+    QString pb;           // P_Z - P_B (Pa)
+    QString tiob;         // T_iob - T_g (K)
+    QString tirb;         // T_irb - T_g (K), leer wenn nicht geprueft
+    QString bemerkung;    // "", "offen" oder "geschlossen\noffen"
+    bool tirbGeprueft = false;   // in einem der Laeufe zaehlte T_irb
+};
+
+// Einen Kandidaten pruefen: die Kopie wird auf ihre Vorlage zurueckgesetzt,
+// der Kandidat eingesetzt und gerechnet (bei geschlossenem und offenem
+// Betrieb zweimal). So haengt kein Ergebnis von der Reihenfolge ab.
+Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat);
+
+// Nennwaermeleistung im eigenen Betriebsfall, "12,5"
+QString leistungText(const Waermeerzeuger &we);
+// Brennstoffname bis vor " (": "Holz (23,1% Feuchte)" -> "Holz"
+QString brennstoffKurz(int brst);
+
+// Suchkriterien des Filters
+struct Kriterien
+{
+    QString typText;        // muss in der Typbezeichnung vorkommen
+    int kategorie = 0;      // > 0: OptKat muss gleich sein
+    int von = 0;            // kW, > 0: QN nicht darunter
+    int bis = 0;            // kW, > 0: QN nicht darueber
+    int brennstoff = -1;    // >= 0: Brst muss gleich sein
+    bool duesseldorf = false, muenchen = false, oesterreich = false, dinPlus = false,
+         schweiz = false, ewgBW = false, aachen = false;
+};
+bool kriterienErfuellt(const Waermeerzeuger &we, const Kriterien &k);
+
+// --- Listendateien "*.lst" ---
+// Zeile 1 die Zahl der Eintraege, dann je Eintrag "<WE%1>", die Felder wie
+// im Projekt, "</WE%1>". Windows-1252, atomar geschrieben.
+QString listeText(const Kandidaten &liste);
+bool listeSchreiben(const QString &pfad, const Kandidaten &liste, QString *fehler = nullptr);
+
+struct GeleseneListe
+{
+    QList<Waermeerzeuger> eintraege;   // in Dateireihenfolge, ohne Wiederholungen
+    int angegeben = 0;                 // Zahl in der ersten Zeile
+    int doppelt = 0;                   // uebersprungene Wiederholungen
+    int fehlend = 0;                   // angegebene, aber fehlende Bloecke
+    QString meldung;                   // Hinweis an den Benutzer, leer wenn alles glatt ging
+};
+GeleseneListe listeAusText(const QString &text);
+
+// --- Ausdruck ---
+struct DruckZeile
+{
+    int code = 2;
+    QString hersteller, typ, pz, pb, tiob, tirb, bemerkung;
+};
+// Fuellt die Vorlage: "%FSZeile%"-Block je Zeile, "%TirbSpalte%"-Teile nur
+// bei tirbSpalte. Hersteller und Typ werden HTML-maskiert.
+QString druckText(QString vorlage, const QList<DruckZeile> &zeilen, bool nurPositiv,
+                  bool tirbSpalte);
+// Die ganze Seite: Kopf des Projekts (wie in den anderen Ausdrucken),
+// Randbedingungen (Standort, Beiwerte, Verbrennungsluft), dann die Zeilen
+// wie druckText. Strukturmarken gefuellter Bloecke werden entfernt; kein
+// Platzhalter der Vorlage bleibt stehen.
+QString druckSeite(const Projekt &projekt, QString vorlage, const QList<DruckZeile> &zeilen,
+                   bool nurPositiv, bool tirbSpalte);
+
+} // namespace FstOptimierung
+
+#endif // FSTOPTIMIERUNG_H

@@ -1,0 +1,895 @@
+#include "ausdruck/ausdruck.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include "kern/global.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
+#include "kern/vorlage.h"
+
+namespace Ausdruck {
+
+namespace {
+
+// Uebersetzungen unter dem Kontext "Ausdruck"
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Ausdruck)
+};
+
+QString html(const QString &wert)
+{
+    return Vorlage::htmlText(wert);
+}
+
+void dateiFehler(const QString &pfad)
+{
+    Meldung::zeige(Meldung::Kritisch, Text::tr("Fehler"),
+                   Text::tr("Datei %1 konnte nicht geöffnet werden!").arg(pfad));
+}
+
+QString vorlagenOrdner()
+{
+    return global ? global->RAusdruckVorlagenDir : QStringLiteral("ausdruck");
+}
+
+QString ausgabeOrdner()
+{
+    return global ? global->WAusdruckDir : QStringLiteral("ausdruck");
+}
+
+QString vorlageName(int art)
+{
+    switch (art) {
+    case Kurz: return global ? global->vorlageKurz : QStringLiteral("kurzAusdruckVorlage5.xml");
+    case Lang: return global ? global->vorlageDetail : QStringLiteral("detailAusdruckVorlage5.xml");
+    case FstKurz:
+    case FstLang: return global ? global->vorlageFst : QStringLiteral("fstAusdruckVorlage5.xml");
+    case Luftverbund: return global ? global->vorlageVlb : QStringLiteral("vlbAusdruckVorlage5.xml");
+    default: return QString();
+    }
+}
+
+// Abschnittsnummer "Abschnitt %1" nur bei mehr als einem Abschnitt
+QString abschnittNr(int anzahl, int nr)
+{
+    return anzahl < 2 ? QString() : QStringLiteral("Abschnitt %1").arg(nr);
+}
+
+bool luftAbgasSystem(int bauart)
+{
+    return bauart >= 2 && bauart <= 5;
+}
+
+// Druckbetrieb: nur ein Geraet aus der Datenbank kann im Ueberdruck arbeiten.
+void druckBetrieb(const Projekt &p, QString &text)
+{
+    const bool ueber = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
+    Vorlage::bedingung(text, QStringLiteral("%UeberdruckBetrieb%"), ueber, Vorlage::Paarweise);
+    Vorlage::bedingung(text, QStringLiteral("%UnterdruckBetrieb%"), !ueber, Vorlage::Paarweise);
+}
+
+void artEntfernen(QString &text, const QString &art)
+{
+    Vorlage::blockEntfernen(text, QLatin1Char('%') + art + QStringLiteral("Start%"),
+                            QLatin1Char('%') + art + QStringLiteral("Ende%"));
+}
+
+// Heizquellen-Arten des Kurz- und Langausdrucks; lang waehlt die
+// ausfuehrlichen Fueller.
+void heizquelle(Projekt &p, QString &text, bool lang)
+{
+    const QString normTyp = QStringLiteral("%NormTypPruefen%");
+    auto entferne = [&text](std::initializer_list<const char *> arten) {
+        for (const char *a : arten)
+            artEntfernen(text, QLatin1String(a));
+    };
+    auto nhf = [&]() {
+        if (lang)
+            p.nachheizflaeche.berichtAnforderungen(text);
+        else
+            p.nachheizflaeche.anforderungenText(text);
+    };
+    switch (p.typ) {
+    case Projekt::TypWarmluftofen:
+        entferne({"DB", "OK", "GKO", "GKO15544", "Herd", "Backofen"});
+        if (p.waermeerzeuger.keinkz)
+            Vorlage::blockEntfernen(text, QStringLiteral("%IfNHFVorhanden%"), QStringLiteral("%EndIfNHFVorhanden%"));
+        if (lang) {
+            p.waermeerzeuger.ausdruckLang(text);
+            ersetzeHeizgasrohrPlatzhalterLang(text);
+        } else {
+            p.waermeerzeuger.ausdruckKurz(text);
+            ersetzeHeizgasrohrPlatzhalter(text);
+        }
+        if (!p.waermeerzeuger.keinkz)
+            nhf();
+        break;
+    case Projekt::TypGrundofen:
+        entferne({"DB", "OK", "GKO15544", "WKO", "Herd", "Backofen"});
+        Vorlage::blockEntfernen(text, normTyp, normTyp);
+        if (lang)
+            p.grundofen.ausdruckLang(text);
+        else
+            p.grundofen.ausdruckKurz(text);
+        nhf();
+        break;
+    case Projekt::TypDatenbank:
+        entferne({"OK", "WKO", "GKO", "GKO15544", "Herd", "Backofen", "NHF"});
+        if (lang)
+            p.waermeerzeuger.ausdruckLang(text);
+        else
+            p.waermeerzeuger.ausdruckKurz(text);
+        break;
+    case Projekt::TypOffenerKamin:
+        entferne({"DB", "WKO", "GKO", "GKO15544", "Herd", "Backofen", "NHF"});
+        Vorlage::blockEntfernen(text, normTyp, normTyp);
+        if (lang)
+            p.offenerKamin.ausdruckLang(text);
+        else
+            p.offenerKamin.ausdruckKurz(text);
+        break;
+    case Projekt::TypBackofen:
+        entferne({"DB", "OK", "WKO", "GKO", "GKO15544", "Herd"});
+        Vorlage::blockEntfernen(text, normTyp, normTyp);
+        if (lang)
+            p.backofen.ausdruckLang(text);
+        else
+            p.backofen.ausdruckKurz(text);
+        nhf();
+        break;
+    case Projekt::TypHerd:
+        entferne({"DB", "OK", "WKO", "GKO", "GKO15544", "Backofen"});
+        Vorlage::blockEntfernen(text, normTyp, normTyp);
+        Vorlage::blockFuellen(text, QStringLiteral("%HerdStart%"), QStringLiteral("%HerdEnde%"),
+                              [&p, lang](QString &block) {
+                                  if (lang)
+                                      p.herd.ausdruckLang(block);
+                                  else
+                                      p.herd.ausdruckKurz(block);
+                              });
+        nhf();
+        break;
+    case Projekt::TypGrundofen15544:
+        entferne({"DB", "OK", "GKO", "WKO", "Herd", "Backofen"});
+        Vorlage::blockEntfernen(text, normTyp, normTyp);
+        if (lang)
+            p.grundofen15544.ausdruckLang(text);
+        else
+            p.grundofen15544.ausdruckKurz(text);
+        nhf();
+        break;
+    default:
+        break;
+    }
+}
+
+// Verbrennungsluftversorgung "%VLVersorgung%"
+void versorgung(const Projekt &p, QString &text)
+{
+    QString wert;
+    if (luftAbgasSystem(p.schornstein.Bauart))
+        wert = Text::tr("Luft-Abgas-System");
+    else if (p.luftleitung.Vorhanden) {
+        if (p.luftleitung.Art == 0 || p.luftleitung.Art == 1)
+            wert = Text::tr("Luftleitung zum Verbrennungsluftstutzen");
+        else if (p.luftleitung.Art == 2)
+            wert = Text::tr("%1 parallele, gleiche Luftkanäle").arg(p.luftleitung.AnzahlKanaele);
+        // jede andere Art: keine Angabe (die Marke wird nicht stehen gelassen)
+    } else if (p.umgebung.LuftKategorie != 0)
+        wert = Text::tr("Aufstellraum mit Öffnung mind. 150 cm² ins Freie");
+    else
+        wert = Text::tr("Luftverbund");
+    Vorlage::wertSetzen(text, QStringLiteral("%VLVersorgung%"), wert);
+}
+
+// Luftschacht des Luft-Abgas-Systems: konzentrisch (Bauart 2, 3) oder
+// nebenliegend (4, 5); die Zwischenlaenge gibt es nur bei getrennter
+// waagerechter Zuluft (2, 4).
+void luftSchacht(Projekt &p, QString &text, bool lang)
+{
+    const int bauart = p.schornstein.Bauart;
+    auto schacht = [&](const QString &marke, int mitZwischen, int ohneZwischen) {
+        if (!text.contains(marke))
+            return;
+        const bool zeigen = bauart == mitZwischen || bauart == ohneZwischen;
+        Vorlage::blockWiederholen(text, marke, zeigen ? 1 : 0, [&](QString &kopie, int) {
+            Vorlage::bedingung(kopie, QStringLiteral("%ZwischenLaengePruefen%"), bauart == mitZwischen);
+            if (lang)
+                p.lasSenkrecht.ersetzePlatzhalter(kopie);
+            else
+                p.lasSenkrecht.ersetzeEingabePlatzhalter(kopie);
+        });
+    };
+    schacht(QStringLiteral("%schLuft%"), 2, 3);
+    schacht(QStringLiteral("%schLuftNeben%"), 4, 5);
+    if (lang && text.contains(QStringLiteral("%schLuftZS%"))) {
+        const bool zeigen = (bauart == 2 || bauart == 4) && p.lasSenkrecht.ZwischenLaenge > 0;
+        Vorlage::blockWiederholen(text, QStringLiteral("%schLuftZS%"), zeigen ? 1 : 0,
+                                  [&](QString &kopie, int) { p.lasRechnung.ersetzePlatzhalter(kopie); });
+    }
+    if (text.contains(QStringLiteral("%vsLuft%"))) {
+        const bool zeigen = bauart == 3 || bauart == 5;
+        Vorlage::blockWiederholen(text, QStringLiteral("%vsLuft%"), zeigen ? 1 : 0, [&](QString &kopie, int) {
+            if (lang)
+                p.lasWaagerecht.ersetzePlatzhalter(kopie);
+            else
+                p.lasWaagerecht.ersetzeEingabePlatzhalter(kopie);
+        });
+    }
+}
+
+// Waagerechte Zuluftleitung und ihre Abschnitte
+void zuluft(Projekt &p, QString &text, bool lang)
+{
+    const int bauart = p.schornstein.Bauart;
+    const QString waagerecht = QStringLiteral("%ZLWaagerechtPruefen%");
+    bool abschnitte = true;
+    if (bauart == 2 || bauart == 4) {
+        if (lang)
+            Vorlage::wertSetzen(text, QStringLiteral("%ZLBeta%"), zahlTextKomma(p.normVorgaben.Beta, 2, 0));
+        Vorlage::blockBehalten(text, waagerecht);
+    } else if (!p.luftleitung.Vorhanden || bauart == 3 || bauart == 5) {
+        Vorlage::blockEntfernen(text, waagerecht, waagerecht);
+        abschnitte = false;
+    } else {
+        if (lang)
+            Vorlage::wertSetzen(text, QStringLiteral("%ZLBeta%"), zahlTextKomma(p.normVorgaben.Beta, 2, 0));
+        Vorlage::blockEntfernen(text, waagerecht, waagerecht);
+    }
+    if (!abschnitte) {
+        Vorlage::blockWiederholen(text, QStringLiteral("%ZLAbschnitt%"), 0, [](QString &, int) {});
+        return;
+    }
+    Luftleitung &ll = p.luftleitung;
+    const bool einzeln = ll.Art == 1;
+    const int anzahl = einzeln ? qBound(0, ll.AnzahlAbschnitte, ll.anzahlInGebrauch()) : 1;
+    Vorlage::blockWiederholen(text, QStringLiteral("%ZLAbschnitt%"), anzahl, [&](QString &kopie, int i) {
+        QString kopfZeile;
+        if (einzeln)
+            kopfZeile = QStringLiteral("Abschnitt %1:").arg(i + 1);
+        else if (!lang)
+            kopfZeile = QStringLiteral("Leitungsangaben:");
+        Vorlage::wertSetzen(kopie, QStringLiteral("%abschZL%"), kopfZeile);
+        if (lang)
+            ll.abschnitt(i).ersetzePlatzhalter(kopie);
+        else
+            ll.abschnitt(i).ersetzeEingabePlatzhalter(kopie);
+    });
+}
+
+// Einbauort der Nebenluftvorrichtung
+QString nlvOrt(const Projekt &p)
+{
+    const Nebenluftvorrichtung &nlv = p.nebenluftvorrichtung;
+    if (p.vorhandenNLV == 1) {
+        if (nlv.Pos != 0)
+            return Text::tr("Verbindungsstück, zwischen Abschnitt %1 und %2").arg(nlv.Pos).arg(nlv.Pos + 1);
+        return Text::tr("hinter Feuerstätte");
+    }
+    if (nlv.Pos != 0)
+        return Text::tr("Abgasanlage, zwischen Abschnitt %1 und %2").arg(nlv.Pos).arg(nlv.Pos + 1);
+    if (nlv.Unterhalb)
+        return Text::tr("Abgasanlage, unterhalb der Abgaseinführung");
+    return Text::tr("Abgasanlage, oberhalb der Abgaseinführung");
+}
+
+bool nlvAktiv(const Projekt &p)
+{
+    return p.nebenluftvorrichtung.Vorhanden && p.nebenluftvorrichtung.Aktiv;
+}
+
+QString ordnerPfad(const QString &ordner, const QString &name)
+{
+    return pfadVerbinden(ordner, name);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Kopf
+// ---------------------------------------------------------------------------
+
+void ersetzeKopfPlatzhalter(const Projekt &p, QString &text)
+{
+    using Vorlage::wertSetzen;
+    wertSetzen(text, QStringLiteral("%PkDatum%"), html(p.Datum));
+    wertSetzen(text, QStringLiteral("%PkProjektBezeichnung%"), html(p.Bezeichnung));
+    wertSetzen(text, QStringLiteral("%PkProjektStrasse%"), html(p.Strasse));
+    wertSetzen(text, QStringLiteral("%PkBauherr%"), html(p.Bauherr));
+    wertSetzen(text, QStringLiteral("%PkStandort%"), html(p.PLZOrt));
+
+    QStringList bez, werte;
+    const QString nummern[3] = {p.Telefon, p.Fax, p.Mobil};
+    const char *namen[3] = {"Telefon", "Fax", "Mobil"};
+    for (int i = 0; i < 3; ++i) {
+        if (!nummern[i].isEmpty()) {
+            bez << QLatin1String(namen[i]);
+            werte << html(nummern[i]);
+        }
+    }
+    wertSetzen(text, QStringLiteral("%PkTelefonBez%"),
+               bez.isEmpty() ? QStringLiteral("Telefon") : bez.join(QLatin1Char(',')));
+    wertSetzen(text, QStringLiteral("%PkTelefon%"), werte.join(QStringLiteral(", ")));
+
+    if (p.StandortGleichWohnsitz) {
+        Vorlage::blockEntfernen(text, QStringLiteral("%WohnsitzPruefen%"), QStringLiteral("%WohnsitzPruefen%"),
+                                Vorlage::Paarweise);
+    } else {
+        wertSetzen(text, QStringLiteral("%PkStrasseWohnsitz%"), html(p.StrasseWohnsitz));
+        wertSetzen(text, QStringLiteral("%PkStandortWohnsitz%"), html(p.PLZOrtWohnsitz));
+    }
+
+    const QString bemerkungen = Vorlage::htmlText(p.Bemerkungen, true);
+    wertSetzen(text, QStringLiteral("%PkProjektBemerkungen%"), bemerkungen);
+    wertSetzen(text, QStringLiteral("%PkBearbeiter%"), html(p.Bearbeiter));
+
+    QString anschrift = anwender::Anwender1;
+    for (const QString &zeile : {anwender::Anwender2, anwender::Strasse, anwender::PLZOrt})
+        if (!zeile.isEmpty())
+            anschrift += QStringLiteral(", ") + zeile;
+    wertSetzen(text, QStringLiteral("%AnwAnschrift%"), html(anschrift));
+
+    if (!p.EmpfName1.isEmpty()) {
+        Vorlage::blockBehalten(text, QStringLiteral("%EmpfPruefen%"));
+        wertSetzen(text, QStringLiteral("%EmpfName1%"), html(p.EmpfName1));
+        wertSetzen(text, QStringLiteral("%EmpfName2%"), html(p.EmpfName2));
+        wertSetzen(text, QStringLiteral("%EmpfStrasse%"), html(p.EmpfStrasse));
+        wertSetzen(text, QStringLiteral("%EmpfOrt%"), html(p.EmpfPLZOrt));
+        auto mitBez = [](const QString &muster, const QString &wert) {
+            return wert.isEmpty() ? QString() : muster.arg(html(wert));
+        };
+        wertSetzen(text, QStringLiteral("%EmpfTel%"), mitBez(QStringLiteral("Tel.: %1"), p.EmpfTel));
+        wertSetzen(text, QStringLiteral("%EmpfFax%"), mitBez(QStringLiteral("Fax: %1"), p.EmpfFax));
+        wertSetzen(text, QStringLiteral("%EmpfMobil%"), mitBez(QStringLiteral("Mobil: %1"), p.EmpfMobil));
+        wertSetzen(text, QStringLiteral("%EmpfEMail%"), mitBez(QStringLiteral("E-Mail: %1"), p.EmpfEmail));
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%EmpfPruefen%"), QStringLiteral("%EmpfPruefen%"));
+    }
+}
+
+void ersetzeVersorgungPlatzhalter(const Projekt &p, QString &text)
+{
+    versorgung(p, text);
+}
+
+void fuegeUnterschriftEin(QString &text)
+{
+    if (global && !global->SignatureFile.isEmpty()) {
+        QImage bild(global->SignatureFile);
+        if (!bild.isNull()) {
+            const QImage klein = global->SignatureHeight > 0
+                                     ? bild.scaledToHeight(global->SignatureHeight, Qt::FastTransformation)
+                                     : QImage();
+            // Neben die Ausdrucke; ohne Ausgabeordner neben das Programm
+            // (Arbeitsordner), nie in das Wurzelverzeichnis.
+            if (!klein.isNull()) {
+                QSaveFile datei(pfadVerbinden(global->WAusdruckDir, QStringLiteral("signature.png")));
+                if (datei.open(QIODevice::WriteOnly) && klein.save(&datei, "PNG"))
+                    datei.commit();
+            }
+            return;
+        }
+    }
+    Vorlage::blockEntfernen(text, QStringLiteral("%IfSignature%"), QStringLiteral("%EndIfSignature%"));
+}
+
+// ---------------------------------------------------------------------------
+// Ganze Anlage, kurz
+// ---------------------------------------------------------------------------
+
+void ersetzePlatzhalter(Projekt &p, QString &text)
+{
+    druckBetrieb(p, text);
+    ersetzeKopfPlatzhalter(p, text);
+    p.umgebung.ersetzePlatzhalter(text);
+    p.normVorgaben.ersetzePlatzhalter(text);
+    heizquelle(p, text, false);
+    p.feuerstaette.ausdruckKurz(text);
+
+    const int anzVS = qBound(0, p.anzVSAbsch, p.vsAbschnitte.size());
+    Vorlage::blockWiederholen(text, QStringLiteral("%vsAbschnitt%"), anzVS, [&](QString &kopie, int i) {
+        Vorlage::wertSetzen(kopie, QStringLiteral("%vsAbschnittNr%"), abschnittNr(anzVS, i + 1));
+        p.vsAbschnitte[i].ersetzeEingabePlatzhalter(kopie);
+    });
+    const int anzSch = qBound(0, p.anzSchAbsch, p.schAbschnitte.size());
+    Vorlage::blockWiederholen(text, QStringLiteral("%schAbschnitt%"), anzSch, [&](QString &kopie, int i) {
+        Vorlage::wertSetzen(kopie, QStringLiteral("%schAbschnittNr%"), abschnittNr(anzSch, i + 1));
+        p.schAbschnitte[i].ersetzeEingabePlatzhalter(kopie);
+    });
+
+    // Einsatzrohr: je Schornsteinabschnitt ein Rohrabschnitt, oder einer fuer alle
+    if (p.schornstein.Bauart == Schornstein::BauartEinsatzrohr) {
+        const SchEinsatzrohr &er = p.schEinsatzrohr;
+        const int n = qBound(0, er.alleGleich ? 1 : anzSch, er.abschnitte.size());
+        QVector<int> saniert;
+        for (int i = 0; i < n; ++i)
+            if (!er.abschnitte[i].nichtSanieren)
+                saniert << i;
+        Vorlage::blockWiederholen(text, QStringLiteral("%schERAbschnitt%"), saniert.size(),
+                                  [&](QString &kopie, int k) {
+                                      const int i = saniert[k];
+                                      Vorlage::wertSetzen(kopie, QStringLiteral("%schERAbschnittNr%"),
+                                                          abschnittNr(n, i + 1));
+                                      er.abschnitte[i].ersetzePlatzhalter(kopie);
+                                  });
+        Vorlage::blockBehalten(text, QStringLiteral("%schERGesamt%"));
+        er.ersetzePlatzhalter(text);
+    } else {
+        Vorlage::blockWiederholen(text, QStringLiteral("%schERAbschnitt%"), 0, [](QString &, int) {});
+        Vorlage::blockEntfernen(text, QStringLiteral("%schERGesamt%"), QStringLiteral("%schERGesamt%"));
+    }
+
+    versorgung(p, text);
+    luftSchacht(p, text, false);
+    zuluft(p, text, false);
+
+    bool zusatz = false;
+    if (nlvAktiv(p)) {
+        Vorlage::blockBehalten(text, QStringLiteral("%nlvPruefen%"));
+        Vorlage::wertSetzen(text, QStringLiteral("%nlvort%"), nlvOrt(p));
+        p.nebenluftvorrichtung.ersetzePlatzhalter(text);
+        zusatz = true;
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%nlvPruefen%"), QStringLiteral("%nlvPruefen%"),
+                                Vorlage::Paarweise);
+    }
+    if (p.vorhandenStromSich != 0) {
+        Vorlage::blockBehalten(text, QStringLiteral("%stromsichPruefen%"));
+        zusatz = true;
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%stromsichPruefen%"), QStringLiteral("%stromsichPruefen%"),
+                                Vorlage::Paarweise);
+    }
+    if (p.vorhandenRS && p.schornstein.PZMinusPZe < 0) {
+        Vorlage::blockBehalten(text, QStringLiteral("%RSG%"));
+        p.rsAuslegung.berichtText(text);
+        Vorlage::blockBehalten(text, QStringLiteral("%ZusatzKomp%"));
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%RSG%"), QStringLiteral("%RSG%"), Vorlage::Paarweise);
+        Vorlage::bedingung(text, QStringLiteral("%ZusatzKomp%"), zusatz, Vorlage::Paarweise);
+    }
+    p.schornstein.ersetzePlatzhalter(text);
+}
+
+// ---------------------------------------------------------------------------
+// Ganze Anlage, ausfuehrlich
+// ---------------------------------------------------------------------------
+
+void ersetzePlatzhalterLang(Projekt &p, QString &text)
+{
+    druckBetrieb(p, text);
+    ersetzeKopfPlatzhalter(p, text);
+    p.umgebung.ersetzePlatzhalterLang(text);
+    p.normVorgaben.ersetzePlatzhalterLang(text);
+    // Abgaswerte vor der Heizquelle: gemeinsame Marken kommen aus der Feuerstaette
+    p.feuerstaette.ausdruckLang(text);
+    heizquelle(p, text, true);
+
+    const int anzVS = qBound(0, p.anzVSAbsch, p.vsAbschnitte.size());
+    Vorlage::blockWiederholen(text, QStringLiteral("%vsAbschnitt%"), anzVS, [&](QString &kopie, int i) {
+        Vorlage::wertSetzen(kopie, QStringLiteral("%vsAbschnittNr%"), abschnittNr(anzVS, i + 1));
+        p.vsAbschnitte[i].ersetzePlatzhalter(kopie);
+    });
+    // Mit Einsatzrohr die Rechenabschnitte des Einsatzrohrs
+    const bool einsatzrohr = p.schornstein.Bauart == Schornstein::BauartEinsatzrohr;
+    QVector<SchAbschnitt> &liste = einsatzrohr ? p.erAbschnitteRechnung : p.schAbschnitte;
+    const int anzSch = qBound(0, einsatzrohr ? p.anzERAbschnitteRechnung : p.anzSchAbsch, liste.size());
+    Vorlage::blockWiederholen(text, QStringLiteral("%schAbschnitt%"), anzSch, [&](QString &kopie, int i) {
+        Vorlage::wertSetzen(kopie, QStringLiteral("%schAbschnittNr%"), abschnittNr(anzSch, i + 1));
+        liste[i].ersetzePlatzhalter(kopie);
+    });
+
+    Vorlage::bedingung(text, QStringLiteral("%SEBPruefen%"),
+                       luftAbgasSystem(p.schornstein.Bauart) || p.luftleitung.Vorhanden);
+    versorgung(p, text);
+    luftSchacht(p, text, true);
+    zuluft(p, text, true);
+
+    if (nlvAktiv(p)) {
+        Vorlage::blockBehalten(text, QStringLiteral("%nlvPruefen%"));
+        Vorlage::wertSetzen(text, QStringLiteral("%nlvort%"), nlvOrt(p));
+        p.nebenluftvorrichtung.ersetzePlatzhalterLang(text);
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%nlvPruefen%"), QStringLiteral("%nlvPruefen%"),
+                                Vorlage::Paarweise);
+    }
+    if (p.vorhandenStromSich != 0) {
+        Vorlage::blockBehalten(text, QStringLiteral("%stromsichPruefen%"));
+        p.nebenluftvorrichtung.ersetzePlatzhalterLang(text);
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%stromsichPruefen%"), QStringLiteral("%stromsichPruefen%"),
+                                Vorlage::Paarweise);
+    }
+    if (p.vorhandenRS && p.schornstein.PZMinusPZe < 0) {
+        Vorlage::blockBehalten(text, QStringLiteral("%RSG%"));
+        p.rsAuslegung.berichtWerte(text);
+        p.rsAuslegung.kennlinieBild(ordnerPfad(ausgabeOrdner(), QStringLiteral("RSKennl.png")), "PNG", 350, 300);
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%RSG%"), QStringLiteral("%RSG%"), Vorlage::Paarweise);
+    }
+    p.schornstein.ersetzeErgebnisPlatzhalter(text);
+}
+
+// ---------------------------------------------------------------------------
+// Heizquelle (Feuerstaettenausdruck)
+// ---------------------------------------------------------------------------
+
+void ersetzeFeuerstaettenPlatzhalter(Projekt &p, QString &text, bool details, const QString &detailVorlage)
+{
+    static const QRegularExpression blockMuster(QStringLiteral("%WKOGKOERG%.*%WKOGKOERG%"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+    QString block;
+    const QRegularExpressionMatch m = blockMuster.match(detailVorlage);
+    if (m.hasMatch())
+        block = m.captured(0);
+
+    ersetzeKopfPlatzhalter(p, text);
+    Vorlage::wertSetzen(text, QStringLiteral("%GdGeoHoehe%"), QString::number(p.umgebung.GeoHoehe, 'g', 6));
+    Vorlage::wertSetzen(text, QStringLiteral("%TROLString%"), p.trolVersionText());
+
+    auto entferne = [&text](std::initializer_list<std::pair<const char *, const char *>> bloecke) {
+        for (const auto &b : bloecke)
+            Vorlage::blockEntfernen(text, QLatin1String(b.first), QLatin1String(b.second));
+    };
+    Nachheizflaeche &nhf = p.nachheizflaeche;
+    const bool rohrDetails = nhf.ArtDerBerechnung == 0 || nhf.ArtDerBerechnung == 1;
+    QString detail;
+    bool mitDetail = false;
+    switch (p.typ) {
+    case Projekt::TypWarmluftofen:
+        entferne({{"%BeginGrundofen%", "%EndGrundofen%"},
+                  {"%BeginGrundofen15544%", "%EndGrundofen15544%"},
+                  {"%BackOfenStart%", "%BackOfenEnde%"},
+                  {"%HerdStart%", "%HerdEnde%"}});
+        ersetzeHeizgasrohrPlatzhalterTROL(p.warmluftofen, text);
+        if (p.waermeerzeuger.keinkz)
+            entferne({{"%BeginNhf%", "%EndNhf%"}});
+        else
+            nhf.nachheizflaecheBericht(text);
+        p.wkoRaumModel.ersetzePlatzhalter(text);
+        if (!p.waermeerzeuger.keinkz) {
+            mitDetail = true;
+            if (p.heizgasrohr1.vorhanden && rohrDetails)
+                detail += p.heizgasrohr1.ersetzeWaermePlatzhalter(block).replace(QStringLiteral("%HgrNr%"),
+                                                                                QStringLiteral("1"));
+            detail += nachheizflaecheBerichtZuege(nhf, block);
+            if (p.heizgasrohr2.vorhanden && rohrDetails)
+                detail += p.heizgasrohr2.ersetzeWaermePlatzhalter(block).replace(QStringLiteral("%HgrNr%"),
+                                                                                QStringLiteral("2"));
+        }
+        break;
+    case Projekt::TypGrundofen:
+        entferne({{"%BeginWarmluftofen%", "%EndWarmluftofen%"},
+                  {"%BeginGrundofen15544%", "%EndGrundofen15544%"},
+                  {"%IfHeizkammer%", "%EndIfHeizkammer%"},
+                  {"%BackOfenStart%", "%BackOfenEnde%"},
+                  {"%HerdStart%", "%HerdEnde%"}});
+        p.grundofen.ausdruckFst(text);
+        nhf.nachheizflaecheBericht(text);
+        mitDetail = true;
+        detail = nachheizflaecheBerichtZuege(nhf, block);
+        break;
+    case Projekt::TypBackofen:
+        entferne({{"%BeginGrundofen%", "%EndGrundofen%"},
+                  {"%BeginGrundofen15544%", "%EndGrundofen15544%"},
+                  {"%BeginWarmluftofen%", "%EndWarmluftofen%"},
+                  {"%IfHeizkammer%", "%EndIfHeizkammer%"},
+                  {"%HerdStart%", "%HerdEnde%"},
+                  {"%BeginNhf%", "%EndNhf%"}});
+        p.backofen.ausdruckFst(text);
+        break;
+    case Projekt::TypHerd:
+        entferne({{"%BeginGrundofen%", "%EndGrundofen%"},
+                  {"%BeginGrundofen15544%", "%EndGrundofen15544%"},
+                  {"%BeginWarmluftofen%", "%EndWarmluftofen%"},
+                  {"%BackOfenStart%", "%BackOfenEnde%"},
+                  {"%IfHeizkammer%", "%EndIfHeizkammer%"},
+                  {"%BeginNhf%", "%EndNhf%"}});
+        p.herd.ausdruckFst(text);
+        break;
+    case Projekt::TypGrundofen15544:
+        entferne({{"%BeginWarmluftofen%", "%EndWarmluftofen%"},
+                  {"%BeginGrundofen%", "%EndGrundofen%"},
+                  {"%IfHeizkammer%", "%EndIfHeizkammer%"},
+                  {"%BackOfenStart%", "%BackOfenEnde%"},
+                  {"%HerdStart%", "%HerdEnde%"}});
+        p.grundofen15544.ausdruckFst(text);
+        nhf.nachheizflaecheBericht(text);
+        mitDetail = true;
+        detail = nachheizflaecheBerichtZuege(nhf, block);
+        break;
+    default:
+        // Geraet aus der Datenbank, offener Kamin: kein Ofenteil. Die
+        // ungefuellten Artbloecke kommen heraus, statt als rohe Platzhalter
+        // im Ausdruck zu stehen.
+        entferne({{"%BeginWarmluftofen%", "%EndWarmluftofen%"},
+                  {"%BeginGrundofen%", "%EndGrundofen%"},
+                  {"%BeginGrundofen15544%", "%EndGrundofen15544%"},
+                  {"%IfHeizkammer%", "%EndIfHeizkammer%"},
+                  {"%BackOfenStart%", "%BackOfenEnde%"},
+                  {"%HerdStart%", "%HerdEnde%"},
+                  {"%BeginNhf%", "%EndNhf%"}});
+        break;
+    }
+    if (details && mitDetail) {
+        QString rahmen = detailVorlage;
+        rahmen.replace(blockMuster, QString());
+        // an die Stelle des Blocks die gefuellten Zeilen
+        const int stelle = m.hasMatch() ? m.capturedStart(0) : rahmen.size();
+        rahmen.insert(qMin(stelle, rahmen.size()), detail);
+        text += rahmen;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Strukturmarken, Reste
+// ---------------------------------------------------------------------------
+
+void strukturMarkenEntfernen(QString &text)
+{
+    // Art-, If-/Else- und Pruef-Marken, die gefuellte Bloecke stehen lassen
+    static const QRegularExpression muster(QStringLiteral(
+        "%(?:(?:If|EndIf|Else|EndElse|ElseIf|Begin|End)[A-Z][A-Za-z0-9_]*"
+        "|[A-Za-z0-9_]+(?:Start|Ende)"
+        "|[A-Za-z0-9_]*Pruefen[A-Za-z0-9_]*"
+        "|UeberdruckBetrieb|UnterdruckBetrieb|ZusatzKomp|RSG|schERGesamt"
+        // Zeilenmarken der Detailzeilen (Heizgasrohr, Zug, Flaeche, Schicht)
+        "|WKOGKOERG|HGR|Zug|Zug15544|Flaeche|Schicht)%"));
+    text.remove(muster);
+}
+
+QStringList restPlatzhalter(const QString &text)
+{
+    static const QRegularExpression muster(QStringLiteral("%[A-Za-z_][A-Za-z0-9_]*%"));
+    QStringList rest;
+    auto it = muster.globalMatch(text);
+    while (it.hasNext()) {
+        const QString marke = it.next().captured(0);
+        if (!rest.contains(marke))
+            rest << marke;
+    }
+    return rest;
+}
+
+// ---------------------------------------------------------------------------
+// Dateien
+// ---------------------------------------------------------------------------
+
+bool vorlageLesen(const QString &pfad, QString *text)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        dateiFehler(pfad);
+        return false;
+    }
+    QTextStream ein(&datei);
+    ein.setCodec("UTF-8");
+    *text = ein.readAll();
+    return true;
+}
+
+bool ausgabeSchreiben(const QString &pfad, const QString &text)
+{
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        dateiFehler(pfad);
+        return false;
+    }
+    QTextStream aus(&datei);
+    aus.setCodec("UTF-8");
+    aus << text;
+    aus.flush();
+    if (aus.status() != QTextStream::Ok || !datei.commit()) {
+        dateiFehler(pfad);
+        return false;
+    }
+    return true;
+}
+
+QString bilderEinbetten(const QString &html)
+{
+    static const QRegularExpression muster(QStringLiteral("ReportImages:(\\w*\\.png)"));
+    QStringList namen;
+    auto it = muster.globalMatch(html);
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        if (!namen.contains(name))
+            namen << name;
+    }
+    QString text = html;
+    for (const QString &name : namen) {
+        // erst der Ausgabe-, dann der Vorlagenordner
+        QFile bild(ordnerPfad(ausgabeOrdner(), name));
+        if (!bild.open(QIODevice::ReadOnly)) {
+            bild.setFileName(ordnerPfad(vorlagenOrdner(), name));
+            if (!bild.open(QIODevice::ReadOnly))
+                continue;
+        }
+        const QString daten = QStringLiteral("data:image/png;base64,\n") + QString::fromLatin1(bild.readAll().toBase64());
+        // nur ganze Namen: "ReportImages:a.png" nicht in "ReportImages:a.pngx"
+        const QRegularExpression ref(QStringLiteral("ReportImages:") + QRegularExpression::escape(name)
+                                     + QStringLiteral("(?![\\w.])"));
+        text.replace(ref, daten);
+    }
+    return text;
+}
+
+bool alsHtmlSpeichern(const QString &quelle, const QString &ziel, QString *fehler)
+{
+    QFile ein(quelle);
+    if (!ein.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (fehler)
+            *fehler = Text::tr("Datei %1 konnte nicht geöffnet werden!").arg(quelle);
+        return false;
+    }
+    QTextStream lesen(&ein);
+    lesen.setCodec("UTF-8");
+    const QString text = bilderEinbetten(lesen.readAll());
+    QSaveFile aus(ziel);
+    if (!aus.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        if (fehler)
+            *fehler = Text::tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(ziel);
+        return false;
+    }
+    QTextStream schreiben(&aus);
+    schreiben.setCodec("UTF-8");
+    schreiben << text;
+    schreiben.flush();
+    if (!aus.commit()) {
+        if (fehler)
+            *fehler = Text::tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(ziel);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+template <typename Fueller>
+bool bauen(int art, Fueller fueller)
+{
+    QString text;
+    if (!vorlageLesen(ordnerPfad(vorlagenOrdner(), vorlageName(art)), &text))
+        return false;
+    if (!fueller(text))
+        return false;
+    strukturMarkenEntfernen(text);
+    return ausgabeSchreiben(ausgabePfad(art), text);
+}
+
+} // namespace
+
+bool erzeugeKurzausdruck(Projekt &p)
+{
+    return bauen(Kurz, [&p](QString &text) {
+        ersetzePlatzhalter(p, text);
+        return true;
+    });
+}
+
+bool erzeugeLangausdruck(Projekt &p)
+{
+    return bauen(Lang, [&p](QString &text) {
+        ersetzePlatzhalterLang(p, text);
+        return true;
+    });
+}
+
+bool erzeugeFeuerstaettenausdruck(Projekt &p, bool details)
+{
+    return bauen(details ? FstLang : FstKurz, [&p, details](QString &text) {
+        QString detailVorlage;
+        // Zusatzdatei mit der Zeilenvorlage der Heizgasrohre und Zuege
+        if (details && !vorlageLesen(ordnerPfad(vorlagenOrdner(), QStringLiteral("wkogkoErgAus.xml")),
+                                     &detailVorlage))
+            return false;
+        ersetzeFeuerstaettenPlatzhalter(p, text, details, detailVorlage);
+        return true;
+    });
+}
+
+bool erzeugeLuftverbundausdruck(Projekt &p)
+{
+    return bauen(Luftverbund, [&p](QString &text) {
+        ersetzeKopfPlatzhalter(p, text);
+        p.luftverbund.ersetzePlatzhalter(text);
+        return true;
+    });
+}
+
+bool erzeugeAnbauwandausdruck(Projekt &p)
+{
+    QString text;
+    const QString vorlage = global ? global->vorlageAbw : QStringLiteral("abwAusdruckVorlage.xml");
+    if (!vorlageLesen(ordnerPfad(vorlagenOrdner(), vorlage), &text))
+        return false;
+    ersetzeKopfPlatzhalter(p, text);
+    p.anbauWand.ausdruck(text);
+    strukturMarkenEntfernen(text);
+    const QString ausgabe = global ? global->ausgabeAbw : QStringLiteral("abwAusdruck.html");
+    return ausgabeSchreiben(ordnerPfad(ausgabeOrdner(), ausgabe), text);
+}
+
+bool erzeuge(Projekt &p, int art)
+{
+    switch (art) {
+    case Kurz: return erzeugeKurzausdruck(p);
+    case Lang: return erzeugeLangausdruck(p);
+    case FstKurz: return erzeugeFeuerstaettenausdruck(p, false);
+    case FstLang: return erzeugeFeuerstaettenausdruck(p, true);
+    case Luftverbund: return erzeugeLuftverbundausdruck(p);
+    default: return false;
+    }
+}
+
+QString ausgabeName(int art)
+{
+    if (!global) {
+        switch (art) {
+        case Kurz: return QStringLiteral("kurzAusdruck.html");
+        case Lang: return QStringLiteral("detailAusdruck.html");
+        case FstKurz: return QStringLiteral("fstAusdruckKurz.html");
+        case FstLang: return QStringLiteral("fstAusdruckDetail.html");
+        case Luftverbund: return QStringLiteral("vlbAusdruck.html");
+        default: return QString();
+        }
+    }
+    switch (art) {
+    case Kurz: return global->ausgabeKurz;
+    case Lang: return global->ausgabeDetail;
+    case FstKurz: return global->ausgabeFstKurz;
+    case FstLang: return global->ausgabeFstDetail;
+    case Luftverbund: return global->ausgabeVlb;
+    default: return QString();
+    }
+}
+
+QString ausdruckName(int art)
+{
+    switch (art) {
+    case Kurz: return Text::tr("Kurzausdruck");
+    case Lang: return Text::tr("Langausdruck");
+    case FstKurz: return Text::tr("Feuerstätte(Kurz)");
+    case FstLang: return Text::tr("Feuerstätte(Details)");
+    case Luftverbund: return Text::tr("Verbrennungsluftverbund");
+    default: return QString();
+    }
+}
+
+QString ausdruckKuerzel(int art)
+{
+    switch (art) {
+    case Kurz: return Text::tr("kurz");
+    case Lang: return Text::tr("lang");
+    case FstKurz: return Text::tr("TROL");
+    case FstLang: return Text::tr("TROLLang");
+    case Luftverbund: return Text::tr("VLV");
+    default: return QString();
+    }
+}
+
+QString anhangName(int art)
+{
+    switch (art) {
+    case Kurz:
+    case Lang: return QStringLiteral("AbgasanlageEN13384-1.pdf");
+    case FstKurz:
+    case FstLang: return QStringLiteral("FeuerstätteTROL.pdf");
+    case Luftverbund: return QStringLiteral("Luftverbund.pdf");
+    default: return QString();
+    }
+}
+
+QString ausgabePfad(int art)
+{
+    return ordnerPfad(ausgabeOrdner(), ausgabeName(art));
+}
+
+} // namespace Ausdruck

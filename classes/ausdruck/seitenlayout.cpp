@@ -1,0 +1,215 @@
+#include "ausdruck/seitenlayout.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextStream>
+
+#include <cmath>
+
+#include "ausdruck/ausdruckeinstellungen.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
+
+namespace {
+
+QFont einstellungsSchrift(bool zurueckschreiben)
+{
+    Ausdruckeinstellungen *e = Ausdruckeinstellungen::instanz();
+    QFont schrift;
+    if (!e->Font.isEmpty() && schrift.fromString(e->Font))
+        return schrift;
+    schrift = QFont(QStringLiteral("Arial"), 10);
+    if (zurueckschreiben)
+        e->Font = schrift.toString();
+    return schrift;
+}
+
+} // namespace
+
+SeitenLayout::SeitenLayout()
+    : schrift(einstellungsSchrift(true))
+{
+}
+
+void SeitenLayout::schriftNeu()
+{
+    schrift = einstellungsSchrift(false);
+}
+
+int SeitenLayout::bildschirmDpi()
+{
+    if (QGuiApplication::primaryScreen())
+        return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    return 96;
+}
+
+QRect SeitenLayout::seitenRect(QPaintDevice *geraet)
+{
+    const Ausdruckeinstellungen *e = Ausdruckeinstellungen::instanz();
+    const double dpiX = geraet->logicalDpiX();
+    const double dpiY = geraet->logicalDpiY();
+    // Raender in cm, abgeschnitten (nicht gerundet)
+    randLinks = int(e->LM * dpiX / 2.54);
+    randRechts = int(e->RM * dpiX / 2.54);
+    randOben = int(e->TM * dpiY / 2.54);
+    randUnten = int(e->BM * dpiY / 2.54);
+    const int zeile = QFontMetrics(schrift, geraet).height();
+    kopfHoehe = randOben + 14 + 2 * zeile;
+    fussHoehe = randUnten + 11 + zeile;
+    return QRect(randLinks, kopfHoehe, geraet->width() - randLinks - randRechts,
+                 geraet->height() - kopfHoehe - fussHoehe);
+}
+
+bool SeitenLayout::ladeHtml(QTextDocument *dokument, const QString &datei) const
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream ein(&f);
+    ein.setCodec("UTF-8");
+    dokument->setHtml(ein.readAll());
+    dokument->setDefaultFont(schrift);
+    return true;
+}
+
+void SeitenLayout::zeichneSeite(QPainter *painter, QTextDocument *dokument, const QRect &r, const QRect &c,
+                                int nr) const
+{
+    const Ausdruckeinstellungen *e = Ausdruckeinstellungen::instanz();
+    painter->setFont(schrift);
+    painter->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const QFontMetrics fm = painter->fontMetrics();
+    const int x1 = r.left();
+    const int x2 = r.right();
+    const int y2 = r.bottom();
+    const int w = r.width();
+    const int zeile = fm.height();
+
+    // Kopf: auf der ersten Seite eines mehrseitigen Ausdrucks nur auf Wunsch
+    const bool kopf = e->FirstPageHeader || nr > 1 || r.height() >= dokument->size().height();
+    if (kopf) {
+        const int yt = r.top() - kopfHoehe + randOben;
+        painter->drawLine(x1, yt, x2, yt);
+        QString name = anwender::Anwender1;
+        if (!anwender::Anwender2.isEmpty())
+            name += QStringLiteral(", ") + anwender::Anwender2;
+        painter->drawText(x1 + 5, yt + 4 + fm.ascent(), name);
+
+        QStringList teile;
+        if (!anwender::Strasse.isEmpty())
+            teile << anwender::Strasse;
+        if (!anwender::PLZOrt.isEmpty())
+            teile << anwender::PLZOrt;
+        if (e->PrintTel && !anwender::Tel.isEmpty())
+            teile << QStringLiteral("Tel.: %1").arg(anwender::Tel);
+        if (e->PrintFax && !anwender::Fax.isEmpty())
+            teile << QStringLiteral("Fax: %1").arg(anwender::Fax);
+        if (e->PrintMobil && !anwender::Mobil.isEmpty())
+            teile << QStringLiteral("Mobil: %1").arg(anwender::Mobil);
+        if (e->PrintEMail && !anwender::Email.isEmpty())
+            teile << QStringLiteral("E-Mail: %1").arg(anwender::Email);
+        while (!teile.isEmpty() && fm.horizontalAdvance(teile.join(QStringLiteral(", "))) > w)
+            teile.removeLast();
+        painter->drawText(x1 + 5, yt + zeile + fm.ascent() + 7, teile.join(QStringLiteral(", ")));
+
+        QString titel;
+        if (global && !global->projektDatei.isEmpty())
+            titel = QFileInfo(global->projektDatei).completeBaseName();
+        else
+            titel = Projekt::instanz()->Bezeichnung;
+        if (!titel.isEmpty())
+            titel += QStringLiteral(" vom ");
+        titel += QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        titel = fm.elidedText(titel, Qt::ElideMiddle, w - fm.horizontalAdvance(name) - 40);
+        painter->drawText(x2 - 5 - fm.horizontalAdvance(titel), yt + 4 + fm.ascent(), titel);
+        painter->drawLine(x1, r.top() - 4, x2, r.top() - 4);
+    }
+
+    // Fuss auf jeder Seite
+    painter->drawLine(x1, y2 + 3, x2, y2 + 3);
+    const QString programm = (global ? global->programmName : QStringLiteral("zefrol")).toUpper()
+                             + QStringLiteral(" Version ") + (global ? global->version : QString());
+    painter->drawText(x1 + 5, y2 + 7 + fm.ascent(), programm);
+    const QString rechts = ausdruckName + QCoreApplication::translate("SeitenLayout", ", Seite ")
+                           + QString::number(nr);
+    painter->drawText(x2 - 5 - fm.horizontalAdvance(rechts), y2 + 7 + fm.ascent(), rechts);
+    const int yf = y2 + fussHoehe - randUnten;
+    painter->drawLine(x1, yf, x2, yf);
+
+    // Inhalt: der Streifen c des Dokuments im Seitenrechteck
+    painter->save();
+    painter->translate(x1, kopfHoehe - c.top());
+    dokument->drawContents(painter, c);
+    painter->restore();
+}
+
+int SeitenLayout::seitenAnzahl(const QTextDocument *dokument)
+{
+    return qMax(1, dokument->pageCount());
+}
+
+int SeitenLayout::zeichneSeiten(QPagedPaintDevice *geraet, QTextDocument *dokument, const QList<int> &seiten)
+{
+    const QRect r = seitenRect(geraet);
+    dokument->setPageSize(QSizeF(r.width(), r.height()));
+    const int anzahl = seitenAnzahl(dokument);
+    QPainter painter;
+    if (!painter.begin(geraet))
+        return 0;
+    int gezeichnet = 0;
+    for (int n = 1; n <= anzahl; ++n) {
+        if (!seiten.isEmpty() && !seiten.contains(n))
+            continue;
+        if (gezeichnet > 0)
+            geraet->newPage();
+        const QRect inhalt(0, (n - 1) * r.height(), r.width(), r.height());
+        zeichneSeite(&painter, dokument, r, inhalt, n);
+        ++gezeichnet;
+    }
+    painter.end();
+    return gezeichnet;
+}
+
+bool SeitenLayout::schreibePdf(const QString &htmlDatei, const QString &pdfDatei, QString *fehler)
+{
+    QTextDocument dokument;
+    ladeHtml(&dokument, htmlDatei);
+    QSaveFile datei(pdfDatei);
+    if (!datei.open(QIODevice::WriteOnly)) {
+        if (fehler)
+            *fehler = datei.errorString();
+        return false;
+    }
+    {
+        QPdfWriter pdf(&datei);
+        pdf.setResolution(bildschirmDpi());
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(Ausdruckeinstellungen::instanz()->hochformat() ? QPageLayout::Portrait
+                                                                             : QPageLayout::Landscape);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setCreator(QStringLiteral("Zefrol"));
+        pdf.setTitle(ausdruckName);
+        if (zeichneSeiten(&pdf, &dokument) == 0) {
+            datei.cancelWriting();
+            if (fehler)
+                *fehler = QCoreApplication::translate("SeitenLayout", "PDF konnte nicht erzeugt werden.");
+            return false;
+        }
+    }
+    if (!datei.commit()) {
+        if (fehler)
+            *fehler = datei.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,715 @@
+#include "datenbank/fstdatenbank.h"
+
+#include "datenbank/fstherstellermodel.h"
+#include "kern/global.h"
+#include "datensaetze/grundofen.h"
+#include "kern/meldung.h"
+#include "datensaetze/rauchsauger.h"
+#include "datensaetze/waermeerzeuger.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextCodec>
+#include <QTextStream>
+
+const char *const FstDatenbank::zefrolVerbindung = "ZefrolDB";
+const char *const FstDatenbank::palvaskVerbindung = "PalvaskDB";
+
+namespace {
+
+FstDatenbank *dasObjekt = nullptr;
+FstDatenbank::FortschrittAnzeige fortschrittAnzeige = nullptr;
+
+QString dbOrdner()
+{
+    return global ? global->RDBDir : QString();
+}
+
+void fortschritt(int art, const QString &text, int wert, int max)
+{
+    if (global) {
+        if (art == 0) {
+            global->fortschrittSchritt = 0;
+            global->fortschrittGesamt = max;
+        } else {
+            global->fortschrittSchritt = art == 2 ? global->fortschrittGesamt : wert;
+        }
+    }
+    if (fortschrittAnzeige)
+        fortschrittAnzeige(art, text, wert, max);
+    QCoreApplication::processEvents();
+}
+
+bool spalteWahr(const QSqlQuery &q, const char *name)
+{
+    return q.value(QLatin1String(name)).toInt() != 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Start und Verbindungen
+// ---------------------------------------------------------------------------
+
+FstDatenbank *FstDatenbank::instance()
+{
+    if (!dasObjekt)
+        dasObjekt = new FstDatenbank;
+    return dasObjekt;
+}
+
+void FstDatenbank::schliessen()
+{
+    delete dasObjekt;
+    dasObjekt = nullptr;
+    for (const char *name : {zefrolVerbindung, palvaskVerbindung}) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(QLatin1String(name), false);
+            if (db.isValid())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(QLatin1String(name));
+    }
+}
+
+void FstDatenbank::setzeFortschrittAnzeige(FortschrittAnzeige anzeige)
+{
+    fortschrittAnzeige = anzeige;
+}
+
+FstDatenbank::FstDatenbank()
+{
+    if (!QSqlDatabase::drivers().contains(QStringLiteral("QSQLITE"))) {
+        if (global)
+            global->meldeStartFehler(tr("Kein QSQLite-Treiber installiert!\n"));
+        return;
+    }
+    verbindungOeffnen(palvaskVerbindung, QStringLiteral("/zefrol3.glo"), QStringLiteral("/palvask.sql"),
+                      {QStringLiteral("/bevor_palvask.sql"), QStringLiteral("/palvask.sql"),
+                       QStringLiteral("/after_palvask.sql")});
+    verbindungOeffnen(zefrolVerbindung, QStringLiteral("/zefrolDB3.glo"), QStringLiteral("/zefroldb.sql"),
+                      {QStringLiteral("/bevor.sql"), QStringLiteral("/zefroldb.sql"), QStringLiteral("/after.sql")});
+}
+
+FstDatenbank::~FstDatenbank()
+{
+    delete hersteller;
+}
+
+void FstDatenbank::verbindungOeffnen(const char *name, const QString &datei, const QString &ausloeser,
+                                     const QStringList &dateien)
+{
+    const QString ordner = dbOrdner();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(name));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setDatabaseName(ordner + datei);
+
+    QStringList anweisungen;
+    if (QFileInfo::exists(ordner + ausloeser)) {
+        for (const QString &d : dateien)
+            anweisungen += leseAnweisungen(ordner + d);
+    }
+
+    // SQLite legte eine fehlende Datei stillschweigend leer an: vorher pruefen.
+    QString fehler;
+    if (!QFileInfo(db.databaseName()).isFile())
+        fehler = tr("Die Datenbank %1 wurde nicht gefunden.").arg(QDir::toNativeSeparators(db.databaseName()));
+    else if (!db.open())
+        fehler = db.lastError().text();
+    if (!fehler.isEmpty()) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QLatin1String(name));
+        Meldung::zeige(Meldung::Information, tr("Fehler"), fehler);
+        return;
+    }
+    if (anweisungen.isEmpty())
+        return;
+
+    QStringList fehlerZeilen;
+    if (skripteEinspielen(QLatin1String(name), anweisungen, &fehlerZeilen)) {
+        QFile::remove(ordner + ausloeser);
+    } else {
+        // Das Skript bleibt fuer den naechsten Start liegen.
+        Meldung::zeige(Meldung::Warnung, tr("Datenbank aktualisieren"),
+                       tr("Die Aktualisierung der Datenbank %1 ist fehlgeschlagen; die Datenbank "
+                          "bleibt unverändert.\n").arg(QLatin1String(name)) + fehlerZeilen.join(QLatin1Char('\n')));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Skripte
+// ---------------------------------------------------------------------------
+
+QStringList FstDatenbank::leseAnweisungen(const QString &datei)
+{
+    QStringList liste;
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return liste;
+    QTextStream in(&f);
+    in.setCodec(QTextCodec::codecForName("ISO 8859-1"));
+    while (!in.atEnd()) {
+        const QString zeile = in.readLine();
+        // Leere Zeilen und reine Leerzeichenzeilen sind keine Anweisung.
+        if (!zeile.trimmed().isEmpty())
+            liste.append(zeile);
+    }
+    return liste;
+}
+
+bool FstDatenbank::anweisungErlaubt(const QString &anweisung, QString *grund)
+{
+    static const QRegularExpression art(
+        QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|REPLACE|ALTER\\s+TABLE|CREATE\\s+(UNIQUE\\s+)?INDEX|"
+                       "CREATE\\s+TABLE|DROP\\s+(TABLE|INDEX))\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression verboten(
+        QStringLiteral("\\b(ATTACH|DETACH|PRAGMA|VACUUM|REINDEX|ANALYZE|TEMP|TEMPORARY|TRIGGER|"
+                       "load_extension|readfile|writefile|sqlite_\\w*)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!art.match(anweisung).hasMatch()) {
+        if (grund)
+            *grund = tr("Anweisung nicht zugelassen");
+        return false;
+    }
+    const QRegularExpressionMatch m = verboten.match(anweisung);
+    if (m.hasMatch()) {
+        if (grund)
+            *grund = tr("Anweisung nicht zugelassen (%1)").arg(m.captured(1));
+        return false;
+    }
+    return true;
+}
+
+bool FstDatenbank::skripteEinspielen(const QString &verbindung, const QStringList &anweisungen,
+                                     QStringList *fehler, bool mitNummer)
+{
+    QStringList liste;
+    QSqlDatabase db = QSqlDatabase::database(verbindung, false);
+    if (!db.isOpen()) {
+        liste << tr("Datenbank %1 ist nicht geöffnet").arg(verbindung);
+        skriptFehler = liste;
+        if (fehler)
+            *fehler = liste;
+        return false;
+    }
+
+    fortschritt(0, tr("Datenbank aktualisieren..."), 0, anweisungen.size());
+    bool ok = db.transaction();
+    if (!ok)
+        liste << db.lastError().text();
+    {
+        QSqlQuery q(db);
+        for (int i = 0; ok && i < anweisungen.size(); ++i) {
+            const QString &a = anweisungen.at(i);
+            QString grund;
+            if (!anweisungErlaubt(a, &grund))
+                ok = false;
+            else if (!q.exec(a)) {
+                ok = false;
+                grund = q.lastError().text();
+            }
+            if (!ok) {
+                if (mitNummer)
+                    liste << QString::number(i + 1) << QStringLiteral(": ");
+                liste << a << QStringLiteral(" => ") << grund;
+            }
+            fortschritt(1, QString(), i + 1, anweisungen.size());
+        }
+    }
+    if (ok && !db.commit()) {
+        ok = false;
+        liste << db.lastError().text();
+    }
+    if (!ok)
+        db.rollback();
+    fortschritt(2, QString(), anweisungen.size(), anweisungen.size());
+
+    skriptFehler = liste;
+    if (fehler)
+        *fehler = liste;
+    return ok;
+}
+
+bool FstDatenbank::skriptAusfuehren(const QString &verbindung, const QString &datei, QStringList *fehler)
+{
+    const QStringList anweisungen = leseAnweisungen(datei);
+    if (anweisungen.isEmpty()) {
+        if (fehler)
+            fehler->clear();
+        return false;
+    }
+    return skripteEinspielen(verbindung, anweisungen, fehler);
+}
+
+bool FstDatenbank::dbUpdateEinspielen()
+{
+    const QString datei = dbOrdner() + QStringLiteral("/dbupdate.sql");
+    const QStringList anweisungen = leseAnweisungen(datei);
+    if (anweisungen.isEmpty())
+        return false;
+    QStringList fehler;
+    if (!skripteEinspielen(QLatin1String(zefrolVerbindung), anweisungen, &fehler, true)) {
+        Meldung::zeige(Meldung::Warnung, tr("Datenbank aktualisieren"),
+                       tr("Die Aktualisierung ist fehlgeschlagen; die Datenbank bleibt unverändert.\n")
+                           + fehler.join(QLatin1Char('\n')));
+        return false;
+    }
+    QFile::remove(datei);
+    return true;
+}
+
+QString FstDatenbank::datenbankStand() const
+{
+    QSqlQuery q = abfrage(zefrolVerbindung, QStringLiteral("SELECT Wert FROM Info WHERE Id=1;"));
+    if (q.isActive() && q.next())
+        return q.value(0).toString();
+    return QString();
+}
+
+FstHerstellerModel *FstDatenbank::herstellerModel()
+{
+    if (!hersteller)
+        hersteller = new FstHerstellerModel(nullptr);
+    return hersteller;
+}
+
+// ---------------------------------------------------------------------------
+// Hilfen
+// ---------------------------------------------------------------------------
+
+QSqlQuery FstDatenbank::abfrage(const char *verbindung, const QString &sql, const QVariantList &werte)
+{
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(verbindung), false);
+    QSqlQuery q(db);
+    if (!db.isOpen())
+        return q;
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return q;
+    for (const QVariant &w : werte)
+        q.addBindValue(w);
+    q.exec();
+    return q;
+}
+
+bool FstDatenbank::schreiben(const char *verbindung, const QString &sql, const QVariantList &werte,
+                             QVariant *neuerSchluessel)
+{
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(verbindung), false);
+    QSqlQuery q(db);
+    bool ok = db.isOpen() && q.prepare(sql);
+    if (ok) {
+        for (const QVariant &w : werte) {
+            // Ein leerer Text ist '' und nicht NULL
+            if (w.type() == QVariant::String && w.toString().isNull())
+                q.addBindValue(QString(QLatin1String("")));
+            else
+                q.addBindValue(w);
+        }
+        ok = q.exec();
+    }
+    if (!ok) {
+        const QString text = db.isOpen() ? q.lastError().text()
+                                         : tr("Datenbank %1 ist nicht geöffnet").arg(QLatin1String(verbindung));
+        Meldung::zeige(Meldung::Warnung, tr("Fehler"), text);
+        return false;
+    }
+    if (neuerSchluessel)
+        *neuerSchluessel = q.lastInsertId();
+    return true;
+}
+
+int FstDatenbank::neuerSchluessel(const QString &tabelle, const QString &spalte, int basis)
+{
+    // Ueber alle Zeilen im Benutzerbereich (auch eingelesene ohne Hand),
+    // damit sich eigene und eingelesene Schluessel nie treffen.
+    QSqlQuery q = abfrage(zefrolVerbindung, QStringLiteral("SELECT Max(%1) FROM %2 WHERE %1>=?;").arg(spalte, tabelle),
+                          {basis});
+    int n = basis;
+    if (q.isActive() && q.next() && !q.value(0).isNull())
+        n = qMax(basis, q.value(0).toInt() + 1);
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// Nachschlagen
+// ---------------------------------------------------------------------------
+
+QMap<int, QString> FstDatenbank::kategorien()
+{
+    if (kategorieNamen.isEmpty()) {
+        QSqlQuery q = abfrage(zefrolVerbindung, QStringLiteral("SELECT ID, Bezeichnung FROM Kategorie;"));
+        while (q.isActive() && q.next())
+            kategorieNamen[q.value(0).toInt()] = q.value(1).toString();
+    }
+    return kategorieNamen;
+}
+
+double FstDatenbank::kategorieEta(int id)
+{
+    if (kategorieEtas.isEmpty()) {
+        QSqlQuery q = abfrage(zefrolVerbindung, QStringLiteral("SELECT ID, Eta FROM Kategorie;"));
+        while (q.isActive() && q.next())
+            kategorieEtas[q.value(0).toInt()] = q.value(1).toDouble();
+    }
+    return kategorieEtas.value(id, 0.0);
+}
+
+QString FstDatenbank::dibtGueltigkeit(const QString &nummer)
+{
+    if (dibtGueltigkeiten.isEmpty()) {
+        QSqlQuery q = abfrage(zefrolVerbindung, QStringLiteral("SELECT DIBtZulNr,DIBtZulgueltig FROM DIBtZulassungen;"));
+        while (q.isActive() && q.next())
+            dibtGueltigkeiten[q.value(0).toString().trimmed()] = q.value(1).toString().trimmed();
+    }
+    return dibtGueltigkeiten.value(nummer);
+}
+
+QStringList FstDatenbank::normTypen() const
+{
+    static const QRegularExpression ce(QStringLiteral("\\(CE-ID.*\\)"));
+    QStringList liste;
+    QSqlQuery q = abfrage(zefrolVerbindung,
+                          QStringLiteral("SELECT DISTINCT NormTypPr FROM Geraete  WHERE MirvaAlt<>1 or MirvaAlt is NULL "
+                                         "ORDER BY NormTypPr;"));
+    while (q.isActive() && q.next()) {
+        QString t = q.value(0).toString();
+        t.remove(ce);
+        t = t.trimmed();
+        if (!t.isEmpty() && !liste.contains(t))
+            liste.append(t);
+    }
+    return liste;
+}
+
+// ---------------------------------------------------------------------------
+// Benutzergeraet speichern
+// ---------------------------------------------------------------------------
+
+bool FstDatenbank::fstSpeichern(Waermeerzeuger *we, bool eigeneIds)
+{
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(zefrolVerbindung), false);
+    if (!we || !db.isOpen()) {
+        Meldung::zeige(Meldung::Warnung, tr("Fehler"),
+                       tr("Datenbank %1 ist nicht geöffnet").arg(QLatin1String(zefrolVerbindung)));
+        return false;
+    }
+    // Alles oder nichts: bei einem Fehler bleiben Datenbank und Datensatz
+    // wie vorher.
+    const Waermeerzeuger vorher = *we;
+    auto abbrechen = [&]() {
+        db.rollback();
+        *we = vorher;
+        return false;
+    };
+    if (!db.transaction()) {
+        Meldung::zeige(Meldung::Warnung, tr("Fehler"), db.lastError().text());
+        return false;
+    }
+    const int hand = eigeneIds ? 1 : 0;
+
+    // 1. Hersteller
+    if (we->HerstellerId < 1) {
+        we->HerstellerId = herstellerModel()->herstellerId(we->Hersteller, Qt::CaseInsensitive);
+        if (we->HerstellerId < 1) {
+            const int id = neuerSchluessel(QStringLiteral("Hersteller"), QStringLiteral("Id"), herstellerBasis);
+            if (!schreiben(zefrolVerbindung,
+                           QStringLiteral("INSERT INTO Hersteller(Id, Name, Mirva, Hand, VonWas) VALUES (?,?,1,?,1);"),
+                           {id, we->Hersteller, hand}))
+                return abbrechen();
+            we->HerstellerId = id;
+        }
+        we->GeraetId = 0;
+    }
+
+    // 2. Geraet: eine Zeile der Auslieferung wird nie ueberschrieben; das
+    // geaenderte Geraet wird eine neue Benutzerzeile.
+    if (!we->Mirva || we->GeraetId < geraeteBasis)
+        we->GeraetId = 0;
+    if (we->GeraetId < 1) {
+        const int id = neuerSchluessel(QStringLiteral("Geraete"), QStringLiteral("MirvaId"), geraeteBasis);
+        if (!schreiben(zefrolVerbindung, QStringLiteral("INSERT INTO Geraete(MirvaId, Mirva, Hand) VALUES (?,1,?);"),
+                       {id, hand}))
+            return abbrechen();
+        we->GeraetId = id;
+        for (int &w : we->WerteId)
+            w = 0;
+    }
+
+    // 3. Spalten des Geraets
+    const QStringList gSpalten = {
+        "HRSTID", "TYP", "TYP1", "TYP2", "TYP3", "Variante", "FLAG_R", "FLAG_M", "O_15a", "DINPLUS", "DINPlus1",
+        "BImSchV", "CH_LRV11", "BlauerEngel", "Aachen", "Dusseldorf", "A_FR", "Breite", "Tiefe", "QFORM", "DHW",
+        "L1", "L2", "DINplusRegNr", "DINPlusgueltig", "NormTypPr", "PruefStelle", "PruefStelleNr", "Hoehe",
+        "CEZeichen", "RaumLuftUnabhengig", "DIBtZulNr", "DIBtZulgueltig", "HAND", "MIRVA"};
+    const QVariantList gWerte = {
+        we->HerstellerId, we->Typ, we->Gruppe, we->Untergruppe, we->Variante, we->Ausfuehrung, int(we->FlagR),
+        int(we->FlagM), int(we->Flag15A), int(we->DinPlus), int(we->DinPlus1), int(we->BImSchV), int(we->FlagCH),
+        int(we->BlaueEngel), int(we->FlagAachen), int(we->FlagDysseldorf), we->Afr, we->Breite, we->Tiefe,
+        we->StutzenForm, we->StutzenAbm1, we->StutzenAbm1, we->StutzenAbm2, we->DinRegNr, we->DINPlusgueltig,
+        we->NormTypPr, we->PruefStelle, we->PruefStelleNr, we->Hoehe, int(we->CEZeichen),
+        int(we->RaumLuftUnabhengig), we->DIBtZulNr, we->DIBtZulgueltig, hand, 1};
+    QStringList zuweisungen;
+    for (const QString &s : gSpalten)
+        zuweisungen << s + QStringLiteral("=?");
+    QVariantList w = gWerte;
+    w << we->GeraetId;
+    if (!schreiben(zefrolVerbindung,
+                   QStringLiteral("UPDATE Geraete SET %1 WHERE MirvaId=? AND MirvaId>=%2;")
+                       .arg(zuweisungen.join(QLatin1Char(',')))
+                       .arg(geraeteBasis),
+                   w))
+        return abbrechen();
+    if (eigeneIds)
+        we->Hand = true;
+    we->Mirva = true;
+
+    // 4. Wertesaetze je gesetztem Betriebsfall
+    const bool warmluft = we->wlo || we->zwlschkh || we->wlo2g || we->hypokauste;
+    const bool gesetzt[3] = {we->geschlossen, we->teillast, we->offen};
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    for (int c = 0; c < 3; ++c) {
+        if (!gesetzt[c])
+            continue;
+        if (we->WerteId[c] < werteBasis) {
+            const int id = neuerSchluessel(QStringLiteral("Werte"), QStringLiteral("WerteId"), werteBasis);
+            if (!schreiben(zefrolVerbindung, QStringLiteral("INSERT INTO Werte(WerteId, Hand) VALUES (?,?);"),
+                           {id, hand}))
+                return abbrechen();
+            we->WerteId[c] = id;
+        }
+        QStringList s;
+        QVariantList v;
+        auto setze = [&](const char *spalte, const QVariant &wert) {
+            s << QLatin1String(spalte) + QStringLiteral("=?");
+            v << wert;
+        };
+        setze("GERAET", we->GeraetId);
+        if (c == 0) {
+            setze("DBGESCH", warmluft ? 0 : 1);
+            setze("DBOFFEN", 0);
+            setze("DBTEILLAST", 0);
+            setze("WLO", int(we->wlo));
+            setze("ZWSH", int(we->zwlschkh));
+            setze("WLO2G", int(we->wlo2g));
+            setze("HYP", int(we->hypokauste));
+            setze("KEINKZ", int(we->keinkz));
+            setze("EwgBW", int(we->EwgBW));
+        } else {
+            setze("DBGESCH", 0);
+            setze("DBOFFEN", c == 2 ? 1 : 0);
+            setze("DBTEILLAST", c == 1 ? 1 : 0);
+            for (const char *sp : {"WLO", "ZWSH", "WLO2G", "HYP", "KEINKZ"})
+                setze(sp, 0);
+        }
+        setze("QN", we->QN[c]);
+        setze("QHE", we->QHE[c]);
+        setze("QF", we->QF[c]);
+        // Feuerraum- und Wasseranteil sowie Beta gehen sonst beim Speichern
+        // eines geaenderten Geraets verloren.
+        setze("QFR", we->QFR[c]);
+        setze("QW", we->QW[c]);
+        setze("BETA", we->Beta[c]);
+        setze("M", we->Mab[c]);
+        setze("TW", we->Tab[c]);
+        setze("PW", we->Dp[c]);
+        setze("PWU", we->Dpu[c]);
+        setze("ETA", we->Eta[c]);
+        setze("CO2", we->CO2[c]);
+        setze("O2", we->O2[c]);
+        setze("BRST", we->Brst);
+        switch (we->StutzenForm) {
+        case 0:
+            setze("DHNHF", we->StutzenAbm1);
+            setze("L1", 0);
+            setze("L2", 0);
+            break;
+        case 1:
+            setze("L1", we->StutzenAbm1);
+            setze("L2", we->StutzenAbm1);
+            setze("DHNHF", 0);
+            break;
+        case 2:
+            setze("L1", we->StutzenAbm1);
+            setze("L2", we->StutzenAbm2);
+            setze("DHNHF", 0);
+            break;
+        default:
+            setze("L1", 0);
+            setze("L2", 0);
+            setze("DHNHF", 0);
+            break;
+        }
+        setze("HAND", hand);
+        setze("OPT_KAT", we->OptKat);
+        setze("V_Luft", we->VLuft[c]);
+        setze("Bemerkung", we->Bemerkung);
+        setze("PruefJahr", we->PruefJahr);
+        setze("PruefBericht", we->PruefBericht);
+        setze("Mehrfachbeleg", int(we->Mehrfachbeleg));
+        setze("Zentralheizung", int(we->Zentralheizung));
+        setze("ERFASSDAT", heute);
+        v << we->WerteId[c];
+        if (!schreiben(zefrolVerbindung,
+                       QStringLiteral("UPDATE Werte SET %1 WHERE WerteId=? AND WerteId>=%2;")
+                           .arg(s.join(QLatin1Char(',')))
+                           .arg(werteBasis),
+                       v))
+            return abbrechen();
+    }
+    if (!db.commit()) {
+        Meldung::zeige(Meldung::Warnung, tr("Fehler"), db.lastError().text());
+        return abbrechen();
+    }
+    we->ErfassDatum = heute;
+    herstellerModel()->zeileAktualisieren(we->HerstellerId);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Herstellerfeuerraeume und Rauchsauger
+// ---------------------------------------------------------------------------
+
+QList<FeuerraumIndustrie> FstDatenbank::feuerraumTypen() const
+{
+    QList<FeuerraumIndustrie> liste;
+    QSqlQuery q = abfrage(zefrolVerbindung, QStringLiteral("SELECT * FROM Gkostand ORDER BY FGInfo, TYP;"));
+    while (q.isActive() && q.next()) {
+        FeuerraumIndustrie fr;
+        fr.ID = q.value("ID").toInt();
+        fr.FRHersteller = q.value("HERSTELLER").toString().trimmed();
+        const int hrst = q.value("HRSTID").toInt();
+        if (fr.FRHersteller.isEmpty() && hrst > 0) {
+            QSqlQuery h = abfrage(zefrolVerbindung, QStringLiteral("SELECT name FROM hersteller WHERE id=?;"), {hrst});
+            if (h.isActive() && h.next())
+                fr.FRHersteller = h.value(0).toString().trimmed();
+        }
+        fr.FRTyp = q.value("TYP").toString().trimmed();
+        fr.FRMab = q.value("MAB").toDouble();
+        fr.FRTab = q.value("TW").toDouble();
+        fr.FRDp = q.value("PW").toDouble();
+        fr.FRQN = q.value("QN").toDouble();
+        fr.FRQF = q.value("QF").toDouble();
+        fr.FRBs = q.value("BS").toDouble();
+        fr.MBS = q.value("MBS").toDouble();
+        fr.tN = q.value("tN").toDouble();
+        fr.QFR = q.value("QFR").toDouble();
+        fr.FRBreite = q.value("BREITE").toDouble();
+        fr.FRTiefe = q.value("TIEFE").toDouble();
+        fr.FRHoehe = q.value("HOEHE").toDouble();
+        fr.FRFGBreite = q.value("FGBREITE").toDouble();
+        fr.FRFGHoehe = q.value("FGHOEHE").toDouble();
+        fr.FRVlo = q.value("VLO").toDouble();
+        fr.FRVLB = q.value("V_Luft").toDouble();
+        fr.HAND = spalteWahr(q, "HAND");
+        fr.ALT = spalteWahr(q, "ALT");
+        if (!fr.ALT)
+            liste.append(fr);
+    }
+    return liste;
+}
+
+bool FstDatenbank::feuerraumTypNeu(FeuerraumIndustrie &fr)
+{
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(zefrolVerbindung), false);
+    const int id = neuerSchluessel(QStringLiteral("Gkostand"), QStringLiteral("Id"), feuerraumBasis);
+    const bool tx = db.isOpen() && db.transaction();
+    if (!schreiben(zefrolVerbindung, QStringLiteral("INSERT INTO Gkostand(Id, HAND) VALUES (?,1);"), {id})) {
+        if (tx)
+            db.rollback();
+        return false;
+    }
+    const int altId = fr.ID;
+    const bool altHand = fr.HAND;
+    fr.ID = id;
+    fr.HAND = true;
+    if (!feuerraumTypAendern(fr)) {
+        if (tx)
+            db.rollback();
+        fr.ID = altId;
+        fr.HAND = altHand;
+        return false;
+    }
+    if (tx && !db.commit()) {
+        db.rollback();
+        fr.ID = altId;
+        fr.HAND = altHand;
+        return false;
+    }
+    return true;
+}
+
+bool FstDatenbank::feuerraumTypAendern(FeuerraumIndustrie &fr)
+{
+    // Ein Feuerraum der Auslieferung wird nicht ueberschrieben: die
+    // Aenderung wird ein eigener Feuerraum.
+    if (fr.ID < feuerraumBasis)
+        return feuerraumTypNeu(fr);
+    return schreiben(zefrolVerbindung,
+                     QStringLiteral("UPDATE Gkostand SET HERSTELLER=?,TYP=?,MAB=?,TW=?,PW=?,QN=?,QF=?,BS=?,MBS=?,tN=?,"
+                                    "QFR=?,BREITE=?,TIEFE=?,HOEHE=?,FGBREITE=?,FGHOEHE=?,VLO=?,V_Luft=?,HAND=1,ALT=? "
+                                    "WHERE Id=? AND Id>=%1;").arg(feuerraumBasis),
+                     {fr.FRHersteller, fr.FRTyp, fr.FRMab, fr.FRTab, fr.FRDp, fr.FRQN, fr.FRQF, fr.FRBs, fr.MBS,
+                      fr.tN, fr.QFR, fr.FRBreite, fr.FRTiefe, fr.FRHoehe, fr.FRFGBreite, fr.FRFGHoehe, fr.FRVlo,
+                      fr.FRVLB, int(fr.ALT), fr.ID});
+}
+
+bool FstDatenbank::feuerraumTypEntfernen(const FeuerraumIndustrie &fr)
+{
+    return schreiben(zefrolVerbindung,
+                     QStringLiteral("DELETE FROM Gkostand WHERE Hand<>0 AND ID=? AND ID>=%1;").arg(feuerraumBasis),
+                     {fr.ID});
+}
+
+QList<Rauchsauger> FstDatenbank::rauchsaugerListe() const
+{
+    QList<Rauchsauger> liste;
+    QMap<int, QString> namen;
+    QSqlQuery q = abfrage(palvaskVerbindung, QStringLiteral("SELECT * from sauger where LAND='D'"));
+    auto zahl = [](const QVariant &v) {
+        bool ok = false;
+        const double d = v.toString().trimmed().toDouble(&ok);   // Dezimalpunkt
+        return ok ? d : 0.0;
+    };
+    while (q.isActive() && q.next()) {
+        Rauchsauger rs;
+        const int nr = q.value("Hersteller").toInt();
+        if (!namen.contains(nr)) {
+            QString name = tr("Unbekannt");
+            QSqlQuery h = abfrage(palvaskVerbindung, QStringLiteral("SELECT Hersteller from Hersteller where hnr=?"), {nr});
+            if (h.isActive() && h.next()) {
+                name = h.value(0).toString().trimmed();
+                if (!name.isEmpty())
+                    name[0] = name[0].toUpper();
+            }
+            namen.insert(nr, name);
+        }
+        rs.Hersteller = namen.value(nr);
+        rs.Typ = q.value("BEZEICHNUN").toString().trimmed();
+        if (rs.Typ == QLatin1String("Injekt"))
+            rs.Typ = QStringLiteral("Injekt 180");
+        rs.Zusatz = q.value("TYP").toString().trimmed();
+        rs.Volmin = q.value("VOLMIN").toDouble();
+        rs.Volmax = q.value("VOLMAX").toDouble();
+        rs.A = zahl(q.value("A"));
+        rs.B = zahl(q.value("B"));
+        rs.C = zahl(q.value("C"));
+        rs.D = zahl(q.value("D"));
+        rs.Land = q.value("LAND").toString().trimmed();
+        rs.Picname = q.value("BMP").toString().trimmed();
+        rs.Einsatz = q.value("EINSATZ").toInt();
+        rs.Omega = q.value("OMEGA").toDouble();
+        liste.append(rs);
+    }
+    return liste;
+}

@@ -1,0 +1,615 @@
+#include "datensaetze/anbauwanddaten.h"
+
+#include "kern/global.h"
+#include "kern/hilfsfunktione.h"
+#include "datensaetze/normvorgaben.h"
+#include "kern/schluessel.h"
+#include "kern/vorlage.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+using Schluessel::zahlText;
+
+
+
+
+QString zeile(const QString &schluessel, const QString &wert)
+{
+    return schluessel + QLatin1Char('=') + wert + QLatin1Char('\n');
+}
+
+struct Gruppe
+{
+    const char *tag;
+    QList<AnbauWandSchicht> AnbauWandDaten::*liste;
+};
+
+const Gruppe gruppen[] = {
+    {"QuellSchichten", &AnbauWandDaten::QuellSchichten},
+    {"DaemmSchichten", &AnbauWandDaten::DaemmSchichten},
+    {"WandSchichten", &AnbauWandDaten::WandSchichten},
+};
+
+QString gruppeSchreiben(const QString &tag, const QList<AnbauWandSchicht> &liste)
+{
+    QString s = QStringLiteral("<%1>\n").arg(tag);
+    s += zeile(QStringLiteral("Anzahl"), QString::number(liste.size()));
+    for (int i = 0; i < liste.size(); ++i) {
+        s += QStringLiteral("<Schicht%1>\n").arg(i);
+        s += liste.at(i).schreiben();
+        s += QStringLiteral("</Schicht%1>\n").arg(i);
+    }
+    s += QStringLiteral("</%1>\n").arg(tag);
+    return s;
+}
+
+// Text der Gruppe im ganzen Dateitext: vom ersten "<Tag>" bis zum letzten
+// "</Tag>" (Gross-/Kleinschreibung zaehlt); leer, wenn es keine gibt.
+QString gruppeText(const QString &text, const QString &tag)
+{
+    const QString auf = QStringLiteral("<%1>").arg(tag);
+    const QString zu = QStringLiteral("</%1>").arg(tag);
+    const int a = text.indexOf(auf, 0, Qt::CaseSensitive);
+    if (a < 0)
+        return QString();
+    const int e = text.lastIndexOf(zu, -1, Qt::CaseSensitive);
+    if (e < a + auf.size())
+        return QString();
+    return text.mid(a, e + zu.size() - a);
+}
+
+// Die Schluesselzeilen des Abschnitts ohne die Zeilen der Schichtgruppen:
+// sonst ersetzte etwa "Bezeichnung" der letzten Schicht die Bezeichnung der
+// Anbauwand (die spaetere Zeile eines Schluessels gilt).
+QStringList zeilenOhneGruppen(const QStringList &zeilen)
+{
+    QStringList ergebnis;
+    QString offeneGruppe;   // Schlussmarke der Gruppe, in der wir stehen
+    for (const QString &z : zeilen) {
+        const QString t = z.trimmed();
+        if (!offeneGruppe.isEmpty()) {
+            if (t == offeneGruppe)
+                offeneGruppe.clear();
+            continue;
+        }
+        bool gruppe = false;
+        for (const Gruppe &g : gruppen) {
+            if (t == QStringLiteral("<%1>").arg(QLatin1String(g.tag))) {
+                offeneGruppe = QStringLiteral("</%1>").arg(QLatin1String(g.tag));
+                gruppe = true;
+                break;
+            }
+        }
+        if (!gruppe)
+            ergebnis << z;
+    }
+    return ergebnis;
+}
+
+// Temperaturprogramm als "Dauer:Temperatur;..." (min, Grad C).
+QString programmText(const QList<AnbauWandDaten::ProgrammSchritt> &programm)
+{
+    QStringList teile;
+    for (const auto &schritt : programm)
+        teile << zahlText(schritt.first) + QLatin1Char(':') + zahlText(schritt.second);
+    return teile.join(QLatin1Char(';'));
+}
+
+// Wie die Seite die Tabelle uebernimmt: nur Schritte mit Dauer und
+// Temperatur ueber 0.
+QList<AnbauWandDaten::ProgrammSchritt> programmAusText(const QString &text)
+{
+    QList<AnbauWandDaten::ProgrammSchritt> programm;
+    const QStringList teile = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &teil : teile) {
+        if (programm.size() >= AnbauWandDaten::maxProgrammSchritte)
+            break;
+        const QStringList f = teil.split(QLatin1Char(':'));
+        const double dauer = Schluessel::zahlAusText(f.value(0));
+        const double temperatur = Schluessel::zahlAusText(f.value(1));
+        if (dauer > 0 && temperatur > 0)
+            programm << qMakePair(dauer, temperatur);
+    }
+    return programm;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// AnbauWandSchicht
+// ---------------------------------------------------------------------------
+
+AnbauWandSchicht::AnbauWandSchicht()
+    : Index(-1), Dicke(0.0), Lambda(-1.0), Art(0), WdW(0.0), T_l(0.0), T_m(0.0), T_r(0.0),
+      cp(0.0), rho(0.0), zellDicke(0.0), ersterKnoten(0), zellAnzahl(0)
+{
+}
+
+AnbauWandSchicht::AnbauWandSchicht(const QString &schichtText) : AnbauWandSchicht()
+{
+    // Felder nach ihrer Stelle zwischen ":"; fehlt eines oder ist es keine
+    // Zahl, gilt 0 (ohne Indexfeld also Index 0). Lambda nur mit 4. Feld.
+    const QStringList f = schichtText.split(QLatin1Char(':'));
+    Bezeichnung = f.value(0);
+    Dicke = Schluessel::zahlAusText(f.value(1));
+    Index = Schluessel::ganzzahlAusText(f.value(2));
+    if (f.size() > 3 && !f.at(3).isEmpty())
+        Lambda = Schluessel::zahlAusText(f.at(3));
+}
+
+QString AnbauWandSchicht::alsText() const
+{
+    QString s = QStringLiteral("%1:%2:%3").arg(Bezeichnung, zahlText(Dicke)).arg(Index);
+    if (Lambda != -1.0)
+        s += QLatin1Char(':') + zahlText(Lambda);
+    return s;
+}
+
+QString AnbauWandSchicht::schreiben() const
+{
+    QString s;
+    s += zeile(QStringLiteral("Index"), QString::number(Index));
+    s += zeile(QStringLiteral("Bezeichnung"), Schluessel::textZeile(Bezeichnung));
+    s += zeile(QStringLiteral("Dicke"), zahlText(Dicke));
+    s += zeile(QStringLiteral("Lambda"), zahlText(Lambda));
+    s += zeile(QStringLiteral("Art"), QString::number(Art));
+    s += zeile(QStringLiteral("WdW"), zahlText(WdW));
+    s += zeile(QStringLiteral("T_l"), zahlText(T_l));
+    s += zeile(QStringLiteral("T_m"), zahlText(T_m));
+    s += zeile(QStringLiteral("T_r"), zahlText(T_r));
+    s += zeile(QStringLiteral("cp"), zahlText(cp));
+    s += zeile(QStringLiteral("rho"), zahlText(rho));
+    return s;
+}
+
+void AnbauWandSchicht::lesen(const QStringList &zeilen)
+{
+    // Fehlende Schluessel ergeben 0 bzw. den leeren Text.
+    const Schluessel::Tabelle t = Schluessel::tabelle(zeilen);
+    Index = Schluessel::ganzzahl(t, QStringLiteral("Index"));
+    Bezeichnung = Schluessel::demaskiert(Schluessel::text(t, QStringLiteral("Bezeichnung")));
+    Dicke = Schluessel::zahl(t, QStringLiteral("Dicke"));
+    Lambda = Schluessel::zahl(t, QStringLiteral("Lambda"));
+    Art = Schluessel::ganzzahl(t, QStringLiteral("Art"));
+    WdW = Schluessel::zahl(t, QStringLiteral("WdW"));
+    T_l = Schluessel::zahl(t, QStringLiteral("T_l"));
+    T_m = Schluessel::zahl(t, QStringLiteral("T_m"));
+    T_r = Schluessel::zahl(t, QStringLiteral("T_r"));
+    cp = Schluessel::zahl(t, QStringLiteral("cp"));
+    rho = Schluessel::zahl(t, QStringLiteral("rho"));
+}
+
+// ---------------------------------------------------------------------------
+// AnbauWandDaten
+// ---------------------------------------------------------------------------
+
+AnbauWandDaten::AnbauWandDaten()
+    : knotenAnzahl(0), schrittAnzahl(0), maxProfile(1001), QuellOrt(0), d_i(0.0), Form(0), waagrecht(false), alpha_i(12.0),
+      alpha_a(8.0),
+      // Startwert der stationaeren Iteration: mit 0 rechnet der erste
+      // Durchgang alle Schichten bei T_i und setzt dann k = 1/R.
+      kWert(0.0), T_start(20.0), T_i(300.0), T_a(20.0), T_grenz(NormVorgaben().maxTempAnbau.wert),
+      minSchritte(1), zeitSchritt(0.0), summeDeltaT(0.0), sollSek(0.0)
+{
+}
+
+QString AnbauWandDaten::schreiben() const
+{
+    QString s;
+    s += zeile(QStringLiteral("Bezeichnung"), Schluessel::textZeile(Bezeichnung));
+    s += zeile(QStringLiteral("QuellOrt"), QString::number(QuellOrt));
+    s += zeile(QStringLiteral("d_i"), zahlText(d_i));
+    s += zeile(QStringLiteral("Form"), QString::number(Form));
+    s += zeile(QStringLiteral("waagrecht"), waagrecht ? QStringLiteral("1") : QStringLiteral("0"));
+    s += zeile(QStringLiteral("alpha_i"), zahlText(alpha_i));
+    s += zeile(QStringLiteral("alpha_a"), zahlText(alpha_a));
+    s += zeile(QStringLiteral("kWert"), zahlText(kWert));
+    s += zeile(QStringLiteral("T_i"), zahlText(T_i));
+    s += zeile(QStringLiteral("T_a"), zahlText(T_a));
+    s += zeile(QStringLiteral("T_grenz"), zahlText(T_grenz));
+    s += zeile(QStringLiteral("sollSek"), zahlText(sollSek));
+    // Das Temperaturprogramm gehoert zur Eingabe und wird mitgespeichert.
+    s += zeile(QStringLiteral("quellProgramm"), programmText(quellProgramm));
+    for (const Gruppe &g : gruppen)
+        s += gruppeSchreiben(QLatin1String(g.tag), this->*(g.liste));
+    return s;
+}
+
+void AnbauWandDaten::lesen(const QString &text)
+{
+    const QStringList abschnitt =
+        getBereich(text, QStringLiteral("<AnbauWand>"), QStringLiteral("</AnbauWand>"));
+    if (abschnitt.isEmpty())
+        return;
+
+    // Fehlende Schluessel ergeben 0, false bzw. den leeren Text.
+    const Schluessel::Tabelle t = Schluessel::tabelle(zeilenOhneGruppen(abschnitt));
+    Bezeichnung = Schluessel::demaskiert(Schluessel::text(t, QStringLiteral("Bezeichnung")));
+    QuellOrt = Schluessel::ganzzahl(t, QStringLiteral("QuellOrt"));
+    d_i = Schluessel::zahl(t, QStringLiteral("d_i"));
+    Form = Schluessel::ganzzahl(t, QStringLiteral("Form"));
+    waagrecht = Schluessel::flag(t, QStringLiteral("waagrecht"));
+    alpha_i = Schluessel::zahl(t, QStringLiteral("alpha_i"));
+    alpha_a = Schluessel::zahl(t, QStringLiteral("alpha_a"));
+    kWert = Schluessel::zahl(t, QStringLiteral("kWert"));
+    T_i = Schluessel::zahl(t, QStringLiteral("T_i"));
+    T_a = Schluessel::zahl(t, QStringLiteral("T_a"));
+    T_grenz = Schluessel::zahl(t, QStringLiteral("T_grenz"));
+    sollSek = Schluessel::zahl(t, QStringLiteral("sollSek"));
+    // Aeltere Dateien haben kein Programm: dann bleibt es, wie es ist.
+    if (t.contains(QStringLiteral("quellProgramm")))
+        quellProgramm = programmAusText(Schluessel::text(t, QStringLiteral("quellProgramm")));
+
+    // Schichten: die Bloecke "<Schicht0>", "<Schicht1>", ... bis zum ersten,
+    // der fehlt; "Anzahl" wird nicht gebraucht.
+    for (const Gruppe &g : gruppen) {
+        QList<AnbauWandSchicht> &liste = this->*(g.liste);
+        liste.clear();
+        const QString gruppe = gruppeText(text, QLatin1String(g.tag));
+        if (gruppe.isEmpty())
+            continue;
+        for (int k = 0; k < maxSchichten; ++k) {
+            const QStringList zeilen = getBereich(gruppe, QStringLiteral("<Schicht%1>").arg(k),
+                                                  QStringLiteral("</Schicht%1>").arg(k));
+            if (zeilen.isEmpty())
+                break;
+            AnbauWandSchicht schicht;
+            schicht.lesen(zeilen);
+            liste << schicht;
+        }
+    }
+}
+
+double AnbauWandDaten::gesamtDicke() const
+{
+    double summe = 0.0;
+    for (const AnbauWandSchicht &s : rechenSchichten)
+        summe += s.Dicke;
+    return summe;
+}
+
+double AnbauWandDaten::maxWandTemperatur() const
+{
+    double tMax = 0.0;
+    for (const AnbauWandSchicht &s : rechenSchichten)
+        if (s.Art == 2 && s.T_l > tMax)
+            tMax = s.T_l;
+    return tMax;
+}
+
+// ---------------------------------------------------------------------------
+// Ausdruck
+// ---------------------------------------------------------------------------
+
+AnbauWandKurve AnbauWandDaten::ausdruckKurve() const
+{
+    AnbauWandKurve kurve;
+    // Die Wand beginnt hinter allen Schichten vor der ersten Wandschicht.
+    double vorWand = 0.0;
+    bool wand = false;
+    for (const AnbauWandSchicht &s : rechenSchichten) {
+        if (s.Art == 2) {
+            wand = true;
+            break;
+        }
+        vorWand += s.Dicke;
+    }
+    kurve.setXLevel(wand ? vorWand : gesamtDicke(), true);
+    kurve.setYLevel(T_grenz, true);
+    const double xMax = rechenSchichten.isEmpty() ? 0.0 : std::ceil(gesamtDicke() / 10.0) * 10.0;
+    kurve.setPunkte(0.0, xMax, std::floor(T_a / 10.0) * 10.0, std::ceil(T_i / 10.0) * 10.0, kurvenText(-1));
+    return kurve;
+}
+
+void AnbauWandDaten::ausdruck(QString &text) const
+{
+    using Vorlage::wertSetzen;
+    const auto eineStelle = [](double x) { return zahlTextKomma(x, 1, 1); };
+
+    wertSetzen(text, QStringLiteral("%FRvor%"), QString());
+    wertSetzen(text, QStringLiteral("%abwTi%"), zahlTextKomma(T_i, 0, 1));
+
+    QString form;
+    QString weite1;
+    QString weite2;
+    switch (Form) {
+    case 1:
+        form = QStringLiteral("rund");
+        weite1 = eineStelle(d_i);
+        break;
+    case 2:
+        form = QStringLiteral("quadratisch");
+        weite1 = eineStelle(d_i);
+        break;
+    case 3:
+        form = QStringLiteral("rechteckig");
+        weite1 = eineStelle(d_i);
+        weite2 = eineStelle(d_i);
+        break;
+    case 4:
+        form = QStringLiteral("oval");
+        weite1 = eineStelle(d_i);
+        weite2 = eineStelle(d_i);
+        break;
+    default:
+        form = QStringLiteral("eben");
+        break;
+    }
+    wertSetzen(text, QStringLiteral("%Form%"), form);
+    // Die Marken der Bloecke bleiben stehen; die Vorlage verbirgt sie.
+    const QString weite1Block = QStringLiteral("%Weite1Pruefen%");
+    const QString weite2Block = QStringLiteral("%Weite2Pruefen%");
+    if (!weite1.isEmpty())
+        wertSetzen(text, QStringLiteral("%Weite1%"), weite1);
+    else
+        Vorlage::blockEntfernen(text, weite1Block, weite1Block);
+    if (!weite2.isEmpty())
+        wertSetzen(text, QStringLiteral("%Weite2%"), weite2);
+    else
+        Vorlage::blockEntfernen(text, weite2Block, weite2Block);
+
+    wertSetzen(text, QStringLiteral("%T_i%"), eineStelle(T_i));
+    wertSetzen(text, QStringLiteral("%Alpha_i%"), eineStelle(alpha_i));
+    wertSetzen(text, QStringLiteral("%T_a%"), eineStelle(T_a));
+    wertSetzen(text, QStringLiteral("%Orientierung%"), QString());
+    wertSetzen(text, QStringLiteral("%Alpha_a%"), eineStelle(alpha_a));
+    wertSetzen(text, QStringLiteral("%sollSek%"), eineStelle(sollSek / 60.0));
+
+    // Eine Zeile je Schicht; jede Kopie behaelt ihre Marken.
+    const QString zeilenMarke = QStringLiteral("%abwSchichtZeile%");
+    int anfang = 0;
+    int laenge = 0;
+    if (Vorlage::findeBlock(text, zeilenMarke, zeilenMarke, Vorlage::Gierig, 0, &anfang, &laenge)) {
+        const QString muster = text.mid(anfang, laenge);
+        QString zeilen;
+        for (int i = 0; i < rechenSchichten.size(); ++i) {
+            const AnbauWandSchicht &s = rechenSchichten.at(i);
+            QString zeile = muster;
+            wertSetzen(zeile, QStringLiteral("%SchichtNr%"), QString::number(i + 1));
+            wertSetzen(zeile, QStringLiteral("%SchichtName%"), s.Bezeichnung.toHtmlEscaped());
+            wertSetzen(zeile, QStringLiteral("%SchichtLambda%"), eineStelle(s.Lambda));
+            wertSetzen(zeile, QStringLiteral("%SchichtDicke%"), eineStelle(s.Dicke));
+            wertSetzen(zeile, QStringLiteral("%SchichtWdW%"), eineStelle(s.WdW));
+            wertSetzen(zeile, QStringLiteral("%SchichtTemp1%"), eineStelle(s.T_l));
+            wertSetzen(zeile, QStringLiteral("%SchichtTemp2%"), eineStelle(s.T_r));
+            zeilen += zeile;
+        }
+        text.replace(anfang, laenge, zeilen);
+    }
+
+    const double tWand = maxWandTemperatur();
+    wertSetzen(text, QStringLiteral("%T_grenz%"), eineStelle(T_grenz));
+    wertSetzen(text, QStringLiteral("%T_wand%"), eineStelle(tWand));
+    if (tWand > T_grenz)
+        wertSetzen(text, QStringLiteral("%Ergebnis%"),
+                   tr("Teile der Anbauwand sind wärmer als zulässig! (%1 > %2)")
+                       .arg(zahlTextKomma(tWand, 0, 1), zahlTextKomma(T_grenz, 0, 1)));
+    else
+        wertSetzen(text, QStringLiteral("%Ergebnis%"), tr("Die Temperaturen der Anbauwand sind zulässig!"));
+
+    // Das Bild neben dem Ausdruck, unter dem Namen, den die Vorlage nennt.
+    QString datei = global ? global->ausgabeAbw : QStringLiteral("abwAusdruck.html");
+    if (global && !global->WAusdruckDir.isEmpty())
+        datei = global->WAusdruckDir + QLatin1Char('/') + datei;
+    datei.replace(QStringLiteral(".html"), QStringLiteral(".png"));
+    ausdruckKurve().speichern(datei, 500, 300);
+}
+
+// ---------------------------------------------------------------------------
+// AnbauWandKurve
+// ---------------------------------------------------------------------------
+
+void AnbauWandKurve::setPunkte(double minX_, double maxX_, double minY_, double maxY_, const QString &punkte_)
+{
+    minX = minX_;
+    maxX = maxX_;
+    minY = minY_;
+    maxY = maxY_;
+    punkte = punkte_;
+}
+
+void AnbauWandKurve::setXLevel(double x, bool sichtbar)
+{
+    xLevel = x;
+    xLevelSichtbar = sichtbar;
+}
+
+void AnbauWandKurve::setYLevel(double y, bool sichtbar)
+{
+    yLevel = y;
+    yLevelSichtbar = sichtbar;
+}
+
+namespace {
+
+// Teilung einer Achse: 1, 2 oder 5 mal einer Zehnerpotenz, etwa 5 bis 10
+// Striche.
+double teilung(double spanne)
+{
+    if (!(spanne > 0.0) || !std::isfinite(spanne))
+        return 1.0;
+    const double roh = spanne / 6.0;
+    const double p = std::pow(10.0, std::floor(std::log10(roh)));
+    const double m = roh / p;
+    if (m < 1.5)
+        return p;
+    if (m < 3.5)
+        return 2.0 * p;
+    if (m < 7.5)
+        return 5.0 * p;
+    return 10.0 * p;
+}
+
+bool mitSchrift()
+{
+    // QFont braucht eine QGuiApplication (Konsole ohne sie: nur Linien).
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+void AnbauWandKurve::zeichnen(QPainter &painter, const QRect &rahmen) const
+{
+    const bool schrift = mitSchrift();
+    double x0 = minX, x1 = maxX, y0 = minY, y1 = maxY;
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+        x0 = 0.0, x1 = 10.0, y0 = 0.0, y1 = 10.0;
+    if (!(x1 > x0))
+        x1 = x0 + 10.0;
+    if (!(y1 > y0))
+        y1 = y0 + 10.0;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(rahmen, Qt::white);
+
+    QFont font;   // ohne QGuiApplication nie benutzt
+    int zeilenHoehe = 0;
+    if (schrift) {
+        font = painter.font();
+        font.setPixelSize(11);
+        painter.setFont(font);
+        zeilenHoehe = QFontMetrics(font).height();
+    }
+    const int links = schrift ? 58 : 10;
+    const int unten = schrift ? 2 * zeilenHoehe + 10 : 10;
+    const QRectF feld(rahmen.left() + links, rahmen.top() + 10, rahmen.width() - links - 15,
+                      rahmen.height() - unten - 10);
+    if (feld.width() <= 1.0 || feld.height() <= 1.0) {
+        painter.restore();
+        return;
+    }
+    const auto px = [&](double x) { return feld.left() + (x - x0) / (x1 - x0) * feld.width(); };
+    const auto py = [&](double y) { return feld.bottom() - (y - y0) / (y1 - y0) * feld.height(); };
+
+    // Gitter und Teilung
+    const QPen gitter(QColor(220, 220, 220), 1);
+    const QPen schwarz(Qt::black, 1);
+    const double dx = teilung(x1 - x0);
+    const double dy = teilung(y1 - y0);
+    for (double x = std::ceil(x0 / dx) * dx; x <= x1 + dx * 1e-9; x += dx) {
+        painter.setPen(gitter);
+        painter.drawLine(QPointF(px(x), feld.top()), QPointF(px(x), feld.bottom()));
+        if (schrift) {
+            painter.setPen(schwarz);
+            const QRectF r(px(x) - 30, feld.bottom() + 3, 60, zeilenHoehe);
+            painter.drawText(r, Qt::AlignHCenter | Qt::AlignTop, QString::number(x, 'g', 6));
+        }
+    }
+    for (double y = std::ceil(y0 / dy) * dy; y <= y1 + dy * 1e-9; y += dy) {
+        painter.setPen(gitter);
+        painter.drawLine(QPointF(feld.left(), py(y)), QPointF(feld.right(), py(y)));
+        if (schrift) {
+            painter.setPen(schwarz);
+            const QRectF r(rahmen.left(), py(y) - zeilenHoehe / 2.0, links - 6, zeilenHoehe);
+            painter.drawText(r, Qt::AlignRight | Qt::AlignVCenter, QString::number(y, 'g', 6));
+        }
+    }
+    painter.setPen(schwarz);
+    painter.drawRect(feld);
+    if (schrift) {
+        const QRectF xTitel(feld.left(), feld.bottom() + 3 + zeilenHoehe, feld.width(), zeilenHoehe);
+        painter.drawText(xTitel, Qt::AlignHCenter | Qt::AlignTop,
+                         QStringLiteral("Abstand von Innenfläche (mm)"));
+        painter.save();
+        painter.translate(rahmen.left() + zeilenHoehe / 2.0 + 1, feld.center().y());
+        painter.rotate(-90);
+        painter.drawText(QRectF(-feld.height() / 2.0, -zeilenHoehe / 2.0, feld.height(), zeilenHoehe),
+                         Qt::AlignCenter, QStringLiteral("Temperatur (°C)"));
+        painter.restore();
+    }
+
+    painter.setClipRect(feld.adjusted(-1, -1, 1, 1));
+
+    // Grenzlinien: Beginn der Wand und zulaessige Temperatur
+    if (xLevelSichtbar && std::isfinite(xLevel)) {
+        painter.setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
+        painter.drawLine(QPointF(px(xLevel), feld.top()), QPointF(px(xLevel), feld.bottom()));
+    }
+    if (yLevelSichtbar && std::isfinite(yLevel)) {
+        painter.setPen(QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
+        painter.drawLine(QPointF(feld.left(), py(yLevel)), QPointF(feld.right(), py(yLevel)));
+    }
+
+    // Die Kurve
+    QPainterPath pfad;
+    QList<QPair<QPointF, QString>> namen;
+    const QStringList teile = punkte.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+    for (const QString &teil : teile) {
+        const QStringList f = teil.split(QLatin1Char(';'));
+        if (f.size() < 2)
+            continue;
+        bool okX = false, okY = false;
+        const double x = f.at(0).toDouble(&okX);
+        const double y = f.at(1).toDouble(&okY);
+        if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y))
+            continue;
+        const QPointF p(px(x), py(y));
+        if (pfad.elementCount() == 0)
+            pfad.moveTo(p);
+        else
+            pfad.lineTo(p);
+        if (f.size() > 2 && !f.at(2).isEmpty())
+            namen.append(qMakePair(p, f.at(2)));
+    }
+    painter.setPen(QPen(QColor(0, 70, 170), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(pfad);
+    painter.setBrush(QColor(0, 70, 170));
+    for (const auto &n : namen)
+        painter.drawEllipse(n.first, 2.5, 2.5);
+    if (schrift) {
+        // Namen duerfen ueber das Feld hinaus, aber nicht aus dem Bild.
+        painter.setClipping(false);
+        painter.setPen(schwarz);
+        const QFontMetrics fm(font);
+        for (const auto &n : namen) {
+            const int breite = fm.horizontalAdvance(n.second);
+            double x = n.first.x() + 4;
+            if (x + breite > rahmen.right())
+                x = n.first.x() - 4 - breite;
+            double y = n.first.y() - 4;
+            if (y - fm.ascent() < rahmen.top())
+                y = n.first.y() + 4 + fm.ascent();
+            painter.drawText(QPointF(x, y), n.second);
+        }
+    }
+    painter.restore();
+}
+
+QImage AnbauWandKurve::bild(int breite, int hoehe) const
+{
+    if (breite <= 0 || hoehe <= 0)
+        return QImage();
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter painter(&bild);
+    zeichnen(painter, bild.rect());
+    painter.end();
+    return bild;
+}
+
+bool AnbauWandKurve::speichern(const QString &datei, int breite, int hoehe) const
+{
+    const QImage b = bild(breite, hoehe);
+    if (b.isNull())
+        return false;
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (!b.save(&f, "PNG")) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}

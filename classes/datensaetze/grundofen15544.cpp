@@ -1,0 +1,163 @@
+#include "datensaetze/grundofen15544.h"
+
+#include "kern/hilfsfunktione.h"
+#include "kern/namentabellen.h"
+#include "kern/projekt.h"
+#include "kern/schluessel.h"
+#include "kern/vorlage.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+// Holzbedarf nach DIN EN 15544: Verbrennungsluftverhaeltnis 2,95 und
+// 4 m3 Luft je kg bei lambda = 1; stuendlicher Durchsatz 0,78 x m
+constexpr double lambdaEN15544 = 2.95;
+
+} // namespace
+
+Grundofen15544::Grundofen15544()
+    : QN{4.0, true}, Speicherdauer(8.5), dpFeuer(0.0), tabAusFeuer(180.0), dpGesamt(0.0),
+      stutzenForm(1), stutzenAbm1(0.18), stutzenAbm2(0.0), hoehenfaktor(0.0),
+      Breite{0.0, false}, Hoehe{0.0, false}, Tiefe{0.0, false}, Gewoelbe(false), Oval(false),
+      HoeheSeitenwand{0.0, false}, HoeheGewoelbe{0.0, false}, Luftspalt(false),
+      innenflaeche(0.0), grundflaeche(0.0), wirkungsgrad(78.0)
+{
+}
+
+QString Grundofen15544::schreiben() const
+{
+    using Schluessel::wertZeile;
+    QString s;
+    s += wertZeile("QN", QN);
+    s += wertZeile("Speicherdauer", Speicherdauer);
+    s += wertZeile("Breite", Breite);
+    s += wertZeile("Tiefe", Tiefe);
+    s += wertZeile("Hoehe", Hoehe);
+    s += wertZeile("Luftspalt", Luftspalt);
+    s += wertZeile("Gewoelbe", Gewoelbe);
+    s += wertZeile("Oval", Oval);
+    s += wertZeile("HoeheSeitenwand", HoeheSeitenwand);
+    s += wertZeile("HoeheGewoelbe", HoeheGewoelbe);
+    s += tuer.schreiben();
+    return s;
+}
+
+void Grundofen15544::lesen(const QStringList &zeilen)
+{
+    using namespace Schluessel;
+    const Tabelle t = tabelle(zeilen);
+    // Fehlender Schluessel: 0, false, leer - kein Rueckfall auf die Vorgaben
+    QN = paar(t, QStringLiteral("QN"));
+    Speicherdauer = zahl(t, QStringLiteral("Speicherdauer"));
+    Breite = paar(t, QStringLiteral("Breite"));
+    Tiefe = paar(t, QStringLiteral("Tiefe"));
+    Hoehe = paar(t, QStringLiteral("Hoehe"));
+    Luftspalt = flag(t, QStringLiteral("Luftspalt"));
+    Gewoelbe = flag(t, QStringLiteral("Gewoelbe"));
+    Oval = flag(t, QStringLiteral("Oval"));
+    HoeheSeitenwand = paar(t, QStringLiteral("HoeheSeitenwand"));
+    HoeheGewoelbe = paar(t, QStringLiteral("HoeheGewoelbe"));
+    tuer.lesen(t);
+}
+
+int Grundofen15544::brennstoffIndex() const
+{
+    return 11;   // Holz
+}
+
+double Grundofen15544::brennstoffMasse() const
+{
+    return QN.wert * Speicherdauer / 3.25;
+}
+
+double Grundofen15544::mindestZuglaenge() const
+{
+    // Eine negative Eingabe gaebe NaN; dann gibt es keine Mindestlaenge.
+    const double m = brennstoffMasse();
+    if (!(m > 0.0))
+        return 0.0;
+    return std::sqrt(m) * (Luftspalt ? 1.5 : 1.3);
+}
+
+bool Grundofen15544::fehlerText()
+{
+    fehler = fehlerListe.join(QLatin1Char('\n'));
+    return !fehler.isEmpty();
+}
+
+bool Grundofen15544::pruefen(Projekt *projekt)
+{
+    // fehler wird nicht geleert: er traegt die Meldungen der Feuerraumberechnung.
+    const bool vorher = !fehler.isEmpty();
+    // Die Zuege (auch gegen die Mindestzuglaenge)
+    Nachheizflaeche &zuege = Projekt::oder(projekt).nachheizflaeche;
+    if (zuege.pruefen(projekt)) {
+        fehler += zuege.meldungen;
+        return true;
+    }
+    return vorher;
+}
+
+void Grundofen15544::ausdruckKurz(QString &text) const
+{
+    Vorlage::wertSetzen(text, QStringLiteral("%weQN%"), zahlTextKomma(QN.wert, 0, 1));
+}
+
+void Grundofen15544::ausdruckLang(QString &text) const
+{
+    ausdruckKurz(text);
+}
+
+void Grundofen15544::ausdruckFst(QString &text) const
+{
+    using Vorlage::wertSetzen;
+    const double m = brennstoffMasse();   // groesste Brennstoffmenge, kg
+
+    wertSetzen(text, QStringLiteral("%GKOindi%"), QString());
+    wertSetzen(text, QStringLiteral("%GKOindiErg%"), QString());
+    wertSetzen(text, QStringLiteral("%WKOGKOZuege%"), QString());
+
+    // "Holz (23,1% Feuchte)" ohne den Feuchtehinweis
+    QString brennstoff = brennstoffName(brennstoffIndex());
+    const int klammer = brennstoff.indexOf(QStringLiteral(" ("));
+    if (klammer >= 0)
+        brennstoff.truncate(klammer);
+    wertSetzen(text, QStringLiteral("%gkobrennstoff%"), brennstoff);
+
+    wertSetzen(text, QStringLiteral("%gkoQN%"), zahlTextKomma(QN.wert, 0, 1));
+    wertSetzen(text, QStringLiteral("%gkoSpeicherdauer%"), zahlTextKomma(Speicherdauer, 0, 1));
+    wertSetzen(text, QStringLiteral("%gkoMaxBrennstoff%"), zahlTextKomma(m, 0, 1));
+    wertSetzen(text, QStringLiteral("%gkoMinBrennstoff%"), zahlTextKomma(0.5 * m, 0, 1));
+    wertSetzen(text, QStringLiteral("%gkoDurchsatz%"), zahlTextKomma(0.78 * m, 0, 1));
+    wertSetzen(text, QStringLiteral("%gkoLambda%"), zahlTextKomma(lambdaEN15544, 1, 2));
+    wertSetzen(text, QStringLiteral("%gkoFROval%"), Oval ? tr("Ja") : tr("Nein"));
+    wertSetzen(text, QStringLiteral("%gkoBreite%"), zahlTextKomma(Breite.wert, 0, 1));
+    wertSetzen(text, QStringLiteral("%gkoTiefe%"), zahlTextKomma(Tiefe.wert, 0, 1));
+    wertSetzen(text, QStringLiteral("%gkoHoehe%"), zahlTextKomma(Hoehe.wert, 0, 1));
+    wertSetzen(text, QStringLiteral("%gkoBrennFlaeche%"), zahlTextKomma(grundflaeche, 0, 0));
+    wertSetzen(text, QStringLiteral("%gkoInnenFlaeche%"), zahlTextKomma(innenflaeche, 0, 0));
+
+    if (!tuer.TuerHersteller.isEmpty())
+        wertSetzen(text, QStringLiteral("%gkoFRTuer%"),
+                   QStringLiteral("%1, %2").arg(tuer.TuerHersteller, tuer.TuerTyp));
+    else
+        Vorlage::blockEntfernen(text, QStringLiteral("%IfFRTuer%"), QStringLiteral("%EndIfFRTuer%"));
+
+    const double glas = tuer.glasFlaeche();
+    wertSetzen(text, QStringLiteral("%gkoGSFlaeche%"), glas > 0.0 ? zahlTextKomma(glas, 0, 0) : QStringLiteral("-"));
+
+    // dpFeuer ist der Auftrieb des Feuerraums (negativer Verlust)
+    wertSetzen(text, QStringLiteral("%gkoDpFeuer%"), zahlTextKomma(-dpFeuer, 0, 2));
+    wertSetzen(text, QStringLiteral("%gkoTabAusFeuer%"), zahlTextKomma(550.0, 0, 1));
+    wertSetzen(text, QStringLiteral("%gkoVLB%"), zahlTextKomma(0.78 * m * 4.0 * lambdaEN15544, 0, 1));
+    wertSetzen(text, QStringLiteral("%gkoLuftspalt%"), Luftspalt ? tr("Ja") : tr("Nein"));
+    wertSetzen(text, QStringLiteral("%gkoMindestzuglaenge%"), zahlTextKomma(mindestZuglaenge(), 0, 2));
+    wertSetzen(text, QStringLiteral("%gkoWirkungsgrad%"), zahlTextKomma(wirkungsgrad, 0, 1));
+    // 3,5 g/s Abgas je kg Brennstoffmenge
+    wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(3.5 * m, 0, 1));
+    wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(tabAusFeuer, 0, 1));
+    wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(dpGesamt, 0, 2));
+}

@@ -1,0 +1,62 @@
+#ifndef GRUNDOFEN15544_H
+#define GRUNDOFEN15544_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include "datensaetze/grundofen.h"
+#include "kern/wertmitflag.h"
+
+// Grundofen nach DIN EN 15544 (Projektart 6), Abschnitt "<Grundofen15544>".
+// Die Ergebnisfelder schreiben die Feuerraumpruefung und der Ofenlauf nach
+// EN 15544; gespeichert werden nur die Eingaben.
+class Projekt;
+
+class Grundofen15544
+{
+    Q_DECLARE_TR_FUNCTIONS(Grundofen15544)
+public:
+    Grundofen15544();
+
+    QString schreiben() const;
+    void lesen(const QStringList &zeilen);
+
+    int brennstoffIndex() const;          // immer 11 (Holz)
+    double brennstoffMasse() const;       // groesste Brennstoffmenge m = QN x Speicherdauer / 3,25, kg
+    double mindestZuglaenge() const;      // m
+    bool fehlerText();
+    // projekt: das des Laufs (nullptr: das des Prozesses)
+    bool pruefen(Projekt *projekt = nullptr);
+
+    // Platzhalter der Ausdrucke
+    void ausdruckKurz(QString &text) const;
+    void ausdruckLang(QString &text) const;
+    void ausdruckFst(QString &text) const;
+
+    QString fehler;
+    QStringList fehlerListe;              // Meldungen der Feuerraumberechnung
+    WertMitFlag QN;                       // Nennwaermeleistung, kW
+    double Speicherdauer;                 // h
+    double dpFeuer;                       // Auftrieb des Feuerraums, Pa (Ergebnis)
+    double tabAusFeuer;                   // Abgastemperatur am Ofenaustritt, degC (Ergebnis)
+    double dpGesamt;                      // Pa (Ergebnis)
+    int stutzenForm;                      // (Ergebnis)
+    double stutzenAbm1;                   // m (Ergebnis)
+    double stutzenAbm2;                   // m (Ergebnis)
+    double hoehenfaktor;                  // Hoehenkorrektur des Standorts (Ergebnis)
+    WertMitFlag Breite;                   // cm
+    WertMitFlag Hoehe;                    // cm
+    WertMitFlag Tiefe;                    // cm
+    bool Gewoelbe;
+    bool Oval;
+    WertMitFlag HoeheSeitenwand;          // cm
+    WertMitFlag HoeheGewoelbe;            // cm
+    bool Luftspalt;
+    double innenflaeche;                  // cm2 (Ergebnis)
+    double grundflaeche;                  // Brennflaeche, cm2 (Ergebnis)
+    double wirkungsgrad;                  // % (Ergebnis)
+    FeuerraumTuer tuer;
+};
+
+#endif // GRUNDOFEN15544_H

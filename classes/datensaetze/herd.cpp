@@ -1,0 +1,274 @@
+#include "datensaetze/herd.h"
+
+#include "kern/hilfsfunktione.h"
+#include "kern/namentabellen.h"
+#include "kern/projekt.h"
+#include "kern/schluessel.h"
+#include "kern/vorlage.h"
+
+namespace {
+
+// Bereich "von bis bis" eines Zugquerschnitts in cm², ±10 %
+QString querschnittBereich(double querschnitt)
+{
+    return zahlTextKomma(0.9 * querschnitt, 0, 0) + QStringLiteral(" bis ")
+            + zahlTextKomma(1.1 * querschnitt, 0, 0);
+}
+
+} // namespace
+
+Herd::Herd()
+    : MaterialPlatteDirekt(0),
+      MaterialPlatteIndirekt(0),
+      FlaechePlatteDirekt(0.0),
+      FlaechePlatteIndirekt(0.0),
+      FlaecheFRSeite(0.0),
+      FlaecheZuegeSeite(0.0),
+      FlaecheFronten(0.0),
+      FlaecheBackfach(0.0),
+      FlaecheSonst(0.0),
+      Bauweise(0),
+      InhaltWasserschiff(0.0),
+      InhaltKessel(0.0),
+      WasserLeistung(0.0),
+      Brennstoff(11),
+      lambda{2.8, false},
+      alpha{0.8, false},
+      FlachFeuerung(false),
+      NennLeistung{0.0, false},
+      Durchsatz(0.0),
+      Mab(0.0),
+      vlb(0.0),
+      MinFlaecheRost(0.0),
+      MaxFlaecheRost(0.0),
+      FlaecheRost{0.0, false},
+      QuerschnittErsterZug(0.0),
+      QuerschnittLetzterZug(0.0),
+      eta(0.0),
+      KesselHerd(false),
+      FlaecheKessel(0.0),
+      RaumHeizLeistung(0.0),
+      dP_Brennraum(1.0),
+      dP_Tuer(3.0),
+      DpGesamt(0.0),
+      T_Fr(0.0),
+      Tab(0.0),
+      StutzenForm(0),
+      StutzenAbm1(0.16),
+      StutzenAbm2(0.0)
+{
+}
+
+Herd::~Herd() = default;
+
+QString Herd::schreiben() const
+{
+    using namespace Schluessel;
+    QString s;
+    s += wertZeile("MaterialPlatteDirekt", MaterialPlatteDirekt);
+    s += wertZeile("MaterialPlatteIndirekt", MaterialPlatteIndirekt);
+    s += wertZeile("FlaechePlatteDirekt", FlaechePlatteDirekt);
+    s += wertZeile("FlaechePlatteIndirekt", FlaechePlatteIndirekt);
+    s += wertZeile("FlaecheFRSeite", FlaecheFRSeite);
+    s += wertZeile("FlaecheZuegeSeite", FlaecheZuegeSeite);
+    s += wertZeile("FlaecheFronten", FlaecheFronten);
+    s += wertZeile("FlaecheBackfach", FlaecheBackfach);
+    s += wertZeile("FlaecheSonst", FlaecheSonst);
+    s += wertZeile("FlaechePlatteDirektString", einzeiligJeZeichen(FlaechePlatteDirektString));
+    s += wertZeile("FlaechePlatteIndirektString", einzeiligJeZeichen(FlaechePlatteIndirektString));
+    s += wertZeile("FlaecheFRSeiteString", einzeiligJeZeichen(FlaecheFRSeiteString));
+    s += wertZeile("FlaecheZuegeSeiteString", einzeiligJeZeichen(FlaecheZuegeSeiteString));
+    s += wertZeile("FlaecheFrontenString", einzeiligJeZeichen(FlaecheFrontenString));
+    s += wertZeile("FlaecheBackfachString", einzeiligJeZeichen(FlaecheBackfachString));
+    s += wertZeile("FlaecheSonstString", einzeiligJeZeichen(FlaecheSonstString));
+    s += wertZeile("Bauweise", Bauweise);
+    s += wertZeile("InhaltWasserschiff", InhaltWasserschiff);
+    s += wertZeile("InhaltKessel", InhaltKessel);
+    s += wertZeile("WasserLeistung", WasserLeistung);
+    s += wertZeile("Brennstoff", Brennstoff);
+    s += wertZeile("lambda", lambda);
+    s += wertZeile("alpha", alpha);
+    s += wertZeile("FlachFeuerung", FlachFeuerung);
+    s += wertZeile("NennLeistung", NennLeistung);
+    s += wertZeile("RaumHeizLeistung", RaumHeizLeistung);
+    s += wertZeile("Durchsatz", Durchsatz);
+    s += wertZeile("Mab", Mab);
+    s += wertZeile("vlb", vlb);
+    s += wertZeile("MinFlaecheRost", MinFlaecheRost);
+    s += wertZeile("MaxFlaecheRost", MaxFlaecheRost);
+    s += wertZeile("FlaecheRost", FlaecheRost);
+    s += wertZeile("QuerschnittErsterZug", QuerschnittErsterZug);
+    s += wertZeile("QuerschnittLetzterZug", QuerschnittLetzterZug);
+    s += wertZeile("eta", eta);
+    s += wertZeile("KesselHerd", KesselHerd);
+    s += wertZeile("FlaecheKessel", FlaecheKessel);
+    s += wertZeile("dP_Brennraum", dP_Brennraum);
+    s += wertZeile("dP_Tuer", dP_Tuer);
+    s += wertZeile("DpGesamt", DpGesamt);
+    s += wertZeile("T_Fr", T_Fr);
+    s += wertZeile("Tab", Tab);
+    s += wertZeile("StutzenForm", StutzenForm);
+    s += wertZeile("StutzenAbm1", StutzenAbm1);
+    s += wertZeile("StutzenAbm2", StutzenAbm2);
+    return s;
+}
+
+void Herd::lesen(const QStringList &zeilen)
+{
+    using namespace Schluessel;
+    const Tabelle w = tabelle(zeilen);
+
+    // Fehlende oder unlesbare Werte: 0 / false / leer / Kennung geloescht,
+    // nicht der Vorgabewert (fehlendes "lambda" ergibt 0).
+    MaterialPlatteDirekt = ganzzahl(w, QStringLiteral("MaterialPlatteDirekt"));
+    MaterialPlatteIndirekt = ganzzahl(w, QStringLiteral("MaterialPlatteIndirekt"));
+    FlaechePlatteDirekt = zahl(w, QStringLiteral("FlaechePlatteDirekt"));
+    FlaechePlatteIndirekt = zahl(w, QStringLiteral("FlaechePlatteIndirekt"));
+    FlaecheFRSeite = zahl(w, QStringLiteral("FlaecheFRSeite"));
+    FlaecheZuegeSeite = zahl(w, QStringLiteral("FlaecheZuegeSeite"));
+    FlaecheFronten = zahl(w, QStringLiteral("FlaecheFronten"));
+    FlaecheBackfach = zahl(w, QStringLiteral("FlaecheBackfach"));
+    FlaecheSonst = zahl(w, QStringLiteral("FlaecheSonst"));
+    FlaechePlatteDirektString = w.value(QStringLiteral("FlaechePlatteDirektString"));
+    FlaechePlatteIndirektString = w.value(QStringLiteral("FlaechePlatteIndirektString"));
+    FlaecheFRSeiteString = w.value(QStringLiteral("FlaecheFRSeiteString"));
+    FlaecheZuegeSeiteString = w.value(QStringLiteral("FlaecheZuegeSeiteString"));
+    FlaecheFrontenString = w.value(QStringLiteral("FlaecheFrontenString"));
+    FlaecheBackfachString = w.value(QStringLiteral("FlaecheBackfachString"));
+    FlaecheSonstString = w.value(QStringLiteral("FlaecheSonstString"));
+    Bauweise = ganzzahl(w, QStringLiteral("Bauweise"));
+    InhaltWasserschiff = zahl(w, QStringLiteral("InhaltWasserschiff"));
+    InhaltKessel = zahl(w, QStringLiteral("InhaltKessel"));
+    WasserLeistung = zahl(w, QStringLiteral("WasserLeistung"));
+    // Brennstoffindex: ausserhalb der Brennstofftabelle wie unlesbar, also 0
+    Brennstoff = ganzzahl(w, QStringLiteral("Brennstoff"));
+    if (Brennstoff < 0 || Brennstoff >= anzahlBrennstoffe())
+        Brennstoff = 0;
+    lambda = paar(w, QStringLiteral("lambda"));
+    alpha = paar(w, QStringLiteral("alpha"));
+    FlachFeuerung = flag(w, QStringLiteral("FlachFeuerung"));
+    NennLeistung = paar(w, QStringLiteral("NennLeistung"));
+    RaumHeizLeistung = zahl(w, QStringLiteral("RaumHeizLeistung"));
+    Durchsatz = zahl(w, QStringLiteral("Durchsatz"));
+    Mab = zahl(w, QStringLiteral("Mab"));
+    vlb = zahl(w, QStringLiteral("vlb"));
+    MinFlaecheRost = zahl(w, QStringLiteral("MinFlaecheRost"));
+    MaxFlaecheRost = zahl(w, QStringLiteral("MaxFlaecheRost"));
+    FlaecheRost = paar(w, QStringLiteral("FlaecheRost"));
+    QuerschnittErsterZug = zahl(w, QStringLiteral("QuerschnittErsterZug"));
+    QuerschnittLetzterZug = zahl(w, QStringLiteral("QuerschnittLetzterZug"));
+    eta = zahl(w, QStringLiteral("eta"));
+    KesselHerd = flag(w, QStringLiteral("KesselHerd"));
+    FlaecheKessel = zahl(w, QStringLiteral("FlaecheKessel"));
+    dP_Brennraum = zahl(w, QStringLiteral("dP_Brennraum"));
+    dP_Tuer = zahl(w, QStringLiteral("dP_Tuer"));
+    DpGesamt = zahl(w, QStringLiteral("DpGesamt"));
+    T_Fr = zahl(w, QStringLiteral("T_Fr"));
+    Tab = zahl(w, QStringLiteral("Tab"));
+    // Stutzen ist rund, quadratisch, rechteckig oder oval; sonst rund
+    StutzenForm = ganzzahl(w, QStringLiteral("StutzenForm"));
+    if (StutzenForm < 0 || StutzenForm > 3)
+        StutzenForm = 0;
+    StutzenAbm1 = zahl(w, QStringLiteral("StutzenAbm1"));
+    StutzenAbm2 = zahl(w, QStringLiteral("StutzenAbm2"));
+}
+
+bool Herd::pruefen()
+{
+    // Die fest-Kennungen spielen hier keine Rolle.
+    fehlerText.clear();
+    if (NennLeistung.wert < 1.0)
+        fehlerText += tr("die notwendige Leistung des Herdes fehlt.\n");
+    if (lambda.wert <= 1.0)
+        fehlerText += tr("die Luftüberschusszahl muss größer 1 sein.\n");
+    if (StutzenAbm1 == 0.0)
+        fehlerText += tr("Durchmesser/Lichte Weite 1 der Abgasauslassöffnung fehlt\n");
+    if (StutzenForm > 1 && StutzenAbm2 == 0.0)
+        fehlerText += tr("Lichte Weite 2 der Abgasauslassöffnung fehlt\n");
+    return !fehlerText.isEmpty();
+}
+
+void Herd::ausdruckKurz(QString &text) const
+{
+    Vorlage::wertSetzen(text, QStringLiteral("%weQN%"), zahlTextKomma(NennLeistung.wert, 1, 0));
+}
+
+void Herd::ausdruckLang(QString &text) const
+{
+    ausdruckKurz(text);
+}
+
+void Herd::ausdruckFst(QString &text) const
+{
+    using Vorlage::wertSetzen;
+    wertSetzen(text, QStringLiteral("%heBezeichnung%"), KesselHerd ? tr("Kesselherd") : tr("Herd"));
+    wertSetzen(text, QStringLiteral("%heNennLeistung%"), zahlTextKomma(NennLeistung.wert, 1, 0));
+    wertSetzen(text, QStringLiteral("%heRaumHeizLeistung%"), zahlTextKomma(RaumHeizLeistung, 1, 0));
+    // Brennstoffindex ausserhalb der Tabelle: leerer Name
+    wertSetzen(text, QStringLiteral("%heBrennstoff%"),
+               brennstoffName(Brennstoff) + (FlachFeuerung ? tr(", FlachFeuerung") : QString()));
+
+    auto material = [](double flaeche, int code) {
+        if (flaeche <= 0.0)
+            return QString();
+        return code != 0 ? tr(", aus Keramikglas") : tr(", aus Metall");
+    };
+    wertSetzen(text, QStringLiteral("%heFlaechePlatteDirekt%"), zahlTextKomma(FlaechePlatteDirekt, 4, 0));
+    wertSetzen(text, QStringLiteral("%heMaterialPlatteDirekt%"),
+               material(FlaechePlatteDirekt, MaterialPlatteDirekt));
+    wertSetzen(text, QStringLiteral("%heFlaechePlatteIndirekt%"), zahlTextKomma(FlaechePlatteIndirekt, 4, 0));
+    wertSetzen(text, QStringLiteral("%heMaterialPlatteIndirekt%"),
+               material(FlaechePlatteIndirekt, MaterialPlatteIndirekt));
+    wertSetzen(text, QStringLiteral("%heFlaecheFRSeite%"), zahlTextKomma(FlaecheFRSeite, 4, 0));
+    wertSetzen(text, QStringLiteral("%heFlaecheZuegeSeite%"), zahlTextKomma(FlaecheZuegeSeite, 4, 0));
+    wertSetzen(text, QStringLiteral("%heFlaecheFronten%"), zahlTextKomma(FlaecheFronten, 4, 0));
+    wertSetzen(text, QStringLiteral("%heFlaecheBackfach%"), zahlTextKomma(FlaecheBackfach, 4, 0));
+    wertSetzen(text, QStringLiteral("%heFlaecheSonst%"), zahlTextKomma(FlaecheSonst, 4, 0));
+    QString bauweise;
+    if (FlaecheSonst > 0.0)
+        bauweise = Bauweise != 0 ? tr(", mittelschwere Bauweise") : tr(", leichte Bauweise");
+    wertSetzen(text, QStringLiteral("%heFlaecheSonstBauweise%"), bauweise);
+
+    // Kessel oder Wasserschiff
+    if (KesselHerd) {
+        Vorlage::blockEntfernen(text, QStringLiteral("%ElseKesselHerd%"), QStringLiteral("%EndElseKesselHerd%"));
+        wertSetzen(text, QStringLiteral("%heInhaltKessel%"), zahlTextKomma(InhaltKessel, 1, 0));
+        wertSetzen(text, QStringLiteral("%heFlaecheKessel%"), zahlTextKomma(FlaecheKessel, 4, 0));
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%IfKesselHerd%"), QStringLiteral("%EndIfKesselHerd%"));
+        wertSetzen(text, QStringLiteral("%heInhaltWasserschiff%"), zahlTextKomma(InhaltWasserschiff, 1, 0));
+        wertSetzen(text, QStringLiteral("%heWasserLeistung%"), zahlTextKomma(WasserLeistung, 1, 0));
+    }
+
+    wertSetzen(text, QStringLiteral("%heLambda%"), zahlTextKomma(lambda.wert, 2, 0));
+    wertSetzen(text, QStringLiteral("%heAlpha%"), zahlTextKomma(alpha.wert, 2, 0));
+    wertSetzen(text, QStringLiteral("%heDurchsatz%"), zahlTextKomma(Durchsatz, 1, 0));
+    wertSetzen(text, QStringLiteral("%heFlaecheRost%"),
+               zahlTextKomma(MinFlaecheRost, 0, 0) + QStringLiteral(" bis ") + zahlTextKomma(MaxFlaecheRost, 0, 0));
+    wertSetzen(text, QStringLiteral("%heFlaecheRostTat%"), zahlTextKomma(FlaecheRost.wert, 0, 0));
+    wertSetzen(text, QStringLiteral("%heQuerschnittErsterZug%"), querschnittBereich(QuerschnittErsterZug));
+    wertSetzen(text, QStringLiteral("%heQuerschnittLetzterZug%"), querschnittBereich(QuerschnittLetzterZug));
+
+    // Zuege aus der Nachheizflaeche des Projekts, immer
+    const Nachheizflaeche &zuege = Projekt::instanz()->nachheizflaeche;
+    wertSetzen(text, QStringLiteral("%heMittlZugQuerschnitt%"), zahlTextKomma(zuege.Aztat, 0, 0));
+    wertSetzen(text, QStringLiteral("%heGesamtZugLaenge%"), zahlTextKomma(zuege.gesamtLaenge(), 2, 0));
+    wertSetzen(text, QStringLiteral("%heAnzahl90Knick%"), QString::number(zuege.Anzahl90Knick));
+    wertSetzen(text, QStringLiteral("%heDp90Knick%"), zahlTextKomma(zuege.druckverlust90Knick, 2, 0));
+    wertSetzen(text, QStringLiteral("%heAnzahl90Umlenkung%"), QString::number(zuege.Anzahl90Umlenkung));
+    wertSetzen(text, QStringLiteral("%heDp90Umlenkung%"), zahlTextKomma(zuege.druckverlust90Umlenkung, 2, 0));
+    wertSetzen(text, QStringLiteral("%heAnzahl180Wende%"), QString::number(zuege.Anzahl180Wende));
+    wertSetzen(text, QStringLiteral("%heDp180Wende%"), zahlTextKomma(zuege.druckverlust180Wende, 2, 0));
+    wertSetzen(text, QStringLiteral("%heAnzahlTStueck%"), QString::number(zuege.AnzahlTStueck));
+    wertSetzen(text, QStringLiteral("%heDpTStueck%"), zahlTextKomma(zuege.druckverlustTStueck, 2, 0));
+    wertSetzen(text, QStringLiteral("%heDpReibung%"), zahlTextKomma(zuege.druckverlustReibung, 2, 0));
+    wertSetzen(text, QStringLiteral("%heDpZuege%"), zahlTextKomma(zuege.dpZuege, 2, 0));
+
+    wertSetzen(text, QStringLiteral("%heDpBrennraum%"), zahlTextKomma(dP_Brennraum, 2, 0));
+    wertSetzen(text, QStringLiteral("%heDpTuer%"), zahlTextKomma(dP_Tuer, 2, 0));
+    wertSetzen(text, QStringLiteral("%heVLB%"), zahlTextKomma(vlb, 1, 0));
+    wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(Mab, 1, 0));
+    wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(Tab, 1, 0));
+    wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(DpGesamt, 2, 0));
+    wertSetzen(text, QStringLiteral("%heStutzen%"), querschnittTextHtml(StutzenForm, StutzenAbm1, StutzenAbm2));
+}

@@ -1,0 +1,523 @@
+#include "datensaetze/leitung.h"
+
+#include <QCoreApplication>
+#include <QObject>
+
+#include <cmath>
+
+#include "aufbau/normbaustoff.h"
+#include "datensaetze/bauart.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/namentabellen.h"
+#include "kern/projekt.h"
+#include "kern/schluessel.h"
+#include "kern/vorlage.h"
+
+namespace {
+
+// Rauigkeit einer Zeile der Kanalwerkstoff-Tabelle; ein Index aus der Datei
+// ausserhalb der Tabelle gilt als der Standardwerkstoff.
+double tabellenRauhigkeit(int index)
+{
+    if (index < 0 || index >= anzahlRauhigkeiten)
+        index = standardRauhigkeitIndex;
+    return rauhigkeitWerte[index];
+}
+
+QString n(double x, int stellen)
+{
+    return zahlTextKomma(x, stellen, 0);
+}
+
+} // namespace
+
+Leitung::Leitung()
+    : art(ArtVerbindungsstueck),
+      nummer(0),
+      Bauart(0),
+      Form(0),
+      Seite1(0.0),
+      Seite2(0.0),
+      Laenge(0.0),
+      Hoehe(0.0),
+      Rauhigkeit(0),
+      WRauhigkeit(0.0),
+      WdW(0.0),
+      MantelDicke(0.0),
+      Uebergang(0),
+      AnteileFrei(0.0),
+      AnteileKalt(0.0),
+      AnteileWarm(0.0),
+      anteilAufstellraum(0.0),
+      AnteileProzent(false),
+      istEinzelSchichten(false),
+      istSystem(false),
+      FormInnenA(0),
+      Seite1InnenA(0.0),
+      Seite2InnenA(0.0),
+      RauhigkeitInnenA(0),
+      WRauhigkeitInnenA(0.0),
+      ZwischenLaenge(0.0),
+      isFormChanged(false),
+      isRauigkeitChanged(false),
+      istInnenSystem(false),
+      istWdWZungeGleichSchacht(true),
+      istSystemInLuftSchacht(false),
+      zetaUebergang(0.0),
+      Dh(0.0),
+      DhA(0.0),
+      Flaeche(0.0),
+      Umfang(0.0),
+      DhI(0.0),
+      DhInnenA(0.0),
+      FlaecheInnenA(0.0),
+      UmfangIA(0.0),
+      tub(15.0f),
+      tuh(20.0f),
+      tul(0.0f),
+      tuu(0.0f),
+      tu(15.0f),
+      AlphaAussen(0.0),
+      rauhigkeitVorgegeben(false),
+      wdwTemperaturabhaengig(false),
+      bezugslaenge(0.0)
+{
+    ergebnisseZuruecksetzen();
+}
+
+void Leitung::ergebnisseZuruecksetzen()
+{
+    zetaUebergang = 0.0;
+    Flaeche = 0.0;
+    Umfang = 0.0;
+    DhI = 0.0;
+    DhInnenA = 0.0;
+    FlaecheInnenA = 0.0;
+    UmfangIA = 0.0;
+    AlphaAussen = 0.0;
+    tub = 15.0f;
+    tuh = 20.0f;
+    tul = 0.0f;
+    tuu = 0.0f;
+    tu = 15.0f;
+    for (Gaszustand &g : gas)
+        g.zuruecksetzen();
+    for (double &t : tud)
+        t = 0.0;
+    for (double &p : druecke)
+        p = 0.0;
+}
+
+QString Leitung::schreiben() const
+{
+    using namespace Schluessel;
+    // Texte (Schichtaufbau, Hersteller, Typ) stehen in einer Zeile; hier
+    // wird jedes "\r" und "\n" fuer sich ein Blank.
+    QString s;
+    s += wertZeile("Bauart", Bauart);
+    s += wertZeile("Form", Form);
+    s += wertZeile("Seite1", Seite1);
+    s += wertZeile("Seite2", Seite2);
+    s += wertZeile("Dh", Dh);
+    s += wertZeile("DhA", DhA);
+    s += wertZeile("Laenge", Laenge);
+    s += wertZeile("Hoehe", Hoehe);
+    s += wertZeile("Rauhigkeit", Rauhigkeit);
+    s += wertZeile("WRauhigkeit", WRauhigkeit);
+    s += wertZeile("WdW", WdW);
+    s += wertZeile("MantelDicke", MantelDicke);
+    s += wertZeile("Uebergang", Uebergang);
+    s += wertZeile("AnteileFrei", AnteileFrei);
+    s += wertZeile("AnteileKalt", AnteileKalt);
+    s += wertZeile("AnteileWarm", AnteileWarm);
+    s += wertZeile("AnteileProzent", AnteileProzent);
+    s += einzelWiderstaende.schreiben();
+    s += wertZeile("istEinzelSchichten", istEinzelSchichten);
+    s += wertZeile("EinzelSchichten", einzeiligJeZeichen(EinzelSchichten));
+    s += wertZeile("istSystem", istSystem);
+    s += wertZeile("Hersteller", einzeiligJeZeichen(Hersteller));
+    s += wertZeile("Typ", einzeiligJeZeichen(Typ));
+    s += wertZeile("FormInnenA", FormInnenA);
+    s += wertZeile("Seite1InnenA", Seite1InnenA);
+    s += wertZeile("Seite2InnenA", Seite2InnenA);
+    s += wertZeile("RauhigkeitInnenA", RauhigkeitInnenA);
+    s += wertZeile("WRauhigkeitInnenA", WRauhigkeitInnenA);
+    s += wertZeile("ZwischenLaenge", ZwischenLaenge);
+    s += wertZeile("isFormChanged", isFormChanged);
+    s += wertZeile("isRauigkeitChanged", isRauigkeitChanged);
+    s += wertZeile("istInnenSystem", istInnenSystem);
+    s += wertZeile("istWdWZungeGleichSchacht", istWdWZungeGleichSchacht);
+    s += wertZeile("istSystemInLuftSchacht", istSystemInLuftSchacht);
+    return s;
+}
+
+int Leitung::lesen(const QStringList &zeilen)
+{
+    using namespace Schluessel;
+    // Zeilen ohne "=" zaehlen hier nicht: sie setzten sonst Schluessel wie
+    // "Wange" und zaehlten bei der Obergrenze der Einzelwiderstaende mit.
+    const Tabelle m = tabelleNurMitGleich(zeilen);
+
+    // Fehlende Schluessel ergeben 0, leeren Text oder falsch.
+    Bauart = ganzzahl(m, "Bauart");
+    Form = ganzzahl(m, "Form");
+    Seite1 = zahl(m, "Seite1");
+    Seite2 = zahl(m, "Seite2");
+    Dh = zahl(m, "Dh");
+    DhA = zahl(m, "DhA");
+    Laenge = zahl(m, "Laenge");
+    Hoehe = zahl(m, "Hoehe");
+    Rauhigkeit = ganzzahl(m, "Rauhigkeit");
+    WRauhigkeit = zahl(m, "WRauhigkeit");
+    WdW = zahl(m, "WdW");
+    MantelDicke = zahl(m, "MantelDicke");
+    // Aeltere Dateien: Wanddicke hiess "Wange".
+    if (m.contains(QStringLiteral("Wange")))
+        MantelDicke = zahl(m, "Wange");
+
+    AnteileFrei = zahl(m, "AnteileFrei");
+    AnteileKalt = zahl(m, "AnteileKalt");
+    AnteileWarm = zahl(m, "AnteileWarm");
+    if (m.contains(QStringLiteral("AnteileFreiM"))) {
+        // Aeltere Dateien: Anteile in Prozent und zusaetzlich in Metern.
+        const double fm = zahl(m, "AnteileFreiM");
+        const double km = zahl(m, "AnteileKaltM");
+        const double wm = zahl(m, "AnteileWarmM");
+        if (AnteileFrei > 0.0 || AnteileKalt > 0.0 || AnteileWarm > 0.0) {
+            AnteileProzent = true;
+            if (Laenge > 0.0) {
+                if (AnteileFrei == 0.0 && fm > 0.0)
+                    AnteileFrei = fm / Laenge * 100.0;
+                if (AnteileKalt == 0.0 && km > 0.0)
+                    AnteileKalt = km / Laenge * 100.0;
+                if (AnteileWarm == 0.0 && wm > 0.0)
+                    AnteileWarm = wm / Laenge * 100.0;
+            }
+        } else {
+            AnteileFrei = fm;
+            AnteileKalt = km;
+            AnteileWarm = wm;
+            AnteileProzent = false;
+        }
+    } else {
+        AnteileProzent = flag(m, "AnteileProzent");
+    }
+
+    // 0 gerade, 1..3 Konus 90°/60°/30°; Unbekanntes gilt als gerade.
+    Uebergang = index(m, QStringLiteral("Uebergang"), 4, 0);
+    einzelWiderstaende.lesen(m);
+
+    istEinzelSchichten = flag(m, "istEinzelSchichten");
+    EinzelSchichten = m.value(QStringLiteral("EinzelSchichten"));
+    istSystem = flag(m, "istSystem");
+    Hersteller = m.value(QStringLiteral("Hersteller"));
+    Typ = m.value(QStringLiteral("Typ"));
+    RauhigkeitInnenA = ganzzahl(m, "RauhigkeitInnenA");
+    WRauhigkeitInnenA = zahl(m, "WRauhigkeitInnenA");
+    FormInnenA = ganzzahl(m, "FormInnenA");
+    Seite1InnenA = zahl(m, "Seite1InnenA");
+    Seite2InnenA = zahl(m, "Seite2InnenA");
+    ZwischenLaenge = zahl(m, "ZwischenLaenge");
+    isFormChanged = flag(m, "isFormChanged");
+    isRauigkeitChanged = flag(m, "isRauigkeitChanged");
+    istInnenSystem = flag(m, "istInnenSystem");
+    // Fehlt der Schluessel, bleibt die Kennung wie sie war.
+    if (m.contains(QStringLiteral("istWdWZungeGleichSchacht")))
+        istWdWZungeGleichSchacht = flag(m, "istWdWZungeGleichSchacht");
+    istSystemInLuftSchacht = flag(m, "istSystemInLuftSchacht");
+
+    ergebnisseZuruecksetzen();
+    return 0;
+}
+
+bool Leitung::pruefen(const Projekt *projekt)
+{
+    fehlerText.clear();
+
+    // Bei nebenliegenden bzw. getrennt gefuehrten LAS-Teilen hat der
+    // Schacht keine eigene Wand und kein System zu pruefen.
+    const int schBauart = Projekt::oder(projekt).schornstein.Bauart;
+    bool wandPruefen = true;
+    if (art == ArtLASSenkrecht && (schBauart == 4 || schBauart == 5))
+        wandPruefen = false;
+    if (art == ArtLASWaagerecht && (schBauart == 4 || schBauart == 2))
+        wandPruefen = false;
+
+    if (wandPruefen) {
+        if (istSystem && (Hersteller.isEmpty() || Typ.isEmpty()))
+            fehlerText += tr("Auswahl aus der Datenbank fehlerhaft\n");
+        if (istEinzelSchichten && EinzelSchichten.isEmpty())
+            fehlerText += tr("Auswahl Einzelschichten fehlerhaft\n");
+        if (MantelDicke == 0.0)
+            fehlerText += tr("die Manteldicke fehlt\n");
+    }
+    if (Seite1 == 0.0)
+        fehlerText += tr("die lichte Weite 1 fehlt\n");
+    if (Form > 1 && Seite2 == 0.0)
+        fehlerText += tr("die lichte Weite 2 fehlt\n");
+
+    if (art != ArtLASSenkrecht && art != ArtLASWaagerecht) {
+        const double summe = AnteileFrei + AnteileKalt + AnteileWarm + anteilAufstellraum;
+        if (Laenge == 0.0)
+            fehlerText += tr("die gestreckte Länge fehlt\n");
+        else if (std::fabs(Hoehe) > Laenge)
+            fehlerText += tr("die wirksame Höhe größer der gestreckten Länge\n");
+        if (AnteileProzent) {
+            if (summe > 100.0)
+                fehlerText += tr("die Summe der Anteile größer 100%\n");
+        } else if (summe - Laenge > 0.0001) {
+            fehlerText += tr("die Summe der Anteile größer der gestreckten Länge\n");
+        }
+    }
+    return !fehlerText.isEmpty();
+}
+
+double Leitung::summeZeta() const
+{
+    double summe = einzelWiderstaende.summeZeta();
+    if (zetaUebergang > 0.0)
+        summe += zetaUebergang;
+    return summe;
+}
+
+double Leitung::rauhigkeit() const
+{
+    const double eigene = (istSystem || rauhigkeitVorgegeben) ? WRauhigkeit
+                                                              : tabellenRauhigkeit(Rauhigkeit);
+    if (art != ArtLASSenkrecht && art != ArtLASWaagerecht)
+        return eigene;
+    // Ringspalt: es zaehlt die rauere der beiden Flaechen.
+    const double innen = istInnenSystem ? WRauhigkeitInnenA : tabellenRauhigkeit(RauhigkeitInnenA);
+    return innen > eigene ? innen : eigene;
+}
+
+double Leitung::wertRauhigkeitInnenA() const
+{
+    if (istSystem && WRauhigkeitInnenA > 0.0)
+        return WRauhigkeitInnenA;
+    return WRauhigkeit;
+}
+
+int Leitung::rauhigkeitIndex() const
+{
+    if (istEinzelSchichten) {
+        // Die Innenflaeche ist die erste Schicht: Schichtaufbauten laufen von
+        // innen nach aussen (so rechnet auch der Waermedurchlasswiderstand).
+        const QStringList schichten = EinzelSchichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (schichten.isEmpty())
+            return standardRauhigkeitIndex;
+        const NormBaustoff b = BaustoffKatalog::instanz()->baustoffAusSchicht(schichten.first());
+        return b.Rauhigkeit >= 0 ? b.Rauhigkeit : standardRauhigkeitIndex;
+    }
+    if (istSystem)
+        return standardRauhigkeitIndex;
+    return Rauhigkeit;
+}
+
+double Leitung::dickeEinzelschichten()
+{
+    if (!istEinzelSchichten)
+        return MantelDicke;
+    double summeMm = 0.0;
+    const QStringList schichten = EinzelSchichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &schicht : schichten) {
+        bool ok = false;
+        const double dicke = schicht.section(QLatin1Char(':'), 1, 1).toDouble(&ok);
+        if (ok && std::isfinite(dicke))
+            summeMm += dicke;
+    }
+    MantelDicke = summeMm / 1000.0;
+    return MantelDicke;
+}
+
+bool Leitung::innenrohrPasstNicht() const
+{
+    return spaltweite(FormInnenA, Seite1InnenA, Seite2InnenA, Form, Seite1, Seite2) <= 0.0;
+}
+
+QString Leitung::uebergangName(int uebergang)
+{
+    switch (uebergang) {
+    case 0: return QStringLiteral("gerader");
+    case 1: return QStringLiteral("Konus 90°");
+    case 2: return QStringLiteral("Konus 60°");
+    case 3: return QStringLiteral("Konus 30°");
+    default: return QString();
+    }
+}
+
+void Leitung::ersetzeEingabePlatzhalter(QString &text) const
+{
+    const Projekt *projekt = Projekt::instanz();
+
+    QString bauartText;
+    if (istEinzelSchichten) {
+        bauartText = aufbauTextHtml(EinzelSchichten, QStringLiteral(" +"));
+    } else if (istSystem) {
+        bauartText = Vorlage::htmlText(Hersteller + QStringLiteral(", ") + Typ);
+    } else {
+        const QString name = Vorlage::htmlText(BauartKatalog::instanz()->bauart(Bauart).Bezeichnung);
+        if (art == ArtSchornstein)
+            bauartText = QStringLiteral("%1, Wangendicke %2 </b>m").arg(name, n(MantelDicke, 3));
+        else
+            bauartText = QStringLiteral("%1, Manteldicke %2</b> mm").arg(name, n(MantelDicke * 1000.0, 1));
+    }
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgBauart%"), bauartText);
+
+    // Hinter einem Hosenstueck laufen zwei gleiche Strange.
+    QString prefix;
+    if (projekt->vorhandenHosen && projekt->anzVSAbsch > 1
+        && (art == ArtSchornstein || (art == ArtVerbindungsstueck && nummer > 0)))
+        prefix = QStringLiteral("<b>2 x </b> ");
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgQuer%"), prefix + querschnittTextHtml(Form, Seite1, Seite2));
+    // Die Aussenkontur des inneren Rohrs gibt es nur beim Ringspalt.
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgQuerInnenA%"),
+                        Form == 4 ? querschnittTextHtml(FormInnenA, Seite1InnenA, Seite2InnenA)
+                                  : QString());
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgLaenge%"), n(Laenge, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgHoehe%"), n(Hoehe, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgZwischenLaenge%"), n(ZwischenLaenge, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%istWdWZungeGleichSchacht%"),
+                        istWdWZungeGleichSchacht
+                            ? tr("zwischen Abgasschacht und Zuluftschacht ist gleich dem der Schachtaußenwände")
+                            : tr("zwischen Abgasschacht und Zuluftschacht ist NICHT gleich dem der Schachtaußenwände"));
+
+    // Widerstaende: Uebergang, Einzelwiderstaende, beim Schornstein Eintritt und Muendung.
+    QString r;
+    if (zetaUebergang > 0.0) {
+        if (art == ArtLASWaagerecht)
+            r = QStringLiteral("Einf&uuml;hrungswiderstand (%1)").arg(n(zetaUebergang, 3));
+        else
+            r = QStringLiteral("Übergang am Eintritt: %1 (%2)").arg(uebergangName(Uebergang), n(zetaUebergang, 3));
+    }
+    const QString w = Vorlage::htmlText(einzelWiderstaende.text());
+    if (!r.isEmpty() && !w.isEmpty())
+        r += QStringLiteral("; ");
+    r += w;
+    if (art == ArtSchornstein) {
+        const Schornstein &sch = projekt->schornstein;
+        if (nummer == 0 && sch.EintrittZeta > 0.0) {
+            if (!r.isEmpty())
+                r += QStringLiteral("; ");
+            r += QStringLiteral("Einf&uuml;hrungswiderstand (%1)").arg(n(sch.EintrittZeta, 3));
+        }
+        if (nummer == projekt->anzSchAbsch - 1 && sch.MZetaWert > 0.0) {
+            if (!r.isEmpty())
+                r += QStringLiteral("; ");
+            r += QStringLiteral("M&uuml;ndungswiderstand (%1)").arg(n(sch.MZetaWert, 2));
+        }
+    }
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgEinzelWiderstaende%"), r.isEmpty() ? QStringLiteral("Keine") : r);
+
+    // Anteile der Laenge in den Temperaturzonen
+    const QString einheit = AnteileProzent ? QStringLiteral("%") : QStringLiteral(" m");
+    const int stellen = AnteileProzent ? 1 : 2;
+    QStringList anteile;
+    auto anteil = [&](double wert, const char *bereich, float temperatur) {
+        anteile.append(QStringLiteral("<b>%1</b>%2 %3 (<b>%4</b> °C)")
+                           .arg(n(wert, stellen), einheit, QLatin1String(bereich),
+                                n(temperatur, 1)));
+    };
+    if (AnteileFrei > 0.0)
+        anteil(AnteileFrei, "Freibereich", tul);
+    if (AnteileKalt > 0.0)
+        anteil(AnteileKalt, "Kaltbereich", tuu);
+    if (AnteileWarm > 0.0)
+        anteil(AnteileWarm, "Warmbereich", tuh);
+    if (anteilAufstellraum >= 0.005)
+        anteile.append(QStringLiteral("<b>%1</b>%2 belüfteter Aufstellraum (<b>%3</b> °C)")
+                           .arg(n(anteilAufstellraum, stellen), einheit, n(tub, 1)));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgAnteilePruefen%"), QString());
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgAnteile%"), anteile.join(QStringLiteral("<br>")));
+}
+
+void Leitung::ersetzePlatzhalter(QString &text) const
+{
+    ersetzeEingabePlatzhalter(text);
+
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgRauhigkeit%"), n(rauhigkeit(), 4));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgWdW%"), n(WdW, 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgDh%"), n(Dh, 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgDhI%"), n(DhI, 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgDhA%"), n(DhA, 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgFlaeche%"), n(Flaeche, 4));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgUmfang%"), n(Umfang, 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgUmfangIA%"), n(UmfangIA, 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgSumZeta%"), n(summeZeta(), 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgtub%"), n(tub, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgtuh%"), n(tuh, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgtul%"), n(tul, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgtuu%"), n(tuu, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgtu%"), n(tu, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgtud%"), n(tud[FallDruck], 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgAlphaAussen%"), n(AlphaAussen, 3));
+
+    // Ergebnisbloecke der Druck- (0) und der Temperaturbedingung (1); der
+    // Kaltluftfall erscheint im Bericht nicht.
+    for (int fall = FallDruck; fall <= FallTemperatur; ++fall) {
+        const Gaszustand &g = gas[fall];
+        auto setze = [&](const char *muster, double wert, int stellen) {
+            Vorlage::wertSetzen(text, QString::fromLatin1(muster).arg(fall), n(wert, stellen));
+        };
+        setze("%ltgro_ab%1%", g.ro_ab, 3);
+        setze("%ltgw_ab%1%", g.w_ab, 3);
+        setze("%ltgdyn_vis%1%", g.dyn_vis * 1.0e6, 2);
+        setze("%ltgreynolds%1%", g.reynolds, 2);
+        setze("%ltglambda_gas%1%", g.lambda_gas * 1000.0, 2);
+        setze("%ltgw_kap%1%", g.w_kap, 1);
+        setze("%ltgprandl%1%", g.prandl, 3);
+        setze("%ltgnusselt%1%", g.nusselt, 2);
+        setze("%ltgalpha_i%1%", g.alpha_i, 3);
+        setze("%ltgw_koeff%1%", g.w_koeff, 3);
+        setze("%ltgabkuehl%1%", g.abkuehl, 3);
+        setze("%ltgpsi_rauh%1%", g.psi_rauh, 4);
+        setze("%ltgpsi_glatt%1%", g.psi_glatt, 4);
+        setze("%ltgt_mitt%1%", g.t_mitt, 2);
+        setze("%ltgt_aus%1%", g.t_aus, 2);
+        setze("%ltgt_ein%1%", g.t_ein, 2);
+    }
+
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgPG%"), n(druck(DruckPG, FallDruck), 3));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgPE%"), n(druck(DruckPE, FallDruck), 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgPH%"), n(druck(DruckPH, FallDruck), 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgPR%"), n(druck(DruckPR, FallDruck), 2));
+    // Massenstrom in g/s
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgMab%"), n(gas[FallDruck].mab * 1000.0, 2));
+}
+
+VSAbschnitt::VSAbschnitt()
+    : Leitung(),
+      PFV(0.0)
+{
+    art = ArtVerbindungsstueck;
+    Rauhigkeit = 0;
+    WdW = 0.0;
+    MantelDicke = 0.002;   // 2 mm Rohrwand
+    Seite1 = 0.15;         // rundes Rohr 150 mm
+    ergebnisseZuruecksetzen();
+}
+
+void VSAbschnitt::ersetzePlatzhalter(QString &text) const
+{
+    Leitung::ersetzePlatzhalter(text);
+    Vorlage::wertSetzen(text, QStringLiteral("%vsPFV%"), n(PFV, 2));
+}
+
+// Rechengroessen der Abgasberechnung
+
+bool Leitung::querschnittBerechnen()
+{
+    if (!::querschnittBerechnen(Form, Seite1, Seite2, &Dh, &Flaeche, &Umfang))
+        return false;
+    DhA = Dh + 2.0 * MantelDicke;
+    return true;
+}
+
+bool Leitung::querschnittAussenBerechnen()
+{
+    return ::querschnittBerechnen(FormInnenA, Seite1InnenA, Seite2InnenA, &DhInnenA, &FlaecheInnenA,
+                                  &UmfangIA);
+}
+
+// Ende Rechengroessen der Abgasberechnung

@@ -1,0 +1,460 @@
+#include "datensaetze/schornstein.h"
+
+#include "kern/hilfsfunktione.h"
+#include "aufbau/normbaustoff.h"
+#include "kern/projekt.h"
+#include "kern/schluessel.h"
+#include "kern/vorlage.h"
+#include "datensaetze/widerstand.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+// Zahl mit hoechstens n Nachkommastellen und Komma
+QString komma(double x, int n)
+{
+    return zahlTextKomma(x, n, 0);
+}
+
+// Wortlaut einer Bedingung im Ausdruck; ein Rand von genau 0 ist erfuellt,
+// NaN nicht.
+QString bedingungText(double rand, bool mitRauchsauger)
+{
+    if (rand >= 0.0)
+        return Schornstein::tr("erfüllt");
+    return mitRauchsauger ? Schornstein::tr("erfüllt mit Rauchsauger") : Schornstein::tr("NICHT erfüllt");
+}
+
+void blockBedingung(QString &text, const char *marke, bool behalten)
+{
+    // Bloecke paarweise: von einer Marke bis zur naechsten, damit Text
+    // zwischen zwei Bloecken stehen bleibt.
+    Vorlage::bedingung(text, QLatin1String(marke), behalten, Vorlage::Paarweise);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Schornstein
+// ---------------------------------------------------------------------------
+
+Schornstein::Schornstein()
+    : Eintritt(40)
+    , Winkel(90.0)
+    , EintrittZeta(0.0)
+    , FUWahl(false)
+    , Lage(0)
+    , Bauart(0)
+    , Hinterlueftung(0)
+    , Kontakt(0)
+    , AntUeberTraufe(0.0)
+    , Verkleidung(false)
+    , DaemmungArt(0)
+    , DaemmungWdW(0.0)
+    , DaemmungLaenge(0.0)
+    , DaemmungLaengeUser(false)
+    , tur(0.0f)
+    , turUser(false)
+    , MLage1(false)
+    , MLage2(false)
+    , MLage3(true)
+    , MLage4(false)
+    , MLage5(false)
+    , MLage6(false)
+    , istWinddruck1(false)
+    , MUmgebung1(false)
+    , MUmgebung2(false)
+    , MUmgebung3(false)
+    , istWinddruck2(false)
+    , Aufsatz(false)
+    , Region(0)
+    , MZetaIndex(-1)
+    , MZetaWert(0.0)
+    , EintrittLuftIndex(550)
+    , EintrittLuftGitter(false)
+    , daemmDicke(0.0)
+    , PL(0.0)
+    , PZ(0.0)
+    , PZe(0.0)
+    , PZMinusPZe(0.0)
+    , PZMinusPB(0.0)
+    , tob(0.0)
+    , tiob(0.0)
+    , tg(0.0)
+    , TiobMinusTg(0.0)
+    , tp(0.0)
+    , tsp(0.0)
+    , tuo(0.0f)
+    , alphaA(0.0)
+    , kob(0.0)
+    , tirbPruefen(false)
+    , trb(0.0)
+    , tirb(0.0)
+    , kb(0.0)
+    , alphaAussenVor(0.0)
+    , mintiPruefen(false)
+    , minti(0.0)
+    , mintiAbschnitt(0.0)
+    , TirbMinusTg(0.0)
+{
+}
+
+QString Schornstein::schreiben() const
+{
+    using namespace Schluessel;
+    QString s;
+    s += wertZeile("Eintritt", Eintritt);
+    s += wertZeile("Winkel", Winkel);
+    s += wertZeile("EintrittZeta", EintrittZeta);
+    s += wertZeile("FUWahl", FUWahl);
+    s += wertZeile("Lage", Lage);
+    s += wertZeile("Bauart", Bauart);
+    s += wertZeile("Hinterlueftung", Hinterlueftung);
+    s += wertZeile("Kontakt", Kontakt);
+    s += wertZeile("AntUeberTraufe", AntUeberTraufe);
+    s += wertZeile("Verkleidung", Verkleidung);
+    s += wertZeile("DaemmungArt", DaemmungArt);
+    s += wertZeile("Daemmschichten", Daemmschichten);
+    s += wertZeile("DaemmungWdW", DaemmungWdW);
+    s += wertZeile("DaemmungLaenge", DaemmungLaenge);
+    s += wertZeile("MLage1", MLage1);
+    s += wertZeile("MLage2", MLage2);
+    s += wertZeile("MLage3", MLage3);
+    s += wertZeile("MLage4", MLage4);
+    s += wertZeile("MLage5", MLage5);
+    s += wertZeile("MLage6", MLage6);
+    s += wertZeile("istWinddruck1", istWinddruck1);
+    s += wertZeile("MUmgebung1", MUmgebung1);
+    s += wertZeile("MUmgebung2", MUmgebung2);
+    s += wertZeile("MUmgebung3", MUmgebung3);
+    s += wertZeile("istWinddruck2", istWinddruck2);
+    s += wertZeile("Aufsatz", Aufsatz);
+    s += wertZeile("Region", Region);
+    s += wertZeile("MZetaIndex", MZetaIndex);
+    s += wertZeile("MZetaWert", MZetaWert);
+    s += wertZeile("MZetaBez", Schluessel::textZeile(MZetaBez));
+    s += wertZeile("tur", double(tur));
+    s += wertZeile("turUser", turUser);
+    s += wertZeile("DaemmungLaengeUser", DaemmungLaengeUser);
+    s += wertZeile("EintrittLuftIndex", EintrittLuftIndex);
+    s += wertZeile("EintrittLuftGitter", EintrittLuftGitter);
+    return s;
+}
+
+void Schornstein::lesen(const QStringList &zeilen)
+{
+    using namespace Schluessel;
+    const Tabelle w = tabelle(zeilen);
+
+    // Jeder Schluessel: fehlt er oder ist er unlesbar, gilt 0, false oder
+    // leer - auch gegen die Vorgabe des Konstruktors (MLage3).
+    Eintritt = ganzzahl(w, "Eintritt");
+    Winkel = zahl(w, "Winkel");
+    EintrittZeta = zahl(w, "EintrittZeta");
+    FUWahl = flag(w, "FUWahl");
+    Lage = ganzzahl(w, "Lage");
+    Bauart = ganzzahl(w, "Bauart");
+    Hinterlueftung = ganzzahl(w, "Hinterlueftung");
+    Kontakt = ganzzahl(w, "Kontakt");
+    AntUeberTraufe = zahl(w, "AntUeberTraufe");
+    Verkleidung = flag(w, "Verkleidung");
+    DaemmungArt = ganzzahl(w, "DaemmungArt");
+    Daemmschichten = w.value(QStringLiteral("Daemmschichten"));
+    DaemmungWdW = zahl(w, "DaemmungWdW");
+    DaemmungLaenge = zahl(w, "DaemmungLaenge");
+    MLage1 = flag(w, "MLage1");
+    MLage2 = flag(w, "MLage2");
+    MLage3 = flag(w, "MLage3");
+    MLage4 = flag(w, "MLage4");
+    MLage5 = flag(w, "MLage5");
+    MLage6 = flag(w, "MLage6");
+    istWinddruck1 = flag(w, "istWinddruck1");
+    MUmgebung1 = flag(w, "MUmgebung1");
+    MUmgebung2 = flag(w, "MUmgebung2");
+    MUmgebung3 = flag(w, "MUmgebung3");
+    istWinddruck2 = flag(w, "istWinddruck2");
+    Aufsatz = flag(w, "Aufsatz");
+    Region = ganzzahl(w, "Region");
+    MZetaIndex = ganzzahl(w, "MZetaIndex");
+    MZetaWert = zahl(w, "MZetaWert");
+    MZetaBez = Schluessel::demaskiert(w.value(QStringLiteral("MZetaBez")));
+    tur = float(zahl(w, "tur"));
+    turUser = flag(w, "turUser");
+    DaemmungLaengeUser = flag(w, "DaemmungLaengeUser");
+    // Fehlt der Schluessel: Lufteintritt am LAS-Kopf (550); unlesbar: 0.
+    EintrittLuftIndex = w.contains(QStringLiteral("EintrittLuftIndex")) ? ganzzahl(w, "EintrittLuftIndex") : 550;
+    EintrittLuftGitter = flag(w, "EintrittLuftGitter");
+
+    dickeDaemmschichten();
+}
+
+QString Schornstein::bauartText() const
+{
+    switch (Bauart) {
+    case 1: return tr("Schornstein mit Einsatzrohr");
+    case 2: return tr("Luft-Abgas-System, Anordnung Luft-/Abgasführung senkrecht konzentrisch, waagerecht getrennt");
+    case 3: return tr("Luft-Abgas-System, Anordnung Luft-/Abgasführung senkrecht und waagerecht konzentrisch");
+    case 4: return tr("Luft-Abgas-System, Anordnung Luft-/Abgasführung senkrecht nebenliegend, waagerecht getrennt");
+    case 5: return tr("Luft-Abgas-System, Anordnung Luft-/Abgasführung senkrecht nebenliegend, waagerecht konzentrisch");
+    default: return tr("Herkömmlicher Schornstein");
+    }
+}
+
+QString Schornstein::hinterlueftungText() const
+{
+    switch (Hinterlueftung) {
+    case 1: return tr("mit Hinterlüftung (gleichstrom)");
+    case 2: return tr("mit Hinterlüftung (gegenstrom)");
+    default: return tr("ohne Hinterlüftung");
+    }
+}
+
+QString Schornstein::lageText() const
+{
+    switch (Lage) {
+    case 1: return tr("am Gebäude");
+    case 2: return tr("im Freien");
+    default: return tr("im Gebäude");
+    }
+}
+
+// Ein NaN-Rand ist nicht erfuellt: jeder Vergleich mit NaN ist falsch.
+bool Schornstein::druckBedingungErfuellt() const
+{
+    return PZMinusPZe >= 0.0 && PZMinusPB >= 0.0;
+}
+
+bool Schornstein::temperaturBedingungErfuellt() const
+{
+    if (!(TiobMinusTg >= 0.0))
+        return false;
+    if (tirbPruefen || mintiPruefen)
+        return TirbMinusTg >= 0.0;
+    return true;
+}
+
+double Schornstein::dickeDaemmschichten()
+{
+    daemmDicke = 0.0;
+    // Ab der hinterlueftenen Luftschicht zaehlt nichts mehr: was aussen
+    // davor liegt, wird von Aussenluft umspuelt.
+    const int luftOffen = BaustoffKatalog::instanz()->indexLuftOffen;
+    double summeMm = 0.0;
+    const QStringList schichten = Daemmschichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &schicht : schichten) {
+        bool ok = false;
+        const int baustoff = schicht.section(QLatin1Char(':'), 2, 2).toInt(&ok);
+        // Ohne Katalog (Nummer 0) gibt es keine offene Luftschicht.
+        if (ok && luftOffen > 0 && baustoff == luftOffen)
+            break;
+        const double dickeMm = schicht.section(QLatin1Char(':'), 1, 1).toDouble(&ok);
+        if (ok && std::isfinite(dickeMm))
+            summeMm += dickeMm;
+    }
+    daemmDicke = summeMm / 1000.0;
+    return daemmDicke;
+}
+
+bool Schornstein::hatKopfdaemmung(const Projekt *projekt) const
+{
+    if (DaemmungArt == 0 || !(DaemmungLaenge > 0.0) || !(daemmDicke > 0.0))
+        return false;
+    if (istLuftAbgasSystem(Bauart))
+        return false;
+    if (Bauart == BauartEinsatzrohr) {
+        // Hinterlueftet oder mit Einsatzrohr ueber den Schacht hinaus
+        // liegt die Daemmung nicht am Abgas.
+        if (Hinterlueftung > 0)
+            return false;
+        if (Projekt::oder(projekt).schEinsatzrohr.istUeberSchacht(projekt))
+            return false;
+    }
+    return true;
+}
+
+void Schornstein::ersetzePlatzhalter(QString &text) const
+{
+    const Projekt *p = Projekt::instanz();
+    const bool rauchsaugerEinsetzbar = p->vorhandenRS && p->rsAuslegung.Einsetzbar;
+    ersetzePlatzhalter(text, rauchsaugerEinsetzbar);
+}
+
+void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) const
+{
+    using Vorlage::wertSetzen;
+    Projekt *projekt = Projekt::instanz();
+
+    QString bauart = bauartText();
+    if (Bauart == BauartEinsatzrohr)
+        bauart += QStringLiteral(", ") + hinterlueftungText();
+    wertSetzen(text, QStringLiteral("%KzBauart%"), bauart);
+    wertSetzen(text, QStringLiteral("%KzLage%"), lageText());
+
+    const bool ueberdruck = projekt->typ == Projekt::TypDatenbank && projekt->waermeerzeuger.ueberdruck;
+    wertSetzen(text, QStringLiteral("%KzBetrieb%"),
+               (ueberdruck ? tr("Überdruck, ") : tr("Unterdruck, "))
+                   + (FUWahl ? tr("feucht") : tr("trocken")));
+
+    QString muendung;
+    if (MZetaIndex < 0)
+        muendung = tr("Offene Mündung");
+    else if (MZetaWert <= 0.0)
+        muendung = Vorlage::htmlText(MZetaBez);
+    else
+        muendung = tr("%1, Zeta %2").arg(Vorlage::htmlText(MZetaBez), komma(MZetaWert, 2));
+    wertSetzen(text, QStringLiteral("%schMZeta%"), muendung);
+
+    // Ein Eintrag, den der Katalog nicht kennt, hat keinen Namen.
+    QString eintritt = Vorlage::htmlText(WiderstandKatalog::instanz()->widerstand(Eintritt).Bezeichnung);
+    if (Eintritt == 40)
+        eintritt += tr(", Winkel %1°").arg(QString::number(Winkel, 'g', 6));
+    eintritt += tr(", Zeta %1").arg(komma(EintrittZeta, 3));
+    wertSetzen(text, QStringLiteral("%schEintrittZeta%"), eintritt);
+
+    wertSetzen(text, QStringLiteral("%schPZ%"), komma(PZ, 2));
+    wertSetzen(text, QStringLiteral("%schPZe%"), komma(PZe, 2));
+    wertSetzen(text, QStringLiteral("%schtiob%"), komma(tiob, 2));
+    wertSetzen(text, QStringLiteral("%schtg%"), komma(tg, 2));
+    wertSetzen(text, QStringLiteral("%TiobMinusTg%"), komma(TiobMinusTg, 2));
+    // Ein Rauchsauger hilft dem Zug, nicht gegen Taupunkt oder Eisbildung:
+    // die Temperaturbedingungen bleiben ohne ihn.
+    wertSetzen(text, QStringLiteral("%TiobTgText%"), bedingungText(TiobMinusTg, false));
+
+    const bool kopf = hatKopfdaemmung();
+    blockBedingung(text, "%KopfdaemmungPruefen%", kopf);
+    if (kopf)
+        wertSetzen(text, QStringLiteral("%seDaemmschichten%"), aufbauTextHtml(Daemmschichten, QStringLiteral(" +")));
+
+    blockBedingung(text, "%TirbPruefen%", tirbPruefen);
+    if (tirbPruefen)
+        wertSetzen(text, QStringLiteral("%schtirb%"), komma(tirb, 2));
+
+    blockBedingung(text, "%TirbPruefen1%", mintiPruefen);
+    if (mintiPruefen)
+        wertSetzen(text, QStringLiteral("%schminti%"), komma(minti, 2));
+
+    const bool zweiteTemperatur = tirbPruefen || mintiPruefen;
+    blockBedingung(text, "%TirbPruefenErg%", zweiteTemperatur);
+    if (zweiteTemperatur) {
+        wertSetzen(text, QStringLiteral("%TirbMinusTg%"), komma(TirbMinusTg, 2));
+        wertSetzen(text, QStringLiteral("%TirbTgText%"), bedingungText(TirbMinusTg, false));
+    }
+
+    const bool wind = PL > 0.0;
+    blockBedingung(text, "%WinddruckPruefen%", wind);
+    if (wind)
+        wertSetzen(text, QStringLiteral("%schPL%"), tr("%1 Pa").arg(komma(PL, 2)));
+
+    wertSetzen(text, QStringLiteral("%PZMinusPZe%"), komma(PZMinusPZe, 2));
+    wertSetzen(text, QStringLiteral("%PZPZeText%"), bedingungText(PZMinusPZe, rauchsaugerEinsetzbar));
+    wertSetzen(text, QStringLiteral("%PZMinusPB%"), komma(PZMinusPB, 2));
+    wertSetzen(text, QStringLiteral("%PZPBText%"), bedingungText(PZMinusPB, rauchsaugerEinsetzbar));
+
+    const QString temperaturBedingung = FUWahl ? tr("Eisbildung") : tr("Taupunkt");
+    wertSetzen(text, QStringLiteral("%Temp1Bed%"), temperaturBedingung);
+    wertSetzen(text, QStringLiteral("%Temp2Bed%"), temperaturBedingung);
+}
+
+void Schornstein::ersetzeErgebnisPlatzhalter(QString &text) const
+{
+    using Vorlage::wertSetzen;
+    ersetzePlatzhalter(text);
+
+    wertSetzen(text, QStringLiteral("%schkoAlphaA%"), komma(alphaA, 3));
+    wertSetzen(text, QStringLiteral("%schkob%"), komma(kob, 3));
+    wertSetzen(text, QStringLiteral("%schtob%"), komma(tob, 2));
+    wertSetzen(text, QStringLiteral("%schtp%"), komma(tp, 2));
+    wertSetzen(text, QStringLiteral("%schtsp%"), komma(tsp, 2));
+    wertSetzen(text, QStringLiteral("%schtuo%"), komma(double(tuo), 2));
+
+    if (hatKopfdaemmung())
+        wertSetzen(text, QStringLiteral("%schDaemmungWdW%"), komma(DaemmungWdW, 3));
+
+    if (tirbPruefen) {
+        wertSetzen(text, QStringLiteral("%schtur%"), komma(double(tur), 1));
+        wertSetzen(text, QStringLiteral("%schAlphaAussenVor%"), komma(alphaAussenVor, 3));
+        wertSetzen(text, QStringLiteral("%schkb%"), komma(kb, 3));
+        wertSetzen(text, QStringLiteral("%schtrb%"), komma(trb, 2));
+    }
+
+    switch (Lage) {
+    case 0:
+        blockBedingung(text, "%LagePruefen%", false);
+        blockBedingung(text, "%VerkleidungPruefen%", false);
+        return;
+    case 1: {
+        blockBedingung(text, "%LagePruefen%", true);
+        blockBedingung(text, "%VerkleidungPruefen%", true);
+        // Die Eingabe bietet nur ein-, zwei- und dreiseitig; anderes bleibt leer.
+        QString kontakt;
+        switch (Kontakt) {
+        case 0: kontakt = tr("einseitig"); break;
+        case 1: kontakt = tr("zweiseitig"); break;
+        case 2: kontakt = tr("dreiseitig"); break;
+        default: break;
+        }
+        wertSetzen(text, QStringLiteral("%schKontakt%"), kontakt);
+        wertSetzen(text, QStringLiteral("%schAntUeberTraufe%"), komma(AntUeberTraufe, 1));
+        break;
+    }
+    default:
+        // Im Freien (und jeder andere Wert)
+        blockBedingung(text, "%LagePruefen%", false);
+        blockBedingung(text, "%VerkleidungPruefen%", true);
+        break;
+    }
+    wertSetzen(text, QStringLiteral("%schVerkleidung%"), Verkleidung ? tr("Vorhanden") : tr("Nicht Vorhanden"));
+}
+
+// ---------------------------------------------------------------------------
+// SchAbschnitt
+// ---------------------------------------------------------------------------
+
+SchAbschnitt::SchAbschnitt()
+    : Leitung()
+    , tuRechnung(0.0f)
+    , AlphaVerkleidung(0.0)
+    , t_iob(0.0)
+    , uDruck(0.0)
+{
+    art = ArtSchornstein;
+    Rauhigkeit = 4;
+    WdW = 0.65;
+    MantelDicke = 0.1;
+    Seite1 = 0.0;
+    ergebnisseZuruecksetzen();
+    tuRechnung = tu;
+}
+
+double SchAbschnitt::summeZeta(const Projekt *lauf) const
+{
+    const Projekt *projekt = &Projekt::oder(lauf);
+    double summe = Leitung::summeZeta();
+    // Einfuehrung im untersten, Muendung im obersten Abschnitt; ein
+    // einziger Abschnitt bekommt beides.
+    if (nummer == 0)
+        summe += projekt->schornstein.EintrittZeta;
+    if (nummer == projekt->anzSchAbsch - 1)
+        summe += projekt->schornstein.MZetaWert;
+    return summe;
+}
+
+bool SchAbschnitt::pruefen(const Projekt *projekt)
+{
+    const bool fehler = Leitung::pruefen(projekt);
+    if (Hoehe == 0.0) {
+        fehlerText += QCoreApplication::translate("Schornstein", "die wirksame Höhe fehlt\n");
+        return true;
+    }
+    return fehler;
+}
+
+void SchAbschnitt::ersetzePlatzhalter(QString &text) const
+{
+    Leitung::ersetzePlatzhalter(text);
+    Vorlage::wertSetzen(text, QStringLiteral("%scht_iob%"), komma(t_iob, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%schudruc%"), komma(uDruck, 2));
+}

@@ -1,0 +1,135 @@
+#ifndef SCHORNSTEIN_H
+#define SCHORNSTEIN_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include "datensaetze/leitung.h"
+
+// Der Schornstein als Ganzes: Einfuehrung des Abgases, Bauart, Lage am
+// Gebaeude, zusaetzliche Daemmung am Kopf, Muendung mit Aufsatz und
+// Windlage, dazu die Schornstein-Ergebnisse der letzten Abgasberechnung.
+// Abschnitt "<Schornstein>" der Projektdatei; die Abschnitte des
+// Schornsteins sind SchAbschnitt.
+// Temperaturen in °C, Druecke in Pa, Laengen in m.
+class Schornstein
+{
+    Q_DECLARE_TR_FUNCTIONS(Schornstein)
+public:
+    // Bauart
+    enum { BauartHerkoemmlich = 0, BauartEinsatzrohr = 1 };   // 2..5 Luft-Abgas-Systeme
+
+    Schornstein();
+
+    QString schreiben() const;
+    void lesen(const QStringList &zeilen);
+
+    QString bauartText() const;
+    QString hinterlueftungText() const;
+    QString lageText() const;
+
+    bool druckBedingungErfuellt() const;
+    bool temperaturBedingungErfuellt() const;
+
+    double dickeDaemmschichten();
+    bool hatKopfdaemmung(const Projekt *projekt = nullptr) const;
+
+    void ersetzePlatzhalter(QString &text) const;
+    // Wie oben, aber mit ausdruecklich angegebenem Rauchsauger (einsetzbar
+    // oder nicht) statt dem des Projekts.
+    void ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) const;
+    void ersetzeErgebnisPlatzhalter(QString &text) const;
+
+    // Bauart 2..5: Luft-Abgas-System
+    static bool istLuftAbgasSystem(int bauart) { return bauart >= 2 && bauart <= 5; }
+
+    // Eingaben (gespeichert)
+    int Eintritt;                // Katalognummer der Einfuehrung; 40 mit Winkel
+    double Winkel;               // Grad
+    double EintrittZeta;
+    bool FUWahl;                 // false trocken, true feucht
+    int Lage;                    // 0 im Gebaeude, 1 am Gebaeude, 2 im Freien
+    int Bauart;
+    int Hinterlueftung;          // 0 keine, 1 gleichstrom, 2 gegenstrom
+    int Kontakt;                 // bei Lage 1: 0 ein-, 1 zwei-, 2 dreiseitig
+    double AntUeberTraufe;       // m ueber der Traufe
+    bool Verkleidung;            // Verkleidung mit 1..5 cm Luftspalt im Freien
+    int DaemmungArt;             // Kopfdaemmung: 0 keine, 1 im Freien, 2 im Freien und kalt
+    QString Daemmschichten;      // Schichtaufbau der Kopfdaemmung
+    double DaemmungWdW;          // m2K/W
+    double DaemmungLaenge;       // m
+    bool DaemmungLaengeUser;
+    float tur;                   // Luft vor der Kopfdaemmung
+    bool turUser;
+    bool MLage1;                 // Hoehe ueber First weniger als 0.4 m
+    bool MLage2;                 // Abstand Dach weniger als 2.3 m
+    bool MLage3;                 // Dachneigung groesser 40 Grad
+    bool MLage4;                 // Dachneigung groesser 25 Grad
+    bool MLage5;                 // Muendung und Verbrennungsluft auf verschiedenen Seiten
+    bool MLage6;                 // Abstand Firstspitze mehr als 1.0 m
+    bool istWinddruck1;
+    bool MUmgebung1;             // Abstand weniger als 15 m
+    bool MUmgebung2;             // Winkel groesser 30 Grad
+    bool MUmgebung3;             // Hoehenwinkel groesser 10 Grad
+    bool istWinddruck2;
+    bool Aufsatz;                // Aufsatz ohne Winddruck
+    int Region;                  // 0 Kueste, 1 Inland
+    int MZetaIndex;              // -1 offene Muendung, 1000 eigener Wert
+    double MZetaWert;
+    QString MZetaBez;
+    int EintrittLuftIndex;       // Zulufteintritt eines Luft-Abgas-Systems
+    bool EintrittLuftGitter;
+
+    // Aus Daemmschichten abgeleitet (m); nicht gespeichert
+    double daemmDicke;
+
+    // Ergebnisse der letzten Berechnung; nicht gespeichert
+    double PL;                   // Windgeschwindigkeitsdruck an der Muendung
+    double PZ;
+    double PZe;
+    double PZMinusPZe;
+    double PZMinusPB;
+    double tob;                  // Abgas an der Muendung
+    double tiob;                 // Innenwand an der Muendung
+    double tg;                   // Grenztemperatur
+    double TiobMinusTg;
+    double tp;                   // Taupunkt
+    double tsp;
+    float tuo;                   // Luft an der Muendung
+    double alphaA;
+    double kob;
+    bool tirbPruefen;            // Innenwand am unteren Ende der Kopfdaemmung zaehlt
+    double trb;
+    double tirb;
+    double kb;
+    double alphaAussenVor;
+    bool mintiPruefen;           // kaelteste Innenwand entlang des Schornsteins zaehlt
+    double minti;
+    double mintiAbschnitt;       // Abschnitt (ab 0) der kaeltesten Innenwand
+    double TirbMinusTg;
+    double kopfLaenge = 0.0;     // m, Kopf ueber der Kopfdaemmung
+    float tuKopf = 0.0f;         // Umgebung des Kopfes
+};
+
+// Ein Schornsteinabschnitt: eine Leitung, deren Widerstandssumme die
+// Einfuehrung (unterster Abschnitt) und die Muendung (oberster) mitzaehlt.
+class SchAbschnitt : public Leitung
+{
+public:
+    SchAbschnitt();
+
+    // Mit Ein- und Austritt; projekt: das des Laufs (nullptr: das des Prozesses)
+    double summeZeta(const Projekt *projekt = nullptr) const;
+    bool pruefen(const Projekt *projekt = nullptr);
+    void ersetzePlatzhalter(QString &text) const;
+
+    // Arbeitswerte der Berechnung; nicht gespeichert
+    float tuRechnung;            // Umgebung fuer diesen Abschnitt
+    double AlphaVerkleidung;     // aeusserer Waermeuebergang bei Verkleidung
+    double t_iob;                // Innenwand am oberen Ende
+    double uDruck;               // Pa
+    double spaltEinsatzrohr = 0.0; // mm, Spalt Einsatzrohr - Schacht
+};
+
+#endif // SCHORNSTEIN_H

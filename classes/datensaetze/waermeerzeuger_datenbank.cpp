@@ -1,0 +1,382 @@
+// Waermeerzeuger aus einem Knoten des Feuerstaettenbaums: Wertesaetze der
+// eigenen Datenbank (Geraete/Werte) oder ein Geraet der zugemischten
+// Datenbank (Waermedb), umgerechnet und um fehlende Abgaswerte ergaenzt.
+#include "datensaetze/waermeerzeuger.h"
+
+#include "abgasrechnung/abgaswerte.h"
+#include "datenbank/fstdatenbank.h"
+#include "datenbank/fsttypitem.h"
+#include "kern/projekt.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QString datumsFormat = QStringLiteral("dd.MM.yyyy");
+
+// Spalte nach Namen; fehlt sie, gilt 0 bzw. leer.
+// Spaltennamen ohne Ruecksicht auf Gross-/Kleinschreibung; bei doppelten
+// Namen (Geraete und Werte im Verbund) gilt die erste Spalte, also Geraete.
+struct Zeile
+{
+    const QSqlQuery &q;
+    QHash<QString, int> spalten;
+    explicit Zeile(const QSqlQuery &abfrage) : q(abfrage)
+    {
+        const QSqlRecord r = abfrage.record();
+        for (int i = 0; i < r.count(); ++i) {
+            const QString n = r.fieldName(i).toLower();
+            if (!spalten.contains(n))
+                spalten.insert(n, i);
+        }
+    }
+    QVariant v(const char *name) const
+    {
+        const int i = spalten.value(QString::fromLatin1(name).toLower(), -1);
+        return i >= 0 ? q.value(i) : QVariant();
+    }
+    double d(const char *name) const { return v(name).toDouble(); }
+    int i(const char *name) const { return v(name).toInt(); }
+    bool b(const char *name) const { return v(name).toInt() != 0; }
+    QString t(const char *name) const { return v(name).toString(); }
+};
+
+// Anteil des Heizeinsatzes (und Front-/Wasseranteile) des Falls c
+void heizeinsatzAnteil(Waermeerzeuger &we, int c)
+{
+    if (we.keinkz && !(we.wlo && we.QN[c] == 0.0))
+        return;
+    if (we.QHE[c] == 0.0)
+        we.QHE[c] = 0.4 * we.QF[c];
+    if (we.QHE[c] < 1.0) {
+        we.QHE[c] = we.QHE[c] * we.QF[c];
+        if (we.QHE[c] > 0.0) {
+            if (we.QFR[c] < 0.75)
+                we.QFR[c] = we.QFR[c] * we.QF[c] / we.QHE[c];
+            if (we.QW[c] < 0.75)
+                we.QW[c] = we.QW[c] * we.QF[c] / we.QHE[c];
+        }
+    }
+}
+
+void ladeEigene(Waermeerzeuger &we, const FstItem *item)
+{
+    const Projekt *p = Projekt::instanz();
+    const bool warmluft = p->typ == Projekt::TypWarmluftofen;
+    QString fallFilter;
+    if (!warmluft) {
+        fallFilter = QStringLiteral("(Werte.DBGesch<>0 OR Werte.DBOffen<>0 OR Werte.DBTeilLast<>0)");
+    } else {
+        switch (p->wkoRaumModel.Art) {
+        case 1:
+            we.zwlschkh = true;
+            fallFilter = QStringLiteral("(Werte.ZWSH<>0)");
+            break;
+        case 3:
+            we.wlo2g = true;
+            fallFilter = QStringLiteral("(Werte.WLO2G<>0)");
+            break;
+        case 2:
+            we.hypokauste = true;
+            fallFilter = QStringLiteral("(Werte.HYP<>0)");
+            break;
+        default:
+            we.wlo = true;
+            fallFilter = QStringLiteral("(Werte.WLO<>0)");
+            break;
+        }
+    }
+    if (item->kind != FstItem::ArtWerte && !item->haeltWerte)
+        return;
+    QVector<int> ids;
+    if (item->kind == FstItem::ArtWerte)
+        ids.append(item->value);
+    else
+        ids = item->werteIds;
+    if (ids.isEmpty())
+        return;
+    QStringList platz;
+    QVariantList werte;
+    for (int id : qAsConst(ids)) {
+        platz << QStringLiteral("?");
+        werte << id;
+    }
+    const QString idFilter = QStringLiteral("Werte.WerteId in (") + platz.join(QLatin1Char(',')) + QLatin1Char(')');
+    QSqlQuery q = FstDatenbank::abfrage(
+        FstDatenbank::zefrolVerbindung,
+        QStringLiteral("SELECT *, Werte.L1 AS L1NHF, Werte.L2 AS L2NHF, Werte.Hand AS WHAND  FROM Geraete INNER JOIN "
+                       "Werte ON Geraete.MirvaID=Werte.Geraet WHERE %1 AND %2;").arg(fallFilter, idFilter),
+        werte);
+    we.geschlossen = false;
+    int c = 0;
+    const Zeile z(q);
+    while (q.isActive() && q.next()) {
+        we.Brst = z.i("BRST");
+        if (!warmluft) {
+            if (z.b("DBOFFEN")) {
+                we.offen = true;
+                c = 2;
+            } else if (z.b("DBTEILLAST")) {
+                we.teillast = true;
+                c = 1;
+            } else {
+                we.geschlossen = true;
+                c = 0;
+            }
+        } else {
+            we.geschlossen = true;
+            c = 0;
+            we.zwlschkh = z.b("ZWSH");
+            we.wlo2g = z.b("WLO2G");
+            we.hypokauste = z.b("HYP");
+            we.wlo = z.b("WLO");
+            we.keinkz = z.b("KEINKZ");
+        }
+        we.BW = c;
+
+        // Stutzen: der des Wertesatzes vor dem des Geraets
+        const double dh = z.d("DHNHF"), l1 = z.d("L1NHF"), l2 = z.d("L2NHF");
+        if (dh > 0) {
+            we.StutzenForm = 0;
+            we.StutzenAbm1 = dh;
+        } else if (l1 > 0 || l2 > 0) {
+            we.StutzenAbm1 = l1;
+            we.StutzenAbm2 = l2;
+            we.StutzenForm = (l2 <= 0 || l1 == l2) ? 1 : 2;
+        } else {
+            we.StutzenForm = z.i("QFORM");
+            if (we.StutzenForm < 2) {
+                we.StutzenAbm1 = z.d("DHW");
+            } else {
+                we.StutzenAbm1 = z.d("L1");
+                we.StutzenAbm2 = z.d("L2");
+            }
+        }
+
+        we.StutzenListe = z.t("StutzenListe");
+        we.OptKat = z.i("OPT_KAT");
+        we.FlagR = z.b("FLAG_R");
+        we.FlagM = z.b("FLAG_M");
+        we.Flag15A = z.b("O_15a");
+        we.DinPlus = z.b("DINPLUS");
+        we.DinPlus1 = z.b("DINPlus1");
+        we.BImSchV = z.b("BIMSCHV");
+        we.FlagCH = z.b("CH_LRV11");
+        we.BlaueEngel = z.b("BlauerEngel");
+        we.EwgBW = we.EwgBW || z.b("EwgBW");
+        we.FlagAachen = z.b("Aachen");
+        we.FlagDysseldorf = z.b("Dusseldorf");
+
+        // Effizienzklasse; "A+/A": zweite Klasse fuer Braunkohle
+        we.TypSound = z.t("TYPSOUND");
+        const int schraeg = we.TypSound.indexOf(QLatin1Char('/'));
+        if (schraeg >= 0)
+            we.TypSound = we.Brst == 16 ? we.TypSound.mid(schraeg + 1) : we.TypSound.left(schraeg);
+
+        we.Hand = z.b("WHAND");
+        we.Gruppe = z.t("Typ1");
+        we.Untergruppe = z.t("Typ2");
+        we.Variante = z.t("Typ3");
+        we.Typ = z.t("Typ");
+        we.Ausfuehrung = z.t("Variante");
+        we.TypZusatz = z.t("TypZusatz");
+        we.Bemerkung = z.t("Bemerkung");
+
+        we.Afr = z.d("A_FR");
+        we.Breite = z.d("Breite");
+        we.Tiefe = z.d("Tiefe");
+        we.SchBreite = z.d("SCH_BR");
+        we.SchHoehe = z.d("SCH_H");
+        we.QN[c] = z.d("QN");
+        we.QF[c] = z.d("QF");
+        we.QFR[c] = z.d("QFR");
+        we.QW[c] = z.d("QW");
+        we.QHE[c] = z.d("QHE");
+        heizeinsatzAnteil(we, c);
+
+        we.CO2[c] = z.d("CO2");
+        we.O2[c] = z.d("O2");
+        we.Eta[c] = z.d("ETA");
+        we.Mab[c] = z.d("M");
+        we.Tab[c] = z.d("TW");
+        we.Dp[c] = z.d("PW");
+        we.Dpu[c] = z.d("PWU");
+        we.VLuft[c] = z.d("V_Luft");
+        we.Beta[c] = z.d("BETA");
+        we.WerteId[c] = z.i("WerteId");
+        we.BildId = z.i("BildId");
+
+        // Erfassungsdatum: das spaetere gilt
+        const QString datum = z.t("ERFASSDAT");
+        if (we.ErfassDatum.isEmpty()) {
+            we.ErfassDatum = datum;
+        } else {
+            const QDate a = QDate::fromString(we.ErfassDatum, datumsFormat);
+            const QDate b = QDate::fromString(datum, datumsFormat);
+            if (!a.isValid() && !b.isValid())
+                we.ErfassDatum.clear();
+            else if (!a.isValid() || (b.isValid() && b > a))
+                we.ErfassDatum = b.toString(datumsFormat);
+            else
+                we.ErfassDatum = a.toString(datumsFormat);
+        }
+        if (we.Hand) {
+            const QDate alt = QDate::fromString(we.ErfassDatum, QStringLiteral("yyyyMMdd"));
+            if (alt.isValid())
+                we.ErfassDatum = alt.toString(datumsFormat);
+        }
+
+        we.ZuGitter = z.d("ZuGitter");
+        we.UlGitterVLB = z.d("UlGitterVBL");
+        we.UlGitterAUL = z.d("UlGitterAUL");
+        we.AbstandHK = z.d("AbstandHK");
+        we.AbstandSTB = z.d("AbstandSTB");
+        we.DinRegNr = z.t("DINplusRegNr");
+        we.DINPlusgueltig = z.t("DINPlusgueltig");
+        we.NormTypPr = z.t("NormTypPr");
+        we.CEZeichen = z.b("CEZeichen");
+        we.PruefStelle = z.t("PruefStelle");
+        we.PruefStelleNr = z.t("PruefStelleNr");
+        we.RaumLuftUnabhengig = z.b("RaumLuftUnabhengig");
+        we.Hoehe = z.d("Hoehe");
+        we.PruefJahr = z.t("PruefJahr");
+        we.PruefBericht = z.t("PruefBericht");
+        we.Mehrfachbeleg = we.Mehrfachbeleg || z.b("Mehrfachbeleg");
+        we.Zentralheizung = we.Zentralheizung || z.b("Zentralheizung");
+        we.DIBtZulNr = z.t("DIBtZulNr");
+        we.DIBtZulgueltig = z.t("DIBtZulgueltig");
+
+        // Zulassung: die Gueltigkeit aus der DIBt-Liste, wenn sie spaeter ist
+        if (!we.DIBtZulNr.isEmpty()) {
+            const QString g = FstDatenbank::instance()->dibtGueltigkeit(we.DIBtZulNr);
+            const QDate neu = QDate::fromString(g, datumsFormat);
+            const QDate alt = QDate::fromString(we.DIBtZulgueltig, datumsFormat);
+            if (neu.isValid() && (!alt.isValid() || alt < neu))
+                we.DIBtZulgueltig = g;
+        }
+
+        we.VLuftDH = z.d("DHA");
+        if (we.CO2[c] == 0.0)
+            vorgabeCO2(we, c);
+        if (we.Hand && we.Mab[c] < 0.2)
+            we.Mab[c] *= 1000.0;   // in kg/s erfasst
+
+        if (we.teillast) {
+            if (we.QN[1] == 0.0 && we.QN[0] > 0.0)
+                we.QN[1] = we.QN[0] / 3.0;
+            if (we.Tab[1] == 0.0 && we.Tab[0] > 0.0)
+                we.Tab[1] = 2.0 * we.Tab[0] / 3.0;
+            if (we.Dp[1] == 0.0 && we.Dp[0] > 0.0) {
+                abgaswerteErgaenzen(we, 1);
+                if (we.Dp[1] > we.Dp[0])
+                    we.Dp[1] = we.Dp[0];
+            }
+        }
+        if (warmluft)
+            break;
+    }
+
+    // Ueberdruck
+    we.ueberdruck = false;
+    if (!warmluft && !we.offen) {
+        if (we.Dp[c] < 0.0) {
+            we.ueberdruck = true;
+            if (we.Dpu[c] <= 0.0)
+                we.Dpu[c] = -we.Dp[c];
+        } else if (we.Dp[c] == 0.0 && we.Dpu[c] > 0.0) {
+            we.ueberdruck = true;
+        }
+    }
+}
+
+void ladeZugemischte(Waermeerzeuger &we, const FstItem *item)
+{
+    if (item->kind != FstItem::ArtWerte && !item->haeltWerte)
+        return;
+    QSqlQuery q = FstDatenbank::abfrage(FstDatenbank::palvaskVerbindung,
+                                        QStringLiteral("SELECT * FROM Waermedb WHERE Nr=?;"), {item->value});
+    if (!q.isActive() || !q.next())
+        return;
+    const Zeile z(q);
+    we.Brst = z.i("BRST");
+    we.Typ = z.t("Typ");
+    we.StutzenForm = z.i("QFORM");
+    if (we.StutzenForm < 2) {
+        we.StutzenAbm1 = z.d("DHW");
+    } else {
+        we.StutzenAbm1 = z.d("L1");
+        we.StutzenAbm2 = z.d("L2");
+    }
+    we.Afr = z.d("A_FR");
+    we.QN[0] = z.d("QN");
+    we.QF[0] = z.d("QF");
+    we.CO2[0] = z.d("CO2");
+    we.O2[0] = z.d("O2");
+    we.Eta[0] = z.d("ETA");
+    we.Mab[0] = z.d("M") * 1000.0;
+    we.Tab[0] = z.d("TW");
+    we.Dp[0] = z.d("PW");
+    we.Dpu[0] = z.d("PWU");
+    we.VLuft[0] = z.d("V_Luft");
+    we.Beta[0] = z.d("BETA");
+    we.QN[1] = z.d("QN_TL");
+    we.QF[1] = z.d("QF_TL");
+    we.CO2[1] = z.d("CO2_TL");
+    we.O2[1] = z.d("O2_TL");
+    we.Eta[1] = z.d("ETA_TL");
+    we.Mab[1] = z.d("M_TL") * 1000.0;
+    we.Tab[1] = z.d("TW_TL");
+    we.Dp[1] = z.d("PW_TL");
+    we.Dpu[1] = z.d("PWU_TL");
+    we.VLuft[1] = we.VLuft[0];
+    we.Beta[1] = we.Beta[0];
+    we.ErfassDatum = z.t("ERFASSDAT");
+    we.Baujahr = z.t("BAUJAHR");
+    betriebsfaelleErgaenzen(we, -1);
+    if (we.geschlossen)
+        we.BW = 0;
+    else if (we.offen)
+        we.BW = 2;
+    if (we.Dp[0] < 0.0 || (we.Dp[0] == 0.0 && we.Dpu[0] > 0.0)) {
+        we.ueberdruck = true;
+        if (we.Dpu[0] <= 0.0)
+            we.Dpu[0] = -we.Dp[0];
+        if (we.Dpu[1] <= 0.0)
+            we.Dpu[1] = -we.Dp[1];
+    } else {
+        we.ueberdruck = false;
+    }
+}
+
+} // namespace
+
+Waermeerzeuger Waermeerzeuger::ladenAusDatenbank(const FstItem *item)
+{
+    Waermeerzeuger we;
+    if (!item)
+        return we;
+    we.Hersteller = item->hersteller();
+    we.Typ = item->typ();
+    we.Gruppe = item->typ1();
+    we.Untergruppe = item->typ2();
+    we.Variante = item->typ3();
+    we.Ausfuehrung = item->variante();
+    we.Bemerkung = item->bemerkung();
+    we.HerstellerId = item->herstellerWert();
+    we.GeraetId = item->geraetId();
+    we.Mirva = item->istMirva;
+    we.MirvaAlt = item->istAlt();
+    if (we.Mirva) {
+        ladeEigene(we, item);
+    } else {
+        ladeZugemischte(we, item);
+        // Zugemischte Geraete: Schluessel aus dem Baum (Nr des Geraets)
+        we.GeraetId = item->value;
+    }
+    if (we.geschlossen)
+        we.BW = 0;
+    return we;
+}

@@ -1,0 +1,137 @@
+#include "kern/konsolenrechnung.h"
+
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+class Ausgabe
+{
+public:
+    Ausgabe() : datei(stdout)
+    {
+        datei.setCodec("ISO-8859-1");
+    }
+    ~Ausgabe() { datei.flush(); }
+    Ausgabe &operator<<(const QString &text)
+    {
+        datei << text;
+        return *this;
+    }
+
+private:
+    QTextStream datei;
+};
+
+// Die Konsole schreibt nur ihre Zeilen: Meldungen der Rechnung (Sauger,
+// Nebenluft, ...) und Qt-Warnungen gehen in keinen der beiden Stroeme.
+void stummeMeldung(Meldung::Art, const QString &, const QString &)
+{
+}
+
+void stummesProtokoll(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
+
+class Stumm
+{
+public:
+    Stumm() : vorher(qInstallMessageHandler(stummesProtokoll))
+    {
+        Meldung::setzeAnzeige(stummeMeldung);
+    }
+    ~Stumm()
+    {
+        Meldung::setzeAnzeige(nullptr);
+        qInstallMessageHandler(vorher);
+    }
+
+private:
+    QtMessageHandler vorher;
+};
+
+QString kannNichtOeffnen(const QString &name)
+{
+    return QObject::tr("Datei %1 konnte nicht geöffnet werden!\n").arg(name);
+}
+
+QString falschesFormat(const QString &name)
+{
+    return QObject::tr("Datei %1 hat ein falsches Format!\n").arg(name);
+}
+
+} // namespace
+
+int runConsoleCalculation(int argc, char *argv[])
+{
+    Stumm stumm;
+    Ausgabe aus;
+    if (argc <= 2) {
+        aus << QStringLiteral("%1 Version %2\n")
+                   .arg(global ? global->programmName.toLower() : QStringLiteral("zefrol"),
+                        global ? global->version : QString());
+        aus << QStringLiteral("run: zefrol -t ZefrolProjektdatei\n");
+        return 1;
+    }
+
+    const QString name = QString::fromUtf8(argv[2]);
+    QFile datei(name);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        aus << kannNichtOeffnen(name);
+        return 2;
+    }
+    // Die erste Zeile muss mit "<Projekt>" beginnen (18 Zeichen genuegen).
+    char puffer[19] = {};
+    const qint64 gelesen = datei.readLine(puffer, sizeof(puffer));
+    if (gelesen <= 0) {
+        aus << falschesFormat(name);
+        return 3;
+    }
+    // Eine Byte-Order-Mark vorn gilt nicht als "<Projekt>".
+    const QByteArray zeile(puffer, int(gelesen));
+    if (zeile.startsWith("\xEF\xBB\xBF")
+        || !QString::fromUtf8(zeile).trimmed().startsWith(QLatin1String("<Projekt>"))) {
+        aus << falschesFormat(name);
+        return 3;
+    }
+    datei.close();
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        aus << kannNichtOeffnen(name);
+        return 2;
+    }
+    {
+        QTextStream ein(&datei);
+        ein.setCodec("Windows-1252");
+        Projekt::instanz()->lesen(ein);
+    }
+    datei.close();
+
+    // Ohne Kataloge (Widerstaende, Bauarten) rechnet nichts richtig: das
+    // nicht als Erfolg melden.
+    if (global && global->startFehler) {
+        aus << QStringLiteral("Fehler in Projekt\n") << global->startFehlerText;
+        return 4;
+    }
+
+    berechnung13384.berechnen(0);
+
+    Projekt *p = Projekt::instanz();
+    if (p->fehlerListe.isEmpty()) {
+        const Schornstein &s = p->schornstein;
+        aus << QStringLiteral("%1\n").arg(s.PZMinusPZe, 0, 'f', 2);
+        aus << QStringLiteral("%1\n").arg(s.PZMinusPB, 0, 'f', 2);
+        aus << QStringLiteral("%1\n").arg(s.TiobMinusTg, 0, 'f', 2);
+        // T_irb zaehlt am unteren Ende der Kopfdaemmung oder am kaeltesten
+        // Abschnittsende
+        if (s.tirbPruefen || s.mintiPruefen)
+            aus << QStringLiteral("%1\n").arg(s.TirbMinusTg, 0, 'f', 2);
+        return 0;
+    }
+    aus << QStringLiteral("Fehler in Projekt\n") << p->fehlerListe.join(QLatin1Char('\n'));
+    return 4;
+}

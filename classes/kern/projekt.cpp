@@ -1,0 +1,990 @@
+#include "kern/projekt.h"
+
+#include "kern/global.h"
+#include "datensaetze/konferkldaten.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/namentabellen.h"
+#include "kern/schluessel.h"
+#include "kern/textdatei.h"
+
+#include <QDate>
+#include <QFile>
+#include <QMap>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+Projekt *dasProjekt = nullptr;
+
+QString abschnitt(const QString &tag, const QString &rumpf)
+{
+    return QStringLiteral("<%1>\n").arg(tag) + rumpf + QStringLiteral("</%1>\n").arg(tag);
+}
+
+QStringList schneide(const QString &text, const QString &tag)
+{
+    return getBereich(text, QStringLiteral("<%1>").arg(tag), QStringLiteral("</%1>").arg(tag));
+}
+
+// Erster ganzer Block mit Marken (kuerzester Treffer), leer wenn keiner.
+QString ersterBlock(const QString &text, const QString &tag)
+{
+    const QStringList bloecke =
+        getBereiche(text, QStringLiteral("<%1>").arg(tag), QStringLiteral("</%1>").arg(tag));
+    return bloecke.isEmpty() ? QString() : bloecke.first();
+}
+
+using Schluessel::textZeile;
+using Schluessel::zahlText;
+
+// Kopfwerte: fehlt der Schluessel, gilt der Wert der Tabelle, sonst ist
+// Unlesbares 0.
+int leseInt(const Schluessel::Tabelle &m, const QString &k, int fehlt)
+{
+    return m.contains(k) ? Schluessel::ganzzahl(m, k) : fehlt;
+}
+
+double leseDouble(const Schluessel::Tabelle &m, const QString &k, double fehlt)
+{
+    return m.contains(k) ? Schluessel::zahl(m, k) : fehlt;
+}
+
+// Versionsregel: "5.59" -> 559, "5.6" -> 560, "5" -> 500, fehlt -> "4.02".
+unsigned int versionAusText(QString v)
+{
+    if (v.isEmpty())
+        v = QStringLiteral("4.02");
+    v.remove(QLatin1Char('.'));
+    while (v.size() < 3)
+        v += QLatin1Char('0');
+    bool ok = false;
+    const unsigned int n = v.toUInt(&ok, 10);
+    return ok ? n : 0;
+}
+
+// Ein Abschnitt der Projektdatei: wie er geschrieben wird (ganzer Text mit
+// Marken, leer = nicht geschrieben) und wie er gelesen wird (aus dem
+// ganzen Dateitext). Die Tabelle unten steht in der Reihenfolge der Datei;
+// ein neuer Abschnitt ist eine Zeile darin.
+struct Eintrag
+{
+    std::function<QString(Projekt &)> schreiben;
+    std::function<void(Projekt &, const QString &)> lesen;
+};
+
+// Abschnitt, der geschrieben wird, wenn bedingung gilt, und gelesen wird,
+// wenn er vorhanden ist (mindestens eine Zeile).
+template<typename Rumpf, typename Leser>
+Eintrag einfach(const QString &tag, std::function<bool(const Projekt &)> bedingung, Rumpf rumpf,
+                Leser leser)
+{
+    return Eintrag{[=](Projekt &p) { return bedingung(p) ? abschnitt(tag, rumpf(p)) : QString(); },
+                   [=](Projekt &p, const QString &text) {
+                       const QStringList zeilen = schneide(text, tag);
+                       if (!zeilen.isEmpty())
+                           leser(p, zeilen);
+                   }};
+}
+
+const auto immer = [](const Projekt &) { return true; };
+const auto nie = [](const Projekt &) { return false; };
+
+// Nummerierte Abschnitte "<VS0>" ... fuer die ersten n Eintraege einer Liste.
+template<typename Liste>
+QString nummeriert(const QString &tag, const Liste &liste, int n)
+{
+    QString s;
+    for (int i = 0; i < n && i < liste.size(); ++i)
+        s += abschnitt(tag + QString::number(i), liste.at(i).schreiben());
+    return s;
+}
+
+template<typename Liste>
+void nummeriertLesen(const QString &text, const QString &tag, Liste &liste, int n)
+{
+    for (int i = 0; i < n && i < liste.size(); ++i) {
+        const QStringList zeilen = schneide(text, tag + QString::number(i));
+        if (!zeilen.isEmpty())
+            liste[i].lesen(zeilen);
+    }
+}
+
+// Anzahl der Einsatzrohr-Abschnitte in der Datei: einer fuer alle, wenn
+// "alleGleich" gesetzt ist, sonst einer je Schornsteinabschnitt.
+int anzahlER(const Projekt &p)
+{
+    return p.schEinsatzrohr.alleGleich ? 1 : qMax(0, p.anzSchAbsch);
+}
+
+const QVector<Eintrag> &abschnitte()
+{
+    static const QVector<Eintrag> tabelle = {
+        // 1 Kopf
+        Eintrag{[](Projekt &p) { return abschnitt("Projekt", p.kopfSchreiben()); },
+                [](Projekt &p, const QString &text) {
+                    const QStringList zeilen = schneide(text, "Projekt");
+                    if (!zeilen.isEmpty())
+                        p.kopfLesen(zeilen);
+                }},
+        einfach("Umgebung", immer, [](Projekt &p) { return p.umgebung.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.umgebung.lesen(z); }),
+        einfach("Norm", immer, [](Projekt &p) { return p.normVorgaben.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.normVorgaben.lesen(z); }),
+        einfach("Feuerst", immer, [](Projekt &p) { return p.feuerstaette.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.feuerstaette.lesen(z); }),
+        einfach("WE", [](const Projekt &p) { return p.typ == Projekt::TypWarmluftofen || p.typ == Projekt::TypDatenbank; },
+                [](Projekt &p) { return p.waermeerzeuger.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.waermeerzeuger.lesen(z); }),
+        // Heizeinsatz alter Dateien: wird in den Waermeerzeuger uebernommen
+        einfach("WKOHE", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) {
+                    p.heizeinsatz.lesen(z);
+                    p.waermeerzeuger.uebernehmeHeizeinsatz(p.heizeinsatz);
+                }),
+        einfach("WKOHGR1", [](const Projekt &p) { return p.typ == Projekt::TypWarmluftofen; },
+                [](Projekt &p) { return p.heizgasrohr1.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.heizgasrohr1.lesen(z); }),
+        einfach("WKOHGR2", [](const Projekt &p) { return p.typ == Projekt::TypWarmluftofen; },
+                [](Projekt &p) { return p.heizgasrohr2.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.heizgasrohr2.lesen(z); }),
+        // Heizkammer: ab 5.00 ganzer Block mit verschachtelten Raeumen,
+        // davor die alte Zeilenform
+        Eintrag{[](Projekt &p) {
+                    return p.typ == Projekt::TypWarmluftofen
+                               ? abschnitt("WKOHK", p.wkoRaumModel.schreiben())
+                               : QString();
+                },
+                [](Projekt &p, const QString &text) {
+                    if (p.version >= 500) {
+                        const QString block = ersterBlock(text, "WKOHK");
+                        if (!block.isEmpty())
+                            p.wkoRaumModel.lesen(block);
+                    } else {
+                        const QStringList zeilen = schneide(text, "WKOHK");
+                        if (!zeilen.isEmpty())
+                            p.wkoRaumModel.lesenAlt(zeilen);
+                    }
+                }},
+        // Warmluftofen alter Dateien (nur gelesen)
+        einfach("WKOFR", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) { p.wkoFR.lesen(z, &p.wkoRaumModel); }),
+        einfach("WKOBR", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) { p.wkoBR.lesen(z, &p.heizgasrohr1); }),
+        einfach("WKOQK", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) { p.wkoQK.lesen(z, &p.heizgasrohr1); }),
+        einfach("Warmluftofen", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) { p.warmluftofen.lesen(z); }),
+        einfach("GKOFR", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) { p.gkoFR.lesen(z); }),
+        einfach("GKOBR", nie, [](Projekt &) { return QString(); },
+                [](Projekt &p, const QStringList &z) { p.gkoBR.lesen(z); }),
+        einfach("Grundofen", [](const Projekt &p) { return p.typ == Projekt::TypGrundofen; },
+                [](Projekt &p) { return p.grundofen.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.grundofen.lesen(z); }),
+        einfach("OFKA", [](const Projekt &p) { return p.typ == Projekt::TypOffenerKamin; },
+                [](Projekt &p) { return p.offenerKamin.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.offenerKamin.lesen(z); }),
+        einfach("Backofen", [](const Projekt &p) { return p.typ == Projekt::TypBackofen; },
+                [](Projekt &p) { return p.backofen.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.backofen.lesen(z); }),
+        einfach("Herd", [](const Projekt &p) { return p.typ == Projekt::TypHerd; },
+                [](Projekt &p) { return p.herd.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.herd.lesen(z); }),
+        einfach("Grundofen15544", [](const Projekt &p) { return p.typ == Projekt::TypGrundofen15544; },
+                [](Projekt &p) { return p.grundofen15544.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.grundofen15544.lesen(z); }),
+        // Verbindungsstueck: "<VS0>" bis "<VS%1>" der benutzten Abschnitte
+        Eintrag{[](Projekt &p) { return nummeriert("VS", p.vsAbschnitte, p.anzVSAbsch); },
+                [](Projekt &p, const QString &text) {
+                    nummeriertLesen(text, "VS", p.vsAbschnitte, p.anzVSAbsch);
+                }},
+        einfach("Schornstein", immer, [](Projekt &p) { return p.schornstein.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.schornstein.lesen(z); }),
+        Eintrag{[](Projekt &p) { return nummeriert("SCH", p.schAbschnitte, p.anzSchAbsch); },
+                [](Projekt &p, const QString &text) {
+                    nummeriertLesen(text, "SCH", p.schAbschnitte, p.anzSchAbsch);
+                }},
+        // Einsatzrohr nur beim Schornstein mit Einsatzrohr (Bauart 1)
+        Eintrag{[](Projekt &p) {
+                    if (p.schornstein.Bauart != 1)
+                        return QString();
+                    return abschnitt("SchEinsatzrohr", p.schEinsatzrohr.schreiben())
+                           + nummeriert("SCHER", p.schEinsatzrohr.abschnitte, anzahlER(p));
+                },
+                [](Projekt &p, const QString &text) {
+                    if (p.schornstein.Bauart != 1)
+                        return;
+                    const QStringList zeilen = schneide(text, "SchEinsatzrohr");
+                    if (!zeilen.isEmpty())
+                        p.schEinsatzrohr.lesen(zeilen);
+                    nummeriertLesen(text, "SCHER", p.schEinsatzrohr.abschnitte, anzahlER(p));
+                }},
+        // Zuluftleitung: ab 4.08 ein eigener Abschnitt, davor im Kopf beschrieben
+        Eintrag{[](Projekt &p) { return abschnitt("Luftleitung", p.luftleitung.schreiben()); },
+                [](Projekt &p, const QString &text) {
+                    if (p.version >= 408) {
+                        const QString block = ersterBlock(text, "Luftleitung");
+                        if (!block.isEmpty())
+                            p.luftleitung.lesen(block, &p.umgebung);
+                    } else {
+                        p.luftleitungAltUmsetzen(text);
+                    }
+                }},
+        Eintrag{[](Projekt &p) {
+                    return p.vorhandenNLV > 0 ? abschnitt("NLV", p.nebenluftvorrichtung.schreiben()) : QString();
+                },
+                [](Projekt &p, const QString &text) {
+                    const QStringList zeilen = schneide(text, "NLV");
+                    if (zeilen.isEmpty())
+                        return;
+                    if (p.vorhandenNLV > 0) {
+                        p.nebenluftvorrichtung.lesen(zeilen);
+                        return;
+                    }
+                    // Ein Ort ausserhalb der Tabelle (nur von Hand) gilt beim
+                    // Lesen des Kopfes als "keine". Sagt der Abschnitt aber,
+                    // dass eine Nebenluftvorrichtung da ist, bleibt sie, im
+                    // Verbindungsstueck (wo sie der Schalter anlegt): ohne
+                    // sie fiele die Abgastemperatur zu guenstig aus, und sie
+                    // ginge beim naechsten Speichern verloren.
+                    const int roh = leseInt(Schluessel::tabelle(schneide(text, "Projekt")), "vorhandenNLV", 0);
+                    if (roh >= 0 && roh <= 2)
+                        return;
+                    Nebenluftvorrichtung nlv;
+                    nlv.lesen(zeilen);
+                    if (nlv.Vorhanden) {
+                        p.nebenluftvorrichtung = nlv;
+                        p.vorhandenNLV = 1;
+                    }
+                }},
+        // Anbauwand: nur wenn die Seite benutzt wurde; der Datensatz schneidet
+        // seinen Abschnitt samt Schichtbloecken selbst aus dem ganzen Text.
+        Eintrag{[](Projekt &p) {
+                    return p.anbauWandVorhanden != 0 ? abschnitt("AnbauWand", p.anbauWand.schreiben())
+                                                     : QString();
+                },
+                [](Projekt &p, const QString &text) {
+                    if (schneide(text, "AnbauWand").isEmpty())
+                        return;
+                    p.anbauWandVorhanden = 1;
+                    p.anbauWand.lesen(text);
+                }},
+        einfach("RSA", [](const Projekt &p) { return p.vorhandenRS; },
+                [](Projekt &p) { return p.rsAuslegung.schreiben(); },
+                [](Projekt &p, const QStringList &z) {
+                    if (p.vorhandenRS)
+                        p.rsAuslegung.lesen(z);
+                }),
+        einfach("Luftverbund", immer, [](Projekt &p) { return p.luftverbund.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.luftverbund.lesen(z); }),
+        // Umsetzungen alter Dateien, nach dem Verbund und vor den Zuegen
+        Eintrag{[](Projekt &) { return QString(); },
+                [](Projekt &p, const QString &text) {
+                    if (p.version < 406)
+                        p.zuluftleitungVerlegen();
+                    if (p.version <= 410)
+                        p.zuegeAltUmsetzen(text);
+                }},
+        einfach("KonfErkl", immer, [](Projekt &p) { return p.konfErkl.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.konfErkl.lesen(z); }),
+        Eintrag{[](Projekt &p) { return abschnitt("Nachheizflaeche", p.nachheizflaeche.schreiben()); },
+                [](Projekt &p, const QString &text) {
+                    const QString block = ersterBlock(text, "Nachheizflaeche");
+                    if (!block.isEmpty())
+                        p.nachheizflaeche.lesen(block);
+                }},
+        einfach("LASSenkrecht", immer, [](Projekt &p) { return p.lasSenkrecht.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.lasSenkrecht.lesen(z); }),
+        einfach("LASWaagerecht", immer, [](Projekt &p) { return p.lasWaagerecht.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.lasWaagerecht.lesen(z); }),
+        // Formulardaten als roher Text; auch leer geschrieben
+        Eintrag{[](Projekt &p) {
+                    p.tafDaten.remove(QStringLiteral("<TAFData>\n"));
+                    p.tafDaten.remove(QStringLiteral("<TAFData>"));
+                    p.tafDaten.remove(QStringLiteral("</TAFData>\n"));
+                    p.tafDaten.remove(QStringLiteral("</TAFData>"));
+                    // Die Schlussmarke steht auf einer eigenen Zeile.
+                    if (!p.tafDaten.isEmpty() && !p.tafDaten.endsWith(QLatin1Char('\n')))
+                        p.tafDaten += QLatin1Char('\n');
+                    return QStringLiteral("<TAFData>\n") + p.tafDaten + QStringLiteral("</TAFData>\n");
+                },
+                [](Projekt &p, const QString &text) {
+                    const QStringList bloecke = getBereiche(text, "<TAFData>", "</TAFData>");
+                    if (!bloecke.isEmpty())
+                        p.tafDaten = bloecke.join(QLatin1Char('\n'));
+                }},
+        einfach("BImsSchV", immer, [](Projekt &p) { return p.bimschv.schreiben(); },
+                [](Projekt &p, const QStringList &z) { p.bimschv.lesen(z); }),
+    };
+    return tabelle;
+}
+
+} // namespace
+
+Projekt::Projekt()
+    : typ(TypDatenbank), wasWKO(0), wasGKO(0), anzVSAbsch(1), vsAbschnitte(maxVSAbschnitte),
+      anzSchAbsch(1), schAbschnitte(7), anzERAbschnitteRechnung(0), erAbschnitteRechnung(7),
+      anbauWandVorhanden(0), vorhandenNLV(0), vorhandenStromSich(0), VSGleichStutzen(true),
+      optAbmMin(0), optAbmMax(0), optHoeheMin(0), optHoeheMax(0), StandortGleichWohnsitz(true),
+      version(0), vorhandenRS(false), TROLVersion(1), vorhandenHosen(false), HosenWinkelIndex(2),
+      vorhandenZLL(0), artZLL(0), anzahlZLL(2)
+{
+    zuruecksetzen();
+}
+
+// Die Modelle (Zuege, Heizkammer) lassen sich nicht kopierkonstruieren,
+// wohl aber zuweisen: erst ein neues Projekt, dann alles uebernehmen.
+Projekt::Projekt(const Projekt &andere) : Projekt()
+{
+    *this = andere;
+}
+Projekt &Projekt::operator=(const Projekt &andere) = default;
+Projekt::~Projekt() = default;
+
+Projekt *Projekt::ersetzen(Projekt *neu)
+{
+    Projekt *vorher = dasProjekt;
+    dasProjekt = neu;
+    return vorher;
+}
+
+Projekt *Projekt::instanz()
+{
+    if (!dasProjekt)
+        dasProjekt = new Projekt;
+    return dasProjekt;
+}
+
+void Projekt::zuruecksetzen()
+{
+    typ = TypDatenbank;
+    wasWKO = 0;
+    wasGKO = 0;
+    vorhandenNLV = 0;
+    vorhandenStromSich = 0;
+
+    nebenluftvorrichtung = Nebenluftvorrichtung();
+    luftleitung.zuruecksetzen();
+
+    vorhandenRS = false;
+    vorhandenHosen = false;
+    HosenWinkelIndex = 2;
+    anbauWandVorhanden = 0;
+
+    rsAuslegung = RSAuslegung();
+    normVorgaben = NormVorgaben();
+    anbauWand = AnbauWandDaten();
+    umgebung = Umgebung();
+    if (global)
+        umgebung.GeoHoehe = global->StandartGeoHoehe;
+    waermeerzeuger = Waermeerzeuger();
+    feuerstaette = Feuerstaette();
+    offenerKamin = OffenerKamin();
+    heizeinsatz = Heizeinsatz();
+
+    wkoRaumModel.zuruecksetzen();
+    heizgasrohr1 = Heizgasrohr::vorgabeKurz();
+    heizgasrohr2 = Heizgasrohr::vorgabeZweitesRohr();
+
+    wkoFR = WKOFRDaten();
+    wkoBR = WKOBRDaten();
+    wkoQK = WKOQKDaten();
+    gkoFR = GKOFRDaten();
+    gkoBR = GKOBRDaten();
+    backofen = Backofen();
+    herd = Herd();
+    nachheizflaeche.zuruecksetzen();
+    warmluftofen = WarmluftofenDaten();
+    grundofen = Grundofen();
+    grundofen15544 = Grundofen15544();
+    konfErkl = KonfErklDaten();
+
+    anzVSAbsch = 1;
+    anzSchAbsch = 1;
+    VSGleichStutzen = true;
+
+    for (int i = 0; i < vsAbschnitte.size(); ++i) {
+        vsAbschnitte[i] = VSAbschnitt();
+        vsAbschnitte[i].nummer = i;
+    }
+    for (int i = 0; i < schAbschnitte.size(); ++i) {
+        schAbschnitte[i] = SchAbschnitt();
+        schAbschnitte[i].nummer = i;
+    }
+    for (int i = 0; i < erAbschnitteRechnung.size(); ++i) {
+        erAbschnitteRechnung[i] = SchAbschnitt();
+        erAbschnitteRechnung[i].nummer = i;
+    }
+
+    schornstein = Schornstein();
+    schEinsatzrohr = SchEinsatzrohr();
+    luftverbund.zuruecksetzen();
+    altZuege = ZugListe();
+
+    optAbmMin = optAbmMax = optHoeheMin = optHoeheMax = 0;
+
+    Datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    Bezeichnung.clear();
+    Bauherr.clear();
+    Strasse.clear();
+    PLZOrt.clear();
+    Telefon.clear();
+    Fax.clear();
+    Mobil.clear();
+    Email.clear();
+    StrasseWohnsitz.clear();
+    PLZOrtWohnsitz.clear();
+    Bemerkungen.clear();
+    Bearbeiter.clear();
+    EmpfName1.clear();
+    EmpfName2.clear();
+    EmpfStrasse.clear();
+    EmpfPLZOrt.clear();
+    EmpfTel.clear();
+    EmpfFax.clear();
+    EmpfMobil.clear();
+    EmpfEmail.clear();
+    StandortGleichWohnsitz = true;
+
+    TROLVersion = 1;
+
+    lasSenkrecht = Leitung();
+    lasSenkrecht.art = Leitung::ArtLASSenkrecht;
+    lasSenkrecht.Form = 1;
+    lasSenkrecht.Rauhigkeit = 7;
+    lasWaagerecht = Leitung();
+    lasWaagerecht.art = Leitung::ArtLASWaagerecht;
+
+    bimschv = BImSchVDaten();
+    tafDaten.clear();
+}
+
+QString Projekt::kopfSchreiben() const
+{
+    QString s;
+    auto zeile = [&s](const char *schluessel, const QString &wert) {
+        s += QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+    };
+    auto zahlI = [](int i) { return QString::number(i); };
+    zeile("AuswahlWE", zahlI(typ));
+    zeile("anzVSAbsch", zahlI(anzVSAbsch));
+    zeile("anzSchAbsch", zahlI(anzSchAbsch));
+    zeile("vorhandenNLV", zahlI(vorhandenNLV));
+    zeile("vorhandenHosen", zahlI(vorhandenHosen ? 1 : 0));
+    zeile("HosenWinkelIndex", zahlI(HosenWinkelIndex));
+    zeile("vorhandenStromSich", zahlI(vorhandenStromSich));
+    zeile("vorhandenRS", zahlI(vorhandenRS ? 1 : 0));
+    zeile("VSGleichStutzen", zahlI(VSGleichStutzen ? 1 : 0));
+    zeile("Bezeichnung", textZeile(Bezeichnung));
+    zeile("Bauherr", textZeile(Bauherr));
+    zeile("Strasse", textZeile(Strasse));
+    zeile("PLZOrt", textZeile(PLZOrt));
+    zeile("Telefon", textZeile(Telefon));
+    zeile("StandortGleichWohnsitz", zahlI(StandortGleichWohnsitz ? 1 : 0));
+    zeile("StrasseWohnsitz", textZeile(StrasseWohnsitz));
+    zeile("PLZOrtWohnsitz", textZeile(PLZOrtWohnsitz));
+    zeile("Fax", textZeile(Fax));
+    zeile("Mobil", textZeile(Mobil));
+    zeile("Email", textZeile(Email));
+    zeile("Datum", textZeile(Datum));
+    QString bem = Schluessel::maskiert(Bemerkungen);
+    bem.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    bem.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    bem.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    zeile("Bemerkungen", bem);
+    zeile("optAbmMin", zahlText(optAbmMin));
+    zeile("optAbmMax", zahlText(optAbmMax));
+    zeile("optHoeheMin", zahlText(optHoeheMin));
+    zeile("optHoeheMax", zahlText(optHoeheMax));
+    zeile("Bearbeiter", textZeile(Bearbeiter));
+    zeile("EmpfName1", textZeile(EmpfName1));
+    zeile("EmpfName2", textZeile(EmpfName2));
+    zeile("EmpfStrasse", textZeile(EmpfStrasse));
+    zeile("EmpfPLZOrt", textZeile(EmpfPLZOrt));
+    zeile("EmpfTel", textZeile(EmpfTel));
+    zeile("EmpfFax", textZeile(EmpfFax));
+    zeile("EmpfMobil", textZeile(EmpfMobil));
+    zeile("EmpfEmail", textZeile(EmpfEmail));
+    zeile("ProgramVersion", global ? global->version : QStringLiteral("5.59"));
+    if (TROLVersion != 1)
+        zeile("TROLVersion", zahlI(TROLVersion));
+    return s;
+}
+
+void Projekt::kopfLesen(const QStringList &zeilen)
+{
+    const Schluessel::Tabelle m = Schluessel::tabelle(zeilen);
+
+    typ = leseInt(m, "AuswahlWE", 0);
+    // Zahl der Abschnitte: die Listen haben feste Laengen, also begrenzen.
+    // Negative Werte (nur von Hand) gelten als 0 Verbindungsstueck-Abschnitte.
+    anzVSAbsch = qBound(0, leseInt(m, "anzVSAbsch", 0), maxVSAbschnitte);
+    anzSchAbsch = qBound(1, leseInt(m, "anzSchAbsch", 0), maxSchAbschnitte);
+    // 0 keine, 1 im Verbindungsstueck, 2 im Schornstein
+    vorhandenNLV = leseInt(m, "vorhandenNLV", 0);
+    if (vorhandenNLV < 0 || vorhandenNLV > 2)
+        vorhandenNLV = 0;
+    vorhandenHosen = leseInt(m, "vorhandenHosen", 0) != 0;
+    HosenWinkelIndex = leseInt(m, "HosenWinkelIndex", 2);
+    vorhandenStromSich = leseInt(m, "vorhandenStromSich", 0);
+    vorhandenRS = leseInt(m, "vorhandenRS", 0) != 0;
+    VSGleichStutzen = leseInt(m, "VSGleichStutzen", 0) != 0;
+    Bezeichnung = Schluessel::demaskiert(m.value("Bezeichnung"));
+    Bauherr = Schluessel::demaskiert(m.value("Bauherr"));
+    Strasse = Schluessel::demaskiert(m.value("Strasse"));
+    PLZOrt = Schluessel::demaskiert(m.value("PLZOrt"));
+    Telefon = Schluessel::demaskiert(m.value("Telefon"));
+    StandortGleichWohnsitz = leseInt(m, "StandortGleichWohnsitz", 1) != 0;
+    StrasseWohnsitz = Schluessel::demaskiert(m.value("StrasseWohnsitz"));
+    PLZOrtWohnsitz = Schluessel::demaskiert(m.value("PLZOrtWohnsitz"));
+    Fax = Schluessel::demaskiert(m.value("Fax"));
+    Mobil = Schluessel::demaskiert(m.value("Mobil"));
+    Email = Schluessel::demaskiert(m.value("Email"));
+    Datum = Schluessel::demaskiert(m.value("Datum"));
+    Bemerkungen = m.value("Bemerkungen");
+    Bemerkungen.replace(QLatin1String("<br>"), QLatin1String("\n"));
+    Bemerkungen = Schluessel::demaskiert(Bemerkungen);
+    optAbmMin = leseDouble(m, "optAbmMin", 0);
+    optAbmMax = leseDouble(m, "optAbmMax", 0);
+    optHoeheMin = leseDouble(m, "optHoeheMin", 0);
+    optHoeheMax = leseDouble(m, "optHoeheMax", 0);
+    Bearbeiter = Schluessel::demaskiert(m.value("Bearbeiter"));
+    EmpfName1 = Schluessel::demaskiert(m.value("EmpfName1"));
+    EmpfName2 = Schluessel::demaskiert(m.value("EmpfName2"));
+    EmpfStrasse = Schluessel::demaskiert(m.value("EmpfStrasse"));
+    EmpfPLZOrt = Schluessel::demaskiert(m.value("EmpfPLZOrt"));
+    EmpfTel = Schluessel::demaskiert(m.value("EmpfTel"));
+    EmpfFax = Schluessel::demaskiert(m.value("EmpfFax"));
+    EmpfMobil = Schluessel::demaskiert(m.value("EmpfMobil"));
+    EmpfEmail = Schluessel::demaskiert(m.value("EmpfEmail"));
+    version = versionAusText(m.value("ProgramVersion"));
+    if (m.contains("TROLVersion"))
+        TROLVersion = Schluessel::index(m, QStringLiteral("TROLVersion"), anzahlTrolVersionen, 1);
+
+    // Schluessel aelterer Dateien
+    wasWKO = leseInt(m, "WasWKO", 0);
+    wasGKO = leseInt(m, "WasGKO", 0);
+    vorhandenZLL = leseInt(m, "vorhandenZLL", 0);
+    artZLL = leseInt(m, "artZLL", 0);
+    anzahlZLL = leseInt(m, "anzahlZLL", 2);
+}
+
+void Projekt::schreiben(QTextStream &aus)
+{
+    for (const Eintrag &e : abschnitte())
+        aus << e.schreiben(*this);
+}
+
+void Projekt::lesenText(const QString &text)
+{
+    zuruecksetzen();
+    for (const Eintrag &e : abschnitte())
+        e.lesen(*this, text);
+}
+
+bool Projekt::lesen(QTextStream &ein)
+{
+    QString text = ein.readAll();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lesenText(text);
+    return true;
+}
+
+QString Projekt::alsText()
+{
+    QString text;
+    QTextStream aus(&text, QIODevice::ReadWrite);
+    schreiben(aus);
+    aus.flush();
+    return text;
+}
+
+bool Projekt::istGeaendert(const QString &gespeichert)
+{
+    return alsText() != gespeichert;
+}
+
+bool Projekt::speichern(const QString &pfad, QString *fehler)
+{
+    QString grund;
+    if (schreibeTextDatei(pfad, alsText(), &grund))
+        return true;
+    if (fehler)
+        *fehler = QObject::tr("Datei %1 konnte nicht gespeichert werden: %2").arg(pfad, grund);
+    return false;
+}
+
+bool Projekt::oeffnen(const QString &pfad, QString *fehler)
+{
+    bool ok = false;
+    const QString text = leseTextDatei(pfad, &ok);
+    if (!ok) {
+        if (fehler)
+            *fehler = QObject::tr("Datei %1 konnte nicht geöffnet werden!").arg(pfad);
+        return false;
+    }
+    if (!text.startsWith(QLatin1String("<Projekt>"))) {
+        if (fehler)
+            *fehler = QObject::tr("Datei %1 hat ein falsches Format!").arg(pfad);
+        return false;
+    }
+    lesenText(text);
+    return true;
+}
+
+void Projekt::luftleitungAltUmsetzen(const QString &text)
+{
+    luftleitung.Vorhanden = vorhandenZLL > 0;
+    if (vorhandenZLL <= 0)
+        return;
+    luftleitung.Art = artZLL;
+    luftleitung.AnzahlKanaele = anzahlZLL;
+    // Der Abschnitt rechnet wie beim Lesen neuer Dateien mit mindestens
+    // einem Kanal (sonst aenderte erst das zweite Lesen seine Zahl).
+    const int kanaele = qMax(1, anzahlZLL);
+    // Die Zahl kommt aus der Datei: mehr Abschnitte als die Leitung haelt,
+    // werden weder gezaehlt noch gesucht.
+    const int n = qMin(vorhandenZLL, Luftleitung::maxAbschnitte);
+    if (artZLL == 1)
+        luftleitung.AnzahlAbschnitte = n;
+    for (int r = 0; r < n; ++r) {
+        const QString nr = r == 0 ? QString() : QString::number(r);
+        const QStringList zeilen = schneide(text, QStringLiteral("Zuluftltg") + nr);
+        if (zeilen.isEmpty())
+            continue;
+        ZLAbschnitt a;
+        a.lesen(zeilen, &umgebung);
+        if (artZLL == 2)
+            a.AnzahlKanaele = kanaele;
+        luftleitung.abschnitte[r] = a;
+    }
+}
+
+void Projekt::zuluftleitungVerlegen()
+{
+    luftverbund.uebernehmeProjektLuftleitung(luftleitung, umgebung);
+}
+
+void Projekt::zuegeAltUmsetzen(const QString &text)
+{
+    QStringList zeilen = schneide(text, "Zuege1");
+    if (zeilen.isEmpty()) {
+        // "<Zuege>": die Schichtaufbauten darin tragen noch alte Baustoffnummern
+        zeilen = schneide(text, "Zuege");
+        for (QString &zeile : zeilen) {
+            QStringList teile = zeile.split(QLatin1Char('#'));
+            for (int t = 6; t <= 7 && t < teile.size(); ++t) {
+                if (t == 7 && teile.size() <= 7)
+                    break;
+                QStringList stuecke = teile.at(t).split(QLatin1Char('$'), Qt::SkipEmptyParts);
+                for (QString &stueck : stuecke) {
+                    QStringList felder = stueck.split(QLatin1Char('*'), Qt::SkipEmptyParts);
+                    if (felder.size() > 4)
+                        felder[4] = AufbauAlt2Neu(felder.at(4));
+                    stueck = felder.join(QLatin1Char('*'));
+                }
+                teile[t] = stuecke.join(QLatin1Char('$'));
+            }
+            zeile = teile.join(QLatin1Char('#'));
+        }
+    }
+    if (!zeilen.isEmpty())
+        zugListe().altZuegeLesen(zeilen);
+
+    if (typ == TypWarmluftofen) {
+        if (wasWKO == 1)
+            nachheizflaeche.uebernehmeSchnellAlt(wkoFR);
+        else if (wasWKO == 2)
+            nachheizflaeche.uebernehmeAltEinfach(wkoQK);
+        else if (wasWKO == 3)
+            nachheizflaeche.uebernehmeDetailZuege(zugListe());
+        heizgasrohr2.vorhanden = false;
+    } else if (typ == TypGrundofen) {
+        if (wasGKO == 5) {
+            grundofen.uebernehmeGKOBR(gkoBR);
+            nachheizflaeche.uebernehmeDetailZuege(zugListe());
+        } else if (wasGKO == 4) {
+            grundofen.uebernehmeGKOFR(gkoFR);
+            nachheizflaeche.uebernehmeAltGrundofen(gkoFR);
+        }
+    }
+}
+
+namespace {
+
+// "Strasse, Ort": das Komma nur, wenn beide Teile da sind
+QString verbinden(const QString &erster, const QString &zweiter)
+{
+    if (zweiter.isEmpty())
+        return erster;
+    return erster.isEmpty() ? zweiter : erster + QStringLiteral(", ") + zweiter;
+}
+
+QString nichtLeereVerbinden(const QStringList &teile)
+{
+    QStringList da;
+    for (const QString &t : teile)
+        if (!t.isEmpty())
+            da << t;
+    return da.join(QStringLiteral(", "));
+}
+
+QString mitBezeichnung(const QString &bezeichnung, const QString &wert)
+{
+    return wert.isEmpty() ? QString() : bezeichnung + wert;
+}
+
+} // namespace
+
+void Projekt::kenndatenUebernehmen()
+{
+    if (konfErkl.BauherrFreieEingabe)
+        return;
+    konfErkl.Bauherr1 = Bauherr;
+    const QString standort = verbinden(Strasse, PLZOrt);
+    if (StandortGleichWohnsitz) {
+        konfErkl.Bauherr2 = standort;
+        konfErkl.Bauherr4.clear();
+    } else {
+        konfErkl.Bauherr2 = verbinden(StrasseWohnsitz, PLZOrtWohnsitz);
+        konfErkl.Bauherr4 = standort;
+    }
+    konfErkl.Bauherr3 = nichtLeereVerbinden({mitBezeichnung(QObject::tr("Tel.: "), Telefon),
+                                             mitBezeichnung(QObject::tr("Fax: "), Fax),
+                                             mitBezeichnung(QObject::tr("Mobil: "), Mobil)});
+}
+
+void Projekt::protokollVorbelegen()
+{
+    KonfErklDaten &k = konfErkl;
+    kenndatenUebernehmen();
+    k.Unternehmer1 = verbinden(anwender::Anwender1, anwender::Anwender2);
+    k.Unternehmer2 = verbinden(anwender::Strasse, anwender::PLZOrt);
+    k.Unternehmer3 = nichtLeereVerbinden({anwender::Tel, anwender::Fax, anwender::Mobil});
+    k.istNennwaermeleistung = true;
+    k.trippleWertVorhanden = false;
+
+    const QString handwerklich = QObject::tr("Handwerklich erstellt");
+    const Waermeerzeuger &we = waermeerzeuger;
+    const int fall = we.fall();
+
+    // Hersteller, Normtext (eigener Text bleibt, wenn das Geraet keinen hat)
+    auto geraetRegel = [&]() {
+        const QString norm = we.normTypText();
+        const bool diesesGeraet = k.FabrikatWE == we.Hersteller && k.TypWE == we.Typ;
+        if (!(norm.isEmpty() && diesesGeraet))
+            k.DinEnNrWE = norm;
+        k.FabrikatWE = we.Hersteller;
+    };
+    // Nennleistung, sonst Feuerungsleistung des Betriebsfalls
+    auto leistungsRegel = [&]() {
+        if (we.QN[fall] > 0) {
+            k.QNWE = we.QN[fall];
+        } else if (we.QF[fall] > 0) {
+            k.QNWE = we.QF[fall];
+            k.istNennwaermeleistung = false;
+        }
+    };
+    auto geraeteBrennstoff = [&]() { return we.Brst >= 0 && we.Brst < 17 ? we.Brst : 0; };
+    auto keramischeZuege = [&]() {
+        return nachheizflaeche.Aztat > 0 && nachheizflaeche.gesamtLaenge() > 0;
+    };
+
+    switch (typ) {
+    case TypWarmluftofen:
+        switch (wkoRaumModel.Art) {
+        case 0: k.AnlageArt = 1; break;
+        case 1: k.AnlageArt = 2; break;
+        case 2: k.AnlageArt = 12; break;
+        case 3: k.AnlageArt = 3; break;
+        default: break;
+        }
+        k.Brennstoff = geraeteBrennstoff();
+        k.ArtWE = 0;
+        geraetRegel();
+        k.TypWE = we.Typ;
+        leistungsRegel();
+        k.ZuegeMetallisch = false;
+        k.ZuegeKeramisch = true;
+        break;
+    case TypGrundofen:
+        k.AnlageArt = 0;
+        k.Brennstoff = grundofen.brennstoffIndex();
+        k.ArtWE = -1;
+        if (grundofen.AuswahlFeuerraum == 1) {
+            k.FabrikatWE = grundofen.feuerraumIndustrie.FRHersteller;
+            k.TypWE = grundofen.feuerraumIndustrie.FRTyp;
+            k.QNWE = grundofen.feuerraumIndustrie.FRQN;
+        } else {
+            k.FabrikatWE = handwerklich;
+            k.TypWE.clear();
+            k.QNWE = grundofen.feuerraumIndividuell.QN.wert;
+        }
+        k.DurchsatzWE = grundofen.brennstoffDurchsatz();
+        k.ZuegeMetallisch = false;
+        k.ZuegeKeramisch = true;
+        k.Wasser = false;
+        break;
+    case TypDatenbank: {
+        QString fehler;
+        if (waermeerzeuger.pruefen())
+            break;   // kein Geraet oder Abgaswerte fehlen
+        geraetRegel();
+        k.TypWE = we.typBezeichnungKurz().replace(QLatin1Char('\n'), QStringLiteral(", "));
+        k.ZuegeMetallisch = false;
+        k.ZuegeKeramisch = false;
+        k.Brennstoff = geraeteBrennstoff();
+        if (fall == 2) {
+            k.AnlageArt = 8;
+            k.QNWE = 0;
+        } else {
+            leistungsRegel();
+            if (we.RaumLuftUnabhengig)
+                k.Luftversorgung = 4;
+        }
+        k.trippleWert = QObject::tr("%1 g/s - %2 °C - %3 Pa")
+                            .arg(we.Mab[fall]).arg(we.Tab[fall]).arg(we.Dp[fall]);
+        k.trippleWertVorhanden = true;
+        bool ohneArtNachher = true;   // danach wird AnlageArt -1 zu 13
+        switch (we.OptKat) {
+        case 1: case 19:
+            k.ArtWE = 1;
+            k.Wasser = we.OptKat == 19;
+            break;
+        case 2: case 6:
+            k.AnlageArt = 13;
+            k.ArtWE = 4;
+            k.Wasser = we.OptKat == 6;
+            ohneArtNachher = false;
+            break;
+        case 3: case 11:
+            k.ArtWE = 0;
+            if (we.OptKat == 3)
+                k.ZuegeMetallisch = true;
+            k.Wasser = we.OptKat == 11;
+            break;
+        case 9:
+            k.ArtWE = 3;
+            break;
+        case 10:
+            k.AnlageArt = 5;
+            k.ArtWE = 3;
+            ohneArtNachher = false;
+            break;
+        case 26: case 34:
+            k.Wasser = true;
+            break;
+        case 36:
+            k.ArtWE = 2;
+            break;
+        case 44:
+            k.AnlageArt = 0;
+            k.ArtWE = 6;
+            k.ZuegeMetallisch = false;
+            k.ZuegeKeramisch = true;
+            k.Wasser = false;
+            ohneArtNachher = false;
+            break;
+        case 48:
+            k.AnlageArt = 14;
+            k.ZuegeKeramisch = true;
+            ohneArtNachher = false;
+            break;
+        default:
+            if (k.ArtWE == -1)
+                k.ArtWE = 5;
+            break;
+        }
+        if (ohneArtNachher && k.AnlageArt == -1)
+            k.AnlageArt = 13;
+        break;
+    }
+    case TypOffenerKamin:
+        k.AnlageArt = 9;
+        k.Brennstoff = offenerKamin.brennstoffIndex();
+        k.ArtWE = 5;
+        k.FabrikatWE.clear();
+        k.TypWE.clear();
+        if (!offenerKamin.Hersteller.isEmpty() && !offenerKamin.TypenList.isEmpty()) {
+            k.FabrikatWE = offenerKamin.Hersteller;
+            k.TypWE = offenerKamin.TypenList.join(QLatin1Char('+'));
+            k.DinEnNrWE = QStringLiteral("DIN EN 509, CE-Zeichen, 0063-BN3528");
+        }
+        k.QNWE = 0;
+        k.DurchsatzWE = 0;
+        k.ZuegeMetallisch = k.ZuegeKeramisch = k.Wasser = false;
+        k.Luftversorgung = 0;
+        break;
+    case TypBackofen:
+        if (backofen.Art == 0)
+            k.AnlageArt = 10;
+        else if (backofen.Art == 1)
+            k.AnlageArt = 11;
+        k.Brennstoff = 11;
+        k.ArtWE = -1;
+        k.FabrikatWE = handwerklich;
+        k.TypWE.clear();
+        k.QNWE = 0;
+        k.DurchsatzWE = backofen.Durchsatz;
+        k.ZuegeMetallisch = false;
+        k.ZuegeKeramisch = keramischeZuege();
+        k.Wasser = false;
+        break;
+    case TypHerd:
+        k.AnlageArt = herd.KesselHerd ? 7 : 4;
+        k.Brennstoff = herd.Brennstoff >= 0 && herd.Brennstoff < 17 ? herd.Brennstoff : 0;
+        k.ArtWE = 3;
+        k.FabrikatWE = handwerklich;
+        k.TypWE.clear();
+        k.QNWE = herd.NennLeistung.wert;
+        k.DurchsatzWE = herd.Durchsatz;
+        k.ZuegeMetallisch = false;
+        k.ZuegeKeramisch = keramischeZuege();
+        k.Wasser = herd.KesselHerd ? true : herd.InhaltWasserschiff > 0;
+        break;
+    case TypGrundofen15544:
+        k.AnlageArt = 0;
+        k.Brennstoff = 11;
+        k.ArtWE = -1;
+        k.FabrikatWE = handwerklich;
+        k.TypWE.clear();
+        k.QNWE = grundofen15544.QN.wert;
+        k.DurchsatzWE = grundofen15544.QN.wert * grundofen15544.Speicherdauer / 3.25 * 0.78;
+        k.ZuegeMetallisch = false;
+        k.ZuegeKeramisch = true;
+        k.Wasser = false;
+        break;
+    default:
+        break;
+    }
+
+    // Verbrennungsluftversorgung
+    const int b = schornstein.Bauart;
+    const bool lasBauart = b >= 2 && b <= 5;
+    if (!luftleitung.Vorhanden && !lasBauart) {
+        if (umgebung.LuftKategorie == 0 && luftverbund.istAktiv())
+            k.Luftversorgung = luftverbund.wurzel()->Zuluft == 1 ? 2 : 1;
+        else if (k.Luftversorgung == -1)
+            k.Luftversorgung = 0;
+    } else if (k.Luftversorgung != 4) {
+        k.Luftversorgung = 3;
+    }
+}
+
+bool Projekt::raumluftabhaengig() const
+{
+    const int b = schornstein.Bauart;
+    return !luftleitung.Vorhanden && umgebung.LuftKategorie == 0 && (b < 2 || b > 5);
+}
+
+QString Projekt::trolVersionText() const
+{
+    return trolVersionName(TROLVersion);
+}
+
+QString pfadVerbinden(const QString &ordner, const QString &name)
+{
+    return ordner.isEmpty() ? name : ordner + QLatin1Char('/') + name;
+}

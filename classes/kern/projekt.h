@@ -1,0 +1,206 @@
+#ifndef PROJEKT_H
+#define PROJEKT_H
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "ofenrechnung/altzug.h"
+#include "datensaetze/anbauwanddaten.h"
+#include "datensaetze/backofen.h"
+#include "datensaetze/bimschvdaten.h"
+#include "datensaetze/feuerstaette.h"
+#include "datensaetze/gkodaten.h"
+#include "datensaetze/grundofen.h"
+#include "datensaetze/grundofen15544.h"
+#include "datensaetze/heizeinsatz.h"
+#include "datensaetze/heizgasrohr.h"
+#include "datensaetze/herd.h"
+#include "datensaetze/konferkldaten.h"
+#include "datensaetze/leitung.h"
+#include "datensaetze/luftleitung.h"
+#include "datensaetze/luftverbund.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "datensaetze/nebenluftvorrichtung.h"
+#include "datensaetze/normvorgaben.h"
+#include "datensaetze/offenerkamin.h"
+#include "datensaetze/rauchsauger.h"
+#include "datensaetze/scheinsatzrohr.h"
+#include "datensaetze/schornstein.h"
+#include "datensaetze/umgebung.h"
+#include "datensaetze/waermeerzeuger.h"
+#include "datensaetze/warmluftofendaten.h"
+#include "datensaetze/wkoaltdaten.h"
+#include "datensaetze/wkoraummodel.h"
+
+class QTextStream;
+
+// Das Projekt: alle Datensaetze des offenen Projekts, der Projektkopf
+// (Bauherr, Standort, Empfaenger, Bemerkungen), die Zahl der Abschnitte und
+// die Vorhanden-Kennungen der Abgasanlage, die Fehlerliste der letzten
+// Berechnung und die Dateiversion. Eines je Prozess (Projekt::instanz);
+// Vorschau, Import und Optimierung legen weitere auf dem Stapel an.
+class Projekt
+{
+public:
+    // Waermeerzeuger-Art `typ`
+    enum { TypWarmluftofen = 0, TypGrundofen = 1, TypDatenbank = 2, TypOffenerKamin = 3,
+           TypBackofen = 4, TypHerd = 5, TypGrundofen15544 = 6 };
+    static constexpr int maxVSAbschnitte = 5;
+    static constexpr int maxSchAbschnitte = 5;
+
+    Projekt();
+    Projekt(const Projekt &andere);
+    Projekt &operator=(const Projekt &andere);
+    ~Projekt();
+
+    static Projekt *instanz();
+    // projekt, ohne Angabe (nullptr) das des Prozesses: fuer Datensaetze,
+    // die im Lauf das Projekt des Laufs bekommen.
+    static Projekt &oder(Projekt *projekt) { return projekt ? *projekt : *instanz(); }
+    static const Projekt &oder(const Projekt *projekt) { return projekt ? *projekt : *instanz(); }
+    // Setzt das Projekt des Prozesses und gibt das vorige zurueck; nur
+    // ueber ProjektWaechter.
+    static Projekt *ersetzen(Projekt *neu);
+
+    void zuruecksetzen();
+
+    // Projektdatei (*.zef)
+    void schreiben(QTextStream &aus);
+    bool lesen(QTextStream &ein);
+    QString kopfSchreiben() const;
+    void kopfLesen(const QStringList &zeilen);
+    void lesenText(const QString &text);
+
+    // Speichert atomar: misslingt das Schreiben, bleibt die alte Datei ganz
+    // und fehler nennt den Grund.
+    bool speichern(const QString &pfad, QString *fehler = nullptr);
+    // Liest eine Datei; false (mit Meldung in fehler), wenn sie nicht zu
+    // oeffnen ist oder nicht mit "<Projekt>" beginnt.
+    bool oeffnen(const QString &pfad, QString *fehler = nullptr);
+
+    QString alsText();
+    bool istGeaendert(const QString &gespeichert);
+
+    // Zuluftleitung aelterer Dateien (bis 4.07): im Kopf beschrieben, die
+    // Abschnitte in "<Zuluftltg>", "<Zuluftltg1>", ...
+    void luftleitungAltUmsetzen(const QString &text);
+
+    // Alte Dateien: Zuluftleitung in den Aufstellraum (vor 4.06) und die
+    // Zuege der alten Verfahren (bis 4.10)
+    void zuluftleitungVerlegen();
+    void zuegeAltUmsetzen(const QString &text);
+    ZugListe &zugListe() { return altZuege; }
+
+    // Protokolle: Bauherr aus dem Projektkopf, dazu Unternehmer und
+    // Waermeerzeuger
+    void kenndatenUebernehmen();
+    void protokollVorbelegen();
+
+    bool raumluftabhaengig() const;
+    QString trolVersionText() const;
+
+    int typ;
+    int wasWKO;
+    int wasGKO;
+    Feuerstaette feuerstaette;
+    Waermeerzeuger waermeerzeuger;
+    OffenerKamin offenerKamin;
+    Heizeinsatz heizeinsatz;
+    WKOFRDaten wkoFR;
+    WKOBRDaten wkoBR;
+    WKOQKDaten wkoQK;
+    WKORaumModel wkoRaumModel;
+    Heizgasrohr heizgasrohr1;
+    Heizgasrohr heizgasrohr2;
+    Nachheizflaeche nachheizflaeche;
+    GKOFRDaten gkoFR;
+    GKOBRDaten gkoBR;
+    WarmluftofenDaten warmluftofen;
+    Grundofen grundofen;
+    Grundofen15544 grundofen15544;
+    Backofen backofen;
+    Herd herd;
+    int anzVSAbsch;
+    QVector<VSAbschnitt> vsAbschnitte;
+    int anzSchAbsch;
+    QVector<SchAbschnitt> schAbschnitte;
+    Schornstein schornstein;
+    SchEinsatzrohr schEinsatzrohr;
+    int anzERAbschnitteRechnung;
+    QVector<SchAbschnitt> erAbschnitteRechnung;
+    Umgebung umgebung;
+    NormVorgaben normVorgaben;
+    int anbauWandVorhanden;
+    AnbauWandDaten anbauWand;
+    KonfErklDaten konfErkl;
+    Luftleitung luftleitung;
+    int vorhandenNLV;
+    Nebenluftvorrichtung nebenluftvorrichtung;
+    int vorhandenStromSich;
+    Luftverbund luftverbund;
+    QStringList fehlerListe;
+    bool VSGleichStutzen;
+    double optAbmMin;
+    double optAbmMax;
+    double optHoeheMin;
+    double optHoeheMax;
+    QString Bezeichnung;
+    QString Bauherr;
+    QString Strasse;
+    QString PLZOrt;
+    QString Telefon;
+    QString Fax;
+    QString Mobil;
+    QString Email;
+    bool StandortGleichWohnsitz;
+    QString StrasseWohnsitz;
+    QString PLZOrtWohnsitz;
+    QString Datum;
+    QString Bemerkungen;
+    QString Bearbeiter;
+    QString EmpfName1;
+    QString EmpfName2;
+    QString EmpfStrasse;
+    QString EmpfPLZOrt;
+    QString EmpfTel;
+    QString EmpfFax;
+    QString EmpfMobil;
+    QString EmpfEmail;
+    unsigned int version;
+    bool vorhandenRS;
+    RSAuslegung rsAuslegung;
+    int TROLVersion;
+    Leitung lasSenkrecht;
+    Leitung lasRechnung;
+    Leitung lasWaagerecht;
+    QString tafDaten;
+    bool vorhandenHosen;
+    int HosenWinkelIndex;
+    BImSchVDaten bimschv;
+    // Zugliste alter Dateien; nur waehrend des Lesens gebraucht
+    ZugListe altZuege;
+    int vorhandenZLL;
+    int artZLL;
+    int anzahlZLL;
+};
+
+// Ersetzt das Projekt des Prozesses fuer die Lebensdauer des Waechters
+// (z. B. fuer Code, der nur Projekt::instanz() kennt) und stellt das vorige
+// auf jedem Rueckweg wieder her, auch bei einer Ausnahme.
+class ProjektWaechter
+{
+public:
+    explicit ProjektWaechter(Projekt &ersatz) : vorher(Projekt::ersetzen(&ersatz)) {}
+    ~ProjektWaechter() { Projekt::ersetzen(vorher); }
+    ProjektWaechter(const ProjektWaechter &) = delete;
+    ProjektWaechter &operator=(const ProjektWaechter &) = delete;
+
+private:
+    Projekt *vorher;
+};
+
+// ordner + "/" + name, bei leerem Ordner nur der Name.
+QString pfadVerbinden(const QString &ordner, const QString &name);
+
+#endif // PROJEKT_H

@@ -1,0 +1,190 @@
+#include "kern/schluessel.h"
+
+#include <cmath>
+
+namespace Schluessel {
+
+Tabelle tabelle(const QStringList &zeilen)
+{
+    Tabelle t;
+    for (const QString &zeile : zeilen) {
+        const int p = zeile.indexOf(QLatin1Char('='));
+        // Eine Zeile ohne "=" ist ganz Schluessel, mit leerem Wert.
+        const QString schluessel = p < 0 ? zeile : zeile.left(p);
+        if (schluessel.isEmpty())
+            continue;
+        t.insert(schluessel, p < 0 ? QString() : zeile.mid(p + 1).trimmed());
+    }
+    return t;
+}
+
+QString text(const Tabelle &t, const QString &schluessel)
+{
+    return t.value(schluessel);
+}
+
+double zahlAusText(const QString &text)
+{
+    bool ok = false;
+    const double x = text.trimmed().toDouble(&ok);
+    // "nan", "inf" und Ueberlaeufe zaehlen als unlesbar
+    return ok && std::isfinite(x) ? x : 0.0;
+}
+
+int ganzzahlAusText(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok, 10);
+    return ok ? n : 0;
+}
+
+double zahl(const Tabelle &t, const QString &schluessel)
+{
+    return zahlAusText(t.value(schluessel));
+}
+
+int ganzzahl(const Tabelle &t, const QString &schluessel)
+{
+    return ganzzahlAusText(t.value(schluessel));
+}
+
+bool flag(const Tabelle &t, const QString &schluessel)
+{
+    return ganzzahlAusText(t.value(schluessel)) != 0;
+}
+
+WertMitFlag paar(const Tabelle &t, const QString &schluessel)
+{
+    WertMitFlag w{0.0, false};
+    w.leseWertMitFlag(t.value(schluessel));
+    return w;
+}
+
+void paarWennWert(const Tabelle &t, const QString &schluessel, WertMitFlag &feld)
+{
+    const QString wert = t.value(schluessel);
+    if (!wert.isEmpty())
+        feld.leseWertMitFlag(wert);
+}
+
+Tabelle tabelleNurMitGleich(const QStringList &zeilen)
+{
+    Tabelle t;
+    for (const QString &zeile : zeilen) {
+        const int p = zeile.indexOf(QLatin1Char('='));
+        if (p <= 0)
+            continue;   // ohne "=" oder mit leerem Schluessel
+        t.insert(zeile.left(p), zeile.mid(p + 1).trimmed());
+    }
+    return t;
+}
+
+Tabelle katalogTabelle(const QString &block)
+{
+    return tabelleNurMitGleich(block.split(QLatin1Char('\n')));
+}
+
+QString zahlText(double x)
+{
+    return QString::number(x, 'g', 6);
+}
+
+QString einzeilig(QString text, const QString &ersatz)
+{
+    text.replace(QLatin1String("\r\n"), ersatz);
+    text.replace(QLatin1Char('\r'), ersatz);
+    text.replace(QLatin1Char('\n'), ersatz);
+    return text;
+}
+
+QString einzeiligJeZeichen(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+QString wertZeile(const char *schluessel, const QString &wert)
+{
+    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+}
+
+QString wertZeile(const char *schluessel, double wert)
+{
+    return wertZeile(schluessel, zahlText(wert));
+}
+
+QString wertZeile(const char *schluessel, int wert)
+{
+    return wertZeile(schluessel, QString::number(wert));
+}
+
+QString wertZeile(const char *schluessel, bool wert)
+{
+    return wertZeile(schluessel, wert ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString wertZeile(const char *schluessel, const WertMitFlag &wert)
+{
+    return wertZeile(schluessel, schreibeWertMitFlag(wert));
+}
+
+} // namespace Schluessel
+
+namespace Schluessel {
+
+QString maskiert(const QString &text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (int k = 0; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        if (c == QLatin1Char('<'))
+            s += QLatin1String("&lt;");
+        else if (c == QLatin1Char('>'))
+            s += QLatin1String("&gt;");
+        else if (c == QLatin1Char('&')
+                 && (text.midRef(k).startsWith(QLatin1String("&lt;"))
+                     || text.midRef(k).startsWith(QLatin1String("&gt;"))
+                     || text.midRef(k).startsWith(QLatin1String("&amp;"))))
+            s += QLatin1String("&amp;");
+        else
+            s += c;
+    }
+    return s;
+}
+
+QString demaskiert(const QString &text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (int k = 0; k < text.size(); ++k) {
+        const QStringRef rest = text.midRef(k);
+        if (rest.startsWith(QLatin1String("&lt;"))) {
+            s += QLatin1Char('<');
+            k += 3;
+        } else if (rest.startsWith(QLatin1String("&gt;"))) {
+            s += QLatin1Char('>');
+            k += 3;
+        } else if (rest.startsWith(QLatin1String("&amp;"))) {
+            s += QLatin1Char('&');
+            k += 4;
+        } else {
+            s += text.at(k);
+        }
+    }
+    return s;
+}
+
+QString textZeile(const QString &text)
+{
+    return maskiert(einzeilig(text));
+}
+
+} // namespace Schluessel
+
+int Schluessel::index(const Tabelle &t, const QString &schluessel, int anzahl, int ersatz)
+{
+    const int wert = ganzzahl(t, schluessel);
+    return (wert >= 0 && wert < anzahl) ? wert : ersatz;
+}

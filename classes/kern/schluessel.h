@@ -1,0 +1,76 @@
+#ifndef SCHLUESSEL_H
+#define SCHLUESSEL_H
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "kern/wertmitflag.h"
+
+// Lesen der Abschnitte der Projektdatei: eine Tabelle
+// Schluessel -> Wert aus den Zeilen (Schluessel = Text vor dem ersten "=",
+// ungetrimmt; Wert = Rest, getrimmt; die letzte Zeile eines Schluessels
+// gilt). Ein fehlender Schluessel oder ein unlesbarer Wert ergibt 0, false
+// oder den leeren Text - nicht den Vorgabewert des Konstruktors.
+namespace Schluessel {
+
+using Tabelle = QMap<QString, QString>;
+
+Tabelle tabelle(const QStringList &zeilen);
+QString text(const Tabelle &t, const QString &schluessel);
+double zahl(const Tabelle &t, const QString &schluessel);     // C-Locale, "nan"/"inf" -> 0
+int ganzzahl(const Tabelle &t, const QString &schluessel);    // dezimal, "2.0" -> 0
+bool flag(const Tabelle &t, const QString &schluessel);       // ganze Zahl != 0 ("true" -> false)
+WertMitFlag paar(const Tabelle &t, const QString &schluessel); // "Wert<Flag"
+
+// Ein Tabellenindex aus der Datei: ausserhalb 0 .. anzahl-1 gilt ersatz.
+int index(const Tabelle &t, const QString &schluessel, int anzahl, int ersatz);
+
+double zahlAusText(const QString &text);
+int ganzzahlAusText(const QString &text);
+
+// Nur setzen, wenn die Zeile einen Wert traegt; sonst bleibt der bisherige.
+void paarWennWert(const Tabelle &t, const QString &schluessel, WertMitFlag &feld);
+
+// Variante: Zeilen ohne "=" (etwa Tags) zaehlen gar nicht, statt als
+// Schluessel mit leerem Wert. Das macht einen Unterschied fuer contains()
+// und size() der Tabelle.
+Tabelle tabelleNurMitGleich(const QStringList &zeilen);
+
+// Katalogbloecke (bauart.ini, widerstand.ini): der Text in Zeilen geteilt,
+// dann wie tabelleNurMitGleich.
+Tabelle katalogTabelle(const QString &block);
+
+} // namespace Schluessel
+
+// Schreiben: Zahlen mit "." und 6 gueltigen Stellen; Texte auf einer Zeile
+// (ein Zeilenumbruch im Wert wuerde den Abschnitt zerreissen).
+namespace Schluessel {
+QString zahlText(double x);
+// "\r\n", "\n" und "\r" werden je einmal zu ersatz (meist ein Blank).
+QString einzeilig(QString text, const QString &ersatz = QStringLiteral(" "));
+// Variante: "\r" und "\n" jedes fuer sich zu " " (CRLF also zwei Blanks).
+QString einzeiligJeZeichen(QString text);
+
+// Eine Zeile "Schluessel=Wert\n"; Zahlen wie zahlText, Kennungen als 1/0.
+// Texte werden unveraendert geschrieben (einzeilig ist Sache des Aufrufers).
+QString wertZeile(const char *schluessel, const QString &wert);
+QString wertZeile(const char *schluessel, double wert);
+QString wertZeile(const char *schluessel, int wert);
+QString wertZeile(const char *schluessel, bool wert);
+QString wertZeile(const char *schluessel, const WertMitFlag &wert);
+// Ein Zeichenkettenliteral gaebe sonst still die bool-Kennung.
+QString wertZeile(const char *schluessel, const char *wert) = delete;
+}
+
+// Texte, die eine Marke enthalten koennten ("</KonfErkl>", "<Umgebung>"):
+// "<" und ">" als "&lt;" / "&gt;", ein "&" nur dann als "&amp;", wenn es
+// sonst wie ein solcher Ersatz gelesen wuerde. textZeile schreibt dazu
+// einzeilig.
+namespace Schluessel {
+QString maskiert(const QString &text);
+QString demaskiert(const QString &text);
+QString textZeile(const QString &text);
+}
+
+#endif // SCHLUESSEL_H

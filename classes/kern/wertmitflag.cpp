@@ -1,0 +1,20 @@
+#include "kern/wertmitflag.h"
+
+#include <QStringList>
+
+void WertMitFlag::leseWertMitFlag(const QString &text)
+{
+    const QStringList teile = text.split(QLatin1Char('<'));
+    bool ok = false;
+    wert = teile.value(0).trimmed().toDouble(&ok);
+    if (!ok || !qIsFinite(wert))
+        wert = 0.0;
+    // Nur der Teil bis zum zweiten "<" zaehlt, und nur als ganze Zahl.
+    const int flag = teile.value(1).trimmed().toInt(&ok, 10);
+    fest = ok && flag != 0;
+}
+
+QString schreibeWertMitFlag(const WertMitFlag &w)
+{
+    return QStringLiteral("%1<%2").arg(QString::number(w.wert, 'g', 6)).arg(w.fest ? 1 : 0);
+}

@@ -1,0 +1,259 @@
+#include "abgasanlage/wandaufbau.h"
+
+#include "widgets/combospinwgt.h"
+#include "abgasanlage/dlgsystem.h"
+#include "kern/hilfsfunktione.h"
+#include "abgasanlage/katalogmodell.h"
+#include "datensaetze/leitung.h"
+#include "kern/namentabellen.h"
+#include "aufbau/normbaustoff.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QWidget>
+
+namespace {
+// Bauarten mit eigener Bedeutung
+constexpr int bauartSchichten = 90;
+constexpr int bauartSystem = 95;
+} // namespace
+
+Wandaufbau::Wandaufbau(QWidget *gastgeber, const Felder &felder, Leitung *const *leitung, const bool *datenGeladen)
+    : gastgeber(gastgeber), f(felder), leitungZeiger(leitung), datenGeladen(datenGeladen), bauartModell(nullptr)
+{
+}
+
+Wandaufbau::~Wandaufbau() = default;
+
+QString Wandaufbau::rauhigkeitText(int zeile)
+{
+    if (zeile < 0 || zeile >= anzahlRauhigkeiten)
+        return QStringLiteral("--");
+    return QString::number(rauhigkeitWerte[zeile], 'g', 6);
+}
+
+void Wandaufbau::bauartenLaden(int art)
+{
+    bauartListe = BauartKatalog::instanz()->liste(art);
+    QStandardItemModel *alt = bauartModell;
+    bauartModell = Katalogmodell::bauarten(bauartListe, &bauartZeile, gastgeber, gastgeber->palette());
+    f.cbBauart->setModel(bauartModell);
+    delete alt;
+}
+
+void Wandaufbau::zeigeWdW()
+{
+    const Leitung &l = leitung();
+    f.tlWdW->setText(l.WdW >= 0.0 ? zahlText(l.WdW, 3, 0) : QStringLiteral("--"));
+}
+
+void Wandaufbau::rauhigkeitGewaehlt(int zeile)
+{
+    if (geladen())
+        leitung().Rauhigkeit = zeile;
+    f.tlRauhigkeit->setText(rauhigkeitText(zeile));
+}
+
+void Wandaufbau::einzelschichtenZeigen(const Leitung &l)
+{
+    if (!l.EinzelSchichten.isEmpty()) {
+        showEinzelschichten(l.EinzelSchichten);
+    } else {
+        f.tlEinzelschichten->setText(tr("Schichten fehlen!"));
+        f.tlRauhigkeit->setText(QStringLiteral("--"));
+    }
+}
+
+void Wandaufbau::bauartGewaehlt(int zeile)
+{
+    if (zeile < 0 || zeile >= bauartListe.size())
+        return;
+    const Bauart e = bauartListe.at(zeile);
+    if (e.Index < 0)
+        return;   // Gruppenkopf
+    Leitung &l = leitung();
+    const bool laden = geladen();
+    if (laden)
+        l.Bauart = e.Index;
+
+    if (e.Index == bauartSchichten) {
+        f.pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht.xpm")));
+        f.pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
+        f.cbRauhigkeit->show();
+        f.csbWangendicke->setEnabled(false);
+        f.tlEinzelschichten->show();
+        einzelschichtenZeigen(l);
+        f.tlAufbau->setText(tr("Wandaufbau"));
+        f.tlAufbau->show();
+        if (laden) {
+            l.WdW = -1.0;
+            f.tlWdW->setText(QStringLiteral("--"));
+            l.istEinzelSchichten = true;
+            l.istSystem = false;
+            l.Hersteller.clear();
+            l.Typ.clear();
+            f.csbWangendicke->setWert(l.dickeEinzelschichten());
+            if (l.EinzelSchichten.isEmpty() && schichtenOeffnen)
+                schichtenOeffnen();
+        }
+    } else if (e.Index == bauartSystem) {
+        f.pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
+        f.tlAufbau->show();
+        f.tlEinzelschichten->show();
+        if (laden) {
+            systemwerteLeeren();
+            if (systemOeffnen)
+                systemOeffnen();
+            return;
+        }
+        f.pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch.png")));
+        f.csbWangendicke->setEnabled(false);
+        f.tlAufbau->setText(tr("System"));
+        f.csbWangendicke->setWert(l.MantelDicke);
+        f.tlEinzelschichten->setText(systemText());
+        zeigeWdW();
+        f.tlRauhigkeit->setText(QString::number(l.WRauhigkeit, 'g', 6));
+        f.cbRauhigkeit->hide();
+    } else if (e.Rauhigkeit >= 0) {
+        if (laden) {
+            l.istEinzelSchichten = false;
+            l.istSystem = false;
+            l.WdW = e.WDW;
+            l.MantelDicke = e.Wangendicke;
+            l.Hersteller.clear();
+            l.Typ.clear();
+            f.csbWangendicke->setWert(l.MantelDicke);
+            zeigeWdW();
+            const int r = qBound(0, e.Rauhigkeit, f.cbRauhigkeit->count() - 1);
+            f.cbRauhigkeit->setCurrentIndex(r);
+            rauhigkeitGewaehlt(r);
+        }
+        f.cbRauhigkeit->show();
+        f.pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
+        f.pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
+        f.csbWangendicke->setEnabled(true);
+        f.tlEinzelschichten->hide();
+        f.tlAufbau->hide();
+    }
+}
+
+bool Wandaufbau::sonderbauart(int index)
+{
+    Leitung &l = leitung();
+    const bool schichten = index == bauartSchichten;
+    l.istEinzelSchichten = schichten;
+    l.istSystem = !schichten;
+    if (schichten)
+        f.pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht.xpm")));
+    else
+        f.pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch.png")));
+    f.csbWangendicke->setEnabled(false);
+    f.tlAufbau->setText(schichten ? tr("Wandaufbau") : tr("System"));
+    f.tlAufbau->show();
+    f.tlEinzelschichten->show();
+    if (l.Bauart == index)
+        return false;
+    l.Bauart = index;
+    const QSignalBlocker sperre(f.cbBauart);
+    f.cbBauart->setCurrentIndex(bauartZeile.value(index, 0));
+    return true;
+}
+
+void Wandaufbau::einzelschichtenBearbeiten(int verwendung)
+{
+    Leitung &l = leitung();
+    const bool neu = sonderbauart(bauartSchichten);
+    f.cbRauhigkeit->show();
+    if (neu) {
+        einzelschichtenZeigen(l);
+        l.WdW = -1.0;
+        f.tlWdW->setText(QStringLiteral("--"));
+        f.csbWangendicke->setWert(l.dickeEinzelschichten());
+        f.pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
+    }
+
+    QString kopie = l.EinzelSchichten;
+    if (SeitenDialog::schichtenBearbeiten(verwendung, &kopie)) {
+        l.EinzelSchichten = kopie;
+        showEinzelschichten(l.EinzelSchichten);
+        f.csbWangendicke->setWert(l.dickeEinzelschichten());
+    }
+}
+
+void Wandaufbau::systemwerteLeeren()
+{
+    Leitung &l = leitung();
+    l.WdW = -1.0;
+    f.tlWdW->setText(QStringLiteral("--"));
+    f.tlRauhigkeit->setText(QStringLiteral("--"));
+    f.cbRauhigkeit->hide();
+    l.MantelDicke = 0.0;
+    f.csbWangendicke->clear();
+    f.tlEinzelschichten->clear();
+}
+
+bool Wandaufbau::systemWaehlen()
+{
+    Leitung &l = leitung();
+    if (sonderbauart(bauartSystem)) {
+        systemwerteLeeren();
+        f.pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
+    }
+
+    // Erst neu zeichnen, dann den Dialog bauen.
+    QCoreApplication::processEvents();
+    dlgSystem dlg(&l, gastgeber);
+    if (SeitenDialog::ausfuehren(&dlg) != 1)
+        return false;
+    f.tlEinzelschichten->setText(systemText());
+    f.csbWangendicke->setWert(l.MantelDicke);
+    zeigeWdW();
+    f.tlRauhigkeit->setText(QString::number(l.WRauhigkeit, 'g', 6));
+    return true;
+}
+
+QString Wandaufbau::systemText() const
+{
+    const Leitung &l = leitung();
+    if (l.Hersteller.isEmpty())
+        return QString();
+    const QString text = l.Hersteller + QStringLiteral(", ") + l.Typ;
+    if (gastgeber->fontMetrics().horizontalAdvance(text) > f.tlEinzelschichten->width())
+        return l.Hersteller + QLatin1Char('\n') + l.Typ;
+    return text;
+}
+
+void Wandaufbau::showEinzelschichten(const QString &schichten)
+{
+    const QStringList liste = schichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QFontMetrics fm = gastgeber->fontMetrics();
+    const int breite = f.tlEinzelschichten->width();
+    QString text, zeile;
+    for (int i = 0; i < liste.size(); ++i) {
+        const QStringList felder = liste.at(i).split(QLatin1Char(':'));
+        const QString eintrag = felder.value(1) + QStringLiteral(" mm ") + felder.value(0);
+        if (i == 0) {
+            text = zeile = eintrag;
+            // Die innerste Schicht bestimmt die Rauigkeit.
+            const NormBaustoff b = BaustoffKatalog::instanz()->baustoffAusSchicht(liste.at(i));
+            if (b.Rauhigkeit >= 0 && b.Rauhigkeit < f.cbRauhigkeit->count()) {
+                leitung().Rauhigkeit = b.Rauhigkeit;
+                f.cbRauhigkeit->setCurrentIndex(b.Rauhigkeit);
+                rauhigkeitGewaehlt(b.Rauhigkeit);
+            }
+            continue;
+        }
+        text += QStringLiteral(" +");
+        zeile += QStringLiteral(" +");
+        if (fm.horizontalAdvance(zeile + eintrag) > breite) {
+            text += QLatin1Char('\n');
+            zeile.clear();
+        }
+        text += eintrag;
+        zeile += eintrag;
+    }
+    f.tlEinzelschichten->setText(text);
+}

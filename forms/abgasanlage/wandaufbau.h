@@ -1,0 +1,104 @@
+#ifndef WANDAUFBAU_H
+#define WANDAUFBAU_H
+
+#include "datensaetze/bauart.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Leitung;
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QStandardItemModel;
+class QWidget;
+class combospinWgt;
+
+// Der Wandaufbau eines Abschnitts-Editors (Abgasleitung, Zuluftschacht
+// eines Luft-Abgas-Systems): Bauart aus dem Katalog, Wand aus
+// Einzelschichten oder System eines Herstellers. Fuellt die Wandwerte der
+// Leitung des Gastgebers (Bauart, Waermedurchlasswiderstand, Wanddicke,
+// Rauigkeit, Hersteller und Typ) und schaltet die Widgets, die sie zeigen.
+// Leitung und Ladezustand liest er bei jedem Aufruf beim Gastgeber.
+class Wandaufbau
+{
+    Q_DECLARE_TR_FUNCTIONS(Wandaufbau)
+
+public:
+    // Die Widgets des Gastgebers, die den Wandaufbau zeigen
+    struct Felder
+    {
+        QComboBox *cbBauart;
+        QComboBox *cbRauhigkeit;
+        combospinWgt *csbWangendicke;
+        QAbstractButton *pbEinzelschichten;
+        QAbstractButton *pbDatenbank;
+        QLabel *tlAufbau;
+        QLabel *tlEinzelschichten;
+        QLabel *tlWdW;
+        QLabel *tlRauhigkeit;
+    };
+
+    // leitung und datenGeladen: Zeiger auf die Mitglieder des Gastgebers
+    Wandaufbau(QWidget *gastgeber, const Felder &felder, Leitung *const *leitung, const bool *datenGeladen);
+    ~Wandaufbau();
+
+    // Fuer einen Editor, dessen Formular die Widgets unter den Namen der
+    // Felder fuehrt (wgtLeitung, wgtLASAbschnitt)
+    template <class Editor>
+    static std::unique_ptr<Wandaufbau> fuer(Editor *e, Leitung *const *leitung, const bool *datenGeladen)
+    {
+        const Felder felder{ e->cbBauart, e->cbRauhigkeit, e->csbWangendicke, e->pbEinzelschichten, e->pbDatenbank,
+                             e->tlAufbau, e->tlEinzelschichten, e->tlWdW, e->tlRauhigkeit };
+        return std::make_unique<Wandaufbau>(e, felder, leitung, datenGeladen);
+    }
+    Wandaufbau(const Wandaufbau &) = delete;
+    Wandaufbau &operator=(const Wandaufbau &) = delete;
+
+    // Bauarten des Katalogs (0 Verbindungsstueck, 1 Schornstein) in cbBauart
+    void bauartenLaden(int art);
+    // Zeile von cbBauart gewaehlt (Gruppenkoepfe zaehlen nicht); oeffnet
+    // bei Einzelschichten ohne Schichten bzw. beim System die Dialoge des
+    // Gastgebers (schichtenOeffnen, systemOeffnen).
+    void bauartGewaehlt(int zeile);
+    // Zeile der Rauigkeitstabelle gewaehlt
+    void rauhigkeitGewaehlt(int zeile);
+    // Wand aus Einzelschichten; verwendung geht an den Schichtaufbau-Dialog
+    void einzelschichtenBearbeiten(int verwendung);
+    // System eines Herstellers waehlen; true, wenn eines uebernommen wurde
+    // (Form und Masse zeigt dann der Gastgeber).
+    bool systemWaehlen();
+
+    void zeigeWdW();
+    void showEinzelschichten(const QString &schichten);
+    QString systemText() const;
+    static QString rauhigkeitText(int zeile);
+
+    QList<Bauart> bauartListe;
+    QMap<int, int> bauartZeile;   // Index der Bauart -> Zeile in cbBauart
+    std::function<void()> schichtenOeffnen;
+    std::function<void()> systemOeffnen;
+
+private:
+    Leitung &leitung() const { return **leitungZeiger; }
+    bool geladen() const { return *datenGeladen; }
+    void einzelschichtenZeigen(const Leitung &l);
+    // Einzelschichten (90) oder System (95) einstellen; true, wenn die
+    // Leitung vorher eine andere Bauart hatte.
+    bool sonderbauart(int index);
+    // Wandwerte vor der Wahl eines Systems leeren
+    void systemwerteLeeren();
+
+    QWidget *gastgeber;
+    Felder f;
+    Leitung *const *leitungZeiger;
+    const bool *datenGeladen;
+    QStandardItemModel *bauartModell;
+};
+
+#endif // WANDAUFBAU_H

@@ -1,0 +1,596 @@
+#include "abgasanlage/wgtleitung.h"
+
+#include "abgasrechnung/berechnung13384.h"
+#include "abgasanlage/dlgsystem.h"
+#include "kern/global.h"
+#include "kern/hilfsfunktione.h"
+#include "abgasanlage/katalogmodell.h"
+#include "widgets/labeleventfilter.h"
+#include "kern/mouseeventfilter.h"
+#include "kern/namentabellen.h"
+#include "aufbau/normbaustoff.h"
+#include "kern/projekt.h"
+#include "widgets/wgtwiderstaende.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QStandardItemModel>
+
+#include <cmath>
+
+namespace {
+
+// Vorgabe fuer den ersten Schornsteinabschnitt eines Luft-Abgas-Systems:
+// 8 mm Keramik, 25 mm Mineralfaser.
+const char *const lasStandardSchichten = "Keramik (allgemein):8:40;Mineralfaser (allgemein):25:185;";
+
+} // namespace
+
+wgtLeitung::wgtLeitung(QWidget *parent)
+    : QWidget(parent),
+      abschnitt(0),
+      datenGeladen(true),
+      anteilEtikett(nullptr),
+      leitung(&eigeneLeitung),
+      artDerLeitung(Leitung::ArtVerbindungsstueck)
+{
+    Q_INIT_RESOURCE(leitung);
+    setupUi(this);
+    wand = Wandaufbau::fuer(this, &leitung, &datenGeladen);
+    wand->schichtenOeffnen = [this] { on_pbEinzelschichten_clicked(); };
+    wand->systemOeffnen = [this] { on_pbDatenbank_clicked(); };
+    if (global && global->mausFilter)
+        installEventFilter(global->mausFilter);
+
+    // Die Zeile "Sonulan Luftkanaele" ist ein Luftkanal und wird hier nicht angeboten.
+    cbRauhigkeit->clear();
+    for (int i = 0; i < anzahlRauhigkeiten - 1; ++i)
+        cbRauhigkeit->addItem(rauhigkeitBezeichnungen[i]);
+
+    tlAbm2->hide();
+    csbAbm2->hide();
+
+    anteilEtikett = new labelEventFilter(this);
+    anteilEtikett->addLabel(tlAntF, tr("klicken->Prozentangaben"), tr("klicken->Längenangaben"), true);
+    connect(anteilEtikett, &labelEventFilter::clicked, this, &wgtLeitung::labelClickedSlot);
+
+    // Der Anteil im belueftenen Aufstellraum ist der Rest und wird nie getippt.
+    csbAntA->setEnabled(false);
+
+    connect(csbAbm1, &combospinWgt::wertChanged, this, &wgtLeitung::slotAbm1Changed);
+    connect(csbAbm2, &combospinWgt::wertChanged, this, &wgtLeitung::slotAbm2Changed);
+    for (combospinWgt *f : { csbLaenge, csbHoehe, csbAntF, csbAntK, csbAntW, csbWangendicke })
+        connect(f, &combospinWgt::wertChanged, this, &wgtLeitung::slotWertChanged);
+    for (combospinWgt *f : { csbAntF, csbAntK, csbAntW })
+        connect(f, &combospinWgt::FKeySignal, this, &wgtLeitung::fKeySlot);
+    connect(pWgtWiderstaende, &wgtWiderstaende::changed, this, &wgtLeitung::showSummeWiderstaende);
+}
+
+wgtLeitung::~wgtLeitung() = default;
+
+void wgtLeitung::setArtDerLeitung(Leitung::ArtDerLeitung art)
+{
+    artDerLeitung = art;
+    const bool sch = istSchornstein();
+
+    pWgtWiderstaende->setFilter(sch ? 1 : 0);
+    // Die Summe zeigt der Editor selbst, mit dem Uebergang.
+    for (const char *name : { "tlSum", "tlSumZeta" }) {
+        if (QWidget *w = pWgtWiderstaende->findChild<QWidget *>(QLatin1String(name)))
+            w->hide();
+    }
+
+    // Bauarten der Art (Schornstein oder Verbindungsstueck)
+    wand->bauartenLaden(sch ? 1 : 0);
+
+    auto feld = [](combospinWgt *f, const char *liste, double schritt, double mn, double mx, int dez) {
+        f->setEinheit(QStringLiteral("m"));
+        f->setComboWerte(QLatin1String(liste));
+        f->setSpinStep(schritt);
+        f->setMin(mn);
+        f->setMax(mx);
+        f->setMaxDecimals(dez);
+    };
+    if (sch) {
+        const char *abm = "0.04;0.05;0.08;0.1;0.113;0.12;0.13;0.14;0.145;0.15;0.16;0.18;0.195;0.2;0.22;"
+                          "0.225;0.24;0.245;0.25:0.4:0.05";
+        feld(csbAbm1, abm, 0.005, 0, 2, 3);
+        feld(csbAbm2, abm, 0.005, 0, 2, 3);
+        feld(csbLaenge, "0.5;1:6:0.2;6.5:15:0.5", 0.05, 0, 200, 2);
+        feld(csbHoehe, "0.5;1:6:0.2;6.5:15:0.5", 0.05, 0, 200, 2);
+    } else {
+        const char *abm = "0.06;0.08:0.14:0.01;0.145;0.15;0.16:0.22:0.02;0.25:0.4:0.05";
+        feld(csbAbm1, abm, 0.005, 0, 2, 4);
+        feld(csbAbm2, abm, 0.005, 0, 2, 4);
+        feld(csbLaenge, "0:4.0:0.1", 0.05, 0, 30, 2);
+        feld(csbHoehe, "-0.5:-0.1:0.1;0:4.0:0.1", 0.05, -10, 30, 2);
+    }
+    feld(csbWangendicke, "0.001;0.002;0.005;0.01;0.02:0.3:0.02", 0.001, 0, 1, 4);
+}
+
+void wgtLeitung::setAbschnitt(int absch)
+{
+    Projekt *p = Projekt::instanz();
+    if (istSchornstein()) {
+        absch = qBound(0, absch, p->schAbschnitte.size() - 1);
+        leitung = &p->schAbschnitte[absch];
+    } else {
+        absch = qBound(0, absch, p->vsAbschnitte.size() - 1);
+        leitung = &p->vsAbschnitte[absch];
+    }
+    abschnitt = absch;
+    showDaten();
+}
+
+// Form und Abmessungen des Abgasstutzens in den ersten Abschnitt. Die
+// Formen 4 bis 6 (Ringspalt, Dreieck, Trapez) kennt die Auswahl der
+// Abschnitte nicht: sie werden zu einem runden Querschnitt gleicher Flaeche.
+static void stutzenUebernehmen(Leitung *l)
+{
+    const Feuerstaette &f = Projekt::instanz()->feuerstaette;
+    if (f.StutzenForm >= 0 && f.StutzenForm <= 3) {
+        l->Form = f.StutzenForm;
+        l->Seite1 = f.StutzenAbm1;
+        l->Seite2 = f.StutzenAbm2;
+        return;
+    }
+    double dh = 0.0, flaeche = 0.0, umfang = 0.0;
+    const bool ok = querschnittBerechnen(f.StutzenForm, f.StutzenAbm1, f.StutzenAbm2, &dh, &flaeche, &umfang);
+    l->Form = 0;
+    l->Seite1 = (ok && flaeche > 0.0) ? std::sqrt(4.0 * flaeche / M_PI) : 0.0;
+    l->Seite2 = 0.0;
+}
+
+void wgtLeitung::showDaten()
+{
+    Projekt *p = Projekt::instanz();
+    const Schornstein &sch = p->schornstein;
+    const int nr = abschnitt + 1;
+
+    // 1.-2. Ueberschrift und Bild
+    labelAbgasLeitungHilfe->hide();
+    if (!istSchornstein()) {
+        labelAbschnitt->setText(tr("Eingabe Verbindungsstück - Abschnitt %1").arg(nr));
+    } else if (sch.Bauart == 1) {
+        labelAbschnitt->setText(tr("Eingabe Abgasanlage senkrecht - Schacht Abschnitt %1").arg(nr));
+    } else if (sch.Bauart >= 2 && sch.Bauart <= 5) {
+        labelAbgasLeitungHilfe->setPixmap(QPixmap(sch.Bauart >= 4 ? QStringLiteral(":/images/lasneben_innen.png")
+                                                                   : QStringLiteral(":/images/las_innen.png")));
+        labelAbgasLeitungHilfe->show();
+        labelAbschnitt->setText(abschnitt == 0 ? tr("Eingabe des senkrechten Abschnitts der Abgasleitung")
+                                               : tr("Eingabe Abgasanlage senkrecht - Abschnitt %1").arg(nr));
+    } else {
+        labelAbschnitt->setText(tr("Eingabe Schornstein - Abschnitt %1").arg(nr));
+    }
+
+    // 3. Bauart (ein Abschnitt mit Bauart wird nur gezeigt)
+    bauartZeileWaehlen();
+
+    // 4.
+    datenGeladen = false;
+
+    // 5. "2 x" vor der Form: Hosenstueck mit zwei Zweigen
+    label2Mal->setVisible(p->vorhandenHosen && p->anzVSAbsch >= 2 && !(!istSchornstein() && abschnitt == 0));
+
+    // 6. gleich Stutzen
+    const bool stutzenFrage = !istSchornstein() && abschnitt == 0 && p->typ >= Projekt::TypDatenbank
+                              && p->typ <= Projekt::TypHerd;
+    if (stutzenFrage) {
+        chbGleichStutzen->show();
+        chbGleichStutzen->setChecked(p->VSGleichStutzen);
+        if (p->VSGleichStutzen) {
+            stutzenUebernehmen(leitung);
+            cbForm->setEnabled(false);
+            csbAbm1->setEnabled(false);
+            csbAbm2->setEnabled(false);
+        }
+    } else {
+        chbGleichStutzen->hide();
+        if (!istSchornstein()) {
+            cbForm->setEnabled(true);
+            csbAbm1->setEnabled(true);
+            csbAbm2->setEnabled(true);
+        }
+    }
+
+    // 7. Form und Masse
+    const int form = qBound(0, leitung->Form, cbForm->count() - 1);
+    cbForm->setCurrentIndex(form);
+    on_cbForm_activated(form);
+    csbAbm1->setWert(leitung->Seite1);
+    csbAbm2->setWert(leitung->Seite2);
+    csbLaenge->setWert(leitung->Laenge);
+    csbHoehe->setWert(leitung->Hoehe);
+
+    // 8. Rauigkeit (bei einem System verborgen)
+    if (!cbRauhigkeit->isHidden()) {
+        const int r = qBound(0, leitung->Rauhigkeit, cbRauhigkeit->count() - 1);
+        cbRauhigkeit->setCurrentIndex(r);
+        on_cbRauhigkeit_activated(r);
+    }
+
+    // 9. Wand
+    wand->zeigeWdW();
+    csbWangendicke->setWert(leitung->MantelDicke);
+
+    // 10. Uebergang und Widerstaende
+    cbUebergang->setCurrentIndex(qBound(0, leitung->Uebergang, cbUebergang->count() - 1));
+    pWgtWiderstaende->setEinzelWiderstaende(&leitung->einzelWiderstaende);
+    widerstaendeBerechnen();
+
+    // 11. Schornstein ausserhalb des Gebaeudes: Anteile werden berechnet
+    if (istSchornstein()) {
+        const bool berechnet = sch.Lage != 0;
+        if (berechnet) {
+            leitung->AnteileProzent = true;
+            anteileBerechnen();
+        }
+        for (QWidget *w : std::initializer_list<QWidget *>{ tlAntF, csbAntF, csbAntK, csbAntW })
+            w->setEnabled(!berechnet);
+    }
+
+    // 12. Einheit der Anteile ohne Umrechnung
+    if (leitung->AnteileProzent)
+        anteileInProzent();
+    else
+        anteileInMeter();
+    anteileZeigen();
+
+    // 13.
+    cbBauart->setFocus();
+    datenGeladen = true;
+}
+
+void wgtLeitung::bauartZeileWaehlen()
+{
+    const Schornstein &sch = Projekt::instanz()->schornstein;
+    int zeile = 0;
+    if (leitung->Bauart > 0) {
+        datenGeladen = false;
+        zeile = wand->bauartZeile.value(leitung->Bauart, 0);
+    } else if (istSchornstein() && abschnitt == 0) {
+        if ((sch.Bauart == 2 || sch.Bauart == 3) && wand->bauartZeile.contains(90)) {
+            zeile = wand->bauartZeile.value(90);
+            leitung->EinzelSchichten = QLatin1String(lasStandardSchichten);
+        } else if (sch.Bauart == 1) {
+            for (int i = 0; i < wand->bauartListe.size(); ++i) {
+                if (wand->bauartListe.at(i).Index >= 0
+                    && wand->bauartListe.at(i).Bezeichnung.startsWith(QLatin1String("Mauerwerk d>=11"), Qt::CaseInsensitive)) {
+                    zeile = i;
+                    break;
+                }
+            }
+        }
+    }
+    // Ein Gruppenkopf ist keine Bauart: dann die erste waehlbare Zeile.
+    if (!(leitung->Bauart > 0)) {
+        while (zeile < wand->bauartListe.size() && wand->bauartListe.at(zeile).Index < 0)
+            ++zeile;
+    }
+    if (zeile < cbBauart->count() && zeile < wand->bauartListe.size()) {
+        cbBauart->setCurrentIndex(zeile);
+        on_cbBauart_activated(zeile);
+    }
+}
+
+// --- Geometrie ---
+
+void wgtLeitung::on_cbForm_activated(int form)
+{
+    if (form == 0) {
+        tlAbm1->setText(tr("Durchmesser"));
+        tlAbm2->hide();
+        csbAbm2->hide();
+    } else if (form == 1) {
+        tlAbm1->setText(tr("lichte Weite"));
+        tlAbm2->hide();
+        csbAbm2->hide();
+    } else {
+        tlAbm1->setText(tr("lichte Weite 1"));
+        tlAbm2->show();
+        csbAbm2->show();
+    }
+    if (datenGeladen) {
+        leitung->Form = form;
+        widerstaendeBerechnen();
+    }
+}
+
+void wgtLeitung::slotAbm1Changed(double d)
+{
+    leitung->Seite1 = d;
+    widerstaendeBerechnen();
+}
+
+void wgtLeitung::slotAbm2Changed(double d)
+{
+    leitung->Seite2 = d;
+    widerstaendeBerechnen();
+}
+
+void wgtLeitung::on_chbGleichStutzen_toggled(bool an)
+{
+    Projekt *p = Projekt::instanz();
+    if (!p->VSGleichStutzen && an) {
+        stutzenUebernehmen(leitung);
+        cbForm->setCurrentIndex(leitung->Form);
+        on_cbForm_activated(leitung->Form);
+        csbAbm1->setWert(leitung->Seite1);
+        csbAbm2->setWert(leitung->Seite2);
+    }
+    p->VSGleichStutzen = an;
+    cbForm->setEnabled(!an);
+    csbAbm1->setEnabled(!an);
+    csbAbm2->setEnabled(!an);
+}
+
+// --- Laengen, Hoehe, Anteile ---
+
+void wgtLeitung::slotWertChanged(double d)
+{
+    QObject *s = sender();
+    Leitung &l = *leitung;
+    if (s == csbLaenge) {
+        if (!istSchornstein()) {
+            l.Laenge = d;
+            l.anteilAufstellraum = 0.0;
+            anteileAusgleichen(l.AnteileWarm, l.AnteileKalt, l.AnteileFrei, l.anteilAufstellraum);
+            return;
+        }
+        // Die Hoehe folgt der Laenge, solange beide gleich sind.
+        if (l.Hoehe == l.Laenge) {
+            l.Hoehe = d;
+            csbHoehe->setWert(d);
+        }
+        l.Laenge = d;
+        if (Projekt::instanz()->schornstein.Lage != 0) {
+            anteileBerechnen();
+            return;
+        }
+        l.anteilAufstellraum = 0.0;
+        bool frei = l.AnteileFrei > 0.0;
+        if (!frei && abschnitt > 0)
+            frei = Projekt::instanz()->schAbschnitte[abschnitt - 1].AnteileFrei > 0.0;
+        if (frei)
+            anteileAusgleichen(l.AnteileFrei, l.AnteileKalt, l.AnteileWarm, l.anteilAufstellraum);
+        else if (l.AnteileKalt > 0.0)
+            anteileAusgleichen(l.AnteileKalt, l.AnteileFrei, l.AnteileWarm, l.anteilAufstellraum);
+        else
+            anteileAusgleichen(l.AnteileWarm, l.AnteileKalt, l.AnteileFrei, l.anteilAufstellraum);
+    } else if (s == csbHoehe) {
+        l.Hoehe = d;
+        // Die Laenge ist nie kleiner als die Hoehe.
+        if (d > l.Laenge)
+            csbLaenge->changeWert(d);
+    } else if (s == csbAntF) {
+        l.AnteileFrei = d;
+        l.anteilAufstellraum = 0.0;
+        anteileAusgleichen(l.AnteileWarm, l.AnteileKalt, l.AnteileFrei, l.anteilAufstellraum);
+    } else if (s == csbAntK) {
+        l.AnteileKalt = d;
+        l.anteilAufstellraum = 0.0;
+        anteileAusgleichen(l.AnteileWarm, l.AnteileFrei, l.AnteileKalt, l.anteilAufstellraum);
+    } else if (s == csbAntW) {
+        l.AnteileWarm = d;
+        anteileAusgleichen(l.anteilAufstellraum, l.AnteileFrei, l.AnteileKalt, l.AnteileWarm);
+    } else if (s == csbWangendicke) {
+        l.MantelDicke = d;
+    }
+}
+
+void wgtLeitung::anteileAusgleichen(double &rest, double &a, double &b, double &c)
+{
+    const double T = leitung->AnteileProzent ? 100.0 : leitung->Laenge;
+    rest = T - a - b - c;
+    if (rest < 0.0) {
+        rest = 0.0;
+        a = T - b - c;
+        if (a < 0.0) {
+            a = 0.0;
+            b = T - c;
+            if (b < 0.0) {
+                b = 0.0;
+                c = T;
+            }
+        }
+    }
+    anteileZeigen();
+}
+
+void wgtLeitung::anteileZeigen()
+{
+    csbAntW->setWert(leitung->AnteileWarm);
+    csbAntF->setWert(leitung->AnteileFrei);
+    csbAntK->setWert(leitung->AnteileKalt);
+    csbAntA->setWert(leitung->anteilAufstellraum);
+}
+
+void wgtLeitung::anteileInMeter()
+{
+    for (combospinWgt *f : { csbAntF, csbAntK, csbAntW, csbAntA }) {
+        f->setEinheit(QStringLiteral("m"));
+        f->setSpinStep(0.05);
+        f->setMaxDecimals(2);
+        f->setMin(0.0);
+        if (istSchornstein()) {
+            f->setMax(200.0);
+            f->setComboWerte(QStringLiteral("0:2.0:0.1;2.1:6:0.2;6.5:15:0.5"));
+        } else {
+            f->setMax(15.0);
+            f->setComboWerte(QStringLiteral("0:2.0:0.1"));
+        }
+    }
+    tlAntF->setText(tr("gestreckte Länge im ..."));
+    anteilEtikett->setGesperrt(tlAntF, true);
+    Leitung &l = *leitung;
+    if (l.AnteileProzent) {
+        l.AnteileFrei = l.Laenge * l.AnteileFrei / 100.0;
+        l.AnteileKalt = l.Laenge * l.AnteileKalt / 100.0;
+        l.AnteileWarm = l.Laenge * l.AnteileWarm / 100.0;
+        l.anteilAufstellraum = l.Laenge * l.anteilAufstellraum / 100.0;
+        l.AnteileProzent = false;
+        anteileZeigen();
+    }
+}
+
+void wgtLeitung::anteileInProzent()
+{
+    for (combospinWgt *f : { csbAntF, csbAntK, csbAntW, csbAntA }) {
+        f->setEinheit(QStringLiteral("%"));
+        f->setComboWerte(QStringLiteral("0:100:5"));
+        f->setSpinStep(1.0);
+        f->setMin(0.0);
+        f->setMax(100.0);
+        f->setMaxDecimals(1);
+    }
+    tlAntF->setText(tr("Mantelfläche im ..."));
+    anteilEtikett->setGesperrt(tlAntF, false);
+    Leitung &l = *leitung;
+    if (!l.AnteileProzent) {
+        if (l.Laenge > 0.0) {
+            l.AnteileFrei = l.AnteileFrei * 100.0 / l.Laenge;
+            l.AnteileKalt = l.AnteileKalt * 100.0 / l.Laenge;
+            l.AnteileWarm = l.AnteileWarm * 100.0 / l.Laenge;
+            l.anteilAufstellraum = l.anteilAufstellraum * 100.0 / l.Laenge;
+        } else {
+            l.AnteileFrei = l.AnteileKalt = l.AnteileWarm = l.anteilAufstellraum = 0.0;
+        }
+        l.AnteileProzent = true;
+        anteileZeigen();
+    }
+}
+
+void wgtLeitung::labelClickedSlot(QObject *)
+{
+    if (leitung->AnteileProzent)
+        anteileInMeter();
+    else
+        anteileInProzent();
+}
+
+void wgtLeitung::fKeySlot(int)
+{
+    labelClickedSlot(nullptr);
+}
+
+void wgtLeitung::anteileBerechnen()
+{
+    const Projekt *p = Projekt::instanz();
+    const Schornstein &sch = p->schornstein;
+    Leitung &l = *leitung;
+    if (sch.Lage == 1) {
+        // am Gebaeude: ueber der Traufe ganz im Freien, darunter je freier Seite ein Viertel
+        double pf = 0.0;
+        if (l.Laenge > 0.0 && abschnitt == p->anzSchAbsch - 1)
+            pf = std::min(100.0, sch.AntUeberTraufe * 100.0 / l.Laenge);
+        const double ps = pf + (3 - sch.Kontakt) * (100.0 - pf) * 0.25;
+        if (ps > 100.0) {
+            l.AnteileFrei = 100.0;
+            l.AnteileWarm = 0.0;
+        } else {
+            l.AnteileFrei = ps;
+            l.AnteileWarm = 100.0 - ps;
+        }
+        l.AnteileKalt = 0.0;
+        l.anteilAufstellraum = 0.0;
+    } else {
+        l.AnteileFrei = 100.0;
+        l.AnteileKalt = 0.0;
+        l.AnteileWarm = 0.0;
+        l.anteilAufstellraum = 0.0;
+    }
+    anteileZeigen();
+}
+
+// --- Uebergang und Widerstaende ---
+
+void wgtLeitung::widerstaendeBerechnen()
+{
+    bool ok = false;
+    if (leitung != &eigeneLeitung) {
+        ok = istSchornstein() ? berechnung13384.schAbschnittVorbereiten(abschnitt)
+                              : berechnung13384.vsAbschnittVorbereiten(abschnitt);
+    }
+    const bool liner = istSchornstein() && Projekt::instanz()->schornstein.Bauart == 1;
+    if (ok && !liner) {
+        tlQuerZeta->setText(QString::number(leitung->zetaUebergang, 'f', 3));
+        const bool sichtbar = leitung->zetaUebergang > 0.0;
+        for (QWidget *w : std::initializer_list<QWidget *>{ labelUebergang, cbUebergang, labelQuerZeta, tlQuerZeta })
+            w->setVisible(sichtbar);
+    } else {
+        tlQuerZeta->setText(QStringLiteral("--"));
+        for (QWidget *w : std::initializer_list<QWidget *>{ labelUebergang, cbUebergang, labelQuerZeta, tlQuerZeta })
+            w->hide();
+    }
+    showSummeWiderstaende();
+}
+
+void wgtLeitung::showSummeWiderstaende()
+{
+    tlSumZeta->setText(QString::number(leitung->Leitung::summeZeta(), 'f', 3));
+}
+
+void wgtLeitung::on_cbUebergang_activated(int i)
+{
+    leitung->Uebergang = i;
+    widerstaendeBerechnen();
+}
+
+void wgtLeitung::on_cbRauhigkeit_activated(int i)
+{
+    wand->rauhigkeitGewaehlt(i);
+}
+
+// --- Wandaufbau: Bauart, Einzelschichten, System ---
+
+void wgtLeitung::on_cbBauart_activated(int zeile)
+{
+    wand->bauartGewaehlt(zeile);
+}
+
+void wgtLeitung::on_pbEinzelschichten_clicked()
+{
+    wand->einzelschichtenBearbeiten(istSchornstein() ? 1 : 0);
+}
+
+void wgtLeitung::on_pbDatenbank_clicked()
+{
+    if (!wand->systemWaehlen())
+        return;
+    const Leitung &l = *leitung;
+    const int form = qBound(0, l.Form, cbForm->count() - 1);
+    cbForm->setCurrentIndex(form);
+    on_cbForm_activated(form);
+    csbAbm1->setWert(l.Seite1);
+    csbAbm2->setWert(l.Seite2);
+}
+
+// --- Ereignisse ---
+
+void wgtLeitung::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
+
+void wgtLeitung::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    const QSizePolicy sp = labelHilfe->sizePolicy();
+    if (sp.horizontalPolicy() == QSizePolicy::Ignored && sp.verticalPolicy() == QSizePolicy::Ignored) {
+        labelHilfe->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        const int h = qMax(1, labelHilfe->height());
+        labelHilfe->setMinimumHeight(h);
+        const QPixmap vs(QStringLiteral(":/images/vshilfe.png"));
+        if (!vs.isNull())
+            labelHilfe->setMinimumWidth(vs.scaledToHeight(h).width());
+    }
+    const QPixmap bild(istSchornstein() ? QStringLiteral(":/images/schhilfe.png") : QStringLiteral(":/images/vshilfe.png"));
+    if (!bild.isNull())
+        labelHilfe->setPixmap(bild.scaled(labelHilfe->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}

@@ -1,0 +1,151 @@
+#include "abgasanlage/wgtnlv.h"
+
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/mouseeventfilter.h"
+#include "kern/projekt.h"
+
+#include <QKeyEvent>
+
+wgtNlv::wgtNlv(QWidget *parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+    if (global && global->mausFilter)
+        installEventFilter(global->mausFilter);
+    csbbeta->disable();
+    connect(cbGruppe, QOverload<int>::of(&QComboBox::activated), this, &wgtNlv::slotGruppeAuswahl);
+    for (combospinWgt *f : { csbbeta, csbTempNL, csbEinstdr, csbrelF })
+        connect(f, &combospinWgt::wertChanged, this, &wgtNlv::slotWertChanged);
+    connect(cbPosNLV, QOverload<int>::of(&QComboBox::activated), this, &wgtNlv::slotPosChanged);
+}
+
+void wgtNlv::showDaten()
+{
+    Projekt *p = Projekt::instanz();
+    Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
+
+    // 1.
+    csbTempNL->setWert(nlv.tNL);
+    csbrelF->setWert(nlv.relFeuchte);
+    csbEinstdr->setWert(nlv.a0min);
+    csbbeta->setWert(p->normVorgaben.Beta);
+
+    // 2. Orte, die die Abschnitte zulassen
+    const bool imSchornstein = p->vorhandenNLV == 2;
+    cbPosNLV->clear();
+    if (imSchornstein) {
+        cbPosNLV->addItem(tr("Abgasanlage unterhalb der Abgaseinführung"));
+        cbPosNLV->addItem(tr("Abgasanlage oberhalb der Abgaseinführung"));
+        for (int k = 2; k <= p->anzSchAbsch; ++k)
+            cbPosNLV->addItem(tr("zwischen Abschnitt %1 und %2 Abgasanlage").arg(k - 1).arg(k));
+    } else {
+        cbPosNLV->addItem(tr("hinter Feuerstätte"));
+        for (int k = 1; k <= p->anzVSAbsch - 1; ++k)
+            cbPosNLV->addItem(tr("zwischen Abschnitt %1 und %2 Verbindungsstück").arg(k).arg(k + 1));
+    }
+
+    // 3. gespeicherter Ort -> Eintrag; ein Ort, den es nicht mehr gibt, wird der erste
+    int index;
+    if (imSchornstein)
+        index = nlv.Pos >= 1 ? nlv.Pos + 1 : (nlv.Unterhalb ? 0 : 1);
+    else
+        index = nlv.Pos;
+    if (nlv.Pos < 0 || index < 0 || index >= cbPosNLV->count()) {
+        nlv.Pos = 0;
+        index = imSchornstein ? (nlv.Unterhalb ? 0 : 1) : 0;
+    }
+
+    // 4.-6.
+    cbPosNLV->setCurrentIndex(index);
+    slotPosChanged(index);
+    if (!nlv.GruppeSetzen) {
+        const int gr = qBound(0, nlv.Gruppe, Nebenluftvorrichtung::anzahlGruppen - 1);
+        cbGruppe->setCurrentIndex(gr);
+        slotGruppeAuswahl(gr);
+    }
+    cbPosNLV->setFocus(Qt::OtherFocusReason);
+}
+
+void wgtNlv::slotPosChanged(int pos)
+{
+    Projekt *p = Projekt::instanz();
+    Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
+    if (pos < 0)
+        return;
+
+    // 1.-2.
+    if (p->vorhandenNLV == 2) {
+        if (pos == 0) {
+            nlv.Unterhalb = true;
+        } else {
+            nlv.Unterhalb = false;
+            --pos;
+        }
+    }
+    nlv.Pos = pos;
+    emit posChanged();
+
+    // 3. Abschnitt, der die Gruppe bestimmt
+    const Leitung *l = nullptr;
+    if (p->vorhandenNLV == 2 && pos < p->schAbschnitte.size())
+        l = &p->schAbschnitte[pos];
+    else if (p->vorhandenNLV == 1 && pos < p->vsAbschnitte.size())
+        l = &p->vsAbschnitte[pos];
+    double flaeche = 0.0, dh = 0.0, umfang = 0.0;
+    double wdw = 0.0;
+    if (l) {
+        if (!querschnittBerechnen(l->Form, l->Seite1, l->Seite2, &dh, &flaeche, &umfang))
+            flaeche = 0.0;
+        wdw = l->WdW;
+    }
+
+    // 4.-6.
+    const int i = Nebenluftvorrichtung::empfohleneGruppe(flaeche, wdw);
+    nlv.empfGruppe = i;
+    tlEmpfGruppe->setText(tr("Gruppe %1").arg(i + 1));
+    if (nlv.GruppeSetzen) {
+        nlv.Gruppe = i;
+        cbGruppe->setCurrentIndex(i);
+        slotGruppeAuswahl(i);
+    }
+}
+
+void wgtNlv::slotGruppeAuswahl(int gr)
+{
+    if (gr < 0 || gr >= Nebenluftvorrichtung::anzahlGruppen)
+        return;
+    Nebenluftvorrichtung &nlv = Projekt::instanz()->nebenluftvorrichtung;
+    nlv.Gruppe = gr;
+    nlv.GruppeSetzen = gr == nlv.empfGruppe;
+    tla1->setText(QString::number(Nebenluftvorrichtung::kennwertA1(gr), 'g', 6));
+    tla2->setText(QString::number(Nebenluftvorrichtung::kennwertA2(gr), 'g', 6));
+    // Kennlinie der Gruppe neu zeichnen
+    kennlNLV->setGruppe(gr);
+}
+
+void wgtNlv::slotWertChanged(double d)
+{
+    Projekt *p = Projekt::instanz();
+    Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
+    QObject *s = sender();
+    if (s == csbTempNL) nlv.tNL = d;
+    else if (s == csbrelF) nlv.relFeuchte = d;
+    else if (s == csbbeta) p->normVorgaben.Beta = d;
+    else if (s == csbEinstdr) nlv.a0min = d;
+}
+
+void wgtNlv::languageChange()
+{
+    retranslateUi(this);
+}
+
+void wgtNlv::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    e->ignore();
+}

@@ -1,0 +1,316 @@
+#include "abgasanlage/wgtschallgemein.h"
+
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "abgasanlage/katalogmodell.h"
+#include "kern/mouseeventfilter.h"
+#include "kern/projekt.h"
+
+#include <QHideEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QStandardItemModel>
+
+namespace {
+// Einfuehrung, deren Widerstand die Berechnung aus dem Winkel bestimmt
+constexpr int eintrittMitWinkel = 40;
+}
+
+int wgtSchAllgemein::bauartBeimZeigen = 0;
+
+wgtSchAllgemein::wgtSchAllgemein(QWidget *parent)
+    : QWidget(parent), eintrittModell(nullptr)
+{
+    Q_INIT_RESOURCE(leitung);
+    setupUi(this);
+    if (global && global->mausFilter)
+        installEventFilter(global->mausFilter);
+
+    eintrittListe = WiderstandKatalog::instanz()->liste(2);
+    eintrittModell = Katalogmodell::widerstaende(eintrittListe, &eintrittZeile, this, palette());
+    cbEintritt->setModel(eintrittModell);
+
+    connect(csbEintritt, &combospinWgt::wertChanged, this, &wgtSchAllgemein::slotWertChanged);
+    connect(csbAntUeberTraufe, &combospinWgt::wertChanged, this, &wgtSchAllgemein::slotWertChanged);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{ tlKontakt, cbKontakt, tlTraufe, csbAntUeberTraufe, chbVerkleidung })
+        w->hide();
+}
+
+void wgtSchAllgemein::showDaten()
+{
+    Projekt *p = Projekt::instanz();
+    Schornstein &sch = p->schornstein;
+
+    // 1.
+    bauartBeimZeigen = sch.Bauart;
+    cbLage->setCurrentIndex(qBound(0, sch.Lage, cbLage->count() - 1));
+    // Steht die Auswahl schon richtig (das Formular beginnt mit "am Gebäude"),
+    // meldet sie keinen Wechsel; die Sichtbarkeit gilt trotzdem.
+    on_cbLage_currentIndexChanged(cbLage->currentIndex());
+    cbSchAbsch->setCurrentIndex(qBound(1, p->anzSchAbsch, cbSchAbsch->count()) - 1);
+
+    // 2.
+    if (sch.Bauart == 0)
+        rbSystemSchornstein->setChecked(true);
+    else if (sch.Bauart == 1)
+        rbEinsatzrohr->setChecked(true);
+
+    // 3. waagerecht konzentrisch braucht ein Verbindungsstueck aus genau einem Abschnitt
+    if (p->anzVSAbsch != 1 && (sch.Bauart == 3 || sch.Bauart == 5)) {
+        sch.Bauart = sch.Bauart == 3 ? 2 : 4;
+        emit signalKonzeptionAenderung(QStringLiteral("SchER"));
+    }
+    rbLAS2->setEnabled(p->anzVSAbsch == 1);
+
+    // 4.
+    if (sch.Bauart == 2)
+        rbLAS1->setChecked(true);
+    else if (sch.Bauart == 3)
+        rbLAS2->setChecked(true);
+    else if (sch.Bauart == 4)
+        rbLAS3->setChecked(true);
+
+    // 5. Gegenstrom nur fuer Projekte, die ihn schon haben
+    if (sch.Hinterlueftung <= 1) {
+        if (cbHinterlueftung->count() > 2)
+            cbHinterlueftung->removeItem(2);
+    } else if (cbHinterlueftung->count() <= 2) {
+        cbHinterlueftung->addItem(tr("mit Hinterlüftung (gegenstrom)"));
+    }
+    cbHinterlueftung->setCurrentIndex(qBound(0, sch.Hinterlueftung, cbHinterlueftung->count() - 1));
+    cbHinterlueftung->setVisible(sch.Bauart == 1);
+
+    // 6. Einfuehrung
+    if (eintrittZeile.contains(sch.Eintritt)) {
+        const int zeile = eintrittZeile.value(sch.Eintritt);
+        cbEintritt->setCurrentIndex(zeile);
+        on_cbEintritt_activated(zeile);
+    }
+
+    // 7.
+    cbKontakt->setCurrentIndex(qBound(0, sch.Kontakt, cbKontakt->count() - 1));
+    csbAntUeberTraufe->setWert(sch.AntUeberTraufe);
+    chbVerkleidung->setChecked(sch.Verkleidung);
+    cbFU->setCurrentIndex(sch.FUWahl ? 1 : 0);
+    if (p->vorhandenNLV == 2)
+        radioButtonNLVVorhanden->setChecked(true);
+    else
+        radioButtonNLVNichtVorhanden->setChecked(true);
+
+    // 8.
+    for (QRadioButton *rb : { rbSystemSchornstein, rbEinsatzrohr, rbLAS1, rbLAS2, rbLAS3 }) {
+        if (rb->isChecked()) {
+            rb->setFocus();
+            break;
+        }
+    }
+}
+
+void wgtSchAllgemein::languageChange()
+{
+    retranslateUi(this);
+}
+
+void wgtSchAllgemein::setBauart(int bauart)
+{
+    Projekt::instanz()->schornstein.Bauart = bauart;
+    emit signalKonzeptionAenderung(QStringLiteral("SchER"));
+}
+
+void wgtSchAllgemein::on_rbSystemSchornstein_clicked() { setBauart(0); }
+void wgtSchAllgemein::on_rbEinsatzrohr_clicked() { setBauart(1); }
+
+void wgtSchAllgemein::on_rbLAS1_clicked()
+{
+    setBauart(2);
+    emit statusChanged(6, -1);
+}
+
+void wgtSchAllgemein::on_rbLAS2_clicked()
+{
+    setBauart(3);
+    emit statusChanged(6, -1);
+}
+
+void wgtSchAllgemein::on_rbLAS3_clicked()
+{
+    setBauart(4);
+    emit statusChanged(6, -1);
+}
+
+void wgtSchAllgemein::on_rbEinsatzrohr_toggled(bool)
+{
+    cbHinterlueftung->setVisible(rbEinsatzrohr->isChecked());
+}
+
+void wgtSchAllgemein::on_cbHinterlueftung_activated(int i)
+{
+    Projekt::instanz()->schornstein.Hinterlueftung = i;
+}
+
+void wgtSchAllgemein::on_cbHinterlueftung_currentIndexChanged(int was)
+{
+    static const char *const bilder[] = { ":/images/sanierung1.png", ":/images/sanierung-gleichstrom1.png",
+                                          ":/images/sanierung-gegenstrom1.png" };
+    if (was >= 0 && was <= 2)
+        rbEinsatzrohr->setIcon(QIcon(QLatin1String(bilder[was])));
+}
+
+void wgtSchAllgemein::on_cbFU_activated(int i)
+{
+    Projekt::instanz()->schornstein.FUWahl = i != 0;
+}
+
+void wgtSchAllgemein::on_cbKontakt_activated(int i)
+{
+    Projekt::instanz()->schornstein.Kontakt = i;
+}
+
+void wgtSchAllgemein::on_chbVerkleidung_toggled(bool b)
+{
+    Projekt::instanz()->schornstein.Verkleidung = b;
+}
+
+void wgtSchAllgemein::on_cbSchAbsch_activated(int i)
+{
+    Projekt *p = Projekt::instanz();
+    p->anzSchAbsch = i + 1;
+    emit signalKonzeptionAenderung(QStringLiteral("AnzahlSchAbsch"));
+    if (p->vorhandenNLV == 2 && p->nebenluftvorrichtung.Pos >= p->anzSchAbsch) {
+        p->nebenluftvorrichtung.Pos = 0;
+        emit signalKonzeptionAenderung(QStringLiteral("NLV"));
+    }
+}
+
+void wgtSchAllgemein::on_cbLage_currentIndexChanged(int i)
+{
+    const bool amGebaeude = i == 1;
+    tlKontakt->setVisible(amGebaeude);
+    cbKontakt->setVisible(amGebaeude);
+    tlTraufe->setVisible(amGebaeude);
+    csbAntUeberTraufe->setVisible(amGebaeude);
+    chbVerkleidung->setVisible(i >= 1);
+}
+
+void wgtSchAllgemein::on_cbLage_activated(int i)
+{
+    Projekt *p = Projekt::instanz();
+    const int vorher = p->schornstein.Lage;
+    if ((vorher == 1 || vorher == 2) && i == 0) {
+        for (SchAbschnitt &a : p->schAbschnitte) {
+            a.AnteileFrei = a.AnteileKalt = a.AnteileWarm = a.anteilAufstellraum = 0.0;
+            a.AnteileProzent = false;
+        }
+    } else if (i == 2) {
+        for (SchAbschnitt &a : p->schAbschnitte)
+            a.AnteileKalt = a.AnteileWarm = a.anteilAufstellraum = 0.0;
+    }
+    p->schornstein.Lage = i;
+}
+
+void wgtSchAllgemein::eintrittZetaZeigen()
+{
+    Projekt *p = Projekt::instanz();
+    if (berechnung13384.schAbschnittVorbereiten(0))
+        csbEintrittZeta->setWert(p->schornstein.EintrittZeta);
+    else
+        csbEintrittZeta->clear();
+}
+
+void wgtSchAllgemein::on_cbEintritt_activated(int zeile)
+{
+    if (zeile < 0 || zeile >= eintrittListe.size() || eintrittListe.at(zeile).Index < 0)
+        return;
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    const Widerstand &w = eintrittListe.at(zeile);
+    sch.Eintritt = w.Index;
+    if (w.Index == eintrittMitWinkel) {
+        csbEintritt->show();
+        csbEintritt->setWert(sch.Winkel);
+        eintrittZetaZeigen();
+    } else {
+        csbEintritt->hide();
+        sch.EintrittZeta = w.Wert;
+        csbEintrittZeta->setWert(sch.EintrittZeta);
+    }
+}
+
+void wgtSchAllgemein::slotWertChanged(double d)
+{
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    if (sender() == csbAntUeberTraufe) {
+        sch.AntUeberTraufe = d;
+    } else if (sender() == csbEintritt) {
+        sch.Winkel = d;
+        eintrittZetaZeigen();
+    }
+}
+
+void wgtSchAllgemein::on_radioButtonNLVVorhanden_clicked(bool an)
+{
+    Projekt *p = Projekt::instanz();
+    if (!an || p->vorhandenNLV == 2)
+        return;
+    // Eine Nebenluftvorrichtung im Verbindungsstueck wandert hierher.
+    p->vorhandenNLV = 2;
+    p->nebenluftvorrichtung.Vorhanden = true;
+    p->nebenluftvorrichtung.Pos = 0;
+    p->vorhandenStromSich = 0;
+    emit signalKonzeptionAenderung(QStringLiteral("NLV"));
+}
+
+void wgtSchAllgemein::on_radioButtonNLVNichtVorhanden_clicked(bool an)
+{
+    Projekt *p = Projekt::instanz();
+    if (!an || p->vorhandenNLV != 2)
+        return;
+    p->vorhandenNLV = 0;
+    p->nebenluftvorrichtung.Vorhanden = false;
+    emit signalKonzeptionAenderung(QStringLiteral("NLV"));
+}
+
+void wgtSchAllgemein::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    labelHinter->setMinimumHeight(cbHinterlueftung->height());
+    rbEinsatzrohr->setMinimumWidth(cbHinterlueftung->width());
+}
+
+void wgtSchAllgemein::hideEvent(QHideEvent *e)
+{
+    if (!e->spontaneous()) {
+        Projekt *p = Projekt::instanz();
+        const int jetzt = p->schornstein.Bauart;
+        const bool vorherKonz = bauartBeimZeigen == 2 || bauartBeimZeigen == 3;
+        const bool jetztKonz = jetzt == 2 || jetzt == 3;
+        SchAbschnitt &erster = p->schAbschnitte[0];
+        if (vorherKonz && !jetztKonz) {
+            // Das System im Luftschacht gilt nur fuer konzentrische Anlagen.
+            if (erster.istSystemInLuftSchacht) {
+                erster.Hersteller.clear();
+                erster.Typ.clear();
+                erster.istSystemInLuftSchacht = false;
+                p->lasSenkrecht.Hersteller.clear();
+                p->lasSenkrecht.Typ.clear();
+                p->lasSenkrecht.istSystemInLuftSchacht = false;
+            }
+        } else if (!vorherKonz && jetztKonz) {
+            if (erster.istSystem) {
+                erster.Hersteller.clear();
+                erster.Typ.clear();
+            }
+        }
+    }
+    QWidget::hideEvent(e);
+}
+
+void wgtSchAllgemein::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    e->ignore();
+}

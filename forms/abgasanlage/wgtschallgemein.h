@@ -1,0 +1,66 @@
+#ifndef WGTSCHALLGEMEIN_H
+#define WGTSCHALLGEMEIN_H
+
+#include "ui_wgtschallgemein.h"
+#include "datensaetze/widerstand.h"
+
+#include <QList>
+#include <QMap>
+#include <QWidget>
+
+class QStandardItemModel;
+
+// Seite "Kenndaten Schornstein/Abgasanlage": Art der Anlage, Hinterlueftung,
+// Betriebsweise, Zahl der Abschnitte, Lage, Gebaeudekontakt, Einfuehrung des
+// Verbindungsstuecks und Nebenluftvorrichtung im Schornstein.
+class wgtSchAllgemein : public QWidget, public Ui::wgtSchAllgemein
+{
+    Q_OBJECT
+
+public:
+    explicit wgtSchAllgemein(QWidget *parent = nullptr);
+
+signals:
+    void signalKonzeptionAenderung(QString was);
+    void statusChanged(int kategorie, int status);
+
+public slots:
+    virtual void showDaten();
+
+protected slots:
+    virtual void languageChange();
+    void on_cbEintritt_activated(int zeile);
+    void on_cbKontakt_activated(int i);
+    void on_cbFU_activated(int i);
+    void on_chbVerkleidung_toggled(bool b);
+    void slotWertChanged(double d);
+    void on_rbEinsatzrohr_toggled(bool checked);
+    void on_rbEinsatzrohr_clicked();
+    void on_rbSystemSchornstein_clicked();
+    void on_rbLAS1_clicked();
+    void on_rbLAS2_clicked();
+    void on_rbLAS3_clicked();
+    void on_cbHinterlueftung_activated(int i);
+    void on_cbHinterlueftung_currentIndexChanged(int was);
+    void on_cbSchAbsch_activated(int i);
+    void on_cbLage_activated(int i);
+    void on_cbLage_currentIndexChanged(int i);
+    void on_radioButtonNLVNichtVorhanden_clicked(bool an);
+    void on_radioButtonNLVVorhanden_clicked(bool an);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void setBauart(int bauart);
+    void eintrittZetaZeigen();
+
+    QList<Widerstand> eintrittListe;
+    QMap<int, int> eintrittZeile;
+    QStandardItemModel *eintrittModell;
+    static int bauartBeimZeigen;   // Art der Anlage beim letzten showDaten()
+};
+
+#endif // WGTSCHALLGEMEIN_H

@@ -1,0 +1,429 @@
+#include "abgasanlage/wgtschkopf.h"
+
+#include "abgasrechnung/berechnung13384.h"
+#include "ableitbedingungen/dlgvdiblatt4.h"
+#include "kern/global.h"
+#include "abgasanlage/katalogmodell.h"
+#include "widgets/labeleventfilter.h"
+#include "kern/mouseeventfilter.h"
+#include "kern/projekt.h"
+#include "datensaetze/waermeerzeuger.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QStandardItemModel>
+
+namespace {
+constexpr int muendungEigene = 1000;   // Widerstand von Hand eingegeben
+constexpr int muendungWindkat = 101;
+// Aufsaetze, bei denen der Winddruck nicht beruecksichtigt wird
+bool istAufsatz(int index)
+{
+    return index == 100 || index == 101 || index == 105;
+}
+
+QPixmap bilderOrdner(const char *datei)
+{
+    return QPixmap((global ? global->RImagesDir : QString()) + QLatin1String(datei));
+}
+} // namespace
+
+wgtSchKopf::wgtSchKopf(QWidget *parent)
+    : QWidget(parent), muendungModell(nullptr), etiketten(nullptr)
+{
+    Q_INIT_RESOURCE(leitung);
+    setupUi(this);
+    if (global && global->mausFilter)
+        installEventFilter(global->mausFilter);
+
+    muendungListe = WiderstandKatalog::instanz()->liste(3);
+    muendungModell = Katalogmodell::widerstaende(muendungListe, nullptr, this, palette());
+    cbWider->setModel(muendungModell);
+    cbWider->setInsertPolicy(QComboBox::NoInsert);
+
+    tlAufsatz->clear();
+    etiketten = new labelEventFilter(this);
+    etiketten->addLabel(tlTur, QString(), QString(), true);
+    etiketten->addLabel(tlLaenge, QString(), QString(), true);
+    connect(etiketten, &labelEventFilter::clicked, this, &wgtSchKopf::labelClickedSlot);
+
+    pmlLage->setMinimumHeight(6 * chbLage1->sizeHint().height() + 30);
+
+    for (QCheckBox *c : { chbLage1, chbLage2, chbLage3, chbLage4, chbLage5, chbLage6 })
+        connect(c, &QCheckBox::stateChanged, this, &wgtSchKopf::slotLageChecked);
+    for (QCheckBox *c : { chbUmgebung1, chbUmgebung2, chbUmgebung3 })
+        connect(c, &QCheckBox::stateChanged, this, &wgtSchKopf::slotUmgebungChecked);
+    connect(cbRegion, QOverload<int>::of(&QComboBox::activated), this, &wgtSchKopf::slotRegion);
+    connect(cbWider, QOverload<int>::of(&QComboBox::activated), this, &wgtSchKopf::slotWiderActivated);
+    for (combospinWgt *f : { csbTur, csbLaenge, csbZeta })
+        connect(f, &combospinWgt::wertChanged, this, &wgtSchKopf::slotWertChanged);
+}
+
+void wgtSchKopf::showDaten()
+{
+    Projekt *p = Projekt::instanz();
+    Schornstein &sch = p->schornstein;
+
+    // 1. Ableitbedingungen (§19 1. BImSchV) nur fuer feste Brennstoffe
+    pbBimschv->setVisible(istFestbrennstoff(p->feuerstaette.Brennstoff));
+
+    // 2. Jede Aenderung laeuft durch ihren Handler, der denselben Wert speichert.
+    cbRegion->setCurrentIndex(qBound(0, sch.Region, 1));
+    const bool lage[6] = { sch.MLage1, sch.MLage2, sch.MLage3, sch.MLage4, sch.MLage5, sch.MLage6 };
+    const QCheckBox *lk[6] = { chbLage1, chbLage2, chbLage3, chbLage4, chbLage5, chbLage6 };
+    for (int i = 0; i < 6; ++i)
+        const_cast<QCheckBox *>(lk[i])->setChecked(lage[i]);
+    const bool umg[3] = { sch.MUmgebung1, sch.MUmgebung2, sch.MUmgebung3 };
+    chbUmgebung1->setChecked(umg[0]);
+    chbUmgebung2->setChecked(umg[1]);
+    chbUmgebung3->setChecked(umg[2]);
+
+    // 3.
+    berechnung13384.schornsteinVorbereiten();
+    updateLage();
+    updateUmgebung();
+
+    // 4. Gestaltung der Muendung
+    if (!muendungListe.isEmpty()) {
+        int zeile = 0;
+        if (sch.MZetaIndex < 0) {
+            sch.MZetaIndex = muendungListe.first().Index;
+        } else {
+            for (int i = 0; i < muendungListe.size(); ++i) {
+                if (muendungListe.at(i).Index == sch.MZetaIndex) {
+                    zeile = i;
+                    break;
+                }
+            }
+        }
+        {
+            const QSignalBlocker sperre(cbWider);
+            cbWider->setCurrentIndex(zeile);
+        }
+        slotWiderActivated(zeile);
+    }
+
+    // 5. Kopfdaemmung (nicht bei Luft-Abgas-Systemen)
+    if (sch.Bauart >= 2 && sch.Bauart <= 5) {
+        frameKopfDaemmung->hide();
+        return;
+    }
+    frameKopfDaemmung->show();
+    rbDaemmung1->setChecked(sch.DaemmungArt == 0);
+    rbDaemmung2->setChecked(sch.DaemmungArt == 1);
+    rbDaemmung3->setChecked(sch.DaemmungArt == 2);
+    frameDaemmung->setVisible(sch.DaemmungArt > 0);
+    showEinzelSchichten(sch.Daemmschichten);
+    if (sch.DaemmungWdW > 0.0)
+        csbDaemmungWdW->setWert(sch.DaemmungWdW);
+    else
+        csbDaemmungWdW->clear();
+
+    // 6.
+    automatikZeigen();
+}
+
+void wgtSchKopf::automatikZeigen()
+{
+    const Schornstein &sch = Projekt::instanz()->schornstein;
+    csbTur->setWert(sch.tur);
+    csbLaenge->setWert(sch.DaemmungLaenge);
+    csbTur->setEnabled(sch.turUser);
+    csbLaenge->setEnabled(sch.DaemmungLaengeUser);
+    etiketten->setGesperrt(tlTur, !sch.turUser);
+    etiketten->setGesperrt(tlLaenge, !sch.DaemmungLaengeUser);
+}
+
+void wgtSchKopf::languageChange()
+{
+    retranslateUi(this);
+}
+
+// --- Lage zum Dach ---
+
+void wgtSchKopf::slotLageChecked(int checked)
+{
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    const bool an = checked != 0;
+    QObject *s = sender();
+    if (s == chbLage1) sch.MLage1 = an;
+    else if (s == chbLage2) sch.MLage2 = an;
+    else if (s == chbLage3) sch.MLage3 = an;
+    else if (s == chbLage4) sch.MLage4 = an;
+    else if (s == chbLage5) sch.MLage5 = an;
+    else if (s == chbLage6) sch.MLage6 = an;
+    updateLage();
+}
+
+void wgtSchKopf::updateLage()
+{
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    const bool z2 = sch.MLage1;
+    const bool z3 = sch.MLage1 && sch.MLage2;
+    const bool z4 = sch.MLage1 && sch.MLage2 && !sch.MLage3;
+    const bool z5 = z4 && sch.MLage4;
+    const bool z6 = z5 && sch.MLage5;
+    chbLage2->setVisible(z2);
+    chbLage3->setVisible(z3);
+    chbLage4->setVisible(z4);
+    chbLage5->setVisible(z5);
+    chbLage6->setVisible(z6);
+
+    int k = 1;
+    if (z6) k = 6;
+    else if (z5) k = 5;
+    else if (z4) k = 4;
+    else if (z3) k = 3;
+    else if (z2) k = 2;
+    static const char *const bilder[] = { "/muendung1.png", "/muendung2.png", "/muendung3.png",
+                                          "/muendung4.png", "/muendung5.png", "/muendung6.png" };
+    pmlLage->setPixmap(bilderOrdner(bilder[k - 1]));
+
+    sch.istWinddruck1 = (z3 && sch.MLage3) || (z6 && sch.MLage6);
+    slotRegion(cbRegion->currentIndex());
+}
+
+// --- Hindernisse ---
+
+void wgtSchKopf::slotUmgebungChecked(int checked)
+{
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    const bool an = checked != 0;
+    QObject *s = sender();
+    if (s == chbUmgebung1) sch.MUmgebung1 = an;
+    else if (s == chbUmgebung2) sch.MUmgebung2 = an;
+    else if (s == chbUmgebung3) sch.MUmgebung3 = an;
+    updateUmgebung();
+}
+
+void wgtSchKopf::updateUmgebung()
+{
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    const bool z2 = sch.MUmgebung1;
+    const bool z3 = sch.MUmgebung1 && sch.MUmgebung2;
+    chbUmgebung2->setVisible(z2);
+    chbUmgebung3->setVisible(z3);
+    pmlUmgebung->setPixmap(bilderOrdner(z3 ? "/muendunglage3.png" : z2 ? "/muendunglage2.png" : "/muendunglage1.png"));
+    sch.istWinddruck2 = sch.MUmgebung1 && sch.MUmgebung2 && sch.MUmgebung3;
+    slotRegion(cbRegion->currentIndex());
+}
+
+// --- Winddruck ---
+
+void wgtSchKopf::slotRegion(int pos)
+{
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    sch.Region = pos < 0 ? 0 : pos;
+    sch.PL = 0.0;
+    if (!sch.istWinddruck1 && !sch.istWinddruck2) {
+        widgetWinddruck->hide();
+        tlAufsatz->clear();
+        return;
+    }
+    widgetWinddruck->show();
+    if (sch.Aufsatz) {
+        tlAufsatz->setText(sch.MZetaIndex == muendungWindkat
+                               ? tr("Winddruck wird nicht berücksichtigt (Windkat)")
+                               : tr("Winddruck wird nicht berücksichtigt (Aufsatz DIN EN 18561-1)"));
+        tlTip->hide();
+    } else if (sch.Bauart >= 2 && sch.Bauart <= 5) {
+        tlAufsatz->setText(tr("Winddruck wird nicht berücksichtigt (LAS)"));
+        tlTip->hide();
+    } else {
+        sch.PL = sch.Region == 1 ? 40.0 : 25.0;
+        tlAufsatz->setText(tr("Winddruck wird mit %1 Pa berücksichtigt").arg(QString::number(sch.PL, 'g')));
+        tlTip->show();
+    }
+}
+
+// --- Gestaltung der Muendung ---
+
+void wgtSchKopf::slotWiderActivated(int w)
+{
+    if (w < 0 || w >= muendungListe.size())
+        return;
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    const Widerstand &e = muendungListe.at(w);
+    if (e.Index < 0) {
+        sch.MZetaIndex = -1;
+        sch.MZetaWert = 0.0;
+        sch.MZetaBez.clear();
+        csbZeta->setEnabled(false);
+        csbZeta->clear();
+        cbWider->setEditable(false);
+        sch.Aufsatz = false;
+    } else if (e.Index == muendungEigene) {
+        const bool schonEigene = sch.MZetaIndex == muendungEigene;
+        if (!schonEigene) {
+            sch.MZetaIndex = muendungEigene;
+            sch.MZetaWert = 0.0;
+            sch.MZetaBez.clear();
+        }
+        csbZeta->setEnabled(true);
+        csbZeta->setWert(sch.MZetaWert);
+        {
+            // Das Bearbeitungsfeld entsteht erst hier; der Name kommt aus dem Datensatz.
+            const QSignalBlocker sperre(cbWider);
+            cbWider->setEditable(true);
+            cbWider->setInsertPolicy(QComboBox::NoInsert);
+        }
+        if (QLineEdit *le = cbWider->lineEdit()) {
+            const QString name = sch.MZetaBez;
+            le->setText(name);
+            sch.MZetaBez = name;
+            le->selectAll();
+        }
+        sch.Aufsatz = false;
+    } else {
+        sch.MZetaIndex = e.Index;
+        sch.MZetaWert = e.Wert;
+        sch.MZetaBez = e.Bezeichnung;
+        csbZeta->setEnabled(false);
+        csbZeta->setWert(e.Wert);
+        cbWider->setEditable(false);
+        sch.Aufsatz = istAufsatz(e.Index);
+    }
+    slotRegion(cbRegion->currentIndex());
+}
+
+void wgtSchKopf::on_cbWider_editTextChanged(QString text)
+{
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    if (cbWider->isEditable() && sch.MZetaIndex == muendungEigene)
+        sch.MZetaBez = text;
+}
+
+void wgtSchKopf::slotWertChanged(double d)
+{
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    QObject *s = sender();
+    if (s == csbTur) {
+        sch.tur = static_cast<float>(d);
+        sch.turUser = true;
+    } else if (s == csbLaenge) {
+        sch.DaemmungLaenge = d;
+        sch.DaemmungLaengeUser = true;
+    } else if (s == csbZeta) {
+        sch.MZetaWert = csbZeta->wert();
+    }
+}
+
+void wgtSchKopf::labelClickedSlot(QObject *sender)
+{
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    bool *flag = nullptr;
+    combospinWgt *feld = nullptr;
+    QLabel *etikett = nullptr;
+    if (sender == tlLaenge) {
+        flag = &sch.DaemmungLaengeUser;
+        feld = csbLaenge;
+        etikett = tlLaenge;
+    } else if (sender == tlTur) {
+        flag = &sch.turUser;
+        feld = csbTur;
+        etikett = tlTur;
+    } else {
+        return;
+    }
+    *flag = !*flag;
+    feld->setEnabled(*flag);
+    etiketten->setGesperrt(etikett, !*flag);
+    if (!*flag) {
+        berechnung13384.schornsteinVorbereiten();
+        feld->setWert(feld == csbTur ? static_cast<double>(sch.tur) : sch.DaemmungLaenge);
+    }
+}
+
+// --- Kopfdaemmung ---
+
+void wgtSchKopf::daemmungArt(int art)
+{
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    sch.DaemmungArt = art;
+    frameDaemmung->setVisible(art > 0);
+    berechnung13384.schornsteinVorbereiten();
+    csbLaenge->setWert(sch.DaemmungLaenge);
+    csbTur->setWert(sch.tur);
+    if (art > 0 && sch.Daemmschichten.isEmpty())
+        on_pbSchichten_clicked();
+}
+
+void wgtSchKopf::on_rbDaemmung1_clicked(bool checked)
+{
+    if (checked)
+        daemmungArt(0);
+}
+
+void wgtSchKopf::on_rbDaemmung2_clicked(bool checked)
+{
+    if (checked)
+        daemmungArt(1);
+}
+
+void wgtSchKopf::on_rbDaemmung3_clicked(bool checked)
+{
+    if (checked)
+        daemmungArt(2);
+}
+
+void wgtSchKopf::on_pbSchichten_clicked()
+{
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    QString kopie = sch.Daemmschichten;
+    if (!SeitenDialog::schichtenBearbeiten(2, &kopie))
+        return;
+    sch.Daemmschichten = kopie;
+    sch.dickeDaemmschichten();
+    showEinzelSchichten(sch.Daemmschichten);
+    // Der Widerstand ist erst nach der naechsten Berechnung wieder bekannt.
+    csbDaemmungWdW->clear();
+}
+
+void wgtSchKopf::showEinzelSchichten(QString str)
+{
+    if (str.isEmpty()) {
+        tlSchichten->setText(tr("Keine Schichten vorhanden"));
+        return;
+    }
+    const QStringList liste = str.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QFontMetrics fm = fontMetrics();
+    const int breite = tlSchichten->width();
+    QString text, zeile;
+    for (int i = 0; i < liste.size(); ++i) {
+        const QStringList felder = liste.at(i).split(QLatin1Char(':'));
+        const QString eintrag = felder.value(1) + QStringLiteral(" mm ") + felder.value(0);
+        if (i == 0) {
+            text = zeile = eintrag;
+            continue;
+        }
+        text += QStringLiteral(" +");
+        if (fm.horizontalAdvance(zeile + QStringLiteral("+") + eintrag) > breite) {
+            text += QLatin1Char('\n');
+            zeile.clear();
+        } else {
+            zeile += QStringLiteral(" +");
+        }
+        text += eintrag;
+        zeile += eintrag;
+    }
+    tlSchichten->setText(text);
+}
+
+void wgtSchKopf::on_pbBimschv_clicked()
+{
+    // Ohne Eltern; das Druckblatt fordert die Vorschau ueber das Signal der Seite an.
+    dlgVDIBlatt4 dlg;
+    connect(&dlg, &dlgVDIBlatt4::druckBimschv, this, &wgtSchKopf::druckBimschv);
+    SeitenDialog::ausfuehren(&dlg);
+}
+
+void wgtSchKopf::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    e->ignore();
+}

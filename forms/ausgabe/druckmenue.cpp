@@ -1,0 +1,212 @@
+#include "ausgabe/druckmenue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include "ausdruck/ausdruck.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "ausgabe/direktdruck.h"
+#include "kern/global.h"
+#include "ausgabe/ppvmainwindow.h"
+#include "kern/projekt.h"
+
+namespace DruckMenue {
+
+namespace {
+
+bool ofenArt(int typ)
+{
+    return typ == Projekt::TypWarmluftofen || typ == Projekt::TypGrundofen || typ == Projekt::TypBackofen
+           || typ == Projekt::TypHerd || typ == Projekt::TypGrundofen15544;
+}
+
+bool luftverbundRechnen(Projekt *p)
+{
+    if (p->luftverbund.istAktiv() && !Schornstein::istLuftAbgasSystem(p->schornstein.Bauart)) {
+        p->luftverbund.berechnen(true);
+        return true;
+    }
+    return false;
+}
+
+int detailsRegel(const Projekt *p, int arten)
+{
+    if (!(arten & Ausdruck::FstKurz))
+        return arten;
+    const bool schnell = !(p->nachheizflaeche.ArtDerBerechnung == 0 || p->nachheizflaeche.ArtDerBerechnung == 1);
+    if (schnell)
+        return arten;
+    if ((p->typ == Projekt::TypWarmluftofen && !p->waermeerzeuger.keinkz) || p->typ == Projekt::TypGrundofen
+        || p->typ == Projekt::TypGrundofen15544)
+        arten |= Ausdruck::FstLang;
+    return arten;
+}
+
+void wartecursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+}
+
+ppvMainWindow *vorschauFenster(QPointer<ppvMainWindow> &vorschau)
+{
+    if (!vorschau)
+        vorschau = new ppvMainWindow(nullptr);
+    return vorschau;
+}
+
+} // namespace
+
+int druckArtBestimmen(bool zeigeFehler, const Seiten &seiten)
+{
+    Projekt *p = Projekt::instanz();
+    int arten = 0;
+    if (global && global->trelkonStart) {
+        // Uebergabe: die Abgasanlage rechnet das andere Programm
+        if (ofenArt(p->typ)) {
+            berechnung13384.feuerstaetteFehlerliste();
+            if (p->fehlerListe.isEmpty())
+                arten = Ausdruck::FstKurz;
+            else if (zeigeFehler && seiten.fstergAction)
+                seiten.fstergAction->setChecked(true);
+        }
+        if (luftverbundRechnen(p))
+            arten |= Ausdruck::Luftverbund;
+        return detailsRegel(p, arten);
+    }
+
+    if (!seiten.erg13384Action || !seiten.erg13384Action->isChecked())
+        berechnung13384.berechnen(0);
+    if (p->fehlerListe.isEmpty()) {
+        arten = Ausdruck::Kurz | Ausdruck::Lang;
+        if (ofenArt(p->typ))
+            arten |= Ausdruck::FstKurz;
+        if (luftverbundRechnen(p))
+            arten |= Ausdruck::Luftverbund;
+        return detailsRegel(p, arten);
+    }
+
+    // Abgasanlage fehlerhaft: nur die Ausdrucke der Feuerstaette und des Verbunds
+    const QStringList kopie = p->fehlerListe;
+    bool druckbar = false;
+    if (ofenArt(p->typ)) {
+        berechnung13384.feuerstaetteFehlerliste();
+        if (p->fehlerListe.isEmpty()) {
+            arten = Ausdruck::FstKurz;
+            druckbar = true;
+        }
+    }
+    if (luftverbundRechnen(p)) {
+        arten |= Ausdruck::Luftverbund;
+    } else if (!druckbar && zeigeFehler) {
+        p->fehlerListe = kopie;
+        if (seiten.erg13384Action)
+            seiten.erg13384Action->setChecked(true);
+    }
+    return detailsRegel(p, arten);
+}
+
+QMenu *baueDruckMenu(QWidget *hauptfenster, void (DirektDruck::*aktion)(int), const Seiten &seiten)
+{
+    auto *menu = new QMenu(hauptfenster);
+    const int arten = druckArtBestimmen(false, seiten);
+    for (int art : {Ausdruck::Kurz, Ausdruck::Lang, Ausdruck::FstKurz, Ausdruck::FstLang, Ausdruck::Luftverbund}) {
+        if (!(arten & art))
+            continue;
+        QAction *a = menu->addAction(Ausdruck::ausdruckName(art));
+        QObject::connect(a, &QAction::triggered, menu, [aktion, art](bool) {
+            DirektDruck druck;
+            (druck.*aktion)(art);
+        });
+    }
+    return menu;
+}
+
+void druckMenueErneuern(QWidget *hauptfenster, QAction *filePrintAction, QPointer<ppvMainWindow> &vorschau,
+                        const Seiten &seiten)
+{
+    QMenu *neu = baueDruckMenu(hauptfenster, &DirektDruck::drucken, seiten);
+    QMenu *alt = filePrintAction->menu();
+    if (neu->isEmpty()) {
+        filePrintAction->setMenu(nullptr);
+        delete neu;
+    } else {
+        neu->addSeparator();
+        QAction *v = neu->addAction(QCoreApplication::translate("mwwZefrol", "Druckvorschau anzeigen"));
+        QPointer<ppvMainWindow> *zeiger = &vorschau;
+        const Seiten s = seiten;
+        QObject::connect(v, &QAction::triggered, neu, [zeiger, s](bool) { zeigeVorschau(*zeiger, s); });
+        filePrintAction->setMenu(neu);
+    }
+    if (alt && alt != neu)
+        alt->deleteLater();
+}
+
+void pdfMenueErneuern(QWidget *hauptfenster, QAction *filePdfExportAction, const Seiten &seiten)
+{
+    QMenu *neu = baueDruckMenu(hauptfenster, &DirektDruck::exportPdf, seiten);
+    QMenu *alt = filePdfExportAction->menu();
+    if (neu->isEmpty()) {
+        filePdfExportAction->setMenu(nullptr);
+        delete neu;
+    } else {
+        filePdfExportAction->setMenu(neu);
+    }
+    if (alt && alt != neu)
+        alt->deleteLater();
+}
+
+void pdfExport(const Seiten &seiten)
+{
+    const int arten = druckArtBestimmen(true, seiten);
+    DirektDruck druck;
+    if (arten & Ausdruck::Kurz)
+        druck.exportPdf(Ausdruck::Kurz);
+    else if (arten & Ausdruck::FstKurz)
+        druck.exportPdf(Ausdruck::FstKurz);
+    else if (arten & Ausdruck::Luftverbund)
+        druck.exportPdf(Ausdruck::Luftverbund);
+}
+
+void eMailSenden(const Seiten &seiten)
+{
+    const int arten = druckArtBestimmen(true, seiten);
+    if (arten != 0) {
+        DirektDruck druck;
+        druck.sendeEMail(arten);
+    }
+}
+
+void zeigeVorschau(QPointer<ppvMainWindow> &vorschau, const Seiten &seiten)
+{
+    wartecursor();
+    ppvMainWindow *fenster = vorschauFenster(vorschau);
+    const int arten = druckArtBestimmen(false, seiten);
+    fenster->showReport((arten & Ausdruck::Kurz) != 0, (arten & Ausdruck::FstKurz) != 0,
+                        (arten & Ausdruck::Luftverbund) != 0);
+    fenster->show();
+    QApplication::restoreOverrideCursor();
+}
+
+void druckFstListe(QPointer<ppvMainWindow> &vorschau)
+{
+    wartecursor();
+    ppvMainWindow *fenster = vorschauFenster(vorschau);
+    fenster->showReport(pfadVerbinden(global ? global->WAusdruckDir : QString(), QStringLiteral("fstListe.html")));
+    fenster->show();
+    QApplication::restoreOverrideCursor();
+}
+
+void druckBimschv(QPointer<ppvMainWindow> &vorschau)
+{
+    wartecursor();
+    ppvMainWindow *fenster = vorschauFenster(vorschau);
+    fenster->showReport(
+        pfadVerbinden(global ? global->WAusdruckDir : QString(), QStringLiteral("bimschvAusdruck.html")));
+    fenster->setAusdruckName(QCoreApplication::translate("mwwZefrol", "Ableitbedingungen"));
+    fenster->show();
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace DruckMenue

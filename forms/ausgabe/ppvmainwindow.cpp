@@ -1,0 +1,430 @@
+#include "ausgabe/ppvmainwindow.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <QTextStream>
+
+#include "ausdruck/ausdruck.h"
+#include "ausdruck/ausdruckeinstellungen.h"
+#include "ausgabe/direktdruck.h"
+#include "ausgabe/dlgemail.h"
+#include "kern/global.h"
+#include "ausdruck/mail.h"
+#include "kern/meldung.h"
+#include "ausgabe/ppvsetup.h"
+#include "kern/projekt.h"
+#include "ausgabe/wgthilfe.h"
+
+#include "ui_dlgemail.h"
+
+namespace {
+
+QString standardDateiFrage(QWidget *eltern, const QString &titel, const QString &vorschlag, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(eltern, titel, vorschlag, filter);
+}
+
+void druckerEinrichten(QPrinter &drucker)
+{
+    drucker.setPageOrientation(Ausdruckeinstellungen::instanz()->hochformat() ? QPageLayout::Portrait
+                                                                           : QPageLayout::Landscape);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setFullPage(true);
+}
+
+bool detailsAngeboten(const Projekt *p)
+{
+    const bool art = p->typ == Projekt::TypGrundofen || p->typ == Projekt::TypGrundofen15544
+                     || (p->typ == Projekt::TypWarmluftofen && !p->waermeerzeuger.keinkz);
+    return art && (p->nachheizflaeche.ArtDerBerechnung == 0 || p->nachheizflaeche.ArtDerBerechnung == 1);
+}
+
+} // namespace
+
+std::function<QString(QWidget *, const QString &, const QString &, const QString &)> ppvMainWindow::dateiFragen =
+    standardDateiFrage;
+
+ppvMainWindow::ppvMainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    Q_INIT_RESOURCE(ausdruck);
+    setupUi(this);
+    graphicsView->setBackgroundBrush(palette().brush(QPalette::Mid));
+
+    vorschauGruppe = new QActionGroup(this);
+    vorschauGruppe->addAction(actionVorschauPrint);
+    vorschauGruppe->addAction(actionVorschauHtml);
+    const int betrachter = global ? global->AusdrucksBetrachter : 0;
+    actionVorschauPrint->setChecked(betrachter == 1);
+    actionVorschauHtml->setChecked(betrachter == 0);
+    connect(vorschauGruppe, &QActionGroup::triggered, this, &ppvMainWindow::vorschau_triggered);
+
+    ausdruckGruppe = new QActionGroup(this);
+    ausdruckGruppe->setExclusive(true);
+    for (QAction *a : {actionKurzausdruck, actionLangausdruck, actionFeuerstaette, actionFeuerstaetteLang,
+                       actionLuftverbund, actionAnbauwand})
+        ausdruckGruppe->addAction(a);
+    connect(ausdruckGruppe, &QActionGroup::triggered, this, &ppvMainWindow::ausdruck_changed);
+
+    stackedWidget->setCurrentWidget(betrachter == 1 ? pageVorschau : pageText);
+    if (global)
+        textBrowser->setSearchPaths({global->WAusdruckDir, global->RAusdruckVorlagenDir});
+    textBrowser->document()->setDefaultFont(layout.schrift);
+    actionEMailSend->setVisible(mapiAvailable());
+}
+
+ppvMainWindow::~ppvMainWindow() = default;
+
+QSize ppvMainWindow::sizeHint() const
+{
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect r = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    return QSize(r.width() * 2 / 3, r.height() * 3 / 4);
+}
+
+int ppvMainWindow::artVonAktion(QAction *a) const
+{
+    if (a == actionKurzausdruck)
+        return Ausdruck::Kurz;
+    if (a == actionLangausdruck)
+        return Ausdruck::Lang;
+    if (a == actionFeuerstaette)
+        return Ausdruck::FstKurz;
+    if (a == actionFeuerstaetteLang)
+        return Ausdruck::FstLang;
+    if (a == actionLuftverbund)
+        return Ausdruck::Luftverbund;
+    return 0;   // Anbauwand: ohne Bit
+}
+
+void ppvMainWindow::showReport(bool en, bool fst, bool lvb)
+{
+    const Projekt *p = Projekt::instanz();
+    ausdruckGruppe->blockSignals(true);
+    actionKurzausdruck->setVisible(en);
+    actionLangausdruck->setVisible(en);
+    actionFeuerstaette->setVisible(fst);
+    actionFeuerstaetteLang->setVisible(fst && detailsAngeboten(p));
+    actionLuftverbund->setVisible(lvb);
+    actionAnbauwand->setVisible(p->anbauWandVorhanden != 0);
+
+    if (en) {
+        if (!actionKurzausdruck->isChecked() && !actionLangausdruck->isChecked()) {
+            if (global && global->StandardAusdruck != 0)
+                actionLangausdruck->setChecked(true);
+            else
+                actionKurzausdruck->setChecked(true);
+        }
+    } else if (fst) {
+        actionFeuerstaette->setChecked(true);
+    } else if (lvb) {
+        actionLuftverbund->setChecked(true);
+    } else if (p->anbauWandVorhanden) {
+        actionAnbauwand->setChecked(true);
+    }
+    ausdruckGruppe->blockSignals(false);
+    // eine gewaehlte, aber nicht mehr angebotene Art baut nichts
+    QAction *gewaehlt = ausdruckGruppe->checkedAction();
+    if (gewaehlt && gewaehlt->isVisible())
+        ausdruck_changed(gewaehlt);
+}
+
+void ppvMainWindow::showReport(QString fn)
+{
+    if (fn.isEmpty())
+        return;
+    ausdruckGruppe->blockSignals(true);
+    for (QAction *a : ausdruckGruppe->actions())
+        a->setVisible(false);
+    ausdruckGruppe->blockSignals(false);
+    ausdruckKuerzel = QFileInfo(fn).completeBaseName().remove(QStringLiteral("Ausdruck"));
+    showReport1(fn);
+}
+
+void ppvMainWindow::ausdruck_changed(QAction *action)
+{
+    if (!action)
+        return;
+    Projekt *p = Projekt::instanz();
+    QString pfad;
+    if (action == actionAnbauwand) {
+        if (!Ausdruck::erzeugeAnbauwandausdruck(*p))
+            return;
+        pfad = pfadVerbinden(global ? global->WAusdruckDir : QString(),
+                             global ? global->ausgabeAbw : QStringLiteral("abwAusdruck.html"));
+        ausdruckKuerzel = tr("AWT");
+    } else {
+        const int art = artVonAktion(action);
+        if (!Ausdruck::erzeuge(*p, art))
+            return;   // der Bauer hat gemeldet; der alte Ausdruck bleibt
+        pfad = Ausdruck::ausgabePfad(art);
+        ausdruckKuerzel = Ausdruck::ausdruckKuerzel(art);
+    }
+    layout.ausdruckName = action->text();
+    showReport1(pfad);
+}
+
+void ppvMainWindow::showReport1()
+{
+    showReport1(QString());
+}
+
+void ppvMainWindow::showReport1(QString fn)
+{
+    if (!fn.isEmpty())
+        ausdruckDatei = fn;
+    if (ausdruckDatei.isEmpty())
+        return;
+    if (stackedWidget->currentWidget() == pageVorschau) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        baueSeitenvorschau();
+        QApplication::restoreOverrideCursor();
+    } else {
+        QFile datei(ausdruckDatei);
+        if (datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QTextStream ein(&datei);
+            ein.setCodec("UTF-8");
+            textBrowser->clear();
+            textBrowser->setHtml(ein.readAll());
+        }
+    }
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void ppvMainWindow::vorschau_triggered(QAction *action)
+{
+    stackedWidget->setCurrentWidget(action == actionVorschauPrint ? pageVorschau : pageText);
+    showReport1(QString());
+}
+
+void ppvMainWindow::baueSeitenvorschau()
+{
+    if (szene) {
+        graphicsView->setScene(nullptr);
+        delete szene;
+    }
+    szene = new QGraphicsScene(graphicsView);
+    QTextDocument dokument;
+    layout.ladeHtml(&dokument, ausdruckDatei);
+    QPrinter drucker(QPrinter::ScreenResolution);
+    druckerEinrichten(drucker);
+    const QRect r = layout.seitenRect(&drucker);
+    dokument.setPageSize(QSizeF(r.width(), r.height()));
+    const int anzahl = SeitenLayout::seitenAnzahl(&dokument);
+    qreal y = 0;
+    for (int n = 1; n <= anzahl; ++n) {
+        QPixmap seite(drucker.width(), drucker.height());
+        seite.fill(Qt::white);
+        {
+            QPainter painter(&seite);
+            const QRect inhalt(0, (n - 1) * r.height(), r.width(), r.height());
+            layout.zeichneSeite(&painter, &dokument, r, inhalt, n);
+        }
+        QGraphicsPixmapItem *bild = szene->addPixmap(seite);
+        bild->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
+        bild->setPos(0, y);
+        bild->setData(0, n);
+        y += seite.height() + 30;
+    }
+    graphicsView->setScene(szene);
+    graphicsView->centerOn(0, 0);
+}
+
+int ppvMainWindow::seitenAnzahl() const
+{
+    return szene ? szene->items().size() : 0;
+}
+
+int ppvMainWindow::aktuelleSeite() const
+{
+    if (!szene)
+        return 0;
+    const QRect v = graphicsView->viewport()->rect();
+    const int h = v.height() / 2;
+    auto seiten = [this](const QRect &streifen) {
+        QSet<int> s;
+        for (QGraphicsItem *item : graphicsView->items(streifen, Qt::IntersectsItemShape))
+            if (item->data(0).isValid())
+                s.insert(item->data(0).toInt());
+        return s;
+    };
+    const QSet<int> oben = seiten(QRect(0, 0, v.width(), h));
+    const QSet<int> unten = seiten(QRect(0, h, v.width(), h));
+    const QSet<int> beide = QSet<int>(oben).intersect(unten);
+    auto kleinste = [](const QSet<int> &s) { return *std::min_element(s.begin(), s.end()); };
+    if (!beide.isEmpty())
+        return kleinste(beide);
+    if (!oben.isEmpty())
+        return kleinste(oben);
+    if (!unten.isEmpty())
+        return kleinste(unten);
+    return 0;
+}
+
+void ppvMainWindow::on_filePrintAction_triggered()
+{
+    if (pdfExport) {
+        exportPdf(ausdruckDatei, pdfDatei);
+        return;
+    }
+    QTextDocument dokument;
+    layout.ladeHtml(&dokument, ausdruckDatei);
+    QPrinter drucker(QPrinter::ScreenResolution);
+    druckerEinrichten(drucker);
+    QRect r = layout.seitenRect(&drucker);
+    dokument.setPageSize(QSizeF(r.width(), r.height()));
+    const int n = SeitenLayout::seitenAnzahl(&dokument);
+    QPrintDialog dialog(&drucker, this);
+    dialog.setMinMax(1, n);
+    dialog.setFromTo(1, n);
+    QAbstractPrintDialog::PrintDialogOptions optionen = QAbstractPrintDialog::PrintPageRange;
+    if (stackedWidget->currentWidget() == pageVorschau)
+        optionen |= QAbstractPrintDialog::PrintCurrentPage;
+    dialog.setOptions(optionen);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QList<int> seiten;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
+        for (int i = dialog.fromPage(); i <= dialog.toPage(); ++i)
+            seiten << i;
+    } else if (dialog.printRange() == QAbstractPrintDialog::CurrentPage) {
+        // nur die sichtbare Seite; ist keine zu sehen, das ganze Dokument
+        if (const int s = aktuelleSeite())
+            seiten << s;
+    }
+    layout.zeichneSeiten(&drucker, &dokument, seiten);
+}
+
+bool ppvMainWindow::exportPdf(const QString &htmlDatei, const QString &pdf)
+{
+    QString fehler;
+    return layout.schreibePdf(htmlDatei, pdf, &fehler);
+}
+
+void ppvMainWindow::on_fileExportAction_triggered()
+{
+    QString vorschlag = global ? global->ausgabeBasisName() : QString();
+    if (!ausdruckKuerzel.isEmpty())
+        vorschlag += QLatin1Char('_') + ausdruckKuerzel;
+    const QString name = dateiFragen(this, tr("Ausdruck als PDF exportieren..."), vorschlag, tr("PDF Datei (*.pdf)"));
+    if (name.isEmpty())
+        return;
+    pdfDatei = mitEndung(name, QStringLiteral("pdf"));
+    if (!exportPdf(ausdruckDatei, pdfDatei))
+        Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
+                       tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(pdfDatei));
+}
+
+void ppvMainWindow::on_fileSaveAsAction_triggered()
+{
+    const QString vorschlag = global ? global->ausgabeBasisName() : QString();
+    const QString name = dateiFragen(this, tr("Ausdruck speichern unter..."), vorschlag, tr("Html Datei (*.html)"));
+    if (name.isEmpty())
+        return;
+    const QString ziel = mitEndung(name, QStringLiteral("html"));
+    QString fehler;
+    if (!Ausdruck::alsHtmlSpeichern(ausdruckDatei, ziel, &fehler))
+        Meldung::zeige(Meldung::Kritisch, tr("Fehler"), fehler);
+}
+
+void ppvMainWindow::on_setupAction_triggered()
+{
+    ppvSetup dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    layout.schriftNeu();
+    textBrowser->document()->setDefaultFont(layout.schrift);
+    if (stackedWidget->currentWidget() == pageVorschau) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        baueSeitenvorschau();
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void ppvMainWindow::on_helpContentsAction_triggered()
+{
+    wgtHilfe::oeffne(QStringLiteral("drucken.html"));
+}
+
+void ppvMainWindow::on_fileExitAction_triggered()
+{
+    close();
+}
+
+void ppvMainWindow::languageChange()
+{
+    retranslateUi(this);
+}
+
+void ppvMainWindow::on_actionEMailSend_triggered()
+{
+    dlgEMail dialog(this, 0);
+    struct Zeile {
+        int art;
+        QCheckBox *box;
+        QAction *aktion;
+    };
+    const Zeile zeilen[] = {{Ausdruck::Kurz, dialog.ui->checkBoxKurz, actionKurzausdruck},
+                            {Ausdruck::Lang, dialog.ui->checkBoxLang, actionLangausdruck},
+                            {Ausdruck::FstKurz, dialog.ui->checkBoxFstKurz, actionFeuerstaette},
+                            {Ausdruck::FstLang, dialog.ui->checkBoxFstLang, actionFeuerstaetteLang},
+                            {Ausdruck::Luftverbund, dialog.ui->checkBoxLuftverbund, actionLuftverbund}};
+    for (const Zeile &z : zeilen)
+        z.box->setVisible(z.aktion->isVisible());
+    const bool liste = actionKurzausdruck->isVisible() || actionFeuerstaette->isVisible()
+                       || actionLuftverbund->isVisible();
+    dialog.ui->groupBoxListe->setVisible(liste);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    const QString name = layout.ausdruckName;
+    QStringList pfade, namen;
+    if (liste) {
+        for (const Zeile &z : zeilen) {
+            if (!z.aktion->isVisible() || !z.box->isChecked())
+                continue;
+            if (!Ausdruck::erzeuge(*Projekt::instanz(), z.art))
+                continue;
+            layout.ausdruckName = z.aktion->text();
+            const QString html = Ausdruck::ausgabePfad(z.art);
+            QString pdf = html;
+            pdf.replace(QRegularExpression(QStringLiteral("html$")), QStringLiteral("pdf"));
+            if (!exportPdf(html, pdf))
+                continue;
+            pfade << pdf;
+            namen << Ausdruck::anhangName(z.art);
+        }
+        layout.ausdruckName = name;
+    } else {
+        // Ausdruck auf dem Schirm: PDF in einem eigenen temporaeren Ordner
+        if (!mailOrdner)
+            mailOrdner = std::make_unique<QTemporaryDir>();
+        QString datei = name.isEmpty() ? tr("Ausdruck") : name;
+        datei.replace(QRegularExpression(QStringLiteral("[/\\\\]")), QStringLiteral("_"));   // nur ein Dateiname
+        const QString pdf = mailOrdner->filePath(datei + QStringLiteral(".pdf"));
+        if (mailOrdner->isValid() && exportPdf(ausdruckDatei, pdf)) {
+            pfade << pdf;
+            namen << QStringLiteral("%1.pdf").arg(name);
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    const QString ergebnis = sendMapiMail(dialog.empfaenger, dialog.betreff, dialog.mailText, pfade, namen);
+    if (!ergebnis.isEmpty())
+        Meldung::zeige(Meldung::Kritisch, tr("Fehler"), ergebnis);
+}

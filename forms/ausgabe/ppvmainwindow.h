@@ -1,0 +1,78 @@
+#ifndef PPVMAINWINDOW_H
+#define PPVMAINWINDOW_H
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+#include "ausdruck/seitenlayout.h"
+#include "ui_ppvmainwindow.h"
+
+class QActionGroup;
+class QGraphicsScene;
+
+// Vorschau eines Ausdrucks: als Text (Textbrowser) oder als die Seiten, die
+// der Drucker bekommt (je Seite ein Bild). Von hier wird gedruckt, als PDF
+// oder HTML gespeichert und per E-Mail verschickt. Das Hauptfenster legt
+// eines beim ersten Gebrauch an und behaelt es; Schliessen verbirgt es nur.
+class ppvMainWindow : public QMainWindow, public Ui::ppvMainWindow
+{
+    Q_OBJECT
+public:
+    explicit ppvMainWindow(QWidget *parent = nullptr);
+    ~ppvMainWindow() override;
+
+    QSize sizeHint() const override;
+    QMenu *createPopupMenu() override { return nullptr; }
+
+    QString ausdruckName() const { return layout.ausdruckName; }
+    void setAusdruckName(const QString &name) { layout.ausdruckName = name; }
+    QString ausdruckKuerzel;
+    QString ausdruckDatei;
+
+    // HTML-Datei als PDF aller Seiten, ohne Rueckfrage; false bei Fehler
+    // (eine vorhandene PDF-Datei bleibt dann unveraendert).
+    bool exportPdf(const QString &htmlDatei, const QString &pdfDatei);
+    void baueSeitenvorschau();
+    // Seite der Seitenansicht, die gerade zu sehen ist (0: keine)
+    int aktuelleSeite() const;
+    int seitenAnzahl() const;
+    QGraphicsScene *seitenSzene() const { return szene; }
+
+    // Ersetzbar fuer Tests: Dateiname fuer PDF/HTML erfragen (leer: Abbruch).
+    static std::function<QString(QWidget *, const QString &titel, const QString &vorschlag, const QString &filter)>
+        dateiFragen;
+
+    SeitenLayout layout;
+    bool pdfExport = false;
+    QString pdfDatei;
+
+public slots:
+    virtual void showReport(bool en, bool fst, bool lvb);
+    virtual void showReport(QString fn);
+    virtual void on_fileExitAction_triggered();
+    virtual void showReport1(QString fn);
+    virtual void on_filePrintAction_triggered();
+    virtual void on_setupAction_triggered();
+    virtual void on_helpContentsAction_triggered();
+    virtual void on_fileExportAction_triggered();
+    virtual void on_fileSaveAsAction_triggered();
+    virtual void vorschau_triggered(QAction *action);
+    virtual void languageChange();
+    void ausdruck_changed(QAction *action);
+    void on_actionEMailSend_triggered();
+    void showReport1();
+
+private:
+    int artVonAktion(QAction *a) const;
+
+    QGraphicsScene *szene = nullptr;
+    QActionGroup *vorschauGruppe;
+    QActionGroup *ausdruckGruppe;
+    std::unique_ptr<QTemporaryDir> mailOrdner;
+};
+
+#endif // PPVMAINWINDOW_H

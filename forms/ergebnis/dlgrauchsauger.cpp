@@ -1,0 +1,274 @@
+#include "ergebnis/dlgrauchsauger.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTreeWidgetItem>
+
+#include "widgets/hilfeaufruf.h"
+#include "kern/projekt.h"
+#include "abgasrechnung/rauchsaugerwahl.h"
+
+#include "datenbank/fstdatenbank.h"
+
+namespace {
+
+constexpr int rolleIndex = Qt::UserRole;           // Index in der Saugerliste
+constexpr int rolleDruck = Qt::UserRole + 1;       // Foerderdruck im Arbeitspunkt, Pa
+constexpr int rolleEinsetzbar = Qt::UserRole + 2;  // 1 einsetzbar, 0 nicht
+
+QList<Rauchsauger> saugerAusDatenbank()
+{
+    return FstDatenbank::instance()->rauchsaugerListe();
+}
+
+} // namespace
+
+dlgRauchsauger::dlgRauchsauger(QWidget *parent)
+    : QDialog(parent), liste(saugerAusDatenbank())
+{
+    aufbauen();
+}
+
+dlgRauchsauger::dlgRauchsauger(const QList<Rauchsauger> &sauger, QWidget *parent)
+    : QDialog(parent), liste(sauger)
+{
+    aufbauen();
+}
+
+void dlgRauchsauger::aufbauen()
+{
+    Q_INIT_RESOURCE(massnahmen);
+    setupUi(this);
+    setWindowModality(Qt::WindowModal);
+    lineAnlage->setStyleSheet(QStringLiteral("color: red"));
+    lineEmpfohlen->setStyleSheet(QStringLiteral("color: green"));
+    buttonOk->setEnabled(false);
+    treeWidget->setIconSize(QSize(16, 16));
+
+    Projekt *p = Projekt::instanz();
+    RSAuslegung &rs = p->rsAuslegung;
+
+    // Baum: Hersteller, darunter ihre Sauger, beide nach Text sortiert
+    angebot = RauchsaugerWahl::angebot(liste, p->feuerstaette.Brennstoff, p->typ);
+    const int gespeichert = RauchsaugerWahl::wiederfinden(liste, angebot, rs.gewaehlterRauchsauger);
+    QTreeWidgetItem *hersteller = nullptr;
+    QTreeWidgetItem *vorwahl = nullptr;
+    for (int k = 0; k < angebot.size(); ++k) {
+        const Rauchsauger &r = liste.at(angebot.at(k));
+        if (!hersteller || hersteller->text(0) != r.Hersteller)
+            hersteller = new QTreeWidgetItem(treeWidget, QStringList(r.Hersteller));
+        auto *z = new QTreeWidgetItem(hersteller, QStringList(r.Typ));
+        z->setData(0, rolleIndex, angebot.at(k));
+        zeilen.append(z);
+        if (k == gespeichert)
+            vorwahl = z;
+    }
+    treeWidget->expandAll();
+
+    rs.abgasAnDerMuendung(*p);
+    tlAbgtemp->setText(QString::number(rs.Abgastemp, 'f', 1));
+    tlAbgmenge->setText(QString::number(rs.Abgasmenge, 'f', 1));
+
+    csbZugverlust->setWert(rs.ZugVerlust);
+    {
+        const QSignalBlocker s1(rbMit), s2(rbOhne);
+        if (rs.DrosselKlappe)
+            rbMit->setChecked(true);
+        else
+            rbOhne->setChecked(true);
+        tlZugverlust->setEnabled(rs.DrosselKlappe);
+        csbZugverlust->setEnabled(rs.DrosselKlappe);
+    }
+    BerechnungZugbedarf();
+    statusBerechnen();
+
+    if (vorwahl) {
+        treeWidget->setCurrentItem(vorwahl);
+        vorwahl->setSelected(true);
+    } else {
+        // Ein gespeicherter Sauger, den es hier nicht (mehr) gibt, wird
+        // nicht stillschweigend weiter gefuehrt.
+        rs.gewaehlterRauchsauger = Rauchsauger();
+    }
+
+    connect(buttonCancel, &QPushButton::clicked, this, &dlgRauchsauger::slotDeaktivieren);
+    connect(csbZugverlust, &combospinWgt::wertChanged, this, &dlgRauchsauger::slotZugverlust);
+    connect(buttonOk, &QPushButton::clicked, this, &dlgRauchsauger::slotUebernehmen);
+    connect(buttonHelp, &QPushButton::clicked, this, &dlgRauchsauger::slotHilfe);
+}
+
+QTreeWidgetItem *dlgRauchsauger::zeileFuer(const Rauchsauger &r) const
+{
+    const int k = RauchsaugerWahl::wiederfinden(liste, angebot, r);
+    return k < 0 ? nullptr : zeilen.at(k);
+}
+
+void dlgRauchsauger::languageChange()
+{
+    retranslateUi(this);
+}
+
+void dlgRauchsauger::BerechnungZugbedarf()
+{
+    Projekt *p = Projekt::instanz();
+    RSAuslegung &rs = p->rsAuslegung;
+    rs.Zugbedarf = rs.zugbedarfBerechnen(*p);
+    tlZugbedarf->setText(QString::number(rs.Zugbedarf, 'f', 2));
+}
+
+void dlgRauchsauger::statusBerechnen()
+{
+    RSAuslegung &rs = Projekt::instanz()->rsAuslegung;
+    int empf = -1;
+    const QVector<RauchsaugerWahl::Status> st =
+        RauchsaugerWahl::status(liste, angebot, rs.Abgasmenge, rs.DichteVerhaeltnis, rs.Zugbedarf, &empf);
+    for (int k = 0; k < st.size(); ++k) {
+        QTreeWidgetItem *z = zeilen.at(k);
+        z->setData(0, rolleDruck, st.at(k).druck);
+        z->setData(0, rolleEinsetzbar, st.at(k).einsetzbar ? 1 : 0);
+        z->setIcon(0, QIcon(st.at(k).einsetzbar ? QStringLiteral(":/images/rsok1.png")
+                                                : QStringLiteral(":/images/rsnotok1.png")));
+    }
+    if (empf >= 0) {
+        zeilen.at(empf)->setIcon(0, QIcon(QStringLiteral(":/images/rsok.png")));
+        rs.empfohlenerRauchsauger = liste.at(angebot.at(empf));
+    } else {
+        rs.empfohlenerRauchsauger = Rauchsauger();
+    }
+    kennlRS1->update();
+}
+
+void dlgRauchsauger::on_treeWidget_itemSelectionChanged()
+{
+    RSAuslegung &rs = Projekt::instanz()->rsAuslegung;
+    lineGewaehlter->setStyleSheet(QStringLiteral("color: blue"));
+    lineEmpfohlen->setStyleSheet(QStringLiteral("color: green"));
+
+    const QList<QTreeWidgetItem *> auswahl = treeWidget->selectedItems();
+    QTreeWidgetItem *z = auswahl.isEmpty() ? nullptr : auswahl.first();
+    if (!z || !z->parent()) {
+        tlTyp->clear();
+        tlVolmax->clear();
+        tlFoerderdruck->clear();
+        tlInfo->clear();
+        rs.gewaehlterRauchsauger = Rauchsauger();
+        kennlRS1->update();
+        buttonOk->setEnabled(false);
+        return;
+    }
+    const int index = z->data(0, rolleIndex).toInt();
+    if (index < 0 || index >= liste.size())
+        return;
+    const Rauchsauger &r = liste.at(index);
+    rs.gewaehlterRauchsauger = r;
+    tlTyp->setText(r.Typ + QLatin1Char(' ') + r.Zusatz);
+    tlVolmax->setText(QString::number(r.Volmax, 'g'));
+    kennlRS1->update();
+    rs.Foerderdruck = z->data(0, rolleDruck).toDouble();
+    tlFoerderdruck->setText(QString::number(rs.Foerderdruck, 'f', 2));
+
+    if (z->data(0, rolleEinsetzbar).toInt() == 1) {
+        buttonOk->setEnabled(true);
+        // empfohlen: derselbe Sauger (Hersteller, Typ, Zusatz), nicht nur derselbe Typ
+        if (RauchsaugerWahl::gleich(r, rs.empfohlenerRauchsauger)) {
+            tlInfo->setText(tr("Einsetzbar und empfohlen"));
+            lineGewaehlter->setStyleSheet(QStringLiteral("color: darkGreen"));
+            lineEmpfohlen->setStyleSheet(QStringLiteral("color: darkGreen"));
+        } else {
+            tlInfo->setText(tr("Einsetzbar"));
+        }
+        tlInfo->setStyleSheet(QStringLiteral("color: green"));
+    } else {
+        buttonOk->setEnabled(false);
+        if (rs.Zugbedarf < 0.0)
+            tlInfo->setText(tr("NICHT Einsetzbar: der Schornstein braucht keinen Rauchsauger"));
+        else if (rs.Abgasmenge > r.Volmax)
+            tlInfo->setText(tr("NICHT Einsetzbar: Volumenstrom nicht ausreichend"));
+        else
+            tlInfo->setText(tr("NICHT Einsetzbar: Förderdruck nicht ausreichend"));
+        tlInfo->setStyleSheet(QStringLiteral("color: red"));
+    }
+}
+
+void dlgRauchsauger::folgen()
+{
+    BerechnungZugbedarf();
+    statusBerechnen();
+    on_treeWidget_itemSelectionChanged();
+}
+
+void dlgRauchsauger::on_rbOhne_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    Projekt::instanz()->rsAuslegung.DrosselKlappe = false;
+    tlZugverlust->setEnabled(false);
+    csbZugverlust->setEnabled(false);
+    folgen();
+}
+
+void dlgRauchsauger::on_rbMit_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    Projekt::instanz()->rsAuslegung.DrosselKlappe = true;
+    tlZugverlust->setEnabled(true);
+    csbZugverlust->setEnabled(true);
+    folgen();
+}
+
+void dlgRauchsauger::slotZugverlust(double d)
+{
+    Projekt::instanz()->rsAuslegung.ZugVerlust = d;
+    folgen();
+}
+
+void dlgRauchsauger::slotUebernehmen()
+{
+    Projekt *p = Projekt::instanz();
+    QTreeWidgetItem *z = treeWidget->currentItem();
+    if (z) {
+        const int wert = z->data(0, rolleEinsetzbar).toInt();
+        if (wert == 0) {
+            buttonOk->setEnabled(false);
+            return;
+        }
+        p->vorhandenRS = true;
+        p->rsAuslegung.Einsetzbar = wert == 1;
+    } else {
+        p->vorhandenRS = false;
+    }
+    accept();
+}
+
+void dlgRauchsauger::slotDeaktivieren()
+{
+    Projekt *p = Projekt::instanz();
+    p->vorhandenRS = false;
+    p->rsAuslegung.gewaehlterRauchsauger = Rauchsauger();
+    reject();
+}
+
+void dlgRauchsauger::slotHilfe()
+{
+    HilfeAufruf::zeigeSeite(QStringLiteral("massnahmen.html#rauchs"));
+}
+
+void dlgRauchsauger::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
+
+void dlgRauchsauger::closeEvent(QCloseEvent *e)
+{
+    if (buttonOk->isEnabled())
+        slotUebernehmen();
+    else
+        slotDeaktivieren();
+    e->accept();
+}

@@ -1,0 +1,336 @@
+#include "ergebnis/wgtergebnis13384.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <cmath>
+
+#include "abgasrechnung/berechnung13384.h"
+#include "ergebnis/dlgopt.h"
+#include "ergebnis/dlgoptwe.h"
+#include "ergebnis/dlgrauchsauger.h"
+#include "kern/global.h"
+#include "kern/mouseeventfilter.h"
+#include "abgasrechnung/oeffnungssuche.h"
+#include "kern/projekt.h"
+
+namespace {
+
+const QString marke = QStringLiteral("#Unterdruck#");
+const QString stilErfuellt = QStringLiteral("font-weight:bold; color: darkGreen");
+const QString stilNicht = QStringLiteral("font-weight:bold; color: red");
+
+} // namespace
+
+wgtErgebnis13384::wgtErgebnis13384(QWidget *parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+    for (QLabel *l : { tlPZMinusPZe, tlPzMinusPB, tlTiobMinusTg, tlTirbMinusTg })
+        l->setStyleSheet(QStringLiteral("font-weight:bold"));
+    if (global && global->mausFilter)
+        installEventFilter(global->mausFilter);
+    // Hersteller und Typ des Saugers erscheinen als reiner Text
+    tlSauger->setTextFormat(Qt::PlainText);
+    // Der Satz zum Sauger bricht um: Platz fuer drei Zeilen, auch wenn das
+    // Gitter die Hoehe des umbrochenen Texts nicht nachfragt
+    tlSauger->setMinimumHeight(3 * tlSauger->fontMetrics().lineSpacing() + 4);
+    tlSauger->setMinimumWidth(240);
+    hideTirb();
+    pbSchHoehe->hide();
+
+    // Widgets mit der Marke "#Unterdruck#" in der Direkthilfe bilden eine
+    // Gruppe, die bei Ueberdruck-Feuerstaetten verschwindet.
+    const QList<QWidget *> alle = findChildren<QWidget *>();
+    for (QWidget *w : alle) {
+        if (w->whatsThis().startsWith(marke)) {
+            unterdruckWidgets.append(w);
+            w->setWhatsThis(w->whatsThis().remove(marke));
+        }
+    }
+
+    connect(pbSchHoehe, &QPushButton::clicked, this, &wgtErgebnis13384::slotOptQuerHoehe);
+    connect(pbMaxOeffnung, &QPushButton::clicked, this, &wgtErgebnis13384::slotMaxOeffnung);
+    connect(pbSauger, &QPushButton::clicked, this, &wgtErgebnis13384::slotRauchsauger);
+    connect(pbOptWE, &QPushButton::clicked, this, &wgtErgebnis13384::slotOptWE);
+    connect(pbEinsatzrohr, &QPushButton::clicked, this, &wgtErgebnis13384::slotEinsatzrohr);
+}
+
+QString wgtErgebnis13384::druckText(double wert)
+{
+    // ab 10000 Pa (und keine Zahl) mit zwei gueltigen Ziffern
+    if (wert < 0.0 || wert < 10000.0)
+        return QStringLiteral("%1").arg(wert, 0, 'f', 2);
+    return QStringLiteral("%1").arg(wert, 0, 'g', 2);
+}
+
+QString wgtErgebnis13384::temperaturText(double wert)
+{
+    return QStringLiteral("%1").arg(wert, 0, 'f', 2);
+}
+
+void wgtErgebnis13384::urteil(QLabel *label, double rand)
+{
+    if (rand >= 0.0) {
+        label->setText(QStringLiteral("erfüllt"));
+        label->setStyleSheet(stilErfuellt);
+    } else {
+        label->setText(QStringLiteral("nicht erfüllt"));
+        label->setStyleSheet(stilNicht);
+    }
+}
+
+void wgtErgebnis13384::showErgebnis()
+{
+    Projekt *p = Projekt::instanz();
+    const Schornstein &s = p->schornstein;
+    const Waermeerzeuger &we = p->waermeerzeuger;
+
+    if (!p->fehlerListe.isEmpty()) {
+        const QString stil = QStringLiteral("font-weight:bold; color: darkRed");
+        for (QLabel *l : { tlPZMinusPZe, tlPzMinusPB, tlTiobMinusTg })
+            l->setText(QStringLiteral("--"));
+        for (QLabel *l : { tlPZMinusPZe1, tlPzMinusPB1, tlTiobMinusTg1 }) {
+            l->setText(QStringLiteral("Ergebnis fehlt!"));
+            l->setStyleSheet(stil);
+        }
+        hideTirb();
+        gbOpt->hide();
+        bgBetriebsweise->hide();
+        widgetFehler->show();
+        widgetFehler->showFehler(p->fehlerListe);
+        return;
+    }
+
+    widgetFehler->hide();
+    gbOpt->show();
+
+    // Betriebsfaelle einer Feuerstaette aus der Datenbank
+    if (p->typ == Projekt::TypDatenbank) {
+        pbOptWE->show();
+        QRadioButton *rb = nullptr;
+        switch (we.BW) {
+        case 0: rb = rbGeschlossen; break;
+        case 1: rb = rbTeillast; break;
+        case 2: rb = rbOffen; break;
+        default: break;
+        }
+        if (rb) {
+            const QSignalBlocker sperre1(rbGeschlossen), sperre2(rbTeillast), sperre3(rbOffen);
+            rb->setChecked(true);
+            rb->setFocus();
+        }
+        rbGeschlossen->setVisible(we.geschlossen);
+        rbOffen->setVisible(we.offen);
+        rbTeillast->setVisible(we.teillast);
+        rbGeschlossen->setText(we.offen ? tr("&geschlossen") : tr("&Volllast"));
+        bgBetriebsweise->setVisible(we.geschlossen && (we.teillast || we.offen));
+    } else {
+        bgBetriebsweise->hide();
+        pbOptWE->hide();
+    }
+
+    // Suche der Feuerraumoeffnung
+    if (p->typ == Projekt::TypOffenerKamin && !p->nebenluftvorrichtung.Vorhanden) {
+        pbMaxOeffnung->show();
+        tlMaxOeffnung->show();
+        tlMaxOeffnung->clear();
+    } else {
+        pbMaxOeffnung->hide();
+        tlMaxOeffnung->hide();
+    }
+
+    // Querschnitt und Hoehe
+    const bool tirb = s.tirbPruefen || s.mintiPruefen;
+    if (s.Bauart == Schornstein::BauartEinsatzrohr) {
+        const bool zeigen = p->schEinsatzrohr.alleGleich && !tirb;
+        pbSchHoehe->setText(tr("Einsatzrohr Querschnitt/Höhe über Schacht variieren"));
+        pbSchHoehe->setVisible(zeigen);
+    } else {
+        pbSchHoehe->setText(tr("Schornsteinquerschnitt/-höhe variieren"));
+        pbSchHoehe->setVisible(!tirb);
+    }
+
+    const bool ueberdruck = p->typ == Projekt::TypDatenbank && we.ueberdruck;
+    for (QWidget *w : qAsConst(unterdruckWidgets))
+        w->setVisible(!ueberdruck);
+
+    textLabelDruck1->setText(ueberdruck
+                                 ? QStringLiteral("P<sub><font size=\"+1\">ZOe</font></sub> - P<sub><font size=\"+1\">ZO</font></sub>")
+                                 : QStringLiteral("P<sub><font size=\"+1\">Z</font></sub> - P<sub><font size=\"+1\">Ze</font></sub>"));
+
+    tlPZMinusPZe->setText(druckText(s.PZMinusPZe));
+    urteil(tlPZMinusPZe1, s.PZMinusPZe);
+    tlPzMinusPB->setText(druckText(s.PZMinusPB));
+    urteil(tlPzMinusPB1, s.PZMinusPB);
+    tlTiobMinusTg->setText(temperaturText(s.TiobMinusTg));
+    urteil(tlTiobMinusTg1, s.TiobMinusTg);
+    tlTiobMinusTgExp->setText(s.FUWahl ? tr("(Eisbildung an der Mündung)") : tr("(Taupunkt an der Mündung)"));
+
+    if (tirb) {
+        showTirb();
+        tlTirbMinusTg->setText(temperaturText(s.TirbMinusTg));
+        urteil(tlTirbMinusTg1, s.TirbMinusTg);
+    } else {
+        hideTirb();
+    }
+
+    if (s.PZMinusPZe < 0.0) {
+        pbSauger->show();
+        tlSauger->show();
+        saugerTextUeberpruefen();
+    } else {
+        pbSauger->hide();
+        tlSauger->hide();
+    }
+
+    if (s.Bauart >= 1 && s.Bauart <= 5)
+        pbEinsatzrohr->hide();
+    else
+        pbEinsatzrohr->setVisible(!(s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt()));
+
+    // Sichtbar heisst hier: von den Schritten oben nicht versteckt
+    const bool massnahme = !pbMaxOeffnung->isHidden() || !pbSchHoehe->isHidden() || !pbSauger->isHidden()
+                           || !pbOptWE->isHidden() || !pbEinsatzrohr->isHidden();
+    if (!massnahme)
+        gbOpt->hide();
+}
+
+void wgtErgebnis13384::languageChange()
+{
+    retranslateUi(this);
+}
+
+void wgtErgebnis13384::betriebsfall(int bw)
+{
+    Projekt::instanz()->waermeerzeuger.BW = bw;
+    berechnung13384.berechnen(0);
+    showErgebnis();
+}
+
+void wgtErgebnis13384::on_rbGeschlossen_toggled(bool b)
+{
+    if (b)
+        betriebsfall(0);
+}
+
+void wgtErgebnis13384::on_rbOffen_toggled(bool b)
+{
+    if (b)
+        betriebsfall(2);
+}
+
+void wgtErgebnis13384::on_rbTeillast_toggled(bool b)
+{
+    if (b)
+        betriebsfall(1);
+}
+
+void wgtErgebnis13384::showTirb()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ tlTirb1, tlTirbMinusTgExp, tlTirbMinusTg, tlTirb2, tlTirbMinusTg1 })
+        w->show();
+    tlTirbMinusTgExp->setText(Projekt::instanz()->schornstein.FUWahl ? tr("(Eisbildung bei min. Wandtemp.)")
+                                                                      : tr("(Taupunkt bei min. Wandtemp.)"));
+}
+
+void wgtErgebnis13384::hideTirb()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ tlTirb1, tlTirbMinusTgExp, tlTirbMinusTg, tlTirb2, tlTirbMinusTg1 })
+        w->hide();
+}
+
+void wgtErgebnis13384::saugerTextUeberpruefen()
+{
+    const Projekt *p = Projekt::instanz();
+    if (!p->vorhandenRS) {
+        tlSauger->clear();
+        return;
+    }
+    const RSAuslegung &rs = p->rsAuslegung;
+    const Rauchsauger &r = rs.gewaehlterRauchsauger;
+    if (rs.Einsetzbar) {
+        tlSauger->setText(QStringLiteral("Nach Herstellerangaben ist bei Einbau eines Rauchsaugers '%1, %2' die "
+                                         "Funktionssicherheit der Abgasanlage gewährleistet!")
+                              .arg(r.Hersteller, r.Typ));
+        tlSauger->setStyleSheet(QStringLiteral("color: darkGreen"));
+        // Der Sauger foerdert das Abgas: er erfuellt die Druckbedingungen.
+        // Gegen Kondensat hilft er nicht, die Temperaturbedingungen bleiben.
+        const Schornstein &s = p->schornstein;
+        const QString text = tr("erfüllt mit Rauchsauger");
+        if (s.PZMinusPZe < 0.0) {
+            tlPZMinusPZe1->setText(text);
+            tlPZMinusPZe1->setStyleSheet(stilErfuellt);
+        }
+        if (s.PZMinusPB < 0.0) {
+            tlPzMinusPB1->setText(text);
+            tlPzMinusPB1->setStyleSheet(stilErfuellt);
+        }
+    } else {
+        tlSauger->setText(QStringLiteral("Der gewählte Rauchsauger '%1, %2' ist NICHT einsetzbar!")
+                              .arg(r.Hersteller, r.Typ));
+        tlSauger->setStyleSheet(QStringLiteral("font-weight:bold; color: red"));
+    }
+}
+
+void wgtErgebnis13384::slotOptQuerHoehe()
+{
+    dlgOpt dlg(this);
+    if (dlg.exec() == QDialog::Accepted) {
+        showErgebnis();
+        emit signalKonzeptionAenderung(QStringLiteral("BildUpdate"));
+    }
+}
+
+void wgtErgebnis13384::slotMaxOeffnung()
+{
+    Projekt *p = Projekt::instanz();
+    const OeffnungsErgebnis e = oeffnungSuchen(*p);
+    if (!e.gefunden) {
+        tlMaxOeffnung->setText(QStringLiteral("Keine Feuerraumöffnung im Bereich 0.01-5 m² gefunden"));
+        return;
+    }
+    if (e.amin > 0.01) {
+        tlMaxOeffnung->setText(tr("Die Feuerraumöffnung muss zwischen <a href=\"ddd\"><b>%1</b> m² und <b>%2</b> m²</a> liegen")
+                                   .arg(e.amin, 0, 'f', 4)
+                                   .arg(e.amax, 0, 'f', 4));
+        p->offenerKamin.flaecheMin = e.amin;
+    } else {
+        tlMaxOeffnung->setText(tr("Die maximale Feuerraumöffnung beträgt <b>%1</b> m²").arg(e.amax, 0, 'f', 4));
+        p->offenerKamin.flaecheMin = 0.0;
+    }
+    p->offenerKamin.flaecheMax = e.amax;
+}
+
+void wgtErgebnis13384::slotRauchsauger()
+{
+    setCursor(Qt::WaitCursor);
+    dlgRauchsauger dlg(this);
+    setCursor(Qt::ArrowCursor);
+    dlg.exec();
+    showErgebnis();
+}
+
+void wgtErgebnis13384::slotOptWE()
+{
+    if (!optWE) {
+        setCursor(Qt::WaitCursor);
+        optWE = new dlgOptWE(this);
+        connect(optWE.data(), &dlgOptWE::druckFstListe, this, &wgtErgebnis13384::druckFstListe);
+        setCursor(Qt::ArrowCursor);
+    }
+    if (optWE->exec() == QDialog::Accepted)
+        showErgebnis();
+}
+
+void wgtErgebnis13384::slotEinsatzrohr()
+{
+    Schornstein &s = Projekt::instanz()->schornstein;
+    s.Bauart = Schornstein::BauartEinsatzrohr;
+    s.Hinterlueftung = 0;
+    emit signalKonzeptionAenderung(QStringLiteral("SchER"));
+}
+
+void wgtErgebnis13384::on_tlMaxOeffnung_linkActivated(QString)
+{
+    emit signalKonzeptionAenderung(QStringLiteral("OKAM"));
+}

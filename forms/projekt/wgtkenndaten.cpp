@@ -1,0 +1,420 @@
+#include "projekt/wgtkenndaten.h"
+
+#include "ausdruck/adresssuche.h"
+#include "projekt/dlgempfsuche.h"
+#include "kern/global.h"
+#include "kern/listendatei.h"
+#include "kern/meldung.h"
+#include "kern/mouseeventfilter.h"
+#include "kern/projekt.h"
+#include "rahmen/rueckfrage.h"
+#include "kern/textdatei.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QSettings>
+
+static void ressourcenLaden()
+{
+    Q_INIT_RESOURCE(widgets);
+    Q_INIT_RESOURCE(hauptfenster);
+}
+
+namespace {
+const QString titel = QStringLiteral("Zefrol");
+
+void info(const QString &text) { Meldung::zeige(Meldung::Information, titel, text); }
+} // namespace
+
+wgtKenndaten::wgtKenndaten(QWidget *parent)
+    : QWidget(parent)
+{
+    ressourcenLaden();
+    ui.setupUi(this);
+    if (global && global->mausFilter)
+        installEventFilter(global->mausFilter);
+    ui.deDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    ui.labelName->setMinimumWidth(
+        qMax(ui.labelGeoHoehe->sizeHint().width(), ui.labelBezeichnung->sizeHint().width()));
+
+    // Bearbeiter: leerer Eintrag, dann die nicht leeren Zeilen der Liste
+    ui.cbBearbeiter->addItem(QString());
+    for (const QString &z : ListenDatei::lesen(bearbeiterDatei()))
+        if (!z.isEmpty())
+            ui.cbBearbeiter->addItem(z);
+
+    // Der Platz geht an die Eingabespalten (Wohnsitz, Standort), nie an die
+    // Beschriftungen, auch wenn die Wohnsitzspalte verborgen ist.
+    ui.glKenndaten->setColumnStretch(1, 1);
+    ui.glKenndaten->setColumnStretch(2, 1);
+
+    // Nur der Standort fragt nach der Hoehe.
+    ui.ortEditWohnsitz->mitHoehe = false;
+    ui.ortEditEmpf->mitHoehe = false;
+    ui.ortEditStandort->mitHoehe = true;
+
+    connect(ui.teBemerkungen, &QTextEdit::textChanged, this, &wgtKenndaten::slotChanged);
+    for (QLineEdit *e : {ui.leBezeichnung, ui.leBauherr, ui.leStrasseStandort, ui.leStrasseWohnsitz,
+                         ui.leTelefon, ui.leFax, ui.leMobil, ui.leBauherrEMail, ui.leEmpfName1,
+                         ui.leEmpfName2, ui.leEmpfStrasse, ui.leEmpfTel, ui.leEmpfFax, ui.leEmpfMobil,
+                         ui.leEmpfEMail})
+        connect(e, &QLineEdit::textChanged, this, &wgtKenndaten::slotChanged);
+    connect(ui.cbBearbeiter, &QComboBox::currentTextChanged, this, &wgtKenndaten::slotChanged);
+    connect(ui.csbGeoHoehe, &combospinWgt::wertChanged, this, &wgtKenndaten::slotChanged);
+    connect(ui.deDatum, &QDateEdit::dateChanged, this, &wgtKenndaten::slotDatum);
+
+    // Die BSM-Suche gibt es nur mit eingerichtetem Programm.
+    ui.tbEmpfSuchen->setVisible(!AdressSuche::programm().isEmpty());
+}
+
+QString wgtKenndaten::bearbeiterDatei() const { return global->WIniDir + QStringLiteral("/bearbeiter.ini"); }
+QString wgtKenndaten::empfaengerDatei() const { return global->WIniDir + QStringLiteral("/empfliste.ini"); }
+
+void wgtKenndaten::languageChange()
+{
+    ui.retranslateUi(this);
+}
+
+void wgtKenndaten::showDaten()
+{
+    Projekt *p = Projekt::instanz();
+    ui.leBezeichnung->setText(p->Bezeichnung);
+    ui.leBauherr->setText(p->Bauherr);
+    ui.leStrasseStandort->setText(p->Strasse);
+    ui.ortEditStandort->setText(p->PLZOrt);
+    ui.leStrasseWohnsitz->setText(p->StrasseWohnsitz);
+    ui.leTelefon->setText(p->Telefon);
+    ui.leFax->setText(p->Fax);
+    ui.leMobil->setText(p->Mobil);
+    ui.leBauherrEMail->setText(p->Email);
+    ui.ortEditWohnsitz->setText(p->PLZOrtWohnsitz);
+
+    const QStringList teile = p->Datum.split(QLatin1Char('.'));
+    auto teil = [&](int i) { return i < teile.size() ? teile.at(i).toInt() : 0; };
+    const QDate d(teil(2), teil(1), teil(0));
+    ui.deDatum->setDate(d.isValid() ? d : QDate::currentDate());
+
+    {
+        const QSignalBlocker b(ui.teBemerkungen);
+        ui.teBemerkungen->setText(p->Bemerkungen);
+    }
+    {
+        const QSignalBlocker b(ui.cbBearbeiter);
+        ui.cbBearbeiter->setEditText(p->Bearbeiter);
+    }
+    empfaengerZeigen();
+    ui.csbGeoHoehe->setWert(p->umgebung.GeoHoehe);
+    ui.checkBoxGleich->setChecked(p->StandortGleichWohnsitz);
+    on_checkBoxGleich_stateChanged(ui.checkBoxGleich->checkState());
+    ui.leBezeichnung->setFocus();
+}
+
+void wgtKenndaten::empfaengerZeigen()
+{
+    Projekt *p = Projekt::instanz();
+    ui.leEmpfName1->setText(p->EmpfName1);
+    ui.leEmpfName2->setText(p->EmpfName2);
+    ui.leEmpfStrasse->setText(p->EmpfStrasse);
+    ui.ortEditEmpf->setText(p->EmpfPLZOrt);
+    ui.leEmpfTel->setText(p->EmpfTel);
+    ui.leEmpfFax->setText(p->EmpfFax);
+    ui.leEmpfMobil->setText(p->EmpfMobil);
+    ui.leEmpfEMail->setText(p->EmpfEmail);
+}
+
+void wgtKenndaten::slotChanged()
+{
+    Projekt *p = Projekt::instanz();
+    QObject *s = sender();
+    const struct
+    {
+        QLineEdit *feld;
+        QString *ziel;
+    } zeilen[] = {{ui.leBezeichnung, &p->Bezeichnung}, {ui.leBauherr, &p->Bauherr},
+                  {ui.leStrasseStandort, &p->Strasse},  {ui.leTelefon, &p->Telefon},
+                  {ui.leStrasseWohnsitz, &p->StrasseWohnsitz}, {ui.leFax, &p->Fax},
+                  {ui.leMobil, &p->Mobil},              {ui.leBauherrEMail, &p->Email},
+                  {ui.leEmpfName1, &p->EmpfName1},      {ui.leEmpfName2, &p->EmpfName2},
+                  {ui.leEmpfStrasse, &p->EmpfStrasse},  {ui.leEmpfTel, &p->EmpfTel},
+                  {ui.leEmpfFax, &p->EmpfFax},          {ui.leEmpfMobil, &p->EmpfMobil},
+                  {ui.leEmpfEMail, &p->EmpfEmail}};
+    for (const auto &z : zeilen)
+        if (s == z.feld) {
+            *z.ziel = z.feld->text();
+            return;
+        }
+    if (s == ui.teBemerkungen) {
+        static const QRegularExpression viele(QStringLiteral("\n{5,}"));
+        p->Bemerkungen = ui.teBemerkungen->toPlainText().replace(viele, QStringLiteral("\n\n"));
+    } else if (s == ui.cbBearbeiter) {
+        p->Bearbeiter = ui.cbBearbeiter->currentText();
+    } else if (s == ui.csbGeoHoehe) {
+        p->umgebung.GeoHoehe = ui.csbGeoHoehe->wert();
+    }
+}
+
+void wgtKenndaten::slotDatum(QDate date)
+{
+    Projekt::instanz()->Datum = date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+void wgtKenndaten::on_ortEditStandort_ortSelektiert(QString plzort, double ghoehe)
+{
+    Projekt *p = Projekt::instanz();
+    p->PLZOrt = plzort;
+    if (ghoehe != -100.0) {
+        p->umgebung.GeoHoehe = ghoehe;
+        ui.csbGeoHoehe->setWert(ghoehe);
+    }
+}
+
+void wgtKenndaten::on_ortEditStandort_textEdited(QString text) { Projekt::instanz()->PLZOrt = text; }
+void wgtKenndaten::on_ortEditWohnsitz_ortSelektiert(QString plzort, double)
+{
+    Projekt::instanz()->PLZOrtWohnsitz = plzort;
+}
+void wgtKenndaten::on_ortEditWohnsitz_textEdited(QString text) { Projekt::instanz()->PLZOrtWohnsitz = text; }
+void wgtKenndaten::on_ortEditEmpf_ortSelektiert(QString plzort, double) { Projekt::instanz()->EmpfPLZOrt = plzort; }
+void wgtKenndaten::on_ortEditEmpf_textEdited(QString text) { Projekt::instanz()->EmpfPLZOrt = text; }
+
+void wgtKenndaten::on_checkBoxGleich_stateChanged(int state)
+{
+    const bool gleich = state == Qt::Checked;
+    Projekt::instanz()->StandortGleichWohnsitz = gleich;
+    for (QWidget *w : {static_cast<QWidget *>(ui.labelWohnsitz), static_cast<QWidget *>(ui.labelStandort),
+                       static_cast<QWidget *>(ui.leStrasseWohnsitz), static_cast<QWidget *>(ui.ortEditWohnsitz)})
+        w->setVisible(!gleich);
+    // Ohne Wohnsitzspalte nimmt der Standort beide Spalten ein und beginnt
+    // unter den anderen Feldern (sonst stuende er eingerueckt hinter der
+    // leeren Spalte).
+    const int spalte = gleich ? 1 : 2;
+    const int breite = gleich ? 2 : 1;
+    for (QWidget *w : {static_cast<QWidget *>(ui.leStrasseStandort), static_cast<QWidget *>(ui.ortEditStandort)}) {
+        int index = ui.glKenndaten->indexOf(w), zeile = 0, c = 0, zs = 0, cs = 0;
+        if (index < 0)
+            continue;
+        ui.glKenndaten->getItemPosition(index, &zeile, &c, &zs, &cs);
+        if (c == spalte && cs == breite)
+            continue;
+        ui.glKenndaten->removeWidget(w);
+        ui.glKenndaten->addWidget(w, zeile, spalte, 1, breite);
+    }
+}
+
+void wgtKenndaten::on_pbGHSpeichern_clicked()
+{
+    const double h = Projekt::instanz()->umgebung.GeoHoehe;
+    global->StandartGeoHoehe = h;
+    QSettings s;
+    s.beginGroup(QStringLiteral("Einstellungen"));
+    s.setValue(QStringLiteral("StandartGeoHoehe"), h);
+}
+
+// --- Bearbeiterliste ---
+
+void wgtKenndaten::on_tbBearbeiter_clicked()
+{
+    const QString name = ui.cbBearbeiter->currentText();
+    if (name.isEmpty())
+        return;
+    for (int i = 0; i < ui.cbBearbeiter->count(); ++i)
+        if (ui.cbBearbeiter->itemText(i) == name)
+            return;
+    {
+        // Der Eintrag kommt in die Liste, ohne dass sich der Bearbeiter aendert.
+        const QSignalBlocker b(ui.cbBearbeiter);
+        ui.cbBearbeiter->addItem(name);
+        ui.cbBearbeiter->setEditText(name);
+    }
+    if (ListenDatei::anhaengen(bearbeiterDatei(), name))
+        info(tr("Bearbeiter wurde gespeichert."));
+}
+
+void wgtKenndaten::bearbeiterFuellen(const QStringList &zeilen, bool leereZeilen)
+{
+    const QSignalBlocker b(ui.cbBearbeiter);
+    const QString aktuell = ui.cbBearbeiter->currentText();
+    ui.cbBearbeiter->clear();
+    ui.cbBearbeiter->addItem(QString());
+    for (const QString &z : zeilen)
+        if (leereZeilen || !z.isEmpty())
+            ui.cbBearbeiter->addItem(z);
+    ui.cbBearbeiter->setEditText(aktuell);
+}
+
+void wgtKenndaten::on_tbBearbeiterCut_clicked()
+{
+    QStringList zeilen = ListenDatei::lesen(bearbeiterDatei());
+    if (zeilen.isEmpty()) {
+        info(tr("Es wurde kein Bearbeiter gefunden."));
+        return;
+    }
+    QVector<Rueckfrage::Eintrag> menue;
+    for (int i = 0; i < zeilen.size(); ++i)
+        menue.append({zeilen.at(i).isEmpty() ? QStringLiteral(" ") : zeilen.at(i), i + 1});
+    const int wahl = Rueckfrage::menuWahl(menue) - 1;
+    if (wahl < 0)
+        return;
+    if (wahl >= zeilen.size()) {
+        info(tr("Bearbeiter wurde nicht gefunden."));
+        return;
+    }
+    if (!Rueckfrage::jaNein(this, tr("Löschen bestätigen"),
+                            tr("Soll der Bearbeiter '%1'\naus der Liste entfernt werden?").arg(zeilen.at(wahl)),
+                            false))
+        return;
+    zeilen.removeAt(wahl);
+    // Der Bearbeiter des Projekts bleibt, wie er ist; nur die Liste aendert sich.
+    if (ListenDatei::schreiben(bearbeiterDatei(), zeilen)) {
+        bearbeiterFuellen(zeilen, true);
+        info(tr("Bearbeiter wurde aus der Datenbank entfernt"));
+    }
+}
+
+// --- Empfaengerliste ---
+
+void wgtKenndaten::on_tbEmpfSpeichern_clicked()
+{
+    QStringList f;
+    for (const QLineEdit *e : {static_cast<QLineEdit *>(ui.leEmpfName1), static_cast<QLineEdit *>(ui.leEmpfName2),
+                               static_cast<QLineEdit *>(ui.leEmpfStrasse), static_cast<QLineEdit *>(ui.ortEditEmpf),
+                               static_cast<QLineEdit *>(ui.leEmpfTel), static_cast<QLineEdit *>(ui.leEmpfFax),
+                               static_cast<QLineEdit *>(ui.leEmpfMobil), static_cast<QLineEdit *>(ui.leEmpfEMail)})
+        f << e->text().trimmed().remove(ListenDatei::trenner());
+    if (f.at(0).isEmpty()) {
+        info(tr("Empfängername muss vorhanden sein!\nSpeichern ist nicht möglich."));
+        return;
+    }
+    ListenDatei::Zustand z = ListenDatei::Fehlt;
+    const QStringList alt = ListenDatei::lesen(empfaengerDatei(), &z);
+    if (z == ListenDatei::Unlesbar) {
+        // Nie eine Liste ersetzen, die nicht gelesen werden konnte.
+        Meldung::zeige(Meldung::Warnung, titel,
+                       tr("Die Empfängerliste %1 kann nicht gelesen werden.\nDer Empfänger wurde nicht gespeichert.")
+                           .arg(QDir::toNativeSeparators(empfaengerDatei())));
+        return;
+    }
+    bool gefunden = false;
+    const QStringList neu = ListenDatei::empfaengerEinfuegen(alt, f.join(ListenDatei::trenner()), &gefunden);
+    if (gefunden
+        && !Rueckfrage::jaNein(this, titel,
+                               tr("Es existiert bereits ein Datensatz für diesen Empfänger.\n"
+                                  "Sollen die Daten aktualisiert werden?"),
+                               true))
+        return;
+    if (ListenDatei::schreiben(empfaengerDatei(), neu))
+        info(tr("Empfängerdaten wurden gespeichert"));
+}
+
+void wgtKenndaten::on_tbEmpfLaden_clicked()
+{
+    const QStringList zeilen = ListenDatei::lesen(empfaengerDatei());
+    if (zeilen.isEmpty()) {
+        info(tr("Es wurde kein Datensatz gefunden."));
+        return;
+    }
+    QVector<Rueckfrage::Eintrag> menue;
+    for (const ListenDatei::MenuEintrag &e : ListenDatei::empfaengerMenu(zeilen))
+        menue.append({e.text.isEmpty() ? QStringLiteral(" ") : e.text, e.index + 1});
+    const int wahl = Rueckfrage::menuWahl(menue) - 1;
+    if (wahl < 0 || wahl >= zeilen.size() || zeilen.at(wahl).isEmpty())
+        return;
+    const QStringList f = ListenDatei::felder(zeilen.at(wahl));
+    ui.leEmpfName1->setText(f.at(0));
+    ui.leEmpfName2->setText(f.at(1));
+    ui.leEmpfStrasse->setText(f.at(2));
+    Projekt::instanz()->EmpfPLZOrt = f.at(3);
+    ui.ortEditEmpf->setText(f.at(3));
+    ui.leEmpfTel->setText(f.at(4));
+    ui.leEmpfFax->setText(f.at(5));
+    ui.leEmpfMobil->setText(f.at(6));
+    ui.leEmpfEMail->setText(f.at(7));
+}
+
+void wgtKenndaten::on_tbEmpfDatenbank_clicked()
+{
+    dlgEmpfSuche d(this);
+    if (d.exec() == QDialog::Accepted)
+        empfaengerZeigen();
+}
+
+void wgtKenndaten::on_tbEmpfSuchen_clicked()
+{
+    Projekt *p = Projekt::instanz();
+    QString text;
+    if (!AdressSuche::ausfuehren(p->PLZOrt, p->Strasse, &text))
+        return;
+    const QMap<QString, QString> w = AdressSuche::auswerten(text);
+    auto hat = [&](const char *k) { return w.contains(QLatin1String(k)); };
+    auto wert = [&](const char *k) { return w.value(QLatin1String(k)); };
+
+    QString name;
+    if (hat("BSMVorname"))
+        name = wert("BSMVorname") + QLatin1Char(' ');
+    if (hat("BSMName"))
+        name += wert("BSMName");
+    p->EmpfName1 = name;
+    ui.leEmpfName1->setText(name);
+    if (hat("BSMZusatz"))
+        ui.leEmpfName2->setText(wert("BSMZusatz"));
+    if (hat("BSMStrasse"))
+        ui.leEmpfStrasse->setText(wert("BSMStrasse"));
+    QString ort;
+    if (hat("BSMPlz"))
+        ort = wert("BSMPlz") + QLatin1Char(' ');
+    if (hat("BSMOrt"))
+        ort += wert("BSMOrt");
+    p->EmpfPLZOrt = ort;
+    ui.ortEditEmpf->setText(ort);
+    if (hat("BSMTelefon"))
+        ui.leEmpfTel->setText(wert("BSMTelefon"));
+    if (hat("BSMFax"))
+        ui.leEmpfFax->setText(wert("BSMFax"));
+    if (hat("BSMMobil"))
+        ui.leEmpfMobil->setText(wert("BSMMobil"));
+    if (hat("BSMEmail"))
+        ui.leEmpfEMail->setText(wert("BSMEmail"));
+}
+
+// --- Bemerkungsdateien ---
+
+void wgtKenndaten::on_tbBemkSpeichern_clicked()
+{
+    const QString text = ui.teBemerkungen->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    if (text.isEmpty()) {
+        info(tr("Keine Bemerkungen sind vorhanden!\nSpeichern ist nicht möglich."));
+        return;
+    }
+    QString datei = Rueckfrage::speicherName(this, tr("Zefrol: Bemerkungen speichern in ..."),
+                                             global->WIniDir, tr("Projekt Bemerkungen (*.bmk)"));
+    if (datei.isEmpty())
+        return;
+    if (QFileInfo(datei).suffix() != QLatin1String("bmk"))
+        datei += QStringLiteral(".bmk");
+    if (schreibeTextDatei(datei, text))
+        info(tr("Projekt Bemerkungen wurden gespeichert"));
+}
+
+void wgtKenndaten::on_tbBemkLaden_clicked()
+{
+    const QString datei = Rueckfrage::oeffnenName(this, tr("Bemerkungen laden"), global->WIniDir,
+                                                  tr("Bemerkungen Dateien (*.bmk);;Alle Dateien (*.*)"));
+    if (datei.isEmpty())
+        return;
+    bool ok = false;
+    const QString text = leseTextDatei(datei, &ok);
+    if (!ok)
+        return;
+    ui.teBemerkungen->setText(QString(text).replace(QStringLiteral("<br>"), QStringLiteral("\n")));
+}
+
+void wgtKenndaten::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    event->ignore();
+}

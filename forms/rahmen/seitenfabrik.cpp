@@ -1,0 +1,75 @@
+#include "rahmen/seitenfabrik.h"
+
+#include "projekt/dlgvorgaben.h"
+#include "projekt/einstellungendlg.h"
+#include "projekt/wgtkenndaten.h"
+#include "projekt/dlganwender.h"
+#include "abgasanlage/wgteinsatzrohr.h"
+#include "abgasanlage/wgtlasabschnitt.h"
+#include "abgasanlage/wgtluftleitung.h"
+#include "abgasanlage/wgtnlv.h"
+#include "abgasanlage/wgtschallgemein.h"
+#include "abgasanlage/wgtschkopf.h"
+#include "abgasanlage/wgtschornstein.h"
+#include "abgasanlage/wgtverbst.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+
+#include "ergebnis/wgtergebnis13384.h"
+#include "feuerstaette/wgtauswahlfst.h"
+#include "feuerstaette/wgtauswahlfstart.h"
+
+namespace {
+
+using Fabrik = std::function<QWidget *(QWidget *)>;
+
+template <class Seite>
+Fabrik fabrik()
+{
+    return [](QWidget *eltern) -> QWidget * { return new Seite(eltern); };
+}
+
+// Eine Zeile je Seite: Klassenname -> Erzeugung.
+const QHash<QString, Fabrik> &seiten()
+{
+    static const QHash<QString, Fabrik> tabelle = {
+        {QStringLiteral("wgtKenndaten"), fabrik<wgtKenndaten>()},
+        {QStringLiteral("dlgVorgaben"), fabrik<dlgVorgaben>()},
+        {QStringLiteral("einstellungenDlg"), fabrik<einstellungenDlg>()},
+        {QStringLiteral("dlgAnwender"), fabrik<dlgAnwender>()},
+        // Abgasanlage: Verbindungsstueck, Schornstein, Einsatzrohr, LAS, NLV
+        { QStringLiteral("wgtVerbSt"), fabrik<wgtVerbSt>() },
+        { QStringLiteral("wgtSchAllgemein"), fabrik<wgtSchAllgemein>() },
+        { QStringLiteral("wgtSchornstein"), fabrik<wgtSchornstein>() },
+        { QStringLiteral("wgtSchKopf"), fabrik<wgtSchKopf>() },
+        { QStringLiteral("wgtEinsatzrohr"), fabrik<wgtEinsatzrohr>() },
+        { QStringLiteral("wgtLASAbschnitt"), fabrik<wgtLASAbschnitt>() },
+        { QStringLiteral("wgtNlv"), fabrik<wgtNlv>() },
+        { QStringLiteral("wgtLuftleitung"), fabrik<wgtLuftleitung>() },
+        { QStringLiteral("wgtErgebnis13384"), fabrik<wgtErgebnis13384>() },
+        // Waermeerzeuger: Art und Auswahl aus der Datenbank
+        { QStringLiteral("wgtAuswahlFstArt"), fabrik<wgtAuswahlFstArt>() },
+        { QStringLiteral("wgtAuswahlFst"), fabrik<wgtAuswahlFst>() },
+    };
+    return tabelle;
+}
+
+} // namespace
+
+namespace SeitenFabrik {
+
+bool gibtEs(const QString &klasse)
+{
+    return seiten().contains(klasse);
+}
+
+QWidget *erzeuge(const QString &klasse, QWidget *eltern)
+{
+    const auto it = seiten().constFind(klasse);
+    return it == seiten().cend() ? nullptr : (*it)(eltern);
+}
+
+} // namespace SeitenFabrik

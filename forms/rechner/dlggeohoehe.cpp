@@ -1,0 +1,172 @@
+#include "rechner/dlggeohoehe.h"
+
+#include "datenbank/geohoehe.h"
+#include "widgets/layoutsaver.h"
+#include "widgets/widgetressourcen.h"
+
+#include <QCloseEvent>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStandardItemModel>
+
+#include <cmath>
+
+dlgGeoHoehe::dlgGeoHoehe(QWidget *parent)
+    : QDialog(parent), hoehe(0)
+{
+    initWidgetRessourcen();
+    setupUi(this);
+    datenbank = GeoHoehe::oeffnen();
+
+    ortModel = new QSqlQueryModel(this);
+    ortModel->setQuery(GeoHoehe::abfrageAlle());
+    tableOrte->setModel(ortModel);
+    ortSpaltenEinrichten();
+    tableOrte->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableOrte->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    hoeheModel = new QStandardItemModel(0, 3, this);
+    hoeheModel->setHorizontalHeaderLabels({tr("Messpunkt"), tr("Entfernung"), tr("Geod. Höhe")});
+    tableHoehe->setModel(hoeheModel);
+
+    setSizeGripEnabled(true);
+    pbAccept->setEnabled(false);
+    pbAccept->setDefault(false);
+    pbSuchen->setDefault(true);
+
+    QFont fett = tlGH2->font();
+    fett.setBold(true);
+    tlGH2->setFont(fett);
+    tlGH2->setText(QStringLiteral("?.? m"));
+    tlGH1->setEnabled(false);
+
+    installEventFilter(new layoutSaver(this));
+
+    connect(tableOrte->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &dlgGeoHoehe::slotOrtActivated);
+    connect(tableHoehe->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &dlgGeoHoehe::slotHoeheSelected);
+}
+
+dlgGeoHoehe::~dlgGeoHoehe() = default;
+
+void dlgGeoHoehe::ortSpaltenEinrichten()
+{
+    ortModel->setHeaderData(0, Qt::Horizontal, tr("Plz"));
+    ortModel->setHeaderData(1, Qt::Horizontal, tr("Ort"));
+    ortModel->setHeaderData(2, Qt::Horizontal, tr("Amt"));
+    tableOrte->hideColumn(3);
+    tableOrte->hideColumn(4);
+    tableOrte->resizeColumnsToContents();
+    tableOrte->resizeRowsToContents();
+}
+
+void dlgGeoHoehe::setDefaultSuche(QString str)
+{
+    const bool alt = leSuche->blockSignals(true);
+    leSuche->setText(str);
+    leSuche->blockSignals(alt);
+}
+
+void dlgGeoHoehe::languageChange()
+{
+    retranslateUi(this);
+}
+
+void dlgGeoHoehe::on_pbSuchen_clicked()
+{
+    setCursor(Qt::WaitCursor);
+    hoeheModel->removeRows(0, hoeheModel->rowCount());
+    const QString s = leSuche->text().trimmed();
+    int von = 0;
+    int bis = 0;
+    bool zahl = false;
+    s.toInt(&zahl);
+    if (zahl && GeoHoehe::plzBereich(s, &von, &bis)) {
+        ortModel->setQuery(GeoHoehe::abfragePlz(von, bis, 0, false));
+    } else if (!s.isEmpty()) {
+        // "Ort (Zusatz)" sucht nach dem Ort
+        const QStringList teile = leSuche->text().split(QStringLiteral(" ("), Qt::SkipEmptyParts);
+        const QString muster = teile.value(0).trimmed();
+        if (muster.isEmpty())
+            ortModel->setQuery(GeoHoehe::abfrageAlle());
+        else
+            ortModel->setQuery(GeoHoehe::abfrageName(teile.value(0), 0, true));
+    } else {
+        ortModel->setQuery(GeoHoehe::abfrageAlle());
+    }
+    ortSpaltenEinrichten();
+    unsetCursor();
+}
+
+void dlgGeoHoehe::slotOrtActivated()
+{
+    const QModelIndexList zeilen = tableOrte->selectionModel()->selectedRows();
+    if (zeilen.isEmpty())
+        return;
+    const int r = zeilen.first().row();
+    const double x = ortModel->data(ortModel->index(r, 3)).toDouble();
+    const double y = ortModel->data(ortModel->index(r, 4)).toDouble();
+    QSqlQuery q = GeoHoehe::abfrageNaechste(x, y, 10);
+    hoeheModel->removeRows(0, hoeheModel->rowCount());
+    while (q.isActive() && q.next()) {
+        const double dx = q.value(2).toDouble();
+        const double dy = q.value(3).toDouble();
+        const double abstand = std::sqrt(dx * dx + dy * dy);
+        QList<QStandardItem *> zeile;
+        zeile << new QStandardItem(q.value(0).toString());
+        zeile << new QStandardItem(tr("%1 km").arg(abstand, 0, 'f', 1));
+        zeile << new QStandardItem(QString::number(q.value(1).toDouble(), 'g', 6));
+        hoeheModel->appendRow(zeile);
+    }
+    tableHoehe->resizeColumnsToContents();
+    tableHoehe->resizeRowsToContents();
+}
+
+void dlgGeoHoehe::slotHoeheSelected()
+{
+    const QModelIndexList zeilen = tableHoehe->selectionModel()->selectedRows();
+    if (zeilen.isEmpty()) {
+        pbAccept->setEnabled(false);
+        pbAccept->setDefault(false);
+        pbSuchen->setDefault(true);
+        leSuche->setFocus();
+        tlGH2->setText(QStringLiteral("?.? m"));
+        tlGH1->setEnabled(false);
+        return;
+    }
+    double summe = 0.0;
+    for (const QModelIndex &i : zeilen)
+        summe += hoeheModel->data(hoeheModel->index(i.row(), 2)).toString().toDouble();
+    const double mittel = summe / zeilen.size();
+    hoehe = static_cast<int>(std::trunc(mittel));
+    pbAccept->setEnabled(true);
+    pbAccept->setDefault(true);
+    pbSuchen->setDefault(false);
+    tlGH2->setText(QStringLiteral("%1 m").arg(mittel, 0, 'f', 1));
+    tlGH1->setEnabled(true);
+}
+
+void dlgGeoHoehe::on_pbAccept_clicked()
+{
+    accept();
+}
+
+void dlgGeoHoehe::on_pbReject_clicked()
+{
+    reject();
+}
+
+void dlgGeoHoehe::on_tableHoehe_doubleClicked(QModelIndex index)
+{
+    if (!index.isValid())
+        return;
+    hoehe = static_cast<int>(std::trunc(hoeheModel->data(hoeheModel->index(index.row(), 2)).toString().toDouble()));
+    accept();
+}
+
+void dlgGeoHoehe::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+}
