@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
@@ -28,6 +29,7 @@ ZugFlaechenDlg::ZugFlaechenDlg(DetailZug *z, QWidget *parent)
     setWindowModality(Qt::WindowModal);
     model = new WaermeAbgebendeFlaechenModel(this);
     tableFlaechen->setModel(model);
+    tableFlaechen->horizontalHeader()->setStretchLastSection(true);
     auto *delegate = new WAFItemDelegate(tableFlaechen);
     tableFlaechen->setItemDelegate(delegate);
     connect(delegate, &WAFItemDelegate::rechnerSignal, this, &ZugFlaechenDlg::showFlaechenRechner);
