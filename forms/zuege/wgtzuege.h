@@ -14,7 +14,7 @@ class wgtZuege : public QWidget, public Ui::wgtZuege
 public:
     explicit wgtZuege(QWidget *parent = nullptr);
 
-    virtual void showDaten();
+    Q_INVOKABLE virtual void showDaten();   // vom Hauptfenster ueber das Metaobjekt gerufen
 
 signals:
     void statusChanged(int kategorie, int status);

@@ -20,6 +20,7 @@
 #include "ofenrechnung/simplezug.h"
 #include "ofenrechnung/waermeabgebendeflaechenmodel.h"
 #include "kern/textdatei.h"
+#include "rahmen/mwwzefrol.h"
 #include "zuege/wgtnhferg.h"
 #include "zuege/wgtzuege.h"
 #include "zuege/zuegeglview.h"
@@ -112,6 +113,7 @@ private slots:
     void zugsaetze();
     void ungueltigeEingabenZeigenFehlerliste();
     void zugAenderungErreichtSchornsteinUndKonsole();
+    void hauptfenster();
 
 private:
     TestUmgebung umgebung;
@@ -659,6 +661,31 @@ void TstZuegeseiten::zugAenderungErreichtSchornsteinUndKonsole()
         QSKIP("zefrol -t ohne Ausgabe");
     QCOMPARE(zeilen.at(0), QString::number(p->schornstein.PZMinusPZe, 'f', 2));
     QCOMPARE(zeilen.at(2), QString::number(p->schornstein.TiobMinusTg, 'f', 2));
+}
+
+void TstZuegeseiten::hauptfenster()
+{
+    // Die Seiten kommen ueber die Seitenfabrik; ihre Aktionen sind bedienbar.
+    Projekt::instanz()->zuruecksetzen();
+    auto *fenster = new mwwZefrol(nullptr);
+    fenster->show();
+    QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/grundofen_15544.zef")));
+    QVERIFY(fenster->ui.zugAction->isEnabled());
+    QVERIFY(fenster->ui.fstergAction->isEnabled());
+    fenster->categorySelected(1, 10);
+    QVERIFY(fenster->ui.zugAction->isChecked());
+    auto *zuege = qobject_cast<wgtZuege *>(fenster->seite(QStringLiteral("wgtZuege")));
+    QVERIFY(zuege);
+    QCOMPARE(fenster->ui.mainStack->currentWidget(), zuege);
+    QCOMPARE(zuege->stackedWidgetWas->currentWidget(), zuege->pageGraphisch);
+    QCOMPARE(global->hilfeSeite, QStringLiteral("zuege_graphisch_15544.html"));
+    bildAblegen(fenster, QStringLiteral("hauptfenster_zuege"));
+    fenster->ui.fstergAction->setChecked(true);
+    QVERIFY(qobject_cast<wgtNhfErg *>(fenster->seite(QStringLiteral("wgtNhfErg"))));
+    bildAblegen(fenster, QStringLiteral("hauptfenster_ergebnis"));
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 1; });   // nicht speichern
+    fenster->close();
+    delete fenster;
 }
 
 QTEST_MAIN(TstZuegeseiten)
