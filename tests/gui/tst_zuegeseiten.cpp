@@ -102,6 +102,7 @@ private slots:
     void querschnittListe();
     void diagramm();
     void tabellarischGegenDirekteRechnung();
+    void tabellarisch15544();
     void graphischSzeneUndModell();
     void graphischVersatzmenue();
     void dreiDAnsichtOderHinweis();
@@ -274,6 +275,39 @@ void TstZuegeseiten::tabellarischGegenDirekteRechnung()
     NAHE(erg.csbTab->wert(), direkt.feuerstaette.Tab);
     QCOMPARE(erg.csbGesamtLaenge->wert(), 3.0);
     bildAblegen(&seite, QStringLiteral("zuege_tabellarisch"));
+}
+
+void TstZuegeseiten::tabellarisch15544()
+{
+    // Grundofen nach DIN EN 15544 tabellarisch: sieben Zuege wie im
+    // graphischen Beispiel (6,1 m), gerechnet wie ohne Seiten
+    oeffne(QStringLiteral("grundofen_15544.zef"));
+    Projekt *p = Projekt::instanz();
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+    wgtZuege seite;
+    seite.showDaten();
+    seite.rbQuick->setChecked(true);
+    wgtZuegeTabellarisch *t = seite.widgetZuegeTabellarisch;
+    QVERIFY(!t->gbMittlereAbmessungen->isVisibleTo(t));
+    QVERIFY(t->csbLzmin->isVisibleTo(t));
+    QCOMPARE(nhf.columnCount(), 7);
+    const double laengen[] = {0.5, 1.1, 1.0, 0.4, 1.0, 1.1, 1.0};
+    for (double l : laengen) {
+        t->pbNeuerZugAppend->click();
+        QVERIFY(nhf.setData(nhf.index(nhf.rowCount() - 1, Nachheizflaeche::SpalteLaenge), l));
+        QVERIFY(nhf.setData(nhf.index(nhf.rowCount() - 1, Nachheizflaeche::SpalteAbm1), 20.0));
+    }
+    NAHE(t->csbGesamtLaenge->wert(), 6.1);
+    wgtNhfErg erg;
+    erg.showDaten();
+    const Projekt direkt = direktGerechnet(*p);
+    QVERIFY2(direkt.fehlerListe.isEmpty(), qPrintable(direkt.fehlerListe.join('\n')));
+    QCOMPARE(erg.stackedWidget->currentWidget(), erg.pageOk);
+    NAHE(erg.csbDpZuege->wert(), direkt.nachheizflaeche.dpZuege);
+    NAHE(erg.csbTab->wert(), direkt.feuerstaette.Tab);
+    QCOMPARE(erg.treeWidgetErg->topLevelItemCount(), 7);
+    // Das graphische Verfahren behaelt seine Zuege
+    QCOMPARE(nhf.detailZuege.size(), 7);
 }
 
 void TstZuegeseiten::graphischSzeneUndModell()
