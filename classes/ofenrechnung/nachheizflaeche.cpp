@@ -822,9 +822,12 @@ void Nachheizflaeche::zugAuswaehlen(DetailZug *zug)
 
 void Nachheizflaeche::grenzenAktualisieren()
 {
-    // Szenenrechteck der 2-D-Zeichnung (sceneRectChanged) und Neuzeichnen
-    // der 3-D-Ansicht (dreiDChanged) kommen mit der Oberflaeche; ohne
-    // Zeichnung und 3-D-Ansicht ist hier nichts zu tun.
+    // Die Zeichnung und die 3-D-Ansicht der Oberflaeche bauen sich auf diese
+    // Signale hin neu auf.
+    if (ArtDerBerechnung != Graphisch)
+        return;
+    emit sceneRectChanged(zuege2DSzenenRechteck(zuege2DElemente(detailZuege)));
+    emit dreiDChanged();
 }
 
 void Nachheizflaeche::currentChanged(const QModelIndex &current, const QModelIndex &previous)
@@ -835,7 +838,7 @@ void Nachheizflaeche::currentChanged(const QModelIndex &current, const QModelInd
         z->setSelektiert(false, 1);
     if (DetailZug *z = current.isValid() ? detailZug(current.row()) : nullptr)
         z->setSelektiert(true, 1);
-    // dreiDAuswahlChanged sendet die 3-D-Ansicht, sobald es sie gibt.
+    emit dreiDAuswahlChanged();
 }
 
 void Nachheizflaeche::selectionChanged(const QItemSelection &, const QItemSelection &)

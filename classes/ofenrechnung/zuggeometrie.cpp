@@ -413,6 +413,42 @@ QList<ZugNetzFlaeche> baueZugSegment(ZugNetz &netz, const ZugQuerschnitt3D &erst
     return flaechen;
 }
 
+QList<ZugNetzFlaeche> baueQuader(ZugNetz &netz, double x, double y, double z)
+{
+    const float hx = float(x / 2.0), hy = float(y / 2.0), hz = float(z / 2.0);
+    const QVector3D a[4] = {{-hx, -hy, hz}, {hx, -hy, hz}, {hx, hy, hz}, {-hx, hy, hz}};
+    const QVector3D b[4] = {{-hx, -hy, -hz}, {hx, -hy, -hz}, {hx, hy, -hz}, {-hx, hy, -hz}};
+    // Ecken gegen den Uhrzeigersinn von aussen gesehen; Textur 0 V, 1 H,
+    // 2 O, 3 U, 4 L, 5 R
+    auto seite = [&netz](QVector3D p0, QVector3D p1, QVector3D p2, QVector3D p3, int textur) {
+        QVector3D n = QVector3D::crossProduct(p1 - p0, p2 - p0);
+        const quint32 basis = quint32(netz.vertices.size());
+        const QVector3D punkte[4] = {p0, p1, p2, p3};
+        const QVector2D tex[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+        for (int i = 0; i < 4; ++i) {
+            netz.vertices.append(punkte[i]);
+            netz.normalen.append(n);
+            netz.texturKoordinaten.append(tex[i]);
+            netz.farben.append(QVector4D(1.0f, 1.0f, 1.0f, 1.0f));
+        }
+        ZugNetzFlaeche f;
+        f.ersterIndex = netz.indizes.size();
+        f.anzahlIndizes = 6;
+        f.textur = textur;
+        netz.indizes << basis << basis + 1 << basis + 2 << basis << basis + 2 << basis + 3;
+        return f;
+    };
+    QList<ZugNetzFlaeche> flaechen;
+    flaechen << seite(a[0], a[1], a[2], a[3], 0)     // vorne +z
+             << seite(b[1], b[0], b[3], b[2], 1)     // hinten -z
+             << seite(b[0], a[0], a[3], b[3], 4)     // links -x
+             << seite(a[1], b[1], b[2], a[2], 5)     // rechts +x
+             << seite(a[3], a[2], b[2], b[3], 2)     // oben +y
+             << seite(b[0], b[1], a[1], a[0], 3);    // unten -y
+    netz.normalisieren();
+    return flaechen;
+}
+
 ZugSegment3D::ZugSegment3D(const DetailZug *zug, bool istSub)
     : zug(zug),
       istSub(istSub)

@@ -101,6 +101,7 @@ struct ZugNetzFlaeche
     int ersterIndex = 0;
     int anzahlIndizes = 0;
     QColor farbe = Qt::white;
+    int textur = -1;             // Buchstabenbild des Richtungswuerfels, -1: keines
 
     // Setzt die Farbe und die Farben aller Ecken der Teilflaeche.
     void setFarbe(const QColor &f, ZugNetz &netz);
@@ -112,6 +113,12 @@ struct ZugNetzFlaeche
 // Nummerntextur. Haengt an netz an und liefert die neuen Teilflaechen.
 QList<ZugNetzFlaeche> baueZugSegment(ZugNetz &netz, const ZugQuerschnitt3D &erster,
                                      const ZugQuerschnitt3D &zweiter, int richtung, int position);
+
+// Quader mit den Kantenlaengen x, y, z um den Ursprung (Richtungswuerfel der
+// 3-D-Ansicht): sechs Flaechen in der Folge vorne, hinten, links, rechts,
+// oben, unten; textur nennt das Buchstabenbild "V", "H", "O", "U", "L", "R"
+// (0 bis 5). Haengt an netz an.
+QList<ZugNetzFlaeche> baueQuader(ZugNetz &netz, double x, double y, double z);
 
 // Rohrstueck eines Zuges oder seines Versatzes: 0,2 m breit, so lang wie
 // der Zug (mindestens 0,2 m; Versatz 0,25 m), an den Nachbarn auf Gehrung

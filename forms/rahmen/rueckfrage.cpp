@@ -108,6 +108,7 @@ int menuWahl(const QVector<Eintrag> &eintraege, const QPoint &ort)
 }
 
 bool hatDateiBeantworter() { return bool(dateiBeantworter()); }
+bool hatMenuBeantworter() { return bool(menuBeantworter()); }
 void setzeFrageBeantworter(FrageBeantworter f) { frageBeantworter() = std::move(f); }
 void setzeDateiBeantworter(DateiBeantworter f) { dateiBeantworter() = std::move(f); }
 void setzeMenuBeantworter(MenuBeantworter f) { menuBeantworter() = std::move(f); }

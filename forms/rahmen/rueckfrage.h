@@ -67,6 +67,7 @@ using MenuBeantworter = std::function<int(const QVector<Eintrag> &)>;
 
 // Leere Funktion stellt das Fenster wieder her.
 bool hatDateiBeantworter();
+bool hatMenuBeantworter();
 void setzeFrageBeantworter(FrageBeantworter f);
 void setzeDateiBeantworter(DateiBeantworter f);
 void setzeMenuBeantworter(MenuBeantworter f);

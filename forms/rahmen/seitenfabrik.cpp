@@ -21,6 +21,8 @@
 #include "ergebnis/wgtergebnis13384.h"
 #include "feuerstaette/wgtauswahlfst.h"
 #include "feuerstaette/wgtauswahlfstart.h"
+#include "zuege/wgtnhferg.h"
+#include "zuege/wgtzuege.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ const QHash<QString, Fabrik> &seiten()
         // Waermeerzeuger: Art und Auswahl aus der Datenbank
         { QStringLiteral("wgtAuswahlFstArt"), fabrik<wgtAuswahlFstArt>() },
         { QStringLiteral("wgtAuswahlFst"), fabrik<wgtAuswahlFst>() },
+        // Zuege: Bemessungsverfahren und Ergebnisse der Nachheizflaeche
+        { QStringLiteral("wgtZuege"), fabrik<wgtZuege>() },
+        { QStringLiteral("wgtNhfErg"), fabrik<wgtNhfErg>() },
     };
     return tabelle;
 }

@@ -1,0 +1,221 @@
+#include "zuege/wgtzuegeeinfach.h"
+
+#include <QKeyEvent>
+
+#include <cmath>
+
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/berechnungfst.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "widgets/combospinwgt.h"
+#include "widgets/wgtwiderstaende.h"
+
+namespace {
+
+// Text "ca. 15.0 x 15.0 cm" der Seitenlaenge eines Quadrats der Flaeche a (cm²)
+QString einfachQuadratText(double a)
+{
+    if (!(a > 0.0) || !std::isfinite(a))
+        return QString();
+    const QString seite = QString::number(std::sqrt(a), 'f', 1);
+    return wgtZuegeEinfach::tr("ca. %1 x %1 cm").arg(seite);
+}
+
+} // namespace
+
+wgtZuegeEinfach::wgtZuegeEinfach(QWidget *parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+    for (combospinWgt *f : {csbLztat, csbAztat, csbAzanfangtat, csbAzendetat})
+        connect(f, &combospinWgt::wertChanged, this, &wgtZuegeEinfach::slotWertChanged);
+    // Sonstige Widerstaende bietet diese Seite nicht an.
+    pbWiderstand->hide();
+    csbDpWiderstaende->hide();
+}
+
+void wgtZuegeEinfach::languageChange()
+{
+    retranslateUi(this);
+}
+
+QString wgtZuegeEinfach::querschnittListe(double a, double b)
+{
+    if (!std::isfinite(a) || !std::isfinite(b) || a < 0.0 || b < 0.0)
+        return QString();
+    const int von = int(std::ceil(10.0 * std::sqrt(a)));
+    const int bis = int(std::floor(10.0 * std::sqrt(b)));
+    QStringList eintraege;
+    for (int n = von; n <= bis && n - von < 2000; ++n) {
+        const double flaeche = n * n / 100.0;
+        const QString seite = QString::number(n / 10.0, 'f', 1);
+        eintraege << QStringLiteral("%1 (ca. %2x%2 cm)").arg(QString::number(flaeche, 'f', 0), seite);
+    }
+    return eintraege.join(QLatin1Char(';'));
+}
+
+void wgtZuegeEinfach::setzeQuerschnittListe(combospinWgt *feld, double a, double b)
+{
+    feld->setComboWerte(querschnittListe(a, b));
+}
+
+void wgtZuegeEinfach::showDaten()
+{
+    Projekt *p = Projekt::instanz();
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+    rbKonstant->setChecked(nhf.KonstanterZugQuer);
+    rbAbnehmend->setChecked(!nhf.KonstanterZugQuer);
+    stackedWidgetQuer->setCurrentWidget(nhf.KonstanterZugQuer ? pageKonstant : pageAbnehmend);
+    cbAbstand->setCurrentIndex(nhf.abstandZurVerkleidungErmitteln());
+    cbAnteil->setCurrentIndex(nhf.AnteilWabOberflaeche);
+    cbBauart->setCurrentIndex(nhf.bauartErmitteln());
+    csbLztat->setWert(nhf.gesamtLaenge());
+    csbAztat->setWert(nhf.Aztat);
+    csbAzanfangtat->setWert(nhf.Azanfang);
+    csbAzendetat->setWert(nhf.Azende);
+    sb90Knick->setValue(nhf.Anzahl90Knick);
+    sb90Umlenkung->setValue(nhf.Anzahl90Umlenkung);
+    sb180Wende->setValue(nhf.Anzahl180Wende);
+    sbTStueck->setValue(nhf.AnzahlTStueck);
+    cbBauart->setEnabled(!(p->typ == Projekt::TypGrundofen && p->grundofen.AuswahlFeuerraum == 0));
+    berechnen();
+    cbAnteil->setFocus();
+    if (global)
+        global->hilfeSeite = QStringLiteral("zuege_vereinfacht.html");
+}
+
+void wgtZuegeEinfach::berechnen()
+{
+    Projekt *p = Projekt::instanz();
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+    nhf.berechnet = false;
+    berechnung13384.feuerstaetteFehlerliste();
+    if (!nhf.berechnet) {
+        stackedWidget->setCurrentWidget(pageFehler);
+        widgetFehler->showFehler(p->fehlerListe);
+        return;
+    }
+    stackedWidget->setCurrentWidget(pageOk);
+    csbTEin->setWert(nhf.tEin);
+    csbFaktor->setWert(nhf.faktor);
+    csbLzmin->setWert(nhf.lzMin);
+    csbLzmax->setWert(nhf.lzMax);
+    csbLztat->setComboWerte(QStringLiteral("%1:%2:%3")
+                                .arg(QString::number(nhf.lzMin, 'f', 1), QString::number(nhf.lzMax, 'f', 1),
+                                     QStringLiteral("0.1")));
+    labelAztat->setText(einfachQuadratText(nhf.Aztat));
+    csbAzmin->setWert(nhf.azMin);
+    csbAzmax->setWert(nhf.azMax);
+    setzeQuerschnittListe(csbAztat, nhf.azMin, nhf.azMax);
+    csbAzanfangmax->setWert(nhf.azAnfangMax);
+    csbAzendemin->setWert(nhf.azEndeMin);
+    setzeQuerschnittListe(csbAzanfangtat, 0.95 * nhf.azAnfangMax, nhf.azAnfangMax);
+    labelAzanfangtat->setText(einfachQuadratText(nhf.Azanfang));
+    setzeQuerschnittListe(csbAzendetat, nhf.azEndeMin, 1.05 * nhf.azEndeMin);
+    labelAzendetat->setText(einfachQuadratText(nhf.Azende));
+    csbDpWiderstaende->setWert(nhf.druckverlustEinzelwiderstaende);
+    csbDp90Knick->setWert(nhf.druckverlust90Knick);
+    csbDp90Umlenkung->setWert(nhf.druckverlust90Umlenkung);
+    csbDp180Wende->setWert(nhf.druckverlust180Wende);
+    csbDpTStueck->setWert(nhf.druckverlustTStueck);
+    csbDpReibung->setWert(nhf.druckverlustReibung);
+}
+
+void wgtZuegeEinfach::slotWertChanged(double d)
+{
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    QObject *s = sender();
+    if (s == csbLztat)
+        nhf.GesamtLaenge = d;
+    else if (s == csbAztat)
+        nhf.Aztat = d;
+    else if (s == csbAzanfangtat)
+        nhf.Azanfang = d;
+    else if (s == csbAzendetat)
+        nhf.Azende = d;
+    berechnen();
+}
+
+void wgtZuegeEinfach::on_rbKonstant_clicked(bool c)
+{
+    Projekt::instanz()->nachheizflaeche.KonstanterZugQuer = c;
+    stackedWidgetQuer->setCurrentWidget(c ? pageKonstant : pageAbnehmend);
+    berechnen();
+}
+
+void wgtZuegeEinfach::on_rbAbnehmend_clicked(bool c)
+{
+    Projekt::instanz()->nachheizflaeche.KonstanterZugQuer = !c;
+    stackedWidgetQuer->setCurrentWidget(c ? pageAbnehmend : pageKonstant);
+    berechnen();
+}
+
+void wgtZuegeEinfach::on_cbAnteil_activated(int i)
+{
+    Projekt::instanz()->nachheizflaeche.AnteilWabOberflaeche = i;
+    berechnen();
+}
+
+void wgtZuegeEinfach::on_cbAbstand_activated(int i)
+{
+    Projekt::instanz()->nachheizflaeche.AbstandZurVerkleidung = i;
+    berechnen();
+}
+
+void wgtZuegeEinfach::on_cbBauart_activated(int i)
+{
+    Projekt::instanz()->nachheizflaeche.Bauart = i;
+    berechnen();
+}
+
+void wgtZuegeEinfach::zaehlerGeaendert(int &anzahl, int n, double &verlust, combospinWgt *feld)
+{
+    if (anzahl == n)
+        return;   // Fuellen der Seite mit dem gespeicherten Wert
+    anzahl = n;
+    berechnungFST.zugWiderstand();
+    feld->setWert(verlust);
+}
+
+void wgtZuegeEinfach::on_sb90Knick_valueChanged(int n)
+{
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    zaehlerGeaendert(nhf.Anzahl90Knick, n, nhf.druckverlust90Knick, csbDp90Knick);
+}
+
+void wgtZuegeEinfach::on_sb90Umlenkung_valueChanged(int n)
+{
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    zaehlerGeaendert(nhf.Anzahl90Umlenkung, n, nhf.druckverlust90Umlenkung, csbDp90Umlenkung);
+}
+
+void wgtZuegeEinfach::on_sb180Wende_valueChanged(int n)
+{
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    zaehlerGeaendert(nhf.Anzahl180Wende, n, nhf.druckverlust180Wende, csbDp180Wende);
+}
+
+void wgtZuegeEinfach::on_sbTStueck_valueChanged(int n)
+{
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    zaehlerGeaendert(nhf.AnzahlTStueck, n, nhf.druckverlustTStueck, csbDpTStueck);
+}
+
+void wgtZuegeEinfach::on_pbWiderstand_clicked()
+{
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    zeigeWiderstaendeDialog(0, &nhf.einzelWiderstaende, false, nullptr);
+    berechnungFST.zugWiderstand();
+    csbDpWiderstaende->setWert(nhf.druckverlustEinzelwiderstaende);
+}
+
+void wgtZuegeEinfach::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    e->ignore();
+}

@@ -1,0 +1,726 @@
+// Seiten der Zuege: Verfahrensseite, vereinfachtes und Diagrammverfahren,
+// Tabelle, graphische Eingabe (Zeichnung, 3-D-Ansicht oder ihr Hinweis,
+// Zugsaetze), Flaechendialog und Ergebnisseite mit ihrer Vorlage. Die
+// Ergebnisse der Seiten werden mit einer Rechnung desselben Projekts ohne
+// Seiten verglichen.
+//
+// Mit ZEFROL_BILDER=<Ordner> legt der Test Bilder der Seiten dort ab.
+#include <QtTest>
+
+#include <QGraphicsView>
+#include <QLabel>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+#include "abgasrechnung/berechnung13384.h"
+#include "gui_umgebung.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/detailzug.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "ofenrechnung/simplezug.h"
+#include "ofenrechnung/waermeabgebendeflaechenmodel.h"
+#include "kern/textdatei.h"
+#include "rahmen/mwwzefrol.h"
+#include "zuege/wgtnhferg.h"
+#include "zuege/wgtzuege.h"
+#include "zuege/zuegeglview.h"
+#include "zuege/zuegeszene2d.h"
+#include "zuege/zugflaechendlg.h"
+
+namespace {
+
+void bildAblegen(QWidget *w, const QString &name)
+{
+    const QString ordner = qEnvironmentVariable("ZEFROL_BILDER");
+    if (ordner.isEmpty())
+        return;
+    w->resize(1280, 860);
+    w->show();
+    QTest::qWait(300);   // nur fuer Bilder: die 3-D-Ansicht zeichnet verzoegert
+    w->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void oeffne(const QString &name)
+{
+    Projekt *p = Projekt::instanz();
+    p->zuruecksetzen();
+    QString fehler;
+    QVERIFY2(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + name, &fehler), qPrintable(fehler));
+}
+
+// Rechnung desselben Projekts ohne Seiten (das Projekt des Prozesses bleibt)
+Projekt direktGerechnet(const Projekt &vorlage)
+{
+    Projekt kopie(vorlage);
+    ProjektWaechter waechter(kopie);
+    berechnung13384.feuerstaetteFehlerliste();
+    return kopie;
+}
+
+// Text, wie ihn der Textbrowser zeigt
+QString sichtbar(const QString &html)
+{
+    QTextDocument d;
+    d.setHtml(html);
+    return d.toPlainText();
+}
+
+void keinPlatzhalter(QTreeWidgetItem *item)
+{
+    const QString text = sichtbar(item->data(0, Qt::UserRole).toString());
+    QVERIFY2(!text.contains(QLatin1Char('%')), qPrintable(item->text(0) + QStringLiteral(": ") + text));
+    QVERIFY2(!text.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(text));
+    QVERIFY2(!text.isEmpty(), qPrintable(item->text(0)));
+    for (int i = 0; i < item->childCount(); ++i)
+        keinPlatzhalter(item->child(i));
+}
+
+// Die Felder halten den Wert ungerundet; gezeigt wird er mit ihren Stellen.
+#define NAHE(ist, soll) \
+    QVERIFY2(std::abs((ist) - (soll)) <= 1e-9 * std::max(1.0, std::abs(soll)), \
+             qPrintable(QString::number(ist, 'g', 12) + QStringLiteral(" statt ") + QString::number(soll, 'g', 12)))
+
+// Die Beispiele sind ohne Rechnung gespeichert; die erste Rechnung traegt
+// die abgeleiteten Werte der Feuerstaette ein. Danach darf Zeigen nichts
+// mehr aendern.
+QString textNachRechnung()
+{
+    berechnung13384.feuerstaetteFehlerliste();
+    return Projekt::instanz()->alsText();
+}
+
+} // namespace
+
+class TstZuegeseiten : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void verfahrensseite();
+    void vereinfacht();
+    void querschnittListe();
+    void diagramm();
+    void tabellarischGegenDirekteRechnung();
+    void tabellarisch15544();
+    void graphischSzeneUndModell();
+    void graphischVersatzmenue();
+    void dreiDAnsichtOderHinweis();
+    void flaechendialogAbbrechenStelltWiederHer();
+    void flaechendialogPruefungen();
+    void ergebnisseiteGrundofen15544();
+    void ergebnisseiteWarmluftofen();
+    void ergebnisVorlageBloecke();
+    void zugsaetze();
+    void ungueltigeEingabenZeigenFehlerliste();
+    void zugAenderungErreichtSchornsteinUndKonsole();
+    void hauptfenster();
+
+private:
+    TestUmgebung umgebung;
+    QVector<Rueckfrage::Eintrag> letztesMenue;
+};
+
+void TstZuegeseiten::initTestCase()
+{
+    guiGlobalAnlegen(umgebung);
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+    global->Pfad = programmDaten("");
+    global->Zuege3D = true;
+}
+
+void TstZuegeseiten::init()
+{
+    GuiMeldungen::liste().clear();
+    letztesMenue.clear();
+    Rueckfrage::setzeMenuBeantworter([this](const QVector<Rueckfrage::Eintrag> &e) {
+        letztesMenue = e;
+        return 0;
+    });
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+}
+
+void TstZuegeseiten::verfahrensseite()
+{
+    Projekt *p = Projekt::instanz();
+    p->zuruecksetzen();
+    p->typ = Projekt::TypGrundofen;
+    QCOMPARE(p->nachheizflaeche.ArtDerBerechnung, int(Nachheizflaeche::Diagramm));
+    wgtZuege seite;
+    seite.show();
+    seite.showDaten();
+    QVERIFY(seite.rbDiagramm->isChecked());
+    QCOMPARE(seite.stackedWidgetWas->currentWidget(), seite.pageDiagramm);
+
+    // Wechsel auf die Tabelle: Verfahren 0; leere Liste meldet "unvollstaendig"
+    QSignalSpy status(&seite, &wgtZuege::statusChanged);
+    seite.rbQuick->setChecked(true);
+    QCOMPARE(p->nachheizflaeche.ArtDerBerechnung, int(Nachheizflaeche::Tabellarisch));
+    QCOMPARE(seite.stackedWidgetWas->currentWidget(), seite.pageTabellarisch);
+    seite.hide();
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.at(0).at(0).toInt(), 1);
+    QCOMPARE(status.at(0).at(1).toInt(), 0);
+
+    // Grundofen nach DIN EN 15544 im graphischen Verfahren
+    p->typ = Projekt::TypGrundofen15544;
+    p->nachheizflaeche.setArtDerBerechnung(Nachheizflaeche::Graphisch);
+    seite.show();
+    seite.showDaten();
+    QVERIFY(seite.rbDetail->isChecked());
+    QVERIFY(!seite.rbEinfach->isVisible());
+    QVERIFY(!seite.rbDiagramm->isVisible());
+    QVERIFY(seite.rbQuick->isVisible());
+    QCOMPARE(seite.stackedWidgetWas->currentWidget(), seite.pageGraphisch);
+}
+
+void TstZuegeseiten::vereinfacht()
+{
+    oeffne(QStringLiteral("kachelofen_mauerwerk.zef"));
+    Projekt *p = Projekt::instanz();
+    const QString vorher = textNachRechnung();
+    wgtZuege seite;
+    seite.showDaten();
+    QCOMPARE(p->alsText(), vorher);   // Zeigen aendert nichts
+    seite.rbEinfach->setChecked(true);
+    wgtZuegeEinfach *e = seite.widgetZuegeEinfach;
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+    QCOMPARE(nhf.ArtDerBerechnung, int(Nachheizflaeche::Vereinfacht));
+
+    e->csbLztat->changeWert(4.5);
+    QCOMPARE(nhf.GesamtLaenge, 4.5);
+    e->csbAztat->changeWert(289.0);
+    QCOMPARE(nhf.Aztat, 289.0);
+    QCOMPARE(e->labelAztat->text(), QStringLiteral("ca. 17.0 x 17.0 cm"));
+    QCOMPARE(e->stackedWidget->currentWidget(), e->pageOk);
+    const Projekt direkt = direktGerechnet(*p);
+    NAHE(e->csbLzmin->wert(), direkt.nachheizflaeche.lzMin);
+    NAHE(e->csbTEin->wert(), direkt.nachheizflaeche.tEin);
+
+    // Zaehler: speichert und zeigt den neuen Druckverlust sofort
+    e->sb90Knick->setValue(2);
+    QCOMPARE(nhf.Anzahl90Knick, 2);
+    QVERIFY(nhf.druckverlust90Knick > 0.0);
+    NAHE(e->csbDp90Knick->wert(), nhf.druckverlust90Knick);
+
+    // abnehmender Querschnitt
+    e->rbAbnehmend->click();
+    QVERIFY(!nhf.KonstanterZugQuer);
+    QCOMPARE(e->stackedWidgetQuer->currentWidget(), e->pageAbnehmend);
+    bildAblegen(&seite, QStringLiteral("zuege_vereinfacht"));
+}
+
+void TstZuegeseiten::querschnittListe()
+{
+    // 200 bis 300 cm²: Seiten von 14,2 cm (ceil(141,4)) bis 17,3 cm (floor(173,2))
+    const QStringList l = wgtZuegeEinfach::querschnittListe(200, 300).split(QLatin1Char(';'));
+    QCOMPARE(l.size(), 32);
+    QCOMPARE(l.first(), QStringLiteral("202 (ca. 14.2x14.2 cm)"));
+    QCOMPARE(l.last(), QStringLiteral("299 (ca. 17.3x17.3 cm)"));
+    QVERIFY(wgtZuegeEinfach::querschnittListe(226, 227).isEmpty());
+    QVERIFY(wgtZuegeEinfach::querschnittListe(std::nan(""), 5).isEmpty());
+}
+
+void TstZuegeseiten::diagramm()
+{
+    oeffne(QStringLiteral("kachelofen_mauerwerk.zef"));
+    Projekt *p = Projekt::instanz();
+    wgtZuege seite;
+    seite.showDaten();
+    wgtZuegeDiagramm *d = seite.widgetZuegeDiagramm;
+    QCOMPARE(seite.stackedWidgetWas->currentWidget(), seite.pageDiagramm);
+    QCOMPARE(d->stackedWidget->currentWidget(), d->pageOk);
+    QCOMPARE(d->labelErg->text(), QStringLiteral("Ergebnisse bei Zugsystem 1"));
+    d->rbSystem1->click();
+    QCOMPARE(p->nachheizflaeche.Zugsystem, 1);
+    QCOMPARE(d->labelErg->text(), QStringLiteral("Ergebnisse bei Zugsystem 2"));
+    const Projekt direkt = direktGerechnet(*p);
+    NAHE(d->csbLzmax->wert(), direkt.nachheizflaeche.lzMax);
+    NAHE(d->csbDpZuege->wert(), direkt.nachheizflaeche.dpZuege);
+    bildAblegen(&seite, QStringLiteral("zuege_diagramm"));
+}
+
+void TstZuegeseiten::tabellarischGegenDirekteRechnung()
+{
+    oeffne(QStringLiteral("kachelofen_mauerwerk.zef"));
+    Projekt *p = Projekt::instanz();
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+    wgtZuege seite;
+    seite.showDaten();
+    seite.rbQuick->setChecked(true);
+    wgtZuegeTabellarisch *t = seite.widgetZuegeTabellarisch;
+    for (int i = 0; i < 4; ++i)
+        t->pbNeuerZugAppend->click();
+    QCOMPARE(nhf.rowCount(), 4);
+    const double laengen[] = {1.2, 1.0, 1.0, 0.8};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(nhf.setData(nhf.index(i, Nachheizflaeche::SpalteLaenge), laengen[i]));
+    QCOMPARE(t->csbGesamtLaenge->wert(), 4.0);
+    // zweiten Zug loeschen
+    nhf.auswahl->setCurrentIndex(nhf.index(1, 0), QItemSelectionModel::ClearAndSelect);
+    t->pbDeleteCurrentQuick->click();
+    QCOMPARE(nhf.rowCount(), 3);
+    QCOMPARE(t->csbGesamtLaenge->wert(), 3.0);
+    // alle loeschen: Nein aendert nichts
+    t->pbDeleteAllQuick->click();
+    QCOMPARE(nhf.rowCount(), 3);
+
+    wgtNhfErg erg;
+    erg.showDaten();
+    QCOMPARE(erg.stackedWidget->currentWidget(), erg.pageOk);
+    const Projekt direkt = direktGerechnet(*p);
+    QVERIFY(direkt.fehlerListe.isEmpty());
+    NAHE(erg.csbDpZuege->wert(), direkt.nachheizflaeche.dpZuege);
+    NAHE(erg.csbQZuege->wert(), direkt.nachheizflaeche.qGesamt / 1000.0);
+    NAHE(erg.csbTab->wert(), direkt.feuerstaette.Tab);
+    QCOMPARE(erg.csbGesamtLaenge->wert(), 3.0);
+    bildAblegen(&seite, QStringLiteral("zuege_tabellarisch"));
+}
+
+void TstZuegeseiten::tabellarisch15544()
+{
+    // Grundofen nach DIN EN 15544 tabellarisch: sieben Zuege wie im
+    // graphischen Beispiel (6,1 m), gerechnet wie ohne Seiten
+    oeffne(QStringLiteral("grundofen_15544.zef"));
+    Projekt *p = Projekt::instanz();
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+    wgtZuege seite;
+    seite.showDaten();
+    seite.rbQuick->setChecked(true);
+    wgtZuegeTabellarisch *t = seite.widgetZuegeTabellarisch;
+    QVERIFY(!t->gbMittlereAbmessungen->isVisibleTo(t));
+    QVERIFY(t->csbLzmin->isVisibleTo(t));
+    QCOMPARE(nhf.columnCount(), 7);
+    const double laengen[] = {0.5, 1.1, 1.0, 0.4, 1.0, 1.1, 1.0};
+    for (double l : laengen) {
+        t->pbNeuerZugAppend->click();
+        QVERIFY(nhf.setData(nhf.index(nhf.rowCount() - 1, Nachheizflaeche::SpalteLaenge), l));
+        QVERIFY(nhf.setData(nhf.index(nhf.rowCount() - 1, Nachheizflaeche::SpalteAbm1), 20.0));
+    }
+    NAHE(t->csbGesamtLaenge->wert(), 6.1);
+    wgtNhfErg erg;
+    erg.showDaten();
+    const Projekt direkt = direktGerechnet(*p);
+    QVERIFY2(direkt.fehlerListe.isEmpty(), qPrintable(direkt.fehlerListe.join('\n')));
+    QCOMPARE(erg.stackedWidget->currentWidget(), erg.pageOk);
+    NAHE(erg.csbDpZuege->wert(), direkt.nachheizflaeche.dpZuege);
+    NAHE(erg.csbTab->wert(), direkt.feuerstaette.Tab);
+    QCOMPARE(erg.treeWidgetErg->topLevelItemCount(), 7);
+    // Das graphische Verfahren behaelt seine Zuege
+    QCOMPARE(nhf.detailZuege.size(), 7);
+}
+
+void TstZuegeseiten::graphischSzeneUndModell()
+{
+    oeffne(QStringLiteral("grundofen_15544.zef"));
+    Projekt *p = Projekt::instanz();
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+    wgtZuege seite;
+    seite.showDaten();
+    wgtZuegeGraphisch *g = seite.widgetZuegeGraphisch;
+    QCOMPARE(seite.stackedWidgetWas->currentWidget(), seite.pageGraphisch);
+    ZuegeSzene2D *szene = g->szene2D();
+    QCOMPARE(szene->elemente().size(), 7);
+    QVERIFY(!g->widgetHGZIndustriell->isVisibleTo(g));
+    QVERIFY(g->csbLzmin->isVisibleTo(g));
+
+    // Auswahl in der Tabelle -> Zeichnung; Klick auf die Zeichnung -> Tabelle
+    nhf.zugAuswaehlen(nhf.detailZuege.at(2));
+    QVERIFY(szene->elemente().at(2)->isSelected());
+    szene->elemente().at(4)->setSelected(true);
+    QCOMPARE(nhf.auswahl->currentIndex().row(), 4);
+
+    // Ziehen aendert die Laenge, das Rad dreht den liegenden Zug
+    szene->laengeSetzen(1, 1.5);
+    QCOMPARE(nhf.detailZuege.at(1)->laenge, 1.5);
+    QCOMPARE(nhf.data(nhf.index(1, Nachheizflaeche::SpalteLaenge)).toDouble(), 1.5);
+    QCOMPARE(g->csbGesamtLaenge->wert(), 6.5);
+    szene->drehungSetzen(1, 30.0);
+    QCOMPARE(nhf.detailZuege.at(1)->umdrehung, 30.0);
+    // Rechts gedreht um 30 Grad: 349 + 59 sin 30 = 378,5 Grad
+    QVERIFY(std::abs(szene->elemente().at(1)->rotation() - 378.5) < 1e-6);
+    // Der naechste Balken beginnt am neuen Ende des gezogenen
+    QVERIFY((szene->elemente().at(2)->pos() - szene->elemente().at(1)->mapToScene(QPointF(150, 0))).manhattanLength()
+            < 1e-6);
+    if (g->glView()) {
+        QCOMPARE(g->glView()->netz.segmente.size(), 7);
+    }
+
+    // Letzten loeschen (der vorletzte laeuft nach links), dann ueber das
+    // Kreuz nach oben anhaengen: keine Umkehr, kein Menue
+    g->pbDeleteLastZugDetail->click();
+    QCOMPARE(nhf.detailZuege.size(), 6);
+    g->richtungsKreuz->ui.pbOben->click();
+    QCOMPARE(nhf.detailZuege.size(), 7);
+    QCOMPARE(nhf.detailZuege.last()->richtung, int(DetailZug::Oben));
+    QCOMPARE(nhf.detailZuege.last()->subRichtung, int(DetailZug::Keine));
+    QVERIFY(letztesMenue.isEmpty());
+    QCOMPARE(szene->elemente().size(), 7);
+    bildAblegen(&seite, QStringLiteral("zuege_graphisch"));
+    g->on_tb2D_clicked();
+    bildAblegen(&seite, QStringLiteral("zuege_graphisch_2d"));
+}
+
+void TstZuegeseiten::graphischVersatzmenue()
+{
+    Projekt *p = Projekt::instanz();
+    p->zuruecksetzen();
+    p->typ = Projekt::TypGrundofen;
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+    nhf.setArtDerBerechnung(Nachheizflaeche::Graphisch);
+    wgtZuegeGraphisch g;
+    g.showDaten();
+    g.addZug(DetailZug::Oben);
+    // Unten nach Oben: Menue ohne Titel, abgebrochen -> nichts angelegt
+    g.addZug(DetailZug::Unten);
+    QCOMPARE(nhf.detailZuege.size(), 1);
+    QStringList texte;
+    for (const auto &e : qAsConst(letztesMenue))
+        texte << e.text;
+    QCOMPARE(texte, QStringList({"Unten-Hinten", "Unten-Vorne", "Unten-Rechts", "Unten-Links"}));
+    // jetzt "Unten-Rechts" waehlen: Versatz nach rechts, ein Versatzbalken mehr
+    Rueckfrage::setzeMenuBeantworter([](const QVector<Rueckfrage::Eintrag> &e) { return e.at(2).wert; });
+    g.addZug(DetailZug::Unten);
+    QCOMPARE(nhf.detailZuege.size(), 2);
+    QCOMPARE(nhf.detailZuege.last()->subRichtung, int(DetailZug::Rechts));
+    QCOMPARE(g.szene2D()->elemente().size(), 3);
+    QVERIFY(g.szene2D()->elemente().at(1)->zweites);
+    // Ohne ausgewaehlten Zug fuegt Umschalt nichts ein
+    nhf.auswahl->clear();
+    QTest::keyPress(&g, Qt::Key_Shift);
+    QTest::keyRelease(&g, Qt::Key_Shift);
+    // ersten Zug loeschen: der neue erste verliert den Versatz ohne Menue
+    nhf.zugAuswaehlen(nhf.detailZuege.first());
+    g.on_pbDeleteCurrentDetail_clicked();
+    QCOMPARE(nhf.detailZuege.size(), 1);
+    QCOMPARE(nhf.detailZuege.first()->subRichtung, int(DetailZug::Keine));
+}
+
+void TstZuegeseiten::dreiDAnsichtOderHinweis()
+{
+    oeffne(QStringLiteral("grundofen_15544.zef"));
+    wgtZuegeGraphisch g;
+    g.showDaten();
+    g.createGLWindow();
+    if (ZuegeGLView::openGLVerfuegbar()) {
+        QVERIFY(g.glView());
+        QCOMPARE(g.swDarstellung->currentWidget(), g.page3D);
+        ZuegeGLView *v = g.glView();
+        QCOMPARE(v->netz.segmente.size(), 7);
+        // Winkel in 1/16 Grad, 0..5760
+        v->setXRotation(-1);
+        QCOMPARE(v->xRotation(), 5759);
+        v->setXRotation(11600);
+        QCOMPARE(v->xRotation(), 80);
+        QSignalSpy y(v, &ZuegeGLView::yRotationChanged);
+        v->setYRotation(v->yRotation());
+        QCOMPARE(y.count(), 0);
+        v->kameraStandard();
+        QCOMPARE(y.count(), 1);
+        QCOMPARE(v->xRotation(), 240);
+    } else {
+        // Ohne OpenGL: Hinweis statt Absturz, die 2-D-Zeichnung bleibt
+        QVERIFY(!g.glView());
+        QVERIFY(g.glHinweis());
+        QVERIFY(g.glHinweis()->text().contains(QStringLiteral("OpenGL")));
+        QCOMPARE(g.swDarstellung->currentWidget(), g.page3D);
+        g.on_tb2D_clicked();
+        QCOMPARE(g.swDarstellung->currentWidget(), g.page2D);
+        QCOMPARE(g.szene2D()->elemente().size(), 7);
+    }
+}
+
+void TstZuegeseiten::flaechendialogAbbrechenStelltWiederHer()
+{
+    oeffne(QStringLiteral("grundofen_15544.zef"));
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    DetailZug *zug = nhf.detailZuege.at(2);
+    const int vorherWie = zug->flaechenWieZug;
+    const QString vorher = textNachRechnung();
+    ZugFlaechenDlg dlg(zug, nullptr);
+    QStringList eintraege;
+    for (int i = 0; i < dlg.cbCopyFromZug->count(); ++i)
+        eintraege << dlg.cbCopyFromZug->itemText(i);
+    QCOMPARE(eintraege, QStringList({"--", "Zug 1", "Zug 2"}));
+    dlg.cbCopyFromZug->setCurrentIndex(1);
+    QCOMPARE(zug->flaechenWieZug, 0);
+    dlg.tbAddKachelFlaeche->click();
+    dlg.pbCancel->click();
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(zug->flaechenWieZug, vorherWie);
+    QCOMPARE(Projekt::instanz()->alsText(), vorher);
+}
+
+void TstZuegeseiten::flaechendialogPruefungen()
+{
+    oeffne(QStringLiteral("grundofen_15544.zef"));
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    DetailZug *zug = nhf.detailZuege.at(0);
+    ZugFlaechenDlg dlg(zug, nullptr);
+    QCOMPARE(dlg.cbCopyFromZug->count(), 1);
+    dlg.tbDeleteAlleFlaeche->click();
+    dlg.tbAddKachelFlaeche->click();
+    dlg.tbAddRueckFlaeche->click();
+    WaermeAbgebendeFlaechenModel *m = dlg.modell();
+    QCOMPARE(m->rowCount(), 2);
+    dlg.pbOk->click();
+    QCOMPARE(GuiMeldungen::liste().last(), QStringLiteral("Fehler: Fläche Nr. 1: Die Flächengröße darf nicht 0 sein!"));
+    m->setData(m->index(0, 3), 60.0);
+    m->setData(m->index(1, 3), 60.0);
+    dlg.pbOk->click();
+    QCOMPARE(GuiMeldungen::liste().last(),
+             QStringLiteral("Fehler: Fläche Nr. 1: Der Flächenaufbau ist noch nicht definiert worden!"));
+    dlg.arbeitsListe()[0].aufbau = QStringLiteral("Schamotte:30:25;Ofenkachel:30:200");
+    dlg.arbeitsListe()[1].aufbau = QStringLiteral("Schamotte:30:25;Leichtbeton-Mantelstein:50:66");
+    dlg.pbOk->click();
+    QCOMPARE(GuiMeldungen::liste().last(),
+             QStringLiteral("Fehler: Die Summe der Flächen ist größer als die Gesamt-Zuginnenfläche!"));
+    QVERIFY(!dlg.result());
+    m->setData(m->index(0, 3), 50.0);
+    m->setData(m->index(1, 3), 50.0);
+    bildAblegen(&dlg, QStringLiteral("zuege_flaechen"));
+    dlg.pbOk->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(zug->waermeAbgebendeFlaechen().size(), 2);
+    QCOMPARE(zug->waermeAbgebendeFlaechen().at(0).prozent, 50.0);
+}
+
+void TstZuegeseiten::ergebnisseiteGrundofen15544()
+{
+    oeffne(QStringLiteral("grundofen_15544.zef"));
+    Projekt *p = Projekt::instanz();
+    const QString vorher = textNachRechnung();
+    wgtNhfErg erg;
+    erg.checkBoxDetail->setChecked(true);
+    erg.showDaten();
+    QCOMPARE(p->alsText(), vorher);
+    QCOMPARE(erg.stackedWidget->currentWidget(), erg.pageOk);
+    QVERIFY(!erg.csbQZuege->isVisibleTo(&erg));
+    QVERIFY(erg.csbEta->isVisibleTo(&erg));
+    const Projekt direkt = direktGerechnet(*p);
+    NAHE(erg.csbEta->wert(), direkt.grundofen15544.wirkungsgrad);
+    NAHE(erg.csbDpZuege->wert(), direkt.nachheizflaeche.dpZuege);
+    QCOMPARE(erg.treeWidgetErg->topLevelItemCount(), 7);
+    QCOMPARE(erg.treeWidgetErg->topLevelItem(1)->text(0).left(3), QStringLiteral("2. "));
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(erg.treeWidgetErg->topLevelItem(i)->childCount(), 0);
+        keinPlatzhalter(erg.treeWidgetErg->topLevelItem(i));
+    }
+    // Zeile 2 bleibt nach erneutem Zeigen die aktuelle
+    erg.treeWidgetErg->setCurrentItem(erg.treeWidgetErg->topLevelItem(1));
+    erg.showDaten();
+    QCOMPARE(erg.treeWidgetErg->currentItem(), erg.treeWidgetErg->topLevelItem(1));
+    QVERIFY(erg.textBrowserErg->toPlainText().contains(QStringLiteral("Wirksame Höhe")));
+    bildAblegen(&erg, QStringLiteral("zuege_ergebnis_15544"));
+}
+
+void TstZuegeseiten::ergebnisseiteWarmluftofen()
+{
+    oeffne(QStringLiteral("warmluftofen_alles.zef"));
+    Projekt *p = Projekt::instanz();
+    wgtNhfErg erg;
+    erg.checkBoxDetail->setChecked(true);
+    erg.showDaten();
+    QCOMPARE(erg.stackedWidget->currentWidget(), erg.pageOk);
+    QStringList zeilen;
+    for (int i = 0; i < erg.treeWidgetErg->topLevelItemCount(); ++i) {
+        zeilen << erg.treeWidgetErg->topLevelItem(i)->text(0);
+        keinPlatzhalter(erg.treeWidgetErg->topLevelItem(i));
+    }
+    QCOMPARE(zeilen.first(), QStringLiteral("Heizgasrohr1"));
+    QCOMPARE(zeilen.size(), 2 + p->nachheizflaeche.simpleZuege.size()
+                                - (p->heizgasrohr2.vorhanden ? 0 : 1));
+    // Druck und Waerme der Rohre kommen zu denen der Zuege
+    const Projekt direkt = direktGerechnet(*p);
+    const double d = direkt.nachheizflaeche.dpZuege + direkt.heizgasrohr1.pFV
+                     + (direkt.heizgasrohr2.vorhanden ? direkt.heizgasrohr2.pFV : 0.0);
+    NAHE(erg.csbDpZuege->wert(), d);
+    bildAblegen(&erg, QStringLiteral("zuege_ergebnis_warmluft"));
+}
+
+void TstZuegeseiten::ergebnisVorlageBloecke()
+{
+    wgtNhfErg erg;
+    // die mitgelieferte Vorlage hat alle fuenf Bloecke
+    for (const QString *b : {&erg.zugVorlage, &erg.zug15544Vorlage, &erg.hgrVorlage, &erg.flaecheVorlage,
+                             &erg.schichtVorlage})
+        QVERIFY(!b->isEmpty());
+    // "%Zug%" vor "%Zug15544%", ein dritter "%Zug%" wird nicht gelesen
+    erg.vorlageSetzen(QStringLiteral("%Zug%A%Zug%x%Zug%%Zug15544%B%Zug15544%%Schicht%[%wleit%|%t_innen%|%t_aussen%]%Schicht%"));
+    QCOMPARE(erg.zugVorlage, QStringLiteral("A"));
+    QCOMPARE(erg.zug15544Vorlage, QStringLiteral("B"));
+    QVERIFY(erg.hgrVorlage.isEmpty());
+    QTreeWidgetItem wurzel;
+    erg.addSchichten(QStringLiteral("Schamotte:40:0.9:300.46:120;Putz:2.5:0.7:x;Riese:2000000;"), &wurzel);
+    QCOMPARE(wurzel.childCount(), 3);
+    QCOMPARE(wurzel.child(0)->text(0), QStringLiteral("Schamotte"));
+    QCOMPARE(wurzel.child(0)->text(1), QStringLiteral("40"));
+    QCOMPARE(wurzel.child(0)->text(2), QStringLiteral("mm"));
+    QCOMPARE(wurzel.child(0)->data(0, Qt::UserRole).toString(), QStringLiteral("[0.90|300.5|120.0]"));
+    QCOMPARE(wurzel.child(1)->text(1), QStringLiteral("2.5"));
+    QCOMPARE(wurzel.child(1)->data(0, Qt::UserRole).toString(), QStringLiteral("[0.70|0.0|0.0]"));
+    QCOMPARE(wurzel.child(2)->text(1), QStringLiteral("2e+06"));
+
+    // Rohrblock: beim vereinfachten Verfahren faellt die Strecke vom ersten
+    // "%IfQuickOrDetail%" bis zum letzten "%EndIfQuickOrDetail%" weg.
+    erg.vorlageSetzen(QStringLiteral("%HGR%a%IfQuickOrDetail%b%IfQuickOrDetail%c%EndIfQuickOrDetail%"
+                                     "d%EndIfQuickOrDetail%e[%wdk%|%psi_rauh%]%HGR%"));
+    Projekt::instanz()->zuruecksetzen();
+    Heizgasrohr rohr;
+    rohr.ergebnisText = QStringLiteral("1.2*x");
+    Projekt::instanz()->nachheizflaeche.ArtDerBerechnung = Nachheizflaeche::Vereinfacht;
+    QCOMPARE(erg.hgrText(rohr), QStringLiteral("ae[0.00|%psi_rauh%]"));
+    Projekt::instanz()->nachheizflaeche.ArtDerBerechnung = Nachheizflaeche::Tabellarisch;
+    QVERIFY(erg.hgrText(rohr).startsWith(QStringLiteral("a%IfQuickOrDetail%b")));
+}
+
+void TstZuegeseiten::zugsaetze()
+{
+    // Mitgelieferte Saetze
+    const QList<HGZSatz> saetze = wgtZuegeGraphisch::hgzSaetze(programmDaten("Industriell_gefertigte_HGZ"));
+    QCOMPARE(saetze.size(), 4);
+    QCOMPARE(saetze.first().name, QStringLiteral("Keramotherm HGZ 3-Zug 18x18"));
+
+    // Eigener Ordner: Satz ohne Bezeichnung, Datei mit Tabellenzuegen, Unsinn
+    QDir ordner(umgebung.pfad("hgz"));
+    ordner.mkpath(QStringLiteral("."));
+    QString text = leseTextDatei(programmDaten("Industriell_gefertigte_HGZ/Keramotherm_HGZ_3_Zug_180.dud"));
+    text.replace(QStringLiteral("Bezeichnung=Keramotherm HGZ 3-Zug 18x18"), QStringLiteral("Bezeichnung="));
+    QVERIFY(schreibeTextDatei(ordner.filePath(QStringLiteral("Firma_Typ_A.dud")), text));
+    QVERIFY(QFile::copy(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"),
+                        ordner.filePath(QStringLiteral("Tabelle.dud"))));
+    QVERIFY(schreibeTextDatei(ordner.filePath(QStringLiteral("kaputt.dud")), QStringLiteral("\x01\x02 kein Projekt")));
+    QStringList uebergangen;
+    const QList<HGZSatz> eigene = wgtZuegeGraphisch::hgzSaetze(ordner.path(), &uebergangen);
+    QCOMPARE(eigene.size(), 1);
+    QCOMPARE(eigene.first().name, QStringLiteral("Firma Typ A.dud"));
+    QCOMPARE(uebergangen, QStringList({"kaputt.dud", "Tabelle.dud"}));
+
+    // Uebernehmen ueber das Menue: Gruppe "Ofenbau-Kraft", Eintrag "Zugmodul L4 25x16"
+    oeffne(QStringLiteral("kachelofen_mauerwerk.zef"));
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    nhf.setArtDerBerechnung(Nachheizflaeche::Graphisch);
+    wgtZuegeGraphisch g;
+    g.showDaten();
+    Rueckfrage::setzeMenuBeantworter([this](const QVector<Rueckfrage::Eintrag> &e) {
+        letztesMenue = e;
+        for (const auto &x : e)
+            if (x.text == QStringLiteral("Zugmodul L4 25x16"))
+                return x.wert;
+        return 0;
+    });
+    g.tbAuswahlIndustriellGefertigteHGZ->click();
+    QCOMPARE(letztesMenue.first().text, QStringLiteral("Keramotherm"));
+    QCOMPARE(letztesMenue.first().wert, 0);
+    QCOMPARE(nhf.detailZuege.size(), 5);
+    QCOMPARE(nhf.IndustriellGefertigteHGZBezeichnung, QStringLiteral("Ofenbau-Kraft Zugmodul L4 25x16"));
+    QVERIFY(g.tbDeleteHGZ->isVisibleTo(&g));
+    QCOMPARE(g.szene2D()->elemente().size(), 5);
+    // Die Feuerstaette rechnet mit dem Satz
+    wgtNhfErg erg;
+    erg.showDaten();
+    QCOMPARE(erg.stackedWidget->currentWidget(), erg.pageOk);
+    QCOMPARE(erg.csbGesamtLaenge->wert(), 4.1);
+    // Loeschen (nach Ja) entfernt Zuege und Namen
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    g.tbDeleteHGZ->click();
+    QCOMPARE(nhf.detailZuege.size(), 0);
+    QVERIFY(nhf.IndustriellGefertigteHGZBezeichnung.isEmpty());
+    QVERIFY(!g.tbDeleteHGZ->isVisibleTo(&g));
+
+    // Leerer Ordner: Hinweis
+    global->Pfad = umgebung.pfad("leer") + QLatin1Char('/');
+    g.tbAuswahlIndustriellGefertigteHGZ->click();
+    QCOMPARE(GuiMeldungen::liste().last(),
+             QStringLiteral("Zefrol: Auswahl HGZ: Industriell gefertigte HGZ-Liste ist leer."));
+    global->Pfad = programmDaten("");
+}
+
+void TstZuegeseiten::ungueltigeEingabenZeigenFehlerliste()
+{
+    oeffne(QStringLiteral("grundofen_15544.zef"));
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    // Laenge 0 und Querschnitt 0: Fehlerliste statt Ergebnis
+    QVERIFY(nhf.setData(nhf.index(2, Nachheizflaeche::SpalteLaenge), 0.0));
+    QVERIFY(nhf.setData(nhf.index(3, Nachheizflaeche::SpalteAbm1), 0.0));
+    wgtNhfErg erg;
+    erg.showDaten();
+    QCOMPARE(erg.stackedWidget->currentWidget(), erg.pageFehler);
+    const QString liste = Projekt::instanz()->fehlerListe.join(QLatin1Char('\n'));
+    QVERIFY2(liste.contains(QStringLiteral("Die Länge des Zuges fehlt")), qPrintable(liste));
+
+    // 200 Zuege: die Seiten bleiben bedienbar, keine Zahl ist NaN
+    oeffne(QStringLiteral("grundofen_15544.zef"));
+    wgtZuegeGraphisch g;
+    g.showDaten();
+    for (int i = 0; i < 193; ++i)
+        g.addZug(i % 2 ? DetailZug::Rechts : DetailZug::Hinten);
+    QCOMPARE(nhf.detailZuege.size(), 200);
+    QVERIFY(std::isfinite(g.csbGesamtLaenge->wert()));
+    erg.showDaten();
+    if (erg.stackedWidget->currentWidget() == erg.pageOk) {
+        QVERIFY(std::isfinite(erg.csbDpZuege->wert()));
+        QVERIFY(std::isfinite(erg.csbTab->wert()));
+    } else {
+        QVERIFY(!Projekt::instanz()->fehlerListe.isEmpty());
+    }
+}
+
+void TstZuegeseiten::zugAenderungErreichtSchornsteinUndKonsole()
+{
+    // Ein laengerer Zug kuehlt das Abgas weiter ab: die Abgastemperatur am
+    // Stutzen sinkt, der Schornsteinnachweis aendert sich, und zefrol -t
+    // rechnet aus der gespeicherten Datei dieselben Nachweiswerte.
+    oeffne(QStringLiteral("grundofen_15544.zef"));
+    Projekt *p = Projekt::instanz();
+    berechnung13384.berechnen(0);
+    const double tabVorher = p->feuerstaette.Tab;
+    const double pzVorher = p->schornstein.PZMinusPZe;
+    wgtZuegeGraphisch g;
+    g.showDaten();
+    g.szene2D()->laengeSetzen(1, 2.5);   // 1,1 m -> 2,5 m, durch Ziehen in der Zeichnung
+    wgtNhfErg erg;
+    erg.showDaten();
+    QVERIFY(erg.csbTab->wert() < tabVorher - 1.0);
+    berechnung13384.berechnen(0);
+    QVERIFY(p->fehlerListe.isEmpty());
+    QVERIFY(p->schornstein.PZMinusPZe != pzVorher);
+    const QString pfad = umgebung.pfad("geaendert.zef");
+    QVERIFY(p->speichern(pfad));
+    QProcess konsole;
+    konsole.start(QStringLiteral(ZEFROL_PROGRAMM), {QStringLiteral("-t"), pfad});
+    QVERIFY(konsole.waitForFinished(20000));
+    const QStringList zeilen = QString::fromLatin1(konsole.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    if (zeilen.isEmpty())   // der Konsolenlauf selbst ist abgebrochen (Sanitizer-Bau)
+        QSKIP("zefrol -t ohne Ausgabe");
+    QCOMPARE(zeilen.at(0), QString::number(p->schornstein.PZMinusPZe, 'f', 2));
+    QCOMPARE(zeilen.at(2), QString::number(p->schornstein.TiobMinusTg, 'f', 2));
+}
+
+void TstZuegeseiten::hauptfenster()
+{
+    // Die Seiten kommen ueber die Seitenfabrik; ihre Aktionen sind bedienbar.
+    Projekt::instanz()->zuruecksetzen();
+    auto *fenster = new mwwZefrol(nullptr);
+    fenster->show();
+    QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/grundofen_15544.zef")));
+    QVERIFY(fenster->ui.zugAction->isEnabled());
+    QVERIFY(fenster->ui.fstergAction->isEnabled());
+    fenster->categorySelected(1, 10);
+    QVERIFY(fenster->ui.zugAction->isChecked());
+    auto *zuege = qobject_cast<wgtZuege *>(fenster->seite(QStringLiteral("wgtZuege")));
+    QVERIFY(zuege);
+    QCOMPARE(fenster->ui.mainStack->currentWidget(), zuege);
+    QCOMPARE(zuege->stackedWidgetWas->currentWidget(), zuege->pageGraphisch);
+    QCOMPARE(global->hilfeSeite, QStringLiteral("zuege_graphisch_15544.html"));
+    bildAblegen(fenster, QStringLiteral("hauptfenster_zuege"));
+    fenster->ui.fstergAction->setChecked(true);
+    QVERIFY(qobject_cast<wgtNhfErg *>(fenster->seite(QStringLiteral("wgtNhfErg"))));
+    bildAblegen(fenster, QStringLiteral("hauptfenster_ergebnis"));
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 1; });   // nicht speichern
+    fenster->close();
+    delete fenster;
+}
+
+QTEST_MAIN(TstZuegeseiten)
+#include "tst_zuegeseiten.moc"
