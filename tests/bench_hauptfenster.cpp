@@ -45,7 +45,8 @@ int main(int argc, char **argv)
         global->UpdateSuche = false;
         auto *f = new mwwZefrol(nullptr);
         f->show();
-        QTest::qWaitForWindowExposed(f);
+        if (!QTest::qWaitForWindowExposed(f))
+            qWarning("Fenster nicht gezeigt");
         app.processEvents();
         start << t.nsecsElapsed() / 1e6;
         f->close();
@@ -54,7 +55,8 @@ int main(int argc, char **argv)
 
     auto *f = new mwwZefrol(nullptr);
     f->show();
-    QTest::qWaitForWindowExposed(f);
+    if (!QTest::qWaitForWindowExposed(f))
+        qWarning("Fenster nicht gezeigt");
     const QDir ordner(ZEFROL_EXAMPLES_DIR);
     QTextStream aus(stdout);
     aus << QStringLiteral("Start bis Hauptfenster gezeigt: Median %1 ms (n=%2)\n").arg(median(start), 0, 'f', 1).arg(n);

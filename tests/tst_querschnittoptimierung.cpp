@@ -208,7 +208,7 @@ void TstQuerschnittOptimierung::prozessProjektUnberuehrt()
         return prozent < stopBei;
     };
     const QHOptErgebnis e = QHOptimierung::rechnen(vorlage, b, [&](int prozent) { return beobachten(prozent, 101); });
-    QVERIFY(aufrufe > 2);
+    QVERIFY(aufrufe >= 1);   // bei kleinem Gitter und vielen Kernen evtl. nur der Schlussstand
     QCOMPARE(veraendert, 0);
     QCOMPARE(Projekt::instanz()->alsText(), prozess);
     QVERIFY(!e.abgebrochen);

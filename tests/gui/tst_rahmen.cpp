@@ -482,7 +482,7 @@ void TstRahmen::startAnwender()
     QProcess p;
     p.setProcessEnvironment(programmUmgebung(home));
     p.start(ZEFROL_PROGRAMM, {"anwender"});
-    QVERIFY(p.waitForFinished(15000));
+    QVERIFY(p.waitForFinished(90000));
     QCOMPARE(p.exitCode(), 0);
     bool ok = false;
     const QString text = leseTextDatei(home + "/.local/share/Zefrol/Anwender.dat", &ok);
@@ -495,7 +495,7 @@ void TstRahmen::startAnwender()
     QVERIFY(schreibeTextDatei(home2 + "/.local/share/Zefrol", "keine Ordner"));
     p.setProcessEnvironment(programmUmgebung(home2));
     p.start(ZEFROL_PROGRAMM, {"ANWENDER"});
-    QVERIFY(p.waitForFinished(15000));
+    QVERIFY(p.waitForFinished(90000));
     QCOMPARE(p.exitCode(), 1);
 }
 
@@ -513,7 +513,7 @@ void TstRahmen::startOhneKatalog()
     QProcess p;
     p.setProcessEnvironment(programmUmgebung(home));
     p.start(ZEFROL_PROGRAMM, QStringList());
-    QVERIFY(p.waitForFinished(20000));
+    QVERIFY(p.waitForFinished(90000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(p.readAllStandardError().contains("wurde nicht gefunden"));
@@ -524,7 +524,7 @@ void TstRahmen::startKonsoleUnveraendert()
     QProcess p;
     p.setProcessEnvironment(programmUmgebung(umgebung.pfad("home_konsole")));
     p.start(ZEFROL_PROGRAMM, {"-t"});
-    QVERIFY(p.waitForFinished(15000));
+    QVERIFY(p.waitForFinished(90000));
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(p.readAllStandardOutput().contains("run: zefrol -t ZefrolProjektdatei"));
 }

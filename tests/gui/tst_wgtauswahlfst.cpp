@@ -304,7 +304,7 @@ private slots:
         // Das Bild seiner Geraeteart (Kategorie) steht im Wertblatt
         QCOMPARE(we.BildId, we.OptKat);
         QVERIFY(we.BildId >= 1);
-        QVERIFY(seite.labelBild->pixmap() && !seite.labelBild->pixmap()->isNull());
+        QVERIFY(!seite.labelBild->pixmap(Qt::ReturnByValue).isNull());
         // Zum Ansehen: ZEFROL_BILDSCHIRM=datei.png speichert die Seite als Bild
         if (qEnvironmentVariableIsSet("ZEFROL_BILDSCHIRM")) {
             seite.resize(1100, 860);
@@ -427,11 +427,11 @@ private slots:
         we.BildId = 12;   // mitgeliefertes Bild
         we.Baujahr = "2009";
         seite.werteAnzeigen();
-        QVERIFY(seite.labelBild->pixmap() && !seite.labelBild->pixmap()->isNull());
+        QVERIFY(!seite.labelBild->pixmap(Qt::ReturnByValue).isNull());
         we.BildId = 99;   // ohne Datei: kein Bild, nur die Nummer, keine Meldung
         GuiMeldungen::liste().clear();
         seite.werteAnzeigen();
-        QVERIFY(!seite.labelBild->pixmap() || seite.labelBild->pixmap()->isNull());
+        QVERIFY(seite.labelBild->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(GuiMeldungen::liste().isEmpty());
         QCOMPARE(seite.tlHersteller->textFormat(), Qt::PlainText);
         QCOMPARE(seite.labelBild->text(), QString("Bild99"));
