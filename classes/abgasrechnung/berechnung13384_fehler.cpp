@@ -62,7 +62,9 @@ void Berechnung13384::feuerstaetteFehlerliste()
             liste.append(kopf(QStringLiteral("Heiz-/Kamineinsatz #%1#%2\n"), 1, 3) + p->waermeerzeuger.fehlerText);
             break;
         }
-        if (p->heizgasrohr1.pruefen())
+        // Ohne keramische Zuege ("keinkz") rechnet nur Rohr 2; das verborgene
+        // Rohr 1 darf die Rechnung nicht sperren.
+        if (!p->waermeerzeuger.keinkz && p->heizgasrohr1.pruefen())
             liste.append(kopf(QStringLiteral("Heizgasrohr1 #%1#%2\n"), 1, 8) + p->heizgasrohr1.fehlerText);
         if (p->heizgasrohr2.pruefen())
             liste.append(kopf(QStringLiteral("Heizgasrohr2 #%1#%2\n"), 1, 9) + p->heizgasrohr2.fehlerText);

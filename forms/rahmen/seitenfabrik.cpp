@@ -21,6 +21,8 @@
 #include "ergebnis/wgtergebnis13384.h"
 #include "feuerstaette/wgtauswahlfst.h"
 #include "feuerstaette/wgtauswahlfstart.h"
+#include "warmluft/wgtheizgasrohr.h"
+#include "warmluft/wgtwkoheizkammer.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ const QHash<QString, Fabrik> &seiten()
         // Waermeerzeuger: Art und Auswahl aus der Datenbank
         { QStringLiteral("wgtAuswahlFstArt"), fabrik<wgtAuswahlFstArt>() },
         { QStringLiteral("wgtAuswahlFst"), fabrik<wgtAuswahlFst>() },
+        // Warmluftofen: Heizgasrohre, Heizkammer mit Warmluftverteilung
+        { QStringLiteral("wgtHeizgasrohr"), fabrik<wgtHeizgasrohr>() },
+        { QStringLiteral("wgtWkoHeizkammer"), fabrik<wgtWkoHeizkammer>() },
     };
     return tabelle;
 }
