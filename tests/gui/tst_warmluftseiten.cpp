@@ -277,6 +277,10 @@ void TstWarmluftseiten::zeigenAendertDasProjektNicht_data()
     QTest::newRow("Heizkammer Hypokauste") << "wgtWkoHeizkammer" << 2 << 0;
     QTest::newRow("Heizkammer zwei Geschosse") << "wgtWkoHeizkammer" << 3 << 1;
     QTest::newRow("Heizgasrohre") << "wgtHeizgasrohr" << 0 << 0;
+    // Eine Datei mit unvollstaendigem Rohr: die Feuerstaette rechnet nicht,
+    // die Heizkammer zeigt trotzdem ihre Bilanz.
+    QTest::newRow("Heizkammer, Rohr fehlerhaft") << "wgtWkoHeizkammer" << 0 << -1;
+    QTest::newRow("Schwerkraft, Rohr fehlerhaft") << "wgtWkoHeizkammer" << 1 << -1;
 }
 
 void TstWarmluftseiten::zeigenAendertDasProjektNicht()
@@ -284,8 +288,18 @@ void TstWarmluftseiten::zeigenAendertDasProjektNicht()
     QFETCH(QString, klasse);
     QFETCH(int, art);
     QFETCH(int, auswahl);
-    beispielOeffnen(art, auswahl);
     Projekt *p = Projekt::instanz();
+    if (auswahl < 0) {
+        beispielOeffnen(art, 1);
+        p->heizgasrohr1.hoehe = p->heizgasrohr1.laenge + 1.0;
+        const QString datei = umgebung.pfad(QStringLiteral("rohrfehler.zef"));
+        QVERIFY(p->speichern(datei));
+        QVERIFY(p->oeffnen(datei));
+        berechnung13384.berechnen(0);
+        QVERIFY(!p->fehlerListe.isEmpty());
+    } else {
+        beispielOeffnen(art, auswahl);
+    }
     const QString vorher = p->alsText();
     std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(klasse, nullptr));
     for (int mal = 0; mal < 2; ++mal) {
