@@ -186,6 +186,7 @@ private slots:
     void raeumeHinzuUndWeg();
     void loeschenOhneRueckfrage();
     void eingabenRechnenSofort();
+    void eingabetasteSpringt();
     void frontleistungSperren();
     void sichtscheibe();
     void einsatzOhneZuege_data();
@@ -440,6 +441,24 @@ void TstWarmluftseiten::eingabenRechnenSofort()
     seite->csbQZus->changeWert(m.QZus + 0.5);
     QVERIFY(qAbs(m.QL - (ql - 0.5)) < 1e-9);
     QCOMPARE(seite->csbQZul->wert(), m.QL);
+}
+
+void TstWarmluftseiten::eingabetasteSpringt()
+{
+    beispielOeffnen();
+    auto seite = heizkammerZeigen();
+    QApplication::setActiveWindow(seite.get());
+    QVERIFY(QTest::qWaitForWindowActive(seite.get()));
+    auto imFeld = [](combospinWgt *f) {
+        QWidget *w = QApplication::focusWidget();
+        return w && (w == f || f->isAncestorOf(w));
+    };
+    seite->csbUmluft->textFeld()->setFocus();
+    QVERIFY(imFeld(seite->csbUmluft));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(imFeld(seite->csbWLuft));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    QVERIFY(imFeld(seite->csbUmluft));
 }
 
 void TstWarmluftseiten::frontleistungSperren()
