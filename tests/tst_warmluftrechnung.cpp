@@ -2,6 +2,7 @@
 // Warmluftleistung und ihre Verteilung in der Heizkammer, die Platzhalter
 // der Heizkammer und der Heizgasrohre.
 
+#include "abgasrechnung/berechnung13384.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "kern/global.h"
 #include "datensaetze/heizgasrohr.h"
@@ -134,6 +135,7 @@ private slots:
     void vereinfachtesVerfahrenRohre();
     void keinkzOhneZweitesRohr();
     void keinkzMitZweitemRohr();
+    void keinkzVerborgenesRohrSperrtNicht();
     void zugverfahrenRohre();
     void rohrOhneQuerschnitt();
 };
@@ -1056,6 +1058,25 @@ void TstWarmluftrechnung::keinkzMitZweitemRohr()
     QCOMPARE(wlo.QNachheizGesamt, rohr2.waermeleistung);
     QCOMPARE(wlo.StutzenForm, 0);
     QCOMPARE(wlo.StutzenAbm1, 0.18);
+}
+
+void TstWarmluftrechnung::keinkzVerborgenesRohrSperrtNicht()
+{
+    // Ohne keramische Zuege zeigt die Seite Rohr 1 nicht, und gerechnet wird
+    // es nicht: ein unvollstaendiges Rohr 1 darf die Fehlerliste nicht
+    // fuellen und die Rechnung nicht sperren.
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef")));
+    p->heizgasrohr1.abm1 = 0.0;
+    berechnung13384.feuerstaetteFehlerliste();
+    QVERIFY(p->fehlerListe.join(QString()).contains(QStringLiteral("Heizgasrohr1")));
+
+    p->waermeerzeuger.keinkz = true;
+    p->heizgasrohr2.waermeleistung = 0.0;
+    berechnung13384.feuerstaetteFehlerliste();
+    QVERIFY2(p->fehlerListe.isEmpty(), qPrintable(p->fehlerListe.join(QLatin1Char('|'))));
+    QVERIFY(p->heizgasrohr2.waermeBerechnet);
+    QVERIFY(p->heizgasrohr2.waermeleistung > 0.0);
 }
 
 void TstWarmluftrechnung::zugverfahrenRohre()

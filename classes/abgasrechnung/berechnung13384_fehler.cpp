@@ -60,9 +60,15 @@ void Berechnung13384::feuerstaetteFehlerliste()
     case Projekt::TypWarmluftofen:
         if (p->waermeerzeuger.pruefen()) {
             liste.append(kopf(QStringLiteral("Heiz-/Kamineinsatz #%1#%2\n"), 1, 3) + p->waermeerzeuger.fehlerText);
+            // Die Heizkammer zeigt ihre Bilanz auch dann (die Seite rechnet
+            // sie bei jedem Zeigen); so stimmen ihre gespeicherten Werte
+            // schon nach dem Oeffnen mit dem, was die Seite zeigt.
+            p->wkoRaumModel.berechnen(p);
             break;
         }
-        if (p->heizgasrohr1.pruefen())
+        // Ohne keramische Zuege ("keinkz") rechnet nur Rohr 2; das verborgene
+        // Rohr 1 darf die Rechnung nicht sperren.
+        if (!p->waermeerzeuger.keinkz && p->heizgasrohr1.pruefen())
             liste.append(kopf(QStringLiteral("Heizgasrohr1 #%1#%2\n"), 1, 8) + p->heizgasrohr1.fehlerText);
         if (p->heizgasrohr2.pruefen())
             liste.append(kopf(QStringLiteral("Heizgasrohr2 #%1#%2\n"), 1, 9) + p->heizgasrohr2.fehlerText);
@@ -74,6 +80,8 @@ void Berechnung13384::feuerstaetteFehlerliste()
             p->wkoRaumModel.berechnen(p);
             if (!p->nachheizflaeche.berechnungOk)
                 liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+        } else {
+            p->wkoRaumModel.berechnen(p);
         }
         break;
     case Projekt::TypGrundofen:

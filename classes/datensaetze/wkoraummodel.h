@@ -124,7 +124,9 @@ public:
     double QHGZEingabe;         // kW, Heizgaszuege (vereinfachtes/Diagrammverfahren)
     double QHGZ;                // kW, Ergebnis
     double QZus;                // kW
-    double ZuluftTemp;          // degC, Warmluft der Heizkammer
+    // degC, Warmluft aus der Heizkammer (zu den Raeumen); die Luft um die
+    // Heizgasrohre ist WarmluftofenDaten::ZuluftTemp.
+    double ZuluftTemp;
     double UmluftTemp;          // degC
     double WLuft;               // m/s
     double QL;                  // kW, Ergebnis: Warmluftleistung

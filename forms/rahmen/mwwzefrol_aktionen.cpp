@@ -13,7 +13,8 @@ namespace {
 bool warmluftofenFehlerhaft(Projekt *p)
 {
     bool fehler = p->waermeerzeuger.pruefen();
-    fehler = p->heizgasrohr1.pruefen() || fehler;
+    if (!p->waermeerzeuger.keinkz)   // sonst ist Rohr 1 verborgen
+        fehler = p->heizgasrohr1.pruefen() || fehler;
     fehler = p->heizgasrohr2.pruefen() || fehler;
     if (!p->waermeerzeuger.keinkz)
         fehler = p->nachheizflaeche.pruefen() || fehler;

@@ -23,6 +23,8 @@
 #include "feuerstaette/wgtauswahlfstart.h"
 #include "zuege/wgtnhferg.h"
 #include "zuege/wgtzuege.h"
+#include "warmluft/wgtheizgasrohr.h"
+#include "warmluft/wgtwkoheizkammer.h"
 
 namespace {
 
@@ -58,6 +60,9 @@ const QHash<QString, Fabrik> &seiten()
         // Zuege: Bemessungsverfahren und Ergebnisse der Nachheizflaeche
         { QStringLiteral("wgtZuege"), fabrik<wgtZuege>() },
         { QStringLiteral("wgtNhfErg"), fabrik<wgtNhfErg>() },
+        // Warmluftofen: Heizgasrohre, Heizkammer mit Warmluftverteilung
+        { QStringLiteral("wgtHeizgasrohr"), fabrik<wgtHeizgasrohr>() },
+        { QStringLiteral("wgtWkoHeizkammer"), fabrik<wgtWkoHeizkammer>() },
     };
     return tabelle;
 }
