@@ -111,6 +111,77 @@ void nummeriertLesen(const QString &text, const QString &tag, Liste &liste, int 
     }
 }
 
+// Eine Zeile, die nur eine Marke ist ("<Name>" oder "</Name>", Leerraum
+// rundum erlaubt). Werte stehen als "Schluessel=Wert" und sind nie eine.
+bool istMarkenZeile(const QString &zeile)
+{
+    const QString z = zeile.trimmed();
+    return z.size() >= 3 && z.startsWith(QLatin1Char('<')) && z.endsWith(QLatin1Char('>'))
+           && !z.contains(QLatin1Char('=')) && z.indexOf(QLatin1Char('<'), 1) < 0;
+}
+
+const QString tafAuf = QStringLiteral("<TAFData>");
+const QString tafZu = QStringLiteral("</TAFData>");
+
+// Die Formulardaten "<TAFData>" zeilenweise aus dem Dateitext: ein Block
+// beginnt an einer Zeile "<TAFData>" und endet an der ersten Markenzeile,
+// die Schlussmarke wird dabei verbraucht, jede andere Marke (etwa die
+// eines vertauschten oder fehlenden Abschnitts) gehoert schon dem naechsten
+// Abschnitt. So kann der Block keinen anderen Abschnitt enthalten oder
+// beenden. *bloecke: die Bloecke samt Marken, mit "\n" verbunden; Ergebnis:
+// der Text ohne sie, fuer die uebrigen Abschnitte.
+QString tafBloeckeHeraus(const QString &text, QString *bloecke)
+{
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    QStringList rest;
+    QStringList gefunden;
+    QString block;
+    bool imBlock = false;
+    for (const QString &zeile : zeilen) {
+        if (imBlock) {
+            if (!istMarkenZeile(zeile)) {
+                block += zeile + QLatin1Char('\n');
+                continue;
+            }
+            imBlock = false;
+            gefunden << block + tafZu;
+            if (zeile.trimmed().compare(tafZu, Qt::CaseInsensitive) == 0)
+                continue;
+        }
+        if (zeile.trimmed().compare(tafAuf, Qt::CaseInsensitive) == 0) {
+            imBlock = true;
+            block = tafAuf + QLatin1Char('\n');
+            continue;
+        }
+        rest << zeile;
+    }
+    if (imBlock)
+        gefunden << block + tafZu;
+    *bloecke = gefunden.join(QLatin1Char('\n'));
+    return rest.join(QLatin1Char('\n'));
+}
+
+// Rumpf des Abschnitts "<TAFData>" zum Schreiben: ohne die eigenen Marken
+// (Gross-/Kleinschreibung wie geschrieben, je mit dem folgenden
+// Zeilenvorschub) und ohne Markenzeilen, die den Block beim Lesen beenden
+// wuerden; jede Zeile endet mit "\n".
+QString tafRumpf(QString taf)
+{
+    taf.remove(tafAuf + QLatin1Char('\n'));
+    taf.remove(tafAuf);
+    taf.remove(tafZu + QLatin1Char('\n'));
+    taf.remove(tafZu);
+    if (taf.isEmpty())
+        return taf;
+    if (taf.endsWith(QLatin1Char('\n')))
+        taf.chop(1);
+    QString rumpf;
+    for (const QString &zeile : taf.split(QLatin1Char('\n')))
+        if (!istMarkenZeile(zeile))
+            rumpf += zeile + QLatin1Char('\n');
+    return rumpf;
+}
+
 // Anzahl der Einsatzrohr-Abschnitte in der Datei: einer fuer alle, wenn
 // "alleGleich" gesetzt ist, sonst einer je Schornsteinabschnitt.
 int anzahlER(const Projekt &p)
@@ -299,22 +370,13 @@ const QVector<Eintrag> &abschnitte()
                 [](Projekt &p, const QStringList &z) { p.lasSenkrecht.lesen(z); }),
         einfach("LASWaagerecht", immer, [](Projekt &p) { return p.lasWaagerecht.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.lasWaagerecht.lesen(z); }),
-        // Formulardaten als roher Text; auch leer geschrieben
+        // Formulardaten als roher Text; auch leer geschrieben. Gelesen wird
+        // er vorab (tafBloeckeHeraus in lesenText).
         Eintrag{[](Projekt &p) {
-                    p.tafDaten.remove(QStringLiteral("<TAFData>\n"));
-                    p.tafDaten.remove(QStringLiteral("<TAFData>"));
-                    p.tafDaten.remove(QStringLiteral("</TAFData>\n"));
-                    p.tafDaten.remove(QStringLiteral("</TAFData>"));
-                    // Die Schlussmarke steht auf einer eigenen Zeile.
-                    if (!p.tafDaten.isEmpty() && !p.tafDaten.endsWith(QLatin1Char('\n')))
-                        p.tafDaten += QLatin1Char('\n');
-                    return QStringLiteral("<TAFData>\n") + p.tafDaten + QStringLiteral("</TAFData>\n");
+                    p.tafDaten = tafRumpf(p.tafDaten);
+                    return tafAuf + QLatin1Char('\n') + p.tafDaten + tafZu + QLatin1Char('\n');
                 },
-                [](Projekt &p, const QString &text) {
-                    const QStringList bloecke = getBereiche(text, "<TAFData>", "</TAFData>");
-                    if (!bloecke.isEmpty())
-                        p.tafDaten = bloecke.join(QLatin1Char('\n'));
-                }},
+                [](Projekt &, const QString &) {}},
         einfach("BImsSchV", immer, [](Projekt &p) { return p.bimschv.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.bimschv.lesen(z); }),
     };
@@ -580,8 +642,12 @@ void Projekt::schreiben(QTextStream &aus)
 void Projekt::lesenText(const QString &text)
 {
     zuruecksetzen();
+    // Die Formulardaten zuerst heraus: ihr Inhalt gehoert keinem anderen Abschnitt.
+    QString taf;
+    const QString rest = tafBloeckeHeraus(text, &taf);
     for (const Eintrag &e : abschnitte())
-        e.lesen(*this, text);
+        e.lesen(*this, rest);
+    tafDaten = taf;
 }
 
 bool Projekt::lesen(QTextStream &ein)
