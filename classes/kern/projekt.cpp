@@ -726,6 +726,10 @@ void Projekt::luftleitungAltUmsetzen(const QString &text)
             a.AnzahlKanaele = kanaele;
         luftleitung.abschnitte[r] = a;
     }
+    // Parallele Kanaele rechnen mit der Zahl im Abschnitt, auch wenn sein
+    // Block in der Datei fehlt (so liest es auch die neue Form).
+    if (artZLL == 2)
+        luftleitung.abschnitte[0].AnzahlKanaele = kanaele;
 }
 
 void Projekt::zuluftleitungVerlegen()
