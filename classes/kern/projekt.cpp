@@ -1,6 +1,8 @@
 #include "kern/projekt.h"
 
 #include "kern/global.h"
+#include "aufbau/normbaustoff.h"
+#include "datensaetze/bauart.h"
 #include "datensaetze/konferkldaten.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
@@ -648,6 +650,67 @@ void Projekt::lesenText(const QString &text)
     for (const Eintrag &e : abschnitte())
         e.lesen(*this, rest);
     tafDaten = taf;
+}
+
+void Projekt::vorgabenErgaenzen()
+{
+    const BauartKatalog *katalog = BauartKatalog::instanz();
+    // verwendung: 0 Verbindungsstueck, 1 Schornstein
+    auto wandVorgabe = [katalog, this](Leitung &l, int verwendung, bool ersterSchornsteinAbschnitt) {
+        if (l.Bauart > 0 || l.istEinzelSchichten || l.istSystem || l.WdW > 0.0)
+            return;   // eigene Wand
+        const QList<Bauart> liste = katalog->liste(verwendung);
+        int zeile = -1;
+        if (ersterSchornsteinAbschnitt && (schornstein.Bauart == 2 || schornstein.Bauart == 3)) {
+            // Luft-Abgas-System: Keramikrohr mit Daemmung als Schichten
+            l.Bauart = Leitung::bauartSchichten;
+            l.istEinzelSchichten = true;
+            l.istSystem = false;
+            l.EinzelSchichten = QLatin1String(Leitung::lasStandardSchichten);
+            l.WdW = -1.0;
+            l.MantelDicke = l.dickeEinzelschichten();
+            return;
+        }
+        if (ersterSchornsteinAbschnitt && schornstein.Bauart == 1) {
+            for (int i = 0; i < liste.size() && zeile < 0; ++i)
+                if (liste.at(i).Index >= 0
+                    && liste.at(i).Bezeichnung.startsWith(QLatin1String("Mauerwerk d>=11"), Qt::CaseInsensitive))
+                    zeile = i;
+        }
+        for (int i = 0; i < liste.size() && zeile < 0; ++i)
+            if (liste.at(i).Index >= 0)
+                zeile = i;
+        if (zeile < 0 || liste.at(zeile).Rauhigkeit < 0)
+            return;   // ohne Katalog bleibt der Abschnitt, wie er ist
+        const Bauart &e = liste.at(zeile);
+        l.Bauart = e.Index;
+        l.istEinzelSchichten = false;
+        l.istSystem = false;
+        l.WdW = e.WDW;
+        l.MantelDicke = e.Wangendicke;
+        l.Hersteller.clear();
+        l.Typ.clear();
+        l.Rauhigkeit = e.Rauhigkeit;
+    };
+    for (int i = 0; i < anzVSAbsch && i < vsAbschnitte.size(); ++i)
+        wandVorgabe(vsAbschnitte[i], 0, false);
+    for (int i = 0; i < anzSchAbsch && i < schAbschnitte.size(); ++i)
+        wandVorgabe(schAbschnitte[i], 1, i == 0);
+    if (schornstein.Bauart == 1) {
+        const int n = schEinsatzrohr.alleGleich ? 1 : anzSchAbsch;
+        for (int i = 0; i < n && i < schEinsatzrohr.abschnitte.size(); ++i) {
+            SchERAbschnitt &a = schEinsatzrohr.abschnitte[i];
+            if (a.Bauart >= 0 || a.istSystem)
+                continue;
+            const NormBaustoff b = BaustoffKatalog::instanz()->baustoff(SchERAbschnitt::standardBaustoff);
+            if (b.Index != SchERAbschnitt::standardBaustoff)
+                continue;
+            a.Bauart = b.Index;
+            a.BauartBez = b.Bezeichnung;
+            a.BauartDicke = b.StdDicke;
+            a.Rauhigkeit = b.Rauhigkeit;
+        }
+    }
 }
 
 bool Projekt::lesen(QTextStream &ein)

@@ -18,7 +18,7 @@
 
 namespace {
 // Baustoff eines neuen Rohrabschnitts
-constexpr int standardRohrBaustoff = 20;
+constexpr int standardRohrBaustoff = SchERAbschnitt::standardBaustoff;
 
 // Eingaben eines Rohrabschnitts als Text, ohne die errechnete Luftschicht
 QString einsatzrohrEingaben(const SchERAbschnitt &a)
@@ -491,9 +491,14 @@ void wgtEinsatzrohr::showLuftschicht()
         }
         return;
     }
-    // Die Passung rechnet Luftspalt und gestopfte Daemmung in die Datensaetze.
+    // Die Passung rechnet Luftspalt und gestopfte Daemmung in die Datensaetze;
+    // beim Zeigen nur fuer die Anzeige (gespeichert rechnet sie die Berechnung).
+    SchEinsatzrohr &er = Projekt::instanz()->schEinsatzrohr;
+    const SchEinsatzrohr vorher = er;
     berechnung13384.einsatzrohrPassungText();
-    const SchERAbschnitt &b = abschnitt();
+    const SchERAbschnitt b = abschnitt();
+    if (!datenGeladen)
+        er = vorher;
     tlLuftDicke->setText(QString::number(b.LuftDicke, 'f', 1));
     tlLuftDicke->setStyleSheet(b.LuftDicke < 0.0 ? rot : normal);
     checkBoxGestopft->setChecked(b.DaemmungGestopft);

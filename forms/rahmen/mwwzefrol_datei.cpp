@@ -112,6 +112,7 @@ bool mwwZefrol::oeffneProjekt(const QString &pfad)
     }
     Projekt *p = Projekt::instanz();
     p->lesenText(text.mid(text.indexOf(QLatin1String("<Projekt>"))));
+    p->vorgabenErgaenzen();
 
     global->projektDatei = pfad;
     global->suchBegriffe.clear();
