@@ -32,9 +32,10 @@ if [ "$sekunden" -gt 0 ]; then
     trap 'rm -rf "$korpus"' EXIT
     cp examples/*.zef tests/fuzz/korpus/* "$korpus"/ 2>/dev/null || true
     echo "Fuzzing des Projektlesers fuer ${sekunden} s"
-    # Die Rundreise Schreiben-Lesen-Schreiben prueft der Korpus-Test; der
-    # Zufallslauf sucht Abstuerze und nicht endliche Ergebnisse.
-    ZEFROL_FUZZ_RUNDREISE=0 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+    # Der Zufallslauf sucht Abstuerze, nicht endliche Ergebnisse und
+    # Abweichungen der Rundreise Schreiben-Lesen-Schreiben; jeder Befund
+    # wird eine Datei in tests/fuzz/korpus/.
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
         "$fuzz/tests/fuzz_projekt" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$fuzz/" -print_final_stats=0 "$korpus" 2>&1 | tail -n 3
     test "${PIPESTATUS[0]}" -eq 0

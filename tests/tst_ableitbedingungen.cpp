@@ -24,6 +24,8 @@ private slots:
     void bedingung4();
     void breiteRundreise_data();
     void breiteRundreise();
+    void ungueltigNieErfuellt_data();
+    void ungueltigNieErfuellt();
 };
 
 namespace {
@@ -301,6 +303,49 @@ void TstAbleitbedingungen::breiteRundreise()
     d.setAbstandFrist(1.0);
     d.setAbstandTraufe(r.At);
     QVERIFY2(nah(d.dachbreite(), b, 1e-9), qPrintable(QString::number(d.dachbreite(), 'g', 12)));
+}
+
+void TstAbleitbedingungen::ungueltigNieErfuellt_data()
+{
+    // Eingaben ausserhalb der Geometrie eines Dachs: keine Bedingung gilt als
+    // erfuellt (eine Neigung von 120 Grad gab rechnerisch eine negative
+    // noetige Hoehe und damit "erfuellt"). Hohe Muendung, damit jede
+    // Bedingung bei gueltigen Eingaben erfuellt waere.
+    QTest::addColumn<int>("form");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<double>("alpha1");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("Af");
+    QTest::addColumn<bool>("gueltig");
+    QTest::newRow("gueltig") << int(Satteldach) << 30.0 << 20.0 << 8.0 << 1.0 << true;
+    QTest::newRow("Neigung 90") << int(Satteldach) << 90.0 << 20.0 << 8.0 << 1.0 << false;
+    QTest::newRow("Neigung 120") << int(Satteldach) << 120.0 << 20.0 << 8.0 << 1.0 << false;
+    QTest::newRow("Neigung negativ") << int(Pultdach) << -10.0 << 20.0 << 8.0 << 1.0 << false;
+    QTest::newRow("Breite 0") << int(Satteldach) << 30.0 << 20.0 << 0.0 << 1.0 << false;
+    QTest::newRow("Breite negativ") << int(Satteldach) << 30.0 << 20.0 << -8.0 << 1.0 << false;
+    QTest::newRow("A_f negativ") << int(Satteldach) << 30.0 << 20.0 << 8.0 << -3.0 << false;
+    QTest::newRow("asymmetrisch alpha1 0") << int(AsymSatteldach) << 30.0 << 0.0 << 8.0 << 1.0 << false;
+    QTest::newRow("asymmetrisch alpha1 95") << int(AsymSatteldach) << 30.0 << 95.0 << 8.0 << 1.0 << false;
+    QTest::newRow("Flachdach ohne Neigung") << int(Flachdach) << 120.0 << 20.0 << 8.0 << 1.0 << true;
+}
+
+void TstAbleitbedingungen::ungueltigNieErfuellt()
+{
+    QFETCH(int, form);
+    QFETCH(double, alpha);
+    QFETCH(double, alpha1);
+    QFETCH(double, b);
+    QFETCH(double, Af);
+    QFETCH(bool, gueltig);
+    Eingaben e = eingaben(true, form, alpha, b, Af, 30.0);
+    e.alpha1 = alpha1;
+    const Ergebnis r = berechne(e);
+    QCOMPARE(r.eingabenGueltig, gueltig);
+    if (gueltig) {
+        QVERIFY(r.bed3 && r.bedVDI);
+    } else {
+        QVERIFY(!r.bed1 && !r.bed2 && !r.bed3 && !r.bedVDI);
+    }
 }
 
 QTEST_APPLESS_MAIN(TstAbleitbedingungen)

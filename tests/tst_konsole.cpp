@@ -45,6 +45,8 @@ private slots:
     void fehlerImProjekt();
     void nichtEndlicheWerte_data();
     void nichtEndlicheWerte();
+    void unplausibleWerte_data();
+    void unplausibleWerte();
     void meldungenNichtInDenStroemen();
     void indexAusserhalbDerTabelle_data();
     void indexAusserhalbDerTabelle();
@@ -187,6 +189,41 @@ void TstKonsole::nichtEndlicheWerte()
     if (code == 4)
         QVERIFY2(l.aus.startsWith("Fehler in Projekt\n") && l.aus.size() > 20, l.aus.constData());
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+}
+
+void TstKonsole::unplausibleWerte_data()
+{
+    // Werte ausserhalb ihres physikalischen Bereichs: ein Fehlereintrag, der
+    // den Wert nennt, und Exit 4 statt eines Ergebnisses (ein CO2-Gehalt von
+    // -1 % ergab T_iob - T_g = 79 K, ein Ueberdruck von 2^31 Pa "erfuellt").
+    // Hoechster CO2-Gehalt fuer Holz (Brennstoff 11): 20,3 %.
+    QTest::addColumn<QByteArray>("alt");
+    QTest::addColumn<QByteArray>("neu");
+    QTest::addColumn<QByteArray>("genannt");
+    QTest::newRow("CO2 negativ") << QByteArray("\nCO2-0=9.5\n") << QByteArray("\nCO2-0=-1\n") << QByteArray("-1 %");
+    QTest::newRow("CO2 ueber dem Hoechstwert") << QByteArray("\nCO2-0=9.5\n") << QByteArray("\nCO2-0=30\n")
+                                              << QByteArray("30 %");
+    QTest::newRow("Massenstrom negativ") << QByteArray("\nMab-0=6.8\n") << QByteArray("\nMab-0=-6.8\n")
+                                         << QByteArray("-6.8 g/s");
+    QTest::newRow("Foerderdruck 2^31") << QByteArray("\nDp-0=12\n") << QByteArray("\nDp-0=2147483648\n")
+                                       << QByteArray("2.14748e+09 Pa");
+    QTest::newRow("Luftverbund negativ") << QByteArray("\nPBLvb=4<0\n") << QByteArray("\nPBLvb=-8<0\n")
+                                         << QByteArray("-8 Pa");
+    QTest::newRow("Laenge negativ") << QByteArray("\nLaenge=1.2\n") << QByteArray("\nLaenge=-1.2\n")
+                                    << QByteArray("-1.2 m");
+}
+
+void TstKonsole::unplausibleWerte()
+{
+    QFETCH(QByteArray, alt);
+    QFETCH(QByteArray, neu);
+    QFETCH(QByteArray, genannt);
+    const QString pfad = abgewandelt(umgebung.pfad(), QStringLiteral("kaminofen_edelstahl.zef"), {{alt, neu}},
+                                     QStringLiteral("unplausibel.zef"));
+    QVERIFY(!pfad.isEmpty());
+    const Lauf l = starte({"-t", pfad});
+    QCOMPARE(l.code, 4);
+    QVERIFY2(l.aus.startsWith("Fehler in Projekt\n") && l.aus.contains(genannt), l.aus.constData());
 }
 
 void TstKonsole::meldungenNichtInDenStroemen()

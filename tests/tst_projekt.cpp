@@ -45,6 +45,8 @@ private slots:
     void neuesProjektAbschnittsfolge();
     void hinUndZurueck();
     void tafDatenBleibtEinBlock();
+    void tafDatenHaeltKeinenAbschnitt_data();
+    void tafDatenHaeltKeinenAbschnitt();
     void abschnittszahlenBegrenzt_data();
     void abschnittszahlenBegrenzt();
     void nurBenutzteAbschnitteGelesen();
@@ -175,6 +177,63 @@ void TstProjekt::tafDatenBleibtEinBlock()
     QCOMPARE(text.count("<TAFData>"), 1);
     QCOMPARE(text.count("</TAFData>"), 1);
     QVERIFY(text.contains("<TAFData>\nCheckF90=1\nAAHoehe=7.5\n</TAFData>\n"));
+}
+
+void TstProjekt::tafDatenHaeltKeinenAbschnitt_data()
+{
+    // Eine Datei wird so beschaedigt, dass Marken im Formularblock stehen
+    // oder er an falscher Stelle beginnt. Der Block endet an der ersten
+    // Markenzeile, haelt nach dem Speichern keinen anderen Abschnitt (die
+    // Datei wuchs sonst auf das Doppelte, und beim naechsten Lesen gewannen
+    // die alten Werte), und sein Inhalt beendet keinen anderen Abschnitt.
+    // Vertauscht mit "<WE>" nimmt er dessen Zeilen als Formularwerte, der
+    // Waermeerzeuger bleibt leer.
+    Projekt p;
+    p.Bauherr = "Alt";
+    p.waermeerzeuger.Tab[0] = 210;
+    p.tafDaten = "CheckF90=1\nAAHoehe=7.5";
+    const QString gut = p.alsText();
+    const QString tafBlock = "<TAFData>\nCheckF90=1\nAAHoehe=7.5\n</TAFData>\n";
+    QVERIFY(gut.contains(tafBlock));
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("taf");        // Rumpf nach dem Speichern
+    QTest::addColumn<bool>("weGelesen");     // Abgastemperatur 210 aus "<WE>"
+    QTest::newRow("heil") << gut << "CheckF90=1\nAAHoehe=7.5\n" << true;
+    QTest::newRow("Schlussmarke klein im Block")
+        << QString(gut).replace("AAHoehe=7.5\n", "AAHoehe=7.5\n</tafdata>\nCheckX=2\n")
+        << "CheckF90=1\nAAHoehe=7.5\n" << true;
+    QTest::newRow("loses <TAFData> vor <WE>") << QString(gut).replace("<WE>\n", "<TAFData>\n<WE>\n")
+                                              << "CheckF90=1\nAAHoehe=7.5\n" << true;
+    QTest::newRow("<WE> und <TAFData> vertauscht")
+        << QString(gut).replace("<WE>\n", "<X>\n").replace("<TAFData>\n", "<WE>\n").replace("<X>\n", "<TAFData>\n")
+        << p.waermeerzeuger.schreiben() << false;
+    QTest::newRow("Block ohne Schluss") << QString(gut).replace("</TAFData>\n", "") << "CheckF90=1\nAAHoehe=7.5\n"
+                                        << true;
+    QTest::newRow("Marken mitten im Wert")
+        << QString(gut).replace("AAHoehe=7.5", "AAHoehe=</Projekt><TAFData>7.5</tafdata>")
+        << "CheckF90=1\nAAHoehe=</Projekt>7.5</tafdata>\n" << true;
+}
+
+void TstProjekt::tafDatenHaeltKeinenAbschnitt()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, taf);
+    QFETCH(bool, weGelesen);
+    Projekt q;
+    q.lesenText(datei);
+    QCOMPARE(q.Bauherr, QString("Alt"));
+    QCOMPARE(q.waermeerzeuger.Tab[0] == 210, weGelesen);
+    const QString geschrieben = q.alsText();
+    QStringList folge = abschnittFolge(geschrieben);
+    QCOMPARE(folge.removeDuplicates(), 0);
+    QCOMPARE(geschrieben.count("<TAFData>"), 1);
+    QCOMPARE(geschrieben.count("</TAFData>"), 1);
+    const int a = geschrieben.indexOf("<TAFData>\n") + 10;
+    QCOMPARE(geschrieben.mid(a, geschrieben.indexOf("</TAFData>") - a), taf);
+    // und so bleibt es
+    Projekt r;
+    r.lesenText(geschrieben);
+    QCOMPARE(r.alsText(), geschrieben);
 }
 
 void TstProjekt::abschnittszahlenBegrenzt_data()

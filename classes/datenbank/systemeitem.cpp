@@ -4,6 +4,7 @@
 #include "datenbank/systemedatenbank.h"
 
 #include <QMap>
+#include <QObject>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -151,6 +152,52 @@ QString SystemeItem::schreiben() const
     zeile("Ausfuehrung", ausfuehrungen.join(QLatin1Char('$')));
     b += QStringLiteral("</SystemeItem>\n");
     return b;
+}
+
+QList<SystemeItem> SystemeItem::dateiLesen(const QString &text, QStringList *defekt)
+{
+    static const QString auf = QStringLiteral("<SystemeItem>");
+    static const QString zu = QStringLiteral("</SystemeItem>");
+    QList<SystemeItem> systeme;
+    QStringList block;
+    int blockZeile = 0;   // 1-basiert; 0 = ausserhalb eines Blocks
+    // Name eines kaputten Blocks fuer die Meldung: Hersteller und Typ, wenn
+    // er sie nennt, sonst die Zeile, in der er beginnt
+    auto kaputt = [&](int zeile, const QStringList &zeilen) {
+        if (!defekt)
+            return;
+        const SystemeItem s(zeilen.join(QLatin1Char('\n')));
+        const QString name = QStringList{s.Hersteller, s.Typ}.join(QLatin1Char(' ')).trimmed();
+        *defekt << (name.isEmpty() ? QObject::tr("Block ab Zeile %1").arg(zeile)
+                                   : QObject::tr("\"%1\" (ab Zeile %2)").arg(name).arg(zeile));
+    };
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    int ausserhalb = 0;   // erste Zeile mit Text ausserhalb der Bloecke
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString marke = zeilen.at(i).trimmed();
+        if (marke.compare(auf, Qt::CaseInsensitive) == 0) {
+            if (blockZeile > 0)
+                kaputt(blockZeile, block);   // ohne Schlussmarke
+            blockZeile = i + 1;
+            block.clear();
+        } else if (marke.compare(zu, Qt::CaseInsensitive) == 0) {
+            if (blockZeile > 0)
+                systeme << SystemeItem(block.join(QLatin1Char('\n')));
+            else if (ausserhalb == 0)
+                ausserhalb = i + 1;          // Schlussmarke ohne Anfang
+            blockZeile = 0;
+            block.clear();
+        } else if (blockZeile > 0) {
+            block << zeilen.at(i);
+        } else if (!marke.isEmpty() && ausserhalb == 0) {
+            ausserhalb = i + 1;
+        }
+    }
+    if (blockZeile > 0)
+        kaputt(blockZeile, block);
+    if (ausserhalb > 0 && defekt)
+        *defekt << QObject::tr("Text ausserhalb der Bloecke ab Zeile %1").arg(ausserhalb);
+    return systeme;
 }
 
 void SystemeItem::setAusfuehrung(const QString &ausfuehrung)

@@ -1,6 +1,7 @@
 #ifndef SYSTEMEITEM_H
 #define SYSTEMEITEM_H
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,12 @@ public:
     static SystemeItem ausDatenbank(const QSqlRecord &zeile, bool lasAnsicht);
 
     QString schreiben() const;
+
+    // Alle eigenen Systeme einer "usersysteme.ini". Eine Marke zaehlt nur
+    // als ganze Zeile, so kann kein Wert (etwa ein Typ mit "</SystemeItem>")
+    // seinen Block schliessen. Ein Block ohne Schlussmarke und Zeilen
+    // ausserhalb der Bloecke werden uebersprungen und in *defekt benannt.
+    static QList<SystemeItem> dateiLesen(const QString &text, QStringList *defekt);
 
     // Ausfuehrungen; beim ersten Aufruf eines Datenbanksystems aus QUERSCHN
     QStringList getAusfuehrung();

@@ -22,6 +22,12 @@ class Leitung
 {
     Q_DECLARE_TR_FUNCTIONS(QObject)   // Kontext der vorhandenen Uebersetzungen
 public:
+    // Bauart "Einzelschichten" und die Schichten eines neuen Luft-Abgas-
+    // Schachts (Keramikrohr mit Mineralfaser)
+    static constexpr int bauartSchichten = 90;
+    static constexpr const char *lasStandardSchichten =
+        "Keramik (allgemein):8:40;Mineralfaser (allgemein):25:185;";
+
     enum ArtDerLeitung {
         ArtSchornstein = 0,        // SchAbschnitt
         ArtVerbindungsstueck = 1,  // VSAbschnitt, auch jede neue Leitung

@@ -15,6 +15,9 @@ class SchERAbschnitt
 {
     Q_DECLARE_TR_FUNCTIONS(SchEinsatzrohr)
 public:
+    // Baustoff eines neuen Rohrabschnitts (Edelstahl)
+    static constexpr int standardBaustoff = 20;
+
     SchERAbschnitt();
 
     QString schreiben() const;

@@ -1,6 +1,8 @@
 #include "kern/projekt.h"
 
 #include "kern/global.h"
+#include "aufbau/normbaustoff.h"
+#include "datensaetze/bauart.h"
 #include "datensaetze/konferkldaten.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
@@ -109,6 +111,77 @@ void nummeriertLesen(const QString &text, const QString &tag, Liste &liste, int 
         if (!zeilen.isEmpty())
             liste[i].lesen(zeilen);
     }
+}
+
+// Eine Zeile, die nur eine Marke ist ("<Name>" oder "</Name>", Leerraum
+// rundum erlaubt). Werte stehen als "Schluessel=Wert" und sind nie eine.
+bool istMarkenZeile(const QString &zeile)
+{
+    const QString z = zeile.trimmed();
+    return z.size() >= 3 && z.startsWith(QLatin1Char('<')) && z.endsWith(QLatin1Char('>'))
+           && !z.contains(QLatin1Char('=')) && z.indexOf(QLatin1Char('<'), 1) < 0;
+}
+
+const QString tafAuf = QStringLiteral("<TAFData>");
+const QString tafZu = QStringLiteral("</TAFData>");
+
+// Die Formulardaten "<TAFData>" zeilenweise aus dem Dateitext: ein Block
+// beginnt an einer Zeile "<TAFData>" und endet an der ersten Markenzeile,
+// die Schlussmarke wird dabei verbraucht, jede andere Marke (etwa die
+// eines vertauschten oder fehlenden Abschnitts) gehoert schon dem naechsten
+// Abschnitt. So kann der Block keinen anderen Abschnitt enthalten oder
+// beenden. *bloecke: die Bloecke samt Marken, mit "\n" verbunden; Ergebnis:
+// der Text ohne sie, fuer die uebrigen Abschnitte.
+QString tafBloeckeHeraus(const QString &text, QString *bloecke)
+{
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    QStringList rest;
+    QStringList gefunden;
+    QString block;
+    bool imBlock = false;
+    for (const QString &zeile : zeilen) {
+        if (imBlock) {
+            if (!istMarkenZeile(zeile)) {
+                block += zeile + QLatin1Char('\n');
+                continue;
+            }
+            imBlock = false;
+            gefunden << block + tafZu;
+            if (zeile.trimmed().compare(tafZu, Qt::CaseInsensitive) == 0)
+                continue;
+        }
+        if (zeile.trimmed().compare(tafAuf, Qt::CaseInsensitive) == 0) {
+            imBlock = true;
+            block = tafAuf + QLatin1Char('\n');
+            continue;
+        }
+        rest << zeile;
+    }
+    if (imBlock)
+        gefunden << block + tafZu;
+    *bloecke = gefunden.join(QLatin1Char('\n'));
+    return rest.join(QLatin1Char('\n'));
+}
+
+// Rumpf des Abschnitts "<TAFData>" zum Schreiben: ohne die eigenen Marken
+// (Gross-/Kleinschreibung wie geschrieben, je mit dem folgenden
+// Zeilenvorschub) und ohne Markenzeilen, die den Block beim Lesen beenden
+// wuerden; jede Zeile endet mit "\n".
+QString tafRumpf(QString taf)
+{
+    taf.remove(tafAuf + QLatin1Char('\n'));
+    taf.remove(tafAuf);
+    taf.remove(tafZu + QLatin1Char('\n'));
+    taf.remove(tafZu);
+    if (taf.isEmpty())
+        return taf;
+    if (taf.endsWith(QLatin1Char('\n')))
+        taf.chop(1);
+    QString rumpf;
+    for (const QString &zeile : taf.split(QLatin1Char('\n')))
+        if (!istMarkenZeile(zeile))
+            rumpf += zeile + QLatin1Char('\n');
+    return rumpf;
 }
 
 // Anzahl der Einsatzrohr-Abschnitte in der Datei: einer fuer alle, wenn
@@ -299,22 +372,13 @@ const QVector<Eintrag> &abschnitte()
                 [](Projekt &p, const QStringList &z) { p.lasSenkrecht.lesen(z); }),
         einfach("LASWaagerecht", immer, [](Projekt &p) { return p.lasWaagerecht.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.lasWaagerecht.lesen(z); }),
-        // Formulardaten als roher Text; auch leer geschrieben
+        // Formulardaten als roher Text; auch leer geschrieben. Gelesen wird
+        // er vorab (tafBloeckeHeraus in lesenText).
         Eintrag{[](Projekt &p) {
-                    p.tafDaten.remove(QStringLiteral("<TAFData>\n"));
-                    p.tafDaten.remove(QStringLiteral("<TAFData>"));
-                    p.tafDaten.remove(QStringLiteral("</TAFData>\n"));
-                    p.tafDaten.remove(QStringLiteral("</TAFData>"));
-                    // Die Schlussmarke steht auf einer eigenen Zeile.
-                    if (!p.tafDaten.isEmpty() && !p.tafDaten.endsWith(QLatin1Char('\n')))
-                        p.tafDaten += QLatin1Char('\n');
-                    return QStringLiteral("<TAFData>\n") + p.tafDaten + QStringLiteral("</TAFData>\n");
+                    p.tafDaten = tafRumpf(p.tafDaten);
+                    return tafAuf + QLatin1Char('\n') + p.tafDaten + tafZu + QLatin1Char('\n');
                 },
-                [](Projekt &p, const QString &text) {
-                    const QStringList bloecke = getBereiche(text, "<TAFData>", "</TAFData>");
-                    if (!bloecke.isEmpty())
-                        p.tafDaten = bloecke.join(QLatin1Char('\n'));
-                }},
+                [](Projekt &, const QString &) {}},
         einfach("BImsSchV", immer, [](Projekt &p) { return p.bimschv.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.bimschv.lesen(z); }),
     };
@@ -580,8 +644,73 @@ void Projekt::schreiben(QTextStream &aus)
 void Projekt::lesenText(const QString &text)
 {
     zuruecksetzen();
+    // Die Formulardaten zuerst heraus: ihr Inhalt gehoert keinem anderen Abschnitt.
+    QString taf;
+    const QString rest = tafBloeckeHeraus(text, &taf);
     for (const Eintrag &e : abschnitte())
-        e.lesen(*this, text);
+        e.lesen(*this, rest);
+    tafDaten = taf;
+}
+
+void Projekt::vorgabenErgaenzen()
+{
+    const BauartKatalog *katalog = BauartKatalog::instanz();
+    // verwendung: 0 Verbindungsstueck, 1 Schornstein
+    auto wandVorgabe = [katalog, this](Leitung &l, int verwendung, bool ersterSchornsteinAbschnitt) {
+        if (l.Bauart > 0 || l.istEinzelSchichten || l.istSystem || l.WdW > 0.0)
+            return;   // eigene Wand
+        const QList<Bauart> liste = katalog->liste(verwendung);
+        int zeile = -1;
+        if (ersterSchornsteinAbschnitt && (schornstein.Bauart == 2 || schornstein.Bauart == 3)) {
+            // Luft-Abgas-System: Keramikrohr mit Daemmung als Schichten
+            l.Bauart = Leitung::bauartSchichten;
+            l.istEinzelSchichten = true;
+            l.istSystem = false;
+            l.EinzelSchichten = QLatin1String(Leitung::lasStandardSchichten);
+            l.WdW = -1.0;
+            l.MantelDicke = l.dickeEinzelschichten();
+            return;
+        }
+        if (ersterSchornsteinAbschnitt && schornstein.Bauart == 1) {
+            for (int i = 0; i < liste.size() && zeile < 0; ++i)
+                if (liste.at(i).Index >= 0
+                    && liste.at(i).Bezeichnung.startsWith(QLatin1String("Mauerwerk d>=11"), Qt::CaseInsensitive))
+                    zeile = i;
+        }
+        for (int i = 0; i < liste.size() && zeile < 0; ++i)
+            if (liste.at(i).Index >= 0)
+                zeile = i;
+        if (zeile < 0 || liste.at(zeile).Rauhigkeit < 0)
+            return;   // ohne Katalog bleibt der Abschnitt, wie er ist
+        const Bauart &e = liste.at(zeile);
+        l.Bauart = e.Index;
+        l.istEinzelSchichten = false;
+        l.istSystem = false;
+        l.WdW = e.WDW;
+        l.MantelDicke = e.Wangendicke;
+        l.Hersteller.clear();
+        l.Typ.clear();
+        l.Rauhigkeit = e.Rauhigkeit;
+    };
+    for (int i = 0; i < anzVSAbsch && i < vsAbschnitte.size(); ++i)
+        wandVorgabe(vsAbschnitte[i], 0, false);
+    for (int i = 0; i < anzSchAbsch && i < schAbschnitte.size(); ++i)
+        wandVorgabe(schAbschnitte[i], 1, i == 0);
+    if (schornstein.Bauart == 1) {
+        const int n = schEinsatzrohr.alleGleich ? 1 : anzSchAbsch;
+        for (int i = 0; i < n && i < schEinsatzrohr.abschnitte.size(); ++i) {
+            SchERAbschnitt &a = schEinsatzrohr.abschnitte[i];
+            if (a.Bauart >= 0 || a.istSystem)
+                continue;
+            const NormBaustoff b = BaustoffKatalog::instanz()->baustoff(SchERAbschnitt::standardBaustoff);
+            if (b.Index != SchERAbschnitt::standardBaustoff)
+                continue;
+            a.Bauart = b.Index;
+            a.BauartBez = b.Bezeichnung;
+            a.BauartDicke = b.StdDicke;
+            a.Rauhigkeit = b.Rauhigkeit;
+        }
+    }
 }
 
 bool Projekt::lesen(QTextStream &ein)
@@ -660,6 +789,10 @@ void Projekt::luftleitungAltUmsetzen(const QString &text)
             a.AnzahlKanaele = kanaele;
         luftleitung.abschnitte[r] = a;
     }
+    // Parallele Kanaele rechnen mit der Zahl im Abschnitt, auch wenn sein
+    // Block in der Datei fehlt (so liest es auch die neue Form).
+    if (artZLL == 2)
+        luftleitung.abschnitte[0].AnzahlKanaele = kanaele;
 }
 
 void Projekt::zuluftleitungVerlegen()

@@ -79,6 +79,13 @@ public:
     // oeffnen ist oder nicht mit "<Projekt>" beginnt.
     bool oeffnen(const QString &pfad, QString *fehler = nullptr);
 
+    // Vorgaben, die ein geoeffneter Abschnitt ohne jede Angabe bekommt (ein
+    // Abschnitt ohne Bauart, Schichten, System und Widerstand die erste
+    // Bauart seiner Liste, ein Einsatzrohr ohne Baustoff Edelstahl); das
+    // Hauptfenster ergaenzt sie beim Oeffnen, damit das Zeigen einer Seite
+    // nichts mehr aendert. Braucht die Kataloge (nach dem Start).
+    void vorgabenErgaenzen();
+
     QString alsText();
     bool istGeaendert(const QString &gespeichert);
 

@@ -85,6 +85,21 @@ double zonenZuschlag(double QN)
     return 300.0;
 }
 
+bool eingabenGueltig(const Eingaben &e)
+{
+    auto endlich = [](double x) { return std::isfinite(x); };
+    if (!endlich(e.alpha) || !endlich(e.alpha1) || !endlich(e.b) || !endlich(e.Af) || !endlich(e.Hud))
+        return false;
+    // Eine Dachflaeche steigt mit weniger als 90 Grad; die andere Seite
+    // des asymmetrischen Dachs braucht eine Neigung, sonst hat die
+    // Schornsteinseite keine Breite.
+    if (e.dachform != Flachdach && (e.alpha < 0.0 || e.alpha >= 90.0))
+        return false;
+    if (e.dachform == AsymSatteldach && (e.alpha1 <= 0.0 || e.alpha1 >= 90.0))
+        return false;
+    return e.b > 0.0 && e.Af >= 0.0 && e.Hud >= 0.0;
+}
+
 Ergebnis berechne(const Eingaben &e)
 {
     Ergebnis r;
@@ -170,6 +185,9 @@ Ergebnis berechne(const Eingaben &e)
         r.vdiSichtbar = true;
         r.bedVDI = mindestens(e.Hud, r.HVDI);
     }
+    r.eingabenGueltig = eingabenGueltig(e);
+    if (!r.eingabenGueltig)
+        r.bed1 = r.bed2 = r.bed3 = r.bedVDI = false;
     return r;
 }
 

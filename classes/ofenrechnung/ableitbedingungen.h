@@ -53,7 +53,10 @@ struct Ergebnis
     double HVDI = 0.0;        // m, Mindesthoehe ueber Dach (ungerundet)
     bool zoneGekuerzt = false;
 
-    // Urteile und sichtbare Zeilen
+    // Urteile und sichtbare Zeilen. Ohne gueltige Eingaben (Neigung von
+    // 90 Grad oder mehr, Breite nicht positiv, Abstand negativ) ist keine
+    // Bedingung erfuellt.
+    bool eingabenGueltig = true;
     bool abstaendeSichtbar = true;   // Zeilen A_t, A_f, H_üf
     bool bed1 = false, bed2 = false, bed3 = false, bedVDI = false;
     bool firstnahSichtbar = false;   // Bedingungen 1 und 2
@@ -64,6 +67,9 @@ struct Ergebnis
 
 // Der ganze Rechengang ohne Bedingung 4.
 Ergebnis berechne(const Eingaben &e);
+
+// Liegen die Eingaben im Bereich, in dem die Geometrie gilt?
+bool eingabenGueltig(const Eingaben &e);
 
 // Waagerechter Abstand Traufe - First auf der Schornsteinseite (m).
 double traufeFirstAbstand(int dachform, double b, double alpha, double alpha1);

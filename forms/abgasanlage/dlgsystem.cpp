@@ -2,6 +2,7 @@
 
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
+#include "kern/meldung.h"
 #include "widgets/layoutsaver.h"
 #include "datensaetze/leitung.h"
 #include "kern/projekt.h"
@@ -172,11 +173,20 @@ void dlgSystem::ladeSysteme(const QString &auswahl)
     const QString text = leseTextDatei(benutzerPfad(), &ok);
     if (!ok)
         return;
-    const QStringList bloecke = getBereiche(text, QStringLiteral("<SystemeItem>"), QStringLiteral("</SystemeItem>"));
-    for (const QString &block : bloecke) {
-        SystemeItem s(block);
+    QStringList defekt;
+    const QList<SystemeItem> eigene = SystemeItem::dateiLesen(text, &defekt);
+    for (SystemeItem s : eigene) {
         s.lasAnsicht = las;
         model->fuegeSystemEin(s);
+    }
+    if (!defekt.isEmpty()) {
+        // Was nicht zu lesen war, darf beim Schliessen nicht verloren gehen.
+        dateiDefekt = true;
+        Meldung::zeige(Meldung::Warnung, tr("Eigene Systeme"),
+                       tr("In der Datei %1 ist nicht alles lesbar und wurde übersprungen: %2.\n\n"
+                          "Die Datei wird nicht überschrieben, bis sie repariert ist; Änderungen an den "
+                          "eigenen Systemen werden deshalb nicht gespeichert.")
+                           .arg(QDir::toNativeSeparators(benutzerPfad()), defekt.join(QStringLiteral(", "))));
     }
 }
 
@@ -551,7 +561,7 @@ void dlgSystem::speichern()
         s.setValue(QStringLiteral("bevorzugteSystemHersteller"), model->bevorzugt);
         s.setValue(QStringLiteral("welcheSystemHersteller"), radioButtonBevorzugt->isChecked() ? 1 : 0);
     }
-    if (!global || global->WIniDir.isEmpty())
+    if (!global || global->WIniDir.isEmpty() || dateiDefekt)
         return;
     QString text;
     for (auto it = model->systeme.cbegin(); it != model->systeme.cend(); ++it)

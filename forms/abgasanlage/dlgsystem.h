@@ -63,6 +63,8 @@ private:
     QSortFilterProxyModel *proxy;
     int welcheHersteller = 0;
     bool gespeichert = false;
+    // "usersysteme.ini" hat einen unlesbaren Block: nie ueberschreiben
+    bool dateiDefekt = false;
 };
 
 #endif // DLGSYSTEM_H

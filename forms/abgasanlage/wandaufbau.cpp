@@ -237,9 +237,10 @@ void Wandaufbau::showEinzelschichten(const QString &schichten)
         const QString eintrag = felder.value(1) + QStringLiteral(" mm ") + felder.value(0);
         if (i == 0) {
             text = zeile = eintrag;
-            // Die innerste Schicht bestimmt die Rauigkeit.
+            // Die innerste Schicht bestimmt die Rauigkeit (beim Zeigen
+            // bleibt die gespeicherte).
             const NormBaustoff b = BaustoffKatalog::instanz()->baustoffAusSchicht(liste.at(i));
-            if (b.Rauhigkeit >= 0 && b.Rauhigkeit < f.cbRauhigkeit->count()) {
+            if (geladen() && b.Rauhigkeit >= 0 && b.Rauhigkeit < f.cbRauhigkeit->count()) {
                 leitung().Rauhigkeit = b.Rauhigkeit;
                 f.cbRauhigkeit->setCurrentIndex(b.Rauhigkeit);
                 rauhigkeitGewaehlt(b.Rauhigkeit);

@@ -14,9 +14,21 @@
 #include <QKeyEvent>
 #include <QListWidgetItem>
 
+#include <algorithm>
+
 namespace {
 // Baustoff eines neuen Rohrabschnitts
-constexpr int standardRohrBaustoff = 20;
+constexpr int standardRohrBaustoff = SchERAbschnitt::standardBaustoff;
+
+// Eingaben eines Rohrabschnitts als Text, ohne die errechnete Luftschicht
+QString einsatzrohrEingaben(const SchERAbschnitt &a)
+{
+    QStringList zeilen = a.schreiben().split(QLatin1Char('\n'));
+    zeilen.erase(std::remove_if(zeilen.begin(), zeilen.end(),
+                                [](const QString &z) { return z.startsWith(QLatin1String("LuftDicke=")); }),
+                 zeilen.end());
+    return zeilen.join(QLatin1Char('\n'));
+}
 }
 
 wgtEinsatzrohr::wgtEinsatzrohr(QWidget *parent)
@@ -125,7 +137,7 @@ void wgtEinsatzrohr::gruppeL2(bool sichtbar)
         w->setVisible(sichtbar);
 }
 
-void wgtEinsatzrohr::showAbschnittsModus()
+void wgtEinsatzrohr::showAbschnittsModus(bool ersterFuerAlle)
 {
     Projekt *p = Projekt::instanz();
     SchEinsatzrohr &er = p->schEinsatzrohr;
@@ -144,7 +156,7 @@ void wgtEinsatzrohr::showAbschnittsModus()
         }
         labelAbschnitt->setText(tr("Eingabe Einsatzrohr"));
     } else {
-        if (datenGeladen) {
+        if (datenGeladen && ersterFuerAlle) {
             // Jeder weitere Abschnitt beginnt mit den Daten des ersten.
             for (int i = 1; i < n; ++i)
                 er.abschnitte[i] = er.abschnitte[0];
@@ -170,14 +182,38 @@ void wgtEinsatzrohr::showAbschnittsModus()
 
 void wgtEinsatzrohr::on_radioButtonJa_clicked()
 {
-    Projekt::instanz()->schEinsatzrohr.alleGleich = true;
+    // Ein Knopf meldet den Klick auch, wenn er schon gewaehlt war: nur ein
+    // Wechsel der Betriebsart wirkt.
+    SchEinsatzrohr &er = Projekt::instanz()->schEinsatzrohr;
+    if (er.alleGleich)
+        return;
+    er.alleGleich = true;
     showAbschnittsModus();
 }
 
 void wgtEinsatzrohr::on_radioButtonNein_clicked()
 {
-    Projekt::instanz()->schEinsatzrohr.alleGleich = false;
-    showAbschnittsModus();
+    Projekt *p = Projekt::instanz();
+    SchEinsatzrohr &er = p->schEinsatzrohr;
+    if (!er.alleGleich)
+        return;
+    er.alleGleich = false;
+    // Die weiteren Abschnitte beginnen mit den Daten des ersten; haben sie
+    // eigene, die dabei verloren gingen, wird vorher gefragt.
+    bool kopieren = true;
+    if (datenGeladen) {
+        const int n = qBound(1, p->anzSchAbsch, er.abschnitte.size());
+        const QString erster = einsatzrohrEingaben(er.abschnitte[0]);
+        bool eigene = false;
+        for (int i = 1; i < n && !eigene; ++i)
+            eigene = einsatzrohrEingaben(er.abschnitte[i]) != erster;
+        if (eigene)
+            kopieren = SeitenDialog::frage(
+                this, tr("Einsatzrohr"),
+                tr("Die weiteren Abschnitte haben eigene Daten. Sollen sie durch die Daten von "
+                   "Abschnitt 1 ersetzt werden?"));
+    }
+    showAbschnittsModus(kopieren);
     if (datenGeladen)
         showAbschnittDaten();
 }
@@ -455,9 +491,14 @@ void wgtEinsatzrohr::showLuftschicht()
         }
         return;
     }
-    // Die Passung rechnet Luftspalt und gestopfte Daemmung in die Datensaetze.
+    // Die Passung rechnet Luftspalt und gestopfte Daemmung in die Datensaetze;
+    // beim Zeigen nur fuer die Anzeige (gespeichert rechnet sie die Berechnung).
+    SchEinsatzrohr &er = Projekt::instanz()->schEinsatzrohr;
+    const SchEinsatzrohr vorher = er;
     berechnung13384.einsatzrohrPassungText();
-    const SchERAbschnitt &b = abschnitt();
+    const SchERAbschnitt b = abschnitt();
+    if (!datenGeladen)
+        er = vorher;
     tlLuftDicke->setText(QString::number(b.LuftDicke, 'f', 1));
     tlLuftDicke->setStyleSheet(b.LuftDicke < 0.0 ? rot : normal);
     checkBoxGestopft->setChecked(b.DaemmungGestopft);

@@ -50,7 +50,9 @@ protected:
 private:
     SchERAbschnitt &abschnitt();
     void showLuftschicht();
-    void showAbschnittsModus();
+    // ersterFuerAlle: beim Wechsel auf "Nein" die Daten von Abschnitt 1
+    // in die weiteren Abschnitte kopieren
+    void showAbschnittsModus(bool ersterFuerAlle = false);
     void gruppeL1(bool sichtbar);
     void gruppeL2(bool sichtbar);
     void typText();

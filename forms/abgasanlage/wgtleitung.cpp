@@ -23,7 +23,7 @@ namespace {
 
 // Vorgabe fuer den ersten Schornsteinabschnitt eines Luft-Abgas-Systems:
 // 8 mm Keramik, 25 mm Mineralfaser.
-const char *const lasStandardSchichten = "Keramik (allgemein):8:40;Mineralfaser (allgemein):25:185;";
+const char *const lasStandardSchichten = Leitung::lasStandardSchichten;
 
 } // namespace
 
@@ -217,7 +217,23 @@ void wgtLeitung::showDaten()
     // 10. Uebergang und Widerstaende
     cbUebergang->setCurrentIndex(qBound(0, leitung->Uebergang, cbUebergang->count() - 1));
     pWgtWiderstaende->setEinzelWiderstaende(&leitung->einzelWiderstaende);
-    widerstaendeBerechnen();
+    {
+        // Querschnitt und Uebergang rechnen fuer die Anzeige; gespeichert
+        // werden sie von der Berechnung, nicht vom Zeigen. Kopien mit eigenem
+        // Speicher, damit der Zeiger auf den Abschnitt gueltig bleibt.
+        Projekt *pr = Projekt::instanz();
+        const Schornstein schVorher = pr->schornstein;
+        QVector<VSAbschnitt> vsVorher = pr->vsAbschnitte;
+        QVector<SchAbschnitt> schAbschnitteVorher = pr->schAbschnitte;
+        vsVorher.detach();
+        schAbschnitteVorher.detach();
+        widerstaendeBerechnen();
+        pr->schornstein = schVorher;
+        for (int i = 0; i < vsVorher.size() && i < pr->vsAbschnitte.size(); ++i)
+            pr->vsAbschnitte[i] = vsVorher.at(i);
+        for (int i = 0; i < schAbschnitteVorher.size() && i < pr->schAbschnitte.size(); ++i)
+            pr->schAbschnitte[i] = schAbschnitteVorher.at(i);
+    }
 
     // 11. Schornstein ausserhalb des Gebaeudes: Anteile werden berechnet
     if (istSchornstein()) {
@@ -246,6 +262,22 @@ void wgtLeitung::bauartZeileWaehlen()
 {
     const Schornstein &sch = Projekt::instanz()->schornstein;
     int zeile = 0;
+    if (leitung->Bauart <= 0 && (leitung->istEinzelSchichten || leitung->istSystem || leitung->WdW > 0.0)) {
+        // Eigene Wand ohne Bauart (aeltere oder von Hand geschriebene Datei):
+        // gezeigt, wie sie ist; ihre Schichten oder ihr Widerstand bleiben.
+        datenGeladen = false;
+        const int art = leitung->istEinzelSchichten ? Leitung::bauartSchichten : (leitung->istSystem ? 95 : -1);
+        zeile = art < 0 ? -1 : wand->bauartZeile.value(art, -1);
+        if (zeile < 0 || zeile >= cbBauart->count()) {
+            const QSignalBlocker sperre(cbBauart);
+            cbBauart->setCurrentIndex(-1);
+            wand->zeigeWdW();
+            return;
+        }
+        cbBauart->setCurrentIndex(zeile);
+        on_cbBauart_activated(zeile);
+        return;
+    }
     if (leitung->Bauart > 0) {
         datenGeladen = false;
         zeile = wand->bauartZeile.value(leitung->Bauart, 0);

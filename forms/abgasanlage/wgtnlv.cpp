@@ -6,6 +6,7 @@
 #include "kern/projekt.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 wgtNlv::wgtNlv(QWidget *parent)
     : QWidget(parent)
@@ -24,6 +25,7 @@ void wgtNlv::showDaten()
 {
     Projekt *p = Projekt::instanz();
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
+    const QScopedValueRollback<bool> zeigen(zeigt, true);
 
     // 1.
     csbTempNL->setWert(nlv.tNL);
@@ -76,14 +78,14 @@ void wgtNlv::slotPosChanged(int pos)
 
     // 1.-2.
     if (p->vorhandenNLV == 2) {
-        if (pos == 0) {
-            nlv.Unterhalb = true;
-        } else {
-            nlv.Unterhalb = false;
+        const bool unterhalb = pos == 0;
+        if (!unterhalb)
             --pos;
-        }
+        if (!zeigt)
+            nlv.Unterhalb = unterhalb;
     }
-    nlv.Pos = pos;
+    if (!zeigt)
+        nlv.Pos = pos;
     emit posChanged();
 
     // 3. Abschnitt, der die Gruppe bestimmt
@@ -102,10 +104,12 @@ void wgtNlv::slotPosChanged(int pos)
 
     // 4.-6.
     const int i = Nebenluftvorrichtung::empfohleneGruppe(flaeche, wdw);
-    nlv.empfGruppe = i;
+    if (!zeigt)
+        nlv.empfGruppe = i;
     tlEmpfGruppe->setText(tr("Gruppe %1").arg(i + 1));
     if (nlv.GruppeSetzen) {
-        nlv.Gruppe = i;
+        if (!zeigt)
+            nlv.Gruppe = i;
         cbGruppe->setCurrentIndex(i);
         slotGruppeAuswahl(i);
     }
@@ -116,8 +120,10 @@ void wgtNlv::slotGruppeAuswahl(int gr)
     if (gr < 0 || gr >= Nebenluftvorrichtung::anzahlGruppen)
         return;
     Nebenluftvorrichtung &nlv = Projekt::instanz()->nebenluftvorrichtung;
-    nlv.Gruppe = gr;
-    nlv.GruppeSetzen = gr == nlv.empfGruppe;
+    if (!zeigt) {
+        nlv.Gruppe = gr;
+        nlv.GruppeSetzen = gr == nlv.empfGruppe;
+    }
     tla1->setText(QString::number(Nebenluftvorrichtung::kennwertA1(gr), 'g', 6));
     tla2->setText(QString::number(Nebenluftvorrichtung::kennwertA2(gr), 'g', 6));
     // Kennlinie der Gruppe neu zeichnen

@@ -29,6 +29,11 @@ protected slots:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    // Waehrend showDaten: anzeigen, aber nichts ins Projekt schreiben (Ort
+    // und Gruppe setzt der Benutzer, die Empfehlung die Berechnung).
+    bool zeigt = false;
 };
 
 #endif // WGTNLV_H

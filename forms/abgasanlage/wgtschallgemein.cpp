@@ -6,6 +6,7 @@
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
 
+#include <QScopedValueRollback>
 #include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -85,6 +86,7 @@ void wgtSchAllgemein::showDaten()
     if (eintrittZeile.contains(sch.Eintritt)) {
         const int zeile = eintrittZeile.value(sch.Eintritt);
         cbEintritt->setCurrentIndex(zeile);
+        const QScopedValueRollback<bool> zeigen(zeigt, true);
         on_cbEintritt_activated(zeile);
     }
 
@@ -224,14 +226,19 @@ void wgtSchAllgemein::on_cbEintritt_activated(int zeile)
         return;
     Schornstein &sch = Projekt::instanz()->schornstein;
     const Widerstand &w = eintrittListe.at(zeile);
-    sch.Eintritt = w.Index;
+    if (!zeigt)
+        sch.Eintritt = w.Index;
     if (w.Index == eintrittMitWinkel) {
         csbEintritt->show();
         csbEintritt->setWert(sch.Winkel);
-        eintrittZetaZeigen();
+        if (zeigt)
+            csbEintrittZeta->setWert(sch.EintrittZeta);
+        else
+            eintrittZetaZeigen();
     } else {
         csbEintritt->hide();
-        sch.EintrittZeta = w.Wert;
+        if (!zeigt)
+            sch.EintrittZeta = w.Wert;
         csbEintrittZeta->setWert(sch.EintrittZeta);
     }
 }

@@ -61,6 +61,9 @@ private:
     QMap<int, int> eintrittZeile;
     QStandardItemModel *eintrittModell;
     static int bauartBeimZeigen;   // Art der Anlage beim letzten showDaten()
+    // Waehrend showDaten: die Einfuehrung wird gezeigt, wie sie gespeichert
+    // ist (ihren Widerstand rechnet die Berechnung), nicht neu geschrieben.
+    bool zeigt = false;
 };
 
 #endif // WGTSCHALLGEMEIN_H

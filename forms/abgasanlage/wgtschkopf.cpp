@@ -9,6 +9,7 @@
 #include "kern/projekt.h"
 #include "datensaetze/waermeerzeuger.h"
 
+#include <QScopedValueRollback>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
@@ -86,10 +87,10 @@ void wgtSchKopf::showDaten()
 
     // 4. Gestaltung der Muendung
     if (!muendungListe.isEmpty()) {
+        // Ohne Muendungsform (-1) zaehlt die offene Muendung (erste Zeile,
+        // Widerstand 0); gezeigt, nicht gespeichert.
         int zeile = 0;
-        if (sch.MZetaIndex < 0) {
-            sch.MZetaIndex = muendungListe.first().Index;
-        } else {
+        if (sch.MZetaIndex >= 0) {
             for (int i = 0; i < muendungListe.size(); ++i) {
                 if (muendungListe.at(i).Index == sch.MZetaIndex) {
                     zeile = i;
@@ -101,6 +102,7 @@ void wgtSchKopf::showDaten()
             const QSignalBlocker sperre(cbWider);
             cbWider->setCurrentIndex(zeile);
         }
+        const QScopedValueRollback<bool> zeigen(zeigt, true);
         slotWiderActivated(zeile);
     }
 
@@ -243,7 +245,12 @@ void wgtSchKopf::slotWiderActivated(int w)
 {
     if (w < 0 || w >= muendungListe.size())
         return;
-    Schornstein &sch = Projekt::instanz()->schornstein;
+    // Beim Zeigen rechnet die Seite auf einer Kopie: der Datensatz bleibt.
+    Schornstein &echt = Projekt::instanz()->schornstein;
+    Schornstein kopie;
+    if (zeigt)
+        kopie = echt;
+    Schornstein &sch = zeigt ? kopie : echt;
     const Widerstand &e = muendungListe.at(w);
     if (e.Index < 0) {
         sch.MZetaIndex = -1;

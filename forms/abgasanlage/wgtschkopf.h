@@ -56,6 +56,9 @@ private:
     QList<Widerstand> muendungListe;
     QStandardItemModel *muendungModell;
     labelEventFilter *etiketten;
+
+    // Waehrend showDaten: die Muendung wird gezeigt, nicht gespeichert
+    bool zeigt = false;
 };
 
 #endif // WGTSCHKOPF_H

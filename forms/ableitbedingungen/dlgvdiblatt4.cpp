@@ -45,12 +45,24 @@ dlgVDIBlatt4::dlgVDIBlatt4(QWidget *parent)
         l->setMinimumWidth(beschriftungBreite);
 
     daten = Projekt::instanz()->bimschv;
+    // Werte aus der Datei in die Bereiche der Felder: eine Neigung von 0
+    // oder darunter auf der anderen Dachseite gaebe beim naechsten Oeffnen
+    // eine andere Gebaeudebreite (und andere Urteile).
+    auto begrenzt = [](double wert, const combospinWgt *feld) {
+        return std::isfinite(wert) ? qBound(feld->min(), wert, feld->max()) : feld->min();
+    };
+    daten.AB_Dachneigung = begrenzt(daten.AB_Dachneigung, ui->csbDachneigung);
+    daten.AB_Dachneigung1 = begrenzt(daten.AB_Dachneigung1, ui->csbDachneigung1);
+    daten.AB_AbstandFrist = begrenzt(daten.AB_AbstandFrist, ui->csbAbstandFrist);
+    daten.AB_AbstandDach = begrenzt(daten.AB_AbstandDach, ui->csbAbstandDach);
+    if (!std::isfinite(daten.AB_AbstandTraufe))
+        daten.AB_AbstandTraufe = 0.0;
 
     // setWert meldet nichts; die Handler werden erst unten verbunden.
     ui->csbDachneigung->setWert(daten.AB_Dachneigung);
     ui->csbDachneigung1->setWert(daten.AB_Dachneigung1);
     ui->csbAbstandTraufe->setWert(daten.AB_AbstandTraufe);
-    ui->csbBreite->setWert(daten.dachbreite());
+    ui->csbBreite->setWert(begrenzt(daten.dachbreite(), ui->csbBreite));
     ui->csbAbstandTraufe->setReadOnly(true);   // folgt aus Breite und A_f
     ui->csbAbstandFrist->setWert(daten.AB_AbstandFrist);
     ui->csbAbstandDach->setWert(daten.AB_AbstandDach);

@@ -431,6 +431,11 @@ void wgtAuswahlFst::treeViewTyp_selectionChanged(const QItemSelection &auswahl)
     tbTypEntfernen->setVisible(eigen);
 
     Projekt *p = Projekt::instanz();
+    if (zeigt) {
+        // Beim Zeigen waehlt die Seite nur das Geraet des Projekts aus.
+        vorlageWE = Waermeerzeuger::ladenAusDatenbank(knoten);
+        return;
+    }
     if (knoten->kind == FstItem::ArtWerte || knoten->haeltWerte) {
         p->waermeerzeuger = Waermeerzeuger::ladenAusDatenbank(knoten);
         werteAnzeigen();
@@ -508,6 +513,8 @@ void wgtAuswahlFst::showEvent(QShowEvent *e)
 {
     if (!e->spontaneous()) {
         Projekt *p = Projekt::instanz();
+        geaendert = false;
+        zeigt = true;
         checkBoxIndvZug->setVisible(p->typ == 0);
         actionBearbeiten->setVisible(false);
         tbTypBearbeiten->hide();
@@ -542,6 +549,8 @@ void wgtAuswahlFst::showEvent(QShowEvent *e)
             listViewHersteller->scrollToTop();
         }
         werteAnzeigen();
+        zeigt = false;
+        // Eine neu gewaehlte Art laedt das Geraet mit ihren Vorgaben neu.
         if (letzteProjektArt >= 0 && letzteProjektArt != p->typ && treeViewTyp->currentIndex().isValid())
             treeViewTyp_selectionChanged(treeViewTyp->selectionModel()->selection());
         treeViewTyp->setFocus();
@@ -554,7 +563,8 @@ void wgtAuswahlFst::hideEvent(QHideEvent *e)
 {
     if (!e->spontaneous()) {
         Projekt *p = Projekt::instanz();
-        p->feuerstaette.uebernehmeWaermeerzeuger(p->waermeerzeuger);
+        if (geaendert)
+            p->feuerstaette.uebernehmeWaermeerzeuger(p->waermeerzeuger);
         emit statusChanged(1, p->waermeerzeuger.pruefen() ? 0 : 1);
     }
     QWidget::hideEvent(e);
@@ -739,7 +749,10 @@ void wgtAuswahlFst::werteAnzeigen()
         rbBW2->setChecked(m == 1);
     }
 
-    p->feuerstaette.uebernehmeWaermeerzeuger(we);
+    if (!zeigt) {
+        geaendert = true;
+        p->feuerstaette.uebernehmeWaermeerzeuger(we);
+    }
 }
 
 void wgtAuswahlFst::on_comboBoxStutzen_activated(int index)
@@ -756,6 +769,7 @@ void wgtAuswahlFst::on_comboBoxStutzen_activated(int index)
     p->feuerstaette.StutzenForm = form;
     p->feuerstaette.StutzenAbm1 = a;
     p->feuerstaette.StutzenAbm2 = b;
+    geaendert = true;
     if (p->typ == 0) {
         Heizgasrohr &r = we.keinkz ? p->heizgasrohr2 : p->heizgasrohr1;
         r.form = form;

@@ -97,6 +97,11 @@ private:
     QSortFilterProxyModel *herstellerProxy = nullptr;
     FstTypModel *aktTypModel = nullptr;
     int letzteProjektArt = -1;
+    // Waehrend showEvent: Werte zeigen, nicht in die Feuerstaette uebernehmen
+    // (das tut die Berechnung); geaendert: seit dem Zeigen hat der Benutzer
+    // hier etwas gewaehlt, beim Verlassen wird es uebernommen.
+    bool zeigt = false;
+    bool geaendert = false;
     Waermeerzeuger vorlageWE;
     QStringListModel *suchbegriffModel = nullptr;
     QSettings *einstellungen = nullptr;

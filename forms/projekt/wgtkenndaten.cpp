@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 static void ressourcenLaden()
@@ -80,6 +81,9 @@ void wgtKenndaten::languageChange()
 void wgtKenndaten::showDaten()
 {
     Projekt *p = Projekt::instanz();
+    // Zeigen schreibt nie ins Projekt (ein Feld koennte einen Wert anders
+    // zurueckgeben, als es ihn bekam).
+    const QScopedValueRollback<bool> zeigen(zeigt, true);
     ui.leBezeichnung->setText(p->Bezeichnung);
     ui.leBauherr->setText(p->Bauherr);
     ui.leStrasseStandort->setText(p->Strasse);
@@ -94,7 +98,16 @@ void wgtKenndaten::showDaten()
     const QStringList teile = p->Datum.split(QLatin1Char('.'));
     auto teil = [&](int i) { return i < teile.size() ? teile.at(i).toInt() : 0; };
     const QDate d(teil(2), teil(1), teil(0));
-    ui.deDatum->setDate(d.isValid() ? d : QDate::currentDate());
+    if (d.isValid() && d > ui.deDatum->minimumDate()) {
+        ui.deDatum->setSpecialValueText(QString());
+        ui.deDatum->setDate(d);
+    } else {
+        // Ein Datum, das das Feld nicht zeigen kann (leer, unlesbar oder vor
+        // seinem Minimum), bleibt im Projekt, wie es ist; das Feld zeigt den
+        // Text auf seinem Minimum.
+        ui.deDatum->setSpecialValueText(p->Datum.isEmpty() ? QStringLiteral(" ") : p->Datum);
+        ui.deDatum->setDate(ui.deDatum->minimumDate());
+    }
 
     {
         const QSignalBlocker b(ui.teBemerkungen);
@@ -126,6 +139,8 @@ void wgtKenndaten::empfaengerZeigen()
 
 void wgtKenndaten::slotChanged()
 {
+    if (zeigt)
+        return;
     Projekt *p = Projekt::instanz();
     QObject *s = sender();
     const struct
@@ -157,6 +172,12 @@ void wgtKenndaten::slotChanged()
 
 void wgtKenndaten::slotDatum(QDate date)
 {
+    if (zeigt)
+        return;
+    // Das Minimum steht fuer den Text eines Datums, das das Feld nicht zeigen kann.
+    if (date == ui.deDatum->minimumDate() && !ui.deDatum->specialValueText().isEmpty())
+        return;
+    ui.deDatum->setSpecialValueText(QString());
     Projekt::instanz()->Datum = date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 

@@ -53,6 +53,9 @@ private:
     QString empfaengerDatei() const;
     void empfaengerZeigen();
     void bearbeiterFuellen(const QStringList &zeilen, bool leereZeilen);
+
+    // Waehrend showDaten: die Felder melden ihre Werte, geschrieben wird nichts.
+    bool zeigt = false;
 };
 
 #endif // WGTKENNDATEN_H

@@ -17,9 +17,15 @@ namespace {
 
 // Runden zur naechsten ganzen Zahl, bei genau .5 zur geraden (wie die
 // Zeichenregeln es verlangen; qRound rundet .5 immer weg von der Null).
+// Ein verdorbener Wert (riesig oder nicht endlich) zeichnet seltsam, laeuft
+// aber nicht ueber: begrenzt auf eine Million Bildpunkte, verdoppelt und
+// summiert bleibt das weit im Bereich von int.
 int rnd(double v)
 {
-    return static_cast<int>(std::nearbyint(v));
+    constexpr double grenze = 1.0e6;
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int>(std::nearbyint(qBound(-grenze, v, grenze)));
 }
 
 QPolygonF verschoben(const QPolygonF &p, double dx, double dy)

@@ -112,6 +112,7 @@ bool mwwZefrol::oeffneProjekt(const QString &pfad)
     }
     Projekt *p = Projekt::instanz();
     p->lesenText(text.mid(text.indexOf(QLatin1String("<Projekt>"))));
+    p->vorgabenErgaenzen();
 
     global->projektDatei = pfad;
     global->suchBegriffe.clear();
@@ -138,11 +139,14 @@ bool mwwZefrol::oeffneProjekt(const QString &pfad)
     fensterTitel();
     for (int c : {0, 3, 4, 1, 6})
         navigator()->setStatus(c, -1);
+    // Erst rechnen: der Bedarf an Verbrennungsluft kommt aus der Rechnung
+    // der Feuerstaette, und erst danach laesst sich die Luftversorgung
+    // beurteilen (vorher galt der Bedarf 0 als gedeckt).
+    berechnung13384.berechnen(0);
     navigator()->showCategory(0, 0, false);
     categorySelected(0, 0);
     aktionenAbgleichen(true);
     auswahlFstChanged();
-    berechnung13384.berechnen(0);
     gespeicherterText = p->alsText();
     return true;
 }

@@ -64,10 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const QString geschrieben = u.erstes.alsText();
     // Was geschrieben wurde, liest sich wieder und schreibt sich gleich.
     u.zweites.lesenText(geschrieben);
-    // ZEFROL_FUZZ_RUNDREISE=0 schaltet diese Pruefung ab (der kurze
-    // Zufallslauf in test.sh sucht damit nur Abstuerze und Rechenfehler; der
-    // Korpus wird im Testbau immer mit ihr abgespielt). Ohne sie wird auch
-    // nicht ein zweites Mal geschrieben.
+    // ZEFROL_FUZZ_RUNDREISE=0 schaltet diese Pruefung ab (etwa um nur nach
+    // Abstuerzen zu suchen); test.sh und der Korpus-Test pruefen sie. Ohne
+    // sie wird auch nicht ein zweites Mal geschrieben.
     static const bool rundreise = qEnvironmentVariable("ZEFROL_FUZZ_RUNDREISE") != QLatin1String("0");
     if (rundreise) {
         const QString nochmal = u.zweites.alsText();

@@ -138,6 +138,8 @@ private slots:
     void nlvOrteImSchornstein();
 
     void einsatzrohrAbschnitte();
+    void einsatzrohrModusWechsel_data();
+    void einsatzrohrModusWechsel();
     void lasMarkenUndSichtbarkeit();
 
     void rundreise();
@@ -816,6 +818,63 @@ void TestAbgasseiten::einsatzrohrAbschnitte()
     QVERIFY(er.alleGleich);
     QVERIFY(!er.abschnitte[0].nichtSanieren);
     QCOMPARE(seite.listWidget->item(0)->checkState(), Qt::Checked);
+}
+
+void TestAbgasseiten::einsatzrohrModusWechsel_data()
+{
+    // Ein Klick auf den schon gewaehlten Knopf aendert nichts; erst ein
+    // Wechsel von "Ja" auf "Nein" kopiert Abschnitt 1, und nur nach einer
+    // Frage, wenn Abschnitt 2 eigene Daten hat.
+    QTest::addColumn<bool>("jaVorher");
+    QTest::addColumn<bool>("eigeneDaten");
+    QTest::addColumn<bool>("antwort");
+    QTest::addColumn<int>("erwarteteFragen");
+    QTest::addColumn<bool>("kopiert");
+    QTest::newRow("Nein schon gewaehlt") << false << true << true << 0 << false;
+    QTest::newRow("Ja nach Nein, Abschnitte gleich") << true << false << true << 0 << true;
+    QTest::newRow("Ja nach Nein, eigene Daten, ersetzen") << true << true << true << 1 << true;
+    QTest::newRow("Ja nach Nein, eigene Daten, behalten") << true << true << false << 1 << false;
+}
+
+void TestAbgasseiten::einsatzrohrModusWechsel()
+{
+    QFETCH(bool, jaVorher);
+    QFETCH(bool, eigeneDaten);
+    QFETCH(bool, antwort);
+    QFETCH(int, erwarteteFragen);
+    QFETCH(bool, kopiert);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(QStringLiteral("einsatzrohr_nlv.zef"))));
+    SchEinsatzrohr &er = p->schEinsatzrohr;
+    QCOMPARE(p->anzSchAbsch, 2);
+    er.alleGleich = jaVorher;
+    er.abschnitte[1] = er.abschnitte[0];
+    if (eigeneDaten) {
+        er.abschnitte[1].Seite1 = 0.18;
+        er.abschnitte[1].BauartDicke = 1.0;
+    }
+    // Eingaben ohne die Luftschicht, die die Seite aus dem Querschnitt rechnet
+    auto eingaben = [](const SchERAbschnitt &a) {
+        return a.schreiben().remove(QRegularExpression(QStringLiteral("LuftDicke=[^\\n]*\\n")));
+    };
+    const QString zweiterVorher = eingaben(er.abschnitte[1]);
+    wgtEinsatzrohr seite;
+    zeige(&seite, QStringLiteral("wgtEinsatzrohr"));
+    QCOMPARE(seite.radioButtonJa->isChecked(), jaVorher);
+    frageAntwort = antwort;
+    seite.radioButtonNein->click();
+    QVERIFY(!er.alleGleich);
+    QCOMPARE(fragen, erwarteteFragen);
+    if (kopiert)
+        QCOMPARE(eingaben(er.abschnitte[1]), eingaben(er.abschnitte[0]));
+    else
+        QCOMPARE(eingaben(er.abschnitte[1]), zweiterVorher);
+    // Ein zweiter Klick auf "Nein" fragt nicht und kopiert nicht.
+    er.abschnitte[1].Seite1 = 0.25;
+    const QString danach = eingaben(er.abschnitte[1]);
+    seite.radioButtonNein->click();
+    QCOMPARE(fragen, erwarteteFragen);
+    QCOMPARE(eingaben(er.abschnitte[1]), danach);
 }
 
 void TestAbgasseiten::lasMarkenUndSichtbarkeit()

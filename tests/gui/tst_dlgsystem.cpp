@@ -436,6 +436,71 @@ private slots:
         QVERIFY(!datei.contains("Schamotte"));
     }
 
+    // Beschaedigte "usersysteme.ini": der kaputte Teil wird mit einer
+    // Meldung uebersprungen, die Datei beim Schliessen nicht ueberschrieben;
+    // ein Name mit der Schlussmarke schliesst seinen Block nicht.
+    void beschaedigteBenutzerdatei_data()
+    {
+        auto block = [](const QString &hersteller, const QString &typ) {
+            SystemeItem s;
+            s.Hersteller = hersteller;
+            s.Typ = typ;
+            s.Dicke = 0.05;
+            s.ausfuehrungen = QStringList{"0#0.15#0"};
+            return s.schreiben();
+        };
+        const QString a = block("Werkstatt A", "Rohr A");
+        const QString b = block("Werkstatt B", "Rohr B");
+        QString ohneSchluss = a;
+        ohneSchluss.remove("</SystemeItem>\n");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QStringList>("gefunden");   // "Hersteller|Typ"
+        QTest::addColumn<QStringList>("fehlt");
+        QTest::addColumn<QString>("meldung");        // leer: keine Meldung, Datei wird geschrieben
+        QTest::newRow("Block ohne Schlussmarke") << ohneSchluss + b << QStringList{"Werkstatt B|Rohr B"}
+                                                 << QStringList{"Werkstatt A|Rohr A"} << "Werkstatt A Rohr A";
+        QTest::newRow("letzter Block ohne Schlussmarke") << b + ohneSchluss << QStringList{"Werkstatt B|Rohr B"}
+                                                         << QStringList{"Werkstatt A|Rohr A"} << "Werkstatt A Rohr A";
+        QTest::newRow("Text ausserhalb") << a + "Typ=verloren\n" + b
+                                         << QStringList{"Werkstatt A|Rohr A", "Werkstatt B|Rohr B"} << QStringList()
+                                         << "Zeile";
+        QTest::newRow("Schlussmarke im Typ") << block("Werkstatt A", "A</SystemeItem>B") + b
+                                             << QStringList{"Werkstatt A|A</SystemeItem>B", "Werkstatt B|Rohr B"}
+                                             << QStringList() << QString();
+        QTest::newRow("Anfangsmarke im Namen") << block("<SystemeItem>", "Rohr A") + b
+                                               << QStringList{"<SystemeItem>|Rohr A", "Werkstatt B|Rohr B"}
+                                               << QStringList() << QString();
+    }
+
+    void beschaedigteBenutzerdatei()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QStringList, gefunden);
+        QFETCH(QStringList, fehlt);
+        QFETCH(QString, meldung);
+        QVERIFY(schreibeTextDatei(benutzerDatei(), datei));
+        SchAbschnitt &s = Projekt::instanz()->schAbschnitte[0];
+        s.art = Leitung::ArtSchornstein;
+        for (int runde = 0; runde < 2; ++runde) {
+            GuiMeldungen::liste().clear();
+            {
+                dlgSystem d(&s, nullptr);
+                for (const QString &g : gefunden)
+                    QVERIFY2(zeile(d, g.section('|', 0, 0), g.section('|', 1)).isValid(), qPrintable(g));
+                for (const QString &g : fehlt)
+                    QVERIFY2(!zeile(d, g.section('|', 0, 0), g.section('|', 1)).isValid(), qPrintable(g));
+                d.pbCancel->click();
+            }
+            if (meldung.isEmpty()) {
+                QVERIFY2(GuiMeldungen::liste().isEmpty(), qPrintable(GuiMeldungen::liste().join('\n')));
+            } else {
+                QCOMPARE(GuiMeldungen::liste().size(), 1);
+                QVERIFY2(GuiMeldungen::liste().first().contains(meldung), qPrintable(GuiMeldungen::liste().first()));
+                QCOMPARE(leseTextDatei(benutzerDatei()), datei);
+            }
+        }
+    }
+
     // Bearbeitungsdialog: Pflichtfelder, LAS-Werte, Ausfuehrungen
     void bearbeitenDialog()
     {

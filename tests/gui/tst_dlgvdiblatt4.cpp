@@ -62,6 +62,8 @@ private slots:
     void dachformen();
     void unbekannteDachform();
     void asymmetrischWiederoeffnen();
+    void werteAusDerDateiBegrenzt_data();
+    void werteAusDerDateiBegrenzt();
     void bedingung4PerKlick();
     void tasten();
     void skizze_data();
@@ -250,6 +252,55 @@ void TestDlgVDIBlatt4::asymmetrischWiederoeffnen()
                  qPrintable(QString::number(dlg.form()->csbBreite->wert())));
         QVERIFY(qAbs(dlg.form()->csbHoeheUeberFirst->wert() - 1.42265) < 1e-4);
     }
+}
+
+void TestDlgVDIBlatt4::werteAusDerDateiBegrenzt_data()
+{
+    // Werte aus der Datei ausserhalb der Felder werden beim Oeffnen auf den
+    // Bereich des Felds gesetzt; die Breite ist dann bei jedem weiteren
+    // Oeffnen dieselbe (alpha1 = 0 gab 0 m, ein negatives alpha1 die doppelte
+    // Breite je Oeffnen).
+    QTest::addColumn<int>("dachform");
+    QTest::addColumn<QString>("schluessel");
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<double>("begrenzt");
+    QTest::newRow("alpha1 0") << 2 << "AB_Dachneigung1" << 0.0 << 1.0;
+    QTest::newRow("alpha1 negativ") << 2 << "AB_Dachneigung1" << -20.0 << 1.0;
+    QTest::newRow("alpha 120") << 0 << "AB_Dachneigung" << 120.0 << 80.0;
+    QTest::newRow("alpha negativ") << 3 << "AB_Dachneigung" << -5.0 << 1.0;
+    QTest::newRow("A_f negativ") << 0 << "AB_AbstandFrist" << -3.0 << 0.0;
+    QTest::newRow("H_ued negativ") << 0 << "AB_AbstandDach" << -1.0 << 0.0;
+}
+
+void TestDlgVDIBlatt4::werteAusDerDateiBegrenzt()
+{
+    QFETCH(int, dachform);
+    QFETCH(QString, schluessel);
+    QFETCH(double, wert);
+    QFETCH(double, begrenzt);
+    Projekt *p = Projekt::instanz();
+    BImSchVDaten &d = p->bimschv;
+    d.Dachform = dachform;
+    d.lesen({schluessel + QLatin1Char('=') + QString::number(wert)});
+    QList<double> breiten;
+    for (int runde = 0; runde < 3; ++runde) {
+        dlgVDIBlatt4 dlg;
+        Ui::dlgVDIBlatt4 *ui = dlg.form();
+        const QHash<QString, combospinWgt *> felder{{"AB_Dachneigung", ui->csbDachneigung},
+                                                    {"AB_Dachneigung1", ui->csbDachneigung1},
+                                                    {"AB_AbstandFrist", ui->csbAbstandFrist},
+                                                    {"AB_AbstandDach", ui->csbAbstandDach}};
+        QCOMPARE(felder.value(schluessel)->wert(), begrenzt);
+        for (combospinWgt *f : felder)
+            QVERIFY(f->wert() >= f->min() && f->wert() <= f->max());
+        breiten << ui->csbBreite->wert();
+        QVERIFY(breiten.last() >= 1.0);
+        ui->pbOk->click();
+        // Speichern und Lesen wie in der Datei
+        d.lesen(d.schreiben().split(QLatin1Char('\n')));
+    }
+    QVERIFY2(qAbs(breiten.at(1) - breiten.at(0)) < 1e-3 && qAbs(breiten.at(2) - breiten.at(0)) < 1e-3,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(breiten.at(0)).arg(breiten.at(1)).arg(breiten.at(2))));
 }
 
 void TestDlgVDIBlatt4::bedingung4PerKlick()

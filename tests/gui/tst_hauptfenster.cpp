@@ -35,6 +35,7 @@ private slots:
     void falschesFormatLaesstProjekt_data();
     void falschesFormatLaesstProjekt();
     void speichernUnterUndZuletzt();
+    void luftversorgungNachDerRechnung();
     void zuerstSpeichern_data();
     void zuerstSpeichern();
     void schliessenFragt();
@@ -264,6 +265,35 @@ void TstHauptfenster::falschesFormatLaesstProjekt()
     QVERIFY(!fenster->oeffneProjekt(umgebung.pfad("gibtsnicht.zef")));
     QCOMPARE(GuiMeldungen::liste().size(), 1);
     QVERIFY(GuiMeldungen::liste().first().contains("konnte nicht geöffnet werden!"));
+}
+
+void TstHauptfenster::luftversorgungNachDerRechnung()
+{
+    // Warmluftofen im Luftverbund: der Bedarf an Verbrennungsluft kommt erst
+    // aus der Rechnung der Feuerstaette. Beurteilt vor ihr galt der Bedarf 0
+    // als gedeckt, und gespeichert wurde dieser Bedarf 0.
+    const QString pfad = QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef");
+    QVERIFY(fenster->oeffneProjekt(pfad));
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->luftverbund.istAktiv());
+    // Vergleich: derselbe Bedarf aus einer Rechnung des Projekts von Hand
+    Projekt q;
+    QVERIFY(q.oeffnen(pfad));
+    {
+        ProjektWaechter w(q);
+        QVERIFY(berechnung13384.berechnen(0));
+        q.luftverbund.berechnen(true);
+    }
+    QVERIFY(q.luftverbund.benoetigt > q.luftverbund.vorhanden);
+    QCOMPARE(p->luftverbund.benoetigt, q.luftverbund.benoetigt);
+    QCOMPARE(fenster->navigator()->knopf(6)->status, 0);
+    QVERIFY(!fenster->istGeaendert());
+    // Gespeichert und wieder gelesen bleibt der Bedarf.
+    const QString datei = global->WProjektenDir + QStringLiteral("/luft.zef");
+    QVERIFY(p->speichern(datei));
+    Projekt r;
+    QVERIFY(r.oeffnen(datei));
+    QVERIFY(qAbs(r.luftverbund.benoetigt - q.luftverbund.benoetigt) < 1e-3);   // 6 Stellen in der Datei
 }
 
 void TstHauptfenster::speichernUnterUndZuletzt()

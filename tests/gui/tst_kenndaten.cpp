@@ -176,7 +176,7 @@ private slots:
         s.show();
         s.showDaten();
         QCOMPARE(s.ui.deDatum->date(), QDate(2020, 2, 1));
-        QCOMPARE(p->Datum, QString("01.02.2020"));
+        QCOMPARE(p->Datum, QString("1.2.2020"));   // gezeigt, nicht umgeschrieben
         QCOMPARE(p->Bearbeiter, QString("X"));
         QVERIFY(s.ui.checkBoxGleich->isChecked());
         QVERIFY(s.ui.leStrasseWohnsitz->isHidden());
@@ -190,6 +190,44 @@ private slots:
         emit s.ui.ortEditWohnsitz->ortSelektiert("1 A", 700.0);
         QCOMPARE(p->PLZOrt, QString("12345 Ort"));
         QCOMPARE(p->umgebung.GeoHoehe, h);
+    }
+
+    void datumZeigen_data()
+    {
+        // Was das Datumsfeld nicht zeigen kann, bleibt im Projekt stehen und
+        // erscheint als Text; erst eine Eingabe schreibt ein neues Datum.
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<QDate>("gezeigt");     // ungueltig: als Text gezeigt
+        QTest::newRow("gueltig") << "07.03.2026" << QDate(2026, 3, 7);
+        QTest::newRow("ohne fuehrende Null") << "1.2.2020" << QDate(2020, 2, 1);
+        QTest::newRow("zweistelliges Jahr") << "01.02.20" << QDate();
+        QTest::newRow("vor dem Minimum") << "15.06.1700" << QDate();
+        QTest::newRow("unlesbar") << "Fruehjahr" << QDate();
+        QTest::newRow("leer") << "" << QDate();
+    }
+
+    void datumZeigen()
+    {
+        QFETCH(QString, datum);
+        QFETCH(QDate, gezeigt);
+        Projekt *p = Projekt::instanz();
+        p->Datum = datum;
+        wgtKenndaten s;
+        s.show();
+        s.showDaten();
+        QCOMPARE(p->Datum, datum);
+        if (gezeigt.isValid()) {
+            QCOMPARE(s.ui.deDatum->date(), gezeigt);
+            QCOMPARE(s.ui.deDatum->text(), gezeigt.toString("dd.MM.yyyy"));
+        } else {
+            QCOMPARE(s.ui.deDatum->text().trimmed(), datum);
+        }
+        s.showDaten();
+        QCOMPARE(p->Datum, datum);
+        // Eine Eingabe schreibt das Datum; das Feld zeigt danach das Datum.
+        s.ui.deDatum->setDate(QDate(2026, 5, 4));
+        QCOMPARE(p->Datum, QString("04.05.2026"));
+        QCOMPARE(s.ui.deDatum->text(), QString("04.05.2026"));
     }
 
     void hoeheAlsStandard()

@@ -29,6 +29,8 @@ private slots:
     void bildElementeUndAuswahl();
     void bildGeometrie_data();
     void bildGeometrie();
+    void bildVerdorbeneMasse_data();
+    void bildVerdorbeneMasse();
     void bildPixmap();
     void protokollZeileOhneKontext();
     void protokollSpeichern();
@@ -152,6 +154,66 @@ void TstRahmen::bildElementeUndAuswahl()
     const QPointF mitte = bild.elementeSCH[1]->sceneBoundingRect().center();
     QTest::mouseClick(bild.viewport(), Qt::LeftButton, {}, bild.mapFromScene(mitte));
     QCOMPARE(gewaehlt.last(), (QList<QVariant>{4, 1}));
+}
+
+void TstRahmen::bildVerdorbeneMasse_data()
+{
+    // Riesige oder nicht endliche Masse aus einer verdorbenen Datei: das
+    // Bild darf seltsam aussehen, die Rechnung in int laeuft aber nicht ueber
+    // (unter dem UB-Sanitizer brach das Oeffnen sonst ab).
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<double>("wert");
+    QTest::newRow("Stutzen 2^31") << "StutzenAbm1" << 2147483648.0;
+    QTest::newRow("Dh Verbindungsstueck 2^31") << "VS.Dh" << 2147483648.0;
+    QTest::newRow("Dh Schornstein 2^31") << "SCH.Dh" << 2147483648.0;
+    QTest::newRow("Hoehe Schornstein 1e300") << "SCH.Hoehe" << 1e300;
+    QTest::newRow("Laenge Verbindungsstueck unendlich") << "VS.Laenge" << qInf();
+    QTest::newRow("LAS-Schacht 2^31") << "LAS.Seite1" << 2147483648.0;
+    QTest::newRow("Kopfdaemmung 2^31") << "DaemmungLaenge" << 2147483648.0;
+}
+
+void TstRahmen::bildVerdorbeneMasse()
+{
+    QFETCH(QString, feld);
+    QFETCH(double, wert);
+    Projekt p;
+    p.anzVSAbsch = 2;
+    p.anzSchAbsch = 2;
+    p.feuerstaette.StutzenForm = 0;
+    p.feuerstaette.StutzenAbm1 = 0.15;
+    for (int i = 0; i < 2; ++i) {
+        p.vsAbschnitte[i].Laenge = 1.0;
+        p.vsAbschnitte[i].Hoehe = 0.5;
+        p.vsAbschnitte[i].Dh = 0.15;
+        p.schAbschnitte[i].Laenge = 4.0;
+        p.schAbschnitte[i].Hoehe = 4.0;
+        p.schAbschnitte[i].Dh = 0.2;
+    }
+    p.schornstein.Bauart = feld.startsWith("LAS") ? 3 : 0;
+    if (feld == "StutzenAbm1")
+        p.feuerstaette.StutzenAbm1 = wert;
+    else if (feld == "VS.Dh")
+        p.vsAbschnitte[0].Dh = wert;
+    else if (feld == "SCH.Dh")
+        p.schAbschnitte[1].Dh = wert;
+    else if (feld == "SCH.Hoehe")
+        p.schAbschnitte[0].Hoehe = p.schAbschnitte[0].Laenge = wert;
+    else if (feld == "VS.Laenge")
+        p.vsAbschnitte[1].Laenge = wert;
+    else if (feld == "LAS.Seite1")
+        p.lasSenkrecht.Seite1 = p.lasWaagerecht.Seite1 = wert;
+    else if (feld == "DaemmungLaenge") {
+        p.schornstein.DaemmungLaenge = wert;
+        p.schornstein.DaemmungArt = 1;
+        p.schornstein.daemmDicke = 0.05;
+    }
+    AnlageBild bild(nullptr, &p);
+    bild.resize(200, 200);
+    bild.aktualisieren();
+    const QRectF r = bild.sceneRect();
+    QVERIFY(std::isfinite(r.width()) && std::isfinite(r.height()));
+    QVERIFY2(qAbs(r.left()) < 1e8 && qAbs(r.top()) < 1e8 && r.width() < 1e8 && r.height() < 1e8,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height())));
 }
 
 void TstRahmen::bildGeometrie_data()

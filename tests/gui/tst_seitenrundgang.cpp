@@ -1,7 +1,19 @@
-// Rauchtest: jedes Beispielprojekt oeffnen und jede vorhandene Seite der
-// Seitentabelle zeigen. Seiten, die spaeter dazukommen, laufen ueber die
-// Seitentabelle von selbst mit.
+// Rundgang: jedes Beispielprojekt und jede Datei des Fuzz-Korpus ueber den
+// Oeffnen-Weg des Hauptfensters laden und jede Seite der Seitentabelle
+// zeigen, die der Benutzer erreichen kann. Schauen aendert nichts: nach
+// jeder Seite sind der Projekttext und die Aenderungsmarke wie nach dem
+// Oeffnen, und keine Seite zeigt "nan" oder "inf". Seiten, die spaeter
+// dazukommen, laufen ueber die Seitentabelle von selbst mit.
 #include <QtTest>
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
 
 #include "gui_umgebung.h"
 #include "rahmen/mwwzefrol.h"
@@ -21,6 +33,61 @@ private:
     TestUmgebung umgebung;
 };
 
+namespace {
+
+// Sichtbare Texte einer Seite, die eine nicht endliche Zahl zeigen
+QStringList nichtEndlicheTexte(QWidget *seite)
+{
+    static const QRegularExpression muster(QStringLiteral("(?<![A-Za-z])([-+]?inf(inity)?|nan)(?![A-Za-z])"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList texte;
+    const auto widgets = seite->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (!w->isVisibleTo(seite))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            texte << l->text();
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            texte << e->text();
+        else if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+            texte << s->text();
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            texte << c->currentText();
+        else if (auto *t = qobject_cast<QTextEdit *>(w))
+            texte << t->toPlainText();
+        else if (auto *pt = qobject_cast<QPlainTextEdit *>(w))
+            texte << pt->toPlainText();
+        else if (auto *tab = qobject_cast<QTableWidget *>(w)) {
+            for (int r = 0; r < tab->rowCount(); ++r)
+                for (int k = 0; k < tab->columnCount(); ++k)
+                    if (tab->item(r, k))
+                        texte << tab->item(r, k)->text();
+        } else if (auto *baum = qobject_cast<QTreeWidget *>(w)) {
+            for (QTreeWidgetItemIterator it(baum); *it; ++it)
+                for (int k = 0; k < baum->columnCount(); ++k)
+                    texte << (*it)->text(k);
+        }
+    }
+    QStringList treffer;
+    for (const QString &t : qAsConst(texte))
+        if (muster.match(t).hasMatch())
+            treffer << t.left(120);
+    return treffer;
+}
+
+// Erste abweichende Stelle zweier Projekttexte (fuer die Meldung)
+QString abweichung(const QString &a, const QString &b)
+{
+    int i = 0;
+    while (i < a.size() && i < b.size() && a.at(i) == b.at(i))
+        ++i;
+    const int von = a.lastIndexOf(QLatin1Char('\n'), qMax(0, i - 1)) + 1;
+    return QStringLiteral("vorher: %1 | nachher: %2")
+        .arg(a.mid(von, a.indexOf(QLatin1Char('\n'), i) - von), b.mid(von, b.indexOf(QLatin1Char('\n'), i) - von));
+}
+
+} // namespace
+
 void TstSeitenrundgang::initTestCase()
 {
     guiGlobalAnlegen(umgebung);
@@ -30,9 +97,12 @@ void TstSeitenrundgang::initTestCase()
 void TstSeitenrundgang::rundgang_data()
 {
     QTest::addColumn<QString>("pfad");
-    const QDir ordner(ZEFROL_EXAMPLES_DIR);
-    for (const QString &name : ordner.entryList({"*.zef"}, QDir::Files, QDir::Name))
-        QTest::newRow(qPrintable(name)) << ordner.filePath(name);
+    for (const QString &ordnerPfad : {QStringLiteral(ZEFROL_EXAMPLES_DIR),
+                                      QStringLiteral(ZEFROL_TESTDATA_DIR "/../fuzz/korpus")}) {
+        const QDir ordner(ordnerPfad);
+        for (const QString &name : ordner.entryList(QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(ordner.dirName() + QLatin1Char('/') + name)) << ordner.filePath(name);
+    }
 }
 
 void TstSeitenrundgang::rundgang()
@@ -41,21 +111,44 @@ void TstSeitenrundgang::rundgang()
     Projekt::instanz()->zuruecksetzen();
     auto *fenster = new mwwZefrol(nullptr);
     fenster->show();
-    QVERIFY(fenster->oeffneProjekt(pfad));
+    GuiMeldungen::liste().clear();
+    if (!fenster->oeffneProjekt(pfad)) {
+        // Keine Projektdatei: eine Meldung, nichts geoeffnet
+        QVERIFY(!GuiMeldungen::liste().isEmpty());
+        delete fenster;
+        QSKIP("keine Projektdatei");
+    }
+    Projekt *p = Projekt::instanz();
+    const QString vorher = p->alsText();
+    const int typ = p->typ;
+    QVERIFY(!fenster->istGeaendert());
+
     int gezeigt = 0;
+    QStringList andereArt;
     for (const auto &z : fenster->seitenTabelle()) {
         if (!SeitenFabrik::gibtEs(z.klasse))
             continue;
-        int index = z.index;
-        if (index == -100) {
-            const QString name = z.aktion->objectName();
-            index = name.mid(name.indexOf(QRegularExpression("[0-9]")), 1).toInt() - 1;
+        // Die Seiten einer anderen Waermeerzeuger-Art waehlen diese Art:
+        // das ist eine Eingabe, kein Schauen (am Ende gezeigt).
+        if (z.typ >= 0 && z.typ != typ) {
+            andereArt << z.klasse;
+            continue;
         }
-        fenster->categorySelected(z.kat, index);
+        if (!z.aktion->isVisible() || !z.aktion->isEnabled())
+            continue;   // fuer dieses Projekt nicht erreichbar
+        z.aktion->setChecked(true);
         if (!z.aktion->isChecked())
-            continue;   // Luftschaechte je nach Schornsteinart
-        QVERIFY2(fenster->seite(z.klasse), qPrintable(z.klasse));
-        QCOMPARE(fenster->ui.mainStack->currentWidget(), fenster->seite(z.klasse));
+            continue;
+        QWidget *seite = fenster->seite(z.klasse);
+        QVERIFY2(seite, qPrintable(z.klasse));
+        QCOMPARE(fenster->ui.mainStack->currentWidget(), seite);
+        const QString nachher = p->alsText();
+        QVERIFY2(nachher == vorher, qPrintable(z.aktion->objectName() + QStringLiteral(" aendert das Projekt: ")
+                                                + abweichung(vorher, nachher)));
+        QVERIFY2(!fenster->istGeaendert(), qPrintable(z.aktion->objectName()));
+        const QStringList nichtEndlich = nichtEndlicheTexte(seite);
+        QVERIFY2(nichtEndlich.isEmpty(),
+                 qPrintable(z.aktion->objectName() + QStringLiteral(": ") + nichtEndlich.join(QStringLiteral(" | "))));
         ++gezeigt;
     }
     for (int k : {0, 1, 3, 4, 5, 6}) {
@@ -63,6 +156,16 @@ void TstSeitenrundgang::rundgang()
         QVERIFY(st >= -1 && st <= 1);
     }
     fenster->navigator()->updateBild();
+    QCOMPARE(p->alsText(), vorher);
+
+    // Seiten der anderen Arten: nur zeigen (sie setzen die Art)
+    for (const auto &z : fenster->seitenTabelle()) {
+        if (!andereArt.contains(z.klasse) || !z.aktion->isVisible() || !z.aktion->isEnabled())
+            continue;
+        z.aktion->setChecked(true);
+        if (z.aktion->isChecked())
+            QCOMPARE(fenster->ui.mainStack->currentWidget(), fenster->seite(z.klasse));
+    }
     qInfo("%d Seiten gezeigt", gezeigt);
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
     QVERIFY(fenster->close());
