@@ -494,11 +494,22 @@ void wgtEinsatzrohr::showLuftschicht()
     // Die Passung rechnet Luftspalt und gestopfte Daemmung in die Datensaetze;
     // beim Zeigen nur fuer die Anzeige (gespeichert rechnet sie die Berechnung).
     SchEinsatzrohr &er = Projekt::instanz()->schEinsatzrohr;
-    const SchEinsatzrohr vorher = er;
+    // Die Aufrufer halten Verweise auf den gezeigten Abschnitt: die Passung
+    // rechnet im Speicher der Abschnitte weiter (eigene Kopie fuer vorher),
+    // und das Zuruecksetzen schreibt die alten Werte in denselben Speicher.
+    SchEinsatzrohr vorher = er;
+    vorher.abschnitte.detach();
     berechnung13384.einsatzrohrPassungText();
     const SchERAbschnitt b = abschnitt();
-    if (!datenGeladen)
+    if (!datenGeladen) {
+        QVector<SchERAbschnitt> speicher = std::move(er.abschnitte);
         er = vorher;
+        if (speicher.size() == er.abschnitte.size()) {
+            for (int i = 0; i < speicher.size(); ++i)
+                speicher[i] = er.abschnitte.at(i);
+            er.abschnitte = std::move(speicher);
+        }
+    }
     tlLuftDicke->setText(QString::number(b.LuftDicke, 'f', 1));
     tlLuftDicke->setStyleSheet(b.LuftDicke < 0.0 ? rot : normal);
     checkBoxGestopft->setChecked(b.DaemmungGestopft);
