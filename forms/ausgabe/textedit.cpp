@@ -1,4 +1,5 @@
 #include "ausgabe/textedit.h"
+#include "widgets/layoutsaver.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -59,6 +60,8 @@ TextEdit::TextEdit(QWidget *parent)
     : QMainWindow(parent)
 {
     Q_INIT_RESOURCE(ausdruck);
+    setObjectName(QStringLiteral("TextEdit"));   // Gruppe der gemerkten Fensterlage
+    installEventFilter(new layoutSaver(this));
     setWindowModality(Qt::ApplicationModal);
     textEdit = new QTextEdit(this);
 
@@ -349,6 +352,8 @@ void TextEdit::filePrintPreview()
     QPrinter drucker(QPrinter::HighResolution);
     druckerRaender(drucker);
     QPrintPreviewDialog vorschau(&drucker, this);
+    vorschau.setObjectName(QStringLiteral("TextEditVorschau"));
+    vorschau.installEventFilter(new layoutSaver(&vorschau));
     connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, &TextEdit::printPreview);
     vorschau.exec();
 }
