@@ -63,6 +63,7 @@ private:
     QSortFilterProxyModel *proxy;
     int welcheHersteller = 0;
     bool gespeichert = false;
+    QString tabellenFehler;   // Grund, wenn die Querschnittstabelle nicht ergaenzt werden konnte
 };
 
 #endif // DLGSYSTEM_H
