@@ -18,6 +18,8 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QTextDocument>
+#include <QTextBlock>
 #include <QPrinter>
 #include <QSettings>
 #include <QTextCodec>
@@ -430,9 +432,26 @@ void TextEdit::textStyle(int styleIndex)
 {
     QTextCursor cursor = textEdit->textCursor();
     if (styleIndex == 0) {
-        QTextBlockFormat bfmt;
-        bfmt.setObjectIndex(-1);
-        cursor.mergeBlockFormat(bfmt);
+        // "Standard": jeden Absatz der Auswahl aus seiner Liste nehmen (ein
+        // zusammengefuehrtes Blockformat mit Objektindex -1 aendert nichts)
+        const QTextDocument *doc = textEdit->document();
+        QTextBlock block = doc->findBlock(cursor.selectionStart());
+        const QTextBlock letzter = doc->findBlock(cursor.selectionEnd());
+        cursor.beginEditBlock();
+        while (block.isValid()) {
+            if (QTextList *liste = block.textList()) {
+                liste->remove(block);
+                // Einzug der Liste nicht als Absatzeinzug stehen lassen
+                QTextCursor c(block);
+                QTextBlockFormat f = block.blockFormat();
+                f.setIndent(0);
+                c.setBlockFormat(f);
+            }
+            if (block == letzter)
+                break;
+            block = block.next();
+        }
+        cursor.endEditBlock();
         return;
     }
     static const QTextListFormat::Style stile[] = {QTextListFormat::ListDisc,       QTextListFormat::ListCircle,

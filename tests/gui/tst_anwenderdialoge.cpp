@@ -13,6 +13,9 @@
 #include <QTableView>
 #include <QTextCodec>
 #include <QTextEdit>
+#include <QTextList>
+#include <QTextDocument>
+#include <QTextBlock>
 
 #include "projekt/dlganwender.h"
 #include "projekt/dlgempfsuche.h"
@@ -39,6 +42,8 @@ private slots:
     void editorTitelUndFett();
     void editorSpeichern();
     void editorZielUndGroesse();
+    void editorStandardOhneListe_data();
+    void editorStandardOhneListe();
     void empfaengerListe();
     void empfaengerUnlesbarNieUeberschrieben();
     void anwenderUnterschrift();
@@ -150,6 +155,47 @@ void TstAnwenderdialoge::schreibeListe(const QString &inhalt)
     QFile f(dlgEmpfSuche::dateiPfad());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QTextCodec::codecForName("Windows-1252")->fromUnicode(inhalt));
+}
+
+void TstAnwenderdialoge::editorStandardOhneListe_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("von");        // Auswahl: Absatz von .. bis (0-basiert)
+    QTest::addColumn<int>("bis");
+    QTest::addColumn<QString>("listen"); // je Absatz danach: 1 in einer Liste, 0 nicht
+    QTest::newRow("erster Punkt") << "<ul><li>Ofen</li><li>Kamin</li></ul>" << 0 << 0 << "01";
+    QTest::newRow("beide Punkte") << "<ul><li>Ofen</li><li>Kamin</li></ul>" << 0 << 1 << "00";
+    QTest::newRow("Nummern, zweiter") << "<ol><li>a</li><li>b</li><li>c</li></ol>" << 1 << 1 << "101";
+    QTest::newRow("Absatz und Punkt") << "<p>Text</p><ul><li>Punkt</li></ul>" << 0 << 1 << "00";
+}
+
+// Die Listenart "Standard" macht aus Listenpunkten wieder Absaetze (ueber
+// das Auswahlfeld der Formatleiste).
+void TstAnwenderdialoge::editorStandardOhneListe()
+{
+    QFETCH(QString, html);
+    QFETCH(int, von);
+    QFETCH(int, bis);
+    QFETCH(QString, listen);
+    TextEdit *e = TextEdit::instanz();
+    e->setzeText(html);
+    QTextDocument *doc = e->editor()->document();
+    QTextCursor c(doc->findBlockByNumber(von));
+    c.setPosition(doc->findBlockByNumber(bis).position() + 1, QTextCursor::KeepAnchor);
+    e->editor()->setTextCursor(c);
+    QComboBox *art = nullptr;
+    for (QComboBox *b : e->findChildren<QComboBox *>())
+        if (b->count() > 0 && b->itemText(0) == QLatin1String("Standard"))
+            art = b;
+    QVERIFY(art);
+    art->setCurrentIndex(0);
+    emit art->activated(0);
+    QString ist;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        ist += b.textList() ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(ist, listen);
+    for (int i = von; i <= bis; ++i)
+        QCOMPARE(doc->findBlockByNumber(i).blockFormat().indent(), 0);
 }
 
 void TstAnwenderdialoge::empfaengerListe()
