@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -24,6 +25,7 @@
 #include "testumgebung.h"
 #include "ausgabe/textedit.h"
 #include "ausgabe/wgtpreviewbase.h"
+#include "rahmen/anlagebild.h"
 
 template <typename T>
 T *kind(QObject *fenster, const char *name)
@@ -364,9 +366,24 @@ void TstAnwenderdialoge::projektvorschau()
     w.previewDatei(schreibe("strasse.zef", "<Projekt>\nStrasse=Z 1\n</Projekt>\n"));
     QCOMPARE(w.bauherr(), QStringLiteral("Z 1"));
 
+    // Werte so, wie sie eingegeben wurden (die Datei maskiert < > &)
+    w.previewDatei(schreibe("maske.zef", "<Projekt>\nBezeichnung=Haus &lt;Nord&gt;\nBauherr=M&amp;M\n"
+                                         "PLZOrt=79100 Freiburg\n</Projekt>\n"));
+    QCOMPARE(w.bezeichnung(), QStringLiteral("Haus <Nord>"));
+    QCOMPARE(w.bauherr(), QStringLiteral("M&M, 79100 Freiburg"));
+    QCOMPARE(w.findChild<QLabel *>("tlBezeichnung")->textFormat(), Qt::PlainText);
+
     w.previewDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"));
     QVERIFY(!w.bezeichnung().isEmpty());
     QVERIFY(w.hatBild());
+    // Das Bild ist das Anlagenbild des Navigators fuer dieses Projekt
+    Projekt beispiel;
+    QVERIFY(beispiel.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
+    AnlageBild schema(nullptr, &beispiel);
+    const QImage erwartet = schema.toPixmap(75, 100).toImage();
+    const QImage gezeigt = w.findChild<QLabel *>("labelBild")->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(gezeigt.size(), QSize(75, 100));
+    QVERIFY(gezeigt.convertToFormat(QImage::Format_RGB32) == erwartet.convertToFormat(QImage::Format_RGB32));
     // das offene Projekt bleibt unberuehrt
     QCOMPARE(Projekt::instanz()->Bezeichnung, QStringLiteral("Offenes Projekt"));
 }
