@@ -369,6 +369,16 @@ void TstQuerschnittOptimierung::abschnittOhnePruefungNieErfuellt()
     const double d = QHOptimierung::startAbm(p), h = QHOptimierung::startHoehe(p);
     const QHOptBereich b{ d, d + 0.01, h, h + 0.5, 0.0 };
     QVERIFY(!QHOptimierung::rechnen(p, b).punkte.isEmpty());   // heil: erfuellt
+    // Im Freien (Lage 2) setzt die Rechnung die Anteile selbst: ein Punkt
+    // unter der gespeicherten Laenge (7,5 m im Freien) zaehlt wie von Hand
+    QCOMPARE(p.schornstein.Lage, 2);
+    Projekt hand = p;
+    hand.schAbschnitte[hand.anzSchAbsch - 1].Laenge = 5.3;
+    hand.schAbschnitte[hand.anzSchAbsch - 1].Hoehe = 5.3;
+    QVERIFY(berechnung13384.berechnen(0, hand));
+    QVERIFY(QHOptimierung::erfuellt(hand));
+    QCOMPARE(QHOptimierung::rechnen(p, QHOptBereich{ d, d, 5.3, 5.3, 0.0 }).punkte,
+             QStringLiteral("%1;5.3#%1;5.3#").arg(d));
     SchAbschnitt &s = p.schAbschnitte[p.anzSchAbsch - 1];
     if (fehler == QLatin1String("Manteldicke"))
         s.MantelDicke = 0.0;

@@ -170,7 +170,22 @@ bool punktPruefen(Projekt &p)
         return !p.schEinsatzrohr.abschnitte[0].pruefen();
     if (p.schAbschnitte.isEmpty())
         return false;
-    return !p.schAbschnitte[abschnittIndex(p)].pruefen(&p);
+    SchAbschnitt &s = p.schAbschnitte[abschnittIndex(p)];
+    if (p.schornstein.Lage == 0)
+        return !s.pruefen(&p);
+    // Am oder ausserhalb des Gebaeudes setzt die Rechnung die Anteile selbst
+    // (aus der Lage); ihre gespeicherten Werte zaehlen hier nicht.
+    const bool prozent = s.AnteileProzent;
+    const double f = s.AnteileFrei, k = s.AnteileKalt, w = s.AnteileWarm, r = s.anteilAufstellraum;
+    s.AnteileProzent = true;
+    s.AnteileFrei = s.AnteileKalt = s.AnteileWarm = s.anteilAufstellraum = 0.0;
+    const bool fehler = s.pruefen(&p);
+    s.AnteileProzent = prozent;
+    s.AnteileFrei = f;
+    s.AnteileKalt = k;
+    s.AnteileWarm = w;
+    s.anteilAufstellraum = r;
+    return !fehler;
 }
 
 bool erfuellt(const Projekt &p)
