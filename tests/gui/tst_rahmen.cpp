@@ -513,7 +513,9 @@ void TstRahmen::startOhneKatalog()
     QProcess p;
     p.setProcessEnvironment(programmUmgebung(home));
     p.start(ZEFROL_PROGRAMM, QStringList());
-    QVERIFY(p.waitForFinished(20000));
+    // Der ganze Start bis zum Hauptfenster (mit Sanitizern, auf einer
+    // ausgelasteten Maschine) dauert mehr als die Konsolenstarts
+    QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(p.readAllStandardError().contains("wurde nicht gefunden"));
