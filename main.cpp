@@ -96,6 +96,9 @@ int main(int argc, char *argv[])
     global = new Global;
     Global::stilAnwenden = stilSetzen;
     global->ladeEinstellungen();
+    // Die eigenen Ordner des Benutzers entstehen beim ersten Start.
+    QStringList nichtAngelegt;
+    const bool ordnerDa = global->benutzerOrdnerAnlegen(&nichtAngelegt);
 
     QTranslator qtSystem, qt, programm;
     qtSystem.load(QStringLiteral("qt_") + QLocale::system().name(),
@@ -119,6 +122,10 @@ int main(int argc, char *argv[])
         }
     }
     app.setStyleSheet(global->styleSheet);
+    if (!ordnerDa)
+        Meldung::zeige(Meldung::Warnung, QObject::tr("Ordner"),
+                       QObject::tr("Diese Ordner konnten nicht angelegt werden; dort kann nichts "
+                                   "gespeichert werden:\n%1").arg(nichtAngelegt.join(QLatin1Char('\n'))));
 
     QString projektDatei;
     if (argc >= 2) {

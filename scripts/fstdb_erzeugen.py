@@ -14,6 +14,7 @@ Brennstoff nach DIN EN 13384-1), O2 = 20,9 (1 - CO2 / CO2max),
 Verbrennungsluft V = 3,6 / rho_L(15 Grad C) * Mab * beta. Der Zufall ist fest
 gesaet: jeder Lauf erzeugt dieselben Dateien.
 """
+import math
 import os
 import random
 
@@ -416,6 +417,40 @@ PALVASK_HERSTELLER = ["Nordlicht Öfen", "Kaminwerk Sauerland", "Brandt Feuertec
                       "Pellino", "Ofenhaus Ems", "Thermoflamm", "Rhein-Kamin", "Feuerfalke"]
 
 
+def las_kennwerte(q, stoffe):
+    """Waermedurchlasswiderstand (m2K/W) und Wanddicke (m) von Abgasrohr und
+    Zuluftschacht eines Luft-Abgas-Querschnitts aus seinen Schichten S1..S5/
+    W1..W5 (Baustoff 40 trennt Rohr und Schacht): zylindrische Schichten nach
+    DIN EN 13384-1, R = y * Dh / (2 lambda) * ln((Dh + 2 s) / Dh), Formbeiwert
+    y = 1,1 fuer eckige, 1,0 fuer runde Querschnitte; ein Baustoff mit
+    eigenem Wdw setzt den Widerstand. Auf 4 Stellen gerundet."""
+    werte = {m: (wdw, wlz) for (m, _, wdw, wlz) in stoffe}
+    dh = [q["WEITE1"], q["W1_S"]]          # rund: Durchmesser, quadratisch: Seite
+    y = [1.1 if q["QFORM"] % 3 else 1.0, 1.1 if q["QFORM_S"] % 3 else 1.0]
+    R = [0.0, 0.0]
+    t = [0.0, 0.0]
+    seite = 0
+    for i in range(1, 6):
+        m, d = q.get("S%d" % i, 0), q.get("W%d" % i, 0)
+        if m == 0:
+            break
+        if m == 40:
+            seite = 1
+            continue
+        wdw, wlz = werte[m]
+        t[seite] += d
+        if wdw > 0:
+            R[seite] = wdw
+        else:
+            R[seite] += y[seite] * dh[seite] / (2.0 * wlz) * math.log((dh[seite] + 2.0 * d) / dh[seite])
+            dh[seite] += 2.0 * d
+    if not dh[1] > dh[0] + t[0]:
+        # der Schacht nimmt das Rohr mit seiner Wand nicht auf
+        return {"WdwInnen": 0, "WdwAussen": 0, "DickeInnen": 0, "DickeAussen": 0}
+    return {"WdwInnen": round(R[0], 4), "WdwAussen": round(R[1], 4),
+            "DickeInnen": round(t[0], 4), "DickeAussen": round(t[1], 4)}
+
+
 def palvask(e):
     z = random.Random(12)
     out = ["-- Inhalt der zugemischten Herstellerdatenbank zefrol3.glo, erzeugt von scripts/fstdb_erzeugen.py",
@@ -507,6 +542,7 @@ def palvask(e):
                     if sysnr == 7:
                         # gedaemmtes Aussenrohr (fuer die Aufstellung im Freien)
                         q.update({"S4": 2, "W4": 0.02})
+                    q.update(las_kennwerte(q, stoffe))
                 elif wa > 0.02:
                     q.update({"S1": 1 if sysnr == 1 else 3, "W1": 0.0006 if sysnr == 1 else 0.01,
                               "S2": 2, "W2": 0.025 if sysnr == 1 else 0.04})

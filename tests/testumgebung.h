@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -18,6 +19,14 @@ public:
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, dir.path() + "/system");
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + "/user");
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir.path() + "/system");
+        // Auch die eigenen Ordner des Benutzers (QStandardPaths: Daten und
+        // Dokumente) liegen im temporaeren Ordner.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + "/benutzerdaten"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/konfig"));
+        QDir().mkpath(dir.path() + "/konfig");
+        QFile ordner(dir.path() + "/konfig/user-dirs.dirs");
+        if (ordner.open(QIODevice::WriteOnly))
+            ordner.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(dir.path() + "/dokumente") + "\"\n");
     }
     QString pfad(const QString &name = QString()) const
     {

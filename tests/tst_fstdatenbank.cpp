@@ -133,12 +133,41 @@ private slots:
         QTest::newRow("trigger") << "CREATE TRIGGER t AFTER INSERT ON Info BEGIN DELETE FROM Werte; END;" << false;
         QTest::newRow("temp") << "CREATE TEMP TABLE t (a);" << false;
         QTest::newRow("leer") << "   " << false;
+        // Schluesselwoerter zaehlen nur ausserhalb von Text und Kommentar
+        QTest::newRow("Wort im Text") << "UPDATE Werte SET Bemerkung='Temp. Fuehler' WHERE WerteId=1;" << true;
+        QTest::newRow("Trigger im Text") << "INSERT INTO Info(Id, Wert) VALUES (8,'Trigger 8');" << true;
+        QTest::newRow("Apostroph und ; im Text") << "INSERT INTO Info(Wert) VALUES ('O''Pragma; ATTACH x');" << true;
+        QTest::newRow("Kommentar am Ende") << "INSERT INTO Info(Wert) VALUES ('x'); -- PRAGMA erst spaeter" << true;
+        QTest::newRow("Blockkommentar vorn") << "/* Pragma: nein */ UPDATE Info SET Wert='a';" << true;
+        QTest::newRow("Bezeichner in Anfuehrung") << "UPDATE \"Info\" SET [Wert]='a';" << true;
+        QTest::newRow("zweite Anweisung") << "INSERT INTO Info(Wert) VALUES ('a'); PRAGMA writable_schema=1" << false;
+        QTest::newRow("sqlite_master in Anfuehrung") << "UPDATE \"sqlite_master\" SET sql='';" << false;
+        QTest::newRow("verboten nach Kommentar") << "UPDATE Info SET Wert=1 /* x */; ATTACH 'a' AS b;" << false;
+        QTest::newRow("Text nicht beendet") << "INSERT INTO Info(Wert) VALUES ('a);" << false;
+        QTest::newRow("Kommentar nicht beendet") << "UPDATE Info SET Wert=1 /* PRAGMA" << false;
+        QTest::newRow("nur Kommentar") << "-- UPDATE Info SET Wert=1" << false;
     }
     void anweisungenPruefen()
     {
         QFETCH(QString, sql);
         QFETCH(bool, erlaubt);
         QCOMPARE(FstDatenbank::anweisungErlaubt(sql), erlaubt);
+    }
+
+    // Ein gueltiges Skript mit Schluesselwoertern im Text und einer
+    // Kommentarzeile laeuft ganz durch.
+    void skriptMitTextUndKommentar()
+    {
+        const QString o = umgebung.pfad("textskript");
+        frischOeffnen(o);
+        schreibeDatei(o + "/dbupdate.sql", "-- Aktualisierung mit Texten, die wie Anweisungen aussehen\n"
+                                           "INSERT INTO Info(Id, Wert) VALUES (20,'Trigger 8');\n"
+                                           "UPDATE Info SET Wert='Temp. Fuehler; PRAGMA' WHERE Id=20;\n");
+        meldungen.clear();
+        QVERIFY(FstDatenbank::instance()->dbUpdateEinspielen());
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+        QCOMPARE(wert("ZefrolDB", "SELECT Wert FROM Info WHERE Id=20").toString(), QString("Temp. Fuehler; PRAGMA"));
+        QVERIFY(!QFile::exists(o + "/dbupdate.sql"));
     }
 
     // Ein misslungenes Skript laesst die Datenbank unveraendert und bleibt

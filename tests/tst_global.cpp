@@ -169,18 +169,21 @@ private slots:
         const QString p = programmOrdner;
         QCOMPARE(g->Pfad, p);
         QCOMPARE(g->RAusdruckVorlagenDir, p + "ausdruck");
-        QCOMPARE(g->WAusdruckDir, p + "ausdruck");
         QCOMPARE(g->RDBDir, p);
-        QCOMPARE(g->WDBDir, p);
         QCOMPARE(g->RIniDir, p + "ini");
-        QCOMPARE(g->WIniDir, p + "ini");
         QCOMPARE(g->RImagesDir, p + "images4");
         QCOMPARE(g->RHilfeDir5, p + "hilfe5");
-        QCOMPARE(g->WProjektenDir, p + "daten");
         QCOMPARE(g->Translator1, p + "qt_de.qm");
         QCOMPARE(g->Translator2, p + "zefrol_de4.qm");
-        QCOMPARE(g->anwenderDatei, p + "ini/anwender.ini");
-        QCOMPARE(QDir::searchPaths("ReportImages"), QStringList({p + "ausdruck", p + "ausdruck"}));
+        // Geschrieben wird in die eigenen Ordner des Benutzers (Daten- und
+        // Dokumentenordner der Plattform), nie neben das Programm.
+        const QString daten = umgebung->pfad("benutzerdaten/Mirva/zefrol");
+        QCOMPARE(g->WAusdruckDir, daten + "/ausdruck");
+        QCOMPARE(g->WDBDir, daten + "/db");
+        QCOMPARE(g->WIniDir, daten + "/ini");
+        QCOMPARE(g->WProjektenDir, umgebung->pfad("dokumente/Zefrol"));
+        QCOMPARE(g->anwenderDatei, daten + "/ini/anwender.ini");
+        QCOMPARE(QDir::searchPaths("ReportImages"), QStringList({p + "ausdruck", daten + "/ausdruck"}));
 
         QCOMPARE(g->BildNavigator, 1);
         QCOMPARE(g->StandardAusdruck, 0);
@@ -520,6 +523,61 @@ private slots:
         QCOMPARE(meldungen[0].art, Meldung::Kritisch);
         QCOMPARE(meldungen[0].titel, QString("Fehler"));
         QCOMPARE(meldungen[0].text, QString("Datei %1 konnte nicht geöffnet werden!").arg(g->anwenderDatei));
+    }
+
+    // Erster Start ohne gespeicherte Ordner: die eigenen Ordner entstehen
+    // erst mit benutzerOrdnerAnlegen (nicht beim Laden), der INI-Ordner
+    // bekommt einmal die Listen der Installation; Firmendaten der
+    // Installation werden gelesen, gespeichert wird beim Benutzer.
+    void benutzerOrdnerErsterStart()
+    {
+        g->ladeEinstellungen();
+        QTemporaryDir installation;
+        QVERIFY(QFile::copy(programmDaten("ini/bearbeiter.ini"), installation.path() + "/bearbeiter.ini"));
+        QVERIFY(QFile::copy(testDaten("global_anwender.ini"), installation.path() + "/anwender.ini"));
+        g->RIniDir = installation.path();
+        for (const QString &o : {g->WIniDir, g->WAusdruckDir, g->WDBDir, g->WProjektenDir})
+            QVERIFY2(!QFileInfo::exists(o), qPrintable(o));
+
+        setzeAnwender(QString());
+        g->leseAnwender();
+        QCOMPARE(anwender::Anwender1, QString("Ofenbau Müller"));
+
+        QStringList fehlt;
+        QVERIFY(g->benutzerOrdnerAnlegen(&fehlt));
+        QVERIFY(fehlt.isEmpty());
+        for (const QString &o : {g->WIniDir, g->WAusdruckDir, g->WDBDir, g->WProjektenDir})
+            QVERIFY2(QFileInfo(o).isDir(), qPrintable(o));
+        QFile liste(g->WIniDir + "/bearbeiter.ini");
+        QVERIFY(liste.open(QIODevice::ReadOnly));
+        QVERIFY(liste.readAll().startsWith("Markus Wagner"));
+        liste.close();
+        QVERIFY(!QFile::exists(g->WIniDir + "/anwender.ini"));   // nur gelesen, nicht kopiert
+
+        // Danach gehoeren die Listen dem Benutzer: ein zweiter Start kopiert nichts
+        QVERIFY(liste.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        liste.write("Eigene Liste\n");
+        liste.close();
+        QVERIFY(g->benutzerOrdnerAnlegen());
+        QVERIFY(liste.open(QIODevice::ReadOnly));
+        QCOMPARE(liste.readAll(), QByteArray("Eigene Liste\n"));
+        liste.close();
+
+        anwender::Tel = "0761 1";
+        QVERIFY(g->speichereAnwender());
+        QVERIFY(QFile::exists(g->WIniDir + "/anwender.ini"));
+        QFile installiert(installation.path() + "/anwender.ini");
+        QVERIFY(installiert.open(QIODevice::ReadOnly));
+        QVERIFY(!installiert.readAll().contains("0761 1"));
+
+        // Ein Ordner, der nicht angelegt werden kann, wird genannt
+        QFile datei(umgebung->pfad("keinordner"));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        g->WAusdruckDir = umgebung->pfad("keinordner/ausdruck");
+        fehlt.clear();
+        QVERIFY(!g->benutzerOrdnerAnlegen(&fehlt));
+        QCOMPARE(fehlt, QStringList{QDir::toNativeSeparators(g->WAusdruckDir)});
     }
 
     void anwenderLeer()

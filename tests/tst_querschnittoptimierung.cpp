@@ -27,6 +27,10 @@ private slots:
     void einzelnerPunkt();
     void uebernahmeKuerztAnteilFreiNieUnterNull();
     void lageImFreienAendertKeinenAnteil();
+    void hoeheWieVonHandGesetzt_data();
+    void hoeheWieVonHandGesetzt();
+    void abschnittOhnePruefungNieErfuellt_data();
+    void abschnittOhnePruefungNieErfuellt();
 
 private:
     void laden(const QString &datei);
@@ -208,7 +212,9 @@ void TstQuerschnittOptimierung::prozessProjektUnberuehrt()
         return prozent < stopBei;
     };
     const QHOptErgebnis e = QHOptimierung::rechnen(vorlage, b, [&](int prozent) { return beobachten(prozent, 101); });
-    QVERIFY(aufrufe >= 1);   // bei kleinem Gitter und vielen Kernen evtl. nur der Schlussstand
+    // mindestens der Anfang (0 %) und das Ende (100 %); unter Last kann der
+    // ganze Lauf zwischen zwei Blicken des Fortschritts fertig werden
+    QVERIFY(aufrufe >= 2);
     QCOMPARE(veraendert, 0);
     QCOMPARE(Projekt::instanz()->alsText(), prozess);
     QVERIFY(!e.abgebrochen);
@@ -275,6 +281,111 @@ void TstQuerschnittOptimierung::lageImFreienAendertKeinenAnteil()
     QCOMPARE(p.schornstein.AntUeberTraufe, 0.7);
     QCOMPARE(p.schAbschnitte[1].Hoehe, 6.0);
     QCOMPARE(p.schAbschnitte[0].Hoehe, ausgang.schAbschnitte[0].Hoehe);   // nur der oberste Abschnitt
+}
+
+void TstQuerschnittOptimierung::hoeheWieVonHandGesetzt_data()
+{
+    // Kachelofen am gemauerten Schornstein: ein Abschnitt von 9 m, davon
+    // 1 m im Freien, 1,5 m unbeheizt (Dachboden), 6,5 m beheizt.
+    // Von Hand gesetzt: laenger waechst das Stueck ueber Dach; kuerzer faellt
+    // erst das Stueck im Freien weg, dann wird der beheizte Teil kuerzer,
+    // der Weg durch den Dachboden bleibt (dasselbe Gebaeude).
+    QTest::addColumn<bool>("prozent");
+    QTest::addColumn<double>("hoehe");
+    QTest::addColumn<double>("frei");   // von Hand, in der Einheit des Abschnitts
+    QTest::addColumn<double>("kalt");
+    QTest::addColumn<double>("warm");
+    QTest::newRow("m, 7 m") << false << 7.0 << 0.0 << 1.5 << 5.5;
+    QTest::newRow("m, 8,5 m") << false << 8.5 << 0.5 << 1.5 << 6.5;
+    QTest::newRow("m, 12 m") << false << 12.0 << 4.0 << 1.5 << 6.5;
+    QTest::newRow("m, 1 m") << false << 1.0 << 0.0 << 1.0 << 0.0;
+    // dieselben Meter als % der neuen Laenge (1 m von 9 m = 11,1 %;
+    // bei 12 m sind es 4 m = 33,3 %, nicht 11,1 % + 3)
+    QTest::newRow("%, 7 m") << true << 7.0 << 0.0 << 1.5 / 7.0 * 100.0 << 5.5 / 7.0 * 100.0;
+    QTest::newRow("%, 12 m") << true << 12.0 << 4.0 / 12.0 * 100.0 << 1.5 / 12.0 * 100.0 << 6.5 / 12.0 * 100.0;
+}
+
+// Ein Gitterpunkt rechnet genau wie das Projekt mit dem Schornstein von
+// Hand auf diese Hoehe gesetzt (ganze Rechnung mit Fehlerliste, also auch
+// mit der Pruefung des Abschnitts).
+void TstQuerschnittOptimierung::hoeheWieVonHandGesetzt()
+{
+    QFETCH(bool, prozent);
+    QFETCH(double, hoehe);
+    QFETCH(double, frei);
+    QFETCH(double, kalt);
+    QFETCH(double, warm);
+    laden(QStringLiteral("kachelofen_mauerwerk.zef"));
+    Projekt ausgang = *Projekt::instanz();
+    QCOMPARE(ausgang.anzSchAbsch, 1);
+    SchAbschnitt &a = ausgang.schAbschnitte[0];
+    QCOMPARE(a.Laenge, 9.0);
+    QCOMPARE(a.AnteileFrei + a.AnteileKalt + a.AnteileWarm, 9.0);
+    if (prozent) {
+        a.AnteileProzent = true;
+        a.AnteileFrei = 100.0 / 9.0;
+        a.AnteileKalt = 150.0 / 9.0;
+        a.AnteileWarm = 650.0 / 9.0;
+    }
+    const double d = a.Seite1;
+
+    Projekt hand = ausgang;
+    SchAbschnitt &h = hand.schAbschnitte[0];
+    h.Laenge = hoehe;
+    h.Hoehe = hoehe;
+    h.AnteileFrei = frei;
+    h.AnteileKalt = kalt;
+    h.AnteileWarm = warm;
+    QVERIFY2(berechnung13384.berechnen(0, hand), qPrintable(hand.fehlerListe.join(QString())));
+
+    Projekt punkt = ausgang;
+    QHOptimierung::punktSetzen(punkt, ausgang, d, hoehe, 0.0);
+    const SchAbschnitt &s = punkt.schAbschnitte[0];
+    QCOMPARE(s.AnteileProzent, prozent);
+    QVERIFY(std::fabs(s.AnteileFrei - frei) < 1e-9);
+    QVERIFY(std::fabs(s.AnteileKalt - kalt) < 1e-9);
+    QVERIFY(std::fabs(s.AnteileWarm - warm) < 1e-9);
+    QVERIFY(QHOptimierung::punktPruefen(punkt));
+    QVERIFY2(berechnung13384.berechnen(0, punkt), qPrintable(punkt.fehlerListe.join(QString())));
+    QCOMPARE(punkt.schornstein.TiobMinusTg, hand.schornstein.TiobMinusTg);
+    QCOMPARE(punkt.schornstein.PZMinusPZe, hand.schornstein.PZMinusPZe);
+    QCOMPARE(punkt.schornstein.PZMinusPB, hand.schornstein.PZMinusPB);
+    QCOMPARE(QHOptimierung::erfuellt(punkt), QHOptimierung::erfuellt(hand));
+}
+
+void TstQuerschnittOptimierung::abschnittOhnePruefungNieErfuellt_data()
+{
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("Manteldicke fehlt") << QStringLiteral("Manteldicke");
+}
+
+// Die Optimierung rechnet ohne Fehlerliste; ein Abschnitt, den seine
+// eigene Pruefung ablehnt, gibt trotzdem keinen erfuellten Punkt.
+void TstQuerschnittOptimierung::abschnittOhnePruefungNieErfuellt()
+{
+    QFETCH(QString, fehler);
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    Projekt p = *Projekt::instanz();
+    const double d = QHOptimierung::startAbm(p), h = QHOptimierung::startHoehe(p);
+    const QHOptBereich b{ d, d + 0.01, h, h + 0.5, 0.0 };
+    QVERIFY(!QHOptimierung::rechnen(p, b).punkte.isEmpty());   // heil: erfuellt
+    // Im Freien (Lage 2) setzt die Rechnung die Anteile selbst: ein Punkt
+    // unter der gespeicherten Laenge (7,5 m im Freien) zaehlt wie von Hand
+    QCOMPARE(p.schornstein.Lage, 2);
+    Projekt hand = p;
+    hand.schAbschnitte[hand.anzSchAbsch - 1].Laenge = 5.3;
+    hand.schAbschnitte[hand.anzSchAbsch - 1].Hoehe = 5.3;
+    QVERIFY(berechnung13384.berechnen(0, hand));
+    QVERIFY(QHOptimierung::erfuellt(hand));
+    QCOMPARE(QHOptimierung::rechnen(p, QHOptBereich{ d, d, 5.3, 5.3, 0.0 }).punkte,
+             QStringLiteral("%1;5.3#%1;5.3#").arg(d));
+    SchAbschnitt &s = p.schAbschnitte[p.anzSchAbsch - 1];
+    if (fehler == QLatin1String("Manteldicke"))
+        s.MantelDicke = 0.0;
+    QVERIFY(s.pruefen(&p));
+    const QHOptErgebnis e = QHOptimierung::rechnen(p, b);
+    QVERIFY(!e.abgebrochen);
+    QCOMPARE(e.punkte, QString());
 }
 
 QTEST_GUILESS_MAIN(TstQuerschnittOptimierung)

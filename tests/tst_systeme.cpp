@@ -284,9 +284,18 @@ private slots:
         QCOMPARE(zeile(sql.arg(1)).value(0).toDouble(), 7.0);
     }
 
-    // Die ausgelieferte Datenbank: alle Querschnitte der LAS bekommen Werte
+    // Die ausgelieferte Datenbank bringt die Kennwerte der LAS-Querschnitte
+    // mit (ohne Ergaenzung beim Oeffnen); eine aeltere ohne die Spalten wird
+    // einmal ergaenzt und bekommt dieselben Werte.
+    void ausgelieferteDatenbank_data()
+    {
+        QTest::addColumn<bool>("alt");
+        QTest::newRow("ausgeliefert") << false;
+        QTest::newRow("aeltere Datei ohne Spalten") << true;
+    }
     void ausgelieferteDatenbank()
     {
+        QFETCH(bool, alt);
         const QString pfad = umgebung.pfad("zefrol3.glo");
         QFile::remove(pfad);
         QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/zefrol3.glo"), pfad));
@@ -296,15 +305,62 @@ private slots:
             db.setDatabaseName(pfad);
             QVERIFY(db.open());
         }
-        pruefeQuerschnittTabelle();
+        const QString werte("SELECT NR,WdwInnen,WdwAussen,DickeInnen,DickeAussen FROM QUERSCHN "
+                            "WHERE WdwAussen>0 ORDER BY NR");
+        auto alleWerte = [&werte]() {
+            QStringList t;
+            QSqlQuery q(QSqlDatabase::database(verbindung));
+            q.exec(werte);
+            while (q.next())
+                t << QStringLiteral("%1:%2/%3/%4/%5").arg(q.value(0).toInt()).arg(q.value(1).toDouble())
+                         .arg(q.value(2).toDouble()).arg(q.value(3).toDouble()).arg(q.value(4).toDouble());
+            return t;
+        };
+        const QStringList ausgeliefert = alleWerte();
+        QCOMPARE(ausgeliefert.size(), 15);
+        if (alt) {
+            QSqlQuery q(QSqlDatabase::database(verbindung));
+            for (const char *spalte : {"WdwInnen", "WdwAussen", "DickeInnen", "DickeAussen"})
+                QVERIFY(q.exec(QStringLiteral("ALTER TABLE QUERSCHN DROP COLUMN %1").arg(QLatin1String(spalte))));
+            QVERIFY(!q.exec(werte));
+        }
+        QString fehler;
+        QVERIFY(pruefeQuerschnittTabelle(&fehler));
+        QVERIFY(fehler.isEmpty());
+        QCOMPARE(alleWerte(), ausgeliefert);
         QCOMPARE(zeile("SELECT COUNT(*) FROM QUERSCHN WHERE WdwAussen>0").value(0).toInt(), 15);
-        QCOMPARE(zeile("SELECT COUNT(*) FROM QUERSCHN WHERE WdwAussen IS NULL").value(0).toInt(), 62 - 15);
+        QCOMPARE(zeile("SELECT COUNT(*) FROM QUERSCHN WHERE NOT WdwAussen>0 OR WdwAussen IS NULL").value(0).toInt(),
+                 62 - 15);
         // KS LAS 0,15 in Schacht 0,27: Keramik 12 mm, Leichtbeton 50 mm
         const QVariantList z = zeile("SELECT WdwInnen,WdwAussen,DickeInnen,DickeAussen FROM QUERSCHN WHERE NR=37");
         QCOMPARE(z.value(2).toDouble(), 0.012);
         QCOMPARE(z.value(3).toDouble(), 0.05);
         QCOMPARE(z.value(0).toDouble(), std::round(0.15 / 2.4 * std::log(0.174 / 0.15) * 1e4) / 1e4);
         QCOMPARE(z.value(1).toDouble(), std::round(1.1 * 0.27 / 0.7 * std::log(0.37 / 0.27) * 1e4) / 1e4);
+    }
+
+    // Fehlen die Spalten und laesst sich die Datei nicht aendern, meldet die
+    // Ergaenzung das (und laesst nichts halb ergaenzt stehen).
+    void schreibgeschuetzteAlteDatenbank()
+    {
+        const QString pfad = umgebung.pfad("alt.glo");
+        QFile::remove(pfad);
+        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/zefrol3.glo"), pfad));
+        QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(verbindung));
+            db.setDatabaseName(pfad);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const char *spalte : {"WdwInnen", "WdwAussen", "DickeInnen", "DickeAussen"})
+                QVERIFY(q.exec(QStringLiteral("ALTER TABLE QUERSCHN DROP COLUMN %1").arg(QLatin1String(spalte))));
+            QVERIFY(q.exec("PRAGMA query_only = ON"));   // wie eine schreibgeschuetzte Datei
+        }
+        QString fehler;
+        QVERIFY(!pruefeQuerschnittTabelle(&fehler));
+        QVERIFY(!fehler.isEmpty());
+        QSqlQuery q(QSqlDatabase::database(verbindung));
+        QVERIFY(!q.exec("SELECT WdwInnen FROM QUERSCHN"));
     }
 
     void modellMarkenUndSchrift()

@@ -58,6 +58,20 @@ void textNachOben(QPainter &p, int x, int y, const QString &text)
 // ---------------------------------------------------------------------------
 // Optimierung Querschnitt/Hoehe
 
+double kennlOptSchritt(double von, double bis)
+{
+    const double bereich = bis - von;
+    if (!(bereich > 0.0) || !std::isfinite(bereich))
+        return 0.0;
+    // 0,005 m (Querschnitt) bis 500 m (Hoehe)
+    static const double schritte[] = { 0.005, 0.01, 0.02, 0.025, 0.05, 0.1, 0.2, 0.25, 0.5,
+                                       1.0, 2.0, 2.5, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0 };
+    for (double s : schritte)
+        if (bereich / s <= 5.0 + 1e-9)
+            return s;
+    return 0.0;
+}
+
 KennlOptGeometrie zeichneKennlOpt(QPainter &p, const KennlOptDaten &d)
 {
     KennlOptGeometrie g;
@@ -134,6 +148,44 @@ KennlOptGeometrie zeichneKennlOpt(QPainter &p, const KennlOptDaten &d)
 
     g.diagramm = QRect(QPoint(x0 + S, M + 10), QPoint(x0 + S + G - 1, v - M - 1));
 
+    // Zwischenwerte der festen Teilung als punktierte Linien; ein Wert, dessen
+    // Beschriftung die einer Bereichsgrenze beruehren wuerde, bleibt weg.
+    const QPen teilungStift(QColor(190, 190, 190), 0, Qt::DotLine);
+    auto teilung = [](double von, double bis, double s) {
+        QVector<double> werte;
+        if (!(s > 0.0))
+            return werte;
+        const double erster = std::ceil(von / s - 1e-9);
+        for (double k = erster; k * s < bis - 1e-9 * s && werte.size() < 10; k += 1.0)
+            if (k * s > von + 1e-9 * s)
+                werte.append(k * s);
+        return werte;
+    };
+    if (g.yFaktor > 0.0) {
+        const int abstand = L.height() + 2;
+        for (double h : teilung(d.hmin, d.hmax, kennlOptSchritt(d.hmin, d.hmax))) {
+            const int y = px(v - (M + (h - d.hmin) * g.yFaktor));
+            if (y - 40 < abstand || (v - 30) - y < abstand)
+                continue;
+            p.setPen(teilungStift);
+            p.drawLine(x0 + 1, y, x0 + gx, y);
+            hLabel(h, y);
+            g.teilungH.append(h);
+        }
+    }
+    if (g.xFaktor > 0.0) {
+        const int abstand = L.width() + 6;
+        for (double w : teilung(d.dmin, d.dmax, kennlOptSchritt(d.dmin, d.dmax))) {
+            const int x = px(x0 + S + (w - d.dmin) * g.xFaktor);
+            if (x - (x0 + 30) < abstand || (x0 + gx - 30) - x < abstand)
+                continue;
+            p.setPen(teilungStift);
+            p.drawLine(x, v - 1, x, 10);
+            dLabel(w, x);
+            g.teilungD.append(w);
+        }
+    }
+
     p.setPen(schwarz);
     p.drawText(x0 + 60, H - 2, d.xTitel);
     textNachOben(p, fh + 3, v - 30, d.yTitel);
@@ -173,6 +225,18 @@ KennlOptGeometrie zeichneKennlOpt(QPainter &p, const KennlOptDaten &d)
             kreuz(ptMinD, Qt::blue);
         if (d.hmax > d.hmin)
             kreuz(ptMinH, Qt::magenta);
+    }
+
+    // Die Anlage des Projekts: schwarzer Kreis, nur innerhalb der Bereiche
+    const double toleranz = 1e-9;
+    if (std::isfinite(d.aktuellD) && std::isfinite(d.aktuellH) && d.aktuellD >= d.dmin - toleranz
+        && d.aktuellD <= d.dmax + toleranz && d.aktuellH >= d.hmin - toleranz && d.aktuellH <= d.hmax + toleranz) {
+        const int x = px(x0 + S + (d.aktuellD - d.dmin) * g.xFaktor);
+        const int y = px(v - (M + (d.aktuellH - d.hmin) * g.yFaktor));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawEllipse(QPoint(x, y), 4, 4);
+        g.aktuell = QPoint(x, y);
     }
     return g;
 }

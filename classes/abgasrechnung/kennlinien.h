@@ -1,7 +1,11 @@
 #ifndef KENNLINIEN_H
 #define KENNLINIEN_H
 
+#include <QPoint>
 #include <QRect>
+#include <QVector>
+
+#include <limits>
 #include <QString>
 
 class QPainter;
@@ -22,6 +26,9 @@ struct KennlOptDaten
     QString punkte;   // "d;h#d;h#..." Ecken des Bandes
     double hmin = 3.0, hmax = 10.0;   // m
     double dmin = 0.12, dmax = 0.3;   // m
+    // Die Anlage, wie sie im Projekt steht (Kreis); NaN: nicht zeigen
+    double aktuellD = std::numeric_limits<double>::quiet_NaN();
+    double aktuellH = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct KennlOptGeometrie
@@ -29,7 +36,16 @@ struct KennlOptGeometrie
     QRect diagramm;          // Flaeche zwischen den Gitterlinien der Bereichsgrenzen
     double xFaktor = 1.0;    // Pixel je m Querschnitt, 0 bei dmax <= dmin
     double yFaktor = 1.0;    // Pixel je m Hoehe, 0 bei hmax <= hmin
+    // beschriftete Zwischenwerte der Achsen (ausser den Bereichsgrenzen)
+    QVector<double> teilungD;
+    QVector<double> teilungH;
+    QPoint aktuell{-1, -1};  // Mitte des Kreises der Anlage; (-1, -1): nicht gezeichnet
 };
+
+// Schritt der Achsenteilung aus einer festen Liste (1-2-2,5-5 je Dekade):
+// der kleinste, mit dem der Bereich in hoechstens fuenf Teile zerfaellt;
+// 0 bei leerem oder nicht endlichem Bereich.
+double kennlOptSchritt(double von, double bis);
 
 KennlOptGeometrie zeichneKennlOpt(QPainter &p, const KennlOptDaten &d);
 // Zeigerposition in Werte (d, h); false ausserhalb des Diagramms

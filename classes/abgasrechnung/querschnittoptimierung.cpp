@@ -111,9 +111,81 @@ void punktSetzen(Projekt &p, const Projekt &ausgang, double d, double h, double 
     // Was der Abschnitt an Laenge gewinnt oder verliert, gewinnt oder
     // verliert sein Stueck im Freien bzw. ueber der Traufe.
     if (p.schornstein.Lage == 0)
-        s.AnteileFrei = std::max(alt.AnteileFrei + h - alt.Laenge, 0.0);
+        anteileAnpassen(s, alt, h);
     else if (p.schornstein.Lage == 1)
         p.schornstein.AntUeberTraufe = std::max(ausgang.schornstein.AntUeberTraufe + h - alt.Laenge, 0.0);
+}
+
+void anteileAnpassen(SchAbschnitt &s, const SchAbschnitt &alt, double h)
+{
+    // Anteile in m der alten Laenge; der Rest liegt im Aufstellraum.
+    const double L0 = alt.Laenge;
+    if (alt.AnteileProzent && !(L0 > 0.0))
+        return;   // ohne alte Laenge bleiben Prozente, was sie sind
+    const double faktor = alt.AnteileProzent ? (L0 > 0.0 ? L0 / 100.0 : 0.0) : 1.0;
+    double frei = std::max(alt.AnteileFrei * faktor, 0.0);
+    double kalt = std::max(alt.AnteileKalt * faktor, 0.0);
+    double warm = std::max(alt.AnteileWarm * faktor, 0.0);
+    double rest = std::max(L0 - frei - kalt - warm, 0.0);
+
+    // Laenger: das Stueck ueber Dach waechst. Kuerzer: erst das Stueck im
+    // Freien, dann der Aufstellraum, dann die beheizten Raeume; der Weg
+    // durch unbeheizte Raeume (Dachboden) bleibt am laengsten, weil das
+    // Gebaeude dasselbe bleibt.
+    frei += h - L0;
+    double fehlt = 0.0;
+    auto abziehen = [&fehlt](double &anteil) {
+        const double weg = std::min(anteil, fehlt);
+        anteil -= weg;
+        fehlt -= weg;
+    };
+    if (frei < 0.0) {
+        fehlt = -frei;
+        frei = 0.0;
+        abziehen(rest);
+        abziehen(warm);
+        abziehen(kalt);
+    }
+    // Nie mehr Anteile als Laenge (auch nicht durch Rundung)
+    const double summe = frei + kalt + warm;
+    if (h > 0.0 && summe > h) {
+        const double k = h / summe;
+        frei *= k;
+        kalt *= k;
+        warm *= k;
+    }
+    rest = std::max(h - frei - kalt - warm, 0.0);
+
+    // Zurueck in die Einheit des Abschnitts: m oder % der neuen Laenge
+    const double zurueck = s.AnteileProzent ? (h > 0.0 ? 100.0 / h : 0.0) : 1.0;
+    s.AnteileFrei = frei * zurueck;
+    s.AnteileKalt = kalt * zurueck;
+    s.AnteileWarm = warm * zurueck;
+    s.anteilAufstellraum = rest * zurueck;
+}
+
+bool punktPruefen(Projekt &p)
+{
+    if (mitEinsatzrohr(p))
+        return !p.schEinsatzrohr.abschnitte[0].pruefen();
+    if (p.schAbschnitte.isEmpty())
+        return false;
+    SchAbschnitt &s = p.schAbschnitte[abschnittIndex(p)];
+    if (p.schornstein.Lage == 0)
+        return !s.pruefen(&p);
+    // Am oder ausserhalb des Gebaeudes setzt die Rechnung die Anteile selbst
+    // (aus der Lage); ihre gespeicherten Werte zaehlen hier nicht.
+    const bool prozent = s.AnteileProzent;
+    const double f = s.AnteileFrei, k = s.AnteileKalt, w = s.AnteileWarm, r = s.anteilAufstellraum;
+    s.AnteileProzent = true;
+    s.AnteileFrei = s.AnteileKalt = s.AnteileWarm = s.anteilAufstellraum = 0.0;
+    const bool fehler = s.pruefen(&p);
+    s.AnteileProzent = prozent;
+    s.AnteileFrei = f;
+    s.AnteileKalt = k;
+    s.AnteileWarm = w;
+    s.anteilAufstellraum = r;
+    return !fehler;
 }
 
 bool erfuellt(const Projekt &p)
@@ -197,9 +269,13 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
                     return;
                 const double h = hs.at(k);
                 punktSetzen(p, ausgang, ds.at(c), h, b.abm2);
+                // Ein Abschnitt, der seine eigene Pruefung nicht besteht
+                // (z. B. lichte Weite 0), ist nie erfuellt; der Lauf ohne
+                // Fehlerliste wuerde ihn sonst rechnen.
+                const bool abschnittOk = punktPruefen(p);
                 ++sp.laeufe;
                 if (kopie.berechnen(1)) {
-                    if (erfuellt(p)) {
+                    if (abschnittOk && erfuellt(p)) {
                         sp.oben = h;
                         if (!sp.begonnen) {
                             sp.unten = h;

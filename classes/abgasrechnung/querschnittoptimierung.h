@@ -6,6 +6,7 @@
 #include <functional>
 
 class Projekt;
+class SchAbschnitt;
 
 // Optimierung von Querschnitt und Hoehe des Schornsteins: ein Gitter aus
 // Querschnittswerten d (lichte Weite 1 bzw. Durchmesser, m) und Hoehen h
@@ -67,6 +68,17 @@ void schrittweite(double von, double bis, double start, int maxSchritte, double 
 // Einen Gitterpunkt in p eintragen; ausgangsprojekt liefert die Werte vor
 // der Optimierung (Laenge, Anteil im Freien, Hoehe ueber der Traufe).
 void punktSetzen(Projekt &p, const Projekt &ausgang, double d, double h, double abm2);
+
+// Anteile (frei, kalt, warm, Aufstellraum) des Abschnitts s fuer die neue
+// Laenge h aus denen von alt (Laenge alt.Laenge): laenger waechst das Stueck
+// im Freien; kuerzer wird erst das Stueck im Freien, dann der Aufstellraum,
+// dann der beheizte, zuletzt der unbeheizte Anteil kleiner. Die Anteile
+// passen immer in h, in m oder in % von h (Einheit von s).
+void anteileAnpassen(SchAbschnitt &s, const SchAbschnitt &alt, double h);
+
+// Besteht der variierte Abschnitt (bzw. das Einsatzrohr) seine eigene
+// Pruefung? Ein Punkt, fuer den das nicht gilt, ist nicht erfuellt.
+bool punktPruefen(Projekt &p);
 
 // Sind die Bedingungen nach einem gelungenen Lauf erfuellt? (Die Bedingung
 // bei der kleinsten Innenwandtemperatur zaehlt hier nicht; die Zuluft-

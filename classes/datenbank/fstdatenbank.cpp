@@ -166,6 +166,69 @@ QStringList FstDatenbank::leseAnweisungen(const QString &datei)
     return liste;
 }
 
+namespace {
+
+// Eine Skriptzeile nach den Regeln des SQLite-Tokenizers zerlegen: Text in
+// '...' ('' ist ein Apostroph im Text) und Kommentare (-- bis zum
+// Zeilenende, /* ... */) sind Daten bzw. nichts und werden zu einem
+// Leerzeichen; Bezeichner in "...", [...] und `...` bleiben mit ihrem Inhalt
+// stehen (sie nennen Tabellen und Spalten). Zurueck kommen die Anweisungen,
+// getrennt an ';' ausserhalb von Text und Kommentar. false: Text, Bezeichner
+// oder Kommentar ist nicht beendet.
+bool skriptzeileZerlegen(const QString &zeile, QStringList *anweisungen)
+{
+    QString code;
+    const int n = zeile.size();
+    int i = 0;
+    auto bisZeichen = [&](QChar ende, bool doppeltIstZeichen, QString *inhalt) {
+        // i steht auf dem oeffnenden Zeichen
+        for (int k = i + 1; k < n; ++k) {
+            if (zeile.at(k) != ende)
+                continue;
+            if (doppeltIstZeichen && k + 1 < n && zeile.at(k + 1) == ende) {
+                ++k;
+                continue;
+            }
+            if (inhalt)
+                *inhalt = zeile.mid(i, k - i + 1);
+            i = k + 1;
+            return true;
+        }
+        return false;
+    };
+    while (i < n) {
+        const QChar c = zeile.at(i);
+        if (c == QLatin1Char('\'')) {
+            if (!bisZeichen(QLatin1Char('\''), true, nullptr))
+                return false;
+            code += QLatin1Char(' ');
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const QChar ende = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            QString bezeichner;
+            if (!bisZeichen(ende, c != QLatin1Char('['), &bezeichner))
+                return false;
+            code += bezeichner;
+        } else if (c == QLatin1Char('-') && i + 1 < n && zeile.at(i + 1) == QLatin1Char('-')) {
+            break;   // Kommentar bis zum Zeilenende
+        } else if (c == QLatin1Char('/') && i + 1 < n && zeile.at(i + 1) == QLatin1Char('*')) {
+            const int ende = zeile.indexOf(QLatin1String("*/"), i + 2);
+            if (ende < 0)
+                return false;
+            code += QLatin1Char(' ');
+            i = ende + 2;
+        } else {
+            code += c;
+            ++i;
+        }
+    }
+    for (const QString &teil : code.split(QLatin1Char(';')))
+        if (!teil.trimmed().isEmpty())
+            anweisungen->append(teil);
+    return true;
+}
+
+} // namespace
+
 bool FstDatenbank::anweisungErlaubt(const QString &anweisung, QString *grund)
 {
     static const QRegularExpression art(
@@ -176,16 +239,31 @@ bool FstDatenbank::anweisungErlaubt(const QString &anweisung, QString *grund)
         QStringLiteral("\\b(ATTACH|DETACH|PRAGMA|VACUUM|REINDEX|ANALYZE|TEMP|TEMPORARY|TRIGGER|"
                        "load_extension|readfile|writefile|sqlite_\\w*)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    if (!art.match(anweisung).hasMatch()) {
+    // Geprueft werden nur die Schluesselwoerter der Anweisung selbst: ein
+    // Wert wie 'Temp. Fuehler' oder 'Trigger 8' ist Text und keine Anweisung.
+    QStringList teile;
+    if (!skriptzeileZerlegen(anweisung, &teile)) {
+        if (grund)
+            *grund = tr("Anweisung unvollständig (Text oder Kommentar nicht beendet)");
+        return false;
+    }
+    if (teile.isEmpty()) {
         if (grund)
             *grund = tr("Anweisung nicht zugelassen");
         return false;
     }
-    const QRegularExpressionMatch m = verboten.match(anweisung);
-    if (m.hasMatch()) {
-        if (grund)
-            *grund = tr("Anweisung nicht zugelassen (%1)").arg(m.captured(1));
-        return false;
+    for (const QString &teil : teile) {
+        if (!art.match(teil).hasMatch()) {
+            if (grund)
+                *grund = tr("Anweisung nicht zugelassen");
+            return false;
+        }
+        const QRegularExpressionMatch m = verboten.match(teil);
+        if (m.hasMatch()) {
+            if (grund)
+                *grund = tr("Anweisung nicht zugelassen (%1)").arg(m.captured(1));
+            return false;
+        }
     }
     return true;
 }
@@ -211,6 +289,12 @@ bool FstDatenbank::skripteEinspielen(const QString &verbindung, const QStringLis
         QSqlQuery q(db);
         for (int i = 0; ok && i < anweisungen.size(); ++i) {
             const QString &a = anweisungen.at(i);
+            // Eine Zeile nur aus Kommentar ist keine Anweisung
+            QStringList teile;
+            if (skriptzeileZerlegen(a, &teile) && teile.isEmpty()) {
+                fortschritt(1, QString(), i + 1, anweisungen.size());
+                continue;
+            }
             QString grund;
             if (!anweisungErlaubt(a, &grund))
                 ok = false;

@@ -4,9 +4,11 @@
 #include "datenbank/fstdatenbank.h"
 #include "kern/hilfsfunktione.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPair>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -66,23 +68,36 @@ bool dhLesen(int form, double a, double b, double *dh)
 
 } // namespace
 
-void pruefeQuerschnittTabelle()
+bool pruefeQuerschnittTabelle(QString *fehler)
 {
     QSqlQuery probe = systemAbfrage(QStringLiteral("SELECT WdwInnen FROM QUERSCHN;"));
     if (probe.next())
-        return;
+        return true;
+    // Spalten da, Tabelle leer: nichts zu ergaenzen
+    if (probe.isActive())
+        return true;
     probe.finish();
 
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(FstDatenbank::palvaskVerbindung), true);
-    if (!db.isOpen())
-        return;
+    if (!db.isOpen()) {
+        if (fehler)
+            *fehler = QCoreApplication::translate("SystemeDatenbank", "Die Datenbank der Abgassysteme ist nicht geöffnet.");
+        return false;
+    }
     // Eine Transaktion: nur ganz oder gar nicht (sonst faende die Probe
     // beim naechsten Mal Zeilen und ergaenzte nie wieder).
     const bool transaktion = db.transaction();
 
     for (const char *spalte : {"WdwInnen", "WdwAussen", "DickeInnen", "DickeAussen"}) {
         QSqlQuery a(db);
-        a.exec(QStringLiteral("ALTER TABLE QUERSCHN ADD COLUMN %1 Numeric;").arg(QLatin1String(spalte)));
+        if (!a.exec(QStringLiteral("ALTER TABLE QUERSCHN ADD COLUMN %1 Numeric;").arg(QLatin1String(spalte)))) {
+            // z. B. schreibgeschuetzt: nichts halb ergaenzt stehen lassen
+            if (fehler)
+                *fehler = a.lastError().text();
+            if (transaktion)
+                db.rollback();
+            return false;
+        }
     }
 
     QSqlQuery q(db);
@@ -165,6 +180,11 @@ void pruefeQuerschnittTabelle()
         schreiben.exec();
     }
     q.finish();
-    if (transaktion && !db.commit())
+    if (transaktion && !db.commit()) {
+        if (fehler)
+            *fehler = db.lastError().text();
         db.rollback();
+        return false;
+    }
+    return true;
 }

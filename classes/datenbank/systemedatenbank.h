@@ -19,7 +19,11 @@ QSqlQuery systemAbfrage(const QString &sql, const QVariantList &werte = {});
 // Schichten S1..S5 / W1..W5 und den Baustoffkennwerten MATKENNW.
 // Material 40 trennt Abgasrohr und Schacht. Alles in einer Transaktion:
 // eine abgebrochene Ergaenzung hinterlaesst keine halb gefuellten Spalten
-// und wird beim naechsten Mal wiederholt. Probleme gehen nur ins Log.
-void pruefeQuerschnittTabelle();
+// und wird beim naechsten Mal wiederholt. Die mitgelieferte Datenbank hat
+// die Spalten schon; ergaenzt werden nur aeltere Dateien. Einzelne
+// unbrauchbare Querschnitte gehen ins Log; false (mit Grund in fehler), wenn
+// die Spalten fehlen und nicht angelegt werden koennen (z. B. eine
+// schreibgeschuetzte Datei).
+bool pruefeQuerschnittTabelle(QString *fehler = nullptr);
 
 #endif // SYSTEMEDATENBANK_H

@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 
 Global *global = nullptr;
@@ -201,18 +203,31 @@ void Global::ladeEinstellungen()
 
     system.beginGroup(gruppe);
 
+    // Schreibbare Ordner: ein gespeicherter Wert gilt wie bisher (Ordner-
+    // regel); ohne ihn die eigenen Ordner des Benutzers, denn der Ordner des
+    // Programms ist nach der Installation fuer alle da und schreibgeschuetzt.
+    // Angelegt werden sie beim ersten Start (benutzerOrdnerAnlegen).
+    const QString benutzerDaten = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString benutzerDokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    auto schreibOrdner = [&](const QSettings &s, const char *schluessel, const QString &basis,
+                             const QString &unterordner, const QString &programmVorgabe) {
+        if (s.contains(QLatin1String(schluessel)) || basis.isEmpty())
+            return ordnerRegel(leseText(s, schluessel, programmVorgabe));
+        return basis + QLatin1Char('/') + unterordner;
+    };
+
     RAusdruckVorlagenDir = ordnerRegel(leseText(system, "RAusdruckVorlagenDir", RAusdruckVorlagenDir));
-    WAusdruckDir = ordnerRegel(leseText(system, "WAusdruckDir", WAusdruckDir));
+    WAusdruckDir = schreibOrdner(system, "WAusdruckDir", benutzerDaten, QStringLiteral("ausdruck"), WAusdruckDir);
     // Vorlagen und Ausdrucke nennen ihre Bilder "ReportImages:name.png".
     QDir::setSearchPaths(QStringLiteral("ReportImages"), {RAusdruckVorlagenDir, WAusdruckDir});
     RDBDir = ordnerRegel(leseText(system, "RDBDir", RDBDir));
-    WDBDir = ordnerRegel(leseText(system, "WDBDir", WDBDir));
+    WDBDir = schreibOrdner(system, "WDBDir", benutzerDaten, QStringLiteral("db"), WDBDir);
     RIniDir = ordnerRegel(leseText(system, "RIniDir", RIniDir));
-    WIniDir = ordnerRegel(leseText(system, "WIniDir", WIniDir));
+    WIniDir = schreibOrdner(system, "WIniDir", benutzerDaten, QStringLiteral("ini"), WIniDir);
     anwenderDatei = WIniDir + QStringLiteral("/anwender.ini");
     RImagesDir = ordnerRegel(leseText(system, "RImagesDir", RImagesDir));
     RHilfeDir5 = ordnerRegel(leseText(system, "RHilfeDir5", RHilfeDir5));
-    WProjektenDir = ordnerRegel(leseText(benutzer, "WProjektenDir", WProjektenDir));
+    WProjektenDir = schreibOrdner(benutzer, "WProjektenDir", benutzerDokumente, QStringLiteral("Zefrol"), WProjektenDir);
     Translator1 = uebersetzungRegel(leseText(system, "Translator1", Translator1));
     Translator2 = uebersetzungRegel(leseText(system, "Translator2", Translator2));
 
@@ -332,10 +347,39 @@ QString Global::ausgabeBasisName(const QString &bezeichnung) const
     return WProjektenDir + QStringLiteral("/unbenannt");
 }
 
+bool Global::benutzerOrdnerAnlegen(QStringList *nichtAngelegt)
+{
+    bool ok = true;
+    for (const QString &ordner : {WIniDir, WAusdruckDir, WDBDir, WProjektenDir}) {
+        if (ordner.isEmpty() || QFileInfo(ordner).isDir())
+            continue;
+        if (!QDir().mkpath(ordner)) {
+            ok = false;
+            if (nichtAngelegt)
+                nichtAngelegt->append(QDir::toNativeSeparators(ordner));
+            continue;
+        }
+        // Ein neuer INI-Ordner bekommt einmal die Listen, die die Installation
+        // mitbringt (Bearbeiter, Empfaenger); danach gehoeren sie dem Benutzer.
+        if (ordner == WIniDir && QDir(WIniDir) != QDir(RIniDir)) {
+            for (const char *name : {"bearbeiter.ini", "empfliste.ini"}) {
+                const QString quelle = RIniDir + QLatin1Char('/') + QLatin1String(name);
+                if (QFileInfo(quelle).isFile())
+                    QFile::copy(quelle, WIniDir + QLatin1Char('/') + QLatin1String(name));
+            }
+        }
+    }
+    return ok;
+}
+
 void Global::leseAnwender()
 {
     bool ok = false;
-    const QString text = leseTextDatei(anwenderDatei, &ok);
+    QString text = leseTextDatei(anwenderDatei, &ok);
+    // Noch keine eigenen Firmendaten: die der Installation (neben dem
+    // Programm) lesen; gespeichert wird immer in anwenderDatei.
+    if (!ok && !QFileInfo::exists(anwenderDatei) && !RIniDir.isEmpty())
+        text = leseTextDatei(RIniDir + QStringLiteral("/anwender.ini"), &ok);
     if (!ok)
         return;
 

@@ -27,6 +27,11 @@ public:
     QString ausgabeBasisName() const;
     QString ausgabeBasisName(const QString &bezeichnung) const;
     void leseAnwender();
+    // Die schreibbaren Ordner (INI, Ausdrucke, Datenbank, Projekte) anlegen,
+    // soweit es sie noch nicht gibt; ein neuer INI-Ordner bekommt die Listen
+    // der Installation. false, wenn einer nicht angelegt werden kann (dann
+    // stehen diese in nichtAngelegt).
+    bool benutzerOrdnerAnlegen(QStringList *nichtAngelegt = nullptr);
     bool speichereAnwender();
 
     // Der eine Schichtaufbau-Dialog (nur in der Oberflaeche vorhanden)

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTimer>
@@ -57,7 +58,9 @@ dlgSystem::dlgSystem(Leitung *l, QWidget *parent)
     setupUi(this);
     setWindowModality(Qt::WindowModal);
 
-    pruefeQuerschnittTabelle();
+    // Aeltere Datenbanken bekommen die Kennwerte der LAS-Querschnitte einmal
+    // nachgetragen; misslingt das, nennt ladeSysteme den Grund.
+    pruefeQuerschnittTabelle(&tabellenFehler);
 
     treeView->setContextMenuPolicy(Qt::CustomContextMenu);
 
@@ -166,6 +169,18 @@ void dlgSystem::ladeSysteme(const QString &auswahl)
                        "BEZEICHNUN2,BESCH,KLASSI FROM BAUART  INNER JOIN HERSTELLER ON "
                        "BAUART.HERSTELLER=HERSTELLER.HNR  WHERE (%1) AND HERSTELLER.HNR>0 AND "
                        "HERSTELLER.VonWas=2;").arg(auswahl));
+    if (!q.isActive()) {
+        // Keine stille kurze Liste: der Benutzer soll wissen, dass die
+        // Systeme der Hersteller fehlen.
+        QString grund = q.lastError().text().trimmed();
+        if (!tabellenFehler.isEmpty())
+            grund = tabellenFehler + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund);
+        if (grund.isEmpty())
+            grund = tr("Die Datenbank der Abgassysteme ist nicht geöffnet.");
+        Meldung::zeige(Meldung::Warnung, tr("Abgassysteme"),
+                       tr("Die Abgassysteme der Hersteller konnten nicht gelesen werden; gezeigt werden nur "
+                          "die eigenen Systeme.\n%1").arg(grund));
+    }
     while (q.next())
         model->fuegeSystemEin(SystemeItem::ausDatenbank(q.record(), las));
 

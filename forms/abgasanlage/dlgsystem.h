@@ -65,6 +65,7 @@ private:
     bool gespeichert = false;
     // "usersysteme.ini" hat einen unlesbaren Block: nie ueberschreiben
     bool dateiDefekt = false;
+    QString tabellenFehler;   // Grund, wenn die Querschnittstabelle nicht ergaenzt werden konnte
 };
 
 #endif // DLGSYSTEM_H

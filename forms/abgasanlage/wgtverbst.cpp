@@ -85,8 +85,10 @@ void wgtVerbSt::on_cbVSAbsch_currentIndexChanged(int n)
         }
     }
     if (p->vorhandenHosen && n < 2) {
+        // Das Hosenstueck braucht zwei Abschnitte: es faellt weg, die
+        // gewaehlte Zahl (0 oder 1) bleibt.
         radioButtonHosenNichtVorhanden->setChecked(true);
-        on_radioButtonHosenNichtVorhanden_clicked(true);
+        hosenEntfernen();
     }
 
     const bool da = p->anzVSAbsch > 0;
@@ -167,10 +169,16 @@ void wgtVerbSt::on_radioButtonHosenNichtVorhanden_clicked(bool an)
         radioButtonHosenVorhanden->setChecked(true);
         return;
     }
+    hosenEntfernen();
+    if (p->anzVSAbsch > 1)
+        cbVSAbsch->setCurrentIndex(1);
+}
+
+void wgtVerbSt::hosenEntfernen()
+{
     pWgtLeitung->pWgtWiderstaende->entferneIndex(hosenstueckIndex);
-    p->vorhandenHosen = false;
+    Projekt::instanz()->vorhandenHosen = false;
     widgetHosenWinkel->hide();
-    cbVSAbsch->setCurrentIndex(1);
 }
 
 void wgtVerbSt::on_comboBoxHosenWinkel_activated(int index)

@@ -34,6 +34,11 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void hideEvent(QHideEvent *e) override;
+
+private:
+    // Hosenstueck weg: Einzelwiderstand, Kennung, Winkelwahl (die Zahl der
+    // Abschnitte bleibt)
+    void hosenEntfernen();
 };
 
 #endif // WGTVERBST_H

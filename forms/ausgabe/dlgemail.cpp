@@ -1,4 +1,5 @@
 #include "ausgabe/dlgemail.h"
+#include "widgets/layoutsaver.h"
 #include "ui_dlgemail.h"
 
 #include <QCompleter>
@@ -109,6 +110,7 @@ dlgEMail::dlgEMail(QWidget *parent, int art)
         a->setData(namen[i]);
     }
     ui->tbPlatzhalter->setMenu(platzhalterMenu);
+    installEventFilter(new layoutSaver(this));
 }
 
 dlgEMail::~dlgEMail()

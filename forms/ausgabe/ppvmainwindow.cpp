@@ -1,4 +1,5 @@
 #include "ausgabe/ppvmainwindow.h"
+#include "widgets/layoutsaver.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -82,6 +83,8 @@ ppvMainWindow::ppvMainWindow(QWidget *parent)
         textBrowser->setSearchPaths({global->WAusdruckDir, global->RAusdruckVorlagenDir});
     textBrowser->document()->setDefaultFont(layout.schrift);
     actionEMailSend->setVisible(mapiAvailable());
+    // Lage und Groesse merken; beim ersten Oeffnen 2/3 x 3/4 des Bildschirms
+    installEventFilter(new layoutSaver(this));
 }
 
 ppvMainWindow::~ppvMainWindow() = default;

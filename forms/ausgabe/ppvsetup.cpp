@@ -1,4 +1,5 @@
 #include "ausgabe/ppvsetup.h"
+#include "widgets/layoutsaver.h"
 #include "ui_ppvsetup.h"
 
 #include <QFontDialog>
@@ -27,6 +28,7 @@ ppvSetup::ppvSetup(QWidget *parent)
     ui->checkBoxMobil->setChecked(e->PrintMobil);
     ui->checkBoxEMail->setChecked(e->PrintEMail);
     connect(ui->pbAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+    installEventFilter(new layoutSaver(this));
 }
 
 ppvSetup::~ppvSetup()

@@ -1,4 +1,5 @@
 #include "ausgabe/textedit.h"
+#include "widgets/layoutsaver.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -17,6 +18,8 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QTextDocument>
+#include <QTextBlock>
 #include <QPrinter>
 #include <QSettings>
 #include <QTextCodec>
@@ -59,6 +62,8 @@ TextEdit::TextEdit(QWidget *parent)
     : QMainWindow(parent)
 {
     Q_INIT_RESOURCE(ausdruck);
+    setObjectName(QStringLiteral("TextEdit"));   // Gruppe der gemerkten Fensterlage
+    installEventFilter(new layoutSaver(this));
     setWindowModality(Qt::ApplicationModal);
     textEdit = new QTextEdit(this);
 
@@ -349,6 +354,8 @@ void TextEdit::filePrintPreview()
     QPrinter drucker(QPrinter::HighResolution);
     druckerRaender(drucker);
     QPrintPreviewDialog vorschau(&drucker, this);
+    vorschau.setObjectName(QStringLiteral("TextEditVorschau"));
+    vorschau.installEventFilter(new layoutSaver(&vorschau));
     connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, &TextEdit::printPreview);
     vorschau.exec();
 }
@@ -425,9 +432,26 @@ void TextEdit::textStyle(int styleIndex)
 {
     QTextCursor cursor = textEdit->textCursor();
     if (styleIndex == 0) {
-        QTextBlockFormat bfmt;
-        bfmt.setObjectIndex(-1);
-        cursor.mergeBlockFormat(bfmt);
+        // "Standard": jeden Absatz der Auswahl aus seiner Liste nehmen (ein
+        // zusammengefuehrtes Blockformat mit Objektindex -1 aendert nichts)
+        const QTextDocument *doc = textEdit->document();
+        QTextBlock block = doc->findBlock(cursor.selectionStart());
+        const QTextBlock letzter = doc->findBlock(cursor.selectionEnd());
+        cursor.beginEditBlock();
+        while (block.isValid()) {
+            if (QTextList *liste = block.textList()) {
+                liste->remove(block);
+                // Einzug der Liste nicht als Absatzeinzug stehen lassen
+                QTextCursor c(block);
+                QTextBlockFormat f = block.blockFormat();
+                f.setIndent(0);
+                c.setBlockFormat(f);
+            }
+            if (block == letzter)
+                break;
+            block = block.next();
+        }
+        cursor.endEditBlock();
         return;
     }
     static const QTextListFormat::Style stile[] = {QTextListFormat::ListDisc,       QTextListFormat::ListCircle,

@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "kern/global.h"
+#include "widgets/layoutsaver.h"
 
 static void ausdruckBilderLaden()
 {
@@ -64,6 +65,9 @@ wgtHilfe::wgtHilfe(const QString &seite, const QString &pfad_, QWidget *parent)
     connect(textBrowser, &QTextBrowser::forwardAvailable, aktionVor, &QAction::setEnabled);
     textBrowser->setFocus();
     sourceChanged();
+    // Lage und Groesse merken (Gruppe "HilfeWgt"); beim ersten Oeffnen die
+    // Groesse aus sizeHint, mittig
+    installEventFilter(new layoutSaver(this));
 }
 
 QSize wgtHilfe::sizeHint() const

@@ -4,12 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QPainter>
 #include <QTextCodec>
 #include <QTextStream>
 
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
+#include "kern/schluessel.h"
+#include "rahmen/anlagebild.h"
 
 wgtPreviewBase::wgtPreviewBase(QWidget *parent)
     : QWidget(parent)
@@ -72,11 +73,16 @@ void wgtPreviewBase::previewDatei(QString pfad)
                 continue;
             werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1));
         }
-        ui->tlBezeichnung->setText(werte.value(QStringLiteral("Bezeichnung")));
-        ui->tlDatum->setText(werte.value(QStringLiteral("Datum")));
-        QString bauherr = werte.value(QStringLiteral("Bauherr"));
+        // Die Datei maskiert Sonderzeichen ("Haus &lt;Nord&gt;"); gezeigt wird
+        // der Wert, wie der Benutzer ihn eingegeben hat.
+        auto wert = [&werte](const char *schluessel) {
+            return Schluessel::demaskiert(werte.value(QLatin1String(schluessel)));
+        };
+        ui->tlBezeichnung->setText(wert("Bezeichnung"));
+        ui->tlDatum->setText(wert("Datum"));
+        QString bauherr = wert("Bauherr");
         for (const char *s : {"Strasse", "PLZOrt"}) {
-            const QString teil = werte.value(QLatin1String(s));
+            const QString teil = wert(s);
             if (teil.isEmpty())
                 continue;
             if (!bauherr.isEmpty())
@@ -93,43 +99,9 @@ void wgtPreviewBase::previewDatei(QString pfad)
         ui->labelBild->setPixmap(anlageBild(vorschau, 75, 100));
 }
 
-QPixmap wgtPreviewBase::anlageBild(const Projekt &p, int breite, int hoehe)
+QPixmap wgtPreviewBase::anlageBild(Projekt &p, int breite, int hoehe)
 {
-    QPixmap bild(breite, hoehe);
-    bild.fill(Qt::white);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing);
-    // Schornstein rechts, ueber die ganze Hoehe; Feuerstaette links unten
-    const double hSch = [&p] {
-        double h = 0;
-        for (int i = 0; i < qMin(p.anzSchAbsch, p.schAbschnitte.size()); ++i)
-            h += p.schAbschnitte[i].Hoehe;
-        return h;
-    }();
-    const int kopf = 6;
-    const int fuss = hoehe - 6;
-    const int schX = breite - 22;
-    const int schOben = hSch > 0 ? qMax(kopf, fuss - int(hSch * (fuss - kopf) / qMax(hSch, 12.0))) : kopf;
-    const QColor mauer(150, 80, 60);
-    maler.setPen(QPen(Qt::black, 1));
-    maler.setBrush(p.schornstein.Bauart == 1 ? QColor(200, 200, 200) : mauer);
-    maler.drawRect(schX, schOben, 14, fuss - schOben);
-    if (p.schornstein.Bauart == 1) {   // Einsatzrohr im Schacht
-        maler.setBrush(QColor(120, 120, 130));
-        maler.drawRect(schX + 4, schOben - 3, 6, fuss - schOben);
-    }
-    // Feuerstaette
-    const bool ofen = p.typ == Projekt::TypGrundofen || p.typ == Projekt::TypGrundofen15544
-                      || p.typ == Projekt::TypWarmluftofen;
-    const QRect fst(6, fuss - (ofen ? 40 : 28), ofen ? 30 : 22, ofen ? 40 : 28);
-    maler.setBrush(ofen ? QColor(230, 210, 170) : QColor(90, 90, 90));
-    maler.drawRect(fst);
-    maler.setBrush(QColor(255, 140, 0));
-    maler.drawRect(fst.left() + 4, fst.bottom() - 12, fst.width() - 8, 8);
-    // Verbindungsstueck
-    maler.setPen(QPen(Qt::darkGray, 3));
-    const int y = fst.top() + 6;
-    maler.drawLine(fst.center().x(), fst.top(), fst.center().x(), y);
-    maler.drawLine(fst.center().x(), y, schX, y);
-    return bild;
+    // Das Anlagenbild des Hauptfensters, fuer das Projekt der Vorschau
+    AnlageBild bild(nullptr, &p);
+    return bild.toPixmap(breite, hoehe);
 }

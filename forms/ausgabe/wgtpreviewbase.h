@@ -23,8 +23,8 @@ public:
     QString bauherr() const;
     bool hatBild() const;
 
-    // Kleines Schema der Anlage: Feuerstaette, Verbindungsstueck, Schornstein
-    static QPixmap anlageBild(const Projekt &projekt, int breite, int hoehe);
+    // Das Anlagenbild (wie im Navigator) des Projekts in der gegebenen Groesse
+    static QPixmap anlageBild(Projekt &projekt, int breite, int hoehe);
 
 public slots:
     virtual void clearAll();

@@ -5,10 +5,13 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "abgasrechnung/berechnung13384.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 #include "abgasrechnung/querschnittoptimierung.h"
+#include "widgets/layoutsaver.h"
 #include "widgets/widgetressourcen.h"
 
 dlgOpt::dlgOpt(QWidget *parent)
@@ -17,6 +20,7 @@ dlgOpt::dlgOpt(QWidget *parent)
     Q_INIT_RESOURCE(massnahmen);
     initWidgetRessourcen();
     setupUi(this);
+    installEventFilter(new layoutSaver(this));
     progbar->hide();
 
     Projekt *p = Projekt::instanz();
@@ -31,15 +35,19 @@ dlgOpt::dlgOpt(QWidget *parent)
     csbAbm2->setVisible(zweiSeiten);
     if (zweiSeiten)
         csbAbm2->setWert(QHOptimierung::startAbm2(*p));
+    QString legendeAbm;
     if (form == 0) {
         textMinAbm = tr("Der minimaler Durchmesser");
         textBeiAbm = tr("einem Durchmesser");
+        legendeAbm = tr("minimaler Durchmesser");
     } else if (form == 1) {
         textMinAbm = tr("Die minimale lichte Weite");
         textBeiAbm = tr("einer lichte Weite");
+        legendeAbm = tr("minimale lichte Weite");
     } else {
         textMinAbm = tr("Die minimale lichte Weite 1");
         textBeiAbm = tr("einer lichte Weite 1");
+        legendeAbm = tr("minimale lichte Weite 1");
     }
     if (einsatzrohr) {
         tlDurchmesser->setText(form == 0 ? tr("Durchmesser Einsatzrohr")
@@ -57,7 +65,8 @@ dlgOpt::dlgOpt(QWidget *parent)
         tlHoehe->setText(tr("Höhe Abschnitt %1").arg(nr));
     }
 
-    // Bereiche: aus dem Projekt, sonst um den Ist-Wert herum
+    // Bereiche: aus dem Projekt, sonst um den Ist-Wert herum. Sie bleiben im
+    // Dialog; erst eine Uebernahme schreibt sie ins Projekt.
     csbAbmMin->setWert(p->optAbmMin > 0.0 ? p->optAbmMin : zahlText(d0 * 0.8, 0, 2).toDouble());
     csbAbmMax->setWert(p->optAbmMax > 0.0 ? p->optAbmMax : zahlText(d0 * 1.2, 0, 2).toDouble());
     csbHoeheMin->setWert(p->optHoeheMin > 0.0 ? p->optHoeheMin : zahlText(h0 * 0.7, 0, 1).toDouble());
@@ -65,6 +74,14 @@ dlgOpt::dlgOpt(QWidget *parent)
 
     kennlOpt1->setAxes(tlDurchmesser->text() + QStringLiteral(" (m)"), tlHoehe->text() + QStringLiteral(" (m)"));
     kennlOpt1->setPoints(csbAbmMin->wert(), csbAbmMax->wert(), csbHoeheMin->wert(), csbHoeheMax->wert(), QString());
+    kennlOpt1->setAktuell(d0, h0);
+    // Legende zu den Farben des Diagramms (gruenes Band, blaues und
+    // magentafarbenes Kreuz, Kreis der Anlage im Projekt)
+    tlLegende->setText(tr("<span style=\"color:#00c000\">&#9632;</span>&nbsp;erfüllt &nbsp; "
+                          "<b style=\"color:blue\">+</b>&nbsp;%1 &nbsp; "
+                          "<b style=\"color:magenta\">+</b>&nbsp;minimale Höhe &nbsp; "
+                          "<b>&#9675;</b>&nbsp;Anlage im Projekt")
+                           .arg(legendeAbm));
     tlErg->clear();
     pbOkd->hide();
     pbOkh->hide();
@@ -107,10 +124,6 @@ void dlgOpt::berechnen()
     b.hmin = csbHoeheMin->wert();
     b.hmax = csbHoeheMax->wert();
     b.abm2 = csbAbm2->wert();
-    p->optAbmMin = b.dmin;
-    p->optAbmMax = b.dmax;
-    p->optHoeheMin = b.hmin;
-    p->optHoeheMax = b.hmax;
 
     abbruch = false;
     laeuft = true;
@@ -157,14 +170,30 @@ void dlgOpt::berechnen()
     if (punkte.isEmpty()) {
         meldung = tr("<font color=red>Es wurde keine Lösung gefunden");
     } else {
+        // Liegt das Kleinste auf der unteren Bereichsgrenze, ist es nur
+        // "hoechstens so gross": kleinere Werte wurden nicht gerechnet.
+        const bool dAmRand = minAbm <= b.dmin + 1e-9;
+        const bool hAmRand = minHoehe <= b.hmin + 1e-9;
         if (b.dmax > b.dmin) {
-            meldung += tr("<nobr><font color=blue>%1 beträgt %2 m (bei einer %3 von %4 m)</nobr><br><br>")
-                           .arg(textMinAbm, zahlText(minAbm, 0, 3), tlHoehe->text(), zahlText(hoeheBeiMinAbm, 0, 2));
+            if (dAmRand)
+                meldung += tr("<nobr><font color=blue>%1 beträgt %2 m oder weniger (bei einer %3 von %4 m):</nobr><br>"
+                              "<nobr><font color=blue>schon die untere Grenze des Bereichs ist erfüllt, kleinere "
+                              "Werte wurden nicht gerechnet</nobr><br><br>")
+                               .arg(textMinAbm, zahlText(minAbm, 0, 3), tlHoehe->text(), zahlText(hoeheBeiMinAbm, 0, 2));
+            else
+                meldung += tr("<nobr><font color=blue>%1 beträgt %2 m (bei einer %3 von %4 m)</nobr><br><br>")
+                               .arg(textMinAbm, zahlText(minAbm, 0, 3), tlHoehe->text(), zahlText(hoeheBeiMinAbm, 0, 2));
             pbOkd->show();
         }
         if (b.hmax > b.hmin) {
-            meldung += tr("<nobr><font color=magenta>Die minimale %1 beträgt %2 m (bei %3 von %4 m)</nobr>")
-                           .arg(tlHoehe->text(), zahlText(minHoehe, 0, 2), textBeiAbm, zahlText(abmBeiMinHoehe, 0, 3));
+            if (hAmRand)
+                meldung += tr("<nobr><font color=magenta>Die minimale %1 beträgt %2 m oder weniger (bei %3 von %4 m):</nobr><br>"
+                              "<nobr><font color=magenta>schon die untere Grenze des Bereichs ist erfüllt, kleinere "
+                              "Werte wurden nicht gerechnet</nobr>")
+                               .arg(tlHoehe->text(), zahlText(minHoehe, 0, 2), textBeiAbm, zahlText(abmBeiMinHoehe, 0, 3));
+            else
+                meldung += tr("<nobr><font color=magenta>Die minimale %1 beträgt %2 m (bei %3 von %4 m)</nobr>")
+                               .arg(tlHoehe->text(), zahlText(minHoehe, 0, 2), textBeiAbm, zahlText(abmBeiMinHoehe, 0, 3));
             pbOkh->show();
         }
         if (b.dmin >= b.dmax && b.hmin >= b.hmax)
@@ -196,6 +225,11 @@ void dlgOpt::slotUebernehmen(double d, double h)
         return;
     }
     Projekt *p = Projekt::instanz();
+    // Mit der Uebernahme gehoeren auch die Bereichsgrenzen zum Projekt
+    p->optAbmMin = std::min(csbAbmMin->wert(), csbAbmMax->wert());
+    p->optAbmMax = std::max(csbAbmMin->wert(), csbAbmMax->wert());
+    p->optHoeheMin = std::min(csbHoeheMin->wert(), csbHoeheMax->wert());
+    p->optHoeheMax = std::max(csbHoeheMin->wert(), csbHoeheMax->wert());
     QHOptimierung::uebernehmen(*p, d, h, csbAbm2->wert());
     berechnung13384.berechnen(1);
     accept();

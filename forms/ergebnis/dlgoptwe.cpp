@@ -1,4 +1,5 @@
 #include "ergebnis/dlgoptwe.h"
+#include "widgets/layoutsaver.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +57,8 @@ dlgOptWE::dlgOptWE(QWidget *parent)
 {
     Q_INIT_RESOURCE(massnahmen);
     setupUi(this);
+    // Lage und Groesse merken; beim ersten Oeffnen 2/3 x 3/4 des Bildschirms
+    installEventFilter(new layoutSaver(this));
     setWindowModality(Qt::WindowModal);
 
     frameVO->hide();

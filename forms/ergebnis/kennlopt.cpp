@@ -28,6 +28,14 @@ void KennlOpt::setAxes(QString xs, QString ys)
     werte.yTitel = ys;
 }
 
+void KennlOpt::setAktuell(double d, double h)
+{
+    werte.aktuellD = d;
+    werte.aktuellH = h;
+    zeichneDiagramm();
+    update();
+}
+
 void KennlOpt::zeichneDiagramm()
 {
     if (bild.isNull())

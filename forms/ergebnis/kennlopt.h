@@ -16,6 +16,7 @@ public:
 
     const KennlOptDaten &daten() const { return werte; }
     QRect diagramm() const { return geometrie.diagramm; }
+    const KennlOptGeometrie &zeichnung() const { return geometrie; }
 
 signals:
     void selected(double d, double h);
@@ -23,6 +24,8 @@ signals:
 public slots:
     virtual void setPoints(double _dmin, double _dmax, double _hmin, double _hmax, QString p);
     virtual void setAxes(QString xs, QString ys);
+    // Querschnitt und Hoehe der Anlage im Projekt (als Kreis markiert)
+    void setAktuell(double d, double h);
 
 protected:
     virtual void zeichneDiagramm();

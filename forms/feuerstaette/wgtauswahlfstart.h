@@ -17,8 +17,9 @@ class wgtAuswahlFstArt : public QWidget, public Ui::wgtAuswahlFstArt
 public:
     explicit wgtAuswahlFstArt(QWidget *parent = nullptr);
 
-    // Zustand des Projekts zeigen (Art, TROL-Ausgabe in der Ueberschrift)
-    void aktualisieren();
+    // Zustand des Projekts zeigen (Art, TROL-Ausgabe in der Ueberschrift);
+    // das Hauptfenster ruft es ueber das Metaobjekt, daher aufrufbar
+    Q_INVOKABLE void aktualisieren();
 
 signals:
     void selectionChanged();

@@ -1,4 +1,5 @@
 #include "projekt/dlganwender.h"
+#include "widgets/layoutsaver.h"
 #include "ui_dlganwender.h"
 
 #include <QFileDialog>
@@ -39,6 +40,8 @@ dlgAnwender::dlgAnwender(QWidget *parent)
         // Erster Start: nur "Übernehmen"
         ui->PBAbbruch->hide();
         ui->PBHilfe->hide();
+    } else {
+        installEventFilter(new layoutSaver(this));
     }
     // Auch beim ersten Start die gespeicherte Unterschrift zeigen: sonst
     // wuerde "Übernehmen" sie leer zurueckschreiben.

@@ -1,4 +1,5 @@
 #include "projekt/dlgempfsuche.h"
+#include "widgets/layoutsaver.h"
 #include "ui_dlgempfsuche.h"
 
 #include <QFile>
@@ -50,6 +51,7 @@ dlgEmpfSuche::dlgEmpfSuche(QWidget *parent)
     proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
     proxy->setFilterKeyColumn(-1);
     ui->tableView->setModel(proxy);
+    installEventFilter(new layoutSaver(this));
 
     QFile datei(dateiPfad());
     if (datei.exists()) {

@@ -122,6 +122,8 @@ private slots:
     void gruppenkoepfeGesperrt();
 
     void hosenstueckUndAbschnitte();
+    void hosenstueckWenigerAbschnitte_data();
+    void hosenstueckWenigerAbschnitte();
     void nlvImVerbindungsstueck();
     void verbindungsstueckStatus();
 
@@ -470,6 +472,55 @@ void TestAbgasseiten::hosenstueckUndAbschnitte()
     seite.setAbschnitt(0);
     QVERIFY(!seite.groupBoxAuswahl->isHidden());
     QVERIFY(!konzeption.contains(QVariantList{ QStringLiteral("AnzahlVSAbsch") }));
+}
+
+void TestAbgasseiten::hosenstueckWenigerAbschnitte_data()
+{
+    QTest::addColumn<int>("vorher");     // Abschnitte mit Hosenstueck
+    QTest::addColumn<QString>("wahl");   // "nicht vorhanden" oder neue Zahl
+    QTest::addColumn<int>("nachher");
+    QTest::newRow("2, nicht vorhanden") << 2 << "nicht vorhanden" << 0;
+    QTest::newRow("3, nicht vorhanden") << 3 << "nicht vorhanden" << 0;
+    QTest::newRow("2, ein Abschnitt") << 2 << "1" << 1;
+    QTest::newRow("4, ein Abschnitt") << 4 << "1" << 1;
+}
+
+// Weniger als zwei Abschnitte nimmt das Hosenstueck weg; die gewaehlte Zahl
+// bleibt, und die Auswahl zeigt, was im Projekt steht.
+void TestAbgasseiten::hosenstueckWenigerAbschnitte()
+{
+    QFETCH(int, vorher);
+    QFETCH(QString, wahl);
+    QFETCH(int, nachher);
+    Projekt *p = Projekt::instanz();
+    wgtVerbSt seite;
+    zeige(&seite, QStringLiteral("wgtVerbSt"));
+    seite.radioButtonHosenVorhanden->click();
+    seite.cbVSAbsch->setCurrentIndex(vorher);
+    QVERIFY(p->vorhandenHosen);
+    QCOMPARE(p->anzVSAbsch, vorher);
+
+    if (wahl == QLatin1String("nicht vorhanden"))
+        seite.radioButtonNichtVorhanden->click();
+    else
+        seite.cbVSAbsch->setCurrentIndex(wahl.toInt());
+    QCOMPARE(p->anzVSAbsch, nachher);
+    QVERIFY(!p->vorhandenHosen);
+    for (const Widerstand &w : p->vsAbschnitte[0].einzelWiderstaende)
+        QVERIFY(w.Index != 541);
+    QCOMPARE(seite.radioButtonVorhanden->isChecked(), nachher > 0);
+    QCOMPARE(seite.radioButtonNichtVorhanden->isChecked(), nachher == 0);
+    QCOMPARE(seite.cbVSAbsch->isVisible(), nachher > 0);
+    QCOMPARE(seite.cbVSAbsch->currentIndex(), nachher);
+    QVERIFY(seite.radioButtonHosenNichtVorhanden->isChecked());
+
+    // "vorhanden" bringt das Verbindungsstueck mit einem Abschnitt zurueck
+    if (nachher == 0) {
+        seite.radioButtonVorhanden->click();
+        QCOMPARE(p->anzVSAbsch, 1);
+        QVERIFY(seite.cbVSAbsch->isVisible());
+        QVERIFY(seite.pWgtLeitung->isVisible());
+    }
 }
 
 void TestAbgasseiten::nlvImVerbindungsstueck()

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -13,6 +14,9 @@
 #include <QTableView>
 #include <QTextCodec>
 #include <QTextEdit>
+#include <QTextList>
+#include <QTextDocument>
+#include <QTextBlock>
 
 #include "projekt/dlganwender.h"
 #include "projekt/dlgempfsuche.h"
@@ -21,6 +25,7 @@
 #include "testumgebung.h"
 #include "ausgabe/textedit.h"
 #include "ausgabe/wgtpreviewbase.h"
+#include "rahmen/anlagebild.h"
 
 template <typename T>
 T *kind(QObject *fenster, const char *name)
@@ -39,6 +44,8 @@ private slots:
     void editorTitelUndFett();
     void editorSpeichern();
     void editorZielUndGroesse();
+    void editorStandardOhneListe_data();
+    void editorStandardOhneListe();
     void empfaengerListe();
     void empfaengerUnlesbarNieUeberschrieben();
     void anwenderUnterschrift();
@@ -150,6 +157,47 @@ void TstAnwenderdialoge::schreibeListe(const QString &inhalt)
     QFile f(dlgEmpfSuche::dateiPfad());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QTextCodec::codecForName("Windows-1252")->fromUnicode(inhalt));
+}
+
+void TstAnwenderdialoge::editorStandardOhneListe_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("von");        // Auswahl: Absatz von .. bis (0-basiert)
+    QTest::addColumn<int>("bis");
+    QTest::addColumn<QString>("listen"); // je Absatz danach: 1 in einer Liste, 0 nicht
+    QTest::newRow("erster Punkt") << "<ul><li>Ofen</li><li>Kamin</li></ul>" << 0 << 0 << "01";
+    QTest::newRow("beide Punkte") << "<ul><li>Ofen</li><li>Kamin</li></ul>" << 0 << 1 << "00";
+    QTest::newRow("Nummern, zweiter") << "<ol><li>a</li><li>b</li><li>c</li></ol>" << 1 << 1 << "101";
+    QTest::newRow("Absatz und Punkt") << "<p>Text</p><ul><li>Punkt</li></ul>" << 0 << 1 << "00";
+}
+
+// Die Listenart "Standard" macht aus Listenpunkten wieder Absaetze (ueber
+// das Auswahlfeld der Formatleiste).
+void TstAnwenderdialoge::editorStandardOhneListe()
+{
+    QFETCH(QString, html);
+    QFETCH(int, von);
+    QFETCH(int, bis);
+    QFETCH(QString, listen);
+    TextEdit *e = TextEdit::instanz();
+    e->setzeText(html);
+    QTextDocument *doc = e->editor()->document();
+    QTextCursor c(doc->findBlockByNumber(von));
+    c.setPosition(doc->findBlockByNumber(bis).position() + 1, QTextCursor::KeepAnchor);
+    e->editor()->setTextCursor(c);
+    QComboBox *art = nullptr;
+    for (QComboBox *b : e->findChildren<QComboBox *>())
+        if (b->count() > 0 && b->itemText(0) == QLatin1String("Standard"))
+            art = b;
+    QVERIFY(art);
+    art->setCurrentIndex(0);
+    emit art->activated(0);
+    QString ist;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        ist += b.textList() ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(ist, listen);
+    for (int i = von; i <= bis; ++i)
+        QCOMPARE(doc->findBlockByNumber(i).blockFormat().indent(), 0);
 }
 
 void TstAnwenderdialoge::empfaengerListe()
@@ -318,9 +366,24 @@ void TstAnwenderdialoge::projektvorschau()
     w.previewDatei(schreibe("strasse.zef", "<Projekt>\nStrasse=Z 1\n</Projekt>\n"));
     QCOMPARE(w.bauherr(), QStringLiteral("Z 1"));
 
+    // Werte so, wie sie eingegeben wurden (die Datei maskiert < > &)
+    w.previewDatei(schreibe("maske.zef", "<Projekt>\nBezeichnung=Haus &lt;Nord&gt;\nBauherr=M&amp;M\n"
+                                         "PLZOrt=79100 Freiburg\n</Projekt>\n"));
+    QCOMPARE(w.bezeichnung(), QStringLiteral("Haus <Nord>"));
+    QCOMPARE(w.bauherr(), QStringLiteral("M&M, 79100 Freiburg"));
+    QCOMPARE(w.findChild<QLabel *>("tlBezeichnung")->textFormat(), Qt::PlainText);
+
     w.previewDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"));
     QVERIFY(!w.bezeichnung().isEmpty());
     QVERIFY(w.hatBild());
+    // Das Bild ist das Anlagenbild des Navigators fuer dieses Projekt
+    Projekt beispiel;
+    QVERIFY(beispiel.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
+    AnlageBild schema(nullptr, &beispiel);
+    const QImage erwartet = schema.toPixmap(75, 100).toImage();
+    const QImage gezeigt = w.findChild<QLabel *>("labelBild")->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(gezeigt.size(), QSize(75, 100));
+    QVERIFY(gezeigt.convertToFormat(QImage::Format_RGB32) == erwartet.convertToFormat(QImage::Format_RGB32));
     // das offene Projekt bleibt unberuehrt
     QCOMPARE(Projekt::instanz()->Bezeichnung, QStringLiteral("Offenes Projekt"));
 }

@@ -14,12 +14,15 @@
 #include "abgasanlage/katalogmodell.h"
 #include "datensaetze/leitung.h"
 #include "kern/projekt.h"
+#include "datenbank/systemedatenbank.h"
 #include "datenbank/systememodel.h"
 #include "kern/textdatei.h"
 
 #include <QListWidget>
 #include <QToolButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSortFilterProxyModel>
 
 #include <functional>
@@ -543,6 +546,51 @@ private slots:
         // Ausfuehrung entfernen
         kind<QToolButton>(&e, "tbDeleteAusf")->click();
         QCOMPARE(liste->count(), 0);
+    }
+
+    // Eine aeltere Datenbank ohne die Kennwerte der LAS-Querschnitte: wird
+    // sie einmal ergaenzt, zeigt die Auswahl die LAS wie sonst; laesst sie
+    // sich nicht aendern (schreibgeschuetzter Ordner), meldet die Auswahl,
+    // dass die Systeme der Hersteller fehlen, statt still nur die eigenen zu
+    // zeigen.
+    void alteDatenbank_data()
+    {
+        QTest::addColumn<bool>("schreibgeschuetzt");
+        QTest::newRow("schreibbar: einmal ergaenzt") << false;
+        QTest::newRow("schreibgeschuetzt: Meldung") << true;
+    }
+    void alteDatenbank()
+    {
+        QFETCH(bool, schreibgeschuetzt);
+        QSqlDatabase db = QSqlDatabase::database(QLatin1String(FstDatenbank::palvaskVerbindung));
+        QSqlQuery q(db);
+        for (const char *spalte : {"WdwInnen", "WdwAussen", "DickeInnen", "DickeAussen"})
+            QVERIFY(q.exec(QStringLiteral("ALTER TABLE QUERSCHN DROP COLUMN %1").arg(QLatin1String(spalte))));
+        if (schreibgeschuetzt)
+            QVERIFY(q.exec("PRAGMA query_only = ON"));
+        GuiMeldungen::liste().clear();
+
+        Projekt *p = Projekt::instanz();
+        p->lasSenkrecht.art = Leitung::ArtLASSenkrecht;
+        {
+            dlgSystem d(&p->lasSenkrecht, nullptr);
+            const QModelIndex las = zeile(d, "Keramik-Systemschornstein Weser", "KS LAS, Luft-Abgas-System");
+            if (schreibgeschuetzt) {
+                QVERIFY(!las.isValid());
+                QCOMPARE(GuiMeldungen::liste().size(), 1);
+                QVERIFY(GuiMeldungen::liste().first().startsWith(QStringLiteral("Abgassysteme: ")));
+                QVERIFY(GuiMeldungen::liste().first().contains(QStringLiteral("nur die eigenen Systeme")));
+            } else {
+                QVERIFY(las.isValid());
+                QVERIFY2(GuiMeldungen::liste().isEmpty(), qPrintable(GuiMeldungen::liste().join('\n')));
+                d.treeView->setCurrentIndex(las);
+                d.pbOk->click();
+                QCOMPARE(p->lasSenkrecht.WdW, 0.1274);   // wie in der ausgelieferten Datenbank
+            }
+        }
+        // fuer die weiteren Faelle wieder ergaenzt
+        QVERIFY(q.exec("PRAGMA query_only = OFF"));
+        QVERIFY(pruefeQuerschnittTabelle());
     }
 };
 

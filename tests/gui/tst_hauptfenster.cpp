@@ -10,6 +10,7 @@
 #include "kern/textdatei.h"
 #include "ergebnis/wgtausgabefehler.h"
 #include "ausgabe/wgtpreviewbase.h"
+#include "feuerstaette/wgtauswahlfstart.h"
 #include "rahmen/wgtzefrolnavigator.h"
 
 #include <QFileDialog>
@@ -32,6 +33,8 @@ private slots:
     void weiterUndZurueck();
     void beispieleOeffnen_data();
     void beispieleOeffnen();
+    void artDerFeuerstaetteNachOeffnen_data();
+    void artDerFeuerstaetteNachOeffnen();
     void falschesFormatLaesstProjekt_data();
     void falschesFormatLaesstProjekt();
     void speichernUnterUndZuletzt();
@@ -228,6 +231,38 @@ void TstHauptfenster::beispieleOeffnen()
     // Das Anlagenbild zeichnet das Projekt
     fenster->navigator()->updateBild();
     QVERIFY(GuiMeldungen::liste().join("").indexOf("Fehler") < 0);
+}
+
+void TstHauptfenster::artDerFeuerstaetteNachOeffnen_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("knopf");   // AuswahlWE der Datei -> Knopf der Seite
+    QTest::newRow("Datenbank (2)") << "kaminofen_edelstahl.zef" << "rbDatenbank";
+    QTest::newRow("Grundofen TROL (1)") << "kachelofen_mauerwerk.zef" << "rbGrundofen";
+    QTest::newRow("Grundofen 15544 (6)") << "grundofen_15544.zef" << "rbGrundofen15544";
+    QTest::newRow("Herd (5)") << "herd.zef" << "rbHerd";
+    QTest::newRow("Backofen (4)") << "backofen.zef" << "rbBackofen";
+    QTest::newRow("Warmluftofen (0)") << "warmluftofen_alles.zef" << "rbWarmluftofen";
+}
+
+// Nach dem Oeffnen einer Datei zeigt die Seite "Feuerstaettenart" die Art
+// des Projekts (das Hauptfenster ruft ihr aktualisieren()).
+void TstHauptfenster::artDerFeuerstaetteNachOeffnen()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, knopf);
+    QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei));
+    const QString gespeichert = Projekt::instanz()->alsText();
+    aktion("auswahlFstAction")->trigger();
+    auto *seite = fenster->findChild<wgtAuswahlFstArt *>();
+    QVERIFY(seite);
+    QCOMPARE(fenster->ui.mainStack->currentWidget(), static_cast<QWidget *>(seite));
+    QStringList gesetzt;
+    for (QRadioButton *r : seite->findChildren<QRadioButton *>())
+        if (r->isChecked())
+            gesetzt << r->objectName();
+    QCOMPARE(gesetzt, QStringList{knopf});
+    QCOMPARE(Projekt::instanz()->alsText(), gespeichert);
 }
 
 void TstHauptfenster::falschesFormatLaesstProjekt_data()

@@ -16,6 +16,7 @@
 #include "abgasrechnung/querschnittoptimierung.h"
 #include "testumgebung.h"
 #include "kern/textdatei.h"
+#include "ergebnis/kennlopt.h"
 
 namespace {
 // Mit ZEFROL_BILDER=<Ordner> legt der Test Bilder der Dialoge dort ab.
@@ -47,6 +48,11 @@ private slots:
     void optStop();
     void optDoppelklickWaehrendLauf();
     void optUebernehmen();
+    void optSchliessenLaesstProjekt_data();
+    void optSchliessenLaesstProjekt();
+    void optMeldungAmBereichsrand_data();
+    void optMeldungAmBereichsrand();
+    void optDiagrammAchsenUndAnlage();
     void weEscapeLaesstProjekt();
     void weUebernahmeBehaeltSauger();
     void weListeUndDruck();
@@ -179,6 +185,144 @@ void TstMassnahmen::optUebernehmen()
     QCOMPARE(s.Hoehe, dlg.minHoeheWert());
     QCOMPARE(s.Seite1, dlg.abmBeiMinHoeheWert());
     QVERIFY(QHOptimierung::erfuellt(*p));
+}
+
+void TstMassnahmen::optSchliessenLaesstProjekt_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("weg");   // wie der Dialog verlassen wird
+    QTest::newRow("Kaminofen, Lauf beim Oeffnen, Schliessen") << QStringLiteral("kaminofen_edelstahl.zef") << "schliessen";
+    QTest::newRow("Kaminofen, eigene Grenzen, Schliessen") << QStringLiteral("kaminofen_edelstahl.zef") << "grenzen";
+    QTest::newRow("Kaminofen, Stop, Fensterknopf") << QStringLiteral("kaminofen_edelstahl.zef") << "stop";
+    QTest::newRow("Einsatzrohr, Lauf beim Oeffnen, Schliessen") << QStringLiteral("einsatzrohr_nlv.zef") << "schliessen";
+}
+
+// Die Beispiele haben keine gespeicherten Grenzen (optAbmMin=0 ...): ein
+// Lauf, der nichts uebernimmt, laesst den Projekttext wie er war, also auch
+// keine Frage nach dem Speichern. Erst die Uebernahme schreibt die Grenzen.
+void TstMassnahmen::optSchliessenLaesstProjekt()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, weg);
+    laden(datei);
+    Projekt *p = Projekt::instanz();
+    QCOMPARE(p->optAbmMin, 0.0);
+    const QString gespeichert = p->alsText();
+    dlgOpt dlg;
+    dlg.show();
+    if (weg == QLatin1String("grenzen")) {
+        dlg.csbHoeheMin->changeWert(4.0);
+        dlg.csbHoeheMax->changeWert(3.0);   // vertauscht: der Lauf ordnet sie
+        dlg.berechnen();
+        QCOMPARE(dlg.csbHoeheMin->wert(), 3.0);
+    } else if (weg == QLatin1String("stop")) {
+        QTimer::singleShot(0, &dlg, [&dlg]() { dlg.pbStop->click(); });
+    }
+    QCoreApplication::processEvents();   // der Lauf beim Oeffnen
+    QVERIFY(!dlg.laeuftGerade());
+    if (weg == QLatin1String("stop"))
+        dlg.close();
+    else
+        dlg.pbClose->click();
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(p->optAbmMin, 0.0);
+    QCOMPARE(p->optHoeheMax, 0.0);
+    QCOMPARE(p->alsText(), gespeichert);
+    QVERIFY(!p->istGeaendert(gespeichert));
+
+    // Die Uebernahme schreibt Punkt und Grenzen
+    dlgOpt zweiter;
+    zweiter.csbAbmMin->changeWert(0.1);
+    zweiter.csbAbmMax->changeWert(0.2);
+    zweiter.csbHoeheMin->changeWert(5.0);
+    zweiter.csbHoeheMax->changeWert(9.0);
+    zweiter.slotUebernehmen(0.15, 7.0);
+    QCOMPARE(zweiter.result(), int(QDialog::Accepted));
+    QCOMPARE(p->optAbmMin, 0.1);
+    QCOMPARE(p->optAbmMax, 0.2);
+    QCOMPARE(p->optHoeheMin, 5.0);
+    QCOMPARE(p->optHoeheMax, 9.0);
+}
+
+void TstMassnahmen::optMeldungAmBereichsrand_data()
+{
+    // Kaminofen am Edelstahlschornstein: die Anlage selbst (Durchmesser d0,
+    // Hoehe h0) erfuellt alle Bedingungen, 4 cm Durchmesser und 1 m Hoehe
+    // erfuellen den Zug nicht.
+    QTest::addColumn<double>("dminFaktor");   // untere Grenze als Vielfaches von d0 (0: 0,04 m)
+    QTest::addColumn<double>("hminFaktor");   // ... von h0 (0: 1 m)
+    QTest::addColumn<bool>("dAmRand");
+    QTest::addColumn<bool>("hAmRand");
+    QTest::newRow("beide Grenzen erfuellt") << 1.0 << 1.0 << true << true;
+    QTest::newRow("beide Grenzen nicht erfuellt") << 0.0 << 0.0 << false << false;
+    QTest::newRow("nur Hoehe am Rand") << 0.0 << 1.0 << false << true;
+}
+
+void TstMassnahmen::optMeldungAmBereichsrand()
+{
+    QFETCH(double, dminFaktor);
+    QFETCH(double, hminFaktor);
+    QFETCH(bool, dAmRand);
+    QFETCH(bool, hAmRand);
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    Projekt *p = Projekt::instanz();
+    const double d0 = QHOptimierung::startAbm(*p), h0 = QHOptimierung::startHoehe(*p);
+    dlgOpt dlg;
+    dlg.csbAbmMin->changeWert(dminFaktor > 0 ? d0 * dminFaktor : 0.04);
+    dlg.csbAbmMax->changeWert(d0 + 0.02);
+    dlg.csbHoeheMin->changeWert(hminFaktor > 0 ? h0 * hminFaktor : 1.0);
+    dlg.csbHoeheMax->changeWert(h0 + 1.0);
+    dlg.berechnen();
+    QVERIFY(!dlg.punkteText().isEmpty());
+    const QStringList zeilen = dlg.tlErg->text().split(QStringLiteral("<br><br>"));
+    QCOMPARE(zeilen.size(), 2);
+    QVERIFY(zeilen[0].contains(QStringLiteral("Der minimaler Durchmesser")));
+    QCOMPARE(zeilen[0].contains(QStringLiteral("oder weniger")), dAmRand);
+    QCOMPARE(zeilen[0].contains(QStringLiteral("untere Grenze des Bereichs")), dAmRand);
+    QVERIFY(zeilen[1].contains(QStringLiteral("Die minimale Schornsteinhöhe")));
+    QCOMPARE(zeilen[1].contains(QStringLiteral("oder weniger")), hAmRand);
+    if (dAmRand)
+        QCOMPARE(dlg.minAbmWert(), dlg.csbAbmMin->wert());
+    else
+        QVERIFY(dlg.minAbmWert() > dlg.csbAbmMin->wert());
+}
+
+// Das Diagramm: Zwischenwerte der festen Teilung an beiden Achsen, die
+// Anlage des Projekts als Kreis, die Legende unter dem Diagramm.
+void TstMassnahmen::optDiagrammAchsenUndAnlage()
+{
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    Projekt *p = Projekt::instanz();
+    const double d0 = QHOptimierung::startAbm(*p), h0 = QHOptimierung::startHoehe(*p);
+    dlgOpt dlg;
+    dlg.resize(900, 700);
+    dlg.csbAbmMin->changeWert(0.1);
+    dlg.csbAbmMax->changeWert(0.2);
+    dlg.csbHoeheMin->changeWert(3.0);
+    dlg.csbHoeheMax->changeWert(12.0);
+    dlg.show();
+    dlg.berechnen();
+    ablegen(&dlg, QStringLiteral("dlgopt_achsen"));
+    const KennlOptGeometrie &g = dlg.kennlOpt1->zeichnung();
+    // 0,1 m Bereich in hoechstens 5 Teilen: Schritt 0,02 m; 9 m: Schritt 2 m
+    auto gerundet = [](const QVector<double> &werte) {
+        QStringList t;
+        for (double w : werte)
+            t << QString::number(w, 'g', 6);
+        return t.join(QLatin1Char(' '));
+    };
+    // Werte, die zu nah an einer Bereichsgrenze stuenden, bleiben weg (je
+    // nach Schrift und Groesse z. B. 4 m neben 3 m)
+    QVERIFY2(QStringLiteral("0.12 0.14 0.16 0.18").contains(gerundet(g.teilungD)), qPrintable(gerundet(g.teilungD)));
+    QVERIFY2(QStringLiteral("4 6 8 10").endsWith(gerundet(g.teilungH)), qPrintable(gerundet(g.teilungH)));
+    QVERIFY(g.teilungD.size() >= 3 && g.teilungH.size() >= 3);
+    QVERIFY(d0 >= 0.1 && d0 <= 0.2 && h0 >= 3.0 && h0 <= 12.0);
+    QVERIFY(g.diagramm.contains(g.aktuell));
+    const QImage bild = dlg.kennlOpt1->grab().toImage();
+    QCOMPARE(bild.pixelColor(g.aktuell + QPoint(4, 0)).lightness() < 80, true);   // Kreisrand
+    const QString legende = dlg.tlLegende->text();
+    for (const char *t : {"erfüllt", "minimaler Durchmesser", "minimale Höhe", "Anlage im Projekt"})
+        QVERIFY2(legende.contains(QString::fromUtf8(t)), t);
 }
 
 void TstMassnahmen::weEscapeLaesstProjekt()

@@ -18,6 +18,10 @@
 #include "gui_umgebung.h"
 #include "kern/projekt.h"
 #include "feuerstaette/wgtauswahlfst.h"
+#include "kern/hilfsfunktione.h"
+#include "widgets/combospinwgt.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -461,6 +465,50 @@ private slots:
         QCOMPARE(seite.lbQN->text(), QString::fromUtf8("Leistungsanteil des Heizeinsatzes Q<sub>HE</sub>"));
         QCOMPARE(seite.csbQN->wert(), 6.5);
         QVERIFY(seite.rbBW1->isHidden());
+    }
+
+    // Das Wertblatt zeigt jede Zahl mit Einheit und den Nachkommastellen
+    // der Feldtabelle der Seite (nicht roh wie 19.5874669017).
+    void wertblattEinheiten_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("einheit");
+        QTest::addColumn<int>("stellen");
+        QTest::newRow("Nennwaermeleistung") << "csbQN" << "kW" << 2;
+        QTest::newRow("Abgastemperatur") << "csbTab" << QString::fromUtf8("°C") << 1;
+        QTest::newRow("Abgasmassenstrom") << "csbMab" << "g/s" << 2;
+        QTest::newRow("Foerderdruck") << "csbDp" << "Pa" << 2;
+        QTest::newRow("CO2-Gehalt") << "csbCo2" << "%" << 2;
+        QTest::newRow("Verbrennungsluftbedarf") << "csbVLB" << QString::fromUtf8("m³/h") << 1;
+    }
+    void wertblattEinheiten()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, einheit);
+        QFETCH(int, stellen);
+        Projekt *p = neuesProjekt(2);
+        Waermeerzeuger &we = p->waermeerzeuger;
+        we.Hersteller = "H";
+        we.Typ = "T";
+        we.geschlossen = true;
+        we.Brst = 11;
+        we.QN[0] = 7.123456;
+        we.Tab[0] = 231.456789;
+        we.Mab[0] = 8.123456;
+        we.Dp[0] = 12.345678;
+        we.CO2[0] = 9.876543;
+        wgtAuswahlFst seite;
+        seite.werteAnzeigen();
+        auto *c = seite.findChild<combospinWgt *>(feld);
+        QVERIFY(c);
+        QCOMPARE(c->labelEinheit()->text().trimmed(), einheit);
+        QVERIFY(!c->labelEinheit()->isHidden());
+        QCOMPARE(c->maxDecimals(), stellen);
+        const QString text = c->textFeld()->text();
+        QVERIFY2(!text.isEmpty(), qPrintable(feld));
+        const int punkt = text.indexOf(QLatin1Char('.'));
+        QVERIFY2(punkt < 0 || text.size() - punkt - 1 <= stellen, qPrintable(text));
+        QCOMPARE(text, zahlText(c->wert(), stellen, 0));
     }
 
     // Zuluftleitung: der Anschlussdurchmesser des Geraets geht in den
