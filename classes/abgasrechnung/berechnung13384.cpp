@@ -106,9 +106,10 @@ Druecke druckBlock(Leitung &l, double zeta, double pDynDavor, double SE, double 
 // Suche des Nebenluftmassenstroms m (kg/s) einer Nebenluftvorrichtung im
 // Bereich (0, m0) ihrer Kennlinie dp = a m + b m². Der Rand P_Z - P_Ze
 // faellt mit m; was ausser der Kennlinie in ihm steckt, der Rest
-// R = (P_Z - P_Ze) + a m + b m², aendert sich mit m nur wenig. Der naechste
-// Versuch loest darum a m + b m² = R mit R als Gerade durch die letzten
-// beiden Laeufe (nach dem ersten als Konstante). Er bleibt in der Klammer
+// R = (P_Z - P_Ze) + a m + b m², aendert sich mit m gleichmaessig. Der
+// naechste Versuch loest darum a m + b m² = R mit R als Gerade durch die
+// letzten beiden Laeufe (nach dem ersten mit geschaetzter Steigung). Er
+// beginnt bei m0 / 2 wie das Halbieren und bleibt in der Klammer
 // zwischen dem groessten m, bei dem mehr Nebenluft ginge, und dem kleinsten,
 // bei dem es zu viel war; faellt er heraus, oder nach acht solchen
 // Schritten ohne Ende, wird die Klammer halbiert. Sie ist geschlossen, wenn
@@ -176,6 +177,8 @@ private:
         const double p = a - s;
         const double q = restLetzt - s * mLetzt;
         const double diskriminante = p * p + 4.0 * b * q;
+        if (diskriminante < 0.0)
+            return 0.0;   // R - a m - b m² bleibt unter 0: schon ohne Nebenluft zu viel
         if (!(diskriminante >= 0.0))
             return std::numeric_limits<double>::quiet_NaN();
         const double w = std::sqrt(diskriminante);
@@ -353,6 +356,8 @@ bool Berechnung13384::berechnen(int optimierungslauf, Projekt &projekt)
     // vorige Stand (auch bei verschachtelten Laeufen).
     QScopedValueRollback<Projekt *> lauf(laufProjekt, &projekt);
     wandschichten.clear();
+    anlagenLaeufe = 0;
+    lasStueckrechnungen = 0;
     // Startwerte der LAS-Suche gelten nur in diesem Lauf
     QScopedValueRollback<bool> warm(lasWarmstart, true);
     for (LasStartwerte &s : lasStart)
@@ -922,6 +927,7 @@ void Berechnung13384::kopfdaemmungBerechnen()
 
 bool Berechnung13384::anlageBerechnen()
 {
+    ++anlagenLaeufe;
     Projekt *p = &projekt();
     const Feuerstaette &fst = p->feuerstaette;
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;

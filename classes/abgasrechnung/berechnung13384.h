@@ -108,6 +108,11 @@ public:
     // Ganze Anlage, einmal durchgerechnet; false nur, wenn der LAS-Lauf
     // scheitert.
     bool anlageBerechnen();
+    // Ganze Anlagenlaeufe im letzten berechnen() (die Nebenluftsuchen
+    // rechnen die Anlage mehrmals)
+    int anlagenLaeufe = 0;
+    // Stueckrechnungen der LAS-Suchen im letzten berechnen()
+    int lasStueckrechnungen = 0;
 
     // Suche der Nebenluft bei Strömungssicherung bzw. Nebenluftvorrichtung.
     bool stromsicherungBerechnen();

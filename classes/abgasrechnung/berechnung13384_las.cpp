@@ -432,6 +432,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
             }
             for (int runde = 0; runde < maxRundenStueck; ++runde) {
                 lasAbschnittBerechnen(st.abgasSeite, st.luftSeite, fall, true);
+                ++lasStueckrechnungen;
                 if (lasUngueltig) {
                     ungueltig = true;
                     return 0;
