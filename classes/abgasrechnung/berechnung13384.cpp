@@ -1050,7 +1050,8 @@ bool Berechnung13384::anlageBerechnen()
             // waagerechten Teils, die ueber die Luft im Schacht von ihm
             // abhaengt. Gesucht ist t_ein, bei dem h = t_VS - t_ein unter
             // 0,005 K bleibt: erst das Mittel beider, dann die Sekante durch
-            // die letzten beiden Versuche; hoechstens 50 Wiederholungen.
+            // die letzten beiden Versuche; hoechstens 50 Wiederholungen, sonst
+            // scheitert der Lauf.
             double xVorher = std::numeric_limits<double>::quiet_NaN();
             double hVorher = std::numeric_limits<double>::quiet_NaN();
             for (int wiederholung = 0;; ++wiederholung) {
@@ -1086,6 +1087,14 @@ bool Berechnung13384::anlageBerechnen()
                         hVorher = h;
                         tEin = neu;
                         continue;
+                    }
+                    // Nach 50 Wiederholungen noch nicht abgestimmt: kein Ergebnis
+                    if (std::fabs(tVS - tSch) > 0.005) {
+                        p->fehlerListe.append(
+                            QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(1)
+                            + tr("Die Abgastemperatur am Übergang vom waagerechten Teil in den Schornstein "
+                                 "lässt sich nicht bestimmen."));
+                        return false;
                     }
                 }
                 break;
