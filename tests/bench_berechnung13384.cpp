@@ -166,8 +166,13 @@ void BenchBerechnung13384::verhaeltnisse()
         }
     }
     const double einfach = faelle[0].bestUs;
-    for (const Fall &f : faelle)
-        qInfo("%-22s %-26s %9.1f us je Lauf  %6.1f x einfacher Lauf", f.name, f.datei, f.bestUs, f.bestUs / einfach);
+    for (Fall &f : faelle) {
+        // Ganze Anlagenlaeufe und Stueckrechnungen der LAS-Suchen je Rechnung
+        berechnung13384.berechnen(0, f.projekt);
+        qInfo("%-22s %-26s %9.1f us je Lauf  %6.1f x einfacher Lauf  (%d Anlagenlaeufe, %d LAS-Stueckrechnungen)",
+              f.name, f.datei, f.bestUs, f.bestUs / einfach, berechnung13384.anlagenLaeufe,
+              berechnung13384.lasStueckrechnungen);
+    }
 }
 
 QTEST_GUILESS_MAIN(BenchBerechnung13384)

@@ -6,6 +6,7 @@
 //    mit geschlossenem und offenem Betrieb) gegen dieselbe Abgasanlage.
 //
 //   bench_optimierung            (Release-Bau; Ziel: je Lauf hoechstens 1 s)
+//   ZEFROL_BENCH_ARBEITER=1 bench_optimierung querschnittHoehe:gasgeraet_las.zef
 //
 // Kein Test der Testsuite.
 #include <QtTest>
@@ -68,11 +69,16 @@ void BenchOptimierung::querschnittHoehe()
     int meldungen = 0;
     QElapsedTimer uhr;
     uhr.start();
-    const QHOptErgebnis erg = QHOptimierung::rechnen(p, b, [&meldungen](int) {
-        ++meldungen;
-        QCoreApplication::processEvents();
-        return true;
-    });
+    // ZEFROL_BENCH_ARBEITER=n: mit n Threads (sonst so viele wie Kerne)
+    const int arbeiter = qEnvironmentVariableIntValue("ZEFROL_BENCH_ARBEITER");
+    const QHOptErgebnis erg = QHOptimierung::rechnen(
+        p, b,
+        [&meldungen](int) {
+            ++meldungen;
+            QCoreApplication::processEvents();
+            return true;
+        },
+        arbeiter);
     const qint64 ms = uhr.elapsed();
     QCOMPARE(erg.gitterpunkte, 51 * 201);
     QVERIFY(Projekt(*Projekt::instanz()).alsText() == vorher);

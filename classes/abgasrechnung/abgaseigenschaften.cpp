@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "kern/projekt.h"
 
@@ -111,6 +112,8 @@ bool colebrookNullstelle(double re, double dh, double r, double *psiStern, doubl
 //    wie psi* zu den verglichenen Stellen liegt, also kommt fuer jedes psi*
 //    zwischen der groessten Stelle darunter und der kleinsten darueber
 //    (offen) derselbe Wert heraus, ohne neu zu halbieren.
+//  - die Reynoldszahlen, fuer die psi* sicher im Fenster liegt: dort ist
+//    nicht einmal Newton noetig.
 struct Reibungsleitung
 {
     double dh = -1.0;
@@ -119,7 +122,21 @@ struct Reibungsleitung
     double unten = 0.0;     // Fenster (unten, oben); leer, solange unten >= oben
     double oben = 0.0;
     double psi = 0.0;       // Ergebnis fuer das ganze Fenster
+    double reUnten = 0.0;   // Re in (reUnten, reOben): psi* im Fenster
+    double reOben = 0.0;
 };
+
+// Reynoldszahl, bei der psi die Nullstelle der Colebrook-Gleichung ist
+// (psi* faellt mit Re); +unendlich, wenn keine (psi unter dem Wert der
+// rauen Wand), 0 fuer psi = unendlich.
+double colebrookReynolds(double psi, double dh, double r)
+{
+    if (std::isinf(psi))
+        return 0.0;
+    const double wurzelPsi = std::sqrt(psi);
+    const double nenner = wurzelPsi * (std::pow(10.0, -0.5 / wurzelPsi) - r / (3.71 * dh));
+    return nenner > 0.0 ? 2.51 / nenner : std::numeric_limits<double>::infinity();
+}
 
 constexpr int anzahlLeitungen = 16;
 
@@ -151,6 +168,8 @@ Reibungsleitung &reibungsleitung(double dh, double r)
 double reibungsbeiwert(double re, double dh, double r)
 {
     Reibungsleitung &leitung = reibungsleitung(dh, r);
+    if (re > leitung.reUnten && re < leitung.reOben)
+        return leitung.psi;
 
     // Der Rest faellt streng mit psi: sein Vorzeichen an einer Stelle ist
     // der Vergleich mit der Nullstelle. Ist sie bekannt, entscheidet der
@@ -205,8 +224,14 @@ double reibungsbeiwert(double re, double dh, double r)
         leitung.unten = unten;
         leitung.oben = oben;
         leitung.psi = mitte;
+        // Um 1e-12 innerhalb des Fensters: weit ueber der Genauigkeit von
+        // Newton (1e-14) und der Umkehrformel
+        leitung.reUnten = colebrookReynolds(oben * (1.0 - 1e-12), dh, r);
+        leitung.reOben = unten > 0.0 ? colebrookReynolds(unten * (1.0 + 1e-12), dh, r)
+                                     : std::numeric_limits<double>::infinity();
     } else {
         leitung.unten = leitung.oben = 0.0;
+        leitung.reUnten = leitung.reOben = 0.0;
     }
     return mitte;
 }

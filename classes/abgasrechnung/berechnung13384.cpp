@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "aufbau/normbaustoff.h"
@@ -101,6 +102,102 @@ Druecke druckBlock(Leitung &l, double zeta, double pDynDavor, double SE, double 
     l.druck(Leitung::DruckPH, 0) = PH;
     return { PR, PH };
 }
+
+// Suche des Nebenluftmassenstroms m (kg/s) einer Nebenluftvorrichtung im
+// Bereich (0, m0) ihrer Kennlinie dp = a m + b m². Der Rand P_Z - P_Ze
+// faellt mit m; was ausser der Kennlinie in ihm steckt, der Rest
+// R = (P_Z - P_Ze) + a m + b m², aendert sich mit m gleichmaessig. Der
+// naechste Versuch loest darum a m + b m² = R mit R als Gerade durch die
+// letzten beiden Laeufe (nach dem ersten mit geschaetzter Steigung). Er
+// beginnt bei m0 / 2 wie das Halbieren und bleibt in der Klammer
+// zwischen dem groessten m, bei dem mehr Nebenluft ginge, und dem kleinsten,
+// bei dem es zu viel war; faellt er heraus, oder nach acht solchen
+// Schritten ohne Ende, wird die Klammer halbiert. Sie ist geschlossen, wenn
+// sie schmaler als 1e-6 kg/s ist (der kleinste Schritt des Halbierens).
+class NebenluftSuche
+{
+public:
+    static constexpr int maxLaeufe = 64;
+    static constexpr double schrittMin = 1e-6;   // kg/s
+    static constexpr int maxSekanten = 8;
+
+    NebenluftSuche(double m0, double a, double b)
+        : a(a), b(b), oben(m0), m(m0 / 2.0)
+    {
+    }
+
+    // Nebenluft des naechsten Laufs
+    double versuch() const { return m; }
+
+    // Ergebnis des Laufs bei versuch(): rand = P_Z - P_Ze (Pa, ungekappt),
+    // mehr = mehr Nebenluft ist moeglich. false, wenn die Klammer zu ist.
+    bool eintragen(double rand, bool mehr)
+    {
+        if (mehr) {
+            unten = m;
+            untenGerechnet = true;
+        } else {
+            oben = m;
+            obenGerechnet = true;
+        }
+        if (!(oben - unten >= schrittMin))
+            return false;
+        mVorher = mLetzt;
+        restVorher = restLetzt;
+        mLetzt = m;
+        restLetzt = rand + a * m + b * m * m;
+        ++punkte;
+
+        double neu = std::numeric_limits<double>::quiet_NaN();
+        if (punkte <= maxSekanten && std::isfinite(restLetzt))
+            neu = sekante();
+        if (std::isfinite(neu) && neu >= oben && !obenGerechnet)
+            neu = oben - schrittMin / 2.0;          // am oberen Ende der Kennlinie
+        else if (std::isfinite(neu) && neu <= unten && !untenGerechnet)
+            neu = unten + schrittMin / 2.0;         // fast ohne Nebenluft
+        if (!(std::isfinite(neu) && neu > unten && neu < oben))
+            neu = (unten + oben) / 2.0;
+        m = neu;
+        return true;
+    }
+
+private:
+    // Nullstelle von R(m) - a m - b m² mit R als Gerade durch die letzten
+    // beiden Punkte (Steigung s); NaN, wenn es keine gibt.
+    double sekante() const
+    {
+        // Nach dem ersten Lauf: der Rest faellt etwa so schnell, wie die
+        // Kennlinie steigt (mehr Nebenluft kuehlt das Abgas, der Auftrieb sinkt)
+        double s = -(a + 2.0 * b * mLetzt);
+        if (punkte > 1 && mLetzt != mVorher && std::isfinite(restVorher))
+            s = (restLetzt - restVorher) / (mLetzt - mVorher);
+        if (!std::isfinite(s) || !(b > 0.0))
+            return std::numeric_limits<double>::quiet_NaN();
+        // b m² + (a - s) m - q = 0
+        const double p = a - s;
+        const double q = restLetzt - s * mLetzt;
+        const double diskriminante = p * p + 4.0 * b * q;
+        if (diskriminante < 0.0)
+            return 0.0;   // R - a m - b m² bleibt unter 0: schon ohne Nebenluft zu viel
+        if (!(diskriminante >= 0.0))
+            return std::numeric_limits<double>::quiet_NaN();
+        const double w = std::sqrt(diskriminante);
+        return p > 0.0 ? 2.0 * q / (p + w) : (w - p) / (2.0 * b);
+    }
+
+    double a;
+    double b;
+    double unten = 0.0;
+    double oben;
+    bool untenGerechnet = false;
+    bool obenGerechnet = false;
+    double m;
+    int punkte = 0;
+    double mLetzt = 0.0;
+    double restLetzt = 0.0;
+    double mVorher = 0.0;
+    double restVorher = std::numeric_limits<double>::quiet_NaN();
+};
 
 } // namespace
 
@@ -259,6 +356,13 @@ bool Berechnung13384::berechnen(int optimierungslauf, Projekt &projekt)
     // vorige Stand (auch bei verschachtelten Laeufen).
     QScopedValueRollback<Projekt *> lauf(laufProjekt, &projekt);
     wandschichten.clear();
+    anlagenLaeufe = 0;
+    lasStueckrechnungen = 0;
+    // Startwerte der LAS-Suche gelten nur in diesem Lauf
+    QScopedValueRollback<bool> warm(lasWarmstart, true);
+    for (LasStartwerte &s : lasStart)
+        s.gueltig = false;
+    lasStartZuletzt = -1;
     BerechnungFST::Bindung fstLauf(fstRechnung, projekt);
     bool ok = laufen(optimierungslauf);
     // Ein Lauf, der stehen bleibt, nennt immer einen Grund: ohne Eintrag
@@ -823,6 +927,7 @@ void Berechnung13384::kopfdaemmungBerechnen()
 
 bool Berechnung13384::anlageBerechnen()
 {
+    ++anlagenLaeufe;
     Projekt *p = &projekt();
     const Feuerstaette &fst = p->feuerstaette;
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
@@ -941,6 +1046,14 @@ bool Berechnung13384::anlageBerechnen()
                 abgas.abschnittBerechnen(*p, abgas.t_ein, s.Flaeche, s.Dh, s.DhA, s.Umfang, r, s.Laenge, Ltot,
                                          V, s.WdW, s.AlphaAussen, static_cast<float>(tuV));
             };
+            // Bauart 5: der Abschnitt beginnt mit der Temperatur am Ende des
+            // waagerechten Teils, die ueber die Luft im Schacht von ihm
+            // abhaengt. Gesucht ist t_ein, bei dem h = t_VS - t_ein unter
+            // 0,005 K bleibt: erst das Mittel beider, dann die Sekante durch
+            // die letzten beiden Versuche; hoechstens 50 Wiederholungen, sonst
+            // scheitert der Lauf.
+            double xVorher = std::numeric_limits<double>::quiet_NaN();
+            double hVorher = std::numeric_limits<double>::quiet_NaN();
             for (int wiederholung = 0;; ++wiederholung) {
                 abgas.t_ein = tEin;
                 if (nlvHier) {
@@ -963,8 +1076,25 @@ bool Berechnung13384::anlageBerechnen()
                     const double tVS = p->vsAbschnitte[0].gas[V].t_aus;
                     const double tSch = s.gas[V].t_ein;
                     if (std::fabs(tVS - tSch) > 0.005 && wiederholung < 50) {
-                        tEin = (tVS + tSch) / 2.0;
+                        const double h = tVS - tSch;
+                        double neu = (tVS + tSch) / 2.0;
+                        if (h != hVorher && std::isfinite(hVorher)) {
+                            const double sekante = tEin - h * (tEin - xVorher) / (h - hVorher);
+                            if (std::isfinite(sekante))
+                                neu = sekante;
+                        }
+                        xVorher = tEin;
+                        hVorher = h;
+                        tEin = neu;
                         continue;
+                    }
+                    // Nach 50 Wiederholungen noch nicht abgestimmt: kein Ergebnis
+                    if (std::fabs(tVS - tSch) > 0.005) {
+                        p->fehlerListe.append(
+                            QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(1)
+                            + tr("Die Abgastemperatur am Übergang vom waagerechten Teil in den Schornstein "
+                                 "lässt sich nicht bestimmen."));
+                        return false;
                     }
                 }
                 break;
@@ -1305,15 +1435,14 @@ bool Berechnung13384::nebenluftvorrichtungBerechnen()
         return r;
     }
 
-    // 7. Suche des Nebenluftmassenstroms
+    // 7. Suche des Nebenluftmassenstroms im Bereich (0, m0) der Kennlinie
     const double c1 = 0.62;
     const double c2 = 1.2;
     const double SE = p->normVorgaben.SE.wert;
     nlv.Aktiv = true;
-    nlv.mNL = m0 / 2.0;
-    double schritt = m0 / 2.0;
-    // Der Schritt halbiert sich in jedem Lauf; 64 Laeufe sind eine reine Schranke.
-    for (int n = 0; n < 64; ++n) {
+    // Ein ganzer Lauf mit der Nebenluft mNL und der notwendige Zug dazu
+    auto laufBei = [&](double mNL) -> bool {
+        nlv.mNL = mNL;
         r = anlageBerechnen();
         if (!r)
             return false;
@@ -1341,14 +1470,27 @@ bool Berechnung13384::nebenluftvorrichtungBerechnen()
                 nach += p->vsAbschnitte[i].PFV;
         }
         nlvFoerderdruck(pw, nach);
+        return true;
+    };
+
+    NebenluftSuche suche(m0, a, b);
+    for (int n = 0;; ++n) {
+        // Die Klammer halbiert sich spaetestens ab dem achten Lauf: 64
+        // Laeufe werden nie erreicht; ohne Ergebnis gilt die Suche als
+        // gescheitert.
+        if (n >= NebenluftSuche::maxLaeufe) {
+            p->fehlerListe.append(QStringLiteral("Nebenluftvorrichtung#%1#%2\n").arg(imSchornstein ? 4 : 3).arg(0)
+                                  + tr("der Nebenluftmassenstrom der Nebenluftvorrichtung lässt sich nicht bestimmen\n"));
+            return false;
+        }
+        if (!laufBei(suche.versuch()))
+            return false;
+        // Gleichgewicht: P_Z deckt P_Ze auf 0,005 Pa
         if (std::fabs(sch.PZMinusPZe) < randToleranz && sch.PZMinusPB >= 0.0)
             return r;
-        schritt /= 2.0;
-        if (sch.PZMinusPZe > 0.0 && sch.PZMinusPB >= 0.0)
-            nlv.mNL += schritt;
-        else
-            nlv.mNL -= schritt;
-        if (schritt < 1e-6)
+        // Beide Bedingungen erfuellt: es geht noch mehr Nebenluft
+        const bool mehr = sch.PZMinusPZe > 0.0 && sch.PZMinusPB >= 0.0;
+        if (!suche.eintragen(sch.PZ - sch.PZe, mehr))
             break;
     }
 

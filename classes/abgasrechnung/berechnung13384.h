@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
+
 #include "aufbau/normbaustoff.h"
 #include "abgasrechnung/gaszustand.h"
 #include "abgasrechnung/abgaseigenschaften.h"
@@ -106,6 +108,11 @@ public:
     // Ganze Anlage, einmal durchgerechnet; false nur, wenn der LAS-Lauf
     // scheitert.
     bool anlageBerechnen();
+    // Ganze Anlagenlaeufe im letzten berechnen() (die Nebenluftsuchen
+    // rechnen die Anlage mehrmals)
+    int anlagenLaeufe = 0;
+    // Stueckrechnungen der LAS-Suchen im letzten berechnen()
+    int lasStueckrechnungen = 0;
 
     // Suche der Nebenluft bei Strömungssicherung bzw. Nebenluftvorrichtung.
     bool stromsicherungBerechnen();
@@ -127,6 +134,40 @@ public:
     void einsatzrohrSchichten();
 private:
     bool lasUngueltig = false;
+    // Startwerte der LAS-Suche aus dem letzten gelungenen Fall 0..2 dieses
+    // Laufs: die Loesung (Lufttemperatur H am Geraeteende, J am anderen
+    // Ende) und je Stueck die Mittel, mit denen es gerechnet wurde, jeweils
+    // mit ihren Ableitungen nach H, t_e0 und den Umgebungstemperaturen des
+    // waagerechten und senkrechten Teils. Nur innerhalb eines Laufs
+    // (berechnen), und jeder beginnt ohne: sein Ergebnis haengt nur vom
+    // Projekt ab; ein einzelner Aufruf ausserhalb rechnet ohne Startwerte.
+    struct LasStartwerte
+    {
+        using Ableitung = std::array<double, 4>;
+        struct Bezug
+        {
+            double H;
+            double te0;
+            double tuW;
+            double tuS;
+        };
+        struct Stueck
+        {
+            Bezug bezug{};          // Stand, an dem die Ableitungen genommen sind
+            double mitteA = 0.0;
+            double mitteZ = 0.0;
+            Ableitung dA{};
+            Ableitung dZ{};
+        };
+        bool gueltig = false;
+        Bezug bezug{};
+        double J = 0.0;
+        Ableitung dJ{};
+        QVector<Stueck> stuecke;
+    };
+    LasStartwerte lasStart[3];
+    int lasStartZuletzt = -1;
+    bool lasWarmstart = false;
 public:
     // --- Ende Wand, LAS, Zuluft, Einsatzrohr ---
 

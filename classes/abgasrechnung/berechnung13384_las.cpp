@@ -33,7 +33,8 @@ constexpr double toleranzStueck = 0.005;      // K
 constexpr double toleranzSuche = 0.005;       // K, Luft am Ende = eintretende Luft
 constexpr double schrittMin = 0.0001;         // K
 constexpr double fehlerMax = 0.1;             // K, groesste Restabweichung
-constexpr int maxMaersche = 4000;             // Schritt halbiert sich je Marsch: nie erreicht
+constexpr int maxNewton = 8;                  // Newton-Schritte je Suche, danach nur Halbieren
+constexpr int maxMaersche = 100;              // 8 Newton-Schritte und 24 Halbierungen reichen
 
 
 // Anzahl der Stuecke fuer die Laenge L (m)
@@ -333,31 +334,105 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         return false;
     const int n = stuecke.size();
 
-    // Suche der Lufttemperatur am Geraeteende (t_aus der Zuluft im ersten
-    // Stueck), bis die Luft am anderen Ende mit t_L eintritt.
+    // Suche der Lufttemperatur H am Geraeteende (t_aus der Zuluft im ersten
+    // Stueck), bis die Luft am anderen Ende mit t_L eintritt: |J - t_L| <
+    // 0,005 K. H liegt zwischen t_L und dem Abgas t_e0. Jeder Marsch fuehrt
+    // zu den Temperaturen ihre Ableitungen mit (bei festen Stoffwerten sind
+    // die Bilanzen eines Stuecks linear): nach H, nach t_e0 und nach der
+    // Umgebung des waagerechten und des senkrechten Teils. Der naechste
+    // Versuch ist der Newton-Schritt, solange er in der Klammer bleibt,
+    // sonst wird sie halbiert, bis sie schmaler als 0,0001 K ist.
     const Gaszustand abgasStart = abgas;
     const Gaszustand zuluftStart = zuluft;
     const double te0 = abgas.t_ein;
-    double H = (te0 + tL) / 2.0;
-    double I = (te0 - tL) / 2.0;
-    bool fein = false;
+    const double tuW = nh > 0 ? stuecke.first().abgasSeite.tud[fall] : 0.0;
+    const double tuS = nv > 0 ? stuecke.last().abgasSeite.tud[fall] : 0.0;
+    using Ableitung = LasStartwerte::Ableitung;
+    // Abweichung eines Zustands (H, t_e0, Umgebungen) von dem, an dem die
+    // Ableitungen genommen sind
+    auto verschiebung = [&](const Ableitung &d, const LasStartwerte::Bezug &b, double Hm) {
+        return d[0] * (Hm - b.H) + d[1] * (te0 - b.te0) + d[2] * (tuW - b.tuW) + d[3] * (tuS - b.tuS);
+    };
     double J = 0.0;
+    Ableitung dJ{};       // Ableitungen von J
+    // Stand nach dem zuletzt gerechneten Stueck eines Marschs: Abgas- und
+    // Lufttemperatur fuer das naechste, ihre Ableitungen nach H und die
+    // Beiwerte seiner Bilanzen (S = sW W + sZ z_x + sU T_u)
+    struct Hochrechnung
+    {
+        int k = 0;
+        double W = 0.0, Z = 0.0, dW = 0.0, dZ = 0.0;
+        double sW = 0.0, sZ = 0.0, sU = 0.0, K = 0.0;
+    } letztes;
     bool ungueltig = false;
 
-    // Ein Marsch durch alle Stuecke; 0 bis zum Ende, -1 H zu hoch, +1 H zu
-    // niedrig (vorzeitiges Ende).
-    auto marsch = [&]() -> int {
+    // Je Stueck die angenommenen Mittel, mit denen es zuletzt gerechnet
+    // wurde, und ihre Ableitungen
+    QVector<LasStartwerte::Stueck> startwerte(n);
+    QVector<bool> gesetzt(n, false);
+
+    // Warmstart aus einem Fall dieses Laufs, der schon gerechnet ist
+    // (derselbe Fall des vorigen Laufs der Nebenluftsuche, sonst der zuletzt
+    // gerechnete): ein Newton-Schritt von seiner Loesung aus.
+    double H = (te0 + tL) / 2.0;
+    const LasStartwerte *quelle = !lasWarmstart            ? nullptr
+                                  : lasStart[fall].gueltig ? &lasStart[fall]
+                                  : lasStartZuletzt >= 0 && lasStart[lasStartZuletzt].gueltig
+                                      ? &lasStart[lasStartZuletzt]
+                                      : nullptr;
+    if (quelle && quelle->dJ[0] > 0.0) {
+        const LasStartwerte::Bezug &b = quelle->bezug;
+        const double dVorher = quelle->J + verschiebung(quelle->dJ, b, b.H) - tL;
+        const double hWarm = b.H - dVorher / quelle->dJ[0];
+        if (hWarm > std::min(tL, te0) && hWarm < std::max(tL, te0)) {
+            H = hWarm;
+            if (quelle->stuecke.size() == n) {
+                startwerte = quelle->stuecke;
+                gesetzt.fill(true);
+            }
+        }
+    }
+
+    // Ein Marsch durch alle Stuecke bei Hm; 0 bis zum Ende, -1 H zu hoch,
+    // +1 H zu niedrig (vorzeitiges Ende, nur ausserhalb der Feinphase).
+    auto marsch = [&](double Hm, bool fein) -> int {
         abgas = abgasStart;
         zuluft = zuluftStart;
-        zuluft.t_aus = H;
+        zuluft.t_aus = Hm;
+        Ableitung dW{ 0.0, 1.0, 0.0, 0.0 };   // Ableitungen von t_ein des Abgases
+        Ableitung dZx{ 1.0, 0.0, 0.0, 0.0 };  // und von t_aus der Luft
         for (int k = 0; k < n; ++k) {
             Stueck &st = stuecke[k];
-            if ((nlvOrt == 0 && k == 0) || (nlvOrt == 1 && k == nh))
+            LasStartwerte::Stueck &sw = startwerte[k];
+            if ((nlvOrt == 0 && k == 0) || (nlvOrt == 1 && k == nh)) {
                 abgas.nebenluftZumischen(*p, st.abgasSeite.Flaeche);
-            abgas.t_mitt = startMittel * abgas.t_ein;
-            zuluft.t_mitt = startMittel * zuluft.t_aus;
+                // Mischtemperatur: Anteil des Abgases an m c_p
+                const Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
+                const double mcA = nlv.mab * abgas.w_kap;
+                const double anteil = mcA / (mcA + nlv.mNL * nlv.cpNL);
+                for (double &x : dW)
+                    x *= std::isfinite(anteil) ? anteil : 1.0;
+            }
+            // Start der Mittel: das letzte Ergebnis des Stuecks, um die
+            // Aenderung des Zustands verschoben; sonst das Gefaelle des
+            // Stuecks davor fortgesetzt; fuer das erste Stueck 0,9 * Eintritt.
+            const double startA = gesetzt.at(k) ? sw.mitteA + verschiebung(sw.dA, sw.bezug, Hm) : 0.0;
+            const double startZ = gesetzt.at(k) ? sw.mitteZ + verschiebung(sw.dZ, sw.bezug, Hm) : 0.0;
+            if (gesetzt.at(k) && std::isfinite(startA) && std::isfinite(startZ)) {
+                abgas.t_mitt = startA;
+                zuluft.t_mitt = startZ;
+            } else if (k > 0) {
+                const Gaszustand &aV = stuecke[k - 1].abgasSeite.gas[fall];
+                const Gaszustand &zV = stuecke[k - 1].luftSeite.gas[fall];
+                abgas.t_mitt = abgas.t_ein - (aV.t_ein - aV.t_aus) / 2.0;
+                zuluft.t_mitt = zuluft.t_aus + (zV.t_ein - zV.t_aus) / 2.0;
+            } else {
+                abgas.t_mitt = startMittel * abgas.t_ein;
+                zuluft.t_mitt = startMittel * zuluft.t_aus;
+            }
             for (int runde = 0; runde < maxRundenStueck; ++runde) {
                 lasAbschnittBerechnen(st.abgasSeite, st.luftSeite, fall, true);
+                ++lasStueckrechnungen;
                 if (lasUngueltig) {
                     ungueltig = true;
                     return 0;
@@ -372,7 +447,34 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
                 abgas.t_mitt = mitteA;
                 zuluft.t_mitt = mitteZ;
             }
+            // Ableitungen durch das Stueck: S = t_aus des Abgases und
+            // z_e = t_ein der Luft aus den Bilanzen (lasAbschnittBerechnen)
+            // nach W, z_x und T_u abgeleitet
+            const Gaszustand &aS = st.abgasSeite.gas[fall];
+            const Gaszustand &zS = st.luftSeite.gas[fall];
+            const double K = aS.abkuehl;
+            const double KL = zS.abkuehl;
+            const double C = (aS.mab * aS.w_kap) / (zS.mab * zS.w_kap);
+            const double D = (K + 2.0) * (2.0 - KL) - 2.0 * K * C;
+            const double sW = ((2.0 - K) * (2.0 - KL) - 2.0 * K * C) / D;
+            const double sZ = 4.0 * K / D;
+            const double sU = -2.0 * K * KL / D;
+            const int u = k < nh ? 2 : 3;
+            Ableitung dS, dZe;
+            for (int i = 0; i < 4; ++i) {
+                dS[i] = sW * dW[i] + sZ * dZx[i] + (i == u ? sU : 0.0);
+                dZe[i] = (1.0 - 2.0 / K) * dW[i] + (1.0 + 2.0 / K) * dS[i] - dZx[i];
+                sw.dA[i] = (dW[i] + dS[i]) / 2.0;
+                sw.dZ[i] = (dZx[i] + dZe[i]) / 2.0;
+            }
+            sw.bezug = { Hm, te0, tuW, tuS };
+            sw.mitteA = aS.t_mitt;
+            sw.mitteZ = zS.t_mitt;
+            gesetzt[k] = true;
+
             J = zuluft.t_ein;
+            dJ = dZe;
+            letztes = { k, abgas.t_aus, J, dS[0], dZe[0], sW, sZ, sU, K };
             if (!fein) {
                 if (J > te0 || J > zuluft.t_aus)
                     return -1;
@@ -381,36 +483,86 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
             }
             abgas.t_ein = abgas.t_aus;
             zuluft.t_aus = J;
+            dW = dS;
+            dZx = dZe;
         }
         return 0;
     };
 
+    double unten = tL;
+    double oben = te0;
+    // Spanne schon zu schmal: ein Marsch ohne vorzeitiges Ende entscheidet
+    bool fein = !(oben - unten > 2.0 * schrittMin);
+    int newtonSchritte = 0;
     double d = std::numeric_limits<double>::quiet_NaN();
-    for (int versuch = 0; versuch < maxMaersche; ++versuch) {
-        const int richtung = marsch();
+    double hVoll = 0.0;                                      // letzter ganzer Marsch
+    double dVoll = std::numeric_limits<double>::quiet_NaN();
+    for (int versuch = 0;; ++versuch) {
+        if (versuch >= maxMaersche) {
+            d = std::numeric_limits<double>::quiet_NaN();
+            break;
+        }
+        const int richtung = marsch(H, fein);
         if (ungueltig)
             break;
         if (richtung == 0) {
             d = J - tL;
             if (std::fabs(d) < toleranzSuche)
                 break;
-            I /= 2.0;
-            if (!(I > schrittMin))
-                break;
-            H += J > tL ? -I : I;
-            continue;
+            if (d > 0.0)
+                oben = H;
+            else
+                unten = H;
+        } else if (richtung < 0) {
+            oben = H;
+        } else {
+            unten = H;
         }
-        I /= 2.0;
-        if (I > schrittMin) {
-            H += richtung * I;
-            continue;
-        }
-        I *= 2.0;
-        fein = true;
-        if (!(I > schrittMin)) {
-            d = J - tL;
+        if (!(oben - unten > schrittMin)) {
+            // Klammer zu: der letzte ganze Marsch entscheidet
+            if (richtung != 0) {
+                fein = true;
+                continue;
+            }
             break;
         }
+        double neu = std::numeric_limits<double>::quiet_NaN();
+        if (newtonSchritte < maxNewton && std::isfinite(dJ[0])) {
+            if (richtung == 0 && dJ[0] != 0.0) {
+                // Steigung: die Sekante durch die letzten beiden ganzen
+                // Maersche, wenn es sie gibt (sie kennt auch die Stoffwerte)
+                double steigung = dJ[0];
+                if (std::isfinite(dVoll) && H != hVoll && (d - dVoll) / (H - hVoll) > 0.0)
+                    steigung = (d - dVoll) / (H - hVoll);
+                neu = H - d / steigung;
+            } else if (richtung != 0) {
+                // Vorzeitiges Ende: die restlichen Stuecke mit den Beiwerten
+                // des zuletzt gerechneten hochgerechnet, daraus Newton
+                const Hochrechnung &h = letztes;
+                double w = h.W, z = h.Z, dw = h.dW, dz = h.dZ;
+                for (int j = h.k + 1; j < n; ++j) {
+                    const double tu = j < nh ? tuW : tuS;
+                    const double sNeu = h.sW * w + h.sZ * z + h.sU * tu;
+                    const double dsNeu = h.sW * dw + h.sZ * dz;
+                    const double zNeu = (1.0 - 2.0 / h.K) * w + (1.0 + 2.0 / h.K) * sNeu - z;
+                    const double dzNeu = (1.0 - 2.0 / h.K) * dw + (1.0 + 2.0 / h.K) * dsNeu - dz;
+                    w = sNeu;
+                    z = zNeu;
+                    dw = dsNeu;
+                    dz = dzNeu;
+                }
+                if (dz != 0.0)
+                    neu = H - (z - tL) / dz;
+            }
+            ++newtonSchritte;
+        }
+        if (richtung == 0) {
+            hVoll = H;
+            dVoll = d;
+        }
+        if (!(neu > unten && neu < oben))
+            neu = (unten + oben) / 2.0;
+        H = neu;
     }
 
     // Suche gescheitert (auch bei nicht rechenbarem Stueck)
@@ -419,6 +571,17 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         zuluft = zuluftStart;
         fehlerEintragen(p, bauart == 5);
         return false;
+    }
+
+    // Startwerte fuer den naechsten Fall dieses Laufs
+    if (lasWarmstart) {
+        LasStartwerte &ziel = lasStart[fall];
+        ziel.gueltig = true;
+        ziel.bezug = { H, te0, tuW, tuS };
+        ziel.J = J;
+        ziel.dJ = dJ;
+        ziel.stuecke = startwerte;
+        lasStartZuletzt = fall;
     }
 
     // Ergebnisse der Teile aus ihren Stuecken zusammenfassen
