@@ -21,6 +21,13 @@
 #include "ergebnis/wgtergebnis13384.h"
 #include "feuerstaette/wgtauswahlfst.h"
 #include "feuerstaette/wgtauswahlfstart.h"
+#include "ofen/wgtfeuerraum.h"
+#include "ofen/wgtfeuerraum15544.h"
+#include "ofen/wgtoffenerkamin.h"
+#include "ofen/wgtbackofen.h"
+#include "ofen/wgtbackofenerg.h"
+#include "ofen/wgtherd.h"
+#include "ofen/wgtherderg.h"
 
 namespace {
 
@@ -53,6 +60,14 @@ const QHash<QString, Fabrik> &seiten()
         // Waermeerzeuger: Art und Auswahl aus der Datenbank
         { QStringLiteral("wgtAuswahlFstArt"), fabrik<wgtAuswahlFstArt>() },
         { QStringLiteral("wgtAuswahlFst"), fabrik<wgtAuswahlFst>() },
+        // Grundofen, offener Kamin, Herd, Backofen
+        { QStringLiteral("wgtFeuerraum"), fabrik<wgtFeuerraum>() },
+        { QStringLiteral("wgtFeuerraum15544"), fabrik<wgtFeuerraum15544>() },
+        { QStringLiteral("wgtOffenerKamin"), fabrik<wgtOffenerKamin>() },
+        { QStringLiteral("wgtBackofen"), fabrik<wgtBackofen>() },
+        { QStringLiteral("wgtBackofenErg"), fabrik<wgtBackofenErg>() },
+        { QStringLiteral("wgtHerd"), fabrik<wgtHerd>() },
+        { QStringLiteral("wgtHerdErg"), fabrik<wgtHerdErg>() },
     };
     return tabelle;
 }
