@@ -112,12 +112,17 @@ void wgtFeuerraum::showDaten()
     // 4.
     labelTuer->setText(TuerListe::anzeige(fr.tuer));
 
-    // 5. Gewoelbe (endet mit der Rechnung)
+    // 5. Gewoelbe, dann die Rechnung. Mit dem Herstellerfeuerraum rechnet
+    // niemand den handwerklichen; das Zeigen laesst ihn dann, wie er ist.
     {
         const QSignalBlocker sperre(chbGewoelbe);
         chbGewoelbe->setChecked(fr.Gewoelbe);
-        on_chbGewoelbe_toggled(fr.Gewoelbe);
     }
+    gewoelbeZeigen(fr.Gewoelbe);
+    if (p->grundofen.AuswahlFeuerraum == 0)
+        berechnen();
+    else
+        zeigeErgebnisse();
 
     // 6.
     wgtVorFrm->bimschvAusblenden();
@@ -262,6 +267,12 @@ void wgtFeuerraum::labelClickedSlot(QObject *sender)
 
 void wgtFeuerraum::on_chbGewoelbe_toggled(bool an)
 {
+    gewoelbeZeigen(an);
+    berechnen();
+}
+
+void wgtFeuerraum::gewoelbeZeigen(bool an)
+{
     FeuerraumIndividuell &fr = handFeuerraum();
     fr.Gewoelbe = an;
     for (QWidget *w : std::initializer_list<QWidget *>{csbHoeheGewoelbe, tlHoeheGewoelbe, csbHoeheSeitenwand,
@@ -281,7 +292,6 @@ void wgtFeuerraum::on_chbGewoelbe_toggled(bool an)
         filter->setGesperrt(tlHoehe, !fr.MittlereHoehe.fest);
         tlHoehe->setText(tr("Feuerraumhöhe"));
     }
-    berechnen();
 }
 
 void wgtFeuerraum::on_cbAufteilung_activated(int index)

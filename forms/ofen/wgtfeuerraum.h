@@ -52,6 +52,8 @@ protected:
 
 private:
     void feldFreigeben(combospinWgt *feld, bool frei);
+    // Gewoelbe speichern und seine Felder zeigen (ohne Rechnung)
+    void gewoelbeZeigen(bool an);
 
     labelEventFilter *filter;
 };

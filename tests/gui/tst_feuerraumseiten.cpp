@@ -153,6 +153,7 @@ private slots:
     void trolLuftspaltHoechstens50();
     void trolTuerAusDerListe();
     void trolFlaechenrechner();
+    void trolHerstellerfeuerraumUnberuehrt();
 
     // Brennraum nach DIN EN 15544
     void en15544NeuerGrundofen();
@@ -553,6 +554,26 @@ void TstFeuerraumseiten::trolFlaechenrechner()
     GLEICH(fr.AktiveOberflaeche.wert, 5.75, 1e-12);
 }
 
+// Mit dem Herstellerfeuerraum gewaehlt laesst das Zeigen den (nicht
+// benutzten) handwerklichen Feuerraum, wie ihn die Datei hatte.
+void TstFeuerraumseiten::trolHerstellerfeuerraumUnberuehrt()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_mauerwerk.zef")));
+    p->grundofen.AuswahlFeuerraum = 1;
+    p->grundofen.feuerraumIndividuell.Abbrandzeit = {0.0, false};
+    p->grundofen.feuerraumIndividuell.BrennstoffMenge = 3.0;
+    const QString vorher = p->alsText();
+    std::unique_ptr<wgtFeuerraum> s(new wgtFeuerraum(nullptr));
+    s->showDaten();
+    sichtbar(s.get());
+    QCOMPARE(p->alsText(), vorher);
+    QCOMPARE(s->stackedWidgetArt->currentWidget(), s->pageVor);
+    // Erst der Wechsel zum handwerklichen Feuerraum rechnet ihn.
+    s->rbHandwerklich->click();
+    QCOMPARE(p->grundofen.feuerraumIndividuell.Abbrandzeit.wert, 1.4);
+}
+
 // --- Brennraum nach DIN EN 15544 ---
 
 // Ein neuer Grundofen (4 kW, 8,5 h, 325 m): m_B = 34 / 3,25 = 10,46 kg,
@@ -712,8 +733,16 @@ void TstFeuerraumseiten::katalogAuswahl()
     QCOMPARE(w->aktuellerModus(), 0);
     QTreeWidget *baum = w->treeWidget;
     QVERIFY(baum->topLevelItemCount() > 0);
-    QTreeWidgetItem *gruppe = baum->topLevelItem(0);
-    QTreeWidgetItem *zeile = gruppe->child(0);
+    // Eine Katalogzeile mit eigenem Durchsatz (MBS)
+    QTreeWidgetItem *gruppe = nullptr;
+    QTreeWidgetItem *zeile = nullptr;
+    for (int g = 0; g < baum->topLevelItemCount() && !zeile; ++g)
+        for (int k = 0; k < baum->topLevelItem(g)->childCount() && !zeile; ++k)
+            if (liste.at(baum->topLevelItem(g)->child(k)->data(0, Qt::UserRole).toInt()).MBS > 0.0) {
+                gruppe = baum->topLevelItem(g);
+                zeile = gruppe->child(k);
+            }
+    QVERIFY(zeile);
     const FeuerraumIndustrie &soll = liste.at(zeile->data(0, Qt::UserRole).toInt());
     baum->setCurrentItem(zeile);
     const FeuerraumIndustrie &fr = Projekt::instanz()->grundofen.feuerraumIndustrie;
@@ -728,6 +757,16 @@ void TstFeuerraumseiten::katalogAuswahl()
     QCOMPARE(w->csbMab->wert(), soll.FRMab);
     QVERIFY(!w->tbTypEntfernen->isEnabled());   // Lieferzeile
     QVERIFY(w->csbBreite->isHidden());
+
+    // Gespeichert und wieder gelesen: derselbe Durchsatz (aus dem Katalog,
+    // nicht aus der Fuellmenge / 1,4) und derselbe Luftbedarf.
+    Projekt::instanz()->grundofen.AuswahlFeuerraum = 1;
+    Projekt wieder;
+    wieder.lesenText(Projekt::instanz()->alsText());
+    QCOMPARE(wieder.grundofen.brennstoffDurchsatz(&wieder), soll.MBS);
+    QCOMPARE(wieder.grundofen.feuerraumIndustrie.tN, soll.tN);
+    QCOMPARE(wieder.grundofen.feuerraumIndustrie.QFR, soll.QFR);
+    QCOMPARE(wieder.grundofen.feuerraumIndustrie.ID, -1);
 
     baum->setCurrentItem(gruppe);
     QCOMPARE(w->aktuellerModus(), 1);

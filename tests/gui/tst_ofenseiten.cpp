@@ -177,6 +177,7 @@ private slots:
     void schlechteEingaben_data();
     void schlechteEingaben();
     void statusImNavigator();
+    void oeffnungsbereichVonDerErgebnisseite();
 
 private:
     template <class Seite>
@@ -652,6 +653,23 @@ void TstOfenseiten::statusImNavigator()
     QVERIFY(zeige<wgtOffenerKamin>("weOKAction", "wgtOffenerKamin"));
     fenster->ui.kenndatenAction->trigger();
     QCOMPARE(fenster->navigator()->knopf(1)->status, 1);
+}
+
+// Der Verweis der Ergebnisseite ("OKAM") zeigt die Kaminseite mit dem
+// zulaessigen Bereich der Oeffnungsflaeche.
+void TstOfenseiten::oeffnungsbereichVonDerErgebnisseite()
+{
+    oeffne("offener_kamin.zef");
+    OffenerKamin &k = Projekt::instanz()->offenerKamin;
+    k.flaecheMin = 0.0;
+    k.flaecheMax = 0.52;
+    fenster->slotKonzeptionAenderung(QStringLiteral("OKAM"));
+    auto *s = qobject_cast<wgtOffenerKamin *>(fenster->ui.mainStack->currentWidget());
+    QVERIFY(s);
+    QVERIFY(fenster->ui.weOKAction->isChecked());
+    QVERIFY(!s->labelBereich->isHidden());
+    QCOMPARE(s->labelBereich->text(), QStringLiteral("Die maximale Feuerraumöffnung beträgt <b>0.5200</b> m²"));
+    QCOMPARE(global->hilfeSeite, QStringLiteral("offenerkamin.html"));
 }
 
 QTEST_MAIN(TstOfenseiten)
