@@ -760,6 +760,7 @@ void TstFeuerraumseiten::katalogAuswahl()
 
     // Gespeichert und wieder gelesen: derselbe Durchsatz (aus dem Katalog,
     // nicht aus der Fuellmenge / 1,4) und derselbe Luftbedarf.
+    Projekt::instanz()->typ = Projekt::TypGrundofen;
     Projekt::instanz()->grundofen.AuswahlFeuerraum = 1;
     Projekt wieder;
     wieder.lesenText(Projekt::instanz()->alsText());
