@@ -127,6 +127,7 @@ void wgtBackofenErg::on_sbTStueck_valueChanged(int n)
 void wgtBackofenErg::languageChange()
 {
     retranslateUi(this);
+    showDaten();
 }
 
 void wgtBackofenErg::keyPressEvent(QKeyEvent *e)

@@ -374,8 +374,10 @@ void wgtFeuerraum::on_toolButtonBauart_clicked()
 
 void wgtFeuerraum::languageChange()
 {
+    // Die Form setzt auch die Texte zurueck, die die Seite aus dem Projekt
+    // bildet (Tuer, Hinweise, Hoehe mit Gewoelbe): neu zeigen.
     retranslateUi(this);
-    tlHoehe->setText(handFeuerraum().Gewoelbe ? tr("mittlere Feuerraumhöhe") : tr("Feuerraumhöhe"));
+    showDaten();
 }
 
 void wgtFeuerraum::keyPressEvent(QKeyEvent *e)

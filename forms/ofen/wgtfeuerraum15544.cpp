@@ -247,6 +247,7 @@ void wgtFeuerraum15544::slotRechner()
 void wgtFeuerraum15544::languageChange()
 {
     retranslateUi(this);
+    showDaten();
 }
 
 void wgtFeuerraum15544::keyPressEvent(QKeyEvent *e)

@@ -240,6 +240,8 @@ void wgtFeuerraumInd::werteUebernehmen()
 void wgtFeuerraumInd::languageChange()
 {
     retranslateUi(this);
+    if (modus == 2)
+        werteAnzeigen();
 }
 
 void wgtFeuerraumInd::showEvent(QShowEvent *e)

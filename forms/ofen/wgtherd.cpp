@@ -266,6 +266,7 @@ void wgtHerd::languageChange()
     const Herd &h = herd();
     cbBrennstoff->setCurrentIndex(cbBrennstoff->findData(h.Brennstoff));
     cbBauweise->setCurrentIndex(cbBauweise->findData(h.Bauweise));
+    showDaten();
 }
 
 void wgtHerd::keyPressEvent(QKeyEvent *e)

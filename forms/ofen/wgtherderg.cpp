@@ -187,6 +187,7 @@ void wgtHerdErg::on_cbStutzenForm_currentIndexChanged(int index)
 void wgtHerdErg::languageChange()
 {
     retranslateUi(this);
+    showDaten();
 }
 
 void wgtHerdErg::keyPressEvent(QKeyEvent *e)

@@ -574,6 +574,7 @@ void wgtOffenerKamin::languageChange()
     const int pos = cbOeffnung->findData(art);
     if (pos >= 0)
         cbOeffnung->setCurrentIndex(pos);
+    showDaten();
 }
 
 void wgtOffenerKamin::keyPressEvent(QKeyEvent *e)
