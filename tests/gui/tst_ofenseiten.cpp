@@ -160,6 +160,7 @@ class TstOfenseiten : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -188,31 +189,37 @@ private:
     QPointer<mwwZefrol> fenster;
 };
 
+// Ein Hauptfenster fuer alle Faelle (wie beim Benutzer bleiben die Seiten
+// stehen); jeder Fall beginnt mit einem neuen Projekt.
 void TstOfenseiten::initTestCase()
 {
     guiGlobalAnlegen(umgebung);
     global->UpdateSuche = false;
     // Flaechenrechner und Schichtdialog: abbrechen, nichts blockiert
     SeitenDialog::ausfuehren = [](QDialog *) { return 0; };
-}
-
-void TstOfenseiten::init()
-{
-    global->projektDatei.clear();
-    Projekt::instanz()->zuruecksetzen();
     fenster = new mwwZefrol(nullptr);
     fenster->resize(1200, 900);
     fenster->show();
 }
 
-void TstOfenseiten::cleanup()
+void TstOfenseiten::cleanupTestCase()
 {
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
-    if (fenster) {
-        Projekt::instanz()->zuruecksetzen();
-        delete fenster;
-    }
+    Projekt::instanz()->zuruecksetzen();
+    delete fenster;
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+}
+
+void TstOfenseiten::init()
+{
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });   // nicht speichern
+    fenster->fileNew();
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+    global->projektDatei.clear();
+}
+
+void TstOfenseiten::cleanup()
+{
 }
 
 template <class Seite>
