@@ -110,14 +110,24 @@ QString FeuerraumIndustrie::schreiben() const
     s += wertZeile("FRFGHoehe", FRFGHoehe);
     s += wertZeile("FRVlo", FRVlo);
     s += wertZeile("FRVLB", FRVLB);
+    // Durchsatz, Feuerungswaermeleistung des Feuerraums und Nennheizzeit aus
+    // dem Katalog: ohne sie rechnete das wieder geoeffnete Projekt den
+    // Durchsatz aus der Fuellmenge. Nur wenn vorhanden, so bleiben Dateien
+    // ohne Katalogfeuerraum, wie sie waren.
+    if (MBS != 0.0)
+        s += wertZeile("FRMBS", MBS);
+    if (QFR != 0.0)
+        s += wertZeile("FRQFR", QFR);
+    if (tN != 0.0)
+        s += wertZeile("FRtN", tN);
     return s;
 }
 
 void FeuerraumIndustrie::lesen(const Tabelle &t)
 {
     using namespace Schluessel;
-    // Fehlender Schluessel: leerer Text bzw. 0. ID, MBS, QFR, tN, HAND und
-    // ALT stehen nicht in der Datei und bleiben, wie sie sind.
+    // Fehlender Schluessel: leerer Text bzw. 0. ID, HAND und ALT stehen nicht
+    // in der Datei und bleiben, wie sie sind.
     FRHersteller = Schluessel::demaskiert(text(t, QStringLiteral("FRHersteller")));
     FRTyp = Schluessel::demaskiert(text(t, QStringLiteral("FRTyp")));
     FRMab = zahl(t, QStringLiteral("FRMab"));
@@ -133,6 +143,9 @@ void FeuerraumIndustrie::lesen(const Tabelle &t)
     FRFGHoehe = zahl(t, QStringLiteral("FRFGHoehe"));
     FRVlo = zahl(t, QStringLiteral("FRVlo"));
     FRVLB = zahl(t, QStringLiteral("FRVLB"));
+    MBS = zahl(t, QStringLiteral("FRMBS"));
+    QFR = zahl(t, QStringLiteral("FRQFR"));
+    tN = zahl(t, QStringLiteral("FRtN"));
 }
 
 void FeuerraumIndustrie::lesenZeilen(const QStringList &zeilen)

@@ -61,10 +61,10 @@ public:
     double FRDp;            // Pa
     double FRQN;            // kW
     double FRQF;            // kW
-    double QFR;             // nicht gespeichert
+    double QFR;             // Kennwert QFR des Katalogs (nur gespeichert, wenn gesetzt)
     double FRBs;            // groesste Brennstoffmenge, kg
-    double MBS;             // Brennstoffdurchsatz kg/h (nicht gespeichert)
-    double tN;              // nicht gespeichert
+    double MBS;             // Brennstoffdurchsatz kg/h (Katalog; nur gespeichert, wenn gesetzt)
+    double tN;              // Nennheizzeit h (Katalog; nur gespeichert, wenn gesetzt)
     double FRBreite;        // m
     double FRTiefe;         // m
     double FRHoehe;         // m

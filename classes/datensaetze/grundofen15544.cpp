@@ -82,6 +82,27 @@ double Grundofen15544::mindestZuglaenge() const
     return std::sqrt(m) * (Luftspalt ? 1.5 : 1.3);
 }
 
+double Grundofen15544::brennstoffMasseMin() const
+{
+    return 0.5 * brennstoffMasse();
+}
+
+double Grundofen15544::brennstoffUmsatz() const
+{
+    return 0.78 * brennstoffMasse();
+}
+
+double Grundofen15544::abgasMassenstrom() const
+{
+    return 3.5 * brennstoffMasse();
+}
+
+double Grundofen15544::verbrennungsluftBedarf() const
+{
+    // 4 m³ Luft je kg Holz bei der Luftzahl der Norm
+    return brennstoffUmsatz() * 4.0 * lambdaEN15544;
+}
+
 bool Grundofen15544::fehlerText()
 {
     fehler = fehlerListe.join(QLatin1Char('\n'));

@@ -25,6 +25,12 @@ public:
     int brennstoffIndex() const;          // immer 11 (Holz)
     double brennstoffMasse() const;       // groesste Brennstoffmenge m = QN x Speicherdauer / 3,25, kg
     double mindestZuglaenge() const;      // m
+    // Kennwerte aus der Brennstoffmasse m_B (Bemessung nach DIN EN 15544)
+    double brennstoffMasseMin() const;    // kleinste Brennstoffmasse 0,5 m_B, kg
+    double brennstoffUmsatz() const;      // 0,78 m_B, kg/h
+    double abgasMassenstrom() const;      // 3,5 m_B, g/s
+    double verbrennungsluftBedarf() const;   // Umsatz x 4 x Luftzahl 2,95, m³/h
+    static constexpr double abgasTemperaturBrennraum = 550.0;   // °C am Brennraumaustritt
     bool fehlerText();
     // projekt: das des Laufs (nullptr: das des Prozesses)
     bool pruefen(Projekt *projekt = nullptr);

@@ -25,6 +25,13 @@
 #include "zuege/wgtzuege.h"
 #include "warmluft/wgtheizgasrohr.h"
 #include "warmluft/wgtwkoheizkammer.h"
+#include "ofen/wgtfeuerraum.h"
+#include "ofen/wgtfeuerraum15544.h"
+#include "ofen/wgtoffenerkamin.h"
+#include "ofen/wgtbackofen.h"
+#include "ofen/wgtbackofenerg.h"
+#include "ofen/wgtherd.h"
+#include "ofen/wgtherderg.h"
 
 namespace {
 
@@ -63,6 +70,14 @@ const QHash<QString, Fabrik> &seiten()
         // Warmluftofen: Heizgasrohre, Heizkammer mit Warmluftverteilung
         { QStringLiteral("wgtHeizgasrohr"), fabrik<wgtHeizgasrohr>() },
         { QStringLiteral("wgtWkoHeizkammer"), fabrik<wgtWkoHeizkammer>() },
+        // Grundofen, offener Kamin, Herd, Backofen
+        { QStringLiteral("wgtFeuerraum"), fabrik<wgtFeuerraum>() },
+        { QStringLiteral("wgtFeuerraum15544"), fabrik<wgtFeuerraum15544>() },
+        { QStringLiteral("wgtOffenerKamin"), fabrik<wgtOffenerKamin>() },
+        { QStringLiteral("wgtBackofen"), fabrik<wgtBackofen>() },
+        { QStringLiteral("wgtBackofenErg"), fabrik<wgtBackofenErg>() },
+        { QStringLiteral("wgtHerd"), fabrik<wgtHerd>() },
+        { QStringLiteral("wgtHerdErg"), fabrik<wgtHerdErg>() },
     };
     return tabelle;
 }

@@ -1,0 +1,148 @@
+#include "ofen/wgtbackofenerg.h"
+
+#include "kern/global.h"
+#include "kern/mouseeventfilter.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/berechnungfst.h"
+#include "ofenrechnung/nachheizflaeche.h"
+
+#include <QHideEvent>
+#include <QKeyEvent>
+
+wgtBackofenErg::wgtBackofenErg(QWidget *parent)
+    : QWidget(parent)
+{
+    Q_INIT_RESOURCE(leitung);
+    setupUi(this);
+    if (global && global->mausFilter)
+        installEventFilter(global->mausFilter);
+    for (combospinWgt *f : {csbAbm1, csbAbm2, csbLztat, csbAztat, csbDpTuer, csbDpBackraum})
+        connect(f, &combospinWgt::wertChanged, this, &wgtBackofenErg::slotWertChanged);
+}
+
+void wgtBackofenErg::showDaten()
+{
+    Projekt *p = Projekt::instanz();
+    Backofen &b = p->backofen;
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+    // 1. Schnellverfahren mit gleichbleibendem Querschnitt
+    if (nhf.ArtDerBerechnung != Nachheizflaeche::Vereinfacht)
+        nhf.setArtDerBerechnung(Nachheizflaeche::Vereinfacht);
+    nhf.KonstanterZugQuer = true;
+    // 2. Die Sichtbarkeit der zweiten Weite auch, wenn die Form schon gewaehlt war
+    const int form = qBound(0, b.StutzenForm, cbStutzenForm->count() - 1);
+    {
+        const QSignalBlocker sperre(cbStutzenForm);
+        cbStutzenForm->setCurrentIndex(form);
+    }
+    on_cbStutzenForm_currentIndexChanged(form);
+    // 3.-5.
+    csbAbm1->setWert(b.StutzenAbm1);
+    csbAbm2->setWert(b.StutzenAbm2);
+    csbLztat->setWert(nhf.gesamtLaenge());
+    csbAztat->setWert(nhf.Aztat);
+    csbDpTuer->setWert(b.DpTuer);
+    csbDpBackraum->setWert(b.DpBackraum);
+    // 6.
+    sb90Knick->setValue(nhf.Anzahl90Knick);
+    sb90Umlenkung->setValue(nhf.Anzahl90Umlenkung);
+    sb180Wende->setValue(nhf.Anzahl180Wende);
+    sbTStueck->setValue(nhf.AnzahlTStueck);
+    // 7.
+    berechnen();
+}
+
+void wgtBackofenErg::berechnen()
+{
+    berechnungFST.backofenBerechnen();
+    const Backofen &b = Projekt::instanz()->backofen;
+    csbMab->setWert(b.Mab);
+    csbTab->setWert(b.Tab);
+    csbLuftbedarf->setWert(b.VLB);
+    widerstaendeBerechnen();
+}
+
+void wgtBackofenErg::widerstaendeBerechnen()
+{
+    berechnungFST.backofenZugWiderstand();
+    const Projekt *p = Projekt::instanz();
+    const Nachheizflaeche &nhf = p->nachheizflaeche;
+    csbDp90Knick->setWert(nhf.druckverlust90Knick);
+    csbDp90Umlenkung->setWert(nhf.druckverlust90Umlenkung);
+    csbDp180Wende->setWert(nhf.druckverlust180Wende);
+    csbDpTStueck->setWert(nhf.druckverlustTStueck);
+    csbDpReibung->setWert(nhf.druckverlustReibung);
+    csbDruckVerlustZuege->setWert(nhf.dpZuege);
+    csbDp->setWert(p->backofen.DpGesamt);
+}
+
+void wgtBackofenErg::slotWertChanged(double wert)
+{
+    Projekt *p = Projekt::instanz();
+    Backofen &b = p->backofen;
+    QObject *s = sender();
+    if (s == csbAbm1) b.StutzenAbm1 = wert;
+    else if (s == csbAbm2) b.StutzenAbm2 = wert;
+    else if (s == csbLztat) p->nachheizflaeche.GesamtLaenge = wert;
+    else if (s == csbAztat) p->nachheizflaeche.Aztat = wert;
+    else if (s == csbDpTuer) b.DpTuer = wert;
+    else if (s == csbDpBackraum) b.DpBackraum = wert;
+    berechnen();
+}
+
+void wgtBackofenErg::on_cbStutzenForm_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    Projekt::instanz()->backofen.StutzenForm = index;
+    const bool zwei = index == 2 || index == 3;
+    tlAbm2->setVisible(zwei);
+    csbAbm2->setVisible(zwei);
+}
+
+void wgtBackofenErg::on_sb90Knick_valueChanged(int n)
+{
+    Projekt::instanz()->nachheizflaeche.Anzahl90Knick = n;
+    widerstaendeBerechnen();
+}
+
+void wgtBackofenErg::on_sb90Umlenkung_valueChanged(int n)
+{
+    Projekt::instanz()->nachheizflaeche.Anzahl90Umlenkung = n;
+    widerstaendeBerechnen();
+}
+
+void wgtBackofenErg::on_sb180Wende_valueChanged(int n)
+{
+    Projekt::instanz()->nachheizflaeche.Anzahl180Wende = n;
+    widerstaendeBerechnen();
+}
+
+void wgtBackofenErg::on_sbTStueck_valueChanged(int n)
+{
+    Projekt::instanz()->nachheizflaeche.AnzahlTStueck = n;
+    widerstaendeBerechnen();
+}
+
+void wgtBackofenErg::languageChange()
+{
+    retranslateUi(this);
+    showDaten();
+}
+
+void wgtBackofenErg::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
+
+void wgtBackofenErg::hideEvent(QHideEvent *e)
+{
+    if (!e->spontaneous())
+        emit statusChanged(1, Projekt::instanz()->backofen.pruefen() ? 0 : 1);
+    QWidget::hideEvent(e);
+}

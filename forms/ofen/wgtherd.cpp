@@ -1,0 +1,287 @@
+#include "ofen/wgtherd.h"
+
+#include "abgasanlage/katalogmodell.h"
+#include "kern/global.h"
+#include "kern/mouseeventfilter.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/berechnungfst.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "rechner/dlgflaechenrechner.h"
+#include "widgets/labeleventfilter.h"
+
+#include <QHideEvent>
+#include <QKeyEvent>
+
+namespace {
+
+Herd &herd()
+{
+    return Projekt::instanz()->herd;
+}
+
+// Schnellverfahren der Herdzuege: der Querschnitt nimmt vom ersten zum
+// letzten Zug ab (Azanfang, Azende aus der Rostflaeche); einen
+// gleichbleibenden Querschnitt Aztat gibt es beim Herd nicht einzugeben.
+void herdZuegeEinstellen()
+{
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    if (nhf.ArtDerBerechnung != Nachheizflaeche::Vereinfacht)
+        nhf.setArtDerBerechnung(Nachheizflaeche::Vereinfacht);
+    nhf.KonstanterZugQuer = false;
+}
+
+} // namespace
+
+wgtHerd::wgtHerd(QWidget *parent)
+    : QWidget(parent)
+{
+    Q_INIT_RESOURCE(widgets);
+    setupUi(this);
+    if (global && global->mausFilter)
+        installEventFilter(global->mausFilter);
+
+    filter = new labelEventFilter(this);
+    for (QLabel *l : {lblLambda, lblFaktorAlpha, lblNennLeistung})
+        filter->addLabel(l, QString(), QString(), true);
+    connect(filter, &labelEventFilter::clicked, this, &wgtHerd::labelClickedSlot);
+
+    auswahlListenFuellen();
+    const QList<combospinWgt *> flaechen = {csbDirekt, csbIndirekt, csbFRSeite, csbZuegeSeite,
+                                            csbFronten, csbBackFach, csbHeizFlaeche};
+    for (combospinWgt *f : flaechen) {
+        f->eigenerRechner = true;
+        connect(f, &combospinWgt::rechnerSignal, this, &wgtHerd::slotRechner);
+    }
+    for (combospinWgt *f : flaechen + QList<combospinWgt *>{csbWasserSchiff, csbKessel, csbFlaecheKessel,
+                                                            csbWasserTauscher, csbLambda, csbFaktorAlpha,
+                                                            csbNennLeistung})
+        connect(f, &combospinWgt::wertChanged, this, &wgtHerd::slotWertChanged);
+}
+
+void wgtHerd::auswahlListenFuellen()
+{
+    // Brennstoff und Bauweise tragen ihren Wert als Eintragsdaten.
+    cbBrennstoff->clear();
+    cbBrennstoff->addItem(tr("Holz"), 11);
+    cbBrennstoff->addItem(tr("Braunkohle"), 16);
+    cbBauweise->clear();
+    cbBauweise->addItem(tr("leicht"), 0);
+    cbBauweise->addItem(tr("mittelschwer"), 1);
+}
+
+void wgtHerd::showDaten()
+{
+    Herd &h = herd();
+    // 1.
+    herdZuegeEinstellen();
+    // 2. Flaechen; aus einer Teilflaechenliste nur ueber den Flaechenrechner
+    const struct {
+        combospinWgt *feld;
+        double wert;
+        const QString &liste;
+    } flaechen[] = {{csbDirekt, h.FlaechePlatteDirekt, h.FlaechePlatteDirektString},
+                    {csbIndirekt, h.FlaechePlatteIndirekt, h.FlaechePlatteIndirektString},
+                    {csbFRSeite, h.FlaecheFRSeite, h.FlaecheFRSeiteString},
+                    {csbZuegeSeite, h.FlaecheZuegeSeite, h.FlaecheZuegeSeiteString},
+                    {csbFronten, h.FlaecheFronten, h.FlaecheFrontenString},
+                    {csbBackFach, h.FlaecheBackfach, h.FlaecheBackfachString},
+                    {csbHeizFlaeche, h.FlaecheSonst, h.FlaecheSonstString}};
+    for (const auto &f : flaechen) {
+        f.feld->setWert(f.wert);
+        f.feld->setRechnerModus(!f.liste.isEmpty());
+    }
+    // 3.
+    cbMaterialDirekt->setCurrentIndex(qBound(0, h.MaterialPlatteDirekt, cbMaterialDirekt->count() - 1));
+    cbMaterialIndirekt->setCurrentIndex(qBound(0, h.MaterialPlatteIndirekt, cbMaterialIndirekt->count() - 1));
+    cbBauweise->setCurrentIndex(cbBauweise->findData(h.Bauweise));
+    // 4.
+    csbWasserSchiff->setWert(h.InhaltWasserschiff);
+    csbWasserTauscher->setWert(h.WasserLeistung);
+    csbKessel->setWert(h.InhaltKessel);
+    csbFlaecheKessel->setWert(h.FlaecheKessel);
+    csbLambda->setWert(h.lambda.wert);
+    csbFaktorAlpha->setWert(h.alpha.wert);
+    csbNennLeistung->setWert(h.NennLeistung.wert);
+    // 5.
+    cbBrennstoff->setCurrentIndex(cbBrennstoff->findData(h.Brennstoff));
+    // 6.
+    chkFlachFeuerung->setChecked(h.FlachFeuerung);
+    chkKesselHerd->setChecked(h.KesselHerd);
+    stwWasser->setCurrentIndex(h.KesselHerd ? 1 : 0);
+    // 7.
+    const struct {
+        const WertMitFlag &w;
+        QLabel *label;
+        combospinWgt *feld;
+    } sperren[] = {{h.lambda, lblLambda, csbLambda},
+                   {h.alpha, lblFaktorAlpha, csbFaktorAlpha},
+                   {h.NennLeistung, lblNennLeistung, csbNennLeistung}};
+    for (const auto &s : sperren) {
+        if (s.w.fest)
+            s.feld->enable();
+        else
+            s.feld->disable();
+        filter->setGesperrt(s.label, !s.w.fest);
+    }
+    // 8.
+    berechnen();
+}
+
+void wgtHerd::berechnen()
+{
+    berechnungFST.herdBerechnen();
+    const Herd &h = herd();
+    csbLambda->setWert(h.lambda.wert);
+    csbFaktorAlpha->setWert(h.alpha.wert);
+    csbNennLeistung->setWert(h.NennLeistung.wert);
+    csbRaumHeizLeistung->setWert(h.RaumHeizLeistung);
+    csbDurchsatz->setWert(h.Durchsatz);
+}
+
+void wgtHerd::slotWertChanged(double wert)
+{
+    Herd &h = herd();
+    QObject *s = sender();
+    auto eingeben = [wert](WertMitFlag &w) {
+        w.wert = wert;
+        w.fest = true;
+    };
+    if (s == csbDirekt) h.FlaechePlatteDirekt = wert;
+    else if (s == csbIndirekt) h.FlaechePlatteIndirekt = wert;
+    else if (s == csbFRSeite) h.FlaecheFRSeite = wert;
+    else if (s == csbZuegeSeite) h.FlaecheZuegeSeite = wert;
+    else if (s == csbFronten) h.FlaecheFronten = wert;
+    else if (s == csbBackFach) h.FlaecheBackfach = wert;
+    else if (s == csbHeizFlaeche) h.FlaecheSonst = wert;
+    else if (s == csbWasserSchiff) h.InhaltWasserschiff = wert;
+    else if (s == csbKessel) h.InhaltKessel = wert;
+    else if (s == csbWasserTauscher) h.WasserLeistung = wert;
+    else if (s == csbFlaecheKessel) h.FlaecheKessel = wert;
+    else if (s == csbLambda) eingeben(h.lambda);
+    else if (s == csbFaktorAlpha) eingeben(h.alpha);
+    else if (s == csbNennLeistung) eingeben(h.NennLeistung);
+    berechnen();
+}
+
+void wgtHerd::on_cbMaterialDirekt_activated(int index)
+{
+    herd().MaterialPlatteDirekt = index;
+    berechnen();
+}
+
+void wgtHerd::on_cbMaterialIndirekt_activated(int index)
+{
+    herd().MaterialPlatteIndirekt = index;
+    berechnen();
+}
+
+void wgtHerd::on_cbBauweise_activated(int index)
+{
+    herd().Bauweise = cbBauweise->itemData(index).toInt();
+    berechnen();
+}
+
+void wgtHerd::on_cbBrennstoff_activated(int index)
+{
+    herd().Brennstoff = cbBrennstoff->itemData(index).toInt();
+    berechnen();
+}
+
+void wgtHerd::on_chkKesselHerd_stateChanged(int state)
+{
+    herd().KesselHerd = state != 0;
+    stwWasser->setCurrentIndex(state > 0 ? 1 : 0);
+    berechnen();
+}
+
+void wgtHerd::on_chkFlachFeuerung_stateChanged(int state)
+{
+    herd().FlachFeuerung = state != 0;
+    berechnen();
+}
+
+void wgtHerd::labelClickedSlot(QObject *sender)
+{
+    Herd &h = herd();
+    WertMitFlag *w = nullptr;
+    combospinWgt *feld = nullptr;
+    if (sender == lblLambda) {
+        w = &h.lambda;
+        feld = csbLambda;
+    } else if (sender == lblFaktorAlpha) {
+        w = &h.alpha;
+        feld = csbFaktorAlpha;
+    } else if (sender == lblNennLeistung) {
+        w = &h.NennLeistung;
+        feld = csbNennLeistung;
+    }
+    if (!w)
+        return;
+    w->fest = !w->fest;
+    if (w->fest) {
+        feld->enable();   // der berechnete Wert bleibt als Wert des Benutzers
+    } else {
+        feld->disable();
+        berechnen();
+    }
+}
+
+void wgtHerd::slotRechner()
+{
+    Herd &h = herd();
+    QObject *s = sender();
+    const struct {
+        combospinWgt *feld;
+        double &wert;
+        QString &liste;
+    } paare[] = {{csbDirekt, h.FlaechePlatteDirekt, h.FlaechePlatteDirektString},
+                 {csbIndirekt, h.FlaechePlatteIndirekt, h.FlaechePlatteIndirektString},
+                 {csbFRSeite, h.FlaecheFRSeite, h.FlaecheFRSeiteString},
+                 {csbZuegeSeite, h.FlaecheZuegeSeite, h.FlaecheZuegeSeiteString},
+                 {csbFronten, h.FlaecheFronten, h.FlaecheFrontenString},
+                 {csbBackFach, h.FlaecheBackfach, h.FlaecheBackfachString},
+                 {csbHeizFlaeche, h.FlaecheSonst, h.FlaecheSonstString}};
+    for (const auto &p : paare) {
+        if (p.feld != s)
+            continue;
+        dlgFlaechenRechner dlg(p.liste, this, QStringLiteral("m"));
+        if (SeitenDialog::ausfuehren(&dlg) == QDialog::Accepted) {
+            p.liste = dlg.getFlaechen();
+            p.wert = dlg.getSumme();
+            p.feld->setWert(p.wert);
+            p.feld->setRechnerModus(!p.liste.isEmpty());
+        }
+        berechnen();
+        focusNextPrevChild(true);
+        return;
+    }
+}
+
+void wgtHerd::languageChange()
+{
+    // Die Uebersetzung der Form setzt nur Texte; die Eintragsdaten von
+    // Brennstoff und Bauweise bringt das Neufuellen zurueck.
+    retranslateUi(this);
+    auswahlListenFuellen();
+    const Herd &h = herd();
+    cbBrennstoff->setCurrentIndex(cbBrennstoff->findData(h.Brennstoff));
+    cbBauweise->setCurrentIndex(cbBauweise->findData(h.Bauweise));
+    showDaten();
+}
+
+void wgtHerd::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
+
+void wgtHerd::hideEvent(QHideEvent *e)
+{
+    if (!e->spontaneous())
+        emit statusChanged(1, herd().pruefen() ? 0 : 1);
+    QWidget::hideEvent(e);
+}

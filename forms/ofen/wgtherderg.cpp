@@ -1,0 +1,208 @@
+#include "ofen/wgtherderg.h"
+
+#include "kern/global.h"
+#include "kern/mouseeventfilter.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/berechnungfst.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "widgets/labeleventfilter.h"
+
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// Bereich "von bis" ganzzahlig in das Textfeld einer Anzeige, leer ohne Wert
+void herdBereichZeigen(combospinWgt *feld, double von, double bis, bool vorhanden)
+{
+    if (vorhanden)
+        feld->textFeld()->setText(QStringLiteral("%1 bis %2").arg(QString::number(von, 'f', 0),
+                                                                   QString::number(bis, 'f', 0)));
+    else
+        feld->clear();
+}
+
+} // namespace
+
+wgtHerdErg::wgtHerdErg(QWidget *parent)
+    : QWidget(parent)
+{
+    Q_INIT_RESOURCE(leitung);
+    setupUi(this);
+    if (global && global->mausFilter)
+        installEventFilter(global->mausFilter);
+    filter = new labelEventFilter(this);
+    filter->addLabel(lblFlaecheRost, QString(), QString(), true);
+    connect(filter, &labelEventFilter::clicked, this, &wgtHerdErg::labelClickedSlot);
+    for (combospinWgt *f : {csbFlaecheRostTat, csbLztat, csbDruckVerlustBrennraum, csbDruckVerlustTuer, csbAbm1,
+                            csbAbm2})
+        connect(f, &combospinWgt::wertChanged, this, &wgtHerdErg::slotWertChanged);
+}
+
+void wgtHerdErg::showDaten()
+{
+    Projekt *p = Projekt::instanz();
+    Herd &h = p->herd;
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+    // 1. Schnellverfahren, Querschnitt vom ersten zum letzten Zug abnehmend
+    if (nhf.ArtDerBerechnung != Nachheizflaeche::Vereinfacht)
+        nhf.setArtDerBerechnung(Nachheizflaeche::Vereinfacht);
+    nhf.KonstanterZugQuer = false;
+    // 2.
+    csbDruckVerlustBrennraum->setWert(h.dP_Brennraum);
+    csbDruckVerlustTuer->setWert(h.dP_Tuer);
+    csbLztat->setWert(nhf.gesamtLaenge());
+    // 3.
+    if (h.FlaecheRost.fest)
+        csbFlaecheRostTat->enable();
+    else
+        csbFlaecheRostTat->disable();
+    filter->setGesperrt(lblFlaecheRost, !h.FlaecheRost.fest);
+    // 4.
+    sb90Knick->setValue(nhf.Anzahl90Knick);
+    sb90Umlenkung->setValue(nhf.Anzahl90Umlenkung);
+    sb180Wende->setValue(nhf.Anzahl180Wende);
+    sbTStueck->setValue(nhf.AnzahlTStueck);
+    // 5. Die Sichtbarkeit der zweiten Weite auch, wenn die Form schon gewaehlt war
+    const int form = qBound(0, h.StutzenForm, cbStutzenForm->count() - 1);
+    {
+        const QSignalBlocker sperre(cbStutzenForm);
+        cbStutzenForm->setCurrentIndex(form);
+    }
+    on_cbStutzenForm_currentIndexChanged(form);
+    // 6.
+    csbAbm1->setWert(h.StutzenAbm1);
+    csbAbm2->setWert(h.StutzenAbm2);
+    // 7.
+    berechnen();
+}
+
+void wgtHerdErg::berechnen()
+{
+    berechnungFST.herdBerechnen();
+    const Projekt *p = Projekt::instanz();
+    const Herd &h = p->herd;
+    csbMab->setWert(h.Mab);
+    csbTab->setWert(h.Tab);
+    csbLuftbedarf->setWert(h.vlb);
+    herdBereichZeigen(csbFlaecheRost, h.MinFlaecheRost, h.MaxFlaecheRost, h.MaxFlaecheRost > 0.0);
+    csbFlaecheRostTat->setWert(h.FlaecheRost.wert);
+    herdBereichZeigen(csbErsterZug, 0.9 * h.QuerschnittErsterZug, 1.1 * h.QuerschnittErsterZug,
+                      h.QuerschnittErsterZug > 0.0);
+    herdBereichZeigen(csbLetzterZug, 0.9 * h.QuerschnittLetzterZug, 1.1 * h.QuerschnittLetzterZug,
+                      h.QuerschnittLetzterZug > 0.0);
+    const double az = p->nachheizflaeche.zugquerschnitt();
+    if (az > 0.0)
+        csbAztat->setWert(az);
+    else
+        csbAztat->clear();
+    widerstaendeBerechnen();
+}
+
+void wgtHerdErg::widerstaendeBerechnen()
+{
+    berechnungFST.herdZugWiderstand();
+    const Projekt *p = Projekt::instanz();
+    const Nachheizflaeche &nhf = p->nachheizflaeche;
+    csbDp90Knick->setWert(nhf.druckverlust90Knick);
+    csbDp90Umlenkung->setWert(nhf.druckverlust90Umlenkung);
+    csbDp180Wende->setWert(nhf.druckverlust180Wende);
+    csbDpTStueck->setWert(nhf.druckverlustTStueck);
+    csbDpReibung->setWert(nhf.druckverlustReibung);
+    csbDruckVerlustZuege->setWert(nhf.dpZuege);
+    csbDp->setWert(p->herd.DpGesamt);
+}
+
+void wgtHerdErg::slotWertChanged(double wert)
+{
+    Projekt *p = Projekt::instanz();
+    Herd &h = p->herd;
+    QObject *s = sender();
+    if (s == csbFlaecheRostTat) {
+        h.FlaecheRost.wert = wert;
+        h.FlaecheRost.fest = true;
+    } else if (s == csbLztat) {
+        p->nachheizflaeche.GesamtLaenge = wert;
+    } else if (s == csbDruckVerlustBrennraum) {
+        h.dP_Brennraum = wert;
+    } else if (s == csbDruckVerlustTuer) {
+        h.dP_Tuer = wert;
+    } else if (s == csbAbm1) {
+        h.StutzenAbm1 = wert;
+    } else if (s == csbAbm2) {
+        h.StutzenAbm2 = wert;
+    }
+    berechnen();
+}
+
+void wgtHerdErg::labelClickedSlot(QObject *sender)
+{
+    if (sender != lblFlaecheRost)
+        return;
+    WertMitFlag &rost = Projekt::instanz()->herd.FlaecheRost;
+    rost.fest = !rost.fest;
+    if (rost.fest) {
+        csbFlaecheRostTat->enable();
+    } else {
+        csbFlaecheRostTat->disable();
+        berechnen();
+    }
+}
+
+void wgtHerdErg::on_sb90Knick_valueChanged(int n)
+{
+    Projekt::instanz()->nachheizflaeche.Anzahl90Knick = n;
+    widerstaendeBerechnen();
+}
+
+void wgtHerdErg::on_sb90Umlenkung_valueChanged(int n)
+{
+    Projekt::instanz()->nachheizflaeche.Anzahl90Umlenkung = n;
+    widerstaendeBerechnen();
+}
+
+void wgtHerdErg::on_sb180Wende_valueChanged(int n)
+{
+    Projekt::instanz()->nachheizflaeche.Anzahl180Wende = n;
+    widerstaendeBerechnen();
+}
+
+void wgtHerdErg::on_sbTStueck_valueChanged(int n)
+{
+    Projekt::instanz()->nachheizflaeche.AnzahlTStueck = n;
+    widerstaendeBerechnen();
+}
+
+void wgtHerdErg::on_cbStutzenForm_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    Projekt::instanz()->herd.StutzenForm = index;
+    const bool zwei = index == 2 || index == 3;
+    tlAbm2->setVisible(zwei);
+    csbAbm2->setVisible(zwei);
+}
+
+void wgtHerdErg::languageChange()
+{
+    retranslateUi(this);
+    showDaten();
+}
+
+void wgtHerdErg::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
+
+void wgtHerdErg::hideEvent(QHideEvent *e)
+{
+    if (!e->spontaneous())
+        emit statusChanged(1, Projekt::instanz()->herd.pruefen() ? 0 : 1);
+    QWidget::hideEvent(e);
+}

@@ -1,0 +1,598 @@
+#include "ofen/wgtoffenerkamin.h"
+
+#include "kern/global.h"
+#include "kern/mouseeventfilter.h"
+#include "kern/projekt.h"
+#include "kern/textdatei.h"
+#include "ofenrechnung/berechnungfst.h"
+#include "widgets/labeleventfilter.h"
+
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QPixmap>
+
+namespace {
+
+OffenerKamin &kamin()
+{
+    return Projekt::instanz()->offenerKamin;
+}
+
+// Reihenfolge der Oeffnungsarten in der Auswahl (Eintragsdaten = ArtOeffnung)
+const int kaminArtFolge[] = {0, 1, 4, 2, 3};
+
+// Position des ersten Eintrags mit genau diesem Text; sonst 0 ("-").
+int kaminEintrag(const QComboBox *cb, const QString &text)
+{
+    const int i = cb->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return i < 0 ? 0 : i;
+}
+
+// Die Zeilen von "Gasbrenner.ini": Kopf in Grossbuchstaben, dann die nicht
+// leeren Zeilen. Fehlt die Datei, ist beides leer.
+struct BrennerListe
+{
+    QStringList kopf;
+    QStringList zeilen;
+};
+
+BrennerListe brennerLesen()
+{
+    BrennerListe b;
+    bool ok = false;
+    const QString text = leseTextDatei((global ? global->RIniDir : QString()) + QStringLiteral("/Gasbrenner.ini"), &ok);
+    if (!ok)
+        return b;
+    QStringList alle = text.split(QLatin1Char('\n'));
+    for (QString &z : alle)
+        if (z.endsWith(QLatin1Char('\r')))
+            z.chop(1);
+    if (alle.isEmpty())
+        return b;
+    b.kopf = alle.takeFirst().toUpper().split(QLatin1Char('\t'));
+    for (const QString &z : qAsConst(alle))
+        if (!z.isEmpty())
+            b.zeilen.append(z);
+    return b;
+}
+
+} // namespace
+
+wgtOffenerKamin::wgtOffenerKamin(QWidget *parent)
+    : QWidget(parent)
+{
+    Q_INIT_RESOURCE(leitung);
+    setupUi(this);
+    oeffnungsArtenFuellen();
+    if (global && global->mausFilter)
+        installEventFilter(global->mausFilter);
+
+    filter = new labelEventFilter(this);
+    for (QLabel *l : {tlTab, tlMab, tlDp, tlCO2, tlFeuer, tlVLB})
+        filter->addLabel(l, QString(), QString(), true);
+    connect(filter, &labelEventFilter::clicked, this, &wgtOffenerKamin::labelClickedSlot);
+
+    const int plusBreite = qMin(tbTyp1->sizeHint().width(), tbTyp1->maximumWidth());
+    labelSpacer1->setFixedWidth(plusBreite);
+    labelSpacer2->setFixedWidth(plusBreite);
+
+    connect(cbOeffnung, QOverload<int>::of(&QComboBox::activated), this, &wgtOffenerKamin::slotOeffnungChanged);
+    connect(cbStutzenForm, QOverload<int>::of(&QComboBox::activated), this, &wgtOffenerKamin::slotFormChanged);
+    connect(cbFormOeffnung, QOverload<int>::of(&QComboBox::activated), this, &wgtOffenerKamin::slotFormOeffnung);
+    connect(cbFormBoden, QOverload<int>::of(&QComboBox::activated), this, &wgtOffenerKamin::slotFormBoden);
+    for (combospinWgt *f : {csbBreite, csbHoehe, csbHoehe1, csbTiefe, csbAbm1, csbAbm2, csbFeuer, csbTab, csbMab,
+                            csbDp, csbCO2, csbVLB})
+        connect(f, &combospinWgt::wertChanged, this, &wgtOffenerKamin::slotWertChanged);
+    connect(chbWeitereFST, &QCheckBox::clicked, this, &wgtOffenerKamin::slotWeitereFST);
+    connect(chbHAlsB, &QCheckBox::clicked, this, &wgtOffenerKamin::slotHoeherAlsBreit);
+}
+
+void wgtOffenerKamin::oeffnungsArtenFuellen()
+{
+    cbOeffnung->clear();
+    for (int art : kaminArtFolge)
+        cbOeffnung->addItem(OffenerKamin::artOeffnungTexte.value(art), art);
+}
+
+void wgtOffenerKamin::showDaten()
+{
+    OffenerKamin &k = kamin();
+    // 1.
+    const int pos = cbOeffnung->findData(k.ArtOeffnung);
+    if (pos >= 0) {
+        cbOeffnung->setCurrentIndex(pos);
+        slotOeffnungChanged(pos);
+    }
+    // 2.
+    cbStutzenForm->setCurrentIndex(qBound(0, k.StutzenForm, cbStutzenForm->count() - 1));
+    csbAbm1->setWert(k.StutzenAbm1);
+    csbAbm2->setWert(k.StutzenAbm2);
+    slotFormChanged(k.StutzenForm);
+    // 3.
+    filter->setGesperrt(tlFeuer, k.rechneFlaeche);
+    if (k.rechneFlaeche)
+        csbFeuer->disable();
+    else
+        csbFeuer->enable();
+    chbHAlsB->setEnabled(!k.rechneFlaeche);
+    setGeometrieEnabled(k.rechneFlaeche);
+    // 4.
+    const struct {
+        QLabel *label;
+        combospinWgt *feld;
+        bool rechne;
+    } werte[] = {{tlMab, csbMab, k.rechneMab}, {tlTab, csbTab, k.rechneTab}, {tlDp, csbDp, k.rechneDp},
+                 {tlCO2, csbCO2, k.rechneCO2}, {tlVLB, csbVLB, k.rechneVlb}};
+    for (const auto &w : werte) {
+        filter->setGesperrt(w.label, w.rechne);
+        if (w.rechne)
+            w.feld->disable();
+        else
+            w.feld->enable();
+    }
+    // 5.
+    csbFeuer->setWert(k.flaecheOeffnung);
+    csbMab->setWert(k.Mab);
+    csbTab->setWert(k.Tab);
+    csbDp->setWert(k.Dp);
+    csbCO2->setWert(k.CO2);
+    csbVLB->setWert(k.Vlb);
+    chbWeitereFST->setChecked(k.weitereFST);
+    // 6.
+    const int brst = qBound(0, k.Brst, cbBrennstoff->count() - 1);
+    cbBrennstoff->setCurrentIndex(brst);
+    on_cbBrennstoff_activated(brst);
+    // 7.
+    chbHAlsB->setChecked(k.HoeherAlsBreit);
+    cbOeffnung->setFocus(Qt::OtherFocusReason);
+    chbWeitereFST->hide();
+    labelBereich->hide();
+}
+
+void wgtOffenerKamin::setGeometrieEnabled(bool an)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{tlOeffnung, cbOeffnung, tlFormOeffnung, cbFormOeffnung,
+                                                       tlFormBoden, cbFormBoden, tlBreite, csbBreite, tlHoehe,
+                                                       csbHoehe, tlHoehe1, csbHoehe1, tlTiefe, csbTiefe, pixLabel1})
+        w->setEnabled(an);
+}
+
+void wgtOffenerKamin::bildZeigen(const char *datei)
+{
+    const QString pfad = (global ? global->RImagesDir : QString()) + QLatin1String(datei);
+    pixLabel1->setPixmap(QPixmap(pfad));
+}
+
+void wgtOffenerKamin::slotOeffnungChanged(int pos)
+{
+    OffenerKamin &k = kamin();
+    const QVariant art = cbOeffnung->itemData(pos);
+    if (!art.isValid())
+        return;
+    k.ArtOeffnung = art.toInt();
+    if (k.ArtOeffnung == 0 || k.ArtOeffnung == 4) {
+        tlFormOeffnung->show();
+        cbFormOeffnung->show();
+        tlFormBoden->hide();
+        cbFormBoden->hide();
+        const int form = qBound(0, k.FormOeffnung, cbFormOeffnung->count() - 1);
+        cbFormOeffnung->setCurrentIndex(form);
+        slotFormOeffnung(form);
+    } else {
+        tlFormBoden->show();
+        cbFormBoden->show();
+        tlFormOeffnung->hide();
+        cbFormOeffnung->hide();
+        tlHoehe1->hide();
+        csbHoehe1->hide();
+        const int form = qBound(0, k.FormBoden, cbFormBoden->count() - 1);
+        cbFormBoden->setCurrentIndex(form);
+        slotFormBoden(form);
+    }
+}
+
+void wgtOffenerKamin::slotFormOeffnung(int pos)
+{
+    OffenerKamin &k = kamin();
+    k.FormOeffnung = pos;
+    if (pos == 0) {
+        bildZeigen("/offkamore.xpm");
+        tlHoehe1->hide();
+        csbHoehe1->hide();
+    } else {
+        bildZeigen("/offkamob.xpm");
+        tlHoehe1->show();
+        csbHoehe1->show();
+        csbHoehe1->setWert(k.Hoehe1);
+    }
+    csbBreite->setWert(k.Breite);
+    csbHoehe->setWert(k.Hoehe);
+    csbTiefe->setWert(k.Tiefe);
+    Berechnung();
+}
+
+void wgtOffenerKamin::slotFormBoden(int pos)
+{
+    OffenerKamin &k = kamin();
+    k.FormBoden = pos;
+    const bool rund = pos != 0;
+    switch (k.ArtOeffnung) {
+    case 1: bildZeigen(rund ? "/offkamb2ru.xpm" : "/offkamb2re.xpm"); break;
+    case 2: bildZeigen(rund ? "/offkamb3ru.xpm" : "/offkamb3re.xpm"); break;
+    case 3: bildZeigen(rund ? "/offkamb4ru.xpm" : "/offkamb4re.xpm"); break;
+    default: break;
+    }
+    csbBreite->setWert(k.Breite);
+    csbTiefe->setWert(k.Tiefe);
+    csbHoehe->setWert(k.Hoehe);
+    Berechnung();
+}
+
+void wgtOffenerKamin::slotFormChanged(int form)
+{
+    Projekt *p = Projekt::instanz();
+    switch (form) {
+    case 0: tlAbm1->setText(tr("Durchmesser")); break;
+    case 1: tlAbm1->setText(tr("lichte Weite")); break;
+    case 2:
+    case 3: tlAbm1->setText(tr("lichte Weite 1")); break;
+    default: break;
+    }
+    if (form == 0 || form == 1) {
+        tlAbm2->hide();
+        csbAbm2->hide();
+    } else if (form == 2 || form == 3) {
+        tlAbm2->show();
+        csbAbm2->show();
+    }
+    p->offenerKamin.StutzenForm = form;
+    p->feuerstaette.StutzenForm = form;
+}
+
+void wgtOffenerKamin::slotWertChanged(double d)
+{
+    Projekt *p = Projekt::instanz();
+    OffenerKamin &k = p->offenerKamin;
+    QObject *s = sender();
+    if (s == csbBreite) {
+        k.Breite = d;
+    } else if (s == csbHoehe) {
+        k.Hoehe = d;
+    } else if (s == csbTiefe) {
+        k.Tiefe = d;
+    } else if (s == csbHoehe1) {
+        k.Hoehe1 = d;
+    } else if (s == csbAbm1) {
+        k.StutzenAbm1 = d;
+        p->feuerstaette.StutzenAbm1 = d;
+    } else if (s == csbAbm2) {
+        k.StutzenAbm2 = d;
+        p->feuerstaette.StutzenAbm2 = d;
+    } else if (s == csbFeuer) {
+        k.flaecheOeffnung = d;
+    } else if (s == csbTab || s == csbMab) {
+        (s == csbTab ? k.Tab : k.Mab) = d;
+        // Der Foerderdruck haengt nur an Temperatur und Massenstrom.
+        if (k.rechneDp)
+            Berechnung();
+        return;
+    } else if (s == csbDp) {
+        k.Dp = d;
+        return;
+    } else if (s == csbCO2) {
+        k.CO2 = d;
+        return;
+    } else if (s == csbVLB) {
+        k.Vlb = d;
+        return;
+    }
+    Berechnung();
+}
+
+void wgtOffenerKamin::Berechnung()
+{
+    berechnungFST.offenerKaminPruefen();
+    const OffenerKamin &k = kamin();
+    if (k.rechneFlaeche) {
+        csbFeuer->setWert(k.flaecheOeffnung);
+        chbHAlsB->setChecked(k.HoeherAlsBreit);
+    }
+    if (k.rechneMab)
+        csbMab->setWert(k.Mab);
+    if (k.rechneDp)
+        csbDp->setWert(k.Dp);
+    if (k.rechneVlb)
+        csbVLB->setWert(k.Vlb);
+    tlWarningTROL->setText(k.meldungen.join(QLatin1Char('\n')));
+}
+
+void wgtOffenerKamin::labelClickedSlot(QObject *sender)
+{
+    OffenerKamin &k = kamin();
+    if (sender == tlFeuer) {
+        k.rechneFlaeche = !k.rechneFlaeche;
+        setGeometrieEnabled(k.rechneFlaeche);
+        chbHAlsB->setEnabled(!k.rechneFlaeche);
+        if (k.rechneFlaeche) {
+            csbFeuer->disable();
+            Berechnung();
+        } else {
+            csbFeuer->enable();
+        }
+    } else if (sender == tlMab) {
+        k.rechneMab = !k.rechneMab;
+        if (k.rechneMab) {
+            csbMab->disable();
+            Berechnung();
+        } else {
+            csbMab->enable();
+        }
+    } else if (sender == tlTab) {
+        k.rechneTab = !k.rechneTab;
+        if (k.rechneTab) {
+            csbTab->disable();
+            k.Tab = 80.0;
+            csbTab->setWert(k.Tab);
+        } else {
+            csbTab->enable();
+        }
+    } else if (sender == tlDp) {
+        k.rechneDp = !k.rechneDp;
+        if (k.rechneDp) {
+            csbDp->disable();
+            Berechnung();
+        } else {
+            csbDp->enable();
+        }
+    } else if (sender == tlCO2) {
+        k.rechneCO2 = !k.rechneCO2;
+        if (k.rechneCO2) {
+            csbCO2->disable();
+            k.CO2 = 1.0;
+            csbCO2->setWert(k.CO2);
+        } else {
+            csbCO2->enable();
+        }
+    } else if (sender == tlVLB) {
+        k.rechneVlb = !k.rechneVlb;
+        if (k.rechneVlb) {
+            csbVLB->disable();
+            Berechnung();
+        } else {
+            csbVLB->enable();
+        }
+    }
+}
+
+void wgtOffenerKamin::slotHoeherAlsBreit()
+{
+    kamin().HoeherAlsBreit = chbHAlsB->isChecked();
+    Berechnung();
+}
+
+void wgtOffenerKamin::slotWeitereFST()
+{
+    Projekt *p = Projekt::instanz();
+    OffenerKamin &k = p->offenerKamin;
+    k.weitereFST = chbWeitereFST->isChecked();
+    p->luftverbund.weitereFST = true;
+    if (k.rechneVlb) {
+        k.Vlb = k.flaecheOeffnung * (k.weitereFST ? 540.0 : 360.0);
+        csbVLB->setWert(k.Vlb);
+    }
+}
+
+void wgtOffenerKamin::zeigeOeffnungsbereich()
+{
+    const OffenerKamin &k = kamin();
+    if (k.flaecheMin > 0.0)
+        labelBereich->setText(tr("Die Feuerraumöffnung muss zwischen <b>%1</b> m² und <b>%2</b> m² liegen")
+                                  .arg(QString::number(k.flaecheMin, 'f', 4), QString::number(k.flaecheMax, 'f', 4)));
+    else
+        labelBereich->setText(tr("Die maximale Feuerraumöffnung beträgt <b>%1</b> m²")
+                                  .arg(QString::number(k.flaecheMax, 'f', 4)));
+    labelBereich->show();
+}
+
+// --- Brennstoff und Gasbrenner ---
+
+void wgtOffenerKamin::on_cbBrennstoff_activated(int br)
+{
+    OffenerKamin &k = kamin();
+    k.Brst = br;
+    const QSignalBlocker s1(cbHersteller), s2(cbTyp), s3(cbTyp1), s4(cbTyp2);
+    cbHersteller->clear();
+    cbTyp->clear();
+    cbTyp1->clear();
+    cbTyp2->clear();
+
+    const BrennerListe liste = brennerLesen();
+    const int spBrst = liste.kopf.indexOf(QStringLiteral("BRST"));
+    const int spName = liste.kopf.indexOf(QStringLiteral("NAME"));
+    const int spTyp = liste.kopf.indexOf(QStringLiteral("TYP"));
+    const int spTyp3 = liste.kopf.indexOf(QStringLiteral("TYP 3"));
+    const QString brennstoff = cbBrennstoff->itemText(br);
+    QString letzterHersteller;
+    QString letzterTyp;
+    for (const QString &z : liste.zeilen) {
+        const QStringList w = z.split(QLatin1Char('\t'));
+        if (w.size() != liste.kopf.size())
+            continue;
+        const QString brst = w.value(spBrst);
+        if (!brst.isEmpty() && !brennstoff.contains(brst, Qt::CaseInsensitive))
+            continue;
+        const QString hersteller = w.value(spName);
+        if (hersteller != letzterHersteller) {
+            if (cbHersteller->count() == 0)
+                cbHersteller->addItem(QStringLiteral("-"));
+            cbHersteller->addItem(hersteller);
+            letzterHersteller = hersteller;
+            letzterTyp.clear();
+        }
+        const QString typ = w.value(spTyp3) + QStringLiteral(", ") + w.value(spTyp);
+        if (typ != letzterTyp) {
+            if (cbTyp->count() == 0)
+                for (QComboBox *cb : {cbTyp, cbTyp1, cbTyp2})
+                    cb->addItem(QStringLiteral("-"));
+            for (QComboBox *cb : {cbTyp, cbTyp1, cbTyp2})
+                cb->addItem(typ);
+            letzterTyp = typ;
+        }
+    }
+
+    if (cbHersteller->count() == 0) {
+        for (QWidget *w : std::initializer_list<QWidget *>{tlHersteller, cbHersteller, widgetTyp, widgetTyp1,
+                                                           widgetTyp2, labelSpacer1})
+            w->hide();
+        k.Hersteller.clear();
+        k.TypenList.clear();
+        return;
+    }
+    tlHersteller->show();
+    cbHersteller->show();
+    const int pos = kaminEintrag(cbHersteller, k.Hersteller);
+    cbHersteller->setCurrentIndex(pos);
+    on_cbHersteller_currentIndexChanged(pos);
+}
+
+void wgtOffenerKamin::on_cbHersteller_activated(int index)
+{
+    kamin().Hersteller = index < 1 ? QString() : cbHersteller->currentText();
+}
+
+void wgtOffenerKamin::on_cbHersteller_currentIndexChanged(int index)
+{
+    if (index == 0) {
+        widgetTyp->hide();
+        widgetTyp1->hide();
+        widgetTyp2->hide();
+        labelSpacer1->hide();
+        return;
+    }
+    if (index < 0)
+        return;   // Liste wird neu aufgebaut
+    widgetTyp->show();
+    const int pos = kaminEintrag(cbTyp, kamin().TypenList.value(0));
+    {
+        const QSignalBlocker sperre(cbTyp);
+        cbTyp->setCurrentIndex(pos);
+    }
+    on_cbTyp_currentIndexChanged(pos);
+}
+
+void wgtOffenerKamin::on_cbTyp_currentIndexChanged(int index)
+{
+    tbTyp->setVisible(index > 0);
+    labelSpacer1->setVisible(index > 0);
+    const int a = kaminEintrag(cbTyp1, kamin().TypenList.value(1));
+    tbTyp->setEnabled(a == 0);
+    widgetTyp1->setVisible(a > 0 && index > 0);
+    {
+        const QSignalBlocker sperre(cbTyp1);
+        cbTyp1->setCurrentIndex(a);
+    }
+    on_cbTyp1_currentIndexChanged(a);
+}
+
+void wgtOffenerKamin::on_cbTyp1_currentIndexChanged(int index)
+{
+    const int a = kaminEintrag(cbTyp2, kamin().TypenList.value(2));
+    tbTyp1->setEnabled(a == 0);
+    widgetTyp2->setVisible(index > 0 && a > 0);
+    const QSignalBlocker sperre(cbTyp2);
+    cbTyp2->setCurrentIndex(a);
+}
+
+// Die Wahl in Zeile k baut die Typenliste aus den Zeilen 1 bis k neu;
+// danach folgen die Zeilen darunter der neuen Liste.
+void wgtOffenerKamin::on_cbTyp_activated(int index)
+{
+    QStringList &liste = kamin().TypenList;
+    liste.clear();
+    if (index > 0)
+        liste.append(cbTyp->currentText());
+    on_cbTyp_currentIndexChanged(index);
+}
+
+void wgtOffenerKamin::on_cbTyp1_activated(int index)
+{
+    QStringList &liste = kamin().TypenList;
+    liste = QStringList{cbTyp->currentText()};
+    if (index > 0) {
+        liste.append(cbTyp1->currentText());
+        on_cbTyp1_currentIndexChanged(index);
+    } else {
+        tbTyp->setEnabled(true);
+        widgetTyp1->hide();
+    }
+}
+
+void wgtOffenerKamin::on_cbTyp2_activated(int index)
+{
+    QStringList &liste = kamin().TypenList;
+    liste = QStringList{cbTyp->currentText(), cbTyp1->currentText()};
+    if (index > 0) {
+        liste.append(cbTyp2->currentText());
+    } else {
+        tbTyp1->setEnabled(true);
+        widgetTyp2->hide();
+    }
+}
+
+void wgtOffenerKamin::on_tbTyp_clicked()
+{
+    tbTyp->setEnabled(false);
+    const int pos = cbTyp->currentIndex();
+    {
+        const QSignalBlocker sperre(cbTyp1);
+        cbTyp1->setCurrentIndex(pos);
+    }
+    on_cbTyp1_activated(pos);
+    tbTyp1->setEnabled(true);
+    widgetTyp1->show();
+}
+
+void wgtOffenerKamin::on_tbTyp1_clicked()
+{
+    tbTyp1->setEnabled(false);
+    const int pos = cbTyp1->currentIndex();
+    {
+        const QSignalBlocker sperre(cbTyp2);
+        cbTyp2->setCurrentIndex(pos);
+    }
+    on_cbTyp2_activated(pos);
+    widgetTyp2->show();
+}
+
+void wgtOffenerKamin::languageChange()
+{
+    // Die Form bringt vier Oeffnungsarten ohne Daten mit; die Seite braucht
+    // die fuenf mit ihrer Art als Eintragsdaten.
+    const int art = kamin().ArtOeffnung;
+    retranslateUi(this);
+    oeffnungsArtenFuellen();
+    const int pos = cbOeffnung->findData(art);
+    if (pos >= 0)
+        cbOeffnung->setCurrentIndex(pos);
+    showDaten();
+}
+
+void wgtOffenerKamin::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
+
+void wgtOffenerKamin::hideEvent(QHideEvent *e)
+{
+    if (!e->spontaneous()) {
+        Projekt *p = Projekt::instanz();
+        p->feuerstaette.uebernehmeOffenerKamin(p->offenerKamin, p);
+        emit statusChanged(1, p->offenerKamin.pruefen() ? 0 : 1);
+    }
+    QWidget::hideEvent(e);
+}
