@@ -30,6 +30,19 @@ public:
                       const QRect &inhalt, int nr) const;
     bool ladeHtml(QTextDocument *dokument, const QString &datei) const;
 
+    // Seitengroesse des Dokuments auf das Seitenrechteck setzen und die
+    // Umbruchregeln der Ausdrucke anwenden: eine Ueberschrift steht nie
+    // allein unten auf einer Seite (sie geht mit dem, was ihr folgt, auf
+    // die naechste), und was ab einem Anker "zusammen" bis zum Ende des
+    // Ausdrucks steht (letzter Absatz mit der Unterschrift), bleibt auf
+    // einer Seite, wenn es auf eine passt. Kopfzeilen einer Tabelle
+    // ("<thead>") wiederholt Qt auf jeder neuen Seite selbst.
+    static void seitenEinrichten(QTextDocument *dokument, const QSizeF &seite);
+
+    // Name im Seitenfuss und Titel des PDF: der Ausdruckname, eine Klammer
+    // mit Leerzeichen davor ("Feuerstätte(Kurz)" wird "Feuerstätte (Kurz)").
+    QString fussName() const;
+
     // Seitenzahl eines Dokuments, dessen Seitengroesse gesetzt ist: ein
     // Dokument, das genau k Seiten fuellt, hat k Seiten (keine leere Seite
     // dahinter); ein leeres Dokument hat eine.
