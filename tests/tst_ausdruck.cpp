@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QAbstractTextDocumentLayout>
@@ -243,7 +244,7 @@ void TstAusdruck::berichteAllerBeispiele()
     a4.setDotsPerMeterY(qRound(96 / 0.0254));
     const QRect r = layout.seitenRect(&a4);
     SeitenLayout::seitenEinrichten(&dok, QSizeF(r.width(), r.height()));
-    auto seite = [&](const QTextBlock &b) { return int(dok.documentLayout()->blockBoundingRect(b).top() / r.height()); };
+    auto seite = [&dok](const QTextBlock &b) { return SeitenLayout::seiteVon(&dok, b); };
     for (QTextBlock b = dok.begin(); b.isValid(); b = b.next()) {
         if (b.blockFormat().headingLevel() <= 0 || b.text().trimmed().isEmpty())
             continue;
@@ -252,6 +253,23 @@ void TstAusdruck::berichteAllerBeispiele()
             n = n.next();
         if (n.isValid())
             QVERIFY2(seite(n) == seite(b), qPrintable(QStringLiteral("Überschrift allein: ") + b.text()));
+    }
+
+    // Die Unterschrift steht nie allein: mit dem letzten Absatz auf einer Seite
+    QTextBlock schluss;
+    QTextBlock letzter;
+    for (QTextBlock b = dok.begin(); b.isValid(); b = b.next()) {
+        for (auto f = b.begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().anchorNames().contains(QStringLiteral("schluss")))
+                schluss = b;
+        if (!b.text().trimmed().isEmpty())
+            letzter = b;
+    }
+    if (schluss.isValid()) {
+        const QTextLayout *zeilen = letzter.layout();
+        const qreal unten = dok.documentLayout()->blockBoundingRect(letzter).top()
+                            + zeilen->lineAt(zeilen->lineCount() - 1).rect().bottom();
+        QCOMPARE(int((unten - 1.0) / r.height()), seite(schluss));
     }
 
     if (art == Ausdruck::Kurz || art == Ausdruck::Lang) {
@@ -423,47 +441,51 @@ void TstAusdruck::ueberschriftNieAllein()
         dok.setHtml(html);
         dok.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     };
-    auto seiteVon = [&seite](QTextDocument &dok, const QString &text) {
+    auto seiteVon = [](QTextDocument &dok, const QString &text) {
         for (QTextBlock b = dok.begin(); b.isValid(); b = b.next())
             if (b.text() == text)
-                return int(dok.documentLayout()->blockBoundingRect(b).top() / seite.height());
+                return SeitenLayout::seiteVon(&dok, b);
         return -1;
     };
-    // So viele Zeilen davor, dass Qt ohne Regel genau zwischen den
-    // Ueberschriften und ihrer Tabelle bricht (die Lage haengt von der
+    // So viele Zeilen davor, dass Qt ohne Regel hinter der ersten
+    // Ueberschrift oder hinter beiden bricht (die Lage haengt von der
     // Schrift ab, darum gesucht statt fest)
     int zeilen = -1;
+    int tabellenSeite = -1;
     for (int n = 0; n < 60 && zeilen < 0; ++n) {
         QTextDocument dok;
         aufbauen(dok, n, 0);
         dok.setPageSize(seite);
-        if (seiteVon(dok, "Abschnitt 1") == 0 && seiteVon(dok, "Bauart") == 1)
+        tabellenSeite = seiteVon(dok, "Bauart");
+        if (seiteVon(dok, "Abgasanlage") + 1 == tabellenSeite)   // eine oder beide allein unten
             zeilen = n;
     }
     QVERIFY(zeilen >= 0);
     QTextDocument dok;
     aufbauen(dok, zeilen, 0);
     SeitenLayout::seitenEinrichten(&dok, seite);
-    QCOMPARE(seiteVon(dok, "Abschnitt 1"), 1);
-    QCOMPARE(seiteVon(dok, "Abgasanlage"), 1);   // auch die Ueberschrift darueber
+    QCOMPARE(seiteVon(dok, "Abschnitt 1"), tabellenSeite);
+    QCOMPARE(seiteVon(dok, "Abgasanlage"), tabellenSeite);   // auch die Ueberschrift darueber
     QCOMPARE(seiteVon(dok, "Zeile 0"), 0);
 
     // Der Schluss: so viele Absaetze dahinter, dass die Unterschrift allein
     // auf die naechste Seite fiele
     int mehr = -1;
+    int unterschriftSeite = -1;
     for (int n = 0; n < 60 && mehr < 0; ++n) {
         QTextDocument d;
         aufbauen(d, 0, n);
         d.setPageSize(seite);
-        if (seiteVon(d, "Schluss") == 0 && seiteVon(d, "Unterschrift") == 1)
+        unterschriftSeite = seiteVon(d, "Unterschrift");
+        if (seiteVon(d, "Schluss") + 1 == unterschriftSeite)
             mehr = n;
     }
     QVERIFY(mehr >= 0);
     QTextDocument schluss;
     aufbauen(schluss, 0, mehr);
     SeitenLayout::seitenEinrichten(&schluss, seite);
-    QCOMPARE(seiteVon(schluss, "Schluss"), seiteVon(schluss, "Unterschrift"));
-    QCOMPARE(seiteVon(schluss, "Schluss"), 1);
+    QCOMPARE(seiteVon(schluss, "Schluss"), unterschriftSeite);
+    QCOMPARE(seiteVon(schluss, "Unterschrift"), unterschriftSeite);
 }
 
 void TstAusdruck::kopfTelefon_data()

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextStream>
@@ -193,6 +194,21 @@ void umbruchDavor(const QTextBlock &b)
     QTextCursor(b).setBlockFormat(f);
 }
 
+// Oberkante der ersten Zeile eines Blocks im Dokument. Schiebt Qt eine
+// Zeile (etwa ein grosses Bild) auf die naechste Seite, beginnt der Block
+// noch auf der vorigen; gelesen wird, was man sieht: die Zeile.
+QRectF sichtbarerBlock(QAbstractTextDocumentLayout *layout, const QTextBlock &b)
+{
+    QRectF r = layout->blockBoundingRect(b);
+    const QTextLayout *zeilen = b.layout();
+    if (zeilen && zeilen->lineCount() > 0) {
+        const QTextLine erste = zeilen->lineAt(0);
+        r.setTop(r.top() + erste.y());
+        r.setHeight(erste.height());
+    }
+    return r;
+}
+
 bool hatUmbruchDavor(const QTextBlock &b)
 {
     return b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
@@ -207,10 +223,10 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
     if (!(h > 0.0))
         return;
     QAbstractTextDocumentLayout *layout = dokument->documentLayout();
-    auto seiteVon = [h](qreal y) { return int(y / h); };
+    auto seiteNr = [h](qreal y) { return int(y / h); };
     // Oben auf einer Seite (im ersten Streifen von der Hoehe des Blocks)
     // bringt ein Umbruch nichts.
-    auto obenAufSeite = [&](const QRectF &r) { return r.top() - seiteVon(r.top()) * h < r.height() + 1.0; };
+    auto obenAufSeite = [&](const QRectF &r) { return r.top() - seiteNr(r.top()) * h < r.height() + 1.0; };
 
     // Jeder Umbruch verschiebt, was folgt; Ueberschriften hintereinander
     // ("Abgasanlage", "Abschnitt 1") brauchen dazu mehrere Durchgaenge.
@@ -227,14 +243,14 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
                 kette = QTextBlock();
                 continue;
             }
-            const QRectF rb = layout->blockBoundingRect(b);
-            if (!kette.isValid() || seiteVon(layout->blockBoundingRect(kette).top()) != seiteVon(rb.top()))
+            const QRectF rb = sichtbarerBlock(layout, b);
+            if (!kette.isValid() || seiteNr(sichtbarerBlock(layout, kette).top()) != seiteNr(rb.top()))
                 kette = b;
             const QTextBlock n = naechsterMitInhalt(b);
             if (!n.isValid() || hatUmbruchDavor(kette))
                 continue;
-            const QRectF rk = layout->blockBoundingRect(kette);
-            if (seiteVon(layout->blockBoundingRect(n).top()) > seiteVon(rk.top()) && !obenAufSeite(rk)) {
+            const QRectF rk = sichtbarerBlock(layout, kette);
+            if (seiteNr(sichtbarerBlock(layout, n).top()) > seiteNr(rk.top()) && !obenAufSeite(rk)) {
                 umbruchDavor(kette);
                 geaendert = true;
             }
@@ -243,22 +259,44 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
             break;
     }
 
-    // Der Schluss ab dem Anker "zusammen" (letzter Absatz und Unterschrift)
-    QTextBlock anfang;
+    // Der Schluss: ab dem Anker "zusammen" (Ergebnis, letzter Absatz und
+    // Unterschrift) auf eine Seite, wenn er auf eine passt; sonst wenigstens
+    // ab dem Anker "schluss" (letzter Absatz und Unterschrift), damit die
+    // Unterschrift nie allein auf einer neuen Seite steht.
     QTextBlock ende;
-    for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next()) {
-        if (!anfang.isValid() && hatAnker(b, QStringLiteral("zusammen")))
-            anfang = b;
+    for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next())
         if (!b.text().trimmed().isEmpty())
             ende = b;
+    if (!ende.isValid())
+        return;
+    const QRectF re = layout->blockBoundingRect(ende);
+    qreal unten = re.bottom();
+    if (ende.layout() && ende.layout()->lineCount() > 0) {
+        const QTextLine letzte = ende.layout()->lineAt(ende.layout()->lineCount() - 1);
+        unten = re.top() + letzte.y() + letzte.height();
     }
-    if (anfang.isValid() && ende.isValid() && !hatUmbruchDavor(anfang)) {
-        const QRectF ra = layout->blockBoundingRect(anfang);
-        const QRectF re = layout->blockBoundingRect(ende);
-        if (seiteVon(re.bottom() - 1.0) > seiteVon(ra.top()) && re.bottom() - ra.top() < 0.9 * h
-            && !obenAufSeite(ra))
+    for (const QString &anker : {QStringLiteral("zusammen"), QStringLiteral("schluss")}) {
+        QTextBlock anfang;
+        for (QTextBlock b = dokument->begin(); b.isValid() && !anfang.isValid(); b = b.next())
+            if (hatAnker(b, anker))
+                anfang = b;
+        if (!anfang.isValid())
+            continue;
+        const QRectF ra = sichtbarerBlock(layout, anfang);
+        if (!(unten - ra.top() < 0.9 * h))
+            continue;   // passt nicht auf eine Seite: der kuerzere Schluss
+        if (seiteNr(unten - 1.0) > seiteNr(ra.top()) && !obenAufSeite(ra) && !hatUmbruchDavor(anfang))
             umbruchDavor(anfang);
+        break;
     }
+}
+
+int SeitenLayout::seiteVon(const QTextDocument *dokument, const QTextBlock &block)
+{
+    const qreal h = dokument->pageSize().height();
+    if (!(h > 0.0) || !block.isValid())
+        return 0;
+    return int(sichtbarerBlock(dokument->documentLayout(), block).top() / h);
 }
 
 int SeitenLayout::seitenAnzahl(const QTextDocument *dokument)
