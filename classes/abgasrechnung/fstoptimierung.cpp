@@ -108,7 +108,7 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat)
             }
             gruende << grund;
         } else if (!(s.PZMinusPZe >= 0.0)) {
-            gruende << Text::tr("Zug P_Z %1 Pa, notwendig P_Ze %2 Pa").arg(zwei(s.PZ), zwei(s.PZe));
+            gruende << Text::tr("Zug %1 Pa, notwendiger Förderdruck %2 Pa").arg(zwei(s.PZ), zwei(s.PZe));
         }
         return ok && s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt();
     };
