@@ -515,6 +515,7 @@ void ersetzeGrundlagePlatzhalter(const Projekt &p, QString &text)
     switch (p.typ) {
     case Projekt::TypWarmluftofen:
     case Projekt::TypGrundofen:
+    case Projekt::TypOffenerKamin:
     case Projekt::TypBackofen:
     case Projekt::TypHerd:
         ofen = Text::tr("Fachregeln des Ofen- und Luftheizungsbauerhandwerks, %1").arg(p.trolVersionText());
