@@ -788,8 +788,10 @@ void TstAnbauWandRechnung::ausdruckErgebnis_data()
     QTest::newRow("knapp darueber") << 85.04 << 2 << "Teile der Anbauwand sind wärmer als zulässig! (85 > 85)"
                                     << "T_wand 85,0";
     QTest::newRow("gleich") << 85.0 << 2 << "Die Temperaturen der Anbauwand sind zulässig!" << "T_wand 85,0";
-    // ohne Wandschicht zaehlt nichts: 0,0 und zulaessig
-    QTest::newRow("ohne Wand") << 300.0 << 1 << "Die Temperaturen der Anbauwand sind zulässig!" << "T_wand 0,0";
+    // ohne Wandschicht gibt es keine Wandtemperatur und kein "zulaessig"
+    QTest::newRow("ohne Wand") << 300.0 << 1
+                               << "Keine Schicht ist als Anbauwand angegeben; ihre Temperatur lässt sich nicht beurteilen."
+                               << "T_wand –";
 }
 
 void TstAnbauWandRechnung::ausdruckErgebnis()
@@ -801,11 +803,21 @@ void TstAnbauWandRechnung::ausdruckErgebnis()
 
     AnbauWandDaten w = wand({lage("Quelle", 20, 0, 0), lage("Wand", 100, 0, art)});
     w.rechenSchichten[1].T_l = tWand;
+    w.gerechnet = true;   // Temperaturen wie nach einer Rechnung
     global->WAusdruckDir = umgebung.pfad();
     QString text = vorlage();
     w.ausdruck(text);
     QVERIFY(text.contains("<p>" + ergebnis + "</p>"));
     QVERIFY(text.contains(wandText));
+
+    // Ohne gelungene Rechnung kein Urteil: der Grund statt "zulaessig"
+    w.gerechnet = false;
+    w.fehlerText = QStringLiteral("Die Anbauwand hat keine Schichten.");
+    text = vorlage();
+    w.ausdruck(text);
+    QVERIFY(!text.contains(QStringLiteral("zulässig")));
+    QVERIFY(text.contains(QStringLiteral("<p>Die Temperatur der Anbauwand ist nicht berechnet: "
+                                         "Die Anbauwand hat keine Schichten.</p>")));
 }
 
 void TstAnbauWandRechnung::ausdruckZeilenblock()

@@ -8,7 +8,14 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QAbstractTextDocumentLayout>
+
+#include <cmath>
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
@@ -26,6 +33,10 @@ private slots:
     void init();
     void berichteAllerBeispiele_data();
     void berichteAllerBeispiele();
+    void beschriftungen_data();
+    void beschriftungen();
+    void anbauwandNurMitRechnung();
+    void ueberschriftNieAllein();
     void kopfTelefon_data();
     void kopfTelefon();
     void kopfWohnsitzEmpfaengerMaskiert();
@@ -71,6 +82,52 @@ const char *const beispiele[] = {"backofen.zef",         "einsatzrohr_nlv.zef", 
                                  "grundofen_15544.zef",  "herd.zef",                "kachelofen_mauerwerk.zef",
                                  "kaminofen_edelstahl.zef", "offener_kamin.zef",    "rauchsauger.zef",
                                  "warmluftofen_alles.zef"};
+
+// Leerraum so zusammengefasst, wie ihn Dokument und Stueck verschieden
+// setzen (Zeilen, Absaetze, Zellen, Bilder)
+QString normiert(QString s)
+{
+    s.replace(QChar(QChar::ObjectReplacementCharacter), QLatin1Char(' '));
+    s.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    s.replace(QChar(QChar::ParagraphSeparator), QLatin1Char(' '));
+    s.replace(QChar(QChar::LineSeparator), QLatin1Char(' '));
+    return s.simplified();
+}
+
+// Was der Fueller in den Bericht geschrieben hat: jede Tabellenzeile (Marke
+// und Wert), jeder Absatz und jede Ueberschrift, jedes fuer sich allein von
+// Qt gelesen. Steht eines davon nicht im Text des ganzen Dokuments, hat der
+// Leser etwas verschluckt.
+QStringList textStuecke(const QString &html)
+{
+    static const QRegularExpression stueck(QStringLiteral("<tr\\b.*?</tr>|<p\\b.*?</p>|<h[1-6]\\b.*?</h[1-6]>"),
+                                           QRegularExpression::DotMatchesEverythingOption
+                                               | QRegularExpression::CaseInsensitiveOption);
+    QStringList liste;
+    auto it = stueck.globalMatch(html);
+    while (it.hasNext()) {
+        QString teil = it.next().captured(0);
+        if (teil.startsWith(QLatin1String("<tr"), Qt::CaseInsensitive))
+            teil = QStringLiteral("<table>") + teil + QStringLiteral("</table>");
+        const QString text = normiert(QTextDocumentFragment::fromHtml(teil).toPlainText());
+        if (!text.isEmpty())
+            liste << text;
+    }
+    return liste;
+}
+
+// Die Anbauwand, wie die Seite sie rechnet: Quelle, Daemmung, Wand
+void anbauwandRechnen(AnbauWandDaten &w)
+{
+    w.rechenSchichten.clear();
+    const QList<AnbauWandSchicht> *gruppen[3] = {&w.QuellSchichten, &w.DaemmSchichten, &w.WandSchichten};
+    for (int art = 0; art < 3; ++art)
+        for (AnbauWandSchicht s : *gruppen[art]) {
+            s.Art = art;
+            w.rechenSchichten << s;
+        }
+    w.berechnen();
+}
 
 } // namespace
 
@@ -118,16 +175,19 @@ void TstAusdruck::init()
 void TstAusdruck::berichteAllerBeispiele_data()
 {
     QTest::addColumn<QString>("beispiel");
-    QTest::addColumn<int>("art");   // 0: Anbauwand
+    QTest::addColumn<int>("art");   // 0: Anbauwand ungerechnet, -1: Anbauwand gerechnet
     const int arten[] = {Ausdruck::Kurz, Ausdruck::Lang, Ausdruck::FstKurz, Ausdruck::FstLang,
-                         Ausdruck::Luftverbund, 0};
+                         Ausdruck::Luftverbund, 0, -1};
     for (const char *b : beispiele)
         for (int art : arten)
             QTest::addRow("%s/%d", b, art) << QString::fromLatin1(b) << art;
 }
 
 // Jeder Bericht, den das Projekt anbietet, wird geschrieben, hat keinen
-// Platzhalter mehr und zeigt die Werte der Berechnung.
+// Platzhalter mehr und zeigt die Werte der Berechnung. Was der Fueller
+// geschrieben hat, steht ganz im gelesenen Dokument (nichts verschluckt),
+// jede Zahl mit Dezimalkomma, keine leere Einheit, kein einsames Komma; auf
+// A4-Seiten steht keine Ueberschrift allein unten auf einer Seite.
 void TstAusdruck::berichteAllerBeispiele()
 {
     QFETCH(QString, beispiel);
@@ -145,8 +205,9 @@ void TstAusdruck::berichteAllerBeispiele()
         QSKIP("kein Verbrennungsluftverbund");
 
     QString datei;
-    if (art == 0) {
-        p->anbauWand.berechnen();
+    if (art <= 0) {
+        if (art < 0)
+            anbauwandRechnen(p->anbauWand);
         QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
         datei = ausgabe("abwAusdruck.html");
     } else {
@@ -155,8 +216,61 @@ void TstAusdruck::berichteAllerBeispiele()
     }
     const QString text = lies(datei);
     QVERIFY(!text.isEmpty());
-    if (!Ausdruck::restPlatzhalter(text).isEmpty()) { const int i = text.indexOf(Ausdruck::restPlatzhalter(text).first()); qWarning().noquote() << text.mid(qMax(0, i - 600), 800); }
     QVERIFY2(Ausdruck::restPlatzhalter(text).isEmpty(), qPrintable(Ausdruck::restPlatzhalter(text).join(' ')));
+    QVERIFY2(!text.contains(QStringLiteral("<!--")), "Qt verschluckt hinter einem leeren Kommentar den Rest");
+
+    // Gelesen wie fuer Vorschau, Drucker und PDF
+    SeitenLayout layout;
+    QTextDocument dok;
+    QVERIFY(layout.ladeHtml(&dok, datei));
+    const QString alles = normiert(dok.toPlainText());
+    for (const QString &stueck : textStuecke(text))
+        QVERIFY2(alles.contains(stueck), qPrintable(QStringLiteral("fehlt im Dokument: ") + stueck));
+
+    const QString klartext = dok.toPlainText();
+    QVERIFY2(!klartext.contains(QRegularExpression(QStringLiteral("%[A-Za-z]"))), "Markenrest");
+    QVERIFY2(!klartext.contains(QRegularExpression(QStringLiteral("\\(\\s*\\)|\\[\\s*\\]"))), "leere Klammer");
+    const QRegularExpression einsamesKomma(QStringLiteral("(^|\\n)\\s*,|,\\s*(\\n|$)|,\\s*,"));
+    QVERIFY2(!klartext.contains(einsamesKomma), qPrintable(klartext.mid(klartext.indexOf(einsamesKomma) - 60, 120)));
+    // Dezimalpunkt: eine Ziffer, ein Punkt, eine Ziffer, die kein Datum ist
+    QString ohneDatum = klartext;
+    ohneDatum.remove(QRegularExpression(QStringLiteral("\\b\\d{1,2}\\.\\d{1,2}\\.\\d{2,4}\\b")));
+    const QRegularExpression punkt(QStringLiteral("\\d\\.\\d"));
+    QVERIFY2(!ohneDatum.contains(punkt), qPrintable(ohneDatum.mid(ohneDatum.indexOf(punkt) - 60, 120)));
+
+    // Seiten: keine Ueberschrift allein unten
+    QImage a4(794, 1123, QImage::Format_RGB32);
+    a4.setDotsPerMeterX(qRound(96 / 0.0254));
+    a4.setDotsPerMeterY(qRound(96 / 0.0254));
+    const QRect r = layout.seitenRect(&a4);
+    SeitenLayout::seitenEinrichten(&dok, QSizeF(r.width(), r.height()));
+    auto seite = [&dok](const QTextBlock &b) { return SeitenLayout::seiteVon(&dok, b); };
+    for (QTextBlock b = dok.begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().headingLevel() <= 0 || b.text().trimmed().isEmpty())
+            continue;
+        QTextBlock n = b.next();
+        while (n.isValid() && n.text().trimmed().isEmpty())
+            n = n.next();
+        if (n.isValid())
+            QVERIFY2(seite(n) == seite(b), qPrintable(QStringLiteral("Überschrift allein: ") + b.text()));
+    }
+
+    // Die Unterschrift steht nie allein: mit dem letzten Absatz auf einer Seite
+    QTextBlock schluss;
+    QTextBlock letzter;
+    for (QTextBlock b = dok.begin(); b.isValid(); b = b.next()) {
+        for (auto f = b.begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().anchorNames().contains(QStringLiteral("schluss")))
+                schluss = b;
+        if (!b.text().trimmed().isEmpty())
+            letzter = b;
+    }
+    if (schluss.isValid()) {
+        const QTextLayout *zeilen = letzter.layout();
+        const qreal unten = dok.documentLayout()->blockBoundingRect(letzter).top()
+                            + zeilen->lineAt(zeilen->lineCount() - 1).rect().bottom();
+        QCOMPARE(int((unten - 1.0) / r.height()), seite(schluss));
+    }
 
     if (art == Ausdruck::Kurz || art == Ausdruck::Lang) {
         QVERIFY2(text.contains(berichtZahl(p->schornstein.PZMinusPZe, 2) + " Pa"), qPrintable(datei));
@@ -166,11 +280,212 @@ void TstAusdruck::berichteAllerBeispiele()
             QVERIFY(text.contains("erfüllt"));
         else
             QVERIFY(text.contains("NICHT erfüllt") || text.contains("erfüllt mit Rauchsauger"));
+        // Grundlage mit Fassung, beide Aussentemperaturen, Betriebsfall
+        QVERIFY(alles.contains(QStringLiteral("Berechnungsverfahren DIN EN 13384-1 mit der Überarbeitung von 2012")));
+        QVERIFY(alles.contains(QStringLiteral("Außenlufttemperatur der Druckbedingung TL ")
+                               + berichtZahl(p->umgebung.tL(), 1) + QStringLiteral(" °C")));
+        QVERIFY(alles.contains(QStringLiteral("(an der Mündung) Tuo ") + berichtZahl(p->schornstein.tuo, 2)
+                               + QStringLiteral(" °C")));
+        QVERIFY(alles.contains(QStringLiteral("Berechneter Betriebsfall ")));
+        // P_Ze aus seinen Teilen, so wie der Lauf ihn gebildet hat
+        QVERIFY(alles.contains(QStringLiteral("Zusammensetzung P")));
+        // Zusaetzliche Bauteile nur mit einem Bauteil
+        const bool zusatz = p->nebenluftvorrichtung.Vorhanden && p->nebenluftvorrichtung.Aktiv;
+        if (!zusatz && !p->vorhandenStromSich && !(p->vorhandenRS && p->schornstein.PZMinusPZe < 0))
+            QVERIFY(!alles.contains(QStringLiteral("Zusätzliche Bauteile")));
     }
+    if (art != Ausdruck::FstKurz && art != Ausdruck::FstLang)
+        QVERIFY(alles.contains(QStringLiteral("Unterschrift")));
     if (art == Ausdruck::Luftverbund)
-        QVERIFY(text.contains("Verbrennungsluft vorhanden"));
-    if (art == 0)
+        QVERIFY(alles.contains(QStringLiteral("Verbrennungsluft im Verbund vorhanden ≥ benötigt")));
+    if (art <= 0)
         QVERIFY(text.contains(berichtZahl(p->anbauWand.T_grenz, 1) + " °C"));
+}
+
+void TstAusdruck::beschriftungen_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("marke");   // Beschriftung, dahinter der Wert
+    QTest::addColumn<QString>("wert");    // Ausdruck mit Platzhaltern aus dem Projekt
+    // Einstelldruck der Nebenluftvorrichtung in Pa, Massenstroeme in g/s
+    QTest::newRow("Einstelldruck") << "einsatzrohr_nlv.zef" << int(Ausdruck::Lang)
+                                   << "Einstelldruck (Öffnungsdruck) der Nebenluftvorrichtung" << "a0 Pa";
+    QTest::newRow("Nebenluft g/s") << "einsatzrohr_nlv.zef" << int(Ausdruck::Lang)
+                                   << "Nebenluftmassenstrom / größter Nebenluftmassenstrom"
+                                   << "mNL g/s / mNLmax g/s";
+    QTest::newRow("cp der Nebenluft") << "einsatzrohr_nlv.zef" << int(Ausdruck::Lang)
+                                      << "Spezifische Wärmekapazität der Nebenluft cp" << "cpNL J/(kg·K)";
+    // c_p statt "Wasserdampfkapillar-Kennwert", mit Einheit
+    QTest::newRow("cp des Abgases") << "kaminofen_edelstahl.zef" << int(Ausdruck::Lang)
+                                    << "Spezifische Wärmekapazität cp" << "cp0 cp1 J/(kg·K)";
+    // P_FV des Verbindungsstuecks auch ohne Nebenluftvorrichtung richtig benannt
+    QTest::newRow("PFV") << "kaminofen_edelstahl.zef" << int(Ausdruck::Lang)
+                         << "Notwendiger Förderdruck des Abschnitts PFV = PR − PH" << "vsPFV Pa";
+    // Summe der Widerstaende mit dem Einfuehrungswiderstand, den der Abschnitt nennt
+    QTest::newRow("Summe zeta") << "einsatzrohr_nlv.zef" << int(Ausdruck::Lang)
+                                << "Einführungswiderstand (1,2) Summe der Widerstandsbeiwerte Σζ" << "1,2";
+    // Ueberdruck: die Werte unter den Namen, die sie haben
+    QTest::newRow("Ueberdruck PZOe") << "gasgeraet_las.zef" << int(Ausdruck::Kurz)
+                                     << "Höchster zulässiger Überdruck an der Abgaseinführung PZOe" << "PZ Pa";
+    QTest::newRow("Ueberdruck PZO") << "gasgeraet_las.zef" << int(Ausdruck::Lang)
+                                    << "Überdruck an der Abgaseinführung PZO" << "PZe Pa";
+    QTest::newRow("Grenztemperatur feucht") << "gasgeraet_las.zef" << int(Ausdruck::Lang)
+                                            << "Herkunft der Grenztemperatur"
+                                            << "Eisbildung bei feuchter Betriebsweise: Tg = 0 °C";
+    // Kurzausdruck: P_Ze in seinen Teilen
+    QTest::newRow("PZe zerlegt") << "kaminofen_edelstahl.zef" << int(Ausdruck::Kurz)
+                                 << "Zusammensetzung PZe = PW + PFV + PB =" << "PW Pa plusPFV Pa + PB Pa = PZe Pa";
+    // Grundofen nach DIN EN 15544: seine Grundlage, Zuglaenge gegen Mindestzuglaenge
+    QTest::newRow("15544 Grundlage") << "grundofen_15544.zef" << int(Ausdruck::FstKurz)
+                                     << "Bemessung der Feuerstätte" << "DIN EN 15544 (Grundöfen)";
+    QTest::newRow("15544 Zuglaenge") << "grundofen_15544.zef" << int(Ausdruck::FstKurz)
+                                     << "Vorhandene Zuglänge gegen Mindestzuglänge" << "Lz m ≥ Lmin m: erfüllt";
+    // Verbrennungsluft: Urteil auch ohne Gasfeuerstaette
+    QTest::newRow("Luftverbund Urteil") << "warmluftofen_alles.zef" << int(Ausdruck::Luftverbund)
+                                        << "Verbrennungsluft im Verbund vorhanden ≥ benötigt" << "LV";
+}
+
+// Beschriftungen, die falsch waren: die Marke und dahinter der Wert des
+// Projekts mit seiner Einheit (die Zahlen aus den Datensaetzen, wie die
+// Fueller sie schreiben).
+void TstAusdruck::beschriftungen()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(int, art);
+    QFETCH(QString, marke);
+    QFETCH(QString, wert);
+    QVERIFY(rechne(beispiel));
+    const Projekt *p = Projekt::instanz();
+    QVERIFY(Ausdruck::erzeuge(*Projekt::instanz(), art));
+    QTextDocument dok;
+    SeitenLayout layout;
+    QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(art)));
+    const QString alles = normiert(dok.toPlainText());
+
+    const Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
+    auto z = [](double x, int n) { return berichtZahl(x, n); };
+    double pfv = 0.0;
+    for (int i = 0; i < p->anzVSAbsch; ++i)
+        pfv += p->vsAbschnitte[i].PFV;
+    const QList<QPair<QString, QString>> werte = {
+        {"a0", z(nlv.a0, 2)}, {"mNLmax", z(nlv.mNLmax * 1000.0, 2)}, {"mNL", z(nlv.mNL * 1000.0, 2)},
+        {"cpNL", z(nlv.cpNL, 1)},
+        {"cp0", p->vsAbschnitte.isEmpty() ? QString() : z(p->vsAbschnitte[0].gas[0].w_kap, 1)},
+        {"cp1", p->vsAbschnitte.isEmpty() ? QString() : z(p->vsAbschnitte[0].gas[1].w_kap, 1)},
+        {"vsPFV", p->vsAbschnitte.isEmpty() ? QString() : z(p->vsAbschnitte[0].PFV, 2)},
+        {"PZe", z(p->schornstein.PZe, 2)}, {"PZ", z(p->schornstein.PZ, 2)},
+        {"PW", z(p->feuerstaette.Dp, 2)}, {"PFV", z(pfv, 2)},
+        // ein negatives Glied dreht das Rechenzeichen
+        {"plusPFV", (pfv < 0.0 ? QStringLiteral("− ") : QStringLiteral("+ ")) + z(std::fabs(pfv), 2)}, {"PB", z(p->umgebung.FoerderdruckZuluft, 2)},
+        {"Lmin", z(p->grundofen15544.mindestZuglaenge(), 2)}, {"Lz", z(p->nachheizflaeche.gesamtLaenge(), 2)},
+        {"LV", QStringLiteral("%1 m³/h ≥ %2 m³/h %3")
+                   .arg(z(p->luftverbund.vorhanden, 1), z(p->luftverbund.benoetigt, 1),
+                        p->luftverbund.vorhanden >= p->luftverbund.benoetigt ? "erfüllt" : "NICHT erfüllt")},
+    };
+    QString erwartet = wert;
+    for (const auto &w : werte)   // laengere Namen zuerst ("mNLmax" vor "mNL", "PZe" vor "PZ")
+        erwartet.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(w.first)), w.second);
+    const QString zeile = normiert(marke + QLatin1Char(' ') + erwartet);
+    QVERIFY2(alles.contains(zeile), qPrintable(zeile + QStringLiteral("\nim Text:\n")
+                                               + alles.mid(alles.indexOf(marke.left(20)) - 20, 300)));
+}
+
+// Ohne gelungene Rechnung sagt der Bericht der Anbauwand, dass es kein
+// Ergebnis gibt, statt "0,0 °C ... zulässig".
+void TstAusdruck::anbauwandNurMitRechnung()
+{
+    QVERIFY(rechne("warmluftofen_alles.zef"));
+    Projekt *p = Projekt::instanz();
+    QVERIFY(!p->anbauWand.gerechnet);
+    QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
+    QString text = lies(ausgabe("abwAusdruck.html"));
+    QVERIFY(text.contains(QStringLiteral("Die Temperatur der Anbauwand ist")));
+    QVERIFY(!text.contains(QStringLiteral("zulässig!")));
+    QVERIFY(!text.contains(QStringLiteral("Höchste Temperatur der Anbauwand")));
+
+    // Nach der Rechnung: das Urteil, die Schichten, die Kurve
+    anbauwandRechnen(p->anbauWand);
+    QVERIFY(p->anbauWand.gerechnet);
+    QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
+    text = lies(ausgabe("abwAusdruck.html"));
+    QVERIFY(text.contains(QStringLiteral("Höchste Temperatur der Anbauwand")));
+    QVERIFY(text.contains(berichtZahl(p->anbauWand.maxWandTemperatur(), 1) + QStringLiteral(" °C")));
+    QVERIFY(text.contains(QStringLiteral("zulässig")));
+    QVERIFY(text.contains(QStringLiteral("Vollziegel")));
+    QVERIFY(QFile::exists(ausgabe("abwAusdruck.png")));
+
+    // Eine misslungene Rechnung macht das Ergebnis wieder ungueltig
+    p->anbauWand.alpha_i = 0.0;
+    p->anbauWand.berechnen();
+    QVERIFY(!p->anbauWand.gerechnet);
+    QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
+    QVERIFY(!lies(ausgabe("abwAusdruck.html")).contains(QStringLiteral("Höchste Temperatur der Anbauwand")));
+}
+
+// Eine Ueberschrift unten auf der Seite geht mit ihrem Inhalt auf die
+// naechste; der Schluss mit der Unterschrift bleibt beisammen.
+void TstAusdruck::ueberschriftNieAllein()
+{
+    const QSizeF seite(500, 400);
+    auto aufbauen = [](QTextDocument &dok, int zeilen, int mehr) {
+        QString html;
+        for (int i = 0; i < zeilen; ++i)
+            html += QStringLiteral("<p>Zeile %1</p>").arg(i);
+        html += QStringLiteral("<h2>Abgasanlage</h2><h3>Abschnitt 1</h3>"
+                               "<table><tr><td>Bauart</td><td>Mauerwerk</td></tr></table>");
+        for (int i = 0; i < mehr; ++i)
+            html += QStringLiteral("<p>Mehr %1</p>").arg(i);
+        html += QStringLiteral("<p><a name=\"zusammen\"></a>Schluss</p><table><tr><td>Ort, Datum</td></tr>"
+                               "<tr><td>Unterschrift</td></tr></table>");
+        dok.setHtml(html);
+        dok.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    };
+    auto seiteVon = [](QTextDocument &dok, const QString &text) {
+        for (QTextBlock b = dok.begin(); b.isValid(); b = b.next())
+            if (b.text() == text)
+                return SeitenLayout::seiteVon(&dok, b);
+        return -1;
+    };
+    // So viele Zeilen davor, dass Qt ohne Regel hinter der ersten
+    // Ueberschrift oder hinter beiden bricht (die Lage haengt von der
+    // Schrift ab, darum gesucht statt fest)
+    int zeilen = -1;
+    int tabellenSeite = -1;
+    for (int n = 0; n < 60 && zeilen < 0; ++n) {
+        QTextDocument dok;
+        aufbauen(dok, n, 0);
+        dok.setPageSize(seite);
+        tabellenSeite = seiteVon(dok, "Bauart");
+        if (seiteVon(dok, "Abgasanlage") + 1 == tabellenSeite)   // eine oder beide allein unten
+            zeilen = n;
+    }
+    QVERIFY(zeilen >= 0);
+    QTextDocument dok;
+    aufbauen(dok, zeilen, 0);
+    SeitenLayout::seitenEinrichten(&dok, seite);
+    QCOMPARE(seiteVon(dok, "Abschnitt 1"), tabellenSeite);
+    QCOMPARE(seiteVon(dok, "Abgasanlage"), tabellenSeite);   // auch die Ueberschrift darueber
+    QCOMPARE(seiteVon(dok, "Zeile 0"), 0);
+
+    // Der Schluss: so viele Absaetze dahinter, dass die Unterschrift allein
+    // auf die naechste Seite fiele
+    int mehr = -1;
+    int unterschriftSeite = -1;
+    for (int n = 0; n < 60 && mehr < 0; ++n) {
+        QTextDocument d;
+        aufbauen(d, 0, n);
+        d.setPageSize(seite);
+        unterschriftSeite = seiteVon(d, "Unterschrift");
+        if (seiteVon(d, "Schluss") + 1 == unterschriftSeite)
+            mehr = n;
+    }
+    QVERIFY(mehr >= 0);
+    QTextDocument schluss;
+    aufbauen(schluss, 0, mehr);
+    SeitenLayout::seitenEinrichten(&schluss, seite);
+    QCOMPARE(seiteVon(schluss, "Schluss"), unterschriftSeite);
+    QCOMPARE(seiteVon(schluss, "Unterschrift"), unterschriftSeite);
 }
 
 void TstAusdruck::kopfTelefon_data()
@@ -407,15 +722,33 @@ void TstAusdruck::pdfIstEchtesPdf()
     p.start(pdftotext, {"-layout", pdf, "-"});
     QVERIFY(p.waitForFinished(20000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
-    QVERIFY(text.contains("Langausdruck, Seite 1"));
+    QVERIFY(text.contains("Langausdruck, Seite 1 von "));
     QVERIFY(text.contains("ZEFROL Version 5.59"));
     QVERIFY(text.contains("Ergebnis der Bemessung"));
     QVERIFY(text.contains(berichtZahl(Projekt::instanz()->schornstein.TiobMinusTg, 2)));
     // Seitenzahl: die letzte Seite traegt Inhalt (keine leere Seite)
     const int seiten = text.count(QChar('\f'));
     QVERIFY(seiten >= 2);
-    QVERIFY(text.contains(QStringLiteral("Langausdruck, Seite %1").arg(seiten)));
+    QVERIFY(text.contains(QStringLiteral("Langausdruck, Seite %1 von %1").arg(seiten)));
     QVERIFY(!text.contains(QStringLiteral("Langausdruck, Seite %1").arg(seiten + 1)));
+
+    // Eine Tabelle, die auf der naechsten Seite weitergeht, wiederholt dort
+    // ihren Kopf ("<thead>")
+    QFile lang(ausgabe("lang_tabelle.html"));
+    QVERIFY(lang.open(QIODevice::WriteOnly));
+    QString tabelle = QStringLiteral("<table><thead><tr><th>Rechenwert</th><th>Einheit</th></tr></thead>");
+    for (int i = 0; i < 120; ++i)
+        tabelle += QStringLiteral("<tr><td>Zeile %1</td><td>Pa</td></tr>").arg(i);
+    lang.write((tabelle + QStringLiteral("</table>")).toUtf8());
+    lang.close();
+    QVERIFY(layout.schreibePdf(ausgabe("lang_tabelle.html"), ausgabe("lang_tabelle.pdf"), &fehler));
+    QProcess q;
+    q.start(pdftotext, {ausgabe("lang_tabelle.pdf"), "-"});
+    QVERIFY(q.waitForFinished(20000));
+    const QString tabText = QString::fromUtf8(q.readAllStandardOutput());
+    const int tabSeiten = tabText.count(QChar('\f'));
+    QVERIFY(tabSeiten >= 2);
+    QCOMPARE(tabText.count(QStringLiteral("Rechenwert")), tabSeiten);
 }
 
 void TstAusdruck::htmlMitEingebettetenBildern()

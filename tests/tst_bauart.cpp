@@ -173,7 +173,7 @@ void TstBauart::instanz()
 // - die erste Zeile der Verbindungsstueck- und der Schornsteinliste ist die
 //   Vorgabe fuer neue Abschnitte und muss feste Werte haben;
 // - Vorgaben der Eingabeseiten: "Betonkanal" (Schornstein), "Edelstahl"
-//   (Verbindungsstueck), "Mauerwerk d>=11" (Schornstein mit Einsatzrohr);
+//   (Verbindungsstueck), "Mauerwerk ab 11" (Schornstein mit Einsatzrohr);
 // - Rauigkeiten nur aus den zehn Zeilen, die die Abgasseiten anbieten;
 // - Baustoffnummern nur aus dem mitgelieferten Baustoffkatalog, Namen ohne
 //   ":" und ";" (sie werden zu einer Schicht "Name:Dicke:Nummer").
@@ -226,7 +226,7 @@ void TstBauart::mitgelieferterKatalog()
         return Bauart();
     };
     QVERIFY(ersteMit(k.liste(1), QStringLiteral("Betonkanal")).Rauhigkeit >= 0);
-    QVERIFY(ersteMit(k.liste(1), QStringLiteral("Mauerwerk d>=11")).Rauhigkeit >= 0);
+    QVERIFY(ersteMit(k.liste(1), QStringLiteral("Mauerwerk ab 11")).Rauhigkeit >= 0);
     QVERIFY(ersteMit(k.liste(0), QStringLiteral("Edelstahl")).Rauhigkeit >= 0);
 
     // Windows-1252: Umlaute kommen richtig an

@@ -118,7 +118,8 @@ void TstFstOptimierung::geschlossenUndOffen()
     we.Dp[2] = we.Dp[0];
     Rechenkopie kopie(*Projekt::instanz());
     const FstOptimierung::Pruefung e = FstOptimierung::pruefen(kopie, we);
-    QCOMPARE(e.bemerkung, QStringLiteral("geschlossen\noffen"));
+    // die Betriebsfaelle, dann (bei verfehlter Druckbedingung) Zug und P_Ze
+    QVERIFY(e.bemerkung.startsWith(QStringLiteral("geschlossen\noffen")));
     QCOMPARE(e.pz.count(QLatin1Char('\n')), 1);
     QCOMPARE(e.pb.count(QLatin1Char('\n')), 1);
     QCOMPARE(e.tiob.count(QLatin1Char('\n')), 1);
@@ -133,7 +134,7 @@ void TstFstOptimierung::geschlossenUndOffen()
     const bool v1 = FstOptimierung::pruefen(kopie, zu).code == 0;
     const FstOptimierung::Pruefung nurOffen = FstOptimierung::pruefen(kopie, auf);
     const bool v2 = nurOffen.code == 0;
-    QCOMPARE(nurOffen.bemerkung, QStringLiteral("offen"));
+    QVERIFY(nurOffen.bemerkung.startsWith(QStringLiteral("offen")));
     QCOMPARE(e.code, v1 && v2 ? 0 : (v1 || v2 ? 1 : 2));
     QCOMPARE(e.pz.section(QLatin1Char('\n'), 1), nurOffen.pz);
     QVERIFY2(v1 != v2, "die Daten sollen den gemischten Fall zeigen");
@@ -287,6 +288,9 @@ void TstFstOptimierung::gescheiterterLaufIstNichtErfuellt()
     QCOMPARE(e.pz, QStringLiteral("\u2013"));
     QCOMPARE(e.tiob, QStringLiteral("\u2013"));
     QVERIFY(e.tirb.isEmpty());
+    // der Strich hat seinen Grund: der erste Eintrag der Fehlerliste
+    QVERIFY2(e.bemerkung.startsWith(QStringLiteral("nicht berechenbar: ")), qPrintable(e.bemerkung));
+    QVERIFY(e.bemerkung.size() > QStringLiteral("nicht berechenbar: ").size());
 }
 
 namespace {
@@ -427,9 +431,10 @@ void TstFstOptimierung::druckSeiteOhneMarken()
     QFETCH(bool, nurPositiv);
     QFETCH(bool, empfaenger);
     QFETCH(bool, wohnsitz);
-    bool ok = false;
-    const QString vorlage = leseTextDatei(programmDaten("ausdruck/fstListeVorlage5.xml"), &ok);
-    QVERIFY(ok);
+    // Ausdruckvorlagen sind UTF-8
+    QFile datei(programmDaten("ausdruck/fstListeVorlage5.xml"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QString vorlage = QString::fromUtf8(datei.readAll());
     QVERIFY(!Ausdruck::restPlatzhalter(vorlage).isEmpty());
 
     Projekt p = *Projekt::instanz();
@@ -453,7 +458,10 @@ void TstFstOptimierung::druckSeiteOhneMarken()
     QCOMPARE(seite.contains("Schornsteinfeger Weber"), empfaenger);
     QCOMPARE(seite.contains("Am Hang 3"), wohnsitz);
     QCOMPARE(seite.contains("irb"), tirb);
-    QCOMPARE(seite.count("<td bgcolor=\"green\">"), nurPositiv ? 0 : 2);
+    QCOMPARE(seite.count("<td bgcolor=\"green\""), nurPositiv ? 0 : 2);
+    // das Urteil steht auch als Wort da (ein grauer Ausdruck verliert die Farbe)
+    QCOMPARE(seite.count("<td><b>erfüllt</b></td>"), 2);
+    QVERIFY(seite.contains("Geprüfte Feuerstätten"));
 }
 
 QTEST_GUILESS_MAIN(TstFstOptimierung)

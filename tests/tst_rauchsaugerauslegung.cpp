@@ -561,14 +561,24 @@ void TstRauchsaugerAuslegung::achsen_data()
     QTest::addColumn<double>("vEnde");
     QTest::addColumn<double>("vSchritt");
 
-    // Dichteverhaeltnis 0,5: der Sauger bei V = 0 hat D/2
-    QTest::newRow("pmax 120, Vmax 900") << 120.0 << 100.0 << 900.0 << 500.0 << 250.0 << 50.0 << 1000.0 << 200.0;
+    // Dichteverhaeltnis 0,5 und ein Sauger mit A = B = C = 0: er liefert
+    // ueberall D/2. Von Hand: die Mengenachse reicht bis zum doppelten
+    // Arbeitspunkt, die Druckachse bis max(1,5 Zugbedarf, 1,2 D/2); der
+    // Schritt ist die kleinste Stufe 1, 2, 2,5, 5 mal 10^k mit 5 Schritten
+    // ueber dem Ziel.
+    // 2 * 900 = 1800: 250 (1250) reicht nicht, 500 (2500); max(180, 60) = 180: 50 (250)
+    QTest::newRow("Arbeitspunkt 900 m³/h") << 120.0 << 100.0 << 900.0 << 500.0 << 250.0 << 50.0 << 2500.0 << 500.0;
+    // 200 m³/h: 50 (250); max(15, 12) = 15: 5 (25)
     QTest::newRow("klein") << 10.0 << 20.0 << 100.0 << 200.0 << 25.0 << 5.0 << 250.0 << 50.0;
-    QTest::newRow("Sauger bestimmt Druck") << 10.0 << 300.0 << 100.0 << 250.0 << 250.0 << 50.0 << 1000.0 << 200.0;
-    QTest::newRow("genau 100 Pa") << 100.0 << 0.0 << 1000.0 << 0.0 << 250.0 << 50.0 << 2500.0 << 500.0;
-    QTest::newRow("sehr gross") << 5000.0 << 0.0 << 20000.0 << 0.0 << 2500.0 << 500.0 << 12500.0 << 2500.0;
+    // max(15, 1,2 * 150 = 180): 50 (250)
+    QTest::newRow("Sauger bestimmt Druck") << 10.0 << 300.0 << 100.0 << 250.0 << 250.0 << 50.0 << 250.0 << 50.0;
+    // Arbeitspunkt 22 m³/h mit 0,7 Pa: 44 m³/h: 10 (50); 1,05 Pa: 0,25 (1,25)
+    QTest::newRow("kleiner Arbeitspunkt") << 0.7 << 0.0 << 22.0 << 0.0 << 1.25 << 0.25 << 50.0 << 10.0;
+    // 40000 m³/h: 10000 (50000); 7500 Pa: 2000 (10000)
+    QTest::newRow("sehr gross") << 5000.0 << 0.0 << 20000.0 << 0.0 << 10000.0 << 2000.0 << 50000.0 << 10000.0;
+    // ohne Zugbedarf und ohne Sauger die Vorgaben 25 Pa und 250 m³/h
     QTest::newRow("negativ") << -30.0 << 0.0 << 0.0 << 0.0 << 25.0 << 5.0 << 250.0 << 50.0;
-    QTest::newRow("NaN") << qQNaN() << qQNaN() << qQNaN() << qQNaN() << 2500.0 << 500.0 << 12500.0 << 2500.0;
+    QTest::newRow("NaN") << qQNaN() << qQNaN() << qQNaN() << qQNaN() << 25.0 << 5.0 << 250.0 << 50.0;
 }
 
 void TstRauchsaugerAuslegung::achsen()

@@ -608,12 +608,13 @@ void TestSchornstein::ergebnisLage_data()
     QTest::addColumn<bool>("verkleidung");
     QTest::addColumn<QString>("text");
 
+    // "vorhanden" und "nicht vorhanden" klein wie jeder Wert im Nachweis
     QTest::newRow("im Gebaeude: beide weg") << 0 << 1 << true << "[][]";
-    QTest::newRow("am Gebaeude zweiseitig") << 1 << 1 << true << "[zweiseitig 1,5][Vorhanden]";
-    QTest::newRow("am Gebaeude dreiseitig") << 1 << 2 << false << "[dreiseitig 1,5][Nicht Vorhanden]";
-    QTest::newRow("am Gebaeude, Kontakt unbekannt") << 1 << 7 << false << "[ 1,5][Nicht Vorhanden]";
-    QTest::newRow("im Freien ohne Verkleidung") << 2 << 0 << false << "[][Nicht Vorhanden]";
-    QTest::newRow("Lage 9 wie im Freien") << 9 << 0 << true << "[][Vorhanden]";
+    QTest::newRow("am Gebaeude zweiseitig") << 1 << 1 << true << "[zweiseitig 1,5][vorhanden]";
+    QTest::newRow("am Gebaeude dreiseitig") << 1 << 2 << false << "[dreiseitig 1,5][nicht vorhanden]";
+    QTest::newRow("am Gebaeude, Kontakt unbekannt") << 1 << 7 << false << "[ 1,5][nicht vorhanden]";
+    QTest::newRow("im Freien ohne Verkleidung") << 2 << 0 << false << "[][nicht vorhanden]";
+    QTest::newRow("Lage 9 wie im Freien") << 9 << 0 << true << "[][vorhanden]";
 }
 
 void TestSchornstein::ergebnisLage()

@@ -82,7 +82,11 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat)
 
     // Ein Lauf, der scheitert, laesst die Werte der Vorlage (der Feuerstaette
     // des Benutzers) stehen: die gelten nicht fuer den Kandidaten. Er ist
-    // dann nicht erfuellt und zeigt statt der Werte einen Strich.
+    // dann nicht erfuellt und zeigt statt der Werte einen Strich; der erste
+    // Grund aus der Fehlerliste steht unter den Bemerkungen. Eine verfehlte
+    // Druckbedingung nennt dort Zug und notwendigen Foerderdruck, damit eine
+    // grosse Zahl in der Spalte erklaert ist.
+    QStringList gruende;
     auto lauf = [&](bool anhaengen) {
         const bool ok = kopie.berechnen(0);
         const QString trenner = anhaengen ? QStringLiteral("\n") : QString();
@@ -93,6 +97,18 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat)
         if (ok && (s.tirbPruefen || s.mintiPruefen)) {
             erg.tirb += trenner + zwei(s.TirbMinusTg);
             erg.tirbGeprueft = true;
+        }
+        if (!ok) {
+            QString grund = Text::tr("nicht berechenbar");
+            if (!p.fehlerListe.isEmpty()) {
+                const QString eintrag = p.fehlerListe.first();
+                const QString bereich = eintrag.section(QLatin1Char('#'), 0, 0).trimmed();
+                const QString satz = eintrag.section(QLatin1Char('\n'), 1).simplified();
+                grund += QStringLiteral(": ") + (bereich.isEmpty() ? satz : bereich + QStringLiteral(", ") + satz);
+            }
+            gruende << grund;
+        } else if (!(s.PZMinusPZe >= 0.0)) {
+            gruende << Text::tr("Zug %1 Pa, notwendiger Förderdruck %2 Pa").arg(zwei(s.PZ), zwei(s.PZe));
         }
         return ok && s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt();
     };
@@ -109,6 +125,9 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat)
     } else if (we.offen) {
         erg.bemerkung = QStringLiteral("offen");
     }
+    gruende.removeDuplicates();
+    if (!gruende.isEmpty())
+        erg.bemerkung += (erg.bemerkung.isEmpty() ? QString() : QStringLiteral("\n")) + gruende.join(QLatin1Char('\n'));
     erg.code = alle ? 0 : (einer ? 1 : 2);
     return erg;
 }
@@ -265,6 +284,10 @@ QString druckText(QString text, const QList<DruckZeile> &zeilen, bool nurPositiv
                                 : (z.code == 1 ? QStringLiteral("yellow") : QStringLiteral("red"));
         s.replace(QLatin1String("%Nr%"), QString::number(k + 1));
         s.replace(QLatin1String("%color1%"), farbe);
+        // Das Urteil auch als Wort: die Farbe geht in einem grauen Ausdruck verloren
+        s.replace(QLatin1String("%Urteil%"), z.code == 0 ? Text::tr("erfüllt")
+                                                         : (z.code == 1 ? Text::tr("in einem Betriebsfall erfüllt")
+                                                                        : Text::tr("NICHT erfüllt")));
         s.replace(QLatin1String("%Pz-Pze%"), htmlZeilen(z.pz));
         s.replace(QLatin1String("%Pz-Pb%"), htmlZeilen(z.pb));
         s.replace(QLatin1String("%Tiob-Tg%"), htmlZeilen(z.tiob));
@@ -282,6 +305,7 @@ QString druckSeite(const Projekt &p, QString text, const QList<DruckZeile> &zeil
                    bool tirbSpalte)
 {
     Ausdruck::ersetzeKopfPlatzhalter(p, text);
+    Ausdruck::ersetzeGrundlagePlatzhalter(p, text);
     p.umgebung.ersetzePlatzhalter(text);
     p.normVorgaben.ersetzePlatzhalter(text);
     Ausdruck::ersetzeVersorgungPlatzhalter(p, text);

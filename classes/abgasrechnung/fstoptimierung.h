@@ -37,7 +37,9 @@ struct Pruefung
     QString pb;           // P_Z - P_B (Pa)
     QString tiob;         // T_iob - T_g (K)
     QString tirb;         // T_irb - T_g (K), leer wenn nicht geprueft
-    QString bemerkung;    // "", "offen" oder "geschlossen\noffen"
+    QString bemerkung;    // "", "offen" oder "geschlossen\noffen", dazu je Zeile der Grund
+                          // eines nicht berechenbaren Laufs oder Zug und P_Ze einer
+                          // verfehlten Druckbedingung
     bool tirbGeprueft = false;   // in einem der Laeufe zaehlte T_irb
 };
 
@@ -86,8 +88,9 @@ struct DruckZeile
     int code = 2;
     QString hersteller, typ, pz, pb, tiob, tirb, bemerkung;
 };
-// Fuellt die Vorlage: "%FSZeile%"-Block je Zeile, "%TirbSpalte%"-Teile nur
-// bei tirbSpalte. Hersteller und Typ werden HTML-maskiert.
+// Fuellt die Vorlage: "%FSZeile%"-Block je Zeile ("%Urteil%" das Urteil in
+// Worten), "%TirbSpalte%"-Teile nur bei tirbSpalte. Hersteller und Typ
+// werden HTML-maskiert.
 QString druckText(QString vorlage, const QList<DruckZeile> &zeilen, bool nurPositiv,
                   bool tirbSpalte);
 // Die ganze Seite: Kopf des Projekts (wie in den anderen Ausdrucken),

@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <cmath>
+
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/meldung.h"
@@ -26,6 +28,16 @@ struct Text
 QString html(const QString &wert)
 {
     return Vorlage::htmlText(wert);
+}
+
+// Die nicht leeren Teile, maskiert, mit dem Trenner verbunden
+QString verbunden(std::initializer_list<QString> teile, const QString &trenner)
+{
+    QStringList liste;
+    for (const QString &t : teile)
+        if (!t.trimmed().isEmpty())
+            liste << html(t.trimmed());
+    return liste.join(trenner);
 }
 
 void dateiFehler(const QString &pfad)
@@ -317,6 +329,17 @@ void ersetzeKopfPlatzhalter(const Projekt &p, QString &text)
     wertSetzen(text, QStringLiteral("%PkTelefonBez%"),
                bez.isEmpty() ? QStringLiteral("Telefon") : bez.join(QLatin1Char(',')));
     wertSetzen(text, QStringLiteral("%PkTelefon%"), werte.join(QStringLiteral(", ")));
+    // Zeilen ohne Wert fallen weg, statt leer oder mit einem einsamen Komma
+    // dazustehen.
+    Vorlage::bedingung(text, QStringLiteral("%TelefonPruefen%"), !werte.isEmpty(), Vorlage::Paarweise);
+    wertSetzen(text, QStringLiteral("%PkAnschrift%"), verbunden({p.Strasse, p.PLZOrt}, QStringLiteral(", ")));
+    Vorlage::bedingung(text, QStringLiteral("%StandortPruefen%"), !(p.Strasse + p.PLZOrt).trimmed().isEmpty(),
+                       Vorlage::Paarweise);
+    Vorlage::bedingung(text, QStringLiteral("%BauherrPruefen%"), !p.Bauherr.trimmed().isEmpty(), Vorlage::Paarweise);
+    Vorlage::bedingung(text, QStringLiteral("%BearbeiterPruefen%"), !p.Bearbeiter.trimmed().isEmpty(),
+                       Vorlage::Paarweise);
+    Vorlage::bedingung(text, QStringLiteral("%BemerkungenPruefen%"), !p.Bemerkungen.trimmed().isEmpty(),
+                       Vorlage::Paarweise);
 
     if (p.StandortGleichWohnsitz) {
         Vorlage::blockEntfernen(text, QStringLiteral("%WohnsitzPruefen%"), QStringLiteral("%WohnsitzPruefen%"),
@@ -324,6 +347,8 @@ void ersetzeKopfPlatzhalter(const Projekt &p, QString &text)
     } else {
         wertSetzen(text, QStringLiteral("%PkStrasseWohnsitz%"), html(p.StrasseWohnsitz));
         wertSetzen(text, QStringLiteral("%PkStandortWohnsitz%"), html(p.PLZOrtWohnsitz));
+        wertSetzen(text, QStringLiteral("%PkWohnsitz%"),
+                   verbunden({p.StrasseWohnsitz, p.PLZOrtWohnsitz}, QStringLiteral(", ")));
     }
 
     const QString bemerkungen = Vorlage::htmlText(p.Bemerkungen, true);
@@ -335,6 +360,15 @@ void ersetzeKopfPlatzhalter(const Projekt &p, QString &text)
         if (!zeile.isEmpty())
             anschrift += QStringLiteral(", ") + zeile;
     wertSetzen(text, QStringLiteral("%AnwAnschrift%"), html(anschrift));
+    Vorlage::bedingung(text, QStringLiteral("%AnwPruefen%"), !anschrift.trimmed().isEmpty(), Vorlage::Paarweise);
+    // Unterschriftblock: Ort des Betriebs (ohne Postleitzahl), Datum des
+    // Projekts, Firma
+    QString ort = anwender::PLZOrt.trimmed();
+    static const QRegularExpression plz(QStringLiteral("^[A-Z]{0,2}-?\\d{4,5}\\s+"));
+    ort.remove(plz);
+    wertSetzen(text, QStringLiteral("%AnwOrtDatum%"), verbunden({ort, p.Datum}, QStringLiteral(", ")));
+    wertSetzen(text, QStringLiteral("%AnwFirma%"),
+               verbunden({anwender::Anwender1, anwender::Anwender2}, QStringLiteral(", ")));
 
     if (!p.EmpfName1.isEmpty()) {
         Vorlage::blockBehalten(text, QStringLiteral("%EmpfPruefen%"));
@@ -349,6 +383,18 @@ void ersetzeKopfPlatzhalter(const Projekt &p, QString &text)
         wertSetzen(text, QStringLiteral("%EmpfFax%"), mitBez(QStringLiteral("Fax: %1"), p.EmpfFax));
         wertSetzen(text, QStringLiteral("%EmpfMobil%"), mitBez(QStringLiteral("Mobil: %1"), p.EmpfMobil));
         wertSetzen(text, QStringLiteral("%EmpfEMail%"), mitBez(QStringLiteral("E-Mail: %1"), p.EmpfEmail));
+        // Die Anschrift des Empfaengers in Zeilen, leere Teile weggelassen
+        QStringList nummern;
+        for (const QString &n : {mitBez(QStringLiteral("Tel.: %1"), p.EmpfTel), mitBez(QStringLiteral("Fax: %1"), p.EmpfFax),
+                                 mitBez(QStringLiteral("Mobil: %1"), p.EmpfMobil),
+                                 mitBez(QStringLiteral("E-Mail: %1"), p.EmpfEmail)})
+            if (!n.isEmpty())
+                nummern << n;
+        QStringList zeilen = {verbunden({p.EmpfName1, p.EmpfName2}, QStringLiteral(" ")),
+                              verbunden({p.EmpfStrasse, p.EmpfPLZOrt}, QStringLiteral(", ")),
+                              nummern.join(QStringLiteral(", "))};
+        zeilen.removeAll(QString());
+        wertSetzen(text, QStringLiteral("%EmpfAnschrift%"), zeilen.join(QStringLiteral("<br>")));
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%EmpfPruefen%"), QStringLiteral("%EmpfPruefen%"));
     }
@@ -381,6 +427,137 @@ void fuegeUnterschriftEin(QString &text)
 }
 
 // ---------------------------------------------------------------------------
+// Grundlagen, Betriebsfall, notwendiger Foerderdruck
+// ---------------------------------------------------------------------------
+
+namespace {
+
+QString pa(double x)
+{
+    return zahlTextKomma(x, 2, 0);
+}
+
+// "a Pa + b Pa − c Pa" aus Gliedern mit Vorzeichen; ein negatives Glied
+// dreht das Rechenzeichen, statt "+ -1,6" zu schreiben.
+QString glieder(std::initializer_list<double> werte)
+{
+    QString s;
+    bool erstes = true;
+    for (double x : werte) {
+        if (erstes)
+            s = pa(x) + QStringLiteral(" Pa");
+        else
+            s += (x < 0.0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) + pa(std::fabs(x)) + QStringLiteral(" Pa");
+        erstes = false;
+    }
+    return s;
+}
+
+// Zerlegung des notwendigen Foerderdrucks, so wie der Lauf ihn gebildet hat.
+// Stimmt die Summe der gespeicherten Teile nicht mit dem gespeicherten
+// Ergebnis ueberein (etwa nach einer Rechnung ohne diese Teile), bleibt die
+// Zeile leer, statt eine Rechnung vorzutaeuschen.
+QString pzeZerlegung(const Projekt &p)
+{
+    const Schornstein &sch = p.schornstein;
+    const Nebenluftvorrichtung &nlv = p.nebenluftvorrichtung;
+    const int anzVS = qBound(0, p.anzVSAbsch, p.vsAbschnitte.size());
+    double PFV = 0.0;
+    for (int i = 0; i < anzVS; ++i)
+        PFV += p.vsAbschnitte[i].PFV;
+    const double PB = p.umgebung.FoerderdruckZuluft;
+    auto passt = [](double summe, double ergebnis) {
+        return std::isfinite(summe) && std::fabs(summe - ergebnis) <= 1e-6 * (1.0 + std::fabs(ergebnis));
+    };
+    if (p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck) {
+        // Ueberdruck: der hoechste zulaessige Ueberdruck an der Einfuehrung
+        const double PWO = p.feuerstaette.Dpu;
+        if (!passt(PWO - PFV - PB, sch.PZ))
+            return QString();
+        return Text::tr("P<sub>ZOe</sub> = P<sub>WO</sub> − P<sub>FV</sub> − P<sub>B</sub> = %1 = %2 Pa")
+            .arg(glieder({PWO, -PFV, -PB}), pa(sch.PZ));
+    }
+    if (nlv.Aktiv && (p.vorhandenNLV > 0 || p.vorhandenStromSich != 0)) {
+        // Mit Nebenluft: Foerderdruck an der Vorrichtung, Widerstand dahinter,
+        // Zuluft fuer Verbrennungs- und Nebenluft
+        if (!passt(nlv.PNL + nlv.PFV2 + nlv.PBNL, sch.PZe))
+            return QString();
+        return Text::tr("P<sub>Ze</sub> = P<sub>W</sub>' + P<sub>FV</sub>' + P<sub>B</sub>' = %1 = %2 Pa "
+                        "(P<sub>W</sub>': notwendiger Förderdruck an der Nebenluftvorrichtung, "
+                        "P<sub>FV</sub>': Verbindungsstück dahinter, P<sub>B</sub>': Verbrennungs- und Nebenluft)")
+            .arg(glieder({nlv.PNL, nlv.PFV2, nlv.PBNL}), pa(sch.PZe));
+    }
+    const double PW = p.feuerstaette.Dp;
+    if (!passt(PW + PFV + PB, sch.PZe))
+        return QString();
+    return Text::tr("P<sub>Ze</sub> = P<sub>W</sub> + P<sub>FV</sub> + P<sub>B</sub> = %1 = %2 Pa")
+        .arg(glieder({PW, PFV, PB}), pa(sch.PZe));
+}
+
+QString fallName(int fall, const Waermeerzeuger &we)
+{
+    switch (fall) {
+    case 1: return Text::tr("Teillast");
+    case 2: return Text::tr("offener Betrieb");
+    default: return we.offen ? Text::tr("Nennlast, geschlossener Betrieb") : Text::tr("Nennlast");
+    }
+}
+
+} // namespace
+
+void ersetzeGrundlagePlatzhalter(const Projekt &p, QString &text)
+{
+    using Vorlage::wertSetzen;
+    wertSetzen(text, QStringLiteral("%Norm13384%"),
+               p.normVorgaben.Option2012 ? Text::tr("DIN EN 13384-1 mit der Überarbeitung von 2012")
+                                         : Text::tr("DIN EN 13384-1 ohne die Überarbeitung von 2012"));
+    QString ofen;
+    switch (p.typ) {
+    case Projekt::TypWarmluftofen:
+    case Projekt::TypGrundofen:
+    case Projekt::TypOffenerKamin:
+    case Projekt::TypBackofen:
+    case Projekt::TypHerd:
+        ofen = Text::tr("Fachregeln des Ofen- und Luftheizungsbauerhandwerks, %1").arg(p.trolVersionText());
+        break;
+    case Projekt::TypGrundofen15544:
+        ofen = Text::tr("DIN EN 15544 (Grundöfen)");
+        break;
+    default:
+        break;
+    }
+    wertSetzen(text, QStringLiteral("%NormFeuerstaette%"), ofen);
+    Vorlage::bedingung(text, QStringLiteral("%NormFeuerstaettePruefen%"), !ofen.isEmpty(), Vorlage::Paarweise);
+
+    // Gerechnet wird je Lauf ein Betriebsfall: der eingestellte des Geraets.
+    QString fall;
+    QStringList weitere;
+    if (p.typ == Projekt::TypDatenbank) {
+        const Waermeerzeuger &we = p.waermeerzeuger;
+        const int c = we.fall();
+        fall = fallName(c, we);
+        const bool hat[3] = {we.geschlossen, we.teillast, we.offen};
+        for (int f = 0; f < 3; ++f)
+            if (hat[f] && f != c)
+                weitere << fallName(f, we);
+    } else if (p.typ == Projekt::TypOffenerKamin) {
+        fall = Text::tr("offener Betrieb");
+    } else {
+        fall = Text::tr("Nennlast");
+    }
+    wertSetzen(text, QStringLiteral("%Betriebsfall%"), fall);
+    wertSetzen(text, QStringLiteral("%BetriebsfallHinweis%"),
+               Text::tr("Die Feuerstätte hat weitere Betriebsfälle (%1); sie sind in dieser Berechnung nicht "
+                        "nachgewiesen.")
+                   .arg(weitere.join(QStringLiteral(", "))));
+    Vorlage::bedingung(text, QStringLiteral("%BetriebsfallHinweisPruefen%"), !weitere.isEmpty(), Vorlage::Paarweise);
+
+    const QString zerlegung = pzeZerlegung(p);
+    wertSetzen(text, QStringLiteral("%PZeZerlegung%"), zerlegung);
+    Vorlage::bedingung(text, QStringLiteral("%PZeZerlegungPruefen%"), !zerlegung.isEmpty(), Vorlage::Paarweise);
+}
+
+// ---------------------------------------------------------------------------
 // Ganze Anlage, kurz
 // ---------------------------------------------------------------------------
 
@@ -388,6 +565,7 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
 {
     druckBetrieb(p, text);
     ersetzeKopfPlatzhalter(p, text);
+    ersetzeGrundlagePlatzhalter(p, text);
     p.umgebung.ersetzePlatzhalter(text);
     p.normVorgaben.ersetzePlatzhalter(text);
     heizquelle(p, text, false);
@@ -466,6 +644,7 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
 {
     druckBetrieb(p, text);
     ersetzeKopfPlatzhalter(p, text);
+    ersetzeGrundlagePlatzhalter(p, text);
     p.umgebung.ersetzePlatzhalterLang(text);
     p.normVorgaben.ersetzePlatzhalterLang(text);
     // Abgaswerte vor der Heizquelle: gemeinsame Marken kommen aus der Feuerstaette
@@ -507,13 +686,21 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
         Vorlage::blockEntfernen(text, QStringLiteral("%stromsichPruefen%"), QStringLiteral("%stromsichPruefen%"),
                                 Vorlage::Paarweise);
     }
-    if (p.vorhandenRS && p.schornstein.PZMinusPZe < 0) {
+    // Rechenwerte der Nebenluft: nur, wenn der Lauf mit Nebenluft gerechnet hat
+    Vorlage::bedingung(text, QStringLiteral("%NebenluftPruefen%"),
+                       p.nebenluftvorrichtung.Aktiv && (nlvAktiv(p) || p.vorhandenStromSich != 0),
+                       Vorlage::Paarweise);
+    const bool rauchsauger = p.vorhandenRS && p.schornstein.PZMinusPZe < 0;
+    if (rauchsauger) {
         Vorlage::blockBehalten(text, QStringLiteral("%RSG%"));
         p.rsAuslegung.berichtWerte(text);
         p.rsAuslegung.kennlinieBild(ordnerPfad(ausgabeOrdner(), QStringLiteral("RSKennl.png")), "PNG", 350, 300);
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%RSG%"), QStringLiteral("%RSG%"), Vorlage::Paarweise);
     }
+    // Die Ueberschrift der zusaetzlichen Bauteile nur, wenn eines da ist
+    Vorlage::bedingung(text, QStringLiteral("%ZusatzKomp%"),
+                       rauchsauger || nlvAktiv(p) || p.vorhandenStromSich != 0, Vorlage::Paarweise);
     p.schornstein.ersetzeErgebnisPlatzhalter(text);
 }
 
@@ -531,6 +718,7 @@ void ersetzeFeuerstaettenPlatzhalter(Projekt &p, QString &text, bool details, co
         block = m.captured(0);
 
     ersetzeKopfPlatzhalter(p, text);
+    ersetzeGrundlagePlatzhalter(p, text);
     Vorlage::wertSetzen(text, QStringLiteral("%GdGeoHoehe%"), QString::number(p.umgebung.GeoHoehe, 'g', 6));
     Vorlage::wertSetzen(text, QStringLiteral("%TROLString%"), p.trolVersionText());
 
@@ -618,14 +806,22 @@ void ersetzeFeuerstaettenPlatzhalter(Projekt &p, QString &text, bool details, co
                   {"%BeginNhf%", "%EndNhf%"}});
         break;
     }
+    // Die Einzelwerte stehen, wo die Vorlage "%Detailwerte%" hat (vor dem
+    // Schluss mit der Unterschrift); eine Vorlage ohne diese Marke bekommt
+    // sie ans Ende.
+    const QString detailMarke = QStringLiteral("%Detailwerte%");
+    QString rahmen;
     if (details && mitDetail) {
-        QString rahmen = detailVorlage;
+        rahmen = detailVorlage;
         rahmen.replace(blockMuster, QString());
         // an die Stelle des Blocks die gefuellten Zeilen
         const int stelle = m.hasMatch() ? m.capturedStart(0) : rahmen.size();
         rahmen.insert(qMin(stelle, rahmen.size()), detail);
-        text += rahmen;
     }
+    if (text.contains(detailMarke))
+        Vorlage::wertSetzen(text, detailMarke, rahmen);
+    else
+        text += rahmen;
 }
 
 // ---------------------------------------------------------------------------
@@ -641,8 +837,26 @@ void strukturMarkenEntfernen(QString &text)
         "|[A-Za-z0-9_]*Pruefen[A-Za-z0-9_]*"
         "|UeberdruckBetrieb|UnterdruckBetrieb|ZusatzKomp|RSG|schERGesamt"
         // Zeilenmarken der Detailzeilen (Heizgasrohr, Zug, Flaeche, Schicht)
-        "|WKOGKOERG|HGR|Zug|Zug15544|Flaeche|Schicht)%"));
+        "|WKOGKOERG|HGR|Zug|Zug15544|Flaeche|Schicht"
+        // Zeilenmarke der Anbauwand, die jede Kopie behaelt
+        "|abwSchichtZeile)%"));
     text.remove(muster);
+    // Kommentare ganz heraus: Qts Rich Text verschluckt hinter einem leeren
+    // Kommentar "<!---->" alles bis zum naechsten "-->" ("a<!---->b" wird
+    // "a"), und eine Marke in einem Kommentar hinterliesse genau diesen.
+    static const QRegularExpression kommentar(QStringLiteral("<!--.*?-->"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    text.remove(kommentar);
+    // Ueberschriften und Absaetze, die nach dem Fuellen leer sind (eine
+    // Abschnittsnummer bei nur einem Abschnitt), fallen weg.
+    static const QRegularExpression leer(QStringLiteral("<(h[1-6]|p)\\b[^>]*>(?:\\s|&nbsp;|</?b>)*</\\1>"));
+    text.remove(leer);
+    // Eine Zeile aus Beschriftung und Wert, deren Wert leer ist (etwa die
+    // Lage eines Abschnitts ohne Anteile), steht nicht leer im Nachweis.
+    static const QRegularExpression ohneWert(
+        QStringLiteral("<tr>\\s*<td[^>]*>(?:(?!</td>).)*</td>\\s*<td[^>]*>(?:\\s|&nbsp;)*</td>\\s*</tr>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    text.remove(ohneWert);
 }
 
 QStringList restPlatzhalter(const QString &text)

@@ -26,6 +26,15 @@ void ersetzeKopfPlatzhalter(const Projekt &projekt, QString &text);
 // Luftleitung, Aufstellraum mit Oeffnung ins Freie oder Luftverbund).
 void ersetzeVersorgungPlatzhalter(const Projekt &projekt, QString &text);
 
+// Grundlagen und Betriebsfall: "%Norm13384%" (DIN EN 13384-1 mit oder ohne
+// die Ueberarbeitung von 2012, wie die Vorgaben des Projekts sagen),
+// "%NormFeuerstaette%" (TR OL mit Stand oder DIN EN 15544; Block
+// "%NormFeuerstaettePruefen%"), "%Betriebsfall%" (der gerechnete Fall) und
+// "%BetriebsfallHinweis%" (weitere Faelle des Geraets, nicht gerechnet;
+// Block "%BetriebsfallHinweisPruefen%"), "%PZeZerlegung%" (P_Ze aus P_W,
+// P_FV und P_B, wie der Lauf ihn gebildet hat; Block "%PZeZerlegungPruefen%").
+void ersetzeGrundlagePlatzhalter(const Projekt &projekt, QString &text);
+
 // Die ganze Anlage fuer den Kurzausdruck (und andere Vorlagen, die die
 // Anlage kurz beschreiben).
 void ersetzePlatzhalter(Projekt &projekt, QString &text);
@@ -64,6 +73,9 @@ QString ausgabePfad(int art);
 // Gefuellte Bloecke lassen ihre Art- und Bedingungsmarken stehen
 // ("%DBStart%", "%IfHeizkammer%", "%WohnsitzPruefen%"); vor dem Schreiben
 // werden diese Strukturmarken entfernt. Wertplatzhalter bleiben stehen.
+// Ebenso verschwinden HTML-Kommentare (Qts Rich Text verschluckt hinter
+// "<!---->" den Rest des Dokuments), leere Ueberschriften und Absaetze und
+// Tabellenzeilen aus Beschriftung und leerem Wert.
 void strukturMarkenEntfernen(QString &text);
 
 // Platzhalter, die nach dem Fuellen noch im Text stehen ("%name%").

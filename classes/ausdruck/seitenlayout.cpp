@@ -9,8 +9,12 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextStream>
 
@@ -140,8 +144,10 @@ void SeitenLayout::zeichneSeite(QPainter *painter, QTextDocument *dokument, cons
     const QString programm = (global ? global->programmName : QStringLiteral("zefrol")).toUpper()
                              + QStringLiteral(" Version ") + (global ? global->version : QString());
     painter->drawText(x1 + 5, y2 + 7 + fm.ascent(), programm);
-    const QString rechts = ausdruckName + QCoreApplication::translate("SeitenLayout", ", Seite ")
-                           + QString::number(nr);
+    // "Seite x von y": wer den Nachweis bekommt, sieht, ob eine Seite fehlt.
+    const QString rechts = fussName() + QCoreApplication::translate("SeitenLayout", ", Seite ")
+                           + QString::number(nr)
+                           + QCoreApplication::translate("SeitenLayout", " von %1").arg(seitenAnzahl(dokument));
     painter->drawText(x2 - 5 - fm.horizontalAdvance(rechts), y2 + 7 + fm.ascent(), rechts);
     const int yf = y2 + fussHoehe - randUnten;
     painter->drawLine(x1, yf, x2, yf);
@@ -153,6 +159,146 @@ void SeitenLayout::zeichneSeite(QPainter *painter, QTextDocument *dokument, cons
     painter->restore();
 }
 
+QString SeitenLayout::fussName() const
+{
+    QString name = ausdruckName;
+    static const QRegularExpression klammer(QStringLiteral("(\\w)\\("));
+    name.replace(klammer, QStringLiteral("\\1 ("));
+    return name;
+}
+
+namespace {
+
+// Naechster Block mit Inhalt (Text oder Bild) hinter b; leere Bloecke, die
+// Qt hinter Tabellen einfuegt, zaehlen nicht.
+QTextBlock naechsterMitInhalt(QTextBlock b)
+{
+    for (b = b.next(); b.isValid(); b = b.next())
+        if (!b.text().trimmed().isEmpty())
+            return b;
+    return QTextBlock();
+}
+
+bool hatAnker(const QTextBlock &b, const QString &name)
+{
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().anchorNames().contains(name))
+            return true;
+    return false;
+}
+
+void umbruchDavor(const QTextBlock &b)
+{
+    QTextBlockFormat f = b.blockFormat();
+    f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(b).setBlockFormat(f);
+}
+
+// Oberkante der ersten Zeile eines Blocks im Dokument. Schiebt Qt eine
+// Zeile (etwa ein grosses Bild) auf die naechste Seite, beginnt der Block
+// noch auf der vorigen; gelesen wird, was man sieht: die Zeile.
+QRectF sichtbarerBlock(QAbstractTextDocumentLayout *layout, const QTextBlock &b)
+{
+    QRectF r = layout->blockBoundingRect(b);
+    const QTextLayout *zeilen = b.layout();
+    if (zeilen && zeilen->lineCount() > 0) {
+        const QTextLine erste = zeilen->lineAt(0);
+        r.setTop(r.top() + erste.y());
+        r.setHeight(erste.height());
+    }
+    return r;
+}
+
+bool hatUmbruchDavor(const QTextBlock &b)
+{
+    return b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+} // namespace
+
+void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite)
+{
+    dokument->setPageSize(seite);
+    const qreal h = seite.height();
+    if (!(h > 0.0))
+        return;
+    QAbstractTextDocumentLayout *layout = dokument->documentLayout();
+    auto seiteNr = [h](qreal y) { return int(y / h); };
+    // Oben auf einer Seite (im ersten Streifen von der Hoehe des Blocks)
+    // bringt ein Umbruch nichts.
+    auto obenAufSeite = [&](const QRectF &r) { return r.top() - seiteNr(r.top()) * h < r.height() + 1.0; };
+
+    // Jeder Umbruch verschiebt, was folgt; Ueberschriften hintereinander
+    // ("Abgasanlage", "Abschnitt 1") brauchen dazu mehrere Durchgaenge.
+    for (int durchgang = 0; durchgang < 8; ++durchgang) {
+        bool geaendert = false;
+        // Ueberschriften hintereinander ("Abgasanlage", "Abschnitt 1") gehen
+        // gemeinsam: der Umbruch kommt vor die erste der Kette, die noch auf
+        // derselben Seite steht.
+        QTextBlock kette;
+        for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next()) {
+            if (b.text().trimmed().isEmpty())
+                continue;
+            if (b.blockFormat().headingLevel() <= 0) {
+                kette = QTextBlock();
+                continue;
+            }
+            const QRectF rb = sichtbarerBlock(layout, b);
+            if (!kette.isValid() || seiteNr(sichtbarerBlock(layout, kette).top()) != seiteNr(rb.top()))
+                kette = b;
+            const QTextBlock n = naechsterMitInhalt(b);
+            if (!n.isValid() || hatUmbruchDavor(kette))
+                continue;
+            const QRectF rk = sichtbarerBlock(layout, kette);
+            if (seiteNr(sichtbarerBlock(layout, n).top()) > seiteNr(rk.top()) && !obenAufSeite(rk)) {
+                umbruchDavor(kette);
+                geaendert = true;
+            }
+        }
+        if (!geaendert)
+            break;
+    }
+
+    // Der Schluss: ab dem Anker "zusammen" (Ergebnis, letzter Absatz und
+    // Unterschrift) auf eine Seite, wenn er auf eine passt; sonst wenigstens
+    // ab dem Anker "schluss" (letzter Absatz und Unterschrift), damit die
+    // Unterschrift nie allein auf einer neuen Seite steht.
+    QTextBlock ende;
+    for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next())
+        if (!b.text().trimmed().isEmpty())
+            ende = b;
+    if (!ende.isValid())
+        return;
+    const QRectF re = layout->blockBoundingRect(ende);
+    qreal unten = re.bottom();
+    if (ende.layout() && ende.layout()->lineCount() > 0) {
+        const QTextLine letzte = ende.layout()->lineAt(ende.layout()->lineCount() - 1);
+        unten = re.top() + letzte.y() + letzte.height();
+    }
+    for (const QString &anker : {QStringLiteral("zusammen"), QStringLiteral("schluss")}) {
+        QTextBlock anfang;
+        for (QTextBlock b = dokument->begin(); b.isValid() && !anfang.isValid(); b = b.next())
+            if (hatAnker(b, anker))
+                anfang = b;
+        if (!anfang.isValid())
+            continue;
+        const QRectF ra = sichtbarerBlock(layout, anfang);
+        if (!(unten - ra.top() < 0.9 * h))
+            continue;   // passt nicht auf eine Seite: der kuerzere Schluss
+        if (seiteNr(unten - 1.0) > seiteNr(ra.top()) && !obenAufSeite(ra) && !hatUmbruchDavor(anfang))
+            umbruchDavor(anfang);
+        break;
+    }
+}
+
+int SeitenLayout::seiteVon(const QTextDocument *dokument, const QTextBlock &block)
+{
+    const qreal h = dokument->pageSize().height();
+    if (!(h > 0.0) || !block.isValid())
+        return 0;
+    return int(sichtbarerBlock(dokument->documentLayout(), block).top() / h);
+}
+
 int SeitenLayout::seitenAnzahl(const QTextDocument *dokument)
 {
     return qMax(1, dokument->pageCount());
@@ -161,7 +307,7 @@ int SeitenLayout::seitenAnzahl(const QTextDocument *dokument)
 int SeitenLayout::zeichneSeiten(QPagedPaintDevice *geraet, QTextDocument *dokument, const QList<int> &seiten)
 {
     const QRect r = seitenRect(geraet);
-    dokument->setPageSize(QSizeF(r.width(), r.height()));
+    seitenEinrichten(dokument, QSizeF(r.width(), r.height()));
     const int anzahl = seitenAnzahl(dokument);
     QPainter painter;
     if (!painter.begin(geraet))
@@ -198,7 +344,7 @@ bool SeitenLayout::schreibePdf(const QString &htmlDatei, const QString &pdfDatei
                                                                              : QPageLayout::Landscape);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setCreator(QStringLiteral("Zefrol"));
-        pdf.setTitle(ausdruckName);
+        pdf.setTitle(fussName());
         if (zeichneSeiten(&pdf, &dokument) == 0) {
             datei.cancelWriting();
             if (fehler)

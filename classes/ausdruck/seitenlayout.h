@@ -9,6 +9,7 @@
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
+class QTextBlock;
 class QTextDocument;
 
 // Wie ein HTML-Ausdruck zu Seiten wird: Seitenrechteck aus den Raendern der
@@ -29,6 +30,23 @@ public:
     void zeichneSeite(QPainter *painter, QTextDocument *dokument, const QRect &seite,
                       const QRect &inhalt, int nr) const;
     bool ladeHtml(QTextDocument *dokument, const QString &datei) const;
+
+    // Seitengroesse des Dokuments auf das Seitenrechteck setzen und die
+    // Umbruchregeln der Ausdrucke anwenden: eine Ueberschrift steht nie
+    // allein unten auf einer Seite (sie geht mit dem, was ihr folgt, auf
+    // die naechste), und was ab dem Anker "zusammen" bis zum Ende des
+    // Ausdrucks steht (Ergebnis und Unterschrift), bleibt auf einer Seite,
+    // wenn es auf eine passt, sonst wenigstens das ab dem Anker "schluss"
+    // (letzter Absatz und Unterschrift). Kopfzeilen einer Tabelle
+    // ("<thead>") wiederholt Qt auf jeder neuen Seite selbst.
+    static void seitenEinrichten(QTextDocument *dokument, const QSizeF &seite);
+    // Seite (ab 0), auf der die erste Zeile des Blocks steht, nachdem die
+    // Seitengroesse gesetzt ist
+    static int seiteVon(const QTextDocument *dokument, const QTextBlock &block);
+
+    // Name im Seitenfuss und Titel des PDF: der Ausdruckname, eine Klammer
+    // mit Leerzeichen davor ("Feuerstätte(Kurz)" wird "Feuerstätte (Kurz)").
+    QString fussName() const;
 
     // Seitenzahl eines Dokuments, dessen Seitengroesse gesetzt ist: ein
     // Dokument, das genau k Seiten fuellt, hat k Seiten (keine leere Seite

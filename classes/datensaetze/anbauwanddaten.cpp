@@ -231,6 +231,7 @@ void AnbauWandDaten::lesen(const QString &text)
         getBereich(text, QStringLiteral("<AnbauWand>"), QStringLiteral("</AnbauWand>"));
     if (abschnitt.isEmpty())
         return;
+    gerechnet = false;
 
     // Fehlende Schluessel ergeben 0, false bzw. den leeren Text.
     const Schluessel::Tabelle t = Schluessel::tabelle(zeilenOhneGruppen(abschnitt));
@@ -376,7 +377,7 @@ void AnbauWandDaten::ausdruck(QString &text) const
             const AnbauWandSchicht &s = rechenSchichten.at(i);
             QString zeile = muster;
             wertSetzen(zeile, QStringLiteral("%SchichtNr%"), QString::number(i + 1));
-            wertSetzen(zeile, QStringLiteral("%SchichtName%"), s.Bezeichnung.toHtmlEscaped());
+            wertSetzen(zeile, QStringLiteral("%SchichtName%"), Vorlage::htmlText(s.Bezeichnung));
             wertSetzen(zeile, QStringLiteral("%SchichtLambda%"), eineStelle(s.Lambda));
             wertSetzen(zeile, QStringLiteral("%SchichtDicke%"), eineStelle(s.Dicke));
             wertSetzen(zeile, QStringLiteral("%SchichtWdW%"), eineStelle(s.WdW));
@@ -387,15 +388,37 @@ void AnbauWandDaten::ausdruck(QString &text) const
         text.replace(anfang, laenge, zeilen);
     }
 
+    // Ein Ergebnis gibt es nur nach einer gelungenen Rechnung; ohne sie
+    // stuende "0,0 °C ... zulaessig" im Nachweis.
+    const bool ergebnis = gerechnet && !rechenSchichten.isEmpty();
+    bool mitWand = false;
+    for (const AnbauWandSchicht &s : rechenSchichten)
+        mitWand = mitWand || s.Art == 2;
     const double tWand = maxWandTemperatur();
     wertSetzen(text, QStringLiteral("%T_grenz%"), eineStelle(T_grenz));
-    wertSetzen(text, QStringLiteral("%T_wand%"), eineStelle(tWand));
-    if (tWand > T_grenz)
-        wertSetzen(text, QStringLiteral("%Ergebnis%"),
-                   tr("Teile der Anbauwand sind wärmer als zulässig! (%1 > %2)")
-                       .arg(zahlTextKomma(tWand, 0, 1), zahlTextKomma(T_grenz, 0, 1)));
+    wertSetzen(text, QStringLiteral("%T_wand%"), mitWand ? eineStelle(tWand) : QStringLiteral("–"));
+    QString satz;
+    if (!ergebnis)
+        satz = fehlerText.isEmpty() ? tr("Die Temperatur der Anbauwand ist für diese Angaben nicht berechnet.")
+                                    : tr("Die Temperatur der Anbauwand ist nicht berechnet: %1")
+                                          .arg(Vorlage::htmlText(fehlerText));
+    else if (!mitWand)
+        satz = tr("Keine Schicht ist als Anbauwand angegeben; ihre Temperatur lässt sich nicht beurteilen.");
+    else if (tWand > T_grenz)
+        satz = tr("Teile der Anbauwand sind wärmer als zulässig! (%1 > %2)")
+                   .arg(zahlTextKomma(tWand, 0, 1), zahlTextKomma(T_grenz, 0, 1));
     else
-        wertSetzen(text, QStringLiteral("%Ergebnis%"), tr("Die Temperaturen der Anbauwand sind zulässig!"));
+        satz = tr("Die Temperaturen der Anbauwand sind zulässig!");
+    wertSetzen(text, QStringLiteral("%Ergebnis%"), satz);
+    wertSetzen(text, QStringLiteral("%abwKeinErgebnis%"), satz);
+    if (ergebnis)
+        Vorlage::blockEntfernen(text, QStringLiteral("%IfKeinAbwErgebnis%"), QStringLiteral("%EndIfKeinAbwErgebnis%"));
+    else
+        Vorlage::blockEntfernen(text, QStringLiteral("%IfAbwErgebnis%"), QStringLiteral("%EndIfAbwErgebnis%"));
+    if (!mitWand)
+        Vorlage::blockEntfernen(text, QStringLiteral("%IfAbwWand%"), QStringLiteral("%EndIfAbwWand%"));
+    if (!ergebnis)
+        return;
 
     // Das Bild neben dem Ausdruck, unter dem Namen, den die Vorlage nennt.
     QString datei = global ? global->ausgabeAbw : QStringLiteral("abwAusdruck.html");

@@ -128,6 +128,10 @@ public:
     QVector<double> knotenAbstand;              // m, knotenAnzahl + 1 Werte
     qint64 schrittAnzahl;                       // Zeitschritte der Rechnung
     QString fehlerText;                         // warum die letzte Rechnung nichts ergab
+    // Die Temperaturen der Schichten stammen aus einem gelungenen Lauf von
+    // berechnen(); vorher (und nach einem misslungenen) gibt der Ausdruck
+    // kein Ergebnis aus. Nicht gespeichert.
+    bool gerechnet = false;
 
     // Grenzen der instationaeren Rechnung: gespeicherte Profile, Werte in
     // allen Profilen zusammen, Knoten, Knoten mal Zeitschritte.

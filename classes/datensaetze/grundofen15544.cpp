@@ -176,6 +176,18 @@ void Grundofen15544::ausdruckFst(QString &text) const
     wertSetzen(text, QStringLiteral("%gkoVLB%"), zahlTextKomma(0.78 * m * 4.0 * lambdaEN15544, 0, 1));
     wertSetzen(text, QStringLiteral("%gkoLuftspalt%"), Luftspalt ? tr("Ja") : tr("Nein"));
     wertSetzen(text, QStringLiteral("%gkoMindestzuglaenge%"), zahlTextKomma(mindestZuglaenge(), 0, 2));
+    // Die Zuglaenge der Zuege gegen die Mindestzuglaenge, wie die Pruefung
+    // der Zuege sie vergleicht (auf 2 Stellen gerundet)
+    const double ist = Projekt::instanz()->nachheizflaeche.gesamtLaenge();
+    const double minimum = mindestZuglaenge();
+    QString vergleich;
+    if (minimum > 0.0 && ist > 0.0)
+        vergleich = vergleicheGerundet(ist, minimum, 2) >= 0
+                        ? tr("%1 m ≥ %2 m: erfüllt").arg(zahlTextKomma(ist, 0, 2), zahlTextKomma(minimum, 0, 2))
+                        : tr("%1 m < %2 m: NICHT erfüllt").arg(zahlTextKomma(ist, 0, 2), zahlTextKomma(minimum, 0, 2));
+    else
+        vergleich = tr("nicht geprüft (keine Züge oder keine Brennstoffmenge)");
+    wertSetzen(text, QStringLiteral("%gkoZuglaengeVergleich%"), vergleich);
     wertSetzen(text, QStringLiteral("%gkoWirkungsgrad%"), zahlTextKomma(wirkungsgrad, 0, 1));
     // 3,5 g/s Abgas je kg Brennstoffmenge
     wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(3.5 * m, 0, 1));

@@ -251,6 +251,8 @@ void Herd::ausdruckFst(QString &text) const
 
     // Zuege aus der Nachheizflaeche des Projekts, immer
     const Nachheizflaeche &zuege = Projekt::instanz()->nachheizflaeche;
+    // Einen mittleren Querschnitt gibt es nur, wo die Zugrechnung ihn bildet
+    Vorlage::bedingung(text, QStringLiteral("%HeZugQuerPruefen%"), zuege.Aztat > 0.0, Vorlage::Paarweise);
     wertSetzen(text, QStringLiteral("%heMittlZugQuerschnitt%"), zahlTextKomma(zuege.Aztat, 0, 0));
     wertSetzen(text, QStringLiteral("%heGesamtZugLaenge%"), zahlTextKomma(zuege.gesamtLaenge(), 2, 0));
     wertSetzen(text, QStringLiteral("%heAnzahl90Knick%"), QString::number(zuege.Anzahl90Knick));

@@ -436,6 +436,8 @@ void Leitung::ersetzePlatzhalter(QString &text) const
 {
     ersetzeEingabePlatzhalter(text);
 
+    // Inneres Rohr nur beim Ringspalt; sonst stuende dort 0 m
+    Vorlage::bedingung(text, QStringLiteral("%RingspaltPruefen%"), Form == 4, Vorlage::Paarweise);
     Vorlage::wertSetzen(text, QStringLiteral("%ltgRauhigkeit%"), n(rauhigkeit(), 4));
     Vorlage::wertSetzen(text, QStringLiteral("%ltgWdW%"), n(WdW, 3));
     Vorlage::wertSetzen(text, QStringLiteral("%ltgDh%"), n(Dh, 3));

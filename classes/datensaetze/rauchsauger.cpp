@@ -1,5 +1,6 @@
 #include "datensaetze/rauchsauger.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -116,28 +117,6 @@ void linienzug(QPainter &painter, const QPolygonF &punkte, const QRectF &grenze)
 {
     for (int i = 1; i < punkte.size(); ++i)
         strecke(painter, punkte.at(i - 1), punkte.at(i), grenze);
-}
-
-// Achsteilung: fuenf Schritte, deren Ende den groessten Wert uebersteigt.
-// Eine feste Liste, keine Schleife ueber den Wertebereich: endet fuer jeden
-// Wert (auch NaN und unendlich, dann gilt der groesste Schritt).
-void achsteilung(double maxWert, double untereGrenze, double kleinerSchritt,
-                 const double (&schritte)[5], double *ende, double *schritt)
-{
-    if (maxWert < untereGrenze) {
-        *ende = untereGrenze;
-        *schritt = kleinerSchritt;
-        return;
-    }
-    for (double s : schritte) {
-        if (5.0 * s > maxWert) {
-            *ende = 5.0 * s;
-            *schritt = s;
-            return;
-        }
-    }
-    *schritt = schritte[4];
-    *ende = 5.0 * schritte[4];
 }
 
 QString zeile(const char *schluessel, const QString &wert)
@@ -290,7 +269,15 @@ void RSAuslegung::berichtText(QString &text) const
     ersetzeAlle(text, {
         {QStringLiteral("%RSGTyp%"), html(gewaehlterRauchsauger.typText())},
         {QStringLiteral("%RSGText%"), html(eignungsSatz())},
+        {QStringLiteral("%RSGHersteller%"), html(gewaehlterRauchsauger.Hersteller)},
+        {QStringLiteral("%RSGUrteil%"), urteilText()},
     });
+}
+
+QString RSAuslegung::urteilText() const
+{
+    return Einsetzbar ? tr("einsetzbar; die Funktionssicherheit der Abgasanlage ist damit gewährleistet")
+                      : tr("NICHT einsetzbar");
 }
 
 void RSAuslegung::berichtWerte(QString &text) const
@@ -307,23 +294,67 @@ void RSAuslegung::berichtWerte(QString &text) const
     if (DrosselKlappe)
         werte.append({QStringLiteral("%RSDrosselKlappe%"), zahlTextKomma(ZugVerlust, 0, 2)});
     werte.append({QStringLiteral("%RSGText%"), html(eignungsSatz())});
+    werte.append({QStringLiteral("%RSGUrteil%"), urteilText()});
     ersetzeAlle(text, werte);
 }
+
+namespace {
+
+// Achse mit fuenf Schritten, deren Ende den Zielwert erreicht: der Schritt
+// ist die kleinste Zahl 1, 2, 2,5 oder 5 mal einer Zehnerpotenz, deren
+// Fuenffaches mindestens der Zielwert ist. Ohne brauchbaren Zielwert (0,
+// negativ, NaN, unendlich) die Vorgabe.
+void runderSchritt(double ziel, double vorgabeSchritt, double *ende, double *schritt)
+{
+    if (!(ziel > 0.0) || !std::isfinite(ziel) || ziel > 1e12) {
+        *schritt = vorgabeSchritt;
+        *ende = 5.0 * vorgabeSchritt;
+        return;
+    }
+    const double roh = ziel / 5.0;
+    double zehner = std::pow(10.0, std::floor(std::log10(roh)));
+    // Rundungsfehler der Zehnerpotenz: die Liste beginnt eine Stufe darunter
+    zehner /= 10.0;
+    static const double stufen[4] = {1.0, 2.0, 2.5, 5.0};
+    for (int k = 0; k < 3; ++k, zehner *= 10.0) {
+        for (double st : stufen) {
+            if (st * zehner * 5.0 >= ziel * (1.0 - 1e-12)) {
+                *schritt = st * zehner;
+                *ende = 5.0 * *schritt;
+                return;
+            }
+        }
+    }
+    *schritt = vorgabeSchritt;
+    *ende = 5.0 * vorgabeSchritt;
+}
+
+} // namespace
 
 void RSAuslegung::diagrammAchsen(double *pEnde, double *pSchritt, double *vEnde,
                                  double *vSchritt) const
 {
-    // Druck: bis 25 Pa in 5er-Schritten, sonst der erste Schritt aus der
-    // Liste, dessen fuenffaches den groessten Druck uebersteigt. Der groesste
-    // Druck ist der Zugbedarf oder der Druck des Saugers bei V = 0.
-    const double pMax = std::max(Zugbedarf, gewaehlterRauchsauger.D * DichteVerhaeltnis);
-    static const double druckSchritte[5] = { 20, 50, 100, 200, 500 };
-    achsteilung(pMax, 25.0, 5.0, druckSchritte, pEnde, pSchritt);
+    const Rauchsauger &r = gewaehlterRauchsauger;
+    // Menge: der Arbeitspunkt in der Mitte der Achse; liegt er unter dem
+    // kleinsten Volumenstrom des Saugers, reicht die Achse bis dahin, damit
+    // der Anfang der Saugerkennlinie zu sehen ist. Ohne Arbeitspunkt die
+    // ganze Saugerkennlinie.
+    double vZiel = Abgasmenge > 0.0 && std::isfinite(Abgasmenge) ? 2.0 * Abgasmenge : r.Volmax;
+    if (r.Volmin > 0.0 && std::isfinite(r.Volmin))
+        vZiel = std::max(vZiel, 1.25 * r.Volmin);
+    runderSchritt(vZiel, 50.0, vEnde, vSchritt);
 
-    // Menge: ebenso mit 250 m³/h in 50er-Schritten
-    const double vMax = std::max(Abgasmenge, gewaehlterRauchsauger.Volmax);
-    static const double mengenSchritte[5] = { 200, 500, 1000, 1500, 2500 };
-    achsteilung(vMax, 250.0, 50.0, mengenSchritte, vEnde, vSchritt);
+    // Druck: der Zugbedarf mit Luft nach oben und der Druck des Saugers beim
+    // Volumenstrom des Arbeitspunkts (innerhalb seiner Kennlinie); so sieht
+    // man, um wieviel der Sauger den Bedarf deckt.
+    double pZiel = Zugbedarf > 0.0 ? 1.5 * Zugbedarf : 0.0;
+    if (r.Volmax > 0.0 && DichteVerhaeltnis > 0.0) {
+        const double V = std::clamp(Abgasmenge > 0.0 ? Abgasmenge : r.Volmin, std::max(0.0, r.Volmin), r.Volmax);
+        const double pSauger = r.foerderdruck(V, DichteVerhaeltnis);
+        if (std::isfinite(pSauger))
+            pZiel = std::max(pZiel, 1.2 * pSauger);
+    }
+    runderSchritt(pZiel, 5.0, pEnde, pSchritt);
 }
 
 bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w, int h) const
@@ -336,23 +367,40 @@ bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w,
 
     const Rauchsauger &r = gewaehlterRauchsauger;
 
-    // 1. weisses Bild
+    // 1. weisses Bild, Schrift in Pixeln, damit das Bild auf jedem Geraet
+    //    gleich aussieht
     QImage bild(w, h, QImage::Format_RGB32);
     bild.fill(Qt::white);
     QPainter painter(&bild);
+    QFont schrift = painter.font();
+    schrift.setPixelSize(11);
+    painter.setFont(schrift);
     const QFontMetrics fm = painter.fontMetrics();
 
-    // 2. Lage des Diagramms: links Platz fuer den gedrehten Achsentitel und
-    //    die Druckzahlen, unten fuer die Mengenzahlen, den Achsentitel und
-    //    drei Legendenzeilen, rechts fuer eine halbe Zahl "8000".
-    const int hoeheD = fm.boundingRect(QStringLiteral("D")).height();
-    const int hoeheZahl = fm.boundingRect(QStringLiteral("350")).height();
-    const int hoeheZeile = fm.boundingRect(QStringLiteral("Ag m³/h")).height();
-    const double x0 = hoeheD + fm.horizontalAdvance(QStringLiteral("350")) + 12;
-    const double x1 = w - (fm.horizontalAdvance(QStringLiteral("8000")) / 2.0 + 5.0);
-    const double yLegende = h - 5.0 - 3.0 * hoeheZeile;          // Oberkante der Legende
-    const double yTitel = yLegende - 4.0 - hoeheZeile;          // Oberkante "Abgasmenge (m³/h)"
-    const double y0 = yTitel - 2.0 - hoeheZahl - 3.0;            // Grundlinie des Diagramms
+    // Zahlen im Bild wie im Ausdruck: Dezimalkomma
+    auto zahl = [](double x) { return zahlTextKomma(x, 0, 2); };
+
+    // 2. Legende zuerst: ihre Zeilen brechen um, wenn ein Name laenger ist
+    //    als das Bild breit; darueber Achsentitel und Diagramm.
+    const QString legende[3] = {
+        tr("Kennlinie der Abgasanlage"),
+        tr("Arbeitspunkt %1 m³/h, %2 Pa").arg(zahlTextKomma(Abgasmenge, 1, 1), zahlTextKomma(Zugbedarf, 2, 2)),
+        tr("Rauchsauger %1 %2").arg(r.Hersteller, r.typText()).simplified(),
+    };
+    const int textBreite = w - 25 - 3;
+    int legendenHoehe[3];
+    int legendeGesamt = 0;
+    for (int i = 0; i < 3; ++i) {
+        legendenHoehe[i] = fm.boundingRect(QRect(0, 0, textBreite, 10 * h), Qt::TextWordWrap, legende[i]).height();
+        legendeGesamt += legendenHoehe[i];
+    }
+    const int hoeheD = fm.height();
+    const int hoeheZahl = fm.height();
+    const double x0 = hoeheD + fm.horizontalAdvance(QStringLiteral("8888")) + 10;
+    const double x1 = w - (fm.horizontalAdvance(QStringLiteral("8888")) / 2.0 + 5.0);
+    const double yLegende = h - 5.0 - legendeGesamt;               // Oberkante der Legende
+    const double yTitel = yLegende - 4.0 - fm.height();            // Oberkante "Abgasmenge (m³/h)"
+    const double y0 = yTitel - 2.0 - hoeheZahl - 3.0;               // Grundlinie des Diagramms
     const double y1 = 10.0;
 
     // 3., 4. Achsen
@@ -361,7 +409,8 @@ bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w,
 
     auto px = [&](double V) { return x0 + V / vEnde * (x1 - x0); };
     auto py = [&](double pa) { return y0 - pa / pEnde * (y0 - y1); };
-    const QRectF grenze(-10.0 * w, -10.0 * h, 21.0 * w, 21.0 * h);
+    // Kurven bleiben im Diagramm und laufen nicht ueber die Beschriftung
+    const QRectF grenze(QPointF(x0, y1), QPointF(x1, y0));
 
     // 5. Gitter mit Beschriftung
     for (int k = 1; k <= 5; ++k) {
@@ -372,9 +421,9 @@ bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w,
         painter.drawLine(QLineF(xk, y0, xk, y1));
         painter.setPen(QPen(Qt::black, 1));
         painter.drawText(QRectF(hoeheD + 2.0, yk - hoeheZahl / 2.0, x0 - hoeheD - 6.0, hoeheZahl),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(k * pSchritt, 'g', 6));
+                         Qt::AlignRight | Qt::AlignVCenter, zahl(k * pSchritt));
         painter.drawText(QRectF(xk - 40.0, y0 + 2.0, 80.0, hoeheZahl), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::number(k * vSchritt, 'g', 6));
+                         zahl(k * vSchritt));
     }
 
     // Achsen und Nullpunkt
@@ -391,8 +440,8 @@ bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w,
         if (c * vEnde * vEnde > pEnde)
             vKurve = std::sqrt(pEnde / c);
         QPolygonF kurve;
-        for (int i = 0; i <= 20; ++i) {
-            const double V = vKurve * i / 20.0;
+        for (int i = 0; i <= 40; ++i) {
+            const double V = vKurve * i / 40.0;
             kurve << QPointF(px(V), py(c * V * V));
         }
         painter.setPen(QPen(Qt::red, 2));
@@ -400,15 +449,16 @@ bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w,
 
         painter.setPen(QPen(Qt::black, 1));
         const QPointF ap(px(Abgasmenge), py(Zugbedarf));
-        strecke(painter, ap + QPointF(0, -5), ap + QPointF(0, 5), grenze);
-        strecke(painter, ap + QPointF(-5, 0), ap + QPointF(5, 0), grenze);
+        const QRectF kreuzGrenze = grenze.adjusted(-6, -6, 6, 6);
+        strecke(painter, ap + QPointF(0, -5), ap + QPointF(0, 5), kreuzGrenze);
+        strecke(painter, ap + QPointF(-5, 0), ap + QPointF(5, 0), kreuzGrenze);
     }
 
     // 7. Saugerkennlinie, auf die Dichte im Arbeitspunkt umgerechnet
     if (r.Volmax > 0.0) {
         QPolygonF kurve;
-        for (int i = 0; i <= 20; ++i) {
-            const double V = std::min(r.Volmin + i * (r.Volmax - r.Volmin) / 20.0, r.Volmax);
+        for (int i = 0; i <= 40; ++i) {
+            const double V = std::min(r.Volmin + i * (r.Volmax - r.Volmin) / 40.0, r.Volmax);
             kurve << QPointF(px(V), py(kennlinie(r, V) * DichteVerhaeltnis));
         }
         painter.setPen(QPen(Qt::blue, 2));
@@ -417,18 +467,12 @@ bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w,
 
     // 8. Texte: Achsentitel und Legende
     painter.setPen(QPen(Qt::black, 1));
-    painter.drawText(QRectF(x0, yTitel, x1 - x0, hoeheZeile), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QStringLiteral("Abgasmenge (m³/h)"));
+    painter.drawText(QRectF(x0, yTitel, x1 - x0, fm.height()), Qt::AlignHCenter | Qt::AlignVCenter,
+                     tr("Abgasvolumenstrom (m³/h)"));
 
-    const QString legende[3] = {
-        QStringLiteral("Anlagencharakterristik"),
-        QStringLiteral("Arbeitspunkt %1 m³/h, %2 Pa")
-            .arg(QString::number(Abgasmenge, 'f', 1), QString::number(Zugbedarf, 'f', 2)),
-        QStringLiteral("Gewählter Rauchsauger %1 %2").arg(r.Hersteller, r.Typ),
-    };
+    double oben = yLegende;
     for (int i = 0; i < 3; ++i) {
-        const double oben = yLegende + i * hoeheZeile;
-        const double mitte = oben + hoeheZeile / 2.0;
+        const double mitte = oben + fm.height() / 2.0;
         switch (i) {
         case 0:
             painter.setPen(QPen(Qt::red, 2));
@@ -445,17 +489,18 @@ bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w,
             break;
         }
         painter.setPen(QPen(Qt::black, 1));
-        painter.drawText(QRectF(25, oben, w - 25, hoeheZeile), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(25, oben, textBreite, legendenHoehe[i]), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                          legende[i]);
+        oben += legendenHoehe[i];
     }
 
     // "Druck (Pa)" nach oben geschrieben, mittig an der Druckachse
     painter.save();
     painter.translate(1.0 + hoeheD / 2.0, (y0 + y1) / 2.0);
     painter.rotate(-90.0);
-    const double breite = fm.horizontalAdvance(QStringLiteral("Druck (Pa)")) + 4.0;
-    painter.drawText(QRectF(-breite / 2.0, -hoeheD / 2.0, breite, hoeheD), Qt::AlignCenter,
-                     QStringLiteral("Druck (Pa)"));
+    const QString druckTitel = tr("Druck (Pa)");
+    const double breite = fm.horizontalAdvance(druckTitel) + 4.0;
+    painter.drawText(QRectF(-breite / 2.0, -hoeheD / 2.0, breite, hoeheD), Qt::AlignCenter, druckTitel);
     painter.restore();
     painter.end();
 

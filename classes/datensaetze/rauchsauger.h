@@ -64,6 +64,7 @@ public:
 // des Arbeitspunkts. Abschnitt "<RSA>" (nur bei vorhandenRS).
 class RSAuslegung
 {
+    Q_DECLARE_TR_FUNCTIONS(RSAuslegung)
 public:
     RSAuslegung();
     virtual ~RSAuslegung();
@@ -74,12 +75,15 @@ public:
     virtual void lesen(const QStringList &zeilen);
 
     // Berichte: berichtText fuer den Kurzbericht ("%RSGTyp%",
-    // "%RSGText%"), berichtWerte fuer den ausfuehrlichen Bericht mit den
-    // Werten des Arbeitspunkts und dem Drosselklappenblock.
+    // "%RSGText%", "%RSGHersteller%", "%RSGUrteil%"), berichtWerte fuer
+    // den ausfuehrlichen Bericht mit den Werten des Arbeitspunkts und dem
+    // Drosselklappenblock.
     void berichtText(QString &text) const;
     void berichtWerte(QString &text) const;
     // Satz zur Eignung des gewaehlten Saugers (Klartext, nicht maskiert)
     QString eignungsSatz() const;
+    // Urteil zur Eignung fuer "%RSGUrteil%": einsetzbar oder NICHT
+    QString urteilText() const;
 
     // Diagramm Saugerkennlinie gegen Anlagenkennlinie, w x h Pixel, im
     // Format format (z. B. "PNG") unter datei gespeichert. false, wenn das
@@ -87,7 +91,12 @@ public:
     // laeuft (ohne sie gibt es keine Schriften).
     bool kennlinieBild(const QString &datei, const char *format, int w, int h) const;
     // Achsen des Diagramms: Ende und Schritt (fuenf Schritte) der Druck-
-    // achse in Pa und der Mengenachse in m³/h
+    // achse in Pa und der Mengenachse in m³/h. Die Mengenachse reicht bis
+    // zum doppelten Volumenstrom des Arbeitspunkts (mindestens bis zum
+    // 1,25fachen kleinsten Volumenstrom des Saugers), die Druckachse bis
+    // zum 1,5fachen Zugbedarf oder zum 1,2fachen Druck des Saugers beim
+    // Volumenstrom des Arbeitspunkts; Schritte 1, 2, 2,5 oder 5 mal einer
+    // Zehnerpotenz.
     void diagrammAchsen(double *pEnde, double *pSchritt, double *vEnde, double *vSchritt) const;
 
     // Nach einem Lauf nach DIN EN 13384-1 auf projekt: Abgastemp,

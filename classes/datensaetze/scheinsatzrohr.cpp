@@ -126,7 +126,8 @@ void SchERAbschnitt::ersetzePlatzhalter(QString &text) const
     wertSetzen(text, QStringLiteral("%schERQuer%"), querschnittTextHtml(Form, Seite1, Seite2));
     wertSetzen(text, QStringLiteral("%schERDaemmung%"),
                Daemmung < 1 ? tr("Nicht vorhanden")
-                            : QStringLiteral("%1 %2 </b>mm").arg(DaemmungBez, zahlTextKomma(DaemmungDicke, 1, 0)));
+                            : QStringLiteral("%1 %2 </b>mm").arg(Vorlage::htmlText(DaemmungBez),
+                                                                 zahlTextKomma(DaemmungDicke, 1, 0)));
     wertSetzen(text, QStringLiteral("%schERLuft%"), QStringLiteral("%1 </b>mm").arg(zahlTextKomma(LuftDicke, 1, 0)));
 }
 

@@ -356,6 +356,22 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     const QString temperaturBedingung = FUWahl ? tr("Eisbildung") : tr("Taupunkt");
     wertSetzen(text, QStringLiteral("%Temp1Bed%"), temperaturBedingung);
     wertSetzen(text, QStringLiteral("%Temp2Bed%"), temperaturBedingung);
+
+    // Aussenluft der Temperaturbedingung: die Luft an der Muendung des Laufs
+    wertSetzen(text, QStringLiteral("%schtuo%"), komma(double(tuo), 2));
+    // Woher die Grenztemperatur kommt; Taupunkt und Saeuretaupunkterhoehung
+    // rechnet der Lauf nur bei trockener Betriebsweise und nicht fuer den
+    // Grundofen nach DIN EN 15544.
+    const bool taupunkt = !FUWahl && projekt->typ != Projekt::TypGrundofen15544;
+    QString grenze;
+    if (FUWahl)
+        grenze = tr("Eisbildung bei feuchter Betriebsweise: T<sub>g</sub> = 0 °C");
+    else if (!taupunkt)
+        grenze = tr("Grundofen nach DIN EN 15544: T<sub>g</sub> = 45 °C");
+    else
+        grenze = tr("T<sub>g</sub> = T<sub>p</sub> + T<sub>sp</sub> = %1 °C + %2 K").arg(komma(tp, 2), komma(tsp, 2));
+    wertSetzen(text, QStringLiteral("%schtgText%"), grenze);
+    blockBedingung(text, "%TaupunktPruefen%", taupunkt);
 }
 
 void Schornstein::ersetzeErgebnisPlatzhalter(QString &text) const
@@ -368,7 +384,6 @@ void Schornstein::ersetzeErgebnisPlatzhalter(QString &text) const
     wertSetzen(text, QStringLiteral("%schtob%"), komma(tob, 2));
     wertSetzen(text, QStringLiteral("%schtp%"), komma(tp, 2));
     wertSetzen(text, QStringLiteral("%schtsp%"), komma(tsp, 2));
-    wertSetzen(text, QStringLiteral("%schtuo%"), komma(double(tuo), 2));
 
     if (hatKopfdaemmung())
         wertSetzen(text, QStringLiteral("%schDaemmungWdW%"), komma(DaemmungWdW, 3));
@@ -406,7 +421,7 @@ void Schornstein::ersetzeErgebnisPlatzhalter(QString &text) const
         blockBedingung(text, "%VerkleidungPruefen%", true);
         break;
     }
-    wertSetzen(text, QStringLiteral("%schVerkleidung%"), Verkleidung ? tr("Vorhanden") : tr("Nicht Vorhanden"));
+    wertSetzen(text, QStringLiteral("%schVerkleidung%"), Verkleidung ? tr("vorhanden") : tr("nicht vorhanden"));
 }
 
 // ---------------------------------------------------------------------------
@@ -454,7 +469,13 @@ bool SchAbschnitt::pruefen(const Projekt *projekt)
 
 void SchAbschnitt::ersetzePlatzhalter(QString &text) const
 {
+    // Die Summe der Widerstaende mit Einfuehrung und Muendung, wie der
+    // Abschnitt sie auflistet und die Rechnung sie zaehlt
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgSumZeta%"), komma(summeZeta(), 3));
     Leitung::ersetzePlatzhalter(text);
     Vorlage::wertSetzen(text, QStringLiteral("%scht_iob%"), komma(t_iob, 2));
+    // uDruck = P_H - P_R: Unterdruck (Zug) am Austritt; im Ueberdruckbetrieb
+    // steht dort der Ueberdruck -uDruck.
     Vorlage::wertSetzen(text, QStringLiteral("%schudruc%"), komma(uDruck, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%schueberdruc%"), komma(-uDruck, 2));
 }

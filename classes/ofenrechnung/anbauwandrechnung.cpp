@@ -116,6 +116,8 @@ int AnbauWandDaten::berechnen()
 {
     const QString alterFehler = fehlerText;
     fehlerText.clear();
+    // Erst ein gelungener Lauf macht die Ergebnisse gueltig.
+    gerechnet = false;
 
     // Ohne Ergebnisse: der Grund steht in fehlerText, und die Profile einer
     // frueheren Rechnung passen nicht mehr zu den Schichten.
@@ -138,6 +140,7 @@ int AnbauWandDaten::berechnen()
                 fehlerText = tr("Die Anbauwand kann nicht berechnet werden.");
             return 0;
         }
+        gerechnet = true;
         return 1;
     }
 
@@ -227,6 +230,7 @@ int AnbauWandDaten::berechnen()
         kWert = Q / (sollSek * (T_i - T_a)) + u * (summeDeltaT / P) * alpha_a / (T_i - T_a);
     else
         kWert = 0.0;
+    gerechnet = true;
     return 1;
 }
 

@@ -164,6 +164,8 @@ void fuelleRaum(const VLRaum &r, QString &t)
     bedingt(t, "%VerbindungPruefen%", mitVerbindung);
     setze(t, "%VLVerbindung%", mitVerbindung ? vlbVerbindungen.value(r.Verbindung) : QString());
 
+    // Fuer einen Raum, dessen Volumen eingegeben ist, gibt es keine Masse
+    bedingt(t, "%VLMassePruefen%", r.Flaeche > 0.0 && r.Hoehe > 0.0);
     setze(t, "%VLFlaeche%", komma(r.Flaeche, 2));
     setze(t, "%VLHoehe%", komma(r.Hoehe, 2));
     setze(t, "%VLVolumen%", komma(r.Volumen, 2));

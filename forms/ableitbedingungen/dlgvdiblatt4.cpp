@@ -245,7 +245,7 @@ void dlgVDIBlatt4::calculateAndRedraw()
         ui->labelZusatz->show();
         ui->csbZusatz->show();
         ui->lineVDI->show();
-        ui->labelZusatz->setText(tr("Mindeshöhe über Dach nach VDI"));
+        ui->labelZusatz->setText(tr("Mindesthöhe über Dach nach VDI"));
         ui->labelZusatz->setToolTip(tip);
         ui->csbZusatz->setToolTip(tip);
         ui->csbZusatz->setWert(r.zusatzWert);

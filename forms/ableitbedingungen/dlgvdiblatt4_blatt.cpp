@@ -10,7 +10,9 @@
 #include "kern/projekt.h"
 #include "kern/vorlage.h"
 
+#include <QComboBox>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGridLayout>
 #include <QImage>
 #include <QPainter>
@@ -57,9 +59,12 @@ QString dlgVDIBlatt4::eingabeZeilen() const
         zeilen += QStringLiteral("<tr>\n");
         if (auto *label = qobject_cast<QLabel *>(w0))
             zeilen += QStringLiteral("<td>") + ohneHuelle(label->text()) + QStringLiteral(":</td>");
-        if (auto *feld = qobject_cast<combospinWgt *>(widgetBei(g, zeile, 1)))
+        QWidget *w1 = widgetBei(g, zeile, 1);
+        if (auto *feld = qobject_cast<combospinWgt *>(w1))
             zeilen += QStringLiteral("<td><b>") + zahlTextKomma(feld->wert(), feld->maxDecimals(), 0)
                       + QStringLiteral("</b> ") + Vorlage::htmlText(feld->einheit()) + QStringLiteral("</td>");
+        else if (auto *auswahl = qobject_cast<QComboBox *>(w1))   // die Dachform
+            zeilen += QStringLiteral("<td><b>") + Vorlage::htmlText(auswahl->currentText()) + QStringLiteral("</b></td>");
         zeilen += QStringLiteral("</tr>\n");
     }
     return zeilen;
@@ -75,7 +80,13 @@ QString dlgVDIBlatt4::ergebnisZeilen() const
             continue;
         if (auto *label = qobject_cast<QLabel *>(bez))
             zeilen += QStringLiteral("<tr>\n<td>") + ohneHuelle(label->text()) + QStringLiteral(":</td>");
-        if (auto *ergebnis = qobject_cast<QLabel *>(widgetBei(g, zeile, 3)))
+        auto *ergebnis = qobject_cast<QLabel *>(widgetBei(g, zeile, 3));
+        // Bedingung 4 bestaetigt der Planer mit dem Haken; ohne ihn ist sie
+        // nicht geprueft, nicht "nicht erfuellt".
+        if (ergebnis == ui->labelBed4 && !ui->checkBoxBed4->isChecked())
+            zeilen += QStringLiteral("<td style=\"font-weight:bold\">") + tr("vom Planer nicht bestätigt")
+                      + QStringLiteral("</td></tr>\n");
+        else if (ergebnis)
             zeilen += QStringLiteral("<td style=\"%1\">").arg(ergebnis->styleSheet()) + ergebnis->text()
                       + QStringLiteral("</td></tr>\n");
     }
@@ -114,10 +125,25 @@ void dlgVDIBlatt4::on_pushButtonVorschau_clicked()
     QImage bild(500, hoehe, QImage::Format_ARGB32);
     bild.fill(Qt::white);
     {
+        // Die Beschriftungen der Skizze sind fuer den Bildschirm bemessen; im
+        // Bild von 500 Pixeln fuer ein ganzes Haus waeren sie kaum 4 pt gross.
+        // Fuer das Bild werden sie vergroessert und danach zurueckgesetzt.
+        QList<QPair<QGraphicsTextItem *, QFont>> texte;
+        for (QGraphicsItem *item : scene->items()) {
+            if (auto *t = qgraphicsitem_cast<QGraphicsTextItem *>(item)) {
+                texte.append({t, t->font()});
+                QFont groesser = t->font();
+                groesser.setPointSizeF(groesser.pointSizeF() * 1.6);
+                t->setFont(groesser);
+            }
+        }
         QPainter maler(&bild);
         maler.setRenderHint(QPainter::Antialiasing);
         maler.setRenderHint(QPainter::TextAntialiasing);
         scene->render(&maler, QRectF(bild.rect()), r, Qt::KeepAspectRatio);
+        maler.end();
+        for (const auto &t : texte)
+            t.first->setFont(t.second);
     }
     bildSpeichern(bild, pfadVerbinden(ausgabe, QStringLiteral("bimschvhaus.png")));   // Fehler ohne Meldung
 

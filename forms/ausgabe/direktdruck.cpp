@@ -85,7 +85,7 @@ void DirektDruck::drucken(int art)
     QPrinter drucker(QPrinter::ScreenResolution);
     druckerEinrichten(drucker);
     const QRect r = layout.seitenRect(&drucker);
-    dokument.setPageSize(QSizeF(r.width(), r.height()));
+    SeitenLayout::seitenEinrichten(&dokument, QSizeF(r.width(), r.height()));
     const int n = SeitenLayout::seitenAnzahl(&dokument);
     QPrintDialog dialog(&drucker, nullptr);
     dialog.setMinMax(1, n);

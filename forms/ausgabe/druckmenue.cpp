@@ -194,6 +194,8 @@ void druckFstListe(QPointer<ppvMainWindow> &vorschau)
     wartecursor();
     ppvMainWindow *fenster = vorschauFenster(vorschau);
     fenster->showReport(pfadVerbinden(global ? global->WAusdruckDir : QString(), QStringLiteral("fstListe.html")));
+    // Fuss und PDF-Titel nennen die Liste, nicht den zuvor gezeigten Ausdruck
+    fenster->setAusdruckName(QCoreApplication::translate("mwwZefrol", "Feuerstättenliste"));
     fenster->show();
     QApplication::restoreOverrideCursor();
 }

@@ -226,7 +226,7 @@ void ppvMainWindow::baueSeitenvorschau()
     QPrinter drucker(QPrinter::ScreenResolution);
     druckerEinrichten(drucker);
     const QRect r = layout.seitenRect(&drucker);
-    dokument.setPageSize(QSizeF(r.width(), r.height()));
+    SeitenLayout::seitenEinrichten(&dokument, QSizeF(r.width(), r.height()));
     const int anzahl = SeitenLayout::seitenAnzahl(&dokument);
     qreal y = 0;
     for (int n = 1; n <= anzahl; ++n) {
@@ -289,7 +289,7 @@ void ppvMainWindow::on_filePrintAction_triggered()
     QPrinter drucker(QPrinter::ScreenResolution);
     druckerEinrichten(drucker);
     QRect r = layout.seitenRect(&drucker);
-    dokument.setPageSize(QSizeF(r.width(), r.height()));
+    SeitenLayout::seitenEinrichten(&dokument, QSizeF(r.width(), r.height()));
     const int n = SeitenLayout::seitenAnzahl(&dokument);
     QPrintDialog dialog(&drucker, this);
     dialog.setMinMax(1, n);

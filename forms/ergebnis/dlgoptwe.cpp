@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDesktopWidget>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -645,8 +646,16 @@ void dlgOptWE::on_pbLoad_clicked()
 
 bool dlgOptWE::druckDateiSchreiben(const QString &vorlagePfad, const QString &ausgabePfad)
 {
-    bool ok = false;
-    QString text = leseTextDatei(vorlagePfad, &ok);
+    // Ausdruckvorlagen sind UTF-8 (als Windows-1252 gelesen stuende
+    // "FeuerstÃ¤tten" im Ausdruck).
+    QString text;
+    QFile vorlage(vorlagePfad);
+    const bool ok = vorlage.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (ok) {
+        QTextStream ein(&vorlage);
+        ein.setCodec("UTF-8");
+        text = ein.readAll();
+    }
     if (!ok) {
         Meldung::zeige(Meldung::Kritisch, tr("Fehler"), tr("Datei %1 konnte nicht geöffnet werden!").arg(vorlagePfad));
         return false;

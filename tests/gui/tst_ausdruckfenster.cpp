@@ -12,6 +12,7 @@
 #include "abgasrechnung/berechnung13384.h"
 #include "ausgabe/direktdruck.h"
 #include "ausgabe/dlgemail.h"
+#include "ausgabe/druckmenue.h"
 #include "kern/global.h"
 #include "kern/meldung.h"
 #include "ausgabe/ppvmainwindow.h"
@@ -181,6 +182,19 @@ void TstAusdruckfenster::dateiNachNamen()
     QVERIFY(w.textBrowser->toPlainText().contains("Ableitbedingungen"));
     w.showReport(QString());   // leer: nichts
     QCOMPARE(w.ausdruckDatei, umgebung.pfad("ausgabe/bimschvAusdruck.html"));
+
+    // Die Feuerstaettenliste nennt sich im Fuss und im PDF-Titel selbst,
+    // nicht wie der Ausdruck, der vorher zu sehen war
+    QFile liste(umgebung.pfad("ausgabe/fstListe.html"));
+    QVERIFY(liste.open(QIODevice::WriteOnly));
+    liste.write("<html><body><p>Geprüfte Feuerstätten</p></body></html>");
+    liste.close();
+    QPointer<ppvMainWindow> vorschau;
+    DruckMenue::druckFstListe(vorschau);
+    QVERIFY(vorschau);
+    QCOMPARE(vorschau->ausdruckName(), QStringLiteral("Feuerstättenliste"));
+    QCOMPARE(vorschau->ausdruckDatei, umgebung.pfad("ausgabe/fstListe.html"));
+    delete vorschau;
 }
 
 void TstAusdruckfenster::pdfUndHtmlAusDemFenster()

@@ -19,6 +19,7 @@
 #include "gui_umgebung.h"
 #include "kern/projekt.h"
 #include "kern/textdatei.h"
+#include "kern/vorlage.h"
 #include "dlgvdiblatt4_form.h"
 
 #include <cmath>
@@ -128,7 +129,8 @@ void TestDlgVDIBlatt4::eingabenUndUrteile()
     // H_üf = 2 - tan30 = 1,4226; H_VDI = 1,5547 -> 1,56
     QVERIFY(qAbs(ui->csbHoeheUeberFirst->wert() - 1.42265) < 1e-4);
     QCOMPARE(ui->csbZusatz->wert(), 1.56);
-    QCOMPARE(ui->labelZusatz->text(), QStringLiteral("Mindeshöhe über Dach nach VDI"));
+    // richtig geschrieben (das Blatt druckt diese Beschriftung)
+    QCOMPARE(ui->labelZusatz->text(), QStringLiteral("Mindesthöhe über Dach nach VDI"));
     for (QLabel *l : { ui->labelBed1, ui->labelBed2, ui->labelBed3, ui->labelBedVDI }) {
         QCOMPARE(l->text(), QStringLiteral("erfüllt"));
         QCOMPARE(l->styleSheet(), QStringLiteral("font-weight:bold; color: darkGreen"));
@@ -407,7 +409,9 @@ void TestDlgVDIBlatt4::druckblatt()
     QVERIFY(text.contains(QStringLiteral("<b>10 kW</b>")));
     QVERIFY(text.contains(
         QStringLiteral("Die Feuerungsanlage ist nach dem 31. Dezember 2021 errichtet worden")));
-    QVERIFY(text.contains(QStringLiteral("<tr>\n<td>Dachform:</td></tr>\n")));
+    // die Dachform mit ihrem Wert, nicht leer
+    QVERIFY(text.contains(QStringLiteral("<tr>\n<td>Dachform:</td><td><b>")
+                          + Vorlage::htmlText(dlg.form()->comboBoxDachForm->currentText()) + QStringLiteral("</b></td></tr>\n")));
     QVERIFY(text.contains(QStringLiteral("<td>Winkel der Dachneigung<b> &alpha;<sub>1</sub>  </b>:</td><td><b>20</b> °</td>")));
     QVERIFY(text.contains(QStringLiteral("<td>Winkel der Dachneigung<b> &alpha;<sub>2</sub> </b>:</td><td><b>30</b> °</td>")));
     QVERIFY(text.contains(QStringLiteral("<b>A<sub>f</sub></b>:</td><td><b>1,5</b> m</td>")));
@@ -415,7 +419,8 @@ void TestDlgVDIBlatt4::druckblatt()
                                          "von der Traufe:</td><td style=\"font-weight:bold; color: darkGreen\">"
                                          "erfüllt</td></tr>\n")));
     QVERIFY(text.contains(QStringLiteral("Luftströmung erreicht:</td>")));
-    QVERIFY(text.contains(QStringLiteral("color: red\">nicht erfüllt</td></tr>\n")));   // Bedingung 4
+    // Bedingung 4 ohne Haken: nicht bestaetigt statt "nicht erfuellt"
+    QVERIFY(text.contains(QStringLiteral("<td style=\"font-weight:bold\">vom Planer nicht bestätigt</td></tr>\n")));
     QVERIFY(text.contains(QStringLiteral("ReportImages:bimschvhaus.png")));
 
     const QImage bild(png);

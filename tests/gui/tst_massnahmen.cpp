@@ -408,6 +408,9 @@ void TstMassnahmen::weListeUndDruck()
     QVERIFY2(Ausdruck::restPlatzhalter(html).isEmpty(), qPrintable(Ausdruck::restPlatzhalter(html).join(' ')));
     QVERIFY(html.contains(Projekt::instanz()->Bezeichnung.toHtmlEscaped()));
     QVERIFY(html.contains(QStringLiteral("<td class=\"green\">4</td>")) || html.contains(QStringLiteral(">4</td>")));
+    // die Vorlage ist UTF-8 gelesen: keine verdrehten Umlaute
+    QVERIFY(html.contains(QStringLiteral("Geprüfte Feuerstätten")));
+    QVERIFY(!html.contains(QStringLiteral("Ã")));
 }
 
 void TstMassnahmen::weUndoUndAusschneiden()
