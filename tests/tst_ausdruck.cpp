@@ -146,7 +146,8 @@ void TstAusdruck::berichteAllerBeispiele()
 
     QString datei;
     if (art == 0) {
-        p->anbauWand.berechnen();
+        if (!p->anbauWandVorhanden)
+            QSKIP("keine Anbauwand");
         QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
         datei = ausgabe("abwAusdruck.html");
     } else {

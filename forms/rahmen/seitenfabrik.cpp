@@ -21,6 +21,8 @@
 #include "ergebnis/wgtergebnis13384.h"
 #include "feuerstaette/wgtauswahlfst.h"
 #include "feuerstaette/wgtauswahlfstart.h"
+#include "luft/wgtabwtemp.h"
+#include "luft/wgtluftversorgung.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ const QHash<QString, Fabrik> &seiten()
         // Waermeerzeuger: Art und Auswahl aus der Datenbank
         { QStringLiteral("wgtAuswahlFstArt"), fabrik<wgtAuswahlFstArt>() },
         { QStringLiteral("wgtAuswahlFst"), fabrik<wgtAuswahlFst>() },
+        // Luftversorgung und Anbauwand
+        { QStringLiteral("wgtLuftversorgung"), fabrik<wgtLuftversorgung>() },
+        { QStringLiteral("wgtAbwTemp"), fabrik<wgtAbwTemp>() },
     };
     return tabelle;
 }
