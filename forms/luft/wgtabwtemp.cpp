@@ -106,11 +106,14 @@ wgtAbwTemp::wgtAbwTemp(QWidget *parent)
     tableTemperaturen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tblSchichten->setMinimumHeight(120);
 
+    // Die Eintraege schreiben nichts ins Projekt.
+    const QSignalBlocker sperre(cbForm);
     cbForm->clear();
     const char *const formen[] = {QT_TR_NOOP("ebene Wand"), QT_TR_NOOP("rund"), QT_TR_NOOP("quadratisch"),
                                   QT_TR_NOOP("rechteckig"), QT_TR_NOOP("oval")};
     for (int i = 0; i < 5; ++i)
         cbForm->addItem(tr(formen[i]), i);
+    cbForm->setCurrentIndex(-1);
 }
 
 QString wgtAbwTemp::aufbauAusSchichten(const QList<AnbauWandSchicht> &schichten)

@@ -143,6 +143,9 @@ bool mwwZefrol::oeffneProjekt(const QString &pfad)
     aktionenAbgleichen(true);
     auswahlFstChanged();
     berechnung13384.berechnen(0);
+    // Ergebnisse des Verbrennungsluftverbunds zur eben gerechneten
+    // Feuerstaette: das Zeigen seiner Seite aendert das Projekt dann nicht.
+    p->luftverbund.berechnen(true);
     gespeicherterText = p->alsText();
     return true;
 }
