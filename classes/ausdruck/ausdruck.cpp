@@ -641,7 +641,7 @@ void strukturMarkenEntfernen(QString &text)
         "|[A-Za-z0-9_]*Pruefen[A-Za-z0-9_]*"
         "|UeberdruckBetrieb|UnterdruckBetrieb|ZusatzKomp|RSG|schERGesamt"
         // Zeilenmarken der Detailzeilen (Heizgasrohr, Zug, Flaeche, Schicht)
-        "|WKOGKOERG|HGR|Zug|Zug15544|Flaeche|Schicht)%"));
+        "|WKOGKOERG|HGR|Zug|Zug15544|Flaeche|Schicht|abwSchichtZeile)%"));
     text.remove(muster);
 }
 

@@ -451,6 +451,7 @@ void wgtAbwTemp::on_cbForm_activated(int idxItem)
     if (idxItem < 0)
         return;
     abwDaten().Form = cbForm->itemData(idxItem).toInt();
+    Projekt::instanz()->anbauWandVorhanden = 1;
     wennSofort();
 }
 

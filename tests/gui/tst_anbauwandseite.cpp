@@ -18,7 +18,6 @@
 #include "gui_umgebung.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
-#include "kern/textdatei.h"
 #include "luft/luftverbundmodel.h"
 #include "luft/wgtabwtemp.h"
 #include "luft/wgtluftverbund.h"
@@ -298,11 +297,15 @@ void TstAnbauwandSeite::ausdruckNurMitErgebnis()
     QVERIFY(tWand > 30.0);
 
     QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
-    const QString text = leseTextDatei(global->WAusdruckDir + QStringLiteral("/abwAusdruck.html"));
-    QVERIFY(text.contains(zahlTextKomma(tWand, 1, 1) + QStringLiteral(" °C"))
-            || text.contains(zahlTextKomma(tWand, 1, 1) + QStringLiteral("&nbsp;°C"))
-            || text.contains(zahlTextKomma(tWand, 1, 1)));
+    QFile ausgabe(global->WAusdruckDir + QStringLiteral("/abwAusdruck.html"));
+    QVERIFY(ausgabe.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(ausgabe.readAll());
+    // "Höchste Temperatur der Anbauwand" mit der Zahl der Rechnung
+    const int stelle = text.indexOf(QStringLiteral("Höchste Temperatur der Anbauwand"));
+    QVERIFY(stelle > 0);
+    QVERIFY2(text.mid(stelle, 200).contains(zahlTextKomma(tWand, 1, 1)), qPrintable(text.mid(stelle, 200)));
     QVERIFY(!text.contains(QStringLiteral(">0,0<")));
+    QVERIFY(Ausdruck::restPlatzhalter(text).isEmpty());
     QCOMPARE(p->anbauWand.kWert, kVorher);   // der Ausdruck aendert das Projekt nicht
 
     // Angehalten: kein Ausdruck, eine Meldung
