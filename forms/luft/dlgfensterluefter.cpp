@@ -8,7 +8,9 @@
 #include "luft/luftressourcen.h"
 #include "widgets/layoutsaver.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 
 namespace {
 
@@ -50,6 +52,16 @@ dlgFensterLuefter::dlgFensterLuefter(QWidget *parent)
                                                && aktuell.data(Qt::UserRole).toInt()
                                                       >= FensterLuefterModel::ersteBenutzerId);
             });
+}
+
+QSize dlgFensterLuefter::sizeHint() const
+{
+    // So breit, dass alle Spalten ohne Rollen zu sehen sind (hoechstens die
+    // Breite des Bildschirms)
+    const int tabelle = ui->tableView->horizontalHeader()->length() + ui->tableView->verticalHeader()->width() + 60;
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int maxBreite = s ? s->availableGeometry().width() - 40 : tabelle;
+    return QDialog::sizeHint().expandedTo(QSize(qMin(tabelle, maxBreite), 445)).expandedTo(QSize(620, 445));
 }
 
 dlgFensterLuefter::~dlgFensterLuefter()

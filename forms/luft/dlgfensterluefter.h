@@ -23,6 +23,8 @@ public:
     ~dlgFensterLuefter() override;
 
     virtual void setRaumP(VLRaum *raum);
+    // Die Tabelle mit allen vier Spalten: mindestens 620 x 445
+    QSize sizeHint() const override;
 
     FensterLuefterModel *katalog() const { return model; }
 
