@@ -9,6 +9,8 @@
 
 #include <QKeyEvent>
 
+#include <cmath>
+
 dlgVLBRaumVolumen::dlgVLBRaumVolumen(QWidget *parent)
     : QDialog(parent), raum(nullptr), sicherung(nullptr, nullptr, QStringLiteral("Raum...")),
       masseUngueltig(false)

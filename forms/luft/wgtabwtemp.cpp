@@ -384,10 +384,12 @@ void wgtAbwTemp::schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::
     AnbauWandDaten &d = abwDaten();
     QString text = aufbauAusSchichten(d.*gruppe);
     AufbauDlg *dlg = global->aufbauDlg();
+    bool uebernommen = false;
     if (dlg) {
         dlg->setArt(art);
         dlg->setAufbau(&text);
         if (dlg->exec() == QDialog::Accepted) {
+            uebernommen = true;
             Projekt::instanz()->anbauWandVorhanden = 1;
             label->setText(aufbauText(text, QStringLiteral("\n")));
             QList<AnbauWandSchicht> &liste = abwDaten().*gruppe;
@@ -397,7 +399,17 @@ void wgtAbwTemp::schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::
                 liste << AnbauWandSchicht(teil);
         }
     }
+    if (uebernommen) {
+        zeigeSchichten();
+        return;
+    }
+    // Abgebrochen: neu gezeigt und gerechnet wie beim Zeigen der Seite, ohne
+    // das Projekt zu aendern
+    const double kVorher = d.kWert;
+    zeigt = true;
     zeigeSchichten();
+    zeigt = false;
+    d.kWert = kVorher;
 }
 
 void wgtAbwTemp::on_pbSchichtenQuelle_clicked()

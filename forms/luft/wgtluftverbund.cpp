@@ -19,6 +19,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <cmath>
+
 namespace {
 
 // Fussnoten der Gebaeudearten: je Zeile die Eintraege von vlbFussnoten
@@ -231,7 +233,9 @@ void wgtLuftverbund::labelClickedSlot(QObject *sender)
             csbB4->enable();
             return;
         }
-        v.bfst.LuftBedarf = v.weitereFST ? p->feuerstaette.Luftbedarf2Volllast : p->feuerstaette.Luftbedarf1Volllast;
+        const double bedarf =
+            v.weitereFST ? p->feuerstaette.Luftbedarf2Volllast : p->feuerstaette.Luftbedarf1Volllast;
+        v.bfst.LuftBedarf = std::isfinite(bedarf) ? bedarf : 0.0;
         csbB4->setWert(v.bfst.LuftBedarf);
         csbB4->disable();
         v.wurzel()->berechnen();
