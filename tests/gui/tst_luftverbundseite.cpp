@@ -124,6 +124,7 @@ private slots:
     void modellAnzeige();
     void modellEingabenGeprueft();
     void seiteSperrenUndLoeschen();
+    void gemessenesN50InDerAuswahl();
 
     void raumvolumenDialog();
     void raumvolumenNachGetipptemVolumen();
@@ -545,6 +546,28 @@ void TstLuftverbundSeite::seiteSperrenUndLoeschen()
     QCOMPARE(v.anzahlRaeume(), 1);
     QCOMPARE(lv.tableView->currentIndex(), m->index(0, 0));
     QVERIFY(!lv.pbDelete->isEnabled());
+}
+
+// Mit gemessenem n50 zeigt die Auswahl der Gebaeudeart den Messwert und
+// ist gesperrt; ohne Feuerstaette steht "Undefiniert".
+void TstLuftverbundSeite::gemessenesN50InDerAuswahl()
+{
+    Luftverbund &v = Projekt::instanz()->luftverbund;
+    v.Luftwechsel50 = {3.0, true};
+    v.Haustyp[3] = 1;
+    wgtLuftverbund lv;
+    lv.showDaten();
+    QCOMPARE(lv.tlB2->text(), QStringLiteral("Undefiniert"));
+    QVERIFY(!lv.cbBauweise->isEnabled());
+    QVERIFY(lv.cbBauweise->isEditable());
+    QCOMPARE(lv.cbBauweise->currentText(), QStringLiteral("Mehrgeschossig, n50=3 1/h"));
+    QVERIFY(lv.cbBauweise->toolTip().isEmpty());
+    v.Haustyp[3] = 0;
+    lv.showDaten();
+    QVERIFY(lv.cbBauweise->currentText().startsWith(QStringLiteral("Eingeschossig")));
+    // Schutzziel 1 ohne Gasfeuerstaette: grau "entfaellt"
+    QCOMPARE(lv.tlZiel1->text(), QStringLiteral("entfällt"));
+    QCOMPARE(lv.tl1Ziel1->styleSheet(), QStringLiteral("color: gray"));
 }
 
 // ---------------------------------------------------------------------------
