@@ -72,7 +72,8 @@ int main(int argc, char **argv)
     auto *f = new mwwZefrol(nullptr);
     f->resize(1400, 900);
     f->show();
-    QTest::qWaitForWindowExposed(f);
+    if (!QTest::qWaitForWindowExposed(f))
+        qWarning("Fenster nicht gezeigt");
 
     const Fall faelle[] = {
         {"kachelofen_mauerwerk.zef", "weGkoAction", "wgtFeuerraum", "csbBreite", 38.0, 44.0},

@@ -66,7 +66,8 @@ int main(int argc, char **argv)
     wgtWkoHeizkammer seite;
     seite.resize(1200, 800);
     seite.show();
-    QTest::qWaitForWindowExposed(&seite);
+    if (!QTest::qWaitForWindowExposed(&seite))
+        qWarning("Fenster nicht gezeigt");
 
     QTextStream aus(stdout);
     const char *namen[] = { "Warmluftofen", "Schwerkraftheizung", "Hypokauste" };

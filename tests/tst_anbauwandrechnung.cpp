@@ -803,7 +803,7 @@ void TstAnbauWandRechnung::ausdruckErgebnis()
 
     AnbauWandDaten w = wand({lage("Quelle", 20, 0, 0), lage("Wand", 100, 0, art)});
     w.rechenSchichten[1].T_l = tWand;
-    w.gerechnet = true;   // Temperaturen wie nach einer Rechnung
+    w.ergebnisGueltig = true;   // Temperaturen wie nach einer Rechnung
     global->WAusdruckDir = umgebung.pfad();
     QString text = vorlage();
     w.ausdruck(text);
@@ -811,7 +811,7 @@ void TstAnbauWandRechnung::ausdruckErgebnis()
     QVERIFY(text.contains(wandText));
 
     // Ohne gelungene Rechnung kein Urteil: der Grund statt "zulaessig"
-    w.gerechnet = false;
+    w.ergebnisGueltig = false;
     w.fehlerText = QStringLiteral("Die Anbauwand hat keine Schichten.");
     text = vorlage();
     w.ausdruck(text);

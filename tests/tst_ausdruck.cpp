@@ -206,6 +206,8 @@ void TstAusdruck::berichteAllerBeispiele()
 
     QString datei;
     if (art <= 0) {
+        if (!p->anbauWandVorhanden)
+            QSKIP("keine Anbauwand");
         if (art < 0)
             anbauwandRechnen(p->anbauWand);
         QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
@@ -391,36 +393,33 @@ void TstAusdruck::beschriftungen()
                                                + alles.mid(alles.indexOf(marke.left(20)) - 20, 300)));
 }
 
-// Ohne gelungene Rechnung sagt der Bericht der Anbauwand, dass es kein
-// Ergebnis gibt, statt "0,0 °C ... zulässig".
+// Der Bericht der Anbauwand druckt nur Ergebnisse einer gelungenen Rechnung:
+// ist die Wand noch nicht gerechnet, rechnet er sie aus ihren Schichten (der
+// gespeicherte k-Wert bleibt); nach einer misslungenen Rechnung gibt es
+// keinen Bericht statt "0,0 °C ... zulässig".
 void TstAusdruck::anbauwandNurMitRechnung()
 {
     QVERIFY(rechne("warmluftofen_alles.zef"));
     Projekt *p = Projekt::instanz();
-    QVERIFY(!p->anbauWand.gerechnet);
+    QVERIFY(!p->anbauWand.ergebnisGueltig);
+    const double kVorher = p->anbauWand.kWert;
     QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
+    QVERIFY(p->anbauWand.ergebnisGueltig);
+    QCOMPARE(p->anbauWand.kWert, kVorher);
     QString text = lies(ausgabe("abwAusdruck.html"));
-    QVERIFY(text.contains(QStringLiteral("Die Temperatur der Anbauwand ist")));
-    QVERIFY(!text.contains(QStringLiteral("zulässig!")));
-    QVERIFY(!text.contains(QStringLiteral("Höchste Temperatur der Anbauwand")));
-
-    // Nach der Rechnung: das Urteil, die Schichten, die Kurve
-    anbauwandRechnen(p->anbauWand);
-    QVERIFY(p->anbauWand.gerechnet);
-    QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
-    text = lies(ausgabe("abwAusdruck.html"));
     QVERIFY(text.contains(QStringLiteral("Höchste Temperatur der Anbauwand")));
     QVERIFY(text.contains(berichtZahl(p->anbauWand.maxWandTemperatur(), 1) + QStringLiteral(" °C")));
     QVERIFY(text.contains(QStringLiteral("zulässig")));
     QVERIFY(text.contains(QStringLiteral("Vollziegel")));
     QVERIFY(QFile::exists(ausgabe("abwAusdruck.png")));
 
-    // Eine misslungene Rechnung macht das Ergebnis wieder ungueltig
+    // Eine misslungene Rechnung macht das Ergebnis ungueltig: kein Bericht
+    QFile::remove(ausgabe("abwAusdruck.html"));
     p->anbauWand.alpha_i = 0.0;
     p->anbauWand.berechnen();
-    QVERIFY(!p->anbauWand.gerechnet);
-    QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
-    QVERIFY(!lies(ausgabe("abwAusdruck.html")).contains(QStringLiteral("Höchste Temperatur der Anbauwand")));
+    QVERIFY(!p->anbauWand.ergebnisGueltig);
+    QVERIFY(!Ausdruck::erzeugeAnbauwandausdruck(*p));
+    QVERIFY(!QFile::exists(ausgabe("abwAusdruck.html")));
 }
 
 // Eine Ueberschrift unten auf der Seite geht mit ihrem Inhalt auf die

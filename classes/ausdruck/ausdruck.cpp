@@ -1018,8 +1018,34 @@ bool erzeugeLuftverbundausdruck(Projekt &p)
     });
 }
 
+// Der Ausdruck der Anbauwand druckt nur Ergebnisse einer Rechnung mit den
+// Eingaben, die er zeigt. Ist die Wand in dieser Sitzung noch nicht
+// gerechnet, wird sie aus ihren Schichten gerechnet (wie beim Zeigen ihrer
+// Seite, ohne den gespeicherten k-Wert zu aendern); ist die letzte Rechnung
+// gescheitert oder angehalten, gibt es keinen Ausdruck.
+static bool anbauwandErgebnisPruefen(Projekt &p)
+{
+    AnbauWandDaten &d = p.anbauWand;
+    if (d.ergebnisGueltig)
+        return true;
+    if (d.fehlerText.isEmpty()) {
+        const double kVorher = d.kWert;
+        d.rechnenAusGruppen();
+        d.kWert = kVorher;
+    }
+    if (d.ergebnisGueltig)
+        return true;
+    Meldung::zeige(Meldung::Warnung, Text::tr("Temperatur an einer Anbauwand"),
+                   Text::tr("Für die Anbauwand liegt kein Rechenergebnis vor, der Ausdruck wird nicht "
+                            "erstellt.\n%1")
+                       .arg(d.fehlerText));
+    return false;
+}
+
 bool erzeugeAnbauwandausdruck(Projekt &p)
 {
+    if (!anbauwandErgebnisPruefen(p))
+        return false;
     QString text;
     const QString vorlage = global ? global->vorlageAbw : QStringLiteral("abwAusdruckVorlage.xml");
     if (!vorlageLesen(ordnerPfad(vorlagenOrdner(), vorlage), &text))

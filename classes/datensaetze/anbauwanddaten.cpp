@@ -5,6 +5,7 @@
 #include "datensaetze/normvorgaben.h"
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
+#include "aufbau/normbaustoff.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -194,7 +195,7 @@ void AnbauWandSchicht::lesen(const QStringList &zeilen)
 // ---------------------------------------------------------------------------
 
 AnbauWandDaten::AnbauWandDaten()
-    : knotenAnzahl(0), schrittAnzahl(0), maxProfile(1001), QuellOrt(0), d_i(0.0), Form(0), waagrecht(false), alpha_i(12.0),
+    : knotenAnzahl(0), schrittAnzahl(0), ergebnisGueltig(false), abgebrochen(false), maxProfile(1001), QuellOrt(0), d_i(0.0), Form(0), waagrecht(false), alpha_i(12.0),
       alpha_a(8.0),
       // Startwert der stationaeren Iteration: mit 0 rechnet der erste
       // Durchgang alle Schichten bei T_i und setzt dann k = 1/R.
@@ -231,7 +232,11 @@ void AnbauWandDaten::lesen(const QString &text)
         getBereich(text, QStringLiteral("<AnbauWand>"), QStringLiteral("</AnbauWand>"));
     if (abschnitt.isEmpty())
         return;
-    gerechnet = false;
+    // Gespeichert sind nur die Eingaben: die Ergebnisse gelten erst nach
+    // einer neuen Rechnung.
+    ergebnisGueltig = false;
+    abgebrochen = false;
+    fehlerText.clear();
 
     // Fehlende Schluessel ergeben 0, false bzw. den leeren Text.
     const Schluessel::Tabelle t = Schluessel::tabelle(zeilenOhneGruppen(abschnitt));
@@ -277,6 +282,35 @@ double AnbauWandDaten::gesamtDicke() const
     for (const AnbauWandSchicht &s : rechenSchichten)
         summe += s.Dicke;
     return summe;
+}
+
+QList<AnbauWandSchicht> AnbauWandDaten::schichtenAusGruppen() const
+{
+    const BaustoffKatalog *katalog = BaustoffKatalog::instanz();
+    QList<AnbauWandSchicht> schichten;
+    const QList<AnbauWandSchicht> *gruppenListen[3] = {&QuellSchichten, &DaemmSchichten, &WandSchichten};
+    for (int art = 0; art < 3; ++art) {
+        for (const AnbauWandSchicht &g : *gruppenListen[art]) {
+            AnbauWandSchicht s;
+            s.Index = g.Index;
+            s.Bezeichnung = g.Bezeichnung;
+            s.Dicke = g.Dicke;
+            const double lambda = katalog->baustoffAusSchicht(g.alsText()).Lambda;
+            s.Lambda = std::isfinite(lambda) && lambda > 0.0 ? lambda : 0.0;
+            s.Art = art;
+            s.WdW = g.WdW;
+            s.T_l = s.T_m = s.T_r = 0.0;
+            s.cp = s.rho = 0.0;
+            schichten << s;
+        }
+    }
+    return schichten;
+}
+
+int AnbauWandDaten::rechnenAusGruppen()
+{
+    rechenSchichten = schichtenAusGruppen();
+    return berechnen();
 }
 
 double AnbauWandDaten::maxWandTemperatur() const
@@ -390,7 +424,7 @@ void AnbauWandDaten::ausdruck(QString &text) const
 
     // Ein Ergebnis gibt es nur nach einer gelungenen Rechnung; ohne sie
     // stuende "0,0 °C ... zulaessig" im Nachweis.
-    const bool ergebnis = gerechnet && !rechenSchichten.isEmpty();
+    const bool ergebnis = ergebnisGueltig && !rechenSchichten.isEmpty();
     bool mitWand = false;
     for (const AnbauWandSchicht &s : rechenSchichten)
         mitWand = mitWand || s.Art == 2;

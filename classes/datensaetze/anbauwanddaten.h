@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QImage;
 class QPainter;
 class QRect;
@@ -94,9 +96,22 @@ public:
     double gesamtDicke() const;          // mm, ueber rechenSchichten
     double maxWandTemperatur() const;    // Grad C, hoechstes T_l der Wandschichten
 
+    // Die Schichten der drei Gruppen (Quelle, Daemmung, Wand) so, wie die
+    // Rechnung sie zuerst bekommt: Art = Gruppe, Lambda des Baustoffs aus
+    // dem Katalog (ein eigener Baustoff, den der Katalog nicht kennt, mit
+    // der Leitfaehigkeit aus seinem Schichttext), sonst 0 (dann waehlt die
+    // Rechnung), WdW wie gespeichert.
+    QList<AnbauWandSchicht> schichtenAusGruppen() const;
+    // rechenSchichten aus den Gruppen und berechnen(); fuer den Ausdruck
+    // eines Projekts, dessen Anbauwand in dieser Sitzung nicht gerechnet wurde.
+    int rechnenAusGruppen();
+
     // --- Wandtemperaturrechnung ---
     // sollSek <= 0: stationaer, sonst instationaer ueber sollSek Sekunden.
-    // 1 mit Ergebnissen; 0 ohne (Grund in fehlerText).
+    // 1 mit Ergebnissen; 0 ohne (Grund in fehlerText). Waehrend der
+    // instationaeren Rechnung bekommt `fortschritt` (wenn gesetzt) etwa
+    // hundertmal den erledigten Anteil 0..1; gibt er false zurueck, bricht
+    // die Rechnung ohne Ergebnis ab.
     int berechnen();
     // false (und nichts geaendert), wenn Angaben fehlen oder eine Schicht
     // keine Waermeleitfaehigkeit hat.
@@ -128,10 +143,12 @@ public:
     QVector<double> knotenAbstand;              // m, knotenAnzahl + 1 Werte
     qint64 schrittAnzahl;                       // Zeitschritte der Rechnung
     QString fehlerText;                         // warum die letzte Rechnung nichts ergab
-    // Die Temperaturen der Schichten stammen aus einem gelungenen Lauf von
-    // berechnen(); vorher (und nach einem misslungenen) gibt der Ausdruck
-    // kein Ergebnis aus. Nicht gespeichert.
-    bool gerechnet = false;
+    // Die Ergebnisse (Temperaturen der rechenSchichten, Profile) gehoeren
+    // zu den Eingaben der letzten erfolgreichen Rechnung; nach dem Lesen,
+    // einer gescheiterten oder abgebrochenen Rechnung nicht. Nicht gespeichert.
+    bool ergebnisGueltig;
+    bool abgebrochen;                           // die letzte Rechnung wurde angehalten
+    std::function<bool(double anteil)> fortschritt;
 
     // Grenzen der instationaeren Rechnung: gespeicherte Profile, Werte in
     // allen Profilen zusammen, Knoten, Knoten mal Zeitschritte.
@@ -161,6 +178,9 @@ public:
     double summeDeltaT;                         // K
     double sollSek;                             // s; <= 0: stationaer
     QList<ProgrammSchritt> quellProgramm;
+
+private:
+    int berechnenOhneKennung();
 };
 
 #endif // ANBAUWANDDATEN_H

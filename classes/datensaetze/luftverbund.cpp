@@ -454,7 +454,8 @@ QString VLRaum::textZusFst() const
             continue;
         if (!s.isEmpty())
             s += QLatin1String("<br><br>");
-        s += z.Bezeichnung + QLatin1String(", Luftbedarf ") + zahlText(bedarf, 1, 0)
+        // Tooltip in Rich Text: der Name des Benutzers wird maskiert
+        s += z.Bezeichnung.toHtmlEscaped() + QLatin1String(", Luftbedarf ") + zahlText(bedarf, 1, 0)
              + QStringLiteral(" m³/h");
     }
     return s;

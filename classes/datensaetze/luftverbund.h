@@ -91,7 +91,7 @@ public:
     bool hatZusFstBedarf() const;
     // m³/h, Summe der positiven Luftbedarfe der weiteren Feuerstaetten
     double luftBedarfZusFst() const;
-    // Tooltip der Zeile "weitere Feuerstaetten"
+    // Tooltip der Zeile "weitere Feuerstaetten" (Rich Text, Namen maskiert)
     QString textZusFst() const;
 
     // --- Verbrennungsluftbilanz ---

@@ -114,10 +114,18 @@ double AnbauWandDaten::quellTemperatur(double t) const
 
 int AnbauWandDaten::berechnen()
 {
+    const int ergebnis = berechnenOhneKennung();
+    ergebnisGueltig = ergebnis > 0;
+    return ergebnis;
+}
+
+int AnbauWandDaten::berechnenOhneKennung()
+{
     const QString alterFehler = fehlerText;
     fehlerText.clear();
     // Erst ein gelungener Lauf macht die Ergebnisse gueltig.
-    gerechnet = false;
+    ergebnisGueltig = false;
+    abgebrochen = false;
 
     // Ohne Ergebnisse: der Grund steht in fehlerText, und die Profile einer
     // frueheren Rechnung passen nicht mehr zu den Schichten.
@@ -140,7 +148,7 @@ int AnbauWandDaten::berechnen()
                 fehlerText = tr("Die Anbauwand kann nicht berechnet werden.");
             return 0;
         }
-        gerechnet = true;
+        ergebnisGueltig = true;
         return 1;
     }
 
@@ -191,8 +199,9 @@ int AnbauWandDaten::berechnen()
                                  .arg(s.Bezeichnung), true);
     }
 
+    // Ein Abbruch durch den Benutzer braucht keine Meldung.
     if (!rechneZeitschritte())
-        return scheitern(fehlerText, true);
+        return scheitern(fehlerText, !abgebrochen);
 
     // Flaechentemperaturen im Endzustand
     const QVector<double> &T = temperaturProfile.last();
@@ -230,7 +239,7 @@ int AnbauWandDaten::berechnen()
         kWert = Q / (sollSek * (T_i - T_a)) + u * (summeDeltaT / P) * alpha_a / (T_i - T_a);
     else
         kWert = 0.0;
-    gerechnet = true;
+    ergebnisGueltig = true;
     return 1;
 }
 
@@ -372,7 +381,15 @@ bool AnbauWandDaten::rechneZeitschritte()
     profilZeiten.append(0.0);
 
     QVector<double> neu(N, 0.0);
+    // Etwa hundert Fortschrittsmeldungen ueber die ganze Rechnung
+    const qint64 meldeAbstand = std::max<qint64>(1, S / 100);
     for (qint64 schritt = 1; schritt <= S; ++schritt) {
+        if (fortschritt && schritt % meldeAbstand == 0
+            && !fortschritt(static_cast<double>(schritt) / static_cast<double>(S))) {
+            abgebrochen = true;
+            fehlerText = tr("Die Berechnung der Anbauwand wurde abgebrochen.");
+            return false;
+        }
         const double t = schritt * zeitSchritt;
         const double *a = alt.constData();
         double *n = neu.data();

@@ -198,7 +198,10 @@ void numberEdit::focusInEvent(QFocusEvent *e)
 
 void numberEdit::focusOutEvent(QFocusEvent *e)
 {
-    feld->uebernehmenBeimVerlassen();
+    // Hat das Textfeld beim Abbau des Feldes noch den Fokus, verliert es ihn
+    // erst, wenn es das Feld nicht mehr gibt.
+    if (feld)
+        feld->uebernehmenBeimVerlassen();
     QLineEdit::focusOutEvent(e);
 }
 
@@ -385,6 +388,11 @@ void combospinWgt::setGleichsetzenMenu(QMenu *menu)
         if (edit->hasFocus())
             changeWert(zahlAusText(a->data().toString()));
     });
+}
+
+combospinWgt::~combospinWgt()
+{
+    edit->feldLoesen();
 }
 
 QSize combospinWgt::sizeHint() const

@@ -34,6 +34,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Beim Abbau des Feldes: das Textfeld meldet danach nichts mehr an es.
+    void feldLoesen() { feld = nullptr; }
+
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
@@ -66,6 +69,7 @@ class combospinWgt : public QWidget
 
 public:
     explicit combospinWgt(QWidget *parent = nullptr);
+    ~combospinWgt() override;
 
     double wert() const { return mWert; }
     double min() const { return mMin; }

@@ -147,6 +147,9 @@ bool mwwZefrol::oeffneProjekt(const QString &pfad)
     categorySelected(0, 0);
     aktionenAbgleichen(true);
     auswahlFstChanged();
+    // Ergebnisse des Verbrennungsluftverbunds zur eben gerechneten
+    // Feuerstaette: das Zeigen seiner Seite aendert das Projekt dann nicht.
+    p->luftverbund.berechnen(true);
     gespeicherterText = p->alsText();
     return true;
 }

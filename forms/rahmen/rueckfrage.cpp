@@ -102,6 +102,8 @@ int menuWahl(const QVector<Eintrag> &eintraege, const QPoint &ort)
             a->setIcon(QIcon(e.symbol));
         a->setData(e.wert);
         a->setEnabled(e.wert != 0);
+        if (e.aktiv)
+            menu.setActiveAction(a);
     }
     QAction *gewaehlt = menu.exec(ort);
     return gewaehlt ? gewaehlt->data().toInt() : 0;

@@ -56,6 +56,7 @@ struct Eintrag
     QString text;
     int wert;
     QString symbol = QString();           // Ressourcenname, darf leer sein
+    bool aktiv = false;                   // beim Oeffnen hervorgehoben
 };
 int menuWahl(const QVector<Eintrag> &eintraege);
 // Dasselbe an einer Bildschirmposition (z. B. am Kontextmenuepunkt)

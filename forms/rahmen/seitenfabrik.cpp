@@ -32,6 +32,8 @@
 #include "ofen/wgtbackofenerg.h"
 #include "ofen/wgtherd.h"
 #include "ofen/wgtherderg.h"
+#include "luft/wgtabwtemp.h"
+#include "luft/wgtluftversorgung.h"
 
 namespace {
 
@@ -78,6 +80,9 @@ const QHash<QString, Fabrik> &seiten()
         { QStringLiteral("wgtBackofenErg"), fabrik<wgtBackofenErg>() },
         { QStringLiteral("wgtHerd"), fabrik<wgtHerd>() },
         { QStringLiteral("wgtHerdErg"), fabrik<wgtHerdErg>() },
+        // Luftversorgung und Anbauwand
+        { QStringLiteral("wgtLuftversorgung"), fabrik<wgtLuftversorgung>() },
+        { QStringLiteral("wgtAbwTemp"), fabrik<wgtAbwTemp>() },
     };
     return tabelle;
 }

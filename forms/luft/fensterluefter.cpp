@@ -1,0 +1,366 @@
+#include "luft/fensterluefter.h"
+
+#include "kern/global.h"
+#include "kern/textdatei.h"
+#include "widgets/combospinwgt.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QSettings>
+#include <QSpinBox>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+const QString flSettingsGruppe = QStringLiteral("dlgFensterLuefter");
+const QString flSettingsNaechsteId = QStringLiteral("naechsteId");
+
+QString flOrdnerDatei(const QString &ordner, const QString &name)
+{
+    return ordner.isEmpty() ? name : ordner + QLatin1Char('/') + name;
+}
+
+// Ein Tabulator oder Zeilenumbruch im Namen braeche die Zeile der Datei.
+QString flEinzeilig(QString text)
+{
+    for (QChar &c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+// m³/h aus der Datei oder der Tabelle: endlich und nicht negativ, sonst 0
+double flMenge(double x)
+{
+    return std::isfinite(x) && x > 0.0 ? x : 0.0;
+}
+
+QSettings flEinstellungen()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                     QCoreApplication::applicationName());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// FensterLuefterModel
+// ---------------------------------------------------------------------------
+
+FensterLuefterModel::FensterLuefterModel(QObject *parent)
+    : QAbstractTableModel(parent), naechsteId(ersteBenutzerId)
+{
+    dateiLesen(katalogDatei());
+    dateiLesen(benutzerDatei());
+    // Hoechste je vergebene Id dieser Installation, auch wenn ihr System
+    // inzwischen entfernt ist
+    QSettings s = flEinstellungen();
+    s.beginGroup(flSettingsGruppe);
+    idBelegt(s.value(flSettingsNaechsteId, ersteBenutzerId).toInt() - 1);
+}
+
+QString FensterLuefterModel::katalogDatei()
+{
+    return flOrdnerDatei(global ? global->RIniDir : QString(), QStringLiteral("fensterluefter.ini"));
+}
+
+QString FensterLuefterModel::benutzerDatei()
+{
+    return flOrdnerDatei(global ? global->WIniDir : QString(), QStringLiteral("userfensterluefter.ini"));
+}
+
+void FensterLuefterModel::dateiLesen(const QString &pfad)
+{
+    bool ok = false;
+    const QString text = leseTextDatei(pfad, &ok);
+    if (!ok)
+        return;   // fehlt die Datei, bleibt die Tabelle kuerzer
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    for (const QString &zeile : zeilen) {
+        if (zeile.trimmed().isEmpty())
+            continue;
+        // Leere Felder bleiben an ihrer Stelle.
+        const QStringList f = zeile.split(QLatin1Char('\t'));
+        FensterLuefterTyp t;
+        bool okId = false;
+        t.Id = f.value(0).trimmed().toInt(&okId, 10);
+        if (!okId)
+            t.Id = 0;
+        t.Typ = f.value(1);
+        t.Konfiguration = f.value(2);
+        bool okMenge = false;
+        const double menge = f.value(3).trimmed().toDouble(&okMenge);
+        t.Luftvolumenstrom = okMenge ? flMenge(menge) : 0.0;
+        liste.append(t);
+        zeileVonId.insert(t.Id, liste.size() - 1);
+        idBelegt(t.Id);
+    }
+}
+
+void FensterLuefterModel::idBelegt(int id)
+{
+    if (id >= naechsteId)
+        naechsteId = id < INT_MAX ? id + 1 : INT_MAX;
+}
+
+void FensterLuefterModel::indexNeu()
+{
+    zeileVonId.clear();
+    for (int i = 0; i < liste.size(); ++i)
+        zeileVonId.insert(liste.at(i).Id, i);
+}
+
+int FensterLuefterModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : liste.size();
+}
+
+int FensterLuefterModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
+
+QVariant FensterLuefterModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= liste.size())
+        return QVariant();
+    const FensterLuefterTyp &t = liste.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (index.column()) {
+        case 0: return t.Typ;
+        case 1: return t.Konfiguration;
+        case 2: return t.Luftvolumenstrom;
+        case 3: return t.Anzahl;
+        default: return QVariant();
+        }
+    case Qt::TextAlignmentRole:
+        return int((index.column() >= 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+        if (t.Anzahl > 0)   // gewaehlte Systeme heben sich ab
+            return QGuiApplication::palette().brush(QPalette::AlternateBase);
+        return QVariant();
+    case Qt::UserRole:
+        return t.Id;
+    default:
+        return QVariant();
+    }
+}
+
+bool FensterLuefterModel::setData(const QModelIndex &index, const QVariant &value, int)
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= liste.size())
+        return false;
+    FensterLuefterTyp &t = liste[index.row()];
+    switch (index.column()) {
+    case 0:
+        t.Typ = flEinzeilig(value.toString());
+        break;
+    case 1:
+        t.Konfiguration = flEinzeilig(value.toString());
+        break;
+    case 2: {
+        bool ok = false;
+        const double x = value.toDouble(&ok);
+        if (!ok || !std::isfinite(x) || x < 0.0)
+            return false;
+        t.Luftvolumenstrom = x;
+        break;
+    }
+    case 3: {
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (!ok || n < 0)
+            return false;
+        t.Anzahl = n;
+        // die Hervorhebung gilt der ganzen Zeile
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), 3));
+        return true;
+    }
+    default:
+        return false;
+    }
+    emit dataChanged(index, index);
+    return true;
+}
+
+QVariant FensterLuefterModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        switch (section) {
+        case 0: return tr("Typ");
+        case 1: return tr("Konfiguration");
+        case 2: return tr("Luftvolumenstrom m³/h");
+        case 3: return tr("Anzahl der Fenster");
+        default: break;
+        }
+    }
+    if (orientation == Qt::Vertical && role == Qt::ForegroundRole && section >= 0 && section < liste.size()
+        && liste.at(section).Id >= ersteBenutzerId)
+        return QColor(Qt::blue);   // eigene Systeme
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags FensterLuefterModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (!index.isValid() || index.row() >= liste.size())
+        return f;
+    if (index.column() == 3 || liste.at(index.row()).Id >= ersteBenutzerId)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+void FensterLuefterModel::setAnzahl(int id, int anzahl)
+{
+    const auto it = zeileVonId.constFind(id);
+    if (it == zeileVonId.cend())
+        return;
+    setData(index(*it, 3), anzahl, Qt::EditRole);
+}
+
+QList<FensterLuefterTyp> FensterLuefterModel::gewaehlteTypen() const
+{
+    QList<FensterLuefterTyp> gewaehlt;
+    for (const FensterLuefterTyp &t : liste)
+        if (t.Anzahl > 0)
+            gewaehlt.append(t);
+    return gewaehlt;
+}
+
+void FensterLuefterModel::neuerTyp()
+{
+    FensterLuefterTyp t;
+    t.Id = naechsteId;
+    idBelegt(t.Id);
+    beginInsertRows(QModelIndex(), liste.size(), liste.size());
+    liste.append(t);
+    zeileVonId.insert(t.Id, liste.size() - 1);
+    endInsertRows();
+}
+
+void FensterLuefterModel::entferneTyp(int row)
+{
+    if (row < 0 || row >= liste.size())
+        return;
+    // Die Id bleibt vergeben: ein Raum, der sie nennt, bekaeme sonst ein
+    // fremdes System.
+    beginRemoveRows(QModelIndex(), row, row);
+    liste.removeAt(row);
+    indexNeu();
+    endRemoveRows();
+}
+
+bool FensterLuefterModel::speichern(QString *fehler)
+{
+    QString text;
+    for (const FensterLuefterTyp &t : qAsConst(liste)) {
+        if (t.Id < ersteBenutzerId)
+            continue;
+        text += QStringLiteral("%1\t%2\t%3\t%4\n")
+                    .arg(t.Id)
+                    .arg(flEinzeilig(t.Typ), flEinzeilig(t.Konfiguration),
+                         QString::number(t.Luftvolumenstrom, 'g', 6));
+    }
+    QSettings s = flEinstellungen();
+    s.beginGroup(flSettingsGruppe);
+    s.setValue(flSettingsNaechsteId, naechsteId);
+
+    const QString pfad = benutzerDatei();
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    return schreibeTextDatei(pfad, text, fehler);
+}
+
+// ---------------------------------------------------------------------------
+// FensterLuefterDelegate
+// ---------------------------------------------------------------------------
+
+FensterLuefterDelegate::FensterLuefterDelegate(QObject *parent)
+    : QItemDelegate(parent)
+{
+}
+
+QWidget *FensterLuefterDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                              const QModelIndex &index) const
+{
+    auto *ich = const_cast<FensterLuefterDelegate *>(this);
+    if (index.column() == 2) {
+        auto *csb = new combospinWgt(parent);
+        csb->setComboWerte(QStringLiteral("0:1.6:0.1;1.8:10:0.2"));
+        csb->setSpinStep(0.05);
+        csb->setMin(0.0);
+        csb->setMax(200.0);
+        csb->setMaxDecimals(2);
+        csb->installEventFilter(ich);
+        connect(csb, &combospinWgt::wertChanged, ich, &FensterLuefterDelegate::valueChanged);
+        connect(csb, &combospinWgt::focusLost, ich, &FensterLuefterDelegate::csbLostFocus);
+        return csb;
+    }
+    if (index.column() == 3) {
+        auto *sb = new QSpinBox(parent);
+        sb->installEventFilter(ich);
+        connect(sb, QOverload<int>::of(&QSpinBox::valueChanged), ich, &FensterLuefterDelegate::valueChanged);
+        return sb;
+    }
+    return QItemDelegate::createEditor(parent, option, index);
+}
+
+void FensterLuefterDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (index.column() == 2) {
+        if (auto *csb = qobject_cast<combospinWgt *>(editor))
+            csb->setWert(index.data(Qt::EditRole).toDouble());
+        return;
+    }
+    if (index.column() == 3) {
+        if (auto *sb = qobject_cast<QSpinBox *>(editor)) {
+            const QSignalBlocker sperre(sb);
+            sb->setValue(index.data(Qt::EditRole).toInt());
+        }
+        return;
+    }
+    QItemDelegate::setEditorData(editor, index);
+}
+
+void FensterLuefterDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                          const QModelIndex &index) const
+{
+    if (index.column() == 2) {
+        if (auto *csb = qobject_cast<combospinWgt *>(editor))
+            model->setData(index, csb->wert(), Qt::EditRole);
+        return;
+    }
+    if (index.column() == 3) {
+        if (auto *sb = qobject_cast<QSpinBox *>(editor))
+            model->setData(index, sb->value(), Qt::EditRole);
+        return;
+    }
+    QItemDelegate::setModelData(editor, model, index);
+}
+
+void FensterLuefterDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                                  const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+void FensterLuefterDelegate::valueChanged()
+{
+    if (auto *editor = qobject_cast<QWidget *>(sender()))
+        emit commitData(editor);
+}
+
+void FensterLuefterDelegate::csbLostFocus()
+{
+    if (auto *editor = qobject_cast<QWidget *>(sender())) {
+        emit commitData(editor);
+        emit closeEditor(editor);
+    }
+}

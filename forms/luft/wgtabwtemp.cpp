@@ -1,0 +1,497 @@
+#include "luft/wgtabwtemp.h"
+
+#include "aufbau/aufbaudlg.h"
+#include "aufbau/normbaustoff.h"
+#include "kern/global.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/mouseeventfilter.h"
+#include "kern/projekt.h"
+#include "kern/schluessel.h"
+#include "luft/luftressourcen.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QProgressDialog>
+#include <QStandardItemModel>
+
+#include <cmath>
+
+namespace {
+
+const char *const abwSpaltenTitel[wgtAbwTemp::anzahlSpalten] = {
+    QT_TRANSLATE_NOOP("wgtAbwTemp", "Material"),
+    QT_TRANSLATE_NOOP("wgtAbwTemp", "Wärmeleitf.\n[W/(m K)]"),
+    QT_TRANSLATE_NOOP("wgtAbwTemp", "Dicke\n[mm]"),
+    QT_TRANSLATE_NOOP("wgtAbwTemp", "Widerstand\n[(m² K)/W]"),
+    QT_TRANSLATE_NOOP("wgtAbwTemp", "Temp 1\n[°C]"),
+    QT_TRANSLATE_NOOP("wgtAbwTemp", "Temp 2\n[°C]"),
+    QT_TRANSLATE_NOOP("wgtAbwTemp", "MatIndex"),
+    QT_TRANSLATE_NOOP("wgtAbwTemp", "Bereich"),
+};
+
+// Zahl vor der Rechnung: 3 gueltige Stellen, mindestens 4 Zeichen breit
+QString abwVorher(double x)
+{
+    return QStringLiteral("%1").arg(x, 4, 'g', 3);
+}
+
+// Zelle mit Text und genauem Wert
+QStandardItem *abwZelle(const QString &text, double wert, bool zahl = true)
+{
+    auto *item = new QStandardItem(text);
+    if (zahl) {
+        item->setData(wert, wgtAbwTemp::WertRolle);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return item;
+}
+
+void abwZelleSetzen(QStandardItem *item, const QString &text, double wert)
+{
+    if (!item)
+        return;
+    item->setText(text);
+    item->setData(wert, wgtAbwTemp::WertRolle);
+}
+
+// Zahl aus einer Zelle der Programmtabelle ("." als Dezimalzeichen)
+bool abwProgrammZahl(const QTableWidgetItem *item, double &wert)
+{
+    if (!item)
+        return false;
+    bool ok = false;
+    const double x = item->text().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(x) || !(x > 0.0))
+        return false;
+    wert = x;
+    return true;
+}
+
+AnbauWandDaten &abwDaten()
+{
+    return Projekt::instanz()->anbauWand;
+}
+
+} // namespace
+
+wgtAbwTemp::wgtAbwTemp(QWidget *parent)
+    : QWidget(parent), zeigt(false), rechnet(false)
+{
+    initLuftRessourcen();
+    setupUi(this);
+    // Nur die Schichten der Quelle werden hier eingegeben; Daemmung, Wand
+    // und das Urteil gibt es, sie werden aber nicht gezeigt.
+    for (QWidget *w : {static_cast<QWidget *>(lblQuelle), static_cast<QWidget *>(cboQuelle),
+                       static_cast<QWidget *>(gbWand), static_cast<QWidget *>(lblDaemmAufbauBez),
+                       static_cast<QWidget *>(pbSchichtenDaemmung), static_cast<QWidget *>(lblDaemmAufbau),
+                       static_cast<QWidget *>(lblWandAufbauBez), static_cast<QWidget *>(pbSchichtenWand),
+                       static_cast<QWidget *>(lblWandAufbau), static_cast<QWidget *>(line_2),
+                       static_cast<QWidget *>(line_3)})
+        w->hide();
+    chkRecalc->setChecked(true);
+    on_chkRecalc_stateChanged(Qt::Checked);
+    sliderZeit->hide();
+    labelZeit->hide();
+    if (global && global->mausFilter)
+        installEventFilter(global->mausFilter);
+
+    schichtModel = new QStandardItemModel(0, anzahlSpalten, this);
+    for (int c = 0; c < anzahlSpalten; ++c)
+        schichtModel->setHeaderData(c, Qt::Horizontal, tr(abwSpaltenTitel[c]));
+    tblSchichten->setModel(schichtModel);
+    tblSchichten->hideColumn(SpalteIndex);
+    tblSchichten->hideColumn(SpalteBereich);
+
+    tableTemperaturen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tblSchichten->setMinimumHeight(120);
+
+    // Die Eintraege schreiben nichts ins Projekt.
+    const QSignalBlocker sperre(cbForm);
+    cbForm->clear();
+    const char *const formen[] = {QT_TR_NOOP("ebene Wand"), QT_TR_NOOP("rund"), QT_TR_NOOP("quadratisch"),
+                                  QT_TR_NOOP("rechteckig"), QT_TR_NOOP("oval")};
+    for (int i = 0; i < 5; ++i)
+        cbForm->addItem(tr(formen[i]), i);
+    cbForm->setCurrentIndex(-1);
+}
+
+QString wgtAbwTemp::aufbauAusSchichten(const QList<AnbauWandSchicht> &schichten)
+{
+    QStringList texte;
+    for (const AnbauWandSchicht &s : schichten)
+        texte << s.alsText();
+    return texte.join(QLatin1Char(';'));
+}
+
+void wgtAbwTemp::programmZeigen(const QList<AnbauWandDaten::ProgrammSchritt> &programm)
+{
+    tableTemperaturen->clearContents();
+    tableTemperaturen->setRowCount(qMax(20, programm.size() + 5));
+    for (int i = 0; i < programm.size(); ++i) {
+        tableTemperaturen->setItem(i, 0, new QTableWidgetItem(Schluessel::zahlText(programm.at(i).first)));
+        tableTemperaturen->setItem(i, 1, new QTableWidgetItem(Schluessel::zahlText(programm.at(i).second)));
+    }
+}
+
+void wgtAbwTemp::showDaten()
+{
+    if (rechnet)
+        return;
+    zeigt = true;
+    AnbauWandDaten &d = abwDaten();
+    cboQuelle->setEditable(false);
+
+    lblQuelleAufbau->setText(aufbauText(aufbauAusSchichten(d.QuellSchichten), QStringLiteral("\n")));
+    lblDaemmAufbau->setText(aufbauText(aufbauAusSchichten(d.DaemmSchichten), QStringLiteral("\n")));
+    lblWandAufbau->setText(aufbauText(aufbauAusSchichten(d.WandSchichten), QStringLiteral("\n")));
+    cboQuelle->setCurrentIndex(d.QuellOrt);
+    cbForm->setCurrentIndex(cbForm->findData(d.Form));
+
+    csbGrenzTemp->setWert(d.T_grenz);
+    csbAbm1->setWert(d.d_i);
+    csbT_i->setWert(d.T_i);
+    csbT_a->setWert(d.T_a);
+    csbAlpha_i->setWert(d.alpha_i);
+    csbAlpha_a->setWert(d.alpha_a);
+    // Minuten mit ihren Nachkommastellen: 90 s bleiben 1,5 min
+    if (d.sollSek > 0.0)
+        csbZeitPunkt->setWert(d.sollSek / 60.0);
+    else
+        csbZeitPunkt->clear();
+    // Das Programm gehoert zum Projekt, nicht zur Seite.
+    programmZeigen(d.quellProgramm);
+
+    // Blosses Ansehen aendert das Projekt nicht: der k-Wert ist nur der
+    // Startwert der stationaeren Iteration und bleibt, wie er war.
+    const double kVorher = d.kWert;
+    zeigeSchichten();
+    d.kWert = kVorher;
+    zeigt = false;
+}
+
+void wgtAbwTemp::schichtZeileAnhaengen(int bereich, const QString &bezeichnung, double lambda, double dicke,
+                                       double wdw, int index)
+{
+    QList<QStandardItem *> zeile;
+    zeile << abwZelle(bezeichnung, 0.0, false);
+    zeile << (lambda > 0.0 ? abwZelle(abwVorher(lambda), lambda) : abwZelle(QString(), 0.0));
+    zeile << abwZelle(abwVorher(dicke), dicke);
+    zeile << abwZelle(abwVorher(wdw), wdw);
+    zeile << abwZelle(QString(), 0.0) << abwZelle(QString(), 0.0);
+    zeile << abwZelle(QString::number(index), index);
+    zeile << abwZelle(QString::number(bereich), bereich);
+    schichtModel->appendRow(zeile);
+}
+
+void wgtAbwTemp::zeigeSchichten()
+{
+    schichtModel->removeRows(0, schichtModel->rowCount());
+    for (const AnbauWandSchicht &s : abwDaten().schichtenAusGruppen())
+        schichtZeileAnhaengen(s.Art, s.Bezeichnung, s.Lambda, s.Dicke, s.WdW, s.Index);
+    recalc();
+    tblSchichten->hideColumn(SpalteIndex);
+    tblSchichten->hideColumn(SpalteBereich);
+    tblSchichten->resizeRowsToContents();
+    tblSchichten->resizeColumnsToContents();
+}
+
+double wgtAbwTemp::zellWert(int zeile, int spalte) const
+{
+    const QStandardItem *item = schichtModel->item(zeile, spalte);
+    if (!item)
+        return 0.0;
+    // Die genauen Zahlen, nicht die gerundeten Texte der Tabelle
+    const QVariant genau = item->data(WertRolle);
+    if (genau.isValid())
+        return genau.toDouble();
+    return Schluessel::zahlAusText(item->text());
+}
+
+void wgtAbwTemp::recalc()
+{
+    if (rechnet)
+        return;   // waehrend einer Rechnung nicht noch eine
+    AnbauWandDaten &d = abwDaten();
+    Projekt *p = Projekt::instanz();
+    // Erst eine Eingabe des Benutzers macht die Anbauwand zum Teil des Projekts.
+    if (!zeigt)
+        p->anbauWandVorhanden = 1;
+
+    d.T_i = csbT_i->wert();
+
+    d.quellProgramm.clear();
+    for (int r = 0; r < tableTemperaturen->rowCount(); ++r) {
+        QTableWidgetItem *zeit = tableTemperaturen->item(r, 0);
+        if (!zeit)
+            continue;
+        QTableWidgetItem *temperatur = tableTemperaturen->item(r, 1);
+        double dauer = 0.0, grad = 0.0;
+        if (abwProgrammZahl(zeit, dauer) && abwProgrammZahl(temperatur, grad)
+            && d.quellProgramm.size() < AnbauWandDaten::maxProgrammSchritte) {
+            d.quellProgramm.append(qMakePair(dauer, grad));
+        } else {
+            zeit->setText(QString());
+            if (temperatur)
+                temperatur->setText(QString());
+        }
+    }
+
+    d.T_a = csbT_a->wert();
+    d.alpha_i = csbAlpha_i->wert();
+    d.alpha_a = csbAlpha_a->wert();
+    d.d_i = csbAbm1->wert();
+    d.T_grenz = csbGrenzTemp->wert();
+    if (cbForm->currentIndex() >= 0)
+        d.Form = cbForm->currentData().toInt();
+    // Nur eine geaenderte Dauer schreiben: Minuten * 60 traefe die
+    // gespeicherten Sekunden nicht immer aufs Bit.
+    const double minuten = csbZeitPunkt->wert();
+    const double bisher = d.sollSek > 0.0 ? d.sollSek / 60.0 : 0.0;
+    if (minuten != bisher)
+        d.sollSek = minuten * 60.0;
+
+    d.rechenSchichten.clear();
+    for (int r = 0; r < schichtModel->rowCount(); ++r) {
+        AnbauWandSchicht s;
+        s.Index = int(zellWert(r, SpalteIndex));
+        s.Bezeichnung = schichtModel->item(r, SpalteMaterial) ? schichtModel->item(r, SpalteMaterial)->text()
+                                                              : QString();
+        s.Dicke = zellWert(r, SpalteDicke);
+        s.Lambda = zellWert(r, SpalteLambda);
+        s.Art = int(zellWert(r, SpalteBereich));
+        s.WdW = zellWert(r, SpalteWdW);
+        s.T_l = s.T_m = s.T_r = 0.0;
+        s.cp = s.rho = 0.0;
+        d.rechenSchichten << s;
+    }
+
+    rechnet = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int ergebnis = 0;
+    if (d.sollSek > 0.0) {
+        // Die zeitliche Rechnung zeigt ihren Fortschritt und laesst sich
+        // anhalten. Anwendungsmodal: waehrend sie laeuft, darf nichts
+        // anderes das Projekt lesen oder aendern.
+        QProgressDialog dlg(tr("Die Temperatur an der Anbauwand wird berechnet …"), tr("Abbrechen"), 0, 1000,
+                            this);
+        dlg.setWindowTitle(tr("Temperatur an einer Anbauwand"));
+        dlg.setWindowModality(Qt::ApplicationModal);
+        dlg.setMinimumDuration(300);
+        dlg.setAutoClose(false);
+        dlg.setAutoReset(false);
+        fortschrittDlg = &dlg;
+        d.fortschritt = [&dlg](double anteil) {
+            dlg.setValue(int(anteil * 1000.0));
+            QCoreApplication::processEvents();
+            return !dlg.wasCanceled();
+        };
+        ergebnis = d.berechnen();
+        d.fortschritt = nullptr;
+        fortschrittDlg = nullptr;
+    } else {
+        ergebnis = d.berechnen();
+    }
+    rechnet = false;
+
+    if (ergebnis > 0 && d.rechenSchichten.size() == schichtModel->rowCount()) {
+        for (int r = 0; r < schichtModel->rowCount(); ++r) {
+            const AnbauWandSchicht &s = d.rechenSchichten.at(r);
+            abwZelleSetzen(schichtModel->item(r, SpalteLambda), s.Lambda > 0.0 ? zahlText(s.Lambda, 3, 0) : QString(),
+                           s.Lambda > 0.0 ? s.Lambda : 0.0);
+            abwZelleSetzen(schichtModel->item(r, SpalteWdW), zahlText(s.WdW, 3, 0), s.WdW);
+            abwZelleSetzen(schichtModel->item(r, SpalteTemp1), zahlText(s.T_l, 1, 0), s.T_l);
+            abwZelleSetzen(schichtModel->item(r, SpalteTemp2), zahlText(s.T_r, 1, 0), s.T_r);
+        }
+        zeigeErgebnis();
+    } else {
+        ergebnisLeeren(d.fehlerText);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+// Ohne Ergebnis zeigt die Seite keine Temperaturen einer frueheren Rechnung.
+void wgtAbwTemp::ergebnisLeeren(const QString &grund)
+{
+    for (int r = 0; r < schichtModel->rowCount(); ++r) {
+        abwZelleSetzen(schichtModel->item(r, SpalteTemp1), QString(), 0.0);
+        abwZelleSetzen(schichtModel->item(r, SpalteTemp2), QString(), 0.0);
+    }
+    kennlTemp->setPoints(0.0, 10.0, 0.0, 10.0, QString());
+    sliderZeit->hide();
+    lblResultat->setText(grund);
+    lblResultat->setStyleSheet(QStringLiteral("color: darkRed"));
+    // Der Grund steht sichtbar unter der Tabelle.
+    labelZeit->setText(grund);
+    labelZeit->setStyleSheet(QStringLiteral("color: darkRed"));
+    labelZeit->setWordWrap(true);
+    labelZeit->setVisible(!grund.isEmpty() && schichtModel->rowCount() > 0);
+}
+
+void wgtAbwTemp::zeigeErgebnis()
+{
+    if (schichtModel->rowCount() == 0)
+        return;
+    const AnbauWandDaten &d = abwDaten();
+    const double xMax = std::ceil(d.gesamtDicke() / 10.0) * 10.0;
+    const double yMin = std::floor(d.T_a / 10.0) * 10.0;
+    kennlTemp->setPoints(0.0, xMax, yMin, std::ceil(d.maxTemperatur(true) / 10.0) * 10.0, d.kurvenText(-1));
+
+    labelZeit->setStyleSheet(QString());
+    if (d.sollSek > 0.0 && !d.temperaturProfile.isEmpty()) {
+        const int n = d.temperaturProfile.size();
+        sliderZeit->setRange(0, n - 1);
+        sliderZeit->setValue(n - 1);
+        sliderZeit->show();
+        // Bei langen Rechnungen ist nicht jeder Zeitschritt gespeichert:
+        // die Zeit des Profils steht in profilZeiten.
+        const double zeit = d.profilZeiten.value(n - 1, (n - 1) * d.zeitSchritt);
+        labelZeit->setText(tr("%1 s").arg(zeit, 0, 'f', 0));
+        labelZeit->show();
+    } else {
+        sliderZeit->hide();
+        labelZeit->hide();
+    }
+
+    const double tWand = d.maxWandTemperatur();
+    if (tWand > d.T_grenz) {
+        lblResultat->setText(tr("Teile der Anbauwand sind wärmer als zulässig! (%1 > %2)")
+                                 .arg(tWand, 0, 'f', 1)
+                                 .arg(d.T_grenz, 0, 'f', 1));
+        lblResultat->setStyleSheet(QStringLiteral("color: darkRed"));
+    } else {
+        lblResultat->setText(tr("Die Temperaturen an der Anbauwand sind ok!"));
+        lblResultat->setStyleSheet(QStringLiteral("color: darkGreen"));
+    }
+}
+
+void wgtAbwTemp::on_sliderZeit_sliderMoved(int value)
+{
+    const AnbauWandDaten &d = abwDaten();
+    if (!d.ergebnisGueltig || value < 0 || value >= d.temperaturProfile.size())
+        return;
+    const double xMax = std::ceil(d.gesamtDicke() / 10.0) * 10.0;
+    const double yMin = std::floor(d.T_a / 10.0) * 10.0;
+    // Die Achse bleibt beim Blaettern stehen: hoechste Temperatur aller Zeitpunkte
+    kennlTemp->setPoints(0.0, xMax, yMin, std::ceil(d.maxTemperatur(false) / 10.0) * 10.0, d.kurvenText(value));
+    labelZeit->setText(tr("%1 s").arg(d.profilZeiten.value(value, value * d.zeitSchritt), 0, 'f', 0));
+}
+
+void wgtAbwTemp::schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::*gruppe, QLabel *label)
+{
+    if (rechnet || !global)
+        return;
+    AnbauWandDaten &d = abwDaten();
+    QString text = aufbauAusSchichten(d.*gruppe);
+    AufbauDlg *dlg = global->aufbauDlg();
+    bool uebernommen = false;
+    if (dlg) {
+        dlg->setArt(art);
+        dlg->setAufbau(&text);
+        if (dlg->exec() == QDialog::Accepted) {
+            uebernommen = true;
+            Projekt::instanz()->anbauWandVorhanden = 1;
+            label->setText(aufbauText(text, QStringLiteral("\n")));
+            QList<AnbauWandSchicht> &liste = abwDaten().*gruppe;
+            liste.clear();
+            const QStringList teile = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            for (const QString &teil : teile)
+                liste << AnbauWandSchicht(teil);
+        }
+    }
+    if (uebernommen) {
+        zeigeSchichten();
+        return;
+    }
+    // Abgebrochen: neu gezeigt und gerechnet wie beim Zeigen der Seite, ohne
+    // das Projekt zu aendern
+    const double kVorher = d.kWert;
+    zeigt = true;
+    zeigeSchichten();
+    zeigt = false;
+    d.kWert = kVorher;
+}
+
+void wgtAbwTemp::on_pbSchichtenQuelle_clicked()
+{
+    schichtDialog(3, &AnbauWandDaten::QuellSchichten, lblQuelleAufbau);
+}
+
+void wgtAbwTemp::on_pbSchichtenDaemmung_clicked()
+{
+    schichtDialog(9, &AnbauWandDaten::DaemmSchichten, lblDaemmAufbau);
+}
+
+void wgtAbwTemp::on_pbSchichtenWand_clicked()
+{
+    schichtDialog(10, &AnbauWandDaten::WandSchichten, lblWandAufbau);
+}
+
+void wgtAbwTemp::on_chkRecalc_stateChanged(int state)
+{
+    pbStartCalc->setVisible(state != Qt::Checked);
+}
+
+void wgtAbwTemp::on_pbStartCalc_clicked()
+{
+    recalc();
+}
+
+void wgtAbwTemp::wennSofort()
+{
+    if (chkRecalc->isChecked())
+        recalc();
+}
+
+void wgtAbwTemp::on_csbZeitPunkt_wertChanged(double)
+{
+    wennSofort();
+}
+
+void wgtAbwTemp::on_csbT_i_wertChanged(double)
+{
+    wennSofort();
+}
+
+void wgtAbwTemp::on_csbAbm1_wertChanged(double)
+{
+    wennSofort();
+}
+
+void wgtAbwTemp::on_cbForm_activated(int idxItem)
+{
+    if (idxItem < 0)
+        return;
+    abwDaten().Form = cbForm->itemData(idxItem).toInt();
+    Projekt::instanz()->anbauWandVorhanden = 1;
+    wennSofort();
+}
+
+void wgtAbwTemp::on_cbForm_currentIndexChanged(int idxItem)
+{
+    // Beim Zeigen bleibt eine Form ohne Eintrag, wie sie ist.
+    if (!zeigt || idxItem >= 0)
+        abwDaten().Form = idxItem >= 0 ? cbForm->itemData(idxItem).toInt() : 0;
+    const int form = idxItem >= 0 ? cbForm->itemData(idxItem).toInt() : -1;
+    const bool weite1 = form >= 1 && form <= 4;
+    const bool weite2 = form == 3 || form == 4;
+    tlAbm1->setVisible(weite1);
+    csbAbm1->setVisible(weite1);
+    tlAbm2->setVisible(weite2);
+    csbAbm2->setVisible(weite2);
+}
+
+void wgtAbwTemp::languageChange()
+{
+    retranslateUi(this);
+}
+
+void wgtAbwTemp::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        recalc();
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    e->ignore();
+}

@@ -1,0 +1,82 @@
+#ifndef WGTABWTEMP_H
+#define WGTABWTEMP_H
+
+#include "ui_wgtabwtemp.h"
+
+#include "datensaetze/anbauwanddaten.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <QProgressDialog>
+
+class QStandardItemModel;
+
+// Temperatur an einer Anbauwand: Schichten der Waermequelle, Querschnitt,
+// Temperatur und Waermeuebergang auf beiden Seiten, wahlweise ein
+// Temperaturprogramm der Quelle und eine Dauer fuer den zeitlichen Verlauf.
+// Die Seite zeigt die Schichten mit Leitfaehigkeit, Widerstand und den
+// Flaechentemperaturen und den Temperaturverlauf durch die Wand; nach
+// einer zeitlichen Rechnung waehlt ein Schieber den gezeigten Zeitpunkt.
+class wgtAbwTemp : public QWidget, public Ui::wgtAbwTemp
+{
+    Q_OBJECT
+
+public:
+    // Spalten der Schichtentabelle
+    enum Spalte { SpalteMaterial = 0, SpalteLambda, SpalteDicke, SpalteWdW, SpalteTemp1, SpalteTemp2,
+                  SpalteIndex, SpalteBereich, anzahlSpalten };
+    // Die genauen Zahlen stehen in dieser Rolle, die Texte sind gerundet.
+    static constexpr int WertRolle = Qt::UserRole + 1;
+
+    explicit wgtAbwTemp(QWidget *parent = nullptr);
+
+    QStandardItemModel *schichtenModell() const { return schichtModel; }
+    // Waehrend einer zeitlichen Rechnung der Fortschrittsdialog, sonst nullptr
+    QProgressDialog *fortschrittsDialog() const { return fortschrittDlg; }
+
+    static QString aufbauAusSchichten(const QList<AnbauWandSchicht> &schichten);
+
+signals:
+    void signalKonzeptionAenderung(QString was);
+    void druckFstListe();
+
+public slots:
+    virtual void showDaten();
+    void recalc();
+
+protected slots:
+    virtual void languageChange();
+    void on_pbSchichtenQuelle_clicked();
+    void on_pbSchichtenDaemmung_clicked();
+    void on_pbSchichtenWand_clicked();
+    void on_chkRecalc_stateChanged(int state);
+    void on_pbStartCalc_clicked();
+    void on_sliderZeit_sliderMoved(int value);
+    void on_csbZeitPunkt_wertChanged(double);
+    void on_csbT_i_wertChanged(double);
+    void on_cbForm_activated(int idxItem);
+    void on_cbForm_currentIndexChanged(int idxItem);
+    void on_csbAbm1_wertChanged(double);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void zeigeSchichten();
+    void schichtZeileAnhaengen(int bereich, const QString &bezeichnung, double lambda, double dicke, double wdw,
+                               int index);
+    void zeigeErgebnis();
+    void ergebnisLeeren(const QString &grund);
+    void schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::*gruppe, QLabel *label);
+    void programmZeigen(const QList<AnbauWandDaten::ProgrammSchritt> &programm);
+    double zellWert(int zeile, int spalte) const;
+    void wennSofort();
+
+    QStandardItemModel *schichtModel;
+    QPointer<QProgressDialog> fortschrittDlg;
+    bool zeigt;        // showDaten() laeuft: Zeigen schreibt nichts Neues ins Projekt
+    bool rechnet;      // eine Rechnung laeuft (der Fortschritt laesst Ereignisse zu)
+};
+
+#endif // WGTABWTEMP_H

@@ -1,0 +1,407 @@
+// Seite "Temperatur an einer Anbauwand": Schichtentabelle und stationaeres
+// Ergebnis, genaue Werte beim Nachrechnen, zeitliche Rechnung mit
+// Fortschritt und Abbruch, Ausdruck nur mit Rechenergebnis; Zeigen beider
+// Seiten der Luftversorgung und der Anbauwand im Hauptfenster aendert das
+// Projekt nicht, Eingaben kommen nach Speichern und Oeffnen wieder.
+#include <QtTest>
+
+#include <QFile>
+#include <QProgressDialog>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
+
+#include "aufbau/normbaustoff.h"
+#include "ausdruck/ausdruck.h"
+#include "datensaetze/anbauwanddaten.h"
+#include "datensaetze/luftverbund.h"
+#include "gui_umgebung.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/projekt.h"
+#include "luft/luftverbundmodel.h"
+#include "luft/wgtabwtemp.h"
+#include "luft/wgtluftverbund.h"
+#include "luft/wgtluftversorgung.h"
+#include "rahmen/mwwzefrol.h"
+#include "widgets/combospinwgt.h"
+
+#include <QPointer>
+
+namespace {
+
+// Baustoffe mit festen Werten wie in der Rechnung der Anbauwand, damit die
+// Zahlen von Hand nachzurechnen sind.
+enum { Schamotte = 100, Daemmung = 101, Stahl = 102, OhneDichte = 104, Daemmung2 = 107 };
+
+NormBaustoff baustoff(int index, const QString &name, double lambda, double dichte, double kapazitaet)
+{
+    NormBaustoff b;
+    b.Index = index;
+    b.Bezeichnung = name;
+    b.Lambda = lambda;
+    b.Dichte = dichte;
+    b.Kapazitaet = kapazitaet;
+    return b;
+}
+
+bool nahe(double a, double b, double toleranz)
+{
+    return std::fabs(a - b) <= toleranz;
+}
+
+QString zelle(const QStandardItemModel *m, int zeile, int spalte)
+{
+    return m->item(zeile, spalte) ? m->item(zeile, spalte)->text().trimmed() : QString();
+}
+
+void quelle(AnbauWandDaten &d, const QStringList &schichten)
+{
+    d.QuellSchichten.clear();
+    for (const QString &s : schichten)
+        d.QuellSchichten << AnbauWandSchicht(s);
+}
+
+} // namespace
+
+class TstAnbauwandSeite : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void stationaerWieRechnung();
+    void nachrechnenMitGenauenWerten();
+    void zeitlichAngehaltenUndGanz();
+    void ohneDichteMeldungStattEndlosschleife();
+    void formUndFelder();
+
+    void ausdruckNurMitErgebnis();
+    void zeigenAendertNichts_data();
+    void zeigenAendertNichts();
+    void rundreiseSpeichernOeffnen();
+
+private:
+    void festerKatalog();
+
+    TestUmgebung umgebung;
+    BaustoffKatalog katalog{QString(), QString()};
+};
+
+void TstAnbauwandSeite::initTestCase()
+{
+    guiGlobalAnlegen(umgebung);
+    global->UpdateSuche = false;
+    katalog.baustoffe.insert(Schamotte, baustoff(Schamotte, "Schamotte", 1.0, 2000.0, 1.0));
+    katalog.baustoffe.insert(Daemmung, baustoff(Daemmung, "Daemmung", 0.05, 100.0, 1.0));
+    katalog.baustoffe.insert(Stahl, baustoff(Stahl, "Stahl", 50.0, 7850.0, 0.46));
+    katalog.baustoffe.insert(OhneDichte, baustoff(OhneDichte, "OhneDichte", 1.0, 0.0, 1.0));
+    katalog.baustoffe.insert(Daemmung2, baustoff(Daemmung2, "Daemmplatte", 0.03456, 150.0, 1.0));
+}
+
+void TstAnbauwandSeite::festerKatalog()
+{
+    BaustoffKatalog::setzeInstanz(&katalog);
+}
+
+void TstAnbauwandSeite::init()
+{
+    Projekt::instanz()->zuruecksetzen();
+    GuiMeldungen::liste().clear();
+}
+
+void TstAnbauwandSeite::cleanup()
+{
+    BaustoffKatalog::setzeInstanz(nullptr);
+}
+
+// 50 mm Schamotte (lambda 1) und 50 mm Daemmung (lambda 0,05), innen
+// 300 Grad C / 12 W/(m² K), aussen 20 Grad C / 8 W/(m² K): die Zahlen der
+// eigenen Tests der Rechnung, 281,457 / 270,331 / 47,815 Grad C.
+void TstAnbauwandSeite::stationaerWieRechnung()
+{
+    festerKatalog();
+    AnbauWandDaten &d = Projekt::instanz()->anbauWand;
+    quelle(d, {QStringLiteral("Schamotte:50:100"), QStringLiteral("Daemmung:50:101")});
+    wgtAbwTemp seite;
+    seite.show();
+    seite.showDaten();
+    const QStandardItemModel *m = seite.schichtenModell();
+    QCOMPARE(m->rowCount(), 2);
+    QCOMPARE(zelle(m, 0, wgtAbwTemp::SpalteMaterial), QStringLiteral("Schamotte"));
+    QCOMPARE(zelle(m, 0, wgtAbwTemp::SpalteTemp1), QStringLiteral("281.5"));
+    QCOMPARE(zelle(m, 0, wgtAbwTemp::SpalteTemp2), QStringLiteral("270.3"));
+    QCOMPARE(zelle(m, 1, wgtAbwTemp::SpalteTemp1), QStringLiteral("270.3"));
+    QCOMPARE(zelle(m, 1, wgtAbwTemp::SpalteTemp2), QStringLiteral("47.8"));
+    QCOMPARE(zelle(m, 1, wgtAbwTemp::SpalteWdW), QStringLiteral("1"));
+    QVERIFY(nahe(d.rechenSchichten.at(1).T_r, 47.815, 1e-3));
+    QVERIFY(d.ergebnisGueltig);
+    QVERIFY(seite.sliderZeit->isHidden());
+    // Das blosse Zeigen macht die Anbauwand nicht zum Teil des Projekts.
+    QCOMPARE(Projekt::instanz()->anbauWandVorhanden, 0);
+
+    // Aussentemperatur rechnet erst mit Return
+    seite.csbT_a->changeWert(30.0);
+    QCOMPARE(d.T_a, 20.0);
+    QTest::keyClick(&seite, Qt::Key_Return);
+    QCOMPARE(d.T_a, 30.0);
+    QCOMPARE(Projekt::instanz()->anbauWandVorhanden, 1);
+    QVERIFY(zelle(m, 1, wgtAbwTemp::SpalteTemp2).toDouble() > 47.8);
+}
+
+// Ein zweites Nachrechnen nimmt die Werte der ersten Rechnung genau, nicht
+// die gerundeten Texte der Tabelle.
+void TstAnbauwandSeite::nachrechnenMitGenauenWerten()
+{
+    festerKatalog();
+    AnbauWandDaten &d = Projekt::instanz()->anbauWand;
+    quelle(d, {QStringLiteral("Daemmplatte:30:107"), QStringLiteral("Schamotte:60:100")});
+    d.sollSek = 3600.0;
+    wgtAbwTemp seite;
+    seite.showDaten();
+    const QStandardItemModel *m = seite.schichtenModell();
+    QCOMPARE(zelle(m, 0, wgtAbwTemp::SpalteLambda), QStringLiteral("0.035"));
+    QCOMPARE(d.rechenSchichten.at(0).Lambda, 0.03456);
+    const double temperatur = d.rechenSchichten.at(1).T_r;
+    seite.chkRecalc->setChecked(false);
+    QVERIFY(!seite.pbStartCalc->isHidden());
+    seite.pbStartCalc->click();
+    QVERIFY(d.ergebnisGueltig);
+    QCOMPARE(d.rechenSchichten.at(0).Lambda, 0.03456);
+    QCOMPARE(d.rechenSchichten.at(1).T_r, temperatur);
+    seite.chkRecalc->setChecked(true);
+    QVERIFY(seite.pbStartCalc->isHidden());
+}
+
+// 2 mm Stahl, 40 mm Daemmung, 60 mm Schamotte ueber 8 h: angehalten gibt es
+// kein Ergebnis und keine alten Temperaturen, ganz gerechnet den Schieber
+// mit der Zeit des letzten Profils.
+void TstAnbauwandSeite::zeitlichAngehaltenUndGanz()
+{
+    festerKatalog();
+    AnbauWandDaten &d = Projekt::instanz()->anbauWand;
+    quelle(d, {QStringLiteral("Stahl:2:102"), QStringLiteral("Daemmung:40:101"), QStringLiteral("Schamotte:60:100")});
+    wgtAbwTemp seite;
+    seite.show();
+    seite.showDaten();
+    QVERIFY(d.ergebnisGueltig);   // stationaer
+    const QStandardItemModel *m = seite.schichtenModell();
+    QVERIFY(!zelle(m, 2, wgtAbwTemp::SpalteTemp2).isEmpty());
+
+    int meldungenFortschritt = 0;
+    QTimer::singleShot(0, &seite, [&seite, &meldungenFortschritt]() {
+        QProgressDialog *dlg = seite.fortschrittsDialog();
+        if (dlg) {
+            meldungenFortschritt = dlg->value();
+            dlg->cancel();
+        }
+    });
+    seite.csbZeitPunkt->changeWert(480.0);   // 8 h
+    QCOMPARE(d.sollSek, 8 * 3600.0);
+    QVERIFY(meldungenFortschritt > 0 && meldungenFortschritt < 1000);
+    QVERIFY(!seite.fortschrittsDialog());
+    QVERIFY(!d.ergebnisGueltig);
+    QVERIFY(d.abgebrochen);
+    QVERIFY(d.temperaturProfile.isEmpty());
+    QCOMPARE(zelle(m, 2, wgtAbwTemp::SpalteTemp2), QString());
+    QVERIFY(seite.sliderZeit->isHidden());
+    QCOMPARE(seite.labelZeit->text(), d.fehlerText);
+    QVERIFY(GuiMeldungen::liste().isEmpty());   // ein Abbruch ist kein Fehler
+
+    // Ganz gerechnet
+    seite.pbStartCalc->click();
+    QVERIFY(d.ergebnisGueltig);
+    QVERIFY(!d.abgebrochen);
+    const int n = d.temperaturProfile.size();
+    QVERIFY(n > 2);
+    QCOMPARE(seite.sliderZeit->maximum(), n - 1);
+    QCOMPARE(seite.sliderZeit->value(), n - 1);
+    QVERIFY(!seite.sliderZeit->isHidden());
+    // Die letzte Rechenzeit liegt hoechstens einen Zeitschritt hinter 8 h.
+    QVERIFY(d.profilZeiten.last() >= 8 * 3600.0 && d.profilZeiten.last() < 8 * 3600.0 + d.zeitSchritt);
+    QCOMPARE(seite.labelZeit->text(), QStringLiteral("%1 s").arg(d.profilZeiten.last(), 0, 'f', 0));
+    emit seite.sliderZeit->sliderMoved(0);
+    QCOMPARE(seite.labelZeit->text(), QStringLiteral("0 s"));
+    QVERIFY(!zelle(m, 2, wgtAbwTemp::SpalteTemp2).isEmpty());
+}
+
+void TstAnbauwandSeite::ohneDichteMeldungStattEndlosschleife()
+{
+    festerKatalog();
+    AnbauWandDaten &d = Projekt::instanz()->anbauWand;
+    quelle(d, {QStringLiteral("OhneDichte:50:104")});
+    d.sollSek = 600.0;
+    wgtAbwTemp seite;
+    seite.showDaten();
+    QVERIFY(!d.ergebnisGueltig);
+    QCOMPARE(GuiMeldungen::liste().size(), 1);
+    QVERIFY(GuiMeldungen::liste().first().contains(QStringLiteral("Dichte")));
+    QCOMPARE(zelle(seite.schichtenModell(), 0, wgtAbwTemp::SpalteTemp1), QString());
+}
+
+// Querschnitt, lichte Weiten, Dauer in Minuten und das Temperaturprogramm
+void TstAnbauwandSeite::formUndFelder()
+{
+    festerKatalog();
+    AnbauWandDaten &d = Projekt::instanz()->anbauWand;
+    quelle(d, {QStringLiteral("Schamotte:50:100")});
+    d.Form = 3;
+    d.d_i = 0.2;
+    d.sollSek = 5430.0;
+    d.quellProgramm = {qMakePair(30.0, 600.0), qMakePair(60.0, 450.0)};
+    wgtAbwTemp seite;
+    seite.show();
+    seite.showDaten();
+    QCOMPARE(seite.cbForm->currentText(), QStringLiteral("rechteckig"));
+    QVERIFY(seite.csbAbm1->isVisible());
+    QVERIFY(seite.csbAbm2->isVisible());
+    QCOMPARE(seite.csbZeitPunkt->wert(), 90.5);   // Minuten, nicht abgeschnitten
+    QCOMPARE(d.sollSek, 5430.0);
+    QCOMPARE(seite.tableTemperaturen->item(1, 1)->text(), QStringLiteral("450"));
+
+    // Eine Zeile ohne Temperatur wird geleert, die Phasen bleiben
+    seite.tableTemperaturen->setItem(2, 0, new QTableWidgetItem(QStringLiteral("30")));
+    seite.pbStartCalc->click();
+    QCOMPARE(d.quellProgramm.size(), 2);
+    QCOMPARE(d.quellProgramm.at(1), qMakePair(60.0, 450.0));
+    QCOMPARE(seite.tableTemperaturen->item(2, 0)->text(), QString());
+
+    seite.cbForm->setCurrentIndex(0);
+    emit seite.cbForm->activated(0);
+    QCOMPARE(d.Form, 0);
+    QVERIFY(seite.csbAbm1->isHidden());
+    seite.csbZeitPunkt->changeWert(1.5);
+    QCOMPARE(d.sollSek, 90.0);
+    seite.showDaten();
+    QCOMPARE(seite.csbZeitPunkt->wert(), 1.5);
+}
+
+// Ein Projekt, dessen Anbauwand noch nicht gerechnet ist, wird vor dem
+// Ausdruck gerechnet; nach einer angehaltenen Rechnung gibt es keinen.
+void TstAnbauwandSeite::ausdruckNurMitErgebnis()
+{
+    global->WAusdruckDir = umgebung.pfad("ausgabe");
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+    QDir().mkpath(global->WAusdruckDir);
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"), &fehler));
+    QVERIFY(!p->anbauWand.ergebnisGueltig);
+    const double kVorher = p->anbauWand.kWert;
+
+    // Erwartet: dieselbe Wand, direkt gerechnet
+    AnbauWandDaten direkt = p->anbauWand;
+    QCOMPARE(direkt.rechnenAusGruppen(), 1);
+    const double tWand = direkt.maxWandTemperatur();
+    QVERIFY(tWand > 30.0);
+
+    QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
+    QFile ausgabe(global->WAusdruckDir + QStringLiteral("/abwAusdruck.html"));
+    QVERIFY(ausgabe.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(ausgabe.readAll());
+    // "Höchste Temperatur der Anbauwand" mit der Zahl der Rechnung
+    const int stelle = text.indexOf(QStringLiteral("Höchste Temperatur der Anbauwand"));
+    QVERIFY(stelle > 0);
+    QVERIFY2(text.mid(stelle, 200).contains(zahlTextKomma(tWand, 1, 1)), qPrintable(text.mid(stelle, 200)));
+    QVERIFY(!text.contains(QStringLiteral(">0,0<")));
+    QVERIFY(Ausdruck::restPlatzhalter(text).isEmpty());
+    QCOMPARE(p->anbauWand.kWert, kVorher);   // der Ausdruck aendert das Projekt nicht
+
+    // Angehalten: kein Ausdruck, eine Meldung
+    p->anbauWand.ergebnisGueltig = false;
+    p->anbauWand.abgebrochen = true;
+    p->anbauWand.fehlerText = QStringLiteral("Die Berechnung der Anbauwand wurde abgebrochen.");
+    GuiMeldungen::liste().clear();
+    QVERIFY(!Ausdruck::erzeugeAnbauwandausdruck(*p));
+    QCOMPARE(GuiMeldungen::liste().size(), 1);
+    QVERIFY(GuiMeldungen::liste().first().contains(QStringLiteral("abgebrochen")));
+}
+
+void TstAnbauwandSeite::zeigenAendertNichts_data()
+{
+    QTest::addColumn<QString>("pfad");
+    const QDir ordner(ZEFROL_EXAMPLES_DIR);
+    for (const QString &name : ordner.entryList({"*.zef"}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << ordner.filePath(name);
+}
+
+// Luftversorgung und Anbauwand im Hauptfenster zeigen: Text des Projekts und
+// Aenderungskennung bleiben.
+void TstAnbauwandSeite::zeigenAendertNichts()
+{
+    QFETCH(QString, pfad);
+    QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
+    fenster->show();
+    QVERIFY(fenster->oeffneProjekt(pfad));
+    const QString vorher = Projekt::instanz()->alsText();
+    for (const char *name : {"vlbAction", "abwAction"}) {
+        auto *a = fenster->findChild<QAction *>(QLatin1String(name));
+        QVERIFY(a);
+        if (!a->isEnabled() || !a->isVisible())
+            continue;   // Luft-Abgas-System: keine Auswahl der Luftversorgung
+        a->trigger();
+        QVERIFY(a->isChecked());
+    }
+    QVERIFY(fenster->seite(QStringLiteral("wgtAbwTemp")));
+    const QStringList a = vorher.split('\n'), b = Projekt::instanz()->alsText().split('\n');
+    for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+        if (a.at(i) != b.at(i)) {
+            qWarning() << i << a.at(i) << b.at(i);
+            break;
+        }
+    QCOMPARE(Projekt::instanz()->alsText(), vorher);
+    QVERIFY(!fenster->istGeaendert());
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    delete fenster;
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+}
+
+// Eingaben auf beiden Seiten, speichern, ein anderes Projekt, wieder oeffnen
+void TstAnbauwandSeite::rundreiseSpeichernOeffnen()
+{
+    QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
+    fenster->show();
+    QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
+    fenster->findChild<QAction *>(QStringLiteral("vlbAction"))->trigger();
+    auto *versorgung = qobject_cast<wgtLuftversorgung *>(fenster->seite(QStringLiteral("wgtLuftversorgung")));
+    QVERIFY(versorgung);
+    wgtLuftverbund *lv = versorgung->pWgtLuftverbund;
+    LuftverbundModel *m = lv->raumModel();
+    QVERIFY(m->setData(m->index(LuftverbundModel::ZeileVolumen, 0), 41.5));
+    lv->pbAdd->click();
+    QVERIFY(m->setData(m->index(LuftverbundModel::ZeileRaum, 1), QStringLiteral("Diele/Flur")));
+    QVERIFY(m->setData(m->index(LuftverbundModel::ZeileVolumen, 1), 18.0));
+    lv->cbBauweise->setCurrentIndex(5);
+    emit lv->cbBauweise->activated(5);
+
+    fenster->findChild<QAction *>(QStringLiteral("abwAction"))->trigger();
+    auto *abw = qobject_cast<wgtAbwTemp *>(fenster->seite(QStringLiteral("wgtAbwTemp")));
+    QVERIFY(abw);
+    abw->csbT_i->changeWert(350.0);
+    abw->csbZeitPunkt->changeWert(1.5);
+    QVERIFY(Projekt::instanz()->anbauWandVorhanden);
+    QVERIFY(fenster->istGeaendert());
+
+    const QString datei = umgebung.pfad(QStringLiteral("rundreise.zef"));
+    QString fehler;
+    QVERIFY2(Projekt::instanz()->speichern(datei, &fehler), qPrintable(fehler));
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    fenster->fileNew();
+    QVERIFY(fenster->oeffneProjekt(datei));
+
+    fenster->findChild<QAction *>(QStringLiteral("vlbAction"))->trigger();
+    QCOMPARE(m->columnCount(), 2);
+    QCOMPARE(m->index(LuftverbundModel::ZeileRaum, 1).data().toString(), QStringLiteral("Diele/Flur"));
+    QCOMPARE(m->index(LuftverbundModel::ZeileVolumen, 0).data().toString(), QStringLiteral("41.5"));
+    QCOMPARE(lv->cbBauweise->currentIndex(), 5);
+    QCOMPARE(lv->csbLuftwechsel->wert(), 0.3);
+    fenster->findChild<QAction *>(QStringLiteral("abwAction"))->trigger();
+    QCOMPARE(abw->csbT_i->wert(), 350.0);
+    QCOMPARE(abw->csbZeitPunkt->wert(), 1.5);
+    delete fenster;
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+}
+
+QTEST_MAIN(TstAnbauwandSeite)
+#include "tst_anbauwandseite.moc"
