@@ -162,10 +162,16 @@ QString wgtNhfErg::hgrText(const Heizgasrohr &rohr) const
     t.replace(QLatin1String("%PR%"), nhfErgZahl(rohr.pR, 2));
     t.replace(QLatin1String("%PFV%"), nhfErgZahl(rohr.pFV, 2));
     // Beim vereinfachten Verfahren gibt es keine Druckwerte der Rohre.
+    // Die Marken stehen in Kommentaren; ein leerer Kommentar "<!---->" liesse
+    // Qt den Rest des Textes verschlucken, darum gehen sie ganz heraus.
     if (Projekt::instanz()->nachheizflaeche.ArtDerBerechnung == Nachheizflaeche::Vereinfacht) {
-        static const QRegularExpression bedingt(QStringLiteral("%IfQuickOrDetail%.*%EndIfQuickOrDetail%"),
-                                                QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression bedingt(
+            QStringLiteral("(<!--)?%IfQuickOrDetail%(-->)?.*(<!--)?%EndIfQuickOrDetail%(-->)?"),
+            QRegularExpression::DotMatchesEverythingOption);
         t.remove(bedingt);
+    } else {
+        static const QRegularExpression marken(QStringLiteral("(<!--)?%(End)?IfQuickOrDetail%(-->)?"));
+        t.remove(marken);
     }
     return t;
 }

@@ -571,7 +571,14 @@ void TstZuegeseiten::ergebnisVorlageBloecke()
     Projekt::instanz()->nachheizflaeche.ArtDerBerechnung = Nachheizflaeche::Vereinfacht;
     QCOMPARE(erg.hgrText(rohr), QStringLiteral("ae[0.00|%psi_rauh%]"));
     Projekt::instanz()->nachheizflaeche.ArtDerBerechnung = Nachheizflaeche::Tabellarisch;
-    QVERIFY(erg.hgrText(rohr).startsWith(QStringLiteral("a%IfQuickOrDetail%b")));
+    QCOMPARE(erg.hgrText(rohr), QStringLiteral("abcde[0.00|%psi_rauh%]"));
+
+    // Marken in Kommentaren wie in der mitgelieferten Vorlage: kein leerer
+    // Kommentar bleibt stehen (Qt verschluckte dahinter den Rest der Seite).
+    erg.vorlageSetzen(QStringLiteral("%HGR%a<!--%IfQuickOrDetail%-->b<!--%EndIfQuickOrDetail%-->c%HGR%"));
+    QCOMPARE(erg.hgrText(rohr), QStringLiteral("abc"));
+    Projekt::instanz()->nachheizflaeche.ArtDerBerechnung = Nachheizflaeche::Vereinfacht;
+    QCOMPARE(erg.hgrText(rohr), QStringLiteral("ac"));
 }
 
 void TstZuegeseiten::zugsaetze()
