@@ -23,6 +23,8 @@
 #include "feuerstaette/wgtauswahlfstart.h"
 #include "zuege/wgtnhferg.h"
 #include "zuege/wgtzuege.h"
+#include "formulare/wgtanlage5.h"
+#include "formulare/wgttaf.h"
 
 namespace {
 
@@ -58,6 +60,9 @@ const QHash<QString, Fabrik> &seiten()
         // Zuege: Bemessungsverfahren und Ergebnisse der Nachheizflaeche
         { QStringLiteral("wgtZuege"), fabrik<wgtZuege>() },
         { QStringLiteral("wgtNhfErg"), fabrik<wgtNhfErg>() },
+        // Formulare der Bauaufsicht: je ein gefuellter Dialog
+        { QStringLiteral("wgtTAF"), [](QWidget *e) -> QWidget * { return wgtTAF::erzeugeDialog(e); } },
+        { QStringLiteral("wgtAnlage5"), [](QWidget *e) -> QWidget * { return wgtAnlage5::erzeugeDialog(e); } },
     };
     return tabelle;
 }
