@@ -14,6 +14,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
+#include "kern/schluessel.h"
 
 // ---------------------------------------------------------------------------
 // Der Abschnitt "<TAFData>"
@@ -71,6 +72,22 @@ QString einzeilig(const QString &text)
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
     s.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return s;
+}
+
+QString kodiert(const QString &text)
+{
+    QStringList teile = text.split(QStringLiteral("<br>"));
+    for (QString &t : teile)
+        t = Schluessel::maskiert(t);
+    return teile.join(QStringLiteral("<br>"));
+}
+
+QString dekodiert(const QString &text)
+{
+    QStringList teile = text.split(QStringLiteral("<br>"));
+    for (QString &t : teile)
+        t = Schluessel::demaskiert(t);
+    return teile.join(QStringLiteral("<br>"));
 }
 
 QMap<QString, QString> lesen(const QString &tafDaten)

@@ -39,6 +39,14 @@ QString brAlsZeilen(QString text);
 // Einzeilige Felder: ein eingefuegter Umbruch wird ein Leerzeichen.
 QString einzeilig(const QString &text);
 
+// Texte im Abschnitt: "<" und ">" maskiert (wie die Datensaetze ihre
+// Texte schreiben), nur das "<br>" der Zeilenumbrueche bleibt. So steht in
+// keinem Wert eine Marke wie "</TAFData>" oder "<KonfErkl>", die ein
+// Leser fuer den Rand eines Abschnitts halten koennte. dekodiert kehrt es
+// genau um; Texte ohne "<", ">" und "&" bleiben, wie sie sind.
+QString kodiert(const QString &text);
+QString dekodiert(const QString &text);
+
 // Die Zeilen des Abschnitts als Tabelle (leere Zeilen uebersprungen, ohne
 // "=" ein Schluessel mit leerem Wert, die letzte Zeile eines Schluessels
 // gilt).

@@ -69,6 +69,14 @@ int punkte(double mm, int dpi)
 
 } // namespace
 
+int seitenZahl(double gesamt, double seite)
+{
+    int n = 1;
+    while (seite > 0 && n * seite < gesamt)
+        ++n;
+    return n;
+}
+
 int zeichne(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &raender,
             const QList<int> &seiten, bool verkleinern)
 {
@@ -110,28 +118,30 @@ int zeichne(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &r
         }
     }
 
+    // Seite k zeigt das Band (k - 1) * hoehe .. k * hoehe des Dokuments.
+    // Der Maler beginnt erst mit der ersten Seite: nennt der Bereich nur
+    // Seiten hinter dem Ende, gibt der Drucker kein leeres Blatt aus.
     QPainter painter;
-    if (!painter.begin(geraet))
-        return 0;
-    const double gesamt = dokument->size().height();
+    const int anzahl = seitenZahl(dokument->size().height(), hoehe);
     int gezeichnet = 0;
-    int k = 1;
-    double y = 0;
-    // Seite k zeigt das Band y .. y + hoehe des Dokuments; endet das
-    // Dokument genau an einer Seitengrenze, folgt keine leere Seite.
-    do {
-        if (seiten.isEmpty() || seiten.contains(k)) {
-            if (gezeichnet > 0)
-                geraet->newPage();
-            painter.save();
-            painter.translate(links, oben - y);
-            dokument->drawContents(&painter, QRectF(0, y, breite, hoehe));
-            painter.restore();
-            ++gezeichnet;
+    for (int k = 1; k <= anzahl; ++k) {
+        if (!seiten.isEmpty() && !seiten.contains(k))
+            continue;
+        if (gezeichnet == 0) {
+            if (!painter.begin(geraet))
+                return 0;
+        } else {
+            geraet->newPage();
         }
-        y += hoehe;
-        ++k;
-    } while (y < gesamt);
+        const double y = double(k - 1) * hoehe;
+        painter.save();
+        painter.translate(links, oben - y);
+        dokument->drawContents(&painter, QRectF(0, y, breite, hoehe));
+        painter.restore();
+        ++gezeichnet;
+    }
+    if (gezeichnet == 0)
+        return 0;
     painter.end();
     return gezeichnet;
 }

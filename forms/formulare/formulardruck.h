@@ -42,6 +42,10 @@ QFont druckSchrift();
 int zeichne(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &raender,
             const QList<int> &seiten, bool verkleinern);
 
+// Seiten eines Dokuments der Hoehe gesamt bei Seitenhoehe seite: genau
+// so viele, wie es fuellt (wenigstens eine), keine leere dahinter.
+int seitenZahl(double gesamt, double seite);
+
 // PDF atomar schreiben (QSaveFile): zeichnen bekommt das Geraet. false, wenn
 // die Datei nicht zu schreiben ist; eine vorhandene bleibt dann, wie sie war.
 bool schreibePdf(const QString &pfad, const std::function<void(QPagedPaintDevice *)> &zeichnen);

@@ -277,6 +277,13 @@ private:
     Qt::WindowModality modalitaet;
 };
 
+// Der eine Begleiter des einen Editors
+QPointer<Anlage5Hinweise> &anlage5Begleiter()
+{
+    static QPointer<Anlage5Hinweise> begleiter;
+    return begleiter;
+}
+
 } // namespace
 
 wgtAnlage5::wgtAnlage5(QWidget *parent)
@@ -403,6 +410,11 @@ void wgtAnlage5::uebernehmeProjektdaten()
             *it = FormularDaten::einzeilig(it->toString());
     }
     QMap<QString, QString> gespeichert = FormularDaten::lesen(p->tafDaten);
+    for (const Feld &f : qAsConst(felder)) {
+        auto it = gespeichert.find(f.schluessel);
+        if (it != gespeichert.end() && (f.art == Text || f.art == TextGetrimmt))
+            *it = FormularDaten::dekodiert(*it);
+    }
     for (auto it = projektWerte.cbegin(); it != projektWerte.cend(); ++it)
         if (!gespeichert.contains(it.key()))
             gespeichert.insert(it.key(), FormularDaten::wertText(it.value()));
@@ -489,12 +501,13 @@ void wgtAnlage5::speichereWerte()
     }
 
     QMap<QString, QString> zeilen;
-    for (auto it = aktuelleWerte.cbegin(); it != aktuelleWerte.cend(); ++it) {
-        const QString text = FormularDaten::wertText(it.value());
-        const auto bezug = projektWerte.constFind(it.key());
-        if (bezug != projektWerte.cend() && anlage5BezugAlsText(*bezug, it.value()) == text)
+    for (const Feld &f : qAsConst(felder)) {
+        const QVariant &wert = aktuelleWerte[f.schluessel];
+        const QString text = FormularDaten::wertText(wert);
+        const auto bezug = projektWerte.constFind(f.schluessel);
+        if (bezug != projektWerte.cend() && anlage5BezugAlsText(*bezug, wert) == text)
             continue;
-        zeilen.insert(it.key(), text);
+        zeilen.insert(f.schluessel, f.art == Text || f.art == TextGetrimmt ? FormularDaten::kodiert(text) : text);
     }
     // Die Zeilen der Anlage 7 bleiben stehen.
     const QStringList eigene = schluessel();
@@ -514,18 +527,20 @@ void wgtAnlage5::on_pbHinweiseBearbeiten_clicked()
     // Zeigt der Editor noch Hinweise der Anlage 5 (auch eines schon
     // geschlossenen Formulars), bleibt das Geschriebene: er kommt nur nach
     // vorn und bringt den Text beim Schliessen in dieses Formular.
-    for (auto *b : editor->findChildren<Anlage5Hinweise *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (editor->isVisible() && editor->textZiel == &b->text) {
-            b->form = this;
+    QPointer<Anlage5Hinweise> &bisher = anlage5Begleiter();
+    if (bisher) {
+        if (editor->isVisible() && editor->textZiel == &bisher->text) {
+            bisher->form = this;
             editor->raise();
             editor->activateWindow();
             return;
         }
-        b->loesen();
-        delete b;
+        bisher->loesen();
+        delete bisher;
     }
     auto *begleiter = new Anlage5Hinweise(editor, this);
     begleiter->text = hinweise;
+    bisher = begleiter;
     if (!editor->isVisible())
         editor->setWindowModality(Qt::NonModal);   // neben dem Formular, nicht davor
     editor->setzeText(hinweise);

@@ -194,6 +194,11 @@ void wgtTAF::ladeWerte()
     Projekt *p = Projekt::instanz();
     p->protokollVorbelegen();
     QMap<QString, QString> gespeichert = FormularDaten::lesen(p->tafDaten);
+    for (const Feld &f : qAsConst(felder)) {
+        auto it = gespeichert.find(f.schluessel);
+        if (it != gespeichert.end() && (f.art == Zeile || f.art == Text))
+            *it = FormularDaten::dekodiert(*it);
+    }
 
     projektWerte = FormularWerte::anlage7(*p);
     // Zeilen bleiben einzeilig, mehrzeilige Texte mit "<br>": so, wie das
@@ -278,11 +283,13 @@ void wgtTAF::speichereWerte()
     }
 
     QMap<QString, QString> zeilen;
-    for (auto it = formularWerte.cbegin(); it != formularWerte.cend(); ++it) {
-        const auto pw = projektWerte.constFind(it.key());
-        if (pw != projektWerte.cend() && tafGleich(*pw, it.value()))
+    for (const Feld &f : qAsConst(felder)) {
+        const QVariant &wert = formularWerte[f.schluessel];
+        const auto pw = projektWerte.constFind(f.schluessel);
+        if (pw != projektWerte.cend() && tafGleich(*pw, wert))
             continue;
-        zeilen.insert(it.key(), FormularDaten::wertText(it.value()));
+        const QString text = FormularDaten::wertText(wert);
+        zeilen.insert(f.schluessel, f.art == Zeile || f.art == Text ? FormularDaten::kodiert(text) : text);
     }
     // Die Zeilen der Anlage 5 bleiben stehen.
     const QStringList eigene = schluessel();
