@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpacerItem>
 #include <QTextDocument>
 #include <QUrl>
@@ -29,6 +30,7 @@
 #include "kern/projekt.h"
 #include "rahmen/rueckfrage.h"
 #include "widgets/combospinwgt.h"
+#include "widgets/hilfeaufruf.h"
 #include "widgets/exclusivecheckboxes.h"
 #include "widgets/layoutsaver.h"
 
@@ -850,6 +852,9 @@ QDialog *wgtAnlage5::erzeugeDialog(QWidget *parent)
     connect(knopf(tr("&Schliessen"), ":/images/apply.png", "pbSchliessen"), &QPushButton::clicked, dialog,
             &QDialog::accept);
     layout->addLayout(knoepfe);
+    // F1: die Hilfe des Formulars (das Hauptfenster ist solange gesperrt)
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog,
+            [] { HilfeAufruf::zeigeSeite(QStringLiteral("anlage5.html")); });
 
     form->uebernehmeProjektdaten();
     form->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpacerItem>
 #include <QTextDocument>
 #include <QUrl>
@@ -26,6 +27,7 @@
 #include "kern/projekt.h"
 #include "rahmen/rueckfrage.h"
 #include "widgets/combospinwgt.h"
+#include "widgets/hilfeaufruf.h"
 #include "widgets/labeleventfilter.h"
 #include "widgets/layoutsaver.h"
 
@@ -587,6 +589,9 @@ QDialog *wgtTAF::erzeugeDialog(QWidget *parent)
     connect(knopf(tr("&Schliessen"), ":/images/apply.png", "pbSchliessen"), &QPushButton::clicked, dialog,
             &QDialog::accept);
     layout->addLayout(knoepfe);
+    // F1: die Hilfe des Formulars (das Hauptfenster ist solange gesperrt)
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog,
+            [] { HilfeAufruf::zeigeSeite(QStringLiteral("anlage7.html")); });
 
     form->ladeWerte();
     form->setFocus(Qt::OtherFocusReason);

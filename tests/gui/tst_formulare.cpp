@@ -32,6 +32,7 @@
 #include "rahmen/mwwzefrol.h"
 #include "rahmen/seitenfabrik.h"
 #include "widgets/combospinwgt.h"
+#include "widgets/hilfeaufruf.h"
 
 #include <functional>
 #include <memory>
@@ -811,6 +812,12 @@ void TstFormulare::returnWieTab()
     QTest::keyClick(form->leBaugrund2, Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), form->leBaugrund1);
     QVERIFY(dialog->isVisible());
+    // F1 zeigt die Hilfe des Formulars
+    static QString gezeigt;
+    HilfeAufruf::setzeAnzeige([](const QString &seite) { gezeigt = seite; });
+    QTest::keyClick(form->leBaugrund2, Qt::Key_F1);
+    QCOMPARE(gezeigt, QStringLiteral("anlage7.html"));
+    HilfeAufruf::setzeAnzeige(nullptr);
     dialog->reject();
 }
 
