@@ -230,6 +230,14 @@ QString anlage5HinweiseLesen(const QString &base64)
     return QString::fromUtf8(bytes);
 }
 
+// Das zuletzt angelegte, noch offene Formular (der Dialog ist modal: es
+// gibt hoechstens eines)
+QPointer<wgtAnlage5> &anlage5Offen()
+{
+    static QPointer<wgtAnlage5> form;
+    return form;
+}
+
 // Begleitet den Formular-Editor, solange er Hinweise der Anlage 5 zeigt:
 // beim Schliessen des Editors gehen sie ins Formular oder, ist das schon
 // zu, gleich in das Projekt, aus dem sie kamen.
@@ -265,10 +273,17 @@ protected:
             return false;
         // closeEvent hat den Text schon nach `text` geschrieben
         loesen();
-        if (form)
+        if (form) {
             form->hinweise = text;
-        else if (Projekt::instanz() == projekt && (global ? global->projektDatei : QString()) == projektDatei)
+        } else if (Projekt::instanz() == projekt && (global ? global->projektDatei : QString()) == projektDatei) {
+            // Ist das Formular inzwischen wieder offen, bekommt es die
+            // Hinweise (sonst schriebe es beim Schliessen die alten zurueck).
             wgtAnlage5::hinweiseInsProjekt(projekt, text);
+            if (anlage5Offen())
+                anlage5Offen()->hinweise = text;
+        } else {
+            qWarning("Hinweise der Anlage 5 verworfen: inzwischen ist ein anderes Projekt offen");
+        }
         deleteLater();
         return false;
     }
@@ -292,6 +307,7 @@ wgtAnlage5::wgtAnlage5(QWidget *parent)
     : QWidget(parent), randLinks(15), randOben(15), randRechts(12), randUnten(15), gruppen(nullptr)
 {
     setupUi(this);
+    anlage5Offen() = this;
 
     gruppen = new exclusiveCheckBoxes(this);
     const QList<QPair<int, QList<QAbstractButton *>>> tabelle = {

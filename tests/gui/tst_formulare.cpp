@@ -795,6 +795,24 @@ void TstFormulare::hinweiseImEditor()
     QVERIFY(f.hinweise.contains(QStringLiteral("Später ergänzt: Prüföffnung im Dachboden")));
     QCOMPARE(editor->windowModality(), vorher);
     QCOMPARE(editor->textZiel, nullptr);
+
+    // das Formular ist wieder offen, waehrend der Editor noch die Hinweise
+    // des geschlossenen zeigt: beim Schliessen bekommt das offene sie auch
+    {
+        auto *alt = new wgtAnlage5;
+        alt->uebernehmeProjektdaten();
+        alt->pbHinweiseBearbeiten->click();
+        delete alt;
+    }
+    wgtAnlage5 neu;
+    neu.uebernehmeProjektdaten();
+    editor->editor()->setPlainText(QStringLiteral("Dritte Fassung"));
+    editor->close();
+    QVERIFY(neu.hinweise.contains(QStringLiteral("Dritte Fassung")));
+    neu.speichereWerte();
+    wgtAnlage5 danach;
+    danach.uebernehmeProjektdaten();
+    QVERIFY(danach.hinweise.contains(QStringLiteral("Dritte Fassung")));
 }
 
 // Return wirkt wie Tab: zum naechsten Feld, der Dialog bleibt offen.
