@@ -301,10 +301,13 @@ const QVector<Eintrag> &abschnitte()
                 [](Projekt &p, const QStringList &z) { p.lasWaagerecht.lesen(z); }),
         // Formulardaten als roher Text; auch leer geschrieben
         Eintrag{[](Projekt &p) {
-                    p.tafDaten.remove(QStringLiteral("<TAFData>\n"));
-                    p.tafDaten.remove(QStringLiteral("<TAFData>"));
-                    p.tafDaten.remove(QStringLiteral("</TAFData>\n"));
-                    p.tafDaten.remove(QStringLiteral("</TAFData>"));
+                    // Der Leser sucht die Marken ohne Ruecksicht auf die
+                    // Schreibweise: eine "</tafdata>" im Text beendete den
+                    // Abschnitt beim naechsten Lesen vorzeitig.
+                    p.tafDaten.remove(QStringLiteral("<TAFData>\n"), Qt::CaseInsensitive);
+                    p.tafDaten.remove(QStringLiteral("<TAFData>"), Qt::CaseInsensitive);
+                    p.tafDaten.remove(QStringLiteral("</TAFData>\n"), Qt::CaseInsensitive);
+                    p.tafDaten.remove(QStringLiteral("</TAFData>"), Qt::CaseInsensitive);
                     // Die Schlussmarke steht auf einer eigenen Zeile.
                     if (!p.tafDaten.isEmpty() && !p.tafDaten.endsWith(QLatin1Char('\n')))
                         p.tafDaten += QLatin1Char('\n');
