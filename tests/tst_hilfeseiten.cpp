@@ -51,6 +51,8 @@ void TstHilfeseiten::seitenVorhanden_data()
     QTest::newRow("Erweiterung_BImSchV.html") << QStringLiteral("Erweiterung_BImSchV.html");
     QTest::newRow("Was_ist_neu_in_der_aktuellen_Version.html") << QStringLiteral("Was_ist_neu_in_der_aktuellen_Version.html");
     QTest::newRow("anbauwandtemperatur.html") << QStringLiteral("anbauwandtemperatur.html");
+    QTest::newRow("anlage5.html") << QStringLiteral("anlage5.html");
+    QTest::newRow("anlage7.html") << QStringLiteral("anlage7.html");
     QTest::newRow("anwender.html") << QStringLiteral("anwender.html");
     QTest::newRow("auswahlfst.html") << QStringLiteral("auswahlfst.html");
     QTest::newRow("auswahlhe.html") << QStringLiteral("auswahlhe.html");

@@ -1,5 +1,6 @@
 #include "datensaetze/konferkldaten.h"
 
+#include "kern/projekt.h"
 #include "kern/schluessel.h"
 
 #include <QCoreApplication>
@@ -346,4 +347,17 @@ void KonfErklDaten::lesen(const QStringList &zeilen)
 int KonfErklDaten::baujahr() const
 {
     return Baujahr > 1949 ? Baujahr : QDate::currentDate().year();
+}
+
+double KonfErklDaten::abgasanlageHoehe(const Projekt *projekt)
+{
+    const Projekt &p = Projekt::oder(projekt);
+    double summe = 0.0;
+    const int anzahl = qMin(p.anzSchAbsch, p.schAbschnitte.size());
+    for (int i = 0; i < anzahl; ++i)
+        summe += p.schAbschnitte.at(i).Hoehe;
+    if (p.schornstein.Bauart == 1)
+        summe += p.schEinsatzrohr.LaengeUeber + p.schEinsatzrohr.LaengeUnter;
+    AAManuell = summe == 0.0;
+    return AAManuell ? AAHoeheManuell : summe;
 }

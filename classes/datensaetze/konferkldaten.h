@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class Projekt;
+
 // Eingaben der vier Protokolle (Konformitaetserklaerung des Fachunternehmers,
 // Auftragsprotokoll, Wartungsvertrag, Abnahmeprotokoll). Ein Datensatz je
 // Projekt, Abschnitt "<KonfErkl>". Die Felder tragen die Namen ihrer
@@ -23,8 +25,15 @@ public:
     // Baujahr zum Anzeigen und Drucken: vor 1950 das laufende Jahr.
     int baujahr() const;
 
-    // Hoehe, Bauart und Querschnitt der Abgasanlage und das Fuellen der
-    // Vorlagen kommen mit den Protokollseiten dazu.
+    // Hoehe der Abgasanlage in m: Summe der wirksamen Hoehen der
+    // Schornsteinabschnitte, beim Schornstein mit Einsatzrohr dazu die
+    // Rohrlaengen ueber und unter dem Schacht; ist die Summe 0, die von Hand
+    // eingegebene Hoehe (AAManuell sagt dann ja). projekt: ohne Angabe das
+    // des Prozesses.
+    double abgasanlageHoehe(const Projekt *projekt = nullptr);
+
+    // Bauart und Querschnitt der Abgasanlage und das Fuellen der Vorlagen
+    // kommen mit den Protokollseiten dazu.
 
     QString Bauherr1;              // Name
     QString Bauherr2;              // Anschrift

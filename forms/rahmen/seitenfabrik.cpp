@@ -34,6 +34,8 @@
 #include "ofen/wgtherderg.h"
 #include "luft/wgtabwtemp.h"
 #include "luft/wgtluftversorgung.h"
+#include "formulare/wgtanlage5.h"
+#include "formulare/wgttaf.h"
 
 namespace {
 
@@ -83,6 +85,9 @@ const QHash<QString, Fabrik> &seiten()
         // Luftversorgung und Anbauwand
         { QStringLiteral("wgtLuftversorgung"), fabrik<wgtLuftversorgung>() },
         { QStringLiteral("wgtAbwTemp"), fabrik<wgtAbwTemp>() },
+        // Formulare der Bauaufsicht: je ein gefuellter Dialog
+        { QStringLiteral("wgtTAF"), [](QWidget *e) -> QWidget * { return wgtTAF::erzeugeDialog(e); } },
+        { QStringLiteral("wgtAnlage5"), [](QWidget *e) -> QWidget * { return wgtAnlage5::erzeugeDialog(e); } },
     };
     return tabelle;
 }

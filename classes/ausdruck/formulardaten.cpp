@@ -1,0 +1,620 @@
+#include "ausdruck/formulardaten.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextCodec>
+
+#include <cmath>
+
+#include "aufbau/normbaustoff.h"
+#include "datensaetze/bauart.h"
+#include "datensaetze/widerstand.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/namentabellen.h"
+#include "kern/projekt.h"
+#include "kern/schluessel.h"
+
+// ---------------------------------------------------------------------------
+// Der Abschnitt "<TAFData>"
+// ---------------------------------------------------------------------------
+
+namespace FormularDaten {
+
+QString wertText(const QVariant &wert)
+{
+    switch (static_cast<int>(wert.type())) {
+    case QVariant::Bool:
+        return wert.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QVariant::Double:
+        // kuerzester Text, der sich als dieselbe Zahl liest; ohne Gruppen
+        return QString::number(wert.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QVariant::ByteArray:
+        return QString::fromLatin1(wert.toByteArray());
+    default:
+        return wert.toString();
+    }
+}
+
+bool istWahr(const QString &text)
+{
+    return !(text.isEmpty() || text == QLatin1String("0")
+             || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
+double zahl(QString text)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double x = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(x) ? x : 0.0;
+}
+
+QString zeilenAlsBr(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return text;
+}
+
+QString brAlsZeilen(QString text)
+{
+    text.replace(QLatin1String("<br>"), QLatin1String("\n"));
+    return text;
+}
+
+QString einzeilig(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s;
+}
+
+QString kodiert(const QString &text)
+{
+    QStringList teile = text.split(QStringLiteral("<br>"));
+    for (QString &t : teile)
+        t = Schluessel::maskiert(t);
+    return teile.join(QStringLiteral("<br>"));
+}
+
+QString dekodiert(const QString &text)
+{
+    QStringList teile = text.split(QStringLiteral("<br>"));
+    for (QString &t : teile)
+        t = Schluessel::demaskiert(t);
+    return teile.join(QStringLiteral("<br>"));
+}
+
+QMap<QString, QString> lesen(const QString &tafDaten)
+{
+    return getBereichMap(tafDaten, QString(), QString());
+}
+
+namespace {
+
+// Die Wertzeilen eines Abschnittstexts (Zeilen mit "=" und Schluessel);
+// Marken wie "<TAFData>" und leere Zeilen sind keine.
+QMap<QString, QString> wertZeilen(const QString &text)
+{
+    QMap<QString, QString> zeilen;
+    for (const QString &zeile : text.split(QLatin1Char('\n'))) {
+        const int gleich = zeile.indexOf(QLatin1Char('='));
+        if (gleich <= 0)
+            continue;
+        zeilen.insert(zeile.left(gleich), zeile.mid(gleich + 1));
+    }
+    return zeilen;
+}
+
+QString abschnittText(const QMap<QString, QString> &zeilen)
+{
+    QString text;
+    for (auto it = zeilen.cbegin(); it != zeilen.cend(); ++it)
+        text += it.key() + QLatin1Char('=') + it.value() + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
+
+QString zusammenfuehren(const QString &bisher, const QSet<QString> &eigeneSchluessel,
+                        const QMap<QString, QString> &eigeneZeilen)
+{
+    QMap<QString, QString> zeilen = wertZeilen(bisher);
+    for (auto it = zeilen.begin(); it != zeilen.end();) {
+        if (eigeneSchluessel.contains(it.key()))
+            it = zeilen.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = eigeneZeilen.cbegin(); it != eigeneZeilen.cend(); ++it)
+        zeilen.insert(it.key(), einzeilig(it.value()));
+    return abschnittText(zeilen);
+}
+
+QString zeileSetzen(const QString &bisher, const QString &schluessel, const QString &wert,
+                    bool ohneLeer)
+{
+    QMap<QString, QString> eigen;
+    if (!(ohneLeer && wert.isEmpty()))
+        eigen.insert(schluessel, wert);
+    return zusammenfuehren(bisher, {schluessel}, eigen);
+}
+
+} // namespace FormularDaten
+
+// ---------------------------------------------------------------------------
+// Vorlagen
+// ---------------------------------------------------------------------------
+
+namespace FormularVorlage {
+
+bool lesen(const QString &pfad, QString *text)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QByteArray bytes = datei.readAll();
+    QTextCodec *codec = QTextCodec::codecForHtml(bytes, QTextCodec::codecForName("ISO-8859-1"));
+    *text = codec->toUnicode(bytes);
+    return true;
+}
+
+Kaestchen kaestchen(const QString &vorlage)
+{
+    Kaestchen k;
+    k.an = QStringLiteral("<font size=\"+2\" face=\"Serif\">&#x2612;</font>");
+    k.aus = QStringLiteral("<font size=\"+2\" face=\"Serif\">&#x2610;</font>");
+    // gierig: vom ersten oeffnenden bis zum letzten schliessenden Tag
+    static const QRegularExpression an(QStringLiteral("<CodeSelected>(.*)</CodeSelected>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression aus(QStringLiteral("<CodeUnselected>(.*)</CodeUnselected>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m1 = an.match(vorlage);
+    if (m1.hasMatch())
+        k.an = m1.captured(1);
+    const QRegularExpressionMatch m2 = aus.match(vorlage);
+    if (m2.hasMatch())
+        k.aus = m2.captured(1);
+    return k;
+}
+
+QString text(const QString &wert, bool mitUmbruch)
+{
+    if (!mitUmbruch)
+        return wert.toHtmlEscaped();
+    QStringList teile = wert.split(QStringLiteral("<br>"));
+    for (QString &t : teile)
+        t = t.toHtmlEscaped();
+    return teile.join(QStringLiteral("<br>"));
+}
+
+QString zahl(double wert, int stellen, const QString &leer)
+{
+    return wert > 0 && std::isfinite(wert) ? zahlTextKomma(wert, stellen, 0) : leer;
+}
+
+void ersetze(QString &html, const QString &schluessel, const QString &wert)
+{
+    html.replace(QStringLiteral("%%") + schluessel + QStringLiteral("%%"), wert);
+}
+
+} // namespace FormularVorlage
+
+// ---------------------------------------------------------------------------
+// Bezugswerte aus dem Projekt
+// ---------------------------------------------------------------------------
+
+namespace FormularWerte {
+
+namespace {
+
+void anhaengen(QString &name, const QString &bezeichnung)
+{
+    if (!name.isEmpty())
+        name += QLatin1Char('+');
+    name += bezeichnung;
+}
+
+// Erster Abschnitt der Abgasanlage: beim Schornstein mit Einsatzrohr die
+// Sicht der letzten Rechnung (Rohr, Luftschicht, Schacht), sonst der erste
+// Schornsteinabschnitt.
+const Leitung &bezugsAbschnitt(const Projekt &p)
+{
+    static const SchAbschnitt leer;
+    const QVector<SchAbschnitt> &liste =
+        p.schornstein.Bauart == 1 ? p.erAbschnitteRechnung : p.schAbschnitte;
+    return liste.isEmpty() ? leer : liste.first();
+}
+
+// Lichte Weiten in cm: rund -> weite, sonst die beiden Seiten
+struct Weiten
+{
+    double weite = 0;
+    double seite1 = 0;
+    double seite2 = 0;
+};
+
+Weiten weiten(const Leitung &l)
+{
+    Weiten w;
+    if (l.Form == 0) {
+        w.weite = 100.0 * l.Seite1;
+    } else if (l.Form == 1) {
+        w.seite1 = w.seite2 = 100.0 * l.Seite1;
+    } else {
+        w.seite1 = 100.0 * l.Seite1;
+        w.seite2 = 100.0 * l.Seite2;
+    }
+    return w;
+}
+
+QString bauartBezeichnung(int index)
+{
+    return BauartKatalog::instanz()->bauart(index).Bezeichnung;
+}
+
+QString herstellerTyp(const Projekt &p)
+{
+    QStringList teile;
+    for (const QString &t : {p.feuerstaette.Hersteller, p.feuerstaette.Typ4TAF})
+        if (!t.isEmpty())
+            teile << t;
+    return teile.join(QStringLiteral(", "));
+}
+
+QString artDerFeuerstaette(const Projekt &p)
+{
+    const QString art = p.feuerstaette.Art;
+    return art == QCoreApplication::translate("Feuerstaette", "unbekannt") || art == QLatin1String("unbekannt")
+               ? QString()
+               : art;
+}
+
+QString brennstoffName(int index)
+{
+    return index >= 0 && index <= 16 ? brennstoffNamen[index] : QString();
+}
+
+// Hoehe der Abgasanlage (m) wie die Protokolle sie drucken
+double hoehe(Projekt &p)
+{
+    return p.konfErkl.abgasanlageHoehe(&p);
+}
+
+// Stroemungsflaeche eines Zuluftkanals (m2) aus seinem Querschnitt
+double kanalFlaeche(const ZLAbschnitt &ab)
+{
+    double dh = 0;
+    bool ok = false;
+    double aussen = 0;
+    if (ab.Form == 4) {
+        double innen = 0;
+        dh = hydraulischerDurchmesser(ab.FormAussenI, ab.Seite1, ab.Seite2, &ok, &aussen);
+        if (!ok)
+            return 0;
+        dh = hydraulischerDurchmesser(ab.FormInnenA, ab.Seite1InnenA, ab.Seite2InnenA, &ok, &innen);
+        return ok && aussen > innen ? aussen - innen : 0;
+    }
+    dh = hydraulischerDurchmesser(ab.Form, ab.Seite1, ab.Seite2, &ok, &aussen);
+    Q_UNUSED(dh)
+    return ok ? aussen : 0;
+}
+
+} // namespace
+
+Wand wandAusSchichten(const QString &schichten)
+{
+    Wand w;
+    const QStringList liste = schichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    bool innen = true;
+    for (int i = 0; i < liste.size(); ++i) {
+        const QStringList felder = liste.at(i).split(QLatin1Char(':'));
+        const double mm = felder.size() > 1 ? FormularDaten::zahl(felder.at(1)) : 0.0;
+        if (mm <= 0)
+            continue;
+        const double cm = mm / 10.0;
+        const NormBaustoff b = BaustoffKatalog::instanz()->baustoffAusSchicht(liste.at(i));
+        if (i == liste.size() - 1)
+            innen = false;   // die letzte Schicht ist nie Innenschale
+        if (b.LuftOffen || b.Luft) {
+            innen = false;
+            anhaengen(w.ringspalt, b.Bezeichnung);
+            w.ringspaltDicke += cm;
+        } else if (b.Daemmung && b.Index >= 0) {
+            innen = false;
+            anhaengen(w.daemmstoff, b.Bezeichnung);
+            w.daemmstoffDicke += cm;
+        } else if (innen) {
+            anhaengen(w.innenschale, b.Bezeichnung);
+            w.innenschaleDicke += cm;
+        } else {
+            anhaengen(w.schacht, b.Bezeichnung);
+            w.schachtDicke += cm;
+        }
+    }
+    return w;
+}
+
+QMap<QString, QVariant> anlage7(Projekt &p)
+{
+    QMap<QString, QVariant> w;
+    const Leitung &s = bezugsAbschnitt(p);
+    const bool mitEinsatzrohr = p.schornstein.Bauart == 1;
+    const int bauart = p.schornstein.Bauart;
+
+    // Fall der Abgasanlage: Montageanlage aus Schichten, System, Bauart
+    bool system = true;
+    bool montage = mitEinsatzrohr;
+    QString nachweis;
+    Wand wand;
+    if (s.istEinzelSchichten) {
+        system = false;
+        montage = true;
+        wand = wandAusSchichten(s.EinzelSchichten);
+    } else if (s.istSystem) {
+        nachweis = s.Hersteller + QStringLiteral(", ") + s.Typ;
+    } else if (s.Bauart > 0) {
+        nachweis = QStringLiteral("%1, Wangendicke %2 m")
+                       .arg(bauartBezeichnung(s.Bauart), zahlTextKomma(s.MantelDicke, 3, 0));
+    }
+
+    // Brennstoffnummer des Vordrucks: 1 fest, 2 Heizoel, 3 Erdgas,
+    // 4 Fluessiggas, 5 Sonstige
+    const int brst = p.feuerstaette.Brennstoff;
+    int code = 1;
+    bool geblaese = false;
+    QString sonstige;
+    if (brst == 0 || brst == 2) {
+        code = 3;
+        geblaese = true;
+    } else if (brst == 1 || brst == 3) {
+        code = 3;
+    } else if (brst == 4) {
+        code = 4;
+        geblaese = true;
+    } else if (brst == 5) {
+        code = 4;
+    } else if (brst == 6) {
+        code = 2;
+    } else if (brst >= 7 && brst <= 10) {
+        code = 5;
+        sonstige = brennstoffName(brst);
+    }
+
+    const Weiten lw = weiten(s);
+    const bool ausDb = p.typ == Projekt::TypDatenbank;
+    const bool ueberdruck = ausDb && p.waermeerzeuger.ueberdruck;
+    QString beschreibung = p.Bemerkungen;
+    beschreibung.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+
+    w.insert(QStringLiteral("Strasse"), p.Strasse);
+    w.insert(QStringLiteral("Gemeinde"), p.PLZOrt);
+    w.insert(QStringLiteral("Beschreibung"), beschreibung);
+    w.insert(QStringLiteral("CheckLAS"), bauart > 1);
+    w.insert(QStringLiteral("CheckEinfachbelegung"), true);
+    w.insert(QStringLiteral("CheckUnterdruck"), !ueberdruck);
+    w.insert(QStringLiteral("CheckUeberdruck"), ueberdruck);
+    // FUWahl: true Nassbetrieb (feuchteunempfindlich), false trocken
+    w.insert(QStringLiteral("CheckTrocken"), !p.schornstein.FUWahl);
+    w.insert(QStringLiteral("CheckFeucht"), p.schornstein.FUWahl);
+    w.insert(QStringLiteral("CheckSystem"), system);
+    w.insert(QStringLiteral("CheckMontageanlage"), montage);
+    w.insert(QStringLiteral("Verwendbarkeitsnachweis"), nachweis);
+    w.insert(QStringLiteral("InnenschaleBaustoff"), wand.innenschale);
+    w.insert(QStringLiteral("InnenschaleDicke"), wand.innenschaleDicke);
+    w.insert(QStringLiteral("DaemmstoffBaustoff"), wand.daemmstoff);
+    w.insert(QStringLiteral("DaemmstoffDicke"), wand.daemmstoffDicke);
+    w.insert(QStringLiteral("RingspaltDicke"), wand.ringspaltDicke);
+    w.insert(QStringLiteral("SchachtBaustoff"), wand.schacht);
+    w.insert(QStringLiteral("SchachtDicke"), wand.schachtDicke);
+    w.insert(QStringLiteral("CheckF30"), false);
+    w.insert(QStringLiteral("CheckF90"), false);
+    w.insert(QStringLiteral("WirksameHoehe"), hoehe(p));
+    w.insert(QStringLiteral("LichteWeite"), lw.weite);
+    w.insert(QStringLiteral("LichteWeite1"), lw.seite1);
+    w.insert(QStringLiteral("LichteWeite2"), lw.seite2);
+    w.insert(QStringLiteral("CheckBemessungHersteller"), false);
+    w.insert(QStringLiteral("CheckBemessungDIN"), true);
+    w.insert(QStringLiteral("CheckBemessungBerechnung"), true);
+    w.insert(QStringLiteral("BemessungDIN"), QStringLiteral("EN 13384-1"));
+    w.insert(QStringLiteral("Fst1Hersteller"), herstellerTyp(p));
+    w.insert(QStringLiteral("Fst1Art"), artDerFeuerstaette(p));
+    w.insert(QStringLiteral("Fst1QN"), p.feuerstaette.QN);
+    w.insert(QStringLiteral("Fst1Temp"), p.feuerstaette.Tab);
+    w.insert(QStringLiteral("Fst1Brst"), code);
+    w.insert(QStringLiteral("Fst1Zulassung"), p.konfErkl.DinEnNrWE);
+    w.insert(QStringLiteral("SonstigeBrennstoff"), sonstige);
+    w.insert(QStringLiteral("CheckMitGeblese"), geblaese);
+    w.insert(QStringLiteral("CheckOhneGeblese"), !geblaese);
+    w.insert(QStringLiteral("CheckMitSicherung"), false);
+    w.insert(QStringLiteral("CheckOhneSicherung"), false);
+    const bool luftleitung = p.luftleitung.Vorhanden;
+    w.insert(QStringLiteral("CheckAufstellraum"), bauart < 2 ? !luftleitung : false);
+    w.insert(QStringLiteral("CheckVomFreien"), bauart < 2 ? luftleitung : true);
+    w.insert(QStringLiteral("CheckUmspylteAbgasleitung"), bauart == 3);
+    w.insert(QStringLiteral("Zuluftoffnung"), !luftleitung && p.umgebung.LuftKategorie == 1 ? 150 : 0);
+    return w;
+}
+
+QMap<QString, QVariant> anlage5(Projekt &p)
+{
+    QMap<QString, QVariant> w;
+    auto setze = [&w](const char *schluessel, const QVariant &wert) {
+        w.insert(QLatin1String(schluessel), wert);
+    };
+
+    // Kopf: Empfaenger (bevollmaechtigter Bezirksschornsteinfeger)
+    if (!p.EmpfName1.isEmpty())
+        setze("BSVName", p.EmpfName1);
+    QStringList anschrift;
+    for (const QString &t : {p.EmpfStrasse, p.EmpfPLZOrt})
+        if (!t.isEmpty())
+            anschrift << t;
+    if (!anschrift.isEmpty())
+        setze("BSVAnschrift", anschrift.join(QStringLiteral(", ")));
+
+    // 2. Baugrundstueck, Bauherr
+    setze("BauherrName", p.konfErkl.Bauherr1);
+    setze("BauherrAnschrift", p.konfErkl.Bauherr2);
+    setze("Gemeinde", p.PLZOrt);
+    setze("Strasse", p.Strasse);
+
+    // 4. Feuerstaette: Brennstoffklasse und Geblaese
+    const Feuerstaette &f = p.feuerstaette;
+    const int brst = f.Brennstoff;
+    const bool fest = brst > 10;
+    const bool erdgas = brst >= 0 && brst <= 3;
+    const bool fluessiggas = brst == 4 || brst == 5;
+    const bool heizoel = brst == 6;
+    const bool sonstige = brst >= 7 && brst <= 10;
+    const bool geblaese = brst == 0 || brst == 2 || brst == 4;
+    setze("CheckBrstFest", fest);
+    setze("CheckBrstHeizoel", heizoel);
+    setze("CheckBrstErdgas", erdgas);
+    setze("CheckBrstFluessiggas", fluessiggas);
+    setze("CheckBrstSonstiges", sonstige);
+    if (sonstige)
+        setze("SonstigeBrennstoff", brennstoffName(brst));
+    setze("Fst1Hersteller", herstellerTyp(p));
+    setze("Fst1Art", artDerFeuerstaette(p));
+    setze("Fst1QN", f.QN);
+    setze("Fst1Temp", f.Tab);
+    setze("Fst1Dp", f.Dp);
+    setze("FrmOeffnung", p.typ == Projekt::TypOffenerKamin ? p.offenerKamin.flaecheOeffnung * 10000.0 : 0.0);
+    setze("StutzenDh", (f.DhStutzen > 0 ? f.DhStutzen : f.StutzenAbm1) * 1000.0);
+    setze("GesamtQNFst", f.QN);
+    if (p.typ == Projekt::TypDatenbank)
+        setze("checkVwknCEZch", p.waermeerzeuger.CEZeichen);
+    setze("CheckMitGeblese", geblaese);
+    setze("CheckOhneGeblese", !geblaese);
+    const int bauart = p.schornstein.Bauart;
+    setze("CheckAnschlussSchornstein", bauart < 2);
+    setze("CheckAnschlussLAS", bauart > 1);
+    setze("CheckUmspylteAbgasleitung", bauart == 3);
+
+    // 5. Verbindungsstueck (nur mit einem Abschnitt)
+    if (p.anzVSAbsch > 0 && !p.vsAbschnitte.isEmpty()) {
+        const VSAbschnitt &v = p.vsAbschnitte.first();
+        const Weiten lw = weiten(v);
+        setze("LichteWeiteVS", lw.weite);
+        setze("LichteWeite1VS", lw.seite1);
+        setze("LichteWeite2VS", lw.seite2);
+        setze("CheckVSGleichStutzen", p.VSGleichStutzen);
+        setze("LaengeVS", v.Laenge);
+        setze("WirksameHoeheVS", v.Hoehe);
+        QString werkstoff;
+        double daemmung = 0;
+        if (v.istEinzelSchichten) {
+            for (const QString &schicht : v.EinzelSchichten.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                const QStringList felder = schicht.split(QLatin1Char(':'));
+                const double mm = felder.size() > 1 ? FormularDaten::zahl(felder.at(1)) : 0.0;
+                if (mm <= 0)
+                    continue;
+                const NormBaustoff b = BaustoffKatalog::instanz()->baustoffAusSchicht(schicht);
+                anhaengen(werkstoff, b.Bezeichnung);
+                if (b.Daemmung && b.Index >= 0)
+                    daemmung += mm / 10.0;
+            }
+        } else if (v.istSystem) {
+            werkstoff = v.Hersteller + QStringLiteral(", ") + v.Typ;
+        } else if (v.Bauart >= 1) {
+            werkstoff = bauartBezeichnung(v.Bauart);
+        }
+        setze("BaustoffVS", werkstoff);
+        setze("DickeVS", v.MantelDicke * 1000.0);
+        setze("DaemmDickeVS", daemmung);
+        setze("WiderVS", widerstandsListeText(v.einzelWiderstaende));
+        setze("DpVS", zahlText(v.PFV, 2, 0).toDouble());
+    }
+
+    // 6. Abgasanlage
+    const Leitung &s = bezugsAbschnitt(p);
+    const bool ausDb = p.typ == Projekt::TypDatenbank;
+    setze("CheckLAS", bauart > 1);
+    setze("CheckEinfachbelegung", true);
+    setze("CheckUnterdruck", !(ausDb && p.waermeerzeuger.ueberdruck));
+    setze("CheckUeberdruck", ausDb && p.waermeerzeuger.ueberdruck);
+    setze("CheckTrocken", !p.schornstein.FUWahl);
+    setze("CheckFeucht", p.schornstein.FUWahl);
+    setze("WirksameHoehe", hoehe(p));
+    const Weiten lw = weiten(s);
+    setze("LichteWeite", lw.weite);
+    setze("LichteWeite1", lw.seite1);
+    setze("LichteWeite2", lw.seite2);
+    Wand wand;
+    if (s.istEinzelSchichten) {
+        wand = wandAusSchichten(s.EinzelSchichten);
+    } else if (s.istSystem) {
+        setze("InnenschaleFabrikat", s.Hersteller + QStringLiteral(", ") + s.Typ);
+        wand.innenschaleDicke = s.MantelDicke * 100.0;
+    } else if (s.Bauart >= 1) {
+        wand.innenschale = bauartBezeichnung(s.Bauart);
+        wand.innenschaleDicke = s.MantelDicke * 100.0;
+    }
+    setze("InnenschaleBaustoff", wand.innenschale);
+    setze("InnenschaleDicke", wand.innenschaleDicke);
+    setze("DaemmstoffBaustoff", wand.daemmstoff);
+    setze("DaemmstoffDicke", wand.daemmstoffDicke);
+    setze("RingspaltDicke", wand.ringspaltDicke);
+    setze("SchachtBaustoff", wand.schacht);
+    setze("SchachtDicke", wand.schachtDicke);
+    setze("WDWGruppe", QStringLiteral("TR") + zahlTextKomma(s.WdW * 100.0, 0, 0));
+    setze("CheckBemessungDIN", true);
+
+    // 7./8. Aufstellraum und Verbrennungsluft
+    const bool luftleitung = p.luftleitung.Vorhanden;
+    const bool unabhaengig = bauart > 1 || luftleitung;
+    const bool heizraum = !unabhaengig && p.umgebung.LuftKategorie == 1;
+    const bool verbund = !unabhaengig && p.umgebung.LuftKategorie == 0;
+    const VLRaum *wurzel = p.luftverbund.wurzel();
+    const bool verbundRaeume = wurzel && !wurzel->children.isEmpty();
+    const double volumen = wurzel ? wurzel->Volumen : 0.0;
+    setze("CheckAufstellraum", verbund && !verbundRaeume);
+    setze("CheckVerbund", verbund && verbundRaeume);
+    setze("CheckHeizraum", heizraum);
+    setze("CheckFensterTuer", verbund);
+    setze("CheckRLA", !unabhaengig);
+    setze("CheckRLUA", unabhaengig);
+    setze("CheckOffenerKamin", p.typ == Projekt::TypOffenerKamin);
+    setze("Rauminhalt", verbund ? volumen : 0.0);
+
+    const double qn = f.QN;
+    setze("CheckBis35", qn <= 35);
+    setze("CheckFensterTuer1", verbund && !verbundRaeume);
+    setze("CheckVerbund2", verbund && verbundRaeume);
+    setze("CheckOeffnungInsFreie1", heizraum);
+    setze("CheckVomFreien1", luftleitung);
+    setze("RaumVolumen", volumen);
+    setze("GesamtQN", qn);
+    if (qn > 0)
+        setze("SpezRG", volumen / qn);
+    double querschnitt = 0;
+    double laenge = 0;
+    if (luftleitung && p.luftleitung.abschnitte.contains(0)) {
+        const ZLAbschnitt &ab = p.luftleitung.abschnitte.value(0);
+        const int kanaele = ab.AnzahlKanaele > 0 ? ab.AnzahlKanaele : 1;
+        querschnitt = zahlText(kanaele * kanalFlaeche(ab) * 10000.0, 0, 0).toDouble();
+        laenge = zahlText(ab.Laenge, 2, 0).toDouble();
+    }
+    for (int k = 1; k <= 3; ++k) {
+        if (!luftleitung)
+            break;
+        w.insert(QStringLiteral("QuerschLeitung%1").arg(k), querschnitt);
+        w.insert(QStringLiteral("LaengeLeitung%1").arg(k), laenge);
+    }
+    setze("CheckBis50", qn > 35 && qn <= 50);
+    setze("CheckOeffnungInsFreie2", heizraum);
+    setze("CheckVomFreien2", luftleitung);
+    setze("CheckUeber50Gas", qn > 50 && (erdgas || fluessiggas));
+    setze("CheckOeffnungInsFreie3", heizraum);
+    setze("CheckVomFreien3", luftleitung);
+    setze("CheckUeber50Fest", qn > 50 && fest);
+    return w;
+}
+
+} // namespace FormularWerte

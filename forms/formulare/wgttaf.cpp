@@ -1,0 +1,609 @@
+#include "formulare/wgttaf.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDate>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSpacerItem>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ausdruck/ausdruck.h"
+#include "ausdruck/formulardaten.h"
+#include "ausdruck/mail.h"
+#include "ausgabe/dlgemail.h"
+#include "formulare/formulardruck.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
+#include "rahmen/rueckfrage.h"
+#include "widgets/combospinwgt.h"
+#include "widgets/hilfeaufruf.h"
+#include "widgets/labeleventfilter.h"
+#include "widgets/layoutsaver.h"
+
+namespace {
+
+const QString tafRandGruppe = QStringLiteral("ProtokollTAF7Einstellungen");
+
+// Die Felder des Formulars: Schluessel, Objektname, Art
+// (K Kaestchen, L Zeile, N Zahl, T mehrzeiliger Text)
+struct TafFeldZeile
+{
+    const char *schluessel;
+    const char *objekt;
+    char art;
+};
+
+const TafFeldZeile tafFelder[] = {
+    {"CheckAls1", "CheckAls1", 'K'},
+    {"CheckAls2", "CheckAls2", 'K'},
+    {"CheckAls3", "CheckAls3", 'K'},
+    {"Gemeinde", "leBaugrund1", 'L'},
+    {"Flur", "leBaugrund2", 'L'},
+    {"Strasse", "leBaugrund3", 'L'},
+    {"Beschreibung", "plainTextEditBauvorhaben", 'T'},
+    {"Verwendbarkeitsnachweis", "lineEditSystem", 'L'},
+    {"WirksameHoehe", "csbWirksameHoehe", 'N'},
+    {"CheckSystem", "checkBoxSystem", 'K'},
+    {"CheckMontageanlage", "checkBoxMontage", 'K'},
+    {"CheckLAS", "checkBoxLAS", 'K'},
+    {"CheckAbgasleitung", "checkBoxAbgasleitung", 'K'},
+    {"CheckSchornstein", "checkBoxSchornstein", 'K'},
+    // trocken = feuchteempfindlich, feucht = feuchteunempfindlich
+    {"CheckTrocken", "checkBoxFE", 'K'},
+    {"CheckFeucht", "checkBoxFU", 'K'},
+    {"CheckUnterdruck", "checkBoxUnterdruck", 'K'},
+    {"CheckUeberdruck", "checkBoxUeberdruck", 'K'},
+    {"CheckEinfachbelegung", "checkBoxEinfachbelegung", 'K'},
+    {"CheckMehrfachbelegung", "checkBoxMehrfachbelegung", 'K'},
+    {"LichteWeite1", "csbLichteWeite1", 'N'},
+    {"LichteWeite2", "csbLichteWeite2", 'N'},
+    {"LichteWeite", "csbLichteWeite", 'N'},
+    {"CheckBemessungHersteller", "CheckBemessungHersteller", 'K'},
+    {"CheckBemessungDIN", "CheckBemessungDIN", 'K'},
+    {"CheckBemessungBerechnung", "CheckBemessungBerechnung", 'K'},
+    {"BemessungDIN", "leBemessungDIN", 'L'},
+    {"InnenschaleBaustoff", "leInnenschaleBaustoff", 'L'},
+    {"InnenschaleFabrikat", "leInnenschaleFabrikat", 'L'},
+    {"InnenschaleZulassung", "leInnenschaleZulassung", 'L'},
+    {"InnenschaleDicke", "csbInnenschaleDicke", 'N'},
+    {"DaemmstoffBaustoff", "leDaemmstoffBaustoff", 'L'},
+    {"DaemmstoffFabrikat", "leDaemmstoffFabrikat", 'L'},
+    {"DaemmstoffZulassung", "leDaemmstoffZulassung", 'L'},
+    {"DaemmstoffDicke", "csbDaemmstoffDicke", 'N'},
+    {"RingspaltDicke", "csbRingspaltDicke", 'N'},
+    {"SchachtBaustoff", "leSchachtBaustoff", 'L'},
+    {"SchachtFabrikat", "leSchachtFabrikat", 'L'},
+    {"SchachtZulassung", "leSchachtZulassung", 'L'},
+    {"SchachtDicke", "csbSchachtDicke", 'N'},
+    {"CheckF30", "CheckF30", 'K'},
+    {"CheckF90", "CheckF90", 'K'},
+    {"Fst1Hersteller", "leFst1Hersteller", 'L'},
+    {"Fst1Art", "leFst1Art", 'L'},
+    {"Fst1Brst", "leFst1Brst", 'L'},
+    {"Fst1Zulassung", "leFst1Zulassung", 'L'},
+    {"Fst1QN", "csbFst1QN", 'N'},
+    {"Fst1Temp", "csbFst1Temp", 'N'},
+    {"Fst2Hersteller", "leFst2Hersteller", 'L'},
+    {"Fst2Art", "leFst2Art", 'L'},
+    {"Fst2Brst", "leFst2Brst", 'L'},
+    {"Fst2Zulassung", "leFst2Zulassung", 'L'},
+    {"Fst2QN", "csbFst2QN", 'N'},
+    {"Fst2Temp", "csbFst2Temp", 'N'},
+    {"Fst3Hersteller", "leFst3Hersteller", 'L'},
+    {"Fst3Art", "leFst3Art", 'L'},
+    {"Fst3Brst", "leFst3Brst", 'L'},
+    {"Fst3Zulassung", "leFst3Zulassung", 'L'},
+    {"Fst3QN", "csbFst3QN", 'N'},
+    {"Fst3Temp", "csbFst3Temp", 'N'},
+    {"SonstigeBrennstoff", "leSonstigeBrennstoff", 'L'},
+    {"CheckMitGeblese", "CheckMitGeblese", 'K'},
+    {"CheckOhneGeblese", "CheckOhneGeblese", 'K'},
+    {"CheckMitSicherung", "CheckMitSicherung", 'K'},
+    {"CheckOhneSicherung", "CheckOhneSicherung", 'K'},
+    {"CheckAufstellraum", "CheckAufstellraum", 'K'},
+    {"CheckVomFreien", "CheckVomFreien", 'K'},
+    {"CheckUmspylteAbgasleitung", "CheckUmspylteAbgasleitung", 'K'},
+    {"Zuluftoffnung", "csbZuluftoffnung", 'N'},
+    {"Zuluftleitung", "csbZuluftleitung", 'N'},
+    {"Abluftoffnung", "csbAbluftoffnung", 'N'},
+    {"Ablufschacht", "csbAblufschacht", 'N'},
+    {"SonstigeAngaben", "plainTextSonstigeAngaben", 'T'},
+};
+
+// Vergleich eines Formularwerts mit seinem Projektwert: Text gegen Zahl wird
+// als Zahl verglichen, Zahlen verschiedener Typen nach ihrem Wert.
+bool tafGleich(const QVariant &projekt, const QVariant &formular)
+{
+    switch (static_cast<int>(formular.type())) {
+    case QVariant::Bool:
+        return FormularDaten::istWahr(FormularDaten::wertText(projekt)) == formular.toBool();
+    case QVariant::Double:
+        return FormularDaten::zahl(FormularDaten::wertText(projekt)) == formular.toDouble();
+    default:
+        return FormularDaten::wertText(projekt) == formular.toString();
+    }
+}
+
+} // namespace
+
+wgtTAF::wgtTAF(QWidget *parent)
+    : QWidget(parent), labelFilter(nullptr), randLinks(15), randOben(15), randRechts(12), randUnten(15)
+{
+    setupUi(this);
+
+    labelFilter = new labelEventFilter(this);
+    labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),
+                          true);
+    connect(labelFilter, &labelEventFilter::clicked, this, &wgtTAF::labelClickedSlot);
+
+    const QList<QList<QAbstractButton *>> gruppen = {
+        {CheckAls1, CheckAls2, CheckAls3},
+        {checkBoxEinfachbelegung, checkBoxMehrfachbelegung},
+        {checkBoxSchornstein, checkBoxAbgasleitung, checkBoxLAS},
+        {checkBoxUnterdruck, checkBoxUeberdruck},
+        {checkBoxFU, checkBoxFE},
+        {checkBoxSystem, checkBoxMontage},
+        {CheckF30, CheckF90},
+        {CheckMitGeblese, CheckOhneGeblese},
+        {CheckMitSicherung, CheckOhneSicherung},
+        {CheckAufstellraum, CheckVomFreien}};
+    for (const auto &knoepfe : gruppen) {
+        auto *g = new QButtonGroup(this);
+        g->setExclusive(true);
+        for (QAbstractButton *b : knoepfe)
+            g->addButton(b, -1);
+    }
+
+    const FormularDruck::Raender r = FormularDruck::leseRaender(tafRandGruppe);
+    randLinks = r.links;
+    randRechts = r.rechts;
+    randOben = r.oben;
+    randUnten = r.unten;
+
+    for (const TafFeldZeile &z : tafFelder) {
+        Feld f;
+        f.schluessel = QLatin1String(z.schluessel);
+        f.art = z.art == 'K' ? Kaestchen : z.art == 'L' ? Zeile : z.art == 'N' ? Zahl : Text;
+        f.widget = findChild<QWidget *>(QLatin1String(z.objekt));
+        Q_ASSERT(f.widget);
+        felder << f;
+    }
+}
+
+wgtTAF::~wgtTAF() = default;
+
+QStringList wgtTAF::schluessel()
+{
+    QStringList liste;
+    for (const TafFeldZeile &z : tafFelder)
+        liste << QLatin1String(z.schluessel);
+    return liste;
+}
+
+void wgtTAF::ladeWerte()
+{
+    Projekt *p = Projekt::instanz();
+    p->protokollVorbelegen();
+    QMap<QString, QString> gespeichert = FormularDaten::lesen(p->tafDaten);
+    for (const Feld &f : qAsConst(felder)) {
+        auto it = gespeichert.find(f.schluessel);
+        if (it != gespeichert.end() && (f.art == Zeile || f.art == Text))
+            *it = FormularDaten::dekodiert(*it);
+    }
+
+    projektWerte = FormularWerte::anlage7(*p);
+    // Zeilen bleiben einzeilig, mehrzeilige Texte mit "<br>": so, wie das
+    // Formular sie speichert, sonst gaelte ein unveraendertes Feld als
+    // geaendert.
+    for (const Feld &f : qAsConst(felder)) {
+        auto it = projektWerte.find(f.schluessel);
+        if (it == projektWerte.end())
+            continue;
+        if (f.art == Zeile)
+            *it = FormularDaten::einzeilig(it->toString());
+        else if (f.art == Text)
+            *it = FormularDaten::zeilenAlsBr(it->toString());
+    }
+    for (auto it = projektWerte.cbegin(); it != projektWerte.cend(); ++it)
+        if (!gespeichert.contains(it.key()))
+            gespeichert.insert(it.key(), FormularDaten::wertText(it.value()));
+
+    for (const Feld &f : qAsConst(felder)) {
+        const QString wert = gespeichert.value(f.schluessel);
+        switch (f.art) {
+        case Kaestchen:
+            static_cast<QAbstractButton *>(f.widget)->setChecked(FormularDaten::istWahr(wert));
+            break;
+        case Zeile:
+            static_cast<QLineEdit *>(f.widget)->setText(wert);
+            break;
+        case Zahl: {
+            auto *csb = static_cast<combospinWgt *>(f.widget);
+            const double x = FormularDaten::zahl(wert);
+            if (x == 0.0)
+                csb->clear();
+            else
+                csb->setWert(x);
+            break;
+        }
+        case Text:
+            static_cast<QPlainTextEdit *>(f.widget)->setPlainText(FormularDaten::brAlsZeilen(wert));
+            break;
+        }
+    }
+
+    const KonfErklDaten &k = p->konfErkl;
+    labelFilter->setGesperrt(labelBauherr, !k.BauherrFreieEingabe);
+    for (QLineEdit *le : {leBauherr1, leBauherr2, leBauherr3, leBauherr4})
+        le->setEnabled(k.BauherrFreieEingabe);
+    leBauherr1->setText(k.Bauherr1);
+    leBauherr2->setText(k.Bauherr2);
+    leBauherr3->setText(p->Email);
+    leBauherr4->setText(k.Bauherr3);
+}
+
+void wgtTAF::speichereWerte()
+{
+    Projekt *p = Projekt::instanz();
+    KonfErklDaten &k = p->konfErkl;
+    if (k.BauherrFreieEingabe) {
+        k.Bauherr1 = leBauherr1->text();
+        k.Bauherr2 = leBauherr2->text();
+        k.Bauherr3 = leBauherr4->text();
+        p->Email = leBauherr3->text();
+    }
+
+    formularWerte.clear();
+    for (const Feld &f : qAsConst(felder)) {
+        QVariant wert;
+        switch (f.art) {
+        case Kaestchen:
+            wert = static_cast<QAbstractButton *>(f.widget)->isChecked();
+            break;
+        case Zeile:
+            wert = FormularDaten::einzeilig(static_cast<QLineEdit *>(f.widget)->text());
+            break;
+        case Zahl:
+            wert = static_cast<combospinWgt *>(f.widget)->wert();
+            break;
+        case Text:
+            wert = FormularDaten::zeilenAlsBr(static_cast<QPlainTextEdit *>(f.widget)->toPlainText());
+            break;
+        }
+        formularWerte.insert(f.schluessel, wert);
+    }
+
+    QMap<QString, QString> zeilen;
+    for (const Feld &f : qAsConst(felder)) {
+        const QVariant &wert = formularWerte[f.schluessel];
+        const auto pw = projektWerte.constFind(f.schluessel);
+        if (pw != projektWerte.cend() && tafGleich(*pw, wert))
+            continue;
+        const QString text = FormularDaten::wertText(wert);
+        zeilen.insert(f.schluessel, f.art == Zeile || f.art == Text ? FormularDaten::kodiert(text) : text);
+    }
+    // Die Zeilen der Anlage 5 bleiben stehen.
+    const QStringList eigene = schluessel();
+    p->tafDaten = FormularDaten::zusammenfuehren(p->tafDaten, QSet<QString>(eigene.begin(), eigene.end()), zeilen);
+}
+
+void wgtTAF::labelClickedSlot(QObject *sender)
+{
+    if (sender != labelBauherr)
+        return;
+    Projekt *p = Projekt::instanz();
+    KonfErklDaten &k = p->konfErkl;
+    k.BauherrFreieEingabe = !k.BauherrFreieEingabe;
+    for (QLineEdit *le : {leBauherr1, leBauherr2, leBauherr3, leBauherr4})
+        le->setEnabled(k.BauherrFreieEingabe);
+    if (!k.BauherrFreieEingabe) {
+        p->kenndatenUebernehmen();
+        leBauherr1->setText(k.Bauherr1);
+        leBauherr2->setText(k.Bauherr2);
+        leBauherr3->setText(p->Email);
+        leBauherr4->setText(k.Bauherr3);
+    }
+}
+
+QSize wgtTAF::sizeHint() const
+{
+    const QScreen *schirm = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!schirm)
+        return QWidget::sizeHint();
+    const QRect r = schirm->availableGeometry();
+    return QSize((2 * r.width()) / 3, (3 * r.height()) / 4);
+}
+
+void wgtTAF::hideEvent(QHideEvent *e)
+{
+    speichereWerte();
+    QWidget::hideEvent(e);
+}
+
+void wgtTAF::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // Return wie Tab: weiter zum naechsten Feld, der Dialog sieht die Taste nie
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, e->modifiers(), QString(), false, 1);
+        QApplication::sendEvent(scrollAreaWidgetContents, &tab);
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
+
+// ---------------------------------------------------------------------------
+// Ausdruck
+// ---------------------------------------------------------------------------
+
+QString wgtTAF::ersetzePlatzhalter()
+{
+    QString html;
+    const QString ordner = global ? global->RAusdruckVorlagenDir : QString();
+    if (!FormularVorlage::lesen(ordner + QStringLiteral("/Anlage7BW.xml"), &html))
+        return QString();
+
+    using FormularVorlage::ersetze;
+    const FormularVorlage::Kaestchen kaestchen = FormularVorlage::kaestchen(html);
+    ersetze(html, QStringLiteral("CheckChecked"), kaestchen.an);
+
+    const QMap<QString, QVariant> &w = formularWerte;
+    auto check = [&](const QString &k) { ersetze(html, k, kaestchen(w.value(k).toBool())); };
+    auto text = [&](const QString &k) { ersetze(html, k, FormularVorlage::text(w.value(k).toString())); };
+    auto zahl = [&](const QString &k, int stellen, const QString &leer) {
+        ersetze(html, k, FormularVorlage::zahl(w.value(k).toDouble(), stellen, leer));
+    };
+    const Projekt *p = Projekt::instanz();
+    const KonfErklDaten &kd = p->konfErkl;
+
+    for (const char *k : {"CheckAls1", "CheckAls2", "CheckAls3"})
+        check(QLatin1String(k));
+    ersetze(html, QStringLiteral("Bauherr1"), FormularVorlage::text(kd.Bauherr1));
+    ersetze(html, QStringLiteral("Bauherr2"), FormularVorlage::text(kd.Bauherr2));
+    ersetze(html, QStringLiteral("Bauherr3"), FormularVorlage::text(p->Email));
+    ersetze(html, QStringLiteral("Bauherr4"), FormularVorlage::text(kd.Bauherr3));
+    ersetze(html, QStringLiteral("Unternehmer1"), FormularVorlage::text(kd.Unternehmer1));
+    ersetze(html, QStringLiteral("Unternehmer2"), FormularVorlage::text(kd.Unternehmer2));
+    text(QStringLiteral("Gemeinde"));
+    text(QStringLiteral("Flur"));
+    text(QStringLiteral("Strasse"));
+    ersetze(html, QStringLiteral("Beschreibung"),
+            FormularVorlage::text(w.value(QStringLiteral("Beschreibung")).toString(), true));
+    for (const char *k : {"CheckSchornstein", "CheckAbgasleitung", "CheckEinfachbelegung", "CheckLAS",
+                          "CheckMehrfachbelegung", "CheckUnterdruck", "CheckUeberdruck", "CheckTrocken",
+                          "CheckFeucht", "CheckSystem", "CheckMontageanlage"})
+        check(QLatin1String(k));
+    text(QStringLiteral("Verwendbarkeitsnachweis"));
+    text(QStringLiteral("InnenschaleBaustoff"));
+    zahl(QStringLiteral("InnenschaleDicke"), 2, QString());
+    text(QStringLiteral("InnenschaleFabrikat"));
+    text(QStringLiteral("InnenschaleZulassung"));
+    text(QStringLiteral("DaemmstoffBaustoff"));
+    zahl(QStringLiteral("DaemmstoffDicke"), 2, QString());
+    text(QStringLiteral("DaemmstoffFabrikat"));
+    text(QStringLiteral("DaemmstoffZulassung"));
+    zahl(QStringLiteral("RingspaltDicke"), 2, QString());
+    text(QStringLiteral("SchachtBaustoff"));
+    zahl(QStringLiteral("SchachtDicke"), 2, QString());
+    text(QStringLiteral("SchachtFabrikat"));
+    text(QStringLiteral("SchachtZulassung"));
+    check(QStringLiteral("CheckF30"));
+    check(QStringLiteral("CheckF90"));
+    zahl(QStringLiteral("WirksameHoehe"), 2, QString());
+    for (const char *k : {"LichteWeite", "LichteWeite1", "LichteWeite2"})
+        zahl(QLatin1String(k), 1, QStringLiteral("--"));
+    for (const char *k : {"CheckBemessungHersteller", "CheckBemessungDIN", "CheckBemessungBerechnung"})
+        check(QLatin1String(k));
+    text(QStringLiteral("BemessungDIN"));
+    for (int i = 1; i <= 3; ++i) {
+        const QString n = QString::number(i);
+        text(QStringLiteral("Fst%1Hersteller").arg(n));
+        text(QStringLiteral("Fst%1Art").arg(n));
+        zahl(QStringLiteral("Fst%1QN").arg(n), 2, QString());
+        zahl(QStringLiteral("Fst%1Temp").arg(n), 1, QString());
+        text(QStringLiteral("Fst%1Brst").arg(n));
+        text(QStringLiteral("Fst%1Zulassung").arg(n));
+    }
+    text(QStringLiteral("SonstigeBrennstoff"));
+    for (const char *k : {"CheckMitGeblese", "CheckOhneGeblese", "CheckMitSicherung", "CheckOhneSicherung",
+                          "CheckAufstellraum", "CheckVomFreien", "CheckUmspylteAbgasleitung"})
+        check(QLatin1String(k));
+    for (const char *k : {"Zuluftoffnung", "Zuluftleitung", "Abluftoffnung", "Ablufschacht"})
+        zahl(QLatin1String(k), 2, QString());
+
+    // Sonstige Angaben: mindestens drei Zeilen Platz auf dem Vordruck
+    QString sonstige = w.value(QStringLiteral("SonstigeAngaben")).toString();
+    while (sonstige.count(QStringLiteral("<br>")) < 3)
+        sonstige += QStringLiteral("<br>");
+    ersetze(html, QStringLiteral("SonstigeAngaben"), FormularVorlage::text(sonstige, true));
+    ersetze(html, QStringLiteral("Fachunternehmer1"), FormularVorlage::text(kd.Unternehmer1));
+    ersetze(html, QStringLiteral("Fachunternehmer2"), FormularVorlage::text(kd.Unternehmer2));
+    ersetze(html, QStringLiteral("Datum"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    Ausdruck::fuegeUnterschriftEin(html);
+    return html;
+}
+
+void wgtTAF::zeichneAuf(QPagedPaintDevice *geraet, const QList<int> &seiten)
+{
+    speichereWerte();
+    QTextDocument dokument;
+    // Bilder wie "signature.png" liegen im Ausgabeordner
+    if (global && !global->WAusdruckDir.isEmpty())
+        dokument.setMetaInformation(QTextDocument::DocumentUrl,
+                                    QUrl::fromLocalFile(global->WAusdruckDir + QLatin1Char('/')).toString());
+    dokument.setHtml(ersetzePlatzhalter());
+    dokument.setDefaultFont(FormularDruck::druckSchrift());
+    FormularDruck::zeichne(geraet, &dokument, {randLinks, randOben, randRechts, randUnten}, seiten, false);
+}
+
+void wgtTAF::print(QPrinter *printer, QList<int> seiten)
+{
+    zeichneAuf(printer, seiten);
+}
+
+void wgtTAF::printPreview(QPrinter *printer)
+{
+    print(printer, QList<int>());
+}
+
+void wgtTAF::print()
+{
+    QPrinter drucker(QPrinter::ScreenResolution);
+    QPrintDialog dialog(&drucker, this);
+    dialog.setWindowTitle(tr("Drucken"));
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, 2);
+    dialog.setFromTo(1, 2);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QList<int> seiten;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange)
+        for (int i = dialog.fromPage(); i <= dialog.toPage(); ++i)
+            seiten << i;
+    print(&drucker, seiten);
+}
+
+void wgtTAF::preview()
+{
+    speichereWerte();
+    QPrinter drucker(QPrinter::ScreenResolution);
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageMargins(QMarginsF(randLinks, randOben, randRechts, randUnten), QPageLayout::Millimeter);
+    QPrintPreviewDialog dialog(&drucker, this);
+    // eigener Name: Lage und Groesse getrennt von anderen Fenstern gemerkt
+    dialog.setObjectName(QStringLiteral("TAFVorschau"));
+    dialog.installEventFilter(new layoutSaver(&dialog));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &wgtTAF::printPreview);
+    connect(&dialog, &QDialog::finished, this, &wgtTAF::previewFinished);
+    FormularDruck::vorschauEinrichten(&dialog);
+    dialog.exec();
+}
+
+void wgtTAF::previewFinished()
+{
+    auto *dialog = qobject_cast<QPrintPreviewDialog *>(sender());
+    if (!dialog || !dialog->printer())
+        return;
+    const QMarginsF m = dialog->printer()->pageLayout().margins(QPageLayout::Millimeter);
+    randLinks = m.left();
+    randOben = m.top();
+    randRechts = m.right();
+    randUnten = m.bottom();
+    FormularDruck::schreibeRaender(tafRandGruppe, {randLinks, randOben, randRechts, randUnten});
+}
+
+bool wgtTAF::pdfSchreiben(const QString &pfad)
+{
+    return FormularDruck::schreibePdf(pfad, [this](QPagedPaintDevice *geraet) { zeichneAuf(geraet, {}); });
+}
+
+void wgtTAF::export2Pdf()
+{
+    const QString vorschlag = global ? global->ausgabeBasisName() + QStringLiteral("-TAF") : QString();
+    pdfDatei = Rueckfrage::speicherName(this, tr("Formular als PDF exportieren..."), vorschlag,
+                                        tr("PDF Datei (*.pdf)"));
+    if (pdfDatei.isEmpty())
+        return;
+    pdfDatei = FormularDruck::mitPdfEndung(pdfDatei);
+    if (!pdfSchreiben(pdfDatei))
+        Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
+                       tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(pdfDatei));
+}
+
+void wgtTAF::email()
+{
+    dlgEMail dialog(this, 5);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    pdfDatei = (global ? global->ausgabeBasisName() : QString()) + QStringLiteral("-TAF.pdf");
+    if (!pdfSchreiben(pdfDatei)) {
+        QApplication::restoreOverrideCursor();
+        Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
+                       tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(pdfDatei));
+        return;
+    }
+    QStringList pfade{pdfDatei};
+    QStringList namen{tr("TAF-Protokoll.pdf")};
+    if (CheckBemessungBerechnung->isChecked())
+        FormularDruck::kurzausdruckAnhaengen(&pfade, &namen);
+    QApplication::restoreOverrideCursor();
+    const QString fehler = sendMapiMail(dialog.empfaenger, dialog.betreff, dialog.mailText, pfade, namen);
+    if (!fehler.isEmpty())
+        Meldung::zeige(Meldung::Kritisch, tr("Fehler"), fehler);
+}
+
+// ---------------------------------------------------------------------------
+// Dialog
+// ---------------------------------------------------------------------------
+
+QDialog *wgtTAF::erzeugeDialog(QWidget *parent)
+{
+    Q_INIT_RESOURCE(ausdruck);
+    Q_INIT_RESOURCE(hauptfenster);
+    auto *dialog = new QDialog(parent);
+    dialog->setModal(true);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setSizeGripEnabled(true);
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowMaximizeButtonHint);
+    dialog->setObjectName(QStringLiteral("TAFDlg"));
+
+    auto *form = new wgtTAF;
+    dialog->setWindowTitle(form->windowTitle());
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(form);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addItem(new QSpacerItem(1, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto knopf = [&](const QString &text, const char *symbol, const char *name) {
+        auto *b = new QPushButton(QIcon(QLatin1String(symbol)), text, dialog);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        knoepfe->addWidget(b);
+        return b;
+    };
+    if (mapiAvailable())
+        connect(knopf(tr("Per E-&Mail versenden"), ":/images/mail_new3.png", "pbEMail"), &QPushButton::clicked,
+                form, &wgtTAF::email);
+    connect(knopf(tr("Als &PDF exportieren"), ":/images/kpdf.png", "pbPdf"), &QPushButton::clicked, form,
+            &wgtTAF::export2Pdf);
+    connect(knopf(tr("Druck&vorschau"), ":/images/vorschauPrint.png", "pbVorschau"), &QPushButton::clicked, form,
+            &wgtTAF::preview);
+    connect(knopf(tr("&Drucken"), ":/images/fileprint.png", "pbDrucken"), &QPushButton::clicked, form,
+            QOverload<>::of(&wgtTAF::print));
+    connect(knopf(tr("&Schliessen"), ":/images/apply.png", "pbSchliessen"), &QPushButton::clicked, dialog,
+            &QDialog::accept);
+    layout->addLayout(knoepfe);
+    // F1: die Hilfe des Formulars (das Hauptfenster ist solange gesperrt)
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog,
+            [] { HilfeAufruf::zeigeSeite(QStringLiteral("anlage7.html")); });
+
+    form->ladeWerte();
+    form->setFocus(Qt::OtherFocusReason);
+    dialog->setLayout(layout);
+    dialog->installEventFilter(new layoutSaver(dialog));
+    return dialog;
+}
+
+int wgtTAF::execDialog(QWidget *parent)
+{
+    QDialog *dialog = erzeugeDialog(parent);
+    const int ergebnis = dialog->exec();
+    delete dialog;
+    return ergebnis;
+}

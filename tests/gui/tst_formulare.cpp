@@ -1,0 +1,871 @@
+// Formulare der Bauaufsicht (Anlage 7 und Anlage 5): gefuellt aus den
+// Beispielen, Speicherregel und geteilter Abschnitt "<TAFData>", Rundreise
+// mit feindlichen Texten durch die Projektdatei, Vorlagen, PDF, Vorschau,
+// E-Mail mit Kurzausdruck, Hinweise im Editor, Dialoge und Menue.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QProcess>
+
+#include "abgasrechnung/berechnung13384.h"
+#include "ausdruck/formulardaten.h"
+#include "ausdruck/mail.h"
+#include "ausgabe/textedit.h"
+#include "formulare/formulardruck.h"
+#include "formulare/wgtanlage5.h"
+#include "formulare/wgttaf.h"
+#include "gui_umgebung.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/projekt.h"
+#include "rahmen/mwwzefrol.h"
+#include "rahmen/seitenfabrik.h"
+#include "widgets/combospinwgt.h"
+#include "widgets/hilfeaufruf.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString beispiel(const QString &name)
+{
+    return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + name;
+}
+
+// Was der Leser des Ausdrucks sieht
+QString gedruckterText(const QString &html)
+{
+    QTextDocument d;
+    d.setHtml(html);
+    return d.toPlainText();
+}
+
+// Hoehe der Abgasanlage aus den Abschnitten des Projekts (m)
+double abschnittsHoehe(const Projekt &p)
+{
+    double h = 0;
+    for (int i = 0; i < p.anzSchAbsch; ++i)
+        h += p.schAbschnitte.at(i).Hoehe;
+    if (p.schornstein.Bauart == 1)
+        h += p.schEinsatzrohr.LaengeUeber + p.schEinsatzrohr.LaengeUnter;
+    return h;
+}
+
+int pdfSeiten(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray inhalt = f.readAll();
+    return inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page ") + inhalt.count("/Type /Page>");
+}
+
+QString pdfText(const QString &pfad)
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programm.isEmpty())
+        return QString();
+    QProcess p;
+    p.start(programm, {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Handelt im naechsten modalen Fenster, sobald es offen ist.
+void imModalenFenster(std::function<void(QWidget *)> tun)
+{
+    QTimer::singleShot(0, [tun]() {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w) {
+            imModalenFenster(tun);
+            return;
+        }
+        tun(w);
+    });
+}
+
+} // namespace
+
+class TstFormulare : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void anlage7AusBeispiel_data();
+    void anlage7AusBeispiel();
+    void anlage5AusBeispiel_data();
+    void anlage5AusBeispiel();
+    void trockenUndFeuchtGedruckt();
+    void speicherregelAnlage7();
+    void speicherregelAnlage5();
+    void formulareTeilenDenAbschnitt();
+    void rundreiseMitFeindlichenTexten();
+    void bauherrZeilen();
+    void vorlageMaskiertUndFuellt();
+    void anlage5Gruppen();
+    void formularLayout();
+    void seitenZahl_data();
+    void seitenZahl();
+    void seitenBereich();
+    void pdfExport();
+    void vorschauUndRaender();
+    void eMailMitKurzausdruck();
+    void hinweiseImEditor();
+    void returnWieTab();
+    void dialogeUndMenue();
+
+private:
+    std::unique_ptr<TestUmgebung> umgebung;
+};
+
+void TstFormulare::initTestCase()
+{
+    umgebung.reset(new TestUmgebung);
+    guiGlobalAnlegen(*umgebung);
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+    global->WAusdruckDir = umgebung->pfad("ausgabe");
+    global->RDBDir = global->WDBDir = QStringLiteral(ZEFROL_DB_DIR);
+    QDir().mkpath(global->WAusdruckDir);
+    Mail::setzeAblageOrdner(umgebung->pfad("ablage"));
+    // kein Mailprogramm: die Anhaenge werden abgelegt
+    QDir().mkpath(umgebung->pfad("bin"));
+    qputenv("PATH", QFile::encodeName(umgebung->pfad("bin")));
+}
+
+void TstFormulare::init()
+{
+    Projekt::instanz()->zuruecksetzen();
+    global->projektDatei.clear();
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+    GuiMeldungen::liste().clear();
+}
+
+void TstFormulare::anlage7AusBeispiel_data()
+{
+    QTest::addColumn<QString>("datei");
+    for (const char *b : {"kaminofen_edelstahl.zef", "einsatzrohr_nlv.zef", "gasgeraet_las.zef", "offener_kamin.zef",
+                          "kachelofen_mauerwerk.zef", "warmluftofen_alles.zef"})
+        QTest::newRow(b) << QString::fromLatin1(b);
+}
+
+// Die Felder zeigen die Werte des Projekts, und der Ausdruck traegt sie
+// mit ihren Beschriftungen, ohne einen uebrigen Platzhalter.
+void TstFormulare::anlage7AusBeispiel()
+{
+    QFETCH(QString, datei);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(datei)));
+    berechnung13384.berechnen(0);
+    wgtTAF f;
+    f.ladeWerte();
+
+    const double hoehe = abschnittsHoehe(*p);
+    QCOMPARE(f.csbWirksameHoehe->wert(), hoehe);
+    QCOMPARE(f.csbFst1QN->wert(), p->feuerstaette.QN);
+    QCOMPARE(f.leBauherr1->text(), p->Bauherr);
+    QCOMPARE(f.leBaugrund3->text(), p->Strasse);
+    const Leitung &s = p->schornstein.Bauart == 1 ? p->erAbschnitteRechnung.first() : p->schAbschnitte.first();
+    if (s.Form == 0)
+        QCOMPARE(f.csbLichteWeite->wert(), 100.0 * s.Seite1);
+    else
+        QCOMPARE(f.csbLichteWeite1->wert(), 100.0 * s.Seite1);
+
+    f.speichereWerte();
+    const QString html = f.ersetzePlatzhalter();
+    QVERIFY(!html.isEmpty());
+    QVERIFY2(!html.contains(QStringLiteral("%%")), qPrintable(html.mid(html.indexOf("%%") - 40, 80)));
+    const QString text = gedruckterText(html);
+    QVERIFY(text.contains(QStringLiteral("Technische Angaben über Feuerungsanlagen")));
+    QVERIFY(text.contains(p->Bauherr));
+    QVERIFY(text.contains(QStringLiteral("Straße, Haus-Nr.\n") + p->Strasse));
+    QVERIFY(text.contains(QStringLiteral("Wirksame Höhe (Höhe über dem Anschluss der obersten Feuerstätte)\n")
+                          + zahlTextKomma(hoehe, 2, 0) + QStringLiteral(" m")));
+    if (p->feuerstaette.QN > 0)
+        QVERIFY(text.contains(QStringLiteral("\n") + zahlTextKomma(p->feuerstaette.QN, 2, 0) + QStringLiteral("\n")));
+    if (s.Form == 0 && s.Seite1 > 0)
+        QVERIFY(text.contains(QStringLiteral("Ø ") + zahlTextKomma(100.0 * s.Seite1, 1, 0) + QStringLiteral(" cm")));
+}
+
+void TstFormulare::anlage5AusBeispiel_data()
+{
+    anlage7AusBeispiel_data();
+}
+
+void TstFormulare::anlage5AusBeispiel()
+{
+    QFETCH(QString, datei);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(datei)));
+    berechnung13384.berechnen(0);
+    const QString vorher = p->tafDaten;
+    wgtAnlage5 f;
+    f.uebernehmeProjektdaten();
+    // Fuellen schreibt nichts in den Abschnitt
+    QCOMPARE(p->tafDaten, vorher);
+
+    const double hoehe = abschnittsHoehe(*p);
+    QCOMPARE(f.csbWirksameHoehe->wert(), hoehe);
+    QCOMPARE(f.csbFst1QN->wert(), p->feuerstaette.QN);
+    QCOMPARE(f.csbGesamtQN->wert(), p->feuerstaette.QN);
+    QCOMPARE(f.leBauherr1->text(), p->Bauherr);
+    QCOMPARE(f.leBaugrund1->text(), p->PLZOrt);
+    QVERIFY(f.CheckBemessungDIN->isChecked());
+    QCOMPARE(f.leWDWGruppe->text(), f.projektWerte.value("WDWGruppe").toString());
+    QVERIFY(f.leWDWGruppe->text().startsWith(QStringLiteral("TR")));
+
+    f.speichereWerte();
+    const QString html = f.erzeugeHtml();
+    QVERIFY(!html.isEmpty());
+    QVERIFY2(!html.contains(QStringLiteral("%%")), qPrintable(html.mid(html.indexOf("%%") - 40, 80)));
+    const QString text = gedruckterText(html);
+    QVERIFY(text.contains(QStringLiteral("Vordruck für Feuerungsanlagen")));
+    QVERIFY(text.contains(QStringLiteral("Name der Bauherrin/des Bauherrn\n") + p->Bauherr));
+    QVERIFY(text.contains(QStringLiteral("Baugrundstück in der Gemeinde: ") + p->PLZOrt));
+    QVERIFY(text.contains(QStringLiteral("Wirksame Höhe\n") + zahlTextKomma(hoehe, 2, 0) + QStringLiteral(" m")));
+    if (p->feuerstaette.QN > 0)
+        QVERIFY(text.contains(QStringLiteral("Gesamtnennwärmeleistung ") + zahlTextKomma(p->feuerstaette.QN, 1, 0)
+                              + QStringLiteral(" kW")));
+}
+
+// FUWahl gesetzt: Nassbetrieb, feuchteunempfindlich. Bildschirm und
+// Ausdruck kreuzen in beiden Formularen "feucht" an.
+void TstFormulare::trockenUndFeuchtGedruckt()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel("gasgeraet_las.zef")));
+    QVERIFY(p->schornstein.FUWahl);
+    const QString an = QStringLiteral("\u2612");
+    const QString aus = QStringLiteral("\u2610");
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        QVERIFY(f.checkBoxFU->isChecked());   // "Feuchteunempfindlich"
+        QVERIFY(!f.checkBoxFE->isChecked());
+        f.speichereWerte();
+        const QString text = gedruckterText(f.ersetzePlatzhalter());
+        QVERIFY(text.contains(an + QStringLiteral(" feuchteunempfindlich (Nassbetrieb)")));
+        QVERIFY(text.contains(aus + QStringLiteral(" feuchteempfindlich (Trockenbetrieb)")));
+    }
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        QVERIFY(f.checkBoxFU->isChecked());   // "Betriebsweise feucht"
+        f.speichereWerte();
+        const QString text = gedruckterText(f.erzeugeHtml());
+        QVERIFY(text.contains(an + QStringLiteral(" Betriebsweise feucht")));
+        QVERIFY(text.contains(aus + QStringLiteral(" Betriebsweise trocken")));
+    }
+}
+
+// Anlage 7 speichert nur, was keinen Projektwert hat oder von ihm abweicht.
+void TstFormulare::speicherregelAnlage7()
+{
+    Projekt *p = Projekt::instanz();
+    p->Strasse = QStringLiteral("Lindenstraße 12");
+    p->schAbschnitte[0].Hoehe = 8.0;
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        f.speichereWerte();
+    }
+    // 29 Schluessel ohne Projektwert, je eine Zeile
+    QCOMPARE(p->tafDaten.count(QLatin1Char('\n')), 29);
+    for (const char *z : {"CheckAls1=false\n", "Flur=\n", "Fst2QN=0\n", "SonstigeAngaben=\n"})
+        QVERIFY2(p->tafDaten.contains(QLatin1String(z)), z);
+    QVERIFY(!p->tafDaten.contains(QStringLiteral("Strasse=")));
+
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        f.leBaugrund3->setText(QStringLiteral("Am Bach 3"));
+        f.csbWirksameHoehe->setWert(6.5);
+        f.plainTextEditBauvorhaben->setPlainText(QStringLiteral("Kaminofen\nmit Edelstahlschornstein"));
+        f.speichereWerte();
+    }
+    QVERIFY(p->tafDaten.contains(QStringLiteral("Strasse=Am Bach 3\n")));
+    QVERIFY(p->tafDaten.contains(QStringLiteral("WirksameHoehe=6.5\n")));
+    QVERIFY(p->tafDaten.contains(QStringLiteral("Beschreibung=Kaminofen<br>mit Edelstahlschornstein\n")));
+
+    // der gespeicherte Wert geht vor, auch wenn das Projekt sich aendert
+    p->schAbschnitte[0].Hoehe = 9.0;
+    p->tafDaten.replace(QStringLiteral("WirksameHoehe=6.5"), QStringLiteral("WirksameHoehe=6,5"));
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        QCOMPARE(f.csbWirksameHoehe->wert(), 6.5);
+        QCOMPARE(f.plainTextEditBauvorhaben->toPlainText(), QStringLiteral("Kaminofen\nmit Edelstahlschornstein"));
+        // zurueck auf den Projektwert: die Zeile verschwindet
+        f.leBaugrund3->setText(p->Strasse);
+        f.csbWirksameHoehe->setWert(9.0);
+        f.speichereWerte();
+    }
+    QVERIFY(!p->tafDaten.contains(QStringLiteral("Strasse=")));
+    QVERIFY(!p->tafDaten.contains(QStringLiteral("WirksameHoehe=")));
+}
+
+void TstFormulare::speicherregelAnlage5()
+{
+    Projekt *p = Projekt::instanz();
+    p->Strasse = QStringLiteral("Lindenstraße 12");
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        f.speichereWerte();
+    }
+    // nichts geaendert: keine Zeile
+    QCOMPARE(p->tafDaten, QString());
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        f.CheckAls1->setChecked(true);
+        f.leBaugrund3->setText(QStringLiteral("  Am Bach 3 "));
+        f.lineEditBSVName->setText(QStringLiteral("Bezirksschornsteinfeger Kern"));
+        f.lineEditBSVAnschrift->setText(QStringLiteral("Rußweg 1"));
+        f.csbFst2QN->setWert(12.5);
+        f.speichereWerte();
+    }
+    QCOMPARE(p->tafDaten, QStringLiteral("BSVAnschrift=Rußweg 1\nBSVName=Bezirksschornsteinfeger Kern\n"
+                                         "CheckAls1=true\nFst2QN=12.5\nStrasse=Am Bach 3\n"));
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        QVERIFY(f.CheckAls1->isChecked());
+        f.CheckAls1->setChecked(false);
+        f.csbFst2QN->clear();
+        f.speichereWerte();
+    }
+    // einmal gespeichert, ohne Projektwert: immer geschrieben
+    QVERIFY(p->tafDaten.contains(QStringLiteral("CheckAls1=false\n")));
+    QVERIFY(p->tafDaten.contains(QStringLiteral("Fst2QN=0\n")));
+}
+
+// Beide Formulare teilen den Abschnitt: keines loescht die Zeilen des
+// anderen, und ein gemeinsamer Schluessel erscheint im anderen Formular.
+void TstFormulare::formulareTeilenDenAbschnitt()
+{
+    Projekt *p = Projekt::instanz();
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        f.leBaugrund21->setText(QStringLiteral("Zähringen"));
+        f.rbWeichdachNein->setChecked(true);
+        f.speichereWerte();
+    }
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        f.leInnenschaleZulassung->setText(QStringLiteral("Z-7.1-3400"));
+        f.leBaugrund3->setText(QStringLiteral("Am Bach 3"));
+        f.speichereWerte();
+    }
+    QVERIFY(p->tafDaten.contains(QStringLiteral("Gemarkung=Zähringen\n")));
+    QVERIFY(p->tafDaten.contains(QStringLiteral("WeichdachNein=true\n")));
+    QVERIFY(p->tafDaten.contains(QStringLiteral("InnenschaleZulassung=Z-7.1-3400\n")));
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        QCOMPARE(f.leBaugrund3->text(), QStringLiteral("Am Bach 3"));
+        QCOMPARE(f.leBaugrund21->text(), QStringLiteral("Zähringen"));
+        f.speichereWerte();
+    }
+    QVERIFY(p->tafDaten.contains(QStringLiteral("InnenschaleZulassung=Z-7.1-3400\n")));
+    // nach Schluesseln geordnet, jede Zeile einmal
+    const QStringList zeilen = p->tafDaten.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList sortiert = zeilen;
+    std::sort(sortiert.begin(), sortiert.end());
+    QCOMPARE(zeilen, sortiert);
+}
+
+// Was ein Anwender eintippen oder einfuegen kann, uebersteht Speichern und
+// Oeffnen: die Datei ist danach dieselbe, kein Text schliesst den Abschnitt.
+void TstFormulare::rundreiseMitFeindlichenTexten()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel("kaminofen_edelstahl.zef")));
+    const QString zeile = QStringLiteral("Am Bach 3\n</TAFData>\n<KonfErkl>\r\nBauherr1=X");
+    const QString mehrzeilig = QStringLiteral("</tafdata>\n<TAFData>\nk=v=w &lt; <br> <b>fett</b> € äöüß");
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        f.leBaugrund2->setText(zeile);
+        f.leFst2Hersteller->setText(QStringLiteral("</TAFData>"));
+        f.plainTextSonstigeAngaben->setPlainText(mehrzeilig);
+        f.speichereWerte();
+    }
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        f.leBaugrund23->setText(QStringLiteral("<TAFData>"));
+        f.leSonstiges->setText(QStringLiteral("=</BImsSchV>="));
+        f.speichereWerte();
+    }
+    const QString a = umgebung->pfad("feindlich_a.zef");
+    const QString b = umgebung->pfad("feindlich_b.zef");
+    QVERIFY(p->speichern(a));
+    const QString konfErkl = p->konfErkl.schreiben();
+    QVERIFY(p->oeffnen(a));
+    QVERIFY(p->speichern(b));
+    QFile fa(a), fb(b);
+    QVERIFY(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+    QCOMPARE(fb.readAll(), fa.readAll());
+    QCOMPARE(p->konfErkl.schreiben(), konfErkl);
+
+    // die Formulare zeigen die Texte wieder (Zeilenumbrueche einzeiliger
+    // Felder als Leerzeichen) und speichern denselben Abschnitt
+    const QString abschnitt = p->tafDaten;
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        QCOMPARE(f.leBaugrund2->text(), QStringLiteral("Am Bach 3 </TAFData> <KonfErkl> Bauherr1=X"));
+        QCOMPARE(f.leFst2Hersteller->text(), QStringLiteral("</TAFData>"));
+        // "<br>" ist in mehrzeiligen Feldern ein Umbruch
+        QCOMPARE(f.plainTextSonstigeAngaben->toPlainText(),
+                 QStringLiteral("</tafdata>\n<TAFData>\nk=v=w &lt; \n <b>fett</b> € äöüß"));
+        f.speichereWerte();
+        // gedruckt wird der Text, keine Auszeichnung
+        // (der Leerraum am Zeilenanfang faellt wie in HTML weg)
+        QVERIFY(gedruckterText(f.ersetzePlatzhalter()).contains(QStringLiteral("k=v=w &lt; \n<b>fett</b> € äöüß")));
+    }
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        QCOMPARE(f.leBaugrund23->text(), QStringLiteral("<TAFData>"));
+        QCOMPARE(f.leSonstiges->text(), QStringLiteral("=</BImsSchV>="));
+        f.speichereWerte();
+    }
+    QString ohneMarken = abschnitt;
+    ohneMarken.remove(QStringLiteral("<TAFData>\n")).remove(QStringLiteral("</TAFData>"));
+    QCOMPARE(p->tafDaten, ohneMarken);
+}
+
+// Die Bauherrzeilen: gesperrt aus dem Projekt, frei nach einem Klick auf die
+// Beschriftung; frei Eingegebenes geht in den Protokolldatensatz.
+void TstFormulare::bauherrZeilen()
+{
+    Projekt *p = Projekt::instanz();
+    p->Bauherr = QStringLiteral("Familie Huber");
+    p->Email = QStringLiteral("huber@example.org");
+    wgtTAF f;
+    f.ladeWerte();
+    QVERIFY(!f.leBauherr1->isEnabled());
+    QCOMPARE(f.leBauherr1->text(), QStringLiteral("Familie Huber"));
+    QCOMPARE(f.leBauherr3->text(), QStringLiteral("huber@example.org"));
+    QTest::mouseClick(f.labelBauherr, Qt::LeftButton);
+    QVERIFY(p->konfErkl.BauherrFreieEingabe);
+    QVERIFY(f.leBauherr1->isEnabled());
+    QCOMPARE(f.leBauherr1->text(), QStringLiteral("Familie Huber"));
+    f.leBauherr1->setText(QStringLiteral("Hausverwaltung Kern"));
+    f.leBauherr3->setText(QStringLiteral("kern@example.org"));
+    f.leBauherr4->setText(QStringLiteral("Tel.: 0761 2"));
+    f.speichereWerte();
+    QCOMPARE(p->konfErkl.Bauherr1, QStringLiteral("Hausverwaltung Kern"));
+    QCOMPARE(p->konfErkl.Bauherr3, QStringLiteral("Tel.: 0761 2"));
+    QCOMPARE(p->Email, QStringLiteral("kern@example.org"));
+    QTest::mouseClick(f.labelBauherr, Qt::LeftButton);
+    QVERIFY(!p->konfErkl.BauherrFreieEingabe);
+    QVERIFY(!f.leBauherr1->isEnabled());
+    QCOMPARE(f.leBauherr1->text(), QStringLiteral("Familie Huber"));
+}
+
+// Die Vorlage: Kaestchen aus CodeSelected, Zahlen mit Komma, Texte einmal
+// maskiert, "Sonstige Angaben" mit drei Zeilen, Datum, fehlende Vorlage.
+void TstFormulare::vorlageMaskiertUndFuellt()
+{
+    const QString ordner = umgebung->pfad("vorlagen");
+    QDir().mkpath(ordner);
+    global->RAusdruckVorlagenDir = ordner;
+    {
+        QFile v(ordner + "/Anlage7BW.xml");
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("<!--<CodeSelected>[x]</CodeSelected><CodeUnselected>[ ]</CodeUnselected>-->"
+                "%%CheckChecked%%|%%CheckAls2%%|%%CheckAls1%%|%%Flur%%|%%InnenschaleDicke%%|%%LichteWeite1%%|"
+                "%%SonstigeAngaben%%|%%Datum%%|%%Bemerkungen%%|%%flur%%|%%Strasse%%|%%Strasse%%");
+    }
+    wgtTAF f;
+    f.ladeWerte();
+    f.CheckAls2->setChecked(true);
+    f.leBaugrund2->setText(QStringLiteral("<b>Flur & 3</b>"));
+    f.leBaugrund3->setText(QStringLiteral("%%Datum%%"));
+    f.csbInnenschaleDicke->setWert(12.5);
+    f.plainTextSonstigeAngaben->setPlainText(QStringLiteral("eine Zeile"));
+    f.speichereWerte();
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString html = f.ersetzePlatzhalter();
+    QCOMPARE(html.mid(html.indexOf("-->") + 3),
+             QStringLiteral("[x]|[x]|[ ]|&lt;b&gt;Flur &amp; 3&lt;/b&gt;|12,5|--|eine Zeile<br><br><br>|%1|"
+                            "%%Bemerkungen%%|%%flur%%|%1|%1")
+                 .arg(heute));
+
+    QFile::remove(ordner + "/Anlage7BW.xml");
+    QCOMPARE(f.ersetzePlatzhalter(), QString());
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+}
+
+// Anlage 5: die Angaben einer Leistungsklasse gelten nur mit ihrem
+// Kaestchen; leere lichte Weiten halten ihren Platz.
+void TstFormulare::anlage5Gruppen()
+{
+    const QString ordner = umgebung->pfad("vorlagen5");
+    QDir().mkpath(ordner);
+    global->RAusdruckVorlagenDir = ordner;
+    {
+        QFile v(ordner + "/Anlage5SH.html");
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("%%CheckVomFreien1%%|%%QuerschLeitung1%%|%%LichteWeite2VS%%|%%LichteWeite1VS%%|"
+                "%%SonstigeBrennstoff%%|%%CheckHeizraumUeber50Fest%%|%%Kosten%%|%%SpezRG%%");
+    }
+    wgtAnlage5 f;
+    f.uebernehmeProjektdaten();
+    f.CheckBis35->setChecked(false);
+    f.CheckVomFreien1->setChecked(true);
+    f.csbQuerschLeitung1->setWert(150);
+    f.checkBrstFest->setChecked(true);
+    f.leSonstigeBrennstoff->setText(QStringLiteral("Pellets"));
+    f.CheckUeber50Fest->setChecked(true);
+    f.CheckHeizraumUeber50Fest->setChecked(true);
+    f.doubleSpinBoxKosten->setValue(1234.56);
+    f.speichereWerte();
+    const QString aus = QStringLiteral("<font size=\"+2\" face=\"Serif\">&#x2610;</font>");
+    const QString an = QStringLiteral("<font size=\"+2\" face=\"Serif\">&#x2612;</font>");
+    QCOMPARE(f.erzeugeHtml(), QStringLiteral("%1||%2|||%3|1235|").arg(aus, QStringLiteral("&nbsp;").repeated(8), an));
+
+    // spez. Raumgroesse: 60 m³ / 15 kW = 4 m³/kW, gedruckt mit ihrer Klasse
+    // (Aussentuer oder Fenster schliesst die Luftleitung aus)
+    f.CheckBis35->setChecked(true);
+    f.CheckFensterTuer1->setChecked(true);
+    QVERIFY(!f.CheckVomFreien1->isChecked());
+    f.csbRaumVolumen->changeWert(60);
+    f.csbGesamtQN->changeWert(15);
+    QCOMPARE(f.csbSpezRG->wert(), 4.0);
+    f.speichereWerte();
+    QVERIFY(f.erzeugeHtml().endsWith(QStringLiteral("|4")));
+    f.csbGesamtQN->changeWert(0);
+    QCOMPARE(f.csbSpezRG->textFeld()->text(), QString());
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+}
+
+void TstFormulare::formularLayout()
+{
+    wgtAnlage5 a5;
+    // jedes Kaestchen traegt seine eigene Feuerwiderstandsdauer
+    QCOMPARE(a5.CheckF90->text(), QStringLiteral("90 Minuten"));
+    QCOMPARE(a5.CheckF30->text(), QStringLiteral("30 Minuten"));
+    QCOMPARE(wgtAnlage5::schluessel().size(), 147);
+    a5.checkBoxVorhabenSchornstein->setChecked(true);
+    QVERIFY(a5.checkBoxSchornstein->isChecked());
+    QVERIFY(a5.CheckAnschlussSchornstein->isChecked());
+    a5.CheckBis35->setChecked(false);
+    QVERIFY(!a5.widget_11->isVisibleTo(&a5));
+    // eine Gruppe: eines schliesst die anderen aus, alle duerfen leer sein
+    a5.checkBrstHeizoel->setChecked(true);
+    a5.checkBrstErdgas->setChecked(true);
+    QVERIFY(!a5.checkBrstHeizoel->isChecked());
+    a5.checkBrstErdgas->setChecked(false);
+    QVERIFY(!a5.checkBrstHeizoel->isChecked());
+
+    wgtTAF taf;
+    QCOMPARE(wgtTAF::schluessel().size(), 73);
+    QVERIFY(!taf.frameMontage->isEnabled());
+    taf.checkBoxMontage->setChecked(true);
+    QVERIFY(taf.frameMontage->isEnabled());
+    QVERIFY(taf.leSchachtZulassung->isEnabled());
+    taf.checkBoxSystem->setChecked(true);
+    QVERIFY(!taf.checkBoxMontage->isChecked());
+    QVERIFY(!taf.frameMontage->isEnabled());
+    QCOMPARE(taf.csbWirksameHoehe->werteListeEintraege(taf.csbWirksameHoehe->comboWerte()).size(), 45);
+}
+
+void TstFormulare::seitenZahl_data()
+{
+    QTest::addColumn<double>("gesamt");
+    QTest::addColumn<int>("seiten");
+    // Seitenhoehe 300: ein Dokument, das genau zwei Seiten fuellt, hat zwei
+    QTest::newRow("leer") << 0.0 << 1;
+    QTest::newRow("knapp eine") << 299.0 << 1;
+    QTest::newRow("genau eine") << 300.0 << 1;
+    QTest::newRow("genau zwei") << 600.0 << 2;
+    QTest::newRow("etwas mehr") << 600.5 << 3;
+}
+
+void TstFormulare::seitenZahl()
+{
+    QFETCH(double, gesamt);
+    QTEST(FormularDruck::seitenZahl(gesamt, 300.0), "seiten");
+}
+
+// Seitenbereich des Druckdialogs: nur die genannten Seiten, ohne leere
+// Seite davor; Seiten hinter dem Ende gibt es nicht.
+void TstFormulare::seitenBereich()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel("kaminofen_edelstahl.zef")));
+    wgtTAF f;
+    f.ladeWerte();
+    QTextDocument d;
+    f.speichereWerte();
+    d.setHtml(f.ersetzePlatzhalter());
+    d.setDefaultFont(FormularDruck::druckSchrift());
+    const FormularDruck::Raender r;
+    auto zaehle = [&](const QList<int> &seiten) {
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&puffer);
+        pdf.setResolution(96);
+        return FormularDruck::zeichne(&pdf, &d, r, seiten, false);
+    };
+    QCOMPARE(zaehle({}), 2);
+    QCOMPARE(zaehle({2}), 1);
+    QCOMPARE(zaehle({2, 3}), 1);
+    QCOMPARE(zaehle({3}), 0);
+}
+
+void TstFormulare::pdfExport()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel("kaminofen_edelstahl.zef")));
+    const QString ordner = umgebung->pfad("export");
+    QDir().mkpath(ordner);
+    QString antwort;
+    Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return antwort; });
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        antwort = ordner + "/anlage7";
+        QMetaObject::invokeMethod(&f, "export2Pdf");
+        QCOMPARE(f.pdfDatei, ordner + "/anlage7.pdf");
+        QCOMPARE(pdfSeiten(f.pdfDatei), 2);
+        const QString text = pdfText(f.pdfDatei);
+        if (!text.isEmpty()) {
+            QVERIFY(text.contains(QStringLiteral("Technische Angaben über Feuerungsanlagen")));
+            QVERIFY(text.contains(QStringLiteral("Familie Schäfer")));
+            QVERIFY(text.contains(QStringLiteral("5. Feuerstätten")));
+        }
+        antwort = ordner + "/Form.PDF";
+        QMetaObject::invokeMethod(&f, "export2Pdf");
+        QVERIFY(QFile::exists(ordner + "/Form.PDF.pdf"));
+        antwort = umgebung->pfad("gibtesnicht/x.pdf");
+        QMetaObject::invokeMethod(&f, "export2Pdf");
+        QCOMPARE(GuiMeldungen::liste().last(),
+                 QStringLiteral("Fehler: Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(antwort));
+    }
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        antwort = ordner + "/anlage5.pdf";
+        QMetaObject::invokeMethod(&f, "export2Pdf");
+        QCOMPARE(pdfSeiten(f.pdfDatei), 2);
+        const QString text = pdfText(f.pdfDatei);
+        if (!text.isEmpty()) {
+            QVERIFY(text.contains(QStringLiteral("Vordruck für Feuerungsanlagen")));
+            QVERIFY(text.contains(QStringLiteral("Familie Schäfer")));
+            QVERIFY(text.contains(QStringLiteral("Ausfertigung für die Bauaufsichtsbehörde")));
+        }
+    }
+    Rueckfrage::setzeDateiBeantworter([](const QString &, const QString &) { return QString(); });
+}
+
+// Die Vorschau zeigt nur, was die Formulare koennen (Hochformat, eine
+// Seite), und ihre Raender gelten danach fuer jeden Ausdruck.
+void TstFormulare::vorschauUndRaender()
+{
+    QSettings().remove(QStringLiteral("ProtokollAnlage5Einstellungen"));
+    wgtAnlage5 f;
+    f.uebernehmeProjektdaten();
+    QCOMPARE(f.randRechts, 12.0);
+    bool geprueft = false;
+    imModalenFenster([&](QWidget *w) {
+        auto *v = qobject_cast<QPrintPreviewDialog *>(w);
+        if (v) {
+            for (QAction *a : v->findChildren<QAction *>()) {
+                if (a->objectName() == QLatin1String("facingModeAction"))
+                    QVERIFY(!a->isVisible());
+                if (a->objectName() == QLatin1String("fitWidthAction"))
+                    QVERIFY(a->isChecked());
+            }
+            v->printer()->setPageMargins(QMarginsF(20, 10, 20, 10), QPageLayout::Millimeter);
+            geprueft = true;
+        }
+        w->close();
+    });
+    QMetaObject::invokeMethod(&f, "preview");
+    QVERIFY(geprueft);
+    QCOMPARE(f.randLinks, 20.0);
+    QSettings s;
+    QCOMPARE(s.value(QStringLiteral("ProtokollAnlage5Einstellungen/LM")).toDouble(), 20.0);
+    QCOMPARE(s.value(QStringLiteral("ProtokollAnlage5Einstellungen/TM")).toDouble(), 10.0);
+    wgtAnlage5 neu;
+    QCOMPARE(neu.randRechts, 20.0);
+}
+
+// E-Mail: das Formular als PDF, mit "nach DIN EN 13384-1" und rechenbarer
+// Anlage dazu der Kurzausdruck aus einem eigenen temporaeren Ordner.
+void TstFormulare::eMailMitKurzausdruck()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel("kaminofen_edelstahl.zef")));
+    global->projektDatei = umgebung->pfad("projekte/kaminofen.zef");
+    const QString ablage = umgebung->pfad("ablage");
+    auto senden = [&](QWidget *form, const char *slot) {
+        QDir(ablage).removeRecursively();
+        imModalenFenster([](QWidget *w) {
+            w->findChild<QLineEdit *>(QStringLiteral("lineEditAn"))->setText(QStringLiteral("bsf@example.org"));
+            w->findChild<QPushButton *>(QStringLiteral("pbStarten"))->click();
+        });
+        QMetaObject::invokeMethod(form, slot);
+        return QDir(ablage).entryList(QDir::Files);
+    };
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        QVERIFY(f.CheckBemessungBerechnung->isChecked());
+        QStringList dateien = senden(&f, "email");
+        QVERIFY(dateien.contains(QStringLiteral("TAF-Protokoll.pdf")));
+        QVERIFY(dateien.contains(QStringLiteral("AbgasanlageEN13384-1.pdf")));
+        QCOMPARE(f.pdfDatei, umgebung->pfad("projekte/kaminofen-TAF.pdf"));
+        // ohne Mailprogramm sagt die Meldung, wo die Anhaenge liegen
+        QVERIFY(GuiMeldungen::liste().last().contains(QStringLiteral("xdg-email")));
+        // der Kurzausdruck liegt in einem Ordner nur dieses Benutzers
+        const QString tmp = FormularDruck::temporaererOrdner();
+        QVERIFY(QFile::exists(tmp + "/AbgasanlageEN13384-1.pdf"));
+        QVERIFY(tmp != QDir::tempPath());
+        QCOMPARE(QFileInfo(tmp).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
+                 QFileDevice::Permissions());
+        f.CheckBemessungBerechnung->setChecked(false);
+        dateien = senden(&f, "email");
+        QCOMPARE(dateien.filter(QStringLiteral(".pdf")), QStringList{QStringLiteral("TAF-Protokoll.pdf")});
+    }
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        QStringList dateien = senden(&f, "email");
+        QVERIFY(dateien.contains(QStringLiteral("Anlage5-Protokoll.pdf")));
+        QVERIFY(dateien.contains(QStringLiteral("AbgasanlageEN13384-1.pdf")));
+        // mit Fehlern in der Rechnung nur das Formular
+        p->feuerstaette.Tab = 0;
+        p->waermeerzeuger.Tab[p->waermeerzeuger.BW] = 0;
+        dateien = senden(&f, "email");
+        QCOMPARE(dateien.filter(QStringLiteral(".pdf")), QStringList{QStringLiteral("Anlage5-Protokoll.pdf")});
+    }
+    global->projektDatei.clear();
+}
+
+// Hinweise im Formular-Editor: neben dem offenen Dialog, und was nach dem
+// Schliessen des Formulars noch getippt wird, kommt ins Projekt.
+void TstFormulare::hinweiseImEditor()
+{
+    Projekt *p = Projekt::instanz();
+    TextEdit *editor = TextEdit::instanz();
+    const Qt::WindowModality vorher = editor->windowModality();
+    {
+        auto *f = new wgtAnlage5;
+        f->uebernehmeProjektdaten();
+        f->pbHinweiseBearbeiten->click();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->windowModality(), Qt::NonModal);
+        editor->editor()->setPlainText(QStringLiteral("Zuluft über Außenwand, Ø 125"));
+        editor->close();
+        QVERIFY(f->hinweise.contains(QStringLiteral("Zuluft über Außenwand")));
+        QCOMPARE(editor->windowModality(), vorher);
+        f->speichereWerte();
+        QVERIFY(p->tafDaten.contains(QStringLiteral("Hinweise=")));
+
+        // noch einmal oeffnen, Formular schliessen, dann weitertippen
+        f->pbHinweiseBearbeiten->click();
+        QVERIFY(editor->editor()->toPlainText().contains(QStringLiteral("Zuluft über Außenwand")));
+        delete f;
+        editor->editor()->setPlainText(QStringLiteral("Später ergänzt: Prüföffnung im Dachboden"));
+        editor->close();
+    }
+    wgtAnlage5 f;
+    f.uebernehmeProjektdaten();
+    QVERIFY(f.hinweise.contains(QStringLiteral("Später ergänzt: Prüföffnung im Dachboden")));
+    QCOMPARE(editor->windowModality(), vorher);
+    QCOMPARE(editor->textZiel, nullptr);
+
+    // das Formular ist wieder offen, waehrend der Editor noch die Hinweise
+    // des geschlossenen zeigt: beim Schliessen bekommt das offene sie auch
+    {
+        auto *alt = new wgtAnlage5;
+        alt->uebernehmeProjektdaten();
+        alt->pbHinweiseBearbeiten->click();
+        delete alt;
+    }
+    wgtAnlage5 neu;
+    neu.uebernehmeProjektdaten();
+    editor->editor()->setPlainText(QStringLiteral("Dritte Fassung"));
+    editor->close();
+    QVERIFY(neu.hinweise.contains(QStringLiteral("Dritte Fassung")));
+    neu.speichereWerte();
+    wgtAnlage5 danach;
+    danach.uebernehmeProjektdaten();
+    QVERIFY(danach.hinweise.contains(QStringLiteral("Dritte Fassung")));
+}
+
+// Return wirkt wie Tab: zum naechsten Feld, der Dialog bleibt offen.
+void TstFormulare::returnWieTab()
+{
+    std::unique_ptr<QWidget> w(SeitenFabrik::erzeuge(QStringLiteral("wgtTAF"), nullptr));
+    auto *dialog = qobject_cast<QDialog *>(w.get());
+    QVERIFY(dialog);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *form = dialog->findChild<wgtTAF *>();
+    form->leBaugrund1->setFocus();
+    QTest::keyClick(form->leBaugrund1, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), form->leBaugrund2);
+    QTest::keyClick(form->leBaugrund2, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form->leBaugrund1);
+    QVERIFY(dialog->isVisible());
+    // F1 zeigt die Hilfe des Formulars
+    static QString gezeigt;
+    HilfeAufruf::setzeAnzeige([](const QString &seite) { gezeigt = seite; });
+    QTest::keyClick(form->leBaugrund2, Qt::Key_F1);
+    QCOMPARE(gezeigt, QStringLiteral("anlage7.html"));
+    HilfeAufruf::setzeAnzeige(nullptr);
+    dialog->reject();
+}
+
+// Das Menue "Formulare" oeffnet beide Dialoge; Schliessen speichert.
+void TstFormulare::dialogeUndMenue()
+{
+    mwwZefrol fenster;
+    for (const char *name : {"actionTAF", "actionAnlage5"}) {
+        auto *aktion = fenster.findChild<QAction *>(QLatin1String(name));
+        QVERIFY(aktion && aktion->isEnabled());
+        QString dialogName;
+        QStringList knoepfe;
+        imModalenFenster([&](QWidget *w) {
+            dialogName = w->objectName();
+            for (auto *b : w->findChildren<QPushButton *>())
+                if (b->objectName().startsWith(QLatin1String("pb")) && b->parent() == w)
+                    knoepfe << b->text();
+            if (auto *f = w->findChild<wgtAnlage5 *>())
+                f->CheckPlaeneBei->setChecked(true);
+            w->findChild<QPushButton *>(QStringLiteral("pbSchliessen"))->click();
+        });
+        aktion->trigger();
+        QCOMPARE(dialogName, QLatin1String(name) == QLatin1String("actionTAF") ? QStringLiteral("TAFDlg")
+                                                                              : QStringLiteral("Anlage5Dlg"));
+        QCOMPARE(knoepfe, QStringList({QStringLiteral("Per E-&Mail versenden"), QStringLiteral("Als &PDF exportieren"),
+                                       QStringLiteral("Druck&vorschau"), QStringLiteral("&Drucken"),
+                                       QStringLiteral("&Schliessen")}));
+    }
+    QVERIFY(Projekt::instanz()->tafDaten.contains(QStringLiteral("CheckPlaeneBei=true")));
+}
+
+QTEST_MAIN(TstFormulare)
+#include "tst_formulare.moc"
