@@ -957,21 +957,24 @@ bool Berechnung13384::anlageBerechnen()
 
     // Wanditeration im Kaltluftfall: bis sich t_mitt um weniger als 0,2 K
     // bewegt, hoechstens 30 Mal. Ein unbestimmter Widerstand (-1) bricht ab
-    // und laesst den letzten gueltigen stehen.
+    // und laesst den letzten gueltigen stehen. true, wenn abgas danach schon
+    // das Ergebnis mit dem geltenden Widerstand ist: ein weiterer Aufruf von
+    // rechne mit denselben Werten ergaebe genau dasselbe.
     auto wandIteration = [&](Leitung &l, auto wdwNeu, auto rechne) {
         double tAlt = abgas.t_ein;
         for (int n = 0; n < 30; ++n) {
             rechne();
             if (std::fabs(tAlt - abgas.t_mitt) < 0.2)
-                break;
+                return true;
             const double wdwAlt = l.WdW;
             wdwNeu(abgas.t_mitt, abgas.alpha_i);
             if (l.WdW < 0.0) {
                 l.WdW = wdwAlt;
-                break;
+                return false;
             }
             tAlt = abgas.t_mitt;
         }
+        return false;
     };
 
     // 2. Verbindungsstueck
@@ -1006,9 +1009,9 @@ bool Berechnung13384::anlageBerechnen()
                 abgas.abschnittBerechnen(*p, abgas.t_ein, v.Flaeche, v.Dh, v.DhA, v.Umfang, r, v.Laenge, Ltot,
                                          V, v.WdW, v.AlphaAussen, static_cast<float>(tuV));
             };
-            if (V == 2 && v.wdwTemperaturabhaengig)
-                wandIteration(v, [&](double t, double a) { vsWdwBerechnen(i, t, a); }, rechne);
-            rechne();
+            if (!(V == 2 && v.wdwTemperaturabhaengig
+                  && wandIteration(v, [&](double t, double a) { vsWdwBerechnen(i, t, a); }, rechne)))
+                rechne();
             v.gas[V] = abgas;
         }
     }
@@ -1061,9 +1064,9 @@ bool Berechnung13384::anlageBerechnen()
                     if (V == 0)
                         nlv.pDynM = 0.5 * nlv.roM * nlv.wM * nlv.wM;
                 }
-                if (V == 2 && s.wdwTemperaturabhaengig)
-                    wandIteration(s, [&](double t, double a) { schWdwBerechnen(j, t, a); }, rechne);
-                rechne();
+                if (!(V == 2 && s.wdwTemperaturabhaengig
+                      && wandIteration(s, [&](double t, double a) { schWdwBerechnen(j, t, a); }, rechne)))
+                    rechne();
                 s.gas[V] = abgas;
 
                 if (!(lasNebenliegend && j == 0))
