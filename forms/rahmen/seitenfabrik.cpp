@@ -23,6 +23,10 @@
 #include "feuerstaette/wgtauswahlfstart.h"
 #include "zuege/wgtnhferg.h"
 #include "zuege/wgtzuege.h"
+#include "protokolle/dlgabnahme.h"
+#include "protokolle/dlgwartung.h"
+#include "protokolle/wgtauftrag.h"
+#include "protokolle/wgtkonferkl.h"
 
 namespace {
 
@@ -58,6 +62,11 @@ const QHash<QString, Fabrik> &seiten()
         // Zuege: Bemessungsverfahren und Ergebnisse der Nachheizflaeche
         { QStringLiteral("wgtZuege"), fabrik<wgtZuege>() },
         { QStringLiteral("wgtNhfErg"), fabrik<wgtNhfErg>() },
+        // Protokolle: Erklaerung und Auftrag in ihrem Dialog, Wartung, Abnahme
+        { QStringLiteral("wgtKonfErkl"), [](QWidget *e) -> QWidget * { return wgtKonfErkl::erzeugeDialog(e); } },
+        { QStringLiteral("wgtAuftrag"), [](QWidget *e) -> QWidget * { return wgtAuftrag::erzeugeDialog(e); } },
+        { QStringLiteral("dlgWartung"), fabrik<dlgWartung>() },
+        { QStringLiteral("dlgAbnahme"), fabrik<dlgAbnahme>() },
     };
     return tabelle;
 }
