@@ -160,6 +160,11 @@ int dlgWartung::geraetKreuz() const
     return -1;
 }
 
+QSize dlgWartung::sizeHint() const
+{
+    return ProtokollAusgabe::fensterGroesse(this, scrollArea, QDialog::sizeHint());
+}
+
 void dlgWartung::speichereEingaben()
 {
     KonfErklDaten &k = Projekt::instanz()->konfErkl;

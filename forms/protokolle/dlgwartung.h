@@ -29,6 +29,8 @@ public:
     QString erzeugeHtml();
     // Das angekreuzte Feuerstaetten-Kreuz 0..8, -1 keines
     int geraetKreuz() const;
+    // Erste Groesse: alle Eingaben ohne Rollbalken, soweit der Bildschirm reicht
+    QSize sizeHint() const override;
 
     std::unique_ptr<ProtokollAusgabe::DialogAusgabe> ausgabe;
 

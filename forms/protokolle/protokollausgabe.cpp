@@ -10,6 +10,9 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QShortcut>
 #include <QTemporaryDir>
 
@@ -135,6 +138,33 @@ void hilfeTaste(QWidget *fenster, const QString &seite)
     auto *taste = new QShortcut(QKeySequence(Qt::Key_F1), fenster);
     taste->setContext(Qt::WindowShortcut);
     QObject::connect(taste, &QShortcut::activated, fenster, [seite]() { wgtHilfe::oeffne(seite); });
+}
+
+QSize fensterGroesse(const QWidget *fenster, const QScrollArea *flaeche, const QSize &hinweis)
+{
+    const QWidget *inhalt = flaeche ? flaeche->widget() : nullptr;
+    if (!inhalt)
+        return hinweis;
+    // Die Flaeche schlaegt hoechstens einen Ausschnitt vor; um den Rest wachsen
+    const int rahmen = 2 * flaeche->frameWidth();
+    const QSize noetig = inhalt->sizeHint() + QSize(rahmen, rahmen);
+    const QSize vorschlag = flaeche->sizeHint();
+    QSize groesse = hinweis + QSize(qMax(0, noetig.width() - vorschlag.width()),
+                                    qMax(0, noetig.height() - vorschlag.height()));
+    const QScreen *schirm = fenster->screen();
+    if (!schirm)
+        return groesse;
+    const QRect frei = schirm->availableGeometry();
+    const QSize grenze(frei.width() * 9 / 10, frei.height() * 9 / 10);
+    // Bleibt ein senkrechter Rollbalken, braucht er seine Breite dazu
+    if (groesse.height() > grenze.height())
+        groesse.rwidth() += flaeche->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, flaeche);
+    return groesse.boundedTo(grenze);
+}
+
+QSize SeitenRahmen::sizeHint() const
+{
+    return fensterGroesse(this, flaeche, QDialog::sizeHint());
 }
 
 DialogAusgabe::DialogAusgabe(QDialog *d, const DialogArt &a)

@@ -1,11 +1,13 @@
 #ifndef PROTOKOLLAUSGABE_H
 #define PROTOKOLLAUSGABE_H
 
+#include <QDialog>
+#include <QSize>
 #include <QString>
 
 #include <functional>
 
-class QDialog;
+class QScrollArea;
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
@@ -50,6 +52,21 @@ void emailSenden(QWidget *eltern, int art, const QString &pfad, const QString &a
 
 // Die eine Hilfeseite eines Protokolls mit F1 erreichbar machen.
 void hilfeTaste(QWidget *fenster, const QString &seite);
+
+// Erste Groesse eines Protokollfensters (ohne gespeicherte Lage): so gross,
+// dass der Inhalt der Flaeche ohne Rollbalken passt, hoechstens 90 % des
+// freien Bildschirms; hinweis ist der eigene Vorschlag des Fensters.
+QSize fensterGroesse(const QWidget *fenster, const QScrollArea *flaeche, const QSize &hinweis);
+
+// Dialog um eine Protokollseite, der diese erste Groesse vorschlaegt
+class SeitenRahmen : public QDialog
+{
+public:
+    using QDialog::QDialog;
+    QSize sizeHint() const override;
+
+    QScrollArea *flaeche = nullptr;
+};
 
 // Der gemeinsame Ausgabeweg von Wartungsvertrag und Abnahmeprotokoll:
 // Seitenraender (mm, Gruppe "ProtokollWartungEinstellungen", mit dem

@@ -124,7 +124,7 @@ wgtAuftrag::~wgtAuftrag() = default;
 
 QDialog *wgtAuftrag::erzeugeDialog(QWidget *parent)
 {
-    auto *dialog = new QDialog(parent);
+    auto *dialog = new ProtokollAusgabe::SeitenRahmen(parent);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setSizeGripEnabled(true);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowMaximizeButtonHint);
@@ -132,6 +132,7 @@ QDialog *wgtAuftrag::erzeugeDialog(QWidget *parent)
     dialog->setWindowTitle(tr("Protokoll Auftrag"));
 
     auto *seite = new wgtAuftrag;
+    dialog->flaeche = seite->scrollArea;
     auto *layout = new QVBoxLayout;
     layout->addWidget(seite);
     auto *zeile = new QHBoxLayout;

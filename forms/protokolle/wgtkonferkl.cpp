@@ -126,7 +126,7 @@ wgtKonfErkl::~wgtKonfErkl() = default;
 
 QDialog *wgtKonfErkl::erzeugeDialog(QWidget *parent)
 {
-    auto *dialog = new QDialog(parent);
+    auto *dialog = new ProtokollAusgabe::SeitenRahmen(parent);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setSizeGripEnabled(true);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowMaximizeButtonHint);
@@ -134,6 +134,7 @@ QDialog *wgtKonfErkl::erzeugeDialog(QWidget *parent)
     dialog->setWindowTitle(tr("Konformitätserklärung/Fachunternehmererklärung"));
 
     auto *seite = new wgtKonfErkl;
+    dialog->flaeche = seite->scrollArea;
     auto *layout = new QVBoxLayout;
     layout->addWidget(seite);
     auto *zeile = new QHBoxLayout;
