@@ -148,6 +148,8 @@ private slots:
     void abnahmeBrennstoffe();
     void pdfExport_data();
     void pdfExport();
+    void pdfNichtSchreibbar_data();
+    void pdfNichtSchreibbar();
     void erklaerungDrucken();
     void email_data();
     void email();
@@ -536,6 +538,54 @@ void TstProtokolle::pdfExport()
     // Erklaerung und Auftrag auf genau einer Seite
     if (art == Erklaerung || art == Auftrag)
         QCOMPARE(text.count(QChar('\f')), 1);
+}
+
+void TstProtokolle::pdfNichtSchreibbar_data()
+{
+    pdfExport_data();
+}
+
+// Ein PDF-Name in einem Ordner, den es nicht gibt: die Meldung nennt die
+// Datei, es entsteht keine, und Wartung und Abnahme bleiben offen.
+void TstProtokolle::pdfNichtSchreibbar()
+{
+    QFETCH(int, art);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel("herd.zef")));
+    const QString ziel = umgebung.pfad("gibtEsNicht/Protokoll.pdf");
+    Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return ziel; });
+    int ergebnis = -1;
+    switch (Art(art)) {
+    case Erklaerung: {
+        wgtKonfErkl s;
+        s.zeigeEingaben();
+        s.export2Pdf();
+        break;
+    }
+    case Auftrag: {
+        wgtAuftrag s;
+        s.zeigeEingaben();
+        s.export2Pdf();
+        break;
+    }
+    case Wartung: {
+        dlgWartung d;
+        d.pushButtonExport->click();
+        ergebnis = d.result();
+        break;
+    }
+    case Abnahme: {
+        dlgAbnahme d;
+        d.pushButtonExport->click();
+        ergebnis = d.result();
+        break;
+    }
+    }
+    QCOMPARE(GuiMeldungen::liste().size(), 1);
+    QVERIFY(GuiMeldungen::liste().first().contains(ziel + QStringLiteral(" kann nicht zum Schreiben")));
+    QVERIFY(!QFileInfo::exists(ziel));
+    if (art == Wartung || art == Abnahme)
+        QCOMPARE(ergebnis, int(QDialog::Rejected));
 }
 
 // Drucken: der Druckdialog (hier: in eine PDF-Datei) bekommt eine Seite;
