@@ -42,6 +42,7 @@ dlgAbnahme::dlgAbnahme(QWidget *parent)
     ausgabe = std::make_unique<ProtokollAusgabe::DialogAusgabe>(this, abnahmeArt);
 
     Projekt *p = Projekt::instanz();
+    unveraendert.vorher();
     p->protokollVorbelegen();
     const KonfErklDaten &k = p->konfErkl;
     const int kreuz = ProtokollVorlage::geraeteKreuz(k);
@@ -74,9 +75,14 @@ dlgAbnahme::dlgAbnahme(QWidget *parent)
     pushButtonEmail->setVisible(mapiAvailable());
     installEventFilter(new layoutSaver(this));
     ProtokollAusgabe::hilfeTaste(this, QStringLiteral("abnahmeprotokoll.html"));
+    speichereEingaben();
+    unveraendert.gezeigt();
 }
 
-dlgAbnahme::~dlgAbnahme() = default;
+dlgAbnahme::~dlgAbnahme()
+{
+    unveraendert.abschliessen();
+}
 
 int dlgAbnahme::geraetKreuz() const
 {

@@ -28,6 +28,7 @@ public:
     int brennstoffKreuze() const;
 
     std::unique_ptr<ProtokollAusgabe::DialogAusgabe> ausgabe;
+    ProtokollAusgabe::UnveraendertLassen unveraendert;
 
 public slots:
     // Schliessen ueber den Fensterrahmen behaelt die Eingaben.

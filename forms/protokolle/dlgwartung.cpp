@@ -52,6 +52,7 @@ dlgWartung::dlgWartung(QWidget *parent)
     ausgabe = std::make_unique<ProtokollAusgabe::DialogAusgabe>(this, wartungArt);
 
     Projekt *p = Projekt::instanz();
+    unveraendert.vorher();
     p->protokollVorbelegen();
     KonfErklDaten &k = p->konfErkl;
     lineEditAnlageart->setText(k.Anlagenart);
@@ -99,9 +100,14 @@ dlgWartung::dlgWartung(QWidget *parent)
     pushButtonEmail->setVisible(mapiAvailable());
     installEventFilter(new layoutSaver(this));
     ProtokollAusgabe::hilfeTaste(this, QStringLiteral("wartungsvertrag.html"));
+    speichereEingaben();
+    unveraendert.gezeigt();
 }
 
-dlgWartung::~dlgWartung() = default;
+dlgWartung::~dlgWartung()
+{
+    unveraendert.abschliessen();
+}
 
 void dlgWartung::preiseFreigeben()
 {

@@ -33,6 +33,7 @@ public:
     QSize sizeHint() const override;
 
     std::unique_ptr<ProtokollAusgabe::DialogAusgabe> ausgabe;
+    ProtokollAusgabe::UnveraendertLassen unveraendert;
 
 public slots:
     // Schliessen ueber den Fensterrahmen behaelt die Eingaben.

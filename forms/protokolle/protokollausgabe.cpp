@@ -26,6 +26,7 @@
 #include "ausdruck/seitenlayout.h"
 #include "kern/global.h"
 #include "kern/meldung.h"
+#include "kern/projekt.h"
 #include "rahmen/rueckfrage.h"
 
 namespace {
@@ -160,6 +161,46 @@ QSize fensterGroesse(const QWidget *fenster, const QScrollArea *flaeche, const Q
     if (groesse.height() > grenze.height())
         groesse.rwidth() += flaeche->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, flaeche);
     return groesse.boundedTo(grenze);
+}
+
+QString UnveraendertLassen::stand()
+{
+    const Projekt *p = Projekt::instanz();
+    const Waermeerzeuger &we = p->waermeerzeuger;
+    return p->konfErkl.schreiben() + QLatin1Char('\n') + we.PruefJahr + QLatin1Char('\n') + we.PruefStelle
+           + QLatin1Char('\n') + we.PruefStelleNr + QLatin1Char('\n') + we.PruefBericht;
+}
+
+void UnveraendertLassen::vorher()
+{
+    const Projekt *p = Projekt::instanz();
+    const Waermeerzeuger &we = p->waermeerzeuger;
+    datensatz = p->konfErkl;
+    pruefung[0] = we.PruefJahr;
+    pruefung[1] = we.PruefStelle;
+    pruefung[2] = we.PruefStelleNr;
+    pruefung[3] = we.PruefBericht;
+    aktiv = false;
+}
+
+void UnveraendertLassen::gezeigt()
+{
+    gezeigtStand = stand();
+    aktiv = true;
+}
+
+void UnveraendertLassen::abschliessen()
+{
+    if (!aktiv || stand() != gezeigtStand)
+        return;
+    aktiv = false;
+    Projekt *p = Projekt::instanz();
+    Waermeerzeuger &we = p->waermeerzeuger;
+    p->konfErkl = datensatz;
+    we.PruefJahr = pruefung[0];
+    we.PruefStelle = pruefung[1];
+    we.PruefStelleNr = pruefung[2];
+    we.PruefBericht = pruefung[3];
 }
 
 QSize SeitenRahmen::sizeHint() const

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "datensaetze/konferkldaten.h"
+
 class QScrollArea;
 class QPagedPaintDevice;
 class QPrinter;
@@ -58,14 +60,39 @@ void hilfeTaste(QWidget *fenster, const QString &seite);
 // freien Bildschirms; hinweis ist der eigene Vorschlag des Fensters.
 QSize fensterGroesse(const QWidget *fenster, const QScrollArea *flaeche, const QSize &hinweis);
 
+// Nur ansehen aendert das Projekt nicht. Das Vorbelegen beim Oeffnen traegt
+// Werte aus dem Projekt in den Protokolldatensatz ein, die bei jedem Oeffnen
+// neu entstehen. Steht der Datensatz am Ende genau so da, wie ihn die
+// unveraenderten Eingaben ergeben, gilt wieder der Stand von vorher.
+class UnveraendertLassen
+{
+public:
+    // Stand vor dem Vorbelegen merken
+    void vorher();
+    // Stand der unveraenderten Eingaben (nach ihrem ersten Speichern)
+    void gezeigt();
+    // Ist nichts geaendert, den Stand von vorher zuruecksetzen
+    void abschliessen();
+
+private:
+    static QString stand();
+
+    bool aktiv = false;
+    KonfErklDaten datensatz;
+    QString pruefung[4];   // Typpruefung des Waermeerzeugers
+    QString gezeigtStand;
+};
+
 // Dialog um eine Protokollseite, der diese erste Groesse vorschlaegt
 class SeitenRahmen : public QDialog
 {
 public:
     using QDialog::QDialog;
+    ~SeitenRahmen() override { unveraendert.abschliessen(); }
     QSize sizeHint() const override;
 
     QScrollArea *flaeche = nullptr;
+    UnveraendertLassen unveraendert;
 };
 
 // Der gemeinsame Ausgabeweg von Wartungsvertrag und Abnahmeprotokoll:

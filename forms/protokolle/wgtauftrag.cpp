@@ -155,7 +155,10 @@ QDialog *wgtAuftrag::erzeugeDialog(QWidget *parent)
             dialog, &QDialog::accept);
     layout->addLayout(zeile);
 
+    dialog->unveraendert.vorher();
     seite->zeigeEingaben();
+    seite->speichereEingaben();
+    dialog->unveraendert.gezeigt();
     dialog->setLayout(layout);
     dialog->installEventFilter(new layoutSaver(dialog));
     ProtokollAusgabe::hilfeTaste(dialog, QStringLiteral("auftragsprotokoll.html"));

@@ -159,7 +159,10 @@ QDialog *wgtKonfErkl::erzeugeDialog(QWidget *parent)
             dialog, &QDialog::accept);
     layout->addLayout(zeile);
 
+    dialog->unveraendert.vorher();
     seite->zeigeEingaben();
+    seite->speichereEingaben();
+    dialog->unveraendert.gezeigt();
     seite->setFocus();
     dialog->setLayout(layout);
     dialog->installEventFilter(new layoutSaver(dialog));

@@ -26,6 +26,7 @@
 #include "protokolle/protokollausgabe.h"
 #include "protokolle/wgtauftrag.h"
 #include "protokolle/wgtkonferkl.h"
+#include "rahmen/mwwzefrol.h"
 #include "rahmen/seitenfabrik.h"
 
 namespace {
@@ -56,14 +57,17 @@ QStringList restmarken(const QString &html)
     return rest;
 }
 
-// Das Protokoll einer Art aus dem Projekt des Prozesses, wie es gedruckt wird
-QString protokollHtml(Art art)
+// Das Protokoll einer Art aus dem Projekt des Prozesses, wie es gedruckt
+// wird; benutzt: der Protokolldatensatz, aus dem es gefuellt wurde
+QString protokollHtml(Art art, KonfErklDaten *benutzt)
 {
+    const KonfErklDaten &k = Projekt::instanz()->konfErkl;
     switch (art) {
     case Erklaerung: {
         wgtKonfErkl s;
         s.zeigeEingaben();
         s.speichereEingaben();
+        *benutzt = k;
         return s.erzeugeHtml();
     }
     case Auftrag: {
@@ -74,16 +78,19 @@ QString protokollHtml(Art art)
         ProtokollVorlage::lesen(global->RAusdruckVorlagenDir + "/auftrag.html",
                                 ProtokollVorlage::Kodierung::AusHtml, &html);
         Projekt::instanz()->konfErkl.ersetzePlatzhalter(html);
+        *benutzt = k;
         return html;
     }
     case Wartung: {
         dlgWartung d;
         d.speichereEingaben();
+        *benutzt = k;
         return d.erzeugeHtml();
     }
     case Abnahme: {
         dlgAbnahme d;
         d.speichereEingaben();
+        *benutzt = k;
         return d.erzeugeHtml();
     }
     }
@@ -138,6 +145,8 @@ private slots:
     void init();
     void cleanup();
     void hauptfenster();
+    void hauptfensterAktionen_data();
+    void hauptfensterAktionen();
     void beispiele_data();
     void beispiele();
     void erklaerungBleibt();
@@ -238,6 +247,40 @@ void TstProtokolle::hauptfenster()
     }
 }
 
+void TstProtokolle::hauptfensterAktionen_data()
+{
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Erklaerung") << "actionKonfErkl" << "KonfErklDlg";
+    QTest::newRow("Auftrag") << "actionAuftrag" << "AuftragDlg";
+    QTest::newRow("Wartung") << "actionWartung" << "dlgWartung";
+    QTest::newRow("Abnahme") << "actionAbnahme" << "dlgAbnahme";
+}
+
+// Die Aktionen des Menues "Protokolle" sind frei und oeffnen ihr Protokoll;
+// nur ansehen und schliessen laesst das Projekt ungeaendert.
+void TstProtokolle::hauptfensterAktionen()
+{
+    QFETCH(QString, aktion);
+    QFETCH(QString, dialog);
+    global->UpdateSuche = false;
+    mwwZefrol fenster(nullptr);
+    QVERIFY(fenster.oeffneProjekt(beispiel("kachelofen_mauerwerk.zef")));
+    QVERIFY(!fenster.istGeaendert());
+    auto *a = fenster.findChild<QAction *>(aktion);
+    QVERIFY(a && a->isEnabled());
+    QString gezeigt;
+    QTimer::singleShot(0, [&gezeigt]() {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            gezeigt = w->objectName();
+            w->close();
+        }
+    });
+    a->trigger();
+    QCOMPARE(gezeigt, dialog);
+    QVERIFY(!fenster.istGeaendert());
+}
+
 void TstProtokolle::beispiele_data()
 {
     QTest::addColumn<QString>("datei");
@@ -255,11 +298,11 @@ void TstProtokolle::beispiele()
     QFETCH(int, art);
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(datei));
-    const QString html = protokollHtml(Art(art));
+    KonfErklDaten k;
+    const QString html = protokollHtml(Art(art), &k);
     QVERIFY(!html.isEmpty());
     QVERIFY2(restmarken(html).isEmpty(), qPrintable(restmarken(html).join(' ')));
     const QString text = klartext(html);
-    const KonfErklDaten &k = p->konfErkl;
     QVERIFY(text.contains(p->Bauherr));
     QVERIFY(text.contains(p->Strasse));
     QVERIFY(text.contains(QStringLiteral("Ofenbau Brenner GmbH")));
