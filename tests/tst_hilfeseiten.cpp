@@ -50,6 +50,7 @@ void TstHilfeseiten::seitenVorhanden_data()
     QTest::newRow("EN15544Info.html") << QStringLiteral("EN15544Info.html");
     QTest::newRow("Erweiterung_BImSchV.html") << QStringLiteral("Erweiterung_BImSchV.html");
     QTest::newRow("Was_ist_neu_in_der_aktuellen_Version.html") << QStringLiteral("Was_ist_neu_in_der_aktuellen_Version.html");
+    QTest::newRow("abnahmeprotokoll.html") << QStringLiteral("abnahmeprotokoll.html");
     QTest::newRow("anbauwandtemperatur.html") << QStringLiteral("anbauwandtemperatur.html");
     QTest::newRow("anlage5.html") << QStringLiteral("anlage5.html");
     QTest::newRow("anlage7.html") << QStringLiteral("anlage7.html");
@@ -57,6 +58,7 @@ void TstHilfeseiten::seitenVorhanden_data()
     QTest::newRow("auswahlfst.html") << QStringLiteral("auswahlfst.html");
     QTest::newRow("auswahlhe.html") << QStringLiteral("auswahlhe.html");
     QTest::newRow("auswahlhe_feuerstaette_2_geschosse.html") << QStringLiteral("auswahlhe_feuerstaette_2_geschosse.html");
+    QTest::newRow("auftragsprotokoll.html") << QStringLiteral("auftragsprotokoll.html");
     QTest::newRow("backofen.html") << QStringLiteral("backofen.html");
     QTest::newRow("backofenerg.html") << QStringLiteral("backofenerg.html");
     QTest::newRow("datenbank.html") << QStringLiteral("datenbank.html");
@@ -80,6 +82,7 @@ void TstHilfeseiten::seitenVorhanden_data()
     QTest::newRow("herderg.html") << QStringLiteral("herderg.html");
     QTest::newRow("index.html") << QStringLiteral("index.html");
     QTest::newRow("kenndaten.html") << QStringLiteral("kenndaten.html");
+    QTest::newRow("konformitaetserklaerung.html") << QStringLiteral("konformitaetserklaerung.html");
     QTest::newRow("luftverbund.html") << QStringLiteral("luftverbund.html");
     QTest::newRow("luftverbund.html#fenster") << QStringLiteral("luftverbund.html#fenster");
     QTest::newRow("luftverbund.html#raum") << QStringLiteral("luftverbund.html#raum");
@@ -101,6 +104,7 @@ void TstHilfeseiten::seitenVorhanden_data()
     QTest::newRow("vorgaben.html") << QStringLiteral("vorgaben.html");
     QTest::newRow("waagerechte_Luftleitung.html") << QStringLiteral("waagerechte_Luftleitung.html");
     QTest::newRow("waagerechte_Luftleitung_konzentrisch.html") << QStringLiteral("waagerechte_Luftleitung_konzentrisch.html");
+    QTest::newRow("wartungsvertrag.html") << QStringLiteral("wartungsvertrag.html");
     QTest::newRow("wkoberechnung.html#wkoflaechen") << QStringLiteral("wkoberechnung.html#wkoflaechen");
     QTest::newRow("wkoquick.html#EingabeZuege") << QStringLiteral("wkoquick.html#EingabeZuege");
     QTest::newRow("zuege.html") << QStringLiteral("zuege.html");

@@ -24,6 +24,8 @@ private slots:
     void baujahr();
     void texteMitMarken();
     void kopie();
+    void kreuzeEinzeln_data();
+    void kreuzeEinzeln();
 
 private:
     TestUmgebung testUmgebung;
@@ -99,14 +101,16 @@ KonfErklDaten ausgefuellt()
     k.Aufstellraum = 3;
     k.ARGroesse = 32.5;
     k.LAGeplant = true;
-    k.LAArt = 4;
+    k.LAArten[1] = true;
+    k.LAArten[4] = true;
     k.LAAndereString = QStringLiteral("Sauna");
     k.PSVorhanden = true;
     k.PSNichtVorhanden = true;
     k.PSAnschlussJa = true;
     k.PSAnschlussNein = true;
     k.PSGroesse = 150;
-    k.Bodenaufbau = 2;
+    k.Bodenaufbauten[1] = true;
+    k.Bodenaufbauten[2] = true;
     k.ElektroWandVorhanden = true;
     k.ElektroWandNichtVorhanden = true;
     k.ElektroBodenVorhanden = true;
@@ -137,8 +141,9 @@ KonfErklDaten ausgefuellt()
 
 } // namespace
 
-// Anfang des Rumpfs eines neuen Datensatzes; 98 Zeilen ohne, 102 mit den
-// Bauherrzeilen; die Vorgabe von Uebergabe hat zwei Zeilen.
+// Anfang des Rumpfs eines neuen Datensatzes; 107 Zeilen ohne, 111 mit den
+// Bauherrzeilen (98 bzw. 102 und je ein Kreuz der fuenf Lueftungsanlagen und
+// vier Bodenaufbauten); die Vorgabe von Uebergabe hat zwei Zeilen.
 void TstKonfErklDaten::schreibenVorgabe()
 {
     KonfErklDaten k;
@@ -146,14 +151,14 @@ void TstKonfErklDaten::schreibenVorgabe()
     QVERIFY(text.startsWith(QStringLiteral(
         "BauherrFreieEingabe=0\nUnternehmer1=\nUnternehmer2=\nUnternehmer3=\nBemerkungen=\n"
         "AnlageArt=-1\nAnlageNeu=1\nAnlageAlt=0\nBrennstoff=11\nBaujahr=-1\nArtWE=-1\n")));
-    QCOMPARE(text.count(QLatin1Char('\n')), 98);
+    QCOMPARE(text.count(QLatin1Char('\n')), 107);
     QVERIFY(text.contains(QStringLiteral("\nUebergabe=Bedienungsanleitung<br>Reinigungsgeräte\n")));
     QVERIFY(text.contains(QStringLiteral("\nAATemperaturklasse=400\n")));
     QVERIFY(text.contains(QStringLiteral("\nVertragVom=\n")));
     QVERIFY(text.endsWith(QStringLiteral("\ntextSonstigerBauart=\ntextSonstigerWE=\ntrippleWert=\n")));
 
     k.BauherrFreieEingabe = true;
-    QCOMPARE(k.schreiben().count(QLatin1Char('\n')), 102);
+    QCOMPARE(k.schreiben().count(QLatin1Char('\n')), 111);
 }
 
 // Alles Gespeicherte kommt zurueck, auch mehrzeilige Texte, ein Sollwert
@@ -367,6 +372,54 @@ void TstKonfErklDaten::kopie()
     QVERIFY(b.trippleWertVorhanden);
     QVERIFY(b.istNennwaermeleistung);
     QVERIFY(b.AAManuell);
+}
+
+// Lueftungsanlagen und Bodenaufbau: jedes Kreuz fuer sich gespeichert;
+// aeltere Dateien mit nur einer Nummer ergeben ihr eines Kreuz; die Nummer
+// wird weiter geschrieben (das letzte Kreuz), damit aeltere Programmstaende
+// die Datei wie bisher lesen.
+void TstKonfErklDaten::kreuzeEinzeln_data()
+{
+    QTest::addColumn<QStringList>("eingabe");
+    QTest::addColumn<QString>("lueftung");   // LAArten 0..4
+    QTest::addColumn<QString>("boden");      // Bodenaufbauten 0..3
+    QTest::newRow("alt, eine Nummer") << QStringList{"LAArt=2", "Bodenaufbau=3"} << "00100" << "0001";
+    QTest::newRow("alt, keine") << QStringList{"LAArt=-1", "Bodenaufbau=-1"} << "00000" << "0000";
+    QTest::newRow("alt, ausserhalb") << QStringList{"LAArt=7", "Bodenaufbau=9"} << "00000" << "0000";
+    QTest::newRow("neu, mehrere")
+        << QStringList{"LAArt=4", "LAArt0=1", "LAArt1=0", "LAArt2=1", "LAArt3=0", "LAArt4=1",
+                       "Bodenaufbau=3", "Bodenaufbau0=1", "Bodenaufbau1=0", "Bodenaufbau2=1", "Bodenaufbau3=1"}
+        << "10101" << "1011";
+    // Die einzelnen Kreuze gelten, nicht die Nummer daneben
+    QTest::newRow("neu, Nummer ueberstimmt") << QStringList{"LAArt=3", "LAArt0=1", "Bodenaufbau=0", "Bodenaufbau2=1"}
+                                             << "10000" << "0010";
+}
+
+void TstKonfErklDaten::kreuzeEinzeln()
+{
+    QFETCH(QStringList, eingabe);
+    QFETCH(QString, lueftung);
+    QFETCH(QString, boden);
+    KonfErklDaten k;
+    k.lesen(eingabe);
+    QString la, bo;
+    for (bool x : k.LAArten)
+        la += x ? '1' : '0';
+    for (bool x : k.Bodenaufbauten)
+        bo += x ? '1' : '0';
+    QCOMPARE(la, lueftung);
+    QCOMPARE(bo, boden);
+
+    // Zurueck: dieselben Kreuze, "LAArt" und "Bodenaufbau" als letztes Kreuz
+    KonfErklDaten b;
+    b.lesen(zeilen(k.schreiben()));
+    for (int i = 0; i < KonfErklDaten::anzahlLAArten; ++i)
+        QCOMPARE(b.LAArten[i], k.LAArten[i]);
+    for (int i = 0; i < KonfErklDaten::anzahlBodenaufbauten; ++i)
+        QCOMPARE(b.Bodenaufbauten[i], k.Bodenaufbauten[i]);
+    const QString text = k.schreiben();
+    QVERIFY(text.contains(QStringLiteral("\nLAArt=%1\n").arg(la.lastIndexOf('1'))));
+    QVERIFY(text.contains(QStringLiteral("\nBodenaufbau=%1\n").arg(bo.lastIndexOf('1'))));
 }
 
 QTEST_GUILESS_MAIN(TstKonfErklDaten)

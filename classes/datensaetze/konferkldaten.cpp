@@ -1,9 +1,16 @@
 #include "datensaetze/konferkldaten.h"
 
+#include "ausdruck/ausdruck.h"
+#include "ausdruck/protokollvorlage.h"
+#include "datensaetze/bauart.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/namentabellen.h"
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
+#include "kern/vorlage.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -68,6 +75,40 @@ QString i(int x)
 
 using Schluessel::zahlText;
 
+// Fabrikat und Typ eines Daemmstoffs: die nicht leeren, mit ", "
+QString protokollTeile(const QString &fabrikat, const QString &typ)
+{
+    if (fabrikat.isEmpty())
+        return typ;
+    return typ.isEmpty() ? fabrikat : fabrikat + QStringLiteral(", ") + typ;
+}
+
+// Nummer des letzten gesetzten Kreuzes, -1 ohne
+int letzterCode(const bool *kreuze, int anzahl)
+{
+    for (int k = anzahl - 1; k >= 0; --k)
+        if (kreuze[k])
+            return k;
+    return -1;
+}
+
+// Einzelne Kreuze "name0", "name1", ...; fehlen sie alle, setzt die
+// Nummer "name" ihr eines Kreuz.
+void kreuzeLesen(const Schluessel::Tabelle &t, const QString &name, bool *kreuze, int anzahl)
+{
+    bool einzeln = false;
+    for (int k = 0; k < anzahl; ++k)
+        einzeln = einzeln || t.contains(name + QString::number(k));
+    if (einzeln) {
+        for (int k = 0; k < anzahl; ++k)
+            kreuze[k] = Schluessel::flag(t, name + QString::number(k));
+    } else {
+        const int code = Schluessel::ganzzahl(t, name);
+        for (int k = 0; k < anzahl; ++k)
+            kreuze[k] = (k == code);
+    }
+}
+
 } // namespace
 
 KonfErklDaten::KonfErklDaten()
@@ -78,9 +119,9 @@ KonfErklDaten::KonfErklDaten()
       AABestehend(false), AANeu(false), AAEinschalig(false), AAMehrschalig(false),
       AAMineralisch(false), AAMetallisch(false), AATemperaturklasse(400), AABauartEingabe(false),
       trippleWertVorhanden(true), istNennwaermeleistung(true), HeizlastArt(-1), Heizlast(0.0),
-      FstVerkleidung(0), Aufstellraum(-1), ARGroesse(0.0), LAGeplant(false), LAArt(-1),
+      FstVerkleidung(0), Aufstellraum(-1), ARGroesse(0.0), LAGeplant(false),
       AAHoeheManuell(0.0), AAManuell(true), PSVorhanden(false), PSNichtVorhanden(false),
-      PSAnschlussJa(false), PSAnschlussNein(false), PSGroesse(0.0), Bodenaufbau(-1),
+      PSAnschlussJa(false), PSAnschlussNein(false), PSGroesse(0.0),
       ElektroWandVorhanden(false), ElektroWandNichtVorhanden(false), ElektroBodenVorhanden(false),
       ElektroBodenNichtVorhanden(false), WartungenJahr(1), JahreGesamt(1), MwstSatz(0.0),
       PauschalNetto(0.0), StundenNetto(0.0), Pauschal(true), MaxEntf(0.0), KmSatz(0.0),
@@ -93,6 +134,10 @@ KonfErklDaten::KonfErklDaten()
         istSchichtenDS[k] = false;
         DickeDS[k] = 0.0;
     }
+    for (bool &x : LAArten)
+        x = false;
+    for (bool &x : Bodenaufbauten)
+        x = false;
 }
 
 QString KonfErklDaten::schreiben() const
@@ -163,14 +208,20 @@ QString KonfErklDaten::schreiben() const
     zeile("Aufstellraum", i(Aufstellraum));
     zeile("ARGroesse", zahlText(ARGroesse));
     zeile("LAGeplant", b(LAGeplant));
-    zeile("LAArt", i(LAArt));
+    // "LAArt" als eine Nummer wie frueher (das letzte Kreuz), fuer aeltere
+    // Programmstaende; gelesen werden die Kreuze einzeln.
+    zeile("LAArt", i(letzterCode(LAArten, anzahlLAArten)));
+    for (int k = 0; k < anzahlLAArten; ++k)
+        zeile("LAArt" + QString::number(k), b(LAArten[k]));
     zeile("LAAndereString", Schluessel::textZeile(LAAndereString));
     zeile("PSVorhanden", b(PSVorhanden));
     zeile("PSNichtVorhanden", b(PSNichtVorhanden));
     zeile("PSAnschlussJa", b(PSAnschlussJa));
     zeile("PSAnschlussNein", b(PSAnschlussNein));
     zeile("PSGroesse", zahlText(PSGroesse));
-    zeile("Bodenaufbau", i(Bodenaufbau));
+    zeile("Bodenaufbau", i(letzterCode(Bodenaufbauten, anzahlBodenaufbauten)));
+    for (int k = 0; k < anzahlBodenaufbauten; ++k)
+        zeile("Bodenaufbau" + QString::number(k), b(Bodenaufbauten[k]));
     zeile("ElektroWandVorhanden", b(ElektroWandVorhanden));
     zeile("ElektroWandNichtVorhanden", b(ElektroWandNichtVorhanden));
     zeile("ElektroBodenVorhanden", b(ElektroBodenVorhanden));
@@ -305,14 +356,15 @@ void KonfErklDaten::lesen(const QStringList &zeilen)
     Aufstellraum = ganz("Aufstellraum");
     ARGroesse = zahl("ARGroesse");
     LAGeplant = flag("LAGeplant");
-    LAArt = ganz("LAArt");
+    // Aeltere Dateien kennen nur eine Nummer "LAArt" (ein Kreuz).
+    kreuzeLesen(t, QStringLiteral("LAArt"), LAArten, anzahlLAArten);
     LAAndereString = text("LAAndereString");
     PSVorhanden = flag("PSVorhanden");
     PSNichtVorhanden = flag("PSNichtVorhanden");
     PSAnschlussJa = flag("PSAnschlussJa");
     PSAnschlussNein = flag("PSAnschlussNein");
     PSGroesse = zahl("PSGroesse");
-    Bodenaufbau = ganz("Bodenaufbau");
+    kreuzeLesen(t, QStringLiteral("Bodenaufbau"), Bodenaufbauten, anzahlBodenaufbauten);
     ElektroWandVorhanden = flag("ElektroWandVorhanden");
     ElektroWandNichtVorhanden = flag("ElektroWandNichtVorhanden");
     ElektroBodenVorhanden = flag("ElektroBodenVorhanden");
@@ -349,15 +401,288 @@ int KonfErklDaten::baujahr() const
     return Baujahr > 1949 ? Baujahr : QDate::currentDate().year();
 }
 
+// ---------------------------------------------------------------------------
+// Abgasanlage des Projekts
+// ---------------------------------------------------------------------------
+
 double KonfErklDaten::abgasanlageHoehe(const Projekt *projekt)
 {
     const Projekt &p = Projekt::oder(projekt);
-    double summe = 0.0;
-    const int anzahl = qMin(p.anzSchAbsch, p.schAbschnitte.size());
-    for (int i = 0; i < anzahl; ++i)
-        summe += p.schAbschnitte.at(i).Hoehe;
-    if (p.schornstein.Bauart == 1)
-        summe += p.schEinsatzrohr.LaengeUeber + p.schEinsatzrohr.LaengeUnter;
-    AAManuell = summe == 0.0;
-    return AAManuell ? AAHoeheManuell : summe;
+    double hoehe = 0.0;   // m
+    const int anzahl = qBound(0, p.anzSchAbsch, p.schAbschnitte.size());
+    for (int k = 0; k < anzahl; ++k)
+        hoehe += p.schAbschnitte[k].Hoehe;
+    // Das Einsatzrohr reicht unter und ueber den Schacht hinaus.
+    if (p.schornstein.Bauart == Schornstein::BauartEinsatzrohr)
+        hoehe += p.schEinsatzrohr.LaengeUeber + p.schEinsatzrohr.LaengeUnter;
+    AAManuell = (hoehe == 0.0);
+    return AAManuell ? AAHoeheManuell : hoehe;
+}
+
+QString KonfErklDaten::abgasanlageBauart(const Projekt *projekt) const
+{
+    if (AABauartEingabe)
+        return AABauart;
+    const Projekt &p = Projekt::oder(projekt);
+    // Beschrieben wird nur der erste Abschnitt; mit Einsatzrohr der erste
+    // Rechenabschnitt (Rohr, Luftschicht, Schachtwand), den die Rechnung fuellt.
+    const bool einsatzrohr = p.schornstein.Bauart == Schornstein::BauartEinsatzrohr;
+    const QVector<SchAbschnitt> &liste = einsatzrohr ? p.erAbschnitteRechnung : p.schAbschnitte;
+    if (liste.isEmpty())
+        return AABauart;
+    const SchAbschnitt &erster = liste.first();
+    if (erster.istEinzelSchichten)
+        return aufbauText(erster.EinzelSchichten, QStringLiteral(" + "));
+    if (erster.istSystem)
+        return erster.Hersteller + QStringLiteral(", ") + erster.Typ;
+    if (erster.Bauart < 1)
+        return AABauart;
+    return QCoreApplication::translate("KonfErklDaten", "%1, Wangendicke %2 m")
+        .arg(BauartKatalog::instanz()->bauart(erster.Bauart).Bezeichnung, ::zahlText(erster.MantelDicke, 3, 0));
+}
+
+QString KonfErklDaten::abgasanlageQuerschnitt(const Projekt *projekt) const
+{
+    if (AAManuell)
+        return ProtokollVorlage::wert(AAQuerschnittManuell);
+    const Projekt &p = Projekt::oder(projekt);
+    auto gruppe = [](int form, double a, double b) {
+        return QStringLiteral("<nobr>") + ProtokollVorlage::wert(querschnittText(form, a, b))
+               + QStringLiteral("</nobr>");
+    };
+    const int anzahl = qBound(0, p.anzSchAbsch, p.schAbschnitte.size());
+    QStringList gruppen;
+    if (p.schornstein.Bauart == Schornstein::BauartEinsatzrohr) {
+        const QVector<SchERAbschnitt> &rohre = p.schEinsatzrohr.abschnitte;
+        if (rohre.isEmpty())
+            return QString();
+        if (p.schEinsatzrohr.alleGleich)
+            return gruppe(rohre[0].Form, rohre[0].Seite1, rohre[0].Seite2);
+        for (int k = 0; k < anzahl && k < rohre.size(); ++k)
+            gruppen << gruppe(rohre[k].Form, rohre[k].Seite1, rohre[k].Seite2);
+    } else {
+        for (int k = 0; k < anzahl; ++k) {
+            const SchAbschnitt &s = p.schAbschnitte[k];
+            gruppen << gruppe(s.Form, s.Seite1, s.Seite2);
+        }
+    }
+    return gruppen.join(QStringLiteral(" und "));
+}
+
+// ---------------------------------------------------------------------------
+// Vorlagen "konferkl.html" und "auftrag.html"
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Platzhalter der Codetabellen, Index = Code
+const char *const konfErklAnlageArtMarke[17] = {
+    "%%checkGrundofen%%", "%%checkWarmluftofen%%", "%%checkWarmluftschwerkraft%%",
+    "%%checkFst2Geschosse%%", "%%checkTischherd%%", "%%checkDurchheizherd%%", "%%checkAufsatzherd%%",
+    "%%checkKesselherd%%", "%%checkOffenerKaminA%%", "%%checkOffenerKamin%%", "%%checkSpeicherbackofen%%",
+    "%%checkPizzaofen%%", "%%checkHypokauste%%", "%%checkSonstigerBauart%%", "%%checkAufsatzofen%%",
+    "%%checkFlaechenheizung%%", "%%checkHeizkamin%%"};
+const char *const konfErklArtWEMarke[7] = {"%%checkHeizeinsatz%%", "%%checkKamineinsatz%%",
+                                           "%%checkKaminkassette%%", "%%checkHerdteil%%",
+                                           "%%checkKaminofen%%", "%%checkSonstigerWE%%",
+                                           "%%checkFeuerraumbausatz%%"};
+const char *const konfErklLuftMarke[5] = {"%%checkRaumluft%%", "%%checkLuftverbund%%",
+                                          "%%checkLuftleitungRaum%%", "%%checkLuftleitungFest%%",
+                                          "%%checkNoRaumluft%%"};
+const char *const konfErklHeizlastMarke[3] = {"%%checkHeizlastTROL%%", "%%checkHeizlastEN%%",
+                                              "%%checkHeizlastVereinbart%%"};
+const char *const konfErklRaumMarke[4] = {"%%checkARWohnzimmer%%", "%%checkAREsszimmer%%",
+                                          "%%checkARKueche%%", "%%checkARSsonstiger%%"};
+const char *const konfErklLAMarke[KonfErklDaten::anzahlLAArten] = {
+    "%%checkLAWohnungsLueftung%%", "%%checkLAWCAbluft%%", "%%checkLADunstabzugshaube%%",
+    "%%checkLAWaeschetrockner%%", "%%checkLAAndere%%"};
+const char *const konfErklBodenMarke[KonfErklDaten::anzahlBodenaufbauten] = {
+    "%%checkBetondecke%%", "%%checkEstrich%%", "%%checkFBH%%", "%%checkHolzbalkendecke%%"};
+// Schutzmassnahmen je Bauteil: Bit 1, 2, 4, 8, 16
+const char *const konfErklSchutzMarke[5] = {"checkVormauerung", "checkReferenz", "checkErsatz",
+                                            "checkHinterlueftung", "checkMindesabstand"};
+
+} // namespace
+
+void KonfErklDaten::ersetzePlatzhalter(QString &text, const Projekt *projekt)
+{
+    using ProtokollVorlage::wert;
+    const Projekt &p = Projekt::oder(projekt);
+    const ProtokollVorlage::Markierung m = ProtokollVorlage::markierung(text);
+
+    auto setzen = [&text](const QString &marke, const QString &html) { Vorlage::wertSetzen(text, marke, html); };
+    auto kreuz = [&text, &m](const QString &marke, bool gesetzt) {
+        if (gesetzt)
+            Vorlage::wertSetzen(text, marke, m.gewaehlt);
+    };
+    // Kreuz einer Codetabelle; Codes ausserhalb kreuzen nichts an
+    auto codeKreuz = [&kreuz](const char *const *marken, int anzahl, int code) {
+        if (code >= 0 && code < anzahl)
+            kreuz(QLatin1String(marken[code]), true);
+    };
+    // Wert, sonst der Block mit seinen Marken weg
+    auto wertOderBlock = [&](const QString &marke, const QString &klartext, const QString &auf, const QString &zu) {
+        if (klartext.isEmpty())
+            Vorlage::blockEntfernen(text, auf, zu);
+        setzen(marke, wert(klartext));
+    };
+
+    setzen(QStringLiteral("%TROLString%"), wert(p.trolVersionText()));
+    setzen(QStringLiteral("%%Bauherr1%%"), wert(Bauherr1));
+    setzen(QStringLiteral("%%Bauherr2%%"), wert(Bauherr2));
+    setzen(QStringLiteral("%%Bauherr3%%"), wert(Bauherr3));
+    // Wohnt der Bauherr am Standort, entfaellt jeder Standort-Block einzeln.
+    if (p.StandortGleichWohnsitz)
+        Vorlage::blockEntfernen(text, QStringLiteral("%WohnsitzPruefen%"), QStringLiteral("%WohnsitzPruefen%"),
+                                Vorlage::Paarweise);
+    setzen(QStringLiteral("%%Bauherr4%%"), wert(Bauherr4));
+    setzen(QStringLiteral("%%Unternehmer1%%"), wert(Unternehmer1));
+    setzen(QStringLiteral("%%Unternehmer2%%"), wert(Unternehmer2));
+    setzen(QStringLiteral("%%Unternehmer3%%"), wert(Unternehmer3));
+    setzen(QStringLiteral("%%Bemerkungen%%"), wert(Bemerkungen, true));
+    setzen(QStringLiteral("%%Datum%%"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+
+    // Grundofen nach DIN EN 15544 bekommt ein Sternchen und seinen Hinweis.
+    const bool go15544 = AnlageArt == 0 && p.typ == Projekt::TypGrundofen15544;
+    setzen(QStringLiteral("%%GO15544%%"), go15544 ? QStringLiteral("*") : QString());
+    if (!go15544)
+        Vorlage::blockEntfernen(text, QStringLiteral("%IfGO15544%"), QStringLiteral("%EndIfGO15544%"));
+
+    codeKreuz(konfErklAnlageArtMarke, 17, AnlageArt);
+    if (AnlageArt == 13 && !textSonstigerBauart.isEmpty())
+        setzen(QStringLiteral("%%textSonstigerBauart%%"), QStringLiteral(": ") + wert(textSonstigerBauart));
+    kreuz(QStringLiteral("%%checkAnlageNeu%%"), AnlageNeu);
+    kreuz(QStringLiteral("%%checkAnlageAlt%%"), AnlageAlt);
+    setzen(QStringLiteral("%%Baujahr%%"), QString::number(baujahr()));
+    // "Holz (23,1% Feuchte)" wird "Holz"
+    setzen(QStringLiteral("%%Brennstoff%%"), wert(brennstoffName(Brennstoff).section(QStringLiteral(" ("), 0, 0)));
+    codeKreuz(konfErklArtWEMarke, 7, ArtWE);
+    if (ArtWE == 5 && !textSonstigerWE.isEmpty())
+        setzen(QStringLiteral("%%textSonstigerWE%%"), QStringLiteral(": ") + wert(textSonstigerWE));
+    setzen(QStringLiteral("%%textSonstigerBauart%%"), QString());
+    setzen(QStringLiteral("%%textSonstigerWE%%"), QString());
+    setzen(QStringLiteral("%%FabrikatWE%%"), wert(FabrikatWE));
+    setzen(QStringLiteral("%%TypWE%%"), wert(TypWE));
+    setzen(QStringLiteral("%%QNWEBez%%"), istNennwaermeleistung ? QStringLiteral("Nennw&auml;rmeleistung")
+                                                              : QStringLiteral("Feuerungsw&auml;rmeleistung"));
+    setzen(QStringLiteral("%%QNWE%%"), QNWE > 0 ? zahlTextKomma(QNWE, 1, 0) + QStringLiteral(" kW") : QString());
+    if (!trippleWertVorhanden)
+        Vorlage::blockEntfernen(text, QStringLiteral("%IfTrippleWert%"), QStringLiteral("%EndIfTrippleWert%"));
+    setzen(QStringLiteral("%%trippleWert%%"), trippleWertVorhanden ? wert(trippleWert) : QString());
+    wertOderBlock(QStringLiteral("%%DinEnNrWE%%"), DinEnNrWE, QStringLiteral("%IfNormDerPruefung%"),
+                  QStringLiteral("%EndIfNormDerPruefung%"));
+    const Waermeerzeuger &we = p.waermeerzeuger;
+    wertOderBlock(QStringLiteral("%%PruefJahr%%"), we.PruefJahr, QStringLiteral("%IfJahrDerPruefung%"),
+                  QStringLiteral("%EndIfJahrDerPruefung%"));
+    wertOderBlock(QStringLiteral("%%PruefStelle%%"), we.PruefStelle, QStringLiteral("%IfStelleDerPruefung%"),
+                  QStringLiteral("%EndIfStelleDerPruefung%"));
+    wertOderBlock(QStringLiteral("%%PruefStelleNr%%"), we.PruefStelleNr, QStringLiteral("%IfStelleNrDerPruefung%"),
+                  QStringLiteral("%EndIfStelleNrDerPruefung%"));
+    // Die Schlussmarke dieses Blocks beginnt mit "%EndeIf".
+    wertOderBlock(QStringLiteral("%%PruefBericht%%"), we.PruefBericht, QStringLiteral("%IfBerichtNrDerPruefung%"),
+                  QStringLiteral("%EndeIfBerichtNrDerPruefung%"));
+    kreuz(QStringLiteral("%%checkZuegeMetallisch%%"), ZuegeMetallisch);
+    kreuz(QStringLiteral("%%checkZuegeKeramisch%%"), ZuegeKeramisch);
+    kreuz(QStringLiteral("%%checkWasser%%"), Wasser);
+
+    // Bauteile 0 Wand, 1 Boden, 2 Decke: Schutzmassnahmen und Daemmstoff
+    const char *const dsMarke[anzahlBauteile] = {"%%WandDS%%", "%%BodenDS%%", "%%DeckeDS%%"};
+    for (int i = 0; i < anzahlBauteile; ++i) {
+        const int bits = SchutzArtNeu[i];
+        for (int b = 0; b < 5; ++b)
+            kreuz(QStringLiteral("%%") + QLatin1String(konfErklSchutzMarke[b]) + QString::number(i)
+                      + QStringLiteral("%%"),
+                  (bits & (1 << b)) != 0);
+        QString daemmung;
+        // Referenz-, Ersatzdaemmstoff und Hinterlueftung haben einen Daemmstoff.
+        if (bits & (2 | 4 | 8)) {
+            if (istSchichtenDS[i]) {
+                daemmung = aufbauTextHtml(SchichtenDS[i], QStringLiteral("+"));
+            } else {
+                daemmung = wert(protokollTeile(FabrikatDS[i], TypDS[i]));
+                if (!daemmung.isEmpty() && DickeDS[i] > 0)
+                    daemmung = zahlTextKomma(DickeDS[i], 1, 0) + QStringLiteral(" cm  ") + daemmung;
+            }
+        }
+        setzen(QLatin1String(dsMarke[i]), daemmung);
+    }
+
+    codeKreuz(konfErklLuftMarke, 5, Luftversorgung);
+    kreuz(QStringLiteral("%%checkLAVorhanden%%"), LAVorhanden);
+    kreuz(QStringLiteral("%%checkLANichtVorhanden%%"), LANichtVorhanden);
+    kreuz(QStringLiteral("%%checkLAGeplant%%"), LAGeplant);
+    kreuz(QStringLiteral("%%checkUEVorhanden%%"), UEVorhanden);
+    kreuz(QStringLiteral("%%checkUENichtVorhanden%%"), UENichtVorhanden);
+    setzen(QStringLiteral("%%FabrikatUE%%"), UENichtVorhanden ? QString() : wert(FabrikatUE));
+    setzen(QStringLiteral("%%TypUE%%"), UENichtVorhanden ? QString() : wert(TypUE));
+    setzen(QStringLiteral("%%ArtUE%%"), UENichtVorhanden ? QString() : wert(ArtUE));
+    setzen(QStringLiteral("%%UENachweis%%"), UENichtVorhanden ? QString() : wert(UENachweis));
+    setzen(QStringLiteral("%%UESollwert%%"), !UENichtVorhanden && UESollwert > 0
+                                                 ? zahlTextKomma(UESollwert, 1, 0) + QStringLiteral(" Pa")
+                                                 : QString());
+
+    kreuz(QStringLiteral("%%checkAABestehend%%"), AABestehend);
+    kreuz(QStringLiteral("%%checkAANeu%%"), AANeu);
+    kreuz(QStringLiteral("%%checkAAEinschalig%%"), AAEinschalig);
+    kreuz(QStringLiteral("%%checkAAMehrschalig%%"), AAMehrschalig);
+    kreuz(QStringLiteral("%%checkAAMineralisch%%"), AAMineralisch);
+    kreuz(QStringLiteral("%%checkAAMetallisch%%"), AAMetallisch);
+    setzen(QStringLiteral("%%AATemperaturklasse%%"), QString::number(AATemperaturklasse));
+    // Erst die Hoehe (sie entscheidet, ob der eingegebene Querschnitt gilt),
+    // dann der Querschnitt.
+    const double hoehe = abgasanlageHoehe(&p);
+    setzen(QStringLiteral("%%AAQuerschnitt%%"), abgasanlageQuerschnitt(&p));
+    setzen(QStringLiteral("%%AAHoehe%%"), hoehe > 0 ? zahlTextKomma(hoehe, 2, 0) + QStringLiteral(" m") : QString());
+    setzen(QStringLiteral("%%AABauart%%"), wert(abgasanlageBauart(&p)));
+
+    codeKreuz(konfErklHeizlastMarke, 3, HeizlastArt);
+    setzen(QStringLiteral("%%Heizlast%%"), Heizlast > 0 ? zahlTextKomma(Heizlast, 2, 0) + QStringLiteral(" kW")
+                                                       : QString());
+    kreuz(QStringLiteral("%%checkFVKacheln%%"), (FstVerkleidung & 1) != 0);
+    kreuz(QStringLiteral("%%checkFVPutz%%"), (FstVerkleidung & 2) != 0);
+    kreuz(QStringLiteral("%%checkFVBeides%%"), (FstVerkleidung & 4) != 0);
+    kreuz(QStringLiteral("%%checkFVSitzbank%%"), (FstVerkleidung & 8) != 0);
+    codeKreuz(konfErklRaumMarke, 4, Aufstellraum);
+    setzen(QStringLiteral("%%ARGroesse%%"), ARGroesse > 0 ? zahlTextKomma(ARGroesse, 2, 0) + QStringLiteral(" m&#178;")
+                                                         : QString());
+
+    // Lueftungsanlage: Arten nur, wenn eine vorhanden oder geplant ist
+    if (LAVorhanden || LAGeplant) {
+        for (int i = 0; i < anzahlLAArten; ++i)
+            kreuz(QLatin1String(konfErklLAMarke[i]), LAArten[i]);
+        if (LAArten[4])
+            setzen(QStringLiteral("%%LAAndereString%%"), wert(LAAndereString));
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%LAnlagePruefen%"), QStringLiteral("%LAnlagePruefen%"));
+    }
+    setzen(QStringLiteral("%%LAAndereString%%"), QString());
+
+    kreuz(QStringLiteral("%%checkPSVorhanden%%"), PSVorhanden);
+    kreuz(QStringLiteral("%%checkPSNichtVorhanden%%"), PSNichtVorhanden);
+    if (PSVorhanden) {
+        kreuz(QStringLiteral("%%checkPSAnschlussJa%%"), PSAnschlussJa);
+        kreuz(QStringLiteral("%%checkPSAnschlussNein%%"), PSAnschlussNein);
+        setzen(QStringLiteral("%%PSGroesse%%"), PSGroesse > 0 ? zahlTextKomma(PSGroesse, 1, 0) + QStringLiteral(" Liter")
+                                                             : QString());
+    } else {
+        Vorlage::blockEntfernen(text, QStringLiteral("%PufferspeicherPruefen%"),
+                                QStringLiteral("%PufferspeicherPruefen%"));
+        setzen(QStringLiteral("%%PSGroesse%%"), QString());
+    }
+    for (int i = 0; i < anzahlBodenaufbauten; ++i)
+        kreuz(QLatin1String(konfErklBodenMarke[i]), Bodenaufbauten[i]);
+    kreuz(QStringLiteral("%%checkElektroWandVorhanden%%"), ElektroWandVorhanden);
+    kreuz(QStringLiteral("%%checkElektroWandNichtVorhanden%%"), ElektroWandNichtVorhanden);
+    kreuz(QStringLiteral("%%checkElektroBodenVorhanden%%"), ElektroBodenVorhanden);
+    kreuz(QStringLiteral("%%checkElektroBodenNichtVorhanden%%"), ElektroBodenNichtVorhanden);
+
+    // Alle uebrigen Ankreuzfelder bleiben leer (je Feld der kuerzeste Treffer).
+    static const QRegularExpression restKreuz(QStringLiteral("%%check[^%]*%%"));
+    QRegularExpressionMatch treffer = restKreuz.match(text);
+    while (treffer.hasMatch()) {
+        text.replace(treffer.capturedStart(), treffer.capturedLength(), m.leer);
+        treffer = restKreuz.match(text, treffer.capturedStart() + m.leer.size());
+    }
+    Ausdruck::fuegeUnterschriftEin(text);
+    ProtokollVorlage::blockMarkenEntfernen(text);
 }

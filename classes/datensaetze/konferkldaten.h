@@ -16,6 +16,9 @@ class KonfErklDaten
 {
 public:
     static constexpr int anzahlBauteile = 3;
+    // Lueftungsanlagen (LAArten) und Bodenaufbauten, je ein eigenes Kreuz
+    static constexpr int anzahlLAArten = 5;
+    static constexpr int anzahlBodenaufbauten = 4;
 
     KonfErklDaten();
 
@@ -25,15 +28,21 @@ public:
     // Baujahr zum Anzeigen und Drucken: vor 1950 das laufende Jahr.
     int baujahr() const;
 
-    // Hoehe der Abgasanlage in m: Summe der wirksamen Hoehen der
-    // Schornsteinabschnitte, beim Schornstein mit Einsatzrohr dazu die
-    // Rohrlaengen ueber und unter dem Schacht; ist die Summe 0, die von Hand
-    // eingegebene Hoehe (AAManuell sagt dann ja). projekt: ohne Angabe das
-    // des Prozesses.
+    // Die Abgasanlage des Projekts fuer Erklaerung und Auftrag (projekt:
+    // ohne Angabe das des Prozesses). Die Hoehe (m) ist die Summe der
+    // Schornsteinabschnitte, mit Einsatzrohr samt seinen Teilen unter und
+    // ueber dem Schacht; ist sie 0, gilt die von Hand eingegebene und
+    // AAManuell wird gesetzt. Der Querschnitt haengt von AAManuell ab:
+    // erst die Hoehe, dann der Querschnitt.
     double abgasanlageHoehe(const Projekt *projekt = nullptr);
+    QString abgasanlageBauart(const Projekt *projekt = nullptr) const;
+    QString abgasanlageQuerschnitt(const Projekt *projekt = nullptr) const;   // HTML
 
-    // Bauart und Querschnitt der Abgasanlage und das Fuellen der Vorlagen
-    // kommen mit den Protokollseiten dazu.
+    // Fuellt die Vorlagen "konferkl.html" und "auftrag.html" ("%%Name%%",
+    // Ankreuzfelder "%%check...%%", Bloecke "%If...%"/"%EndIf...%" und
+    // "%...Pruefen%"). Werte werden fuer HTML maskiert; Blockmarken stehen
+    // danach nicht mehr im Text.
+    void ersetzePlatzhalter(QString &text, const Projekt *projekt = nullptr);
 
     QString Bauherr1;              // Name
     QString Bauherr2;              // Anschrift
@@ -96,7 +105,9 @@ public:
     int Aufstellraum;              // -1 keiner
     double ARGroesse;              // m2
     bool LAGeplant;
-    int LAArt;                     // -1 keine
+    // 0 kontrollierte Wohnungslueftung, 1 WC-Abluft, 2 Dunstabzugshaube,
+    // 3 Abluft Waeschetrockner, 4 andere (LAAndereString)
+    bool LAArten[anzahlLAArten];
     QString LAAndereString;
     QString AAQuerschnittManuell;  // nicht gespeichert
     double AAHoeheManuell;         // m, nicht gespeichert
@@ -106,7 +117,9 @@ public:
     bool PSAnschlussJa;
     bool PSAnschlussNein;
     double PSGroesse;              // Liter
-    int Bodenaufbau;               // -1 keiner
+    // 0 Betondecke, 1 schwimmender Estrich, 2 Fussbodenheizung,
+    // 3 Holzbalkendecke
+    bool Bodenaufbauten[anzahlBodenaufbauten];
     bool ElektroWandVorhanden;
     bool ElektroWandNichtVorhanden;
     bool ElektroBodenVorhanden;

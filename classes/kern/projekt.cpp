@@ -207,7 +207,15 @@ const QVector<Eintrag> &abschnitte()
                 [](Projekt &p, const QStringList &z) { p.normVorgaben.lesen(z); }),
         einfach("Feuerst", immer, [](Projekt &p) { return p.feuerstaette.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.feuerstaette.lesen(z); }),
-        einfach("WE", [](const Projekt &p) { return p.typ == Projekt::TypWarmluftofen || p.typ == Projekt::TypDatenbank; },
+        // Die Typpruefung, die die Fachunternehmererklaerung eintraegt, steht
+        // im Waermeerzeuger; sie bleibt auch bei anderen Feuerstaetten erhalten.
+        einfach("WE",
+                [](const Projekt &p) {
+                    const Waermeerzeuger &we = p.waermeerzeuger;
+                    return p.typ == Projekt::TypWarmluftofen || p.typ == Projekt::TypDatenbank
+                           || !we.PruefJahr.isEmpty() || !we.PruefStelle.isEmpty() || !we.PruefStelleNr.isEmpty()
+                           || !we.PruefBericht.isEmpty();
+                },
                 [](Projekt &p) { return p.waermeerzeuger.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.waermeerzeuger.lesen(z); }),
         // Heizeinsatz alter Dateien: wird in den Waermeerzeuger uebernommen

@@ -36,6 +36,10 @@
 #include "luft/wgtluftversorgung.h"
 #include "formulare/wgtanlage5.h"
 #include "formulare/wgttaf.h"
+#include "protokolle/dlgabnahme.h"
+#include "protokolle/dlgwartung.h"
+#include "protokolle/wgtauftrag.h"
+#include "protokolle/wgtkonferkl.h"
 
 namespace {
 
@@ -88,6 +92,11 @@ const QHash<QString, Fabrik> &seiten()
         // Formulare der Bauaufsicht: je ein gefuellter Dialog
         { QStringLiteral("wgtTAF"), [](QWidget *e) -> QWidget * { return wgtTAF::erzeugeDialog(e); } },
         { QStringLiteral("wgtAnlage5"), [](QWidget *e) -> QWidget * { return wgtAnlage5::erzeugeDialog(e); } },
+        // Protokolle: Erklaerung und Auftrag in ihrem Dialog, Wartung, Abnahme
+        { QStringLiteral("wgtKonfErkl"), [](QWidget *e) -> QWidget * { return wgtKonfErkl::erzeugeDialog(e); } },
+        { QStringLiteral("wgtAuftrag"), [](QWidget *e) -> QWidget * { return wgtAuftrag::erzeugeDialog(e); } },
+        { QStringLiteral("dlgWartung"), fabrik<dlgWartung>() },
+        { QStringLiteral("dlgAbnahme"), fabrik<dlgAbnahme>() },
     };
     return tabelle;
 }

@@ -1,0 +1,375 @@
+#include "ausdruck/protokollvorlage.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDate>
+#include <QFile>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextCodec>
+#include <QTextDocument>
+
+#include "ausdruck/ausdruck.h"
+#include "ausdruck/ausdruckeinstellungen.h"
+#include "datensaetze/konferkldaten.h"
+#include "kern/global.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/projekt.h"
+#include "kern/vorlage.h"
+
+namespace {
+
+// AnlageArt der Feuerstaetten-Kreuze 0..7 und die Platzhalter aller neun
+const int protokollKreuzArt[ProtokollVorlage::anzahlGeraeteKreuze - 1] = {1, 2, 3, 15, 0, 8, 5, 10};
+const char *const protokollKreuzMarke[ProtokollVorlage::anzahlGeraeteKreuze] = {
+    "$checkWarmluftofen$", "$checkWarmluftschwerkraftheizung$", "$checkZweiGeschosse$",
+    "$checkFlaechenheizung$", "$checkGrundofen$", "$checkHeizkamin$", "$checkHerd$",
+    "$checkBackofen$", "$checkKaminofen$"};
+
+// Zwei Teile mit ", ", nur die nicht leeren
+QString protokollVerbinden(const QString &a, const QString &b)
+{
+    if (a.isEmpty())
+        return b;
+    return b.isEmpty() ? a : a + QStringLiteral(", ") + b;
+}
+
+// Ort der Firma ohne Postleitzahl ("79100 Freiburg" -> "Freiburg")
+QString protokollFirmenOrt()
+{
+    static const QRegularExpression plz(QStringLiteral("^\\d*"));
+    QString ort = anwender::PLZOrt.trimmed();
+    ort.remove(plz);
+    return ort.trimmed();
+}
+
+QString protokollDatum(const QDate &d, const QString &format)
+{
+    return d.isValid() ? d.toString(format) : QString();
+}
+
+// Die Zeilen eines mehrzeiligen Textes, getrimmt, ohne leere
+QStringList protokollZeilen(const QString &text)
+{
+    QStringList zeilen;
+    const QStringList teile = text.split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts);
+    for (const QString &t : teile) {
+        const QString z = t.trimmed();
+        if (!z.isEmpty())
+            zeilen << z;
+    }
+    return zeilen;
+}
+
+void protokollSetzen(QString &text, const char *marke, const QString &klartext)
+{
+    Vorlage::wertSetzen(text, QLatin1String(marke), ProtokollVorlage::wert(klartext));
+}
+
+// Jeden Treffer durch ersatz ersetzen, ohne Rueckverweise im Ersatz
+void protokollTrefferErsetzen(QString &text, const QRegularExpression &muster, const QString &ersatz)
+{
+    QRegularExpressionMatch treffer = muster.match(text);
+    int von = 0;
+    while (treffer.hasMatch()) {
+        text.replace(treffer.capturedStart(), treffer.capturedLength(), ersatz);
+        von = treffer.capturedStart() + ersatz.size();
+        treffer = muster.match(text, von);
+    }
+}
+
+// Schluss beider Dollar-Vorlagen: uebrige Ankreuzfelder leer, Schrift,
+// Unterschrift, Blockmarken
+void protokollRahmenSchluss(QString &text, const ProtokollVorlage::Markierung &m)
+{
+    static const QRegularExpression rest(QStringLiteral("\\$check[^$]*\\$"));
+    protokollTrefferErsetzen(text, rest, m.leer);
+    Vorlage::wertSetzen(text, QStringLiteral("$FontFamily$"),
+                        ProtokollVorlage::wert(ProtokollVorlage::druckSchrift().family()));
+    Ausdruck::fuegeUnterschriftEin(text);
+    ProtokollVorlage::blockMarkenEntfernen(text);
+}
+
+void protokollGeraetKreuz(QString &text, int geraet, const ProtokollVorlage::Markierung &m)
+{
+    if (geraet >= 0 && geraet < ProtokollVorlage::anzahlGeraeteKreuze)
+        Vorlage::wertSetzen(text, QLatin1String(protokollKreuzMarke[geraet]), m.gewaehlt);
+}
+
+} // namespace
+
+namespace ProtokollVorlage {
+
+bool lesen(const QString &pfad, Kodierung kodierung, QString *text)
+{
+    text->clear();
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = datei.readAll();
+    QTextCodec *codec = kodierung == Kodierung::Utf8
+                            ? QTextCodec::codecForName("UTF-8")
+                            : QTextCodec::codecForHtml(bytes, QTextCodec::codecForName("ISO-8859-1"));
+    *text = codec->toUnicode(bytes);
+    return true;
+}
+
+QString standardGewaehlt()
+{
+    return QStringLiteral("<font size=\"+2\" face=\"Serif\">&#x2612;</font>");
+}
+
+QString standardLeer()
+{
+    return QStringLiteral("<font size=\"+2\" face=\"Serif\">&#x2610;</font>");
+}
+
+Markierung markierung(const QString &vorlage)
+{
+    static const QRegularExpression gewaehlt(QStringLiteral("<CodeSelected>(.*)</CodeSelected>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression leer(QStringLiteral("<CodeUnselected>(.*)</CodeUnselected>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    Markierung m{standardGewaehlt(), standardLeer()};
+    const QRegularExpressionMatch g = gewaehlt.match(vorlage);
+    if (g.hasMatch())
+        m.gewaehlt = g.captured(1);
+    const QRegularExpressionMatch l = leer.match(vorlage);
+    if (l.hasMatch())
+        m.leer = l.captured(1);
+    return m;
+}
+
+QString wert(const QString &klartext, bool zeilen)
+{
+    QString s = Vorlage::htmlText(klartext, zeilen);
+    s.replace(QLatin1Char('$'), QLatin1String("&#36;"));
+    return s;
+}
+
+void blockMarkenEntfernen(QString &text)
+{
+    static const QRegularExpression marken(QStringLiteral(
+        "%(?:(?:If|EndIf|EndeIf)[A-Za-z0-9]+|[A-Za-z0-9]+Pruefen"
+        "|MitMangeln|OhneMangeln|MangelListe|MangelListeEintrag)%"));
+    text.remove(marken);
+}
+
+QFont druckSchrift()
+{
+    const QString beschreibung = Ausdruckeinstellungen::instanz()->Font;
+    QFont schrift;
+    if (!beschreibung.isEmpty() && schrift.fromString(beschreibung))
+        return schrift;
+    return QFont(QStringLiteral("Arial"), 10);
+}
+
+int anlageArtVonKreuz(int kreuz)
+{
+    return kreuz >= 0 && kreuz < kaminofenKreuz ? protokollKreuzArt[kreuz] : -1;
+}
+
+int geraeteKreuz(const KonfErklDaten &k)
+{
+    if (k.ArtWE == 4)
+        return kaminofenKreuz;
+    for (int i = 0; i < kaminofenKreuz; ++i)
+        if (protokollKreuzArt[i] == k.AnlageArt)
+            return i;
+    return -1;
+}
+
+int brennstoffKreuze(const KonfErklDaten &k)
+{
+    const int b = k.Brennstoff;
+    if (b == 6)
+        return Heizoel;
+    if (b == 11)
+        return Holzscheite;
+    if (b >= 0 && b <= 3)
+        return Erdgas;
+    if (b == 4 || b == 5)
+        return Fluessiggas;
+    if (b == 13)
+        return Pellets;
+    return 0;
+}
+
+void fuelleWartung(QString &text, const KonfErklDaten &k, const Projekt &p, int geraet)
+{
+    const Markierung m = markierung(text);
+    const bool amStandort = p.StandortGleichWohnsitz;
+    protokollSetzen(text, "$BVName$", p.Bauherr);
+    protokollSetzen(text, "$BVStrasse$", amStandort ? p.Strasse : p.StrasseWohnsitz);
+    protokollSetzen(text, "$BVPLZOrt$", amStandort ? p.PLZOrt : p.PLZOrtWohnsitz);
+    protokollSetzen(text, "$BVPLZOrt1$", protokollVerbinden(p.Strasse, p.PLZOrt));
+    protokollSetzen(text, "$AnwName1$", anwender::Anwender1);
+    protokollSetzen(text, "$AnwName2$", anwender::Anwender2);
+    protokollSetzen(text, "$AnwStrasse$", anwender::Strasse);
+    protokollSetzen(text, "$AnwPLZOrt$", anwender::PLZOrt);
+    protokollGeraetKreuz(text, geraet, m);
+    protokollSetzen(text, "$Anlagenart$", k.Anlagenart);
+    protokollSetzen(text, "$Fabrikat$", k.FabrikatWE);
+    protokollSetzen(text, "$Fabrikationsnummer$", k.TypWE);
+    protokollSetzen(text, "$Sonstiges$", k.Sonstiges);
+    protokollSetzen(text, "$WieOft$", QString::number(k.WartungenJahr));
+    protokollSetzen(text, "$JahreGesamt$", QString::number(k.JahreGesamt));
+    protokollSetzen(text, "$ErstDatum$", protokollDatum(k.VertragVom, QStringLiteral("dd.MM.yyyy")));
+    protokollSetzen(text, "$EndDatum$", protokollDatum(k.VertragBis, QStringLiteral("dd.MM.yyyy")));
+    protokollSetzen(text, "$ZahlDatum$", protokollDatum(k.Zahltag, QStringLiteral("dd.MM")));
+    protokollSetzen(text, "$OrtDatum$",
+                    protokollFirmenOrt() + QStringLiteral(", ")
+                        + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    protokollSetzen(text, "$MwstSatz$", zahlTextKomma(k.MwstSatz, 2, 0));
+
+    // Brutto = Netto x (1 + Satz/100); der nicht gewaehlte Preis bleibt offen
+    const double faktor = 1.0 + k.MwstSatz / 100.0;
+    const QString offen = QStringLiteral("-,--");
+    const bool pauschal = k.Pauschal && k.PauschalNetto > 0;
+    protokollSetzen(text, "$Netto$", pauschal ? zahlTextKomma(k.PauschalNetto, 2, 2) : offen);
+    protokollSetzen(text, "$Brutto$", pauschal ? zahlTextKomma(k.PauschalNetto * faktor, 2, 2) : offen);
+    const bool stunden = !k.Pauschal && k.StundenNetto > 0;
+    protokollSetzen(text, "$StundenNetto$", stunden ? zahlTextKomma(k.StundenNetto, 2, 2) : offen);
+    protokollSetzen(text, "$StundenBrutto$", stunden ? zahlTextKomma(k.StundenNetto * faktor, 2, 2) : offen);
+    const bool fahrt = k.MaxEntf > 0 && k.KmSatz > 0;
+    protokollSetzen(text, "$MaxEntf$", fahrt ? zahlTextKomma(k.MaxEntf, 1, 0) : QStringLiteral("-"));
+    protokollSetzen(text, "$PauschalSatzKm$", fahrt ? zahlTextKomma(k.KmSatz, 2, 2) : offen);
+
+    protokollRahmenSchluss(text, m);
+}
+
+void fuelleAbnahme(QString &text, const KonfErklDaten &k, const Projekt &p, int geraet, int brennstoffe)
+{
+    const Markierung m = markierung(text);
+    protokollSetzen(text, "$AnlageOrtStrasse$", protokollVerbinden(p.Strasse, p.PLZOrt));
+    protokollSetzen(text, "$Auftragnehmer$", protokollVerbinden(anwender::Anwender1, anwender::Anwender2));
+    protokollSetzen(text, "$Bauherr$", p.Bauherr);
+    protokollSetzen(text, "$ProtokollOrt$", protokollFirmenOrt());
+    protokollSetzen(text, "$ProtokollDatum$", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    protokollGeraetKreuz(text, geraet, m);
+
+    auto kreuz = [&](const char *marke, bool gesetzt) {
+        if (gesetzt)
+            Vorlage::wertSetzen(text, QLatin1String(marke), m.gewaehlt);
+    };
+    kreuz("$checkHeizoel$", (brennstoffe & Heizoel) != 0);
+    kreuz("$checkHolzscheite$", (brennstoffe & Holzscheite) != 0);
+    kreuz("$checkErdgas$", (brennstoffe & Erdgas) != 0);
+    kreuz("$checkFluessiggas$", (brennstoffe & Fluessiggas) != 0);
+    kreuz("$checkHolzpellets$", (brennstoffe & Pellets) != 0);
+    kreuz("$checkStrom$", k.Strom);
+    kreuz("$checkLuft$", k.WTLuft);
+    kreuz("$checkWasser$", k.Wasser);
+    kreuz("$checkHolzpresslinge$", k.Holzpresslinge);
+    kreuz("$checkBraunkohle$", k.Braunkohlenbrikett);
+
+    protokollSetzen(text, "$DatumUebergabe$", protokollDatum(k.UebergabeAm, QStringLiteral("dd.MM.yyyy")));
+    protokollSetzen(text, "$Frist$", protokollDatum(k.Frist, QStringLiteral("dd.MM.yyyy")));
+    protokollSetzen(text, "$BeiUebergabe$", protokollZeilen(k.Uebergabe).join(QStringLiteral(", ")));
+
+    // Maengel: je Zeile ein nummerierter Eintrag; ohne Maengel der Text
+    // zwischen den "%OhneMangeln%"-Marken
+    const auto option = QRegularExpression::DotMatchesEverythingOption;
+    static const QRegularExpression mitMangeln(QStringLiteral("%MitMangeln%.*%MitMangeln%"), option);
+    static const QRegularExpression liste(QStringLiteral("%MangelListe%.*%MangelListe%"), option);
+    static const QRegularExpression ohneMangeln(QStringLiteral("%OhneMangeln%.*%OhneMangeln%"), option);
+    static const QRegularExpression eintrag(QStringLiteral("%MangelListeEintrag%.*%MangelListeEintrag%"), option);
+    const QStringList maengel = protokollZeilen(k.Maengeln);
+    if (maengel.isEmpty()) {
+        text.remove(mitMangeln);
+        text.remove(liste);
+    } else {
+        text.remove(ohneMangeln);
+        const QRegularExpressionMatch muster = eintrag.match(text);
+        if (muster.hasMatch()) {
+            QString listenText;
+            for (int i = 0; i < maengel.size(); ++i) {
+                QString kopie = muster.captured(0);
+                Vorlage::wertSetzen(kopie, QStringLiteral("$MangelBeschreibung$"),
+                                    QStringLiteral("%1. ").arg(i + 1) + wert(maengel[i]));
+                listenText += kopie;
+            }
+            protokollTrefferErsetzen(text, eintrag, listenText);
+        }
+    }
+
+    protokollRahmenSchluss(text, m);
+}
+
+namespace {
+
+// Zeichnet die Seiten eines schon gesetzten Dokuments: Seite k zeigt den
+// Ausschnitt (0, k*H, W, H) des Dokuments an der Stelle versatz.
+int protokollSeitenZeichnen(QPagedPaintDevice *geraet, QTextDocument &dok, QPoint versatz, double breite,
+                            double hoehe)
+{
+    QPainter maler;
+    if (!maler.begin(geraet))
+        return 0;
+    const double gesamt = dok.size().height();
+    int seiten = 0;
+    for (int k = 0;; ++k) {
+        maler.save();
+        maler.translate(versatz.x(), versatz.y() - k * hoehe);
+        dok.drawContents(&maler, QRectF(0, k * hoehe, breite, hoehe));
+        maler.restore();
+        ++seiten;
+        // Ein Dokument, das genau k Seiten fuellt, bekommt keine leere dahinter.
+        if ((k + 1) * hoehe >= gesamt || !geraet->newPage())
+            break;
+    }
+    maler.end();
+    return seiten;
+}
+
+} // namespace
+
+int aufEineSeite(QPagedPaintDevice *geraet, const QString &html, QFont schrift)
+{
+    // Rand 1,2 cm seitlich, 0,5 cm oben und unten, in Geraetepunkten
+    const int mx = int(geraet->logicalDpiX() * 1.2 / 2.54);
+    const int my = int(geraet->logicalDpiY() * 0.5 / 2.54);
+    const double breite = geraet->width() - 2 * mx;
+    const double hoehe = geraet->height() - 2 * my;
+    if (breite <= 0 || hoehe <= 0)
+        return 0;
+
+    QTextDocument dok;
+    dok.documentLayout()->setPaintDevice(geraet);
+    dok.setDefaultFont(schrift);
+    dok.setHtml(mitBildern(html));
+    dok.setTextWidth(breite);
+    if (schrift.pointSizeF() <= 0)
+        schrift.setPointSizeF(10);
+    while (dok.size().height() >= hoehe && schrift.pointSizeF() > 6) {
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+        dok.setDefaultFont(schrift);
+    }
+    const int seiten = protokollSeitenZeichnen(geraet, dok, QPoint(mx, my), breite, hoehe);
+    dok.documentLayout()->setPaintDevice(nullptr);
+    return seiten;
+}
+
+int seitenweise(QPagedPaintDevice *geraet, const QString &html)
+{
+    const double breite = geraet->width();
+    const double hoehe = geraet->height();
+    if (breite <= 0 || hoehe <= 0)
+        return 0;
+    QTextDocument dok;
+    dok.documentLayout()->setPaintDevice(geraet);
+    dok.setDefaultFont(druckSchrift());
+    dok.setHtml(mitBildern(html));
+    // Seitenteilung des Dokuments: keine Zeile wird an der Seitengrenze geteilt
+    dok.setPageSize(QSizeF(breite, hoehe));
+    const int seiten = protokollSeitenZeichnen(geraet, dok, QPoint(0, 0), breite, hoehe);
+    dok.documentLayout()->setPaintDevice(nullptr);
+    return seiten;
+}
+
+QString mitBildern(const QString &html)
+{
+    return Ausdruck::bilderEinbetten(html);
+}
+
+} // namespace ProtokollVorlage

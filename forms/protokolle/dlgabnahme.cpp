@@ -1,0 +1,287 @@
+#include "protokolle/dlgabnahme.h"
+
+#include <QKeyEvent>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+#include "ausdruck/mail.h"
+#include "ausdruck/protokollvorlage.h"
+#include "datensaetze/konferkldaten.h"
+#include "kern/projekt.h"
+#include "widgets/layoutsaver.h"
+
+namespace {
+
+const ProtokollAusgabe::DialogArt abnahmeArt = {
+    "/abnahme.html", QT_TRANSLATE_NOOP("ProtokollAusgabe", "Das Formular 'Protokoll Abnahme' wurde nicht gefunden!"),
+    true, "-Abnahme", QT_TRANSLATE_NOOP("ProtokollAusgabe", "Abnahmeprotokoll.pdf"), 3};
+
+QList<QCheckBox *> abnahmeKreuze(Ui::dlgAbnahme *ui)
+{
+    return {ui->checkBoxWarmluftofen, ui->checkBoxWarmluftschwerkraft, ui->checkBox2Geschosse,
+            ui->checkBoxFlaechenHeizung, ui->checkBoxGrundofen, ui->checkBoxOffenerKaminA,
+            ui->checkBoxDurchheizherd, ui->checkBoxSpeicherbackofen, ui->checkBoxKaminofen};
+}
+
+void abnahmeLoeschen(std::initializer_list<QCheckBox *> kreuze)
+{
+    for (QCheckBox *k : kreuze)
+        k->setChecked(false);
+}
+
+} // namespace
+
+dlgAbnahme::dlgAbnahme(QWidget *parent)
+    : QDialog(parent)
+{
+    Q_INIT_RESOURCE(ausdruck);
+    Q_INIT_RESOURCE(widgets);
+    setupUi(this);
+    setWindowModality(Qt::WindowModal);
+    ausgabe = std::make_unique<ProtokollAusgabe::DialogAusgabe>(this, abnahmeArt);
+
+    Projekt *p = Projekt::instanz();
+    unveraendert.vorher();
+    p->protokollVorbelegen();
+    const KonfErklDaten &k = p->konfErkl;
+    const int kreuz = ProtokollVorlage::geraeteKreuz(k);
+    if (kreuz >= 0)
+        abnahmeKreuze(this)[kreuz]->setChecked(true);
+
+    // setChecked loest kein clicked() aus: gespeicherte Kombinationen
+    // erscheinen, wie sie sind.
+    const int brennstoffe = ProtokollVorlage::brennstoffKreuze(k);
+    checkBoxHeizoel->setChecked((brennstoffe & ProtokollVorlage::Heizoel) != 0);
+    checkBoxHolzscheite->setChecked((brennstoffe & ProtokollVorlage::Holzscheite) != 0);
+    checkBoxErdgas->setChecked((brennstoffe & ProtokollVorlage::Erdgas) != 0);
+    checkBoxFluessiggas->setChecked((brennstoffe & ProtokollVorlage::Fluessiggas) != 0);
+    checkBoxPellets->setChecked((brennstoffe & ProtokollVorlage::Pellets) != 0);
+    checkBoxStrom->setChecked(k.Strom);
+    checkBoxLuft->setChecked(k.WTLuft);
+    checkBoxWasser->setChecked(k.Wasser);
+    checkBoxHolzpresslinge->setChecked(k.Holzpresslinge);
+    checkBoxBraunkohle->setChecked(k.Braunkohlenbrikett);
+
+    const QDate heute = QDate::currentDate();
+    dateEditUebergabe->setDate(k.UebergabeAm.isValid() ? k.UebergabeAm : heute);
+    // Frist ohne Vorgabe: Ende des naechsten Monats
+    const QDate naechster = heute.addMonths(1);
+    dateEditFrist->setDate(k.Frist.isValid() ? k.Frist
+                                             : QDate(naechster.year(), naechster.month(), naechster.daysInMonth()));
+    textEditMaengeln->setPlainText(k.Maengeln);
+    textEditUebergabe->setPlainText(k.Uebergabe);
+
+    pushButtonEmail->setVisible(mapiAvailable());
+    installEventFilter(new layoutSaver(this));
+    ProtokollAusgabe::hilfeTaste(this, QStringLiteral("abnahmeprotokoll.html"));
+    speichereEingaben();
+    unveraendert.gezeigt();
+}
+
+dlgAbnahme::~dlgAbnahme()
+{
+    unveraendert.abschliessen();
+}
+
+int dlgAbnahme::geraetKreuz() const
+{
+    const QList<QCheckBox *> kreuze = abnahmeKreuze(const_cast<dlgAbnahme *>(this));
+    for (int i = 0; i < kreuze.size(); ++i)
+        if (kreuze[i]->isChecked())
+            return i;
+    return -1;
+}
+
+int dlgAbnahme::brennstoffKreuze() const
+{
+    int b = 0;
+    if (checkBoxHeizoel->isChecked())
+        b |= ProtokollVorlage::Heizoel;
+    if (checkBoxHolzscheite->isChecked())
+        b |= ProtokollVorlage::Holzscheite;
+    if (checkBoxErdgas->isChecked())
+        b |= ProtokollVorlage::Erdgas;
+    if (checkBoxFluessiggas->isChecked())
+        b |= ProtokollVorlage::Fluessiggas;
+    if (checkBoxPellets->isChecked())
+        b |= ProtokollVorlage::Pellets;
+    return b;
+}
+
+void dlgAbnahme::speichereEingaben()
+{
+    KonfErklDaten &k = Projekt::instanz()->konfErkl;
+    const int kreuz = geraetKreuz();
+    if (kreuz == ProtokollVorlage::kaminofenKreuz)
+        k.ArtWE = 4;
+    else if (kreuz >= 0)
+        k.AnlageArt = ProtokollVorlage::anlageArtVonKreuz(kreuz);
+    // Brennstoffindex: ein spaeteres Kreuz ueberstimmt ein frueheres; Erdgas
+    // und Fluessiggas behalten ihre genaue Sorte.
+    if (checkBoxHeizoel->isChecked())
+        k.Brennstoff = 6;
+    if (checkBoxHolzscheite->isChecked())
+        k.Brennstoff = 11;
+    if (checkBoxErdgas->isChecked() && !(k.Brennstoff >= 0 && k.Brennstoff <= 3))
+        k.Brennstoff = 3;
+    if (checkBoxFluessiggas->isChecked() && k.Brennstoff != 4 && k.Brennstoff != 5)
+        k.Brennstoff = 5;
+    if (checkBoxPellets->isChecked())
+        k.Brennstoff = 13;
+    k.Strom = checkBoxStrom->isChecked();
+    k.WTLuft = checkBoxLuft->isChecked();
+    k.Wasser = checkBoxWasser->isChecked();
+    k.Holzpresslinge = checkBoxHolzpresslinge->isChecked();
+    k.Braunkohlenbrikett = checkBoxBraunkohle->isChecked();
+    k.UebergabeAm = dateEditUebergabe->date();
+    k.Frist = dateEditFrist->date();
+    k.Maengeln = textEditMaengeln->toPlainText();
+    k.Uebergabe = textEditUebergabe->toPlainText();
+}
+
+QString dlgAbnahme::erzeugeHtml()
+{
+    Projekt *p = Projekt::instanz();
+    const int kreuz = geraetKreuz();
+    const int brennstoffe = brennstoffKreuze();
+    return ausgabe->erzeugeHtml(
+        [&](QString &text) { ProtokollVorlage::fuelleAbnahme(text, p->konfErkl, *p, kreuz, brennstoffe); });
+}
+
+void dlgAbnahme::reject()
+{
+    speichereEingaben();
+    QDialog::reject();
+}
+
+void dlgAbnahme::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    e->ignore();
+}
+
+// Brennstoffe, die sich nicht vertragen, loescht ein Klick (auch ein Klick,
+// der das eigene Kreuz loescht).
+void dlgAbnahme::on_checkBoxHeizoel_clicked()
+{
+    abnahmeLoeschen({checkBoxHolzscheite, checkBoxErdgas, checkBoxFluessiggas, checkBoxPellets, checkBoxStrom,
+                     checkBoxHolzpresslinge, checkBoxBraunkohle});
+}
+
+void dlgAbnahme::on_checkBoxStrom_clicked()
+{
+    abnahmeLoeschen({checkBoxHeizoel, checkBoxHolzscheite, checkBoxErdgas, checkBoxFluessiggas, checkBoxPellets,
+                     checkBoxHolzpresslinge, checkBoxBraunkohle});
+}
+
+void dlgAbnahme::on_checkBoxErdgas_clicked()
+{
+    abnahmeLoeschen({checkBoxHeizoel, checkBoxHolzscheite, checkBoxPellets, checkBoxStrom, checkBoxHolzpresslinge,
+                     checkBoxBraunkohle});
+}
+
+void dlgAbnahme::on_checkBoxFluessiggas_clicked()
+{
+    on_checkBoxErdgas_clicked();
+}
+
+void dlgAbnahme::on_checkBoxPellets_clicked()
+{
+    abnahmeLoeschen({checkBoxHeizoel, checkBoxHolzscheite, checkBoxErdgas, checkBoxFluessiggas, checkBoxStrom,
+                     checkBoxBraunkohle});
+}
+
+void dlgAbnahme::on_checkBoxHolzpresslinge_clicked()
+{
+    abnahmeLoeschen({checkBoxHeizoel, checkBoxErdgas, checkBoxFluessiggas, checkBoxStrom});
+}
+
+void dlgAbnahme::on_checkBoxBraunkohle_clicked()
+{
+    abnahmeLoeschen({checkBoxHeizoel, checkBoxErdgas, checkBoxFluessiggas, checkBoxStrom, checkBoxPellets});
+}
+
+void dlgAbnahme::on_checkBoxHolzscheite_clicked()
+{
+    on_checkBoxBraunkohle_clicked();
+}
+
+void dlgAbnahme::on_pushButtonEnde_clicked()
+{
+    speichereEingaben();
+    accept();
+}
+
+void dlgAbnahme::on_pushButtonVorschau_clicked()
+{
+    speichereEingaben();
+    if (erzeugeHtml().isEmpty())
+        return;
+    QPrinter drucker(QPrinter::HighResolution);
+    ausgabe->druckerEinrichten(&drucker);
+    QPrintPreviewDialog vorschau(&drucker, this);
+    vorschau.installEventFilter(new layoutSaver(&vorschau));
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, &dlgAbnahme::printPreview);
+    connect(&vorschau, &QPrintPreviewDialog::accepted, this, &dlgAbnahme::accept);
+    connect(&vorschau, &QPrintPreviewDialog::finished, this, &dlgAbnahme::previewFinished);
+    if (auto *w = vorschau.findChild<QPrintPreviewWidget *>())
+        w->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    vorschau.exec();
+}
+
+void dlgAbnahme::printPreview(QPrinter *printer)
+{
+    ausgabe->zeichne(printer, erzeugeHtml());
+}
+
+void dlgAbnahme::previewFinished()
+{
+    if (auto *vorschau = qobject_cast<QPrintPreviewDialog *>(sender()))
+        ausgabe->raenderUebernehmen(vorschau->printer());
+    accept();
+}
+
+void dlgAbnahme::on_pushButtonPrint_clicked()
+{
+    speichereEingaben();
+    const QString html = erzeugeHtml();
+    if (html.isEmpty())
+        return;
+    QPrinter drucker(QPrinter::HighResolution);
+    ausgabe->druckerEinrichten(&drucker);
+    if (!ProtokollAusgabe::druckDialog(&drucker, this, false))
+        return;
+    ausgabe->zeichne(&drucker, html);
+    accept();
+}
+
+void dlgAbnahme::on_pushButtonExport_clicked()
+{
+    if (ausgabe->exportieren([this]() {
+            speichereEingaben();
+            return erzeugeHtml();
+        }))
+        accept();
+}
+
+void dlgAbnahme::on_pushButtonEmail_clicked()
+{
+    ausgabe->emailSenden([this]() {
+        speichereEingaben();
+        return erzeugeHtml();
+    });
+}
+
+void dlgAbnahme::on_pushButtonBearbeiten_clicked()
+{
+    speichereEingaben();
+    const QString html = erzeugeHtml();
+    if (html.isEmpty())
+        return;
+    ausgabe->bearbeiten(html);
+    accept();
+}

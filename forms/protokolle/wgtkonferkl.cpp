@@ -1,0 +1,713 @@
+#include "protokolle/wgtkonferkl.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "aufbau/aufbaudlg.h"
+#include "ausdruck/mail.h"
+#include "ausdruck/protokollvorlage.h"
+#include "datensaetze/konferkldaten.h"
+#include "kern/global.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
+#include "kern/textdatei.h"
+#include "aufbau/normbaustoff.h"
+#include "protokolle/protokollausgabe.h"
+#include "protokolle/protokollseite.h"
+#include "widgets/exclusivecheckboxes.h"
+#include "widgets/labeleventfilter.h"
+#include "widgets/layoutsaver.h"
+#include "widgets/wheeleventeater.h"
+
+namespace {
+
+QAction *konfErklMenuZeigen(QMenu *menu, const QPoint &ort)
+{
+    return menu->exec(ort);
+}
+
+const QChar konfErklTrenner(0x0001);   // zwischen Fabrikat und Typ eines Daemmstoffs
+
+QString konfErklDsListe()
+{
+    return pfadVerbinden(global->WIniDir, QStringLiteral("dsliste.ini"));
+}
+
+// Eintraege der eigenen Daemmstoffliste (leere Zeilen nicht); ok = false,
+// wenn es die Datei gibt, sie sich aber nicht lesen laesst.
+QStringList konfErklDsLesen(bool *ok = nullptr)
+{
+    const QString pfad = konfErklDsListe();
+    bool gelesen = true;
+    QString text;
+    if (QFileInfo::exists(pfad))
+        text = leseTextDatei(pfad, &gelesen);
+    if (ok)
+        *ok = gelesen;
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Die Liste ganz neu schreiben (atomar); misslingt es, bleibt die alte.
+void konfErklDsSchreiben(const QStringList &eintraege)
+{
+    QString text;
+    for (const QString &e : eintraege)
+        text += e + QLatin1Char('\n');
+    QString fehler;
+    if (!schreibeTextDatei(konfErklDsListe(), text, &fehler))
+        qWarning().noquote() << QStringLiteral("Die Dämmstoffliste %1 wurde nicht geschrieben: %2")
+                                    .arg(konfErklDsListe(), fehler);
+}
+
+} // namespace
+
+std::function<QAction *(QMenu *, const QPoint &)> wgtKonfErkl::menuZeigen = konfErklMenuZeigen;
+
+wgtKonfErkl::wgtKonfErkl(QWidget *parent)
+    : QWidget(parent)
+{
+    Q_INIT_RESOURCE(ausdruck);
+    Q_INIT_RESOURCE(protokolle);
+    setupUi(this);
+
+    labelFilter = new labelEventFilter(this);
+    labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),
+                          true);
+    connect(labelFilter, &labelEventFilter::clicked, this, &wgtKonfErkl::labelClickedSlot);
+
+    ProtokollSeite::brennstoffeFuellen(comboBoxBrennstoff);
+
+    auto *exklusiv = new exclusiveCheckBoxes(this);
+    exklusiv->addCheckBox(0, checkBoxLAVorhanden);
+    exklusiv->addCheckBox(0, checkBoxLANichtVorhanden);
+    exklusiv->addCheckBox(1, checkBoxUEVorhanden);
+    exklusiv->addCheckBox(1, checkBoxUENichtVorhanden);
+    for (QCheckBox *k : {checkBoxHeizeinsatz, checkBoxKaminkassette, checkBoxKamineinsatz, checkBoxHerdteil,
+                         checkBoxFeuerraumbausatz, checkBoxKaminofen, checkBoxSonstigerWE})
+        exklusiv->addCheckBox(2, k);
+    exklusiv->addCheckBox(3, checkBoxNeuanlage);
+    exklusiv->addCheckBox(3, checkBoxAltanlage);
+
+    for (QLineEdit *e : {leUnternehmer1, leUnternehmer2, leUnternehmer3})
+        e->setEnabled(false);
+
+    daemmCheckBoxen = {checkBoxReferenz1, checkBoxReferenz2, checkBoxReferenz3, checkBoxErsatz1, checkBoxErsatz2,
+                       checkBoxErsatz3, checkBoxHinterlueftung1, checkBoxHinterlueftung2, checkBoxHinterlueftung3};
+    daemmButtons = {tbDSWand, tbDSBoden, tbDSDecke};
+    daemmEdits = {lineEditFabDSWand, lineEditTypDSWand, lineEditFabDSBoden, lineEditTypDSBoden,
+                  lineEditFabDSDecke, lineEditTypDSDecke};
+    schichtLabels = {labelSchichtenDSWand, labelSchichtenDSBoden, labelSchichtenDSDecke};
+    for (QToolButton *t : qAsConst(daemmButtons))
+        connect(t, &QToolButton::clicked, this, &wgtKonfErkl::tbDaemmung_clicked);
+    for (QCheckBox *k : qAsConst(daemmCheckBoxen))
+        connect(k, &QCheckBox::clicked, this, &wgtKonfErkl::checkBoxDaemmung_clicked);
+
+    for (QLabel *l : {labelDSWand, labelDSBoden, labelDSDecke})
+        ProtokollSeite::senkrechteBeschriftung(l, this);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{spinBoxBaujahr, spinBoxPryfjahr, spinBoxPryfstellennummer,
+                                                       spinBoxAATemperaturklasse, comboBoxBrennstoff})
+        w->installEventFilter(new wheelEventEater(w));
+}
+
+wgtKonfErkl::~wgtKonfErkl() = default;
+
+QDialog *wgtKonfErkl::erzeugeDialog(QWidget *parent)
+{
+    auto *dialog = new ProtokollAusgabe::SeitenRahmen(parent);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setSizeGripEnabled(true);
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowMaximizeButtonHint);
+    dialog->setObjectName(QStringLiteral("KonfErklDlg"));
+    dialog->setWindowTitle(tr("Konformitätserklärung/Fachunternehmererklärung"));
+
+    auto *seite = new wgtKonfErkl;
+    dialog->flaeche = seite->scrollArea;
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(seite);
+    auto *zeile = new QHBoxLayout;
+    zeile->addStretch();
+    auto knopf = [&](const QString &name, const QString &text, const char *bild) {
+        auto *k = new QPushButton(QIcon(QLatin1String(bild)), text, dialog);
+        k->setObjectName(name);
+        k->setAutoDefault(false);
+        zeile->addWidget(k);
+        return k;
+    };
+    if (mapiAvailable())
+        connect(knopf(QStringLiteral("pbEmail"), tr("Per E-&Mail versenden"), ":/images/mail_new3.png"),
+                &QPushButton::clicked, seite, &wgtKonfErkl::email);
+    connect(knopf(QStringLiteral("pbPdf"), tr("Als &PDF exportieren"), ":/images/kpdf.png"), &QPushButton::clicked,
+            seite, &wgtKonfErkl::export2Pdf);
+    connect(knopf(QStringLiteral("pbVorschau"), tr("Druck&vorschau"), ":/images/vorschauPrint.png"),
+            &QPushButton::clicked, seite, &wgtKonfErkl::preview);
+    connect(knopf(QStringLiteral("pbDrucken"), tr("&Drucken"), ":/images/fileprint.png"), &QPushButton::clicked,
+            seite, qOverload<>(&wgtKonfErkl::print));
+    connect(knopf(QStringLiteral("pbSchliessen"), tr("&Schliessen"), ":/images/apply.png"), &QPushButton::clicked,
+            dialog, &QDialog::accept);
+    layout->addLayout(zeile);
+
+    dialog->unveraendert.vorher();
+    seite->zeigeEingaben();
+    seite->speichereEingaben();
+    dialog->unveraendert.gezeigt();
+    seite->setFocus();
+    dialog->setLayout(layout);
+    dialog->installEventFilter(new layoutSaver(dialog));
+    ProtokollAusgabe::hilfeTaste(dialog, QStringLiteral("konformitaetserklaerung.html"));
+    return dialog;
+}
+
+int wgtKonfErkl::execDialog(QWidget *parent)
+{
+    QDialog *dialog = erzeugeDialog(parent);
+    const int ergebnis = dialog->exec();
+    delete dialog;
+    return ergebnis;
+}
+
+QSize wgtKonfErkl::sizeHint() const
+{
+    const QWidget *bezug = parentWidget() ? parentWidget() : this;
+    const QScreen *schirm = bezug->screen();
+    if (!schirm)
+        return QWidget::sizeHint();
+    const QRect frei = schirm->availableGeometry();
+    return QSize(frei.width() * 2 / 3, frei.height() * 3 / 4);
+}
+
+// ---------------------------------------------------------------------------
+// Zeigen und Speichern
+// ---------------------------------------------------------------------------
+
+namespace {
+
+ProtokollSeite::Kreuze konfErklAnlageArten(Ui::wgtKonfErkl *ui)
+{
+    return {{ui->checkBoxGrundofen, 0}, {ui->checkBoxWarmluftofen, 1}, {ui->checkBoxWarmluftschwerkraft, 2},
+            {ui->checkBox2Geschosse, 3}, {ui->checkBoxTischherd, 4}, {ui->checkBoxDurchheizherd, 5},
+            {ui->checkBoxAufsatzherd, 6}, {ui->checkBoxKesselherd, 7}, {ui->checkBoxOffenerKaminA, 8},
+            {ui->checkBoxOffenerKamin, 9}, {ui->checkBoxSpeicherbackofen, 10}, {ui->checkBoxPizzaofen, 11},
+            {ui->checkBoxHypokauste, 12}, {ui->checkBoxSonstigerBauart, 13}, {ui->checkBoxAufsatzofen, 14},
+            {ui->checkBoxHeizkamin, 16}};
+}
+
+ProtokollSeite::Kreuze konfErklArtenWE(Ui::wgtKonfErkl *ui)
+{
+    return {{ui->checkBoxHeizeinsatz, 0}, {ui->checkBoxKamineinsatz, 1}, {ui->checkBoxKaminkassette, 2},
+            {ui->checkBoxHerdteil, 3},    {ui->checkBoxKaminofen, 4},    {ui->checkBoxFeuerraumbausatz, 6},
+            {ui->checkBoxSonstigerWE, 5}};
+}
+
+ProtokollSeite::Kreuze konfErklLuft(Ui::wgtKonfErkl *ui)
+{
+    return {{ui->checkBoxRaumluft, 0}, {ui->checkBoxLuftverbund, 1}, {ui->checkBoxLuftleitungRaum, 2},
+            {ui->checkBoxLuftleitungFest, 3}, {ui->checkBoxNoRaumluft, 4}};
+}
+
+// Schutzmassnahmen je Bauteil, Bits 1, 2, 4, 8, 16
+QList<QCheckBox *> konfErklSchutz(Ui::wgtKonfErkl *ui, int teil)
+{
+    const QList<QCheckBox *> alle = {ui->checkBoxVormauerung1, ui->checkBoxVormauerung2, ui->checkBoxVormauerung3,
+                                     ui->checkBoxReferenz1,    ui->checkBoxReferenz2,    ui->checkBoxReferenz3,
+                                     ui->checkBoxErsatz1,      ui->checkBoxErsatz2,      ui->checkBoxErsatz3,
+                                     ui->checkBoxHinterlueftung1, ui->checkBoxHinterlueftung2,
+                                     ui->checkBoxHinterlueftung3, ui->checkBoxMindesabstand1,
+                                     ui->checkBoxMindesabstand2, ui->checkBoxMindesabstand3};
+    QList<QCheckBox *> teilKreuze;
+    for (int bit = 0; bit < 5; ++bit)
+        teilKreuze << alle[bit * 3 + teil];
+    return teilKreuze;
+}
+
+void konfErklWert(combospinWgt *feld, double wert)
+{
+    if (wert > 0)
+        feld->setWert(wert);
+    else
+        feld->clear();
+}
+
+} // namespace
+
+void wgtKonfErkl::zeigeEingaben()
+{
+    Projekt *p = Projekt::instanz();
+    p->protokollVorbelegen();
+    KonfErklDaten &k = p->konfErkl;
+
+    labelFilter->setGesperrt(labelBauherr, !k.BauherrFreieEingabe);
+    for (QLineEdit *e : {leBauherr1, leBauherr2, leBauherr3, leBauherr4})
+        e->setEnabled(k.BauherrFreieEingabe);
+    leBauherr1->setText(k.Bauherr1);
+    leBauherr2->setText(k.Bauherr2);
+    leBauherr3->setText(k.Bauherr3);
+    leBauherr4->setText(k.Bauherr4);
+    tlBauherr4->setVisible(!p->StandortGleichWohnsitz);
+    leBauherr4->setVisible(!p->StandortGleichWohnsitz);
+    leUnternehmer1->setText(k.Unternehmer1);
+    leUnternehmer2->setText(k.Unternehmer2);
+    leUnternehmer3->setText(k.Unternehmer3);
+    teBemerkungen->setText(k.Bemerkungen);
+    ProtokollSeite::kreuzZeigen(konfErklAnlageArten(this), k.AnlageArt);
+    checkBoxNeuanlage->setChecked(k.AnlageNeu);
+    checkBoxAltanlage->setChecked(k.AnlageAlt);
+    spinBoxBaujahr->setValue(k.baujahr());
+    ProtokollSeite::brennstoffZeigen(comboBoxBrennstoff, k.Brennstoff);
+    ProtokollSeite::kreuzZeigen(konfErklArtenWE(this), k.ArtWE);
+    lineEditFabrikatWE->setText(k.FabrikatWE);
+    lineEditTypWE->setText(k.TypWE);
+    labelQNQF->setText(k.istNennwaermeleistung ? tr("Nennwärmeleistung") : tr("Feuerungswärmeleistung"));
+    konfErklWert(combospinQNWE, k.QNWE);
+    lineEditDINWE->setText(k.DinEnNrWE);
+    const Waermeerzeuger &we = p->waermeerzeuger;
+    if (we.PruefJahr.toInt() >= 1901)
+        spinBoxPryfjahr->setValue(we.PruefJahr.toInt());
+    else
+        spinBoxPryfjahr->clear();
+    lineEditPryfstelle->setText(we.PruefStelle);
+    if (we.PruefStelleNr.toInt() >= 1)
+        spinBoxPryfstellennummer->setValue(we.PruefStelleNr.toInt());
+    else
+        spinBoxPryfstellennummer->clear();
+    lineEditPryfbericht->setText(we.PruefBericht);
+    checkBoxZuegeMetallisch->setChecked(k.ZuegeMetallisch);
+    checkBoxZuegeKeramisch->setChecked(k.ZuegeKeramisch);
+    checkBoxWasser->setChecked(k.Wasser);
+    ProtokollSeite::kreuzZeigen(konfErklLuft(this), k.Luftversorgung);
+    checkBoxLAVorhanden->setChecked(k.LAVorhanden);
+    checkBoxLANichtVorhanden->setChecked(k.LANichtVorhanden);
+    checkBoxUEVorhanden->setChecked(k.UEVorhanden);
+    checkBoxUENichtVorhanden->setChecked(k.UENichtVorhanden);
+    lineEditFabrikatUE->setText(k.FabrikatUE);
+    lineEditTypUE->setText(k.TypUE);
+    lineEditArtUE->setText(k.ArtUE);
+    lineEditUENachweis->setText(k.UENachweis);
+    konfErklWert(combospinUESollwert, k.UESollwert);
+    combospinWgt *dicken[KonfErklDaten::anzahlBauteile] = {dickeDSWand, dickeDSBoden, dickeDSDecke};
+    for (int i = 0; i < KonfErklDaten::anzahlBauteile; ++i) {
+        const QList<QCheckBox *> schutz = konfErklSchutz(this, i);
+        for (int bit = 0; bit < schutz.size(); ++bit)
+            schutz[bit]->setChecked((k.SchutzArtNeu[i] & (1 << bit)) != 0);
+        daemmEdits[2 * i]->setText(k.FabrikatDS[i]);
+        daemmEdits[2 * i + 1]->setText(k.TypDS[i]);
+        konfErklWert(dicken[i], k.DickeDS[i]);
+        schichtLabels[i]->setText(aufbauText(k.SchichtenDS[i], QStringLiteral(" + ")));
+    }
+    aktualisiereDaemmung();
+
+    checkBoxAABestehend->setChecked(k.AABestehend);
+    checkBoxAANeu->setChecked(k.AANeu);
+    checkBoxAAEinschalig->setChecked(k.AAEinschalig);
+    checkBoxAAMehrschalig->setChecked(k.AAMehrschalig);
+    checkBoxAAMineralisch->setChecked(k.AAMineralisch);
+    checkBoxAAMetallisch->setChecked(k.AAMetallisch);
+    spinBoxAATemperaturklasse->setValue(k.AATemperaturklasse);
+    // Die Hoehe zuerst: sie entscheidet, ob Hoehe und Querschnitt von Hand gelten.
+    konfErklWert(combospinAAHoehe, k.abgasanlageHoehe(p));
+    comboBoxQuerschnitt->setVisible(k.AAManuell);
+    labelQuerschnitt->setVisible(!k.AAManuell);
+    if (k.AAManuell)
+        comboBoxQuerschnitt->setEditText(k.AAQuerschnittManuell);
+    else
+        labelQuerschnitt->setText(k.abgasanlageQuerschnitt(p));
+    combospinAAHoehe->setReadOnly(!k.AAManuell);
+
+    const QString bauart = k.abgasanlageBauart(p);
+    tlBauart->setText(bauart);
+    leBauart->setText(bauart);
+    leBauart->setVisible(k.AABauartEingabe);
+    tlBauart->setVisible(!k.AABauartEingabe);
+    // Der Tooltip nennt immer, was der naechste Klick tut.
+    if (k.AABauartEingabe)
+        labelFilter->addLabel(labelBauart, tr("klicken->Projektdaten übernehmen"), tr("klicken->Sperre aufheben"), true);
+    else
+        labelFilter->addLabel(labelBauart, tr("klicken->Sperre aufheben"), tr("klicken->Projektdaten übernehmen"), true);
+
+    leSonstigerBauart->setText(k.textSonstigerBauart);
+    leSonstigerWE->setText(k.textSonstigerWE);
+    tlTripplewert->setVisible(k.trippleWertVorhanden);
+    leTripplewert->setVisible(k.trippleWertVorhanden);
+    leTripplewert->setText(k.trippleWert);
+}
+
+void wgtKonfErkl::speichereEingaben()
+{
+    Projekt *p = Projekt::instanz();
+    KonfErklDaten &k = p->konfErkl;
+    if (k.BauherrFreieEingabe) {
+        k.Bauherr1 = leBauherr1->text();
+        k.Bauherr2 = leBauherr2->text();
+        k.Bauherr3 = leBauherr3->text();
+        k.Bauherr4 = leBauherr4->text();
+    }
+    k.Unternehmer1 = leUnternehmer1->text();
+    k.Unternehmer2 = leUnternehmer2->text();
+    k.Unternehmer3 = leUnternehmer3->text();
+    k.Bemerkungen = ProtokollSeite::bemerkungen(teBemerkungen);
+    k.AnlageArt = ProtokollSeite::kreuzCode(konfErklAnlageArten(this), k.AnlageArt);
+    k.AnlageNeu = checkBoxNeuanlage->isChecked();
+    k.AnlageAlt = checkBoxAltanlage->isChecked();
+    k.Baujahr = spinBoxBaujahr->value();
+    k.Brennstoff = ProtokollSeite::brennstoffIndex(comboBoxBrennstoff);
+    k.ArtWE = ProtokollSeite::kreuzCode(konfErklArtenWE(this), k.ArtWE);
+    k.FabrikatWE = lineEditFabrikatWE->text();
+    k.TypWE = lineEditTypWE->text();
+    k.QNWE = combospinQNWE->wert();
+    k.DinEnNrWE = lineEditDINWE->text();
+    Waermeerzeuger &we = p->waermeerzeuger;
+    we.PruefJahr = spinBoxPryfjahr->text();
+    we.PruefStelle = lineEditPryfstelle->text();
+    we.PruefStelleNr = spinBoxPryfstellennummer->text();
+    we.PruefBericht = lineEditPryfbericht->text();
+    k.ZuegeMetallisch = checkBoxZuegeMetallisch->isChecked();
+    k.ZuegeKeramisch = checkBoxZuegeKeramisch->isChecked();
+    k.Wasser = checkBoxWasser->isChecked();
+    k.Luftversorgung = ProtokollSeite::kreuzCode(konfErklLuft(this), k.Luftversorgung);
+    k.LAVorhanden = checkBoxLAVorhanden->isChecked();
+    k.LANichtVorhanden = checkBoxLANichtVorhanden->isChecked();
+    k.UEVorhanden = checkBoxUEVorhanden->isChecked();
+    k.UENichtVorhanden = checkBoxUENichtVorhanden->isChecked();
+    k.FabrikatUE = lineEditFabrikatUE->text();
+    k.TypUE = lineEditTypUE->text();
+    k.ArtUE = lineEditArtUE->text();
+    k.UENachweis = lineEditUENachweis->text();
+    k.UESollwert = combospinUESollwert->wert();
+    const combospinWgt *dicken[KonfErklDaten::anzahlBauteile] = {dickeDSWand, dickeDSBoden, dickeDSDecke};
+    for (int i = 0; i < KonfErklDaten::anzahlBauteile; ++i) {
+        const QList<QCheckBox *> schutz = konfErklSchutz(this, i);
+        k.SchutzArtNeu[i] = 0;
+        for (int bit = 0; bit < schutz.size(); ++bit)
+            if (schutz[bit]->isChecked())
+                k.SchutzArtNeu[i] |= 1 << bit;
+        k.FabrikatDS[i] = daemmEdits[2 * i]->text().trimmed();
+        k.TypDS[i] = daemmEdits[2 * i + 1]->text().trimmed();
+        k.DickeDS[i] = dicken[i]->wert();
+    }
+    k.AABestehend = checkBoxAABestehend->isChecked();
+    k.AANeu = checkBoxAANeu->isChecked();
+    k.AAEinschalig = checkBoxAAEinschalig->isChecked();
+    k.AAMehrschalig = checkBoxAAMehrschalig->isChecked();
+    k.AAMineralisch = checkBoxAAMineralisch->isChecked();
+    k.AAMetallisch = checkBoxAAMetallisch->isChecked();
+    k.AATemperaturklasse = spinBoxAATemperaturklasse->value();
+    if (!combospinAAHoehe->readOnly()) {
+        k.AAHoeheManuell = combospinAAHoehe->wert();
+        k.AAQuerschnittManuell = comboBoxQuerschnitt->currentText();
+    }
+    if (k.AABauartEingabe)
+        k.AABauart = leBauart->text();
+    k.textSonstigerBauart = leSonstigerBauart->text();
+    k.textSonstigerWE = leSonstigerWE->text();
+}
+
+void wgtKonfErkl::aktualisiereDaemmung()
+{
+    QWidget *bloecke[KonfErklDaten::anzahlBauteile] = {widgetDSWand, widgetDSBoden, widgetDSDecke};
+    QStackedWidget *seiten[KonfErklDaten::anzahlBauteile] = {stackedWidgetDSWand, stackedWidgetDSBoden,
+                                                               stackedWidgetDSDecke};
+    const KonfErklDaten &k = Projekt::instanz()->konfErkl;
+    bool irgendeiner = false;
+    for (int i = 0; i < KonfErklDaten::anzahlBauteile; ++i) {
+        // Referenz-, Ersatzdaemmstoff oder Hinterlueftung: Angaben zum Daemmstoff
+        const bool gedaemmt = daemmCheckBoxen[i]->isChecked() || daemmCheckBoxen[i + 3]->isChecked()
+                              || daemmCheckBoxen[i + 6]->isChecked();
+        daemmButtons[i]->setVisible(gedaemmt);
+        bloecke[i]->setVisible(gedaemmt);
+        seiten[i]->setCurrentIndex(k.istSchichtenDS[i] ? 1 : 0);
+        irgendeiner = irgendeiner || gedaemmt;
+    }
+    labelAngabenDS->setVisible(irgendeiner);
+}
+
+void wgtKonfErkl::hideEvent(QHideEvent *e)
+{
+    speichereEingaben();
+    QWidget::hideEvent(e);
+}
+
+void wgtKonfErkl::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // Eingabe schaltet zum naechsten Feld weiter
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, e->modifiers());
+        QApplication::sendEvent(scrollAreaWidgetContents, &tab);
+        return;
+    }
+    e->ignore();
+}
+
+// ---------------------------------------------------------------------------
+// Sperrbeschriftungen, Daemmung, Ueberwachungseinrichtung
+// ---------------------------------------------------------------------------
+
+void wgtKonfErkl::labelClickedSlot(QObject *sender)
+{
+    Projekt *p = Projekt::instanz();
+    KonfErklDaten &k = p->konfErkl;
+    if (sender == labelBauherr) {
+        k.BauherrFreieEingabe = !k.BauherrFreieEingabe;
+        for (QLineEdit *e : {leBauherr1, leBauherr2, leBauherr3, leBauherr4})
+            e->setEnabled(k.BauherrFreieEingabe);
+        if (!k.BauherrFreieEingabe) {
+            // Die eingegebenen Zeilen weichen den Kenndaten des Projekts.
+            p->kenndatenUebernehmen();
+            leBauherr1->setText(k.Bauherr1);
+            leBauherr2->setText(k.Bauherr2);
+            leBauherr3->setText(k.Bauherr3);
+            leBauherr4->setText(k.Bauherr4);
+        }
+    } else if (sender == labelBauart) {
+        k.AABauartEingabe = !k.AABauartEingabe;
+        if (k.AABauartEingabe) {
+            leBauart->setText(k.abgasanlageBauart(p));
+            leBauart->show();
+            tlBauart->hide();
+        } else {
+            k.AABauart = leBauart->text();
+            leBauart->hide();
+            tlBauart->setText(k.abgasanlageBauart(p));
+            tlBauart->show();
+        }
+    }
+}
+
+void wgtKonfErkl::checkBoxDaemmung_clicked(bool)
+{
+    if (daemmCheckBoxen.contains(qobject_cast<QCheckBox *>(QObject::sender())))
+        aktualisiereDaemmung();
+}
+
+void wgtKonfErkl::tbDaemmung_clicked()
+{
+    const int teil = daemmButtons.indexOf(qobject_cast<QToolButton *>(QObject::sender()));
+    if (teil < 0)
+        return;
+    KonfErklDaten &k = Projekt::instanz()->konfErkl;
+
+    const QStringList eigene = konfErklDsLesen();
+    QStringList alle = eigene;
+    alle += BaustoffKatalog::instanz()->daemmstoffListe();
+    alle.sort(Qt::CaseSensitive);
+
+    QMenu menu(this);
+    const QString fabrikat = daemmEdits[2 * teil]->text().trimmed();
+    const QString typ = daemmEdits[2 * teil + 1]->text().trimmed();
+    if (!k.istSchichtenDS[teil] && !fabrikat.isEmpty() && !typ.isEmpty()) {
+        daemmstoffEintrag = fabrikat + konfErklTrenner + typ;
+        if (!alle.contains(daemmstoffEintrag, Qt::CaseInsensitive))
+            menu.addAction(QIcon(QStringLiteral(":/images/filesave16.png")), tr("Dämmstoff in die Liste eintragen"),
+                           this, &wgtKonfErkl::daemmstoffSpeichern);
+        if (eigene.contains(daemmstoffEintrag, Qt::CaseInsensitive))
+            menu.addAction(QIcon(QStringLiteral(":/images/editcut.png")), tr("Dämmstoff aus der Liste entfernen"),
+                           this, &wgtKonfErkl::daemmstoffLoeschen);
+        if (!menu.isEmpty())
+            menu.addSeparator();
+    }
+    QAction *schichten = menu.addAction(QIcon(QStringLiteral(":/images/schicht.xpm")), tr("Eingabe über Schichtendialog"));
+    menu.addSeparator();
+    QMenu *untermenu = nullptr;
+    QString letzteMarke;
+    for (const QString &eintrag : qAsConst(alle)) {
+        const QString marke = eintrag.section(konfErklTrenner, 0, 0);
+        if (!untermenu || marke != letzteMarke) {
+            untermenu = menu.addMenu(marke);
+            letzteMarke = marke;
+        }
+        QAction *a = untermenu->addAction(eintrag.section(konfErklTrenner, 1, 1));
+        a->setData(eintrag);
+    }
+
+    QToolButton *knopf = daemmButtons[teil];
+    QAction *wahl = menuZeigen(&menu, knopf->mapToGlobal(QPoint(knopf->width() - 1, knopf->height() - 1)));
+    if (!wahl)
+        return;
+    if (wahl == schichten) {
+        AufbauDlg *dialog = global->aufbauDlg();
+        if (!dialog)
+            return;
+        dialog->setArt(9);   // "Schichteingabe für Anbauwand-Dämmung"
+        dialog->setAufbau(&k.SchichtenDS[teil]);
+        if (dialog->exec() == QDialog::Accepted) {
+            k.istSchichtenDS[teil] = true;
+            aktualisiereDaemmung();
+            schichtLabels[teil]->setText(aufbauText(k.SchichtenDS[teil], QStringLiteral(" + ")));
+        }
+        return;
+    }
+    const QString daten = wahl->data().toString();
+    if (daten.isEmpty())
+        return;
+    QString marke = daten.section(konfErklTrenner, 0, 0);
+    if (marke == QLatin1String("Allgemein"))
+        marke.clear();
+    daemmEdits[2 * teil]->setText(marke);
+    daemmEdits[2 * teil + 1]->setText(daten.section(konfErklTrenner, 1));
+    k.istSchichtenDS[teil] = false;
+    aktualisiereDaemmung();
+}
+
+void wgtKonfErkl::daemmstoffSpeichern()
+{
+    bool ok = false;
+    QStringList liste = konfErklDsLesen(&ok);
+    // Eine vorhandene, aber unlesbare Liste wird nicht ueberschrieben.
+    if (!ok || daemmstoffEintrag.isEmpty())
+        return;
+    liste << daemmstoffEintrag;
+    konfErklDsSchreiben(liste);
+}
+
+void wgtKonfErkl::daemmstoffLoeschen()
+{
+    bool ok = false;
+    const QStringList liste = konfErklDsLesen(&ok);
+    if (!ok)
+        return;
+    QStringList bleiben;
+    for (const QString &e : liste)
+        if (e.compare(daemmstoffEintrag, Qt::CaseInsensitive) != 0)
+            bleiben << e;
+    konfErklDsSchreiben(bleiben);
+}
+
+void wgtKonfErkl::on_tbUEFabrikat_clicked()
+{
+    bool ok = false;
+    const QString text = leseTextDatei(pfadVerbinden(global->RIniDir, QStringLiteral("ueliste.ini")), &ok);
+    QStringList zeilen = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!zeilen.isEmpty())
+        zeilen.removeFirst();   // Kopfzeile
+    zeilen.sort(Qt::CaseSensitive);
+
+    QMenu menu(this);
+    QMenu *untermenu = nullptr;
+    QString letzteMarke;
+    for (const QString &zeile : qAsConst(zeilen)) {
+        const QString marke = zeile.section(QLatin1Char('\t'), 0, 0);
+        if (!untermenu || marke != letzteMarke) {
+            untermenu = menu.addMenu(marke);
+            letzteMarke = marke;
+        }
+        QAction *a = untermenu->addAction(zeile.section(QLatin1Char('\t'), 1, 1));
+        a->setData(zeile);
+    }
+    QAction *wahl = menuZeigen(&menu, tbUEFabrikat->mapToGlobal(QPoint(tbUEFabrikat->width() - 1,
+                                                                         tbUEFabrikat->height() - 1)));
+    if (!wahl || wahl->data().toString().isEmpty())
+        return;
+    // Felder: 0 Fabrikat, 1 Typ, 2 Ueberwachungsart, 5 Nachweis
+    const QStringList felder = wahl->data().toString().split(QLatin1Char('\t'));
+    auto feld = [&felder](int i) { return i < felder.size() ? felder[i] : QString(); };
+    checkBoxUEVorhanden->setChecked(true);
+    lineEditFabrikatUE->setText(feld(0));
+    lineEditTypUE->setText(feld(1));
+    lineEditArtUE->setText(feld(2));
+    lineEditUENachweis->setText(feld(5));
+}
+
+void wgtKonfErkl::on_checkBoxUENichtVorhanden_clicked(bool checked)
+{
+    if (!checked)
+        return;
+    lineEditFabrikatUE->clear();
+    lineEditTypUE->clear();
+    lineEditArtUE->clear();
+    lineEditUENachweis->clear();
+    combospinUESollwert->clear();
+}
+
+// ---------------------------------------------------------------------------
+// Ausgabe
+// ---------------------------------------------------------------------------
+
+QString wgtKonfErkl::erzeugeHtml()
+{
+    const QString pfad = global->RAusdruckVorlagenDir + QStringLiteral("/konferkl.html");
+    QString text;
+    if (!ProtokollVorlage::lesen(pfad, ProtokollVorlage::Kodierung::AusHtml, &text)) {
+        // Ohne Vorlage gibt es nichts zu drucken: Meldung statt leerer Seite.
+        Meldung::zeige(Meldung::Kritisch, tr("Fehler"), tr("Datei '%1' konnte nicht geöffnet werden!").arg(pfad));
+        return QString();
+    }
+    Projekt::instanz()->konfErkl.ersetzePlatzhalter(text);
+    return text;
+}
+
+int wgtKonfErkl::zeichne(QPagedPaintDevice *geraet)
+{
+    speichereEingaben();
+    const QString html = erzeugeHtml();
+    if (html.isEmpty())
+        return 0;
+    return ProtokollVorlage::aufEineSeite(geraet, html, ProtokollVorlage::druckSchrift());
+}
+
+void wgtKonfErkl::print()
+{
+    QPrinter drucker(QPrinter::ScreenResolution);
+    if (ProtokollAusgabe::druckDialog(&drucker, this, true))
+        print(&drucker);
+}
+
+void wgtKonfErkl::print(QPrinter *printer)
+{
+    printer->setPageOrientation(QPageLayout::Portrait);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setFullPage(true);
+    zeichne(printer);
+}
+
+void wgtKonfErkl::preview()
+{
+    speichereEingaben();
+    // Ohne Vorlage keine leere Vorschau
+    if (erzeugeHtml().isEmpty())
+        return;
+    QPrinter drucker(QPrinter::ScreenResolution);
+    QPrintPreviewDialog vorschau(&drucker, this);
+    if (auto *w = vorschau.findChild<QPrintPreviewWidget *>())
+        w->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    vorschau.installEventFilter(new layoutSaver(&vorschau));
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, &wgtKonfErkl::printPreview);
+    connect(&vorschau, &QPrintPreviewDialog::finished, this, &wgtKonfErkl::previewFinished);
+    vorschau.exec();
+}
+
+void wgtKonfErkl::printPreview(QPrinter *printer)
+{
+    print(printer);
+}
+
+void wgtKonfErkl::previewFinished()
+{
+}
+
+void wgtKonfErkl::export2Pdf()
+{
+    pdfDatei = ProtokollAusgabe::pdfNameFragen(this, global->ausgabeBasisName() + QStringLiteral("-KonfErkl"));
+    if (pdfDatei.isEmpty())
+        return;
+    ProtokollAusgabe::pdfSchreiben(this, pdfDatei, {}, [this](QPagedPaintDevice *g) { return zeichne(g); });
+}
+
+void wgtKonfErkl::email()
+{
+    const QString pfad = ProtokollAusgabe::mailPdfPfad(QStringLiteral("-KonfErkl.pdf"));
+    ProtokollAusgabe::emailSenden(this, 1, pfad, tr("Fachunternehmererklärung.pdf"), [this, pfad]() {
+        pdfDatei = pfad;
+        return ProtokollAusgabe::pdfSchreiben(this, pfad, {}, [this](QPagedPaintDevice *g) { return zeichne(g); });
+    });
+}
