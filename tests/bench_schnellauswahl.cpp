@@ -84,7 +84,12 @@ void BenchSchnellauswahl::lauf()
         QString fehler;
         QVERIFY2(vorlage.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei, &fehler), qPrintable(fehler));
     }
-    QCOMPARE(Schnellauswahl::eingabeFehler(vorlage, alle.first()), QString());
+    // Die Anlage rechnet (mit einer der ersten Feuerstaetten als Probe; beim
+    // Luft-Abgas-System passt nicht jeder Stutzen in den Schacht)
+    bool rechnet = false;
+    for (int i = 0; i < alle.size() && i < 50 && !rechnet; ++i)
+        rechnet = Schnellauswahl::eingabeFehler(vorlage, alle.at(i)).isEmpty();
+    QVERIFY(rechnet);
     QVector<int> indizes;
     for (int i = 0; i < alle.size(); ++i)
         indizes << i;

@@ -25,6 +25,7 @@
 #include "zuege/wgtzuege.h"
 #include "warmluft/wgtheizgasrohr.h"
 #include "warmluft/wgtwkoheizkammer.h"
+#include "schnellauswahl/applwindow.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ const QHash<QString, Fabrik> &seiten()
         // Warmluftofen: Heizgasrohre, Heizkammer mit Warmluftverteilung
         { QStringLiteral("wgtHeizgasrohr"), fabrik<wgtHeizgasrohr>() },
         { QStringLiteral("wgtWkoHeizkammer"), fabrik<wgtWkoHeizkammer>() },
+        // Schnellauswahl: eigenes Hauptfenster ("SA")
+        { QStringLiteral("applWindow"), fabrik<applWindow>() },
     };
     return tabelle;
 }
