@@ -1,6 +1,8 @@
 // Fenster und Seite der Schnellauswahl auf der ausgelieferten Datenbank:
 // Vorgaben, Filter, Lauf (Ergebnis wie der Lauf im Kern), Speichern der
 // gewaehlten Zeile, Datei *.vuv, Rueckfragen und Ausdruck.
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "abgasrechnung/schnellauswahl.h"
@@ -109,6 +111,12 @@ void TstSchnellauswahlFenster::vorgaben()
 // Die Kategorie wird mit ihrer ID verglichen, nicht mit der Position
 void TstSchnellauswahlFenster::filterNachKategorieId()
 {
+    // Die Wertesaetze der kleinsten Kategorie entfernen (in der Kopie der
+    // Datenbank): dann weicht jede ID um eins von ihrer Position ab.
+    {
+        QSqlQuery q(QSqlDatabase::database(QLatin1String(FstDatenbank::zefrolVerbindung)));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Werte WHERE Opt_Kat=(SELECT MIN(ID) FROM Kategorie)")));
+    }
     QScopedPointer<applWindow> w(fensterMitDatenbank());
     mainWidget *s = w->mwidget;
     QVERIFY(s->cbKategorie->count() > 1);
@@ -132,8 +140,7 @@ void TstSchnellauswahlFenster::filterNachKategorieId()
             QCOMPARE(we.OptKat, id);
     }
     QVERIFY(mitKandidaten > 1);
-    if (!verschieden)
-        qInfo("Kategorie-IDs gleich ihren Positionen: Fall ID != Position nicht abgedeckt");
+    QVERIFY(verschieden);
 }
 
 // Der Lauf der Seite listet genau die Feuerstaetten, die der Lauf des
