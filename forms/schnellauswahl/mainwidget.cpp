@@ -68,7 +68,8 @@ mainWidget::mainWidget(QWidget *parent)
 mainWidget::~mainWidget()
 {
     weiterSuchen = false;
-    if (global && global->hilfeFenster) {
+    // Das Hilfefenster gehoert der Schnellauswahl nur, wenn sie allein laeuft
+    if (global && global->schnellauswahl && global->hilfeFenster) {
         if (auto *w = qobject_cast<QWidget *>(global->hilfeFenster.data()))
             w->close();
     }

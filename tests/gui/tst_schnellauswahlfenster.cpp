@@ -10,6 +10,7 @@
 #include "datenbank/fstdatenbank.h"
 #include "gui_umgebung.h"
 #include "kern/textdatei.h"
+#include "rahmen/mwwzefrol.h"
 #include "schnellauswahl/applwindow.h"
 #include "schnellauswahl/mainwidget.h"
 
@@ -32,6 +33,7 @@ private slots:
     void speichernAbgebrochen_data();
     void speichernAbgebrochen();
     void druckOhneMarken();
+    void ausDemHauptfenster();
     void cleanupTestCase();
 
 private:
@@ -413,6 +415,37 @@ void TstSchnellauswahlFenster::druckOhneMarken()
     QVERIFY(html.contains(QStringLiteral("Bäcker &lt;&amp;&gt; 100&#37;")));
     QVERIFY(html.contains(s->tableErg->item(0, 1)->text().toHtmlEscaped()));
     QVERIFY(GuiMeldungen::liste().isEmpty());
+}
+
+// Aus dem Menue des Hauptfensters: eigenes Fenster mit eigenem Projekt;
+// das offene Projekt des Hauptfensters und sein Dateiname bleiben.
+void TstSchnellauswahlFenster::ausDemHauptfenster()
+{
+    global->UpdateSuche = false;
+    QScopedPointer<mwwZefrol> haupt(new mwwZefrol(nullptr));
+    haupt->setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(haupt->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
+    const QString text = Projekt::instanz()->alsText();
+    const QString datei = global->projektDatei;
+    QAction *aktion = haupt->findChild<QAction *>(QStringLiteral("actionSchnellauswahl"));
+    QVERIFY(aktion && aktion->isEnabled());
+    aktion->trigger();
+    applWindow *sa = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *a = qobject_cast<applWindow *>(w))
+            sa = a;
+    QVERIFY(sa && sa->isVisible());
+    QVERIFY(sa->testAttribute(Qt::WA_DeleteOnClose));
+    QPointer<applWindow> waechter(sa);
+    sa->mwidget->fillDatenbank();
+    sa->mwidget->on_pbGo_clicked();
+    QVERIFY(sa->mwidget->tableErg->rowCount() > 0);
+    QVERIFY(QMetaObject::invokeMethod(sa, "fileNew"));
+    QCOMPARE(Projekt::instanz()->alsText(), text);
+    QCOMPARE(global->projektDatei, datei);
+    QVERIFY(sa->close());
+    QTRY_VERIFY(waechter.isNull());
+    QCOMPARE(Projekt::instanz()->alsText(), text);
 }
 
 void TstSchnellauswahlFenster::cleanupTestCase()
