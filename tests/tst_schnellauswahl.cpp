@@ -463,7 +463,15 @@ void TstSchnellauswahl::anhalten()
     QVERIFY(erg.angehalten);
     QCOMPARE(gesehen, int(haltBei));
     QVERIFY2(gesehen < viele.size(), qPrintable(QString::number(gesehen)));
-    QVERIFY2(ms < 100, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    // Nach dem Halt rechnet jeder der zwei Threads hoechstens seinen
+    // laufenden Kandidaten zu Ende (je Kandidat Mikrosekunden im
+    // Release-Bau, siehe bench_schnellauswahl); die Zeit selbst haengt an
+    // der Last der Maschine und wird nur gemeldet.
+    QVERIFY(erg.fertigBeimHalt >= 0);
+    QVERIFY2(erg.gerechnet <= erg.fertigBeimHalt + 2,
+             qPrintable(QStringLiteral("%1 nach %2").arg(erg.gerechnet).arg(erg.fertigBeimHalt)));
+    QVERIFY(erg.gerechnet < viele.size());
+    qInfo("Halt nach %lld ms", ms);
     QCOMPARE(vorlage.alsText(), vorher);
 }
 

@@ -361,6 +361,7 @@ LaufErgebnis rechnen(const Projekt &vorlage, const QList<Waermeerzeuger> &kandid
             if (rueckmeldung && !rueckmeldung(neu, anzahlFertig.load(), n)) {
                 erg.angehalten = geliefert < n;
                 halt = true;
+                erg.fertigBeimHalt = anzahlFertig.load();
                 break;
             }
         }
@@ -371,6 +372,7 @@ LaufErgebnis rechnen(const Projekt &vorlage, const QList<Waermeerzeuger> &kandid
     halt = true;
     for (std::thread &t : threads)
         t.join();
+    erg.gerechnet = anzahlFertig.load();
     return erg;
 }
 

@@ -112,6 +112,9 @@ struct LaufErgebnis
 {
     bool angehalten = false;
     int geliefert = 0;     // gemeldete Ergebnisse
+    int gerechnet = 0;     // gerechnete Kandidaten
+    int fertigBeimHalt = -1; // beim Anhalten schon gerechnet; danach rechnet
+                             // jeder Thread hoechstens seinen laufenden zu Ende
 };
 
 // Rechnet kandidaten[i] fuer jedes i aus indizes gegen die Abgasanlage der
