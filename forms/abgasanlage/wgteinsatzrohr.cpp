@@ -493,8 +493,13 @@ void wgtEinsatzrohr::showLuftschicht()
     }
     // Die Passung rechnet Luftspalt und gestopfte Daemmung in die Datensaetze;
     // beim Zeigen nur fuer die Anzeige (gespeichert rechnet sie die Berechnung).
+    // Die Kopie nur, wenn sie gebraucht wird: sie teilt die Abschnitte, und
+    // die Passung loeste sie sonst vom Datensatz, unter einem Verweis des
+    // Aufrufers auf den Abschnitt weg.
     SchEinsatzrohr &er = Projekt::instanz()->schEinsatzrohr;
-    const SchEinsatzrohr vorher = er;
+    SchEinsatzrohr vorher;
+    if (!datenGeladen)
+        vorher = er;
     berechnung13384.einsatzrohrPassungText();
     const SchERAbschnitt b = abschnitt();
     if (!datenGeladen)
