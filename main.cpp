@@ -24,6 +24,7 @@
 #include "aufbau/normbaustoff.h"
 #include "rahmen/seitenfabrik.h"
 #include "rahmen/uebergabe.h"
+#include "schnellauswahl/applwindow.h"
 #include "datensaetze/widerstand.h"
 
 namespace {
@@ -138,6 +139,9 @@ int main(int argc, char *argv[])
                 entwicklerOrdner(QString::fromUtf8(argv[3]));
         } else if (erstes == QLatin1String("SA")) {
             global->schnellauswahl = true;
+            // "zefrol SA datei.vuv": die Datei gleich laden
+            if (argc > 2)
+                projektDatei = QString::fromLocal8Bit(argv[2]);
         } else if (erstes == QLatin1String("-develPath")) {
             entwicklerOrdner(argc > 2 ? QString::fromUtf8(argv[2]) : QString());
         } else if (erstes.toUpper() == QLatin1String("ANWENDER")) {
@@ -165,6 +169,16 @@ int main(int argc, char *argv[])
             return 1;
         }
         fenster->setAttribute(Qt::WA_DeleteOnClose);
+        if (QScreen *s = QGuiApplication::primaryScreen()) {
+            const QRect d = s->geometry();
+            const QRect w = fenster->frameGeometry();
+            if (d.width() >= w.width() + 31 && d.height() >= w.height() + 31)
+                fenster->move((d.width() - w.width()) / 2, (d.height() - w.height()) / 2 - 15);
+        }
+        if (!projektDatei.isEmpty()) {
+            if (auto *sa = qobject_cast<applWindow *>(fenster))
+                sa->ladeProjekt(projektDatei);
+        }
         fenster->show();
         QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
         return app.exec();

@@ -2,6 +2,7 @@
 #define WAERMEERZEUGER_H
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,10 @@ public:
     // Datensatz aus einem Knoten des Feuerstaettenbaums (Wertesatz oder
     // Knoten mit Wertesaetzen) der Feuerstaettendatenbank bauen.
     static Waermeerzeuger ladenAusDatenbank(const FstItem *item);
+    // Alle Feuerstaetten der eigenen Datenbank mit Werten fuer den
+    // geschlossenen, offenen oder Teillastbetrieb, je Knoten des Baums ein
+    // Datensatz wie ladenAusDatenbank ihn baut; nach Hersteller und Typ.
+    static QList<Waermeerzeuger> alleAusDatenbank();
 
     // Heizeinsatz alter Projektdateien ("<WKOHE>") uebernehmen
     void uebernehmeHeizeinsatz(const Heizeinsatz &he);

@@ -20,10 +20,13 @@ const QString datumsFormat = QStringLiteral("dd.MM.yyyy");
 // Spalte nach Namen; fehlt sie, gilt 0 bzw. leer.
 // Spaltennamen ohne Ruecksicht auf Gross-/Kleinschreibung; bei doppelten
 // Namen (Geraete und Werte im Verbund) gilt die erste Spalte, also Geraete.
+// Liest die aktuelle Zeile der Abfrage oder, mit satz, einen vorher
+// abgelegten Satz derselben Abfrage.
 struct Zeile
 {
     const QSqlQuery &q;
     QHash<QString, int> spalten;
+    const QSqlRecord *satz = nullptr;
     explicit Zeile(const QSqlQuery &abfrage) : q(abfrage)
     {
         const QSqlRecord r = abfrage.record();
@@ -36,7 +39,9 @@ struct Zeile
     QVariant v(const char *name) const
     {
         const int i = spalten.value(QString::fromLatin1(name).toLower(), -1);
-        return i >= 0 ? q.value(i) : QVariant();
+        if (i < 0)
+            return QVariant();
+        return satz ? satz->value(i) : q.value(i);
     }
     double d(const char *name) const { return v(name).toDouble(); }
     int i(const char *name) const { return v(name).toInt(); }
@@ -58,6 +63,189 @@ void heizeinsatzAnteil(Waermeerzeuger &we, int c)
                 we.QFR[c] = we.QFR[c] * we.QF[c] / we.QHE[c];
             if (we.QW[c] < 0.75)
                 we.QW[c] = we.QW[c] * we.QF[c] / we.QHE[c];
+        }
+    }
+}
+
+// Ein Wertesatz (eine Zeile von Geraete und Werte im Verbund) in den
+// Datensatz; *c wird der Betriebsfall der Zeile.
+void wertesatzUebernehmen(Waermeerzeuger &we, const Zeile &z, bool warmluft, int *fall)
+{
+    int &c = *fall;
+    we.Brst = z.i("BRST");
+    if (!warmluft) {
+        if (z.b("DBOFFEN")) {
+            we.offen = true;
+            c = 2;
+        } else if (z.b("DBTEILLAST")) {
+            we.teillast = true;
+            c = 1;
+        } else {
+            we.geschlossen = true;
+            c = 0;
+        }
+    } else {
+        we.geschlossen = true;
+        c = 0;
+        we.zwlschkh = z.b("ZWSH");
+        we.wlo2g = z.b("WLO2G");
+        we.hypokauste = z.b("HYP");
+        we.wlo = z.b("WLO");
+        we.keinkz = z.b("KEINKZ");
+    }
+    we.BW = c;
+
+    // Stutzen: der des Wertesatzes vor dem des Geraets
+    const double dh = z.d("DHNHF"), l1 = z.d("L1NHF"), l2 = z.d("L2NHF");
+    if (dh > 0) {
+        we.StutzenForm = 0;
+        we.StutzenAbm1 = dh;
+    } else if (l1 > 0 || l2 > 0) {
+        we.StutzenAbm1 = l1;
+        we.StutzenAbm2 = l2;
+        we.StutzenForm = (l2 <= 0 || l1 == l2) ? 1 : 2;
+    } else {
+        we.StutzenForm = z.i("QFORM");
+        if (we.StutzenForm < 2) {
+            we.StutzenAbm1 = z.d("DHW");
+        } else {
+            we.StutzenAbm1 = z.d("L1");
+            we.StutzenAbm2 = z.d("L2");
+        }
+    }
+
+    we.StutzenListe = z.t("StutzenListe");
+    we.OptKat = z.i("OPT_KAT");
+    we.FlagR = z.b("FLAG_R");
+    we.FlagM = z.b("FLAG_M");
+    we.Flag15A = z.b("O_15a");
+    we.DinPlus = z.b("DINPLUS");
+    we.DinPlus1 = z.b("DINPlus1");
+    we.BImSchV = z.b("BIMSCHV");
+    we.FlagCH = z.b("CH_LRV11");
+    we.BlaueEngel = z.b("BlauerEngel");
+    we.EwgBW = we.EwgBW || z.b("EwgBW");
+    we.FlagAachen = z.b("Aachen");
+    we.FlagDysseldorf = z.b("Dusseldorf");
+
+    // Effizienzklasse; "A+/A": zweite Klasse fuer Braunkohle
+    we.TypSound = z.t("TYPSOUND");
+    const int schraeg = we.TypSound.indexOf(QLatin1Char('/'));
+    if (schraeg >= 0)
+        we.TypSound = we.Brst == 16 ? we.TypSound.mid(schraeg + 1) : we.TypSound.left(schraeg);
+
+    we.Hand = z.b("WHAND");
+    we.Gruppe = z.t("Typ1");
+    we.Untergruppe = z.t("Typ2");
+    we.Variante = z.t("Typ3");
+    we.Typ = z.t("Typ");
+    we.Ausfuehrung = z.t("Variante");
+    we.TypZusatz = z.t("TypZusatz");
+    we.Bemerkung = z.t("Bemerkung");
+
+    we.Afr = z.d("A_FR");
+    we.Breite = z.d("Breite");
+    we.Tiefe = z.d("Tiefe");
+    we.SchBreite = z.d("SCH_BR");
+    we.SchHoehe = z.d("SCH_H");
+    we.QN[c] = z.d("QN");
+    we.QF[c] = z.d("QF");
+    we.QFR[c] = z.d("QFR");
+    we.QW[c] = z.d("QW");
+    we.QHE[c] = z.d("QHE");
+    heizeinsatzAnteil(we, c);
+
+    we.CO2[c] = z.d("CO2");
+    we.O2[c] = z.d("O2");
+    we.Eta[c] = z.d("ETA");
+    we.Mab[c] = z.d("M");
+    we.Tab[c] = z.d("TW");
+    we.Dp[c] = z.d("PW");
+    we.Dpu[c] = z.d("PWU");
+    we.VLuft[c] = z.d("V_Luft");
+    we.Beta[c] = z.d("BETA");
+    we.WerteId[c] = z.i("WerteId");
+    we.BildId = z.i("BildId");
+
+    // Erfassungsdatum: das spaetere gilt
+    const QString datum = z.t("ERFASSDAT");
+    if (we.ErfassDatum.isEmpty()) {
+        we.ErfassDatum = datum;
+    } else {
+        const QDate a = QDate::fromString(we.ErfassDatum, datumsFormat);
+        const QDate b = QDate::fromString(datum, datumsFormat);
+        if (!a.isValid() && !b.isValid())
+            we.ErfassDatum.clear();
+        else if (!a.isValid() || (b.isValid() && b > a))
+            we.ErfassDatum = b.toString(datumsFormat);
+        else
+            we.ErfassDatum = a.toString(datumsFormat);
+    }
+    if (we.Hand) {
+        const QDate alt = QDate::fromString(we.ErfassDatum, QStringLiteral("yyyyMMdd"));
+        if (alt.isValid())
+            we.ErfassDatum = alt.toString(datumsFormat);
+    }
+
+    we.ZuGitter = z.d("ZuGitter");
+    we.UlGitterVLB = z.d("UlGitterVBL");
+    we.UlGitterAUL = z.d("UlGitterAUL");
+    we.AbstandHK = z.d("AbstandHK");
+    we.AbstandSTB = z.d("AbstandSTB");
+    we.DinRegNr = z.t("DINplusRegNr");
+    we.DINPlusgueltig = z.t("DINPlusgueltig");
+    we.NormTypPr = z.t("NormTypPr");
+    we.CEZeichen = z.b("CEZeichen");
+    we.PruefStelle = z.t("PruefStelle");
+    we.PruefStelleNr = z.t("PruefStelleNr");
+    we.RaumLuftUnabhengig = z.b("RaumLuftUnabhengig");
+    we.Hoehe = z.d("Hoehe");
+    we.PruefJahr = z.t("PruefJahr");
+    we.PruefBericht = z.t("PruefBericht");
+    we.Mehrfachbeleg = we.Mehrfachbeleg || z.b("Mehrfachbeleg");
+    we.Zentralheizung = we.Zentralheizung || z.b("Zentralheizung");
+    we.DIBtZulNr = z.t("DIBtZulNr");
+    we.DIBtZulgueltig = z.t("DIBtZulgueltig");
+
+    // Zulassung: die Gueltigkeit aus der DIBt-Liste, wenn sie spaeter ist
+    if (!we.DIBtZulNr.isEmpty()) {
+        const QString g = FstDatenbank::instance()->dibtGueltigkeit(we.DIBtZulNr);
+        const QDate neu = QDate::fromString(g, datumsFormat);
+        const QDate alt = QDate::fromString(we.DIBtZulgueltig, datumsFormat);
+        if (neu.isValid() && (!alt.isValid() || alt < neu))
+            we.DIBtZulgueltig = g;
+    }
+
+    we.VLuftDH = z.d("DHA");
+    if (we.CO2[c] == 0.0)
+        vorgabeCO2(we, c);
+    if (we.Hand && we.Mab[c] < 0.2)
+        we.Mab[c] *= 1000.0;   // in kg/s erfasst
+
+    if (we.teillast) {
+        if (we.QN[1] == 0.0 && we.QN[0] > 0.0)
+            we.QN[1] = we.QN[0] / 3.0;
+        if (we.Tab[1] == 0.0 && we.Tab[0] > 0.0)
+            we.Tab[1] = 2.0 * we.Tab[0] / 3.0;
+        if (we.Dp[1] == 0.0 && we.Dp[0] > 0.0) {
+            abgaswerteErgaenzen(we, 1);
+            if (we.Dp[1] > we.Dp[0])
+                we.Dp[1] = we.Dp[0];
+        }
+    }
+}
+
+// Nach dem letzten Wertesatz: Ueberdruckbetrieb aus dem Fall c
+void ueberdruckSetzen(Waermeerzeuger &we, bool warmluft, int c)
+{
+    we.ueberdruck = false;
+    if (!warmluft && !we.offen) {
+        if (we.Dp[c] < 0.0) {
+            we.ueberdruck = true;
+            if (we.Dpu[c] <= 0.0)
+                we.Dpu[c] = -we.Dp[c];
+        } else if (we.Dp[c] == 0.0 && we.Dpu[c] > 0.0) {
+            we.ueberdruck = true;
         }
     }
 }
@@ -114,182 +302,11 @@ void ladeEigene(Waermeerzeuger &we, const FstItem *item)
     int c = 0;
     const Zeile z(q);
     while (q.isActive() && q.next()) {
-        we.Brst = z.i("BRST");
-        if (!warmluft) {
-            if (z.b("DBOFFEN")) {
-                we.offen = true;
-                c = 2;
-            } else if (z.b("DBTEILLAST")) {
-                we.teillast = true;
-                c = 1;
-            } else {
-                we.geschlossen = true;
-                c = 0;
-            }
-        } else {
-            we.geschlossen = true;
-            c = 0;
-            we.zwlschkh = z.b("ZWSH");
-            we.wlo2g = z.b("WLO2G");
-            we.hypokauste = z.b("HYP");
-            we.wlo = z.b("WLO");
-            we.keinkz = z.b("KEINKZ");
-        }
-        we.BW = c;
-
-        // Stutzen: der des Wertesatzes vor dem des Geraets
-        const double dh = z.d("DHNHF"), l1 = z.d("L1NHF"), l2 = z.d("L2NHF");
-        if (dh > 0) {
-            we.StutzenForm = 0;
-            we.StutzenAbm1 = dh;
-        } else if (l1 > 0 || l2 > 0) {
-            we.StutzenAbm1 = l1;
-            we.StutzenAbm2 = l2;
-            we.StutzenForm = (l2 <= 0 || l1 == l2) ? 1 : 2;
-        } else {
-            we.StutzenForm = z.i("QFORM");
-            if (we.StutzenForm < 2) {
-                we.StutzenAbm1 = z.d("DHW");
-            } else {
-                we.StutzenAbm1 = z.d("L1");
-                we.StutzenAbm2 = z.d("L2");
-            }
-        }
-
-        we.StutzenListe = z.t("StutzenListe");
-        we.OptKat = z.i("OPT_KAT");
-        we.FlagR = z.b("FLAG_R");
-        we.FlagM = z.b("FLAG_M");
-        we.Flag15A = z.b("O_15a");
-        we.DinPlus = z.b("DINPLUS");
-        we.DinPlus1 = z.b("DINPlus1");
-        we.BImSchV = z.b("BIMSCHV");
-        we.FlagCH = z.b("CH_LRV11");
-        we.BlaueEngel = z.b("BlauerEngel");
-        we.EwgBW = we.EwgBW || z.b("EwgBW");
-        we.FlagAachen = z.b("Aachen");
-        we.FlagDysseldorf = z.b("Dusseldorf");
-
-        // Effizienzklasse; "A+/A": zweite Klasse fuer Braunkohle
-        we.TypSound = z.t("TYPSOUND");
-        const int schraeg = we.TypSound.indexOf(QLatin1Char('/'));
-        if (schraeg >= 0)
-            we.TypSound = we.Brst == 16 ? we.TypSound.mid(schraeg + 1) : we.TypSound.left(schraeg);
-
-        we.Hand = z.b("WHAND");
-        we.Gruppe = z.t("Typ1");
-        we.Untergruppe = z.t("Typ2");
-        we.Variante = z.t("Typ3");
-        we.Typ = z.t("Typ");
-        we.Ausfuehrung = z.t("Variante");
-        we.TypZusatz = z.t("TypZusatz");
-        we.Bemerkung = z.t("Bemerkung");
-
-        we.Afr = z.d("A_FR");
-        we.Breite = z.d("Breite");
-        we.Tiefe = z.d("Tiefe");
-        we.SchBreite = z.d("SCH_BR");
-        we.SchHoehe = z.d("SCH_H");
-        we.QN[c] = z.d("QN");
-        we.QF[c] = z.d("QF");
-        we.QFR[c] = z.d("QFR");
-        we.QW[c] = z.d("QW");
-        we.QHE[c] = z.d("QHE");
-        heizeinsatzAnteil(we, c);
-
-        we.CO2[c] = z.d("CO2");
-        we.O2[c] = z.d("O2");
-        we.Eta[c] = z.d("ETA");
-        we.Mab[c] = z.d("M");
-        we.Tab[c] = z.d("TW");
-        we.Dp[c] = z.d("PW");
-        we.Dpu[c] = z.d("PWU");
-        we.VLuft[c] = z.d("V_Luft");
-        we.Beta[c] = z.d("BETA");
-        we.WerteId[c] = z.i("WerteId");
-        we.BildId = z.i("BildId");
-
-        // Erfassungsdatum: das spaetere gilt
-        const QString datum = z.t("ERFASSDAT");
-        if (we.ErfassDatum.isEmpty()) {
-            we.ErfassDatum = datum;
-        } else {
-            const QDate a = QDate::fromString(we.ErfassDatum, datumsFormat);
-            const QDate b = QDate::fromString(datum, datumsFormat);
-            if (!a.isValid() && !b.isValid())
-                we.ErfassDatum.clear();
-            else if (!a.isValid() || (b.isValid() && b > a))
-                we.ErfassDatum = b.toString(datumsFormat);
-            else
-                we.ErfassDatum = a.toString(datumsFormat);
-        }
-        if (we.Hand) {
-            const QDate alt = QDate::fromString(we.ErfassDatum, QStringLiteral("yyyyMMdd"));
-            if (alt.isValid())
-                we.ErfassDatum = alt.toString(datumsFormat);
-        }
-
-        we.ZuGitter = z.d("ZuGitter");
-        we.UlGitterVLB = z.d("UlGitterVBL");
-        we.UlGitterAUL = z.d("UlGitterAUL");
-        we.AbstandHK = z.d("AbstandHK");
-        we.AbstandSTB = z.d("AbstandSTB");
-        we.DinRegNr = z.t("DINplusRegNr");
-        we.DINPlusgueltig = z.t("DINPlusgueltig");
-        we.NormTypPr = z.t("NormTypPr");
-        we.CEZeichen = z.b("CEZeichen");
-        we.PruefStelle = z.t("PruefStelle");
-        we.PruefStelleNr = z.t("PruefStelleNr");
-        we.RaumLuftUnabhengig = z.b("RaumLuftUnabhengig");
-        we.Hoehe = z.d("Hoehe");
-        we.PruefJahr = z.t("PruefJahr");
-        we.PruefBericht = z.t("PruefBericht");
-        we.Mehrfachbeleg = we.Mehrfachbeleg || z.b("Mehrfachbeleg");
-        we.Zentralheizung = we.Zentralheizung || z.b("Zentralheizung");
-        we.DIBtZulNr = z.t("DIBtZulNr");
-        we.DIBtZulgueltig = z.t("DIBtZulgueltig");
-
-        // Zulassung: die Gueltigkeit aus der DIBt-Liste, wenn sie spaeter ist
-        if (!we.DIBtZulNr.isEmpty()) {
-            const QString g = FstDatenbank::instance()->dibtGueltigkeit(we.DIBtZulNr);
-            const QDate neu = QDate::fromString(g, datumsFormat);
-            const QDate alt = QDate::fromString(we.DIBtZulgueltig, datumsFormat);
-            if (neu.isValid() && (!alt.isValid() || alt < neu))
-                we.DIBtZulgueltig = g;
-        }
-
-        we.VLuftDH = z.d("DHA");
-        if (we.CO2[c] == 0.0)
-            vorgabeCO2(we, c);
-        if (we.Hand && we.Mab[c] < 0.2)
-            we.Mab[c] *= 1000.0;   // in kg/s erfasst
-
-        if (we.teillast) {
-            if (we.QN[1] == 0.0 && we.QN[0] > 0.0)
-                we.QN[1] = we.QN[0] / 3.0;
-            if (we.Tab[1] == 0.0 && we.Tab[0] > 0.0)
-                we.Tab[1] = 2.0 * we.Tab[0] / 3.0;
-            if (we.Dp[1] == 0.0 && we.Dp[0] > 0.0) {
-                abgaswerteErgaenzen(we, 1);
-                if (we.Dp[1] > we.Dp[0])
-                    we.Dp[1] = we.Dp[0];
-            }
-        }
+        wertesatzUebernehmen(we, z, warmluft, &c);
         if (warmluft)
             break;
     }
-
-    // Ueberdruck
-    we.ueberdruck = false;
-    if (!warmluft && !we.offen) {
-        if (we.Dp[c] < 0.0) {
-            we.ueberdruck = true;
-            if (we.Dpu[c] <= 0.0)
-                we.Dpu[c] = -we.Dp[c];
-        } else if (we.Dp[c] == 0.0 && we.Dpu[c] > 0.0) {
-            we.ueberdruck = true;
-        }
-    }
+    ueberdruckSetzen(we, warmluft, c);
 }
 
 void ladeZugemischte(Waermeerzeuger &we, const FstItem *item)
@@ -379,4 +396,80 @@ Waermeerzeuger Waermeerzeuger::ladenAusDatenbank(const FstItem *item)
     if (we.geschlossen)
         we.BW = 0;
     return we;
+}
+
+QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank()
+{
+    QList<Waermeerzeuger> liste;
+    // Dieselben Spalten wie beim Laden eines Knotens (Geraete vor Werte),
+    // dazu der Hersteller; geordnet nach Hersteller und Geraet, innerhalb
+    // eines Knotens (Geraet, Brennstoff, Bemerkung) nach Wertesatz.
+    QSqlQuery q = FstDatenbank::abfrage(
+        FstDatenbank::zefrolVerbindung,
+        QStringLiteral("SELECT Geraete.*, Werte.*, Werte.L1 AS L1NHF, Werte.L2 AS L2NHF, Werte.Hand AS WHAND, "
+                       "Hersteller.Name AS SAHerstellerName, Hersteller.Id AS SAHerstellerId FROM Geraete "
+                       "INNER JOIN Werte ON Geraete.MirvaID=Werte.Geraet INNER JOIN Hersteller ON "
+                       "Hersteller.Id=Geraete.HrstId WHERE (Werte.DBGesch<>0 OR Werte.DBOffen<>0 OR "
+                       "Werte.DBTeilLast<>0) ORDER BY Hersteller.Name COLLATE NOCASE, Hersteller.Id, Geraete.Typ, "
+                       "Geraete.Variante, Geraete.MirvaId, Werte.BRST, Werte.Bemerkung, Werte.WerteId;"));
+    if (!q.isActive())
+        return liste;
+    q.setForwardOnly(true);
+    Zeile z(q);
+
+    // Wie im Feuerstaettenbaum: die Wertesaetze eines Knotens bilden einen
+    // Datensatz, solange jeder Betriebsfall hoechstens einmal vorkommt;
+    // sonst wird jeder Wertesatz ein eigener.
+    auto knotenFertig = [&liste, &z](const QVector<QSqlRecord> &saetze) {
+        int nGesch = 0, nOffen = 0, nTeil = 0;
+        for (const QSqlRecord &r : saetze) {
+            z.satz = &r;
+            nGesch += z.b("DBGESCH");
+            nOffen += z.b("DBOFFEN");
+            nTeil += z.b("DBTEILLAST");
+        }
+        const bool einzeln = nGesch > 1 || nOffen > 1 || nTeil > 1;
+        int i = 0;
+        while (i < saetze.size()) {
+            const int bis = einzeln ? i + 1 : saetze.size();
+            Waermeerzeuger we;
+            z.satz = &saetze.at(i);
+            we.Hersteller = z.t("SAHerstellerName").trimmed();
+            we.HerstellerId = z.i("SAHerstellerId");
+            we.GeraetId = z.i("MirvaId");
+            we.Mirva = true;
+            we.MirvaAlt = z.i("MirvaAlt") != 0;
+            we.geschlossen = false;
+            int c = 0;
+            for (; i < bis; ++i) {
+                z.satz = &saetze.at(i);
+                wertesatzUebernehmen(we, z, false, &c);
+            }
+            ueberdruckSetzen(we, false, c);
+            if (we.geschlossen)
+                we.BW = 0;
+            liste.append(we);
+        }
+        z.satz = nullptr;
+    };
+
+    QVector<QSqlRecord> knoten;
+    int geraet = -1, brst = -1;
+    QString bemerkung;
+    while (q.next()) {
+        const int g = z.i("MirvaId");
+        const int b = z.i("BRST");
+        const QString bem = z.t("Bemerkung");
+        if (!knoten.isEmpty() && (g != geraet || b != brst || bem != bemerkung)) {
+            knotenFertig(knoten);
+            knoten.clear();
+        }
+        geraet = g;
+        brst = b;
+        bemerkung = bem;
+        knoten.append(q.record());
+    }
+    if (!knoten.isEmpty())
+        knotenFertig(knoten);
+    return liste;
 }

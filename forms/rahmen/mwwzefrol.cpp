@@ -823,6 +823,16 @@ void mwwZefrol::on_actionTAF_triggered() { dialogAusfuehren(QStringLiteral("wgtT
 void mwwZefrol::on_actionAnlage5_triggered() { dialogAusfuehren(QStringLiteral("wgtAnlage5")); }
 void mwwZefrol::slotAnwenderAngaben() { dialogAusfuehren(QStringLiteral("dlgAnwender")); }
 
+// Schnellauswahl im eigenen Fenster, mit eigenem Projekt: das offene
+// Projekt bleibt unberuehrt.
+void mwwZefrol::on_actionSchnellauswahl_triggered()
+{
+    if (QWidget *w = SeitenFabrik::erzeuge(QStringLiteral("applWindow"), nullptr)) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    }
+}
+
 void mwwZefrol::slotEinstellungen()
 {
     const int bild = global->BildNavigator;

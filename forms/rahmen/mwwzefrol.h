@@ -111,6 +111,7 @@ public slots:
     void on_actionAbnahme_triggered();
     void on_actionTAF_triggered();
     void on_actionAnlage5_triggered();
+    void on_actionSchnellauswahl_triggered();
     void on_actionUpdatesSuchen_triggered();
     void on_actionSupport_triggered();
     void on_helpNewsAction_triggered();

@@ -40,6 +40,7 @@
 #include "protokolle/dlgwartung.h"
 #include "protokolle/wgtauftrag.h"
 #include "protokolle/wgtkonferkl.h"
+#include "schnellauswahl/applwindow.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ const QHash<QString, Fabrik> &seiten()
         { QStringLiteral("wgtAuftrag"), [](QWidget *e) -> QWidget * { return wgtAuftrag::erzeugeDialog(e); } },
         { QStringLiteral("dlgWartung"), fabrik<dlgWartung>() },
         { QStringLiteral("dlgAbnahme"), fabrik<dlgAbnahme>() },
+        // Schnellauswahl: eigenes Hauptfenster ("SA")
+        { QStringLiteral("applWindow"), fabrik<applWindow>() },
     };
     return tabelle;
 }

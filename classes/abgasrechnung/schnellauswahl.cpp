@@ -1,0 +1,520 @@
+#include "abgasrechnung/schnellauswahl.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "abgasrechnung/rechenkopie.h"
+#include "aufbau/normbaustoff.h"
+#include "ausdruck/ausdruck.h"
+#include "datensaetze/bauart.h"
+#include "datensaetze/widerstand.h"
+#include "datenbank/fstdatenbank.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/meldung.h"
+#include "kern/namentabellen.h"
+#include "kern/projekt.h"
+#include "kern/textdatei.h"
+#include "kern/vorlage.h"
+
+namespace {
+
+// Uebersetzungen unter dem Kontext der Seite der Schnellauswahl
+struct SATexte
+{
+    Q_DECLARE_TR_FUNCTIONS(mainWidget)
+};
+
+// Abfrage auf "ZefrolDB"; ohne Verbindung oder bei einem Fehler eine
+// inaktive Abfrage (keine Zeilen, keine Meldung).
+QSqlQuery saAbfrage(const QString &sql)
+{
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(FstDatenbank::zefrolVerbindung));
+    QSqlQuery q(db);
+    if (!db.isOpen())
+        return q;
+    q.setForwardOnly(true);
+    q.exec(sql);
+    return q;
+}
+
+// Wie lange die Rueckmeldung hoechstens auf sich warten laesst
+constexpr std::chrono::milliseconds saMeldeAbstand(20);
+
+const char *const saSchluessel[] = {"SKKat", "SKHer", "SKHerT", "SKBrenn", "SKVon", "SKBis", "SKENCheck"};
+
+} // namespace
+
+namespace Schnellauswahl {
+
+// --- Neue Schnellauswahl -------------------------------------------------
+
+QList<int> schornsteinBauarten()
+{
+    QList<int> liste;
+    const QList<Bauart> bauarten = BauartKatalog::instanz()->liste(1);
+    for (const Bauart &b : bauarten)
+        if (b.Index == -1 || (b.Index >= 0 && b.Index != 90))
+            liste.append(b.Index);
+    return liste;
+}
+
+bool schornsteinBauartSetzen(Projekt &p, int bauart)
+{
+    const Bauart b = BauartKatalog::instanz()->bauart(bauart);
+    if (b.Index < 0 || b.Rauhigkeit < 0 || p.schAbschnitte.isEmpty())
+        return false;
+    SchAbschnitt &s = p.schAbschnitte[0];
+    s.Bauart = bauart;
+    s.istSystem = false;
+    s.WdW = b.WDW;
+    s.MantelDicke = b.Wangendicke;
+    s.Rauhigkeit = b.Rauhigkeit;
+    return true;
+}
+
+void vorgabenSetzen(Projekt &p)
+{
+    p.zuruecksetzen();
+    const BauartKatalog *katalog = BauartKatalog::instanz();
+    // Verbindungsstueck aus Stahl: die Bauart "Stahl", sonst die erste des
+    // Verbindungsstuecks, deren Name mit "Stahl" beginnt (Stahlrohr).
+    Bauart stahl = katalog->bauart(QStringLiteral("Stahl"));
+    if (stahl.Index < 0) {
+        const QList<Bauart> vs = katalog->liste(0);
+        for (const Bauart &b : vs)
+            if (b.Index >= 0 && b.Bezeichnung.startsWith(QLatin1String("Stahl"))) {
+                stahl = b;
+                break;
+            }
+    }
+    VSAbschnitt &v = p.vsAbschnitte[0];
+    if (stahl.Index >= 0) {
+        v.Bauart = stahl.Index;
+        v.WdW = stahl.WDW;
+        v.MantelDicke = stahl.Wangendicke;
+        v.Rauhigkeit = stahl.Rauhigkeit;
+    }
+    v.Laenge = 1.0;
+    v.Hoehe = 0.5;
+    // Zwei Boegen 90 Grad (Eintrag 115 des Widerstandskatalogs)
+    const Widerstand bogen = WiderstandKatalog::instanz()->widerstand(115);
+    v.einzelWiderstaende.append(bogen);
+    v.einzelWiderstaende.append(bogen);
+
+    SchAbschnitt &s = p.schAbschnitte[0];
+    s.Seite1 = 0.18;
+    s.Laenge = 5.0;
+    s.Hoehe = 5.0;
+    // Bauart wie die Auswahl der Seite sie zeigt: die eigene, wenn die
+    // Auswahl sie hat, sonst die erste waehlbare
+    const QList<int> bauarten = schornsteinBauarten();
+    if (!bauarten.contains(s.Bauart) || s.Bauart < 0) {
+        for (int b : bauarten)
+            if (b >= 0) {
+                schornsteinBauartSetzen(p, b);
+                break;
+            }
+    } else {
+        schornsteinBauartSetzen(p, s.Bauart);
+    }
+}
+
+// --- Suche ---------------------------------------------------------------
+
+QString basisBedingung()
+{
+    return QStringLiteral("(dbgesch>0 OR dboffen>0 OR dbteillast>0 OR keinkz>0)");
+}
+
+QString filterKlausel(int kategorieId, int brennstoff, int von, int bis)
+{
+    // Nur ganze Zahlen kommen in die Anweisung.
+    QString k = basisBedingung();
+    if (kategorieId > 0)
+        k += QStringLiteral(" AND Opt_Kat=%1").arg(kategorieId);
+    if (brennstoff >= 0)
+        k += QStringLiteral(" AND Brst=%1").arg(brennstoff);
+    if (von > 0)
+        k += QStringLiteral(" AND QN>=%1").arg(von);
+    if (bis > 0)
+        k += QStringLiteral(" AND QN<=%1").arg(bis);
+    return k;
+}
+
+QList<Kategorie> kategorien()
+{
+    QList<Kategorie> liste;
+    QSqlQuery q = saAbfrage(QStringLiteral("SELECT ID, Bezeichnung FROM Kategorie WHERE ID in (SELECT DISTINCT "
+                                           "Opt_Kat FROM Werte WHERE %1 )")
+                                .arg(QStringLiteral("dbgesch>0 OR dboffen>0 OR dbteillast>0 OR keinkz>0")));
+    while (q.isActive() && q.next())
+        liste.append(Kategorie{q.value(0).toInt(), q.value(1).toString()});
+    return liste;
+}
+
+QList<BaumHersteller> baum(const QString &klausel)
+{
+    QList<BaumHersteller> liste;
+    QHash<int, int> herstellerZeile;
+    QSqlQuery h = saAbfrage(QStringLiteral("SELECT id, name FROM hersteller WHERE id IN (SELECT DISTINCT hrstid FROM "
+                                           "geraete WHERE mirvaid IN (SELECT DISTINCT geraet FROM werte WHERE %1)) "
+                                           "order by name")
+                                .arg(klausel));
+    while (h.isActive() && h.next()) {
+        herstellerZeile.insert(h.value(0).toInt(), liste.size());
+        liste.append(BaumHersteller{h.value(0).toInt(), h.value(1).toString(), {}});
+    }
+    if (liste.isEmpty())
+        return liste;
+
+    // Typen aller Hersteller auf einmal; je Hersteller nach Typ geordnet
+    struct Ort
+    {
+        int hersteller;
+        int typ;
+    };
+    QHash<int, Ort> typOrt;
+    QSqlQuery t = saAbfrage(QStringLiteral("SELECT mirvaid, Typ, Variante, hrstid FROM geraete WHERE mirvaid IN "
+                                           "(SELECT DISTINCT geraet FROM werte WHERE %1) order by hrstid, Typ")
+                                .arg(klausel));
+    while (t.isActive() && t.next()) {
+        const auto z = herstellerZeile.constFind(t.value(3).toInt());
+        if (z == herstellerZeile.cend())
+            continue;
+        QList<BaumTyp> &typen = liste[z.value()].typen;
+        typOrt.insert(t.value(0).toInt(), Ort{z.value(), int(typen.size())});
+        typen.append(BaumTyp{t.value(0).toInt(),
+                             t.value(1).toString() + QLatin1Char(' ') + t.value(2).toString(), {}});
+    }
+    QSqlQuery w = saAbfrage(
+        QStringLiteral("SELECT geraet, Bemerkung FROM werte WHERE %1 order by geraet, Bemerkung").arg(klausel));
+    while (w.isActive() && w.next()) {
+        const auto o = typOrt.constFind(w.value(0).toInt());
+        if (o != typOrt.cend())
+            liste[o->hersteller].typen[o->typ].wertesaetze.append(w.value(1).toString());
+    }
+    return liste;
+}
+
+QList<Waermeerzeuger> alleLaden()
+{
+    return Waermeerzeuger::alleAusDatenbank();
+}
+
+bool passt(const Waermeerzeuger &we, const Kriterien &k)
+{
+    if (k.bevorzugt) {
+        if (!k.bevorzugteListe.contains(we.Hersteller + QLatin1Char('#') + we.Typ))
+            return false;
+    } else if (!k.hersteller.isEmpty() && k.hersteller != we.Hersteller) {
+        return false;
+    }
+    if (k.kategorieId > 0 && k.kategorieId != we.OptKat)
+        return false;
+    if (k.von > 0 && we.QN[0] < k.von)
+        return false;
+    if (k.bis > 0 && we.QN[0] > k.bis)
+        return false;
+    return k.brennstoff < 0 || k.brennstoff == we.Brst;
+}
+
+QList<Waermeerzeuger> filtern(const QList<Waermeerzeuger> &alle, const Kriterien &k)
+{
+    QList<Waermeerzeuger> liste;
+    for (const Waermeerzeuger &we : alle)
+        if (passt(we, k))
+            liste.append(we);
+    return liste;
+}
+
+// --- Bevorzugte Liste ---------------------------------------------------------
+
+QStringList bevorzugteLesen(const QString &pfad)
+{
+    bool ok = false;
+    const QString text = leseTextDatei(pfad, &ok);
+    QStringList liste;
+    if (!ok)
+        return liste;
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    for (const QString &z : zeilen)
+        if (!z.isEmpty())
+            liste.append(z);
+    liste.sort(Qt::CaseSensitive);
+    return liste;
+}
+
+bool bevorzugteSchreiben(const QString &pfad, const QStringList &liste, QString *fehler)
+{
+    QString text;
+    for (const QString &z : liste)
+        text += z + QLatin1Char('\n');
+    return schreibeTextDatei(pfad, text, fehler);
+}
+
+// --- Lauf ----------------------------------------------------------------
+
+QString eingabeFehler(const Projekt &vorlage, const Waermeerzeuger &probe)
+{
+    Projekt ausgang = vorlage;
+    ausgang.typ = Projekt::TypDatenbank;
+    Rechenkopie kopie(ausgang);
+    kopie.projekt().waermeerzeuger = probe;
+    {
+        Meldung::Stille stille;
+        kopie.berechnen(0);
+    }
+    const QString feuerstaette = QStringLiteral("Feuerstätte#");
+    for (const QString &eintrag : qAsConst(kopie.projekt().fehlerListe)) {
+        if (eintrag.startsWith(feuerstaette))
+            continue;
+        const int umbruch = eintrag.indexOf(QLatin1Char('\n'));
+        const QString text = umbruch < 0 ? QString() : eintrag.mid(umbruch + 1).trimmed();
+        return text.isEmpty() ? SATexte::tr("Unbekannt") : text;
+    }
+    return QString();
+}
+
+LaufErgebnis rechnen(const Projekt &vorlage, const QList<Waermeerzeuger> &kandidaten, const QVector<int> &indizes,
+                     const Rueckmeldung &rueckmeldung, int arbeiter)
+{
+    LaufErgebnis erg;
+    // Eigene Kopien fuer die Threads: die Listen des Aufrufers bleiben im
+    // aufrufenden Thread, der waehrend des Laufs Ereignisse bearbeitet.
+    std::vector<Waermeerzeuger> liste;
+    std::vector<int> nummern;
+    for (int i : indizes)
+        if (i >= 0 && i < kandidaten.size()) {
+            liste.push_back(kandidaten.at(i));
+            nummern.push_back(i);
+        }
+    const int n = static_cast<int>(liste.size());
+    if (n == 0) {
+        if (rueckmeldung)
+            rueckmeldung({}, 0, 0);
+        return erg;
+    }
+
+    if (arbeiter <= 0)
+        arbeiter = static_cast<int>(std::thread::hardware_concurrency());
+    arbeiter = std::max(1, std::min(arbeiter, n));
+    // Was die Rechnung nachschlaegt, einmal hier laden, bevor Threads lesen:
+    // die Kataloge und die Kategorien der Datenbank (Art und Wirkungsgrad der
+    // Feuerstaette; die Verbindung gehoert diesem Thread).
+    BaustoffKatalog::instanz();
+    FstDatenbank::instance()->kategorien();
+    FstDatenbank::instance()->kategorieEta(0);
+    Projekt ausgang = vorlage;
+    ausgang.typ = Projekt::TypDatenbank;
+    std::vector<std::unique_ptr<Rechenkopie>> kopien;
+    for (int a = 0; a < arbeiter; ++a)
+        kopien.push_back(std::make_unique<Rechenkopie>(ausgang));
+
+    std::vector<FstOptimierung::Pruefung> pruefungen(n);
+    std::unique_ptr<std::atomic<bool>[]> fertig(new std::atomic<bool>[n]);
+    for (int k = 0; k < n; ++k)
+        fertig[k].store(false);
+    std::atomic<int> naechster{0};
+    std::atomic<int> anzahlFertig{0};
+    std::atomic<bool> halt{false};
+
+    auto arbeit = [&](Rechenkopie &kopie) {
+        Meldung::Stille stille;
+        for (;;) {
+            const int k = naechster.fetch_add(1);
+            if (k >= n || halt.load())
+                return;
+            pruefungen[k] = FstOptimierung::pruefen(kopie, liste[k]);
+            fertig[k].store(true, std::memory_order_release);
+            anzahlFertig.fetch_add(1);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int a = 0; a < arbeiter; ++a)
+        threads.emplace_back(arbeit, std::ref(*kopien[a]));
+
+    // Der aufrufende Thread gibt die Ergebnisse in Kandidatenfolge weiter,
+    // sobald sie lueckenlos vorliegen, und meldet sich spaetestens alle 20 ms
+    // (so wirkt ein Anhalten der Oberflaeche rasch).
+    int geliefert = 0;
+    auto letzteMeldung = std::chrono::steady_clock::now();
+    for (;;) {
+        QVector<Ergebnis> neu;
+        while (geliefert < n && fertig[geliefert].load(std::memory_order_acquire)) {
+            neu.append(Ergebnis{nummern[geliefert], pruefungen[geliefert]});
+            ++geliefert;
+        }
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (!neu.isEmpty() || geliefert == n || jetzt - letzteMeldung >= saMeldeAbstand) {
+            letzteMeldung = jetzt;
+            erg.geliefert += neu.size();
+            if (rueckmeldung && !rueckmeldung(neu, anzahlFertig.load(), n)) {
+                erg.angehalten = geliefert < n;
+                halt = true;
+                erg.fertigBeimHalt = anzahlFertig.load();
+                break;
+            }
+        }
+        if (geliefert == n)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    halt = true;
+    for (std::thread &t : threads)
+        t.join();
+    erg.gerechnet = anzahlFertig.load();
+    return erg;
+}
+
+QString leistungText(const Waermeerzeuger &we)
+{
+    return FstOptimierung::leistungText(we);
+}
+
+QString brennstoffText(int brst)
+{
+    return FstOptimierung::brennstoffKurz(brst);
+}
+
+// --- Datei ---------------------------------------------------------------
+
+QString suchblockText(const Suchblock &b)
+{
+    QString s = QStringLiteral("<Suchkriterien>\n");
+    s += QStringLiteral("SKKat=%1\n").arg(b.kategorie);
+    s += QStringLiteral("SKHer=%1\n").arg(b.hersteller);
+    s += QStringLiteral("SKHerT=%1\n").arg(b.herstellerText);
+    s += QStringLiteral("SKBrenn=%1\n").arg(b.brennstoff);
+    s += QStringLiteral("SKVon=%1\n").arg(b.von);
+    s += QStringLiteral("SKBis=%1\n").arg(b.bis);
+    s += QStringLiteral("SKENCheck=%1\n").arg(b.nurErfuellte ? 1 : 0);
+    s += QStringLiteral("</Suchkriterien>\n");
+    return s;
+}
+
+bool dateiPruefen(const QString &text, Suchblock *block, QString *meldung)
+{
+    auto fehler = [meldung](const QString &m) {
+        if (meldung)
+            *meldung = m;
+        return false;
+    };
+    const QString ersteZeile = text.left(text.indexOf(QLatin1Char('\n'))).left(18).trimmed();
+    if (!ersteZeile.startsWith(QLatin1String("<Projekt>")))
+        return fehler(SATexte::tr("Datei %1 hat ein falsches Format!"));
+    if (text.contains(QChar(0)))
+        return fehler(SATexte::tr("Datei %1 ist beschädigt: sie enthält Binärdaten."));
+
+    const QString auf = QStringLiteral("<Suchkriterien>");
+    const QString zu = QStringLiteral("</Suchkriterien>");
+    const int a = text.indexOf(auf, 0, Qt::CaseInsensitive);
+    if (a < 0)
+        return fehler(SATexte::tr("Datei %1 ist keine Schnellauswahl: der Block der Suchkriterien fehlt."));
+    if (text.indexOf(zu, a + auf.size(), Qt::CaseInsensitive) < 0)
+        return fehler(SATexte::tr("Datei %1 ist beschädigt: der Block der Suchkriterien ist nicht vollständig."));
+
+    const QMap<QString, QString> werte = getBereichMap(text, auf, zu);
+    for (const char *s : saSchluessel)
+        if (!werte.contains(QLatin1String(s)))
+            return fehler(SATexte::tr("Datei %1 ist beschädigt: bei den Suchkriterien fehlt „%2“.")
+                              .arg(QStringLiteral("%1"), QLatin1String(s)));
+
+    // Ganze Zahl in [min, max]; sonst ist die Datei beschaedigt.
+    QString falsch;
+    auto zahl = [&werte, &falsch](const char *s, int min, int max) {
+        bool ok = false;
+        const int z = werte.value(QLatin1String(s)).trimmed().toInt(&ok);
+        if (!ok || z < min || z > max) {
+            if (falsch.isEmpty())
+                falsch = QLatin1String(s);
+            return 0;
+        }
+        return z;
+    };
+    Suchblock b;
+    b.kategorie = zahl("SKKat", 0, 100000);
+    b.hersteller = zahl("SKHer", 0, 1000000);
+    b.herstellerText = werte.value(QStringLiteral("SKHerT"));
+    b.brennstoff = zahl("SKBrenn", -1, anzahlBrennstoffe() - 1);
+    b.von = zahl("SKVon", 0, 2000);
+    b.bis = zahl("SKBis", 0, 5000);
+    b.nurErfuellte = zahl("SKENCheck", -2147483647 - 1, 2147483647) != 0;
+    if (!falsch.isEmpty())
+        return fehler(SATexte::tr("Datei %1 ist beschädigt: der Wert von „%2“ ist unbrauchbar.")
+                          .arg(QStringLiteral("%1"), falsch));
+    if (block)
+        *block = b;
+    return true;
+}
+
+// --- Ausdruck ------------------------------------------------------------
+
+QString nennleistungText(int von, int bis, const QString &vonText, const QString &bisText)
+{
+    if (von < 1 && bis < 1)
+        return SATexte::tr("keine Einschränkungen");
+    return vonText + SATexte::tr(" bis ") + bisText;
+}
+
+QString druckSeite(const Projekt &p, const QString &vorlage, const DruckKriterien &k,
+                   const QList<DruckZeile> &zeilen)
+{
+    // Der Zeilenblock reicht von der ersten bis zur letzten Marke; er wird
+    // zuerst herausgenommen, damit kein Wert des Kopfes ihn verschiebt.
+    const QString marke = QStringLiteral("%TabRow%");
+    const int a = vorlage.indexOf(marke);
+    const int e = vorlage.lastIndexOf(marke);
+    const bool mitZeilen = a >= 0 && e > a;
+    QString vor = mitZeilen ? vorlage.left(a) : vorlage;
+    QString nach = mitZeilen ? vorlage.mid(e + marke.size()) : QString();
+    QString muster = mitZeilen ? vorlage.mid(a, e + marke.size() - a) : QString();
+    muster.remove(marke);
+
+    auto rahmen = [&p, &k](QString &t) {
+        Ausdruck::ersetzeKopfPlatzhalter(p, t);
+        p.umgebung.ersetzePlatzhalterLang(t);
+        // Die Seite beschreibt den Schornstein: sein erster Abschnitt
+        if (!p.schAbschnitte.isEmpty())
+            p.schAbschnitte.at(0).ersetzeEingabePlatzhalter(t);
+        p.schornstein.ersetzePlatzhalter(t);
+        Vorlage::wertSetzen(t, QStringLiteral("%SKKat%"), Vorlage::htmlText(k.kategorie));
+        Vorlage::wertSetzen(t, QStringLiteral("%SKHersteller%"), Vorlage::htmlText(k.hersteller));
+        Vorlage::wertSetzen(t, QStringLiteral("%SKBrenn%"), Vorlage::htmlText(k.brennstoff));
+        Vorlage::wertSetzen(t, QStringLiteral("%SKNenn%"), Vorlage::htmlText(k.nennleistung));
+        Ausdruck::strukturMarkenEntfernen(t);
+    };
+    rahmen(vor);
+    rahmen(nach);
+
+    QString block;
+    for (int r = 0; r < zeilen.size(); ++r) {
+        const DruckZeile &z = zeilen.at(r);
+        QString s = muster;
+        Vorlage::wertSetzen(s, QStringLiteral("%Nr%"), QString::number(r + 1));
+        Vorlage::wertSetzen(s, QStringLiteral("%Hersteller%"), Vorlage::htmlText(z.hersteller));
+        Vorlage::wertSetzen(s, QStringLiteral("%Typ%"), Vorlage::htmlText(z.typ));
+        Vorlage::wertSetzen(s, QStringLiteral("%QN%"), Vorlage::htmlText(z.qn));
+        Vorlage::wertSetzen(s, QStringLiteral("%Brennstoff%"), Vorlage::htmlText(z.brennstoff));
+        Vorlage::wertSetzen(s, QStringLiteral("%PzPze%"), Vorlage::htmlText(z.pz, true));
+        Vorlage::wertSetzen(s, QStringLiteral("%PzPB%"), Vorlage::htmlText(z.pb, true));
+        Vorlage::wertSetzen(s, QStringLiteral("%TiobTg%"), Vorlage::htmlText(z.tiob, true));
+        Vorlage::wertSetzen(s, QStringLiteral("%Bemerkung%"), Vorlage::htmlText(z.bemerkung, true));
+        Vorlage::wertSetzen(s, QStringLiteral("%color1%"),
+                            z.bewertung == 0 ? QStringLiteral("green")
+                                             : (z.bewertung == 1 ? QStringLiteral("yellow") : QStringLiteral("red")));
+        block += s;
+    }
+    return vor + block + nach;
+}
+
+} // namespace Schnellauswahl

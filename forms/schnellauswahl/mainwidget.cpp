@@ -1,0 +1,772 @@
+#include "schnellauswahl/mainwidget.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QStandardItemModel>
+#include <QTextStream>
+#include <QTimer>
+
+#include "abgasanlage/dlgsystem.h"
+#include "abgasrechnung/schnellauswahl.h"
+#include "ausdruck/ausdruck.h"
+#include "ausgabe/ppvmainwindow.h"
+#include "datensaetze/bauart.h"
+#include "datenbank/fstdatenbank.h"
+#include "kern/global.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/meldung.h"
+#include "kern/namentabellen.h"
+#include "kern/projekt.h"
+
+namespace {
+
+// Zelle der Ergebnistabelle, die nach ihrem Sortierwert ordnet (Zahlen als
+// Zahl, nicht als Text); ohne Sortierwert nach dem Text.
+class SAErgebnisZelle : public QTableWidgetItem
+{
+public:
+    explicit SAErgebnisZelle(const QString &text) : QTableWidgetItem(text) {}
+    bool operator<(const QTableWidgetItem &andere) const override
+    {
+        const QVariant a = data(Qt::UserRole + 1);
+        const QVariant b = andere.data(Qt::UserRole + 1);
+        if (a.isValid() && b.isValid())
+            return a.toDouble() < b.toDouble();
+        return QString::localeAwareCompare(text(), andere.text()) < 0;
+    }
+};
+
+// Erste Zeile eines Zahltexts mit Dezimalkomma als Zahl ("-3,40\n1,00" -> -3.4)
+QVariant saSortierwert(const QString &text)
+{
+    bool ok = false;
+    const double x = text.section(QLatin1Char('\n'), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? QVariant(x) : QVariant();
+}
+
+const char *const saSymbole[] = {":/images/rsok.png", ":/images/rsok1.png", ":/images/rsnotok1.png"};
+
+} // namespace
+
+mainWidget::mainWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+    automatischBerechnen = false;
+    checkBoxAuto->hide();
+    listenFuellen();
+    tableErg->setColumnCount(8);
+    tableErg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    bevorzugteListe = Schnellauswahl::bevorzugteLesen(bevorzugtePfad());
+    setVorgaben();
+    for (combospinWgt *w : {csbAbm1, csbAbm2, csbHoehe, csbGeoHoehe})
+        connect(w, &combospinWgt::wertChanged, this, &mainWidget::wertChanged);
+    QTimer::singleShot(0, this, &mainWidget::fillDatenbank);
+}
+
+mainWidget::~mainWidget()
+{
+    weiterSuchen = false;
+    // Das Hilfefenster gehoert der Schnellauswahl nur, wenn sie allein laeuft
+    if (global && global->schnellauswahl && global->hilfeFenster) {
+        if (auto *w = qobject_cast<QWidget *>(global->hilfeFenster.data()))
+            w->close();
+    }
+    if (vorschauFenster)
+        vorschauFenster->close();
+}
+
+void mainWidget::languageChange()
+{
+    retranslateUi(this);
+}
+
+QString mainWidget::bevorzugtePfad() const
+{
+    return pfadVerbinden(global ? global->WIniDir : QString(), QStringLiteral("bvwe.lst"));
+}
+
+// Brennstoffe, Bauarten des Schornsteins und Kategorien der Datenbank
+void mainWidget::listenFuellen()
+{
+    cbBrennstoffS->clear();
+    cbBrennstoffS->addItem(tr("Alle"), -1);
+    for (int i = 0; i < 18 && !brennstoffAuswahl[i].isEmpty(); ++i)
+        cbBrennstoffS->addItem(brennstoffAuswahl[i].section(QLatin1Char('#'), 0, 0),
+                               brennstoffAuswahl[i].section(QLatin1Char('#'), 1, 1).toInt());
+
+    bauartModell = new QStandardItemModel(0, 1, this);
+    const QList<Bauart> bauarten = BauartKatalog::instanz()->liste(1);
+    for (const Bauart &b : bauarten) {
+        if (b.Index == 90 || (b.Index < 0 && b.Index != -1))
+            continue;
+        auto *zeile = new QStandardItem(b.Bezeichnung);
+        zeile->setData(b.Index, Qt::UserRole);
+        if (b.Index == -1) {
+            zeile->setEnabled(false);
+            zeile->setTextAlignment(Qt::AlignCenter);
+            zeile->setBackground(palette().brush(QPalette::Midlight));
+            zeile->setForeground(QBrush(Qt::red));
+        } else if (!b.pixmap.isEmpty() && global) {
+            zeile->setIcon(QIcon(pfadVerbinden(global->RImagesDir, b.pixmap)));
+        }
+        bauartModell->appendRow(zeile);
+    }
+    cbSchBauart->setModel(bauartModell);
+
+    FstDatenbank::instance();
+    cbKategorie->clear();
+    cbKategorie->addItem(tr("Alle"), 0);
+    const QList<Schnellauswahl::Kategorie> kategorien = Schnellauswahl::kategorien();
+    for (const Schnellauswahl::Kategorie &k : kategorien)
+        cbKategorie->addItem(k.bezeichnung, k.id);
+}
+
+// --- Vorgaben und Eingaben -----------------------------------------------
+
+void mainWidget::setVorgaben()
+{
+    filterBrennstoff = -1;
+    filterQNVon = 0;
+    filterQNBis = 0;
+    filterHersteller.clear();
+    filterKategorie = 0;
+    cbKategorie->setCurrentIndex(0);
+    cbHersteller->setCurrentIndex(0);
+    cbBrennstoffS->setCurrentIndex(0);
+    cbBrennstoffS->setEnabled(true);
+    {
+        const QSignalBlocker b1(sbVon), b2(sbBis);
+        sbVon->setValue(0);
+        sbBis->setValue(0);
+    }
+    typenGefiltert = false;
+    ausgewaehlteTypen.clear();
+    weiterSuchen = true;
+    for (QWidget *w : {static_cast<QWidget *>(PBAbbrechen), static_cast<QWidget *>(tlTyp),
+                       static_cast<QWidget *>(listWidgetTypen), static_cast<QWidget *>(progressBar),
+                       static_cast<QWidget *>(pbBevorzugt), static_cast<QWidget *>(pbBevorzugtLoeschen)})
+        w->hide();
+    cbEN->setChecked(true);
+    ergebnisLeeren();
+
+    Schnellauswahl::vorgabenSetzen(eigenesProjekt);
+    projektZeigen();
+    emit druckenErlaubt(false);
+    geaendert = false;
+}
+
+// Zeigt den ersten Schornsteinabschnitt, Betriebsweise, Standort und Kopf
+void mainWidget::projektZeigen()
+{
+    const SchAbschnitt &s = eigenesProjekt.schAbschnitte.at(0);
+    if (s.Bauart == 95 && s.istSystem) {
+        systemZeigen();
+        const int i = cbSchBauart->findData(95, Qt::UserRole, Qt::MatchExactly);
+        if (i >= 0) {
+            const QSignalBlocker b(cbSchBauart);
+            cbSchBauart->setCurrentIndex(i);
+        }
+    } else {
+        tlAufbau->hide();
+        tlEinzelschichten->hide();
+        pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
+        int i = cbSchBauart->findData(s.Bauart, Qt::UserRole, Qt::MatchExactly);
+        if (i < 0 && cbSchBauart->count() > 0) {
+            cbSchBauart->setCurrentIndex(0);
+            on_cbSchBauart_activated(0);
+        } else if (i >= 0) {
+            cbSchBauart->setCurrentIndex(i);
+            on_cbSchBauart_activated(i);
+        }
+    }
+    const SchAbschnitt &a = eigenesProjekt.schAbschnitte.at(0);
+    cbSchForm->setCurrentIndex(a.Form);
+    on_cbSchForm_activated(a.Form);
+    csbAbm1->setWert(a.Seite1);
+    csbAbm2->setWert(a.Seite2);
+    csbHoehe->setWert(a.Hoehe);
+    cbFU->setCurrentIndex(eigenesProjekt.schornstein.FUWahl ? 1 : 0);
+    csbGeoHoehe->setWert(eigenesProjekt.umgebung.GeoHoehe);
+    leBauherr->setText(eigenesProjekt.Bauherr);
+    leAnschrift1->setText(eigenesProjekt.Strasse);
+    leAnschrift2->setText(eigenesProjekt.PLZOrt);
+}
+
+// Name des gewaehlten Systems neben "System"; zu breit: in zwei Zeilen
+void mainWidget::systemZeigen()
+{
+    const SchAbschnitt &s = eigenesProjekt.schAbschnitte.at(0);
+    QString text = s.Hersteller + QStringLiteral(", ") + s.Typ;
+    if (QFontMetrics(font()).horizontalAdvance(text) > tlEinzelschichten->width())
+        text = s.Hersteller + QLatin1Char('\n') + s.Typ;
+    tlEinzelschichten->setText(text);
+    tlAufbau->show();
+    tlEinzelschichten->show();
+    pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch.png")));
+}
+
+void mainWidget::on_leBauherr_textEdited(const QString &text)
+{
+    eigenesProjekt.Bauherr = text;
+    geaendert = true;
+}
+
+void mainWidget::on_leAnschrift1_textEdited(const QString &text)
+{
+    eigenesProjekt.Strasse = text;
+    geaendert = true;
+}
+
+void mainWidget::on_leAnschrift2_textEdited(const QString &text)
+{
+    eigenesProjekt.PLZOrt = text;
+    geaendert = true;
+}
+
+void mainWidget::on_leAnschrift2_ortSelektiert(const QString &plzort, double ghoehe)
+{
+    eigenesProjekt.PLZOrt = plzort;
+    // -100: die Ortsliste kennt keine Hoehe
+    if (ghoehe != -100.0) {
+        eigenesProjekt.umgebung.GeoHoehe = ghoehe;
+        csbGeoHoehe->setWert(ghoehe);
+        parameterChanged();
+    }
+    geaendert = true;
+}
+
+void mainWidget::wertChanged(double d)
+{
+    SchAbschnitt &s = eigenesProjekt.schAbschnitte[0];
+    const QObject *von = sender();
+    if (von == csbHoehe) {
+        s.Laenge = d;
+        s.Hoehe = d;
+    } else if (von == csbAbm1) {
+        s.Seite1 = d;
+    } else if (von == csbAbm2) {
+        s.Seite2 = d;
+    } else if (von == csbGeoHoehe) {
+        eigenesProjekt.umgebung.GeoHoehe = d;
+    }
+    parameterChanged();
+}
+
+void mainWidget::on_cbSchForm_activated(int index)
+{
+    if (index == 0) {
+        tlSchAbm1->setText(tr("Durchmesser"));
+        tlSchAbm2->hide();
+        csbAbm2->hide();
+    } else if (index == 1) {
+        tlSchAbm1->setText(tr("lichte Weite"));
+        tlSchAbm2->hide();
+        csbAbm2->hide();
+    } else if (index == 2 || index == 3) {
+        tlSchAbm1->setText(tr("lichte Weite 1"));
+        tlSchAbm2->show();
+        csbAbm2->show();
+    }
+    if (index >= 0 && index <= 3)
+        eigenesProjekt.schAbschnitte[0].Form = index;
+    parameterChanged();
+}
+
+void mainWidget::on_cbFU_activated(int index)
+{
+    eigenesProjekt.schornstein.FUWahl = index != 0;
+    parameterChanged();
+}
+
+void mainWidget::on_checkBoxAuto_toggled(bool an)
+{
+    automatischBerechnen = an;
+}
+
+void mainWidget::on_cbSchBauart_activated(int index)
+{
+    parameterChanged();
+    const int art = cbSchBauart->itemData(index, Qt::UserRole).toInt();
+    const Bauart &b = BauartKatalog::instanz()->bauart(art);
+    if (b.Index < 0)
+        return;
+    if (b.Rauhigkeit >= 0) {
+        Schnellauswahl::schornsteinBauartSetzen(eigenesProjekt, art);
+        pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
+        tlAufbau->hide();
+        tlEinzelschichten->hide();
+    } else if (art == 95) {
+        on_pbDatenbank_clicked();
+    }
+}
+
+void mainWidget::on_pbDatenbank_clicked()
+{
+    SchAbschnitt &s = eigenesProjekt.schAbschnitte[0];
+    // Der Dialog arbeitet auf einer Kopie; uebernommen wird nur, was er
+    // mit OK bestaetigt.
+    SchAbschnitt kopie = s;
+    int ergebnis = 0;
+    {
+        dlgSystem dlg(&kopie, this);
+        ergebnis = dlg.exec();
+    }
+    if (ergebnis == QDialog::Accepted) {
+        s = kopie;
+        parameterChanged();
+        s.istSystem = true;
+        if (s.Bauart != 95) {
+            s.Bauart = 95;
+            const int i = cbSchBauart->findData(95, Qt::UserRole, Qt::MatchExactly);
+            if (i >= 0) {
+                const QSignalBlocker b(cbSchBauart);
+                cbSchBauart->setCurrentIndex(i);
+            }
+        }
+        systemZeigen();
+        // Form und Weiten des Systems auch in den Feldern
+        cbSchForm->setCurrentIndex(s.Form);
+        csbAbm1->setWert(s.Seite1);
+        csbAbm2->setWert(s.Seite2);
+        const bool zwei = s.Form == 2 || s.Form == 3;
+        tlSchAbm2->setVisible(zwei);
+        csbAbm2->setVisible(zwei);
+    } else if (s.Bauart != 95) {
+        parameterChanged();
+        const int i = cbSchBauart->findData(s.Bauart, Qt::UserRole, Qt::MatchExactly);
+        if (i >= 0) {
+            const QSignalBlocker b(cbSchBauart);
+            cbSchBauart->setCurrentIndex(i);
+        }
+    }
+}
+
+void mainWidget::on_cbEN_toggled(bool an)
+{
+    pbGo->setText(an ? tr("&Suchen") : tr("&Berechnen"));
+    tableErg->setRowCount(0);
+    ++tabellenStand;
+    geaendert = true;
+}
+
+void mainWidget::on_PBAbbrechen_clicked()
+{
+    weiterSuchen = false;
+    PBAbbrechen->hide();
+    pbGo->show();
+    pbGo->setEnabled(false);
+}
+
+void mainWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNextPrevChild(!(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    event->ignore();
+}
+
+// --- Suche ---------------------------------------------------------------
+
+void mainWidget::fillDatenbank()
+{
+    if (!alleWaermeerzeuger.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    alleWaermeerzeuger = Schnellauswahl::alleLaden();
+    suchliste = alleWaermeerzeuger;
+    cbHersteller->clear();
+    cbHersteller->addItem(tr("Alle"), 0);
+    cbHersteller->addItem(QIcon(QStringLiteral(":/images/herz.xpm")), tr("Bevorzugte"), -1);
+    const QList<Schnellauswahl::BaumHersteller> hersteller = Schnellauswahl::baum(Schnellauswahl::basisBedingung());
+    for (const Schnellauswahl::BaumHersteller &h : hersteller)
+        cbHersteller->addItem(h.name, h.id);
+    QApplication::restoreOverrideCursor();
+    // Baum und Kandidaten gleich mit den Kriterien, die schon gelten
+    suchlisteAktualisieren();
+}
+
+void mainWidget::ergebnisLeeren()
+{
+    tableErg->setRowCount(0);
+    ++tabellenStand;
+    emit druckenErlaubt(false);
+}
+
+void mainWidget::suchlisteAktualisieren()
+{
+    treeWidget->clear();
+    const int vorher = cbHersteller->currentIndex() >= 0 ? cbHersteller->currentData().toInt() : 0;
+    {
+        const QSignalBlocker b(cbHersteller);
+        cbHersteller->clear();
+        cbHersteller->addItem(tr("Alle"), 0);
+        cbHersteller->addItem(QIcon(QStringLiteral(":/images/herz.xpm")), tr("Bevorzugte"), -1);
+    }
+    const int kategorieId = cbKategorie->currentIndex() >= 0 ? cbKategorie->currentData().toInt() : 0;
+    const int brennstoff = cbBrennstoffS->currentIndex() >= 0 ? cbBrennstoffS->currentData().toInt() : -1;
+    const QString klausel = Schnellauswahl::filterKlausel(kategorieId, brennstoff, sbVon->value(), sbBis->value());
+    const QList<Schnellauswahl::BaumHersteller> baum = Schnellauswahl::baum(klausel);
+    {
+        const QSignalBlocker b(cbHersteller);
+        for (const Schnellauswahl::BaumHersteller &h : baum) {
+            cbHersteller->addItem(h.name, h.id);
+            auto *hItem = new QTreeWidgetItem(treeWidget, QStringList(h.name));
+            for (const Schnellauswahl::BaumTyp &t : h.typen) {
+                auto *tItem = new QTreeWidgetItem(hItem, QStringList(t.text));
+                for (const QString &w : t.wertesaetze)
+                    new QTreeWidgetItem(tItem, QStringList(w));
+            }
+        }
+        const int i = cbHersteller->findData(vorher, Qt::UserRole, Qt::MatchExactly);
+        cbHersteller->setCurrentIndex(i >= 0 ? i : 0);
+    }
+    ergebnisLeeren();
+
+    // Kandidaten: die Kategorie wird mit ihrer ID verglichen (nicht mit der
+    // Position in der Auswahl).
+    Schnellauswahl::Kriterien k;
+    k.bevorzugt = cbHersteller->currentIndex() == 1;
+    k.bevorzugteListe = bevorzugteListe;
+    k.hersteller = filterHersteller;
+    k.kategorieId = filterKategorie > 0 ? cbKategorie->itemData(filterKategorie).toInt() : 0;
+    k.brennstoff = filterBrennstoff;
+    k.von = filterQNVon;
+    k.bis = filterQNBis;
+    suchliste = Schnellauswahl::filtern(alleWaermeerzeuger, k);
+
+    if (cbHersteller->currentIndex() >= 1) {
+        {
+            const QSignalBlocker b(listWidgetTypen);
+            listWidgetTypen->clear();
+            for (const Waermeerzeuger &we : qAsConst(suchliste)) {
+                auto *e = new QListWidgetItem(k.bevorzugt ? we.Hersteller + QStringLiteral(", ") + we.Typ : we.Typ);
+                e->setData(Qt::ToolTipRole, we.tooltipHtml());
+                listWidgetTypen->addItem(e);
+            }
+        }
+        tlTyp->setText(suchliste.size() < 2 ? tr("Typ") : tr("%1 Typen").arg(suchliste.size()));
+        ausgewaehlteTypen.clear();
+        typenGefiltert = false;
+        pbBevorzugt->hide();
+        pbBevorzugtLoeschen->hide();
+    }
+}
+
+void mainWidget::on_cbHersteller_activated(int index)
+{
+    filterHersteller = index <= 1 ? QString() : cbHersteller->itemText(index);
+    const bool typen = cbHersteller->currentIndex() > 0;
+    tlTyp->setVisible(typen);
+    listWidgetTypen->setVisible(typen);
+    suchlisteAktualisieren();
+    geaendert = true;
+}
+
+void mainWidget::on_cbBrennstoffS_activated(int index)
+{
+    filterBrennstoff = cbBrennstoffS->itemData(index).toInt();
+    suchlisteAktualisieren();
+    geaendert = true;
+}
+
+void mainWidget::on_sbVon_valueChanged(int value)
+{
+    filterQNVon = value;
+    if (sbBis->value() < value)
+        sbBis->setValue(value);
+    suchlisteAktualisieren();
+    geaendert = true;
+}
+
+void mainWidget::on_sbBis_valueChanged(int value)
+{
+    filterQNBis = value;
+    if (value < sbVon->value())
+        sbVon->setValue(value);
+    suchlisteAktualisieren();
+    geaendert = true;
+}
+
+void mainWidget::on_cbKategorie_activated(int index)
+{
+    filterKategorie = index;
+    if (index > 3) {
+        cbBrennstoffS->setCurrentIndex(0);
+        filterBrennstoff = -1;
+    }
+    suchlisteAktualisieren();
+    geaendert = true;
+}
+
+void mainWidget::on_listWidgetTypen_itemSelectionChanged()
+{
+    ausgewaehlteTypen.clear();
+    const bool bevorzugt = cbHersteller->currentIndex() == 1;
+    const QList<QListWidgetItem *> gewaehlt = listWidgetTypen->selectedItems();
+    for (const QListWidgetItem *e : gewaehlt)
+        ausgewaehlteTypen.append(bevorzugt ? e->text().section(QStringLiteral(", "), 1, -1) : e->text());
+    const int n = ausgewaehlteTypen.size();
+    typenGefiltert = listWidgetTypen->count() > n ? n > 0 : false;
+    tlTyp->setText(n == 1 ? tr("Typ") : tr("%1 Typen").arg(n));
+    pbBevorzugt->setVisible(n > 0 && cbHersteller->currentIndex() >= 2);
+    pbBevorzugtLoeschen->setVisible(n > 0 && bevorzugt);
+}
+
+void mainWidget::on_pbBevorzugt_clicked()
+{
+    const QList<QListWidgetItem *> gewaehlt = listWidgetTypen->selectedItems();
+    for (const QListWidgetItem *e : gewaehlt) {
+        const QString schluessel = cbHersteller->currentText() + QLatin1Char('#') + e->text();
+        if (!bevorzugteListe.contains(schluessel))
+            bevorzugteListe.append(schluessel);
+    }
+    bevorzugteListe.sort(Qt::CaseSensitive);
+    Schnellauswahl::bevorzugteSchreiben(bevorzugtePfad(), bevorzugteListe);
+}
+
+void mainWidget::on_pbBevorzugtLoeschen_clicked()
+{
+    const QList<QListWidgetItem *> gewaehlt = listWidgetTypen->selectedItems();
+    for (const QListWidgetItem *e : gewaehlt)
+        bevorzugteListe.removeAll(QString(e->text()).replace(QStringLiteral(", "), QStringLiteral("#")));
+    Schnellauswahl::bevorzugteSchreiben(bevorzugtePfad(), bevorzugteListe);
+    suchlisteAktualisieren();
+}
+
+// --- Lauf ----------------------------------------------------------------
+
+void mainWidget::parameterChanged()
+{
+    if (automatischBerechnen && tableErg->rowCount() > 0 && !laufAktiv) {
+        on_pbGo_clicked();
+    } else {
+        ergebnisLeeren();
+        // Eine Eingabe waehrend des Laufs: seine Ergebnisse gelten nicht mehr
+        if (laufAktiv)
+            weiterSuchen = false;
+    }
+    geaendert = true;
+}
+
+void mainWidget::fuegeZeileAn(int position, const Waermeerzeuger &we, int code, const QString &pz,
+                              const QString &pb, const QString &tiob, const QString &bemerkung)
+{
+    const int r = tableErg->rowCount();
+    tableErg->insertRow(r);
+    const int bewertung = qBound(0, code, 2);
+    auto *h = new SAErgebnisZelle(we.Hersteller);
+    h->setIcon(QIcon(QLatin1String(saSymbole[bewertung])));
+    h->setData(Qt::UserRole, bewertung);
+    tableErg->setItem(r, 0, h);
+    auto *t = new SAErgebnisZelle(we.Typ);
+    t->setData(Qt::UserRole, position);
+    tableErg->setItem(r, 1, t);
+    const QString texte[4] = {Schnellauswahl::leistungText(we), pz, pb, tiob};
+    for (int c = 0; c < 4; ++c) {
+        auto *z = new SAErgebnisZelle(texte[c]);
+        z->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        z->setData(Qt::UserRole + 1, saSortierwert(texte[c]));
+        tableErg->setItem(r, 2 + c, z);
+    }
+    tableErg->setItem(r, 6, new SAErgebnisZelle(bemerkung));
+    tableErg->setItem(r, 7, new SAErgebnisZelle(Schnellauswahl::brennstoffText(we.Brst)));
+}
+
+void mainWidget::on_pbGo_clicked()
+{
+    if (alleWaermeerzeuger.isEmpty() || laufAktiv)
+        return;
+    // Eingaben pruefen: eine Rechnung mit der ersten Feuerstaette der
+    // Datenbank (auf einer Kopie; das Projekt bleibt, wie es ist)
+    const QString fehler = Schnellauswahl::eingabeFehler(eigenesProjekt, alleWaermeerzeuger.first());
+    if (!fehler.isEmpty()) {
+        Meldung::zeige(Meldung::Kritisch, tr("Fehler"), fehler);
+        return;
+    }
+    laufAktiv = true;
+    pbGo->hide();
+    PBAbbrechen->show();
+    PBAbbrechen->setFocus(Qt::OtherFocusReason);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    tableErg->setSortingEnabled(false);
+    tableErg->setRowCount(0);
+    const int stand = ++tabellenStand;
+    emit showMessage(QString());
+    QCoreApplication::processEvents();
+
+    // Die Zeilen beziehen sich auf diese Liste, auch wenn die Suche
+    // waehrend des Laufs neu gefuellt wird.
+    tabellenListe = suchliste;
+    QVector<int> indizes;
+    for (int i = 0; i < tabellenListe.size(); ++i)
+        if (!typenGefiltert || ausgewaehlteTypen.contains(tabellenListe.at(i).Typ))
+            indizes.append(i);
+    const bool fortschritt = tabellenListe.size() > 5;
+    if (fortschritt) {
+        progressBar->setRange(0, indizes.size());
+        progressBar->setValue(0);
+        progressBar->show();
+    }
+
+    int gefunden = 0;
+    const Schnellauswahl::LaufErgebnis erg = Schnellauswahl::rechnen(
+        eigenesProjekt, tabellenListe, indizes,
+        [&](const QVector<Schnellauswahl::Ergebnis> &neu, int fertig, int) {
+            if (tabellenStand != stand)
+                return false;
+            for (const Schnellauswahl::Ergebnis &e : neu) {
+                const FstOptimierung::Pruefung &pr = e.pruefung;
+                if (pr.code < 2 || !cbEN->isChecked()) {
+                    fuegeZeileAn(e.index, tabellenListe.at(e.index), pr.code, pr.pz, pr.pb, pr.tiob, pr.bemerkung);
+                    ++gefunden;
+                }
+            }
+            if (fortschritt) {
+                progressBar->setValue(fertig);
+                emit showMessage(tr("%1 gefunden").arg(gefunden));
+            }
+            QCoreApplication::processEvents();
+            return weiterSuchen && tabellenStand == stand;
+        });
+    if (!weiterSuchen) {
+        pbGo->setEnabled(true);
+        weiterSuchen = true;
+    }
+    Q_UNUSED(erg)
+    tableErg->resizeRowsToContents();
+    tableErg->resizeColumnsToContents();
+    tableErg->setSortingEnabled(true);
+    pbGo->show();
+    pbGo->setEnabled(true);
+    PBAbbrechen->hide();
+    progressBar->setValue(0);
+    progressBar->hide();
+    const int zeilen = tabellenStand == stand ? tableErg->rowCount() : 0;
+    emit showMessage(tr("%1 gefunden").arg(zeilen));
+    emit druckenErlaubt(zeilen > 0);
+    QApplication::restoreOverrideCursor();
+    laufAktiv = false;
+}
+
+// --- Datei ---------------------------------------------------------------
+
+void mainWidget::schreibeSuchkriterien(QTextStream &aus)
+{
+    // Die Feuerstaette der gewaehlten Zeile kommt ins Projekt
+    const int r = tableErg->currentRow();
+    if (r >= 0 && tableErg->item(r, 1)) {
+        const int pos = tableErg->item(r, 1)->data(Qt::UserRole).toInt();
+        if (pos >= 0 && pos < tabellenListe.size())
+            eigenesProjekt.waermeerzeuger = tabellenListe.at(pos);
+    }
+    Schnellauswahl::Suchblock b;
+    b.kategorie = filterKategorie;
+    b.hersteller = qMax(0, cbHersteller->currentIndex());
+    b.herstellerText = filterHersteller;
+    b.brennstoff = filterBrennstoff;
+    b.von = filterQNVon;
+    b.bis = filterQNBis;
+    b.nurErfuellte = cbEN->isChecked();
+    aus << eigenesProjekt.alsText() << Schnellauswahl::suchblockText(b);
+    geaendert = false;
+}
+
+bool mainWidget::leseSuchkriterien(QTextStream &ein, QString *meldung)
+{
+    const QString text = ein.readAll();
+    Schnellauswahl::Suchblock b;
+    QString m;
+    if (!Schnellauswahl::dateiPruefen(text, &b, &m)) {
+        if (meldung)
+            *meldung = m;
+        return false;
+    }
+    // Die Liste der Hersteller muss stehen, bevor die Datei ihren waehlt.
+    fillDatenbank();
+
+    Projekt neu;
+    neu.lesenText(text);
+    eigenesProjekt = neu;
+    if (eigenesProjekt.schAbschnitte.isEmpty())
+        Schnellauswahl::vorgabenSetzen(eigenesProjekt);
+    projektZeigen();
+    ausgewaehlteTypen.clear();
+    typenGefiltert = false;
+
+    filterBrennstoff = b.brennstoff;
+    const int bi = b.brennstoff < 0 ? 0 : cbBrennstoffS->findData(b.brennstoff, Qt::UserRole, Qt::MatchExactly);
+    cbBrennstoffS->setCurrentIndex(bi < 0 ? 0 : bi);
+    {
+        const QSignalBlocker b1(sbVon), b2(sbBis);
+        filterQNVon = b.von;
+        sbVon->setValue(b.von);
+        filterQNBis = b.bis;
+        sbBis->setValue(b.bis);
+    }
+    filterHersteller = b.herstellerText;
+    int hp = b.hersteller;
+    if (hp > 1 && !filterHersteller.isEmpty()) {
+        hp = cbHersteller->findText(filterHersteller, Qt::MatchFixedString);
+        if (hp < 0)
+            hp = cbHersteller->findText(filterHersteller, Qt::MatchContains);
+        if (hp < 0)
+            hp = 0;
+    }
+    if (hp >= cbHersteller->count())
+        hp = 0;
+    cbHersteller->setCurrentIndex(hp);
+    tlTyp->setVisible(cbHersteller->currentIndex() > 0);
+    listWidgetTypen->setVisible(cbHersteller->currentIndex() > 0);
+    filterKategorie = b.kategorie < cbKategorie->count() ? b.kategorie : 0;
+    cbKategorie->setCurrentIndex(filterKategorie);
+    suchlisteAktualisieren();
+    cbEN->setChecked(b.nurErfuellte);
+    geaendert = false;
+    emit druckenErlaubt(false);
+    return true;
+}
+
+// --- Ausdruck ------------------------------------------------------------
+
+void mainWidget::drucken()
+{
+    QString vorlage;
+    const QString ordner = global ? global->RAusdruckVorlagenDir : QStringLiteral("ausdruck");
+    if (!Ausdruck::vorlageLesen(pfadVerbinden(ordner, QStringLiteral("schnellauswahl.xml")), &vorlage))
+        return;
+    Schnellauswahl::DruckKriterien k;
+    k.kategorie = cbKategorie->currentText();
+    k.hersteller = cbHersteller->currentText();
+    k.brennstoff = cbBrennstoffS->currentText();
+    k.nennleistung = Schnellauswahl::nennleistungText(sbVon->value(), sbBis->value(), sbVon->text(), sbBis->text());
+    QList<Schnellauswahl::DruckZeile> zeilen;
+    for (int r = 0; r < tableErg->rowCount(); ++r) {
+        auto text = [this, r](int c) {
+            const QTableWidgetItem *i = tableErg->item(r, c);
+            return i ? i->text() : QString();
+        };
+        Schnellauswahl::DruckZeile z;
+        z.bewertung = tableErg->item(r, 0) ? tableErg->item(r, 0)->data(Qt::UserRole).toInt() : 2;
+        z.hersteller = text(0);
+        z.typ = text(1);
+        z.qn = text(2);
+        z.pz = text(3);
+        z.pb = text(4);
+        z.tiob = text(5);
+        z.bemerkung = text(6);
+        z.brennstoff = text(7);
+        zeilen.append(z);
+    }
+    const QString html = Schnellauswahl::druckSeite(eigenesProjekt, vorlage, k, zeilen);
+    const QString ziel = pfadVerbinden(global ? global->WAusdruckDir : QString(), QStringLiteral("schnellauswahl.html"));
+    if (!Ausdruck::ausgabeSchreiben(ziel, html))
+        return;
+    if (!vorschauFenster)
+        vorschauFenster = new ppvMainWindow(this);
+    vorschauFenster->showReport(ziel);
+    vorschauFenster->show();
+    vorschauFenster->raise();
+}
