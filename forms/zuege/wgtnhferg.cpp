@@ -117,24 +117,23 @@ void wgtNhfErg::on_checkBoxDetail_stateChanged(int state)
 
 void wgtNhfErg::on_radioButtonHersteller_clicked(bool checked)
 {
-    if (!checked)
-        return;
-    stackedWidgetHeizkammer->setCurrentWidget(pageHersteller);
-    WKORaumModel &raum = Projekt::instanz()->wkoRaumModel;
-    if (raum.Art != 1 && raum.Art != 2)
-        raum.Auswahl = 0;
-    emit heizkammerNachTROL(false);
+    if (checked)
+        heizkammerWaehlen(false);
 }
 
 void wgtNhfErg::on_radioButtonTROL_clicked(bool checked)
 {
-    if (!checked)
-        return;
-    stackedWidgetHeizkammer->setCurrentWidget(pageEmpty);
+    if (checked)
+        heizkammerWaehlen(true);
+}
+
+void wgtNhfErg::heizkammerWaehlen(bool trol)
+{
+    stackedWidgetHeizkammer->setCurrentWidget(trol ? pageEmpty : pageHersteller);
     WKORaumModel &raum = Projekt::instanz()->wkoRaumModel;
     if (raum.Art != 1 && raum.Art != 2)
-        raum.Auswahl = 1;
-    emit heizkammerNachTROL(true);
+        raum.Auswahl = trol ? 1 : 0;
+    emit heizkammerNachTROL(trol);
 }
 
 // ---------------------------------------------------------------------------
