@@ -153,6 +153,21 @@ const QList<Aenderung> &aenderungen()
     return liste;
 }
 
+// Jede Seite der Oefen mit einem passenden Beispiel: Datei, Aktion, Klasse
+void ofenSeitenZeilen()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QString>("klasse");
+    QTest::newRow("TR OL") << "kachelofen_mauerwerk.zef" << "weGkoAction" << "wgtFeuerraum";
+    QTest::newRow("DIN EN 15544") << "grundofen_15544.zef" << "weGko15544Action" << "wgtFeuerraum15544";
+    QTest::newRow("offener Kamin") << "offener_kamin.zef" << "weOKAction" << "wgtOffenerKamin";
+    QTest::newRow("Herd") << "herd.zef" << "weHerdAction" << "wgtHerd";
+    QTest::newRow("Herd Ergebnis") << "herd.zef" << "herdergAction" << "wgtHerdErg";
+    QTest::newRow("Backofen") << "backofen.zef" << "weBackofenAction" << "wgtBackofen";
+    QTest::newRow("Backofen Ergebnis") << "backofen.zef" << "backofenergAction" << "wgtBackofenErg";
+}
+
 } // namespace
 
 class TstOfenseiten : public QObject
@@ -265,16 +280,7 @@ void TstOfenseiten::seitenAusDerFabrik()
 
 void TstOfenseiten::zeigenAendertNichts_data()
 {
-    QTest::addColumn<QString>("datei");
-    QTest::addColumn<QString>("aktion");
-    QTest::addColumn<QString>("klasse");
-    QTest::newRow("TR OL") << "kachelofen_mauerwerk.zef" << "weGkoAction" << "wgtFeuerraum";
-    QTest::newRow("DIN EN 15544") << "grundofen_15544.zef" << "weGko15544Action" << "wgtFeuerraum15544";
-    QTest::newRow("offener Kamin") << "offener_kamin.zef" << "weOKAction" << "wgtOffenerKamin";
-    QTest::newRow("Herd") << "herd.zef" << "weHerdAction" << "wgtHerd";
-    QTest::newRow("Herd Ergebnis") << "herd.zef" << "herdergAction" << "wgtHerdErg";
-    QTest::newRow("Backofen") << "backofen.zef" << "weBackofenAction" << "wgtBackofen";
-    QTest::newRow("Backofen Ergebnis") << "backofen.zef" << "backofenergAction" << "wgtBackofenErg";
+    ofenSeitenZeilen();
 }
 
 // Zeigen und Verlassen einer Seite aendert weder den Projekttext noch die
@@ -592,16 +598,7 @@ void TstOfenseiten::rundreise()
 
 void TstOfenseiten::schlechteEingaben_data()
 {
-    QTest::addColumn<QString>("datei");
-    QTest::addColumn<QString>("aktion");
-    QTest::addColumn<QString>("klasse");
-    QTest::newRow("TR OL") << "kachelofen_mauerwerk.zef" << "weGkoAction" << "wgtFeuerraum";
-    QTest::newRow("DIN EN 15544") << "grundofen_15544.zef" << "weGko15544Action" << "wgtFeuerraum15544";
-    QTest::newRow("offener Kamin") << "offener_kamin.zef" << "weOKAction" << "wgtOffenerKamin";
-    QTest::newRow("Herd") << "herd.zef" << "weHerdAction" << "wgtHerd";
-    QTest::newRow("Herd Ergebnis") << "herd.zef" << "herdergAction" << "wgtHerdErg";
-    QTest::newRow("Backofen") << "backofen.zef" << "weBackofenAction" << "wgtBackofen";
-    QTest::newRow("Backofen Ergebnis") << "backofen.zef" << "backofenergAction" << "wgtBackofenErg";
+    ofenSeitenZeilen();
 }
 
 // Leer, negativ, riesig, Text in jedem freien Zahlenfeld: kein
