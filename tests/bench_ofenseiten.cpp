@@ -15,16 +15,11 @@
 #include "kern/projekt.h"
 #include "rahmen/mwwzefrol.h"
 #include "rahmen/rueckfrage.h"
+#include "messung.h"
 #include "testumgebung.h"
 #include "widgets/combospinwgt.h"
 
 namespace {
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
 
 struct Fall
 {
@@ -55,9 +50,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int n = qMax(1, app.arguments().indexOf("-n") > 0
-                              ? app.arguments().value(app.arguments().indexOf("-n") + 1).toInt()
-                              : 51);
+    const int n = messAnzahl(app.arguments(), QStringLiteral("-n"), 51);
     TestUmgebung umgebung;
     Meldung::setzeAnzeige([](Meldung::Art, const QString &, const QString &) {});
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
@@ -110,7 +103,7 @@ int main(int argc, char **argv)
                    .arg(QLatin1String(fall.klasse), -18)
                    .arg(QLatin1String(fall.feld), -10)
                    .arg(QLatin1String(fall.datei))
-                   .arg(median(zeiten), 0, 'f', 2)
+                   .arg(messMedian(zeiten), 0, 'f', 2)
                    .arg(*std::max_element(zeiten.begin(), zeiten.end()), 0, 'f', 2);
     }
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 1; });
