@@ -44,22 +44,6 @@ namespace {
     QVERIFY2(std::fabs((ist) - (soll)) <= (tol),                                                          \
              qPrintable(QStringLiteral(#ist " = %1, erwartet %2").arg((ist), 0, 'f', 6).arg((soll), 0, 'f', 6)))
 
-QString beispiel(const QString &name)
-{
-    return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + name;
-}
-
-// Die Zeilen, in denen zwei Projekttexte sich unterscheiden (fuer die Meldung).
-QString unterschied(const QString &a, const QString &b)
-{
-    const QStringList la = a.split(QLatin1Char('\n')), lb = b.split(QLatin1Char('\n'));
-    QStringList d;
-    for (int i = 0; i < qMax(la.size(), lb.size()) && d.size() < 12; ++i)
-        if (la.value(i) != lb.value(i))
-            d << la.value(i) + QStringLiteral(" -> ") + lb.value(i);
-    return d.join(QStringLiteral("; "));
-}
-
 // Ein Feld der Seite selbst, nicht des eingebetteten Feuerraumkatalogs
 // (der traegt Felder gleichen Namens).
 template <class W>
@@ -240,19 +224,12 @@ void TstOfenseiten::cleanup()
 template <class Seite>
 Seite *TstOfenseiten::zeige(const char *aktion, const char *klasse)
 {
-    auto *a = fenster->findChild<QAction *>(QLatin1String(aktion));
-    if (!a || !a->isEnabled())
-        return nullptr;
-    a->trigger();
-    auto *s = qobject_cast<Seite *>(fenster->seite(QLatin1String(klasse)));
-    if (!s || fenster->ui.mainStack->currentWidget() != s)
-        return nullptr;
-    return s;
+    return seiteUeberAktion<Seite>(fenster.data(), aktion, klasse);
 }
 
 void TstOfenseiten::oeffne(const char *datei)
 {
-    QVERIFY(fenster->oeffneProjekt(beispiel(QLatin1String(datei))));
+    QVERIFY(fenster->oeffneProjekt(beispielDatei(QLatin1String(datei))));
 }
 
 void TstOfenseiten::seitenAusDerFabrik()
@@ -290,10 +267,10 @@ void TstOfenseiten::zeigenAendertNichts()
     QFETCH(QString, datei);
     QFETCH(QString, aktion);
     QFETCH(QString, klasse);
-    QVERIFY(fenster->oeffneProjekt(beispiel(datei)));
+    QVERIFY(fenster->oeffneProjekt(beispielDatei(datei)));
     const QString vorher = fenster->gespeicherterStand();
     QVERIFY(zeige<QWidget>(qPrintable(aktion), qPrintable(klasse)));
-    QVERIFY2(Projekt::instanz()->alsText() == vorher, qPrintable(unterschied(vorher, Projekt::instanz()->alsText())));
+    QVERIFY2(Projekt::instanz()->alsText() == vorher, qPrintable(textUnterschied(vorher, Projekt::instanz()->alsText())));
     // Die andere Seite derselben Feuerstaette, dann zurueck
     for (const auto &z : fenster->seitenTabelle()) {
         if (z.typ < 0 && z.kat == 1 && z.aktion->isVisible() && z.aktion->isEnabled() && z.klasse != klasse
@@ -303,7 +280,7 @@ void TstOfenseiten::zeigenAendertNichts()
     }
     QVERIFY(zeige<QWidget>(qPrintable(aktion), qPrintable(klasse)));
     fenster->ui.kenndatenAction->trigger();
-    QVERIFY2(Projekt::instanz()->alsText() == vorher, qPrintable(unterschied(vorher, Projekt::instanz()->alsText())));
+    QVERIFY2(Projekt::instanz()->alsText() == vorher, qPrintable(textUnterschied(vorher, Projekt::instanz()->alsText())));
     QVERIFY(!fenster->istGeaendert());
 }
 
@@ -609,7 +586,7 @@ void TstOfenseiten::schlechteEingaben()
     QFETCH(QString, datei);
     QFETCH(QString, aktion);
     QFETCH(QString, klasse);
-    QVERIFY(fenster->oeffneProjekt(beispiel(datei)));
+    QVERIFY(fenster->oeffneProjekt(beispielDatei(datei)));
     // Erst alle Eingaben offen machen (gesperrte Werte ueber ihre Beschriftung)
     QWidget *s = zeige<QWidget>(qPrintable(aktion), qPrintable(klasse));
     QVERIFY(s);
