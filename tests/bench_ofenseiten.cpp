@@ -16,6 +16,7 @@
 #include "rahmen/mwwzefrol.h"
 #include "rahmen/rueckfrage.h"
 #include "messung.h"
+#include "seitenfeld.h"
 #include "testumgebung.h"
 #include "widgets/combospinwgt.h"
 
@@ -29,20 +30,6 @@ struct Fall
     const char *feld;
     double a, b;   // abwechselnd eingegeben
 };
-
-// Feld der Seite selbst (der eingebettete Feuerraumkatalog hat gleichnamige)
-combospinWgt *feldDerSeite(QWidget *seite, const char *name)
-{
-    const auto alle = seite->findChildren<combospinWgt *>(QLatin1String(name));
-    for (combospinWgt *w : alle) {
-        bool imKatalog = false;
-        for (QWidget *e = w->parentWidget(); e && e != seite; e = e->parentWidget())
-            imKatalog = imKatalog || e->objectName() == QLatin1String("wgtVorFrm");
-        if (!imKatalog)
-            return w;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -85,7 +72,7 @@ int main(int argc, char **argv)
         a->trigger();
         app.processEvents();
         QWidget *seite = f->seite(QLatin1String(fall.klasse));
-        combospinWgt *feld = seite ? feldDerSeite(seite, fall.feld) : nullptr;
+        combospinWgt *feld = seite ? seitenFeld<combospinWgt>(seite, fall.feld) : nullptr;
         if (!feld) {
             aus << "Seite oder Feld fehlt: " << fall.klasse << " " << fall.feld << "\n";
             return 1;

@@ -24,6 +24,7 @@
 #include "abgasanlage/katalogmodell.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "gui_umgebung.h"
+#include "seitenfeld.h"
 #include "kern/projekt.h"
 #include "ofen/wgtbackofen.h"
 #include "ofen/wgtbackofenerg.h"
@@ -43,22 +44,6 @@ namespace {
 #define GLEICH(ist, soll, tol)                                                                            \
     QVERIFY2(std::fabs((ist) - (soll)) <= (tol),                                                          \
              qPrintable(QStringLiteral(#ist " = %1, erwartet %2").arg((ist), 0, 'f', 6).arg((soll), 0, 'f', 6)))
-
-// Ein Feld der Seite selbst, nicht des eingebetteten Feuerraumkatalogs
-// (der traegt Felder gleichen Namens).
-template <class W>
-W *seitenFeld(QWidget *seite, const char *name)
-{
-    const auto alle = seite->findChildren<W *>(QLatin1String(name));
-    for (W *w : alle) {
-        bool imKatalog = false;
-        for (QWidget *e = w->parentWidget(); e && e != seite; e = e->parentWidget())
-            imKatalog = imKatalog || e->objectName() == QLatin1String("wgtVorFrm");
-        if (!imKatalog)
-            return w;
-    }
-    return nullptr;
-}
 
 // Zahlen, die kein Wert sind, in einem Projekttext
 bool hatUngueltigeZahl(const QString &text)
