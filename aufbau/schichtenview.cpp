@@ -30,7 +30,7 @@ QString ablageText(const QByteArray &daten)
 // ---------------------------------------------------------------------------
 
 SchichtenModelItemDelegate::SchichtenModelItemDelegate(QObject *parent)
-    : QItemDelegate(parent)
+    : ZellenDelegate(parent)
 {
 }
 
@@ -47,9 +47,7 @@ QWidget *SchichtenModelItemDelegate::createEditor(QWidget *parent, const QStyleO
     csb->setMax(1500);
     csb->setMaxDecimals(1);
     csb->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    csb->installEventFilter(const_cast<SchichtenModelItemDelegate *>(this));
-    connect(csb, &combospinWgt::wertChanged, this, &SchichtenModelItemDelegate::valueChanged);
-    connect(csb, &combospinWgt::focusLost, this, &SchichtenModelItemDelegate::csbLostFocus);
+    zahlenfeldAnbinden(csb);
     return csb;
 }
 
@@ -68,26 +66,6 @@ void SchichtenModelItemDelegate::setModelData(QWidget *editor, QAbstractItemMode
     if (!csb || index.column() != 1)
         return;
     model->setData(index, csb->wert(), Qt::EditRole);
-}
-
-void SchichtenModelItemDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                                      const QModelIndex &) const
-{
-    editor->setGeometry(option.rect);
-}
-
-void SchichtenModelItemDelegate::valueChanged()
-{
-    if (auto *w = qobject_cast<QWidget *>(sender()))
-        emit commitData(w);
-}
-
-void SchichtenModelItemDelegate::csbLostFocus()
-{
-    if (auto *w = qobject_cast<QWidget *>(sender())) {
-        emit commitData(w);
-        emit closeEditor(w);
-    }
 }
 
 // ---------------------------------------------------------------------------

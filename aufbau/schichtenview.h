@@ -1,7 +1,8 @@
 #ifndef SCHICHTENVIEW_H
 #define SCHICHTENVIEW_H
 
-#include <QItemDelegate>
+#include "widgets/zellendelegate.h"
+
 #include <QPoint>
 #include <QTableView>
 
@@ -10,7 +11,7 @@ class SchichtenModel;
 
 // Editor der Dicke (Spalte 1) in der Schichtentabelle: ein Zahlenfeld mit
 // Werteliste 1..200 mm, 0..1500 mm, eine Nachkommastelle.
-class SchichtenModelItemDelegate : public QItemDelegate
+class SchichtenModelItemDelegate : public ZellenDelegate
 {
     Q_OBJECT
 public:
@@ -20,12 +21,6 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
-
-protected slots:
-    void valueChanged();
-    void csbLostFocus();
 };
 
 // Die Schichtentabelle des Aufbau-Dialogs, innerste Schicht oben. Schichten

@@ -14,23 +14,14 @@
 #include "rahmen/mwwzefrol.h"
 #include "kern/projekt.h"
 #include "rahmen/rueckfrage.h"
+#include "messung.h"
 #include "testumgebung.h"
-
-namespace {
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-} // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int n = qMax(1, app.arguments().indexOf("-n") > 0
-                              ? app.arguments().value(app.arguments().indexOf("-n") + 1).toInt()
-                              : 11);
+    const int n = messAnzahl(app.arguments(), QStringLiteral("-n"), 11);
     TestUmgebung umgebung;
     Meldung::setzeAnzeige([](Meldung::Art, const QString &, const QString &) {});
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
@@ -59,7 +50,7 @@ int main(int argc, char **argv)
         qWarning("Fenster nicht gezeigt");
     const QDir ordner(ZEFROL_EXAMPLES_DIR);
     QTextStream aus(stdout);
-    aus << QStringLiteral("Start bis Hauptfenster gezeigt: Median %1 ms (n=%2)\n").arg(median(start), 0, 'f', 1).arg(n);
+    aus << QStringLiteral("Start bis Hauptfenster gezeigt: Median %1 ms (n=%2)\n").arg(messMedian(start), 0, 'f', 1).arg(n);
     for (const QString &name : ordner.entryList({"*.zef"}, QDir::Files, QDir::Name)) {
         QVector<double> zeiten;
         for (int i = 0; i < n; ++i) {
@@ -71,7 +62,7 @@ int main(int argc, char **argv)
         }
         aus << QStringLiteral("Projekt oeffnen, erste Seite gezeigt: %1: Median %2 ms\n")
                    .arg(name, -26)
-                   .arg(median(zeiten), 0, 'f', 1);
+                   .arg(messMedian(zeiten), 0, 'f', 1);
     }
     f->close();
     return 0;

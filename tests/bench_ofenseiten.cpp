@@ -15,16 +15,12 @@
 #include "kern/projekt.h"
 #include "rahmen/mwwzefrol.h"
 #include "rahmen/rueckfrage.h"
+#include "messung.h"
+#include "seitenfeld.h"
 #include "testumgebung.h"
 #include "widgets/combospinwgt.h"
 
 namespace {
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
 
 struct Fall
 {
@@ -35,29 +31,13 @@ struct Fall
     double a, b;   // abwechselnd eingegeben
 };
 
-// Feld der Seite selbst (der eingebettete Feuerraumkatalog hat gleichnamige)
-combospinWgt *feldDerSeite(QWidget *seite, const char *name)
-{
-    const auto alle = seite->findChildren<combospinWgt *>(QLatin1String(name));
-    for (combospinWgt *w : alle) {
-        bool imKatalog = false;
-        for (QWidget *e = w->parentWidget(); e && e != seite; e = e->parentWidget())
-            imKatalog = imKatalog || e->objectName() == QLatin1String("wgtVorFrm");
-        if (!imKatalog)
-            return w;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int n = qMax(1, app.arguments().indexOf("-n") > 0
-                              ? app.arguments().value(app.arguments().indexOf("-n") + 1).toInt()
-                              : 51);
+    const int n = messAnzahl(app.arguments(), QStringLiteral("-n"), 51);
     TestUmgebung umgebung;
     Meldung::setzeAnzeige([](Meldung::Art, const QString &, const QString &) {});
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
@@ -92,7 +72,7 @@ int main(int argc, char **argv)
         a->trigger();
         app.processEvents();
         QWidget *seite = f->seite(QLatin1String(fall.klasse));
-        combospinWgt *feld = seite ? feldDerSeite(seite, fall.feld) : nullptr;
+        combospinWgt *feld = seite ? seitenFeld<combospinWgt>(seite, fall.feld) : nullptr;
         if (!feld) {
             aus << "Seite oder Feld fehlt: " << fall.klasse << " " << fall.feld << "\n";
             return 1;
@@ -110,7 +90,7 @@ int main(int argc, char **argv)
                    .arg(QLatin1String(fall.klasse), -18)
                    .arg(QLatin1String(fall.feld), -10)
                    .arg(QLatin1String(fall.datei))
-                   .arg(median(zeiten), 0, 'f', 2)
+                   .arg(messMedian(zeiten), 0, 'f', 2)
                    .arg(*std::max_element(zeiten.begin(), zeiten.end()), 0, 'f', 2);
     }
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 1; });

@@ -17,25 +17,15 @@
 #include "kern/meldung.h"
 #include "kern/projekt.h"
 #include "rahmen/rueckfrage.h"
+#include "messung.h"
 #include "testumgebung.h"
 #include "warmluft/wgtwkoheizkammer.h"
-
-namespace {
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int i = app.arguments().indexOf(QStringLiteral("-median"));
-    const int n = qMax(1, i > 0 ? app.arguments().value(i + 1).toInt() : 51);
+    const int n = messAnzahl(app.arguments(), QStringLiteral("-median"), 51);
     TestUmgebung umgebung;
     Meldung::setzeAnzeige([](Meldung::Art, const QString &, const QString &) {});
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
@@ -88,7 +78,7 @@ int main(int argc, char **argv)
         }
         aus << QStringLiteral("%1, 20 Raeume: Eingabe bis neu gezeichnete Seite Median %2 ms, max %3 ms (n=%4)\n")
                    .arg(QLatin1String(namen[art]))
-                   .arg(median(zeiten), 0, 'f', 2)
+                   .arg(messMedian(zeiten), 0, 'f', 2)
                    .arg(*std::max_element(zeiten.begin(), zeiten.end()), 0, 'f', 2)
                    .arg(n);
     }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Jeder Test bekommt einen eigenen, leeren Einstellungsspeicher in einem
@@ -37,5 +38,18 @@ public:
 
 inline QString testDaten(const QString &name) { return QStringLiteral(ZEFROL_TESTDATA_DIR "/") + name; }
 inline QString programmDaten(const QString &name) { return QStringLiteral(ZEFROL_DATA_DIR "/") + name; }
+inline QString beispielDatei(const QString &name) { return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + name; }
+
+// Die Zeilen, in denen zwei Projekttexte sich unterscheiden (hoechstens 12,
+// fuer die Meldung eines Tests)
+inline QString textUnterschied(const QString &a, const QString &b)
+{
+    const QStringList la = a.split(QLatin1Char('\n')), lb = b.split(QLatin1Char('\n'));
+    QStringList d;
+    for (int i = 0; i < qMax(la.size(), lb.size()) && d.size() < 12; ++i)
+        if (la.value(i) != lb.value(i))
+            d << la.value(i) + QStringLiteral(" -> ") + lb.value(i);
+    return d.join(QStringLiteral("; "));
+}
 
 #endif // TESTUMGEBUNG_H

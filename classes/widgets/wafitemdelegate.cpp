@@ -5,7 +5,7 @@
 #include "widgets/combospinwgt.h"
 
 WAFItemDelegate::WAFItemDelegate(QObject *parent)
-    : QItemDelegate(parent)
+    : ZellenDelegate(parent)
 {
 }
 
@@ -38,9 +38,7 @@ QWidget *WAFItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
             csb->eigenerRechner = true;
             connect(csb, &combospinWgt::rechnerSignal, self, &WAFItemDelegate::rechnerSignal);
         }
-        csb->installEventFilter(self);
-        connect(csb, &combospinWgt::wertChanged, self, &WAFItemDelegate::valueChanged);
-        connect(csb, &combospinWgt::focusLost, self, &WAFItemDelegate::csbLostFocus);
+        zahlenfeldAnbinden(csb);
         return csb;
     }
     default:
@@ -75,18 +73,6 @@ void WAFItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         if (auto *csb = qobject_cast<combospinWgt *>(editor))
             model->setData(index, csb->wert(), Qt::EditRole);
     }
-}
-
-void WAFItemDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                           const QModelIndex &) const
-{
-    editor->setGeometry(option.rect);
-}
-
-void WAFItemDelegate::valueChanged()
-{
-    if (auto *w = qobject_cast<QWidget *>(sender()))
-        emit commitData(w);
 }
 
 void WAFItemDelegate::csbLostFocus()

@@ -1,13 +1,13 @@
 #ifndef WAFITEMDELEGATE_H
 #define WAFITEMDELEGATE_H
 
-#include <QItemDelegate>
+#include "widgets/zellendelegate.h"
 
 // Editoren der Tabelle der waermeabgebenden Flaechen: Drehfelder fuer
 // Zugseiten (0..4) und Abschlussflaechen (0..2), Zahlenfelder fuer Prozent
 // und Flaeche; das Flaechenfeld ruft statt des Taschenrechners den
 // Flaechenrechner des Dialogs (rechnerSignal).
-class WAFItemDelegate : public QItemDelegate
+class WAFItemDelegate : public ZellenDelegate
 {
     Q_OBJECT
 public:
@@ -17,15 +17,13 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
 
 signals:
     void rechnerSignal();
 
-protected slots:
-    void valueChanged();
-    void csbLostFocus();
+public slots:
+    // Verlassen schliesst nur; jede Aenderung ist schon uebernommen
+    void csbLostFocus() override;
 };
 
 #endif // WAFITEMDELEGATE_H

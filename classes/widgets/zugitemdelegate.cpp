@@ -7,7 +7,7 @@
 #include <QComboBox>
 
 ZugItemDelegate::ZugItemDelegate(QObject *parent)
-    : QItemDelegate(parent)
+    : ZellenDelegate(parent)
 {
 }
 
@@ -54,15 +54,8 @@ QWidget *ZugItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     case 6: werte = QStringLiteral("-1.6:1.6:0.1;1.8:3:0.2"); schritt = 0.05; min = -10; max = 10; stellen = 2; break;
     default: werte = QStringLiteral("0:100:5"); schritt = 1; min = 0; max = 100; stellen = 1; break;   // 7, 8
     }
-    auto *csb = new combospinWgt(parent);
-    csb->setComboWerte(werte);
-    csb->setSpinStep(schritt);
-    csb->setMin(min);
-    csb->setMax(max);
-    csb->setMaxDecimals(stellen);
-    csb->installEventFilter(self);
-    connect(csb, &combospinWgt::wertChanged, self, &ZugItemDelegate::valueChanged);
-    connect(csb, &combospinWgt::focusLost, self, &ZugItemDelegate::csbLostFocus);
+    auto *csb = zahlenfeld(parent, werte, schritt, min, max, stellen);
+    zahlenfeldAnbinden(csb);
     return csb;
 }
 
@@ -89,24 +82,4 @@ void ZugItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         model->setData(index, cb->currentIndex(), Qt::EditRole);
     else if (auto *csb = qobject_cast<combospinWgt *>(editor))
         model->setData(index, csb->wert(), Qt::EditRole);
-}
-
-void ZugItemDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                           const QModelIndex &) const
-{
-    editor->setGeometry(option.rect);
-}
-
-void ZugItemDelegate::valueChanged()
-{
-    if (auto *w = qobject_cast<QWidget *>(sender()))
-        emit commitData(w);
-}
-
-void ZugItemDelegate::csbLostFocus()
-{
-    if (auto *w = qobject_cast<QWidget *>(sender())) {
-        emit commitData(w);
-        emit closeEditor(w);
-    }
 }

@@ -1,11 +1,11 @@
 #ifndef ZUGITEMDELEGATE_H
 #define ZUGITEMDELEGATE_H
 
-#include <QItemDelegate>
+#include "widgets/zellendelegate.h"
 
 // Editoren der Zugtabelle (Nachheizflaeche): Auswahllisten fuer Richtung und
 // Form, Zahlenfelder mit spaltenweiser Werteliste fuer alle Masse.
-class ZugItemDelegate : public QItemDelegate
+class ZugItemDelegate : public ZellenDelegate
 {
     Q_OBJECT
 public:
@@ -15,12 +15,6 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
-
-protected slots:
-    void valueChanged();
-    void csbLostFocus();
 };
 
 #endif // ZUGITEMDELEGATE_H

@@ -283,7 +283,7 @@ bool FensterLuefterModel::speichern(QString *fehler)
 // ---------------------------------------------------------------------------
 
 FensterLuefterDelegate::FensterLuefterDelegate(QObject *parent)
-    : QItemDelegate(parent)
+    : ZellenDelegate(parent)
 {
 }
 
@@ -292,15 +292,8 @@ QWidget *FensterLuefterDelegate::createEditor(QWidget *parent, const QStyleOptio
 {
     auto *ich = const_cast<FensterLuefterDelegate *>(this);
     if (index.column() == 2) {
-        auto *csb = new combospinWgt(parent);
-        csb->setComboWerte(QStringLiteral("0:1.6:0.1;1.8:10:0.2"));
-        csb->setSpinStep(0.05);
-        csb->setMin(0.0);
-        csb->setMax(200.0);
-        csb->setMaxDecimals(2);
-        csb->installEventFilter(ich);
-        connect(csb, &combospinWgt::wertChanged, ich, &FensterLuefterDelegate::valueChanged);
-        connect(csb, &combospinWgt::focusLost, ich, &FensterLuefterDelegate::csbLostFocus);
+        auto *csb = zahlenfeld(parent, QStringLiteral("0:1.6:0.1;1.8:10:0.2"), 0.05, 0.0, 200.0, 2);
+        zahlenfeldAnbinden(csb);
         return csb;
     }
     if (index.column() == 3) {
@@ -343,24 +336,4 @@ void FensterLuefterDelegate::setModelData(QWidget *editor, QAbstractItemModel *m
         return;
     }
     QItemDelegate::setModelData(editor, model, index);
-}
-
-void FensterLuefterDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                                  const QModelIndex &) const
-{
-    editor->setGeometry(option.rect);
-}
-
-void FensterLuefterDelegate::valueChanged()
-{
-    if (auto *editor = qobject_cast<QWidget *>(sender()))
-        emit commitData(editor);
-}
-
-void FensterLuefterDelegate::csbLostFocus()
-{
-    if (auto *editor = qobject_cast<QWidget *>(sender())) {
-        emit commitData(editor);
-        emit closeEditor(editor);
-    }
 }

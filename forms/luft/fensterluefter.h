@@ -1,9 +1,10 @@
 #ifndef FENSTERLUEFTER_H
 #define FENSTERLUEFTER_H
 
+#include "widgets/zellendelegate.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QItemDelegate>
 #include <QList>
 #include <QString>
 
@@ -66,7 +67,7 @@ private:
 
 // Editoren der Katalogtabelle: Zahlenfeld fuer den Luftvolumenstrom,
 // Drehfeld fuer die Anzahl der Fenster; jede Aenderung geht sofort ins Modell.
-class FensterLuefterDelegate : public QItemDelegate
+class FensterLuefterDelegate : public ZellenDelegate
 {
     Q_OBJECT
 
@@ -77,12 +78,6 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
-
-protected slots:
-    void valueChanged();
-    void csbLostFocus();
 };
 
 #endif // FENSTERLUEFTER_H

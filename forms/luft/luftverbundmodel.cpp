@@ -435,7 +435,7 @@ void LuftverbundModel::raumGeaendert(const QModelIndex &index)
 // ---------------------------------------------------------------------------
 
 LuftverbundItemDelegate::LuftverbundItemDelegate(QObject *parent)
-    : QItemDelegate(parent)
+    : ZellenDelegate(parent)
 {
 }
 
@@ -552,18 +552,6 @@ void LuftverbundItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *
     default:
         break;
     }
-}
-
-void LuftverbundItemDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                                   const QModelIndex &) const
-{
-    editor->setGeometry(option.rect);
-}
-
-void LuftverbundItemDelegate::valueChanged()
-{
-    if (auto *editor = qobject_cast<QWidget *>(sender()))
-        emit commitData(editor);
 }
 
 void LuftverbundItemDelegate::csbLostFocus()

@@ -1,8 +1,9 @@
 #ifndef LUFTVERBUNDMODEL_H
 #define LUFTVERBUNDMODEL_H
 
+#include "widgets/zellendelegate.h"
+
 #include <QAbstractItemModel>
-#include <QItemDelegate>
 #include <QList>
 
 class Luftverbund;
@@ -78,7 +79,7 @@ private:
 
 // Editoren der Raumtabelle: Namensauswahl, Zahlenfelder und Auswahl der
 // Zu- und Abluftart. Jede Aenderung im offenen Editor geht sofort ins Modell.
-class LuftverbundItemDelegate : public QItemDelegate
+class LuftverbundItemDelegate : public ZellenDelegate
 {
     Q_OBJECT
 
@@ -89,15 +90,13 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
 
 signals:
     void rechnerSignal();
 
 public slots:
-    void valueChanged();
-    void csbLostFocus();
+    // Verlassen schliesst nur; jede Aenderung ist schon uebernommen
+    void csbLostFocus() override;
     void emitRechnerSignal();
 };
 

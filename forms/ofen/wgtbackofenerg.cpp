@@ -3,8 +3,10 @@
 #include "kern/global.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "ofen/ofenstutzen.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "ofenrechnung/nachheizflaeche.h"
+#include "zuege/zuganzeige.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -30,12 +32,7 @@ void wgtBackofenErg::showDaten()
         nhf.setArtDerBerechnung(Nachheizflaeche::Vereinfacht);
     nhf.KonstanterZugQuer = true;
     // 2. Die Sichtbarkeit der zweiten Weite auch, wenn die Form schon gewaehlt war
-    const int form = qBound(0, b.StutzenForm, cbStutzenForm->count() - 1);
-    {
-        const QSignalBlocker sperre(cbStutzenForm);
-        cbStutzenForm->setCurrentIndex(form);
-    }
-    on_cbStutzenForm_currentIndexChanged(form);
+    on_cbStutzenForm_currentIndexChanged(ofenStutzenFormWaehlen(this, b.StutzenForm));
     // 3.-5.
     csbAbm1->setWert(b.StutzenAbm1);
     csbAbm2->setWert(b.StutzenAbm2);
@@ -44,10 +41,7 @@ void wgtBackofenErg::showDaten()
     csbDpTuer->setWert(b.DpTuer);
     csbDpBackraum->setWert(b.DpBackraum);
     // 6.
-    sb90Knick->setValue(nhf.Anzahl90Knick);
-    sb90Umlenkung->setValue(nhf.Anzahl90Umlenkung);
-    sb180Wende->setValue(nhf.Anzahl180Wende);
-    sbTStueck->setValue(nhf.AnzahlTStueck);
+    zugUmlenkungenZeigen(this, nhf);
     // 7.
     berechnen();
 }
@@ -66,13 +60,8 @@ void wgtBackofenErg::widerstaendeBerechnen()
 {
     berechnungFST.backofenZugWiderstand();
     const Projekt *p = Projekt::instanz();
-    const Nachheizflaeche &nhf = p->nachheizflaeche;
-    csbDp90Knick->setWert(nhf.druckverlust90Knick);
-    csbDp90Umlenkung->setWert(nhf.druckverlust90Umlenkung);
-    csbDp180Wende->setWert(nhf.druckverlust180Wende);
-    csbDpTStueck->setWert(nhf.druckverlustTStueck);
-    csbDpReibung->setWert(nhf.druckverlustReibung);
-    csbDruckVerlustZuege->setWert(nhf.dpZuege);
+    zugWiderstaendeZeigen(this, p->nachheizflaeche);
+    csbDruckVerlustZuege->setWert(p->nachheizflaeche.dpZuege);
     csbDp->setWert(p->backofen.DpGesamt);
 }
 
@@ -95,9 +84,7 @@ void wgtBackofenErg::on_cbStutzenForm_currentIndexChanged(int index)
     if (index < 0)
         return;
     Projekt::instanz()->backofen.StutzenForm = index;
-    const bool zwei = index == 2 || index == 3;
-    tlAbm2->setVisible(zwei);
-    csbAbm2->setVisible(zwei);
+    ofenStutzenWeiteZeigen(this, index);
 }
 
 void wgtBackofenErg::on_sb90Knick_valueChanged(int n)

@@ -12,6 +12,8 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 
+#include <array>
+
 namespace {
 
 Herd &herd()
@@ -28,6 +30,25 @@ void herdZuegeEinstellen()
     if (nhf.ArtDerBerechnung != Nachheizflaeche::Vereinfacht)
         nhf.setArtDerBerechnung(Nachheizflaeche::Vereinfacht);
     nhf.KonstanterZugQuer = false;
+}
+
+// Flaechenfeld der Seite mit seinem Wert (m²) und der Teilflaechenliste
+// des Flaechenrechners
+struct HerdFlaechenFeld {
+    combospinWgt *feld;
+    double &wert;
+    QString &liste;
+};
+
+std::array<HerdFlaechenFeld, 7> herdFlaechenFelder(wgtHerd *s, Herd &h)
+{
+    return {{{s->csbDirekt, h.FlaechePlatteDirekt, h.FlaechePlatteDirektString},
+             {s->csbIndirekt, h.FlaechePlatteIndirekt, h.FlaechePlatteIndirektString},
+             {s->csbFRSeite, h.FlaecheFRSeite, h.FlaecheFRSeiteString},
+             {s->csbZuegeSeite, h.FlaecheZuegeSeite, h.FlaecheZuegeSeiteString},
+             {s->csbFronten, h.FlaecheFronten, h.FlaecheFrontenString},
+             {s->csbBackFach, h.FlaecheBackfach, h.FlaecheBackfachString},
+             {s->csbHeizFlaeche, h.FlaecheSonst, h.FlaecheSonstString}}};
 }
 
 } // namespace
@@ -75,18 +96,7 @@ void wgtHerd::showDaten()
     // 1.
     herdZuegeEinstellen();
     // 2. Flaechen; aus einer Teilflaechenliste nur ueber den Flaechenrechner
-    const struct {
-        combospinWgt *feld;
-        double wert;
-        const QString &liste;
-    } flaechen[] = {{csbDirekt, h.FlaechePlatteDirekt, h.FlaechePlatteDirektString},
-                    {csbIndirekt, h.FlaechePlatteIndirekt, h.FlaechePlatteIndirektString},
-                    {csbFRSeite, h.FlaecheFRSeite, h.FlaecheFRSeiteString},
-                    {csbZuegeSeite, h.FlaecheZuegeSeite, h.FlaecheZuegeSeiteString},
-                    {csbFronten, h.FlaecheFronten, h.FlaecheFrontenString},
-                    {csbBackFach, h.FlaecheBackfach, h.FlaecheBackfachString},
-                    {csbHeizFlaeche, h.FlaecheSonst, h.FlaecheSonstString}};
-    for (const auto &f : flaechen) {
+    for (const auto &f : herdFlaechenFelder(this, h)) {
         f.feld->setWert(f.wert);
         f.feld->setRechnerModus(!f.liste.isEmpty());
     }
@@ -230,18 +240,7 @@ void wgtHerd::slotRechner()
 {
     Herd &h = herd();
     QObject *s = sender();
-    const struct {
-        combospinWgt *feld;
-        double &wert;
-        QString &liste;
-    } paare[] = {{csbDirekt, h.FlaechePlatteDirekt, h.FlaechePlatteDirektString},
-                 {csbIndirekt, h.FlaechePlatteIndirekt, h.FlaechePlatteIndirektString},
-                 {csbFRSeite, h.FlaecheFRSeite, h.FlaecheFRSeiteString},
-                 {csbZuegeSeite, h.FlaecheZuegeSeite, h.FlaecheZuegeSeiteString},
-                 {csbFronten, h.FlaecheFronten, h.FlaecheFrontenString},
-                 {csbBackFach, h.FlaecheBackfach, h.FlaecheBackfachString},
-                 {csbHeizFlaeche, h.FlaecheSonst, h.FlaecheSonstString}};
-    for (const auto &p : paare) {
+    for (const auto &p : herdFlaechenFelder(this, h)) {
         if (p.feld != s)
             continue;
         dlgFlaechenRechner dlg(p.liste, this, QStringLiteral("m"));

@@ -3,9 +3,11 @@
 #include "kern/global.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "ofen/ofenstutzen.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "ofenrechnung/nachheizflaeche.h"
 #include "widgets/labeleventfilter.h"
+#include "zuege/zuganzeige.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -60,17 +62,9 @@ void wgtHerdErg::showDaten()
         csbFlaecheRostTat->disable();
     filter->setGesperrt(lblFlaecheRost, !h.FlaecheRost.fest);
     // 4.
-    sb90Knick->setValue(nhf.Anzahl90Knick);
-    sb90Umlenkung->setValue(nhf.Anzahl90Umlenkung);
-    sb180Wende->setValue(nhf.Anzahl180Wende);
-    sbTStueck->setValue(nhf.AnzahlTStueck);
+    zugUmlenkungenZeigen(this, nhf);
     // 5. Die Sichtbarkeit der zweiten Weite auch, wenn die Form schon gewaehlt war
-    const int form = qBound(0, h.StutzenForm, cbStutzenForm->count() - 1);
-    {
-        const QSignalBlocker sperre(cbStutzenForm);
-        cbStutzenForm->setCurrentIndex(form);
-    }
-    on_cbStutzenForm_currentIndexChanged(form);
+    on_cbStutzenForm_currentIndexChanged(ofenStutzenFormWaehlen(this, h.StutzenForm));
     // 6.
     csbAbm1->setWert(h.StutzenAbm1);
     csbAbm2->setWert(h.StutzenAbm2);
@@ -104,13 +98,8 @@ void wgtHerdErg::widerstaendeBerechnen()
 {
     berechnungFST.herdZugWiderstand();
     const Projekt *p = Projekt::instanz();
-    const Nachheizflaeche &nhf = p->nachheizflaeche;
-    csbDp90Knick->setWert(nhf.druckverlust90Knick);
-    csbDp90Umlenkung->setWert(nhf.druckverlust90Umlenkung);
-    csbDp180Wende->setWert(nhf.druckverlust180Wende);
-    csbDpTStueck->setWert(nhf.druckverlustTStueck);
-    csbDpReibung->setWert(nhf.druckverlustReibung);
-    csbDruckVerlustZuege->setWert(nhf.dpZuege);
+    zugWiderstaendeZeigen(this, p->nachheizflaeche);
+    csbDruckVerlustZuege->setWert(p->nachheizflaeche.dpZuege);
     csbDp->setWert(p->herd.DpGesamt);
 }
 
@@ -179,9 +168,7 @@ void wgtHerdErg::on_cbStutzenForm_currentIndexChanged(int index)
     if (index < 0)
         return;
     Projekt::instanz()->herd.StutzenForm = index;
-    const bool zwei = index == 2 || index == 3;
-    tlAbm2->setVisible(zwei);
-    csbAbm2->setVisible(zwei);
+    ofenStutzenWeiteZeigen(this, index);
 }
 
 void wgtHerdErg::languageChange()

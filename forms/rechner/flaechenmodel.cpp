@@ -360,7 +360,7 @@ QString FlaechenModel::getFlaechen() const
 // --- FlaechenModelItemDelegate ---
 
 FlaechenModelItemDelegate::FlaechenModelItemDelegate(const QString &e, QObject *parent)
-    : QItemDelegate(parent), einheit(e)
+    : ZellenDelegate(parent), einheit(e)
 {
     setObjectName(QStringLiteral("FlaechenModelItemDelegate"));
 }
@@ -410,9 +410,7 @@ QWidget *FlaechenModelItemDelegate::createEditor(QWidget *parent, const QStyleOp
         csb->setMaxDecimals(3);
     }
     csb->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    connect(csb, &combospinWgt::wertChanged, self, &FlaechenModelItemDelegate::valueChanged);
-    connect(csb, &combospinWgt::focusLost, self, &FlaechenModelItemDelegate::csbLostFocus);
-    csb->installEventFilter(self);
+    zahlenfeldAnbinden(csb);
     return csb;
 }
 
@@ -444,25 +442,5 @@ void FlaechenModelItemDelegate::setModelData(QWidget *editor, QAbstractItemModel
     } else if (auto *cb = qobject_cast<QComboBox *>(editor)) {
         if (s == 1)
             model->setData(index, cb->currentIndex(), Qt::EditRole);
-    }
-}
-
-void FlaechenModelItemDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                                     const QModelIndex &) const
-{
-    editor->setGeometry(option.rect);
-}
-
-void FlaechenModelItemDelegate::valueChanged()
-{
-    if (auto *w = qobject_cast<QWidget *>(sender()))
-        emit commitData(w);
-}
-
-void FlaechenModelItemDelegate::csbLostFocus()
-{
-    if (auto *w = qobject_cast<QWidget *>(sender())) {
-        emit commitData(w);
-        emit closeEditor(w);
     }
 }

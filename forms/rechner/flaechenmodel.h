@@ -1,8 +1,9 @@
 #ifndef FLAECHENMODEL_H
 #define FLAECHENMODEL_H
 
+#include "widgets/zellendelegate.h"
+
 #include <QAbstractItemModel>
-#include <QItemDelegate>
 #include <QList>
 #include <QString>
 
@@ -68,7 +69,7 @@ private:
 };
 
 // Editoren der Tabelle: Name, Form, Masse und Anzahl.
-class FlaechenModelItemDelegate : public QItemDelegate
+class FlaechenModelItemDelegate : public ZellenDelegate
 {
     Q_OBJECT
 public:
@@ -78,12 +79,6 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
-
-public slots:
-    void valueChanged();
-    void csbLostFocus();
 
 private:
     QString einheit;

@@ -16,22 +16,10 @@ bool wkoEditorSpalte(int spalte)
     return spalte == 1 || spalte == 2 || spalte == 3 || spalte == 4 || spalte == 9 || spalte == 10;
 }
 
-combospinWgt *wkoZahlenfeld(QWidget *eltern, const QString &werte, double schritt, double min, double max,
-                            int stellen)
-{
-    auto *csb = new combospinWgt(eltern);
-    csb->setComboWerte(werte);
-    csb->setSpinStep(schritt);
-    csb->setMin(min);
-    csb->setMax(max);
-    csb->setMaxDecimals(stellen);
-    return csb;
-}
-
 } // namespace
 
 WKORaumItemDelegate::WKORaumItemDelegate(QObject *parent)
-    : QItemDelegate(parent)
+    : ZellenDelegate(parent)
 {
 }
 
@@ -62,39 +50,37 @@ QWidget *WKORaumItemDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     switch (spalte) {
     case 1:
         if (hyp) {
-            csb = wkoZahlenfeld(parent, QStringLiteral("0:5:0.1"), 0.01, 0, 100, 2);   // kW
+            csb = zahlenfeld(parent, QStringLiteral("0:5:0.1"), 0.01, 0, 100, 2);   // kW
         } else {
-            csb = wkoZahlenfeld(parent, QString(), 0, 0, 100, 4);                     // m²
+            csb = zahlenfeld(parent, QString(), 0, 0, 100, 4);                     // m²
             flaechenRechner = true;
         }
         break;
     case 2:
         if (hyp)
             return nullptr;
-        csb = wkoZahlenfeld(parent, QString(), 0, 0, 100, 4);                         // m²
+        csb = zahlenfeld(parent, QString(), 0, 0, 100, 4);                         // m²
         flaechenRechner = true;
         break;
     case 3:
-        csb = hyp ? wkoZahlenfeld(parent, QStringLiteral("0:6:0.5"), 0.1, 0, 30, 2)     // Breite, m
-                  : wkoZahlenfeld(parent, QStringLiteral("0:100:5"), 0.1, 0, 100, 1);  // %
+        csb = hyp ? zahlenfeld(parent, QStringLiteral("0:6:0.5"), 0.1, 0, 30, 2)     // Breite, m
+                  : zahlenfeld(parent, QStringLiteral("0:100:5"), 0.1, 0, 100, 1);  // %
         break;
     case 4:
         if (!hyp)
             return nullptr;
-        csb = wkoZahlenfeld(parent, QString(), 1, 1, 15, 0);                          // Straenge
+        csb = zahlenfeld(parent, QString(), 1, 1, 15, 0);                          // Straenge
         break;
     case 9:
-        csb = wkoZahlenfeld(parent, QStringLiteral("0:2000:100"), 5, 0, 10000, 0);   // mm
+        csb = zahlenfeld(parent, QStringLiteral("0:2000:100"), 5, 0, 10000, 0);   // mm
         break;
     case 10:
-        csb = wkoZahlenfeld(parent, QStringLiteral("0:500:50"), 5, 0, 10000, 0);     // mm
+        csb = zahlenfeld(parent, QStringLiteral("0:500:50"), 5, 0, 10000, 0);     // mm
         break;
     default:
         return nullptr;
     }
-    csb->installEventFilter(self);
-    connect(csb, &combospinWgt::wertChanged, self, &WKORaumItemDelegate::valueChanged);
-    connect(csb, &combospinWgt::focusLost, self, &WKORaumItemDelegate::csbLostFocus);
+    zahlenfeldAnbinden(csb);
     if (flaechenRechner) {
         csb->eigenerRechner = true;
         connect(csb, &combospinWgt::rechnerSignal, self, &WKORaumItemDelegate::rechnerAngefordert);
@@ -135,12 +121,6 @@ void WKORaumItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *mode
         if (auto *csb = qobject_cast<combospinWgt *>(editor))
             model->setData(index, csb->wert(), Qt::EditRole);
     }
-}
-
-void WKORaumItemDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                               const QModelIndex &) const
-{
-    editor->setGeometry(option.rect);
 }
 
 void WKORaumItemDelegate::valueChanged()

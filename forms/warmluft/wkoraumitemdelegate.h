@@ -1,14 +1,14 @@
 #ifndef WKORAUMITEMDELEGATE_H
 #define WKORAUMITEMDELEGATE_H
 
-#include <QItemDelegate>
+#include "widgets/zellendelegate.h"
 
 // Editoren der Raumtabelle der Heizkammer (Modell: WKORaumModel des
 // Projekts). Jede Aenderung wird sofort uebernommen, damit die Verteilung
 // schon waehrend der Eingabe neu gerechnet wird. Die Flaechenspalten 1 und
 // 2 rufen statt des Taschenrechners den Flaechenrechner der Seite
 // (rechnerSignal()).
-class WKORaumItemDelegate : public QItemDelegate
+class WKORaumItemDelegate : public ZellenDelegate
 {
     Q_OBJECT
 public:
@@ -18,15 +18,13 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
 
 signals:
     void rechnerSignal();
 
-protected slots:
-    void valueChanged();
-    void csbLostFocus();
+public slots:
+    void valueChanged() override;
+    void csbLostFocus() override;
 
 private slots:
     void rechnerAngefordert();

@@ -43,6 +43,31 @@ QString nhfErgBlock(const QString &text, const QString &marke)
     return m.captured(0).remove(marke);
 }
 
+// Zustand des Heizgases (Temperaturen, Waermeuebergang, Stoffwerte,
+// Reynoldszahl) in die Platzhalter eines Detailtexts
+void nhfErgGaszustand(QString &t, const Gaszustand &g)
+{
+    t.replace(QLatin1String("%tEin%"), nhfErgZahl(g.t_ein, 1));
+    t.replace(QLatin1String("%t_aus%"), nhfErgZahl(g.t_aus, 1));
+    t.replace(QLatin1String("%t_mitt%"), nhfErgZahl(g.t_mitt, 1));
+    t.replace(QLatin1String("%alpha_i%"), nhfErgZahl(g.alpha_i, 2));
+    t.replace(QLatin1String("%cp_ab%"), nhfErgZahl(g.w_kap, 1));
+    t.replace(QLatin1String("%w_ab%"), nhfErgZahl(g.w_ab, 3));
+    t.replace(QLatin1String("%ro_ab%"), nhfErgZahl(g.ro_ab, 3));
+    t.replace(QLatin1String("%reynolds%"), nhfErgZahl(g.reynolds, 1));
+}
+
+// Druecke eines Heizgasrohrs oder Zugs (Pa) in die Platzhalter
+template <class Teil>
+void nhfErgDruecke(QString &t, const Teil &z)
+{
+    t.replace(QLatin1String("%PG%"), nhfErgZahl(z.pG, 2));
+    t.replace(QLatin1String("%PE%"), nhfErgZahl(z.pE, 2));
+    t.replace(QLatin1String("%PH%"), nhfErgZahl(z.pH, 2));
+    t.replace(QLatin1String("%PR%"), nhfErgZahl(z.pR, 2));
+    t.replace(QLatin1String("%PFV%"), nhfErgZahl(z.pFV, 2));
+}
+
 } // namespace
 
 wgtNhfErg::wgtNhfErg(QWidget *parent)
@@ -117,24 +142,23 @@ void wgtNhfErg::on_checkBoxDetail_stateChanged(int state)
 
 void wgtNhfErg::on_radioButtonHersteller_clicked(bool checked)
 {
-    if (!checked)
-        return;
-    stackedWidgetHeizkammer->setCurrentWidget(pageHersteller);
-    WKORaumModel &raum = Projekt::instanz()->wkoRaumModel;
-    if (raum.Art != 1 && raum.Art != 2)
-        raum.Auswahl = 0;
-    emit heizkammerNachTROL(false);
+    if (checked)
+        heizkammerWaehlen(false);
 }
 
 void wgtNhfErg::on_radioButtonTROL_clicked(bool checked)
 {
-    if (!checked)
-        return;
-    stackedWidgetHeizkammer->setCurrentWidget(pageEmpty);
+    if (checked)
+        heizkammerWaehlen(true);
+}
+
+void wgtNhfErg::heizkammerWaehlen(bool trol)
+{
+    stackedWidgetHeizkammer->setCurrentWidget(trol ? pageEmpty : pageHersteller);
     WKORaumModel &raum = Projekt::instanz()->wkoRaumModel;
     if (raum.Art != 1 && raum.Art != 2)
-        raum.Auswahl = 1;
-    emit heizkammerNachTROL(true);
+        raum.Auswahl = trol ? 1 : 0;
+    emit heizkammerNachTROL(trol);
 }
 
 // ---------------------------------------------------------------------------
@@ -148,19 +172,8 @@ QString wgtNhfErg::hgrText(const Heizgasrohr &rohr) const
     t.replace(QLatin1String("%wdk%"), nhfErgZahl(nhfErgFeld(felder, 1), 2));
     t.replace(QLatin1String("%QGesamt%"), nhfErgZahl(rohr.waermeleistung, 1));
     t.replace(QLatin1String("%alpha_a%"), nhfErgZahl(nhfErgFeld(felder, 3), 2));
-    t.replace(QLatin1String("%tEin%"), nhfErgZahl(g.t_ein, 1));
-    t.replace(QLatin1String("%t_aus%"), nhfErgZahl(g.t_aus, 1));
-    t.replace(QLatin1String("%t_mitt%"), nhfErgZahl(g.t_mitt, 1));
-    t.replace(QLatin1String("%alpha_i%"), nhfErgZahl(g.alpha_i, 2));
-    t.replace(QLatin1String("%cp_ab%"), nhfErgZahl(g.w_kap, 1));
-    t.replace(QLatin1String("%w_ab%"), nhfErgZahl(g.w_ab, 3));
-    t.replace(QLatin1String("%ro_ab%"), nhfErgZahl(g.ro_ab, 3));
-    t.replace(QLatin1String("%reynolds%"), nhfErgZahl(g.reynolds, 1));
-    t.replace(QLatin1String("%PG%"), nhfErgZahl(rohr.pG, 2));
-    t.replace(QLatin1String("%PE%"), nhfErgZahl(rohr.pE, 2));
-    t.replace(QLatin1String("%PH%"), nhfErgZahl(rohr.pH, 2));
-    t.replace(QLatin1String("%PR%"), nhfErgZahl(rohr.pR, 2));
-    t.replace(QLatin1String("%PFV%"), nhfErgZahl(rohr.pFV, 2));
+    nhfErgGaszustand(t, g);
+    nhfErgDruecke(t, rohr);
     // Beim vereinfachten Verfahren gibt es keine Druckwerte der Rohre.
     // Die Marken stehen in Kommentaren; ein leerer Kommentar "<!---->" liesse
     // Qt den Rest des Textes verschlucken, darum gehen sie ganz heraus.
@@ -181,20 +194,9 @@ QString wgtNhfErg::zugText(BaseZug *z, bool en15544) const
     QString t = en15544 ? zug15544Vorlage : zugVorlage;
     const Gaszustand &g = z->abgas;
     t.replace(QLatin1String("%QGesamt%"), nhfErgZahl(z->qGesamt, 1));
-    t.replace(QLatin1String("%tEin%"), nhfErgZahl(g.t_ein, 1));
-    t.replace(QLatin1String("%t_aus%"), nhfErgZahl(g.t_aus, 1));
-    t.replace(QLatin1String("%t_mitt%"), nhfErgZahl(g.t_mitt, 1));
-    t.replace(QLatin1String("%alpha_i%"), nhfErgZahl(g.alpha_i, 2));
-    t.replace(QLatin1String("%cp_ab%"), nhfErgZahl(g.w_kap, 1));
-    t.replace(QLatin1String("%w_ab%"), nhfErgZahl(g.w_ab, 3));
-    t.replace(QLatin1String("%ro_ab%"), nhfErgZahl(g.ro_ab, 3));
-    t.replace(QLatin1String("%reynolds%"), nhfErgZahl(g.reynolds, 1));
+    nhfErgGaszustand(t, g);
     t.replace(QLatin1String("%psi_rauh%"), nhfErgZahl(g.psi_rauh, 3));
-    t.replace(QLatin1String("%PG%"), nhfErgZahl(z->pG, 2));
-    t.replace(QLatin1String("%PE%"), nhfErgZahl(z->pE, 2));
-    t.replace(QLatin1String("%PH%"), nhfErgZahl(z->pH, 2));
-    t.replace(QLatin1String("%PR%"), nhfErgZahl(z->pR, 2));
-    t.replace(QLatin1String("%PFV%"), nhfErgZahl(z->pFV, 2));
+    nhfErgDruecke(t, *z);
     t.replace(QLatin1String("%Hoehe%"), nhfErgZahl(z->wirksameHoehe(), 2));
     t.replace(QLatin1String("%Umlenk%"), nhfErgZahl(z->umlenkungen(), 1));
     t.replace(QLatin1String("%Zeta%"), nhfErgZahl(z->zetaUmlenkungen(), 2));

@@ -48,6 +48,8 @@ public slots:
     void on_checkBoxDetail_stateChanged(int state);
 
 private:
+    // Heizkammer nach Herstellerangaben (false) oder nach TROL (true)
+    void heizkammerWaehlen(bool trol);
     void rohrZeile(const Heizgasrohr &rohr, const QString &name, const QString &merken);
     void zeileMerken(QTreeWidgetItem *item, const QString &merken);
 };

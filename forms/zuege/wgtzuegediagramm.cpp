@@ -4,6 +4,7 @@
 #include "kern/global.h"
 #include "kern/projekt.h"
 #include "ofenrechnung/nachheizflaeche.h"
+#include "zuege/zuganzeige.h"
 
 wgtZuegeDiagramm::wgtZuegeDiagramm(QWidget *parent)
     : QWidget(parent)
@@ -33,16 +34,9 @@ void wgtZuegeDiagramm::showDaten()
 
 void wgtZuegeDiagramm::berechnen()
 {
-    Projekt *p = Projekt::instanz();
-    Nachheizflaeche &nhf = p->nachheizflaeche;
-    nhf.berechnet = false;
-    berechnung13384.feuerstaetteFehlerliste();
-    if (!nhf.berechnet) {
-        stackedWidget->setCurrentWidget(pageFehler);
-        widgetFehler->showFehler(p->fehlerListe);
+    if (!zuegeRechnenOderFehlerZeigen(this))
         return;
-    }
-    stackedWidget->setCurrentWidget(pageOk);
+    const Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
     csbLzmax->setWert(nhf.lzMax);
     csbAzmin->setWert(nhf.azMin);
     csbAzmax->setWert(nhf.azMax);

@@ -11,6 +11,7 @@
 #include "ofenrechnung/nachheizflaeche.h"
 #include "widgets/combospinwgt.h"
 #include "widgets/wgtwiderstaende.h"
+#include "zuege/zuganzeige.h"
 
 namespace {
 
@@ -75,10 +76,7 @@ void wgtZuegeEinfach::showDaten()
     csbAztat->setWert(nhf.Aztat);
     csbAzanfangtat->setWert(nhf.Azanfang);
     csbAzendetat->setWert(nhf.Azende);
-    sb90Knick->setValue(nhf.Anzahl90Knick);
-    sb90Umlenkung->setValue(nhf.Anzahl90Umlenkung);
-    sb180Wende->setValue(nhf.Anzahl180Wende);
-    sbTStueck->setValue(nhf.AnzahlTStueck);
+    zugUmlenkungenZeigen(this, nhf);
     cbBauart->setEnabled(!(p->typ == Projekt::TypGrundofen && p->grundofen.AuswahlFeuerraum == 0));
     berechnen();
     cbAnteil->setFocus();
@@ -88,16 +86,9 @@ void wgtZuegeEinfach::showDaten()
 
 void wgtZuegeEinfach::berechnen()
 {
-    Projekt *p = Projekt::instanz();
-    Nachheizflaeche &nhf = p->nachheizflaeche;
-    nhf.berechnet = false;
-    berechnung13384.feuerstaetteFehlerliste();
-    if (!nhf.berechnet) {
-        stackedWidget->setCurrentWidget(pageFehler);
-        widgetFehler->showFehler(p->fehlerListe);
+    if (!zuegeRechnenOderFehlerZeigen(this))
         return;
-    }
-    stackedWidget->setCurrentWidget(pageOk);
+    const Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
     csbTEin->setWert(nhf.tEin);
     csbFaktor->setWert(nhf.faktor);
     csbLzmin->setWert(nhf.lzMin);
@@ -116,11 +107,7 @@ void wgtZuegeEinfach::berechnen()
     setzeQuerschnittListe(csbAzendetat, nhf.azEndeMin, 1.05 * nhf.azEndeMin);
     labelAzendetat->setText(einfachQuadratText(nhf.Azende));
     csbDpWiderstaende->setWert(nhf.druckverlustEinzelwiderstaende);
-    csbDp90Knick->setWert(nhf.druckverlust90Knick);
-    csbDp90Umlenkung->setWert(nhf.druckverlust90Umlenkung);
-    csbDp180Wende->setWert(nhf.druckverlust180Wende);
-    csbDpTStueck->setWert(nhf.druckverlustTStueck);
-    csbDpReibung->setWert(nhf.druckverlustReibung);
+    zugWiderstaendeZeigen(this, nhf);
 }
 
 void wgtZuegeEinfach::slotWertChanged(double d)

@@ -4,6 +4,7 @@
 // Gemeinsame Umgebung der Tests des Hauptfensters: Einstellungen in einem
 // temporaeren Ordner, Programmdaten aus data/, Meldungen und Rueckfragen
 // aufgezeichnet bzw. vom Test beantwortet.
+#include <QAction>
 #include <QStringList>
 
 #include "kern/global.h"
@@ -40,6 +41,21 @@ inline void guiGlobalAnlegen(TestUmgebung &u)
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
     Rueckfrage::setzeDateiBeantworter([](const QString &, const QString &) { return QString(); });
     Rueckfrage::setzeMenuBeantworter([](const QVector<Rueckfrage::Eintrag> &) { return 0; });
+}
+
+// Eine Seite ueber ihre Aktion im Hauptfenster zeigen. nullptr, wenn die
+// Aktion fehlt oder gesperrt ist oder danach nicht diese Seite vorne steht.
+template <class Seite, class Fenster>
+Seite *seiteUeberAktion(Fenster *fenster, const char *aktion, const char *klasse)
+{
+    auto *a = fenster->template findChild<QAction *>(QLatin1String(aktion));
+    if (!a || !a->isEnabled())
+        return nullptr;
+    a->trigger();
+    auto *s = qobject_cast<Seite *>(fenster->seite(QLatin1String(klasse)));
+    if (!s || fenster->ui.mainStack->currentWidget() != s)
+        return nullptr;
+    return s;
 }
 
 #endif // GUI_UMGEBUNG_H

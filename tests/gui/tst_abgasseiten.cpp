@@ -57,22 +57,6 @@ bool frageBeantworten(QWidget *, const QString &, const QString &)
     return frageAntwort;
 }
 
-// Die Zeilen, in denen zwei Projekttexte sich unterscheiden (fuer die Meldung).
-QString unterschied(const QString &a, const QString &b)
-{
-    const QStringList la = a.split(QLatin1Char('\n')), lb = b.split(QLatin1Char('\n'));
-    QStringList d;
-    for (int i = 0; i < qMax(la.size(), lb.size()) && d.size() < 12; ++i)
-        if (la.value(i) != lb.value(i))
-            d << la.value(i) + QStringLiteral(" -> ") + lb.value(i);
-    return d.join(QStringLiteral("; "));
-}
-
-QString beispiel(const QString &name)
-{
-    return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + name;
-}
-
 // Nicht spontanes Verbergen, wie beim Seitenwechsel im Stapel.
 void seiteVerlassen(QWidget *seite)
 {
@@ -219,7 +203,7 @@ void TestAbgasseiten::zeigenAendertDasProjektNicht()
     QFETCH(QStringList, erlaubt);
     Projekt *p = Projekt::instanz();
     QString fehler;
-    QVERIFY2(p->oeffnen(beispiel(datei), &fehler), qPrintable(fehler));
+    QVERIFY2(p->oeffnen(beispielDatei(datei), &fehler), qPrintable(fehler));
     // Nach dem Oeffnen rechnet das Hauptfenster einmal; die gespeicherten
     // Rechenwerte (Dh, Eintrittswiderstand, Anteile) stehen dann fest.
     berechnung13384.berechnen(0);
@@ -235,11 +219,11 @@ void TestAbgasseiten::zeigenAendertDasProjektNicht()
                          zeilen.end());
         return zeilen.join(QLatin1Char('\n'));
     };
-    QVERIFY2(ohneErlaubte(nachher) == ohneErlaubte(vorher), qPrintable(unterschied(vorher, nachher)));
+    QVERIFY2(ohneErlaubte(nachher) == ohneErlaubte(vorher), qPrintable(textUnterschied(vorher, nachher)));
     QCOMPARE(dialogeGezeigt, 0);
     // Ein zweites Zeigen aendert gar nichts mehr.
     zeige(seite.get(), klasse, index);
-    QVERIFY2(p->alsText() == nachher, qPrintable(unterschied(nachher, p->alsText())));
+    QVERIFY2(p->alsText() == nachher, qPrintable(textUnterschied(nachher, p->alsText())));
 }
 
 void TestAbgasseiten::neuesProjektAufAllenSeiten()
@@ -263,7 +247,7 @@ void TestAbgasseiten::neuesProjektAufAllenSeiten()
 void TestAbgasseiten::laengeGehtInDenDatensatz()
 {
     Projekt *p = Projekt::instanz();
-    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    QVERIFY(p->oeffnen(beispielDatei(QStringLiteral("kaminofen_edelstahl.zef"))));
     berechnung13384.berechnen(0);   // wie das Hauptfenster nach dem Oeffnen
     const QString gespeichert = p->alsText();
     wgtVerbSt seite;
@@ -549,7 +533,7 @@ void TestAbgasseiten::nlvImVerbindungsstueck()
 void TestAbgasseiten::verbindungsstueckStatus()
 {
     Projekt *p = Projekt::instanz();
-    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    QVERIFY(p->oeffnen(beispielDatei(QStringLiteral("kaminofen_edelstahl.zef"))));
     wgtVerbSt seite;
     QSignalSpy status(&seite, &wgtVerbSt::statusChanged);
     zeige(&seite, QStringLiteral("wgtVerbSt"));
@@ -618,7 +602,7 @@ void TestAbgasseiten::schornsteinLageUndAbschnitte()
 void TestAbgasseiten::schornsteinStatusBeimVerlassen()
 {
     Projekt *p = Projekt::instanz();
-    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    QVERIFY(p->oeffnen(beispielDatei(QStringLiteral("kaminofen_edelstahl.zef"))));
     wgtSchornstein seite;
     QSignalSpy status(&seite, &wgtSchornstein::statusChanged);
     zeige(&seite, QStringLiteral("wgtSchornstein"));
@@ -704,7 +688,7 @@ void TestAbgasseiten::muendungBenutzerwertSperren()
     // Laenge der Kopfdaemmung: ein Klick auf die Beschriftung gibt den Wert
     // zur Eingabe frei, ein zweiter laesst ihn wieder berechnen.
     Projekt *p = Projekt::instanz();
-    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    QVERIFY(p->oeffnen(beispielDatei(QStringLiteral("kaminofen_edelstahl.zef"))));
     Schornstein &s = p->schornstein;
     s.DaemmungArt = 1;
     s.Daemmschichten = QStringLiteral("Mineralfaser (allgemein):40:185;");
@@ -733,13 +717,13 @@ void TestAbgasseiten::muendungAbleitbedingungen()
     // Knopf nur bei festen Brennstoffen; er oeffnet den Dialog der
     // Ableitbedingungen, dessen Druckwunsch die Seite weitergibt.
     Projekt *p = Projekt::instanz();
-    QVERIFY(p->oeffnen(beispiel(QStringLiteral("gasgeraet_las.zef"))));
+    QVERIFY(p->oeffnen(beispielDatei(QStringLiteral("gasgeraet_las.zef"))));
     {
         wgtSchKopf seite;
         zeige(&seite, QStringLiteral("wgtSchKopf"));
         QVERIFY(seite.pbBimschv->isHidden());
     }
-    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    QVERIFY(p->oeffnen(beispielDatei(QStringLiteral("kaminofen_edelstahl.zef"))));
     wgtSchKopf seite;
     zeige(&seite, QStringLiteral("wgtSchKopf"));
     QVERIFY(seite.pbBimschv->isVisible());
@@ -836,7 +820,7 @@ void TestAbgasseiten::nlvOrteImSchornstein()
 void TestAbgasseiten::einsatzrohrAbschnitte()
 {
     Projekt *p = Projekt::instanz();
-    QVERIFY(p->oeffnen(beispiel(QStringLiteral("einsatzrohr_nlv.zef"))));
+    QVERIFY(p->oeffnen(beispielDatei(QStringLiteral("einsatzrohr_nlv.zef"))));
     SchEinsatzrohr &er = p->schEinsatzrohr;
     wgtEinsatzrohr seite;
     zeige(&seite, QStringLiteral("wgtEinsatzrohr"));
@@ -895,7 +879,7 @@ void TestAbgasseiten::einsatzrohrModusWechsel()
     QFETCH(int, erwarteteFragen);
     QFETCH(bool, kopiert);
     Projekt *p = Projekt::instanz();
-    QVERIFY(p->oeffnen(beispiel(QStringLiteral("einsatzrohr_nlv.zef"))));
+    QVERIFY(p->oeffnen(beispielDatei(QStringLiteral("einsatzrohr_nlv.zef"))));
     SchEinsatzrohr &er = p->schEinsatzrohr;
     QCOMPARE(p->anzSchAbsch, 2);
     er.alleGleich = jaVorher;
@@ -931,7 +915,7 @@ void TestAbgasseiten::einsatzrohrModusWechsel()
 void TestAbgasseiten::lasMarkenUndSichtbarkeit()
 {
     Projekt *p = Projekt::instanz();
-    QVERIFY(p->oeffnen(beispiel(QStringLiteral("gasgeraet_las.zef"))));
+    QVERIFY(p->oeffnen(beispielDatei(QStringLiteral("gasgeraet_las.zef"))));
     wgtLASAbschnitt seite;
     for (QWidget *w : seite.findChildren<QWidget *>())
         QVERIFY2(!w->whatsThis().contains(QLatin1Char('#')), qPrintable(w->objectName()));
@@ -969,7 +953,7 @@ void TestAbgasseiten::rundreise()
 {
     // Werte eintippen, speichern, neu oeffnen: die Seite zeigt sie wieder.
     Projekt *p = Projekt::instanz();
-    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    QVERIFY(p->oeffnen(beispielDatei(QStringLiteral("kaminofen_edelstahl.zef"))));
     {
         wgtSchornstein seite;
         zeige(&seite, QStringLiteral("wgtSchornstein"));
@@ -1011,7 +995,7 @@ void TestAbgasseiten::bilderDerSeiten()
         { "warmluftofen_alles.zef", "wgtLuftleitung", 0 },
     };
     for (const auto &f : faelle) {
-        QVERIFY(p->oeffnen(beispiel(QLatin1String(f.datei))));
+        QVERIFY(p->oeffnen(beispielDatei(QLatin1String(f.datei))));
         std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(QLatin1String(f.klasse), nullptr));
         zeige(seite.get(), QLatin1String(f.klasse), f.index);
         QCoreApplication::processEvents();

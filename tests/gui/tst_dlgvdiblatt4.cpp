@@ -27,11 +27,6 @@
 
 namespace {
 
-QString beispiel(const QString &name)
-{
-    return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + name;
-}
-
 bool sichtbar(const QWidget *w, const QWidget *dlg)
 {
     return w->isVisibleTo(dlg);
@@ -97,7 +92,7 @@ void TestDlgVDIBlatt4::oeffnenAufBeispiel()
     // Kaminofen mit 8 kW: die Leistung der Feuerstaette geht vor, aber
     // erst "Übernehmen" schreibt sie ins Projekt.
     Projekt *p = Projekt::instanz();
-    QVERIFY(p->oeffnen(beispiel(QStringLiteral("kaminofen_edelstahl.zef"))));
+    QVERIFY(p->oeffnen(beispielDatei(QStringLiteral("kaminofen_edelstahl.zef"))));
     QCOMPARE(p->feuerstaette.QN, 8.0);
     p->bimschv.AB_QN = 10.0;
     const QString vorher = p->alsText();

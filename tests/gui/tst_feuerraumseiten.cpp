@@ -106,6 +106,16 @@ void sichtbar(QWidget *seite)
     seite->show();
 }
 
+// Seite anlegen, aus dem Projekt fuellen und zeigen wie im Hauptfenster
+template <class Seite>
+std::unique_ptr<Seite> gezeigteSeite()
+{
+    std::unique_ptr<Seite> s(new Seite(nullptr));
+    s->showDaten();
+    sichtbar(s.get());
+    return s;
+}
+
 void verlassen(QWidget *seite)
 {
     QHideEvent e;
@@ -319,9 +329,7 @@ void TstFeuerraumseiten::trolNeuerHandwerklicherFeuerraum()
 {
     Projekt *p = Projekt::instanz();
     p->typ = Projekt::TypGrundofen;
-    std::unique_ptr<wgtFeuerraum> s(new wgtFeuerraum(nullptr));
-    s->showDaten();
-    sichtbar(s.get());
+    auto s = gezeigteSeite<wgtFeuerraum>();
     QVERIFY(s->rbIndustriell->isChecked());
     QCOMPARE(s->stackedWidgetArt->currentWidget(), s->pageVor);
     QCOMPARE(global->hilfeSeite, QStringLiteral("feuerstaette_feuerrraum_go_industrie.html"));
@@ -348,9 +356,7 @@ void TstFeuerraumseiten::trolLeistungUndOberflaeche()
 {
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_mauerwerk.zef")));
-    std::unique_ptr<wgtFeuerraum> s(new wgtFeuerraum(nullptr));
-    s->showDaten();
-    sichtbar(s.get());
+    auto s = gezeigteSeite<wgtFeuerraum>();
     FeuerraumIndividuell &fr = p->grundofen.feuerraumIndividuell;
     QVERIFY(fr.QN.fest && !fr.AktiveOberflaeche.fest);
     fr.BrennstoffMenge = -1.0;   // Marke: eine Rechnung saehe man
@@ -375,9 +381,7 @@ void TstFeuerraumseiten::trolBreiteEingeben()
 {
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_mauerwerk.zef")));
-    std::unique_ptr<wgtFeuerraum> s(new wgtFeuerraum(nullptr));
-    s->showDaten();
-    sichtbar(s.get());
+    auto s = gezeigteSeite<wgtFeuerraum>();
     FeuerraumIndividuell &fr = p->grundofen.feuerraumIndividuell;
     const double b = p->grundofen.brennstoffDurchsatz();   // 11,278 kg/h
     klick(s->tlBreite);
@@ -402,9 +406,7 @@ void TstFeuerraumseiten::trolGewoelbe()
 {
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_mauerwerk.zef")));
-    std::unique_ptr<wgtFeuerraum> s(new wgtFeuerraum(nullptr));
-    s->showDaten();
-    sichtbar(s.get());
+    auto s = gezeigteSeite<wgtFeuerraum>();
     FeuerraumIndividuell &fr = p->grundofen.feuerraumIndividuell;
     QVERIFY(s->csbHoeheGewoelbe->isHidden());
     klick(s->tlHoehe);
@@ -448,9 +450,7 @@ void TstFeuerraumseiten::trolAufteilung()
     QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_mauerwerk.zef")));
     p->TROLVersion = version;
     p->grundofen.feuerraumIndividuell.Aufteilung = 1;
-    std::unique_ptr<wgtFeuerraum> s(new wgtFeuerraum(nullptr));
-    s->showDaten();
-    sichtbar(s.get());
+    auto s = gezeigteSeite<wgtFeuerraum>();
     QCOMPARE(!s->cbAufteilung->isHidden(), auswahlSichtbar);
     QCOMPARE(!s->csbAbbrandzeit->isHidden(), abbrandSichtbar);
     GLEICH(s->csbBDurchsatz->wert(), durchsatz, 5e-6);
@@ -487,9 +487,7 @@ void TstFeuerraumseiten::trolTuerAusDerListe()
                          QStringLiteral("200"), QStringLiteral("2-4;3-5#2-4;3-5#2-4;3-5"))});
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_mauerwerk.zef")));
-    std::unique_ptr<wgtFeuerraum> s(new wgtFeuerraum(nullptr));
-    s->showDaten();
-    sichtbar(s.get());
+    auto s = gezeigteSeite<wgtFeuerraum>();
     FeuerraumIndividuell &fr = p->grundofen.feuerraumIndividuell;
     QCOMPARE(s->labelTuer->text(), QStringLiteral("-"));
 
@@ -538,9 +536,7 @@ void TstFeuerraumseiten::trolFlaechenrechner()
     FeuerraumIndividuell &fr = p->grundofen.feuerraumIndividuell;
     // Zwei Seiten 2 x 1,5 m und eine Tuer 0,5 x 0,5 m abgezogen: 5,75 m²
     fr.AktiveOberflaecheString = QStringLiteral("Seite:2:2:1.5:0:2:0;Tür:2:0.5:0.5:0:1:1");
-    std::unique_ptr<wgtFeuerraum> s(new wgtFeuerraum(nullptr));
-    s->showDaten();
-    sichtbar(s.get());
+    auto s = gezeigteSeite<wgtFeuerraum>();
     klick(s->tlHeizflaeche);
     QVERIFY(!s->csbHeizflaeche->readOnly());
     emit s->csbHeizflaeche->rechnerSignal();
@@ -564,9 +560,7 @@ void TstFeuerraumseiten::trolHerstellerfeuerraumUnberuehrt()
     p->grundofen.feuerraumIndividuell.Abbrandzeit = {0.0, false};
     p->grundofen.feuerraumIndividuell.BrennstoffMenge = 3.0;
     const QString vorher = p->alsText();
-    std::unique_ptr<wgtFeuerraum> s(new wgtFeuerraum(nullptr));
-    s->showDaten();
-    sichtbar(s.get());
+    auto s = gezeigteSeite<wgtFeuerraum>();
     QCOMPARE(p->alsText(), vorher);
     QCOMPARE(s->stackedWidgetArt->currentWidget(), s->pageVor);
     // Erst der Wechsel zum handwerklichen Feuerraum rechnet ihn.
@@ -585,9 +579,7 @@ void TstFeuerraumseiten::en15544NeuerGrundofen()
 {
     Projekt *p = Projekt::instanz();
     p->typ = Projekt::TypGrundofen15544;
-    std::unique_ptr<wgtFeuerraum15544> s(new wgtFeuerraum15544(nullptr));
-    s->showDaten();
-    sichtbar(s.get());
+    auto s = gezeigteSeite<wgtFeuerraum15544>();
     GLEICH(s->csbBMenge->wert(), 10.4615, 5e-5);
     GLEICH(s->csbBMengeMin->wert(), 5.2308, 5e-5);
     GLEICH(s->csbBDurchsatz->wert(), 8.16, 5e-3);
@@ -625,9 +617,7 @@ void TstFeuerraumseiten::en15544HoeheFolgtBreiteUndTiefe()
 {
     Projekt *p = Projekt::instanz();
     Grundofen15544 &g = p->grundofen15544;
-    std::unique_ptr<wgtFeuerraum15544> s(new wgtFeuerraum15544(nullptr));
-    s->showDaten();
-    sichtbar(s.get());
+    auto s = gezeigteSeite<wgtFeuerraum15544>();
     klick(s->tlHoehe);
     QVERIFY(g.Hoehe.fest);
     const double hoehe = s->csbHoehe->wert();
@@ -660,9 +650,7 @@ void TstFeuerraumseiten::en15544Glasscheibe()
     FeuerraumTuer &t = p->grundofen15544.tuer;
     t.PTuer = QStringLiteral("aus der Datei");
     t.PSpez = 0.5;
-    std::unique_ptr<wgtFeuerraum15544> s(new wgtFeuerraum15544(nullptr));
-    s->showDaten();
-    sichtbar(s.get());
+    auto s = gezeigteSeite<wgtFeuerraum15544>();
     s->csbGSFlaeche->changeWert(300.0);
     QCOMPARE(t.GSFlaecheWert, 300.0);
 
@@ -702,9 +690,7 @@ void TstFeuerraumseiten::en15544Flaechenrechner()
 {
     FeuerraumTuer &t = Projekt::instanz()->grundofen15544.tuer;
     t.GSFlaecheString = QStringLiteral("Scheibe:2:40:30:0:1:0;Oberlicht:2:20:10:0:1:0");
-    std::unique_ptr<wgtFeuerraum15544> s(new wgtFeuerraum15544(nullptr));
-    s->showDaten();
-    sichtbar(s.get());
+    auto s = gezeigteSeite<wgtFeuerraum15544>();
     emit s->csbGSFlaeche->rechnerSignal();
     QCOMPARE(dialogeGezeigt, 1);
     QCOMPARE(t.GSFlaecheWert, 1400.0);

@@ -24,6 +24,7 @@
 #include "abgasanlage/katalogmodell.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "gui_umgebung.h"
+#include "seitenfeld.h"
 #include "kern/projekt.h"
 #include "ofen/wgtbackofen.h"
 #include "ofen/wgtbackofenerg.h"
@@ -43,38 +44,6 @@ namespace {
 #define GLEICH(ist, soll, tol)                                                                            \
     QVERIFY2(std::fabs((ist) - (soll)) <= (tol),                                                          \
              qPrintable(QStringLiteral(#ist " = %1, erwartet %2").arg((ist), 0, 'f', 6).arg((soll), 0, 'f', 6)))
-
-QString beispiel(const QString &name)
-{
-    return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + name;
-}
-
-// Die Zeilen, in denen zwei Projekttexte sich unterscheiden (fuer die Meldung).
-QString unterschied(const QString &a, const QString &b)
-{
-    const QStringList la = a.split(QLatin1Char('\n')), lb = b.split(QLatin1Char('\n'));
-    QStringList d;
-    for (int i = 0; i < qMax(la.size(), lb.size()) && d.size() < 12; ++i)
-        if (la.value(i) != lb.value(i))
-            d << la.value(i) + QStringLiteral(" -> ") + lb.value(i);
-    return d.join(QStringLiteral("; "));
-}
-
-// Ein Feld der Seite selbst, nicht des eingebetteten Feuerraumkatalogs
-// (der traegt Felder gleichen Namens).
-template <class W>
-W *seitenFeld(QWidget *seite, const char *name)
-{
-    const auto alle = seite->findChildren<W *>(QLatin1String(name));
-    for (W *w : alle) {
-        bool imKatalog = false;
-        for (QWidget *e = w->parentWidget(); e && e != seite; e = e->parentWidget())
-            imKatalog = imKatalog || e->objectName() == QLatin1String("wgtVorFrm");
-        if (!imKatalog)
-            return w;
-    }
-    return nullptr;
-}
 
 // Zahlen, die kein Wert sind, in einem Projekttext
 bool hatUngueltigeZahl(const QString &text)
@@ -153,6 +122,21 @@ const QList<Aenderung> &aenderungen()
     return liste;
 }
 
+// Jede Seite der Oefen mit einem passenden Beispiel: Datei, Aktion, Klasse
+void ofenSeitenZeilen()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QString>("klasse");
+    QTest::newRow("TR OL") << "kachelofen_mauerwerk.zef" << "weGkoAction" << "wgtFeuerraum";
+    QTest::newRow("DIN EN 15544") << "grundofen_15544.zef" << "weGko15544Action" << "wgtFeuerraum15544";
+    QTest::newRow("offener Kamin") << "offener_kamin.zef" << "weOKAction" << "wgtOffenerKamin";
+    QTest::newRow("Herd") << "herd.zef" << "weHerdAction" << "wgtHerd";
+    QTest::newRow("Herd Ergebnis") << "herd.zef" << "herdergAction" << "wgtHerdErg";
+    QTest::newRow("Backofen") << "backofen.zef" << "weBackofenAction" << "wgtBackofen";
+    QTest::newRow("Backofen Ergebnis") << "backofen.zef" << "backofenergAction" << "wgtBackofenErg";
+}
+
 } // namespace
 
 class TstOfenseiten : public QObject
@@ -225,19 +209,12 @@ void TstOfenseiten::cleanup()
 template <class Seite>
 Seite *TstOfenseiten::zeige(const char *aktion, const char *klasse)
 {
-    auto *a = fenster->findChild<QAction *>(QLatin1String(aktion));
-    if (!a || !a->isEnabled())
-        return nullptr;
-    a->trigger();
-    auto *s = qobject_cast<Seite *>(fenster->seite(QLatin1String(klasse)));
-    if (!s || fenster->ui.mainStack->currentWidget() != s)
-        return nullptr;
-    return s;
+    return seiteUeberAktion<Seite>(fenster.data(), aktion, klasse);
 }
 
 void TstOfenseiten::oeffne(const char *datei)
 {
-    QVERIFY(fenster->oeffneProjekt(beispiel(QLatin1String(datei))));
+    QVERIFY(fenster->oeffneProjekt(beispielDatei(QLatin1String(datei))));
 }
 
 void TstOfenseiten::seitenAusDerFabrik()
@@ -265,16 +242,7 @@ void TstOfenseiten::seitenAusDerFabrik()
 
 void TstOfenseiten::zeigenAendertNichts_data()
 {
-    QTest::addColumn<QString>("datei");
-    QTest::addColumn<QString>("aktion");
-    QTest::addColumn<QString>("klasse");
-    QTest::newRow("TR OL") << "kachelofen_mauerwerk.zef" << "weGkoAction" << "wgtFeuerraum";
-    QTest::newRow("DIN EN 15544") << "grundofen_15544.zef" << "weGko15544Action" << "wgtFeuerraum15544";
-    QTest::newRow("offener Kamin") << "offener_kamin.zef" << "weOKAction" << "wgtOffenerKamin";
-    QTest::newRow("Herd") << "herd.zef" << "weHerdAction" << "wgtHerd";
-    QTest::newRow("Herd Ergebnis") << "herd.zef" << "herdergAction" << "wgtHerdErg";
-    QTest::newRow("Backofen") << "backofen.zef" << "weBackofenAction" << "wgtBackofen";
-    QTest::newRow("Backofen Ergebnis") << "backofen.zef" << "backofenergAction" << "wgtBackofenErg";
+    ofenSeitenZeilen();
 }
 
 // Zeigen und Verlassen einer Seite aendert weder den Projekttext noch die
@@ -284,10 +252,10 @@ void TstOfenseiten::zeigenAendertNichts()
     QFETCH(QString, datei);
     QFETCH(QString, aktion);
     QFETCH(QString, klasse);
-    QVERIFY(fenster->oeffneProjekt(beispiel(datei)));
+    QVERIFY(fenster->oeffneProjekt(beispielDatei(datei)));
     const QString vorher = fenster->gespeicherterStand();
     QVERIFY(zeige<QWidget>(qPrintable(aktion), qPrintable(klasse)));
-    QVERIFY2(Projekt::instanz()->alsText() == vorher, qPrintable(unterschied(vorher, Projekt::instanz()->alsText())));
+    QVERIFY2(Projekt::instanz()->alsText() == vorher, qPrintable(textUnterschied(vorher, Projekt::instanz()->alsText())));
     // Die andere Seite derselben Feuerstaette, dann zurueck
     for (const auto &z : fenster->seitenTabelle()) {
         if (z.typ < 0 && z.kat == 1 && z.aktion->isVisible() && z.aktion->isEnabled() && z.klasse != klasse
@@ -297,7 +265,7 @@ void TstOfenseiten::zeigenAendertNichts()
     }
     QVERIFY(zeige<QWidget>(qPrintable(aktion), qPrintable(klasse)));
     fenster->ui.kenndatenAction->trigger();
-    QVERIFY2(Projekt::instanz()->alsText() == vorher, qPrintable(unterschied(vorher, Projekt::instanz()->alsText())));
+    QVERIFY2(Projekt::instanz()->alsText() == vorher, qPrintable(textUnterschied(vorher, Projekt::instanz()->alsText())));
     QVERIFY(!fenster->istGeaendert());
 }
 
@@ -592,16 +560,7 @@ void TstOfenseiten::rundreise()
 
 void TstOfenseiten::schlechteEingaben_data()
 {
-    QTest::addColumn<QString>("datei");
-    QTest::addColumn<QString>("aktion");
-    QTest::addColumn<QString>("klasse");
-    QTest::newRow("TR OL") << "kachelofen_mauerwerk.zef" << "weGkoAction" << "wgtFeuerraum";
-    QTest::newRow("DIN EN 15544") << "grundofen_15544.zef" << "weGko15544Action" << "wgtFeuerraum15544";
-    QTest::newRow("offener Kamin") << "offener_kamin.zef" << "weOKAction" << "wgtOffenerKamin";
-    QTest::newRow("Herd") << "herd.zef" << "weHerdAction" << "wgtHerd";
-    QTest::newRow("Herd Ergebnis") << "herd.zef" << "herdergAction" << "wgtHerdErg";
-    QTest::newRow("Backofen") << "backofen.zef" << "weBackofenAction" << "wgtBackofen";
-    QTest::newRow("Backofen Ergebnis") << "backofen.zef" << "backofenergAction" << "wgtBackofenErg";
+    ofenSeitenZeilen();
 }
 
 // Leer, negativ, riesig, Text in jedem freien Zahlenfeld: kein
@@ -612,7 +571,7 @@ void TstOfenseiten::schlechteEingaben()
     QFETCH(QString, datei);
     QFETCH(QString, aktion);
     QFETCH(QString, klasse);
-    QVERIFY(fenster->oeffneProjekt(beispiel(datei)));
+    QVERIFY(fenster->oeffneProjekt(beispielDatei(datei)));
     // Erst alle Eingaben offen machen (gesperrte Werte ueber ihre Beschriftung)
     QWidget *s = zeige<QWidget>(qPrintable(aktion), qPrintable(klasse));
     QVERIFY(s);

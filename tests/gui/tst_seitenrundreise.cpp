@@ -82,14 +82,7 @@ void TstSeitenRundreise::cleanup()
 template <class Seite>
 Seite *TstSeitenRundreise::zeige(const char *aktion, const char *klasse)
 {
-    auto *a = fenster->findChild<QAction *>(QLatin1String(aktion));
-    if (!a || !a->isEnabled())
-        return nullptr;
-    a->trigger();
-    auto *s = qobject_cast<Seite *>(fenster->seite(QLatin1String(klasse)));
-    if (!s || fenster->ui.mainStack->currentWidget() != s)
-        return nullptr;
-    return s;
+    return seiteUeberAktion<Seite>(fenster.data(), aktion, klasse);
 }
 
 void TstSeitenRundreise::speichernUndNeuOeffnen()

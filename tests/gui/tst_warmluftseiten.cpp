@@ -73,16 +73,6 @@ void beispielOeffnen(int art = 0, int auswahl = 1)
 }
 
 // Die Zeilen, in denen zwei Projekttexte sich unterscheiden
-QString unterschied(const QString &a, const QString &b)
-{
-    const QStringList la = a.split(QLatin1Char('\n')), lb = b.split(QLatin1Char('\n'));
-    QStringList d;
-    for (int i = 0; i < qMax(la.size(), lb.size()) && d.size() < 12; ++i)
-        if (la.value(i) != lb.value(i))
-            d << la.value(i) + QStringLiteral(" -> ") + lb.value(i);
-    return d.join(QStringLiteral("; "));
-}
-
 std::unique_ptr<wgtWkoHeizkammer> heizkammerZeigen()
 {
     std::unique_ptr<wgtWkoHeizkammer> s(
@@ -311,7 +301,7 @@ void TstWarmluftseiten::zeigenAendertDasProjektNicht()
         seite->show();
         QApplication::processEvents();
         seiteVerlassen(seite.get());
-        QVERIFY2(p->alsText() == vorher, qPrintable(unterschied(vorher, p->alsText())));
+        QVERIFY2(p->alsText() == vorher, qPrintable(textUnterschied(vorher, p->alsText())));
     }
     QVERIFY(gezeigteDialoge.isEmpty());
     QVERIFY(gestellteFragen.isEmpty());
