@@ -447,6 +447,14 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     auto setze = [&w](const char *schluessel, const QVariant &wert) {
         w.insert(QLatin1String(schluessel), wert);
     };
+    // Lichte Weiten in cm unter "LichteWeite", "LichteWeite1" und
+    // "LichteWeite2" mit dem Zusatz des Abschnitts ("VS" Verbindungsstueck)
+    auto setzeWeiten = [&w](const Leitung &l, const QString &zusatz) {
+        const Weiten lw = weiten(l);
+        w.insert(QStringLiteral("LichteWeite") + zusatz, lw.weite);
+        w.insert(QStringLiteral("LichteWeite1") + zusatz, lw.seite1);
+        w.insert(QStringLiteral("LichteWeite2") + zusatz, lw.seite2);
+    };
 
     // Kopf: Empfaenger (bevollmaechtigter Bezirksschornsteinfeger)
     if (!p.EmpfName1.isEmpty())
@@ -500,10 +508,7 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     // 5. Verbindungsstueck (nur mit einem Abschnitt)
     if (p.anzVSAbsch > 0 && !p.vsAbschnitte.isEmpty()) {
         const VSAbschnitt &v = p.vsAbschnitte.first();
-        const Weiten lw = weiten(v);
-        setze("LichteWeiteVS", lw.weite);
-        setze("LichteWeite1VS", lw.seite1);
-        setze("LichteWeite2VS", lw.seite2);
+        setzeWeiten(v, QStringLiteral("VS"));
         setze("CheckVSGleichStutzen", p.VSGleichStutzen);
         setze("LaengeVS", v.Laenge);
         setze("WirksameHoeheVS", v.Hoehe);
@@ -542,10 +547,7 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("CheckTrocken", !p.schornstein.FUWahl);
     setze("CheckFeucht", p.schornstein.FUWahl);
     setze("WirksameHoehe", hoehe(p));
-    const Weiten lw = weiten(s);
-    setze("LichteWeite", lw.weite);
-    setze("LichteWeite1", lw.seite1);
-    setze("LichteWeite2", lw.seite2);
+    setzeWeiten(s, QString());
     Wand wand;
     if (s.istEinzelSchichten) {
         wand = wandAusSchichten(s.EinzelSchichten);

@@ -1,38 +1,17 @@
 #include "formulare/wgtanlage5.h"
 
-#include <QApplication>
 #include <QDate>
-#include <QDialog>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
-#include <QSpacerItem>
-#include <QTextDocument>
-#include <QUrl>
-#include <QVBoxLayout>
 
 #include <cmath>
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/formulardaten.h"
-#include "ausdruck/mail.h"
-#include "ausgabe/dlgemail.h"
 #include "ausgabe/textedit.h"
-#include "formulare/formulardruck.h"
 #include "kern/global.h"
-#include "kern/meldung.h"
 #include "kern/projekt.h"
-#include "rahmen/rueckfrage.h"
 #include "widgets/combospinwgt.h"
-#include "widgets/hilfeaufruf.h"
 #include "widgets/exclusivecheckboxes.h"
-#include "widgets/layoutsaver.h"
 
 namespace {
 
@@ -304,9 +283,13 @@ QPointer<Anlage5Hinweise> &anlage5Begleiter()
 } // namespace
 
 wgtAnlage5::wgtAnlage5(QWidget *parent)
-    : QWidget(parent), randLinks(15), randOben(15), randRechts(12), randUnten(15), gruppen(nullptr)
+    : wgtFormular({anlage5RandGruppe, QStringLiteral("Anlage5Vorschau"), QStringLiteral("-Anlage5"), 6,
+                   QT_TR_NOOP("Anlage5-Protokoll.pdf"), true},
+                  parent),
+      gruppen(nullptr)
 {
     setupUi(this);
+    tabBereich = scrollAreaWidgetContents;
     anlage5Offen() = this;
 
     gruppen = new exclusiveCheckBoxes(this);
@@ -337,12 +320,6 @@ wgtAnlage5::wgtAnlage5(QWidget *parent)
     for (const auto &gruppe : tabelle)
         for (QAbstractButton *b : gruppe.second)
             gruppen->addCheckBox(gruppe.first, b);
-
-    const FormularDruck::Raender r = FormularDruck::leseRaender(anlage5RandGruppe);
-    randLinks = r.links;
-    randRechts = r.rechts;
-    randOben = r.oben;
-    randUnten = r.unten;
 
     // spez. Raumgroesse = Volumen des Aufstellraums / Gesamtnennwaermeleistung
     connect(csbRaumVolumen, &combospinWgt::wertChanged, this,
@@ -384,32 +361,6 @@ void wgtAnlage5::spezRaumgroesse(double volumen, double leistung)
         csbSpezRG->setWert(q);
     else
         csbSpezRG->clear();
-}
-
-QSize wgtAnlage5::sizeHint() const
-{
-    const QScreen *schirm = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!schirm)
-        return QWidget::sizeHint();
-    const QRect r = schirm->availableGeometry();
-    return QSize(r.width() * 2 / 3, r.height() * 3 / 4);
-}
-
-void wgtAnlage5::hideEvent(QHideEvent *e)
-{
-    speichereWerte();
-    QWidget::hideEvent(e);
-}
-
-void wgtAnlage5::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, e->modifiers(), QString(), false, 1);
-        QApplication::sendEvent(scrollAreaWidgetContents, &tab);
-        e->accept();
-        return;
-    }
-    e->ignore();
 }
 
 // ---------------------------------------------------------------------------
@@ -715,117 +666,14 @@ QString wgtAnlage5::erzeugeHtml()
     return html;
 }
 
-void wgtAnlage5::zeichneAuf(QPagedPaintDevice *geraet, const QList<int> &seiten)
+QString wgtAnlage5::ausdruckHtml()
 {
-    speichereWerte();
-    QTextDocument dokument;
-    if (global && !global->WAusdruckDir.isEmpty())
-        dokument.setMetaInformation(QTextDocument::DocumentUrl,
-                                    QUrl::fromLocalFile(global->WAusdruckDir + QLatin1Char('/')).toString());
-    dokument.setHtml(erzeugeHtml());
-    dokument.setDefaultFont(FormularDruck::druckSchrift());
-    FormularDruck::zeichne(geraet, &dokument, {randLinks, randOben, randRechts, randUnten}, seiten, true);
+    return erzeugeHtml();
 }
 
-void wgtAnlage5::print(QPrinter *printer, QList<int> seiten)
+bool wgtAnlage5::mitKurzausdruck() const
 {
-    zeichneAuf(printer, seiten);
-}
-
-void wgtAnlage5::printPreview(QPrinter *printer)
-{
-    print(printer, QList<int>());
-}
-
-void wgtAnlage5::print()
-{
-    QPrinter drucker(QPrinter::ScreenResolution);
-    QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(tr("Drucken"));
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setMinMax(1, 2);
-    dialog.setFromTo(1, 2);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QList<int> seiten;
-    if (dialog.printRange() == QAbstractPrintDialog::PageRange)
-        for (int i = dialog.fromPage(); i <= dialog.toPage(); ++i)
-            seiten << i;
-    print(&drucker, seiten);
-}
-
-void wgtAnlage5::preview()
-{
-    speichereWerte();
-    QPrinter drucker(QPrinter::ScreenResolution);
-    drucker.setPageOrientation(QPageLayout::Portrait);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageMargins(QMarginsF(randLinks, randOben, randRechts, randUnten), QPageLayout::Millimeter);
-    QPrintPreviewDialog dialog(&drucker, this);
-    dialog.setObjectName(QStringLiteral("Anlage5Vorschau"));
-    dialog.installEventFilter(new layoutSaver(&dialog));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &wgtAnlage5::printPreview);
-    connect(&dialog, &QDialog::finished, this, &wgtAnlage5::previewFinished);
-    FormularDruck::vorschauEinrichten(&dialog);
-    dialog.exec();
-}
-
-void wgtAnlage5::previewFinished()
-{
-    auto *dialog = qobject_cast<QPrintPreviewDialog *>(sender());
-    if (!dialog || !dialog->printer())
-        return;
-    const QMarginsF m = dialog->printer()->pageLayout().margins(QPageLayout::Millimeter);
-    randLinks = m.left();
-    randOben = m.top();
-    randRechts = m.right();
-    randUnten = m.bottom();
-    FormularDruck::schreibeRaender(anlage5RandGruppe, {randLinks, randOben, randRechts, randUnten});
-}
-
-bool wgtAnlage5::pdfSchreiben(const QString &pfad)
-{
-    return FormularDruck::schreibePdf(pfad, [this](QPagedPaintDevice *geraet) { zeichneAuf(geraet, {}); });
-}
-
-void wgtAnlage5::export2Pdf()
-{
-    const QString vorschlag = global ? global->ausgabeBasisName() + QStringLiteral("-Anlage5") : QString();
-    pdfDatei = Rueckfrage::speicherName(this, tr("Formular als PDF exportieren..."), vorschlag,
-                                        tr("PDF Datei (*.pdf)"));
-    if (pdfDatei.isEmpty())
-        return;
-    pdfDatei = FormularDruck::mitPdfEndung(pdfDatei);
-    if (!pdfSchreiben(pdfDatei))
-        Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
-                       tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(pdfDatei));
-}
-
-void wgtAnlage5::email()
-{
-    dlgEMail dialog(this, 6);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    pdfDatei = (global ? global->ausgabeBasisName() : QString()) + QStringLiteral("-Anlage5.pdf");
-    if (!pdfSchreiben(pdfDatei)) {
-        QApplication::restoreOverrideCursor();
-        Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
-                       tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(pdfDatei));
-        return;
-    }
-    QStringList pfade{pdfDatei};
-    QStringList namen{tr("Anlage5-Protokoll.pdf")};
-    if (CheckBemessungDIN->isChecked())
-        FormularDruck::kurzausdruckAnhaengen(&pfade, &namen);
-    QApplication::restoreOverrideCursor();
-    const QString fehler = sendMapiMail(dialog.empfaenger, dialog.betreff, dialog.mailText, pfade, namen);
-    if (!fehler.isEmpty())
-        Meldung::zeige(Meldung::Kritisch, tr("Fehler"), fehler);
+    return CheckBemessungDIN->isChecked();
 }
 
 // ---------------------------------------------------------------------------
@@ -834,56 +682,15 @@ void wgtAnlage5::email()
 
 QDialog *wgtAnlage5::erzeugeDialog(QWidget *parent)
 {
-    Q_INIT_RESOURCE(ausdruck);
-    Q_INIT_RESOURCE(hauptfenster);
-    auto *dialog = new QDialog(parent);
-    dialog->setModal(true);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setSizeGripEnabled(true);
-    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowMaximizeButtonHint);
-    dialog->setObjectName(QStringLiteral("Anlage5Dlg"));
+    return formularDialog(parent, {"Anlage5Dlg", "anlage5.html", true}, [] { return new wgtAnlage5; });
+}
 
-    auto *form = new wgtAnlage5;
-    dialog->setWindowTitle(form->windowTitle());
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(form);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addItem(new QSpacerItem(1, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto knopf = [&](const QString &text, const char *symbol, const char *name) {
-        auto *b = new QPushButton(QIcon(QLatin1String(symbol)), text, dialog);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        knoepfe->addWidget(b);
-        return b;
-    };
-    if (mapiAvailable())
-        connect(knopf(tr("Per E-&Mail versenden"), ":/images/mail_new3.png", "pbEMail"), &QPushButton::clicked,
-                form, &wgtAnlage5::email);
-    connect(knopf(tr("Als &PDF exportieren"), ":/images/kpdf.png", "pbPdf"), &QPushButton::clicked, form,
-            &wgtAnlage5::export2Pdf);
-    connect(knopf(tr("Druck&vorschau"), ":/images/vorschauPrint.png", "pbVorschau"), &QPushButton::clicked, form,
-            &wgtAnlage5::preview);
-    connect(knopf(tr("&Drucken"), ":/images/fileprint.png", "pbDrucken"), &QPushButton::clicked, form,
-            QOverload<>::of(&wgtAnlage5::print));
-    connect(knopf(tr("&Schliessen"), ":/images/apply.png", "pbSchliessen"), &QPushButton::clicked, dialog,
-            &QDialog::accept);
-    layout->addLayout(knoepfe);
-    // F1: die Hilfe des Formulars (das Hauptfenster ist solange gesperrt)
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog,
-            [] { HilfeAufruf::zeigeSeite(QStringLiteral("anlage5.html")); });
-
-    form->uebernehmeProjektdaten();
-    form->setFocus(Qt::OtherFocusReason);
-    dialog->setLayout(layout);
-    dialog->resize(form->sizeHint());
-    dialog->installEventFilter(new layoutSaver(dialog));
-    return dialog;
+void wgtAnlage5::fuelleImDialog()
+{
+    uebernehmeProjektdaten();
 }
 
 int wgtAnlage5::execDialog(QWidget *parent)
 {
-    QDialog *dialog = erzeugeDialog(parent);
-    const int ergebnis = dialog->exec();
-    delete dialog;
-    return ergebnis;
+    return dialogAusfuehren(erzeugeDialog(parent));
 }

@@ -1,24 +1,21 @@
 #ifndef WGTANLAGE5_H
 #define WGTANLAGE5_H
 
-#include <QList>
 #include <QMap>
 #include <QVariant>
 #include <QVector>
-#include <QWidget>
 
+#include "formulare/wgtformular.h"
 #include "ui_wgtanlage5.h"
 
 class Projekt;
-class QPagedPaintDevice;
-class QPrinter;
 class exclusiveCheckBoxes;
 
 // Das Formular "Vordruck für Feuerungsanlagen, Anlage 5" an den
 // bevollmaechtigten Bezirksschornsteinfeger (mit Ausfertigungen fuer
 // Bauherrn und Bauaufsicht). Gefuellt aus dem Projekt; was davon abweicht,
 // steht im Projektabschnitt "<TAFData>", neben den Werten der Anlage 7.
-class wgtAnlage5 : public QWidget, public Ui::wgtAnlage5
+class wgtAnlage5 : public wgtFormular, public Ui::wgtAnlage5
 {
     Q_OBJECT
 public:
@@ -30,10 +27,8 @@ public:
     static int execDialog(QWidget *parent);
 
     void uebernehmeProjektdaten();
-    void speichereWerte();
+    void speichereWerte() override;
     QString erzeugeHtml();
-
-    QSize sizeHint() const override;
 
     // Die 147 Schluessel in der Reihenfolge der Felder
     static QStringList schluessel();
@@ -42,32 +37,17 @@ public:
     // in den Abschnitt "<TAFData>" des Projekts (Base64 wie beim Speichern).
     static void hinweiseInsProjekt(Projekt *projekt, const QString &html);
 
-    QString pdfDatei;
     QMap<QString, QVariant> projektWerte;
     QMap<QString, QVariant> aktuelleWerte;
-    double randLinks;
-    double randOben;
-    double randRechts;
-    double randUnten;
     QString hinweise;
-
-public slots:
-    void print();
-    void export2Pdf();
-    void email();
-
-protected slots:
-    void preview();
-    void printPreview(QPrinter *printer);
-    void print(QPrinter *printer, QList<int> seiten = QList<int>());
-    void previewFinished();
 
 private slots:
     void on_pbHinweiseBearbeiten_clicked();
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
+    QString ausdruckHtml() override;
+    bool mitKurzausdruck() const override;
+    void fuelleImDialog() override;
 
 private:
     enum Art { JaNein, Text, TextGetrimmt, Zahl, Kosten, Notiz };
@@ -81,8 +61,6 @@ private:
     exclusiveCheckBoxes *gruppen;
 
     void spezRaumgroesse(double volumen, double leistung);
-    void zeichneAuf(QPagedPaintDevice *geraet, const QList<int> &seiten);
-    bool pdfSchreiben(const QString &pfad);
 };
 
 #endif // WGTANLAGE5_H

@@ -1,35 +1,14 @@
 #include "formulare/wgttaf.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QDate>
-#include <QDialog>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
-#include <QSpacerItem>
-#include <QTextDocument>
-#include <QUrl>
-#include <QVBoxLayout>
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/formulardaten.h"
-#include "ausdruck/mail.h"
-#include "ausgabe/dlgemail.h"
-#include "formulare/formulardruck.h"
 #include "kern/global.h"
-#include "kern/meldung.h"
 #include "kern/projekt.h"
-#include "rahmen/rueckfrage.h"
 #include "widgets/combospinwgt.h"
-#include "widgets/hilfeaufruf.h"
 #include "widgets/labeleventfilter.h"
-#include "widgets/layoutsaver.h"
 
 namespace {
 
@@ -138,9 +117,13 @@ bool tafGleich(const QVariant &projekt, const QVariant &formular)
 } // namespace
 
 wgtTAF::wgtTAF(QWidget *parent)
-    : QWidget(parent), labelFilter(nullptr), randLinks(15), randOben(15), randRechts(12), randUnten(15)
+    : wgtFormular({tafRandGruppe, QStringLiteral("TAFVorschau"), QStringLiteral("-TAF"), 5,
+                   QT_TR_NOOP("TAF-Protokoll.pdf"), false},
+                  parent),
+      labelFilter(nullptr)
 {
     setupUi(this);
+    tabBereich = scrollAreaWidgetContents;
 
     labelFilter = new labelEventFilter(this);
     labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),
@@ -164,12 +147,6 @@ wgtTAF::wgtTAF(QWidget *parent)
         for (QAbstractButton *b : knoepfe)
             g->addButton(b, -1);
     }
-
-    const FormularDruck::Raender r = FormularDruck::leseRaender(tafRandGruppe);
-    randLinks = r.links;
-    randRechts = r.rechts;
-    randOben = r.oben;
-    randUnten = r.unten;
 
     for (const TafFeldZeile &z : tafFelder) {
         Feld f;
@@ -316,33 +293,6 @@ void wgtTAF::labelClickedSlot(QObject *sender)
     }
 }
 
-QSize wgtTAF::sizeHint() const
-{
-    const QScreen *schirm = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!schirm)
-        return QWidget::sizeHint();
-    const QRect r = schirm->availableGeometry();
-    return QSize((2 * r.width()) / 3, (3 * r.height()) / 4);
-}
-
-void wgtTAF::hideEvent(QHideEvent *e)
-{
-    speichereWerte();
-    QWidget::hideEvent(e);
-}
-
-void wgtTAF::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        // Return wie Tab: weiter zum naechsten Feld, der Dialog sieht die Taste nie
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, e->modifiers(), QString(), false, 1);
-        QApplication::sendEvent(scrollAreaWidgetContents, &tab);
-        e->accept();
-        return;
-    }
-    e->ignore();
-}
-
 // ---------------------------------------------------------------------------
 // Ausdruck
 // ---------------------------------------------------------------------------
@@ -434,119 +384,14 @@ QString wgtTAF::ersetzePlatzhalter()
     return html;
 }
 
-void wgtTAF::zeichneAuf(QPagedPaintDevice *geraet, const QList<int> &seiten)
+QString wgtTAF::ausdruckHtml()
 {
-    speichereWerte();
-    QTextDocument dokument;
-    // Bilder wie "signature.png" liegen im Ausgabeordner
-    if (global && !global->WAusdruckDir.isEmpty())
-        dokument.setMetaInformation(QTextDocument::DocumentUrl,
-                                    QUrl::fromLocalFile(global->WAusdruckDir + QLatin1Char('/')).toString());
-    dokument.setHtml(ersetzePlatzhalter());
-    dokument.setDefaultFont(FormularDruck::druckSchrift());
-    FormularDruck::zeichne(geraet, &dokument, {randLinks, randOben, randRechts, randUnten}, seiten, false);
+    return ersetzePlatzhalter();
 }
 
-void wgtTAF::print(QPrinter *printer, QList<int> seiten)
+bool wgtTAF::mitKurzausdruck() const
 {
-    zeichneAuf(printer, seiten);
-}
-
-void wgtTAF::printPreview(QPrinter *printer)
-{
-    print(printer, QList<int>());
-}
-
-void wgtTAF::print()
-{
-    QPrinter drucker(QPrinter::ScreenResolution);
-    QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(tr("Drucken"));
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setMinMax(1, 2);
-    dialog.setFromTo(1, 2);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QList<int> seiten;
-    if (dialog.printRange() == QAbstractPrintDialog::PageRange)
-        for (int i = dialog.fromPage(); i <= dialog.toPage(); ++i)
-            seiten << i;
-    print(&drucker, seiten);
-}
-
-void wgtTAF::preview()
-{
-    speichereWerte();
-    QPrinter drucker(QPrinter::ScreenResolution);
-    drucker.setPageOrientation(QPageLayout::Portrait);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageMargins(QMarginsF(randLinks, randOben, randRechts, randUnten), QPageLayout::Millimeter);
-    QPrintPreviewDialog dialog(&drucker, this);
-    // eigener Name: Lage und Groesse getrennt von anderen Fenstern gemerkt
-    dialog.setObjectName(QStringLiteral("TAFVorschau"));
-    dialog.installEventFilter(new layoutSaver(&dialog));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &wgtTAF::printPreview);
-    connect(&dialog, &QDialog::finished, this, &wgtTAF::previewFinished);
-    FormularDruck::vorschauEinrichten(&dialog);
-    dialog.exec();
-}
-
-void wgtTAF::previewFinished()
-{
-    auto *dialog = qobject_cast<QPrintPreviewDialog *>(sender());
-    if (!dialog || !dialog->printer())
-        return;
-    const QMarginsF m = dialog->printer()->pageLayout().margins(QPageLayout::Millimeter);
-    randLinks = m.left();
-    randOben = m.top();
-    randRechts = m.right();
-    randUnten = m.bottom();
-    FormularDruck::schreibeRaender(tafRandGruppe, {randLinks, randOben, randRechts, randUnten});
-}
-
-bool wgtTAF::pdfSchreiben(const QString &pfad)
-{
-    return FormularDruck::schreibePdf(pfad, [this](QPagedPaintDevice *geraet) { zeichneAuf(geraet, {}); });
-}
-
-void wgtTAF::export2Pdf()
-{
-    const QString vorschlag = global ? global->ausgabeBasisName() + QStringLiteral("-TAF") : QString();
-    pdfDatei = Rueckfrage::speicherName(this, tr("Formular als PDF exportieren..."), vorschlag,
-                                        tr("PDF Datei (*.pdf)"));
-    if (pdfDatei.isEmpty())
-        return;
-    pdfDatei = FormularDruck::mitPdfEndung(pdfDatei);
-    if (!pdfSchreiben(pdfDatei))
-        Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
-                       tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(pdfDatei));
-}
-
-void wgtTAF::email()
-{
-    dlgEMail dialog(this, 5);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    pdfDatei = (global ? global->ausgabeBasisName() : QString()) + QStringLiteral("-TAF.pdf");
-    if (!pdfSchreiben(pdfDatei)) {
-        QApplication::restoreOverrideCursor();
-        Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
-                       tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(pdfDatei));
-        return;
-    }
-    QStringList pfade{pdfDatei};
-    QStringList namen{tr("TAF-Protokoll.pdf")};
-    if (CheckBemessungBerechnung->isChecked())
-        FormularDruck::kurzausdruckAnhaengen(&pfade, &namen);
-    QApplication::restoreOverrideCursor();
-    const QString fehler = sendMapiMail(dialog.empfaenger, dialog.betreff, dialog.mailText, pfade, namen);
-    if (!fehler.isEmpty())
-        Meldung::zeige(Meldung::Kritisch, tr("Fehler"), fehler);
+    return CheckBemessungBerechnung->isChecked();
 }
 
 // ---------------------------------------------------------------------------
@@ -555,55 +400,15 @@ void wgtTAF::email()
 
 QDialog *wgtTAF::erzeugeDialog(QWidget *parent)
 {
-    Q_INIT_RESOURCE(ausdruck);
-    Q_INIT_RESOURCE(hauptfenster);
-    auto *dialog = new QDialog(parent);
-    dialog->setModal(true);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setSizeGripEnabled(true);
-    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowMaximizeButtonHint);
-    dialog->setObjectName(QStringLiteral("TAFDlg"));
+    return formularDialog(parent, {"TAFDlg", "anlage7.html", false}, [] { return new wgtTAF; });
+}
 
-    auto *form = new wgtTAF;
-    dialog->setWindowTitle(form->windowTitle());
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(form);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addItem(new QSpacerItem(1, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto knopf = [&](const QString &text, const char *symbol, const char *name) {
-        auto *b = new QPushButton(QIcon(QLatin1String(symbol)), text, dialog);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        knoepfe->addWidget(b);
-        return b;
-    };
-    if (mapiAvailable())
-        connect(knopf(tr("Per E-&Mail versenden"), ":/images/mail_new3.png", "pbEMail"), &QPushButton::clicked,
-                form, &wgtTAF::email);
-    connect(knopf(tr("Als &PDF exportieren"), ":/images/kpdf.png", "pbPdf"), &QPushButton::clicked, form,
-            &wgtTAF::export2Pdf);
-    connect(knopf(tr("Druck&vorschau"), ":/images/vorschauPrint.png", "pbVorschau"), &QPushButton::clicked, form,
-            &wgtTAF::preview);
-    connect(knopf(tr("&Drucken"), ":/images/fileprint.png", "pbDrucken"), &QPushButton::clicked, form,
-            QOverload<>::of(&wgtTAF::print));
-    connect(knopf(tr("&Schliessen"), ":/images/apply.png", "pbSchliessen"), &QPushButton::clicked, dialog,
-            &QDialog::accept);
-    layout->addLayout(knoepfe);
-    // F1: die Hilfe des Formulars (das Hauptfenster ist solange gesperrt)
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog,
-            [] { HilfeAufruf::zeigeSeite(QStringLiteral("anlage7.html")); });
-
-    form->ladeWerte();
-    form->setFocus(Qt::OtherFocusReason);
-    dialog->setLayout(layout);
-    dialog->installEventFilter(new layoutSaver(dialog));
-    return dialog;
+void wgtTAF::fuelleImDialog()
+{
+    ladeWerte();
 }
 
 int wgtTAF::execDialog(QWidget *parent)
 {
-    QDialog *dialog = erzeugeDialog(parent);
-    const int ergebnis = dialog->exec();
-    delete dialog;
-    return ergebnis;
+    return dialogAusfuehren(erzeugeDialog(parent));
 }

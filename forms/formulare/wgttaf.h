@@ -1,15 +1,13 @@
 #ifndef WGTTAF_H
 #define WGTTAF_H
 
-#include <QList>
 #include <QMap>
 #include <QVariant>
 #include <QVector>
-#include <QWidget>
 
+#include "formulare/wgtformular.h"
 #include "ui_wgttaf.h"
 
-class QPrinter;
 class labelEventFilter;
 
 // Das Formular "Technische Angaben über Feuerungsanlagen, Anlage 7" (fuer
@@ -17,7 +15,7 @@ class labelEventFilter;
 // Gefuellt aus dem Projekt; was der Anwender davon abweichend eintraegt,
 // steht im Projektabschnitt "<TAFData>", so dass spaetere Aenderungen des
 // Projekts jedes Feld erreichen, das er nicht angefasst hat.
-class wgtTAF : public QWidget, public Ui::wgtTAF
+class wgtTAF : public wgtFormular, public Ui::wgtTAF
 {
     Q_OBJECT
 public:
@@ -30,39 +28,24 @@ public:
     static int execDialog(QWidget *parent);
 
     void ladeWerte();
-    void speichereWerte();
+    void speichereWerte() override;
     // Das gefuellte HTML des Ausdrucks (leer ohne Vorlage)
     QString ersetzePlatzhalter();
-
-    QSize sizeHint() const override;
 
     // Die Schluessel des Formulars (73), in der Reihenfolge der Felder
     static QStringList schluessel();
 
     labelEventFilter *labelFilter;
-    QString pdfDatei;
     QMap<QString, QVariant> projektWerte;
     QMap<QString, QVariant> formularWerte;
-    double randLinks;
-    double randOben;
-    double randRechts;
-    double randUnten;
-
-public slots:
-    void print();
-    void export2Pdf();
-    void email();
 
 protected slots:
     void labelClickedSlot(QObject *sender);
-    void preview();
-    void printPreview(QPrinter *printer);
-    void print(QPrinter *printer, QList<int> seiten = QList<int>());
-    void previewFinished();
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
+    QString ausdruckHtml() override;
+    bool mitKurzausdruck() const override;
+    void fuelleImDialog() override;
 
 private:
     enum Art { Kaestchen, Zeile, Zahl, Text };
@@ -73,8 +56,6 @@ private:
         QWidget *widget;
     };
     QVector<Feld> felder;
-    void zeichneAuf(QPagedPaintDevice *geraet, const QList<int> &seiten);
-    bool pdfSchreiben(const QString &pfad);
 };
 
 #endif // WGTTAF_H
