@@ -1,10 +1,8 @@
 #include "protokolle/dlgabnahme.h"
 
-#include "ausdruck/mail.h"
 #include "ausdruck/protokollvorlage.h"
 #include "datensaetze/konferkldaten.h"
 #include "kern/projekt.h"
-#include "widgets/layoutsaver.h"
 
 namespace {
 
@@ -30,15 +28,10 @@ void abnahmeLoeschen(std::initializer_list<QCheckBox *> kreuze)
 dlgAbnahme::dlgAbnahme(QWidget *parent)
     : ProtokollDialog(parent)
 {
-    Q_INIT_RESOURCE(ausdruck);
-    Q_INIT_RESOURCE(widgets);
     setupUi(this);
-    setWindowModality(Qt::WindowModal);
-    ausgabe = std::make_unique<ProtokollAusgabe::DialogAusgabe>(this, abnahmeArt);
+    einrichten(abnahmeArt);
 
     Projekt *p = Projekt::instanz();
-    unveraendert.vorher();
-    p->protokollVorbelegen();
     const KonfErklDaten &k = p->konfErkl;
     const int kreuz = ProtokollVorlage::geraeteKreuz(k);
     if (kreuz >= 0)
@@ -67,11 +60,7 @@ dlgAbnahme::dlgAbnahme(QWidget *parent)
     textEditMaengeln->setPlainText(k.Maengeln);
     textEditUebergabe->setPlainText(k.Uebergabe);
 
-    pushButtonEmail->setVisible(mapiAvailable());
-    installEventFilter(new layoutSaver(this));
-    ProtokollAusgabe::hilfeTaste(this, QStringLiteral("abnahmeprotokoll.html"));
-    speichereEingaben();
-    unveraendert.gezeigt();
+    fertigstellen(pushButtonEmail, QStringLiteral("abnahmeprotokoll.html"));
 }
 
 int dlgAbnahme::geraetKreuz() const

@@ -2,12 +2,10 @@
 
 #include <QSettings>
 
-#include "ausdruck/mail.h"
 #include "ausdruck/protokollvorlage.h"
 #include "datensaetze/konferkldaten.h"
 #include "kern/projekt.h"
 #include "widgets/labeleventfilter.h"
-#include "widgets/layoutsaver.h"
 
 namespace {
 
@@ -41,15 +39,10 @@ QList<QCheckBox *> wartungKreuze(Ui::dlgWartung *ui)
 dlgWartung::dlgWartung(QWidget *parent)
     : ProtokollDialog(parent)
 {
-    Q_INIT_RESOURCE(ausdruck);
-    Q_INIT_RESOURCE(widgets);
     setupUi(this);
-    setWindowModality(Qt::WindowModal);
-    ausgabe = std::make_unique<ProtokollAusgabe::DialogAusgabe>(this, wartungArt);
+    einrichten(wartungArt);
 
     Projekt *p = Projekt::instanz();
-    unveraendert.vorher();
-    p->protokollVorbelegen();
     KonfErklDaten &k = p->konfErkl;
     lineEditAnlageart->setText(k.Anlagenart);
     lineEditFabrikat->setText(k.FabrikatWE);
@@ -93,11 +86,7 @@ dlgWartung::dlgWartung(QWidget *parent)
     preiseFreigeben();
     connect(labelFilter, &labelEventFilter::clicked, this, &dlgWartung::labelClickedSlot);
 
-    pushButtonEmail->setVisible(mapiAvailable());
-    installEventFilter(new layoutSaver(this));
-    ProtokollAusgabe::hilfeTaste(this, QStringLiteral("wartungsvertrag.html"));
-    speichereEingaben();
-    unveraendert.gezeigt();
+    fertigstellen(pushButtonEmail, QStringLiteral("wartungsvertrag.html"));
 }
 
 void dlgWartung::preiseFreigeben()

@@ -5,12 +5,39 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 
+#include "ausdruck/mail.h"
+#include "kern/projekt.h"
 #include "widgets/layoutsaver.h"
+
+ProtokollDialog::ProtokollDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    Q_INIT_RESOURCE(ausdruck);
+    Q_INIT_RESOURCE(widgets);
+}
 
 ProtokollDialog::~ProtokollDialog()
 {
     unveraendert.abschliessen();
+}
+
+void ProtokollDialog::einrichten(const ProtokollAusgabe::DialogArt &art)
+{
+    setWindowModality(Qt::WindowModal);
+    ausgabe = std::make_unique<ProtokollAusgabe::DialogAusgabe>(this, art);
+    unveraendert.vorher();
+    Projekt::instanz()->protokollVorbelegen();
+}
+
+void ProtokollDialog::fertigstellen(QPushButton *email, const QString &hilfe)
+{
+    email->setVisible(mapiAvailable());
+    installEventFilter(new layoutSaver(this));
+    ProtokollAusgabe::hilfeTaste(this, hilfe);
+    speichereEingaben();
+    unveraendert.gezeigt();
 }
 
 int ProtokollDialog::erstesKreuz(const QList<QCheckBox *> &kreuze)

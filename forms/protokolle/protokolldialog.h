@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QPrinter;
+class QPushButton;
 
 // Gemeinsames von Wartungsvertrag und Abnahmeprotokoll: die Knoepfe
 // Schliessen, Vorschau, Bearbeiten, Drucken, PDF und E-Mail (ueber ihre
@@ -19,7 +20,7 @@ class ProtokollDialog : public QDialog
 {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
+    explicit ProtokollDialog(QWidget *parent = nullptr);
     ~ProtokollDialog() override;
 
     virtual void speichereEingaben() = 0;
@@ -45,6 +46,13 @@ protected slots:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+
+    // Nach setupUi: modal, Ausgabeweg der Art art, Stand vor dem Vorbelegen
+    // merken, Protokolldatensatz aus dem Projekt vorbelegen
+    void einrichten(const ProtokollAusgabe::DialogArt &art);
+    // Am Ende des Konstruktors: E-Mail nur mit Mailprogramm, Lage merken,
+    // Hilfeseite auf F1, erstes Speichern als Stand der unveraenderten Eingaben
+    void fertigstellen(QPushButton *email, const QString &hilfe);
 
     // Das erste gesetzte Feuerstaetten-Kreuz 0..8, -1 keines
     static int erstesKreuz(const QList<QCheckBox *> &kreuze);
