@@ -2,8 +2,6 @@
 #define PROTOKOLLZWILLING_H
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QList>
 
 #include "datensaetze/konferkldaten.h"
@@ -176,18 +174,6 @@ void abgasanlageSpeichern(Ui *ui, KonfErklDaten &k)
     }
     if (k.AABauartEingabe)
         k.AABauart = ui->leBauart->text();
-}
-
-// Eingabe schaltet zum naechsten Feld weiter; true, wenn die Taste
-// verbraucht ist.
-inline bool eingabeWeiter(QKeyEvent *e, QWidget *inhalt)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, e->modifiers());
-        QApplication::sendEvent(inhalt, &tab);
-        return true;
-    }
-    return false;
 }
 
 } // namespace ProtokollZwilling

@@ -1,7 +1,6 @@
 #include "protokolle/wgtauftrag.h"
 
 #include <QDialog>
-#include <QKeyEvent>
 #include <QPrinter>
 
 #include "ausdruck/protokollvorlage.h"
@@ -60,10 +59,11 @@ QList<QAbstractButton *> auftragBoden(Ui::wgtAuftrag *ui)
 } // namespace
 
 wgtAuftrag::wgtAuftrag(QWidget *parent)
-    : QWidget(parent)
+    : ZwillingsSeite(parent)
 {
     Q_INIT_RESOURCE(ausdruck);
     setupUi(this);
+    eingabeInhalt = scrollAreaWidgetContents;
     labelFilter = new labelEventFilter(this);
     labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),
                           true);
@@ -99,12 +99,6 @@ QDialog *wgtAuftrag::erzeugeDialog(QWidget *parent)
 int wgtAuftrag::execDialog(QWidget *parent)
 {
     return ProtokollAusgabe::dialogAusfuehren(erzeugeDialog(parent));
-}
-
-QSize wgtAuftrag::sizeHint() const
-{
-    const QSize groesse = ProtokollAusgabe::seitenGroesse(this);
-    return groesse.isValid() ? groesse : QWidget::sizeHint();
 }
 
 void wgtAuftrag::zeigeEingaben()
@@ -220,18 +214,6 @@ void wgtAuftrag::speichereEingaben()
     k.ElektroBodenNichtVorhanden = checkBoxElektroBodenNichtVorhanden->isChecked();
     k.textSonstigerBauart = leSonstigerBauart->text();
     k.textSonstigerWE = leSonstigerWE->text();
-}
-
-void wgtAuftrag::hideEvent(QHideEvent *e)
-{
-    speichereEingaben();
-    QWidget::hideEvent(e);
-}
-
-void wgtAuftrag::keyPressEvent(QKeyEvent *e)
-{
-    if (!ProtokollZwilling::eingabeWeiter(e, scrollAreaWidgetContents))
-        e->ignore();
 }
 
 void wgtAuftrag::languageChange()

@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -70,11 +69,12 @@ void konfErklDsSchreiben(const QStringList &eintraege)
 std::function<QAction *(QMenu *, const QPoint &)> wgtKonfErkl::menuZeigen = konfErklMenuZeigen;
 
 wgtKonfErkl::wgtKonfErkl(QWidget *parent)
-    : QWidget(parent)
+    : ZwillingsSeite(parent)
 {
     Q_INIT_RESOURCE(ausdruck);
     Q_INIT_RESOURCE(protokolle);
     setupUi(this);
+    eingabeInhalt = scrollAreaWidgetContents;
 
     labelFilter = new labelEventFilter(this);
     labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),
@@ -140,12 +140,6 @@ QDialog *wgtKonfErkl::erzeugeDialog(QWidget *parent)
 int wgtKonfErkl::execDialog(QWidget *parent)
 {
     return ProtokollAusgabe::dialogAusfuehren(erzeugeDialog(parent));
-}
-
-QSize wgtKonfErkl::sizeHint() const
-{
-    const QSize groesse = ProtokollAusgabe::seitenGroesse(this);
-    return groesse.isValid() ? groesse : QWidget::sizeHint();
 }
 
 // ---------------------------------------------------------------------------
@@ -296,18 +290,6 @@ void wgtKonfErkl::aktualisiereDaemmung()
         irgendeiner = irgendeiner || gedaemmt;
     }
     labelAngabenDS->setVisible(irgendeiner);
-}
-
-void wgtKonfErkl::hideEvent(QHideEvent *e)
-{
-    speichereEingaben();
-    QWidget::hideEvent(e);
-}
-
-void wgtKonfErkl::keyPressEvent(QKeyEvent *e)
-{
-    if (!ProtokollZwilling::eingabeWeiter(e, scrollAreaWidgetContents))
-        e->ignore();
 }
 
 // ---------------------------------------------------------------------------
