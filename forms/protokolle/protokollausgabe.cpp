@@ -334,15 +334,15 @@ SeitenRahmen *seitenDialog(QWidget *parent, const char *kontext, const QString &
             QObject::connect(knopf(knopfName, text, bild), &QPushButton::clicked, seite, [aktion]() { aktion(); });
     };
     if (mapiAvailable())
-        verbinden(QStringLiteral("pbEmail"), QT_TRANSLATE_NOOP("wgtKonfErkl", "Per E-&Mail versenden"),
+        verbinden(QStringLiteral("pbEmail"), QT_TR_NOOP("Per E-&Mail versenden"),
                   ":/images/mail_new3.png", knoepfe.email);
-    verbinden(QStringLiteral("pbPdf"), QT_TRANSLATE_NOOP("wgtKonfErkl", "Als &PDF exportieren"), ":/images/kpdf.png",
+    verbinden(QStringLiteral("pbPdf"), QT_TR_NOOP("Als &PDF exportieren"), ":/images/kpdf.png",
               knoepfe.pdf);
-    verbinden(QStringLiteral("pbVorschau"), QT_TRANSLATE_NOOP("wgtKonfErkl", "Druck&vorschau"),
+    verbinden(QStringLiteral("pbVorschau"), QT_TR_NOOP("Druck&vorschau"),
               ":/images/vorschauPrint.png", knoepfe.vorschau);
-    verbinden(QStringLiteral("pbDrucken"), QT_TRANSLATE_NOOP("wgtKonfErkl", "&Drucken"), ":/images/fileprint.png",
+    verbinden(QStringLiteral("pbDrucken"), QT_TR_NOOP("&Drucken"), ":/images/fileprint.png",
               knoepfe.drucken);
-    QObject::connect(knopf(QStringLiteral("pbSchliessen"), QT_TRANSLATE_NOOP("wgtKonfErkl", "&Schliessen"),
+    QObject::connect(knopf(QStringLiteral("pbSchliessen"), QT_TR_NOOP("&Schliessen"),
                            ":/images/apply.png"),
                      &QPushButton::clicked, dialog, &QDialog::accept);
     layout->addLayout(zeile);
