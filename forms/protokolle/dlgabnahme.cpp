@@ -1,15 +1,8 @@
 #include "protokolle/dlgabnahme.h"
 
-#include <QKeyEvent>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-
-#include "ausdruck/mail.h"
 #include "ausdruck/protokollvorlage.h"
 #include "datensaetze/konferkldaten.h"
 #include "kern/projekt.h"
-#include "widgets/layoutsaver.h"
 
 namespace {
 
@@ -33,17 +26,12 @@ void abnahmeLoeschen(std::initializer_list<QCheckBox *> kreuze)
 } // namespace
 
 dlgAbnahme::dlgAbnahme(QWidget *parent)
-    : QDialog(parent)
+    : ProtokollDialog(parent)
 {
-    Q_INIT_RESOURCE(ausdruck);
-    Q_INIT_RESOURCE(widgets);
     setupUi(this);
-    setWindowModality(Qt::WindowModal);
-    ausgabe = std::make_unique<ProtokollAusgabe::DialogAusgabe>(this, abnahmeArt);
+    einrichten(abnahmeArt);
 
     Projekt *p = Projekt::instanz();
-    unveraendert.vorher();
-    p->protokollVorbelegen();
     const KonfErklDaten &k = p->konfErkl;
     const int kreuz = ProtokollVorlage::geraeteKreuz(k);
     if (kreuz >= 0)
@@ -72,25 +60,12 @@ dlgAbnahme::dlgAbnahme(QWidget *parent)
     textEditMaengeln->setPlainText(k.Maengeln);
     textEditUebergabe->setPlainText(k.Uebergabe);
 
-    pushButtonEmail->setVisible(mapiAvailable());
-    installEventFilter(new layoutSaver(this));
-    ProtokollAusgabe::hilfeTaste(this, QStringLiteral("abnahmeprotokoll.html"));
-    speichereEingaben();
-    unveraendert.gezeigt();
-}
-
-dlgAbnahme::~dlgAbnahme()
-{
-    unveraendert.abschliessen();
+    fertigstellen(pushButtonEmail, QStringLiteral("abnahmeprotokoll.html"));
 }
 
 int dlgAbnahme::geraetKreuz() const
 {
-    const QList<QCheckBox *> kreuze = abnahmeKreuze(const_cast<dlgAbnahme *>(this));
-    for (int i = 0; i < kreuze.size(); ++i)
-        if (kreuze[i]->isChecked())
-            return i;
-    return -1;
+    return erstesKreuz(abnahmeKreuze(const_cast<dlgAbnahme *>(this)));
 }
 
 int dlgAbnahme::brennstoffKreuze() const
@@ -149,21 +124,6 @@ QString dlgAbnahme::erzeugeHtml()
         [&](QString &text) { ProtokollVorlage::fuelleAbnahme(text, p->konfErkl, *p, kreuz, brennstoffe); });
 }
 
-void dlgAbnahme::reject()
-{
-    speichereEingaben();
-    QDialog::reject();
-}
-
-void dlgAbnahme::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
-        return;
-    }
-    e->ignore();
-}
-
 // Brennstoffe, die sich nicht vertragen, loescht ein Klick (auch ein Klick,
 // der das eigene Kreuz loescht).
 void dlgAbnahme::on_checkBoxHeizoel_clicked()
@@ -208,80 +168,4 @@ void dlgAbnahme::on_checkBoxBraunkohle_clicked()
 void dlgAbnahme::on_checkBoxHolzscheite_clicked()
 {
     on_checkBoxBraunkohle_clicked();
-}
-
-void dlgAbnahme::on_pushButtonEnde_clicked()
-{
-    speichereEingaben();
-    accept();
-}
-
-void dlgAbnahme::on_pushButtonVorschau_clicked()
-{
-    speichereEingaben();
-    if (erzeugeHtml().isEmpty())
-        return;
-    QPrinter drucker(QPrinter::HighResolution);
-    ausgabe->druckerEinrichten(&drucker);
-    QPrintPreviewDialog vorschau(&drucker, this);
-    vorschau.installEventFilter(new layoutSaver(&vorschau));
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, &dlgAbnahme::printPreview);
-    connect(&vorschau, &QPrintPreviewDialog::accepted, this, &dlgAbnahme::accept);
-    connect(&vorschau, &QPrintPreviewDialog::finished, this, &dlgAbnahme::previewFinished);
-    if (auto *w = vorschau.findChild<QPrintPreviewWidget *>())
-        w->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    vorschau.exec();
-}
-
-void dlgAbnahme::printPreview(QPrinter *printer)
-{
-    ausgabe->zeichne(printer, erzeugeHtml());
-}
-
-void dlgAbnahme::previewFinished()
-{
-    if (auto *vorschau = qobject_cast<QPrintPreviewDialog *>(sender()))
-        ausgabe->raenderUebernehmen(vorschau->printer());
-    accept();
-}
-
-void dlgAbnahme::on_pushButtonPrint_clicked()
-{
-    speichereEingaben();
-    const QString html = erzeugeHtml();
-    if (html.isEmpty())
-        return;
-    QPrinter drucker(QPrinter::HighResolution);
-    ausgabe->druckerEinrichten(&drucker);
-    if (!ProtokollAusgabe::druckDialog(&drucker, this, false))
-        return;
-    ausgabe->zeichne(&drucker, html);
-    accept();
-}
-
-void dlgAbnahme::on_pushButtonExport_clicked()
-{
-    if (ausgabe->exportieren([this]() {
-            speichereEingaben();
-            return erzeugeHtml();
-        }))
-        accept();
-}
-
-void dlgAbnahme::on_pushButtonEmail_clicked()
-{
-    ausgabe->emailSenden([this]() {
-        speichereEingaben();
-        return erzeugeHtml();
-    });
-}
-
-void dlgAbnahme::on_pushButtonBearbeiten_clicked()
-{
-    speichereEingaben();
-    const QString html = erzeugeHtml();
-    if (html.isEmpty())
-        return;
-    ausgabe->bearbeiten(html);
-    accept();
 }

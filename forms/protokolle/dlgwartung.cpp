@@ -1,17 +1,11 @@
 #include "protokolle/dlgwartung.h"
 
-#include <QKeyEvent>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QSettings>
 
-#include "ausdruck/mail.h"
 #include "ausdruck/protokollvorlage.h"
 #include "datensaetze/konferkldaten.h"
 #include "kern/projekt.h"
 #include "widgets/labeleventfilter.h"
-#include "widgets/layoutsaver.h"
 
 namespace {
 
@@ -43,17 +37,12 @@ QList<QCheckBox *> wartungKreuze(Ui::dlgWartung *ui)
 } // namespace
 
 dlgWartung::dlgWartung(QWidget *parent)
-    : QDialog(parent)
+    : ProtokollDialog(parent)
 {
-    Q_INIT_RESOURCE(ausdruck);
-    Q_INIT_RESOURCE(widgets);
     setupUi(this);
-    setWindowModality(Qt::WindowModal);
-    ausgabe = std::make_unique<ProtokollAusgabe::DialogAusgabe>(this, wartungArt);
+    einrichten(wartungArt);
 
     Projekt *p = Projekt::instanz();
-    unveraendert.vorher();
-    p->protokollVorbelegen();
     KonfErklDaten &k = p->konfErkl;
     lineEditAnlageart->setText(k.Anlagenart);
     lineEditFabrikat->setText(k.FabrikatWE);
@@ -97,16 +86,7 @@ dlgWartung::dlgWartung(QWidget *parent)
     preiseFreigeben();
     connect(labelFilter, &labelEventFilter::clicked, this, &dlgWartung::labelClickedSlot);
 
-    pushButtonEmail->setVisible(mapiAvailable());
-    installEventFilter(new layoutSaver(this));
-    ProtokollAusgabe::hilfeTaste(this, QStringLiteral("wartungsvertrag.html"));
-    speichereEingaben();
-    unveraendert.gezeigt();
-}
-
-dlgWartung::~dlgWartung()
-{
-    unveraendert.abschliessen();
+    fertigstellen(pushButtonEmail, QStringLiteral("wartungsvertrag.html"));
 }
 
 void dlgWartung::preiseFreigeben()
@@ -159,11 +139,7 @@ void dlgWartung::on_dateEditBis_dateChanged(const QDate &datum)
 
 int dlgWartung::geraetKreuz() const
 {
-    const QList<QCheckBox *> kreuze = wartungKreuze(const_cast<dlgWartung *>(this));
-    for (int i = 0; i < kreuze.size(); ++i)
-        if (kreuze[i]->isChecked())
-            return i;
-    return -1;
+    return erstesKreuz(wartungKreuze(const_cast<dlgWartung *>(this)));
 }
 
 QSize dlgWartung::sizeHint() const
@@ -207,96 +183,4 @@ QString dlgWartung::erzeugeHtml()
     const int kreuz = geraetKreuz();
     return ausgabe->erzeugeHtml(
         [&](QString &text) { ProtokollVorlage::fuelleWartung(text, p->konfErkl, *p, kreuz); });
-}
-
-void dlgWartung::reject()
-{
-    speichereEingaben();
-    QDialog::reject();
-}
-
-void dlgWartung::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
-        return;
-    }
-    // Alle anderen Tasten (auch Escape) bleiben unbehandelt.
-    e->ignore();
-}
-
-void dlgWartung::on_pushButtonEnde_clicked()
-{
-    speichereEingaben();
-    accept();
-}
-
-void dlgWartung::on_pushButtonVorschau_clicked()
-{
-    speichereEingaben();
-    if (erzeugeHtml().isEmpty())
-        return;
-    QPrinter drucker(QPrinter::HighResolution);
-    ausgabe->druckerEinrichten(&drucker);
-    QPrintPreviewDialog vorschau(&drucker, this);
-    vorschau.installEventFilter(new layoutSaver(&vorschau));
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, &dlgWartung::printPreview);
-    connect(&vorschau, &QPrintPreviewDialog::accepted, this, &dlgWartung::accept);
-    connect(&vorschau, &QPrintPreviewDialog::finished, this, &dlgWartung::previewFinished);
-    if (auto *w = vorschau.findChild<QPrintPreviewWidget *>())
-        w->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    vorschau.exec();
-}
-
-void dlgWartung::printPreview(QPrinter *printer)
-{
-    ausgabe->zeichne(printer, erzeugeHtml());
-}
-
-void dlgWartung::previewFinished()
-{
-    if (auto *vorschau = qobject_cast<QPrintPreviewDialog *>(sender()))
-        ausgabe->raenderUebernehmen(vorschau->printer());
-    accept();
-}
-
-void dlgWartung::on_pushButtonPrint_clicked()
-{
-    speichereEingaben();
-    const QString html = erzeugeHtml();
-    if (html.isEmpty())
-        return;
-    QPrinter drucker(QPrinter::HighResolution);
-    ausgabe->druckerEinrichten(&drucker);
-    if (!ProtokollAusgabe::druckDialog(&drucker, this, false))
-        return;
-    ausgabe->zeichne(&drucker, html);
-    accept();
-}
-
-void dlgWartung::on_pushButtonExport_clicked()
-{
-    if (ausgabe->exportieren([this]() {
-            speichereEingaben();
-            return erzeugeHtml();
-        }))
-        accept();
-}
-
-void dlgWartung::on_pushButtonEmail_clicked()
-{
-    ausgabe->emailSenden([this]() {
-        speichereEingaben();
-        return erzeugeHtml();
-    });
-}
-
-void dlgWartung::on_pushButtonBearbeiten_clicked()
-{
-    speichereEingaben();
-    const QString html = erzeugeHtml();
-    if (html.isEmpty())
-        return;
-    ausgabe->bearbeiten(html);
-    accept();
 }

@@ -1,6 +1,7 @@
 #include "protokolle/protokollausgabe.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -8,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSettings>
 #include <QSaveFile>
 #include <QScreen>
@@ -28,6 +30,7 @@
 #include "kern/meldung.h"
 #include "kern/projekt.h"
 #include "rahmen/rueckfrage.h"
+#include "widgets/layoutsaver.h"
 
 namespace {
 
@@ -300,6 +303,88 @@ void DialogAusgabe::bearbeiten(const QString &html) const
     editor->show();
     editor->activateWindow();
     editor->raise();
+}
+
+SeitenRahmen *seitenDialog(QWidget *parent, const char *kontext, const QString &name, const QString &titel,
+                           QWidget *seite, QScrollArea *flaeche, const SeitenKnoepfe &knoepfe,
+                           const std::function<void()> &zeigen, const QString &hilfe)
+{
+    auto *dialog = new SeitenRahmen(parent);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setSizeGripEnabled(true);
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowMaximizeButtonHint);
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(titel);
+
+    dialog->flaeche = flaeche;
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(seite);
+    auto *zeile = new QHBoxLayout;
+    zeile->addStretch();
+    auto knopf = [&](const QString &knopfName, const char *text, const char *bild) {
+        auto *k = new QPushButton(QIcon(QLatin1String(bild)), QCoreApplication::translate(kontext, text), dialog);
+        k->setObjectName(knopfName);
+        k->setAutoDefault(false);
+        zeile->addWidget(k);
+        return k;
+    };
+    auto verbinden = [&](const QString &knopfName, const char *text, const char *bild,
+                         const std::function<void()> &aktion) {
+        if (aktion)
+            QObject::connect(knopf(knopfName, text, bild), &QPushButton::clicked, seite, [aktion]() { aktion(); });
+    };
+    if (mapiAvailable())
+        verbinden(QStringLiteral("pbEmail"), QT_TR_NOOP("Per E-&Mail versenden"),
+                  ":/images/mail_new3.png", knoepfe.email);
+    verbinden(QStringLiteral("pbPdf"), QT_TR_NOOP("Als &PDF exportieren"), ":/images/kpdf.png",
+              knoepfe.pdf);
+    verbinden(QStringLiteral("pbVorschau"), QT_TR_NOOP("Druck&vorschau"),
+              ":/images/vorschauPrint.png", knoepfe.vorschau);
+    verbinden(QStringLiteral("pbDrucken"), QT_TR_NOOP("&Drucken"), ":/images/fileprint.png",
+              knoepfe.drucken);
+    QObject::connect(knopf(QStringLiteral("pbSchliessen"), QT_TR_NOOP("&Schliessen"),
+                           ":/images/apply.png"),
+                     &QPushButton::clicked, dialog, &QDialog::accept);
+    layout->addLayout(zeile);
+
+    dialog->unveraendert.vorher();
+    zeigen();
+    dialog->unveraendert.gezeigt();
+    dialog->setLayout(layout);
+    dialog->installEventFilter(new layoutSaver(dialog));
+    hilfeTaste(dialog, hilfe);
+    return dialog;
+}
+
+int dialogAusfuehren(QDialog *dialog)
+{
+    const int ergebnis = dialog->exec();
+    delete dialog;
+    return ergebnis;
+}
+
+QSize seitenGroesse(const QWidget *seite)
+{
+    const QWidget *bezug = seite->parentWidget() ? seite->parentWidget() : seite;
+    const QScreen *schirm = bezug->screen();
+    if (!schirm)
+        return QSize();
+    const QRect frei = schirm->availableGeometry();
+    return QSize(frei.width() * 2 / 3, frei.height() * 3 / 4);
+}
+
+bool seitenVorlage(const QString &datei, QString *html)
+{
+    const QString pfad = global->RAusdruckVorlagenDir + datei;
+    if (!ProtokollVorlage::lesen(pfad, ProtokollVorlage::Kodierung::AusHtml, html)) {
+        // Ohne Vorlage gibt es nichts zu drucken: Meldung statt leerer Seite.
+        Meldung::zeige(Meldung::Kritisch, QCoreApplication::translate("ProtokollAusgabe", "Fehler"),
+                       QCoreApplication::translate("ProtokollAusgabe", "Datei '%1' konnte nicht geöffnet werden!")
+                           .arg(pfad));
+        return false;
+    }
+    Projekt::instanz()->konfErkl.ersetzePlatzhalter(*html);
+    return true;
 }
 
 } // namespace ProtokollAusgabe

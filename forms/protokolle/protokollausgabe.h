@@ -95,6 +95,30 @@ public:
     UnveraendertLassen unveraendert;
 };
 
+// Die Knoepfe um eine Protokollseite, in dieser Reihenfolge; ohne Aktion
+// kein Knopf, den fuer die E-Mail nur mit Mailprogramm.
+struct SeitenKnoepfe
+{
+    std::function<void()> email, pdf, vorschau, drucken;
+};
+
+// Den Dialog um eine Protokollseite bauen (Objektname name, Texte im
+// Uebersetzungskontext kontext): Seite, Knoepfe, Vorbelegen (zeigen: die
+// Eingaben zeigen und einmal speichern; das Projekt bleibt, wie es war),
+// gemerkte Lage, Hilfeseite auf F1.
+SeitenRahmen *seitenDialog(QWidget *parent, const char *kontext, const QString &name, const QString &titel,
+                           QWidget *seite, QScrollArea *flaeche, const SeitenKnoepfe &knoepfe,
+                           const std::function<void()> &zeigen, const QString &hilfe);
+// Modal ausfuehren und danach loeschen
+int dialogAusfuehren(QDialog *dialog);
+// Vorschlag fuer eine Protokollseite: 2/3 der Breite und 3/4 der Hoehe des
+// freien Bildschirms; ungueltig ohne Bildschirm.
+QSize seitenGroesse(const QWidget *seite);
+
+// Vorlage datei (etwa "/auftrag.html") lesen und mit dem Protokolldatensatz
+// fuellen; fehlt sie: Meldung und false.
+bool seitenVorlage(const QString &datei, QString *html);
+
 // Der gemeinsame Ausgabeweg von Wartungsvertrag und Abnahmeprotokoll:
 // Seitenraender (mm, Gruppe "ProtokollWartungEinstellungen", mit dem
 // Rich-Text-Editor geteilt), Vorlage lesen, Drucker einrichten, Seiten

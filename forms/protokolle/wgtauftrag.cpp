@@ -1,24 +1,16 @@
 #include "protokolle/wgtauftrag.h"
 
-#include <QApplication>
 #include <QDialog>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPrinter>
-#include <QPushButton>
-#include <QScreen>
-#include <QVBoxLayout>
 
-#include "ausdruck/mail.h"
 #include "ausdruck/protokollvorlage.h"
 #include "datensaetze/konferkldaten.h"
 #include "kern/global.h"
-#include "kern/meldung.h"
 #include "kern/projekt.h"
 #include "protokolle/protokollausgabe.h"
 #include "protokolle/protokollseite.h"
+#include "protokolle/protokollzwilling.h"
 #include "widgets/labeleventfilter.h"
-#include "widgets/layoutsaver.h"
 #include "widgets/wheeleventeater.h"
 
 namespace {
@@ -33,19 +25,6 @@ Kreuze auftragAnlageArten(Ui::wgtAuftrag *ui)
             {ui->checkBoxOffenerKamin, 9}, {ui->checkBoxSpeicherbackofen, 10}, {ui->checkBoxPizzaofen, 11},
             {ui->checkBoxHypokauste, 12}, {ui->checkBoxFlaechenHeizung, 15}, {ui->checkBoxHeizkamin, 16},
             {ui->checkBoxSonstigerBauart, 13}};
-}
-
-Kreuze auftragArtenWE(Ui::wgtAuftrag *ui)
-{
-    return {{ui->checkBoxHeizeinsatz, 0}, {ui->checkBoxKamineinsatz, 1}, {ui->checkBoxKaminkassette, 2},
-            {ui->checkBoxHerdteil, 3},    {ui->checkBoxKaminofen, 4},    {ui->checkBoxFeuerraumbausatz, 6},
-            {ui->checkBoxSonstigerWE, 5}};
-}
-
-Kreuze auftragLuft(Ui::wgtAuftrag *ui)
-{
-    return {{ui->checkBoxRaumluft, 0}, {ui->checkBoxLuftverbund, 1}, {ui->checkBoxLuftleitungRaum, 2},
-            {ui->checkBoxLuftleitungFest, 3}, {ui->checkBoxNoRaumluft, 4}};
 }
 
 Kreuze auftragHeizlast(Ui::wgtAuftrag *ui)
@@ -77,35 +56,14 @@ QList<QAbstractButton *> auftragBoden(Ui::wgtAuftrag *ui)
     return {ui->checkBoxBodenBeton, ui->checkBoxBodenEstrich, ui->checkBoxBodenFBH, ui->checkBoxHolzdecke};
 }
 
-QList<QAbstractButton *> auftragSchutz(Ui::wgtAuftrag *ui, int teil)
-{
-    const QList<QAbstractButton *> alle = {
-        ui->checkBoxVormauerung1,    ui->checkBoxVormauerung2,    ui->checkBoxVormauerung3,
-        ui->checkBoxReferenz1,       ui->checkBoxReferenz2,       ui->checkBoxReferenz3,
-        ui->checkBoxErsatz1,         ui->checkBoxErsatz2,         ui->checkBoxErsatz3,
-        ui->checkBoxHinterlueftung1, ui->checkBoxHinterlueftung2, ui->checkBoxHinterlueftung3,
-        ui->checkBoxMindesabstand1,  ui->checkBoxMindesabstand2,  ui->checkBoxMindesabstand3};
-    QList<QAbstractButton *> teilKreuze;
-    for (int bit = 0; bit < 5; ++bit)
-        teilKreuze << alle[bit * 3 + teil];
-    return teilKreuze;
-}
-
-void auftragWert(combospinWgt *feld, double wert)
-{
-    if (wert > 0)
-        feld->setWert(wert);
-    else
-        feld->clear();
-}
-
 } // namespace
 
 wgtAuftrag::wgtAuftrag(QWidget *parent)
-    : QWidget(parent)
+    : ZwillingsSeite(parent)
 {
     Q_INIT_RESOURCE(ausdruck);
     setupUi(this);
+    eingabeInhalt = scrollAreaWidgetContents;
     labelFilter = new labelEventFilter(this);
     labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),
                           true);
@@ -124,63 +82,23 @@ wgtAuftrag::~wgtAuftrag() = default;
 
 QDialog *wgtAuftrag::erzeugeDialog(QWidget *parent)
 {
-    auto *dialog = new ProtokollAusgabe::SeitenRahmen(parent);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setSizeGripEnabled(true);
-    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowMaximizeButtonHint);
-    dialog->setObjectName(QStringLiteral("AuftragDlg"));
-    dialog->setWindowTitle(tr("Protokoll Auftrag"));
-
     auto *seite = new wgtAuftrag;
-    dialog->flaeche = seite->scrollArea;
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(seite);
-    auto *zeile = new QHBoxLayout;
-    zeile->addStretch();
-    auto knopf = [&](const QString &name, const QString &text, const char *bild) {
-        auto *k = new QPushButton(QIcon(QLatin1String(bild)), text, dialog);
-        k->setObjectName(name);
-        k->setAutoDefault(false);
-        zeile->addWidget(k);
-        return k;
-    };
-    if (mapiAvailable())
-        connect(knopf(QStringLiteral("pbEmail"), tr("Per E-&Mail versenden"), ":/images/mail_new3.png"),
-                &QPushButton::clicked, seite, &wgtAuftrag::email);
-    connect(knopf(QStringLiteral("pbPdf"), tr("Als &PDF exportieren"), ":/images/kpdf.png"), &QPushButton::clicked,
-            seite, &wgtAuftrag::export2Pdf);
-    connect(knopf(QStringLiteral("pbDrucken"), tr("&Drucken"), ":/images/fileprint.png"), &QPushButton::clicked,
-            seite, qOverload<>(&wgtAuftrag::print));
-    connect(knopf(QStringLiteral("pbSchliessen"), tr("&Schliessen"), ":/images/apply.png"), &QPushButton::clicked,
-            dialog, &QDialog::accept);
-    layout->addLayout(zeile);
-
-    dialog->unveraendert.vorher();
-    seite->zeigeEingaben();
-    seite->speichereEingaben();
-    dialog->unveraendert.gezeigt();
-    dialog->setLayout(layout);
-    dialog->installEventFilter(new layoutSaver(dialog));
-    ProtokollAusgabe::hilfeTaste(dialog, QStringLiteral("auftragsprotokoll.html"));
-    return dialog;
+    ProtokollAusgabe::SeitenKnoepfe knoepfe;
+    knoepfe.email = [seite]() { seite->email(); };
+    knoepfe.pdf = [seite]() { seite->export2Pdf(); };
+    knoepfe.drucken = [seite]() { seite->print(); };
+    return ProtokollAusgabe::seitenDialog(
+        parent, "wgtAuftrag", QStringLiteral("AuftragDlg"), tr("Protokoll Auftrag"), seite, seite->scrollArea, knoepfe,
+        [seite]() {
+            seite->zeigeEingaben();
+            seite->speichereEingaben();
+        },
+        QStringLiteral("auftragsprotokoll.html"));
 }
 
 int wgtAuftrag::execDialog(QWidget *parent)
 {
-    QDialog *dialog = erzeugeDialog(parent);
-    const int ergebnis = dialog->exec();
-    delete dialog;
-    return ergebnis;
-}
-
-QSize wgtAuftrag::sizeHint() const
-{
-    const QWidget *bezug = parentWidget() ? parentWidget() : this;
-    const QScreen *schirm = bezug->screen();
-    if (!schirm)
-        return QWidget::sizeHint();
-    const QRect frei = schirm->availableGeometry();
-    return QSize(frei.width() * 2 / 3, frei.height() * 3 / 4);
+    return ProtokollAusgabe::dialogAusfuehren(erzeugeDialog(parent));
 }
 
 void wgtAuftrag::zeigeEingaben()
@@ -190,26 +108,14 @@ void wgtAuftrag::zeigeEingaben()
     KonfErklDaten &k = p->konfErkl;
     using ProtokollSeite::kreuzSetzen;
 
-    labelFilter->setGesperrt(labelBauherr, !k.BauherrFreieEingabe);
-    for (QLineEdit *e : {leBauherr1, leBauherr2, leBauherr3, leBauherr4})
-        e->setEnabled(k.BauherrFreieEingabe);
-    leBauherr1->setText(k.Bauherr1);
-    leBauherr2->setText(k.Bauherr2);
-    leBauherr3->setText(k.Bauherr3);
-    leBauherr4->setText(k.Bauherr4);
-    tlBauherr4->setVisible(!p->StandortGleichWohnsitz);
-    leBauherr4->setVisible(!p->StandortGleichWohnsitz);
-    leUnternehmer1->setText(k.Unternehmer1);
-    leUnternehmer2->setText(k.Unternehmer2);
-    leUnternehmer3->setText(k.Unternehmer3);
-    teBemerkungen->setText(k.Bemerkungen);
+    ProtokollZwilling::kopfZeigen(this, labelFilter, p, k);
     ProtokollSeite::kreuzZeigen(auftragAnlageArten(this), k.AnlageArt);
     kreuzSetzen(checkBoxNeuanlage, k.AnlageNeu);
     kreuzSetzen(checkBoxAltanlage, k.AnlageAlt);
     ProtokollSeite::brennstoffZeigen(comboBoxBrennstoff, k.Brennstoff);
     ProtokollSeite::kreuzZeigen(auftragHeizlast(this), k.HeizlastArt);
-    auftragWert(combospinHeizlast, k.Heizlast);
-    ProtokollSeite::kreuzZeigen(auftragArtenWE(this), k.ArtWE);
+    ProtokollZwilling::wertZeigen(combospinHeizlast, k.Heizlast);
+    ProtokollSeite::kreuzZeigen(ProtokollZwilling::artenWE(this), k.ArtWE);
     const QList<QAbstractButton *> verkleidung = auftragVerkleidung(this);
     for (int bit = 0; bit < verkleidung.size(); ++bit)
         kreuzSetzen(verkleidung[bit], (k.FstVerkleidung & (1 << bit)) != 0);
@@ -217,8 +123,8 @@ void wgtAuftrag::zeigeEingaben()
     checkBoxZuegeMetallisch->setChecked(k.ZuegeMetallisch);
     checkBoxWasser->setChecked(k.Wasser);
     ProtokollSeite::kreuzZeigen(auftragRaum(this), k.Aufstellraum);
-    auftragWert(combospinRaum, k.ARGroesse);
-    ProtokollSeite::kreuzZeigen(auftragLuft(this), k.Luftversorgung);
+    ProtokollZwilling::wertZeigen(combospinRaum, k.ARGroesse);
+    ProtokollSeite::kreuzZeigen(ProtokollZwilling::luft(this), k.Luftversorgung);
     // "geplant" zuerst: die Kreuze vorhanden/nicht vorhanden zeigen die
     // Liste der Anlagen nach ihm.
     checkBoxLAGeplant->setChecked(k.LAGeplant);
@@ -230,11 +136,8 @@ void wgtAuftrag::zeigeEingaben()
     lineEditLAAndere->setText(k.LAAndereString);
     kreuzSetzen(checkBoxUENotwendig, k.UEVorhanden);
     kreuzSetzen(checkBoxUENichtNotwendig, k.UENichtVorhanden);
-    for (int i = 0; i < KonfErklDaten::anzahlBauteile; ++i) {
-        const QList<QAbstractButton *> schutz = auftragSchutz(this, i);
-        for (int bit = 0; bit < schutz.size(); ++bit)
-            schutz[bit]->setChecked((k.SchutzArtNeu[i] & (1 << bit)) != 0);
-    }
+    for (int i = 0; i < KonfErklDaten::anzahlBauteile; ++i)
+        ProtokollZwilling::schutzZeigen(this, k, i);
     kreuzSetzen(checkBoxAABestehend, k.AABestehend);
     kreuzSetzen(checkBoxAANeu, k.AANeu);
     kreuzSetzen(checkBoxAAEinschalig, k.AAEinschalig);
@@ -242,28 +145,12 @@ void wgtAuftrag::zeigeEingaben()
     kreuzSetzen(checkBoxAAMineralisch, k.AAMineralisch);
     kreuzSetzen(checkBoxAAMetallisch, k.AAMetallisch);
     spinBoxAATemperaturklasse->setValue(k.AATemperaturklasse);
-    auftragWert(combospinAAHoehe, k.abgasanlageHoehe(p));
-    comboBoxQuerschnitt->setVisible(k.AAManuell);
-    labelQuerschnitt->setVisible(!k.AAManuell);
-    if (k.AAManuell)
-        comboBoxQuerschnitt->setEditText(k.AAQuerschnittManuell);
-    else
-        labelQuerschnitt->setText(k.abgasanlageQuerschnitt(p));
-    combospinAAHoehe->setReadOnly(!k.AAManuell);
-    const QString bauart = k.abgasanlageBauart(p);
-    tlBauart->setText(bauart);
-    leBauart->setText(bauart);
-    leBauart->setVisible(k.AABauartEingabe);
-    tlBauart->setVisible(!k.AABauartEingabe);
-    if (k.AABauartEingabe)
-        labelFilter->addLabel(labelBauart, tr("klicken->Projektdaten übernehmen"), tr("klicken->Sperre aufheben"), true);
-    else
-        labelFilter->addLabel(labelBauart, tr("klicken->Sperre aufheben"), tr("klicken->Projektdaten übernehmen"), true);
+    ProtokollZwilling::abgasanlageZeigen<wgtAuftrag>(this, labelFilter, p, k);
     kreuzSetzen(checkBoxWasserVorhanden, k.PSVorhanden);
     kreuzSetzen(checkBoxWasserNichtVorhanden, k.PSNichtVorhanden);
     kreuzSetzen(checkBoxAnschlussJa, k.PSAnschlussJa);
     kreuzSetzen(checkBoxAnschlussNein, k.PSAnschlussNein);
-    auftragWert(combospinPufferspeicher, k.PSGroesse);
+    ProtokollZwilling::wertZeigen(combospinPufferspeicher, k.PSGroesse);
     const QList<QAbstractButton *> boden = auftragBoden(this);
     for (int i = 0; i < boden.size(); ++i)
         kreuzSetzen(boden[i], k.Bodenaufbauten[i]);
@@ -279,23 +166,14 @@ void wgtAuftrag::speichereEingaben()
 {
     Projekt *p = Projekt::instanz();
     KonfErklDaten &k = p->konfErkl;
-    if (k.BauherrFreieEingabe) {
-        k.Bauherr1 = leBauherr1->text();
-        k.Bauherr2 = leBauherr2->text();
-        k.Bauherr3 = leBauherr3->text();
-        k.Bauherr4 = leBauherr4->text();
-    }
-    k.Unternehmer1 = leUnternehmer1->text();
-    k.Unternehmer2 = leUnternehmer2->text();
-    k.Unternehmer3 = leUnternehmer3->text();
-    k.Bemerkungen = ProtokollSeite::bemerkungen(teBemerkungen);
+    ProtokollZwilling::kopfSpeichern(this, k);
     k.AnlageArt = ProtokollSeite::kreuzCode(auftragAnlageArten(this), k.AnlageArt);
     k.AnlageNeu = checkBoxNeuanlage->isChecked();
     k.AnlageAlt = checkBoxAltanlage->isChecked();
     k.Brennstoff = ProtokollSeite::brennstoffIndex(comboBoxBrennstoff);
     k.HeizlastArt = ProtokollSeite::kreuzCode(auftragHeizlast(this), k.HeizlastArt);
     k.Heizlast = combospinHeizlast->wert();
-    k.ArtWE = ProtokollSeite::kreuzCode(auftragArtenWE(this), k.ArtWE);
+    k.ArtWE = ProtokollSeite::kreuzCode(ProtokollZwilling::artenWE(this), k.ArtWE);
     const QList<QAbstractButton *> verkleidung = auftragVerkleidung(this);
     k.FstVerkleidung = 0;
     for (int bit = 0; bit < verkleidung.size(); ++bit)
@@ -306,7 +184,7 @@ void wgtAuftrag::speichereEingaben()
     k.Wasser = checkBoxWasser->isChecked();
     k.Aufstellraum = ProtokollSeite::kreuzCode(auftragRaum(this), k.Aufstellraum);
     k.ARGroesse = combospinRaum->wert();
-    k.Luftversorgung = ProtokollSeite::kreuzCode(auftragLuft(this), k.Luftversorgung);
+    k.Luftversorgung = ProtokollSeite::kreuzCode(ProtokollZwilling::luft(this), k.Luftversorgung);
     k.LAVorhanden = checkBoxLAVorhanden->isChecked();
     k.LANichtVorhanden = checkBoxLANichtVorhanden->isChecked();
     k.LAGeplant = checkBoxLAGeplant->isChecked();
@@ -317,26 +195,9 @@ void wgtAuftrag::speichereEingaben()
     k.LAAndereString = lineEditLAAndere->text();
     k.UEVorhanden = checkBoxUENotwendig->isChecked();
     k.UENichtVorhanden = checkBoxUENichtNotwendig->isChecked();
-    for (int i = 0; i < KonfErklDaten::anzahlBauteile; ++i) {
-        const QList<QAbstractButton *> schutz = auftragSchutz(this, i);
-        k.SchutzArtNeu[i] = 0;
-        for (int bit = 0; bit < schutz.size(); ++bit)
-            if (schutz[bit]->isChecked())
-                k.SchutzArtNeu[i] |= 1 << bit;
-    }
-    k.AABestehend = checkBoxAABestehend->isChecked();
-    k.AANeu = checkBoxAANeu->isChecked();
-    k.AAEinschalig = checkBoxAAEinschalig->isChecked();
-    k.AAMehrschalig = checkBoxAAMehrschalig->isChecked();
-    k.AAMineralisch = checkBoxAAMineralisch->isChecked();
-    k.AAMetallisch = checkBoxAAMetallisch->isChecked();
-    k.AATemperaturklasse = spinBoxAATemperaturklasse->value();
-    if (!combospinAAHoehe->readOnly()) {
-        k.AAHoeheManuell = combospinAAHoehe->wert();
-        k.AAQuerschnittManuell = comboBoxQuerschnitt->currentText();
-    }
-    if (k.AABauartEingabe)
-        k.AABauart = leBauart->text();
+    for (int i = 0; i < KonfErklDaten::anzahlBauteile; ++i)
+        ProtokollZwilling::schutzSpeichern(this, k, i);
+    ProtokollZwilling::abgasanlageSpeichern(this, k);
     k.PSVorhanden = checkBoxWasserVorhanden->isChecked();
     k.PSNichtVorhanden = checkBoxWasserNichtVorhanden->isChecked();
     k.PSAnschlussJa = checkBoxAnschlussJa->isChecked();
@@ -353,22 +214,6 @@ void wgtAuftrag::speichereEingaben()
     k.ElektroBodenNichtVorhanden = checkBoxElektroBodenNichtVorhanden->isChecked();
     k.textSonstigerBauart = leSonstigerBauart->text();
     k.textSonstigerWE = leSonstigerWE->text();
-}
-
-void wgtAuftrag::hideEvent(QHideEvent *e)
-{
-    speichereEingaben();
-    QWidget::hideEvent(e);
-}
-
-void wgtAuftrag::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, e->modifiers());
-        QApplication::sendEvent(scrollAreaWidgetContents, &tab);
-        return;
-    }
-    e->ignore();
 }
 
 void wgtAuftrag::languageChange()
@@ -400,16 +245,7 @@ void wgtAuftrag::labelClickedSlot(QObject *sender)
     Projekt *p = Projekt::instanz();
     KonfErklDaten &k = p->konfErkl;
     if (sender == labelBauherr) {
-        k.BauherrFreieEingabe = !k.BauherrFreieEingabe;
-        for (QLineEdit *e : {leBauherr1, leBauherr2, leBauherr3, leBauherr4})
-            e->setEnabled(k.BauherrFreieEingabe);
-        if (!k.BauherrFreieEingabe) {
-            p->kenndatenUebernehmen();
-            leBauherr1->setText(k.Bauherr1);
-            leBauherr2->setText(k.Bauherr2);
-            leBauherr3->setText(k.Bauherr3);
-            leBauherr4->setText(k.Bauherr4);
-        }
+        ProtokollZwilling::bauherrUmschalten(this, p, k);
     } else if (sender == labelBauart) {
         // Nur umschalten; der Text wird beim Speichern uebernommen.
         k.AABauartEingabe = !k.AABauartEingabe;
@@ -421,13 +257,9 @@ void wgtAuftrag::labelClickedSlot(QObject *sender)
 bool wgtAuftrag::drucken(bool pdf)
 {
     speichereEingaben();
-    const QString pfad = global->RAusdruckVorlagenDir + QStringLiteral("/auftrag.html");
     QString html;
-    if (!ProtokollVorlage::lesen(pfad, ProtokollVorlage::Kodierung::AusHtml, &html)) {
-        Meldung::zeige(Meldung::Kritisch, tr("Fehler"), tr("Datei '%1' konnte nicht geöffnet werden!").arg(pfad));
+    if (!ProtokollAusgabe::seitenVorlage(QStringLiteral("/auftrag.html"), &html))
         return false;
-    }
-    Projekt::instanz()->konfErkl.ersetzePlatzhalter(html);
     const QFont schrift = ProtokollVorlage::druckSchrift();
     if (pdf)
         return ProtokollAusgabe::pdfSchreiben(this, pdfDatei, {}, [&](QPagedPaintDevice *g) {

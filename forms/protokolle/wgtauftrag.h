@@ -4,11 +4,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "protokolle/zwillingsseite.h"
 #include "ui_wgtauftrag.h"
 
 class QDialog;
 class QPagedPaintDevice;
-class labelEventFilter;
 
 // Auftragsprotokoll: was der Bauherr bestellt und was der Fachunternehmer
 // vor Ort vorfindet (Bauart, Heizleistung, Waermeerzeuger, Verkleidung,
@@ -16,7 +16,7 @@ class labelEventFilter;
 // der Bauteile, Abgasanlage, Boden, Elektroleitungen). Die Zwillingsseite
 // der Fachunternehmererklaerung, im selben Protokolldatensatz; gedruckt wird
 // "auftrag.html" auf eine Seite.
-class wgtAuftrag : public QWidget, public Ui::wgtAuftrag
+class wgtAuftrag : public ZwillingsSeite, public Ui::wgtAuftrag
 {
     Q_OBJECT
 public:
@@ -28,13 +28,8 @@ public:
     static QDialog *erzeugeDialog(QWidget *parent);
     static int execDialog(QWidget *parent);
 
-    QSize sizeHint() const override;
-
-    void zeigeEingaben();
-    void speichereEingaben();
-
-    // Pfad des PDF, das print(true) schreibt
-    QString pdfDatei;
+    void zeigeEingaben() override;
+    void speichereEingaben() override;
 
 public slots:
     void print(bool pdf);
@@ -49,16 +44,10 @@ protected slots:
     void on_checkBoxLAGeplant_toggled(bool checked);
     void labelClickedSlot(QObject *sender);
 
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
-
 private:
     // Speichern, Vorlage fuellen (fehlt sie: Meldung, false) und drucken
     // bzw. das PDF schreiben; true, wenn etwas ausgegeben wurde.
     bool drucken(bool pdf);
-
-    labelEventFilter *labelFilter;
 };
 
 #endif // WGTAUFTRAG_H

@@ -1,31 +1,24 @@
 #include "protokolle/wgtkonferkl.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPushButton>
-#include <QScreen>
-#include <QVBoxLayout>
 
 #include "aufbau/aufbaudlg.h"
-#include "ausdruck/mail.h"
 #include "ausdruck/protokollvorlage.h"
 #include "datensaetze/konferkldaten.h"
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
-#include "kern/meldung.h"
 #include "kern/projekt.h"
 #include "kern/textdatei.h"
 #include "aufbau/normbaustoff.h"
 #include "protokolle/protokollausgabe.h"
 #include "protokolle/protokollseite.h"
+#include "protokolle/protokollzwilling.h"
 #include "widgets/exclusivecheckboxes.h"
 #include "widgets/labeleventfilter.h"
 #include "widgets/layoutsaver.h"
@@ -76,11 +69,12 @@ void konfErklDsSchreiben(const QStringList &eintraege)
 std::function<QAction *(QMenu *, const QPoint &)> wgtKonfErkl::menuZeigen = konfErklMenuZeigen;
 
 wgtKonfErkl::wgtKonfErkl(QWidget *parent)
-    : QWidget(parent)
+    : ZwillingsSeite(parent)
 {
     Q_INIT_RESOURCE(ausdruck);
     Q_INIT_RESOURCE(protokolle);
     setupUi(this);
+    eingabeInhalt = scrollAreaWidgetContents;
 
     labelFilter = new labelEventFilter(this);
     labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),
@@ -126,66 +120,26 @@ wgtKonfErkl::~wgtKonfErkl() = default;
 
 QDialog *wgtKonfErkl::erzeugeDialog(QWidget *parent)
 {
-    auto *dialog = new ProtokollAusgabe::SeitenRahmen(parent);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setSizeGripEnabled(true);
-    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowMaximizeButtonHint);
-    dialog->setObjectName(QStringLiteral("KonfErklDlg"));
-    dialog->setWindowTitle(tr("Konformitätserklärung/Fachunternehmererklärung"));
-
     auto *seite = new wgtKonfErkl;
-    dialog->flaeche = seite->scrollArea;
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(seite);
-    auto *zeile = new QHBoxLayout;
-    zeile->addStretch();
-    auto knopf = [&](const QString &name, const QString &text, const char *bild) {
-        auto *k = new QPushButton(QIcon(QLatin1String(bild)), text, dialog);
-        k->setObjectName(name);
-        k->setAutoDefault(false);
-        zeile->addWidget(k);
-        return k;
-    };
-    if (mapiAvailable())
-        connect(knopf(QStringLiteral("pbEmail"), tr("Per E-&Mail versenden"), ":/images/mail_new3.png"),
-                &QPushButton::clicked, seite, &wgtKonfErkl::email);
-    connect(knopf(QStringLiteral("pbPdf"), tr("Als &PDF exportieren"), ":/images/kpdf.png"), &QPushButton::clicked,
-            seite, &wgtKonfErkl::export2Pdf);
-    connect(knopf(QStringLiteral("pbVorschau"), tr("Druck&vorschau"), ":/images/vorschauPrint.png"),
-            &QPushButton::clicked, seite, &wgtKonfErkl::preview);
-    connect(knopf(QStringLiteral("pbDrucken"), tr("&Drucken"), ":/images/fileprint.png"), &QPushButton::clicked,
-            seite, qOverload<>(&wgtKonfErkl::print));
-    connect(knopf(QStringLiteral("pbSchliessen"), tr("&Schliessen"), ":/images/apply.png"), &QPushButton::clicked,
-            dialog, &QDialog::accept);
-    layout->addLayout(zeile);
-
-    dialog->unveraendert.vorher();
-    seite->zeigeEingaben();
-    seite->speichereEingaben();
-    dialog->unveraendert.gezeigt();
-    seite->setFocus();
-    dialog->setLayout(layout);
-    dialog->installEventFilter(new layoutSaver(dialog));
-    ProtokollAusgabe::hilfeTaste(dialog, QStringLiteral("konformitaetserklaerung.html"));
-    return dialog;
+    ProtokollAusgabe::SeitenKnoepfe knoepfe;
+    knoepfe.email = [seite]() { seite->email(); };
+    knoepfe.pdf = [seite]() { seite->export2Pdf(); };
+    knoepfe.vorschau = [seite]() { seite->preview(); };
+    knoepfe.drucken = [seite]() { seite->print(); };
+    return ProtokollAusgabe::seitenDialog(
+        parent, "wgtKonfErkl", QStringLiteral("KonfErklDlg"), tr("Konformitätserklärung/Fachunternehmererklärung"),
+        seite, seite->scrollArea, knoepfe,
+        [seite]() {
+            seite->zeigeEingaben();
+            seite->speichereEingaben();
+            seite->setFocus();
+        },
+        QStringLiteral("konformitaetserklaerung.html"));
 }
 
 int wgtKonfErkl::execDialog(QWidget *parent)
 {
-    QDialog *dialog = erzeugeDialog(parent);
-    const int ergebnis = dialog->exec();
-    delete dialog;
-    return ergebnis;
-}
-
-QSize wgtKonfErkl::sizeHint() const
-{
-    const QWidget *bezug = parentWidget() ? parentWidget() : this;
-    const QScreen *schirm = bezug->screen();
-    if (!schirm)
-        return QWidget::sizeHint();
-    const QRect frei = schirm->availableGeometry();
-    return QSize(frei.width() * 2 / 3, frei.height() * 3 / 4);
+    return ProtokollAusgabe::dialogAusfuehren(erzeugeDialog(parent));
 }
 
 // ---------------------------------------------------------------------------
@@ -204,42 +158,6 @@ ProtokollSeite::Kreuze konfErklAnlageArten(Ui::wgtKonfErkl *ui)
             {ui->checkBoxHeizkamin, 16}};
 }
 
-ProtokollSeite::Kreuze konfErklArtenWE(Ui::wgtKonfErkl *ui)
-{
-    return {{ui->checkBoxHeizeinsatz, 0}, {ui->checkBoxKamineinsatz, 1}, {ui->checkBoxKaminkassette, 2},
-            {ui->checkBoxHerdteil, 3},    {ui->checkBoxKaminofen, 4},    {ui->checkBoxFeuerraumbausatz, 6},
-            {ui->checkBoxSonstigerWE, 5}};
-}
-
-ProtokollSeite::Kreuze konfErklLuft(Ui::wgtKonfErkl *ui)
-{
-    return {{ui->checkBoxRaumluft, 0}, {ui->checkBoxLuftverbund, 1}, {ui->checkBoxLuftleitungRaum, 2},
-            {ui->checkBoxLuftleitungFest, 3}, {ui->checkBoxNoRaumluft, 4}};
-}
-
-// Schutzmassnahmen je Bauteil, Bits 1, 2, 4, 8, 16
-QList<QCheckBox *> konfErklSchutz(Ui::wgtKonfErkl *ui, int teil)
-{
-    const QList<QCheckBox *> alle = {ui->checkBoxVormauerung1, ui->checkBoxVormauerung2, ui->checkBoxVormauerung3,
-                                     ui->checkBoxReferenz1,    ui->checkBoxReferenz2,    ui->checkBoxReferenz3,
-                                     ui->checkBoxErsatz1,      ui->checkBoxErsatz2,      ui->checkBoxErsatz3,
-                                     ui->checkBoxHinterlueftung1, ui->checkBoxHinterlueftung2,
-                                     ui->checkBoxHinterlueftung3, ui->checkBoxMindesabstand1,
-                                     ui->checkBoxMindesabstand2, ui->checkBoxMindesabstand3};
-    QList<QCheckBox *> teilKreuze;
-    for (int bit = 0; bit < 5; ++bit)
-        teilKreuze << alle[bit * 3 + teil];
-    return teilKreuze;
-}
-
-void konfErklWert(combospinWgt *feld, double wert)
-{
-    if (wert > 0)
-        feld->setWert(wert);
-    else
-        feld->clear();
-}
-
 } // namespace
 
 void wgtKonfErkl::zeigeEingaben()
@@ -248,29 +166,17 @@ void wgtKonfErkl::zeigeEingaben()
     p->protokollVorbelegen();
     KonfErklDaten &k = p->konfErkl;
 
-    labelFilter->setGesperrt(labelBauherr, !k.BauherrFreieEingabe);
-    for (QLineEdit *e : {leBauherr1, leBauherr2, leBauherr3, leBauherr4})
-        e->setEnabled(k.BauherrFreieEingabe);
-    leBauherr1->setText(k.Bauherr1);
-    leBauherr2->setText(k.Bauherr2);
-    leBauherr3->setText(k.Bauherr3);
-    leBauherr4->setText(k.Bauherr4);
-    tlBauherr4->setVisible(!p->StandortGleichWohnsitz);
-    leBauherr4->setVisible(!p->StandortGleichWohnsitz);
-    leUnternehmer1->setText(k.Unternehmer1);
-    leUnternehmer2->setText(k.Unternehmer2);
-    leUnternehmer3->setText(k.Unternehmer3);
-    teBemerkungen->setText(k.Bemerkungen);
+    ProtokollZwilling::kopfZeigen(this, labelFilter, p, k);
     ProtokollSeite::kreuzZeigen(konfErklAnlageArten(this), k.AnlageArt);
     checkBoxNeuanlage->setChecked(k.AnlageNeu);
     checkBoxAltanlage->setChecked(k.AnlageAlt);
     spinBoxBaujahr->setValue(k.baujahr());
     ProtokollSeite::brennstoffZeigen(comboBoxBrennstoff, k.Brennstoff);
-    ProtokollSeite::kreuzZeigen(konfErklArtenWE(this), k.ArtWE);
+    ProtokollSeite::kreuzZeigen(ProtokollZwilling::artenWE(this), k.ArtWE);
     lineEditFabrikatWE->setText(k.FabrikatWE);
     lineEditTypWE->setText(k.TypWE);
     labelQNQF->setText(k.istNennwaermeleistung ? tr("Nennwärmeleistung") : tr("Feuerungswärmeleistung"));
-    konfErklWert(combospinQNWE, k.QNWE);
+    ProtokollZwilling::wertZeigen(combospinQNWE, k.QNWE);
     lineEditDINWE->setText(k.DinEnNrWE);
     const Waermeerzeuger &we = p->waermeerzeuger;
     if (we.PruefJahr.toInt() >= 1901)
@@ -286,7 +192,7 @@ void wgtKonfErkl::zeigeEingaben()
     checkBoxZuegeMetallisch->setChecked(k.ZuegeMetallisch);
     checkBoxZuegeKeramisch->setChecked(k.ZuegeKeramisch);
     checkBoxWasser->setChecked(k.Wasser);
-    ProtokollSeite::kreuzZeigen(konfErklLuft(this), k.Luftversorgung);
+    ProtokollSeite::kreuzZeigen(ProtokollZwilling::luft(this), k.Luftversorgung);
     checkBoxLAVorhanden->setChecked(k.LAVorhanden);
     checkBoxLANichtVorhanden->setChecked(k.LANichtVorhanden);
     checkBoxUEVorhanden->setChecked(k.UEVorhanden);
@@ -295,15 +201,13 @@ void wgtKonfErkl::zeigeEingaben()
     lineEditTypUE->setText(k.TypUE);
     lineEditArtUE->setText(k.ArtUE);
     lineEditUENachweis->setText(k.UENachweis);
-    konfErklWert(combospinUESollwert, k.UESollwert);
+    ProtokollZwilling::wertZeigen(combospinUESollwert, k.UESollwert);
     combospinWgt *dicken[KonfErklDaten::anzahlBauteile] = {dickeDSWand, dickeDSBoden, dickeDSDecke};
     for (int i = 0; i < KonfErklDaten::anzahlBauteile; ++i) {
-        const QList<QCheckBox *> schutz = konfErklSchutz(this, i);
-        for (int bit = 0; bit < schutz.size(); ++bit)
-            schutz[bit]->setChecked((k.SchutzArtNeu[i] & (1 << bit)) != 0);
+        ProtokollZwilling::schutzZeigen(this, k, i);
         daemmEdits[2 * i]->setText(k.FabrikatDS[i]);
         daemmEdits[2 * i + 1]->setText(k.TypDS[i]);
-        konfErklWert(dicken[i], k.DickeDS[i]);
+        ProtokollZwilling::wertZeigen(dicken[i], k.DickeDS[i]);
         schichtLabels[i]->setText(aufbauText(k.SchichtenDS[i], QStringLiteral(" + ")));
     }
     aktualisiereDaemmung();
@@ -315,26 +219,7 @@ void wgtKonfErkl::zeigeEingaben()
     checkBoxAAMineralisch->setChecked(k.AAMineralisch);
     checkBoxAAMetallisch->setChecked(k.AAMetallisch);
     spinBoxAATemperaturklasse->setValue(k.AATemperaturklasse);
-    // Die Hoehe zuerst: sie entscheidet, ob Hoehe und Querschnitt von Hand gelten.
-    konfErklWert(combospinAAHoehe, k.abgasanlageHoehe(p));
-    comboBoxQuerschnitt->setVisible(k.AAManuell);
-    labelQuerschnitt->setVisible(!k.AAManuell);
-    if (k.AAManuell)
-        comboBoxQuerschnitt->setEditText(k.AAQuerschnittManuell);
-    else
-        labelQuerschnitt->setText(k.abgasanlageQuerschnitt(p));
-    combospinAAHoehe->setReadOnly(!k.AAManuell);
-
-    const QString bauart = k.abgasanlageBauart(p);
-    tlBauart->setText(bauart);
-    leBauart->setText(bauart);
-    leBauart->setVisible(k.AABauartEingabe);
-    tlBauart->setVisible(!k.AABauartEingabe);
-    // Der Tooltip nennt immer, was der naechste Klick tut.
-    if (k.AABauartEingabe)
-        labelFilter->addLabel(labelBauart, tr("klicken->Projektdaten übernehmen"), tr("klicken->Sperre aufheben"), true);
-    else
-        labelFilter->addLabel(labelBauart, tr("klicken->Sperre aufheben"), tr("klicken->Projektdaten übernehmen"), true);
+    ProtokollZwilling::abgasanlageZeigen<wgtKonfErkl>(this, labelFilter, p, k);
 
     leSonstigerBauart->setText(k.textSonstigerBauart);
     leSonstigerWE->setText(k.textSonstigerWE);
@@ -347,22 +232,13 @@ void wgtKonfErkl::speichereEingaben()
 {
     Projekt *p = Projekt::instanz();
     KonfErklDaten &k = p->konfErkl;
-    if (k.BauherrFreieEingabe) {
-        k.Bauherr1 = leBauherr1->text();
-        k.Bauherr2 = leBauherr2->text();
-        k.Bauherr3 = leBauherr3->text();
-        k.Bauherr4 = leBauherr4->text();
-    }
-    k.Unternehmer1 = leUnternehmer1->text();
-    k.Unternehmer2 = leUnternehmer2->text();
-    k.Unternehmer3 = leUnternehmer3->text();
-    k.Bemerkungen = ProtokollSeite::bemerkungen(teBemerkungen);
+    ProtokollZwilling::kopfSpeichern(this, k);
     k.AnlageArt = ProtokollSeite::kreuzCode(konfErklAnlageArten(this), k.AnlageArt);
     k.AnlageNeu = checkBoxNeuanlage->isChecked();
     k.AnlageAlt = checkBoxAltanlage->isChecked();
     k.Baujahr = spinBoxBaujahr->value();
     k.Brennstoff = ProtokollSeite::brennstoffIndex(comboBoxBrennstoff);
-    k.ArtWE = ProtokollSeite::kreuzCode(konfErklArtenWE(this), k.ArtWE);
+    k.ArtWE = ProtokollSeite::kreuzCode(ProtokollZwilling::artenWE(this), k.ArtWE);
     k.FabrikatWE = lineEditFabrikatWE->text();
     k.TypWE = lineEditTypWE->text();
     k.QNWE = combospinQNWE->wert();
@@ -375,7 +251,7 @@ void wgtKonfErkl::speichereEingaben()
     k.ZuegeMetallisch = checkBoxZuegeMetallisch->isChecked();
     k.ZuegeKeramisch = checkBoxZuegeKeramisch->isChecked();
     k.Wasser = checkBoxWasser->isChecked();
-    k.Luftversorgung = ProtokollSeite::kreuzCode(konfErklLuft(this), k.Luftversorgung);
+    k.Luftversorgung = ProtokollSeite::kreuzCode(ProtokollZwilling::luft(this), k.Luftversorgung);
     k.LAVorhanden = checkBoxLAVorhanden->isChecked();
     k.LANichtVorhanden = checkBoxLANichtVorhanden->isChecked();
     k.UEVorhanden = checkBoxUEVorhanden->isChecked();
@@ -387,28 +263,12 @@ void wgtKonfErkl::speichereEingaben()
     k.UESollwert = combospinUESollwert->wert();
     const combospinWgt *dicken[KonfErklDaten::anzahlBauteile] = {dickeDSWand, dickeDSBoden, dickeDSDecke};
     for (int i = 0; i < KonfErklDaten::anzahlBauteile; ++i) {
-        const QList<QCheckBox *> schutz = konfErklSchutz(this, i);
-        k.SchutzArtNeu[i] = 0;
-        for (int bit = 0; bit < schutz.size(); ++bit)
-            if (schutz[bit]->isChecked())
-                k.SchutzArtNeu[i] |= 1 << bit;
+        ProtokollZwilling::schutzSpeichern(this, k, i);
         k.FabrikatDS[i] = daemmEdits[2 * i]->text().trimmed();
         k.TypDS[i] = daemmEdits[2 * i + 1]->text().trimmed();
         k.DickeDS[i] = dicken[i]->wert();
     }
-    k.AABestehend = checkBoxAABestehend->isChecked();
-    k.AANeu = checkBoxAANeu->isChecked();
-    k.AAEinschalig = checkBoxAAEinschalig->isChecked();
-    k.AAMehrschalig = checkBoxAAMehrschalig->isChecked();
-    k.AAMineralisch = checkBoxAAMineralisch->isChecked();
-    k.AAMetallisch = checkBoxAAMetallisch->isChecked();
-    k.AATemperaturklasse = spinBoxAATemperaturklasse->value();
-    if (!combospinAAHoehe->readOnly()) {
-        k.AAHoeheManuell = combospinAAHoehe->wert();
-        k.AAQuerschnittManuell = comboBoxQuerschnitt->currentText();
-    }
-    if (k.AABauartEingabe)
-        k.AABauart = leBauart->text();
+    ProtokollZwilling::abgasanlageSpeichern(this, k);
     k.textSonstigerBauart = leSonstigerBauart->text();
     k.textSonstigerWE = leSonstigerWE->text();
 }
@@ -432,23 +292,6 @@ void wgtKonfErkl::aktualisiereDaemmung()
     labelAngabenDS->setVisible(irgendeiner);
 }
 
-void wgtKonfErkl::hideEvent(QHideEvent *e)
-{
-    speichereEingaben();
-    QWidget::hideEvent(e);
-}
-
-void wgtKonfErkl::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        // Eingabe schaltet zum naechsten Feld weiter
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, e->modifiers());
-        QApplication::sendEvent(scrollAreaWidgetContents, &tab);
-        return;
-    }
-    e->ignore();
-}
-
 // ---------------------------------------------------------------------------
 // Sperrbeschriftungen, Daemmung, Ueberwachungseinrichtung
 // ---------------------------------------------------------------------------
@@ -458,17 +301,7 @@ void wgtKonfErkl::labelClickedSlot(QObject *sender)
     Projekt *p = Projekt::instanz();
     KonfErklDaten &k = p->konfErkl;
     if (sender == labelBauherr) {
-        k.BauherrFreieEingabe = !k.BauherrFreieEingabe;
-        for (QLineEdit *e : {leBauherr1, leBauherr2, leBauherr3, leBauherr4})
-            e->setEnabled(k.BauherrFreieEingabe);
-        if (!k.BauherrFreieEingabe) {
-            // Die eingegebenen Zeilen weichen den Kenndaten des Projekts.
-            p->kenndatenUebernehmen();
-            leBauherr1->setText(k.Bauherr1);
-            leBauherr2->setText(k.Bauherr2);
-            leBauherr3->setText(k.Bauherr3);
-            leBauherr4->setText(k.Bauherr4);
-        }
+        ProtokollZwilling::bauherrUmschalten(this, p, k);
     } else if (sender == labelBauart) {
         k.AABauartEingabe = !k.AABauartEingabe;
         if (k.AABauartEingabe) {
@@ -635,14 +468,9 @@ void wgtKonfErkl::on_checkBoxUENichtVorhanden_clicked(bool checked)
 
 QString wgtKonfErkl::erzeugeHtml()
 {
-    const QString pfad = global->RAusdruckVorlagenDir + QStringLiteral("/konferkl.html");
     QString text;
-    if (!ProtokollVorlage::lesen(pfad, ProtokollVorlage::Kodierung::AusHtml, &text)) {
-        // Ohne Vorlage gibt es nichts zu drucken: Meldung statt leerer Seite.
-        Meldung::zeige(Meldung::Kritisch, tr("Fehler"), tr("Datei '%1' konnte nicht geöffnet werden!").arg(pfad));
+    if (!ProtokollAusgabe::seitenVorlage(QStringLiteral("/konferkl.html"), &text))
         return QString();
-    }
-    Projekt::instanz()->konfErkl.ersetzePlatzhalter(text);
     return text;
 }
 

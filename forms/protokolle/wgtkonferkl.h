@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "protokolle/zwillingsseite.h"
 #include "ui_wgtkonferkl.h"
 
 class QAction;
@@ -18,7 +19,6 @@ class QMenu;
 class QPagedPaintDevice;
 class QPrinter;
 class QToolButton;
-class labelEventFilter;
 
 // Fachunternehmererklaerung (Konformitaetserklaerung): Bauherr und
 // Fachunternehmer, Bauart, Waermeerzeuger mit Typpruefung, Heizgaszuege,
@@ -27,7 +27,7 @@ class labelEventFilter;
 // stehen im Protokolldatensatz des Projekts (die Typpruefung im
 // Waermeerzeuger); jedes Oeffnen belegt ihn zuerst aus dem Projekt vor.
 // Gedruckt wird "konferkl.html" auf eine Seite.
-class wgtKonfErkl : public QWidget, public Ui::wgtKonfErkl
+class wgtKonfErkl : public ZwillingsSeite, public Ui::wgtKonfErkl
 {
     Q_OBJECT
 public:
@@ -39,16 +39,11 @@ public:
     static QDialog *erzeugeDialog(QWidget *parent);
     static int execDialog(QWidget *parent);
 
-    QSize sizeHint() const override;
-
-    void zeigeEingaben();
-    void speichereEingaben();
+    void zeigeEingaben() override;
+    void speichereEingaben() override;
     void aktualisiereDaemmung();
     // Die gefuellte Vorlage; leer (mit Meldung), wenn sie fehlt.
     QString erzeugeHtml();
-
-    // Pfad des zuletzt geschriebenen PDF
-    QString pdfDatei;
 
     // Menue zeigen und die Wahl liefern (nullptr: keine). Ersetzbar fuer Tests.
     static std::function<QAction *(QMenu *, const QPoint &)> menuZeigen;
@@ -71,10 +66,6 @@ protected slots:
     void printPreview(QPrinter *printer);
     void previewFinished();
 
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
-
 private:
     // Speichern, Vorlage fuellen und auf eine Seite zeichnen; 0: nichts gezeichnet
     int zeichne(QPagedPaintDevice *geraet);
@@ -84,7 +75,6 @@ private:
     QList<QLineEdit *> daemmEdits;
     QList<QLabel *> schichtLabels;
     QString daemmstoffEintrag;
-    labelEventFilter *labelFilter;
 };
 
 #endif // WGTKONFERKL_H

@@ -97,6 +97,46 @@ QString protokollHtml(Art art, KonfErklDaten *benutzt)
     return QString();
 }
 
+// Ein Protokoll als PDF exportieren (email: per E-Mail senden); die Seiten
+// zeigen zuerst ihre Eingaben, die Dialoge ueber ihren Knopf. Liefert das
+// Ergebnis des Dialogs (-1 bei den Seiten); pdfDatei: der PDF-Pfad der Seite.
+int ausgeben(Art art, bool email, QString *pdfDatei = nullptr)
+{
+    auto seite = [&](auto &s) {
+        s.zeigeEingaben();
+        if (email)
+            s.email();
+        else
+            s.export2Pdf();
+        if (pdfDatei)
+            *pdfDatei = s.pdfDatei;
+        return -1;
+    };
+    auto dialog = [&](auto &d) {
+        (email ? d.pushButtonEmail : d.pushButtonExport)->click();
+        return d.result();
+    };
+    switch (art) {
+    case Erklaerung: {
+        wgtKonfErkl s;
+        return seite(s);
+    }
+    case Auftrag: {
+        wgtAuftrag s;
+        return seite(s);
+    }
+    case Wartung: {
+        dlgWartung d;
+        return dialog(d);
+    }
+    case Abnahme: {
+        dlgAbnahme d;
+        return dialog(d);
+    }
+    }
+    return -1;
+}
+
 // Den E-Mail-Dialog bestaetigen, sobald er laeuft
 void emailBestaetigen()
 {
@@ -539,33 +579,7 @@ void TstProtokolle::pdfExport()
         vorschlag = v;
         return ziel;
     });
-    bool angenommen = false;
-    switch (Art(art)) {
-    case Erklaerung: {
-        wgtKonfErkl s;
-        s.zeigeEingaben();
-        s.export2Pdf();
-        break;
-    }
-    case Auftrag: {
-        wgtAuftrag s;
-        s.zeigeEingaben();
-        s.export2Pdf();
-        break;
-    }
-    case Wartung: {
-        dlgWartung d;
-        d.pushButtonExport->click();
-        angenommen = d.result() == QDialog::Accepted;
-        break;
-    }
-    case Abnahme: {
-        dlgAbnahme d;
-        d.pushButtonExport->click();
-        angenommen = d.result() == QDialog::Accepted;
-        break;
-    }
-    }
+    const bool angenommen = ausgeben(Art(art), false) == QDialog::Accepted;
     const QStringList endungen = {"-KonfErkl", "-Auftrag", "-Wartung", "-Abnahme"};
     QCOMPARE(vorschlag, umgebung.pfad("projekte/Schaefer") + endungen[art]);
     QVERIFY(GuiMeldungen::liste().isEmpty());
@@ -597,33 +611,7 @@ void TstProtokolle::pdfNichtSchreibbar()
     QVERIFY(p->oeffnen(beispiel("herd.zef")));
     const QString ziel = umgebung.pfad("gibtEsNicht/Protokoll.pdf");
     Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return ziel; });
-    int ergebnis = -1;
-    switch (Art(art)) {
-    case Erklaerung: {
-        wgtKonfErkl s;
-        s.zeigeEingaben();
-        s.export2Pdf();
-        break;
-    }
-    case Auftrag: {
-        wgtAuftrag s;
-        s.zeigeEingaben();
-        s.export2Pdf();
-        break;
-    }
-    case Wartung: {
-        dlgWartung d;
-        d.pushButtonExport->click();
-        ergebnis = d.result();
-        break;
-    }
-    case Abnahme: {
-        dlgAbnahme d;
-        d.pushButtonExport->click();
-        ergebnis = d.result();
-        break;
-    }
-    }
+    const int ergebnis = ausgeben(Art(art), false);
     QCOMPARE(GuiMeldungen::liste().size(), 1);
     QVERIFY(GuiMeldungen::liste().first().contains(ziel + QStringLiteral(" kann nicht zum Schreiben")));
     QVERIFY(!QFileInfo::exists(ziel));
@@ -685,34 +673,15 @@ void TstProtokolle::email()
     QVERIFY(p->oeffnen(beispiel("herd.zef")));
     p->Email = p->EmpfEmail = QStringLiteral("kunde@example.org");
     emailBestaetigen();
-    switch (Art(art)) {
-    case Erklaerung: {
-        wgtKonfErkl s;
-        s.zeigeEingaben();
-        s.email();
-        QVERIFY(s.pdfDatei.endsWith(QStringLiteral("-KonfErkl.pdf")));
+    QString pdfDatei;
+    const int ergebnis = ausgeben(Art(art), true, &pdfDatei);
+    if (art == Erklaerung) {
+        QVERIFY(pdfDatei.endsWith(QStringLiteral("-KonfErkl.pdf")));
         // je Benutzer ein eigener temporaerer Ordner, nicht der des Projekts
-        QVERIFY(!s.pdfDatei.startsWith(global->WProjektenDir));
-        break;
+        QVERIFY(!pdfDatei.startsWith(global->WProjektenDir));
     }
-    case Auftrag: {
-        wgtAuftrag s;
-        s.zeigeEingaben();
-        s.email();
-        break;
-    }
-    case Wartung: {
-        dlgWartung d;
-        d.pushButtonEmail->click();
-        QCOMPARE(d.result(), int(QDialog::Rejected));   // bleibt offen
-        break;
-    }
-    case Abnahme: {
-        dlgAbnahme d;
-        d.pushButtonEmail->click();
-        break;
-    }
-    }
+    if (art == Wartung)
+        QCOMPARE(ergebnis, int(QDialog::Rejected));   // bleibt offen
     QVERIFY2(GuiMeldungen::liste().isEmpty(), qPrintable(GuiMeldungen::liste().join('\n')));
     const QStringList argumente = mailArgumente();
     QVERIFY(argumente.contains(QStringLiteral("kunde@example.org")));
@@ -744,30 +713,7 @@ void TstProtokolle::ohneVorlageKeineMail()
     Projekt *p = Projekt::instanz();
     p->Email = p->EmpfEmail = QStringLiteral("kunde@example.org");
     emailBestaetigen();
-    switch (Art(art)) {
-    case Erklaerung: {
-        wgtKonfErkl s;
-        s.zeigeEingaben();
-        s.email();
-        break;
-    }
-    case Auftrag: {
-        wgtAuftrag s;
-        s.zeigeEingaben();
-        s.email();
-        break;
-    }
-    case Wartung: {
-        dlgWartung d;
-        d.pushButtonEmail->click();
-        break;
-    }
-    case Abnahme: {
-        dlgAbnahme d;
-        d.pushButtonEmail->click();
-        break;
-    }
-    }
+    ausgeben(Art(art), true);
     QVERIFY(mailArgumente().isEmpty());
     QCOMPARE(GuiMeldungen::liste().size(), 1);
     QVERIFY(GuiMeldungen::liste().first().startsWith(QStringLiteral("Fehler: ")));
