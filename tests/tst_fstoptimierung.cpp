@@ -6,6 +6,7 @@
 
 #include "ausdruck/ausdruck.h"
 #include "abgasrechnung/berechnung13384.h"
+#include "konsolenwerte.h"
 #include "datenbank/fstdatenbank.h"
 #include "datenbank/fstherstellermodel.h"
 #include "abgasrechnung/fstoptimierung.h"
@@ -293,38 +294,6 @@ void TstFstOptimierung::gescheiterterLaufIstNichtErfuellt()
     QVERIFY(e.bemerkung.size() > QStringLiteral("nicht berechenbar: ").size());
 }
 
-namespace {
-
-// Wie "zefrol -t": den Projekttext lesen, rechnen, die Werte mit zwei
-// Nachkommastellen; leer, wenn das Projekt Fehler hat.
-QStringList konsole(const QString &projektText)
-{
-    Projekt eigenes;
-    ProjektWaechter waechter(eigenes);
-    QString text = projektText;
-    QTextStream ein(&text, QIODevice::ReadOnly);
-    Projekt::instanz()->lesen(ein);
-    berechnung13384.berechnen(0);
-    const Projekt &p = *Projekt::instanz();
-    if (!p.fehlerListe.isEmpty())
-        return {};
-    const Schornstein &s = p.schornstein;
-    QStringList werte;
-    for (double x : { s.PZMinusPZe, s.PZMinusPB, s.TiobMinusTg })
-        werte << QString::number(x, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-    if (s.tirbPruefen || s.mintiPruefen)
-        werte << QString::number(s.TirbMinusTg, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-    werte << (s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt() ? "ja" : "nein");
-    return werte;
-}
-
-QString ohneMinusNull(QString s)
-{
-    return s == QLatin1String("-0,00") ? QStringLiteral("0,00") : s;
-}
-
-} // namespace
-
 // Die Feuerstaetten der ausgelieferten Datenbank gegen das Beispielprojekt:
 // Werte und Urteil jedes Kandidaten wie eine eigene Rechnung des Projekts
 // mit ihm (Projekttext, gelesen und gerechnet wie "zefrol -t"); das
@@ -378,10 +347,10 @@ void TstFstOptimierung::kandidatenAusDerDatenbank()
         q.vorhandenRS = false;
         q.waermeerzeuger = kandidaten.at(i);
         const bool zweiFaelle = q.waermeerzeuger.offen && q.waermeerzeuger.geschlossen;
-        QList<QStringList> faelle{ konsole(q.alsText()) };
+        QList<QStringList> faelle{ konsolenWerte(q.alsText()) };
         if (zweiFaelle) {
             q.waermeerzeuger.BW = 2;
-            faelle << konsole(q.alsText());
+            faelle << konsolenWerte(q.alsText());
             ++doppelt;
         }
         bool alle = true, einer = false;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "konsolenwerte.h"
+
 #include "abgasrechnung/berechnung13384.h"
 #include "abgasrechnung/schnellauswahl.h"
 #include "ausdruck/ausdruck.h"
@@ -27,27 +29,6 @@
 
 namespace {
 
-// Eine Rechnung wie "zefrol -t": Projekttext lesen und rechnen; die drei
-// Werte mit Komma und zwei Stellen, dazu "ja"/"nein". Leer bei Fehlern.
-QStringList saKonsole(const QString &projektText)
-{
-    Projekt eigenes;
-    ProjektWaechter waechter(eigenes);
-    QString text = projektText;
-    QTextStream ein(&text, QIODevice::ReadOnly);
-    Projekt::instanz()->lesen(ein);
-    berechnung13384.berechnen(0);
-    const Projekt &p = *Projekt::instanz();
-    if (!p.fehlerListe.isEmpty())
-        return {};
-    const Schornstein &s = p.schornstein;
-    QStringList werte;
-    for (double x : {s.PZMinusPZe, s.PZMinusPB, s.TiobMinusTg})
-        werte << QString::number(x, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-    werte << (s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt() ? "ja" : "nein");
-    return werte;
-}
-
 // Warnungen waehrend eines Laufs (etwa Datenbankzugriffe aus einem
 // Arbeitsthread, die nichts liefern)
 QStringList &saWarnungen()
@@ -60,11 +41,6 @@ void saWarnungMerken(QtMsgType typ, const QMessageLogContext &, const QString &t
 {
     if (typ == QtWarningMsg || typ == QtCriticalMsg)
         saWarnungen() << text;
-}
-
-QString saOhneMinusNull(QString s)
-{
-    return s == QLatin1String("-0,00") ? QStringLiteral("0,00") : s;
 }
 
 // Die Feuerstaetten, wie die Feuerstaettenauswahl sie aus dem Baum laedt
@@ -345,10 +321,10 @@ void TstSchnellauswahl::laufWieEigeneRechnung()
         Projekt q = vorlage;
         q.waermeerzeuger = alle.at(i);
         const bool beide = q.waermeerzeuger.geschlossen && q.waermeerzeuger.offen;
-        QList<QStringList> faelle{saKonsole(q.alsText())};
+        QList<QStringList> faelle{konsolenWerte(q.alsText())};
         if (beide) {
             q.waermeerzeuger.BW = 2;
-            faelle << saKonsole(q.alsText());
+            faelle << konsolenWerte(q.alsText());
             ++zwei;
         }
         const FstOptimierung::Pruefung &e = lauf.value(i);
@@ -360,11 +336,11 @@ void TstSchnellauswahl::laufWieEigeneRechnung()
             einer = einer || ok;
             // Eine nicht rechenbare Feuerstaette zeigt einen Strich, nicht die
             // Werte der vorigen.
-            const QString pz = w.isEmpty() ? QStringLiteral("\u2013") : saOhneMinusNull(w.at(0));
-            QCOMPARE(saOhneMinusNull(e.pz.split('\n').value(f)), pz);
+            const QString pz = w.isEmpty() ? QStringLiteral("\u2013") : ohneMinusNull(w.at(0));
+            QCOMPARE(ohneMinusNull(e.pz.split('\n').value(f)), pz);
             if (!w.isEmpty()) {
-                QCOMPARE(saOhneMinusNull(e.pb.split('\n').value(f)), saOhneMinusNull(w.at(1)));
-                QCOMPARE(saOhneMinusNull(e.tiob.split('\n').value(f)), saOhneMinusNull(w.at(2)));
+                QCOMPARE(ohneMinusNull(e.pb.split('\n').value(f)), ohneMinusNull(w.at(1)));
+                QCOMPARE(ohneMinusNull(e.tiob.split('\n').value(f)), ohneMinusNull(w.at(2)));
             }
         }
         QCOMPARE(e.code, alleOk ? 0 : (einer ? 1 : 2));
@@ -379,7 +355,7 @@ void TstSchnellauswahl::laufWieEigeneRechnung()
         zeilen = zeilen.mid(faelleZeilen.size());
         bool zugFehlt = false;
         for (const QStringList &w : faelle)
-            zugFehlt = zugFehlt || (!w.isEmpty() && saOhneMinusNull(w.at(0)).startsWith(QLatin1Char('-')));
+            zugFehlt = zugFehlt || (!w.isEmpty() && ohneMinusNull(w.at(0)).startsWith(QLatin1Char('-')));
         const bool mitZuggrund = std::any_of(zeilen.cbegin(), zeilen.cend(), [](const QString &z) {
             return z.startsWith(QStringLiteral("Zug ")) && z.contains(QStringLiteral("notwendiger Förderdruck"));
         });
@@ -442,8 +418,8 @@ void TstSchnellauswahl::laufWieKonsole()
             const FstOptimierung::Pruefung &e = lauf.value(i);
             const QStringList spalten{e.pz, e.pb, e.tiob};
             for (int k = 0; k < 3; ++k)
-                QCOMPARE(saOhneMinusNull(spalten.at(k).split('\n').value(f)),
-                         saOhneMinusNull(zeilen.value(k).replace('.', ',')));
+                QCOMPARE(ohneMinusNull(spalten.at(k).split('\n').value(f)),
+                         ohneMinusNull(zeilen.value(k).replace('.', ',')));
         }
     }
 }
