@@ -145,9 +145,13 @@ bool TstAusdruck::rechne(const QString &beispiel)
 {
     Projekt *p = Projekt::instanz();
     QString fehler;
-    if (!p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel, &fehler))
+    // "ref_*.zef" liegen bei den Testdaten, alles andere bei den Beispielen
+    const QString datei = beispiel.startsWith(QLatin1String("ref_"))
+                              ? QStringLiteral(ZEFROL_TESTDATA_DIR "/") + beispiel
+                              : QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel;
+    if (!p->oeffnen(datei, &fehler))
         return false;
-    global->projektDatei = QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel;
+    global->projektDatei = datei;
     berechnung13384.berechnen(0);
     if (p->luftverbund.istAktiv())
         p->luftverbund.berechnen(true);
@@ -343,6 +347,23 @@ void TstAusdruck::beschriftungen_data()
                                      << "Bemessung der Feuerstätte" << "DIN EN 15544 (Grundöfen)";
     QTest::newRow("15544 Zuglaenge") << "grundofen_15544.zef" << int(Ausdruck::FstKurz)
                                      << "Vorhandene Zuglänge gegen Mindestzuglänge" << "Lz m ≥ Lmin m: erfüllt";
+    // Diagrammverfahren ausserhalb seiner Diagramme (47,5 g/s, Bereich 5 bis
+    // 25 g/s): die Werte stehen als extrapoliert im Nachweis und in der Kurzform
+    const QString extrapoliert = QString::fromUtf8(
+        "Der Abgasmassenstrom (47,5 g/s) liegt außerhalb des Bereichs der Diagramme (5 bis 25 g/s). "
+        "Maximale Zuglänge, Förderdruck, Zugquerschnitte und Bypass sind über die Diagramme hinaus "
+        "linear extrapoliert.");
+    QTest::newRow("Diagramm extrapoliert") << "kachelofen_mauerwerk.zef" << int(Ausdruck::FstKurz)
+                                           << "Zugquerschnitt 1389 bis 1698 cm² Hinweis" << extrapoliert;
+    QTest::newRow("Diagramm extrapoliert kurz") << "kachelofen_mauerwerk.zef" << int(Ausdruck::Kurz)
+                                                << "Zugquerschnitt zwischen 1389 und 1698 cm2 Hinweis:"
+                                                << extrapoliert;
+    // Vereinfachtes Verfahren weit ueber dem ausfuehrlichen (ofen_gemauert.py:
+    // 502,565 °C gegen 383,541 °C fuer 8 Zuege zu 1 m mit 600 cm²)
+    QTest::newRow("vereinfacht ueber ausfuehrlich") << "ref_grundofen_vereinfacht.zef" << int(Ausdruck::FstKurz)
+        << "Abgastemperatur am Eintritt / Austritt der Züge 650 °C / 502,6 °C Hinweis"
+        << QString::fromUtf8("Die Heizgaszug-Austrittstemperatur nach dem vereinfachten Verfahren "
+                             "(502,6 °C) liegt um 119 K über der des ausführlichen Verfahrens");
     // Verbrennungsluft: Urteil auch ohne Gasfeuerstaette
     QTest::newRow("Luftverbund Urteil") << "warmluftofen_alles.zef" << int(Ausdruck::Luftverbund)
                                         << "Verbrennungsluft im Verbund vorhanden ≥ benötigt" << "LV";

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "ofenrechnung/altzug.h"
 #include "ofenrechnung/basezug.h"
@@ -80,7 +81,8 @@ bool gegenrichtung(int r, int b)
 Nachheizflaeche::Nachheizflaeche()
     : QAbstractItemModel(nullptr),
       auswahl(nullptr),
-      tEin(0.0), tAus(0.0), faktor(0.0), lzMin(0.0), lzMax(0.0), azMin(0.0), azMax(0.0),
+      tEin(0.0), tAus(0.0), tAusAusfuehrlich(std::numeric_limits<double>::quiet_NaN()), faktor(0.0),
+      lzMin(0.0), lzMax(0.0), azMin(0.0), azMax(0.0),
       azAnfangMax(0.0), azEndeMin(0.0), dpZuege(0.0), qGesamt(0.0), qKachelwand(0.0),
       qUebrige(0.0), bypass(0.0), querschnittProMassenstrom(0.0), druckverlust90Knick(0.0),
       druckverlust90Umlenkung(0.0), druckverlust180Wende(0.0), druckverlustTStueck(0.0),
@@ -1484,6 +1486,8 @@ void Nachheizflaeche::anforderungenText(QString &text)
     default:
         break;
     }
+    if (!hinweise.isEmpty() && (ArtDerBerechnung == Diagramm || ArtDerBerechnung == Vereinfacht))
+        s += tr("<br><b>Hinweis:</b> %1").arg(Vorlage::htmlText(hinweise));
     Vorlage::wertSetzen(text, QStringLiteral("%NHFKurz%"), s);
 }
 
@@ -1676,6 +1680,8 @@ void Nachheizflaeche::nachheizflaecheBericht(QString &text)
         break;
     }
 
+    // Ohne Hinweis bleibt die Zeile leer und faellt aus dem Nachweis.
+    wertSetzen(text, QStringLiteral("%NhfHinweis%"), Vorlage::htmlText(hinweise));
     wertSetzen(text, QStringLiteral("%GesamtLaenge%"), zahlTextKomma(gesamtLaenge(), 2, 0));
     wertSetzen(text, QStringLiteral("%dpZuege%"), zahlTextKomma(dpZuege, 2, 0));
     wertSetzen(text, QStringLiteral("%Bypass%"), zahlTextKomma(bypass, 1, 0));
