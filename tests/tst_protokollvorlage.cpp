@@ -467,6 +467,10 @@ void TstProtokollVorlage::wartungUndAbnahmeJeFeuerstaette()
     QVERIFY2(a.contains(QStringLiteral("Anlage\n") + anlage), qPrintable(a.mid(a.indexOf("Anlage\n"), 80)));
     QCOMPARE(a.contains(QStringLiteral("Mörtel und Schamotte")), moertel);
     QCOMPARE(a.contains(QStringLiteral("Holz mit höchstens 20 % Restfeuchte")), holz);
+    // Wartung: Auskleidung, Dichtschnuere und Rost nur bei festen Brennstoffen
+    // (in diesen Beispielen dieselben wie Holz)
+    QCOMPARE(w.contains(QStringLiteral("Erneuern verschlissener Dichtschnüre")), holz);
+    QCOMPARE(w.contains(QStringLiteral("Rost- und Türmechanik")), holz);
     QVERIFY(a.contains(QStringLiteral("Nur die in der Bedienungsanleitung genannten Brennstoffe verwenden")));
     // Kein Befund vorab: beide Moeglichkeiten offen, nichts als uebergeben
     QVERIFY(a.contains(QStringLiteral("\u2610 Die Anlage wurde ohne Mängel übergeben")));

@@ -102,6 +102,12 @@ void protokollRahmenSchluss(QString &text, const ProtokollVorlage::Markierung &m
     ProtokollVorlage::blockMarkenEntfernen(text);
 }
 
+// Feste Brennstoffe (Holz, Pellets, Kohle: Index ab 11) oder Briketts
+bool protokollFesterBrennstoff(const KonfErklDaten &k)
+{
+    return k.Brennstoff > 10 || k.Holzpresslinge || k.Braunkohlenbrikett;
+}
+
 void protokollGeraetKreuz(QString &text, int geraet, const ProtokollVorlage::Markierung &m)
 {
     if (geraet >= 0 && geraet < ProtokollVorlage::anzahlGeraeteKreuze)
@@ -258,6 +264,8 @@ void fuelleWartung(QString &text, const KonfErklDaten &k, const Projekt &p, int 
                     protokollVerbinden(protokollFirmenOrt(),
                                        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
     protokollSetzen(text, "$MwstSatz$", zahlTextKomma(k.MwstSatz, 2, 0));
+    // Auskleidung, Dichtschnuere, Rost: nur bei festen Brennstoffen
+    Vorlage::bedingung(text, QStringLiteral("%FestPruefen%"), protokollFesterBrennstoff(k), Vorlage::Paarweise);
 
     // Brutto = Netto x (1 + Satz/100); der nicht gewaehlte Preis bleibt offen
     const double faktor = 1.0 + k.MwstSatz / 100.0;
