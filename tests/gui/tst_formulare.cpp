@@ -1076,8 +1076,12 @@ void TstFormulare::anlage5AbschnitteStimmen()
 void TstFormulare::anlage7AufZweiSeiten_data()
 {
     QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("beschreibung");   // leer: wie gespeichert
     for (const QString &d : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}))
-        QTest::newRow(qPrintable(d)) << beispiel(d);
+        QTest::newRow(qPrintable(d)) << beispiel(d) << QString();
+    QTest::newRow("lange Beschreibung") << beispiel("warmluftofen_alles.zef")
+                                        << "Heizkammer mit zwei Räumen.\nAnbauwand zur Küche prüfen.\n"
+                                           "Schornsteinkopf neu verwahren.\nAlte Kaminklappe ausbauen.";
 }
 
 // Anlage 7 passt mit den Schriften dieses Rechners auf zwei Seiten; der
@@ -1085,20 +1089,28 @@ void TstFormulare::anlage7AufZweiSeiten_data()
 void TstFormulare::anlage7AufZweiSeiten()
 {
     QFETCH(QString, datei);
+    QFETCH(QString, beschreibung);
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(datei));
     berechnung13384.berechnen(0);
     wgtTAF f;
     f.ladeWerte();
+    if (!beschreibung.isEmpty())
+        f.plainTextEditBauvorhaben->setPlainText(beschreibung);
     const QString pdf = umgebung->pfad("zwei.pdf");
     Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return pdf; });
     QMetaObject::invokeMethod(&f, "export2Pdf");
     Rueckfrage::setzeDateiBeantworter([](const QString &, const QString &) { return QString(); });
     QCOMPARE(pdfSeiten(pdf), 2);
-    // Abschnitt 5 (Feuerstaetten) steht auf der zweiten Seite, nicht auf einer dritten
+    // Abschnitt 5 (Feuerstaetten) beginnt die zweite Seite, Abschnitt 4 steht
+    // ganz auf der ersten
     const QString text = pdfText(pdf);
-    if (!text.isEmpty())
-        QCOMPARE(text.count(QChar('\f')), 2);
+    if (!text.isEmpty()) {
+        const QStringList seiten = text.split(QChar('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(seiten.size(), 2);
+        QVERIFY(seiten[0].contains(QStringLiteral("Bemessung:")));
+        QVERIFY(seiten[1].trimmed().startsWith(QStringLiteral("5. Feuerstätten")));
+    }
 
     int angeboten = -1;
     imModalenFenster([&](QWidget *w) {
