@@ -51,11 +51,17 @@ private slots:
     void pdfIstEchtesPdf();
     void htmlMitEingebettetenBildern();
     void ausdruckeinstellungenRundlauf();
+    void luftversorgungMitUrteil_data();
+    void luftversorgungMitUrteil();
+    void druckbedingungNachrechenbar_data();
+    void druckbedingungNachrechenbar();
 
 private:
     QString ausgabe(const QString &name) const { return umgebung.pfad("ausgabe/" + name); }
     static QString lies(const QString &pfad);
     static bool rechne(const QString &beispiel);
+    // Wie rechne, fuer eine Datei mit vollem Pfad
+    static bool rechneDatei(const QString &pfad);
 
     TestUmgebung umgebung;
 };
@@ -143,15 +149,19 @@ QString TstAusdruck::lies(const QString &pfad)
 
 bool TstAusdruck::rechne(const QString &beispiel)
 {
+    // "ref_*.zef" liegen bei den Testdaten, alles andere bei den Beispielen
+    return rechneDatei(beispiel.startsWith(QLatin1String("ref_"))
+                           ? QStringLiteral(ZEFROL_TESTDATA_DIR "/") + beispiel
+                           : QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel);
+}
+
+bool TstAusdruck::rechneDatei(const QString &pfad)
+{
     Projekt *p = Projekt::instanz();
     QString fehler;
-    // "ref_*.zef" liegen bei den Testdaten, alles andere bei den Beispielen
-    const QString datei = beispiel.startsWith(QLatin1String("ref_"))
-                              ? QStringLiteral(ZEFROL_TESTDATA_DIR "/") + beispiel
-                              : QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel;
-    if (!p->oeffnen(datei, &fehler))
+    if (!p->oeffnen(pfad, &fehler))
         return false;
-    global->projektDatei = datei;
+    global->projektDatei = pfad;
     berechnung13384.berechnen(0);
     if (p->luftverbund.istAktiv())
         p->luftverbund.berechnen(true);
@@ -402,9 +412,10 @@ void TstAusdruck::beschriftungen()
         // ein negatives Glied dreht das Rechenzeichen
         {"plusPFV", (pfv < 0.0 ? QStringLiteral("− ") : QStringLiteral("+ ")) + z(std::fabs(pfv), 2)}, {"PB", z(p->umgebung.FoerderdruckZuluft, 2)},
         {"Lmin", z(p->grundofen15544.mindestZuglaenge(), 2)}, {"Lz", z(p->nachheizflaeche.gesamtLaenge(), 2)},
-        {"LV", QStringLiteral("%1 m³/h ≥ %2 m³/h %3")
-                   .arg(z(p->luftverbund.vorhanden, 1), z(p->luftverbund.benoetigt, 1),
-                        p->luftverbund.vorhanden >= p->luftverbund.benoetigt ? "erfüllt" : "NICHT erfüllt")},
+        // das Zeichen zwischen den Zahlen folgt dem Urteil
+        {"LV", p->luftverbund.vorhanden >= p->luftverbund.benoetigt
+                   ? QStringLiteral("%1 m³/h ≥ %2 m³/h erfüllt").arg(z(p->luftverbund.vorhanden, 1), z(p->luftverbund.benoetigt, 1))
+                   : QStringLiteral("%1 m³/h < %2 m³/h NICHT erfüllt").arg(z(p->luftverbund.vorhanden, 1), z(p->luftverbund.benoetigt, 1))},
     };
     QString erwartet = wert;
     for (const auto &w : werte)   // laengere Namen zuerst ("mNLmax" vor "mNL", "PZe" vor "PZ")
@@ -835,6 +846,133 @@ void TstAusdruck::ausdruckeinstellungenRundlauf()
     s.endGroup();
     s.sync();
     e->laden();
+}
+
+void TstAusdruck::luftversorgungMitUrteil_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QStringList>("zeilen");     // stehen so im gelesenen Dokument
+    QTest::addColumn<QStringList>("nichtDa");    // stehen nicht darin
+    // Verbund aus Aufstellraum (30 m³) und Nebenraum (23 m³, offener
+    // Durchgang), Gebaeudeart mit n = 0,4 1/h: (30 + 23) m³ x 0,4 1/h =
+    // 21,2 m³/h. Bedarf des Grundofens nach DIN EN 15544 mit 6 kW und 10 h
+    // Speicherdauer: m = 6 x 10 / 3,25 = 18,46 kg, 18,46 x 0,78 x 4,0 x 2,95
+    // = 169,9 m³/h.
+    const QString zuWenig = QStringLiteral(ZEFROL_TESTDATA_DIR "/luftverbund_zu_wenig.zef");
+    const QStringList verbundZeilen = {
+        "Verbrennungsluftversorgung Luftverbund",
+        "Nachweis der Verbrennungsluftversorgung Luftbilanz (vorhanden gegen benötigt) 21,2 m³/h < 169,9 m³/h: "
+        "NICHT erfüllt",
+        "Verbrennungsluft (Luftverbund) vorhanden ≥ benötigt 21,2 m³/h < 169,9 m³/h NICHT erfüllt"};
+    QTest::newRow("Verbund zu klein, kurz") << zuWenig << int(Ausdruck::Kurz) << verbundZeilen << QStringList();
+    QTest::newRow("Verbund zu klein, lang") << zuWenig << int(Ausdruck::Lang) << verbundZeilen << QStringList();
+    // Der Bericht des Verbunds: das Zeichen zwischen den Zahlen folgt dem Urteil
+    QTest::newRow("Verbund zu klein, Verbundbericht")
+        << zuWenig << int(Ausdruck::Luftverbund)
+        << QStringList{"Verbrennungsluft im Verbund vorhanden ≥ benötigt 21,2 m³/h < 169,9 m³/h NICHT erfüllt"}
+        << QStringList{"21,2 m³/h ≥"};
+    // Ohne Raumangaben ist nichts nachgewiesen, und es steht kein Verbund da
+    QTest::newRow("ohne Raumangaben")
+        << QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef") << int(Ausdruck::Kurz)
+        << QStringList{"Verbrennungsluftversorgung Aufstellraum, raumluftabhängig",
+                       "Nachweis der Verbrennungsluftversorgung nicht nachgewiesen: keine Raumangaben im "
+                       "Verbrennungsluftverbund",
+                       "Verbrennungsluft (Aufstellraum, raumluftabhängig), ohne Raumangaben – nicht nachgewiesen"}
+        << QStringList{"Luftverbund"};
+    // Luft-Abgas-System: die Zuluft steht in der Druckbedingung, keine Bilanz
+    QTest::newRow("Luft-Abgas-System")
+        << QStringLiteral(ZEFROL_EXAMPLES_DIR "/gasgeraet_las.zef") << int(Ausdruck::Lang)
+        << QStringList{"Verbrennungsluftversorgung Luft-Abgas-System",
+                       "Nachweis der Verbrennungsluftversorgung Förderdruck der Verbrennungsluft in der "
+                       "Druckbedingung berücksichtigt"}
+        << QStringList{"Verbrennungsluft (", "nicht nachgewiesen"};
+}
+
+// Jeder Nachweis, der die Verbrennungsluftversorgung nennt, nennt ihr
+// Urteil; eine verfehlte Luftbilanz steht im Ergebnis der Bemessung.
+void TstAusdruck::luftversorgungMitUrteil()
+{
+    QFETCH(QString, datei);
+    QFETCH(int, art);
+    QFETCH(QStringList, zeilen);
+    QFETCH(QStringList, nichtDa);
+    QVERIFY(rechneDatei(datei));
+    QVERIFY(Ausdruck::erzeuge(*Projekt::instanz(), art));
+    QTextDocument dok;
+    SeitenLayout layout;
+    QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(art)));
+    const QString alles = normiert(dok.toPlainText());
+    for (const QString &z : zeilen)
+        QVERIFY2(alles.contains(normiert(z)), qPrintable(z));
+    for (const QString &z : nichtDa)
+        QVERIFY2(!alles.contains(z), qPrintable(z));
+}
+
+void TstAusdruck::druckbedingungNachrechenbar_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<int>("art");
+    for (const char *b : beispiele)
+        for (int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)})
+            QTest::addRow("%s/%d", b, art) << QString::fromLatin1(b) << art;
+}
+
+// Jede gedruckte Differenz der Druckbedingungen laesst sich aus gedruckten
+// Zahlen nachrechnen: die Zeile nennt, was sie abzieht, und dieser Wert steht
+// im Bericht (P_B, P_B' der Zusammensetzung mit Nebenluft, oder beim
+// Luft-Abgas-System P_H + P_R der Luftseite des senkrechten Luftschachts).
+void TstAusdruck::druckbedingungNachrechenbar()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(int, art);
+    QVERIFY(rechne(beispiel));
+    QVERIFY(Ausdruck::erzeuge(*Projekt::instanz(), art));
+    QTextDocument dok;
+    SeitenLayout layout;
+    QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(art)));
+    const QString alles = normiert(dok.toPlainText());
+
+    const QString zahl = QStringLiteral("(−?-?\\d+(?:,\\d+)?)");
+    auto wert = [&](const QString &muster) {
+        const QRegularExpressionMatch m = QRegularExpression(muster).match(alles);
+        if (!m.hasMatch())
+            return qQNaN();
+        QString z = m.captured(1);
+        z.replace(QStringLiteral("−"), QStringLiteral("-")).replace(QLatin1Char(','), QLatin1Char('.'));
+        return z.toDouble();
+    };
+    auto gleich = [](double a, double b) { return std::fabs(a - b) <= 0.015; };   // drei Zahlen zu 0,01 gerundet
+
+    const bool ueber = alles.contains(QStringLiteral("Höchster zulässiger Überdruck an der Abgaseinführung PZOe"));
+    const double pz = ueber ? wert(QStringLiteral("Abgaseinführung PZOe ") + zahl + QStringLiteral(" Pa"))
+                            : wert(QStringLiteral("Unterdruck \\(Zug\\) an der Abgaseinführung PZ ") + zahl
+                                   + QStringLiteral(" Pa"));
+    QVERIFY(std::isfinite(pz));
+
+    // Die zweite Druckbedingung: was ihre Zeile abzieht, und ihr Wert
+    const QRegularExpressionMatch zeile =
+        QRegularExpression(QStringLiteral("Druckbedingung PZ(?:Oe)? − (PB'|PB|\\(PH,L \\+ PR,L\\)) ≥ 0 [^0-9−-]*")
+                           + zahl + QStringLiteral(" Pa"))
+            .match(alles);
+    QVERIFY2(zeile.hasMatch(), "Zeile der Druckbedingung mit P_B");
+    const QString abzug = zeile.captured(1);
+    const double differenz = QString(zeile.captured(2)).replace(QStringLiteral("−"), QStringLiteral("-"))
+                                 .replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    double teil = qQNaN();
+    if (abzug == QLatin1String("PB"))
+        teil = wert(QStringLiteral("Förderdruck für die Verbrennungsluft PB ") + zahl + QStringLiteral(" Pa"));
+    else if (abzug == QLatin1String("PB'"))
+        teil = wert(QStringLiteral("PZe = PW' \\+ PFV' \\+ PB' = \\S+ Pa [+−] \\S+ Pa [+−] ") + zahl
+                    + QStringLiteral(" Pa"));
+    else
+        teil = wert(QStringLiteral("PH,L \\+ PR,L = [^=]+ = ") + zahl + QStringLiteral(" Pa"));
+    QVERIFY2(std::isfinite(teil), qPrintable(QStringLiteral("kein gedruckter Wert für ") + abzug));
+    QVERIFY2(gleich(pz - teil, differenz),
+             qPrintable(QStringLiteral("%1 − %2 = %3, gedruckt %4").arg(pz).arg(teil).arg(pz - teil).arg(differenz)));
+    // Beim Luft-Abgas-System zieht sie nie den ganzen Foerderdruck der Zuluft ab
+    if (Schornstein::istLuftAbgasSystem(Projekt::instanz()->schornstein.Bauart))
+        QCOMPARE(abzug, QStringLiteral("(PH,L + PR,L)"));
 }
 
 QTEST_MAIN(TstAusdruck)
