@@ -562,6 +562,16 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
              }
              return QString();
          }},
+        // Jeder Absatz steht auf einer Seite: auch nach den Umbruchregeln hat
+        // jeder Text Zeilen (sonst fehlt er im Druck, obwohl er im Dokument steht)
+        {"kein Absatz verschluckt", [](const Gelesen &g) {
+             for (QTextBlock b = g.dok->begin(); b.isValid(); b = b.next()) {
+                 g.dok->documentLayout()->blockBoundingRect(b);
+                 if (!b.text().trimmed().isEmpty() && (!b.layout() || b.layout()->lineCount() == 0))
+                     return b.text();
+             }
+             return QString();
+         }},
         // Keine Tabellenzeile steht auf zwei Seiten (ausser sie ist hoeher
         // als eine Seite)
         {"Zeile nicht geteilt", [](const Gelesen &g) {
@@ -585,8 +595,8 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
 
 // Jeder Ausdruck jedes Beispiels, gelesen wie Qt ihn druckt, haelt dieselben
 // Regeln ein: Dezimalkomma, Leerzeichen vor der Einheit, kein einsames
-// Komma, jedes Urteil in Worten, Tabellenkoepfe wiederholt, keine Zeile auf
-// zwei Seiten.
+// Komma, jedes Urteil in Worten, Tabellenkoepfe wiederholt, jeder Absatz
+// gesetzt, keine Zeile auf zwei Seiten.
 void TstAusdruck::regelnJedesAusdrucks()
 {
     QFETCH(QString, beispiel);

@@ -309,6 +309,10 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
     if (!(h > 0.0))
         return;
     QAbstractTextDocumentLayout *layout = dokument->documentLayout();
+    // Erst ganz setzen: Qt setzt lange Dokumente schrittweise, und ein Absatz,
+    // den es noch nicht gesetzt hat, bliebe nach einer Aenderung weiter oben
+    // ohne Zeilen (er fehlte auf der Seite).
+    layout->documentSize();
     auto seiteNr = [h](qreal y) { return int(y / h); };
     // Oben auf einer Seite (im ersten Streifen von der Hoehe des Blocks)
     // bringt ein Umbruch nichts.
@@ -317,9 +321,10 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
     // Eine Tabellenzeile bleibt auf einer Seite. Qt bricht eine Zeile
     // zwischen den Textzeilen ihrer Zellen um und schiebt sie nur dann ganz
     // auf die naechste Seite, wenn von keiner Zelle die erste Textzeile mehr
-    // passt. Die Zeile darueber bekommt darum unten so viel Innenabstand, dass
-    // die geteilte Zeile hinter dem Seitenende beginnt; die erste Zeile einer
-    // Tabelle (oder die erste nach ihrem Kopf) nimmt die ganze Tabelle mit.
+    // passt. Die Zeile darueber wird darum bis knapp vor das Seitenende
+    // verlaengert, so dass die geteilte Zeile hinter dem unteren Rand beginnt;
+    // die erste Zeile einer Tabelle (oder die erste nach ihrem Kopf) nimmt die
+    // ganze Tabelle mit.
     // Jeder Schritt verschiebt, was folgt: je Durchgang die erste geteilte
     // Zeile, bis keine mehr bricht.
     auto zeileHalten = [&](QTextTable *t, int r) {
