@@ -2,6 +2,7 @@
 #define WGTFORMULAR_H
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -35,6 +36,9 @@ public:
     virtual void speichereWerte() = 0;
 
     QSize sizeHint() const override;
+    // Anfangsgroesse auf der freien Flaeche des Bildschirms: 2/3 x 3/4 davon,
+    // mindestens so breit, wie die Felder es wollen, hoechstens die Flaeche
+    QSize groesseAuf(const QRect &frei) const;
 
     QString pdfDatei;
     double randLinks;
