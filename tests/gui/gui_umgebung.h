@@ -5,6 +5,7 @@
 // temporaeren Ordner, Programmdaten aus data/, Meldungen und Rueckfragen
 // aufgezeichnet bzw. vom Test beantwortet.
 #include <QAction>
+#include <QIcon>
 #include <QPushButton>
 #include <QStringList>
 #include <QToolButton>
@@ -60,6 +61,13 @@ Seite *seiteUeberAktion(Fenster *fenster, const char *aktion, const char *klasse
     return s;
 }
 
+// Ein Bild, das sich zeichnen laesst (ein QIcon aus einer fehlenden Datei ist
+// nicht "null", hat aber kein Bild)
+inline bool hatBild(const QIcon &icon)
+{
+    return !icon.isNull() && !icon.pixmap(QSize(16, 16)).isNull();
+}
+
 // Sichtbare Knoepfe unter w, die weder Text noch Bild zeigen (etwa weil ihre
 // Bilddatei nicht geladen ist): der Benutzer kann sie nicht unterscheiden.
 // Pfeilknoepfe zeigen ihren Pfeil.
@@ -73,7 +81,7 @@ inline QStringList knoepfeOhneGesicht(QWidget *w)
             continue;
         if (werkzeug && werkzeug->arrowType() != Qt::NoArrow)
             continue;
-        if (b->text().isEmpty() && b->icon().isNull())
+        if (b->text().isEmpty() && !hatBild(b->icon()))
             namen << (b->objectName().isEmpty() ? QString::fromLatin1(b->metaObject()->className()) : b->objectName());
     }
     return namen;

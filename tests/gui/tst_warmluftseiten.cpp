@@ -324,8 +324,8 @@ void TstWarmluftseiten::zeigenOeffnetKeinenEditor()
             n += w->isVisible() ? 1 : 0;
         return n;
     };
-    QVERIFY(t->hasFocus());
     QCOMPARE(offeneEditoren(), 0);
+    QVERIFY(t->hasFocus());
     const QModelIndex erste = t->model()->index(0, 0);
     t->setCurrentIndex(erste);
     QCOMPARE(offeneEditoren(), 0);

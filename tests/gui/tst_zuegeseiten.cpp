@@ -503,11 +503,11 @@ void TstZuegeseiten::knoepfeMitTextOderBild()
         QCOMPARE(seite.stackedWidgetWas->currentWidget(), seite.pageGraphisch);
         seite.widgetZuegeGraphisch->on_tb2D_clicked();
         QCOMPARE(knoepfeOhneGesicht(&seite), QStringList());
-        QVERIFY(!seite.widgetZuegeGraphisch->tb3D->icon().isNull());
+        QVERIFY(hatBild(seite.widgetZuegeGraphisch->tb3D->icon()));
         seite.rbQuick->setChecked(true);
         wgtZuegeTabellarisch *t = seite.widgetZuegeTabellarisch;
         QCOMPARE(knoepfeOhneGesicht(&seite), QStringList());
-        QVERIFY(!t->pbNeuerZugAppend->icon().isNull() && !t->pbNeuerZugInsert->icon().isNull());
+        QVERIFY(hatBild(t->pbNeuerZugAppend->icon()) && hatBild(t->pbNeuerZugInsert->icon()));
         QCOMPARE(t->pbNeuerZugAppend->text(), t->pbNeuerZugInsert->text());
         QVERIFY(!t->pbNeuerZugAppend->toolTip().isEmpty());
         QVERIFY(t->pbNeuerZugAppend->toolTip() != t->pbNeuerZugInsert->toolTip());
@@ -516,7 +516,7 @@ void TstZuegeseiten::knoepfeMitTextOderBild()
     ZugFlaechenDlg dlg(Projekt::instanz()->nachheizflaeche.detailZuege.at(0), nullptr);
     dlg.show();
     QCOMPARE(knoepfeOhneGesicht(&dlg), QStringList());
-    QVERIFY(!dlg.tbAddKachelFlaeche->icon().isNull());
+    QVERIFY(hatBild(dlg.tbAddKachelFlaeche->icon()));
 }
 
 void TstZuegeseiten::flaechendialogAbbrechenStelltWiederHer()
