@@ -22,7 +22,7 @@ wgtLASAbschnitt::wgtLASAbschnitt(QWidget *parent)
 {
     Q_INIT_RESOURCE(leitung);
     setupUi(this);
-    wand = Wandaufbau::fuer(this, &leitung, &datenGeladen);
+    wand = Wandaufbau::fuer(this, [this]() -> Leitung & { return *leitung; }, &datenGeladen);
     wand->schichtenOeffnen = [this] { on_pbEinzelschichten_clicked(); };
     wand->systemOeffnen = [this] { on_pbDatenbank_clicked(); };
     if (global && global->mausFilter)

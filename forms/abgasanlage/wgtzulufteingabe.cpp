@@ -225,7 +225,9 @@ void wgtZuluftEingabe::showAbschnitt()
     cbRauhigkeit->setCurrentIndex(rauh);
     slotRauhigkeitActivated(rauh);
 
-    pWgtWiderstaende->setEinzelWiderstaende(&ab.einzelWiderstaende);
+    // Ueber den Abschnitt geholt: die Abschnitte der Leitung koennen im
+    // Projekt ersetzt werden, solange die Seite lebt
+    pWgtWiderstaende->bindeEinzelWiderstaende([this] { return &abschnitt().einzelWiderstaende; });
     Berechnung();
 }
 

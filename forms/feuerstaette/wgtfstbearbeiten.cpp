@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include "abgasrechnung/abgaseigenschaften.h"
@@ -57,6 +58,7 @@ wgtFstBearbeiten::wgtFstBearbeiten(QWidget *parent)
     Q_INIT_RESOURCE(widgets);
     Q_INIT_RESOURCE(hauptfenster);
     setupUi(this);
+    dateEditRLUBis->setLocale(QLocale(QLocale::German, QLocale::Germany));   // Kalender deutsch
     pbBerechnen->setIcon(QIcon(QStringLiteral(":/images/rechner.png")));
     pbVerwerfen->setIcon(QIcon(QStringLiteral(":/images/cancel.png")));
     pbSpeichern->setIcon(QIcon(QStringLiteral(":/images/filesave_1.png")));

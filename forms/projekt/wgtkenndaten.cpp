@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QSettings>
@@ -37,6 +38,7 @@ wgtKenndaten::wgtKenndaten(QWidget *parent)
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);
     ui.deDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    ui.deDatum->setLocale(QLocale(QLocale::German, QLocale::Germany));   // Kalender deutsch
     ui.labelName->setMinimumWidth(
         qMax(ui.labelGeoHoehe->sizeHint().width(), ui.labelBezeichnung->sizeHint().width()));
 

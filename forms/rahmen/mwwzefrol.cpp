@@ -97,6 +97,9 @@ void fortschrittAnzeigen(int art, const QString &text, int, int)
 mwwZefrol::mwwZefrol(QWidget *parent)
     : QMainWindow(parent)
 {
+    Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(schnellauswahl);
+    Q_INIT_RESOURCE(zuege);
     Q_INIT_RESOURCE(hauptfenster);
     ui.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -52,7 +52,15 @@ const char *const saSymbole[] = {":/images/rsok.png", ":/images/rsok1.png", ":/i
 mainWidget::mainWidget(QWidget *parent)
     : QWidget(parent)
 {
+    Q_INIT_RESOURCE(leitung);
+    Q_INIT_RESOURCE(systeme);
+    Q_INIT_RESOURCE(massnahmen);
     setupUi(this);
+    // "von" und "bis" gleichen sich erst an, wenn die Eingabe fertig ist
+    // (Eingabetaste, Fokuswechsel, Pfeile): beim Tippen von "20" in "bis"
+    // waere sonst die "2" schon eine Grenze, die "von" herunterzieht.
+    sbVon->setKeyboardTracking(false);
+    sbBis->setKeyboardTracking(false);
     automatischBerechnen = false;
     checkBoxAuto->hide();
     listenFuellen();

@@ -2,7 +2,8 @@
 // Oeffnen-Weg des Hauptfensters laden und jede Seite der Seitentabelle
 // zeigen, die der Benutzer erreichen kann. Schauen aendert nichts: nach
 // jeder Seite sind der Projekttext und die Aenderungsmarke wie nach dem
-// Oeffnen, und keine Seite zeigt "nan" oder "inf". Seiten, die spaeter
+// Oeffnen, keine Seite zeigt "nan" oder "inf", und jeder sichtbare Knopf
+// hat einen Text oder ein Bild. Seiten, die spaeter
 // dazukommen, laufen ueber die Seitentabelle von selbst mit.
 #include <QtTest>
 
@@ -149,6 +150,10 @@ void TstSeitenrundgang::rundgang()
         const QStringList nichtEndlich = nichtEndlicheTexte(seite);
         QVERIFY2(nichtEndlich.isEmpty(),
                  qPrintable(z.aktion->objectName() + QStringLiteral(": ") + nichtEndlich.join(QStringLiteral(" | "))));
+        // Jeder sichtbare Knopf des Fensters hat einen Text oder ein Bild
+        const QStringList ohneGesicht = knoepfeOhneGesicht(fenster);
+        QVERIFY2(ohneGesicht.isEmpty(), qPrintable(z.aktion->objectName() + QStringLiteral(": Knoepfe ohne Text und Bild: ")
+                                                   + ohneGesicht.join(QStringLiteral(", "))));
         ++gezeigt;
     }
     for (int k : {0, 1, 3, 4, 5, 6}) {
