@@ -18,6 +18,7 @@
 #include "kern/meldung.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 
 namespace {
 
@@ -53,6 +54,11 @@ mainWidget::mainWidget(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
+    // Die wirksame Hoehe ist zugleich die gestreckte Laenge des Schornsteins
+    csbAbm1->setBereich(wb::bereich(wb::SchSeite1));
+    csbAbm2->setBereich(wb::bereich(wb::SchSeite2));
+    csbHoehe->setBereich(wb::bereich(wb::SchHoehe));
+    csbGeoHoehe->setBereich(wb::bereich(wb::GeoHoehe));
     automatischBerechnen = false;
     checkBoxAuto->hide();
     listenFuellen();
