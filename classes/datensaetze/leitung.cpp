@@ -259,8 +259,11 @@ bool Leitung::pruefen(const Projekt *projekt)
             fehlerText += tr("Auswahl Einzelschichten fehlerhaft\n");
         if (imBereich(b.mantelDicke, MantelDicke) && MantelDicke == 0.0)
             fehlerText += tr("die Manteldicke fehlt\n");
-        imBereich(b.wdw, WdW);
-        imBereich(b.wRauhigkeit, WRauhigkeit);
+        if (istSystem) {
+            // sonst rechnet der Lauf sie aus Bauart oder Schichten neu
+            imBereich(b.wdw, WdW);
+            imBereich(b.wRauhigkeit, WRauhigkeit);
+        }
     }
     if (imBereich(b.seite1, Seite1) && Seite1 == 0.0)
         fehlerText += tr("die lichte Weite 1 fehlt\n");

@@ -116,8 +116,10 @@ bool SchERAbschnitt::pruefen()
         fehlerText += tr("die Lichte Weite 1 fehlt\n");
     if (wb::pruefen(wb::ERSeite2, Seite2, fehlerText) && Form > 1 && Seite2 == 0.0)
         fehlerText += tr("die Lichte Weite 2 fehlt\n");
-    wb::pruefen(wb::ERWdW, WdW, fehlerText);
-    wb::pruefen(wb::ERWRauhigkeit, WRauhigkeit, fehlerText);
+    if (istSystem) {
+        wb::pruefen(wb::ERWdW, WdW, fehlerText);
+        wb::pruefen(wb::ERWRauhigkeit, WRauhigkeit, fehlerText);
+    }
     return !fehlerText.isEmpty();
 }
 
