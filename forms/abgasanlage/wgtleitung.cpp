@@ -10,6 +10,7 @@
 #include "kern/namentabellen.h"
 #include "aufbau/normbaustoff.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "widgets/wgtwiderstaende.h"
 
 #include <QCoreApplication>
@@ -84,29 +85,30 @@ void wgtLeitung::setArtDerLeitung(Leitung::ArtDerLeitung art)
     // Bauarten der Art (Schornstein oder Verbindungsstueck)
     wand->bauartenLaden(sch ? 1 : 0);
 
-    auto feld = [](combospinWgt *f, const char *liste, double schritt, double mn, double mx, int dez) {
+    // Grenzen aus den Wertebereichen der Art, wie die Pruefung des Abschnitts
+    auto feld = [](combospinWgt *f, const char *liste, double schritt, wb::Id bereich, int dez) {
         f->setEinheit(QStringLiteral("m"));
         f->setComboWerte(QLatin1String(liste));
         f->setSpinStep(schritt);
-        f->setMin(mn);
-        f->setMax(mx);
+        f->setBereich(wb::bereich(bereich));
         f->setMaxDecimals(dez);
     };
+    const Leitung::Bereiche b = Leitung::bereiche(art);
     if (sch) {
         const char *abm = "0.04;0.05;0.08;0.1;0.113;0.12;0.13;0.14;0.145;0.15;0.16;0.18;0.195;0.2;0.22;"
                           "0.225;0.24;0.245;0.25:0.4:0.05";
-        feld(csbAbm1, abm, 0.005, 0, 2, 3);
-        feld(csbAbm2, abm, 0.005, 0, 2, 3);
-        feld(csbLaenge, "0.5;1:6:0.2;6.5:15:0.5", 0.05, 0, 200, 2);
-        feld(csbHoehe, "0.5;1:6:0.2;6.5:15:0.5", 0.05, 0, 200, 2);
+        feld(csbAbm1, abm, 0.005, b.seite1, 3);
+        feld(csbAbm2, abm, 0.005, b.seite2, 3);
+        feld(csbLaenge, "0.5;1:6:0.2;6.5:15:0.5", 0.05, b.laenge, 2);
+        feld(csbHoehe, "0.5;1:6:0.2;6.5:15:0.5", 0.05, b.hoehe, 2);
     } else {
         const char *abm = "0.06;0.08:0.14:0.01;0.145;0.15;0.16:0.22:0.02;0.25:0.4:0.05";
-        feld(csbAbm1, abm, 0.005, 0, 2, 4);
-        feld(csbAbm2, abm, 0.005, 0, 2, 4);
-        feld(csbLaenge, "0:4.0:0.1", 0.05, 0, 30, 2);
-        feld(csbHoehe, "-0.5:-0.1:0.1;0:4.0:0.1", 0.05, -10, 30, 2);
+        feld(csbAbm1, abm, 0.005, b.seite1, 4);
+        feld(csbAbm2, abm, 0.005, b.seite2, 4);
+        feld(csbLaenge, "0:4.0:0.1", 0.05, b.laenge, 2);
+        feld(csbHoehe, "-0.5:-0.1:0.1;0:4.0:0.1", 0.05, b.hoehe, 2);
     }
-    feld(csbWangendicke, "0.001;0.002;0.005;0.01;0.02:0.3:0.02", 0.001, 0, 1, 4);
+    feld(csbWangendicke, "0.001;0.002;0.005;0.01;0.02:0.3:0.02", 0.001, b.mantelDicke, 4);
 }
 
 void wgtLeitung::setAbschnitt(int absch)
@@ -453,19 +455,18 @@ void wgtLeitung::anteileZeigen()
 
 void wgtLeitung::anteileInMeter()
 {
-    for (combospinWgt *f : { csbAntF, csbAntK, csbAntW, csbAntA }) {
+    const Leitung::Bereiche b = Leitung::bereiche(artDerLeitung);
+    const std::pair<combospinWgt *, wb::Id> felder[] = {
+        {csbAntF, b.anteileFrei}, {csbAntK, b.anteileKalt}, {csbAntW, b.anteileWarm}, {csbAntA, b.anteileWarm}};
+    for (const auto &[f, bereich] : felder) {
         f->setEinheit(QStringLiteral("m"));
         f->setSpinStep(0.05);
         f->setMaxDecimals(2);
-        f->setMin(0.0);
-        if (istSchornstein()) {
-            f->setMax(200.0);
-            f->setComboWerte(QStringLiteral("0:2.0:0.1;2.1:6:0.2;6.5:15:0.5"));
-        } else {
-            f->setMax(15.0);
-            f->setComboWerte(QStringLiteral("0:2.0:0.1"));
-        }
+        f->setBereich(wb::bereich(bereich));
+        f->setComboWerte(istSchornstein() ? QStringLiteral("0:2.0:0.1;2.1:6:0.2;6.5:15:0.5")
+                                          : QStringLiteral("0:2.0:0.1"));
     }
+    csbAntA->setToolTip(QString());   // Rest der Laenge, von der Rechnung
     tlAntF->setText(tr("gestreckte Länge im ..."));
     anteilEtikett->setGesperrt(tlAntF, true);
     Leitung &l = *leitung();
@@ -481,14 +482,18 @@ void wgtLeitung::anteileInMeter()
 
 void wgtLeitung::anteileInProzent()
 {
-    for (combospinWgt *f : { csbAntF, csbAntK, csbAntW, csbAntA }) {
+    const std::pair<combospinWgt *, wb::Id> felder[] = {{csbAntF, wb::AnteileFreiProzent},
+                                                         {csbAntK, wb::AnteileKaltProzent},
+                                                         {csbAntW, wb::AnteileWarmProzent},
+                                                         {csbAntA, wb::AnteileWarmProzent}};
+    for (const auto &[f, bereich] : felder) {
         f->setEinheit(QStringLiteral("%"));
         f->setComboWerte(QStringLiteral("0:100:5"));
         f->setSpinStep(1.0);
-        f->setMin(0.0);
-        f->setMax(100.0);
+        f->setBereich(wb::bereich(bereich));
         f->setMaxDecimals(1);
     }
+    csbAntA->setToolTip(QString());   // Rest der Laenge, von der Rechnung
     tlAntF->setText(tr("Mantelfläche im ..."));
     anteilEtikett->setGesperrt(tlAntF, false);
     Leitung &l = *leitung();
@@ -521,6 +526,7 @@ void wgtLeitung::fKeySlot(int)
 
 void wgtLeitung::anteileBerechnen()
 {
+<<<<<<< HEAD
     const Projekt *p = Projekt::instanz();
     const Schornstein &sch = p->schornstein;
     Leitung &l = *leitung();
@@ -545,6 +551,11 @@ void wgtLeitung::anteileBerechnen()
         l.AnteileWarm = 0.0;
         l.anteilAufstellraum = 0.0;
     }
+=======
+    // Dieselben Anteile wie in der Rechnung (und nach dem Oeffnen)
+    Berechnung13384::anteileNachLage(*Projekt::instanz());
+    leitung->anteilAufstellraum = 0.0;
+>>>>>>> i36a
     anteileZeigen();
 }
 

@@ -7,6 +7,7 @@
 #include "kern/meldung.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "rahmen/rueckfrage.h"
 #include "kern/textdatei.h"
 
@@ -35,6 +36,7 @@ wgtKenndaten::wgtKenndaten(QWidget *parent)
 {
     ressourcenLaden();
     ui.setupUi(this);
+    ui.csbGeoHoehe->setBereich(wb::bereich(wb::GeoHoehe));
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);
     ui.deDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

@@ -593,6 +593,12 @@ void mwwZefrol::kategorieWaehlen(int kat, int index)
 
 void mwwZefrol::slotElementSelected(int kat, int index)
 {
+    // Verweis der Fehlerliste auf die Berechnungsvorgaben: der Dialog, in
+    // dem sie stehen (uebernommen rechnet die Ergebnisseite neu)
+    if (kat == 0 && index == 1) {
+        slotBerechnungsvorgaben();
+        return;
+    }
     if (kat != 8) {
         kategorieWaehlen(kat, index);
         return;

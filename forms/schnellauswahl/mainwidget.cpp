@@ -18,6 +18,7 @@
 #include "kern/meldung.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 
 namespace {
 
@@ -56,11 +57,19 @@ mainWidget::mainWidget(QWidget *parent)
     Q_INIT_RESOURCE(systeme);
     Q_INIT_RESOURCE(massnahmen);
     setupUi(this);
+<<<<<<< HEAD
     // "von" und "bis" gleichen sich erst an, wenn die Eingabe fertig ist
     // (Eingabetaste, Fokuswechsel, Pfeile): beim Tippen von "20" in "bis"
     // waere sonst die "2" schon eine Grenze, die "von" herunterzieht.
     sbVon->setKeyboardTracking(false);
     sbBis->setKeyboardTracking(false);
+=======
+    // Die wirksame Hoehe ist zugleich die gestreckte Laenge des Schornsteins
+    csbAbm1->setBereich(wb::bereich(wb::SchSeite1));
+    csbAbm2->setBereich(wb::bereich(wb::SchSeite2));
+    csbHoehe->setBereich(wb::bereich(wb::SchHoehe));
+    csbGeoHoehe->setBereich(wb::bereich(wb::GeoHoehe));
+>>>>>>> i36a
     automatischBerechnen = false;
     checkBoxAuto->hide();
     listenFuellen();

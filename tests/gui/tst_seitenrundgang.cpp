@@ -2,9 +2,10 @@
 // Oeffnen-Weg des Hauptfensters laden und jede Seite der Seitentabelle
 // zeigen, die der Benutzer erreichen kann. Schauen aendert nichts: nach
 // jeder Seite sind der Projekttext und die Aenderungsmarke wie nach dem
-// Oeffnen, keine Seite zeigt "nan" oder "inf", und jeder sichtbare Knopf
-// hat einen Text oder ein Bild. Seiten, die spaeter
-// dazukommen, laufen ueber die Seitentabelle von selbst mit.
+// Oeffnen, keine Seite zeigt "nan", "inf" oder eine Zahl mit mehr als
+// zwoelf Ziffern (der Korpus hat Dateien mit Werten wie 1e39 und 1e308),
+// und jeder sichtbare Knopf hat einen Text oder ein Bild. Seiten, die
+// spaeter dazukommen, laufen ueber die Seitentabelle von selbst mit.
 #include <QtTest>
 
 #include <QAbstractSpinBox>
@@ -36,11 +37,13 @@ private:
 
 namespace {
 
-// Sichtbare Texte einer Seite, die eine nicht endliche Zahl zeigen
+// Sichtbare Texte einer Seite, die eine nicht endliche oder ueberlange Zahl
+// zeigen
 QStringList nichtEndlicheTexte(QWidget *seite)
 {
-    static const QRegularExpression muster(QStringLiteral("(?<![A-Za-z])([-+]?inf(inity)?|nan)(?![A-Za-z])"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression muster(
+        QStringLiteral("(?<![A-Za-z])([-+]?inf(inity)?|nan)(?![A-Za-z])|\\d{13}"),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList texte;
     const auto widgets = seite->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
