@@ -343,6 +343,10 @@ void TstAusdruck::beschriftungen_data()
                                      << "Bemessung der Feuerstätte" << "DIN EN 15544 (Grundöfen)";
     QTest::newRow("15544 Zuglaenge") << "grundofen_15544.zef" << int(Ausdruck::FstKurz)
                                      << "Vorhandene Zuglänge gegen Mindestzuglänge" << "Lz m ≥ Lmin m: erfüllt";
+    // Verbrennungsluft: die Grundlage des Nachweises
+    QTest::newRow("Luftverbund Grundlage") << "warmluftofen_alles.zef" << int(Ausdruck::Luftverbund)
+                                           << "Anforderung Verbrennungsluftversorgung raumluftabhängiger Feuerstätten"
+                                           << "nach § 3 der Feuerungsverordnung des Landes";
     // Verbrennungsluft: Urteil auch ohne Gasfeuerstaette
     QTest::newRow("Luftverbund Urteil") << "warmluftofen_alles.zef" << int(Ausdruck::Luftverbund)
                                         << "Verbrennungsluft im Verbund vorhanden ≥ benötigt" << "LV";
