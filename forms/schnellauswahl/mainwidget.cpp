@@ -18,6 +18,8 @@
 #include "kern/meldung.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
+#include "rechner/dlggeohoehe.h"
+#include "widgets/widgetressourcen.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ const char *const saSymbole[] = {":/images/rsok.png", ":/images/rsok1.png", ":/i
 mainWidget::mainWidget(QWidget *parent)
     : QWidget(parent)
 {
+    initWidgetRessourcen();
     setupUi(this);
     automatischBerechnen = false;
     checkBoxAuto->hide();
@@ -235,6 +238,18 @@ void mainWidget::on_leAnschrift2_ortSelektiert(const QString &plzort, double gho
         parameterChanged();
     }
     geaendert = true;
+}
+
+void mainWidget::on_tbGeoHoehe_clicked()
+{
+    int hoehe = 0;
+    if (!dlgGeoHoehe::hoeheWaehlen(hoeheDialog, this, &hoehe))
+        return;
+    if (eigenesProjekt.umgebung.GeoHoehe == hoehe)
+        return;   // nichts geaendert, nichts neu zu rechnen
+    eigenesProjekt.umgebung.GeoHoehe = hoehe;
+    csbGeoHoehe->setWert(hoehe);
+    parameterChanged();
 }
 
 void mainWidget::wertChanged(double d)
