@@ -748,6 +748,10 @@ void TstAusdruck::beschriftungen_data()
         << "Abgastemperatur am Eintritt / Austritt der Züge 650 °C / 502,6 °C Hinweis"
         << QString::fromUtf8("Die Heizgaszug-Austrittstemperatur nach dem vereinfachten Verfahren "
                              "(502,6 °C) liegt um 119 K über der des ausführlichen Verfahrens");
+    // Verbrennungsluft: die Grundlage des Nachweises
+    QTest::newRow("Luftverbund Grundlage") << "warmluftofen_alles.zef" << int(Ausdruck::Luftverbund)
+                                           << "Anforderung Verbrennungsluftversorgung raumluftabhängiger Feuerstätten"
+                                           << "nach § 3 der Feuerungsverordnung des Landes";
     // Verbrennungsluft: Urteil auch ohne Gasfeuerstaette
     QTest::newRow("Luftverbund Urteil") << "warmluftofen_alles.zef" << int(Ausdruck::Luftverbund)
                                         << "Verbrennungsluft im Verbund vorhanden ≥ benötigt" << "LV";

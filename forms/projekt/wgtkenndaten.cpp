@@ -9,6 +9,7 @@
 #include "kern/projekt.h"
 #include "kern/wertebereiche.h"
 #include "rahmen/rueckfrage.h"
+#include "rechner/dlggeohoehe.h"
 #include "kern/textdatei.h"
 
 #include <QDir>
@@ -235,6 +236,19 @@ void wgtKenndaten::on_pbGHSpeichern_clicked()
     QSettings s;
     s.beginGroup(QStringLiteral("Einstellungen"));
     s.setValue(QStringLiteral("StandartGeoHoehe"), h);
+}
+
+void wgtKenndaten::on_tbGeoHoehe_clicked()
+{
+    int hoehe = 0;
+    if (!dlgGeoHoehe::hoeheWaehlen(hoeheDialog, this, &hoehe))
+        return;
+    // Dieselbe Hoehe noch einmal gewaehlt: das Projekt bleibt unveraendert.
+    Projekt *p = Projekt::instanz();
+    if (p->umgebung.GeoHoehe == hoehe)
+        return;
+    p->umgebung.GeoHoehe = hoehe;
+    ui.csbGeoHoehe->setWert(hoehe);
 }
 
 // --- Bearbeiterliste ---
