@@ -526,36 +526,9 @@ void wgtLeitung::fKeySlot(int)
 
 void wgtLeitung::anteileBerechnen()
 {
-<<<<<<< HEAD
-    const Projekt *p = Projekt::instanz();
-    const Schornstein &sch = p->schornstein;
-    Leitung &l = *leitung();
-    if (sch.Lage == 1) {
-        // am Gebaeude: ueber der Traufe ganz im Freien, darunter je freier Seite ein Viertel
-        double pf = 0.0;
-        if (l.Laenge > 0.0 && abschnitt == p->anzSchAbsch - 1)
-            pf = std::min(100.0, sch.AntUeberTraufe * 100.0 / l.Laenge);
-        const double ps = pf + (3 - sch.Kontakt) * (100.0 - pf) * 0.25;
-        if (ps > 100.0) {
-            l.AnteileFrei = 100.0;
-            l.AnteileWarm = 0.0;
-        } else {
-            l.AnteileFrei = ps;
-            l.AnteileWarm = 100.0 - ps;
-        }
-        l.AnteileKalt = 0.0;
-        l.anteilAufstellraum = 0.0;
-    } else {
-        l.AnteileFrei = 100.0;
-        l.AnteileKalt = 0.0;
-        l.AnteileWarm = 0.0;
-        l.anteilAufstellraum = 0.0;
-    }
-=======
     // Dieselben Anteile wie in der Rechnung (und nach dem Oeffnen)
     Berechnung13384::anteileNachLage(*Projekt::instanz());
-    leitung->anteilAufstellraum = 0.0;
->>>>>>> i36a
+    leitung()->anteilAufstellraum = 0.0;
     anteileZeigen();
 }
 
