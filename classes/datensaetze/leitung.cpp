@@ -366,6 +366,16 @@ int Leitung::rauhigkeitIndex() const
     return Rauhigkeit;
 }
 
+void Leitung::katalogwandUebernehmen(const ::Bauart &zeile)
+{
+    istEinzelSchichten = false;
+    istSystem = false;
+    WdW = zeile.WDW;
+    MantelDicke = zeile.Wangendicke;
+    Hersteller.clear();
+    Typ.clear();
+}
+
 double Leitung::dickeEinzelschichten()
 {
     if (!istEinzelSchichten)

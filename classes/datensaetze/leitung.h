@@ -19,6 +19,8 @@
 // gespeichert und nach jedem Lesen zurueckgesetzt.
 class Projekt;
 
+class Bauart;
+
 class Leitung
 {
     Q_DECLARE_TR_FUNCTIONS(QObject)   // Kontext der vorhandenen Uebersetzungen
@@ -75,6 +77,10 @@ public:
     double rauhigkeit() const;
     double wertRauhigkeitInnenA() const;
     double dickeEinzelschichten();
+    // Wand aus einer Katalogzeile: deren Waermedurchlasswiderstand und Dicke,
+    // keine Schichten, kein System, kein Hersteller. Bauart und Rauigkeit
+    // setzt der Aufrufer.
+    void katalogwandUebernehmen(const ::Bauart &zeile);
     int rauhigkeitIndex() const;
 
     // Rechengroessen der Abgasberechnung

@@ -695,12 +695,7 @@ void Projekt::vorgabenErgaenzen()
             return;   // ohne Katalog bleibt der Abschnitt, wie er ist
         const Bauart &e = liste.at(zeile);
         l.Bauart = e.Index;
-        l.istEinzelSchichten = false;
-        l.istSystem = false;
-        l.WdW = e.WDW;
-        l.MantelDicke = e.Wangendicke;
-        l.Hersteller.clear();
-        l.Typ.clear();
+        l.katalogwandUebernehmen(e);
         l.Rauhigkeit = e.Rauhigkeit;
     };
     for (int i = 0; i < anzVSAbsch && i < vsAbschnitte.size(); ++i)
@@ -725,12 +720,7 @@ void Projekt::vorgabenErgaenzen()
         if (e.Index < 0 || e.Index == Leitung::bauartSchichten || e.Index == 95 || e.Rauhigkeit < 0)
             return;   // Schichten und Systeme waehlt nur der Benutzer
         l.Bauart = e.Index;
-        l.istEinzelSchichten = false;
-        l.istSystem = false;
-        l.WdW = e.WDW;
-        l.MantelDicke = e.Wangendicke;
-        l.Hersteller.clear();
-        l.Typ.clear();
+        l.katalogwandUebernehmen(e);
         l.Rauhigkeit = qBound(0, e.Rauhigkeit, anzahlRauhigkeiten - 2);
     };
     if (schornstein.Bauart == 2 || schornstein.Bauart == 3)

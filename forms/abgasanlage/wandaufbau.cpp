@@ -121,12 +121,7 @@ void Wandaufbau::bauartGewaehlt(int zeile)
         f.cbRauhigkeit->hide();
     } else if (e.Rauhigkeit >= 0) {
         if (laden) {
-            l.istEinzelSchichten = false;
-            l.istSystem = false;
-            l.WdW = e.WDW;
-            l.MantelDicke = e.Wangendicke;
-            l.Hersteller.clear();
-            l.Typ.clear();
+            l.katalogwandUebernehmen(e);
             f.csbWangendicke->setWert(l.MantelDicke);
             zeigeWdW();
             const int r = qBound(0, e.Rauhigkeit, f.cbRauhigkeit->count() - 1);
