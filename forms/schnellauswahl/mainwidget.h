@@ -2,14 +2,17 @@
 #define MAINWIDGET_H
 
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
+#include "abgasrechnung/schnellauswahl.h"
 #include "datensaetze/waermeerzeuger.h"
 #include "kern/projekt.h"
 #include "ui_mainwidget.h"
 
 class QTextStream;
+class QStandardItem;
 class QStandardItemModel;
 class ppvMainWindow;
 
@@ -83,9 +86,11 @@ private:
     void listenFuellen();
     void ergebnisLeeren();
     void systemZeigen();
-    void projektZeigen();
-    void fuegeZeileAn(int position, const Waermeerzeuger &we, int code, const QString &pz, const QString &pb,
-                      const QString &tiob, const QString &bemerkung);
+    void projektZeigen(bool ausDatei);
+    int dateiBauartZeigen(int bauart);
+    void dateiBauartEntfernen();
+    void zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *> &block);
+    void zeilenhoehenSetzen();
     QString bevorzugtePfad() const;
 
     Projekt eigenesProjekt;
@@ -95,6 +100,9 @@ private:
     // (Spalte 1, Benutzerdaten): die Liste, mit der ihr Lauf begann.
     QList<Waermeerzeuger> tabellenListe;
     QStringList ausgewaehlteTypen;
+    // Die gewaehlten Eintraege der Typenliste als Wertesaetze: gleichnamige
+    // Typen werden nur gerechnet, wenn ihr eigener Eintrag gewaehlt ist.
+    QSet<QString> ausgewaehlteSaetze;
     QStringList bevorzugteListe;
     bool automatischBerechnen = false;
     bool geaendert = false;
@@ -107,6 +115,8 @@ private:
     int filterKategorie = 0;   // Position in cbKategorie
     QPointer<ppvMainWindow> vorschauFenster;
     QStandardItemModel *bauartModell = nullptr;
+    // Zeile der Bauartauswahl fuer eine Bauart, die nur die geladene Datei hat
+    QStandardItem *dateiBauartZeile = nullptr;
     bool laufAktiv = false;
     // Zaehlt jedes Leeren der Tabelle: ein Lauf, dessen Tabelle geleert
     // wurde, haengt keine Zeilen mehr an.
