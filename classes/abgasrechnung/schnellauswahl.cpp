@@ -234,6 +234,10 @@ QList<Waermeerzeuger> alleLaden()
         summe += h.second;
     }
 
+    // Was das Laden nachschlaegt, vorher hier ueber die eigene Verbindung:
+    // die Threads lesen es dann nur.
+    FstDatenbank::instance()->dibtGueltigkeit(QString());
+
     std::vector<QList<Waermeerzeuger>> ergebnisse(gruppen.size());
     std::vector<char> geladen(gruppen.size(), 0);
     std::vector<std::thread> threads;
@@ -435,22 +439,25 @@ LaufErgebnis rechnen(const Projekt &vorlage, const QList<Waermeerzeuger> &kandid
     for (int a = 0; a < arbeiter; ++a)
         threads.emplace_back(arbeit, std::ref(*kopien[a]));
 
-    // Der aufrufende Thread gibt die Ergebnisse in Kandidatenfolge weiter,
-    // sobald sie lueckenlos vorliegen, und meldet sich spaetestens alle 20 ms
-    // (so wirkt ein Anhalten der Oberflaeche rasch).
+    // Der aufrufende Thread sammelt die Ergebnisse in Kandidatenfolge, sobald
+    // sie lueckenlos vorliegen, und gibt sie alle 20 ms und am Ende weiter
+    // (so wirkt ein Anhalten der Oberflaeche rasch, und die Oberflaeche
+    // zeichnet nicht nach jeder Handvoll Zeilen neu).
     int geliefert = 0;
     auto letzteMeldung = std::chrono::steady_clock::now();
+    QVector<Ergebnis> neu;
     for (;;) {
-        QVector<Ergebnis> neu;
         while (geliefert < n && fertig[geliefert].load(std::memory_order_acquire)) {
             neu.append(Ergebnis{nummern[geliefert], pruefungen[geliefert]});
             ++geliefert;
         }
         const auto jetzt = std::chrono::steady_clock::now();
-        if (!neu.isEmpty() || geliefert == n || jetzt - letzteMeldung >= saMeldeAbstand) {
+        if (geliefert == n || jetzt - letzteMeldung >= saMeldeAbstand) {
             letzteMeldung = jetzt;
             erg.geliefert += neu.size();
-            if (rueckmeldung && !rueckmeldung(neu, anzahlFertig.load(), n)) {
+            const bool weiter = !rueckmeldung || rueckmeldung(neu, anzahlFertig.load(), n);
+            neu.clear();
+            if (!weiter) {
                 erg.angehalten = geliefert < n;
                 halt = true;
                 erg.fertigBeimHalt = anzahlFertig.load();

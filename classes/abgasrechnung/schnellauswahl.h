@@ -116,7 +116,7 @@ struct Ergebnis
 
 // Meldung aus dem Lauf im aufrufenden Thread: die neu fertigen Ergebnisse
 // in der Reihenfolge der Kandidaten, wie viele fertig sind und wie viele es
-// werden. Rueckgabe false haelt an. Sie kommt spaetestens alle 20 ms.
+// werden. Rueckgabe false haelt an. Sie kommt alle 20 ms und am Ende.
 using Rueckmeldung = std::function<bool(const QVector<Ergebnis> &neu, int fertig, int gesamt)>;
 
 struct LaufErgebnis
