@@ -1,8 +1,8 @@
 // Laufzeit der Schnellauswahl im Fenster (kein Test, im Release-Bau): das
 // echte Fenster ohne Bildschirm auf der Massstabsdatenbank (10 000 erzeugte
 // Geraete dazu). Gemessen wird, was der Benutzer wartet:
-//   - Oeffnen: Fenster bauen und zeigen, bis alle Feuerstaetten geladen und
-//     Herstellerliste und Baum gefuellt sind;
+//   - Oeffnen: Fenster bauen und zeigen, bis es bedienbar ist (Herstellerliste
+//     und Baum gefuellt) und bis alle Feuerstaetten im Hintergrund geladen sind;
 //   - Suchen: vom Klick auf "Suchen" bis zur gefuellten, sortierten Tabelle
 //     (die Tabelle ist nach "Pz-Pze" sortiert, wie nach einem Klick auf den
 //     Spaltenkopf), fuer den Schornstein einer neuen Schnellauswahl (nur
@@ -59,11 +59,28 @@ void BenchSchnellauswahlFenster::initTestCase()
           std::thread::hardware_concurrency());
 }
 
-// Vom Bau des Fensters bis zur gefuellten Herstellerliste: das Laden aller
-// Feuerstaetten laeuft, sobald die Ereignisschleife laeuft.
+// Bis die Bedingung gilt, Ereignisse bearbeiten (alle Millisekunden ein
+// Blick, ohne einen Kern zu belegen)
+template <typename F>
+bool warteBis(F bedingung, int hoechstensMs = 30000)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > hoechstensMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Vom Bau des Fensters bis es bedienbar ist (Herstellerliste und Baum
+// gefuellt, die Feuerstaetten laden im Hintergrund) und bis alle
+// Feuerstaetten geladen sind.
 void BenchSchnellauswahlFenster::oeffnen()
 {
-    QVector<double> ms;
+    QVector<double> bedienbarMs, geladenMs;
     int anzahl = 0;
     for (int i = 0; i < messungen; ++i) {
         QElapsedTimer uhr;
@@ -71,13 +88,16 @@ void BenchSchnellauswahlFenster::oeffnen()
         QScopedPointer<applWindow> w(new applWindow);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->mwidget->kandidaten().isEmpty(), 30000);
-        ms << uhr.elapsed();
+        QVERIFY(warteBis([&] { return w->mwidget->cbHersteller->count() > 20; }));
+        bedienbarMs << uhr.elapsed();
+        QVERIFY(warteBis([&] { return !w->mwidget->laedt() && !w->mwidget->kandidaten().isEmpty(); }));
+        geladenMs << uhr.elapsed();
         anzahl = w->mwidget->kandidaten().size();
-        QVERIFY(w->mwidget->cbHersteller->count() > 20);
     }
-    qInfo("Fenster oeffnen mit %d Feuerstaetten: Median %.0f ms (von %s ms)", anzahl, messMedian(ms),
-          qPrintable(zahlenListe(ms)));
+    qInfo("Fenster oeffnen auf %d Kernen: bedienbar Median %.0f ms (von %s ms), alle %d Feuerstaetten geladen "
+          "Median %.0f ms (von %s ms)",
+          Schnellauswahl::verfuegbareKerne(), messMedian(bedienbarMs), qPrintable(zahlenListe(bedienbarMs)), anzahl,
+          messMedian(geladenMs), qPrintable(zahlenListe(geladenMs)));
 }
 
 void BenchSchnellauswahlFenster::suchen_data()
@@ -99,7 +119,7 @@ void BenchSchnellauswahlFenster::suchen()
     w->resize(1200, 900);
     w->show();
     mainWidget *s = w->mwidget;
-    QTRY_VERIFY_WITH_TIMEOUT(!s->kandidaten().isEmpty(), 30000);
+    QVERIFY(warteBis([&] { return !s->laedt() && !s->kandidaten().isEmpty(); }));
     if (!datei.isEmpty()) {
         // Das Beispiel als Schnellauswahl-Datei, geladen wie mit "Oeffnen"
         Projekt p;

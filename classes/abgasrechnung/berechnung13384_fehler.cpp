@@ -85,7 +85,7 @@ QString innenrohrPassungText(const Leitung &schacht)
     const double spalt = spaltweite(schacht.FormInnenA, schacht.Seite1InnenA, schacht.Seite2InnenA, schacht.Form,
                                     schacht.Seite1, schacht.Seite2);
     const double zuGrossMm = -2.0 * spalt * 1000.0;
-    const QString um = zuGrossMm >= 0.05 ? tr("%1 mm zu groß").arg(zahlText(zuGrossMm, 0, 1))
+    const QString um = zuGrossMm >= 0.05 ? tr("%1 mm zu groß").arg(zahlTextKomma(zuGrossMm, 0, 1))
                                          : tr("kein Spalt für die Verbrennungsluft");
     return tr(" (Abgasleitung außen %1, Zuluftschacht %2: %3)")
         .arg(querschnittText(schacht.FormInnenA, schacht.Seite1InnenA, schacht.Seite2InnenA),

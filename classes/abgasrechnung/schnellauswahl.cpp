@@ -209,22 +209,63 @@ QList<BaumHersteller> baum(const QString &klausel)
     return liste;
 }
 
-QList<Waermeerzeuger> alleLaden()
+namespace {
+
+// Eine eigene Verbindung zur Feuerstaettendatenbank fuer den laufenden
+// Thread (eine Verbindung gehoert dem Thread, der sie geoeffnet hat); sie
+// wird mit dem Objekt geschlossen und entfernt.
+struct EigeneVerbindung
+{
+    QString name;
+    bool offen = false;
+    explicit EigeneVerbindung(const QString &n) : name(n)
+    {
+        QSqlDatabase db = QSqlDatabase::cloneDatabase(QLatin1String(FstDatenbank::zefrolVerbindung), name);
+        offen = db.open();
+    }
+    ~EigeneVerbindung()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+} // namespace
+
+QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung)
 {
     // Die Hersteller werden in ihrer Folge in Teile mit etwa gleich vielen
     // Wertesaetzen geteilt; jeder Teil wird in einem eigenen Thread ueber eine
     // eigene Verbindung geladen (SQLite liest nebeneinander), der erste in
     // diesem Thread. Hintereinander gehaengt ergeben die Teile dieselbe
     // Liste in derselben Folge wie eine Abfrage ueber alle.
+    static std::atomic<int> laufnummer{0};
+    const int nummer = laufnummer.fetch_add(1);
+    auto verbindungsName = [nummer](size_t k) {
+        return QStringLiteral("Schnellauswahl-Laden-%1-%2").arg(nummer).arg(k);
+    };
+    // Ausserhalb des Threads der Datenbank auch hier eine eigene Verbindung
+    std::unique_ptr<EigeneVerbindung> hier;
+    if (eigeneVerbindung) {
+        hier = std::make_unique<EigeneVerbindung>(verbindungsName(0));
+        if (!hier->offen)
+            return {};
+    }
+    const QString verbindung = hier ? hier->name : QString();
+
     const int kerne = std::min(verfuegbareKerne(), 4);
-    const QVector<QPair<int, int>> folge = kerne > 1 ? Waermeerzeuger::herstellerFolge() : QVector<QPair<int, int>>();
+    const QVector<QPair<int, int>> folge =
+        kerne > 1 ? Waermeerzeuger::herstellerFolge(verbindung) : QVector<QPair<int, int>>();
     int gesamt = 0;
     for (const auto &h : folge)
         gesamt += h.second;
     // Unter etwa 2000 Wertesaetzen lohnen Threads nicht.
     const int teile = std::min(kerne, std::max(1, gesamt / 2000));
     if (teile < 2 || folge.size() < 2)
-        return Waermeerzeuger::alleAusDatenbank();
+        return Waermeerzeuger::alleAusDatenbank(verbindung);
     std::vector<QVector<int>> gruppen(1);
     int summe = 0;
     for (const auto &h : folge) {
@@ -234,38 +275,31 @@ QList<Waermeerzeuger> alleLaden()
         summe += h.second;
     }
 
-    // Was das Laden nachschlaegt, vorher hier ueber die eigene Verbindung:
-    // die Threads lesen es dann nur.
-    FstDatenbank::instance()->dibtGueltigkeit(QString());
+    // Was das Laden nachschlaegt, liest der Thread der Datenbank vorher
+    // (FstDatenbank::dibtGueltigkeit); die Threads lesen es dann nur.
+    if (!eigeneVerbindung)
+        FstDatenbank::instance()->dibtGueltigkeit(QString());
 
     std::vector<QList<Waermeerzeuger>> ergebnisse(gruppen.size());
     std::vector<char> geladen(gruppen.size(), 0);
     std::vector<std::thread> threads;
-    static std::atomic<int> laufnummer{0};
-    const int nummer = laufnummer.fetch_add(1);
     for (size_t k = 1; k < gruppen.size(); ++k) {
         threads.emplace_back([&, k] {
-            const QString name = QStringLiteral("Schnellauswahl-Laden-%1-%2").arg(nummer).arg(k);
-            {
-                QSqlDatabase db =
-                    QSqlDatabase::cloneDatabase(QLatin1String(FstDatenbank::zefrolVerbindung), name);
-                if (db.open()) {
-                    ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(name, gruppen[k]);
-                    geladen[k] = 1;
-                }
-                db.close();
+            const EigeneVerbindung v(verbindungsName(k));
+            if (v.offen) {
+                ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(v.name, gruppen[k]);
+                geladen[k] = 1;
             }
-            QSqlDatabase::removeDatabase(name);
         });
     }
-    ergebnisse[0] = Waermeerzeuger::alleAusDatenbank(QString(), gruppen[0]);
+    ergebnisse[0] = Waermeerzeuger::alleAusDatenbank(verbindung, gruppen[0]);
     for (std::thread &t : threads)
         t.join();
     QList<Waermeerzeuger> liste = ergebnisse[0];
     for (size_t k = 1; k < gruppen.size(); ++k) {
         // Ohne eigene Verbindung: der Teil ueber die Verbindung dieses Threads
         if (!geladen[k])
-            ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(QString(), gruppen[k]);
+            ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(verbindung, gruppen[k]);
         liste += ergebnisse[k];
     }
     return liste;

@@ -69,8 +69,11 @@ struct BaumHersteller
 QList<BaumHersteller> baum(const QString &klausel);
 
 // Alle Feuerstaetten, die die Schnellauswahl rechnen kann
-// (Waermeerzeuger::alleAusDatenbank).
-QList<Waermeerzeuger> alleLaden();
+// (Waermeerzeuger::alleAusDatenbank). Mit eigeneVerbindung ueber eigene
+// Verbindungen zur Datenbank, auch im aufrufenden Thread: so laedt auch ein
+// Thread, dem die Verbindung der Datenbank nicht gehoert; vorher muss der
+// Thread der Datenbank FstDatenbank::dibtGueltigkeit einmal gerufen haben.
+QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung = false);
 
 struct Kriterien
 {

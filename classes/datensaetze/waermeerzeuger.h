@@ -57,7 +57,8 @@ public:
                                                   const QVector<int> &hersteller = {});
     // Die Reihenfolge der Hersteller in alleAusDatenbank mit der Zahl ihrer
     // Wertesaetze (Id, Zahl)
-    static QVector<QPair<int, int>> herstellerFolge();
+    // (ueber die Verbindung verbindung, leer: die der Feuerstaettendatenbank)
+    static QVector<QPair<int, int>> herstellerFolge(const QString &verbindung = QString());
 
     // Heizeinsatz alter Projektdateien ("<WKOHE>") uebernehmen
     void uebernehmeHeizeinsatz(const Heizeinsatz &he);

@@ -440,15 +440,19 @@ const char *const alleFolge = "Hersteller.Name COLLATE NOCASE, Hersteller.Id";
 
 } // namespace
 
-QVector<QPair<int, int>> Waermeerzeuger::herstellerFolge()
+QVector<QPair<int, int>> Waermeerzeuger::herstellerFolge(const QString &verbindung)
 {
     QVector<QPair<int, int>> folge;
-    QSqlQuery q = FstDatenbank::abfrage(
-        FstDatenbank::zefrolVerbindung,
-        QStringLiteral("SELECT Hersteller.Id, COUNT(*) FROM Geraete INNER JOIN Werte ON Geraete.MirvaID=Werte.Geraet "
-                       "INNER JOIN Hersteller ON Hersteller.Id=Geraete.HrstId WHERE %1 GROUP BY Hersteller.Id "
-                       "ORDER BY %2;")
-            .arg(QLatin1String(alleBedingung), QLatin1String(alleFolge)));
+    QSqlDatabase db = QSqlDatabase::database(
+        verbindung.isEmpty() ? QLatin1String(FstDatenbank::zefrolVerbindung) : verbindung, false);
+    if (!db.isOpen())
+        return folge;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("SELECT Hersteller.Id, COUNT(*) FROM Geraete INNER JOIN Werte ON "
+                          "Geraete.MirvaID=Werte.Geraet INNER JOIN Hersteller ON Hersteller.Id=Geraete.HrstId "
+                          "WHERE %1 GROUP BY Hersteller.Id ORDER BY %2;")
+               .arg(QLatin1String(alleBedingung), QLatin1String(alleFolge)));
     while (q.isActive() && q.next())
         folge.append(qMakePair(q.value(0).toInt(), q.value(1).toInt()));
     return folge;

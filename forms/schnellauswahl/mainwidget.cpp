@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 #include "abgasanlage/dlgsystem.h"
@@ -98,12 +99,16 @@ mainWidget::mainWidget(QWidget *parent)
     setVorgaben();
     for (combospinWgt *w : {csbAbm1, csbAbm2, csbHoehe, csbGeoHoehe})
         connect(w, &combospinWgt::wertChanged, this, &mainWidget::wertChanged);
-    QTimer::singleShot(0, this, &mainWidget::fillDatenbank);
+    QTimer::singleShot(0, this, &mainWidget::ladenBeginnen);
 }
 
 mainWidget::~mainWidget()
 {
     weiterSuchen = false;
+    if (lader) {
+        lader->wait();
+        delete lader;
+    }
     // Das Hilfefenster gehoert der Schnellauswahl nur, wenn sie allein laeuft
     if (global && global->schnellauswahl && global->hilfeFenster) {
         if (auto *w = qobject_cast<QWidget *>(global->hilfeFenster.data()))
@@ -449,17 +454,55 @@ void mainWidget::keyPressEvent(QKeyEvent *event)
 
 // --- Suche ---------------------------------------------------------------
 
+// Stellt sicher, dass alle Feuerstaetten geladen sind (laedt sie der
+// Hintergrund noch, wird auf ihn gewartet).
 void mainWidget::fillDatenbank()
 {
     if (!alleWaermeerzeuger.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    alleWaermeerzeuger = Schnellauswahl::alleLaden();
-    suchliste = alleWaermeerzeuger;
-    // Herstellerliste, Baum und Kandidaten mit den Kriterien, die schon
-    // gelten (eine neue Schnellauswahl: alle Hersteller mit Wertesaetzen)
-    suchlisteAktualisieren();
+    if (lader) {
+        ladenUebernehmen();
+    } else {
+        alleWaermeerzeuger = Schnellauswahl::alleLaden();
+        suchliste = alleWaermeerzeuger;
+        // Herstellerliste, Baum und Kandidaten mit den Kriterien, die schon
+        // gelten (eine neue Schnellauswahl: alle Hersteller mit Wertesaetzen)
+        suchlisteAktualisieren();
+    }
     QApplication::restoreOverrideCursor();
+}
+
+// Beim Oeffnen: Herstellerliste und Baum gleich (sie kommen aus einer
+// Abfrage), die Feuerstaetten selbst laedt ein Thread ueber eigene
+// Verbindungen, waehrend die Seite schon bedienbar ist. Was sie braucht
+// (Suchen, eine Datei), wartet ueber fillDatenbank auf ihn.
+void mainWidget::ladenBeginnen()
+{
+    if (!alleWaermeerzeuger.isEmpty() || lader)
+        return;
+    suchlisteAktualisieren();
+    // Was das Laden nachschlaegt, liest der Thread der Datenbank vorher.
+    FstDatenbank::instance()->dibtGueltigkeit(QString());
+    lader = QThread::create([this] { geladeneListe = Schnellauswahl::alleLaden(true); });
+    connect(lader, &QThread::finished, this, &mainWidget::ladenUebernehmen);
+    lader->start();
+}
+
+// Die geladenen Feuerstaetten uebernehmen (nach dem Ende des Laders oder,
+// wenn fillDatenbank sie vorher braucht, nach dem Warten auf ihn)
+void mainWidget::ladenUebernehmen()
+{
+    if (!lader)
+        return;
+    lader->wait();
+    lader->deleteLater();
+    lader = nullptr;
+    alleWaermeerzeuger = geladeneListe;
+    geladeneListe.clear();
+    suchliste = alleWaermeerzeuger;
+    // Die Kriterien, die inzwischen gewaehlt sind, gelten.
+    suchlisteAktualisieren();
 }
 
 // Die Statuszeile beschreibt immer die gezeigte Tabelle: mit ihr geht
@@ -728,7 +771,10 @@ void mainWidget::zeilenhoehenSetzen()
 
 void mainWidget::on_pbGo_clicked()
 {
-    if (alleWaermeerzeuger.isEmpty() || laufAktiv)
+    if (laufAktiv)
+        return;
+    fillDatenbank();
+    if (alleWaermeerzeuger.isEmpty())
         return;
     // Die Kandidaten dieses Laufs (die Zeilen beziehen sich auf diese Liste,
     // auch wenn die Suche waehrend des Laufs neu gefuellt wird)

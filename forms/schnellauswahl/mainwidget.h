@@ -14,6 +14,7 @@
 class QTextStream;
 class QStandardItem;
 class QStandardItemModel;
+class QThread;
 class ppvMainWindow;
 
 // Seite der Schnellauswahl: ein Schornstein mit Standort wird beschrieben,
@@ -41,6 +42,8 @@ public:
     Projekt &projekt() { return eigenesProjekt; }
     const QList<Waermeerzeuger> &kandidaten() const { return suchliste; }
     bool laeuft() const { return laufAktiv; }
+    // true, solange die Feuerstaetten im Hintergrund geladen werden
+    bool laedt() const { return lader != nullptr; }
     void setzeGeaendert(bool b) { geaendert = b; }
     // Haelt einen laufenden Lauf an (wie der Knopf "Anhalten")
     void anhalten() { on_PBAbbrechen_clicked(); }
@@ -91,10 +94,16 @@ private:
     void dateiBauartEntfernen();
     void zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *> &block);
     void zeilenhoehenSetzen();
+    void ladenBeginnen();
+    void ladenUebernehmen();
     QString bevorzugtePfad() const;
 
     Projekt eigenesProjekt;
     QList<Waermeerzeuger> alleWaermeerzeuger;
+    // Laedt beim Oeffnen alle Feuerstaetten, waehrend die Seite schon
+    // bedienbar ist; nur er schreibt geladeneListe, bis er fertig ist.
+    QThread *lader = nullptr;
+    QList<Waermeerzeuger> geladeneListe;
     QList<Waermeerzeuger> suchliste;
     // Die Kandidaten, auf die sich die Zeilen der Ergebnistabelle beziehen
     // (Spalte 1, Benutzerdaten): die Liste, mit der ihr Lauf begann.

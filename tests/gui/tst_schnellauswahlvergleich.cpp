@@ -6,8 +6,9 @@
 // dieselben Feuerstaetten mit denselben Reserven. Dazu: die Datei des
 // Luft-Abgas-Systems bleibt beim Laden und Speichern Byte fuer Byte, eine
 // Anlage, die fuer keine Feuerstaette passt, wird mit Massen abgelehnt,
-// gleichnamige Typen unterscheiden sich in der Typenliste, und die
-// Statuszeile beschreibt die gezeigte Tabelle.
+// gleichnamige Typen unterscheiden sich in der Typenliste, die
+// Statuszeile beschreibt die gezeigte Tabelle, und die Feuerstaetten laden
+// im Hintergrund, waehrend das Fenster schon bedienbar ist.
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -132,6 +133,7 @@ private slots:
     void lasPasstNicht();
     void gleichnamigeTypen();
     void statuszeileZurTabelle();
+    void ladenImHintergrund();
     void cleanupTestCase();
 
 private:
@@ -305,7 +307,7 @@ void TstSchnellauswahlVergleich::lasPasstNicht()
     QCOMPARE(GuiMeldungen::liste().size(), 1);
     const QString m = GuiMeldungen::liste().first();
     QVERIFY2(m.contains(QStringLiteral("passt nicht im senkrechten Abschnitt des Zuluftschachtes"))
-                 && m.contains(QStringLiteral("rund 0.26 m")) && m.contains(QStringLiteral("quadratisch 0.2 m"))
+                 && m.contains(QStringLiteral("rund 0,26 m")) && m.contains(QStringLiteral("quadratisch 0,2 m"))
                  && m.contains(QStringLiteral("60 mm zu groß")),
              qPrintable(m));
     QVERIFY(!s->pbGo->isHidden() && s->PBAbbrechen->isHidden());
@@ -351,6 +353,40 @@ void TstSchnellauswahlVergleich::statuszeileZurTabelle()
     s->sbVon->setValue(20);
     QCOMPARE(s->tableErg->rowCount(), 0);
     QCOMPARE(w->statusBar()->currentMessage(), QString());
+}
+
+// Beim Oeffnen laden die Feuerstaetten im Hintergrund: ein Fenster, das
+// waehrenddessen geschlossen wird, wartet auf den Lader; "Suchen" waehrend
+// des Ladens wartet auf ihn und findet dasselbe wie nach dem Laden, und das
+// spaete Ende des Laders leert die Tabelle nicht.
+void TstSchnellauswahlVergleich::ladenImHintergrund()
+{
+    {
+        QScopedPointer<applWindow> w(new applWindow);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QCoreApplication::processEvents();   // beginnt das Laden
+    }
+    QScopedPointer<applWindow> nachher(fenster());
+    QVERIFY(nachher);
+    nachher->mwidget->cbEN->setChecked(false);
+    nachher->mwidget->on_pbGo_clicked();
+    const int erwartet = nachher->mwidget->tableErg->rowCount();
+    QCOMPARE(erwartet, 8);
+
+    QScopedPointer<applWindow> w(new applWindow);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    mainWidget *s = w->mwidget;
+    QCoreApplication::processEvents();
+    QVERIFY(s->cbHersteller->count() > 2);   // bedienbar, bevor alles geladen ist
+    s->cbEN->setChecked(false);
+    s->on_pbGo_clicked();
+    QVERIFY(!s->laedt());
+    QCOMPARE(s->kandidaten().size(), 8);
+    QCOMPARE(s->tableErg->rowCount(), erwartet);
+    QTest::qWait(50);   // das Signal vom Ende des Laders
+    QCOMPARE(s->tableErg->rowCount(), erwartet);
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("%1 gefunden").arg(erwartet));
+    QVERIFY(GuiMeldungen::liste().isEmpty());
 }
 
 void TstSchnellauswahlVergleich::cleanupTestCase()
