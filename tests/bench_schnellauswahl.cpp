@@ -17,8 +17,6 @@
 #include "kern/projekt.h"
 #include "testumgebung.h"
 
-#include <thread>
-
 class BenchSchnellauswahl : public QObject
 {
     Q_OBJECT
@@ -84,15 +82,12 @@ void BenchSchnellauswahl::lauf()
         QString fehler;
         QVERIFY2(vorlage.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei, &fehler), qPrintable(fehler));
     }
-    // Die Anlage rechnet (mit einer der ersten Feuerstaetten als Probe; beim
-    // Luft-Abgas-System passt nicht jeder Stutzen in den Schacht)
-    bool rechnet = false;
-    for (int i = 0; i < alle.size() && i < 50 && !rechnet; ++i)
-        rechnet = Schnellauswahl::eingabeFehler(vorlage, alle.at(i)).isEmpty();
-    QVERIFY(rechnet);
     QVector<int> indizes;
     for (int i = 0; i < alle.size(); ++i)
         indizes << i;
+    // Die Anlage rechnet (Eingabepruefung wie im Fenster)
+    const QString fehler = Schnellauswahl::eingabeFehler(vorlage, alle, indizes);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     qint64 besteMs = -1;
     int gefunden = 0, geliefert = 0;
     for (int durchgang = 0; durchgang < 3; ++durchgang) {
@@ -113,9 +108,9 @@ void BenchSchnellauswahl::lauf()
             besteMs = ms;
     }
     QCOMPARE(geliefert, alle.size());
-    qInfo("%s: %d Feuerstaetten auf %u Kernen in %lld ms (%.1f us je Feuerstaette), %d passen",
+    qInfo("%s: %d Feuerstaetten auf %d Kernen in %lld ms (%.1f us je Feuerstaette), %d passen",
           datei.isEmpty() ? "Schornstein der Schnellauswahl" : qPrintable(datei), int(alle.size()),
-          std::thread::hardware_concurrency(), besteMs, 1000.0 * besteMs / alle.size(), gefunden);
+          Schnellauswahl::verfuegbareKerne(), besteMs, 1000.0 * besteMs / alle.size(), gefunden);
 }
 
 void BenchSchnellauswahl::cleanupTestCase()

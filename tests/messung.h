@@ -24,4 +24,13 @@ inline int messAnzahl(const QStringList &argumente, const QString &schalter, int
     return qMax(1, i > 0 ? argumente.value(i + 1).toInt() : vorgabe);
 }
 
+// Die Messwerte (ms) als Text, "12, 15, 13"
+inline QString zahlenListe(const QVector<double> &v)
+{
+    QStringList t;
+    for (double x : v)
+        t << QString::number(x, 'f', 0);
+    return t.join(QStringLiteral(", "));
+}
+
 #endif // MESSUNG_H

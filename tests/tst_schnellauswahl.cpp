@@ -87,8 +87,10 @@ private slots:
     void laufWieKonsole();
     void anhalten();
     void eingabeFehler();
+    void eingabeFehlerLas();
     void bevorzugteListe();
     void dateiRundreise();
+    void dateiOhneSchluessel();
     void dateiKaputt_data();
     void dateiKaputt();
     void druckOhneMarken();
@@ -489,6 +491,39 @@ void TstSchnellauswahl::eingabeFehler()
     QCOMPARE(Schnellauswahl::eingabeFehler(q, alle.first()), wb::bereich(wb::SchHoehe).meldung(-1.0));
 }
 
+// Luft-Abgas-System mit waagerechtem Zuluftschacht von 0,125 m, die Abgasleitung
+// darin so gross wie der Stutzen (Wand 2 mm): ein Stutzen von 0,15 m passt
+// nicht hinein, einer von 0,08 m schon. Die Pruefung beurteilt die Anlage:
+// sie haelt nicht an der ersten Feuerstaette an, solange eine passt. Passt
+// keine, nennt die Meldung beide Querschnitte und den Unterschied
+// (0,15 + 2 x 0,002 - 0,125 = 0,029 m).
+void TstSchnellauswahl::eingabeFehlerLas()
+{
+    Projekt p;
+    QString fehler;
+    QVERIFY2(p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/gasgeraet_las.zef"), &fehler), qPrintable(fehler));
+    QList<Waermeerzeuger> gross, beide;
+    for (const Waermeerzeuger &we : qAsConst(alle)) {
+        if (we.StutzenForm == 0 && qFuzzyCompare(we.StutzenAbm1, 0.15) && gross.size() < 3)
+            gross << we;
+        if (we.StutzenForm == 0 && qFuzzyCompare(we.StutzenAbm1, 0.08) && we.Brst == 2 && beide.isEmpty())
+            beide << we;
+    }
+    QCOMPARE(gross.size(), 3);
+    QCOMPARE(beide.size(), 1);
+    beide = gross + beide;
+    QCOMPARE(Schnellauswahl::eingabeFehler(p, beide, {}), QString());
+    QCOMPARE(Schnellauswahl::eingabeFehler(p, beide, {3}), QString());
+    const QString f = Schnellauswahl::eingabeFehler(p, beide, {0, 1, 2});
+    QVERIFY2(f.startsWith(QStringLiteral("passt nicht im waagerechten Abschnitt des Zuluftschachtes (Abgasleitung "
+                                         "außen rund 0,154 m, Zuluftschacht rund 0,125 m: 29 mm zu groß)")),
+             qPrintable(f));
+    // Die Vorlage bleibt, wie sie war
+    Projekt q;
+    QVERIFY(q.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/gasgeraet_las.zef"), &fehler));
+    QCOMPARE(p.alsText(), q.alsText());
+}
+
 // "bvwe.lst": leere Zeilen fallen weg, sortiert (Grossbuchstaben zuerst),
 // geschrieben und wieder gelesen
 void TstSchnellauswahl::bevorzugteListe()
@@ -558,11 +593,34 @@ void TstSchnellauswahl::dateiKaputt_data()
     QTest::newRow("Tag klein") << "<projekt>\n" + block << "falsches Format";
     QTest::newRow("Projekt ohne Block") << kopf << "keine Schnellauswahl";
     QTest::newRow("abgeschnitten") << kopf + block.left(40) << "nicht vollständig";
-    QTest::newRow("Schluessel fehlt") << kopf + QString(block).remove("SKBis=0\n") << "„SKBis“";
     QTest::newRow("keine Zahl") << kopf + QString(block).replace("SKVon=0", "SKVon=sechs") << "„SKVon“";
     QTest::newRow("Brennstoff 17") << kopf + QString(block).replace("SKBrenn=-1", "SKBrenn=17") << "„SKBrenn“";
     QTest::newRow("Grenze zu gross") << kopf + QString(block).replace("SKBis=0", "SKBis=99999") << "„SKBis“";
     QTest::newRow("Nullzeichen") << kopf + QString(QChar(0)) + block << "Binärdaten";
+}
+
+// Fehlt ein Schluessel (Dateien aelterer Fassungen), gilt er als 0, SKHerT
+// als leer; die uebrigen bleiben, wie sie stehen.
+void TstSchnellauswahl::dateiOhneSchluessel()
+{
+    const QString kopf = "<Projekt>\nBauherr=A\n</Projekt>\n";
+    Schnellauswahl::Suchblock b;
+    QString m;
+    QVERIFY2(Schnellauswahl::dateiPruefen(kopf + "<Suchkriterien>\nSKKat=3\nSKHer=4\nSKHerT=Ofenbau\nSKVon=6\n"
+                                                 "</Suchkriterien>\n",
+                                          &b, &m),
+             qPrintable(m));
+    QCOMPARE(b.kategorie, 3);
+    QCOMPARE(b.hersteller, 4);
+    QCOMPARE(b.herstellerText, QStringLiteral("Ofenbau"));
+    QCOMPARE(b.brennstoff, 0);   // der Brennstoff mit Index 0, nicht "alle"
+    QCOMPARE(b.von, 6);
+    QCOMPARE(b.bis, 0);
+    QCOMPARE(b.nurErfuellte, false);
+    QVERIFY(Schnellauswahl::dateiPruefen(kopf + "<Suchkriterien>\n</Suchkriterien>\n", &b, &m));
+    QCOMPARE(b.kategorie, 0);
+    QCOMPARE(b.herstellerText, QString());
+    QCOMPARE(b.von, 0);
 }
 
 // Eine beschaedigte oder fremde Datei gibt eine Meldung mit ihrem Namen.

@@ -167,6 +167,22 @@ void unplausibleProjektwerte(const Projekt &p, QStringList &liste)
     }
 }
 
+// Was an einem Innenrohr nicht in seinen Zuluftschacht passt: beide
+// Querschnitte und um wie viel das Rohr zu gross ist (der Spalt auf jeder
+// Seite, wenn es mittig steht, ist dann negativ).
+QString innenrohrPassungText(const Leitung &schacht)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("Berechnung13384", text); };
+    const double spalt = spaltweite(schacht.FormInnenA, schacht.Seite1InnenA, schacht.Seite2InnenA, schacht.Form,
+                                    schacht.Seite1, schacht.Seite2);
+    const double zuGrossMm = -2.0 * spalt * 1000.0;
+    const QString um = zuGrossMm >= 0.05 ? tr("%1 mm zu groß").arg(zahlTextKomma(zuGrossMm, 0, 1))
+                                         : tr("kein Spalt für die Verbrennungsluft");
+    return tr(" (Abgasleitung außen %1, Zuluftschacht %2: %3)")
+        .arg(querschnittText(schacht.FormInnenA, schacht.Seite1InnenA, schacht.Seite2InnenA),
+             querschnittText(schacht.Form, schacht.Seite1, schacht.Seite2), um);
+}
+
 } // namespace
 
 void Berechnung13384::feuerstaetteFehlerliste()
@@ -405,7 +421,7 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
                          + senk.fehlerText);
         } else if (senkrechtKonz && senk.innenrohrPasstNicht()) {
             liste.append(kopf(QStringLiteral("Senkrechter Abschnitt der Abgasleitung#%1#%2\n"), 6, 0)
-                         + tr("passt nicht im senkrechten Abschnitt des Zuluftschachtes"));
+                         + tr("passt nicht im senkrechten Abschnitt des Zuluftschachtes") + innenrohrPassungText(senk));
         }
 
         if (bauart == 3 || bauart == 5) {
@@ -424,7 +440,8 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
                              + waag.fehlerText);
             } else if (waag.innenrohrPasstNicht()) {
                 liste.append(kopf(QStringLiteral("Waagerechter Abschnitt der Abgasleitung#%1#%2\n"), 6, 1)
-                             + tr("passt nicht im waagerechten Abschnitt des Zuluftschachtes"));
+                             + tr("passt nicht im waagerechten Abschnitt des Zuluftschachtes")
+                             + innenrohrPassungText(waag));
             }
             return;
         }

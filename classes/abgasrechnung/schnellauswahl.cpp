@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +13,10 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 
 #include "abgasrechnung/rechenkopie.h"
 #include "aufbau/normbaustoff.h"
@@ -49,8 +54,6 @@ QSqlQuery saAbfrage(const QString &sql)
 
 // Wie lange die Rueckmeldung hoechstens auf sich warten laesst
 constexpr std::chrono::milliseconds saMeldeAbstand(20);
-
-const char *const saSchluessel[] = {"SKKat", "SKHer", "SKHerT", "SKBrenn", "SKVon", "SKBis", "SKENCheck"};
 
 } // namespace
 
@@ -206,9 +209,100 @@ QList<BaumHersteller> baum(const QString &klausel)
     return liste;
 }
 
-QList<Waermeerzeuger> alleLaden()
+namespace {
+
+// Eine eigene Verbindung zur Feuerstaettendatenbank fuer den laufenden
+// Thread (eine Verbindung gehoert dem Thread, der sie geoeffnet hat); sie
+// wird mit dem Objekt geschlossen und entfernt.
+struct EigeneVerbindung
 {
-    return Waermeerzeuger::alleAusDatenbank();
+    QString name;
+    bool offen = false;
+    explicit EigeneVerbindung(const QString &n) : name(n)
+    {
+        QSqlDatabase db = QSqlDatabase::cloneDatabase(QLatin1String(FstDatenbank::zefrolVerbindung), name);
+        offen = db.open();
+    }
+    ~EigeneVerbindung()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+} // namespace
+
+QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung)
+{
+    // Die Hersteller werden in ihrer Folge in Teile mit etwa gleich vielen
+    // Wertesaetzen geteilt; jeder Teil wird in einem eigenen Thread ueber eine
+    // eigene Verbindung geladen (SQLite liest nebeneinander), der erste in
+    // diesem Thread. Hintereinander gehaengt ergeben die Teile dieselbe
+    // Liste in derselben Folge wie eine Abfrage ueber alle.
+    static std::atomic<int> laufnummer{0};
+    const int nummer = laufnummer.fetch_add(1);
+    auto verbindungsName = [nummer](size_t k) {
+        return QStringLiteral("Schnellauswahl-Laden-%1-%2").arg(nummer).arg(k);
+    };
+    // Ausserhalb des Threads der Datenbank auch hier eine eigene Verbindung
+    std::unique_ptr<EigeneVerbindung> hier;
+    if (eigeneVerbindung) {
+        hier = std::make_unique<EigeneVerbindung>(verbindungsName(0));
+        if (!hier->offen)
+            return {};
+    }
+    const QString verbindung = hier ? hier->name : QString();
+
+    const int kerne = std::min(verfuegbareKerne(), 4);
+    const QVector<QPair<int, int>> folge =
+        kerne > 1 ? Waermeerzeuger::herstellerFolge(verbindung) : QVector<QPair<int, int>>();
+    int gesamt = 0;
+    for (const auto &h : folge)
+        gesamt += h.second;
+    // Unter etwa 2000 Wertesaetzen lohnen Threads nicht.
+    const int teile = std::min(kerne, std::max(1, gesamt / 2000));
+    if (teile < 2 || folge.size() < 2)
+        return Waermeerzeuger::alleAusDatenbank(verbindung);
+    std::vector<QVector<int>> gruppen(1);
+    int summe = 0;
+    for (const auto &h : folge) {
+        if (int(gruppen.size()) < teile && summe >= gesamt * int(gruppen.size()) / teile && !gruppen.back().isEmpty())
+            gruppen.emplace_back();
+        gruppen.back().append(h.first);
+        summe += h.second;
+    }
+
+    // Was das Laden nachschlaegt, liest der Thread der Datenbank vorher
+    // (FstDatenbank::dibtGueltigkeit); die Threads lesen es dann nur.
+    if (!eigeneVerbindung)
+        FstDatenbank::instance()->dibtGueltigkeit(QString());
+
+    std::vector<QList<Waermeerzeuger>> ergebnisse(gruppen.size());
+    std::vector<char> geladen(gruppen.size(), 0);
+    std::vector<std::thread> threads;
+    for (size_t k = 1; k < gruppen.size(); ++k) {
+        threads.emplace_back([&, k] {
+            const EigeneVerbindung v(verbindungsName(k));
+            if (v.offen) {
+                ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(v.name, gruppen[k]);
+                geladen[k] = 1;
+            }
+        });
+    }
+    ergebnisse[0] = Waermeerzeuger::alleAusDatenbank(verbindung, gruppen[0]);
+    for (std::thread &t : threads)
+        t.join();
+    QList<Waermeerzeuger> liste = ergebnisse[0];
+    for (size_t k = 1; k < gruppen.size(); ++k) {
+        // Ohne eigene Verbindung: der Teil ueber die Verbindung dieses Threads
+        if (!geladen[k])
+            ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(verbindung, gruppen[k]);
+        liste += ergebnisse[k];
+    }
+    return liste;
 }
 
 bool passt(const Waermeerzeuger &we, const Kriterien &k)
@@ -266,39 +360,75 @@ bool bevorzugteSchreiben(const QString &pfad, const QStringList &liste, QString 
 
 QString eingabeFehler(const Projekt &vorlage, const Waermeerzeuger &probe)
 {
+    return eingabeFehler(vorlage, QList<Waermeerzeuger>{probe}, QVector<int>());
+}
+
+QString eingabeFehler(const Projekt &vorlage, const QList<Waermeerzeuger> &kandidaten, const QVector<int> &indizes)
+{
     Projekt ausgang = vorlage;
     ausgang.typ = Projekt::TypDatenbank;
     Rechenkopie kopie(ausgang);
-    kopie.projekt().waermeerzeuger = probe;
-    {
-        Meldung::Stille stille;
-        kopie.berechnen(0);
-    }
+    Meldung::Stille stille;
     const QString feuerstaette = QStringLiteral("Feuerstätte#");
-    for (const QString &eintrag : qAsConst(kopie.projekt().fehlerListe)) {
-        if (eintrag.startsWith(feuerstaette))
-            continue;
-        const int umbruch = eintrag.indexOf(QLatin1Char('\n'));
-        const QString text = umbruch < 0 ? QString() : eintrag.mid(umbruch + 1).trimmed();
-        return text.isEmpty() ? SATexte::tr("Unbekannt") : text;
+    QString erster;
+    // true, wenn die Anlage mit dieser Probe rechnet (Fehler nur in den
+    // Werten der Feuerstaette zaehlen nicht)
+    auto rechnetMit = [&](const Waermeerzeuger &probe) {
+        kopie.zuruecksetzen();
+        kopie.projekt().waermeerzeuger = probe;
+        kopie.berechnen(0);
+        for (const QString &eintrag : qAsConst(kopie.projekt().fehlerListe)) {
+            if (eintrag.startsWith(feuerstaette))
+                continue;
+            if (erster.isEmpty()) {
+                const int umbruch = eintrag.indexOf(QLatin1Char('\n'));
+                const QString text = umbruch < 0 ? QString() : eintrag.mid(umbruch + 1).trimmed();
+                erster = text.isEmpty() ? SATexte::tr("Unbekannt") : text;
+            }
+            return false;
+        }
+        return true;
+    };
+    if (indizes.isEmpty()) {
+        for (const Waermeerzeuger &we : kandidaten)
+            if (rechnetMit(we))
+                return QString();
+    } else {
+        for (int i : indizes)
+            if (i >= 0 && i < kandidaten.size() && rechnetMit(kandidaten.at(i)))
+                return QString();
     }
-    return QString();
+    return erster;
+}
+
+int verfuegbareKerne()
+{
+#ifdef Q_OS_LINUX
+    cpu_set_t satz;
+    CPU_ZERO(&satz);
+    if (sched_getaffinity(0, sizeof(satz), &satz) == 0) {
+        const int n = CPU_COUNT(&satz);
+        if (n > 0)
+            return n;
+    }
+#endif
+    return std::max(1, QThread::idealThreadCount());
 }
 
 LaufErgebnis rechnen(const Projekt &vorlage, const QList<Waermeerzeuger> &kandidaten, const QVector<int> &indizes,
                      const Rueckmeldung &rueckmeldung, int arbeiter)
 {
     LaufErgebnis erg;
-    // Eigene Kopien fuer die Threads: die Listen des Aufrufers bleiben im
-    // aufrufenden Thread, der waehrend des Laufs Ereignisse bearbeitet.
-    std::vector<Waermeerzeuger> liste;
+    // Eine eigene (flache) Kopie der Liste fuer die Threads: sie lesen sie
+    // nur; aendert der aufrufende Thread, der waehrend des Laufs Ereignisse
+    // bearbeitet, seine Liste, so bekommt er dabei eine neue, und diese bleibt.
+    const QList<Waermeerzeuger> liste = kandidaten;
     std::vector<int> nummern;
+    nummern.reserve(indizes.size());
     for (int i : indizes)
-        if (i >= 0 && i < kandidaten.size()) {
-            liste.push_back(kandidaten.at(i));
+        if (i >= 0 && i < liste.size())
             nummern.push_back(i);
-        }
-    const int n = static_cast<int>(liste.size());
+    const int n = static_cast<int>(nummern.size());
     if (n == 0) {
         if (rueckmeldung)
             rueckmeldung({}, 0, 0);
@@ -306,7 +436,7 @@ LaufErgebnis rechnen(const Projekt &vorlage, const QList<Waermeerzeuger> &kandid
     }
 
     if (arbeiter <= 0)
-        arbeiter = static_cast<int>(std::thread::hardware_concurrency());
+        arbeiter = verfuegbareKerne();
     arbeiter = std::max(1, std::min(arbeiter, n));
     // Was die Rechnung nachschlaegt, einmal hier laden, bevor Threads lesen:
     // die Kataloge und die Kategorien der Datenbank (Art und Wirkungsgrad der
@@ -334,7 +464,7 @@ LaufErgebnis rechnen(const Projekt &vorlage, const QList<Waermeerzeuger> &kandid
             const int k = naechster.fetch_add(1);
             if (k >= n || halt.load())
                 return;
-            pruefungen[k] = FstOptimierung::pruefen(kopie, liste[k]);
+            pruefungen[k] = FstOptimierung::pruefen(kopie, liste.at(nummern[k]));
             fertig[k].store(true, std::memory_order_release);
             anzahlFertig.fetch_add(1);
         }
@@ -343,22 +473,25 @@ LaufErgebnis rechnen(const Projekt &vorlage, const QList<Waermeerzeuger> &kandid
     for (int a = 0; a < arbeiter; ++a)
         threads.emplace_back(arbeit, std::ref(*kopien[a]));
 
-    // Der aufrufende Thread gibt die Ergebnisse in Kandidatenfolge weiter,
-    // sobald sie lueckenlos vorliegen, und meldet sich spaetestens alle 20 ms
-    // (so wirkt ein Anhalten der Oberflaeche rasch).
+    // Der aufrufende Thread sammelt die Ergebnisse in Kandidatenfolge, sobald
+    // sie lueckenlos vorliegen, und gibt sie alle 20 ms und am Ende weiter
+    // (so wirkt ein Anhalten der Oberflaeche rasch, und die Oberflaeche
+    // zeichnet nicht nach jeder Handvoll Zeilen neu).
     int geliefert = 0;
     auto letzteMeldung = std::chrono::steady_clock::now();
+    QVector<Ergebnis> neu;
     for (;;) {
-        QVector<Ergebnis> neu;
         while (geliefert < n && fertig[geliefert].load(std::memory_order_acquire)) {
             neu.append(Ergebnis{nummern[geliefert], pruefungen[geliefert]});
             ++geliefert;
         }
         const auto jetzt = std::chrono::steady_clock::now();
-        if (!neu.isEmpty() || geliefert == n || jetzt - letzteMeldung >= saMeldeAbstand) {
+        if (geliefert == n || jetzt - letzteMeldung >= saMeldeAbstand) {
             letzteMeldung = jetzt;
             erg.geliefert += neu.size();
-            if (rueckmeldung && !rueckmeldung(neu, anzahlFertig.load(), n)) {
+            const bool weiter = !rueckmeldung || rueckmeldung(neu, anzahlFertig.load(), n);
+            neu.clear();
+            if (!weiter) {
                 erg.angehalten = geliefert < n;
                 halt = true;
                 erg.fertigBeimHalt = anzahlFertig.load();
@@ -374,6 +507,40 @@ LaufErgebnis rechnen(const Projekt &vorlage, const QList<Waermeerzeuger> &kandid
         t.join();
     erg.gerechnet = anzahlFertig.load();
     return erg;
+}
+
+QString satzSchluessel(const Waermeerzeuger &we)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(we.WerteId[0]).arg(we.WerteId[1]).arg(we.WerteId[2]).arg(we.Brst);
+}
+
+QStringList typEintraege(const QList<Waermeerzeuger> &liste, bool mitHersteller)
+{
+    QStringList namen;
+    namen.reserve(liste.size());
+    QHash<QString, int> wieOft;
+    for (const Waermeerzeuger &we : liste) {
+        namen.append(mitHersteller ? we.Hersteller + QStringLiteral(", ") + we.Typ : we.Typ);
+        ++wieOft[namen.last()];
+    }
+    // Gleiche Namen: Brennstoff und Leistung dazu; ist auch das gleich, die
+    // Bemerkung des Wertesatzes
+    QStringList eintraege = namen;
+    QHash<QString, int> mitZusatz;
+    for (int i = 0; i < liste.size(); ++i) {
+        if (wieOft.value(namen.at(i)) < 2)
+            continue;
+        const Waermeerzeuger &we = liste.at(i);
+        eintraege[i] = namen.at(i) + QStringLiteral(" \u2013 ") + brennstoffText(we.Brst) + QStringLiteral(", ")
+                       + leistungText(we) + QStringLiteral(" kW");
+        ++mitZusatz[eintraege.at(i)];
+    }
+    for (int i = 0; i < liste.size(); ++i) {
+        const QString bemerkung = liste.at(i).Bemerkung.simplified();
+        if (mitZusatz.value(eintraege.at(i)) > 1 && !bemerkung.isEmpty())
+            eintraege[i] += QStringLiteral(", ") + bemerkung;
+    }
+    return eintraege;
 }
 
 QString leistungText(const Waermeerzeuger &we)
@@ -424,14 +591,13 @@ bool dateiPruefen(const QString &text, Suchblock *block, QString *meldung)
         return fehler(SATexte::tr("Datei %1 ist beschädigt: der Block der Suchkriterien ist nicht vollständig."));
 
     const QMap<QString, QString> werte = getBereichMap(text, auf, zu);
-    for (const char *s : saSchluessel)
-        if (!werte.contains(QLatin1String(s)))
-            return fehler(SATexte::tr("Datei %1 ist beschädigt: bei den Suchkriterien fehlt „%2“.")
-                              .arg(QStringLiteral("%1"), QLatin1String(s)));
 
-    // Ganze Zahl in [min, max]; sonst ist die Datei beschaedigt.
+    // Ganze Zahl in [min, max]; ein fehlender Schluessel gilt als 0 (Dateien
+    // aelterer Fassungen), ein unbrauchbarer Wert macht die Datei beschaedigt.
     QString falsch;
     auto zahl = [&werte, &falsch](const char *s, int min, int max) {
+        if (!werte.contains(QLatin1String(s)))
+            return 0;
         bool ok = false;
         const int z = werte.value(QLatin1String(s)).trimmed().toInt(&ok);
         if (!ok || z < min || z > max) {

@@ -69,8 +69,11 @@ struct BaumHersteller
 QList<BaumHersteller> baum(const QString &klausel);
 
 // Alle Feuerstaetten, die die Schnellauswahl rechnen kann
-// (Waermeerzeuger::alleAusDatenbank).
-QList<Waermeerzeuger> alleLaden();
+// (Waermeerzeuger::alleAusDatenbank). Mit eigeneVerbindung ueber eigene
+// Verbindungen zur Datenbank, auch im aufrufenden Thread: so laedt auch ein
+// Thread, dem die Verbindung der Datenbank nicht gehoert; vorher muss der
+// Thread der Datenbank FstDatenbank::dibtGueltigkeit einmal gerufen haben.
+QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung = false);
 
 struct Kriterien
 {
@@ -96,6 +99,17 @@ bool bevorzugteSchreiben(const QString &pfad, const QStringList &liste, QString 
 // Meldungszeilen des ersten Fehlers, der nicht die Feuerstaette betrifft
 // (ein Fehler nur in den Werten der Probe haelt die Suche nicht auf).
 QString eingabeFehler(const Projekt &vorlage, const Waermeerzeuger &probe);
+// Die Abgasanlage pruefen, nicht eine beliebige Feuerstaette: die
+// Kandidaten (kandidaten[i] fuer i aus indizes, leer: alle) werden der Reihe
+// nach als Probe gerechnet, bis einer ohne Fehler der Anlage rechnet; dann
+// leer. Was nur an einer Feuerstaette liegt (ihr Stutzen passt nicht in den
+// Zuluftschacht, ihre Werte fehlen), haelt die Suche nicht auf, es steht in
+// ihrer Zeile. Rechnet keiner, die Meldung des ersten Kandidaten.
+QString eingabeFehler(const Projekt &vorlage, const QList<Waermeerzeuger> &kandidaten, const QVector<int> &indizes);
+
+// Kerne, auf denen der Prozess rechnen darf (die Affinitaet zaehlt, etwa
+// unter "taskset"), mindestens einer
+int verfuegbareKerne();
 
 struct Ergebnis
 {
@@ -105,7 +119,7 @@ struct Ergebnis
 
 // Meldung aus dem Lauf im aufrufenden Thread: die neu fertigen Ergebnisse
 // in der Reihenfolge der Kandidaten, wie viele fertig sind und wie viele es
-// werden. Rueckgabe false haelt an. Sie kommt spaetestens alle 20 ms.
+// werden. Rueckgabe false haelt an. Sie kommt alle 20 ms und am Ende.
 using Rueckmeldung = std::function<bool(const QVector<Ergebnis> &neu, int fertig, int gesamt)>;
 
 struct LaufErgebnis
@@ -118,11 +132,19 @@ struct LaufErgebnis
 };
 
 // Rechnet kandidaten[i] fuer jedes i aus indizes gegen die Abgasanlage der
-// Vorlage, verteilt auf arbeiter Threads (0: alle Kerne), jeder mit eigener
+// Vorlage, verteilt auf arbeiter Threads (0: alle verfuegbaren Kerne), jeder mit eigener
 // Rechenkopie. Die Vorlage bleibt unberuehrt; ihre Art der Waermeerzeugung
 // wird in den Kopien die Feuerstaette aus der Datenbank.
 LaufErgebnis rechnen(const Projekt &vorlage, const QList<Waermeerzeuger> &kandidaten,
                      const QVector<int> &indizes, const Rueckmeldung &rueckmeldung, int arbeiter = 0);
+
+// Eintraege der Typenliste, je Kandidat einer: der Typ (mit
+// mitHersteller "Hersteller, Typ"); tragen verschiedene Wertesaetze
+// denselben Namen, steht dahinter, was sie unterscheidet (Brennstoff,
+// Leistung, sonst die Bemerkung des Wertesatzes).
+QStringList typEintraege(const QList<Waermeerzeuger> &liste, bool mitHersteller);
+// Kennung eines Wertesatzes (Wertesaetze der Betriebsfaelle und Brennstoff)
+QString satzSchluessel(const Waermeerzeuger &we);
 
 // Texte einer Ergebniszeile
 QString leistungText(const Waermeerzeuger &we);     // QN des eigenen Betriebsfalls, "12,5"
@@ -145,8 +167,9 @@ QString suchblockText(const Suchblock &b);
 // Prueft den Text einer Datei, bevor etwas uebernommen wird. false mit
 // einer Meldung fuer den Benutzer (%1 ist der Dateiname), wenn die erste
 // Zeile nicht mit "<Projekt>" beginnt, der Text Nullzeichen enthaelt oder der
-// Block der Suchkriterien fehlt, nicht geschlossen ist, einen Schluessel
-// nicht hat oder einen unbrauchbaren Wert traegt.
+// Block der Suchkriterien fehlt, nicht geschlossen ist oder einen
+// unbrauchbaren Wert traegt. Ein fehlender Schluessel gilt als 0 (SKHerT
+// leer): Dateien aelterer Fassungen haben nicht jeden.
 bool dateiPruefen(const QString &text, Suchblock *block, QString *meldung);
 
 // --- Ausdruck "schnellauswahl.xml" ---

@@ -452,7 +452,8 @@ double FstDatenbank::kategorieEta(int id)
 
 QString FstDatenbank::dibtGueltigkeit(const QString &nummer)
 {
-    if (dibtGueltigkeiten.isEmpty()) {
+    if (!dibtGeladen) {
+        dibtGeladen = true;
         QSqlQuery q = abfrage(zefrolVerbindung, QStringLiteral("SELECT DIBtZulNr,DIBtZulgueltig FROM DIBtZulassungen;"));
         while (q.isActive() && q.next())
             dibtGueltigkeiten[q.value(0).toString().trimmed()] = q.value(1).toString().trimmed();

@@ -128,6 +128,7 @@ private:
     QMap<int, QString> kategorieNamen;
     QMap<int, double> kategorieEtas;
     QMap<QString, QString> dibtGueltigkeiten;
+    bool dibtGeladen = false;   // auch eine leere Liste wird nur einmal gelesen
     FstHerstellerModel *hersteller = nullptr;
     QStringList skriptFehler;
 };

@@ -51,7 +51,14 @@ public:
     // Alle Feuerstaetten der eigenen Datenbank mit Werten fuer den
     // geschlossenen, offenen oder Teillastbetrieb, je Knoten des Baums ein
     // Datensatz wie ladenAusDatenbank ihn baut; nach Hersteller und Typ.
-    static QList<Waermeerzeuger> alleAusDatenbank();
+    // Ueber die Verbindung verbindung (leer: die der Feuerstaettendatenbank)
+    // und nur fuer die Hersteller mit diesen Ids (leer: alle).
+    static QList<Waermeerzeuger> alleAusDatenbank(const QString &verbindung = QString(),
+                                                  const QVector<int> &hersteller = {});
+    // Die Reihenfolge der Hersteller in alleAusDatenbank mit der Zahl ihrer
+    // Wertesaetze (Id, Zahl)
+    // (ueber die Verbindung verbindung, leer: die der Feuerstaettendatenbank)
+    static QVector<QPair<int, int>> herstellerFolge(const QString &verbindung = QString());
 
     // Heizeinsatz alter Projektdateien ("<WKOHE>") uebernehmen
     void uebernehmeHeizeinsatz(const Heizeinsatz &he);

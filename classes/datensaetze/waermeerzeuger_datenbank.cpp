@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -20,28 +21,61 @@ const QString datumsFormat = QStringLiteral("dd.MM.yyyy");
 // Spalte nach Namen; fehlt sie, gilt 0 bzw. leer.
 // Spaltennamen ohne Ruecksicht auf Gross-/Kleinschreibung; bei doppelten
 // Namen (Geraete und Werte im Verbund) gilt die erste Spalte, also Geraete.
-// Liest die aktuelle Zeile der Abfrage oder, mit satz, einen vorher
-// abgelegten Satz derselben Abfrage.
+// Liest die aktuelle Zeile der Abfrage oder, mit satz, die vorher
+// abgelegten Werte einer Zeile derselben Abfrage (werte()).
+// Die Namen sind Zeichenkettenkonstanten: ihre Spalte wird je Konstante
+// einmal gesucht (beim Laden aller Feuerstaetten sind es sonst eine
+// Million Suchen nach Namen).
 struct Zeile
 {
     const QSqlQuery &q;
     QHash<QString, int> spalten;
-    const QSqlRecord *satz = nullptr;
+    mutable QHash<const char *, int> gefunden;
+    int anzahl = 0;
+    const QVector<QVariant> *satz = nullptr;
     explicit Zeile(const QSqlQuery &abfrage) : q(abfrage)
     {
         const QSqlRecord r = abfrage.record();
+        anzahl = r.count();
         for (int i = 0; i < r.count(); ++i) {
             const QString n = r.fieldName(i).toLower();
             if (!spalten.contains(n))
                 spalten.insert(n, i);
         }
     }
+    int spalte(const char *name) const
+    {
+        auto it = gefunden.constFind(name);
+        if (it != gefunden.cend())
+            return it.value();
+        const int i = spalten.value(QString::fromLatin1(name).toLower(), -1);
+        gefunden.insert(name, i);
+        return i;
+    }
     QVariant v(const char *name) const
     {
-        const int i = spalten.value(QString::fromLatin1(name).toLower(), -1);
+        const int i = spalte(name);
         if (i < 0)
             return QVariant();
-        return satz ? satz->value(i) : q.value(i);
+        return satz ? satz->at(i) : q.value(i);
+    }
+    // Die Werte der aktuellen Zeile zum spaeteren Lesen
+    QVector<QVariant> werte() const
+    {
+        QVector<QVariant> w(anzahl);
+        for (int i = 0; i < anzahl; ++i)
+            w[i] = q.value(i);
+        return w;
+    }
+    // Ein Datum "dd.MM.yyyy"; jeder Text wird einmal gelesen (das Lesen
+    // eines Datums fragt je Aufruf die Zeitzone des Systems ab).
+    mutable QHash<QString, QDate> daten;
+    QDate datum(const QString &text) const
+    {
+        auto it = daten.constFind(text);
+        if (it == daten.cend())
+            it = daten.insert(text, QDate::fromString(text, datumsFormat));
+        return it.value();
     }
     double d(const char *name) const { return v(name).toDouble(); }
     int i(const char *name) const { return v(name).toInt(); }
@@ -172,8 +206,8 @@ void wertesatzUebernehmen(Waermeerzeuger &we, const Zeile &z, bool warmluft, int
     if (we.ErfassDatum.isEmpty()) {
         we.ErfassDatum = datum;
     } else {
-        const QDate a = QDate::fromString(we.ErfassDatum, datumsFormat);
-        const QDate b = QDate::fromString(datum, datumsFormat);
+        const QDate a = z.datum(we.ErfassDatum);
+        const QDate b = z.datum(datum);
         if (!a.isValid() && !b.isValid())
             we.ErfassDatum.clear();
         else if (!a.isValid() || (b.isValid() && b > a))
@@ -398,20 +432,66 @@ Waermeerzeuger Waermeerzeuger::ladenAusDatenbank(const FstItem *item)
     return we;
 }
 
-QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank()
+namespace {
+
+// Die Wertesaetze, die die Schnellauswahl rechnen kann, und ihre Folge
+const char *const alleBedingung = "(Werte.DBGesch<>0 OR Werte.DBOffen<>0 OR Werte.DBTeilLast<>0)";
+const char *const alleFolge = "Hersteller.Name COLLATE NOCASE, Hersteller.Id";
+
+} // namespace
+
+QVector<QPair<int, int>> Waermeerzeuger::herstellerFolge(const QString &verbindung)
+{
+    QVector<QPair<int, int>> folge;
+    QSqlDatabase db = QSqlDatabase::database(
+        verbindung.isEmpty() ? QLatin1String(FstDatenbank::zefrolVerbindung) : verbindung, false);
+    if (!db.isOpen())
+        return folge;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("SELECT Hersteller.Id, COUNT(*) FROM Geraete INNER JOIN Werte ON "
+                          "Geraete.MirvaID=Werte.Geraet INNER JOIN Hersteller ON Hersteller.Id=Geraete.HrstId "
+                          "WHERE %1 GROUP BY Hersteller.Id ORDER BY %2;")
+               .arg(QLatin1String(alleBedingung), QLatin1String(alleFolge)));
+    while (q.isActive() && q.next())
+        folge.append(qMakePair(q.value(0).toInt(), q.value(1).toInt()));
+    return folge;
+}
+
+QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank(const QString &verbindung, const QVector<int> &hersteller)
 {
     QList<Waermeerzeuger> liste;
     // Dieselben Spalten wie beim Laden eines Knotens (Geraete vor Werte),
     // dazu der Hersteller; geordnet nach Hersteller und Geraet, innerhalb
     // eines Knotens (Geraet, Brennstoff, Bemerkung) nach Wertesatz.
-    QSqlQuery q = FstDatenbank::abfrage(
-        FstDatenbank::zefrolVerbindung,
+    QString auswahl;
+    QVariantList ids;
+    if (!hersteller.isEmpty()) {
+        QStringList platz;
+        for (int id : hersteller) {
+            platz << QStringLiteral("?");
+            ids << id;
+        }
+        auswahl = QStringLiteral(" AND Hersteller.Id IN (") + platz.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    const QString sql =
         QStringLiteral("SELECT Geraete.*, Werte.*, Werte.L1 AS L1NHF, Werte.L2 AS L2NHF, Werte.Hand AS WHAND, "
                        "Hersteller.Name AS SAHerstellerName, Hersteller.Id AS SAHerstellerId FROM Geraete "
                        "INNER JOIN Werte ON Geraete.MirvaID=Werte.Geraet INNER JOIN Hersteller ON "
-                       "Hersteller.Id=Geraete.HrstId WHERE (Werte.DBGesch<>0 OR Werte.DBOffen<>0 OR "
-                       "Werte.DBTeilLast<>0) ORDER BY Hersteller.Name COLLATE NOCASE, Hersteller.Id, Geraete.Typ, "
-                       "Geraete.Variante, Geraete.MirvaId, Werte.BRST, Werte.Bemerkung, Werte.WerteId;"));
+                       "Hersteller.Id=Geraete.HrstId WHERE %1%2 ORDER BY %3, Geraete.Typ, "
+                       "Geraete.Variante, Geraete.MirvaId, Werte.BRST, Werte.Bemerkung, Werte.WerteId;")
+            .arg(QLatin1String(alleBedingung), auswahl, QLatin1String(alleFolge));
+    QSqlDatabase db = QSqlDatabase::database(
+        verbindung.isEmpty() ? QLatin1String(FstDatenbank::zefrolVerbindung) : verbindung, false);
+    QSqlQuery q(db);
+    if (db.isOpen()) {
+        q.setForwardOnly(true);
+        if (q.prepare(sql)) {
+            for (const QVariant &w : qAsConst(ids))
+                q.addBindValue(w);
+            q.exec();
+        }
+    }
     if (!q.isActive())
         return liste;
     q.setForwardOnly(true);
@@ -420,9 +500,9 @@ QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank()
     // Wie im Feuerstaettenbaum: die Wertesaetze eines Knotens bilden einen
     // Datensatz, solange jeder Betriebsfall hoechstens einmal vorkommt;
     // sonst wird jeder Wertesatz ein eigener.
-    auto knotenFertig = [&liste, &z](const QVector<QSqlRecord> &saetze) {
+    auto knotenFertig = [&liste, &z](const QVector<QVector<QVariant>> &saetze) {
         int nGesch = 0, nOffen = 0, nTeil = 0;
-        for (const QSqlRecord &r : saetze) {
+        for (const QVector<QVariant> &r : saetze) {
             z.satz = &r;
             nGesch += z.b("DBGESCH");
             nOffen += z.b("DBOFFEN");
@@ -453,7 +533,7 @@ QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank()
         z.satz = nullptr;
     };
 
-    QVector<QSqlRecord> knoten;
+    QVector<QVector<QVariant>> knoten;
     int geraet = -1, brst = -1;
     QString bemerkung;
     while (q.next()) {
@@ -467,7 +547,7 @@ QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank()
         geraet = g;
         brst = b;
         bemerkung = bem;
-        knoten.append(q.record());
+        knoten.append(z.werte());
     }
     if (!knoten.isEmpty())
         knotenFertig(knoten);

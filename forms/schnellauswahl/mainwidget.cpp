@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 #include "abgasanlage/dlgsystem.h"
@@ -24,31 +26,63 @@
 
 namespace {
 
-// Zelle der Ergebnistabelle, die nach ihrem Sortierwert ordnet (Zahlen als
-// Zahl, nicht als Text); ohne Sortierwert nach dem Text.
+// Zelle der Ergebnistabelle. Die Zahlenspalten ordnen nach dem Wert ihrer
+// ersten Zeile (eine Zelle ohne Zahl, etwa "–", vor jeder Zahl), die
+// Textspalten nach dem Text. Der Wert steht in der Zelle selbst, damit das
+// Sortieren vieler Zeilen nicht je Vergleich Daten nachschlaegt.
 class SAErgebnisZelle : public QTableWidgetItem
 {
 public:
-    explicit SAErgebnisZelle(const QString &text) : QTableWidgetItem(text) {}
+    static constexpr int zellenTyp = QTableWidgetItem::UserType + 40;
+    explicit SAErgebnisZelle(const QString &text) : QTableWidgetItem(text, zellenTyp) {}
+    SAErgebnisZelle(const QString &text, double sortierwert, bool mitWert)
+        : QTableWidgetItem(text, zellenTyp), wert(sortierwert), zahl(true), hatWert(mitWert)
+    {
+    }
     bool operator<(const QTableWidgetItem &andere) const override
     {
-        const QVariant a = data(Qt::UserRole + 1);
-        const QVariant b = andere.data(Qt::UserRole + 1);
-        if (a.isValid() && b.isValid())
-            return a.toDouble() < b.toDouble();
+        if (andere.type() == zellenTyp) {
+            const auto &b = static_cast<const SAErgebnisZelle &>(andere);
+            if (zahl && b.zahl) {
+                if (hatWert != b.hatWert)
+                    return !hatWert;
+                if (hatWert && wert != b.wert)
+                    return wert < b.wert;
+            }
+        }
         return QString::localeAwareCompare(text(), andere.text()) < 0;
     }
+
+private:
+    double wert = 0.0;
+    bool zahl = false;     // Zahlenspalte
+    bool hatWert = false;  // die erste Zeile ist eine Zahl
 };
 
 // Erste Zeile eines Zahltexts mit Dezimalkomma als Zahl ("-3,40\n1,00" -> -3.4)
-QVariant saSortierwert(const QString &text)
+SAErgebnisZelle *saZahlZelle(const QString &text)
 {
     bool ok = false;
     const double x = text.section(QLatin1Char('\n'), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? QVariant(x) : QVariant();
+    auto *z = new SAErgebnisZelle(text, ok ? x : 0.0, ok);
+    z->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return z;
 }
 
-const char *const saSymbole[] = {":/images/rsok.png", ":/images/rsok1.png", ":/images/rsnotok1.png"};
+// Daten der Eintraege der Typenliste
+constexpr int typRolle = Qt::UserRole;
+constexpr int herstellerRolle = Qt::UserRole + 1;
+constexpr int satzRolle = Qt::UserRole + 2;
+
+// Die Symbole der Bewertung, einmal geladen (ein QIcon aus einer Datei
+// liest sonst je Zeile deren Kopf)
+const QIcon &saSymbol(int bewertung)
+{
+    static const QIcon symbole[] = {QIcon(QStringLiteral(":/images/rsok.png")),
+                                    QIcon(QStringLiteral(":/images/rsok1.png")),
+                                    QIcon(QStringLiteral(":/images/rsnotok1.png"))};
+    return symbole[qBound(0, bewertung, 2)];
+}
 
 } // namespace
 
@@ -75,16 +109,23 @@ mainWidget::mainWidget(QWidget *parent)
     listenFuellen();
     tableErg->setColumnCount(8);
     tableErg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Bis der Benutzer einen Spaltenkopf waehlt, stehen die Zeilen in der
+    // Folge der Kandidaten.
+    tableErg->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     bevorzugteListe = Schnellauswahl::bevorzugteLesen(bevorzugtePfad());
     setVorgaben();
     for (combospinWgt *w : {csbAbm1, csbAbm2, csbHoehe, csbGeoHoehe})
         connect(w, &combospinWgt::wertChanged, this, &mainWidget::wertChanged);
-    QTimer::singleShot(0, this, &mainWidget::fillDatenbank);
+    QTimer::singleShot(0, this, &mainWidget::ladenBeginnen);
 }
 
 mainWidget::~mainWidget()
 {
     weiterSuchen = false;
+    if (lader) {
+        lader->wait();
+        delete lader;
+    }
     // Das Hilfefenster gehoert der Schnellauswahl nur, wenn sie allein laeuft
     if (global && global->schnellauswahl && global->hilfeFenster) {
         if (auto *w = qobject_cast<QWidget *>(global->hilfeFenster.data()))
@@ -160,6 +201,7 @@ void mainWidget::setVorgaben()
     }
     typenGefiltert = false;
     ausgewaehlteTypen.clear();
+    ausgewaehlteSaetze.clear();
     weiterSuchen = true;
     for (QWidget *w : {static_cast<QWidget *>(PBAbbrechen), static_cast<QWidget *>(tlTyp),
                        static_cast<QWidget *>(listWidgetTypen), static_cast<QWidget *>(progressBar),
@@ -169,15 +211,48 @@ void mainWidget::setVorgaben()
     ergebnisLeeren();
 
     Schnellauswahl::vorgabenSetzen(eigenesProjekt);
-    projektZeigen();
+    projektZeigen(false);
     emit druckenErlaubt(false);
     geaendert = false;
 }
 
-// Zeigt den ersten Schornsteinabschnitt, Betriebsweise, Standort und Kopf
-void mainWidget::projektZeigen()
+// Eine Bauart, die die Auswahl nicht anbietet (etwa das Kunststoffrohr im
+// Luft-Abgas-System einer geladenen Datei), bekommt eine eigene Zeile am
+// Ende der Auswahl, solange das Projekt sie hat; so bleibt sie, wie sie
+// geladen wurde, und die Seite zeigt sie.
+int mainWidget::dateiBauartZeigen(int bauart)
+{
+    dateiBauartEntfernen();
+    const Bauart b = BauartKatalog::instanz()->bauart(bauart);
+    const QString name = b.Index >= 0 && !b.Bezeichnung.isEmpty() ? b.Bezeichnung : tr("Bauart %1").arg(bauart);
+    auto *zeile = new QStandardItem(tr("%1 (aus der Datei)").arg(name));
+    zeile->setData(bauart, Qt::UserRole);
+    zeile->setData(tr("Diese Bauart steht so in der geladenen Datei; die Schnellauswahl bietet sie sonst "
+                      "nicht an. Sie bleibt, bis eine andere gewählt wird."),
+                   Qt::ToolTipRole);
+    if (!b.pixmap.isEmpty() && global)
+        zeile->setIcon(QIcon(pfadVerbinden(global->RImagesDir, b.pixmap)));
+    bauartModell->appendRow(zeile);
+    dateiBauartZeile = zeile;
+    return bauartModell->rowCount() - 1;
+}
+
+void mainWidget::dateiBauartEntfernen()
+{
+    if (!dateiBauartZeile)
+        return;
+    const QSignalBlocker b(cbSchBauart);
+    bauartModell->removeRow(dateiBauartZeile->row());
+    dateiBauartZeile = nullptr;
+}
+
+// Zeigt den ersten Schornsteinabschnitt, Betriebsweise, Standort und Kopf.
+// Aus einer Datei wird die Bauart nur gezeigt, nie getauscht: die Werte des
+// Abschnitts (Wand, Rauigkeit) bleiben, wie sie geladen wurden.
+void mainWidget::projektZeigen(bool ausDatei)
 {
     const SchAbschnitt &s = eigenesProjekt.schAbschnitte.at(0);
+    dateiBauartEntfernen();
     if (s.Bauart == 95 && s.istSystem) {
         systemZeigen();
         const int i = cbSchBauart->findData(95, Qt::UserRole, Qt::MatchExactly);
@@ -190,7 +265,15 @@ void mainWidget::projektZeigen()
         tlEinzelschichten->hide();
         pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
         int i = cbSchBauart->findData(s.Bauart, Qt::UserRole, Qt::MatchExactly);
-        if (i < 0 && cbSchBauart->count() > 0) {
+        // Ueberschriften (-1) sind keine Bauart
+        if (i >= 0 && !(bauartModell->item(i)->flags() & Qt::ItemIsEnabled))
+            i = -1;
+        if (ausDatei) {
+            if (i < 0)
+                i = dateiBauartZeigen(s.Bauart);
+            const QSignalBlocker b(cbSchBauart);
+            cbSchBauart->setCurrentIndex(i);
+        } else if (i < 0 && cbSchBauart->count() > 0) {
             cbSchBauart->setCurrentIndex(0);
             on_cbSchBauart_activated(0);
         } else if (i >= 0) {
@@ -377,6 +460,7 @@ void mainWidget::on_cbEN_toggled(bool an)
     pbGo->setText(an ? tr("&Suchen") : tr("&Berechnen"));
     tableErg->setRowCount(0);
     ++tabellenStand;
+    emit showMessage(QString());
     geaendert = true;
 }
 
@@ -399,28 +483,64 @@ void mainWidget::keyPressEvent(QKeyEvent *event)
 
 // --- Suche ---------------------------------------------------------------
 
+// Stellt sicher, dass alle Feuerstaetten geladen sind (laedt sie der
+// Hintergrund noch, wird auf ihn gewartet).
 void mainWidget::fillDatenbank()
 {
     if (!alleWaermeerzeuger.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    alleWaermeerzeuger = Schnellauswahl::alleLaden();
-    suchliste = alleWaermeerzeuger;
-    cbHersteller->clear();
-    cbHersteller->addItem(tr("Alle"), 0);
-    cbHersteller->addItem(QIcon(QStringLiteral(":/images/herz.xpm")), tr("Bevorzugte"), -1);
-    const QList<Schnellauswahl::BaumHersteller> hersteller = Schnellauswahl::baum(Schnellauswahl::basisBedingung());
-    for (const Schnellauswahl::BaumHersteller &h : hersteller)
-        cbHersteller->addItem(h.name, h.id);
+    if (lader) {
+        ladenUebernehmen();
+    } else {
+        alleWaermeerzeuger = Schnellauswahl::alleLaden();
+        suchliste = alleWaermeerzeuger;
+        // Herstellerliste, Baum und Kandidaten mit den Kriterien, die schon
+        // gelten (eine neue Schnellauswahl: alle Hersteller mit Wertesaetzen)
+        suchlisteAktualisieren();
+    }
     QApplication::restoreOverrideCursor();
-    // Baum und Kandidaten gleich mit den Kriterien, die schon gelten
+}
+
+// Beim Oeffnen: Herstellerliste und Baum gleich (sie kommen aus einer
+// Abfrage), die Feuerstaetten selbst laedt ein Thread ueber eigene
+// Verbindungen, waehrend die Seite schon bedienbar ist. Was sie braucht
+// (Suchen, eine Datei), wartet ueber fillDatenbank auf ihn.
+void mainWidget::ladenBeginnen()
+{
+    if (!alleWaermeerzeuger.isEmpty() || lader)
+        return;
+    suchlisteAktualisieren();
+    // Was das Laden nachschlaegt, liest der Thread der Datenbank vorher.
+    FstDatenbank::instance()->dibtGueltigkeit(QString());
+    lader = QThread::create([this] { geladeneListe = Schnellauswahl::alleLaden(true); });
+    connect(lader, &QThread::finished, this, &mainWidget::ladenUebernehmen);
+    lader->start();
+}
+
+// Die geladenen Feuerstaetten uebernehmen (nach dem Ende des Laders oder,
+// wenn fillDatenbank sie vorher braucht, nach dem Warten auf ihn)
+void mainWidget::ladenUebernehmen()
+{
+    if (!lader)
+        return;
+    lader->wait();
+    lader->deleteLater();
+    lader = nullptr;
+    alleWaermeerzeuger = geladeneListe;
+    geladeneListe.clear();
+    suchliste = alleWaermeerzeuger;
+    // Die Kriterien, die inzwischen gewaehlt sind, gelten.
     suchlisteAktualisieren();
 }
 
+// Die Statuszeile beschreibt immer die gezeigte Tabelle: mit ihr geht
+// auch "%1 gefunden".
 void mainWidget::ergebnisLeeren()
 {
     tableErg->setRowCount(0);
     ++tabellenStand;
+    emit showMessage(QString());
     emit druckenErlaubt(false);
 }
 
@@ -440,15 +560,21 @@ void mainWidget::suchlisteAktualisieren()
     const QList<Schnellauswahl::BaumHersteller> baum = Schnellauswahl::baum(klausel);
     {
         const QSignalBlocker b(cbHersteller);
+        // Der Baum wird abseits gebaut und auf einmal eingehaengt (eine
+        // Einfuegung statt einer je Typ und Wertesatz).
+        QList<QTreeWidgetItem *> oben;
+        oben.reserve(baum.size());
         for (const Schnellauswahl::BaumHersteller &h : baum) {
             cbHersteller->addItem(h.name, h.id);
-            auto *hItem = new QTreeWidgetItem(treeWidget, QStringList(h.name));
+            auto *hItem = new QTreeWidgetItem(QStringList(h.name));
             for (const Schnellauswahl::BaumTyp &t : h.typen) {
                 auto *tItem = new QTreeWidgetItem(hItem, QStringList(t.text));
                 for (const QString &w : t.wertesaetze)
                     new QTreeWidgetItem(tItem, QStringList(w));
             }
+            oben.append(hItem);
         }
+        treeWidget->addTopLevelItems(oben);
         const int i = cbHersteller->findData(vorher, Qt::UserRole, Qt::MatchExactly);
         cbHersteller->setCurrentIndex(i >= 0 ? i : 0);
     }
@@ -470,14 +596,22 @@ void mainWidget::suchlisteAktualisieren()
         {
             const QSignalBlocker b(listWidgetTypen);
             listWidgetTypen->clear();
-            for (const Waermeerzeuger &we : qAsConst(suchliste)) {
-                auto *e = new QListWidgetItem(k.bevorzugt ? we.Hersteller + QStringLiteral(", ") + we.Typ : we.Typ);
+            // Der Text unterscheidet gleichnamige Wertesaetze; Typ, Hersteller
+            // und Wertesatz stehen als Daten am Eintrag.
+            const QStringList texte = Schnellauswahl::typEintraege(suchliste, k.bevorzugt);
+            for (int i = 0; i < suchliste.size(); ++i) {
+                const Waermeerzeuger &we = suchliste.at(i);
+                auto *e = new QListWidgetItem(texte.at(i));
                 e->setData(Qt::ToolTipRole, we.tooltipHtml());
+                e->setData(typRolle, we.Typ);
+                e->setData(herstellerRolle, we.Hersteller);
+                e->setData(satzRolle, Schnellauswahl::satzSchluessel(we));
                 listWidgetTypen->addItem(e);
             }
         }
         tlTyp->setText(suchliste.size() < 2 ? tr("Typ") : tr("%1 Typen").arg(suchliste.size()));
         ausgewaehlteTypen.clear();
+        ausgewaehlteSaetze.clear();
         typenGefiltert = false;
         pbBevorzugt->hide();
         pbBevorzugtLoeschen->hide();
@@ -533,10 +667,13 @@ void mainWidget::on_cbKategorie_activated(int index)
 void mainWidget::on_listWidgetTypen_itemSelectionChanged()
 {
     ausgewaehlteTypen.clear();
+    ausgewaehlteSaetze.clear();
     const bool bevorzugt = cbHersteller->currentIndex() == 1;
     const QList<QListWidgetItem *> gewaehlt = listWidgetTypen->selectedItems();
-    for (const QListWidgetItem *e : gewaehlt)
-        ausgewaehlteTypen.append(bevorzugt ? e->text().section(QStringLiteral(", "), 1, -1) : e->text());
+    for (const QListWidgetItem *e : gewaehlt) {
+        ausgewaehlteTypen.append(e->data(typRolle).toString());
+        ausgewaehlteSaetze.insert(e->data(satzRolle).toString());
+    }
     const int n = ausgewaehlteTypen.size();
     typenGefiltert = listWidgetTypen->count() > n ? n > 0 : false;
     tlTyp->setText(n == 1 ? tr("Typ") : tr("%1 Typen").arg(n));
@@ -548,7 +685,7 @@ void mainWidget::on_pbBevorzugt_clicked()
 {
     const QList<QListWidgetItem *> gewaehlt = listWidgetTypen->selectedItems();
     for (const QListWidgetItem *e : gewaehlt) {
-        const QString schluessel = cbHersteller->currentText() + QLatin1Char('#') + e->text();
+        const QString schluessel = cbHersteller->currentText() + QLatin1Char('#') + e->data(typRolle).toString();
         if (!bevorzugteListe.contains(schluessel))
             bevorzugteListe.append(schluessel);
     }
@@ -560,7 +697,8 @@ void mainWidget::on_pbBevorzugtLoeschen_clicked()
 {
     const QList<QListWidgetItem *> gewaehlt = listWidgetTypen->selectedItems();
     for (const QListWidgetItem *e : gewaehlt)
-        bevorzugteListe.removeAll(QString(e->text()).replace(QStringLiteral(", "), QStringLiteral("#")));
+        bevorzugteListe.removeAll(e->data(herstellerRolle).toString() + QLatin1Char('#')
+                                  + e->data(typRolle).toString());
     Schnellauswahl::bevorzugteSchreiben(bevorzugtePfad(), bevorzugteListe);
     suchlisteAktualisieren();
 }
@@ -580,38 +718,110 @@ void mainWidget::parameterChanged()
     geaendert = true;
 }
 
-void mainWidget::fuegeZeileAn(int position, const Waermeerzeuger &we, int code, const QString &pz,
-                              const QString &pb, const QString &tiob, const QString &bemerkung)
+// Haengt die Zeilen eines Blocks auf einmal an (eine Einfuegung statt einer
+// je Zeile). Die Zellen werden ohne Signal des Modells gesetzt und danach
+// mit einer Meldung fuer den ganzen Block angezeigt: je Zelle eine Meldung
+// kostet bei zehntausend Zeilen mehr als ihre Rechnung.
+void mainWidget::zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *> &block)
 {
-    const int r = tableErg->rowCount();
-    tableErg->insertRow(r);
-    const int bewertung = qBound(0, code, 2);
-    auto *h = new SAErgebnisZelle(we.Hersteller);
-    h->setIcon(QIcon(QLatin1String(saSymbole[bewertung])));
-    h->setData(Qt::UserRole, bewertung);
-    tableErg->setItem(r, 0, h);
-    auto *t = new SAErgebnisZelle(we.Typ);
-    t->setData(Qt::UserRole, position);
-    tableErg->setItem(r, 1, t);
-    const QString texte[4] = {Schnellauswahl::leistungText(we), pz, pb, tiob};
-    for (int c = 0; c < 4; ++c) {
-        auto *z = new SAErgebnisZelle(texte[c]);
-        z->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        z->setData(Qt::UserRole + 1, saSortierwert(texte[c]));
-        tableErg->setItem(r, 2 + c, z);
+    if (block.isEmpty())
+        return;
+    const int r0 = tableErg->rowCount();
+    tableErg->setRowCount(r0 + block.size());
+    QAbstractItemModel *modell = tableErg->model();
+    {
+        const QSignalBlocker stumm(modell);
+        for (int k = 0; k < block.size(); ++k) {
+            const int r = r0 + k;
+            const int position = block.at(k)->index;
+            const FstOptimierung::Pruefung &pr = block.at(k)->pruefung;
+            const Waermeerzeuger &we = tabellenListe.at(position);
+            const int bewertung = qBound(0, pr.code, 2);
+            auto *h = new SAErgebnisZelle(we.Hersteller);
+            h->setIcon(saSymbol(bewertung));
+            h->setData(Qt::UserRole, bewertung);
+            tableErg->setItem(r, 0, h);
+            auto *t = new SAErgebnisZelle(we.Typ);
+            t->setData(Qt::UserRole, position);
+            tableErg->setItem(r, 1, t);
+            tableErg->setItem(r, 2, saZahlZelle(Schnellauswahl::leistungText(we)));
+            tableErg->setItem(r, 3, saZahlZelle(pr.pz));
+            tableErg->setItem(r, 4, saZahlZelle(pr.pb));
+            tableErg->setItem(r, 5, saZahlZelle(pr.tiob));
+            tableErg->setItem(r, 6, new SAErgebnisZelle(pr.bemerkung));
+            tableErg->setItem(r, 7, new SAErgebnisZelle(Schnellauswahl::brennstoffText(we.Brst)));
+        }
     }
-    tableErg->setItem(r, 6, new SAErgebnisZelle(bemerkung));
-    tableErg->setItem(r, 7, new SAErgebnisZelle(Schnellauswahl::brennstoffText(we.Brst)));
+    emit modell->dataChanged(modell->index(r0, 0), modell->index(r0 + block.size() - 1, modell->columnCount() - 1));
+}
+
+// Zeilenhoehen nach dem Inhalt: eine Zeile mit einer Textzeile ist so hoch
+// wie die erste solche, eine mit n Textzeilen wie die erste mit n. Das ist,
+// was die Hoehe nach dem Inhalt je Zeile ergaebe (gleiche Schrift und
+// Symbole in jeder Zeile), ohne jede Zeile auszumessen.
+void mainWidget::zeilenhoehenSetzen()
+{
+    const int n = tableErg->rowCount();
+    QHeaderView *kopf = tableErg->verticalHeader();
+    QHash<int, int> hoehe;   // Textzeilen -> Hoehe in Pixeln
+    auto textzeilen = [this](int r) {
+        int z = 1;
+        for (int c = 0; c < tableErg->columnCount(); ++c)
+            if (const QTableWidgetItem *i = tableErg->item(r, c))
+                z = qMax(z, int(i->text().count(QLatin1Char('\n'))) + 1);
+        return z;
+    };
+    auto hoeheFuer = [&](int r, int z) {
+        auto it = hoehe.constFind(z);
+        if (it != hoehe.cend())
+            return it.value();
+        // (ueber die oeffentliche Schnittstelle der Ansicht; die Tabelle
+        // rechnet sie selbst)
+        const int h = qMax(static_cast<const QAbstractItemView *>(tableErg)->sizeHintForRow(r),
+                           kopf->sectionSizeHint(r));
+        hoehe.insert(z, h);
+        return h;
+    };
+    // Zuerst die Hoehe einer Zeile mit einer Textzeile als Vorgabe aller
+    // Zeilen (sie gilt ohne je Zeile gesetzt zu werden)
+    for (int r = 0; r < n; ++r)
+        if (textzeilen(r) == 1) {
+            const int h = hoeheFuer(r, 1);
+            if (kopf->defaultSectionSize() != h)
+                kopf->setDefaultSectionSize(h);
+            break;
+        }
+    for (int r = 0; r < n; ++r) {
+        const int z = textzeilen(r);
+        if (z > 1)
+            tableErg->setRowHeight(r, hoeheFuer(r, z));
+    }
 }
 
 void mainWidget::on_pbGo_clicked()
 {
-    if (alleWaermeerzeuger.isEmpty() || laufAktiv)
+    if (laufAktiv)
         return;
-    // Eingaben pruefen: eine Rechnung mit der ersten Feuerstaette der
-    // Datenbank (auf einer Kopie; das Projekt bleibt, wie es ist)
-    const QString fehler = Schnellauswahl::eingabeFehler(eigenesProjekt, alleWaermeerzeuger.first());
+    fillDatenbank();
+    if (alleWaermeerzeuger.isEmpty())
+        return;
+    // Die Kandidaten dieses Laufs (die Zeilen beziehen sich auf diese Liste,
+    // auch wenn die Suche waehrend des Laufs neu gefuellt wird)
+    const QList<Waermeerzeuger> liste = suchliste;
+    QVector<int> indizes;
+    for (int i = 0; i < liste.size(); ++i)
+        if (!typenGefiltert || ausgewaehlteSaetze.contains(Schnellauswahl::satzSchluessel(liste.at(i))))
+            indizes.append(i);
+    // Eingaben pruefen: die Abgasanlage mit den Kandidaten als Probe (ohne
+    // Kandidaten mit allen Feuerstaetten), auf einer Kopie; das Projekt
+    // bleibt, wie es ist. Was nur an einer Feuerstaette liegt, steht in
+    // ihrer Zeile.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString fehler = indizes.isEmpty()
+                               ? Schnellauswahl::eingabeFehler(eigenesProjekt, alleWaermeerzeuger, {})
+                               : Schnellauswahl::eingabeFehler(eigenesProjekt, liste, indizes);
     if (!fehler.isEmpty()) {
+        QApplication::restoreOverrideCursor();
         Meldung::zeige(Meldung::Kritisch, tr("Fehler"), fehler);
         return;
     }
@@ -619,20 +829,13 @@ void mainWidget::on_pbGo_clicked()
     pbGo->hide();
     PBAbbrechen->show();
     PBAbbrechen->setFocus(Qt::OtherFocusReason);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     tableErg->setSortingEnabled(false);
     tableErg->setRowCount(0);
     const int stand = ++tabellenStand;
     emit showMessage(QString());
     QCoreApplication::processEvents();
 
-    // Die Zeilen beziehen sich auf diese Liste, auch wenn die Suche
-    // waehrend des Laufs neu gefuellt wird.
-    tabellenListe = suchliste;
-    QVector<int> indizes;
-    for (int i = 0; i < tabellenListe.size(); ++i)
-        if (!typenGefiltert || ausgewaehlteTypen.contains(tabellenListe.at(i).Typ))
-            indizes.append(i);
+    tabellenListe = liste;
     const bool fortschritt = tabellenListe.size() > 5;
     if (fortschritt) {
         progressBar->setRange(0, indizes.size());
@@ -641,18 +844,19 @@ void mainWidget::on_pbGo_clicked()
     }
 
     int gefunden = 0;
+    QVector<const Schnellauswahl::Ergebnis *> block;
     const Schnellauswahl::LaufErgebnis erg = Schnellauswahl::rechnen(
         eigenesProjekt, tabellenListe, indizes,
         [&](const QVector<Schnellauswahl::Ergebnis> &neu, int fertig, int) {
             if (tabellenStand != stand)
                 return false;
-            for (const Schnellauswahl::Ergebnis &e : neu) {
-                const FstOptimierung::Pruefung &pr = e.pruefung;
-                if (pr.code < 2 || !cbEN->isChecked()) {
-                    fuegeZeileAn(e.index, tabellenListe.at(e.index), pr.code, pr.pz, pr.pb, pr.tiob, pr.bemerkung);
-                    ++gefunden;
-                }
-            }
+            block.clear();
+            const bool alle = !cbEN->isChecked();
+            for (const Schnellauswahl::Ergebnis &e : neu)
+                if (e.pruefung.code < 2 || alle)
+                    block.append(&e);
+            zeilenAnhaengen(block);
+            gefunden += block.size();
             if (fortschritt) {
                 progressBar->setValue(fertig);
                 emit showMessage(tr("%1 gefunden").arg(gefunden));
@@ -665,16 +869,19 @@ void mainWidget::on_pbGo_clicked()
         weiterSuchen = true;
     }
     Q_UNUSED(erg)
-    tableErg->resizeRowsToContents();
     tableErg->resizeColumnsToContents();
+    zeilenhoehenSetzen();
+    // Einmal sortiert, nach der Spalte, die der Benutzer gewaehlt hat
     tableErg->setSortingEnabled(true);
     pbGo->show();
     pbGo->setEnabled(true);
     PBAbbrechen->hide();
     progressBar->setValue(0);
     progressBar->hide();
+    // Eine Eingabe waehrend des Laufs hat die Tabelle geleert: dann steht
+    // auch nichts in der Statuszeile.
     const int zeilen = tabellenStand == stand ? tableErg->rowCount() : 0;
-    emit showMessage(tr("%1 gefunden").arg(zeilen));
+    emit showMessage(tabellenStand == stand ? tr("%1 gefunden").arg(zeilen) : QString());
     emit druckenErlaubt(zeilen > 0);
     QApplication::restoreOverrideCursor();
     laufAktiv = false;
@@ -721,8 +928,9 @@ bool mainWidget::leseSuchkriterien(QTextStream &ein, QString *meldung)
     eigenesProjekt = neu;
     if (eigenesProjekt.schAbschnitte.isEmpty())
         Schnellauswahl::vorgabenSetzen(eigenesProjekt);
-    projektZeigen();
+    projektZeigen(true);
     ausgewaehlteTypen.clear();
+    ausgewaehlteSaetze.clear();
     typenGefiltert = false;
 
     filterBrennstoff = b.brennstoff;

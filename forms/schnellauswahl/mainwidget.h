@@ -2,15 +2,19 @@
 #define MAINWIDGET_H
 
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
+#include "abgasrechnung/schnellauswahl.h"
 #include "datensaetze/waermeerzeuger.h"
 #include "kern/projekt.h"
 #include "ui_mainwidget.h"
 
 class QTextStream;
+class QStandardItem;
 class QStandardItemModel;
+class QThread;
 class ppvMainWindow;
 class dlgGeoHoehe;
 
@@ -39,6 +43,8 @@ public:
     Projekt &projekt() { return eigenesProjekt; }
     const QList<Waermeerzeuger> &kandidaten() const { return suchliste; }
     bool laeuft() const { return laufAktiv; }
+    // true, solange die Feuerstaetten im Hintergrund geladen werden
+    bool laedt() const { return lader != nullptr; }
     void setzeGeaendert(bool b) { geaendert = b; }
     // Haelt einen laufenden Lauf an (wie der Knopf "Anhalten")
     void anhalten() { on_PBAbbrechen_clicked(); }
@@ -86,18 +92,29 @@ private:
     void listenFuellen();
     void ergebnisLeeren();
     void systemZeigen();
-    void projektZeigen();
-    void fuegeZeileAn(int position, const Waermeerzeuger &we, int code, const QString &pz, const QString &pb,
-                      const QString &tiob, const QString &bemerkung);
+    void projektZeigen(bool ausDatei);
+    int dateiBauartZeigen(int bauart);
+    void dateiBauartEntfernen();
+    void zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *> &block);
+    void zeilenhoehenSetzen();
+    void ladenBeginnen();
+    void ladenUebernehmen();
     QString bevorzugtePfad() const;
 
     Projekt eigenesProjekt;
     QList<Waermeerzeuger> alleWaermeerzeuger;
+    // Laedt beim Oeffnen alle Feuerstaetten, waehrend die Seite schon
+    // bedienbar ist; nur er schreibt geladeneListe, bis er fertig ist.
+    QThread *lader = nullptr;
+    QList<Waermeerzeuger> geladeneListe;
     QList<Waermeerzeuger> suchliste;
     // Die Kandidaten, auf die sich die Zeilen der Ergebnistabelle beziehen
     // (Spalte 1, Benutzerdaten): die Liste, mit der ihr Lauf begann.
     QList<Waermeerzeuger> tabellenListe;
     QStringList ausgewaehlteTypen;
+    // Die gewaehlten Eintraege der Typenliste als Wertesaetze: gleichnamige
+    // Typen werden nur gerechnet, wenn ihr eigener Eintrag gewaehlt ist.
+    QSet<QString> ausgewaehlteSaetze;
     QStringList bevorzugteListe;
     bool automatischBerechnen = false;
     bool geaendert = false;
@@ -111,6 +128,8 @@ private:
     QPointer<ppvMainWindow> vorschauFenster;
     QPointer<dlgGeoHoehe> hoeheDialog;
     QStandardItemModel *bauartModell = nullptr;
+    // Zeile der Bauartauswahl fuer eine Bauart, die nur die geladene Datei hat
+    QStandardItem *dateiBauartZeile = nullptr;
     bool laufAktiv = false;
     // Zaehlt jedes Leeren der Tabelle: ein Lauf, dessen Tabelle geleert
     // wurde, haengt keine Zeilen mehr an.
