@@ -28,6 +28,35 @@ double colebrookRest(double psi, double re, double dh, double r);
 // Reibungsbeiwert psi nach Colebrook; r = 0 fuer die glatte Wand
 double reibungsbeiwert(double re, double dh, double r);
 
+// Reibungsbeiwert einer Leitung (Dh, r in m) fuer wechselnde Reynoldszahlen,
+// genau wie reibungsbeiwert(). Die Iterationen eines Abschnitts fragen
+// dieselbe Leitung mit wenig veraenderter Reynoldszahl: das letzte Ergebnis
+// gilt fuer alle Reynoldszahlen seines Fensters, und seine Stufe ist der
+// Start fuer das naechste. Das Ergebnis haengt nicht davon ab, was vorher
+// gefragt wurde.
+class Reibung
+{
+public:
+    Reibung(double dh, double r);
+    double operator()(double re)
+    {
+        if (re > reUnten && re < reOben)
+            return psi;
+        return neu(re);
+    }
+
+private:
+    double neu(double re);
+
+    double dh;
+    double r;
+    double b;              // r / (3,71 Dh)
+    int stufe = -1;        // Stufe des letzten Ergebnisses, -1 keine
+    double reUnten = 0.0;  // (reUnten, reOben): dort gilt psi; leer, solange unten >= oben
+    double reOben = 0.0;
+    double psi = 0.0;
+};
+
 // pow(x, y), das sein letztes Ergebnis aufhebt: in den Iterationen der
 // Rechnung kehren dieselben Argumente wieder (Einlauf, Ringspalt, psi/psi0).
 // Das Ergebnis ist immer genau std::pow(x, y).
@@ -51,5 +80,35 @@ private:
     double ergebnis = 0.0;
     bool gemerkt = false;
 };
+
+// x^a fuer ein festes a ohne std::pow in der Rechnung (die Nusseltzahl fragt
+// Re^0,8 und Pr^0,4 in jeder Iteration): mit x = 2^e m, m in [1, 2), und der
+// naechsten Stuetzstelle m0 = j / 32 ist x^a = (2^e)^a m0^a (1 + d)^a,
+// d = m / m0 - 1, |d| <= 1/64. Die ersten beiden Faktoren stehen in Tafeln
+// (mit std::pow gerechnet), der dritte ist die binomische Reihe (Rest unter
+// 1e-18). Das Ergebnis haengt nur von x ab und weicht von std::pow(x, a)
+// hoechstens in den letzten zwei, drei Stellen der Mantisse ab; ausserhalb
+// der Tafeln (x <= 0, sehr gross oder klein, nicht endlich) rechnet std::pow.
+class FestePotenz
+{
+public:
+    explicit FestePotenz(double a);
+    double operator()(double x) const;
+
+    static constexpr int stuetzstellen = 32;      // je Oktave
+    static constexpr int exponentMin = -64;        // Tafel der Zweierpotenzen
+    static constexpr int exponentMax = 64;
+    static constexpr int anzahlGlieder = 8;        // Rest |c_9 d^9| < 1e-18
+
+private:
+    double a;
+    double zweierPotenz[exponentMax - exponentMin + 1];   // (2^e)^a
+    double stellenPotenz[stuetzstellen + 1];              // (1 + j/32)^a
+    double c[anzahlGlieder];                              // (a ueber k + 1)
+};
+
+// Re^0,8 und Pr^0,4 der Nusseltzahl nach DIN EN 13384-1
+const FestePotenz &reynoldsPotenz();
+const FestePotenz &prandlPotenz();
 
 #endif // ABGASEIGENSCHAFTEN_H
