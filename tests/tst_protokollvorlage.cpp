@@ -238,8 +238,8 @@ void TstProtokollVorlage::abgasanlage()
     p.schAbschnitte[2].Form = 1;
     p.schAbschnitte[2].Seite1 = 0.2;
     QCOMPARE(gefuellt(p, "[%%AAHoehe%%] %%AAQuerschnitt%%"),
-             QString::fromUtf8("[7,5 m] <nobr>rund 0.18 m</nobr> und <nobr>rechteckig 0.2 × 0.25 m</nobr>"
-                               " und <nobr>quadratisch 0.2 m</nobr>"));
+             QString::fromUtf8("[7,5 m] <nobr>rund 0,18 m</nobr> und <nobr>rechteckig 0,2 × 0,25 m</nobr>"
+                               " und <nobr>quadratisch 0,2 m</nobr>"));
     QVERIFY(!p.konfErkl.AAManuell);
 
     p.schornstein.Bauart = Schornstein::BauartEinsatzrohr;
@@ -248,7 +248,7 @@ void TstProtokollVorlage::abgasanlage()
     p.schEinsatzrohr.alleGleich = true;
     p.schEinsatzrohr.abschnitte[0].Form = 0;
     p.schEinsatzrohr.abschnitte[0].Seite1 = 0.15;
-    QCOMPARE(gefuellt(p, "[%%AAHoehe%%] %%AAQuerschnitt%%"), QStringLiteral("[9,25 m] <nobr>rund 0.15 m</nobr>"));
+    QCOMPARE(gefuellt(p, "[%%AAHoehe%%] %%AAQuerschnitt%%"), QStringLiteral("[9,25 m] <nobr>rund 0,15 m</nobr>"));
 }
 
 // Keine Hoehe im Projekt: die eingegebene Hoehe und der eingegebene

@@ -448,7 +448,7 @@ QString KonfErklDaten::abgasanlageBauart(const Projekt *projekt) const
     if (erster.Bauart < 1)
         return AABauart;
     return QCoreApplication::translate("KonfErklDaten", "%1, Wangendicke %2 m")
-        .arg(BauartKatalog::instanz()->bauart(erster.Bauart).Bezeichnung, ::zahlText(erster.MantelDicke, 3, 0));
+        .arg(BauartKatalog::instanz()->bauart(erster.Bauart).Bezeichnung, zahlTextKomma(erster.MantelDicke, 3, 0));
 }
 
 QString KonfErklDaten::abgasanlageQuerschnitt(const Projekt *projekt) const

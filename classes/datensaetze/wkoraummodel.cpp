@@ -525,7 +525,7 @@ QVariant WKORaumModel::data(const QModelIndex &index, int role) const
                 if (l.AnzahlKanaele > 1)
                     s = QStringLiteral("%1 X ").arg(l.AnzahlKanaele);
                 s += querschnittText(l.Form, l.Seite1, l.Seite2);
-                s += tr("\nLänge %2 m").arg(l.Laenge);
+                s += tr("\nLänge %2 m").arg(zahlTextKomma(l.Laenge, 2, 0));
                 return s;
             }
             return zahlText(r.ZuluftQuer, 0, 0);

@@ -985,7 +985,8 @@ void Projekt::protokollVorbelegen()
             leistungsRegel();
         }
         k.trippleWert = QObject::tr("%1 g/s - %2 °C - %3 Pa")
-                            .arg(we.Mab[fall]).arg(we.Tab[fall]).arg(we.Dp[fall]);
+                            .arg(zahlTextKomma(we.Mab[fall], 2, 0), zahlTextKomma(we.Tab[fall], 1, 0),
+                                 zahlTextKomma(we.Dp[fall], 1, 0));
         k.trippleWertVorhanden = true;
         bool ohneArtNachher = true;   // danach wird AnlageArt -1 zu 13
         switch (we.OptKat) {

@@ -1541,6 +1541,10 @@ void zeileGemeinsam(QString &zeile, BaseZug *z, int nummer)
     wertSetzen(zeile, QStringLiteral("%zugLaenge%"), zahlTextKomma(z->getLaenge(), 2, 1));
     wertSetzen(zeile, QStringLiteral("%zugForm%"), formName(z->getForm()));
     wertSetzen(zeile, QStringLiteral("%zugAbmA%"), zahlTextKomma(z->getAbm1(), 1, 0));
+    // Rund und quadratisch haben nur die Seite a
+    const int form = z->getForm();
+    wertSetzen(zeile, QStringLiteral("%zugAbmB%"),
+               form == 0 || form == 1 ? QString() : zahlTextKomma(z->getAbm2(), 1, 0));
     wertSetzen(zeile, QStringLiteral("%zugHoehe%"), zahlTextKomma(z->wirksameHoehe(), 2, 1));
 }
 
@@ -1592,9 +1596,6 @@ void Nachheizflaeche::nachheizflaecheBericht(QString &text)
                       simpleZuege.size(), nullptr, [this](QString &zeile, int i) {
                           SimpleZug *z = simpleZuege.at(i);
                           zeileGemeinsam(zeile, z, i + 1);
-                          const int form = z->getForm();
-                          wertSetzen(zeile, QStringLiteral("%zugAbmB%"),
-                                     form == 0 || form == 1 ? QString() : zahlTextKomma(z->getAbm2(), 1, 0));
                           wertSetzen(zeile, QStringLiteral("%zugUmlenkungen%"), zahlTextKomma(z->umlenkungen(), 0, 0));
                           wertSetzen(zeile, QStringLiteral("%zugProzentKachel%"), zahlTextKomma(z->prozentKachel(), 1, 0));
                           wertSetzen(zeile, QStringLiteral("%zugProzentRueck%"), zahlTextKomma(z->prozentRueck(), 1, 0));
@@ -1618,7 +1619,6 @@ void Nachheizflaeche::nachheizflaecheBericht(QString &text)
             [this](QString &zeile, int i) {
                 DetailZug *z = detailZuege.at(i);
                 zeileGemeinsam(zeile, z, i + 1);
-                wertSetzen(zeile, QStringLiteral("%zugAbmB%"), zahlTextKomma(z->getAbm2(), 1, 0));
                 wertSetzen(zeile, QStringLiteral("%zugWinkel%"), zahlTextKomma(z->umdrehung, 1, 0));
                 wertSetzen(zeile, QStringLiteral("%zugKachel%"), htmlZeilen(z->berichtText1()));
                 wertSetzen(zeile, QStringLiteral("%zugRueck%"), htmlZeilen(z->berichtText2()));

@@ -604,7 +604,7 @@ void TstZuegeseiten::ergebnisseiteGrundofen15544()
     // Die Waerme, die das Abgas im Zug abgibt, m c_p (t_ein - t_aus):
     // ofen_unabhaengig.py nennt fuer den ersten Zug 2785,341 W.
     erg.treeWidgetErg->setCurrentItem(erg.treeWidgetErg->topLevelItem(0));
-    QVERIFY2(erg.textBrowserErg->toPlainText().contains(QString::fromUtf8("Wärmeabgabe: 2785.3 W")),
+    QVERIFY2(erg.textBrowserErg->toPlainText().contains(QString::fromUtf8("Wärmeabgabe: 2785,3 W")),
              qPrintable(erg.textBrowserErg->toPlainText()));
     // Zeile 2 bleibt nach erneutem Zeigen die aktuelle
     erg.treeWidgetErg->setCurrentItem(erg.treeWidgetErg->topLevelItem(1));
@@ -712,9 +712,9 @@ void TstZuegeseiten::ergebnisVorlageBloecke()
     QCOMPARE(wurzel.child(0)->text(0), QStringLiteral("Schamotte"));
     QCOMPARE(wurzel.child(0)->text(1), QStringLiteral("40"));
     QCOMPARE(wurzel.child(0)->text(2), QStringLiteral("mm"));
-    QCOMPARE(wurzel.child(0)->data(0, Qt::UserRole).toString(), QStringLiteral("[0.90|300.5|120.0]"));
-    QCOMPARE(wurzel.child(1)->text(1), QStringLiteral("2.5"));
-    QCOMPARE(wurzel.child(1)->data(0, Qt::UserRole).toString(), QStringLiteral("[0.70|0.0|0.0]"));
+    QCOMPARE(wurzel.child(0)->data(0, Qt::UserRole).toString(), QStringLiteral("[0,90|300,5|120,0]"));
+    QCOMPARE(wurzel.child(1)->text(1), QStringLiteral("2,5"));
+    QCOMPARE(wurzel.child(1)->data(0, Qt::UserRole).toString(), QStringLiteral("[0,70|0,0|0,0]"));
     QCOMPARE(wurzel.child(2)->text(1), QStringLiteral("2e+06"));
 
     // Rohrblock: beim vereinfachten Verfahren faellt die Strecke vom ersten
@@ -725,9 +725,9 @@ void TstZuegeseiten::ergebnisVorlageBloecke()
     Heizgasrohr rohr;
     rohr.ergebnisText = QStringLiteral("1.2*x");
     Projekt::instanz()->nachheizflaeche.ArtDerBerechnung = Nachheizflaeche::Vereinfacht;
-    QCOMPARE(erg.hgrText(rohr), QStringLiteral("ae[0.00|%psi_rauh%]"));
+    QCOMPARE(erg.hgrText(rohr), QStringLiteral("ae[0,00|%psi_rauh%]"));
     Projekt::instanz()->nachheizflaeche.ArtDerBerechnung = Nachheizflaeche::Tabellarisch;
-    QCOMPARE(erg.hgrText(rohr), QStringLiteral("abcde[0.00|%psi_rauh%]"));
+    QCOMPARE(erg.hgrText(rohr), QStringLiteral("abcde[0,00|%psi_rauh%]"));
 
     // Marken in Kommentaren wie in der mitgelieferten Vorlage: kein leerer
     // Kommentar bleibt stehen (Qt verschluckte dahinter den Rest der Seite).
