@@ -4,6 +4,8 @@
 // Stoffwerte des Abgases nach DIN EN 13384-1. Temperaturen in °C.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 // g (m/s²), Gaskonstante der Luft R_L (J/(kg K)), 0 °C in K
 enum { KonstG = 0, KonstRL = 1, KonstT0 = 2 };
@@ -106,6 +108,34 @@ private:
     double stellenPotenz[stuetzstellen + 1];              // (1 + j/32)^a
     double c[anzahlGlieder];                              // (a ueber k + 1)
 };
+
+// In jeder Iteration gefragt: inline
+inline double FestePotenz::operator()(double x) const
+{
+    if (!(x > 0.0))
+        return std::pow(x, a);
+    // x = 2^e m, m in [1, 2): Exponent und Mantisse aus den Bits (IEEE 754);
+    // unendlich und subnormal liegen ausserhalb der Tafel.
+    constexpr int mantissenBits = 52;
+    constexpr std::uint64_t mantisse = (std::uint64_t(1) << mantissenBits) - 1;
+    constexpr int bias = 1023;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int e = int(bits >> mantissenBits) - bias;   // Vorzeichen 0, da x > 0
+    if (e < exponentMin || e > exponentMax)
+        return std::pow(x, a);
+    const std::uint64_t mBits = (bits & mantisse) | (std::uint64_t(bias) << mantissenBits);
+    double m = 0.0;
+    std::memcpy(&m, &mBits, sizeof m);
+    const int j = static_cast<int>((m - 1.0) * stuetzstellen + 0.5);
+    const double m0 = 1.0 + double(j) / stuetzstellen;
+    const double d = (m - m0) / m0;   // m - m0 ist exakt
+    double summe = c[anzahlGlieder - 1];
+    for (int k = anzahlGlieder - 2; k >= 0; --k)
+        summe = c[k] + d * summe;
+    const double y0 = zweierPotenz[e - exponentMin] * stellenPotenz[j];
+    return y0 + y0 * (d * summe);
+}
 
 // Re^0,8 und Pr^0,4 der Nusseltzahl nach DIN EN 13384-1
 const FestePotenz &reynoldsPotenz();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "abgasrechnung/abgaseigenschaften.h"
 #include "datensaetze/leitung.h"
@@ -70,26 +71,35 @@ struct WandReibung
 {
     struct Platz
     {
-        double dh = -1.0;
-        double r = -1.0;
+        // NaN: ein leerer Platz passt zu keiner Leitung
+        double dh = std::numeric_limits<double>::quiet_NaN();
+        double r = std::numeric_limits<double>::quiet_NaN();
         Reibung reibung{ -1.0, -1.0 };
     };
     Platz plaetze[2];
-    int naechster = 0;
+    int zuletzt = 0;
 
     double operator()(double re, double dh, double r)
     {
-        if (!(re > 0.0) || !std::isfinite(re) || !(dh > 0.0) || !std::isfinite(r))
+        if (!(re > 0.0) || !std::isfinite(re))
             return std::numeric_limits<double>::quiet_NaN();
-        for (Platz &p : plaetze) {
-            if (p.dh == dh && p.r == r)
-                return p.reibung(re);
+        Platz &p = plaetze[zuletzt];
+        if (p.dh == dh && p.r == r)   // nur brauchbare Leitungen stehen in den Plaetzen
+            return p.reibung(re);
+        return wechseln(re, dh, r);
+    }
+
+    double wechseln(double re, double dh, double r)
+    {
+        if (!(dh > 0.0) || !std::isfinite(r))
+            return std::numeric_limits<double>::quiet_NaN();
+        zuletzt = 1 - zuletzt;
+        Platz &p = plaetze[zuletzt];
+        if (!(p.dh == dh && p.r == r)) {
+            p.dh = dh;
+            p.r = r;
+            p.reibung = Reibung(dh, r);
         }
-        Platz &p = plaetze[naechster];
-        naechster = 1 - naechster;
-        p.dh = dh;
-        p.r = r;
-        p.reibung = Reibung(dh, r);
         return p.reibung(re);
     }
 };
@@ -161,8 +171,29 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
     const int V = std::clamp(fall, 0, 2);
     lasUngueltig = false;
 
+    // Die Stuecke eines Teils haben dieselben Abmessungen: Reibung und die
+    // Potenzen, die nur von ihnen abhaengen, kommen aus dem letzten Aufruf,
+    // ebenso der Luftdruck am selben Ort bei derselben Aussentemperatur.
+    struct Merker
+    {
+        WandReibung abgasRauh, abgasGlatt, luftRauh, luftGlatt;
+        NusseltMerker abgas, luft;
+        PotenzMerker ring, ringFaktor;
+        double hoehe = std::numeric_limits<double>::quiet_NaN();
+        double tL = std::numeric_limits<double>::quiet_NaN();
+        double luftdruck = 0.0;
+    };
+    thread_local Merker merkerDesThreads;
+    Merker &m = merkerDesThreads;
+
     // Dichte und Geschwindigkeit beider Stroeme
-    const double pL = p->umgebung.luftdruck(p);
+    const double tL = p->umgebung.tL(p);
+    if (!(m.hoehe == p->umgebung.GeoHoehe && m.tL == tL)) {
+        m.hoehe = p->umgebung.GeoHoehe;
+        m.tL = tL;
+        m.luftdruck = p->umgebung.luftdruck(p);
+    }
+    const double pL = m.luftdruck;
     Gaszustand &a = abgas;
     Gaszustand &z = zuluft;
     const double ta = a.t_mitt;
@@ -200,17 +231,6 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
     } else {
         z.reynolds = z.w_ab * DhRing * z.ro_ab / z.dyn_vis;
     }
-
-    // Die Stuecke eines Teils haben dieselben Abmessungen: Reibung und die
-    // Potenzen, die nur von ihnen abhaengen, kommen aus dem letzten Aufruf.
-    struct Merker
-    {
-        WandReibung abgasRauh, abgasGlatt, luftRauh, luftGlatt;
-        NusseltMerker abgas, luft;
-        PotenzMerker ring, ringFaktor;
-    };
-    thread_local Merker merkerDesThreads;
-    Merker &m = merkerDesThreads;
 
     // Reibung
     a.psi_rauh = m.abgasRauh(a.reynolds, abgasLeitung.Dh, abgasLeitung.rauhigkeit());
@@ -301,7 +321,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         st.abgasSeite.bezugslaenge = L_VS;
         st.luftSeite.Laenge = L_VS / nh;
         st.luftSeite.bezugslaenge = L_VS;
-        stuecke.append(st);
+        stuecke.append(std::move(st));
     }
     for (int k = 0; k < nv; ++k) {
         Stueck st{*sch0, p->lasSenkrecht};
@@ -309,7 +329,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         st.abgasSeite.bezugslaenge = laengeSchornstein;
         st.luftSeite.Laenge = L_SCH / nv;
         st.luftSeite.bezugslaenge = L_SCH;
-        stuecke.append(st);
+        stuecke.append(std::move(st));
     }
 
     // Temperatur der eintretenden Luft
