@@ -8,6 +8,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/meldung.h"
 #include "kern/projekt.h"
+#include "ofenrechnung/berechnungfst.h"
 #include "testumgebung.h"
 
 // Abgasberechnung nach DIN EN 13384-1: Querschnitte, Zeta der
@@ -85,6 +86,7 @@ private slots:
     void stromsicherungZusammengelaufen();
     void ueberdruckRechnetOhneGespeicherteNebenluft();
     void normvolumenMitNormdichte();
+    void wiederverwendetRechnetWieFrisch();
 
 private:
     void einfacheAnlage();
@@ -1195,6 +1197,80 @@ void TestBerechnung13384::normvolumenMitNormdichte()
     // Die Leitung fuehrt diese Masse mit der Dichte bei 15 °C am Standort.
     const ZLAbschnitt &r = l.abschnitt(0);
     QVERIFY(std::fabs(r.w_luft * r.Flaeche * r.ro_luft - mLuft) < 1e-9);
+}
+
+namespace {
+
+// Ergebnisse eines Laufs auf dem Beispiel datei mit voller Genauigkeit:
+// Urteile, Abschnitte (Wand, Temperaturen, Druecke) und Fehlerliste.
+QStringList laufErgebnis(Berechnung13384 &rechnung, const QString &datei)
+{
+    Projekt p;
+    if (!p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei))
+        return { QStringLiteral("nicht geoeffnet") };
+    QStringList e{ QString::number(rechnung.berechnen(0, p)), p.fehlerListe.join(QLatin1Char('|')) };
+    auto zahl = [&e](double x) { e << QString::number(x, 'g', 17); };
+    const Schornstein &s = p.schornstein;
+    for (double x : { s.PZMinusPZe, s.PZMinusPB, s.TiobMinusTg, s.TirbMinusTg, s.tob, s.tiob })
+        zahl(x);
+    auto leitung = [&](const Leitung &l) {
+        zahl(l.WdW);
+        for (const Gaszustand &g : l.gas) {
+            for (double x : { g.t_mitt, g.t_aus, g.w_koeff, g.psi_rauh, g.alpha_i })
+                zahl(x);
+        }
+        for (double d : l.druecke)
+            zahl(d);
+    };
+    for (int i = 0; i < std::min(p.anzVSAbsch, int(p.vsAbschnitte.size())); ++i)
+        leitung(p.vsAbschnitte[i]);
+    for (int j = 0; j < std::min(p.anzSchAbsch, int(p.schAbschnitte.size())); ++j)
+        leitung(p.schAbschnitte[j]);
+    leitung(p.lasSenkrecht);
+    leitung(p.lasWaagerecht);
+    return e;
+}
+
+} // namespace
+
+void TestBerechnung13384::wiederverwendetRechnetWieFrisch()
+{
+    // Suchen und Schnellauswahl rechnen viele Projekte mit einem Objekt: was
+    // es sich aus einem Lauf merkt (gelesene Waende, Bauarten, Reibung),
+    // aendert keinen spaeteren. Alle Beispiele hin und zurueck gleichen
+    // Laeufen frischer Objekte bis in die letzte Stelle.
+    const QStringList dateien = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({ QStringLiteral("*.zef") });
+    QVERIFY(dateien.size() > 3);
+    QHash<QString, QStringList> frisch;
+    for (const QString &d : dateien) {
+        BerechnungFST fst;
+        Berechnung13384 rechnung(fst);
+        frisch.insert(d, laufErgebnis(rechnung, d));
+    }
+    BerechnungFST fst;
+    Berechnung13384 wieder(fst);
+    QStringList reihe = dateien;
+    std::reverse(reihe.begin(), reihe.end());
+    for (const QString &d : dateien + reihe)
+        QCOMPARE(laufErgebnis(wieder, d), frisch.value(d));
+
+    // Ein geaenderter Baustoff im Katalog gilt im naechsten Lauf desselben
+    // Objekts: die Wand des Stahlrohrs (Bauart 1, Baustoff 15) des
+    // Verbindungsstuecks aus einem Daemmstoff statt aus Stahl.
+    const QString datei = QStringLiteral("kaminofen_edelstahl.zef");
+    BaustoffKatalog *katalog = BaustoffKatalog::instanz();
+    QVERIFY(katalog->baustoffe.contains(15));
+    const NormBaustoff stahl = katalog->baustoffe.value(15);
+    auto zurueck = qScopeGuard([&] { katalog->baustoffe[15] = stahl; });
+    const QStringList mitStahl = laufErgebnis(wieder, datei);
+    katalog->baustoffe[15].Lambda = 0.05;
+    const QStringList mitDaemmung = laufErgebnis(wieder, datei);
+    BerechnungFST fstNeu;
+    Berechnung13384 neu(fstNeu);
+    QCOMPARE(mitDaemmung, laufErgebnis(neu, datei));
+    QVERIFY(mitDaemmung != mitStahl);
+    katalog->baustoffe[15] = stahl;
+    QCOMPARE(laufErgebnis(wieder, datei), mitStahl);
 }
 
 QTEST_GUILESS_MAIN(TestBerechnung13384)

@@ -34,6 +34,8 @@ private slots:
     void reibungsbeiwertInKleinenSchritten();
     void reibungsbeiwertEndetBeiUnsinn_data();
     void reibungsbeiwertEndetBeiUnsinn();
+    void festePotenzWieStdPow_data();
+    void festePotenzWieStdPow();
 
     void abschnittDruckbedingung();
     void abschnittKalterEintritt();
@@ -219,6 +221,40 @@ void TestGaszustand::reibungsbeiwertEndetBeiUnsinn()
     const double psi = reibungsbeiwert(re, dh, r);
     QVERIFY(std::isfinite(psi));
     QVERIFY(psi >= 0.001 && psi <= 1.0);
+}
+
+void TestGaszustand::festePotenzWieStdPow_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::newRow("Re^0,8") << 0.8;
+    QTest::newRow("Pr^0,4") << 0.4;
+}
+
+void TestGaszustand::festePotenzWieStdPow()
+{
+    // Re^0,8 und Pr^0,4 aus Tafeln und Reihe: bis auf die letzten Stellen
+    // der Mantisse std::pow, ueber jede Stuetzstelle und Oktave hinweg (Pr um
+    // 0,7, Re 2300 bis 1e6); ausserhalb der Tafeln genau std::pow.
+    QFETCH(double, a);
+    const FestePotenz potenz(a);
+    int faelle = 0;
+    for (double x = 1e-3; x < 1e7; x *= 1.0031) {
+        const double soll = std::pow(x, a);
+        QVERIFY2(std::fabs(potenz(x) - soll) <= 1e-15 * soll, qPrintable(QString::number(x, 'g', 17)));
+        ++faelle;
+    }
+    QVERIFY(faelle > 5000);
+    // Oktavgrenzen und Stuetzstellen genau, die Mantisse knapp unter 2
+    for (double x : { 1.0, 2.0, 0.5, 1.5, 1.0 + 1.0 / 32.0, std::nextafter(2.0, 1.0), std::ldexp(1.0, 64),
+                      std::ldexp(1.0, -64), std::nextafter(std::ldexp(1.0, 65), 0.0) }) {
+        const double soll = std::pow(x, a);
+        QVERIFY2(std::fabs(potenz(x) - soll) <= 1e-15 * soll, qPrintable(QString::number(x, 'g', 17)));
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double x : { 0.0, -2.0, inf, std::ldexp(1.0, 65), std::ldexp(1.0, -65), 1e-310 })
+        QCOMPARE(potenz(x), std::pow(x, a));
+    QVERIFY(std::isnan(potenz(nan)));
 }
 
 void TestGaszustand::abschnittDruckbedingung()

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "kern/projekt.h"
 
@@ -163,9 +166,9 @@ Reibungsleitung &reibungsleitung(double dh, double r)
     return neu;
 }
 
-} // namespace
-
-double reibungsbeiwert(double re, double dh, double r)
+// Die ganze Suche fuer jede Lage der Nullstelle: mit Newton und dem Fenster
+// der Leitung (siehe oben).
+double reibungsbeiwertAllgemein(double re, double dh, double r)
 {
     Reibungsleitung &leitung = reibungsleitung(dh, r);
     if (re > leitung.reUnten && re < leitung.reOben)
@@ -234,4 +237,220 @@ double reibungsbeiwert(double re, double dh, double r)
         leitung.reUnten = leitung.reOben = 0.0;
     }
     return mitte;
+}
+
+// Im Regelfall liegt psi* zwischen den Startgrenzen 0,02 und 0,1: dann
+// vergleicht das Halbieren immer dieselben Stellen. Der Groesse nach
+// geordnet stehen an gerader Position die Stellen, die ueber die Richtung
+// entscheiden (0,02 und 0,1 an den Enden), an ungerader die Ergebnisse: liegt
+// psi* zwischen den Stellen 2j und 2j + 2 (Stufe j), ergibt die Suche die
+// Stelle 2j + 1. Der Rest ist an einer Stelle psi genau dann > 0, wenn
+// Re sqrt(psi) (10^(-0,5 / sqrt(psi)) - r / (3,71 Dh)) < 2,51; Wurzel und
+// Zehnerpotenz jeder Stelle stehen fest.
+constexpr double startUnten = 0.02;
+constexpr double startOben = 0.1;
+constexpr double halbierenBis = 0.0001;
+constexpr double colebrookA = 2.51;
+
+struct Halbierungsgitter
+{
+    std::vector<double> psi;
+    std::vector<double> wurzel;
+    std::vector<double> potenz;
+    int stufen = 0;   // 0: das Halbieren laeuft anders, kein Gitter
+};
+
+// Stellen zwischen lo und hi in der Reihenfolge der Groesse, wie das
+// Halbieren sie bildet (dieselbe Rechnung, dieselbe Abbruchregel).
+void halbierungsstellen(double lo, double hi, std::vector<double> &stellen)
+{
+    if (!(hi - lo >= halbierenBis))
+        return;
+    const double mitte = (lo + hi) / 2.0;
+    halbierungsstellen(lo, mitte, stellen);
+    stellen.push_back(mitte);
+    halbierungsstellen(mitte, hi, stellen);
+}
+
+Halbierungsgitter gitterBilden()
+{
+    Halbierungsgitter g;
+    g.psi.push_back(startUnten);
+    halbierungsstellen(startUnten, startOben, g.psi);
+    g.psi.push_back(startOben);
+    // Nur ein voller Baum hat die Ergebnisse an ungerader Position
+    // (jeder Weg gleich lang): 2^k + 1 Stellen.
+    const int n = static_cast<int>(g.psi.size());
+    if (n < 3 || ((n - 1) & (n - 2)) != 0)
+        return g;
+    for (double psi : g.psi) {
+        const double w = std::sqrt(psi);
+        g.wurzel.push_back(w);
+        g.potenz.push_back(std::pow(10.0, -0.5 / w));
+    }
+    g.stufen = (n - 1) / 2;
+    return g;
+}
+
+// Beim Programmstart gebildet: in der Rechnung ohne Abfrage, ob schon da
+const Halbierungsgitter gitterDerSuche = gitterBilden();
+
+const Halbierungsgitter &halbierungsgitter()
+{
+    return gitterDerSuche;
+}
+
+// Lage der Nullstelle zur Stelle k des Gitters: +1 darueber (Rest > 0), -1
+// darunter, 0 so nah, dass die Rundung entscheiden koennte (dann rechnet die
+// ganze Suche). Die Schranke liegt weit ueber den Rundungsfehlern des
+// Produkts, auch wenn Zehnerpotenz und b fast gleich sind.
+int seite(const Halbierungsgitter &g, int k, double re, double b)
+{
+    const double s = re * g.wurzel[k];
+    const double q = s * (g.potenz[k] - b);
+    const double unsicher = 1e-12 * (colebrookA + s * (g.potenz[k] + b));
+    if (q < colebrookA - unsicher)
+        return 1;
+    if (q > colebrookA + unsicher)
+        return -1;
+    return 0;
+}
+
+constexpr int maxSchritteVonStufe = 4;   // weiter weg: neu halbieren
+
+// Ergebnis auf dem Gitter, mit der Stufe des letzten Ergebnisses als Start;
+// NaN, wenn das Gitter nicht entscheidet (psi* ausserhalb (0,02; 0,1), zu nah
+// an einer Stelle oder unbrauchbare Eingaben).
+double gitterBeiwert(double re, double b, int &stufe)
+{
+    const Halbierungsgitter &g = halbierungsgitter();
+    const double keins = std::numeric_limits<double>::quiet_NaN();
+    if (g.stufen == 0 || !(re > 0.0) || !std::isfinite(re) || !(b >= 0.0) || !std::isfinite(b))
+        return keins;
+    int j = stufe;
+    if (j >= 0 && j < g.stufen) {
+        for (int schritt = 0; schritt <= maxSchritteVonStufe; ++schritt) {
+            const int unten = seite(g, 2 * j, re, b);
+            const int oben = seite(g, 2 * j + 2, re, b);
+            if (unten == 0 || oben == 0)
+                return keins;
+            if (unten > 0 && oben < 0) {
+                stufe = j;
+                return g.psi[2 * j + 1];
+            }
+            j += unten < 0 ? -1 : 1;
+            if (j < 0 || j >= g.stufen)
+                return keins;
+        }
+    }
+    // Halbieren ueber die Stufen: dieselben Vergleiche wie die Suche
+    if (seite(g, 0, re, b) <= 0 || seite(g, 2 * g.stufen, re, b) >= 0)
+        return keins;
+    int lo = 0;
+    int hi = g.stufen;
+    while (hi - lo > 1) {
+        const int m = (lo + hi) / 2;
+        const int c = seite(g, 2 * m, re, b);
+        if (c == 0)
+            return keins;
+        if (c > 0)
+            lo = m;
+        else
+            hi = m;
+    }
+    stufe = lo;
+    return g.psi[2 * lo + 1];
+}
+
+// Reynoldszahl, bei der psi* die Stelle k des Gitters ist, als Grenze eines
+// Fensters: um weit mehr als ihren Rundungsfehler nach innen geschoben (nach
+// unten bei unten = false, sonst nach oben). +unendlich, wenn psi* die
+// Stelle nie erreicht.
+double schwelle(const Halbierungsgitter &g, int k, double b, bool unten)
+{
+    const double d = g.potenz[k] - b;
+    if (!(d > 0.0))
+        return std::numeric_limits<double>::infinity();
+    const double re = colebrookA / (g.wurzel[k] * d);
+    const double rand = 1e-11 * (1.0 + (g.potenz[k] + b) / d);
+    return unten ? re * (1.0 + rand) : re * (1.0 - rand);
+}
+
+} // namespace
+
+Reibung::Reibung(double dh, double r)
+    : dh(dh), r(r), b(r / (3.71 * dh))
+{
+}
+
+double Reibung::neu(double re)
+{
+    const double ergebnis = gitterBeiwert(re, b, stufe);
+    if (std::isnan(ergebnis)) {
+        stufe = -1;
+        reUnten = reOben = 0.0;
+        return reibungsbeiwertAllgemein(re, dh, r);
+    }
+    // Stufe j: psi* zwischen den Stellen 2j und 2j + 2, also Re zwischen
+    // ihren Schwellen (psi* faellt mit Re)
+    const Halbierungsgitter &g = halbierungsgitter();
+    reUnten = schwelle(g, 2 * stufe + 2, b, true);
+    reOben = schwelle(g, 2 * stufe, b, false);
+    psi = ergebnis;
+    return ergebnis;
+}
+
+double reibungsbeiwert(double re, double dh, double r)
+{
+    // Aufrufer ohne eigene Reibung fragen einige Leitungen im Wechsel (die
+    // Stroeme eines LAS-Stuecks): je Leitung das letzte Ergebnis.
+    struct Gemerkt
+    {
+        double dh = -1.0;
+        double r = -1.0;
+        Reibung reibung{ -1.0, -1.0 };
+    };
+    constexpr int plaetze = 8;
+    thread_local Gemerkt gemerkt[plaetze];
+    thread_local int naechster = 0;
+    for (Gemerkt &g : gemerkt) {
+        if (g.dh == dh && g.r == r)
+            return g.reibung(re);
+    }
+    Gemerkt &m = gemerkt[naechster];
+    naechster = (naechster + 1) % plaetze;
+    m.dh = dh;
+    m.r = r;
+    m.reibung = Reibung(dh, r);
+    return m.reibung(re);
+}
+
+FestePotenz::FestePotenz(double a)
+    : a(a)
+{
+    for (int e = exponentMin; e <= exponentMax; ++e)
+        zweierPotenz[e - exponentMin] = std::pow(std::ldexp(1.0, e), a);
+    for (int j = 0; j <= stuetzstellen; ++j)
+        stellenPotenz[j] = std::pow(1.0 + double(j) / stuetzstellen, a);
+    double koeffizient = 1.0;
+    for (int k = 1; k <= anzahlGlieder; ++k) {
+        koeffizient *= (a - (k - 1)) / k;
+        c[k - 1] = koeffizient;
+    }
+}
+
+namespace {
+// Beim Programmstart angelegt: in der Rechnung ohne Abfrage, ob schon da
+const FestePotenz reHoch08(0.8);
+const FestePotenz prHoch04(0.4);
+} // namespace
+
+const FestePotenz &reynoldsPotenz()
+{
+    return reHoch08;
+}
+
+const FestePotenz &prandlPotenz()
+{
+    return prHoch04;
 }

@@ -4,6 +4,8 @@
 // Stoffwerte des Abgases nach DIN EN 13384-1. Temperaturen in °C.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 // g (m/s²), Gaskonstante der Luft R_L (J/(kg K)), 0 °C in K
 enum { KonstG = 0, KonstRL = 1, KonstT0 = 2 };
@@ -28,6 +30,35 @@ double colebrookRest(double psi, double re, double dh, double r);
 // Reibungsbeiwert psi nach Colebrook; r = 0 fuer die glatte Wand
 double reibungsbeiwert(double re, double dh, double r);
 
+// Reibungsbeiwert einer Leitung (Dh, r in m) fuer wechselnde Reynoldszahlen,
+// genau wie reibungsbeiwert(). Die Iterationen eines Abschnitts fragen
+// dieselbe Leitung mit wenig veraenderter Reynoldszahl: das letzte Ergebnis
+// gilt fuer alle Reynoldszahlen seines Fensters, und seine Stufe ist der
+// Start fuer das naechste. Das Ergebnis haengt nicht davon ab, was vorher
+// gefragt wurde.
+class Reibung
+{
+public:
+    Reibung(double dh, double r);
+    double operator()(double re)
+    {
+        if (re > reUnten && re < reOben)
+            return psi;
+        return neu(re);
+    }
+
+private:
+    double neu(double re);
+
+    double dh;
+    double r;
+    double b;              // r / (3,71 Dh)
+    int stufe = -1;        // Stufe des letzten Ergebnisses, -1 keine
+    double reUnten = 0.0;  // (reUnten, reOben): dort gilt psi; leer, solange unten >= oben
+    double reOben = 0.0;
+    double psi = 0.0;
+};
+
 // pow(x, y), das sein letztes Ergebnis aufhebt: in den Iterationen der
 // Rechnung kehren dieselben Argumente wieder (Einlauf, Ringspalt, psi/psi0).
 // Das Ergebnis ist immer genau std::pow(x, y).
@@ -51,5 +82,63 @@ private:
     double ergebnis = 0.0;
     bool gemerkt = false;
 };
+
+// x^a fuer ein festes a ohne std::pow in der Rechnung (die Nusseltzahl fragt
+// Re^0,8 und Pr^0,4 in jeder Iteration): mit x = 2^e m, m in [1, 2), und der
+// naechsten Stuetzstelle m0 = j / 32 ist x^a = (2^e)^a m0^a (1 + d)^a,
+// d = m / m0 - 1, |d| <= 1/64. Die ersten beiden Faktoren stehen in Tafeln
+// (mit std::pow gerechnet), der dritte ist die binomische Reihe (Rest unter
+// 1e-18). Das Ergebnis haengt nur von x ab und weicht von std::pow(x, a)
+// hoechstens in den letzten zwei, drei Stellen der Mantisse ab; ausserhalb
+// der Tafeln (x <= 0, sehr gross oder klein, nicht endlich) rechnet std::pow.
+class FestePotenz
+{
+public:
+    explicit FestePotenz(double a);
+    double operator()(double x) const;
+
+    static constexpr int stuetzstellen = 32;      // je Oktave
+    static constexpr int exponentMin = -64;        // Tafel der Zweierpotenzen
+    static constexpr int exponentMax = 64;
+    static constexpr int anzahlGlieder = 8;        // Rest |c_9 d^9| < 1e-18
+
+private:
+    double a;
+    double zweierPotenz[exponentMax - exponentMin + 1];   // (2^e)^a
+    double stellenPotenz[stuetzstellen + 1];              // (1 + j/32)^a
+    double c[anzahlGlieder];                              // (a ueber k + 1)
+};
+
+// In jeder Iteration gefragt: inline
+inline double FestePotenz::operator()(double x) const
+{
+    if (!(x > 0.0))
+        return std::pow(x, a);
+    // x = 2^e m, m in [1, 2): Exponent und Mantisse aus den Bits (IEEE 754);
+    // unendlich und subnormal liegen ausserhalb der Tafel.
+    constexpr int mantissenBits = 52;
+    constexpr std::uint64_t mantisse = (std::uint64_t(1) << mantissenBits) - 1;
+    constexpr int bias = 1023;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int e = int(bits >> mantissenBits) - bias;   // Vorzeichen 0, da x > 0
+    if (e < exponentMin || e > exponentMax)
+        return std::pow(x, a);
+    const std::uint64_t mBits = (bits & mantisse) | (std::uint64_t(bias) << mantissenBits);
+    double m = 0.0;
+    std::memcpy(&m, &mBits, sizeof m);
+    const int j = static_cast<int>((m - 1.0) * stuetzstellen + 0.5);
+    const double m0 = 1.0 + double(j) / stuetzstellen;
+    const double d = (m - m0) / m0;   // m - m0 ist exakt
+    double summe = c[anzahlGlieder - 1];
+    for (int k = anzahlGlieder - 2; k >= 0; --k)
+        summe = c[k] + d * summe;
+    const double y0 = zweierPotenz[e - exponentMin] * stellenPotenz[j];
+    return y0 + y0 * (d * summe);
+}
+
+// Re^0,8 und Pr^0,4 der Nusseltzahl nach DIN EN 13384-1
+const FestePotenz &reynoldsPotenz();
+const FestePotenz &prandlPotenz();
 
 #endif // ABGASEIGENSCHAFTEN_H

@@ -355,7 +355,7 @@ bool Berechnung13384::berechnen(int optimierungslauf, Projekt &projekt)
     // Alles im Lauf liest und schreibt projekt; danach gilt wieder der
     // vorige Stand (auch bei verschachtelten Laeufen).
     QScopedValueRollback<Projekt *> lauf(laufProjekt, &projekt);
-    wandschichten.clear();
+    wandKatalogPruefen();
     anlagenLaeufe = 0;
     lasStueckrechnungen = 0;
     // Startwerte der LAS-Suche gelten nur in diesem Lauf

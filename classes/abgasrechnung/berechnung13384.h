@@ -3,12 +3,15 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QVector>
 
 #include <array>
 
 #include "aufbau/normbaustoff.h"
+#include "datensaetze/bauart.h"
 #include "abgasrechnung/gaszustand.h"
 #include "abgasrechnung/abgaseigenschaften.h"
 
@@ -186,11 +189,34 @@ public:
 
 private:
     BerechnungFST &fstRechnung;     // Feuerstaettenrechnung dieses Objekts
-    // Gelesene Wandschichten je Schichttext, fuer einen Lauf: Suchen und
-    // Wanditerationen fragen dieselben Waende immer wieder. Ein Lauf beginnt
-    // leer, damit Aenderungen am Baustoffkatalog sofort gelten.
+    // Gelesene Wandschichten je Schichttext: Suchen, Wanditerationen und
+    // die Laeufe der Schnellauswahl fragen dieselben Waende immer wieder.
+    // Sie gelten, solange der Baustoffkatalog derselbe ist: wandKatalog
+    // teilt seine Daten, jede Aenderung am Katalog trennt sie, und der
+    // naechste Lauf beginnt leer (Aenderungen gelten sofort).
     QHash<QString, Wandschichten> wandschichten;
+    QMap<qint32, NormBaustoff> wandKatalog;
     const Wandschichten &wandImLauf(const QString &schichten);
+    // Wand einer Bauart aus einem Baustoff: eine Schicht der Manteldicke,
+    // je Bezeichnung, Dicke und Baustoff der Bauart gemerkt (ohne den
+    // Schichttext jedes Mal neu zu bilden).
+    struct BaustoffWand
+    {
+        QString bezeichnung;
+        double dicke;
+        int baustoffIndex;
+        Wandschichten wand;
+    };
+    QVector<BaustoffWand> baustoffWaende;
+    const Wandschichten &baustoffWand(const QString &bezeichnung, double dicke, int baustoffIndex);
+    void wandKatalogPruefen();
+    // Bauart einer Wand: die Wandrechnung fragt dieselben wenigen Bauarten
+    // in jeder Iteration. Gesucht wird im Katalog von jetzt; bauartKatalog
+    // teilt seine Daten und haelt so die gemerkten Eintraege gueltig.
+    QList<Bauart> bauartKatalog;
+    std::array<const Bauart *, 4> gemerkteBauarten{};
+    int naechsteBauart = 0;
+    const Bauart &bauartDerWand(int index);
     Projekt *laufProjekt = nullptr;
     bool laufen(int optimierungslauf);
     // Geraet aus der Datenbank im Ueberdruckbetrieb

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "abgasrechnung/abgaseigenschaften.h"
 #include "datensaetze/leitung.h"
@@ -61,14 +62,47 @@ double cpLuft(double t)
     return 1011.0 + 0.05 * t + 0.0003 * t * t;
 }
 
-// Reibungsbeiwert nur fuer eine endliche, positive Reynoldszahl; sonst
-// kein Wert (die Suche scheitert dann an dem nicht endlichen Ergebnis).
-double psi(double re, double dh, double r)
+// Reibungsbeiwert einer Wand eines Stroms: die Stuecke eines Teils haben
+// dieselbe Leitung (Dh, r); je Leitung der beiden Teile (waagerecht,
+// senkrecht) bleibt die Reibung stehen. Nur fuer eine endliche, positive
+// Reynoldszahl; sonst kein Wert (die Suche scheitert dann an dem nicht
+// endlichen Ergebnis).
+struct WandReibung
 {
-    if (!(re > 0.0) || !std::isfinite(re) || !(dh > 0.0) || !std::isfinite(r))
-        return std::numeric_limits<double>::quiet_NaN();
-    return reibungsbeiwert(re, dh, r);
-}
+    struct Platz
+    {
+        // NaN: ein leerer Platz passt zu keiner Leitung
+        double dh = std::numeric_limits<double>::quiet_NaN();
+        double r = std::numeric_limits<double>::quiet_NaN();
+        Reibung reibung{ -1.0, -1.0 };
+    };
+    Platz plaetze[2];
+    int zuletzt = 0;
+
+    double operator()(double re, double dh, double r)
+    {
+        if (!(re > 0.0) || !std::isfinite(re))
+            return std::numeric_limits<double>::quiet_NaN();
+        Platz &p = plaetze[zuletzt];
+        if (p.dh == dh && p.r == r)   // nur brauchbare Leitungen stehen in den Plaetzen
+            return p.reibung(re);
+        return wechseln(re, dh, r);
+    }
+
+    double wechseln(double re, double dh, double r)
+    {
+        if (!(dh > 0.0) || !std::isfinite(r))
+            return std::numeric_limits<double>::quiet_NaN();
+        zuletzt = 1 - zuletzt;
+        Platz &p = plaetze[zuletzt];
+        if (!(p.dh == dh && p.r == r)) {
+            p.dh = dh;
+            p.r = r;
+            p.reibung = Reibung(dh, r);
+        }
+        return p.reibung(re);
+    }
+};
 
 // Nusselt mit Einlauf: 0,0214 (psi/psi0)^0,67 (Re^0,8 - 100) Pr^0,4 (1 + (D/L_B)^0,67);
 // ohne Bezugslaenge ohne Einlaufanteil.
@@ -82,8 +116,8 @@ struct NusseltMerker
 double nusselt(const Gaszustand &g, double D, double LB, NusseltMerker &m)
 {
     const double einlauf = LB > 0.0 ? m.einlauf(D / LB, 0.67) : 0.0;
-    return 0.0214 * m.reibung(g.psi_rauh / g.psi_glatt, 0.67) * (std::pow(g.reynolds, 0.8) - 100.0)
-           * std::pow(g.prandl, 0.4) * (1.0 + einlauf);
+    return 0.0214 * m.reibung(g.psi_rauh / g.psi_glatt, 0.67) * (reynoldsPotenz()(g.reynolds) - 100.0)
+           * prandlPotenz()(g.prandl) * (1.0 + einlauf);
 }
 
 // Harmonisches Mittel der Mitteltemperaturen der Stuecke, in K gebildet
@@ -137,8 +171,29 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
     const int V = std::clamp(fall, 0, 2);
     lasUngueltig = false;
 
+    // Die Stuecke eines Teils haben dieselben Abmessungen: Reibung und die
+    // Potenzen, die nur von ihnen abhaengen, kommen aus dem letzten Aufruf,
+    // ebenso der Luftdruck am selben Ort bei derselben Aussentemperatur.
+    struct Merker
+    {
+        WandReibung abgasRauh, abgasGlatt, luftRauh, luftGlatt;
+        NusseltMerker abgas, luft;
+        PotenzMerker ring, ringFaktor;
+        double hoehe = std::numeric_limits<double>::quiet_NaN();
+        double tL = std::numeric_limits<double>::quiet_NaN();
+        double luftdruck = 0.0;
+    };
+    thread_local Merker merkerDesThreads;
+    Merker &m = merkerDesThreads;
+
     // Dichte und Geschwindigkeit beider Stroeme
-    const double pL = p->umgebung.luftdruck(p);
+    const double tL = p->umgebung.tL(p);
+    if (!(m.hoehe == p->umgebung.GeoHoehe && m.tL == tL)) {
+        m.hoehe = p->umgebung.GeoHoehe;
+        m.tL = tL;
+        m.luftdruck = p->umgebung.luftdruck(p);
+    }
+    const double pL = m.luftdruck;
     Gaszustand &a = abgas;
     Gaszustand &z = zuluft;
     const double ta = a.t_mitt;
@@ -178,23 +233,19 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
     }
 
     // Reibung
-    a.psi_rauh = psi(a.reynolds, abgasLeitung.Dh, abgasLeitung.rauhigkeit());
-    a.psi_glatt = psi(a.reynolds, abgasLeitung.Dh, 0.0);
-    z.psi_rauh = psi(z.reynolds, DhRing, zuluftLeitung.rauhigkeit());
-    z.psi_glatt = psi(z.reynolds, DhRing, 0.0);
+    a.psi_rauh = m.abgasRauh(a.reynolds, abgasLeitung.Dh, abgasLeitung.rauhigkeit());
+    a.psi_glatt = m.abgasGlatt(a.reynolds, abgasLeitung.Dh, 0.0);
+    z.psi_rauh = m.luftRauh(z.reynolds, DhRing, zuluftLeitung.rauhigkeit());
+    z.psi_glatt = m.luftGlatt(z.reynolds, DhRing, 0.0);
 
     // Nusselt und Waermeuebergaenge
-    // Die Stuecke eines Teils haben dieselben Abmessungen: die Potenzen,
-    // die nur von ihnen abhaengen, kommen aus dem letzten Aufruf.
-    thread_local NusseltMerker merkerAbgas, merkerLuft;
-    thread_local PotenzMerker merkerRing, merkerRingFaktor;
-    a.nusselt = nusselt(a, abgasLeitung.Dh, abgasLeitung.bezugslaenge, merkerAbgas);
-    z.nusselt = nusselt(z, DhRing, zuluftLeitung.bezugslaenge, merkerLuft);
+    a.nusselt = nusselt(a, abgasLeitung.Dh, abgasLeitung.bezugslaenge, m.abgas);
+    z.nusselt = nusselt(z, DhRing, zuluftLeitung.bezugslaenge, m.luft);
     a.alpha_i = a.lambda_gas * a.nusselt / abgasLeitung.Dh;
-    const double ringKorrektur = ring ? 1.0 - 0.14 * merkerRing(d_i / d_a, 0.6) : 1.0;
+    const double ringKorrektur = ring ? 1.0 - 0.14 * m.ring(d_i / d_a, 0.6) : 1.0;
     z.alpha_i = z.lambda_gas * z.nusselt * ringKorrektur / DhRing;
     // Luftseite des Abgasrohrs
-    const double ringFaktor = ring ? merkerRingFaktor(DhRing / d_i, 0.16) : 1.0;
+    const double ringFaktor = ring ? m.ringFaktor(DhRing / d_i, 0.16) : 1.0;
     abgasLeitung.AlphaAussen = 0.86 * z.nusselt * ringFaktor * z.lambda_gas / DhRing;
 
     // Wandwiderstaende
@@ -270,7 +321,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         st.abgasSeite.bezugslaenge = L_VS;
         st.luftSeite.Laenge = L_VS / nh;
         st.luftSeite.bezugslaenge = L_VS;
-        stuecke.append(st);
+        stuecke.append(std::move(st));
     }
     for (int k = 0; k < nv; ++k) {
         Stueck st{*sch0, p->lasSenkrecht};
@@ -278,7 +329,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         st.abgasSeite.bezugslaenge = laengeSchornstein;
         st.luftSeite.Laenge = L_SCH / nv;
         st.luftSeite.bezugslaenge = L_SCH;
-        stuecke.append(st);
+        stuecke.append(std::move(st));
     }
 
     // Temperatur der eintretenden Luft

@@ -4,8 +4,10 @@
 #include "kern/konstanten.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 
 #include "datensaetze/bauart.h"
@@ -19,6 +21,7 @@ constexpr double startTemperaturAnteil = 2.0 / 3.0;   // Schichtgrenzen anfangs 
 constexpr double toleranzTemperatur = 0.1;            // K
 constexpr int maxDurchlaeufe = 30;
 constexpr double formfaktorEckig = 1.1;               // quadratisch und rechteckig
+constexpr int maxGemerkteWaende = 256;                // je Rechenobjekt, danach neu lesen
 
 } // namespace
 
@@ -64,14 +67,20 @@ double waermedurchlasswiderstand(const Wandschichten &wand, double dh, double um
     if (n == 0)
         return 0.0;
 
-    // D_k am inneren Rand der Schicht k, D_n aussen
-    QVector<double> D(n + 1);
+    // D_k am inneren Rand der Schicht k, D_n aussen; ln(D_k+1 / D_k) je Schicht
+    using Werte = QVarLengthArray<double, 16>;
+    Werte D(n + 1);
+    Werte lnD(n);
     D[0] = dh;
-    for (int k = 0; k < n; ++k)
+    for (int k = 0; k < n; ++k) {
         D[k + 1] = D[k] + 2.0 * wand[k].s;
+        lnD[k] = std::log(D[k + 1] / D[k]);
+    }
 
-    QVector<double> theta(n + 1, startTemperaturAnteil * tGas);
-    QVector<double> lambda(n);
+    Werte theta(n + 1);
+    std::fill(theta.begin(), theta.end(), startTemperaturAnteil * tGas);
+    Werte lambda(n);
+    Werte neu(n + 1);
     double R = 0.0;
     for (int durchlauf = 1; durchlauf <= maxDurchlaeufe; ++durchlauf) {
         R = 0.0;
@@ -87,7 +96,7 @@ double waermedurchlasswiderstand(const Wandschichten &wand, double dh, double um
             if (!(l > 0.0) || !std::isfinite(l))
                 return -1.0;
             lambda[k] = l;
-            const double ln = std::log(D[k + 1] / D[k]);
+            const double ln = lnD[k];
             // Jede Schicht auf die Innenflaeche des Abgasrohrs bezogen (D_0).
             R += D[0] / (2.0 * l) * ln;
             S += ln / (2.0 * l);
@@ -101,11 +110,10 @@ double waermedurchlasswiderstand(const Wandschichten &wand, double dh, double um
         // Waermestrom durch den Abschnitt, W
         const double Q = pi * laenge * (tGas - tAussen)
                          / (1.0 / (alphaI * D[0]) + S + 1.0 / (alphaA * D[n]));
-        QVector<double> neu(n + 1);
         neu[0] = tGas - Q / (umfang * laenge * alphaI);
         neu[n] = tAussen + Q / (pi * D[n] * laenge * alphaA);
         for (int k = 1; k < n; ++k)
-            neu[k] = neu[k - 1] - Q * std::log(D[k] / D[k - 1]) / (2.0 * pi * laenge * lambda[k - 1]);
+            neu[k] = neu[k - 1] - Q * lnD[k - 1] / (2.0 * pi * laenge * lambda[k - 1]);
 
         double aenderung = 0.0;
         bool endlich = true;
@@ -125,12 +133,64 @@ double waermedurchlasswiderstand(const Wandschichten &wand, double dh, double um
     return y * R;
 }
 
+void Berechnung13384::wandKatalogPruefen()
+{
+    const BaustoffKatalog *katalog = BaustoffKatalog::instanz();
+    if (wandKatalog.isSharedWith(katalog->baustoffe))
+        return;
+    wandschichten.clear();
+    baustoffWaende.clear();
+    wandKatalog = katalog->baustoffe;
+}
+
 const Wandschichten &Berechnung13384::wandImLauf(const QString &schichten)
 {
     auto it = wandschichten.constFind(schichten);
-    if (it == wandschichten.constEnd())
+    if (it == wandschichten.constEnd()) {
+        if (wandschichten.size() >= maxGemerkteWaende)
+            wandschichten.clear();
         it = wandschichten.insert(schichten, wandschichtenLesen(schichten));
+    }
     return it.value();
+}
+
+const Wandschichten &Berechnung13384::baustoffWand(const QString &bezeichnung, double dicke, int baustoffIndex)
+{
+    for (const BaustoffWand &w : qAsConst(baustoffWaende)) {
+        if (w.dicke == dicke && w.baustoffIndex == baustoffIndex && w.bezeichnung == bezeichnung)
+            return w.wand;
+    }
+    // Eine Schicht der Wanddicke (mm)
+    const QString schicht = QStringLiteral("%1:%2:%3")
+                                .arg(bezeichnung)
+                                .arg(dicke * 1000.0, 0, 'g', 6)
+                                .arg(baustoffIndex);
+    if (baustoffWaende.size() >= maxGemerkteWaende)
+        baustoffWaende.clear();
+    baustoffWaende.append(BaustoffWand{ bezeichnung, dicke, baustoffIndex, wandImLauf(schicht) });
+    return baustoffWaende.constLast().wand;
+}
+
+const Bauart &Berechnung13384::bauartDerWand(int index)
+{
+    const QList<Bauart> &katalog = BauartKatalog::instanz()->eintraege();
+    if (!bauartKatalog.isSharedWith(katalog)) {
+        bauartKatalog = katalog;
+        gemerkteBauarten.fill(nullptr);
+    }
+    for (const Bauart *b : gemerkteBauarten) {
+        if (b && b->Index == index)
+            return *b;
+    }
+    // wie BauartKatalog::bauart(): der erste Eintrag mit der Nummer
+    for (const Bauart &b : qAsConst(bauartKatalog)) {
+        if (b.Index == index) {
+            gemerkteBauarten[naechsteBauart] = &b;
+            naechsteBauart = (naechsteBauart + 1) % int(gemerkteBauarten.size());
+            return b;
+        }
+    }
+    return BauartKatalog::instanz()->bauart(index);   // keine: die leere Bauart
 }
 
 void Berechnung13384::wdwBerechnen(Leitung &leitung, double tGas, double tAussen, double alphaI,
@@ -148,7 +208,7 @@ void Berechnung13384::wdwBerechnen(Leitung &leitung, double tGas, double tAussen
         return;
     }
 
-    const Bauart &bauart = BauartKatalog::instanz()->bauart(leitung.Bauart);
+    const Bauart &bauart = bauartDerWand(leitung.Bauart);
     if (bauart.Index < 0)
         return;
     leitung.WdW = -1.0;
@@ -156,12 +216,9 @@ void Berechnung13384::wdwBerechnen(Leitung &leitung, double tGas, double tAussen
     if (bauart.WDW >= 0.0) {
         leitung.WdW = bauart.WDW;
     } else if (bauart.Baustoff) {
-        // Bauart aus einem Baustoff: eine Schicht der Wanddicke (mm)
-        const QString schicht = QStringLiteral("%1:%2:%3")
-                                    .arg(bauart.Bezeichnung)
-                                    .arg(leitung.MantelDicke * 1000.0, 0, 'g', 6)
-                                    .arg(bauart.BaustoffIndex);
-        leitung.WdW = waermedurchlasswiderstand(wandImLauf(schicht), leitung.Dh, leitung.Umfang, leitung.Form,
+        leitung.WdW = waermedurchlasswiderstand(baustoffWand(bauart.Bezeichnung, leitung.MantelDicke,
+                                                             bauart.BaustoffIndex),
+                                                leitung.Dh, leitung.Umfang, leitung.Form,
                                                 leitung.Laenge, tGas, tAussen, alphaI, alphaA,
                                                 &leitung.wdwTemperaturabhaengig);
     }

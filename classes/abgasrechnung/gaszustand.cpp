@@ -66,6 +66,10 @@ double Gaszustand::abschnittBerechnen(const Projekt &lauf, double t_e, double A,
     }
 
     double K = 0.0;
+    Reibung reibungRauh(Dh, r);
+    Reibung reibungGlatt(Dh, 0.0);
+    const FestePotenz &reHoch08 = reynoldsPotenz();
+    const FestePotenz &prHoch04 = prandlPotenz();
     for (int n = 0; n < 100; ++n) {
         const double t = t_mitt;
         ro_ab = pL / (gaskonstante * (t + T0));
@@ -82,11 +86,11 @@ double Gaszustand::abschnittBerechnen(const Projekt &lauf, double t_e, double A,
         if (!(Re >= 2300.0))
             Re = 2300.0;
         reynolds = Re;
-        psi_rauh = reibungsbeiwert(Re, Dh, r);
-        psi_glatt = reibungsbeiwert(Re, Dh, 0.0);
+        psi_rauh = reibungRauh(Re);
+        psi_glatt = reibungGlatt(Re);
         thread_local PotenzMerker reibungsverhaeltnis;   // psi/psi0 kehrt oft wieder
-        nusselt = reibungsverhaeltnis(psi_rauh / psi_glatt, 0.67) * 0.0214 * (std::pow(Re, 0.8) - 100.0)
-                  * std::pow(prandl, 0.4) * (1.0 + einlauf);
+        nusselt = reibungsverhaeltnis(psi_rauh / psi_glatt, 0.67) * 0.0214 * (reHoch08(Re) - 100.0)
+                  * prHoch04(prandl) * (1.0 + einlauf);
         alpha_i = nusselt * lambda_gas / Dh;
         if (mitSH)
             w_koeff = 1.0 / (1.0 / alpha_i + SH * (wdw + aussen));
