@@ -134,7 +134,10 @@ QString SystemeItem::schreiben() const
 {
     QString b = QStringLiteral("<SystemeItem>\n");
     auto zeile = [&b](const char *schluessel, const QString &wert) {
-        b += QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+        b += QLatin1String(schluessel);
+        b += QLatin1Char('=');
+        b += wert;
+        b += QLatin1Char('\n');
     };
     zeile("Hersteller", nameEinzeilig(Hersteller));
     zeile("Typ", nameEinzeilig(Typ));
