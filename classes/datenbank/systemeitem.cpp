@@ -87,7 +87,13 @@ SystemeItem::SystemeItem(const QString &block)
     FU = flagLesen(werte.value(QStringLiteral("FU")));
     Ueberdruck = flagLesen(werte.value(QStringLiteral("Ueberdruck")));
     hasLAS = flagLesen(werte.value(QStringLiteral("hasLAS")));
-    ausfuehrungen = werte.value(QStringLiteral("Ausfuehrung")).split(QLatin1Char('$'), Qt::SkipEmptyParts);
+    // Jede Ausfuehrung ohne Leerraum rundum: die Zeile wird getrimmt gelesen,
+    // sonst verloere die erste Ausfuehrung ihr Leerzeichen erst beim zweiten
+    // Speichern.
+    ausfuehrungen.clear();
+    for (const QString &a : werte.value(QStringLiteral("Ausfuehrung")).split(QLatin1Char('$'), Qt::SkipEmptyParts))
+        if (!a.trimmed().isEmpty())
+            ausfuehrungen << a.trimmed();
     nachladen = false;
     SYSNR = -1;
     QFORM = -1;

@@ -191,7 +191,16 @@ QChar trenner()
 
 QStringList ausText(const QString &text)
 {
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList eintraege;
+    for (QString e : text.split(QLatin1Char('\n'))) {
+        // Ein "\r" am Ende wuerde mit dem Zeilenende der naechsten Speicherung
+        // ein CRLF und fiele beim Lesen weg: der Eintrag aenderte sich.
+        while (e.endsWith(QLatin1Char('\r')))
+            e.chop(1);
+        if (!e.isEmpty())
+            eintraege << e;
+    }
+    return eintraege;
 }
 
 QString text(const QStringList &eintraege)

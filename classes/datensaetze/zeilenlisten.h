@@ -99,7 +99,7 @@ namespace DaemmstoffListe {
 
 QChar trenner();   // U+0001 zwischen Fabrikat und Typ
 
-// Die Eintraege; leere Zeilen zaehlen nicht.
+// Die Eintraege ohne "\r" am Ende; leere Zeilen zaehlen nicht.
 QStringList ausText(const QString &text);
 // Jeder Eintrag mit "\n" dahinter.
 QString text(const QStringList &eintraege);

@@ -73,7 +73,8 @@ int autorisierung(void *, int art, const char *a, const char *b, const char *, c
         break;
     }
     if (nein && s.verboten.isEmpty())
-        s.verboten = QStringLiteral("Handlung %1 (%2, %3)").arg(art).arg(QString::fromUtf8(eins), QString::fromUtf8(zwei));
+        s.verboten =
+            QStringLiteral("Handlung %1 (%2, %3)").arg(art).arg(QString::fromUtf8(eins), QString::fromUtf8(zwei));
     return nein ? SQLITE_DENY : SQLITE_OK;
 }
 

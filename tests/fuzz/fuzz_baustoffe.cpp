@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         for (double t : {-20.0, 20.0, 300.0, 800.0})
             b.lambda(t, 0.03, 0.2, 0);
         if (n++ < 3)
-            schichten += QStringLiteral("%1:%2:%3;").arg(b.Bezeichnung, QString::number(b.StdDicke > 0.0 ? b.StdDicke : 30.0),
+            schichten += QStringLiteral("%1:%2:%3;").arg(b.Bezeichnung,
+                                                          QString::number(b.StdDicke > 0.0 ? b.StdDicke : 30.0),
                                                           QString::number(b.Index));
     }
     if (schichten.isEmpty())

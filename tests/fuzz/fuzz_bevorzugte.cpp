@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const QByteArray geschrieben = Fuzz::liesDatei(datei);
     const QStringList wieder = Schnellauswahl::bevorzugteLesen(datei);
     if (wieder != k.bevorzugteListe)
-        Fuzz::befund("Bevorzugte Liste: Eintraege aendern sich beim Speichern", k.bevorzugteListe.join(QLatin1Char('\n')),
-                     wieder.join(QLatin1Char('\n')));
+        Fuzz::befund("Bevorzugte Liste: Eintraege aendern sich beim Speichern",
+                     k.bevorzugteListe.join(QLatin1Char('\n')), wieder.join(QLatin1Char('\n')));
     if (Fuzz::rundreise()) {
         Schnellauswahl::bevorzugteSchreiben(datei, wieder);
         if (Fuzz::liesDatei(datei) != geschrieben)

@@ -49,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
             Fuzz::befund("Brennerliste: Lauf scheitert ohne Fehlereintrag");
         if (ok && !Berechnung13384::ergebnisseEndlich(projekt))
             Fuzz::befund("Brennerliste: nicht endliches Ergebnis als Erfolg");
-        if (Fuzz::rundreise()) {
-            const QString geschrieben = projekt.alsText();
-            wieder.lesenText(geschrieben);
-            Fuzz::gleich("Brennerliste: Projekt mit den Brennern weicht nach Speichern und Lesen ab", geschrieben,
-                         wieder.alsText());
+        const QString geschrieben = projekt.alsText();
+        if (Fuzz::rundreise() && Fuzz::neuerText(geschrieben)) {
+            wieder.lesenText(Fuzz::ueberDatei(geschrieben));
+            Fuzz::gleicheDatei("Brennerliste: Projekt mit den Brennern weicht nach Speichern und Lesen ab",
+                               geschrieben, wieder.alsText());
         }
     }
     return 0;

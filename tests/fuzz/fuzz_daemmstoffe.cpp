@@ -18,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     }
     liste << QStringLiteral("Fabrikat") + DaemmstoffListe::trenner() + QStringLiteral("Typ");
     const QString geschrieben = DaemmstoffListe::text(liste);
-    const QStringList wieder = DaemmstoffListe::ausText(geschrieben);
+    const QStringList wieder = DaemmstoffListe::ausText(Fuzz::ueberDatei(geschrieben));
     if (wieder.size() != liste.size())
         Fuzz::befund("Daemmstoffliste: Eintraege gehen beim Speichern verloren", geschrieben);
     if (Fuzz::rundreise())
-        Fuzz::gleich("Daemmstoffliste: Schreiben - Lesen - Schreiben weicht ab", geschrieben,
-                     DaemmstoffListe::text(wieder));
+        Fuzz::gleicheDatei("Daemmstoffliste: Schreiben - Lesen - Schreiben weicht ab", geschrieben,
+                           DaemmstoffListe::text(wieder));
     return 0;
 }

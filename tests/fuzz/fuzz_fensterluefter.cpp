@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
             ++eigene;
     }
     const QString geschrieben = FensterLuefterListe::benutzerText(liste);
-    const QList<FensterLuefterTyp> wieder = FensterLuefterListe::ausText(geschrieben);
+    const QList<FensterLuefterTyp> wieder = FensterLuefterListe::ausText(Fuzz::ueberDatei(geschrieben));
     if (wieder.size() != eigene)
         Fuzz::befund("Fensterfalzluefter: eigene Systeme gehen beim Speichern verloren", geschrieben);
     if (Fuzz::rundreise())
-        Fuzz::gleich("Fensterfalzluefter: Schreiben - Lesen - Schreiben weicht ab", geschrieben,
-                     FensterLuefterListe::benutzerText(wieder));
+        Fuzz::gleicheDatei("Fensterfalzluefter: Schreiben - Lesen - Schreiben weicht ab", geschrieben,
+                           FensterLuefterListe::benutzerText(wieder));
     return 0;
 }

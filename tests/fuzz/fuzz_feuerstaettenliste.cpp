@@ -36,12 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const FstOptimierung::GeleseneListe gelesen = FstOptimierung::listeAusText(Fuzz::dateiText(daten, groesse));
     const FstOptimierung::Kandidaten liste = alsListe(gelesen);
     const QString geschrieben = FstOptimierung::listeText(liste);
-    const FstOptimierung::GeleseneListe wieder = FstOptimierung::listeAusText(geschrieben);
+    const FstOptimierung::GeleseneListe wieder = FstOptimierung::listeAusText(Fuzz::ueberDatei(geschrieben));
     if (wieder.eintraege.size() != liste.size() || wieder.doppelt != 0 || wieder.fehlend != 0)
         Fuzz::befund("Feuerstaettenliste: die gespeicherte Liste liest sich anders", geschrieben, wieder.meldung);
     if (Fuzz::rundreise())
-        Fuzz::gleich("Feuerstaettenliste: Schreiben - Lesen - Schreiben weicht ab", geschrieben,
-                     FstOptimierung::listeText(alsListe(wieder)));
+        Fuzz::gleicheDatei("Feuerstaettenliste: Schreiben - Lesen - Schreiben weicht ab", geschrieben,
+                           FstOptimierung::listeText(alsListe(wieder)));
 
     if (liste.isEmpty())
         return 0;

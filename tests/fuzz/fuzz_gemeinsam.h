@@ -121,6 +121,28 @@ inline QString dateiText(const uint8_t *daten, size_t groesse)
     return text;
 }
 
+// Was von einem geschriebenen Text nach Speichern (schreibeTextDatei,
+// Windows-1252) und Oeffnen (leseTextDatei) wieder ankommt: so laufen die
+// Rundreisen ueber die Datei, nicht nur im Speicher.
+inline QByteArray alsDatei(const QString &text)
+{
+    static QTextCodec *const codec = QTextCodec::codecForName("Windows-1252");
+    return codec->fromUnicode(text);
+}
+
+inline QString ueberDatei(const QString &text)
+{
+    const QByteArray b = alsDatei(text);
+    return dateiText(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
+}
+
+// Zwei gespeicherte Fassungen muessen Byte fuer Byte gleich sein.
+inline void gleicheDatei(const char *was, const QString &erstes, const QString &zweites)
+{
+    if (alsDatei(erstes) != alsDatei(zweites))
+        befund(was, erstes, zweites);
+}
+
 inline QByteArray bytes(const uint8_t *daten, size_t groesse)
 {
     return QByteArray(reinterpret_cast<const char *>(daten), int(groesse));

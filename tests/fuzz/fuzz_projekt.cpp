@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     // Was geschrieben wurde, liest sich wieder und schreibt sich gleich.
     if (Fuzz::rundreise() && Fuzz::neuerText(geschrieben)) {
         static Projekt zweites;
-        zweites.lesenText(geschrieben);
-        Fuzz::gleich("Projekt: Schreiben - Lesen - Schreiben weicht ab", geschrieben, zweites.alsText());
+        zweites.lesenText(Fuzz::ueberDatei(geschrieben));
+        Fuzz::gleicheDatei("Projekt: Schreiben - Lesen - Schreiben weicht ab", geschrieben, zweites.alsText());
     }
 
     if (!Fuzz::istProjekt(daten, groesse))

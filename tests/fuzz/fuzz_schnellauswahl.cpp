@@ -44,14 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const QString geschrieben = erstes.alsText() + blockText;
 
     Schnellauswahl::Suchblock wieder;
-    if (!Schnellauswahl::dateiPruefen(geschrieben, &wieder, &meldung))
+    const QString gelesen = Fuzz::ueberDatei(geschrieben);
+    if (!Schnellauswahl::dateiPruefen(gelesen, &wieder, &meldung))
         Fuzz::befund("Schnellauswahl: gespeicherte Datei laesst sich nicht oeffnen", meldung);
     if (Fuzz::rundreise()) {
-        Fuzz::gleich("Schnellauswahl: Suchkriterien weichen nach dem Speichern ab", blockText,
-                     Schnellauswahl::suchblockText(wieder));
-        zweites.lesenText(geschrieben);
-        Fuzz::gleich("Schnellauswahl: Schreiben - Lesen - Schreiben weicht ab", geschrieben,
-                     zweites.alsText() + Schnellauswahl::suchblockText(wieder));
+        Fuzz::gleicheDatei("Schnellauswahl: Suchkriterien weichen nach dem Speichern ab", blockText,
+                           Schnellauswahl::suchblockText(wieder));
+        zweites.lesenText(gelesen);
+        Fuzz::gleicheDatei("Schnellauswahl: Schreiben - Lesen - Schreiben weicht ab", geschrieben,
+                           zweites.alsText() + Schnellauswahl::suchblockText(wieder));
     }
 
     // Die Eingabepruefung rechnet auf einer Kopie; das Projekt bleibt.

@@ -53,11 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const bool las = groesse % 2 == 1;
     const QString geschrieben = ueberBaum(systeme, las);
     QStringList nochmalDefekt;
-    const QList<SystemeItem> wieder = SystemeItem::dateiLesen(geschrieben, &nochmalDefekt);
+    const QList<SystemeItem> wieder = SystemeItem::dateiLesen(Fuzz::ueberDatei(geschrieben), &nochmalDefekt);
     if (!nochmalDefekt.isEmpty())
         Fuzz::befund("Abgassysteme: die geschriebene Datei gilt beim Lesen als beschaedigt", geschrieben,
                      nochmalDefekt.join(QLatin1Char('\n')));
     if (Fuzz::rundreise())
-        Fuzz::gleich("Abgassysteme: Schreiben - Lesen - Schreiben weicht ab", geschrieben, ueberBaum(wieder, las));
+        Fuzz::gleicheDatei("Abgassysteme: Schreiben - Lesen - Schreiben weicht ab", geschrieben,
+                           ueberBaum(wieder, las));
     return 0;
 }

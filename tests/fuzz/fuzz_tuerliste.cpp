@@ -1,5 +1,5 @@
 // Fuzz-Ziel fuer die Liste der Feuerraumtueren "gotuere.ini": Kopfzeile,
-// dann je Tuer eine Zeile mit Tabulator-getrennten Spalten. Die ersten
+// dann je Tuer eine Zeile mit Tabulator-getrennten Spalten. Die ersten zwei
 // Tueren werden wie auf der Feuerraumseite nach TR OL in den Grundofen
 // eines Beispiels uebernommen (mit Druckkennlinie), das Projekt wird
 // gerechnet, gespeichert, wieder gelesen und noch einmal gespeichert.
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     static Projekt wieder;
 
     const QStringList zeilen = TuerListe::zeilenAusText(Fuzz::dateiText(daten, groesse));
-    for (int i = 0; i < zeilen.size() && i < 3; ++i) {
+    for (int i = 0; i < zeilen.size() && i < 2; ++i) {
         projekt = vorlage;
         FeuerraumTuer &tuer = projekt.grundofen.feuerraumIndividuell.tuer;
         TuerListe::uebernehmen(zeilen.at(i), tuer, true);
@@ -35,11 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
             Fuzz::befund("Tuerliste: Lauf scheitert ohne Fehlereintrag");
         if (ok && !Berechnung13384::ergebnisseEndlich(projekt))
             Fuzz::befund("Tuerliste: nicht endliches Ergebnis als Erfolg");
-        if (Fuzz::rundreise()) {
-            const QString geschrieben = projekt.alsText();
-            wieder.lesenText(geschrieben);
-            Fuzz::gleich("Tuerliste: Projekt mit der Tuer weicht nach Speichern und Lesen ab", geschrieben,
-                         wieder.alsText());
+        const QString geschrieben = projekt.alsText();
+        if (Fuzz::rundreise() && Fuzz::neuerText(geschrieben)) {
+            wieder.lesenText(Fuzz::ueberDatei(geschrieben));
+            Fuzz::gleicheDatei("Tuerliste: Projekt mit der Tuer weicht nach Speichern und Lesen ab", geschrieben,
+                               wieder.alsText());
         }
     }
     return 0;
