@@ -204,13 +204,13 @@ void TstKonsole::unplausibleWerte_data()
     QTest::newRow("CO2 ueber dem Hoechstwert") << QByteArray("\nCO2-0=9.5\n") << QByteArray("\nCO2-0=30\n")
                                               << QByteArray("30 %");
     QTest::newRow("Massenstrom negativ") << QByteArray("\nMab-0=6.8\n") << QByteArray("\nMab-0=-6.8\n")
-                                         << QByteArray("-6.8 g/s");
+                                         << QByteArray("-6,8 g/s");
     QTest::newRow("Foerderdruck 2^31") << QByteArray("\nDp-0=12\n") << QByteArray("\nDp-0=2147483648\n")
-                                       << QByteArray("2.14748e+09 Pa");
+                                       << QByteArray("2,14748e+09 Pa");
     QTest::newRow("Luftverbund negativ") << QByteArray("\nPBLvb=4<0\n") << QByteArray("\nPBLvb=-8<0\n")
                                          << QByteArray("-8 Pa");
     QTest::newRow("Laenge negativ") << QByteArray("\nLaenge=1.2\n") << QByteArray("\nLaenge=-1.2\n")
-                                    << QByteArray("-1.2 m");
+                                    << QByteArray("-1,2 m");
 }
 
 void TstKonsole::unplausibleWerte()

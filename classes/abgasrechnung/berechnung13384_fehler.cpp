@@ -12,6 +12,7 @@
 #include "ofenrechnung/berechnungfst.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 
 namespace {
 
@@ -38,17 +39,12 @@ void innenrohrUebernehmen(Leitung &schacht, const Leitung &quelle)
     }
 }
 
-// Druecke, die eine Feuerstaette oder ein Aufstellraum haben kann (Pa):
-// darueber liegt ein Wert um Groessenordnungen daneben.
-constexpr double druckGrenzePa = 5000.0;
-
 // Werte ausserhalb ihres physikalischen Bereichs: ein Eintrag, der den Wert
 // nennt, statt eines Ergebnisses (ein negativer CO2-Gehalt ging an der
 // Pruefung auf 0 vorbei, ein Druck von 2^31 Pa ergab "erfuellt").
 void unplausibleWerte(const Projekt &p, QStringList &liste)
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate("Berechnung13384", text); };
-    const auto zahl = [](double x) { return QString::number(x, 'g', 6); };
     const Feuerstaette &f = p.feuerstaette;
     const QString fst = kopf(QStringLiteral("Feuerstätte#%1#%2\n"), 1, 1);
     const int brennstoff = qBound(0, f.Brennstoff, anzahlBrennstoffZeilen - 1);
@@ -56,36 +52,28 @@ void unplausibleWerte(const Projekt &p, QStringList &liste)
     if (!(f.CO2 > 0.0) || f.CO2 > co2Max)
         liste.append(fst + tr("Der CO2-Gehalt von %1 % liegt außerhalb des möglichen Bereichs (über 0 bis %2 % "
                               "für diesen Brennstoff).")
-                              .arg(zahl(f.CO2), zahl(co2Max)));
+                              .arg(wb::zahl(f.CO2), wb::zahl(co2Max)));
     if (f.Mab < 0.0)
-        liste.append(fst + tr("Der Abgasmassenstrom von %1 g/s ist negativ.").arg(zahl(f.Mab * 1000.0)));   // kg/s
-    const struct
-    {
-        double wert;
-        const char *name;
-        bool nurPositiv;
-    } druecke[] = {
-        {f.Dp, QT_TRANSLATE_NOOP("Berechnung13384", "Der Förderdruck der Feuerstätte"), false},
-        {f.Dpu, QT_TRANSLATE_NOOP("Berechnung13384", "Der Überdruck am Abgasstutzen"), false},
-        {p.normVorgaben.PBLvb.wert, QT_TRANSLATE_NOOP("Berechnung13384", "Der Unterdruck im Verbrennungsluftverbund"), true},
-        {p.normVorgaben.PBHzr.wert, QT_TRANSLATE_NOOP("Berechnung13384", "Der Unterdruck im Heizraum"), true},
-    };
-    for (const auto &d : druecke) {
-        if (std::fabs(d.wert) > druckGrenzePa || (d.nurPositiv && d.wert < 0.0))
-            liste.append(fst + tr("%1 von %2 Pa liegt außerhalb des möglichen Bereichs (%3 bis %4 Pa).")
-                                   .arg(tr(d.name), zahl(d.wert), zahl(d.nurPositiv ? 0.0 : -druckGrenzePa),
-                                        zahl(druckGrenzePa)));
-    }
+        liste.append(fst + tr("Der Abgasmassenstrom von %1 g/s ist negativ.").arg(wb::zahl(f.Mab * 1000.0)));   // kg/s
+    QString text;
+    wb::pruefen(wb::FstDp, f.Dp, text);
+    wb::pruefen(wb::FstDpu, f.Dpu, text);
+    wb::pruefen(wb::NormPBLvb, p.normVorgaben.PBLvb.wert, text);
+    wb::pruefen(wb::NormPBHzr, p.normVorgaben.PBHzr.wert, text);
+    if (!text.isEmpty())
+        liste.append(fst + text.chopped(1));
     const int nVS = std::min(p.anzVSAbsch, static_cast<int>(p.vsAbschnitte.size()));
-    for (int i = 0; i < nVS; ++i)
-        if (p.vsAbschnitte[i].Laenge < 0.0)
-            liste.append(QStringLiteral("Verbindungsstück Abschnitt %1#%2#%3\n").arg(i + 1).arg(3).arg(i)
-                         + tr("Die gestreckte Länge von %1 m ist negativ.").arg(zahl(p.vsAbschnitte[i].Laenge)));
+    for (int i = 0; i < nVS; ++i) {
+        QString t;
+        if (!wb::pruefen(wb::LeitungLaenge, p.vsAbschnitte[i].Laenge, t))
+            liste.append(QStringLiteral("Verbindungsstück Abschnitt %1#%2#%3\n").arg(i + 1).arg(3).arg(i) + t.chopped(1));
+    }
     const int nSch = std::min(p.anzSchAbsch, static_cast<int>(p.schAbschnitte.size()));
-    for (int j = 0; j < nSch; ++j)
-        if (p.schAbschnitte[j].Laenge < 0.0)
-            liste.append(QStringLiteral("Schornstein Abschnitt %1#%2#%3\n").arg(j + 1).arg(4).arg(j)
-                         + tr("Die gestreckte Länge von %1 m ist negativ.").arg(zahl(p.schAbschnitte[j].Laenge)));
+    for (int j = 0; j < nSch; ++j) {
+        QString t;
+        if (!wb::pruefen(wb::LeitungLaenge, p.schAbschnitte[j].Laenge, t))
+            liste.append(QStringLiteral("Schornstein Abschnitt %1#%2#%3\n").arg(j + 1).arg(4).arg(j) + t.chopped(1));
+    }
 }
 
 } // namespace

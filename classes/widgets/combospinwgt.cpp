@@ -1,5 +1,7 @@
 #include "widgets/combospinwgt.h"
 
+#include "kern/wertebereiche.h"
+
 #include "widgets/calculator.h"
 #include "kern/hilfsfunktione.h"
 #include "widgets/widgetressourcen.h"
@@ -316,6 +318,14 @@ void combospinWgt::setMax(double d)
         return;
     mMax = d;
     validator->setTop(d);
+}
+
+void combospinWgt::setBereich(const Wertebereich &b)
+{
+    setMin(b.min);
+    setMax(b.max);
+    const QString einheit = *b.einheit ? QLatin1Char(' ') + QString::fromUtf8(b.einheit) : QString();
+    setToolTip(tr("%1: %2 bis %3%4").arg(b.feldName(), wb::zahl(b.min), wb::zahl(b.max), einheit));
 }
 
 void combospinWgt::setMaxDecimals(int n)

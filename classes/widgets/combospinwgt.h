@@ -12,6 +12,7 @@ class QLabel;
 class QMenu;
 class QToolButton;
 class combospinWgt;
+struct Wertebereich;
 
 // Prueft die Eingabe waehrend des Tippens: ein Komma wird sofort zum Punkt,
 // ".5" ist eine halbe Eingabe; sonst gilt die Zahlenpruefung von Qt mit
@@ -83,6 +84,9 @@ public:
 
     void setMin(double d);
     void setMax(double d);
+    // Grenzen aus der Tabelle der Wertebereiche (kern/wertebereiche.h), die
+    // auch die Eingabepruefung der Rechnung benutzt; der Tooltip nennt sie.
+    void setBereich(const Wertebereich &b);
     void setMaxDecimals(int n);
     void setSpinStep(double d);
     void setComboWerte(const QString &s);
