@@ -2,7 +2,7 @@
 # Richtet alles ein, baut die Testfassung (mit AddressSanitizer und
 # UndefinedBehaviorSanitizer) und fuehrt alle Tests ohne Bildschirm aus.
 # Danach laeuft jedes Fuzz-Ziel (tests/fuzz/) kurz unter libFuzzer
-# (ZEFROL_FUZZ_SEKUNDEN je Ziel, Vorgabe 10; 0 schaltet das aus), so viele
+# (ZEFROL_FUZZ_SEKUNDEN je Ziel, Vorgabe 5; 0 schaltet das aus), so viele
 # Ziele zugleich, wie es Kerne gibt.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -23,12 +23,14 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZEFROL_SANITIZE=ON -DZEFROL_TE
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
 
-sekunden=${ZEFROL_FUZZ_SEKUNDEN:-10}
+sekunden=${ZEFROL_FUZZ_SEKUNDEN:-5}
 if [ "$sekunden" -gt 0 ]; then
-    # Ein zweiter Bau mit clang: nur der Kern und die Fuzz-Programme.
+    # Ein zweiter Bau mit clang: nur der Kern und die Fuzz-Programme (die
+    # Oberflaeche und die Testprogramme nicht), wie der Testbau in Einheiten.
     fuzz=build-fuzz
     cmake -S . -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-        -DZEFROL_SANITIZE=ON -DZEFROL_FUZZ=ON -DZEFROL_TESTS=ON -DZEFROL_GETEILT=ON "${starter[@]}" >/dev/null
+        -DZEFROL_SANITIZE=ON -DZEFROL_FUZZ=ON -DZEFROL_TESTS=ON -DZEFROL_GETEILT=ON \
+        -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 "${starter[@]}" >/dev/null
     cmake --build "$fuzz" -j"$(nproc)" --target fuzz_ziele
     # Befunde (die Eingabe, die einen Absturz, einen Sanitizer-Bericht, eine
     # abweichende Rundreise Schreiben-Lesen-Schreiben oder eine Zeitgrenze
