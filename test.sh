@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Richtet alles ein, baut die Testfassung (mit AddressSanitizer und
 # UndefinedBehaviorSanitizer) und fuehrt alle Tests ohne Bildschirm aus.
-# Danach laeuft der Projektleser kurz unter libFuzzer (ZEFROL_FUZZ_SEKUNDEN,
-# Vorgabe 20; 0 schaltet das aus).
+# Danach laeuft jedes Fuzz-Ziel (tests/fuzz/) kurz unter libFuzzer
+# (ZEFROL_FUZZ_SEKUNDEN je Ziel, Vorgabe 5; 0 schaltet das aus), so viele
+# Ziele zugleich, wie es Kerne gibt.
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts/pakete.sh
@@ -22,21 +23,49 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZEFROL_SANITIZE=ON -DZEFROL_TE
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
 
-sekunden=${ZEFROL_FUZZ_SEKUNDEN:-20}
+sekunden=${ZEFROL_FUZZ_SEKUNDEN:-5}
 if [ "$sekunden" -gt 0 ]; then
+    # Ein zweiter Bau mit clang: nur der Kern und die Fuzz-Programme (die
+    # Oberflaeche und die Testprogramme nicht), wie der Testbau in Einheiten.
     fuzz=build-fuzz
     cmake -S . -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-        -DZEFROL_SANITIZE=ON -DZEFROL_FUZZ=ON -DZEFROL_TESTS=ON -DZEFROL_GETEILT=ON "${starter[@]}" >/dev/null
-    cmake --build "$fuzz" -j"$(nproc)" --target fuzz_projekt
-    korpus=$(mktemp -d)
-    trap 'rm -rf "$korpus"' EXIT
-    cp examples/*.zef tests/fuzz/korpus/* "$korpus"/ 2>/dev/null || true
-    echo "Fuzzing des Projektlesers fuer ${sekunden} s"
-    # Der Zufallslauf sucht Abstuerze, nicht endliche Ergebnisse und
-    # Abweichungen der Rundreise Schreiben-Lesen-Schreiben; jeder Befund
-    # wird eine Datei in tests/fuzz/korpus/.
-    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-        "$fuzz/tests/fuzz_projekt" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$fuzz/" -print_final_stats=0 "$korpus" 2>&1 | tail -n 3
-    test "${PIPESTATUS[0]}" -eq 0
+        -DZEFROL_SANITIZE=ON -DZEFROL_FUZZ=ON -DZEFROL_TESTS=ON -DZEFROL_GETEILT=ON \
+        -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 "${starter[@]}" >/dev/null
+    cmake --build "$fuzz" -j"$(nproc)" --target fuzz_ziele
+    # Befunde (die Eingabe, die einen Absturz, einen Sanitizer-Bericht, eine
+    # abweichende Rundreise Schreiben-Lesen-Schreiben oder eine Zeitgrenze
+    # ausloest) landen in fuzz-befunde/ neben diesem Skript. Jeder wird nach
+    # der Reparatur eine Datei im Korpus des Ziels (tests/fuzz/korpus_<ziel>/,
+    # beim Projektleser tests/fuzz/korpus/); die Korpus-Tests spielen sie
+    # dann in jedem Testlauf ab.
+    befunde=$PWD/fuzz-befunde
+    mkdir -p "$befunde"
+    arbeit=$(mktemp -d)
+    trap 'rm -rf "$arbeit"' EXIT
+    ziele=(projekt schnellauswahl systeme baustoffe fensterluefter daemmstoffe feuerstaettenliste bevorzugte
+        tuerliste brennerliste anweisungen)
+    echo "Fuzzing von ${#ziele[@]} Zielen je ${sekunden} s"
+    lauf() {
+        local ziel=$1 korpus=$arbeit/$1
+        mkdir -p "$korpus"
+        if [ "$ziel" = projekt ]; then
+            cp examples/*.zef tests/fuzz/korpus/* tests/fuzz/korpus_projekt/* "$korpus"/
+        else
+            cp tests/fuzz/korpus_"$ziel"/* "$korpus"/
+        fi
+        if LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+            "$fuzz/tests/fuzz_$ziel" -max_total_time="$sekunden" -timeout=20 -rss_limit_mb=2048 \
+            -artifact_prefix="$befunde/$ziel-" -print_final_stats=1 "$korpus" >"$arbeit/$ziel.log" 2>&1; then
+            echo "  $ziel: $(awk '/stat::number_of_executed_units/ {print $2}' "$arbeit/$ziel.log") Eingaben"
+        else
+            echo "  $ziel: BEFUND"
+            grep -E -A12 'Befund|ERROR|runtime error' "$arbeit/$ziel.log" | head -n 40
+            grep -E 'Test unit written to' "$arbeit/$ziel.log" || true
+            return 1
+        fi
+    }
+    export -f lauf
+    export fuzz sekunden befunde arbeit
+    printf '%s\n' "${ziele[@]}" | xargs -P "$(nproc)" -I{} bash -c 'lauf {}'
+    rmdir "$befunde" 2>/dev/null || true
 fi

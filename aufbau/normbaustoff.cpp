@@ -189,7 +189,10 @@ QString NormBaustoff::schreiben() const
 {
     QString s = QStringLiteral("<Baustoff>\n");
     auto zeile = [&s](const char *schluessel, const QString &wert) {
-        s += QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+        s += QLatin1String(schluessel);
+        s += QLatin1Char('=');
+        s += wert;
+        s += QLatin1Char('\n');
     };
     auto merkerText = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
 

@@ -98,6 +98,12 @@ void TstHilfsfunktione::getBereich_data()
         << QStringList{"V=5", "<Norm>", "A=1", "</Norm>"};
     QTest::newRow("gleiche Tags im Block werden alle geloescht")
         << "<N>a\n<N>b\n</N>c\n</N>" << "<N>" << "</N>" << QStringList{"a", "b", "c"};
+    // Erst geloescht wird das oeffnende Tag, dann das schliessende: was
+    // dabei zusammenrueckt, ist danach auch weg.
+    QTest::newRow("Tag entsteht erst beim Loeschen")
+        << "<N>a</<N>N>b\n</N>" << "<N>" << "</N>" << QStringList{"ab"};
+    QTest::newRow("schliessendes Tag doppelt am Ende")
+        << "<N>\na\n</N></N>" << "<N>" << "</N>" << QStringList{"a"};
 }
 
 void TstHilfsfunktione::getBereich()

@@ -11,11 +11,13 @@
 #include "abgasrechnung/berechnung13384.h"
 #include "kern/projekt.h"
 
-// "ref_*.zef" liegen bei den Testdaten, alles andere bei den Beispielen.
+// "ref_*.zef" und die anderen Testdateien liegen bei den Testdaten, alles
+// andere bei den Beispielen.
 inline QString pfad(const QString &datei)
 {
-    if (datei.startsWith(QLatin1String("ref_")))
-        return QStringLiteral(ZEFROL_TESTDATA_DIR "/") + datei;
+    const QString testdaten = QStringLiteral(ZEFROL_TESTDATA_DIR "/") + datei;
+    if (datei.startsWith(QLatin1String("ref_")) || QFileInfo::exists(testdaten))
+        return testdaten;
     return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei;
 }
 

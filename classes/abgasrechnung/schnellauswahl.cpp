@@ -341,9 +341,14 @@ QStringList bevorzugteLesen(const QString &pfad)
     if (!ok)
         return liste;
     const QStringList zeilen = text.split(QLatin1Char('\n'));
-    for (const QString &z : zeilen)
+    for (QString z : zeilen) {
+        // Ein "\r" am Ende wuerde mit dem Zeilenende der naechsten Speicherung
+        // ein CRLF und fiele beim Lesen weg: der Eintrag aenderte sich.
+        while (z.endsWith(QLatin1Char('\r')))
+            z.chop(1);
         if (!z.isEmpty())
             liste.append(z);
+    }
     liste.sort(Qt::CaseSensitive);
     return liste;
 }

@@ -87,7 +87,13 @@ SystemeItem::SystemeItem(const QString &block)
     FU = flagLesen(werte.value(QStringLiteral("FU")));
     Ueberdruck = flagLesen(werte.value(QStringLiteral("Ueberdruck")));
     hasLAS = flagLesen(werte.value(QStringLiteral("hasLAS")));
-    ausfuehrungen = werte.value(QStringLiteral("Ausfuehrung")).split(QLatin1Char('$'), Qt::SkipEmptyParts);
+    // Jede Ausfuehrung ohne Leerraum rundum: die Zeile wird getrimmt gelesen,
+    // sonst verloere die erste Ausfuehrung ihr Leerzeichen erst beim zweiten
+    // Speichern.
+    ausfuehrungen.clear();
+    for (const QString &a : werte.value(QStringLiteral("Ausfuehrung")).split(QLatin1Char('$'), Qt::SkipEmptyParts))
+        if (!a.trimmed().isEmpty())
+            ausfuehrungen << a.trimmed();
     nachladen = false;
     SYSNR = -1;
     QFORM = -1;
@@ -134,7 +140,10 @@ QString SystemeItem::schreiben() const
 {
     QString b = QStringLiteral("<SystemeItem>\n");
     auto zeile = [&b](const char *schluessel, const QString &wert) {
-        b += QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+        b += QLatin1String(schluessel);
+        b += QLatin1Char('=');
+        b += wert;
+        b += QLatin1Char('\n');
     };
     zeile("Hersteller", nameEinzeilig(Hersteller));
     zeile("Typ", nameEinzeilig(Typ));

@@ -27,7 +27,13 @@ using Schluessel::zahlText;
 
 QString zeile(const QString &schluessel, const QString &wert)
 {
-    return schluessel + QLatin1Char('=') + wert + QLatin1Char('\n');
+    QString z;
+    z.reserve(schluessel.size() + wert.size() + 2);
+    z += schluessel;
+    z += QLatin1Char('=');
+    z += wert;
+    z += QLatin1Char('\n');
+    return z;
 }
 
 struct Gruppe

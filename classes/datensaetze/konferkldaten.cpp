@@ -148,7 +148,10 @@ QString KonfErklDaten::schreiben() const
 {
     QString s;
     auto zeile = [&s](const QString &schluessel, const QString &wert) {
-        s += schluessel + QLatin1Char('=') + wert + QLatin1Char('\n');
+        s += schluessel;
+        s += QLatin1Char('=');
+        s += wert;
+        s += QLatin1Char('\n');
     };
 
     zeile("BauherrFreieEingabe", b(BauherrFreieEingabe));

@@ -168,7 +168,7 @@ QString demaskiere(const QString &text)
 
 QString zeile(const char *schluessel, const QString &wert)
 {
-    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+    return Schluessel::wertZeile(schluessel, wert);
 }
 QString zeile(const char *schluessel, int wert)
 {

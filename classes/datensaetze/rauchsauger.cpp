@@ -121,7 +121,7 @@ void linienzug(QPainter &painter, const QPolygonF &punkte, const QRectF &grenze)
 
 QString zeile(const char *schluessel, const QString &wert)
 {
-    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+    return Schluessel::wertZeile(schluessel, wert);
 }
 
 QString flagText(bool x)

@@ -21,7 +21,7 @@ namespace {
 
 QString zeile(const char *schluessel, const QString &wert)
 {
-    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+    return Schluessel::wertZeile(schluessel, wert);
 }
 
 QString zahl(double x)

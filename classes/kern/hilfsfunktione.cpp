@@ -71,7 +71,25 @@ QStringList getBereich(const QString &text, const QString &openTag, const QStrin
                                      : text.lastIndexOf(closeTag, -1, Qt::CaseInsensitive);
     if (e < nachOpen)
         return {};
-    return blockZeilen(text.mid(a, e + closeTag.size() - a), openTag, closeTag);
+    const int laenge = e + closeTag.size() - a;
+    // Meist stehen die Tags genau so geschrieben nur vorn und hinten: dann
+    // heisst Loeschen Abschneiden, und die Zeilen kommen ohne Kopie des
+    // Blocks aus dem Text (ein Projekt hat gut hundert Abschnitte).
+    if (!openTag.isEmpty() && !closeTag.isEmpty()) {
+        const QStringRef block = text.midRef(a, laenge);
+        const int vorn = block.startsWith(openTag) ? openTag.size() : 0;
+        if (block.indexOf(openTag, vorn) < 0) {
+            const QStringRef rest = block.mid(vorn);
+            const int zu = rest.indexOf(closeTag);
+            if (zu < 0 || zu == rest.size() - closeTag.size()) {
+                QStringList zeilen;
+                for (const QStringRef &z : rest.left(zu < 0 ? rest.size() : zu).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    zeilen.append(z.toString());
+                return zeilen;
+            }
+        }
+    }
+    return blockZeilen(text.mid(a, laenge), openTag, closeTag);
 }
 
 QStringList getBereiche(const QString &text, const QString &openTag, const QString &closeTag)

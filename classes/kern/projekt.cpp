@@ -23,21 +23,41 @@ namespace {
 
 Projekt *dasProjekt = nullptr;
 
+// Marken "<tag>" und "</tag>"; Lesen und Schreiben bauen sie fuer jeden
+// Abschnitt, daher ohne arg() und mit je einer Anforderung von Speicher.
+QString marke(const QString &tag, bool schluss)
+{
+    QString m;
+    m.reserve(tag.size() + 3);
+    m += QLatin1String(schluss ? "</" : "<");
+    m += tag;
+    m += QLatin1Char('>');
+    return m;
+}
+
 QString abschnitt(const QString &tag, const QString &rumpf)
 {
-    return QStringLiteral("<%1>\n").arg(tag) + rumpf + QStringLiteral("</%1>\n").arg(tag);
+    QString s;
+    s.reserve(2 * tag.size() + rumpf.size() + 7);
+    s += QLatin1Char('<');
+    s += tag;
+    s += QLatin1String(">\n");
+    s += rumpf;
+    s += QLatin1String("</");
+    s += tag;
+    s += QLatin1String(">\n");
+    return s;
 }
 
 QStringList schneide(const QString &text, const QString &tag)
 {
-    return getBereich(text, QStringLiteral("<%1>").arg(tag), QStringLiteral("</%1>").arg(tag));
+    return getBereich(text, marke(tag, false), marke(tag, true));
 }
 
 // Erster ganzer Block mit Marken (kuerzester Treffer), leer wenn keiner.
 QString ersterBlock(const QString &text, const QString &tag)
 {
-    const QStringList bloecke =
-        getBereiche(text, QStringLiteral("<%1>").arg(tag), QStringLiteral("</%1>").arg(tag));
+    const QStringList bloecke = getBereiche(text, marke(tag, false), marke(tag, true));
     return bloecke.isEmpty() ? QString() : bloecke.first();
 }
 
@@ -118,11 +138,16 @@ void nummeriertLesen(const QString &text, const QString &tag, Liste &liste, int 
 
 // Eine Zeile, die nur eine Marke ist ("<Name>" oder "</Name>", Leerraum
 // rundum erlaubt). Werte stehen als "Schluessel=Wert" und sind nie eine.
-bool istMarkenZeile(const QString &zeile)
+bool istMarkenZeile(const QStringRef &zeile)
 {
-    const QString z = zeile.trimmed();
+    const QStringRef z = zeile.trimmed();
     return z.size() >= 3 && z.startsWith(QLatin1Char('<')) && z.endsWith(QLatin1Char('>'))
            && !z.contains(QLatin1Char('=')) && z.indexOf(QLatin1Char('<'), 1) < 0;
+}
+
+bool istMarkenZeile(const QString &zeile)
+{
+    return istMarkenZeile(QStringRef(&zeile));
 }
 
 const QString tafAuf = QStringLiteral("<TAFData>");
@@ -137,33 +162,53 @@ const QString tafZu = QStringLiteral("</TAFData>");
 // der Text ohne sie, fuer die uebrigen Abschnitte.
 QString tafBloeckeHeraus(const QString &text, QString *bloecke)
 {
-    const QStringList zeilen = text.split(QLatin1Char('\n'));
-    QStringList rest;
+    // Zeilenweise ueber Verweise in den Text (ohne ihn in Zeilen zu kopieren);
+    // der Rest sind die uebrigen Zeilen, mit "\n" verbunden.
+    QString rest;
+    rest.reserve(text.size());
+    bool restLeer = true;
     QStringList gefunden;
     QString block;
     bool imBlock = false;
-    for (const QString &zeile : zeilen) {
+    for (int von = 0;;) {
+        int ende = text.indexOf(QLatin1Char('\n'), von);
+        const bool letzte = ende < 0;
+        if (letzte)
+            ende = text.size();
+        const QStringRef zeile = text.midRef(von, ende - von);
+        von = ende + 1;
         if (imBlock) {
             if (!istMarkenZeile(zeile)) {
-                block += zeile + QLatin1Char('\n');
+                block += zeile;
+                block += QLatin1Char('\n');
+                if (letzte)
+                    break;
                 continue;
             }
             imBlock = false;
             gefunden << block + tafZu;
-            if (zeile.trimmed().compare(tafZu, Qt::CaseInsensitive) == 0)
+            if (zeile.trimmed().compare(tafZu, Qt::CaseInsensitive) == 0) {
+                if (letzte)
+                    break;
                 continue;
+            }
         }
         if (zeile.trimmed().compare(tafAuf, Qt::CaseInsensitive) == 0) {
             imBlock = true;
             block = tafAuf + QLatin1Char('\n');
-            continue;
+        } else {
+            if (!restLeer)
+                rest += QLatin1Char('\n');
+            rest += zeile;
+            restLeer = false;
         }
-        rest << zeile;
+        if (letzte)
+            break;
     }
     if (imBlock)
         gefunden << block + tafZu;
     *bloecke = gefunden.join(QLatin1Char('\n'));
-    return rest.join(QLatin1Char('\n'));
+    return rest;
 }
 
 // Rumpf des Abschnitts "<TAFData>" zum Schreiben: ohne die eigenen Marken
@@ -540,7 +585,10 @@ QString Projekt::kopfSchreiben() const
 {
     QString s;
     auto zeile = [&s](const char *schluessel, const QString &wert) {
-        s += QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+        s += QLatin1String(schluessel);
+        s += QLatin1Char('=');
+        s += wert;
+        s += QLatin1Char('\n');
     };
     auto zahlI = [](int i) { return QString::number(i); };
     zeile("AuswahlWE", zahlI(typ));

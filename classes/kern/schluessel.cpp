@@ -106,7 +106,16 @@ QString einzeiligJeZeichen(QString text)
 
 QString wertZeile(const char *schluessel, const QString &wert)
 {
-    return QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+    // Eine Zeile, eine Anforderung von Speicher: ein Projekt schreibt
+    // einige hundert Zeilen, und jede Zwischenkette kostete eine weitere.
+    const QLatin1String k(schluessel);
+    QString zeile;
+    zeile.reserve(k.size() + wert.size() + 2);
+    zeile += k;
+    zeile += QLatin1Char('=');
+    zeile += wert;
+    zeile += QLatin1Char('\n');
+    return zeile;
 }
 
 QString wertZeile(const char *schluessel, double wert)

@@ -16,5 +16,7 @@ void WertMitFlag::leseWertMitFlag(const QString &text)
 
 QString schreibeWertMitFlag(const WertMitFlag &w)
 {
-    return QStringLiteral("%1<%2").arg(QString::number(w.wert, 'g', 6)).arg(w.fest ? 1 : 0);
+    QString text = QString::number(w.wert, 'g', 6);
+    text += QLatin1String(w.fest ? "<1" : "<0");
+    return text;
 }

@@ -201,7 +201,10 @@ QString Nachheizflaeche::schreiben() const
     using Schluessel::zahlText;
     QString s;
     auto zeile = [&s](const char *schluessel, const QString &wert) {
-        s += QLatin1String(schluessel) + QLatin1Char('=') + wert + QLatin1Char('\n');
+        s += QLatin1String(schluessel);
+        s += QLatin1Char('=');
+        s += wert;
+        s += QLatin1Char('\n');
     };
     zeile("ArtDerBerechnung", QString::number(ArtDerBerechnung));
     zeile("Zugsystem", QString::number(Zugsystem));

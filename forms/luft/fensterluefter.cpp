@@ -25,22 +25,6 @@ QString flOrdnerDatei(const QString &ordner, const QString &name)
     return ordner.isEmpty() ? name : ordner + QLatin1Char('/') + name;
 }
 
-// Ein Tabulator oder Zeilenumbruch im Namen braeche die Zeile der Datei.
-QString flEinzeilig(QString text)
-{
-    for (QChar &c : text) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
-
-// m³/h aus der Datei oder der Tabelle: endlich und nicht negativ, sonst 0
-double flMenge(double x)
-{
-    return std::isfinite(x) && x > 0.0 ? x : 0.0;
-}
-
 QSettings flEinstellungen()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
@@ -81,22 +65,7 @@ void FensterLuefterModel::dateiLesen(const QString &pfad)
     const QString text = leseTextDatei(pfad, &ok);
     if (!ok)
         return;   // fehlt die Datei, bleibt die Tabelle kuerzer
-    const QStringList zeilen = text.split(QLatin1Char('\n'));
-    for (const QString &zeile : zeilen) {
-        if (zeile.trimmed().isEmpty())
-            continue;
-        // Leere Felder bleiben an ihrer Stelle.
-        const QStringList f = zeile.split(QLatin1Char('\t'));
-        FensterLuefterTyp t;
-        bool okId = false;
-        t.Id = f.value(0).trimmed().toInt(&okId, 10);
-        if (!okId)
-            t.Id = 0;
-        t.Typ = f.value(1);
-        t.Konfiguration = f.value(2);
-        bool okMenge = false;
-        const double menge = f.value(3).trimmed().toDouble(&okMenge);
-        t.Luftvolumenstrom = okMenge ? flMenge(menge) : 0.0;
+    for (const FensterLuefterTyp &t : FensterLuefterListe::ausText(text)) {
         liste.append(t);
         zeileVonId.insert(t.Id, liste.size() - 1);
         idBelegt(t.Id);
@@ -161,10 +130,10 @@ bool FensterLuefterModel::setData(const QModelIndex &index, const QVariant &valu
     FensterLuefterTyp &t = liste[index.row()];
     switch (index.column()) {
     case 0:
-        t.Typ = flEinzeilig(value.toString());
+        t.Typ = FensterLuefterListe::einzeilig(value.toString());
         break;
     case 1:
-        t.Konfiguration = flEinzeilig(value.toString());
+        t.Konfiguration = FensterLuefterListe::einzeilig(value.toString());
         break;
     case 2: {
         bool ok = false;
@@ -260,15 +229,7 @@ void FensterLuefterModel::entferneTyp(int row)
 
 bool FensterLuefterModel::speichern(QString *fehler)
 {
-    QString text;
-    for (const FensterLuefterTyp &t : qAsConst(liste)) {
-        if (t.Id < ersteBenutzerId)
-            continue;
-        text += QStringLiteral("%1\t%2\t%3\t%4\n")
-                    .arg(t.Id)
-                    .arg(flEinzeilig(t.Typ), flEinzeilig(t.Konfiguration),
-                         QString::number(t.Luftvolumenstrom, 'g', 6));
-    }
+    const QString text = FensterLuefterListe::benutzerText(liste);
     QSettings s = flEinstellungen();
     s.beginGroup(flSettingsGruppe);
     s.setValue(flSettingsNaechsteId, naechsteId);

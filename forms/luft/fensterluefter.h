@@ -1,6 +1,7 @@
 #ifndef FENSTERLUEFTER_H
 #define FENSTERLUEFTER_H
 
+#include "datensaetze/zeilenlisten.h"
 #include "widgets/zellendelegate.h"
 
 #include <QAbstractTableModel>
@@ -8,20 +9,9 @@
 #include <QList>
 #include <QString>
 
-// Ein Fensterfalzluefter-System des Katalogs: Luftvolumenstrom je Fenster
-// und wie viele Fenster des Raums es tragen.
-struct FensterLuefterTyp
-{
-    int Id = 0;                     // Katalog unter 1000, eigene Systeme ab 1000
-    QString Typ;
-    QString Konfiguration;
-    double Luftvolumenstrom = 0.0;  // m³/h je Fenster
-    int Anzahl = 0;                 // Fenster im Raum; nie in einer Katalogdatei
-};
-
 // Katalog der Fensterfalzluefter: "fensterluefter.ini" (mitgeliefert, nur
-// gelesen) und "userfensterluefter.ini" (eigene Systeme), je Zeile
-// Id, Typ, Konfiguration und Luftvolumenstrom durch Tabulatoren getrennt.
+// gelesen) und "userfensterluefter.ini" (eigene Systeme); Aufbau der Zeilen
+// in datensaetze/zeilenlisten.h.
 // Eine Id wird nie ein zweites Mal vergeben: auch nicht nach dem Entfernen
 // eines Systems, denn Raeume speichern ihre Luefter unter der Id.
 class FensterLuefterModel : public QAbstractTableModel
@@ -29,7 +19,7 @@ class FensterLuefterModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    static constexpr int ersteBenutzerId = 1000;
+    static constexpr int ersteBenutzerId = FensterLuefterListe::ersteBenutzerId;
 
     explicit FensterLuefterModel(QObject *parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "ofen/wgtoffenerkamin.h"
 
+#include "datensaetze/zeilenlisten.h"
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/mouseeventfilter.h"
@@ -29,32 +30,10 @@ int kaminEintrag(const QComboBox *cb, const QString &text)
     return i < 0 ? 0 : i;
 }
 
-// Die Zeilen von "Gasbrenner.ini": Kopf in Grossbuchstaben, dann die nicht
-// leeren Zeilen. Fehlt die Datei, ist beides leer.
-struct BrennerListe
+// Der Text von "Gasbrenner.ini" (fehlt die Datei, leer)
+QString brennerText()
 {
-    QStringList kopf;
-    QStringList zeilen;
-};
-
-BrennerListe brennerLesen()
-{
-    BrennerListe b;
-    bool ok = false;
-    const QString text = leseTextDatei((global ? global->RIniDir : QString()) + QStringLiteral("/Gasbrenner.ini"), &ok);
-    if (!ok)
-        return b;
-    QStringList alle = text.split(QLatin1Char('\n'));
-    for (QString &z : alle)
-        if (z.endsWith(QLatin1Char('\r')))
-            z.chop(1);
-    if (alle.isEmpty())
-        return b;
-    b.kopf = alle.takeFirst().toUpper().split(QLatin1Char('\t'));
-    for (const QString &z : qAsConst(alle))
-        if (!z.isEmpty())
-            b.zeilen.append(z);
-    return b;
+    return leseTextDatei((global ? global->RIniDir : QString()) + QStringLiteral("/Gasbrenner.ini"));
 }
 
 } // namespace
@@ -407,22 +386,10 @@ void wgtOffenerKamin::on_cbBrennstoff_activated(int br)
     cbTyp1->clear();
     cbTyp2->clear();
 
-    const BrennerListe liste = brennerLesen();
-    const int spBrst = liste.kopf.indexOf(QStringLiteral("BRST"));
-    const int spName = liste.kopf.indexOf(QStringLiteral("NAME"));
-    const int spTyp = liste.kopf.indexOf(QStringLiteral("TYP"));
-    const int spTyp3 = liste.kopf.indexOf(QStringLiteral("TYP 3"));
-    const QString brennstoff = cbBrennstoff->itemText(br);
     QString letzterHersteller;
     QString letzterTyp;
-    for (const QString &z : liste.zeilen) {
-        const QStringList w = z.split(QLatin1Char('\t'));
-        if (w.size() != liste.kopf.size())
-            continue;
-        const QString brst = w.value(spBrst);
-        if (!brst.isEmpty() && !brennstoff.contains(brst, Qt::CaseInsensitive))
-            continue;
-        const QString hersteller = w.value(spName);
+    for (const BrennerListe::Eintrag &e : BrennerListe::eintraege(brennerText(), cbBrennstoff->itemText(br))) {
+        const QString &hersteller = e.hersteller;
         if (hersteller != letzterHersteller) {
             if (cbHersteller->count() == 0)
                 cbHersteller->addItem(QStringLiteral("-"));
@@ -430,7 +397,7 @@ void wgtOffenerKamin::on_cbBrennstoff_activated(int br)
             letzterHersteller = hersteller;
             letzterTyp.clear();
         }
-        const QString typ = w.value(spTyp3) + QStringLiteral(", ") + w.value(spTyp);
+        const QString &typ = e.typ;
         if (typ != letzterTyp) {
             if (cbTyp->count() == 0)
                 for (QComboBox *cb : {cbTyp, cbTyp1, cbTyp2})

@@ -11,6 +11,7 @@
 #include "aufbau/aufbaudlg.h"
 #include "ausdruck/protokollvorlage.h"
 #include "datensaetze/konferkldaten.h"
+#include "datensaetze/zeilenlisten.h"
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
@@ -31,7 +32,7 @@ QAction *konfErklMenuZeigen(QMenu *menu, const QPoint &ort)
     return menu->exec(ort);
 }
 
-const QChar konfErklTrenner(0x0001);   // zwischen Fabrikat und Typ eines Daemmstoffs
+const QChar konfErklTrenner = DaemmstoffListe::trenner();   // zwischen Fabrikat und Typ eines Daemmstoffs
 
 QString konfErklDsListe()
 {
@@ -49,17 +50,14 @@ QStringList konfErklDsLesen(bool *ok = nullptr)
         text = leseTextDatei(pfad, &gelesen);
     if (ok)
         *ok = gelesen;
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return DaemmstoffListe::ausText(text);
 }
 
 // Die Liste ganz neu schreiben (atomar); misslingt es, bleibt die alte.
 void konfErklDsSchreiben(const QStringList &eintraege)
 {
-    QString text;
-    for (const QString &e : eintraege)
-        text += e + QLatin1Char('\n');
     QString fehler;
-    if (!schreibeTextDatei(konfErklDsListe(), text, &fehler))
+    if (!schreibeTextDatei(konfErklDsListe(), DaemmstoffListe::text(eintraege), &fehler))
         qWarning().noquote() << QStringLiteral("Die Dämmstoffliste %1 wurde nicht geschrieben: %2")
                                     .arg(konfErklDsListe(), fehler);
 }

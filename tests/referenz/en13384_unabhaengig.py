@@ -30,6 +30,12 @@ Zwischenlaenge und ohne Nebenluft im Luft-Abgas-Teil). Nicht abgedeckt:
 Stroemungssicherung, Hosenrohr, Einsatzrohr unter oder ueber dem Schacht
 und System-Einsatzrohre.
 
+Gesetzte Feuerstaetten (Projektart ausser 2) bekommen ihre Abgaswerte aus
+den Vergleichsrechnungen der Oefen (ofen_gemauert.py, ofen_unabhaengig.py),
+nicht aus dem Abschnitt <Feuerst> der Datei: den schreibt das Programm nur
+als Ergebnis des letzten Laufs. Ein Ort der Nebenluftvorrichtung ausserhalb
+0..2 gilt wie beim Lesen im Programm (siehe Projekt.__init__).
+
 Wo die Rechenregeln des Programms offen oder unstimmig beschrieben sind,
 folgt die Rechnung der Physik der Norm (im Kommentar an der Stelle):
 Waermedurchlasswiderstand auf den inneren Durchmesser bezogen, harmonisches
@@ -410,6 +416,12 @@ class Projekt:
                 vl = 3.6 / self.luftdichte(15.0) * zahl(w.get('Mab-%d' % c)) * (beta if beta > 0 else 0.9)
             self.fst['Luftbedarf1'] = repr(vl)
         self.nlv = self.blk('NLV')
+        # Ein Ort der Nebenluftvorrichtung ausserhalb 0..2 (nur von Hand
+        # moeglich) liest das Programm als "keine", es sei denn, der Abschnitt
+        # <NLV> sagt Vorhanden=1: dann sitzt sie im Verbindungsstueck, wo sie
+        # der Schalter der Seite anlegt.
+        if not 0 <= self.vorh_nlv <= 2:
+            self.vorh_nlv = 1 if int(zahl(self.nlv.get('Vorhanden'))) else 0
         self.vs = [self.abschnitt(self.blk('VS%d' % i), i) for i in range(int(zahl(kopf.get('anzVSAbsch'))))]
         self.schab = [self.abschnitt(self.blk('SCH%d' % i), i) for i in range(int(zahl(kopf.get('anzSchAbsch'))))]
 
@@ -1656,10 +1668,33 @@ class Rechnung:
 
 
 def rechne(pfad):
-    r = Rechnung(Projekt(pfad))
+    p = Projekt(pfad)
+    if p.typ != 2:
+        return rechne_gesetzt(pfad, p.typ)
+    r = Rechnung(p)
     if not r.berechnen():
         return None
     return r
+
+
+def rechne_gesetzt(pfad, typ):
+    """Gesetzte Feuerstaetten (alles ausser Projektart 2): ihre Abgaswerte
+    rechnet das Programm bei jedem Lauf aus dem Ofen neu; der Abschnitt
+    <Feuerst> der Datei ist nur das Ergebnis des letzten Laufs und kann
+    veraltet sein (etwa nach einer Aenderung von Hand). Die Abgaswerte
+    kommen daher aus der Vergleichsrechnung des Ofens."""
+    if HIER not in sys.path:
+        sys.path.insert(0, HIER)
+    if typ in (0, 1, 4, 5):
+        import ofen_gemauert as ofen
+    elif typ in (3, 6):
+        import ofen_unabhaengig as ofen
+    else:
+        return None
+    r = ofen.rechne(pfad)
+    if not r.get('kamin_ok', True):
+        return None
+    return r['kamin']
 
 
 def main():

@@ -1,0 +1,46 @@
+// Fuzz-Ziel fuer die Liste der Feuerraumtueren "gotuere.ini": Kopfzeile,
+// dann je Tuer eine Zeile mit Tabulator-getrennten Spalten. Die ersten zwei
+// Tueren werden wie auf der Feuerraumseite nach TR OL in den Grundofen
+// eines Beispiels uebernommen (mit Druckkennlinie), das Projekt wird
+// gerechnet, gespeichert, wieder gelesen und noch einmal gespeichert.
+#include "fuzz/fuzz_gemeinsam.h"
+
+#include "abgasrechnung/berechnung13384.h"
+#include "datensaetze/grundofen.h"
+#include "datensaetze/zeilenlisten.h"
+#include "kern/projekt.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
+{
+    Fuzz::umgebung();
+    static const Projekt vorlage = [] {
+        Projekt p;
+        QString fehler;
+        if (!p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_mauerwerk.zef"), &fehler))
+            Fuzz::befund("Beispiel kachelofen_mauerwerk.zef nicht lesbar", fehler);
+        return p;
+    }();
+    static Projekt projekt;
+    static Projekt wieder;
+
+    const QStringList zeilen = TuerListe::zeilenAusText(Fuzz::dateiText(daten, groesse));
+    for (int i = 0; i < zeilen.size() && i < 2; ++i) {
+        projekt = vorlage;
+        FeuerraumTuer &tuer = projekt.grundofen.feuerraumIndividuell.tuer;
+        TuerListe::uebernehmen(zeilen.at(i), tuer, true);
+        TuerListe::anzeige(tuer);
+        projekt.fehlerListe.clear();
+        const bool ok = berechnung13384.berechnen(0, projekt);
+        if (!ok && projekt.fehlerListe.isEmpty())
+            Fuzz::befund("Tuerliste: Lauf scheitert ohne Fehlereintrag");
+        if (ok && !Berechnung13384::ergebnisseEndlich(projekt))
+            Fuzz::befund("Tuerliste: nicht endliches Ergebnis als Erfolg");
+        const QString geschrieben = projekt.alsText();
+        if (Fuzz::rundreise() && Fuzz::neuerText(geschrieben)) {
+            wieder.lesenText(Fuzz::ueberDatei(geschrieben));
+            Fuzz::gleicheDatei("Tuerliste: Projekt mit der Tuer weicht nach Speichern und Lesen ab", geschrieben,
+                               wieder.alsText());
+        }
+    }
+    return 0;
+}
