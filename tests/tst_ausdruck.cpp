@@ -671,14 +671,8 @@ void TstAusdruck::regelnJedesAusdrucks()
     g.text = dok.toPlainText();
     g.text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     g.seiten = seiten;
-    // Noch offen: Wartungsvertrag und Abnahme setzen eine leere
-    // Firmenanschrift mit ihrem Komma (", den ..."); diese Regel wartet dort.
-    const bool ohneFirma = (art == QLatin1String("wartung") || art == QLatin1String("abnahme"))
-                           && anwender::Anwender1.isEmpty();
     QStringList fehler;
     for (const auto &regel : regeln()) {
-        if (ohneFirma && qstrcmp(regel.first, "kein einsames Komma") == 0)
-            continue;
         const QString stelle = regel.second(g);
         if (!stelle.isEmpty())
             fehler << QStringLiteral("%1: %2").arg(QLatin1String(regel.first), stelle);

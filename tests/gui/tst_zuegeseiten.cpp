@@ -605,7 +605,7 @@ void TstZuegeseiten::ergebnisseiteGrundofen15544()
     // Die Waerme, die das Abgas im Zug abgibt, m c_p (t_ein - t_aus):
     // ofen_unabhaengig.py nennt fuer den ersten Zug 2785,341 W.
     erg.treeWidgetErg->setCurrentItem(erg.treeWidgetErg->topLevelItem(0));
-    QVERIFY2(erg.textBrowserErg->toPlainText().contains(QString::fromUtf8("Wärmeabgabe: 2785.3 W")),
+    QVERIFY2(erg.textBrowserErg->toPlainText().contains(QString::fromUtf8("Wärmeabgabe: 2785,3 W")),
              qPrintable(erg.textBrowserErg->toPlainText()));
     // Zeile 2 bleibt nach erneutem Zeigen die aktuelle
     erg.treeWidgetErg->setCurrentItem(erg.treeWidgetErg->topLevelItem(1));
