@@ -10,10 +10,11 @@
 #include <QString>
 #include <QStringList>
 
-// Frist fuer einen Lauf. Ein Start des Sanitizer-Baus braucht auf einer
-// ruhigen Maschine etwa eine Sekunde, auf zwei Kernen neben einem parallelen
-// ctest ein Vielfaches; drei Minuten lassen dafuer weit Raum und halten
-// einen haengenden Lauf trotzdem auf.
+// Frist fuer einen Lauf. Ein Lauf des Sanitizer-Baus brauchte auf der
+// belasteten Entwicklungsmaschine (Lastmittel 29 auf 8 Kernen) 4 bis 6 s,
+// auf zwei Kerne beschraenkt 6 s; neben einem parallelen ctest auf zwei
+// Kernen wird es ein Vielfaches. Drei Minuten lassen dafuer weit Raum und
+// halten einen haengenden Lauf trotzdem auf.
 constexpr int konsolenFristMs = 180000;
 
 struct KonsolenLauf
