@@ -1,6 +1,6 @@
 # Gemeinsame Einrichtung fuer run.sh und test.sh: fehlende Debian-Pakete
 # nachinstallieren (als root) oder die eine apt-get-Zeile nennen.
-ZEFROL_PAKETE=(cmake g++ make qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5opengl5-dev libqt5svg5-dev qttranslations5-l10n sqlite3 poppler-utils)
+ZEFROL_PAKETE=(cmake g++ make qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5opengl5-dev libqt5svg5-dev qttranslations5-l10n sqlite3 poppler-utils python3)
 
 pakete_pruefen() {
     local fehlend=()

@@ -70,6 +70,8 @@ private slots:
     void luftversorgungMitUrteil();
     void druckbedingungNachrechenbar_data();
     void druckbedingungNachrechenbar();
+    void kurzberichtJeBeispiel_data();
+    void kurzberichtJeBeispiel();
 
 private:
     QString ausgabe(const QString &name) const { return umgebung.pfad("ausgabe/" + name); }
@@ -311,10 +313,41 @@ void TstAusdruck::berichteAllerBeispiele()
         QVERIFY2(text.contains(berichtZahl(p->schornstein.PZMinusPZe, 2) + " Pa"), qPrintable(datei));
         QVERIFY(text.contains(berichtZahl(p->schornstein.PZMinusPB, 2) + " Pa"));
         QVERIFY(text.contains(berichtZahl(p->schornstein.TiobMinusTg, 2) + " K"));
-        if (p->schornstein.PZMinusPZe >= 0)
-            QVERIFY(text.contains("erfüllt"));
+        // Jede Bedingung im Ergebnis der Bemessung mit genau dem Urteil ihrer
+        // gedruckten Zahl: ab 0 "erfüllt", darunter "NICHT erfüllt" oder, nur
+        // beim Druck und mit einsetzbarem Rauchsauger, "erfüllt mit Rauchsauger"
+        const Schornstein &s = p->schornstein;
+        const bool sauger = p->vorhandenRS && p->rsAuslegung.Einsetzbar;
+        auto urteil = [](double rand, bool mitSauger) {
+            return rand >= 0.0 ? QStringLiteral("erfüllt")
+                               : mitSauger ? QStringLiteral("erfüllt mit Rauchsauger") : QStringLiteral("NICHT erfüllt");
+        };
+        struct Bedingung
+        {
+            QString marke;
+            double wert;
+            QString einheit;
+            QString urteil;
+        };
+        const QString pzpb = QStringLiteral("Druckbedingung PZ(?:Oe)? − (?:PB'|PB|\\(PH,L \\+ PR,L\\)) ≥ 0 (?:\\([^)]*\\) )?");
+        QList<Bedingung> bedingungen = {
+            {QStringLiteral("Druckbedingung (?:\\(Überdruck\\) )?PZO?e? − PZ[eO] ≥ 0 "), s.PZMinusPZe, "Pa",
+             urteil(s.PZMinusPZe, sauger)},
+            {pzpb, s.PZMinusPB, "Pa", urteil(s.PZMinusPB, sauger)},
+            {QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 \\((?:Taupunkt|Eisbildung)\\) "), s.TiobMinusTg, "K",
+             urteil(s.TiobMinusTg, false)}};
+        if (s.tirbPruefen || s.mintiPruefen)
+            bedingungen.append({QStringLiteral("Temperaturbedingung Tirb − Tg ≥ 0 \\((?:Taupunkt|Eisbildung)\\) "),
+                                s.TirbMinusTg, "K", urteil(s.TirbMinusTg, false)});
         else
-            QVERIFY(text.contains("NICHT erfüllt") || text.contains("erfüllt mit Rauchsauger"));
+            QVERIFY(!alles.contains(QStringLiteral("Temperaturbedingung Tirb")));
+        for (const Bedingung &b : bedingungen) {
+            const QRegularExpression zeile(b.marke + QRegularExpression::escape(berichtZahl(b.wert, 2) + ' ' + b.einheit)
+                                           + QStringLiteral(" (erfüllt mit Rauchsauger|NICHT erfüllt|erfüllt)\\b"));
+            const QRegularExpressionMatch m = zeile.match(alles);
+            QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("keine Zeile ") + zeile.pattern()));
+            QCOMPARE(m.captured(1), b.urteil);
+        }
         // Grundlage mit Fassung, beide Aussentemperaturen, Betriebsfall
         QVERIFY(alles.contains(QStringLiteral("Berechnungsverfahren DIN EN 13384-1 mit der Überarbeitung von 2012")));
         QVERIFY(alles.contains(QStringLiteral("Außenlufttemperatur der Druckbedingung TL ")
@@ -1383,6 +1416,107 @@ void TstAusdruck::druckbedingungNachrechenbar()
     // Beim Luft-Abgas-System zieht sie nie den ganzen Foerderdruck der Zuluft ab
     if (Schornstein::istLuftAbgasSystem(Projekt::instanz()->schornstein.Bauart))
         QCOMPARE(abzug, QStringLiteral("(PH,L + PR,L)"));
+}
+
+void TstAusdruck::kurzberichtJeBeispiel_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QStringList>("zeilen");   // Tabelle "Ergebnis der Bemessung" ohne Kopf
+    // Die Zahlen rechnen die unabhaengigen Vergleichsrechnungen nach
+    // (tests/referenz: en13384_unabhaengig.py, ofen_gemauert.py fuer Grundofen
+    // nach TR OL, Herd, Backofen und Warmluftofen, ofen_unabhaengig.py fuer
+    // Grundofen nach DIN EN 15544 und offenen Kamin), auf zwei Stellen
+    // gerundet, Nullen am Ende weg. Die Urteile folgen dem Vorzeichen.
+    // Eine Zeile mit "…" am Ende steht nur mit ihrem Anfang fest (die
+    // Luftbilanz des Verbunds rechnen die Skripte nicht; ihr Urteil prueft
+    // luftversorgungMitUrteil an einer Hand-Rechnung).
+    const QString pz = QStringLiteral("Druckbedingung PZ − PZe ≥ 0 %1 Pa %2");
+    const QString pb = QStringLiteral("Druckbedingung PZ − PB ≥ 0 (Unterdruck im Aufstellraum) %1 Pa %2");
+    const QString tiob = QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 (Taupunkt) %1 K %2");
+    const QString ja = QStringLiteral("erfüllt");
+    const QString luftOhneRaum = QStringLiteral("Verbrennungsluft (Aufstellraum, raumluftabhängig), ohne "
+                                                "Raumangaben – nicht nachgewiesen");
+    QTest::newRow("Kaminofen") << "kaminofen_edelstahl.zef"
+                               << QStringList{pz.arg("16,53", ja), pb.arg("25,63", ja), tiob.arg("34,54", ja),
+                                              luftOhneRaum};
+    // Mit Nebenluft zieht die zweite Bedingung P_B' ab; P_Z - P_Ze endet bei 0,0009 Pa
+    const QString pbNebenluft =
+        QStringLiteral("Druckbedingung PZ − PB' ≥ 0 (Unterdruck im Aufstellraum, mit Nebenluft) %1 Pa %2");
+    QTest::newRow("Einsatzrohr mit Nebenluft") << "einsatzrohr_nlv.zef"
+                                               << QStringList{pz.arg("0", ja), pbNebenluft.arg("13,92", ja),
+                                                              tiob.arg("3,96", ja), luftOhneRaum};
+    // Ueberdruck am Luft-Abgas-System, nasse Betriebsweise: Eisbildung
+    const QString pzUeber = QStringLiteral("Druckbedingung (Überdruck) PZOe − PZO ≥ 0 %1 Pa %2");
+    const QString pbLuftschacht = QStringLiteral(
+        "Druckbedingung PZOe − (PH,L + PR,L) ≥ 0 (Luftseite des senkrechten Luftschachts) %1 Pa %2");
+    const QString tiobEis = QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 (Eisbildung) %1 K %2");
+    QTest::newRow("Gasgeraet am Luft-Abgas-System") << "gasgeraet_las.zef"
+                                                    << QStringList{pzUeber.arg("99,32", ja),
+                                                                   pbLuftschacht.arg("104,22", ja),
+                                                                   tiobEis.arg("1,51", ja)};
+    QTest::newRow("Rauchsauger") << "rauchsauger.zef"
+                                 << QStringList{pz.arg("-2,33", "erfüllt mit Rauchsauger"), pb.arg("8,05", ja),
+                                                tiob.arg("37,29", ja), luftOhneRaum};
+    QTest::newRow("Grundofen TR OL") << "kachelofen_mauerwerk.zef"
+                                     << QStringList{pz.arg("1,26", ja), pb.arg("20,45", ja), tiob.arg("37,8", ja),
+                                                    luftOhneRaum};
+    QTest::newRow("Grundofen DIN EN 15544") << "grundofen_15544.zef"
+                                            << QStringList{pz.arg("5,45", ja), pb.arg("21,98", ja),
+                                                           tiob.arg("117,9", ja), luftOhneRaum};
+    QTest::newRow("Herd") << "herd.zef"
+                          << QStringList{pz.arg("11,33", ja), pb.arg("17,15", ja), tiob.arg("21,16", ja),
+                                         luftOhneRaum};
+    QTest::newRow("Backofen") << "backofen.zef"
+                              << QStringList{pz.arg("1,88", ja), pb.arg("23,2", ja), tiob.arg("112,95", ja),
+                                             luftOhneRaum};
+    QTest::newRow("Warmluftofen") << "warmluftofen_alles.zef"
+                                  << QStringList{pz.arg("10,79", ja), pb.arg("20,71", ja), tiob.arg("15,6", ja),
+                                                 QStringLiteral("Verbrennungsluft (Luftverbund) vorhanden ≥ "
+                                                                "benötigt …")};
+    QTest::newRow("Offener Kamin") << "offener_kamin.zef"
+                                   << QStringList{pz.arg("8,04", ja), pb.arg("8,03", ja), tiob.arg("32,73", ja),
+                                                  luftOhneRaum};
+}
+
+// Der Kurzausdruck jedes Beispiels, wie Qt ihn auf A4-Seiten setzt und
+// druckt: die Zeilen im Ergebnis der Bemessung mit festen Zahlen und
+// Urteilen, in dieser Folge, keine mehr.
+void TstAusdruck::kurzberichtJeBeispiel()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QStringList, zeilen);
+    QVERIFY(rechne(beispiel));
+    QVERIFY(Ausdruck::erzeuge(*Projekt::instanz(), Ausdruck::Kurz));
+    QTextDocument dok;
+    SeitenLayout layout;
+    QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(Ausdruck::Kurz)));
+    QImage a4(794, 1123, QImage::Format_RGB32);
+    a4.setDotsPerMeterX(qRound(96 / 0.0254));
+    a4.setDotsPerMeterY(qRound(96 / 0.0254));
+    const QRect r = layout.seitenRect(&a4);
+    SeitenLayout::seitenEinrichten(&dok, QSizeF(r.width(), r.height()));
+
+    QStringList gedruckt;
+    bool gefunden = false;
+    for (const QTextTable *t : tabellen(&dok)) {
+        qreal oben = 0.0;
+        qreal unten = 0.0;
+        if (t->rows() == 0 || zeilenText(&dok, t, 0, &oben, &unten) != QLatin1String("Anforderung Wert Ergebnis"))
+            continue;
+        QVERIFY2(!gefunden, "zwei Tabellen mit dem Ergebnis der Bemessung");
+        gefunden = true;
+        for (int i = 1; i < t->rows(); ++i)
+            gedruckt << normiert(zeilenText(&dok, t, i, &oben, &unten));
+    }
+    QVERIFY2(gefunden, "keine Tabelle mit dem Ergebnis der Bemessung");
+    const QString alle = gedruckt.join(QLatin1Char('\n'));
+    QCOMPARE(gedruckt.size(), zeilen.size());
+    for (int i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].endsWith(QChar(0x2026)))
+            QVERIFY2(gedruckt[i].startsWith(zeilen[i].chopped(1)), qPrintable(alle));
+        else
+            QCOMPARE(gedruckt[i], zeilen[i]);
+    }
 }
 
 QTEST_MAIN(TstAusdruck)

@@ -229,36 +229,45 @@ void TstKonsole::unplausibleWerte()
 void TstKonsole::meldungenNichtInDenStroemen()
 {
     // Ein Rauchsauger ausserhalb seines Einsatzbereichs meldet sich ueber den
-    // Melder; die Konsole schreibt das in keinen Strom.
+    // Melder; die Konsole schreibt das in keinen Strom. Sie rechnet die
+    // Anlage wie mit einsetzbarem Sauger: die Zahlen von rauchsauger.zef
+    // (en13384_unabhaengig.py), der Zug reicht nicht (erste Zeile negativ).
     const QString pfad = abgewandelt(umgebung.pfad(), QStringLiteral("rauchsauger.zef"),
                                      {{QByteArray("\nEinsatz=1\n"), QByteArray("\nEinsatz=0\n")}},
                                      QStringLiteral("sauger_falsch.zef"));
     QVERIFY(!pfad.isEmpty());
     const Lauf l = starte({"-t", pfad});
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
-    QVERIFY(!l.aus.contains("NICHT einsetzbar"));
-    QVERIFY(l.code == 0 || l.code == 4);
+    QCOMPARE(l.code, 0);
+    QCOMPARE(l.aus, QByteArray("-2.33\n8.05\n37.29\n"));
 }
 
 void TstKonsole::indexAusserhalbDerTabelle_data()
 {
     QTest::addColumn<QString>("datei");
-    QTest::newRow("Uebergang 7") << QStringLiteral(ZEFROL_TESTDATA_DIR "/uebergang_unbekannt.zef");
-    QTest::newRow("vorhandenNLV 7") << QStringLiteral(ZEFROL_TESTDATA_DIR "/nlv_ort_unbekannt.zef");
+    QTest::addColumn<QByteArray>("ausgabe");
+    // Uebergang 7 gilt als gerader Uebergang; das erste Stueck hat ohnehin
+    // den Durchmesser des Stutzens (VSGleichStutzen), also die Zahlen von
+    // kaminofen_edelstahl.zef (en13384_unabhaengig.py)
+    QTest::newRow("Uebergang 7") << QStringLiteral(ZEFROL_TESTDATA_DIR "/uebergang_unbekannt.zef")
+                                 << QByteArray("16.53\n25.63\n34.54\n");
+    // Ort 7 gilt als "keine", der Abschnitt <NLV> sagt aber "vorhanden": die
+    // Vorrichtung bleibt im Verbindungsstueck (en13384_unabhaengig.py mit
+    // vorhandenNLV=1: 0.00 / 13.40 / 4.97)
+    QTest::newRow("vorhandenNLV 7") << QStringLiteral(ZEFROL_TESTDATA_DIR "/nlv_ort_unbekannt.zef")
+                                    << QByteArray("0.00\n13.40\n4.97\n");
 }
 
 void TstKonsole::indexAusserhalbDerTabelle()
 {
-    // Von Hand verdorbene Kennungen: nie "0.00 / 0.00 / 0.00" mit Exit 0.
+    // Von Hand verdorbene Kennungen: ein Ergebnis mit Exit 0, nie
+    // "0.00 / 0.00 / 0.00", und nichts im Fehlerstrom.
     QFETCH(QString, datei);
+    QFETCH(QByteArray, ausgabe);
     const Lauf l = starte({"-t", datei});
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
-    if (l.code == 4) {
-        QVERIFY2(l.aus.startsWith("Fehler in Projekt\n") && l.aus.size() > 20, l.aus.constData());
-        return;
-    }
     QCOMPARE(l.code, 0);
-    QVERIFY2(!l.aus.startsWith("0.00\n0.00\n0.00\n"), l.aus.constData());
+    QCOMPARE(l.aus, ausgabe);
 }
 
 void TstKonsole::fehlerImProjekt()

@@ -11,6 +11,7 @@
 #include "kern/global.h"
 #include "kern/projekt.h"
 #include "rahmen/seitenfabrik.h"
+#include "konsolenlauf.h"
 #include "testumgebung.h"
 #include "ergebnis/wgtergebnis13384.h"
 
@@ -53,12 +54,13 @@ void TstErgebnisseite::wieKonsole()
 {
     QFETCH(QString, datei);
     const QString pfad = QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei;
-    QProcess konsole;
-    konsole.start(QStringLiteral(ZEFROL_PROGRAMM), { QStringLiteral("-t"), pfad });
-    QVERIFY(konsole.waitForFinished(20000));
-    const QStringList zeilen = QString::fromLatin1(konsole.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    if (zeilen.isEmpty())   // der Konsolenlauf selbst ist abgebrochen (Sanitizer-Bau)
-        QSKIP(qPrintable(QStringLiteral("zefrol -t ohne Ausgabe: ") + QString::fromLocal8Bit(konsole.readAllStandardError()).left(300)));
+    // Ein Absturz der Konsole ist ein Fehler, kein Grund zum Ueberspringen
+    const KonsolenLauf lauf = konsoleStarten({QStringLiteral("-t"), pfad});
+    QVERIFY2(lauf.beendet, qPrintable(lauf.bericht()));
+    const QStringList zeilen = QString::fromLatin1(lauf.aus).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(!zeilen.isEmpty(), qPrintable(lauf.bericht()));
+    // Exit 0 mit Werten, 4 mit der Fehlerliste
+    QCOMPARE(lauf.code, zeilen.first().startsWith(QLatin1String("Fehler")) ? 4 : 0);
 
     QString fehler;
     QVERIFY2(Projekt::instanz()->oeffnen(pfad, &fehler), qPrintable(fehler));

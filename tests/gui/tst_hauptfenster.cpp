@@ -4,6 +4,7 @@
 
 #include "abgasrechnung/berechnung13384.h"
 #include "gui_umgebung.h"
+#include "konsolenlauf.h"
 #include "rahmen/mwwzefrol.h"
 #include "kern/projekt.h"
 #include "rahmen/seitenfabrik.h"
@@ -38,6 +39,8 @@ private slots:
     void falschesFormatLaesstProjekt_data();
     void falschesFormatLaesstProjekt();
     void speichernUnterUndZuletzt();
+    void gespeichertWiederGerechnet_data();
+    void gespeichertWiederGerechnet();
     void luftversorgungNachDerRechnung();
     void zuerstSpeichern_data();
     void zuerstSpeichern();
@@ -225,10 +228,14 @@ void TstHauptfenster::beispieleOeffnen()
     QCOMPARE(aktion("weDBAction")->isVisible(), p->typ == 2);
     QCOMPARE(aktion("vlbAction")->isVisible(), !Schornstein::istLuftAbgasSystem(p->schornstein.Bauart));
     QVERIFY(aktion("kenndatenAction")->isChecked());
-    // Jede Kategorie mit Seiten laesst sich waehlen, ohne dass etwas bricht.
-    for (const auto &z : fenster->seitenTabelle())
+    // Jede Kategorie mit Seiten laesst sich waehlen, ohne dass etwas bricht;
+    // Anschauen aendert weder den Projekttext noch die Aenderungsmarke.
+    const QString textVorher = p->alsText();
+    for (const auto &z : fenster->seitenTabelle()) {
         fenster->categorySelected(z.kat, z.index == -100 ? 0 : z.index);
-    QVERIFY(!fenster->istGeaendert() || true);
+        QVERIFY2(!fenster->istGeaendert(), qPrintable(QStringLiteral("geaendert nach Kategorie %1/%2").arg(z.kat).arg(z.index)));
+    }
+    QCOMPARE(p->alsText(), textVorher);
     // Das Anlagenbild zeichnet das Projekt
     fenster->navigator()->updateBild();
     QVERIFY(GuiMeldungen::liste().join("").indexOf("Fehler") < 0);
@@ -370,6 +377,60 @@ void TstHauptfenster::speichernUnterUndZuletzt()
     eintrag->trigger();
     QCOMPARE(Projekt::instanz()->Bezeichnung, QStringLiteral("Herd, Küche 2"));
     QCOMPARE(global->projektDatei, datei);
+}
+
+void TstHauptfenster::gespeichertWiederGerechnet_data()
+{
+    // Was "zefrol -t" druckt (P_Z - P_Ze, P_Z - P_B, T_iob - T_g): die Zahlen
+    // der unabhaengigen Vergleichsrechnungen in tests/referenz
+    // (en13384_unabhaengig.py, ofen_gemauert.py, ofen_unabhaengig.py)
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QByteArray>("werte");
+    QTest::newRow("Kaminofen") << "kaminofen_edelstahl.zef" << QByteArray("16.53\n25.63\n34.54\n");
+    QTest::newRow("Einsatzrohr mit Nebenluft") << "einsatzrohr_nlv.zef" << QByteArray("0.00\n13.92\n3.96\n");
+    QTest::newRow("Luft-Abgas-System") << "gasgeraet_las.zef" << QByteArray("99.32\n104.22\n1.51\n");
+    QTest::newRow("Rauchsauger") << "rauchsauger.zef" << QByteArray("-2.33\n8.05\n37.29\n");
+    QTest::newRow("Grundofen TR OL") << "kachelofen_mauerwerk.zef" << QByteArray("1.26\n20.45\n37.80\n");
+    QTest::newRow("Grundofen DIN EN 15544") << "grundofen_15544.zef" << QByteArray("5.45\n21.98\n117.90\n");
+    QTest::newRow("Herd") << "herd.zef" << QByteArray("11.33\n17.15\n21.16\n");
+    QTest::newRow("Backofen") << "backofen.zef" << QByteArray("1.88\n23.20\n112.95\n");
+    QTest::newRow("Warmluftofen") << "warmluftofen_alles.zef" << QByteArray("10.79\n20.71\n15.60\n");
+    QTest::newRow("Offener Kamin") << "offener_kamin.zef" << QByteArray("8.04\n8.03\n32.73\n");
+}
+
+// Ein Beispiel im Fenster oeffnen, jede Seite zeigen, ueber "Speichern
+// unter" sichern, neu oeffnen: die Rechnung im Fenster und "zefrol -t" auf
+// der gesicherten Datei ergeben dieselben festen Zahlen wie das Beispiel.
+void TstHauptfenster::gespeichertWiederGerechnet()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QByteArray, werte);
+    QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel));
+    for (const auto &z : fenster->seitenTabelle())
+        fenster->categorySelected(z.kat, z.index == -100 ? 0 : z.index);
+    const QString datei = global->WProjektenDir + "/wieder_" + beispiel;
+    QFile::remove(datei);
+    Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return datei; });
+    fenster->fileSaveAs();
+    QCOMPARE(global->projektDatei, datei);
+    QVERIFY(QFileInfo::exists(datei));
+
+    fenster->fileNew();
+    QVERIFY(fenster->oeffneProjekt(datei));
+    QVERIFY(!fenster->istGeaendert());
+    QVERIFY(berechnung13384.berechnen(0));
+    const Projekt *p = Projekt::instanz();
+    QVERIFY2(p->fehlerListe.isEmpty(), qPrintable(p->fehlerListe.join('\n')));
+    const Schornstein &s = p->schornstein;
+    QByteArray gerechnet;
+    for (double x : {s.PZMinusPZe, s.PZMinusPB, s.TiobMinusTg})
+        gerechnet += QByteArray::number(x, 'f', 2) + '\n';
+    QCOMPARE(gerechnet, werte);
+
+    const KonsolenLauf lauf = konsoleStarten({QStringLiteral("-t"), datei});
+    QVERIFY2(lauf.beendet && lauf.code == 0, qPrintable(lauf.bericht()));
+    QCOMPARE(lauf.aus, werte);
+    QVERIFY2(lauf.fehler.isEmpty(), lauf.fehler.constData());
 }
 
 void TstHauptfenster::zuerstSpeichern_data()

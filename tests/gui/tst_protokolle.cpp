@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "abgasrechnung/berechnung13384.h"
 #include "ausdruck/mail.h"
 #include "ausdruck/protokollvorlage.h"
 #include "ausgabe/dlgemail.h"
@@ -331,32 +332,81 @@ void TstProtokolle::beispiele_data()
 {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<int>("art");
-    for (const QString &d : QDir(beispiel(QString())).entryList({"*.zef"}))
+    QTest::addColumn<QString>("bauherr");
+    QTest::addColumn<QString>("fabrikat");     // Feuerstaette: Hersteller oder "Handwerklich erstellt"
+    QTest::addColumn<QString>("bauart");       // erster Abschnitt der Abgasanlage
+    QTest::addColumn<QString>("brennstoff");
+    // Feste Texte aus den Beispieldateien (Kopf, Waermeerzeuger, erster
+    // Schornsteinabschnitt mit Bauart aus dem Katalog und Wangendicke,
+    // Brennstoff), nicht aus den Daten, aus denen das Protokoll gefuellt
+    // wird. Ein handwerklich gesetzter Ofen heisst "Handwerklich erstellt";
+    // der offene Kamin ohne Gasbrenner hat kein Fabrikat (leere Zelle).
+    struct Beispiel
+    {
+        const char *datei;
+        const char *bauherr;
+        const char *fabrikat;
+        const char *bauart;
+        const char *brennstoff;
+    };
+    const Beispiel beispiele[] = {
+        {"backofen.zef", "Bäckerei Lechner", "Handwerklich erstellt", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
+        {"einsatzrohr_nlv.zef", "Herr Özdemir", "Kesselbau KG",
+         // Rohr 130 mm im Schacht 200 mm: (200 - 130) / 2 - 0,6 = 34,4 mm Luftschicht
+         "0,6 mm Edelstahl + 34,4 mm geschlossener Luftschicht + 240 mm Mauerwerk ab 24 cm Dicke", "Heizöl EL"},
+        {"gasgeraet_las.zef", "WEG Am Markt 3", "Thermo AG", "Kunststoffrohr (PP), einwandig, Wangendicke 0,002 m", "Erdgas H mit Gebläse"},
+        {"grundofen_15544.zef", "Familie Huber", "Handwerklich erstellt", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
+        {"herd.zef", "Familie Moser", "Handwerklich erstellt", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
+        {"kachelofen_mauerwerk.zef", "Hof Berger", "Handwerklich erstellt", "Mauerwerk ab 24 cm Dicke, Wangendicke 0,24 m", "Holz"},
+        {"kaminofen_edelstahl.zef", "Familie Schäfer", "Musterofen GmbH", "Edelstahl doppelwandig, 32 mm Dämmung, Wangendicke 0,034 m", "Holz"},
+        {"offener_kamin.zef", "Familie von Arnim", "", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
+        {"rauchsauger.zef", "Familie Wagner", "Musterofen GmbH", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
+        {"warmluftofen_alles.zef", "Ferienhaus Seeblick GbR", "Einsatzbau", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
+    };
+    QCOMPARE(int(std::size(beispiele)), QDir(beispiel(QString())).entryList({"*.zef"}).size());
+    for (const Beispiel &b : beispiele)
         for (int a = Erklaerung; a <= Abnahme; ++a)
-            QTest::newRow(qPrintable(d + " " + artNamen[a])) << beispiel(d) << a;
+            QTest::newRow(qPrintable(QString::fromLatin1(b.datei) + " " + artNamen[a]))
+                << beispiel(QString::fromLatin1(b.datei)) << a << QString::fromUtf8(b.bauherr)
+                << QString::fromUtf8(b.fabrikat) << QString::fromUtf8(b.bauart) << QString::fromUtf8(b.brennstoff);
+}
+
+// Die Zeile nach der Zeile "marke" (Tabellenzellen stehen im Klartext je
+// auf einer Zeile); eine leere Zelle ergibt "", nie die naechste Marke.
+static QString nachMarke(const QString &text, const QString &marke)
+{
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    const int i = zeilen.indexOf(marke);
+    return i >= 0 && i + 1 < zeilen.size() ? zeilen.at(i + 1).trimmed() : QStringLiteral("(keine Zeile %1)").arg(marke);
 }
 
 // Jedes Protokoll aus jedem Beispiel: keine Marke bleibt; Bauherr, Standort,
-// Firma und die Angaben zur Feuerstaette stehen im sichtbaren Text.
+// Firma und die Angaben zur Feuerstaette stehen im sichtbaren Text, jede an
+// ihrer Beschriftung.
 void TstProtokolle::beispiele()
 {
     QFETCH(QString, datei);
     QFETCH(int, art);
+    QFETCH(QString, bauherr);
+    QFETCH(QString, fabrikat);
+    QFETCH(QString, bauart);
+    QFETCH(QString, brennstoff);
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(datei));
+    berechnung13384.berechnen(0);   // wie beim Oeffnen im Fenster
     KonfErklDaten k;
     const QString html = protokollHtml(Art(art), &k);
     QVERIFY(!html.isEmpty());
     QVERIFY2(restmarken(html).isEmpty(), qPrintable(restmarken(html).join(' ')));
     const QString text = klartext(html);
-    QVERIFY(text.contains(p->Bauherr));
-    QVERIFY(text.contains(p->Strasse));
+    QVERIFY2(text.contains(bauherr), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Lindenstraße 12")));
     QVERIFY(text.contains(QStringLiteral("Ofenbau Brenner GmbH")));
     const QString kreuz(QChar(0x2612));
     switch (Art(art)) {
     case Erklaerung:
-        QVERIFY(text.contains(k.FabrikatWE));
-        QVERIFY(text.contains(k.abgasanlageBauart(p)));
+        QCOMPARE(nachMarke(text, QStringLiteral("Fabrikat")), fabrikat);
+        QCOMPARE(nachMarke(text, QStringLiteral("Bauart")), bauart);
         // eine Temperaturklasse nur, wo Eingabe oder System sie nennen
         if (k.temperaturklasse(p) > 0)
             QVERIFY(text.contains(QStringLiteral("T%1").arg(k.temperaturklasse(p))));
@@ -364,10 +414,10 @@ void TstProtokolle::beispiele()
             QVERIFY(!text.contains(QRegularExpression(QStringLiteral("\\bT\\d{3}\\b"))));
         break;
     case Auftrag:
-        QVERIFY(text.contains(brennstoffName(k.Brennstoff).section(" (", 0, 0)));
+        QVERIFY2(text.contains(QStringLiteral("Brennstoff: ") + brennstoff + QLatin1Char('\n')), qPrintable(text));
         break;
     case Wartung:
-        QVERIFY(text.contains(k.FabrikatWE));
+        QCOMPARE(nachMarke(text, QStringLiteral("Fabrikat")), fabrikat);
         QVERIFY(text.contains(QStringLiteral("Hafnerweg 3")));
         break;
     case Abnahme:

@@ -22,6 +22,7 @@
 #include "datenbank/fsttypmodel.h"
 #include "datensaetze/waermeerzeuger.h"
 #include "gui_umgebung.h"
+#include "konsolenlauf.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 #include "ofenrechnung/detailzug.h"
@@ -939,12 +940,12 @@ void TstZuegeseiten::zugAenderungErreichtSchornsteinUndKonsole()
     QVERIFY(p->schornstein.PZMinusPZe != pzVorher);
     const QString pfad = umgebung.pfad("geaendert.zef");
     QVERIFY(p->speichern(pfad));
-    QProcess konsole;
-    konsole.start(QStringLiteral(ZEFROL_PROGRAMM), {QStringLiteral("-t"), pfad});
-    QVERIFY(konsole.waitForFinished(20000));
-    const QStringList zeilen = QString::fromLatin1(konsole.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    if (zeilen.isEmpty())   // der Konsolenlauf selbst ist abgebrochen (Sanitizer-Bau)
-        QSKIP("zefrol -t ohne Ausgabe");
+    // Ein Absturz der Konsole ist ein Fehler, kein Grund zum Ueberspringen
+    const KonsolenLauf lauf = konsoleStarten({QStringLiteral("-t"), pfad});
+    QVERIFY2(lauf.beendet, qPrintable(lauf.bericht()));
+    QVERIFY2(lauf.code == 0, qPrintable(lauf.bericht()));
+    const QStringList zeilen = QString::fromLatin1(lauf.aus).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(zeilen.size() >= 3, qPrintable(lauf.bericht()));
     QCOMPARE(zeilen.at(0), QString::number(p->schornstein.PZMinusPZe, 'f', 2));
     QCOMPARE(zeilen.at(2), QString::number(p->schornstein.TiobMinusTg, 'f', 2));
 }
