@@ -16,7 +16,8 @@
 // Fehlereintrag, der Feld und Wert nennt, nie ein Ergebnis.
 //
 // abschnitt/schluessel: wo der Wert in der Projektdatei steht ("VS#" und
-// "SCH#" stehen fuer VS0..VS4 und SCH0..SCH4); der Test der Bereiche
+// "SCH#" stehen fuer VS0..VS4 und SCH0..SCH4, "WKOHGR#" fuer die beiden
+// Heizgasrohre WKOHGR1 und WKOHGR2); der Test der Bereiche
 // verstellt ueber sie je Zeile einen Wert in einer Kopie eines Beispiels.
 // leerWert: ein gespeicherter Merker ("nicht gesetzt", etwa 0 oder -1), der
 // ausserhalb des Bereichs liegen darf; NaN, wo es keinen gibt.
@@ -67,6 +68,46 @@ enum Id : int {
     LeitungLaenge,
     // Nebenluftvorrichtung, Rauchsauger, Luft-Abgas-System
     // Ofen: Feuerraum, Zuege, Herd, Backofen, Warmluftofen, offener Kamin
+    GoQN,
+    GoAktiveOberflaeche,
+    GoAbbrandzeit,
+    GoLambda,
+    GoBreite,
+    GoTiefe,
+    GoHoehe,
+    G15QN,
+    G15Speicherdauer,
+    G15Breite,
+    G15Tiefe,
+    G15Hoehe,
+    OkBreite,
+    OkHoehe,
+    OkTiefe,
+    OkStutzenAbm1,
+    OkStutzenAbm2,
+    BoAbbrandzeit,
+    BoBackraumTemp,
+    BoLambda,
+    BoBreite,
+    BoTiefe,
+    BoSpeichermasse,
+    BoGewoelbeDicke,
+    BoBackFlaeche,
+    BoStutzenAbm1,
+    BoStutzenAbm2,
+    HeNennLeistung,
+    HeAlpha,
+    HeLambda,
+    HeStutzenAbm1,
+    HeStutzenAbm2,
+    HgrAbm1,
+    HgrAbm2,
+    HgrLaenge,
+    HgrHoehe,
+    LaiHeizlast,
+    AbwTi,
+    AbwTa,
+    WkoProzentQL,
     Anzahl
 };
 

@@ -44,6 +44,7 @@ private slots:
 
 private:
     void setzeQuerschnittListe(combospinWgt *feld, double a, double b);
+    void bereicheMarkieren();
     void zaehlerGeaendert(int &anzahl, int n, double &verlust, combospinWgt *feld);
 };
 

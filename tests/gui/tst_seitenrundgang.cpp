@@ -2,7 +2,8 @@
 // Oeffnen-Weg des Hauptfensters laden und jede Seite der Seitentabelle
 // zeigen, die der Benutzer erreichen kann. Schauen aendert nichts: nach
 // jeder Seite sind der Projekttext und die Aenderungsmarke wie nach dem
-// Oeffnen, und keine Seite zeigt "nan" oder "inf". Seiten, die spaeter
+// Oeffnen, keine Seite zeigt "nan" oder "inf", und keine zeigt eine
+// negative Laenge, Flaeche oder Hoehe. Seiten, die spaeter
 // dazukommen, laufen ueber die Seitentabelle von selbst mit.
 #include <QtTest>
 
@@ -20,6 +21,7 @@
 #include "kern/projekt.h"
 #include "rahmen/seitenfabrik.h"
 #include "rahmen/wgtzefrolnavigator.h"
+#include "widgets/combospinwgt.h"
 
 class TstSeitenrundgang : public QObject
 {
@@ -72,6 +74,24 @@ QStringList nichtEndlicheTexte(QWidget *seite)
     for (const QString &t : qAsConst(texte))
         if (muster.match(t).hasMatch())
             treffer << t.left(120);
+    return treffer;
+}
+
+// Zahlenfelder in m, cm, mm, m², cm² oder mm², die einen negativen Wert
+// zeigen, obwohl das Feld keinen zulaesst (eine Hoehe, die fallen kann, hat
+// ein negatives min)
+QStringList negativeMasse(QWidget *seite)
+{
+    static const QStringList einheiten = {QStringLiteral("m"),   QStringLiteral("cm"),  QStringLiteral("mm"),
+                                          QStringLiteral("m²"), QStringLiteral("cm²"), QStringLiteral("mm²")};
+    QStringList treffer;
+    const auto felder = seite->findChildren<combospinWgt *>();
+    for (combospinWgt *f : felder) {
+        if (!f->isVisibleTo(seite) || !einheiten.contains(f->einheit()) || f->min() < 0.0)
+            continue;
+        if (f->textFeld()->text().trimmed().startsWith(QLatin1Char('-')))
+            treffer << f->objectName() + QStringLiteral(" = ") + f->textFeld()->text();
+    }
     return treffer;
 }
 
@@ -149,6 +169,9 @@ void TstSeitenrundgang::rundgang()
         const QStringList nichtEndlich = nichtEndlicheTexte(seite);
         QVERIFY2(nichtEndlich.isEmpty(),
                  qPrintable(z.aktion->objectName() + QStringLiteral(": ") + nichtEndlich.join(QStringLiteral(" | "))));
+        const QStringList negativ = negativeMasse(seite);
+        QVERIFY2(negativ.isEmpty(),
+                 qPrintable(z.aktion->objectName() + QStringLiteral(": ") + negativ.join(QStringLiteral(" | "))));
         ++gezeigt;
     }
     for (int k : {0, 1, 3, 4, 5, 6}) {
