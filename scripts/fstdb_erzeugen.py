@@ -13,6 +13,10 @@ Abgasmassenstrom Mab = (f_m1 / CO2 + f_m2) * QF in g/s (f_m1, f_m2 je
 Brennstoff nach DIN EN 13384-1), O2 = 20,9 (1 - CO2 / CO2max),
 Verbrennungsluft V = 3,6 / rho_L(15 Grad C) * Mab * beta. Der Zufall ist fest
 gesaet: jeder Lauf erzeugt dieselben Dateien.
+
+Einheiten der Geraete: Breite, Tiefe, Hoehe in m; Gitterquerschnitte in cm²;
+Abstaende zur Heizkammerwand (AbstandHK) und zum Strahlungsschirm
+(AbstandSTB) in mm.
 """
 import math
 import os
@@ -216,7 +220,7 @@ def kacheleinsatz(e, hid, serie, n):
                    DHW=z.choice([0.16, 0.18, 0.2]), Breite=0.6, Tiefe=0.6, Hoehe=1.1, BImSchV=1,
                    FLAG_M=int(z.random() < 0.5), ZuGitter=r(z.uniform(450, 700), 0),
                    UlGitterVBL=r(z.uniform(500, 800), 0), UlGitterAUL=r(z.uniform(600, 900), 0),
-                   AbstandHK=0.08, AbstandSTB=0.04)
+                   AbstandHK=80, AbstandSTB=40)
     d = e.datum()
     eta = z.uniform(78, 83)
     e.werte(gid, 11, "g", qn, eta, z.uniform(8.5, 10), z.uniform(280, 360), 12, 3, d,
@@ -228,12 +232,19 @@ def kacheleinsatz(e, hid, serie, n):
         e.werte(gid, 11, "zwsh", qn * 1.2, eta + 1, z.uniform(9, 11), z.uniform(180, 240), 10, 11, d, KEINKZ=keinkz)
 
 
+# Breite und Tiefe (m) eines Warmlufteinsatzes nach seiner Nennwaermeleistung
+# (kW); fest, damit die Zufallsfolge der uebrigen Geraete gleich bleibt.
+WARMLUFT_MASSE = {10: (0.5, 0.45), 12: (0.55, 0.45), 14: (0.6, 0.5), 16: (0.65, 0.5), 18: (0.7, 0.55)}
+
+
 def warmluft(e, hid, serie, n):
     z = e.z
     qn = z.choice([10, 12, 14, 16, 18])
+    breite, tiefe = WARMLUFT_MASSE[qn]
     gid = e.geraet(hid, "WL %s %d" % (serie, qn), 11, Typ1="Warmlufteinsätze", QFORM=0, DHW=0.2, BImSchV=1,
+                   Breite=breite, Tiefe=tiefe,
                    ZuGitter=r(z.uniform(500, 800), 0), UlGitterVBL=r(z.uniform(600, 900), 0),
-                   UlGitterAUL=r(z.uniform(700, 1000), 0), AbstandHK=0.1, AbstandSTB=0.05)
+                   UlGitterAUL=r(z.uniform(700, 1000), 0), AbstandHK=100, AbstandSTB=50)
     d = e.datum()
     eta = z.uniform(78, 82)
     for fall in ["wlo", "zwsh", "wlo2g", "hyp"]:

@@ -10,16 +10,26 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QTextLayout>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QAbstractTextDocumentLayout>
 
 #include <cmath>
+#include <functional>
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
+#include "ausdruck/protokollvorlage.h"
 #include "abgasrechnung/berechnung13384.h"
+#include "abgasrechnung/fstoptimierung.h"
+#include "abgasrechnung/rechenkopie.h"
+#include "abgasrechnung/schnellauswahl.h"
+#include "datenbank/fstdatenbank.h"
+#include "kern/meldung.h"
+#include "ofenrechnung/basezug.h"
 #include "kern/global.h"
 #include "kern/projekt.h"
 #include "ausdruck/seitenlayout.h"
@@ -33,6 +43,9 @@ private slots:
     void init();
     void berichteAllerBeispiele_data();
     void berichteAllerBeispiele();
+    void regelnJedesAusdrucks_data();
+    void regelnJedesAusdrucks();
+    void einzelwerteDerZuege();
     void beschriftungen_data();
     void beschriftungen();
     void anbauwandNurMitRechnung();
@@ -51,11 +64,21 @@ private slots:
     void pdfIstEchtesPdf();
     void htmlMitEingebettetenBildern();
     void ausdruckeinstellungenRundlauf();
+    void luftversorgungMitUrteil_data();
+    void luftversorgungMitUrteil();
+    void druckbedingungNachrechenbar_data();
+    void druckbedingungNachrechenbar();
 
 private:
     QString ausgabe(const QString &name) const { return umgebung.pfad("ausgabe/" + name); }
     static QString lies(const QString &pfad);
     static bool rechne(const QString &beispiel);
+    // Wie rechne, fuer eine Datei mit vollem Pfad
+    static bool rechneDatei(const QString &pfad);
+    QString dokument(const QString &art, bool *seiten);
+    const QList<Waermeerzeuger> &proben();
+
+    QList<Waermeerzeuger> probenListe;   // Feuerstaetten der Datenbank fuer die Listen
 
     TestUmgebung umgebung;
 };
@@ -143,11 +166,19 @@ QString TstAusdruck::lies(const QString &pfad)
 
 bool TstAusdruck::rechne(const QString &beispiel)
 {
+    // "ref_*.zef" liegen bei den Testdaten, alles andere bei den Beispielen
+    return rechneDatei(beispiel.startsWith(QLatin1String("ref_"))
+                           ? QStringLiteral(ZEFROL_TESTDATA_DIR "/") + beispiel
+                           : QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel);
+}
+
+bool TstAusdruck::rechneDatei(const QString &pfad)
+{
     Projekt *p = Projekt::instanz();
     QString fehler;
-    if (!p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel, &fehler))
+    if (!p->oeffnen(pfad, &fehler))
         return false;
-    global->projektDatei = QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel;
+    global->projektDatei = pfad;
     berechnung13384.berechnen(0);
     if (p->luftverbund.istAktiv())
         p->luftverbund.berechnen(true);
@@ -304,6 +335,361 @@ void TstAusdruck::berichteAllerBeispiele()
         QVERIFY(text.contains(berichtZahl(p->anbauWand.T_grenz, 1) + " °C"));
 }
 
+// Feuerstaetten der Datenbank fuer die Feuerstaettenliste und die
+// Schnellauswahl: gut zwei Dutzend ueber die ganze Datenbank verteilt
+// (Holz, Kohle, Oel, Gas, Pellets, Geraete mit zwei Betriebsfaellen), so
+// dass die Liste ueber eine Seite reicht.
+const QList<Waermeerzeuger> &TstAusdruck::proben()
+{
+    if (probenListe.isEmpty()) {
+        const QString ordner = umgebung.pfad("db");
+        QDir().mkpath(ordner);
+        for (const char *n : {"zefrolDB3.glo", "zefrol3.glo"}) {
+            QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + n, ordner + "/" + n);
+            QFile::setPermissions(ordner + "/" + n, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        global->RDBDir = ordner;
+        FstDatenbank::instance();
+        const QList<Waermeerzeuger> alle = Schnellauswahl::alleLaden();
+        const int schritt = qMax(1, alle.size() / 26);
+        for (int i = 0; i < alle.size() && probenListe.size() < 26; i += schritt)
+            probenListe << alle.at(i);
+    }
+    return probenListe;
+}
+
+// Ein Ausdruck des gerechneten Projekts als HTML, wie ihn das Programm
+// schreibt; leer, wenn das Projekt ihn nicht anbietet. seiten: er wird mit
+// Kopf und Fuss auf A4-Seiten gesetzt (sonst ein Protokoll, das seine
+// eigene Seite fuellt).
+QString TstAusdruck::dokument(const QString &art, bool *seiten)
+{
+    Projekt *p = Projekt::instanz();
+    *seiten = true;
+    const QMap<QString, int> berichte = {{"kurz", Ausdruck::Kurz}, {"lang", Ausdruck::Lang},
+                                         {"feuerstaette", Ausdruck::FstKurz}, {"feuerstaette_details", Ausdruck::FstLang},
+                                         {"luftverbund", Ausdruck::Luftverbund}};
+    if (berichte.contains(art)) {
+        const bool ofen = p->typ != Projekt::TypDatenbank && p->typ != Projekt::TypOffenerKamin;
+        const bool details = (p->typ == Projekt::TypGrundofen || p->typ == Projekt::TypGrundofen15544
+                              || (p->typ == Projekt::TypWarmluftofen && !p->waermeerzeuger.keinkz))
+                             && (p->nachheizflaeche.ArtDerBerechnung == 0 || p->nachheizflaeche.ArtDerBerechnung == 1);
+        const int a = berichte.value(art);
+        if ((a == Ausdruck::FstKurz && !ofen) || (a == Ausdruck::FstLang && !(ofen && details))
+            || (a == Ausdruck::Luftverbund && !p->luftverbund.istAktiv()))
+            return QString();
+        return Ausdruck::erzeuge(*p, a) ? lies(Ausdruck::ausgabePfad(a)) : QString();
+    }
+    if (art == QLatin1String("anbauwand")) {
+        if (!p->anbauWandVorhanden)
+            return QString();
+        anbauwandRechnen(p->anbauWand);
+        return Ausdruck::erzeugeAnbauwandausdruck(*p) ? lies(ausgabe("abwAusdruck.html")) : QString();
+    }
+    if (art == QLatin1String("feuerstaettenliste") || art == QLatin1String("schnellauswahl")) {
+        // Die Feuerstaetten gegen die Abgasanlage des Projekts, wie sie die
+        // Optimierung und die Schnellauswahl rechnen
+        Projekt vorlage = *p;
+        vorlage.typ = Projekt::TypDatenbank;
+        Rechenkopie kopie(vorlage);
+        Meldung::Stille stille;
+        QList<FstOptimierung::DruckZeile> liste;
+        QList<Schnellauswahl::DruckZeile> schnell;
+        bool tirb = false;
+        for (const Waermeerzeuger &we : proben()) {
+            const FstOptimierung::Pruefung pr = FstOptimierung::pruefen(kopie, we);
+            FstOptimierung::DruckZeile z;
+            z.code = pr.code;
+            z.hersteller = we.Hersteller;
+            z.typ = we.typBezeichnung();
+            z.qn = FstOptimierung::leistungText(we);
+            z.brennstoff = FstOptimierung::brennstoffKurz(we.Brst);
+            z.pz = pr.pz;
+            z.pb = pr.pb;
+            z.tiob = pr.tiob;
+            z.tirb = pr.tirb;
+            z.bemerkung = pr.bemerkung;
+            tirb = tirb || !z.tirb.isEmpty();
+            liste << z;
+            schnell << Schnellauswahl::DruckZeile{pr.code, we.Hersteller, we.Typ, Schnellauswahl::leistungText(we),
+                                                 Schnellauswahl::brennstoffText(we.Brst), pr.pz, pr.pb, pr.tiob,
+                                                 pr.bemerkung};
+        }
+        QString vorlageText;
+        if (art == QLatin1String("feuerstaettenliste")) {
+            if (!Ausdruck::vorlageLesen(programmDaten("ausdruck/fstListeVorlage5.xml"), &vorlageText))
+                return QString();
+            return FstOptimierung::druckSeite(*p, vorlageText, liste, false, tirb);
+        }
+        if (!Ausdruck::vorlageLesen(programmDaten("ausdruck/schnellauswahl.xml"), &vorlageText))
+            return QString();
+        Schnellauswahl::DruckKriterien k{QStringLiteral("Alle"), QStringLiteral("Alle"), QStringLiteral("Alle"),
+                                         QStringLiteral("keine Einschränkungen")};
+        k.mitTuo = Schnellauswahl::temperaturMuendung(*p, proben(), &k.tuo);
+        return Schnellauswahl::druckSeite(*p, vorlageText, k, schnell);
+    }
+    // Protokolle: vorbelegt wie beim Oeffnen ihres Dialogs
+    *seiten = false;
+    p->protokollVorbelegen();
+    const KonfErklDaten &k = p->konfErkl;
+    const QString name = art == QLatin1String("erklaerung") ? QStringLiteral("konferkl.html") : art + ".html";
+    QString text;
+    if (!ProtokollVorlage::lesen(programmDaten("ausdruck/") + name,
+                                 art == QLatin1String("abnahme") ? ProtokollVorlage::Kodierung::Utf8
+                                                                 : ProtokollVorlage::Kodierung::AusHtml,
+                                 &text))
+        return QString();
+    if (art == QLatin1String("wartung"))
+        ProtokollVorlage::fuelleWartung(text, k, *p, ProtokollVorlage::geraeteKreuz(k));
+    else if (art == QLatin1String("abnahme"))
+        ProtokollVorlage::fuelleAbnahme(text, k, *p, ProtokollVorlage::geraeteKreuz(k),
+                                        ProtokollVorlage::brennstoffKreuze(k));
+    else
+        p->konfErkl.ersetzePlatzhalter(text, p);
+    return text;
+}
+
+void TstAusdruck::regelnJedesAusdrucks_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("art");
+    for (const char *b : beispiele)
+        for (const char *art : {"kurz", "lang", "feuerstaette", "feuerstaette_details", "luftverbund", "anbauwand",
+                                "feuerstaettenliste", "schnellauswahl", "erklaerung", "auftrag", "wartung", "abnahme"})
+            QTest::addRow("%s/%s", b, art) << QString::fromLatin1(b) << QString::fromLatin1(art);
+}
+
+namespace {
+
+// Was ein Ausdruck ist, so wie Qt ihn druckt: das HTML, das Dokument (auf
+// A4-Seiten gesetzt, wenn er Seiten hat) und sein Text
+struct Gelesen
+{
+    QString html;
+    const QTextDocument *dok = nullptr;
+    QString text;
+    bool seiten = false;
+};
+
+// Die Stelle um einen Treffer, fuer die Meldung
+QString stelle(const QString &text, int i)
+{
+    return text.mid(qMax(0, i - 50), 100).simplified();
+}
+
+QString ersterTreffer(const QString &text, const QRegularExpression &muster)
+{
+    const QRegularExpressionMatch m = muster.match(text);
+    return m.hasMatch() ? stelle(text, m.capturedStart()) : QString();
+}
+
+// Alle Tabellen des Dokuments
+QList<QTextTable *> tabellen(const QTextDocument *dok)
+{
+    QList<QTextTable *> liste;
+    QList<QTextFrame *> offen{dok->rootFrame()};
+    while (!offen.isEmpty()) {
+        for (QTextFrame *f : offen.takeFirst()->childFrames()) {
+            if (auto *t = qobject_cast<QTextTable *>(f))
+                liste << t;
+            offen << f;
+        }
+    }
+    return liste;
+}
+
+// Text einer Tabellenzeile und die Ober- und Unterkante ihrer Textzeilen
+QString zeilenText(const QTextDocument *dok, const QTextTable *t, int r, qreal *oben, qreal *unten)
+{
+    QString text;
+    *oben = 1e12;
+    *unten = -1.0;
+    for (int c = 0; c < t->columns(); ++c) {
+        const QTextTableCell zelle = t->cellAt(r, c);
+        for (QTextBlock b = zelle.firstCursorPosition().block();
+             b.isValid() && b.position() <= zelle.lastCursorPosition().position(); b = b.next()) {
+            text += b.text() + QLatin1Char(' ');
+            const QTextLayout *l = b.layout();
+            if (!l || l->lineCount() == 0 || b.text().trimmed().isEmpty())
+                continue;
+            const qreal y = dok->documentLayout()->blockBoundingRect(b).top();
+            *oben = qMin(*oben, y + l->lineAt(0).y());
+            *unten = qMax(*unten, y + l->lineAt(l->lineCount() - 1).rect().bottom());
+        }
+    }
+    return text.simplified();
+}
+
+const QRegularExpression urteilWort(QStringLiteral("erfüllt|zulässig"));
+
+// Die Regeln, die jeder Ausdruck erfuellt: leer, wenn er sie erfuellt,
+// sonst die Stelle, die sie verletzt.
+const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regeln()
+{
+    static const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> liste = {
+        // Jede Zahl mit Dezimalkomma; ein Datum "14.12.2026" ist keine Zahl
+        {"Dezimalkomma", [](const Gelesen &g) {
+             QString t = g.text;
+             t.remove(QRegularExpression(QStringLiteral("\\b\\d{1,2}\\.\\d{1,2}\\.\\d{2,4}\\b")));
+             return ersterTreffer(t, QRegularExpression(QStringLiteral("\\d\\.\\d")));
+         }},
+        // Zwischen Zahl und Einheit ein Leerzeichen (der Winkel "90°" nicht)
+        {"Leerzeichen vor der Einheit", [](const Gelesen &g) {
+             return ersterTreffer(g.text, QRegularExpression(QStringLiteral(
+                                              "(?<![A-Za-z_])\\d+(?:,\\d+)?(?:mm|cm|m²|m³|m|kPa|Pa|kW|W|g/s|kg/h|kg|°C|K|l)"
+                                              "(?![A-Za-z0-9²³])")));
+         }},
+        // Kein Wert fehlt neben seinem Trenner ("Standort ," oder ", 15.12.")
+        {"kein einsames Komma", [](const Gelesen &g) {
+             return ersterTreffer(g.text, QRegularExpression(QStringLiteral("(^|\\n)\\s*,|,[ \\t]*(\\n|$)|,\\s*,")));
+         }},
+        // Ein Urteil steht in Worten: eine Zeile mit einer Ampelfarbe und
+        // ein Vergleich "≥"/"≤" nennen es
+        {"Urteil in Worten", [](const Gelesen &g) {
+             auto vergleich = [](const QString &t) { return t.contains(QChar(0x2265)) || t.contains(QChar(0x2264)); };
+             for (const QTextTable *t : tabellen(g.dok))
+                 for (int r = 0; r < t->rows(); ++r) {
+                     bool farbe = false;
+                     for (int c = 0; c < t->columns(); ++c) {
+                         const QBrush b = t->cellAt(r, c).format().background();
+                         farbe = farbe || (b.style() != Qt::NoBrush && b.color().hsvSaturationF() > 0.3);
+                     }
+                     qreal o, u;
+                     const QString zeile = zeilenText(g.dok, t, r, &o, &u);
+                     if ((farbe || vergleich(zeile)) && !zeile.contains(urteilWort))
+                         return zeile;
+                 }
+             for (QTextBlock b = g.dok->begin(); b.isValid(); b = b.next())
+                 if (!QTextCursor(b).currentTable() && vergleich(b.text()) && !b.text().contains(urteilWort))
+                     return b.text();
+             return QString();
+         }},
+        // Eine Tabelle mit Kopfzeile wiederholt sie auf jeder Seite
+        {"Tabellenkopf wiederholt", [](const Gelesen &g) {
+             static const QRegularExpression tabelle(QStringLiteral("<table\\b.*?</table>"),
+                                                     QRegularExpression::DotMatchesEverythingOption);
+             auto it = tabelle.globalMatch(g.html);
+             while (it.hasNext()) {
+                 const QString t = it.next().captured(0);
+                 if (t.contains(QLatin1String("<th")) && !t.contains(QLatin1String("<thead>")))
+                     return t.left(200);
+             }
+             return QString();
+         }},
+        // Jeder Absatz steht auf einer Seite: auch nach den Umbruchregeln hat
+        // jeder Text Zeilen (sonst fehlt er im Druck, obwohl er im Dokument steht)
+        {"kein Absatz verschluckt", [](const Gelesen &g) {
+             for (QTextBlock b = g.dok->begin(); b.isValid(); b = b.next()) {
+                 g.dok->documentLayout()->blockBoundingRect(b);
+                 if (!b.text().trimmed().isEmpty() && (!b.layout() || b.layout()->lineCount() == 0))
+                     return b.text();
+             }
+             return QString();
+         }},
+        // Keine Tabellenzeile steht auf zwei Seiten (ausser sie ist hoeher
+        // als eine Seite)
+        {"Zeile nicht geteilt", [](const Gelesen &g) {
+             if (!g.seiten)
+                 return QString();
+             const qreal h = g.dok->pageSize().height();
+             for (const QTextTable *t : tabellen(g.dok))
+                 for (int r = 0; r < t->rows(); ++r) {
+                     qreal o, u;
+                     const QString zeile = zeilenText(g.dok, t, r, &o, &u);
+                     if (u > o && u - o < 0.9 * h && int(o / h) != int((u - 1.0) / h))
+                         return QStringLiteral("Seite %1/%2: ").arg(int(o / h) + 1).arg(int((u - 1.0) / h) + 1) + zeile;
+                 }
+             return QString();
+         }},
+    };
+    return liste;
+}
+
+} // namespace
+
+// Jeder Ausdruck jedes Beispiels, gelesen wie Qt ihn druckt, haelt dieselben
+// Regeln ein: Dezimalkomma, Leerzeichen vor der Einheit, kein einsames
+// Komma, jedes Urteil in Worten, Tabellenkoepfe wiederholt, jeder Absatz
+// gesetzt, keine Zeile auf zwei Seiten.
+void TstAusdruck::regelnJedesAusdrucks()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, art);
+    QVERIFY(rechne(beispiel));
+    bool seiten = true;
+    const QString html = dokument(art, &seiten);
+    if (html.isEmpty())
+        QSKIP("Ausdruck wird fuer dieses Projekt nicht angeboten");
+
+    SeitenLayout layout;
+    QTextDocument dok;
+    dok.setHtml(html);
+    dok.setDefaultFont(layout.schrift);
+    if (seiten) {
+        QImage a4(794, 1123, QImage::Format_RGB32);
+        a4.setDotsPerMeterX(qRound(96 / 0.0254));
+        a4.setDotsPerMeterY(qRound(96 / 0.0254));
+        const QRect r = layout.seitenRect(&a4);
+        SeitenLayout::seitenEinrichten(&dok, QSizeF(r.width(), r.height()));
+    }
+    Gelesen g;
+    g.html = html;
+    g.dok = &dok;
+    g.text = dok.toPlainText();
+    g.text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    g.seiten = seiten;
+    QStringList fehler;
+    for (const auto &regel : regeln()) {
+        const QString stelle = regel.second(g);
+        if (!stelle.isEmpty())
+            fehler << QStringLiteral("%1: %2").arg(QLatin1String(regel.first), stelle);
+    }
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+// Die Einzelwerte der Zuege im ausfuehrlichen Bericht eines Grundofens nach
+// DIN EN 15544: je Zug Temperaturen, Geschwindigkeit, Dichte, Reynoldszahl
+// und die Druecke wie auf der Ergebnisseite; ein runder oder quadratischer
+// Zug hat keine Seite b.
+void TstAusdruck::einzelwerteDerZuege()
+{
+    QVERIFY(rechne("grundofen_15544.zef"));
+    Projekt *p = Projekt::instanz();
+    QVERIFY(Ausdruck::erzeugeFeuerstaettenausdruck(*p, true));
+    QTextDocument dok;
+    SeitenLayout layout;
+    QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(Ausdruck::FstLang)));
+    const QString text = normiert(dok.toPlainText());
+    const QList<BaseZug *> zuege = p->nachheizflaeche.zuege();
+    QVERIFY(zuege.size() > 1);
+    for (int i = 0; i < zuege.size(); ++i) {
+        const BaseZug *z = zuege.at(i);
+        const Gaszustand &gas = z->abgas;
+        const QString zeile = QStringLiteral("Abgastemperatur Eintritt / Mitte / Austritt: %1 °C / %2 °C / %3 °C; "
+                                             "w = %4 m/s; ρ = %5 kg/m³; Re = %6 PG / PE / PH / PR: %7 Pa / %8 Pa / "
+                                             "%9 Pa / %10 Pa")
+                                  .arg(berichtZahl(gas.t_ein, 1), berichtZahl(gas.t_mitt, 1), berichtZahl(gas.t_aus, 1),
+                                       berichtZahl(gas.w_ab, 3), berichtZahl(gas.ro_ab, 3), berichtZahl(gas.reynolds, 1),
+                                       berichtZahl(z->pG, 2), berichtZahl(z->pE, 2), berichtZahl(z->pH, 2))
+                                  .arg(berichtZahl(z->pR, 2));
+        QVERIFY2(text.contains(zeile), qPrintable(QStringLiteral("Zug %1: ").arg(i + 1) + zeile));
+    }
+    // Tabelle der Zuege: rund und quadratisch ohne b (die Zeile endet nach
+    // der Seite a mit der Hoehe, nicht mit "0")
+    QTextTable *tabelle = nullptr;
+    for (QTextTable *t : tabellen(&dok))
+        if (t->rows() > 0 && t->columns() > 4
+            && t->cellAt(0, 4).firstCursorPosition().block().text() == QLatin1String("b cm"))
+            tabelle = t;
+    QVERIFY(tabelle);
+    QCOMPARE(tabelle->rows(), zuege.size() + 1);
+    for (int i = 0; i < zuege.size(); ++i) {
+        const int form = zuege.at(i)->getForm();
+        const QString b = tabelle->cellAt(i + 1, 4).firstCursorPosition().block().text();
+        QCOMPARE(b.isEmpty(), form == 0 || form == 1);
+    }
+}
+
 void TstAusdruck::beschriftungen_data()
 {
     QTest::addColumn<QString>("beispiel");
@@ -343,6 +729,23 @@ void TstAusdruck::beschriftungen_data()
                                      << "Bemessung der Feuerstätte" << "DIN EN 15544 (Grundöfen)";
     QTest::newRow("15544 Zuglaenge") << "grundofen_15544.zef" << int(Ausdruck::FstKurz)
                                      << "Vorhandene Zuglänge gegen Mindestzuglänge" << "Lz m ≥ Lmin m: erfüllt";
+    // Diagrammverfahren ausserhalb seiner Diagramme (47,5 g/s, Bereich 5 bis
+    // 25 g/s): die Werte stehen als extrapoliert im Nachweis und in der Kurzform
+    const QString extrapoliert = QString::fromUtf8(
+        "Der Abgasmassenstrom (47,5 g/s) liegt außerhalb des Bereichs der Diagramme (5 bis 25 g/s). "
+        "Maximale Zuglänge, Förderdruck, Zugquerschnitte und Bypass sind über die Diagramme hinaus "
+        "linear extrapoliert.");
+    QTest::newRow("Diagramm extrapoliert") << "kachelofen_mauerwerk.zef" << int(Ausdruck::FstKurz)
+                                           << "Zugquerschnitt 1389 bis 1698 cm² Hinweis" << extrapoliert;
+    QTest::newRow("Diagramm extrapoliert kurz") << "kachelofen_mauerwerk.zef" << int(Ausdruck::Kurz)
+                                                << "Zugquerschnitt zwischen 1389 und 1698 cm2 Hinweis:"
+                                                << extrapoliert;
+    // Vereinfachtes Verfahren weit ueber dem ausfuehrlichen (ofen_gemauert.py:
+    // 502,565 °C gegen 383,541 °C fuer 8 Zuege zu 1 m mit 600 cm²)
+    QTest::newRow("vereinfacht ueber ausfuehrlich") << "ref_grundofen_vereinfacht.zef" << int(Ausdruck::FstKurz)
+        << "Abgastemperatur am Eintritt / Austritt der Züge 650 °C / 502,6 °C Hinweis"
+        << QString::fromUtf8("Die Heizgaszug-Austrittstemperatur nach dem vereinfachten Verfahren "
+                             "(502,6 °C) liegt um 119 K über der des ausführlichen Verfahrens");
     // Verbrennungsluft: Urteil auch ohne Gasfeuerstaette
     QTest::newRow("Luftverbund Urteil") << "warmluftofen_alles.zef" << int(Ausdruck::Luftverbund)
                                         << "Verbrennungsluft im Verbund vorhanden ≥ benötigt" << "LV";
@@ -381,9 +784,10 @@ void TstAusdruck::beschriftungen()
         // ein negatives Glied dreht das Rechenzeichen
         {"plusPFV", (pfv < 0.0 ? QStringLiteral("− ") : QStringLiteral("+ ")) + z(std::fabs(pfv), 2)}, {"PB", z(p->umgebung.FoerderdruckZuluft, 2)},
         {"Lmin", z(p->grundofen15544.mindestZuglaenge(), 2)}, {"Lz", z(p->nachheizflaeche.gesamtLaenge(), 2)},
-        {"LV", QStringLiteral("%1 m³/h ≥ %2 m³/h %3")
-                   .arg(z(p->luftverbund.vorhanden, 1), z(p->luftverbund.benoetigt, 1),
-                        p->luftverbund.vorhanden >= p->luftverbund.benoetigt ? "erfüllt" : "NICHT erfüllt")},
+        // das Zeichen zwischen den Zahlen folgt dem Urteil
+        {"LV", p->luftverbund.vorhanden >= p->luftverbund.benoetigt
+                   ? QStringLiteral("%1 m³/h ≥ %2 m³/h erfüllt").arg(z(p->luftverbund.vorhanden, 1), z(p->luftverbund.benoetigt, 1))
+                   : QStringLiteral("%1 m³/h < %2 m³/h NICHT erfüllt").arg(z(p->luftverbund.vorhanden, 1), z(p->luftverbund.benoetigt, 1))},
     };
     QString erwartet = wert;
     for (const auto &w : werte)   // laengere Namen zuerst ("mNLmax" vor "mNL", "PZe" vor "PZ")
@@ -814,6 +1218,133 @@ void TstAusdruck::ausdruckeinstellungenRundlauf()
     s.endGroup();
     s.sync();
     e->laden();
+}
+
+void TstAusdruck::luftversorgungMitUrteil_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QStringList>("zeilen");     // stehen so im gelesenen Dokument
+    QTest::addColumn<QStringList>("nichtDa");    // stehen nicht darin
+    // Verbund aus Aufstellraum (30 m³) und Nebenraum (23 m³, offener
+    // Durchgang), Gebaeudeart mit n = 0,4 1/h: (30 + 23) m³ x 0,4 1/h =
+    // 21,2 m³/h. Bedarf des Grundofens nach DIN EN 15544 mit 6 kW und 10 h
+    // Speicherdauer: m = 6 x 10 / 3,25 = 18,46 kg, 18,46 x 0,78 x 4,0 x 2,95
+    // = 169,9 m³/h.
+    const QString zuWenig = QStringLiteral(ZEFROL_TESTDATA_DIR "/luftverbund_zu_wenig.zef");
+    const QStringList verbundZeilen = {
+        "Verbrennungsluftversorgung Luftverbund",
+        "Nachweis der Verbrennungsluftversorgung Luftbilanz (vorhanden gegen benötigt) 21,2 m³/h < 169,9 m³/h: "
+        "NICHT erfüllt",
+        "Verbrennungsluft (Luftverbund) vorhanden ≥ benötigt 21,2 m³/h < 169,9 m³/h NICHT erfüllt"};
+    QTest::newRow("Verbund zu klein, kurz") << zuWenig << int(Ausdruck::Kurz) << verbundZeilen << QStringList();
+    QTest::newRow("Verbund zu klein, lang") << zuWenig << int(Ausdruck::Lang) << verbundZeilen << QStringList();
+    // Der Bericht des Verbunds: das Zeichen zwischen den Zahlen folgt dem Urteil
+    QTest::newRow("Verbund zu klein, Verbundbericht")
+        << zuWenig << int(Ausdruck::Luftverbund)
+        << QStringList{"Verbrennungsluft im Verbund vorhanden ≥ benötigt 21,2 m³/h < 169,9 m³/h NICHT erfüllt"}
+        << QStringList{"21,2 m³/h ≥"};
+    // Ohne Raumangaben ist nichts nachgewiesen, und es steht kein Verbund da
+    QTest::newRow("ohne Raumangaben")
+        << QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef") << int(Ausdruck::Kurz)
+        << QStringList{"Verbrennungsluftversorgung Aufstellraum, raumluftabhängig",
+                       "Nachweis der Verbrennungsluftversorgung nicht nachgewiesen: keine Raumangaben im "
+                       "Verbrennungsluftverbund",
+                       "Verbrennungsluft (Aufstellraum, raumluftabhängig), ohne Raumangaben – nicht nachgewiesen"}
+        << QStringList{"Luftverbund"};
+    // Luft-Abgas-System: die Zuluft steht in der Druckbedingung, keine Bilanz
+    QTest::newRow("Luft-Abgas-System")
+        << QStringLiteral(ZEFROL_EXAMPLES_DIR "/gasgeraet_las.zef") << int(Ausdruck::Lang)
+        << QStringList{"Verbrennungsluftversorgung Luft-Abgas-System",
+                       "Nachweis der Verbrennungsluftversorgung Förderdruck der Verbrennungsluft in der "
+                       "Druckbedingung berücksichtigt"}
+        << QStringList{"Verbrennungsluft (", "nicht nachgewiesen"};
+}
+
+// Jeder Nachweis, der die Verbrennungsluftversorgung nennt, nennt ihr
+// Urteil; eine verfehlte Luftbilanz steht im Ergebnis der Bemessung.
+void TstAusdruck::luftversorgungMitUrteil()
+{
+    QFETCH(QString, datei);
+    QFETCH(int, art);
+    QFETCH(QStringList, zeilen);
+    QFETCH(QStringList, nichtDa);
+    QVERIFY(rechneDatei(datei));
+    QVERIFY(Ausdruck::erzeuge(*Projekt::instanz(), art));
+    QTextDocument dok;
+    SeitenLayout layout;
+    QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(art)));
+    const QString alles = normiert(dok.toPlainText());
+    for (const QString &z : zeilen)
+        QVERIFY2(alles.contains(normiert(z)), qPrintable(z));
+    for (const QString &z : nichtDa)
+        QVERIFY2(!alles.contains(z), qPrintable(z));
+}
+
+void TstAusdruck::druckbedingungNachrechenbar_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<int>("art");
+    for (const char *b : beispiele)
+        for (int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)})
+            QTest::addRow("%s/%d", b, art) << QString::fromLatin1(b) << art;
+}
+
+// Jede gedruckte Differenz der Druckbedingungen laesst sich aus gedruckten
+// Zahlen nachrechnen: die Zeile nennt, was sie abzieht, und dieser Wert steht
+// im Bericht (P_B, P_B' der Zusammensetzung mit Nebenluft, oder beim
+// Luft-Abgas-System P_H + P_R der Luftseite des senkrechten Luftschachts).
+void TstAusdruck::druckbedingungNachrechenbar()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(int, art);
+    QVERIFY(rechne(beispiel));
+    QVERIFY(Ausdruck::erzeuge(*Projekt::instanz(), art));
+    QTextDocument dok;
+    SeitenLayout layout;
+    QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(art)));
+    const QString alles = normiert(dok.toPlainText());
+
+    const QString zahl = QStringLiteral("(−?-?\\d+(?:,\\d+)?)");
+    auto wert = [&](const QString &muster) {
+        const QRegularExpressionMatch m = QRegularExpression(muster).match(alles);
+        if (!m.hasMatch())
+            return qQNaN();
+        QString z = m.captured(1);
+        z.replace(QStringLiteral("−"), QStringLiteral("-")).replace(QLatin1Char(','), QLatin1Char('.'));
+        return z.toDouble();
+    };
+    auto gleich = [](double a, double b) { return std::fabs(a - b) <= 0.015; };   // drei Zahlen zu 0,01 gerundet
+
+    const bool ueber = alles.contains(QStringLiteral("Höchster zulässiger Überdruck an der Abgaseinführung PZOe"));
+    const double pz = ueber ? wert(QStringLiteral("Abgaseinführung PZOe ") + zahl + QStringLiteral(" Pa"))
+                            : wert(QStringLiteral("Unterdruck \\(Zug\\) an der Abgaseinführung PZ ") + zahl
+                                   + QStringLiteral(" Pa"));
+    QVERIFY(std::isfinite(pz));
+
+    // Die zweite Druckbedingung: was ihre Zeile abzieht, und ihr Wert
+    const QRegularExpressionMatch zeile =
+        QRegularExpression(QStringLiteral("Druckbedingung PZ(?:Oe)? − (PB'|PB|\\(PH,L \\+ PR,L\\)) ≥ 0 [^0-9−-]*")
+                           + zahl + QStringLiteral(" Pa"))
+            .match(alles);
+    QVERIFY2(zeile.hasMatch(), "Zeile der Druckbedingung mit P_B");
+    const QString abzug = zeile.captured(1);
+    const double differenz = QString(zeile.captured(2)).replace(QStringLiteral("−"), QStringLiteral("-"))
+                                 .replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    double teil = qQNaN();
+    if (abzug == QLatin1String("PB"))
+        teil = wert(QStringLiteral("Förderdruck für die Verbrennungsluft PB ") + zahl + QStringLiteral(" Pa"));
+    else if (abzug == QLatin1String("PB'"))
+        teil = wert(QStringLiteral("PZe = PW' \\+ PFV' \\+ PB' = \\S+ Pa [+−] \\S+ Pa [+−] ") + zahl
+                    + QStringLiteral(" Pa"));
+    else
+        teil = wert(QStringLiteral("PH,L \\+ PR,L = [^=]+ = ") + zahl + QStringLiteral(" Pa"));
+    QVERIFY2(std::isfinite(teil), qPrintable(QStringLiteral("kein gedruckter Wert für ") + abzug));
+    QVERIFY2(gleich(pz - teil, differenz),
+             qPrintable(QStringLiteral("%1 − %2 = %3, gedruckt %4").arg(pz).arg(teil).arg(pz - teil).arg(differenz)));
+    // Beim Luft-Abgas-System zieht sie nie den ganzen Foerderdruck der Zuluft ab
+    if (Schornstein::istLuftAbgasSystem(Projekt::instanz()->schornstein.Bauart))
+        QCOMPARE(abzug, QStringLiteral("(PH,L + PR,L)"));
 }
 
 QTEST_MAIN(TstAusdruck)

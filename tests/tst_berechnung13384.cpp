@@ -939,7 +939,7 @@ void TestBerechnung13384::einsatzrohrPassung()
     if (!passt) {
         QCOMPARE(p->fehlerListe.size(), 1);
         QVERIFY(p->fehlerListe[0].startsWith(QStringLiteral("Einsatzrohr#4#-2\nEinsatzrohr (außen rund ")));
-        QVERIFY(p->fehlerListe[0].endsWith(QStringLiteral(") passt nicht in den Schacht (quadratisch 0.2 m)\n")));
+        QVERIFY(p->fehlerListe[0].endsWith(QStringLiteral(") passt nicht in den Schacht (quadratisch 0,2 m)\n")));
     }
 }
 
@@ -962,7 +962,7 @@ void TestBerechnung13384::einsatzrohrAlleGleichEngsterSpalt()
     er.abschnitte[0].BauartDicke = 1.0;
 
     const QString text = berechnung13384.einsatzrohrPassungText();
-    QCOMPARE(text, QStringLiteral("Einsatzrohr (außen rund 0.152 m) passt nicht in den Schacht-Abschnitt 2 (rund 0.15 m)\n"));
+    QCOMPARE(text, QStringLiteral("Einsatzrohr (außen rund 0,152 m) passt nicht in den Schacht-Abschnitt 2 (rund 0,15 m)\n"));
     NAHE(p->schAbschnitte[0].spaltEinsatzrohr, 24.0, 1e-9);
     NAHE(p->schAbschnitte[1].spaltEinsatzrohr, -1.0, 1e-9);
     NAHE(er.abschnitte[0].LuftDicke, -1.0, 1e-9);

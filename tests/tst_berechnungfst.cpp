@@ -53,6 +53,8 @@ private slots:
     void vereinfachtMeldungen();
     void diagramm_data();
     void diagramm();
+    void diagrammBereich_data();
+    void diagrammBereich();
 
 private:
     static void abgasLaden(double t, double mab);
@@ -779,6 +781,56 @@ void TestBerechnungFST::diagramm()
     // Austritt fest 180 °C, der Eintritt bleibt
     QCOMPARE(berechnungFST.abgas.t_aus, 180.0);
     QCOMPARE(berechnungFST.abgas.t_ein, 500.0);
+}
+
+void TestBerechnungFST::diagrammBereich_data()
+{
+    QTest::addColumn<int>("trol");
+    QTest::addColumn<double>("t");     // °C
+    QTest::addColumn<double>("mab");   // kg/s
+    QTest::addColumn<QString>("hinweise");
+
+    // Die Felder der Diagramme haben ihre Stuetzstellen bei 5 und 25 g/s und
+    // bei 350 und 800 °C (2006) bzw. 325 und 700 °C (04/2010); dazwischen
+    // liegen die Werte in den Diagrammen, ausserhalb sind sie fortgeschrieben.
+    const QString extrapoliert = QString::fromUtf8(" Maximale Zuglänge, Förderdruck, Zugquerschnitte und "
+                                                   "Bypass sind über die Diagramme hinaus linear extrapoliert.");
+    QTest::newRow("innen") << 1 << 500.0 << 0.015 << QString();
+    QTest::newRow("Ecke 25 g/s, 325 °C") << 1 << 325.0 << 0.025 << QString();
+    QTest::newRow("25,04 g/s zeigt sich als 25,0") << 1 << 500.0 << 0.02504 << QString();
+    // das Beispiel kachelofen_mauerwerk.zef: 47,5 g/s bei 650 °C
+    QTest::newRow("47,5 g/s") << 1 << 650.0 << 0.0475
+        << QString::fromUtf8("Der Abgasmassenstrom (47,5 g/s) liegt außerhalb des Bereichs der Diagramme "
+                             "(5 bis 25 g/s).") + extrapoliert;
+    QTest::newRow("2006, 300 °C") << 0 << 300.0 << 0.015
+        << QString::fromUtf8("Die Heizgaszug-Eintrittstemperatur (300 °C) liegt außerhalb des Bereichs der "
+                             "Diagramme (350 bis 800 °C).") + extrapoliert;
+    QTest::newRow("04/2010, 4 g/s bei 720 °C") << 1 << 720.0 << 0.004
+        << QString::fromUtf8("Der Abgasmassenstrom (4 g/s) liegt außerhalb des Bereichs der Diagramme "
+                             "(5 bis 25 g/s). Die Heizgaszug-Eintrittstemperatur (720 °C) liegt außerhalb "
+                             "des Bereichs der Diagramme (325 bis 700 °C).") + extrapoliert;
+}
+
+void TestBerechnungFST::diagrammBereich()
+{
+    QFETCH(int, trol);
+    QFETCH(double, t);
+    QFETCH(double, mab);
+    QFETCH(QString, hinweise);
+
+    Projekt::instanz()->TROLVersion = trol;
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    nhf.ArtDerBerechnung = Nachheizflaeche::Diagramm;
+    nhf.Zugsystem = 0;
+    nhf.hinweise = QStringLiteral("vom letzten Lauf");
+    abgasLaden(t, mab);
+    berechnungFST.nachheizflaecheBerechnen(false);
+    QVERIFY(nhf.berechnet);
+    QCOMPARE(nhf.hinweise, hinweise);
+    // Ein Hinweis verwirft das Ergebnis nicht: die Werte bleiben, die
+    // Rechnung gilt als einwandfrei.
+    QVERIFY2(nhf.berechnungOk, qPrintable(nhf.meldungen));
+    QVERIFY(nhf.lzMax > 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestBerechnungFST)

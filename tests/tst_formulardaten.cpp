@@ -14,6 +14,18 @@
 
 using FormularDaten::wertText;
 
+namespace {
+
+// Ein gewaehltes Geraet aus der Datenbank: erst dann gibt es Brennstoff und
+// Geblaese anzukreuzen
+void mitGeraet(Projekt *p)
+{
+    p->waermeerzeuger.Hersteller = QStringLiteral("Nordlicht Öfen");
+    p->waermeerzeuger.Typ = QStringLiteral("Polar 6");
+}
+
+} // namespace
+
 class TstFormulardaten : public QObject
 {
     Q_OBJECT
@@ -241,12 +253,24 @@ void TstFormulardaten::anlage7Brennstoffe()
     QFETCH(int, brennstoff);
     QFETCH(bool, geblaese);
     Projekt *p = Projekt::instanz();
+    mitGeraet(p);
     p->feuerstaette.Brennstoff = brennstoff;
     const QMap<QString, QVariant> w = FormularWerte::anlage7(*p);
     QTEST(w.value("Fst1Brst").toInt(), "nummer");
     QTEST(w.value("SonstigeBrennstoff").toString(), "sonstige");
     QCOMPARE(w.value("CheckMitGeblese").toBool(), geblaese);
     QCOMPARE(w.value("CheckOhneGeblese").toBool(), !geblaese);
+
+    // Ohne gewaehltes Geraet: keine Brennstoffnummer, kein Geblaese (der
+    // Brennstoff des leeren Datensatzes ist nur seine Vorgabe)
+    p->waermeerzeuger.Typ.clear();
+    for (const auto &ohne : {FormularWerte::anlage7(*p), FormularWerte::anlage5(*p)}) {
+        for (const char *k : {"Fst1Brst", "CheckMitGeblese", "CheckOhneGeblese"})
+            QVERIFY2(!ohne.value(QLatin1String(k)).toBool(), k);
+        for (const char *k : {"CheckBrstFest", "CheckBrstHeizoel", "CheckBrstErdgas", "CheckBrstFluessiggas",
+                              "CheckBrstSonstiges"})
+            QVERIFY2(!ohne.value(QLatin1String(k)).toBool(), k);
+    }
 }
 
 // FUWahl gesetzt heisst Nassbetrieb (feuchteunempfindlich): dann ist
@@ -275,7 +299,9 @@ void TstFormulardaten::anlage7Luft_data()
     QTest::newRow("Aufstellraum mit Öffnung") << 0 << false << 1 << true << false << false << 150;
     QTest::newRow("Verbund") << 0 << false << 0 << true << false << false << 0;
     QTest::newRow("Zuluftleitung") << 0 << true << 1 << false << true << false << 0;
-    QTest::newRow("LAS nebeneinander") << 2 << false << 1 << false << true << false << 150;
+    // Beim Luft-Abgas-System zaehlt eine frueher gewaehlte Oeffnung des
+    // Aufstellraums nicht (die Luft kommt aus dem Luftschacht)
+    QTest::newRow("LAS nebeneinander") << 2 << false << 1 << false << true << false << 0;
     QTest::newRow("LAS umspült") << 3 << false << 0 << false << true << true << 0;
 }
 
@@ -293,6 +319,7 @@ void TstFormulardaten::anlage7Luft()
     QTEST(w.value("CheckVomFreien").toBool(), "vomFreien");
     QTEST(w.value("CheckUmspylteAbgasleitung").toBool(), "umspuelt");
     QCOMPARE(w.value("CheckLAS").toBool(), bauart > 1);
+    QCOMPARE(w.value("CheckSchornstein").toBool(), bauart < 2);
     QTEST(w.value("Zuluftoffnung").toInt(), "zuluftoeffnung");
     // kein Geraet aus der Datenbank: immer Unterdruck
     p->typ = Projekt::TypGrundofen;
@@ -364,6 +391,7 @@ void TstFormulardaten::anlage5Leistungsklassen()
     QFETCH(double, qn);
     QFETCH(int, brennstoff);
     Projekt *p = Projekt::instanz();
+    mitGeraet(p);
     p->feuerstaette.QN = qn;
     p->feuerstaette.Brennstoff = brennstoff;
     const QMap<QString, QVariant> w = FormularWerte::anlage5(*p);
@@ -413,6 +441,7 @@ void TstFormulardaten::anlage5Zuluftleitung()
 void TstFormulardaten::anlage5OhneVerbindungsstueck()
 {
     Projekt *p = Projekt::instanz();
+    mitGeraet(p);
     p->feuerstaette.Brennstoff = 7;
     p->schornstein.Bauart = 1;   // mit Einsatzrohr, noch nicht gerechnet
     p->anzVSAbsch = 0;

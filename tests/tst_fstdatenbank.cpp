@@ -115,6 +115,29 @@ private slots:
         QCOMPARE(kopie.removeDuplicates(), 0);
     }
 
+    // Einsaetze fuer Warmluftoefen (Werte fuer Warmluftofen, Zwischenwand-
+    // Schwerkraftheizung, zwei Geschosse oder Hypokauste): Breite und Tiefe
+    // in m (der Abstand zur Heizkammerwand braucht beide), die Abstaende zur
+    // Heizkammerwand und zum Strahlungsschirm in mm wie alle Abstaende der
+    // Geraete - 0,1 waere ein Zehntel Millimeter.
+    void warmlufteinsaetzeMitMassen()
+    {
+        QSqlQuery q(QSqlDatabase::database("ZefrolDB"));
+        QVERIFY(q.exec("SELECT Typ, Breite, Tiefe, AbstandHK, AbstandSTB FROM Geraete WHERE MirvaId IN "
+                       "(SELECT Geraet FROM Werte WHERE WLO<>0 OR ZWSH<>0 OR WLO2G<>0 OR HYP<>0)"));
+        int n = 0;
+        while (q.next()) {
+            ++n;
+            const QString typ = q.value(0).toString();
+            QVERIFY2(q.value(1).toDouble() >= 0.3 && q.value(1).toDouble() <= 1.5, qPrintable(typ));
+            QVERIFY2(q.value(2).toDouble() >= 0.3 && q.value(2).toDouble() <= 1.5, qPrintable(typ));
+            for (int i : {3, 4})
+                QVERIFY2(q.value(i).toDouble() >= 10.0 && q.value(i).toDouble() <= 300.0,
+                         qPrintable(typ + ": " + q.value(i).toString()));
+        }
+        QVERIFY(n > 10);
+    }
+
     void anweisungenPruefen_data()
     {
         QTest::addColumn<QString>("sql");

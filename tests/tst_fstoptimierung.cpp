@@ -237,22 +237,30 @@ void TstFstOptimierung::listeUeber500()
 void TstFstOptimierung::druck()
 {
     const QString vorlage = "<table>%FSZeile%<tr class=\"%color1%\"><td>%Nr%</td><td>%Bezeichnung%</td>"
+                            "<td>%QN%</td><td>%Brennstoff%</td>"
                             "<td>%Pz-Pze%</td>%TirbSpalte%<td>%Tirb-Tg%</td>%TirbSpalte%<td>%Bemerkung%</td></tr>"
                             "%FSZeile%</table><th>%TirbSpalte%Tirb%TirbSpalte%</th>";
     FstOptimierung::DruckZeile a;
     a.code = 0;
     a.hersteller = "Öfen <&> Söhne";
     a.typ = "Lina\n8 kW";
+    a.qn = "8";
+    a.brennstoff = "Holz";
     a.pz = "1,20\n-0,50";
     a.bemerkung = "geschlossen\noffen";
     FstOptimierung::DruckZeile b = a;
     b.code = 1;
     b.hersteller = "%Nr%";
+    // dasselbe Modell mit einem anderen Brennstoff ist eine eigene Zeile
+    b.qn = "7,5";
+    b.brennstoff = "Braunkohle";
 
     const QString mit = FstOptimierung::druckText(vorlage, { a, b }, false, true);
     QVERIFY(mit.contains("<tr class=\"green\"><td>1</td><td>Öfen &lt;&amp;&gt; Söhne<br>Lina<br>8 kW</td>"));
     QVERIFY(mit.contains("<tr class=\"yellow\"><td>2</td><td>%Nr%<br>"));   // Text wird nicht ersetzt
     QVERIFY(mit.contains("<td>1,20<br>-0,50</td>"));
+    QVERIFY(mit.contains("<td>8</td><td>Holz</td>"));
+    QVERIFY(mit.contains("<td>7,5</td><td>Braunkohle</td>"));
     QVERIFY(mit.contains("%TirbSpalte%"));   // Spalte gilt: Marken bleiben
     QVERIFY(!mit.contains("%FSZeile%"));
 

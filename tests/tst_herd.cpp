@@ -3,6 +3,8 @@
 
 #include "datensaetze/herd.h"
 #include "kern/hilfsfunktione.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/nachheizflaeche.h"
 #include "testumgebung.h"
 #include "kern/textdatei.h"
 
@@ -24,6 +26,8 @@ private slots:
     void ergebnisKesselherd();
     void ergebnisMitWasserschiff();
     void ergebnisBrennstoffAusserhalb();
+    void bereicheMitUrteil_data();
+    void bereicheMitUrteil();
 };
 
 namespace {
@@ -403,6 +407,56 @@ void TstHerd::ergebnisBrennstoffAusserhalb()
     QString text = QStringLiteral("[%heBrennstoff%]");
     h.ausdruckFst(text);
     QCOMPARE(text, QStringLiteral("[, FlachFeuerung]"));
+}
+
+void TstHerd::bereicheMitUrteil_data()
+{
+    // Kesselherd: Rost 150 bis 225 cm², erster Zug 200 cm² +-10 % = 180
+    // bis 220, letzter 100 cm² = 90 bis 110; verglichen wird, was gedruckt
+    // steht (ganze cm²)
+    QTest::addColumn<double>("rost");
+    QTest::addColumn<double>("anfang");
+    QTest::addColumn<double>("ende");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("alles im Bereich") << 187.4 << 200.0 << 100.0
+                                      << "187 cm²: erfüllt|180 bis 220 cm² / 200 cm²: erfüllt|"
+                                         "90 bis 110 cm² / 100 cm²: erfüllt";
+    QTest::newRow("Rost zu klein") << 140.0 << 200.0 << 100.0
+                                   << "140 cm²: NICHT erfüllt|180 bis 220 cm² / 200 cm²: erfüllt|"
+                                      "90 bis 110 cm² / 100 cm²: erfüllt";
+    // 149,6 steht als 150 da, gleich der Grenze
+    QTest::newRow("gerundet auf der Grenze") << 149.6 << 220.4 << 89.6
+                                             << "150 cm²: erfüllt|180 bis 220 cm² / 220 cm²: erfüllt|"
+                                                "90 bis 110 cm² / 90 cm²: erfüllt";
+    QTest::newRow("Zuege ausserhalb") << 225.0 << 221.0 << 89.4
+                                      << "225 cm²: erfüllt|180 bis 220 cm² / 221 cm²: NICHT erfüllt|"
+                                         "90 bis 110 cm² / 89 cm²: NICHT erfüllt";
+    // Ohne gebauten Querschnitt keine Zeile dafuer
+    QTest::newRow("ohne Zugquerschnitt") << 187.4 << 0.0 << 0.0 << "187 cm²: erfüllt||";
+}
+
+// Die geforderten Bereiche stehen mit dem gebauten Wert und dem Urteil da.
+void TstHerd::bereicheMitUrteil()
+{
+    QFETCH(double, rost);
+    QFETCH(double, anfang);
+    QFETCH(double, ende);
+    QFETCH(QString, erwartet);
+    Nachheizflaeche &zuege = Projekt::instanz()->nachheizflaeche;
+    zuege.ArtDerBerechnung = Nachheizflaeche::Vereinfacht;
+    zuege.KonstanterZugQuer = false;
+    zuege.Azanfang = anfang;
+    zuege.Azende = ende;
+    Herd h = kesselherd();
+    h.FlaecheRost = { rost, true };
+    QString text = QStringLiteral("%heRostUrteil%|"
+                                  "%HeErsterZugPruefen%%heQuerschnittErsterZug% cm² / %heErsterZugUrteil%%HeErsterZugPruefen%|"
+                                  "%HeLetzterZugPruefen%%heQuerschnittLetzterZug% cm² / %heLetzterZugUrteil%"
+                                  "%HeLetzterZugPruefen%");
+    h.ausdruckFst(text);
+    text.remove(QStringLiteral("%HeErsterZugPruefen%"));
+    text.remove(QStringLiteral("%HeLetzterZugPruefen%"));
+    QCOMPARE(text, erwartet);
 }
 
 QTEST_GUILESS_MAIN(TstHerd)

@@ -360,16 +360,16 @@ void TstHilfsfunktione::querschnittText_data()
     QTest::addColumn<QString>("text");
 
     const QString mal(QChar(0x00D7));
-    QTest::newRow("rund") << 0 << 0.15 << 0.0 << "<b>rund 0,15</b> m" << "rund 0.15 m";
-    QTest::newRow("quadratisch") << 1 << 0.2 << 0.0 << "<b>quadratisch 0,2</b> m" << "quadratisch 0.2 m";
+    QTest::newRow("rund") << 0 << 0.15 << 0.0 << "<b>rund 0,15</b> m" << "rund 0,15 m";
+    QTest::newRow("quadratisch") << 1 << 0.2 << 0.0 << "<b>quadratisch 0,2</b> m" << "quadratisch 0,2 m";
     QTest::newRow("rechteckig")
         << 2 << 0.2 << 0.15 << QString("<b>rechteckig 0,2 " + mal + " 0,15</b> m")
-        << QString("rechteckig 0.2 " + mal + " 0.15 m");
+        << QString("rechteckig 0,2 " + mal + " 0,15 m");
     QTest::newRow("oval")
         << 3 << 0.3 << 0.25 << QString("<b>oval 0,3 " + mal + " 0,25</b> m")
-        << QString("oval 0.3 " + mal + " 0.25 m");
-    QTest::newRow("Ringspalt") << 4 << 0.1 << 0.2 << "<b>Ringspalt 0,1 / 0,2</b> m" << "Ringspalt 0.1 / 0.2 m";
-    QTest::newRow("hoechstens drei Stellen") << 0 << 0.12345 << 0.0 << "<b>rund 0,123</b> m" << "rund 0.123 m";
+        << QString("oval 0,3 " + mal + " 0,25 m");
+    QTest::newRow("Ringspalt") << 4 << 0.1 << 0.2 << "<b>Ringspalt 0,1 / 0,2</b> m" << "Ringspalt 0,1 / 0,2 m";
+    QTest::newRow("hoechstens drei Stellen") << 0 << 0.12345 << 0.0 << "<b>rund 0,123</b> m" << "rund 0,123 m";
     QTest::newRow("ganze Meter") << 0 << 1.0 << 0.0 << "<b>rund 1</b> m" << "rund 1 m";
     QTest::newRow("Dreieck unbekannt") << 5 << 0.2 << 0.1 << "" << "";
     QTest::newRow("negative Form") << -1 << 0.2 << 0.1 << "" << "";
@@ -494,12 +494,12 @@ void TstHilfsfunktione::aufbauText_data()
     QTest::newRow("leer") << "" << " + " << "nicht definiert" << "nicht definiert";
     QTest::newRow("nur Trennzeichen") << ";;;" << " + " << "nicht definiert" << "nicht definiert";
     QTest::newRow("Dicke 50.0")
-        << "Schamotte:50.0:12" << " + " << "50.0 mm Schamotte" << "50 </b>mm<b> Schamotte";
+        << "Schamotte:50.0:12" << " + " << "50,0 mm Schamotte" << "50 </b>mm<b> Schamotte";
     QTest::newRow("Dicke 12.34 mit Lambda")
-        << "Mineralwolle:12.34:5001:0.04" << " + " << "12.34 mm Mineralwolle"
+        << "Mineralwolle:12.34:5001:0.04" << " + " << "12,34 mm Mineralwolle"
         << "12,3 </b>mm<b> Mineralwolle";
     QTest::newRow("zwei Schichten, Trenner ohne Leerzeichen")
-        << "A:30:1;B:40.5:2" << "+" << "30 mm A+40.5 mm B"
+        << "A:30:1;B:40.5:2" << "+" << "30 mm A+40,5 mm B"
         << "30 </b>mm<b> A+40,5 </b>mm<b> B";
     QTest::newRow("Trenner wie im Bericht")
         << "A:30:1;B:40:2" << " +" << "30 mm A +40 mm B" << "30 </b>mm<b> A +40 </b>mm<b> B";

@@ -90,6 +90,7 @@ KonfErklDaten ausgefuellt()
     k.AAMineralisch = true;
     k.AAMetallisch = true;
     k.AATemperaturklasse = 600;
+    k.AATemperaturklasseEingabe = true;
     k.AABauartEingabe = true;
     k.AABauart = QStringLiteral("Edelstahl doppelwandig");
     k.textSonstigerBauart = QStringLiteral("Ofen mit Bank");
@@ -141,9 +142,10 @@ KonfErklDaten ausgefuellt()
 
 } // namespace
 
-// Anfang des Rumpfs eines neuen Datensatzes; 107 Zeilen ohne, 111 mit den
-// Bauherrzeilen (98 bzw. 102 und je ein Kreuz der fuenf Lueftungsanlagen und
-// vier Bodenaufbauten); die Vorgabe von Uebergabe hat zwei Zeilen.
+// Anfang des Rumpfs eines neuen Datensatzes; 108 Zeilen ohne, 112 mit den
+// Bauherrzeilen (99 bzw. 103 und je ein Kreuz der fuenf Lueftungsanlagen und
+// vier Bodenaufbauten); uebergeben ist noch nichts, eine Temperaturklasse
+// ist nicht eingegeben.
 void TstKonfErklDaten::schreibenVorgabe()
 {
     KonfErklDaten k;
@@ -151,14 +153,14 @@ void TstKonfErklDaten::schreibenVorgabe()
     QVERIFY(text.startsWith(QStringLiteral(
         "BauherrFreieEingabe=0\nUnternehmer1=\nUnternehmer2=\nUnternehmer3=\nBemerkungen=\n"
         "AnlageArt=-1\nAnlageNeu=1\nAnlageAlt=0\nBrennstoff=11\nBaujahr=-1\nArtWE=-1\n")));
-    QCOMPARE(text.count(QLatin1Char('\n')), 107);
-    QVERIFY(text.contains(QStringLiteral("\nUebergabe=Bedienungsanleitung<br>Reinigungsgeräte\n")));
-    QVERIFY(text.contains(QStringLiteral("\nAATemperaturklasse=400\n")));
+    QCOMPARE(text.count(QLatin1Char('\n')), 108);
+    QVERIFY(text.contains(QStringLiteral("\nUebergabe=\n")));
+    QVERIFY(text.contains(QStringLiteral("\nAATemperaturklasse=0\nAATemperaturklasseEingabe=0\n")));
     QVERIFY(text.contains(QStringLiteral("\nVertragVom=\n")));
     QVERIFY(text.endsWith(QStringLiteral("\ntextSonstigerBauart=\ntextSonstigerWE=\ntrippleWert=\n")));
 
     k.BauherrFreieEingabe = true;
-    QCOMPARE(k.schreiben().count(QLatin1Char('\n')), 111);
+    QCOMPARE(k.schreiben().count(QLatin1Char('\n')), 112);
 }
 
 // Alles Gespeicherte kommt zurueck, auch mehrzeilige Texte, ein Sollwert

@@ -128,7 +128,10 @@ void TstOfenbeispiele::grundofen15544()
 
 // Die sieben Zuege des Beispiels: Temperatur nach dem Exponentialgesetz,
 // Umlenkung 90° je Richtungswechsel (zeta 1,2), wirksame Hoehe +L nach oben,
-// -L nach unten; psi = 1/(2 lg(Dh/r) + 1,14)² mit r = 3 mm.
+// -L nach unten; psi = 1/(2 lg(Dh/r) + 1,14)² mit r = 3 mm. Die Waerme, die
+// das Abgas in einem Zug abgibt, ist m c_p(tm) (t_ein - t_aus) mit
+// m = 18,4615 x 3,5 g/s und c_p aus der Verbrennungsrechnung (Luftzahl 2,95);
+// der erste Zug etwa 64,6 g/s x 1,095 J/(g K) x 39,4 K = 2,79 kW.
 void TstOfenbeispiele::zuegeDesBeispiels()
 {
     QVERIFY(rechnen(QStringLiteral("grundofen_15544.zef")));
@@ -139,8 +142,12 @@ void TstOfenbeispiele::zuegeDesBeispiels()
     const double pR[] = {0.0000, 2.4053, 3.1470, 2.9618, 2.7948, 3.1787, 3.6375};
     const double pH[] = {4.0371, 0.0000, -7.3001, 0.0000, 6.6850, 0.0000, -5.7450};
     const double pFV[] = {-3.8274, 2.8326, 11.0191, 3.1771, -3.3822, 3.8630, 10.1460};
+    const double q[] = {2785.341, 5408.104, 4172.484, 1496.133, 3359.762, 3145.775, 2435.303};   // W
+    double summe = 0.0;
     for (int i = 0; i < 7; ++i) {
         const DetailZug *z = nhf.detailZuege.at(i);
+        NAHE(z->qGesamt, q[i], 5e-3);
+        summe += q[i];
         NAHE(z->pG, pG[i], 1e-4);
         NAHE(z->pE, pE[i], 1e-4);
         NAHE(z->pR, pR[i], 1e-4);
@@ -148,6 +155,7 @@ void TstOfenbeispiele::zuegeDesBeispiels()
         NAHE(z->pFV, pFV[i], 1e-4);
     }
     NAHE(nhf.dpZuege, 23.8281, 1e-4);
+    NAHE(nhf.qGesamt, summe, 0.05);
     QVERIFY(nhf.berechnungOk);   // 2,9 bis 3,3 m/s in jedem Zug
 }
 

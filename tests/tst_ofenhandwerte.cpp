@@ -28,6 +28,7 @@
 #include "abgasrechnung/berechnung13384.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "kern/global.h"
+#include "kern/hilfsfunktione.h"
 #include "ofenrechnung/nachheizflaeche.h"
 #include "kern/projekt.h"
 #include "ofenrechnung/simplezug.h"
@@ -44,6 +45,8 @@ private slots:
     void diagrammverfahren_data();
     void diagrammverfahren();
     void vereinfachtesVerfahren();
+    void vereinfachtGegenAusfuehrlich_data();
+    void vereinfachtGegenAusfuehrlich();
     void tabellarischeZuege();
     void grafischeZuege();
     void herd();
@@ -226,6 +229,71 @@ void TstOfenhandwerte::vereinfachtesVerfahren()
     QVERIFY2(n.berechnungOk, qPrintable(n.meldungen));
     NAHE(p->grundofen.Tab, 502.565173, 5e-6);
     NAHE(p->grundofen.StutzenAbm1, std::sqrt(600.0) / 100.0, 1e-12);
+}
+
+// Die Abkuehlung des vereinfachten Verfahrens (Tabellenwert / m_g x L) gegen
+// das ausfuehrliche Verfahren fuer dieselbe Zuglaenge und denselben
+// Querschnitt: gleich lange quadratische Zuege von hoechstens 1 m mit den
+// Vorgaben der tabellarischen Eingabe (Kachelwand Schamotte 60 mm + Kachel
+// 60 mm zu 25 %, Anbauwand 2 x Schamotte 40 mm zu 25 %). Beide Zahlen aus
+// ofen_gemauert.py: einmal die Datei im vereinfachten Verfahren, einmal mit
+// diesen Zuegen im tabellarischen (Verfahren 0). Liegt das vereinfachte
+// Verfahren mehr als 100 K darueber, steht ein Hinweis neben dem Ergebnis.
+void TstOfenhandwerte::vereinfachtGegenAusfuehrlich_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<double>("laenge");        // m, 0: wie in der Datei
+    QTest::addColumn<double>("querschnitt");   // cm²
+    QTest::addColumn<double>("tAus");          // °C, vereinfacht
+    QTest::addColumn<double>("tAusfuehrlich"); // °C
+    QTest::addColumn<bool>("hinweis");
+
+    // 6 kW, 47,53 g/s bei 650 °C, mittelschwer: 875 / 47,53 x 7 = 128,9 K
+    QTest::newRow("7 m, 500 cm²") << "kachelofen_mauerwerk.zef" << 7.0 << 500.0 << 521.141793 << 413.523615
+                                  << true;
+    // 7 Zuege zu 0,929 m
+    QTest::newRow("6,5 m, 470 cm²") << "kachelofen_mauerwerk.zef" << 6.5 << 470.0 << 529.812635
+                                    << 426.655432 << true;
+    QTest::newRow("6 m, 428 cm²: 95,2 K") << "kachelofen_mauerwerk.zef" << 6.0 << 428.0 << 538.747295
+                                          << 443.568650 << false;
+    QTest::newRow("8 m, 600 cm², Anteil ueber 50 %") << "ref_grundofen_vereinfacht.zef" << 0.0 << 0.0
+                                                      << 502.565173 << 383.541250 << true;
+}
+
+void TstOfenhandwerte::vereinfachtGegenAusfuehrlich()
+{
+    QFETCH(QString, datei);
+    QFETCH(double, laenge);
+    QFETCH(double, querschnitt);
+    QFETCH(double, tAus);
+    QFETCH(double, tAusfuehrlich);
+    QFETCH(bool, hinweis);
+
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(pfad(datei)));
+    Nachheizflaeche &n = p->nachheizflaeche;
+    n.ArtDerBerechnung = Nachheizflaeche::Vereinfacht;
+    if (laenge > 0.0) {
+        n.GesamtLaenge = laenge;
+        n.KonstanterZugQuer = true;
+        n.Aztat = querschnitt;
+    }
+    berechnung13384.berechnen(0);
+    NAHE(n.tAus, tAus, 5e-6);
+    NAHE(n.tAusAusfuehrlich, tAusfuehrlich, 5e-3);
+    // Der Hinweis nennt beide Temperaturen und den Abstand.
+    QCOMPARE(!n.hinweise.isEmpty(), hinweis);
+    if (hinweis) {
+        QVERIFY2(n.hinweise.contains(zahlTextKomma(tAus, 0, 1) + QStringLiteral(" °C")), qPrintable(n.hinweise));
+        QVERIFY2(n.hinweise.contains(zahlTextKomma(tAusfuehrlich, 0, 1) + QStringLiteral(" °C")),
+                 qPrintable(n.hinweise));
+        QVERIFY2(n.hinweise.contains(zahlTextKomma(tAus - tAusfuehrlich, 0, 1) + QStringLiteral(" K")),
+                 qPrintable(n.hinweise));
+    }
+    // Die Temperatur der Tabelle geht weiter in den Schornstein; der
+    // Vergleich aendert weder sie noch das Projekt.
+    NAHE(p->grundofen.Tab, tAus, 5e-6);
+    QCOMPARE(n.simpleZuege.size(), 0);
 }
 
 // Tabellarische Zuege eines Grundofens (TR OL) mit Waermeuebergang: fuenf

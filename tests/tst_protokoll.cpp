@@ -110,7 +110,7 @@ void TstProtokoll::feuerungsleistungStattNennleistung()
     QCOMPARE(p.konfErkl.QNWE, 25.0);
     QVERIFY(!p.konfErkl.istNennwaermeleistung);
     QCOMPARE(p.konfErkl.FabrikatWE, QString("Musterofen GmbH"));
-    QCOMPARE(p.konfErkl.trippleWert, QString("6.8 g/s - 280 °C - 12 Pa"));
+    QCOMPARE(p.konfErkl.trippleWert, QString("6,8 g/s - 280 °C - 12 Pa"));
     QVERIFY(p.konfErkl.trippleWertVorhanden);
     // Unbekannte Kategorie: Art des Waermeerzeugers 5, Anlage 13
     QCOMPARE(p.konfErkl.ArtWE, 5);

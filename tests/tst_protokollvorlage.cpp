@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/protokollvorlage.h"
@@ -76,6 +77,12 @@ private slots:
     void wartungPreise();
     void wartungOrtDatum();
     void kaminofenEinKreuz();
+    void geraeteKreuzBehaeltArt();
+    void wartungUndAbnahmeJeFeuerstaette_data();
+    void wartungUndAbnahmeJeFeuerstaette();
+    void wartungOhneFirmenanschrift();
+    void temperaturklasse_data();
+    void temperaturklasse();
     void abnahmeMaengel_data();
     void abnahmeMaengel();
     void abnahmeBrennstoffe();
@@ -107,14 +114,15 @@ void TstProtokollVorlage::init()
 }
 
 // Ein neuer Datensatz: Baujahr = laufendes Jahr, Holz, leere Werte ohne
-// Einheit, T400, Nennwaermeleistung; angekreuzt nur die Neuanlage.
+// Einheit, keine Temperaturklasse, Nennwaermeleistung; angekreuzt nur die
+// Neuanlage.
 void TstProtokollVorlage::vorgabeDatensatz()
 {
     Projekt p;
     const QString text = gefuellt(p, QStringLiteral(
         "[%%Baujahr%%][%%Brennstoff%%][%%QNWE%%][%%AAHoehe%%][%%Heizlast%%][%%AATemperaturklasse%%]"
         "[%%QNWEBez%%][%%checkAnlageNeu%%][%%checkAnlageAlt%%][%%checkGrundofen%%][%%checkLAWCAbluft%%]"));
-    QCOMPARE(text, QStringLiteral("[%1][Holz][][][][400][Nennw&auml;rmeleistung][%2][%3][%3][%3]")
+    QCOMPARE(text, QStringLiteral("[%1][Holz][][][][][Nennw&auml;rmeleistung][%2][%3][%3][%3]")
                        .arg(QDate::currentDate().year())
                        .arg(gewaehlt, leer));
 }
@@ -230,8 +238,8 @@ void TstProtokollVorlage::abgasanlage()
     p.schAbschnitte[2].Form = 1;
     p.schAbschnitte[2].Seite1 = 0.2;
     QCOMPARE(gefuellt(p, "[%%AAHoehe%%] %%AAQuerschnitt%%"),
-             QString::fromUtf8("[7,5 m] <nobr>rund 0.18 m</nobr> und <nobr>rechteckig 0.2 × 0.25 m</nobr>"
-                               " und <nobr>quadratisch 0.2 m</nobr>"));
+             QString::fromUtf8("[7,5 m] <nobr>rund 0,18 m</nobr> und <nobr>rechteckig 0,2 × 0,25 m</nobr>"
+                               " und <nobr>quadratisch 0,2 m</nobr>"));
     QVERIFY(!p.konfErkl.AAManuell);
 
     p.schornstein.Bauart = Schornstein::BauartEinsatzrohr;
@@ -240,7 +248,7 @@ void TstProtokollVorlage::abgasanlage()
     p.schEinsatzrohr.alleGleich = true;
     p.schEinsatzrohr.abschnitte[0].Form = 0;
     p.schEinsatzrohr.abschnitte[0].Seite1 = 0.15;
-    QCOMPARE(gefuellt(p, "[%%AAHoehe%%] %%AAQuerschnitt%%"), QStringLiteral("[9,25 m] <nobr>rund 0.15 m</nobr>"));
+    QCOMPARE(gefuellt(p, "[%%AAHoehe%%] %%AAQuerschnitt%%"), QStringLiteral("[9,25 m] <nobr>rund 0,15 m</nobr>"));
 }
 
 // Keine Hoehe im Projekt: die eingegebene Hoehe und der eingegebene
@@ -359,7 +367,7 @@ void TstProtokollVorlage::wartungOrtDatum()
     text = QStringLiteral("$OrtDatum$");
     ProtokollVorlage::fuelleWartung(text, p.konfErkl, p, -1);
     anwender::PLZOrt = ort;
-    QCOMPARE(text, ", " + heute);
+    QCOMPARE(text, heute);
 }
 
 // ArtWE 4 mit AnlageArt 0: der Dialog zeigt nur "Kaminofen" angekreuzt, und
@@ -381,6 +389,151 @@ void TstProtokollVorlage::kaminofenEinKreuz()
     // Ohne Kaminofen das Kreuz der AnlageArt (Grundofen ist Kreuz 4)
     k.ArtWE = -1;
     QCOMPARE(ProtokollVorlage::geraeteKreuz(k), 4);
+}
+
+// Jede AnlageArt steht unter dem Kreuz, zu dem sie gehoert, und das
+// Speichern dieses Kreuzes laesst sie, wie sie war (ein Tischherd bleibt
+// Tischherd, wenn "Herd" angekreuzt bleibt); ein anderes Kreuz setzt seine.
+void TstProtokollVorlage::geraeteKreuzBehaeltArt()
+{
+    KonfErklDaten k;
+    // AnlageArt -> Kreuz: 0 Warmluftofen, 1 Schwerkraft, 2 zwei Geschosse,
+    // 3 Flaechenheizung, 4 Grundofen, 5 offener Kamin/Heizkamin, 6 Herd, 7 Backofen
+    const int kreuz[17] = {4, 0, 1, 2, 6, 6, 6, 6, 5, 5, 7, 7, -1, -1, -1, 3, 5};
+    for (int art = 0; art < 17; ++art) {
+        k.AnlageArt = art;
+        QCOMPARE(ProtokollVorlage::geraeteKreuz(k), kreuz[art]);
+        if (kreuz[art] >= 0)
+            QCOMPARE(ProtokollVorlage::anlageArtVonKreuz(kreuz[art], art), art);
+    }
+    QCOMPARE(ProtokollVorlage::anlageArtVonKreuz(4, 7), 0);   // Kesselherd, nun Grundofen
+    QCOMPARE(ProtokollVorlage::anlageArtVonKreuz(6, -1), 5);  // Herd ohne Art: Durchheizherd
+}
+
+void TstProtokollVorlage::wartungUndAbnahmeJeFeuerstaette_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("kreuz");     // angekreuzt in § 1 und der Abnahme, leer: keines passt
+    QTest::addColumn<QString>("anlage");    // was die Zeile der Anlage nennt
+    QTest::addColumn<bool>("moertel");      // Hinweis zum Austrocknen von Moertel und Schamotte
+    QTest::addColumn<bool>("holz");         // Hinweis zur Holzfeuchte
+    // Herd ohne Kessel (KesselHerd=0): Tischherd, gemauert, Holz
+    QTest::newRow("Herd") << "herd.zef" << "Herd" << "Tischherd" << true << true;
+    QTest::newRow("offener Kamin") << "offener_kamin.zef" << "Offener Kamin, Heizkamin"
+                                   << "Offener Kamin ohne Kamineinsatz" << true << true;
+    QTest::newRow("Grundofen") << "kachelofen_mauerwerk.zef" << "Grundofen" << "Grundofen" << true << true;
+    // Geraete aus der Datenbank ohne Kategorie: der Brennstoff nennt sie;
+    // nichts ist gemauert
+    QTest::newRow("Holzofen aus der Datenbank") << "kaminofen_edelstahl.zef" << "" << "Feuerstätte für Holz"
+                                                << false << true;
+    QTest::newRow("Gas-Brennwertgeraet") << "gasgeraet_las.zef" << "" << "Feuerstätte für Erdgas H mit Gebläse"
+                                         << false << false;
+}
+
+// Wartungsvertrag und Abnahme nennen die Anlage jeder Art von Feuerstaette,
+// drucken feste Hinweise nur, wo der Brennstoff und die Bauweise passen, und
+// fuellen keinen Befund vor (weder "ohne Maengel" noch Uebergebenes).
+void TstProtokollVorlage::wartungUndAbnahmeJeFeuerstaette()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, kreuz);
+    QFETCH(QString, anlage);
+    QFETCH(bool, moertel);
+    QFETCH(bool, holz);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_DATA_DIR "/../examples/") + datei));
+    p->protokollVorbelegen();
+    const KonfErklDaten &k = p->konfErkl;
+    const int geraet = ProtokollVorlage::geraeteKreuz(k);
+    auto lesbar = [](const QString &html) {
+        QTextDocument d;
+        d.setHtml(html);
+        return d.toPlainText().replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    };
+    const QString an = QStringLiteral("\u2612 ");
+    QString wartung = vorlage(QStringLiteral("wartung.html"));
+    ProtokollVorlage::fuelleWartung(wartung, k, *p, geraet);
+    QString abnahme = vorlage(QStringLiteral("abnahme.html"));
+    ProtokollVorlage::fuelleAbnahme(abnahme, k, *p, geraet, ProtokollVorlage::brennstoffKreuze(k));
+    const QString w = lesbar(wartung);
+    const QString a = lesbar(abnahme);
+    const QStringList kreuze = {"Grundofen", "Warmluftofen", "Zentrale Warmluftschwerkraftheizung",
+                                "Feuerstätte über zwei Geschosse", "Flächenheizung", "Offener Kamin, Heizkamin",
+                                "Herd", "Backofen", "Kaminofen"};
+    for (const QString &text : {w, a})
+        for (const QString &k : kreuze)
+            QVERIFY2(text.contains(an + k + QLatin1Char('\n')) == (k == kreuz), qPrintable(k));
+    QVERIFY2(w.contains(QStringLiteral("Anlagenart\n") + anlage), qPrintable(w.mid(w.indexOf("Anlagenart"), 80)));
+    QVERIFY2(a.contains(QStringLiteral("Anlage\n") + anlage), qPrintable(a.mid(a.indexOf("Anlage\n"), 80)));
+    QCOMPARE(a.contains(QStringLiteral("Mörtel und Schamotte")), moertel);
+    QCOMPARE(a.contains(QStringLiteral("Holz mit höchstens 20 % Restfeuchte")), holz);
+    // Wartung: Auskleidung, Dichtschnuere und Rost nur bei festen Brennstoffen
+    // (in diesen Beispielen dieselben wie Holz)
+    QCOMPARE(w.contains(QStringLiteral("Erneuern verschlissener Dichtschnüre")), holz);
+    QCOMPARE(w.contains(QStringLiteral("Rost- und Türmechanik")), holz);
+    QVERIFY(a.contains(QStringLiteral("Nur die in der Bedienungsanleitung genannten Brennstoffe verwenden")));
+    // Kein Befund vorab: beide Moeglichkeiten offen, nichts als uebergeben
+    QVERIFY(a.contains(QStringLiteral("\u2610 Die Anlage wurde ohne Mängel übergeben")));
+    QVERIFY(a.contains(QStringLiteral("\u2610 Die Anlage wurde mit folgenden Mängeln übergeben")));
+    QVERIFY(!a.contains(QStringLiteral("Reinigungsgeräte")));
+    QVERIFY(a.contains(QStringLiteral("Bei der Abnahme wurden übergeben: ____")));
+}
+
+// Ohne Firmenanschrift: keine Zeile, die nur ein Komma ist, und kein Datum
+// hinter einem Komma ohne Ort.
+void TstProtokollVorlage::wartungOhneFirmenanschrift()
+{
+    const QString name1 = anwender::Anwender1, name2 = anwender::Anwender2, strasse = anwender::Strasse,
+                  ort = anwender::PLZOrt;
+    anwender::Anwender1.clear();
+    anwender::Anwender2.clear();
+    anwender::Strasse.clear();
+    anwender::PLZOrt.clear();
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_DATA_DIR "/../examples/herd.zef")));
+    QString wartung = vorlage(QStringLiteral("wartung.html"));
+    ProtokollVorlage::fuelleWartung(wartung, p->konfErkl, *p, -1);
+    QString abnahme = vorlage(QStringLiteral("abnahme.html"));
+    ProtokollVorlage::fuelleAbnahme(abnahme, p->konfErkl, *p, -1, 0);
+    anwender::Anwender1 = name1;
+    anwender::Anwender2 = name2;
+    anwender::Strasse = strasse;
+    anwender::PLZOrt = ort;
+    for (const QString &html : {wartung, abnahme}) {
+        QTextDocument d;
+        d.setHtml(html);
+        const QString text = d.toPlainText();
+        const QStringList zeilen = text.split(QRegularExpression(QStringLiteral("[\\n\\x{2028}\\x{2029}]")));
+        for (int i = 0; i < zeilen.size(); ++i)
+            QVERIFY2(!zeilen[i].trimmed().startsWith(QLatin1Char(',')),
+                     qPrintable(zeilen.mid(qMax(0, i - 2), 3).join(QLatin1Char('|'))));
+    }
+}
+
+void TstProtokollVorlage::temperaturklasse_data()
+{
+    QTest::addColumn<QString>("gespeichert");   // Zeilen im Abschnitt "<KonfErkl>"
+    QTest::addColumn<QString>("gedruckt");
+    // Aeltere Dateien schrieben 400 auch ohne Eingabe: keine Angabe
+    QTest::newRow("alte Vorgabe") << "AATemperaturklasse=400" << "";
+    QTest::newRow("alt eingegeben") << "AATemperaturklasse=600" << "T600";
+    QTest::newRow("eingegeben 400") << "AATemperaturklasse=400\nAATemperaturklasseEingabe=1" << "T400";
+    QTest::newRow("neu ohne Eingabe") << "AATemperaturklasse=0\nAATemperaturklasseEingabe=0" << "";
+}
+
+// Die Temperaturklasse steht nur da, wenn sie eingegeben ist oder das
+// gewaehlte System sie nennt (hier ohne Herstellerdatenbank: nur eingegeben).
+void TstProtokollVorlage::temperaturklasse()
+{
+    QFETCH(QString, gespeichert);
+    QFETCH(QString, gedruckt);
+    Projekt p;
+    p.konfErkl.lesen(gespeichert.split(QLatin1Char('\n')));
+    QCOMPARE(gefuellt(p, QStringLiteral("[%%AATemperaturklasse%%]")), "[" + gedruckt + "]");
+    // Zeigen und unveraendert uebernehmen aendert nichts
+    const QString vorher = p.konfErkl.schreiben();
+    p.konfErkl.temperaturklasseSetzen(p.konfErkl.temperaturklasse(&p), &p);
+    QCOMPARE(p.konfErkl.schreiben(), vorher);
 }
 
 void TstProtokollVorlage::abnahmeMaengel_data()

@@ -91,6 +91,7 @@ private slots:
     void dateiKaputt_data();
     void dateiKaputt();
     void druckOhneMarken();
+    void temperaturAnDerMuendung();
     void druckZeilenblock_data();
     void druckZeilenblock();
     void nennleistung_data();
@@ -599,6 +600,38 @@ void TstSchnellauswahl::druckOhneMarken()
     // Der Abschnitt ist der des Schornsteins (0,18 m), nicht des Verbindungsstuecks
     QVERIFY(html.contains(querschnittTextHtml(0, 0.18, 0.0)));
     QVERIFY(!html.contains("&amp;amp;"));
+    // Grundlage mit Fassung; ohne Anschrift keine Zeile "Standort ,"; ohne
+    // bekannte Temperatur an der Muendung keine Zeile dafuer
+    QVERIFY(html.contains(QStringLiteral("DIN EN 13384-1 mit")));
+    QVERIFY(!html.contains(QStringLiteral(">Standort</td>")));
+    QVERIFY(!html.contains(QStringLiteral("T<sub>uo</sub>")));
+    p.PLZOrt = QStringLiteral("79100 Freiburg");
+    k.mitTuo = true;
+    k.tuo = -7.25;
+    const QString mitOrt = Schnellauswahl::druckSeite(p, vorlage, k, zeilen);
+    QVERIFY(mitOrt.contains(QStringLiteral(">Standort</td><td>79100 Freiburg</td>")));
+    QVERIFY(mitOrt.contains(QStringLiteral("T<sub>uo</sub></td><td>-7,25 °C</td>")));
+}
+
+// Die Temperatur der Temperaturbedingung an der Muendung, wie ein Lauf sie
+// nimmt: fuer den Schornstein im Gebaeude ohne Hinterlueftung die der
+// Umgebung fuer trockene oder feuchte Betriebsweise; ohne rechenbare
+// Feuerstaette keine.
+void TstSchnellauswahl::temperaturAnDerMuendung()
+{
+    Projekt p;
+    Schnellauswahl::vorgabenSetzen(p);
+    p.umgebung.tuo_trocken.wert = -7.5;
+    p.umgebung.tuo_feucht.wert = 2.5;
+    double tuo = 99.0;
+    QVERIFY(Schnellauswahl::temperaturMuendung(p, alle.mid(0, 5), &tuo));
+    QCOMPARE(tuo, -7.5);
+    p.schornstein.FUWahl = true;
+    QVERIFY(Schnellauswahl::temperaturMuendung(p, alle.mid(0, 5), &tuo));
+    QCOMPARE(tuo, 2.5);
+    tuo = 99.0;
+    QVERIFY(!Schnellauswahl::temperaturMuendung(p, {}, &tuo));
+    QCOMPARE(tuo, 99.0);
 }
 
 void TstSchnellauswahl::druckZeilenblock_data()
@@ -609,6 +642,8 @@ void TstSchnellauswahl::druckZeilenblock_data()
     QTest::newRow("ohne Zeilen verschwindet der Block") << "A%TabRow%<%Nr%>%TabRow%B" << 0 << "AB";
     QTest::newRow("Zeilen in Folge") << "A%TabRow%<%Nr%:%color1%>%TabRow%B" << 3
                                      << "A<1:green><2:yellow><3:red>B";
+    QTest::newRow("Urteil in Worten") << "%TabRow%[%Nr%:%Urteil%]%TabRow%" << 3
+                                      << "[1:erfüllt][2:in einem Betriebsfall erfüllt][3:NICHT erfüllt]";
     QTest::newRow("mittlere Marke faellt weg") << "%TabRow%[%Nr%%TabRow%|%TabRow%]" << 2 << "[1|[2|]";
     QTest::newRow("ohne Block keine Zeilen") << "A %Nr% B" << 2 << "A %Nr% B";
 }

@@ -5,6 +5,7 @@
 #include "abgasrechnung/berechnung13384.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "kern/global.h"
+#include "kern/hilfsfunktione.h"
 #include "datensaetze/heizgasrohr.h"
 #include "ofenrechnung/nachheizflaeche.h"
 #include "kern/projekt.h"
@@ -34,7 +35,8 @@ QString fixture(const QString &name)
     return QString::fromUtf8(f.readAll());
 }
 
-// Ein neues Projekt: Warmluftofen mit einem Heizeinsatz von 10 kW (QHE) im
+// Ein neues Projekt: Warmluftofen mit einem Heizeinsatz von 10 kW (QHE),
+// 0,5 m breit und 0,4 m tief, im
 // geschlossenen Betrieb, ohne Strahlungs- und Wasserangabe, ohne Sichtscheibe;
 // Zuege im vereinfachten Verfahren, QHGZEingabe 0, beide Rohre nicht
 // vorhanden. Jeder Test stellt nur um, was er braucht.
@@ -54,6 +56,8 @@ Projekt *neuesProjekt()
     we.CO2[0] = 8.0;
     we.StutzenForm = 0;
     we.StutzenAbm1 = 0.15;
+    we.Breite = 0.5;      // m, der Abstand zur Heizkammerwand braucht beide
+    we.Tiefe = 0.4;
     p->nachheizflaeche.ArtDerBerechnung = Nachheizflaeche::Vereinfacht;
     p->nachheizflaeche.Bauart = 1;
     p->nachheizflaeche.AbstandZurVerkleidung = 0;
@@ -116,6 +120,8 @@ private slots:
     void hypokausteUm70kWJeStrang();
     void neuberechnung_data();
     void neuberechnung();
+    void heizkammerAbstandBrauchtEinsatzmasse_data();
+    void heizkammerAbstandBrauchtEinsatzmasse();
 
     // Platzhalter der Heizkammer
     void heizkammerOhneBerechnung();
@@ -637,6 +643,57 @@ void TstWarmluftrechnung::neuberechnung()
 // ---------------------------------------------------------------------------
 // Platzhalter der Heizkammer
 // ---------------------------------------------------------------------------
+
+void TstWarmluftrechnung::heizkammerAbstandBrauchtEinsatzmasse_data()
+{
+    QTest::addColumn<double>("breite");   // m
+    QTest::addColumn<double>("tiefe");    // m
+    QTest::addColumn<QString>("warnung");
+
+    QTest::newRow("beide da") << 0.5 << 0.4 << QString();
+    QTest::newRow("ohne Breite") << 0.0 << 0.4
+        << QString::fromUtf8("Die Breite des Heizeinsatzes fehlt: der Abstand zur Heizkammerwand "
+                             "lässt sich nicht berechnen");
+    QTest::newRow("ohne Tiefe") << 0.5 << 0.0
+        << QString::fromUtf8("Die Tiefe des Heizeinsatzes fehlt: der Abstand zur Heizkammerwand "
+                             "lässt sich nicht berechnen");
+    QTest::newRow("ohne beide (Einsatz der Datenbank ohne Masse)") << 0.0 << 0.0
+        << QString::fromUtf8("Breite und Tiefe des Heizeinsatzes fehlen: der Abstand zur "
+                             "Heizkammerwand lässt sich nicht berechnen");
+}
+
+void TstWarmluftrechnung::heizkammerAbstandBrauchtEinsatzmasse()
+{
+    // Der Abstand a loest P a + 2 a² = HKQuer mit P = Breite + 2 Tiefe; ohne
+    // eine der beiden gaebe es einen Abstand fuer einen Einsatz, den es so
+    // nicht gibt (mit P = 0 etwa 35 cm bei 2 464 cm²).
+    QFETCH(double, breite);
+    QFETCH(double, tiefe);
+    QFETCH(QString, warnung);
+
+    Projekt *p = neuesProjekt();
+    p->waermeerzeuger.Breite = breite;
+    p->waermeerzeuger.Tiefe = tiefe;
+    WKORaumModel &m = p->wkoRaumModel;
+    m.Auswahl = 1;
+    m.berechnen();
+    QCOMPARE(m.Warnung, warnung);
+    QVERIFY(m.HKQuer > 0.0);
+
+    QString text = fixture("wlr_heizkammer.html");
+    m.ersetzePlatzhalter(text);
+    if (warnung.isEmpty()) {
+        // P = 130 cm (von Hand), a aus der quadratischen Gleichung
+        const double P = 130.0;
+        const double a = (std::sqrt(P * P + 8.0 * m.HKQuer) - P) / 4.0;
+        QVERIFY(qAbs(m.HKAbstand - a) < 1e-9);
+        QVERIFY(text.contains(QStringLiteral("a %1</td>").arg(zahlTextKomma(a, 0, 1))));
+    } else {
+        QCOMPARE(m.HKAbstand, 0.0);
+        QVERIFY(text.contains(QStringLiteral("a --</td>")));
+        QVERIFY(text.contains(warnung.toHtmlEscaped()));
+    }
+}
 
 void TstWarmluftrechnung::heizkammerOhneBerechnung()
 {

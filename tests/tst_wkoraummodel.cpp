@@ -731,7 +731,7 @@ void TstWkoRaumModel::schwerkraftKanal()
     m.raeume[0].RaumLeitung.AnzahlKanaele = 2;
     m.raeume[0].Druckreserve = -0.25;
     const QModelIndex kanal = m.index(0, 6);
-    QCOMPARE(m.data(kanal).toString(), QString::fromUtf8("2 X rund 0.2 m\nLänge 1 m"));
+    QCOMPARE(m.data(kanal).toString(), QString::fromUtf8("2 X rund 0,2 m\nLänge 1 m"));
     QCOMPARE(m.data(kanal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
     QCOMPARE(m.data(m.index(0, 5), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     QVERIFY(!m.data(kanal, Qt::BackgroundRole).isValid());

@@ -667,11 +667,12 @@ void TestZugpruefung::berichtGraphisch_data()
 {
     QTest::addColumn<int>("typ");
     QTest::addColumn<QString>("erwartet");
+    // ein quadratischer Zug hat keine Seite b
     QTest::newRow("TR OL") << int(Projekt::TypGrundofen) << u8(
         "<h2>Nachheizflaeche</h2>\n\n"
         "%IfDetail%D \n"
         "%IfNotZug15544%Waende%EndIfNotZug15544%\n"
-        "%BeginTabRowDetail%<tr>1. nach Oben|1,0|quadratisch|20|0|1,0|0%IfNotZugRow15544%"
+        "%BeginTabRowDetail%<tr>1. nach Oben|1,0|quadratisch|20||1,0|0%IfNotZugRow15544%"
         "|2 Seiten<br>40 mm Kachel|0,25 m²<br>50 mm Schamotte%EndIfNotZugRow15544%</tr>%EndTabRowDetail%"
         "%BeginTabRowDetail%<tr>2. nach Rechts|0,75|rechteckig|20|25,5|0,0|12,5%IfNotZugRow15544%"
         "||%EndIfNotZugRow15544%</tr>%EndTabRowDetail%\n"
@@ -681,7 +682,7 @@ void TestZugpruefung::berichtGraphisch_data()
     QTest::newRow("DIN EN 15544") << int(Projekt::TypGrundofen15544) << u8(
         "<h2>Nachheizflaeche</h2>\n\n"
         "%IfDetail%D \n\n"
-        "%BeginTabRowDetail%<tr>1. nach Oben|1,0|quadratisch|20|0|1,0|0</tr>%EndTabRowDetail%"
+        "%BeginTabRowDetail%<tr>1. nach Oben|1,0|quadratisch|20||1,0|0</tr>%EndTabRowDetail%"
         "%BeginTabRowDetail%<tr>2. nach Rechts|0,75|rechteckig|20|25,5|0,0|12,5</tr>%EndTabRowDetail%\n"
         "<img src=\"zuege2d.png\">\n"
         "%EndIfDetail%\n\n\n"

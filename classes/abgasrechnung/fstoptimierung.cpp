@@ -288,6 +288,8 @@ QString druckText(QString text, const QList<DruckZeile> &zeilen, bool nurPositiv
         s.replace(QLatin1String("%Urteil%"), z.code == 0 ? Text::tr("erfüllt")
                                                          : (z.code == 1 ? Text::tr("in einem Betriebsfall erfüllt")
                                                                         : Text::tr("NICHT erfüllt")));
+        s.replace(QLatin1String("%QN%"), htmlZeilen(z.qn));
+        s.replace(QLatin1String("%Brennstoff%"), htmlZeilen(z.brennstoff));
         s.replace(QLatin1String("%Pz-Pze%"), htmlZeilen(z.pz));
         s.replace(QLatin1String("%Pz-Pb%"), htmlZeilen(z.pb));
         s.replace(QLatin1String("%Tiob-Tg%"), htmlZeilen(z.tiob));

@@ -86,11 +86,12 @@ GeleseneListe listeAusText(const QString &text);
 struct DruckZeile
 {
     int code = 2;
-    QString hersteller, typ, pz, pb, tiob, tirb, bemerkung;
+    QString hersteller, typ, qn, brennstoff, pz, pb, tiob, tirb, bemerkung;
 };
 // Fuellt die Vorlage: "%FSZeile%"-Block je Zeile ("%Urteil%" das Urteil in
-// Worten), "%TirbSpalte%"-Teile nur bei tirbSpalte. Hersteller und Typ
-// werden HTML-maskiert.
+// Worten, "%QN%" und "%Brennstoff%" wie die Tabelle, damit ein Typ mit zwei
+// Brennstoffen zweimal erkennbar ist), "%TirbSpalte%"-Teile nur bei
+// tirbSpalte. Alle Texte werden HTML-maskiert.
 QString druckText(QString vorlage, const QList<DruckZeile> &zeilen, bool nurPositiv,
                   bool tirbSpalte);
 // Die ganze Seite: Kopf des Projekts (wie in den anderen Ausdrucken),

@@ -466,6 +466,27 @@ QString nennleistungText(int von, int bis, const QString &vonText, const QString
     return vonText + SATexte::tr(" bis ") + bisText;
 }
 
+bool temperaturMuendung(const Projekt &vorlage, const QList<Waermeerzeuger> &proben, double *tuo)
+{
+    Projekt ausgang = vorlage;
+    ausgang.typ = Projekt::TypDatenbank;
+    Rechenkopie kopie(ausgang);
+    for (int i = 0; i < proben.size() && i < 5; ++i) {
+        kopie.zuruecksetzen();
+        kopie.projekt().waermeerzeuger = proben.at(i);
+        {
+            Meldung::Stille stille;
+            kopie.berechnen(0);
+        }
+        // Die Temperatur an der Muendung gilt aus einem ganzen Lauf ohne Fehler
+        if (kopie.projekt().fehlerListe.isEmpty()) {
+            *tuo = double(kopie.projekt().schornstein.tuo);
+            return true;
+        }
+    }
+    return false;
+}
+
 QString druckSeite(const Projekt &p, const QString &vorlage, const DruckKriterien &k,
                    const QList<DruckZeile> &zeilen)
 {
@@ -482,7 +503,10 @@ QString druckSeite(const Projekt &p, const QString &vorlage, const DruckKriterie
 
     auto rahmen = [&p, &k](QString &t) {
         Ausdruck::ersetzeKopfPlatzhalter(p, t);
+        Ausdruck::ersetzeGrundlagePlatzhalter(p, t);
         p.umgebung.ersetzePlatzhalterLang(t);
+        Vorlage::bedingung(t, QStringLiteral("%SKTuoPruefen%"), k.mitTuo, Vorlage::Paarweise);
+        Vorlage::wertSetzen(t, QStringLiteral("%SKTuo%"), zahlTextKomma(k.tuo, 2, 0));
         // Die Seite beschreibt den Schornstein: sein erster Abschnitt
         if (!p.schAbschnitte.isEmpty())
             p.schAbschnitte.at(0).ersetzeEingabePlatzhalter(t);
@@ -509,6 +533,11 @@ QString druckSeite(const Projekt &p, const QString &vorlage, const DruckKriterie
         Vorlage::wertSetzen(s, QStringLiteral("%PzPB%"), Vorlage::htmlText(z.pb, true));
         Vorlage::wertSetzen(s, QStringLiteral("%TiobTg%"), Vorlage::htmlText(z.tiob, true));
         Vorlage::wertSetzen(s, QStringLiteral("%Bemerkung%"), Vorlage::htmlText(z.bemerkung, true));
+        // Das Urteil auch als Wort: die Farbe geht in einem grauen Ausdruck verloren
+        Vorlage::wertSetzen(s, QStringLiteral("%Urteil%"),
+                            z.bewertung == 0 ? SATexte::tr("erfüllt")
+                                             : (z.bewertung == 1 ? SATexte::tr("in einem Betriebsfall erfüllt")
+                                                                 : SATexte::tr("NICHT erfüllt")));
         Vorlage::wertSetzen(s, QStringLiteral("%color1%"),
                             z.bewertung == 0 ? QStringLiteral("green")
                                              : (z.bewertung == 1 ? QStringLiteral("yellow") : QStringLiteral("red")));

@@ -159,14 +159,26 @@ struct DruckZeile
 struct DruckKriterien
 {
     QString kategorie, hersteller, brennstoff, nennleistung;
+    // Aussenlufttemperatur der Temperaturbedingung an der Muendung, °C
+    // (temperaturMuendung); ohne sie faellt ihre Zeile weg
+    bool mitTuo = false;
+    double tuo = 0.0;
 };
+// Die Aussenlufttemperatur der Temperaturbedingung an der Muendung, mit der
+// ein Lauf die Abgasanlage der Vorlage rechnet. Sie haengt nur von Standort,
+// Schornstein und Betriebsweise ab, nicht von der Feuerstaette; gerechnet
+// wird auf einer Kopie mit der ersten der Proben (hoechstens fuenf), die sich
+// ohne Fehler rechnen laesst. false, wenn keine das tut.
+bool temperaturMuendung(const Projekt &vorlage, const QList<Waermeerzeuger> &proben, double *tuo);
 // "%SKNenn%": "keine Einschränkungen", wenn beide Grenzen unter 1 kW
 // liegen, sonst die gezeigten Texte der beiden Felder mit " bis ".
 QString nennleistungText(int von, int bis, const QString &vonText, const QString &bisText);
-// Fuellt die Vorlage: Kopf, Standort, Schornstein und sein erster
-// Abschnitt, Suchkriterien, dann der Zeilenblock "%TabRow%" ... "%TabRow%"
-// einmal je Zeile. Jeder Text wird genau einmal HTML-maskiert; ein "%" in
-// einem Wert wird nicht noch einmal ersetzt.
+// Fuellt die Vorlage: Kopf, Grundlage ("%Norm13384%"), Standort und
+// Aussentemperaturen ("%SKTuo%", Block "%SKTuoPruefen%"), Schornstein und
+// sein erster Abschnitt, Suchkriterien, dann der Zeilenblock "%TabRow%" ...
+// "%TabRow%" einmal je Zeile mit dem Urteil in Worten ("%Urteil%"). Jeder
+// Text wird genau einmal HTML-maskiert; ein "%" in einem Wert wird nicht
+// noch einmal ersetzt.
 QString druckSeite(const Projekt &projekt, const QString &vorlage, const DruckKriterien &kriterien,
                    const QList<DruckZeile> &zeilen);
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "ausdruck/verbrennungsluft.h"
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/meldung.h"
@@ -182,23 +183,26 @@ void heizquelle(Projekt &p, QString &text, bool lang)
     }
 }
 
-// Verbrennungsluftversorgung "%VLVersorgung%"
+// Verbrennungsluftversorgung "%VLVersorgung%" mit ihrem Urteil "%VLUrteil%";
+// fuer die Ergebnistabelle die Zeile der Luftbilanz ("%VLErgebnisPruefen%"
+// mit "%VLErgebnisBez%", "%VLVergleich%", "%VLUrteilWort%"), wenn die Luft
+// aus dem Aufstellraum oder dem Verbund kommt. Dieselbe Ableitung wie in
+// Protokollen und Formularen.
 void versorgung(const Projekt &p, QString &text)
 {
-    QString wert;
-    if (luftAbgasSystem(p.schornstein.Bauart))
-        wert = Text::tr("Luft-Abgas-System");
-    else if (p.luftleitung.Vorhanden) {
-        if (p.luftleitung.Art == 0 || p.luftleitung.Art == 1)
-            wert = Text::tr("Luftleitung zum Verbrennungsluftstutzen");
-        else if (p.luftleitung.Art == 2)
-            wert = Text::tr("%1 parallele, gleiche Luftkanäle").arg(p.luftleitung.AnzahlKanaele);
-        // jede andere Art: keine Angabe (die Marke wird nicht stehen gelassen)
-    } else if (p.umgebung.LuftKategorie != 0)
-        wert = Text::tr("Aufstellraum mit Öffnung mind. 150 cm² ins Freie");
-    else
-        wert = Text::tr("Luftverbund");
-    Vorlage::wertSetzen(text, QStringLiteral("%VLVersorgung%"), wert);
+    const Verbrennungsluft::Versorgung v = Verbrennungsluft::ermitteln(p);
+    Vorlage::wertSetzen(text, QStringLiteral("%VLVersorgung%"), html(v.bezeichnung));
+    Vorlage::wertSetzen(text, QStringLiteral("%VLUrteil%"), html(v.urteilText()));
+    const bool zeile = v.imVerbund();
+    if (zeile) {
+        const bool bilanz = v.urteil != Verbrennungsluft::OhneNachweis;
+        Vorlage::wertSetzen(text, QStringLiteral("%VLErgebnisBez%"),
+                            bilanz ? Text::tr("Verbrennungsluft (%1) vorhanden ≥ benötigt").arg(html(v.bezeichnung))
+                                   : Text::tr("Verbrennungsluft (%1), ohne Raumangaben").arg(html(v.bezeichnung)));
+        Vorlage::wertSetzen(text, QStringLiteral("%VLVergleich%"), bilanz ? html(v.vergleich()) : QStringLiteral("–"));
+        Vorlage::wertSetzen(text, QStringLiteral("%VLUrteilWort%"), html(v.urteilWort()));
+    }
+    Vorlage::bedingung(text, QStringLiteral("%VLErgebnisPruefen%"), zeile, Vorlage::Paarweise);
 }
 
 // Luftschacht des Luft-Abgas-Systems: konzentrisch (Bauart 2, 3) oder
@@ -494,6 +498,58 @@ QString pzeZerlegung(const Projekt &p)
         .arg(glieder({PW, PFV, PB}), pa(sch.PZe));
 }
 
+// Was die zweite Druckbedingung abzieht, so wie der Lauf sie gebildet hat:
+// beim Luft-Abgas-System Auftrieb und Widerstand der Luft im senkrechten
+// Luftschacht (nicht den ganzen Foerderdruck P_B der Zuluft), mit
+// Nebenluft P_B' der Verbrennungs- und Nebenluft, sonst P_B.
+enum class PBArt { PB, PBNebenluft, Luftschacht };
+
+PBArt pbArt(const Projekt &p)
+{
+    const bool ueber = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
+    const Nebenluftvorrichtung &nlv = p.nebenluftvorrichtung;
+    if (!ueber && nlv.Aktiv && (p.vorhandenNLV > 0 || p.vorhandenStromSich != 0))
+        return PBArt::PBNebenluft;
+    if (luftAbgasSystem(p.schornstein.Bauart))
+        return PBArt::Luftschacht;
+    return PBArt::PB;
+}
+
+QString pzpbBezeichnung(const Projekt &p)
+{
+    const bool ueber = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
+    const QString pz = ueber ? QStringLiteral("P<sub>ZOe</sub>") : QStringLiteral("P<sub>Z</sub>");
+    switch (pbArt(p)) {
+    case PBArt::Luftschacht:
+        return Text::tr("Druckbedingung %1 − (P<sub>H,L</sub> + P<sub>R,L</sub>) ≥ 0 (Luftseite des senkrechten "
+                        "Luftschachts)")
+            .arg(pz);
+    case PBArt::PBNebenluft:
+        return Text::tr("Druckbedingung %1 − P<sub>B</sub>' ≥ 0 (Unterdruck im Aufstellraum, mit Nebenluft)").arg(pz);
+    case PBArt::PB:
+        break;
+    }
+    return ueber ? Text::tr("Druckbedingung %1 − P<sub>B</sub> ≥ 0").arg(pz)
+                 : Text::tr("Druckbedingung %1 − P<sub>B</sub> ≥ 0 (Unterdruck im Aufstellraum)").arg(pz);
+}
+
+// Die Luftseite des senkrechten Luftschachts "P_H,L + P_R,L = a + b = c Pa";
+// leer, wenn es kein Luft-Abgas-System ist oder die gespeicherten Teile
+// nicht zum Ergebnis passen (dann stuende eine Rechnung da, die es nicht gab).
+QString pzpbTeile(const Projekt &p)
+{
+    if (pbArt(p) != PBArt::Luftschacht)
+        return QString();
+    const Leitung &senk = p.lasSenkrecht;
+    const double PH = senk.druck(Leitung::DruckPH, Leitung::FallDruck);
+    const double PR = senk.druck(Leitung::DruckPR, Leitung::FallDruck);
+    const double summe = PH + PR;
+    // P_Z - P_B ist am Rand (knapp unter 0) auf 0 gekappt
+    if (!std::isfinite(summe) || std::fabs(p.schornstein.PZ - summe - p.schornstein.PZMinusPB) > 0.01)
+        return QString();
+    return Text::tr("P<sub>H,L</sub> + P<sub>R,L</sub> = %1 = %2 Pa").arg(glieder({PH, PR}), pa(summe));
+}
+
 QString fallName(int fall, const Waermeerzeuger &we)
 {
     switch (fall) {
@@ -551,6 +607,11 @@ void ersetzeGrundlagePlatzhalter(const Projekt &p, QString &text)
                         "nachgewiesen.")
                    .arg(weitere.join(QStringLiteral(", "))));
     Vorlage::bedingung(text, QStringLiteral("%BetriebsfallHinweisPruefen%"), !weitere.isEmpty(), Vorlage::Paarweise);
+
+    wertSetzen(text, QStringLiteral("%PZPBBez%"), pzpbBezeichnung(p));
+    const QString luftschacht = pzpbTeile(p);
+    wertSetzen(text, QStringLiteral("%PZPBTeile%"), luftschacht);
+    Vorlage::bedingung(text, QStringLiteral("%PZPBTeilePruefen%"), !luftschacht.isEmpty(), Vorlage::Paarweise);
 
     const QString zerlegung = pzeZerlegung(p);
     wertSetzen(text, QStringLiteral("%PZeZerlegung%"), zerlegung);

@@ -23,7 +23,12 @@ enum Art { Kurz = 1, Lang = 2, FstKurz = 4, FstLang = 8, Luftverbund = 16 };
 void ersetzeKopfPlatzhalter(const Projekt &projekt, QString &text);
 
 // Verbrennungsluftversorgung "%VLVersorgung%" (Luft-Abgas-System,
-// Luftleitung, Aufstellraum mit Oeffnung ins Freie oder Luftverbund).
+// Luftleitung, Aufstellraum mit Oeffnung ins Freie, Aufstellraum oder
+// Luftverbund) mit ihrem Urteil "%VLUrteil%" und, wenn die Luft aus dem
+// Aufstellraum oder dem Verbund kommt, der Zeile der Ergebnistabelle
+// (Block "%VLErgebnisPruefen%" mit "%VLErgebnisBez%", "%VLVergleich%",
+// "%VLUrteilWort%"). Abgeleitet wie in allen Dokumenten
+// (Verbrennungsluft::ermitteln).
 void ersetzeVersorgungPlatzhalter(const Projekt &projekt, QString &text);
 
 // Grundlagen und Betriebsfall: "%Norm13384%" (DIN EN 13384-1 mit oder ohne
@@ -32,7 +37,10 @@ void ersetzeVersorgungPlatzhalter(const Projekt &projekt, QString &text);
 // "%NormFeuerstaettePruefen%"), "%Betriebsfall%" (der gerechnete Fall) und
 // "%BetriebsfallHinweis%" (weitere Faelle des Geraets, nicht gerechnet;
 // Block "%BetriebsfallHinweisPruefen%"), "%PZeZerlegung%" (P_Ze aus P_W,
-// P_FV und P_B, wie der Lauf ihn gebildet hat; Block "%PZeZerlegungPruefen%").
+// P_FV und P_B, wie der Lauf ihn gebildet hat; Block "%PZeZerlegungPruefen%"),
+// "%PZPBBez%" (die zweite Druckbedingung mit dem, was sie abzieht) und
+// "%PZPBTeile%" (beim Luft-Abgas-System P_H + P_R der Luftseite des
+// senkrechten Luftschachts; Block "%PZPBTeilePruefen%").
 void ersetzeGrundlagePlatzhalter(const Projekt &projekt, QString &text);
 
 // Die ganze Anlage fuer den Kurzausdruck (und andere Vorlagen, die die

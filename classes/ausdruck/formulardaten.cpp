@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "aufbau/normbaustoff.h"
+#include "ausdruck/verbrennungsluft.h"
 #include "datensaetze/bauart.h"
 #include "datensaetze/widerstand.h"
 #include "kern/hilfsfunktione.h"
@@ -186,11 +187,17 @@ Kaestchen kaestchen(const QString &vorlage)
 
 QString text(const QString &wert, bool mitUmbruch)
 {
+    // Ein Wert wird nie zur Marke eines spaeteren Schritts: "%" als
+    // Zeichenreferenz, so steht ein getipptes "%%Datum%%" gedruckt, wie es
+    // getippt wurde.
+    auto maskiert = [](const QString &t) {
+        return t.toHtmlEscaped().replace(QLatin1Char('%'), QLatin1String("&#37;"));
+    };
     if (!mitUmbruch)
-        return wert.toHtmlEscaped();
+        return maskiert(wert);
     QStringList teile = wert.split(QStringLiteral("<br>"));
     for (QString &t : teile)
-        t = t.toHtmlEscaped();
+        t = maskiert(t);
     return teile.join(QStringLiteral("<br>"));
 }
 
@@ -279,6 +286,16 @@ QString artDerFeuerstaette(const Projekt &p)
 QString brennstoffName(int index)
 {
     return index >= 0 && index <= 16 ? brennstoffNamen[index] : QString();
+}
+
+// Ein Projekt mit Feuerstaette: jede Art ausser einem Geraet aus der
+// Datenbank, das noch nicht gewaehlt ist. Ohne Feuerstaette gibt es keinen
+// Brennstoff und kein Geblaese anzukreuzen (der Brennstoffindex des leeren
+// Datensatzes ist nur seine Vorgabe).
+bool mitFeuerstaette(const Projekt &p)
+{
+    return p.typ != Projekt::TypDatenbank
+           || !(p.waermeerzeuger.Hersteller.trimmed().isEmpty() || p.waermeerzeuger.Typ.trimmed().isEmpty());
 }
 
 // Hoehe der Abgasanlage (m) wie die Protokolle sie drucken
@@ -390,13 +407,16 @@ QMap<QString, QVariant> anlage7(Projekt &p)
     const Weiten lw = weiten(s);
     const bool ausDb = p.typ == Projekt::TypDatenbank;
     const bool ueberdruck = ausDb && p.waermeerzeuger.ueberdruck;
+    const bool las = Schornstein::istLuftAbgasSystem(bauart);
+    const bool feuerstaette = mitFeuerstaette(p);
     QString beschreibung = p.Bemerkungen;
     beschreibung.replace(QLatin1Char('\n'), QLatin1String("<br>"));
 
     w.insert(QStringLiteral("Strasse"), p.Strasse);
     w.insert(QStringLiteral("Gemeinde"), p.PLZOrt);
     w.insert(QStringLiteral("Beschreibung"), beschreibung);
-    w.insert(QStringLiteral("CheckLAS"), bauart > 1);
+    w.insert(QStringLiteral("CheckSchornstein"), !las);
+    w.insert(QStringLiteral("CheckLAS"), las);
     w.insert(QStringLiteral("CheckEinfachbelegung"), true);
     w.insert(QStringLiteral("CheckUnterdruck"), !ueberdruck);
     w.insert(QStringLiteral("CheckUeberdruck"), ueberdruck);
@@ -427,18 +447,21 @@ QMap<QString, QVariant> anlage7(Projekt &p)
     w.insert(QStringLiteral("Fst1Art"), artDerFeuerstaette(p));
     w.insert(QStringLiteral("Fst1QN"), p.feuerstaette.QN);
     w.insert(QStringLiteral("Fst1Temp"), p.feuerstaette.Tab);
-    w.insert(QStringLiteral("Fst1Brst"), code);
+    if (feuerstaette) {
+        w.insert(QStringLiteral("Fst1Brst"), code);
+        w.insert(QStringLiteral("SonstigeBrennstoff"), sonstige);
+        w.insert(QStringLiteral("CheckMitGeblese"), geblaese);
+        w.insert(QStringLiteral("CheckOhneGeblese"), !geblaese);
+    }
     w.insert(QStringLiteral("Fst1Zulassung"), p.konfErkl.DinEnNrWE);
-    w.insert(QStringLiteral("SonstigeBrennstoff"), sonstige);
-    w.insert(QStringLiteral("CheckMitGeblese"), geblaese);
-    w.insert(QStringLiteral("CheckOhneGeblese"), !geblaese);
     w.insert(QStringLiteral("CheckMitSicherung"), false);
     w.insert(QStringLiteral("CheckOhneSicherung"), false);
-    const bool luftleitung = p.luftleitung.Vorhanden;
-    w.insert(QStringLiteral("CheckAufstellraum"), bauart < 2 ? !luftleitung : false);
-    w.insert(QStringLiteral("CheckVomFreien"), bauart < 2 ? luftleitung : true);
+    // Verbrennungsluft wie in Nachweisen und Protokollen
+    const Verbrennungsluft::Versorgung luft = Verbrennungsluft::ermitteln(p);
+    w.insert(QStringLiteral("CheckAufstellraum"), luft.ausDemRaum());
+    w.insert(QStringLiteral("CheckVomFreien"), luft.vomFreien());
     w.insert(QStringLiteral("CheckUmspylteAbgasleitung"), bauart == 3);
-    w.insert(QStringLiteral("Zuluftoffnung"), !luftleitung && p.umgebung.LuftKategorie == 1 ? 150 : 0);
+    w.insert(QStringLiteral("Zuluftoffnung"), luft.art == Verbrennungsluft::Heizraum ? 150 : 0);
     return w;
 }
 
@@ -473,9 +496,10 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("Gemeinde", p.PLZOrt);
     setze("Strasse", p.Strasse);
 
-    // 4. Feuerstaette: Brennstoffklasse und Geblaese
+    // 4. Feuerstaette: Brennstoffklasse und Geblaese (nur mit Feuerstaette)
     const Feuerstaette &f = p.feuerstaette;
-    const int brst = f.Brennstoff;
+    const bool feuerstaette = mitFeuerstaette(p);
+    const int brst = feuerstaette ? f.Brennstoff : -1;
     const bool fest = brst > 10;
     const bool erdgas = brst >= 0 && brst <= 3;
     const bool fluessiggas = brst == 4 || brst == 5;
@@ -499,11 +523,15 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("GesamtQNFst", f.QN);
     if (p.typ == Projekt::TypDatenbank)
         setze("checkVwknCEZch", p.waermeerzeuger.CEZeichen);
-    setze("CheckMitGeblese", geblaese);
-    setze("CheckOhneGeblese", !geblaese);
+    if (feuerstaette) {
+        setze("CheckMitGeblese", geblaese);
+        setze("CheckOhneGeblese", !geblaese);
+    }
+    // Abschnitt 4 (Anschluss) und 6 (Abgasanlage) sagen dasselbe
     const int bauart = p.schornstein.Bauart;
-    setze("CheckAnschlussSchornstein", bauart < 2);
-    setze("CheckAnschlussLAS", bauart > 1);
+    const bool las = Schornstein::istLuftAbgasSystem(bauart);
+    setze("CheckAnschlussSchornstein", !las);
+    setze("CheckAnschlussLAS", las);
     setze("CheckUmspylteAbgasleitung", bauart == 3);
 
     // 5. Verbindungsstueck (nur mit einem Abschnitt)
@@ -541,7 +569,8 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     // 6. Abgasanlage
     const Leitung &s = bezugsAbschnitt(p);
     const bool ausDb = p.typ == Projekt::TypDatenbank;
-    setze("CheckLAS", bauart > 1);
+    setze("CheckSchornstein", !las);
+    setze("CheckLAS", las);
     setze("CheckEinfachbelegung", true);
     setze("CheckUnterdruck", !(ausDb && p.waermeerzeuger.ueberdruck));
     setze("CheckUeberdruck", ausDb && p.waermeerzeuger.ueberdruck);
@@ -569,18 +598,21 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("WDWGruppe", QStringLiteral("TR") + zahlTextKomma(s.WdW * 100.0, 0, 0));
     setze("CheckBemessungDIN", true);
 
-    // 7./8. Aufstellraum und Verbrennungsluft
-    const bool luftleitung = p.luftleitung.Vorhanden;
-    const bool unabhaengig = bauart > 1 || luftleitung;
-    const bool heizraum = !unabhaengig && p.umgebung.LuftKategorie == 1;
-    const bool verbund = !unabhaengig && p.umgebung.LuftKategorie == 0;
+    // 7./8. Aufstellraum und Verbrennungsluft, wie in Nachweisen und
+    // Protokollen abgeleitet. Fenster oder Tuer ins Freie nur, wenn ein Raum
+    // des Verbunds es mit seinen Angaben sagt.
+    const Verbrennungsluft::Versorgung luft = Verbrennungsluft::ermitteln(p);
+    const bool luftleitung = luft.art == Verbrennungsluft::Luftleitung;
+    const bool unabhaengig = luft.vomFreien();
+    const bool heizraum = luft.art == Verbrennungsluft::Heizraum;
+    const bool verbund = luft.imVerbund();
+    const bool verbundRaeume = luft.art == Verbrennungsluft::Luftverbund;
     const VLRaum *wurzel = p.luftverbund.wurzel();
-    const bool verbundRaeume = wurzel && !wurzel->children.isEmpty();
     const double volumen = wurzel ? wurzel->Volumen : 0.0;
     setze("CheckAufstellraum", verbund && !verbundRaeume);
-    setze("CheckVerbund", verbund && verbundRaeume);
+    setze("CheckVerbund", verbundRaeume);
     setze("CheckHeizraum", heizraum);
-    setze("CheckFensterTuer", verbund);
+    setze("CheckFensterTuer", verbund && luft.fensterOderTuerInsFreie);
     setze("CheckRLA", !unabhaengig);
     setze("CheckRLUA", unabhaengig);
     setze("CheckOffenerKamin", p.typ == Projekt::TypOffenerKamin);
@@ -588,8 +620,8 @@ QMap<QString, QVariant> anlage5(Projekt &p)
 
     const double qn = f.QN;
     setze("CheckBis35", qn <= 35);
-    setze("CheckFensterTuer1", verbund && !verbundRaeume);
-    setze("CheckVerbund2", verbund && verbundRaeume);
+    setze("CheckFensterTuer1", verbund && !verbundRaeume && luft.fensterOderTuerInsFreie);
+    setze("CheckVerbund2", verbundRaeume);
     setze("CheckOeffnungInsFreie1", heizraum);
     setze("CheckVomFreien1", luftleitung);
     setze("RaumVolumen", volumen);

@@ -83,8 +83,10 @@ struct Kaestchen
 };
 Kaestchen kaestchen(const QString &vorlage);
 
-// Text fuer HTML: einmal maskiert. Mit mitUmbruch bleibt ein "<br>" ein
-// Zeilenumbruch (so speichern die mehrzeiligen Felder ihre Zeilen).
+// Text fuer HTML: einmal maskiert, "%" als Zeichenreferenz (kein Wert wird
+// zu einer Marke wie "%%Datum%%", die ein spaeterer Schritt fuellte). Mit
+// mitUmbruch bleibt ein "<br>" ein Zeilenumbruch (so speichern die
+// mehrzeiligen Felder ihre Zeilen).
 QString text(const QString &wert, bool mitUmbruch = false);
 
 // Zahl groesser 0 mit hoechstens `stellen` Nachkommastellen und Komma,

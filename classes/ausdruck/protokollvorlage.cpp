@@ -1,6 +1,7 @@
 #include "ausdruck/protokollvorlage.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QPagedPaintDevice>
@@ -14,6 +15,7 @@
 #include "datensaetze/konferkldaten.h"
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
+#include "kern/namentabellen.h"
 #include "kern/projekt.h"
 #include "kern/vorlage.h"
 
@@ -21,6 +23,16 @@ namespace {
 
 // AnlageArt der Feuerstaetten-Kreuze 0..7 und die Platzhalter aller neun
 const int protokollKreuzArt[ProtokollVorlage::anzahlGeraeteKreuze - 1] = {1, 2, 3, 15, 0, 8, 5, 10};
+// Das Kreuz jeder AnlageArt 0..16 (Erklaerung und Auftrag unterscheiden
+// feiner): die Herde unter "Herd", offene Kamine und Heizkamin unter "Offener
+// Kamin, Heizkamin", beide Backoefen unter "Backofen"; -1 ohne passendes Kreuz.
+const int protokollArtKreuz[17] = {4, 0, 1, 2, 6, 6, 6, 6, 5, 5, 7, 7, -1, -1, -1, 3, 5};
+// Benennung der AnlageArt 0..16 im Protokoll (leer: sonstige Bauart)
+const char *const protokollArtName[17] = {
+    "Grundofen", "Warmluftofen", "Zentrale Warmluftschwerkraftheizung", "Feuerstätte über zwei Geschosse",
+    "Tischherd", "Durchheizherd", "Aufsatzherd", "Kesselherd", "Offener Kamin mit Kamineinsatz",
+    "Offener Kamin ohne Kamineinsatz", "Speicherbackofen", "Dauernd beheizter Backofen", "Hypokauste", "",
+    "Aufsatzofen", "Flächenheizung", "Heizkamin"};
 const char *const protokollKreuzMarke[ProtokollVorlage::anzahlGeraeteKreuze] = {
     "$checkWarmluftofen$", "$checkWarmluftschwerkraftheizung$", "$checkZweiGeschosse$",
     "$checkFlaechenheizung$", "$checkGrundofen$", "$checkHeizkamin$", "$checkHerd$",
@@ -88,6 +100,12 @@ void protokollRahmenSchluss(QString &text, const ProtokollVorlage::Markierung &m
                         ProtokollVorlage::wert(ProtokollVorlage::druckSchrift().family()));
     Ausdruck::fuegeUnterschriftEin(text);
     ProtokollVorlage::blockMarkenEntfernen(text);
+}
+
+// Feste Brennstoffe (Holz, Pellets, Kohle: Index ab 11) oder Briketts
+bool protokollFesterBrennstoff(const KonfErklDaten &k)
+{
+    return k.Brennstoff > 10 || k.Holzpresslinge || k.Braunkohlenbrikett;
 }
 
 void protokollGeraetKreuz(QString &text, int geraet, const ProtokollVorlage::Markierung &m)
@@ -164,19 +182,43 @@ QFont druckSchrift()
     return QFont(QStringLiteral("Arial"), 10);
 }
 
-int anlageArtVonKreuz(int kreuz)
+int anlageArtVonKreuz(int kreuz, int bisher)
 {
-    return kreuz >= 0 && kreuz < kaminofenKreuz ? protokollKreuzArt[kreuz] : -1;
+    if (kreuz < 0 || kreuz >= kaminofenKreuz)
+        return -1;
+    // Ein Tischherd bleibt Tischherd, wenn "Herd" angekreuzt bleibt.
+    if (bisher >= 0 && bisher < 17 && protokollArtKreuz[bisher] == kreuz)
+        return bisher;
+    return protokollKreuzArt[kreuz];
 }
 
 int geraeteKreuz(const KonfErklDaten &k)
 {
     if (k.ArtWE == 4)
         return kaminofenKreuz;
-    for (int i = 0; i < kaminofenKreuz; ++i)
-        if (protokollKreuzArt[i] == k.AnlageArt)
-            return i;
-    return -1;
+    return k.AnlageArt >= 0 && k.AnlageArt < 17 ? protokollArtKreuz[k.AnlageArt] : -1;
+}
+
+QString anlagenBezeichnung(const KonfErklDaten &k, const Projekt &p)
+{
+    if (!k.Anlagenart.trimmed().isEmpty())
+        return k.Anlagenart.trimmed();
+    if (k.ArtWE == 4)
+        return QStringLiteral("Kaminofen");
+    if (k.AnlageArt >= 0 && k.AnlageArt < 17 && *protokollArtName[k.AnlageArt])
+        return QString::fromUtf8(protokollArtName[k.AnlageArt]);
+    if (k.AnlageArt == 13 && !k.textSonstigerBauart.trimmed().isEmpty())
+        return k.textSonstigerBauart.trimmed();
+    // Die Art, die das Projekt der Feuerstaette gibt (bei einem Geraet aus
+    // der Datenbank seine Kategorie)
+    const QString art = p.feuerstaette.Art.trimmed();
+    if (!art.isEmpty() && art != QLatin1String("unbekannt")
+        && art != QCoreApplication::translate("Feuerstaette", "unbekannt"))
+        return art;
+    // Ohne Kategorie nennt der Brennstoff die Feuerstaette ("Holz (23,1%
+    // Feuchte)" wird "Holz"); Fabrikat und Typ stehen darunter.
+    const QString brennstoff = brennstoffName(k.Brennstoff).section(QStringLiteral(" ("), 0, 0);
+    return brennstoff.isEmpty() ? QString() : QStringLiteral("Feuerstätte für %1").arg(brennstoff);
 }
 
 int brennstoffKreuze(const KonfErklDaten &k)
@@ -207,8 +249,9 @@ void fuelleWartung(QString &text, const KonfErklDaten &k, const Projekt &p, int 
     protokollSetzen(text, "$AnwName2$", anwender::Anwender2);
     protokollSetzen(text, "$AnwStrasse$", anwender::Strasse);
     protokollSetzen(text, "$AnwPLZOrt$", anwender::PLZOrt);
+    protokollSetzen(text, "$AnwStrasseOrt$", protokollVerbinden(anwender::Strasse, anwender::PLZOrt));
     protokollGeraetKreuz(text, geraet, m);
-    protokollSetzen(text, "$Anlagenart$", k.Anlagenart);
+    protokollSetzen(text, "$Anlagenart$", anlagenBezeichnung(k, p));
     protokollSetzen(text, "$Fabrikat$", k.FabrikatWE);
     protokollSetzen(text, "$Fabrikationsnummer$", k.TypWE);
     protokollSetzen(text, "$Sonstiges$", k.Sonstiges);
@@ -218,9 +261,11 @@ void fuelleWartung(QString &text, const KonfErklDaten &k, const Projekt &p, int 
     protokollSetzen(text, "$EndDatum$", protokollDatum(k.VertragBis, QStringLiteral("dd.MM.yyyy")));
     protokollSetzen(text, "$ZahlDatum$", protokollDatum(k.Zahltag, QStringLiteral("dd.MM")));
     protokollSetzen(text, "$OrtDatum$",
-                    protokollFirmenOrt() + QStringLiteral(", ")
-                        + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+                    protokollVerbinden(protokollFirmenOrt(),
+                                       QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
     protokollSetzen(text, "$MwstSatz$", zahlTextKomma(k.MwstSatz, 2, 0));
+    // Auskleidung, Dichtschnuere, Rost: nur bei festen Brennstoffen
+    Vorlage::bedingung(text, QStringLiteral("%FestPruefen%"), protokollFesterBrennstoff(k), Vorlage::Paarweise);
 
     // Brutto = Netto x (1 + Satz/100); der nicht gewaehlte Preis bleibt offen
     const double faktor = 1.0 + k.MwstSatz / 100.0;
@@ -246,7 +291,19 @@ void fuelleAbnahme(QString &text, const KonfErklDaten &k, const Projekt &p, int 
     protokollSetzen(text, "$Bauherr$", p.Bauherr);
     protokollSetzen(text, "$ProtokollOrt$", protokollFirmenOrt());
     protokollSetzen(text, "$ProtokollDatum$", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    const QString ort = protokollFirmenOrt();
+    const QString den = QStringLiteral("den ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    protokollSetzen(text, "$OrtDatum$", ort.isEmpty() ? den : ort + QStringLiteral(", ") + den);
     protokollGeraetKreuz(text, geraet, m);
+    protokollSetzen(text, "$Anlagenart$", anlagenBezeichnung(k, p));
+    protokollSetzen(text, "$FabrikatTyp$", protokollVerbinden(k.FabrikatWE.trimmed(), k.TypWE.trimmed()));
+
+    // Feste Hinweise nur, wo sie passen: Moertel und Schamotte trocknen nur
+    // in einer gemauerten Anlage, die Holzfeuchte zaehlt nur fuer Holz.
+    const bool gemauert = p.typ != Projekt::TypDatenbank || k.ZuegeKeramisch;
+    const bool holz = k.Brennstoff == 11 || k.Brennstoff == 12 || k.Holzpresslinge;
+    Vorlage::bedingung(text, QStringLiteral("%MoertelPruefen%"), gemauert, Vorlage::Paarweise);
+    Vorlage::bedingung(text, QStringLiteral("%HolzPruefen%"), holz, Vorlage::Paarweise);
 
     auto kreuz = [&](const char *marke, bool gesetzt) {
         if (gesetzt)
@@ -265,7 +322,12 @@ void fuelleAbnahme(QString &text, const KonfErklDaten &k, const Projekt &p, int 
 
     protokollSetzen(text, "$DatumUebergabe$", protokollDatum(k.UebergabeAm, QStringLiteral("dd.MM.yyyy")));
     protokollSetzen(text, "$Frist$", protokollDatum(k.Frist, QStringLiteral("dd.MM.yyyy")));
-    protokollSetzen(text, "$BeiUebergabe$", protokollZeilen(k.Uebergabe).join(QStringLiteral(", ")));
+    // Was uebergeben wurde, steht nur da, wenn es eingetragen ist; sonst
+    // eine Linie zum Ausfuellen.
+    const QString uebergeben = protokollZeilen(k.Uebergabe).join(QStringLiteral(", "));
+    Vorlage::wertSetzen(text, QStringLiteral("$BeiUebergabe$"),
+                        uebergeben.isEmpty() ? QStringLiteral("________________________________")
+                                             : wert(uebergeben));
 
     // Maengel: je Zeile ein nummerierter Eintrag; ohne Maengel der Text
     // zwischen den "%OhneMangeln%"-Marken

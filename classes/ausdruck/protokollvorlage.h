@@ -55,11 +55,20 @@ QFont druckSchrift();
 // des Dialogs (0 Warmluftofen ... 7 Backofen, 8 Kaminofen); -1 keines.
 constexpr int anzahlGeraeteKreuze = 9;
 constexpr int kaminofenKreuz = 8;
-// AnlageArt des Kreuzes 0..7 (das Kreuz Kaminofen setzt ArtWE 4)
-int anlageArtVonKreuz(int kreuz);
+// AnlageArt des Kreuzes 0..7 (das Kreuz Kaminofen setzt ArtWE 4); gehoert
+// die bisherige AnlageArt zu diesem Kreuz (ein Tischherd unter "Herd"),
+// bleibt sie.
+int anlageArtVonKreuz(int kreuz, int bisher = -1);
 // Das Kreuz, das der Dialog fuer den Datensatz zeigt: Kaminofen, wenn ArtWE
-// 4 ist, sonst das Kreuz der AnlageArt.
+// 4 ist, sonst das Kreuz, unter das die AnlageArt faellt (alle Herde unter
+// "Herd", offene Kamine und Heizkamin unter "Offener Kamin, Heizkamin",
+// beide Backoefen unter "Backofen"); -1, wenn keines passt.
 int geraeteKreuz(const KonfErklDaten &k);
+// Was Wartung und Abnahme als Anlage nennen: die eingegebene Anlagenart,
+// sonst die Art aus dem Protokolldatensatz, sonst die Art der Feuerstaette
+// des Projekts (bei einem Geraet aus der Datenbank seine Kategorie), sonst
+// "Feuerstätte für" und der Brennstoff.
+QString anlagenBezeichnung(const KonfErklDaten &k, const Projekt &p);
 
 // Brennstoff-Kreuze der Abnahme, die am Brennstoffindex haengen (Bits)
 enum BrennstoffKreuz { Heizoel = 1, Holzscheite = 2, Erdgas = 4, Fluessiggas = 8, Pellets = 16 };

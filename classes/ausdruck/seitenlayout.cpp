@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextCursor>
+#include <QTextTable>
 #include <QTextDocument>
 #include <QTextStream>
 
@@ -214,6 +216,90 @@ bool hatUmbruchDavor(const QTextBlock &b)
     return b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
 }
 
+// Alle Tabellen des Dokuments in Textfolge, auch Tabellen in Tabellen
+void tabellenSammeln(QTextFrame *rahmen, QList<QTextTable *> &tabellen)
+{
+    for (QTextFrame *kind : rahmen->childFrames()) {
+        if (auto *t = qobject_cast<QTextTable *>(kind))
+            tabellen << t;
+        tabellenSammeln(kind, tabellen);
+    }
+}
+
+// Oberkante der ersten und Unterkante der letzten Textzeile einer Zelle
+// (leere Zellen: ungueltig)
+bool zellenZeilen(QAbstractTextDocumentLayout *layout, const QTextTableCell &zelle, qreal *oben, qreal *unten)
+{
+    bool gefunden = false;
+    const int ende = zelle.lastCursorPosition().position();
+    for (QTextBlock b = zelle.firstCursorPosition().block(); b.isValid() && b.position() <= ende; b = b.next()) {
+        const QTextLayout *zeilen = b.layout();
+        if (!zeilen || zeilen->lineCount() == 0)
+            continue;
+        const qreal y = layout->blockBoundingRect(b).top();
+        const QTextLine erste = zeilen->lineAt(0);
+        const QTextLine letzte = zeilen->lineAt(zeilen->lineCount() - 1);
+        if (!gefunden || y + erste.y() < *oben)
+            *oben = y + erste.y();
+        if (!gefunden || y + letzte.y() + letzte.height() > *unten)
+            *unten = y + letzte.y() + letzte.height();
+        gefunden = true;
+    }
+    return gefunden;
+}
+
+// Innenabstand einer Zelle oben, wie ihn das Layout nimmt: der eigene oder
+// der der Tabelle
+qreal obenAbstand(const QTextTable *tabelle, const QTextTableCellFormat &f)
+{
+    return f.hasProperty(QTextFormat::TableCellTopPadding) ? f.topPadding() : tabelle->format().cellPadding();
+}
+
+// Ein leerer Absatz am Ende der Zelle, der sie um hoehe verlaengert: eine
+// winzige Zeile mit Zeilenabstand. Der Abstand zaehlt nicht, wenn Qt prueft,
+// ob eine Zeile noch auf die Seite passt; der Text der Zelle bleibt, wo er
+// ist.
+void zelleVerlaengern(QTextCursor &c, const QTextTableCell &zelle, qreal hoehe)
+{
+    QTextCharFormat winzig;
+    winzig.setFontPointSize(1.0);
+    const QFontMetricsF fm(winzig.font());
+    const qreal zeile = std::ceil(fm.ascent() + fm.descent() + qMax<qreal>(0.0, fm.leading()));
+    QTextBlockFormat abstand;
+    abstand.setLineHeight(qMax<qreal>(0.0, hoehe - zeile), QTextBlockFormat::LineDistanceHeight);
+    c.setPosition(zelle.lastCursorPosition().position());
+    c.insertBlock(abstand, winzig);
+}
+
+// Erste Zeile der Tabelle ab der Zeile ab, deren Text auf zwei Seiten
+// steht; -1 ohne
+int geteilteZeile(const QTextDocument *dokument, const QTextTable *tabelle, int ab)
+{
+    const qreal h = dokument->pageSize().height();
+    if (!(h > 0.0))
+        return -1;
+    QAbstractTextDocumentLayout *layout = dokument->documentLayout();
+    for (int r = qMax(0, ab); r < tabelle->rows(); ++r) {
+        qreal oben = 0.0, unten = 0.0;
+        bool inhalt = false;
+        for (int c = 0; c < tabelle->columns(); ++c) {
+            const QTextTableCell zelle = tabelle->cellAt(r, c);
+            if (zelle.row() != r || zelle.column() != c || zelle.rowSpan() > 1)
+                continue;
+            qreal o = 0.0, u = 0.0;
+            if (!zellenZeilen(layout, zelle, &o, &u))
+                continue;
+            oben = inhalt ? qMin(oben, o) : o;
+            unten = inhalt ? qMax(unten, u) : u;
+            inhalt = true;
+        }
+        // Eine Zeile, die hoeher als eine Seite ist, muss brechen.
+        if (inhalt && int(oben / h) != int((unten - 1.0) / h) && unten - oben < 0.9 * h)
+            return r;
+    }
+    return -1;
+}
+
 } // namespace
 
 void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite)
@@ -223,15 +309,96 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
     if (!(h > 0.0))
         return;
     QAbstractTextDocumentLayout *layout = dokument->documentLayout();
+    // Erst ganz setzen: Qt setzt lange Dokumente schrittweise, und ein Absatz,
+    // den es noch nicht gesetzt hat, bliebe nach einer Aenderung weiter oben
+    // ohne Zeilen (er fehlte auf der Seite).
+    layout->documentSize();
     auto seiteNr = [h](qreal y) { return int(y / h); };
     // Oben auf einer Seite (im ersten Streifen von der Hoehe des Blocks)
     // bringt ein Umbruch nichts.
     auto obenAufSeite = [&](const QRectF &r) { return r.top() - seiteNr(r.top()) * h < r.height() + 1.0; };
 
+    // Eine Tabellenzeile bleibt auf einer Seite. Qt bricht eine Zeile
+    // zwischen den Textzeilen ihrer Zellen um und schiebt sie nur dann ganz
+    // auf die naechste Seite, wenn von keiner Zelle die erste Textzeile mehr
+    // passt. Die Zeile darueber wird darum bis knapp vor das Seitenende
+    // verlaengert, so dass die geteilte Zeile hinter dem unteren Rand beginnt;
+    // die erste Zeile einer Tabelle (oder die erste nach ihrem Kopf) nimmt die
+    // ganze Tabelle mit.
+    // Jeder Schritt verschiebt, was folgt: je Durchgang die erste geteilte
+    // Zeile, bis keine mehr bricht.
+    auto zeileHalten = [&](QTextTable *t, int r) {
+        // Oberkante der geteilten Zeile (ihre Zeilen beginnen mit dem
+        // Innenabstand unter ihr) und Unterkante ihres Texts
+        qreal zeileOben = -1.0, unten = -1.0;
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell zelle = t->cellAt(r, c);
+            qreal o = 0.0, u = 0.0;
+            if (!zellenZeilen(layout, zelle, &o, &u))
+                continue;
+            o -= obenAbstand(t, zelle.format().toTableCellFormat());
+            if (zeileOben < 0.0 || o < zeileOben)
+                zeileOben = o;
+            unten = qMax(unten, u);
+        }
+        if (r <= qMax(0, t->format().headerRowCount())) {
+            // Die Tabelle geht ganz auf die naechste Seite, wenn ihr Anfang
+            // auf eine passt; Ueberschriften direkt davor gehen mit.
+            const qreal anfang = layout->frameBoundingRect(t).top();
+            if (unten - anfang >= 0.9 * h)
+                return false;
+            QTextBlock davor = dokument->findBlock(t->firstPosition() - 1);
+            while (davor.isValid() && davor.text().trimmed().isEmpty())
+                davor = davor.previous();
+            QTextBlock ueberschrift;
+            for (QTextBlock b = davor; b.isValid() && b.blockFormat().headingLevel() > 0
+                                       && !b.text().trimmed().isEmpty(); b = b.previous())
+                ueberschrift = b;
+            if (ueberschrift.isValid()) {
+                if (hatUmbruchDavor(ueberschrift) || obenAufSeite(sichtbarerBlock(layout, ueberschrift)))
+                    return false;
+                umbruchDavor(ueberschrift);
+                return true;
+            }
+            QTextTableFormat f = t->format();
+            if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                return false;
+            f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            t->setFormat(f);
+            return true;
+        }
+        // Die Zeile darueber reicht bis knapp vor das Seitenende; die geteilte
+        // Zeile beginnt dann hinter dem unteren Rand, und Qt setzt sie ganz
+        // auf die naechste Seite.
+        const qreal fehlt = (seiteNr(zeileOben) + 1) * h - 2.0 - zeileOben;
+        if (fehlt <= 0.0)
+            return false;
+        // in einem Schritt, damit Qt die Seiten nur einmal neu setzt
+        QTextCursor cursor(dokument);
+        cursor.beginEditBlock();
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell darueber = t->cellAt(r - 1, c);
+            if (darueber.row() == r - 1 && darueber.column() == c && darueber.rowSpan() == 1)
+                zelleVerlaengern(cursor, darueber, fehlt);
+        }
+        cursor.endEditBlock();
+        return true;
+    };
+    auto zeileZusammenhalten = [&]() {
+        QList<QTextTable *> tabellen;
+        tabellenSammeln(dokument->rootFrame(), tabellen);
+        for (QTextTable *t : qAsConst(tabellen))
+            for (int r = geteilteZeile(dokument, t, 0); r >= 0; r = geteilteZeile(dokument, t, r + 1))
+                if (zeileHalten(t, r))
+                    return true;
+        return false;
+    };
+
     // Jeder Umbruch verschiebt, was folgt; Ueberschriften hintereinander
-    // ("Abgasanlage", "Abschnitt 1") brauchen dazu mehrere Durchgaenge.
-    for (int durchgang = 0; durchgang < 8; ++durchgang) {
-        bool geaendert = false;
+    // ("Abgasanlage", "Abschnitt 1") brauchen dazu mehrere Durchgaenge, lange
+    // Tabellen einen je Seite.
+    for (int durchgang = 0; durchgang < 400; ++durchgang) {
+        bool geaendert = zeileZusammenhalten();
         // Ueberschriften hintereinander ("Abgasanlage", "Abschnitt 1") gehen
         // gemeinsam: der Umbruch kommt vor die erste der Kette, die noch auf
         // derselben Seite steht.

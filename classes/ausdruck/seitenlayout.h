@@ -37,7 +37,8 @@ public:
     // die naechste), und was ab dem Anker "zusammen" bis zum Ende des
     // Ausdrucks steht (Ergebnis und Unterschrift), bleibt auf einer Seite,
     // wenn es auf eine passt, sonst wenigstens das ab dem Anker "schluss"
-    // (letzter Absatz und Unterschrift). Kopfzeilen einer Tabelle
+    // (letzter Absatz und Unterschrift). Eine Tabellenzeile steht ganz auf
+    // einer Seite, wenn sie auf eine passt. Kopfzeilen einer Tabelle
     // ("<thead>") wiederholt Qt auf jeder neuen Seite selbst.
     static void seitenEinrichten(QTextDocument *dokument, const QSizeF &seite);
     // Seite (ab 0), auf der die erste Zeile des Blocks steht, nachdem die

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPair>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -187,4 +188,30 @@ bool pruefeQuerschnittTabelle(QString *fehler)
         return false;
     }
     return true;
+}
+
+QString systemKennzeichnung(const QString &hersteller, const QString &typ)
+{
+    if (hersteller.trimmed().isEmpty() || !QSqlDatabase::contains(QLatin1String(FstDatenbank::palvaskVerbindung)))
+        return QString();
+    QSqlQuery q = systemAbfrage(
+        QStringLiteral("SELECT BEZEICHNUN,BEZEICHNUN2,KLASSI FROM BAUART INNER JOIN HERSTELLER ON "
+                       "BAUART.HERSTELLER=HERSTELLER.HNR WHERE HERSTELLER.HERSTELLER=? AND HERSTELLER.VonWas=2;"),
+        {hersteller.trimmed()});
+    while (q.next()) {
+        QString name = q.value(0).toString().trimmed();
+        const QString zusatz = q.value(1).toString().trimmed();
+        if (!zusatz.isEmpty())
+            name += QStringLiteral(", ") + zusatz;
+        if (name == typ.trimmed())
+            return q.value(2).toString().trimmed();
+    }
+    return QString();
+}
+
+int temperaturklasseAus(const QString &kennzeichnung)
+{
+    static const QRegularExpression muster(QStringLiteral("^\\s*T(\\d{2,4})\\b"));
+    const QRegularExpressionMatch m = muster.match(kennzeichnung);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }

@@ -26,4 +26,13 @@ QSqlQuery systemAbfrage(const QString &sql, const QVariantList &werte = {});
 // schreibgeschuetzte Datei).
 bool pruefeQuerschnittTabelle(QString *fehler = nullptr);
 
+// Kennzeichnung (Spalte KLASSI, etwa "T120 H1 W 1 O00 I") des Systems der
+// Herstellerdatenbank, das ein Abschnitt als Hersteller und Typ traegt (Typ
+// wie die Auswahl ihn bildet: BEZEICHNUN, ", " BEZEICHNUN2). Leer, wenn es
+// das System nicht gibt oder die Datenbank nicht offen ist.
+QString systemKennzeichnung(const QString &hersteller, const QString &typ);
+
+// Temperaturklasse aus einer Kennzeichnung ("T120 ..." -> 120), 0 ohne.
+int temperaturklasseAus(const QString &kennzeichnung);
+
 #endif // SYSTEMEDATENBANK_H

@@ -6,6 +6,10 @@
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
 #include "kern/wertebereiche.h"
+#include "ofenrechnung/basezug.h"
+#include "ofenrechnung/nachheizflaeche.h"
+
+#include <cmath>
 
 namespace {
 
@@ -14,6 +18,28 @@ QString querschnittBereich(double querschnitt)
 {
     return zahlTextKomma(0.9 * querschnitt, 0, 0) + QStringLiteral(" bis ")
             + zahlTextKomma(1.1 * querschnitt, 0, 0);
+}
+
+// Gebauter Querschnitt des ersten oder letzten Zuges in cm², wie ihn die
+// Zugrechnung nennt; negativ, wenn sie keinen nennt
+double zugQuerschnitt(const Nachheizflaeche &n, bool erster)
+{
+    if (n.ArtDerBerechnung == Nachheizflaeche::Vereinfacht)
+        return n.KonstanterZugQuer ? n.Aztat : (erster ? n.Azanfang : n.Azende);
+    const QList<BaseZug *> zuege = n.zuege();
+    if (zuege.isEmpty())
+        return -1.0;
+    const double a = (erster ? zuege.first() : zuege.last())->querschnittsflaeche();
+    return std::isfinite(a) ? a * 10000.0 : -1.0;
+}
+
+// Gebauter Wert gegen den geforderten Bereich, so verglichen, wie beide
+// gedruckt stehen (ganze cm²): "308 cm²: erfüllt"
+QString bereichUrteil(double von, double bis, double gebaut)
+{
+    const long long v = std::llround(von), b = std::llround(bis), g = std::llround(gebaut);
+    return zahlTextKomma(gebaut, 0, 0) + QStringLiteral(" cm²: ")
+           + (g >= v && g <= b ? Herd::tr("erfüllt") : Herd::tr("NICHT erfüllt"));
 }
 
 } // namespace
@@ -264,6 +290,18 @@ void Herd::ausdruckFst(QString &text) const
 
     // Zuege aus der Nachheizflaeche des Projekts, immer
     const Nachheizflaeche &zuege = Projekt::instanz()->nachheizflaeche;
+
+    // Geforderte Bereiche gegen das Gebaute, mit Urteil
+    wertSetzen(text, QStringLiteral("%heRostUrteil%"),
+               bereichUrteil(MinFlaecheRost, MaxFlaecheRost, FlaecheRost.wert));
+    const double erster = zugQuerschnitt(zuege, true);
+    const double letzter = zugQuerschnitt(zuege, false);
+    Vorlage::bedingung(text, QStringLiteral("%HeErsterZugPruefen%"), erster > 0.0, Vorlage::Paarweise);
+    Vorlage::bedingung(text, QStringLiteral("%HeLetzterZugPruefen%"), letzter > 0.0, Vorlage::Paarweise);
+    wertSetzen(text, QStringLiteral("%heErsterZugUrteil%"),
+               bereichUrteil(0.9 * QuerschnittErsterZug, 1.1 * QuerschnittErsterZug, erster));
+    wertSetzen(text, QStringLiteral("%heLetzterZugUrteil%"),
+               bereichUrteil(0.9 * QuerschnittLetzterZug, 1.1 * QuerschnittLetzterZug, letzter));
     // Einen mittleren Querschnitt gibt es nur, wo die Zugrechnung ihn bildet
     Vorlage::bedingung(text, QStringLiteral("%HeZugQuerPruefen%"), zuege.Aztat > 0.0, Vorlage::Paarweise);
     wertSetzen(text, QStringLiteral("%heMittlZugQuerschnitt%"), zahlTextKomma(zuege.Aztat, 0, 0));

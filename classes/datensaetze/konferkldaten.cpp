@@ -2,6 +2,7 @@
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/protokollvorlage.h"
+#include "datenbank/systemedatenbank.h"
 #include "datensaetze/bauart.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
@@ -19,6 +20,8 @@ const QString tagFormat = QStringLiteral("dd.MM");
 // Der Zahltag hat kein Jahr; gelesen wird er in ein Schaltjahr, damit ein
 // 29.02. das Speichern uebersteht (im Jahr 1900 gaebe es ihn nicht).
 constexpr int zahltagJahr = 2000;
+// Temperaturklasse, die aeltere Programmstaende ohne Eingabe speicherten
+constexpr int altVorgabeTemperaturklasse = 400;
 
 
 
@@ -117,7 +120,8 @@ KonfErklDaten::KonfErklDaten()
       ZuegeKeramisch(false), Wasser(false), Luftversorgung(-1), LAVorhanden(false),
       LANichtVorhanden(false), UEVorhanden(false), UENichtVorhanden(false), UESollwert(0.0),
       AABestehend(false), AANeu(false), AAEinschalig(false), AAMehrschalig(false),
-      AAMineralisch(false), AAMetallisch(false), AATemperaturklasse(400), AABauartEingabe(false),
+      AAMineralisch(false), AAMetallisch(false), AATemperaturklasse(0), AATemperaturklasseEingabe(false),
+      AABauartEingabe(false),
       trippleWertVorhanden(true), istNennwaermeleistung(true), HeizlastArt(-1), Heizlast(0.0),
       FstVerkleidung(0), Aufstellraum(-1), ARGroesse(0.0), LAGeplant(false),
       AAHoeheManuell(0.0), AAManuell(true), PSVorhanden(false), PSNichtVorhanden(false),
@@ -125,10 +129,10 @@ KonfErklDaten::KonfErklDaten()
       ElektroWandVorhanden(false), ElektroWandNichtVorhanden(false), ElektroBodenVorhanden(false),
       ElektroBodenNichtVorhanden(false), WartungenJahr(1), JahreGesamt(1), MwstSatz(0.0),
       PauschalNetto(0.0), StundenNetto(0.0), Pauschal(true), MaxEntf(0.0), KmSatz(0.0),
-      Braunkohlenbrikett(false), Holzpresslinge(false), Strom(false), WTLuft(false),
-      Uebergabe(QCoreApplication::translate("KonfErklDaten",
-                                            "Bedienungsanleitung\nReinigungsgeräte"))
+      Braunkohlenbrikett(false), Holzpresslinge(false), Strom(false), WTLuft(false)
 {
+    // Was bei der Abnahme uebergeben wurde, traegt der Anwender ein; es
+    // steht nie vorab im Protokoll.
     for (int k = 0; k < anzahlBauteile; ++k) {
         SchutzArtNeu[k] = 0;
         istSchichtenDS[k] = false;
@@ -194,6 +198,7 @@ QString KonfErklDaten::schreiben() const
     zeile("AAMineralisch", b(AAMineralisch));
     zeile("AAMetallisch", b(AAMetallisch));
     zeile("AATemperaturklasse", i(AATemperaturklasse));
+    zeile("AATemperaturklasseEingabe", b(AATemperaturklasseEingabe));
     zeile("AABauart", Schluessel::textZeile(AABauart));
     zeile("AABauartEingabe", b(AABauartEingabe));
     zeile("FabrikatWE", Schluessel::textZeile(FabrikatWE));
@@ -342,6 +347,11 @@ void KonfErklDaten::lesen(const QStringList &zeilen)
     AAMineralisch = flag("AAMineralisch");
     AAMetallisch = flag("AAMetallisch");
     AATemperaturklasse = ganz("AATemperaturklasse");
+    // Aeltere Dateien schrieben die Vorgabe 400 auch ohne Eingabe; nur ein
+    // anderer Wert war sicher eingegeben.
+    AATemperaturklasseEingabe = t.contains(QStringLiteral("AATemperaturklasseEingabe"))
+                                    ? flag("AATemperaturklasseEingabe")
+                                    : AATemperaturklasse > 0 && AATemperaturklasse != altVorgabeTemperaturklasse;
     AABauart = text("AABauart");
     AABauartEingabe = flag("AABauartEingabe");
     FabrikatWE = text("FabrikatWE");
@@ -438,7 +448,7 @@ QString KonfErklDaten::abgasanlageBauart(const Projekt *projekt) const
     if (erster.Bauart < 1)
         return AABauart;
     return QCoreApplication::translate("KonfErklDaten", "%1, Wangendicke %2 m")
-        .arg(BauartKatalog::instanz()->bauart(erster.Bauart).Bezeichnung, ::zahlText(erster.MantelDicke, 3, 0));
+        .arg(BauartKatalog::instanz()->bauart(erster.Bauart).Bezeichnung, zahlTextKomma(erster.MantelDicke, 3, 0));
 }
 
 QString KonfErklDaten::abgasanlageQuerschnitt(const Projekt *projekt) const
@@ -467,6 +477,27 @@ QString KonfErklDaten::abgasanlageQuerschnitt(const Projekt *projekt) const
         }
     }
     return gruppen.join(QStringLiteral(" und "));
+}
+
+int KonfErklDaten::temperaturklasse(const Projekt *projekt) const
+{
+    if (AATemperaturklasseEingabe)
+        return AATemperaturklasse > 0 ? AATemperaturklasse : 0;
+    const Projekt &p = Projekt::oder(projekt);
+    // Der Abschnitt, den auch die Bauart beschreibt
+    const bool einsatzrohr = p.schornstein.Bauart == Schornstein::BauartEinsatzrohr;
+    const QVector<SchAbschnitt> &liste = einsatzrohr ? p.erAbschnitteRechnung : p.schAbschnitte;
+    if (liste.isEmpty() || !liste.first().istSystem || liste.first().istEinzelSchichten)
+        return 0;
+    return temperaturklasseAus(systemKennzeichnung(liste.first().Hersteller, liste.first().Typ));
+}
+
+void KonfErklDaten::temperaturklasseSetzen(int wert, const Projekt *projekt)
+{
+    if (wert == temperaturklasse(projekt))
+        return;
+    AATemperaturklasse = wert;
+    AATemperaturklasseEingabe = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -627,7 +658,9 @@ void KonfErklDaten::ersetzePlatzhalter(QString &text, const Projekt *projekt)
     kreuz(QStringLiteral("%%checkAAMehrschalig%%"), AAMehrschalig);
     kreuz(QStringLiteral("%%checkAAMineralisch%%"), AAMineralisch);
     kreuz(QStringLiteral("%%checkAAMetallisch%%"), AAMetallisch);
-    setzen(QStringLiteral("%%AATemperaturklasse%%"), QString::number(AATemperaturklasse));
+    // Nur eine genannte Klasse, nie eine Vorgabe
+    const int klasse = temperaturklasse(&p);
+    setzen(QStringLiteral("%%AATemperaturklasse%%"), klasse > 0 ? QStringLiteral("T%1").arg(klasse) : QString());
     // Erst die Hoehe (sie entscheidet, ob der eingegebene Querschnitt gilt),
     // dann der Querschnitt.
     const double hoehe = abgasanlageHoehe(&p);

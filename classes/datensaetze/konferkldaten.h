@@ -37,6 +37,13 @@ public:
     double abgasanlageHoehe(const Projekt *projekt = nullptr);
     QString abgasanlageBauart(const Projekt *projekt = nullptr) const;
     QString abgasanlageQuerschnitt(const Projekt *projekt = nullptr) const;   // HTML
+    // Temperaturklasse der Abgasanlage (°C, 0 ohne Angabe): die eingegebene,
+    // sonst die Kennzeichnung des gewaehlten Systems im ersten Abschnitt
+    // (Herstellerdatenbank). Nie ein Vorgabewert.
+    int temperaturklasse(const Projekt *projekt = nullptr) const;
+    // Wert der Seite uebernehmen; nur ein anderer Wert als der gezeigte
+    // (temperaturklasse) gilt als Eingabe.
+    void temperaturklasseSetzen(int wert, const Projekt *projekt = nullptr);
 
     // Fuellt die Vorlagen "konferkl.html" und "auftrag.html" ("%%Name%%",
     // Ankreuzfelder "%%check...%%", Bloecke "%If...%"/"%EndIf...%" und
@@ -91,7 +98,8 @@ public:
     bool AAMehrschalig;
     bool AAMineralisch;
     bool AAMetallisch;
-    int AATemperaturklasse;
+    int AATemperaturklasse;        // °C, gilt nur mit AATemperaturklasseEingabe
+    bool AATemperaturklasseEingabe; // Temperaturklasse vom Anwender eingegeben
     bool AABauartEingabe;
     QString AABauart;
     QString textSonstigerBauart;

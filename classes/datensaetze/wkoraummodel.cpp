@@ -529,7 +529,7 @@ QVariant WKORaumModel::data(const QModelIndex &index, int role) const
                 if (l.AnzahlKanaele > 1)
                     s = QStringLiteral("%1 X ").arg(l.AnzahlKanaele);
                 s += querschnittText(l.Form, l.Seite1, l.Seite2);
-                s += tr("\nLänge %2 m").arg(l.Laenge);
+                s += tr("\nLänge %2 m").arg(zahlTextKomma(l.Laenge, 2, 0));
                 return s;
             }
             return zahlText(r.ZuluftQuer, 0, 0);
@@ -1045,9 +1045,27 @@ void WKORaumModel::luftVerteilen(QStringList &meldungen, Projekt *projekt)
 
     HKQuer = querschnitt(volumenstrom(QL, roZu));
     // Abstand a zwischen Einsatz (Front und zwei Seiten, Umfang P) und
-    // Heizkammerwand: P a + 2 a² = HKQuer.
-    const double P = (we.Breite + 2.0 * we.Tiefe) * 100.0;   // cm
-    HKAbstand = std::max(0.0, (std::sqrt(P * P + 8.0 * HKQuer) - P) / 4.0);
+    // Heizkammerwand: P a + 2 a² = HKQuer. Ohne Breite oder Tiefe gaebe die
+    // Formel einen Abstand fuer einen Einsatz, den es nicht gibt.
+    if (einsatzMasseVorhanden(we)) {
+        const double P = (we.Breite + 2.0 * we.Tiefe) * 100.0;   // cm
+        HKAbstand = std::max(0.0, (std::sqrt(P * P + 8.0 * HKQuer) - P) / 4.0);
+    } else {
+        HKAbstand = 0.0;
+        QString fehlt;
+        if (!(we.Breite > 0.0) && !(we.Tiefe > 0.0))
+            fehlt = tr("Breite und Tiefe des Heizeinsatzes fehlen");
+        else if (!(we.Breite > 0.0))
+            fehlt = tr("Die Breite des Heizeinsatzes fehlt");
+        else
+            fehlt = tr("Die Tiefe des Heizeinsatzes fehlt");
+        meldungen << tr("%1: der Abstand zur Heizkammerwand lässt sich nicht berechnen").arg(fehlt);
+    }
+}
+
+bool WKORaumModel::einsatzMasseVorhanden(const Waermeerzeuger &we)
+{
+    return we.Breite > 0.0 && we.Tiefe > 0.0 && std::isfinite(we.Breite) && std::isfinite(we.Tiefe);
 }
 
 // ---------------------------------------------------------------------------
@@ -1140,7 +1158,8 @@ void WKORaumModel::ersetzePlatzhalter(QString &text) const
     wertSetzen(text, QStringLiteral("%wkoUmluftTemp%"), zahlTextKomma(UmluftTemp, 0, 0));
     wertSetzen(text, QStringLiteral("%wkoWLuft%"), zahlTextKomma(WLuft, 1, 2));
     wertSetzen(text, QStringLiteral("%wkoHKQuer%"), zahlTextKomma(HKQuer, 0, 0));
-    wertSetzen(text, QStringLiteral("%wkoHKAbstand%"), zahlTextKomma(HKAbstand, 0, 1));
+    wertSetzen(text, QStringLiteral("%wkoHKAbstand%"), einsatzMasseVorhanden(we) ? zahlTextKomma(HKAbstand, 0, 1)
+                                                                                : QStringLiteral("--"));
 
     if (Art == ArtHypokauste) {
         blockEntfernen(text, QStringLiteral("%ElseHypokauste%"), QStringLiteral("%EndElseHypokauste%"),

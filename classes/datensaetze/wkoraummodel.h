@@ -13,6 +13,7 @@
 // Flaechen in m², Leistungen in kW, Querschnitte in cm², Strang- und
 // Kanalseiten in mm, Laengen in m.
 class Projekt;
+class Waermeerzeuger;
 
 class WKORaum
 {
@@ -107,6 +108,9 @@ public:
     // Platzhalter der Heizkammer im Feuerstaettenausdruck (Ergebnisse der
     // letzten Berechnung); der Datensatz bleibt, wie er ist.
     void ersetzePlatzhalter(QString &text) const;
+    // Der Abstand zur Heizkammerwand braucht Breite und Tiefe des
+    // Einsatzes; fehlt eine, bleibt HKAbstand 0 und Warnung sagt es.
+    static bool einsatzMasseVorhanden(const Waermeerzeuger &we);
 
     // Tabellenmodell
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;

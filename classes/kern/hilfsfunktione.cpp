@@ -253,10 +253,11 @@ QString querschnittTextHtml(int form, double a, double b)
 
 QString querschnittText(int form, double a, double b)
 {
+    // Wie im Bericht mit Dezimalkomma: der Text steht auf Seiten, in
+    // Meldungen und in den Protokollen.
     QString s = querschnittTextHtml(form, a, b);
     s.remove(QStringLiteral("<b>"));
     s.remove(QStringLiteral("</b>"));
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
     return s;
 }
 
@@ -344,8 +345,10 @@ QString aufbauText(const QString &aufbau, const QString &trenner)
 {
     QStringList texte;
     const QStringList schichten = aufbau.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // Die Dicke, wie sie steht, mit Dezimalkomma ("34.4" wird "34,4")
     for (const QString &schicht : schichten)
-        texte.append(schichtDicke(schicht) + QStringLiteral(" mm ") + schichtName(schicht));
+        texte.append(schichtDicke(schicht).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" mm ")
+                     + schichtName(schicht));
     if (texte.isEmpty())
         return nichtDefiniert();
     return texte.join(trenner);

@@ -2,6 +2,7 @@
 
 #include "kern/global.h"
 #include "aufbau/normbaustoff.h"
+#include "ausdruck/verbrennungsluft.h"
 #include "datensaetze/bauart.h"
 #include "datensaetze/konferkldaten.h"
 #include "kern/hilfsfunktione.h"
@@ -982,11 +983,10 @@ void Projekt::protokollVorbelegen()
             k.QNWE = 0;
         } else {
             leistungsRegel();
-            if (we.RaumLuftUnabhengig)
-                k.Luftversorgung = 4;
         }
         k.trippleWert = QObject::tr("%1 g/s - %2 °C - %3 Pa")
-                            .arg(we.Mab[fall]).arg(we.Tab[fall]).arg(we.Dp[fall]);
+                            .arg(zahlTextKomma(we.Mab[fall], 2, 0), zahlTextKomma(we.Tab[fall], 1, 0),
+                                 zahlTextKomma(we.Dp[fall], 1, 0));
         k.trippleWertVorhanden = true;
         bool ohneArtNachher = true;   // danach wird AnlageArt -1 zu 13
         switch (we.OptKat) {
@@ -1056,7 +1056,6 @@ void Projekt::protokollVorbelegen()
         k.QNWE = 0;
         k.DurchsatzWE = 0;
         k.ZuegeMetallisch = k.ZuegeKeramisch = k.Wasser = false;
-        k.Luftversorgung = 0;
         break;
     case TypBackofen:
         if (backofen.Art == 0)
@@ -1101,17 +1100,8 @@ void Projekt::protokollVorbelegen()
         break;
     }
 
-    // Verbrennungsluftversorgung
-    const int b = schornstein.Bauart;
-    const bool lasBauart = b >= 2 && b <= 5;
-    if (!luftleitung.Vorhanden && !lasBauart) {
-        if (umgebung.LuftKategorie == 0 && luftverbund.istAktiv())
-            k.Luftversorgung = luftverbund.wurzel()->Zuluft == 1 ? 2 : 1;
-        else if (k.Luftversorgung == -1)
-            k.Luftversorgung = 0;
-    } else if (k.Luftversorgung != 4) {
-        k.Luftversorgung = 3;
-    }
+    // Verbrennungsluftversorgung: wie in den Nachweisen und Formularen
+    k.Luftversorgung = Verbrennungsluft::protokollCode(Verbrennungsluft::ermitteln(*this), k.Luftversorgung);
 }
 
 bool Projekt::raumluftabhaengig() const

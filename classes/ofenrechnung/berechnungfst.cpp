@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <QStringList>
 
 #include "abgasrechnung/abgaseigenschaften.h"
 #include "ofenrechnung/basezug.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "ofenrechnung/fsttabellen.h"
+#include "ofenrechnung/simplezug.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 
@@ -30,6 +34,9 @@ const double faktorTabelle[8][3] = {
 
 using Konst::g;
 constexpr int maxIterationenZug = 50;
+// Um so viel (K) darf die Austrittstemperatur des vereinfachten Verfahrens
+// ueber der des ausfuehrlichen liegen, ohne dass ein Hinweis erscheint.
+constexpr double maxAbweichungVereinfacht = 100.0;
 
 // Link der Meldungen auf die Seite der Feuerstaette
 QString linkFeuerstaette()
@@ -168,6 +175,8 @@ void BerechnungFST::nachheizflaecheBerechnen(bool warmluftofen)
     Nachheizflaeche &nhf = p->nachheizflaeche;
     nhf.berechnungOk = true;
     nhf.meldungen.clear();
+    nhf.hinweise.clear();
+    nhf.tAusAusfuehrlich = std::numeric_limits<double>::quiet_NaN();
 
     double zeitko;
     double luftzahl;
@@ -183,10 +192,10 @@ void BerechnungFST::nachheizflaecheBerechnen(bool warmluftofen)
     switch (nhf.ArtDerBerechnung) {
     case Nachheizflaeche::Tabellarisch:
     case Nachheizflaeche::Graphisch:
-        zuglisteBerechnen(zeitko, luftzahl);
+        zuglisteBerechnen(nhf, zeitko, luftzahl);
         break;
     case Nachheizflaeche::Vereinfacht:
-        vereinfachtBerechnen();
+        vereinfachtBerechnen(zeitko, luftzahl);
         break;
     case Nachheizflaeche::Diagramm:
         diagrammBerechnen();
@@ -196,10 +205,9 @@ void BerechnungFST::nachheizflaecheBerechnen(bool warmluftofen)
     }
 }
 
-void BerechnungFST::zuglisteBerechnen(double zeitko, double luftzahl)
+void BerechnungFST::zuglisteBerechnen(Nachheizflaeche &nhf, double zeitko, double luftzahl)
 {
     Projekt *p = &projekt();
-    Nachheizflaeche &nhf = p->nachheizflaeche;
     nhf.dpZuege = nhf.qGesamt = nhf.qKachelwand = nhf.qUebrige = 0.0;
     const QList<BaseZug *> zuege = nhf.zuege();
 
@@ -344,12 +352,13 @@ bool BerechnungFST::eintrittstemperaturPruefen()
     return true;
 }
 
-void BerechnungFST::vereinfachtBerechnen()
+void BerechnungFST::vereinfachtBerechnen(double zeitko, double luftzahl)
 {
     Projekt *p = &projekt();
     Nachheizflaeche &nhf = p->nachheizflaeche;
     if (!eintrittstemperaturPruefen())
         return;
+    const Gaszustand eintritt = abgas;
     const double t = abgas.t_ein;
     const double mG = abgas.mab * 1000.0;
     // Die Abkuehlung teilt durch den Massenstrom.
@@ -415,6 +424,21 @@ void BerechnungFST::vereinfachtBerechnen()
     abgas.t_aus = te;
     nhf.tAus = te;
 
+    // Die Tabelle gibt mitunter eine weit hoehere Austrittstemperatur als
+    // die Rechnung mit Waermedurchgang; sie geht so in den Schornstein.
+    const double tAusfuehrlich = vereinfachtVergleichAusfuehrlich(eintritt, zeitko, luftzahl);
+    nhf.tAusAusfuehrlich = tAusfuehrlich;
+    if (std::isfinite(tAusfuehrlich) && te - tAusfuehrlich > maxAbweichungVereinfacht) {
+        nhf.hinweise = tr("Die Heizgaszug-Austrittstemperatur nach dem vereinfachten Verfahren "
+                          "(%1 °C) liegt um %2 K über der des ausführlichen Verfahrens für dieselbe "
+                          "Zuglänge und denselben Zugquerschnitt (%3 °C; Züge von höchstens 1 m mit "
+                          "den Wandaufbauten und Anteilen der tabellarischen Eingabe). Sie geht so in "
+                          "die Berechnung der Abgasanlage ein: die Züge mit einem ausführlichen "
+                          "Verfahren nachrechnen.")
+                           .arg(zahlTextKomma(te, 0, 1), zahlTextKomma(te - tAusfuehrlich, 0, 1),
+                                zahlTextKomma(tAusfuehrlich, 0, 1));
+    }
+
     if (vergleicheGerundet(L, nhf.lzMin, 2) < 0 || vergleicheGerundet(L, nhf.lzMax, 2) > 0) {
         nhf.meldungen += QStringLiteral("Die tats\u00e4chliche Zugl\u00e4nge liegt nicht im "
                                         "erlaubten Bereich.\n");
@@ -439,6 +463,36 @@ void BerechnungFST::vereinfachtBerechnen()
         nhf.berechnungOk = false;
         nhf.meldungen = zuNiedrigText(QStringLiteral("Austritts"), te);
     }
+}
+
+double BerechnungFST::vereinfachtVergleichAusfuehrlich(const Gaszustand &eintritt, double zeitko,
+                                                        double luftzahl)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Nachheizflaeche &nhf = projekt().nachheizflaeche;
+    const double L = nhf.gesamtLaenge();      // m
+    const double A = nhf.zugquerschnitt();    // cm², bei abnehmendem das Mittel
+    if (!(L > 0.0) || !(A > 0.0) || !std::isfinite(L) || !std::isfinite(A))
+        return nan;
+    // Gleich lange quadratische Zuege von hoechstens 1 m (bei sehr langen
+    // Zuegen aus einer Datei hoechstens 100 Stueck), liegend, ohne
+    // Umlenkungen: die Temperatur haengt nur an Laenge, Querschnitt und Wand.
+    const int n = int(std::min(std::ceil(L - 1e-9), 100.0));
+    const double seite = std::sqrt(A);         // cm
+    Nachheizflaeche vergleich;
+    vergleich.ArtDerBerechnung = Nachheizflaeche::Tabellarisch;
+    vergleich.AufbauKachelwand = nhf.AufbauKachelwand;
+    vergleich.AufbauRueckwand = nhf.AufbauRueckwand;
+    for (int i = 0; i < n; ++i)
+        vergleich.simpleZuege.append(new SimpleZug(&vergleich, 1 + SimpleZug::Liegend, seite, seite, L / n, 0,
+                                                   0.0, nhf.StProzentKachel, nhf.StProzentRueck));
+
+    const Gaszustand lauf = abgas;
+    abgas = eintritt;
+    zuglisteBerechnen(vergleich, zeitko, luftzahl);
+    const double te = vergleich.berechnet ? abgas.t_aus : nan;
+    abgas = lauf;
+    return te;
 }
 
 void BerechnungFST::diagrammBerechnen()
@@ -479,6 +533,25 @@ void BerechnungFST::diagrammBerechnen()
     }
     nhf.azMin = 0.9 * nhf.querschnittProMassenstrom * mG;
     nhf.azMax = 1.1 * nhf.querschnittProMassenstrom * mG;
+
+    // Ausserhalb der Diagramme sind die Werte nur fortgeschrieben: sagen.
+    const TrolDiagrammBereich bereich = trolDiagrammBereich(trol2006);
+    QStringList ausserhalb;
+    if (vergleicheGerundet(mG, bereich.mGMin, 1) < 0 || vergleicheGerundet(mG, bereich.mGMax, 1) > 0)
+        ausserhalb << tr("Der Abgasmassenstrom (%1 g/s) liegt außerhalb des Bereichs der Diagramme "
+                         "(%2 bis %3 g/s).")
+                          .arg(zahlTextKomma(mG, 0, 1), zahlTextKomma(bereich.mGMin, 0, 1),
+                               zahlTextKomma(bereich.mGMax, 0, 1));
+    if (vergleicheGerundet(t, bereich.tMin, 1) < 0 || vergleicheGerundet(t, bereich.tMax, 1) > 0)
+        ausserhalb << tr("Die Heizgaszug-Eintrittstemperatur (%1 °C) liegt außerhalb des Bereichs der "
+                         "Diagramme (%2 bis %3 °C).")
+                          .arg(zahlTextKomma(t, 0, 1), zahlTextKomma(bereich.tMin, 0, 1),
+                               zahlTextKomma(bereich.tMax, 0, 1));
+    if (!ausserhalb.isEmpty()) {
+        ausserhalb << tr("Maximale Zuglänge, Förderdruck, Zugquerschnitte und Bypass sind über die "
+                         "Diagramme hinaus linear extrapoliert.");
+        nhf.hinweise = ausserhalb.join(QLatin1Char(' '));
+    }
 
     abgas.t_aus = 180.0;
     nhf.berechnet = true;

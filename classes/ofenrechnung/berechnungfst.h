@@ -7,6 +7,7 @@
 #include "abgasrechnung/gaszustand.h"
 
 class Heizgasrohr;
+class Nachheizflaeche;
 class Projekt;
 
 // Berechnung der handwerklich gesetzten Feuerstaetten (Warmluftofen,
@@ -126,10 +127,14 @@ public:
 
 private:
     Projekt *laufProjekt = nullptr;
-    // Die vier Verfahren des Zuglaufs
-    void zuglisteBerechnen(double zeitko, double luftzahl);
-    void vereinfachtBerechnen();
+    // Die vier Verfahren des Zuglaufs; die Zugliste der Nachheizflaeche nhf
+    void zuglisteBerechnen(Nachheizflaeche &nhf, double zeitko, double luftzahl);
+    void vereinfachtBerechnen(double zeitko, double luftzahl);
     void diagrammBerechnen();
+    // Austrittstemperatur (°C), die das ausfuehrliche Verfahren fuer die
+    // Zuglaenge und den Querschnitt des vereinfachten Verfahrens ergibt, ab
+    // dem Zustand eintritt; NaN, wenn sich kein Zug bilden laesst.
+    double vereinfachtVergleichAusfuehrlich(const Gaszustand &eintritt, double zeitko, double luftzahl);
     // Eintrittstemperatur der beiden vereinfachten Verfahren; false mit
     // Meldung, wenn sie zu niedrig ist.
     bool eintrittstemperaturPruefen();

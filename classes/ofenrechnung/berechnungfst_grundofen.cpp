@@ -95,6 +95,7 @@ void BerechnungFST::grundofen15544Berechnen()
 
     nhf.berechnungOk = true;
     nhf.meldungen.clear();
+    nhf.hinweise.clear();
 
     // Ohne Brennstoffmasse gibt es weder Abgas noch Mindestzuglaenge.
     if (!(mB > 0.0) || !(lMin > 0.0) || !(f > 0.0)) {
@@ -128,10 +129,12 @@ void BerechnungFST::grundofen15544Berechnen()
                                    "Bitte die Abmessungen prüfen.\n")
                                     .arg(nr);
                 nhf.dpZuege = 0.0;
+                nhf.qGesamt = 0.0;
                 for (BaseZug *z : zuege) {
                     z->abgas = Gaszustand();
                     z->zuluft = Gaszustand();
                     z->pG = z->pE = z->pH = z->pR = z->pFV = 0.0;
+                    z->qGesamt = z->qKachelwand = z->qUebrige = 0.0;
                 }
                 return;
             }
@@ -178,6 +181,12 @@ void BerechnungFST::grundofen15544Berechnen()
             abgas.psi_glatt = psi0;
             zug->abgas = abgas;
             zug->zuluft = abgas;
+
+            // Die Waerme, die das Abgas im Zug abgibt: m cp (t_ein - t_aus)
+            // bei der mittleren Temperatur; Flaechen gibt es hier nicht.
+            zug->qGesamt = abgas.mab * cp * (abgas.t_ein - te);
+            zug->qKachelwand = zug->qUebrige = 0.0;
+            nhf.qGesamt += zug->qGesamt;
 
             zug->pH = zug->wirksameHoehe() * Konst::g * (1.293 / f - rho);
             zug->pG = rho / 2.0 * w * w;

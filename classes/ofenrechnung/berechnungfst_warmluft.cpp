@@ -296,6 +296,7 @@ void BerechnungFST::heizeinsatzBerechnen()
         // Einsatz ohne keramische Zuege: nur das eine Rohr (Rohr 2)
         nhf.berechnungOk = true;
         nhf.meldungen.clear();
+        nhf.hinweise.clear();
         nhf.dpZuege = 0.0;
         nhf.qGesamt = 0.0;
         nhf.qKachelwand = 0.0;

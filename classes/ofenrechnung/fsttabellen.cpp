@@ -306,6 +306,13 @@ double trolWertB2010(double mG, double t) { return interpoliereFeld(mG, t, feldB
 double trolWertC2010(double mG, double t) { return interpoliereFeld(mG, t, feldC2010); }
 double trolWertD2010(double mG, double t) { return interpoliereFeld(mG, t, feldD2010); }
 
+TrolDiagrammBereich trolDiagrammBereich(bool trol2006)
+{
+    // Alle Felder einer Ausgabe haben dieselben Stuetzstellen.
+    const VierPunktFeld &f = trol2006 ? feldA2006 : feldA2010;
+    return TrolDiagrammBereich{f.x1, f.x2, f.y1, f.y2};
+}
+
 double trolGerade2006(double t) { return nichtNegativ(interpoliere(t, 350.0, 24.5, 800.0, 33.9)); }
 double trolGerade2010(double t) { return nichtNegativ(interpoliere(t, 325.0, 24.85, 700.0, 33.65)); }
 double trolGerade2006B(double t) { return trolGerade2006(t); }

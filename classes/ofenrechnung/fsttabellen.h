@@ -51,6 +51,15 @@ double trolWertB2010(double mG, double t);
 double trolWertC2010(double mG, double t);
 double trolWertD2010(double mG, double t);
 
+// Bereich der Diagramme einer Ausgabe (trol2006: 2006, sonst 04/2010):
+// Massenstrom mG in g/s, Eintrittstemperatur t in °C. Ausserhalb sind die
+// Werte der Felder, Geraden und der Bypass-Tabelle linear extrapoliert.
+struct TrolDiagrammBereich
+{
+    double mGMin, mGMax, tMin, tMax;
+};
+TrolDiagrammBereich trolDiagrammBereich(bool trol2006);
+
 // Zugquerschnitt je g/s (cm² s/g) ueber der Eintrittstemperatur; nie negativ.
 // Die B-Fassungen (Zugsystem 1) sind dieselben Geraden.
 double trolGerade2006(double t);

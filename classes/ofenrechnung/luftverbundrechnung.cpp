@@ -507,6 +507,8 @@ void Luftverbund::ersetzePlatzhalter(QString &text) const
         setze(text, "%LVSchutzziel1%", erfuellt(Schutzziel1 == 1));
     }
     setze(text, "%LVSchutzziel2%", erfuellt(Schutzziel2));
+    // Das Zeichen zwischen vorhanden und benoetigt folgt dem Urteil
+    setze(text, "%LVVergleich%", Schutzziel2 ? QStringLiteral("≥") : QStringLiteral("&lt;"));
 
     // Haustyp nur, wenn der Luftwechsel daraus kommt
     if (Luftwechsel.fest) {

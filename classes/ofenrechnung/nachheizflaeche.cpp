@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "ofenrechnung/altzug.h"
 #include "ofenrechnung/basezug.h"
@@ -80,7 +81,8 @@ bool gegenrichtung(int r, int b)
 Nachheizflaeche::Nachheizflaeche()
     : QAbstractItemModel(nullptr),
       auswahl(nullptr),
-      tEin(0.0), tAus(0.0), faktor(0.0), lzMin(0.0), lzMax(0.0), azMin(0.0), azMax(0.0),
+      tEin(0.0), tAus(0.0), tAusAusfuehrlich(std::numeric_limits<double>::quiet_NaN()), faktor(0.0),
+      lzMin(0.0), lzMax(0.0), azMin(0.0), azMax(0.0),
       azAnfangMax(0.0), azEndeMin(0.0), dpZuege(0.0), qGesamt(0.0), qKachelwand(0.0),
       qUebrige(0.0), bypass(0.0), querschnittProMassenstrom(0.0), druckverlust90Knick(0.0),
       druckverlust90Umlenkung(0.0), druckverlust180Wende(0.0), druckverlustTStueck(0.0),
@@ -1484,6 +1486,8 @@ void Nachheizflaeche::anforderungenText(QString &text)
     default:
         break;
     }
+    if (!hinweise.isEmpty() && (ArtDerBerechnung == Diagramm || ArtDerBerechnung == Vereinfacht))
+        s += tr("<br><b>Hinweis:</b> %1").arg(Vorlage::htmlText(hinweise));
     Vorlage::wertSetzen(text, QStringLiteral("%NHFKurz%"), s);
 }
 
@@ -1537,6 +1541,10 @@ void zeileGemeinsam(QString &zeile, BaseZug *z, int nummer)
     wertSetzen(zeile, QStringLiteral("%zugLaenge%"), zahlTextKomma(z->getLaenge(), 2, 1));
     wertSetzen(zeile, QStringLiteral("%zugForm%"), formName(z->getForm()));
     wertSetzen(zeile, QStringLiteral("%zugAbmA%"), zahlTextKomma(z->getAbm1(), 1, 0));
+    // Rund und quadratisch haben nur die Seite a
+    const int form = z->getForm();
+    wertSetzen(zeile, QStringLiteral("%zugAbmB%"),
+               form == 0 || form == 1 ? QString() : zahlTextKomma(z->getAbm2(), 1, 0));
     wertSetzen(zeile, QStringLiteral("%zugHoehe%"), zahlTextKomma(z->wirksameHoehe(), 2, 1));
 }
 
@@ -1588,9 +1596,6 @@ void Nachheizflaeche::nachheizflaecheBericht(QString &text)
                       simpleZuege.size(), nullptr, [this](QString &zeile, int i) {
                           SimpleZug *z = simpleZuege.at(i);
                           zeileGemeinsam(zeile, z, i + 1);
-                          const int form = z->getForm();
-                          wertSetzen(zeile, QStringLiteral("%zugAbmB%"),
-                                     form == 0 || form == 1 ? QString() : zahlTextKomma(z->getAbm2(), 1, 0));
                           wertSetzen(zeile, QStringLiteral("%zugUmlenkungen%"), zahlTextKomma(z->umlenkungen(), 0, 0));
                           wertSetzen(zeile, QStringLiteral("%zugProzentKachel%"), zahlTextKomma(z->prozentKachel(), 1, 0));
                           wertSetzen(zeile, QStringLiteral("%zugProzentRueck%"), zahlTextKomma(z->prozentRueck(), 1, 0));
@@ -1614,7 +1619,6 @@ void Nachheizflaeche::nachheizflaecheBericht(QString &text)
             [this](QString &zeile, int i) {
                 DetailZug *z = detailZuege.at(i);
                 zeileGemeinsam(zeile, z, i + 1);
-                wertSetzen(zeile, QStringLiteral("%zugAbmB%"), zahlTextKomma(z->getAbm2(), 1, 0));
                 wertSetzen(zeile, QStringLiteral("%zugWinkel%"), zahlTextKomma(z->umdrehung, 1, 0));
                 wertSetzen(zeile, QStringLiteral("%zugKachel%"), htmlZeilen(z->berichtText1()));
                 wertSetzen(zeile, QStringLiteral("%zugRueck%"), htmlZeilen(z->berichtText2()));
@@ -1676,6 +1680,8 @@ void Nachheizflaeche::nachheizflaecheBericht(QString &text)
         break;
     }
 
+    // Ohne Hinweis bleibt die Zeile leer und faellt aus dem Nachweis.
+    wertSetzen(text, QStringLiteral("%NhfHinweis%"), Vorlage::htmlText(hinweise));
     wertSetzen(text, QStringLiteral("%GesamtLaenge%"), zahlTextKomma(gesamtLaenge(), 2, 0));
     wertSetzen(text, QStringLiteral("%dpZuege%"), zahlTextKomma(dpZuege, 2, 0));
     wertSetzen(text, QStringLiteral("%Bypass%"), zahlTextKomma(bypass, 1, 0));

@@ -164,6 +164,9 @@ public:
     // Ergebnisse, nur vom Zuglauf geschrieben
     double tEin;                     // °C am Zugeintritt
     double tAus;                     // °C am Zugaustritt
+    // vereinfacht: Austrittstemperatur des ausfuehrlichen Verfahrens fuer
+    // dieselbe Zuglaenge und denselben Querschnitt (°C); NaN ohne Vergleich
+    double tAusAusfuehrlich;
     double faktor;                   // cm²/m
     double lzMin;                    // m
     double lzMax;                    // m; auch die Zuglaenge des Diagrammverfahrens
@@ -184,6 +187,10 @@ public:
     double druckverlustReibung;      // Pa
     double druckverlustEinzelwiderstaende;   // Pa
     bool berechnungOk;               // letzter Lauf ohne Meldung
+    // Hinweise des letzten Zuglaufs, die das Ergebnis nicht verwerfen, aber
+    // neben ihm stehen muessen (Diagramm ausserhalb seines Bereichs,
+    // Austrittstemperatur des vereinfachten Verfahrens); Klartext
+    QString hinweise;
     bool berechnet;                  // letzter Lauf ist durchgelaufen
 
 signals:

@@ -682,6 +682,8 @@ bool dlgOptWE::druckDateiSchreiben(const QString &vorlagePfad, const QString &au
         z.code = it0 ? it0->data(rolleCode).toInt() : 2;
         z.hersteller = zelle(r, SpHersteller);
         z.typ = zelle(r, SpTyp);
+        z.qn = zelle(r, SpQN);
+        z.brennstoff = zelle(r, SpBrennstoff);
         z.pz = zelle(r, SpPz);
         z.pb = zelle(r, SpPb);
         z.tiob = zelle(r, SpTiob);

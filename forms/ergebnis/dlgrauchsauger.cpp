@@ -5,6 +5,7 @@
 #include <QTreeWidgetItem>
 
 #include "widgets/hilfeaufruf.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 #include "abgasrechnung/rauchsaugerwahl.h"
 
@@ -66,8 +67,8 @@ void dlgRauchsauger::aufbauen()
     treeWidget->expandAll();
 
     rs.abgasAnDerMuendung(*p);
-    tlAbgtemp->setText(QString::number(rs.Abgastemp, 'f', 1));
-    tlAbgmenge->setText(QString::number(rs.Abgasmenge, 'f', 1));
+    tlAbgtemp->setText(zahlTextKomma(rs.Abgastemp, 1, 1));
+    tlAbgmenge->setText(zahlTextKomma(rs.Abgasmenge, 1, 1));
 
     csbZugverlust->setWert(rs.ZugVerlust);
     {
@@ -113,7 +114,7 @@ void dlgRauchsauger::BerechnungZugbedarf()
     Projekt *p = Projekt::instanz();
     RSAuslegung &rs = p->rsAuslegung;
     rs.Zugbedarf = rs.zugbedarfBerechnen(*p);
-    tlZugbedarf->setText(QString::number(rs.Zugbedarf, 'f', 2));
+    tlZugbedarf->setText(zahlTextKomma(rs.Zugbedarf, 2, 2));
 }
 
 void dlgRauchsauger::statusBerechnen()
@@ -162,10 +163,10 @@ void dlgRauchsauger::on_treeWidget_itemSelectionChanged()
     const Rauchsauger &r = liste.at(index);
     rs.gewaehlterRauchsauger = r;
     tlTyp->setText(r.Typ + QLatin1Char(' ') + r.Zusatz);
-    tlVolmax->setText(QString::number(r.Volmax, 'g'));
+    tlVolmax->setText(QString::number(r.Volmax, 'g').replace(QLatin1Char('.'), QLatin1Char(',')));
     kennlRS1->update();
     rs.Foerderdruck = z->data(0, rolleDruck).toDouble();
-    tlFoerderdruck->setText(QString::number(rs.Foerderdruck, 'f', 2));
+    tlFoerderdruck->setText(zahlTextKomma(rs.Foerderdruck, 2, 2));
 
     if (z->data(0, rolleEinsetzbar).toInt() == 1) {
         buttonOk->setEnabled(true);

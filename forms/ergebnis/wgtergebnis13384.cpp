@@ -9,6 +9,7 @@
 #include "ergebnis/dlgoptwe.h"
 #include "ergebnis/dlgrauchsauger.h"
 #include "kern/global.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/mouseeventfilter.h"
 #include "abgasrechnung/oeffnungssuche.h"
 #include "kern/projekt.h"
@@ -57,15 +58,16 @@ wgtErgebnis13384::wgtErgebnis13384(QWidget *parent)
 
 QString wgtErgebnis13384::druckText(double wert)
 {
-    // ab 10000 Pa (und keine Zahl) mit zwei gueltigen Ziffern
-    if (wert < 0.0 || wert < 10000.0)
-        return QStringLiteral("%1").arg(wert, 0, 'f', 2);
-    return QStringLiteral("%1").arg(wert, 0, 'g', 2);
+    // ab 10000 Pa (und keine Zahl) mit zwei gueltigen Ziffern; Dezimalkomma
+    // wie in den Ausdrucken
+    const QString text = (wert < 0.0 || wert < 10000.0) ? QStringLiteral("%1").arg(wert, 0, 'f', 2)
+                                                         : QStringLiteral("%1").arg(wert, 0, 'g', 2);
+    return QString(text).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString wgtErgebnis13384::temperaturText(double wert)
 {
-    return QStringLiteral("%1").arg(wert, 0, 'f', 2);
+    return QStringLiteral("%1").arg(wert, 0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 void wgtErgebnis13384::urteil(QLabel *label, double rand)
@@ -291,11 +293,10 @@ void wgtErgebnis13384::slotMaxOeffnung()
     }
     if (e.amin > 0.01) {
         tlMaxOeffnung->setText(tr("Die Feuerraumöffnung muss zwischen <a href=\"ddd\"><b>%1</b> m² und <b>%2</b> m²</a> liegen")
-                                   .arg(e.amin, 0, 'f', 4)
-                                   .arg(e.amax, 0, 'f', 4));
+                                   .arg(zahlTextKomma(e.amin, 4, 4), zahlTextKomma(e.amax, 4, 4)));
         p->offenerKamin.flaecheMin = e.amin;
     } else {
-        tlMaxOeffnung->setText(tr("Die maximale Feuerraumöffnung beträgt <b>%1</b> m²").arg(e.amax, 0, 'f', 4));
+        tlMaxOeffnung->setText(tr("Die maximale Feuerraumöffnung beträgt <b>%1</b> m²").arg(zahlTextKomma(e.amax, 4, 4)));
         p->offenerKamin.flaecheMin = 0.0;
     }
     p->offenerKamin.flaecheMax = e.amax;

@@ -77,8 +77,21 @@ int seitenZahl(double gesamt, double seite)
     return n;
 }
 
-int zeichne(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &raender,
-            const QList<int> &seiten, bool verkleinern)
+namespace {
+
+// Seite des Geraets und Satzspiegel (Geraetepunkte)
+struct Satz
+{
+    int links = 0;
+    int oben = 0;
+    int breite = 0;
+    int hoehe = 0;
+};
+
+// A4 hoch einrichten, Raender setzen, Dokument auf die Seite setzen (und
+// verkleinern); false, wenn kein Platz fuer den Text bleibt.
+bool setzen(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &raender, bool verkleinern,
+            Satz *satz)
 {
     // A4 hoch, ganze Seite: die Raender setzt das Zeichnen selbst
     if (auto *drucker = dynamic_cast<QPrinter *>(geraet)) {
@@ -106,8 +119,14 @@ int zeichne(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &r
         breite = geraet->width() - links - rechts;
         hoehe = geraet->height() - oben - unten;
         if (breite <= 0 || hoehe <= 0)
-            return 0;
+            return false;
     }
+    // Schrift in der Aufloesung des Geraets messen: sonst setzt ein Drucker
+    // mit anderer Aufloesung als der Bildschirm die Schrift groesser oder
+    // kleiner als die Seite, und Druck, Vorschau und PDF haetten
+    // verschieden viele Seiten.
+    dokument->documentLayout()->setPaintDevice(geraet);
+    dokument->setUseDesignMetrics(true);
     dokument->setPageSize(QSizeF(breite, hoehe));
 
     if (verkleinern) {
@@ -117,6 +136,32 @@ int zeichne(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &r
             dokument->setDefaultFont(schrift);
         }
     }
+    *satz = {links, oben, breite, hoehe};
+    return true;
+}
+
+} // namespace
+
+int seitenAnzahl(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &raender, bool verkleinern)
+{
+    Satz satz;
+    const int anzahl = setzen(geraet, dokument, raender, verkleinern, &satz)
+                           ? seitenZahl(dokument->size().height(), satz.hoehe)
+                           : 0;
+    dokument->documentLayout()->setPaintDevice(nullptr);
+    return anzahl;
+}
+
+int zeichne(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &raender,
+            const QList<int> &seiten, bool verkleinern)
+{
+    Satz satz;
+    if (!setzen(geraet, dokument, raender, verkleinern, &satz))
+        return 0;
+    const int links = satz.links;
+    const int oben = satz.oben;
+    const int breite = satz.breite;
+    const int hoehe = satz.hoehe;
 
     // Seite k zeigt das Band (k - 1) * hoehe .. k * hoehe des Dokuments.
     // Der Maler beginnt erst mit der ersten Seite: nennt der Bereich nur
@@ -129,7 +174,7 @@ int zeichne(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &r
             continue;
         if (gezeichnet == 0) {
             if (!painter.begin(geraet))
-                return 0;
+                break;
         } else {
             geraet->newPage();
         }
@@ -140,9 +185,11 @@ int zeichne(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &r
         painter.restore();
         ++gezeichnet;
     }
-    if (gezeichnet == 0)
-        return 0;
-    painter.end();
+    if (gezeichnet > 0)
+        painter.end();
+    // Das Geraet gehoert dem Aufrufer: das Dokument misst danach wieder
+    // wie der Bildschirm.
+    dokument->documentLayout()->setPaintDevice(nullptr);
     return gezeichnet;
 }
 

@@ -42,6 +42,10 @@ QFont druckSchrift();
 int zeichne(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &raender,
             const QList<int> &seiten, bool verkleinern);
 
+// Zahl der Seiten, die zeichne mit denselben Angaben zeichnete (richtet
+// das Geraet ebenso ein); 0, wenn kein Platz fuer den Text bleibt.
+int seitenAnzahl(QPagedPaintDevice *geraet, QTextDocument *dokument, const Raender &raender, bool verkleinern);
+
 // Seiten eines Dokuments der Hoehe gesamt bei Seitenhoehe seite: genau
 // so viele, wie es fuellt (wenigstens eine), keine leere dahinter.
 int seitenZahl(double gesamt, double seite);

@@ -79,18 +79,31 @@ void wgtFormular::keyPressEvent(QKeyEvent *e)
 // Ausgabe
 // ---------------------------------------------------------------------------
 
-void wgtFormular::zeichneAuf(QPagedPaintDevice *geraet, const QList<int> &seiten)
+void wgtFormular::dokumentBauen(QTextDocument *dokument)
 {
     speichereWerte();
-    QTextDocument dokument;
     // Bilder wie "signature.png" liegen im Ausgabeordner
     if (global && !global->WAusdruckDir.isEmpty())
-        dokument.setMetaInformation(QTextDocument::DocumentUrl,
-                                    QUrl::fromLocalFile(global->WAusdruckDir + QLatin1Char('/')).toString());
-    dokument.setHtml(ausdruckHtml());
-    dokument.setDefaultFont(FormularDruck::druckSchrift());
+        dokument->setMetaInformation(QTextDocument::DocumentUrl,
+                                     QUrl::fromLocalFile(global->WAusdruckDir + QLatin1Char('/')).toString());
+    dokument->setHtml(ausdruckHtml());
+    dokument->setDefaultFont(FormularDruck::druckSchrift());
+}
+
+void wgtFormular::zeichneAuf(QPagedPaintDevice *geraet, const QList<int> &seiten)
+{
+    QTextDocument dokument;
+    dokumentBauen(&dokument);
     FormularDruck::zeichne(geraet, &dokument, {randLinks, randOben, randRechts, randUnten}, seiten,
                            formularAusgabe.verkleinern);
+}
+
+int wgtFormular::seitenAnzahl(QPagedPaintDevice *geraet)
+{
+    QTextDocument dokument;
+    dokumentBauen(&dokument);
+    return FormularDruck::seitenAnzahl(geraet, &dokument, {randLinks, randOben, randRechts, randUnten},
+                                       formularAusgabe.verkleinern);
 }
 
 void wgtFormular::print(QPrinter *printer, QList<int> seiten)
@@ -106,14 +119,16 @@ void wgtFormular::printPreview(QPrinter *printer)
 void wgtFormular::print()
 {
     QPrinter drucker(QPrinter::ScreenResolution);
+    // Der Bereich nennt die Seiten, die der Druck wirklich hat.
+    const int anzahl = qMax(1, seitenAnzahl(&drucker));
     QPrintDialog dialog(&drucker, this);
     dialog.setWindowTitle(wgtFormularText(this, "Drucken"));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setMinMax(1, 2);
-    dialog.setFromTo(1, 2);
+    dialog.setMinMax(1, anzahl);
+    dialog.setFromTo(1, anzahl);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QList<int> seiten;

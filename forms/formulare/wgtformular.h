@@ -10,6 +10,7 @@
 class QDialog;
 class QPagedPaintDevice;
 class QPrinter;
+class QTextDocument;
 
 // Was die Formulare der Bauaufsicht (Anlage 7 und Anlage 5) um ihre Felder
 // herum gemeinsam haben: Raender, Drucken, Vorschau, PDF, E-Mail, Return
@@ -35,6 +36,10 @@ public:
     virtual void speichereWerte() = 0;
 
     QSize sizeHint() const override;
+
+    // Seiten, die der Druck des Formulars auf dem Geraet hat (so gesetzt wie
+    // beim Zeichnen)
+    int seitenAnzahl(QPagedPaintDevice *geraet);
 
     QString pdfDatei;
     double randLinks;
@@ -83,6 +88,7 @@ protected:
 private:
     Ausgabe formularAusgabe;
 
+    void dokumentBauen(QTextDocument *dokument);
     void zeichneAuf(QPagedPaintDevice *geraet, const QList<int> &seiten);
     bool pdfSchreiben(const QString &pfad);
 };

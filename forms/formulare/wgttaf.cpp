@@ -118,7 +118,7 @@ bool tafGleich(const QVariant &projekt, const QVariant &formular)
 
 wgtTAF::wgtTAF(QWidget *parent)
     : wgtFormular({tafRandGruppe, QStringLiteral("TAFVorschau"), QStringLiteral("-TAF"), 5,
-                   QT_TR_NOOP("TAF-Protokoll.pdf"), false},
+                   QT_TR_NOOP("TAF-Protokoll.pdf"), true},
                   parent),
       labelFilter(nullptr)
 {

@@ -1,6 +1,7 @@
 #include "ofen/wgtoffenerkamin.h"
 
 #include "kern/global.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
 #include "kern/wertebereiche.h"
@@ -411,10 +412,10 @@ void wgtOffenerKamin::zeigeOeffnungsbereich()
     const OffenerKamin &k = kamin();
     if (k.flaecheMin > 0.0)
         labelBereich->setText(tr("Die Feuerraumöffnung muss zwischen <b>%1</b> m² und <b>%2</b> m² liegen")
-                                  .arg(QString::number(k.flaecheMin, 'f', 4), QString::number(k.flaecheMax, 'f', 4)));
+                                  .arg(zahlTextKomma(k.flaecheMin, 4, 4), zahlTextKomma(k.flaecheMax, 4, 4)));
     else
         labelBereich->setText(tr("Die maximale Feuerraumöffnung beträgt <b>%1</b> m²")
-                                  .arg(QString::number(k.flaecheMax, 'f', 4)));
+                                  .arg(zahlTextKomma(k.flaecheMax, 4, 4)));
     labelBereich->show();
 }
 

@@ -91,7 +91,7 @@ void dlgAbnahme::speichereEingaben()
     if (kreuz == ProtokollVorlage::kaminofenKreuz)
         k.ArtWE = 4;
     else if (kreuz >= 0)
-        k.AnlageArt = ProtokollVorlage::anlageArtVonKreuz(kreuz);
+        k.AnlageArt = ProtokollVorlage::anlageArtVonKreuz(kreuz, k.AnlageArt);
     // Brennstoffindex: ein spaeteres Kreuz ueberstimmt ein frueheres; Erdgas
     // und Fluessiggas behalten ihre genaue Sorte.
     if (checkBoxHeizoel->isChecked())

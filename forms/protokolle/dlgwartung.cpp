@@ -45,6 +45,10 @@ dlgWartung::dlgWartung(QWidget *parent)
     Projekt *p = Projekt::instanz();
     KonfErklDaten &k = p->konfErkl;
     lineEditAnlageart->setText(k.Anlagenart);
+    // Leer gelassen druckt das Protokoll die Art aus dem Projekt
+    KonfErklDaten ohneEingabe = k;
+    ohneEingabe.Anlagenart.clear();
+    lineEditAnlageart->setPlaceholderText(ProtokollVorlage::anlagenBezeichnung(ohneEingabe, *p));
     lineEditFabrikat->setText(k.FabrikatWE);
     lineEditTyp->setText(k.TypWE);
     lineEditSonstiges->setText(k.Sonstiges);
@@ -154,7 +158,7 @@ void dlgWartung::speichereEingaben()
     if (kreuz == ProtokollVorlage::kaminofenKreuz)
         k.ArtWE = 4;
     else if (kreuz >= 0)
-        k.AnlageArt = ProtokollVorlage::anlageArtVonKreuz(kreuz);
+        k.AnlageArt = ProtokollVorlage::anlageArtVonKreuz(kreuz, k.AnlageArt);
     k.Anlagenart = lineEditAnlageart->text();
     k.FabrikatWE = lineEditFabrikat->text();
     k.TypWE = lineEditTyp->text();

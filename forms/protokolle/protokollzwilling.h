@@ -167,7 +167,7 @@ void abgasanlageSpeichern(Ui *ui, KonfErklDaten &k)
     k.AAMehrschalig = ui->checkBoxAAMehrschalig->isChecked();
     k.AAMineralisch = ui->checkBoxAAMineralisch->isChecked();
     k.AAMetallisch = ui->checkBoxAAMetallisch->isChecked();
-    k.AATemperaturklasse = ui->spinBoxAATemperaturklasse->value();
+    k.temperaturklasseSetzen(ui->spinBoxAATemperaturklasse->value());
     if (!ui->combospinAAHoehe->readOnly()) {
         k.AAHoeheManuell = ui->combospinAAHoehe->wert();
         k.AAQuerschnittManuell = ui->comboBoxQuerschnitt->currentText();

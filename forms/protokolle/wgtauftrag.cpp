@@ -144,7 +144,7 @@ void wgtAuftrag::zeigeEingaben()
     kreuzSetzen(checkBoxAAMehrschalig, k.AAMehrschalig);
     kreuzSetzen(checkBoxAAMineralisch, k.AAMineralisch);
     kreuzSetzen(checkBoxAAMetallisch, k.AAMetallisch);
-    spinBoxAATemperaturklasse->setValue(k.AATemperaturklasse);
+    spinBoxAATemperaturklasse->setValue(k.temperaturklasse(p));
     ProtokollZwilling::abgasanlageZeigen<wgtAuftrag>(this, labelFilter, p, k);
     kreuzSetzen(checkBoxWasserVorhanden, k.PSVorhanden);
     kreuzSetzen(checkBoxWasserNichtVorhanden, k.PSNichtVorhanden);

@@ -218,7 +218,7 @@ void wgtKonfErkl::zeigeEingaben()
     checkBoxAAMehrschalig->setChecked(k.AAMehrschalig);
     checkBoxAAMineralisch->setChecked(k.AAMineralisch);
     checkBoxAAMetallisch->setChecked(k.AAMetallisch);
-    spinBoxAATemperaturklasse->setValue(k.AATemperaturklasse);
+    spinBoxAATemperaturklasse->setValue(k.temperaturklasse(p));
     ProtokollZwilling::abgasanlageZeigen<wgtKonfErkl>(this, labelFilter, p, k);
 
     leSonstigerBauart->setText(k.textSonstigerBauart);

@@ -743,11 +743,15 @@ void mainWidget::drucken()
     k.brennstoff = cbBrennstoffS->currentText();
     k.nennleistung = Schnellauswahl::nennleistungText(sbVon->value(), sbBis->value(), sbVon->text(), sbBis->text());
     QList<Schnellauswahl::DruckZeile> zeilen;
+    QList<Waermeerzeuger> proben;   // fuer die Temperatur an der Muendung
     for (int r = 0; r < tableErg->rowCount(); ++r) {
         auto text = [this, r](int c) {
             const QTableWidgetItem *i = tableErg->item(r, c);
             return i ? i->text() : QString();
         };
+        const int pos = tableErg->item(r, 1) ? tableErg->item(r, 1)->data(Qt::UserRole).toInt() : -1;
+        if (pos >= 0 && pos < tabellenListe.size() && proben.size() < 5)
+            proben.append(tabellenListe.at(pos));
         Schnellauswahl::DruckZeile z;
         z.bewertung = tableErg->item(r, 0) ? tableErg->item(r, 0)->data(Qt::UserRole).toInt() : 2;
         z.hersteller = text(0);
@@ -760,6 +764,7 @@ void mainWidget::drucken()
         z.brennstoff = text(7);
         zeilen.append(z);
     }
+    k.mitTuo = Schnellauswahl::temperaturMuendung(eigenesProjekt, proben, &k.tuo);
     const QString html = Schnellauswahl::druckSeite(eigenesProjekt, vorlage, k, zeilen);
     const QString ziel = pfadVerbinden(global ? global->WAusdruckDir : QString(), QStringLiteral("schnellauswahl.html"));
     if (!Ausdruck::ausgabeSchreiben(ziel, html))
@@ -767,6 +772,8 @@ void mainWidget::drucken()
     if (!vorschauFenster)
         vorschauFenster = new ppvMainWindow(this);
     vorschauFenster->showReport(ziel);
+    // Fuss und PDF-Titel nennen die Schnellauswahl
+    vorschauFenster->setAusdruckName(tr("Schnellauswahl"));
     vorschauFenster->show();
     vorschauFenster->raise();
 }

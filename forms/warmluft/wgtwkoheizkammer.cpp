@@ -176,7 +176,11 @@ void wgtWkoHeizkammer::showWerte()
     csbQKF->setWert(m.summeQKF());
     csbQHgz->setWert(m.QHGZ);
     csbHKQuer->setWert(m.HKQuer);
-    csbHKAbstand->setWert(m.HKAbstand);
+    // Ohne Breite oder Tiefe des Einsatzes kein Abstand (Warnung sagt es)
+    if (WKORaumModel::einsatzMasseVorhanden(we))
+        csbHKAbstand->setWert(m.HKAbstand);
+    else
+        csbHKAbstand->clear();
     csbQKFSpec->setWert(m.FaktorHK);
 
     // 4.

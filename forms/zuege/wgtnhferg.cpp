@@ -16,11 +16,11 @@
 
 namespace {
 
-// Zahl der Detailtexte: Festkomma mit Punkt; was keine Zahl ist, steht als 0
-// da (nie "nan" auf dem Bildschirm).
+// Zahl der Detailtexte: Festkomma mit Dezimalkomma wie in den Ausdrucken;
+// was keine Zahl ist, steht als 0 da (nie "nan" auf dem Bildschirm).
 QString nhfErgZahl(double x, int stellen)
 {
-    return QString::number(std::isfinite(x) ? x : 0.0, 'f', stellen);
+    return QString::number(std::isfinite(x) ? x : 0.0, 'f', stellen).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 double nhfErgFeld(const QStringList &felder, int i)
@@ -229,7 +229,7 @@ void wgtNhfErg::addSchichten(const QString &schichten, QTreeWidgetItem *parent)
         const QStringList felder = schicht.split(QLatin1Char(':'));
         auto *item = new QTreeWidgetItem;
         item->setText(0, felder.value(0));
-        item->setText(1, QString::number(nhfErgFeld(felder, 1), 'g', 6));
+        item->setText(1, QString::number(nhfErgFeld(felder, 1), 'g', 6).replace(QLatin1Char('.'), QLatin1Char(',')));
         item->setText(2, QStringLiteral("mm"));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::UserRole, schichtText(felder));
@@ -367,7 +367,7 @@ void wgtNhfErg::showDaten()
                 for (WaermeAbgebendeFlaeche &f : z->waermeAbgebendeFlaechen()) {
                     auto *fi = new QTreeWidgetItem(item);
                     fi->setText(0, f.flaechenTyp().bezeichnung);
-                    fi->setText(1, QString::number(std::isfinite(f.flaeche()) ? f.flaeche() : 0.0, 'f', 3));
+                    fi->setText(1, nhfErgZahl(f.flaeche(), 3));
                     fi->setText(2, QStringLiteral("m²"));
                     fi->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
                     fi->setData(0, Qt::UserRole, flaecheText(f));

@@ -44,6 +44,9 @@ void wgtZuegeDiagramm::berechnen()
     csbDpZuege->setWert(nhf.dpZuege);
     csbSpecQuer->setWert(nhf.querschnittProMassenstrom);
     labelErg->setText(tr("Ergebnisse bei Zugsystem %1").arg(nhf.Zugsystem + 1));
+    // Ausserhalb der Diagramme: die Werte oben sind extrapoliert.
+    labelBereich->setText(nhf.hinweise);
+    labelBereich->setVisible(!nhf.hinweise.isEmpty());
 }
 
 void wgtZuegeDiagramm::on_rbSystem0_toggled(bool on)

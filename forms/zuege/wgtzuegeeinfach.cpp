@@ -1,6 +1,7 @@
 #include "zuege/wgtzuegeeinfach.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 
 #include <cmath>
 
@@ -36,11 +37,36 @@ wgtZuegeEinfach::wgtZuegeEinfach(QWidget *parent)
     // Sonstige Widerstaende bietet diese Seite nicht an.
     pbWiderstand->hide();
     csbDpWiderstaende->hide();
+
+    const int zeile = gridEinfach->rowCount();
+    labelTAus = new QLabel(frame);
+    labelTAus->setObjectName(QStringLiteral("labelTAus"));
+    csbTAus = new combospinWgt(frame);
+    csbTAus->setObjectName(QStringLiteral("csbTAus"));
+    csbTAus->setEinheit(QStringLiteral("°C"));
+    csbTAus->setMaxDecimals(1);
+    csbTAus->setReadOnly(true);
+    csbTAus->setFocusPolicy(Qt::NoFocus);
+    labelTAusHinweis = new QLabel(frame);
+    labelTAusHinweis->setObjectName(QStringLiteral("labelTAusHinweis"));
+    labelTAusHinweis->setStyleSheet(QStringLiteral("color: red"));
+    labelTAusHinweis->setWordWrap(true);
+    labelTAusHinweis->hide();
+    gridEinfach->addWidget(labelTAus, zeile, 0);
+    gridEinfach->addWidget(csbTAus, zeile, 1);
+    gridEinfach->addWidget(labelTAusHinweis, zeile + 1, 0, 1, gridEinfach->columnCount());
+    austrittTexte();
+}
+
+void wgtZuegeEinfach::austrittTexte()
+{
+    labelTAus->setText(tr("Heizgastemperatur bei Zugaustritt"));
 }
 
 void wgtZuegeEinfach::languageChange()
 {
     retranslateUi(this);
+    austrittTexte();
 }
 
 QString wgtZuegeEinfach::querschnittListe(double a, double b)
@@ -109,6 +135,9 @@ void wgtZuegeEinfach::berechnen()
     labelAzendetat->setText(einfachQuadratText(nhf.Azende));
     csbDpWiderstaende->setWert(nhf.druckverlustEinzelwiderstaende);
     zugWiderstaendeZeigen(this, nhf);
+    csbTAus->setWert(nhf.tAus);
+    labelTAusHinweis->setText(nhf.hinweise);
+    labelTAusHinweis->setVisible(!nhf.hinweise.isEmpty());
     bereicheMarkieren();
 }
 

@@ -21,6 +21,13 @@ public:
     // zwischen a und b (cm²), "225 (ca. 15.0x15.0 cm);..."
     static QString querschnittListe(double a, double b);
 
+    // Unter den Druckverlusten: die Heizgastemperatur am Zugaustritt und
+    // der Hinweis, wenn sie weit ueber der des ausfuehrlichen Verfahrens
+    // liegt (beide Zeilen ergaenzt die Seite selbst).
+    QLabel *labelTAus;
+    combospinWgt *csbTAus;
+    QLabel *labelTAusHinweis;
+
 public slots:
     virtual void showDaten();
     virtual void berechnen();
@@ -43,6 +50,7 @@ private slots:
     void on_sbTStueck_valueChanged(int n);
 
 private:
+    void austrittTexte();
     void setzeQuerschnittListe(combospinWgt *feld, double a, double b);
     void bereicheMarkieren();
     void zaehlerGeaendert(int &anzahl, int n, double &verlust, combospinWgt *feld);

@@ -240,6 +240,8 @@ Projekt warmluftofenAlles()
                     12.0, 9.5, 320, 12, 9.0, 0.18);
     p.waermeerzeuger.wlo = true;
     p.waermeerzeuger.QHE[0] = 6.0;
+    p.waermeerzeuger.Breite = 0.55;   // m, fuer den Abstand zur Heizkammerwand
+    p.waermeerzeuger.Tiefe = 0.45;
 
     p.wkoRaumModel.neuerRaum();
     p.wkoRaumModel.neuerRaum();

@@ -80,12 +80,14 @@ void TstErgebnisseite::wieKonsole()
         QVERIFY(seite.widgetFehler->isVisible());
         return;
     }
-    QCOMPARE(seite.tlPZMinusPZe->text(), zeilen.at(0));
-    QCOMPARE(seite.tlPzMinusPB->text(), zeilen.at(1));
-    QCOMPARE(seite.tlTiobMinusTg->text(), zeilen.at(2));
+    // dieselben Zahlen, auf der Seite mit Dezimalkomma
+    auto komma = [](QString s) { return s.replace(QLatin1Char('.'), QLatin1Char(',')); };
+    QCOMPARE(seite.tlPZMinusPZe->text(), komma(zeilen.at(0)));
+    QCOMPARE(seite.tlPzMinusPB->text(), komma(zeilen.at(1)));
+    QCOMPARE(seite.tlTiobMinusTg->text(), komma(zeilen.at(2)));
     QCOMPARE(seite.tlTirbMinusTg->isVisible(), zeilen.size() > 3);
     if (zeilen.size() > 3)
-        QCOMPARE(seite.tlTirbMinusTg->text(), zeilen.at(3));
+        QCOMPARE(seite.tlTirbMinusTg->text(), komma(zeilen.at(3)));
     // Urteile passen zu den Zahlen
     auto urteil = [](const QString &zahl) { return zahl.toDouble() >= 0 ? "erfüllt" : "nicht erfüllt"; };
     const Projekt *p = Projekt::instanz();
@@ -100,11 +102,11 @@ void TstErgebnisseite::formate_data()
     QTest::addColumn<double>("wert");
     QTest::addColumn<QString>("druck");
     QTest::addColumn<QString>("temperatur");
-    QTest::newRow("0") << 0.0 << "0.00" << "0.00";
-    QTest::newRow("-0,01") << -0.01 << "-0.01" << "-0.01";
-    QTest::newRow("12345,6") << 12345.6 << "1.2e+04" << "12345.60";
-    QTest::newRow("-12345,6") << -12345.6 << "-12345.60" << "-12345.60";
-    QTest::newRow("12,345") << 12.345 << "12.35" << "12.35";
+    QTest::newRow("0") << 0.0 << "0,00" << "0,00";
+    QTest::newRow("-0,01") << -0.01 << "-0,01" << "-0,01";
+    QTest::newRow("12345,6") << 12345.6 << "1,2e+04" << "12345,60";
+    QTest::newRow("-12345,6") << -12345.6 << "-12345,60" << "-12345,60";
+    QTest::newRow("12,345") << 12.345 << "12,35" << "12,35";
 }
 
 void TstErgebnisseite::formate()

@@ -17,10 +17,14 @@
 #include <QTextEdit>
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QProcess>
 
 #include "abgasrechnung/berechnung13384.h"
+#include "ausdruck/ausdruck.h"
 #include "ausdruck/formulardaten.h"
+#include "ausdruck/protokollvorlage.h"
+#include "ausdruck/seitenlayout.h"
 #include "ausdruck/mail.h"
 #include "ausgabe/textedit.h"
 #include "formulare/formulardruck.h"
@@ -29,6 +33,8 @@
 #include "gui_umgebung.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
+#include "protokolle/wgtauftrag.h"
+#include "protokolle/wgtkonferkl.h"
 #include "rahmen/mwwzefrol.h"
 #include "rahmen/seitenfabrik.h"
 #include "widgets/combospinwgt.h"
@@ -127,6 +133,12 @@ private slots:
     void hinweiseImEditor();
     void returnWieTab();
     void dialogeUndMenue();
+    void luftversorgungInAllenDokumenten_data();
+    void luftversorgungInAllenDokumenten();
+    void anlage5AbschnitteStimmen_data();
+    void anlage5AbschnitteStimmen();
+    void anlage7AufZweiSeiten_data();
+    void anlage7AufZweiSeiten();
 
 private:
     std::unique_ptr<TestUmgebung> umgebung;
@@ -282,8 +294,9 @@ void TstFormulare::speicherregelAnlage7()
         f.ladeWerte();
         f.speichereWerte();
     }
-    // 29 Schluessel ohne Projektwert, je eine Zeile
-    QCOMPARE(p->tafDaten.count(QLatin1Char('\n')), 29);
+    // 32 Schluessel ohne Projektwert, je eine Zeile (ohne Feuerstaette auch
+    // Brennstoff und Geblaese)
+    QCOMPARE(p->tafDaten.count(QLatin1Char('\n')), 32);
     for (const char *z : {"CheckAls1=false\n", "Flur=\n", "Fst2QN=0\n", "SonstigeAngaben=\n"})
         QVERIFY2(p->tafDaten.contains(QLatin1String(z)), z);
     QVERIFY(!p->tafDaten.contains(QStringLiteral("Strasse=")));
@@ -505,9 +518,10 @@ void TstFormulare::vorlageMaskiertUndFuellt()
     f.speichereWerte();
     const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     const QString html = f.ersetzePlatzhalter();
+    // ein getippter Platzhalter bleibt, wie er getippt wurde
     QCOMPARE(html.mid(html.indexOf("-->") + 3),
              QStringLiteral("[x]|[x]|[ ]|&lt;b&gt;Flur &amp; 3&lt;/b&gt;|12,5|--|eine Zeile<br><br><br>|%1|"
-                            "%%Bemerkungen%%|%%flur%%|%1|%1")
+                            "%%Bemerkungen%%|%%flur%%|&#37;&#37;Datum&#37;&#37;|&#37;&#37;Datum&#37;&#37;")
                  .arg(heute));
 
     QFile::remove(ordner + "/Anlage7BW.xml");
@@ -865,6 +879,248 @@ void TstFormulare::dialogeUndMenue()
                                        QStringLiteral("&Schliessen")}));
     }
     QVERIFY(Projekt::instanz()->tafDaten.contains(QStringLiteral("CheckPlaeneBei=true")));
+}
+
+namespace {
+
+// Text eines Dokuments, wie es gedruckt wird, Leerraum zusammengefasst
+QString gelesen(const QString &html)
+{
+    QString s = gedruckterText(html);
+    s.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    s.replace(QChar(QChar::LineSeparator), QLatin1Char(' '));
+    s.replace(QChar(QChar::ParagraphSeparator), QLatin1Char(' '));
+    return s.simplified();
+}
+
+// Aenderungen an einem Beispiel fuer die Faelle der Verbrennungsluft
+enum LuftFall { WieGespeichert, AufstellraumMitFenster, Heizraum, Zuluftleitung };
+
+} // namespace
+
+void TstFormulare::luftversorgungInAllenDokumenten_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("fall");
+    QTest::addColumn<QString>("nachweis");        // Versorgung im Kurzausdruck der Abgasanlage
+    QTest::addColumn<QString>("protokoll");       // angekreuzt in Erklaerung und Auftrag
+    QTest::addColumn<QString>("anlage7");         // angekreuzt in Anlage 7
+    QTest::addColumn<QStringList>("anlage5");     // angekreuzt in Anlage 5
+    QTest::addColumn<QStringList>("anlage5Leer"); // nicht angekreuzt in Anlage 5
+    const QString verbund = QStringLiteral(ZEFROL_TESTDATA_DIR "/luftverbund_zu_wenig.zef");
+    const QString kaminofen = beispiel("kaminofen_edelstahl.zef");
+    // Aufstellraum und Nebenraum mit Angaben, beide mit Fenster ins Freie
+    QTest::newRow("Luftverbund") << verbund << int(WieGespeichert) << "Luftverbund"
+                                 << "raumluftabhängig, über Raumluftverbund" << "Luftversorgung vom Aufstellraum"
+                                 << QStringList{"Verbundräume", "raumluftabhängig", "mit Fenster oder Tür ins Freie",
+                                                "durch Verbrennungsluftverbund"}
+                                 << QStringList{"Aufstellraum", "mit Außentür oder Fenster", "raumluftunabhängig"};
+    // Keine Raumangaben: nur der Aufstellraum, nichts ueber Fenster oder Tuer
+    QTest::newRow("ohne Raumangaben") << kaminofen << int(WieGespeichert) << "Aufstellraum, raumluftabhängig"
+                                      << "raumluftabhängig, nur Aufstellraum" << "Luftversorgung vom Aufstellraum"
+                                      << QStringList{"Aufstellraum", "raumluftabhängig"}
+                                      << QStringList{"Verbundräume", "mit Fenster oder Tür ins Freie",
+                                                     "mit Außentür oder Fenster"};
+    QTest::newRow("Aufstellraum mit Fenster")
+        << kaminofen << int(AufstellraumMitFenster) << "Aufstellraum, raumluftabhängig"
+        << "raumluftabhängig, nur Aufstellraum" << "Luftversorgung vom Aufstellraum"
+        << QStringList{"Aufstellraum", "mit Fenster oder Tür ins Freie", "mit Außentür oder Fenster"}
+        << QStringList{"Verbundräume", "Heizraum"};
+    QTest::newRow("Heizraum") << kaminofen << int(Heizraum) << "Aufstellraum mit Öffnung mind. 150 cm² ins Freie"
+                              << "raumluftabhängig, nur Aufstellraum" << "Luftversorgung vom Aufstellraum"
+                              << QStringList{"Heizraum", "mit Öffnungen ins Freie"}
+                              << QStringList{"Aufstellraum", "Verbundräume", "mit Außentür oder Fenster"};
+    QTest::newRow("Zuluftleitung") << kaminofen << int(Zuluftleitung) << "Luftleitung zum Verbrennungsluftstutzen"
+                                   << "raumluftabhängig, Verbrennungsluftleitung von außen fest angeschlossen"
+                                   << "Luftversorgung vom Freien"
+                                   << QStringList{"raumluftunabhängig", "Luftleitung ins Freie mit"}
+                                   << QStringList{"Aufstellraum", "Verbundräume", "Heizraum"};
+    // Das Gasgeraet ist raumluftunabhaengig zugelassen
+    QTest::newRow("Luft-Abgas-System") << beispiel("gasgeraet_las.zef") << int(WieGespeichert) << "Luft-Abgas-System"
+                                       << "raumluftunabhängig" << "Luftversorgung vom Freien"
+                                       << QStringList{"raumluftunabhängig"}
+                                       << QStringList{"Aufstellraum", "Verbundräume", "Heizraum"};
+}
+
+// Jedes Dokument eines Projekts nennt dieselbe Verbrennungsluftversorgung:
+// Nachweis der Abgasanlage, Fachunternehmererklaerung, Auftrag, Anlage 7 und
+// Anlage 5. Was keine Eingabe sagt (Fenster oder Tuer ins Freie), bleibt
+// offen.
+void TstFormulare::luftversorgungInAllenDokumenten()
+{
+    QFETCH(QString, datei);
+    QFETCH(int, fall);
+    QFETCH(QString, nachweis);
+    QFETCH(QString, protokoll);
+    QFETCH(QString, anlage7);
+    QFETCH(QStringList, anlage5);
+    QFETCH(QStringList, anlage5Leer);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(datei));
+    switch (fall) {
+    case AufstellraumMitFenster:
+        p->luftverbund.wurzel()->Volumen = 40.0;
+        QCOMPARE(p->luftverbund.wurzel()->KontaktFrei, 1);
+        break;
+    case Heizraum:
+        p->umgebung.LuftKategorie = 1;
+        break;
+    case Zuluftleitung:
+        p->luftleitung.Vorhanden = true;
+        break;
+    default:
+        break;
+    }
+    berechnung13384.berechnen(0);
+    if (p->luftverbund.istAktiv())
+        p->luftverbund.berechnen(true);
+    const QString an = QStringLiteral("\u2612 ");
+    const QString aus = QStringLiteral("\u2610 ");
+
+    QVERIFY(Ausdruck::erzeugeKurzausdruck(*p));
+    QTextDocument kurz;
+    SeitenLayout layout;
+    QVERIFY(layout.ladeHtml(&kurz, Ausdruck::ausgabePfad(Ausdruck::Kurz)));
+    QVERIFY2(kurz.toPlainText().simplified().contains(QStringLiteral("Verbrennungsluftversorgung ") + nachweis),
+             qPrintable(nachweis));
+
+    const QStringList luftKreuze = {"raumluftabhängig, nur Aufstellraum", "raumluftabhängig, über Raumluftverbund",
+                                    "raumluftabhängig, Verbrennungsluftleitung von außen in den Raum",
+                                    "raumluftabhängig, Verbrennungsluftleitung von außen fest angeschlossen",
+                                    "raumluftunabhängig"};
+    auto protokollPruefen = [&](const QString &text, const char *name) {
+        for (const QString &k : luftKreuze)
+            QVERIFY2(text.contains((k == protokoll ? an : aus) + k), qPrintable(QString::fromLatin1(name) + ": " + k));
+    };
+    {
+        wgtKonfErkl s;
+        s.zeigeEingaben();
+        s.speichereEingaben();
+        protokollPruefen(gelesen(s.erzeugeHtml()), "Erklärung");
+    }
+    {
+        wgtAuftrag s;
+        s.zeigeEingaben();
+        s.speichereEingaben();
+        QString html;
+        QVERIFY(ProtokollVorlage::lesen(global->RAusdruckVorlagenDir + "/auftrag.html",
+                                        ProtokollVorlage::Kodierung::AusHtml, &html));
+        p->konfErkl.ersetzePlatzhalter(html);
+        protokollPruefen(gelesen(html), "Auftrag");
+    }
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        f.speichereWerte();
+        const QString text = gelesen(f.ersetzePlatzhalter());
+        for (const QString &k : {QStringLiteral("Luftversorgung vom Aufstellraum"),
+                                 QStringLiteral("Luftversorgung vom Freien")})
+            QVERIFY2(text.contains((k == anlage7 ? an : aus) + k), qPrintable(k));
+    }
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        f.speichereWerte();
+        const QString text = gelesen(f.erzeugeHtml());
+        for (const QString &k : anlage5)
+            QVERIFY2(text.contains(an + k), qPrintable(QStringLiteral("angekreuzt: ") + k));
+        for (const QString &k : anlage5Leer)
+            QVERIFY2(!text.contains(an + k), qPrintable(QStringLiteral("nicht angekreuzt: ") + k));
+    }
+}
+
+void TstFormulare::anlage5AbschnitteStimmen_data()
+{
+    QTest::addColumn<QString>("datei");          // leer: neues Projekt ohne Feuerstaette
+    QTest::addColumn<QString>("anschluss");      // in Abschnitt 4 und 6 angekreuzt
+    QTest::addColumn<QString>("brennstoff");     // angekreuzte Brennstoffklasse, leer: keine
+    QTest::newRow("Schornstein") << beispiel("kaminofen_edelstahl.zef") << "Schornstein" << "fest";
+    QTest::newRow("Luft-Abgas-System") << beispiel("gasgeraet_las.zef") << "Luft-Abgas-System" << "Erdgas";
+    QTest::newRow("ohne Feuerstätte") << QString() << "Schornstein" << QString();
+}
+
+// Anlage 5: Anschluss (Abschnitt 4) und Abgasanlage (Abschnitt 6) sagen
+// dasselbe; ohne Feuerstaette kein Brennstoff und kein Geblaese, in Anlage 7
+// keine Brennstoffnummer; ein getippter Platzhalter steht, wie er getippt ist.
+void TstFormulare::anlage5AbschnitteStimmen()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, anschluss);
+    QFETCH(QString, brennstoff);
+    Projekt *p = Projekt::instanz();
+    if (!datei.isEmpty())
+        QVERIFY(p->oeffnen(datei));
+    const QString an = QStringLiteral("\u2612 ");
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        f.leBaugrund21->setText(QStringLiteral("%%Datum%%"));
+        f.speichereWerte();
+        const QString text = gelesen(f.erzeugeHtml());
+        QCOMPARE(text.count(an + anschluss), 2);
+        for (const QString &b : {QStringLiteral("fest"), QStringLiteral("Heizöl"), QStringLiteral("Erdgas"),
+                                 QStringLiteral("Flüssiggas"), QStringLiteral("Sonstiges:")})
+            QVERIFY2(text.contains(an + b) == (b == brennstoff), qPrintable(b));
+        if (brennstoff.isEmpty())
+            QVERIFY(!text.contains(an + QStringLiteral("mit Gebläse")) && !text.contains(an + QStringLiteral("ohne Gebläse")));
+        QVERIFY(text.contains(QStringLiteral("%%Datum%%")));
+    }
+    if (brennstoff.isEmpty()) {
+        wgtTAF f;
+        f.ladeWerte();
+        QVERIFY(f.leFst1Brst->text().isEmpty());
+        QVERIFY(!f.CheckMitGeblese->isChecked() && !f.CheckOhneGeblese->isChecked());
+    }
+}
+
+void TstFormulare::anlage7AufZweiSeiten_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("beschreibung");   // leer: wie gespeichert
+    for (const QString &d : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}))
+        QTest::newRow(qPrintable(d)) << beispiel(d) << QString();
+    QTest::newRow("lange Beschreibung") << beispiel("warmluftofen_alles.zef")
+                                        << "Heizkammer mit zwei Räumen.\nAnbauwand zur Küche prüfen.\n"
+                                           "Schornsteinkopf neu verwahren.\nAlte Kaminklappe ausbauen.";
+}
+
+// Anlage 7 passt mit den Schriften dieses Rechners auf zwei Seiten; der
+// Druckdialog bietet genau die Seiten an, die der Druck hat.
+void TstFormulare::anlage7AufZweiSeiten()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, beschreibung);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(datei));
+    berechnung13384.berechnen(0);
+    wgtTAF f;
+    f.ladeWerte();
+    if (!beschreibung.isEmpty())
+        f.plainTextEditBauvorhaben->setPlainText(beschreibung);
+    const QString pdf = umgebung->pfad("zwei.pdf");
+    Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return pdf; });
+    QMetaObject::invokeMethod(&f, "export2Pdf");
+    Rueckfrage::setzeDateiBeantworter([](const QString &, const QString &) { return QString(); });
+    QCOMPARE(pdfSeiten(pdf), 2);
+    // Abschnitt 5 (Feuerstaetten) beginnt die zweite Seite, Abschnitt 4 steht
+    // ganz auf der ersten
+    const QString text = pdfText(pdf);
+    if (!text.isEmpty()) {
+        const QStringList seiten = text.split(QChar('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(seiten.size(), 2);
+        QVERIFY(seiten[0].contains(QStringLiteral("Bemessung:")));
+        QVERIFY(seiten[1].trimmed().startsWith(QStringLiteral("5. Feuerstätten")));
+    }
+
+    int angeboten = -1;
+    imModalenFenster([&](QWidget *w) {
+        if (auto *d = qobject_cast<QPrintDialog *>(w)) {
+            angeboten = d->maxPage();
+            d->reject();
+        }
+    });
+    f.print();
+    QCOMPARE(angeboten, 2);
 }
 
 QTEST_MAIN(TstFormulare)

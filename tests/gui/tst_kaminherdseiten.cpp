@@ -320,11 +320,11 @@ void TstKaminHerdSeiten::kaminOeffnungsbereich()
     k.flaecheMax = 0.35;
     s.zeigeOeffnungsbereich();
     QVERIFY(!s.labelBereich->isHidden());
-    QCOMPARE(s.labelBereich->text(), QStringLiteral("Die maximale Feuerraumöffnung beträgt <b>0.3500</b> m²"));
+    QCOMPARE(s.labelBereich->text(), QStringLiteral("Die maximale Feuerraumöffnung beträgt <b>0,3500</b> m²"));
     k.flaecheMin = 0.12;
     s.zeigeOeffnungsbereich();
     QCOMPARE(s.labelBereich->text(),
-             QStringLiteral("Die Feuerraumöffnung muss zwischen <b>0.1200</b> m² und <b>0.3500</b> m² liegen"));
+             QStringLiteral("Die Feuerraumöffnung muss zwischen <b>0,1200</b> m² und <b>0,3500</b> m² liegen"));
     s.showDaten();
     QVERIFY(s.labelBereich->isHidden());
 }

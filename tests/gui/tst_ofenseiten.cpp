@@ -684,7 +684,7 @@ void TstOfenseiten::oeffnungsbereichVonDerErgebnisseite()
     QVERIFY(s);
     QVERIFY(fenster->ui.weOKAction->isChecked());
     QVERIFY(!s->labelBereich->isHidden());
-    QCOMPARE(s->labelBereich->text(), QStringLiteral("Die maximale Feuerraumöffnung beträgt <b>0.5200</b> m²"));
+    QCOMPARE(s->labelBereich->text(), QStringLiteral("Die maximale Feuerraumöffnung beträgt <b>0,5200</b> m²"));
     QCOMPARE(global->hilfeSeite, QStringLiteral("offenerkamin.html"));
 }
 

@@ -17,6 +17,7 @@
 #include "ausdruck/protokollvorlage.h"
 #include "ausgabe/dlgemail.h"
 #include "ausgabe/textedit.h"
+#include "datenbank/fstdatenbank.h"
 #include "gui_umgebung.h"
 #include "kern/projekt.h"
 #include "kern/namentabellen.h"
@@ -207,6 +208,7 @@ private slots:
     void editorUndVorschau();
     void daemmstoffliste();
     void ueberwachungseinrichtung();
+    void temperaturklasseAusDemSystem();
 
 private:
     void falschesXdgEmail();
@@ -351,7 +353,11 @@ void TstProtokolle::beispiele()
     case Erklaerung:
         QVERIFY(text.contains(k.FabrikatWE));
         QVERIFY(text.contains(k.abgasanlageBauart(p)));
-        QVERIFY(text.contains(QStringLiteral("T%1").arg(k.AATemperaturklasse)));
+        // eine Temperaturklasse nur, wo Eingabe oder System sie nennen
+        if (k.temperaturklasse(p) > 0)
+            QVERIFY(text.contains(QStringLiteral("T%1").arg(k.temperaturklasse(p))));
+        else
+            QVERIFY(!text.contains(QRegularExpression(QStringLiteral("\\bT\\d{3}\\b"))));
         break;
     case Auftrag:
         QVERIFY(text.contains(brennstoffName(k.Brennstoff).section(" (", 0, 0)));
@@ -364,7 +370,8 @@ void TstProtokolle::beispiele()
         // der Brennstoff des Projekts ist angekreuzt, wenn er ein Feld hat
         if (ProtokollVorlage::brennstoffKreuze(k) == ProtokollVorlage::Holzscheite)
             QVERIFY(text.contains(kreuz + " Holzscheite"));
-        QVERIFY(text.contains(QStringLiteral("Bedienungsanleitung, Reinigungsgeräte")));
+        // uebergeben ist nichts, solange es keiner eintraegt
+        QVERIFY(text.contains(QStringLiteral("Bei der Abnahme wurden übergeben: ____")));
         break;
     }
 }
@@ -834,6 +841,38 @@ void TstProtokolle::ueberwachungseinrichtung()
     QVERIFY(s.lineEditFabrikatUE->text().isEmpty());
     QVERIFY(s.lineEditUENachweis->text().isEmpty());
     QCOMPARE(s.combospinUESollwert->wert(), 0.0);
+}
+
+// Die Temperaturklasse kommt aus der Kennzeichnung des gewaehlten Systems
+// (Herstellerdatenbank: "T120 H1 W 1 O00 I"), nie aus einer Vorgabe; eine
+// Eingabe auf der Seite geht vor und bleibt.
+void TstProtokolle::temperaturklasseAusDemSystem()
+{
+    // eine Datenbank frueherer Tests (ohne Ordner) zuerst schliessen
+    FstDatenbank::schliessen();
+    global->RDBDir = global->WDBDir = QStringLiteral(ZEFROL_DB_DIR);
+    QVERIFY(FstDatenbank::instance());
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel("kaminofen_edelstahl.zef")));
+    SchAbschnitt &s = p->schAbschnitte[0];
+    s.istSystem = true;
+    s.Hersteller = QStringLiteral("Kunststoff-Abgas Hanse");
+    s.Typ = QStringLiteral("PP Abgasleitung, starr");
+    {
+        wgtKonfErkl seite;
+        seite.zeigeEingaben();
+        QCOMPARE(seite.spinBoxAATemperaturklasse->value(), 120);
+        seite.speichereEingaben();
+        QVERIFY(!p->konfErkl.AATemperaturklasseEingabe);
+        QVERIFY(klartext(seite.erzeugeHtml()).contains(QStringLiteral("Temperaturklasse\nT120")));
+        seite.spinBoxAATemperaturklasse->setValue(200);
+        seite.speichereEingaben();
+    }
+    QVERIFY(p->konfErkl.AATemperaturklasseEingabe);
+    wgtAuftrag auftrag;
+    auftrag.zeigeEingaben();
+    QCOMPARE(auftrag.spinBoxAATemperaturklasse->value(), 200);
+    FstDatenbank::schliessen();
 }
 
 QTEST_MAIN(TstProtokolle)

@@ -7,6 +7,7 @@
 
 #include "abgasrechnung/schnellauswahl.h"
 #include "ausdruck/ausdruck.h"
+#include "ausgabe/ppvmainwindow.h"
 #include "datenbank/fstdatenbank.h"
 #include "gui_umgebung.h"
 #include "kern/textdatei.h"
@@ -415,6 +416,12 @@ void TstSchnellauswahlFenster::druckOhneMarken()
     QVERIFY(html.contains(QStringLiteral("Bäcker &lt;&amp;&gt; 100&#37;")));
     QVERIFY(html.contains(s->tableErg->item(0, 1)->text().toHtmlEscaped()));
     QVERIFY(GuiMeldungen::liste().isEmpty());
+    // Fuss und PDF-Titel nennen die Schnellauswahl (nicht ", Seite 1 von 3")
+    const ppvMainWindow *vorschau = s->findChild<ppvMainWindow *>();
+    QVERIFY(vorschau);
+    QCOMPARE(vorschau->ausdruckName(), QStringLiteral("Schnellauswahl"));
+    // die Temperatur an der Muendung aus dem Lauf
+    QVERIFY(html.contains(QStringLiteral("T<sub>uo</sub>")));
 }
 
 // Aus dem Menue des Hauptfensters: eigenes Fenster mit eigenem Projekt;

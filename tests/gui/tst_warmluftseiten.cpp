@@ -31,6 +31,7 @@
 #include "widgets/combospinwgt.h"
 #include "widgets/wgtwiderstaende.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -181,6 +182,8 @@ private slots:
     void sichtscheibe();
     void einsatzOhneZuege_data();
     void einsatzOhneZuege();
+    void abstandBrauchtEinsatzmasse_data();
+    void abstandBrauchtEinsatzmasse();
     void schwerkraftLeitungsdialog();
     void flaechenrechner();
     void hypokauste();
@@ -546,6 +549,52 @@ void TstWarmluftseiten::einsatzOhneZuege()
     QVERIFY(seite->csbQHgz->isHidden());
     QVERIFY(seite->csbQKWSpec->isHidden());
     QVERIFY(!seite->csbQHgr2->isHidden());
+}
+
+void TstWarmluftseiten::abstandBrauchtEinsatzmasse_data()
+{
+    QTest::addColumn<double>("breite");   // m
+    QTest::addColumn<double>("tiefe");    // m
+    QTest::addColumn<QString>("warnung");
+    QTest::newRow("Einsatz 0,55 x 0,45 m") << 0.55 << 0.45 << QString();
+    QTest::newRow("ohne Breite und Tiefe")
+        << 0.0 << 0.0
+        << QString::fromUtf8("Breite und Tiefe des Heizeinsatzes fehlen: der Abstand zur Heizkammerwand "
+                             "lässt sich nicht berechnen");
+    QTest::newRow("ohne Tiefe")
+        << 0.55 << 0.0
+        << QString::fromUtf8("Die Tiefe des Heizeinsatzes fehlt: der Abstand zur Heizkammerwand lässt sich "
+                             "nicht berechnen");
+}
+
+// Der Abstand zur Heizkammerwand kommt aus Breite und Tiefe des Einsatzes
+// (P a + 2 a² = HKQuer mit P = Breite + 2 Tiefe); fehlt eine, bleibt das
+// Feld leer und die rote Meldung sagt warum, statt einen Abstand fuer einen
+// Einsatz ohne Umfang zu zeigen.
+void TstWarmluftseiten::abstandBrauchtEinsatzmasse()
+{
+    QFETCH(double, breite);
+    QFETCH(double, tiefe);
+    QFETCH(QString, warnung);
+    beispielOeffnen();
+    Projekt *p = Projekt::instanz();
+    p->waermeerzeuger.Breite = breite;
+    p->waermeerzeuger.Tiefe = tiefe;
+    auto seite = heizkammerZeigen();
+    const WKORaumModel &m = p->wkoRaumModel;
+    QVERIFY(seite->csbHKQuer->wert() > 0.0);
+    if (warnung.isEmpty()) {
+        QVERIFY(seite->tlWarning->isHidden());
+        const double P = (breite + 2.0 * tiefe) * 100.0;
+        const double a = (std::sqrt(P * P + 8.0 * m.HKQuer) - P) / 4.0;
+        QVERIFY(qAbs(seite->csbHKAbstand->wert() - a) < 1e-9);
+        QVERIFY(!seite->csbHKAbstand->textFeld()->text().isEmpty());
+    } else {
+        QVERIFY(!seite->tlWarning->isHidden());
+        QCOMPARE(seite->tlWarning->text(), warnung);
+        QVERIFY(seite->csbHKAbstand->textFeld()->text().isEmpty());
+        QCOMPARE(m.HKAbstand, 0.0);
+    }
 }
 
 void TstWarmluftseiten::schwerkraftLeitungsdialog()

@@ -12,8 +12,17 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include "abgasrechnung/berechnung13384.h"
+#include "datenbank/fstdatenbank.h"
+#include "datenbank/fstherstellermodel.h"
+#include "datenbank/fsttypitem.h"
+#include "datenbank/fsttypmodel.h"
+#include "datensaetze/waermeerzeuger.h"
 #include "gui_umgebung.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 #include "ofenrechnung/detailzug.h"
 #include "ofenrechnung/nachheizflaeche.h"
@@ -105,7 +114,11 @@ private slots:
     void vereinfachtLaengeErsetzt();
     void vereinfachtAusserhalbMarkiert();
     void querschnittListe();
+    void vereinfachtAustrittstemperatur_data();
+    void vereinfachtAustrittstemperatur();
     void diagramm();
+    void diagrammAusserhalbDerDiagramme_data();
+    void diagrammAusserhalbDerDiagramme();
     void tabellarischGegenDirekteRechnung();
     void tabellarisch15544();
     void graphischSzeneUndModell();
@@ -115,6 +128,7 @@ private slots:
     void flaechendialogPruefungen();
     void ergebnisseiteGrundofen15544();
     void ergebnisseiteWarmluftofen();
+    void ergebnisseiteEinsatzAusDatenbank();
     void ergebnisVorlageBloecke();
     void zugsaetze();
     void ungueltigeEingabenZeigenFehlerliste();
@@ -300,6 +314,51 @@ void TstZuegeseiten::querschnittListe()
     QVERIFY(wgtZuegeEinfach::querschnittListe(std::nan(""), 5).isEmpty());
 }
 
+void TstZuegeseiten::vereinfachtAustrittstemperatur_data()
+{
+    QTest::addColumn<double>("laenge");          // m
+    QTest::addColumn<double>("querschnitt");     // cm²
+    QTest::addColumn<double>("tAus");            // °C, vereinfacht
+    QTest::addColumn<QString>("ausfuehrlich");   // °C, wie der Hinweis sie nennt; leer: kein Hinweis
+
+    // kachelofen_mauerwerk.zef (6 kW, 47,53 g/s, 650 °C, mittelschwer);
+    // Zahlen aus ofen_gemauert.py: die Datei im vereinfachten Verfahren und
+    // mit quadratischen Zuegen von hoechstens 1 m im tabellarischen
+    QTest::newRow("7 m, 500 cm²: 107,6 K darueber") << 7.0 << 500.0 << 521.141793 << "413,5";
+    QTest::newRow("6 m, 428 cm²: 95,2 K darueber") << 6.0 << 428.0 << 538.747295 << QString();
+}
+
+// Die Austrittstemperatur des vereinfachten Verfahrens steht auf der Seite;
+// liegt sie mehr als 100 K ueber der des ausfuehrlichen Verfahrens fuer
+// dieselbe Laenge und denselben Querschnitt, steht rot ein Hinweis darunter.
+void TstZuegeseiten::vereinfachtAustrittstemperatur()
+{
+    QFETCH(double, laenge);
+    QFETCH(double, querschnitt);
+    QFETCH(double, tAus);
+    QFETCH(QString, ausfuehrlich);
+
+    oeffne(QStringLiteral("kachelofen_mauerwerk.zef"));
+    wgtZuege seite;
+    seite.showDaten();
+    seite.rbEinfach->setChecked(true);
+    wgtZuegeEinfach *e = seite.widgetZuegeEinfach;
+    e->csbLztat->changeWert(laenge);
+    e->csbAztat->changeWert(querschnitt);
+    QCOMPARE(e->stackedWidget->currentWidget(), e->pageOk);
+    QVERIFY(qAbs(e->csbTAus->wert() - tAus) < 5e-6);
+    QCOMPARE(e->csbTAus->textFeld()->text(), QString::number(tAus, 'f', 1));
+    QVERIFY(e->labelTAus->isVisibleTo(e));
+    QCOMPARE(e->labelTAusHinweis->isVisibleTo(e), !ausfuehrlich.isEmpty());
+    if (!ausfuehrlich.isEmpty()) {
+        const QString text = e->labelTAusHinweis->text();
+        QVERIFY2(text.contains(zahlTextKomma(tAus, 0, 1) + QStringLiteral(" °C")), qPrintable(text));
+        QVERIFY2(text.contains(ausfuehrlich + QStringLiteral(" °C")), qPrintable(text));
+    }
+    // Die Temperatur der Tabelle bleibt die der Feuerstaette.
+    NAHE(Projekt::instanz()->feuerstaette.Tab, e->csbTAus->wert());
+}
+
 void TstZuegeseiten::diagramm()
 {
     oeffne(QStringLiteral("kachelofen_mauerwerk.zef"));
@@ -317,6 +376,42 @@ void TstZuegeseiten::diagramm()
     NAHE(d->csbLzmax->wert(), direkt.nachheizflaeche.lzMax);
     NAHE(d->csbDpZuege->wert(), direkt.nachheizflaeche.dpZuege);
     bildAblegen(&seite, QStringLiteral("zuege_diagramm"));
+}
+
+void TstZuegeseiten::diagrammAusserhalbDerDiagramme_data()
+{
+    QTest::addColumn<double>("leistung");   // kW
+    QTest::addColumn<QString>("massenstrom");
+
+    // kachelofen_mauerwerk.zef: 6 kW geben 47,53 g/s (die Diagramme reichen
+    // bis 25 g/s), 3 kW die Haelfte; 650 °C liegen im Bereich von 04/2010.
+    QTest::newRow("6 kW, 47,5 g/s") << 6.0 << "47,5";
+    QTest::newRow("3 kW, 23,8 g/s") << 3.0 << QString();
+}
+
+// Ausserhalb der Diagramme sind Laenge, Querschnitt und Bypass nur
+// fortgeschrieben: die Seite sagt es unter den Ergebnissen.
+void TstZuegeseiten::diagrammAusserhalbDerDiagramme()
+{
+    QFETCH(double, leistung);
+    QFETCH(QString, massenstrom);
+
+    oeffne(QStringLiteral("kachelofen_mauerwerk.zef"));
+    Projekt *p = Projekt::instanz();
+    p->grundofen.feuerraumIndividuell.QN = WertMitFlag{leistung, true};
+    wgtZuege seite;
+    seite.showDaten();
+    wgtZuegeDiagramm *d = seite.widgetZuegeDiagramm;
+    QCOMPARE(d->stackedWidget->currentWidget(), d->pageOk);
+    QVERIFY(d->csbLzmax->wert() > 0.0);
+    QCOMPARE(d->labelBereich->isVisibleTo(d), !massenstrom.isEmpty());
+    if (!massenstrom.isEmpty()) {
+        QCOMPARE(d->labelBereich->text(),
+                 QString::fromUtf8("Der Abgasmassenstrom (%1 g/s) liegt außerhalb des Bereichs der Diagramme "
+                                   "(5 bis 25 g/s). Maximale Zuglänge, Förderdruck, Zugquerschnitte und "
+                                   "Bypass sind über die Diagramme hinaus linear extrapoliert.")
+                     .arg(massenstrom));
+    }
 }
 
 void TstZuegeseiten::tabellarischGegenDirekteRechnung()
@@ -585,6 +680,11 @@ void TstZuegeseiten::ergebnisseiteGrundofen15544()
         QCOMPARE(erg.treeWidgetErg->topLevelItem(i)->childCount(), 0);
         keinPlatzhalter(erg.treeWidgetErg->topLevelItem(i));
     }
+    // Die Waerme, die das Abgas im Zug abgibt, m c_p (t_ein - t_aus):
+    // ofen_unabhaengig.py nennt fuer den ersten Zug 2785,341 W.
+    erg.treeWidgetErg->setCurrentItem(erg.treeWidgetErg->topLevelItem(0));
+    QVERIFY2(erg.textBrowserErg->toPlainText().contains(QString::fromUtf8("Wärmeabgabe: 2785,3 W")),
+             qPrintable(erg.textBrowserErg->toPlainText()));
     // Zeile 2 bleibt nach erneutem Zeigen die aktuelle
     erg.treeWidgetErg->setCurrentItem(erg.treeWidgetErg->topLevelItem(1));
     erg.showDaten();
@@ -617,6 +717,62 @@ void TstZuegeseiten::ergebnisseiteWarmluftofen()
     bildAblegen(&erg, QStringLiteral("zuege_ergebnis_warmluft"));
 }
 
+// Ein Warmlufteinsatz aus der Feuerstaettendatenbank: die Datenbank haelt
+// die Abstaende in mm (100 zur Heizkammerwand, 50 zum Strahlungsschirm),
+// die Seite zeigt sie in cm; Breite und Tiefe hat jeder Warmlufteinsatz.
+void TstZuegeseiten::ergebnisseiteEinsatzAusDatenbank()
+{
+    FstDatenbank::schliessen();
+    const QString ordner = umgebung.pfad(QStringLiteral("db"));
+    QDir().mkpath(ordner);
+    for (const char *n : {"zefrolDB3.glo", "zefrol3.glo"}) {
+        const QString ziel = ordner + QLatin1Char('/') + QLatin1String(n);
+        QFile::remove(ziel);
+        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + QLatin1String(n), ziel));
+        QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    global->RDBDir = ordner;
+    QVERIFY(FstDatenbank::instance());
+
+    oeffne(QStringLiteral("warmluftofen_alles.zef"));
+    Projekt *p = Projekt::instanz();
+    p->wkoRaumModel.Auswahl = 0;   // Heizkammer nach Herstellerangaben
+    // Der erste Wertesatz eines Warmlufteinsatzes ("WL ...") fuer den Warmluftofen
+    QSqlQuery q(QSqlDatabase::database(QLatin1String(FstDatenbank::zefrolVerbindung)));
+    QVERIFY(q.exec(QStringLiteral("SELECT Werte.WerteId, Hersteller.Name, Geraete.Typ FROM Werte INNER JOIN "
+                                  "Geraete ON Geraete.MirvaId = Werte.Geraet INNER JOIN Hersteller ON "
+                                  "Hersteller.Id = Geraete.HrstId WHERE Werte.WLO <> 0 AND Geraete.Typ LIKE "
+                                  "'WL %' ORDER BY Werte.WerteId LIMIT 1")));
+    QVERIFY(q.next());
+    const int werteId = q.value(0).toInt();
+    const QString hersteller = q.value(1).toString();
+    const QString typ = q.value(2).toString();
+    FstHerstellerModel *hm = FstDatenbank::instance()->herstellerModel();
+    FstTypModel *tm = hm->typModel(hm->indexVonHersteller(hersteller, Qt::CaseSensitive));
+    QVERIFY(tm);
+    FstItem *item = tm->wurzel()->findeWerte(werteId);
+    QVERIFY(item);
+    const Waermeerzeuger einsatz = Waermeerzeuger::ladenAusDatenbank(item);
+    QCOMPARE(einsatz.Typ, typ);
+    QVERIFY(einsatz.Breite > 0.0 && einsatz.Tiefe > 0.0);
+    p->waermeerzeuger = einsatz;
+
+    wgtNhfErg erg;
+    erg.showDaten();
+    QCOMPARE(erg.stackedWidget->currentWidget(), erg.pageOk);
+    QVERIFY(erg.frameHeizkammer->isVisibleTo(&erg));
+    QCOMPARE(erg.stackedWidgetHeizkammer->currentWidget(), erg.pageHersteller);
+    QVERIFY(erg.csbAbstandHK->isVisibleTo(&erg));
+    QCOMPARE(erg.csbAbstandHK->wert(), 10.0);
+    QCOMPARE(erg.csbAbstandHK->textFeld()->text(), QStringLiteral("10"));
+    QVERIFY(erg.csbAbstandSTB->isVisibleTo(&erg));
+    QCOMPARE(erg.csbAbstandSTB->wert(), 5.0);
+    // Die Heizkammer rechnet ihren Abstand mit dem Umfang des Einsatzes.
+    QVERIFY2(!p->wkoRaumModel.Warnung.contains(QStringLiteral("Heizeinsatzes")),
+             qPrintable(p->wkoRaumModel.Warnung));
+    FstDatenbank::schliessen();
+}
+
 void TstZuegeseiten::ergebnisVorlageBloecke()
 {
     wgtNhfErg erg;
@@ -635,9 +791,9 @@ void TstZuegeseiten::ergebnisVorlageBloecke()
     QCOMPARE(wurzel.child(0)->text(0), QStringLiteral("Schamotte"));
     QCOMPARE(wurzel.child(0)->text(1), QStringLiteral("40"));
     QCOMPARE(wurzel.child(0)->text(2), QStringLiteral("mm"));
-    QCOMPARE(wurzel.child(0)->data(0, Qt::UserRole).toString(), QStringLiteral("[0.90|300.5|120.0]"));
-    QCOMPARE(wurzel.child(1)->text(1), QStringLiteral("2.5"));
-    QCOMPARE(wurzel.child(1)->data(0, Qt::UserRole).toString(), QStringLiteral("[0.70|0.0|0.0]"));
+    QCOMPARE(wurzel.child(0)->data(0, Qt::UserRole).toString(), QStringLiteral("[0,90|300,5|120,0]"));
+    QCOMPARE(wurzel.child(1)->text(1), QStringLiteral("2,5"));
+    QCOMPARE(wurzel.child(1)->data(0, Qt::UserRole).toString(), QStringLiteral("[0,70|0,0|0,0]"));
     QCOMPARE(wurzel.child(2)->text(1), QStringLiteral("2e+06"));
 
     // Rohrblock: beim vereinfachten Verfahren faellt die Strecke vom ersten
@@ -648,9 +804,9 @@ void TstZuegeseiten::ergebnisVorlageBloecke()
     Heizgasrohr rohr;
     rohr.ergebnisText = QStringLiteral("1.2*x");
     Projekt::instanz()->nachheizflaeche.ArtDerBerechnung = Nachheizflaeche::Vereinfacht;
-    QCOMPARE(erg.hgrText(rohr), QStringLiteral("ae[0.00|%psi_rauh%]"));
+    QCOMPARE(erg.hgrText(rohr), QStringLiteral("ae[0,00|%psi_rauh%]"));
     Projekt::instanz()->nachheizflaeche.ArtDerBerechnung = Nachheizflaeche::Tabellarisch;
-    QCOMPARE(erg.hgrText(rohr), QStringLiteral("abcde[0.00|%psi_rauh%]"));
+    QCOMPARE(erg.hgrText(rohr), QStringLiteral("abcde[0,00|%psi_rauh%]"));
 
     // Marken in Kommentaren wie in der mitgelieferten Vorlage: kein leerer
     // Kommentar bleibt stehen (Qt verschluckte dahinter den Rest der Seite).

@@ -9,7 +9,8 @@ Projektdatei (Projektart 6) und druckt
   - den Brennraum: Brennstoffmasse m_B, Hoehenfaktor, Breite, Tiefe, Hoehe,
     Innenflaeche, Grundflaeche, Mindestzuglaenge, Auftrieb des Brennraums;
   - je Heizgaszug: mittlere Temperatur und Austritt (Exponentialgesetz der
-    Norm), Geschwindigkeit, Umlenkwinkel, p_G, p_E, p_R, p_H;
+    Norm), Geschwindigkeit, Umlenkwinkel, abgegebene Waerme
+    m c_p (t_ein - t_aus), p_G, p_E, p_R, p_H;
   - Abgastemperatur, Foerderdruck, Wirkungsgrad;
   - die Konsolenwerte der Abgasanlage (P_Z - P_Ze, P_Z - P_B, T_iob - T_g).
 
@@ -22,6 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import en13384_unabhaengig as en  # noqa: E402
+from ofen_gemauert import cp_verbrennung  # noqa: E402
 
 zahl, flag = en.zahl, en.flag
 
@@ -149,13 +151,17 @@ def zuege(p, r):
             richtung = int(zahl(z.get('Richtung')))
             h = L if richtung == 0 else (-L if richtung == 1 else 0.0)
         alpha = zahl(z.get('Umlenkungen')) if flag(z.get('Umlenkungen')) else umlenkwinkel(liste, i)
+        # Waerme, die das Abgas im Zug abgibt: m c_p(tm) (t_ein - t_aus), Holz
+        # (Brennstoff 11) bei der Luftzahl 2,95
+        t_ein = 550.0 if i == 0 else ergebnisse[-1]['te']
+        q = mb * 3.5 / 1000 * cp_verbrennung(11, tm, 2.95) * (t_ein - te)
         ph = h * 9.81 * (1.293 / f - rho)
         pg = rho / 2 * w * w
         pe = L * psi / dh * pg
         pr = zeta_umlenkung(alpha) * pg
         pfv = pr + pe - ph
         dp += pfv
-        ergebnisse.append(dict(tm=tm, te=te, w=w, rho=rho, alpha=alpha, pG=pg, pE=pe, pR=pr, pH=ph, pFV=pfv,
+        ergebnisse.append(dict(tm=tm, te=te, w=w, rho=rho, alpha=alpha, q=q, pG=pg, pE=pe, pR=pr, pH=ph, pFV=pfv,
                                ok=1.2 <= w <= 6))
     letzter = liste[-1]
     r['zuege'] = ergebnisse
@@ -259,8 +265,8 @@ def main():
             r['mB'], r['f'], r['Breite'], r['Tiefe'], r['Hoehe'], r['innenflaeche'], r['grundflaeche'],
             r['Lmin'], r['dpFeuer']))
         for i, z in enumerate(r['zuege']):
-            print('  Zug %d: tm %.4f te %.4f w %.4f alpha %.0f pG %.6f pE %.6f pR %.6f pH %.6f pFV %.6f %s' % (
-                i + 1, z['tm'], z['te'], z['w'], z['alpha'], z['pG'], z['pE'], z['pR'], z['pH'], z['pFV'],
+            print('  Zug %d: tm %.4f te %.4f w %.4f alpha %.0f Q %.3f W pG %.6f pE %.6f pR %.6f pH %.6f pFV %.6f %s' % (
+                i + 1, z['tm'], z['te'], z['w'], z['alpha'], z['q'], z['pG'], z['pE'], z['pR'], z['pH'], z['pFV'],
                 '' if z['ok'] else 'w ausserhalb 1,2..6'))
         print('  tabAusFeuer %.6f dpZuege %.6f dpGesamt %.6f wirkungsgrad %.6f' % (
             r['tabAusFeuer'], r['dpZuege'], r['dpGesamt'], r['wirkungsgrad']))

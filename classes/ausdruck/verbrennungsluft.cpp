@@ -1,0 +1,143 @@
+#include "ausdruck/verbrennungsluft.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+#include "kern/hilfsfunktione.h"
+#include "kern/projekt.h"
+
+namespace Verbrennungsluft {
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Verbrennungsluft)
+};
+
+// Ein Raum mit eigenen Angaben (Volumen oder Zuluftart), nicht die seiner Kinder
+bool eigeneAngaben(const VLRaum *r)
+{
+    return r->Volumen > 0.0 || r->Zuluft > 0;
+}
+
+QString m3h(double x)
+{
+    return zahlTextKomma(x, 1, 0) + QStringLiteral(" m³/h");
+}
+
+} // namespace
+
+Versorgung ermitteln(const Projekt &p)
+{
+    Versorgung v;
+    v.geraetRaumluftunabhaengig = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.RaumLuftUnabhengig;
+
+    // Reihenfolge wie auf der Seite der Luftversorgung: Luft-Abgas-System,
+    // dichte Zuluftleitung, Heizraum, Verbund
+    if (Schornstein::istLuftAbgasSystem(p.schornstein.Bauart)) {
+        v.art = LuftAbgasSystem;
+        v.urteil = UeberDruckbedingung;
+        v.bezeichnung = Text::tr("Luft-Abgas-System");
+        return v;
+    }
+    if (p.luftleitung.Vorhanden) {
+        v.art = Luftleitung;
+        v.urteil = UeberDruckbedingung;
+        v.bezeichnung = p.luftleitung.Art == 2
+                            ? Text::tr("%1 parallele, gleiche Luftkanäle").arg(p.luftleitung.AnzahlKanaele)
+                            : Text::tr("Luftleitung zum Verbrennungsluftstutzen");
+        return v;
+    }
+    if (p.umgebung.LuftKategorie != 0) {
+        v.art = Heizraum;
+        v.urteil = UeberDruckbedingung;
+        v.bezeichnung = Text::tr("Aufstellraum mit Öffnung mind. 150 cm² ins Freie");
+        return v;
+    }
+
+    // Verbund: weitere Raeume zaehlen nur mit Angaben
+    const VLRaum *wurzel = p.luftverbund.wurzel();
+    bool weitere = false;
+    if (wurzel) {
+        for (const VLRaum *kind : wurzel->children)
+            weitere = weitere || kind->hatDaten();
+        v.zuluftVomFreien = wurzel->Zuluft == 1;
+        QList<const VLRaum *> offen{wurzel};
+        while (!offen.isEmpty()) {
+            const VLRaum *r = offen.takeLast();
+            if (eigeneAngaben(r) && r->KontaktFrei != 0)
+                v.fensterOderTuerInsFreie = true;
+            for (const VLRaum *k : r->children)
+                offen.append(k);
+        }
+    }
+    v.art = weitere ? Luftverbund : Aufstellraum;
+    v.bezeichnung = weitere ? Text::tr("Luftverbund") : Text::tr("Aufstellraum, raumluftabhängig");
+    if (!wurzel || !wurzel->hatDaten()) {
+        v.urteil = OhneNachweis;
+        return v;
+    }
+    const ::Luftverbund &lv = p.luftverbund;
+    v.vorhanden = lv.vorhanden;
+    v.benoetigt = lv.benoetigt;
+    v.schutzziel1Verfehlt = lv.Schutzziel1 == 0;
+    // wie der Navigator: beide Schutzziele
+    v.urteil = lv.Schutzziel2 && !v.schutzziel1Verfehlt ? Erfuellt : NichtErfuellt;
+    return v;
+}
+
+QString Versorgung::urteilWort() const
+{
+    switch (urteil) {
+    case Erfuellt: return Text::tr("erfüllt");
+    case NichtErfuellt: return Text::tr("NICHT erfüllt");
+    case OhneNachweis: return Text::tr("nicht nachgewiesen");
+    default: return QString();
+    }
+}
+
+QString Versorgung::vergleich() const
+{
+    if (urteil != Erfuellt && urteil != NichtErfuellt)
+        return QString();
+    // Das Zeichen folgt dem Vergleich der Bilanz, nicht den gerundeten Zahlen
+    const bool reicht = vorhanden >= benoetigt;
+    return m3h(vorhanden) + (reicht ? QStringLiteral(" ≥ ") : QStringLiteral(" < ")) + m3h(benoetigt);
+}
+
+QString Versorgung::urteilText() const
+{
+    switch (urteil) {
+    case Erfuellt:
+    case NichtErfuellt: {
+        QString s = Text::tr("Luftbilanz (vorhanden gegen benötigt) %1: %2").arg(vergleich(), urteilWort());
+        if (schutzziel1Verfehlt)
+            s += Text::tr("; Schutzziel 1 (Raumvolumen für Gasfeuerstätten) NICHT erfüllt");
+        return s;
+    }
+    case UeberDruckbedingung:
+        return Text::tr("Förderdruck der Verbrennungsluft in der Druckbedingung berücksichtigt");
+    case OhneNachweis:
+        return Text::tr("nicht nachgewiesen: keine Raumangaben im Verbrennungsluftverbund");
+    }
+    return QString();
+}
+
+int protokollCode(const Versorgung &v, int bisher)
+{
+    switch (v.art) {
+    case LuftAbgasSystem:
+    case Luftleitung:
+        return v.geraetRaumluftunabhaengig || bisher == 4 ? 4 : 3;
+    case Heizraum:
+        return 0;
+    case Aufstellraum:
+        return v.zuluftVomFreien ? 2 : 0;
+    case Luftverbund:
+        return v.zuluftVomFreien ? 2 : 1;
+    }
+    return bisher;
+}
+
+} // namespace Verbrennungsluft

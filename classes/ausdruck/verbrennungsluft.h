@@ -1,0 +1,79 @@
+#ifndef VERBRENNUNGSLUFT_H
+#define VERBRENNUNGSLUFT_H
+
+#include <QString>
+
+class Projekt;
+
+// Die Verbrennungsluftversorgung eines Projekts, wie jedes Dokument sie
+// nennt: Nachweise der Abgasanlage, Fachunternehmererklaerung,
+// Auftragsprotokoll, Anlage 7 und Anlage 5 leiten sie hier aus denselben
+// Feldern des Projekts ab (Schornsteinbauart, Zuluftleitung, Luftkategorie
+// der Umgebung, Raeume des Verbrennungsluftverbunds), damit kein Dokument
+// etwas anderes sagt als die anderen.
+//
+// Die Bilanz des Verbunds ist die der letzten Rechnung (das Hauptfenster
+// rechnet sie nach dem Oeffnen, auf der Seite des Verbunds und vor dem
+// Drucken); ermitteln rechnet nichts und aendert nichts.
+namespace Verbrennungsluft {
+
+enum Art {
+    LuftAbgasSystem,   // Schornsteinbauart 2..5: Luft aus dem Luftschacht
+    Luftleitung,       // Zuluftleitung vom Freien an den Verbrennungsluftstutzen
+    Heizraum,          // Aufstellraum mit Oeffnung mind. 150 cm² ins Freie
+    Aufstellraum,      // raumluftabhaengig, Luft nur aus dem Aufstellraum
+    Luftverbund        // raumluftabhaengig, Aufstellraum im Verbund mit weiteren Raeumen
+};
+
+enum Urteil {
+    Erfuellt,           // Bilanz des Verbunds: vorhanden >= benoetigt (und Schutzziel 1)
+    NichtErfuellt,      // Bilanz des Verbunds verfehlt
+    UeberDruckbedingung,// Foerderdruck P_B der Zuluft geht in die Druckbedingung ein
+    OhneNachweis        // Verbund ohne Raumangaben: keine Bilanz
+};
+
+struct Versorgung
+{
+    Art art = Aufstellraum;
+    Urteil urteil = OhneNachweis;
+    QString bezeichnung;        // was die Nachweise als Versorgung nennen (Klartext)
+    double vorhanden = 0.0;     // m³/h, Bilanz des Verbunds (nur Erfuellt/NichtErfuellt)
+    double benoetigt = 0.0;     // m³/h
+    bool schutzziel1Verfehlt = false;   // Raumvolumen fuer Gasfeuerstaetten
+    // Der Aufstellraum bekommt Luft ueber einen Kanal oder eine Oeffnung vom
+    // Freien (Zuluftart des Raums im Verbund)
+    bool zuluftVomFreien = false;
+    // Ein Raum des Verbunds mit eigenen Angaben hat Fenster oder Tuer ins
+    // Freie. Ohne Angaben im Raum gilt nichts als gesagt.
+    bool fensterOderTuerInsFreie = false;
+    // Das Geraet aus der Datenbank ist raumluftunabhaengig zugelassen.
+    bool geraetRaumluftunabhaengig = false;
+
+    // Raumluftunabhaengig versorgt: Luft-Abgas-System oder Zuluftleitung
+    bool vomFreien() const { return art == LuftAbgasSystem || art == Luftleitung; }
+    // Luft aus dem Aufstellraum (mit oder ohne Verbund, auch Heizraum)
+    bool ausDemRaum() const { return !vomFreien(); }
+    bool imVerbund() const { return art == Aufstellraum || art == Luftverbund; }
+
+    // Das Urteil in einem Wort, wie die Ergebnistabellen es schreiben:
+    // "erfüllt", "NICHT erfüllt", "nicht nachgewiesen" oder leer bei
+    // UeberDruckbedingung
+    QString urteilWort() const;
+    // Der Vergleich der Bilanz "21,2 m³/h < 141,6 m³/h" (leer ohne Bilanz)
+    QString vergleich() const;
+    // Das Urteil als Satz fuer die Zeile unter der Versorgung (Klartext)
+    QString urteilText() const;
+};
+
+Versorgung ermitteln(const Projekt &projekt);
+
+// Code des Ankreuzfelds "Verbrennungsluftversorgung" der Protokolle
+// (0 nur Aufstellraum, 1 Raumluftverbund, 2 Leitung von aussen in den Raum,
+// 3 Leitung fest angeschlossen, 4 raumluftunabhaengig). bisher: der
+// gespeicherte Code; "raumluftunabhaengig" bleibt, wenn der Anwender es bei
+// Luft-Abgas-System oder Zuluftleitung angekreuzt hat.
+int protokollCode(const Versorgung &v, int bisher);
+
+} // namespace Verbrennungsluft
+
+#endif // VERBRENNUNGSLUFT_H
