@@ -277,15 +277,7 @@ void BerechnungFST::feuerraum15544Pruefen()
     // Eingaben ausserhalb ihres Bereichs: nur sie nennen, nichts berechnen.
     {
         QString eingabe;
-        wb::pruefen(wb::G15QN, g.QN.wert, eingabe);
-        wb::pruefen(wb::G15Speicherdauer, g.Speicherdauer, eingabe);
-        if (g.Breite.fest)
-            wb::pruefen(wb::G15Breite, g.Breite.wert, eingabe);
-        if (g.Tiefe.fest)
-            wb::pruefen(wb::G15Tiefe, g.Tiefe.wert, eingabe);
-        if (g.Hoehe.fest)
-            wb::pruefen(wb::G15Hoehe, g.Hoehe.wert, eingabe);
-        if (!eingabe.isEmpty()) {
+        if (!g.eingabenPruefen(eingabe)) {
             g.fehlerListe = eingabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             return;
         }

@@ -122,6 +122,18 @@ void wgtFeuerraum15544::zeigeErgebnisse()
     csbVLB->setWert(g.verbrennungsluftBedarf());
     csbDpBrennraum->setWert(-g.dpFeuer);
     csbLzmin->setWert(g.mindestZuglaenge());
+    // Mit einer unmoeglichen Eingabe hat die Rechnung nichts ergeben: keine
+    // Zahlen, die wie Ergebnisse aussehen (die Meldung nennt die Eingabe).
+    QString eingabe;
+    if (!g.eingabenPruefen(eingabe)) {
+        for (combospinWgt *f : {csbBMenge, csbBMengeMin, csbBDurchsatz, csbInnenFlaeche, csbBrennFlaeche, csbTemp,
+                                csbMab, csbVLB, csbDpBrennraum, csbLzmin})
+            f->setKeinWert();
+        for (const auto &m : {qMakePair(csbBreite, &g.Breite), qMakePair(csbTiefe, &g.Tiefe),
+                              qMakePair(csbHoehe, &g.Hoehe)})
+            if (!m.second->fest)
+                m.first->setKeinWert();
+    }
     // Auch eine fehlende Leistung ist eine Meldung (sie nennt das Feld).
     tlFehler->setText(g.fehlerListe.join(QLatin1Char('\n')));
 }

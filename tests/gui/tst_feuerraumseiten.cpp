@@ -630,7 +630,8 @@ void TstFeuerraumseiten::en15544NeuerGrundofen()
 }
 
 // Brennstoffmasse ausserhalb 10 bis 40 kg: nur diese Zeile, die Masse 0;
-// bei 0 kW nennt die rote Zeile die fehlende Leistung.
+// bei 0 kW nennt die rote Zeile die fehlende Leistung, ueber 50 kW die
+// unmoegliche.
 void TstFeuerraumseiten::en15544BrennstoffmasseAusserhalb()
 {
     std::unique_ptr<wgtFeuerraum15544> s(new wgtFeuerraum15544(nullptr));
@@ -642,6 +643,13 @@ void TstFeuerraumseiten::en15544BrennstoffmasseAusserhalb()
     s->csbQN->changeWert(0.0);
     QCOMPARE(s->tlFehler->text(), QStringLiteral("Vereinbarte Nennwärmeleistung: 0 kW liegt außerhalb des "
                                                  "möglichen Bereichs (0,5 bis 50 kW)."));
+    // 60 kW (ueber 50): rot, genannt, und keine Ergebnisse aus der Eingabe
+    // (m_B waere 60 x 8,5 / 3,25 = 156,9 kg, der Abgasstrom 549 g/s)
+    s->csbQN->changeWert(60.0);
+    QVERIFY(s->tlFehler->text().startsWith(QStringLiteral("Vereinbarte Nennwärmeleistung: 60 kW")));
+    QVERIFY(s->csbQN->istMarkiert());
+    for (combospinWgt *f : {s->csbBMenge, s->csbBDurchsatz, s->csbMab, s->csbVLB, s->csbLzmin, s->csbHoehe})
+        QCOMPARE(f->textFeld()->text(), QStringLiteral("\u2013"));
 }
 
 // grundofen_15544.zef: 6 kW, 10 h, m_B = 60 / 3,25 = 18,46 kg, geforderte
