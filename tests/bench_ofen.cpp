@@ -86,6 +86,9 @@ void BenchOfen::anbauwandZeitlich()
         AnbauWandDaten w = vorlage;
         QCOMPARE(w.berechnen(), 1);
         QVERIFY(w.schrittAnzahl > 100000);
+        // Jeder Durchgang rechnet die ganzen 8 h, bis die Leitfaehigkeiten
+        // zu den Temperaturen passen.
+        qInfo("Durchgaenge: %d", w.durchgaenge);
     }
 
     int ergebnis = 1;

@@ -2,6 +2,7 @@
 // Kurve und der Ausdruck mit dem Kurvenbild.
 #include "datensaetze/anbauwanddaten.h"
 #include "kern/global.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/meldung.h"
 #include "aufbau/normbaustoff.h"
 #include "kern/schluessel.h"
@@ -33,6 +34,8 @@ enum {
     OhneDichte = 104,    // lambda 1.0, rho 0
     OhneLambda = 105,    // Tabelle mit 0: keine Leitfaehigkeit
     OhneKapazitaet = 106,
+    SchamotteT = 108,    // lambda von der Temperatur abhaengig, rho 2000, cp 1
+    DaemmungT = 109,     // lambda von der Temperatur abhaengig, rho 100, cp 1
     Unbekannt = 9999,    // nicht im Katalog
 };
 
@@ -134,6 +137,7 @@ private slots:
     void langeRechnungBleibtBegrenzt();
     void ausduennenAendertNichts();
     void zuFein();
+    void zeitlichLeitfaehigkeitBeiTemperatur();
 
     // Kurve
     void kurveStationaer();
@@ -145,6 +149,7 @@ private slots:
     void ausdruckForm_data();
     void ausdruckForm();
     void ausdruckZweiSchichten();
+    void ausdruckZeitlichMitProgramm();
     void ausdruckErgebnis_data();
     void ausdruckErgebnis();
     void ausdruckZeilenblock();
@@ -169,6 +174,12 @@ void TstAnbauWandRechnung::initTestCase()
     ohneLambda.LambdaBer = QStringLiteral("20#0;800#0");
     katalog.baustoffe.insert(OhneLambda, ohneLambda);
     katalog.baustoffe.insert(OhneKapazitaet, baustoff(OhneKapazitaet, "OhneKapazitaet", 1.0, 1000.0, 0.0));
+    NormBaustoff schamotteT = baustoff(SchamotteT, "SchamotteT", -1.0, 2000.0, 1.0);
+    schamotteT.LambdaBer = QStringLiteral("20#0.85;200#0.95;400#1.05;600#1.13");
+    katalog.baustoffe.insert(SchamotteT, schamotteT);
+    NormBaustoff daemmungT = baustoff(DaemmungT, "DaemmungT", -1.0, 100.0, 1.0);
+    daemmungT.LambdaBer = QStringLiteral("20#0.04;200#0.06;400#0.09;600#0.12");
+    katalog.baustoffe.insert(DaemmungT, daemmungT);
     BaustoffKatalog::setzeInstanz(&katalog);
 
     Meldung::setzeAnzeige(merkeMeldung);
@@ -243,7 +254,7 @@ void TstAnbauWandRechnung::stationaerRohr()
 
     AnbauWandDaten w = wand({lage("Schamotte", 50, Schamotte), lage("Platte", 20, Platte)});
     w.Form = form;
-    w.d_i = form == 0 ? 0.0 : 0.2;
+    w.d_i = 0.2;   // bei der ebenen Wand eine uebrig gebliebene Weite: sie zaehlt nicht
     QCOMPARE(w.berechnen(), 1);
     QVERIFY2(nahe(w.rechenSchichten[0].WdW, wdw0, 1e-9), qPrintable(QString::number(w.rechenSchichten[0].WdW)));
     QVERIFY2(nahe(w.rechenSchichten[1].WdW, wdw1, 1e-9), qPrintable(QString::number(w.rechenSchichten[1].WdW)));
@@ -725,6 +736,60 @@ void TstAnbauWandRechnung::maxTemperatur()
     QVERIFY(alle < 600.0);
 }
 
+// Die Leitfaehigkeit haengt von der Temperatur ab: jede Schicht rechnet mit
+// der ihres Baustoffs bei der Temperatur ihrer Flaeche zur Quelle am Ende der
+// Rechnung, ganz gleich, was eine fruehere Rechnung in Lambda und WdW
+// hinterlassen hat. Die Zahlen aus tests/referenz/wand_instationaer.py
+// (instationaer_iteriert: vier Durchgaenge).
+void TstAnbauWandRechnung::zeitlichLeitfaehigkeitBeiTemperatur()
+{
+    AnbauWandDaten w = wand({lage("Schamotte", 50, SchamotteT), lage("Daemmung", 40, DaemmungT)}, 3600.0);
+    w.T_i = 500.0;
+    QCOMPARE(w.berechnen(), 1);
+    QCOMPARE(w.durchgaenge, 4);
+    const QList<AnbauWandSchicht> &s = w.rechenSchichten;
+    QVERIFY2(nahe(s[0].Lambda, 0.961356, 1e-6), qPrintable(QString::number(s[0].Lambda, 'g', 9)));
+    QVERIFY2(nahe(s[1].Lambda, 0.052322, 1e-6), qPrintable(QString::number(s[1].Lambda, 'g', 9)));
+    QVERIFY2(nahe(s[0].T_l, 221.1516, 1e-3), qPrintable(QString::number(s[0].T_l, 'g', 9)));
+    QVERIFY2(nahe(s[1].T_l, 128.5702, 1e-3), qPrintable(QString::number(s[1].T_l, 'g', 9)));
+    QVERIFY2(nahe(s[1].T_r, 32.0301, 1e-3), qPrintable(QString::number(s[1].T_r, 'g', 9)));
+    QVERIFY(nahe(w.kWert, 9.168788, 1e-5));
+    // Der Widerstand gehoert zur Leitfaehigkeit dieser Rechnung: R = d/lambda.
+    QVERIFY(nahe(s[0].WdW, 0.05 / s[0].Lambda, 1e-12));
+    QVERIFY(nahe(s[1].WdW, 0.04 / s[1].Lambda, 1e-12));
+
+    // Was vorher gerechnet wurde, zaehlt nicht: die Schichten mit den
+    // Leitfaehigkeiten und Widerstaenden eines Beharrungszustands bei 300 °C
+    // ergeben dieselben Zahlen.
+    AnbauWandDaten vorher = wand({lage("Schamotte", 50, SchamotteT), lage("Daemmung", 40, DaemmungT)});
+    QCOMPARE(vorher.berechnen(), 1);
+    AnbauWandDaten nachher = vorher;
+    nachher.T_i = 500.0;
+    nachher.sollSek = 3600.0;
+    QVERIFY(nachher.rechenSchichten[1].Lambda > 0.06);   // bei ueber 200 °C gerechnet
+    QCOMPARE(nachher.berechnen(), 1);
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(nachher.rechenSchichten[k].Lambda, s[k].Lambda);
+        QCOMPARE(nachher.rechenSchichten[k].T_l, s[k].T_l);
+        QCOMPARE(nachher.rechenSchichten[k].T_r, s[k].T_r);
+    }
+
+    // Erkaltet die Quelle vor dem Ende (Programm: 30 min 600 °C), gilt die
+    // Leitfaehigkeit der hoechsten Temperatur, die die Flaeche erreicht hat,
+    // nicht der kuehleren am Ende.
+    AnbauWandDaten programm = wand({lage("Schamotte", 50, SchamotteT), lage("Daemmung", 40, DaemmungT)}, 5400.0);
+    programm.quellProgramm = {qMakePair(30.0, 600.0)};
+    QCOMPARE(programm.berechnen(), 1);
+    QCOMPARE(programm.flaechenMaximum.size(), 2);
+    QVERIFY(programm.flaechenMaximum[0] > programm.rechenSchichten[0].T_l + 100.0);
+    for (int k = 0; k < 2; ++k) {
+        const AnbauWandSchicht &schicht = programm.rechenSchichten[k];
+        const double passend = katalog.baustoff(schicht.Index).lambda(programm.flaechenMaximum[k], 0.0, 0.0, 0);
+        QVERIFY2(std::fabs(schicht.Lambda - passend) <= 0.005 * passend,
+                 qPrintable(QStringLiteral("%1 %2").arg(schicht.Lambda).arg(passend)));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Ausdruck
 // ---------------------------------------------------------------------------
@@ -770,8 +835,8 @@ void TstAnbauWandRechnung::ausdruckForm()
     w.ausdruck(text);
 
     QVERIFY(text.contains("Form " + wort + "<"));
-    QCOMPARE(text.contains(QStringLiteral("Weite1 0,3")), weite1);   // 0.26 mit einer Stelle
-    QCOMPARE(text.contains(QStringLiteral("Weite2 0,3")), weite2);
+    QCOMPARE(text.contains(QStringLiteral("Weite1 0,26")), weite1);   // in m mit den Stellen, die sie hat
+    QCOMPARE(text.contains(QStringLiteral("Weite2 0,26")), weite2);
     // Minuten mit Komma, T_i einmal mit 0-1 und einmal mit genau 1 Stelle
     QVERIFY(text.contains(QStringLiteral("Dauer 90,0 min")));
     QVERIFY(text.contains(QStringLiteral("Quelle 300 ")));
@@ -791,12 +856,77 @@ void TstAnbauWandRechnung::ausdruckZweiSchichten()
     QString text = vorlage();
     w.ausdruck(text);
 
-    QVERIFY(text.contains(QStringLiteral("<td>1</td><td>Schamotte</td><td>1,0</td><td>50,0</td><td>0,1</td>"
+    // lambda und R mit drei gueltigen Ziffern: d/lambda laesst sich aus dem
+    // Gedruckten nachrechnen (0,05 m / 0,05 W/(m K) = 1 m² K/W)
+    QVERIFY(text.contains(QStringLiteral("<td>1</td><td>Schamotte</td><td>1</td><td>50,0</td><td>0,05</td>"
                                          "<td>281,5</td><td>270,3</td>")));
-    QVERIFY(text.contains(QStringLiteral("<td>2</td><td>Ziegel &lt;alt&gt; &amp; Co</td><td>0,1</td><td>50,0</td>"
-                                         "<td>1,0</td><td>270,3</td><td>47,8</td>")));
+    QVERIFY(text.contains(QStringLiteral("<td>2</td><td>Ziegel &lt;alt&gt; &amp; Co</td><td>0,05</td><td>50,0</td>"
+                                         "<td>1</td><td>270,3</td><td>47,8</td>")));
+    QVERIFY(text.contains(QStringLiteral("Verfahren Beharrungszustand (stationär), ebene Wand")));
+    QVERIFY(text.contains(QStringLiteral("Quelle: T<sub>i</sub> 300,0&nbsp;°C")));
+    QVERIFY(text.contains(QStringLiteral("<p>R</p>")));
     QVERIFY(text.contains(QStringLiteral("T_grenz 85,0 T_wand 270,3")));
     QVERIFY(text.contains(QStringLiteral("Teile der Anbauwand sind wärmer als zulässig! (270,3 > 85)")));
+}
+
+// Nach einer zeitlichen Rechnung mit Temperaturprogramm: lambda mit den
+// Ziffern, die es braucht (0,0346, nicht 0,0), R jeder Schicht aus dieser
+// Rechnung (auch fuer eine Schicht mit eigenem Lambda), das Programm statt
+// T_i, die es nicht benutzt, und das Verfahren.
+void TstAnbauWandRechnung::ausdruckZeitlichMitProgramm()
+{
+    AnbauWandSchicht eigen = lage("Eigen", 30, 0, 1);
+    eigen.Lambda = 0.0346;
+    AnbauWandDaten w = wand({lage("Schamotte", 50, Schamotte, 0), eigen, lage("Wand", 20, Schamotte, 2)}, 5400.0);
+    w.T_i = 100.0;   // gilt mit Programm nicht
+    w.quellProgramm = {qMakePair(30.0, 600.0), qMakePair(45.5, 450.0)};
+    QCOMPARE(w.berechnen(), 1);
+    global->WAusdruckDir = umgebung.pfad();
+    QString text = vorlage();
+    w.ausdruck(text);
+
+    // 30 mm / 0,0346 W/(m K) = 0,867 m² K/W
+    QVERIFY2(text.contains(QStringLiteral("<td>2</td><td>Eigen</td><td>0,0346</td><td>30,0</td><td>0,867</td>")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("<td>1</td><td>Schamotte</td><td>1</td><td>50,0</td><td>0,05</td>")));
+    QVERIFY(text.contains(QStringLiteral("Quelle: nach Programm: 0 bis 30&nbsp;min: 600&nbsp;°C; "
+                                         "30 bis 75,5&nbsp;min: 450&nbsp;°C; ab 75,5&nbsp;min: 20&nbsp;°C "
+                                         "(Raumtemperatur)")));
+    QVERIFY(!text.contains(QStringLiteral("Quelle: T<sub>i</sub>")));
+    QVERIFY(text.contains(QStringLiteral("Verfahren Zeitlicher Verlauf über 90 min")));
+    QVERIFY(text.contains(QStringLiteral("Rechenart zeitlicher Verlauf über 90 min")));
+    QVERIFY(text.contains(QStringLiteral("Tabelle nach 90&nbsp;min, hoechste während der Rechnung")));
+    QVERIFY(text.contains(QStringLiteral("Lambda aus dem Baustoffkatalog des Programms")));
+
+    // Die Kurve wird nicht bei T_i abgeschnitten, die Grenzlinie bleibt sichtbar.
+    QVERIFY(w.maxTemperatur(true) > 100.0);
+    QVERIFY(w.ausdruckKurve().maxY >= w.maxTemperatur(true));
+    QVERIFY(w.ausdruckKurve().maxY > w.T_grenz);
+    QVERIFY(text.contains(QStringLiteral("T_wand ") + zahlTextKomma(w.maxWandTemperatur(), 1, 1)));
+    // Erkaltet die Quelle lange vor dem Ende (20 min 600 °C, dann 70 min
+    // Raumtemperatur), war die Wand zwischendurch waermer als am Ende: die
+    // hoechste Temperatur der Wand ist die zwischendurch.
+    AnbauWandDaten kurz = wand({lage("Schamotte", 30, Schamotte, 0), lage("Wand", 20, Schamotte, 2)}, 5400.0);
+    kurz.quellProgramm = {qMakePair(20.0, 600.0)};
+    QCOMPARE(kurz.berechnen(), 1);
+    QVERIFY2(kurz.maxWandTemperatur() > kurz.rechenSchichten[1].T_l + 1.0,
+             qPrintable(QStringLiteral("%1 %2").arg(kurz.maxWandTemperatur()).arg(kurz.rechenSchichten[1].T_l)));
+    QCOMPARE(kurz.maxWandTemperatur(), kurz.flaechenMaximum[1]);
+
+    // Ohne Programm steht T_i da; Rohr im Beharrungszustand: R auf die
+    // Innenflaeche bezogen
+    w.quellProgramm.clear();
+    w.sollSek = 0.0;
+    w.Form = 1;
+    w.d_i = 0.2;
+    w.T_i = 500.0;
+    QCOMPARE(w.berechnen(), 1);
+    text = vorlage();
+    w.ausdruck(text);
+    QVERIFY(text.contains(QStringLiteral("Quelle: T<sub>i</sub> 500,0&nbsp;°C")));
+    QVERIFY(text.contains(QStringLiteral("<p>R, auf die Innenfläche bezogen</p>")));
+    QVERIFY(text.contains(QStringLiteral("<p>Tabelle, hoechste</p>")));
+    QVERIFY(text.contains(QStringLiteral("Verfahren Beharrungszustand (stationär), Schichten um die lichte Weite")));
 }
 
 void TstAnbauWandRechnung::ausdruckErgebnis_data()

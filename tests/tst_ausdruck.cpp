@@ -50,6 +50,8 @@ private slots:
     void beschriftungen();
     void anbauwandNurMitRechnung();
     void ueberschriftNieAllein();
+    void verdorbeneWerteLesbar_data();
+    void verdorbeneWerteLesbar();
     void kopfTelefon_data();
     void kopfTelefon();
     void kopfWohnsitzEmpfaengerMaskiert();
@@ -746,6 +748,10 @@ void TstAusdruck::beschriftungen_data()
         << "Abgastemperatur am Eintritt / Austritt der Züge 650 °C / 502,6 °C Hinweis"
         << QString::fromUtf8("Die Heizgaszug-Austrittstemperatur nach dem vereinfachten Verfahren "
                              "(502,6 °C) liegt um 119 K über der des ausführlichen Verfahrens");
+    // Verbrennungsluft: die Grundlage des Nachweises
+    QTest::newRow("Luftverbund Grundlage") << "warmluftofen_alles.zef" << int(Ausdruck::Luftverbund)
+                                           << "Anforderung Verbrennungsluftversorgung raumluftabhängiger Feuerstätten"
+                                           << "nach § 3 der Feuerungsverordnung des Landes";
     // Verbrennungsluft: Urteil auch ohne Gasfeuerstaette
     QTest::newRow("Luftverbund Urteil") << "warmluftofen_alles.zef" << int(Ausdruck::Luftverbund)
                                         << "Verbrennungsluft im Verbund vorhanden ≥ benötigt" << "LV";
@@ -828,6 +834,38 @@ void TstAusdruck::anbauwandNurMitRechnung()
 
 // Eine Ueberschrift unten auf der Seite geht mit ihrem Inhalt auf die
 // naechste; der Schluss mit der Unterschrift bleibt beisammen.
+void TstAusdruck::verdorbeneWerteLesbar_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("art");
+    for (const char *d : {"unplausibel_viele.zef", "einsatzrohr_dicke_1e308.zef", "einsatzrohr_seite1_1e39.zef",
+                          "nlv_feuchte_1e308.zef", "schornstein_tur_1e39.zef"})
+        for (int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)})
+            QTest::addRow("%s/%d", d, art) << QString::fromLatin1(d) << art;
+}
+
+// Werte wie 1e39 oder 1e308 aus einer Datei: der Bericht zeigt weder "inf"
+// noch "nan" noch eine Zahl aus mehr als zwoelf Ziffern.
+void TstAusdruck::verdorbeneWerteLesbar()
+{
+    QFETCH(QString, datei);
+    QFETCH(int, art);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_TESTDATA_DIR "/../fuzz/korpus/") + datei));
+    p->vorgabenErgaenzen();
+    berechnung13384.berechnen(0);
+    QVERIFY(!p->fehlerListe.isEmpty());
+    QVERIFY(Ausdruck::erzeuge(*p, art));
+    SeitenLayout layout;
+    QTextDocument dok;
+    QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(art)));
+    const QString text = dok.toPlainText();
+    const QRegularExpression muster(QStringLiteral("\\d{13}|(?<![A-Za-z])(inf|nan)(?![A-Za-z])"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = muster.match(text);
+    QVERIFY2(!m.hasMatch(), qPrintable(text.mid(qMax(0, m.capturedStart() - 80), 160)));
+}
+
 void TstAusdruck::ueberschriftNieAllein()
 {
     const QSizeF seite(500, 400);

@@ -606,29 +606,60 @@ private slots:
         QCOMPARE(p->schornstein.TiobMinusTg, v3);
     }
 
+    // Eigene Feuerraeume stehen im Datenbankordner des Benutzers; die
+    // Datenbank im Programmordner wird nur gelesen (nach der Installation ist
+    // sie schreibgeschuetzt, hier nur lesend geoeffnet). Eine eigene Zeile
+    // eines aelteren Programmstands dort bleibt sichtbar, bis sie geloescht wird.
     void feuerraeume()
     {
+        meldungen.clear();
         FstDatenbank *db = FstDatenbank::instance();
+        QVERIFY(QSqlQuery(QSqlDatabase::database("ZefrolDB"))
+                    .exec("INSERT INTO Gkostand(ID,HERSTELLER,TYP,MAB,HAND,FGInfo) VALUES (10005,'Alt','Eigener alter',9,1,99)"));
+        auto zefrolOeffnen = [](const QString &optionen) {
+            QSqlDatabase z = QSqlDatabase::database("ZefrolDB", false);
+            z.close();
+            z.setConnectOptions(optionen);
+            return z.open();
+        };
+        QVERIFY(zefrolOeffnen("QSQLITE_OPEN_READONLY"));
+        const QString programmDb = wert("ZefrolDB", "SELECT group_concat(ID || TYP || MBS) FROM Gkostand").toString();
+
         const QList<FeuerraumIndustrie> liste = db->feuerraumTypen();
-        QCOMPARE(liste.size(), 19);   // einer ist ALT
+        QCOMPARE(liste.size(), 20);   // 19 ausgelieferte (einer ist ALT) und der alte eigene
         QCOMPARE(liste.first().FRHersteller, QString("Ofenbau Rhön"));   // ueber HRSTID
+        QVERIFY(!QFileInfo::exists(FstDatenbank::eigeneFeuerraeumeDatei()));   // Lesen legt nichts an
         FeuerraumIndustrie fr = liste.first();
         const int shipped = fr.ID;
         fr.FRTyp = "Mein 'Feuerraum'";
         fr.MBS = 7.5;
         // Aendern einer ausgelieferten Zeile: wird ein eigener Feuerraum
-        QVERIFY(db->feuerraumTypAendern(fr));
-        QCOMPARE(fr.ID, FstDatenbank::feuerraumBasis);
-        QCOMPARE(wert("ZefrolDB", QString("SELECT TYP FROM Gkostand WHERE ID=%1").arg(shipped)).toString(),
-                 liste.first().FRTyp);
-        QCOMPARE(wert("ZefrolDB", "SELECT MBS FROM Gkostand WHERE ID=10000").toDouble(), 7.5);
+        // hinter dem alten eigenen
+        QVERIFY2(db->feuerraumTypAendern(fr), qPrintable(meldungen.join('\n')));
+        QCOMPARE(fr.ID, 10006);
+        QVERIFY(fr.HAND);
+        QCOMPARE(wert("ZefrolEigeneDB", "SELECT MBS FROM Gkostand WHERE ID=10006").toDouble(), 7.5);
+        QCOMPARE(wert("ZefrolEigeneDB", "SELECT TYP FROM Gkostand WHERE ID=10006").toString(), fr.FRTyp);
+        bool gefunden = false;
+        for (const FeuerraumIndustrie &f : db->feuerraumTypen())
+            gefunden = gefunden || (f.ID == 10006 && f.FRTyp == fr.FRTyp && f.HAND);
+        QVERIFY(gefunden);
         // Loeschen einer ausgelieferten Zeile: true, Zeile bleibt
         QVERIFY(db->feuerraumTypEntfernen(liste.first()));
-        QCOMPARE(wert("ZefrolDB", QString("SELECT count(*) FROM Gkostand WHERE ID=%1").arg(shipped)).toInt(), 1);
+        QCOMPARE(db->feuerraumTypen().first().ID, shipped);
+        // Der alte eigene verschwindet aus der Liste, der eigene neue auch
+        FeuerraumIndustrie alt;
+        alt.ID = 10005;
+        QVERIFY(db->feuerraumTypEntfernen(alt));
         QVERIFY(db->feuerraumTypEntfernen(fr));
+        QCOMPARE(db->feuerraumTypen().size(), 19);
         FeuerraumIndustrie neu;
         QVERIFY(db->feuerraumTypNeu(neu));
-        QCOMPARE(neu.ID, FstDatenbank::feuerraumBasis);
+        QCOMPARE(neu.ID, 10006);
+        QVERIFY(meldungen.isEmpty());
+        // Der Programmordner blieb, wie er war
+        QCOMPARE(wert("ZefrolDB", "SELECT group_concat(ID || TYP || MBS) FROM Gkostand").toString(), programmDb);
+        QVERIFY(zefrolOeffnen(QString()));
     }
 
     void rauchsauger()

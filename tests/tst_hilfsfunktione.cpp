@@ -338,6 +338,12 @@ void TstHilfsfunktione::zahlText_data()
     QTest::newRow("fast null negativ") << -0.0001 << 2 << 2 << "0.00" << "0,00";
     QTest::newRow("fast null negativ ohne Stellen") << -0.004 << 0 << 2 << "0" << "0";
     QTest::newRow("minus null") << -0.0 << 0 << 1 << "0" << "0";
+    // Werte aus verdorbenen Dateien: keine Zeile aus 40 Ziffern, kein "inf"
+    QTest::newRow("zwoelf Stellen") << 999999999999.0 << 0 << 2 << "999999999999" << "999999999999";
+    QTest::newRow("1e39") << 1e39 << 0 << 3 << "1e+39" << "1e+39";
+    QTest::newRow("-1.5e12") << -1.5e12 << 2 << 2 << "-1.5e+12" << "-1,5e+12";
+    QTest::newRow("unendlich") << -qInf() << 0 << 1 << "minus unendlich" << "minus unendlich";
+    QTest::newRow("keine Zahl") << qQNaN() << 0 << 1 << "keine Zahl" << "keine Zahl";
 }
 
 void TstHilfsfunktione::zahlText()

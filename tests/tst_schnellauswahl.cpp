@@ -20,6 +20,7 @@
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "kern/textdatei.h"
 #include "testumgebung.h"
 
@@ -479,6 +480,13 @@ void TstSchnellauswahl::eingabeFehler()
     p.schAbschnitte[0].Seite1 = 0.0;  // Schornstein ohne Querschnitt
     const QString f = Schnellauswahl::eingabeFehler(p, alle.first());
     QVERIFY2(!f.isEmpty() && !f.contains('#'), qPrintable(f));
+
+    // Eine negative Hoehe aus einer .vuv: dieselbe Zeile der Wertebereiche
+    // wie Feld und Rechnung (vorher wurde sie gerechnet)
+    Projekt q;
+    Schnellauswahl::vorgabenSetzen(q);
+    q.schAbschnitte[0].Hoehe = -1.0;
+    QCOMPARE(Schnellauswahl::eingabeFehler(q, alle.first()), wb::bereich(wb::SchHoehe).meldung(-1.0));
 }
 
 // "bvwe.lst": leere Zeilen fallen weg, sortiert (Grossbuchstaben zuerst),

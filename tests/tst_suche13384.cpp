@@ -119,7 +119,9 @@ void TstSuche13384::nebenluftAmEndeDerKennlinie()
     p->waermeerzeuger.Dp[0] = 0.0;
     p->feuerstaette.Dp = 0.0;
     p->nebenluftvorrichtung.a0min = 1.0;
-    QVERIFY(berechnung13384.berechnen(0));
+    // 1 Pa liegt unter dem kleinsten Einstelldruck, den die Eingabe zulaesst
+    // (10 Pa): nur die Suche, ohne Eingabepruefung wie ein Lauf der Optimierung
+    QVERIFY(berechnung13384.berechnen(1));
     const Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
     const double m0 = nlv.mNLmax;
     QVERIFY2(m0 > 0.0001 && m0 < 0.003, qPrintable(QString::number(m0)));

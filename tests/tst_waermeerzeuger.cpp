@@ -141,17 +141,19 @@ void TstWaermeerzeuger::resetBehaeltTexte()
 void TstWaermeerzeuger::schreibenOhneFallwerte()
 {
     Waermeerzeuger we;
-    we.QN[1] = -2;    // nicht angegeben: wird nicht geschrieben
+    we.QN[0] = 0.0;   // nicht angegeben: wird nicht geschrieben
+    we.QN[1] = -2;    // unplausibel, aber gelesen: wird wieder geschrieben
     const QString s = we.schreiben();
     const QStringList zeilen = s.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(zeilen.size(), 64 + 1);   // 64 feste Zeilen, nur CO2-2=1 je Fall
+    QCOMPARE(zeilen.size(), 64 + 2);   // 64 feste Zeilen, von den Fallwerten nur QN-1=-2 und CO2-2=1
     QVERIFY(s.endsWith(QLatin1Char('\n')));
     QCOMPARE(zeilen.first(), QStringLiteral("Hersteller="));
     QCOMPARE(zeilen.at(9), QStringLiteral("Brst=11"));
-    QCOMPARE(zeilen.at(11), QStringLiteral("CO2-2=1"));
-    QCOMPARE(zeilen.at(12), QStringLiteral("Afr=0"));
+    QCOMPARE(zeilen.at(11), QStringLiteral("QN-1=-2"));
+    QCOMPARE(zeilen.at(12), QStringLiteral("CO2-2=1"));
+    QCOMPARE(zeilen.at(13), QStringLiteral("Afr=0"));
     QCOMPARE(zeilen.last(), QStringLiteral("VLuftDH=0"));
-    QVERIFY(!s.contains(QStringLiteral("QN-1")));
+    QVERIFY(!s.contains(QStringLiteral("QN-0")));
     QVERIFY(s.contains(QStringLiteral("\nStutzenAbm1=0.15\n")));
     QVERIFY(s.contains(QStringLiteral("\ngeschlossen=1\noffen=0\n")));
 }

@@ -456,15 +456,17 @@ void TestZuggeometrie::farbenUndRahmen()
         for (const QVector4D &c : s.geometrie.farben)
             QVERIFY((c - v).length() < 1e-6f);
     }
-    // Rahmen: x 0 .. 1,1 (Gehrung am Versatz), y -0,1 .. 0,35, z -0,1 .. 0,1
-    QVERIFY(std::abs(netz.massstab - 0.85f / 1.1f) < 1e-5f);
+    // Rahmen: x 0 .. 1,1 (Gehrung am Versatz), y -0,1 .. 0,35, z -0,1 .. 0,1;
+    // die Raumdiagonale sqrt(1,1² + 0,45² + 0,2²) fuellt 85 % des Bildes
+    QVERIFY(std::abs(netz.massstab - 0.85f / std::sqrt(1.1f * 1.1f + 0.45f * 0.45f + 0.2f * 0.2f)) < 1e-5f);
     VERGLEICHE3D(netz.mitte, QVector3D(0.55f, 0.125f, 0));
 
     Nachheizflaeche eins;
     zug(eins, DetailZug::Oben, 1.0);
     netz.aufbauen(eins.detailZuege);
     VERGLEICHE3D(netz.mitte, QVector3D(0, 0.5f, 0));
-    QCOMPARE(netz.massstab, 0.85f);
+    // Rahmen 0,2 x 1 x 0,2: Diagonale sqrt(1,08)
+    QVERIFY(std::abs(netz.massstab - 0.85f / std::sqrt(1.08f)) < 1e-5f);
 
     netz.aufbauen({});
     QVERIFY(netz.segmente.isEmpty());

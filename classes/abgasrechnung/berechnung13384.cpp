@@ -694,25 +694,14 @@ void Berechnung13384::vorbereiten()
     }
 }
 
-void Berechnung13384::schornsteinVorbereiten()
+void Berechnung13384::anteileNachLage(Projekt &projekt)
 {
-    Projekt *p = &projekt();
-    const Umgebung &u = p->umgebung;
-    Schornstein &sch = p->schornstein;
+    Projekt *p = &projekt;
+    const Schornstein &sch = p->schornstein;
     const SchEinsatzrohr &er = p->schEinsatzrohr;
-    const bool option25 = p->normVorgaben.Option25;
     const int n = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
-
     const bool einsatzrohr = sch.Bauart == Schornstein::BauartEinsatzrohr;
     const bool ueberSchacht = einsatzrohr && er.istUeberSchacht(p);
-    const bool unterSchacht = einsatzrohr && er.istUnterSchacht();
-    const bool hinterlueftet = einsatzrohr && sch.Hinterlueftung > 0;
-    const bool verkleidetAussen = sch.Lage > 0 && sch.Verkleidung;
-
-    // 1. Laenge und Anteile nach der Lage
-    laengeSchornstein = 0.0;
-    for (int j = 0; j < n; ++j)
-        laengeSchornstein += p->schAbschnitte[j].Laenge;
 
     if (sch.Lage == 1) {
         const int oben = ueberSchacht ? n - 2 : n - 1;
@@ -743,6 +732,29 @@ void Berechnung13384::schornsteinVorbereiten()
             s.AnteileKalt = 0.0;
         }
     }
+}
+
+void Berechnung13384::schornsteinVorbereiten()
+{
+    Projekt *p = &projekt();
+    const Umgebung &u = p->umgebung;
+    Schornstein &sch = p->schornstein;
+    const SchEinsatzrohr &er = p->schEinsatzrohr;
+    const bool option25 = p->normVorgaben.Option25;
+    const int n = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
+
+    const bool einsatzrohr = sch.Bauart == Schornstein::BauartEinsatzrohr;
+    const bool ueberSchacht = einsatzrohr && er.istUeberSchacht(p);
+    const bool unterSchacht = einsatzrohr && er.istUnterSchacht();
+    const bool hinterlueftet = einsatzrohr && sch.Hinterlueftung > 0;
+    const bool verkleidetAussen = sch.Lage > 0 && sch.Verkleidung;
+
+    // 1. Laenge und Anteile nach der Lage
+    laengeSchornstein = 0.0;
+    for (int j = 0; j < n; ++j)
+        laengeSchornstein += p->schAbschnitte[j].Laenge;
+
+    anteileNachLage(*p);
 
     double Lfk = 0.0;   // Laenge im Freien und unbeheizt
     for (int j = 0; j < n; ++j) {

@@ -100,6 +100,10 @@ public:
     void vorbereiten();
     bool vsAbschnittVorbereiten(int i);
     void schornsteinVorbereiten();
+    // Anteile der Schornsteinabschnitte aus der Lage des Schornsteins (am
+    // Gebaeude, im Freien), in %; im Gebaeude bleiben sie, wie sie sind. Die
+    // Rechnung, die Seite des Abschnitts und das Oeffnen leiten sie gleich ab.
+    static void anteileNachLage(Projekt &p);
     bool schAbschnittVorbereiten(int j);
     void vsWdwBerechnen(int i, double tGas, double alphaI);
     void schWdwBerechnen(int j, double tGas, double alphaI);

@@ -39,40 +39,131 @@ void innenrohrUebernehmen(Leitung &schacht, const Leitung &quelle)
     }
 }
 
-// Werte ausserhalb ihres physikalischen Bereichs: ein Eintrag, der den Wert
-// nennt, statt eines Ergebnisses (ein negativer CO2-Gehalt ging an der
-// Pruefung auf 0 vorbei, ein Druck von 2^31 Pa ergab "erfuellt").
-void unplausibleWerte(const Projekt &p, QStringList &liste)
+// Kopf des Eintrags der Feuerstaette: die Seite, auf der ihre Werte stehen
+QString feuerstaetteKopf(int typ)
+{
+    int index = 1;
+    switch (typ) {
+    case Projekt::TypOffenerKamin: index = 2; break;
+    case Projekt::TypWarmluftofen: index = 3; break;
+    case Projekt::TypGrundofen: index = 4; break;
+    case Projekt::TypGrundofen15544: index = 5; break;
+    case Projekt::TypBackofen: index = 6; break;
+    case Projekt::TypHerd: index = 7; break;
+    default: break;
+    }
+    return kopf(QStringLiteral("Feuerstätte#%1#%2\n"), 1, index);
+}
+
+// Ein Eintrag je Seite, wenn ihre Pruefung etwas gefunden hat.
+void eintragen(QStringList &liste, const QString &kopfZeile, const QString &text)
+{
+    if (!text.isEmpty())
+        liste.append(kopfZeile + text.chopped(1));
+}
+
+// Werte der Feuerstaette ausserhalb ihres physikalischen Bereichs: ein
+// Eintrag, der den Wert nennt, statt eines Ergebnisses (ein negativer
+// CO2-Gehalt ging an der Pruefung auf 0 vorbei, ein Druck von 2^31 Pa ergab
+// "erfuellt").
+void unplausibleFeuerstaettenwerte(const Projekt &p, QStringList &liste)
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate("Berechnung13384", text); };
     const Feuerstaette &f = p.feuerstaette;
-    const QString fst = kopf(QStringLiteral("Feuerstätte#%1#%2\n"), 1, 1);
+    QString text;
     const int brennstoff = qBound(0, f.Brennstoff, anzahlBrennstoffZeilen - 1);
     const double co2Max = brennstoffKoeffizienten[brennstoff][0];
     if (!(f.CO2 > 0.0) || f.CO2 > co2Max)
-        liste.append(fst + tr("Der CO2-Gehalt von %1 % liegt außerhalb des möglichen Bereichs (über 0 bis %2 % "
-                              "für diesen Brennstoff).")
-                              .arg(wb::zahl(f.CO2), wb::zahl(co2Max)));
-    if (f.Mab < 0.0)
-        liste.append(fst + tr("Der Abgasmassenstrom von %1 g/s ist negativ.").arg(wb::zahl(f.Mab * 1000.0)));   // kg/s
-    QString text;
+        text += tr("Der CO2-Gehalt von %1 % liegt außerhalb des möglichen Bereichs (über 0 bis %2 % "
+                   "für diesen Brennstoff).")
+                    .arg(wb::zahl(f.CO2), wb::zahl(co2Max))
+                + QLatin1Char('\n');
+    wb::pruefen(wb::FstMab, f.Mab * 1000.0, text);   // kg/s, in der Datei g/s
+    wb::pruefen(wb::FstTab, f.Tab, text);
     wb::pruefen(wb::FstDp, f.Dp, text);
     wb::pruefen(wb::FstDpu, f.Dpu, text);
-    wb::pruefen(wb::NormPBLvb, p.normVorgaben.PBLvb.wert, text);
-    wb::pruefen(wb::NormPBHzr, p.normVorgaben.PBHzr.wert, text);
-    if (!text.isEmpty())
-        liste.append(fst + text.chopped(1));
-    const int nVS = std::min(p.anzVSAbsch, static_cast<int>(p.vsAbschnitte.size()));
-    for (int i = 0; i < nVS; ++i) {
-        QString t;
-        if (!wb::pruefen(wb::LeitungLaenge, p.vsAbschnitte[i].Laenge, t))
-            liste.append(QStringLiteral("Verbindungsstück Abschnitt %1#%2#%3\n").arg(i + 1).arg(3).arg(i) + t.chopped(1));
+    if (p.typ == Projekt::TypDatenbank) {
+        const Waermeerzeuger &we = p.waermeerzeuger;
+        wb::pruefen(wb::FstStutzenAbm1, we.StutzenAbm1, text);
+        wb::pruefen(wb::FstStutzenAbm2, we.StutzenAbm2, text);
     }
-    const int nSch = std::min(p.anzSchAbsch, static_cast<int>(p.schAbschnitte.size()));
-    for (int j = 0; j < nSch; ++j) {
-        QString t;
-        if (!wb::pruefen(wb::LeitungLaenge, p.schAbschnitte[j].Laenge, t))
-            liste.append(QStringLiteral("Schornstein Abschnitt %1#%2#%3\n").arg(j + 1).arg(4).arg(j) + t.chopped(1));
+    eintragen(liste, feuerstaetteKopf(p.typ), text);
+}
+
+// Werte der Projektkenndaten, der Berechnungsvorgaben, des Schornsteins und
+// der Nebenluftvorrichtung; jeder Eintrag fuehrt zu der Seite, auf der der
+// Wert steht.
+void unplausibleProjektwerte(const Projekt &p, QStringList &liste)
+{
+    const Umgebung &u = p.umgebung;
+    QString text;
+    wb::pruefen(wb::GeoHoehe, u.GeoHoehe, text);
+    eintragen(liste, kopf(QStringLiteral("Projektkenndaten#%1#%2\n"), 0, 0), text);
+
+    text.clear();
+    const struct
+    {
+        wb::Id id;
+        double wert;
+    } vorgaben[] = {
+        {wb::UmgTL, u.tLVorgabe.wert},
+        {wb::UmgTL4PzMax, u.tL4PzMax.wert},
+        {wb::UmgZulufttemperatur, u.Zulufttemperatur},
+        {wb::UmgTuoFeucht, u.tuo_feucht.wert},
+        {wb::UmgTuoTrocken, u.tuo_trocken.wert},
+        {wb::UmgTub, u.tub.wert},
+        {wb::UmgTuh, u.tuh.wert},
+        {wb::UmgTuu, u.tuu.wert},
+        {wb::UmgTuoGleFeucht5P, u.tuo_gle_feucht5P.wert},
+        {wb::UmgTuoGleTrocken, u.tuo_gle_trocken.wert},
+        {wb::UmgTubGle, u.tub_gle.wert},
+        {wb::UmgTuhGle, u.tuh_gle.wert},
+        {wb::UmgTulGle5M, u.tul_gle_5M.wert},
+        {wb::UmgTuuGle5M, u.tuu_gle_5M.wert},
+        {wb::UmgTuuGle5P, u.tuu_gle_5P.wert},
+        {wb::UmgTuoGegFeucht, u.tuo_geg_feucht.wert},
+        {wb::UmgTuoGegTrocken, u.tuo_geg_trocken.wert},
+        {wb::UmgTubGeg, u.tub_geg.wert},
+        {wb::UmgTuhGeg, u.tuh_geg.wert},
+        {wb::UmgTulGeg5M, u.tul_geg_5M.wert},
+        {wb::UmgTuuGeg5M, u.tuu_geg_5M.wert},
+        {wb::NormSE, p.normVorgaben.SE.wert},
+        {wb::NormSEUeberdruck, p.normVorgaben.SEUeberdruck.wert},
+        {wb::NormSH, p.normVorgaben.SH.wert},
+        {wb::NormSEB, p.normVorgaben.SEB.wert},
+        {wb::NormSEZug, p.normVorgaben.SEZug.wert},
+        {wb::NormMaxTempAnbau, p.normVorgaben.maxTempAnbau.wert},
+        {wb::NormPBLvb, p.normVorgaben.PBLvb.wert},
+        {wb::NormPBHzr, p.normVorgaben.PBHzr.wert},
+    };
+    for (const auto &v : vorgaben)
+        wb::pruefen(v.id, v.wert, text);
+    eintragen(liste, kopf(QStringLiteral("Berechnungsvorgaben#%1#%2\n"), 0, 1), text);
+
+    const Schornstein &s = p.schornstein;
+    text.clear();
+    if (s.Eintritt == 40)   // Einfuehrung mit Winkel
+        wb::pruefen(wb::SchWinkel, s.Winkel, text);
+    if (s.Lage == 1)
+        wb::pruefen(wb::SchAntUeberTraufe, s.AntUeberTraufe, text);
+    eintragen(liste, kopf(QStringLiteral("Schornstein#%1#%2\n"), 4, -4), text);
+
+    text.clear();
+    if (s.DaemmungLaengeUser)
+        wb::pruefen(wb::SchDaemmungLaenge, s.DaemmungLaenge, text);
+    if (s.turUser)
+        wb::pruefen(wb::SchTur, s.tur, text);
+    if (s.MZetaIndex == 1000)   // eigener Widerstand der Muendung
+        wb::pruefen(wb::SchMZetaWert, s.MZetaWert, text);
+    eintragen(liste, kopf(QStringLiteral("Schornsteinkopf#%1#%2\n"), 4, -3), text);
+
+    const Nebenluftvorrichtung &n = p.nebenluftvorrichtung;
+    if (n.Vorhanden && p.vorhandenNLV > 0) {
+        text.clear();
+        wb::pruefen(wb::NlvTNL, n.tNL, text);
+        wb::pruefen(wb::NlvRelFeuchte, n.relFeuchte, text);
+        wb::pruefen(wb::NlvA0min, n.a0min, text);
+        eintragen(liste, kopf(QStringLiteral("Nebenluftvorrichtung#%1#%2\n"), p.vorhandenNLV == 1 ? 3 : 4, -1), text);
     }
 }
 
@@ -248,12 +339,14 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
     QStringList &liste = p->fehlerListe;
     liste.clear();
 
-    // 2. Feuerstaette, dann die Werte, die sie der Abgasrechnung gibt (die
+    // 2. Feuerstaette, dann die Werte, die sie der Abgasrechnung gibt, und
+    // die Werte von Kenndaten, Vorgaben, Schornstein und Nebenluft (die
     // Laeufe einer Optimierung rechnen mit den schon geprueften)
     if (vollstaendig) {
         feuerstaetteFehlerliste();
         if (liste.isEmpty())
-            unplausibleWerte(*p, liste);
+            unplausibleFeuerstaettenwerte(*p, liste);
+        unplausibleProjektwerte(*p, liste);
     }
 
     const int nVS = std::min(p->anzVSAbsch, static_cast<int>(p->vsAbschnitte.size()));

@@ -223,6 +223,9 @@ QString anlagenBezeichnung(const KonfErklDaten &k, const Projekt &p)
 
 int brennstoffKreuze(const KonfErklDaten &k)
 {
+    // Was der Benutzer im Protokoll gesetzt hat, gilt (auch kein Kreuz)
+    if (k.AbnahmeBrennstoffe >= 0)
+        return k.AbnahmeBrennstoffe & (Heizoel | Holzscheite | Erdgas | Fluessiggas | Pellets);
     const int b = k.Brennstoff;
     if (b == 6)
         return Heizoel;

@@ -72,7 +72,8 @@ QString anlagenBezeichnung(const KonfErklDaten &k, const Projekt &p);
 
 // Brennstoff-Kreuze der Abnahme, die am Brennstoffindex haengen (Bits)
 enum BrennstoffKreuz { Heizoel = 1, Holzscheite = 2, Erdgas = 4, Fluessiggas = 8, Pellets = 16 };
-// Die Kreuze, die der Dialog fuer den gespeicherten Brennstoffindex zeigt
+// Die Kreuze, die der Dialog zeigt: die gespeicherten des Protokolls, ohne
+// sie das Kreuz des Brennstoffindex
 int brennstoffKreuze(const KonfErklDaten &k);
 
 // Wartungsvertrag "wartung.html" und Abnahmeprotokoll "abnahme.html" fuellen

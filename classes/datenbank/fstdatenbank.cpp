@@ -23,6 +23,7 @@
 
 const char *const FstDatenbank::zefrolVerbindung = "ZefrolDB";
 const char *const FstDatenbank::palvaskVerbindung = "PalvaskDB";
+const char *const FstDatenbank::eigeneVerbindung = "ZefrolEigeneDB";
 
 namespace {
 
@@ -71,7 +72,7 @@ void FstDatenbank::schliessen()
 {
     delete dasObjekt;
     dasObjekt = nullptr;
-    for (const char *name : {zefrolVerbindung, palvaskVerbindung}) {
+    for (const char *name : {zefrolVerbindung, palvaskVerbindung, eigeneVerbindung}) {
         {
             QSqlDatabase db = QSqlDatabase::database(QLatin1String(name), false);
             if (db.isValid())
@@ -664,72 +665,166 @@ bool FstDatenbank::fstSpeichern(Waermeerzeuger *we, bool eigeneIds)
 // Herstellerfeuerraeume und Rauchsauger
 // ---------------------------------------------------------------------------
 
-QList<FeuerraumIndustrie> FstDatenbank::feuerraumTypen() const
+namespace {
+
+// Eine Zeile von Gkostand; der Herstellername kommt bei den Zeilen der
+// Auslieferung ueber HRSTID aus der Herstellertabelle.
+FeuerraumIndustrie feuerraumAusZeile(const QSqlQuery &q)
 {
+    FeuerraumIndustrie fr;
+    fr.ID = q.value("ID").toInt();
+    fr.FRHersteller = q.value("HERSTELLER").toString().trimmed();
+    const int hrst = q.value("HRSTID").toInt();
+    if (fr.FRHersteller.isEmpty() && hrst > 0) {
+        QSqlQuery h = FstDatenbank::abfrage(FstDatenbank::zefrolVerbindung,
+                                            QStringLiteral("SELECT name FROM hersteller WHERE id=?;"), {hrst});
+        if (h.isActive() && h.next())
+            fr.FRHersteller = h.value(0).toString().trimmed();
+    }
+    fr.FRTyp = q.value("TYP").toString().trimmed();
+    fr.FRMab = q.value("MAB").toDouble();
+    fr.FRTab = q.value("TW").toDouble();
+    fr.FRDp = q.value("PW").toDouble();
+    fr.FRQN = q.value("QN").toDouble();
+    fr.FRQF = q.value("QF").toDouble();
+    fr.FRBs = q.value("BS").toDouble();
+    fr.MBS = q.value("MBS").toDouble();
+    fr.tN = q.value("tN").toDouble();
+    fr.QFR = q.value("QFR").toDouble();
+    fr.FRBreite = q.value("BREITE").toDouble();
+    fr.FRTiefe = q.value("TIEFE").toDouble();
+    fr.FRHoehe = q.value("HOEHE").toDouble();
+    fr.FRFGBreite = q.value("FGBREITE").toDouble();
+    fr.FRFGHoehe = q.value("FGHOEHE").toDouble();
+    fr.FRVlo = q.value("VLO").toDouble();
+    fr.FRVLB = q.value("V_Luft").toDouble();
+    fr.HAND = spalteWahr(q, "HAND");
+    fr.ALT = spalteWahr(q, "ALT");
+    return fr;
+}
+
+} // namespace
+
+QString FstDatenbank::eigeneFeuerraeumeDatei()
+{
+    QString ordner = global ? global->WDBDir : QString();
+    if (ordner.isEmpty())
+        ordner = dbOrdner();
+    return ordner + QStringLiteral("/eigeneFeuerraeume.glo");
+}
+
+bool FstDatenbank::eigeneFeuerraeumeOeffnen(bool anlegen)
+{
+    const QString name = QLatin1String(eigeneVerbindung);
+    const QString datei = eigeneFeuerraeumeDatei();
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isValid() && db.databaseName() == datei && db.isOpen())
+            return true;
+    }
+    if (QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
+    // Zum Lesen wird keine Datei angelegt: ohne sie gibt es keine eigenen Zeilen.
+    if (!anlegen && !QFileInfo(datei).isFile())
+        return false;
+    QString fehler;
+    if (anlegen && !QDir().mkpath(QFileInfo(datei).absolutePath()))
+        fehler = tr("Der Ordner %1 kann nicht angelegt werden.")
+                     .arg(QDir::toNativeSeparators(QFileInfo(datei).absolutePath()));
+    if (fehler.isEmpty()) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setDatabaseName(datei);
+        if (!db.open()) {
+            fehler = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral(
+                    "CREATE TABLE IF NOT EXISTS Gkostand (ID INTEGER PRIMARY KEY, HERSTELLER TEXT NOT NULL DEFAULT '', "
+                    "HRSTID INTEGER NOT NULL DEFAULT 0, TYP TEXT NOT NULL DEFAULT '', MAB REAL NOT NULL DEFAULT 0, "
+                    "TW REAL NOT NULL DEFAULT 0, PW REAL NOT NULL DEFAULT 0, QN REAL NOT NULL DEFAULT 0, "
+                    "QF REAL NOT NULL DEFAULT 0, BS REAL NOT NULL DEFAULT 0, MBS REAL NOT NULL DEFAULT 0, "
+                    "tN REAL NOT NULL DEFAULT 0, QFR REAL NOT NULL DEFAULT 0, BREITE REAL NOT NULL DEFAULT 0, "
+                    "TIEFE REAL NOT NULL DEFAULT 0, HOEHE REAL NOT NULL DEFAULT 0, FGBREITE REAL NOT NULL DEFAULT 0, "
+                    "FGHOEHE REAL NOT NULL DEFAULT 0, VLO REAL NOT NULL DEFAULT 0, V_Luft REAL NOT NULL DEFAULT 0, "
+                    "HAND INTEGER NOT NULL DEFAULT 0, ALT INTEGER NOT NULL DEFAULT 0, FGInfo INTEGER NOT NULL DEFAULT 0);")))
+                fehler = q.lastError().text();
+        }
+    }
+    if (!fehler.isEmpty()) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            if (db.isValid())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        Meldung::zeige(Meldung::Warnung, tr("Fehler"), fehler);
+        return false;
+    }
+    return true;
+}
+
+QList<FeuerraumIndustrie> FstDatenbank::feuerraumTypen()
+{
+    // Die Zeilen der Auslieferung (und eigene aelterer Programmstaende) aus
+    // dem Programmordner ...
     QList<FeuerraumIndustrie> liste;
     QSqlQuery q = abfrage(zefrolVerbindung, QStringLiteral("SELECT * FROM Gkostand ORDER BY FGInfo, TYP;"));
     while (q.isActive() && q.next()) {
-        FeuerraumIndustrie fr;
-        fr.ID = q.value("ID").toInt();
-        fr.FRHersteller = q.value("HERSTELLER").toString().trimmed();
-        const int hrst = q.value("HRSTID").toInt();
-        if (fr.FRHersteller.isEmpty() && hrst > 0) {
-            QSqlQuery h = abfrage(zefrolVerbindung, QStringLiteral("SELECT name FROM hersteller WHERE id=?;"), {hrst});
-            if (h.isActive() && h.next())
-                fr.FRHersteller = h.value(0).toString().trimmed();
-        }
-        fr.FRTyp = q.value("TYP").toString().trimmed();
-        fr.FRMab = q.value("MAB").toDouble();
-        fr.FRTab = q.value("TW").toDouble();
-        fr.FRDp = q.value("PW").toDouble();
-        fr.FRQN = q.value("QN").toDouble();
-        fr.FRQF = q.value("QF").toDouble();
-        fr.FRBs = q.value("BS").toDouble();
-        fr.MBS = q.value("MBS").toDouble();
-        fr.tN = q.value("tN").toDouble();
-        fr.QFR = q.value("QFR").toDouble();
-        fr.FRBreite = q.value("BREITE").toDouble();
-        fr.FRTiefe = q.value("TIEFE").toDouble();
-        fr.FRHoehe = q.value("HOEHE").toDouble();
-        fr.FRFGBreite = q.value("FGBREITE").toDouble();
-        fr.FRFGHoehe = q.value("FGHOEHE").toDouble();
-        fr.FRVlo = q.value("VLO").toDouble();
-        fr.FRVLB = q.value("V_Luft").toDouble();
-        fr.HAND = spalteWahr(q, "HAND");
-        fr.ALT = spalteWahr(q, "ALT");
+        const FeuerraumIndustrie fr = feuerraumAusZeile(q);
         if (!fr.ALT)
             liste.append(fr);
+    }
+    // ... dann die eigenen aus dem Datenbankordner des Benutzers. Eine
+    // eigene Zeile mit dem Schluessel einer aelteren ersetzt sie, eine als
+    // alt markierte blendet sie aus.
+    if (!eigeneFeuerraeumeOeffnen(false))
+        return liste;
+    QSqlQuery e = abfrage(eigeneVerbindung, QStringLiteral("SELECT * FROM Gkostand WHERE ID>=? ORDER BY TYP;"),
+                          {feuerraumBasis});
+    while (e.isActive() && e.next()) {
+        const FeuerraumIndustrie fr = feuerraumAusZeile(e);
+        int i = 0;
+        while (i < liste.size() && liste.at(i).ID != fr.ID)
+            ++i;
+        if (i < liste.size())
+            liste.removeAt(i);
+        if (!fr.ALT)
+            liste.insert(i, fr);
     }
     return liste;
 }
 
+bool FstDatenbank::eigenenFeuerraumSchreiben(const FeuerraumIndustrie &fr, bool alt)
+{
+    if (fr.ID < feuerraumBasis || !eigeneFeuerraeumeOeffnen(true))
+        return false;
+    return schreiben(eigeneVerbindung,
+                     QStringLiteral("INSERT OR REPLACE INTO Gkostand(ID,HERSTELLER,TYP,MAB,TW,PW,QN,QF,BS,MBS,tN,QFR,"
+                                    "BREITE,TIEFE,HOEHE,FGBREITE,FGHOEHE,VLO,V_Luft,HAND,ALT) "
+                                    "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,1,?);"),
+                     {fr.ID, fr.FRHersteller, fr.FRTyp, fr.FRMab, fr.FRTab, fr.FRDp, fr.FRQN, fr.FRQF, fr.FRBs, fr.MBS,
+                      fr.tN, fr.QFR, fr.FRBreite, fr.FRTiefe, fr.FRHoehe, fr.FRFGBreite, fr.FRFGHoehe, fr.FRVlo,
+                      fr.FRVLB, int(alt)});
+}
+
 bool FstDatenbank::feuerraumTypNeu(FeuerraumIndustrie &fr)
 {
-    QSqlDatabase db = QSqlDatabase::database(QLatin1String(zefrolVerbindung), false);
-    const int id = neuerSchluessel(QStringLiteral("Gkostand"), QStringLiteral("Id"), feuerraumBasis);
-    const bool tx = db.isOpen() && db.transaction();
-    if (!schreiben(zefrolVerbindung, QStringLiteral("INSERT INTO Gkostand(Id, HAND) VALUES (?,1);"), {id})) {
-        if (tx)
-            db.rollback();
+    if (!eigeneFeuerraeumeOeffnen(true))
         return false;
-    }
-    const int altId = fr.ID;
-    const bool altHand = fr.HAND;
-    fr.ID = id;
+    // Neuer Schluessel ueber beide Datenbanken, damit er keine aeltere
+    // eigene Zeile im Programmordner verdeckt
+    int id = neuerSchluessel(QStringLiteral("Gkostand"), QStringLiteral("Id"), feuerraumBasis);
+    QSqlQuery q = abfrage(eigeneVerbindung, QStringLiteral("SELECT MAX(ID) FROM Gkostand;"));
+    if (q.isActive() && q.next() && !q.value(0).isNull())
+        id = qMax(id, q.value(0).toInt() + 1);
+    FeuerraumIndustrie neu = fr;
+    neu.ID = id;
+    neu.HAND = true;
+    if (!eigenenFeuerraumSchreiben(neu, false))
+        return false;
+    fr.ID = neu.ID;
     fr.HAND = true;
-    if (!feuerraumTypAendern(fr)) {
-        if (tx)
-            db.rollback();
-        fr.ID = altId;
-        fr.HAND = altHand;
-        return false;
-    }
-    if (tx && !db.commit()) {
-        db.rollback();
-        fr.ID = altId;
-        fr.HAND = altHand;
-        return false;
-    }
     return true;
 }
 
@@ -739,20 +834,24 @@ bool FstDatenbank::feuerraumTypAendern(FeuerraumIndustrie &fr)
     // Aenderung wird ein eigener Feuerraum.
     if (fr.ID < feuerraumBasis)
         return feuerraumTypNeu(fr);
-    return schreiben(zefrolVerbindung,
-                     QStringLiteral("UPDATE Gkostand SET HERSTELLER=?,TYP=?,MAB=?,TW=?,PW=?,QN=?,QF=?,BS=?,MBS=?,tN=?,"
-                                    "QFR=?,BREITE=?,TIEFE=?,HOEHE=?,FGBREITE=?,FGHOEHE=?,VLO=?,V_Luft=?,HAND=1,ALT=? "
-                                    "WHERE Id=? AND Id>=%1;").arg(feuerraumBasis),
-                     {fr.FRHersteller, fr.FRTyp, fr.FRMab, fr.FRTab, fr.FRDp, fr.FRQN, fr.FRQF, fr.FRBs, fr.MBS,
-                      fr.tN, fr.QFR, fr.FRBreite, fr.FRTiefe, fr.FRHoehe, fr.FRFGBreite, fr.FRFGHoehe, fr.FRVlo,
-                      fr.FRVLB, int(fr.ALT), fr.ID});
+    return eigenenFeuerraumSchreiben(fr, fr.ALT);
 }
 
 bool FstDatenbank::feuerraumTypEntfernen(const FeuerraumIndustrie &fr)
 {
-    return schreiben(zefrolVerbindung,
-                     QStringLiteral("DELETE FROM Gkostand WHERE Hand<>0 AND ID=? AND ID>=%1;").arg(feuerraumBasis),
-                     {fr.ID});
+    if (fr.ID < feuerraumBasis)
+        return true;   // Zeilen der Auslieferung werden nie geloescht, es gibt nichts zu tun
+    // Steht der Feuerraum noch als eigene Zeile eines aelteren Programmstands
+    // im Programmordner, blendet eine als alt markierte Zeile ihn aus (der
+    // Programmordner wird nicht beschrieben).
+    QSqlQuery q = abfrage(zefrolVerbindung, QStringLiteral("SELECT COUNT(*) FROM Gkostand WHERE ID=? AND HAND<>0;"),
+                          {fr.ID});
+    if (q.isActive() && q.next() && q.value(0).toInt() > 0)
+        return eigenenFeuerraumSchreiben(fr, true);
+    if (!eigeneFeuerraeumeOeffnen(false))
+        return true;   // keine eigene Datenbank: nichts zu loeschen
+    return schreiben(eigeneVerbindung, QStringLiteral("DELETE FROM Gkostand WHERE ID=? AND ID>=?;"),
+                     {fr.ID, feuerraumBasis});
 }
 
 QList<Rauchsauger> FstDatenbank::rauchsaugerListe() const

@@ -32,6 +32,9 @@ class FstDatenbank
 public:
     static const char *const zefrolVerbindung;    // "ZefrolDB"
     static const char *const palvaskVerbindung;   // "PalvaskDB"
+    // Eigene Feuerraeume im Datenbankordner des Benutzers (WDBDir), denn
+    // der Programmordner ist nach der Installation schreibgeschuetzt
+    static const char *const eigeneVerbindung;    // "ZefrolEigeneDB"
 
     // Schluessel der Benutzerzeilen beginnen hier
     static constexpr int herstellerBasis = 10000;
@@ -88,11 +91,15 @@ public:
     // Benutzergeraet speichern (Hersteller, Geraet, ein Wertesatz je Fall)
     bool fstSpeichern(Waermeerzeuger *we, bool eigeneIds);
 
-    // Herstellerfeuerraeume (Gkostand) und Rauchsauger
-    QList<FeuerraumIndustrie> feuerraumTypen() const;
+    // Herstellerfeuerraeume (Gkostand) und Rauchsauger. Gelesen werden die
+    // Zeilen der Auslieferung aus "zefrolDB3.glo" im Programmordner und die
+    // eigenen aus "eigeneFeuerraeume.glo" im Datenbankordner des Benutzers;
+    // geschrieben wird nur dort.
+    QList<FeuerraumIndustrie> feuerraumTypen();
     bool feuerraumTypNeu(FeuerraumIndustrie &fr);
     bool feuerraumTypAendern(FeuerraumIndustrie &fr);
     bool feuerraumTypEntfernen(const FeuerraumIndustrie &fr);
+    static QString eigeneFeuerraeumeDatei();
     QList<Rauchsauger> rauchsaugerListe() const;
 
     // Hilfen fuer die Modelle: Abfrage mit gebundenen Werten auf einer
@@ -112,6 +119,11 @@ private:
 
     void verbindungOeffnen(const char *name, const QString &datei, const QString &ausloeser,
                            const QStringList &dateien);
+    // Die Datenbank der eigenen Feuerraeume oeffnen (anlegen: mit Ordner
+    // und Tabelle, falls sie fehlt); false ohne sie. Ein Fehler beim Anlegen
+    // wird gemeldet.
+    bool eigeneFeuerraeumeOeffnen(bool anlegen);
+    bool eigenenFeuerraumSchreiben(const FeuerraumIndustrie &fr, bool alt);
 
     QMap<int, QString> kategorieNamen;
     QMap<int, double> kategorieEtas;

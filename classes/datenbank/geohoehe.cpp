@@ -141,6 +141,19 @@ QSqlQuery abfrageName(const QString &text, int limit, bool sortiert)
     return ausfuehren(sql, {muster, muster});
 }
 
+QSqlQuery abfragePlzName(int von, int bis, const QString &name, int limit)
+{
+    const QString muster = likePraefix(name);
+    // Die Formen des gezeigten Textes: Ort, Amt, Ort+Amt (Amt mit "," oder
+    // "/"), Ort Amt (Amt in Klammern oder klein), Ort-Amt
+    const QString sql = QStringLiteral(
+        "SELECT distinct PLZ,Ort,Amt,rmx,rmy FROM PlzOrt WHERE PLZ >= ? AND PLZ <= ? AND ("
+        "(Ort LIKE ? ESCAPE '\\') OR (Amt LIKE ? ESCAPE '\\') OR ((Ort || Amt) LIKE ? ESCAPE '\\') "
+        "OR ((Ort || ' ' || Amt) LIKE ? ESCAPE '\\') OR ((Ort || '-' || Amt) LIKE ? ESCAPE '\\'))%1;")
+                            .arg(limitText(limit));
+    return ausfuehren(sql, {von, bis, muster, muster, muster, muster, muster});
+}
+
 QSqlQuery abfrageAlle()
 {
     return ausfuehren(QStringLiteral("SELECT Plz, Ort, Amt, rmx, rmy FROM PlzOrt ORDER BY Ort, Plz;"), {});

@@ -57,6 +57,10 @@ QSqlQuery abfragePlz(int von, int bis, int limit = 0, bool distinct = true);
 // Ort oder Amt beginnt mit dem Text (ASCII ohne Ruecksicht auf Gross-/
 // Kleinschreibung); '%', '_' und '\' im Text gelten woertlich.
 QSqlQuery abfrageName(const QString &text, int limit = 0, bool sortiert = false);
+// Postleitzahl im Bereich und Ortstext, wie ihn die Ortseingabe zeigt: der
+// Name beginnt mit Ort oder Amt oder mit Ort und Amt zusammen ("Stadt,
+// Hansestadt", "Berg (Pfalz)", "Mitte-Amtsdorf")
+QSqlQuery abfragePlzName(int von, int bis, const QString &name, int limit = 0);
 QSqlQuery abfrageAlle();
 // Spalten: Ort, ghoehe, diffx, diffy; naechste zuerst, Quadrat 2 x 25 km
 QSqlQuery abfrageNaechste(double x, double y, int limit);

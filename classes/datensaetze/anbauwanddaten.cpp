@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -124,6 +125,16 @@ QList<AnbauWandDaten::ProgrammSchritt> programmAusText(const QString &text)
     return programm;
 }
 
+// Eine Zahl mit drei gueltigen Ziffern, Dezimalkomma, ohne Nullen am Ende:
+// 0,0346, 1,05, 50; so laesst sich d/lambda aus dem Gedruckten nachrechnen.
+QString dreiStellen(double x)
+{
+    if (!std::isfinite(x) || x == 0.0)
+        return zahlTextKomma(std::isfinite(x) ? x : 0.0, 0, 0);
+    const int stellen = qBound(0, 2 - static_cast<int>(std::floor(std::log10(std::fabs(x)))), 8);
+    return zahlTextKomma(x, stellen, 0);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -195,7 +206,7 @@ void AnbauWandSchicht::lesen(const QStringList &zeilen)
 // ---------------------------------------------------------------------------
 
 AnbauWandDaten::AnbauWandDaten()
-    : knotenAnzahl(0), schrittAnzahl(0), ergebnisGueltig(false), abgebrochen(false), maxProfile(1001), QuellOrt(0), d_i(0.0), Form(0), waagrecht(false), alpha_i(12.0),
+    : knotenAnzahl(0), schrittAnzahl(0), durchgaenge(0), ergebnisGueltig(false), abgebrochen(false), maxProfile(1001), QuellOrt(0), d_i(0.0), Form(0), waagrecht(false), alpha_i(12.0),
       alpha_a(8.0),
       // Startwert der stationaeren Iteration: mit 0 rechnet der erste
       // Durchgang alle Schichten bei T_i und setzt dann k = 1/R.
@@ -310,15 +321,27 @@ QList<AnbauWandSchicht> AnbauWandDaten::schichtenAusGruppen() const
 int AnbauWandDaten::rechnenAusGruppen()
 {
     rechenSchichten = schichtenAusGruppen();
+    // Jede Rechnung beginnt beim selben Startwert: sonst haengt das Ende der
+    // stationaeren Iteration davon ab, was vorher gerechnet wurde.
+    kWert = 0.0;
     return berechnen();
 }
 
 double AnbauWandDaten::maxWandTemperatur() const
 {
+    // Nach einer zeitlichen Rechnung die hoechste Temperatur, die die
+    // Flaeche der Wand zur Quelle erreicht hat: erkaltet die Quelle vor dem
+    // Ende (Programm), war die Wand vorher waermer als am Ende.
+    const bool zeitlich = sollSek > 0.0 && flaechenMaximum.size() == rechenSchichten.size();
     double tMax = 0.0;
-    for (const AnbauWandSchicht &s : rechenSchichten)
-        if (s.Art == 2 && s.T_l > tMax)
-            tMax = s.T_l;
+    for (int k = 0; k < rechenSchichten.size(); ++k) {
+        const AnbauWandSchicht &s = rechenSchichten.at(k);
+        if (s.Art != 2)
+            continue;
+        const double t = zeitlich ? std::max(s.T_l, flaechenMaximum.at(k)) : s.T_l;
+        if (t > tMax)
+            tMax = t;
+    }
     return tMax;
 }
 
@@ -342,7 +365,13 @@ AnbauWandKurve AnbauWandDaten::ausdruckKurve() const
     kurve.setXLevel(wand ? vorWand : gesamtDicke(), true);
     kurve.setYLevel(T_grenz, true);
     const double xMax = rechenSchichten.isEmpty() ? 0.0 : std::ceil(gesamtDicke() / 10.0) * 10.0;
-    kurve.setPunkte(0.0, xMax, std::floor(T_a / 10.0) * 10.0, std::ceil(T_i / 10.0) * 10.0, kurvenText(-1));
+    // Oben bis T_i; mit einem Programm (T_i gilt dann nicht) bis zur
+    // hoechsten Temperatur der Kurve oder der zulaessigen, was hoeher ist:
+    // die Kurve wird nie abgeschnitten, und die Grenzlinie bleibt sichtbar.
+    double oben = std::ceil(T_i / 10.0) * 10.0;
+    if (sollSek > 0.0 && !quellProgramm.isEmpty())
+        oben = std::ceil(std::max(maxTemperatur(true), T_grenz) / 10.0) * 10.0 + 10.0;
+    kurve.setPunkte(0.0, xMax, std::floor(T_a / 10.0) * 10.0, oben, kurvenText(-1));
     return kurve;
 }
 
@@ -357,24 +386,26 @@ void AnbauWandDaten::ausdruck(QString &text) const
     QString form;
     QString weite1;
     QString weite2;
+    // Lichte Weiten in m mit den Stellen, die sie haben (0,26 m, nicht 0,3 m)
+    const QString weite = zahlTextKomma(d_i, 3, 0);
     switch (Form) {
     case 1:
         form = QStringLiteral("rund");
-        weite1 = eineStelle(d_i);
+        weite1 = weite;
         break;
     case 2:
         form = QStringLiteral("quadratisch");
-        weite1 = eineStelle(d_i);
+        weite1 = weite;
         break;
     case 3:
         form = QStringLiteral("rechteckig");
-        weite1 = eineStelle(d_i);
-        weite2 = eineStelle(d_i);
+        weite1 = weite;
+        weite2 = weite;
         break;
     case 4:
         form = QStringLiteral("oval");
-        weite1 = eineStelle(d_i);
-        weite2 = eineStelle(d_i);
+        weite1 = weite;
+        weite2 = weite;
         break;
     default:
         form = QStringLiteral("eben");
@@ -400,6 +431,63 @@ void AnbauWandDaten::ausdruck(QString &text) const
     wertSetzen(text, QStringLiteral("%Alpha_a%"), eineStelle(alpha_a));
     wertSetzen(text, QStringLiteral("%sollSek%"), eineStelle(sollSek / 60.0));
 
+    // Grundlage: wie gerechnet wurde und woher die Leitfaehigkeiten kommen
+    const bool zeitlich = sollSek > 0.0;
+    const bool zylinder = !zeitlich && Form >= 1 && d_i > 0.0;
+    QString verfahren;
+    if (zeitlich)
+        verfahren = tr("Zeitlicher Verlauf über %1 min, eindimensional durch ebene Schichten "
+                       "(explizites Differenzenverfahren nach Binder und Schmidt); die Wand hat zu Beginn "
+                       "die Raumtemperatur T<sub>a</sub>")
+                        .arg(zahlTextKomma(sollSek / 60.0, 1, 0));
+    else if (zylinder)
+        verfahren = tr("Beharrungszustand (stationär), Schichten um die lichte Weite d<sub>i</sub>: "
+                       "R = d<sub>i</sub>·f/(2λ)·ln(d<sub>außen</sub>/d<sub>innen</sub>) je Schicht, "
+                       "f = %1; Widerstände auf die Innenfläche bezogen")
+                        .arg(Form == 2 || Form == 3 ? QStringLiteral("1,1") : QStringLiteral("1"));
+    else
+        verfahren = tr("Beharrungszustand (stationär), ebene Wand: R = d/λ je Schicht, "
+                       "k = 1/(1/α<sub>i</sub> + ΣR + 1/α<sub>a</sub>)");
+    wertSetzen(text, QStringLiteral("%abwVerfahren%"), verfahren);
+    wertSetzen(text, QStringLiteral("%abwLambdaHerkunft%"),
+               zeitlich ? tr("aus dem Baustoffkatalog des Programms bei der höchsten Temperatur, die die "
+                             "Schichtfläche zur Wärmequelle während der Rechnung erreicht (wiederholt gerechnet, bis "
+                             "jede Leitfähigkeit auf 0,5 % zu ihrer Temperatur passt); Baustoffe ohne Katalogeintrag "
+                             "mit ihrem eigenen Wert")
+                        : tr("aus dem Baustoffkatalog des Programms bei der Temperatur der Schichtfläche zur "
+                             "Wärmequelle (iterativ); Baustoffe ohne Katalogeintrag mit ihrem eigenen Wert"));
+    wertSetzen(text, QStringLiteral("%abwRBezug%"), zylinder ? tr(", auf die Innenfläche bezogen") : QString());
+    // Die Tabelle zeigt den Endzustand; die hoechste Temperatur der Wand
+    // einer zeitlichen Rechnung kann vorher erreicht sein.
+    wertSetzen(text, QStringLiteral("%abwZeitpunkt%"),
+               zeitlich ? tr(" nach %1&nbsp;min").arg(zahlTextKomma(sollSek / 60.0, 1, 0)) : QString());
+    wertSetzen(text, QStringLiteral("%abwHoechsteWann%"), zeitlich ? tr(" während der Rechnung") : QString());
+    wertSetzen(text, QStringLiteral("%abwRechenart%"),
+               zeitlich ? tr("zeitlicher Verlauf über %1 min").arg(zahlTextKomma(sollSek / 60.0, 1, 0))
+                        : tr("Beharrungszustand (stationär)"));
+
+    // Die Temperatur der Quelle: ein Programm treibt nur die zeitliche
+    // Rechnung; dann steht es hier statt T_i, die es nicht benutzt.
+    QString quelle;
+    if (zeitlich && !quellProgramm.isEmpty()) {
+        QStringList schritte;
+        double beginn = 0.0;
+        for (const ProgrammSchritt &schritt : quellProgramm) {
+            const double ende = beginn + schritt.first;
+            schritte << tr("%1 bis %2&nbsp;min: %3&nbsp;°C")
+                            .arg(zahlTextKomma(beginn, 1, 0), zahlTextKomma(ende, 1, 0),
+                                 zahlTextKomma(schritt.second, 1, 0));
+            beginn = ende;
+        }
+        if (beginn * 60.0 < sollSek)
+            schritte << tr("ab %1&nbsp;min: %2&nbsp;°C (Raumtemperatur)")
+                            .arg(zahlTextKomma(beginn, 1, 0), zahlTextKomma(T_a, 1, 0));
+        quelle = tr("nach Programm: %1").arg(schritte.join(QStringLiteral("; ")));
+    } else {
+        quelle = tr("T<sub>i</sub> %1&nbsp;°C").arg(eineStelle(T_i));
+    }
+    wertSetzen(text, QStringLiteral("%abwQuelle%"), quelle);
+
     // Eine Zeile je Schicht; jede Kopie behaelt ihre Marken.
     const QString zeilenMarke = QStringLiteral("%abwSchichtZeile%");
     int anfang = 0;
@@ -412,9 +500,9 @@ void AnbauWandDaten::ausdruck(QString &text) const
             QString zeile = muster;
             wertSetzen(zeile, QStringLiteral("%SchichtNr%"), QString::number(i + 1));
             wertSetzen(zeile, QStringLiteral("%SchichtName%"), Vorlage::htmlText(s.Bezeichnung));
-            wertSetzen(zeile, QStringLiteral("%SchichtLambda%"), eineStelle(s.Lambda));
+            wertSetzen(zeile, QStringLiteral("%SchichtLambda%"), dreiStellen(s.Lambda));
             wertSetzen(zeile, QStringLiteral("%SchichtDicke%"), eineStelle(s.Dicke));
-            wertSetzen(zeile, QStringLiteral("%SchichtWdW%"), eineStelle(s.WdW));
+            wertSetzen(zeile, QStringLiteral("%SchichtWdW%"), dreiStellen(s.WdW));
             wertSetzen(zeile, QStringLiteral("%SchichtTemp1%"), eineStelle(s.T_l));
             wertSetzen(zeile, QStringLiteral("%SchichtTemp2%"), eineStelle(s.T_r));
             zeilen += zeile;

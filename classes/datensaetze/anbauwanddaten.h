@@ -94,7 +94,9 @@ public:
     void lesen(const QString &text);
 
     double gesamtDicke() const;          // mm, ueber rechenSchichten
-    double maxWandTemperatur() const;    // Grad C, hoechstes T_l der Wandschichten
+    // Grad C, hoechstes T_l der Wandschichten; nach einer zeitlichen Rechnung
+    // das hoechste ueber alle Zeitschritte (flaechenMaximum)
+    double maxWandTemperatur() const;
 
     // Die Schichten der drei Gruppen (Quelle, Daemmung, Wand) so, wie die
     // Rechnung sie zuerst bekommt: Art = Gruppe, Lambda des Baustoffs aus
@@ -102,12 +104,17 @@ public:
     // der Leitfaehigkeit aus seinem Schichttext), sonst 0 (dann waehlt die
     // Rechnung), WdW wie gespeichert.
     QList<AnbauWandSchicht> schichtenAusGruppen() const;
-    // rechenSchichten aus den Gruppen und berechnen(); fuer den Ausdruck
-    // eines Projekts, dessen Anbauwand in dieser Sitzung nicht gerechnet wurde.
+    // rechenSchichten aus den Gruppen und berechnen(), die stationaere
+    // Iteration vom Startwert 0 an: dieselben Eingaben geben dieselben
+    // Zahlen, was immer vorher gerechnet wurde. So rechnen die Seite und der
+    // Ausdruck eines Projekts, dessen Anbauwand noch nicht gerechnet ist.
     int rechnenAusGruppen();
 
     // --- Wandtemperaturrechnung ---
     // sollSek <= 0: stationaer, sonst instationaer ueber sollSek Sekunden.
+    // In beiden Arten kommt die Leitfaehigkeit einer Schicht, deren Baustoff
+    // der Katalog kennt, aus dem Katalog bei den Temperaturen dieser Rechnung
+    // (iteriert); Lambda und WdW der rechenSchichten sind danach Ergebnisse.
     // 1 mit Ergebnissen; 0 ohne (Grund in fehlerText). Waehrend der
     // instationaeren Rechnung bekommt `fortschritt` (wenn gesetzt) etwa
     // hundertmal den erledigten Anteil 0..1; gibt er false zurueck, bricht
@@ -142,6 +149,16 @@ public:
     QVector<double> profilZeiten;               // s, je gespeichertes Profil
     QVector<double> knotenAbstand;              // m, knotenAnzahl + 1 Werte
     qint64 schrittAnzahl;                       // Zeitschritte der Rechnung
+    // Durchgaenge der zeitlichen Rechnung, bis die Leitfaehigkeit jeder
+    // Schicht auf lambdaToleranz zur hoechsten Temperatur ihrer Flaeche zur
+    // Quelle passt (hoechstens
+    // maxLambdaDurchgaenge; jeder rechnet die ganze Dauer).
+    int durchgaenge;
+    // Je Schicht die hoechste Temperatur ihrer Flaeche zur Quelle ueber alle
+    // Zeitschritte der letzten zeitlichen Rechnung (Grad C)
+    QVector<double> flaechenMaximum;
+    static constexpr int maxLambdaDurchgaenge = 15;
+    static constexpr double lambdaToleranz = 0.005;
     QString fehlerText;                         // warum die letzte Rechnung nichts ergab
     // Die Ergebnisse (Temperaturen der rechenSchichten, Profile) gehoeren
     // zu den Eingaben der letzten erfolgreichen Rechnung; nach dem Lesen,

@@ -129,7 +129,7 @@ KonfErklDaten::KonfErklDaten()
       ElektroWandVorhanden(false), ElektroWandNichtVorhanden(false), ElektroBodenVorhanden(false),
       ElektroBodenNichtVorhanden(false), WartungenJahr(1), JahreGesamt(1), MwstSatz(0.0),
       PauschalNetto(0.0), StundenNetto(0.0), Pauschal(true), MaxEntf(0.0), KmSatz(0.0),
-      Braunkohlenbrikett(false), Holzpresslinge(false), Strom(false), WTLuft(false)
+      Braunkohlenbrikett(false), Holzpresslinge(false), Strom(false), WTLuft(false), AbnahmeBrennstoffe(-1)
 {
     // Was bei der Abnahme uebergeben wurde, traegt der Anwender ein; es
     // steht nie vorab im Protokoll.
@@ -248,6 +248,8 @@ QString KonfErklDaten::schreiben() const
     zeile("Holzpresslinge", b(Holzpresslinge));
     zeile("Strom", b(Strom));
     zeile("WTLuft", b(WTLuft));
+    if (AbnahmeBrennstoffe >= 0)
+        zeile("AbnahmeBrennstoffe", i(AbnahmeBrennstoffe));
     zeile("UebergabeAm", datumText(UebergabeAm));
     zeile("Frist", datumText(Frist));
     zeile("Maengeln", mehrzeiligSchreiben(Maengeln));
@@ -397,6 +399,9 @@ void KonfErklDaten::lesen(const QStringList &zeilen)
     Holzpresslinge = flag("Holzpresslinge");
     Strom = flag("Strom");
     WTLuft = flag("WTLuft");
+    // Fehlt der Schluessel (aeltere Dateien), gilt das Kreuz des Brennstoffindex.
+    AbnahmeBrennstoffe = t.contains(QStringLiteral("AbnahmeBrennstoffe"))
+                             ? qBound(-1, ganz("AbnahmeBrennstoffe"), 31) : -1;
     UebergabeAm = datum("UebergabeAm");
     Frist = datum("Frist");
     Maengeln = mehrzeilig("Maengeln");

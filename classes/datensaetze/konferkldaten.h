@@ -149,6 +149,10 @@ public:
     bool Holzpresslinge;
     bool Strom;
     bool WTLuft;
+    // Brennstoff-Kreuze des Abnahmeprotokolls, wie der Benutzer sie gesetzt
+    // hat (Bits wie ProtokollVorlage::BrennstoffKreuz); -1: noch keine
+    // gesetzt, dann zeigt das Protokoll das Kreuz des Brennstoffindex.
+    int AbnahmeBrennstoffe;
     QDate UebergabeAm;
     QDate Frist;
     QString Maengeln;              // mehrzeilig

@@ -13,6 +13,7 @@
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
+#include "kern/wertebereiche.h"
 
 namespace {
 
@@ -244,26 +245,54 @@ bool Leitung::pruefen(const Projekt *projekt)
     if (art == ArtLASWaagerecht && (schBauart == 4 || schBauart == 2))
         wandPruefen = false;
 
+    // Wertebereiche der Art; Anzahl: die Art hat den Wert nicht
+    const Bereiche b = bereiche(art);
+    // false, wenn der Wert ausserhalb seines Bereichs liegt (dann mit Meldung)
+    auto imBereich = [this](wb::Id id, double wert) {
+        return id == wb::Anzahl || wb::pruefen(id, wert, fehlerText);
+    };
+
     if (wandPruefen) {
         if (istSystem && (Hersteller.isEmpty() || Typ.isEmpty()))
             fehlerText += tr("Auswahl aus der Datenbank fehlerhaft\n");
         if (istEinzelSchichten && EinzelSchichten.isEmpty())
             fehlerText += tr("Auswahl Einzelschichten fehlerhaft\n");
-        if (MantelDicke == 0.0)
+        if (imBereich(b.mantelDicke, MantelDicke) && MantelDicke == 0.0)
             fehlerText += tr("die Manteldicke fehlt\n");
+        if (istSystem) {
+            // sonst rechnet der Lauf sie aus Bauart oder Schichten neu
+            imBereich(b.wdw, WdW);
+            imBereich(b.wRauhigkeit, WRauhigkeit);
+        }
     }
-    if (Seite1 == 0.0)
+    if (imBereich(b.seite1, Seite1) && Seite1 == 0.0)
         fehlerText += tr("die lichte Weite 1 fehlt\n");
-    if (Form > 1 && Seite2 == 0.0)
+    if (imBereich(b.seite2, Seite2) && Form > 1 && Seite2 == 0.0)
         fehlerText += tr("die lichte Weite 2 fehlt\n");
+    if (isFormChanged) {
+        imBereich(b.seite1InnenA, Seite1InnenA);
+        imBereich(b.seite2InnenA, Seite2InnenA);
+    }
+    imBereich(b.zwischenLaenge, ZwischenLaenge);
 
     if (art != ArtLASSenkrecht && art != ArtLASWaagerecht) {
+        const bool laengeOk = imBereich(b.laenge, Laenge);
+        const bool hoeheOk = imBereich(b.hoehe, Hoehe);
+        // Anteile in % oder in m (dann bis zur groessten Laenge der Art)
+        const wb::Id frei = AnteileProzent ? wb::AnteileFreiProzent : b.anteileFrei;
+        const wb::Id kalt = AnteileProzent ? wb::AnteileKaltProzent : b.anteileKalt;
+        const wb::Id warm = AnteileProzent ? wb::AnteileWarmProzent : b.anteileWarm;
+        bool anteileOk = imBereich(frei, AnteileFrei);
+        anteileOk = imBereich(kalt, AnteileKalt) && anteileOk;
+        anteileOk = imBereich(warm, AnteileWarm) && anteileOk;
         const double summe = AnteileFrei + AnteileKalt + AnteileWarm + anteilAufstellraum;
         if (Laenge == 0.0)
             fehlerText += tr("die gestreckte Länge fehlt\n");
-        else if (std::fabs(Hoehe) > Laenge)
+        else if (laengeOk && hoeheOk && std::fabs(Hoehe) > Laenge)
             fehlerText += tr("die wirksame Höhe größer der gestreckten Länge\n");
-        if (AnteileProzent) {
+        if (!laengeOk || !anteileOk) {
+            // eine Summe aus Werten ausserhalb ihres Bereichs sagt nichts
+        } else if (AnteileProzent) {
             if (summe > 100.0)
                 fehlerText += tr("die Summe der Anteile größer 100%\n");
         } else if (summe - Laenge > 0.0001) {
@@ -271,6 +300,28 @@ bool Leitung::pruefen(const Projekt *projekt)
         }
     }
     return !fehlerText.isEmpty();
+}
+
+Leitung::Bereiche Leitung::bereiche(ArtDerLeitung art)
+{
+    constexpr wb::Id keiner = wb::Anzahl;
+    switch (art) {
+    case ArtSchornstein:
+        return {wb::SchSeite1, wb::SchSeite2, wb::SchLaenge, wb::SchHoehe, wb::SchMantelDicke, wb::SchWdW,
+                wb::SchWRauhigkeit, wb::SchAnteileFrei, wb::SchAnteileKalt, wb::SchAnteileWarm, keiner, keiner,
+                keiner};
+    case ArtVerbindungsstueck:
+        return {wb::VSSeite1, wb::VSSeite2, wb::VSLaenge, wb::VSHoehe, wb::VSMantelDicke, wb::VSWdW,
+                wb::VSWRauhigkeit, wb::VSAnteileFrei, wb::VSAnteileKalt, wb::VSAnteileWarm, keiner, keiner, keiner};
+    case ArtLASSenkrecht:
+        return {wb::LasSenkSeite1, wb::LasSenkSeite2, keiner, keiner, wb::LasSenkMantelDicke, wb::LasSenkWdW,
+                keiner, keiner, keiner, keiner, wb::LasSenkSeite1InnenA, wb::LasSenkSeite2InnenA,
+                wb::LasSenkZwischenLaenge};
+    case ArtLASWaagerecht:
+        return {wb::LasWaagSeite1, wb::LasWaagSeite2, keiner, keiner, wb::LasWaagMantelDicke, wb::LasWaagWdW,
+                keiner, keiner, keiner, keiner, wb::LasWaagSeite1InnenA, wb::LasWaagSeite2InnenA, keiner};
+    }
+    return {keiner, keiner, keiner, keiner, keiner, keiner, keiner, keiner, keiner, keiner, keiner, keiner, keiner};
 }
 
 double Leitung::summeZeta() const

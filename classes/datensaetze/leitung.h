@@ -7,6 +7,7 @@
 
 #include "abgasrechnung/gaszustand.h"
 #include "datensaetze/widerstand.h"
+#include "kern/wertebereiche.h"
 
 // Ein gerader Abschnitt der Abgasanlage mit einem Querschnitt und einem
 // Wandaufbau: Verbindungsstueck (VS), Schornsteinabschnitt (SCH) oder der
@@ -53,8 +54,19 @@ public:
 
     QString schreiben() const;
     int lesen(const QStringList &zeilen);
-    // projekt: das des Laufs (nullptr: das des Prozesses)
+    // projekt: das des Laufs (nullptr: das des Prozesses). Werte ausserhalb
+    // ihres Bereichs (kern/wertebereiche.h, je Art) melden sich mit Wert.
     bool pruefen(const Projekt *projekt = nullptr);
+
+    // Die Zeilen der Wertebereiche einer Art; wb::Anzahl, wo die Art den
+    // Wert nicht hat. Auch die Eingabefelder der Seiten nehmen sie.
+    struct Bereiche
+    {
+        wb::Id seite1, seite2, laenge, hoehe, mantelDicke, wdw, wRauhigkeit;
+        wb::Id anteileFrei, anteileKalt, anteileWarm;   // in m
+        wb::Id seite1InnenA, seite2InnenA, zwischenLaenge;
+    };
+    static Bereiche bereiche(ArtDerLeitung art);
     void ersetzeEingabePlatzhalter(QString &text) const;
     void ersetzePlatzhalter(QString &text) const;
 

@@ -1,5 +1,7 @@
 #include "datensaetze/luftleitung.h"
 
+#include "kern/wertebereiche.h"
+
 #include "kern/hilfsfunktione.h"
 #include "kern/meldung.h"
 #include "kern/namentabellen.h"
@@ -146,8 +148,21 @@ bool ZLAbschnitt::pruefen()
         fehlerText += text;
         fehler = true;
     };
+    // false, wenn der Wert ausserhalb seines Bereichs liegt (mit Meldung)
+    auto imBereich = [&](wb::Id id, double wert) {
+        if (wb::pruefen(id, wert, fehlerText))
+            return true;
+        fehler = true;
+        return false;
+    };
+    const bool seite1Ok = imBereich(wb::ZLSeite1, Seite1);
+    const bool seite2Ok = imBereich(wb::ZLSeite2, Seite2);
+    const bool laengeOk = imBereich(wb::ZLLaenge, Laenge);
+    const bool hoeheOk = imBereich(wb::ZLHoehe, Hoehe);
 
     if (Form == 4) {
+        bool innenOk = imBereich(wb::ZLSeite1InnenA, Seite1InnenA);
+        innenOk = imBereich(wb::ZLSeite2InnenA, Seite2InnenA) && innenOk;
         // Ringspalt: Innenrohr aussen, Aussenrohr innen
         if (Seite1InnenA == 0.0)
             melde(FormInnenA != 0 ? tr("Aussenmaße Innenrohr fehlt\n")
@@ -162,7 +177,7 @@ bool ZLAbschnitt::pruefen()
         // auch bei fehlenden Massen: ohne Spalt keine Luft
         const double spalt = spaltweite(FormInnenA, Seite1InnenA, Seite2InnenA,
                                         FormAussenI, Seite1, Seite2);
-        if (!(spalt > 0.0))
+        if (innenOk && seite1Ok && seite2Ok && !(spalt > 0.0))
             melde(tr("Aussenrohr muß größer Innenrohr sein!"));
     } else {
         if (Seite1 == 0.0)
@@ -171,6 +186,8 @@ bool ZLAbschnitt::pruefen()
             melde(tr("die lichte Weite 2 fehlt\n"));
     }
 
+    if (!laengeOk || !hoeheOk)
+        return true;
     if (Laenge == 0.0)
         melde(tr("die gestreckte Länge fehlt\n"));
     if (Hoehe > Laenge) {

@@ -4,6 +4,7 @@
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
+#include "kern/wertebereiche.h"
 
 #include <QCoreApplication>
 
@@ -106,14 +107,19 @@ void SchERAbschnitt::lesen(const QStringList &zeilen)
 bool SchERAbschnitt::pruefen()
 {
     fehlerText.clear();
-    if (BauartDicke == 0.0)
+    // Werte ausserhalb ihres Bereichs melden sich mit Wert, statt als fehlend
+    if (wb::pruefen(wb::ERBauartDicke, BauartDicke, fehlerText) && BauartDicke == 0.0)
         fehlerText += tr("die Manteldicke fehlt\n");
-    if (Daemmung > 0 && DaemmungDicke == 0.0)
+    if (wb::pruefen(wb::ERDaemmungDicke, DaemmungDicke, fehlerText) && Daemmung > 0 && DaemmungDicke == 0.0)
         fehlerText += tr("die Dicke der Dämmung fehlt\n");
-    if (Seite1 == 0.0)
+    if (wb::pruefen(wb::ERSeite1, Seite1, fehlerText) && Seite1 == 0.0)
         fehlerText += tr("die Lichte Weite 1 fehlt\n");
-    if (Form > 1 && Seite2 == 0.0)
+    if (wb::pruefen(wb::ERSeite2, Seite2, fehlerText) && Form > 1 && Seite2 == 0.0)
         fehlerText += tr("die Lichte Weite 2 fehlt\n");
+    if (istSystem) {
+        wb::pruefen(wb::ERWdW, WdW, fehlerText);
+        wb::pruefen(wb::ERWRauhigkeit, WRauhigkeit, fehlerText);
+    }
     return !fehlerText.isEmpty();
 }
 
@@ -174,19 +180,20 @@ void SchEinsatzrohr::lesen(const QStringList &zeilen)
 bool SchEinsatzrohr::pruefen(const Projekt *projekt)
 {
     fehlerText.clear();
+    wb::pruefen(wb::ERLaengeUnter, LaengeUnter, fehlerText);
+    wb::pruefen(wb::ERLaengeUeber, LaengeUeber, fehlerText);
     if (abschnitte.isEmpty())
-        return false;
+        return !fehlerText.isEmpty();
     if (alleGleich) {
         // Ein Rohr fuer alle: dessen Meldungen unveraendert, ohne Rahmen.
-        if (!abschnitte[0].pruefen())
-            return false;
-        fehlerText = abschnitte[0].fehlerText;
-        return true;
+        if (abschnitte[0].pruefen())
+            fehlerText += abschnitte[0].fehlerText;
+        return !fehlerText.isEmpty();
     }
     // Die Zahl der Schornsteinabschnitte kommt aus der Datei: nie ueber die
     // Liste hinaus.
     const int n = std::clamp(Projekt::oder(projekt).anzSchAbsch, 0, int(abschnitte.size()));
-    bool fehler = false;
+    bool fehler = !fehlerText.isEmpty();
     for (int i = 1; i <= n; ++i) {
         SchERAbschnitt &abschnitt = abschnitte[i - 1];
         if (abschnitt.nichtSanieren)

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -181,7 +182,11 @@ void Schornstein::lesen(const QStringList &zeilen)
     MZetaIndex = ganzzahl(w, "MZetaIndex");
     MZetaWert = zahl(w, "MZetaWert");
     MZetaBez = Schluessel::demaskiert(w.value(QStringLiteral("MZetaBez")));
-    tur = float(zahl(w, "tur"));
+    // Einfache Genauigkeit: ein Wert jenseits ihres Bereichs waere unendlich
+    // und stuende als "inf" in der naechsten Datei. Begrenzt bleibt er
+    // unplausibel (die Eingabepruefung meldet ihn) und liest sich wieder so.
+    tur = float(qBound(double(-std::numeric_limits<float>::max()), zahl(w, "tur"),
+                       double(std::numeric_limits<float>::max())));
     turUser = flag(w, "turUser");
     DaemmungLaengeUser = flag(w, "DaemmungLaengeUser");
     // Fehlt der Schluessel: Lufteintritt am LAS-Kopf (550); unlesbar: 0.

@@ -128,10 +128,12 @@ QString Waermeerzeuger::schreiben() const
     ganz("Brst", Brst);
     ganz("OptKat", OptKat);
 
-    // Werte je Betriebsfall nur, wenn angegeben (> 0)
+    // Werte je Betriebsfall nur, wenn angegeben (nicht 0); auch ein negativer
+    // Wert bleibt stehen: gespeichert wird, was gelesen wurde, und die
+    // Eingabepruefung meldet ihn weiter.
     for (int c = 0; c < anzahlFaelle; ++c) {
         auto fallWert = [&s, c](const char *name, double wert) {
-            if (wert > 0)
+            if (wert != 0.0)
                 s += QStringLiteral("%1-%2=%3\n").arg(QLatin1String(name)).arg(c).arg(Schluessel::zahlText(wert));
         };
         fallWert("QN", QN[c]);

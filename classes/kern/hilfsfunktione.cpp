@@ -1,4 +1,5 @@
 #include "kern/hilfsfunktione.h"
+#include "kern/wertebereiche.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "kern/konstanten.h"
 
@@ -217,6 +218,13 @@ double hydraulischerDurchmesser(int form, double a, double b,
 
 QString zahlText(double x, int p, int q)
 {
+    // Fuer Anzeige und Ausdruck: nie "inf" oder "nan" und keine Zahl mit
+    // mehr als zwoelf Stellen vor dem Komma (ein Wert aus einer verdorbenen
+    // Datei: 1e39 waere sonst eine Zeile von 40 Ziffern).
+    if (!std::isfinite(x))
+        return wb::zahl(x);
+    if (std::fabs(x) >= 1e12)
+        return QString::number(x, 'g', 6);
     p = std::max(p, 0);
     q = std::max(q, 0);
     const int lo = std::min(p, q);

@@ -104,34 +104,49 @@ int runConsoleCalculation(int argc, char *argv[])
         aus << kannNichtOeffnen(name);
         return 2;
     }
+    QString text;
     {
         QTextStream ein(&datei);
         ein.setCodec("Windows-1252");
-        Projekt::instanz()->lesen(ein);
+        text = ein.readAll();
     }
     datei.close();
+
+    QString ausgabe;
+    const int code = konsolenRechnung(text, &ausgabe);
+    aus << ausgabe;
+    return code;
+}
+
+int konsolenRechnung(const QString &projektText, QString *ausgabe)
+{
+    QString text = projektText;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Projekt *p = Projekt::instanz();
+    p->lesenText(text);
 
     // Ohne Kataloge (Widerstaende, Bauarten) rechnet nichts richtig: das
     // nicht als Erfolg melden.
     if (global && global->startFehler) {
-        aus << QStringLiteral("Fehler in Projekt\n") << global->startFehlerText;
+        *ausgabe = QStringLiteral("Fehler in Projekt\n") + global->startFehlerText;
         return 4;
     }
+    // Wie beim Oeffnen im Fenster: dieselben Vorgaben, also dieselbe Rechnung
+    p->vorgabenErgaenzen();
 
     berechnung13384.berechnen(0);
 
-    Projekt *p = Projekt::instanz();
     if (p->fehlerListe.isEmpty()) {
         const Schornstein &s = p->schornstein;
-        aus << QStringLiteral("%1\n").arg(s.PZMinusPZe, 0, 'f', 2);
-        aus << QStringLiteral("%1\n").arg(s.PZMinusPB, 0, 'f', 2);
-        aus << QStringLiteral("%1\n").arg(s.TiobMinusTg, 0, 'f', 2);
+        *ausgabe = QStringLiteral("%1\n").arg(s.PZMinusPZe, 0, 'f', 2);
+        *ausgabe += QStringLiteral("%1\n").arg(s.PZMinusPB, 0, 'f', 2);
+        *ausgabe += QStringLiteral("%1\n").arg(s.TiobMinusTg, 0, 'f', 2);
         // T_irb zaehlt am unteren Ende der Kopfdaemmung oder am kaeltesten
         // Abschnittsende
         if (s.tirbPruefen || s.mintiPruefen)
-            aus << QStringLiteral("%1\n").arg(s.TirbMinusTg, 0, 'f', 2);
+            *ausgabe += QStringLiteral("%1\n").arg(s.TirbMinusTg, 0, 'f', 2);
         return 0;
     }
-    aus << QStringLiteral("Fehler in Projekt\n") << p->fehlerListe.join(QLatin1Char('\n'));
+    *ausgabe = QStringLiteral("Fehler in Projekt\n") + p->fehlerListe.join(QLatin1Char('\n'));
     return 4;
 }

@@ -9,4 +9,11 @@
 // oeffnen, 3 leer oder falsches Format, 4 Fehler im Projekt.
 int runConsoleCalculation(int argc, char *argv[]);
 
+class QString;
+
+// Dasselbe fuer einen schon gelesenen Projekttext: liest ihn in das Projekt
+// des Prozesses, ergaenzt die Vorgaben wie das Oeffnen im Fenster, rechnet
+// und legt in ausgabe, was die Konsole schreibt. Rueckgabe 0 oder 4.
+int konsolenRechnung(const QString &projektText, QString *ausgabe);
+
 #endif // KONSOLENRECHNUNG_H

@@ -1,5 +1,7 @@
 #include "kern/projekt.h"
 
+#include "abgasrechnung/berechnung13384.h"
+
 #include "kern/global.h"
 #include "aufbau/normbaustoff.h"
 #include "ausdruck/verbrennungsluft.h"
@@ -705,6 +707,53 @@ void Projekt::vorgabenErgaenzen()
         wandVorgabe(vsAbschnitte[i], 0, false);
     for (int i = 0; i < anzSchAbsch && i < schAbschnitte.size(); ++i)
         wandVorgabe(schAbschnitte[i], 1, i == 0);
+    // Schaechte eines Luft-Abgas-Systems ohne Bauart: die Vorgabe der Seite
+    // (senkrecht ein Betonkanal, waagerecht ein Edelstahlrohr) samt Werten
+    auto schachtVorgabe = [katalog](Leitung &l, int verwendung, const QString &anfang) {
+        if (l.Bauart >= 1)
+            return;
+        const QList<Bauart> liste = katalog->liste(verwendung);
+        int zeile = 0;
+        for (int i = 0; i < liste.size(); ++i)
+            if (liste.at(i).Index >= 0 && liste.at(i).Bezeichnung.startsWith(anfang)) {
+                zeile = i;
+                break;
+            }
+        if (zeile >= liste.size())
+            return;
+        const Bauart &e = liste.at(zeile);
+        if (e.Index < 0 || e.Index == Leitung::bauartSchichten || e.Index == 95 || e.Rauhigkeit < 0)
+            return;   // Schichten und Systeme waehlt nur der Benutzer
+        l.Bauart = e.Index;
+        l.istEinzelSchichten = false;
+        l.istSystem = false;
+        l.WdW = e.WDW;
+        l.MantelDicke = e.Wangendicke;
+        l.Hersteller.clear();
+        l.Typ.clear();
+        l.Rauhigkeit = qBound(0, e.Rauhigkeit, anzahlRauhigkeiten - 2);
+    };
+    if (schornstein.Bauart == 2 || schornstein.Bauart == 3)
+        schachtVorgabe(lasSenkrecht, 1, QStringLiteral("Betonkanal"));
+    if (schornstein.Bauart == 3 || schornstein.Bauart == 5)
+        schachtVorgabe(lasWaagerecht, 0, QStringLiteral("Edelstahl"));
+
+    // Anteile eines Schornsteins am Gebaeude oder im Freien folgen seiner
+    // Lage (wie in der Rechnung, die bei Fehlern im Projekt nicht dazu kommt)
+    Berechnung13384::anteileNachLage(*this);
+
+    // Winddruck: Kueste (0) oder Binnenland (1); ein anderer Wert aus der
+    // Datei gilt, wie die Seite ihn zeigt
+    schornstein.Region = qBound(0, schornstein.Region, 1);
+
+    // Backofen und Herd rechnen ihre Zuege im Schnellverfahren, der Backofen
+    // mit gleichbleibendem Querschnitt, der Herd mit abnehmendem
+    if (typ == TypBackofen || typ == TypHerd) {
+        if (nachheizflaeche.ArtDerBerechnung != Nachheizflaeche::Vereinfacht)
+            nachheizflaeche.setArtDerBerechnung(Nachheizflaeche::Vereinfacht);
+        nachheizflaeche.KonstanterZugQuer = typ == TypBackofen;
+    }
+
     if (schornstein.Bauart == 1) {
         const int n = schEinsatzrohr.alleGleich ? 1 : anzSchAbsch;
         for (int i = 0; i < n && i < schEinsatzrohr.abschnitte.size(); ++i) {

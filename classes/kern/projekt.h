@@ -81,9 +81,12 @@ public:
 
     // Vorgaben, die ein geoeffneter Abschnitt ohne jede Angabe bekommt (ein
     // Abschnitt ohne Bauart, Schichten, System und Widerstand die erste
-    // Bauart seiner Liste, ein Einsatzrohr ohne Baustoff Edelstahl); das
-    // Hauptfenster ergaenzt sie beim Oeffnen, damit das Zeigen einer Seite
-    // nichts mehr aendert. Braucht die Kataloge (nach dem Start).
+    // Bauart seiner Liste, ein Einsatzrohr ohne Baustoff Edelstahl, ein
+    // Schacht eines Luft-Abgas-Systems ohne Bauart die seiner Seite), dazu
+    // Kennungen ausserhalb ihrer Auswahl (Region) und das Zugverfahren von
+    // Backofen und Herd. Hauptfenster und Konsole ergaenzen sie beim
+    // Oeffnen, damit beide gleich rechnen und das Zeigen einer Seite nichts
+    // mehr aendert. Braucht die Kataloge (nach dem Start).
     void vorgabenErgaenzen();
 
     QString alsText();

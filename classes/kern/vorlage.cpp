@@ -32,9 +32,36 @@ void wertSetzen(QString &text, const QString &marke, const QString &wert)
         text.replace(marke, wert, Qt::CaseSensitive);
 }
 
+QString gekuerzt(const QString &text, int hoechstens)
+{
+    if (text.size() <= hoechstens)
+        return text;
+    QString s;
+    int von = 0;
+    while (von <= text.size()) {
+        int bis = text.indexOf(QLatin1Char('\n'), von);
+        if (bis < 0)
+            bis = text.size();
+        if (von > 0)
+            s += QLatin1Char('\n');
+        if (bis - von > hoechstens) {
+            // nicht mitten in einem Ersatzpaar (Zeichen ausserhalb der BMP)
+            int n = hoechstens;
+            if (text.at(von + n - 1).isHighSurrogate())
+                --n;
+            s += text.midRef(von, n);
+            s += QChar(0x2026);
+        } else {
+            s += text.midRef(von, bis - von);
+        }
+        von = bis + 1;
+    }
+    return s;
+}
+
 QString htmlText(const QString &klartext, bool zeilen)
 {
-    QString s = klartext.toHtmlEscaped();
+    QString s = gekuerzt(klartext, maxZeile).toHtmlEscaped();
     s.replace(QLatin1Char('%'), QLatin1String("&#37;"));
     if (zeilen)
         s.replace(QLatin1Char('\n'), QLatin1String("<br>"));

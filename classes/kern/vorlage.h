@@ -25,8 +25,15 @@ void wertSetzen(QString &text, const QString &marke, const QString &wert);
 // Klartext (Eingabe des Benutzers, Datenbank, Katalog, Suchergebnis) fuer
 // einen HTML-Bericht: "<", ">", "&", '"' maskiert und '%' als "&#37;", damit
 // daraus keine Marke eines spaeteren Schritts wird. Zeilenumbrueche werden
-// mit zeilen = true zu "<br>".
+// mit zeilen = true zu "<br>". Eine Zeile ueber maxZeile Zeichen endet dort
+// mit "…": Vorschau und Druck setzen sonst einen Text von Megabytes aus
+// einer Datei minutenlang (das Projekt behaelt ihn ganz).
+constexpr int maxZeile = 2000;
 QString htmlText(const QString &klartext, bool zeilen = false);
+
+// Jede Zeile des Texts mit hoechstens so vielen Zeichen, eine laengere mit
+// "…" am Ende.
+QString gekuerzt(const QString &text, int hoechstens);
 
 // Jeden Treffer des Blocks (mit Marken) entfernen.
 void blockEntfernen(QString &text, const QString &auf, const QString &zu, Modus modus = Gierig);

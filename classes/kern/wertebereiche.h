@@ -15,12 +15,16 @@
 // genau wie ein getippter beurteilt: ausserhalb des Bereichs ist er ein
 // Fehlereintrag, der Feld und Wert nennt, nie ein Ergebnis.
 //
-// abschnitt/schluessel: wo der Wert in der Projektdatei steht ("VS#" und
-// "SCH#" stehen fuer VS0..VS4 und SCH0..SCH4, "WKOHGR#" fuer die beiden
-// Heizgasrohre WKOHGR1 und WKOHGR2); der Test der Bereiche
-// verstellt ueber sie je Zeile einen Wert in einer Kopie eines Beispiels.
+// abschnitt/schluessel: wo der Wert in der Projektdatei steht ("VS#",
+// "SCH#" und "SCHER#" stehen fuer die nummerierten Abschnitte, "WKOHGR#"
+// fuer die beiden Heizgasrohre WKOHGR1 und WKOHGR2, "WE" mit "-0" fuer den
+// geschlossenen Betrieb); der Test der Bereiche verstellt ueber sie je Zeile
+// einen Wert in einer Kopie eines Beispiels.
 // leerWert: ein gespeicherter Merker ("nicht gesetzt", etwa 0 oder -1), der
 // ausserhalb des Bereichs liegen darf; NaN, wo es keinen gibt.
+// voraussetzung: Zeilen der Datei ("Schluessel=Wert", mit ";" getrennt),
+// unter denen die Rechnung den Wert liest; sie stehen im selben Abschnitt,
+// wenn nicht "Abschnitt:" davor steht. Leer, wenn sie ihn immer liest.
 struct Wertebereich
 {
     int id;
@@ -31,6 +35,7 @@ struct Wertebereich
     double max;
     const char *einheit;    // "" fuer eine Zahl ohne Einheit
     double leerWert;
+    const char *voraussetzung = "";
 
     // Endlich, im Bereich (Grenzen eingeschlossen) oder der Merker.
     bool gueltig(double wert) const
@@ -57,16 +62,105 @@ constexpr double keinMerker = std::numeric_limits<double>::quiet_NaN();
 enum Id : int {
     // Umgebung
     GeoHoehe,
+    UmgTL,
+    UmgTL4PzMax,
+    UmgZulufttemperatur,
+    UmgTuoFeucht,
+    UmgTuoTrocken,
+    UmgTub,
+    UmgTuh,
+    UmgTuu,
+    UmgTuoGleFeucht5P,
+    UmgTuoGleTrocken,
+    UmgTubGle,
+    UmgTuhGle,
+    UmgTulGle5M,
+    UmgTuuGle5M,
+    UmgTuuGle5P,
+    UmgTuoGegFeucht,
+    UmgTuoGegTrocken,
+    UmgTubGeg,
+    UmgTuhGeg,
+    UmgTulGeg5M,
+    UmgTuuGeg5M,
     // Normvorgaben
+    NormSE,
+    NormSEUeberdruck,
+    NormSH,
+    NormSEB,
+    NormSEZug,
+    NormMaxTempAnbau,
     // Feuerstaette: Abgaswerte der Waermeerzeugung
+    FstMab,
+    FstTab,
     FstDp,
     FstDpu,
+    FstStutzenAbm1,
+    FstStutzenAbm2,
     // Druecke des Aufstellraums
     NormPBLvb,
     NormPBHzr,
     // Leitungen (Verbindungsstueck, Schornstein, Einsatzrohr)
-    LeitungLaenge,
+    VSSeite1,
+    VSSeite2,
+    VSLaenge,
+    VSHoehe,
+    VSMantelDicke,
+    VSWdW,
+    VSWRauhigkeit,
+    VSAnteileFrei,
+    VSAnteileKalt,
+    VSAnteileWarm,
+    SchSeite1,
+    SchSeite2,
+    SchLaenge,
+    SchHoehe,
+    SchMantelDicke,
+    SchWdW,
+    SchWRauhigkeit,
+    SchAnteileFrei,
+    SchAnteileKalt,
+    SchAnteileWarm,
+    AnteileFreiProzent,
+    AnteileKaltProzent,
+    AnteileWarmProzent,
+    SchWinkel,
+    SchAntUeberTraufe,
+    SchDaemmungLaenge,
+    SchTur,
+    SchMZetaWert,
+    ERLaengeUnter,
+    ERLaengeUeber,
+    ERSeite1,
+    ERSeite2,
+    ERBauartDicke,
+    ERDaemmungDicke,
+    ERWdW,
+    ERWRauhigkeit,
     // Nebenluftvorrichtung, Rauchsauger, Luft-Abgas-System
+    NlvTNL,
+    NlvRelFeuchte,
+    NlvA0min,
+    LasSenkSeite1,
+    LasSenkSeite2,
+    LasSenkMantelDicke,
+    LasSenkWdW,
+    LasSenkSeite1InnenA,
+    LasSenkSeite2InnenA,
+    LasSenkZwischenLaenge,
+    LasWaagSeite1,
+    LasWaagSeite2,
+    LasWaagMantelDicke,
+    LasWaagWdW,
+    LasWaagSeite1InnenA,
+    LasWaagSeite2InnenA,
+    // Zuluftleitung
+    ZLSeite1,
+    ZLSeite2,
+    ZLSeite1InnenA,
+    ZLSeite2InnenA,
+    ZLLaenge,
+    ZLHoehe,
     // Ofen: Feuerraum, Zuege, Herd, Backofen, Warmluftofen, offener Kamin
     GoQN,
     GoAktiveOberflaeche,

@@ -126,6 +126,8 @@ int AnbauWandDaten::berechnenOhneKennung()
     // Erst ein gelungener Lauf macht die Ergebnisse gueltig.
     ergebnisGueltig = false;
     abgebrochen = false;
+    durchgaenge = 0;
+    flaechenMaximum.clear();
 
     // Ohne Ergebnisse: der Grund steht in fehlerText, und die Profile einer
     // frueheren Rechnung passen nicht mehr zu den Schichten.
@@ -136,6 +138,7 @@ int AnbauWandDaten::berechnenOhneKennung()
         knotenAbstand.clear();
         knotenAnzahl = 0;
         schrittAnzahl = 0;
+        flaechenMaximum.clear();
         // Dieselbe Meldung bei jeder Neuberechnung waere laestig.
         if (melden && grund != alterFehler)
             Meldung::zeige(Meldung::Warnung, tr("Temperatur an der Anbauwand"), grund);
@@ -168,18 +171,30 @@ int AnbauWandDaten::berechnenOhneKennung()
 
     T_start = T_a;
     const BaustoffKatalog *katalog = BaustoffKatalog::instanz();
-    for (AnbauWandSchicht &s : rechenSchichten) {
-        if (s.Lambda <= 0.0) {
-            const double lambda = katalogLambda(s.Index, T_start, s.Dicke / 1000.0, 0.0, 0);
-            if (lambda > 0.0) {
-                s.Lambda = lambda;
-                s.WdW = (s.Dicke / 1000.0) / lambda;
-            } else {
-                if (s.WdW <= 0.0 || s.Dicke <= 0.0)
-                    return scheitern(tr("Für die Schicht „%1“ ist keine Wärmeleitfähigkeit bekannt.")
-                                         .arg(s.Bezeichnung), true);
-                s.Lambda = (s.Dicke / 1000.0) / s.WdW;
-            }
+    // Die Leitfaehigkeit jeder Schicht kommt aus ihrem Baustoff, bei der
+    // Temperatur, die die Rechnung selbst ergibt (wie im Beharrungszustand),
+    // nie aus dem, was eine fruehere Rechnung hinterlassen hat: der erste
+    // Durchgang nimmt sie bei T_start, jeder weitere bei der hoechsten
+    // Temperatur der Flaeche zur Quelle im vorigen. Was der Katalog nicht
+    // kennt, bringt die Schicht selbst mit (Lambda oder Widerstand) und
+    // bleibt fest.
+    const int L = rechenSchichten.size();
+    QVector<bool> ausKatalog(L, false);
+    for (int k = 0; k < L; ++k) {
+        AnbauWandSchicht &s = rechenSchichten[k];
+        const double t = s.Dicke / 1000.0;
+        const double lambda = katalogLambda(s.Index, T_start, t, 0.0, 0);
+        if (lambda > 0.0) {
+            ausKatalog[k] = true;
+            s.Lambda = lambda;
+            s.WdW = t / lambda;
+        } else if (s.Lambda > 0.0) {
+            s.WdW = t / s.Lambda;
+        } else {
+            if (s.WdW <= 0.0 || s.Dicke <= 0.0)
+                return scheitern(tr("Für die Schicht „%1“ ist keine Wärmeleitfähigkeit bekannt.")
+                                     .arg(s.Bezeichnung), true);
+            s.Lambda = t / s.WdW;
         }
         if (s.Index > 0) {
             const NormBaustoff b = katalog->baustoff(s.Index);
@@ -199,20 +214,49 @@ int AnbauWandDaten::berechnenOhneKennung()
                                  .arg(s.Bezeichnung), true);
     }
 
-    // Ein Abbruch durch den Benutzer braucht keine Meldung.
-    if (!rechneZeitschritte())
-        return scheitern(fehlerText, !abgebrochen);
+    for (;;) {
+        ++durchgaenge;
+        // Ein Abbruch durch den Benutzer braucht keine Meldung.
+        if (!rechneZeitschritte())
+            return scheitern(fehlerText, !abgebrochen);
 
-    // Flaechentemperaturen im Endzustand
-    const QVector<double> &T = temperaturProfile.last();
-    const int N = knotenAnzahl;
-    for (int k = 0; k < rechenSchichten.size(); ++k) {
-        rechenSchichten[k].T_l = innenFlaeche(rechenSchichten, k, T);
-        if (k > 0)
-            rechenSchichten[k - 1].T_r = rechenSchichten[k].T_l;
+        // Flaechentemperaturen im Endzustand
+        const QVector<double> &T = temperaturProfile.last();
+        const int N = knotenAnzahl;
+        for (int k = 0; k < L; ++k) {
+            rechenSchichten[k].T_l = innenFlaeche(rechenSchichten, k, T);
+            if (k > 0)
+                rechenSchichten[k - 1].T_r = rechenSchichten[k].T_l;
+        }
+        const double wLetzte = rechenSchichten.last().zellDicke;
+        rechenSchichten.last().T_r = interpoliere(wLetzte / 2.0, 0.0, T[N - 2], wLetzte, T[N - 1]);
+
+        if (durchgaenge >= maxLambdaDurchgaenge)
+            break;
+        // Passt die Leitfaehigkeit jeder Schicht zu der hoechsten Temperatur,
+        // die ihre Flaeche zur Quelle in dieser Rechnung erreicht hat (ohne
+        // Programm ist das die am Ende), gilt dieser Durchgang; sonst noch
+        // einer mit den neuen Werten.
+        QVector<double> neu(L, 0.0);
+        bool passt = true;
+        for (int k = 0; k < L; ++k) {
+            if (!ausKatalog.at(k))
+                continue;
+            const AnbauWandSchicht &s = rechenSchichten.at(k);
+            neu[k] = katalogLambda(s.Index, flaechenMaximum.value(k, s.T_l), s.Dicke / 1000.0, 0.0, 0);
+            if (neu.at(k) > 0.0 && std::fabs(neu.at(k) - s.Lambda) > lambdaToleranz * s.Lambda)
+                passt = false;
+        }
+        if (passt)
+            break;
+        for (int k = 0; k < L; ++k) {
+            if (!ausKatalog.at(k) || !(neu.at(k) > 0.0))
+                continue;
+            AnbauWandSchicht &s = rechenSchichten[k];
+            s.Lambda = neu.at(k);
+            s.WdW = (s.Dicke / 1000.0) / s.Lambda;
+        }
     }
-    const double wLetzte = rechenSchichten.last().zellDicke;
-    rechenSchichten.last().T_r = interpoliere(wLetzte / 2.0, 0.0, T[N - 2], wLetzte, T[N - 1]);
 
     // Gespeicherte Waerme je m2, bei runden und eckigen Quellen auf die
     // Innenflaeche bezogen
@@ -380,6 +424,27 @@ bool AnbauWandDaten::rechneZeitschritte()
     temperaturProfile.append(alt);
     profilZeiten.append(0.0);
 
+    // Die hoechste Temperatur der Flaeche jeder Schicht zur Quelle ueber die
+    // ganze Rechnung (wie innenFlaeche, je Zeitschritt)
+    QVector<int> flaecheKnoten(L);
+    QVector<double> flaecheAnteil(L);
+    for (int k = 0; k < L; ++k) {
+        const AnbauWandSchicht &s = rechenSchichten.at(k);
+        const double vorher = halbeZelle(k > 0 ? rechenSchichten.at(k - 1) : s);
+        flaecheKnoten[k] = s.ersterKnoten;
+        flaecheAnteil[k] = vorher / (vorher + halbeZelle(s));
+    }
+    flaechenMaximum = QVector<double>(L, -1e300);
+    auto flaechenMerken = [&](const QVector<double> &T) {
+        for (int k = 0; k < L; ++k) {
+            const int j = flaecheKnoten.at(k);
+            const double f = T.at(j - 1) + flaecheAnteil.at(k) * (T.at(j) - T.at(j - 1));
+            if (f > flaechenMaximum.at(k))
+                flaechenMaximum[k] = f;
+        }
+    };
+    flaechenMerken(alt);
+
     QVector<double> neu(N, 0.0);
     // Etwa hundert Fortschrittsmeldungen ueber die ganze Rechnung
     const qint64 meldeAbstand = std::max<qint64>(1, S / 100);
@@ -399,6 +464,7 @@ bool AnbauWandDaten::rechneZeitschritte()
         n[N - 1] = interpoliere(R[N - 1], 0.0, n[N - 2], R[N - 1] + R[N], T_start);
         const double oberflaeche = (n[N - 2] + n[N - 1]) / 2.0;
         summeDeltaT += oberflaeche - T_a;
+        flaechenMerken(neu);
         if (schritt % jeder == 0 || schritt == S) {
             temperaturProfile.append(neu);
             profilZeiten.append(t);
@@ -433,7 +499,9 @@ bool AnbauWandDaten::berechneStationaer()
         eigen.append(eigenesLambda(s));
 
     const double f = (Form == 2 || Form == 3) ? 1.1 : 1.0;
-    const bool eben = !(d_i > 0.0);
+    // "ebene Wand" rechnet eben, auch wenn noch eine lichte Weite einer
+    // frueheren Form im Datensatz steht (so steht es auch im Ausdruck).
+    const bool eben = !(d_i > 0.0) || Form < 1;
     const int form = baustoffForm(Form);
     double k = endlich(kWert) ? kWert : 0.0;
 

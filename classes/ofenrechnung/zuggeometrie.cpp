@@ -575,9 +575,12 @@ void Zuege3DNetz::anpassen()
         }
     }
     mitte = (klein + gross) / 2.0f;
-    const QVector3D kante = gross - klein;
-    const float laengste = std::max({kante.x(), kante.y(), kante.z()});
-    massstab = laengste > 0.0f && std::isfinite(laengste) ? 0.85f / laengste : 0.85f;
+    // Die Raumdiagonale des Rahmens fuellt 85 % des Bildes: jede Ecke liegt
+    // hoechstens eine halbe Diagonale von der Mitte, so bleibt der ganze
+    // Ofen in jeder Drehung im Bild (die laengste Kante allein reicht dafuer
+    // nicht: ein wuerfelfoermiger Satz ragte schraeg gesehen hinaus).
+    const float diagonale = (gross - klein).length();
+    massstab = diagonale > 0.0f && std::isfinite(diagonale) ? 0.85f / diagonale : 0.85f;
 
     // Farben: rot, je Segment etwas gruener und blauer; ein ausgewaehlter
     // Zug blau

@@ -166,7 +166,7 @@ public:
     QVector<ZugSegment3D> segmente;
     QVector<int> positionen;   // Platz des Zuges je Segment
     QVector3D mitte;
-    float massstab = 0.85f;
+    float massstab = 0.85f;   // 0,85 / Raumdiagonale des Rahmens
 };
 
 #endif // ZUGGEOMETRIE_H

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QVariant>
@@ -124,8 +125,14 @@ void OrtEdit::on_textEdited(QString text)
     int bis = 0;
     bool ok = false;
     text.toInt(&ok);
+    // Postleitzahl und Ort, wie die Eingabe sie nach einer Wahl zeigt
+    // ("87561 Oberstdorf"): beide muessen passen.
+    static const QRegularExpression plzUndOrt(QStringLiteral("^\\s*(\\d{1,5})\\s+(\\S.*)$"));
+    const QRegularExpressionMatch treffer = plzUndOrt.match(text);
     if (ok && GeoHoehe::plzBereich(text, &von, &bis))
         q = von < bis ? GeoHoehe::abfragePlz(von, bis, 20) : GeoHoehe::abfragePlz(von, bis);
+    else if (treffer.hasMatch() && GeoHoehe::plzBereich(treffer.captured(1), &von, &bis))
+        q = GeoHoehe::abfragePlzName(von, bis, treffer.captured(2).trimmed(), 20);
     else
         q = GeoHoehe::abfrageName(text, 20);
 

@@ -31,7 +31,7 @@ QString zetaText(double d)
 } // namespace
 
 wgtWiderstaende::wgtWiderstaende(QWidget *parent, int art)
-    : QWidget(parent), widerstaende(nullptr), aktiv(true)
+    : QWidget(parent), aktiv(true)
 {
     initWidgetRessourcen();
     setupUi(this);
@@ -119,10 +119,18 @@ void wgtWiderstaende::setFilter(int art)
 
 void wgtWiderstaende::setEinzelWiderstaende(EinzelWiderstaende *liste)
 {
+    if (liste)
+        bindeEinzelWiderstaende([liste] { return liste; });
+    else
+        bindeEinzelWiderstaende(nullptr);
+}
+
+void wgtWiderstaende::bindeEinzelWiderstaende(std::function<EinzelWiderstaende *()> quelle)
+{
     aktiv = false;
-    widerstaende = liste;
+    listenQuelle = std::move(quelle);
     listenModel->removeRows(0, listenModel->rowCount());
-    if (liste) {
+    if (EinzelWiderstaende *liste = gebundeneListe()) {
         const QList<Widerstand> kopie = liste->eintraege();
         for (const Widerstand &w : kopie)
             fuegeHinzu(w);
@@ -157,7 +165,8 @@ void wgtWiderstaende::fuegeHinzu(const Widerstand &w)
     aktiv = warAktiv;
     tableView->resizeRowsToContents();
 
-    if (!aktiv || !widerstaende)
+    EinzelWiderstaende *widerstaende = aktiv ? gebundeneListe() : nullptr;
+    if (!widerstaende)
         return;
     widerstaende->append(w);
     if (eigener) {
@@ -200,7 +209,8 @@ void wgtWiderstaende::on_pbWiderAdd_clicked()
 
 void wgtWiderstaende::itemChanged(QStandardItem *item)
 {
-    if (!aktiv || !item || !item->isEditable() || !widerstaende)
+    EinzelWiderstaende *widerstaende = aktiv ? gebundeneListe() : nullptr;
+    if (!item || !item->isEditable() || !widerstaende)
         return;
     const int zeile = item->row();
     if (zeile < 0 || zeile >= widerstaende->size())
@@ -249,7 +259,7 @@ void wgtWiderstaende::on_pbWiderCut_clicked()
     if (!zeilen.isEmpty()) {
         for (int z : zeilen)
             listenModel->removeRow(z);
-        if (widerstaende) {
+        if (EinzelWiderstaende *widerstaende = gebundeneListe()) {
             widerstaende->entferneZeilen(zeilen);
             emit changed();
             zeigeSumme();
@@ -262,7 +272,7 @@ void wgtWiderstaende::on_pbWiderCut_clicked()
                             tr("Sie haben nichts ausgewählt.\nAlle Widerstände löschen?"), false))
         return;
     listenModel->removeRows(0, listenModel->rowCount());
-    if (widerstaende) {
+    if (EinzelWiderstaende *widerstaende = gebundeneListe()) {
         widerstaende->clear();
         emit changed();
         zeigeSumme();
@@ -271,6 +281,7 @@ void wgtWiderstaende::on_pbWiderCut_clicked()
 
 void wgtWiderstaende::entferneIndex(int index)
 {
+    EinzelWiderstaende *widerstaende = gebundeneListe();
     if (!widerstaende)
         return;
     QList<int> zeilen;
@@ -286,6 +297,7 @@ void wgtWiderstaende::entferneIndex(int index)
 
 void wgtWiderstaende::zeigeSumme()
 {
+    const EinzelWiderstaende *widerstaende = gebundeneListe();
     const double summe = widerstaende ? widerstaende->summeZeta() : 0.0;
     tlSumZeta->setText(QString::number(summe, 'f', 3));
 }

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
@@ -23,6 +25,10 @@ public:
     // 5 HGR, 7 LAS-Muendung; 6 und alles andere: kein Katalog.
     virtual void setFilter(int art);
     virtual void setEinzelWiderstaende(EinzelWiderstaende *liste);
+    // Bindet die Liste ueber eine Funktion, die sie bei jedem Zugriff holt:
+    // fuer Listen im Projekt, das seine Abschnitte ersetzen kann (ein
+    // gemerkter Zeiger zeigte dann auf freigegebenen Speicher).
+    void bindeEinzelWiderstaende(std::function<EinzelWiderstaende *()> quelle);
 
     void fuegeHinzu(const Widerstand &w);
     void entferneIndex(int index);
@@ -46,7 +52,8 @@ private:
     QIcon bild(const QString &datei) const;
 
     QList<Widerstand> katalogAuswahl;
-    EinzelWiderstaende *widerstaende;
+    EinzelWiderstaende *gebundeneListe() const { return listenQuelle ? listenQuelle() : nullptr; }
+    std::function<EinzelWiderstaende *()> listenQuelle;
     QStandardItemModel *katalogModel;
     QStandardItemModel *listenModel;
     QTreeView *katalogBaum;

@@ -21,9 +21,11 @@ constexpr int bauartSchichten = 90;
 constexpr int bauartSystem = 95;
 } // namespace
 
-Wandaufbau::Wandaufbau(QWidget *gastgeber, const Felder &felder, Leitung *const *leitung, const bool *datenGeladen)
-    : gastgeber(gastgeber), f(felder), leitungZeiger(leitung), datenGeladen(datenGeladen), bauartModell(nullptr)
+Wandaufbau::Wandaufbau(QWidget *gastgeber, const Felder &felder, LeitungHolen leitung, const bool *datenGeladen)
+    : gastgeber(gastgeber), f(felder), leitungHolen(std::move(leitung)), datenGeladen(datenGeladen),
+      bauartModell(nullptr)
 {
+    Q_INIT_RESOURCE(leitung);
 }
 
 Wandaufbau::~Wandaufbau() = default;

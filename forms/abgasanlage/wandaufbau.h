@@ -44,18 +44,21 @@ public:
         QLabel *tlRauhigkeit;
     };
 
-    // leitung und datenGeladen: Zeiger auf die Mitglieder des Gastgebers
-    Wandaufbau(QWidget *gastgeber, const Felder &felder, Leitung *const *leitung, const bool *datenGeladen);
+    // leitung holt die Leitung des Gastgebers bei jedem Zugriff (sie kann im
+    // Projekt ersetzt worden sein); datenGeladen: Zeiger auf das Mitglied
+    // des Gastgebers
+    using LeitungHolen = std::function<Leitung &()>;
+    Wandaufbau(QWidget *gastgeber, const Felder &felder, LeitungHolen leitung, const bool *datenGeladen);
     ~Wandaufbau();
 
     // Fuer einen Editor, dessen Formular die Widgets unter den Namen der
     // Felder fuehrt (wgtLeitung, wgtLASAbschnitt)
     template <class Editor>
-    static std::unique_ptr<Wandaufbau> fuer(Editor *e, Leitung *const *leitung, const bool *datenGeladen)
+    static std::unique_ptr<Wandaufbau> fuer(Editor *e, LeitungHolen leitung, const bool *datenGeladen)
     {
         const Felder felder{ e->cbBauart, e->cbRauhigkeit, e->csbWangendicke, e->pbEinzelschichten, e->pbDatenbank,
                              e->tlAufbau, e->tlEinzelschichten, e->tlWdW, e->tlRauhigkeit };
-        return std::make_unique<Wandaufbau>(e, felder, leitung, datenGeladen);
+        return std::make_unique<Wandaufbau>(e, felder, std::move(leitung), datenGeladen);
     }
     Wandaufbau(const Wandaufbau &) = delete;
     Wandaufbau &operator=(const Wandaufbau &) = delete;
@@ -85,7 +88,7 @@ public:
     std::function<void()> systemOeffnen;
 
 private:
-    Leitung &leitung() const { return **leitungZeiger; }
+    Leitung &leitung() const { return leitungHolen(); }
     bool geladen() const { return *datenGeladen; }
     void einzelschichtenZeigen(const Leitung &l);
     // Einzelschichten (90) oder System (95) einstellen; true, wenn die
@@ -96,7 +99,7 @@ private:
 
     QWidget *gastgeber;
     Felder f;
-    Leitung *const *leitungZeiger;
+    LeitungHolen leitungHolen;
     const bool *datenGeladen;
     QStandardItemModel *bauartModell;
 };

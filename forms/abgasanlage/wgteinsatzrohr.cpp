@@ -8,6 +8,7 @@
 #include "kern/mouseeventfilter.h"
 #include "aufbau/normbaustoff.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "abgasanlage/wgtschornstein.h"
 
 #include <QHideEvent>
@@ -36,6 +37,12 @@ wgtEinsatzrohr::wgtEinsatzrohr(QWidget *parent)
 {
     Q_INIT_RESOURCE(leitung);
     setupUi(this);
+    const std::pair<combospinWgt *, wb::Id> bereiche[] = {
+        {csbBauartDicke, wb::ERBauartDicke}, {csbDaemmungDicke, wb::ERDaemmungDicke}, {csbAbm1, wb::ERSeite1},
+        {csbAbm2, wb::ERSeite2}, {csbLaengeUeber, wb::ERLaengeUeber}, {csbLaengeUnter, wb::ERLaengeUnter},
+    };
+    for (const auto &b : bereiche)
+        b.first->setBereich(wb::bereich(b.second));
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);
 
@@ -510,7 +517,7 @@ void wgtEinsatzrohr::showLuftschicht()
             er.abschnitte = std::move(speicher);
         }
     }
-    tlLuftDicke->setText(QString::number(b.LuftDicke, 'f', 1));
+    tlLuftDicke->setText(zahlText(b.LuftDicke, 1, 1));
     tlLuftDicke->setStyleSheet(b.LuftDicke < 0.0 ? rot : normal);
     checkBoxGestopft->setChecked(b.DaemmungGestopft);
     csbDaemmungDicke->setEnabled(b.Daemmung > 0);

@@ -8,6 +8,7 @@
 #include "kern/namentabellen.h"
 #include "aufbau/normbaustoff.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ wgtLASAbschnitt::wgtLASAbschnitt(QWidget *parent)
 {
     Q_INIT_RESOURCE(leitung);
     setupUi(this);
-    wand = Wandaufbau::fuer(this, &leitung, &datenGeladen);
+    wand = Wandaufbau::fuer(this, [this]() -> Leitung & { return *leitung; }, &datenGeladen);
     wand->schichtenOeffnen = [this] { on_pbEinzelschichten_clicked(); };
     wand->systemOeffnen = [this] { on_pbDatenbank_clicked(); };
     if (global && global->mausFilter)
@@ -100,20 +101,24 @@ void wgtLASAbschnitt::setArtDerLeitung(Leitung::ArtDerLeitung art)
         liste = QStringLiteral("0.14:0.4:0.01");
         dez = 4;
     }
+    // Grenzen aus den Wertebereichen des Schachts, wie seine Pruefung
+    const Leitung::Bereiche bereiche = Leitung::bereiche(senkrecht() ? Leitung::ArtLASSenkrecht : Leitung::ArtLASWaagerecht);
     for (combospinWgt *f : { csbAbm1, csbAbm2 }) {
         f->setEinheit(QStringLiteral("m"));
         f->setComboWerte(liste);
         f->setSpinStep(0.005);
-        f->setMin(0.0);
-        f->setMax(2.0);
+        f->setBereich(wb::bereich(f == csbAbm1 ? bereiche.seite1 : bereiche.seite2));
         f->setMaxDecimals(dez);
     }
     csbWangendicke->setComboWerte(QStringLiteral("0.001;0.002;0.005;0.01;0.02:0.1:0.02;0.1:0.3:0.02"));
     csbWangendicke->setEinheit(QStringLiteral("m"));
     csbWangendicke->setSpinStep(0.001);
-    csbWangendicke->setMin(0.0);
-    csbWangendicke->setMax(1.0);
+    csbWangendicke->setBereich(wb::bereich(bereiche.mantelDicke));
     csbWangendicke->setMaxDecimals(4);
+    csbAbm1AbgasAussen->setBereich(wb::bereich(bereiche.seite1InnenA));
+    csbAbm2AbgasAussen->setBereich(wb::bereich(bereiche.seite2InnenA));
+    if (bereiche.zwischenLaenge != wb::Anzahl)
+        csbLaenge->setBereich(wb::bereich(bereiche.zwischenLaenge));
 
     Projekt *p = Projekt::instanz();
     leitung = senkrecht() ? &p->lasSenkrecht : &p->lasWaagerecht;

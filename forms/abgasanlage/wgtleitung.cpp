@@ -10,6 +10,7 @@
 #include "kern/namentabellen.h"
 #include "aufbau/normbaustoff.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "widgets/wgtwiderstaende.h"
 
 #include <QCoreApplication>
@@ -32,12 +33,12 @@ wgtLeitung::wgtLeitung(QWidget *parent)
       abschnitt(0),
       datenGeladen(true),
       anteilEtikett(nullptr),
-      leitung(&eigeneLeitung),
+      gebunden(false),
       artDerLeitung(Leitung::ArtVerbindungsstueck)
 {
     Q_INIT_RESOURCE(leitung);
     setupUi(this);
-    wand = Wandaufbau::fuer(this, &leitung, &datenGeladen);
+    wand = Wandaufbau::fuer(this, [this]() -> Leitung & { return *leitung(); }, &datenGeladen);
     wand->schichtenOeffnen = [this] { on_pbEinzelschichten_clicked(); };
     wand->systemOeffnen = [this] { on_pbDatenbank_clicked(); };
     if (global && global->mausFilter)
@@ -84,43 +85,57 @@ void wgtLeitung::setArtDerLeitung(Leitung::ArtDerLeitung art)
     // Bauarten der Art (Schornstein oder Verbindungsstueck)
     wand->bauartenLaden(sch ? 1 : 0);
 
-    auto feld = [](combospinWgt *f, const char *liste, double schritt, double mn, double mx, int dez) {
+    // Grenzen aus den Wertebereichen der Art, wie die Pruefung des Abschnitts
+    auto feld = [](combospinWgt *f, const char *liste, double schritt, wb::Id bereich, int dez) {
         f->setEinheit(QStringLiteral("m"));
         f->setComboWerte(QLatin1String(liste));
         f->setSpinStep(schritt);
-        f->setMin(mn);
-        f->setMax(mx);
+        f->setBereich(wb::bereich(bereich));
         f->setMaxDecimals(dez);
     };
+    const Leitung::Bereiche b = Leitung::bereiche(art);
     if (sch) {
         const char *abm = "0.04;0.05;0.08;0.1;0.113;0.12;0.13;0.14;0.145;0.15;0.16;0.18;0.195;0.2;0.22;"
                           "0.225;0.24;0.245;0.25:0.4:0.05";
-        feld(csbAbm1, abm, 0.005, 0, 2, 3);
-        feld(csbAbm2, abm, 0.005, 0, 2, 3);
-        feld(csbLaenge, "0.5;1:6:0.2;6.5:15:0.5", 0.05, 0, 200, 2);
-        feld(csbHoehe, "0.5;1:6:0.2;6.5:15:0.5", 0.05, 0, 200, 2);
+        feld(csbAbm1, abm, 0.005, b.seite1, 3);
+        feld(csbAbm2, abm, 0.005, b.seite2, 3);
+        feld(csbLaenge, "0.5;1:6:0.2;6.5:15:0.5", 0.05, b.laenge, 2);
+        feld(csbHoehe, "0.5;1:6:0.2;6.5:15:0.5", 0.05, b.hoehe, 2);
     } else {
         const char *abm = "0.06;0.08:0.14:0.01;0.145;0.15;0.16:0.22:0.02;0.25:0.4:0.05";
-        feld(csbAbm1, abm, 0.005, 0, 2, 4);
-        feld(csbAbm2, abm, 0.005, 0, 2, 4);
-        feld(csbLaenge, "0:4.0:0.1", 0.05, 0, 30, 2);
-        feld(csbHoehe, "-0.5:-0.1:0.1;0:4.0:0.1", 0.05, -10, 30, 2);
+        feld(csbAbm1, abm, 0.005, b.seite1, 4);
+        feld(csbAbm2, abm, 0.005, b.seite2, 4);
+        feld(csbLaenge, "0:4.0:0.1", 0.05, b.laenge, 2);
+        feld(csbHoehe, "-0.5:-0.1:0.1;0:4.0:0.1", 0.05, b.hoehe, 2);
     }
-    feld(csbWangendicke, "0.001;0.002;0.005;0.01;0.02:0.3:0.02", 0.001, 0, 1, 4);
+    feld(csbWangendicke, "0.001;0.002;0.005;0.01;0.02:0.3:0.02", 0.001, b.mantelDicke, 4);
 }
 
 void wgtLeitung::setAbschnitt(int absch)
 {
     Projekt *p = Projekt::instanz();
-    if (istSchornstein()) {
-        absch = qBound(0, absch, p->schAbschnitte.size() - 1);
-        leitung = &p->schAbschnitte[absch];
-    } else {
-        absch = qBound(0, absch, p->vsAbschnitte.size() - 1);
-        leitung = &p->vsAbschnitte[absch];
-    }
-    abschnitt = absch;
+    const int anzahl = istSchornstein() ? p->schAbschnitte.size() : p->vsAbschnitte.size();
+    abschnitt = qBound(0, absch, anzahl - 1);
+    gebunden = anzahl > 0;
     showDaten();
+}
+
+Leitung *wgtLeitung::leitung()
+{
+    // Der Abschnitt wird bei jedem Zugriff im Projekt geholt, nicht als
+    // Zeiger gemerkt: das Projekt kann seine Abschnittslisten ersetzen
+    // (Rueckgaengig einer Optimierung, Kopie fuer eine Rechnung), solange
+    // die Seite lebt.
+    if (gebunden) {
+        Projekt *p = Projekt::instanz();
+        if (istSchornstein()) {
+            if (abschnitt >= 0 && abschnitt < p->schAbschnitte.size())
+                return &p->schAbschnitte[abschnitt];
+        } else if (abschnitt >= 0 && abschnitt < p->vsAbschnitte.size()) {
+            return &p->vsAbschnitte[abschnitt];
+        }
+    }
+    return &eigeneLeitung;
 }
 
 // Form und Abmessungen des Abgasstutzens in den ersten Abschnitt. Die
@@ -180,7 +195,7 @@ void wgtLeitung::showDaten()
         chbGleichStutzen->show();
         chbGleichStutzen->setChecked(p->VSGleichStutzen);
         if (p->VSGleichStutzen) {
-            stutzenUebernehmen(leitung);
+            stutzenUebernehmen(leitung());
             cbForm->setEnabled(false);
             csbAbm1->setEnabled(false);
             csbAbm2->setEnabled(false);
@@ -195,28 +210,28 @@ void wgtLeitung::showDaten()
     }
 
     // 7. Form und Masse
-    const int form = qBound(0, leitung->Form, cbForm->count() - 1);
+    const int form = qBound(0, leitung()->Form, cbForm->count() - 1);
     cbForm->setCurrentIndex(form);
     on_cbForm_activated(form);
-    csbAbm1->setWert(leitung->Seite1);
-    csbAbm2->setWert(leitung->Seite2);
-    csbLaenge->setWert(leitung->Laenge);
-    csbHoehe->setWert(leitung->Hoehe);
+    csbAbm1->setWert(leitung()->Seite1);
+    csbAbm2->setWert(leitung()->Seite2);
+    csbLaenge->setWert(leitung()->Laenge);
+    csbHoehe->setWert(leitung()->Hoehe);
 
     // 8. Rauigkeit (bei einem System verborgen)
     if (!cbRauhigkeit->isHidden()) {
-        const int r = qBound(0, leitung->Rauhigkeit, cbRauhigkeit->count() - 1);
+        const int r = qBound(0, leitung()->Rauhigkeit, cbRauhigkeit->count() - 1);
         cbRauhigkeit->setCurrentIndex(r);
         on_cbRauhigkeit_activated(r);
     }
 
     // 9. Wand
     wand->zeigeWdW();
-    csbWangendicke->setWert(leitung->MantelDicke);
+    csbWangendicke->setWert(leitung()->MantelDicke);
 
     // 10. Uebergang und Widerstaende
-    cbUebergang->setCurrentIndex(qBound(0, leitung->Uebergang, cbUebergang->count() - 1));
-    pWgtWiderstaende->setEinzelWiderstaende(&leitung->einzelWiderstaende);
+    cbUebergang->setCurrentIndex(qBound(0, leitung()->Uebergang, cbUebergang->count() - 1));
+    pWgtWiderstaende->bindeEinzelWiderstaende([this] { return &leitung()->einzelWiderstaende; });
     {
         // Querschnitt und Uebergang rechnen fuer die Anzeige; gespeichert
         // werden sie von der Berechnung, nicht vom Zeigen. Kopien mit eigenem
@@ -239,7 +254,7 @@ void wgtLeitung::showDaten()
     if (istSchornstein()) {
         const bool berechnet = sch.Lage != 0;
         if (berechnet) {
-            leitung->AnteileProzent = true;
+            leitung()->AnteileProzent = true;
             anteileBerechnen();
         }
         for (QWidget *w : std::initializer_list<QWidget *>{ tlAntF, csbAntF, csbAntK, csbAntW })
@@ -247,7 +262,7 @@ void wgtLeitung::showDaten()
     }
 
     // 12. Einheit der Anteile ohne Umrechnung
-    if (leitung->AnteileProzent)
+    if (leitung()->AnteileProzent)
         anteileInProzent();
     else
         anteileInMeter();
@@ -262,11 +277,11 @@ void wgtLeitung::bauartZeileWaehlen()
 {
     const Schornstein &sch = Projekt::instanz()->schornstein;
     int zeile = 0;
-    if (leitung->Bauart <= 0 && (leitung->istEinzelSchichten || leitung->istSystem || leitung->WdW > 0.0)) {
+    if (leitung()->Bauart <= 0 && (leitung()->istEinzelSchichten || leitung()->istSystem || leitung()->WdW > 0.0)) {
         // Eigene Wand ohne Bauart (aeltere oder von Hand geschriebene Datei):
         // gezeigt, wie sie ist; ihre Schichten oder ihr Widerstand bleiben.
         datenGeladen = false;
-        const int art = leitung->istEinzelSchichten ? Leitung::bauartSchichten : (leitung->istSystem ? 95 : -1);
+        const int art = leitung()->istEinzelSchichten ? Leitung::bauartSchichten : (leitung()->istSystem ? 95 : -1);
         zeile = art < 0 ? -1 : wand->bauartZeile.value(art, -1);
         if (zeile < 0 || zeile >= cbBauart->count()) {
             const QSignalBlocker sperre(cbBauart);
@@ -278,13 +293,13 @@ void wgtLeitung::bauartZeileWaehlen()
         on_cbBauart_activated(zeile);
         return;
     }
-    if (leitung->Bauart > 0) {
+    if (leitung()->Bauart > 0) {
         datenGeladen = false;
-        zeile = wand->bauartZeile.value(leitung->Bauart, 0);
+        zeile = wand->bauartZeile.value(leitung()->Bauart, 0);
     } else if (istSchornstein() && abschnitt == 0) {
         if ((sch.Bauart == 2 || sch.Bauart == 3) && wand->bauartZeile.contains(90)) {
             zeile = wand->bauartZeile.value(90);
-            leitung->EinzelSchichten = QLatin1String(lasStandardSchichten);
+            leitung()->EinzelSchichten = QLatin1String(lasStandardSchichten);
         } else if (sch.Bauart == 1) {
             for (int i = 0; i < wand->bauartListe.size(); ++i) {
                 if (wand->bauartListe.at(i).Index >= 0
@@ -296,7 +311,7 @@ void wgtLeitung::bauartZeileWaehlen()
         }
     }
     // Ein Gruppenkopf ist keine Bauart: dann die erste waehlbare Zeile.
-    if (!(leitung->Bauart > 0)) {
+    if (!(leitung()->Bauart > 0)) {
         while (zeile < wand->bauartListe.size() && wand->bauartListe.at(zeile).Index < 0)
             ++zeile;
     }
@@ -324,20 +339,20 @@ void wgtLeitung::on_cbForm_activated(int form)
         csbAbm2->show();
     }
     if (datenGeladen) {
-        leitung->Form = form;
+        leitung()->Form = form;
         widerstaendeBerechnen();
     }
 }
 
 void wgtLeitung::slotAbm1Changed(double d)
 {
-    leitung->Seite1 = d;
+    leitung()->Seite1 = d;
     widerstaendeBerechnen();
 }
 
 void wgtLeitung::slotAbm2Changed(double d)
 {
-    leitung->Seite2 = d;
+    leitung()->Seite2 = d;
     widerstaendeBerechnen();
 }
 
@@ -345,11 +360,11 @@ void wgtLeitung::on_chbGleichStutzen_toggled(bool an)
 {
     Projekt *p = Projekt::instanz();
     if (!p->VSGleichStutzen && an) {
-        stutzenUebernehmen(leitung);
-        cbForm->setCurrentIndex(leitung->Form);
-        on_cbForm_activated(leitung->Form);
-        csbAbm1->setWert(leitung->Seite1);
-        csbAbm2->setWert(leitung->Seite2);
+        stutzenUebernehmen(leitung());
+        cbForm->setCurrentIndex(leitung()->Form);
+        on_cbForm_activated(leitung()->Form);
+        csbAbm1->setWert(leitung()->Seite1);
+        csbAbm2->setWert(leitung()->Seite2);
     }
     p->VSGleichStutzen = an;
     cbForm->setEnabled(!an);
@@ -362,7 +377,7 @@ void wgtLeitung::on_chbGleichStutzen_toggled(bool an)
 void wgtLeitung::slotWertChanged(double d)
 {
     QObject *s = sender();
-    Leitung &l = *leitung;
+    Leitung &l = *leitung();
     if (s == csbLaenge) {
         if (!istSchornstein()) {
             l.Laenge = d;
@@ -413,7 +428,7 @@ void wgtLeitung::slotWertChanged(double d)
 
 void wgtLeitung::anteileAusgleichen(double &rest, double &a, double &b, double &c)
 {
-    const double T = leitung->AnteileProzent ? 100.0 : leitung->Laenge;
+    const double T = leitung()->AnteileProzent ? 100.0 : leitung()->Laenge;
     rest = T - a - b - c;
     if (rest < 0.0) {
         rest = 0.0;
@@ -432,30 +447,29 @@ void wgtLeitung::anteileAusgleichen(double &rest, double &a, double &b, double &
 
 void wgtLeitung::anteileZeigen()
 {
-    csbAntW->setWert(leitung->AnteileWarm);
-    csbAntF->setWert(leitung->AnteileFrei);
-    csbAntK->setWert(leitung->AnteileKalt);
-    csbAntA->setWert(leitung->anteilAufstellraum);
+    csbAntW->setWert(leitung()->AnteileWarm);
+    csbAntF->setWert(leitung()->AnteileFrei);
+    csbAntK->setWert(leitung()->AnteileKalt);
+    csbAntA->setWert(leitung()->anteilAufstellraum);
 }
 
 void wgtLeitung::anteileInMeter()
 {
-    for (combospinWgt *f : { csbAntF, csbAntK, csbAntW, csbAntA }) {
+    const Leitung::Bereiche b = Leitung::bereiche(artDerLeitung);
+    const std::pair<combospinWgt *, wb::Id> felder[] = {
+        {csbAntF, b.anteileFrei}, {csbAntK, b.anteileKalt}, {csbAntW, b.anteileWarm}, {csbAntA, b.anteileWarm}};
+    for (const auto &[f, bereich] : felder) {
         f->setEinheit(QStringLiteral("m"));
         f->setSpinStep(0.05);
         f->setMaxDecimals(2);
-        f->setMin(0.0);
-        if (istSchornstein()) {
-            f->setMax(200.0);
-            f->setComboWerte(QStringLiteral("0:2.0:0.1;2.1:6:0.2;6.5:15:0.5"));
-        } else {
-            f->setMax(15.0);
-            f->setComboWerte(QStringLiteral("0:2.0:0.1"));
-        }
+        f->setBereich(wb::bereich(bereich));
+        f->setComboWerte(istSchornstein() ? QStringLiteral("0:2.0:0.1;2.1:6:0.2;6.5:15:0.5")
+                                          : QStringLiteral("0:2.0:0.1"));
     }
+    csbAntA->setToolTip(QString());   // Rest der Laenge, von der Rechnung
     tlAntF->setText(tr("gestreckte Länge im ..."));
     anteilEtikett->setGesperrt(tlAntF, true);
-    Leitung &l = *leitung;
+    Leitung &l = *leitung();
     if (l.AnteileProzent) {
         l.AnteileFrei = l.Laenge * l.AnteileFrei / 100.0;
         l.AnteileKalt = l.Laenge * l.AnteileKalt / 100.0;
@@ -468,17 +482,21 @@ void wgtLeitung::anteileInMeter()
 
 void wgtLeitung::anteileInProzent()
 {
-    for (combospinWgt *f : { csbAntF, csbAntK, csbAntW, csbAntA }) {
+    const std::pair<combospinWgt *, wb::Id> felder[] = {{csbAntF, wb::AnteileFreiProzent},
+                                                         {csbAntK, wb::AnteileKaltProzent},
+                                                         {csbAntW, wb::AnteileWarmProzent},
+                                                         {csbAntA, wb::AnteileWarmProzent}};
+    for (const auto &[f, bereich] : felder) {
         f->setEinheit(QStringLiteral("%"));
         f->setComboWerte(QStringLiteral("0:100:5"));
         f->setSpinStep(1.0);
-        f->setMin(0.0);
-        f->setMax(100.0);
+        f->setBereich(wb::bereich(bereich));
         f->setMaxDecimals(1);
     }
+    csbAntA->setToolTip(QString());   // Rest der Laenge, von der Rechnung
     tlAntF->setText(tr("Mantelfläche im ..."));
     anteilEtikett->setGesperrt(tlAntF, false);
-    Leitung &l = *leitung;
+    Leitung &l = *leitung();
     if (!l.AnteileProzent) {
         if (l.Laenge > 0.0) {
             l.AnteileFrei = l.AnteileFrei * 100.0 / l.Laenge;
@@ -495,7 +513,7 @@ void wgtLeitung::anteileInProzent()
 
 void wgtLeitung::labelClickedSlot(QObject *)
 {
-    if (leitung->AnteileProzent)
+    if (leitung()->AnteileProzent)
         anteileInMeter();
     else
         anteileInProzent();
@@ -508,30 +526,9 @@ void wgtLeitung::fKeySlot(int)
 
 void wgtLeitung::anteileBerechnen()
 {
-    const Projekt *p = Projekt::instanz();
-    const Schornstein &sch = p->schornstein;
-    Leitung &l = *leitung;
-    if (sch.Lage == 1) {
-        // am Gebaeude: ueber der Traufe ganz im Freien, darunter je freier Seite ein Viertel
-        double pf = 0.0;
-        if (l.Laenge > 0.0 && abschnitt == p->anzSchAbsch - 1)
-            pf = std::min(100.0, sch.AntUeberTraufe * 100.0 / l.Laenge);
-        const double ps = pf + (3 - sch.Kontakt) * (100.0 - pf) * 0.25;
-        if (ps > 100.0) {
-            l.AnteileFrei = 100.0;
-            l.AnteileWarm = 0.0;
-        } else {
-            l.AnteileFrei = ps;
-            l.AnteileWarm = 100.0 - ps;
-        }
-        l.AnteileKalt = 0.0;
-        l.anteilAufstellraum = 0.0;
-    } else {
-        l.AnteileFrei = 100.0;
-        l.AnteileKalt = 0.0;
-        l.AnteileWarm = 0.0;
-        l.anteilAufstellraum = 0.0;
-    }
+    // Dieselben Anteile wie in der Rechnung (und nach dem Oeffnen)
+    Berechnung13384::anteileNachLage(*Projekt::instanz());
+    leitung()->anteilAufstellraum = 0.0;
     anteileZeigen();
 }
 
@@ -540,14 +537,14 @@ void wgtLeitung::anteileBerechnen()
 void wgtLeitung::widerstaendeBerechnen()
 {
     bool ok = false;
-    if (leitung != &eigeneLeitung) {
+    if (leitung() != &eigeneLeitung) {
         ok = istSchornstein() ? berechnung13384.schAbschnittVorbereiten(abschnitt)
                               : berechnung13384.vsAbschnittVorbereiten(abschnitt);
     }
     const bool liner = istSchornstein() && Projekt::instanz()->schornstein.Bauart == 1;
     if (ok && !liner) {
-        tlQuerZeta->setText(QString::number(leitung->zetaUebergang, 'f', 3));
-        const bool sichtbar = leitung->zetaUebergang > 0.0;
+        tlQuerZeta->setText(QString::number(leitung()->zetaUebergang, 'f', 3));
+        const bool sichtbar = leitung()->zetaUebergang > 0.0;
         for (QWidget *w : std::initializer_list<QWidget *>{ labelUebergang, cbUebergang, labelQuerZeta, tlQuerZeta })
             w->setVisible(sichtbar);
     } else {
@@ -560,12 +557,12 @@ void wgtLeitung::widerstaendeBerechnen()
 
 void wgtLeitung::showSummeWiderstaende()
 {
-    tlSumZeta->setText(QString::number(leitung->Leitung::summeZeta(), 'f', 3));
+    tlSumZeta->setText(QString::number(leitung()->Leitung::summeZeta(), 'f', 3));
 }
 
 void wgtLeitung::on_cbUebergang_activated(int i)
 {
-    leitung->Uebergang = i;
+    leitung()->Uebergang = i;
     widerstaendeBerechnen();
 }
 
@@ -590,7 +587,7 @@ void wgtLeitung::on_pbDatenbank_clicked()
 {
     if (!wand->systemWaehlen())
         return;
-    const Leitung &l = *leitung;
+    const Leitung &l = *leitung();
     const int form = qBound(0, l.Form, cbForm->count() - 1);
     cbForm->setCurrentIndex(form);
     on_cbForm_activated(form);

@@ -27,7 +27,7 @@ public:
     explicit wgtLeitung(QWidget *parent = nullptr);
     ~wgtLeitung() override;
 
-    Leitung *datensatz() const { return leitung; }
+    Leitung *datensatz() { return leitung(); }
     int abschnittIndex() const { return abschnitt; }
 
 public slots:
@@ -68,7 +68,10 @@ private:
     bool datenGeladen;
     std::unique_ptr<Wandaufbau> wand;   // Bauart, Einzelschichten, System
     labelEventFilter *anteilEtikett;
-    Leitung *leitung;
+    // Der bearbeitete Abschnitt des Projekts (oder eigeneLeitung, solange
+    // keiner gebunden ist), bei jedem Aufruf neu geholt
+    Leitung *leitung();
+    bool gebunden;          // ein Abschnitt des Projekts ist gewaehlt
     Leitung eigeneLeitung;
     Leitung::ArtDerLeitung artDerLeitung;
 };

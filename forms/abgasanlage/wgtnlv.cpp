@@ -4,6 +4,7 @@
 #include "kern/global.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -15,6 +16,9 @@ wgtNlv::wgtNlv(QWidget *parent)
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);
     csbbeta->disable();
+    csbTempNL->setBereich(wb::bereich(wb::NlvTNL));
+    csbrelF->setBereich(wb::bereich(wb::NlvRelFeuchte));
+    csbEinstdr->setBereich(wb::bereich(wb::NlvA0min));
     connect(cbGruppe, QOverload<int>::of(&QComboBox::activated), this, &wgtNlv::slotGruppeAuswahl);
     for (combospinWgt *f : { csbbeta, csbTempNL, csbEinstdr, csbrelF })
         connect(f, &combospinWgt::wertChanged, this, &wgtNlv::slotWertChanged);

@@ -5,6 +5,7 @@
 #include "abgasanlage/katalogmodell.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 
 #include <QScopedValueRollback>
 #include <QHideEvent>
@@ -24,6 +25,8 @@ wgtSchAllgemein::wgtSchAllgemein(QWidget *parent)
 {
     Q_INIT_RESOURCE(leitung);
     setupUi(this);
+    csbEintritt->setBereich(wb::bereich(wb::SchWinkel));
+    csbAntUeberTraufe->setBereich(wb::bereich(wb::SchAntUeberTraufe));
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);
 

@@ -7,6 +7,7 @@
 #include "widgets/labeleventfilter.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "datensaetze/waermeerzeuger.h"
 
 #include <QScopedValueRollback>
@@ -35,6 +36,9 @@ wgtSchKopf::wgtSchKopf(QWidget *parent)
 {
     Q_INIT_RESOURCE(leitung);
     setupUi(this);
+    csbTur->setBereich(wb::bereich(wb::SchTur));
+    csbLaenge->setBereich(wb::bereich(wb::SchDaemmungLaenge));
+    csbZeta->setBereich(wb::bereich(wb::SchMZetaWert));
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);
 

@@ -4,6 +4,7 @@
 #include "datensaetze/luftleitung.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -29,6 +30,12 @@ wgtZuluftEingabe::wgtZuluftEingabe(QWidget *parent)
 {
     Q_INIT_RESOURCE(leitung);
     setupUi(this);
+    const std::pair<combospinWgt *, wb::Id> bereiche[] = {
+        {csbAbm1, wb::ZLSeite1}, {csbAbm2, wb::ZLSeite2}, {csbAbm1InnenA, wb::ZLSeite1InnenA},
+        {csbAbm2InnenA, wb::ZLSeite2InnenA}, {csbLaenge, wb::ZLLaenge}, {csbHoehe, wb::ZLHoehe},
+    };
+    for (const auto &b : bereiche)
+        b.first->setBereich(wb::bereich(b.second));
 
     widgetAnzahl->hide();
     tbAbschnitt3->hide();
@@ -225,7 +232,9 @@ void wgtZuluftEingabe::showAbschnitt()
     cbRauhigkeit->setCurrentIndex(rauh);
     slotRauhigkeitActivated(rauh);
 
-    pWgtWiderstaende->setEinzelWiderstaende(&ab.einzelWiderstaende);
+    // Ueber den Abschnitt geholt: die Abschnitte der Leitung koennen im
+    // Projekt ersetzt werden, solange die Seite lebt
+    pWgtWiderstaende->bindeEinzelWiderstaende([this] { return &abschnitt().einzelWiderstaende; });
     Berechnung();
 }
 

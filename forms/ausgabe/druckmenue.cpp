@@ -128,11 +128,14 @@ void druckMenueErneuern(QWidget *hauptfenster, QAction *filePrintAction, QPointe
 {
     QMenu *neu = baueDruckMenu(hauptfenster, &DirektDruck::drucken, seiten);
     QMenu *alt = filePrintAction->menu();
-    if (neu->isEmpty()) {
+    // Der Ausdruck der Anbauwand steht nur in der Vorschau: mit einer
+    // Anbauwand gibt es sie immer, auch wenn sonst nichts druckbar ist.
+    if (neu->isEmpty() && !Projekt::instanz()->anbauWandVorhanden) {
         filePrintAction->setMenu(nullptr);
         delete neu;
     } else {
-        neu->addSeparator();
+        if (!neu->isEmpty())
+            neu->addSeparator();
         QAction *v = neu->addAction(QCoreApplication::translate("mwwZefrol", "Druckvorschau anzeigen"));
         QPointer<ppvMainWindow> *zeiger = &vorschau;
         const Seiten s = seiten;

@@ -56,6 +56,7 @@ QString symbol(int code)
 dlgOptWE::dlgOptWE(QWidget *parent)
     : QDialog(parent)
 {
+    Q_INIT_RESOURCE(hauptfenster);
     Q_INIT_RESOURCE(massnahmen);
     setupUi(this);
     // Lage und Groesse merken; beim ersten Oeffnen 2/3 x 3/4 des Bildschirms

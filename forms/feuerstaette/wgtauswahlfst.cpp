@@ -24,6 +24,7 @@
 #include "kern/mouseeventfilter.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "rahmen/rueckfrage.h"
 #include "feuerstaette/wgtauswahlfstart.h"
 #include "feuerstaette/wgtfstbearbeiten.h"
@@ -71,6 +72,9 @@ wgtAuswahlFst::wgtAuswahlFst(QWidget *parent)
     Q_INIT_RESOURCE(hauptfenster);
     Q_INIT_RESOURCE(auswahlfst);
     setupUi(this);
+    csbMab->setBereich(wb::bereich(wb::FstMab));
+    csbTab->setBereich(wb::bereich(wb::FstTab));
+    csbDp->setBereich(wb::bereich(wb::FstDp));
     stackedWidgetStutzen->setCurrentWidget(pageStutzenCombo);
     werteLeeren();
     if (global->mausFilter)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include "abgasrechnung/abgaseigenschaften.h"
@@ -13,6 +14,7 @@
 #include "kern/meldung.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "rahmen/rueckfrage.h"
 
 namespace {
@@ -57,6 +59,7 @@ wgtFstBearbeiten::wgtFstBearbeiten(QWidget *parent)
     Q_INIT_RESOURCE(widgets);
     Q_INIT_RESOURCE(hauptfenster);
     setupUi(this);
+    dateEditRLUBis->setLocale(QLocale(QLocale::German, QLocale::Germany));   // Kalender deutsch
     pbBerechnen->setIcon(QIcon(QStringLiteral(":/images/rechner.png")));
     pbVerwerfen->setIcon(QIcon(QStringLiteral(":/images/cancel.png")));
     pbSpeichern->setIcon(QIcon(QStringLiteral(":/images/filesave_1.png")));
@@ -64,6 +67,13 @@ wgtFstBearbeiten::wgtFstBearbeiten(QWidget *parent)
 
     for (combospinWgt *f : {csbQN, csbQF, csbCo2, csbMab, csbDp, csbTab, csbVLB})
         connect(f, &combospinWgt::wertChanged, this, &wgtFstBearbeiten::slotChanged);
+    // Grenzen wie die Eingabepruefung der Rechnung (das Feld des Foerderdrucks
+    // zeigt auch den Ueberdruck, beide haben denselben Bereich)
+    csbMab->setBereich(wb::bereich(wb::FstMab));
+    csbTab->setBereich(wb::bereich(wb::FstTab));
+    csbDp->setBereich(wb::bereich(wb::FstDp));
+    csbAbm1->setBereich(wb::bereich(wb::FstStutzenAbm1));
+    csbAbm2->setBereich(wb::bereich(wb::FstStutzenAbm2));
 
     for (int i = 0; i < anzahlBrennstoffe(); ++i)
         cbBrennstoff->addItem(brennstoffNamen[i]);

@@ -10,11 +10,15 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QShortcut>
 #include <QSpacerItem>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ausdruck/mail.h"
 #include "ausgabe/dlgemail.h"
@@ -53,8 +57,32 @@ QSize wgtFormular::sizeHint() const
     const QScreen *schirm = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (!schirm)
         return QWidget::sizeHint();
-    const QRect r = schirm->availableGeometry();
-    return QSize((2 * r.width()) / 3, (3 * r.height()) / 4);
+    return groesseAuf(schirm->availableGeometry());
+}
+
+QSize wgtFormular::groesseAuf(const QRect &frei) const
+{
+    QSize groesse((2 * frei.width()) / 3, (3 * frei.height()) / 4);
+    // Mindestens so breit, wie die Felder des Formulars es wollen (mit dem
+    // senkrechten Rollbalken der langen Seite), damit keine Beschriftung
+    // abgeschnitten wird und kein waagerechter Rollbalken erscheint.
+    const auto *flaeche = findChild<const QScrollArea *>();
+    if (flaeche && flaeche->widget()) {
+        // Gemessen mit Stil und Schriften (fette Beschriftungen) und mit den
+        // Texten, die nach dem Aufbau der Form kamen: vor dem ersten Zeigen
+        // halten die Layouts noch die Masse vom Aufbau.
+        QWidget *inhalt = flaeche->widget();
+        inhalt->ensurePolished();
+        const auto kinder = inhalt->findChildren<QWidget *>();
+        for (QWidget *w : kinder)
+            w->updateGeometry();
+        const QMargins rand = layout() ? layout()->contentsMargins() : QMargins();
+        const int breite = inhalt->sizeHint().width() + 2 * flaeche->frameWidth()
+                           + flaeche->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, flaeche)
+                           + rand.left() + rand.right();
+        groesse.setWidth(std::max(groesse.width(), breite));
+    }
+    return groesse.boundedTo(frei.size());
 }
 
 void wgtFormular::hideEvent(QHideEvent *e)
@@ -260,8 +288,14 @@ QDialog *wgtFormular::formularDialog(QWidget *parent, const DialogAngaben &angab
     form->fuelleImDialog();
     form->setFocus(Qt::OtherFocusReason);
     dialog->setLayout(layout);
-    if (angaben.groesseVomFormular)
-        dialog->resize(form->sizeHint());
+    if (angaben.groesseVomFormular) {
+        // Das Formular mit den Raendern und Knoepfen des Dialogs, soweit
+        // der Bildschirm reicht
+        QSize groesse = dialog->sizeHint();
+        if (const QScreen *schirm = parent ? parent->screen() : QGuiApplication::primaryScreen())
+            groesse = groesse.boundedTo(schirm->availableGeometry().size());
+        dialog->resize(groesse);
+    }
     dialog->installEventFilter(new layoutSaver(dialog));
     return dialog;
 }

@@ -2,6 +2,7 @@
 #define WGTFORMULAR_H
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +37,9 @@ public:
     virtual void speichereWerte() = 0;
 
     QSize sizeHint() const override;
+    // Anfangsgroesse auf der freien Flaeche des Bildschirms: 2/3 x 3/4 davon,
+    // mindestens so breit, wie die Felder es wollen, hoechstens die Flaeche
+    QSize groesseAuf(const QRect &frei) const;
 
     // Seiten, die der Druck des Formulars auf dem Geraet hat (so gesetzt wie
     // beim Zeichnen)

@@ -11,7 +11,9 @@
 #include <QFontMetrics>
 #include <QPalette>
 #include <QPixmap>
+#include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -552,6 +554,21 @@ void LuftverbundItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *
     default:
         break;
     }
+}
+
+QSize LuftverbundItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    // Das Urteil mit seinen Zahlen ("NICHT erfüllt (24kW>20m³)") oder ein
+    // langer Raumname wird nie gekuerzt: "NICHT" muss zu lesen sein.
+    QSize groesse = ZellenDelegate::sizeHint(option, index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty()) {
+        const QWidget *ansicht = option.widget;
+        const QStyle *stil = ansicht ? ansicht->style() : QApplication::style();
+        const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ansicht) + 1;
+        groesse.setWidth(std::max(groesse.width(), option.fontMetrics.horizontalAdvance(text) + 2 * rand + 2));
+    }
+    return groesse;
 }
 
 void LuftverbundItemDelegate::csbLostFocus()

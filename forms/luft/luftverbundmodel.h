@@ -90,6 +90,9 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    // Die Breite des Modells ist eine Mindestbreite: ein laengerer Text
+    // macht die Spalte breiter, statt gekuerzt zu werden.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 signals:
     void rechnerSignal();

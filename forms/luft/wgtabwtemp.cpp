@@ -200,18 +200,6 @@ void wgtAbwTemp::zeigeSchichten()
     tblSchichten->resizeColumnsToContents();
 }
 
-double wgtAbwTemp::zellWert(int zeile, int spalte) const
-{
-    const QStandardItem *item = schichtModel->item(zeile, spalte);
-    if (!item)
-        return 0.0;
-    // Die genauen Zahlen, nicht die gerundeten Texte der Tabelle
-    const QVariant genau = item->data(WertRolle);
-    if (genau.isValid())
-        return genau.toDouble();
-    return Schluessel::zahlAusText(item->text());
-}
-
 void wgtAbwTemp::recalc()
 {
     if (rechnet)
@@ -255,21 +243,6 @@ void wgtAbwTemp::recalc()
     if (minuten != bisher)
         d.sollSek = minuten * 60.0;
 
-    d.rechenSchichten.clear();
-    for (int r = 0; r < schichtModel->rowCount(); ++r) {
-        AnbauWandSchicht s;
-        s.Index = int(zellWert(r, SpalteIndex));
-        s.Bezeichnung = schichtModel->item(r, SpalteMaterial) ? schichtModel->item(r, SpalteMaterial)->text()
-                                                              : QString();
-        s.Dicke = zellWert(r, SpalteDicke);
-        s.Lambda = zellWert(r, SpalteLambda);
-        s.Art = int(zellWert(r, SpalteBereich));
-        s.WdW = zellWert(r, SpalteWdW);
-        s.T_l = s.T_m = s.T_r = 0.0;
-        s.cp = s.rho = 0.0;
-        d.rechenSchichten << s;
-    }
-
     // Eine leere Temperatur fehlt; 0 °C wird gerechnet.
     {
         QString eingabe;
@@ -306,11 +279,11 @@ void wgtAbwTemp::recalc()
             QCoreApplication::processEvents();
             return !dlg.wasCanceled();
         };
-        ergebnis = d.berechnen();
+        ergebnis = d.rechnenAusGruppen();
         d.fortschritt = nullptr;
         fortschrittDlg = nullptr;
     } else {
-        ergebnis = d.berechnen();
+        ergebnis = d.rechnenAusGruppen();
     }
     rechnet = false;
 

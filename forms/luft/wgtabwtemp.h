@@ -70,7 +70,6 @@ private:
     void ergebnisLeeren(const QString &grund);
     void schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::*gruppe, QLabel *label);
     void programmZeigen(const QList<AnbauWandDaten::ProgrammSchritt> &programm);
-    double zellWert(int zeile, int spalte) const;
     void wennSofort();
 
     QStandardItemModel *schichtModel;

@@ -479,14 +479,18 @@ void wgtFeuerraumInd::on_pbSpeichern_clicked()
         }
     }
     if (!ok) {
-        // Die Eingaben bleiben im Projekt und in der offenen Bearbeitung;
-        // als eigener Feuerraum gilt er erst nach gelungenem Speichern.
+        // Die Eingaben gelten fuer diese Berechnung, wie die Meldung sagt:
+        // die Bearbeitung schliesst wie nach "Uebernehmen", damit das
+        // Verlassen der Seite sie nicht verwirft. Als eigener Feuerraum
+        // gilt er erst nach gelungenem Speichern.
         fr.HAND = handVorher;
         fr.ALT = altVorher;
         fr.ID = idVorher;
         Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
                        tr("Das Speichern des Feuerraumes in der Datenbank\nwar leider nicht erfolgreich!\n"
                           "Die geänderten/eingegebenen Daten werden für dieseBerechnung übernommen."));
+        setModus(2);
+        werteAnzeigen();
         return;
     }
     // Gespeichert: die Zeile wird die aktuelle und waehlt (ueber die

@@ -5,6 +5,7 @@
 #include "widgets/layoutsaver.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 
 #include <QKeyEvent>
 
@@ -56,6 +57,22 @@ dlgVorgaben::dlgVorgaben(QWidget *parent)
         {tltuu_geg_5M, csbtuu_geg_5M, UMG(tuu_geg_5M)},
         {tltul_geg_5M, csbtul_geg_5M, UMG(tul_geg_5M)},
     };
+
+    // Grenzen der Felder wie die der Eingabepruefung
+    const std::pair<combospinWgt *, wb::Id> bereiche[] = {
+        {csbSE, wb::NormSE}, {csbSH, wb::NormSH}, {csbSEB, wb::NormSEB}, {csbSEZug, wb::NormSEZug},
+        {csbMaxTempAnbau, wb::NormMaxTempAnbau}, {csbZulufttemperatur, wb::UmgZulufttemperatur},
+        {csbtL, wb::UmgTL}, {csbtuo_feucht, wb::UmgTuoFeucht}, {csbtuo_trocken, wb::UmgTuoTrocken},
+        {csbtub, wb::UmgTub}, {csbtuh, wb::UmgTuh}, {csbtuu, wb::UmgTuu},
+        {csbtuo_gle_feucht5P, wb::UmgTuoGleFeucht5P}, {csbtuo_gle_trocken, wb::UmgTuoGleTrocken},
+        {csbtub_gle, wb::UmgTubGle}, {csbtuh_gle, wb::UmgTuhGle}, {csbtuu_gle_5M, wb::UmgTuuGle5M},
+        {csbtuu_gle_5P, wb::UmgTuuGle5P}, {csbtul_gle_5M, wb::UmgTulGle5M},
+        {csbtuo_geg_feucht, wb::UmgTuoGegFeucht}, {csbtuo_geg_trocken, wb::UmgTuoGegTrocken},
+        {csbtub_geg, wb::UmgTubGeg}, {csbtuh_geg, wb::UmgTuhGeg}, {csbtuu_geg_5M, wb::UmgTuuGeg5M},
+        {csbtul_geg_5M, wb::UmgTulGeg5M},
+    };
+    for (const auto &b : bereiche)
+        b.first->setBereich(wb::bereich(b.second));
 
     filter = new labelEventFilter(this);
     const QString t1 = tr("klicken->Sperre aufheben");

@@ -7,12 +7,15 @@
 #include "kern/meldung.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "rahmen/rueckfrage.h"
+#include "rechner/dlggeohoehe.h"
 #include "kern/textdatei.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QSettings>
@@ -34,9 +37,11 @@ wgtKenndaten::wgtKenndaten(QWidget *parent)
 {
     ressourcenLaden();
     ui.setupUi(this);
+    ui.csbGeoHoehe->setBereich(wb::bereich(wb::GeoHoehe));
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);
     ui.deDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    ui.deDatum->setLocale(QLocale(QLocale::German, QLocale::Germany));   // Kalender deutsch
     ui.labelName->setMinimumWidth(
         qMax(ui.labelGeoHoehe->sizeHint().width(), ui.labelBezeichnung->sizeHint().width()));
 
@@ -231,6 +236,19 @@ void wgtKenndaten::on_pbGHSpeichern_clicked()
     QSettings s;
     s.beginGroup(QStringLiteral("Einstellungen"));
     s.setValue(QStringLiteral("StandartGeoHoehe"), h);
+}
+
+void wgtKenndaten::on_tbGeoHoehe_clicked()
+{
+    int hoehe = 0;
+    if (!dlgGeoHoehe::hoeheWaehlen(hoeheDialog, this, &hoehe))
+        return;
+    // Dieselbe Hoehe noch einmal gewaehlt: das Projekt bleibt unveraendert.
+    Projekt *p = Projekt::instanz();
+    if (p->umgebung.GeoHoehe == hoehe)
+        return;
+    p->umgebung.GeoHoehe = hoehe;
+    ui.csbGeoHoehe->setWert(hoehe);
 }
 
 // --- Bearbeiterliste ---

@@ -2,9 +2,12 @@
 #define WGTKENNDATEN_H
 
 #include <QDate>
+#include <QPointer>
 #include <QWidget>
 
 #include "ui_wgtkenndaten.h"
+
+class dlgGeoHoehe;
 
 // Seite "Projektkenndaten": Bezeichnung, Datum, Bearbeiter, Bauherr mit
 // Wohnsitz und Standort, Hoehe des Standorts, Bemerkungen und der
@@ -44,6 +47,8 @@ public slots:
     void on_tbBemkSpeichern_clicked();
     void on_tbBemkLaden_clicked();
     void on_pbGHSpeichern_clicked();
+    // Hoehe des Standorts aus der Hoehendatenbank (Dialog "Auswahl Ort")
+    void on_tbGeoHoehe_clicked();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -56,6 +61,7 @@ private:
 
     // Waehrend showDaten: die Felder melden ihre Werte, geschrieben wird nichts.
     bool zeigt = false;
+    QPointer<dlgGeoHoehe> hoeheDialog;
 };
 
 #endif // WGTKENNDATEN_H

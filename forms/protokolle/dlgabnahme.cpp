@@ -104,6 +104,10 @@ void dlgAbnahme::speichereEingaben()
         k.Brennstoff = 5;
     if (checkBoxPellets->isChecked())
         k.Brennstoff = 13;
+    // Die Kreuze selbst, auch keines: beim naechsten Oeffnen und im Ausdruck
+    // stehen sie, wie der Benutzer sie gesetzt hat (der Index allein kennt
+    // "kein Kreuz" nicht, und das Vorbelegen setzt ihn neu).
+    k.AbnahmeBrennstoffe = brennstoffKreuze();
     k.Strom = checkBoxStrom->isChecked();
     k.WTLuft = checkBoxLuft->isChecked();
     k.Wasser = checkBoxWasser->isChecked();

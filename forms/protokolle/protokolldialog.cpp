@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -25,6 +26,9 @@ ProtokollDialog::~ProtokollDialog()
 
 void ProtokollDialog::einrichten(const ProtokollAusgabe::DialogArt &art)
 {
+    // Daten und Kalender deutsch, wie im Ausdruck, unabhaengig von der
+    // Sprache des Systems
+    setLocale(QLocale(QLocale::German, QLocale::Germany));
     setWindowModality(Qt::WindowModal);
     ausgabe = std::make_unique<ProtokollAusgabe::DialogAusgabe>(this, art);
     unveraendert.vorher();

@@ -72,6 +72,7 @@ wgtKonfErkl::wgtKonfErkl(QWidget *parent)
     : ZwillingsSeite(parent)
 {
     Q_INIT_RESOURCE(ausdruck);
+    Q_INIT_RESOURCE(widgets);
     Q_INIT_RESOURCE(protokolle);
     setupUi(this);
     eingabeInhalt = scrollAreaWidgetContents;

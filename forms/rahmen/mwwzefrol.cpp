@@ -97,6 +97,9 @@ void fortschrittAnzeigen(int art, const QString &text, int, int)
 mwwZefrol::mwwZefrol(QWidget *parent)
     : QMainWindow(parent)
 {
+    Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(schnellauswahl);
+    Q_INIT_RESOURCE(zuege);
     Q_INIT_RESOURCE(hauptfenster);
     ui.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -186,13 +189,15 @@ mwwZefrol::mwwZefrol(QWidget *parent)
                          QList<QAction *>{ui.schAllgemeinAction} + schAbschnittActions
                              + QList<QAction *>{ui.erSCHAction, ui.nlvSCHAction, ui.schKopfAction},
                          -4, ui.schAbschNeuAction, ui.schAbschCutAction, false);
+        // Die Anbauwand gehoert zur Aufstellung der Feuerstaette: dort, bei
+        // der Luftversorgung, sucht sie der Ofenbauer.
         kategorieAnlegen(6, tr("Luftversorgung"),
                          {ui.vlbAction, ui.actionSenkrechteLuftschacht,
-                          ui.actionWaagerechteLuftschacht, ui.actionWaagerechteLuftleitung},
+                          ui.actionWaagerechteLuftschacht, ui.actionWaagerechteLuftleitung, ui.abwAction},
                          0, nullptr, nullptr, false);
         kategorieAnlegen(5, tr("Ergebnis"), {ui.erg13384Action}, 0, nullptr, nullptr, false);
     } else {
-        kategorieAnlegen(6, tr("Luftversorgung"), {ui.vlbAction}, 0, nullptr, nullptr, false);
+        kategorieAnlegen(6, tr("Luftversorgung"), {ui.vlbAction, ui.abwAction}, 0, nullptr, nullptr, false);
     }
 
     int breite = 0;
@@ -384,7 +389,7 @@ void mwwZefrol::zeileAufbauen()
     z(ui.actionSenkrechteLuftschacht, "wgtLASAbschnitt", 6, 0, "", -1, Z::ShowDaten, false, false, 4);
     z(ui.actionWaagerechteLuftschacht, "wgtLASAbschnitt", 6, 1, "", -1, Z::ShowDaten, false, false, 5);
     z(ui.actionWaagerechteLuftleitung, "wgtLuftleitung", 6, 1, "", -1, Z::ShowDaten, false, false);
-    z(ui.abwAction, "wgtAbwTemp", 7, 0, "anbauwandtemperatur.html", -1, Z::ShowDaten, false, false);
+    z(ui.abwAction, "wgtAbwTemp", 6, 2, "anbauwandtemperatur.html", -1, Z::ShowDaten, false, false);
 }
 
 const mwwZefrol::SeitenZeile *mwwZefrol::zeileZu(QAction *a) const
@@ -501,8 +506,7 @@ void mwwZefrol::seiteZeigen(const SeitenZeile &z, QAction *aktion)
         hilfe = QStringLiteral("feuerstaette_waermeverteilung_hypokauste.html");
     if (!hilfe.isEmpty())
         global->hilfeSeite = hilfe;
-    if (z.kat != 7)
-        nav->showCategory(z.kat, index, false);
+    nav->showCategory(z.kat, index, false);
     navigationAktualisieren();
 }
 
@@ -560,6 +564,10 @@ void mwwZefrol::categorySelected(int was, int index)
         pruefe(ui.erg13384Action);
         return;
     case 6: {
+        if (index == 2) {
+            pruefe(ui.abwAction);
+            return;
+        }
         const int b = p->schornstein.Bauart;
         if (!Schornstein::istLuftAbgasSystem(b)) {
             pruefe(ui.vlbAction);
@@ -571,11 +579,6 @@ void mwwZefrol::categorySelected(int was, int index)
         ui.actionWaagerechteLuftleitung->setChecked(index == 1 && !konzentrisch);
         return;
     }
-    case 7:
-        ui.abwAction->setChecked(true);
-        if (const SeitenZeile *z = zeileZu(ui.abwAction))
-            seiteZeigen(*z, ui.abwAction);
-        return;
     default:
         ui.mainStack->setCurrentWidget(ui.pageNichts);
         return;
@@ -590,6 +593,12 @@ void mwwZefrol::kategorieWaehlen(int kat, int index)
 
 void mwwZefrol::slotElementSelected(int kat, int index)
 {
+    // Verweis der Fehlerliste auf die Berechnungsvorgaben: der Dialog, in
+    // dem sie stehen (uebernommen rechnet die Ergebnisseite neu)
+    if (kat == 0 && index == 1) {
+        slotBerechnungsvorgaben();
+        return;
+    }
     if (kat != 8) {
         kategorieWaehlen(kat, index);
         return;

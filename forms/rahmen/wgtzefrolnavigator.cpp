@@ -66,6 +66,7 @@ wgtZefrolNavigator::wgtZefrolNavigator(QWidget *parent, bool allesOffen_)
     : QFrame(parent)
     , allesOffen(allesOffen_)
 {
+    Q_INIT_RESOURCE(hauptfenster);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     layout = new QVBoxLayout(this);

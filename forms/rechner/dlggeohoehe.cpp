@@ -1,9 +1,11 @@
 #include "rechner/dlggeohoehe.h"
 
 #include "datenbank/geohoehe.h"
+#include "kern/hilfsfunktione.h"
 #include "widgets/layoutsaver.h"
 #include "widgets/widgetressourcen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QSet>
 #include <QSqlQuery>
@@ -50,6 +52,20 @@ dlgGeoHoehe::dlgGeoHoehe(QWidget *parent)
 }
 
 dlgGeoHoehe::~dlgGeoHoehe() = default;
+
+bool dlgGeoHoehe::hoeheWaehlen(QPointer<dlgGeoHoehe> &dialog, QWidget *eltern, int *gewaehlt)
+{
+    if (!dialog) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        dialog = new dlgGeoHoehe(eltern);
+        QApplication::restoreOverrideCursor();
+    }
+    if (dialog->exec() != QDialog::Accepted || !dialog)
+        return false;
+    if (gewaehlt)
+        *gewaehlt = dialog->hoehe;
+    return true;
+}
 
 void dlgGeoHoehe::ortSpaltenEinrichten()
 {
@@ -116,7 +132,7 @@ void dlgGeoHoehe::slotOrtActivated()
         const double abstand = std::sqrt(dx * dx + dy * dy);
         QList<QStandardItem *> zeile;
         zeile << new QStandardItem(q.value(0).toString());
-        zeile << new QStandardItem(tr("%1 km").arg(abstand, 0, 'f', 1));
+        zeile << new QStandardItem(tr("%1 km").arg(zahlTextKomma(abstand, 1, 1)));
         zeile << new QStandardItem(QString::number(q.value(1).toDouble(), 'g', 6));
         hoeheModel->appendRow(zeile);
     }
@@ -144,7 +160,7 @@ void dlgGeoHoehe::slotHoeheSelected()
     pbAccept->setEnabled(true);
     pbAccept->setDefault(true);
     pbSuchen->setDefault(false);
-    tlGH2->setText(QStringLiteral("%1 m").arg(mittel, 0, 'f', 1));
+    tlGH2->setText(QStringLiteral("%1 m").arg(zahlTextKomma(mittel, 1, 1)));
     tlGH1->setEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 #include "ui_dlggeohoehe.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QSqlDatabase>
 
 class QSqlQueryModel;
@@ -20,6 +21,12 @@ public:
     ~dlgGeoHoehe() override;
 
     int hoehe;   // m
+
+    // Der Hoehendialog einer Seite: beim ersten Mal mit dem Wartecursor
+    // gebaut (er laedt alle Orte), danach wieder geoeffnet mit Suchtext,
+    // Tabellen und Auswahl. true mit der Hoehe in m, wenn der Benutzer sie
+    // uebernimmt; sonst aendert sich nichts.
+    static bool hoeheWaehlen(QPointer<dlgGeoHoehe> &dialog, QWidget *eltern, int *gewaehlt);
 
     QSqlQueryModel *orte() const { return ortModel; }
     QStandardItemModel *messpunkte() const { return hoeheModel; }

@@ -20,6 +20,7 @@
 applWindow::applWindow(QWidget *parent)
     : QMainWindow(parent)
 {
+    Q_INIT_RESOURCE(hauptfenster);
     Q_INIT_RESOURCE(schnellauswahl);
     setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -18,6 +18,9 @@
 #include "kern/meldung.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
+#include "rechner/dlggeohoehe.h"
+#include "widgets/widgetressourcen.h"
 
 namespace {
 
@@ -52,7 +55,21 @@ const char *const saSymbole[] = {":/images/rsok.png", ":/images/rsok1.png", ":/i
 mainWidget::mainWidget(QWidget *parent)
     : QWidget(parent)
 {
+    Q_INIT_RESOURCE(leitung);
+    Q_INIT_RESOURCE(systeme);
+    Q_INIT_RESOURCE(massnahmen);
+    initWidgetRessourcen();
     setupUi(this);
+    // "von" und "bis" gleichen sich erst an, wenn die Eingabe fertig ist
+    // (Eingabetaste, Fokuswechsel, Pfeile): beim Tippen von "20" in "bis"
+    // waere sonst die "2" schon eine Grenze, die "von" herunterzieht.
+    sbVon->setKeyboardTracking(false);
+    sbBis->setKeyboardTracking(false);
+    // Die wirksame Hoehe ist zugleich die gestreckte Laenge des Schornsteins
+    csbAbm1->setBereich(wb::bereich(wb::SchSeite1));
+    csbAbm2->setBereich(wb::bereich(wb::SchSeite2));
+    csbHoehe->setBereich(wb::bereich(wb::SchHoehe));
+    csbGeoHoehe->setBereich(wb::bereich(wb::GeoHoehe));
     automatischBerechnen = false;
     checkBoxAuto->hide();
     listenFuellen();
@@ -235,6 +252,18 @@ void mainWidget::on_leAnschrift2_ortSelektiert(const QString &plzort, double gho
         parameterChanged();
     }
     geaendert = true;
+}
+
+void mainWidget::on_tbGeoHoehe_clicked()
+{
+    int hoehe = 0;
+    if (!dlgGeoHoehe::hoeheWaehlen(hoeheDialog, this, &hoehe))
+        return;
+    if (eigenesProjekt.umgebung.GeoHoehe == hoehe)
+        return;   // nichts geaendert, nichts neu zu rechnen
+    eigenesProjekt.umgebung.GeoHoehe = hoehe;
+    csbGeoHoehe->setWert(hoehe);
+    parameterChanged();
 }
 
 void mainWidget::wertChanged(double d)

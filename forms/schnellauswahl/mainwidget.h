@@ -12,6 +12,7 @@
 class QTextStream;
 class QStandardItemModel;
 class ppvMainWindow;
+class dlgGeoHoehe;
 
 // Seite der Schnellauswahl: ein Schornstein mit Standort wird beschrieben,
 // jede passende Feuerstaette der Datenbank dagegen gerechnet und mit ihren
@@ -69,6 +70,8 @@ protected slots:
     void on_leAnschrift1_textEdited(const QString &text);
     void on_leAnschrift2_textEdited(const QString &text);
     void on_leAnschrift2_ortSelektiert(const QString &plzort, double ghoehe);
+    // Hoehe des Standorts aus der Hoehendatenbank (Dialog "Auswahl Ort")
+    void on_tbGeoHoehe_clicked();
 
     void on_listWidgetTypen_itemSelectionChanged();
     void on_cbHersteller_activated(int index);
@@ -106,6 +109,7 @@ private:
     int filterQNBis = 0;
     int filterKategorie = 0;   // Position in cbKategorie
     QPointer<ppvMainWindow> vorschauFenster;
+    QPointer<dlgGeoHoehe> hoeheDialog;
     QStandardItemModel *bauartModell = nullptr;
     bool laufAktiv = false;
     // Zaehlt jedes Leeren der Tabelle: ein Lauf, dessen Tabelle geleert

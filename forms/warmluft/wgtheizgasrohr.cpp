@@ -101,7 +101,7 @@ void wgtHeizgasrohr::rohrZeigen(int nummer)
     f.laenge->setWert(r.laenge);
     f.hoehe->setWert(r.hoehe);
     f.aufbau->setText(heizgasrohrAufbauText(r.aufbau));
-    f.widerstaende->setEinzelWiderstaende(&rohr(nummer).widerstaende);
+    f.widerstaende->bindeEinzelWiderstaende([nummer] { return &rohr(nummer).widerstaende; });
     f.gruppe->setVisible(r.vorhanden);
     f.widerstaende->setEnabled(r.vorhanden);
 }

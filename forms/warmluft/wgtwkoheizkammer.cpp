@@ -50,7 +50,12 @@ wgtWkoHeizkammer::wgtWkoHeizkammer(QWidget *parent)
     delegate = new WKORaumItemDelegate(tableView);
     tableView->setItemDelegate(delegate);
     connect(delegate, &WKORaumItemDelegate::rechnerSignal, this, &wgtWkoHeizkammer::showFlaechenRechner);
-    tableView->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Editoren oeffnen nur auf eine Handlung des Benutzers (Doppelklick,
+    // Klick in die gewaehlte Zelle, Tippen, F2): ein Wechsel der aktuellen
+    // Zelle allein oeffnet keinen, sonst stuende schon beim Zeigen der Seite
+    // ein Editor im Namen des ersten Raums (die Tabelle bekommt den Fokus).
+    tableView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                               | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     QTimer::singleShot(50, tableView, &QTableView::resizeColumnsToContents);
     QTimer::singleShot(50, tableView, &QTableView::resizeRowsToContents);
 }

@@ -57,6 +57,7 @@ wgtZuegeGraphisch::wgtZuegeGraphisch(QWidget *parent)
       szene(nullptr),
       hinweis3D(nullptr)
 {
+    Q_INIT_RESOURCE(zuege);
     setupUi(this);
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);

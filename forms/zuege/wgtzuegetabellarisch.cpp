@@ -14,6 +14,7 @@
 wgtZuegeTabellarisch::wgtZuegeTabellarisch(QWidget *parent)
     : QWidget(parent)
 {
+    Q_INIT_RESOURCE(zuege);
     setupUi(this);
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);

@@ -122,6 +122,32 @@ int ZuegeGLView::normalisiereWinkel(int winkel)
     return winkel;
 }
 
+QMatrix4x4 ZuegeGLView::projektion()
+{
+    QMatrix4x4 m;
+    m.ortho(-0.5f, 0.5f, -0.5f, 0.5f, 4.0f, 15.0f);
+    return m;
+}
+
+QMatrix4x4 ZuegeGLView::kamera(int xRot, int yRot, int zRot)
+{
+    QMatrix4x4 m;
+    m.translate(0.0f, 0.0f, -10.0f);
+    m.rotate(xRot / 16.0f, 1.0f, 0.0f, 0.0f);
+    m.rotate(yRot / 16.0f, 0.0f, 1.0f, 0.0f);
+    m.rotate(zRot / 16.0f, 0.0f, 0.0f, 1.0f);
+    return m;
+}
+
+QMatrix4x4 ZuegeGLView::szene(const Zuege3DNetz &netz, int xRot, int yRot, int zRot, double zoom)
+{
+    QMatrix4x4 m = kamera(xRot, yRot, zRot);
+    const float s = netz.massstab * float(zoom);
+    m.scale(s, s, s);
+    m.translate(-netz.mitte);
+    return m;
+}
+
 void ZuegeGLView::setXRotation(int angle)
 {
     angle = normalisiereWinkel(angle);
@@ -261,8 +287,7 @@ void ZuegeGLView::resizeGL(int w, int h)
     const qreal r = devicePixelRatioF();
     glViewport(0, 0, int(r * w), int(r * h));
     glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-0.5, 0.5, -0.5, 0.5, 4.0, 15.0);
+    glLoadMatrixf(projektion().constData());
     glMatrixMode(GL_MODELVIEW);
 }
 
@@ -291,28 +316,21 @@ void ZuegeGLView::paintGL()
         return;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-0.5, 0.5, -0.5, 0.5, 4.0, 15.0);
+    glLoadMatrixf(projektion().constData());
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     // Licht in Augenkoordinaten, vor der Drehung gesetzt
     const GLfloat licht[4] = {-3.0f, 1.0f, 2.0f, 1.0f};
     glLightfv(GL_LIGHT0, GL_POSITION, licht);
-    glTranslatef(0.0f, 0.0f, -10.0f);
-    glRotatef(xRot / 16.0f, 1.0f, 0.0f, 0.0f);
-    glRotatef(yRot / 16.0f, 0.0f, 1.0f, 0.0f);
-    glRotatef(zRot / 16.0f, 0.0f, 0.0f, 1.0f);
 
-    glPushMatrix();
-    const float s = netz.massstab * float(zoomFaktor);
-    glScalef(s, s, s);
-    glTranslatef(-netz.mitte.x(), -netz.mitte.y(), -netz.mitte.z());
+    glLoadMatrixf(szene(netz, xRot, yRot, zRot, zoomFaktor).constData());
     const qreal r = devicePixelRatioF();
     const int seite = int(std::min(width(), height()) * r);
     glViewport(int((r * width() - seite) / 2), int((r * height() - seite) / 2), seite, seite);
     for (const ZugSegment3D &segment : qAsConst(netz.segmente))
         segmentZeichnen(segment);
-    glPopMatrix();
+    // Der Richtungswuerfel dreht mit, ohne Massstab und Mitte der Szene
+    glLoadMatrixf(kamera(xRot, yRot, zRot).constData());
 
     // Richtungswuerfel links unten, ueber der Szene
     glClear(GL_DEPTH_BUFFER_BIT);

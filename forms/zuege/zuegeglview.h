@@ -1,6 +1,7 @@
 #ifndef ZUEGEGLVIEW_H
 #define ZUEGEGLVIEW_H
 
+#include <QMatrix4x4>
 #include <QOpenGLFunctions_1_1>
 #include <QOpenGLWidget>
 #include <QPoint>
@@ -55,6 +56,14 @@ public:
     Zuege3DNetz netz;
 
     static int normalisiereWinkel(int winkel);
+
+    // Die Abbildungen, mit denen gezeichnet wird: Kamera und Drehungen
+    // (Winkel in 1/16 Grad), dazu Massstab und Mitte des Netzes mal Zoom;
+    // projektion() bildet den sichtbaren Raum auf -1..1 des quadratischen
+    // Bildausschnitts ab.
+    static QMatrix4x4 projektion();
+    static QMatrix4x4 kamera(int xRot, int yRot, int zRot);
+    static QMatrix4x4 szene(const Zuege3DNetz &netz, int xRot, int yRot, int zRot, double zoom);
 
 public slots:
     void setXRotation(int angle);

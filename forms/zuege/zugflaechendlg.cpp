@@ -25,6 +25,8 @@ ZugFlaechenDlg::ZugFlaechenDlg(DetailZug *z, QWidget *parent)
       model(nullptr),
       flaechenWieZugVorher(-1)
 {
+    Q_INIT_RESOURCE(zuege);
+    Q_INIT_RESOURCE(widgets);
     setupUi(this);
     setWindowModality(Qt::WindowModal);
     model = new WaermeAbgebendeFlaechenModel(this);

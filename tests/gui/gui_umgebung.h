@@ -5,7 +5,10 @@
 // temporaeren Ordner, Programmdaten aus data/, Meldungen und Rueckfragen
 // aufgezeichnet bzw. vom Test beantwortet.
 #include <QAction>
+#include <QIcon>
+#include <QPushButton>
 #include <QStringList>
+#include <QToolButton>
 
 #include "kern/global.h"
 #include "kern/meldung.h"
@@ -56,6 +59,32 @@ Seite *seiteUeberAktion(Fenster *fenster, const char *aktion, const char *klasse
     if (!s || fenster->ui.mainStack->currentWidget() != s)
         return nullptr;
     return s;
+}
+
+// Ein Bild, das sich zeichnen laesst (ein QIcon aus einer fehlenden Datei ist
+// nicht "null", hat aber kein Bild)
+inline bool hatBild(const QIcon &icon)
+{
+    return !icon.isNull() && !icon.pixmap(QSize(16, 16)).isNull();
+}
+
+// Sichtbare Knoepfe unter w, die weder Text noch Bild zeigen (etwa weil ihre
+// Bilddatei nicht geladen ist): der Benutzer kann sie nicht unterscheiden.
+// Pfeilknoepfe zeigen ihren Pfeil.
+inline QStringList knoepfeOhneGesicht(QWidget *w)
+{
+    QStringList namen;
+    const auto knoepfe = w->findChildren<QAbstractButton *>();
+    for (QAbstractButton *b : knoepfe) {
+        auto *werkzeug = qobject_cast<QToolButton *>(b);
+        if (!b->isVisibleTo(w) || (!werkzeug && !qobject_cast<QPushButton *>(b)))
+            continue;
+        if (werkzeug && werkzeug->arrowType() != Qt::NoArrow)
+            continue;
+        if (b->text().isEmpty() && !hatBild(b->icon()))
+            namen << (b->objectName().isEmpty() ? QString::fromLatin1(b->metaObject()->className()) : b->objectName());
+    }
+    return namen;
 }
 
 #endif // GUI_UMGEBUNG_H

@@ -17,10 +17,12 @@
 #include <QToolButton>
 
 #include "abgasrechnung/berechnung13384.h"
+#include "datensaetze/waermeerzeuger.h"
 #include "widgets/combospinwgt.h"
 #include "ableitbedingungen/dlgvdiblatt4.h"
 #include "kern/global.h"
 #include "abgasanlage/katalogmodell.h"
+#include "ergebnis/dlgoptwe.h"
 #include "ergebnis/kennlnlv.h"
 #include "kern/projekt.h"
 #include "rahmen/seitenfabrik.h"
@@ -129,6 +131,8 @@ private slots:
     void lasMarkenUndSichtbarkeit();
 
     void rundreise();
+    void seitenNachGeraeteoptimierung_data();
+    void seitenNachGeraeteoptimierung();
     void bilderDerSeiten();
 
 private:
@@ -979,6 +983,82 @@ void TestAbgasseiten::rundreise()
     wgtSchAllgemein allg;
     zeige(&allg, QStringLiteral("wgtSchAllgemein"));
     QCOMPARE(allg.cbFU->currentIndex(), 1);
+}
+
+void TestAbgasseiten::seitenNachGeraeteoptimierung_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("klasse");
+    QTest::addColumn<int>("index");
+    QTest::newRow("Verbindungsstueck") << "kaminofen_edelstahl.zef" << "wgtVerbSt" << 0;
+    QTest::newRow("Schornstein") << "kaminofen_edelstahl.zef" << "wgtSchornstein" << 0;
+    QTest::newRow("Schornstein 2") << "einsatzrohr_nlv.zef" << "wgtSchornstein" << 1;
+    QTest::newRow("Einsatzrohr") << "einsatzrohr_nlv.zef" << "wgtEinsatzrohr" << 0;
+    QTest::newRow("Nebenluftvorrichtung") << "einsatzrohr_nlv.zef" << "wgtNlv" << 0;
+    QTest::newRow("Schornsteinkopf") << "kaminofen_edelstahl.zef" << "wgtSchKopf" << 0;
+    QTest::newRow("LAS senkrecht") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 0;
+    QTest::newRow("LAS waagerecht") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 1;
+    QTest::newRow("Zuluftleitung") << "einsatzrohr_nlv.zef" << "wgtLuftleitung" << 0;
+}
+
+// Die Geraeteoptimierung rechnet auf Kopien des Projekts; uebernimmt sie
+// einen Kandidaten, rechnet sie das Projekt neu, und die Abschnittslisten
+// des Projekts liegen danach an anderer Stelle. Eine Seite, die dabei offen
+// war, bearbeitet danach die Abschnitte des Projekts (nicht die einer
+// Kopie oder freigegebenen Speicher; die Sanitizer des Testbaus melden
+// jeden Zugriff auf Freigegebenes).
+void TestAbgasseiten::seitenNachGeraeteoptimierung()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, klasse);
+    QFETCH(int, index);
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(beispielDatei(datei), &fehler), qPrintable(fehler));
+    berechnung13384.berechnen(0);
+    std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(klasse, nullptr));
+    zeige(seite.get(), klasse, index);
+    const QString dbVorher = global->RDBDir;
+    global->RDBDir = QStringLiteral(ZEFROL_DB_DIR);
+    {
+        dlgOptWE dlg;
+        dlg.show();
+        Waermeerzeuger kandidat = p->waermeerzeuger;
+        kandidat.Typ += QStringLiteral(" B");
+        QCOMPARE(dlg.kandidatenHinzufuegen({kandidat}), 1);
+        dlg.tableErg->setCurrentCell(0, 0);
+        dlg.pbOk->setEnabled(true);
+        dlg.pbOk->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        // noch einmal oeffnen und abbrechen
+        dlg.show();
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    }
+    global->RDBDir = dbVorher;
+    berechnung13384.berechnen(0);   // wie das Hauptfenster nach jeder Aenderung
+
+    // Jeder Abschnitts-Editor der Seite zeigt und bearbeitet den Abschnitt
+    // des Projekts.
+    const auto editoren = seite->findChildren<wgtLeitung *>();
+    for (wgtLeitung *e : editoren) {
+        const int i = e->abschnittIndex();
+        Leitung *imProjekt = nullptr;
+        if (i < p->vsAbschnitte.size() && e->datensatz() == &p->vsAbschnitte[i])
+            imProjekt = &p->vsAbschnitte[i];
+        else if (i < p->schAbschnitte.size() && e->datensatz() == &p->schAbschnitte[i])
+            imProjekt = &p->schAbschnitte[i];
+        if (!e->isVisibleTo(seite.get()) && !imProjekt)
+            continue;   // nie gebunden
+        QVERIFY2(imProjekt, qPrintable(e->objectName()));
+        e->showDaten();
+        e->csbLaenge->changeWert(1.23);
+        QCOMPARE(imProjekt->Laenge, 1.23);
+    }
+    const auto widerstaende = seite->findChildren<wgtWiderstaende *>();
+    for (wgtWiderstaende *w : widerstaende)
+        w->entferneIndex(-12345);   // geht die gebundene Liste durch
+    QMetaObject::invokeMethod(seite.get(), "showDaten");
+    seiteVerlassen(seite.get());
 }
 
 void TestAbgasseiten::bilderDerSeiten()

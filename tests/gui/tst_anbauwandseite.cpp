@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -22,6 +23,7 @@
 #include "luft/wgtabwtemp.h"
 #include "luft/wgtluftverbund.h"
 #include "luft/wgtluftversorgung.h"
+#include "ausgabe/ppvmainwindow.h"
 #include "rahmen/mwwzefrol.h"
 #include "widgets/combospinwgt.h"
 
@@ -31,7 +33,8 @@ namespace {
 
 // Baustoffe mit festen Werten wie in der Rechnung der Anbauwand, damit die
 // Zahlen von Hand nachzurechnen sind.
-enum { Schamotte = 100, Daemmung = 101, Stahl = 102, OhneDichte = 104, Daemmung2 = 107 };
+enum { Schamotte = 100, Daemmung = 101, Stahl = 102, OhneDichte = 104, Daemmung2 = 107, SchamotteT = 108,
+       DaemmungT = 109 };
 
 NormBaustoff baustoff(int index, const QString &name, double lambda, double dichte, double kapazitaet)
 {
@@ -73,6 +76,7 @@ private slots:
 
     void stationaerWieRechnung();
     void nachrechnenMitGenauenWerten();
+    void gleicheEingabenGleicheZahlen();
     void zeitlichAngehaltenUndGanz();
     void ohneDichteMeldungStattEndlosschleife();
     void formUndFelder();
@@ -83,6 +87,7 @@ private slots:
     void zeigenAendertNichts_data();
     void zeigenAendertNichts();
     void rundreiseSpeichernOeffnen();
+    void ausdruckOhneSeiteAngeboten();
 
 private:
     void festerKatalog();
@@ -100,6 +105,13 @@ void TstAnbauwandSeite::initTestCase()
     katalog.baustoffe.insert(Stahl, baustoff(Stahl, "Stahl", 50.0, 7850.0, 0.46));
     katalog.baustoffe.insert(OhneDichte, baustoff(OhneDichte, "OhneDichte", 1.0, 0.0, 1.0));
     katalog.baustoffe.insert(Daemmung2, baustoff(Daemmung2, "Daemmplatte", 0.03456, 150.0, 1.0));
+    // Leitfaehigkeit von der Temperatur abhaengig
+    NormBaustoff schamotteT = baustoff(SchamotteT, "SchamotteT", -1.0, 2000.0, 1.0);
+    schamotteT.LambdaBer = QStringLiteral("20#0.85;200#0.95;400#1.05;600#1.13");
+    katalog.baustoffe.insert(SchamotteT, schamotteT);
+    NormBaustoff daemmungT = baustoff(DaemmungT, "DaemmungT", -1.0, 100.0, 1.0);
+    daemmungT.LambdaBer = QStringLiteral("20#0.04;200#0.06;400#0.09;600#0.12");
+    katalog.baustoffe.insert(DaemmungT, daemmungT);
 }
 
 void TstAnbauwandSeite::festerKatalog()
@@ -222,6 +234,45 @@ void TstAnbauwandSeite::nachrechnenMitGenauenWerten()
     QCOMPARE(d.rechenSchichten.at(1).T_r, temperatur);
     seite.chkRecalc->setChecked(true);
     QVERIFY(seite.pbStartCalc->isHidden());
+}
+
+// Dieselbe Wand, eine Stunde bei 500 °C: dieselben Temperaturen, ob vorher
+// der Beharrungszustand bei 300 °C oder bei 500 °C gerechnet wurde, und nach
+// Speichern und Wiederoeffnen. Die Zahlen der Rechnung selbst belegt
+// tst_anbauwandrechnung mit der unabhaengigen Vergleichsrechnung.
+void TstAnbauwandSeite::gleicheEingabenGleicheZahlen()
+{
+    festerKatalog();
+    auto temperaturen = [](const QStandardItemModel *m) {
+        QStringList t;
+        for (int r = 0; r < m->rowCount(); ++r)
+            t << zelle(m, r, wgtAbwTemp::SpalteLambda) << zelle(m, r, wgtAbwTemp::SpalteWdW)
+              << zelle(m, r, wgtAbwTemp::SpalteTemp1) << zelle(m, r, wgtAbwTemp::SpalteTemp2);
+        return t;
+    };
+    auto eineStunde = [&](double vorherTi) {
+        Projekt::instanz()->zuruecksetzen();
+        quelle(Projekt::instanz()->anbauWand, {QStringLiteral("SchamotteT:50:108"), QStringLiteral("DaemmungT:40:109")});
+        wgtAbwTemp seite;
+        seite.showDaten();
+        seite.csbT_i->changeWert(vorherTi);   // Beharrungszustand
+        seite.csbZeitPunkt->changeWert(60.0);
+        seite.csbT_i->changeWert(500.0);
+        return temperaturen(seite.schichtenModell());
+    };
+    const QStringList nach300 = eineStunde(300.0);
+    const QStringList nach500 = eineStunde(500.0);
+    QCOMPARE(nach300, nach500);
+    QCOMPARE(nach500.at(6), QStringLiteral("128.6"));   // Grenze der Schichten, wie gerechnet
+
+    const QString datei = umgebung.pfad(QStringLiteral("gleich.zef"));
+    QString fehler;
+    QVERIFY2(Projekt::instanz()->speichern(datei, &fehler), qPrintable(fehler));
+    Projekt::instanz()->zuruecksetzen();
+    QVERIFY(Projekt::instanz()->oeffnen(datei, &fehler));
+    wgtAbwTemp wieder;
+    wieder.showDaten();
+    QCOMPARE(temperaturen(wieder.schichtenModell()), nach500);
 }
 
 // 2 mm Stahl, 40 mm Daemmung, 60 mm Schamotte ueber 8 h: angehalten gibt es
@@ -449,6 +500,61 @@ void TstAnbauwandSeite::rundreiseSpeichernOeffnen()
     fenster->findChild<QAction *>(QStringLiteral("abwAction"))->trigger();
     QCOMPARE(abw->csbT_i->wert(), 350.0);
     QCOMPARE(abw->csbZeitPunkt->wert(), 1.5);
+    delete fenster;
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+}
+
+namespace {
+// Die Druckvorschau ueber das Druckmenue des Hauptfensters; nullptr, wenn
+// das Menue sie nicht anbietet.
+ppvMainWindow *vorschauUeberMenue(mwwZefrol *fenster)
+{
+    emit fenster->ui.filePrintAction->hovered();
+    QMenu *menue = fenster->ui.filePrintAction->menu();
+    if (!menue)
+        return nullptr;
+    for (QAction *a : menue->actions())
+        if (a->text() == QStringLiteral("Druckvorschau anzeigen"))
+            a->trigger();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *v = qobject_cast<ppvMainWindow *>(w))
+            if (v->isVisible())
+                return v;
+    return nullptr;
+}
+} // namespace
+
+// Der Ausdruck "Anbauwand" steht in der Vorschau, sobald das Projekt eine
+// Anbauwand hat, ohne dass ihre Seite gezeigt wurde; auch in einem Projekt,
+// das sonst nichts druckbar hat.
+void TstAnbauwandSeite::ausdruckOhneSeiteAngeboten()
+{
+    global->WAusdruckDir = umgebung.pfad("ausgabe");
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+    QDir().mkpath(global->WAusdruckDir);
+    QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
+    fenster->show();
+    QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef")));
+    QPointer<ppvMainWindow> vorschau = vorschauUeberMenue(fenster);
+    QVERIFY(vorschau);
+    QVERIFY(vorschau->actionAnbauwand->isVisible());
+    QVERIFY(!fenster->seite(QStringLiteral("wgtAbwTemp")));
+    delete vorschau;
+
+    // Ein neues Projekt ohne Feuerstaette: nichts druckbar, keine Anbauwand
+    fenster->fileNew();
+    QVERIFY(!vorschauUeberMenue(fenster));
+    // Eine Eingabe auf der Seite macht die Anbauwand zum Teil des Projekts.
+    fenster->findChild<QAction *>(QStringLiteral("abwAction"))->trigger();
+    auto *abw = qobject_cast<wgtAbwTemp *>(fenster->seite(QStringLiteral("wgtAbwTemp")));
+    QVERIFY(abw);
+    abw->csbT_i->changeWert(350.0);
+    vorschau = vorschauUeberMenue(fenster);
+    QVERIFY(vorschau);
+    QVERIFY(vorschau->actionAnbauwand->isVisible());
+    QVERIFY(vorschau->actionAnbauwand->isChecked());
+    delete vorschau;
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
     delete fenster;
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
 }

@@ -18,6 +18,7 @@
 #include "ausgabe/ppvmainwindow.h"
 #include "ausgabe/ppvsetup.h"
 #include "kern/projekt.h"
+#include "kern/vorlage.h"
 #include "testumgebung.h"
 #include "widgets/hilfeaufruf.h"
 #include "ausgabe/wgthilfe.h"
@@ -49,6 +50,7 @@ private slots:
     void betrachterAusEinstellung_data();
     void betrachterAusEinstellung();
     void berichtsartenUndSeitenansicht();
+    void ueberlangerTextGekuerzt();
     void dateiNachNamen();
     void pdfUndHtmlAusDemFenster();
     void direktDruckBautArt();
@@ -165,6 +167,29 @@ void TstAusdruckfenster::berichtsartenUndSeitenansicht()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.aktuelleSeite(), 1);
+}
+
+// Ein Projektname von 5 MB ohne Leerzeichen (aus einer Datei): Vorschau und
+// Seitenansicht stehen in Sekunden statt nach Minuten, der Name endet im
+// Ausdruck mit "…", das Projekt behaelt ihn ganz.
+void TstAusdruckfenster::ueberlangerTextGekuerzt()
+{
+    QVERIFY(rechne("kaminofen_edelstahl.zef"));
+    Projekt *p = Projekt::instanz();
+    const QString name(5 * 1024 * 1024, QLatin1Char('X'));
+    p->Bezeichnung = name;
+    QElapsedTimer uhr;
+    uhr.start();
+    ppvMainWindow w;
+    w.showReport(true, false, false);
+    w.actionVorschauPrint->trigger();
+    QVERIFY(w.stackedWidget->currentWidget() == w.pageVorschau);
+    QVERIFY(!w.seitenSzene()->items().isEmpty());
+    QVERIFY2(uhr.elapsed() < 30000, qPrintable(QString::number(uhr.elapsed())));
+    const QString text = w.textBrowser->toPlainText();
+    QVERIFY(text.contains(QString(Vorlage::maxZeile, QLatin1Char('X')) + QChar(0x2026)));
+    QVERIFY(!text.contains(QString(Vorlage::maxZeile + 1, QLatin1Char('X'))));
+    QCOMPARE(p->Bezeichnung, name);
 }
 
 void TstAusdruckfenster::dateiNachNamen()

@@ -1,9 +1,19 @@
-// Hoehendialog "Auswahl Ort" an der gebauten Hoehendatenbank.
-#include "testumgebung.h"
+// Hoehendialog "Auswahl Ort" an der gebauten Hoehendatenbank, geoeffnet
+// von den Knoepfen neben dem Hoehenfeld der Projektkenndaten und der
+// Schnellauswahl.
+#include "gui_umgebung.h"
 
-#include "rechner/dlggeohoehe.h"
+#include "datenbank/fstdatenbank.h"
 #include "datenbank/geohoehe.h"
 #include "kern/global.h"
+#include "kern/projekt.h"
+#include "projekt/wgtkenndaten.h"
+#include "rahmen/mwwzefrol.h"
+#include "rechner/dlggeohoehe.h"
+#include "schnellauswahl/mainwidget.h"
+
+#include <QPointer>
+#include <QTimer>
 
 #include <QSqlQueryModel>
 #include <QStandardItemModel>
@@ -25,12 +35,113 @@ class TestDlgGeoHoehe : public QObject
         return -1;
     }
 
+    // Im offenen Hoehendialog: Orte mit 79 suchen, Gundelfingen waehlen,
+    // dann die Messpunkte `punkte` (Zeilen) waehlen und uebernehmen; ohne
+    // Punkte abbrechen. Haelt den Dialog und seinen Suchtext beim Oeffnen fest.
+    static void imDialog(const QList<int> &punkte, QPointer<dlgGeoHoehe> *gesehen, QString *sucheBeimOeffnen)
+    {
+        QTimer::singleShot(0, [punkte, gesehen, sucheBeimOeffnen]() {
+            auto *d = qobject_cast<dlgGeoHoehe *>(QApplication::activeModalWidget());
+            if (!d)
+                return;   // der Test merkt es am fehlenden Dialog
+            *gesehen = d;
+            *sucheBeimOeffnen = d->leSuche->text();
+            if (punkte.isEmpty()) {
+                d->pbReject->click();
+                return;
+            }
+            d->leSuche->setText(QStringLiteral("79"));
+            d->pbSuchen->click();
+            d->tableOrte->selectRow(zeileVon(d->orte(), 79194, QStringLiteral("Gundelfingen")));
+            for (int r : punkte)
+                d->tableHoehe->selectionModel()->select(d->messpunkte()->index(r, 0),
+                                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            d->pbAccept->click();
+        });
+    }
+
 private slots:
     void initTestCase()
     {
-        global = new Global;
-        global->RDBDir = QStringLiteral(ZEFROL_DB_DIR);
+        guiGlobalAnlegen(umgebung);
+        global->UpdateSuche = false;
+        // Eine eigene Kopie der Datenbanken: die Schnellauswahl oeffnet auch
+        // die Feuerstaettendatenbank.
+        const QString ordner = umgebung.pfad("db");
+        QDir().mkpath(ordner);
+        for (const char *n : {"zefrolDB3.glo", "zefrol3.glo", "ghoehe3.sdb"}) {
+            QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + n, ordner + "/" + n));
+            QFile::setPermissions(ordner + "/" + n, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        global->RDBDir = ordner;
         QVERIFY(GeoHoehe::oeffnen().isOpen());
+    }
+
+    // Gundelfingen: die naechsten Messpunkte 235 m und 258 m (siehe
+    // sucheUndUebernahme). Ein Punkt, das Mittel zweier (246,5 m, genommen
+    // 246), dieselbe Hoehe wie bisher (das Projekt bleibt unveraendert),
+    // Abbrechen.
+    void vonDenSeiten_data()
+    {
+        QTest::addColumn<bool>("schnellauswahl");
+        QTest::addColumn<double>("vorher");
+        QTest::addColumn<QList<int>>("punkte");
+        QTest::addColumn<double>("nachher");
+        QTest::newRow("Kenndaten, ein Punkt") << false << 300.0 << QList<int>{0} << 235.0;
+        QTest::newRow("Kenndaten, Mittel zweier") << false << 300.0 << QList<int>{0, 1} << 246.0;
+        QTest::newRow("Kenndaten, dieselbe Hoehe") << false << 235.0 << QList<int>{0} << 235.0;
+        QTest::newRow("Kenndaten, abgebrochen") << false << 300.0 << QList<int>{} << 300.0;
+        QTest::newRow("Schnellauswahl, Mittel zweier") << true << 300.0 << QList<int>{0, 1} << 246.0;
+        QTest::newRow("Schnellauswahl, dieselbe Hoehe") << true << 246.0 << QList<int>{0, 1} << 246.0;
+    }
+
+    void vonDenSeiten()
+    {
+        QFETCH(bool, schnellauswahl);
+        QFETCH(double, vorher);
+        QFETCH(QList<int>, punkte);
+        QFETCH(double, nachher);
+        const bool aendert = vorher != nachher;
+
+        QPointer<dlgGeoHoehe> gesehen;
+        QString suche;
+        if (schnellauswahl) {
+            mainWidget seite;
+            seite.projekt().umgebung.GeoHoehe = vorher;
+            seite.csbGeoHoehe->setWert(vorher);
+            seite.setzeGeaendert(false);
+            imDialog(punkte, &gesehen, &suche);
+            seite.tbGeoHoehe->click();
+            QVERIFY(gesehen);
+            QCOMPARE(seite.projekt().umgebung.GeoHoehe, nachher);
+            QCOMPARE(seite.csbGeoHoehe->wert(), nachher);
+            QCOMPARE(seite.istGeaendert(), aendert);
+            return;
+        }
+
+        QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
+        fenster->show();
+        QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
+        auto *kenndaten = seiteUeberAktion<wgtKenndaten>(fenster.data(), "kenndatenAction", "wgtKenndaten");
+        QVERIFY(kenndaten);
+        kenndaten->ui.csbGeoHoehe->changeWert(vorher);   // wie getippt
+        QCOMPARE(Projekt::instanz()->umgebung.GeoHoehe, vorher);
+        const QString stand = Projekt::instanz()->alsText();
+        imDialog(punkte, &gesehen, &suche);
+        kenndaten->ui.tbGeoHoehe->click();
+        QVERIFY(gesehen);
+        QCOMPARE(Projekt::instanz()->umgebung.GeoHoehe, nachher);
+        QCOMPARE(kenndaten->ui.csbGeoHoehe->wert(), nachher);
+        QCOMPARE(Projekt::instanz()->alsText() != stand, aendert);
+
+        // Ein zweiter Klick oeffnet denselben Dialog mit seiner Suche wieder.
+        const QPointer<dlgGeoHoehe> erster = gesehen;
+        imDialog({}, &gesehen, &suche);
+        kenndaten->ui.tbGeoHoehe->click();
+        QCOMPARE(gesehen.data(), erster.data());
+        QCOMPARE(suche, punkte.isEmpty() ? QString() : QStringLiteral("79"));
+        QCOMPARE(Projekt::instanz()->umgebung.GeoHoehe, nachher);
+        delete fenster;
     }
 
     void ersteOeffnung()
@@ -63,7 +174,7 @@ private slots:
         d.tableOrte->selectRow(r);
         QCOMPARE(d.messpunkte()->rowCount(), 10);
         QCOMPARE(d.messpunkte()->index(0, 0).data().toString(), QString("Gundelfingen"));
-        QCOMPARE(d.messpunkte()->index(0, 1).data().toString(), QString("0.0 km"));
+        QCOMPARE(d.messpunkte()->index(0, 1).data().toString(), QString("0,0 km"));
         QCOMPARE(d.messpunkte()->index(0, 2).data().toString(), QString("235"));
         QCOMPARE(d.messpunkte()->index(1, 2).data().toString(), QString("258"));
         // zwei Punkte: Mittel 246.5, uebernommen 246
@@ -71,7 +182,7 @@ private slots:
                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
         d.tableHoehe->selectionModel()->select(d.messpunkte()->index(1, 0),
                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        QCOMPARE(d.tlGH2->text(), QString("246.5 m"));
+        QCOMPARE(d.tlGH2->text(), QString("246,5 m"));
         QCOMPARE(d.hoehe, 246);
         QVERIFY(d.pbAccept->isEnabled());
         QVERIFY(d.pbAccept->isDefault());

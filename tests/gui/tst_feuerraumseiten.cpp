@@ -180,6 +180,7 @@ private slots:
     void katalogAuswahl();
     void katalogAnzeige();
     void eigenerFeuerraumInDerDatenbank();
+    void eigenerFeuerraumOhneSchreibrechtImProgrammordner();
     void neuUndVerwerfen();
     void lieferzeileBleibt();
     void eingabenPruefen();
@@ -246,6 +247,8 @@ void TstFeuerraumseiten::datenbankFrisch()
         QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
     }
     global->RDBDir = ordner;
+    // Auch ohne eigene Feuerraeume frueherer Tests
+    QFile::remove(FstDatenbank::eigeneFeuerraeumeDatei());
     QVERIFY(FstDatenbank::instance());
 }
 
@@ -892,6 +895,37 @@ void TstFeuerraumseiten::katalogAnzeige()
 // denselben Namen (andere Gross-/Kleinschreibung) fragt und aktualisiert;
 // Entfernen loescht Zeile und Gruppe. Ein Name mit Hochkomma und SQL geht
 // nur als Wert in die Datenbank.
+// Der Programmordner ist nach der Installation schreibgeschuetzt (hier:
+// die Datenbank nur lesend geoeffnet): ein eigener Feuerraum geht in den
+// Datenbankordner des Benutzers.
+void TstFeuerraumseiten::eigenerFeuerraumOhneSchreibrechtImProgrammordner()
+{
+    datenbankFrisch();
+    auto zefrolOeffnen = [](const QString &optionen) {
+        QSqlDatabase z = QSqlDatabase::database(QStringLiteral("ZefrolDB"), false);
+        z.close();
+        z.setConnectOptions(optionen);
+        return z.open();
+    };
+    QVERIFY(zefrolOeffnen(QStringLiteral("QSQLITE_OPEN_READONLY")));
+    std::unique_ptr<wgtFeuerraumInd> w(new wgtFeuerraumInd(nullptr));
+    sichtbar(w.get());
+    w->treeWidget->setCurrentItem(w->treeWidget->topLevelItem(0)->child(0));
+    w->tbTypBearbeiten->click();
+    w->csbMab->setWert(30.0);
+    w->pbSpeichern->click();
+    QCOMPARE(meldungen, QStringList());
+    QCOMPARE(w->aktuellerModus(), 2);
+    const FeuerraumIndustrie &fr = Projekt::instanz()->grundofen.feuerraumIndustrie;
+    QVERIFY(fr.HAND && fr.ID >= 10000);
+    bool gespeichert = false;
+    for (const FeuerraumIndustrie &f : FstDatenbank::instance()->feuerraumTypen())
+        gespeichert = gespeichert || (f.ID == fr.ID && f.FRMab == 30.0);
+    QVERIFY(gespeichert);
+    QVERIFY(QFileInfo::exists(FstDatenbank::eigeneFeuerraeumeDatei()));
+    QVERIFY(zefrolOeffnen(QString()));
+}
+
 void TstFeuerraumseiten::eigenerFeuerraumInDerDatenbank()
 {
     datenbankFrisch();
@@ -1122,29 +1156,40 @@ void TstFeuerraumseiten::kontextmenue()
 void TstFeuerraumseiten::speichernMisslingt()
 {
     datenbankFrisch();
+    // Der Datenbankordner des Benutzers ist nicht anzulegen (sein
+    // Elternpfad ist eine Datei)
+    const QString ordnerVorher = global->WDBDir;
+    QFile sperre(umgebung.pfad(QStringLiteral("keinordner")));
+    QVERIFY(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    global->WDBDir = umgebung.pfad(QStringLiteral("keinordner/db"));
     std::unique_ptr<wgtFeuerraumInd> w(new wgtFeuerraumInd(nullptr));
     sichtbar(w.get());
-    QSqlQuery weg(QSqlDatabase::database(QStringLiteral("ZefrolDB")));
-    QVERIFY(weg.exec(QStringLiteral("ALTER TABLE Gkostand RENAME TO GkostandWeg")));
     meldungen.clear();
     w->tbNeuesTyp->click();
     w->leHersteller->setText(QStringLiteral("H"));
     w->leTyp->setText(QStringLiteral("T"));
-    w->csbMab->setWert(10.0);
+    w->csbMab->setWert(30.0);
     w->csbTab->setWert(600.0);
     const int gruppen = w->treeWidget->topLevelItemCount();
     w->pbSpeichern->click();
+    global->WDBDir = ordnerVorher;
     QCOMPARE(meldungen.size(), 2);
     QVERIFY(meldungen.at(0).startsWith(QStringLiteral("Fehler: ")));
     QCOMPARE(meldungen.at(1), QStringLiteral("Fehler: Das Speichern des Feuerraumes in der Datenbank\nwar leider "
                                              "nicht erfolgreich!\nDie geänderten/eingegebenen Daten werden für "
                                              "dieseBerechnung übernommen."));
-    QCOMPARE(w->aktuellerModus(), 3);
+    // Wie die Meldung sagt: die Eingaben gelten fuer diese Berechnung, auch
+    // nachdem die Seite verlassen wurde; ein Katalogeintrag sind sie nicht.
+    QCOMPARE(w->aktuellerModus(), 2);
     QCOMPARE(w->treeWidget->topLevelItemCount(), gruppen);
+    verlassen(w.get());
     const FeuerraumIndustrie &fr = Projekt::instanz()->grundofen.feuerraumIndustrie;
     QCOMPARE(fr.FRTyp, QStringLiteral("T"));
+    QCOMPARE(fr.FRMab, 30.0);
     QVERIFY(!fr.HAND);
     QCOMPARE(fr.ID, -1);
+    QCOMPARE(w->csbMab->wert(), 30.0);
     datenbankFrisch();
 }
 

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -12,6 +13,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
+#include <QStyle>
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -132,6 +137,9 @@ private slots:
     void eMailMitKurzausdruck();
     void hinweiseImEditor();
     void returnWieTab();
+    void herstellungskostenGetippt_data();
+    void herstellungskostenGetippt();
+    void anlage5DialogSoBreitWieDasFormular();
     void dialogeUndMenue();
     void luftversorgungInAllenDokumenten_data();
     void luftversorgungInAllenDokumenten();
@@ -854,6 +862,79 @@ void TstFormulare::returnWieTab()
 }
 
 // Das Menue "Formulare" oeffnet beide Dialoge; Schliessen speichert.
+// "Herstellungskosten" hat keine Nachkommastellen: Komma und Punkt sind wie
+// in jedem Zahlenfeld Dezimalzeichen, der Betrag wird auf ganze Euro
+// gerundet (12500,5 -> 12501), nie mit der Nachkommastelle multipliziert,
+// in welcher Sprache das System auch laeuft.
+void TstFormulare::herstellungskostenGetippt_data()
+{
+    QTest::addColumn<QLocale>("sprache");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<double>("wert");
+    const QLocale c = QLocale::c(), de(QLocale::German, QLocale::Germany);
+    QTest::newRow("Komma, C") << c << "12500,5" << 12501.0;
+    QTest::newRow("Komma, deutsch") << de << "12500,5" << 12501.0;
+    QTest::newRow("Punkt, C") << c << "12500.5" << 12501.0;
+    QTest::newRow("Punkt, deutsch") << de << "12500.5" << 12501.0;
+    QTest::newRow("abgerundet") << de << "12500,4" << 12500.0;
+    QTest::newRow("ganz") << de << "125000" << 125000.0;
+    QTest::newRow("zu gross") << de << "10000000" << 1000000.0;   // die letzte 0 wird nicht angenommen
+}
+
+void TstFormulare::herstellungskostenGetippt()
+{
+    QFETCH(QLocale, sprache);
+    QFETCH(QString, eingabe);
+    QFETCH(double, wert);
+    const QString ordner = umgebung->pfad("vorlageKosten");
+    QDir().mkpath(ordner);
+    {
+        QFile v(ordner + "/Anlage5SH.html");
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("%%Kosten%% EUR");
+    }
+    global->RAusdruckVorlagenDir = ordner;
+    wgtAnlage5 f;
+    f.show();
+    QDoubleSpinBox *k = f.doubleSpinBoxKosten;
+    k->setLocale(sprache);
+    k->setFocus();
+    k->selectAll();
+    QTest::keyClicks(k, eingabe);
+    QTest::keyClick(k, Qt::Key_Return);
+    QCOMPARE(k->value(), wert);
+    QCOMPARE(k->text(), QString::number(wert, 'f', 0));
+    f.speichereWerte();
+    QCOMPARE(f.erzeugeHtml(), QString::number(wert, 'f', 0) + QStringLiteral(" EUR"));
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+}
+
+// Das Formular der Anlage 5 oeffnet so breit, wie seine Felder es brauchen
+// (auf einem breiten Bildschirm ohne waagerechten Rollbalken), hoechstens so
+// gross wie der freie Bildschirm; der Dialog darum ebenso.
+void TstFormulare::anlage5DialogSoBreitWieDasFormular()
+{
+    {
+        wgtAnlage5 f;
+        const QSize gross = f.groesseAuf(QRect(0, 0, 1920, 1080));
+        QCOMPARE(gross.height(), 810);   // 3/4 der Hoehe
+        f.resize(gross);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(!f.scrollArea->horizontalScrollBar()->isVisible());
+        QVERIFY(f.scrollArea->verticalScrollBar()->isVisible());
+        QVERIFY(f.groesseAuf(QRect(0, 0, 800, 600)).width() <= 800);
+    }
+    std::unique_ptr<QDialog> dlg(wgtAnlage5::erzeugeDialog(nullptr));
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    const QRect schirm = dlg->screen()->availableGeometry();
+    // Der Dialog gibt dem Formular die Breite, die es auf diesem Bildschirm will
+    auto *form = dlg->findChild<wgtAnlage5 *>();
+    QVERIFY(form->width() >= form->groesseAuf(schirm).width());
+    QVERIFY(dlg->height() <= schirm.height());
+}
+
 void TstFormulare::dialogeUndMenue()
 {
     mwwZefrol fenster;

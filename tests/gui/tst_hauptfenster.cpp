@@ -49,6 +49,7 @@ private slots:
     void fehlerlisteVerweise();
     void fehlerlisteOhneEintraege();
     void elementSelectedZuluft();
+    void elementSelectedVorgaben();
     void oeffnenDialogZeigtVorschau();
 
 private:
@@ -632,6 +633,27 @@ void TstHauptfenster::elementSelectedZuluft()
     QVERIFY(aktion("vlbAction")->isVisible());
     fenster->slotElementSelected(2, 0);
     QCOMPARE(fenster->ui.mainStack->currentWidget(), fenster->ui.pageNichts);
+}
+
+// Der Verweis der Fehlerliste auf die Berechnungsvorgaben (0, 1) oeffnet
+// ihren Dialog; abgebrochen bleibt das Projekt, wie es war.
+void TstHauptfenster::elementSelectedVorgaben()
+{
+    Projekt *p = Projekt::instanz();
+    p->normVorgaben.SE.wert = -1.0;
+    const QString vorher = p->alsText();
+    QString dialog;
+    QTimer zu;
+    connect(&zu, &QTimer::timeout, [&dialog] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            dialog = QString::fromLatin1(d->metaObject()->className());
+            d->reject();
+        }
+    });
+    zu.start(20);
+    fenster->slotElementSelected(0, 1);
+    QCOMPARE(dialog, QStringLiteral("dlgVorgaben"));
+    QCOMPARE(p->alsText(), vorher);
 }
 
 // Der programmeigene Oeffnen-Dialog zeigt das Projekt unter dem Cursor in

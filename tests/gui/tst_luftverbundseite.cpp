@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
@@ -122,6 +124,7 @@ private slots:
     void verbundUeberTabelleUndDialoge();
     void projektNeuUndKopieBeiOffenerSeite();
     void modellAnzeige();
+    void urteilNieGekuerzt();
     void modellEingabenGeprueft();
     void seiteSperrenUndLoeschen();
     void gemessenesN50InDerAuswahl();
@@ -457,6 +460,29 @@ void TstLuftverbundSeite::modellAnzeige()
     c->Hoehe = 2.5;
     c->Flaeche = 20.0;
     QVERIFY(m.index(3, 2).data(Qt::UserRole).toBool());
+}
+
+// Das Urteil der Schadgasverduennung wird nie gekuerzt: die Tabelle macht
+// seine Spalte so breit wie den Text, "NICHT erfüllt" bleibt ganz zu lesen.
+void TstLuftverbundSeite::urteilNieGekuerzt()
+{
+    VLRaum *r = Projekt::instanz()->luftverbund.wurzel()->neuerRaum();
+    r->Bezeichnung = QStringLiteral("Wohnen");
+    r->Schutzziel1 = 0;
+    r->Schutzziel1Leistung = 124.5;
+    r->Schutzziel1Volumen = 1050.25;
+    LuftverbundModel m;
+    QTableView t;
+    t.setModel(&m);
+    t.setItemDelegate(new LuftverbundItemDelegate(&t));
+    t.horizontalHeader()->setMinimumSectionSize(100);   // wie die Seite
+    t.show();
+    t.resizeColumnsToContents();
+    const QString urteil = m.index(LuftverbundModel::ZeileSchutzziel1, 1).data().toString();
+    QCOMPARE(urteil, QStringLiteral("NICHT erfüllt (124.5kW>1050.25m³)"));
+    const int rand = 2 * (t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1);
+    const int noetig = QFontMetrics(t.font()).horizontalAdvance(urteil) + rand;
+    QVERIFY2(t.columnWidth(1) >= noetig, qPrintable(QStringLiteral("%1 < %2").arg(t.columnWidth(1)).arg(noetig)));
 }
 
 // Was aus der Tabelle kommt, erreicht den Raum nur als gueltige Zahl.

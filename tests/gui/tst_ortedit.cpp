@@ -87,6 +87,31 @@ private slots:
         QVERIFY(!e.auswahl()->isVisible());
     }
 
+    // "87561 Oberstdorf", wie die Eingabe es nach einer Wahl zeigt, findet den
+    // Ort wieder; Name oder Postleitzahl allein auch. Passt der Name nicht zur
+    // Postleitzahl, gibt es keine Liste.
+    void plzUndOrtZusammen_data()
+    {
+        QTest::addColumn<QString>("suche");
+        QTest::addColumn<bool>("gefunden");
+        QTest::newRow("PLZ und Ort") << "87561 Oberstdorf" << true;
+        QTest::newRow("PLZ und Ortsanfang") << "87561 ober" << true;
+        QTest::newRow("Ort allein") << "Oberstdorf" << true;
+        QTest::newRow("PLZ allein") << "87561" << true;
+        QTest::newRow("anderer Ort") << "87561 Freiburg" << false;
+        QTest::newRow("andere PLZ") << "79194 Oberstdorf" << false;
+    }
+
+    void plzUndOrtZusammen()
+    {
+        QFETCH(QString, suche);
+        QFETCH(bool, gefunden);
+        OrtEdit e;
+        e.mitHoehe = false;
+        tippen(e, suche);
+        QCOMPARE(texte(e.auswahl()).contains(QStringLiteral("87561 Oberstdorf")), gefunden);
+    }
+
     void ohneHoeheMeldetMinus100()
     {
         OrtEdit e;
@@ -188,6 +213,19 @@ private slots:
                                          << "12356 Neustadt a.d. Weinstr.";
         QTest::newRow("fuehrende Null") << "01234" << "01234 Nullort" << "01234 Nullort" << "01234 Nullort";
         QTest::newRow("Prozent woertlich") << "50%" << "12357 50%Stadt" << "12357 50%Stadt" << "12357 50%Stadt";
+        // Postleitzahl und Ort zusammen, wie die Eingabe sie nach einer Wahl zeigt
+        QTest::newRow("PLZ Ort-Amt") << "12351 Mitte-Amtsdorf" << "12351 Mitte-Amtsdorf" << "12351 Mitte-Amtsdorf"
+                                     << "12351 Mitte";
+        QTest::newRow("PLZ Ort (Amt)") << "12352 Berg (Pfalz)" << "12352 Berg (Pfalz)" << "12352 Berg (Pfalz)"
+                                       << "12352 Berg (Pfalz)";
+        QTest::newRow("PLZ Ortsanfang klein") << "12353 au" << "12353 Au am Rhein" << "12353 Au am Rhein"
+                                              << "12353 Au am Rhein";
+        QTest::newRow("PLZ Ort, Amt") << "12355 Stadt, Hansestadt" << "12355 Stadt, Hansestadt"
+                                      << "12355 Stadt, Hansestadt" << "12355 Stadt, Hansestadt";
+        QTest::newRow("PLZ mit Null und Ort") << " 01234  Nullort " << "01234 Nullort" << "01234 Nullort"
+                                              << "01234 Nullort";
+        QTest::newRow("PLZ und Prozent woertlich") << "12357 50%" << "12357 50%Stadt" << "12357 50%Stadt"
+                                                   << "12357 50%Stadt";
     }
 
     void zusatznamen()

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QDialog>
 #include <QMenu>
 #include <QPrintPreviewDialog>
@@ -196,6 +198,8 @@ private slots:
     void wartungZeitraum();
     void wartungPreiswahl();
     void abnahmeBrennstoffe();
+    void abnahmeBrennstoffeBleibenWieGewaehlt();
+    void datumDeutsch();
     void pdfExport_data();
     void pdfExport();
     void pdfNichtSchreibbar_data();
@@ -557,6 +561,64 @@ void TstProtokolle::abnahmeBrennstoffe()
     d.checkBoxStrom->click();
     QVERIFY(!d.checkBoxHolzscheite->isChecked() && !d.checkBoxHolzpresslinge->isChecked());
     QVERIFY(d.checkBoxLuft->isChecked());
+}
+
+// Was der Benutzer ankreuzt, steht beim naechsten Oeffnen, nach Speichern
+// und Lesen des Projekts und in jedem Ausdruck so da: "Strom" statt der
+// Holzscheite des Grundofens (das Vorbelegen setzt den Index jedes Mal neu).
+void TstProtokolle::abnahmeBrennstoffeBleibenWieGewaehlt()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel("kachelofen_mauerwerk.zef")));
+    const QString gewaehlt = QString(QChar(0x2612)), leer = QString(QChar(0x2610));
+    auto pruefen = [&](dlgAbnahme &d) {
+        QVERIFY(d.checkBoxStrom->isChecked());
+        QVERIFY(!d.checkBoxHolzscheite->isChecked());
+        d.speichereEingaben();   // wie jeder Ausgabeweg vor dem Fuellen
+        const QString text = klartext(d.erzeugeHtml());
+        QVERIFY2(text.contains(gewaehlt + QStringLiteral(" Strom")), qPrintable(text));
+        QVERIFY2(text.contains(leer + QStringLiteral(" Holzscheite")), qPrintable(text));
+    };
+    {
+        dlgAbnahme d;
+        QVERIFY(d.checkBoxHolzscheite->isChecked());
+        d.checkBoxStrom->click();
+        pruefen(d);
+        d.pushButtonEnde->click();
+    }
+    {
+        dlgAbnahme d;
+        pruefen(d);
+        d.pushButtonEnde->click();
+    }
+    const QString datei = umgebung.pfad(QStringLiteral("abnahme_strom.zef"));
+    QString fehler;
+    QVERIFY2(p->speichern(datei, &fehler), qPrintable(fehler));
+    p->zuruecksetzen();
+    QVERIFY2(p->oeffnen(datei, &fehler), qPrintable(fehler));
+    dlgAbnahme d;
+    pruefen(d);
+}
+
+// Daten in Wartung und Abnahme deutsch: Ziffern mit Punkten, der Kalender
+// mit deutschen Monatsnamen
+void TstProtokolle::datumDeutsch()
+{
+    dlgWartung w;
+    dlgAbnahme a;
+    static const QRegularExpression datum(QStringLiteral("^\\d\\d\\.\\d\\d(\\.\\d{4})?$"));
+    for (QDialog *d : std::initializer_list<QDialog *>{&w, &a}) {
+        const auto felder = d->findChildren<QDateEdit *>();
+        QVERIFY(!felder.isEmpty());
+        for (QDateEdit *f : felder) {
+            QVERIFY2(datum.match(f->text()).hasMatch(), qPrintable(f->objectName() + QStringLiteral(": ") + f->text()));
+            QCOMPARE(f->locale().language(), QLocale::German);
+            if (f->calendarPopup())
+                QCOMPARE(f->calendarWidget()->locale().monthName(3), QStringLiteral("März"));
+        }
+    }
+    w.dateEditVom->setDate(QDate(2026, 1, 1));
+    QCOMPARE(w.dateEditVom->text(), QStringLiteral("01.01.2026"));
 }
 
 void TstProtokolle::pdfExport_data()

@@ -25,6 +25,7 @@ private slots:
     void init();
     void vorgaben();
     void filterNachKategorieId();
+    void leistungsgrenzenNachDerEingabe();
     void laufWieKern();
     void speichernNimmtGewaehlteZeile();
     void anhalten();
@@ -109,6 +110,27 @@ void TstSchnellauswahlFenster::vorgaben()
     QVERIFY(QMetaObject::invokeMethod(s, "on_cbSchForm_activated", Q_ARG(int, 0)));
     QVERIFY(s->csbAbm2->isHidden());
     QCOMPARE(s->tlSchAbm1->text(), QStringLiteral("Durchmesser"));
+}
+
+// "von" 5, dann "20" in "bis" getippt: die Grenzen gleichen sich erst nach
+// der Eingabe an, "von" bleibt 5. Ein "bis" unter "von" zieht "von" mit.
+void TstSchnellauswahlFenster::leistungsgrenzenNachDerEingabe()
+{
+    QScopedPointer<applWindow> w(fensterMitDatenbank());
+    mainWidget *s = w->mwidget;
+    s->sbVon->setValue(5);
+    QCOMPARE(s->sbBis->value(), 5);
+    s->sbBis->selectAll();
+    QTest::keyClicks(s->sbBis, QStringLiteral("20"));
+    QCOMPARE(s->sbVon->value(), 5);
+    QTest::keyClick(s->sbBis, Qt::Key_Return);
+    QCOMPARE(s->sbBis->value(), 20);
+    QCOMPARE(s->sbVon->value(), 5);
+    s->sbBis->selectAll();
+    QTest::keyClicks(s->sbBis, QStringLiteral("3"));
+    QTest::keyClick(s->sbBis, Qt::Key_Return);
+    QCOMPARE(s->sbBis->value(), 3);
+    QCOMPARE(s->sbVon->value(), 3);
 }
 
 // Die Kategorie wird mit ihrer ID verglichen, nicht mit der Position

@@ -2,9 +2,11 @@
 // Oeffnen-Weg des Hauptfensters laden und jede Seite der Seitentabelle
 // zeigen, die der Benutzer erreichen kann. Schauen aendert nichts: nach
 // jeder Seite sind der Projekttext und die Aenderungsmarke wie nach dem
-// Oeffnen, keine Seite zeigt "nan" oder "inf", und keine zeigt eine
-// negative Laenge, Flaeche oder Hoehe. Seiten, die spaeter
-// dazukommen, laufen ueber die Seitentabelle von selbst mit.
+// Oeffnen, keine Seite zeigt "nan", "inf" oder eine Zahl mit mehr als
+// zwoelf Ziffern (der Korpus hat Dateien mit Werten wie 1e39 und 1e308),
+// keine zeigt eine negative Laenge, Flaeche oder Hoehe, und jeder sichtbare
+// Knopf hat einen Text oder ein Bild. Seiten, die spaeter dazukommen, laufen
+// ueber die Seitentabelle von selbst mit.
 #include <QtTest>
 
 #include <QAbstractSpinBox>
@@ -37,11 +39,13 @@ private:
 
 namespace {
 
-// Sichtbare Texte einer Seite, die eine nicht endliche Zahl zeigen
+// Sichtbare Texte einer Seite, die eine nicht endliche oder ueberlange Zahl
+// zeigen
 QStringList nichtEndlicheTexte(QWidget *seite)
 {
-    static const QRegularExpression muster(QStringLiteral("(?<![A-Za-z])([-+]?inf(inity)?|nan)(?![A-Za-z])"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression muster(
+        QStringLiteral("(?<![A-Za-z])([-+]?inf(inity)?|nan)(?![A-Za-z])|\\d{13}"),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList texte;
     const auto widgets = seite->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
@@ -172,6 +176,10 @@ void TstSeitenrundgang::rundgang()
         const QStringList negativ = negativeMasse(seite);
         QVERIFY2(negativ.isEmpty(),
                  qPrintable(z.aktion->objectName() + QStringLiteral(": ") + negativ.join(QStringLiteral(" | "))));
+        // Jeder sichtbare Knopf des Fensters hat einen Text oder ein Bild
+        const QStringList ohneGesicht = knoepfeOhneGesicht(fenster);
+        QVERIFY2(ohneGesicht.isEmpty(), qPrintable(z.aktion->objectName() + QStringLiteral(": Knoepfe ohne Text und Bild: ")
+                                                   + ohneGesicht.join(QStringLiteral(", "))));
         ++gezeigt;
     }
     for (int k : {0, 1, 3, 4, 5, 6}) {

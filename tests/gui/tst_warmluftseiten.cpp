@@ -174,6 +174,7 @@ private slots:
     void zeigenAendertDasProjektNicht();
 
     // Heizkammer
+    void zeigenOeffnetKeinenEditor();
     void raeumeHinzuUndWeg();
     void loeschenOhneRueckfrage();
     void eingabenRechnenSofort();
@@ -309,6 +310,32 @@ void TstWarmluftseiten::zeigenAendertDasProjektNicht()
     }
     QVERIFY(gezeigteDialoge.isEmpty());
     QVERIFY(gestellteFragen.isEmpty());
+}
+
+// Die Seite gibt der Raumtabelle den Fokus; ein Editor oeffnet erst, wenn
+// der Benutzer es will (hier F2 in der aktuellen Zelle).
+void TstWarmluftseiten::zeigenOeffnetKeinenEditor()
+{
+    beispielOeffnen();
+    auto seite = heizkammerZeigen();
+    QApplication::setActiveWindow(seite.get());
+    QVERIFY(QTest::qWaitForWindowActive(seite.get()));
+    QTest::qWait(100);   // die Spalten werden nach 50 ms eingepasst
+    QTableView *t = seite->tableView;
+    auto offeneEditoren = [t] {
+        int n = 0;
+        for (QWidget *w : t->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            n += w->isVisible() ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(offeneEditoren(), 0);
+    QVERIFY(t->hasFocus());
+    const QModelIndex erste = t->model()->index(0, 0);
+    t->setCurrentIndex(erste);
+    QCOMPARE(offeneEditoren(), 0);
+    QTest::keyClick(t, Qt::Key_F2);
+    QCOMPARE(offeneEditoren(), 1);
+    QVERIFY(t->indexWidget(erste));
 }
 
 void TstWarmluftseiten::raeumeHinzuUndWeg()

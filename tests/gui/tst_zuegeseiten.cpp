@@ -28,7 +28,9 @@
 #include "ofenrechnung/nachheizflaeche.h"
 #include "ofenrechnung/simplezug.h"
 #include "ofenrechnung/waermeabgebendeflaechenmodel.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/textdatei.h"
+#include "ofenrechnung/zuggeometrie.h"
 #include "rahmen/mwwzefrol.h"
 #include "zuege/wgtnhferg.h"
 #include "widgets/combospinwgt.h"
@@ -124,6 +126,9 @@ private slots:
     void graphischSzeneUndModell();
     void graphischVersatzmenue();
     void dreiDAnsichtOderHinweis();
+    void dreiDAnsichtZeigtDenGanzenSatz_data();
+    void dreiDAnsichtZeigtDenGanzenSatz();
+    void knoepfeMitTextOderBild();
     void flaechendialogAbbrechenStelltWiederHer();
     void flaechendialogPruefungen();
     void ergebnisseiteGrundofen15544();
@@ -602,6 +607,90 @@ void TstZuegeseiten::dreiDAnsichtOderHinweis()
         QCOMPARE(g.swDarstellung->currentWidget(), g.page2D);
         QCOMPARE(g.szene2D()->elemente().size(), 7);
     }
+}
+
+void TstZuegeseiten::dreiDAnsichtZeigtDenGanzenSatz_data()
+{
+    QTest::addColumn<QString>("datei");
+    const QDir ordner(programmDaten("Industriell_gefertigte_HGZ"));
+    for (const QString &name : ordner.entryList({QStringLiteral("*.dud")}, QDir::Files))
+        QTest::newRow(qPrintable(name)) << ordner.filePath(name);
+}
+
+// Wie auch immer der Benutzer die Ansicht dreht: die acht Ecken des Rahmens
+// aller Zuege liegen im Bild (x und y der Bildkoordinaten in -1..1) und
+// zwischen vorderer und hinterer Schnittebene (z in -1..1).
+void TstZuegeseiten::dreiDAnsichtZeigtDenGanzenSatz()
+{
+    QFETCH(QString, datei);
+    const QString text = leseTextDatei(datei);
+    const QStringList bloecke = getBereiche(text, QStringLiteral("<Nachheizflaeche>"), QStringLiteral("</Nachheizflaeche>"));
+    QVERIFY(!bloecke.isEmpty());
+    Nachheizflaeche nhf;
+    nhf.lesen(bloecke.first());
+    QVERIFY(nhf.detailZuege.size() >= 3);
+    Zuege3DNetz netz;
+    netz.aufbauen(nhf.detailZuege);
+    QVector3D klein = netz.segmente.first().ecke2, gross = netz.segmente.first().ecke1;
+    for (const ZugSegment3D &s : qAsConst(netz.segmente))
+        for (int k = 0; k < 3; ++k) {
+            klein[k] = std::min(klein[k], s.ecke2[k]);
+            gross[k] = std::max(gross[k], s.ecke1[k]);
+        }
+    const QMatrix4x4 projektion = ZuegeGLView::projektion();
+    double weitester = 0.0;
+    // Winkel in 1/16 Grad: alle 15 Grad um jede Achse, dazu die Grundstellung
+    QVector<int> winkel;
+    for (int w = 0; w < 5760; w += 240)
+        winkel << w;
+    winkel << 240 << 5760;
+    for (int x : qAsConst(winkel))
+        for (int y : qAsConst(winkel))
+            for (int z : {0, 720, 1440, 2160}) {
+                const QMatrix4x4 m = projektion * ZuegeGLView::szene(netz, x, y, z, 1.0);
+                for (int ecke = 0; ecke < 8; ++ecke) {
+                    const QVector3D punkt(ecke & 1 ? gross.x() : klein.x(), ecke & 2 ? gross.y() : klein.y(),
+                                          ecke & 4 ? gross.z() : klein.z());
+                    const QVector3D bild = m.map(punkt);
+                    weitester = std::max({weitester, double(std::abs(bild.x())), double(std::abs(bild.y()))});
+                    QVERIFY2(std::abs(bild.x()) <= 1.0f && std::abs(bild.y()) <= 1.0f && std::abs(bild.z()) <= 1.0f,
+                             qPrintable(QStringLiteral("Ecke %1 bei %2/%3/%4: %5 %6 %7")
+                                            .arg(ecke).arg(x / 16.0).arg(y / 16.0).arg(z / 16.0)
+                                            .arg(bild.x()).arg(bild.y()).arg(bild.z())));
+                }
+            }
+    // Nicht beliebig klein: schraeg gesehen fuellt der Satz den Grossteil des Bildes
+    QVERIFY2(weitester > 0.6, qPrintable(QString::number(weitester)));
+}
+
+// Die Knoepfe der Zugseiten und des Flaechendialogs zeigen ihre Bilder (die
+// Bilddatei der Zuege wird geladen); die beiden "neuer Zug" unterscheidet
+// ihr Tooltip: anhaengen oder vor dem gewaehlten einfuegen.
+void TstZuegeseiten::knoepfeMitTextOderBild()
+{
+    oeffne(QStringLiteral("grundofen_15544.zef"));
+    {
+        wgtZuege seite;
+        seite.resize(1200, 800);
+        seite.show();
+        seite.showDaten();
+        QCOMPARE(seite.stackedWidgetWas->currentWidget(), seite.pageGraphisch);
+        seite.widgetZuegeGraphisch->on_tb2D_clicked();
+        QCOMPARE(knoepfeOhneGesicht(&seite), QStringList());
+        QVERIFY(hatBild(seite.widgetZuegeGraphisch->tb3D->icon()));
+        seite.rbQuick->setChecked(true);
+        wgtZuegeTabellarisch *t = seite.widgetZuegeTabellarisch;
+        QCOMPARE(knoepfeOhneGesicht(&seite), QStringList());
+        QVERIFY(hatBild(t->pbNeuerZugAppend->icon()) && hatBild(t->pbNeuerZugInsert->icon()));
+        QCOMPARE(t->pbNeuerZugAppend->text(), t->pbNeuerZugInsert->text());
+        QVERIFY(!t->pbNeuerZugAppend->toolTip().isEmpty());
+        QVERIFY(t->pbNeuerZugAppend->toolTip() != t->pbNeuerZugInsert->toolTip());
+    }
+    oeffne(QStringLiteral("grundofen_15544.zef"));
+    ZugFlaechenDlg dlg(Projekt::instanz()->nachheizflaeche.detailZuege.at(0), nullptr);
+    dlg.show();
+    QCOMPARE(knoepfeOhneGesicht(&dlg), QStringList());
+    QVERIFY(hatBild(dlg.tbAddKachelFlaeche->icon()));
 }
 
 void TstZuegeseiten::flaechendialogAbbrechenStelltWiederHer()

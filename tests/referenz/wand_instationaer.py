@@ -66,6 +66,13 @@ def instationaer(schichten, T_i, T_a, alpha_i, alpha_a, soll_sek, min_schritte=1
     profile = 1
     summe = 0.0
     t = dt
+
+    def flaechen(T):
+        """Temperatur der Flaeche jeder Schicht zur Quelle"""
+        return [interpoliere(D[erster[s]] - zell[s] / (2 * lam[s]), 0, T[erster[s] - 1], D[erster[s]], T[erster[s]])
+                for s in range(n_s)]
+
+    hoechste = flaechen(T)
     while t - dt <= soll_sek:
         Tn = list(T)
         for i in range(1, N - 1):
@@ -73,6 +80,7 @@ def instationaer(schichten, T_i, T_a, alpha_i, alpha_a, soll_sek, min_schritte=1
         Tn[0] = interpoliere(D[0], 0, T_i, D[0] + D[1], Tn[1])
         Tn[N - 1] = interpoliere(D[N - 1], 0, Tn[N - 2], D[N - 1] + D[N], T_a)
         T = Tn
+        hoechste = [max(h, f) for h, f in zip(hoechste, flaechen(T))]
         profile += 1
         summe += (T[N - 2] + T[N - 1]) / 2 - T_a
         t += dt
@@ -86,7 +94,38 @@ def instationaer(schichten, T_i, T_a, alpha_i, alpha_a, soll_sek, min_schritte=1
     tr.append((T[N - 2] + T[N - 1]) / 2)
     Q = sum(((tl[s] + tr[s]) / 2 - T_a) * dicke[s] * schichten[s][2] * schichten[s][3] for s in range(n_s))
     kwert = Q / (soll_sek * (T_i - T_a)) + (summe / profile) * alpha_a / (T_i - T_a)
-    return dict(k=kwert, dt=dt, zellen=anzahl, N=N, T_l=tl, T_r=tr, profile=profile)
+    return dict(k=kwert, dt=dt, zellen=anzahl, N=N, T_l=tl, T_r=tr, profile=profile, hoechste=hoechste)
+
+
+def lambda_tabelle(tabelle, t):
+    """Leitfaehigkeit aus Stuetzstellen [(T, lambda), ...]: unter der ersten
+    der erste Wert, ueber der letzten der letzte, dazwischen linear."""
+    for i, (ti, li) in enumerate(tabelle):
+        if ti >= t:
+            if i == 0:
+                return li
+            t0, l0 = tabelle[i - 1]
+            return max(0.0, interpoliere(t, t0, l0, ti, li))
+    return tabelle[-1][1]
+
+
+def instationaer_iteriert(schichten, T_i, T_a, alpha_i, alpha_a, soll_sek, toleranz=0.005, max_durchgaenge=15):
+    """schichten: Liste (Dicke mm, Stuetzstellen, rho, cp). Die Leitfaehigkeit
+    jeder Schicht gilt bei der hoechsten Temperatur, die ihre Flaeche zur
+    Quelle waehrend der Rechnung erreicht: erster Durchgang bei T_a, dann bei
+    der hoechsten des vorigen, bis jede Leitfaehigkeit auf toleranz (relativ)
+    passt."""
+    lam = [lambda_tabelle(s[1], T_a) for s in schichten]
+    for durchgang in range(1, max_durchgaenge + 1):
+        r = instationaer([(s[0], l, s[2], s[3]) for s, l in zip(schichten, lam)], T_i, T_a, alpha_i, alpha_a,
+                         soll_sek)
+        neu = [lambda_tabelle(s[1], th) for s, th in zip(schichten, r['hoechste'])]
+        r['lambda'] = lam
+        r['durchgaenge'] = durchgang
+        if all(abs(n - l) <= toleranz * l for n, l in zip(neu, lam)):
+            break
+        lam = neu
+    return r
 
 
 def main():
@@ -100,6 +139,16 @@ def main():
             ['%.4f' % x for x in r['T_l']], ['%.4f' % x for x in r['T_r']]))
     # stationaer zum Vergleich: 1/(1/12 + 0,06/1,2 + 0,03/0,1 + 1/8)
     print('stationaer k %.6f' % (1 / (1 / 12 + 0.05 + 0.3 + 0.125)))
+    # Leitfaehigkeit von der Temperatur abhaengig (tests/tst_anbauwandrechnung.cpp):
+    # 50 mm Schamotte (0,85 W/(m K) bei 20 °C bis 1,13 bei 600 °C, rho 2000,
+    # c_p 1000) und 40 mm Daemmung (0,04 bis 0,12, rho 100, c_p 1000), eine
+    # Stunde bei 500 °C
+    schamotte = [(20, 0.85), (200, 0.95), (400, 1.05), (600, 1.13)]
+    daemmung = [(20, 0.04), (200, 0.06), (400, 0.09), (600, 0.12)]
+    r = instationaer_iteriert([(50, schamotte, 2000, 1000), (40, daemmung, 100, 1000)], 500, 20, 12, 8, 3600)
+    print('lambda(T), 1 h: Durchgaenge %d  lambda %s  T_l %s  T_r %s  k %.6f' % (
+        r['durchgaenge'], ['%.6f' % x for x in r['lambda']], ['%.4f' % x for x in r['T_l']],
+        ['%.4f' % x for x in r['T_r']], r['k']))
 
 
 if __name__ == '__main__':

@@ -1,0 +1,220 @@
+// Die Tabelle der Wertebereiche treibt die Eingabepruefung: je Zeile ein Wert
+// unter und ueber dem Bereich in einer Kopie eines Beispiels gibt wie
+// "zefrol -t" den Exit 4 und eine Meldung, die Feld und Wert nennt; die
+// Grenzen selbst gelten noch. Eine neue Zeile ist damit schon geprueft.
+// Dazu: Speichern schreibt, was gelesen wurde, auch wenn es unplausibel ist.
+#include <QtTest>
+
+#include "aufbau/normbaustoff.h"
+#include "datenbank/fstdatenbank.h"
+#include "datensaetze/bauart.h"
+#include "datensaetze/widerstand.h"
+#include "kern/global.h"
+#include "kern/konsolenrechnung.h"
+#include "kern/projekt.h"
+#include "kern/textdatei.h"
+#include "kern/wertebereiche.h"
+#include "testumgebung.h"
+
+class TstWertebereiche : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ausserhalb_data();
+    void ausserhalb();
+    void grenzenGelten_data();
+    void grenzenGelten();
+    void speichernWieGelesen_data();
+    void speichernWieGelesen();
+
+private:
+    TestUmgebung umgebung;
+};
+
+namespace {
+
+// Das Beispiel, in dem die Rechnung die Werte eines Abschnitts liest
+QString beispielZu(const QString &abschnitt)
+{
+    if (abschnitt == QLatin1String("NLV") || abschnitt == QLatin1String("SchEinsatzrohr")
+        || abschnitt == QLatin1String("SCHER#"))
+        return beispielDatei(QStringLiteral("einsatzrohr_nlv.zef"));
+    if (abschnitt.startsWith(QLatin1String("LAS")))
+        return beispielDatei(QStringLiteral("gasgeraet_las.zef"));
+    if (abschnitt == QLatin1String("ZLAbschnitt"))
+        return testDaten(QStringLiteral("ref_zuluftleitung.zef"));
+    return beispielDatei(QStringLiteral("kaminofen_edelstahl.zef"));
+}
+
+// Setzt "schluessel=wert" im ersten Abschnitt <abschnitt> ("#" ist der
+// erste, also 0); fehlt die Zeile, kommt sie gleich hinter die Marke.
+bool setzen(QString &text, QString abschnitt, const QString &schluessel, const QString &wert)
+{
+    abschnitt.replace(QLatin1Char('#'), QLatin1Char('0'));
+    const QString auf = QLatin1Char('<') + abschnitt + QStringLiteral(">\n");
+    const int a = text.indexOf(auf);
+    const int e = text.indexOf(QStringLiteral("</") + abschnitt + QLatin1Char('>'), a);
+    if (a < 0 || e < 0)
+        return false;
+    const QString zeile = QLatin1Char('\n') + schluessel + QLatin1Char('=');
+    const int z = text.indexOf(zeile, a + auf.size() - 1);
+    if (z >= 0 && z < e) {
+        const int ende = text.indexOf(QLatin1Char('\n'), z + 1);
+        text.replace(z + zeile.size(), ende - z - zeile.size(), wert);
+    } else {
+        text.insert(a + auf.size(), schluessel + QLatin1Char('=') + wert + QLatin1Char('\n'));
+    }
+    return true;
+}
+
+// Kopie des Beispiels der Zeile mit ihren Voraussetzungen und dem Wert
+QString abgewandelt(const Wertebereich &b, double wert)
+{
+    bool ok = false;
+    QString text = leseTextDatei(beispielZu(QLatin1String(b.abschnitt)), &ok);
+    if (!ok)
+        return QString();
+    const QStringList voraus = QString::fromUtf8(b.voraussetzung).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &v : voraus) {
+        // "Abschnitt:Schluessel=Wert" oder im Abschnitt der Zeile
+        const QString links = v.section(QLatin1Char('='), 0, 0);
+        const QString abschnitt = links.contains(QLatin1Char(':')) ? links.section(QLatin1Char(':'), 0, 0)
+                                                                   : QLatin1String(b.abschnitt);
+        if (!setzen(text, abschnitt, links.section(QLatin1Char(':'), -1), v.section(QLatin1Char('='), 1)))
+            return QString();
+    }
+    if (!setzen(text, QLatin1String(b.abschnitt), QLatin1String(b.schluessel), QString::number(wert, 'g', 17)))
+        return QString();
+    return text;
+}
+
+// Keine Zahl mit mehr als zwoelf Ziffern, kein "inf" oder "nan"
+bool lesbar(const QString &ausgabe)
+{
+    static const QRegularExpression muster(QStringLiteral("\\d{13}|(?<![A-Za-z])(inf|nan)(?![A-Za-z])"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return !muster.match(ausgabe).hasMatch();
+}
+
+void zeilenAlsFaelle()
+{
+    QTest::addColumn<int>("id");
+    std::size_t n = 0;
+    const Wertebereich *zeilen = wb::alle(&n);
+    for (std::size_t i = 0; i < n; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(zeilen[i].abschnitt),
+                                                              QLatin1String(zeilen[i].schluessel))))
+            << zeilen[i].id;
+}
+
+} // namespace
+
+void TstWertebereiche::initTestCase()
+{
+    global = new Global;
+    global->RIniDir = programmDaten("ini");
+    const QString ordner = umgebung.pfad("db");
+    QVERIFY(QDir().mkpath(ordner));
+    for (const char *n : {"zefrolDB3.glo", "zefrol3.glo"}) {
+        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + n, ordner + "/" + n));
+        QFile::setPermissions(ordner + "/" + n, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    global->RDBDir = ordner;
+    QVERIFY(FstDatenbank::instance());
+    WiderstandKatalog::instanz();
+    BauartKatalog::instanz();
+    BaustoffKatalog::instanz();
+    QVERIFY(!global->startFehler);
+
+    // Die Beispiele selbst rechnen: eine Meldung kommt nur vom verstellten Wert.
+    QString aus;
+    for (const char *abschnitt : {"Umgebung", "NLV", "LASSenkrecht", "ZLAbschnitt"}) {
+        bool ok = false;
+        const QString text = leseTextDatei(beispielZu(QLatin1String(abschnitt)), &ok);
+        QVERIFY(ok);
+        QVERIFY2(konsolenRechnung(text, &aus) == 0, qPrintable(aus));
+    }
+}
+
+void TstWertebereiche::ausserhalb_data()
+{
+    zeilenAlsFaelle();
+}
+
+void TstWertebereiche::ausserhalb()
+{
+    QFETCH(int, id);
+    const Wertebereich &b = wb::bereich(wb::Id(id));
+    const double spanne = b.max - b.min;
+    for (const double wert : {b.min - spanne - 1.0, b.max + spanne + 1.0}) {
+        QVERIFY(!b.gueltig(wert));
+        const QString text = abgewandelt(b, wert);
+        QVERIFY2(!text.isEmpty(), "Abschnitt fehlt im Beispiel");
+        QString aus;
+        QCOMPARE(konsolenRechnung(text, &aus), 4);
+        QVERIFY2(aus.contains(b.meldung(wert)), qPrintable(b.meldung(wert) + QStringLiteral(" fehlt in: ") + aus));
+        QVERIFY2(lesbar(aus), qPrintable(aus));
+    }
+}
+
+void TstWertebereiche::grenzenGelten_data()
+{
+    zeilenAlsFaelle();
+}
+
+// Die Grenzen gehoeren zum Bereich: dort meldet sich kein Wert als
+// unplausibel (andere Pruefungen, etwa "fehlt" bei 0, duerfen anschlagen).
+void TstWertebereiche::grenzenGelten()
+{
+    QFETCH(int, id);
+    const Wertebereich &b = wb::bereich(wb::Id(id));
+    for (const double wert : {b.min, b.max}) {
+        const QString text = abgewandelt(b, wert);
+        QVERIFY(!text.isEmpty());
+        QString aus;
+        const int code = konsolenRechnung(text, &aus);
+        QVERIFY2(code == 0 || code == 4, qPrintable(aus));
+        QVERIFY2(!aus.contains(QStringLiteral("außerhalb des möglichen Bereichs")), qPrintable(aus));
+        QVERIFY2(lesbar(aus), qPrintable(aus));
+    }
+}
+
+void TstWertebereiche::speichernWieGelesen_data()
+{
+    QTest::addColumn<QString>("abschnitt");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("gemeldet");
+    // Vorher schrieb das Speichern den negativen Wert nicht mehr in <WE>,
+    // und beim naechsten Oeffnen fehlte der CO2-Gehalt statt unplausibel zu sein.
+    QTest::newRow("CO2 negativ") << "WE" << "CO2-0=-1" << "Der CO2-Gehalt von -1 %";
+    QTest::newRow("Foerderdruck negativ") << "WE" << "Dp-0=-7000" << "-7000 Pa";
+    // Einfache Genauigkeit: 1e39 wurde "inf" und danach 0.
+    QTest::newRow("tur 1e39") << "Schornstein" << "tur=1e39\nturUser=1" << "Lufttemperatur vor der Kopfdämmung";
+}
+
+// Oeffnen und rechnen, speichern, wieder oeffnen, speichern: beide Male
+// derselbe Text, derselbe Fehler, nie "inf".
+void TstWertebereiche::speichernWieGelesen()
+{
+    QFETCH(QString, abschnitt);
+    QFETCH(QString, zeile);
+    QFETCH(QString, gemeldet);
+    bool ok = false;
+    QString text = leseTextDatei(beispielDatei("kaminofen_edelstahl.zef"), &ok);
+    QVERIFY(ok);
+    for (const QString &z : zeile.split('\n'))
+        QVERIFY(setzen(text, abschnitt, z.section('=', 0, 0), z.section('=', 1)));
+    QString aus;
+    QCOMPARE(konsolenRechnung(text, &aus), 4);
+    QVERIFY2(aus.contains(gemeldet), qPrintable(aus));
+    const QString erst = Projekt::instanz()->alsText();
+    QCOMPARE(konsolenRechnung(erst, &aus), 4);
+    QVERIFY2(aus.contains(gemeldet), qPrintable(aus));
+    const QString dann = Projekt::instanz()->alsText();
+    QVERIFY2(erst == dann, qPrintable(textUnterschied(erst, dann)));
+    QVERIFY(lesbar(erst));
+}
+
+QTEST_GUILESS_MAIN(TstWertebereiche)
+#include "tst_wertebereiche.moc"
