@@ -148,15 +148,18 @@ bool Backofen::pruefen()
             fehlerText += tr("Die Schichtdefinition für das Gewölbe fehlt.\n");
         // Stirnwaende duerfen fehlen: dann wie das Gewoelbe
     }
-    if (BackraumTemp < 100.0)
+    // Nur der staendig befeuerte Ofen rechnet mit ihr: eine negative oder zu
+    // hohe nennt sein Bereich.
+    if (BackraumTemp < 100.0 && (Art == 0 || BackraumTemp >= 0.0))
         fehlerText += tr("Die mittlere Backraumtemperatur darf 100°C nicht unterschreiten.\n");
-    else if (Art != 0)   // nur der staendig befeuerte Ofen rechnet mit ihr
+    else if (Art != 0)
         wb::pruefen(wb::BoBackraumTemp, BackraumTemp, fehlerText);
     // Der Speicherbackofen teilt durch die Abbrandzeit: 0 gaebe keinen
     // Durchsatz und eine Rechnung ohne Abgas.
     if (Art == 0)
         wb::pruefen(wb::BoAbbrandzeit, Abbrandzeit, fehlerText);
-    if (Lambda <= 1.0)
+    // Negativ ist sie keine fehlende, sondern eine unmoegliche Zahl.
+    if (Lambda >= 0.0 && Lambda <= 1.0)
         fehlerText += tr("Die Luftüberschusszahl muss größer 1 sein.\n");
     else
         wb::pruefen(wb::BoLambda, Lambda, fehlerText);

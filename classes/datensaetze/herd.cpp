@@ -207,7 +207,7 @@ bool Herd::pruefen()
         fehlerText += tr("die notwendige Leistung des Herdes fehlt.\n");
     else
         wb::pruefen(wb::HeNennLeistung, NennLeistung.wert, fehlerText);
-    if (lambda.wert <= 1.0)
+    if (lambda.wert >= 0.0 && lambda.wert <= 1.0)
         fehlerText += tr("die Luftüberschusszahl muss größer 1 sein.\n");
     else
         wb::pruefen(wb::HeLambda, lambda.wert, fehlerText);
