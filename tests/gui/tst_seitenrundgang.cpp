@@ -91,7 +91,8 @@ QStringList negativeMasse(QWidget *seite)
     QStringList treffer;
     const auto felder = seite->findChildren<combospinWgt *>();
     for (combospinWgt *f : felder) {
-        if (!f->isVisibleTo(seite) || !einheiten.contains(f->einheit()) || f->min() < 0.0)
+        // Ein rot markierter Wert ist die abgewiesene Eingabe (aus der Datei), kein Ergebnis
+        if (!f->isVisibleTo(seite) || !einheiten.contains(f->einheit()) || f->min() < 0.0 || f->istMarkiert())
             continue;
         if (f->textFeld()->text().trimmed().startsWith(QLatin1Char('-')))
             treffer << f->objectName() + QStringLiteral(" = ") + f->textFeld()->text();
