@@ -118,6 +118,8 @@ private slots:
     void stationaerOhneLeitfaehigkeit();
     void stationaerFehlendeAngaben_data();
     void stationaerFehlendeAngaben();
+    void stationaerNullGrad_data();
+    void stationaerNullGrad();
     void stationaerSchonKonvergiert();
 
     // zeitlich
@@ -299,14 +301,36 @@ void TstAnbauWandRechnung::stationaerOhneLeitfaehigkeit()
     QCOMPARE(w.kWert, 0.5);
 }
 
+// 0 °C ist eine Temperatur, kein fehlender Wert (eine Aussenwand im
+// Winter). Zwei Schichten wie oben, R = 1,2583333 m² K/W, k = 1/R: die
+// Aussenseite T = T_i - (T_i - T_a) k (1/12 + 1,05).
+void TstAnbauWandRechnung::stationaerNullGrad_data()
+{
+    QTest::addColumn<double>("innen");
+    QTest::addColumn<double>("aussen");
+    QTest::newRow("aussen 0 °C") << 300.0 << 0.0;
+    QTest::newRow("innen 0 °C, aussen Frost") << 0.0 << -20.0;
+}
+
+void TstAnbauWandRechnung::stationaerNullGrad()
+{
+    QFETCH(double, innen);
+    QFETCH(double, aussen);
+    AnbauWandDaten w = wand({lage("Schamotte", 50, Schamotte), lage("Daemmung", 50, Daemmung)});
+    w.T_i = innen;
+    w.T_a = aussen;
+    QCOMPARE(w.berechnen(), 1);
+    const double k = 1.0 / (1.0 / 12.0 + 0.05 + 1.0 + 0.125);
+    QVERIFY(nahe(w.rechenSchichten[1].T_r, innen - (innen - aussen) * k * (1.0 / 12.0 + 1.05), 1e-9));
+    QVERIFY(w.fehlerText.isEmpty());
+}
+
 void TstAnbauWandRechnung::stationaerFehlendeAngaben_data()
 {
     QTest::addColumn<QString>("was");
     QTest::newRow("keine Schichten") << "schichten";
     QTest::newRow("alpha_i 0") << "alpha_i";
     QTest::newRow("alpha_a 0") << "alpha_a";
-    QTest::newRow("T_i 0") << "T_i";
-    QTest::newRow("T_a 0") << "T_a";
 }
 
 void TstAnbauWandRechnung::stationaerFehlendeAngaben()
@@ -318,12 +342,8 @@ void TstAnbauWandRechnung::stationaerFehlendeAngaben()
         w.rechenSchichten.clear();
     else if (was == "alpha_i")
         w.alpha_i = 0.0;
-    else if (was == "alpha_a")
-        w.alpha_a = 0.0;
-    else if (was == "T_i")
-        w.T_i = 0.0;
     else
-        w.T_a = 0.0;
+        w.alpha_a = 0.0;
 
     QVERIFY(!w.berechneStationaer());
     QCOMPARE(w.kWert, 0.7);

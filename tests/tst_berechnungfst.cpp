@@ -679,7 +679,7 @@ void TestBerechnungFST::vereinfachtMeldungen_data()
 
     const QString laenge = QStringLiteral("Die tats\u00e4chliche Zugl\u00e4nge liegt nicht im "
                                           "erlaubten Bereich.\n");
-    const QString querschnitt = QStringLiteral("Der tats\u00e4chlicher Zugquerschnitt liegt nicht "
+    const QString querschnitt = QStringLiteral("Der tats\u00e4chliche Zugquerschnitt liegt nicht "
                                                "im erlaubten Bereich.\n");
     const QString hinweis = QStringLiteral(" ist zu niedrig. Dieses Berechnungsverfahren ist "
                                            "daher nicht anwendbar.<br>Sie k\u00f6nnen entweder die "

@@ -409,21 +409,26 @@ void TestFeuerraum::trolGewoelbe()
 
 // Ein Gewoelbe mit gesperrter negativer Breite oder Gewoelbehoehe: eigene
 // Meldung, nur endliche Werte, und die Pruefung des Feuerraums schlaegt fehl.
+// Eine negative Breite ist schon als Eingabe unmoeglich: die Meldung nennt sie.
 void TestFeuerraum::trolGewoelbeUngueltig_data()
 {
     QTest::addColumn<double>("breite");
     QTest::addColumn<double>("hoeheGewoelbe");   // < -100: frei
-    QTest::newRow("Breite negativ") << -40.0 << -1000.0;
-    QTest::newRow("Breite negativ, Gewoelbe fest") << -40.0 << 30.0;
-    QTest::newRow("Gewoelbehoehe negativ") << 40.0 << -30.0;
-    QTest::newRow("Gewoelbehoehe 0") << 40.0 << 0.0;
-    QTest::newRow("Breite 0") << 0.0 << 20.0;
+    QTest::addColumn<QString>("meldung");
+    const QString gewoelbe = QString::fromUtf8("Feuerraumgewölbe lässt sich nicht berechnen");
+    const QString breite = QString::fromUtf8("Feuerraumbreite: -40 cm liegt außerhalb des möglichen Bereichs");
+    QTest::newRow("Breite negativ") << -40.0 << -1000.0 << breite;
+    QTest::newRow("Breite negativ, Gewoelbe fest") << -40.0 << 30.0 << breite;
+    QTest::newRow("Gewoelbehoehe negativ") << 40.0 << -30.0 << gewoelbe;
+    QTest::newRow("Gewoelbehoehe 0") << 40.0 << 0.0 << gewoelbe;
+    QTest::newRow("Breite 0") << 0.0 << 20.0 << gewoelbe;
 }
 
 void TestFeuerraum::trolGewoelbeUngueltig()
 {
     QFETCH(double, breite);
     QFETCH(double, hoeheGewoelbe);
+    QFETCH(QString, meldung);
     FeuerraumIndividuell &fr = trolFeuerraum();
     fr.Gewoelbe = true;
     fr.Breite = {breite, true};
@@ -435,7 +440,7 @@ void TestFeuerraum::trolGewoelbeUngueltig()
     for (double x : {fr.InnenFlaeche, fr.HoeheSeitenwand.wert, fr.MittlereHoehe.wert, fr.HoeheGewoelbe.wert,
                      fr.Tiefe.wert, fr.BrennFlaeche})
         QVERIFY(std::isfinite(x));
-    QVERIFY(fr.meldungen.join('\n').contains(QString::fromUtf8("Feuerraumgewölbe lässt sich nicht berechnen")));
+    QVERIFY2(fr.meldungen.join('\n').contains(meldung), qPrintable(fr.meldungen.join('\n')));
     Grundofen &g = Projekt::instanz()->grundofen;
     QVERIFY(g.pruefeFeuerraum());
     QVERIFY(!g.fehler.isEmpty());

@@ -247,7 +247,14 @@ void TstHeizgasrohr::pruefen_data()
     QTest::newRow("beide Fehler, Hoehe zuerst") << true << 0.0 << 0.8 << 1.0 << zuHoch + ohneD;
     QTest::newRow("Hoehe gleich Laenge") << true << 0.18 << 0.8 << 0.8 << QString();
     QTest::newRow("negative Hoehe") << true << 0.18 << 0.8 << -0.5 << QString();
-    QTest::newRow("negativer Durchmesser") << true << -0.1 << 0.8 << 0.0 << ohneD;
+    // Ein negativer Durchmesser fehlt nicht: er liegt ausserhalb seines Bereichs.
+    QTest::newRow("negativer Durchmesser")
+        << true << -0.1 << 0.8 << 0.0
+        << QString::fromUtf8("Durchmesser/Lichte Weite 1 des Heizgasrohrs: -0,1 m liegt außerhalb des möglichen "
+                             "Bereichs (0,05 bis 2 m).\n");
+    QTest::newRow("Laenge 0") << true << 0.18 << 0.0 << 0.0
+                              << QString::fromUtf8("Länge des Heizgasrohrs: 0 m liegt außerhalb des möglichen "
+                                                   "Bereichs (0,01 bis 10 m).\n");
     QTest::newRow("nicht vorhanden") << false << 0.0 << 0.8 << 1.0 << QString();
 }
 

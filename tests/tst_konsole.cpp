@@ -50,7 +50,8 @@ private slots:
     void meldungenNichtInDenStroemen();
     void indexAusserhalbDerTabelle_data();
     void indexAusserhalbDerTabelle();
-    void feuerraumZuNiedrig();
+    void unmoeglicherOfen_data();
+    void unmoeglicherOfen();
     void werteDerVergleichsrechnung_data();
     void werteDerVergleichsrechnung();
     void katalogFehlt_data();
@@ -284,25 +285,70 @@ void TstKonsole::fehlerImProjekt()
     QVERIFY(l.aus.size() > int(qstrlen("Fehler in Projekt\n")));
 }
 
-// Ein Grundofen nach DIN EN 15544 mit einem festgesetzten Feuerraum unter der
-// Mindesthoehe: der Fehler kommt, keine Werte
-void TstKonsole::feuerraumZuNiedrig()
+// Ein unmoeglicher Ofen: der Fehler kommt und nennt, was nicht stimmt,
+// keine Werte (Code 4). Brennraum nach DIN EN 15544 aus grundofen_15544.zef
+// (6 kW, 10 h, m_B = 18,46 kg): Mindesthoehe m_B + 25 = 43,5 cm; mit Breite
+// und Tiefe eingegeben ist H = (900 m_B - 2 A) / U, bei 80 x 80 cm 11,9 cm,
+// bei 100 x 100 cm -8,5 cm, bei 500 x 30 cm -12,6 cm (von Hand).
+void TstKonsole::unmoeglicherOfen_data()
 {
-    QFile beispiel(QStringLiteral(ZEFROL_EXAMPLES_DIR "/grundofen_15544.zef"));
-    QVERIFY(beispiel.open(QIODevice::ReadOnly));
-    QByteArray text = beispiel.readAll();
-    const int anfang = text.indexOf("\nHoehe=", text.indexOf("<Grundofen15544>"));
-    QVERIFY(anfang > 0);
-    const int ende = text.indexOf('\n', anfang + 1);
-    text.replace(anfang, ende - anfang, "\nHoehe=30<1");
-    const QString pfad = umgebung.pfad("zu_niedrig.zef");
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QByteArray>("abschnitt");
+    QTest::addColumn<QList<QByteArray>>("zeilen");   // "Schluessel=Wert" ersetzt die Zeile
+    QTest::addColumn<QByteArray>("genannt");
+    const QByteArray g15 = "Grundofen15544";
+    QTest::newRow("Brennraum festgesetzt zu niedrig")
+        << "grundofen_15544.zef" << g15 << QList<QByteArray>{"Hoehe=30<1"} << QByteArray("Grundofen Feueraum");
+    QTest::newRow("Brennraum 80 x 80") << "grundofen_15544.zef" << g15
+                                       << QList<QByteArray>{"Breite=80<1", "Tiefe=80<1"}
+                                       << QByteArray("Mindesth\xf6he (43.5 cm)");
+    QTest::newRow("Brennraum 100 x 100") << "grundofen_15544.zef" << g15
+                                         << QList<QByteArray>{"Breite=100<1", "Tiefe=100<1"}
+                                         << QByteArray("Mindesth\xf6he (43.5 cm)");
+    QTest::newRow("Brennraum 500 x 30") << "grundofen_15544.zef" << g15
+                                        << QList<QByteArray>{"Breite=500<1", "Tiefe=30<1"}
+                                        << QByteArray("Mindesth\xf6he (43.5 cm)");
+    QTest::newRow("Backofen ohne Abbrandzeit") << "backofen.zef" << QByteArray("Backofen")
+                                               << QList<QByteArray>{"Abbrandzeit="}
+                                               << QByteArray("Abbrandzeit f\xfcr den Heizvorgang");
+    QTest::newRow("Backofen Abbrandzeit 0") << "backofen.zef" << QByteArray("Backofen")
+                                            << QList<QByteArray>{"Abbrandzeit=0"}
+                                            << QByteArray("Abbrandzeit f\xfcr den Heizvorgang");
+    QTest::newRow("Herd Anlagenfaktor 0") << "herd.zef" << QByteArray("Herd") << QList<QByteArray>{"alpha=0<1"}
+                                          << QByteArray("Anlagentechnischer Faktor");
+    QTest::newRow("Herd Anlagenfaktor leer") << "herd.zef" << QByteArray("Herd") << QList<QByteArray>{"alpha=<1"}
+                                             << QByteArray("Anlagentechnischer Faktor");
+    QTest::newRow("TR OL Abbrandzeit 0") << "kachelofen_mauerwerk.zef" << QByteArray("Grundofen")
+                                         << QList<QByteArray>{"Abbrandzeit=0<1"} << QByteArray("Abbrandzeit: 0 h");
+}
+
+void TstKonsole::unmoeglicherOfen()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QByteArray, abschnitt);
+    QFETCH(QList<QByteArray>, zeilen);
+    QFETCH(QByteArray, genannt);
+    QFile quelle(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel);
+    QVERIFY(quelle.open(QIODevice::ReadOnly));
+    QByteArray text = quelle.readAll();
+    const int block = text.indexOf("<" + abschnitt + ">");
+    QVERIFY(block >= 0);
+    for (const QByteArray &zeile : zeilen) {
+        const QByteArray schluessel = "\n" + zeile.left(zeile.indexOf('=') + 1);
+        const int anfang = text.indexOf(schluessel, block);
+        QVERIFY2(anfang > 0, schluessel.constData());
+        const int ende = text.indexOf('\n', anfang + 1);
+        text.replace(anfang, ende - anfang, "\n" + zeile);
+    }
+    const QString pfad = umgebung.pfad("unmoeglich.zef");
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
     f.close();
     const Lauf l = starte({"-t", pfad});
     QCOMPARE(l.code, 4);
-    QVERIFY2(l.aus.contains("Grundofen Feueraum"), l.aus.constData());
+    QVERIFY2(l.aus.startsWith("Fehler in Projekt\n"), l.aus.constData());
+    QVERIFY2(l.aus.contains(genannt), l.aus.constData());
 }
 
 // Die gedruckten Zeilen, wie sie die unabhaengige Vergleichsrechnung

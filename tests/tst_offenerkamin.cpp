@@ -294,6 +294,7 @@ void TstOffenerKamin::pruefen()
     QFETCH(QString, fehler);
     OffenerKamin ok;
     ok.fehlerText = QStringLiteral("alt\n");
+    ok.rechneFlaeche = false;   // die Flaeche eingegeben, nicht aus den Massen
     ok.flaecheOeffnung = flaeche;
     ok.Mab = mab;
     ok.Tab = tab;

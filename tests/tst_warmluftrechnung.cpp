@@ -280,9 +280,11 @@ void TstWarmluftrechnung::anteile_data()
     QTest::newRow("50 % und 60 % gesperrt: Summe ueber 100, letzter 0")
         << QVector<WKORaum>{ raum("A", 50, true), raum("B", 60, true), raum("C") }
         << QVector<double>{ 50, 60, 0 } << QVector<bool>{ true, true, false } << ueber100;
+    // aus einer Datei: nicht still, die Warnung nennt den Raum
     QTest::newRow("120 % gesperrt wird 0 und bleibt gesperrt")
         << QVector<WKORaum>{ raum("A", 120, true), raum("B") }
-        << QVector<double>{ 0, 100 } << QVector<bool>{ true, false } << QString();
+        << QVector<double>{ 0, 100 } << QVector<bool>{ true, false }
+        << QString::fromUtf8("Der Anteil von QZUL für 'A' (120 %) liegt über 100 % und wird als 0 % gerechnet");
     QTest::newRow("Sperre des letzten Raums faellt")
         << QVector<WKORaum>{ raum("A"), raum("B", 40, true) }
         << QVector<double>{ 50, 50 } << QVector<bool>{ false, false } << QString();

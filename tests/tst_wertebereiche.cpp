@@ -44,14 +44,43 @@ QString beispielZu(const QString &abschnitt)
         return beispielDatei(QStringLiteral("gasgeraet_las.zef"));
     if (abschnitt == QLatin1String("ZLAbschnitt"))
         return testDaten(QStringLiteral("ref_zuluftleitung.zef"));
+    // Die Oefen: jede Art in ihrem Beispiel
+    if (abschnitt == QLatin1String("Grundofen"))
+        return beispielDatei(QStringLiteral("kachelofen_mauerwerk.zef"));
+    if (abschnitt == QLatin1String("Grundofen15544"))
+        return beispielDatei(QStringLiteral("grundofen_15544.zef"));
+    if (abschnitt == QLatin1String("OFKA"))
+        return beispielDatei(QStringLiteral("offener_kamin.zef"));
+    if (abschnitt == QLatin1String("Backofen"))
+        return beispielDatei(QStringLiteral("backofen.zef"));
+    if (abschnitt == QLatin1String("Herd"))
+        return beispielDatei(QStringLiteral("herd.zef"));
+    if (abschnitt == QLatin1String("WKOHGR#"))
+        return beispielDatei(QStringLiteral("warmluftofen_alles.zef"));
     return beispielDatei(QStringLiteral("kaminofen_edelstahl.zef"));
+}
+
+bool ofenAbschnitt(const QString &abschnitt)
+{
+    static const QStringList oefen = {QStringLiteral("Grundofen"), QStringLiteral("Grundofen15544"),
+                                      QStringLiteral("OFKA"), QStringLiteral("Backofen"), QStringLiteral("Herd")};
+    return oefen.contains(abschnitt);
+}
+
+// Werte, die die Konsolenrechnung nicht liest (Hoechstleistungsrechner,
+// Anbauwand, Raumtabelle der Heizkammer): ihre Seiten pruefen sie.
+bool nichtInDerKonsole(const QString &abschnitt)
+{
+    return abschnitt == QLatin1String("BImsSchV") || abschnitt == QLatin1String("AnbauWand")
+        || abschnitt == QLatin1String("WKORaum");
 }
 
 // Setzt "schluessel=wert" im ersten Abschnitt <abschnitt> ("#" ist der
 // erste, also 0); fehlt die Zeile, kommt sie gleich hinter die Marke.
-bool setzen(QString &text, QString abschnitt, const QString &schluessel, const QString &wert)
+bool setzen(QString &text, QString abschnitt, const QString &schluessel, QString wert)
 {
-    abschnitt.replace(QLatin1Char('#'), QLatin1Char('0'));
+    // Die Heizgasrohre zaehlen ab 1
+    abschnitt.replace(QLatin1Char('#'), abschnitt.startsWith(QLatin1String("WKOHGR")) ? QLatin1Char('1') : QLatin1Char('0'));
     const QString auf = QLatin1Char('<') + abschnitt + QStringLiteral(">\n");
     const int a = text.indexOf(auf);
     const int e = text.indexOf(QStringLiteral("</") + abschnitt + QLatin1Char('>'), a);
@@ -61,6 +90,10 @@ bool setzen(QString &text, QString abschnitt, const QString &schluessel, const Q
     const int z = text.indexOf(zeile, a + auf.size() - 1);
     if (z >= 0 && z < e) {
         const int ende = text.indexOf(QLatin1Char('\n'), z + 1);
+        // Ein Ofenwert mit Kennung ("QN=6<1") wird als Eingabe des Anwenders gesetzt.
+        if (ofenAbschnitt(abschnitt) && !wert.contains(QLatin1Char('<'))
+            && text.midRef(z, ende - z).contains(QLatin1Char('<')))
+            wert += QStringLiteral("<1");
         text.replace(z + zeile.size(), ende - z - zeile.size(), wert);
     } else {
         text.insert(a + auf.size(), schluessel + QLatin1Char('=') + wert + QLatin1Char('\n'));
@@ -146,6 +179,8 @@ void TstWertebereiche::ausserhalb()
 {
     QFETCH(int, id);
     const Wertebereich &b = wb::bereich(wb::Id(id));
+    if (nichtInDerKonsole(QLatin1String(b.abschnitt)))
+        QSKIP("nicht Teil der Konsolenrechnung");
     const double spanne = b.max - b.min;
     for (const double wert : {b.min - spanne - 1.0, b.max + spanne + 1.0}) {
         QVERIFY(!b.gueltig(wert));
@@ -169,6 +204,8 @@ void TstWertebereiche::grenzenGelten()
 {
     QFETCH(int, id);
     const Wertebereich &b = wb::bereich(wb::Id(id));
+    if (nichtInDerKonsole(QLatin1String(b.abschnitt)))
+        QSKIP("nicht Teil der Konsolenrechnung");
     for (const double wert : {b.min, b.max}) {
         const QString text = abgewandelt(b, wert);
         QVERIFY(!text.isEmpty());

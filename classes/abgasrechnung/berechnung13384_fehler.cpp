@@ -231,7 +231,12 @@ void Berechnung13384::feuerstaetteFehlerliste()
         }
         break;
     case Projekt::TypGrundofen:
-        if (p->grundofen.pruefeFeuerraum())
+        // Wie beim Brennraum nach DIN EN 15544: erst den handwerklichen
+        // Feuerraum rechnen, dann pruefen (aus der Datei stehen sonst die
+        // berechneten Masse einer frueheren Eingabe darin).
+        if (p->grundofen.AuswahlFeuerraum == 0)
+            fstRechnung.feuerraumPruefen();
+        if (p->grundofen.pruefeFeuerraum(p))
             liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 4) + p->grundofen.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);

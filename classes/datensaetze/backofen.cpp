@@ -5,6 +5,7 @@
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
+#include "kern/wertebereiche.h"
 
 namespace {
 
@@ -119,21 +120,24 @@ void Backofen::lesen(const QStringList &zeilen)
 bool Backofen::pruefen()
 {
     fehlerText.clear();
+    // Fehlt ein Wert (0), sagt es der eigene Text; sonst urteilt sein Bereich.
+    const auto feld = [this](wb::Id id, double wert, const QString &fehlt) {
+        if (wert == 0.0 && !fehlt.isEmpty())
+            fehlerText += fehlt;
+        else
+            wb::pruefen(id, wert, fehlerText);
+    };
     if (FreieEingabe) {
-        if (Speichermasse == 0.0)
-            fehlerText += tr("Die Gesamtspeichermasse fehlt.\n");
-        if (GewoelbeDicke == 0.0)
-            fehlerText += tr("Die Gewölbedicke fehlt.\n");
+        feld(wb::BoSpeichermasse, Speichermasse, tr("Die Gesamtspeichermasse fehlt.\n"));
+        feld(wb::BoGewoelbeDicke, GewoelbeDicke, tr("Die Gewölbedicke fehlt.\n"));
         // Nur der staendig befeuerte Ofen braucht die Backflaeche
-        if (BackFlaeche == 0.0 && Art == 1)
-            fehlerText += tr("Die Backfläche fehlt.\n");
+        if (Art == 1)
+            feld(wb::BoBackFlaeche, BackFlaeche, tr("Die Backfläche fehlt.\n"));
     } else {
-        if (Breite == 0.0)
-            fehlerText += tr("Die Breite der Backfläche fehlt.\n");
+        feld(wb::BoBreite, Breite, tr("Die Breite der Backfläche fehlt.\n"));
         if (TuerBreite > Breite)
             fehlerText += tr("Backraumtürbreite darf nicht größer der Backflächebreite sein.\n");
-        if (Tiefe == 0.0)
-            fehlerText += tr("Die Tiefe der Backfläche fehlt.\n");
+        feld(wb::BoTiefe, Tiefe, tr("Die Tiefe der Backfläche fehlt.\n"));
         if (GewoelbeHoehe == 0.0 && SeitenwandHoehe == 0.0)
             fehlerText += tr("Seitenwandhöhe und Gewölbehöhe dürfen nicht beide fehlen.\n");
         if (TuerHoehe > SeitenwandHoehe + GewoelbeHoehe)
@@ -144,14 +148,24 @@ bool Backofen::pruefen()
             fehlerText += tr("Die Schichtdefinition für das Gewölbe fehlt.\n");
         // Stirnwaende duerfen fehlen: dann wie das Gewoelbe
     }
-    if (BackraumTemp < 100.0)
+    // Nur der staendig befeuerte Ofen rechnet mit ihr: eine negative oder zu
+    // hohe nennt sein Bereich.
+    if (BackraumTemp < 100.0 && (Art == 0 || BackraumTemp >= 0.0))
         fehlerText += tr("Die mittlere Backraumtemperatur darf 100°C nicht unterschreiten.\n");
-    if (Lambda <= 1.0)
+    else if (Art != 0)
+        wb::pruefen(wb::BoBackraumTemp, BackraumTemp, fehlerText);
+    // Der Speicherbackofen teilt durch die Abbrandzeit: 0 gaebe keinen
+    // Durchsatz und eine Rechnung ohne Abgas.
+    if (Art == 0)
+        wb::pruefen(wb::BoAbbrandzeit, Abbrandzeit, fehlerText);
+    // Negativ ist sie keine fehlende, sondern eine unmoegliche Zahl.
+    if (Lambda >= 0.0 && Lambda <= 1.0)
         fehlerText += tr("Die Luftüberschusszahl muss größer 1 sein.\n");
-    if (StutzenAbm1 == 0.0)
-        fehlerText += tr("Durchmesser/Lichte Weite 1 der Abgasauslassöffnung fehlt\n");
-    if (StutzenForm > 1 && StutzenAbm2 == 0.0)
-        fehlerText += tr("Lichte Weite 2 der Abgasauslassöffnung fehlt\n");
+    else
+        wb::pruefen(wb::BoLambda, Lambda, fehlerText);
+    feld(wb::BoStutzenAbm1, StutzenAbm1, tr("Durchmesser/Lichte Weite 1 der Abgasauslassöffnung fehlt\n"));
+    if (StutzenForm > 1)
+        feld(wb::BoStutzenAbm2, StutzenAbm2, tr("Lichte Weite 2 der Abgasauslassöffnung fehlt\n"));
     return !fehlerText.isEmpty();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ofenrechnung/ableitbedingungen.h"
 #include "kern/schluessel.h"
+#include "kern/wertebereiche.h"
 
 #include <cmath>
 
@@ -165,6 +166,9 @@ double BImSchVDaten::maxNennwaermeleistung() const
             return 0.0;
         return laiTabelle[feuerstettenartIndex][baujahrIndex][raumgroesseIndex];
     }
+    // Eine Heizlast ausserhalb ihres Bereichs gibt kein Ergebnis (0: kein Hinweis).
+    if (!wb::bereich(wb::LaiHeizlast).gueltig(heizlastDIN12831))
+        return 0.0;
     // Heizlast ueber 24 h, verteilt nach der Art der Feuerstaette
     return heizlastDIN12831 * 24.0 / teiler().at(feuerstettenartIndex);
 }

@@ -7,6 +7,7 @@
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
+#include "kern/wertebereiche.h"
 
 #include <QCoreApplication>
 
@@ -267,13 +268,38 @@ void FeuerraumIndividuell::lesen(const Tabelle &t)
     tuer.lesen(t);
 }
 
-bool FeuerraumIndividuell::pruefen()
+bool FeuerraumIndividuell::eingabenPruefen(QString &text, bool abbrandzeitGilt) const
+{
+    // Nur was der Anwender eingegeben hat; das Berechnete folgt daraus. Eine
+    // fehlende Leistung und fehlende Masse (0) meldet pruefen() mit eigenem Text.
+    bool gut = true;
+    const auto feld = [&](wb::Id id, const WertMitFlag &w, bool nullFehlt) {
+        if (w.fest && !(nullFehlt && w.wert == 0.0))
+            gut = wb::pruefen(id, w.wert, text) && gut;
+    };
+    feld(wb::GoQN, QN, true);
+    feld(wb::GoAktiveOberflaeche, AktiveOberflaeche, true);
+    if (abbrandzeitGilt)
+        feld(wb::GoAbbrandzeit, Abbrandzeit, false);
+    feld(wb::GoLambda, Lambda, false);
+    feld(wb::GoBreite, Breite, true);
+    feld(wb::GoTiefe, Tiefe, true);
+    if (!Gewoelbe)
+        feld(wb::GoHoehe, MittlereHoehe, true);
+    return gut;
+}
+
+bool FeuerraumIndividuell::pruefen(bool abbrandzeitGilt)
 {
     fehler.clear();
     if (QN.wert == 0.0 && AktiveOberflaeche.wert == 0.0) {
         fehler = tr("Die Wärmeleistung bzw. die Aktive Oberfläche des Ofens fehlt.\n");
         return true;
     }
+    // Mit einer unmoeglichen Eingabe sind die berechneten Masse ohne Sinn:
+    // nur die Eingabe nennen.
+    if (!eingabenPruefen(fehler, abbrandzeitGilt))
+        return true;
     bool r = false;
     if (Breite.wert <= 0.0) {
         fehler += tr("Die Breite des Feuerraumbodens fehlt.\n");
@@ -450,7 +476,12 @@ double Grundofen::brennstoffDurchsatz(const Projekt *projekt) const
     return fr.Abbrandzeit.wert > 0.0 ? fr.BrennstoffMenge / fr.Abbrandzeit.wert : 0.0;
 }
 
-bool Grundofen::pruefeFeuerraum()
+bool Grundofen::abbrandzeitGilt(const Projekt *projekt) const
+{
+    return !(Projekt::oder(projekt).TROLVersion != 0 && feuerraumIndividuell.Aufteilung > 0);
+}
+
+bool Grundofen::pruefeFeuerraum(const Projekt *projekt)
 {
     fehler.clear();
     bool r;
@@ -458,7 +489,7 @@ bool Grundofen::pruefeFeuerraum()
         r = feuerraumIndustrie.pruefen();
         fehler += feuerraumIndustrie.fehler;
     } else {
-        r = feuerraumIndividuell.pruefen();
+        r = feuerraumIndividuell.pruefen(abbrandzeitGilt(projekt));
         fehler += feuerraumIndividuell.fehler;
     }
     return r;
@@ -466,7 +497,7 @@ bool Grundofen::pruefeFeuerraum()
 
 bool Grundofen::pruefen(Projekt *projekt)
 {
-    const bool r = pruefeFeuerraum();
+    const bool r = pruefeFeuerraum(projekt);
     // Die Zuege: ihr Fehlertext kommt an den des Feuerraums.
     Nachheizflaeche &zuege = Projekt::oder(projekt).nachheizflaeche;
     if (zuege.pruefen(projekt)) {

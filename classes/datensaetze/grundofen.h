@@ -85,7 +85,12 @@ public:
 
     QString schreiben() const;
     void lesen(const Schluessel::Tabelle &t);
-    bool pruefen();
+    // abbrandzeitGilt: die Abbrandzeit zaehlt (nicht bei einer in Teilen
+    // aufgelegten Holzmenge nach TR OL 04/2010)
+    bool pruefen(bool abbrandzeitGilt = true);
+    // Die eingegebenen Werte gegen ihre Bereiche (kern/wertebereiche.h); die
+    // Meldungen kommen an text. false, wenn einer nicht passt.
+    bool eingabenPruefen(QString &text, bool abbrandzeitGilt) const;
     double tuerDruckverlust(const Projekt *projekt = nullptr);        // Pa
     double feuerraumDruckverlust(const Projekt *projekt = nullptr);   // Pa
 
@@ -136,7 +141,9 @@ public:
 
     int brennstoffIndex() const;
     double brennstoffDurchsatz(const Projekt *projekt = nullptr) const;   // kg/h
-    bool pruefeFeuerraum();
+    // Zaehlt die Abbrandzeit des handwerklichen Feuerraums (siehe brennstoffDurchsatz)?
+    bool abbrandzeitGilt(const Projekt *projekt = nullptr) const;
+    bool pruefeFeuerraum(const Projekt *projekt = nullptr);
     bool pruefen(Projekt *projekt = nullptr);
 
     // Platzhalter der Ausdrucke

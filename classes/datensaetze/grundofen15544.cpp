@@ -5,6 +5,7 @@
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
+#include "kern/wertebereiche.h"
 
 #include <QCoreApplication>
 
@@ -193,4 +194,18 @@ void Grundofen15544::ausdruckFst(QString &text) const
     wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(3.5 * m, 0, 1));
     wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(tabAusFeuer, 0, 1));
     wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(dpGesamt, 0, 2));
+}
+
+bool Grundofen15544::eingabenPruefen(QString &text) const
+{
+    // Masse nur, wo der Anwender sie eingibt; die uebrigen sind berechnet.
+    bool gut = wb::pruefen(wb::G15QN, QN.wert, text);
+    gut = wb::pruefen(wb::G15Speicherdauer, Speicherdauer, text) && gut;
+    if (Breite.fest)
+        gut = wb::pruefen(wb::G15Breite, Breite.wert, text) && gut;
+    if (Tiefe.fest)
+        gut = wb::pruefen(wb::G15Tiefe, Tiefe.wert, text) && gut;
+    if (Hoehe.fest)
+        gut = wb::pruefen(wb::G15Hoehe, Hoehe.wert, text) && gut;
+    return gut;
 }

@@ -34,6 +34,9 @@ public:
     bool fehlerText();
     // projekt: das des Laufs (nullptr: das des Prozesses)
     bool pruefen(Projekt *projekt = nullptr);
+    // Die eingegebenen Werte gegen ihre Bereiche (kern/wertebereiche.h); die
+    // Meldungen kommen an text. false, wenn einer nicht passt.
+    bool eingabenPruefen(QString &text) const;
 
     // Platzhalter der Ausdrucke
     void ausdruckKurz(QString &text) const;

@@ -4,6 +4,7 @@
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
+#include "kern/wertebereiche.h"
 #include "datensaetze/warmluftofendaten.h"
 
 #include <QPair>
@@ -135,10 +136,17 @@ bool Heizgasrohr::pruefen()
         fehlerText += tr("Die Höhe des Heizgasrohrs kann nicht größer als die Länge sein.\n");
         fehler = true;
     }
-    if (abm1 <= 0.0) {
+    if (abm1 == 0.0) {
         fehlerText += tr("Der Durchmesser des Heizgasrohrs fehlt.\n");
         fehler = true;
+    } else {
+        fehler = !wb::pruefen(wb::HgrAbm1, abm1, fehlerText) || fehler;
     }
+    // Die zweite Weite nur, wo die Form sie braucht (rechteckig, oval).
+    if (form == 2 || form == 3)
+        fehler = !wb::pruefen(wb::HgrAbm2, abm2, fehlerText) || fehler;
+    fehler = !wb::pruefen(wb::HgrLaenge, laenge, fehlerText) || fehler;
+    fehler = !wb::pruefen(wb::HgrHoehe, hoehe, fehlerText) || fehler;
     return fehler;
 }
 

@@ -5,6 +5,7 @@
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
+#include "kern/wertebereiche.h"
 #include "ofenrechnung/basezug.h"
 #include "ofenrechnung/nachheizflaeche.h"
 
@@ -201,16 +202,28 @@ void Herd::lesen(const QStringList &zeilen)
 
 bool Herd::pruefen()
 {
-    // Die fest-Kennungen spielen hier keine Rolle.
     fehlerText.clear();
-    if (NennLeistung.wert < 1.0)
+    if (NennLeistung.wert >= 0.0 && NennLeistung.wert < 1.0)
         fehlerText += tr("die notwendige Leistung des Herdes fehlt.\n");
-    if (lambda.wert <= 1.0)
+    else
+        wb::pruefen(wb::HeNennLeistung, NennLeistung.wert, fehlerText);
+    if (lambda.wert >= 0.0 && lambda.wert <= 1.0)
         fehlerText += tr("die Luftüberschusszahl muss größer 1 sein.\n");
+    else
+        wb::pruefen(wb::HeLambda, lambda.wert, fehlerText);
+    // Der Anlagenfaktor teilt den Durchsatz; berechnet ist er immer 0,8.
+    if (alpha.fest)
+        wb::pruefen(wb::HeAlpha, alpha.wert, fehlerText);
     if (StutzenAbm1 == 0.0)
         fehlerText += tr("Durchmesser/Lichte Weite 1 der Abgasauslassöffnung fehlt\n");
-    if (StutzenForm > 1 && StutzenAbm2 == 0.0)
-        fehlerText += tr("Lichte Weite 2 der Abgasauslassöffnung fehlt\n");
+    else
+        wb::pruefen(wb::HeStutzenAbm1, StutzenAbm1, fehlerText);
+    if (StutzenForm > 1) {
+        if (StutzenAbm2 == 0.0)
+            fehlerText += tr("Lichte Weite 2 der Abgasauslassöffnung fehlt\n");
+        else
+            wb::pruefen(wb::HeStutzenAbm2, StutzenAbm2, fehlerText);
+    }
     return !fehlerText.isEmpty();
 }
 

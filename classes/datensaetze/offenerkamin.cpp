@@ -5,6 +5,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
+#include "kern/wertebereiche.h"
 
 namespace {
 
@@ -156,11 +157,18 @@ bool OffenerKamin::pruefen()
 {
     fehlerText.clear();
     bool fehlt = false;
-    if (flaecheOeffnung <= 0.0) {
+    // Die Masse der Oeffnung, wenn aus ihnen gerechnet wird: eine negative
+    // Breite ergaebe sonst eine negative Flaeche und "fehlt".
+    if (rechneFlaeche) {
+        fehlt = !wb::pruefen(wb::OkBreite, Breite, fehlerText) || fehlt;
+        fehlt = !wb::pruefen(wb::OkHoehe, Hoehe, fehlerText) || fehlt;
+        fehlt = !wb::pruefen(wb::OkTiefe, Tiefe, fehlerText) || fehlt;
+    }
+    if (!fehlt && flaecheOeffnung <= 0.0) {
         // Ohne Oeffnung sind die Abgaswerte ohnehin nicht zu bestimmen
         fehlerText = tr("Die Feuerraumöffnung fehlt\n");
         fehlt = true;
-    } else {
+    } else if (!fehlt) {
         if (Mab == 0.0) {
             fehlerText += tr("Abgasmassenstrom fehlt\n");
             fehlt = true;
@@ -173,10 +181,16 @@ bool OffenerKamin::pruefen()
     if (StutzenAbm1 == 0.0) {
         fehlerText += tr("Stutzen Durchmesser/Lichte Weite 1 fehlt\n");
         fehlt = true;
+    } else {
+        fehlt = !wb::pruefen(wb::OkStutzenAbm1, StutzenAbm1, fehlerText) || fehlt;
     }
-    if (StutzenForm >= 2 && StutzenAbm2 == 0.0) {
-        fehlerText += tr("Stutzen Lichte Weite 2 fehlt\n");
-        fehlt = true;
+    if (StutzenForm >= 2) {
+        if (StutzenAbm2 == 0.0) {
+            fehlerText += tr("Stutzen Lichte Weite 2 fehlt\n");
+            fehlt = true;
+        } else {
+            fehlt = !wb::pruefen(wb::OkStutzenAbm2, StutzenAbm2, fehlerText) || fehlt;
+        }
     }
     return fehlt;
 }

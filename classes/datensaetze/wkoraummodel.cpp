@@ -7,6 +7,7 @@
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
+#include "kern/wertebereiche.h"
 #include "kern/wertmitflag.h"
 
 #include <QBrush>
@@ -228,6 +229,7 @@ WKORaumModel &WKORaumModel::operator=(const WKORaumModel &andere)
     FaktorHK = andere.FaktorHK;
     Sichtscheibengroesse = andere.Sichtscheibengroesse;
     Warnung = andere.Warnung;
+    abgewiesen = andere.abgewiesen;
     AuswahlHypokaustenWand = andere.AuswahlHypokaustenWand;
     HypMinFlaeche = andere.HypMinFlaeche;
     raeume = andere.raeume;
@@ -240,6 +242,7 @@ WKORaumModel &WKORaumModel::operator=(const WKORaumModel &andere)
 void WKORaumModel::zuruecksetzen()
 {
     beginResetModel();
+    abgewiesen.clear();
     QFR = 0.0;
     QFRGesperrt = false;
     ZuluftTemp = 75.0;
@@ -299,6 +302,7 @@ static int auswahlOhneSchluessel(const QVector<WKORaum> &raeume)
 void WKORaumModel::lesen(const QString &text)
 {
     beginResetModel();
+    abgewiesen.clear();
     raeume.clear();
     const QString openRaum = QStringLiteral("<WKORaum>");
     const QString closeRaum = QStringLiteral("</WKORaum>");
@@ -583,6 +587,7 @@ bool WKORaumModel::setData(const QModelIndex &index, const QVariant &value, int)
     const double x = value.toDouble(&ok);
     if (!ok || !std::isfinite(x))
         return false;
+    abgewiesen.clear();
     const bool hyp = Art == ArtHypokauste;
     switch (spalte) {
     case 1:
@@ -600,6 +605,15 @@ bool WKORaumModel::setData(const QModelIndex &index, const QVariant &value, int)
         if (hyp) {
             r->Breite = x;
         } else {
+            // Ein Anteil ueber 100 % ist keine Eingabe: er wird mit einer
+            // Meldung abgewiesen; der bisherige Anteil und alle anderen
+            // Werte bleiben (die Rechnung setzte ihn sonst still auf 0).
+            QString meldung;
+            if (!wb::pruefen(wb::WkoProzentQL, x, meldung)) {
+                abgewiesen = tr("%1: %2 Der bisherige Wert bleibt.").arg(r->Bezeichnung, meldung.trimmed());
+                berechnen();
+                return false;
+            }
             r->ProzentQL = x;
             r->ProzentQLGesperrt = true;
         }
@@ -757,6 +771,8 @@ void WKORaumModel::berechnen(Projekt *projekt)
 
     Warnung.clear();
     QStringList meldungen;
+    if (!abgewiesen.isEmpty())
+        meldungen << abgewiesen;
 
     // Leistung des Einsatzes
     QHeizkammer = (we.keinkz && we.QN[c] > 0.0) ? we.QN[c] : we.QHE[c];
@@ -946,8 +962,12 @@ void WKORaumModel::luftVerteilen(QStringList &meldungen, Projekt *projekt)
         r.ZuluftQuer = 0.0;
         r.UmluftQuer = 0.0;
         if (r.ProzentQLGesperrt) {
-            if (r.ProzentQL > 100.0)
+            if (r.ProzentQL > 100.0) {
+                // aus einer Datei: nicht still
+                meldungen << tr("Der Anteil von QZUL für '%1' (%2 %) liegt über 100 % und wird als 0 % gerechnet")
+                                 .arg(r.Bezeichnung, zahlText(r.ProzentQL, 0, 1));
                 r.ProzentQL = 0.0;
+            }
             S += r.ProzentQL;
         } else {
             ++n;

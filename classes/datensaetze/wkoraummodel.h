@@ -140,6 +140,9 @@ public:
     double FaktorHK;            // kW/m²
     double Sichtscheibengroesse; // cm²
     QString Warnung;
+    // Eine abgewiesene Eingabe der Tabelle: die Warnung nennt sie, bis der
+    // Anwender einen Wert der Tabelle uebernimmt (nicht gespeichert).
+    QString abgewiesen;
     int AuswahlHypokaustenWand; // 0..4 in WKOWandAufbauten()
     double HypMinFlaeche;       // m²
     QVector<WKORaum> raeume;

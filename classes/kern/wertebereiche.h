@@ -16,9 +16,10 @@
 // Fehlereintrag, der Feld und Wert nennt, nie ein Ergebnis.
 //
 // abschnitt/schluessel: wo der Wert in der Projektdatei steht ("VS#",
-// "SCH#" und "SCHER#" stehen fuer die nummerierten Abschnitte, "WE" mit
-// "-0" fuer den geschlossenen Betrieb); der Test der Bereiche verstellt ueber
-// sie je Zeile einen Wert in einer Kopie eines Beispiels.
+// "SCH#" und "SCHER#" stehen fuer die nummerierten Abschnitte, "WKOHGR#"
+// fuer die beiden Heizgasrohre WKOHGR1 und WKOHGR2, "WE" mit "-0" fuer den
+// geschlossenen Betrieb); der Test der Bereiche verstellt ueber sie je Zeile
+// einen Wert in einer Kopie eines Beispiels.
 // leerWert: ein gespeicherter Merker ("nicht gesetzt", etwa 0 oder -1), der
 // ausserhalb des Bereichs liegen darf; NaN, wo es keinen gibt.
 // voraussetzung: Zeilen der Datei ("Schluessel=Wert", mit ";" getrennt),
@@ -161,6 +162,46 @@ enum Id : int {
     ZLLaenge,
     ZLHoehe,
     // Ofen: Feuerraum, Zuege, Herd, Backofen, Warmluftofen, offener Kamin
+    GoQN,
+    GoAktiveOberflaeche,
+    GoAbbrandzeit,
+    GoLambda,
+    GoBreite,
+    GoTiefe,
+    GoHoehe,
+    G15QN,
+    G15Speicherdauer,
+    G15Breite,
+    G15Tiefe,
+    G15Hoehe,
+    OkBreite,
+    OkHoehe,
+    OkTiefe,
+    OkStutzenAbm1,
+    OkStutzenAbm2,
+    BoAbbrandzeit,
+    BoBackraumTemp,
+    BoLambda,
+    BoBreite,
+    BoTiefe,
+    BoSpeichermasse,
+    BoGewoelbeDicke,
+    BoBackFlaeche,
+    BoStutzenAbm1,
+    BoStutzenAbm2,
+    HeNennLeistung,
+    HeAlpha,
+    HeLambda,
+    HeStutzenAbm1,
+    HeStutzenAbm2,
+    HgrAbm1,
+    HgrAbm2,
+    HgrLaenge,
+    HgrHoehe,
+    LaiHeizlast,
+    AbwTi,
+    AbwTa,
+    WkoProzentQL,
     Anzahl
 };
 

@@ -476,8 +476,9 @@ bool AnbauWandDaten::rechneZeitschritte()
 
 bool AnbauWandDaten::berechneStationaer()
 {
-    if (rechenSchichten.isEmpty() || alpha_i == 0.0 || T_i == 0.0 || alpha_a == 0.0 || T_a == 0.0) {
-        fehlerText = tr("Für die Berechnung fehlen Angaben: Schichten, Temperaturen und "
+    // 0 °C ist eine Temperatur (eine Aussenwand im Winter), kein fehlender Wert.
+    if (rechenSchichten.isEmpty() || alpha_i == 0.0 || alpha_a == 0.0) {
+        fehlerText = tr("Für die Berechnung fehlen Angaben: Schichten und "
                         "Wärmeübergangskoeffizienten dürfen nicht 0 sein.");
         return false;
     }

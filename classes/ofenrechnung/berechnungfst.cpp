@@ -455,7 +455,7 @@ void BerechnungFST::vereinfachtBerechnen(double zeitko, double luftzahl)
                             || ausserhalb(nhf.Azende, nhf.azEndeMin, nhf.azAnfangMax)
                             || vergleicheGerundet(nhf.Azende, nhf.Azanfang, 0) > 0;
     if (querschnittFalsch) {
-        nhf.meldungen += QStringLiteral("Der tats\u00e4chlicher Zugquerschnitt liegt nicht im "
+        nhf.meldungen += QStringLiteral("Der tats\u00e4chliche Zugquerschnitt liegt nicht im "
                                         "erlaubten Bereich.\n");
         nhf.berechnungOk = false;
     }

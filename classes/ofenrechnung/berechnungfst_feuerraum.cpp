@@ -12,6 +12,7 @@
 #include "abgasrechnung/berechnung13384.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 
 namespace {
 
@@ -139,6 +140,17 @@ void BerechnungFST::feuerraumPruefen()
     Projekt *p = &projekt();
     FeuerraumIndividuell &fr = p->grundofen.feuerraumIndividuell;
 
+    // Eine unmoegliche Eingabe (Abbrandzeit 0, negative Leistung, ...) ist
+    // das, was die Seite nennt; mit ihr gerechnete Masse waeren ohne Sinn
+    // (Abbrandzeit 0: Durchsatz 0, alle Masse 0 und nur "Mindestbreite").
+    {
+        QString eingabe;
+        if (!fr.eingabenPruefen(eingabe, p->grundofen.abbrandzeitGilt(p))) {
+            fr.meldungen = eingabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            return;
+        }
+    }
+
     // Speicherstunden und Flaechenleistung nach Bauart
     double n;
     double c;
@@ -262,6 +274,15 @@ void BerechnungFST::feuerraum15544Pruefen()
     g.dpFeuer = 0.0;
     g.wirkungsgrad = 78.0;
 
+    // Eingaben ausserhalb ihres Bereichs: nur sie nennen, nichts berechnen.
+    {
+        QString eingabe;
+        if (!g.eingabenPruefen(eingabe)) {
+            g.fehlerListe = eingabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            return;
+        }
+    }
+
     if (!(mB >= 10.0 && mB <= 40.0)) {
         g.fehlerListe.append(tr("Die Brennstoffmasse liegt außerhalb der Toleranz (10 bis 40 kg)"));
         return;
@@ -319,9 +340,11 @@ void BerechnungFST::feuerraum15544Pruefen()
         setzeFrei(g.Tiefe, x);
         setzeFrei(g.Breite, x);
     } else if (!tiefeFest) {
-        setzeFrei(g.Tiefe, andereSeite(g.Breite.wert));
+        // Keine negative Seite: sie liesse die Grundflaeche negativ erscheinen
+        // (die Toleranz der Grundflaeche meldet den Brennraum dann).
+        setzeFrei(g.Tiefe, std::max(0.0, andereSeite(g.Breite.wert)));
     } else if (!breiteFest) {
-        setzeFrei(g.Breite, andereSeite(g.Tiefe.wert));
+        setzeFrei(g.Breite, std::max(0.0, andereSeite(g.Tiefe.wert)));
     }
 
     const double breite = g.Breite.wert;
@@ -340,6 +363,14 @@ void BerechnungFST::feuerraum15544Pruefen()
         && (vergleicheGerundet(g.grundflaeche, aMin, 0) < 0 || vergleicheGerundet(g.grundflaeche, aMax, 0) > 0))
         g.fehlerListe.append(tr("Die Brennraum-Grundfläche liegt außerhalb der Toleranz (%1 bis %2 cm²)")
                                  .arg(zahlText(aMin, 0, 0), zahlText(aMax, 0, 0)));
+    // Ohne Toleranzbereich (A_max nicht ueber A_min, etwa 80 x 80 cm bei
+    // 18,5 kg) passt bei diesem Umfang keine Grundflaeche: eine groessere
+    // laesst die Hoehe unter die Mindesthoehe fallen.
+    else if (!(aMin < aMax))
+        g.fehlerListe.append(tr("Die Brennraum-Grundfläche (%1 cm²) liegt außerhalb der Toleranz (mindestens "
+                                "%2 cm², bei diesem Umfang höchstens %3 cm²)")
+                                 .arg(zahlText(g.grundflaeche, 0, 0), zahlText(aMin, 0, 0),
+                                      zahlText(std::max(aMax, 0.0), 0, 0)));
 
     if (breite < 23.0)
         g.fehlerListe.append(tr("Die Mindestbreite (23 cm) ist unterschritten worden"));
@@ -351,8 +382,15 @@ void BerechnungFST::feuerraum15544Pruefen()
     if (g.innenflaeche > 0.0 && g.innenflaeche < 6.0 * glas)
         g.fehlerListe.append(tr("DIN EN 15544 gilt nicht für Glasscheiben größer als 1/6 der Brennraum-Innenfläche"));
 
-    if (!hoeheFest)
-        setzeFrei(g.Hoehe, teile(g.innenflaeche - 2.0 * g.grundflaeche, umfang));
+    if (!hoeheFest) {
+        const double h = teile(g.innenflaeche - 2.0 * g.grundflaeche, umfang);
+        // Auch die berechnete Hoehe muss die Mindesthoehe erreichen; eine
+        // negative Hoehe gibt es nicht (sie stuende auch im Ruhedruck).
+        if (vergleicheGerundet(h, mB + 25.0, 1) < 0)
+            g.fehlerListe.append(
+                tr("Die Mindesthöhe (%1 cm) ist unterschritten worden").arg(zahlText(mB + 25.0, 1, 0)));
+        setzeFrei(g.Hoehe, std::max(h, 0.0));
+    }
 
     // Auftrieb des Brennraums (negativer Verlust): Luft 0 °C, Abgas 700 °C
     const double f = g.hoehenfaktor;

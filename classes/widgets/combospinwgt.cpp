@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -67,6 +68,16 @@ QValidator::State DoubleValidator::validate(QString &input, int &pos) const
     input.replace(QLatin1Char(','), QLatin1Char('.'));
     if (input.startsWith(QLatin1Char('.')))
         return Intermediate;
+    // Ein Minus in einem Feld ohne negative Werte: Qt verwirft die Taste,
+    // und aus "-5" wuerde still 5. Das Feld nimmt es als halbe Eingabe an
+    // und weist den Wert beim Verlassen sichtbar ab.
+    if (bottom() >= 0.0 && input.startsWith(QLatin1Char('-'))) {
+        QString rest = input.mid(1);
+        int restPos = qMax(0, pos - 1);
+        if (rest.isEmpty() || rest.startsWith(QLatin1Char('.')))
+            return Intermediate;
+        return QDoubleValidator::validate(rest, restPos) == Invalid ? Invalid : Intermediate;
+    }
     return QDoubleValidator::validate(input, pos);
 }
 
@@ -231,6 +242,9 @@ combospinWgt::combospinWgt(QWidget *parent)
       schrittStellen(0),
       mReadOnly(false),
       gueltig(true),
+      bereichZeile(nullptr),
+      leerEingabe(false),
+      keinWert(false),
       editiert(false),
       rechnerModus(false),
       rechnerOffen(false),
@@ -324,14 +338,95 @@ void combospinWgt::setBereich(const Wertebereich &b)
 {
     setMin(b.min);
     setMax(b.max);
+    bereichZeile = &b;
+    // Getippt werden darf jede Zahl; geurteilt wird mit der Zeile.
+    validator->setRange(-1e15, 1e15, mMaxDecimals);
     const QString einheit = *b.einheit ? QLatin1Char(' ') + QString::fromUtf8(b.einheit) : QString();
-    setToolTip(tr("%1: %2 bis %3%4").arg(b.feldName(), wb::zahl(b.min), wb::zahl(b.max), einheit));
+    const QString bereichText = tr("%1: %2 bis %3%4").arg(b.feldName(), wb::zahl(b.min), wb::zahl(b.max), einheit);
+    // Ein Tooltip der Form (Erklaerung des Feldes) bleibt, der Bereich kommt dazu.
+    const QString alt = toolTip();
+    if (alt.isEmpty())
+        setToolTip(bereichText);
+    else if (Qt::mightBeRichText(alt))
+        setToolTip(alt + QStringLiteral("<br>") + bereichText.toHtmlEscaped());
+    else
+        setToolTip(alt + QLatin1Char('\n') + bereichText);
+    markeZeigen();
+}
+
+void combospinWgt::setHinweis(const QString &text)
+{
+    if (text == hinweisText)
+        return;
+    hinweisText = text;
+    markeZeigen();
+}
+
+bool combospinWgt::ausserhalbBereich() const
+{
+    if (!bereichZeile || keinWert)
+        return false;
+    if (leerEingabe)
+        return true;
+    return !edit->text().isEmpty() && !bereichZeile->gueltig(mWert);
+}
+
+bool combospinWgt::istMarkiert() const
+{
+    return !gueltig || ausserhalbBereich() || !hinweisText.isEmpty();
+}
+
+bool combospinWgt::istLeer() const
+{
+    return edit->text().trimmed().isEmpty();
+}
+
+void combospinWgt::markeZeigen()
+{
+    QPalette pal = QApplication::palette();
+    if (istMarkiert())
+        pal.setColor(QPalette::Base, Qt::red);
+    else if (mReadOnly)
+        pal.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
+    edit->setPalette(pal);
+
+    QString tipp;
+    if (!hinweisText.isEmpty()) {
+        tipp = hinweisText;
+    } else if (!gueltig) {
+        const QString einheit = mEinheit.isEmpty() || mEinheit == QLatin1String("#") ? QString()
+                                                                                       : QLatin1Char(' ') + mEinheit;
+        tipp = tr("Erlaubt sind %1 bis %2%3; der eingegebene Wert wurde ersetzt.")
+                   .arg(wb::zahl(mMin), wb::zahl(mMax), einheit);
+    } else if (ausserhalbBereich()) {
+        const Wertebereich &b = *bereichZeile;
+        if (leerEingabe) {
+            const QString einheit = *b.einheit ? QLatin1Char(' ') + QString::fromUtf8(b.einheit) : QString();
+            tipp = tr("%1 fehlt (%2 bis %3%4).").arg(b.feldName(), wb::zahl(b.min), wb::zahl(b.max), einheit);
+        } else {
+            tipp = b.meldung(mWert);
+        }
+    }
+    edit->setToolTip(tipp);
 }
 
 void combospinWgt::setMaxDecimals(int n)
 {
     mMaxDecimals = n;
     validator->setDecimals(n);
+}
+
+void combospinWgt::setKeinWert()
+{
+    mWert = gesetzterWert = 0.0;
+    edit->blockSignals(true);
+    edit->setText(QStringLiteral("\u2013"));
+    edit->blockSignals(false);
+    editiert = false;
+    leerEingabe = false;
+    keinWert = true;
+    gueltig = true;
+    markeZeigen();
 }
 
 void combospinWgt::setSpinStep(double d)
@@ -371,10 +466,7 @@ void combospinWgt::setReadOnly(bool b)
 {
     mReadOnly = b;
     edit->setReadOnly(b);
-    if (b)
-        paletteGesperrt();
-    else
-        edit->setPalette(QApplication::palette());
+    markeZeigen();
     const Qt::FocusPolicy p = b ? Qt::NoFocus : Qt::StrongFocus;
     setFocusPolicy(p);
     edit->setFocusPolicy(p);
@@ -533,6 +625,10 @@ void combospinWgt::fromListSelected(QString text)
     edit->blockSignals(false);
     mWert = zahlAusText(wort);
     editiert = false;
+    leerEingabe = false;
+    keinWert = false;
+    gueltig = true;
+    markeZeigen();
     edit->setFocus(Qt::OtherFocusReason);
     aufKnopf->setEnabled(mWert < mMax);
     abKnopf->setEnabled(mWert > mMin);
@@ -567,6 +663,10 @@ void combospinWgt::schritt(bool auf)
     edit->setText(text);
     edit->blockSignals(false);
     edit->selectAll();
+    leerEingabe = false;
+    keinWert = false;
+    gueltig = true;
+    markeZeigen();
     emit wertChanged(mWert);
     editiert = false;
 }
@@ -587,11 +687,25 @@ void combospinWgt::setWert(double d)
 {
     if (!std::isfinite(d))
         d = 0.0;
+    // Ein ersetzter Wert bleibt markiert, bis der Anwender ihn aendert: die
+    // Seite zeigt nach dem Rechnen denselben Wert wieder.
+    const bool markeBleibt = !gueltig && d == mWert && !editiert;
+    // Ein geleertes Pflichtfeld bleibt leer, solange der Datensatz 0 haelt.
+    const bool leerBleibt = leerEingabe && d == 0.0 && !editiert;
     mWert = gesetzterWert = d;
+    keinWert = false;
     edit->blockSignals(true);
-    edit->setText(zahlText(d, mMaxDecimals, 0));
+    if (markeBleibt)
+        edit->setText(markenText);
+    else if (leerBleibt)
+        edit->clear();
+    else
+        edit->setText(zahlText(d, mMaxDecimals, 0));
     edit->blockSignals(false);
     editiert = false;
+    gueltig = markeBleibt ? false : true;
+    leerEingabe = leerBleibt;
+    markeZeigen();
 }
 
 void combospinWgt::changeWert(double d)
@@ -615,6 +729,10 @@ void combospinWgt::clear()
     edit->blockSignals(false);
     editiert = false;
     mWert = gesetzterWert = 0.0;
+    gueltig = true;
+    leerEingabe = false;
+    keinWert = false;
+    markeZeigen();
 }
 
 void combospinWgt::editedSlot()
@@ -628,7 +746,7 @@ void combospinWgt::enable()
 {
     mReadOnly = false;
     edit->setReadOnly(false);
-    edit->setPalette(QApplication::palette());
+    markeZeigen();
     setFocusPolicy(Qt::StrongFocus);
     edit->setFocusPolicy(Qt::StrongFocus);
 }
@@ -637,7 +755,7 @@ void combospinWgt::disable()
 {
     mReadOnly = true;
     edit->setReadOnly(true);
-    paletteGesperrt();
+    markeZeigen();
     knoepfeVerbergen();
     setFocusPolicy(Qt::NoFocus);
     edit->setFocusPolicy(Qt::NoFocus);
@@ -649,20 +767,6 @@ void combospinWgt::SetEnabled(bool b)
         enable();
     else
         disable();
-}
-
-void combospinWgt::paletteGesperrt()
-{
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
-    edit->setPalette(pal);
-}
-
-void combospinWgt::paletteRot()
-{
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, Qt::red);
-    edit->setPalette(pal);
 }
 
 void combospinWgt::knoepfeVerbergen()
@@ -684,11 +788,12 @@ void combospinWgt::aktivieren()
         emit rechnerSignal();
         return;
     }
+    // Zum Bearbeiten die Zahl statt "max 50"; rot bleibt das Feld, bis
+    // der Anwender den Wert aendert.
     if (!gueltig && !edit->text().isEmpty()) {
         edit->blockSignals(true);
         edit->setText(allgemein(mWert));
         edit->blockSignals(false);
-        edit->setPalette(QPalette());
     }
     if (!mComboWerte.isEmpty())
         listenKnopf->show();
@@ -707,34 +812,50 @@ void combospinWgt::uebernehmenBeimVerlassen()
         return;
     if (listeSichtbar() && werteListe->hasFocus())
         return;
-    edit->setPalette(QPalette());
-    gueltig = true;
     if (editiert) {
+        gueltig = true;
+        keinWert = false;
+        const bool leer = edit->text().trimmed().isEmpty();
         const QString neu = zahlText(zahlAusText(edit->text()), mMaxDecimals, 0);
         edit->blockSignals(true);
         edit->setText(neu);
         mWert = zahlAusText(neu);
-        if (mWert < mMin) {
-            mWert = mMin;
-            edit->setText(QStringLiteral("min  %1").arg(allgemein(mMin)));
-            paletteRot();
-            abKnopf->setEnabled(false);
-            gueltig = false;
+        if (bereichZeile) {
+            // Kein Ersetzen: die Rechnung meldet den Wert mit dem Feldnamen.
+            leerEingabe = leer;
+            if (leer)
+                edit->clear();
+            abKnopf->setEnabled(mWert > mMin);
+            aufKnopf->setEnabled(mWert < mMax);
         } else {
-            abKnopf->setEnabled(true);
-        }
-        if (mWert > mMax) {
-            mWert = mMax;
-            edit->setText(QStringLiteral("max %1").arg(allgemein(mMax)));
-            paletteRot();
-            aufKnopf->setEnabled(false);
-            gueltig = false;
-        } else {
-            aufKnopf->setEnabled(true);
+            if (mWert < mMin) {
+                mWert = mMin;
+                markenText = QStringLiteral("min  %1").arg(allgemein(mMin));
+                edit->setText(markenText);
+                abKnopf->setEnabled(false);
+                gueltig = false;
+            } else {
+                abKnopf->setEnabled(true);
+            }
+            if (mWert > mMax) {
+                mWert = mMax;
+                markenText = QStringLiteral("max %1").arg(allgemein(mMax));
+                edit->setText(markenText);
+                aufKnopf->setEnabled(false);
+                gueltig = false;
+            } else {
+                aufKnopf->setEnabled(true);
+            }
         }
         edit->blockSignals(false);
+        markeZeigen();
         emit wertChanged(mWert);
         editiert = false;
+    } else if (!gueltig) {
+        // Nur hineingeklickt: der ersetzte Wert bleibt sichtbar markiert.
+        edit->blockSignals(true);
+        edit->setText(markenText);
+        edit->blockSignals(false);
     }
     knoepfeVerbergen();
     emit focusLost();

@@ -81,12 +81,27 @@ public:
     QString einheit() const { return mEinheit; }
     bool readOnly() const { return mReadOnly; }
     bool istGueltig() const { return gueltig; }
+    // Rot markiert: ersetzter Wert (min/max), Wert ausserhalb der Zeile der
+    // Wertebereiche, geleertes Pflichtfeld oder ein Hinweis der Seite.
+    bool istMarkiert() const;
+    // Der Anwender hat das Feld geleert (nur bei einem Feld mit Wertebereich
+    // bleibt es leer; sonst zeigt es nach dem Verlassen "0").
+    bool istLeer() const;
 
     void setMin(double d);
     void setMax(double d);
     // Grenzen aus der Tabelle der Wertebereiche (kern/wertebereiche.h), die
     // auch die Eingabepruefung der Rechnung benutzt; der Tooltip nennt sie.
+    // Ein solches Feld ersetzt einen Wert ausserhalb des Bereichs nicht durch
+    // min oder max: es gibt ihn weiter, damit die Rechnung ihn mit dem Namen
+    // des Feldes meldet, und zeigt ihn rot, bis der Wert wieder passt.
     void setBereich(const Wertebereich &b);
+    const Wertebereich *bereich() const { return bereichZeile; }
+    // Ein Hinweis der Seite (leer: keiner): das Feld wird rot, der Hinweis
+    // steht im Tooltip.
+    void setHinweis(const QString &text);
+    // Fuer ein Ergebnis, das sich (noch) nicht angeben laesst: "–" statt einer Zahl.
+    void setKeinWert();
     void setMaxDecimals(int n);
     void setSpinStep(double d);
     void setComboWerte(const QString &s);
@@ -151,8 +166,9 @@ private:
     void listeVerbergen();
     bool listeSichtbar() const;
     void schritt(bool auf);
-    void paletteGesperrt();
-    void paletteRot();
+    // Farbe und Tooltip des Textfeldes aus dem Zustand (gesperrt, markiert)
+    void markeZeigen();
+    bool ausserhalbBereich() const;
     void kontextMenue(const QPoint &globalPos);
 
     numberEdit *edit;
@@ -174,6 +190,11 @@ private:
     QString mEinheit;
     bool mReadOnly;
     bool gueltig;           // false: letzter Wert wurde auf min/max gesetzt
+    QString markenText;     // "min  5" / "max 50", solange der ersetzte Wert steht
+    const Wertebereich *bereichZeile;   // nullptr: Feld ersetzt auf min/max
+    bool leerEingabe;       // vom Anwender geleert (Feld mit Wertebereich)
+    bool keinWert;          // zeigt "–"
+    QString hinweisText;
     bool editiert;          // getippt seit der letzten Uebernahme
     bool rechnerModus;
     bool rechnerOffen;

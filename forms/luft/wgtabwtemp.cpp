@@ -6,6 +6,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "kern/schluessel.h"
 #include "luft/luftressourcen.h"
 
@@ -105,6 +106,9 @@ wgtAbwTemp::wgtAbwTemp(QWidget *parent)
 
     tableTemperaturen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tblSchichten->setMinimumHeight(120);
+    // Temperaturen duerfen 0 und negativ sein; leer ist ein Feld ohne Angabe.
+    csbT_i->setBereich(wb::bereich(wb::AbwTi));
+    csbT_a->setBereich(wb::bereich(wb::AbwTa));
 
     // Die Eintraege schreiben nichts ins Projekt.
     const QSignalBlocker sperre(cbForm);
@@ -238,6 +242,22 @@ void wgtAbwTemp::recalc()
     const double bisher = d.sollSek > 0.0 ? d.sollSek / 60.0 : 0.0;
     if (minuten != bisher)
         d.sollSek = minuten * 60.0;
+
+    // Eine leere Temperatur fehlt; 0 °C wird gerechnet.
+    {
+        QString eingabe;
+        for (const auto &t : {qMakePair(csbT_i, wb::AbwTi), qMakePair(csbT_a, wb::AbwTa)}) {
+            if (t.first->istLeer())
+                eingabe += tr("%1 fehlt.\n").arg(wb::bereich(t.second).feldName());
+            else
+                wb::pruefen(t.second, t.first->wert(), eingabe);
+        }
+        if (!eingabe.isEmpty()) {
+            d.ergebnisGueltig = false;
+            ergebnisLeeren(eingabe.trimmed());
+            return;
+        }
+    }
 
     rechnet = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);

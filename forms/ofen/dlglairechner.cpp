@@ -4,6 +4,7 @@
 
 #include "datensaetze/bimschvdaten.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "widgets/hilfeaufruf.h"
 #include "widgets/labeleventfilter.h"
 
@@ -26,6 +27,7 @@ dlgLAIRechner::dlgLAIRechner(QWidget *parent)
     filter = new labelEventFilter(this);
     filter->addLabel(ui->tlOder, tr("Eingabe Heizlast"), tr("Auswahl Baujahr/Raumgröße"), true);
     connect(filter, &labelEventFilter::clicked, this, &dlgLAIRechner::labelClickedSlot);
+    ui->csbHeizlast->setBereich(wb::bereich(wb::LaiHeizlast));
 }
 
 dlgLAIRechner::~dlgLAIRechner()
@@ -42,8 +44,8 @@ void dlgLAIRechner::showDaten()
     // ausserhalb ihrer Grenzen)
     ui->cbYear->setCurrentIndex(qBound(0, d.baujahrIndex, ui->cbYear->count() - 1));
     ui->cbRaum->setCurrentIndex(qBound(0, d.raumgroesseIndex, ui->cbRaum->count() - 1));
-    ui->csbMax->setWert(d.maxNennwaermeleistung());
     setzeFreigaben();
+    neuRechnen();
 }
 
 void dlgLAIRechner::setzeFreigaben()
@@ -60,7 +62,18 @@ void dlgLAIRechner::setzeFreigaben()
 
 void dlgLAIRechner::neuRechnen()
 {
-    ui->csbMax->setWert(laiDaten().maxNennwaermeleistung());
+    const BImSchVDaten &d = laiDaten();
+    // Eine Heizlast ausserhalb ihres Bereichs (10^8 kW) ergibt keine
+    // Hoechstleistung, sondern eine Meldung; uebernommen wird sie nicht.
+    QString meldung;
+    if (d.isHeizlastAngabe)
+        wb::pruefen(wb::LaiHeizlast, d.heizlastDIN12831, meldung);
+    ui->tlFehler->setText(meldung.trimmed());
+    ui->pbOk->setEnabled(meldung.isEmpty());
+    if (meldung.isEmpty())
+        ui->csbMax->setWert(d.maxNennwaermeleistung());
+    else
+        ui->csbMax->setKeinWert();
 }
 
 void dlgLAIRechner::on_csbHeizlast_wertChanged(double d)

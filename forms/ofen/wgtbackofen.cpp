@@ -5,6 +5,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "ofenrechnung/berechnungfst.h"
 
 #include <QHideEvent>
@@ -41,6 +42,16 @@ wgtBackofen::wgtBackofen(QWidget *parent)
     for (combospinWgt *f : {csbBreite, csbTiefe, csbGewoelbeHoehe, csbSeitenwandHoehe, csbBackraumTemp, csbAbbrandzeit,
                             csbLambda, csbTuerHoehe, csbTuerBreite, csbSpeichermasse, csbGewDicke, csbBackflaeche})
         connect(f, &combospinWgt::wertChanged, this, &wgtBackofen::slotWertChanged);
+
+    // Grenzen der Eingaben wie die Pruefung des Backofens
+    csbAbbrandzeit->setBereich(wb::bereich(wb::BoAbbrandzeit));
+    csbBackraumTemp->setBereich(wb::bereich(wb::BoBackraumTemp));
+    csbLambda->setBereich(wb::bereich(wb::BoLambda));
+    csbBreite->setBereich(wb::bereich(wb::BoBreite));
+    csbTiefe->setBereich(wb::bereich(wb::BoTiefe));
+    csbSpeichermasse->setBereich(wb::bereich(wb::BoSpeichermasse));
+    csbGewDicke->setBereich(wb::bereich(wb::BoGewoelbeDicke));
+    csbBackflaeche->setBereich(wb::bereich(wb::BoBackFlaeche));
 }
 
 void wgtBackofen::showDaten()
@@ -104,9 +115,16 @@ void wgtBackofen::artAnzeigen()
 void wgtBackofen::berechnen()
 {
     berechnungFST.backofenBerechnen();
-    const Backofen &b = backofen();
+    Backofen &b = backofen();
     csbSpeichermasse->setWert(b.Speichermasse);
-    csbDurchsatz->setWert(b.Durchsatz);
+    // Fehlt eine Eingabe, sagt die Seite welche; ein Durchsatz von 0 ist
+    // dann kein Ergebnis.
+    const bool fehler = b.pruefen();
+    tlFehler->setText(b.fehlerText.trimmed());
+    if (fehler && !(b.Durchsatz > 0.0))
+        csbDurchsatz->setKeinWert();
+    else
+        csbDurchsatz->setWert(b.Durchsatz);
     csbGewDicke->setWert(b.GewoelbeDicke);
     csbBackflaeche->setWert(b.BackFlaeche);
     const QSignalBlocker sperre(chbDaemmung);

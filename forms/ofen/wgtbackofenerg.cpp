@@ -3,6 +3,7 @@
 #include "kern/global.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "ofen/ofenstutzen.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "ofenrechnung/nachheizflaeche.h"
@@ -20,6 +21,8 @@ wgtBackofenErg::wgtBackofenErg(QWidget *parent)
         installEventFilter(global->mausFilter);
     for (combospinWgt *f : {csbAbm1, csbAbm2, csbLztat, csbAztat, csbDpTuer, csbDpBackraum})
         connect(f, &combospinWgt::wertChanged, this, &wgtBackofenErg::slotWertChanged);
+    csbAbm1->setBereich(wb::bereich(wb::BoStutzenAbm1));
+    csbAbm2->setBereich(wb::bereich(wb::BoStutzenAbm2));
 }
 
 void wgtBackofenErg::showDaten()
@@ -49,10 +52,16 @@ void wgtBackofenErg::showDaten()
 void wgtBackofenErg::berechnen()
 {
     berechnungFST.backofenBerechnen();
-    const Backofen &b = Projekt::instanz()->backofen;
-    csbMab->setWert(b.Mab);
+    Backofen &b = Projekt::instanz()->backofen;
     csbTab->setWert(b.Tab);
-    csbLuftbedarf->setWert(b.VLB);
+    // Ohne Durchsatz (eine Eingabe fehlt) kein Abgas, das wie gerechnet aussieht
+    if (b.pruefen() && !(b.Mab > 0.0)) {
+        csbMab->setKeinWert();
+        csbLuftbedarf->setKeinWert();
+    } else {
+        csbMab->setWert(b.Mab);
+        csbLuftbedarf->setWert(b.VLB);
+    }
     widerstaendeBerechnen();
 }
 

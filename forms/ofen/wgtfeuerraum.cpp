@@ -4,6 +4,7 @@
 #include "kern/global.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "ofen/tuerliste.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "rechner/dlgflaechenrechner.h"
@@ -49,6 +50,15 @@ wgtFeuerraum::wgtFeuerraum(QWidget *parent)
         connect(f, &combospinWgt::wertChanged, this, &wgtFeuerraum::slotWertChanged);
     csbHeizflaeche->eigenerRechner = true;
     connect(csbHeizflaeche, &combospinWgt::rechnerSignal, this, &wgtFeuerraum::slotAOFlaechenRechner);
+
+    // Grenzen der Eingaben wie die Pruefung des Feuerraums
+    csbQN->setBereich(wb::bereich(wb::GoQN));
+    csbHeizflaeche->setBereich(wb::bereich(wb::GoAktiveOberflaeche));
+    csbAbbrandzeit->setBereich(wb::bereich(wb::GoAbbrandzeit));
+    csbLambda->setBereich(wb::bereich(wb::GoLambda));
+    csbBreite->setBereich(wb::bereich(wb::GoBreite));
+    csbTiefe->setBereich(wb::bereich(wb::GoTiefe));
+    csbHoehe->setBereich(wb::bereich(wb::GoHoehe));
 }
 
 void wgtFeuerraum::feldFreigeben(combospinWgt *feld, bool frei)
@@ -175,13 +185,33 @@ void wgtFeuerraum::zeigeErgebnisse()
     csbMab->setWert(fr.Mab);
     csbVLB->setWert(fr.VLB);
 
+    // Mit einer unmoeglichen Eingabe hat die Rechnung nichts ergeben: keine
+    // Zahlen, die wie Ergebnisse aussehen, und die Meldung nennt die Eingabe.
+    QString eingabe;
+    const bool eingabeGut = fr.eingabenPruefen(eingabe, p->grundofen.abbrandzeitGilt());
+    if (!eingabeGut) {
+        for (combospinWgt *f : {csbBMenge, csbBDurchsatz, csbInnenFlaeche, csbBrennFlaeche, csbRostFlaeche,
+                                csbAschenKastenV, csbTemp, csbMab, csbVLB})
+            f->setKeinWert();
+        const QList<QPair<combospinWgt *, const WertMitFlag *>> masse = {
+            {csbBreite, &fr.Breite}, {csbTiefe, &fr.Tiefe}, {csbHoehe, &fr.MittlereHoehe},
+            {csbHoeheGewoelbe, &fr.HoeheGewoelbe}, {csbHoeheSeitenwand, &fr.HoeheSeitenwand}};
+        for (const auto &m : masse)
+            if (!m.second->fest)
+                m.first->setKeinWert();
+        if (!fr.QN.fest)
+            csbQN->setKeinWert();
+        if (!fr.AktiveOberflaeche.fest)
+            csbHeizflaeche->setKeinWert();
+    }
+
     // Der Tuerdruckverlust kommt aus den Tuerdaten oder vom Benutzer.
     csbDpTuer->setWert(fr.tuerDruckverlust());
     feldFreigeben(csbDpTuer, !fr.tuerDruckverlustBerechnet);
     labelInfoDpTuer->setVisible(!fr.tuerDruckverlustBerechnet);
     csbDpFeuerraum->setWert(fr.feuerraumDruckverlust());
 
-    tlFehler->setText(fr.QN.wert > 0.0 ? fr.meldungen.join(QLatin1Char('\n')) : QString());
+    tlFehler->setText(fr.QN.wert > 0.0 || !eingabeGut ? fr.meldungen.join(QLatin1Char('\n')) : QString());
 }
 
 void wgtFeuerraum::slotWertChanged(double d)

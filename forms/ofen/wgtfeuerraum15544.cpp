@@ -4,6 +4,7 @@
 #include "kern/global.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "ofen/tuerliste.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "rechner/dlgflaechenrechner.h"
@@ -40,6 +41,13 @@ wgtFeuerraum15544::wgtFeuerraum15544(QWidget *parent)
     for (combospinWgt *f : {csbQN, csbBreite, csbTiefe, csbHoehe, csbSpeicherdauer, csbGSFlaeche})
         connect(f, &combospinWgt::wertChanged, this, &wgtFeuerraum15544::slotWertChanged);
     connect(csbGSFlaeche, &combospinWgt::rechnerSignal, this, &wgtFeuerraum15544::slotRechner);
+
+    // Grenzen der Eingaben wie die Pruefung des Brennraums
+    csbQN->setBereich(wb::bereich(wb::G15QN));
+    csbSpeicherdauer->setBereich(wb::bereich(wb::G15Speicherdauer));
+    csbBreite->setBereich(wb::bereich(wb::G15Breite));
+    csbTiefe->setBereich(wb::bereich(wb::G15Tiefe));
+    csbHoehe->setBereich(wb::bereich(wb::G15Hoehe));
 }
 
 void wgtFeuerraum15544::showDaten()
@@ -114,7 +122,20 @@ void wgtFeuerraum15544::zeigeErgebnisse()
     csbVLB->setWert(g.verbrennungsluftBedarf());
     csbDpBrennraum->setWert(-g.dpFeuer);
     csbLzmin->setWert(g.mindestZuglaenge());
-    tlFehler->setText(g.QN.wert > 0.0 ? g.fehlerListe.join(QLatin1Char('\n')) : QString());
+    // Mit einer unmoeglichen Eingabe hat die Rechnung nichts ergeben: keine
+    // Zahlen, die wie Ergebnisse aussehen (die Meldung nennt die Eingabe).
+    QString eingabe;
+    if (!g.eingabenPruefen(eingabe)) {
+        for (combospinWgt *f : {csbBMenge, csbBMengeMin, csbBDurchsatz, csbInnenFlaeche, csbBrennFlaeche, csbTemp,
+                                csbMab, csbVLB, csbDpBrennraum, csbLzmin})
+            f->setKeinWert();
+        for (const auto &m : {qMakePair(csbBreite, &g.Breite), qMakePair(csbTiefe, &g.Tiefe),
+                              qMakePair(csbHoehe, &g.Hoehe)})
+            if (!m.second->fest)
+                m.first->setKeinWert();
+    }
+    // Auch eine fehlende Leistung ist eine Meldung (sie nennt das Feld).
+    tlFehler->setText(g.fehlerListe.join(QLatin1Char('\n')));
 }
 
 void wgtFeuerraum15544::slotWertChanged(double d)

@@ -4,6 +4,7 @@
 #include "kern/global.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "ofenrechnung/nachheizflaeche.h"
 #include "rechner/dlgflaechenrechner.h"
@@ -77,6 +78,11 @@ wgtHerd::wgtHerd(QWidget *parent)
                                                             csbWasserTauscher, csbLambda, csbFaktorAlpha,
                                                             csbNennLeistung})
         connect(f, &combospinWgt::wertChanged, this, &wgtHerd::slotWertChanged);
+
+    // Grenzen der Eingaben wie die Pruefung des Herdes
+    csbLambda->setBereich(wb::bereich(wb::HeLambda));
+    csbFaktorAlpha->setBereich(wb::bereich(wb::HeAlpha));
+    csbNennLeistung->setBereich(wb::bereich(wb::HeNennLeistung));
 }
 
 void wgtHerd::auswahlListenFuellen()
@@ -140,12 +146,19 @@ void wgtHerd::showDaten()
 void wgtHerd::berechnen()
 {
     berechnungFST.herdBerechnen();
-    const Herd &h = herd();
+    Herd &h = herd();
     csbLambda->setWert(h.lambda.wert);
     csbFaktorAlpha->setWert(h.alpha.wert);
     csbNennLeistung->setWert(h.NennLeistung.wert);
     csbRaumHeizLeistung->setWert(h.RaumHeizLeistung);
-    csbDurchsatz->setWert(h.Durchsatz);
+    // Fehlt eine Eingabe, sagt die Seite welche; ein Durchsatz von 0 ist
+    // dann kein Ergebnis.
+    const bool fehler = h.pruefen();
+    tlFehler->setText(h.fehlerText.trimmed());
+    if (fehler && !(h.Durchsatz > 0.0))
+        csbDurchsatz->setKeinWert();
+    else
+        csbDurchsatz->setWert(h.Durchsatz);
 }
 
 void wgtHerd::slotWertChanged(double wert)

@@ -3,6 +3,7 @@
 #include "kern/global.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "ofen/ofenstutzen.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "ofenrechnung/nachheizflaeche.h"
@@ -40,6 +41,8 @@ wgtHerdErg::wgtHerdErg(QWidget *parent)
     for (combospinWgt *f : {csbFlaecheRostTat, csbLztat, csbDruckVerlustBrennraum, csbDruckVerlustTuer, csbAbm1,
                             csbAbm2})
         connect(f, &combospinWgt::wertChanged, this, &wgtHerdErg::slotWertChanged);
+    csbAbm1->setBereich(wb::bereich(wb::HeStutzenAbm1));
+    csbAbm2->setBereich(wb::bereich(wb::HeStutzenAbm2));
 }
 
 void wgtHerdErg::showDaten()
@@ -75,11 +78,17 @@ void wgtHerdErg::showDaten()
 void wgtHerdErg::berechnen()
 {
     berechnungFST.herdBerechnen();
-    const Projekt *p = Projekt::instanz();
-    const Herd &h = p->herd;
-    csbMab->setWert(h.Mab);
+    Projekt *p = Projekt::instanz();
+    Herd &h = p->herd;
     csbTab->setWert(h.Tab);
-    csbLuftbedarf->setWert(h.vlb);
+    // Ohne Durchsatz (eine Eingabe fehlt) kein Abgas, das wie gerechnet aussieht
+    if (h.pruefen() && !(h.Mab > 0.0)) {
+        csbMab->setKeinWert();
+        csbLuftbedarf->setKeinWert();
+    } else {
+        csbMab->setWert(h.Mab);
+        csbLuftbedarf->setWert(h.vlb);
+    }
     herdBereichZeigen(csbFlaecheRost, h.MinFlaecheRost, h.MaxFlaecheRost, h.MaxFlaecheRost > 0.0);
     csbFlaecheRostTat->setWert(h.FlaecheRost.wert);
     herdBereichZeigen(csbErsterZug, 0.9 * h.QuerschnittErsterZug, 1.1 * h.QuerschnittErsterZug,

@@ -5,6 +5,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "kern/textdatei.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "widgets/labeleventfilter.h"
@@ -65,6 +66,13 @@ wgtOffenerKamin::wgtOffenerKamin(QWidget *parent)
         connect(f, &combospinWgt::wertChanged, this, &wgtOffenerKamin::slotWertChanged);
     connect(chbWeitereFST, &QCheckBox::clicked, this, &wgtOffenerKamin::slotWeitereFST);
     connect(chbHAlsB, &QCheckBox::clicked, this, &wgtOffenerKamin::slotHoeherAlsBreit);
+
+    // Grenzen der Masse wie die Pruefung des offenen Kamins
+    csbBreite->setBereich(wb::bereich(wb::OkBreite));
+    csbHoehe->setBereich(wb::bereich(wb::OkHoehe));
+    csbTiefe->setBereich(wb::bereich(wb::OkTiefe));
+    csbAbm1->setBereich(wb::bereich(wb::OkStutzenAbm1));
+    csbAbm2->setBereich(wb::bereich(wb::OkStutzenAbm2));
 }
 
 void wgtOffenerKamin::oeffnungsArtenFuellen()
@@ -114,7 +122,7 @@ void wgtOffenerKamin::showDaten()
     csbFeuer->setWert(k.flaecheOeffnung);
     csbMab->setWert(k.Mab);
     csbTab->setWert(k.Tab);
-    csbDp->setWert(k.Dp);
+    dpZeigen();
     csbCO2->setWert(k.CO2);
     csbVLB->setWert(k.Vlb);
     chbWeitereFST->setChecked(k.weitereFST);
@@ -227,6 +235,21 @@ void wgtOffenerKamin::slotFormChanged(int form)
     }
     p->offenerKamin.StutzenForm = form;
     p->feuerstaette.StutzenForm = form;
+    // Gerechnet wird erst mit der naechsten Eingabe; bis der Stutzen
+    // vollstaendig ist, zeigt der berechnete Foerderdruck keine Zahl.
+    dpZeigen();
+}
+
+void wgtOffenerKamin::dpZeigen()
+{
+    const OffenerKamin &k = kamin();
+    // Berechnet wird der Foerderdruck aus dem Stutzenquerschnitt: solange
+    // eine Weite fehlt, gibt es ihn nicht (eine 0 saehe gerechnet aus).
+    const bool stutzenVollstaendig = k.StutzenAbm1 > 0.0 && (k.StutzenForm < 2 || k.StutzenAbm2 > 0.0);
+    if (k.rechneDp && !stutzenVollstaendig)
+        csbDp->setKeinWert();
+    else
+        csbDp->setWert(k.Dp);
 }
 
 void wgtOffenerKamin::slotWertChanged(double d)
@@ -280,7 +303,7 @@ void wgtOffenerKamin::Berechnung()
     if (k.rechneMab)
         csbMab->setWert(k.Mab);
     if (k.rechneDp)
-        csbDp->setWert(k.Dp);
+        dpZeigen();
     if (k.rechneVlb)
         csbVLB->setWert(k.Vlb);
     tlWarningTROL->setText(k.meldungen.join(QLatin1Char('\n')));
@@ -323,6 +346,7 @@ void wgtOffenerKamin::labelClickedSlot(QObject *sender)
             Berechnung();
         } else {
             csbDp->enable();
+            csbDp->setWert(k.Dp);
         }
     } else if (sender == tlCO2) {
         k.rechneCO2 = !k.rechneCO2;

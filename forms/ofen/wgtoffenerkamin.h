@@ -60,6 +60,7 @@ protected:
 private:
     void oeffnungsArtenFuellen();
     void bildZeigen(const char *datei);
+    void dpZeigen();
 
     labelEventFilter *filter;
 };

@@ -403,7 +403,7 @@ const mwwZefrol::SeitenZeile *mwwZefrol::zeileZu(QAction *a) const
 void mwwZefrol::verbindeSeite(QWidget *s, const SeitenZeile &z)
 {
     if (z.status && hatSignal(s, "statusChanged(int,int)"))
-        connect(s, SIGNAL(statusChanged(int,int)), nav, SLOT(setStatus(int,int)));
+        connect(s, SIGNAL(statusChanged(int,int)), this, SLOT(seitenStatus(int,int)));
     if (z.aenderung && hatSignal(s, "signalKonzeptionAenderung(QString)"))
         connect(s, SIGNAL(signalKonzeptionAenderung(QString)), this, SLOT(slotKonzeptionAenderung(QString)));
     if (hatSignal(s, "selectionChanged()"))

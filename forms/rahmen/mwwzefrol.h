@@ -127,10 +127,16 @@ protected:
 
 private slots:
     void seitenAktionUmgeschaltet(bool an);
+    // Status einer Seite an den Navigator; die Feuerstaette aus der Rechnung
+    void seitenStatus(int kategorie, int status);
     void schriftKleiner();
     void schriftGroesser();
 
 private:
+    // Der Status der Kategorie Feuerstaette: das schlechteste ihrer Seiten,
+    // wie die Rechnung es sieht (Fehlerliste der Feuerstaette), nicht das
+    // der zuletzt verborgenen Seite. -1 ohne gewaehlte Art.
+    int feuerstaettenStatus();
     void zeileAufbauen();
     void seitenAktionenEinfuegen(QToolBar *panel, const QList<QAction *> &aktionen);
     QToolBar *kategorieAnlegen(int nummer, const QString &titel, const QList<QAction *> &aktionen,

@@ -3,23 +3,13 @@
 
 #include "rahmen/mwwzefrol.h"
 
+#include "abgasrechnung/berechnung13384.h"
 #include "kern/global.h"
 #include "kern/projekt.h"
 #include "rahmen/rueckfrage.h"
 #include "rahmen/wgtzefrolnavigator.h"
 
 namespace {
-
-bool warmluftofenFehlerhaft(Projekt *p)
-{
-    bool fehler = p->waermeerzeuger.pruefen();
-    if (!p->waermeerzeuger.keinkz)   // sonst ist Rohr 1 verborgen
-        fehler = p->heizgasrohr1.pruefen() || fehler;
-    fehler = p->heizgasrohr2.pruefen() || fehler;
-    if (!p->waermeerzeuger.keinkz)
-        fehler = p->nachheizflaeche.pruefen() || fehler;
-    return fehler;
-}
 
 } // namespace
 
@@ -119,6 +109,32 @@ void mwwZefrol::slotKonzeptionAenderung(const QString &was)
     navigationAktualisieren();
 }
 
+int mwwZefrol::feuerstaettenStatus()
+{
+    Projekt *p = Projekt::instanz();
+    if (p->typ < Projekt::TypWarmluftofen || p->typ > Projekt::TypGrundofen15544)
+        return -1;
+    // Dieselbe Pruefung wie vor jeder Abgasrechnung und im Konsolenlauf;
+    // die Fehlerliste des Projekts (etwa der Ergebnisseite) bleibt, wie sie war.
+    const QStringList vorher = p->fehlerListe;
+    berechnung13384.feuerstaetteFehlerliste();
+    const int st = p->fehlerListe.isEmpty() ? 1 : 0;
+    p->fehlerListe = vorher;
+    return st;
+}
+
+void mwwZefrol::seitenStatus(int kategorie, int status)
+{
+    // Jede Seite der Feuerstaette prueft nur ihren Teil; der Haken gilt dem
+    // ganzen Waermeerzeuger.
+    if (kategorie == 1) {
+        const int st = feuerstaettenStatus();
+        if (st >= 0)
+            status = st;
+    }
+    navigator()->setStatus(kategorie, status);
+}
+
 void mwwZefrol::aktionenAbgleichen(bool nachOeffnen)
 {
     Projekt *p = Projekt::instanz();
@@ -206,19 +222,9 @@ void mwwZefrol::aktionenAbgleichen(bool nachOeffnen)
         }
     }
     if (nachOeffnen) {
-        int fehler = -1;
-        switch (p->typ) {
-        case 0: fehler = warmluftofenFehlerhaft(p); break;
-        case 1: fehler = p->grundofen.pruefen(); break;
-        case 2: fehler = p->waermeerzeuger.pruefen(); break;
-        case 3: fehler = p->offenerKamin.pruefen(); break;
-        case 4: fehler = p->backofen.pruefen(); break;
-        case 5: fehler = p->herd.pruefen(); break;
-        case 6: fehler = p->grundofen15544.pruefen(); break;
-        default: break;
-        }
-        if (fehler >= 0)
-            navigator()->setStatus(1, fehler ? 0 : 1);
+        const int st = feuerstaettenStatus();
+        if (st >= 0)
+            navigator()->setStatus(1, st);
     } else {
         for (int c : {0, 3, 4, 1, 6})
             navigator()->setStatus(c, -1);

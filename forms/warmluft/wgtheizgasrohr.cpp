@@ -6,6 +6,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -40,6 +41,14 @@ wgtHeizgasrohr::wgtHeizgasrohr(QWidget *parent)
     for (combospinWgt *f : { csbAbm1HGR1, csbAbm2HGR1, csbHGR1Laenge, csbHGR1Hoehe,
                              csbAbm1HGR2, csbAbm2HGR2, csbHGR2Laenge, csbHGR2Hoehe })
         connect(f, &combospinWgt::wertChanged, this, &wgtHeizgasrohr::slotWertChanged);
+    // Grenzen wie die Pruefung des Heizgasrohrs
+    for (int nummer : {1, 2}) {
+        const RohrFelder f = felder(nummer);
+        f.abm1->setBereich(wb::bereich(wb::HgrAbm1));
+        f.abm2->setBereich(wb::bereich(wb::HgrAbm2));
+        f.laenge->setBereich(wb::bereich(wb::HgrLaenge));
+        f.hoehe->setBereich(wb::bereich(wb::HgrHoehe));
+    }
 }
 
 wgtHeizgasrohr::RohrFelder wgtHeizgasrohr::felder(int nummer)

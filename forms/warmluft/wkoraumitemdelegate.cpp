@@ -2,6 +2,7 @@
 
 #include "datensaetze/wkoraummodel.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "widgets/combospinwgt.h"
 
 #include <QComboBox>
@@ -65,6 +66,10 @@ QWidget *WKORaumItemDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     case 3:
         csb = hyp ? zahlenfeld(parent, QStringLiteral("0:6:0.5"), 0.1, 0, 30, 2)     // Breite, m
                   : zahlenfeld(parent, QStringLiteral("0:100:5"), 0.1, 0, 100, 1);  // %
+        // Der Anteil wird nicht still auf 100 gesetzt: das Modell weist einen
+        // Wert ueber 100 % mit einer Meldung ab.
+        if (!hyp)
+            csb->setBereich(wb::bereich(wb::WkoProzentQL));
         break;
     case 4:
         if (!hyp)

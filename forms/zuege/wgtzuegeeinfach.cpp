@@ -7,6 +7,7 @@
 
 #include "abgasrechnung/berechnung13384.h"
 #include "kern/global.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "ofenrechnung/nachheizflaeche.h"
@@ -137,6 +138,36 @@ void wgtZuegeEinfach::berechnen()
     csbTAus->setWert(nhf.tAus);
     labelTAusHinweis->setText(nhf.hinweise);
     labelTAusHinweis->setVisible(!nhf.hinweise.isEmpty());
+    bereicheMarkieren();
+}
+
+void wgtZuegeEinfach::bereicheMarkieren()
+{
+    // Wie in der Fehlerliste der Ergebnisseite: eine tatsaechliche Laenge
+    // oder ein Querschnitt ausserhalb des gezeigten Bereichs ist rot, der
+    // Tooltip sagt warum (gleiche Rundung wie die Rechnung).
+    const Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    const auto ausserhalb = [](double x, double min, double max, int stellen) {
+        return vergleicheGerundet(x, min, stellen) < 0 || vergleicheGerundet(x, max, stellen) > 0;
+    };
+    const QString laenge = tr("Die tatsächliche Zuglänge liegt nicht im erlaubten Bereich (%1 bis %2 m).")
+                               .arg(zahlTextKomma(nhf.lzMin, 0, 2), zahlTextKomma(nhf.lzMax, 0, 2));
+    csbLztat->setHinweis(ausserhalb(nhf.gesamtLaenge(), nhf.lzMin, nhf.lzMax, 2) ? laenge : QString());
+    const QString querschnitt = tr("Der tatsächliche Zugquerschnitt liegt nicht im erlaubten Bereich (%1 bis %2 cm²).");
+    csbAztat->setHinweis(nhf.KonstanterZugQuer && ausserhalb(nhf.Aztat, nhf.azMin, nhf.azMax, 0)
+                             ? querschnitt.arg(zahlTextKomma(nhf.azMin, 0, 0), zahlTextKomma(nhf.azMax, 0, 0))
+                             : QString());
+    const QString abnehmend = querschnitt.arg(zahlTextKomma(nhf.azEndeMin, 0, 0), zahlTextKomma(nhf.azAnfangMax, 0, 0));
+    const bool umgekehrt = vergleicheGerundet(nhf.Azende, nhf.Azanfang, 0) > 0;
+    const QString umgekehrtText = tr("Der Querschnitt des letzten Zuges ist größer als der des ersten.");
+    csbAzanfangtat->setHinweis(
+        !nhf.KonstanterZugQuer && ausserhalb(nhf.Azanfang, nhf.azEndeMin, nhf.azAnfangMax, 0) ? abnehmend : QString());
+    QString ende;
+    if (!nhf.KonstanterZugQuer && ausserhalb(nhf.Azende, nhf.azEndeMin, nhf.azAnfangMax, 0))
+        ende = abnehmend;
+    else if (!nhf.KonstanterZugQuer && umgekehrt)
+        ende = umgekehrtText;
+    csbAzendetat->setHinweis(ende);
 }
 
 void wgtZuegeEinfach::slotWertChanged(double d)

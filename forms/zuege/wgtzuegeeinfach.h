@@ -52,6 +52,7 @@ private slots:
 private:
     void austrittTexte();
     void setzeQuerschnittListe(combospinWgt *feld, double a, double b);
+    void bereicheMarkieren();
     void zaehlerGeaendert(int &anzahl, int n, double &verlust, combospinWgt *feld);
 };
 

@@ -80,6 +80,8 @@ private slots:
     void zeitlichAngehaltenUndGanz();
     void ohneDichteMeldungStattEndlosschleife();
     void formUndFelder();
+    void aussentemperatur_data();
+    void aussentemperatur();
 
     void ausdruckNurMitErgebnis();
     void zeigenAendertNichts_data();
@@ -160,6 +162,54 @@ void TstAnbauwandSeite::stationaerWieRechnung()
     QCOMPARE(d.T_a, 30.0);
     QCOMPARE(Projekt::instanz()->anbauWandVorhanden, 1);
     QVERIFY(zelle(m, 1, wgtAbwTemp::SpalteTemp2).toDouble() > 47.8);
+}
+
+// 0 °C und Frost sind Aussentemperaturen (0 galt als "fehlt"); nur ein
+// leeres Feld fehlt. Mit 20 °C aussen ist die Aussenseite 47,8 °C warm,
+// mit weniger aussen kaelter, aber waermer als die Luft.
+void TstAnbauwandSeite::aussentemperatur_data()
+{
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<bool>("gerechnet");
+    QTest::newRow("0 °C") << "0" << true;
+    QTest::newRow("-15 °C") << "-15" << true;
+    QTest::newRow("leer") << "" << false;
+}
+
+void TstAnbauwandSeite::aussentemperatur()
+{
+    QFETCH(QString, getippt);
+    QFETCH(bool, gerechnet);
+    festerKatalog();
+    AnbauWandDaten &d = Projekt::instanz()->anbauWand;
+    quelle(d, {QStringLiteral("Schamotte:50:100"), QStringLiteral("Daemmung:50:101")});
+    wgtAbwTemp seite;
+    seite.show();
+    QApplication::setActiveWindow(&seite);
+    QVERIFY(QTest::qWaitForWindowActive(&seite));
+    seite.showDaten();
+    QVERIFY(d.ergebnisGueltig);
+    combospinWgt *ta = seite.csbT_a;
+    ta->textFeld()->setFocus(Qt::MouseFocusReason);
+    ta->textFeld()->selectAll();
+    QTest::keyClick(ta->textFeld(), Qt::Key_Backspace);
+    QTest::keyClicks(ta->textFeld(), getippt);
+    QCOMPARE(ta->textFeld()->text(), getippt);   // das Minus bleibt
+    QTest::keyClick(ta->textFeld(), Qt::Key_Return);
+    seite.csbAlpha_a->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&seite, Qt::Key_Return);
+    QCOMPARE(d.ergebnisGueltig, gerechnet);
+    if (gerechnet) {
+        QCOMPARE(d.T_a, getippt.toDouble());
+        const double aussen = d.rechenSchichten.at(1).T_r;
+        QVERIFY2(aussen > d.T_a && aussen < 47.8, qPrintable(QString::number(aussen)));
+        QVERIFY(!seite.lblResultat->text().contains(QStringLiteral("nicht 0")));
+        QVERIFY(!ta->istMarkiert());
+    } else {
+        QVERIFY2(seite.lblResultat->text().contains(QStringLiteral("Temperatur aussen fehlt")),
+                 qPrintable(seite.lblResultat->text()));
+        QVERIFY(ta->istMarkiert());
+    }
 }
 
 // Ein zweites Nachrechnen nimmt die Werte der ersten Rechnung genau, nicht

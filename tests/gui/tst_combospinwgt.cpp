@@ -2,6 +2,7 @@
 // Werteliste, Auf/Ab, Escape, Rechner-Anfragen.
 #include "testumgebung.h"
 
+#include "kern/wertebereiche.h"
 #include "widgets/combospinwgt.h"
 
 #include <QApplication>
@@ -104,7 +105,9 @@ private slots:
         QTest::newRow("Exponent") << "1e3" << 0.0 << 100000.0 << "1000" << 1000.0 << true;
         QTest::newRow("riesige Zahl") << "99999999999999999999" << 0.0 << 100000000.0 << "max 1e+08"
                                       << 100000000.0 << false;
-        QTest::newRow("Minus bei min 0 abgewiesen") << "-4" << 0.0 << 100.0 << "4" << 4.0 << true;
+        // Das Minus wird nicht still verschluckt (aus -4 wurde 4): sichtbar ersetzt
+        QTest::newRow("Minus bei min 0 abgewiesen") << "-4" << 0.0 << 100.0 << "min  0" << 0.0 << false;
+        QTest::newRow("Minus bei negativem min") << "-4" << -10.0 << 100.0 << "-4" << -4.0 << true;
     }
 
     void tippenUndVerlassen()
@@ -176,11 +179,101 @@ private slots:
         QCOMPARE(f.feld->textFeld()->text(), QString("min  5"));
         QCOMPARE(f.feld->textFeld()->palette().color(QPalette::Base), QColor(Qt::red));
         QVERIFY(!f.feld->knopfAb()->isEnabled());
-        // erneut hineinklicken zeigt die blanke Zahl
+        // erneut hineinklicken zeigt die blanke Zahl zum Bearbeiten; rot
+        // bleibt das Feld, bis der Wert geaendert ist
         QTest::mouseClick(f.feld->textFeld(), Qt::LeftButton);
         QCOMPARE(f.feld->textFeld()->text(), QString("5"));
         QVERIFY(f.feld->knopfAuf()->isVisible());
+        QCOMPARE(f.feld->textFeld()->palette().color(QPalette::Base), QColor(Qt::red));
+        f.verlassen();
+        QCOMPARE(f.feld->textFeld()->text(), QString("min  5"));
+        f.tippen("6");
+        f.verlassen();
+        QCOMPARE(f.feld->textFeld()->text(), QString("6"));
         QVERIFY(f.feld->textFeld()->palette().color(QPalette::Base) != QColor(Qt::red));
+    }
+
+    // Eine Seite zeigt nach dem Rechnen den Wert wieder an (setWert): der
+    // ersetzte Wert bleibt markiert, bis der Anwender ihn aendert; ein anderer
+    // Wert aus dem Datensatz hebt die Markierung auf.
+    void ersetzterWertBleibtMarkiert()
+    {
+        Fenster f;
+        f.feld->setMax(50);
+        f.feld->setEinheit(QStringLiteral("kW"));
+        QSignalSpy spy(f.feld, &combospinWgt::wertChanged);
+        f.tippen("60");
+        f.verlassen();
+        QCOMPARE(spy.last().at(0).toDouble(), 50.0);
+        f.feld->setWert(50.0);   // die Seite nach dem Rechnen
+        QCOMPARE(f.feld->textFeld()->text(), QString("max 50"));
+        QVERIFY(f.feld->istMarkiert());
+        QVERIFY2(f.feld->textFeld()->toolTip().contains(QStringLiteral("0 bis 50 kW")),
+                 qPrintable(f.feld->textFeld()->toolTip()));
+        f.feld->setWert(12.0);
+        QCOMPARE(f.feld->textFeld()->text(), QString("12"));
+        QVERIFY(!f.feld->istMarkiert());
+        QVERIFY(f.feld->textFeld()->toolTip().isEmpty());
+    }
+
+    // Ein Feld mit einer Zeile der Wertebereiche ersetzt nichts: es gibt den
+    // Wert weiter (die Rechnung nennt ihn) und ist rot, solange er nicht passt.
+    void feldMitWertebereich_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<bool>("markiert");
+        // Abbrandzeit des Backofens: 0,1 bis 3 h
+        QTest::newRow("im Bereich") << "1.5" << "1.5" << 1.5 << false;
+        QTest::newRow("Grenze") << "3" << "3" << 3.0 << false;
+        QTest::newRow("negativ bleibt negativ") << "-5" << "-5" << -5.0 << true;
+        QTest::newRow("0") << "0" << "0" << 0.0 << true;
+        QTest::newRow("geleert bleibt leer") << "" << "" << 0.0 << true;
+        QTest::newRow("riesig") << "100000" << "100000" << 100000.0 << true;
+    }
+
+    void feldMitWertebereich()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, text);
+        QFETCH(double, wert);
+        QFETCH(bool, markiert);
+        Fenster f;
+        f.feld->setMaxDecimals(1);
+        f.feld->setBereich(wb::bereich(wb::BoAbbrandzeit));
+        f.feld->setWert(1.2);
+        QVERIFY(!f.feld->istMarkiert());
+        QSignalSpy spy(f.feld, &combospinWgt::wertChanged);
+        f.tippen(eingabe);
+        if (eingabe.isEmpty())
+            QTest::keyClick(f.feld->textFeld(), Qt::Key_Backspace);
+        f.verlassen();
+        QCOMPARE(f.feld->textFeld()->text(), text);
+        QCOMPARE(f.feld->wert(), wert);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toDouble(), wert);
+        QCOMPARE(f.feld->istMarkiert(), markiert);
+        QCOMPARE(f.feld->textFeld()->palette().color(QPalette::Base) == QColor(Qt::red), markiert);
+        QCOMPARE(f.feld->textFeld()->toolTip().contains(QStringLiteral("Abbrandzeit für den Heizvorgang")), markiert);
+        QVERIFY(f.feld->toolTip().contains(QStringLiteral("0,1 bis 3 h")));
+        // Die Seite zeigt den Datensatz wieder: die Markierung bleibt.
+        f.feld->setWert(wert);
+        QCOMPARE(f.feld->istMarkiert(), markiert);
+        QCOMPARE(f.feld->istLeer(), eingabe.isEmpty());
+    }
+
+    // Ein Ergebnis, das es nicht gibt: ein Strich, keine 0
+    void keinWert()
+    {
+        combospinWgt feld;
+        feld.setBereich(wb::bereich(wb::BoAbbrandzeit));
+        feld.setKeinWert();
+        QCOMPARE(feld.textFeld()->text(), QStringLiteral("\u2013"));
+        QCOMPARE(feld.wert(), 0.0);
+        QVERIFY(!feld.istMarkiert());
+        feld.setWert(2.0);
+        QCOMPARE(feld.textFeld()->text(), QStringLiteral("2"));
     }
 
     void nachkommastellenWerdenBeimVerlassenGerundet()

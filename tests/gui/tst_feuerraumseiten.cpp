@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "abgasanlage/katalogmodell.h"
+#include "abgasrechnung/berechnung13384.h"
 #include "datenbank/fstdatenbank.h"
 #include "gui_umgebung.h"
 #include "kern/projekt.h"
@@ -164,6 +165,7 @@ private slots:
     void trolTuerAusDerListe();
     void trolFlaechenrechner();
     void trolHerstellerfeuerraumUnberuehrt();
+    void trolAbbrandzeitNull();
 
     // Brennraum nach DIN EN 15544
     void en15544NeuerGrundofen();
@@ -171,6 +173,8 @@ private slots:
     void en15544HoeheFolgtBreiteUndTiefe();
     void en15544Glasscheibe();
     void en15544Flaechenrechner();
+    void en15544BrennraumZuGross_data();
+    void en15544BrennraumZuGross();
 
     // Herstellerfeuerraeume
     void katalogAuswahl();
@@ -189,6 +193,8 @@ private slots:
     void laiRechner();
     void laiAbbrechen();
     void laiIndizesAusDerDatei();
+    void laiHeizlastAusserhalb_data();
+    void laiHeizlastAusserhalb();
 
 private:
     void datenbankFrisch();
@@ -402,6 +408,32 @@ void TstFeuerraumseiten::trolBreiteEingeben()
     QCOMPARE(s->tlFehler->text(), QString());
 }
 
+// Abbrandzeit 0 eingegeben: die Seite nennt die Abbrandzeit (nicht nur die
+// Mindestbreite der daraus folgenden Masse 0) und zeigt keine Masse, die wie
+// Ergebnisse aussehen.
+void TstFeuerraumseiten::trolAbbrandzeitNull()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_mauerwerk.zef")));
+    auto s = gezeigteSeite<wgtFeuerraum>();
+    QCOMPARE(s->tlFehler->text(), QString());
+    klick(s->tlAbbrandzeit);
+    s->csbAbbrandzeit->changeWert(0.0);
+    QCOMPARE(s->tlFehler->text(),
+             QStringLiteral("Abbrandzeit: 0 h liegt außerhalb des möglichen Bereichs (0,1 bis 10 h)."));
+    for (combospinWgt *f : {s->csbBreite, s->csbTiefe, s->csbHoehe, s->csbMab, s->csbBDurchsatz})
+        QCOMPARE(f->textFeld()->text(), QStringLiteral("\u2013"));
+    QVERIFY(s->csbAbbrandzeit->istMarkiert());
+    QSignalSpy status(s.get(), SIGNAL(statusChanged(int,int)));
+    verlassen(s.get());
+    QCOMPARE(status.at(0).at(1).toInt(), 0);
+    QVERIFY(p->grundofen.fehler.contains(QStringLiteral("Abbrandzeit")));
+    // wieder eine moegliche Abbrandzeit: Masse und keine Zeile
+    s->csbAbbrandzeit->changeWert(1.4);
+    QCOMPARE(s->tlFehler->text(), QString());
+    GLEICH(s->csbBreite->wert(), 39.736, 5e-4);
+}
+
 // Gewoelbe: Seitenwand und Gewoelbehoehe erscheinen, die Hoehe wird zur
 // berechneten mittleren Hoehe ohne Sperrbeschriftung; ohne Gewoelbe kommt
 // die Beschriftung mit dem Zustand aus der Kennung zurueck.
@@ -601,7 +633,8 @@ void TstFeuerraumseiten::en15544NeuerGrundofen()
 }
 
 // Brennstoffmasse ausserhalb 10 bis 40 kg: nur diese Zeile, die Masse 0;
-// bei 0 kW bleibt die rote Zeile leer.
+// bei 0 kW nennt die rote Zeile die fehlende Leistung, ueber 50 kW die
+// unmoegliche.
 void TstFeuerraumseiten::en15544BrennstoffmasseAusserhalb()
 {
     std::unique_ptr<wgtFeuerraum15544> s(new wgtFeuerraum15544(nullptr));
@@ -611,7 +644,61 @@ void TstFeuerraumseiten::en15544BrennstoffmasseAusserhalb()
     QCOMPARE(s->csbBreite->wert(), 0.0);
     QCOMPARE(s->csbInnenFlaeche->wert(), 0.0);
     s->csbQN->changeWert(0.0);
+    QCOMPARE(s->tlFehler->text(), QStringLiteral("Vereinbarte Nennwärmeleistung: 0 kW liegt außerhalb des "
+                                                 "möglichen Bereichs (0,5 bis 50 kW)."));
+    // 60 kW (ueber 50): rot, genannt, und keine Ergebnisse aus der Eingabe
+    // (m_B waere 60 x 8,5 / 3,25 = 156,9 kg, der Abgasstrom 549 g/s)
+    s->csbQN->changeWert(60.0);
+    QVERIFY(s->tlFehler->text().startsWith(QStringLiteral("Vereinbarte Nennwärmeleistung: 60 kW")));
+    QVERIFY(s->csbQN->istMarkiert());
+    for (combospinWgt *f : {s->csbBMenge, s->csbBDurchsatz, s->csbMab, s->csbVLB, s->csbLzmin, s->csbHoehe})
+        QCOMPARE(f->textFeld()->text(), QStringLiteral("\u2013"));
+}
+
+// grundofen_15544.zef: 6 kW, 10 h, m_B = 60 / 3,25 = 18,46 kg, geforderte
+// Innenflaeche O = 900 m_B = 16 615,4 cm², Mindesthoehe m_B + 25 = 43,5 cm,
+// A_min = 100 m_B = 1846 cm². Breite und Tiefe eingegeben: H = (O - 2 A) / U.
+// 80 x 80: H = (16 615,4 - 12 800) / 320 = 11,92 cm, A_max = (O - 43,46 U) / 2
+// = 1354 cm² < A_min. 100 x 100: H = -8,5 cm, 500 x 30: H = -12,6 cm; eine
+// negative Hoehe zeigt die Seite nie, der Ruhedruck ist dann 0.
+void TstFeuerraumseiten::en15544BrennraumZuGross_data()
+{
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<double>("tiefe");
+    QTest::addColumn<double>("hoehe");
+    QTest::addColumn<QString>("grundflaeche");
+    QTest::newRow("80 x 80") << 80.0 << 80.0 << 11.923 << QStringLiteral("(6400 cm²)");
+    QTest::newRow("100 x 100") << 100.0 << 100.0 << 0.0 << QStringLiteral("(10000 cm²)");
+    QTest::newRow("500 x 30") << 500.0 << 30.0 << 0.0 << QStringLiteral("(15000 cm²)");
+}
+
+void TstFeuerraumseiten::en15544BrennraumZuGross()
+{
+    QFETCH(double, breite);
+    QFETCH(double, tiefe);
+    QFETCH(double, hoehe);
+    QFETCH(QString, grundflaeche);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/grundofen_15544.zef")));
+    auto s = gezeigteSeite<wgtFeuerraum15544>();
     QCOMPARE(s->tlFehler->text(), QString());
+    klick(s->tlBreite);
+    s->csbBreite->changeWert(breite);
+    klick(s->tlTiefe);
+    s->csbTiefe->changeWert(tiefe);
+    const QString fehler = s->tlFehler->text();
+    QVERIFY2(fehler.contains(QStringLiteral("Die Brennraum-Grundfläche ") + grundflaeche), qPrintable(fehler));
+    QVERIFY2(fehler.contains(QStringLiteral("Die Mindesthöhe (43.5 cm) ist unterschritten worden")), qPrintable(fehler));
+    GLEICH(s->csbHoehe->wert(), hoehe, 5e-4);
+    QVERIFY(!s->csbHoehe->textFeld()->text().startsWith(QLatin1Char('-')));
+    QVERIFY(s->csbDpBrennraum->wert() >= 0.0);
+    QSignalSpy status(s.get(), SIGNAL(statusChanged(int,int)));
+    verlassen(s.get());
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status.at(0).at(1).toInt(), 0);
+    // Die Rechnung vor der Abgasanlage sieht denselben Fehler.
+    berechnung13384.feuerstaetteFehlerliste();
+    QVERIFY(p->fehlerListe.join(QString()).contains(QStringLiteral("Die Mindesthöhe")));
 }
 
 // Breite und Tiefe eingegeben: die Hoehe folgt aus der Innenflaeche, ihre
@@ -1249,6 +1336,41 @@ void TstFeuerraumseiten::laiIndizesAusDerDatei()
     QCOMPARE(dlg.form()->cbYear->currentIndex(), 3);
     QCOMPARE(dlg.form()->cbRaum->currentIndex(), 0);
     QCOMPARE(dlg.form()->csbMax->wert(), 0.0);
+}
+
+// Eine Heizlast ausserhalb ihres Bereichs (10^8 kW wurde gerechnet): eine
+// Meldung, die das Feld nennt, kein Ergebnis und nichts zu uebernehmen.
+// Grundofen (Teiler 2): 50 kW x 24 / 2 = 600 kW.
+void TstFeuerraumseiten::laiHeizlastAusserhalb_data()
+{
+    QTest::addColumn<double>("heizlast");
+    QTest::addColumn<bool>("moeglich");
+    QTest::addColumn<double>("maximal");
+    QTest::newRow("10^8 kW") << 1e8 << false << 0.0;
+    QTest::newRow("negativ") << -5.0 << false << 0.0;
+    QTest::newRow("obere Grenze") << 50.0 << true << 600.0;
+}
+
+void TstFeuerraumseiten::laiHeizlastAusserhalb()
+{
+    QFETCH(double, heizlast);
+    QFETCH(bool, moeglich);
+    QFETCH(double, maximal);
+    Projekt *p = Projekt::instanz();
+    dlgLAIRechner d(nullptr);
+    d.showDaten();
+    Ui_dlgLAIRechner *ui = d.form();
+    ui->csbHeizlast->changeWert(heizlast);
+    QCOMPARE(ui->tlFehler->text().contains(QStringLiteral("Heizlast des Aufstellraumes")), !moeglich);
+    QCOMPARE(ui->pbOk->isEnabled(), moeglich);
+    if (moeglich)
+        QCOMPARE(ui->csbMax->wert(), maximal);
+    else
+        QCOMPARE(ui->csbMax->textFeld()->text(), QStringLiteral("\u2013"));
+    QCOMPARE(ui->csbHeizlast->istMarkiert(), !moeglich);
+    // Aus einer Datei: keine Hoechstleistung (der Hinweis der Seite entfaellt)
+    p->bimschv.heizlastDIN12831 = heizlast;
+    QCOMPARE(p->bimschv.maxNennwaermeleistung(), maximal);
 }
 
 QTEST_MAIN(TstFeuerraumseiten)

@@ -122,6 +122,10 @@ private slots:
     void backofenStatus();
     void backofenErgebnis();
 
+    // Herd und Backofen ohne Durchsatz
+    void ohneDurchsatzKeinErgebnis_data();
+    void ohneDurchsatzKeinErgebnis();
+
 private:
     TestUmgebung umgebung;
 };
@@ -291,10 +295,15 @@ void TstKaminHerdSeiten::kaminStutzen()
     QVERIFY(!s.csbAbm2->isHidden());
     QCOMPARE(p->feuerstaette.StutzenForm, 2);
     QCOMPARE(p->offenerKamin.Dp, dp);
+    // Ohne zweite Weite gibt es den Foerderdruck nicht: keine 0 wie gerechnet
+    QCOMPARE(s.csbDp->textFeld()->text(), QStringLiteral("\u2013"));
+    s.csbHoehe->changeWert(p->offenerKamin.Hoehe);   // eine rechnende Eingabe
+    QCOMPARE(s.csbDp->textFeld()->text(), QStringLiteral("\u2013"));
     s.csbAbm2->changeWert(0.2);
     QCOMPARE(p->feuerstaette.StutzenAbm2, 0.2);
     // Rechteck 0,25 x 0,2 statt Quadrat 0,25: der Druck steigt mit (A0/A)²
     GLEICH(p->offenerKamin.Dp, dp * std::pow(0.25 * 0.25 / (0.25 * 0.2), 2), 1e-9);
+    GLEICH(s.csbDp->wert(), p->offenerKamin.Dp, 1e-12);
     waehle(s.cbStutzenForm, 0);
     QCOMPARE(s.tlAbm1->text(), QStringLiteral("Durchmesser"));
     QVERIFY(s.csbAbm2->isHidden());
@@ -815,6 +824,60 @@ void TstKaminHerdSeiten::backofenErgebnis()
     waehle(s.cbStutzenForm, 2);
     QVERIFY(!s.csbAbm2->isHidden());
     QCOMPARE(statusBeimVerlassen(&s), 0);   // zweite Weite fehlt
+}
+
+// Eine Eingabe, durch die geteilt wird, ist 0 (Abbrandzeit des
+// Speicherbackofens, Anlagenfaktor des Herdes): kein Durchsatz 0, kein
+// Abgas 0 wie gerechnet, sondern eine Zeile, die das Feld nennt, und Status 0.
+void TstKaminHerdSeiten::ohneDurchsatzKeinErgebnis_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<bool>("herd");
+    QTest::addColumn<QString>("genannt");
+    QTest::newRow("Backofen Abbrandzeit 0") << "backofen.zef" << false << "Abbrandzeit für den Heizvorgang: 0 h";
+    QTest::newRow("Herd Anlagenfaktor 0") << "herd.zef" << true << "Anlagentechnischer Faktor α: 0 liegt";
+}
+
+void TstKaminHerdSeiten::ohneDurchsatzKeinErgebnis()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(bool, herd);
+    QFETCH(QString, genannt);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel));
+    std::unique_ptr<QWidget> eingabe;
+    std::unique_ptr<QWidget> ergebnis;
+    combospinWgt *durchsatz = nullptr;
+    QLabel *fehler = nullptr;
+    if (herd) {
+        auto *s = new wgtHerd(nullptr);
+        eingabe.reset(s);
+        s->showDaten();
+        sichtbar(s);
+        QTest::mouseClick(s->lblFaktorAlpha, Qt::LeftButton);
+        s->csbFaktorAlpha->changeWert(0.0);
+        durchsatz = s->csbDurchsatz;
+        fehler = s->tlFehler;
+        ergebnis.reset(new wgtHerdErg(nullptr));
+    } else {
+        auto *s = new wgtBackofen(nullptr);
+        eingabe.reset(s);
+        s->showDaten();
+        sichtbar(s);
+        QCOMPARE(s->tlFehler->text(), QString());
+        s->csbAbbrandzeit->changeWert(0.0);
+        durchsatz = s->csbDurchsatz;
+        fehler = s->tlFehler;
+        ergebnis.reset(new wgtBackofenErg(nullptr));
+    }
+    QCOMPARE(durchsatz->textFeld()->text(), QStringLiteral("\u2013"));
+    QVERIFY2(fehler->text().contains(genannt), qPrintable(fehler->text()));
+    QCOMPARE(statusBeimVerlassen(eingabe.get()), 0);
+    QVERIFY(QMetaObject::invokeMethod(ergebnis.get(), "showDaten"));
+    auto *mab = ergebnis->findChild<combospinWgt *>(QStringLiteral("csbMab"));
+    QVERIFY(mab);
+    QCOMPARE(mab->textFeld()->text(), QStringLiteral("\u2013"));
+    QCOMPARE(statusBeimVerlassen(ergebnis.get()), 0);
 }
 
 QTEST_MAIN(TstKaminHerdSeiten)

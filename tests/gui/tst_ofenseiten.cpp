@@ -37,7 +37,10 @@
 #include "rahmen/mwwzefrol.h"
 #include "rahmen/seitenfabrik.h"
 #include "rahmen/wgtzefrolnavigator.h"
+#include "warmluft/wgtheizgasrohr.h"
 #include "widgets/combospinwgt.h"
+#include "zuege/wgtzuege.h"
+#include "zuege/wgtzuegeeinfach.h"
 
 namespace {
 
@@ -162,6 +165,8 @@ private slots:
     void schlechteEingaben_data();
     void schlechteEingaben();
     void statusImNavigator();
+    void navigatorSchlechtesteSeite_data();
+    void navigatorSchlechtesteSeite();
     void oeffnungsbereichVonDerErgebnisseite();
 
 private:
@@ -565,7 +570,8 @@ void TstOfenseiten::schlechteEingaben_data()
 
 // Leer, negativ, riesig, Text in jedem freien Zahlenfeld: kein
 // Absturz, kein NaN oder Unendlich im Projekt, jedes Feld zeigt danach eine
-// Zahl innerhalb seiner Grenzen.
+// Zahl innerhalb seiner Grenzen oder ist rot (ein Feld mit Wertebereich gibt
+// den Wert weiter, die Rechnung nennt ihn).
 void TstOfenseiten::schlechteEingaben()
 {
     QFETCH(QString, datei);
@@ -584,7 +590,8 @@ void TstOfenseiten::schlechteEingaben()
                 continue;
             tippe(f, eingabe);
             ++getippt;
-            QVERIFY2(f->wert() >= f->min() && f->wert() <= f->max(), qPrintable(f->objectName()));
+            QVERIFY2((f->wert() >= f->min() && f->wert() <= f->max()) || (f->bereich() && f->istMarkiert()),
+                     qPrintable(f->objectName()));
         }
         const QString text = Projekt::instanz()->alsText();
         QVERIFY2(!hatUngueltigeZahl(text), qPrintable(eingabe));
@@ -619,6 +626,49 @@ void TstOfenseiten::statusImNavigator()
     QVERIFY(zeige<wgtOffenerKamin>("weOKAction", "wgtOffenerKamin"));
     fenster->ui.kenndatenAction->trigger();
     QCOMPARE(fenster->navigator()->knopf(1)->status, 1);
+}
+
+// Der Status der Feuerstaette ist der der ganzen Rechnung, nicht der
+// zuletzt verborgenen Seite: die Zugseite prueft nur die Zuege und meldete
+// einen Grundofen von 0 kW, einen Zugquerschnitt ausserhalb seines Bereichs
+// und ein Heizgasrohr, das hoeher steigt als es lang ist, als richtig.
+void TstOfenseiten::navigatorSchlechtesteSeite_data()
+{
+    QTest::addColumn<int>("fall");
+    QTest::addColumn<int>("status");
+    QTest::newRow("Grundofen unveraendert") << 0 << 1;
+    QTest::newRow("Grundofen 0 kW") << 1 << 0;
+    QTest::newRow("Zugquerschnitt ausserhalb") << 2 << 0;
+    QTest::newRow("Heizgasrohr 1 wirksame Hoehe 5 m") << 3 << 0;
+}
+
+void TstOfenseiten::navigatorSchlechtesteSeite()
+{
+    QFETCH(int, fall);
+    QFETCH(int, status);
+    if (fall == 3) {
+        oeffne("warmluftofen_alles.zef");
+        auto *r = zeige<wgtHeizgasrohr>("hgr1Action", "wgtHeizgasrohr");
+        QVERIFY(r);
+        r->csbHGR1Hoehe->changeWert(5.0);   // Laenge 1,8 m
+    } else {
+        oeffne("kachelofen_mauerwerk.zef");
+        auto *f = zeige<wgtFeuerraum>("weGkoAction", "wgtFeuerraum");
+        QVERIFY(f);
+        if (fall == 1)
+            f->csbQN->changeWert(0.0);
+    }
+    auto *z = zeige<wgtZuege>("zugAction", "wgtZuege");
+    QVERIFY(z);
+    if (fall == 2) {
+        z->rbEinfach->setChecked(true);
+        wgtZuegeEinfach *e = z->widgetZuegeEinfach;
+        const Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+        e->csbLztat->changeWert((nhf.lzMin + nhf.lzMax) / 2.0);
+        e->csbAztat->changeWert(3.0 * nhf.azMax);
+    }
+    fenster->ui.kenndatenAction->trigger();
+    QCOMPARE(fenster->navigator()->knopf(1)->status, status);
 }
 
 // Der Verweis der Ergebnisseite ("OKAM") zeigt die Kaminseite mit dem

@@ -4,8 +4,9 @@
 // jeder Seite sind der Projekttext und die Aenderungsmarke wie nach dem
 // Oeffnen, keine Seite zeigt "nan", "inf" oder eine Zahl mit mehr als
 // zwoelf Ziffern (der Korpus hat Dateien mit Werten wie 1e39 und 1e308),
-// und jeder sichtbare Knopf hat einen Text oder ein Bild. Seiten, die
-// spaeter dazukommen, laufen ueber die Seitentabelle von selbst mit.
+// keine zeigt eine negative Laenge, Flaeche oder Hoehe, und jeder sichtbare
+// Knopf hat einen Text oder ein Bild. Seiten, die spaeter dazukommen, laufen
+// ueber die Seitentabelle von selbst mit.
 #include <QtTest>
 
 #include <QAbstractSpinBox>
@@ -22,6 +23,7 @@
 #include "kern/projekt.h"
 #include "rahmen/seitenfabrik.h"
 #include "rahmen/wgtzefrolnavigator.h"
+#include "widgets/combospinwgt.h"
 
 class TstSeitenrundgang : public QObject
 {
@@ -76,6 +78,25 @@ QStringList nichtEndlicheTexte(QWidget *seite)
     for (const QString &t : qAsConst(texte))
         if (muster.match(t).hasMatch())
             treffer << t.left(120);
+    return treffer;
+}
+
+// Zahlenfelder in m, cm, mm, m², cm² oder mm², die einen negativen Wert
+// zeigen, obwohl das Feld keinen zulaesst (eine Hoehe, die fallen kann, hat
+// ein negatives min)
+QStringList negativeMasse(QWidget *seite)
+{
+    static const QStringList einheiten = {QStringLiteral("m"),   QStringLiteral("cm"),  QStringLiteral("mm"),
+                                          QStringLiteral("m²"), QStringLiteral("cm²"), QStringLiteral("mm²")};
+    QStringList treffer;
+    const auto felder = seite->findChildren<combospinWgt *>();
+    for (combospinWgt *f : felder) {
+        // Ein rot markierter Wert ist die abgewiesene Eingabe (aus der Datei), kein Ergebnis
+        if (!f->isVisibleTo(seite) || !einheiten.contains(f->einheit()) || f->min() < 0.0 || f->istMarkiert())
+            continue;
+        if (f->textFeld()->text().trimmed().startsWith(QLatin1Char('-')))
+            treffer << f->objectName() + QStringLiteral(" = ") + f->textFeld()->text();
+    }
     return treffer;
 }
 
@@ -153,6 +174,9 @@ void TstSeitenrundgang::rundgang()
         const QStringList nichtEndlich = nichtEndlicheTexte(seite);
         QVERIFY2(nichtEndlich.isEmpty(),
                  qPrintable(z.aktion->objectName() + QStringLiteral(": ") + nichtEndlich.join(QStringLiteral(" | "))));
+        const QStringList negativ = negativeMasse(seite);
+        QVERIFY2(negativ.isEmpty(),
+                 qPrintable(z.aktion->objectName() + QStringLiteral(": ") + negativ.join(QStringLiteral(" | "))));
         // Jeder sichtbare Knopf des Fensters hat einen Text oder ein Bild
         const QStringList ohneGesicht = knoepfeOhneGesicht(fenster);
         QVERIFY2(ohneGesicht.isEmpty(), qPrintable(z.aktion->objectName() + QStringLiteral(": Knoepfe ohne Text und Bild: ")

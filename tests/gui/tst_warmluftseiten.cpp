@@ -194,6 +194,7 @@ private slots:
     void editoren();
     void raumnameUebernehmen();
     void verlassenOhneAenderungSperrtNicht();
+    void anteilUeber100Abgewiesen();
     void rechnerKnopfOeffnetFlaechenrechner();
 
     // Heizgasrohre
@@ -826,6 +827,51 @@ void TstWarmluftseiten::verlassenOhneAenderungSperrtNicht()
     emit csb->focusLost();
     QVERIFY(m.raeume.at(0).ProzentQLGesperrt);
     QCOMPARE(m.raeume.at(0).ProzentQL, 50.0);
+}
+
+// Ein Anteil ueber 100 % in "% von QZUL" (mit der Eingabetaste uebernommen)
+// wurde still zu 0 %: er wird mit einer Meldung abgewiesen, der bisherige
+// Anteil und die Werte der anderen Raeume bleiben.
+void TstWarmluftseiten::anteilUeber100Abgewiesen()
+{
+    beispielOeffnen();
+    WKORaumModel &m = Projekt::instanz()->wkoRaumModel;
+    auto seite = heizkammerZeigen();
+    QApplication::setActiveWindow(seite.get());
+    QVERIFY(QTest::qWaitForWindowActive(seite.get()));
+    QTableView *t = seite->tableView;
+    auto *csb = editorOeffnen<combospinWgt>(t, m.index(0, 3));
+    QVERIFY(csb);
+    csb->changeWert(40.0);
+    emit csb->focusLost();
+    QCOMPARE(m.raeume.at(0).ProzentQL, 40.0);
+    QVector<double> vorher;
+    for (const WKORaum &r : qAsConst(m.raeume))
+        vorher << r.ProzentQL;
+
+    csb = editorOeffnen<combospinWgt>(t, m.index(0, 3));
+    QVERIFY(csb);
+    csb->textFeld()->setFocus(Qt::MouseFocusReason);
+    csb->textFeld()->selectAll();
+    QTest::keyClicks(csb->textFeld(), QStringLiteral("150"));
+    QTest::keyClick(csb->textFeld(), Qt::Key_Return);
+    // Die Tabelle uebernimmt nach der Eingabetaste erst in der Ereignisschleife.
+    QTRY_VERIFY2(m.Warnung.contains(QStringLiteral("Anteil von QZUL: 150 % liegt außerhalb des möglichen Bereichs "
+                                                   "(0 bis 100 %)")),
+                 qPrintable(m.Warnung));
+    QCOMPARE(m.raeume.at(0).ProzentQL, 40.0);
+    QVERIFY(m.raeume.at(0).ProzentQLGesperrt);
+    for (int i = 0; i < m.raeume.size(); ++i)
+        QCOMPARE(m.raeume.at(i).ProzentQL, vorher.at(i));
+    QVERIFY(seite->tlWarning->isVisible());
+    QCOMPARE(seite->tlWarning->text(), m.Warnung);
+    // Die naechste Eingabe in der Tabelle nimmt den Hinweis weg.
+    csb = editorOeffnen<combospinWgt>(t, m.index(0, 3));
+    QVERIFY(csb);
+    csb->changeWert(30.0);
+    emit csb->focusLost();
+    QCOMPARE(m.raeume.at(0).ProzentQL, 30.0);
+    QVERIFY(!m.Warnung.contains(QStringLiteral("QZUL")));
 }
 
 void TstWarmluftseiten::rechnerKnopfOeffnetFlaechenrechner()

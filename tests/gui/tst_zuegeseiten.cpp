@@ -34,7 +34,9 @@
 #include "ofenrechnung/zuggeometrie.h"
 #include "rahmen/mwwzefrol.h"
 #include "zuege/wgtnhferg.h"
+#include "widgets/combospinwgt.h"
 #include "zuege/wgtzuege.h"
+#include "zuege/wgtzuegeeinfach.h"
 #include "zuege/zuegeglview.h"
 #include "zuege/zuegeszene2d.h"
 #include "zuege/zugflaechendlg.h"
@@ -111,6 +113,9 @@ private slots:
     void init();
     void verfahrensseite();
     void vereinfacht();
+    void vereinfachtLaengeErsetzt_data();
+    void vereinfachtLaengeErsetzt();
+    void vereinfachtAusserhalbMarkiert();
     void querschnittListe();
     void vereinfachtAustrittstemperatur_data();
     void vereinfachtAustrittstemperatur();
@@ -228,6 +233,80 @@ void TstZuegeseiten::vereinfacht()
     QVERIFY(!nhf.KonstanterZugQuer);
     QCOMPARE(e->stackedWidgetQuer->currentWidget(), e->pageAbnehmend);
     bildAblegen(&seite, QStringLiteral("zuege_vereinfacht"));
+}
+
+// Die tatsaechliche Laenge hat hoechstens 40 m und kein Minus: 1000 wird
+// sichtbar 40, -3 sichtbar 0 (nicht still 3), und die Marke bleibt, wenn
+// die Seite wieder gezeigt wird.
+void TstZuegeseiten::vereinfachtLaengeErsetzt_data()
+{
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("laenge");
+    QTest::newRow("1000 m") << "1000" << "max 40" << 40.0;
+    QTest::newRow("negativ") << "-3" << "min  0" << 0.0;
+}
+
+void TstZuegeseiten::vereinfachtLaengeErsetzt()
+{
+    QFETCH(QString, getippt);
+    QFETCH(QString, text);
+    QFETCH(double, laenge);
+    oeffne(QStringLiteral("kachelofen_mauerwerk.zef"));
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    wgtZuege seite;
+    seite.resize(1200, 850);
+    seite.show();
+    QApplication::setActiveWindow(&seite);
+    QVERIFY(QTest::qWaitForWindowActive(&seite));
+    seite.showDaten();
+    seite.rbEinfach->setChecked(true);
+    combospinWgt *l = seite.widgetZuegeEinfach->csbLztat;
+    l->textFeld()->setFocus(Qt::MouseFocusReason);
+    l->textFeld()->selectAll();
+    QTest::keyClicks(l->textFeld(), getippt);
+    QCOMPARE(l->textFeld()->text(), getippt);
+    seite.rbEinfach->setFocus(Qt::TabFocusReason);
+    QCOMPARE(nhf.GesamtLaenge, laenge);
+    QCOMPARE(l->textFeld()->text(), text);
+    QVERIFY(l->istMarkiert());
+    seite.showDaten();   // die Seite wieder gezeigt: der Hinweis bleibt
+    QCOMPARE(l->textFeld()->text(), text);
+    QVERIFY(l->istMarkiert());
+}
+
+// Wie die Fehlerliste der Ergebnisseite: eine Laenge oder ein Querschnitt
+// ausserhalb des Bereichs, den die Seite zeigt, ist auf der Seite markiert.
+void TstZuegeseiten::vereinfachtAusserhalbMarkiert()
+{
+    oeffne(QStringLiteral("kachelofen_mauerwerk.zef"));
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    wgtZuege seite;
+    seite.showDaten();
+    seite.rbEinfach->setChecked(true);
+    wgtZuegeEinfach *e = seite.widgetZuegeEinfach;
+    e->csbLztat->changeWert(5.0);
+    const double mitte = (nhf.lzMin + nhf.lzMax) / 2.0;
+    e->csbLztat->changeWert(mitte);
+    e->csbAztat->changeWert((nhf.azMin + nhf.azMax) / 2.0);
+    QVERIFY(!e->csbLztat->istMarkiert());
+    QVERIFY(!e->csbAztat->istMarkiert());
+
+    e->csbLztat->changeWert(nhf.lzMax + 1.0);
+    QCOMPARE(e->stackedWidget->currentWidget(), e->pageOk);
+    QVERIFY(e->csbLztat->istMarkiert());
+    QVERIFY(e->csbLztat->textFeld()->toolTip().startsWith(
+        QStringLiteral("Die tatsächliche Zuglänge liegt nicht im erlaubten Bereich")));
+    e->csbLztat->changeWert(mitte);
+    QVERIFY(!e->csbLztat->istMarkiert());
+
+    e->csbAztat->changeWert(2.0 * nhf.azMax);
+    QVERIFY(e->csbAztat->istMarkiert());
+    QVERIFY(e->csbAztat->textFeld()->toolTip().startsWith(
+        QStringLiteral("Der tatsächliche Zugquerschnitt liegt nicht im erlaubten Bereich")));
+    QVERIFY2(nhf.meldungen.contains(QStringLiteral("Der tatsächliche Zugquerschnitt liegt nicht im erlaubten "
+                                                   "Bereich")),
+             qPrintable(nhf.meldungen));
 }
 
 void TstZuegeseiten::querschnittListe()
