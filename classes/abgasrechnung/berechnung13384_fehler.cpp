@@ -39,8 +39,8 @@ void innenrohrUebernehmen(Leitung &schacht, const Leitung &quelle)
     }
 }
 
-// Kopf des Eintrags der Feuerstaette: die Seite, auf der ihre Werte stehen
-QString feuerstaetteKopf(int typ)
+// Die Seite der Feuerstaette, auf der ihre Werte stehen
+int feuerstaetteSeite(int typ)
 {
     int index = 1;
     switch (typ) {
@@ -52,14 +52,16 @@ QString feuerstaetteKopf(int typ)
     case Projekt::TypHerd: index = 7; break;
     default: break;
     }
-    return kopf(QStringLiteral("Feuerstätte#%1#%2\n"), 1, index);
+    return index;
 }
 
 // Ein Eintrag je Seite, wenn ihre Pruefung etwas gefunden hat.
-void eintragen(QStringList &liste, const QString &kopfZeile, const QString &text)
+// Der Kopf (Seite der Fehlerliste) entsteht erst, wenn es etwas zu melden
+// gibt: die Pruefungen laufen vor jeder Rechnung.
+void eintragen(QStringList &liste, const QString &muster, int kat, int index, const QString &text)
 {
     if (!text.isEmpty())
-        liste.append(kopfZeile + text.chopped(1));
+        liste.append(kopf(muster, kat, index) + text.chopped(1));
 }
 
 // Werte der Feuerstaette ausserhalb ihres physikalischen Bereichs: ein
@@ -87,7 +89,7 @@ void unplausibleFeuerstaettenwerte(const Projekt &p, QStringList &liste)
         wb::pruefen(wb::FstStutzenAbm1, we.StutzenAbm1, text);
         wb::pruefen(wb::FstStutzenAbm2, we.StutzenAbm2, text);
     }
-    eintragen(liste, feuerstaetteKopf(p.typ), text);
+    eintragen(liste, QStringLiteral("Feuerstätte#%1#%2\n"), 1, feuerstaetteSeite(p.typ), text);
 }
 
 // Werte der Projektkenndaten, der Berechnungsvorgaben, des Schornsteins und
@@ -98,7 +100,7 @@ void unplausibleProjektwerte(const Projekt &p, QStringList &liste)
     const Umgebung &u = p.umgebung;
     QString text;
     wb::pruefen(wb::GeoHoehe, u.GeoHoehe, text);
-    eintragen(liste, kopf(QStringLiteral("Projektkenndaten#%1#%2\n"), 0, 0), text);
+    eintragen(liste, QStringLiteral("Projektkenndaten#%1#%2\n"), 0, 0, text);
 
     text.clear();
     const struct
@@ -138,7 +140,7 @@ void unplausibleProjektwerte(const Projekt &p, QStringList &liste)
     };
     for (const auto &v : vorgaben)
         wb::pruefen(v.id, v.wert, text);
-    eintragen(liste, kopf(QStringLiteral("Berechnungsvorgaben#%1#%2\n"), 0, 1), text);
+    eintragen(liste, QStringLiteral("Berechnungsvorgaben#%1#%2\n"), 0, 1, text);
 
     const Schornstein &s = p.schornstein;
     text.clear();
@@ -146,7 +148,7 @@ void unplausibleProjektwerte(const Projekt &p, QStringList &liste)
         wb::pruefen(wb::SchWinkel, s.Winkel, text);
     if (s.Lage == 1)
         wb::pruefen(wb::SchAntUeberTraufe, s.AntUeberTraufe, text);
-    eintragen(liste, kopf(QStringLiteral("Schornstein#%1#%2\n"), 4, -4), text);
+    eintragen(liste, QStringLiteral("Schornstein#%1#%2\n"), 4, -4, text);
 
     text.clear();
     if (s.DaemmungLaengeUser)
@@ -155,7 +157,7 @@ void unplausibleProjektwerte(const Projekt &p, QStringList &liste)
         wb::pruefen(wb::SchTur, s.tur, text);
     if (s.MZetaIndex == 1000)   // eigener Widerstand der Muendung
         wb::pruefen(wb::SchMZetaWert, s.MZetaWert, text);
-    eintragen(liste, kopf(QStringLiteral("Schornsteinkopf#%1#%2\n"), 4, -3), text);
+    eintragen(liste, QStringLiteral("Schornsteinkopf#%1#%2\n"), 4, -3, text);
 
     const Nebenluftvorrichtung &n = p.nebenluftvorrichtung;
     if (n.Vorhanden && p.vorhandenNLV > 0) {
@@ -163,7 +165,7 @@ void unplausibleProjektwerte(const Projekt &p, QStringList &liste)
         wb::pruefen(wb::NlvTNL, n.tNL, text);
         wb::pruefen(wb::NlvRelFeuchte, n.relFeuchte, text);
         wb::pruefen(wb::NlvA0min, n.a0min, text);
-        eintragen(liste, kopf(QStringLiteral("Nebenluftvorrichtung#%1#%2\n"), p.vorhandenNLV == 1 ? 3 : 4, -1), text);
+        eintragen(liste, QStringLiteral("Nebenluftvorrichtung#%1#%2\n"), p.vorhandenNLV == 1 ? 3 : 4, -1, text);
     }
 }
 

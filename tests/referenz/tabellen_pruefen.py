@@ -31,7 +31,11 @@ gerechnet = {}
 
 
 def datei(name):
-    return os.path.join(TESTDATEN if name.startswith('ref_') else BEISPIELE, name)
+    # Beispiele stehen in examples/, Vergleichsfaelle und Sonderfaelle in tests/data/
+    beispiel = os.path.join(BEISPIELE, name)
+    if not name.startswith('ref_') and os.path.isfile(beispiel):
+        return beispiel
+    return os.path.join(TESTDATEN, name)
 
 
 def skript(name, *argumente):
