@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+
 // Jeder Test bekommt einen eigenen, leeren Einstellungsspeicher in einem
 // temporaeren Ordner; der echte Speicher des Benutzers bleibt unberuehrt.
 class TestUmgebung
@@ -39,6 +41,24 @@ public:
 inline QString testDaten(const QString &name) { return QStringLiteral(ZEFROL_TESTDATA_DIR "/") + name; }
 inline QString programmDaten(const QString &name) { return QStringLiteral(ZEFROL_DATA_DIR "/") + name; }
 inline QString beispielDatei(const QString &name) { return QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + name; }
+
+#ifdef ZEFROL_DB_DIR
+// Beschreibbare Kopien der mitgelieferten Datenbanken im Ordner "db" der
+// Umgebung (manche Wege schreiben hinein); der Ordner, leer bei einem Fehler.
+inline QString datenbankenKopieren(const TestUmgebung &u, std::initializer_list<const char *> namen)
+{
+    const QString ordner = u.pfad("db");
+    if (!QDir().mkpath(ordner))
+        return QString();
+    for (const char *n : namen) {
+        const QString ziel = ordner + "/" + n;
+        if (!QFile::exists(ziel) && !QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + n, ziel))
+            return QString();
+        QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return ordner;
+}
+#endif
 
 // Die Zeilen, in denen zwei Projekttexte sich unterscheiden (hoechstens 12,
 // fuer die Meldung eines Tests)

@@ -111,12 +111,8 @@ void TstSchnellauswahl::initTestCase()
     global = new Global;
     global->RIniDir = programmDaten("ini");
     global->RAusdruckVorlagenDir = programmDaten("ausdruck");
-    const QString ordner = umgebung.pfad("db");
-    QVERIFY(QDir().mkpath(ordner));
-    for (const char *n : {"zefrolDB3.glo", "zefrol3.glo"}) {
-        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + n, ordner + "/" + n));
-        QFile::setPermissions(ordner + "/" + n, QFile::ReadOwner | QFile::WriteOwner);
-    }
+    const QString ordner = datenbankenKopieren(umgebung, {"zefrolDB3.glo", "zefrol3.glo"});
+    QVERIFY(!ordner.isEmpty());
     global->RDBDir = ordner;
     QVERIFY(FstDatenbank::instance());
     alle = Schnellauswahl::alleLaden();

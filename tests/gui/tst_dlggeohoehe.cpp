@@ -67,12 +67,8 @@ private slots:
         global->UpdateSuche = false;
         // Eine eigene Kopie der Datenbanken: die Schnellauswahl oeffnet auch
         // die Feuerstaettendatenbank.
-        const QString ordner = umgebung.pfad("db");
-        QDir().mkpath(ordner);
-        for (const char *n : {"zefrolDB3.glo", "zefrol3.glo", "ghoehe3.sdb"}) {
-            QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + n, ordner + "/" + n));
-            QFile::setPermissions(ordner + "/" + n, QFile::ReadOwner | QFile::WriteOwner);
-        }
+        const QString ordner = datenbankenKopieren(umgebung, {"zefrolDB3.glo", "zefrol3.glo", "ghoehe3.sdb"});
+        QVERIFY(!ordner.isEmpty());
         global->RDBDir = ordner;
         QVERIFY(GeoHoehe::oeffnen().isOpen());
     }

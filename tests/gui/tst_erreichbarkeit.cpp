@@ -198,12 +198,8 @@ void TstErreichbarkeit::initTestCase()
     global->WAusdruckDir = umgebung.pfad("ausgabe");
     QDir().mkpath(global->WAusdruckDir);
     // Eigene Kopien der Datenbanken: manche Wege schreiben hinein.
-    const QString ordner = umgebung.pfad("db");
-    QDir().mkpath(ordner);
-    for (const char *n : {"zefrolDB3.glo", "zefrol3.glo", "ghoehe3.sdb"}) {
-        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + n, ordner + "/" + n));
-        QFile::setPermissions(ordner + "/" + n, QFile::ReadOwner | QFile::WriteOwner);
-    }
+    const QString ordner = datenbankenKopieren(umgebung, {"zefrolDB3.glo", "zefrol3.glo", "ghoehe3.sdb"});
+    QVERIFY(!ordner.isEmpty());
     global->RDBDir = ordner;
     global->WDBDir = ordner;
     // Jede Frage gilt als verneint, Dateiwahlen als abgebrochen.

@@ -48,12 +48,8 @@ void TstSchnellauswahlFenster::initTestCase()
     global->RAusdruckVorlagenDir = programmDaten("ausdruck");
     global->WAusdruckDir = umgebung.pfad("ausgabe");
     QDir().mkpath(global->WAusdruckDir);
-    const QString ordner = umgebung.pfad("db");
-    QDir().mkpath(ordner);
-    for (const char *n : {"zefrolDB3.glo", "zefrol3.glo", "ghoehe3.sdb"}) {
-        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + n, ordner + "/" + n));
-        QFile::setPermissions(ordner + "/" + n, QFile::ReadOwner | QFile::WriteOwner);
-    }
+    const QString ordner = datenbankenKopieren(umgebung, {"zefrolDB3.glo", "zefrol3.glo", "ghoehe3.sdb"});
+    QVERIFY(!ordner.isEmpty());
     global->RDBDir = ordner;
     QVERIFY(FstDatenbank::instance());
 }
