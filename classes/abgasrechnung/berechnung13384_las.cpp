@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -156,16 +157,41 @@ void fehlerEintragen(Projekt *p, bool waagerecht)
                                "ohne Berücksichtigung der Lufterwärmung durchführen möchten."));
 }
 
+// Ergebnis eines Stuecks im gerechneten Fall: Abgas und Luft
 struct Stueck
 {
-    Leitung abgasSeite;
-    Leitung luftSeite;
+    Gaszustand abgas;
+    Gaszustand luft;
 };
 
 } // namespace
 
+// Was sich zwischen den Stuecken eines Teils (waagerecht, senkrecht) nicht
+// aendert: die Rauhigkeiten beider Leitungen und, sobald eine Wand ohne
+// temperaturabhaengige Schicht einmal gerechnet ist, ihr Widerstand (er
+// haengt dann nur von der Leitung ab und steht in ihr).
+struct Berechnung13384::LasTeil
+{
+    double rauhAbgas = 0.0;
+    double rauhLuft = 0.0;
+    bool wdwFestAbgas = false;
+    bool wdwFestLuft = false;
+
+    LasTeil() = default;
+    LasTeil(const Leitung &abgasLeitung, const Leitung &luftLeitung)
+        : rauhAbgas(abgasLeitung.rauhigkeit()), rauhLuft(luftLeitung.rauhigkeit())
+    {
+    }
+};
+
 void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall,
                                             bool loesen)
+{
+    lasAbschnittRechnen(abgasLeitung, zuluftLeitung, fall, loesen, nullptr);
+}
+
+void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall, bool loesen,
+                                          LasTeil *teil)
 {
     const Projekt *p = &projekt();
     const int V = std::clamp(fall, 0, 2);
@@ -233,9 +259,9 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
     }
 
     // Reibung
-    a.psi_rauh = m.abgasRauh(a.reynolds, abgasLeitung.Dh, abgasLeitung.rauhigkeit());
+    a.psi_rauh = m.abgasRauh(a.reynolds, abgasLeitung.Dh, teil ? teil->rauhAbgas : abgasLeitung.rauhigkeit());
     a.psi_glatt = m.abgasGlatt(a.reynolds, abgasLeitung.Dh, 0.0);
-    z.psi_rauh = m.luftRauh(z.reynolds, DhRing, zuluftLeitung.rauhigkeit());
+    z.psi_rauh = m.luftRauh(z.reynolds, DhRing, teil ? teil->rauhLuft : zuluftLeitung.rauhigkeit());
     z.psi_glatt = m.luftGlatt(z.reynolds, DhRing, 0.0);
 
     // Nusselt und Waermeuebergaenge
@@ -249,8 +275,16 @@ void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zulu
     abgasLeitung.AlphaAussen = 0.86 * z.nusselt * ringFaktor * z.lambda_gas / DhRing;
 
     // Wandwiderstaende
-    wdwBerechnen(abgasLeitung, ta, tz, a.alpha_i, abgasLeitung.AlphaAussen);
-    wdwBerechnen(zuluftLeitung, tz, abgasLeitung.tud[V], z.alpha_i, zuluftLeitung.AlphaAussen);
+    if (!(teil && teil->wdwFestAbgas)) {
+        wdwBerechnen(abgasLeitung, ta, tz, a.alpha_i, abgasLeitung.AlphaAussen);
+        if (teil)
+            teil->wdwFestAbgas = !abgasLeitung.wdwTemperaturabhaengig;
+    }
+    if (!(teil && teil->wdwFestLuft)) {
+        wdwBerechnen(zuluftLeitung, tz, abgasLeitung.tud[V], z.alpha_i, zuluftLeitung.AlphaAussen);
+        if (teil)
+            teil->wdwFestLuft = !zuluftLeitung.wdwTemperaturabhaengig;
+    }
     // Ein nicht bestimmbarer Widerstand (-1) ist kein Widerstand: der
     // Abschnitt gilt als nicht rechenbar.
     if (abgasLeitung.WdW < 0.0 || zuluftLeitung.WdW < 0.0)
@@ -313,24 +347,40 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
     const double L_SCH = sch0->Laenge;
     const int nh = waagerecht && vs0 ? anzahlStuecke(L_VS) : 0;
     const int nv = senkrecht ? anzahlStuecke(L_SCH) : 0;
-    QVector<Stueck> stuecke;
-    stuecke.reserve(nh + nv);
-    for (int k = 0; k < nh; ++k) {
-        Stueck st{*vs0, p->lasWaagerecht};
-        st.abgasSeite.Laenge = L_VS / nh;
-        st.abgasSeite.bezugslaenge = L_VS;
-        st.luftSeite.Laenge = L_VS / nh;
-        st.luftSeite.bezugslaenge = L_VS;
-        stuecke.append(std::move(st));
+    // Die Stuecke eines Teils sind gleich lang und haben dieselben
+    // Leitungen: je Teil ein Paar, in dem jedes seiner Stuecke rechnet
+    // (was die Rechnung in die Leitungen schreibt, gilt nur fuer den Aufruf
+    // oder haengt, wie ein fester Wandwiderstand, nur von ihnen ab).
+    struct TeilLeitungen
+    {
+        Leitung abgasSeite;
+        Leitung luftSeite;
+    };
+    std::array<TeilLeitungen, 2> teilLeitungen;
+    if (nh > 0) {
+        TeilLeitungen &t = teilLeitungen[0];
+        t.abgasSeite = *vs0;
+        t.luftSeite = p->lasWaagerecht;
+        t.abgasSeite.Laenge = L_VS / nh;
+        t.abgasSeite.bezugslaenge = L_VS;
+        t.luftSeite.Laenge = L_VS / nh;
+        t.luftSeite.bezugslaenge = L_VS;
     }
-    for (int k = 0; k < nv; ++k) {
-        Stueck st{*sch0, p->lasSenkrecht};
-        st.abgasSeite.Laenge = L_SCH / nv;
-        st.abgasSeite.bezugslaenge = laengeSchornstein;
-        st.luftSeite.Laenge = L_SCH / nv;
-        st.luftSeite.bezugslaenge = L_SCH;
-        stuecke.append(std::move(st));
+    if (nv > 0) {
+        TeilLeitungen &t = teilLeitungen[1];
+        t.abgasSeite = *sch0;
+        t.luftSeite = p->lasSenkrecht;
+        t.abgasSeite.Laenge = L_SCH / nv;
+        t.abgasSeite.bezugslaenge = laengeSchornstein;
+        t.luftSeite.Laenge = L_SCH / nv;
+        t.luftSeite.bezugslaenge = L_SCH;
     }
+    LasTeil teilW, teilS;
+    if (nh > 0)
+        teilW = LasTeil(teilLeitungen[0].abgasSeite, teilLeitungen[0].luftSeite);
+    if (nv > 0)
+        teilS = LasTeil(teilLeitungen[1].abgasSeite, teilLeitungen[1].luftSeite);
+    QVector<Stueck> stuecke(nh + nv);
 
     // Temperatur der eintretenden Luft
     double tL = fall == 0 ? p->umgebung.tL(p) : fall == 1 ? double(p->schornstein.tuo) : tKaltluft;
@@ -396,8 +446,8 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
     const Gaszustand abgasStart = abgas;
     const Gaszustand zuluftStart = zuluft;
     const double te0 = abgas.t_ein;
-    const double tuW = nh > 0 ? stuecke.first().abgasSeite.tud[fall] : 0.0;
-    const double tuS = nv > 0 ? stuecke.last().abgasSeite.tud[fall] : 0.0;
+    const double tuW = nh > 0 ? teilLeitungen[0].abgasSeite.tud[fall] : 0.0;
+    const double tuS = nv > 0 ? teilLeitungen[1].abgasSeite.tud[fall] : 0.0;
     using Ableitung = LasStartwerte::Ableitung;
     // Abweichung eines Zustands (H, t_e0, Umgebungen) von dem, an dem die
     // Ableitungen genommen sind
@@ -454,9 +504,11 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         Ableitung dZx{ 1.0, 0.0, 0.0, 0.0 };  // und von t_aus der Luft
         for (int k = 0; k < n; ++k) {
             Stueck &st = stuecke[k];
+            TeilLeitungen &tl = teilLeitungen[k < nh ? 0 : 1];
+            LasTeil &teil = k < nh ? teilW : teilS;
             LasStartwerte::Stueck &sw = startwerte[k];
             if ((nlvOrt == 0 && k == 0) || (nlvOrt == 1 && k == nh)) {
-                abgas.nebenluftZumischen(*p, st.abgasSeite.Flaeche);
+                abgas.nebenluftZumischen(*p, tl.abgasSeite.Flaeche);
                 // Mischtemperatur: Anteil des Abgases an m c_p
                 const Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
                 const double mcA = nlv.mab * abgas.w_kap;
@@ -473,8 +525,8 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
                 abgas.t_mitt = startA;
                 zuluft.t_mitt = startZ;
             } else if (k > 0) {
-                const Gaszustand &aV = stuecke[k - 1].abgasSeite.gas[fall];
-                const Gaszustand &zV = stuecke[k - 1].luftSeite.gas[fall];
+                const Gaszustand &aV = stuecke[k - 1].abgas;
+                const Gaszustand &zV = stuecke[k - 1].luft;
                 abgas.t_mitt = abgas.t_ein - (aV.t_ein - aV.t_aus) / 2.0;
                 zuluft.t_mitt = zuluft.t_aus + (zV.t_ein - zV.t_aus) / 2.0;
             } else {
@@ -482,7 +534,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
                 zuluft.t_mitt = startMittel * zuluft.t_aus;
             }
             for (int runde = 0; runde < maxRundenStueck; ++runde) {
-                lasAbschnittBerechnen(st.abgasSeite, st.luftSeite, fall, true);
+                lasAbschnittRechnen(tl.abgasSeite, tl.luftSeite, fall, true, &teil);
                 ++lasStueckrechnungen;
                 if (lasUngueltig) {
                     ungueltig = true;
@@ -490,8 +542,8 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
                 }
                 const double mitteA = (abgas.t_ein + abgas.t_aus) / 2.0;
                 const double mitteZ = (zuluft.t_ein + zuluft.t_aus) / 2.0;
-                st.abgasSeite.gas[fall] = abgas;
-                st.luftSeite.gas[fall] = zuluft;
+                st.abgas = abgas;
+                st.luft = zuluft;
                 if (std::fabs(mitteA - abgas.t_mitt) < toleranzStueck
                     && std::fabs(mitteZ - zuluft.t_mitt) < toleranzStueck)
                     break;
@@ -501,8 +553,8 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
             // Ableitungen durch das Stueck: S = t_aus des Abgases und
             // z_e = t_ein der Luft aus den Bilanzen (lasAbschnittBerechnen)
             // nach W, z_x und T_u abgeleitet
-            const Gaszustand &aS = st.abgasSeite.gas[fall];
-            const Gaszustand &zS = st.luftSeite.gas[fall];
+            const Gaszustand &aS = st.abgas;
+            const Gaszustand &zS = st.luft;
             const double K = aS.abkuehl;
             const double KL = zS.abkuehl;
             const double C = (aS.mab * aS.w_kap) / (zS.mab * zS.w_kap);
@@ -637,18 +689,18 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
 
     // Ergebnisse der Teile aus ihren Stuecken zusammenfassen
     auto teilSpeichern = [&](int von, int anzahl, Leitung &abgasLeitung, Leitung &luftLeitung) -> bool {
-        const Gaszustand &ersterA = stuecke[von].abgasSeite.gas[fall];
-        const Gaszustand &letzterA = stuecke[von + anzahl - 1].abgasSeite.gas[fall];
-        const Gaszustand &ersterZ = stuecke[von].luftSeite.gas[fall];
-        const Gaszustand &letzterZ = stuecke[von + anzahl - 1].luftSeite.gas[fall];
+        const Gaszustand &ersterA = stuecke[von].abgas;
+        const Gaszustand &letzterA = stuecke[von + anzahl - 1].abgas;
+        const Gaszustand &ersterZ = stuecke[von].luft;
+        const Gaszustand &letzterZ = stuecke[von + anzahl - 1].luft;
         abgas = ersterA;
         abgas.t_aus = letzterA.t_aus;
         zuluft = letzterZ;
         zuluft.t_aus = ersterZ.t_aus;
         QVector<double> tA, tZ;
         for (int k = von; k < von + anzahl; ++k) {
-            tA.append(stuecke[k].abgasSeite.gas[fall].t_mitt);
-            tZ.append(stuecke[k].luftSeite.gas[fall].t_mitt);
+            tA.append(stuecke[k].abgas.t_mitt);
+            tZ.append(stuecke[k].luft.t_mitt);
         }
         abgas.t_mitt = harmonischesMittel(tA);
         zuluft.t_mitt = harmonischesMittel(tZ);
