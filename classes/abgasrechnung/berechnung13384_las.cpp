@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "abgasrechnung/abgaseigenschaften.h"
@@ -90,6 +91,29 @@ struct WandReibung
         return wechseln(re, dh, r);
     }
 
+    // Die Reibung der Leitung (dh, r) mit ihrem letzten Stand, sonst eine neue
+    Reibung holen(double dh, double r) const
+    {
+        for (const Platz &p : plaetze) {
+            if (p.dh == dh && p.r == r)
+                return p.reibung;
+        }
+        return Reibung(dh, r);
+    }
+
+    // Stand einer Reibung, die ausserhalb gerechnet hat, fuer den naechsten Aufruf
+    void ablegen(double dh, double r, const Reibung &reibung)
+    {
+        if (!(dh > 0.0) || !std::isfinite(r))
+            return;
+        if (!(plaetze[zuletzt].dh == dh && plaetze[zuletzt].r == r)) {
+            zuletzt = 1 - zuletzt;
+            plaetze[zuletzt].dh = dh;
+            plaetze[zuletzt].r = r;
+        }
+        plaetze[zuletzt].reibung = reibung;
+    }
+
     double wechseln(double re, double dh, double r)
     {
         if (!(dh > 0.0) || !std::isfinite(r))
@@ -114,27 +138,69 @@ struct NusseltMerker
     PotenzMerker reibung;
 };
 
-double nusselt(const Gaszustand &g, double D, double LB, NusseltMerker &m)
+// (D/L_B)^0,67, ohne Bezugslaenge 0
+double einlaufAnteil(double D, double LB, PotenzMerker &einlauf)
 {
-    const double einlauf = LB > 0.0 ? m.einlauf(D / LB, 0.67) : 0.0;
+    return LB > 0.0 ? einlauf(D / LB, 0.67) : 0.0;
+}
+
+double nusselt(const Gaszustand &g, double einlauf, NusseltMerker &m)
+{
     return 0.0214 * m.reibung(g.psi_rauh / g.psi_glatt, 0.67) * (reynoldsPotenz()(g.reynolds) - 100.0)
            * prandlPotenz()(g.prandl) * (1.0 + einlauf);
 }
 
-// Harmonisches Mittel der Mitteltemperaturen der Stuecke, in K gebildet
-// (mittlere Dichte); Ergebnis in °C.
-double harmonischesMittel(const QVector<double> &t)
+// Ringspalt: d_i Aussenkontur des Abgasrohrs, d_a Schacht; ohne beide
+// (nebenliegender Schacht) ein gewoehnlicher Kanal.
+struct Ringspalt
 {
-    double summe = 0.0;
-    for (double ti : t) {
-        if (!(ti + T0 > 0.0))
-            return std::numeric_limits<double>::quiet_NaN();
-        summe += 1.0 / (ti + T0);
+    bool ring;
+    double d_i;
+    double d_a;
+
+    explicit Ringspalt(const Leitung &zuluftLeitung)
+        : ring(zuluftLeitung.DhInnenA > 0.0 && zuluftLeitung.DhI > 0.0),
+          d_i(zuluftLeitung.DhInnenA),
+          d_a(ring ? zuluftLeitung.DhI : zuluftLeitung.Dh)
+    {
     }
-    if (!(summe > 0.0))
-        return std::numeric_limits<double>::quiet_NaN();
-    return t.size() / summe - T0;
+    // Korrektur des Waermeuebergangs der Luft: 1 - 0,14 (d_i/d_a)^0,6
+    double korrektur(PotenzMerker &potenz) const { return ring ? 1.0 - 0.14 * potenz(d_i / d_a, 0.6) : 1.0; }
+    // Faktor des Uebergangs an der Luftseite des Abgasrohrs: (Dh/d_i)^0,16
+    double faktor(double DhRing, PotenzMerker &potenz) const { return ring ? potenz(DhRing / d_i, 0.16) : 1.0; }
+};
+
+// Die Stuecke eines Teils haben dieselben Abmessungen: Reibung und die
+// Potenzen, die nur von ihnen abhaengen, kommen aus dem letzten Aufruf,
+// ebenso der Luftdruck am selben Ort bei derselben Aussentemperatur.
+struct LasMerker
+{
+    WandReibung abgasRauh, abgasGlatt, luftRauh, luftGlatt;
+    NusseltMerker abgas, luft;
+    PotenzMerker ring, ringFaktor;
+    double hoehe = std::numeric_limits<double>::quiet_NaN();
+    double tL = std::numeric_limits<double>::quiet_NaN();
+    double luftdruck = 0.0;
+};
+
+LasMerker &lasMerker()
+{
+    thread_local LasMerker merkerDesThreads;
+    return merkerDesThreads;
 }
+
+// Luftdruck am Ort des Projekts bei seiner Aussentemperatur
+double lasLuftdruck(const Projekt *p, LasMerker &m)
+{
+    const double tL = p->umgebung.tL(p);
+    if (!(m.hoehe == p->umgebung.GeoHoehe && m.tL == tL)) {
+        m.hoehe = p->umgebung.GeoHoehe;
+        m.tL = tL;
+        m.luftdruck = p->umgebung.luftdruck(p);
+    }
+    return m.luftdruck;
+}
+
 
 bool endlich(const Gaszustand &g)
 {
@@ -164,23 +230,85 @@ struct Stueck
     Gaszustand luft;
 };
 
+// Harmonisches Mittel der Mitteltemperaturen eines Stroms in den Stuecken
+// von .. von + anzahl - 1, in K gebildet (mittlere Dichte); Ergebnis in °C.
+double harmonischesMittel(const QVector<Stueck> &stuecke, int von, int anzahl, Gaszustand Stueck::*strom)
+{
+    double summe = 0.0;
+    for (int k = von; k < von + anzahl; ++k) {
+        const double ti = (stuecke[k].*strom).t_mitt;
+        if (!(ti + T0 > 0.0))
+            return std::numeric_limits<double>::quiet_NaN();
+        summe += 1.0 / (ti + T0);
+    }
+    if (!(summe > 0.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    return anzahl / summe - T0;
+}
+
 } // namespace
 
-// Was sich zwischen den Stuecken eines Teils (waagerecht, senkrecht) nicht
-// aendert: die Rauhigkeiten beider Leitungen und, sobald eine Wand ohne
-// temperaturabhaengige Schicht einmal gerechnet ist, ihr Widerstand (er
-// haengt dann nur von der Leitung ab und steht in ihr).
+// Was sich zwischen den Stuecken eines Teils (waagerecht, senkrecht) einer
+// Suche nicht aendert: Luftdruck, Rauhigkeiten, die Potenzen der Abmessungen
+// (Einlauf, Ringspalt), die Reibung beider Leitungen und, sobald eine Wand
+// ohne temperaturabhaengige Schicht einmal gerechnet ist, ihr Widerstand (er
+// haengt dann nur von der Leitung ab und steht in ihr). Die Reibungen
+// beginnen mit dem Stand des letzten Aufrufs und legen ihren ab; ihr
+// Ergebnis haengt davon nicht ab.
 struct Berechnung13384::LasTeil
 {
-    double rauhAbgas = 0.0;
-    double rauhLuft = 0.0;
+    double luftdruck;
+    double dhAbgas;
+    double dhLuft;
+    double rauhAbgas;
+    double rauhLuft;
+    bool reibungAbgas;   // Leitung hat eine Reibung (Dh > 0, r endlich)
+    bool reibungLuft;
+    Reibung abgasRauh, abgasGlatt, luftRauh, luftGlatt;
+    double einlaufAbgas;
+    double einlaufLuft;
+    double ringKorrektur;
+    double ringFaktor;
     bool wdwFestAbgas = false;
     bool wdwFestLuft = false;
 
-    LasTeil() = default;
-    LasTeil(const Leitung &abgasLeitung, const Leitung &luftLeitung)
-        : rauhAbgas(abgasLeitung.rauhigkeit()), rauhLuft(luftLeitung.rauhigkeit())
+    LasTeil(const Projekt *p, const Leitung &abgasLeitung, const Leitung &luftLeitung)
+        : luftdruck(lasLuftdruck(p, lasMerker())),
+          dhAbgas(abgasLeitung.Dh),
+          dhLuft(luftLeitung.Dh),
+          rauhAbgas(abgasLeitung.rauhigkeit()),
+          rauhLuft(luftLeitung.rauhigkeit()),
+          reibungAbgas(dhAbgas > 0.0 && std::isfinite(rauhAbgas)),
+          reibungLuft(dhLuft > 0.0 && std::isfinite(rauhLuft)),
+          abgasRauh(lasMerker().abgasRauh.holen(dhAbgas, rauhAbgas)),
+          abgasGlatt(lasMerker().abgasGlatt.holen(dhAbgas, 0.0)),
+          luftRauh(lasMerker().luftRauh.holen(dhLuft, rauhLuft)),
+          luftGlatt(lasMerker().luftGlatt.holen(dhLuft, 0.0))
     {
+        LasMerker &m = lasMerker();
+        einlaufAbgas = einlaufAnteil(dhAbgas, abgasLeitung.bezugslaenge, m.abgas.einlauf);
+        einlaufLuft = einlaufAnteil(dhLuft, luftLeitung.bezugslaenge, m.luft.einlauf);
+        const Ringspalt spalt(luftLeitung);
+        ringKorrektur = spalt.korrektur(m.ring);
+        ringFaktor = spalt.faktor(dhLuft, m.ringFaktor);
+    }
+    ~LasTeil()
+    {
+        LasMerker &m = lasMerker();
+        m.abgasRauh.ablegen(dhAbgas, rauhAbgas, abgasRauh);
+        m.abgasGlatt.ablegen(dhAbgas, 0.0, abgasGlatt);
+        m.luftRauh.ablegen(dhLuft, rauhLuft, luftRauh);
+        m.luftGlatt.ablegen(dhLuft, 0.0, luftGlatt);
+    }
+    LasTeil(const LasTeil &) = delete;
+    LasTeil &operator=(const LasTeil &) = delete;
+
+    // Wie WandReibung: nur fuer eine endliche, positive Reynoldszahl
+    static double psi(Reibung &reibung, bool gueltig, double re)
+    {
+        if (!(re > 0.0) || !std::isfinite(re) || !gueltig)
+            return std::numeric_limits<double>::quiet_NaN();
+        return reibung(re);
     }
 };
 
@@ -197,29 +325,10 @@ void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluft
     const int V = std::clamp(fall, 0, 2);
     lasUngueltig = false;
 
-    // Die Stuecke eines Teils haben dieselben Abmessungen: Reibung und die
-    // Potenzen, die nur von ihnen abhaengen, kommen aus dem letzten Aufruf,
-    // ebenso der Luftdruck am selben Ort bei derselben Aussentemperatur.
-    struct Merker
-    {
-        WandReibung abgasRauh, abgasGlatt, luftRauh, luftGlatt;
-        NusseltMerker abgas, luft;
-        PotenzMerker ring, ringFaktor;
-        double hoehe = std::numeric_limits<double>::quiet_NaN();
-        double tL = std::numeric_limits<double>::quiet_NaN();
-        double luftdruck = 0.0;
-    };
-    thread_local Merker merkerDesThreads;
-    Merker &m = merkerDesThreads;
+    LasMerker &m = lasMerker();
 
     // Dichte und Geschwindigkeit beider Stroeme
-    const double tL = p->umgebung.tL(p);
-    if (!(m.hoehe == p->umgebung.GeoHoehe && m.tL == tL)) {
-        m.hoehe = p->umgebung.GeoHoehe;
-        m.tL = tL;
-        m.luftdruck = p->umgebung.luftdruck(p);
-    }
-    const double pL = m.luftdruck;
+    const double pL = teil ? teil->luftdruck : lasLuftdruck(p, m);
     Gaszustand &a = abgas;
     Gaszustand &z = zuluft;
     const double ta = a.t_mitt;
@@ -239,12 +348,9 @@ void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluft
     a.prandl = a.dyn_vis * a.w_kap / a.lambda_gas;
     z.prandl = z.dyn_vis * z.w_kap / z.lambda_gas;
 
-    // Ringspalt: d_i Aussenkontur des Abgasrohrs, d_a Schacht; ohne beide
-    // (nebenliegender Schacht) ein gewoehnlicher Kanal.
     const double DhRing = zuluftLeitung.Dh;
-    const bool ring = zuluftLeitung.DhInnenA > 0.0 && zuluftLeitung.DhI > 0.0;
-    const double d_i = zuluftLeitung.DhInnenA;
-    const double d_a = ring ? zuluftLeitung.DhI : DhRing;
+    const Ringspalt spalt(zuluftLeitung);
+    const double d_a = spalt.d_a;
 
     // Reynolds; fuer die Zuluft Mindestwerte nur nach der Fassung 2012
     a.reynolds = std::max(a.w_ab, wMin) * abgasLeitung.Dh * a.ro_ab / a.dyn_vis;
@@ -259,19 +365,30 @@ void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluft
     }
 
     // Reibung
-    a.psi_rauh = m.abgasRauh(a.reynolds, abgasLeitung.Dh, teil ? teil->rauhAbgas : abgasLeitung.rauhigkeit());
-    a.psi_glatt = m.abgasGlatt(a.reynolds, abgasLeitung.Dh, 0.0);
-    z.psi_rauh = m.luftRauh(z.reynolds, DhRing, teil ? teil->rauhLuft : zuluftLeitung.rauhigkeit());
-    z.psi_glatt = m.luftGlatt(z.reynolds, DhRing, 0.0);
+    if (teil) {
+        a.psi_rauh = LasTeil::psi(teil->abgasRauh, teil->reibungAbgas, a.reynolds);
+        a.psi_glatt = LasTeil::psi(teil->abgasGlatt, teil->reibungAbgas, a.reynolds);
+        z.psi_rauh = LasTeil::psi(teil->luftRauh, teil->reibungLuft, z.reynolds);
+        z.psi_glatt = LasTeil::psi(teil->luftGlatt, teil->reibungLuft, z.reynolds);
+    } else {
+        a.psi_rauh = m.abgasRauh(a.reynolds, abgasLeitung.Dh, abgasLeitung.rauhigkeit());
+        a.psi_glatt = m.abgasGlatt(a.reynolds, abgasLeitung.Dh, 0.0);
+        z.psi_rauh = m.luftRauh(z.reynolds, DhRing, zuluftLeitung.rauhigkeit());
+        z.psi_glatt = m.luftGlatt(z.reynolds, DhRing, 0.0);
+    }
 
     // Nusselt und Waermeuebergaenge
-    a.nusselt = nusselt(a, abgasLeitung.Dh, abgasLeitung.bezugslaenge, m.abgas);
-    z.nusselt = nusselt(z, DhRing, zuluftLeitung.bezugslaenge, m.luft);
+    a.nusselt = nusselt(a, teil ? teil->einlaufAbgas : einlaufAnteil(abgasLeitung.Dh, abgasLeitung.bezugslaenge,
+                                                                     m.abgas.einlauf),
+                        m.abgas);
+    z.nusselt = nusselt(z, teil ? teil->einlaufLuft : einlaufAnteil(DhRing, zuluftLeitung.bezugslaenge,
+                                                                    m.luft.einlauf),
+                        m.luft);
     a.alpha_i = a.lambda_gas * a.nusselt / abgasLeitung.Dh;
-    const double ringKorrektur = ring ? 1.0 - 0.14 * m.ring(d_i / d_a, 0.6) : 1.0;
+    const double ringKorrektur = teil ? teil->ringKorrektur : spalt.korrektur(m.ring);
     z.alpha_i = z.lambda_gas * z.nusselt * ringKorrektur / DhRing;
     // Luftseite des Abgasrohrs
-    const double ringFaktor = ring ? m.ringFaktor(DhRing / d_i, 0.16) : 1.0;
+    const double ringFaktor = teil ? teil->ringFaktor : spalt.faktor(DhRing, m.ringFaktor);
     abgasLeitung.AlphaAussen = 0.86 * z.nusselt * ringFaktor * z.lambda_gas / DhRing;
 
     // Wandwiderstaende
@@ -375,11 +492,6 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         t.luftSeite.Laenge = L_SCH / nv;
         t.luftSeite.bezugslaenge = L_SCH;
     }
-    LasTeil teilW, teilS;
-    if (nh > 0)
-        teilW = LasTeil(teilLeitungen[0].abgasSeite, teilLeitungen[0].luftSeite);
-    if (nv > 0)
-        teilS = LasTeil(teilLeitungen[1].abgasSeite, teilLeitungen[1].luftSeite);
     QVector<Stueck> stuecke(nh + nv);
 
     // Temperatur der eintretenden Luft
@@ -434,6 +546,11 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
     if (stuecke.isEmpty() || (waagerecht && nh == 0) || (senkrecht && nv == 0))
         return false;
     const int n = stuecke.size();
+    std::optional<LasTeil> teilW, teilS;
+    if (nh > 0)
+        teilW.emplace(p, teilLeitungen[0].abgasSeite, teilLeitungen[0].luftSeite);
+    if (nv > 0)
+        teilS.emplace(p, teilLeitungen[1].abgasSeite, teilLeitungen[1].luftSeite);
 
     // Suche der Lufttemperatur H am Geraeteende (t_aus der Zuluft im ersten
     // Stueck), bis die Luft am anderen Ende mit t_L eintritt: |J - t_L| <
@@ -505,7 +622,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         for (int k = 0; k < n; ++k) {
             Stueck &st = stuecke[k];
             TeilLeitungen &tl = teilLeitungen[k < nh ? 0 : 1];
-            LasTeil &teil = k < nh ? teilW : teilS;
+            LasTeil &teil = k < nh ? *teilW : *teilS;
             LasStartwerte::Stueck &sw = startwerte[k];
             if ((nlvOrt == 0 && k == 0) || (nlvOrt == 1 && k == nh)) {
                 abgas.nebenluftZumischen(*p, tl.abgasSeite.Flaeche);
@@ -697,13 +814,8 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         abgas.t_aus = letzterA.t_aus;
         zuluft = letzterZ;
         zuluft.t_aus = ersterZ.t_aus;
-        QVector<double> tA, tZ;
-        for (int k = von; k < von + anzahl; ++k) {
-            tA.append(stuecke[k].abgas.t_mitt);
-            tZ.append(stuecke[k].luft.t_mitt);
-        }
-        abgas.t_mitt = harmonischesMittel(tA);
-        zuluft.t_mitt = harmonischesMittel(tZ);
+        abgas.t_mitt = harmonischesMittel(stuecke, von, anzahl, &Stueck::abgas);
+        zuluft.t_mitt = harmonischesMittel(stuecke, von, anzahl, &Stueck::luft);
         if (!std::isfinite(abgas.t_mitt) || !std::isfinite(zuluft.t_mitt))
             return false;
         lasAbschnittBerechnen(abgasLeitung, luftLeitung, fall, false);
