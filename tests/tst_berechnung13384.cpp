@@ -1206,7 +1206,7 @@ namespace {
 QStringList laufErgebnis(Berechnung13384 &rechnung, const QString &datei)
 {
     Projekt p;
-    if (!p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei))
+    if (!p.oeffnen(QDir::isAbsolutePath(datei) ? datei : QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei))
         return { QStringLiteral("nicht geoeffnet") };
     QStringList e{ QString::number(rechnung.berechnen(0, p)), p.fehlerListe.join(QLatin1Char('|')) };
     auto zahl = [&e](double x) { e << QString::number(x, 'g', 17); };
@@ -1236,16 +1236,30 @@ QStringList laufErgebnis(Berechnung13384 &rechnung, const QString &datei)
 void TestBerechnung13384::wiederverwendetRechnetWieFrisch()
 {
     // Suchen und Schnellauswahl rechnen viele Projekte mit einem Objekt: was
-    // es sich aus einem Lauf merkt (gelesene Waende, Bauarten, Reibung),
-    // aendert keinen spaeteren. Alle Beispiele hin und zurueck gleichen
-    // Laeufen frischer Objekte bis in die letzte Stelle.
-    const QStringList dateien = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({ QStringLiteral("*.zef") });
-    QVERIFY(dateien.size() > 3);
+    // es sich aus einem Lauf merkt (gelesene Waende, Bauarten, Reibung,
+    // je Thread die Reibung der LAS-Leitungen), aendert keinen spaeteren.
+    // Alle Beispiele und die Luft-Abgas-Systeme der Testdaten (Leitungen
+    // verschiedener Maße nacheinander) hin und zurueck gleichen Laeufen
+    // frischer Objekte in einem frischen Thread bis in die letzte Stelle.
+    QStringList dateien;
+    const QDir beispiele(QStringLiteral(ZEFROL_EXAMPLES_DIR));
+    for (const QString &d : beispiele.entryList({ QStringLiteral("*.zef") }))
+        dateien << beispiele.filePath(d);
+    const QDir testdaten(QStringLiteral(ZEFROL_TESTDATA_DIR));
+    for (const QString &d : testdaten.entryList({ QStringLiteral("ref_las_*.zef") }))
+        dateien << testdaten.filePath(d);
+    QVERIFY(dateien.size() > 7);
     QHash<QString, QStringList> frisch;
     for (const QString &d : dateien) {
-        BerechnungFST fst;
-        Berechnung13384 rechnung(fst);
-        frisch.insert(d, laufErgebnis(rechnung, d));
+        QStringList ergebnis;
+        QScopedPointer<QThread> thread(QThread::create([&ergebnis, &d] {
+            BerechnungFST fst;
+            Berechnung13384 rechnung(fst);
+            ergebnis = laufErgebnis(rechnung, d);
+        }));
+        thread->start();
+        QVERIFY(thread->wait(60000));
+        frisch.insert(d, ergebnis);
     }
     BerechnungFST fst;
     Berechnung13384 wieder(fst);
