@@ -201,7 +201,6 @@ double lasLuftdruck(const Projekt *p, LasMerker &m)
     return m.luftdruck;
 }
 
-
 bool endlich(const Gaszustand &g)
 {
     return std::isfinite(g.t_ein) && std::isfinite(g.t_aus) && std::isfinite(g.t_mitt)
@@ -262,8 +261,11 @@ struct Berechnung13384::LasTeil
     double dhLuft;
     double rauhAbgas;
     double rauhLuft;
-    bool reibungAbgas;   // Leitung hat eine Reibung (Dh > 0, r endlich)
-    bool reibungLuft;
+    // Leitung hat eine Reibung: Dh > 0 und (rau) r endlich
+    bool rauhAbgasGueltig;
+    bool glattAbgasGueltig;
+    bool rauhLuftGueltig;
+    bool glattLuftGueltig;
     Reibung abgasRauh, abgasGlatt, luftRauh, luftGlatt;
     double einlaufAbgas;
     double einlaufLuft;
@@ -278,8 +280,10 @@ struct Berechnung13384::LasTeil
           dhLuft(luftLeitung.Dh),
           rauhAbgas(abgasLeitung.rauhigkeit()),
           rauhLuft(luftLeitung.rauhigkeit()),
-          reibungAbgas(dhAbgas > 0.0 && std::isfinite(rauhAbgas)),
-          reibungLuft(dhLuft > 0.0 && std::isfinite(rauhLuft)),
+          rauhAbgasGueltig(dhAbgas > 0.0 && std::isfinite(rauhAbgas)),
+          glattAbgasGueltig(dhAbgas > 0.0),
+          rauhLuftGueltig(dhLuft > 0.0 && std::isfinite(rauhLuft)),
+          glattLuftGueltig(dhLuft > 0.0),
           abgasRauh(lasMerker().abgasRauh.holen(dhAbgas, rauhAbgas)),
           abgasGlatt(lasMerker().abgasGlatt.holen(dhAbgas, 0.0)),
           luftRauh(lasMerker().luftRauh.holen(dhLuft, rauhLuft)),
@@ -366,10 +370,10 @@ void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluft
 
     // Reibung
     if (teil) {
-        a.psi_rauh = LasTeil::psi(teil->abgasRauh, teil->reibungAbgas, a.reynolds);
-        a.psi_glatt = LasTeil::psi(teil->abgasGlatt, teil->reibungAbgas, a.reynolds);
-        z.psi_rauh = LasTeil::psi(teil->luftRauh, teil->reibungLuft, z.reynolds);
-        z.psi_glatt = LasTeil::psi(teil->luftGlatt, teil->reibungLuft, z.reynolds);
+        a.psi_rauh = LasTeil::psi(teil->abgasRauh, teil->rauhAbgasGueltig, a.reynolds);
+        a.psi_glatt = LasTeil::psi(teil->abgasGlatt, teil->glattAbgasGueltig, a.reynolds);
+        z.psi_rauh = LasTeil::psi(teil->luftRauh, teil->rauhLuftGueltig, z.reynolds);
+        z.psi_glatt = LasTeil::psi(teil->luftGlatt, teil->glattLuftGueltig, z.reynolds);
     } else {
         a.psi_rauh = m.abgasRauh(a.reynolds, abgasLeitung.Dh, abgasLeitung.rauhigkeit());
         a.psi_glatt = m.abgasGlatt(a.reynolds, abgasLeitung.Dh, 0.0);
