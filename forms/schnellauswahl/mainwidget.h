@@ -91,12 +91,14 @@ protected slots:
 private:
     void listenFuellen();
     void ergebnisLeeren();
+    void kandidatenAktualisieren();
     void systemZeigen();
     void projektZeigen(bool ausDatei);
     int dateiBauartZeigen(int bauart);
     void dateiBauartEntfernen();
     void zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *> &block);
     void zeilenhoehenSetzen();
+    void laderStarten();
     void ladenBeginnen();
     void ladenUebernehmen();
     QString bevorzugtePfad() const;
@@ -107,6 +109,8 @@ private:
     // bedienbar ist; nur er schreibt geladeneListe, bis er fertig ist.
     QThread *lader = nullptr;
     QList<Waermeerzeuger> geladeneListe;
+    // Herstellerliste und Baum sind einmal gefuellt
+    bool baumSteht = false;
     QList<Waermeerzeuger> suchliste;
     // Die Kandidaten, auf die sich die Zeilen der Ergebnistabelle beziehen
     // (Spalte 1, Benutzerdaten): die Liste, mit der ihr Lauf begann.
