@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
@@ -170,36 +171,54 @@ QList<Kategorie> kategorien()
 QList<BaumHersteller> baum(const QString &klausel)
 {
     QList<BaumHersteller> liste;
-    QHash<int, int> herstellerZeile;
-    QSqlQuery h = saAbfrage(QStringLiteral("SELECT id, name FROM hersteller WHERE id IN (SELECT DISTINCT hrstid FROM "
-                                           "geraete WHERE mirvaid IN (SELECT DISTINCT geraet FROM werte WHERE %1)) "
-                                           "order by name")
+    // Die Typen aller Hersteller auf einmal, je Hersteller nach Typ
+    // geordnet; die Hersteller sind die, die einen davon haben (so wird die
+    // Bedingung nur einmal ueber alle Wertesaetze gesucht).
+    struct TypZeile
+    {
+        int mirvaId;
+        int hersteller;
+        QString text;
+    };
+    QVector<TypZeile> typZeilen;
+    QSet<int> mitTypen;
+    QSqlQuery t = saAbfrage(QStringLiteral("SELECT mirvaid, Typ, Variante, hrstid FROM geraete WHERE mirvaid IN "
+                                           "(SELECT DISTINCT geraet FROM werte WHERE %1) order by hrstid, Typ")
                                 .arg(klausel));
+    while (t.isActive() && t.next()) {
+        if (t.isNull(3))
+            continue;
+        const int h = t.value(3).toInt();
+        mitTypen.insert(h);
+        typZeilen.append(TypZeile{t.value(0).toInt(), h, t.value(1).toString() + QLatin1Char(' ') + t.value(2).toString()});
+    }
+    if (mitTypen.isEmpty())
+        return liste;
+    QHash<int, int> herstellerZeile;
+    QSqlQuery h = saAbfrage(QStringLiteral("SELECT id, name FROM hersteller order by name"));
     while (h.isActive() && h.next()) {
-        herstellerZeile.insert(h.value(0).toInt(), liste.size());
-        liste.append(BaumHersteller{h.value(0).toInt(), h.value(1).toString(), {}});
+        const int id = h.value(0).toInt();
+        if (h.isNull(0) || !mitTypen.contains(id) || herstellerZeile.contains(id))
+            continue;
+        herstellerZeile.insert(id, liste.size());
+        liste.append(BaumHersteller{id, h.value(1).toString(), {}});
     }
     if (liste.isEmpty())
         return liste;
 
-    // Typen aller Hersteller auf einmal; je Hersteller nach Typ geordnet
     struct Ort
     {
         int hersteller;
         int typ;
     };
     QHash<int, Ort> typOrt;
-    QSqlQuery t = saAbfrage(QStringLiteral("SELECT mirvaid, Typ, Variante, hrstid FROM geraete WHERE mirvaid IN "
-                                           "(SELECT DISTINCT geraet FROM werte WHERE %1) order by hrstid, Typ")
-                                .arg(klausel));
-    while (t.isActive() && t.next()) {
-        const auto z = herstellerZeile.constFind(t.value(3).toInt());
-        if (z == herstellerZeile.cend())
+    for (const TypZeile &z : qAsConst(typZeilen)) {
+        const auto o = herstellerZeile.constFind(z.hersteller);
+        if (o == herstellerZeile.cend())
             continue;
-        QList<BaumTyp> &typen = liste[z.value()].typen;
-        typOrt.insert(t.value(0).toInt(), Ort{z.value(), int(typen.size())});
-        typen.append(BaumTyp{t.value(0).toInt(),
-                             t.value(1).toString() + QLatin1Char(' ') + t.value(2).toString(), {}});
+        QList<BaumTyp> &typen = liste[o.value()].typen;
+        typOrt.insert(z.mirvaId, Ort{o.value(), int(typen.size())});
+        typen.append(BaumTyp{z.mirvaId, z.text, {}});
     }
     QSqlQuery w = saAbfrage(
         QStringLiteral("SELECT geraet, Bemerkung FROM werte WHERE %1 order by geraet, Bemerkung").arg(klausel));
