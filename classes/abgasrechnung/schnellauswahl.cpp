@@ -256,7 +256,7 @@ struct EigeneVerbindung
 
 } // namespace
 
-QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung)
+QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung, std::shared_future<void> spaeter)
 {
     // Die Hersteller werden in ihrer Folge in Stuecke mit etwa gleich vielen
     // Wertesaetzen geteilt, einige je Thread; die Threads (dieser und
@@ -275,7 +275,8 @@ QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung)
         FstDatenbank::instance()->dibtGueltigkeit(QString());
 
     // Die weiteren Threads oeffnen ihre Verbindung, waehrend hier die
-    // Stuecke geplant werden; dann holen sie sich Stuecke.
+    // Stuecke geplant werden; dann holen sie sich Stuecke (der letzte mit
+    // spaeter erst, wenn es erfuellt ist).
     const int kerne = std::min(verfuegbareKerne(), 4);
     std::vector<QVector<int>> stuecke;
     std::vector<QList<Waermeerzeuger>> ergebnisse;
@@ -298,6 +299,8 @@ QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung)
                 std::unique_lock<std::mutex> sperre(planSperre);
                 planFertig.wait(sperre, [&geplant] { return geplant; });
             }
+            if (t == kerne - 1 && spaeter.valid())
+                spaeter.wait();
             if (v.offen)
                 arbeiten(v.name);
         });

@@ -125,6 +125,7 @@ mainWidget::~mainWidget()
 {
     weiterSuchen = false;
     if (lader) {
+        laderVollSetzen();
         lader->wait();
         delete lader;
     }
@@ -515,7 +516,10 @@ void mainWidget::laderStarten()
         return;
     // Was das Laden nachschlaegt, liest der Thread der Datenbank vorher.
     FstDatenbank::instance()->dibtGueltigkeit(QString());
-    lader = QThread::create([this] { geladeneListe = Schnellauswahl::alleLaden(true); });
+    // Solange die Seite ihren Baum baut, laedt er mit einem Thread weniger.
+    lader = QThread::create([this, spaeter = laderVoll.get_future().share()] {
+        geladeneListe = Schnellauswahl::alleLaden(true, spaeter);
+    });
     connect(lader, &QThread::finished, this, &mainWidget::ladenUebernehmen);
     lader->start();
 }
@@ -524,6 +528,15 @@ void mainWidget::ladenBeginnen()
 {
     if (!baumSteht)
         suchlisteAktualisieren();
+    laderVollSetzen();
+}
+
+void mainWidget::laderVollSetzen()
+{
+    if (laderVollGesetzt)
+        return;
+    laderVollGesetzt = true;
+    laderVoll.set_value();
 }
 
 // Die geladenen Feuerstaetten uebernehmen (nach dem Ende des Laders oder,
@@ -532,6 +545,7 @@ void mainWidget::ladenUebernehmen()
 {
     if (!lader)
         return;
+    laderVollSetzen();
     lader->wait();
     lader->deleteLater();
     lader = nullptr;

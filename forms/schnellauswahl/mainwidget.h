@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <future>
+
 #include "abgasrechnung/schnellauswahl.h"
 #include "datensaetze/waermeerzeuger.h"
 #include "kern/projekt.h"
@@ -109,6 +111,11 @@ private:
     // bedienbar ist; nur er schreibt geladeneListe, bis er fertig ist.
     QThread *lader = nullptr;
     QList<Waermeerzeuger> geladeneListe;
+    // Erfuellt, wenn diese Seite nicht mehr selbst zu tun hat (Baum gefuellt)
+    // oder auf den Lader wartet: dann laedt er mit einem Thread mehr.
+    std::promise<void> laderVoll;
+    bool laderVollGesetzt = false;
+    void laderVollSetzen();
     // Herstellerliste und Baum sind einmal gefuellt
     bool baumSteht = false;
     QList<Waermeerzeuger> suchliste;
