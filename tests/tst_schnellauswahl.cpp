@@ -288,7 +288,7 @@ void TstSchnellauswahl::ladenInStuecken()
     QList<Waermeerzeuger> stuecke;
     for (const auto &h : Waermeerzeuger::herstellerFolge())
         stuecke += Waermeerzeuger::alleAusDatenbank(QString(), {h.first});
-    QVERIFY(ganz.size() > 2000);
+    QVERIFY(ganz.size() > 2000);   // so viele Geraete, dass auf Threads geladen wird
     for (const QList<Waermeerzeuger> &liste :
          {stuecke, Schnellauswahl::alleLaden(), Schnellauswahl::alleLaden(true)}) {
         QCOMPARE(liste.size(), ganz.size());
@@ -323,7 +323,6 @@ void TstSchnellauswahl::ladenInStuecken()
                 geladeneSaetze << id;
     }
     QCOMPARE(geladeneKnoten, knoten);
-    QVERIFY(saetze.size() >= 4000);   // so viele, dass auf Threads geladen wird
     std::sort(saetze.begin(), saetze.end());
     std::sort(geladeneSaetze.begin(), geladeneSaetze.end());
     QCOMPARE(geladeneSaetze, saetze);

@@ -259,7 +259,7 @@ struct EigeneVerbindung
 QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung, std::shared_future<void> spaeter)
 {
     // Die Hersteller werden in ihrer Folge in Stuecke mit etwa gleich vielen
-    // Wertesaetzen geteilt, einige je Thread; die Threads (dieser und
+    // Geraeten geteilt, einige je Thread; die Threads (dieser und
     // weitere, jeder ueber eine eigene Verbindung: SQLite liest nebeneinander)
     // holen sich das naechste Stueck, bis alle geladen sind, so wird keiner
     // lange vor den anderen fertig. Hintereinander gehaengt ergeben die
@@ -333,11 +333,11 @@ QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung, std::shared_future<void> 
     int gesamt = 0;
     for (const auto &h : folge)
         gesamt += h.second;
-    // Unter etwa 2000 Wertesaetzen lohnen Threads nicht: ein Stueck mit allen.
-    const int teile = std::min(kerne, std::max(1, gesamt / 2000));
+    // Unter etwa 1000 Geraeten lohnen Threads nicht: ein Stueck mit allen.
+    const int teile = std::min(kerne, std::max(1, gesamt / 1000));
     std::vector<QVector<int>> plan(1);
     if (teile >= 2 && folge.size() >= 2) {
-        const int anzahl = std::min(int(folge.size()), 4 * teile);
+        const int anzahl = std::min(int(folge.size()), 8 * teile);
         int summe = 0;
         for (const auto &h : folge) {
             if (int(plan.size()) < anzahl && summe >= gesamt * int(plan.size()) / anzahl && !plan.back().isEmpty())

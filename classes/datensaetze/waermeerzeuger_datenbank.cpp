@@ -453,10 +453,10 @@ QVector<QPair<int, int>> Waermeerzeuger::herstellerFolge(const QString &verbindu
         return folge;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.exec(QStringLiteral("SELECT Hersteller.Id, COUNT(*) FROM Geraete INNER JOIN Werte ON "
-                          "Geraete.MirvaID=Werte.Geraet INNER JOIN Hersteller ON Hersteller.Id=Geraete.HrstId "
-                          "WHERE %1 GROUP BY Hersteller.Id ORDER BY %2;")
-               .arg(QLatin1String(alleBedingung), QLatin1String(alleFolge)));
+    // Gezaehlt ueber den Index der Geraete, ohne die Wertesaetze zu lesen
+    q.exec(QStringLiteral("SELECT Hersteller.Id, COUNT(*) FROM Hersteller INNER JOIN Geraete ON "
+                          "Geraete.HrstId=Hersteller.Id GROUP BY Hersteller.Id ORDER BY %1;")
+               .arg(QLatin1String(alleFolge)));
     while (q.isActive() && q.next())
         folge.append(qMakePair(q.value(0).toInt(), q.value(1).toInt()));
     return folge;
