@@ -25,6 +25,7 @@
 #include "testumgebung.h"
 
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTextStream>
 
@@ -78,6 +79,7 @@ private slots:
     void initTestCase();
     void vorgaben();
     void ladenWieDerBaum();
+    void ladenInStuecken();
     void filterKlausel_data();
     void filterKlausel();
     void filtern_data();
@@ -167,6 +169,178 @@ void TstSchnellauswahl::ladenWieDerBaum()
             QCOMPARE(we.BW, 0);
         }
     QVERIFY(beide > 0);
+}
+
+namespace {
+
+// Alles, was ein geladener Datensatz traegt (auch was die Projektdatei
+// nicht speichert)
+QString vollerText(const Waermeerzeuger &we)
+{
+    return we.schreiben() + QStringLiteral("|%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                                .arg(we.HerstellerId)
+                                .arg(we.GeraetId)
+                                .arg(we.WerteId[0])
+                                .arg(we.WerteId[1])
+                                .arg(we.WerteId[2])
+                                .arg(we.MirvaAlt)
+                                .arg(we.BildId)
+                                .arg(we.TypSound)
+                                .arg(we.Hand);
+}
+
+// Eine Kopie der ausgelieferten Datenbank mit Grenzfaellen des Ladens:
+// Hersteller, die sich nur in der Schreibweise unterscheiden, gleiche Typen
+// in anderer Folge als ihre Nummern, ein Knoten mit zwei Wertesaetzen
+// desselben Betriebsfalls, Geraete ohne Wertesatz, Wertesaetze ohne Geraet,
+// ohne Hersteller und ohne Betriebsfall; dazu 40 Hersteller mit je 50
+// Geraeten zu zwei Wertesaetzen, damit in Stuecken und auf Threads geladen wird.
+bool grenzfallDatenbank(const QString &datei)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("grenzfaelle"));
+        db.setDatabaseName(datei);
+        ok = db.open();
+        QSqlQuery q(db);
+        auto sql = [&](const QString &text, const QVariantList &werte = {}) {
+            ok = ok && q.prepare(text);
+            for (const QVariant &w : werte)
+                q.addBindValue(w);
+            ok = ok && q.exec();
+        };
+        sql("BEGIN");
+        const QString hersteller = "INSERT INTO Hersteller(Id, Name, Mirva, Hand) VALUES (?,?,1,0)";
+        sql(hersteller, {9001, "beta"});
+        sql(hersteller, {9000, "Beta"});
+        sql(hersteller, {9002, "alpha"});
+        const QString geraet = "INSERT INTO Geraete(MirvaId, HrstId, Typ, Variante, Mirva, QFORM, DHW) "
+                               "VALUES (?,?,?,?,1,0,0.13)";
+        sql(geraet, {90003, 9001, "Ofen", ""});
+        sql(geraet, {90002, 9000, "Ofen", "B"});
+        sql(geraet, {90001, 9000, "Ofen", "B"});
+        sql(geraet, {90004, 9000, "Kamin", ""});   // ohne Wertesatz
+        sql(geraet, {90005, 9002, "Ofen", ""});
+        sql(geraet, {90006, 8999, "ohne Hersteller", ""});
+        const QString wert = "INSERT INTO Werte(WerteId, Geraet, BRST, Bemerkung, DBGesch, DBOffen, DBTeilLast, "
+                             "QN, QF, M, TW, PW, ETA, CO2) VALUES (?,?,?,?,?,?,?,?,?,7.1,250,12,80,9)";
+        int id = 900000;
+        for (const QVariantList &w : QList<QVariantList>{
+                 {90003, 11, "", 1, 0, 0, 6.0},  {90003, 11, "", 0, 1, 0, 8.0},  {90003, 16, "", 1, 0, 0, 6.5},
+                 {90002, 11, "b", 1, 0, 0, 7.0}, {90002, 11, "a", 1, 0, 0, 7.5}, {90001, 11, "", 1, 0, 0, 5.0},
+                 {90001, 11, "", 1, 0, 0, 5.5},  {90001, 11, "", 0, 0, 1, 2.0},  {90005, 11, "", 1, 0, 0, 9.0},
+                 {90005, 11, "x", 0, 0, 0, 9.0}, {90006, 11, "", 1, 0, 0, 4.0},  {99999, 11, "", 1, 0, 0, 4.0},
+                 {QVariant(QVariant::Int), 11, "", 1, 0, 0, 4.0}}) {
+            const double qn = w.at(6).toDouble();
+            sql(wert, QVariantList{++id} + w + QVariantList{qn / 0.8});
+        }
+        for (int h = 0; h < 40; ++h) {
+            sql(hersteller, {9100 + h, QStringLiteral("Serie %1").arg(39 - h, 2, 10, QLatin1Char('0'))});
+            for (int g = 0; g < 50; ++g) {
+                const int gid = 91000 + h * 50 + g;
+                sql(geraet, {gid, 9100 + h, QStringLiteral("Typ %1").arg(g % 7), ""});
+                sql(wert, {++id, gid, 11, "", 1, 0, 0, 4 + g % 9, (4 + g % 9) / 0.8});
+                sql(wert, {++id, gid, 11, "", 0, 0, 1, 2, 2.5});
+            }
+        }
+        sql("COMMIT");
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("grenzfaelle"));
+    return ok;
+}
+
+} // namespace
+
+// Geladen in Stuecken (je Hersteller eines) und auf Threads (mit und ohne
+// eigene Verbindungen) sind es dieselben Datensaetze in derselben Folge wie
+// aus einer Abfrage ueber alle: keiner verloren oder doppelt an einer
+// Grenze. Die Folge der Knoten und jeder Wertesatz stehen unabhaengig davon
+// in einer Abfrage ueber Geraete und Werte im Verbund.
+void TstSchnellauswahl::ladenInStuecken()
+{
+    const QString ordner = umgebung.pfad("stuecke");
+    QVERIFY(QDir().mkpath(ordner));
+    for (const char *n : {"zefrolDB3.glo", "zefrol3.glo"}) {
+        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + n, ordner + "/" + n));
+        QFile::setPermissions(ordner + "/" + n, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    QVERIFY(grenzfallDatenbank(ordner + "/zefrolDB3.glo"));
+    // Diese Datenbank gilt bis zum Ende dieses Tests
+    struct Umschalten
+    {
+        QString vorher;
+        explicit Umschalten(const QString &neu) : vorher(global->RDBDir)
+        {
+            FstDatenbank::schliessen();
+            global->RDBDir = neu;
+            FstDatenbank::instance();
+        }
+        ~Umschalten()
+        {
+            FstDatenbank::schliessen();
+            global->RDBDir = vorher;
+            FstDatenbank::instance();
+        }
+    } umschalten(ordner);
+
+    FstDatenbank::instance()->dibtGueltigkeit(QString());
+    const QList<Waermeerzeuger> ganz = Waermeerzeuger::alleAusDatenbank();
+    QList<Waermeerzeuger> stuecke;
+    for (const auto &h : Waermeerzeuger::herstellerFolge())
+        stuecke += Waermeerzeuger::alleAusDatenbank(QString(), {h.first});
+    QVERIFY(ganz.size() > 2000);   // so viele Geraete, dass auf Threads geladen wird
+    for (const QList<Waermeerzeuger> &liste :
+         {stuecke, Schnellauswahl::alleLaden(), Schnellauswahl::alleLaden(true)}) {
+        QCOMPARE(liste.size(), ganz.size());
+        for (int i = 0; i < ganz.size(); ++i)
+            QCOMPARE(vollerText(liste.at(i)), vollerText(ganz.at(i)));
+    }
+
+    // Die Folge der Knoten (Geraet, Brennstoff, Bemerkung) und die
+    // Wertesaetze, jeder genau einmal
+    QStringList knoten;
+    QList<int> saetze;
+    QSqlQuery q(QSqlDatabase::database(QLatin1String(FstDatenbank::zefrolVerbindung)));
+    QVERIFY(q.exec("SELECT Werte.Geraet, Werte.BRST, Werte.Bemerkung, Werte.WerteId FROM Geraete INNER JOIN Werte "
+                   "ON Geraete.MirvaID=Werte.Geraet INNER JOIN Hersteller ON Hersteller.Id=Geraete.HrstId WHERE "
+                   "Werte.DBGesch<>0 OR Werte.DBOffen<>0 OR Werte.DBTeilLast<>0 ORDER BY Hersteller.Name COLLATE "
+                   "NOCASE, Hersteller.Id, Geraete.Typ, Geraete.Variante, Geraete.MirvaId, Werte.BRST, "
+                   "Werte.Bemerkung, Werte.WerteId"));
+    while (q.next()) {
+        const QString k = q.value(0).toString() + "|" + q.value(1).toString() + "|" + q.value(2).toString();
+        if (knoten.isEmpty() || knoten.last() != k)
+            knoten << k;
+        saetze << q.value(3).toInt();
+    }
+    QStringList geladeneKnoten;
+    QList<int> geladeneSaetze;
+    for (const Waermeerzeuger &we : ganz) {
+        const QString k = QStringLiteral("%1|%2|%3").arg(we.GeraetId).arg(we.Brst).arg(we.Bemerkung);
+        if (geladeneKnoten.isEmpty() || geladeneKnoten.last() != k)
+            geladeneKnoten << k;
+        for (int id : we.WerteId)
+            if (id > 0)
+                geladeneSaetze << id;
+    }
+    QCOMPARE(geladeneKnoten, knoten);
+    std::sort(saetze.begin(), saetze.end());
+    std::sort(geladeneSaetze.begin(), geladeneSaetze.end());
+    QCOMPARE(geladeneSaetze, saetze);
+    // Die Grenzfaelle: Schreibweise und Nummer ordnen die Hersteller, die
+    // Nummer gleiche Typen; zwei geschlossene Wertesaetze eines Knotens
+    // sind zwei Datensaetze, Teillast kommt zum zweiten nicht dazu
+    const int beta = knoten.indexOf("90002|11|a");
+    QVERIFY(beta >= 0);
+    QCOMPARE(knoten.mid(beta - 1, 5),
+             QStringList({"90001|11|", "90002|11|a", "90002|11|b", "90003|11|", "90003|16|"}));
+    QVERIFY(!knoten.contains("90005|11|x"));   // ohne Betriebsfall
+    QVERIFY(knoten.contains("90005|11|"));
+    QVERIFY(knoten.indexOf("90005|11|") < knoten.indexOf("90001|11|"));
+    int einzeln = 0;
+    for (const Waermeerzeuger &we : ganz)
+        if (we.GeraetId == 90001)
+            ++einzeln;
+    QCOMPARE(einzeln, 3);
 }
 
 void TstSchnellauswahl::filterKlausel_data()

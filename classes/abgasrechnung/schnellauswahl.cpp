@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
@@ -10,7 +11,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -168,36 +171,54 @@ QList<Kategorie> kategorien()
 QList<BaumHersteller> baum(const QString &klausel)
 {
     QList<BaumHersteller> liste;
-    QHash<int, int> herstellerZeile;
-    QSqlQuery h = saAbfrage(QStringLiteral("SELECT id, name FROM hersteller WHERE id IN (SELECT DISTINCT hrstid FROM "
-                                           "geraete WHERE mirvaid IN (SELECT DISTINCT geraet FROM werte WHERE %1)) "
-                                           "order by name")
+    // Die Typen aller Hersteller auf einmal, je Hersteller nach Typ
+    // geordnet; die Hersteller sind die, die einen davon haben (so wird die
+    // Bedingung nur einmal ueber alle Wertesaetze gesucht).
+    struct TypZeile
+    {
+        int mirvaId;
+        int hersteller;
+        QString text;
+    };
+    QVector<TypZeile> typZeilen;
+    QSet<int> mitTypen;
+    QSqlQuery t = saAbfrage(QStringLiteral("SELECT mirvaid, Typ, Variante, hrstid FROM geraete WHERE mirvaid IN "
+                                           "(SELECT DISTINCT geraet FROM werte WHERE %1) order by hrstid, Typ")
                                 .arg(klausel));
+    while (t.isActive() && t.next()) {
+        if (t.isNull(3))
+            continue;
+        const int h = t.value(3).toInt();
+        mitTypen.insert(h);
+        typZeilen.append(TypZeile{t.value(0).toInt(), h, t.value(1).toString() + QLatin1Char(' ') + t.value(2).toString()});
+    }
+    if (mitTypen.isEmpty())
+        return liste;
+    QHash<int, int> herstellerZeile;
+    QSqlQuery h = saAbfrage(QStringLiteral("SELECT id, name FROM hersteller order by name"));
     while (h.isActive() && h.next()) {
-        herstellerZeile.insert(h.value(0).toInt(), liste.size());
-        liste.append(BaumHersteller{h.value(0).toInt(), h.value(1).toString(), {}});
+        const int id = h.value(0).toInt();
+        if (h.isNull(0) || !mitTypen.contains(id) || herstellerZeile.contains(id))
+            continue;
+        herstellerZeile.insert(id, liste.size());
+        liste.append(BaumHersteller{id, h.value(1).toString(), {}});
     }
     if (liste.isEmpty())
         return liste;
 
-    // Typen aller Hersteller auf einmal; je Hersteller nach Typ geordnet
     struct Ort
     {
         int hersteller;
         int typ;
     };
     QHash<int, Ort> typOrt;
-    QSqlQuery t = saAbfrage(QStringLiteral("SELECT mirvaid, Typ, Variante, hrstid FROM geraete WHERE mirvaid IN "
-                                           "(SELECT DISTINCT geraet FROM werte WHERE %1) order by hrstid, Typ")
-                                .arg(klausel));
-    while (t.isActive() && t.next()) {
-        const auto z = herstellerZeile.constFind(t.value(3).toInt());
-        if (z == herstellerZeile.cend())
+    for (const TypZeile &z : qAsConst(typZeilen)) {
+        const auto o = herstellerZeile.constFind(z.hersteller);
+        if (o == herstellerZeile.cend())
             continue;
-        QList<BaumTyp> &typen = liste[z.value()].typen;
-        typOrt.insert(t.value(0).toInt(), Ort{z.value(), int(typen.size())});
-        typen.append(BaumTyp{t.value(0).toInt(),
-                             t.value(1).toString() + QLatin1Char(' ') + t.value(2).toString(), {}});
+        QList<BaumTyp> &typen = liste[o.value()].typen;
+        typOrt.insert(z.mirvaId, Ort{o.value(), int(typen.size())});
+        typen.append(BaumTyp{z.mirvaId, z.text, {}});
     }
     QSqlQuery w = saAbfrage(
         QStringLiteral("SELECT geraet, Bemerkung FROM werte WHERE %1 order by geraet, Bemerkung").arg(klausel));
@@ -235,72 +256,111 @@ struct EigeneVerbindung
 
 } // namespace
 
-QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung)
+QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung, std::shared_future<void> spaeter)
 {
-    // Die Hersteller werden in ihrer Folge in Teile mit etwa gleich vielen
-    // Wertesaetzen geteilt; jeder Teil wird in einem eigenen Thread ueber eine
-    // eigene Verbindung geladen (SQLite liest nebeneinander), der erste in
-    // diesem Thread. Hintereinander gehaengt ergeben die Teile dieselbe
-    // Liste in derselben Folge wie eine Abfrage ueber alle.
+    // Die Hersteller werden in ihrer Folge in Stuecke mit etwa gleich vielen
+    // Geraeten geteilt, einige je Thread; die Threads (dieser und
+    // weitere, jeder ueber eine eigene Verbindung: SQLite liest nebeneinander)
+    // holen sich das naechste Stueck, bis alle geladen sind, so wird keiner
+    // lange vor den anderen fertig. Hintereinander gehaengt ergeben die
+    // Stuecke dieselbe Liste in derselben Folge wie eine Abfrage ueber alle.
     static std::atomic<int> laufnummer{0};
     const int nummer = laufnummer.fetch_add(1);
     auto verbindungsName = [nummer](size_t k) {
         return QStringLiteral("Schnellauswahl-Laden-%1-%2").arg(nummer).arg(k);
     };
-    // Ausserhalb des Threads der Datenbank auch hier eine eigene Verbindung
-    std::unique_ptr<EigeneVerbindung> hier;
-    if (eigeneVerbindung) {
-        hier = std::make_unique<EigeneVerbindung>(verbindungsName(0));
-        if (!hier->offen)
-            return {};
-    }
-    const QString verbindung = hier ? hier->name : QString();
-
-    const int kerne = std::min(verfuegbareKerne(), 4);
-    const QVector<QPair<int, int>> folge =
-        kerne > 1 ? Waermeerzeuger::herstellerFolge(verbindung) : QVector<QPair<int, int>>();
-    int gesamt = 0;
-    for (const auto &h : folge)
-        gesamt += h.second;
-    // Unter etwa 2000 Wertesaetzen lohnen Threads nicht.
-    const int teile = std::min(kerne, std::max(1, gesamt / 2000));
-    if (teile < 2 || folge.size() < 2)
-        return Waermeerzeuger::alleAusDatenbank(verbindung);
-    std::vector<QVector<int>> gruppen(1);
-    int summe = 0;
-    for (const auto &h : folge) {
-        if (int(gruppen.size()) < teile && summe >= gesamt * int(gruppen.size()) / teile && !gruppen.back().isEmpty())
-            gruppen.emplace_back();
-        gruppen.back().append(h.first);
-        summe += h.second;
-    }
-
     // Was das Laden nachschlaegt, liest der Thread der Datenbank vorher
     // (FstDatenbank::dibtGueltigkeit); die Threads lesen es dann nur.
     if (!eigeneVerbindung)
         FstDatenbank::instance()->dibtGueltigkeit(QString());
 
-    std::vector<QList<Waermeerzeuger>> ergebnisse(gruppen.size());
-    std::vector<char> geladen(gruppen.size(), 0);
+    // Die weiteren Threads oeffnen ihre Verbindung, waehrend hier die
+    // Stuecke geplant werden; dann holen sie sich Stuecke (der letzte mit
+    // spaeter erst, wenn es erfuellt ist).
+    const int kerne = std::min(verfuegbareKerne(), 4);
+    std::vector<QVector<int>> stuecke;
+    std::vector<QList<Waermeerzeuger>> ergebnisse;
+    std::vector<char> geladen;
+    std::atomic<size_t> naechstes{0};
+    std::mutex planSperre;
+    std::condition_variable planFertig;
+    bool geplant = false;
+    auto arbeiten = [&](const QString &name) {
+        for (size_t k = naechstes.fetch_add(1); k < stuecke.size(); k = naechstes.fetch_add(1)) {
+            ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(name, stuecke[k]);
+            geladen[k] = 1;
+        }
+    };
     std::vector<std::thread> threads;
-    for (size_t k = 1; k < gruppen.size(); ++k) {
-        threads.emplace_back([&, k] {
-            const EigeneVerbindung v(verbindungsName(k));
-            if (v.offen) {
-                ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(v.name, gruppen[k]);
-                geladen[k] = 1;
+    for (int t = 1; t < kerne; ++t) {
+        threads.emplace_back([&, t] {
+            const EigeneVerbindung v(verbindungsName(size_t(t)));
+            {
+                std::unique_lock<std::mutex> sperre(planSperre);
+                planFertig.wait(sperre, [&geplant] { return geplant; });
             }
+            if (t == kerne - 1 && spaeter.valid())
+                spaeter.wait();
+            if (v.offen)
+                arbeiten(v.name);
         });
     }
-    ergebnisse[0] = Waermeerzeuger::alleAusDatenbank(verbindung, gruppen[0]);
+    auto planen = [&](std::vector<QVector<int>> plan) {
+        {
+            const std::lock_guard<std::mutex> sperre(planSperre);
+            stuecke = std::move(plan);
+            ergebnisse.resize(stuecke.size());
+            geladen.assign(stuecke.size(), 0);
+            geplant = true;
+        }
+        planFertig.notify_all();
+    };
+    // Ausserhalb des Threads der Datenbank auch hier eine eigene Verbindung
+    std::unique_ptr<EigeneVerbindung> hier;
+    if (eigeneVerbindung) {
+        hier = std::make_unique<EigeneVerbindung>(verbindungsName(0));
+        if (!hier->offen) {
+            planen({});
+            for (std::thread &t : threads)
+                t.join();
+            return {};
+        }
+    }
+    const QString verbindung = hier ? hier->name : QString();
+
+    const QVector<QPair<int, int>> folge =
+        kerne > 1 ? Waermeerzeuger::herstellerFolge(verbindung) : QVector<QPair<int, int>>();
+    int gesamt = 0;
+    for (const auto &h : folge)
+        gesamt += h.second;
+    // Unter etwa 1000 Geraeten lohnen Threads nicht: ein Stueck mit allen.
+    const int teile = std::min(kerne, std::max(1, gesamt / 1000));
+    std::vector<QVector<int>> plan(1);
+    if (teile >= 2 && folge.size() >= 2) {
+        const int anzahl = std::min(int(folge.size()), 8 * teile);
+        int summe = 0;
+        for (const auto &h : folge) {
+            if (int(plan.size()) < anzahl && summe >= gesamt * int(plan.size()) / anzahl && !plan.back().isEmpty())
+                plan.emplace_back();
+            plan.back().append(h.first);
+            summe += h.second;
+        }
+    }
+    planen(std::move(plan));
+    arbeiten(verbindung);
     for (std::thread &t : threads)
         t.join();
-    QList<Waermeerzeuger> liste = ergebnisse[0];
-    for (size_t k = 1; k < gruppen.size(); ++k) {
-        // Ohne eigene Verbindung: der Teil ueber die Verbindung dieses Threads
+
+    // Stuecke, die kein Thread laden konnte (ohne eigene Verbindung), ueber
+    // die Verbindung dieses Threads; das erste wird die Liste (ohne Kopie).
+    QList<Waermeerzeuger> liste;
+    for (size_t k = 0; k < stuecke.size(); ++k) {
         if (!geladen[k])
-            ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(verbindung, gruppen[k]);
-        liste += ergebnisse[k];
+            ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(verbindung, stuecke[k]);
+        if (k == 0)
+            liste = std::move(ergebnisse[0]);
+        else
+            liste += ergebnisse[k];
     }
     return liste;
 }
@@ -324,10 +384,19 @@ bool passt(const Waermeerzeuger &we, const Kriterien &k)
 
 QList<Waermeerzeuger> filtern(const QList<Waermeerzeuger> &alle, const Kriterien &k)
 {
+    // Passen alle (keine Kriterien), ist es die Liste selbst: nichts wird kopiert.
+    int erster = 0;
+    while (erster < alle.size() && passt(alle.at(erster), k))
+        ++erster;
+    if (erster == alle.size())
+        return alle;
     QList<Waermeerzeuger> liste;
-    for (const Waermeerzeuger &we : alle)
-        if (passt(we, k))
-            liste.append(we);
+    liste.reserve(erster);
+    for (int i = 0; i < erster; ++i)
+        liste.append(alle.at(i));
+    for (int i = erster + 1; i < alle.size(); ++i)
+        if (passt(alle.at(i), k))
+            liste.append(alle.at(i));
     return liste;
 }
 

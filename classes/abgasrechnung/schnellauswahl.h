@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <functional>
+#include <future>
 
 #include "abgasrechnung/fstoptimierung.h"
 #include "datensaetze/waermeerzeuger.h"
@@ -73,7 +74,11 @@ QList<BaumHersteller> baum(const QString &klausel);
 // Verbindungen zur Datenbank, auch im aufrufenden Thread: so laedt auch ein
 // Thread, dem die Verbindung der Datenbank nicht gehoert; vorher muss der
 // Thread der Datenbank FstDatenbank::dibtGueltigkeit einmal gerufen haben.
-QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung = false);
+// Mit gueltigem spaeter laedt einer der Threads erst, wenn spaeter erfuellt
+// ist (der Thread der Oberflaeche hat bis dahin selbst zu tun und belegt
+// einen Kern); wer dann auf das Ergebnis wartet, muss es vorher erfuellen.
+QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung = false,
+                                std::shared_future<void> spaeter = std::shared_future<void>());
 
 struct Kriterien
 {

@@ -56,7 +56,8 @@ public:
     static QList<Waermeerzeuger> alleAusDatenbank(const QString &verbindung = QString(),
                                                   const QVector<int> &hersteller = {});
     // Die Reihenfolge der Hersteller in alleAusDatenbank mit der Zahl ihrer
-    // Wertesaetze (Id, Zahl)
+    // Geraete (Id, Zahl; auch Hersteller, deren Geraete keinen Wertesatz
+    // fuer alleAusDatenbank haben)
     // (ueber die Verbindung verbindung, leer: die der Feuerstaettendatenbank)
     static QVector<QPair<int, int>> herstellerFolge(const QString &verbindung = QString());
 

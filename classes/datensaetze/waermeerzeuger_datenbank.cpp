@@ -13,6 +13,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlField>
 
 namespace {
 
@@ -103,7 +106,8 @@ void heizeinsatzAnteil(Waermeerzeuger &we, int c)
 
 // Ein Wertesatz (eine Zeile von Geraete und Werte im Verbund) in den
 // Datensatz; *c wird der Betriebsfall der Zeile.
-void wertesatzUebernehmen(Waermeerzeuger &we, const Zeile &z, bool warmluft, int *fall)
+template <typename Z>
+void wertesatzUebernehmen(Waermeerzeuger &we, const Z &z, bool warmluft, int *fall)
 {
     int &c = *fall;
     we.Brst = z.i("BRST");
@@ -449,22 +453,155 @@ QVector<QPair<int, int>> Waermeerzeuger::herstellerFolge(const QString &verbindu
         return folge;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.exec(QStringLiteral("SELECT Hersteller.Id, COUNT(*) FROM Geraete INNER JOIN Werte ON "
-                          "Geraete.MirvaID=Werte.Geraet INNER JOIN Hersteller ON Hersteller.Id=Geraete.HrstId "
-                          "WHERE %1 GROUP BY Hersteller.Id ORDER BY %2;")
-               .arg(QLatin1String(alleBedingung), QLatin1String(alleFolge)));
+    // Gezaehlt ueber den Index der Geraete, ohne die Wertesaetze zu lesen
+    q.exec(QStringLiteral("SELECT Hersteller.Id, COUNT(*) FROM Hersteller INNER JOIN Geraete ON "
+                          "Geraete.HrstId=Hersteller.Id GROUP BY Hersteller.Id ORDER BY %1;")
+               .arg(QLatin1String(alleFolge)));
     while (q.isActive() && q.next())
         folge.append(qMakePair(q.value(0).toInt(), q.value(1).toInt()));
     return folge;
 }
 
+namespace {
+
+// Eine Zeile des Verbunds von Geraet und Wertesatz, aus zwei getrennten
+// Abfragen: die Spalten des Geraets (mit Hersteller) und die des Wertesatzes.
+// Ein Name gilt wie in "SELECT Geraete.*, Werte.*, Werte.L1 AS L1NHF, ..."
+// (ohne Ruecksicht auf Gross-/Kleinschreibung, bei doppelten Namen die
+// Spalte des Geraets); fehlt er, gilt 0 bzw. leer.
+struct Verbund
+{
+    // Spalte je Name: >= 0 im Geraet, <= -2 im Wertesatz (-2 - Index), -1 keine
+    QHash<QString, int> spalten;
+    mutable QHash<const char *, int> gefunden;
+    // Das Geraet ist die aktuelle Zeile seiner Abfrage, der Wertesatz abgelegt
+    const QSqlQuery *geraet = nullptr;
+    const QVector<QVariant> *wert = nullptr;
+    mutable QHash<QString, QDate> daten;
+    // Texte kommen als Bytes (spaltenListe) und werden erst beim Lesen Text
+    QVector<bool> geraetText, wertText;
+
+    Verbund(const QSqlRecord &g, const QSqlRecord &w, const QSet<QString> &texte)
+    {
+        geraetText.resize(g.count());
+        for (int i = 0; i < g.count(); ++i)
+            geraetText[i] = texte.contains(g.fieldName(i).toLower());
+        wertText.resize(w.count());
+        for (int i = 0; i < w.count(); ++i)
+            wertText[i] = texte.contains(w.fieldName(i).toLower());
+        for (int i = 0; i < g.count(); ++i) {
+            const QString n = g.fieldName(i).toLower();
+            if (!spalten.contains(n))
+                spalten.insert(n, i);
+        }
+        for (int i = 0; i < w.count(); ++i) {
+            const QString n = w.fieldName(i).toLower();
+            if (!spalten.contains(n))
+                spalten.insert(n, -2 - i);
+        }
+        const struct
+        {
+            const char *alias, *spalte;
+        } namen[] = {{"l1nhf", "l1"}, {"l2nhf", "l2"}, {"whand", "hand"}};
+        for (const auto &a : namen) {
+            const int i = w.indexOf(QLatin1String(a.spalte));
+            if (i >= 0 && !spalten.contains(QLatin1String(a.alias)))
+                spalten.insert(QLatin1String(a.alias), -2 - i);
+        }
+    }
+    int spalte(const char *name) const
+    {
+        auto it = gefunden.constFind(name);
+        if (it != gefunden.cend())
+            return it.value();
+        const int i = spalten.value(QString::fromLatin1(name).toLower(), -1);
+        gefunden.insert(name, i);
+        return i;
+    }
+    QVariant v(const char *name) const
+    {
+        const int i = spalte(name);
+        if (i >= 0)
+            return geraetText.at(i) ? alsText(geraet->value(i)) : geraet->value(i);
+        if (i <= -2)
+            return wertText.at(-2 - i) ? alsText(wert->at(-2 - i)) : wert->at(-2 - i);
+        return QVariant();
+    }
+    // Ein Text, den spaltenListe als Bytes liefert, wie der Treiber ihn als
+    // Text geliefert haette
+    static QVariant alsText(const QVariant &x)
+    {
+        if (x.userType() != QMetaType::QByteArray)
+            return x;
+        const QByteArray &b = *static_cast<const QByteArray *>(x.constData());
+        return QString::fromUtf8(b.constData(), b.size());
+    }
+    QDate datum(const QString &text) const
+    {
+        auto it = daten.constFind(text);
+        if (it == daten.cend())
+            it = daten.insert(text, QDate::fromString(text, datumsFormat));
+        return it.value();
+    }
+    double d(const char *name) const { return v(name).toDouble(); }
+    int i(const char *name) const { return v(name).toInt(); }
+    bool b(const char *name) const { return v(name).toInt() != 0; }
+    QString t(const char *name) const { return v(name).toString(); }
+};
+
+// Die Spalten einer Tabelle fuer "SELECT"; Spalten, die Text halten (Typ
+// mit CHAR, CLOB oder TEXT), liefern ihn als Bytes (UTF-8): der Treiber
+// wandelte jeden Text sonst ueber SQLite in UTF-16. Ihre Namen (klein)
+// kommen nach texte. Leer, wenn die Tabelle nicht zu lesen ist.
+QString spaltenListe(const QSqlDatabase &db, const QString &tabelle, QSet<QString> *texte)
+{
+    const QString t = db.driver()->escapeIdentifier(tabelle, QSqlDriver::TableName);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1);").arg(t)))
+        return QString();
+    QStringList liste;
+    while (q.next()) {
+        const QString name = q.value(1).toString();
+        const QString typ = q.value(2).toString().toUpper();
+        const QString n = db.driver()->escapeIdentifier(name, QSqlDriver::FieldName);
+        if (typ.contains(QLatin1String("CHAR")) || typ.contains(QLatin1String("CLOB")) ||
+            typ.contains(QLatin1String("TEXT"))) {
+            liste << QStringLiteral("CAST(%1.%2 AS BLOB) AS %2").arg(t, n);
+            texte->insert(name.toLower());
+        } else {
+            liste << t + QLatin1Char('.') + n;
+        }
+    }
+    return liste.join(QStringLiteral(", "));
+}
+
+// Die Werte der aktuellen Zeile der Abfrage nach w (w behaelt seinen
+// Speicher von Zeile zu Zeile)
+void zeilenWerte(const QSqlQuery &q, int anzahl, QVector<QVariant> &w)
+{
+    w.resize(anzahl);
+    for (int i = 0; i < anzahl; ++i)
+        w[i] = q.value(i);
+}
+
+} // namespace
+
 QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank(const QString &verbindung, const QVector<int> &hersteller)
 {
     QList<Waermeerzeuger> liste;
-    // Dieselben Spalten wie beim Laden eines Knotens (Geraete vor Werte),
-    // dazu der Hersteller; geordnet nach Hersteller und Geraet, innerhalb
-    // eines Knotens (Geraet, Brennstoff, Bemerkung) nach Wertesatz.
-    QString auswahl;
+    QSqlDatabase db = QSqlDatabase::database(
+        verbindung.isEmpty() ? QLatin1String(FstDatenbank::zefrolVerbindung) : verbindung, false);
+    if (!db.isOpen())
+        return liste;
+    // Die Folge ist die von "SELECT Geraete.*, Werte.* ... ORDER BY
+    // Hersteller, Geraete.Typ, Geraete.Variante, Geraete.MirvaId, Werte.BRST,
+    // Werte.Bemerkung, Werte.WerteId". Sortiert wird aber nur eine schmale
+    // Abfrage (die Folge der Geraete); Geraete und Wertesaetze selbst kommen
+    // ohne Sortieren nach Geraet geordnet (Schluessel bzw. Index der Werte),
+    // werden nebeneinander gelesen (jedes Geraet einmal, nicht je
+    // Wertesatz) und am Ende in die Folge der Geraete gebracht.
+    QString herstellerAuswahl;
     QVariantList ids;
     if (!hersteller.isEmpty()) {
         QStringList platz;
@@ -472,48 +609,95 @@ QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank(const QString &verbindung
             platz << QStringLiteral("?");
             ids << id;
         }
-        auswahl = QStringLiteral(" AND Hersteller.Id IN (") + platz.join(QLatin1Char(',')) + QLatin1Char(')');
+        herstellerAuswahl = QStringLiteral(" IN (") + platz.join(QLatin1Char(',')) + QLatin1Char(')');
     }
-    const QString sql =
-        QStringLiteral("SELECT Geraete.*, Werte.*, Werte.L1 AS L1NHF, Werte.L2 AS L2NHF, Werte.Hand AS WHAND, "
-                       "Hersteller.Name AS SAHerstellerName, Hersteller.Id AS SAHerstellerId FROM Geraete "
-                       "INNER JOIN Werte ON Geraete.MirvaID=Werte.Geraet INNER JOIN Hersteller ON "
-                       "Hersteller.Id=Geraete.HrstId WHERE %1%2 ORDER BY %3, Geraete.Typ, "
-                       "Geraete.Variante, Geraete.MirvaId, Werte.BRST, Werte.Bemerkung, Werte.WerteId;")
-            .arg(QLatin1String(alleBedingung), auswahl, QLatin1String(alleFolge));
-    QSqlDatabase db = QSqlDatabase::database(
-        verbindung.isEmpty() ? QLatin1String(FstDatenbank::zefrolVerbindung) : verbindung, false);
-    QSqlQuery q(db);
-    if (db.isOpen()) {
+    auto ausfuehren = [&db, &ids](QSqlQuery &q, const QString &sql) {
         q.setForwardOnly(true);
-        if (q.prepare(sql)) {
-            for (const QVariant &w : qAsConst(ids))
-                q.addBindValue(w);
-            q.exec();
-        }
-    }
-    if (!q.isActive())
-        return liste;
-    q.setForwardOnly(true);
-    Zeile z(q);
+        if (!q.prepare(sql))
+            return false;
+        for (const QVariant &w : qAsConst(ids))
+            q.addBindValue(w);
+        return q.exec();
+    };
+    // Die Geraete eines Teils: ihr Hersteller muss da sein ("+": die Geraete
+    // werden nach Schluessel gelesen, nicht ueber den Index der Hersteller)
+    const QString geraeteTeil =
+        herstellerAuswahl.isEmpty() ? QString() : QStringLiteral(" AND +Geraete.HrstId") + herstellerAuswahl;
 
+    // Rang jedes Geraets in der Folge
+    QHash<qint64, int> rang;
+    {
+        QSqlQuery f(db);
+        if (!ausfuehren(f, QStringLiteral("SELECT Geraete.MirvaId FROM Geraete INNER JOIN Hersteller ON "
+                                          "Hersteller.Id=Geraete.HrstId WHERE 1%1 ORDER BY %2, Geraete.Typ, "
+                                          "Geraete.Variante, Geraete.MirvaId;")
+                               .arg(geraeteTeil, QLatin1String(alleFolge))))
+            return liste;
+        while (f.next())
+            rang.insert(f.value(0).toLongLong(), rang.size());
+    }
+    if (rang.isEmpty())
+        return liste;
+
+    QSet<QString> texte;
+    const QString geraeteSpalten = spaltenListe(db, QStringLiteral("Geraete"), &texte);
+    const QString werteSpalten = spaltenListe(db, QStringLiteral("Werte"), &texte);
+    if (geraeteSpalten.isEmpty() || werteSpalten.isEmpty())
+        return liste;
+    QSqlQuery g(db);
+    if (!ausfuehren(g, QStringLiteral("SELECT %1, Hersteller.Name AS SAHerstellerName, Hersteller.Id AS "
+                                      "SAHerstellerId FROM Geraete INNER JOIN Hersteller ON "
+                                      "Hersteller.Id=Geraete.HrstId WHERE 1%2 ORDER BY Geraete.MirvaId;")
+                           .arg(geraeteSpalten, geraeteTeil)))
+        return liste;
+    QSqlQuery w(db);
+    const QString werteTeil =
+        herstellerAuswahl.isEmpty()
+            ? QString()
+            : QStringLiteral(" AND Werte.Geraet IN (SELECT MirvaId FROM Geraete WHERE HrstId%1)").arg(herstellerAuswahl);
+    if (!ausfuehren(w, QStringLiteral("SELECT %1 FROM Werte WHERE %2%3 ORDER BY Werte.Geraet, Werte.BRST, "
+                                      "Werte.Bemerkung, Werte.WerteId;")
+                           .arg(werteSpalten, QLatin1String(alleBedingung), werteTeil)))
+        return liste;
+    const QSqlRecord geraetSpalten = g.record(), wertSpalten = w.record();
+    const int wertAnzahl = wertSpalten.count();
+    const int geraetId = geraetSpalten.indexOf(QStringLiteral("MirvaId"));
+    const int wertGeraet = wertSpalten.indexOf(QStringLiteral("Geraet"));
+    const int wertBrst = wertSpalten.indexOf(QStringLiteral("BRST"));
+    const int wertBemerkung = wertSpalten.indexOf(QStringLiteral("Bemerkung"));
+    if (geraetId < 0 || wertGeraet < 0 || wertBrst < 0 || wertBemerkung < 0)
+        return liste;
+
+    Verbund z(geraetSpalten, wertSpalten, texte);
+    z.geraet = &g;
+    qint64 geraetNr = 0;
+    int geraetRang = -1;
+    // Rang des Geraets je Datensatz der Liste
+    QVector<int> raenge;
+    // Die Wertesaetze des laufenden Knotens (Geraet, Brennstoff, Bemerkung);
+    // die Zeilen behalten ihren Speicher
+    std::vector<QVector<QVariant>> knoten;
+    size_t imKnoten = 0;
     // Wie im Feuerstaettenbaum: die Wertesaetze eines Knotens bilden einen
     // Datensatz, solange jeder Betriebsfall hoechstens einmal vorkommt;
     // sonst wird jeder Wertesatz ein eigener.
-    auto knotenFertig = [&liste, &z](const QVector<QVector<QVariant>> &saetze) {
+    auto knotenFertig = [&] {
         int nGesch = 0, nOffen = 0, nTeil = 0;
-        for (const QVector<QVariant> &r : saetze) {
-            z.satz = &r;
+        for (size_t k = 0; k < imKnoten; ++k) {
+            z.wert = &knoten[k];
             nGesch += z.b("DBGESCH");
             nOffen += z.b("DBOFFEN");
             nTeil += z.b("DBTEILLAST");
         }
         const bool einzeln = nGesch > 1 || nOffen > 1 || nTeil > 1;
-        int i = 0;
-        while (i < saetze.size()) {
-            const int bis = einzeln ? i + 1 : saetze.size();
-            Waermeerzeuger we;
-            z.satz = &saetze.at(i);
+        size_t i = 0;
+        while (i < imKnoten) {
+            const size_t ende = einzeln ? i + 1 : imKnoten;
+            // Gleich an seinem Platz gefuellt (nicht fertig hineinkopiert)
+            liste.append(Waermeerzeuger());
+            raenge.append(geraetRang);
+            Waermeerzeuger &we = liste.last();
+            z.wert = &knoten[i];
             we.Hersteller = z.t("SAHerstellerName").trimmed();
             we.HerstellerId = z.i("SAHerstellerId");
             we.GeraetId = z.i("MirvaId");
@@ -521,35 +705,79 @@ QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank(const QString &verbindung
             we.MirvaAlt = z.i("MirvaAlt") != 0;
             we.geschlossen = false;
             int c = 0;
-            for (; i < bis; ++i) {
-                z.satz = &saetze.at(i);
+            for (; i < ende; ++i) {
+                z.wert = &knoten[i];
                 wertesatzUebernehmen(we, z, false, &c);
             }
             ueberdruckSetzen(we, false, c);
             if (we.geschlossen)
                 we.BW = 0;
-            liste.append(we);
         }
-        z.satz = nullptr;
+        imKnoten = 0;
     };
 
-    QVector<QVector<QVariant>> knoten;
-    int geraet = -1, brst = -1;
-    QString bemerkung;
-    while (q.next()) {
-        const int g = z.i("MirvaId");
-        const int b = z.i("BRST");
-        const QString bem = z.t("Bemerkung");
-        if (!knoten.isEmpty() && (g != geraet || b != brst || bem != bemerkung)) {
-            knotenFertig(knoten);
-            knoten.clear();
+    // Beide Abfragen laufen nach Geraetenummer; die der Geraete wird bis zu
+    // der des Wertesatzes weitergelesen.
+    bool geraetGueltig = false, geraeteZuEnde = false;
+    qint64 gelesenNr = 0;
+    bool hatGeraet = false;
+    while (w.next()) {
+        const QVariant nr = w.value(wertGeraet);
+        if (nr.userType() != QMetaType::LongLong && nr.userType() != QMetaType::Int)
+            continue;   // ohne Geraet (wie im Verbund der Tabellen)
+        const qint64 id = nr.toLongLong();
+        if (!hatGeraet || id != geraetNr) {
+            if (imKnoten > 0)
+                knotenFertig();
+            while (!geraeteZuEnde && (!geraetGueltig || gelesenNr < id)) {
+                geraetGueltig = g.next();
+                geraeteZuEnde = !geraetGueltig;
+                if (geraetGueltig)
+                    gelesenNr = g.value(geraetId).toLongLong();
+            }
+            hatGeraet = true;
+            geraetNr = id;
+            // Die Abfrage der Geraete steht nun auf ihm, bis das naechste kommt
+            geraetRang = geraetGueltig && gelesenNr == id ? rang.value(id, -1) : -1;
+        } else if (imKnoten > 0) {
+            const QVector<QVariant> &vorher = knoten[imKnoten - 1];
+            if (vorher.at(wertBrst).toInt() != w.value(wertBrst).toInt() ||
+                Verbund::alsText(vorher.at(wertBemerkung)).toString() !=
+                    Verbund::alsText(w.value(wertBemerkung)).toString())
+                knotenFertig();
         }
-        geraet = g;
-        brst = b;
-        bemerkung = bem;
-        knoten.append(z.werte());
+        // Ein Wertesatz ohne Geraet (oder dessen Hersteller) zaehlt nicht
+        if (geraetRang < 0)
+            continue;
+        if (knoten.size() <= imKnoten)
+            knoten.resize(imKnoten + 1);
+        zeilenWerte(w, wertAnzahl, knoten[imKnoten]);
+        ++imKnoten;
     }
-    if (!knoten.isEmpty())
-        knotenFertig(knoten);
+    if (imKnoten > 0)
+        knotenFertig();
+    w.finish();
+    g.finish();
+
+    // In die Folge der Geraete bringen (stabil: je Geraet bleibt die Folge
+    // seiner Datensaetze); getauscht werden nur die Eintraege der Liste.
+    QVector<int> ziel(raenge.size());
+    {
+        QVector<int> beginn(rang.size() + 1, 0);
+        for (int r : qAsConst(raenge))
+            ++beginn[r + 1];
+        for (int r = 1; r < beginn.size(); ++r)
+            beginn[r] += beginn[r - 1];
+        for (int i = 0; i < raenge.size(); ++i)
+            ziel[i] = beginn[raenge.at(i)]++;
+    }
+    for (int i = 0; i < ziel.size(); ++i) {
+        while (ziel.at(i) != i) {
+            const int j = ziel.at(i);
+            liste.swapItemsAt(i, j);
+            std::swap(ziel[i], ziel[j]);
+        }
+    }
     return liste;
 }
+

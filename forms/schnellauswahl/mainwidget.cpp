@@ -89,6 +89,8 @@ const QIcon &saSymbol(int bewertung)
 mainWidget::mainWidget(QWidget *parent)
     : QWidget(parent)
 {
+    // Die Feuerstaetten laden im Hintergrund, waehrend die Seite entsteht.
+    laderStarten();
     Q_INIT_RESOURCE(leitung);
     Q_INIT_RESOURCE(systeme);
     Q_INIT_RESOURCE(massnahmen);
@@ -123,6 +125,7 @@ mainWidget::~mainWidget()
 {
     weiterSuchen = false;
     if (lader) {
+        laderVollSetzen();
         lader->wait();
         delete lader;
     }
@@ -502,20 +505,38 @@ void mainWidget::fillDatenbank()
     QApplication::restoreOverrideCursor();
 }
 
-// Beim Oeffnen: Herstellerliste und Baum gleich (sie kommen aus einer
-// Abfrage), die Feuerstaetten selbst laedt ein Thread ueber eigene
-// Verbindungen, waehrend die Seite schon bedienbar ist. Was sie braucht
-// (Suchen, eine Datei), wartet ueber fillDatenbank auf ihn.
-void mainWidget::ladenBeginnen()
+// Beim Oeffnen: die Feuerstaetten laedt ein Thread ueber eigene
+// Verbindungen, vom Bau der Seite an; Herstellerliste und Baum (sie kommen
+// aus einer Abfrage) stehen gleich, die Seite ist bedienbar, waehrend er
+// laedt. Was die Feuerstaetten braucht (Suchen, eine Datei), wartet ueber
+// fillDatenbank auf ihn.
+void mainWidget::laderStarten()
 {
     if (!alleWaermeerzeuger.isEmpty() || lader)
         return;
-    suchlisteAktualisieren();
     // Was das Laden nachschlaegt, liest der Thread der Datenbank vorher.
     FstDatenbank::instance()->dibtGueltigkeit(QString());
-    lader = QThread::create([this] { geladeneListe = Schnellauswahl::alleLaden(true); });
+    // Solange die Seite ihren Baum baut, laedt er mit einem Thread weniger.
+    lader = QThread::create([this, spaeter = laderVoll.get_future().share()] {
+        geladeneListe = Schnellauswahl::alleLaden(true, spaeter);
+    });
     connect(lader, &QThread::finished, this, &mainWidget::ladenUebernehmen);
     lader->start();
+}
+
+void mainWidget::ladenBeginnen()
+{
+    if (!baumSteht)
+        suchlisteAktualisieren();
+    laderVollSetzen();
+}
+
+void mainWidget::laderVollSetzen()
+{
+    if (laderVollGesetzt)
+        return;
+    laderVollGesetzt = true;
+    laderVoll.set_value();
 }
 
 // Die geladenen Feuerstaetten uebernehmen (nach dem Ende des Laders oder,
@@ -524,14 +545,19 @@ void mainWidget::ladenUebernehmen()
 {
     if (!lader)
         return;
+    laderVollSetzen();
     lader->wait();
     lader->deleteLater();
     lader = nullptr;
     alleWaermeerzeuger = geladeneListe;
     geladeneListe.clear();
     suchliste = alleWaermeerzeuger;
-    // Die Kriterien, die inzwischen gewaehlt sind, gelten.
-    suchlisteAktualisieren();
+    // Die Kriterien, die inzwischen gewaehlt sind, gelten; Herstellerliste
+    // und Baum zeigen sie schon, wenn sie stehen.
+    if (baumSteht)
+        kandidatenAktualisieren();
+    else
+        suchlisteAktualisieren();
 }
 
 // Die Statuszeile beschreibt immer die gezeigte Tabelle: mit ihr geht
@@ -578,6 +604,15 @@ void mainWidget::suchlisteAktualisieren()
         const int i = cbHersteller->findData(vorher, Qt::UserRole, Qt::MatchExactly);
         cbHersteller->setCurrentIndex(i >= 0 ? i : 0);
     }
+    baumSteht = true;
+    kandidatenAktualisieren();
+}
+
+// Kandidaten und Typenliste zu den Kriterien, die gelten (Herstellerliste
+// und Baum haengen nur an der Datenbank und den Kriterien, nicht an den
+// geladenen Feuerstaetten)
+void mainWidget::kandidatenAktualisieren()
+{
     ergebnisLeeren();
 
     // Kandidaten: die Kategorie wird mit ihrer ID verglichen (nicht mit der

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <future>
+
 #include "abgasrechnung/schnellauswahl.h"
 #include "datensaetze/waermeerzeuger.h"
 #include "kern/projekt.h"
@@ -91,12 +93,14 @@ protected slots:
 private:
     void listenFuellen();
     void ergebnisLeeren();
+    void kandidatenAktualisieren();
     void systemZeigen();
     void projektZeigen(bool ausDatei);
     int dateiBauartZeigen(int bauart);
     void dateiBauartEntfernen();
     void zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *> &block);
     void zeilenhoehenSetzen();
+    void laderStarten();
     void ladenBeginnen();
     void ladenUebernehmen();
     QString bevorzugtePfad() const;
@@ -107,6 +111,13 @@ private:
     // bedienbar ist; nur er schreibt geladeneListe, bis er fertig ist.
     QThread *lader = nullptr;
     QList<Waermeerzeuger> geladeneListe;
+    // Erfuellt, wenn diese Seite nicht mehr selbst zu tun hat (Baum gefuellt)
+    // oder auf den Lader wartet: dann laedt er mit einem Thread mehr.
+    std::promise<void> laderVoll;
+    bool laderVollGesetzt = false;
+    void laderVollSetzen();
+    // Herstellerliste und Baum sind einmal gefuellt
+    bool baumSteht = false;
     QList<Waermeerzeuger> suchliste;
     // Die Kandidaten, auf die sich die Zeilen der Ergebnistabelle beziehen
     // (Spalte 1, Benutzerdaten): die Liste, mit der ihr Lauf begann.
