@@ -66,14 +66,14 @@ using Schluessel::zahlText;
 
 // Kopfwerte: fehlt der Schluessel, gilt der Wert der Tabelle, sonst ist
 // Unlesbares 0.
-int leseInt(const Schluessel::Tabelle &m, const QString &k, int fehlt)
+int leseInt(const Schluessel::Tabelle &m, const char *k, int fehlt)
 {
-    return m.contains(k) ? Schluessel::ganzzahl(m, k) : fehlt;
+    return Schluessel::enthaelt(m, k) ? Schluessel::ganzzahl(m, k) : fehlt;
 }
 
-double leseDouble(const Schluessel::Tabelle &m, const QString &k, double fehlt)
+double leseDouble(const Schluessel::Tabelle &m, const char *k, double fehlt)
 {
-    return m.contains(k) ? Schluessel::zahl(m, k) : fehlt;
+    return Schluessel::enthaelt(m, k) ? Schluessel::zahl(m, k) : fehlt;
 }
 
 // Versionsregel: "5.59" -> 559, "5.6" -> 560, "5" -> 500, fehlt -> "4.02".

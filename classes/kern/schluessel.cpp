@@ -67,6 +67,63 @@ void paarWennWert(const Tabelle &t, const QString &schluessel, WertMitFlag &feld
         feld.leseWertMitFlag(wert);
 }
 
+namespace {
+
+// Der Schluessel eines Literals als QString, in einem Puffer je Thread, der
+// seine Kapazitaet behaelt: eine Abfrage legt so keinen Speicher an. Gilt
+// bis zur naechsten Abfrage im selben Thread. Literale sind UTF-8 wie bei
+// QString(const char *).
+const QString &literalSchluessel(const char *k)
+{
+    thread_local QString puffer;
+    for (const char *c = k; *c; ++c) {
+        if (static_cast<unsigned char>(*c) >= 0x80) {
+            puffer = QString::fromUtf8(k);
+            return puffer;
+        }
+    }
+    puffer.resize(0);
+    puffer.append(QLatin1String(k));
+    return puffer;
+}
+
+} // namespace
+
+QString text(const Tabelle &t, const char *k)
+{
+    return t.value(literalSchluessel(k));
+}
+
+double zahl(const Tabelle &t, const char *k)
+{
+    return zahlAusText(t.value(literalSchluessel(k)));
+}
+
+int ganzzahl(const Tabelle &t, const char *k)
+{
+    return ganzzahlAusText(t.value(literalSchluessel(k)));
+}
+
+bool flag(const Tabelle &t, const char *k)
+{
+    return ganzzahlAusText(t.value(literalSchluessel(k))) != 0;
+}
+
+WertMitFlag paar(const Tabelle &t, const char *k)
+{
+    return paar(t, literalSchluessel(k));
+}
+
+void paarWennWert(const Tabelle &t, const char *k, WertMitFlag &feld)
+{
+    paarWennWert(t, literalSchluessel(k), feld);
+}
+
+bool enthaelt(const Tabelle &t, const char *k)
+{
+    return t.contains(literalSchluessel(k));
+}
+
 Tabelle tabelleNurMitGleich(const QStringList &zeilen)
 {
     Tabelle t;

@@ -32,6 +32,16 @@ int ganzzahlAusText(const QString &text);
 // Nur setzen, wenn die Zeile einen Wert traegt; sonst bleibt der bisherige.
 void paarWennWert(const Tabelle &t, const QString &schluessel, WertMitFlag &feld);
 
+// Dieselben Abfragen mit dem Schluessel als Literal ("Seite1"): ohne
+// QString je Abfrage (ein Projekt fragt einige hundert Schluessel ab).
+QString text(const Tabelle &t, const char *schluessel);
+double zahl(const Tabelle &t, const char *schluessel);
+int ganzzahl(const Tabelle &t, const char *schluessel);
+bool flag(const Tabelle &t, const char *schluessel);
+WertMitFlag paar(const Tabelle &t, const char *schluessel);
+void paarWennWert(const Tabelle &t, const char *schluessel, WertMitFlag &feld);
+bool enthaelt(const Tabelle &t, const char *schluessel);
+
 // Variante: Zeilen ohne "=" (etwa Tags) zaehlen gar nicht, statt als
 // Schluessel mit leerem Wert. Das macht einen Unterschied fuer contains()
 // und size() der Tabelle.

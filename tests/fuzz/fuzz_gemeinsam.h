@@ -35,16 +35,18 @@
 
 #ifdef ZEFROL_LIBFUZZER
 // Vorgaben des AddressSanitizers fuer den Zufallslauf (ASAN_OPTIONS geht
-// vor). Die Leser legen je Eingabe einige tausend kleine Zeichenketten an;
-// mit der Quarantaene der Vorgabe (256 MB) beruehrt jede Eingabe frische
-// Speicherseiten, und die Seitenfehler kosteten mehr als das Lesen selbst.
-// 32 MB halten freigegebenen Speicher noch ueber viele Eingaben zurueck
-// (Zugriffe nach der Freigabe werden weiter gefunden); die Aufrufkette einer
-// Anforderung wird auf 10 Rahmen gekuerzt. Wer einen Befund nachstellt,
-// bekommt mit ASAN_OPTIONS=malloc_context_size=30 die ganze Kette.
+// vor). Die Leser legen je Eingabe einige tausend kleine Zeichenketten an
+// (ein Projekt etwa 6600 Anforderungen, 0,6 MB); mit der Quarantaene der
+// Vorgabe (256 MB) beruehrt jede Eingabe frische Speicherseiten, und die
+// Seitenfehler kosteten mehr als das Lesen selbst. 16 MB halten den
+// freigegebenen Speicher von gut zwanzig Eingaben zurueck (Zugriffe nach der
+// Freigabe, auch in eine fruehere Eingabe, werden weiter gefunden) und
+// liegen eher im Cache als 32 MB; die Aufrufkette einer Anforderung wird auf
+// 10 Rahmen gekuerzt. Wer einen Befund nachstellt, bekommt mit
+// ASAN_OPTIONS=malloc_context_size=30 die ganze Kette.
 extern "C" const char *__asan_default_options()
 {
-    return "quarantine_size_mb=32:malloc_context_size=10";
+    return "quarantine_size_mb=16:malloc_context_size=10";
 }
 #endif
 
