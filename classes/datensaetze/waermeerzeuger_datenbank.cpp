@@ -29,11 +29,26 @@ const QString datumsFormat = QStringLiteral("dd.MM.yyyy");
 // Die Namen sind Zeichenkettenkonstanten: ihre Spalte wird je Konstante
 // einmal gesucht (beim Laden aller Feuerstaetten sind es sonst eine
 // Million Suchen nach Namen).
-struct Zeile
+// Spalten nach Namen (klein geschrieben); die Namen sind
+// Zeichenkettenkonstanten, ihre Spalte wird je Konstante einmal gesucht.
+struct SpaltenNachNamen
 {
-    const QSqlQuery &q;
     QHash<QString, int> spalten;
     mutable QHash<const char *, int> gefunden;
+    int spalte(const char *name) const
+    {
+        auto it = gefunden.constFind(name);
+        if (it != gefunden.cend())
+            return it.value();
+        const int i = spalten.value(QString::fromLatin1(name).toLower(), -1);
+        gefunden.insert(name, i);
+        return i;
+    }
+};
+
+struct Zeile : SpaltenNachNamen
+{
+    const QSqlQuery &q;
     int anzahl = 0;
     const QVector<QVariant> *satz = nullptr;
     explicit Zeile(const QSqlQuery &abfrage) : q(abfrage)
@@ -45,15 +60,6 @@ struct Zeile
             if (!spalten.contains(n))
                 spalten.insert(n, i);
         }
-    }
-    int spalte(const char *name) const
-    {
-        auto it = gefunden.constFind(name);
-        if (it != gefunden.cend())
-            return it.value();
-        const int i = spalten.value(QString::fromLatin1(name).toLower(), -1);
-        gefunden.insert(name, i);
-        return i;
     }
     QVariant v(const char *name) const
     {
@@ -469,11 +475,9 @@ namespace {
 // Ein Name gilt wie in "SELECT Geraete.*, Werte.*, Werte.L1 AS L1NHF, ..."
 // (ohne Ruecksicht auf Gross-/Kleinschreibung, bei doppelten Namen die
 // Spalte des Geraets); fehlt er, gilt 0 bzw. leer.
-struct Verbund
+// Spalte je Name: >= 0 im Geraet, <= -2 im Wertesatz (-2 - Index), -1 keine
+struct Verbund : SpaltenNachNamen
 {
-    // Spalte je Name: >= 0 im Geraet, <= -2 im Wertesatz (-2 - Index), -1 keine
-    QHash<QString, int> spalten;
-    mutable QHash<const char *, int> gefunden;
     // Das Geraet ist die aktuelle Zeile seiner Abfrage, der Wertesatz abgelegt
     const QSqlQuery *geraet = nullptr;
     const QVector<QVariant> *wert = nullptr;
@@ -508,15 +512,6 @@ struct Verbund
             if (i >= 0 && !spalten.contains(QLatin1String(a.alias)))
                 spalten.insert(QLatin1String(a.alias), -2 - i);
         }
-    }
-    int spalte(const char *name) const
-    {
-        auto it = gefunden.constFind(name);
-        if (it != gefunden.cend())
-            return it.value();
-        const int i = spalten.value(QString::fromLatin1(name).toLower(), -1);
-        gefunden.insert(name, i);
-        return i;
     }
     QVariant v(const char *name) const
     {
