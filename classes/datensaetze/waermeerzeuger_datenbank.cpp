@@ -21,18 +21,27 @@ namespace {
 
 const QString datumsFormat = QStringLiteral("dd.MM.yyyy");
 
-// Spalte nach Namen; fehlt sie, gilt 0 bzw. leer.
-// Spaltennamen ohne Ruecksicht auf Gross-/Kleinschreibung; bei doppelten
-// Namen (Geraete und Werte im Verbund) gilt die erste Spalte, also Geraete.
-// Liest die aktuelle Zeile der Abfrage oder, mit satz, die vorher
-// abgelegten Werte einer Zeile derselben Abfrage (werte()).
-// Die Namen sind Zeichenkettenkonstanten: ihre Spalte wird je Konstante
-// einmal gesucht (beim Laden aller Feuerstaetten sind es sonst eine
-// Million Suchen nach Namen).
 // Spalten nach Namen (klein geschrieben); die Namen sind
 // Zeichenkettenkonstanten, ihre Spalte wird je Konstante einmal gesucht.
+// Z liefert den Wert einer Spalte (v).
+template <class Z>
 struct SpaltenNachNamen
 {
+    double d(const char *name) const { return z().v(name).toDouble(); }
+    int i(const char *name) const { return z().v(name).toInt(); }
+    bool b(const char *name) const { return z().v(name).toInt() != 0; }
+    QString t(const char *name) const { return z().v(name).toString(); }
+    // Ein Datum "dd.MM.yyyy"; jeder Text wird einmal gelesen (das Lesen
+    // eines Datums fragt je Aufruf die Zeitzone des Systems ab).
+    mutable QHash<QString, QDate> daten;
+    QDate datum(const QString &text) const
+    {
+        auto it = daten.constFind(text);
+        if (it == daten.cend())
+            it = daten.insert(text, QDate::fromString(text, datumsFormat));
+        return it.value();
+    }
+    const Z &z() const { return static_cast<const Z &>(*this); }
     QHash<QString, int> spalten;
     mutable QHash<const char *, int> gefunden;
     int spalte(const char *name) const
@@ -46,7 +55,15 @@ struct SpaltenNachNamen
     }
 };
 
-struct Zeile : SpaltenNachNamen
+// Spalte nach Namen; fehlt sie, gilt 0 bzw. leer.
+// Spaltennamen ohne Ruecksicht auf Gross-/Kleinschreibung; bei doppelten
+// Namen (Geraete und Werte im Verbund) gilt die erste Spalte, also Geraete.
+// Liest die aktuelle Zeile der Abfrage oder, mit satz, die vorher
+// abgelegten Werte einer Zeile derselben Abfrage (werte()).
+// Die Namen sind Zeichenkettenkonstanten: ihre Spalte wird je Konstante
+// einmal gesucht (beim Laden aller Feuerstaetten sind es sonst eine
+// Million Suchen nach Namen).
+struct Zeile : SpaltenNachNamen<Zeile>
 {
     const QSqlQuery &q;
     int anzahl = 0;
@@ -76,20 +93,6 @@ struct Zeile : SpaltenNachNamen
             w[i] = q.value(i);
         return w;
     }
-    // Ein Datum "dd.MM.yyyy"; jeder Text wird einmal gelesen (das Lesen
-    // eines Datums fragt je Aufruf die Zeitzone des Systems ab).
-    mutable QHash<QString, QDate> daten;
-    QDate datum(const QString &text) const
-    {
-        auto it = daten.constFind(text);
-        if (it == daten.cend())
-            it = daten.insert(text, QDate::fromString(text, datumsFormat));
-        return it.value();
-    }
-    double d(const char *name) const { return v(name).toDouble(); }
-    int i(const char *name) const { return v(name).toInt(); }
-    bool b(const char *name) const { return v(name).toInt() != 0; }
-    QString t(const char *name) const { return v(name).toString(); }
 };
 
 // Anteil des Heizeinsatzes (und Front-/Wasseranteile) des Falls c
@@ -476,12 +479,11 @@ namespace {
 // (ohne Ruecksicht auf Gross-/Kleinschreibung, bei doppelten Namen die
 // Spalte des Geraets); fehlt er, gilt 0 bzw. leer.
 // Spalte je Name: >= 0 im Geraet, <= -2 im Wertesatz (-2 - Index), -1 keine
-struct Verbund : SpaltenNachNamen
+struct Verbund : SpaltenNachNamen<Verbund>
 {
     // Das Geraet ist die aktuelle Zeile seiner Abfrage, der Wertesatz abgelegt
     const QSqlQuery *geraet = nullptr;
     const QVector<QVariant> *wert = nullptr;
-    mutable QHash<QString, QDate> daten;
     // Texte kommen als Bytes (spaltenListe) und werden erst beim Lesen Text
     QVector<bool> geraetText, wertText;
 
@@ -531,17 +533,6 @@ struct Verbund : SpaltenNachNamen
         const QByteArray &b = *static_cast<const QByteArray *>(x.constData());
         return QString::fromUtf8(b.constData(), b.size());
     }
-    QDate datum(const QString &text) const
-    {
-        auto it = daten.constFind(text);
-        if (it == daten.cend())
-            it = daten.insert(text, QDate::fromString(text, datumsFormat));
-        return it.value();
-    }
-    double d(const char *name) const { return v(name).toDouble(); }
-    int i(const char *name) const { return v(name).toInt(); }
-    bool b(const char *name) const { return v(name).toInt() != 0; }
-    QString t(const char *name) const { return v(name).toString(); }
 };
 
 // Die Spalten einer Tabelle fuer "SELECT"; Spalten, die Text halten (Typ

@@ -883,7 +883,9 @@ void mainWidget::on_pbGo_clicked()
     const Schnellauswahl::LaufErgebnis erg = Schnellauswahl::rechnen(
         eigenesProjekt, tabellenListe, indizes,
         [&](const QVector<Schnellauswahl::Ergebnis> &neu, int fertig, int) {
-            if (tabellenStand != stand)
+            // Angehalten, bevor diese Ergebnisse kamen (auch vor den ersten):
+            // sie gehoeren nicht mehr in die Tabelle.
+            if (tabellenStand != stand || !weiterSuchen)
                 return false;
             block.clear();
             const bool alle = !cbEN->isChecked();
