@@ -4,6 +4,7 @@
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/meldung.h"
+#include "anbauwand_baustoffe.h"
 #include "aufbau/normbaustoff.h"
 #include "kern/schluessel.h"
 #include "testumgebung.h"
@@ -23,32 +24,14 @@ void merkeMeldung(Meldung::Art, const QString &, const QString &text)
     meldungen << text;
 }
 
-// Baustoffe mit festen Werten, damit die Zahlen von Hand nachzurechnen sind.
-// Schamotte und Daemmung haben dieselbe Temperaturleitfaehigkeit
-// a = lambda/(rho cp) = 5e-7 m2/s.
+using namespace AnbauwandBaustoffe;
+// Dazu die Sonderfaelle dieser Tests
 enum {
-    Schamotte = 100,     // lambda 1.0, rho 2000, cp 1 kJ/(kg K)
-    Daemmung = 101,      // lambda 0.05, rho 100, cp 1
-    Stahl = 102,         // lambda 50, rho 7850, cp 0.46
     Platte = 103,        // nur Waermedurchlasswiderstand 0.2 m2 K/W
-    OhneDichte = 104,    // lambda 1.0, rho 0
     OhneLambda = 105,    // Tabelle mit 0: keine Leitfaehigkeit
     OhneKapazitaet = 106,
-    SchamotteT = 108,    // lambda von der Temperatur abhaengig, rho 2000, cp 1
-    DaemmungT = 109,     // lambda von der Temperatur abhaengig, rho 100, cp 1
     Unbekannt = 9999,    // nicht im Katalog
 };
-
-NormBaustoff baustoff(int index, const QString &name, double lambda, double dichte, double kapazitaet)
-{
-    NormBaustoff b;
-    b.Index = index;
-    b.Bezeichnung = name;
-    b.Lambda = lambda;
-    b.Dichte = dichte;
-    b.Kapazitaet = kapazitaet;
-    return b;
-}
 
 AnbauWandSchicht lage(const QString &name, double dicke, int index, int art = 0)
 {
@@ -163,23 +146,14 @@ void TstAnbauWandRechnung::initTestCase()
     global = new Global;
     global->RIniDir = programmDaten("ini");
 
-    katalog.baustoffe.insert(Schamotte, baustoff(Schamotte, "Schamotte", 1.0, 2000.0, 1.0));
-    katalog.baustoffe.insert(Daemmung, baustoff(Daemmung, "Daemmung", 0.05, 100.0, 1.0));
-    katalog.baustoffe.insert(Stahl, baustoff(Stahl, "Stahl", 50.0, 7850.0, 0.46));
+    eintragen(katalog);
     NormBaustoff platte = baustoff(Platte, "Platte", -1.0, 1000.0, 1.0);
     platte.WDW = 0.2;
     katalog.baustoffe.insert(Platte, platte);
-    katalog.baustoffe.insert(OhneDichte, baustoff(OhneDichte, "OhneDichte", 1.0, 0.0, 1.0));
     NormBaustoff ohneLambda = baustoff(OhneLambda, "OhneLambda", -1.0, 1000.0, 1.0);
     ohneLambda.LambdaBer = QStringLiteral("20#0;800#0");
     katalog.baustoffe.insert(OhneLambda, ohneLambda);
     katalog.baustoffe.insert(OhneKapazitaet, baustoff(OhneKapazitaet, "OhneKapazitaet", 1.0, 1000.0, 0.0));
-    NormBaustoff schamotteT = baustoff(SchamotteT, "SchamotteT", -1.0, 2000.0, 1.0);
-    schamotteT.LambdaBer = QStringLiteral("20#0.85;200#0.95;400#1.05;600#1.13");
-    katalog.baustoffe.insert(SchamotteT, schamotteT);
-    NormBaustoff daemmungT = baustoff(DaemmungT, "DaemmungT", -1.0, 100.0, 1.0);
-    daemmungT.LambdaBer = QStringLiteral("20#0.04;200#0.06;400#0.09;600#0.12");
-    katalog.baustoffe.insert(DaemmungT, daemmungT);
     BaustoffKatalog::setzeInstanz(&katalog);
 
     Meldung::setzeAnzeige(merkeMeldung);

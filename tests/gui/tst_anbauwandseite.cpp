@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include "anbauwand_baustoffe.h"
 #include "aufbau/normbaustoff.h"
 #include "ausdruck/ausdruck.h"
 #include "datensaetze/anbauwanddaten.h"
@@ -31,21 +32,8 @@
 
 namespace {
 
-// Baustoffe mit festen Werten wie in der Rechnung der Anbauwand, damit die
-// Zahlen von Hand nachzurechnen sind.
-enum { Schamotte = 100, Daemmung = 101, Stahl = 102, OhneDichte = 104, Daemmung2 = 107, SchamotteT = 108,
-       DaemmungT = 109 };
-
-NormBaustoff baustoff(int index, const QString &name, double lambda, double dichte, double kapazitaet)
-{
-    NormBaustoff b;
-    b.Index = index;
-    b.Bezeichnung = name;
-    b.Lambda = lambda;
-    b.Dichte = dichte;
-    b.Kapazitaet = kapazitaet;
-    return b;
-}
+using namespace AnbauwandBaustoffe;
+enum { Daemmung2 = 107 };
 
 bool nahe(double a, double b, double toleranz)
 {
@@ -100,18 +88,8 @@ void TstAnbauwandSeite::initTestCase()
 {
     guiGlobalAnlegen(umgebung);
     global->UpdateSuche = false;
-    katalog.baustoffe.insert(Schamotte, baustoff(Schamotte, "Schamotte", 1.0, 2000.0, 1.0));
-    katalog.baustoffe.insert(Daemmung, baustoff(Daemmung, "Daemmung", 0.05, 100.0, 1.0));
-    katalog.baustoffe.insert(Stahl, baustoff(Stahl, "Stahl", 50.0, 7850.0, 0.46));
-    katalog.baustoffe.insert(OhneDichte, baustoff(OhneDichte, "OhneDichte", 1.0, 0.0, 1.0));
+    eintragen(katalog);
     katalog.baustoffe.insert(Daemmung2, baustoff(Daemmung2, "Daemmplatte", 0.03456, 150.0, 1.0));
-    // Leitfaehigkeit von der Temperatur abhaengig
-    NormBaustoff schamotteT = baustoff(SchamotteT, "SchamotteT", -1.0, 2000.0, 1.0);
-    schamotteT.LambdaBer = QStringLiteral("20#0.85;200#0.95;400#1.05;600#1.13");
-    katalog.baustoffe.insert(SchamotteT, schamotteT);
-    NormBaustoff daemmungT = baustoff(DaemmungT, "DaemmungT", -1.0, 100.0, 1.0);
-    daemmungT.LambdaBer = QStringLiteral("20#0.04;200#0.06;400#0.09;600#0.12");
-    katalog.baustoffe.insert(DaemmungT, daemmungT);
 }
 
 void TstAnbauwandSeite::festerKatalog()
