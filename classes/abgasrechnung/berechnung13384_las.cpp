@@ -476,26 +476,22 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
     {
         Leitung abgasSeite;
         Leitung luftSeite;
+        // n gleiche Stuecke ueber die Laenge l; Bezug der Abgasseite bezugAbgas
+        void setzen(const Leitung &abgas, const Leitung &luft, double l, int n, double bezugAbgas)
+        {
+            abgasSeite = abgas;
+            luftSeite = luft;
+            abgasSeite.Laenge = l / n;
+            abgasSeite.bezugslaenge = bezugAbgas;
+            luftSeite.Laenge = l / n;
+            luftSeite.bezugslaenge = l;
+        }
     };
     std::array<TeilLeitungen, 2> teilLeitungen;
-    if (nh > 0) {
-        TeilLeitungen &t = teilLeitungen[0];
-        t.abgasSeite = *vs0;
-        t.luftSeite = p->lasWaagerecht;
-        t.abgasSeite.Laenge = L_VS / nh;
-        t.abgasSeite.bezugslaenge = L_VS;
-        t.luftSeite.Laenge = L_VS / nh;
-        t.luftSeite.bezugslaenge = L_VS;
-    }
-    if (nv > 0) {
-        TeilLeitungen &t = teilLeitungen[1];
-        t.abgasSeite = *sch0;
-        t.luftSeite = p->lasSenkrecht;
-        t.abgasSeite.Laenge = L_SCH / nv;
-        t.abgasSeite.bezugslaenge = laengeSchornstein;
-        t.luftSeite.Laenge = L_SCH / nv;
-        t.luftSeite.bezugslaenge = L_SCH;
-    }
+    if (nh > 0)
+        teilLeitungen[0].setzen(*vs0, p->lasWaagerecht, L_VS, nh, L_VS);
+    if (nv > 0)
+        teilLeitungen[1].setzen(*sch0, p->lasSenkrecht, L_SCH, nv, laengeSchornstein);
     QVector<Stueck> stuecke(nh + nv);
 
     // Temperatur der eintretenden Luft
