@@ -416,6 +416,14 @@ void combospinWgt::setMaxDecimals(int n)
     validator->setDecimals(n);
 }
 
+void combospinWgt::setWertWenn(bool gibt, double wert)
+{
+    if (gibt)
+        setWert(wert);
+    else
+        setKeinWert();
+}
+
 void combospinWgt::setKeinWert()
 {
     mWert = gesetzterWert = 0.0;

@@ -102,6 +102,8 @@ public:
     void setHinweis(const QString &text);
     // Fuer ein Ergebnis, das sich (noch) nicht angeben laesst: "–" statt einer Zahl.
     void setKeinWert();
+    // Der Wert, wenn es ihn gibt, sonst "–"
+    void setWertWenn(bool gibt, double wert);
     void setMaxDecimals(int n);
     void setSpinStep(double d);
     void setComboWerte(const QString &s);

@@ -70,10 +70,7 @@ void dlgLAIRechner::neuRechnen()
         wb::pruefen(wb::LaiHeizlast, d.heizlastDIN12831, meldung);
     ui->tlFehler->setText(meldung.trimmed());
     ui->pbOk->setEnabled(meldung.isEmpty());
-    if (meldung.isEmpty())
-        ui->csbMax->setWert(d.maxNennwaermeleistung());
-    else
-        ui->csbMax->setKeinWert();
+    ui->csbMax->setWertWenn(meldung.isEmpty(), d.maxNennwaermeleistung());
 }
 
 void dlgLAIRechner::on_csbHeizlast_wertChanged(double d)

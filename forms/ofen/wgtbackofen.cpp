@@ -121,10 +121,7 @@ void wgtBackofen::berechnen()
     // dann kein Ergebnis.
     const bool fehler = b.pruefen();
     tlFehler->setText(b.fehlerText.trimmed());
-    if (fehler && !(b.Durchsatz > 0.0))
-        csbDurchsatz->setKeinWert();
-    else
-        csbDurchsatz->setWert(b.Durchsatz);
+    csbDurchsatz->setWertWenn(!fehler || b.Durchsatz > 0.0, b.Durchsatz);
     csbGewDicke->setWert(b.GewoelbeDicke);
     csbBackflaeche->setWert(b.BackFlaeche);
     const QSignalBlocker sperre(chbDaemmung);

@@ -55,13 +55,9 @@ void wgtBackofenErg::berechnen()
     Backofen &b = Projekt::instanz()->backofen;
     csbTab->setWert(b.Tab);
     // Ohne Durchsatz (eine Eingabe fehlt) kein Abgas, das wie gerechnet aussieht
-    if (b.pruefen() && !(b.Mab > 0.0)) {
-        csbMab->setKeinWert();
-        csbLuftbedarf->setKeinWert();
-    } else {
-        csbMab->setWert(b.Mab);
-        csbLuftbedarf->setWert(b.VLB);
-    }
+    const bool abgas = !b.pruefen() || b.Mab > 0.0;
+    csbMab->setWertWenn(abgas, b.Mab);
+    csbLuftbedarf->setWertWenn(abgas, b.VLB);
     widerstaendeBerechnen();
 }
 

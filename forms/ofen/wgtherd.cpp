@@ -155,10 +155,7 @@ void wgtHerd::berechnen()
     // dann kein Ergebnis.
     const bool fehler = h.pruefen();
     tlFehler->setText(h.fehlerText.trimmed());
-    if (fehler && !(h.Durchsatz > 0.0))
-        csbDurchsatz->setKeinWert();
-    else
-        csbDurchsatz->setWert(h.Durchsatz);
+    csbDurchsatz->setWertWenn(!fehler || h.Durchsatz > 0.0, h.Durchsatz);
 }
 
 void wgtHerd::slotWertChanged(double wert)

@@ -82,13 +82,9 @@ void wgtHerdErg::berechnen()
     Herd &h = p->herd;
     csbTab->setWert(h.Tab);
     // Ohne Durchsatz (eine Eingabe fehlt) kein Abgas, das wie gerechnet aussieht
-    if (h.pruefen() && !(h.Mab > 0.0)) {
-        csbMab->setKeinWert();
-        csbLuftbedarf->setKeinWert();
-    } else {
-        csbMab->setWert(h.Mab);
-        csbLuftbedarf->setWert(h.vlb);
-    }
+    const bool abgas = !h.pruefen() || h.Mab > 0.0;
+    csbMab->setWertWenn(abgas, h.Mab);
+    csbLuftbedarf->setWertWenn(abgas, h.vlb);
     herdBereichZeigen(csbFlaecheRost, h.MinFlaecheRost, h.MaxFlaecheRost, h.MaxFlaecheRost > 0.0);
     csbFlaecheRostTat->setWert(h.FlaecheRost.wert);
     herdBereichZeigen(csbErsterZug, 0.9 * h.QuerschnittErsterZug, 1.1 * h.QuerschnittErsterZug,

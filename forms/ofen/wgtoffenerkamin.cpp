@@ -246,10 +246,7 @@ void wgtOffenerKamin::dpZeigen()
     // Berechnet wird der Foerderdruck aus dem Stutzenquerschnitt: solange
     // eine Weite fehlt, gibt es ihn nicht (eine 0 saehe gerechnet aus).
     const bool stutzenVollstaendig = k.StutzenAbm1 > 0.0 && (k.StutzenForm < 2 || k.StutzenAbm2 > 0.0);
-    if (k.rechneDp && !stutzenVollstaendig)
-        csbDp->setKeinWert();
-    else
-        csbDp->setWert(k.Dp);
+    csbDp->setWertWenn(!k.rechneDp || stutzenVollstaendig, k.Dp);
 }
 
 void wgtOffenerKamin::slotWertChanged(double d)
