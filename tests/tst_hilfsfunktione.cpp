@@ -104,6 +104,16 @@ void TstHilfsfunktione::getBereich_data()
         << "<N>a</<N>N>b\n</N>" << "<N>" << "</N>" << QStringList{"ab"};
     QTest::newRow("schliessendes Tag doppelt am Ende")
         << "<N>\na\n</N></N>" << "<N>" << "</N>" << QStringList{"a"};
+    // Fuer das Verzeichnis der Marken: "<" ohne ">" dahinter, eine Marke
+    // hinter einem offenen "<", ein Zeichen, das klein wie ein Buchstabe der
+    // Marke ist (Kelvin-Zeichen -> k), Marken mit ">" (im Text gesucht).
+    QTest::newRow("spitze Klammer ohne Ende davor")
+        << "a<b\n<<N>\nx=1\n<</N>\n<" << "<N>" << "</N>" << QStringList{"x=1", "<"};
+    QTest::newRow("Kelvin-Zeichen in der Marke")
+        << QString::fromUtf8("<\u212A>\nx=1\n</k>") << "<k>" << "</k>"
+        << QStringList{QString::fromUtf8("<\u212A>"), "x=1"};
+    QTest::newRow("Marke mit > im Namen")
+        << "<a>b>\nx=1\n</a>b>" << "<a>b>" << "</a>b>" << QStringList{"x=1"};
 }
 
 void TstHilfsfunktione::getBereich()
@@ -113,6 +123,9 @@ void TstHilfsfunktione::getBereich()
     QFETCH(QString, close);
     QFETCH(QStringList, zeilen);
     QCOMPARE(::getBereich(text, open, close), zeilen);
+    // Ueber das Verzeichnis der Marken (so liest das Projekt) dasselbe
+    const MarkenVerzeichnis verzeichnis(text);
+    QCOMPARE(::getBereich(verzeichnis, open, close), zeilen);
 }
 
 void TstHilfsfunktione::getBereichGrosserText()
@@ -126,6 +139,9 @@ void TstHilfsfunktione::getBereichGrosserText()
     QVERIFY(text.size() > 500000);
 
     QCOMPARE(::getBereich(text, "<Umgebung>", "</Umgebung>"), QStringList{"Tu=15"});
+    const MarkenVerzeichnis verzeichnis(text);
+    QCOMPARE(::getBereich(verzeichnis, "<Umgebung>", "</Umgebung>"), QStringList{"Tu=15"});
+    QCOMPARE(::getBereich(verzeichnis, "<Leitung>", "</Leitung>").size(), 20000);
     QCOMPARE(::getBereich(text, "<Zuluft>", "</Zuluft>"), QStringList{});
     // Gierig ueber alle Leitungen: je Block eine Zeile, die Tags fallen weg.
     const QStringList alle = ::getBereich(text, "<Leitung>", "</Leitung>");

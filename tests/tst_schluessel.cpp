@@ -1,6 +1,9 @@
 #include "kern/schluessel.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <cmath>
 
 // Abfragen der Projekttabellen mit dem Schluessel als Literal: sie teilen
 // einen Puffer je Thread, also muss jede Abfrage genau ihren Schluessel
@@ -12,6 +15,8 @@ class TstSchluessel : public QObject
 
 private slots:
     void literalWieText();
+    void zahlWieQt();
+    void zeileAnhaengen();
 };
 
 void TstSchluessel::literalWieText()
@@ -46,6 +51,45 @@ void TstSchluessel::literalWieText()
     QCOMPARE(bleibt.wert, 9.0);
     Schluessel::paarWennWert(t, "Paar", bleibt);
     QCOMPARE(bleibt.wert, q.wert);
+}
+
+// Zahlen werden ohne QString::number geschrieben (schneller, ohne
+// Spracheinstellung); die Datei muss Zeichen fuer Zeichen gleich bleiben.
+void TstSchluessel::zahlWieQt()
+{
+    QVector<double> werte = {0.0, -0.0, 1.0, -1.0, 0.1, 0.25, 1.5e-5, 1e-4, 9.99999e-5, 0.000123456789,
+                             123456.5, 999999.5, 1e6, 1234567.0, 1e21, 1.7976931348623157e308,
+                             4.9e-324, 2.2250738585072014e-308, 0.18, 230.0, 1.0 / 3.0, -2.5e-7,
+                             -123456.5, 12345.25, 1234.125, 0.0001234565};
+    // Zufallswerte ueber alle Groessenordnungen, fest gesaet
+    QRandomGenerator zufall(4711);
+    for (int i = 0; i < 200000; ++i) {
+        const double m = zufall.generateDouble() * 10.0;
+        const int e = zufall.bounded(-30, 30);
+        werte << (zufall.bounded(2) ? -1.0 : 1.0) * m * std::pow(10.0, e);
+        // auch Werte genau auf der Rundungsgrenze der sechsten Stelle
+        werte << std::round(m * 1e6) / 1e6 + 5e-7;
+    }
+    werte << qInf() << -qInf() << qQNaN();
+    for (double x : werte) {
+        if (Schluessel::zahlText(x) != QString::number(x, 'g', 6))
+            QFAIL(qPrintable(QStringLiteral("%1: %2 statt %3").arg(x, 0, 'g', 17)
+                                 .arg(Schluessel::zahlText(x), QString::number(x, 'g', 6))));
+    }
+}
+
+// "s += wertZeile(...)" und die Zeile als QString sind dasselbe.
+void TstSchluessel::zeileAnhaengen()
+{
+    QString s = QStringLiteral("<A>\n");
+    s += Schluessel::wertZeile("Text", QStringLiteral("a b"));
+    s += Schluessel::wertZeile("Zahl", 0.18);
+    s += Schluessel::wertZeile("Ganz", -42);
+    s += Schluessel::wertZeile("Flag", true);
+    s += Schluessel::wertZeile("Paar", WertMitFlag{4.0, true});
+    QCOMPARE(s, QStringLiteral("<A>\nText=a b\nZahl=0.18\nGanz=-42\nFlag=1\nPaar=4<1\n"));
+    const QString zeile = Schluessel::wertZeile("Zahl", 1e6);
+    QCOMPARE(zeile, QStringLiteral("Zahl=1e+06\n"));
 }
 
 QTEST_GUILESS_MAIN(TstSchluessel)

@@ -59,9 +59,13 @@ Feuerstaette::Feuerstaette()
 QString Feuerstaette::schreiben() const
 {
     using namespace Schluessel;
-    // Die Bezeichnung traegt "<br>" statt eines Zeilenumbruchs.
+    // Die Bezeichnung traegt "<br>" statt eines Zeilenumbruchs (auch im
+    // Speicher, etwa "Hersteller<br>Typ"); andere spitze Klammern in Texten
+    // werden maskiert (ein "</VS0>" im Namen beendete beim Lesen sonst einen
+    // anderen Abschnitt).
+    const QString br = QStringLiteral("<br>");
     QString s;
-    s += wertZeile("Bezeichnung", einzeilig(Bezeichnung, QStringLiteral("<br>")));
+    s += wertZeile("Bezeichnung", einzeilig(maskiert(Bezeichnung), br).replace(maskiert(br), br));
     s += wertZeile("Brennstoff", Brennstoff);
     s += wertZeile("Mab", Mab);
     s += wertZeile("Tab", Tab);
@@ -75,9 +79,9 @@ QString Feuerstaette::schreiben() const
     s += wertZeile("Luftbedarf1", Luftbedarf1);
     s += wertZeile("Luftbedarf2", Luftbedarf2);
     s += wertZeile("QN", QN);
-    s += wertZeile("Art", einzeilig(Art));
-    s += wertZeile("Hersteller", einzeilig(Hersteller));
-    s += wertZeile("Typ4TAF", einzeilig(Typ4TAF));
+    s += wertZeile("Art", textZeile(Art));
+    s += wertZeile("Hersteller", textZeile(Hersteller));
+    s += wertZeile("Typ4TAF", textZeile(Typ4TAF));
     return s;
 }
 
@@ -87,7 +91,7 @@ int Feuerstaette::lesen(const QStringList &zeilen)
 {
     using namespace Schluessel;
     const Tabelle w = tabelle(zeilen);
-    Bezeichnung = w.value(QStringLiteral("Bezeichnung"));
+    Bezeichnung = Schluessel::demaskiert(w.value(QStringLiteral("Bezeichnung")));
     Brennstoff = brennstoffBegrenzt(ganzzahl(w, "Brennstoff"));
     Mab = zahl(w, "Mab");
     Tab = zahl(w, "Tab");
@@ -104,9 +108,9 @@ int Feuerstaette::lesen(const QStringList &zeilen)
     Luftbedarf1 = zahl(w, "Luftbedarf1");
     Luftbedarf2 = zahl(w, "Luftbedarf2");
     QN = zahl(w, "QN");
-    Art = w.value(QStringLiteral("Art"));
-    Hersteller = w.value(QStringLiteral("Hersteller"));
-    Typ4TAF = w.value(QStringLiteral("Typ4TAF"));
+    Art = Schluessel::demaskiert(w.value(QStringLiteral("Art")));
+    Hersteller = Schluessel::demaskiert(w.value(QStringLiteral("Hersteller")));
+    Typ4TAF = Schluessel::demaskiert(w.value(QStringLiteral("Typ4TAF")));
     return 0;
 }
 

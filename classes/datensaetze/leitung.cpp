@@ -114,7 +114,9 @@ QString Leitung::schreiben() const
 {
     using namespace Schluessel;
     // Texte (Schichtaufbau, Hersteller, Typ) stehen in einer Zeile; hier
-    // wird jedes "\r" und "\n" fuer sich ein Blank.
+    // wird jedes "\r" und "\n" fuer sich ein Blank. Spitze Klammern werden
+    // maskiert: ein "</WE>" im Typ beendete sonst beim Lesen einen frueheren
+    // Abschnitt.
     QString s;
     s += wertZeile("Bauart", Bauart);
     s += wertZeile("Form", Form);
@@ -135,10 +137,10 @@ QString Leitung::schreiben() const
     s += wertZeile("AnteileProzent", AnteileProzent);
     s += einzelWiderstaende.schreiben();
     s += wertZeile("istEinzelSchichten", istEinzelSchichten);
-    s += wertZeile("EinzelSchichten", einzeiligJeZeichen(EinzelSchichten));
+    s += wertZeile("EinzelSchichten", maskiert(einzeiligJeZeichen(EinzelSchichten)));
     s += wertZeile("istSystem", istSystem);
-    s += wertZeile("Hersteller", einzeiligJeZeichen(Hersteller));
-    s += wertZeile("Typ", einzeiligJeZeichen(Typ));
+    s += wertZeile("Hersteller", maskiert(einzeiligJeZeichen(Hersteller)));
+    s += wertZeile("Typ", maskiert(einzeiligJeZeichen(Typ)));
     s += wertZeile("FormInnenA", FormInnenA);
     s += wertZeile("Seite1InnenA", Seite1InnenA);
     s += wertZeile("Seite2InnenA", Seite2InnenA);
@@ -210,10 +212,10 @@ int Leitung::lesen(const QStringList &zeilen)
     einzelWiderstaende.lesen(m);
 
     istEinzelSchichten = flag(m, "istEinzelSchichten");
-    EinzelSchichten = m.value(QStringLiteral("EinzelSchichten"));
+    EinzelSchichten = demaskiert(m.value(QStringLiteral("EinzelSchichten")));
     istSystem = flag(m, "istSystem");
-    Hersteller = m.value(QStringLiteral("Hersteller"));
-    Typ = m.value(QStringLiteral("Typ"));
+    Hersteller = demaskiert(m.value(QStringLiteral("Hersteller")));
+    Typ = demaskiert(m.value(QStringLiteral("Typ")));
     RauhigkeitInnenA = ganzzahl(m, "RauhigkeitInnenA");
     WRauhigkeitInnenA = zahl(m, "WRauhigkeitInnenA");
     FormInnenA = ganzzahl(m, "FormInnenA");

@@ -99,7 +99,7 @@ QString OffenerKamin::schreiben() const
     s += wertZeile("StutzenAbm2", StutzenAbm2);
     s += wertZeile("HoeherAlsBreit", HoeherAlsBreit);
     s += wertZeile("Hersteller", Schluessel::textZeile(Hersteller));
-    s += wertZeile("TypenList", einzeiligJeZeichen(TypenList.join(QLatin1Char('#'))));
+    s += wertZeile("TypenList", maskiert(einzeiligJeZeichen(TypenList.join(QLatin1Char('#')))));
     // Stich des Rundbogens: am Ende, aeltere Programme ueberlesen ihn.
     // Ohne ihn wuerde die Oeffnungsflaeche nach dem Wiederoeffnen kleiner.
     s += wertZeile("Hoehe1", Hoehe1);
@@ -150,7 +150,7 @@ void OffenerKamin::lesen(const QStringList &zeilen)
     HoeherAlsBreit = flag(w, QStringLiteral("HoeherAlsBreit"));
     Hersteller = Schluessel::demaskiert(w.value(QStringLiteral("Hersteller")));
     // Leere Teile bleiben: ein fehlender Wert ergibt einen leeren Eintrag.
-    TypenList = w.value(QStringLiteral("TypenList")).split(QLatin1Char('#'));
+    TypenList = Schluessel::demaskiert(w.value(QStringLiteral("TypenList"))).split(QLatin1Char('#'));
 }
 
 bool OffenerKamin::pruefen()

@@ -110,7 +110,7 @@ QString Waermeerzeuger::schreiben() const
     using Schluessel::wertZeile;
     // Je Art ein eigener Schreiber: der Typ des Felds waehlt die Form.
     auto text = [&s](const char *schluessel, const QString &wert) {
-        s += wertZeile(schluessel, Schluessel::einzeilig(wert));
+        s += wertZeile(schluessel, Schluessel::textZeile(wert));
     };
     auto ganz = [&s](const char *schluessel, int wert) { s += wertZeile(schluessel, wert); };
     auto zahlZeile = [&s](const char *schluessel, double wert) { s += wertZeile(schluessel, wert); };
@@ -214,7 +214,7 @@ QString Waermeerzeuger::schreiben() const
 int Waermeerzeuger::lesen(const QStringList &zeilen)
 {
     const Schluessel::Tabelle w = Schluessel::tabelle(zeilen);
-    auto t = [&w](const char *schluessel) { return w.value(QLatin1String(schluessel)); };
+    auto t = [&w](const char *schluessel) { return Schluessel::demaskiert(w.value(QLatin1String(schluessel))); };
     auto z = [&w](const char *schluessel) { return Schluessel::zahl(w, QLatin1String(schluessel)); };
     auto g = [&w](const char *schluessel) { return Schluessel::ganzzahl(w, QLatin1String(schluessel)); };
     auto k = [&w](const char *schluessel) { return Schluessel::flag(w, QLatin1String(schluessel)); };

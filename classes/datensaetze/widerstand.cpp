@@ -54,8 +54,9 @@ Widerstand::Widerstand(const QString &katalogBlock)
 
 QString Widerstand::schreiben() const
 {
-    // Ein Zeilenumbruch im Namen wuerde die Projektdatei zerreissen.
-    QString name = Bezeichnung;
+    // Ein Zeilenumbruch im Namen wuerde die Projektdatei zerreissen, eine
+    // Marke ("</VS0>") einen Abschnitt beenden: spitze Klammern maskiert.
+    QString name = Schluessel::maskiert(Bezeichnung);
     name.replace(QLatin1Char('\r'), QLatin1Char(' '));
     name.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return QStringLiteral("%1#").arg(Index) + QStringLiteral("%1#").arg(name)
@@ -72,9 +73,9 @@ void Widerstand::lesen(const QString &text)
     Bezeichnung.clear();
     Wert = 0.0;
     if (felder.size() == 2) {
-        Bezeichnung = felder.at(1);
+        Bezeichnung = Schluessel::demaskiert(felder.at(1));
     } else if (felder.size() >= 3) {
-        Bezeichnung = felder.mid(1, felder.size() - 2).join(QLatin1Char('#'));
+        Bezeichnung = Schluessel::demaskiert(felder.mid(1, felder.size() - 2).join(QLatin1Char('#')));
         // Wie jede Zahl der Datei: unlesbar, "nan" oder "inf" gilt 0.
         Wert = Schluessel::zahlAusText(felder.last());
     }

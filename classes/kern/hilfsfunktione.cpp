@@ -59,16 +59,15 @@ bool sucheBlockMinimal(const QString &text, int von, const QString &openTag,
 
 } // namespace
 
-QStringList getBereich(const QString &text, const QString &openTag, const QString &closeTag)
+namespace {
+
+// Der Block von der Marke an a bis zur Schlussmarke an e (beide schon
+// gesucht, e < 0: keine).
+QStringList bereichZwischen(const QString &text, int a, int e, const QString &openTag, const QString &closeTag)
 {
-    // Gierig: vom ersten oeffnenden Tag bis zum letzten schliessenden Tag,
-    // das dahinter irgendwo im Text steht.
-    const int a = openTag.isEmpty() ? 0 : text.indexOf(openTag, 0, Qt::CaseInsensitive);
     if (a < 0)
         return {};
     const int nachOpen = a + openTag.size();
-    const int e = closeTag.isEmpty() ? text.size()
-                                     : text.lastIndexOf(closeTag, -1, Qt::CaseInsensitive);
     if (e < nachOpen)
         return {};
     const int laenge = e + closeTag.size() - a;
@@ -90,6 +89,86 @@ QStringList getBereich(const QString &text, const QString &openTag, const QStrin
         }
     }
     return blockZeilen(text.mid(a, laenge), openTag, closeTag);
+}
+
+} // namespace
+
+QStringList getBereich(const QString &text, const QString &openTag, const QString &closeTag)
+{
+    // Gierig: vom ersten oeffnenden Tag bis zum letzten schliessenden Tag,
+    // das dahinter irgendwo im Text steht.
+    const int a = openTag.isEmpty() ? 0 : text.indexOf(openTag, 0, Qt::CaseInsensitive);
+    if (a < 0)
+        return {};
+    const int e = closeTag.isEmpty() ? text.size() : text.lastIndexOf(closeTag, -1, Qt::CaseInsensitive);
+    return bereichZwischen(text, a, e, openTag, closeTag);
+}
+
+QStringList getBereich(const MarkenVerzeichnis &verzeichnis, const QString &openTag, const QString &closeTag)
+{
+    const QString &text = verzeichnis.text();
+    const int a = openTag.isEmpty() ? 0 : verzeichnis.erste(openTag);
+    if (a < 0)
+        return {};
+    const int e = closeTag.isEmpty() ? text.size() : verzeichnis.letzte(closeTag);
+    return bereichZwischen(text, a, e, openTag, closeTag);
+}
+
+MarkenVerzeichnis::MarkenVerzeichnis(const QString &text)
+    : m_text(&text)
+{
+    // Jedes "<" mit dem Namen bis zum naechsten ">"; das naechste ">" wird
+    // nur gesucht, wenn das letzte hinter uns liegt (linear auch bei vielen
+    // "<" ohne ">").
+    int groesser = -1;
+    for (int i = text.indexOf(QLatin1Char('<')); i >= 0; i = text.indexOf(QLatin1Char('<'), i + 1)) {
+        if (groesser < i) {
+            groesser = text.indexOf(QLatin1Char('>'), i + 1);
+            if (groesser < 0)
+                break;   // danach schliesst keine Marke mehr
+        }
+        m_marken.append(Marke{i, groesser - i - 1});
+    }
+}
+
+namespace {
+
+// "<Name>" ohne weitere spitze Klammern: nur solche Marken stehen im
+// Verzeichnis; nach anderen wird im Text gesucht.
+bool einfacheMarke(const QString &marke)
+{
+    return marke.size() >= 2 && marke.startsWith(QLatin1Char('<')) && marke.endsWith(QLatin1Char('>'))
+           && marke.indexOf(QLatin1Char('<'), 1) < 0 && marke.indexOf(QLatin1Char('>')) == marke.size() - 1;
+}
+
+} // namespace
+
+bool MarkenVerzeichnis::passt(const Marke &m, const QStringRef &name) const
+{
+    return m.laenge == name.size()
+           && QStringRef::compare(m_text->midRef(m.stelle + 1, m.laenge), name, Qt::CaseInsensitive) == 0;
+}
+
+int MarkenVerzeichnis::erste(const QString &marke) const
+{
+    if (!einfacheMarke(marke))
+        return m_text->indexOf(marke, 0, Qt::CaseInsensitive);
+    const QStringRef name = marke.midRef(1, marke.size() - 2);
+    for (const Marke &m : m_marken)
+        if (passt(m, name))
+            return m.stelle;
+    return -1;
+}
+
+int MarkenVerzeichnis::letzte(const QString &marke) const
+{
+    if (!einfacheMarke(marke))
+        return m_text->lastIndexOf(marke, -1, Qt::CaseInsensitive);
+    const QStringRef name = marke.midRef(1, marke.size() - 2);
+    for (int k = m_marken.size() - 1; k >= 0; --k)
+        if (passt(m_marken.at(k), name))
+            return m_marken.at(k).stelle;
+    return -1;
 }
 
 QStringList getBereiche(const QString &text, const QString &openTag, const QString &closeTag)

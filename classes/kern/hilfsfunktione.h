@@ -5,10 +5,38 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // --- Markierte Textbloecke ("<Tag>" ... "</Tag>") und Schluesseltabellen ---
 
 QStringList getBereich(const QString &text, const QString &openTag, const QString &closeTag);
+
+// Verzeichnis der Marken "<Name>" eines Textes, fuer viele Abschnitte aus
+// demselben Text (ein Projekt hat gut hundert): jede Suche geht ueber die
+// Marken statt ueber den ganzen Text und findet dasselbe wie indexOf bzw.
+// lastIndexOf ohne Ruecksicht auf Gross-/Kleinschreibung. Der Text muss
+// leben, solange das Verzeichnis gebraucht wird.
+class MarkenVerzeichnis
+{
+public:
+    explicit MarkenVerzeichnis(const QString &text);
+    const QString &text() const { return *m_text; }
+    int erste(const QString &marke) const;    // -1: nicht im Text
+    int letzte(const QString &marke) const;
+
+private:
+    struct Marke
+    {
+        int stelle;   // des "<"
+        int laenge;   // des Namens bis zum naechsten ">"
+    };
+    bool passt(const Marke &m, const QStringRef &name) const;
+    const QString *m_text;
+    QVector<Marke> m_marken;
+};
+
+// Wie getBereich ueber den Text des Verzeichnisses.
+QStringList getBereich(const MarkenVerzeichnis &verzeichnis, const QString &openTag, const QString &closeTag);
 QStringList getBereiche(const QString &text, const QString &openTag, const QString &closeTag);
 QMap<QString, QString> getBereichMap(const QString &text, const QString &openTag, const QString &closeTag);
 

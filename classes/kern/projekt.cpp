@@ -54,6 +54,25 @@ QStringList schneide(const QString &text, const QString &tag)
     return getBereich(text, marke(tag, false), marke(tag, true));
 }
 
+// Der Dateitext beim Lesen, mit dem Verzeichnis seiner Marken: jeder
+// Abschnitt sucht seine Marken darin statt im ganzen Text.
+struct Quelle
+{
+    const QString &text;
+    const MarkenVerzeichnis marken;
+    explicit Quelle(const QString &t)
+        : text(t)
+        , marken(t)
+    {
+    }
+    operator const QString &() const { return text; }
+};
+
+QStringList schneide(const Quelle &quelle, const QString &tag)
+{
+    return getBereich(quelle.marken, marke(tag, false), marke(tag, true));
+}
+
 // Erster ganzer Block mit Marken (kuerzester Treffer), leer wenn keiner.
 QString ersterBlock(const QString &text, const QString &tag)
 {
@@ -96,7 +115,7 @@ unsigned int versionAusText(QString v)
 struct Eintrag
 {
     std::function<QString(Projekt &)> schreiben;
-    std::function<void(Projekt &, const QString &)> lesen;
+    std::function<void(Projekt &, const Quelle &)> lesen;
 };
 
 // Abschnitt, der geschrieben wird, wenn bedingung gilt, und gelesen wird,
@@ -106,7 +125,7 @@ Eintrag einfach(const QString &tag, std::function<bool(const Projekt &)> bedingu
                 Leser leser)
 {
     return Eintrag{[=](Projekt &p) { return bedingung(p) ? abschnitt(tag, rumpf(p)) : QString(); },
-                   [=](Projekt &p, const QString &text) {
+                   [=](Projekt &p, const Quelle &text) {
                        const QStringList zeilen = schneide(text, tag);
                        if (!zeilen.isEmpty())
                            leser(p, zeilen);
@@ -127,7 +146,7 @@ QString nummeriert(const QString &tag, const Liste &liste, int n)
 }
 
 template<typename Liste>
-void nummeriertLesen(const QString &text, const QString &tag, Liste &liste, int n)
+void nummeriertLesen(const Quelle &text, const QString &tag, Liste &liste, int n)
 {
     for (int i = 0; i < n && i < liste.size(); ++i) {
         const QStringList zeilen = schneide(text, tag + QString::number(i));
@@ -226,9 +245,14 @@ QString tafRumpf(QString taf)
     if (taf.endsWith(QLatin1Char('\n')))
         taf.chop(1);
     QString rumpf;
-    for (const QString &zeile : taf.split(QLatin1Char('\n')))
+    for (QString zeile : taf.split(QLatin1Char('\n'))) {
+        // Ein "\r" am Zeilenende ginge beim naechsten Lesen mit dem
+        // Zeilenende verloren ("\r\n" wird "\n"): gar nicht erst schreiben.
+        while (zeile.endsWith(QLatin1Char('\r')))
+            zeile.chop(1);
         if (!istMarkenZeile(zeile))
             rumpf += zeile + QLatin1Char('\n');
+    }
     return rumpf;
 }
 
@@ -244,7 +268,7 @@ const QVector<Eintrag> &abschnitte()
     static const QVector<Eintrag> tabelle = {
         // 1 Kopf
         Eintrag{[](Projekt &p) { return abschnitt("Projekt", p.kopfSchreiben()); },
-                [](Projekt &p, const QString &text) {
+                [](Projekt &p, const Quelle &text) {
                     const QStringList zeilen = schneide(text, "Projekt");
                     if (!zeilen.isEmpty())
                         p.kopfLesen(zeilen);
@@ -285,7 +309,7 @@ const QVector<Eintrag> &abschnitte()
                                ? abschnitt("WKOHK", p.wkoRaumModel.schreiben())
                                : QString();
                 },
-                [](Projekt &p, const QString &text) {
+                [](Projekt &p, const Quelle &text) {
                     if (p.version >= 500) {
                         const QString block = ersterBlock(text, "WKOHK");
                         if (!block.isEmpty())
@@ -326,13 +350,13 @@ const QVector<Eintrag> &abschnitte()
                 [](Projekt &p, const QStringList &z) { p.grundofen15544.lesen(z); }),
         // Verbindungsstueck: "<VS0>" bis "<VS%1>" der benutzten Abschnitte
         Eintrag{[](Projekt &p) { return nummeriert("VS", p.vsAbschnitte, p.anzVSAbsch); },
-                [](Projekt &p, const QString &text) {
+                [](Projekt &p, const Quelle &text) {
                     nummeriertLesen(text, "VS", p.vsAbschnitte, p.anzVSAbsch);
                 }},
         einfach("Schornstein", immer, [](Projekt &p) { return p.schornstein.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.schornstein.lesen(z); }),
         Eintrag{[](Projekt &p) { return nummeriert("SCH", p.schAbschnitte, p.anzSchAbsch); },
-                [](Projekt &p, const QString &text) {
+                [](Projekt &p, const Quelle &text) {
                     nummeriertLesen(text, "SCH", p.schAbschnitte, p.anzSchAbsch);
                 }},
         // Einsatzrohr nur beim Schornstein mit Einsatzrohr (Bauart 1)
@@ -342,7 +366,7 @@ const QVector<Eintrag> &abschnitte()
                     return abschnitt("SchEinsatzrohr", p.schEinsatzrohr.schreiben())
                            + nummeriert("SCHER", p.schEinsatzrohr.abschnitte, anzahlER(p));
                 },
-                [](Projekt &p, const QString &text) {
+                [](Projekt &p, const Quelle &text) {
                     if (p.schornstein.Bauart != 1)
                         return;
                     const QStringList zeilen = schneide(text, "SchEinsatzrohr");
@@ -352,7 +376,7 @@ const QVector<Eintrag> &abschnitte()
                 }},
         // Zuluftleitung: ab 4.08 ein eigener Abschnitt, davor im Kopf beschrieben
         Eintrag{[](Projekt &p) { return abschnitt("Luftleitung", p.luftleitung.schreiben()); },
-                [](Projekt &p, const QString &text) {
+                [](Projekt &p, const Quelle &text) {
                     if (p.version >= 408) {
                         const QString block = ersterBlock(text, "Luftleitung");
                         if (!block.isEmpty())
@@ -364,7 +388,7 @@ const QVector<Eintrag> &abschnitte()
         Eintrag{[](Projekt &p) {
                     return p.vorhandenNLV > 0 ? abschnitt("NLV", p.nebenluftvorrichtung.schreiben()) : QString();
                 },
-                [](Projekt &p, const QString &text) {
+                [](Projekt &p, const Quelle &text) {
                     const QStringList zeilen = schneide(text, "NLV");
                     if (zeilen.isEmpty())
                         return;
@@ -394,7 +418,7 @@ const QVector<Eintrag> &abschnitte()
                     return p.anbauWandVorhanden != 0 ? abschnitt("AnbauWand", p.anbauWand.schreiben())
                                                      : QString();
                 },
-                [](Projekt &p, const QString &text) {
+                [](Projekt &p, const Quelle &text) {
                     if (schneide(text, "AnbauWand").isEmpty())
                         return;
                     p.anbauWandVorhanden = 1;
@@ -410,7 +434,7 @@ const QVector<Eintrag> &abschnitte()
                 [](Projekt &p, const QStringList &z) { p.luftverbund.lesen(z); }),
         // Umsetzungen alter Dateien, nach dem Verbund und vor den Zuegen
         Eintrag{[](Projekt &) { return QString(); },
-                [](Projekt &p, const QString &text) {
+                [](Projekt &p, const Quelle &text) {
                     if (p.version < 406)
                         p.zuluftleitungVerlegen();
                     if (p.version <= 410)
@@ -419,7 +443,7 @@ const QVector<Eintrag> &abschnitte()
         einfach("KonfErkl", immer, [](Projekt &p) { return p.konfErkl.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.konfErkl.lesen(z); }),
         Eintrag{[](Projekt &p) { return abschnitt("Nachheizflaeche", p.nachheizflaeche.schreiben()); },
-                [](Projekt &p, const QString &text) {
+                [](Projekt &p, const Quelle &text) {
                     const QString block = ersterBlock(text, "Nachheizflaeche");
                     if (!block.isEmpty())
                         p.nachheizflaeche.lesen(block);
@@ -706,8 +730,9 @@ void Projekt::lesenText(const QString &text)
     // Die Formulardaten zuerst heraus: ihr Inhalt gehoert keinem anderen Abschnitt.
     QString taf;
     const QString rest = tafBloeckeHeraus(text, &taf);
+    const Quelle quelle(rest);
     for (const Eintrag &e : abschnitte())
-        e.lesen(*this, rest);
+        e.lesen(*this, quelle);
     tafDaten = taf;
 }
 

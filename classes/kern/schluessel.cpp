@@ -1,6 +1,11 @@
 #include "kern/schluessel.h"
 
+#include <QByteArray>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace Schluessel {
 
@@ -141,9 +146,39 @@ Tabelle katalogTabelle(const QString &block)
     return tabelleNurMitGleich(block.split(QLatin1Char('\n')));
 }
 
+int zahlZeichen(double x, char *puffer)
+{
+    // Genau auf der Mitte zwischen zwei sechsstelligen Zahlen (123456.5)
+    // rundet Qt vom Betrag weg, to_chars zur geraden Ziffer: solche Werte
+    // (und "inf", "nan") schreibt QString::number selbst.
+    bool mitte = false;
+    if (std::isfinite(x)) {
+        char stellen[40];
+        const std::to_chars_result r = std::to_chars(stellen, stellen + sizeof stellen, x, std::chars_format::scientific, 20);
+        const char *z = stellen + (stellen[0] == '-' ? 1 : 0);
+        // z: "d.ddddd5000...e+xx", die siebte Stelle an z[7]
+        mitte = r.ptr - z > 22 && z[7] == '5' && std::all_of(z + 8, z + 22, [](char c) { return c == '0'; });
+    }
+    if (!std::isfinite(x) || mitte) {
+        const QByteArray t = QByteArray::number(x, 'g', 6);
+        std::memcpy(puffer, t.constData(), size_t(t.size()));
+        return t.size();
+    }
+    if (x == 0.0) {
+        puffer[0] = '0';   // auch -0 (wie QString::number)
+        return 1;
+    }
+    // Wie QString::number(x, 'g', 6): 6 gueltige Stellen, kuerzeste Form
+    // ohne Nullen am Ende, Exponent ab 1e+06 und unter 1e-04; unabhaengig
+    // von der Spracheinstellung (printf naehme ihr Dezimalzeichen).
+    const std::to_chars_result r = std::to_chars(puffer, puffer + 31, x, std::chars_format::general, 6);
+    return int(r.ptr - puffer);
+}
+
 QString zahlText(double x)
 {
-    return QString::number(x, 'g', 6);
+    char puffer[32];
+    return QString::fromLatin1(puffer, zahlZeichen(x, puffer));
 }
 
 QString einzeilig(QString text, const QString &ersatz)
@@ -161,38 +196,67 @@ QString einzeiligJeZeichen(QString text)
     return text;
 }
 
-QString wertZeile(const char *schluessel, const QString &wert)
+WertZeile::WertZeile(const char *schluessel, const QString &text)
+    : m_schluessel(schluessel)
+    , m_text(text)
 {
-    // Eine Zeile, eine Anforderung von Speicher: ein Projekt schreibt
-    // einige hundert Zeilen, und jede Zwischenkette kostete eine weitere.
-    const QLatin1String k(schluessel);
-    QString zeile;
-    zeile.reserve(k.size() + wert.size() + 2);
-    zeile += k;
-    zeile += QLatin1Char('=');
-    zeile += wert;
-    zeile += QLatin1Char('\n');
-    return zeile;
 }
 
-QString wertZeile(const char *schluessel, double wert)
+WertZeile::WertZeile(const char *schluessel, double zahl)
+    : m_schluessel(schluessel)
+    , m_zahlLaenge(zahlZeichen(zahl, m_zahl))
 {
-    return wertZeile(schluessel, zahlText(wert));
 }
 
-QString wertZeile(const char *schluessel, int wert)
+WertZeile::WertZeile(const char *schluessel, int zahl)
+    : m_schluessel(schluessel)
 {
-    return wertZeile(schluessel, QString::number(wert));
+    const std::to_chars_result r = std::to_chars(m_zahl, m_zahl + sizeof m_zahl, zahl);
+    m_zahlLaenge = int(r.ptr - m_zahl);
 }
 
-QString wertZeile(const char *schluessel, bool wert)
+void WertZeile::anhaengen(QString &s) const
 {
-    return wertZeile(schluessel, wert ? QStringLiteral("1") : QStringLiteral("0"));
+    // s waechst dabei in grossen Schritten (wie jeder QString beim Anhaengen)
+    s += QLatin1String(m_schluessel);
+    s += QLatin1Char('=');
+    if (m_zahlLaenge >= 0)
+        s += QLatin1String(m_zahl, m_zahlLaenge);
+    else
+        s += m_text;
+    s += QLatin1Char('\n');
 }
 
-QString wertZeile(const char *schluessel, const WertMitFlag &wert)
+WertZeile::operator QString() const
 {
-    return wertZeile(schluessel, schreibeWertMitFlag(wert));
+    QString s;
+    anhaengen(s);
+    return s;
+}
+
+WertZeile wertZeile(const char *schluessel, const QString &wert)
+{
+    return WertZeile(schluessel, wert);
+}
+
+WertZeile wertZeile(const char *schluessel, double wert)
+{
+    return WertZeile(schluessel, wert);
+}
+
+WertZeile wertZeile(const char *schluessel, int wert)
+{
+    return WertZeile(schluessel, wert);
+}
+
+WertZeile wertZeile(const char *schluessel, bool wert)
+{
+    return WertZeile(schluessel, wert ? 1 : 0);
+}
+
+WertZeile wertZeile(const char *schluessel, const WertMitFlag &wert)
+{
+    return WertZeile(schluessel, schreibeWertMitFlag(wert));
 }
 
 } // namespace Schluessel

@@ -64,13 +64,41 @@ QString einzeiligJeZeichen(QString text);
 
 // Eine Zeile "Schluessel=Wert\n"; Zahlen wie zahlText, Kennungen als 1/0.
 // Texte werden unveraendert geschrieben (einzeilig ist Sache des Aufrufers).
-QString wertZeile(const char *schluessel, const QString &wert);
-QString wertZeile(const char *schluessel, double wert);
-QString wertZeile(const char *schluessel, int wert);
-QString wertZeile(const char *schluessel, bool wert);
-QString wertZeile(const char *schluessel, const WertMitFlag &wert);
+// "s += wertZeile(...)" haengt die Zeile ohne Zwischentext an s an (ein
+// Projekt schreibt einige tausend Zeilen); als QString ist sie die Zeile.
+class WertZeile
+{
+public:
+    WertZeile(const char *schluessel, const QString &text);
+    WertZeile(const char *schluessel, double zahl);
+    WertZeile(const char *schluessel, int zahl);
+    void anhaengen(QString &s) const;
+    operator QString() const;
+
+private:
+    const char *m_schluessel;
+    QString m_text;
+    char m_zahl[32];
+    int m_zahlLaenge = -1;   // >= 0: der Wert steht in m_zahl
+};
+
+inline QString &operator+=(QString &s, const WertZeile &zeile)
+{
+    zeile.anhaengen(s);
+    return s;
+}
+
+WertZeile wertZeile(const char *schluessel, const QString &wert);
+WertZeile wertZeile(const char *schluessel, double wert);
+WertZeile wertZeile(const char *schluessel, int wert);
+WertZeile wertZeile(const char *schluessel, bool wert);
+WertZeile wertZeile(const char *schluessel, const WertMitFlag &wert);
 // Ein Zeichenkettenliteral gaebe sonst still die bool-Kennung.
-QString wertZeile(const char *schluessel, const char *wert) = delete;
+WertZeile wertZeile(const char *schluessel, const char *wert) = delete;
+
+// Die Zeichen von zahlText in puffer (mindestens 32 Zeichen), ohne
+// Speicher anzulegen; Ergebnis: ihre Anzahl.
+int zahlZeichen(double x, char *puffer);
 }
 
 // Texte, die eine Marke enthalten koennten ("</KonfErkl>", "<Umgebung>"):

@@ -1,5 +1,7 @@
 #include "kern/wertmitflag.h"
 
+#include "kern/schluessel.h"
+
 #include <QStringList>
 
 void WertMitFlag::leseWertMitFlag(const QString &text)
@@ -16,7 +18,11 @@ void WertMitFlag::leseWertMitFlag(const QString &text)
 
 QString schreibeWertMitFlag(const WertMitFlag &w)
 {
-    QString text = QString::number(w.wert, 'g', 6);
-    text += QLatin1String(w.fest ? "<1" : "<0");
-    return text;
+    // Die Zahl wie jede andere der Datei (Schluessel::zahlText), dahinter
+    // die Kennung; ein Text, eine Anforderung von Speicher.
+    char puffer[40];
+    const int n = Schluessel::zahlZeichen(w.wert, puffer);
+    puffer[n] = '<';
+    puffer[n + 1] = w.fest ? '1' : '0';
+    return QString::fromLatin1(puffer, n + 2);
 }

@@ -23,6 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     }();
     static Projekt projekt;
     static Projekt wieder;
+    // Am Ende wieder der Stand vor der Eingabe (siehe Fuzz::AmEnde)
+    const Fuzz::AmEnde zurueck{[] {
+        static const Projekt neu;
+        projekt = vorlage;
+        wieder = neu;
+    }};
     // Namen der Brennstoffwahl der Seite (Index = Brst)
     static const struct
     {

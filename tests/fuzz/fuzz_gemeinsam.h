@@ -35,18 +35,20 @@
 
 #ifdef ZEFROL_LIBFUZZER
 // Vorgaben des AddressSanitizers fuer den Zufallslauf (ASAN_OPTIONS geht
-// vor). Die Leser legen je Eingabe einige tausend kleine Zeichenketten an
-// (ein Projekt etwa 6600 Anforderungen, 0,6 MB); mit der Quarantaene der
-// Vorgabe (256 MB) beruehrt jede Eingabe frische Speicherseiten, und die
-// Seitenfehler kosteten mehr als das Lesen selbst. 16 MB halten den
-// freigegebenen Speicher von gut zwanzig Eingaben zurueck (Zugriffe nach der
-// Freigabe, auch in eine fruehere Eingabe, werden weiter gefunden) und
-// liegen eher im Cache als 32 MB; die Aufrufkette einer Anforderung wird auf
-// 10 Rahmen gekuerzt. Wer einen Befund nachstellt, bekommt mit
-// ASAN_OPTIONS=malloc_context_size=30 die ganze Kette.
+// vor). Die Leser legen je Eingabe einige tausend kleine Zeichenketten an;
+// die Kosten des Sanitizers sind dabei vor allem kalter Speicher und das
+// Festhalten der Aufrufkette jeder Anforderung. Eine Quarantaene von 2 MB
+// haelt den freigegebenen Speicher der laufenden und der letzten Eingaben
+// zurueck (ein Zugriff nach der Freigabe wird dort gefunden) und bleibt im
+// Cache; die Vorgabe von 256 MB beruehrte mit jeder Eingabe frische
+// Seiten. Zwei Rahmen je Anforderung genuegen fuer den Befund selbst: wer
+// ihn nachstellt, bekommt mit
+//   ASAN_OPTIONS=malloc_context_size=30:quarantine_size_mb=256
+// die ganze Kette (die Korpus-Tests des Testbaus laufen ohnehin mit den
+// vollen Vorgaben). Zusammen etwa die Haelfte mehr Eingaben je Sekunde.
 extern "C" const char *__asan_default_options()
 {
-    return "quarantine_size_mb=16:malloc_context_size=10";
+    return "quarantine_size_mb=2:malloc_context_size=2";
 }
 #endif
 
@@ -82,6 +84,22 @@ inline void gleich(const char *was, const QString &erstes, const QString &zweite
     if (erstes != zweites)
         befund(was, erstes, zweites);
 }
+
+// Ruft f am Ende des Blocks (auch bei einem vorzeitigen return). Die Ziele
+// halten ihre Datensaetze ueber die Eingaben (einmal angelegt ist billiger)
+// und setzen sie damit am Ende jeder Eingabe zurueck: dann gibt eine
+// Eingabe so viel Speicher frei, wie sie anlegt. Sonst behielte der
+// Datensatz den Inhalt der letzten Eingabe, jede groessere Eingabe saehe
+// fuer libFuzzer wie ein Leck aus, und es liefe sie zur Pruefung ein
+// zweites Mal (jede dritte Ausfuehrung war eine solche Wiederholung).
+template<typename F>
+struct AmEnde
+{
+    F f;
+    ~AmEnde() { f(); }
+};
+template<typename F>
+AmEnde(F) -> AmEnde<F>;
 
 // Lesen und Schreiben haengen nur vom Text ab: ist ein geschriebener Text
 // schon einmal wieder gelesen und geschrieben worden, ergaebe die Rundreise
@@ -228,6 +246,33 @@ inline void umgebung()
     global->WIniDir = arbeitsOrdner();
     Meldung::setzeAnzeige(detail::stummeMeldung);
     qInstallMessageHandler(detail::stummesProtokoll);
+}
+
+// ZEFROL_FUZZ_ZAEHLEN=1: am Ende die Zahl der Ausfuehrungen und wie viele
+// davon die vorige Eingabe noch einmal waren. libFuzzer zaehlt in exec/s
+// auch die Wiederholungen, mit denen es ein vermutetes Leck prueft; die
+// Zahl neuer Eingaben je Sekunde ist exec/s mal (1 - Anteil).
+inline void zaehlen(const uint8_t *daten, size_t groesse)
+{
+    static const bool an = qEnvironmentVariable("ZEFROL_FUZZ_ZAEHLEN") == QLatin1String("1");
+    if (!an)
+        return;
+    static long ausfuehrungen = 0;
+    static long wiederholungen = 0;
+    static std::size_t vorige = 0;
+    static bool gemeldet = false;
+    if (!gemeldet) {
+        gemeldet = true;
+        std::atexit([] {
+            std::fprintf(stderr, "Ausfuehrungen: %ld, davon Wiederholungen: %ld\n", ausfuehrungen, wiederholungen);
+        });
+    }
+    const std::size_t summe =
+        std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char *>(daten), groesse)) ^ groesse;
+    ++ausfuehrungen;
+    if (ausfuehrungen > 1 && summe == vorige)
+        ++wiederholungen;
+    vorige = summe;
 }
 
 } // namespace Fuzz

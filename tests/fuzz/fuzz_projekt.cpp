@@ -12,18 +12,25 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
     Fuzz::umgebung();
+    Fuzz::zaehlen(daten, groesse);
     // Einmal angelegt und je Eingabe neu gelesen (lesenText setzt zurueck):
-    // ein Projekt je Eingabe anzulegen kostete ein Viertel der Zeit.
+    // ein Projekt je Eingabe anzulegen kostete ein Viertel der Zeit. Am Ende
+    // bekommen beide den Stand eines neuen Projekts (geteilte Daten, nichts
+    // wird angelegt).
     static Projekt erstes;
+    static Projekt zweites;
+    const Fuzz::AmEnde zurueck{[] {
+        static const Projekt neu;
+        erstes = neu;
+        zweites = neu;
+    }};
     erstes.lesenText(Fuzz::dateiText(daten, groesse));
     const QString geschrieben = erstes.alsText();
     // Was geschrieben wurde, liest sich wieder und schreibt sich gleich.
     if (Fuzz::rundreise() && Fuzz::neuerText(geschrieben)) {
-        static Projekt zweites;
         zweites.lesenText(Fuzz::ueberDatei(geschrieben));
         Fuzz::gleicheDatei("Projekt: Schreiben - Lesen - Schreiben weicht ab", geschrieben, zweites.alsText());
     }
-
     if (!Fuzz::istProjekt(daten, groesse))
         return 0;
     // Rechnen auf dem Gelesenen: ein Abbruch nennt einen Grund, ein Erfolg

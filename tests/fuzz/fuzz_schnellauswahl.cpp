@@ -28,6 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     static const Waermeerzeuger feuerstaette = probe();
     static Projekt erstes;
     static Projekt zweites;
+    // Am Ende wieder der Stand vor der Eingabe (siehe Fuzz::AmEnde)
+    const Fuzz::AmEnde zurueck{[] {
+        static const Projekt neu;
+        erstes = neu;
+        zweites = neu;
+    }};
 
     const QString text = Fuzz::dateiText(daten, groesse);
     Schnellauswahl::Suchblock block;

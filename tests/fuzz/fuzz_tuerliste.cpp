@@ -22,6 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     }();
     static Projekt projekt;
     static Projekt wieder;
+    // Am Ende wieder der Stand vor der Eingabe (siehe Fuzz::AmEnde)
+    const Fuzz::AmEnde zurueck{[] {
+        static const Projekt neu;
+        projekt = vorlage;
+        wieder = neu;
+    }};
 
     const QStringList zeilen = TuerListe::zeilenAusText(Fuzz::dateiText(daten, groesse));
     for (int i = 0; i < zeilen.size() && i < 2; ++i) {
