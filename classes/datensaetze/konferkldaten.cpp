@@ -268,12 +268,13 @@ void KonfErklDaten::lesen(const QStringList &zeilen)
     // Grundregel: ein fehlender Schluessel ergibt 0, false, den leeren Text
     // oder kein Datum - nicht den Vorgabewert. Abweichungen stehen am Schluessel.
     const Schluessel::Tabelle t = Schluessel::tabelle(zeilen);
-    auto text = [&t](const QString &k) { return Schluessel::demaskiert(Schluessel::text(t, k)); };
-    auto mehrzeilig = [&t](const QString &k) { return mehrzeiligLesen(Schluessel::text(t, k)); };
-    auto ganz = [&t](const QString &k) { return Schluessel::ganzzahl(t, k); };
-    auto zahl = [&t](const QString &k) { return Schluessel::zahl(t, k); };
-    auto flag = [&t](const QString &k) { return Schluessel::flag(t, k); };
-    auto datum = [&t](const QString &k) { return datumLesen(Schluessel::text(t, k)); };
+    // Schluessel als Literal (ohne QString je Abfrage) oder als Text
+    auto text = [&t](const auto &k) { return Schluessel::demaskiert(Schluessel::text(t, k)); };
+    auto mehrzeilig = [&t](const auto &k) { return mehrzeiligLesen(Schluessel::text(t, k)); };
+    auto ganz = [&t](const auto &k) { return Schluessel::ganzzahl(t, k); };
+    auto zahl = [&t](const auto &k) { return Schluessel::zahl(t, k); };
+    auto flag = [&t](const auto &k) { return Schluessel::flag(t, k); };
+    auto datum = [&t](const auto &k) { return datumLesen(Schluessel::text(t, k)); };
 
     BauherrFreieEingabe = flag("BauherrFreieEingabe");
     // Nur frei eingegebene Bauherrzeilen stehen in der Datei; sonst bleiben sie.

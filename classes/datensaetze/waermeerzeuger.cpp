@@ -8,6 +8,8 @@
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr int anzahlBrennstoffIndizes = 17;   // Brennstoffindex 0..16
@@ -214,10 +216,10 @@ QString Waermeerzeuger::schreiben() const
 int Waermeerzeuger::lesen(const QStringList &zeilen)
 {
     const Schluessel::Tabelle w = Schluessel::tabelle(zeilen);
-    auto t = [&w](const char *schluessel) { return Schluessel::demaskiert(w.value(QLatin1String(schluessel))); };
-    auto z = [&w](const char *schluessel) { return Schluessel::zahl(w, QLatin1String(schluessel)); };
-    auto g = [&w](const char *schluessel) { return Schluessel::ganzzahl(w, QLatin1String(schluessel)); };
-    auto k = [&w](const char *schluessel) { return Schluessel::flag(w, QLatin1String(schluessel)); };
+    auto t = [&w](const char *schluessel) { return Schluessel::demaskiert(Schluessel::text(w, schluessel)); };
+    auto z = [&w](const char *schluessel) { return Schluessel::zahl(w, schluessel); };
+    auto g = [&w](const char *schluessel) { return Schluessel::ganzzahl(w, schluessel); };
+    auto k = [&w](const char *schluessel) { return Schluessel::flag(w, schluessel); };
 
     Hersteller = t("Hersteller");
     Typ = t("Typ");
@@ -243,7 +245,9 @@ int Waermeerzeuger::lesen(const QStringList &zeilen)
 
     for (int c = 0; c < anzahlFaelle; ++c) {
         auto fallWert = [&w, c](const char *name) {
-            return Schluessel::zahl(w, QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(c));
+            char schluessel[24];   // "QN-0"
+            std::snprintf(schluessel, sizeof schluessel, "%s-%d", name, c);
+            return Schluessel::zahl(w, schluessel);
         };
         QN[c] = fallWert("QN");
         QF[c] = fallWert("QF");
