@@ -81,9 +81,18 @@ QStringList bereichZwischen(const QString &text, int a, int e, const QString &op
             const QStringRef rest = block.mid(vorn);
             const int zu = rest.indexOf(closeTag);
             if (zu < 0 || zu == rest.size() - closeTag.size()) {
+                // Zeilen direkt aus dem Text, die Liste einmal in voller Groesse
+                const QStringRef inhalt = rest.left(zu < 0 ? rest.size() : zu);
                 QStringList zeilen;
-                for (const QStringRef &z : rest.left(zu < 0 ? rest.size() : zu).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                    zeilen.append(z.toString());
+                zeilen.reserve(inhalt.count(QLatin1Char('\n')) + 1);
+                for (int von = 0; von <= inhalt.size();) {
+                    int ende = inhalt.indexOf(QLatin1Char('\n'), von);
+                    if (ende < 0)
+                        ende = inhalt.size();
+                    if (ende > von)
+                        zeilen.append(inhalt.mid(von, ende - von).toString());
+                    von = ende + 1;
+                }
                 return zeilen;
             }
         }
