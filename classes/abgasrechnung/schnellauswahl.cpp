@@ -30,6 +30,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/meldung.h"
 #include "kern/namentabellen.h"
+#include "kern/schluessel.h"
 #include "kern/projekt.h"
 #include "kern/textdatei.h"
 #include "kern/vorlage.h"
@@ -634,7 +635,10 @@ QString suchblockText(const Suchblock &b)
     QString s = QStringLiteral("<Suchkriterien>\n");
     s += QStringLiteral("SKKat=%1\n").arg(b.kategorie);
     s += QStringLiteral("SKHer=%1\n").arg(b.hersteller);
-    s += QStringLiteral("SKHerT=%1\n").arg(b.herstellerText);
+    // Der Herstellertext auf einer Zeile und mit maskierten spitzen Klammern:
+    // ein "</Projekt>" darin verlaengerte beim Lesen sonst den Projektkopf
+    // bis hierher.
+    s += QStringLiteral("SKHerT=%1\n").arg(Schluessel::textZeile(b.herstellerText));
     s += QStringLiteral("SKBrenn=%1\n").arg(b.brennstoff);
     s += QStringLiteral("SKVon=%1\n").arg(b.von);
     s += QStringLiteral("SKBis=%1\n").arg(b.bis);
@@ -684,7 +688,7 @@ bool dateiPruefen(const QString &text, Suchblock *block, QString *meldung)
     Suchblock b;
     b.kategorie = zahl("SKKat", 0, 100000);
     b.hersteller = zahl("SKHer", 0, 1000000);
-    b.herstellerText = werte.value(QStringLiteral("SKHerT"));
+    b.herstellerText = Schluessel::demaskiert(werte.value(QStringLiteral("SKHerT")));
     b.brennstoff = zahl("SKBrenn", -1, anzahlBrennstoffe() - 1);
     b.von = zahl("SKVon", 0, 2000);
     b.bis = zahl("SKBis", 0, 5000);
