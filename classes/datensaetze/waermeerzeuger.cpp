@@ -216,7 +216,12 @@ QString Waermeerzeuger::schreiben() const
 int Waermeerzeuger::lesen(const QStringList &zeilen)
 {
     const Schluessel::Tabelle w = Schluessel::tabelle(zeilen);
-    auto t = [&w](const char *schluessel) { return Schluessel::demaskiert(Schluessel::text(w, schluessel)); };
+    // Texte wie sie gespeichert werden: ein einzelnes "\r" im Wert wird
+    // schon beim Lesen ein Blank (sonst waeren "Lina\r8" und "Lina 8" hier
+    // zwei Geraete und nach dem Speichern eines).
+    auto t = [&w](const char *schluessel) {
+        return Schluessel::einzeilig(Schluessel::demaskiert(Schluessel::text(w, schluessel)));
+    };
     auto z = [&w](const char *schluessel) { return Schluessel::zahl(w, schluessel); };
     auto g = [&w](const char *schluessel) { return Schluessel::ganzzahl(w, schluessel); };
     auto k = [&w](const char *schluessel) { return Schluessel::flag(w, schluessel); };
