@@ -55,11 +55,11 @@ QString Backofen::schreiben() const
     s += wertZeile("FormFlaeche", FormFlaeche);
     s += wertZeile("Breite", Breite);
     s += wertZeile("Tiefe", Tiefe);
-    s += wertZeile("AufbauFlaeche", maskiert(einzeiligJeZeichen(AufbauFlaeche)));
+    s += wertZeile("AufbauFlaeche", textZeileJeZeichen(AufbauFlaeche));
     s += wertZeile("GewoelbeHoehe", GewoelbeHoehe);
     s += wertZeile("SeitenwandHoehe", SeitenwandHoehe);
-    s += wertZeile("AufbauGewoelbe", maskiert(einzeiligJeZeichen(AufbauGewoelbe)));
-    s += wertZeile("AufbauStirn", maskiert(einzeiligJeZeichen(AufbauStirn)));
+    s += wertZeile("AufbauGewoelbe", textZeileJeZeichen(AufbauGewoelbe));
+    s += wertZeile("AufbauStirn", textZeileJeZeichen(AufbauStirn));
     s += wertZeile("BackraumTemp", BackraumTemp);
     s += wertZeile("Abbrandzeit", Abbrandzeit);
     s += wertZeile("Lambda", Lambda);

@@ -137,10 +137,10 @@ QString Leitung::schreiben() const
     s += wertZeile("AnteileProzent", AnteileProzent);
     s += einzelWiderstaende.schreiben();
     s += wertZeile("istEinzelSchichten", istEinzelSchichten);
-    s += wertZeile("EinzelSchichten", maskiert(einzeiligJeZeichen(EinzelSchichten)));
+    s += wertZeile("EinzelSchichten", textZeileJeZeichen(EinzelSchichten));
     s += wertZeile("istSystem", istSystem);
-    s += wertZeile("Hersteller", maskiert(einzeiligJeZeichen(Hersteller)));
-    s += wertZeile("Typ", maskiert(einzeiligJeZeichen(Typ)));
+    s += wertZeile("Hersteller", textZeileJeZeichen(Hersteller));
+    s += wertZeile("Typ", textZeileJeZeichen(Typ));
     s += wertZeile("FormInnenA", FormInnenA);
     s += wertZeile("Seite1InnenA", Seite1InnenA);
     s += wertZeile("Seite2InnenA", Seite2InnenA);

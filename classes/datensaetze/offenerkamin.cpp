@@ -99,7 +99,7 @@ QString OffenerKamin::schreiben() const
     s += wertZeile("StutzenAbm2", StutzenAbm2);
     s += wertZeile("HoeherAlsBreit", HoeherAlsBreit);
     s += wertZeile("Hersteller", Schluessel::textZeile(Hersteller));
-    s += wertZeile("TypenList", maskiert(einzeiligJeZeichen(TypenList.join(QLatin1Char('#')))));
+    s += wertZeile("TypenList", textZeileJeZeichen(TypenList.join(QLatin1Char('#'))));
     // Stich des Rundbogens: am Ende, aeltere Programme ueberlesen ihn.
     // Ohne ihn wuerde die Oeffnungsflaeche nach dem Wiederoeffnen kleiner.
     s += wertZeile("Hoehe1", Hoehe1);

@@ -146,20 +146,25 @@ Tabelle katalogTabelle(const QString &block)
     return tabelleNurMitGleich(block.split(QLatin1Char('\n')));
 }
 
+namespace {
+
+// Genau auf der Mitte zwischen zwei sechsstelligen Zahlen (123456.5) rundet
+// Qt vom Betrag weg, to_chars zur geraden Ziffer.
+bool aufDerMitte(double x)
+{
+    char stellen[40];
+    const std::to_chars_result r = std::to_chars(stellen, stellen + sizeof stellen, x, std::chars_format::scientific, 20);
+    const char *z = stellen + (stellen[0] == '-' ? 1 : 0);
+    // z: "d.ddddd5000...e+xx", die siebte Stelle an z[7]
+    return r.ptr - z > 22 && z[7] == '5' && std::all_of(z + 8, z + 22, [](char c) { return c == '0'; });
+}
+
+} // namespace
+
 int zahlZeichen(double x, char *puffer)
 {
-    // Genau auf der Mitte zwischen zwei sechsstelligen Zahlen (123456.5)
-    // rundet Qt vom Betrag weg, to_chars zur geraden Ziffer: solche Werte
-    // (und "inf", "nan") schreibt QString::number selbst.
-    bool mitte = false;
-    if (std::isfinite(x)) {
-        char stellen[40];
-        const std::to_chars_result r = std::to_chars(stellen, stellen + sizeof stellen, x, std::chars_format::scientific, 20);
-        const char *z = stellen + (stellen[0] == '-' ? 1 : 0);
-        // z: "d.ddddd5000...e+xx", die siebte Stelle an z[7]
-        mitte = r.ptr - z > 22 && z[7] == '5' && std::all_of(z + 8, z + 22, [](char c) { return c == '0'; });
-    }
-    if (!std::isfinite(x) || mitte) {
+    // "inf", "nan" und Werte auf der Mitte schreibt QString::number selbst.
+    if (!std::isfinite(x) || aufDerMitte(x)) {
         const QByteArray t = QByteArray::number(x, 'g', 6);
         std::memcpy(puffer, t.constData(), size_t(t.size()));
         return t.size();
@@ -309,6 +314,11 @@ QString demaskiert(const QString &text)
 QString textZeile(const QString &text)
 {
     return maskiert(einzeilig(text));
+}
+
+QString textZeileJeZeichen(const QString &text)
+{
+    return maskiert(einzeiligJeZeichen(text));
 }
 
 } // namespace Schluessel

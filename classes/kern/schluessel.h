@@ -109,6 +109,8 @@ namespace Schluessel {
 QString maskiert(const QString &text);
 QString demaskiert(const QString &text);
 QString textZeile(const QString &text);
+// Variante mit einzeiligJeZeichen ("\r" und "\n" je ein Blank)
+QString textZeileJeZeichen(const QString &text);
 }
 
 #endif // SCHLUESSEL_H
