@@ -16,12 +16,15 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 starter=()
 command -v ccache >/dev/null && starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
+# ZEFROL_JOBS: so viele Uebersetzer und Tests zugleich (Vorgabe: alle Kerne).
+jobs=${ZEFROL_JOBS:-$(nproc)}
+
 export QT_QPA_PLATFORM=offscreen
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZEFROL_SANITIZE=ON -DZEFROL_TESTS=ON -DZEFROL_GETEILT=ON \
     -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 "${starter[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+cmake --build "$build" -j"$jobs"
+ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
 
 sekunden=${ZEFROL_FUZZ_SEKUNDEN:-5}
 if [ "$sekunden" -gt 0 ]; then
