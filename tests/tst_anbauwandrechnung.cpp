@@ -98,6 +98,7 @@ private slots:
     void stationaerRohr_data();
     void stationaerRohr();
     void stationaerEigeneLeitfaehigkeit();
+    void stationaerLeitfaehigkeitBeiTemperatur();
     void stationaerOhneLeitfaehigkeit();
     void stationaerFehlendeAngaben_data();
     void stationaerFehlendeAngaben();
@@ -258,6 +259,27 @@ void TstAnbauWandRechnung::stationaerEigeneLeitfaehigkeit()
     const double R = 1.0 / 12.0 + 0.5 + 0.125;
     QVERIFY(nahe(w.kWert, 1.0 / R, 1e-9));
     QVERIFY(nahe(w.rechenSchichten[1].T_r, 300.0 - 280.0 * (1.0 / 12.0 + 0.5) / R, 1e-9));
+}
+
+// Im Beharrungszustand rechnet jede Schicht mit der Leitfaehigkeit ihres
+// Baustoffs bei der Temperatur ihrer Flaeche zur Quelle (aus dem k-Wert des
+// vorigen Durchgangs), nicht bei der Temperatur der Quelle. 50 mm Schamotte
+// und 40 mm Daemmung mit Stuetzstellen, Quelle 300 °C, Startwert k = 0. Die
+// Zahlen aus tests/referenz/wand_instationaer.py (stationaer: drei
+// Durchgaenge); alle Leitfaehigkeiten bei 300 °C gaeben die Aussenseite
+// 64,21 °C und k 1,263 statt 62,63 °C und 1,179.
+void TstAnbauWandRechnung::stationaerLeitfaehigkeitBeiTemperatur()
+{
+    AnbauWandDaten w = wand({lage("Schamotte", 50, SchamotteT), lage("Daemmung", 40, DaemmungT)});
+    QCOMPARE(w.berechnen(), 1);
+    const QList<AnbauWandSchicht> &s = w.rechenSchichten;
+    QVERIFY2(nahe(s[0].Lambda, 0.986247, 1e-6), qPrintable(QString::number(s[0].Lambda, 'g', 9)));
+    QVERIFY2(nahe(s[1].Lambda, 0.068364, 1e-6), qPrintable(QString::number(s[1].Lambda, 'g', 9)));
+    QVERIFY2(nahe(s[0].T_l, 272.4940, 1e-3), qPrintable(QString::number(s[0].T_l, 'g', 9)));
+    QVERIFY2(nahe(s[1].T_l, 255.7602, 1e-3), qPrintable(QString::number(s[1].T_l, 'g', 9)));
+    QVERIFY2(nahe(s[1].T_r, 62.6339, 1e-3), qPrintable(QString::number(s[1].T_r, 'g', 9)));
+    QVERIFY2(nahe(w.kWert, 1.178830, 1e-6), qPrintable(QString::number(w.kWert, 'g', 9)));
+    QVERIFY(nahe(s[1].WdW, 0.04 / s[1].Lambda, 1e-12));
 }
 
 void TstAnbauWandRechnung::stationaerOhneLeitfaehigkeit()

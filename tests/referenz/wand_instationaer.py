@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Instationaere Wand (Binder-Schmidt, Fourierzahl 1/2) und ihr k-Wert,
-unabhaengig nachgerechnet fuer die Zahlen in tests/tst_ofenbeispiele.cpp.
+unabhaengig nachgerechnet fuer die Zahlen in tests/tst_ofenbeispiele.cpp,
+dazu der Beharrungszustand einer ebenen Wand mit temperaturabhaengiger
+Leitfaehigkeit fuer tests/tst_anbauwandrechnung.cpp.
 
 Ebene Wand aus Schichten mit fester Leitfaehigkeit; Schichten ohne
 Katalogeintrag haben c_p = 1000 J/(kg K) und rho = 2000 kg/m3. Die Wand steht
@@ -128,6 +130,32 @@ def instationaer_iteriert(schichten, T_i, T_a, alpha_i, alpha_a, soll_sek, toler
     return r
 
 
+def stationaer(schichten, T_i, T_a, alpha_i, alpha_a, k=0.0, toleranz=0.02, max_durchgaenge=15):
+    """Ebene Wand im Beharrungszustand. schichten: Liste (Dicke mm,
+    Stuetzstellen). Jeder Durchgang rechnet mit dem k des vorigen (der erste
+    mit dem Startwert k) die Temperatur jeder Schichtflaeche zur Quelle hin,
+    T = T_i - (T_i - T_a) k R_bis_dahin, und nimmt die Leitfaehigkeit der
+    Schicht bei dieser Temperatur. Ende, wenn |1 - k R_gesamt| < toleranz;
+    sonst k = 1/R_gesamt."""
+    for durchgang in range(1, max_durchgaenge + 1):
+        R = 1 / alpha_i
+        T = T_i - (T_i - T_a) * k / alpha_i
+        lam, tl, tr = [], [], []
+        for dicke, tabelle in schichten:
+            l = lambda_tabelle(tabelle, T)
+            R += dicke / 1000 / l
+            T2 = T_i - (T_i - T_a) * k * R
+            lam.append(l)
+            tl.append(T)
+            tr.append(T2)
+            T = T2
+        R_gesamt = R + 1 / alpha_a
+        if abs(1 - k * R_gesamt) < toleranz:
+            break
+        k = 1 / R_gesamt if R_gesamt > 0 else 2.0
+    return dict(k=k, durchgaenge=durchgang, lambda_=lam, T_l=tl, T_r=tr)
+
+
 def main():
     # 60 mm Schamotte (lambda 1,2) und 30 mm Daemmung (lambda 0,1), ohne
     # Katalog: rho 2000, c_p 1000; Quelle 400 °C, Raum 20 °C, 12 und 8 W/(m2 K),
@@ -149,6 +177,18 @@ def main():
     print('lambda(T), 1 h: Durchgaenge %d  lambda %s  T_l %s  T_r %s  k %.6f' % (
         r['durchgaenge'], ['%.6f' % x for x in r['lambda']], ['%.4f' % x for x in r['T_l']],
         ['%.4f' % x for x in r['T_r']], r['k']))
+    # Dieselbe Wand im Beharrungszustand bei 300 °C (12 und 8 W/(m2 K), Raum
+    # 20 °C, Startwert k = 0); zum Vergleich jede Leitfaehigkeit bei der
+    # Temperatur der Quelle statt der Schichtflaeche
+    for name, tab in (('Flaeche', None), ('Quelle', 300)):
+        if tab is None:
+            r = stationaer([(50, schamotte), (40, daemmung)], 300, 20, 12, 8)
+        else:
+            fest = [[(0, lambda_tabelle(schamotte, tab))], [(0, lambda_tabelle(daemmung, tab))]]
+            r = stationaer([(50, fest[0]), (40, fest[1])], 300, 20, 12, 8)
+        print('stationaer, lambda bei %s: Durchgaenge %d  lambda %s  T_l %s  T_r %s  k %.6f' % (
+            name, r['durchgaenge'], ['%.6f' % x for x in r['lambda_']], ['%.4f' % x for x in r['T_l']],
+            ['%.4f' % x for x in r['T_r']], r['k']))
 
 
 if __name__ == '__main__':
