@@ -515,6 +515,14 @@ void TestFeuerraum::en15544Mindesthoehe()
     QCOMPARE(g.grundflaeche, 0.0);
     QCOMPARE(g.dpFeuer, 0.0);
 
+    // Knapp darunter: 44,9 cm ist auf eine Stelle 44,9 < 45, also zu niedrig,
+    // und die Meldung sagt, dass der Brennraum hoeher werden muss (nicht, dass
+    // die Grundflaeche nicht passt).
+    g.Hoehe = {44.9, true};
+    berechnungFST.feuerraum15544Pruefen();
+    QCOMPARE(g.fehlerListe, QStringList{QStringLiteral("Die Mindesthöhe (45 cm) ist unterschritten worden")});
+    QCOMPARE(g.grundflaeche, 0.0);
+
     // 44,96 gerundet auf eine Stelle ist 45,0: weiter mit den Abmessungen.
     // Seite sqrt(44,96² + 9000) - 44,96 = 60,023, Grundflaeche 3602,7 ueber
     // A_max = (18000 - 45 x 240,09) / 2 = 3597,9
@@ -523,6 +531,18 @@ void TestFeuerraum::en15544Mindesthoehe()
     QCOMPARE(g.fehlerListe,
              QStringList{QStringLiteral("Die Brennraum-Grundfläche liegt außerhalb der Toleranz (2000 bis 3598 cm²)")});
     QVERIFY(std::fabs(g.Tiefe.wert - 60.022863364) < 1e-8);
+
+    // Die berechnete Hoehe muss dieselbe Mindesthoehe erreichen: 60,1 x 60,1 cm
+    // ergeben (18000 - 2 x 3612,01) / 240,4 = 44,825 cm, gerundet 44,8 < 45.
+    // A_max = (18000 - 45 x 240,4) / 2 = 3591 cm².
+    g.Breite = {60.1, true};
+    g.Tiefe = {60.1, true};
+    g.Hoehe = {0.0, false};
+    berechnungFST.feuerraum15544Pruefen();
+    QCOMPARE(g.fehlerListe,
+             (QStringList{QStringLiteral("Die Brennraum-Grundfläche liegt außerhalb der Toleranz (2000 bis 3591 cm²)"),
+                          QStringLiteral("Die Mindesthöhe (45 cm) ist unterschritten worden")}));
+    QVERIFY(std::fabs(g.Hoehe.wert - 10775.98 / 240.4) < 1e-9);
 }
 
 void TestFeuerraum::en15544Masse_data()
