@@ -26,7 +26,9 @@ Bauart-Katalog, Einsatzrohr (auch hinterlueftet), Kopfdaemmung, kaeltester
 innerer Abschnitt, Winddruck, Nebenluftvorrichtung (im Verbindungsstueck und
 im Schornstein), Zuluftleitung, Ueberdruckgeraete, Nassbetrieb, alle 17
 Brennstoffe, Luft-Abgas-Systeme aller vier Bauarten (2 bis 5, ohne
-Zwischenlaenge und ohne Nebenluft im Luft-Abgas-Teil). Nicht abgedeckt:
+Zwischenlaenge und ohne Nebenluft im Luft-Abgas-Teil), das erste Stueck
+des Verbindungsstuecks mit den Massen des Stutzens (VSGleichStutzen). Nicht
+abgedeckt:
 Stroemungssicherung, Hosenrohr, Einsatzrohr unter oder ueber dem Schacht
 und System-Einsatzrohre.
 
@@ -390,6 +392,9 @@ class Projekt:
         self.vorh_nlv = int(zahl(kopf.get('vorhandenNLV')))
         self.hosen = int(zahl(kopf.get('vorhandenHosen')))
         self.stromsich = int(zahl(kopf.get('vorhandenStromSich')))
+        # Das erste Stueck des Verbindungsstuecks hat Form und Masse des
+        # Abgasstutzens (Haken auf der Seite des Verbindungsstuecks)
+        self.vs_gleich_stutzen = int(zahl(kopf.get('VSGleichStutzen'))) != 0
         self.u = self.blk('Umgebung')
         self.n = self.blk('Norm')
         self.fst = self.blk('Feuerst')
@@ -432,6 +437,10 @@ class Projekt:
     def abschnitt(bl, nr):
         a = dict(bl)
         a['nr'] = nr
+        # Ein Uebergang ausserhalb 0..3 (nur von Hand) liest das Programm als
+        # geraden Uebergang (0)
+        if not 0 <= int(zahl(a.get('Uebergang'))) <= 3:
+            a['Uebergang'] = '0'
         zetas = []
         for k in range(int(zahl(bl.get('ZetaAnzahl')))):
             t = bl.get('Zeta%d' % k, '')
@@ -1588,6 +1597,14 @@ class Rechnung:
         if p.stromsich or (p.hosen and len(p.vs) > 1):
             raise NotImplementedError('konzentrisches Luft-Abgas-System, Stroemungssicherung oder Hosenrohr')
         self.vorbereiten()
+        # VSGleichStutzen: bei einem Geraet aus der Datenbank, offenem Kamin,
+        # Backofen und Herd (Projektart 2 bis 5) nimmt das erste Stueck des
+        # Verbindungsstuecks Form und Masse des Stutzens an, was immer in der
+        # Datei steht (auch vor jeder Pruefung der Angaben)
+        if p.vs_gleich_stutzen and p.vs and p.typ in (2, 3, 4, 5):
+            p.vs[0]['Form'] = fst.get('StutzenForm', '0')
+            p.vs[0]['Seite1'] = fst.get('StutzenAbm1', '0')
+            p.vs[0]['Seite2'] = fst.get('StutzenAbm2', '0')
         q = querschnitt(int(zahl(fst.get('StutzenForm'))), zahl(fst.get('StutzenAbm1')), zahl(fst.get('StutzenAbm2')))
         self.stutzen = q
         for i, a in enumerate(p.vs):
