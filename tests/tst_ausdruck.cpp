@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -33,6 +32,7 @@
 #include "kern/global.h"
 #include "kern/projekt.h"
 #include "ausdruck/seitenlayout.h"
+#include "pdftext.h"
 #include "testumgebung.h"
 
 class TstAusdruck : public QObject
@@ -103,6 +103,42 @@ QString berichtZahl(double x, int n)
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Ob das offene Projekt den Ausdruck anbietet: die Feuerstaettenberichte
+// nur fuer gesetzte Oefen (der ausfuehrliche nur mit Zuegen im Einzelnen),
+// der Verbrennungsluftverbund nur, wenn er gerechnet wird, die Anbauwand nur
+// mit Anbauwand, alle anderen immer. Die Tabellen legen nur angebotene
+// Faelle an, und jeder angelegte muss einen Ausdruck geben.
+bool angeboten(const QString &art)
+{
+    const Projekt *p = Projekt::instanz();
+    const bool ofen = p->typ != Projekt::TypDatenbank && p->typ != Projekt::TypOffenerKamin;
+    const bool details = (p->typ == Projekt::TypGrundofen || p->typ == Projekt::TypGrundofen15544
+                          || (p->typ == Projekt::TypWarmluftofen && !p->waermeerzeuger.keinkz))
+                         && (p->nachheizflaeche.ArtDerBerechnung == 0 || p->nachheizflaeche.ArtDerBerechnung == 1);
+    if (art == QLatin1String("feuerstaette"))
+        return ofen;
+    if (art == QLatin1String("feuerstaette_details"))
+        return ofen && details;
+    if (art == QLatin1String("luftverbund"))
+        return p->luftverbund.istAktiv();
+    if (art == QLatin1String("anbauwand"))
+        return p->anbauWandVorhanden != 0;
+    return true;
+}
+
+// Die Berichte mit ihrer Nummer (0 und -1: Anbauwand ungerechnet und gerechnet)
+QString berichtName(int art)
+{
+    switch (art) {
+    case Ausdruck::Kurz: return QStringLiteral("kurz");
+    case Ausdruck::Lang: return QStringLiteral("lang");
+    case Ausdruck::FstKurz: return QStringLiteral("feuerstaette");
+    case Ausdruck::FstLang: return QStringLiteral("feuerstaette_details");
+    case Ausdruck::Luftverbund: return QStringLiteral("luftverbund");
+    default: return QStringLiteral("anbauwand");
+    }
 }
 
 const char *const beispiele[] = {"backofen.zef",         "einsatzrohr_nlv.zef",     "gasgeraet_las.zef",
@@ -213,9 +249,12 @@ void TstAusdruck::berichteAllerBeispiele_data()
     QTest::addColumn<int>("art");   // 0: Anbauwand ungerechnet, -1: Anbauwand gerechnet
     const int arten[] = {Ausdruck::Kurz, Ausdruck::Lang, Ausdruck::FstKurz, Ausdruck::FstLang,
                          Ausdruck::Luftverbund, 0, -1};
-    for (const char *b : beispiele)
+    for (const char *b : beispiele) {
+        QVERIFY(rechne(QString::fromLatin1(b)));
         for (int art : arten)
-            QTest::addRow("%s/%d", b, art) << QString::fromLatin1(b) << art;
+            if (angeboten(berichtName(art)))
+                QTest::addRow("%s/%d", b, art) << QString::fromLatin1(b) << art;
+    }
 }
 
 // Jeder Bericht, den das Projekt anbietet, wird geschrieben, hat keinen
@@ -229,20 +268,10 @@ void TstAusdruck::berichteAllerBeispiele()
     QFETCH(int, art);
     QVERIFY(rechne(beispiel));
     Projekt *p = Projekt::instanz();
-
-    const bool ofen = p->typ != Projekt::TypDatenbank && p->typ != Projekt::TypOffenerKamin;
-    const bool details = (p->typ == Projekt::TypGrundofen || p->typ == Projekt::TypGrundofen15544
-                          || (p->typ == Projekt::TypWarmluftofen && !p->waermeerzeuger.keinkz))
-                         && (p->nachheizflaeche.ArtDerBerechnung == 0 || p->nachheizflaeche.ArtDerBerechnung == 1);
-    if ((art == Ausdruck::FstKurz && !ofen) || (art == Ausdruck::FstLang && (!ofen || !details)))
-        QSKIP("Bericht wird fuer dieses Projekt nicht angeboten");
-    if (art == Ausdruck::Luftverbund && !p->luftverbund.istAktiv())
-        QSKIP("kein Verbrennungsluftverbund");
+    QVERIFY(angeboten(berichtName(art)));
 
     QString datei;
     if (art <= 0) {
-        if (!p->anbauWandVorhanden)
-            QSKIP("keine Anbauwand");
         if (art < 0)
             anbauwandRechnen(p->anbauWand);
         QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
@@ -404,20 +433,13 @@ QString TstAusdruck::dokument(const QString &art, bool *seiten)
     const QMap<QString, int> berichte = {{"kurz", Ausdruck::Kurz}, {"lang", Ausdruck::Lang},
                                          {"feuerstaette", Ausdruck::FstKurz}, {"feuerstaette_details", Ausdruck::FstLang},
                                          {"luftverbund", Ausdruck::Luftverbund}};
+    if (!angeboten(art))
+        return QString();
     if (berichte.contains(art)) {
-        const bool ofen = p->typ != Projekt::TypDatenbank && p->typ != Projekt::TypOffenerKamin;
-        const bool details = (p->typ == Projekt::TypGrundofen || p->typ == Projekt::TypGrundofen15544
-                              || (p->typ == Projekt::TypWarmluftofen && !p->waermeerzeuger.keinkz))
-                             && (p->nachheizflaeche.ArtDerBerechnung == 0 || p->nachheizflaeche.ArtDerBerechnung == 1);
         const int a = berichte.value(art);
-        if ((a == Ausdruck::FstKurz && !ofen) || (a == Ausdruck::FstLang && !(ofen && details))
-            || (a == Ausdruck::Luftverbund && !p->luftverbund.istAktiv()))
-            return QString();
         return Ausdruck::erzeuge(*p, a) ? lies(Ausdruck::ausgabePfad(a)) : QString();
     }
     if (art == QLatin1String("anbauwand")) {
-        if (!p->anbauWandVorhanden)
-            return QString();
         anbauwandRechnen(p->anbauWand);
         return Ausdruck::erzeugeAnbauwandausdruck(*p) ? lies(ausgabe("abwAusdruck.html")) : QString();
     }
@@ -488,10 +510,13 @@ void TstAusdruck::regelnJedesAusdrucks_data()
 {
     QTest::addColumn<QString>("beispiel");
     QTest::addColumn<QString>("art");
-    for (const char *b : beispiele)
+    for (const char *b : beispiele) {
+        QVERIFY(rechne(QString::fromLatin1(b)));
         for (const char *art : {"kurz", "lang", "feuerstaette", "feuerstaette_details", "luftverbund", "anbauwand",
                                 "feuerstaettenliste", "schnellauswahl", "erklaerung", "auftrag", "wartung", "abnahme"})
-            QTest::addRow("%s/%s", b, art) << QString::fromLatin1(b) << QString::fromLatin1(art);
+            if (angeboten(QLatin1String(art)))
+                QTest::addRow("%s/%s", b, art) << QString::fromLatin1(b) << QString::fromLatin1(art);
+    }
 }
 
 namespace {
@@ -652,9 +677,9 @@ void TstAusdruck::regelnJedesAusdrucks()
     QFETCH(QString, art);
     QVERIFY(rechne(beispiel));
     bool seiten = true;
+    QVERIFY(angeboten(art));
     const QString html = dokument(art, &seiten);
-    if (html.isEmpty())
-        QSKIP("Ausdruck wird fuer dieses Projekt nicht angeboten");
+    QVERIFY2(!html.isEmpty(), "Ausdruck angeboten, aber leer");
 
     SeitenLayout layout;
     QTextDocument dok;
@@ -1189,13 +1214,10 @@ void TstAusdruck::pdfIstEchtesPdf()
     // nicht schreibbares Ziel: false, nichts angelegt
     QVERIFY(!layout.schreibePdf(ausgabe("detailAusdruck.html"), umgebung.pfad("gibtsnicht/x.pdf"), &fehler));
 
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
+    if (PdfText::programm().isEmpty())
         QSKIP("pdftotext (poppler-utils) fehlt");
-    QProcess p;
-    p.start(pdftotext, {"-layout", pdf, "-"});
-    QVERIFY(p.waitForFinished(20000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QString text;
+    QVERIFY2(PdfText::lesen(pdf, text), qPrintable(text));
     QVERIFY(text.contains("Langausdruck, Seite 1 von "));
     QVERIFY(text.contains("ZEFROL Version 5.59"));
     QVERIFY(text.contains("Ergebnis der Bemessung"));
@@ -1216,10 +1238,8 @@ void TstAusdruck::pdfIstEchtesPdf()
     lang.write((tabelle + QStringLiteral("</table>")).toUtf8());
     lang.close();
     QVERIFY(layout.schreibePdf(ausgabe("lang_tabelle.html"), ausgabe("lang_tabelle.pdf"), &fehler));
-    QProcess q;
-    q.start(pdftotext, {ausgabe("lang_tabelle.pdf"), "-"});
-    QVERIFY(q.waitForFinished(20000));
-    const QString tabText = QString::fromUtf8(q.readAllStandardOutput());
+    QString tabText;
+    QVERIFY2(PdfText::lesen(ausgabe("lang_tabelle.pdf"), tabText, {}), qPrintable(tabText));
     const int tabSeiten = tabText.count(QChar('\f'));
     QVERIFY(tabSeiten >= 2);
     QCOMPARE(tabText.count(QStringLiteral("Rechenwert")), tabSeiten);

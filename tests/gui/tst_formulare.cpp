@@ -23,7 +23,6 @@
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QProcess>
 
 #include "abgasrechnung/berechnung13384.h"
 #include "ausdruck/ausdruck.h"
@@ -36,6 +35,7 @@
 #include "formulare/wgtanlage5.h"
 #include "formulare/wgttaf.h"
 #include "gui_umgebung.h"
+#include "pdftext.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 #include "protokolle/wgtauftrag.h"
@@ -81,17 +81,6 @@ int pdfSeiten(const QString &pfad)
         return -1;
     const QByteArray inhalt = f.readAll();
     return inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page ") + inhalt.count("/Type /Page>");
-}
-
-QString pdfText(const QString &pfad)
-{
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (programm.isEmpty())
-        return QString();
-    QProcess p;
-    p.start(programm, {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // Handelt im naechsten modalen Fenster, sobald es offen ist.
@@ -657,6 +646,7 @@ void TstFormulare::seitenBereich()
 
 void TstFormulare::pdfExport()
 {
+    const bool mitText = !PdfText::programm().isEmpty();
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(beispiel("kaminofen_edelstahl.zef")));
     const QString ordner = umgebung->pfad("export");
@@ -670,8 +660,9 @@ void TstFormulare::pdfExport()
         QMetaObject::invokeMethod(&f, "export2Pdf");
         QCOMPARE(f.pdfDatei, ordner + "/anlage7.pdf");
         QCOMPARE(pdfSeiten(f.pdfDatei), 2);
-        const QString text = pdfText(f.pdfDatei);
-        if (!text.isEmpty()) {
+        if (mitText) {
+            QString text;
+            QVERIFY2(PdfText::lesen(f.pdfDatei, text), qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("Technische Angaben über Feuerungsanlagen")));
             QVERIFY(text.contains(QStringLiteral("Familie Schäfer")));
             QVERIFY(text.contains(QStringLiteral("5. Feuerstätten")));
@@ -690,14 +681,17 @@ void TstFormulare::pdfExport()
         antwort = ordner + "/anlage5.pdf";
         QMetaObject::invokeMethod(&f, "export2Pdf");
         QCOMPARE(pdfSeiten(f.pdfDatei), 2);
-        const QString text = pdfText(f.pdfDatei);
-        if (!text.isEmpty()) {
+        if (mitText) {
+            QString text;
+            QVERIFY2(PdfText::lesen(f.pdfDatei, text), qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("Vordruck für Feuerungsanlagen")));
             QVERIFY(text.contains(QStringLiteral("Familie Schäfer")));
             QVERIFY(text.contains(QStringLiteral("Ausfertigung für die Bauaufsichtsbehörde")));
         }
     }
     Rueckfrage::setzeDateiBeantworter([](const QString &, const QString &) { return QString(); });
+    if (!mitText)
+        QSKIP("pdftotext (poppler-utils) fehlt: der Text der PDF ist nicht geprueft");
 }
 
 // Die Vorschau zeigt nur, was die Formulare koennen (Hochformat, eine
@@ -1185,8 +1179,10 @@ void TstFormulare::anlage7AufZweiSeiten()
     QCOMPARE(pdfSeiten(pdf), 2);
     // Abschnitt 5 (Feuerstaetten) beginnt die zweite Seite, Abschnitt 4 steht
     // ganz auf der ersten
-    const QString text = pdfText(pdf);
-    if (!text.isEmpty()) {
+    const bool mitText = !PdfText::programm().isEmpty();
+    if (mitText) {
+        QString text;
+        QVERIFY2(PdfText::lesen(pdf, text), qPrintable(text));
         const QStringList seiten = text.split(QChar('\f'), Qt::SkipEmptyParts);
         QCOMPARE(seiten.size(), 2);
         QVERIFY(seiten[0].contains(QStringLiteral("Bemessung:")));
@@ -1202,6 +1198,8 @@ void TstFormulare::anlage7AufZweiSeiten()
     });
     f.print();
     QCOMPARE(angeboten, 2);
+    if (!mitText)
+        QSKIP("pdftotext (poppler-utils) fehlt: der Text der PDF ist nicht geprueft");
 }
 
 QTEST_MAIN(TstFormulare)

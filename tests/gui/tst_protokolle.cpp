@@ -22,6 +22,7 @@
 #include "ausgabe/textedit.h"
 #include "datenbank/fstdatenbank.h"
 #include "gui_umgebung.h"
+#include "pdftext.h"
 #include "kern/projekt.h"
 #include "kern/namentabellen.h"
 #include "kern/textdatei.h"
@@ -166,17 +167,6 @@ QAction *ausloesen(QAction *a)
     if (a)
         a->trigger();
     return a;
-}
-
-QString pdfText(const QString &pdf)
-{
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (programm.isEmpty())
-        return QString();
-    QProcess p;
-    p.start(programm, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -705,9 +695,10 @@ void TstProtokolle::pdfExport()
     QVERIFY(QFileInfo::exists(ziel + ".pdf"));
     QVERIFY(!QFileInfo::exists(ziel));
     QCOMPARE(angenommen, art == Wartung || art == Abnahme);
-    const QString text = pdfText(ziel + ".pdf");
-    if (text.isEmpty())
+    if (PdfText::programm().isEmpty())
         QSKIP("pdftotext (poppler-utils) fehlt");
+    QString text;
+    QVERIFY2(PdfText::lesen(ziel + ".pdf", text), qPrintable(text));
     QVERIFY(text.contains(titel));
     QVERIFY(text.contains(QStringLiteral("Familie Schäfer")));
     QVERIFY(text.contains(QStringLiteral("Ofenbau Brenner GmbH")));
@@ -758,14 +749,6 @@ void TstProtokolle::erklaerungDrucken()
     s.print();
     QVERIFY(nurSeiteEins);
     QVERIFY(QFileInfo(ziel).size() > 0);
-    const QString text = pdfText(ziel);
-    if (!text.isEmpty()) {
-        QCOMPARE(text.count(QChar('\f')), 1);
-        QVERIFY(text.contains(QStringLiteral("Familie Huber")));
-        // Grundofen nach DIN EN 15544: Stern und Hinweis
-        QVERIFY(text.contains(QStringLiteral("Grundofen*")));
-        QVERIFY(text.contains(QStringLiteral("DIN EN 15544")));
-    }
     QCOMPARE(p->konfErkl.textSonstigerBauart, QStringLiteral("mit Ofenbank"));
 
     ProtokollAusgabe::druckDialog = [](QPrinter *, QWidget *, bool) { return false; };
@@ -774,6 +757,17 @@ void TstProtokolle::erklaerungDrucken()
     d.pushButtonPrint->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(p->konfErkl.Sonstiges, QStringLiteral("Schluessel beim Nachbarn"));
+
+    // Zuletzt, was auf dem Papier steht
+    if (PdfText::programm().isEmpty())
+        QSKIP("pdftotext (poppler-utils) fehlt");
+    QString text;
+    QVERIFY2(PdfText::lesen(ziel, text), qPrintable(text));
+    QCOMPARE(text.count(QChar('\f')), 1);
+    QVERIFY(text.contains(QStringLiteral("Familie Huber")));
+    // Grundofen nach DIN EN 15544: Stern und Hinweis
+    QVERIFY(text.contains(QStringLiteral("Grundofen*")));
+    QVERIFY(text.contains(QStringLiteral("DIN EN 15544")));
 }
 
 void TstProtokolle::email_data()
@@ -810,9 +804,10 @@ void TstProtokolle::email()
     const QStringList namen = {"Fachunternehmererklärung.pdf", "Auftragsprotokoll.pdf", "Wartungsprotokoll.pdf",
                                "Abnahmeprotokoll.pdf"};
     QCOMPARE(QFileInfo(pdf).fileName(), namen[art]);
-    const QString text = pdfText(pdf);
-    if (text.isEmpty())
+    if (PdfText::programm().isEmpty())
         QSKIP("pdftotext (poppler-utils) fehlt");
+    QString text;
+    QVERIFY2(PdfText::lesen(pdf, text), qPrintable(text));
     QVERIFY(text.contains(titel));
     QVERIFY(text.contains(QStringLiteral("Familie Moser")));
 }

@@ -138,10 +138,11 @@ void TstSeitenrundgang::rundgang()
     fenster->show();
     GuiMeldungen::liste().clear();
     if (!fenster->oeffneProjekt(pfad)) {
-        // Keine Projektdatei: eine Meldung, nichts geoeffnet
+        // Keine Projektdatei (aus dem Korpus): eine Meldung, nichts
+        // geoeffnet; mehr gibt es fuer sie nicht zu pruefen
         QVERIFY(!GuiMeldungen::liste().isEmpty());
         delete fenster;
-        QSKIP("keine Projektdatei");
+        return;
     }
     Projekt *p = Projekt::instanz();
     const QString vorher = p->alsText();

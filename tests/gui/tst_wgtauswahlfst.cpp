@@ -555,8 +555,8 @@ private slots:
             return QModelIndex();
         };
         const QModelIndex w = suche(QModelIndex());
-        if (!w.isValid())
-            QSKIP("kein Geraet mit Verbrennungsluftanschluss bei diesem Hersteller");
+        // Die mitgelieferte Datenbank hat solche Geraete dieses Herstellers
+        QVERIFY2(w.isValid(), "kein Geraet mit Verbrennungsluftanschluss bei diesem Hersteller");
         seite.treeViewTyp->setCurrentIndex(w);
         const double d = p->waermeerzeuger.VLuftDH;
         QVERIFY(!p->luftleitung.abschnitte.contains(-1));
