@@ -34,6 +34,79 @@ QString kopf(const QString &zeilen)
     return "<Projekt>\n" + zeilen + "</Projekt>\n";
 }
 
+// Die Schluesseltabelle einer Projektdatei: "Pfad|Schluessel" -> Wert. Der
+// Pfad nennt die Bloecke von aussen nach innen, ein Block, der im selben
+// Block mehrmals vorkommt, mit seiner Nummer ("Luftverbund/VLRaum#2/ZusFst1").
+// Eine Zeile ohne "=" zaehlt mit ihrem ganzen Text als Schluessel, ein
+// Schluessel, der im selben Block wiederkehrt, mit "#n".
+QMap<QString, QString> schluesselTabelle(const QString &text)
+{
+    QMap<QString, QString> tabelle;
+    QStringList pfad;
+    QList<QMap<QString, int>> gezaehlt{{}};
+    for (const QString &zeile : text.split(QLatin1Char('\n'))) {
+        const bool marke = zeile.size() >= 3 && zeile.startsWith(QLatin1Char('<')) && zeile.endsWith(QLatin1Char('>'))
+                           && !zeile.contains(QLatin1Char('='));
+        if (marke && zeile.at(1) == QLatin1Char('/')) {
+            if (!pfad.isEmpty()) {
+                pfad.removeLast();
+                gezaehlt.removeLast();
+            }
+            continue;
+        }
+        if (marke) {
+            const QString name = zeile.mid(1, zeile.size() - 2);
+            const int n = gezaehlt.last()[name]++;
+            pfad << (n == 0 ? name : name + QLatin1Char('#') + QString::number(n));
+            gezaehlt.append(QMap<QString, int>());
+            continue;
+        }
+        if (pfad.isEmpty() || zeile.isEmpty())
+            continue;
+        const int gleich = zeile.indexOf(QLatin1Char('='));
+        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
+        const QString wert = gleich < 0 ? QString() : zeile.mid(gleich + 1);
+        const int n = gezaehlt.last()[QLatin1Char('=') + schluessel]++;
+        tabelle.insert(pfad.join(QLatin1Char('/')) + QLatin1Char('|') + schluessel
+                           + (n == 0 ? QString() : QLatin1Char('#') + QString::number(n)),
+                       wert);
+    }
+    return tabelle;
+}
+
+// Die Eintraege eines obersten Abschnitts
+QMap<QString, QString> abschnittTabelle(const QMap<QString, QString> &tabelle, const QString &abschnitt)
+{
+    QMap<QString, QString> teil;
+    for (auto it = tabelle.cbegin(); it != tabelle.cend(); ++it) {
+        if (it.key().startsWith(abschnitt + QLatin1Char('|')) || it.key().startsWith(abschnitt + QLatin1Char('/'))
+            || it.key().startsWith(abschnitt + QLatin1Char('#')))
+            teil.insert(it.key(), it.value());
+    }
+    return teil;
+}
+
+// Was in soll und ist verschieden ist, je Schluessel eine Zeile
+QStringList unterschiede(const QMap<QString, QString> &soll, const QMap<QString, QString> &ist)
+{
+    QStringList liste;
+    for (auto it = soll.cbegin(); it != soll.cend(); ++it) {
+        if (!ist.contains(it.key()))
+            liste << QStringLiteral("fehlt %1 (%2)").arg(it.key(), it.value());
+        else if (ist.value(it.key()) != it.value())
+            liste << QStringLiteral("%1: %2 statt %3").arg(it.key(), ist.value(it.key()), it.value());
+    }
+    for (auto it = ist.cbegin(); it != ist.cend(); ++it) {
+        if (!soll.contains(it.key()))
+            liste << QStringLiteral("neu %1=%2").arg(it.key(), it.value());
+    }
+    return liste;
+}
+
+// Die Abschnitte, die nur eine Projektart schreibt
+const QStringList abschnitteEinerArt = {"WKOHGR1", "WKOHGR2", "WKOHK", "Grundofen", "OFKA",
+                                        "Backofen", "Herd", "Grundofen15544"};
+
 } // namespace
 
 class TstProjekt : public QObject
@@ -76,6 +149,9 @@ private slots:
     void kennungenBegrenzt();
     void nebenluftOrtUnbekannt_data();
     void nebenluftOrtUnbekannt();
+    void jederAbschnittHinUndZurueck_data();
+    void jederAbschnittHinUndZurueck();
+    void jederAbschnittGeschrieben();
 
 private:
     TestUmgebung umgebung;
@@ -687,6 +763,110 @@ void TstProjekt::nebenluftOrtUnbekannt()
     q.lesenText(erstes);
     QCOMPARE(q.vorhandenNLV, erwartet);
     QCOMPARE(q.alsText(), erstes);
+}
+
+// tests/data/alle_abschnitte.zef haelt jeden Abschnitt, den das Programm
+// schreibt, mit seinen verschachtelten Bloecken (Heizkammer mit Raeumen,
+// Anbauwand mit allen drei Schichtgruppen und Quellprogramm, Einsatzrohr je
+// Schornsteinabschnitt, Zuluftleitung aus zwei Abschnitten, Verbundraeume
+// mit Zusatzfeuerstaette und eigener Zuluftleitung, Zuege beider Verfahren,
+// Formulardaten). Die Werte liegen neben den Vorgaben eines neuen Projekts,
+// wo es eine andere gibt, damit ein Schluessel, den Lesen oder Schreiben
+// verliert, als andere Zahl auffaellt. Die Datei selbst steht fuer die
+// Projektart 0; jede Zeile setzt eine andere und schreibt, was dazugehoert.
+void TstProjekt::jederAbschnittHinUndZurueck_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QStringList>("eigene");   // Abschnitte nur dieser Art
+    QTest::newRow("Warmluftofen") << int(Projekt::TypWarmluftofen) << QStringList{"WKOHGR1", "WKOHGR2", "WKOHK"};
+    QTest::newRow("Grundofen TR OL") << int(Projekt::TypGrundofen) << QStringList{"Grundofen"};
+    QTest::newRow("Geraet aus der Datenbank") << int(Projekt::TypDatenbank) << QStringList();
+    QTest::newRow("offener Kamin") << int(Projekt::TypOffenerKamin) << QStringList{"OFKA"};
+    QTest::newRow("Backofen") << int(Projekt::TypBackofen) << QStringList{"Backofen"};
+    QTest::newRow("Herd") << int(Projekt::TypHerd) << QStringList{"Herd"};
+    QTest::newRow("Grundofen DIN EN 15544") << int(Projekt::TypGrundofen15544) << QStringList{"Grundofen15544"};
+}
+
+// Gelesen, geschrieben und wieder gelesen: jeder Abschnitt kommt mit jedem
+// Schluessel und Wert zurueck, und die Projektart schreibt genau ihre
+// Abschnitte und alle gemeinsamen.
+void TstProjekt::jederAbschnittHinUndZurueck()
+{
+    QFETCH(int, typ);
+    QFETCH(QStringList, eigene);
+    bool ok = false;
+    const QString datei = leseTextDatei(testDaten("alle_abschnitte.zef"), &ok);
+    QVERIFY(ok);
+    QMap<QString, QString> soll = schluesselTabelle(datei);
+    QVERIFY(soll.contains("Projekt|AuswahlWE"));
+    soll["Projekt|AuswahlWE"] = QString::number(typ);
+
+    QStringList erwarteteAbschnitte;
+    for (const QString &name : abschnittFolge(datei)) {
+        if (!abschnitteEinerArt.contains(name) || eigene.contains(name))
+            erwarteteAbschnitte << name;
+    }
+
+    Projekt p;
+    p.lesenText(datei);
+    p.typ = typ;
+    const QString geschrieben = p.alsText();
+    QCOMPARE(abschnittFolge(geschrieben), erwarteteAbschnitte);
+    const QMap<QString, QString> ist = schluesselTabelle(geschrieben);
+    for (const QString &abschnitt : erwarteteAbschnitte) {
+        const QStringList u = unterschiede(abschnittTabelle(soll, abschnitt), abschnittTabelle(ist, abschnitt));
+        QVERIFY2(u.isEmpty(), qPrintable(abschnitt + ":\n" + u.mid(0, 20).join('\n')));
+    }
+
+    // Und das Geschriebene wieder gelesen gibt dasselbe
+    Projekt q;
+    q.lesenText(geschrieben);
+    const QStringList u = unterschiede(ist, schluesselTabelle(q.alsText()));
+    QVERIFY2(u.isEmpty(), qPrintable(u.mid(0, 20).join('\n')));
+    QCOMPARE(q.alsText(), geschrieben);
+}
+
+// Die Datei haelt jeden Abschnitt, den das Programm kennt (und nur die),
+// und jeder Schluessel hat einen anderen Wert als in einem neuen Projekt,
+// ausser denen, die den Aufbau der Datei bestimmen (Projektart, Zahl der
+// Abschnitte und Bloecke, welche Abschnitte geschrieben werden).
+void TstProjekt::jederAbschnittGeschrieben()
+{
+    bool ok = false;
+    const QString datei = leseTextDatei(testDaten("alle_abschnitte.zef"), &ok);
+    QVERIFY(ok);
+    QStringList erwartet = oberAbschnitte;
+    // Verbindungsstueck drei, Schornstein und Einsatzrohr zwei Abschnitte
+    for (const QString &ohne : {"VS3", "VS4", "SCH2", "SCH3", "SCH4", "SCHER2", "SCHER3", "SCHER4"})
+        erwartet.removeAll(ohne);
+    QCOMPARE(abschnittFolge(datei), erwartet);
+
+    const QStringList aufbau = {"Projekt|AuswahlWE", "Projekt|anzVSAbsch", "Projekt|anzSchAbsch",
+                                "Projekt|vorhandenNLV", "Projekt|vorhandenRS", "Projekt|ProgramVersion",
+                                "Schornstein|Bauart", "SchEinsatzrohr|alleGleich",
+                                "Luftleitung/ZLGlobal|AnzahlAbschnitte", "Luftverbund/VLRaum|Zuluft",
+                                "WKOHGR1|ZetaAnzahl", "WKOHGR2|ZetaAnzahl", "WKOHK/WKORaum/WKORaumLeitung|ZetaAnzahl"};
+    const QMap<QString, QString> soll = schluesselTabelle(datei);
+    QStringList wieNeu;
+    for (const QString &abschnitt : erwartet) {
+        Projekt neu;
+        const int art = abschnitteEinerArt.indexOf(abschnitt);
+        neu.typ = art < 0 ? Projekt::TypWarmluftofen : QList<int>{0, 0, 0, 1, 3, 4, 5, 6}.at(art);
+        neu.anzVSAbsch = 3;
+        neu.anzSchAbsch = 2;
+        neu.vorhandenNLV = 1;
+        neu.vorhandenRS = true;
+        neu.anbauWandVorhanden = 1;
+        neu.schornstein.Bauart = Schornstein::BauartEinsatzrohr;
+        neu.schEinsatzrohr.alleGleich = false;
+        const QMap<QString, QString> vorgabe = schluesselTabelle(neu.alsText());
+        const QMap<QString, QString> hier = abschnittTabelle(soll, abschnitt);
+        for (auto it = hier.cbegin(); it != hier.cend(); ++it) {
+            if (vorgabe.contains(it.key()) && vorgabe.value(it.key()) == it.value() && !aufbau.contains(it.key()))
+                wieNeu << it.key() + QLatin1Char('=') + it.value();
+        }
+    }
+    QVERIFY2(wieNeu.isEmpty(), qPrintable(wieNeu.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TstProjekt)
