@@ -586,7 +586,7 @@ void TstSchnellauswahl::laufWieKonsole()
             env.remove("DISPLAY");
             prozess.setProcessEnvironment(env);
             prozess.start(QStringLiteral(ZEFROL_PROGRAMM), {"-t", datei});
-            QVERIFY(prozess.waitForFinished(60000));
+            QVERIFY2(prozess.waitForFinished(60000), qPrintable(prozess.errorString()));
             QCOMPARE(prozess.exitCode(), 0);
             const QStringList zeilen = QString::fromLatin1(prozess.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
             const FstOptimierung::Pruefung &e = lauf.value(i);
