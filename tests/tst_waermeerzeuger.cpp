@@ -502,7 +502,7 @@ void TstWaermeerzeuger::verordnungen_data()
         << Aenderung([](Waermeerzeuger &w) {
                w.BImSchV = w.FlagAachen = w.FlagDysseldorf = w.Flag15A = w.FlagCH = w.EwgBW = w.BlaueEngel = true;
            })
-        << "BImSchV-1, Aachen, Düsseldorf, Österreich 15a, Schweiz LVR, EWärmeG BW, Blaue Engel"
+        << "BImSchV-1, Aachen, Düsseldorf, Österreich 15a, Schweiz LRV, EWärmeG BW, Blaue Engel"
         << "BImSchV-1 / Ac / D / A / CH / EWärmeG BW";
     QTest::newRow("DINplus ohne Nummer: kein Datum")
         << Aenderung([](Waermeerzeuger &w) { w.DinPlus = true; w.DINPlusgueltig = QStringLiteral("2025"); })
@@ -517,7 +517,7 @@ void TstWaermeerzeuger::verordnungen_data()
         << "Österreich 15a<br>DINplus zertifiziert, Reg.Nr: 7F1 gültig bis 2025" << "A";
     QTest::newRow("entspricht DINplus")
         << Aenderung([](Waermeerzeuger &w) { w.FlagCH = true; w.DinPlus1 = true; })
-        << "Schweiz LVR<br>Entspricht den Anforderungen nach DINplus" << "CH";
+        << "Schweiz LRV<br>Entspricht den Anforderungen nach DINplus" << "CH";
 }
 
 void TstWaermeerzeuger::verordnungen()

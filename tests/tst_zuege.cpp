@@ -205,9 +205,9 @@ void TestZuege::pruefen_data()
 
     const QString abm = QStringLiteral("Die Abmessungen des Zuges sind nicht korrekt (mindestens 5  cm)\n");
     const QString laenge = QStringLiteral("Die Länge des Zuges fehlt\n");
-    const QString hoehe = QStringLiteral("Die wirksame Höhe des Zuges größer der Zuglänge\n");
+    const QString hoehe = QStringLiteral("Die wirksame Höhe des Zuges ist größer als die Zuglänge\n");
     const QString summe =
-        QStringLiteral("Die Summe der Wärmeabgebenden Flächen ist größer als die Gesamt-Zuginnenfläche\n");
+        QStringLiteral("Die Summe der wärmeabgebenden Flächen ist größer als die Gesamt-Zuginnenfläche\n");
 
     QTest::newRow("in Ordnung") << 2 << 20.0 << 25.0 << 1.0 << 0.0 << 50.0 << 50.0 << QString();
     QTest::newRow("rechteckig 20x4") << 2 << 20.0 << 4.0 << 1.0 << 0.0 << 25.0 << 25.0 << abm;

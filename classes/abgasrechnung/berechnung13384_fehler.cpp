@@ -428,7 +428,7 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
                          + senk.fehlerText);
         } else if (senkrechtKonz && senk.innenrohrPasstNicht()) {
             liste.append(kopf(QStringLiteral("Senkrechter Abschnitt der Abgasleitung#%1#%2\n"), 6, 0)
-                         + tr("passt nicht im senkrechten Abschnitt des Zuluftschachtes") + innenrohrPassungText(senk));
+                         + tr("passt nicht in den senkrechten Abschnitt des Zuluftschachtes") + innenrohrPassungText(senk));
         }
 
         if (bauart == 3 || bauart == 5) {
@@ -447,7 +447,7 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
                              + waag.fehlerText);
             } else if (waag.innenrohrPasstNicht()) {
                 liste.append(kopf(QStringLiteral("Waagerechter Abschnitt der Abgasleitung#%1#%2\n"), 6, 1)
-                             + tr("passt nicht im waagerechten Abschnitt des Zuluftschachtes")
+                             + tr("passt nicht in den waagerechten Abschnitt des Zuluftschachtes")
                              + innenrohrPassungText(waag));
             }
             return;

@@ -293,7 +293,7 @@ bool FeuerraumIndividuell::pruefen(bool abbrandzeitGilt)
 {
     fehler.clear();
     if (QN.wert == 0.0 && AktiveOberflaeche.wert == 0.0) {
-        fehler = tr("Die Wärmeleistung bzw. die Aktive Oberfläche des Ofens fehlt.\n");
+        fehler = tr("Die Wärmeleistung bzw. die aktive Oberfläche des Ofens fehlt.\n");
         return true;
     }
     // Mit einer unmoeglichen Eingabe sind die berechneten Masse ohne Sinn:
@@ -358,7 +358,7 @@ double FeuerraumIndividuell::tuerDruckverlust(const Projekt *projekt)
             const double p1 = Schluessel::zahlAusText(p.value(0));
             const double p2 = Schluessel::zahlAusText(p.value(1));
             if (QN.wert < q1 || QN.wert > q2) {
-                tuerHinweis = tr("Die Feuerraumtür %1 ist für Grundöfen (%2) mit eine Wärmeleistung von %3 bis %4 kW geeignet.\n")
+                tuerHinweis = tr("Die Feuerraumtür %1 ist für Grundöfen (%2) mit einer Wärmeleistung von %3 bis %4 kW geeignet.\n")
                                   .arg(tuerName, bauweiseText(Bauart),
                                        QString::number(q1, 'g', 6), QString::number(q2, 'g', 6));
                 dp = 0.0;
@@ -521,7 +521,7 @@ void Grundofen::ausdruckKurz(QString &text) const
         const double q = Projekt::instanz()->bimschv.maxNennwaermeleistung();
         if (q > 0.0 && q >= fr.FRQF)
             wertSetzen(text, QStringLiteral("%BImSchVQFInfo%"),
-                       tr("<br>Die Feuerungswärmeleistung des gewählten Grundofenfeuerraum, entspricht der maximalen, an den Wärmebedarf des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung (%1 kW)")
+                       tr("<br>Die Feuerungswärmeleistung des gewählten Grundofenfeuerraums entspricht der maximalen, an den Wärmebedarf des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung (%1 kW)")
                            .arg(QString::number(q, 'g', 6)));
         else
             wertSetzen(text, QStringLiteral("%BImSchVQFInfo%"), QString());
@@ -575,7 +575,7 @@ void Grundofen::ausdruckFst(QString &text)
                 }
                 wertSetzen(text, QStringLiteral("%LAIMaxQF%"), zahlTextKomma(q, 0, 2));
                 wertSetzen(text, QStringLiteral("%BImSchVQFInfo%"),
-                           tr("Die Feuerungswärmeleistung des gewählten Grundofenfeuerraum, entspricht der maximalen, an den Wärmebedarf des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung"));
+                           tr("Die Feuerungswärmeleistung des gewählten Grundofenfeuerraums entspricht der maximalen, an den Wärmebedarf des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung"));
             } else {
                 blockEntfernen(text, QStringLiteral("%IfBImSchVQFInfo%"), QStringLiteral("%EndIfBImSchVQFInfo%"));
             }

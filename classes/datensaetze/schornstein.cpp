@@ -211,8 +211,8 @@ QString Schornstein::bauartText() const
 QString Schornstein::hinterlueftungText() const
 {
     switch (Hinterlueftung) {
-    case 1: return tr("mit Hinterlüftung (gleichstrom)");
-    case 2: return tr("mit Hinterlüftung (gegenstrom)");
+    case 1: return tr("mit Hinterlüftung (Gleichstrom)");
+    case 2: return tr("mit Hinterlüftung (Gegenstrom)");
     default: return tr("ohne Hinterlüftung");
     }
 }

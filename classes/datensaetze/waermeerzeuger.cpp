@@ -430,7 +430,7 @@ QString Waermeerzeuger::verordnungenText() const
     if (Flag15A)
         a.append(tr("Österreich 15a"));
     if (FlagCH)
-        a.append(tr("Schweiz LVR"));
+        a.append(tr("Schweiz LRV"));
     if (EwgBW)
         a.append(tr("EWärmeG BW"));
     if (BlaueEngel)

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "kern/hilfsfunktione.h"
+
 namespace {
 
 // Grenzen: das Eingabefeld der Seite, wo es eines gibt, sonst was physikalisch
@@ -354,9 +356,7 @@ QString zahl(double x)
     if (std::isinf(x))
         return x > 0 ? QCoreApplication::translate("Wertebereich", "unendlich")
                      : QCoreApplication::translate("Wertebereich", "minus unendlich");
-    QLocale deutsch(QLocale::German, QLocale::Germany);
-    deutsch.setNumberOptions(QLocale::OmitGroupSeparator);
-    return deutsch.toString(x, 'g', 6);
+    return deutschesZahlformat().toString(x, 'g', 6);
 }
 
 } // namespace wb

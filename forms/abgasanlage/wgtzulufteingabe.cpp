@@ -1,4 +1,5 @@
 #include "abgasanlage/wgtzulufteingabe.h"
+#include "kern/hilfsfunktione.h"
 
 #include "abgasrechnung/berechnung13384.h"
 #include "datensaetze/luftleitung.h"
@@ -14,7 +15,7 @@ namespace {
 // Zahl mit festen Nachkommastellen, Punkt als Dezimalzeichen
 QString fest(double d, int stellen)
 {
-    return QString::number(d, 'f', stellen);
+    return zahlAnzeige(d, 'f', stellen);
 }
 
 // Luft-Abgas-Systeme (Bauart 2..5) rechnen ihre Zuluft selbst
@@ -329,7 +330,7 @@ void wgtZuluftEingabe::slotRauhigkeitActivated(int pos)
         abschnitt().Rauhigkeit = pos;
         Berechnung();
     }
-    tlRauhigkeit->setText(QString::number(rauhigkeitWerte[pos], 'g', 6));
+    tlRauhigkeit->setText(zahlAnzeige(rauhigkeitWerte[pos]));
 }
 
 void wgtZuluftEingabe::slotWertChanged(double d)

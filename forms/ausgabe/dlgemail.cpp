@@ -183,7 +183,7 @@ void dlgEMail::on_tbTextSpeichern_clicked()
     text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     if (text.isEmpty()) {
         Meldung::zeige(Meldung::Information, tr("Fehler"),
-                       tr("Keine E-Mail Text vorhanden!\nSpeichern ist nicht möglich."));
+                       tr("Kein E-Mail-Text vorhanden!\nSpeichern ist nicht möglich."));
         return;
     }
     QString name = QFileDialog::getSaveFileName(this, tr("Zefrol: E-Mail-Text speichern"),

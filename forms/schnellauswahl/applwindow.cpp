@@ -67,7 +67,7 @@ bool applWindow::weiterNachFrage(Anlass anlass)
     Rueckfrage::Frage f;
     f.titel = tr("Projekt geändert...");
     f.symbol = QMessageBox::Question;
-    const QString kopf = tr("Projekt <b>%1</b> wurde geändert aber noch nicht gespeichert.<br><br>").arg(name.toHtmlEscaped());
+    const QString kopf = tr("Projekt <b>%1</b> wurde geändert, aber noch nicht gespeichert.<br><br>").arg(name.toHtmlEscaped());
     if (anlass == Schliessen) {
         f.text = kopf + tr("Wenn Sie das Programm beenden, ohne zu speichern, dann gehen Ihre Änderungen verloren.");
         f.knoepfe = {{tr("Beenden,\nohne zu speichern"), QStringLiteral(":/images/dontsaveexit.png"), QMessageBox::DestructiveRole},

@@ -775,6 +775,10 @@ void mainWidget::zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *>
             auto *h = new SAErgebnisZelle(we.Hersteller);
             h->setIcon(saSymbol(bewertung));
             h->setData(Qt::UserRole, bewertung);
+            // Das Urteil auch in Worten, nicht nur als Farbe des Punkts
+            const QString urteil = Schnellauswahl::urteilText(bewertung);
+            h->setToolTip(urteil);
+            h->setData(Qt::AccessibleTextRole, we.Hersteller + QStringLiteral(": ") + urteil);
             tableErg->setItem(r, 0, h);
             auto *t = new SAErgebnisZelle(we.Typ);
             t->setData(Qt::UserRole, position);

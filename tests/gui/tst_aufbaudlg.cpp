@@ -177,7 +177,7 @@ private slots:
         QTest::addColumn<QString>("aufbau");
         QTest::addColumn<QString>("meldung");   // leer: gilt
         const QString innen = "Die innerste Schicht kann nicht %1 sein!";
-        const QString aussen = "Die äusserste Schicht kann nicht %1 sein!";
+        const QString aussen = "Die äußerste Schicht kann nicht %1 sein!";
         const QString luft = "Auswahl der Luftschicht (offen) ist nur\nfür die Dämmung im Kopfbereich erlaubt!";
         const QString keine = "Sie haben noch keine Schicht definiert!";
         const QString dicke = "Die Dicke für die Schicht %1 fehlt!";

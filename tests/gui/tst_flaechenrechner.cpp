@@ -176,7 +176,7 @@ private slots:
         d.tableView->setCurrentIndex(QModelIndex());
         d.pbDeleteCurrent->click();
         QCOMPARE(meldungen.size(), 1);
-        QVERIFY(meldungen.first().startsWith("Kein Auswahl: "));
+        QVERIFY(meldungen.first().startsWith("Keine Auswahl: "));
         // mit Auswahl, Nein
         d.tableView->setCurrentIndex(d.modell()->index(0, 0));
         antwort = 1;

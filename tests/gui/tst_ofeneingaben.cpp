@@ -139,7 +139,7 @@ void TstOfeneingaben::eingabe_data()
          "Lambda", "<1", {"Luftüberschusszahl: ", "Luftüberschusszahl: ", "Luftüberschusszahl: ",
                           "Luftüberschusszahl: "}},
         {"TR OL Leistung", "kachelofen_mauerwerk.zef", "wgtFeuerraum", "csbQN", "", "Grundofen", "QN", "<1",
-         {nullptr, "Wärmeleistung bzw. die Aktive Oberfläche des Ofens fehlt", "Geplante Wärmeleistung: ",
+         {nullptr, "Wärmeleistung bzw. die aktive Oberfläche des Ofens fehlt", "Geplante Wärmeleistung: ",
           "Geplante Wärmeleistung: "}},
         {"TR OL Breite", "kachelofen_mauerwerk.zef", "wgtFeuerraum", "csbBreite", "tlBreite", "Grundofen", "Breite",
          "<1", {nullptr, "Die Breite des Feuerraumbodens fehlt", "Feuerraumbreite: ", "Feuerraumbreite: "}},

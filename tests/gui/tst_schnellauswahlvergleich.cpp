@@ -306,7 +306,7 @@ void TstSchnellauswahlVergleich::lasPasstNicht()
     s->on_pbGo_clicked();
     QCOMPARE(GuiMeldungen::liste().size(), 1);
     const QString m = GuiMeldungen::liste().first();
-    QVERIFY2(m.contains(QStringLiteral("passt nicht im senkrechten Abschnitt des Zuluftschachtes"))
+    QVERIFY2(m.contains(QStringLiteral("passt nicht in den senkrechten Abschnitt des Zuluftschachtes"))
                  && m.contains(QStringLiteral("rund 0,26 m")) && m.contains(QStringLiteral("quadratisch 0,2 m"))
                  && m.contains(QStringLiteral("60 mm zu groß")),
              qPrintable(m));

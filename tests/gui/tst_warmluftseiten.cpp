@@ -451,7 +451,7 @@ void TstWarmluftseiten::eingabenRechnenSofort()
     seite->csbZuluft->changeWert(20.0);
     QVERIFY(!seite->tlWarning->isHidden());
     QCOMPARE(seite->tlWarning->text(),
-             QStringLiteral("Zulufttemperatur darf nicht kleiner gleich der Umlufttemperatur sein"));
+             QStringLiteral("Zulufttemperatur darf nicht kleiner oder gleich der Umlufttemperatur sein"));
     for (const WKORaum &r : qAsConst(m.raeume))
         QVERIFY(std::isfinite(r.ZuluftQuer) && std::isfinite(r.UmluftQuer));
     seite->csbZuluft->changeWert(75.0);

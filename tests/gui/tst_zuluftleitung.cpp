@@ -398,7 +398,7 @@ void TstZuluftleitung::seite()
     Projekt *p = Projekt::instanz();
     luftbedarf30(p);
     QVERIFY(!p->luftleitung.Vorhanden);
-    QCOMPARE(s->labelAbschnitt->text(), QStringLiteral("Eingabe des waagerechten Abschnitts der Zuluftluftleitung"));
+    QCOMPARE(s->labelAbschnitt->text(), QStringLiteral("Eingabe des waagerechten Abschnitts der Zuluftleitung"));
     QCOMPARE(s->pageLuftleitung->mainFrame->frameShape(), QFrame::NoFrame);
     QMetaObject::invokeMethod(s, "showDaten");
     s->show();
