@@ -225,7 +225,7 @@ mwwZefrol::mwwZefrol(QWidget *parent)
         if (lage.isEmpty() || !restoreGeometry(lage)) {
             // Erster Start: die Seiten rollen in ihrem Rahmen, das Fenster
             // nimmt, was der Bildschirm (ohne Rahmen und Leiste) hergibt.
-            QSize groesse = sizeHint().expandedTo(QSize(1200, 820));
+            QSize groesse = sizeHint().expandedTo(QSize(1400, 950));
             if (const QScreen *s = screen())
                 groesse = groesse.boundedTo(s->availableGeometry().size() - QSize(16, 40));
             resize(groesse);

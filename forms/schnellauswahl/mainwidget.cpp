@@ -1,9 +1,11 @@
 #include "schnellauswahl/mainwidget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTextStream>
 #include <QThread>
@@ -175,6 +177,10 @@ void mainWidget::listenFuellen()
         bauartModell->appendRow(zeile);
     }
     cbSchBauart->setModel(bauartModell);
+    // Lange Bauarten ungekuerzt in der aufgeklappten Liste
+    cbSchBauart->view()->setTextElideMode(Qt::ElideNone);
+    cbSchBauart->view()->setMinimumWidth(cbSchBauart->view()->sizeHintForColumn(0)
+                                         + cbSchBauart->view()->verticalScrollBar()->sizeHint().width() + 8);
 
     FstDatenbank::instance();
     cbKategorie->clear();
@@ -911,6 +917,12 @@ void mainWidget::on_pbGo_clicked()
     }
     Q_UNUSED(erg)
     tableErg->resizeColumnsToContents();
+    // Lange Hersteller- und Typnamen nicht breiter als ein Fuenftel der
+    // Tabelle: sonst stehen Bemerkung und Brennstoff rechts ausserhalb.
+    const int hoechstens = qMax(120, tableErg->viewport()->width() / 5);
+    for (int c : {0, 1})
+        if (tableErg->columnWidth(c) > hoechstens)
+            tableErg->setColumnWidth(c, hoechstens);
     zeilenhoehenSetzen();
     // Einmal sortiert, nach der Spalte, die der Benutzer gewaehlt hat
     tableErg->setSortingEnabled(true);
