@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextStream>
 
@@ -41,6 +42,15 @@ applWindow::applWindow(QWidget *parent)
 }
 
 applWindow::~applWindow() = default;
+
+QSize applWindow::sizeHint() const
+{
+    const int rand = menuBar()->sizeHint().height() + toolBar->sizeHint().height() + statusBar()->sizeHint().height();
+    QSize s = QMainWindow::sizeHint().expandedTo(mwidget->sizeHint() + QSize(20, rand + 20));
+    if (const QScreen *b = screen())
+        s = s.boundedTo(b->availableGeometry().size() - QSize(16, 40));
+    return s;
+}
 
 void applWindow::languageChange()
 {

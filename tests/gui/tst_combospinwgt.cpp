@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("2.46 mit 1 Stelle") << 2.46 << 1 << "2,5";
         QTest::newRow("ganze Zahl ohne Punkt") << 10.0 << 10 << "10";
         QTest::newRow("null") << 0.0 << 10 << "0";
-        QTest::newRow("negativ") << -1.25 << 2 << "-1.25";
+        QTest::newRow("negativ") << -1.25 << 2 << "-1,25";
         QTest::newRow("NaN zeigt 0") << qQNaN() << 10 << "0";
     }
 

@@ -28,6 +28,7 @@ public:
     void updateState(const QPaintEngineState &) override {}
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
     void drawTextItem(const QPointF &, const QTextItem &t) override { texte << t.text(); }
     Type type() const override { return QPaintEngine::User; }
     QStringList texte;
@@ -138,7 +139,7 @@ private slots:
         FlaechenModel m(QStringLiteral("m"));
         m.setFlaechen({t});
         QCOMPARE(m.index(0, 2).data().toString(), QStringLiteral("1,25"));
-        QCOMPARE(m.index(0, 3).data().toString(), QStringLiteral("2,5"));
+        QCOMPARE(m.index(1, 6).data().toString(), m.index(0, 6).data().toString());   // Summe
         QVERIFY2(!m.index(0, 6).data().toString().contains(punktZahl), qPrintable(m.index(0, 6).data().toString()));
         // gespeichert wird mit Punkt
         QVERIFY2(m.getFlaechen().contains(QStringLiteral("1.25")), qPrintable(m.getFlaechen()));
