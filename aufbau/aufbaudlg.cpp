@@ -209,7 +209,7 @@ bool AufbauDlg::pruefeAufbau(QString &aufbau)
             return fehler(tr("Die äußerste Schicht kann nicht %1 sein!").arg(name));
         if (bekannt && b.userBaustoff)
             schichten[i] = QStringList(felder.mid(0, 3)).join(QLatin1Char(':')) + QLatin1Char(':')
-                + zahlAnzeige(b.Lambda);
+                + QString::number(b.Lambda, 'g', 6);
     }
     aufbau = schichten.join(QLatin1Char(';'));
     return true;

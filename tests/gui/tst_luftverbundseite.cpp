@@ -246,7 +246,7 @@ void TstLuftverbundSeite::verbundUeberTabelleUndDialoge()
         d->ui.buttonOk->click();
     });
     klicke(view, m->index(LuftverbundModel::ZeileZusFst, wohnen));
-    QCOMPARE(m->index(LuftverbundModel::ZeileZusFst, wohnen).data().toString(), QStringLiteral("12.8"));
+    QCOMPARE(m->index(LuftverbundModel::ZeileZusFst, wohnen).data().toString(), QStringLiteral("12,8"));
 
     // Bad: innen liegend, Volumen ueber den Raumvolumen-Dialog (5 m² x 2,4 m)
     raumTippen(lv, QStringLiteral("Bad"), 0.0);
@@ -415,7 +415,7 @@ void TstLuftverbundSeite::modellAnzeige()
     c->Schutzziel1 = 1;
     c->Schutzziel1Leistung = 24.0;
     c->Schutzziel1Volumen = 30.0;
-    QCOMPARE(m.index(12, 1).data().toString(), QStringLiteral("Fehlmenge: 12.3 m³/h"));
+    QCOMPARE(m.index(12, 1).data().toString(), QStringLiteral("Fehlmenge: 12,3 m³/h"));
     QCOMPARE(m.index(12, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkRed));
     QCOMPARE(m.index(12, 2).data().toString(), QStringLiteral("Überschuss: 3 m³/h"));
     QCOMPARE(m.index(13, 2).data().toString(), QStringLiteral("erfüllt (24kW<=30m³)"));
@@ -479,7 +479,7 @@ void TstLuftverbundSeite::urteilNieGekuerzt()
     t.show();
     t.resizeColumnsToContents();
     const QString urteil = m.index(LuftverbundModel::ZeileSchutzziel1, 1).data().toString();
-    QCOMPARE(urteil, QStringLiteral("NICHT erfüllt (124.5kW>1050.25m³)"));
+    QCOMPARE(urteil, QStringLiteral("NICHT erfüllt (124,5kW>1050,25m³)"));
     const int rand = 2 * (t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1);
     const int noetig = QFontMetrics(t.font()).horizontalAdvance(urteil) + rand;
     QVERIFY2(t.columnWidth(1) >= noetig, qPrintable(QStringLiteral("%1 < %2").arg(t.columnWidth(1)).arg(noetig)));
@@ -843,7 +843,7 @@ void TstLuftverbundSeite::geraetAusDatenbank()
     QCOMPARE(z.LuftBedarf, 90.0);
     QVERIFY(!z.GasFeuerst);
     QVERIFY(z.Bezeichnung.startsWith(QStringLiteral("Muster & Sohn, Kamin <K1> (offen), ")));
-    QVERIFY(z.Bezeichnung.endsWith(QStringLiteral(", 8.0 kW")));
+    QVERIFY(z.Bezeichnung.endsWith(QStringLiteral(", 8,0 kW")));
     QCOMPARE(d.ui.labelZusFst->text(), z.Bezeichnung);
 
     // Gas und geschlossener Fall

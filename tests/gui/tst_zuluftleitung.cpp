@@ -96,7 +96,7 @@ void TstZuluftleitung::neueLeitung()
     QVERIFY(w.csbAbm1InnenA->isHidden());
     QCOMPARE(w.cbRauhigkeit->count(), 11);
     QCOMPARE(w.cbRauhigkeit->currentText(), QStringLiteral("Alu-Flexrohr/Gewellte Rohre"));
-    QCOMPARE(w.tlRauhigkeit->text(), QStringLiteral("0.005"));
+    QCOMPARE(w.tlRauhigkeit->text(), QStringLiteral("0,005"));
     QCOMPARE(w.labelErg->text(), QStringLiteral("Ergebnis"));
     QVERIFY(w.lblHoehe->isHidden() && w.csbHoehe->isHidden());
     // gestreckte Laenge 0: kein Ergebnis
@@ -105,7 +105,7 @@ void TstZuluftleitung::neueLeitung()
     // Werkstoffe: die Zeile ist der gespeicherte Index
     waehle(w.cbRauhigkeit, 10);
     QCOMPARE(Projekt::instanz()->luftleitung.abschnitt(0).Rauhigkeit, 10);
-    QCOMPARE(w.tlRauhigkeit->text(), QStringLiteral("0.0002"));
+    QCOMPARE(w.tlRauhigkeit->text(), QStringLiteral("0,0002"));
 }
 
 void TstZuluftleitung::vorgabeDurchmesser_data()
@@ -256,8 +256,8 @@ void TstZuluftleitung::ergebnis()
     w.csbAbm1->changeWert(0.1);
     w.csbLaenge->changeWert(2.0);
     Luftleitung &l = p->luftleitung;
-    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0.0079"));
-    QCOMPARE(w.tlLuftmenge->text(), QStringLiteral("30.00"));
+    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0,0079"));
+    QCOMPARE(w.tlLuftmenge->text(), QStringLiteral("30,00"));
     QCOMPARE(w.tlWluft->text(), QString::number(30.0 / 3600.0 / 0.0078539816, 'f', 2));   // 1.06
     QCOMPARE(w.tlPB->text(), QString::number(l.abschnitt(0).PB, 'f', 2));
     QVERIFY(l.abschnitt(0).PB > 0.0);
@@ -271,7 +271,7 @@ void TstZuluftleitung::ergebnis()
     QCOMPARE(w.tlPB->text(), QStringLiteral("%1 / %2").arg(QString::number(zwei.PB, 'f', 2),
                                                             QString::number(l.Druckverlust, 'f', 2)));
     QVERIFY(l.Druckverlust > zwei.PB);
-    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0.0050"));
+    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0,0050"));
     // Einzelwiderstand: jede Aenderung rechnet neu
     const double vorher = l.Druckverlust;
     Widerstand bogen;
@@ -309,7 +309,7 @@ void TstZuluftleitung::paralleleKanaeleAusDatei()
     QVERIFY(w.widgetAnzahl->isHidden() && w.frameAbschnitt->isHidden());
     QCOMPARE(w.cbForm->currentIndex(), 5);   // "2 X rund"
     QCOMPARE(l.Art, 2);
-    QCOMPARE(w.tlLuftmenge->text(), QStringLiteral("15.00 / 30.0"));
+    QCOMPARE(w.tlLuftmenge->text(), QStringLiteral("15,00 / 30,0"));
 }
 
 void TstZuluftleitung::luftAbgasSystemRechnetNicht()
@@ -321,7 +321,7 @@ void TstZuluftleitung::luftAbgasSystemRechnetNicht()
     w.showLuftleitung();
     w.csbAbm1->changeWert(0.1);
     w.csbLaenge->changeWert(1.0);
-    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0.0079"));
+    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0,0079"));
     p->luftleitung.abschnitt(0).ergebnisseZuruecksetzen();
     p->schornstein.Bauart = 3;
     w.showLuftleitung();
@@ -381,7 +381,7 @@ void TstZuluftleitung::raumleitung()
     wgtZuluftEingabe w;
     w.setLuftleitung(&raum);
     QCOMPARE(w.luftleitung(), &raum);
-    QVERIFY(w.tlPB->text().endsWith(QStringLiteral(" / 4.00")));
+    QVERIFY(w.tlPB->text().endsWith(QStringLiteral(" / 4,00")));
     QVERIFY(raum.Volumenstrom > 0.0);
     QCOMPARE(w.tlLuftmenge->text(), QString::number(raum.Volumenstrom, 'f', 2));
     w.csbLaenge->changeWert(6.0);
