@@ -136,7 +136,7 @@ void dlgZuluftKanal::on_cbRauhigkeit_currentIndexChanged(int pos)
     }
     // Ausserhalb der Tabelle wird nichts gelesen.
     if (pos >= 0 && pos < anzahlRauhigkeiten)
-        tlRauhigkeit->setText(QStringLiteral("%1").arg(rauhigkeitWerte[pos]));
+        tlRauhigkeit->setText(zahlAnzeige(rauhigkeitWerte[pos]));
     else
         tlRauhigkeit->setText(QStringLiteral("--"));
 }

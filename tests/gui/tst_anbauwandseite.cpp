@@ -139,7 +139,7 @@ void TstAnbauwandSeite::stationaerWieRechnung()
     QTest::keyClick(&seite, Qt::Key_Return);
     QCOMPARE(d.T_a, 30.0);
     QCOMPARE(Projekt::instanz()->anbauWandVorhanden, 1);
-    QVERIFY(zelle(m, 1, wgtAbwTemp::SpalteTemp2).toDouble() > 47.8);
+    QVERIFY(zelle(m, 1, wgtAbwTemp::SpalteTemp2).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() > 47.8);
 }
 
 // 0 °C und Frost sind Aussentemperaturen (0 galt als "fehlt"); nur ein

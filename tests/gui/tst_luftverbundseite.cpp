@@ -20,6 +20,7 @@
 #include "abgasrechnung/berechnung13384.h"
 #include "datensaetze/luftverbund.h"
 #include "gui_umgebung.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 #include "luft/dlgfensterluefter.h"
 #include "luft/dlgvlbfenster.h"
@@ -328,8 +329,8 @@ void TstLuftverbundSeite::verbundUeberTabelleUndDialoge()
     QVERIFY(nahe(ui.wurzel()->children.at(1)->ZuluftMenge, 200.0));
     QCOMPARE(ui.wurzel()->children.at(3)->infiltration, 0.0);
     // Das Ergebnis steht auf der Seite
-    QCOMPARE(lv->tlVorhanden->text(), QString::number(ref.vorhanden, 'f', 1));
-    QCOMPARE(lv->tlBedarf->text(), QString::number(ref.benoetigt, 'f', 1));
+    QCOMPARE(lv->tlVorhanden->text(), zahlAnzeige(ref.vorhanden, 'f', 1));
+    QCOMPARE(lv->tlBedarf->text(), zahlAnzeige(ref.benoetigt, 'f', 1));
     QCOMPARE(lv->tlZiel1->text(), QStringLiteral("erfüllt"));
 }
 

@@ -156,7 +156,8 @@ private slots:
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<double>("wert");
         QTest::addColumn<QString>("zelle");
-        QTest::newRow("Komma") << "1,5" << 1.5 << "1.5";
+        QTest::newRow("Komma") << "1,5" << 1.5 << "1,5";
+        QTest::newRow("Punkt") << "2.5" << 2.5 << "2,5";
         QTest::newRow("zu gross") << "6000" << 0.0 << "0";
         QTest::newRow("negativ") << "-1" << 0.0 << "0";
         QTest::newRow("keine Zahl") << "viel" << 0.0 << "0";

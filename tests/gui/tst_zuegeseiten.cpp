@@ -315,7 +315,7 @@ void TstZuegeseiten::querschnittListe()
     const QStringList l = wgtZuegeEinfach::querschnittListe(200, 300).split(QLatin1Char(';'));
     QCOMPARE(l.size(), 32);
     QCOMPARE(l.first(), QStringLiteral("202 (ca. 14,2x14,2 cm)"));
-    QCOMPARE(l.last(), QStringLiteral("299 (ca. 17.3x17.3 cm)"));
+    QCOMPARE(l.last(), QStringLiteral("299 (ca. 17,3x17,3 cm)"));
     QVERIFY(wgtZuegeEinfach::querschnittListe(226, 227).isEmpty());
     QVERIFY(wgtZuegeEinfach::querschnittListe(std::nan(""), 5).isEmpty());
 }

@@ -13,6 +13,7 @@
 #include "widgets/combospinwgt.h"
 #include "abgasanlage/dlgzuluftleitung.h"
 #include "gui_umgebung.h"
+#include "kern/hilfsfunktione.h"
 #include "datensaetze/luftleitung.h"
 #include "kern/projekt.h"
 #include "rahmen/seitenfabrik.h"
@@ -258,8 +259,8 @@ void TstZuluftleitung::ergebnis()
     Luftleitung &l = p->luftleitung;
     QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0,0079"));
     QCOMPARE(w.tlLuftmenge->text(), QStringLiteral("30,00"));
-    QCOMPARE(w.tlWluft->text(), QString::number(30.0 / 3600.0 / 0.0078539816, 'f', 2));   // 1.06
-    QCOMPARE(w.tlPB->text(), QString::number(l.abschnitt(0).PB, 'f', 2));
+    QCOMPARE(w.tlWluft->text(), zahlAnzeige(30.0 / 3600.0 / 0.0078539816, 'f', 2));   // 1.06
+    QCOMPARE(w.tlPB->text(), zahlAnzeige(l.abschnitt(0).PB, 'f', 2));
     QVERIFY(l.abschnitt(0).PB > 0.0);
 
     // zwei Abschnitte: PB des Abschnitts / PB der Leitung
@@ -268,8 +269,8 @@ void TstZuluftleitung::ergebnis()
     w.csbAbm1->changeWert(0.08);
     w.csbLaenge->changeWert(1.0);
     const ZLAbschnitt &zwei = l.abschnitt(1);
-    QCOMPARE(w.tlPB->text(), QStringLiteral("%1 / %2").arg(QString::number(zwei.PB, 'f', 2),
-                                                            QString::number(l.Druckverlust, 'f', 2)));
+    QCOMPARE(w.tlPB->text(), QStringLiteral("%1 / %2").arg(zahlAnzeige(zwei.PB, 'f', 2),
+                                                            zahlAnzeige(l.Druckverlust, 'f', 2)));
     QVERIFY(l.Druckverlust > zwei.PB);
     QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0,0050"));
     // Einzelwiderstand: jede Aenderung rechnet neu
@@ -383,7 +384,7 @@ void TstZuluftleitung::raumleitung()
     QCOMPARE(w.luftleitung(), &raum);
     QVERIFY(w.tlPB->text().endsWith(QStringLiteral(" / 4,00")));
     QVERIFY(raum.Volumenstrom > 0.0);
-    QCOMPARE(w.tlLuftmenge->text(), QString::number(raum.Volumenstrom, 'f', 2));
+    QCOMPARE(w.tlLuftmenge->text(), zahlAnzeige(raum.Volumenstrom, 'f', 2));
     w.csbLaenge->changeWert(6.0);
     QCOMPARE(raum.abschnitt(0).Laenge, 6.0);
     QCOMPARE(p->alsText(), projektVorher);
