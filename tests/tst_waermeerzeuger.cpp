@@ -854,8 +854,8 @@ void TstWaermeerzeuger::tooltip()
     we.Dp[2] = 10;
     QCOMPARE(we.tooltipHtml(),
              QStringLiteral("<html><table><tr><td>Brennstoff</td><td><nobr>Erdgas L mit Gebläse</nobr></td></tr>"
-                            "<tr><td>Nennwärmeleistung</td><td>7.5 kW</td></tr>"
-                            "<tr><td>Abgasmassenstrom</td><td>12.5 g/s</td></tr>"
+                            "<tr><td>Nennwärmeleistung</td><td>7,5 kW</td></tr>"
+                            "<tr><td>Abgasmassenstrom</td><td>12,5 g/s</td></tr>"
                             "<tr><td>Abgastemperatur</td><td>250 °C</td></tr>"
                             "<tr><td>Notw. F&ouml;rderdruck</td><td>10 Pa</td></tr></table></html>"));
 
@@ -869,7 +869,7 @@ void TstWaermeerzeuger::tooltip()
              QStringLiteral("<html><table><tr><td>Brennstoff</td><td colspan=2><nobr>Holz (23,1% Feuchte)</nobr></td></tr>"
                             "<tr><td>Nennwärmeleistung</td><td colspan=2>8 kW</td></tr>"
                             "<tr><td/><td>geschlossen</td><td>offen</td></tr>"
-                            "<tr><td>Abgasmassenstrom</td><td>6.25 g/s</td><td>12.5 g/s</td></tr>"
+                            "<tr><td>Abgasmassenstrom</td><td>6,25 g/s</td><td>12,5 g/s</td></tr>"
                             "<tr><td>Abgastemperatur</td><td>300 °C</td><td>250 °C</td></tr>"
                             "<tr><td>Notw. F&ouml;rderdruck</td><td>12 Pa</td><td>10 Pa</td></tr></table></html>"));
 }

@@ -239,7 +239,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
         if (p->grundofen.AuswahlFeuerraum == 0)
             fstRechnung.feuerraumPruefen();
         if (p->grundofen.pruefeFeuerraum(p))
-            liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 4) + p->grundofen.fehler);
+            liste.append(kopf(QStringLiteral("Grundofen Feuerraum #%1#%2\n"), 1, 4) + p->grundofen.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         if (liste.isEmpty()) {
@@ -254,7 +254,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
         // niedriger Feuerraum ginge ohne Fehler in die Rechnung.
         fstRechnung.feuerraum15544Pruefen();
         if (p->grundofen15544.fehlerText())
-            liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
+            liste.append(kopf(QStringLiteral("Grundofen Feuerraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         if (liste.isEmpty()) {

@@ -360,7 +360,7 @@ double FeuerraumIndividuell::tuerDruckverlust(const Projekt *projekt)
             if (QN.wert < q1 || QN.wert > q2) {
                 tuerHinweis = tr("Die Feuerraumtür %1 ist für Grundöfen (%2) mit einer Wärmeleistung von %3 bis %4 kW geeignet.\n")
                                   .arg(tuerName, bauweiseText(Bauart),
-                                       QString::number(q1, 'g', 6), QString::number(q2, 'g', 6));
+                                       zahlAnzeige(q1), zahlAnzeige(q2));
                 dp = 0.0;
             } else {
                 dp = interpoliere(QN.wert, q1, p1, q2, p2);
@@ -373,7 +373,7 @@ double FeuerraumIndividuell::tuerDruckverlust(const Projekt *projekt)
         const double auflagen = Aufteilung > 0 ? double(Aufteilung) + 1.0 : 1.0;
         if (tuer.MaxBrennstoffmenge > 0.0 && BrennstoffMenge / auflagen > tuer.MaxBrennstoffmenge) {
             tuerHinweis = tr("Die Feuerraumtür %1 ist für Grundöfen bis %2 kg Füllmenge geeignet.\n")
-                              .arg(tuerName, QString::number(tuer.MaxBrennstoffmenge, 'g', 6));
+                              .arg(tuerName, zahlAnzeige(tuer.MaxBrennstoffmenge));
             tuerDruckverlustBerechnet = false;
             return DpTuer;
         }
@@ -522,7 +522,7 @@ void Grundofen::ausdruckKurz(QString &text) const
         if (q > 0.0 && q >= fr.FRQF)
             wertSetzen(text, QStringLiteral("%BImSchVQFInfo%"),
                        tr("<br>Die Feuerungswärmeleistung des gewählten Grundofenfeuerraums entspricht der maximalen, an den Wärmebedarf des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung (%1 kW)")
-                           .arg(QString::number(q, 'g', 6)));
+                           .arg(zahlAnzeige(q)));
         else
             wertSetzen(text, QStringLiteral("%BImSchVQFInfo%"), QString());
     } else {

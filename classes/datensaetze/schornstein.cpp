@@ -315,7 +315,7 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     // Ein Eintrag, den der Katalog nicht kennt, hat keinen Namen.
     QString eintritt = Vorlage::htmlText(WiderstandKatalog::instanz()->widerstand(Eintritt).Bezeichnung);
     if (Eintritt == 40)
-        eintritt += tr(", Winkel %1°").arg(QString::number(Winkel, 'g', 6));
+        eintritt += tr(", Winkel %1°").arg(zahlAnzeige(Winkel));
     eintritt += tr(", Zeta %1").arg(komma(EintrittZeta, 3));
     wertSetzen(text, QStringLiteral("%schEintrittZeta%"), eintritt);
 

@@ -473,7 +473,7 @@ QString Waermeerzeuger::zulassungenKurz() const
 
 QString Waermeerzeuger::tooltipHtml() const
 {
-    auto n = [](double x) { return QString::number(x, 'g', 6); };
+    auto n = [](double x) { return zahlAnzeige(x); };
     const QString brennstoff = brennstoffNamen[brennstoffIndex()];
     if (geschlossen && offen) {
         return QStringLiteral(

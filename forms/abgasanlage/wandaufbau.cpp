@@ -1,8 +1,5 @@
 #include "abgasanlage/wandaufbau.h"
 
-#include <QAbstractItemView>
-#include <QScrollBar>
-
 #include "widgets/combospinwgt.h"
 #include "abgasanlage/dlgsystem.h"
 #include "kern/hilfsfunktione.h"
@@ -47,12 +44,9 @@ void Wandaufbau::bauartenLaden(int art)
     bauartModell = Katalogmodell::bauarten(bauartListe, &bauartZeile, gastgeber, gastgeber->palette());
     f.cbBauart->setModel(bauartModell);
     delete alt;
-    // Die aufgeklappte Liste so breit wie ihr laengster Eintrag, nicht nur
-    // wie das Feld: sonst fehlt die Mitte langer Bauarten ("Leichtbeton...
-    // Daemmschicht, zweischalig").
-    QAbstractItemView *liste = f.cbBauart->view();
-    liste->setTextElideMode(Qt::ElideNone);
-    liste->setMinimumWidth(liste->sizeHintForColumn(0) + liste->verticalScrollBar()->sizeHint().width() + 8);
+    // Sonst fehlt die Mitte langer Bauarten ("Leichtbeton...Daemmschicht,
+    // zweischalig").
+    Katalogmodell::listeUngekuerzt(f.cbBauart);
 }
 
 void Wandaufbau::zeigeWdW()

@@ -97,7 +97,7 @@ dlgEMail::dlgEMail(QWidget *parent, int art)
     platzhalterMenu = new QMenu(tr("Text-Platzhalter"), this);
     QMenu *anw = platzhalterMenu->addMenu(tr("Anwender"));
     QMenu *bv = platzhalterMenu->addMenu(tr("Bauherr"));
-    QMenu *empf = platzhalterMenu->addMenu(tr("Emfänger"));
+    QMenu *empf = platzhalterMenu->addMenu(tr("Empfänger"));
     const QStringList eintraege = {tr("Name1"),   tr("Name2"),   tr("PLZ,Ort"), tr("Straße"), tr("Telefon"),
                                    tr("Fax"),     tr("Mobil"),   tr("E-Mail"),  tr("Name"),   tr("Straße"),
                                    tr("PLZ,Ort"), tr("Telefon"), tr("Fax"),     tr("Mobil"),  tr("Name1"),

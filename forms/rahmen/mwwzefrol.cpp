@@ -844,14 +844,8 @@ void mwwZefrol::on_actionSchnellauswahl_triggered()
 {
     if (QWidget *w = SeitenFabrik::erzeuge(QStringLiteral("applWindow"), nullptr)) {
         w->setAttribute(Qt::WA_DeleteOnClose);
-        // Mittig ueber dem Hauptfenster und vorn: der Benutzer arbeitet
-        // jetzt dort weiter
-        QRect lage(QPoint(0, 0), w->size());
-        lage.moveCenter(frameGeometry().center());
-        QPoint oben = lage.topLeft();
-        if (const QScreen *s = screen())
-            oben = QPoint(qMax(oben.x(), s->availableGeometry().left()), qMax(oben.y(), s->availableGeometry().top()));
-        w->move(oben);
+        // Vorn: der Benutzer arbeitet jetzt dort weiter (beim ersten Oeffnen
+        // steht es mittig ueber dem Hauptfenster, danach, wo er es liess)
         w->show();
         w->raise();
         w->activateWindow();

@@ -184,7 +184,7 @@ void TstAnbauwandSeite::aussentemperatur()
         QVERIFY(!seite.lblResultat->text().contains(QStringLiteral("nicht 0")));
         QVERIFY(!ta->istMarkiert());
     } else {
-        QVERIFY2(seite.lblResultat->text().contains(QStringLiteral("Temperatur aussen fehlt")),
+        QVERIFY2(seite.lblResultat->text().contains(QStringLiteral("Temperatur außen fehlt")),
                  qPrintable(seite.lblResultat->text()));
         QVERIFY(ta->istMarkiert());
     }

@@ -1,14 +1,23 @@
 // Ein Laptop mit 1366 x 768 Bildpunkten und Taskleiste laesst etwa 1366 x 720
 // frei: das Hauptfenster passt nach jeder Seite der Seitentabelle hinein
 // (lange Seiten rollen in ihrem Rahmen), ebenso jeder Dialog des Menues.
+// Dialoge oeffnen mittig ueber ihrem Fenster, die Schnellauswahl aus dem Menue
+// kommt nach vorn.
 #include <QtTest>
 
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include "gui_umgebung.h"
 #include "kern/projekt.h"
+#include "luft/dlgvlbraumvolumen.h"
 #include "rahmen/mwwzefrol.h"
 #include "rahmen/seitenfabrik.h"
+#include "schnellauswahl/applwindow.h"
+#include "widgets/layoutsaver.h"
 
 namespace {
 
@@ -106,6 +115,65 @@ private slots:
         // So geoeffnet, wie es auf den Laptop passt
         w->hide();
         delete w;
+    }
+
+    // Beim ersten Oeffnen steht ein Dialog mittig ueber seinem Fenster, nicht
+    // in der Ecke des Bildschirms (hier der Raum im Verbrennungsluftverbund).
+    void dialogMittig()
+    {
+        QWidget eltern;
+        eltern.setGeometry(120, 60, 560, 480);
+        eltern.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&eltern));
+        VLRaum raum(nullptr, nullptr, QStringLiteral("Wohnen"));
+        dlgVLBRaumVolumen dlg(&eltern);
+        dlg.setRaumP(&raum);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const QPoint abstand = dlg.frameGeometry().center() - eltern.frameGeometry().center();
+        QVERIFY2(abstand.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("Dialog bei %1,%2").arg(dlg.x()).arg(dlg.y())));
+        dlg.reject();
+    }
+
+    // Ein eigenes Fenster (ohne Elternfenster, wie die Schnellauswahl) steht
+    // beim ersten Oeffnen mittig ueber dem Fenster, aus dem es geoeffnet
+    // wurde, nicht in der Mitte des Bildschirms.
+    void eigenesFensterUeberDemAktiven()
+    {
+        QWidget haupt;
+        haupt.setGeometry(30, 40, 420, 320);
+        haupt.show();
+        haupt.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&haupt));
+        QWidget neu;
+        neu.setObjectName(QStringLiteral("tstEigenesFenster"));
+        auto *l = new QVBoxLayout(&neu);
+        l->addWidget(new QLabel(QStringLiteral("Inhalt"), &neu));
+        neu.installEventFilter(new layoutSaver(&neu));
+        neu.show();
+        const QPoint abstand = neu.frameGeometry().center() - haupt.frameGeometry().center();
+        QVERIFY2(abstand.manhattanLength() <= 2, qPrintable(QStringLiteral("Fenster bei %1,%2").arg(neu.x()).arg(neu.y())));
+    }
+
+    // "Schnellauswahl" im Menue: das neue Fenster ist das aktive.
+    void schnellauswahlVorn()
+    {
+        Projekt::instanz()->zuruecksetzen();
+        QScopedPointer<mwwZefrol> fenster(new mwwZefrol(nullptr));
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.data()));
+        auto *aktion = fenster->findChild<QAction *>(QStringLiteral("actionSchnellauswahl"));
+        QVERIFY(aktion);
+        aktion->trigger();
+        applWindow *sa = nullptr;
+        QTRY_VERIFY((sa = qobject_cast<applWindow *>(QApplication::activeWindow())) != nullptr);
+        QVERIFY(sa->isVisible());
+        sa->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+        QVERIFY(fenster->close());
+        Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
     }
 };
 

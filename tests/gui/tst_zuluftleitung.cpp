@@ -200,7 +200,7 @@ void TstZuluftleitung::ringspalt()
     // Innenrohr rechteckig: zweite Zeile erscheint, Form steht im Abschnitt
     waehle(w.cbFormInnenA, 2);
     QCOMPARE(ab.FormInnenA, 2);
-    QCOMPARE(w.tlAbm2InnenA->text(), QStringLiteral("Aussenmaße 2"));
+    QCOMPARE(w.tlAbm2InnenA->text(), QStringLiteral("Außenmaße 2"));
     QVERIFY(!w.csbAbm2InnenA->isHidden());
     w.csbAbm2InnenA->changeWert(0.08);
     QCOMPARE(ab.Seite2InnenA, 0.08);
