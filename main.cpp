@@ -17,6 +17,7 @@
 
 #include "datensaetze/bauart.h"
 #include "kern/global.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/konsolenrechnung.h"
 #include "kern/meldung.h"
 #include "rahmen/meldungsfenster.h"
@@ -87,6 +88,9 @@ int main(int argc, char *argv[])
         return konsole(argc, argv);
 
     QApplication app(argc, argv);
+    // Deutsche Zahlen in jedem Feld, jeder Tabelle und jedem Diagramm, auch
+    // unter einem englischen oder C-System; vor dem ersten Widget.
+    zahlformatEinrichten();
     // Mit ZEFROL_MELDUNGEN_PROTOKOLL (Skripte, Tests) gehen die Meldungen ins
     // Protokoll statt in Meldungsfenster, damit nichts auf eine Antwort wartet.
     if (qEnvironmentVariableIsEmpty("ZEFROL_MELDUNGEN_PROTOKOLL"))

@@ -206,7 +206,7 @@ bool AufbauDlg::pruefeAufbau(QString &aufbau)
         if (!dickeOk || !(dicke > 0.0) || !std::isfinite(dicke))
             return fehler(tr("Die Dicke für die Schicht %1 fehlt!").arg(name));
         if (i == schichten.size() - 1 && bekannt && !b.Aussen && aufbauArt != 9)
-            return fehler(tr("Die äusserste Schicht kann nicht %1 sein!").arg(name));
+            return fehler(tr("Die äußerste Schicht kann nicht %1 sein!").arg(name));
         if (bekannt && b.userBaustoff)
             schichten[i] = QStringList(felder.mid(0, 3)).join(QLatin1Char(':')) + QLatin1Char(':')
                 + QString::number(b.Lambda, 'g', 6);
@@ -454,7 +454,7 @@ void AufbauDlg::setVorgabeDatei(const QString &name)
     bool ok = false;
     const QString inhalt = leseTextDatei(vorgabeDatei, &ok);
     if (!ok) {
-        qWarning().noquote() << QStringLiteral("Datei \"%1\" könnte nicht geöffnet werden!").arg(vorgabeDatei);
+        qWarning().noquote() << QStringLiteral("Datei \"%1\" konnte nicht geöffnet werden!").arg(vorgabeDatei);
         return;
     }
     QString text = inhalt;
@@ -477,7 +477,7 @@ void AufbauDlg::vorgabeSpeichern()
     for (int r = 0; r < vorgabeModel->rowCount(); ++r)
         text += vorgabeModel->index(r, 0).data(AufbauRolle::Eintrag).toString() + QLatin1Char('\n');
     if (!schreibeTextDatei(vorgabeDatei, text))
-        qWarning().noquote() << QStringLiteral("Fehler: Datei könnte nicht geöffnet werden: \"%1\"").arg(vorgabeDatei);
+        qWarning().noquote() << QStringLiteral("Fehler: Datei konnte nicht geöffnet werden: \"%1\"").arg(vorgabeDatei);
 }
 
 void AufbauDlg::vorgabeUebernehmen(const QModelIndex &index)

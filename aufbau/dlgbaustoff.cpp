@@ -1,5 +1,6 @@
 #include "aufbau/dlgbaustoff.h"
 
+#include "kern/hilfsfunktione.h"
 #include "widgets/hilfeaufruf.h"
 #include "widgets/layoutsaver.h"
 #include "kern/meldung.h"
@@ -34,7 +35,7 @@ dlgBaustoff::dlgBaustoff(QWidget *parent)
 void dlgBaustoff::slotRauhigkeitActivated(int pos)
 {
     if (pos >= 0 && pos < anzahlRauhigkeiten)
-        tlRauhigkeit->setText(QStringLiteral("%1").arg(rauhigkeitWerte[pos]));
+        tlRauhigkeit->setText(zahlAnzeige(rauhigkeitWerte[pos]));
     else
         tlRauhigkeit->setText(QStringLiteral("--"));
 }

@@ -250,11 +250,11 @@ QString NormBaustoff::toolTip() const
         if (Lambda >= 0.0)
             s += zahlDatei(Lambda);
         else
-            s += QStringLiteral("%1-%2").arg(QString::number(lambda20, 'G', 3),
-                                             QString::number(lambda800, 'G', 3));
+            s += QStringLiteral("%1-%2").arg(zahlAnzeige(lambda20, 'G', 3),
+                                             zahlAnzeige(lambda800, 'G', 3));
         s += QStringLiteral("&nbsp;W/(mK)");
     }
-    s += QStringLiteral("<br>&rho;=%1&nbsp;kg/m&#179;").arg(zahlText(Dichte, 0, 1));
+    s += QStringLiteral("<br>&rho;=%1&nbsp;kg/m&#179;").arg(zahlTextKomma(Dichte, 0, 1));
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include "kern/hilfsfunktione.h"
 #include "kern/schluessel.h"
 
 namespace {
@@ -113,7 +114,7 @@ QVariant SchichtenModel::data(const QModelIndex &index, int role) const
 
     switch (role) {
     case Qt::DisplayRole:
-        return spalte == 0 ? QVariant(s.Bezeichnung) : QVariant(zahlFeld(s.Dicke));
+        return spalte == 0 ? QVariant(s.Bezeichnung) : QVariant(zahlAnzeige(s.Dicke));
     case Qt::TextAlignmentRole:
         return spalte == 0 ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter))
                            : QVariant(int(Qt::AlignRight | Qt::AlignVCenter));

@@ -56,7 +56,7 @@ void SchichtenModelItemDelegate::setEditorData(QWidget *editor, const QModelInde
     auto *csb = qobject_cast<combospinWgt *>(editor);
     if (!csb || index.column() != 1)
         return;
-    csb->setWert(index.model()->data(index, Qt::DisplayRole).toString().toDouble());
+    csb->setWert(index.model()->data(index, Qt::DisplayRole).toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
 }
 
 void SchichtenModelItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,

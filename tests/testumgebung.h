@@ -11,6 +11,8 @@
 
 #include <initializer_list>
 
+#include "kern/hilfsfunktione.h"
+
 // Jeder Test bekommt einen eigenen, leeren Einstellungsspeicher in einem
 // temporaeren Ordner; der echte Speicher des Benutzers bleibt unberuehrt.
 class TestUmgebung
@@ -30,6 +32,9 @@ public:
         QFile ordner(dir.path() + "/konfig/user-dirs.dirs");
         if (ordner.open(QIODevice::WriteOnly))
             ordner.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(dir.path() + "/dokumente") + "\"\n");
+        // Wie beim Start des Programms: deutsche Zahlen auf dem Bildschirm,
+        // gleich welche Sprache das System hat (die Tests laufen mit C).
+        zahlformatEinrichten();
     }
     QString pfad(const QString &name = QString()) const
     {

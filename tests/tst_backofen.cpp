@@ -214,14 +214,14 @@ void TstBackofen::pruefen_data()
     QTest::newRow("Geometrie vollstaendig") << geometrie << "";
     QTest::newRow("Tuer breiter als Backflaeche")
             << geometrie + "\nTuerBreite=1.3"
-            << "Backraumtürbreite darf nicht größer der Backflächebreite sein.\n";
+            << "Backraumtürbreite darf nicht größer als die Backflächenbreite sein.\n";
     QTest::newRow("Tuerbreite ohne Breite: beide Meldungen")
             << geometrie + "\nBreite=0\nTuerBreite=0.6"
             << "Die Breite der Backfläche fehlt.\n"
-               "Backraumtürbreite darf nicht größer der Backflächebreite sein.\n";
+               "Backraumtürbreite darf nicht größer als die Backflächenbreite sein.\n";
     QTest::newRow("Tuer hoeher als Backraum")
             << geometrie + "\nTuerHoehe=0.46"
-            << "Backraumtürhöhe darf nicht größer der Backraumhöhe sein.\n";
+            << "Backraumtürhöhe darf nicht größer als die Backraumhöhe sein.\n";
     QTest::newRow("nur Seitenwand reicht") << geometrie + "\nGewoelbeHoehe=0\nTuerHoehe=0.1" << "";
     QTest::newRow("Stirn darf fehlen") << geometrie + "\nAufbauStirn=" << "";
 
@@ -237,7 +237,7 @@ void TstBackofen::pruefen_data()
     QTest::newRow("Backraum unter 100 Grad, Lambda 1")
             << frei + "\nBackraumTemp=99.9\nLambda=1"
             << "Die mittlere Backraumtemperatur darf 100°C nicht unterschreiten.\n"
-               "Die Luftüberschusszahl muss größer 1 sein.\n";
+               "Die Luftüberschusszahl muss größer als 1 sein.\n";
     QTest::newRow("Backraum genau 100 Grad") << frei + "\nBackraumTemp=100" << "";
     QTest::newRow("ohne Stutzen")
             << frei + "\nStutzenAbm1=0" << "Durchmesser/Lichte Weite 1 der Abgasauslassöffnung fehlt\n";

@@ -312,7 +312,7 @@ void TestGrundofen::tuerKennlinie_data()
     QTest::newRow("3 kW Rand") << 1 << 3.0 << 10.0 << true << QString();
     QTest::newRow("8 kW zu gross") << 1 << 8.0 << 6.0 << false
                                    << QStringLiteral("Die Feuerraumtür Brunner, GOT 4 ist für Grundöfen (mittelschwere Bauweise) "
-                                                     "mit eine Wärmeleistung von 3 bis 6 kW geeignet.\n");
+                                                     "mit einer Wärmeleistung von 3 bis 6 kW geeignet.\n");
     QTest::newRow("leicht: leeres Feld") << 0 << 4.5 << 6.0 << false << QString();
     QTest::newRow("schwer: leeres Feld") << 2 << 4.5 << 6.0 << false << QString();
     QTest::newRow("Bauart 7: kein Feld") << 7 << 4.5 << 6.0 << false << QString();
@@ -417,7 +417,7 @@ void TestGrundofen::pruefenIndividuell_data()
     QTest::addColumn<bool>("fehlt");
     QTest::addColumn<QString>("text");
     QTest::newRow("Leistung und Flaeche fehlen") << 0.0 << 0.0 << 0.0 << QStringLiteral("Tuer\n") << true
-                                                 << QStringLiteral("Die Wärmeleistung bzw. die Aktive Oberfläche des Ofens fehlt.\n");
+                                                 << QStringLiteral("Die Wärmeleistung bzw. die aktive Oberfläche des Ofens fehlt.\n");
     QTest::newRow("Masse fehlen") << 0.0 << 3.0 << 0.0 << QString() << true
                                   << QStringLiteral("Die Breite des Feuerraumbodens fehlt.\n"
                                                     "Die Tiefe des Feuerraumbodens fehlt.\n"
@@ -499,7 +499,7 @@ void TestGrundofen::ausdruckKurz_data()
     QTest::addColumn<double>("heizlast");
     QTest::addColumn<QString>("erwartet");
     const QString drei = QStringLiteral("Geplante W&auml;rmeleistung   Q<sub>N</sub>");
-    const QString info = QStringLiteral("<br>Die Feuerungswärmeleistung des gewählten Grundofenfeuerraum, entspricht der maximalen, "
+    const QString info = QStringLiteral("<br>Die Feuerungswärmeleistung des gewählten Grundofenfeuerraums entspricht der maximalen, "
                                         "an den Wärmebedarf des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung (12 kW)");
     QTest::newRow("eigener QN 6") << 0 << 6.0 << 0.0 << 0.0 << 0.0 << drei + "|6|";
     QTest::newRow("eigener QN 6,24") << 0 << 6.24 << 0.0 << 0.0 << 0.0 << drei + "|6,2|";
@@ -599,7 +599,7 @@ void TestGrundofen::ausdruckFstBImSchV_data()
     QTest::addColumn<double>("heizlast");
     QTest::addColumn<int>("baujahr");
     QTest::addColumn<QString>("erwartet");
-    const QString info = QStringLiteral("Die Feuerungswärmeleistung des gewählten Grundofenfeuerraum, entspricht der maximalen, "
+    const QString info = QStringLiteral("Die Feuerungswärmeleistung des gewählten Grundofenfeuerraums entspricht der maximalen, "
                                         "an den Wärmebedarf des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung");
     // 1 kW x 24 / 2 = 12 kW
     QTest::newRow("Heizlast") << true << 1.0 << 0

@@ -252,7 +252,7 @@ void TstHerd::fehlendeWerte()
     QCOMPARE(ohne.Tab, 0.0);
     QCOMPARE(ohne.Brennstoff, 0);
     QVERIFY(ohne.pruefen());
-    QCOMPARE(ohne.fehlerText, QStringLiteral("die Luftüberschusszahl muss größer 1 sein.\n"));
+    QCOMPARE(ohne.fehlerText, QStringLiteral("die Luftüberschusszahl muss größer als 1 sein.\n"));
 }
 
 void TstHerd::brennstoffAusDatei_data()
@@ -292,7 +292,7 @@ void TstHerd::pruefen_data()
     QTest::newRow("0,9 kW zu wenig") << 0.9 << true << 2.8 << 0 << 0.16 << 0.0 << leistung;
     QTest::newRow("1 kW reicht") << 1.0 << false << 2.8 << 0 << 0.16 << 0.0 << "";
     QTest::newRow("Lambda 1")
-            << 5.0 << false << 1.0 << 0 << 0.16 << 0.0 << "die Luftüberschusszahl muss größer 1 sein.\n";
+            << 5.0 << false << 1.0 << 0 << 0.16 << 0.0 << "die Luftüberschusszahl muss größer als 1 sein.\n";
     QTest::newRow("ohne Stutzen")
             << 5.0 << false << 2.8 << 0 << 0.0 << 0.0
             << "Durchmesser/Lichte Weite 1 der Abgasauslassöffnung fehlt\n";
@@ -301,7 +301,7 @@ void TstHerd::pruefen_data()
             << 5.0 << false << 2.8 << 2 << 0.16 << 0.0 << "Lichte Weite 2 der Abgasauslassöffnung fehlt\n";
     QTest::newRow("alles fehlt, in dieser Reihenfolge")
             << 0.0 << false << 0.5 << 3 << 0.0 << 0.0
-            << leistung + "die Luftüberschusszahl muss größer 1 sein.\n"
+            << leistung + "die Luftüberschusszahl muss größer als 1 sein.\n"
                           "Durchmesser/Lichte Weite 1 der Abgasauslassöffnung fehlt\n"
                           "Lichte Weite 2 der Abgasauslassöffnung fehlt\n";
 }

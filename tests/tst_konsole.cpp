@@ -298,7 +298,7 @@ void TstKonsole::unmoeglicherOfen_data()
     QTest::addColumn<QByteArray>("genannt");
     const QByteArray g15 = "Grundofen15544";
     QTest::newRow("Brennraum festgesetzt zu niedrig")
-        << "grundofen_15544.zef" << g15 << QList<QByteArray>{"Hoehe=30<1"} << QByteArray("Grundofen Feueraum");
+        << "grundofen_15544.zef" << g15 << QList<QByteArray>{"Hoehe=30<1"} << QByteArray("Grundofen Feuerraum");
     QTest::newRow("Brennraum 80 x 80") << "grundofen_15544.zef" << g15
                                        << QList<QByteArray>{"Breite=80<1", "Tiefe=80<1"}
                                        << QByteArray("Mindesth\xf6he (43.5 cm)");

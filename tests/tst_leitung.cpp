@@ -366,22 +366,22 @@ void TstLeitung::pruefen_data()
 
     QTest::newRow("vollstaendig") << 1 << 0 << gut << 0.0 << "";
     QTest::newRow("Hoehe ueber Laenge") << 1 << 0 << gut + "Hoehe=-3.5" << 0.0
-                                        << "die wirksame Höhe größer der gestreckten Länge\n";
+                                        << "die wirksame Höhe ist größer als die gestreckte Länge\n";
     QTest::newRow("Hoehe gleich Laenge") << 1 << 0 << gut + "Hoehe=-3" << 0.0 << "";
     QTest::newRow("Laenge fehlt") << 1 << 0 << gut + "Laenge=0;Hoehe=5" << 0.0
                                   << "die gestreckte Länge fehlt\n";
     QTest::newRow("Meter knapp ueber Laenge") << 1 << 0 << gut + "AnteileFrei=1;AnteileKalt=1;AnteileWarm=1.00005"
                                               << 0.0 << "";
     QTest::newRow("Meter ueber Laenge") << 1 << 0 << gut + "AnteileFrei=1;AnteileKalt=1;AnteileWarm=1.001"
-                                        << 0.0 << "die Summe der Anteile größer der gestreckten Länge\n";
+                                        << 0.0 << "die Summe der Anteile ist größer als die gestreckte Länge\n";
     QTest::newRow("Aufstellraum zaehlt mit") << 1 << 0 << gut + "AnteileFrei=1;AnteileKalt=1" << 1.001
-                                             << "die Summe der Anteile größer der gestreckten Länge\n";
+                                             << "die Summe der Anteile ist größer als die gestreckte Länge\n";
     QTest::newRow("Prozent genau 100") << 1 << 0
                                        << gut + "AnteileProzent=1;AnteileFrei=50;AnteileKalt=25;AnteileWarm=25"
                                        << 0.0 << "";
     QTest::newRow("Prozent ueber 100") << 1 << 0
                                        << gut + "AnteileProzent=1;AnteileFrei=50;AnteileKalt=25;AnteileWarm=25.1"
-                                       << 0.0 << "die Summe der Anteile größer 100%\n";
+                                       << 0.0 << "die Summe der Anteile ist größer als 100 %\n";
     QTest::newRow("rund ohne Weite 2") << 1 << 0 << gut + "Form=0;Seite2=0" << 0.0 << "";
     QTest::newRow("rechteckig ohne Weite 2") << 1 << 0 << gut + "Form=2;Seite2=0" << 0.0
                                              << "die lichte Weite 2 fehlt\n";

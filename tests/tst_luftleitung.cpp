@@ -648,20 +648,20 @@ void TstLuftleitung::abschnittPruefen_data()
                                                         << QString();
     QTest::newRow("Ringspalt leer")
         << 4 << 0.0 << 0.0 << 0 << 0.0 << 0.0 << 0 << 0.0 << 0.0
-        << QStringLiteral("Aussendurchmesser Innenrohr fehlt\nInnendurchmesser Aussenrohr fehlt\n"
-                          "Aussenrohr muß größer Innenrohr sein!die gestreckte Länge fehlt\n");
+        << QStringLiteral("Außendurchmesser Innenrohr fehlt\nInnendurchmesser Außenrohr fehlt\n"
+                          "Das Außenrohr muss größer als das Innenrohr sein!die gestreckte Länge fehlt\n");
     QTest::newRow("Ringspalt eckige Rohre leer")
         << 4 << 0.0 << 0.0 << 2 << 0.0 << 0.0 << 3 << 2.0 << 0.0
-        << QStringLiteral("Aussenmaße Innenrohr fehlt\nAussenmaße 2 Innenrohr fehlt\n"
-                          "Innenmaße Aussenrohr fehlt\nInnenmaße 2 Aussenrohr fehlt\n"
-                          "Aussenrohr muß größer Innenrohr sein!");
+        << QStringLiteral("Außenmaße Innenrohr fehlt\nAußenmaße 2 Innenrohr fehlt\n"
+                          "Innenmaße Außenrohr fehlt\nInnenmaße 2 Außenrohr fehlt\n"
+                          "Das Außenrohr muss größer als das Innenrohr sein!");
     QTest::newRow("Ringspalt gleich gross") << 4 << 0.2 << 0.0 << 0 << 0.2 << 0.0 << 0 << 2.0 << 0.0
-                                            << QStringLiteral("Aussenrohr muß größer Innenrohr sein!");
+                                            << QStringLiteral("Das Außenrohr muss größer als das Innenrohr sein!");
     // Spalt (0.2 - 0.1) / 2 = 0.05 m
     QTest::newRow("Ringspalt in Ordnung") << 4 << 0.2 << 0.0 << 0 << 0.1 << 0.0 << 0 << 2.0 << 0.0 << QString();
     // quadratisches Innenrohr 0.15 im runden Aussenrohr 0.2: Diagonale 0.212 passt nicht
     QTest::newRow("Ringspalt Diagonale") << 4 << 0.2 << 0.0 << 1 << 0.15 << 0.0 << 0 << 2.0 << 0.0
-                                         << QStringLiteral("Aussenrohr muß größer Innenrohr sein!");
+                                         << QStringLiteral("Das Außenrohr muss größer als das Innenrohr sein!");
     QTest::newRow("Fallhoehe zu gross") << 0 << 0.0 << 0.0 << 0 << 0.0 << 0.0 << 0 << 2.0 << 2.5
                                         << QStringLiteral("die lichte Weite 1 fehlt\n"
                                                           "Fallhöhe kann nicht größer als gestreckte Länge sein!");

@@ -673,7 +673,7 @@ void TstLuftverbundRechnung::ausdruckVerbundwerte_data()
     QTest::newRow("n50 = 3, mehrgeschossig") << -1 << false << 3.0 << 1
                                              << QStringLiteral("|{Mehrgeschossig, n50=3 1/h}|0,22");
     QTest::newRow("n50 = 2,5, eingeschossig") << -1 << false << 2.5 << 0
-                                              << QStringLiteral("|{Eingeschossig, n50=2.5 1/h}|0,22");
+                                              << QStringLiteral("|{Eingeschossig, n50=2,5 1/h}|0,22");
 }
 
 void TstLuftverbundRechnung::ausdruckVerbundwerte()

@@ -874,7 +874,7 @@ void TestNachheizflaeche::tabelleTabellarisch()
     QCOMPARE(n.data(abm2).toDouble(), 30.0);
 
     // Anteil mit einer Nachkommastelle; 0 % zeigt "..."
-    QCOMPARE(n.data(n.index(0, 7)).toString(), QStringLiteral("12.3 %"));
+    QCOMPARE(n.data(n.index(0, 7)).toString(), QStringLiteral("12,3 %"));
     QCOMPARE(n.data(n.index(0, 8)).toString(), QStringLiteral("..."));
     QSignalSpy geaendert(&n, &QAbstractItemModel::dataChanged);
     QVERIFY(n.setData(n.index(0, 7), 150));

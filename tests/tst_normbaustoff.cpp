@@ -278,9 +278,9 @@ void TestNormBaustoff::toolTip_data()
     QTest::newRow("festes Lambda, Kurzname") << "Vollziegel" << "" << 0.81 << 0.0 << 0.0 << -1.0 << 1800.0
         << "Vollziegel<br>&lambda;=0.81&nbsp;W/(mK)<br>&rho;=1800&nbsp;kg/m&#179;";
     QTest::newRow("Tabelle, Langname") << "Schamotte" << "Schamottestein" << -1.0 << 0.85 << 1.2 << -1.0 << 2000.0
-        << "Schamottestein<br>&lambda;=0.85-1.2&nbsp;W/(mK)<br>&rho;=2000&nbsp;kg/m&#179;";
+        << "Schamottestein<br>&lambda;=0,85-1,2&nbsp;W/(mK)<br>&rho;=2000&nbsp;kg/m&#179;";
     QTest::newRow("Tabelle, Exponent gross") << "Klein" << "" << -1.0 << 0.0000123456 << 0.5 << -1.0 << 1.24
-        << "Klein<br>&lambda;=1.23E-05-0.5&nbsp;W/(mK)<br>&rho;=1.2&nbsp;kg/m&#179;";
+        << "Klein<br>&lambda;=1,23E-05-0,5&nbsp;W/(mK)<br>&rho;=1,2&nbsp;kg/m&#179;";
     QTest::newRow("WDW vor Lambda") << "Schale" << "" << 0.04 << 0.0 << 0.0 << 0.45 << 120.0
         << "Schale<br>WDW=0.45 &nbsp;m&#178;K/W<br>&rho;=120&nbsp;kg/m&#179;";
     QTest::newRow("Name maskiert") << "A<B & C" << "" << 1.0 << 0.0 << 0.0 << -1.0 << 0.0

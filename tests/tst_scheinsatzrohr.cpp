@@ -237,16 +237,16 @@ void TestSchEinsatzrohr::abschnittPruefen_data()
 
     QTest::newRow("vollstaendig rund") << 0 << 0.2 << 0.0 << 0.6 << 0 << 0.0 << QString();
     QTest::newRow("neu: Mantel und Weite") << 0 << 0.0 << 0.0 << 0.0 << 0 << 0.0
-                                          << "die Manteldicke fehlt\ndie Lichte Weite 1 fehlt\n";
+                                          << "die Manteldicke fehlt\ndie lichte Weite 1 fehlt\n";
     QTest::newRow("quadratisch ohne Weite 2") << 1 << 0.2 << 0.0 << 0.6 << 0 << 0.0 << QString();
     QTest::newRow("rechteckig ohne Weite 2") << 2 << 0.2 << 0.0 << 0.6 << 0 << 0.0
-                                            << "die Lichte Weite 2 fehlt\n";
+                                            << "die lichte Weite 2 fehlt\n";
     QTest::newRow("Daemmung ohne Dicke") << 0 << 0.2 << 0.0 << 0.6 << 30 << 0.0
                                         << "die Dicke der Dämmung fehlt\n";
     QTest::newRow("keine Daemmung ohne Dicke") << 0 << 0.2 << 0.0 << 0.6 << 0 << 0.0 << QString();
     QTest::newRow("alles fehlt") << 3 << 0.0 << 0.0 << 0.0 << 1 << 0.0
                                 << "die Manteldicke fehlt\ndie Dicke der Dämmung fehlt\n"
-                                   "die Lichte Weite 1 fehlt\ndie Lichte Weite 2 fehlt\n";
+                                   "die lichte Weite 1 fehlt\ndie lichte Weite 2 fehlt\n";
 }
 
 void TestSchEinsatzrohr::abschnittPruefen()
@@ -300,7 +300,7 @@ void TestSchEinsatzrohr::pruefenJeAbschnitt()
     e.abschnitte[1].Seite1 = 0.0;
     e.abschnitte[1].BauartDicke = 0.0;
     QVERIFY(e.pruefen());
-    QCOMPARE(e.fehlerText, QStringLiteral("Abschnitt 2<br>-die Manteldicke fehlt<br>-die Lichte Weite 1 fehlt\n"));
+    QCOMPARE(e.fehlerText, QStringLiteral("Abschnitt 2<br>-die Manteldicke fehlt<br>-die lichte Weite 1 fehlt\n"));
 
     // Nicht saniert: keine Meldung, obwohl unvollstaendig
     e.abschnitte[1].nichtSanieren = true;
@@ -310,8 +310,8 @@ void TestSchEinsatzrohr::pruefenJeAbschnitt()
     e.abschnitte[0].Seite1 = 0.0;
     e.abschnitte[2].Form = 2;
     QVERIFY(e.pruefen());
-    QCOMPARE(e.fehlerText, QStringLiteral("Abschnitt 1<br>-die Lichte Weite 1 fehlt\n"
-                                          "Abschnitt 3<br>-die Lichte Weite 2 fehlt\n"));
+    QCOMPARE(e.fehlerText, QStringLiteral("Abschnitt 1<br>-die lichte Weite 1 fehlt\n"
+                                          "Abschnitt 3<br>-die lichte Weite 2 fehlt\n"));
 }
 
 void TestSchEinsatzrohr::unterSchacht()

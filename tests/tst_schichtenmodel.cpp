@@ -153,7 +153,7 @@ void TestSchichtenModel::modellDatenUndKoepfe()
     QVERIFY(!m.parent(m.index(0, 1)).isValid());
 
     QCOMPARE(m.data(m.index(0, 0)).toString(), QStringLiteral("Schamotte"));
-    QCOMPARE(m.data(m.index(0, 1)).toString(), QStringLiteral("12.5"));
+    QCOMPARE(m.data(m.index(0, 1)).toString(), QStringLiteral("12,5"));
     QCOMPARE(m.data(m.index(0, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
     QCOMPARE(m.data(m.index(0, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     QVERIFY(!m.data(m.index(0, 1), Qt::ToolTipRole).isValid());

@@ -685,7 +685,7 @@ void TstSchnellauswahl::eingabeFehlerLas()
     QCOMPARE(Schnellauswahl::eingabeFehler(p, beide, {}), QString());
     QCOMPARE(Schnellauswahl::eingabeFehler(p, beide, {3}), QString());
     const QString f = Schnellauswahl::eingabeFehler(p, beide, {0, 1, 2});
-    QVERIFY2(f.startsWith(QStringLiteral("passt nicht im waagerechten Abschnitt des Zuluftschachtes (Abgasleitung "
+    QVERIFY2(f.startsWith(QStringLiteral("passt nicht in den waagerechten Abschnitt des Zuluftschachtes (Abgasleitung "
                                          "außen rund 0,154 m, Zuluftschacht rund 0,125 m: 29 mm zu groß)")),
              qPrintable(f));
     // Die Vorlage bleibt, wie sie war

@@ -513,7 +513,7 @@ void TestSchornstein::betriebUndBauart()
     p->waermeerzeuger.ueberdruck = true;
     t = vorlage;
     s.ersetzePlatzhalter(t);
-    QCOMPARE(t, QStringLiteral("Schornstein mit Einsatzrohr, mit Hinterlüftung (gegenstrom)|im Freien|"
+    QCOMPARE(t, QStringLiteral("Schornstein mit Einsatzrohr, mit Hinterlüftung (Gegenstrom)|im Freien|"
                                "Überdruck, feucht|Eisbildung|Eisbildung"));
 
     // Ueberdruck gilt nur fuer ein Geraet aus der Datenbank

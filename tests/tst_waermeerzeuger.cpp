@@ -502,7 +502,7 @@ void TstWaermeerzeuger::verordnungen_data()
         << Aenderung([](Waermeerzeuger &w) {
                w.BImSchV = w.FlagAachen = w.FlagDysseldorf = w.Flag15A = w.FlagCH = w.EwgBW = w.BlaueEngel = true;
            })
-        << "BImSchV-1, Aachen, Düsseldorf, Österreich 15a, Schweiz LVR, EWärmeG BW, Blaue Engel"
+        << "BImSchV-1, Aachen, Düsseldorf, Österreich 15a, Schweiz LRV, EWärmeG BW, Blaue Engel"
         << "BImSchV-1 / Ac / D / A / CH / EWärmeG BW";
     QTest::newRow("DINplus ohne Nummer: kein Datum")
         << Aenderung([](Waermeerzeuger &w) { w.DinPlus = true; w.DINPlusgueltig = QStringLiteral("2025"); })
@@ -517,7 +517,7 @@ void TstWaermeerzeuger::verordnungen_data()
         << "Österreich 15a<br>DINplus zertifiziert, Reg.Nr: 7F1 gültig bis 2025" << "A";
     QTest::newRow("entspricht DINplus")
         << Aenderung([](Waermeerzeuger &w) { w.FlagCH = true; w.DinPlus1 = true; })
-        << "Schweiz LVR<br>Entspricht den Anforderungen nach DINplus" << "CH";
+        << "Schweiz LRV<br>Entspricht den Anforderungen nach DINplus" << "CH";
 }
 
 void TstWaermeerzeuger::verordnungen()
@@ -854,8 +854,8 @@ void TstWaermeerzeuger::tooltip()
     we.Dp[2] = 10;
     QCOMPARE(we.tooltipHtml(),
              QStringLiteral("<html><table><tr><td>Brennstoff</td><td><nobr>Erdgas L mit Gebläse</nobr></td></tr>"
-                            "<tr><td>Nennwärmeleistung</td><td>7.5 kW</td></tr>"
-                            "<tr><td>Abgasmassenstrom</td><td>12.5 g/s</td></tr>"
+                            "<tr><td>Nennwärmeleistung</td><td>7,5 kW</td></tr>"
+                            "<tr><td>Abgasmassenstrom</td><td>12,5 g/s</td></tr>"
                             "<tr><td>Abgastemperatur</td><td>250 °C</td></tr>"
                             "<tr><td>Notw. F&ouml;rderdruck</td><td>10 Pa</td></tr></table></html>"));
 
@@ -869,7 +869,7 @@ void TstWaermeerzeuger::tooltip()
              QStringLiteral("<html><table><tr><td>Brennstoff</td><td colspan=2><nobr>Holz (23,1% Feuchte)</nobr></td></tr>"
                             "<tr><td>Nennwärmeleistung</td><td colspan=2>8 kW</td></tr>"
                             "<tr><td/><td>geschlossen</td><td>offen</td></tr>"
-                            "<tr><td>Abgasmassenstrom</td><td>6.25 g/s</td><td>12.5 g/s</td></tr>"
+                            "<tr><td>Abgasmassenstrom</td><td>6,25 g/s</td><td>12,5 g/s</td></tr>"
                             "<tr><td>Abgastemperatur</td><td>300 °C</td><td>250 °C</td></tr>"
                             "<tr><td>Notw. F&ouml;rderdruck</td><td>12 Pa</td><td>10 Pa</td></tr></table></html>"));
 }

@@ -326,11 +326,11 @@ void TstWarmluftrechnung::temperaturUndLuftgeschwindigkeit_data()
     QTest::newRow("Vorgaben") << 75.0 << 0.75 << QString() << 55.0 << 0.75;
     QTest::newRow("Zuluft gleich Umluft: 55 K")
         << 20.0 << 0.75
-        << QString::fromUtf8("Zulufttemperatur darf nicht kleiner gleich der Umlufttemperatur sein")
+        << QString::fromUtf8("Zulufttemperatur darf nicht kleiner oder gleich der Umlufttemperatur sein")
         << 55.0 << 0.75;
     QTest::newRow("Zuluft 60 °C: 40 K") << 60.0 << 0.75 << QString() << 40.0 << 0.75;
     QTest::newRow("0,05 m/s wird 0,75")
-        << 75.0 << 0.05 << QStringLiteral("Luftgeschwindigkeit darf nicht kleiner gleich 0.1 m/s sein")
+        << 75.0 << 0.05 << QStringLiteral("Luftgeschwindigkeit darf nicht kleiner oder gleich 0,1 m/s sein")
         << 55.0 << 0.75;
     // 0,1 m/s laesst das Eingabefeld der Seite zu: er bleibt stehen.
     QTest::newRow("0,1 m/s bleibt") << 75.0 << 0.1 << QString() << 55.0 << 0.1;

@@ -677,7 +677,7 @@ void TstWkoRaumModel::setDataSchreibtUndSperrt()
     QVERIFY(m.setData(m.index(0, 3), 35.5));
     QCOMPARE(m.raeume.at(0).ProzentQL, 35.5);
     QVERIFY(m.raeume.at(0).ProzentQLGesperrt);
-    QCOMPARE(m.data(m.index(0, 3)).toString(), QStringLiteral("35.5"));
+    QCOMPARE(m.data(m.index(0, 3)).toString(), QStringLiteral("35,5"));
 
     QVERIFY(m.setData(m.index(1, 1), QStringLiteral("0.25")));
     QCOMPARE(m.raeume.at(1).FlaecheQKW, 0.25);
@@ -737,10 +737,10 @@ void TstWkoRaumModel::schwerkraftKanal()
     QVERIFY(!m.data(kanal, Qt::BackgroundRole).isValid());
 
     const QModelIndex reserve = m.index(0, 8);
-    QCOMPARE(m.data(reserve).toString(), QStringLiteral("-0.25"));
+    QCOMPARE(m.data(reserve).toString(), QStringLiteral("-0,25"));
     QCOMPARE(m.data(reserve, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
     m.raeume[0].Druckreserve = 0.0;
-    QCOMPARE(m.data(reserve).toString(), QStringLiteral("0.0"));
+    QCOMPARE(m.data(reserve).toString(), QStringLiteral("0,0"));
     QCOMPARE(m.data(reserve, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::darkGreen));
     QVERIFY(!m.data(m.index(0, 7), Qt::ForegroundRole).isValid());
 }

@@ -1445,7 +1445,7 @@ bool Berechnung13384::nebenluftvorrichtungBerechnen()
 
     if (!(m0 >= 0.0001)) {
         Meldung::zeige(Meldung::Information, tr("Nebenluftvorrichtung"),
-                       tr("Zu geringer Nebenluftmassenstromm. NLV wird nicht berücksichtigt!"));
+                       tr("Zu geringer Nebenluftmassenstrom. NLV wird nicht berücksichtigt!"));
         nlv.ergebnisseLoeschen();
         return r;
     }

@@ -239,7 +239,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
         if (p->grundofen.AuswahlFeuerraum == 0)
             fstRechnung.feuerraumPruefen();
         if (p->grundofen.pruefeFeuerraum(p))
-            liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 4) + p->grundofen.fehler);
+            liste.append(kopf(QStringLiteral("Grundofen Feuerraum #%1#%2\n"), 1, 4) + p->grundofen.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         if (liste.isEmpty()) {
@@ -254,7 +254,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
         // niedriger Feuerraum ginge ohne Fehler in die Rechnung.
         fstRechnung.feuerraum15544Pruefen();
         if (p->grundofen15544.fehlerText())
-            liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
+            liste.append(kopf(QStringLiteral("Grundofen Feuerraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         if (liste.isEmpty()) {
@@ -428,7 +428,7 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
                          + senk.fehlerText);
         } else if (senkrechtKonz && senk.innenrohrPasstNicht()) {
             liste.append(kopf(QStringLiteral("Senkrechter Abschnitt der Abgasleitung#%1#%2\n"), 6, 0)
-                         + tr("passt nicht im senkrechten Abschnitt des Zuluftschachtes") + innenrohrPassungText(senk));
+                         + tr("passt nicht in den senkrechten Abschnitt des Zuluftschachtes") + innenrohrPassungText(senk));
         }
 
         if (bauart == 3 || bauart == 5) {
@@ -447,7 +447,7 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
                              + waag.fehlerText);
             } else if (waag.innenrohrPasstNicht()) {
                 liste.append(kopf(QStringLiteral("Waagerechter Abschnitt der Abgasleitung#%1#%2\n"), 6, 1)
-                             + tr("passt nicht im waagerechten Abschnitt des Zuluftschachtes")
+                             + tr("passt nicht in den waagerechten Abschnitt des Zuluftschachtes")
                              + innenrohrPassungText(waag));
             }
             return;

@@ -1,4 +1,5 @@
 #include "abgasrechnung/kennlinien.h"
+#include "kern/hilfsfunktione.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -25,7 +26,7 @@ int px(double v)
 
 QString zahl(double v)
 {
-    return QString::number(v, 'g', 6);
+    return zahlAnzeige(v);
 }
 
 // Hoehe/Breite eines Begrenzungsrechtecks wie Qt zaehlt: unten - oben

@@ -623,6 +623,12 @@ QString leistungText(const Waermeerzeuger &we)
     return FstOptimierung::leistungText(we);
 }
 
+QString urteilText(int bewertung)
+{
+    return bewertung == 0 ? SATexte::tr("erfüllt")
+                          : (bewertung == 1 ? SATexte::tr("in einem Betriebsfall erfüllt") : SATexte::tr("NICHT erfüllt"));
+}
+
 QString brennstoffText(int brst)
 {
     return FstOptimierung::brennstoffKurz(brst);
@@ -778,10 +784,7 @@ QString druckSeite(const Projekt &p, const QString &vorlage, const DruckKriterie
         Vorlage::wertSetzen(s, QStringLiteral("%TiobTg%"), Vorlage::htmlText(z.tiob, true));
         Vorlage::wertSetzen(s, QStringLiteral("%Bemerkung%"), Vorlage::htmlText(z.bemerkung, true));
         // Das Urteil auch als Wort: die Farbe geht in einem grauen Ausdruck verloren
-        Vorlage::wertSetzen(s, QStringLiteral("%Urteil%"),
-                            z.bewertung == 0 ? SATexte::tr("erfüllt")
-                                             : (z.bewertung == 1 ? SATexte::tr("in einem Betriebsfall erfüllt")
-                                                                 : SATexte::tr("NICHT erfüllt")));
+        Vorlage::wertSetzen(s, QStringLiteral("%Urteil%"), urteilText(z.bewertung));
         Vorlage::wertSetzen(s, QStringLiteral("%color1%"),
                             z.bewertung == 0 ? QStringLiteral("green")
                                              : (z.bewertung == 1 ? QStringLiteral("yellow") : QStringLiteral("red")));

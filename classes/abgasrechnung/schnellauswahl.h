@@ -154,6 +154,7 @@ QString satzSchluessel(const Waermeerzeuger &we);
 // Texte einer Ergebniszeile
 QString leistungText(const Waermeerzeuger &we);     // QN des eigenen Betriebsfalls, "12,5"
 QString brennstoffText(int brst);                   // "Holz (23,1% Feuchte)" -> "Holz"
+QString urteilText(int bewertung);                  // Urteil 0, 1, 2 in Worten ("erfüllt", ...)
 
 // --- Datei "*.vuv": Projekttext, dann der Block der Suchkriterien ---
 

@@ -780,7 +780,7 @@ void ersetzeFeuerstaettenPlatzhalter(Projekt &p, QString &text, bool details, co
 
     ersetzeKopfPlatzhalter(p, text);
     ersetzeGrundlagePlatzhalter(p, text);
-    Vorlage::wertSetzen(text, QStringLiteral("%GdGeoHoehe%"), QString::number(p.umgebung.GeoHoehe, 'g', 6));
+    Vorlage::wertSetzen(text, QStringLiteral("%GdGeoHoehe%"), zahlTextKomma(p.umgebung.GeoHoehe, 0, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%TROLString%"), p.trolVersionText());
 
     auto entferne = [&text](std::initializer_list<std::pair<const char *, const char *>> bloecke) {

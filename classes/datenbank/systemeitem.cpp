@@ -205,7 +205,7 @@ QList<SystemeItem> SystemeItem::dateiLesen(const QString &text, QStringList *def
     if (blockZeile > 0)
         kaputt(blockZeile, block);
     if (ausserhalb > 0 && defekt)
-        *defekt << QObject::tr("Text ausserhalb der Bloecke ab Zeile %1").arg(ausserhalb);
+        *defekt << QObject::tr("Text außerhalb der Blöcke ab Zeile %1").arg(ausserhalb);
     return systeme;
 }
 

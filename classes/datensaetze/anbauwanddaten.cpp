@@ -632,7 +632,17 @@ void AnbauWandKurve::zeichnen(QPainter &painter, const QRect &rahmen) const
         painter.setFont(font);
         zeilenHoehe = QFontMetrics(font).height();
     }
-    const int links = schrift ? 58 : 10;
+    // Links: der gedrehte Achsentitel, daneben die Zahlen der Teilung; die
+    // breiteste Zahl bestimmt den Rand, damit keine in den Titel reicht.
+    const double dy = teilung(y1 - y0);
+    int zahlBreite = 0;
+    if (schrift) {
+        const QFontMetrics fm(font);
+        for (double y = std::ceil(y0 / dy) * dy; y <= y1 + dy * 1e-9; y += dy)
+            zahlBreite = qMax(zahlBreite, fm.horizontalAdvance(zahlAnzeige(y)));
+    }
+    const int titelBreite = zeilenHoehe + 4;
+    const int links = schrift ? qMax(58, titelBreite + zahlBreite + 8) : 10;
     const int unten = schrift ? 2 * zeilenHoehe + 10 : 10;
     const QRectF feld(rahmen.left() + links, rahmen.top() + 10, rahmen.width() - links - 15,
                       rahmen.height() - unten - 10);
@@ -647,14 +657,13 @@ void AnbauWandKurve::zeichnen(QPainter &painter, const QRect &rahmen) const
     const QPen gitter(QColor(220, 220, 220), 1);
     const QPen schwarz(Qt::black, 1);
     const double dx = teilung(x1 - x0);
-    const double dy = teilung(y1 - y0);
     for (double x = std::ceil(x0 / dx) * dx; x <= x1 + dx * 1e-9; x += dx) {
         painter.setPen(gitter);
         painter.drawLine(QPointF(px(x), feld.top()), QPointF(px(x), feld.bottom()));
         if (schrift) {
             painter.setPen(schwarz);
             const QRectF r(px(x) - 30, feld.bottom() + 3, 60, zeilenHoehe);
-            painter.drawText(r, Qt::AlignHCenter | Qt::AlignTop, QString::number(x, 'g', 6));
+            painter.drawText(r, Qt::AlignHCenter | Qt::AlignTop, zahlAnzeige(x));
         }
     }
     for (double y = std::ceil(y0 / dy) * dy; y <= y1 + dy * 1e-9; y += dy) {
@@ -662,8 +671,9 @@ void AnbauWandKurve::zeichnen(QPainter &painter, const QRect &rahmen) const
         painter.drawLine(QPointF(feld.left(), py(y)), QPointF(feld.right(), py(y)));
         if (schrift) {
             painter.setPen(schwarz);
-            const QRectF r(rahmen.left(), py(y) - zeilenHoehe / 2.0, links - 6, zeilenHoehe);
-            painter.drawText(r, Qt::AlignRight | Qt::AlignVCenter, QString::number(y, 'g', 6));
+            const QRectF r(rahmen.left() + titelBreite, py(y) - zeilenHoehe / 2.0, links - 6 - titelBreite,
+                           zeilenHoehe);
+            painter.drawText(r, Qt::AlignRight | Qt::AlignVCenter, zahlAnzeige(y));
         }
     }
     painter.setPen(schwarz);

@@ -136,12 +136,12 @@ bool Backofen::pruefen()
     } else {
         feld(wb::BoBreite, Breite, tr("Die Breite der Backfläche fehlt.\n"));
         if (TuerBreite > Breite)
-            fehlerText += tr("Backraumtürbreite darf nicht größer der Backflächebreite sein.\n");
+            fehlerText += tr("Backraumtürbreite darf nicht größer als die Backflächenbreite sein.\n");
         feld(wb::BoTiefe, Tiefe, tr("Die Tiefe der Backfläche fehlt.\n"));
         if (GewoelbeHoehe == 0.0 && SeitenwandHoehe == 0.0)
             fehlerText += tr("Seitenwandhöhe und Gewölbehöhe dürfen nicht beide fehlen.\n");
         if (TuerHoehe > SeitenwandHoehe + GewoelbeHoehe)
-            fehlerText += tr("Backraumtürhöhe darf nicht größer der Backraumhöhe sein.\n");
+            fehlerText += tr("Backraumtürhöhe darf nicht größer als die Backraumhöhe sein.\n");
         if (AufbauFlaeche.isEmpty())
             fehlerText += tr("Die Schichtdefinition für die Backfläche fehlt.\n");
         if (AufbauGewoelbe.isEmpty())
@@ -160,7 +160,7 @@ bool Backofen::pruefen()
         wb::pruefen(wb::BoAbbrandzeit, Abbrandzeit, fehlerText);
     // Negativ ist sie keine fehlende, sondern eine unmoegliche Zahl.
     if (Lambda >= 0.0 && Lambda <= 1.0)
-        fehlerText += tr("Die Luftüberschusszahl muss größer 1 sein.\n");
+        fehlerText += tr("Die Luftüberschusszahl muss größer als 1 sein.\n");
     else
         wb::pruefen(wb::BoLambda, Lambda, fehlerText);
     feld(wb::BoStutzenAbm1, StutzenAbm1, tr("Durchmesser/Lichte Weite 1 der Abgasauslassöffnung fehlt\n"));

@@ -293,7 +293,7 @@ bool FeuerraumIndividuell::pruefen(bool abbrandzeitGilt)
 {
     fehler.clear();
     if (QN.wert == 0.0 && AktiveOberflaeche.wert == 0.0) {
-        fehler = tr("Die Wärmeleistung bzw. die Aktive Oberfläche des Ofens fehlt.\n");
+        fehler = tr("Die Wärmeleistung bzw. die aktive Oberfläche des Ofens fehlt.\n");
         return true;
     }
     // Mit einer unmoeglichen Eingabe sind die berechneten Masse ohne Sinn:
@@ -358,9 +358,9 @@ double FeuerraumIndividuell::tuerDruckverlust(const Projekt *projekt)
             const double p1 = Schluessel::zahlAusText(p.value(0));
             const double p2 = Schluessel::zahlAusText(p.value(1));
             if (QN.wert < q1 || QN.wert > q2) {
-                tuerHinweis = tr("Die Feuerraumtür %1 ist für Grundöfen (%2) mit eine Wärmeleistung von %3 bis %4 kW geeignet.\n")
+                tuerHinweis = tr("Die Feuerraumtür %1 ist für Grundöfen (%2) mit einer Wärmeleistung von %3 bis %4 kW geeignet.\n")
                                   .arg(tuerName, bauweiseText(Bauart),
-                                       QString::number(q1, 'g', 6), QString::number(q2, 'g', 6));
+                                       zahlAnzeige(q1), zahlAnzeige(q2));
                 dp = 0.0;
             } else {
                 dp = interpoliere(QN.wert, q1, p1, q2, p2);
@@ -373,7 +373,7 @@ double FeuerraumIndividuell::tuerDruckverlust(const Projekt *projekt)
         const double auflagen = Aufteilung > 0 ? double(Aufteilung) + 1.0 : 1.0;
         if (tuer.MaxBrennstoffmenge > 0.0 && BrennstoffMenge / auflagen > tuer.MaxBrennstoffmenge) {
             tuerHinweis = tr("Die Feuerraumtür %1 ist für Grundöfen bis %2 kg Füllmenge geeignet.\n")
-                              .arg(tuerName, QString::number(tuer.MaxBrennstoffmenge, 'g', 6));
+                              .arg(tuerName, zahlAnzeige(tuer.MaxBrennstoffmenge));
             tuerDruckverlustBerechnet = false;
             return DpTuer;
         }
@@ -521,8 +521,8 @@ void Grundofen::ausdruckKurz(QString &text) const
         const double q = Projekt::instanz()->bimschv.maxNennwaermeleistung();
         if (q > 0.0 && q >= fr.FRQF)
             wertSetzen(text, QStringLiteral("%BImSchVQFInfo%"),
-                       tr("<br>Die Feuerungswärmeleistung des gewählten Grundofenfeuerraum, entspricht der maximalen, an den Wärmebedarf des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung (%1 kW)")
-                           .arg(QString::number(q, 'g', 6)));
+                       tr("<br>Die Feuerungswärmeleistung des gewählten Grundofenfeuerraums entspricht der maximalen, an den Wärmebedarf des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung (%1 kW)")
+                           .arg(zahlAnzeige(q)));
         else
             wertSetzen(text, QStringLiteral("%BImSchVQFInfo%"), QString());
     } else {
@@ -575,7 +575,7 @@ void Grundofen::ausdruckFst(QString &text)
                 }
                 wertSetzen(text, QStringLiteral("%LAIMaxQF%"), zahlTextKomma(q, 0, 2));
                 wertSetzen(text, QStringLiteral("%BImSchVQFInfo%"),
-                           tr("Die Feuerungswärmeleistung des gewählten Grundofenfeuerraum, entspricht der maximalen, an den Wärmebedarf des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung"));
+                           tr("Die Feuerungswärmeleistung des gewählten Grundofenfeuerraums entspricht der maximalen, an den Wärmebedarf des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung"));
             } else {
                 blockEntfernen(text, QStringLiteral("%IfBImSchVQFInfo%"), QStringLiteral("%EndIfBImSchVQFInfo%"));
             }

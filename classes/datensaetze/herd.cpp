@@ -208,7 +208,7 @@ bool Herd::pruefen()
     else
         wb::pruefen(wb::HeNennLeistung, NennLeistung.wert, fehlerText);
     if (lambda.wert >= 0.0 && lambda.wert <= 1.0)
-        fehlerText += tr("die Luftüberschusszahl muss größer 1 sein.\n");
+        fehlerText += tr("die Luftüberschusszahl muss größer als 1 sein.\n");
     else
         wb::pruefen(wb::HeLambda, lambda.wert, fehlerText);
     // Der Anlagenfaktor teilt den Durchsatz; berechnet ist er immer 0,8.

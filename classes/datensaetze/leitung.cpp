@@ -291,14 +291,14 @@ bool Leitung::pruefen(const Projekt *projekt)
         if (Laenge == 0.0)
             fehlerText += tr("die gestreckte Länge fehlt\n");
         else if (laengeOk && hoeheOk && std::fabs(Hoehe) > Laenge)
-            fehlerText += tr("die wirksame Höhe größer der gestreckten Länge\n");
+            fehlerText += tr("die wirksame Höhe ist größer als die gestreckte Länge\n");
         if (!laengeOk || !anteileOk) {
             // eine Summe aus Werten ausserhalb ihres Bereichs sagt nichts
         } else if (AnteileProzent) {
             if (summe > 100.0)
-                fehlerText += tr("die Summe der Anteile größer 100%\n");
+                fehlerText += tr("die Summe der Anteile ist größer als 100 %\n");
         } else if (summe - Laenge > 0.0001) {
-            fehlerText += tr("die Summe der Anteile größer der gestreckten Länge\n");
+            fehlerText += tr("die Summe der Anteile ist größer als die gestreckte Länge\n");
         }
     }
     return !fehlerText.isEmpty();

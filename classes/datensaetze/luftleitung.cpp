@@ -165,20 +165,20 @@ bool ZLAbschnitt::pruefen()
         innenOk = imBereich(wb::ZLSeite2InnenA, Seite2InnenA) && innenOk;
         // Ringspalt: Innenrohr aussen, Aussenrohr innen
         if (Seite1InnenA == 0.0)
-            melde(FormInnenA != 0 ? tr("Aussenmaße Innenrohr fehlt\n")
-                                  : tr("Aussendurchmesser Innenrohr fehlt\n"));
+            melde(FormInnenA != 0 ? tr("Außenmaße Innenrohr fehlt\n")
+                                  : tr("Außendurchmesser Innenrohr fehlt\n"));
         if (hatZweiteSeite(FormInnenA) && Seite2InnenA == 0.0)
-            melde(tr("Aussenmaße 2 Innenrohr fehlt\n"));
+            melde(tr("Außenmaße 2 Innenrohr fehlt\n"));
         if (Seite1 == 0.0)
-            melde(FormAussenI != 0 ? tr("Innenmaße Aussenrohr fehlt\n")
-                                   : tr("Innendurchmesser Aussenrohr fehlt\n"));
+            melde(FormAussenI != 0 ? tr("Innenmaße Außenrohr fehlt\n")
+                                   : tr("Innendurchmesser Außenrohr fehlt\n"));
         if (hatZweiteSeite(FormAussenI) && Seite2 == 0.0)
-            melde(tr("Innenmaße 2 Aussenrohr fehlt\n"));
+            melde(tr("Innenmaße 2 Außenrohr fehlt\n"));
         // auch bei fehlenden Massen: ohne Spalt keine Luft
         const double spalt = spaltweite(FormInnenA, Seite1InnenA, Seite2InnenA,
                                         FormAussenI, Seite1, Seite2);
         if (innenOk && seite1Ok && seite2Ok && !(spalt > 0.0))
-            melde(tr("Aussenrohr muß größer Innenrohr sein!"));
+            melde(tr("Das Außenrohr muss größer als das Innenrohr sein!"));
     } else {
         if (Seite1 == 0.0)
             melde(tr("die lichte Weite 1 fehlt\n"));

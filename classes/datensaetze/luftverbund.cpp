@@ -15,7 +15,7 @@
 const QStringList vlbVerbindungen = {
     QStringLiteral("Innentür mit Dichtung und ungekürztem Türblatt"),
     QStringLiteral("Innentür mit Dichtung und 1 cm gekürztem Türblatt"),
-    QStringLiteral("Innentür mit Dichtung und 1.5 cm gekürztem Türblatt"),
+    QStringLiteral("Innentür mit Dichtung und 1,5 cm gekürztem Türblatt"),
     QStringLiteral("Innentür ohne Dichtung/mit Überströmdichtung und ungekürztem Türblatt"),
     QStringLiteral("Innentür ohne Dichtung/mit Überströmdichtung und 1 cm gekürztem Türblatt"),
     QStringLiteral("Innentür mit Verbrennungsluftöffnung von mindestens 150 cm²"),
@@ -90,7 +90,7 @@ const QStringList vlbFussnoten = {
     QStringLiteral("Hier ist die Geschosszahl der Nutzungseinheit/Wohnung gemeint z.B. Wohnung in einer "
                    "Etage eines Mehrfamilienhauses – eingeschossig; Wohnung über zwei Etagen eines "
                    "Mehrfamilienhauses - mehrgeschossig"),
-    QStringLiteral("Lüftung über Undichtheiten in der Gebäudehülle, z.B. Fenster- und Einbaufügen.<br>"),
+    QStringLiteral("Lüftung über Undichtheiten in der Gebäudehülle, z.B. Fenster- und Einbaufugen.<br>"),
     QStringLiteral("Eine wesentliche Änderung der Luftdurchlässigkeit der Gebäudehülle liegt z.B. vor, "
                    "wenn<br>-in einer Nutzungseinheit mehr als 1/3 der vorhandenen Fenster ausgetauscht "
                    "wurde, oder<br>-in einem Einfamilienhaus mehr als 1/3 der vorhandenen Fenster "

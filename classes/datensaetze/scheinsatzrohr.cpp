@@ -113,9 +113,9 @@ bool SchERAbschnitt::pruefen()
     if (wb::pruefen(wb::ERDaemmungDicke, DaemmungDicke, fehlerText) && Daemmung > 0 && DaemmungDicke == 0.0)
         fehlerText += tr("die Dicke der Dämmung fehlt\n");
     if (wb::pruefen(wb::ERSeite1, Seite1, fehlerText) && Seite1 == 0.0)
-        fehlerText += tr("die Lichte Weite 1 fehlt\n");
+        fehlerText += tr("die lichte Weite 1 fehlt\n");
     if (wb::pruefen(wb::ERSeite2, Seite2, fehlerText) && Form > 1 && Seite2 == 0.0)
-        fehlerText += tr("die Lichte Weite 2 fehlt\n");
+        fehlerText += tr("die lichte Weite 2 fehlt\n");
     if (istSystem) {
         wb::pruefen(wb::ERWdW, WdW, fehlerText);
         wb::pruefen(wb::ERWRauhigkeit, WRauhigkeit, fehlerText);

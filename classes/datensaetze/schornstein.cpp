@@ -211,8 +211,8 @@ QString Schornstein::bauartText() const
 QString Schornstein::hinterlueftungText() const
 {
     switch (Hinterlueftung) {
-    case 1: return tr("mit Hinterlüftung (gleichstrom)");
-    case 2: return tr("mit Hinterlüftung (gegenstrom)");
+    case 1: return tr("mit Hinterlüftung (Gleichstrom)");
+    case 2: return tr("mit Hinterlüftung (Gegenstrom)");
     default: return tr("ohne Hinterlüftung");
     }
 }
@@ -315,7 +315,7 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     // Ein Eintrag, den der Katalog nicht kennt, hat keinen Namen.
     QString eintritt = Vorlage::htmlText(WiderstandKatalog::instanz()->widerstand(Eintritt).Bezeichnung);
     if (Eintritt == 40)
-        eintritt += tr(", Winkel %1°").arg(QString::number(Winkel, 'g', 6));
+        eintritt += tr(", Winkel %1°").arg(zahlAnzeige(Winkel));
     eintritt += tr(", Zeta %1").arg(komma(EintrittZeta, 3));
     wertSetzen(text, QStringLiteral("%schEintrittZeta%"), eintritt);
 

@@ -430,7 +430,7 @@ QString Waermeerzeuger::verordnungenText() const
     if (Flag15A)
         a.append(tr("Österreich 15a"));
     if (FlagCH)
-        a.append(tr("Schweiz LVR"));
+        a.append(tr("Schweiz LRV"));
     if (EwgBW)
         a.append(tr("EWärmeG BW"));
     if (BlaueEngel)
@@ -473,7 +473,7 @@ QString Waermeerzeuger::zulassungenKurz() const
 
 QString Waermeerzeuger::tooltipHtml() const
 {
-    auto n = [](double x) { return QString::number(x, 'g', 6); };
+    auto n = [](double x) { return zahlAnzeige(x); };
     const QString brennstoff = brennstoffNamen[brennstoffIndex()];
     if (geschlossen && offen) {
         return QStringLiteral(

@@ -503,25 +503,25 @@ QVariant WKORaumModel::data(const QModelIndex &index, int role) const
             return r.Bezeichnung;
         if (hyp) {
             switch (spalte) {
-            case 1: return zahlText(r.Waermeabgabe, 0, 2);
-            case 2: return zahlText(r.BereichFlaeche, 0, 4);
-            case 3: return zahlText(r.Breite, 0, 2);
+            case 1: return zahlTextKomma(r.Waermeabgabe, 0, 2);
+            case 2: return zahlTextKomma(r.BereichFlaeche, 0, 4);
+            case 3: return zahlTextKomma(r.Breite, 0, 2);
             case 4: return QString::number(r.AnzahlStraenge);
-            case 5: return zahlText(r.StrangLaenge, 0, 2);
-            case 6: return zahlText(r.StrangSeiteA, 0, 0);
-            case 7: return zahlText(r.StrangSeiteB, 0, 0);
-            case 8: return zahlText(r.MaxStrangLaenge, 0, 2);
-            case 9: return zahlText(r.ZuluftSeiteA, 0, 0);
-            case 10: return zahlText(r.ZuluftSeiteB, 0, 0);
+            case 5: return zahlTextKomma(r.StrangLaenge, 0, 2);
+            case 6: return zahlTextKomma(r.StrangSeiteA, 0, 0);
+            case 7: return zahlTextKomma(r.StrangSeiteB, 0, 0);
+            case 8: return zahlTextKomma(r.MaxStrangLaenge, 0, 2);
+            case 9: return zahlTextKomma(r.ZuluftSeiteA, 0, 0);
+            case 10: return zahlTextKomma(r.ZuluftSeiteB, 0, 0);
             default: return QVariant();
             }
         }
         switch (spalte) {
-        case 1: return zahlText(r.FlaecheQKW, 0, 3);
-        case 2: return zahlText(r.FlaecheQKF, 0, 3);
-        case 3: return zahlText(r.ProzentQL, 0, 1);
-        case 4: return zahlText(r.QGesamt, 0, 2);
-        case 5: return zahlText(r.UmluftQuer, 0, 0);
+        case 1: return zahlTextKomma(r.FlaecheQKW, 0, 3);
+        case 2: return zahlTextKomma(r.FlaecheQKF, 0, 3);
+        case 3: return zahlTextKomma(r.ProzentQL, 0, 1);
+        case 4: return zahlTextKomma(r.QGesamt, 0, 2);
+        case 5: return zahlTextKomma(r.UmluftQuer, 0, 0);
         case 6:
             if (schwerkraft) {
                 const ZLAbschnitt &l = r.RaumLeitung;
@@ -532,14 +532,14 @@ QVariant WKORaumModel::data(const QModelIndex &index, int role) const
                 s += tr("\nLänge %2 m").arg(zahlTextKomma(l.Laenge, 2, 0));
                 return s;
             }
-            return zahlText(r.ZuluftQuer, 0, 0);
+            return zahlTextKomma(r.ZuluftQuer, 0, 0);
         case 7:
             if (schwerkraft)
-                return zahlText(r.RaumLeitung.w_luft, 0, 2);
+                return zahlTextKomma(r.RaumLeitung.w_luft, 0, 2);
             return QVariant();
         case 8:
             if (schwerkraft)
-                return zahlText(r.Druckreserve, 1, 2);
+                return zahlTextKomma(r.Druckreserve, 1, 2);
             return QVariant();
         default:
             return QVariant();
@@ -995,12 +995,12 @@ void WKORaumModel::luftVerteilen(QStringList &meldungen, Projekt *projekt)
 
     double dT = ZuluftTemp - UmluftTemp;
     if (!(dT > 0.0)) {
-        meldungen << tr("Zulufttemperatur darf nicht kleiner gleich der Umlufttemperatur sein");
+        meldungen << tr("Zulufttemperatur darf nicht kleiner oder gleich der Umlufttemperatur sein");
         dT = ersatzSpreizung;
     }
     // 0,1 m/s selbst laesst das Eingabefeld zu; erst darunter gilt die Vorgabe.
     if (!(WLuft >= wLuftMin)) {
-        meldungen << tr("Luftgeschwindigkeit darf nicht kleiner gleich 0.1 m/s sein");
+        meldungen << tr("Luftgeschwindigkeit darf nicht kleiner oder gleich 0,1 m/s sein");
         WLuft = wLuftVorgabe;
     }
 

@@ -350,6 +350,25 @@ QString zahlTextKomma(double x, int p, int q)
     return zahlText(x, p, q).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QLocale deutschesZahlformat()
+{
+    QLocale deutsch(QLocale::German, QLocale::Germany);
+    deutsch.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return deutsch;
+}
+
+void zahlformatEinrichten()
+{
+    QLocale::setDefault(deutschesZahlformat());
+}
+
+QString zahlAnzeige(double x, char format, int stellen)
+{
+    if (!std::isfinite(x))
+        return wb::zahl(x);
+    return deutschesZahlformat().toString(x, format, stellen);
+}
+
 QString querschnittTextHtml(int form, double a, double b)
 {
     const QString ta = zahlTextKomma(a, 3, 0);

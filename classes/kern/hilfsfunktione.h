@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -51,6 +52,18 @@ double hydraulischerDurchmesser(int form, double a, double b,
                                 double *umfang = nullptr);
 QString zahlText(double x, int p, int q);
 QString zahlTextKomma(double x, int p, int q);
+
+// Die Oberflaeche zeigt und liest Zahlen deutsch (Dezimalkomma, ohne
+// Tausenderpunkte), gleich welche Sprache das System hat. Dateien bleiben
+// davon unberuehrt: sie schreiben und lesen mit QString::number/toDouble
+// (immer mit Punkt).
+QLocale deutschesZahlformat();
+// Setzt das deutsche Zahlformat als Vorgabe jedes Widgets (Drehfelder,
+// Tabellen, Pruefer); vor dem ersten Widget aufrufen.
+void zahlformatEinrichten();
+// Zahl fuer die Anzeige in deutscher Schreibweise ('f' oder 'g' mit
+// stellen wie QString::number); nie "inf" oder "nan"
+QString zahlAnzeige(double x, char format = 'g', int stellen = 6);
 QString querschnittTextHtml(int form, double a, double b);
 QString querschnittText(int form, double a, double b);
 int vergleicheGerundet(double a, double b, int n);

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "kern/hilfsfunktione.h"
+
 namespace {
 
 // Grenzen: das Eingabefeld der Seite, wo es eines gibt, sonst was physikalisch
@@ -289,7 +291,7 @@ constexpr Wertebereich bereichsTabelle[] = {
     // Temperaturen an der Anbauwand: 0 °C und Frost sind Temperaturen, kein fehlender Wert
     {wb::AbwTi, "AnbauWand", "T_i", QT_TRANSLATE_NOOP("Wertebereich", "Temperatur innen"),
      -60.0, 1500.0, "°C", wb::keinMerker},
-    {wb::AbwTa, "AnbauWand", "T_a", QT_TRANSLATE_NOOP("Wertebereich", "Temperatur aussen"),
+    {wb::AbwTa, "AnbauWand", "T_a", QT_TRANSLATE_NOOP("Wertebereich", "Temperatur außen"),
      -60.0, 1000.0, "°C", wb::keinMerker},
     // Raumtabelle der Heizkammer: Anteil eines Raums an der Warmluftleistung
     {wb::WkoProzentQL, "WKORaum", "ProzentQL", QT_TRANSLATE_NOOP("Wertebereich", "Anteil von QZUL"),
@@ -354,9 +356,7 @@ QString zahl(double x)
     if (std::isinf(x))
         return x > 0 ? QCoreApplication::translate("Wertebereich", "unendlich")
                      : QCoreApplication::translate("Wertebereich", "minus unendlich");
-    QLocale deutsch(QLocale::German, QLocale::Germany);
-    deutsch.setNumberOptions(QLocale::OmitGroupSeparator);
-    return deutsch.toString(x, 'g', 6);
+    return deutschesZahlformat().toString(x, 'g', 6);
 }
 
 } // namespace wb

@@ -347,8 +347,7 @@ bool AnbauWandDaten::rechneZeitschritte()
     if (!(zellen <= maxKnoten) || !(schritte * (zellen + 2.0) <= maxKnotenSchritte)) {
         fehlerText = tr("Die zeitliche Rechnung wäre zu fein (%1 Zeitschritte mit je %2 Knoten). "
                         "Bitte die Rechendauer verkürzen oder sehr dünne Schichten zusammenfassen.")
-                         .arg(schritte, 0, 'g', 3)
-                         .arg(zellen + 2.0, 0, 'g', 3);
+                         .arg(zahlAnzeige(schritte, 'f', 0), zahlAnzeige(zellen + 2.0, 'f', 0));
         return false;
     }
 

@@ -191,9 +191,9 @@ bool BaseZug::pruefen()
         fehlerText += tr("Die Länge des Zuges fehlt\n");
     const double h = wirksameHoehe();
     if ((h > 0.0 && getLaenge() < h) || (h < 0.0 && getLaenge() < -h))
-        fehlerText += tr("Die wirksame Höhe des Zuges größer der Zuglänge\n");
+        fehlerText += tr("Die wirksame Höhe des Zuges ist größer als die Zuglänge\n");
     if (prozentKachel() + prozentRueck() > 100.0)
-        fehlerText += tr("Die Summe der Wärmeabgebenden Flächen ist größer als die Gesamt-Zuginnenfläche\n");
+        fehlerText += tr("Die Summe der wärmeabgebenden Flächen ist größer als die Gesamt-Zuginnenfläche\n");
     return !fehlerText.isEmpty();
 }
 

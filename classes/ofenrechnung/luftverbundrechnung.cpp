@@ -519,7 +519,7 @@ void Luftverbund::ersetzePlatzhalter(QString &text) const
         if (Luftwechsel50.fest) {
             haustyp = QStringLiteral("%1, n50=%2 1/h")
                           .arg(Haustyp[3] != 0 ? QStringLiteral("Mehrgeschossig") : QStringLiteral("Eingeschossig"),
-                               QString::number(Luftwechsel50.wert, 'g', 6));
+                               zahlAnzeige(Luftwechsel50.wert));
         } else {
             haustyp = vlbBauweisenHtml.value(BauweiseNeu);
         }

@@ -979,7 +979,7 @@ QVariant Nachheizflaeche::data(const QModelIndex &index, int role) const
         if (detail && detail->flaechenWieZug >= 0)
             return tr("Wie Zug %1").arg(detail->flaechenWieZug + 1);
         if (prozent > 0)
-            return QStringLiteral("%1 %").arg(prozent, 0, 'f', 1);
+            return QStringLiteral("%1 %").arg(zahlAnzeige(prozent, 'f', 1));
         return QStringLiteral("...");
     };
 

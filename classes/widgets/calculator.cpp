@@ -13,10 +13,11 @@ namespace {
 
 const double pi = 3.141592653589793;
 
-// Zahl in der Anzeige: kuerzere von Fest- und Exponentenschreibweise, 6 Stellen
+// Zahl in der Anzeige: kuerzere von Fest- und Exponentenschreibweise, 6
+// Stellen, mit Dezimalkomma
 QString form(double d)
 {
-    return QString::number(d, 'g', 6);
+    return QString::number(d, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 } // namespace
@@ -153,7 +154,7 @@ Button *Calculator::erzeugeTaste(const QString &text, const QColor &colour, cons
 double Calculator::anzeigeWert() const
 {
     bool ok = false;
-    const double d = anzeige->text().toDouble(&ok);
+    const double d = QString(anzeige->text()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok && std::isfinite(d) ? d : 0.0;
 }
 
@@ -313,8 +314,8 @@ void Calculator::pointClicked()
 {
     if (neueZahl)
         anzeige->setText(QStringLiteral("0"));
-    if (!anzeige->text().contains(QLatin1Char('.')))
-        anzeige->setText(anzeige->text() + tr("."));
+    if (!anzeige->text().contains(QLatin1Char(',')))
+        anzeige->setText(anzeige->text() + QStringLiteral(","));
     neueZahl = false;
 }
 

@@ -34,18 +34,25 @@ const char *const listenKnopfStil =
 // "0:1e9:0.001" in einer Definition).
 const int maxListenEintraege = 10000;
 
-// Text als Zahl mit "." als Dezimalzeichen; was keine (endliche) Zahl ist,
-// zaehlt als 0 - so kommt nie NaN oder Unendlich in einen Datensatz.
+// Text als Zahl, mit Dezimalkomma (wie angezeigt) oder Punkt; was keine
+// (endliche) Zahl ist, zaehlt als 0 - so kommt nie NaN oder Unendlich in
+// einen Datensatz.
 double zahlAusText(const QString &text)
 {
     bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
+    const double d = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
     return ok && std::isfinite(d) ? d : 0.0;
+}
+
+// Angezeigt wird jede Zahl deutsch, mit Dezimalkomma
+QString komma(QString text)
+{
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString allgemein(double d)
 {
-    return QString::number(d, 'g', 6);
+    return komma(QString::number(d, 'g', 6));
 }
 
 } // namespace
@@ -65,20 +72,23 @@ QValidator::State DoubleValidator::validate(QString &input, int &pos) const
 {
     if (input.isEmpty())
         return QDoubleValidator::validate(input, pos);
-    input.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (input.startsWith(QLatin1Char('.')))
+    // Das Feld zeigt das Dezimalkomma; ein getippter Punkt wird sofort zum
+    // Komma. Geprueft wird die Zahl mit Punkt.
+    input.replace(QLatin1Char('.'), QLatin1Char(','));
+    QString zahl = QString(input).replace(QLatin1Char(','), QLatin1Char('.'));
+    if (zahl.startsWith(QLatin1Char('.')))
         return Intermediate;
     // Ein Minus in einem Feld ohne negative Werte: Qt verwirft die Taste,
     // und aus "-5" wuerde still 5. Das Feld nimmt es als halbe Eingabe an
     // und weist den Wert beim Verlassen sichtbar ab.
-    if (bottom() >= 0.0 && input.startsWith(QLatin1Char('-'))) {
-        QString rest = input.mid(1);
+    if (bottom() >= 0.0 && zahl.startsWith(QLatin1Char('-'))) {
+        QString rest = zahl.mid(1);
         int restPos = qMax(0, pos - 1);
         if (rest.isEmpty() || rest.startsWith(QLatin1Char('.')))
             return Intermediate;
         return QDoubleValidator::validate(rest, restPos) == Invalid ? Invalid : Intermediate;
     }
-    return QDoubleValidator::validate(input, pos);
+    return QDoubleValidator::validate(zahl, pos);
 }
 
 // ---------------------------------------------------------------------------
@@ -440,7 +450,7 @@ void combospinWgt::setKeinWert()
 void combospinWgt::setSpinStep(double d)
 {
     mSpinStep = std::isfinite(d) ? d : 0.0;
-    const QString s = allgemein(mSpinStep);
+    const QString s = QString::number(mSpinStep, 'g', 6);
     const int punkt = s.indexOf(QLatin1Char('.'));
     schrittStellen = punkt < 0 ? 0 : s.length() - punkt - 1;
 }
@@ -661,7 +671,7 @@ void combospinWgt::schritt(bool auf)
     double gerundet = std::nearbyint(v * faktor) / faktor;
     if (!std::isfinite(gerundet))
         gerundet = v;
-    const QString text = QString::number(gerundet, 'f', schrittStellen);
+    const QString text = komma(QString::number(gerundet, 'f', schrittStellen));
     mWert = zahlAusText(text);
     if (auf && mWert == mMax)
         aufKnopf->setEnabled(false);
@@ -708,7 +718,7 @@ void combospinWgt::setWert(double d)
     else if (leerBleibt)
         edit->clear();
     else
-        edit->setText(zahlText(d, mMaxDecimals, 0));
+        edit->setText(zahlTextKomma(d, mMaxDecimals, 0));
     edit->blockSignals(false);
     editiert = false;
     gueltig = markeBleibt ? false : true;
@@ -824,7 +834,7 @@ void combospinWgt::uebernehmenBeimVerlassen()
         gueltig = true;
         keinWert = false;
         const bool leer = edit->text().trimmed().isEmpty();
-        const QString neu = zahlText(zahlAusText(edit->text()), mMaxDecimals, 0);
+        const QString neu = zahlTextKomma(zahlAusText(edit->text()), mMaxDecimals, 0);
         edit->blockSignals(true);
         edit->setText(neu);
         mWert = zahlAusText(neu);

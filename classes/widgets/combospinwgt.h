@@ -14,10 +14,10 @@ class QToolButton;
 class combospinWgt;
 struct Wertebereich;
 
-// Prueft die Eingabe waehrend des Tippens: ein Komma wird sofort zum Punkt,
-// ".5" ist eine halbe Eingabe; sonst gilt die Zahlenpruefung von Qt mit
-// Bereich und Nachkommastellen des Feldes (immer mit "." als Dezimalzeichen,
-// unabhaengig von der Sprache des Systems).
+// Prueft die Eingabe waehrend des Tippens: das Feld zeigt das deutsche
+// Dezimalkomma, ein getippter Punkt wird sofort zum Komma; ",5" ist eine
+// halbe Eingabe; sonst gilt die Zahlenpruefung von Qt mit Bereich und
+// Nachkommastellen des Feldes (unabhaengig von der Sprache des Systems).
 class DoubleValidator : public QDoubleValidator
 {
 public:

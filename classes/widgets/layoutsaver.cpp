@@ -1,6 +1,6 @@
 #include "widgets/layoutsaver.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QSettings>
@@ -32,10 +32,25 @@ bool layoutSaver::eventFilter(QObject *watched, QEvent *event)
             const QSize size = settings.value(QStringLiteral("size"), QSize(-1, -1)).toSize();
             if (pos.x() == -100 || size.width() < 0 || size.height() < 0) {
                 w->resize(w->sizeHint());
-                if (!w->parent()) {
+                if (w->isWindow()) {
+                    // Beim ersten Oeffnen mittig ueber dem Fenster, aus dem
+                    // es kommt (dem Elternfenster oder, bei einem eigenen
+                    // Fenster wie der Schnellauswahl, dem aktiven), sonst
+                    // mittig auf dem Bildschirm; immer ganz auf dem Bildschirm
+                    QWidget *ueber = w->parentWidget() ? w->parentWidget()->window() : QApplication::activeWindow();
+                    if (ueber == w || (ueber && !ueber->isVisible()))
+                        ueber = nullptr;
                     QScreen *s = w->screen();
                     const QRect frei = s ? s->availableGeometry() : QRect();
-                    w->move(frei.width() / 2 - w->width() / 2, frei.height() / 2 - w->height() / 2);
+                    QRect lage(QPoint(0, 0), w->frameGeometry().size());
+                    lage.moveCenter(ueber ? ueber->frameGeometry().center() : frei.center());
+                    if (frei.isValid()) {
+                        lage.moveRight(qMin(lage.right(), frei.right()));
+                        lage.moveBottom(qMin(lage.bottom(), frei.bottom()));
+                        lage.moveLeft(qMax(lage.left(), frei.left()));
+                        lage.moveTop(qMax(lage.top(), frei.top()));
+                    }
+                    w->move(lage.topLeft());
                 }
             } else {
                 w->move(pos);

@@ -1,4 +1,5 @@
 #include "widgets/wgtwiderstaende.h"
+#include "kern/hilfsfunktione.h"
 
 #include "kern/global.h"
 #include "rahmen/rueckfrage.h"
@@ -25,7 +26,7 @@ const int positionRolle = Qt::UserRole + 1;
 
 QString zetaText(double d)
 {
-    return QString::number(d, 'g', 6);
+    return zahlAnzeige(d);
 }
 
 } // namespace
@@ -299,7 +300,7 @@ void wgtWiderstaende::zeigeSumme()
 {
     const EinzelWiderstaende *widerstaende = gebundeneListe();
     const double summe = widerstaende ? widerstaende->summeZeta() : 0.0;
-    tlSumZeta->setText(QString::number(summe, 'f', 3));
+    tlSumZeta->setText(zahlAnzeige(summe, 'f', 3));
 }
 
 int zeigeWiderstaendeDialog(int art, EinzelWiderstaende *liste, bool summeZeigen, QWidget *parent)

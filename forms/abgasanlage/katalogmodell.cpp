@@ -1,5 +1,11 @@
 #include "abgasanlage/katalogmodell.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyle>
+
 #include "datensaetze/bauart.h"
 #include "kern/global.h"
 #include "datensaetze/widerstand.h"
@@ -68,6 +74,19 @@ QStandardItemModel *widerstaende(const QList<Widerstand> &liste, QMap<int, int> 
                                  QObject *eltern, const QPalette &palette)
 {
     return modell(liste, zeile, eltern, palette, [](const Widerstand &w) { return w.Pixmap; });
+}
+
+void listeUngekuerzt(QComboBox *box)
+{
+    QAbstractItemView *liste = box->view();
+    liste->setTextElideMode(Qt::ElideNone);
+    const QFontMetrics fm(liste->font());
+    int breite = 0;
+    for (int i = 0; i < box->count(); ++i)
+        breite = qMax(breite, fm.horizontalAdvance(box->itemText(i)));
+    const int bild = box->iconSize().width() + 8;
+    const int rand = 2 * liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 16;
+    liste->setMinimumWidth(breite + bild + rand + liste->verticalScrollBar()->sizeHint().width());
 }
 
 } // namespace Katalogmodell

@@ -6,6 +6,7 @@
 #include <QString>
 
 class Bauart;
+class QComboBox;
 class QDialog;
 class QIcon;
 class QObject;
@@ -33,6 +34,11 @@ QStandardItemModel *bauarten(const QList<Bauart> &liste, QMap<int, int> *zeile, 
                              const QPalette &palette);
 QStandardItemModel *widerstaende(const QList<Widerstand> &liste, QMap<int, int> *zeile,
                                  QObject *eltern, const QPalette &palette);
+
+// Die aufgeklappte Liste so breit wie ihr laengster Eintrag (mit Bild und
+// Rollbalken), nicht nur wie das Feld, und ohne "..." in langen Eintraegen.
+// Nach jedem Setzen des Modells aufrufen.
+void listeUngekuerzt(QComboBox *box);
 
 } // namespace Katalogmodell
 

@@ -34,7 +34,7 @@ QString Wandaufbau::rauhigkeitText(int zeile)
 {
     if (zeile < 0 || zeile >= anzahlRauhigkeiten)
         return QStringLiteral("--");
-    return QString::number(rauhigkeitWerte[zeile], 'g', 6);
+    return zahlAnzeige(rauhigkeitWerte[zeile]);
 }
 
 void Wandaufbau::bauartenLaden(int art)
@@ -44,12 +44,15 @@ void Wandaufbau::bauartenLaden(int art)
     bauartModell = Katalogmodell::bauarten(bauartListe, &bauartZeile, gastgeber, gastgeber->palette());
     f.cbBauart->setModel(bauartModell);
     delete alt;
+    // Sonst fehlt die Mitte langer Bauarten ("Leichtbeton...Daemmschicht,
+    // zweischalig").
+    Katalogmodell::listeUngekuerzt(f.cbBauart);
 }
 
 void Wandaufbau::zeigeWdW()
 {
     const Leitung &l = leitung();
-    f.tlWdW->setText(l.WdW >= 0.0 ? zahlText(l.WdW, 3, 0) : QStringLiteral("--"));
+    f.tlWdW->setText(l.WdW >= 0.0 ? zahlTextKomma(l.WdW, 3, 0) : QStringLiteral("--"));
 }
 
 void Wandaufbau::rauhigkeitGewaehlt(int zeile)
@@ -117,7 +120,7 @@ void Wandaufbau::bauartGewaehlt(int zeile)
         f.csbWangendicke->setWert(l.MantelDicke);
         f.tlEinzelschichten->setText(systemText());
         zeigeWdW();
-        f.tlRauhigkeit->setText(QString::number(l.WRauhigkeit, 'g', 6));
+        f.tlRauhigkeit->setText(zahlAnzeige(l.WRauhigkeit));
         f.cbRauhigkeit->hide();
     } else if (e.Rauhigkeit >= 0) {
         if (laden) {
@@ -208,7 +211,7 @@ bool Wandaufbau::systemWaehlen()
     f.tlEinzelschichten->setText(systemText());
     f.csbWangendicke->setWert(l.MantelDicke);
     zeigeWdW();
-    f.tlRauhigkeit->setText(QString::number(l.WRauhigkeit, 'g', 6));
+    f.tlRauhigkeit->setText(zahlAnzeige(l.WRauhigkeit));
     return true;
 }
 

@@ -517,7 +517,7 @@ void wgtEinsatzrohr::showLuftschicht()
             er.abschnitte = std::move(speicher);
         }
     }
-    tlLuftDicke->setText(zahlText(b.LuftDicke, 1, 1));
+    tlLuftDicke->setText(zahlTextKomma(b.LuftDicke, 1, 1));
     tlLuftDicke->setStyleSheet(b.LuftDicke < 0.0 ? rot : normal);
     checkBoxGestopft->setChecked(b.DaemmungGestopft);
     csbDaemmungDicke->setEnabled(b.Daemmung > 0);

@@ -321,7 +321,7 @@ void wgtLASAbschnitt::on_chbRauigkeitGleichAbgasAussen_clicked()
         leitung->WRauhigkeitInnenA = r.wertRauhigkeitInnenA();
         if (leitung->istInnenSystem) {
             cbRauhigkeitAbgasAussen->hide();
-            tlRauhigkeitAbgasAussen->setText(QString::number(leitung->WRauhigkeitInnenA, 'g', 6));
+            tlRauhigkeitAbgasAussen->setText(zahlAnzeige(leitung->WRauhigkeitInnenA));
             return;
         }
     }
@@ -345,12 +345,12 @@ void wgtLASAbschnitt::showAbgasAussenKompakt()
         w->setVisible(auf);
     QString rauigkeit;
     if (leitung->istInnenSystem) {
-        rauigkeit = QStringLiteral("%1 m").arg(QString::number(leitung->WRauhigkeitInnenA, 'g', 6));
+        rauigkeit = QStringLiteral("%1 m").arg(zahlAnzeige(leitung->WRauhigkeitInnenA));
     } else {
         const int r = leitung->RauhigkeitInnenA;
         const bool ok = r >= 0 && r < anzahlRauhigkeiten;
         rauigkeit = QStringLiteral("%1 %2 m").arg(ok ? rauhigkeitBezeichnungen[r] : QString(),
-                                                  ok ? QString::number(rauhigkeitWerte[r], 'g', 6) : QStringLiteral("--"));
+                                                  ok ? zahlAnzeige(rauhigkeitWerte[r]) : QStringLiteral("--"));
     }
     labelAbgasAussenKompakt->setText(tr("Querschnitt: ")
                                      + querschnittText(leitung->FormInnenA, leitung->Seite1InnenA, leitung->Seite2InnenA)

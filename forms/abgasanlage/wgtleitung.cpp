@@ -543,7 +543,7 @@ void wgtLeitung::widerstaendeBerechnen()
     }
     const bool liner = istSchornstein() && Projekt::instanz()->schornstein.Bauart == 1;
     if (ok && !liner) {
-        tlQuerZeta->setText(QString::number(leitung()->zetaUebergang, 'f', 3));
+        tlQuerZeta->setText(zahlAnzeige(leitung()->zetaUebergang, 'f', 3));
         const bool sichtbar = leitung()->zetaUebergang > 0.0;
         for (QWidget *w : std::initializer_list<QWidget *>{ labelUebergang, cbUebergang, labelQuerZeta, tlQuerZeta })
             w->setVisible(sichtbar);
@@ -557,7 +557,7 @@ void wgtLeitung::widerstaendeBerechnen()
 
 void wgtLeitung::showSummeWiderstaende()
 {
-    tlSumZeta->setText(QString::number(leitung()->Leitung::summeZeta(), 'f', 3));
+    tlSumZeta->setText(zahlAnzeige(leitung()->Leitung::summeZeta(), 'f', 3));
 }
 
 void wgtLeitung::on_cbUebergang_activated(int i)

@@ -1,4 +1,5 @@
 #include "abgasanlage/wgtnlv.h"
+#include "kern/hilfsfunktione.h"
 
 #include "abgasrechnung/berechnung13384.h"
 #include "kern/global.h"
@@ -128,8 +129,8 @@ void wgtNlv::slotGruppeAuswahl(int gr)
         nlv.Gruppe = gr;
         nlv.GruppeSetzen = gr == nlv.empfGruppe;
     }
-    tla1->setText(QString::number(Nebenluftvorrichtung::kennwertA1(gr), 'g', 6));
-    tla2->setText(QString::number(Nebenluftvorrichtung::kennwertA2(gr), 'g', 6));
+    tla1->setText(zahlAnzeige(Nebenluftvorrichtung::kennwertA1(gr)));
+    tla2->setText(zahlAnzeige(Nebenluftvorrichtung::kennwertA2(gr)));
     // Kennlinie der Gruppe neu zeichnen
     kennlNLV->setGruppe(gr);
 }

@@ -80,7 +80,7 @@ void wgtSchAllgemein::showDaten()
         if (cbHinterlueftung->count() > 2)
             cbHinterlueftung->removeItem(2);
     } else if (cbHinterlueftung->count() <= 2) {
-        cbHinterlueftung->addItem(tr("mit Hinterlüftung (gegenstrom)"));
+        cbHinterlueftung->addItem(tr("mit Hinterlüftung (Gegenstrom)"));
     }
     cbHinterlueftung->setCurrentIndex(qBound(0, sch.Hinterlueftung, cbHinterlueftung->count() - 1));
     cbHinterlueftung->setVisible(sch.Bauart == 1);

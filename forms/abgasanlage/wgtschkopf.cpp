@@ -1,4 +1,5 @@
 #include "abgasanlage/wgtschkopf.h"
+#include "kern/hilfsfunktione.h"
 
 #include "abgasrechnung/berechnung13384.h"
 #include "ableitbedingungen/dlgvdiblatt4.h"
@@ -231,14 +232,14 @@ void wgtSchKopf::slotRegion(int pos)
     if (sch.Aufsatz) {
         tlAufsatz->setText(sch.MZetaIndex == muendungWindkat
                                ? tr("Winddruck wird nicht berücksichtigt (Windkat)")
-                               : tr("Winddruck wird nicht berücksichtigt (Aufsatz DIN EN 18561-1)"));
+                               : tr("Winddruck wird nicht berücksichtigt (Aufsatz DIN EN 1856-1)"));
         tlTip->hide();
     } else if (sch.Bauart >= 2 && sch.Bauart <= 5) {
         tlAufsatz->setText(tr("Winddruck wird nicht berücksichtigt (LAS)"));
         tlTip->hide();
     } else {
         sch.PL = sch.Region == 1 ? 40.0 : 25.0;
-        tlAufsatz->setText(tr("Winddruck wird mit %1 Pa berücksichtigt").arg(QString::number(sch.PL, 'g')));
+        tlAufsatz->setText(tr("Winddruck wird mit %1 Pa berücksichtigt").arg(zahlAnzeige(sch.PL)));
         tlTip->show();
     }
 }

@@ -1,4 +1,5 @@
 #include "abgasanlage/wgtzulufteingabe.h"
+#include "kern/hilfsfunktione.h"
 
 #include "abgasrechnung/berechnung13384.h"
 #include "datensaetze/luftleitung.h"
@@ -14,7 +15,7 @@ namespace {
 // Zahl mit festen Nachkommastellen, Punkt als Dezimalzeichen
 QString fest(double d, int stellen)
 {
-    return QString::number(d, 'f', stellen);
+    return zahlAnzeige(d, 'f', stellen);
 }
 
 // Luft-Abgas-Systeme (Bauart 2..5) rechnen ihre Zuluft selbst
@@ -50,8 +51,8 @@ wgtZuluftEingabe::wgtZuluftEingabe(QWidget *parent)
 
     const QFontMetrics fm(font());
     tlRauhigkeit->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("0.0015")) + 4);
-    tlAbm1->setMinimumWidth(fm.horizontalAdvance(tr("Aussendurchm. Innenrohr")) + 10);
-    tlAbm2->setMinimumWidth(fm.horizontalAdvance(tr("Innendurchm. Aussenrohr")) + 10);
+    tlAbm1->setMinimumWidth(fm.horizontalAdvance(tr("Außendurchm. Innenrohr")) + 10);
+    tlAbm2->setMinimumWidth(fm.horizontalAdvance(tr("Innendurchm. Außenrohr")) + 10);
     sbAnzahlAbsch->setMaximum(Luftleitung::maxAbschnitte);
 
     artGruppe = new QButtonGroup(this);
@@ -314,7 +315,7 @@ void wgtZuluftEingabe::slotFormChangedAussenI(int form)
 void wgtZuluftEingabe::slotFormChangedInnenA(int form)
 {
     rohrZeilen(form, tlAbm1InnenA, tlAbm2InnenA, csbAbm2InnenA,
-               { tr("Außendurchmesser"), tr("Aussenmaße"), tr("Aussenmaße 1"), tr("Aussenmaße 2") });
+               { tr("Außendurchmesser"), tr("Außenmaße"), tr("Außenmaße 1"), tr("Außenmaße 2") });
     if (schreiben) {
         abschnitt().FormInnenA = form;
         Berechnung();
@@ -329,7 +330,7 @@ void wgtZuluftEingabe::slotRauhigkeitActivated(int pos)
         abschnitt().Rauhigkeit = pos;
         Berechnung();
     }
-    tlRauhigkeit->setText(QString::number(rauhigkeitWerte[pos], 'g', 6));
+    tlRauhigkeit->setText(zahlAnzeige(rauhigkeitWerte[pos]));
 }
 
 void wgtZuluftEingabe::slotWertChanged(double d)

@@ -97,7 +97,7 @@ dlgEMail::dlgEMail(QWidget *parent, int art)
     platzhalterMenu = new QMenu(tr("Text-Platzhalter"), this);
     QMenu *anw = platzhalterMenu->addMenu(tr("Anwender"));
     QMenu *bv = platzhalterMenu->addMenu(tr("Bauherr"));
-    QMenu *empf = platzhalterMenu->addMenu(tr("Emfänger"));
+    QMenu *empf = platzhalterMenu->addMenu(tr("Empfänger"));
     const QStringList eintraege = {tr("Name1"),   tr("Name2"),   tr("PLZ,Ort"), tr("Straße"), tr("Telefon"),
                                    tr("Fax"),     tr("Mobil"),   tr("E-Mail"),  tr("Name"),   tr("Straße"),
                                    tr("PLZ,Ort"), tr("Telefon"), tr("Fax"),     tr("Mobil"),  tr("Name1"),
@@ -183,7 +183,7 @@ void dlgEMail::on_tbTextSpeichern_clicked()
     text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     if (text.isEmpty()) {
         Meldung::zeige(Meldung::Information, tr("Fehler"),
-                       tr("Keine E-Mail Text vorhanden!\nSpeichern ist nicht möglich."));
+                       tr("Kein E-Mail-Text vorhanden!\nSpeichern ist nicht möglich."));
         return;
     }
     QString name = QFileDialog::getSaveFileName(this, tr("Zefrol: E-Mail-Text speichern"),

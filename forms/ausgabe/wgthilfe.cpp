@@ -45,7 +45,7 @@ wgtHilfe::wgtHilfe(const QString &seite, const QString &pfad_, QWidget *parent)
     QMenu *datei = menuBar()->addMenu(tr("&Datei"));
     datei->addAction(QIcon(QStringLiteral(":/images/fileprint.png")), tr("&Drucken"), this, &wgtHilfe::print);
     datei->addSeparator();
-    datei->addAction(QIcon(QStringLiteral(":/images/exit.png")), tr("&Schliessen"), this, &QWidget::close);
+    datei->addAction(QIcon(QStringLiteral(":/images/exit.png")), tr("&Schließen"), this, &QWidget::close);
     QMenu *gehe = menuBar()->addMenu(tr("&Gehe"));
     aktionZurueck = gehe->addAction(QIcon(QStringLiteral(":/images/undo_1.png")), tr("&Zurück"), textBrowser,
                                     &QTextBrowser::backward);

@@ -37,16 +37,16 @@ dlgOpt::dlgOpt(QWidget *parent)
         csbAbm2->setWert(QHOptimierung::startAbm2(*p));
     QString legendeAbm;
     if (form == 0) {
-        textMinAbm = tr("Der minimaler Durchmesser");
+        textMinAbm = tr("Der minimale Durchmesser");
         textBeiAbm = tr("einem Durchmesser");
         legendeAbm = tr("minimaler Durchmesser");
     } else if (form == 1) {
         textMinAbm = tr("Die minimale lichte Weite");
-        textBeiAbm = tr("einer lichte Weite");
+        textBeiAbm = tr("einer lichten Weite");
         legendeAbm = tr("minimale lichte Weite");
     } else {
         textMinAbm = tr("Die minimale lichte Weite 1");
-        textBeiAbm = tr("einer lichte Weite 1");
+        textBeiAbm = tr("einer lichten Weite 1");
         legendeAbm = tr("minimale lichte Weite 1");
     }
     if (einsatzrohr) {
@@ -179,10 +179,10 @@ void dlgOpt::berechnen()
                 meldung += tr("<nobr><font color=blue>%1 beträgt %2 m oder weniger (bei einer %3 von %4 m):</nobr><br>"
                               "<nobr><font color=blue>schon die untere Grenze des Bereichs ist erfüllt, kleinere "
                               "Werte wurden nicht gerechnet</nobr><br><br>")
-                               .arg(textMinAbm, zahlText(minAbm, 0, 3), tlHoehe->text(), zahlText(hoeheBeiMinAbm, 0, 2));
+                               .arg(textMinAbm, zahlTextKomma(minAbm, 0, 3), tlHoehe->text(), zahlTextKomma(hoeheBeiMinAbm, 0, 2));
             else
                 meldung += tr("<nobr><font color=blue>%1 beträgt %2 m (bei einer %3 von %4 m)</nobr><br><br>")
-                               .arg(textMinAbm, zahlText(minAbm, 0, 3), tlHoehe->text(), zahlText(hoeheBeiMinAbm, 0, 2));
+                               .arg(textMinAbm, zahlTextKomma(minAbm, 0, 3), tlHoehe->text(), zahlTextKomma(hoeheBeiMinAbm, 0, 2));
             pbOkd->show();
         }
         if (b.hmax > b.hmin) {
@@ -190,15 +190,15 @@ void dlgOpt::berechnen()
                 meldung += tr("<nobr><font color=magenta>Die minimale %1 beträgt %2 m oder weniger (bei %3 von %4 m):</nobr><br>"
                               "<nobr><font color=magenta>schon die untere Grenze des Bereichs ist erfüllt, kleinere "
                               "Werte wurden nicht gerechnet</nobr>")
-                               .arg(tlHoehe->text(), zahlText(minHoehe, 0, 2), textBeiAbm, zahlText(abmBeiMinHoehe, 0, 3));
+                               .arg(tlHoehe->text(), zahlTextKomma(minHoehe, 0, 2), textBeiAbm, zahlTextKomma(abmBeiMinHoehe, 0, 3));
             else
                 meldung += tr("<nobr><font color=magenta>Die minimale %1 beträgt %2 m (bei %3 von %4 m)</nobr>")
-                               .arg(tlHoehe->text(), zahlText(minHoehe, 0, 2), textBeiAbm, zahlText(abmBeiMinHoehe, 0, 3));
+                               .arg(tlHoehe->text(), zahlTextKomma(minHoehe, 0, 2), textBeiAbm, zahlTextKomma(abmBeiMinHoehe, 0, 3));
             pbOkh->show();
         }
         if (b.dmin >= b.dmax && b.hmin >= b.hmax)
             meldung = tr("Die Normbedingungen sind für die ausgewählten %1 (%2 m)<br>und %3 (%4 m) erfüllt")
-                          .arg(tlHoehe->text(), zahlText(b.hmin, 0, 2), tlDurchmesser->text(), zahlText(b.dmin, 0, 3));
+                          .arg(tlHoehe->text(), zahlTextKomma(b.hmin, 0, 2), tlDurchmesser->text(), zahlTextKomma(b.dmin, 0, 3));
     }
     tlErg->setText(meldung);
     tlErg->show();

@@ -631,7 +631,7 @@ bool dlgOptWE::listeLaden(const QString &pfad)
 void dlgOptWE::on_pbLoad_clicked()
 {
     if (tableErg->rowCount() > 0
-        && QMessageBox::question(this, QStringLiteral("Zefrol"), tr("Soll die vorhandene Liste überschrieben werden!"),
+        && QMessageBox::question(this, QStringLiteral("Zefrol"), tr("Soll die vorhandene Liste überschrieben werden?"),
                                  QMessageBox::Yes | QMessageBox::No)
                == QMessageBox::No)
         return;
@@ -712,7 +712,7 @@ bool dlgOptWE::druckDateiSchreiben(const QString &vorlagePfad, const QString &au
 void dlgOptWE::on_pbPrint_clicked()
 {
     if (tableErg->rowCount() == 0) {
-        Meldung::zeige(Meldung::Warnung, tr("Leere Auswahl"), tr("Zu erst eine oder mehrere Feuerstätten auswählen."));
+        Meldung::zeige(Meldung::Warnung, tr("Leere Auswahl"), tr("Zuerst eine oder mehrere Feuerstätten auswählen."));
         return;
     }
     const QString vorlage = QDir(global ? global->RAusdruckVorlagenDir : QString()).filePath(QStringLiteral("fstListeVorlage5.xml"));

@@ -182,11 +182,11 @@ void dlgRauchsauger::on_treeWidget_itemSelectionChanged()
     } else {
         buttonOk->setEnabled(false);
         if (rs.Zugbedarf < 0.0)
-            tlInfo->setText(tr("NICHT Einsetzbar: der Schornstein braucht keinen Rauchsauger"));
+            tlInfo->setText(tr("NICHT einsetzbar: der Schornstein braucht keinen Rauchsauger"));
         else if (rs.Abgasmenge > r.Volmax)
-            tlInfo->setText(tr("NICHT Einsetzbar: Volumenstrom nicht ausreichend"));
+            tlInfo->setText(tr("NICHT einsetzbar: Volumenstrom nicht ausreichend"));
         else
-            tlInfo->setText(tr("NICHT Einsetzbar: Förderdruck nicht ausreichend"));
+            tlInfo->setText(tr("NICHT einsetzbar: Förderdruck nicht ausreichend"));
         tlInfo->setStyleSheet(QStringLiteral("color: red"));
     }
 }

@@ -1,4 +1,5 @@
 #include "ergebnis/kennlopt.h"
+#include "kern/hilfsfunktione.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,8 +65,8 @@ void KennlOpt::mouseMoveEvent(QMouseEvent *e)
     double d = 0.0, h = 0.0;
     if (kennlOptWerte(werte, geometrie, e->pos().x(), e->pos().y(), &d, &h)) {
         p.setPen(Qt::black);
-        p.drawText(boxD, Qt::AlignLeft | Qt::TextDontClip, QStringLiteral("d=%1").arg(d, 0, 'f', 3));
-        p.drawText(boxH, Qt::AlignLeft | Qt::TextDontClip, QStringLiteral("h=%1").arg(h, 0, 'f', 1));
+        p.drawText(boxD, Qt::AlignLeft | Qt::TextDontClip, QStringLiteral("d=%1").arg(zahlAnzeige(d, 'f', 3)));
+        p.drawText(boxH, Qt::AlignLeft | Qt::TextDontClip, QStringLiteral("h=%1").arg(zahlAnzeige(h, 'f', 1)));
     }
     update();
 }

@@ -288,7 +288,7 @@ void wgtErgebnis13384::slotMaxOeffnung()
     Projekt *p = Projekt::instanz();
     const OeffnungsErgebnis e = oeffnungSuchen(*p);
     if (!e.gefunden) {
-        tlMaxOeffnung->setText(QStringLiteral("Keine Feuerraumöffnung im Bereich 0.01-5 m² gefunden"));
+        tlMaxOeffnung->setText(QStringLiteral("Keine Feuerraumöffnung im Bereich 0,01 bis 5 m² gefunden"));
         return;
     }
     if (e.amin > 0.01) {

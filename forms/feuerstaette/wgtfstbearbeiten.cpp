@@ -1,4 +1,5 @@
 #include "feuerstaette/wgtfstbearbeiten.h"
+#include "kern/hilfsfunktione.h"
 
 #include <QDate>
 #include <QDialog>
@@ -457,11 +458,11 @@ bool wgtFstBearbeiten::eingabenPruefen()
             return fehlerAn(tr("Der Wert für den CO2-Gehalt %1 fehlt.").arg(zusatz) + nichtMoeglich, rbBW1, csbCo2);
         if (we.CO2[0] > co2Grenze(we))
             return fehlerAn(tr("Der maximale Wert für den CO2-Gehalt %1\nist überschritten worden.")
-                                .arg(QString::number(co2Grenze(we), 'g', 6)),
+                                .arg(zahlAnzeige(co2Grenze(we))),
                             rbBW1, csbCo2);
         if (we.Dp[0] == 0 && we.QN[0] > 0
             && Rueckfrage::jaNein(this, tr("Abfrage"),
-                                  tr("Der Wert für den Förderdruck %1 fehlt.\nFörderdruck berechnen?.").arg(zusatz),
+                                  tr("Der Wert für den Förderdruck %1 fehlt.\nFörderdruck berechnen?").arg(zusatz),
                                   true))
             betriebsfaelleErgaenzen(we, 0);
     }
@@ -506,7 +507,7 @@ bool wgtFstBearbeiten::eingabenPruefen()
                             csbCo2);
         if (we.Dp[1] == 0 && we.Dp[0] > 0
             && Rueckfrage::jaNein(this, tr("Abfrage"),
-                                  tr("Der Wert für den Förderdruck Teillast fehlt.\nFörderdruck berechnen?."), true))
+                                  tr("Der Wert für den Förderdruck Teillast fehlt.\nFörderdruck berechnen?"), true))
             betriebsfaelleErgaenzen(we, 1);
     }
 

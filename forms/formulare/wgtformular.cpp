@@ -277,7 +277,7 @@ QDialog *wgtFormular::formularDialog(QWidget *parent, const DialogAngaben &angab
             &wgtFormular::preview);
     connect(knopf("&Drucken", ":/images/fileprint.png", "pbDrucken"), &QPushButton::clicked, form,
             QOverload<>::of(&wgtFormular::print));
-    connect(knopf("&Schliessen", ":/images/apply.png", "pbSchliessen"), &QPushButton::clicked, dialog,
+    connect(knopf("&Schließen", ":/images/apply.png", "pbSchliessen"), &QPushButton::clicked, dialog,
             &QDialog::accept);
     layout->addLayout(knoepfe);
     // F1: die Hilfe des Formulars (das Hauptfenster ist solange gesperrt)

@@ -1,4 +1,5 @@
 #include "luft/dlgvlbzusfst.h"
+#include "kern/hilfsfunktione.h"
 
 #include "datenbank/fstdatenbank.h"
 #include "datenbank/fstherstellermodel.h"
@@ -24,7 +25,7 @@ namespace {
 // Vorgabetexte der Arten 0..5
 const char *const zfBezeichnungen[ZusFst::anzahlArten] = {
     QT_TRANSLATE_NOOP("dlgVLBZusFst", "keine"),
-    QT_TRANSLATE_NOOP("dlgVLBZusFst", "kein Auswahl"),
+    QT_TRANSLATE_NOOP("dlgVLBZusFst", "keine Auswahl"),
     QT_TRANSLATE_NOOP("dlgVLBZusFst", "Off. Kamin"),
     QT_TRANSLATE_NOOP("dlgVLBZusFst", "Kachelofen"),
     QT_TRANSLATE_NOOP("dlgVLBZusFst", "Gas-Feuerstätte"),
@@ -288,10 +289,10 @@ void dlgVLBZusFst::dbauswahl()
         else if (bw == 0 && geraet.offen)
             text += tr(" (geschlossen)");
         text += QStringLiteral(", ") + brennstoffName(geraet.brennstoffIndex()) + QStringLiteral(", ")
-                + QString::number(z->Leistung, 'f', 1) + QStringLiteral(" kW");
+                + zahlAnzeige(z->Leistung, 'f', 1) + QStringLiteral(" kW");
         z->Bezeichnung = text;
     } else {
-        z->Bezeichnung = tr("kein Auswahl");
+        z->Bezeichnung = tr("keine Auswahl");
     }
     const int zeile = ui.listZusFst->currentRow();
     if (zeile >= 0 && zeile < VLRaum::anzahlZusFst)

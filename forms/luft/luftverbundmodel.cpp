@@ -48,10 +48,10 @@ const char *const lvbTuerBilder[] = {
 };
 constexpr int lvbAnzahlTuerBilder = int(sizeof(lvbTuerBilder) / sizeof(lvbTuerBilder[0]));
 
-// Zahl mit 0 oder 1 Nachkommastelle, Punkt als Trenner
+// Zahl mit 0 oder 1 Nachkommastelle, Dezimalkomma
 QString lvbEineStelle(double x)
 {
-    return zahlText(x, 1, 0);
+    return zahlTextKomma(x, 1, 0);
 }
 
 // Auswahltexte bis zum leeren Abschlusseintrag
@@ -225,8 +225,8 @@ QVariant LuftverbundModel::data(const QModelIndex &index, int role) const
                 return tr("Überschuss: %1 m³/h").arg(lvbEineStelle(r->Bilanz));
             return tr("Fehlmenge: %1 m³/h").arg(lvbEineStelle(-r->Bilanz));
         case ZeileSchutzziel1: {
-            const QString kw = QString::number(r->Schutzziel1Leistung, 'g', 6);
-            const QString m3 = QString::number(r->Schutzziel1Volumen, 'g', 6);
+            const QString kw = zahlAnzeige(r->Schutzziel1Leistung);
+            const QString m3 = zahlAnzeige(r->Schutzziel1Volumen);
             if (r->Schutzziel1 == 0)
                 return tr("NICHT erfüllt (%1kW>%2m³)").arg(kw, m3);
             if (r->Schutzziel1 == 1)

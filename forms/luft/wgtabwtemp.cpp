@@ -34,7 +34,7 @@ const char *const abwSpaltenTitel[wgtAbwTemp::anzahlSpalten] = {
 // Zahl vor der Rechnung: 3 gueltige Stellen, mindestens 4 Zeichen breit
 QString abwVorher(double x)
 {
-    return QStringLiteral("%1").arg(x, 4, 'g', 3);
+    return QStringLiteral("%1").arg(zahlAnzeige(x, 'g', 3), 4);
 }
 
 // Zelle mit Text und genauem Wert
@@ -290,11 +290,11 @@ void wgtAbwTemp::recalc()
     if (ergebnis > 0 && d.rechenSchichten.size() == schichtModel->rowCount()) {
         for (int r = 0; r < schichtModel->rowCount(); ++r) {
             const AnbauWandSchicht &s = d.rechenSchichten.at(r);
-            abwZelleSetzen(schichtModel->item(r, SpalteLambda), s.Lambda > 0.0 ? zahlText(s.Lambda, 3, 0) : QString(),
+            abwZelleSetzen(schichtModel->item(r, SpalteLambda), s.Lambda > 0.0 ? zahlTextKomma(s.Lambda, 3, 0) : QString(),
                            s.Lambda > 0.0 ? s.Lambda : 0.0);
-            abwZelleSetzen(schichtModel->item(r, SpalteWdW), zahlText(s.WdW, 3, 0), s.WdW);
-            abwZelleSetzen(schichtModel->item(r, SpalteTemp1), zahlText(s.T_l, 1, 0), s.T_l);
-            abwZelleSetzen(schichtModel->item(r, SpalteTemp2), zahlText(s.T_r, 1, 0), s.T_r);
+            abwZelleSetzen(schichtModel->item(r, SpalteWdW), zahlTextKomma(s.WdW, 3, 0), s.WdW);
+            abwZelleSetzen(schichtModel->item(r, SpalteTemp1), zahlTextKomma(s.T_l, 1, 0), s.T_l);
+            abwZelleSetzen(schichtModel->item(r, SpalteTemp2), zahlTextKomma(s.T_r, 1, 0), s.T_r);
         }
         zeigeErgebnis();
     } else {
@@ -349,8 +349,8 @@ void wgtAbwTemp::zeigeErgebnis()
     const double tWand = d.maxWandTemperatur();
     if (tWand > d.T_grenz) {
         lblResultat->setText(tr("Teile der Anbauwand sind wärmer als zulässig! (%1 > %2)")
-                                 .arg(tWand, 0, 'f', 1)
-                                 .arg(d.T_grenz, 0, 'f', 1));
+                                 .arg(zahlAnzeige(tWand, 'f', 1))
+                                 .arg(zahlAnzeige(d.T_grenz, 'f', 1)));
         lblResultat->setStyleSheet(QStringLiteral("color: darkRed"));
     } else {
         lblResultat->setText(tr("Die Temperaturen an der Anbauwand sind ok!"));

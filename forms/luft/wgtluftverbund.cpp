@@ -1,4 +1,5 @@
 #include "luft/wgtluftverbund.h"
+#include "kern/hilfsfunktione.h"
 
 #include "abgasanlage/dlgzuluftleitung.h"
 #include "abgasrechnung/berechnung13384.h"
@@ -46,7 +47,7 @@ QString lvbFussnotenTipp(int bauweise)
 // m³/h mit genau einer Nachkommastelle
 QString lvbEinStellig(double x)
 {
-    return QString::number(x, 'f', 1);
+    return zahlAnzeige(x, 'f', 1);
 }
 
 } // namespace
@@ -145,7 +146,7 @@ void wgtLuftverbund::bauweiseAnzeigen()
         cbBauweise->setEditable(true);
         cbBauweise->setEditText(tr("%1, n50=%2 1/h")
                                     .arg(v.Haustyp[3] != 0 ? tr("Mehrgeschossig") : tr("Eingeschossig"))
-                                    .arg(QString::number(v.Luftwechsel50.wert, 'g', 6)));
+                                    .arg(zahlAnzeige(v.Luftwechsel50.wert)));
         cbBauweise->setToolTip(QString());
     } else {
         cbBauweise->setEditable(false);

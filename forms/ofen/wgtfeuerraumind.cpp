@@ -1,4 +1,5 @@
 #include "ofen/wgtfeuerraumind.h"
+#include "kern/hilfsfunktione.h"
 
 #include "abgasanlage/katalogmodell.h"
 #include "datenbank/fstdatenbank.h"
@@ -330,16 +331,16 @@ void wgtFeuerraumInd::bimschvPruefen()
         return;
     }
     tlBImSchVInfo->show();
-    const QString qText = QString::number(q, 'g', 6);
+    const QString qText = zahlAnzeige(q);
     if (q >= p->grundofen.feuerraumIndustrie.FRQF) {
         tlBImSchVInfo->setText(QStringLiteral("Die Feuerungswärmeleistung des von Ihnen gewählten "
-                                              "Grundofenfeuerraum, entspricht der maximalen, an den Wärmebedarf "
+                                              "Grundofenfeuerraums entspricht der maximalen, an den Wärmebedarf "
                                               "des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung "
                                               "(%1 kW)")
                                    .arg(qText));
         tlBImSchVInfo->setStyleSheet(QStringLiteral("color: green"));
     } else {
-        tlBImSchVInfo->setText(QStringLiteral("Mit dem von Ihnen gewählten Grundofenfeuerraum, wird die "
+        tlBImSchVInfo->setText(QStringLiteral("Mit dem von Ihnen gewählten Grundofenfeuerraum wird die "
                                               "maximale, an den Wärmebedarf des Aufstellraumes angepassten, "
                                               "Nennwärmeleistung der Feuerung (%1 kW), überschritten")
                                    .arg(qText));

@@ -342,7 +342,7 @@ SeitenRahmen *seitenDialog(QWidget *parent, const char *kontext, const QString &
               ":/images/vorschauPrint.png", knoepfe.vorschau);
     verbinden(QStringLiteral("pbDrucken"), QT_TR_NOOP("&Drucken"), ":/images/fileprint.png",
               knoepfe.drucken);
-    QObject::connect(knopf(QStringLiteral("pbSchliessen"), QT_TR_NOOP("&Schliessen"),
+    QObject::connect(knopf(QStringLiteral("pbSchliessen"), QT_TR_NOOP("&Schließen"),
                            ":/images/apply.png"),
                      &QPushButton::clicked, dialog, &QDialog::accept);
     layout->addLayout(zeile);

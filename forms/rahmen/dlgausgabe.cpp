@@ -47,7 +47,7 @@ void dlgAusgabe::languageChange()
     setWindowTitle(tr("Ausgabe"));
     pbSave->setText(tr("&Speichern"));
     pbSave->setShortcut(QKeySequence(tr("Alt+S")));
-    pbClose->setText(tr("Sch&liessen"));
+    pbClose->setText(tr("Sch&ließen"));
     pbClose->setShortcut(QKeySequence(tr("Alt+L")));
 }
 

@@ -222,8 +222,14 @@ mwwZefrol::mwwZefrol(QWidget *parent)
     {
         QSettings s;
         const QByteArray lage = s.value(QStringLiteral("Fenster/mwwZefrol")).toByteArray();
-        if (lage.isEmpty() || !restoreGeometry(lage))
-            resize(sizeHint());
+        if (lage.isEmpty() || !restoreGeometry(lage)) {
+            // Erster Start: die Seiten rollen in ihrem Rahmen, das Fenster
+            // nimmt, was der Bildschirm (ohne Rahmen und Leiste) hergibt.
+            QSize groesse = sizeHint().expandedTo(QSize(1400, 950));
+            if (const QScreen *s = screen())
+                groesse = groesse.boundedTo(s->availableGeometry().size() - QSize(16, 40));
+            resize(groesse);
+        }
     }
 
     zeileAufbauen();
@@ -838,7 +844,11 @@ void mwwZefrol::on_actionSchnellauswahl_triggered()
 {
     if (QWidget *w = SeitenFabrik::erzeuge(QStringLiteral("applWindow"), nullptr)) {
         w->setAttribute(Qt::WA_DeleteOnClose);
+        // Vorn: der Benutzer arbeitet jetzt dort weiter (beim ersten Oeffnen
+        // steht es mittig ueber dem Hauptfenster, danach, wo er es liess)
         w->show();
+        w->raise();
+        w->activateWindow();
     }
 }
 

@@ -54,7 +54,7 @@ bool mwwZefrol::speichernFragen(int variante)
     f.standard = 2;
     switch (variante) {
     case Oeffnen:
-        f.text = tr("Projekt <b>%1</b> wurde geändert aber noch nicht gespeichert.<br><br>Wenn Sie ein "
+        f.text = tr("Projekt <b>%1</b> wurde geändert, aber noch nicht gespeichert.<br><br>Wenn Sie ein "
                     "anderes Projekt öffnen, ohne zu speichern, dann gehen Ihre Änderungen verloren.")
                      .arg(name);
         f.knoepfe = {{tr("Die Änderungen\nnicht speichern"), QStringLiteral(":/images/dontsaveopen.png"),
@@ -65,7 +65,7 @@ bool mwwZefrol::speichernFragen(int variante)
                       QMessageBox::AcceptRole}};
         break;
     case Neu:
-        f.text = tr("Projekt <b>%1</b> wurde geändert aber noch nicht gespeichert.<br><br>Wenn Sie ein "
+        f.text = tr("Projekt <b>%1</b> wurde geändert, aber noch nicht gespeichert.<br><br>Wenn Sie ein "
                     "neues Projekt anlegen, ohne zu speichern, dann gehen Ihre Änderungen verloren.")
                      .arg(name);
         f.knoepfe = {{tr("Die Änderungen\nnicht speichern"), QStringLiteral(":/images/dontsavenew.png"),
@@ -76,7 +76,7 @@ bool mwwZefrol::speichernFragen(int variante)
                       QMessageBox::AcceptRole}};
         break;
     default:
-        f.text = tr("Projekt <b>%1</b> wurde geändert aber noch nicht gespeichert.<br><br>Wenn Sie das "
+        f.text = tr("Projekt <b>%1</b> wurde geändert, aber noch nicht gespeichert.<br><br>Wenn Sie das "
                     "Programm beenden, ohne zu speichern, dann gehen Ihre Änderungen verloren.")
                      .arg(name);
         f.knoepfe = {{tr("Beenden,\nohne zu speichern"), QStringLiteral(":/images/dontsaveexit.png"),

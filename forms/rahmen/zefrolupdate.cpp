@@ -218,10 +218,10 @@ void ZefrolUpdate::readyUpdateInfo(QNetworkReply *reply)
             if (!offen.isEmpty()) {
                 splashSchliessen();
                 if (Rueckfrage::jaNein(fenster, tr("Wichtiger Hinweis"),
-                                       tr("Datenbank Aktualiserungen sind auf dem MIRVA Server verfügbar!\n"
-                                          "Sollen die Aktualiserungen heruntergeladen werden?"),
+                                       tr("Datenbank-Aktualisierungen sind auf dem MIRVA Server verfügbar!\n"
+                                          "Sollen die Aktualisierungen heruntergeladen werden?"),
                                        true))
-                    herunterladen(true, tr("Aktualiserungen werden heruntergeladen..."));
+                    herunterladen(true, tr("Aktualisierungen werden heruntergeladen..."));
                 else
                     beenden();
                 return;
@@ -293,7 +293,7 @@ void ZefrolUpdate::installieren()
 {
     if (datenbankLauf) {
         Meldung::zeige(Meldung::Information, tr("Hinweis"),
-                       tr("Datenbank Aktualiserungen wurden heruntergeladen,\nund werden jetzt installiert."));
+                       tr("Datenbank-Aktualisierungen wurden heruntergeladen\nund werden jetzt installiert."));
         const QString skript = pfadVerbinden(global->RDBDir, QStringLiteral("dbupdate.sql"));
         QByteArray sql;
         for (const QString &name : qAsConst(erledigt)) {

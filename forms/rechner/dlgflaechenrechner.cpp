@@ -69,7 +69,7 @@ void dlgFlaechenRechner::on_pbDeleteCurrent_clicked()
 {
     const QModelIndex aktuell = tableView->currentIndex();
     if (!aktuell.isValid() || aktuell.row() >= model->flaechen().size()) {
-        Meldung::zeige(Meldung::Information, tr("Kein Auswahl"),
+        Meldung::zeige(Meldung::Information, tr("Keine Auswahl"),
                        tr("Wählen Sie bitte zuerst die Fläche zum Löschen,\n"
                           "indem Sie auf die entsprechende Zeile anklicken!"));
         return;

@@ -163,7 +163,7 @@ QVariant FlaechenModel::data(const QModelIndex &index, int role) const
             if (s == 0)
                 return tr("SUMME");
             if (s == 6)
-                return zahlText(getSumme(), flaechenStellen, 0);
+                return zahlTextKomma(getSumme(), flaechenStellen, 0);
             return QString();
         case Qt::BackgroundRole:
             return QBrush(grau);
@@ -179,11 +179,11 @@ QVariant FlaechenModel::data(const QModelIndex &index, int role) const
         switch (s) {
         case 0: return t.bezeichnung;
         case 1: return t.form >= 0 && t.form < 7 ? formNamen[t.form] : QString();
-        case 2: return zahlText(t.a, laengenStellen, 0);
-        case 3: return Teilflaeche::mitB(t.form) ? zahlText(t.b, laengenStellen, 0) : QString();
-        case 4: return Teilflaeche::mitH(t.form) ? zahlText(t.h, laengenStellen, 0) : QString();
-        case 5: return zahlText(t.anzahl, 3, 0);
-        case 6: return zahlText(t.flaeche(), flaechenStellen, 0);
+        case 2: return zahlTextKomma(t.a, laengenStellen, 0);
+        case 3: return Teilflaeche::mitB(t.form) ? zahlTextKomma(t.b, laengenStellen, 0) : QString();
+        case 4: return Teilflaeche::mitH(t.form) ? zahlTextKomma(t.h, laengenStellen, 0) : QString();
+        case 5: return zahlTextKomma(t.anzahl, 3, 0);
+        case 6: return zahlTextKomma(t.flaeche(), flaechenStellen, 0);
         case 7: return t.abzug == 1 ? QStringLiteral("-") : QStringLiteral("+");
         default: return QVariant();
         }
@@ -419,7 +419,7 @@ void FlaechenModelItemDelegate::setEditorData(QWidget *editor, const QModelIndex
     const int s = index.column();
     if (auto *csb = qobject_cast<combospinWgt *>(editor)) {
         if (s >= 2 && s <= 5)
-            csb->setWert(index.data(Qt::DisplayRole).toString().toDouble());
+            csb->setWert(index.data(Qt::DisplayRole).toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
     } else if (auto *le = qobject_cast<QLineEdit *>(editor)) {
         if (s == 0)
             le->setText(index.data(Qt::DisplayRole).toString());

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextStream>
 
@@ -42,6 +43,15 @@ applWindow::applWindow(QWidget *parent)
 
 applWindow::~applWindow() = default;
 
+QSize applWindow::sizeHint() const
+{
+    const int rand = menuBar()->sizeHint().height() + toolBar->sizeHint().height() + statusBar()->sizeHint().height();
+    QSize s = QMainWindow::sizeHint().expandedTo(mwidget->sizeHint() + QSize(20, rand + 20));
+    if (const QScreen *b = screen())
+        s = s.boundedTo(b->availableGeometry().size() - QSize(16, 40));
+    return s;
+}
+
 void applWindow::languageChange()
 {
     retranslateUi(this);
@@ -67,7 +77,7 @@ bool applWindow::weiterNachFrage(Anlass anlass)
     Rueckfrage::Frage f;
     f.titel = tr("Projekt geändert...");
     f.symbol = QMessageBox::Question;
-    const QString kopf = tr("Projekt <b>%1</b> wurde geändert aber noch nicht gespeichert.<br><br>").arg(name.toHtmlEscaped());
+    const QString kopf = tr("Projekt <b>%1</b> wurde geändert, aber noch nicht gespeichert.<br><br>").arg(name.toHtmlEscaped());
     if (anlass == Schliessen) {
         f.text = kopf + tr("Wenn Sie das Programm beenden, ohne zu speichern, dann gehen Ihre Änderungen verloren.");
         f.knoepfe = {{tr("Beenden,\nohne zu speichern"), QStringLiteral(":/images/dontsaveexit.png"), QMessageBox::DestructiveRole},

@@ -18,6 +18,8 @@ class applWindow : public QMainWindow, public Ui::applWindow
 public:
     explicit applWindow(QWidget *parent = nullptr);
     ~applWindow() override;
+    // Die ganze Seite, soweit der Bildschirm reicht (sie rollt in ihrem Rahmen)
+    QSize sizeHint() const override;
 
     // Laedt eine Datei der Schnellauswahl; false (mit Meldung), wenn sie
     // nicht zu oeffnen oder beschaedigt ist. Dann bleibt alles, wie es war.

@@ -1,15 +1,19 @@
 #include "schnellauswahl/mainwidget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
 
 #include "abgasanlage/dlgsystem.h"
+#include "abgasanlage/katalogmodell.h"
 #include "abgasrechnung/schnellauswahl.h"
 #include "ausdruck/ausdruck.h"
 #include "ausgabe/ppvmainwindow.h"
@@ -175,6 +179,8 @@ void mainWidget::listenFuellen()
         bauartModell->appendRow(zeile);
     }
     cbSchBauart->setModel(bauartModell);
+    // Lange Bauarten ungekuerzt in der aufgeklappten Liste
+    Katalogmodell::listeUngekuerzt(cbSchBauart);
 
     FstDatenbank::instance();
     cbKategorie->clear();
@@ -775,15 +781,22 @@ void mainWidget::zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *>
             auto *h = new SAErgebnisZelle(we.Hersteller);
             h->setIcon(saSymbol(bewertung));
             h->setData(Qt::UserRole, bewertung);
+            // Das Urteil auch in Worten, nicht nur als Farbe des Punkts
+            const QString urteil = Schnellauswahl::urteilText(bewertung);
+            h->setToolTip(urteil);
+            h->setData(Qt::AccessibleTextRole, we.Hersteller + QStringLiteral(": ") + urteil);
             tableErg->setItem(r, 0, h);
             auto *t = new SAErgebnisZelle(we.Typ);
             t->setData(Qt::UserRole, position);
+            t->setToolTip(we.Typ);   // die Spalte kann schmaler sein als der Name
             tableErg->setItem(r, 1, t);
             tableErg->setItem(r, 2, saZahlZelle(Schnellauswahl::leistungText(we)));
             tableErg->setItem(r, 3, saZahlZelle(pr.pz));
             tableErg->setItem(r, 4, saZahlZelle(pr.pb));
             tableErg->setItem(r, 5, saZahlZelle(pr.tiob));
-            tableErg->setItem(r, 6, new SAErgebnisZelle(pr.bemerkung));
+            auto *b = new SAErgebnisZelle(pr.bemerkung);
+            b->setToolTip(pr.bemerkung);
+            tableErg->setItem(r, 6, b);
             tableErg->setItem(r, 7, new SAErgebnisZelle(Schnellauswahl::brennstoffText(we.Brst)));
         }
     }
@@ -907,6 +920,36 @@ void mainWidget::on_pbGo_clicked()
     }
     Q_UNUSED(erg)
     tableErg->resizeColumnsToContents();
+    // Passt die Tabelle nicht in ihre Breite, geben die langen Textspalten
+    // (Hersteller, Typ, Bemerkung) nach, die breiteste zuerst, bis jede
+    // Spalte zu sehen ist (jede behaelt mindestens 120 Pixel; der volle Text
+    // steht im Tooltip). Sonst stuenden Bemerkung und Brennstoff rechts
+    // ausserhalb.
+    {
+        const int textSpalten[] = {0, 1, 6};
+        int frei = tableErg->viewport()->width();
+        if (!tableErg->verticalScrollBar()->isVisible())
+            frei -= tableErg->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tableErg);
+        int andere = 0;
+        int grenze = 0;
+        for (int c = 0; c < tableErg->columnCount(); ++c) {
+            if (c == 0 || c == 1 || c == 6)
+                grenze = qMax(grenze, tableErg->columnWidth(c));
+            else
+                andere += tableErg->columnWidth(c);
+        }
+        auto summeBei = [&](int g) {
+            int s = andere;
+            for (int c : textSpalten)
+                s += qMin(tableErg->columnWidth(c), g);
+            return s;
+        };
+        while (grenze > 120 && summeBei(grenze) > frei)
+            --grenze;
+        for (int c : textSpalten)
+            if (tableErg->columnWidth(c) > grenze)
+                tableErg->setColumnWidth(c, grenze);
+    }
     zeilenhoehenSetzen();
     // Einmal sortiert, nach der Spalte, die der Benutzer gewaehlt hat
     tableErg->setSortingEnabled(true);

@@ -79,10 +79,10 @@ void dlgZuluftKanal::Berechnung()
             l->setText(QStringLiteral("--"));
         return;
     }
-    tlLuftmenge->setText(zahlText(kanal->Volumenstrom, 2, 0));
-    tlWluft->setText(zahlText(kanal->w_luft, 2, 0));
-    tlPH->setText(zahlText(kanal->Auftrieb, 2, 0));
-    tlPB->setText(zahlText(kanal->PB, 2, 0));
+    tlLuftmenge->setText(zahlTextKomma(kanal->Volumenstrom, 2, 0));
+    tlWluft->setText(zahlTextKomma(kanal->w_luft, 2, 0));
+    tlPH->setText(zahlTextKomma(kanal->Auftrieb, 2, 0));
+    tlPB->setText(zahlTextKomma(kanal->PB, 2, 0));
 
     tlPHMinusPB->setText(differenzText(kanal->Auftrieb, kanal->PB));
 }
@@ -94,7 +94,7 @@ QString dlgZuluftKanal::differenzText(double auftrieb, double verlust)
     if (d < 0.0 && d >= -zuluftKanalToleranz)
         d = 0.0;
     const QString farbe = d >= 0.0 ? QStringLiteral("green") : QStringLiteral("red");   // auch NaN rot
-    return QStringLiteral("<font color=%1>").arg(farbe) + zahlText(d, 2, 0);
+    return QStringLiteral("<font color=%1>").arg(farbe) + zahlTextKomma(d, 2, 0);
 }
 
 void dlgZuluftKanal::on_cbForm_currentIndexChanged(int form)
@@ -136,7 +136,7 @@ void dlgZuluftKanal::on_cbRauhigkeit_currentIndexChanged(int pos)
     }
     // Ausserhalb der Tabelle wird nichts gelesen.
     if (pos >= 0 && pos < anzahlRauhigkeiten)
-        tlRauhigkeit->setText(QStringLiteral("%1").arg(rauhigkeitWerte[pos]));
+        tlRauhigkeit->setText(zahlAnzeige(rauhigkeitWerte[pos]));
     else
         tlRauhigkeit->setText(QStringLiteral("--"));
 }

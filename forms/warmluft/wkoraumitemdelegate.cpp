@@ -108,7 +108,7 @@ void WKORaumItemDelegate::setEditorData(QWidget *editor, const QModelIndex &inde
         }
     } else if (wkoEditorSpalte(spalte)) {
         if (auto *csb = qobject_cast<combospinWgt *>(editor)) {
-            csb->setWert(d.toString().toDouble());
+            csb->setWert(QString(d.toString()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
             csb->setProperty(wkoStartwert, csb->wert());
         }
     }

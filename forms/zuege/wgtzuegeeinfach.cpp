@@ -22,7 +22,7 @@ QString einfachQuadratText(double a)
 {
     if (!(a > 0.0) || !std::isfinite(a))
         return QString();
-    const QString seite = QString::number(std::sqrt(a), 'f', 1);
+    const QString seite = zahlAnzeige(std::sqrt(a), 'f', 1);
     return wgtZuegeEinfach::tr("ca. %1 x %1 cm").arg(seite);
 }
 
@@ -78,7 +78,7 @@ QString wgtZuegeEinfach::querschnittListe(double a, double b)
     QStringList eintraege;
     for (int n = von; n <= bis && n - von < 2000; ++n) {
         const double flaeche = n * n / 100.0;
-        const QString seite = QString::number(n / 10.0, 'f', 1);
+        const QString seite = zahlAnzeige(n / 10.0, 'f', 1);
         eintraege << QStringLiteral("%1 (ca. %2x%2 cm)").arg(QString::number(flaeche, 'f', 0), seite);
     }
     return eintraege.join(QLatin1Char(';'));
@@ -121,7 +121,7 @@ void wgtZuegeEinfach::berechnen()
     csbLzmin->setWert(nhf.lzMin);
     csbLzmax->setWert(nhf.lzMax);
     csbLztat->setComboWerte(QStringLiteral("%1:%2:%3")
-                                .arg(QString::number(nhf.lzMin, 'f', 1), QString::number(nhf.lzMax, 'f', 1),
+                                .arg(zahlAnzeige(nhf.lzMin, 'f', 1), zahlAnzeige(nhf.lzMax, 'f', 1),
                                      QStringLiteral("0.1")));
     labelAztat->setText(einfachQuadratText(nhf.Aztat));
     csbAzmin->setWert(nhf.azMin);

@@ -1,4 +1,5 @@
 #include "zuege/zuegeszene2d.h"
+#include "kern/hilfsfunktione.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
@@ -42,7 +43,7 @@ void DetailZug2DItem::uebernehmen(const Zug2DElement &e, int z)
     setSelected(e.selektiert);
     if (zug && !zweites)
         setToolTip(QObject::tr("Zug %1: %2, %3 m").arg(zeile + 1).arg(zug->artText())
-                       .arg(QString::number(zug->getLaenge(), 'f', 2)));
+                       .arg(zahlAnzeige(zug->getLaenge(), 'f', 2)));
     else
         setToolTip(QString());
 }

@@ -249,11 +249,11 @@ void ZugFlaechenDlg::on_pbOk_clicked()
         return;
     }
     if (summeSeiten > 4) {
-        fehler(tr("Der Gesamtanzahl der Zugseiten ist größer als 4!"), -1, 0);
+        fehler(tr("Die Gesamtanzahl der Zugseiten ist größer als 4!"), -1, 0);
         return;
     }
     if (summeDecken > 2) {
-        fehler(tr("Der Gesamtanzahl der Zugabschlussflächen ist größer als 2!"), -1, 0);
+        fehler(tr("Die Gesamtanzahl der Zugabschlussflächen ist größer als 2!"), -1, 0);
         return;
     }
     zug->setFlaechen(liste);

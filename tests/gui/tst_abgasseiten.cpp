@@ -5,6 +5,7 @@
 // showDaten, Seitenwechsel).
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,6 +116,7 @@ private slots:
 
     void schornsteinLageUndAbschnitte();
     void schornsteinStatusBeimVerlassen();
+    void bauartListeUngekuerzt();
 
     void muendungLageUndWinddruck();
     void muendungEigenerWiderstand();
@@ -615,6 +617,23 @@ void TestAbgasseiten::schornsteinStatusBeimVerlassen()
     p->schAbschnitte[0].Hoehe = 0.0;   // wirksame Hoehe fehlt
     seiteVerlassen(&seite);
     QCOMPARE(status.last(), (QVariantList{ 4, 0 }));
+}
+
+// Die aufgeklappte Bauartliste eines Schornsteinabschnitts zeigt lange
+// Bauarten ganz, nicht mit "..." in der Mitte.
+void TestAbgasseiten::bauartListeUngekuerzt()
+{
+    wgtSchornstein seite;
+    zeige(&seite, QStringLiteral("wgtSchornstein"));
+    QComboBox *liste = seite.pWgtLeitung->cbBauart;
+    const int zeile = liste->findText(QStringLiteral("zweischalig"), Qt::MatchContains);
+    QVERIFY(zeile >= 0);
+    const QString text = liste->itemText(zeile);
+    QVERIFY2(text.startsWith(QStringLiteral("Leichtbetonschornstein")), qPrintable(text));
+    QAbstractItemView *v = liste->view();
+    QCOMPARE(v->textElideMode(), Qt::ElideNone);
+    QVERIFY2(v->minimumWidth() >= v->fontMetrics().horizontalAdvance(text),
+             qPrintable(QStringLiteral("%1 < %2").arg(v->minimumWidth()).arg(v->fontMetrics().horizontalAdvance(text))));
 }
 
 void TestAbgasseiten::muendungLageUndWinddruck()

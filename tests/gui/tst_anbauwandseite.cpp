@@ -122,10 +122,10 @@ void TstAnbauwandSeite::stationaerWieRechnung()
     const QStandardItemModel *m = seite.schichtenModell();
     QCOMPARE(m->rowCount(), 2);
     QCOMPARE(zelle(m, 0, wgtAbwTemp::SpalteMaterial), QStringLiteral("Schamotte"));
-    QCOMPARE(zelle(m, 0, wgtAbwTemp::SpalteTemp1), QStringLiteral("281.5"));
-    QCOMPARE(zelle(m, 0, wgtAbwTemp::SpalteTemp2), QStringLiteral("270.3"));
-    QCOMPARE(zelle(m, 1, wgtAbwTemp::SpalteTemp1), QStringLiteral("270.3"));
-    QCOMPARE(zelle(m, 1, wgtAbwTemp::SpalteTemp2), QStringLiteral("47.8"));
+    QCOMPARE(zelle(m, 0, wgtAbwTemp::SpalteTemp1), QStringLiteral("281,5"));
+    QCOMPARE(zelle(m, 0, wgtAbwTemp::SpalteTemp2), QStringLiteral("270,3"));
+    QCOMPARE(zelle(m, 1, wgtAbwTemp::SpalteTemp1), QStringLiteral("270,3"));
+    QCOMPARE(zelle(m, 1, wgtAbwTemp::SpalteTemp2), QStringLiteral("47,8"));
     QCOMPARE(zelle(m, 1, wgtAbwTemp::SpalteWdW), QStringLiteral("1"));
     QVERIFY(nahe(d.rechenSchichten.at(1).T_r, 47.815, 1e-3));
     QVERIFY(d.ergebnisGueltig);
@@ -139,7 +139,7 @@ void TstAnbauwandSeite::stationaerWieRechnung()
     QTest::keyClick(&seite, Qt::Key_Return);
     QCOMPARE(d.T_a, 30.0);
     QCOMPARE(Projekt::instanz()->anbauWandVorhanden, 1);
-    QVERIFY(zelle(m, 1, wgtAbwTemp::SpalteTemp2).toDouble() > 47.8);
+    QVERIFY(zelle(m, 1, wgtAbwTemp::SpalteTemp2).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() > 47.8);
 }
 
 // 0 °C und Frost sind Aussentemperaturen (0 galt als "fehlt"); nur ein
@@ -184,7 +184,7 @@ void TstAnbauwandSeite::aussentemperatur()
         QVERIFY(!seite.lblResultat->text().contains(QStringLiteral("nicht 0")));
         QVERIFY(!ta->istMarkiert());
     } else {
-        QVERIFY2(seite.lblResultat->text().contains(QStringLiteral("Temperatur aussen fehlt")),
+        QVERIFY2(seite.lblResultat->text().contains(QStringLiteral("Temperatur außen fehlt")),
                  qPrintable(seite.lblResultat->text()));
         QVERIFY(ta->istMarkiert());
     }
@@ -201,7 +201,7 @@ void TstAnbauwandSeite::nachrechnenMitGenauenWerten()
     wgtAbwTemp seite;
     seite.showDaten();
     const QStandardItemModel *m = seite.schichtenModell();
-    QCOMPARE(zelle(m, 0, wgtAbwTemp::SpalteLambda), QStringLiteral("0.035"));
+    QCOMPARE(zelle(m, 0, wgtAbwTemp::SpalteLambda), QStringLiteral("0,035"));
     QCOMPARE(d.rechenSchichten.at(0).Lambda, 0.03456);
     const double temperatur = d.rechenSchichten.at(1).T_r;
     seite.chkRecalc->setChecked(false);
@@ -241,7 +241,7 @@ void TstAnbauwandSeite::gleicheEingabenGleicheZahlen()
     const QStringList nach300 = eineStunde(300.0);
     const QStringList nach500 = eineStunde(500.0);
     QCOMPARE(nach300, nach500);
-    QCOMPARE(nach500.at(6), QStringLiteral("128.6"));   // Grenze der Schichten, wie gerechnet
+    QCOMPARE(nach500.at(6), QStringLiteral("128,6"));   // Grenze der Schichten, wie gerechnet
 
     const QString datei = umgebung.pfad(QStringLiteral("gleich.zef"));
     QString fehler;
@@ -472,7 +472,7 @@ void TstAnbauwandSeite::rundreiseSpeichernOeffnen()
     fenster->findChild<QAction *>(QStringLiteral("vlbAction"))->trigger();
     QCOMPARE(m->columnCount(), 2);
     QCOMPARE(m->index(LuftverbundModel::ZeileRaum, 1).data().toString(), QStringLiteral("Diele/Flur"));
-    QCOMPARE(m->index(LuftverbundModel::ZeileVolumen, 0).data().toString(), QStringLiteral("41.5"));
+    QCOMPARE(m->index(LuftverbundModel::ZeileVolumen, 0).data().toString(), QStringLiteral("41,5"));
     QCOMPARE(lv->cbBauweise->currentIndex(), 5);
     QCOMPARE(lv->csbLuftwechsel->wert(), 0.3);
     fenster->findChild<QAction *>(QStringLiteral("abwAction"))->trigger();

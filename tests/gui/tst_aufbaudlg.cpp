@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(csb->maxDecimals(), 1);
         const QStringList liste = combospinWgt::werteListeEintraege(csb->comboWerte());
         QCOMPARE(liste.first(), QString("1"));
-        QVERIFY(liste.contains("4.5") && liste.contains("34") && !liste.contains("36"));
+        QVERIFY(liste.contains("4,5") && liste.contains("34") && !liste.contains("36"));
         QCOMPARE(liste.last(), QString("200"));
         v.itemDelegate()->setEditorData(csb, v.model()->index(0, 1));
         QCOMPARE(csb->wert(), 30.0);
@@ -177,7 +177,7 @@ private slots:
         QTest::addColumn<QString>("aufbau");
         QTest::addColumn<QString>("meldung");   // leer: gilt
         const QString innen = "Die innerste Schicht kann nicht %1 sein!";
-        const QString aussen = "Die äusserste Schicht kann nicht %1 sein!";
+        const QString aussen = "Die äußerste Schicht kann nicht %1 sein!";
         const QString luft = "Auswahl der Luftschicht (offen) ist nur\nfür die Dämmung im Kopfbereich erlaubt!";
         const QString keine = "Sie haben noch keine Schicht definiert!";
         const QString dicke = "Die Dicke für die Schicht %1 fehlt!";
@@ -511,7 +511,7 @@ private slots:
         dlgBaustoff d;
         d.setPBaustoff(&b);
         QCOMPARE(d.cbRauhigkeit->currentIndex(), 4);
-        QCOMPARE(d.tlRauhigkeit->text(), QString("0.0015"));
+        QCOMPARE(d.tlRauhigkeit->text(), QString("0,0015"));
         d.lineEditFabrikat->setText("  Werk  ");
         d.leBezLang->setText("  lang  ");
         d.csbLambda->setWert(0.9);

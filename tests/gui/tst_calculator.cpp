@@ -42,9 +42,9 @@ private slots:
         QTest::addColumn<QString>("anzeige");
         QTest::newRow("Punkt vor Strich") << QStringList{"2", plus, "3", mal, "4", "="} << "14";
         QTest::newRow("Minus") << QStringList{"9", minus, "3", minus, "1", "="} << "5";
-        QTest::newRow("Drittel") << QStringList{"1", "0", durch, "3", "="} << "3.33333";
+        QTest::newRow("Drittel") << QStringList{"1", "0", durch, "3", "="} << "3,33333";
         QTest::newRow("Drittel wieder mal 3 aus der Anzeige")
-            << QStringList{"1", "0", durch, "3", "=", mal, "3", "="} << "9.99999";
+            << QStringList{"1", "0", durch, "3", "=", mal, "3", "="} << "9,99999";
         QTest::newRow("Kette behaelt volle Genauigkeit") << QStringList{"1", "0", durch, "3", mal, "3", "="} << "10";
         QTest::newRow("durch 0") << QStringList{"8", durch, "0", "="} << "####";
         QTest::newRow("nach Fehler weiter") << QStringList{"8", durch, "0", "=", "4", plus, "1", "="} << "5";
@@ -53,12 +53,12 @@ private slots:
         QTest::newRow("Kehrwert von 0") << QStringList{"0", "1/x"} << "####";
         QTest::newRow("Quadrat") << QStringList{"1", "2", "x²"} << "144";
         QTest::newRow("Nullen") << QStringList{"0", "0", "0"} << "0";
-        QTest::newRow("Komma") << QStringList{",", "5"} << "0.5";
-        QTest::newRow("zweites Komma") << QStringList{"1", ",", "5", ",", "2"} << "1.52";
+        QTest::newRow("Komma") << QStringList{",", "5"} << "0,5";
+        QTest::newRow("zweites Komma") << QStringList{"1", ",", "5", ",", "2"} << "1,52";
         QTest::newRow("Speicher") << QStringList{"5", "MS", "AC", "MR"} << "5";
         QTest::newRow("Speicher plus") << QStringList{"5", "MS", "2", "M+", "MR"} << "7";
         QTest::newRow("Speicher loeschen") << QStringList{"5", "MS", "MC", "MR"} << "0";
-        QTest::newRow("Pi bleibt offen") << QStringList{"1", piTaste, "2"} << "3.141592";
+        QTest::newRow("Pi bleibt offen") << QStringList{"1", piTaste, "2"} << "3,141592";
         QTest::newRow("Pi nach Operator") << QStringList{"1", plus, piTaste, "2"} << "2";
         QTest::newRow("Vorzeichen auf 0") << QStringList{vz} << "0";
         QTest::newRow("Vorzeichen zweimal") << QStringList{"5", vz, vz} << "5";
@@ -84,8 +84,8 @@ private slots:
         QTest::addColumn<QStringList>("tasten");
         QTest::addColumn<QString>("anzeigeStart");
         QTest::addColumn<double>("ergebnis");
-        QTest::newRow("Eingabe ersetzt den Startwert") << 2.5 << QStringList{"7"} << "2.5" << 7.0;
-        QTest::newRow("sechs Stellen") << 12.34567 << QStringList() << "12.3457" << 12.3457;
+        QTest::newRow("Eingabe ersetzt den Startwert") << 2.5 << QStringList{"7"} << "2,5" << 7.0;
+        QTest::newRow("sechs Stellen") << 12.34567 << QStringList() << "12,3457" << 12.3457;
         QTest::newRow("offene Addition bleibt offen") << 0.0 << QStringList{"2", plus, "3"} << "0" << 3.0;
         QTest::newRow("mit Gleich") << 0.0 << QStringList{"2", plus, "3", "="} << "0" << 5.0;
         QTest::newRow("Fehler gibt 0") << 1.0 << QStringList{"0", "1/x"} << "1" << 0.0;

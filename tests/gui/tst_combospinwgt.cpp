@@ -62,11 +62,11 @@ private slots:
         QTest::addColumn<double>("wert");
         QTest::addColumn<int>("stellen");
         QTest::addColumn<QString>("text");
-        QTest::newRow("2.46 mit 10 Stellen") << 2.46 << 10 << "2.46";
-        QTest::newRow("2.46 mit 1 Stelle") << 2.46 << 1 << "2.5";
+        QTest::newRow("2.46 mit 10 Stellen") << 2.46 << 10 << "2,46";
+        QTest::newRow("2.46 mit 1 Stelle") << 2.46 << 1 << "2,5";
         QTest::newRow("ganze Zahl ohne Punkt") << 10.0 << 10 << "10";
         QTest::newRow("null") << 0.0 << 10 << "0";
-        QTest::newRow("negativ") << -1.25 << 2 << "-1.25";
+        QTest::newRow("negativ") << -1.25 << 2 << "-1,25";
         QTest::newRow("NaN zeigt 0") << qQNaN() << 10 << "0";
     }
 
@@ -95,9 +95,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("wert");
         QTest::addColumn<bool>("gueltig");
-        QTest::newRow("Komma wird Punkt") << "1,25" << 0.0 << 100.0 << "1.25" << 1.25 << true;
-        QTest::newRow("Punkt") << "3.5" << 0.0 << 100.0 << "3.5" << 3.5 << true;
-        QTest::newRow("nur Komma und Ziffer") << ",5" << 0.0 << 100.0 << "0.5" << 0.5 << true;
+        QTest::newRow("Komma bleibt") << "1,25" << 0.0 << 100.0 << "1,25" << 1.25 << true;
+        QTest::newRow("Punkt wird Komma") << "3.5" << 0.0 << 100.0 << "3,5" << 3.5 << true;
+        QTest::newRow("nur Komma und Ziffer") << ",5" << 0.0 << 100.0 << "0,5" << 0.5 << true;
         QTest::newRow("leer ergibt 0") << "" << 0.0 << 100.0 << "0" << 0.0 << true;
         QTest::newRow("unter min") << "3" << 5.0 << 100.0 << "min  5" << 5.0 << false;
         QTest::newRow("ueber max") << "25" << 0.0 << 20.0 << "max 20" << 20.0 << false;
@@ -164,9 +164,9 @@ private slots:
     {
         Fenster f;
         f.tippen("1,2");
-        QCOMPARE(f.feld->textFeld()->text(), QString("1.2"));
+        QCOMPARE(f.feld->textFeld()->text(), QString("1,2"));
         f.tippen(",");
-        QCOMPARE(f.feld->textFeld()->text(), QString("."));   // halbe Eingabe bleibt stehen
+        QCOMPARE(f.feld->textFeld()->text(), QString(","));   // halbe Eingabe bleibt stehen
     }
 
     void unterMinRotUndZurueck()
@@ -225,7 +225,7 @@ private slots:
         QTest::addColumn<double>("wert");
         QTest::addColumn<bool>("markiert");
         // Abbrandzeit des Backofens: 0,1 bis 3 h
-        QTest::newRow("im Bereich") << "1.5" << "1.5" << 1.5 << false;
+        QTest::newRow("im Bereich") << "1.5" << "1,5" << 1.5 << false;
         QTest::newRow("Grenze") << "3" << "3" << 3.0 << false;
         QTest::newRow("negativ bleibt negativ") << "-5" << "-5" << -5.0 << true;
         QTest::newRow("0") << "0" << "0" << 0.0 << true;
@@ -283,7 +283,7 @@ private slots:
         f.tippen("1.23");
         QTest::keyClicks(f.feld->textFeld(), "9");   // dritte Stelle weist der Pruefer ab
         f.verlassen();
-        QCOMPARE(f.feld->textFeld()->text(), QString("1.23"));
+        QCOMPARE(f.feld->textFeld()->text(), QString("1,23"));
         QCOMPARE(f.feld->wert(), 1.23);
     }
 
@@ -295,7 +295,7 @@ private slots:
         f.feld->setWert(99.8);
         QSignalSpy spy(f.feld, &combospinWgt::wertChanged);
         f.feld->knopfAuf()->click();
-        QCOMPARE(f.feld->textFeld()->text(), QString("100.0"));
+        QCOMPARE(f.feld->textFeld()->text(), QString("100,0"));
         QCOMPARE(f.feld->wert(), 100.0);
         QVERIFY(!f.feld->knopfAuf()->isEnabled());
         QCOMPARE(spy.count(), 1);
@@ -336,8 +336,8 @@ private slots:
                                                       "45", "50"};
         QTest::newRow("Zehntel mit Endwert trotz Rundung")
             << "0:1.6:0.1;1.8:3:0.2"
-            << QStringList{"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1", "1.1", "1.2",
-                           "1.3", "1.4", "1.5", "1.6", "1.8", "2", "2.2", "2.4", "2.6", "2.8", "3"};
+            << QStringList{"0", "0,1", "0,2", "0,3", "0,4", "0,5", "0,6", "0,7", "0,8", "0,9", "1", "1,1", "1,2",
+                           "1,3", "1,4", "1,5", "1,6", "1,8", "2", "2,2", "2,4", "2,6", "2,8", "3"};
         QTest::newRow("Einzeleintraege mit Kommentar") << "90;180 (2x90°);;270 (3x90°)"
                                                         << QStringList{"90", "180 (2x90°)", "270 (3x90°)"};
         QTest::newRow("zwei Teile ergeben nichts") << "1:2" << QStringList();
@@ -345,7 +345,7 @@ private slots:
         QTest::newRow("Schritt 0 endet nicht endlos") << "1:5:0" << QStringList();
         QTest::newRow("negativer Schritt") << "5:1:-1" << QStringList();
         QTest::newRow("keine Zahl") << "a:b:c;7" << QStringList{"7"};
-        QTest::newRow("negative Werte") << "-1:1:0.5" << QStringList{"-1", "-0.5", "0", "0.5", "1"};
+        QTest::newRow("negative Werte") << "-1:1:0.5" << QStringList{"-1", "-0,5", "0", "0,5", "1"};
     }
 
     void werteliste()
@@ -395,7 +395,7 @@ private slots:
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(f.feld->textFeld(), &esc);
         QVERIFY(!esc.isAccepted());   // der Dialog sieht Escape auch
-        QCOMPARE(f.feld->textFeld()->text(), QString("12.5"));
+        QCOMPARE(f.feld->textFeld()->text(), QString("12,5"));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 12.5);
         f.verlassen();
@@ -491,9 +491,9 @@ private slots:
         QTest::addColumn<double>("schritt");
         QTest::addColumn<double>("start");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0.05") << 0.05 << 1.0 << "1.05";
+        QTest::newRow("0.05") << 0.05 << 1.0 << "1,05";
         QTest::newRow("1") << 1.0 << 1.4 << "2";
-        QTest::newRow("0.5 von 1.24") << 0.5 << 1.24 << "1.7";
+        QTest::newRow("0.5 von 1.24") << 0.5 << 1.24 << "1,7";
     }
 
     void spinStellen()

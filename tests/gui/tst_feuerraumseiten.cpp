@@ -550,7 +550,7 @@ void TstFeuerraumseiten::trolTuerAusDerListe()
     verlassen(s.get());
     QCOMPARE(status.at(0).at(1).toInt(), 0);
     QVERIFY(p->grundofen.fehler.contains(QStringLiteral(
-        "Die Feuerraumtür Nordglut, FT klein ist für Grundöfen (mittelschwere Bauweise) mit eine Wärmeleistung von 2 bis 4 kW geeignet.")));
+        "Die Feuerraumtür Nordglut, FT klein ist für Grundöfen (mittelschwere Bauweise) mit einer Wärmeleistung von 2 bis 4 kW geeignet.")));
 
     // "-": Tuer weg, eingegebener Druckverlust zaehlt wieder
     tuerWahl = QStringLiteral("-");
@@ -1224,7 +1224,7 @@ void TstFeuerraumseiten::leistungsZeile()
     QCOMPARE(p->bimschv.heizlastDIN12831, 0.5);
     QCOMPARE(w->tlBImSchVInfo->styleSheet(), QStringLiteral("color: red"));
     QCOMPARE(w->tlBImSchVInfo->text(),
-             QStringLiteral("Mit dem von Ihnen gewählten Grundofenfeuerraum, wird die maximale, an den Wärmebedarf des "
+             QStringLiteral("Mit dem von Ihnen gewählten Grundofenfeuerraum wird die maximale, an den Wärmebedarf des "
                             "Aufstellraumes angepassten, Nennwärmeleistung der Feuerung (6 kW), überschritten"));
     // Abgebrochen: Zeile bleibt, wie sie war
     laiHeizlast = -1.0;

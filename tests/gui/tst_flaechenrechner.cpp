@@ -105,11 +105,11 @@ private slots:
         m.setFlaechen(leseTeilflaechen("Glas:2:12.26:30:7:1:0"));
         QCOMPARE(m.headerData(2, Qt::Horizontal).toString(), QString("A (cm)"));
         QCOMPARE(m.headerData(6, Qt::Horizontal).toString(), QString("Fläche(cm²)"));
-        QCOMPARE(m.index(0, 2).data().toString(), QString("12.3"));   // eine Stelle bei cm
+        QCOMPARE(m.index(0, 2).data().toString(), QString("12,3"));   // eine Stelle bei cm
         QCOMPARE(m.index(0, 4).data().toString(), QString());          // H gilt fuer Rechtecke nicht
         QVERIFY(!(m.flags(m.index(0, 4)) & Qt::ItemIsEditable));
         QVERIFY(m.flags(m.index(0, 3)) & Qt::ItemIsEditable);
-        QCOMPARE(m.index(0, 6).data().toString(), QString("367.8"));
+        QCOMPARE(m.index(0, 6).data().toString(), QString("367,8"));
         // auf rund: B grau und leer, Flaeche pi/4*A^2, B bleibt im Text
         QVERIFY(m.setData(m.index(0, 1), 0));
         QCOMPARE(m.index(0, 3).data().toString(), QString());
@@ -176,7 +176,7 @@ private slots:
         d.tableView->setCurrentIndex(QModelIndex());
         d.pbDeleteCurrent->click();
         QCOMPARE(meldungen.size(), 1);
-        QVERIFY(meldungen.first().startsWith("Kein Auswahl: "));
+        QVERIFY(meldungen.first().startsWith("Keine Auswahl: "));
         // mit Auswahl, Nein
         d.tableView->setCurrentIndex(d.modell()->index(0, 0));
         antwort = 1;

@@ -951,7 +951,7 @@ void TstFormulare::dialogeUndMenue()
                                                                               : QStringLiteral("Anlage5Dlg"));
         QCOMPARE(knoepfe, QStringList({QStringLiteral("Per E-&Mail versenden"), QStringLiteral("Als &PDF exportieren"),
                                        QStringLiteral("Druck&vorschau"), QStringLiteral("&Drucken"),
-                                       QStringLiteral("&Schliessen")}));
+                                       QStringLiteral("&Schließen")}));
     }
     QVERIFY(Projekt::instanz()->tafDaten.contains(QStringLiteral("CheckPlaeneBei=true")));
 }

@@ -108,7 +108,7 @@ void TstHauptfenster::aufbau()
     QVERIFY(aktion("filePrintAction")->isEnabled());
     QVERIFY(aktion("filePdfExportAction")->isEnabled());
     QVERIFY(!aktion("vsAbschCutAction")->isEnabled());
-    QCOMPARE(aktion("vsAbschCutAction")->text(), QStringLiteral("Abscnitt  löschen"));
+    QCOMPARE(aktion("vsAbschCutAction")->text(), QStringLiteral("Abschnitt löschen"));
     QVERIFY(fenster->findChild<QMenu *>()->title().size() > 0);
     QVERIFY(fenster->createPopupMenu() == nullptr);
     // Das Menue "Zuletzt geoeffnet" steht vor "Speichern"

@@ -20,6 +20,7 @@
 #include "abgasrechnung/berechnung13384.h"
 #include "datensaetze/luftverbund.h"
 #include "gui_umgebung.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 #include "luft/dlgfensterluefter.h"
 #include "luft/dlgvlbfenster.h"
@@ -246,7 +247,7 @@ void TstLuftverbundSeite::verbundUeberTabelleUndDialoge()
         d->ui.buttonOk->click();
     });
     klicke(view, m->index(LuftverbundModel::ZeileZusFst, wohnen));
-    QCOMPARE(m->index(LuftverbundModel::ZeileZusFst, wohnen).data().toString(), QStringLiteral("12.8"));
+    QCOMPARE(m->index(LuftverbundModel::ZeileZusFst, wohnen).data().toString(), QStringLiteral("12,8"));
 
     // Bad: innen liegend, Volumen ueber den Raumvolumen-Dialog (5 m² x 2,4 m)
     raumTippen(lv, QStringLiteral("Bad"), 0.0);
@@ -328,8 +329,8 @@ void TstLuftverbundSeite::verbundUeberTabelleUndDialoge()
     QVERIFY(nahe(ui.wurzel()->children.at(1)->ZuluftMenge, 200.0));
     QCOMPARE(ui.wurzel()->children.at(3)->infiltration, 0.0);
     // Das Ergebnis steht auf der Seite
-    QCOMPARE(lv->tlVorhanden->text(), QString::number(ref.vorhanden, 'f', 1));
-    QCOMPARE(lv->tlBedarf->text(), QString::number(ref.benoetigt, 'f', 1));
+    QCOMPARE(lv->tlVorhanden->text(), zahlAnzeige(ref.vorhanden, 'f', 1));
+    QCOMPARE(lv->tlBedarf->text(), zahlAnzeige(ref.benoetigt, 'f', 1));
     QCOMPARE(lv->tlZiel1->text(), QStringLiteral("erfüllt"));
 }
 
@@ -415,7 +416,7 @@ void TstLuftverbundSeite::modellAnzeige()
     c->Schutzziel1 = 1;
     c->Schutzziel1Leistung = 24.0;
     c->Schutzziel1Volumen = 30.0;
-    QCOMPARE(m.index(12, 1).data().toString(), QStringLiteral("Fehlmenge: 12.3 m³/h"));
+    QCOMPARE(m.index(12, 1).data().toString(), QStringLiteral("Fehlmenge: 12,3 m³/h"));
     QCOMPARE(m.index(12, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkRed));
     QCOMPARE(m.index(12, 2).data().toString(), QStringLiteral("Überschuss: 3 m³/h"));
     QCOMPARE(m.index(13, 2).data().toString(), QStringLiteral("erfüllt (24kW<=30m³)"));
@@ -479,7 +480,7 @@ void TstLuftverbundSeite::urteilNieGekuerzt()
     t.show();
     t.resizeColumnsToContents();
     const QString urteil = m.index(LuftverbundModel::ZeileSchutzziel1, 1).data().toString();
-    QCOMPARE(urteil, QStringLiteral("NICHT erfüllt (124.5kW>1050.25m³)"));
+    QCOMPARE(urteil, QStringLiteral("NICHT erfüllt (124,5kW>1050,25m³)"));
     const int rand = 2 * (t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1);
     const int noetig = QFontMetrics(t.font()).horizontalAdvance(urteil) + rand;
     QVERIFY2(t.columnWidth(1) >= noetig, qPrintable(QStringLiteral("%1 < %2").arg(t.columnWidth(1)).arg(noetig)));
@@ -843,7 +844,7 @@ void TstLuftverbundSeite::geraetAusDatenbank()
     QCOMPARE(z.LuftBedarf, 90.0);
     QVERIFY(!z.GasFeuerst);
     QVERIFY(z.Bezeichnung.startsWith(QStringLiteral("Muster & Sohn, Kamin <K1> (offen), ")));
-    QVERIFY(z.Bezeichnung.endsWith(QStringLiteral(", 8.0 kW")));
+    QVERIFY(z.Bezeichnung.endsWith(QStringLiteral(", 8,0 kW")));
     QCOMPARE(d.ui.labelZusFst->text(), z.Bezeichnung);
 
     // Gas und geschlossener Fall

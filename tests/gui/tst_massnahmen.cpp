@@ -116,7 +116,7 @@ void TstMassnahmen::optAbbrechenLaesstProjekt()
     dlgOpt dlg;
     dlg.berechnen();
     QVERIFY(!dlg.punkteText().isEmpty());
-    QVERIFY(dlg.tlErg->text().contains(QStringLiteral("Der minimaler Durchmesser")));
+    QVERIFY(dlg.tlErg->text().contains(QStringLiteral("Der minimale Durchmesser")));
     // gleiches Ergebnis wie der Kern auf demselben Gitter
     const QHOptErgebnis e = QHOptimierung::rechnen(*p, QHOptBereich{ 0.12, 0.2, 5.0, 9.0, 0.0 });
     QCOMPARE(dlg.punkteText(), e.punkte);
@@ -276,7 +276,7 @@ void TstMassnahmen::optMeldungAmBereichsrand()
     QVERIFY(!dlg.punkteText().isEmpty());
     const QStringList zeilen = dlg.tlErg->text().split(QStringLiteral("<br><br>"));
     QCOMPARE(zeilen.size(), 2);
-    QVERIFY(zeilen[0].contains(QStringLiteral("Der minimaler Durchmesser")));
+    QVERIFY(zeilen[0].contains(QStringLiteral("Der minimale Durchmesser")));
     QCOMPARE(zeilen[0].contains(QStringLiteral("oder weniger")), dAmRand);
     QCOMPARE(zeilen[0].contains(QStringLiteral("untere Grenze des Bereichs")), dAmRand);
     QVERIFY(zeilen[1].contains(QStringLiteral("Die minimale Schornsteinhöhe")));

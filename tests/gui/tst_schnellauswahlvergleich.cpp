@@ -29,6 +29,8 @@ namespace {
 // verschiedenen Brennstoffen) und Gasgeraete im Ueberdruck mit 0,08 und
 // 0,1 m. "Ofenbau Probe" steht vor "Thermo Probe": die erste Feuerstaette
 // passt mit ihrem Stutzen nicht in den Zuluftschacht des Luft-Abgas-Systems.
+// Ein langer Herstellername und ein langer Typ wie in der ausgelieferten
+// Datenbank pruefen, dass die Tabelle rechts nichts verliert.
 struct Satz
 {
     int geraet;
@@ -47,7 +49,7 @@ void datenbankErzeugen(const QString &datei)
         QSqlQuery q(db);
         for (const char *sql : {"BEGIN", "DELETE FROM Werte", "DELETE FROM Geraete", "DELETE FROM Hersteller",
                                 "INSERT INTO Hersteller(Id, Name, Mirva) VALUES (1, 'Ofenbau Probe', 1)",
-                                "INSERT INTO Hersteller(Id, Name, Mirva) VALUES (2, 'Thermo Probe', 1)"})
+                                "INSERT INTO Hersteller(Id, Name, Mirva) VALUES (2, 'Thermo Probe Heiztechnik und Abgassysteme GmbH & Co. KG, Werk Sued', 1)"})
             QVERIFY2(q.exec(QLatin1String(sql)), sql);
         struct Geraet
         {
@@ -57,7 +59,7 @@ void datenbankErzeugen(const QString &datei)
         };
         const Geraet geraete[] = {{1, 1, "Kaminofen 6", 0.15},  {2, 1, "Kaminofen 12 offen", 0.2},
                                   {3, 1, "Kubus 4", 0.15},      {4, 1, "Grundofen 14", 0.18},
-                                  {5, 2, "Condens 24", 0.08},   {6, 2, "Condens 35", 0.1},
+                                  {5, 2, "Condens 24", 0.08},   {6, 2, "Condens 35 Brennwert-Gasgeraet raumluftunabhaengig fuer Abgasleitung DN 100 im Schacht", 0.1},
                                   {7, 2, "Condens 12", 0.08}};
         QSqlQuery g(db);
         g.prepare(QStringLiteral("INSERT INTO Geraete(MirvaId, HrstId, Typ, Mirva, QFORM, DHW) VALUES (?,?,?,1,0,?)"));
@@ -134,6 +136,7 @@ private slots:
     void gleichnamigeTypen();
     void statuszeileZurTabelle();
     void ladenImHintergrund();
+    void ergebnisLesbar();
     void cleanupTestCase();
 
 private:
@@ -306,7 +309,7 @@ void TstSchnellauswahlVergleich::lasPasstNicht()
     s->on_pbGo_clicked();
     QCOMPARE(GuiMeldungen::liste().size(), 1);
     const QString m = GuiMeldungen::liste().first();
-    QVERIFY2(m.contains(QStringLiteral("passt nicht im senkrechten Abschnitt des Zuluftschachtes"))
+    QVERIFY2(m.contains(QStringLiteral("passt nicht in den senkrechten Abschnitt des Zuluftschachtes"))
                  && m.contains(QStringLiteral("rund 0,26 m")) && m.contains(QStringLiteral("quadratisch 0,2 m"))
                  && m.contains(QStringLiteral("60 mm zu groß")),
              qPrintable(m));
@@ -387,6 +390,40 @@ void TstSchnellauswahlVergleich::ladenImHintergrund()
     QCOMPARE(s->tableErg->rowCount(), erwartet);
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("%1 gefunden").arg(erwartet));
     QVERIFY(GuiMeldungen::liste().isEmpty());
+}
+
+// Die Ergebnistabelle in einem Fenster von 1366 x 720: Bemerkung und
+// Brennstoff stehen auch bei langen Hersteller- und Typnamen im Bild, das
+// Urteil steht neben dem farbigen Punkt auch in Worten (Tooltip und Name fuer
+// Vorleseprogramme), und die Herstellerliste hat eine Ueberschrift statt "1".
+void TstSchnellauswahlVergleich::ergebnisLesbar()
+{
+    QScopedPointer<applWindow> w(fenster());
+    QVERIFY(w);
+    w->resize(1366, 720);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+    mainWidget *s = w->mwidget;
+    QCOMPARE(s->treeWidget->headerItem()->text(0), QStringLiteral("Hersteller / Typ"));
+    s->cbEN->setChecked(false);
+    s->on_pbGo_clicked();
+    QCOMPARE(s->tableErg->rowCount(), 8);
+    QSet<QString> urteile;
+    for (int r = 0; r < s->tableErg->rowCount(); ++r) {
+        const QTableWidgetItem *z = s->tableErg->item(r, 0);
+        const QString worte = Schnellauswahl::urteilText(z->data(Qt::UserRole).toInt());
+        QCOMPARE(z->toolTip(), worte);
+        QCOMPARE(z->data(Qt::AccessibleTextRole).toString(), z->text() + QStringLiteral(": ") + worte);
+        urteile.insert(worte);
+    }
+    QVERIFY2(urteile.contains(QStringLiteral("erfüllt")) && urteile.contains(QStringLiteral("NICHT erfüllt")),
+             qPrintable(QStringList(urteile.values()).join(QStringLiteral(" | "))));
+    const int breite = s->tableErg->viewport()->width();
+    for (int c : {6, 7}) {
+        const int links = s->tableErg->columnViewportPosition(c);
+        QVERIFY2(links >= 0 && links + 40 < breite,
+                 qPrintable(QStringLiteral("Spalte %1 bei %2 von %3").arg(c).arg(links).arg(breite)));
+    }
 }
 
 void TstSchnellauswahlVergleich::cleanupTestCase()

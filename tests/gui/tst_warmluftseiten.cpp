@@ -358,7 +358,7 @@ void TstWarmluftseiten::raeumeHinzuUndWeg()
         QCOMPARE(r.ProzentQL, 25.0);
     vergleicheRaeume(m, soll->wkoRaumModel);
     QCOMPARE(t->model()->index(3, 3).data().toString(), QStringLiteral("25"));
-    QCOMPARE(t->model()->index(3, 6).data().toString(), zahlText(soll->wkoRaumModel.raeume.at(3).ZuluftQuer, 0, 0));
+    QCOMPARE(t->model()->index(3, 6).data().toString(), zahlTextKomma(soll->wkoRaumModel.raeume.at(3).ZuluftQuer, 0, 0));
 
     // 40 % fuer den ersten Raum ueber seinen Editor: die anderen teilen 60 %.
     soll = direkt([](Projekt &k) {
@@ -451,7 +451,7 @@ void TstWarmluftseiten::eingabenRechnenSofort()
     seite->csbZuluft->changeWert(20.0);
     QVERIFY(!seite->tlWarning->isHidden());
     QCOMPARE(seite->tlWarning->text(),
-             QStringLiteral("Zulufttemperatur darf nicht kleiner gleich der Umlufttemperatur sein"));
+             QStringLiteral("Zulufttemperatur darf nicht kleiner oder gleich der Umlufttemperatur sein"));
     for (const WKORaum &r : qAsConst(m.raeume))
         QVERIFY(std::isfinite(r.ZuluftQuer) && std::isfinite(r.UmluftQuer));
     seite->csbZuluft->changeWert(75.0);
@@ -648,7 +648,7 @@ void TstWarmluftseiten::schwerkraftLeitungsdialog()
     QCOMPARE(gezeigteDialoge, QStringList{ QStringLiteral("dlgZuluftKanal") });
     QCOMPARE(m.raeume.at(1).RaumLeitung.Seite1, 0.1);
     vergleicheRaeume(m, soll->wkoRaumModel);
-    QCOMPARE(t->model()->index(1, 8).data().toString(), zahlText(soll->wkoRaumModel.raeume.at(1).Druckreserve, 1, 2));
+    QCOMPARE(t->model()->index(1, 8).data().toString(), zahlTextKomma(soll->wkoRaumModel.raeume.at(1).Druckreserve, 1, 2));
 
     // Andere Spalten und andere Arten oeffnen nichts.
     gezeigteDialoge.clear();
@@ -896,7 +896,7 @@ void TstWarmluftseiten::rechnerKnopfOeffnetFlaechenrechner()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(t->viewport()->findChildren<combospinWgt *>().isEmpty());
     QCOMPARE(m.raeume.at(2).FlaecheQKW, 1.5);
-    QCOMPARE(m.index(2, 1).data().toString(), QStringLiteral("1.5"));
+    QCOMPARE(m.index(2, 1).data().toString(), QStringLiteral("1,5"));
 }
 
 void TstWarmluftseiten::rohrSeiteSchreibt()
@@ -1077,7 +1077,7 @@ void TstWarmluftseiten::kanalFormen()
         QCOMPARE(d.tlAbm1->text(), QStringLiteral("Durchmesser"));
         QVERIFY(d.csbAbm2->isHidden());
         QCOMPARE(d.cbRauhigkeit->currentIndex(), 6);
-        QCOMPARE(d.tlRauhigkeit->text(), QStringLiteral("0.002"));
+        QCOMPARE(d.tlRauhigkeit->text(), QStringLiteral("0,002"));
     }
     k.Form = 3;
     k.AnzahlKanaele = 5;
@@ -1095,7 +1095,7 @@ void TstWarmluftseiten::kanalFormen()
     QCOMPARE(k.Seite2, 0.15);
     d.cbRauhigkeit->setCurrentIndex(10);
     QCOMPARE(k.Rauhigkeit, 10);
-    QCOMPARE(d.tlRauhigkeit->text(), QStringLiteral("0.0002"));
+    QCOMPARE(d.tlRauhigkeit->text(), QStringLiteral("0,0002"));
 
     // Werte ohne Listeneintrag (Hand-Datei): nichts gewaehlt, nichts
     // ausserhalb der Tabellen gelesen.
@@ -1125,8 +1125,8 @@ void TstWarmluftseiten::kanalZeigenSchreibtNichts()
     QCOMPARE(d.cbForm->currentText(), QStringLiteral("2 X rechteckig"));
     // Die Ergebnisse stehen schon beim Oeffnen da.
     QCOMPARE(d.tlLuftmenge->text(), QStringLiteral("120"));
-    QCOMPARE(d.tlWluft->text(), zahlText(k.w_luft, 2, 0));
-    QCOMPARE(d.tlPH->text(), zahlText(k.Auftrieb, 2, 0));
+    QCOMPARE(d.tlWluft->text(), zahlTextKomma(k.w_luft, 2, 0));
+    QCOMPARE(d.tlPH->text(), zahlTextKomma(k.Auftrieb, 2, 0));
     QVERIFY(k.Auftrieb > 0.0);
 }
 
@@ -1144,7 +1144,7 @@ void TstWarmluftseiten::kanalOhneQuerschnitt()
     d.csbAbm1->changeWert(0.2);
     QCOMPARE(d.tlLuftmenge->text(), QStringLiteral("100"));
     // rund 0,2 m: A = 0,0314 m², w = 100 / 3600 / A = 0,88 m/s
-    QCOMPARE(d.tlWluft->text(), QStringLiteral("0.88"));
+    QCOMPARE(d.tlWluft->text(), QStringLiteral("0,88"));
 }
 
 void TstWarmluftseiten::kanalLaengeUndHoehe_data()
@@ -1186,9 +1186,9 @@ void TstWarmluftseiten::kanalDifferenz_data()
     QTest::addColumn<double>("verlust");
     QTest::addColumn<QString>("text");
     QTest::newRow("Rundung 0,004 Pa") << 2.0 << 2.004 << "<font color=green>0";
-    QTest::newRow("0,006 Pa fehlen") << 2.0 << 2.006 << "<font color=red>-0.01";
+    QTest::newRow("0,006 Pa fehlen") << 2.0 << 2.006 << "<font color=red>-0,01";
     QTest::newRow("gleich") << 2.0 << 2.0 << "<font color=green>0";
-    QTest::newRow("Reserve") << 3.456 << 1.2 << "<font color=green>2.26";
+    QTest::newRow("Reserve") << 3.456 << 1.2 << "<font color=green>2,26";
     QTest::newRow("keine Zahl") << qQNaN() << 1.0 << QStringLiteral("<font color=red>") + zahlText(qQNaN(), 2, 0);
 }
 

@@ -506,9 +506,9 @@ private slots:
         QCOMPARE(c->maxDecimals(), stellen);
         const QString text = c->textFeld()->text();
         QVERIFY2(!text.isEmpty(), qPrintable(feld));
-        const int punkt = text.indexOf(QLatin1Char('.'));
+        const int punkt = text.indexOf(QLatin1Char(','));
         QVERIFY2(punkt < 0 || text.size() - punkt - 1 <= stellen, qPrintable(text));
-        QCOMPARE(text, zahlText(c->wert(), stellen, 0));
+        QCOMPARE(text, zahlTextKomma(c->wert(), stellen, 0));
     }
 
     // Zuluftleitung: der Anschlussdurchmesser des Geraets geht in den

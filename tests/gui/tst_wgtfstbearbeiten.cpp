@@ -278,7 +278,7 @@ private slots:
                                        << "Der Wert für den Abgasmassenstrom  fehlt." + nm << 0 << "";
         QTest::newRow("Masse ergaenzt") << 2 << "Mab0=0;CO20=0" << 0 << "" << 0 << "Mab0>0";
         QTest::newRow("CO2 ueber Grenze") << 2 << "CO20=20.6" << 0
-                                          << "Der maximale Wert für den CO2-Gehalt 20.5\nist überschritten worden."
+                                          << "Der maximale Wert für den CO2-Gehalt 20,5\nist überschritten worden."
                                           << 0 << "";
         QTest::newRow("CO2 genau Grenze") << 2 << "CO20=20.5" << 0 << "" << 0 << "";
         QTest::newRow("Foerderdruck ja") << 2 << "Dp0=0" << 0 << "" << 0 << "Dp0>0";

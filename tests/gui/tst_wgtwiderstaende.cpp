@@ -127,7 +127,7 @@ private slots:
         w.pbWiderAdd->click();
         QCOMPARE(liste.size(), 2);   // derselbe Widerstand noch einmal
         QCOMPARE(w.tabelle()->rowCount(), 2);
-        QCOMPARE(w.tlSumZeta->text(), QString::number(2 * liste.at(0).Wert, 'f', 3));
+        QCOMPARE(w.tlSumZeta->text(), zahlAnzeige(2 * liste.at(0).Wert, 'f', 3));
         QVERIFY(!(w.tabelle()->item(0, 0)->flags() & Qt::ItemIsEditable));
     }
 
@@ -143,8 +143,8 @@ private slots:
         QCOMPARE(spy.count(), 0);
         QCOMPARE(w.tabelle()->rowCount(), 3);
         QCOMPARE(liste.size(), 3);   // nichts doppelt angehaengt
-        QCOMPARE(w.tlSumZeta->text(), QString("1.250"));
-        QCOMPARE(w.tabelle()->item(1, 1)->text(), QString("0.4"));
+        QCOMPARE(w.tlSumZeta->text(), QString("1,250"));
+        QCOMPARE(w.tabelle()->item(1, 1)->text(), QString("0,4"));
         QVERIFY(w.tabelle()->item(1, 1)->isEditable());   // eigener Widerstand bleibt editierbar
         QVERIFY(!w.tabelle()->item(0, 1)->isEditable());
         QVERIFY(!w.pbWiderAdd->isEnabled());
@@ -156,7 +156,8 @@ private slots:
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<double>("wert");
         QTest::addColumn<QString>("zelle");
-        QTest::newRow("Komma") << "1,5" << 1.5 << "1.5";
+        QTest::newRow("Komma") << "1,5" << 1.5 << "1,5";
+        QTest::newRow("Punkt") << "2.5" << 2.5 << "2,5";
         QTest::newRow("zu gross") << "6000" << 0.0 << "0";
         QTest::newRow("negativ") << "-1" << 0.0 << "0";
         QTest::newRow("keine Zahl") << "viel" << 0.0 << "0";
@@ -198,7 +199,7 @@ private slots:
         QCOMPARE(liste.at(0).Wert, wert);
         QCOMPARE(w.tabelle()->item(0, 1)->text(), zelle);
         QVERIFY(spy.count() >= 1);
-        QCOMPARE(w.tlSumZeta->text(), QString::number(wert, 'f', 3));
+        QCOMPARE(w.tlSumZeta->text(), zahlAnzeige(wert, 'f', 3));
     }
 
     void ausschneiden()
@@ -219,7 +220,7 @@ private slots:
         QCOMPARE(w.tabelle()->rowCount(), 2);
         QCOMPARE(w.tabelle()->item(1, 0)->text(), QString("C"));
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(w.tlSumZeta->text(), QString("5.000"));
+        QCOMPARE(w.tlSumZeta->text(), QString("5,000"));
 
         // nichts ausgewaehlt: Rueckfrage; Nein behaelt alles
         w.tableView->clearSelection();
@@ -233,7 +234,7 @@ private slots:
         w.pbWiderCut->click();
         QCOMPARE(liste.size(), 0);
         QCOMPARE(w.tabelle()->rowCount(), 0);
-        QCOMPARE(w.tlSumZeta->text(), QString("0.000"));
+        QCOMPARE(w.tlSumZeta->text(), QString("0,000"));
         // leere Tabelle: keine Frage mehr
         w.pbWiderCut->click();
         QCOMPARE(gefragt, 2);

@@ -216,7 +216,7 @@ void TstZuegeseiten::vereinfacht()
     QCOMPARE(nhf.GesamtLaenge, 4.5);
     e->csbAztat->changeWert(289.0);
     QCOMPARE(nhf.Aztat, 289.0);
-    QCOMPARE(e->labelAztat->text(), QStringLiteral("ca. 17.0 x 17.0 cm"));
+    QCOMPARE(e->labelAztat->text(), QStringLiteral("ca. 17,0 x 17,0 cm"));
     QCOMPARE(e->stackedWidget->currentWidget(), e->pageOk);
     const Projekt direkt = direktGerechnet(*p);
     NAHE(e->csbLzmin->wert(), direkt.nachheizflaeche.lzMin);
@@ -314,8 +314,8 @@ void TstZuegeseiten::querschnittListe()
     // 200 bis 300 cm²: Seiten von 14,2 cm (ceil(141,4)) bis 17,3 cm (floor(173,2))
     const QStringList l = wgtZuegeEinfach::querschnittListe(200, 300).split(QLatin1Char(';'));
     QCOMPARE(l.size(), 32);
-    QCOMPARE(l.first(), QStringLiteral("202 (ca. 14.2x14.2 cm)"));
-    QCOMPARE(l.last(), QStringLiteral("299 (ca. 17.3x17.3 cm)"));
+    QCOMPARE(l.first(), QStringLiteral("202 (ca. 14,2x14,2 cm)"));
+    QCOMPARE(l.last(), QStringLiteral("299 (ca. 17,3x17,3 cm)"));
     QVERIFY(wgtZuegeEinfach::querschnittListe(226, 227).isEmpty());
     QVERIFY(wgtZuegeEinfach::querschnittListe(std::nan(""), 5).isEmpty());
 }
@@ -353,7 +353,7 @@ void TstZuegeseiten::vereinfachtAustrittstemperatur()
     e->csbAztat->changeWert(querschnitt);
     QCOMPARE(e->stackedWidget->currentWidget(), e->pageOk);
     QVERIFY(qAbs(e->csbTAus->wert() - tAus) < 5e-6);
-    QCOMPARE(e->csbTAus->textFeld()->text(), QString::number(tAus, 'f', 1));
+    QCOMPARE(e->csbTAus->textFeld()->text(), zahlAnzeige(tAus, 'f', 1));
     QVERIFY(e->labelTAus->isVisibleTo(e));
     QCOMPARE(e->labelTAusHinweis->isVisibleTo(e), !ausfuehrlich.isEmpty());
     if (!ausfuehrlich.isEmpty()) {

@@ -13,6 +13,7 @@
 #include "widgets/combospinwgt.h"
 #include "abgasanlage/dlgzuluftleitung.h"
 #include "gui_umgebung.h"
+#include "kern/hilfsfunktione.h"
 #include "datensaetze/luftleitung.h"
 #include "kern/projekt.h"
 #include "rahmen/seitenfabrik.h"
@@ -96,7 +97,7 @@ void TstZuluftleitung::neueLeitung()
     QVERIFY(w.csbAbm1InnenA->isHidden());
     QCOMPARE(w.cbRauhigkeit->count(), 11);
     QCOMPARE(w.cbRauhigkeit->currentText(), QStringLiteral("Alu-Flexrohr/Gewellte Rohre"));
-    QCOMPARE(w.tlRauhigkeit->text(), QStringLiteral("0.005"));
+    QCOMPARE(w.tlRauhigkeit->text(), QStringLiteral("0,005"));
     QCOMPARE(w.labelErg->text(), QStringLiteral("Ergebnis"));
     QVERIFY(w.lblHoehe->isHidden() && w.csbHoehe->isHidden());
     // gestreckte Laenge 0: kein Ergebnis
@@ -105,7 +106,7 @@ void TstZuluftleitung::neueLeitung()
     // Werkstoffe: die Zeile ist der gespeicherte Index
     waehle(w.cbRauhigkeit, 10);
     QCOMPARE(Projekt::instanz()->luftleitung.abschnitt(0).Rauhigkeit, 10);
-    QCOMPARE(w.tlRauhigkeit->text(), QStringLiteral("0.0002"));
+    QCOMPARE(w.tlRauhigkeit->text(), QStringLiteral("0,0002"));
 }
 
 void TstZuluftleitung::vorgabeDurchmesser_data()
@@ -199,7 +200,7 @@ void TstZuluftleitung::ringspalt()
     // Innenrohr rechteckig: zweite Zeile erscheint, Form steht im Abschnitt
     waehle(w.cbFormInnenA, 2);
     QCOMPARE(ab.FormInnenA, 2);
-    QCOMPARE(w.tlAbm2InnenA->text(), QStringLiteral("Aussenmaße 2"));
+    QCOMPARE(w.tlAbm2InnenA->text(), QStringLiteral("Außenmaße 2"));
     QVERIFY(!w.csbAbm2InnenA->isHidden());
     w.csbAbm2InnenA->changeWert(0.08);
     QCOMPARE(ab.Seite2InnenA, 0.08);
@@ -256,10 +257,10 @@ void TstZuluftleitung::ergebnis()
     w.csbAbm1->changeWert(0.1);
     w.csbLaenge->changeWert(2.0);
     Luftleitung &l = p->luftleitung;
-    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0.0079"));
-    QCOMPARE(w.tlLuftmenge->text(), QStringLiteral("30.00"));
-    QCOMPARE(w.tlWluft->text(), QString::number(30.0 / 3600.0 / 0.0078539816, 'f', 2));   // 1.06
-    QCOMPARE(w.tlPB->text(), QString::number(l.abschnitt(0).PB, 'f', 2));
+    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0,0079"));
+    QCOMPARE(w.tlLuftmenge->text(), QStringLiteral("30,00"));
+    QCOMPARE(w.tlWluft->text(), zahlAnzeige(30.0 / 3600.0 / 0.0078539816, 'f', 2));   // 1.06
+    QCOMPARE(w.tlPB->text(), zahlAnzeige(l.abschnitt(0).PB, 'f', 2));
     QVERIFY(l.abschnitt(0).PB > 0.0);
 
     // zwei Abschnitte: PB des Abschnitts / PB der Leitung
@@ -268,10 +269,10 @@ void TstZuluftleitung::ergebnis()
     w.csbAbm1->changeWert(0.08);
     w.csbLaenge->changeWert(1.0);
     const ZLAbschnitt &zwei = l.abschnitt(1);
-    QCOMPARE(w.tlPB->text(), QStringLiteral("%1 / %2").arg(QString::number(zwei.PB, 'f', 2),
-                                                            QString::number(l.Druckverlust, 'f', 2)));
+    QCOMPARE(w.tlPB->text(), QStringLiteral("%1 / %2").arg(zahlAnzeige(zwei.PB, 'f', 2),
+                                                            zahlAnzeige(l.Druckverlust, 'f', 2)));
     QVERIFY(l.Druckverlust > zwei.PB);
-    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0.0050"));
+    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0,0050"));
     // Einzelwiderstand: jede Aenderung rechnet neu
     const double vorher = l.Druckverlust;
     Widerstand bogen;
@@ -309,7 +310,7 @@ void TstZuluftleitung::paralleleKanaeleAusDatei()
     QVERIFY(w.widgetAnzahl->isHidden() && w.frameAbschnitt->isHidden());
     QCOMPARE(w.cbForm->currentIndex(), 5);   // "2 X rund"
     QCOMPARE(l.Art, 2);
-    QCOMPARE(w.tlLuftmenge->text(), QStringLiteral("15.00 / 30.0"));
+    QCOMPARE(w.tlLuftmenge->text(), QStringLiteral("15,00 / 30,0"));
 }
 
 void TstZuluftleitung::luftAbgasSystemRechnetNicht()
@@ -321,7 +322,7 @@ void TstZuluftleitung::luftAbgasSystemRechnetNicht()
     w.showLuftleitung();
     w.csbAbm1->changeWert(0.1);
     w.csbLaenge->changeWert(1.0);
-    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0.0079"));
+    QCOMPARE(w.tlFlaeche->text(), QStringLiteral("0,0079"));
     p->luftleitung.abschnitt(0).ergebnisseZuruecksetzen();
     p->schornstein.Bauart = 3;
     w.showLuftleitung();
@@ -381,9 +382,9 @@ void TstZuluftleitung::raumleitung()
     wgtZuluftEingabe w;
     w.setLuftleitung(&raum);
     QCOMPARE(w.luftleitung(), &raum);
-    QVERIFY(w.tlPB->text().endsWith(QStringLiteral(" / 4.00")));
+    QVERIFY(w.tlPB->text().endsWith(QStringLiteral(" / 4,00")));
     QVERIFY(raum.Volumenstrom > 0.0);
-    QCOMPARE(w.tlLuftmenge->text(), QString::number(raum.Volumenstrom, 'f', 2));
+    QCOMPARE(w.tlLuftmenge->text(), zahlAnzeige(raum.Volumenstrom, 'f', 2));
     w.csbLaenge->changeWert(6.0);
     QCOMPARE(raum.abschnitt(0).Laenge, 6.0);
     QCOMPARE(p->alsText(), projektVorher);
@@ -398,7 +399,7 @@ void TstZuluftleitung::seite()
     Projekt *p = Projekt::instanz();
     luftbedarf30(p);
     QVERIFY(!p->luftleitung.Vorhanden);
-    QCOMPARE(s->labelAbschnitt->text(), QStringLiteral("Eingabe des waagerechten Abschnitts der Zuluftluftleitung"));
+    QCOMPARE(s->labelAbschnitt->text(), QStringLiteral("Eingabe des waagerechten Abschnitts der Zuluftleitung"));
     QCOMPARE(s->pageLuftleitung->mainFrame->frameShape(), QFrame::NoFrame);
     QMetaObject::invokeMethod(s, "showDaten");
     s->show();
