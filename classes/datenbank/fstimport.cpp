@@ -138,8 +138,10 @@ FstImport::Ergebnis FstImport::einlesen(const QString &ordner)
         we.GeraetId = 0;
         for (int &w : we.WerteId)
             w = 0;
-        if (db->fstSpeichern(&we, false))
+        if (db->fstSpeichern(&we, false)) {
             ++e.gespeichert;
+            e.geraete.append(we);
+        }
     }
     return e;
 }

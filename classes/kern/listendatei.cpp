@@ -104,3 +104,13 @@ QStringList ListenDatei::empfaengerEinfuegen(const QStringList &zeilen, const QS
         *gefunden = treffer;
     return ergebnis;
 }
+
+QString BemerkungsDatei::text(const QString &bemerkungen)
+{
+    return QString(bemerkungen).replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
+QString BemerkungsDatei::bemerkungen(const QString &dateiText)
+{
+    return QString(dateiText).replace(QLatin1String("<br>"), QLatin1String("\n"));
+}

@@ -49,4 +49,17 @@ QStringList empfaengerEinfuegen(const QStringList &zeilen, const QString &satz, 
 
 } // namespace ListenDatei
 
+// Bemerkungsdateien "*.bmk" der Projektkenndaten: der Klartext der
+// Bemerkungen in einer Zeile, jeder Zeilenumbruch als "<br>" (wie der
+// Schluessel "Bemerkungen" im Projektkopf, aber ohne Maskierung: ein
+// getipptes "<br>" liest sich als Zeilenumbruch).
+namespace BemerkungsDatei {
+
+// Inhalt der Datei zu den Bemerkungen (ohne Zeilenende)
+QString text(const QString &bemerkungen);
+// Bemerkungen aus dem Inhalt einer Datei, als Klartext
+QString bemerkungen(const QString &dateiText);
+
+} // namespace BemerkungsDatei
+
 #endif // LISTENDATEI_H

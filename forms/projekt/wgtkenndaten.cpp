@@ -421,7 +421,7 @@ void wgtKenndaten::on_tbEmpfSuchen_clicked()
 
 void wgtKenndaten::on_tbBemkSpeichern_clicked()
 {
-    const QString text = ui.teBemerkungen->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    const QString text = BemerkungsDatei::text(ui.teBemerkungen->toPlainText());
     if (text.isEmpty()) {
         info(tr("Keine Bemerkungen sind vorhanden!\nSpeichern ist nicht möglich."));
         return;
@@ -446,7 +446,10 @@ void wgtKenndaten::on_tbBemkLaden_clicked()
     const QString text = leseTextDatei(datei, &ok);
     if (!ok)
         return;
-    ui.teBemerkungen->setText(QString(text).replace(QStringLiteral("<br>"), QStringLiteral("\n")));
+    // Die Datei haelt Klartext (so schreibt sie das Speichern): ein Text,
+    // der mit einer Marke wie "<b>" beginnt, bleibt dieser Text und wird
+    // nicht als HTML gelesen (die Marken fielen sonst weg).
+    ui.teBemerkungen->setPlainText(BemerkungsDatei::bemerkungen(text));
 }
 
 void wgtKenndaten::keyPressEvent(QKeyEvent *event)
