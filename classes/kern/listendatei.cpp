@@ -30,6 +30,12 @@ QStringList ListenDatei::lesen(const QString &pfad, Zustand *zustand)
     QStringList zeilen = text.split(QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         zeilen.removeLast();
+    // Ein "\r" am Zeilenende (einzelnes Zeilenende einer alten Datei) wuerde
+    // mit dem Zeilenende der naechsten Speicherung ein CRLF und fiele beim
+    // Lesen weg: der Eintrag aenderte sich mit jedem Speichern.
+    for (QString &z : zeilen)
+        while (z.endsWith(QLatin1Char('\r')))
+            z.chop(1);
     return zeilen;
 }
 

@@ -17,8 +17,8 @@ QChar trenner();   // U+0001
 enum Zustand { Gelesen, Fehlt, Unlesbar };
 
 // Alle Zeilen, leere eingeschlossen (das Zeilenende der letzten Zeile
-// erzeugt keine weitere). Fehlt die Datei oder ist sie nicht zu lesen, ist
-// die Liste leer; zustand sagt, welcher Fall vorlag.
+// erzeugt keine weitere), ohne "\r" am Ende. Fehlt die Datei oder ist sie
+// nicht zu lesen, ist die Liste leer; zustand sagt, welcher Fall vorlag.
 QStringList lesen(const QString &pfad, Zustand *zustand = nullptr);
 
 // Schreibt jede Zeile mit "\n" dahinter, atomar. false: nichts geaendert.

@@ -1,12 +1,12 @@
 // Fuzz-Ziel fuer Bemerkungsdateien "*.bmk" der Projektkenndaten: der
 // Klartext der Bemerkungen in einer Zeile, "<br>" fuer jeden Zeilenumbruch.
-// Geladen wie auf der Seite (die Bemerkungen gehen ins Projekt, das
-// gespeichert, gelesen und noch einmal gespeichert wird), wieder als Datei
-// gespeichert, geladen und noch einmal gespeichert: beide Dateien gleich.
+// Geladen wie auf der Seite (die Bemerkungen gehen ins Projekt, das sich
+// nach dem Lesen gleich speichert, siehe Fuzz::projektNachLesenGleich),
+// wieder als Datei gespeichert, geladen und noch einmal gespeichert: beide
+// Dateien gleich.
 #include "fuzz/fuzz_gemeinsam.h"
 
 #include "kern/listendatei.h"
-#include "kern/projekt.h"
 
 #include <QRegularExpression>
 
@@ -15,22 +15,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     Fuzz::umgebung();
     static Projekt projekt;
     static Projekt wieder;
+    static Projekt dazu;
     const Fuzz::AmEnde zurueck{[] {
         static const Projekt neu;
         projekt = neu;
         wieder = neu;
+        dazu = neu;
     }};
     const QString bemerkungen = BemerkungsDatei::bemerkungen(Fuzz::dateiText(daten, groesse));
 
     // Ins Projekt wie die Seite: vier und mehr Leerzeilen hintereinander werden eine
     static const QRegularExpression viele(QStringLiteral("\n{5,}"));
     projekt.Bemerkungen = QString(bemerkungen).replace(viele, QStringLiteral("\n\n"));
-    const QString projektText = projekt.alsText();
-    if (Fuzz::rundreise()) {
-        wieder.lesenText(Fuzz::ueberDatei(projektText));
-        Fuzz::gleicheDatei("Bemerkungsdatei: Projekt mit den Bemerkungen weicht nach Speichern und Lesen ab",
-                           projektText, wieder.alsText());
-    }
+    if (Fuzz::rundreise())
+        Fuzz::projektNachLesenGleich("Bemerkungsdatei: Projekt mit den Bemerkungen weicht nach Speichern und Lesen ab",
+                                     projekt.alsText(), wieder, dazu);
 
     const QString erstes = BemerkungsDatei::text(bemerkungen);
     if (Fuzz::rundreise())

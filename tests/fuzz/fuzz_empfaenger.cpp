@@ -1,24 +1,25 @@
 // Fuzz-Ziel fuer die Empfaengerliste "empfliste.ini" der Projektkenndaten
 // und des Empfaengerdialogs: je Zeile ein Berechnungsempfaenger, acht
 // Felder durch U+0001 getrennt. Wie auf der Seite: das Menue der Empfaenger,
-// der erste Empfaenger ins Projekt geladen (das Projekt wird gespeichert,
-// gelesen und noch einmal gespeichert) und als Satz wieder eingefuegt (eine
+// der erste Empfaenger ins Projekt geladen (das sich nach dem Lesen gleich
+// speichert, siehe Fuzz::projektNachLesenGleich) und als Satz wieder eingefuegt (eine
 // Zeile gleichen Namens wird ersetzt, sonst angehaengt); die Liste wird
 // geschrieben, gelesen und noch einmal geschrieben.
 #include "fuzz/fuzz_gemeinsam.h"
 
 #include "kern/listendatei.h"
-#include "kern/projekt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
     Fuzz::umgebung();
     static Projekt projekt;
     static Projekt wieder;
+    static Projekt dazu;
     const Fuzz::AmEnde zurueck{[] {
         static const Projekt neu;
         projekt = neu;
         wieder = neu;
+        dazu = neu;
     }};
     const QString datei = Fuzz::schreibeDatei(QStringLiteral("empfliste.ini"), Fuzz::bytes(daten, groesse));
     const QStringList zeilen = ListenDatei::lesen(datei);
@@ -44,12 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         projekt.EmpfFax = f.at(5);
         projekt.EmpfMobil = f.at(6);
         projekt.EmpfEmail = f.at(7);
-        const QString geschrieben = projekt.alsText();
-        if (Fuzz::rundreise()) {
-            wieder.lesenText(Fuzz::ueberDatei(geschrieben));
-            Fuzz::gleicheDatei("Empfaengerliste: Projekt mit dem Empfaenger weicht nach Speichern und Lesen ab",
-                               geschrieben, wieder.alsText());
-        }
+        if (Fuzz::rundreise())
+            Fuzz::projektNachLesenGleich("Empfaengerliste: Projekt mit dem Empfaenger weicht nach Speichern und Lesen ab",
+                                         projekt.alsText(), wieder, dazu);
         // "Speichern" der Seite: Felder ohne Leerraum rundum und ohne Trenner
         for (int i = 0; i < ListenDatei::empfaengerFelder; ++i)
             satz << f.at(i).trimmed().remove(ListenDatei::trenner());

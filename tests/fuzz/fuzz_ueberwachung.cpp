@@ -1,12 +1,12 @@
 // Fuzz-Ziel fuer die Liste der Ueberwachungseinrichtungen "ueliste.ini"
 // der Fachunternehmererklaerung: Kopfzeile, dann je Geraet eine Zeile mit
 // Tabulator-getrennten Spalten. Die ersten zwei Geraete werden nacheinander
-// wie im Menue der Seite in die Erklaerung eines Beispiels uebernommen,
-// das Projekt wird gespeichert, wieder gelesen und noch einmal gespeichert.
+// wie im Menue der Seite in die Erklaerung eines Beispiels uebernommen;
+// das Projekt speichert sich nach dem Lesen gleich (siehe
+// Fuzz::projektNachLesenGleich).
 #include "fuzz/fuzz_gemeinsam.h"
 
 #include "datensaetze/zeilenlisten.h"
-#include "kern/projekt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
@@ -20,10 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     }();
     static Projekt projekt;
     static Projekt wieder;
+    static Projekt dazu;
     const Fuzz::AmEnde zurueck{[] {
         static const Projekt neu;
         projekt = vorlage;
         wieder = neu;
+        dazu = neu;
     }};
 
     const QStringList zeilen = UeberwachungsListe::zeilenAusText(Fuzz::dateiText(daten, groesse));
@@ -37,12 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         k.TypUE = e.typ;
         k.ArtUE = e.art;
         k.UENachweis = e.nachweis;
-        const QString geschrieben = projekt.alsText();
-        if (Fuzz::rundreise() && Fuzz::neuerText(geschrieben)) {
-            wieder.lesenText(Fuzz::ueberDatei(geschrieben));
-            Fuzz::gleicheDatei("Ueberwachungsliste: Projekt mit dem Geraet weicht nach Speichern und Lesen ab",
-                               geschrieben, wieder.alsText());
-        }
+        if (Fuzz::rundreise())
+            Fuzz::projektNachLesenGleich("Ueberwachungsliste: Projekt mit dem Geraet weicht nach Speichern und Lesen ab",
+                                         projekt.alsText(), wieder, dazu);
     }
     return 0;
 }
