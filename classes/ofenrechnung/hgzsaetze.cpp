@@ -16,9 +16,12 @@ bool HGZSaetze::ausText(const QString &text, const QString &dateiname, HGZSatz *
         getBereiche(text, QStringLiteral("<Nachheizflaeche>"), QStringLiteral("</Nachheizflaeche>"));
     if (bloecke.isEmpty() || !bloecke.first().contains(QLatin1String("<DetailZug>")))
         return false;
+    // Ohne Leerraum an den Enden, wie das Projekt den Namen wieder liest
+    // (sonst aenderte ein Leerraum am Ende den Satz beim ersten Speichern).
     QString anzeige = Schluessel::demaskiert(
-        getBereichMap(text, QStringLiteral("<Projekt>"), QStringLiteral("</Projekt>")).value(QStringLiteral("Bezeichnung")));
-    if (anzeige.trimmed().isEmpty())
+        getBereichMap(text, QStringLiteral("<Projekt>"), QStringLiteral("</Projekt>")).value(QStringLiteral("Bezeichnung")))
+        .trimmed();
+    if (anzeige.isEmpty())
         anzeige = QString(dateiname).replace(QLatin1Char('_'), QLatin1Char(' '));
     satz->name = anzeige;
     satz->block = bloecke.first();
