@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -63,6 +64,8 @@ private slots:
     void elementSelectedVorgaben();
     void oeffnenDialogZeigtVorschau();
     void langeZeileGekuerztGezeigt();
+    void langeZeileSchnell_data();
+    void langeZeileSchnell();
 
 private:
     TestUmgebung umgebung;
@@ -833,6 +836,65 @@ void TstHauptfenster::langeZeileGekuerztGezeigt()
     global->projektDatei = umgebung.pfad("lange_zeile_gespeichert.zef");
     QVERIFY(fenster->speichern());
     QVERIFY(leseTextDatei(global->projektDatei).contains(QStringLiteral("\nBauherr=") + lang + QLatin1Char('\n')));
+}
+
+// Eine beschaedigte Datei mit einer Zeile von 5 MB im Projektkopf, wie sie
+// vorkam: Vorschau im Oeffnen-Dialog, Oeffnen und jede Seite zusammen in
+// einer grosszuegigen Frist. Im Release-Bau auf 2 Kernen dauern Vorschau
+// und Oeffnen je unter 1 s, im Testbau mit den Sanitizern alles zusammen
+// unter 10 s; vorher brauchte allein die Vorschau im Release-Bau 13-17 s,
+// das Oeffnen mit langen Bemerkungen 11 s. Die Frist faengt ein Widget, das
+// die ganze Zeile wieder auslegt, und ein Lesen oder Schreiben, das
+// quadratisch in der Zeilenlaenge wird, ohne auf einer belasteten Maschine
+// zu wackeln.
+void TstHauptfenster::langeZeileSchnell_data()
+{
+    QTest::addColumn<QString>("schluessel");
+    QTest::newRow("Bezeichnung (Vorschau)") << QStringLiteral("Bezeichnung");
+    QTest::newRow("Bemerkungen (Textfeld)") << QStringLiteral("Bemerkungen");
+}
+
+void TstHauptfenster::langeZeileSchnell()
+{
+    QFETCH(QString, schluessel);
+    constexpr int laenge = 5 * 1024 * 1024;
+    constexpr qint64 fristMs = 60000;
+    const QString lang = QStringLiteral("Wohnzimmer ").repeated(laenge / 11 + 1).left(laenge);
+    QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"));
+    // Nur die Zeile des Projektkopfs (die erste mit dem Schluessel)
+    const QRegularExpressionMatch treffer = QRegularExpression(QStringLiteral("(?m)^%1=.*$").arg(schluessel)).match(text);
+    QVERIFY(treffer.hasMatch());
+    text.replace(treffer.capturedStart(), treffer.capturedLength(), schluessel + QLatin1Char('=') + lang);
+    const QString pfad = umgebung.pfad("fuenf_mb.zef");
+    QVERIFY(schreibeTextDatei(pfad, text));
+
+    QElapsedTimer uhr;
+    uhr.start();
+    QScopedPointer<QFileDialog> d(mwwZefrol::oeffnenDialog(fenster, umgebung.pfad("")));
+    emit d->currentChanged(pfad);
+    QCoreApplication::processEvents();
+    const qint64 vorschau = uhr.restart();
+    QVERIFY(fenster->oeffneProjekt(pfad));
+    QCoreApplication::processEvents();
+    const qint64 oeffnen = uhr.restart();
+    qint64 seiten = 0;
+    qint64 langsamste = 0;
+    QString welche;
+    for (const auto &z : fenster->seitenTabelle()) {
+        fenster->categorySelected(z.kat, z.index == -100 ? 0 : z.index);
+        QCoreApplication::processEvents();
+        const qint64 t = uhr.restart();
+        seiten += t;
+        if (t > langsamste) {
+            langsamste = t;
+            welche = z.klasse;
+        }
+    }
+    const QString zeiten = QStringLiteral("Vorschau %1 ms, Oeffnen %2 ms, alle Seiten %3 ms (langsamste %4: %5 ms)")
+                               .arg(vorschau).arg(oeffnen).arg(seiten).arg(welche).arg(langsamste);
+    QVERIFY2(vorschau + oeffnen + seiten < fristMs, qPrintable(zeiten));
+    QCOMPARE(Projekt::instanz()->alsText().size() > laenge, true);
+    QVERIFY(!fenster->istGeaendert());
 }
 
 QTEST_MAIN(TstHauptfenster)
