@@ -839,11 +839,12 @@ void TstHauptfenster::langeZeileGekuerztGezeigt()
 }
 
 // Eine beschaedigte Datei mit einer Zeile von 5 MB im Projektkopf, wie sie
-// vorkam: Vorschau im Oeffnen-Dialog, Oeffnen und jede Seite zusammen in
-// einer grosszuegigen Frist. Im Release-Bau auf 2 Kernen dauern Vorschau
-// und Oeffnen je unter 1 s, im Testbau mit den Sanitizern alles zusammen
-// unter 10 s; vorher brauchte allein die Vorschau im Release-Bau 13-17 s,
-// das Oeffnen mit langen Bemerkungen 11 s. Die Frist faengt ein Widget, das
+// vorkam: Vorschau im Oeffnen-Dialog, Oeffnen und alle Seiten in
+// je einer grosszuegigen Frist. Im Release-Bau auf 2 Kernen dauern Vorschau
+// und Oeffnen je unter 1 s, im Testbau mit den Sanitizern je unter 4 s
+// (auf einer stark belasteten Maschine); vorher brauchte allein die
+// Vorschau im Release-Bau 13-17 s (im Testbau ueber 30 s), das Oeffnen mit
+// langen Bemerkungen 11 s. Die Frist faengt ein Widget, das
 // die ganze Zeile wieder auslegt, und ein Lesen oder Schreiben, das
 // quadratisch in der Zeilenlaenge wird, ohne auf einer belasteten Maschine
 // zu wackeln.
@@ -858,7 +859,7 @@ void TstHauptfenster::langeZeileSchnell()
 {
     QFETCH(QString, schluessel);
     constexpr int laenge = 5 * 1024 * 1024;
-    constexpr qint64 fristMs = 60000;
+    constexpr qint64 fristMs = 20000;   // je Schritt
     const QString lang = QStringLiteral("Wohnzimmer ").repeated(laenge / 11 + 1).left(laenge);
     QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"));
     // Nur die Zeile des Projektkopfs (die erste mit dem Schluessel)
@@ -870,10 +871,15 @@ void TstHauptfenster::langeZeileSchnell()
 
     QElapsedTimer uhr;
     uhr.start();
+    // Gezeigt: erst ein sichtbares Widget misst und zeichnet seinen Text
     QScopedPointer<QFileDialog> d(mwwZefrol::oeffnenDialog(fenster, umgebung.pfad("")));
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.data()));
+    uhr.restart();
     emit d->currentChanged(pfad);
     QCoreApplication::processEvents();
     const qint64 vorschau = uhr.restart();
+    d->close();
     QVERIFY(fenster->oeffneProjekt(pfad));
     QCoreApplication::processEvents();
     const qint64 oeffnen = uhr.restart();
@@ -892,7 +898,7 @@ void TstHauptfenster::langeZeileSchnell()
     }
     const QString zeiten = QStringLiteral("Vorschau %1 ms, Oeffnen %2 ms, alle Seiten %3 ms (langsamste %4: %5 ms)")
                                .arg(vorschau).arg(oeffnen).arg(seiten).arg(welche).arg(langsamste);
-    QVERIFY2(vorschau + oeffnen + seiten < fristMs, qPrintable(zeiten));
+    QVERIFY2(vorschau < fristMs && oeffnen < fristMs && seiten < fristMs, qPrintable(zeiten));
     QCOMPARE(Projekt::instanz()->alsText().size() > laenge, true);
     QVERIFY(!fenster->istGeaendert());
 }
