@@ -46,7 +46,8 @@ if [ "$sekunden" -gt 0 ]; then
     arbeit=$(mktemp -d)
     trap 'rm -rf "$arbeit"' EXIT
     ziele=(projekt schnellauswahl systeme baustoffe fensterluefter daemmstoffe feuerstaettenliste bevorzugte
-        tuerliste brennerliste anweisungen)
+        tuerliste brennerliste anweisungen fstimport zugsaetze anwender bauarten widerstaende bemerkungen
+        bearbeiter empfaenger ueberwachung patchinfo)
     echo "Fuzzing von ${#ziele[@]} Zielen je ${sekunden} s"
     lauf() {
         local ziel=$1 korpus=$arbeit/$1

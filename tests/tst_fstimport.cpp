@@ -90,6 +90,11 @@ private slots:
             kaputt += char(i * 37);
         schreibe(baum + "/kaputt.zef", kaputt);
         schreibe(baum + "/ohneTab.zef", QByteArray(kaminofen).replace("Tab-0=280", "Tab-0=0"));
+        // Der Schluessel des gerechneten Betriebsfalls unlesbar: das Geraet
+        // waere ohne seine Werte gespeichert und in der Auswahl nicht zu finden
+        QVERIFY(kaminofen.contains("\ngeschlossen=1\n"));
+        schreibe(baum + "/ohneBetriebsfall.zef",
+                 QByteArray(kaminofen).replace("\ngeschlossen=1\n", "\ngeschlossen=1:ueberdruck=1\n"));
         schreibe(baum + "/notiz.txt", "kein Projekt");
         QDir().mkpath(baum + "/leer");
         QVERIFY(QFile::link(baum, baum + "/G1/zurueck"));
@@ -109,13 +114,13 @@ private slots:
         for (const QString &d : FstImport::dateiListe(baum + "/"))
             rel << QDir(baum).relativeFilePath(d);
         QCOMPARE(rel, QStringList({"1/2/3/4/5/tief.zef", "a_kaminofen.zef", "B/gas.zef", "c_kachelofen.zef",
-                                   "G1/G2/T3/x.zef", "Kamin_+_Ofen/k.zef", "kaputt.zef", "ohneTab.zef"}));
+                                   "G1/G2/T3/x.zef", "Kamin_+_Ofen/k.zef", "kaputt.zef", "ohneBetriebsfall.zef", "ohneTab.zef"}));
         QVERIFY(FstImport::dateiListe(baum + "/leer").isEmpty());
         QVERIFY(FstImport::dateiListe(umgebung.pfad("gibtsnicht")).isEmpty());
         // Von G1 aus fuehrt "zurueck" einmal durch den ganzen Baum; G1 und B
         // kommen dabei kein zweites Mal dran.
         const QStringList ab = FstImport::dateiListe(baum + "/G1");
-        QCOMPARE(ab.size(), 8);
+        QCOMPARE(ab.size(), 9);
         QCOMPARE(ab.first(), baum + "/G1/G2/T3/x.zef");
         QCOMPARE(ab.filter("x.zef").size(), 1);
         QCOMPARE(ab.filter("gas.zef").size(), 1);
@@ -153,16 +158,19 @@ private slots:
         QVERIFY(leer.protokoll.isEmpty());
 
         const FstImport::Ergebnis e = FstImport::einlesen(baum);
-        QCOMPARE(e.dateien, 8);
+        QCOMPARE(e.dateien, 9);
         QCOMPARE(e.gespeichert, 5);
         QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
-        QCOMPARE(e.protokoll.size(), 4);
+        QCOMPARE(e.protokoll.size(), 5);
         QCOMPARE(e.protokoll.at(0), QString::fromUtf8("Max 4 Unterteilungen können berücksichtigt werden "
                                                       "(\"1\", \"2\", \"3\", \"4\", \"5\")"));
         QCOMPARE(e.protokoll.at(1), QString::fromUtf8("Kein DB Feuerstätte <- \"%1/c_kachelofen.zef\"").arg(baum));
         QVERIFY2(e.protokoll.at(2).startsWith(QString::fromUtf8("Fehlerhafte Feuerstätte <- \"%1/kaputt.zef\" (").arg(baum)),
                  qPrintable(e.protokoll.at(2)));
         QCOMPARE(e.protokoll.at(3),
+                 QString::fromUtf8("Fehlerhafte Feuerstätte <- \"%1/ohneBetriebsfall.zef\" (Betriebsfall \"geschlossen\" nicht gesetzt)")
+                     .arg(baum));
+        QCOMPARE(e.protokoll.at(4),
                  QString::fromUtf8("Fehlerhafte Feuerstätte <- \"%1/ohneTab.zef\" (Abgastemperatur fehlt)").arg(baum));
 
         // Das offene Projekt ist unberuehrt

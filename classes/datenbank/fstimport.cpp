@@ -113,6 +113,17 @@ FstImport::Ergebnis FstImport::einlesen(const QString &ordner)
                            + we.fehlerText.trimmed().replace(QLatin1Char('\n'), QStringLiteral("; ")) + QLatin1Char(')'));
             continue;
         }
+        // Gespeichert werden nur die Betriebsfaelle, deren Schluessel gesetzt
+        // ist. Fehlt der des Falls, mit dem die Datei rechnet (etwa
+        // "geschlossen" unlesbar), stuende das Geraet ohne diese Werte in der
+        // Datenbank, als gespeichert gezaehlt und in der Auswahl nicht zu finden.
+        const bool gesetzt[Waermeerzeuger::anzahlFaelle] = {we.geschlossen, we.teillast, we.offen};
+        if (!gesetzt[we.fall()]) {
+            static const char *const schluessel[Waermeerzeuger::anzahlFaelle] = {"geschlossen", "teillast", "offen"};
+            warnung(e, FstImport::tr("Fehlerhafte Feuerstätte <- ") + inAnfuehrung(pfad)
+                           + FstImport::tr(" (Betriebsfall \"%1\" nicht gesetzt)").arg(QLatin1String(schluessel[we.fall()])));
+            continue;
+        }
 
         const QStringList namen = gliederung(pfad, ordner);
         const int n = namen.size();
@@ -138,8 +149,10 @@ FstImport::Ergebnis FstImport::einlesen(const QString &ordner)
         we.GeraetId = 0;
         for (int &w : we.WerteId)
             w = 0;
-        if (db->fstSpeichern(&we, false))
+        if (db->fstSpeichern(&we, false)) {
             ++e.gespeichert;
+            e.geraete.append(we);
+        }
     }
     return e;
 }

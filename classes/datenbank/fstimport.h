@@ -3,8 +3,11 @@
 
 #include <QCoreApplication>
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "datensaetze/waermeerzeuger.h"
 
 // Einlesen von Feuerstaetten aus Projektdateien in die eigene Datenbank:
 // jede Projektdatei (*.zef) unter einem Ordner, deren Waermeerzeuger eine
@@ -25,6 +28,7 @@ public:
         int dateien = 0;        // gefundene Projektdateien
         int gespeichert = 0;    // davon als Geraet gespeichert
         QStringList protokoll;  // die Warnungen, wie ins Protokoll geschrieben
+        QList<Waermeerzeuger> geraete;   // die gespeicherten, mit den Schluesseln der Datenbank
     };
 
     // Alle lesbaren Projektdateien unter ordner, Tiefe zuerst; Ordner und

@@ -212,3 +212,23 @@ QString text(const QStringList &eintraege)
 }
 
 } // namespace DaemmstoffListe
+
+namespace UeberwachungsListe {
+
+QStringList zeilenAusText(const QString &text)
+{
+    QStringList zeilen = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!zeilen.isEmpty())
+        zeilen.removeFirst();   // Kopfzeile
+    zeilen.sort(Qt::CaseSensitive);
+    return zeilen;
+}
+
+Eintrag eintrag(const QString &zeile)
+{
+    const QStringList felder = zeile.split(QLatin1Char('\t'));
+    auto feld = [&felder](int i) { return felder.value(i); };
+    return {feld(0), feld(1), feld(2), feld(5)};
+}
+
+} // namespace UeberwachungsListe

@@ -10,8 +10,8 @@ class FeuerraumTuer;
 // Listen des INI-Ordners, eine Zeile je Eintrag (Windows-1252; den Text
 // liefert leseTextDatei, "\r\n" ist dann schon "\n"): die Feuerraumtueren
 // "gotuere.ini", die Gasbrenner "Gasbrenner.ini", die Fensterfalzluefter
-// "fensterluefter.ini"/"userfensterluefter.ini" und die eigenen Daemmstoffe
-// "dsliste.ini". Hier steht nur, was aus dem Text wird und was wieder Text
+// "fensterluefter.ini"/"userfensterluefter.ini", die eigenen Daemmstoffe
+// "dsliste.ini" und die Ueberwachungseinrichtungen "ueliste.ini". Hier steht nur, was aus dem Text wird und was wieder Text
 // wird; Menues, Tabellen und Dateipfade gehoeren den Seiten.
 
 // --- Feuerraumtueren "gotuere.ini" ---
@@ -105,5 +105,28 @@ QStringList ausText(const QString &text);
 QString text(const QStringList &eintraege);
 
 } // namespace DaemmstoffListe
+
+// --- Ueberwachungseinrichtungen "ueliste.ini" der Fachunternehmererklaerung ---
+// Eine Kopfzeile, dann je Geraet eine Zeile mit Tabulator-getrennten
+// Spalten: 0 Fabrikat, 1 Typ, 2 Ueberwachungsart, 3 Einstellbereich,
+// 4 Schaltausgang, 5 bauaufsichtlicher Nachweis.
+namespace UeberwachungsListe {
+
+// Die Geraetezeilen: leere Zeilen und die Kopfzeile fallen weg, der Rest
+// ist nach Zeichencode sortiert (das Menue gruppiert nach dem Fabrikat).
+QStringList zeilenAusText(const QString &text);
+
+// Was die Seite aus einer gewaehlten Zeile uebernimmt; fehlende Spalten
+// sind leer.
+struct Eintrag
+{
+    QString fabrikat;   // Spalte 0, zugleich die Gruppe des Menues
+    QString typ;        // Spalte 1, der Eintrag im Menue
+    QString art;        // Spalte 2
+    QString nachweis;   // Spalte 5
+};
+Eintrag eintrag(const QString &zeile);
+
+} // namespace UeberwachungsListe
 
 #endif // ZEILENLISTEN_H

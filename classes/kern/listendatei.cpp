@@ -30,6 +30,12 @@ QStringList ListenDatei::lesen(const QString &pfad, Zustand *zustand)
     QStringList zeilen = text.split(QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         zeilen.removeLast();
+    // Ein "\r" am Zeilenende (einzelnes Zeilenende einer alten Datei) wuerde
+    // mit dem Zeilenende der naechsten Speicherung ein CRLF und fiele beim
+    // Lesen weg: der Eintrag aenderte sich mit jedem Speichern.
+    for (QString &z : zeilen)
+        while (z.endsWith(QLatin1Char('\r')))
+            z.chop(1);
     return zeilen;
 }
 
@@ -103,4 +109,14 @@ QStringList ListenDatei::empfaengerEinfuegen(const QStringList &zeilen, const QS
     if (gefunden)
         *gefunden = treffer;
     return ergebnis;
+}
+
+QString BemerkungsDatei::text(const QString &bemerkungen)
+{
+    return QString(bemerkungen).replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
+QString BemerkungsDatei::bemerkungen(const QString &dateiText)
+{
+    return QString(dateiText).replace(QLatin1String("<br>"), QLatin1String("\n"));
 }

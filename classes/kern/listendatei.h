@@ -17,8 +17,8 @@ QChar trenner();   // U+0001
 enum Zustand { Gelesen, Fehlt, Unlesbar };
 
 // Alle Zeilen, leere eingeschlossen (das Zeilenende der letzten Zeile
-// erzeugt keine weitere). Fehlt die Datei oder ist sie nicht zu lesen, ist
-// die Liste leer; zustand sagt, welcher Fall vorlag.
+// erzeugt keine weitere), ohne "\r" am Ende. Fehlt die Datei oder ist sie
+// nicht zu lesen, ist die Liste leer; zustand sagt, welcher Fall vorlag.
 QStringList lesen(const QString &pfad, Zustand *zustand = nullptr);
 
 // Schreibt jede Zeile mit "\n" dahinter, atomar. false: nichts geaendert.
@@ -48,5 +48,18 @@ QVector<MenuEintrag> empfaengerMenu(const QStringList &zeilen);
 QStringList empfaengerEinfuegen(const QStringList &zeilen, const QString &satz, bool *gefunden);
 
 } // namespace ListenDatei
+
+// Bemerkungsdateien "*.bmk" der Projektkenndaten: der Klartext der
+// Bemerkungen in einer Zeile, jeder Zeilenumbruch als "<br>" (wie der
+// Schluessel "Bemerkungen" im Projektkopf, aber ohne Maskierung: ein
+// getipptes "<br>" liest sich als Zeilenumbruch).
+namespace BemerkungsDatei {
+
+// Inhalt der Datei zu den Bemerkungen (ohne Zeilenende)
+QString text(const QString &bemerkungen);
+// Bemerkungen aus dem Inhalt einer Datei, als Klartext
+QString bemerkungen(const QString &dateiText);
+
+} // namespace BemerkungsDatei
 
 #endif // LISTENDATEI_H

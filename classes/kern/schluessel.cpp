@@ -270,6 +270,12 @@ namespace Schluessel {
 
 QString maskiert(const QString &text)
 {
+    // Die meisten Texte haben nichts zu maskieren: dann ohne Kopie (ein Wert
+    // von Megabytes aus einer beschaedigten Datei wird so nicht Zeichen fuer
+    // Zeichen umgeschrieben).
+    auto besonders = [](QChar c) { return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&'); };
+    if (std::none_of(text.cbegin(), text.cend(), besonders))
+        return text;
     QString s;
     s.reserve(text.size());
     for (int k = 0; k < text.size(); ++k) {
@@ -291,9 +297,19 @@ QString maskiert(const QString &text)
 
 QString demaskiert(const QString &text)
 {
+    // Ersetzt wird nur ab einem "&"; ohne eines bleibt der Text, wie er ist.
+    int k = text.indexOf(QLatin1Char('&'));
+    if (k < 0)
+        return text;
     QString s;
     s.reserve(text.size());
-    for (int k = 0; k < text.size(); ++k) {
+    s += text.leftRef(k);
+    for (; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        if (c != QLatin1Char('&')) {
+            s += c;
+            continue;
+        }
         const QStringRef rest = text.midRef(k);
         if (rest.startsWith(QLatin1String("&lt;"))) {
             s += QLatin1Char('<');
@@ -305,7 +321,7 @@ QString demaskiert(const QString &text)
             s += QLatin1Char('&');
             k += 4;
         } else {
-            s += text.at(k);
+            s += c;
         }
     }
     return s;

@@ -10,6 +10,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
+#include "kern/vorlage.h"
 #include "rahmen/anlagebild.h"
 
 wgtPreviewBase::wgtPreviewBase(QWidget *parent)
@@ -78,8 +79,12 @@ void wgtPreviewBase::previewDatei(QString pfad)
         auto wert = [&werte](const char *schluessel) {
             return Schluessel::demaskiert(werte.value(QLatin1String(schluessel)));
         };
-        ui->tlBezeichnung->setText(wert("Bezeichnung"));
-        ui->tlDatum->setText(wert("Datum"));
+        // Ein Wert von Megabytes (beschaedigte Datei) wird wie im Fenster
+        // gekuerzt gezeigt; als Beschriftung gesetzt, legte Qt ihn bei jedem
+        // Messen und Zeichnen neu aus (Minuten).
+        auto anzeige = [](const QString &text) { return Vorlage::gekuerzt(text, Vorlage::maxZeile); };
+        ui->tlBezeichnung->setText(anzeige(wert("Bezeichnung")));
+        ui->tlDatum->setText(anzeige(wert("Datum")));
         QString bauherr = wert("Bauherr");
         for (const char *s : {"Strasse", "PLZOrt"}) {
             const QString teil = wert(s);
@@ -89,7 +94,7 @@ void wgtPreviewBase::previewDatei(QString pfad)
                 bauherr += QStringLiteral(", ");
             bauherr += teil;
         }
-        ui->tlBauherr->setText(bauherr);
+        ui->tlBauherr->setText(anzeige(bauherr));
     }
 
     // Bild aus einem eigenen Projekt; das offene bleibt, wie es ist

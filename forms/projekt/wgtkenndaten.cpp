@@ -11,6 +11,7 @@
 #include "rahmen/rueckfrage.h"
 #include "rechner/dlggeohoehe.h"
 #include "kern/textdatei.h"
+#include "kern/vorlage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +29,13 @@ static void ressourcenLaden()
 
 namespace {
 const QString titel = QStringLiteral("Zefrol");
+
+// Was ein Feld von einem Text des Projekts zeigt: jede Zeile hoechstens
+// Vorlage::maxZeile Zeichen, eine laengere endet mit "…". Ein Text von
+// Megabytes aus einer beschaedigten Datei legte das Fenster sonst
+// minutenlang lahm; das Projekt behaelt ihn ganz, bis der Benutzer das
+// Feld aendert.
+QString anzeige(const QString &text) { return Vorlage::gekuerzt(text, Vorlage::maxZeile); }
 
 void info(const QString &text) { Meldung::zeige(Meldung::Information, titel, text); }
 } // namespace
@@ -89,16 +97,16 @@ void wgtKenndaten::showDaten()
     // Zeigen schreibt nie ins Projekt (ein Feld koennte einen Wert anders
     // zurueckgeben, als es ihn bekam).
     const QScopedValueRollback<bool> zeigen(zeigt, true);
-    ui.leBezeichnung->setText(p->Bezeichnung);
-    ui.leBauherr->setText(p->Bauherr);
-    ui.leStrasseStandort->setText(p->Strasse);
-    ui.ortEditStandort->setText(p->PLZOrt);
-    ui.leStrasseWohnsitz->setText(p->StrasseWohnsitz);
-    ui.leTelefon->setText(p->Telefon);
-    ui.leFax->setText(p->Fax);
-    ui.leMobil->setText(p->Mobil);
-    ui.leBauherrEMail->setText(p->Email);
-    ui.ortEditWohnsitz->setText(p->PLZOrtWohnsitz);
+    ui.leBezeichnung->setText(anzeige(p->Bezeichnung));
+    ui.leBauherr->setText(anzeige(p->Bauherr));
+    ui.leStrasseStandort->setText(anzeige(p->Strasse));
+    ui.ortEditStandort->setText(anzeige(p->PLZOrt));
+    ui.leStrasseWohnsitz->setText(anzeige(p->StrasseWohnsitz));
+    ui.leTelefon->setText(anzeige(p->Telefon));
+    ui.leFax->setText(anzeige(p->Fax));
+    ui.leMobil->setText(anzeige(p->Mobil));
+    ui.leBauherrEMail->setText(anzeige(p->Email));
+    ui.ortEditWohnsitz->setText(anzeige(p->PLZOrtWohnsitz));
 
     const QStringList teile = p->Datum.split(QLatin1Char('.'));
     auto teil = [&](int i) { return i < teile.size() ? teile.at(i).toInt() : 0; };
@@ -110,17 +118,17 @@ void wgtKenndaten::showDaten()
         // Ein Datum, das das Feld nicht zeigen kann (leer, unlesbar oder vor
         // seinem Minimum), bleibt im Projekt, wie es ist; das Feld zeigt den
         // Text auf seinem Minimum.
-        ui.deDatum->setSpecialValueText(p->Datum.isEmpty() ? QStringLiteral(" ") : p->Datum);
+        ui.deDatum->setSpecialValueText(p->Datum.isEmpty() ? QStringLiteral(" ") : anzeige(p->Datum));
         ui.deDatum->setDate(ui.deDatum->minimumDate());
     }
 
     {
         const QSignalBlocker b(ui.teBemerkungen);
-        ui.teBemerkungen->setText(p->Bemerkungen);
+        ui.teBemerkungen->setText(anzeige(p->Bemerkungen));
     }
     {
         const QSignalBlocker b(ui.cbBearbeiter);
-        ui.cbBearbeiter->setEditText(p->Bearbeiter);
+        ui.cbBearbeiter->setEditText(anzeige(p->Bearbeiter));
     }
     empfaengerZeigen();
     ui.csbGeoHoehe->setWert(p->umgebung.GeoHoehe);
@@ -132,14 +140,14 @@ void wgtKenndaten::showDaten()
 void wgtKenndaten::empfaengerZeigen()
 {
     Projekt *p = Projekt::instanz();
-    ui.leEmpfName1->setText(p->EmpfName1);
-    ui.leEmpfName2->setText(p->EmpfName2);
-    ui.leEmpfStrasse->setText(p->EmpfStrasse);
-    ui.ortEditEmpf->setText(p->EmpfPLZOrt);
-    ui.leEmpfTel->setText(p->EmpfTel);
-    ui.leEmpfFax->setText(p->EmpfFax);
-    ui.leEmpfMobil->setText(p->EmpfMobil);
-    ui.leEmpfEMail->setText(p->EmpfEmail);
+    ui.leEmpfName1->setText(anzeige(p->EmpfName1));
+    ui.leEmpfName2->setText(anzeige(p->EmpfName2));
+    ui.leEmpfStrasse->setText(anzeige(p->EmpfStrasse));
+    ui.ortEditEmpf->setText(anzeige(p->EmpfPLZOrt));
+    ui.leEmpfTel->setText(anzeige(p->EmpfTel));
+    ui.leEmpfFax->setText(anzeige(p->EmpfFax));
+    ui.leEmpfMobil->setText(anzeige(p->EmpfMobil));
+    ui.leEmpfEMail->setText(anzeige(p->EmpfEmail));
 }
 
 void wgtKenndaten::slotChanged()
@@ -421,7 +429,7 @@ void wgtKenndaten::on_tbEmpfSuchen_clicked()
 
 void wgtKenndaten::on_tbBemkSpeichern_clicked()
 {
-    const QString text = ui.teBemerkungen->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    const QString text = BemerkungsDatei::text(ui.teBemerkungen->toPlainText());
     if (text.isEmpty()) {
         info(tr("Keine Bemerkungen sind vorhanden!\nSpeichern ist nicht möglich."));
         return;
@@ -446,7 +454,10 @@ void wgtKenndaten::on_tbBemkLaden_clicked()
     const QString text = leseTextDatei(datei, &ok);
     if (!ok)
         return;
-    ui.teBemerkungen->setText(QString(text).replace(QStringLiteral("<br>"), QStringLiteral("\n")));
+    // Die Datei haelt Klartext (so schreibt sie das Speichern): ein Text,
+    // der mit einer Marke wie "<b>" beginnt, bleibt dieser Text und wird
+    // nicht als HTML gelesen (die Marken fielen sonst weg).
+    ui.teBemerkungen->setPlainText(BemerkungsDatei::bemerkungen(text));
 }
 
 void wgtKenndaten::keyPressEvent(QKeyEvent *event)

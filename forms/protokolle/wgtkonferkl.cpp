@@ -419,35 +419,30 @@ void wgtKonfErkl::on_tbUEFabrikat_clicked()
 {
     bool ok = false;
     const QString text = leseTextDatei(pfadVerbinden(global->RIniDir, QStringLiteral("ueliste.ini")), &ok);
-    QStringList zeilen = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (!zeilen.isEmpty())
-        zeilen.removeFirst();   // Kopfzeile
-    zeilen.sort(Qt::CaseSensitive);
+    const QStringList zeilen = UeberwachungsListe::zeilenAusText(text);
 
     QMenu menu(this);
     QMenu *untermenu = nullptr;
     QString letzteMarke;
-    for (const QString &zeile : qAsConst(zeilen)) {
-        const QString marke = zeile.section(QLatin1Char('\t'), 0, 0);
-        if (!untermenu || marke != letzteMarke) {
-            untermenu = menu.addMenu(marke);
-            letzteMarke = marke;
+    for (const QString &zeile : zeilen) {
+        const UeberwachungsListe::Eintrag e = UeberwachungsListe::eintrag(zeile);
+        if (!untermenu || e.fabrikat != letzteMarke) {
+            untermenu = menu.addMenu(e.fabrikat);
+            letzteMarke = e.fabrikat;
         }
-        QAction *a = untermenu->addAction(zeile.section(QLatin1Char('\t'), 1, 1));
+        QAction *a = untermenu->addAction(e.typ);
         a->setData(zeile);
     }
     QAction *wahl = menuZeigen(&menu, tbUEFabrikat->mapToGlobal(QPoint(tbUEFabrikat->width() - 1,
                                                                          tbUEFabrikat->height() - 1)));
     if (!wahl || wahl->data().toString().isEmpty())
         return;
-    // Felder: 0 Fabrikat, 1 Typ, 2 Ueberwachungsart, 5 Nachweis
-    const QStringList felder = wahl->data().toString().split(QLatin1Char('\t'));
-    auto feld = [&felder](int i) { return i < felder.size() ? felder[i] : QString(); };
+    const UeberwachungsListe::Eintrag e = UeberwachungsListe::eintrag(wahl->data().toString());
     checkBoxUEVorhanden->setChecked(true);
-    lineEditFabrikatUE->setText(feld(0));
-    lineEditTypUE->setText(feld(1));
-    lineEditArtUE->setText(feld(2));
-    lineEditUENachweis->setText(feld(5));
+    lineEditFabrikatUE->setText(e.fabrikat);
+    lineEditTypUE->setText(e.typ);
+    lineEditArtUE->setText(e.art);
+    lineEditUENachweis->setText(e.nachweis);
 }
 
 void wgtKonfErkl::on_checkBoxUENichtVorhanden_clicked(bool checked)

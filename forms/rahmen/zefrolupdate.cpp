@@ -3,6 +3,7 @@
 #include "datenbank/fstdatenbank.h"
 #include "kern/global.h"
 #include "kern/meldung.h"
+#include "kern/patchinfo.h"
 #include "kern/projekt.h"
 #include "rahmen/rueckfrage.h"
 #include "kern/textdatei.h"
@@ -16,30 +17,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProgressDialog>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSplashScreen>
 #include <QUrlQuery>
-
-namespace {
-const QString datumsFormat = QStringLiteral("dd.MM.yyyy");
-
-QStringList namensListe(const QString &wert)
-{
-    QStringList namen;
-    for (const QString &teil : wert.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString n = teil.trimmed();
-        if (n.isEmpty())
-            continue;
-        const QString sicher = ZefrolUpdate::sichererName(n);
-        if (sicher.isEmpty())
-            qWarning("Aktualisierung: Dateiname vom Server abgelehnt: %s", qPrintable(n));
-        else
-            namen.append(sicher);
-    }
-    return namen;
-}
-} // namespace
 
 ZefrolUpdate::ZefrolUpdate(QWidget *fenster_)
     : QObject(fenster_)
@@ -61,45 +41,9 @@ void ZefrolUpdate::geraeteDatenbankVerwenden()
     };
 }
 
-QString ZefrolUpdate::wert(const QString &antwort, const QString &schluessel, bool *gefunden)
-{
-    const QRegularExpression re(QStringLiteral("(?:^|\\n)") + QRegularExpression::escape(schluessel)
-                                + QStringLiteral("=([^\\n]*)"));
-    const QRegularExpressionMatch m = re.match(antwort);
-    if (gefunden)
-        *gefunden = m.hasMatch();
-    if (!m.hasMatch())
-        return QString();
-    QString w = m.captured(1);
-    if (w.endsWith(QLatin1Char('\r')))
-        w.chop(1);
-    return w.trimmed();
-}
-
-int ZefrolUpdate::versionsNummer(QString version)
-{
-    version.remove(QLatin1Char('.'));
-    version = version.trimmed();
-    while (version.size() < 3)
-        version += QLatin1Char('0');
-    return version.toInt();
-}
-
 int ZefrolUpdate::lokalerPatchStand()
 {
-    bool ok = false;
-    const QString text = leseTextDatei(pfadVerbinden(global->WIniDir, QStringLiteral("patchinfo.ini")), &ok);
-    if (!ok)
-        return 1;
-    return text.trimmed().toInt();
-}
-
-QString ZefrolUpdate::sichererName(const QString &name)
-{
-    static const QRegularExpression erlaubt(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9._-]{0,127}$"));
-    if (!erlaubt.match(name).hasMatch() || name.contains(QLatin1String("..")))
-        return QString();
-    return name;
+    return PatchInfo::lokalerStandAusDatei(pfadVerbinden(global->WIniDir, QStringLiteral("patchinfo.ini")));
 }
 
 QString ZefrolUpdate::downloadOrdner() const
@@ -158,19 +102,13 @@ void ZefrolUpdate::readyUpdateInfo(QNetworkReply *reply)
         beenden();
         return;
     }
-    QByteArray daten = reply->readAll();
-    const int nul = daten.indexOf('\0');
-    if (nul >= 0)
-        daten.truncate(nul);
-    const QString antwort = QString::fromLatin1(daten);
+    const QString antwort = PatchInfo::antwortText(reply->readAll());
+    // Die Datenbank wird nur mit beidem angeboten: ihrem Stand und dem
+    // eingeschraenkten Skriptlaeufer.
+    const QDate datenbank = datenbankStand && datenbankEinspielen ? PatchInfo::datenbankDatum(datenbankStand()) : QDate();
+    const PatchInfo::Angebot angebot = PatchInfo::auswerten(antwort, lokalerPatchStand(), global->version, datenbank);
 
-    const int lokal = lokalerPatchStand();
-    bool gefunden = false;
-    const QString aktuell_ = wert(antwort, QStringLiteral("Aktuell"), &gefunden);
-    const bool neuerPatch = gefunden && lokal < aktuell_.toInt();
-
-    const QString aktVersion = wert(antwort, QStringLiteral("AktVersion"), &gefunden);
-    if (gefunden && !aktVersion.isEmpty() && versionsNummer(global->version) < versionsNummer(aktVersion)) {
+    if (angebot.art == PatchInfo::Angebot::NeueVersion) {
         splashSchliessen();
         if (Rueckfrage::jaNein(fenster, tr("Wichtiger Hinweis"),
                                tr("Eine neue Programmversion ist auf dem MIRVA Server verfügbar!\n"
@@ -186,47 +124,29 @@ void ZefrolUpdate::readyUpdateInfo(QNetworkReply *reply)
         beenden();
         return;
     }
-
-    if (neuerPatch) {
-        offen = namensListe(wert(antwort, QString::number(lokal)));
-        if (!offen.isEmpty()) {
-            splashSchliessen();
-            if (Rueckfrage::jaNein(fenster, tr("Wichtiger Hinweis"),
-                                   tr("ZEFROL Updates sind auf dem MIRVA Server verfügbar!\n"
-                                      "Sollen die Updates heruntergeladen werden?"),
-                                   true))
-                herunterladen(false, tr("Updates werden heruntergeladen..."));
-            else
-                beenden();
-            return;
-        }
-    } else if (datenbankStand && datenbankEinspielen) {
-        const QDate server = QDate::fromString(wert(antwort, QStringLiteral("DBAktuell")), datumsFormat);
-        // Stand der Geraetedatenbank als "dd.MM.yyyy" oder "yyyy.MM" (Monatserster)
-        const QString stand = datenbankStand();
-        QDate lokalDb = QDate::fromString(stand, datumsFormat);
-        if (!lokalDb.isValid())
-            lokalDb = QDate::fromString(stand, QStringLiteral("yyyy.MM"));
-        const QDate letzte = QDate::fromString(wert(antwort, QStringLiteral("DBLast")), datumsFormat);
-        if (server.isValid() && lokalDb.isValid() && server > lokalDb && letzte.isValid() && letzte <= lokalDb) {
-            offen.clear();
-            for (const QString &name : namensListe(wert(antwort, QStringLiteral("DBUpdates")))) {
-                const QDate d = QDate::fromString(name.section(QLatin1Char('.'), 0, 0), QStringLiteral("ddMMyyyy"));
-                if (d.isValid() && d > lokalDb)
-                    offen.append(name);
-            }
-            if (!offen.isEmpty()) {
-                splashSchliessen();
-                if (Rueckfrage::jaNein(fenster, tr("Wichtiger Hinweis"),
-                                       tr("Datenbank-Aktualisierungen sind auf dem MIRVA Server verfügbar!\n"
-                                          "Sollen die Aktualisierungen heruntergeladen werden?"),
-                                       true))
-                    herunterladen(true, tr("Aktualisierungen werden heruntergeladen..."));
-                else
-                    beenden();
-                return;
-            }
-        }
+    if (angebot.art == PatchInfo::Angebot::Patches) {
+        offen = angebot.dateien;
+        splashSchliessen();
+        if (Rueckfrage::jaNein(fenster, tr("Wichtiger Hinweis"),
+                               tr("ZEFROL Updates sind auf dem MIRVA Server verfügbar!\n"
+                                  "Sollen die Updates heruntergeladen werden?"),
+                               true))
+            herunterladen(false, tr("Updates werden heruntergeladen..."));
+        else
+            beenden();
+        return;
+    }
+    if (angebot.art == PatchInfo::Angebot::Datenbank) {
+        offen = angebot.dateien;
+        splashSchliessen();
+        if (Rueckfrage::jaNein(fenster, tr("Wichtiger Hinweis"),
+                               tr("Datenbank-Aktualisierungen sind auf dem MIRVA Server verfügbar!\n"
+                                  "Sollen die Aktualisierungen heruntergeladen werden?"),
+                               true))
+            herunterladen(true, tr("Aktualisierungen werden heruntergeladen..."));
+        else
+            beenden();
+        return;
     }
     if (ausdruecklich)
         Meldung::zeige(Meldung::Information, tr("Info"), tr("Kein ZEFROL Update verfügbar."));

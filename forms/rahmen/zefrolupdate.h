@@ -32,16 +32,9 @@ public:
     // ausdruecklich: aus dem Menue (Fehler und "kein Update" werden gemeldet)
     void sucheUpdates(bool ausdruecklich);
 
-    // Wert eines Schluessels der Serverantwort: nur ein ganzer Schluessel am
-    // Zeilenanfang zaehlt ("Aktuell" findet nicht "DBAktuell").
-    static QString wert(const QString &antwort, const QString &schluessel, bool *gefunden = nullptr);
-    // "5.59" -> 559, "5.6" -> 560
-    static int versionsNummer(QString version);
-    // Installierter Stand aus "patchinfo.ini" (fehlt: 1, keine Zahl: 0)
+    // Installierter Stand aus "patchinfo.ini" im INI-Ordner (fehlt: 1,
+    // keine Zahl: 0); die Antwort des Servers wertet PatchInfo aus.
     static int lokalerPatchStand();
-    // Ein schlichter Dateiname (Buchstaben, Ziffern, ".", "_", "-"; kein
-    // Ordner, kein ".."), sonst leer
-    static QString sichererName(const QString &name);
 
     QString downloadOrdner() const;
     QStringList heruntergeladen() const { return erledigt; }

@@ -1,8 +1,6 @@
 #include "zuege/wgtzuegegraphisch.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
@@ -16,8 +14,6 @@
 #include "kern/meldung.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
-#include "kern/schluessel.h"
-#include "kern/textdatei.h"
 #include "ofenrechnung/detailzug.h"
 #include "ofenrechnung/nachheizflaeche.h"
 #include "rahmen/rueckfrage.h"
@@ -32,9 +28,6 @@ Nachheizflaeche &grafikNhf()
 {
     return Projekt::instanz()->nachheizflaeche;
 }
-
-// Groesser ist keine Projektdatei eines Zugsatzes.
-constexpr qint64 hgzMaxDateiGroesse = 4 * 1024 * 1024;
 
 // Richtungswort der Versatzmenues
 QString richtungWort(int code)
@@ -418,57 +411,15 @@ void wgtZuegeGraphisch::on_tbBildSave_clicked()
 // ---------------------------------------------------------------------------
 // Industriell gefertigte Zugsaetze
 
-QList<HGZSatz> wgtZuegeGraphisch::hgzSaetze(const QString &ordnerPfad, QStringList *uebergangen)
-{
-    QList<HGZSatz> saetze;
-    const QDir ordner(ordnerPfad);
-    QStringList namen = ordner.entryList({QStringLiteral("*.dud")}, QDir::Files);
-    std::sort(namen.begin(), namen.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    for (const QString &name : qAsConst(namen)) {
-        const QString pfad = ordner.filePath(name);
-        if (QFileInfo(pfad).size() > hgzMaxDateiGroesse) {
-            if (uebergangen)
-                uebergangen->append(name);
-            continue;
-        }
-        bool ok = false;
-        const QString text = leseTextDatei(pfad, &ok);
-        if (!ok)
-            continue;   // nicht lesbar: stillschweigend uebergangen
-        const QStringList bloecke = getBereiche(text, QStringLiteral("<Nachheizflaeche>"),
-                                                QStringLiteral("</Nachheizflaeche>"));
-        if (bloecke.isEmpty() || !bloecke.first().contains(QLatin1String("<DetailZug>"))) {
-            if (uebergangen)
-                uebergangen->append(name);
-            continue;
-        }
-        QString anzeige = Schluessel::demaskiert(
-            getBereichMap(text, QStringLiteral("<Projekt>"), QStringLiteral("</Projekt>"))
-                .value(QStringLiteral("Bezeichnung")));
-        if (anzeige.trimmed().isEmpty())
-            anzeige = QString(name).replace(QLatin1Char('_'), QLatin1Char(' '));
-        saetze.append({anzeige, bloecke.first()});
-    }
-    return saetze;
-}
-
 void wgtZuegeGraphisch::hgzUebernehmen(const HGZSatz &satz)
 {
-    Nachheizflaeche &nhf = grafikNhf();
-    nhf.lesen(satz.block);
-    // Ein Zugsatz besteht aus graphischen Zuegen.
-    if (nhf.ArtDerBerechnung != Nachheizflaeche::Graphisch)
-        nhf.setArtDerBerechnung(Nachheizflaeche::Graphisch);
-    nhf.aktualisieren();
-    nhf.grenzenAktualisieren();
+    HGZSaetze::uebernehmen(satz, grafikNhf());
     updateGesamtZuglaenge();
     tableView->resizeColumnsToContents();
     if (glAnsicht) {
         glAnsicht->update();
         glAnsicht->kameraStandard();
     }
-    nhf.IndustriellGefertigteHGZBezeichnung = satz.name;
     hgzNameZeigen();
 }
 
@@ -477,7 +428,7 @@ void wgtZuegeGraphisch::on_tbAuswahlIndustriellGefertigteHGZ_clicked()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QStringList uebergangen;
     const QString ordner = (global ? global->Pfad : QString()) + QStringLiteral("Industriell_gefertigte_HGZ");
-    const QList<HGZSatz> saetze = hgzSaetze(ordner, &uebergangen);
+    const QList<HGZSatz> saetze = HGZSaetze::ausOrdner(ordner, &uebergangen);
     QApplication::restoreOverrideCursor();
     if (saetze.isEmpty()) {
         QString text = tr("Industriell gefertigte HGZ-Liste ist leer.");

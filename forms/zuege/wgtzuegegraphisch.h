@@ -4,19 +4,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ofenrechnung/hgzsaetze.h"
 #include "ui_wgtzuegegraphisch.h"
 
 class QLabel;
 class ZuegeGLView;
 class ZuegeSzene2D;
-
-// Ein industriell gefertigter Zugsatz aus dem Ordner
-// "Industriell_gefertigte_HGZ": Anzeigename und Block "<Nachheizflaeche>".
-struct HGZSatz
-{
-    QString name;
-    QString block;
-};
 
 // Ausfuehrliches Verfahren, graphisch: Zuege ueber das Richtungskreuz
 // anlegen, als Tabelle bearbeiten und als 2-D-Zeichnung oder 3-D-Ansicht
@@ -29,10 +22,8 @@ public:
 
     virtual void showDaten();
 
-    // Die Zugsaetze eines Ordners, nach Dateinamen sortiert; uebergangen
-    // nennt die Dateien, die keinen Satz graphischer Zuege enthalten.
-    static QList<HGZSatz> hgzSaetze(const QString &ordner, QStringList *uebergangen = nullptr);
-    // Uebernimmt einen Zugsatz in das Projekt.
+    // Uebernimmt einen Zugsatz in das Projekt (HGZSaetze::uebernehmen) und
+    // zeigt ihn.
     void hgzUebernehmen(const HGZSatz &satz);
 
     // Menue der Versatzrichtung; -1 ohne Wahl.

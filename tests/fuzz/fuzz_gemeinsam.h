@@ -24,6 +24,7 @@
 
 #include "kern/global.h"
 #include "kern/meldung.h"
+#include "kern/projekt.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -161,6 +162,21 @@ inline void gleicheDatei(const char *was, const QString &erstes, const QString &
 {
     if (alsDatei(erstes) != alsDatei(zweites))
         befund(was, erstes, zweites);
+}
+
+// Ein Projekt, in das ein Ziel Texte von aussen gesetzt hat (so, wie eine
+// Seite sie setzt), speichern, lesen und noch einmal speichern. Jeder Wert
+// verliert beim Lesen den Leerraum an seinen Enden (so liest das Format
+// jeden Wert, auch einen getippten): dann muessen sich das erste und das
+// zweite Lesen gleich speichern. wieder und dazu werden ueberschrieben.
+inline void projektNachLesenGleich(const char *was, const QString &geschrieben, Projekt &wieder, Projekt &dazu)
+{
+    wieder.lesenText(ueberDatei(geschrieben));
+    const QString zweites = wieder.alsText();
+    if (!neuerText(zweites))
+        return;
+    dazu.lesenText(ueberDatei(zweites));
+    gleicheDatei(was, zweites, dazu.alsText());
 }
 
 inline QByteArray bytes(const uint8_t *daten, size_t groesse)

@@ -9,13 +9,22 @@
 #include "kern/projekt.h"
 #include "rahmen/seitenfabrik.h"
 #include "kern/textdatei.h"
+#include "kern/vorlage.h"
 #include "ergebnis/wgtausgabefehler.h"
 #include "ausgabe/wgtpreviewbase.h"
 #include "feuerstaette/wgtauswahlfstart.h"
 #include "rahmen/wgtzefrolnavigator.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -54,6 +63,9 @@ private slots:
     void elementSelectedZuluft();
     void elementSelectedVorgaben();
     void oeffnenDialogZeigtVorschau();
+    void langeZeileGekuerztGezeigt();
+    void langeZeileSchnell_data();
+    void langeZeileSchnell();
 
 private:
     TestUmgebung umgebung;
@@ -736,6 +748,159 @@ void TstHauptfenster::oeffnenDialogZeigtVorschau()
     QVERIFY(!vorschau->bezeichnung().isEmpty());
     QVERIFY(vorschau->hatBild());
     QCOMPARE(Projekt::instanz()->alsText(), vorher);
+}
+
+namespace {
+
+// Die laengste Zeile, die ein Widget unter oben zeigt (Beschriftungen,
+// Eingabefelder, Textfelder, Knoepfe, Listenfelder); wo sagt, in welchem.
+int laengsteZeile(QWidget *oben, QString *wo)
+{
+    int laengste = 0;
+    QList<QWidget *> alle = oben->findChildren<QWidget *>();
+    alle.prepend(oben);
+    for (QWidget *w : qAsConst(alle)) {
+        QStringList texte;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            texte << l->text();
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            texte << e->text();
+        else if (auto *t = qobject_cast<QTextEdit *>(w))
+            texte << t->toPlainText();
+        else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+            texte << t->toPlainText();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            texte << b->text();
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            texte << c->currentText();
+        if (auto *sb = qobject_cast<QAbstractSpinBox *>(w))
+            texte << sb->specialValueText() << sb->text();
+        for (const QString &t : qAsConst(texte))
+            for (const QStringRef &zeile : t.splitRef(QLatin1Char('\n')))
+                if (zeile.size() > laengste) {
+                    laengste = zeile.size();
+                    *wo = w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
+                }
+    }
+    return laengste;
+}
+
+} // namespace
+
+// Eine beschaedigte Datei mit einer Zeile von Megabytes (ein Name) oeffnete
+// sich minutenlang: Vorschau und Seiten setzten den ganzen Text in ihre
+// Beschriftungen und Felder, und jedes Messen und Zeichnen legte ihn neu
+// aus. Jetzt zeigt kein Widget mehr als Vorlage::maxZeile Zeichen je Zeile
+// (der Rest als "…"), egal wie lang die Zeile ist; das Projekt behaelt den
+// ganzen Text und speichert ihn. Die Zeile hier ist 100 000 Zeichen lang:
+// lang genug, dass jedes ungekuerzte Widget auffaellt, kurz genug fuer die
+// Sanitizer.
+void TstHauptfenster::langeZeileGekuerztGezeigt()
+{
+    const QString lang = QStringLiteral("Wohnzimmer ").repeated(9091) + QStringLiteral("Ende");
+    QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"));
+    for (const char *schluessel : {"Bezeichnung", "Bauherr", "PLZOrt", "Datum", "Bemerkungen", "Bearbeiter", "EmpfName1"}) {
+        const QRegularExpression zeile(QStringLiteral("(?m)^%1=.*$").arg(QLatin1String(schluessel)));
+        QVERIFY2(text.contains(zeile), schluessel);
+        text.replace(zeile, QLatin1String(schluessel) + QLatin1Char('=') + lang);
+    }
+    const QString pfad = umgebung.pfad("lange_zeile.zef");
+    QVERIFY(schreibeTextDatei(pfad, text));
+    const QString gekuerzt = lang.left(Vorlage::maxZeile) + QChar(0x2026);
+    QString wo;
+
+    // Vorschau im Oeffnen-Dialog
+    QScopedPointer<QFileDialog> d(mwwZefrol::oeffnenDialog(fenster, umgebung.pfad("")));
+    auto *vorschau = d->findChild<wgtPreviewBase *>();
+    QVERIFY(vorschau);
+    emit d->currentChanged(pfad);
+    QCOMPARE(vorschau->bezeichnung(), gekuerzt);
+    QVERIFY2(laengsteZeile(vorschau, &wo) <= Vorlage::maxZeile + 1, qPrintable(wo));
+
+    // Fenster: erste Seite und jede andere, die sich waehlen laesst
+    QVERIFY(fenster->oeffneProjekt(pfad));
+    Projekt *p = Projekt::instanz();
+    QCOMPARE(p->Bezeichnung, lang);
+    QCOMPARE(fenster->findChild<QLineEdit *>(QStringLiteral("leBezeichnung"))->text(), gekuerzt);
+    QVERIFY2(laengsteZeile(fenster, &wo) <= Vorlage::maxZeile + 1, qPrintable(wo));
+    const QString nachOeffnen = p->alsText();
+    for (const auto &z : fenster->seitenTabelle()) {
+        fenster->categorySelected(z.kat, z.index == -100 ? 0 : z.index);
+        QVERIFY2(laengsteZeile(fenster, &wo) <= Vorlage::maxZeile + 1,
+                 qPrintable(QStringLiteral("Kategorie %1/%2: %3").arg(z.kat).arg(z.index).arg(wo)));
+    }
+    // Das Projekt behaelt die ganzen Texte, Zeigen aendert nichts, und
+    // gespeichert wird die ganze Zeile.
+    QVERIFY(!fenster->istGeaendert());
+    QCOMPARE(p->alsText(), nachOeffnen);
+    global->projektDatei = umgebung.pfad("lange_zeile_gespeichert.zef");
+    QVERIFY(fenster->speichern());
+    QVERIFY(leseTextDatei(global->projektDatei).contains(QStringLiteral("\nBauherr=") + lang + QLatin1Char('\n')));
+}
+
+// Eine beschaedigte Datei mit einer Zeile von 5 MB im Projektkopf, wie sie
+// vorkam: Vorschau im Oeffnen-Dialog, Oeffnen und alle Seiten in
+// je einer grosszuegigen Frist. Im Release-Bau auf 2 Kernen dauern Vorschau
+// und Oeffnen je unter 1 s, im Testbau mit den Sanitizern je unter 4 s
+// (auf einer stark belasteten Maschine); vorher brauchte allein die
+// Vorschau im Release-Bau 13-17 s (im Testbau ueber 30 s), das Oeffnen mit
+// langen Bemerkungen 11 s. Die Frist faengt ein Widget, das
+// die ganze Zeile wieder auslegt, und ein Lesen oder Schreiben, das
+// quadratisch in der Zeilenlaenge wird, ohne auf einer belasteten Maschine
+// zu wackeln.
+void TstHauptfenster::langeZeileSchnell_data()
+{
+    QTest::addColumn<QString>("schluessel");
+    QTest::newRow("Bezeichnung (Vorschau)") << QStringLiteral("Bezeichnung");
+    QTest::newRow("Bemerkungen (Textfeld)") << QStringLiteral("Bemerkungen");
+}
+
+void TstHauptfenster::langeZeileSchnell()
+{
+    QFETCH(QString, schluessel);
+    constexpr int laenge = 5 * 1024 * 1024;
+    constexpr qint64 fristMs = 20000;   // je Schritt
+    const QString lang = QStringLiteral("Wohnzimmer ").repeated(laenge / 11 + 1).left(laenge);
+    QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"));
+    // Nur die Zeile des Projektkopfs (die erste mit dem Schluessel)
+    const QRegularExpressionMatch treffer = QRegularExpression(QStringLiteral("(?m)^%1=.*$").arg(schluessel)).match(text);
+    QVERIFY(treffer.hasMatch());
+    text.replace(treffer.capturedStart(), treffer.capturedLength(), schluessel + QLatin1Char('=') + lang);
+    const QString pfad = umgebung.pfad("fuenf_mb.zef");
+    QVERIFY(schreibeTextDatei(pfad, text));
+
+    QElapsedTimer uhr;
+    uhr.start();
+    // Gezeigt: erst ein sichtbares Widget misst und zeichnet seinen Text
+    QScopedPointer<QFileDialog> d(mwwZefrol::oeffnenDialog(fenster, umgebung.pfad("")));
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.data()));
+    uhr.restart();
+    emit d->currentChanged(pfad);
+    QCoreApplication::processEvents();
+    const qint64 vorschau = uhr.restart();
+    d->close();
+    QVERIFY(fenster->oeffneProjekt(pfad));
+    QCoreApplication::processEvents();
+    const qint64 oeffnen = uhr.restart();
+    qint64 seiten = 0;
+    qint64 langsamste = 0;
+    QString welche;
+    for (const auto &z : fenster->seitenTabelle()) {
+        fenster->categorySelected(z.kat, z.index == -100 ? 0 : z.index);
+        QCoreApplication::processEvents();
+        const qint64 t = uhr.restart();
+        seiten += t;
+        if (t > langsamste) {
+            langsamste = t;
+            welche = z.klasse;
+        }
+    }
+    const QString zeiten = QStringLiteral("Vorschau %1 ms, Oeffnen %2 ms, alle Seiten %3 ms (langsamste %4: %5 ms)")
+                               .arg(vorschau).arg(oeffnen).arg(seiten).arg(welche).arg(langsamste);
+    QVERIFY2(vorschau < fristMs && oeffnen < fristMs && seiten < fristMs, qPrintable(zeiten));
+    QCOMPARE(Projekt::instanz()->alsText().size() > laenge, true);
+    QVERIFY(!fenster->istGeaendert());
 }
 
 QTEST_MAIN(TstHauptfenster)

@@ -369,19 +369,32 @@ private slots:
         QCOMPARE(Projekt::instanz()->EmpfName1, QString());
     }
 
+    // Speichern und Laden geben die getippten Bemerkungen zurueck, auch
+    // wenn sie wie HTML aussehen (vorher las das Laden sie als HTML, und
+    // "<b>fett</b>" kam als "fett" zurueck).
+    void bemerkungsdatei_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("drei Zeilen") << "a\nb\nc" << "a<br>b<br>c";
+        QTest::newRow("Marke am Anfang") << "<b>fett</b>\nzwei" << "<b>fett</b><br>zwei";
+        QTest::newRow("Entitaet") << "a &lt; b" << "a &lt; b";
+    }
     void bemerkungsdatei()
     {
+        QFETCH(QString, getippt);
+        QFETCH(QString, datei);
         wgtKenndaten s;
         s.showDaten();
-        s.ui.teBemerkungen->setPlainText("a\nb\nc");
+        s.ui.teBemerkungen->setPlainText(getippt);
         dateiAntwort = umgebung.pfad("notiz.txt");
         s.ui.tbBemkSpeichern->click();
-        QCOMPARE(leseTextDatei(umgebung.pfad("notiz.txt.bmk")), QString("a<br>b<br>c"));
+        QCOMPARE(leseTextDatei(umgebung.pfad("notiz.txt.bmk")), datei);
         s.ui.teBemerkungen->clear();
         dateiAntwort = umgebung.pfad("notiz.txt.bmk");
         s.ui.tbBemkLaden->click();
-        QCOMPARE(s.ui.teBemerkungen->toPlainText(), QString("a\nb\nc"));
-        QCOMPARE(Projekt::instanz()->Bemerkungen, QString("a\nb\nc"));
+        QCOMPARE(s.ui.teBemerkungen->toPlainText(), getippt);
+        QCOMPARE(Projekt::instanz()->Bemerkungen, getippt);
         dateiAntwort.clear();
     }
 

@@ -3,6 +3,7 @@
 
 #include "gui_umgebung.h"
 #include "datenbank/fstdatenbank.h"
+#include "kern/patchinfo.h"
 #include "rahmen/zefrolupdate.h"
 
 #include <QSqlQuery>
@@ -115,18 +116,18 @@ bool TstUpdate::warte(ZefrolUpdate &u)
 void TstUpdate::schluesselGanz()
 {
     const QString antwort = QStringLiteral("DBAktuell=01.06.2015\nAktuell=3\nAktVersion=5.59\n");
-    QCOMPARE(ZefrolUpdate::wert(antwort, "Aktuell"), QStringLiteral("3"));
+    QCOMPARE(PatchInfo::wert(antwort, "Aktuell"), QStringLiteral("3"));
     bool gefunden = true;
-    ZefrolUpdate::wert(QStringLiteral("DBAktuell=01.06.2015\n"), "Aktuell", &gefunden);
+    PatchInfo::wert(QStringLiteral("DBAktuell=01.06.2015\n"), "Aktuell", &gefunden);
     QVERIFY(!gefunden);
-    QCOMPARE(ZefrolUpdate::wert(QStringLiteral("Aktuell=4\r\n"), "Aktuell"), QStringLiteral("4"));
+    QCOMPARE(PatchInfo::wert(QStringLiteral("Aktuell=4\r\n"), "Aktuell"), QStringLiteral("4"));
 }
 
 void TstUpdate::versionsNummer()
 {
-    QCOMPARE(ZefrolUpdate::versionsNummer("5.59"), 559);
-    QCOMPARE(ZefrolUpdate::versionsNummer("5.6"), 560);
-    QCOMPARE(ZefrolUpdate::versionsNummer("6"), 600);
+    QCOMPARE(PatchInfo::versionsNummer("5.59"), 559);
+    QCOMPARE(PatchInfo::versionsNummer("5.6"), 560);
+    QCOMPARE(PatchInfo::versionsNummer("6"), 600);
 }
 
 void TstUpdate::sichereNamen_data()
@@ -147,7 +148,7 @@ void TstUpdate::sichereNamen()
 {
     QFETCH(QString, name);
     QFETCH(bool, ok);
-    QCOMPARE(!ZefrolUpdate::sichererName(name).isEmpty(), ok);
+    QCOMPARE(!PatchInfo::sichererName(name).isEmpty(), ok);
 }
 
 void TstUpdate::ohneServerKeineAnfrage()

@@ -26,6 +26,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 #include "ofenrechnung/detailzug.h"
+#include "ofenrechnung/hgzsaetze.h"
 #include "ofenrechnung/nachheizflaeche.h"
 #include "ofenrechnung/simplezug.h"
 #include "ofenrechnung/waermeabgebendeflaechenmodel.h"
@@ -909,7 +910,7 @@ void TstZuegeseiten::ergebnisVorlageBloecke()
 void TstZuegeseiten::zugsaetze()
 {
     // Mitgelieferte Saetze
-    const QList<HGZSatz> saetze = wgtZuegeGraphisch::hgzSaetze(programmDaten("Industriell_gefertigte_HGZ"));
+    const QList<HGZSatz> saetze = HGZSaetze::ausOrdner(programmDaten("Industriell_gefertigte_HGZ"));
     QCOMPARE(saetze.size(), 4);
     QCOMPARE(saetze.first().name, QStringLiteral("Keramotherm HGZ 3-Zug 18x18"));
 
@@ -923,7 +924,7 @@ void TstZuegeseiten::zugsaetze()
                         ordner.filePath(QStringLiteral("Tabelle.dud"))));
     QVERIFY(schreibeTextDatei(ordner.filePath(QStringLiteral("kaputt.dud")), QStringLiteral("\x01\x02 kein Projekt")));
     QStringList uebergangen;
-    const QList<HGZSatz> eigene = wgtZuegeGraphisch::hgzSaetze(ordner.path(), &uebergangen);
+    const QList<HGZSatz> eigene = HGZSaetze::ausOrdner(ordner.path(), &uebergangen);
     QCOMPARE(eigene.size(), 1);
     QCOMPARE(eigene.first().name, QStringLiteral("Firma Typ A.dud"));
     QCOMPARE(uebergangen, QStringList({"kaputt.dud", "Tabelle.dud"}));
