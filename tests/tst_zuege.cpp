@@ -203,7 +203,7 @@ void TestZuege::pruefen_data()
     QTest::addColumn<double>("rueck");
     QTest::addColumn<QString>("meldung");
 
-    const QString abm = QStringLiteral("Die Abmessungen des Zuges sind nicht korrekt (mindestens 5  cm)\n");
+    const QString abm = QStringLiteral("Die Abmessungen des Zuges sind nicht korrekt (mindestens 5 cm)\n");
     const QString laenge = QStringLiteral("Die Länge des Zuges fehlt\n");
     const QString hoehe = QStringLiteral("Die wirksame Höhe des Zuges größer der Zuglänge\n");
     const QString summe =

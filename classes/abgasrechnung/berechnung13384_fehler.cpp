@@ -239,7 +239,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
         if (p->grundofen.AuswahlFeuerraum == 0)
             fstRechnung.feuerraumPruefen();
         if (p->grundofen.pruefeFeuerraum(p))
-            liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 4) + p->grundofen.fehler);
+            liste.append(kopf(QStringLiteral("Grundofen Feuerraum #%1#%2\n"), 1, 4) + p->grundofen.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         if (liste.isEmpty()) {
@@ -254,7 +254,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
         // niedriger Feuerraum ginge ohne Fehler in die Rechnung.
         fstRechnung.feuerraum15544Pruefen();
         if (p->grundofen15544.fehlerText())
-            liste.append(kopf(QStringLiteral("Grundofen Feueraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
+            liste.append(kopf(QStringLiteral("Grundofen Feuerraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
         if (liste.isEmpty()) {
@@ -434,7 +434,8 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
         if (bauart == 3 || bauart == 5) {
             if (p->anzVSAbsch != 1 || nVS != 1) {
                 liste.append(kopf(QStringLiteral("Verbindungsstück #%1#%2\n"), 3, 0)
-                             + tr("Bei der Auswahl der Schornsteinart<br>  \"Luft-Abgas-System - Verbindungsstück konzentrisch\"<br>muss die Anzahl der Abschnitte für das Verbindungsstück 1 sein\n"));
+                             + tr("Bei der Schornsteinart \"Luft-Abgas-System - Verbindungsstück konzentrisch\" muss das "
+                                "Verbindungsstück genau einen Abschnitt haben.\n"));
                 return;
             }
             Leitung &waag = p->lasWaagerecht;

@@ -540,7 +540,7 @@ void BerechnungFST::diagrammBerechnen()
     if (vergleicheGerundet(mG, bereich.mGMin, 1) < 0 || vergleicheGerundet(mG, bereich.mGMax, 1) > 0)
         ausserhalb << tr("Der Abgasmassenstrom (%1 g/s) liegt außerhalb des Bereichs der Diagramme "
                          "(%2 bis %3 g/s).")
-                          .arg(zahlTextKomma(mG, 0, 1), zahlTextKomma(bereich.mGMin, 0, 1),
+                          .arg(zahlTextKomma(mG, 2, 0), zahlTextKomma(bereich.mGMin, 0, 1),
                                zahlTextKomma(bereich.mGMax, 0, 1));
     if (vergleicheGerundet(t, bereich.tMin, 1) < 0 || vergleicheGerundet(t, bereich.tMax, 1) > 0)
         ausserhalb << tr("Die Heizgaszug-Eintrittstemperatur (%1 °C) liegt außerhalb des Bereichs der "

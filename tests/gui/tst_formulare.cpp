@@ -215,7 +215,7 @@ void TstFormulare::anlage7AusBeispiel()
     QVERIFY(text.contains(QStringLiteral("Wirksame Höhe (Höhe über dem Anschluss der obersten Feuerstätte)\n")
                           + zahlTextKomma(hoehe, 2, 0) + QStringLiteral(" m")));
     if (p->feuerstaette.QN > 0)
-        QVERIFY(text.contains(QStringLiteral("\n") + zahlTextKomma(p->feuerstaette.QN, 2, 0) + QStringLiteral("\n")));
+        QVERIFY(text.contains(QStringLiteral("\n") + zahlTextKomma(p->feuerstaette.QN, 1, 0) + QStringLiteral("\n")));
     if (s.Form == 0 && s.Seite1 > 0)
         QVERIFY(text.contains(QStringLiteral("Ø ") + zahlTextKomma(100.0 * s.Seite1, 1, 0) + QStringLiteral(" cm")));
 }
@@ -988,45 +988,66 @@ void TstFormulare::luftversorgungInAllenDokumenten_data()
     QTest::addColumn<QString>("anlage7");         // angekreuzt in Anlage 7
     QTest::addColumn<QStringList>("anlage5");     // angekreuzt in Anlage 5
     QTest::addColumn<QStringList>("anlage5Leer"); // nicht angekreuzt in Anlage 5
+    QTest::addColumn<QString>("verfehlt");        // was jedes Dokument zur fehlenden Versorgung sagt
     const QString verbund = QStringLiteral(ZEFROL_TESTDATA_DIR "/luftverbund_zu_wenig.zef");
     const QString kaminofen = beispiel("kaminofen_edelstahl.zef");
-    // Aufstellraum und Nebenraum mit Angaben, beide mit Fenster ins Freie
-    QTest::newRow("Luftverbund") << verbund << int(WieGespeichert) << "Luftverbund"
-                                 << "raumluftabhängig, über Raumluftverbund" << "Luftversorgung vom Aufstellraum"
-                                 << QStringList{"Verbundräume", "raumluftabhängig", "mit Fenster oder Tür ins Freie",
-                                                "durch Verbrennungsluftverbund"}
-                                 << QStringList{"Aufstellraum", "mit Außentür oder Fenster", "raumluftunabhängig"};
-    // Keine Raumangaben: nur der Aufstellraum, nichts ueber Fenster oder Tuer
-    QTest::newRow("ohne Raumangaben") << kaminofen << int(WieGespeichert) << "Aufstellraum, raumluftabhängig"
-                                      << "raumluftabhängig, nur Aufstellraum" << "Luftversorgung vom Aufstellraum"
-                                      << QStringList{"Aufstellraum", "raumluftabhängig"}
-                                      << QStringList{"Verbundräume", "mit Fenster oder Tür ins Freie",
-                                                     "mit Außentür oder Fenster"};
+    const QString bis35 = QStringLiteral("bei Aufstellung von Feuerstätten ≤ 35 kW im Aufstellraum");
+    // Aufstellraum und Nebenraum mit Angaben, beide mit Fenster ins Freie.
+    // Die Bilanz verfehlt (21,2 m³/h < 169,9 m³/h, Hand-Rechnung in
+    // tst_ausdruck): kein Kreuz "gemäß Nachweis", und jedes Dokument sagt,
+    // was fehlt.
+    QTest::newRow("Luftverbund verfehlt")
+        << verbund << int(WieGespeichert) << "Luftverbund" << "raumluftabhängig, über Raumluftverbund"
+        << "Luftversorgung vom Aufstellraum"
+        << QStringList{"Verbundräume", "raumluftabhängig", "mit Fenster oder Tür ins Freie", bis35}
+        << QStringList{"Aufstellraum", "mit Außentür oder Fenster", "raumluftunabhängig",
+                       "durch Verbrennungsluftverbund"}
+        << "Verbrennungsluftversorgung (Luftverbund) NICHT erfüllt: Luftbilanz 21,2 m³/h < 169,9 m³/h "
+           "(vorhanden gegen benötigt)";
+    // Keine Raumangaben: nur der Aufstellraum, nichts ueber Fenster oder
+    // Tuer, und die Versorgung ist nicht nachgewiesen
+    QTest::newRow("ohne Raumangaben")
+        << kaminofen << int(WieGespeichert) << "Aufstellraum, raumluftabhängig" << "raumluftabhängig, nur Aufstellraum"
+        << "Luftversorgung vom Aufstellraum" << QStringList{"Aufstellraum", "raumluftabhängig", bis35}
+        << QStringList{"Verbundräume", "mit Fenster oder Tür ins Freie", "mit Außentür oder Fenster"}
+        << "Verbrennungsluftversorgung (Aufstellraum, raumluftabhängig) nicht nachgewiesen: keine Raumangaben im "
+           "Verbrennungsluftverbund";
+    // 40 m³ mit n = 0,22 1/h geben 8,8 m³/h, der Kaminofen braucht 19,6 m³/h
     QTest::newRow("Aufstellraum mit Fenster")
         << kaminofen << int(AufstellraumMitFenster) << "Aufstellraum, raumluftabhängig"
         << "raumluftabhängig, nur Aufstellraum" << "Luftversorgung vom Aufstellraum"
         << QStringList{"Aufstellraum", "mit Fenster oder Tür ins Freie", "mit Außentür oder Fenster"}
-        << QStringList{"Verbundräume", "Heizraum"};
+        << QStringList{"Verbundräume", "Heizraum"}
+        << "Verbrennungsluftversorgung (Aufstellraum, raumluftabhängig) NICHT erfüllt: Luftbilanz 8,8 m³/h < "
+           "19,6 m³/h (vorhanden gegen benötigt)";
     QTest::newRow("Heizraum") << kaminofen << int(Heizraum) << "Aufstellraum mit Öffnung mind. 150 cm² ins Freie"
                               << "raumluftabhängig, nur Aufstellraum" << "Luftversorgung vom Aufstellraum"
                               << QStringList{"Heizraum", "mit Öffnungen ins Freie"}
-                              << QStringList{"Aufstellraum", "Verbundräume", "mit Außentür oder Fenster"};
+                              << QStringList{"Aufstellraum", "Verbundräume", "mit Außentür oder Fenster"} << QString();
+    // Eine Leitung von aussen an ein Geraet, das nicht raumluftunabhaengig
+    // zugelassen ist: raumluftabhaengig wie in den Protokollen, Abschnitt 8
+    // mit der Leitung
     QTest::newRow("Zuluftleitung") << kaminofen << int(Zuluftleitung) << "Luftleitung zum Verbrennungsluftstutzen"
                                    << "raumluftabhängig, Verbrennungsluftleitung von außen fest angeschlossen"
                                    << "Luftversorgung vom Freien"
-                                   << QStringList{"raumluftunabhängig", "Luftleitung ins Freie mit"}
-                                   << QStringList{"Aufstellraum", "Verbundräume", "Heizraum"};
-    // Das Gasgeraet ist raumluftunabhaengig zugelassen
-    QTest::newRow("Luft-Abgas-System") << beispiel("gasgeraet_las.zef") << int(WieGespeichert) << "Luft-Abgas-System"
-                                       << "raumluftunabhängig" << "Luftversorgung vom Freien"
-                                       << QStringList{"raumluftunabhängig"}
-                                       << QStringList{"Aufstellraum", "Verbundräume", "Heizraum"};
+                                   << QStringList{"raumluftabhängig", bis35, "Luftleitung ins Freie mit"}
+                                   << QStringList{"raumluftunabhängig", "Aufstellraum", "Verbundräume", "Heizraum"}
+                                   << QString();
+    // Das Gasgeraet ist raumluftunabhaengig zugelassen: Abschnitt 8 ("bei
+    // raumluftabhängiger Feuerstätte") bleibt leer
+    QTest::newRow("Luft-Abgas-System")
+        << beispiel("gasgeraet_las.zef") << int(WieGespeichert) << "Luft-Abgas-System" << "raumluftunabhängig"
+        << "Luftversorgung vom Freien" << QStringList{"raumluftunabhängig"}
+        << QStringList{"Aufstellraum", "Verbundräume", "Heizraum", "raumluftabhängig", bis35,
+                       "bei Aufstellung von Feuerstätten > 35 kW", "Luftleitung ins Freie mit"}
+        << QString();
 }
 
 // Jedes Dokument eines Projekts nennt dieselbe Verbrennungsluftversorgung:
 // Nachweis der Abgasanlage, Fachunternehmererklaerung, Auftrag, Anlage 7 und
 // Anlage 5. Was keine Eingabe sagt (Fenster oder Tuer ins Freie), bleibt
-// offen.
+// offen. Ist die Versorgung nicht nachgewiesen, sagt es jedes Dokument, das
+// sie nennt, mit demselben Satz; sonst keines.
 void TstFormulare::luftversorgungInAllenDokumenten()
 {
     QFETCH(QString, datei);
@@ -1036,6 +1057,7 @@ void TstFormulare::luftversorgungInAllenDokumenten()
     QFETCH(QString, anlage7);
     QFETCH(QStringList, anlage5);
     QFETCH(QStringList, anlage5Leer);
+    QFETCH(QString, verfehlt);
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(datei));
     switch (fall) {
@@ -1057,6 +1079,15 @@ void TstFormulare::luftversorgungInAllenDokumenten()
         p->luftverbund.berechnen(true);
     const QString an = QStringLiteral("\u2612 ");
     const QString aus = QStringLiteral("\u2610 ");
+    // Der Satz zur fehlenden Versorgung steht da, wo er hingehoert, oder nirgends
+    auto verfehltPruefen = [&](const QString &text, const char *name) {
+        if (verfehlt.isEmpty())
+            QVERIFY2(!text.contains(QStringLiteral("Verbrennungsluftversorgung (")),
+                     qPrintable(QString::fromLatin1(name) + ": "
+                                + text.mid(text.indexOf(QStringLiteral("Verbrennungsluftversorgung (")), 160)));
+        else
+            QVERIFY2(text.contains(verfehlt), qPrintable(QString::fromLatin1(name) + ": " + text));
+    };
 
     QVERIFY(Ausdruck::erzeugeKurzausdruck(*p));
     QTextDocument kurz;
@@ -1072,6 +1103,7 @@ void TstFormulare::luftversorgungInAllenDokumenten()
     auto protokollPruefen = [&](const QString &text, const char *name) {
         for (const QString &k : luftKreuze)
             QVERIFY2(text.contains((k == protokoll ? an : aus) + k), qPrintable(QString::fromLatin1(name) + ": " + k));
+        verfehltPruefen(text, name);
     };
     {
         wgtKonfErkl s;
@@ -1097,6 +1129,8 @@ void TstFormulare::luftversorgungInAllenDokumenten()
         for (const QString &k : {QStringLiteral("Luftversorgung vom Aufstellraum"),
                                  QStringLiteral("Luftversorgung vom Freien")})
             QVERIFY2(text.contains((k == anlage7 ? an : aus) + k), qPrintable(k));
+        // Abschnitt 7, "Sonstige Angaben"
+        verfehltPruefen(text.mid(text.indexOf(QStringLiteral("7. Sonstige Angaben"))), "Anlage 7");
     }
     {
         wgtAnlage5 f;
@@ -1107,6 +1141,10 @@ void TstFormulare::luftversorgungInAllenDokumenten()
             QVERIFY2(text.contains(an + k), qPrintable(QStringLiteral("angekreuzt: ") + k));
         for (const QString &k : anlage5Leer)
             QVERIFY2(!text.contains(an + k), qPrintable(QStringLiteral("nicht angekreuzt: ") + k));
+        // Unter Abschnitt 8, vor den Plaenen
+        const int acht = text.indexOf(QStringLiteral("8. Verbrennungsluftversorgung"));
+        QVERIFY(acht >= 0);
+        verfehltPruefen(text.mid(acht, text.indexOf(QStringLiteral("9. "), acht) - acht), "Anlage 5");
     }
 }
 
