@@ -381,7 +381,7 @@ void TstLeitung::pruefen_data()
                                        << 0.0 << "";
     QTest::newRow("Prozent ueber 100") << 1 << 0
                                        << gut + "AnteileProzent=1;AnteileFrei=50;AnteileKalt=25;AnteileWarm=25.1"
-                                       << 0.0 << "die Summe der Anteile größer 100%\n";
+                                       << 0.0 << "die Summe der Anteile größer 100 %\n";
     QTest::newRow("rund ohne Weite 2") << 1 << 0 << gut + "Form=0;Seite2=0" << 0.0 << "";
     QTest::newRow("rechteckig ohne Weite 2") << 1 << 0 << gut + "Form=2;Seite2=0" << 0.0
                                              << "die lichte Weite 2 fehlt\n";

@@ -296,7 +296,7 @@ bool Leitung::pruefen(const Projekt *projekt)
             // eine Summe aus Werten ausserhalb ihres Bereichs sagt nichts
         } else if (AnteileProzent) {
             if (summe > 100.0)
-                fehlerText += tr("die Summe der Anteile größer 100%\n");
+                fehlerText += tr("die Summe der Anteile größer 100 %\n");
         } else if (summe - Laenge > 0.0001) {
             fehlerText += tr("die Summe der Anteile größer der gestreckten Länge\n");
         }

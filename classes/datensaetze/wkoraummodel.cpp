@@ -979,7 +979,7 @@ void WKORaumModel::luftVerteilen(QStringList &meldungen, Projekt *projekt)
         QL = 0.0;
     }
     if (S > 100.0) {
-        meldungen << tr("Summe der Anteile von QL über 100%");
+        meldungen << tr("Summe der Anteile von QL über 100 %");
         S = 100.0;
     }
 

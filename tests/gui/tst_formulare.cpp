@@ -1041,6 +1041,12 @@ void TstFormulare::luftversorgungInAllenDokumenten_data()
         << QStringList{"Aufstellraum", "Verbundräume", "Heizraum", "raumluftabhängig", bis35,
                        "bei Aufstellung von Feuerstätten > 35 kW", "Luftleitung ins Freie mit"}
         << QString();
+    // Dasselbe Geraet am nebenliegenden Luft-Abgas-System mit waagerecht
+    // konzentrischem Anschluss
+    QTest::newRow("Luft-Abgas-System nebenliegend")
+        << QStringLiteral(ZEFROL_TESTDATA_DIR "/ref_las_nebenliegend_waagerecht_konzentrisch.zef") << int(WieGespeichert)
+        << "Luft-Abgas-System" << "raumluftunabhängig" << "Luftversorgung vom Freien" << QStringList{"raumluftunabhängig"}
+        << QStringList{"raumluftabhängig", bis35, "Luftleitung ins Freie mit"} << QString();
 }
 
 // Jedes Dokument eines Projekts nennt dieselbe Verbrennungsluftversorgung:
