@@ -35,6 +35,7 @@
 #include "formulare/formulardruck.h"
 #include "formulare/wgtanlage5.h"
 #include "formulare/wgttaf.h"
+#include "ausdruckregeln.h"
 #include "gui_umgebung.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
@@ -147,6 +148,8 @@ private slots:
     void anlage5AbschnitteStimmen();
     void anlage7AufZweiSeiten_data();
     void anlage7AufZweiSeiten();
+    void regelnDerFormulare_data();
+    void regelnDerFormulare();
 
 private:
     std::unique_ptr<TestUmgebung> umgebung;
@@ -1246,6 +1249,51 @@ void TstFormulare::anlage7AufZweiSeiten()
     });
     f.print();
     QCOMPARE(angeboten, 2);
+}
+
+void TstFormulare::regelnDerFormulare_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("anlage5");
+    QStringList dateien;
+    for (const QString &d : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}))
+        dateien << beispiel(d);
+    for (const QString &d : QDir(QStringLiteral(ZEFROL_TESTDATA_DIR)).entryList({"ref_las_*.zef", "luftverbund_zu_wenig.zef"}))
+        dateien << QStringLiteral(ZEFROL_TESTDATA_DIR "/") + d;
+    for (const QString &d : qAsConst(dateien)) {
+        QTest::addRow("%s/Anlage 7", qPrintable(QFileInfo(d).fileName())) << d << false;
+        QTest::addRow("%s/Anlage 5", qPrintable(QFileInfo(d).fileName())) << d << true;
+    }
+}
+
+// Anlage 7 und Anlage 5 jedes Beispiels und der Testdaten mit Luftverbund
+// und Luft-Abgas-System halten die Regeln der Ausdrucke ein (Dezimalkomma,
+// Minuszeichen, "≤"/"≥", Leerzeichen vor Einheit und "%", keine Markierung,
+// kein geteiltes Wort).
+void TstFormulare::regelnDerFormulare()
+{
+    QFETCH(QString, datei);
+    QFETCH(bool, anlage5);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(datei));
+    berechnung13384.berechnen(0);
+    if (p->luftverbund.istAktiv())
+        p->luftverbund.berechnen(true);
+    QString html;
+    if (anlage5) {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        f.speichereWerte();
+        html = f.erzeugeHtml();
+    } else {
+        wgtTAF f;
+        f.ladeWerte();
+        f.speichereWerte();
+        html = f.ersetzePlatzhalter();
+    }
+    QVERIFY(!html.isEmpty());
+    const QStringList fehler = AusdruckRegeln::verstoesse(html, AusdruckRegeln::Formular);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstFormulare)
