@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include "abgasrechnung/berechnung13384.h"
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/protokollvorlage.h"
 #include "datensaetze/konferkldaten.h"
@@ -437,6 +438,11 @@ void TstProtokollVorlage::wartungUndAbnahmeJeFeuerstaette_data()
                                        << "Nr. ________________, Typ Kachelofeneinsatz K 9, Nennwärmeleistung 9 kW";
     QTest::newRow("Gas-Brennwertgeraet") << "gasgeraet_las.zef" << "" << "Gas-Brennwerttherme" << false << false
                                          << "Nr. ________________, Typ Condens 24, Nennwärmeleistung 24 kW";
+    // Speicherbackofen: die Leistung kommt aus seiner Rechnung, 4 kWh/kg mal
+    // dem Durchsatz des Nachweises (10,2 kg/h), halbiert fuer den
+    // Speicherbetrieb: 20,4 kW
+    QTest::newRow("Backofen") << "backofen.zef" << "Backofen" << "Speicherbackofen" << true << true
+                              << "Nr. ________________, Typ Speicherbackofen, Nennwärmeleistung 20,4 kW";
 }
 
 // Wartungsvertrag und Abnahme nennen die Anlage jeder Art von Feuerstaette,
@@ -452,6 +458,9 @@ void TstProtokollVorlage::wartungUndAbnahmeJeFeuerstaette()
     QFETCH(QString, typ);
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_DATA_DIR "/../examples/") + datei));
+    // Die Leistung des Backofens ist ein Ergebnis seiner Rechnung
+    if (p->typ == Projekt::TypBackofen)
+        berechnung13384.berechnen(0);
     p->protokollVorbelegen();
     const KonfErklDaten &k = p->konfErkl;
     const int geraet = ProtokollVorlage::geraeteKreuz(k);

@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QTextStream>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -1214,7 +1215,8 @@ void Projekt::protokollVorbelegen()
         k.ArtWE = -1;
         k.FabrikatWE = handwerklich;
         k.TypWE.clear();
-        k.QNWE = 0;
+        // Die Leistung aus der Rechnung des Backofens (0 ohne Rechnung)
+        k.QNWE = std::isfinite(backofen.QN) && backofen.QN > 0 ? backofen.QN : 0;
         k.DurchsatzWE = backofen.Durchsatz;
         k.ZuegeMetallisch = false;
         k.ZuegeKeramisch = keramischeZuege();

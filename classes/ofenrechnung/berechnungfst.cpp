@@ -46,7 +46,7 @@ QString linkFeuerstaette()
 
 QString zuNiedrigText(const QString &wo, double t)
 {
-    return QStringLiteral("Die Heizgaszug-%1temperatur (%2\u00b0C) ist zu niedrig. Dieses "
+    return QStringLiteral("Die Heizgaszug-%1temperatur (%2 \u00b0C) ist zu niedrig. Dieses "
                           "Berechnungsverfahren ist daher nicht anwendbar.<br>Sie k\u00f6nnen "
                           "entweder die gew\u00e4hlte <a href=\"%3\">Feuerst\u00e4tte</a> \u00e4ndern, "
                           "oder eines der beiden ausf\u00fchrlichen Berechnungsverfahren verwenden.")
@@ -392,7 +392,7 @@ void BerechnungFST::vereinfachtBerechnen(double zeitko, double luftzahl)
     // Die Polynome fallen erst weit ueber jeder Feuerraumtemperatur auf 0.
     if (!(K > 0.0)) {
         nhf.berechnungOk = false;
-        nhf.meldungen = QStringLiteral("Die Heizgaszug-Eintrittstemperatur (%1\u00b0C) liegt "
+        nhf.meldungen = QStringLiteral("Die Heizgaszug-Eintrittstemperatur (%1 \u00b0C) liegt "
                                        "au\u00dferhalb des Bereichs dieses "
                                        "Berechnungsverfahrens.\n")
                             .arg(zahlTextKomma(t, 0, 1));

@@ -86,7 +86,11 @@ int pdfSeiten(const QString &pfad)
 
 QString pdfText(const QString &pfad)
 {
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    // Der Test ersetzt PATH (kein Mailprogramm): dann in den ueblichen Ordnern
+    QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programm.isEmpty())
+        programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"),
+                                                  {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin")});
     if (programm.isEmpty())
         return QString();
     QProcess p;
@@ -1238,6 +1242,14 @@ void TstFormulare::anlage7AufZweiSeiten()
         QCOMPARE(seiten.size(), 2);
         QVERIFY(seiten[0].contains(QStringLiteral("Bemessung:")));
         QVERIFY(seiten[1].trimmed().startsWith(QStringLiteral("5. Feuerstätten")));
+        // Die Art der Feuerstaette steht in ihrer Spalte, ohne ein Wort zu
+        // teilen ("Kachelofeneinsat" / "z"): jedes Wort steht ganz im Druck
+        // (nach einem Bindestrich darf die Zeile umbrechen)
+        QString gedruckt = text;
+        gedruckt.replace(QRegularExpression(QStringLiteral("-\\s+")), QStringLiteral("-"));
+        const QStringList druckWoerter = gedruckt.split(QRegularExpression(QStringLiteral("\\s+")));
+        for (const QString &wort : f.leFst1Art->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(druckWoerter.contains(wort), qPrintable(QStringLiteral("%1 geteilt").arg(wort)));
     }
 
     int angeboten = -1;
