@@ -233,8 +233,9 @@ QString fabrikationsnummerTypLeistung(const KonfErklDaten &k, const Projekt &p)
     if (!typ.isEmpty())
         teile << QStringLiteral("Typ %1").arg(typ);
     if (k.QNWE > 0)
-        teile << (k.istNennwaermeleistung ? QStringLiteral("Nennwärmeleistung %1 kW")
-                                          : QStringLiteral("Feuerungswärmeleistung %1 kW"))
+        // Bezeichnung, Zahl und Einheit bleiben auf einer Zeile
+        teile << (k.istNennwaermeleistung ? QStringLiteral("Nennwärmeleistung\u00a0%1\u00a0kW")
+                                          : QStringLiteral("Feuerungswärmeleistung\u00a0%1\u00a0kW"))
                      .arg(zahlTextKomma(k.QNWE, 1, 0));
     return teile.join(QStringLiteral(", "));
 }
