@@ -13,10 +13,15 @@
 
 namespace PdfText {
 
-// Der Pfad des Programms, leer ohne es
+// Der Pfad des Programms, leer ohne es. Manche Tests ersetzen PATH (etwa
+// ohne Mailprogramm): dann in den ueblichen Ordnern.
 inline QString programm()
 {
-    return QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QString pfad = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pfad.isEmpty())
+        pfad = QStandardPaths::findExecutable(QStringLiteral("pdftotext"),
+                                              {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin")});
+    return pfad;
 }
 
 // true und der Text in text; sonst false und der Grund in text.

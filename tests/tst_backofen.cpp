@@ -300,14 +300,14 @@ void TstBackofen::ausdruckKurz()
 
 void TstBackofen::ergebnisSpeicherofen()
 {
-    // Rundung von Hand: Mab 9,876 -> 9,9 / 9,88; DpGesamt 12,456 -> 12,46 / 12;
+    // Rundung von Hand: Mab 9,876 -> 9,88 (wie im Nachweis der Abgasanlage); DpGesamt 12,456 -> 12,46 / 12;
     // Speichermasse 812,6 -> 813; Gewoelbedicke 14,04 -> 14; VLB 126,04 -> 126;
     // Gewoelbehoehe 0,3504 -> 0,35 (drei Stellen, Nullen weg)
     QString text = QString::fromUtf8(ergebnisVorlage);
     speicherofen().ausdruckFst(text);
     QCOMPARE(text,
-             QStringLiteral("Mab=9,9 Tab=240 Dp=12,46\n"
-                            "Holz (23,1% Feuchte) 12,5 9,88\n"
+             QStringLiteral("Mab=9,88 Tab=240 Dp=12,46\n"
+                            "Holz (23,1 &#37; Wassergehalt, bezogen auf die feuchte Masse) 12,5 9,88\n"
                             "Speicherbackofen\n"
                             "\n"
                             "%ElsePizzaBackofen%Z=1,5%EndElsePizzaBackofen%\n"
@@ -338,8 +338,8 @@ void TstBackofen::ergebnisPizzaofenFreieEingabe()
             + QStringLiteral("\nausserhalb: %boBackFlaecheForm%");
     b.ausdruckFst(text);
     QCOMPARE(text,
-             QStringLiteral("Mab=9,9 Tab=240 Dp=12,46\n"
-                            "Holz (23,1% Feuchte) 12,5 9,88\n"
+             QStringLiteral("Mab=9,88 Tab=240 Dp=12,46\n"
+                            "Holz (23,1 &#37; Wassergehalt, bezogen auf die feuchte Masse) 12,5 9,88\n"
                             "st&auml;ndig befeuerter Backofen\n"
                             "%IfPizzaBackofen%T=350%EndIfPizzaBackofen%\n"
                             "\n"

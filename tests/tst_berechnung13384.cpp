@@ -900,7 +900,7 @@ void TestBerechnung13384::fehlerlisteLasWaagerechtNurEinAbschnitt()
     for (const QString &e : p->fehlerListe) {
         QVERIFY(!e.startsWith(QStringLiteral("Waagerechter")));
         if (e.startsWith(QStringLiteral("Verbindungsstück #3#0\n")))
-            anzahl = e.contains(QStringLiteral("muss die Anzahl der Abschnitte für das Verbindungsstück 1 sein"));
+            anzahl = e.contains(QStringLiteral("muss das Verbindungsstück genau einen Abschnitt haben."));
     }
     QVERIFY(anzahl);
 }

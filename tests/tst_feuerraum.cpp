@@ -344,7 +344,7 @@ void TestFeuerraum::trolRegeln_data()
                                            << QStringList{QStringLiteral("Die Feuerraumgrundfläche liegt außerhalb der Toleranz (1260 bis 1750 cm²)")};
     // 0,95 und 1,07 x 65,479
     QTest::newRow("Hoehe zu klein") << -1.0 << -1.0 << 50.0 << 37.416573868 << 37.416573868
-                                    << QStringList{QStringLiteral("Die Feuerraumhöhe liegt außerhalb der Toleranz (62.2 bis 70.1 cm)")};
+                                    << QStringList{QStringLiteral("Die Feuerraumhöhe liegt außerhalb der Toleranz (62,2 bis 70,1 cm)")};
     QTest::newRow("Hoehe an der Obergrenze") << -1.0 << -1.0 << 70.06 << 37.416573868 << 37.416573868 << QStringList();
 }
 

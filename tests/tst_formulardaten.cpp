@@ -402,7 +402,7 @@ void TstFormulardaten::anlage5Leistungsklassen()
     QCOMPARE(w.value("GesamtQN").toDouble(), qn);
 }
 
-// Dichte Zuluftleitung: raumluftunabhaengig, drei gleiche Paare aus
+// Dichte Zuluftleitung: drei gleiche Paare aus
 // Abschnitt 0 (2 Kanaele zu 0,1 x 0,1 m = 200 cm²), das Projekt bleibt.
 void TstFormulardaten::anlage5Zuluftleitung()
 {
@@ -421,9 +421,26 @@ void TstFormulardaten::anlage5Zuluftleitung()
         QCOMPARE(w.value(QStringLiteral("LaengeLeitung%1").arg(k)).toDouble(), 3.46);
         QVERIFY(w.value(QStringLiteral("CheckVomFreien%1").arg(k)).toBool());
     }
-    QVERIFY(w.value("CheckRLUA").toBool());
+    // Die Feuerstaette ist nicht raumluftunabhaengig zugelassen: mit der
+    // Leitung bleibt sie raumluftabhaengig (wie in den Protokollen), und
+    // Abschnitt 8 nennt die Leitung
+    QVERIFY(w.value("CheckRLA").toBool());
+    QVERIFY(!w.value("CheckRLUA").toBool());
+    QVERIFY(w.value("CheckBis35").toBool());
     QVERIFY(!w.value("CheckHeizraum").toBool());
     QVERIFY(!w.value("CheckFensterTuer").toBool());
+    // Ein raumluftunabhaengig zugelassenes Geraet: Abschnitt 8 ("bei
+    // raumluftabhängiger Feuerstätte") bleibt ganz leer
+    p->typ = Projekt::TypDatenbank;
+    p->waermeerzeuger.Hersteller = QStringLiteral("Thermo AG");
+    p->waermeerzeuger.Typ = QStringLiteral("Condens 24");
+    p->waermeerzeuger.RaumLuftUnabhengig = true;
+    w = FormularWerte::anlage5(*p);
+    QVERIFY(w.value("CheckRLUA").toBool() && !w.value("CheckRLA").toBool());
+    for (const char *k : {"CheckBis35", "CheckBis50", "CheckUeber50Gas", "CheckUeber50Fest", "CheckVomFreien1",
+                          "CheckVomFreien2", "CheckVomFreien3"})
+        QVERIFY2(!w.value(QLatin1String(k)).toBool(), k);
+    p->waermeerzeuger = Waermeerzeuger();
     // ohne Abschnitt 0: Werte 0, keine neue Leitung im Projekt
     p->luftleitung.abschnitte.clear();
     w = FormularWerte::anlage5(*p);

@@ -567,9 +567,9 @@ void TestGrundofen::ausdruckFstHersteller()
         "%FRBreite%|%FRTiefe%|%FRHoehe%|%FRFGBreite%|%FRFGHoehe%|%wgkoMab%|%wgkoTab%|%wgkoDpGesamt%");
     g.ausdruckFst(text);
     QCOMPARE(text, QStringLiteral(
-        "AB||||%ElseFrmHand%Brunner, HKD 2.2%EndElseFrmHand%|Holz (23,1% Feuchte)|412,4|12|0|"
+        "AB||||%ElseFrmHand%Brunner, HKD 2.2%EndElseFrmHand%|Holz (23,1 &#37; Wassergehalt, bezogen auf die feuchte Masse)|412,4|12|0|"
         "Geplante W&auml;rmeleistung   Q<sub>N</sub>|7,5||-|"
-        "0,45|0,4|-|0,235|0,3|9,8|185,3|17,26"));
+        "0,45|0,4|-|0,235|0,3|9,84|185,3|17,26"));
 }
 
 void TestGrundofen::ausdruckFstVerbrennungsluft_data()
@@ -686,7 +686,7 @@ void TestGrundofen::ausdruckFstIndividuell()
         "%IfGewoelbe%30|18,7%EndIfGewoelbe%|55,6|"
         "1400|12601|300|4500|nicht vorhanden|"
         "6|8|650|98,8|120|%IfFRTuer%Brunner, GOT%EndIfFRTuer%|"
-        "12,3|190|14,5%EndIfFrmHand%"));
+        "12,34|190|14,5%EndIfFrmHand%"));
     // Die Tuermeldung ist die einzige Nebenwirkung.
     QVERIFY(f.tuerHinweis.startsWith(QStringLiteral("Die Feuerraumtür Brunner, GOT")));
 

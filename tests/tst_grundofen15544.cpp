@@ -164,7 +164,9 @@ void TestGrundofen15544::ausdruckKurz()
 void TestGrundofen15544::ausdruckFst()
 {
     // QN 6,5 kW, 8 h: m = 16 kg; Durchsatz 0,78 x 16 = 12,48 kg/h;
-    // Luft 12,48 x 4 x 2,95 = 147,264 m3/h; Mab 3,5 x 16 = 56 g/s.
+    // Luft 12,48 x 4 x 2,95 = 147,264 m3/h; Mab 3,5 x 16 = 56 g/s. Breite und
+    // Tiefe so genau, dass sie die gedruckte Grundflaeche ergeben: 38,0 x 40
+    // mal 1600,4 / (38,04 x 40) gaebe 1599 cm², 38,04 x 40 die 1600 cm².
     Grundofen15544 g;
     g.QN = {6.5, true};
     g.Speicherdauer = 8;
@@ -186,7 +188,7 @@ void TestGrundofen15544::ausdruckFst()
         "%gkoLuftspalt%|%gkoMindestzuglaenge%|%gkoWirkungsgrad%|%wgkoMab%|%wgkoTab%|%wgkoDpGesamt%");
     g.ausdruckFst(text);
     QCOMPARE(text, QStringLiteral(
-        "|Holz|6,5|8|16|8|12,5|2,95|Ja|38|40|62,5|1600|14400|-|4,32|550|147,3|Nein|5,2|83,5|56|214,4|7,89"));
+        "|Holz|6,5|8|16|8|12,5|2,95|Ja|38,04|40|62,5|1600|14400|-|4,32|550|147,3|Nein|5,2|83,5|56|214,4|7,89"));
 }
 
 void TestGrundofen15544::ausdruckFst3kW10h()
@@ -199,7 +201,7 @@ void TestGrundofen15544::ausdruckFst3kW10h()
     QVERIFY(qAbs(g.brennstoffMasse() - 9.2308) < 1e-4);
     QString text = QStringLiteral("%gkoMaxBrennstoff%|%gkoMinBrennstoff%|%gkoDurchsatz%|%gkoVLB%|%wgkoMab%");
     g.ausdruckFst(text);
-    QCOMPARE(text, QStringLiteral("9,2|4,6|7,2|85|32,3"));
+    QCOMPARE(text, QStringLiteral("9,2|4,6|7,2|85|32,31"));
 }
 
 void TestGrundofen15544::uebernahme3kW10h()

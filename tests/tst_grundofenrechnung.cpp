@@ -185,7 +185,7 @@ void TestGrundofenrechnung::en15544Geschwindigkeit()
     const Nachheizflaeche &nhf = p->nachheizflaeche;
     QVERIFY(!nhf.berechnungOk);
     QCOMPARE(nhf.meldungen,
-             QStringLiteral("Die Strömungsgeschwindigkeit im Heizgaszug Nr. 2 (0,73 m/s), liegt nicht im erlaubten "
+             QStringLiteral("Die Strömungsgeschwindigkeit im Heizgaszug Nr. 2 (0,73 m/s) liegt nicht im erlaubten "
                             "Bereich (1,2 bis 6 m/s).\n"));
     // Der Lauf geht weiter bis zur Uebergabe.
     QVERIFY(nhf.berechnet);
@@ -391,7 +391,7 @@ void TestGrundofenrechnung::fehlerlisteEn15544()
     berechnung13384.feuerstaetteFehlerliste();
     QCOMPARE(p->fehlerListe,
              QStringList{QStringLiteral("Nachheizfläche #1#10\nDie Strömungsgeschwindigkeit im Heizgaszug Nr. 2 "
-                                        "(0,73 m/s), liegt nicht im erlaubten Bereich (1,2 bis 6 m/s).\n")});
+                                        "(0,73 m/s) liegt nicht im erlaubten Bereich (1,2 bis 6 m/s).\n")});
 
     // Zuege zu kurz: die Pruefung meldet, gerechnet wird nicht.
     z2->setLaenge(1.0);

@@ -364,7 +364,7 @@ void TstHerd::ergebnisKesselherd()
                             "\n"
                             "2,8 0,8 3,5\n"
                             "150 bis 225 / 187 / 180 bis 220 / 90 bis 110\n"
-                            "1 3 45,7 7,3 180 8,46\n"
+                            "1 3 45,7 7,26 180 8,46\n"
                             "<b>rund 0,16</b> m"));
 }
 
@@ -382,14 +382,14 @@ void TstHerd::ergebnisMitWasserschiff()
     QString text = QString::fromUtf8(ergebnisVorlage);
     h.ausdruckFst(text);
     QCOMPARE(text,
-             QStringLiteral("Herd 7,5 3 Holz (23,1% Feuchte)\n"
+             QStringLiteral("Herd 7,5 3 Holz (23,1 &#37; Wassergehalt, bezogen auf die feuchte Masse)\n"
                             "D 0,25, aus Metall I 0,1, aus Metall\n"
                             "0,1234 0,5 0,06 0,3 0,2, leichte Bauweise\n"
                             "\n"
                             "%ElseKesselHerd%W 80 2,3%EndElseKesselHerd%\n"
                             "2,8 0,8 3,5\n"
                             "150 bis 225 / 187 / 180 bis 220 / 90 bis 110\n"
-                            "1 3 45,7 7,3 180 8,46\n"
+                            "1 3 45,7 7,26 180 8,46\n"
                             "<b>rund 0,16</b> m"));
 
     // Ohne weitere Flaechen keine Bauweise

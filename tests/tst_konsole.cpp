@@ -206,8 +206,11 @@ void TstKonsole::unplausibleWerte_data()
                                               << QByteArray("30 %");
     QTest::newRow("Massenstrom negativ") << QByteArray("\nMab-0=6.8\n") << QByteArray("\nMab-0=-6.8\n")
                                          << QByteArray("-6,8 g/s");
+    // Eine Zahl, die jemand tippen koennte, ohne Exponent, in Dreiergruppen
     QTest::newRow("Foerderdruck 2^31") << QByteArray("\nDp-0=12\n") << QByteArray("\nDp-0=2147483648\n")
-                                       << QByteArray("2,14748e+09 Pa");
+                                       << QByteArray("2 147 483 648 Pa");
+    QTest::newRow("Massenstrom 10^8") << QByteArray("\nMab-0=6.8\n") << QByteArray("\nMab-0=100000000\n")
+                                      << QByteArray("100 000 000 g/s");
     QTest::newRow("Luftverbund negativ") << QByteArray("\nPBLvb=4<0\n") << QByteArray("\nPBLvb=-8<0\n")
                                          << QByteArray("-8 Pa");
     QTest::newRow("Laenge negativ") << QByteArray("\nLaenge=1.2\n") << QByteArray("\nLaenge=-1.2\n")
@@ -301,13 +304,13 @@ void TstKonsole::unmoeglicherOfen_data()
         << "grundofen_15544.zef" << g15 << QList<QByteArray>{"Hoehe=30<1"} << QByteArray("Grundofen Feuerraum");
     QTest::newRow("Brennraum 80 x 80") << "grundofen_15544.zef" << g15
                                        << QList<QByteArray>{"Breite=80<1", "Tiefe=80<1"}
-                                       << QByteArray("Mindesth\xf6he (43.5 cm)");
+                                       << QByteArray("Mindesth\xf6he (43,5 cm)");
     QTest::newRow("Brennraum 100 x 100") << "grundofen_15544.zef" << g15
                                          << QList<QByteArray>{"Breite=100<1", "Tiefe=100<1"}
-                                         << QByteArray("Mindesth\xf6he (43.5 cm)");
+                                         << QByteArray("Mindesth\xf6he (43,5 cm)");
     QTest::newRow("Brennraum 500 x 30") << "grundofen_15544.zef" << g15
                                         << QList<QByteArray>{"Breite=500<1", "Tiefe=30<1"}
-                                        << QByteArray("Mindesth\xf6he (43.5 cm)");
+                                        << QByteArray("Mindesth\xf6he (43,5 cm)");
     QTest::newRow("Backofen ohne Abbrandzeit") << "backofen.zef" << QByteArray("Backofen")
                                                << QList<QByteArray>{"Abbrandzeit="}
                                                << QByteArray("Abbrandzeit f\xfcr den Heizvorgang");
@@ -320,6 +323,12 @@ void TstKonsole::unmoeglicherOfen_data()
                                              << QByteArray("Anlagentechnischer Faktor");
     QTest::newRow("TR OL Abbrandzeit 0") << "kachelofen_mauerwerk.zef" << QByteArray("Grundofen")
                                          << QList<QByteArray>{"Abbrandzeit=0<1"} << QByteArray("Abbrandzeit: 0 h");
+    // Die Meldungen eines Zuges stehen in der Fehlerliste des Fensters als
+    // Liste; die Konsole schreibt sie als Zeilen mit "- "
+    QTest::newRow("Zug zu klein und ohne Laenge")
+        << "grundofen_15544.zef" << QByteArray("DetailZug") << QList<QByteArray>{"Abm1=3", "Laenge=0"}
+        << QByteArray("\nZug 1:\n- Die Abmessungen des Zuges sind nicht korrekt (mindestens 5 cm)\n"
+                      "- Die L\xe4nge des Zuges fehlt");
 }
 
 void TstKonsole::unmoeglicherOfen()
@@ -349,6 +358,9 @@ void TstKonsole::unmoeglicherOfen()
     QCOMPARE(l.code, 4);
     QVERIFY2(l.aus.startsWith("Fehler in Projekt\n"), l.aus.constData());
     QVERIFY2(l.aus.contains(genannt), l.aus.constData());
+    // Klartext: keine Markierung der Fehlerliste, keine doppelten Leerzeichen
+    static const QRegularExpression markierung(QStringLiteral("<[A-Za-z/]|&[a-z]+;|  "));
+    QVERIFY2(!QString::fromLatin1(l.aus).contains(markierung), l.aus.constData());
 }
 
 // Die gedruckten Zeilen, wie sie die unabhaengige Vergleichsrechnung

@@ -708,7 +708,7 @@ void TstLeitung::platzhalterAnteile_data()
         << "AnteileFrei=1.5;AnteileWarm=2.25" << 0.0
         << "<b>1,5</b> m Freibereich (<b>-15</b> °C)<br><b>2,25</b> m Warmbereich (<b>20</b> °C)";
     QTest::newRow("Prozent kalt") << "AnteileProzent=1;AnteileKalt=33.33" << 0.0
-                                  << "<b>33,3</b>% Kaltbereich (<b>5</b> °C)";
+                                  << "Lage (Anteil der Länge je Umgebung)|<b>33,3</b> % Kaltbereich (<b>5</b> °C)";
     QTest::newRow("alle vier")
         << "AnteileFrei=1;AnteileKalt=0.5;AnteileWarm=0.25" << 0.75
         << "<b>1</b> m Freibereich (<b>-15</b> °C)<br><b>0,5</b> m Kaltbereich (<b>5</b> °C)<br>"
@@ -727,7 +727,10 @@ void TstLeitung::platzhalterAnteile()
     l.anteilAufstellraum = aufstellraum;
     l.tul = -15.0f;
     l.tuu = 5.0f;
-    QString text = QStringLiteral("[%ltgAnteilePruefen%]%ltgAnteile%");
+    // In Prozent sagt die Beschriftung, dass es Anteile sind
+    const bool prozent = koerper.contains(QStringLiteral("AnteileProzent=1"));
+    QString text = prozent ? QStringLiteral("[%ltgAnteilePruefen%]%ltgAnteileBez%|%ltgAnteile%")
+                           : QStringLiteral("[%ltgAnteilePruefen%]%ltgAnteile%");
     l.ersetzeEingabePlatzhalter(text);
     QCOMPARE(text, "[]" + erwartet);
 }

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include "abgasrechnung/berechnung13384.h"
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/protokollvorlage.h"
 #include "datensaetze/konferkldaten.h"
@@ -417,17 +418,31 @@ void TstProtokollVorlage::wartungUndAbnahmeJeFeuerstaette_data()
     QTest::addColumn<QString>("anlage");    // was die Zeile der Anlage nennt
     QTest::addColumn<bool>("moertel");      // Hinweis zum Austrocknen von Moertel und Schamotte
     QTest::addColumn<bool>("holz");         // Hinweis zur Holzfeuchte
-    // Herd ohne Kessel (KesselHerd=0): Tischherd, gemauert, Holz
-    QTest::newRow("Herd") << "herd.zef" << "Herd" << "Tischherd" << true << true;
+    QTest::addColumn<QString>("typ");       // Zeile "Fabrikationsnummer, Typ, Leistung" des Wartungsvertrags
+    // Herd ohne Kessel (KesselHerd=0): Tischherd, gemauert, Holz, 5,32 kW
+    QTest::newRow("Herd") << "herd.zef" << "Herd" << "Tischherd" << true << true
+                          << "Nr. ________________, Typ Tischherd, Nennwärmeleistung 5,3 kW";
     QTest::newRow("offener Kamin") << "offener_kamin.zef" << "Offener Kamin, Heizkamin"
-                                   << "Offener Kamin ohne Kamineinsatz" << true << true;
-    QTest::newRow("Grundofen") << "kachelofen_mauerwerk.zef" << "Grundofen" << "Grundofen" << true << true;
-    // Geraete aus der Datenbank ohne Kategorie: der Brennstoff nennt sie;
-    // nichts ist gemauert
-    QTest::newRow("Holzofen aus der Datenbank") << "kaminofen_edelstahl.zef" << "" << "Feuerstätte für Holz"
-                                                << false << true;
-    QTest::newRow("Gas-Brennwertgeraet") << "gasgeraet_las.zef" << "" << "Feuerstätte für Erdgas H mit Gebläse"
-                                         << false << false;
+                                   << "Offener Kamin ohne Kamineinsatz" << true << true
+                                   << "Nr. ________________, Typ Offener Kamin ohne Kamineinsatz";
+    // Handwerklich gebaut: kein Typ, die Anlage mit ihrer Leistung (6 kW)
+    QTest::newRow("Grundofen") << "kachelofen_mauerwerk.zef" << "Grundofen" << "Grundofen" << true << true
+                               << "Nr. ________________, Typ Grundofen, Nennwärmeleistung 6 kW";
+    // Geraete aus der Datenbank: ihre Kategorie sagt die Art; nichts ist
+    // gemauert. Ein Kaminofen (8 kW) bekommt sein Kreuz, der
+    // Kachelofeneinsatz macht einen Warmluftofen, eine Gastherme hat keines.
+    QTest::newRow("Kaminofen aus der Datenbank") << "kaminofen_edelstahl.zef" << "Kaminofen" << "Kaminofen"
+                                                 << false << true
+                                                 << "Nr. ________________, Typ Lina 8, Nennwärmeleistung 8 kW";
+    QTest::newRow("Kachelofeneinsatz") << "rauchsauger.zef" << "Warmluftofen" << "Warmluftofen" << false << true
+                                       << "Nr. ________________, Typ Kachelofeneinsatz K 9, Nennwärmeleistung 9 kW";
+    QTest::newRow("Gas-Brennwertgeraet") << "gasgeraet_las.zef" << "" << "Gas-Brennwerttherme" << false << false
+                                         << "Nr. ________________, Typ Condens 24, Nennwärmeleistung 24 kW";
+    // Speicherbackofen: die Leistung kommt aus seiner Rechnung, 4 kWh/kg mal
+    // dem Durchsatz des Nachweises (10,2 kg/h), halbiert fuer den
+    // Speicherbetrieb: 20,4 kW
+    QTest::newRow("Backofen") << "backofen.zef" << "Backofen" << "Speicherbackofen" << true << true
+                              << "Nr. ________________, Typ Speicherbackofen, Nennwärmeleistung 20,4 kW";
 }
 
 // Wartungsvertrag und Abnahme nennen die Anlage jeder Art von Feuerstaette,
@@ -440,8 +455,12 @@ void TstProtokollVorlage::wartungUndAbnahmeJeFeuerstaette()
     QFETCH(QString, anlage);
     QFETCH(bool, moertel);
     QFETCH(bool, holz);
+    QFETCH(QString, typ);
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_DATA_DIR "/../examples/") + datei));
+    // Die Leistung des Backofens ist ein Ergebnis seiner Rechnung
+    if (p->typ == Projekt::TypBackofen)
+        berechnung13384.berechnen(0);
     p->protokollVorbelegen();
     const KonfErklDaten &k = p->konfErkl;
     const int geraet = ProtokollVorlage::geraeteKreuz(k);
@@ -465,8 +484,10 @@ void TstProtokollVorlage::wartungUndAbnahmeJeFeuerstaette()
             QVERIFY2(text.contains(an + k + QLatin1Char('\n')) == (k == kreuz), qPrintable(k));
     QVERIFY2(w.contains(QStringLiteral("Anlagenart\n") + anlage), qPrintable(w.mid(w.indexOf("Anlagenart"), 80)));
     QVERIFY2(a.contains(QStringLiteral("Anlage\n") + anlage), qPrintable(a.mid(a.indexOf("Anlage\n"), 80)));
+    QVERIFY2(w.contains(QStringLiteral("Fabrikationsnummer, Typ, Leistung\n") + typ + QLatin1Char('\n')),
+             qPrintable(w.mid(w.indexOf("Fabrikationsnummer"), 120)));
     QCOMPARE(a.contains(QStringLiteral("Mörtel und Schamotte")), moertel);
-    QCOMPARE(a.contains(QStringLiteral("Holz mit höchstens 20 % Restfeuchte")), holz);
+    QCOMPARE(a.contains(QStringLiteral("Holz mit höchstens 20 % Wassergehalt, bezogen auf die feuchte Masse")), holz);
     // Wartung: Auskleidung, Dichtschnuere und Rost nur bei festen Brennstoffen
     // (in diesen Beispielen dieselben wie Holz)
     QCOMPARE(w.contains(QStringLiteral("Erneuern verschlissener Dichtschnüre")), holz);

@@ -337,7 +337,7 @@ void TstRauchsaugerAuslegung::unpassenderSaugerBleibtUndWirdGemeldet()
 
     // Der Bericht sagt es auch
     QString bericht = QStringLiteral("%RSGText%");
-    rs.berichtText(bericht);
+    rs.berichtText(bericht, true);
     QCOMPARE(bericht, QStringLiteral("Der gewählte Rauchsauger 'Zugtechnik,RS 200 (EC)' ist NICHT einsetzbar!"));
 }
 
@@ -472,15 +472,26 @@ void TstRauchsaugerAuslegung::eignungsSatz()
     rs.gewaehlterRauchsauger = sauger();
     rs.Einsetzbar = true;
     QString text = QStringLiteral("[%RSGTyp%] %RSGText%");
-    rs.berichtText(text);
+    rs.berichtText(text, true);
     QCOMPARE(text, QStringLiteral("[RS 200 (EC)] Nach Herstellerangaben ist bei Einbau eines Rauchsaugers "
                                   "Typ 'Zugtechnik,RS 200 (EC)' die Funktionssicherheit der Abgasanlage "
                                   "gewährleistet!"));
 
+    // Die Funktionssicherheit der ganzen Anlage nennt das Urteil nur, wenn
+    // jeder andere Nachweis des Dokuments haelt
+    text = QStringLiteral("%RSGUrteil%");
+    rs.berichtText(text, true);
+    QCOMPARE(text, QStringLiteral("einsetzbar; die Funktionssicherheit der Abgasanlage ist damit gewährleistet"));
+    text = QStringLiteral("%RSGUrteil%");
+    rs.berichtText(text, false);
+    QVERIFY2(text.startsWith(QStringLiteral("einsetzbar; die Druckbedingung ist damit erfüllt"))
+                 && !text.contains(QStringLiteral("gewährleistet")),
+             qPrintable(text));
+
     rs.Einsetzbar = false;
     rs.gewaehlterRauchsauger.Zusatz.clear();
     text = QStringLiteral("%RSGText%");
-    rs.berichtText(text);
+    rs.berichtText(text, true);
     QCOMPARE(text, QStringLiteral("Der gewählte Rauchsauger 'Zugtechnik,RS 200' ist NICHT einsetzbar!"));
 }
 
@@ -496,7 +507,7 @@ void TstRauchsaugerAuslegung::berichtWerte()
     QString text = QStringLiteral(
         "%RSGHersteller%|%RSGTyp%|%RSMaxVolumenstrom%|%RSAbgastemp%|%RSAbgasmenge%|%RSZugbedarf%|"
         "%RSFoerderdruck%|%RSGText%");
-    rs.berichtWerte(text);
+    rs.berichtWerte(text, true);
     QCOMPARE(text, QStringLiteral("Zugtechnik|RS 200 (EC)|400|126,8|216|12,5|55,35|Nach Herstellerangaben "
                                   "ist bei Einbau eines Rauchsaugers Typ 'Zugtechnik,RS 200 (EC)' die "
                                   "Funktionssicherheit der Abgasanlage gewährleistet!"));
@@ -512,13 +523,13 @@ void TstRauchsaugerAuslegung::drosselklappenBlock()
     rs.Zugbedarf = 21.25;
 
     QString ohne = vorlage;
-    rs.berichtWerte(ohne);
+    rs.berichtWerte(ohne, true);
     QCOMPARE(ohne, QStringLiteral("<p>Zugbedarf 21,25 Pa</p>\n<p>Ende</p>"));
 
     rs.DrosselKlappe = true;
     rs.ZugVerlust = 12.345;
     QString mit = vorlage;
-    rs.berichtWerte(mit);
+    rs.berichtWerte(mit, true);
     QCOMPARE(mit, QStringLiteral("<p>Zugbedarf 21,25 Pa</p>\n<p>Drosselklappe\nVerlust 12,35 Pa</p>\n"
                                  "<p>Ende</p>"));
 }
@@ -533,13 +544,13 @@ void TstRauchsaugerAuslegung::texteWerdenMaskiert()
     rs.gewaehlterRauchsauger.Typ = QStringLiteral("%RSGHersteller%");
     rs.gewaehlterRauchsauger.Zusatz = QStringLiteral("\"x\"");
     QString text = QStringLiteral("%RSGTyp%/%RSGHersteller%/%RSGText%");
-    rs.berichtWerte(text);
+    rs.berichtWerte(text, true);
     QCOMPARE(text, QStringLiteral("%RSGHersteller% (&quot;x&quot;)/Müller &amp; Söhne &lt;b&gt;/Der gewählte "
                                   "Rauchsauger 'Müller &amp; Söhne &lt;b&gt;,%RSGHersteller% (&quot;x&quot;)' "
                                   "ist NICHT einsetzbar!"));
 
     text = QStringLiteral("%RSGTyp% %RSGText%");
-    rs.berichtText(text);
+    rs.berichtText(text, true);
     QVERIFY(!text.contains(QLatin1Char('<')));
     QVERIFY(text.startsWith(QStringLiteral("%RSGHersteller% (&quot;x&quot;) Der")));
 

@@ -470,6 +470,12 @@ void TestSchornstein::bedingungTexte_data()
     QTest::newRow("PZ-PZe 0") << "%PZPZeText%" << 0.0 << false << "erfüllt";
     QTest::newRow("PZ-PZe -0.5") << "%PZPZeText%" << -0.5 << false << "NICHT erfüllt";
     QTest::newRow("PZ-PZe -0.5 mit Rauchsauger") << "%PZPZeText%" << -0.5 << true << "erfüllt mit Rauchsauger";
+    // Die gedruckte Bedingung nennt den Foerderdruck des Saugers, und ihr Wert enthaelt ihn
+    QTest::newRow("PZ-PZe -0.5 mit Rauchsauger, Zeile")
+        << "%PZPZeBez% %PZMinusPZe%" << -0.5 << true << "Druckbedingung mit Rauchsauger P<sub>Z</sub> + P<sub>V</sub> − "
+                                                         "P<sub>Ze</sub> ≥ 0 1,5";
+    QTest::newRow("PZ-PZe -0.5 ohne Rauchsauger, Zeile")
+        << "%PZPZeBez% %PZMinusPZe%" << -0.5 << false << "Druckbedingung P<sub>Z</sub> − P<sub>Ze</sub> ≥ 0 -0,5";
     QTest::newRow("PZ-PB -0.5 mit Rauchsauger") << "%PZPBText%" << -0.5 << true << "erfüllt mit Rauchsauger";
     QTest::newRow("PZ-PB 1 mit Rauchsauger") << "%PZPBText%" << 1.0 << true << "erfüllt";
     // Ein Rauchsauger schafft Zug, aber keine waermere Innenwand.
@@ -490,6 +496,10 @@ void TestSchornstein::bedingungTexte()
     s.PZMinusPB = rand;
     s.TirbMinusTg = rand;
     s.tirbPruefen = true;
+    // Der Sauger bringt 2 Pa: mit ihm gilt die Druckbedingung P_Z + P_V
+    Projekt *p = Projekt::instanz();
+    p->rsAuslegung.Foerderdruck = 2.0;
+    p->rsAuslegung.DrosselKlappe = false;
     QString t = QStringLiteral("%TirbPruefenErg%") + platzhalter + QStringLiteral("%TirbPruefenErg%");
     s.ersetzePlatzhalter(t, rauchsauger);
     QCOMPARE(t, text);

@@ -633,7 +633,7 @@ void TstWaermeerzeuger::ausdruckAlsHeizeinsatz()
         "%heBezeichnung%|%heBrennstoff%|%heMab%|%heThe%|%heDp%|%heVLB%|"
         "%IfWKOQF%%heQF%%EndIfWKOQF%|%IfWKOQHE%%heQHE%%EndIfWKOQHE%|%heBreite%|%heTiefe%|%heDh%");
     we.ausdruckAlsHeizeinsatz(text);
-    QCOMPARE(text, QStringLiteral("M<br>Serie<br>HE 2|Pellets|12,3|301,3|12|80|"
+    QCOMPARE(text, QStringLiteral("M<br>Serie<br>HE 2|Pellets|12,34|301,3|11,96|80|"
                                   "|%IfWKOQHE%4,6%EndIfWKOQHE%|--|0,46|<b>rund 0,18</b> m"));
 }
 

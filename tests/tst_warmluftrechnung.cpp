@@ -273,7 +273,7 @@ void TstWarmluftrechnung::anteile_data()
     QTest::addColumn<QVector<bool>>("sperren");
     QTest::addColumn<QString>("warnung");
 
-    const QString ueber100 = QString::fromUtf8("Summe der Anteile von QL über 100%");
+    const QString ueber100 = QString::fromUtf8("Summe der Anteile von QL über 100 %");
     QTest::newRow("30 % gesperrt, Rest 70 %")
         << QVector<WKORaum>{ raum("A", 30, true), raum("B") }
         << QVector<double>{ 30, 70 } << QVector<bool>{ true, false } << QString();
@@ -911,7 +911,7 @@ void TstWarmluftrechnung::rohrNummern()
     ersetzeHeizgasrohrPlatzhalterTROL(daten, trol);
     QVERIFY(trol.contains(QStringLiteral("Heizgasrohr 1:")));
     QVERIFY(trol.contains(QStringLiteral("Heizgasrohr 2:")));
-    QVERIFY(trol.contains(QStringLiteral("Ofen 10 182,3 17,46")));
+    QVERIFY(trol.contains(QStringLiteral("Ofen 10,04 182,3 17,46")));
 
     // Ohne Rohr verschwindet der Block.
     p->heizgasrohr1.vorhanden = false;

@@ -184,7 +184,10 @@ void TstWertebereiche::ausserhalb()
         QVERIFY2(!text.isEmpty(), "Abschnitt fehlt im Beispiel");
         QString aus;
         QCOMPARE(konsolenRechnung(text, &aus), 4);
-        QVERIFY2(aus.contains(b.meldung(wert)), qPrintable(b.meldung(wert) + QStringLiteral(" fehlt in: ") + aus));
+        // Die Konsole schreibt Klartext: das geschuetzte Leerzeichen der
+        // Zifferngruppen als Leerzeichen
+        const QString meldung = b.meldung(wert).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+        QVERIFY2(aus.contains(meldung), qPrintable(meldung + QStringLiteral(" fehlt in: ") + aus));
         QVERIFY2(lesbar(aus), qPrintable(aus));
     }
 }

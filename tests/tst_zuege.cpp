@@ -203,7 +203,7 @@ void TestZuege::pruefen_data()
     QTest::addColumn<double>("rueck");
     QTest::addColumn<QString>("meldung");
 
-    const QString abm = QStringLiteral("Die Abmessungen des Zuges sind nicht korrekt (mindestens 5  cm)\n");
+    const QString abm = QStringLiteral("Die Abmessungen des Zuges sind nicht korrekt (mindestens 5 cm)\n");
     const QString laenge = QStringLiteral("Die Länge des Zuges fehlt\n");
     const QString hoehe = QStringLiteral("Die wirksame Höhe des Zuges ist größer als die Zuglänge\n");
     const QString summe =
@@ -478,7 +478,7 @@ void TestZuege::beschreibung_data()
                                         << "2 Seiten+1 Zugabschlussfläche" + schichten;
     QTest::newRow("1 Seite") << 0.0 << 1 << 0 << 0.0 << "1 Seite" + schichten;
     QTest::newRow("2 Decken") << 0.0 << 0 << 2 << 0.0 << "2 Zugabschlussflächen" + schichten;
-    QTest::newRow("12.5 %") << 12.5 << 0 << 0 << 0.0 << "12,5% der gesamten Zugfläche" + schichten;
+    QTest::newRow("12.5 %") << 12.5 << 0 << 0 << 0.0 << "12,5 % der gesamten Zugfläche" + schichten;
     QTest::newRow("1.25 m²") << 0.0 << 0 << 0 << 1.25 << "1,25 m²" + schichten;
     QTest::newRow("ohne Groesse leer") << 0.0 << 0 << 0 << 0.0 << QString();
 }
@@ -863,7 +863,7 @@ void TestZuege::detailProzentUndBericht()
 
     QCOMPARE(z.prozentKachel(), 25.0 + 0.4 / 1.68 * 100);
     QCOMPARE(z.prozentRueck(), 50.0);
-    QCOMPARE(z.berichtText1(), QStringLiteral("25% der gesamten Zugfläche\n60 mm Kachel\n----------\n"
+    QCOMPARE(z.berichtText1(), QStringLiteral("25 % der gesamten Zugfläche\n60 mm Kachel\n----------\n"
                                               "1 Seite\n50 mm Kachel"));
     QCOMPARE(z.berichtText2(), QStringLiteral("0,84 m²\n40 mm Schamotte"));
 }

@@ -180,7 +180,7 @@ void TestZugpruefung::pruefenZugfehler()
     n.simpleZuege[1]->laenge = 0;
     QVERIFY(n.pruefen());
     QCOMPARE(n.meldungen,
-             u8("Zug 2: <ul><li>Die Abmessungen des Zuges sind nicht korrekt (mindestens 5  cm)</li>"
+             u8("Zug 2: <ul><li>Die Abmessungen des Zuges sind nicht korrekt (mindestens 5 cm)</li>"
                 "<li>Die Länge des Zuges fehlt</li></ul>\n"));
 
     n.simpleZuege[1]->abm1 = 20;
@@ -444,7 +444,7 @@ void TestZugpruefung::klassentexte()
     n.AbstandZurVerkleidung = -1;
     QCOMPARE(n.abstandText(), abstand.at(0));
 
-    const QStringList anteil = {u8("mehr als 50%"), u8("30% bis 50%"), u8("unter 30%"), u8("mehr als 50%")};
+    const QStringList anteil = {u8("mehr als 50 %"), u8("30 % bis 50 %"), u8("unter 30 %"), u8("mehr als 50 %")};
     for (int i = 0; i < anteil.size(); ++i) {
         n.AnteilWabOberflaeche = i;
         QCOMPARE(n.anteilText(), anteil.at(i));
@@ -493,7 +493,7 @@ void TestZugpruefung::anforderungenVereinfacht()
     n.AnzahlTStueck = 1;
     QString text = QStringLiteral("%NHFKurz%");
     n.anforderungenText(text);
-    QCOMPARE(text, u8("Bauart: leicht, Anteil der w&auml;rmeabgebenden Zugoberfl&auml;che: unter 30%, "
+    QCOMPARE(text, u8("Bauart: leicht, Anteil der w&auml;rmeabgebenden Zugoberfl&auml;che: unter 30 %, "
                       "Abst&auml;nde zwischen Zug und Verkleidung: offener Abstand bis 3 cm, "
                       "Zugl&auml;nge <b>6,4</b> m, Zugquerschnitt: abnehmend von <b>600</b> auf <b>400</b> "
                       "cm<sup>2</sup>, insgesamt <b>3</b> 90&deg;-Umlenkungen, <b>1</b> T-Stück bzw. "
@@ -777,7 +777,7 @@ void TestZugpruefung::berichtVereinfacht_data()
     QTest::addColumn<bool>("konstant");
     QTest::addColumn<QString>("erwartet");
     const QString kopf = u8("<h2>Nachheizflaeche</h2>\n\n\n"
-                            "%IfVereinfacht%V leicht|30% bis 50%|offener Abstand über 6 cm, bis 10 cm|"
+                            "%IfVereinfacht%V leicht|30 % bis 50 %|offener Abstand über 6 cm, bis 10 cm|"
                             "1,23|450,1|180|4,5|6,79|");
     const QString fuss = QStringLiteral("1 2,5|2 0|3 1,25|0 0|0,33\n%EndIfVereinfacht%\n\n"
                                         "Summe 5,5|9,88|0\n");

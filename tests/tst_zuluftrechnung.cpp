@@ -481,7 +481,10 @@ void TestZuluftrechnung::lasWandOhneWiderstand()
     QCOMPARE(p->fehlerListe.size(), 2);
     QVERIFY(p->fehlerListe[0].startsWith(QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#6#0\n"
                                                          "Das LAS-Berechnungsverfahren")));
-    QVERIFY(p->fehlerListe[1].startsWith(QStringLiteral("Zuluftleitung#8#0\nklicken Sie bitte")));
+    QVERIFY(p->fehlerListe[1].startsWith(QStringLiteral("Zuluftleitung#8#0\nOhne Berücksichtigung der Lufterwärmung")));
+    // Klartext: keine Markierung einer Seite, kein angefangener Satz
+    for (const QString &e : qAsConst(p->fehlerListe))
+        QVERIFY2(!e.contains(QLatin1Char('<')) && !e.contains(QStringLiteral("...")), qPrintable(e));
     QCOMPARE(p->lasSenkrecht.gas[0].t_aus, 0.0);
     QVERIFY(std::isfinite(berechnung13384.abgas.t_ein));
 }

@@ -434,7 +434,8 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
         if (bauart == 3 || bauart == 5) {
             if (p->anzVSAbsch != 1 || nVS != 1) {
                 liste.append(kopf(QStringLiteral("Verbindungsstück #%1#%2\n"), 3, 0)
-                             + tr("Bei der Auswahl der Schornsteinart<br>  \"Luft-Abgas-System - Verbindungsstück konzentrisch\"<br>muss die Anzahl der Abschnitte für das Verbindungsstück 1 sein\n"));
+                             + tr("Bei der Schornsteinart \"Luft-Abgas-System - Verbindungsstück konzentrisch\" muss das "
+                                "Verbindungsstück genau einen Abschnitt haben.\n"));
                 return;
             }
             Leitung &waag = p->lasWaagerecht;

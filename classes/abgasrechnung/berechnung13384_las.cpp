@@ -209,17 +209,23 @@ bool endlich(const Gaszustand &g)
 }
 
 // Die beiden Eintraege der Fehlerliste, wenn das LAS nicht zu rechnen ist:
-// der Zuluftschacht und das Angebot, ohne Lufterwaermung zu rechnen.
+// der Zuluftschacht und das Angebot, ohne Lufterwaermung zu rechnen (die
+// Fehlerliste verweist mit "Zuluftleitung" auf die Uebernahme). Jede Zeile
+// ist ein Satz fuer sich: der erste nennt den Grund, so steht er auch in
+// Ausdrucken und auf der Konsole.
 void fehlerEintragen(Projekt *p, bool waagerecht)
 {
     const QString kopf = waagerecht ? QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(1)
                                     : QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(0);
     p->fehlerListe.append(kopf
-                          + Berechnung13384::tr("Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis!<br>"
-                               "Bitte versuchen Sie es mit veränderten LAS-Eigenschaften, oder ..."));
+                          + Berechnung13384::tr("Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis "
+                                                "(die Temperaturen von Abgas und Verbrennungsluft ließen sich "
+                                                "nicht bestimmen).\n"
+                                                "Andere Eigenschaften des Luft-Abgas-Systems können zu einem "
+                                                "Ergebnis führen."));
     p->fehlerListe.append(QStringLiteral("Zuluftleitung#%1#%2\n").arg(8).arg(0)
-                          + Berechnung13384::tr("klicken Sie bitte auf 'Zuluftleitung', wenn Sie die Berechnung<br>"
-                               "ohne Berücksichtigung der Lufterwärmung durchführen möchten."));
+                          + Berechnung13384::tr("Ohne Berücksichtigung der Lufterwärmung lässt sich die Anlage "
+                                                "mit der Zuluft als eigener Zuluftleitung berechnen."));
 }
 
 // Ergebnis eines Stuecks im gerechneten Fall: Abgas und Luft

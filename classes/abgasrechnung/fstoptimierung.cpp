@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cmath>
+
 #include "ausdruck/ausdruck.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
@@ -38,6 +40,25 @@ QString demaskieren(QString text)
 QString zwei(double x)
 {
     return zahlTextKomma(x, 2, 2);
+}
+
+// Der Grund eines Eintrags der Fehlerliste ("Teil#Kategorie#Index\nMeldung
+// ...") als ein Satz fuer den Ausdruck: die erste Meldung, mit dem Teil
+// davor. Eine Meldung, die klein beginnt, setzt den Teil fort ("Waagerechter
+// Abschnitt der Abgasleitung passt nicht ..."); sonst steht der Teil davor.
+// Markierungen einer Seite ("<br>", "<li>") werden Leerzeichen.
+QString fehlerGrund(const QString &eintrag)
+{
+    const QString bereich = eintrag.section(QLatin1Char('#'), 0, 0).trimmed();
+    QString satz = eintrag.section(QLatin1Char('\n'), 1, 1, QString::SectionSkipEmpty);
+    static const QRegularExpression markierung(QStringLiteral("<[^>]*>"));
+    satz.replace(markierung, QStringLiteral(" "));
+    satz = satz.simplified();
+    if (bereich.isEmpty())
+        return satz;
+    if (satz.isEmpty())
+        return bereich;
+    return satz.at(0).isLower() ? bereich + QLatin1Char(' ') + satz : bereich + QStringLiteral(": ") + satz;
 }
 
 QString htmlZeilen(const QString &text)
@@ -100,15 +121,18 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat)
         }
         if (!ok) {
             QString grund = Text::tr("nicht berechenbar");
-            if (!p.fehlerListe.isEmpty()) {
-                const QString eintrag = p.fehlerListe.first();
-                const QString bereich = eintrag.section(QLatin1Char('#'), 0, 0).trimmed();
-                const QString satz = eintrag.section(QLatin1Char('\n'), 1).simplified();
-                grund += QStringLiteral(": ") + (bereich.isEmpty() ? satz : bereich + QStringLiteral(", ") + satz);
-            }
+            if (!p.fehlerListe.isEmpty())
+                grund += QStringLiteral(": ") + fehlerGrund(p.fehlerListe.first());
             gruende << grund;
         } else if (!(s.PZMinusPZe >= 0.0)) {
-            gruende << Text::tr("Zug %1 Pa, notwendiger Förderdruck %2 Pa").arg(zwei(s.PZ), zwei(s.PZe));
+            // Der notwendige Foerderdruck mit dem Anteil der Verbrennungsluft:
+            // ein enger Ringspalt des Luft-Abgas-Systems kann ihn allein
+            // ausmachen.
+            QString satz = Text::tr("Zug %1 Pa, notwendiger Förderdruck %2 Pa").arg(zwei(s.PZ), zwei(s.PZe));
+            const double pb = p.umgebung.FoerderdruckZuluft;
+            if (std::isfinite(pb) && std::fabs(pb) > 0.5 * std::fabs(s.PZe))
+                satz += Text::tr(", davon Förderdruck der Verbrennungsluft PB %1 Pa").arg(zwei(pb));
+            gruende << satz;
         }
         return ok && s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt();
     };
@@ -316,7 +340,9 @@ QString druckSeite(const Projekt &p, QString text, const QList<DruckZeile> &zeil
     if (tirbSpalte)
         text.remove(QStringLiteral("%TirbSpalte%"));
     // Zeilen zuletzt: Hersteller- und Typtexte werden nicht mehr ersetzt
-    return druckText(text, zeilen, nurPositiv, tirbSpalte);
+    QString seite = druckText(text, zeilen, nurPositiv, tirbSpalte);
+    Ausdruck::minuszeichen(seite);
+    return seite;
 }
 
 } // namespace FstOptimierung

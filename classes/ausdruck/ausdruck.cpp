@@ -13,6 +13,7 @@
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/meldung.h"
+#include "kern/namentabellen.h"
 #include "kern/projekt.h"
 #include "kern/vorlage.h"
 
@@ -518,7 +519,9 @@ PBArt pbArt(const Projekt &p)
 QString pzpbBezeichnung(const Projekt &p)
 {
     const bool ueber = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
-    const QString pz = ueber ? QStringLiteral("P<sub>ZOe</sub>") : QStringLiteral("P<sub>Z</sub>");
+    // Braucht auch diese Bedingung den Rauchsauger, steht sein Foerderdruck darin
+    const bool sauger = p.vorhandenRS && p.rsAuslegung.Einsetzbar && p.schornstein.PZMinusPB < 0.0;
+    const QString pz = p.schornstein.zugMitSauger(p, sauger);
     switch (pbArt(p)) {
     case PBArt::Luftschacht:
         return Text::tr("Druckbedingung %1 − (P<sub>H,L</sub> + P<sub>R,L</sub>) ≥ 0 (Luftseite des senkrechten "
@@ -548,6 +551,13 @@ QString pzpbTeile(const Projekt &p)
     if (!std::isfinite(summe) || std::fabs(p.schornstein.PZ - summe - p.schornstein.PZMinusPB) > 0.01)
         return QString();
     return Text::tr("P<sub>H,L</sub> + P<sub>R,L</sub> = %1 = %2 Pa").arg(glieder({PH, PR}), pa(summe));
+}
+
+// Neben der Druckbedingung, die ein Rauchsauger rettet, halten die
+// Temperaturbedingungen und die Verbrennungsluftversorgung
+bool uebrigeNachweise(const Projekt &p)
+{
+    return p.schornstein.temperaturBedingungErfuellt() && Verbrennungsluft::ermitteln(p).nachgewiesen();
 }
 
 QString fallName(int fall, const Waermeerzeuger &we)
@@ -688,7 +698,7 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
     }
     if (p.vorhandenRS && p.schornstein.PZMinusPZe < 0) {
         Vorlage::blockBehalten(text, QStringLiteral("%RSG%"));
-        p.rsAuslegung.berichtText(text);
+        p.rsAuslegung.berichtText(text, uebrigeNachweise(p));
         Vorlage::blockBehalten(text, QStringLiteral("%ZusatzKomp%"));
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%RSG%"), QStringLiteral("%RSG%"), Vorlage::Paarweise);
@@ -754,7 +764,7 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
     const bool rauchsauger = p.vorhandenRS && p.schornstein.PZMinusPZe < 0;
     if (rauchsauger) {
         Vorlage::blockBehalten(text, QStringLiteral("%RSG%"));
-        p.rsAuslegung.berichtWerte(text);
+        p.rsAuslegung.berichtWerte(text, uebrigeNachweise(p));
         p.rsAuslegung.kennlinieBild(ordnerPfad(ausgabeOrdner(), QStringLiteral("RSKennl.png")), "PNG", 350, 300);
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%RSG%"), QStringLiteral("%RSG%"), Vorlage::Paarweise);
@@ -933,6 +943,71 @@ QStringList restPlatzhalter(const QString &text)
     return rest;
 }
 
+QString brennstoffText(int index)
+{
+    // Die Tabelle nennt bei Holz den Wassergehalt, bezogen auf die feuchte
+    // Masse (23,1 % entsprechen 30 % Holzfeuchte, bezogen auf die
+    // Trockenmasse; 33,3 % entsprechen 50 %).
+    switch (index) {
+    case 11: return Text::tr("Holz (23,1 % Wassergehalt, bezogen auf die feuchte Masse)");
+    case 12: return Text::tr("Holz (33,3 % Wassergehalt, bezogen auf die feuchte Masse)");
+    default: break;
+    }
+    QString name = brennstoffName(index);
+    static const QRegularExpression prozent(QStringLiteral("(\\d)%"));
+    static const QRegularExpression kleiner(QStringLiteral("<(\\d)"));
+    name.replace(prozent, QStringLiteral("\\1 %"));
+    name.replace(kleiner, QStringLiteral("< \\1"));
+    return name;
+}
+
+void feuerraumMasse(double breite, double tiefe, double flaeche, QString *b, QString *t)
+{
+    const double form = breite > 0.0 && tiefe > 0.0 ? flaeche / (breite * tiefe) : 1.0;
+    int stellen = 1;
+    for (; stellen < 3; ++stellen) {
+        const double bg = zahlText(breite, stellen, 0).toDouble();
+        const double tg = zahlText(tiefe, stellen, 0).toDouble();
+        if (vergleicheGerundet(form * bg * tg, flaeche, 0) == 0)
+            break;
+    }
+    *b = zahlTextKomma(breite, stellen, 0);
+    *t = zahlTextKomma(tiefe, stellen, 0);
+}
+
+void minuszeichen(QString &html)
+{
+    const QChar minus(0x2212);
+    // Ein Bindestrich nach einem Wortzeichen gehoert zum Wort oder zur Nummer
+    auto wortzeichen = [](QChar c) {
+        return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('.')
+               || c == QLatin1Char('/');
+    };
+    QChar vorher(QLatin1Char(' '));
+    int i = 0;
+    const int n = html.size();
+    while (i < n) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('<')) {
+            // Kommentar, Stil oder Tag ueberspringen
+            QString ende = QStringLiteral(">");
+            if (html.midRef(i, 4) == QLatin1String("<!--"))
+                ende = QStringLiteral("-->");
+            else if (html.midRef(i, 6).compare(QLatin1String("<style"), Qt::CaseInsensitive) == 0)
+                ende = QStringLiteral("</style>");
+            const int e = html.indexOf(ende, i + 1, Qt::CaseInsensitive);
+            i = e < 0 ? n : e + ende.size();
+            vorher = QLatin1Char(' ');
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && html.at(i + 1).isDigit() && !wortzeichen(vorher))
+            html[i] = minus;
+        // Eine Zeichenreferenz ("&nbsp;") trennt wie ein Leerzeichen
+        vorher = c == QLatin1Char(';') ? QChar(QLatin1Char(' ')) : c;
+        ++i;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Dateien
 // ---------------------------------------------------------------------------
@@ -957,9 +1032,11 @@ bool ausgabeSchreiben(const QString &pfad, const QString &text)
         dateiFehler(pfad);
         return false;
     }
+    QString gesetzt = text;
+    minuszeichen(gesetzt);
     QTextStream aus(&datei);
     aus.setCodec("UTF-8");
-    aus << text;
+    aus << gesetzt;
     aus.flush();
     if (aus.status() != QTextStream::Ok || !datei.commit()) {
         dateiFehler(pfad);

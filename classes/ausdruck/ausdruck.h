@@ -89,6 +89,27 @@ void strukturMarkenEntfernen(QString &text);
 // Platzhalter, die nach dem Fuellen noch im Text stehen ("%name%").
 QStringList restPlatzhalter(const QString &text);
 
+// Name eines Brennstoffs im Ausdruck (Klartext): Holz mit der Grundlage
+// seiner Feuchte, damit sie mit anderen Angaben vergleichbar ist (der
+// Wassergehalt, bezogen auf die feuchte Masse), und jedes "%" mit
+// Leerzeichen davor; leer fuer einen Index ausserhalb der Tabelle.
+QString brennstoffText(int index);
+
+// Breite und Tiefe eines Feuerraums (cm) fuer den Ausdruck, mit so vielen
+// Nachkommastellen (hoechstens drei), dass sie nachgerechnet die gedruckte
+// Grundflaeche (ganze cm²) ergeben: "42,97 / 42,97" zu "1846", nicht
+// "43 / 43". Die Form (rechteckig, oval) steckt im Verhaeltnis der Flaeche
+// zu Breite mal Tiefe.
+void feuerraumMasse(double breite, double tiefe, double flaeche, QString *b, QString *t);
+
+// Satz jedes gefuellten Ausdrucks: ein Bindestrich vor einer Ziffer, der
+// kein Wortteil ist ("-2,33 Pa", "(-15 °C)"), wird das Minuszeichen "−";
+// "13384-1", "Z-7.1" oder ein Datum "2026-12-14" bleiben. Nur im Text,
+// nicht in Tags, Stilen und Kommentaren. Ausgabe, Optimierung, Protokolle
+// und Formulare setzen jeden Ausdruck so, damit jede Zahl dasselbe Minus
+// traegt wie die Formeln.
+void minuszeichen(QString &html);
+
 // Ausdruck als eigenstaendige HTML-Datei: Bilder "ReportImages:name.png"
 // (Name aus Wortzeichen, ".png" klein) werden aus dem Ausgabe-, sonst dem
 // Vorlagenordner gelesen und als data-URI eingebettet; nicht gefundene
@@ -99,8 +120,8 @@ QString bilderEinbetten(const QString &html);
 // bleibt ein vorhandenes Ziel unveraendert.
 bool alsHtmlSpeichern(const QString &quelle, const QString &ziel, QString *fehler = nullptr);
 
-// Vorlage lesen, fuellen, Ausgabe atomar schreiben; false mit Meldung, wenn
-// eine Datei nicht zu oeffnen ist.
+// Vorlage lesen, fuellen, Ausgabe atomar schreiben (gesetzt wie
+// minuszeichen); false mit Meldung, wenn eine Datei nicht zu oeffnen ist.
 bool vorlageLesen(const QString &pfad, QString *text);
 bool ausgabeSchreiben(const QString &pfad, const QString &text);
 

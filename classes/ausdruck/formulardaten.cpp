@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "aufbau/normbaustoff.h"
+#include "ausdruck/protokollvorlage.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "datensaetze/bauart.h"
 #include "datensaetze/widerstand.h"
@@ -275,19 +276,6 @@ QString herstellerTyp(const Projekt &p)
     return teile.join(QStringLiteral(", "));
 }
 
-QString artDerFeuerstaette(const Projekt &p)
-{
-    const QString art = p.feuerstaette.Art;
-    return art == QCoreApplication::translate("Feuerstaette", "unbekannt") || art == QLatin1String("unbekannt")
-               ? QString()
-               : art;
-}
-
-QString brennstoffName(int index)
-{
-    return index >= 0 && index <= 16 ? brennstoffNamen[index] : QString();
-}
-
 // Ein Projekt mit Feuerstaette: jede Art ausser einem Geraet aus der
 // Datenbank, das noch nicht gewaehlt ist. Ohne Feuerstaette gibt es keinen
 // Brennstoff und kein Geblaese anzukreuzen (der Brennstoffindex des leeren
@@ -296,6 +284,23 @@ bool mitFeuerstaette(const Projekt &p)
 {
     return p.typ != Projekt::TypDatenbank
            || !(p.waermeerzeuger.Hersteller.trimmed().isEmpty() || p.waermeerzeuger.Typ.trimmed().isEmpty());
+}
+
+// Die Art der Feuerstaette: die Kategorie des Geraets oder die Art des
+// Ofens; ohne sie die Bezeichnung, die auch Wartungsvertrag und
+// Abnahmeprotokoll tragen (etwa "Feuerstätte für Erdgas H mit Gebläse").
+QString artDerFeuerstaette(const Projekt &p)
+{
+    const QString art = p.feuerstaette.Art;
+    if (!(art.trimmed().isEmpty() || art == QCoreApplication::translate("Feuerstaette", "unbekannt")
+          || art == QLatin1String("unbekannt")))
+        return art;
+    return mitFeuerstaette(p) ? ProtokollVorlage::anlagenBezeichnung(p.konfErkl, p) : QString();
+}
+
+QString brennstoffName(int index)
+{
+    return index >= 0 && index <= 16 ? brennstoffNamen[index] : QString();
 }
 
 // Hoehe der Abgasanlage (m) wie die Protokolle sie drucken
@@ -600,10 +605,11 @@ QMap<QString, QVariant> anlage5(Projekt &p)
 
     // 7./8. Aufstellraum und Verbrennungsluft, wie in Nachweisen und
     // Protokollen abgeleitet. Fenster oder Tuer ins Freie nur, wenn ein Raum
-    // des Verbunds es mit seinen Angaben sagt.
+    // des Verbunds es mit seinen Angaben sagt. Abschnitt 8 gilt nur fuer eine
+    // raumluftabhaengige Feuerstaette: raumluftunabhaengig bleibt er leer.
     const Verbrennungsluft::Versorgung luft = Verbrennungsluft::ermitteln(p);
-    const bool luftleitung = luft.art == Verbrennungsluft::Luftleitung;
-    const bool unabhaengig = luft.vomFreien();
+    const bool unabhaengig = luft.raumluftunabhaengig();
+    const bool luftleitung = luft.art == Verbrennungsluft::Luftleitung && !unabhaengig;
     const bool heizraum = luft.art == Verbrennungsluft::Heizraum;
     const bool verbund = luft.imVerbund();
     const bool verbundRaeume = luft.art == Verbrennungsluft::Luftverbund;
@@ -619,9 +625,12 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("Rauminhalt", verbund ? volumen : 0.0);
 
     const double qn = f.QN;
-    setze("CheckBis35", qn <= 35);
+    const bool abschnitt8 = !unabhaengig;
+    setze("CheckBis35", abschnitt8 && qn <= 35);
     setze("CheckFensterTuer1", verbund && !verbundRaeume && luft.fensterOderTuerInsFreie);
-    setze("CheckVerbund2", verbundRaeume);
+    // "gemaess Nachweis des Verbrennungsluftverbundes" nur, wenn die Bilanz
+    // ihn erbringt; sonst nennt der Ausdruck dort, was fehlt.
+    setze("CheckVerbund2", verbundRaeume && luft.urteil == Verbrennungsluft::Erfuellt);
     setze("CheckOeffnungInsFreie1", heizraum);
     setze("CheckVomFreien1", luftleitung);
     setze("RaumVolumen", volumen);
@@ -642,13 +651,13 @@ QMap<QString, QVariant> anlage5(Projekt &p)
         w.insert(QStringLiteral("QuerschLeitung%1").arg(k), querschnitt);
         w.insert(QStringLiteral("LaengeLeitung%1").arg(k), laenge);
     }
-    setze("CheckBis50", qn > 35 && qn <= 50);
+    setze("CheckBis50", abschnitt8 && qn > 35 && qn <= 50);
     setze("CheckOeffnungInsFreie2", heizraum);
     setze("CheckVomFreien2", luftleitung);
-    setze("CheckUeber50Gas", qn > 50 && (erdgas || fluessiggas));
+    setze("CheckUeber50Gas", abschnitt8 && qn > 50 && (erdgas || fluessiggas));
     setze("CheckOeffnungInsFreie3", heizraum);
     setze("CheckVomFreien3", luftleitung);
-    setze("CheckUeber50Fest", qn > 50 && fest);
+    setze("CheckUeber50Fest", abschnitt8 && qn > 50 && fest);
     return w;
 }
 

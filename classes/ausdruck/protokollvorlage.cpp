@@ -100,6 +100,7 @@ void protokollRahmenSchluss(QString &text, const ProtokollVorlage::Markierung &m
                         ProtokollVorlage::wert(ProtokollVorlage::druckSchrift().family()));
     Ausdruck::fuegeUnterschriftEin(text);
     ProtokollVorlage::blockMarkenEntfernen(text);
+    Ausdruck::minuszeichen(text);
 }
 
 // Feste Brennstoffe (Holz, Pellets, Kohle: Index ab 11) oder Briketts
@@ -221,6 +222,24 @@ QString anlagenBezeichnung(const KonfErklDaten &k, const Projekt &p)
     return brennstoff.isEmpty() ? QString() : QStringLiteral("Feuerstätte für %1").arg(brennstoff);
 }
 
+QString fabrikationsnummerTypLeistung(const KonfErklDaten &k, const Projekt &p)
+{
+    // Die Fabrikationsnummer traegt der Kunde ein; der Typ ist der des
+    // Geraets oder, bei einer handwerklich gebauten Feuerstaette, ihre
+    // Bezeichnung; die Leistung die des Protokolls.
+    QStringList teile;
+    teile << QStringLiteral("Nr. ________________");
+    const QString typ = k.TypWE.trimmed().isEmpty() ? anlagenBezeichnung(k, p) : k.TypWE.trimmed();
+    if (!typ.isEmpty())
+        teile << QStringLiteral("Typ %1").arg(typ);
+    if (k.QNWE > 0)
+        // Bezeichnung, Zahl und Einheit bleiben auf einer Zeile
+        teile << (k.istNennwaermeleistung ? QStringLiteral("Nennwärmeleistung\u00a0%1\u00a0kW")
+                                          : QStringLiteral("Feuerungswärmeleistung\u00a0%1\u00a0kW"))
+                     .arg(zahlTextKomma(k.QNWE, 1, 0));
+    return teile.join(QStringLiteral(", "));
+}
+
 int brennstoffKreuze(const KonfErklDaten &k)
 {
     // Was der Benutzer im Protokoll gesetzt hat, gilt (auch kein Kreuz)
@@ -256,7 +275,7 @@ void fuelleWartung(QString &text, const KonfErklDaten &k, const Projekt &p, int 
     protokollGeraetKreuz(text, geraet, m);
     protokollSetzen(text, "$Anlagenart$", anlagenBezeichnung(k, p));
     protokollSetzen(text, "$Fabrikat$", k.FabrikatWE);
-    protokollSetzen(text, "$Fabrikationsnummer$", k.TypWE);
+    protokollSetzen(text, "$Fabrikationsnummer$", fabrikationsnummerTypLeistung(k, p));
     protokollSetzen(text, "$Sonstiges$", k.Sonstiges);
     protokollSetzen(text, "$WieOft$", QString::number(k.WartungenJahr));
     protokollSetzen(text, "$JahreGesamt$", QString::number(k.JahreGesamt));

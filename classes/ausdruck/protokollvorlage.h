@@ -69,6 +69,11 @@ int geraeteKreuz(const KonfErklDaten &k);
 // des Projekts (bei einem Geraet aus der Datenbank seine Kategorie), sonst
 // "Feuerstätte für" und der Brennstoff.
 QString anlagenBezeichnung(const KonfErklDaten &k, const Projekt &p);
+// Zeile "Fabrikationsnummer, Typ, Leistung" des Wartungsvertrags: eine
+// Linie fuer die Nummer, der Typ (ohne Typ die Bezeichnung der Anlage) und
+// die Leistung des Protokolls in kW ("Nr. ____, Typ Lina 8,
+// Nennwärmeleistung 8 kW")
+QString fabrikationsnummerTypLeistung(const KonfErklDaten &k, const Projekt &p);
 
 // Brennstoff-Kreuze der Abnahme, die am Brennstoffindex haengen (Bits)
 enum BrennstoffKreuz { Heizoel = 1, Holzscheite = 2, Erdgas = 4, Fluessiggas = 8, Pellets = 16 };

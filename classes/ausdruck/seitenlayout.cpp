@@ -147,7 +147,10 @@ void SeitenLayout::zeichneSeite(QPainter *painter, QTextDocument *dokument, cons
                              + QStringLiteral(" Version ") + (global ? global->version : QString());
     painter->drawText(x1 + 5, y2 + 7 + fm.ascent(), programm);
     // "Seite x von y": wer den Nachweis bekommt, sieht, ob eine Seite fehlt.
-    const QString rechts = fussName() + QCoreApplication::translate("SeitenLayout", ", Seite ")
+    // Ohne Namen beginnt der Fuss mit "Seite" (kein einsames Komma)
+    const QString name = fussName();
+    const QString rechts = (name.isEmpty() ? QCoreApplication::translate("SeitenLayout", "Seite ")
+                                           : name + QCoreApplication::translate("SeitenLayout", ", Seite "))
                            + QString::number(nr)
                            + QCoreApplication::translate("SeitenLayout", " von %1").arg(seitenAnzahl(dokument));
     painter->drawText(x2 - 5 - fm.horizontalAdvance(rechts), y2 + 7 + fm.ascent(), rechts);

@@ -124,6 +124,35 @@ QString Versorgung::urteilText() const
     return QString();
 }
 
+QString Versorgung::hinweis() const
+{
+    switch (urteil) {
+    case NichtErfuellt: {
+        QString s = Text::tr("Verbrennungsluftversorgung (%1) NICHT erfüllt: Luftbilanz %2 (vorhanden gegen benötigt)")
+                        .arg(bezeichnung, vergleich());
+        if (schutzziel1Verfehlt)
+            s += Text::tr("; Schutzziel 1 (Raumvolumen für Gasfeuerstätten) NICHT erfüllt");
+        return s;
+    }
+    case OhneNachweis:
+        return Text::tr("Verbrennungsluftversorgung (%1) nicht nachgewiesen: keine Raumangaben im "
+                        "Verbrennungsluftverbund").arg(bezeichnung);
+    default:
+        return QString();
+    }
+}
+
+QString fehlenderNachweis(const Projekt &p)
+{
+    const bool feuerstaette = p.typ != Projekt::TypDatenbank
+                              || !(p.waermeerzeuger.Hersteller.trimmed().isEmpty()
+                                   || p.waermeerzeuger.Typ.trimmed().isEmpty());
+    if (!feuerstaette)
+        return QString();
+    const Versorgung v = ermitteln(p);
+    return v.raumluftunabhaengig() ? QString() : v.hinweis();
+}
+
 int protokollCode(const Versorgung &v, int bisher)
 {
     switch (v.art) {

@@ -49,8 +49,14 @@ struct Versorgung
     // Das Geraet aus der Datenbank ist raumluftunabhaengig zugelassen.
     bool geraetRaumluftunabhaengig = false;
 
-    // Raumluftunabhaengig versorgt: Luft-Abgas-System oder Zuluftleitung
+    // Luft vom Freien: Luft-Abgas-System oder Zuluftleitung
     bool vomFreien() const { return art == LuftAbgasSystem || art == Luftleitung; }
+    // Raumluftunabhaengig: Luft vom Freien an ein raumluftunabhaengig
+    // zugelassenes Geraet. Jede andere Feuerstaette ist raumluftabhaengig,
+    // auch mit einer Leitung von aussen (so kreuzen es auch die Protokolle an).
+    bool raumluftunabhaengig() const { return vomFreien() && geraetRaumluftunabhaengig; }
+    // Nachgewiesen: Bilanz erfuellt oder Zuluft in der Druckbedingung
+    bool nachgewiesen() const { return urteil == Erfuellt || urteil == UeberDruckbedingung; }
     // Luft aus dem Aufstellraum (mit oder ohne Verbund, auch Heizraum)
     bool ausDemRaum() const { return !vomFreien(); }
     bool imVerbund() const { return art == Aufstellraum || art == Luftverbund; }
@@ -63,9 +69,21 @@ struct Versorgung
     QString vergleich() const;
     // Das Urteil als Satz fuer die Zeile unter der Versorgung (Klartext)
     QString urteilText() const;
+    // Der Satz, den jedes Dokument druckt, das die Versorgung nennt, wo sie
+    // nicht nachgewiesen ist (Klartext); leer, wenn sie nachgewiesen ist:
+    // "Verbrennungsluftversorgung (Luftverbund) NICHT erfüllt: Luftbilanz
+    // 21,2 m³/h < 169,9 m³/h (vorhanden gegen benötigt)"
+    QString hinweis() const;
 };
 
 Versorgung ermitteln(const Projekt &projekt);
+
+// Was Erklaerung, Auftrag, Anlage 7 und Anlage 5 zur Versorgung sagen, wo
+// sie nicht nachgewiesen ist: der Hinweis der Versorgung fuer eine
+// raumluftabhaengige Feuerstaette; leer ohne Feuerstaette (ein Geraet aus
+// der Datenbank ist noch nicht gewaehlt), raumluftunabhaengig oder
+// nachgewiesen.
+QString fehlenderNachweis(const Projekt &projekt);
 
 // Code des Ankreuzfelds "Verbrennungsluftversorgung" der Protokolle
 // (0 nur Aufstellraum, 1 Raumluftverbund, 2 Leitung von aussen in den Raum,

@@ -1,5 +1,6 @@
 #include "datensaetze/backofen.h"
 
+#include "ausdruck/ausdruck.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
@@ -198,10 +199,10 @@ void Backofen::ausdruckLang(QString &text) const
 void Backofen::ausdruckFst(QString &text) const
 {
     using Vorlage::wertSetzen;
-    wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(Mab, 1, 0));
+    wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(Mab, 2, 0));
     wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(Tab, 1, 0));
     wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(DpGesamt, 2, 0));
-    wertSetzen(text, QStringLiteral("%boBrennstoff%"), brennstoffName(brennstoffIndex()));
+    wertSetzen(text, QStringLiteral("%boBrennstoff%"), Vorlage::htmlText(Ausdruck::brennstoffText(brennstoffIndex())));
     wertSetzen(text, QStringLiteral("%boDurchsatz%"), zahlTextKomma(Durchsatz, 2, 0));
     wertSetzen(text, QStringLiteral("%boMab%"), zahlTextKomma(Mab, 2, 0));
 

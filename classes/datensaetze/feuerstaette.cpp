@@ -7,6 +7,7 @@
 #include "datensaetze/grundofen.h"
 #include "datensaetze/grundofen15544.h"
 #include "datensaetze/herd.h"
+#include "ausdruck/ausdruck.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
 #include "datensaetze/offenerkamin.h"
@@ -378,7 +379,8 @@ void Feuerstaette::ausdruckKurz(QString &text) const
     for (QString &z : zeilen)
         z = Vorlage::htmlText(z);
     Vorlage::wertSetzen(text, QStringLiteral("%weBezeichnung%"), zeilen.join(QStringLiteral("<br>")));
-    Vorlage::wertSetzen(text, QStringLiteral("%weBrennstoff%"), brennstoffNamen[brennstoffBegrenzt(Brennstoff)]);
+    Vorlage::wertSetzen(text, QStringLiteral("%weBrennstoff%"),
+                        Vorlage::htmlText(Ausdruck::brennstoffText(brennstoffBegrenzt(Brennstoff))));
     Vorlage::wertSetzen(text, QStringLiteral("%weMab%"), zahlTextKomma(Mab * 1000.0, 2, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%weTab%"), zahlTextKomma(Tab, 1, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%weQuer%"), querschnittTextHtml(StutzenForm, StutzenAbm1, StutzenAbm2));

@@ -2,6 +2,7 @@
 #include "kern/konstanten.h"
 
 #include "datensaetze/gkodaten.h"
+#include "ausdruck/ausdruck.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
@@ -359,8 +360,7 @@ double FeuerraumIndividuell::tuerDruckverlust(const Projekt *projekt)
             const double p2 = Schluessel::zahlAusText(p.value(1));
             if (QN.wert < q1 || QN.wert > q2) {
                 tuerHinweis = tr("Die Feuerraumtür %1 ist für Grundöfen (%2) mit einer Wärmeleistung von %3 bis %4 kW geeignet.\n")
-                                  .arg(tuerName, bauweiseText(Bauart),
-                                       zahlAnzeige(q1), zahlAnzeige(q2));
+                                  .arg(tuerName, bauweiseText(Bauart), wb::zahl(q1), wb::zahl(q2));
                 dp = 0.0;
             } else {
                 dp = interpoliere(QN.wert, q1, p1, q2, p2);
@@ -373,7 +373,7 @@ double FeuerraumIndividuell::tuerDruckverlust(const Projekt *projekt)
         const double auflagen = Aufteilung > 0 ? double(Aufteilung) + 1.0 : 1.0;
         if (tuer.MaxBrennstoffmenge > 0.0 && BrennstoffMenge / auflagen > tuer.MaxBrennstoffmenge) {
             tuerHinweis = tr("Die Feuerraumtür %1 ist für Grundöfen bis %2 kg Füllmenge geeignet.\n")
-                              .arg(tuerName, zahlAnzeige(tuer.MaxBrennstoffmenge));
+                              .arg(tuerName, wb::zahl(tuer.MaxBrennstoffmenge));
             tuerDruckverlustBerechnet = false;
             return DpTuer;
         }
@@ -522,7 +522,7 @@ void Grundofen::ausdruckKurz(QString &text) const
         if (q > 0.0 && q >= fr.FRQF)
             wertSetzen(text, QStringLiteral("%BImSchVQFInfo%"),
                        tr("<br>Die Feuerungswärmeleistung des gewählten Grundofenfeuerraums entspricht der maximalen, an den Wärmebedarf des Aufstellraumes angepassten, Nennwärmeleistung der Feuerung (%1 kW)")
-                           .arg(zahlAnzeige(q)));
+                           .arg(zahlTextKomma(q, 2, 0)));
         else
             wertSetzen(text, QStringLiteral("%BImSchVQFInfo%"), QString());
     } else {
@@ -553,7 +553,7 @@ void Grundofen::ausdruckFst(QString &text)
         blockEntfernen(text, QStringLiteral("%FRindi%"), QStringLiteral("%FRindi%"));
         blockEntfernen(text, QStringLiteral("%FRindiErg%"), QStringLiteral("%FRindiErg%"));
         wertSetzen(text, QStringLiteral("%frmBezeichnung%"), Vorlage::htmlText(fr.FRHersteller + QStringLiteral(", ") + fr.FRTyp));
-        wertSetzen(text, QStringLiteral("%gkobrennstoff%"), brennstoffName(brennstoffIndex()));
+        wertSetzen(text, QStringLiteral("%gkobrennstoff%"), Vorlage::htmlText(Ausdruck::brennstoffText(brennstoffIndex())));
         wertSetzen(text, QStringLiteral("%gkoTabAusFeuer%"), zahlTextKomma(fr.FRTab, 0, 1));
         wertSetzen(text, QStringLiteral("%gkoDpFeuer%"), zahlTextKomma(fr.FRDp, 0, 1));
         wertSetzen(text, QStringLiteral("%gkoVLB%"), zahlTextKomma(fr.FRVLB, 0, 1));
@@ -612,7 +612,7 @@ void Grundofen::ausdruckFst(QString &text)
         default: bauart = QStringLiteral("schwer"); break;
         }
         wertSetzen(text, QStringLiteral("%gkoBauart%"), bauart);
-        wertSetzen(text, QStringLiteral("%gkobrennstoff%"), brennstoffName(brennstoffIndex()));
+        wertSetzen(text, QStringLiteral("%gkobrennstoff%"), Vorlage::htmlText(Ausdruck::brennstoffText(brennstoffIndex())));
         wertSetzen(text, QStringLiteral("%gkoQN%"), zahlTextKomma(fr.QN.wert, 0, 1));
         wertSetzen(text, QStringLiteral("%gkoHeizflaeche%"), zahlTextKomma(fr.AktiveOberflaeche.wert, 0, 2));
         wertSetzen(text, QStringLiteral("%gkoBrennstoffMenge%"), zahlOderStrich(fr.BrennstoffMenge, 0, 1));
@@ -644,8 +644,10 @@ void Grundofen::ausdruckFst(QString &text)
         wertSetzen(text, QStringLiteral("%gkoDurchsatz%"), zahlTextKomma(brennstoffDurchsatz(), 0, 1));
         wertSetzen(text, QStringLiteral("%gkoLambda%"), zahlTextKomma(fr.Lambda.wert, 1, 2));
         wertSetzen(text, QStringLiteral("%gkoLuftspaltdicke%"), zahlTextKomma(fr.Luftspalt, 0, 1));
-        wertSetzen(text, QStringLiteral("%gkoBreite%"), zahlTextKomma(fr.Breite.wert, 0, 1));
-        wertSetzen(text, QStringLiteral("%gkoTiefe%"), zahlTextKomma(fr.Tiefe.wert, 0, 1));
+        QString breite, tiefe;
+        Ausdruck::feuerraumMasse(fr.Breite.wert, fr.Tiefe.wert, fr.BrennFlaeche, &breite, &tiefe);
+        wertSetzen(text, QStringLiteral("%gkoBreite%"), breite);
+        wertSetzen(text, QStringLiteral("%gkoTiefe%"), tiefe);
 
         if (fr.Gewoelbe) {
             blockEntfernen(text, QStringLiteral("%ElseGewoelbe%"), QStringLiteral("%EndElseGewoelbe%"));
@@ -677,7 +679,8 @@ void Grundofen::ausdruckFst(QString &text)
     }
 
     const double mab = AuswahlFeuerraum != 0 ? feuerraumIndustrie.FRMab : feuerraumIndividuell.Mab;
-    wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(mab, 0, 1));
+    // Gerundet wie im Nachweis der Abgasanlage
+    wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(mab, 2, 0));
     wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(Tab, 0, 1));
     wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(DpGesamt, 0, 2));
 }

@@ -1,5 +1,7 @@
 #include "datensaetze/grundofen15544.h"
 
+#include "ausdruck/ausdruck.h"
+
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
@@ -156,8 +158,10 @@ void Grundofen15544::ausdruckFst(QString &text) const
     wertSetzen(text, QStringLiteral("%gkoDurchsatz%"), zahlTextKomma(0.78 * m, 0, 1));
     wertSetzen(text, QStringLiteral("%gkoLambda%"), zahlTextKomma(lambdaEN15544, 1, 2));
     wertSetzen(text, QStringLiteral("%gkoFROval%"), Oval ? tr("Ja") : tr("Nein"));
-    wertSetzen(text, QStringLiteral("%gkoBreite%"), zahlTextKomma(Breite.wert, 0, 1));
-    wertSetzen(text, QStringLiteral("%gkoTiefe%"), zahlTextKomma(Tiefe.wert, 0, 1));
+    QString breite, tiefe;
+    Ausdruck::feuerraumMasse(Breite.wert, Tiefe.wert, grundflaeche, &breite, &tiefe);
+    wertSetzen(text, QStringLiteral("%gkoBreite%"), breite);
+    wertSetzen(text, QStringLiteral("%gkoTiefe%"), tiefe);
     wertSetzen(text, QStringLiteral("%gkoHoehe%"), zahlTextKomma(Hoehe.wert, 0, 1));
     wertSetzen(text, QStringLiteral("%gkoBrennFlaeche%"), zahlTextKomma(grundflaeche, 0, 0));
     wertSetzen(text, QStringLiteral("%gkoInnenFlaeche%"), zahlTextKomma(innenflaeche, 0, 0));
@@ -190,8 +194,9 @@ void Grundofen15544::ausdruckFst(QString &text) const
         vergleich = tr("nicht geprüft (keine Züge oder keine Brennstoffmenge)");
     wertSetzen(text, QStringLiteral("%gkoZuglaengeVergleich%"), vergleich);
     wertSetzen(text, QStringLiteral("%gkoWirkungsgrad%"), zahlTextKomma(wirkungsgrad, 0, 1));
-    // 3,5 g/s Abgas je kg Brennstoffmenge
-    wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(3.5 * m, 0, 1));
+    // 3,5 g/s Abgas je kg Brennstoffmenge; gerundet wie im Nachweis der
+    // Abgasanlage, der mit ihm rechnet
+    wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(3.5 * m, 2, 0));
     wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(tabAusFeuer, 0, 1));
     wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(dpGesamt, 0, 2));
 }

@@ -336,7 +336,7 @@ void ersetzeHeizgasrohrPlatzhalterTROL(const WarmluftofenDaten &daten, QString &
 {
     Projekt::instanz()->waermeerzeuger.ausdruckAlsHeizeinsatz(text);
     rohrBloeckeFuellen(text, QStringLiteral("2"));
-    Vorlage::wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(daten.Mab, 0, 1));
+    Vorlage::wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(daten.Mab, 2, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(daten.Tab, 0, 1));
     Vorlage::wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(daten.DpGesamt, 0, 2));
 }

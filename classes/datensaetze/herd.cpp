@@ -1,5 +1,6 @@
 #include "datensaetze/herd.h"
 
+#include "ausdruck/ausdruck.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
@@ -245,7 +246,7 @@ void Herd::ausdruckFst(QString &text) const
     wertSetzen(text, QStringLiteral("%heRaumHeizLeistung%"), zahlTextKomma(RaumHeizLeistung, 1, 0));
     // Brennstoffindex ausserhalb der Tabelle: leerer Name
     wertSetzen(text, QStringLiteral("%heBrennstoff%"),
-               brennstoffName(Brennstoff) + (FlachFeuerung ? tr(", FlachFeuerung") : QString()));
+               Vorlage::htmlText(Ausdruck::brennstoffText(Brennstoff)) + (FlachFeuerung ? tr(", FlachFeuerung") : QString()));
 
     auto material = [](double flaeche, int code) {
         if (flaeche <= 0.0)
@@ -320,7 +321,7 @@ void Herd::ausdruckFst(QString &text) const
     wertSetzen(text, QStringLiteral("%heDpBrennraum%"), zahlTextKomma(dP_Brennraum, 2, 0));
     wertSetzen(text, QStringLiteral("%heDpTuer%"), zahlTextKomma(dP_Tuer, 2, 0));
     wertSetzen(text, QStringLiteral("%heVLB%"), zahlTextKomma(vlb, 1, 0));
-    wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(Mab, 1, 0));
+    wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(Mab, 2, 0));
     wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(Tab, 1, 0));
     wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(DpGesamt, 2, 0));
     wertSetzen(text, QStringLiteral("%heStutzen%"), querschnittTextHtml(StutzenForm, StutzenAbm1, StutzenAbm2));

@@ -2,6 +2,7 @@
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/protokollvorlage.h"
+#include "ausdruck/verbrennungsluft.h"
 #include "datenbank/systemedatenbank.h"
 #include "datensaetze/bauart.h"
 #include "kern/hilfsfunktione.h"
@@ -588,17 +589,25 @@ void KonfErklDaten::ersetzePlatzhalter(QString &text, const Projekt *projekt)
     if (!go15544)
         Vorlage::blockEntfernen(text, QStringLiteral("%IfGO15544%"), QStringLiteral("%EndIfGO15544%"));
 
+    // "sonstige" nennt, was es ist: den eigenen Text, sonst die Kategorie des
+    // Geraets aus der Datenbank ("sonstige Bauart: Kaminofen")
+    const QString kategorie = p.typ == Projekt::TypDatenbank ? p.feuerstaette.Art.trimmed() : QString();
+    const QString artName = kategorie == QLatin1String("unbekannt")
+                                    || kategorie == QCoreApplication::translate("Feuerstaette", "unbekannt")
+                                ? QString()
+                                : kategorie;
+    auto sonstigerText = [&artName](const QString &eigen) { return eigen.isEmpty() ? artName : eigen; };
     codeKreuz(konfErklAnlageArtMarke, 17, AnlageArt);
-    if (AnlageArt == 13 && !textSonstigerBauart.isEmpty())
-        setzen(QStringLiteral("%%textSonstigerBauart%%"), QStringLiteral(": ") + wert(textSonstigerBauart));
+    if (AnlageArt == 13 && !sonstigerText(textSonstigerBauart).isEmpty())
+        setzen(QStringLiteral("%%textSonstigerBauart%%"), QStringLiteral(": ") + wert(sonstigerText(textSonstigerBauart)));
     kreuz(QStringLiteral("%%checkAnlageNeu%%"), AnlageNeu);
     kreuz(QStringLiteral("%%checkAnlageAlt%%"), AnlageAlt);
     setzen(QStringLiteral("%%Baujahr%%"), QString::number(baujahr()));
     // "Holz (23,1% Feuchte)" wird "Holz"
     setzen(QStringLiteral("%%Brennstoff%%"), wert(brennstoffName(Brennstoff).section(QStringLiteral(" ("), 0, 0)));
     codeKreuz(konfErklArtWEMarke, 7, ArtWE);
-    if (ArtWE == 5 && !textSonstigerWE.isEmpty())
-        setzen(QStringLiteral("%%textSonstigerWE%%"), QStringLiteral(": ") + wert(textSonstigerWE));
+    if (ArtWE == 5 && !sonstigerText(textSonstigerWE).isEmpty())
+        setzen(QStringLiteral("%%textSonstigerWE%%"), QStringLiteral(": ") + wert(sonstigerText(textSonstigerWE)));
     setzen(QStringLiteral("%%textSonstigerBauart%%"), QString());
     setzen(QStringLiteral("%%textSonstigerWE%%"), QString());
     setzen(QStringLiteral("%%FabrikatWE%%"), wert(FabrikatWE));
@@ -648,6 +657,12 @@ void KonfErklDaten::ersetzePlatzhalter(QString &text, const Projekt *projekt)
     }
 
     codeKreuz(konfErklLuftMarke, 5, Luftversorgung);
+    // Nimmt die Feuerstaette die Verbrennungsluft aus dem Raum und ist sie
+    // nicht nachgewiesen, steht das bei der angekreuzten Versorgung (wie in
+    // den Nachweisen der Abgasanlage).
+    const QString luftHinweis = Verbrennungsluft::fehlenderNachweis(p);
+    Vorlage::bedingung(text, QStringLiteral("%VLHinweisPruefen%"), !luftHinweis.isEmpty(), Vorlage::Paarweise);
+    setzen(QStringLiteral("%%VLHinweis%%"), wert(luftHinweis));
     kreuz(QStringLiteral("%%checkLAVorhanden%%"), LAVorhanden);
     kreuz(QStringLiteral("%%checkLANichtVorhanden%%"), LANichtVorhanden);
     kreuz(QStringLiteral("%%checkLAGeplant%%"), LAGeplant);
@@ -727,4 +742,5 @@ void KonfErklDaten::ersetzePlatzhalter(QString &text, const Projekt *projekt)
     }
     Ausdruck::fuegeUnterschriftEin(text);
     ProtokollVorlage::blockMarkenEntfernen(text);
+    Ausdruck::minuszeichen(text);
 }

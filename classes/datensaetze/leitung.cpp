@@ -473,8 +473,12 @@ void Leitung::ersetzeEingabePlatzhalter(QString &text) const
     }
     Vorlage::wertSetzen(text, QStringLiteral("%ltgEinzelWiderstaende%"), r.isEmpty() ? QStringLiteral("Keine") : r);
 
-    // Anteile der Laenge in den Temperaturzonen
-    const QString einheit = AnteileProzent ? QStringLiteral("%") : QStringLiteral(" m");
+    // Anteile der Laenge in den Temperaturzonen, in m oder in Prozent der
+    // Laenge (dann sagt es die Beschriftung)
+    const QString einheit = AnteileProzent ? QStringLiteral(" %") : QStringLiteral(" m");
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgAnteileBez%"),
+                        AnteileProzent ? QStringLiteral("Lage (Anteil der Länge je Umgebung)")
+                                       : QStringLiteral("Lage (Länge je Umgebung)"));
     const int stellen = AnteileProzent ? 1 : 2;
     QStringList anteile;
     auto anteil = [&](double wert, const char *bereich, float temperatur) {

@@ -264,23 +264,26 @@ QString RSAuslegung::eignungsSatz() const
         .arg(r.Hersteller, r.Typ, zusatz);
 }
 
-void RSAuslegung::berichtText(QString &text) const
+void RSAuslegung::berichtText(QString &text, bool alleNachweise) const
 {
     ersetzeAlle(text, {
         {QStringLiteral("%RSGTyp%"), html(gewaehlterRauchsauger.typText())},
         {QStringLiteral("%RSGText%"), html(eignungsSatz())},
         {QStringLiteral("%RSGHersteller%"), html(gewaehlterRauchsauger.Hersteller)},
-        {QStringLiteral("%RSGUrteil%"), urteilText()},
+        {QStringLiteral("%RSGUrteil%"), urteilText(alleNachweise)},
     });
 }
 
-QString RSAuslegung::urteilText() const
+QString RSAuslegung::urteilText(bool alleNachweise) const
 {
-    return Einsetzbar ? tr("einsetzbar; die Funktionssicherheit der Abgasanlage ist damit gewährleistet")
-                      : tr("NICHT einsetzbar");
+    if (!Einsetzbar)
+        return tr("NICHT einsetzbar");
+    return alleNachweise ? tr("einsetzbar; die Funktionssicherheit der Abgasanlage ist damit gewährleistet")
+                         : tr("einsetzbar; die Druckbedingung ist damit erfüllt, die Funktionssicherheit der "
+                              "Abgasanlage hängt an den übrigen Nachweisen");
 }
 
-void RSAuslegung::berichtWerte(QString &text) const
+void RSAuslegung::berichtWerte(QString &text, bool alleNachweise) const
 {
     // Drosselklappenblock zuerst: ohne Klappe verschwindet alles von der
     // ersten bis zur letzten Marke (gierig, ueber Zeilen hinweg).
@@ -293,8 +296,12 @@ void RSAuslegung::berichtWerte(QString &text) const
     werte.append({QStringLiteral("%RSFoerderdruck%"), zahlTextKomma(Foerderdruck, 0, 2)});
     if (DrosselKlappe)
         werte.append({QStringLiteral("%RSDrosselKlappe%"), zahlTextKomma(ZugVerlust, 0, 2)});
+    // Der Zugbedarf ist P_Ze - P_Z, mit Drosselklappe dazu ihr Verlust P_DK
+    werte.append({QStringLiteral("%RSZugbedarfTeile%"),
+                  DrosselKlappe ? QStringLiteral("P<sub>Ze</sub> − P<sub>Z</sub> + P<sub>DK</sub>")
+                                : QStringLiteral("P<sub>Ze</sub> − P<sub>Z</sub>")});
     werte.append({QStringLiteral("%RSGText%"), html(eignungsSatz())});
-    werte.append({QStringLiteral("%RSGUrteil%"), urteilText()});
+    werte.append({QStringLiteral("%RSGUrteil%"), urteilText(alleNachweise)});
     ersetzeAlle(text, werte);
 }
 

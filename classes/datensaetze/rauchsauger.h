@@ -78,12 +78,16 @@ public:
     // "%RSGText%", "%RSGHersteller%", "%RSGUrteil%"), berichtWerte fuer
     // den ausfuehrlichen Bericht mit den Werten des Arbeitspunkts und dem
     // Drosselklappenblock.
-    void berichtText(QString &text) const;
-    void berichtWerte(QString &text) const;
+    // alleNachweise: jeder andere Nachweis des Dokuments haelt
+    // (Temperaturbedingungen, Verbrennungsluft); nur dann ist die
+    // Funktionssicherheit der ganzen Abgasanlage gewaehrleistet.
+    void berichtText(QString &text, bool alleNachweise) const;
+    void berichtWerte(QString &text, bool alleNachweise) const;
     // Satz zur Eignung des gewaehlten Saugers (Klartext, nicht maskiert)
     QString eignungsSatz() const;
-    // Urteil zur Eignung fuer "%RSGUrteil%": einsetzbar oder NICHT
-    QString urteilText() const;
+    // Urteil zur Eignung fuer "%RSGUrteil%": einsetzbar oder NICHT, die
+    // Funktionssicherheit nur mit allen Nachweisen
+    QString urteilText(bool alleNachweise) const;
 
     // Diagramm Saugerkennlinie gegen Anlagenkennlinie, w x h Pixel, im
     // Format format (z. B. "PNG") unter datei gespeichert. false, wenn das

@@ -21,12 +21,13 @@ QString komma(double x, int n)
 }
 
 // Wortlaut einer Bedingung im Ausdruck; ein Rand von genau 0 ist erfuellt,
-// NaN nicht.
-QString bedingungText(double rand, bool mitRauchsauger)
+// NaN nicht. Mit Rauchsauger nennt die Zeile ihn (sein Foerderdruck steht
+// dann im gedruckten Rand).
+QString bedingungText(double rand, bool mitRauchsauger = false)
 {
-    if (rand >= 0.0)
-        return Schornstein::tr("erfüllt");
-    return mitRauchsauger ? Schornstein::tr("erfüllt mit Rauchsauger") : Schornstein::tr("NICHT erfüllt");
+    if (!(rand >= 0.0))
+        return Schornstein::tr("NICHT erfüllt");
+    return mitRauchsauger ? Schornstein::tr("erfüllt mit Rauchsauger") : Schornstein::tr("erfüllt");
 }
 
 void blockBedingung(QString &text, const char *marke, bool behalten)
@@ -287,6 +288,29 @@ void Schornstein::ersetzePlatzhalter(QString &text) const
     ersetzePlatzhalter(text, rauchsaugerEinsetzbar);
 }
 
+double Schornstein::saugerZugabe(const Projekt &projekt, bool rauchsaugerEinsetzbar) const
+{
+    const bool ueberdruck = projekt.typ == Projekt::TypDatenbank && projekt.waermeerzeuger.ueberdruck;
+    if (!rauchsaugerEinsetzbar || ueberdruck || PZMinusPZe >= 0.0 || !std::isfinite(PZMinusPZe))
+        return 0.0;
+    const RSAuslegung &rs = projekt.rsAuslegung;
+    // Zugbedarf = P_Ze - P_Z + P_DK
+    const double pdk = rs.DrosselKlappe ? rs.Zugbedarf + PZMinusPZe : 0.0;
+    const double zugabe = rs.Foerderdruck - pdk;
+    return std::isfinite(zugabe) ? zugabe : 0.0;
+}
+
+QString Schornstein::zugMitSauger(const Projekt &projekt, bool rauchsaugerEinsetzbar) const
+{
+    const bool ueberdruck = projekt.typ == Projekt::TypDatenbank && projekt.waermeerzeuger.ueberdruck;
+    if (ueberdruck)
+        return QStringLiteral("P<sub>ZOe</sub>");
+    if (saugerZugabe(projekt, rauchsaugerEinsetzbar) == 0.0)
+        return QStringLiteral("P<sub>Z</sub>");
+    return projekt.rsAuslegung.DrosselKlappe ? QStringLiteral("P<sub>Z</sub> + P<sub>V</sub> − P<sub>DK</sub>")
+                                             : QStringLiteral("P<sub>Z</sub> + P<sub>V</sub>");
+}
+
 void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) const
 {
     using Vorlage::wertSetzen;
@@ -326,7 +350,7 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     wertSetzen(text, QStringLiteral("%TiobMinusTg%"), komma(TiobMinusTg, 2));
     // Ein Rauchsauger hilft dem Zug, nicht gegen Taupunkt oder Eisbildung:
     // die Temperaturbedingungen bleiben ohne ihn.
-    wertSetzen(text, QStringLiteral("%TiobTgText%"), bedingungText(TiobMinusTg, false));
+    wertSetzen(text, QStringLiteral("%TiobTgText%"), bedingungText(TiobMinusTg));
 
     const bool kopf = hatKopfdaemmung();
     blockBedingung(text, "%KopfdaemmungPruefen%", kopf);
@@ -345,7 +369,7 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     blockBedingung(text, "%TirbPruefenErg%", zweiteTemperatur);
     if (zweiteTemperatur) {
         wertSetzen(text, QStringLiteral("%TirbMinusTg%"), komma(TirbMinusTg, 2));
-        wertSetzen(text, QStringLiteral("%TirbTgText%"), bedingungText(TirbMinusTg, false));
+        wertSetzen(text, QStringLiteral("%TirbTgText%"), bedingungText(TirbMinusTg));
     }
 
     const bool wind = PL > 0.0;
@@ -353,10 +377,30 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     if (wind)
         wertSetzen(text, QStringLiteral("%schPL%"), tr("%1 Pa").arg(komma(PL, 2)));
 
-    wertSetzen(text, QStringLiteral("%PZMinusPZe%"), komma(PZMinusPZe, 2));
-    wertSetzen(text, QStringLiteral("%PZPZeText%"), bedingungText(PZMinusPZe, rauchsaugerEinsetzbar));
-    wertSetzen(text, QStringLiteral("%PZMinusPB%"), komma(PZMinusPB, 2));
-    wertSetzen(text, QStringLiteral("%PZPBText%"), bedingungText(PZMinusPB, rauchsaugerEinsetzbar));
+    // Rettet ein einsetzbarer Rauchsauger die Druckbedingung, steht die
+    // Bedingung da, die haelt, mit seinem Foerderdruck P_V (und dem Verlust
+    // der Drosselklappe P_DK) und ihrem Wert: nachzurechnen aus P_Z, P_V
+    // und P_Ze des Ausdrucks. Das Urteil folgt der gedruckten Zahl.
+    const double zugabe = saugerZugabe(*projekt, rauchsaugerEinsetzbar);
+    const bool mitSauger = zugabe != 0.0;
+    const QString zug = zugMitSauger(*projekt, rauchsaugerEinsetzbar);
+    wertSetzen(text, QStringLiteral("%PZPZeBez%"),
+               mitSauger ? tr("Druckbedingung mit Rauchsauger %1 − P<sub>Ze</sub> ≥ 0").arg(zug)
+                         : tr("Druckbedingung P<sub>Z</sub> − P<sub>Ze</sub> ≥ 0"));
+    wertSetzen(text, QStringLiteral("%PZMinusPZe%"), komma(PZMinusPZe + zugabe, 2));
+    wertSetzen(text, QStringLiteral("%PZPZeText%"), bedingungText(PZMinusPZe + zugabe, mitSauger));
+    // P_Z - P_B bekommt den Sauger nur, wenn sie ihn braucht
+    const double zugabeB = PZMinusPB < 0.0 ? zugabe : 0.0;
+    wertSetzen(text, QStringLiteral("%PZMinusPB%"), komma(PZMinusPB + zugabeB, 2));
+    wertSetzen(text, QStringLiteral("%PZPBText%"),
+               bedingungText(PZMinusPB + zugabeB, zugabeB != 0.0));
+    blockBedingung(text, "%RSPVPruefen%", mitSauger);
+    if (mitSauger)
+        wertSetzen(text, QStringLiteral("%RSPV%"), komma(projekt->rsAuslegung.Foerderdruck, 2));
+    const bool drossel = mitSauger && projekt->rsAuslegung.DrosselKlappe;
+    blockBedingung(text, "%RSPDKPruefen%", drossel);
+    if (drossel)
+        wertSetzen(text, QStringLiteral("%RSPDK%"), komma(projekt->rsAuslegung.Foerderdruck - zugabe, 2));
 
     const QString temperaturBedingung = FUWahl ? tr("Eisbildung") : tr("Taupunkt");
     wertSetzen(text, QStringLiteral("%Temp1Bed%"), temperaturBedingung);

@@ -41,6 +41,15 @@ public:
     void ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) const;
     void ersetzeErgebnisPlatzhalter(QString &text) const;
 
+    // Was ein einsetzbarer Rauchsauger einer verfehlten Druckbedingung
+    // zugibt: sein Foerderdruck P_V im Arbeitspunkt, abzueglich des Verlusts
+    // einer Drosselklappe P_DK (auf die Muendung umgerechnet). 0 ohne
+    // einsetzbaren Sauger, im Ueberdruck oder wenn der Zug reicht (Pa).
+    double saugerZugabe(const Projekt &projekt, bool rauchsaugerEinsetzbar) const;
+    // "P_Z + P_V" (mit Drosselklappe "P_Z + P_V − P_DK"), "P_Z" oder im
+    // Ueberdruck "P_ZOe", als HTML
+    QString zugMitSauger(const Projekt &projekt, bool rauchsaugerEinsetzbar) const;
+
     // Bauart 2..5: Luft-Abgas-System
     static bool istLuftAbgasSystem(int bauart) { return bauart >= 2 && bauart <= 5; }
 

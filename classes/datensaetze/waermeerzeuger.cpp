@@ -2,6 +2,7 @@
 #include "kern/konstanten.h"
 
 #include "datensaetze/heizeinsatz.h"
+#include "ausdruck/ausdruck.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
@@ -594,10 +595,10 @@ void Waermeerzeuger::ausdruckAlsHeizeinsatz(QString &text) const
     const int c = fall();
     Vorlage::wertSetzen(text, QStringLiteral("%heBezeichnung%"),
                         Vorlage::htmlText(Hersteller) + QStringLiteral("<br>") + Vorlage::htmlText(typBezeichnung(), true));
-    Vorlage::wertSetzen(text, QStringLiteral("%heBrennstoff%"), brennstoffNamen[brennstoffIndex()]);
-    Vorlage::wertSetzen(text, QStringLiteral("%heMab%"), zahlTextKomma(Mab[c], 1, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%heBrennstoff%"), Vorlage::htmlText(Ausdruck::brennstoffText(brennstoffIndex())));
+    Vorlage::wertSetzen(text, QStringLiteral("%heMab%"), zahlTextKomma(Mab[c], 2, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%heThe%"), zahlTextKomma(Tab[c], 1, 0));
-    Vorlage::wertSetzen(text, QStringLiteral("%heDp%"), zahlTextKomma(Dp[c], 1, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%heDp%"), zahlTextKomma(Dp[c], 2, 0));
     // mit weiteren Feuerstaetten im Verbrennungsluftverbund der zweite Wert
     const bool mitWeiteren = Projekt::instanz()->luftverbund.weitereFST;
     Vorlage::wertSetzen(text, QStringLiteral("%heVLB%"), zahlTextKomma(luftVolumenstrom(c, mitWeiteren), 1, 0));

@@ -889,7 +889,7 @@ void WKORaumModel::hypokausteVerteilen(QStringList &meldungen)
             if (!std::isfinite(r.StrangSeiteB) || r.StrangSeiteB > 1.0e6) {
                 meldungen << tr("Die Strangseite b für '%1' lässt sich bei %2 kW je Strang nicht bestimmen, "
                                 "bitte Eingaben überprüfen!")
-                                 .arg(r.Bezeichnung, zahlText(q, 1, 1));
+                                 .arg(r.Bezeichnung, zahlTextKomma(q, 1, 1));
                 r.StrangSeiteB = 0.0;
             }
             r.MaxStrangLaenge = c2 > 0.0 ? std::max(0.0, (r.StrangSeiteB - c3) / c2) : 0.0;
@@ -917,7 +917,7 @@ void WKORaumModel::hypokausteVerteilen(QStringList &meldungen)
             if (r.ZuluftSeiteB > 0.0 && !(bestimmbar && std::isfinite(a) && a <= 1.0e6)) {
                 meldungen << tr("Die Kanalseite a für '%1' lässt sich bei %2 kW je Strang aus der Seite b "
                                 "nicht bestimmen, bitte Eingaben überprüfen!")
-                                 .arg(r.Bezeichnung, zahlText(q, 1, 1));
+                                 .arg(r.Bezeichnung, zahlTextKomma(q, 1, 1));
                 r.ZuluftSeiteA = 0.0;
             } else {
                 r.ZuluftSeiteA = a;
@@ -926,7 +926,7 @@ void WKORaumModel::hypokausteVerteilen(QStringList &meldungen)
         if (!std::isfinite(r.ZuluftSeiteB) || r.ZuluftSeiteB > 1.0e6) {
             meldungen << tr("Die Kanalseite b für '%1' lässt sich bei %2 kW je Strang nicht bestimmen, "
                             "bitte Eingaben überprüfen!")
-                             .arg(r.Bezeichnung, zahlText(q, 1, 1));
+                             .arg(r.Bezeichnung, zahlTextKomma(q, 1, 1));
             r.ZuluftSeiteB = 0.0;
         }
     }
@@ -965,7 +965,7 @@ void WKORaumModel::luftVerteilen(QStringList &meldungen, Projekt *projekt)
             if (r.ProzentQL > 100.0) {
                 // aus einer Datei: nicht still
                 meldungen << tr("Der Anteil von QZUL für '%1' (%2 %) liegt über 100 % und wird als 0 % gerechnet")
-                                 .arg(r.Bezeichnung, zahlText(r.ProzentQL, 0, 1));
+                                 .arg(r.Bezeichnung, zahlTextKomma(r.ProzentQL, 0, 1));
                 r.ProzentQL = 0.0;
             }
             S += r.ProzentQL;
@@ -979,7 +979,7 @@ void WKORaumModel::luftVerteilen(QStringList &meldungen, Projekt *projekt)
         QL = 0.0;
     }
     if (S > 100.0) {
-        meldungen << tr("Summe der Anteile von QL über 100%");
+        meldungen << tr("Summe der Anteile von QL über 100 %");
         S = 100.0;
     }
 

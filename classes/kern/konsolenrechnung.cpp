@@ -6,6 +6,8 @@
 #include "kern/projekt.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTextStream>
 
 namespace {
@@ -54,6 +56,48 @@ public:
 private:
     QtMessageHandler vorher;
 };
+
+// Ein Eintrag der Fehlerliste als Klartext fuer die Konsole: der Kopf
+// ("Teil#Kategorie#Index") bleibt, wie er ist; die Meldungen tragen fuer die
+// Fehlerliste des Fensters Markierungen ("<br>", "<ul><li>", "<b>",
+// Zeichenreferenzen). Ein Zeilenumbruch wird eine neue Zeile, ein
+// Listenpunkt eine Zeile mit "- ", alles andere Text.
+QString klartext(const QString &eintrag)
+{
+    const int umbruch = eintrag.indexOf(QLatin1Char('\n'));
+    if (umbruch < 0)
+        return eintrag;
+    QString text = eintrag.mid(umbruch + 1);
+    static const QRegularExpression zeile(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression punkt(QStringLiteral("<li\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression markierung(QStringLiteral("<[A-Za-z/!][^<>]*>"));
+    text.replace(zeile, QStringLiteral("\n"));
+    text.replace(punkt, QStringLiteral("\n- "));
+    text.remove(markierung);
+    static const QRegularExpression zahlReferenz(QStringLiteral("&#(x?)([0-9A-Fa-f]+);"));
+    QRegularExpressionMatch m = zahlReferenz.match(text);
+    while (m.hasMatch()) {
+        bool ok = false;
+        const uint code = m.captured(2).toUInt(&ok, m.captured(1).isEmpty() ? 10 : 16);
+        const QString zeichen = ok && code > 0 && code < 0x10000 ? QString(QChar(code)) : QString();
+        text.replace(m.capturedStart(), m.capturedLength(), zeichen);
+        m = zahlReferenz.match(text, m.capturedStart() + zeichen.size());
+    }
+    text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    text.replace(QLatin1String("&deg;"), QStringLiteral("°"));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    QStringList zeilen;
+    for (const QString &z : text.split(QLatin1Char('\n'))) {
+        const QString s = z.simplified();
+        if (!s.isEmpty() && s != QLatin1String("-"))
+            zeilen << s;
+    }
+    return eintrag.left(umbruch + 1) + zeilen.join(QLatin1Char('\n'));
+}
 
 QString kannNichtOeffnen(const QString &name)
 {
@@ -147,6 +191,9 @@ int konsolenRechnung(const QString &projektText, QString *ausgabe)
             *ausgabe += QStringLiteral("%1\n").arg(s.TirbMinusTg, 0, 'f', 2);
         return 0;
     }
-    *ausgabe = QStringLiteral("Fehler in Projekt\n") + p->fehlerListe.join(QLatin1Char('\n'));
+    QStringList eintraege;
+    for (const QString &e : qAsConst(p->fehlerListe))
+        eintraege << klartext(e);
+    *ausgabe = QStringLiteral("Fehler in Projekt\n") + eintraege.join(QLatin1Char('\n'));
     return 4;
 }

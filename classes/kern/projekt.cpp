@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QTextStream>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -1098,10 +1099,46 @@ void Projekt::protokollVorbelegen()
         }
         k.trippleWert = QObject::tr("%1 g/s - %2 °C - %3 Pa")
                             .arg(zahlTextKomma(we.Mab[fall], 2, 0), zahlTextKomma(we.Tab[fall], 1, 0),
-                                 zahlTextKomma(we.Dp[fall], 1, 0));
+                                 zahlTextKomma(we.Dp[fall], 2, 0));
         k.trippleWertVorhanden = true;
         bool ohneArtNachher = true;   // danach wird AnlageArt -1 zu 13
-        switch (we.OptKat) {
+        // Die Kategorie der Feuerstaettendatenbank sagt die Art mit ihrem
+        // Namen (die Art der Feuerstaette); ihre Nummern zaehlen die
+        // mitgelieferte Datenbank anders. Nur ohne bekannten Namen gilt die
+        // Nummer.
+        const QString kategorie = feuerstaette.Art.trimmed().toLower();
+        auto hat = [&kategorie](const char *wort) { return kategorie.contains(QString::fromUtf8(wort)); };
+        bool nachName = true;
+        if (hat("kaminofen")) {
+            k.ArtWE = 4;
+            k.AnlageArt = 13;
+            k.Wasser = hat("wasser");
+            ohneArtNachher = false;
+        } else if (hat("kamineinsatz")) {
+            k.ArtWE = 1;
+            k.AnlageArt = 16;   // Heizkamin
+            ohneArtNachher = false;
+        } else if (hat("kachelofeneinsatz") || hat("heizeinsatz") || hat("warmlufteinsatz")) {
+            k.ArtWE = 0;
+            k.AnlageArt = 1;    // Warmluftofen mit Heizeinsatz
+            k.ZuegeMetallisch = true;
+            ohneArtNachher = false;
+        } else if (hat("herd")) {
+            k.ArtWE = 3;
+            k.AnlageArt = 4;    // Tischherd
+            ohneArtNachher = false;
+        } else if (hat("heizkamin")) {
+            k.AnlageArt = 16;
+            k.ArtWE = 5;
+            ohneArtNachher = false;
+        } else if (hat("speicherofen") || hat("pelletofen") || hat("kessel") || hat("therme")) {
+            k.ArtWE = 5;        // sonstiger Waermeerzeuger, mit dem Namen der Kategorie
+        } else {
+            nachName = false;
+        }
+        switch (nachName ? -1 : we.OptKat) {
+        case -1:
+            break;
         case 1: case 19:
             k.ArtWE = 1;
             k.Wasser = we.OptKat == 19;
@@ -1178,7 +1215,8 @@ void Projekt::protokollVorbelegen()
         k.ArtWE = -1;
         k.FabrikatWE = handwerklich;
         k.TypWE.clear();
-        k.QNWE = 0;
+        // Die Leistung aus der Rechnung des Backofens (0 ohne Rechnung)
+        k.QNWE = std::isfinite(backofen.QN) && backofen.QN > 0 ? backofen.QN : 0;
         k.DurchsatzWE = backofen.Durchsatz;
         k.ZuegeMetallisch = false;
         k.ZuegeKeramisch = keramischeZuege();

@@ -1,5 +1,7 @@
 #include "kern/wertebereiche.h"
 
+#include <cmath>
+
 #include <QLocale>
 
 #include "kern/hilfsfunktione.h"
@@ -356,7 +358,33 @@ QString zahl(double x)
     if (std::isinf(x))
         return x > 0 ? QCoreApplication::translate("Wertebereich", "unendlich")
                      : QCoreApplication::translate("Wertebereich", "minus unendlich");
-    return deutschesZahlformat().toString(x, 'g', 6);
+    // Ohne Exponent, solange jemand die Zahl tippen koennte: sechs
+    // gueltige Stellen, aber jede Stelle vor dem Komma; ab fuenf Stellen vor
+    // dem Komma in Dreiergruppen mit geschuetztem Leerzeichen ("2 147 483 648").
+    const double betrag = std::fabs(x);
+    if (betrag >= 1e15)
+        return QLocale(QLocale::German, QLocale::Germany).toString(x, 'g', 6);
+    int nachkomma = 0;
+    if (betrag > 0.0) {
+        const int vorKomma = int(std::floor(std::log10(betrag))) + 1;
+        nachkomma = qBound(0, 6 - vorKomma, 15);
+    }
+    QString s = QString::number(betrag, 'f', nachkomma);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    int punkt = s.indexOf(QLatin1Char('.'));
+    if (punkt < 0)
+        punkt = s.size();
+    if (punkt > 4)
+        for (int i = punkt - 3; i > 0; i -= 3)
+            s.insert(i, QChar(QChar::Nbsp));
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    const bool null = s.count(QLatin1Char('0')) + s.count(QLatin1Char(',')) == s.size();
+    return x < 0.0 && !null ? QLatin1Char('-') + s : s;
 }
 
 } // namespace wb

@@ -215,8 +215,9 @@ const Wertebereich *alle(std::size_t *anzahl);
 // Datensaetze) und gibt false zurueck.
 bool pruefen(Id id, double wert, QString &fehlerText);
 
-// Zahl fuer Meldungen: deutsches Komma, hoechstens sechs gueltige Stellen,
-// nie "inf" oder "nan".
+// Zahl fuer Meldungen: deutsches Komma, sechs gueltige Stellen (jede Stelle
+// vor dem Komma), ab fuenf Stellen vor dem Komma in Dreiergruppen mit
+// geschuetztem Leerzeichen, ohne Exponent unter 10^15; nie "inf" oder "nan".
 QString zahl(double x);
 
 } // namespace wb

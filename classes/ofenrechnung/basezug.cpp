@@ -186,7 +186,7 @@ bool BaseZug::pruefen()
 {
     fehlerText.clear();
     if (getAbm1() < 5.0 || (getForm() > 1 && getAbm2() < 5.0))
-        fehlerText += tr("Die Abmessungen des Zuges sind nicht korrekt (mindestens 5  cm)\n");
+        fehlerText += tr("Die Abmessungen des Zuges sind nicht korrekt (mindestens 5 cm)\n");
     if (getLaenge() <= 0.0)
         fehlerText += tr("Die Länge des Zuges fehlt\n");
     const double h = wirksameHoehe();

@@ -46,7 +46,7 @@ QString linkFeuerstaette()
 
 QString zuNiedrigText(const QString &wo, double t)
 {
-    return QStringLiteral("Die Heizgaszug-%1temperatur (%2\u00b0C) ist zu niedrig. Dieses "
+    return QStringLiteral("Die Heizgaszug-%1temperatur (%2 \u00b0C) ist zu niedrig. Dieses "
                           "Berechnungsverfahren ist daher nicht anwendbar.<br>Sie k\u00f6nnen "
                           "entweder die gew\u00e4hlte <a href=\"%3\">Feuerst\u00e4tte</a> \u00e4ndern, "
                           "oder eines der beiden ausf\u00fchrlichen Berechnungsverfahren verwenden.")
@@ -392,7 +392,7 @@ void BerechnungFST::vereinfachtBerechnen(double zeitko, double luftzahl)
     // Die Polynome fallen erst weit ueber jeder Feuerraumtemperatur auf 0.
     if (!(K > 0.0)) {
         nhf.berechnungOk = false;
-        nhf.meldungen = QStringLiteral("Die Heizgaszug-Eintrittstemperatur (%1\u00b0C) liegt "
+        nhf.meldungen = QStringLiteral("Die Heizgaszug-Eintrittstemperatur (%1 \u00b0C) liegt "
                                        "au\u00dferhalb des Bereichs dieses "
                                        "Berechnungsverfahrens.\n")
                             .arg(zahlTextKomma(t, 0, 1));
@@ -540,7 +540,7 @@ void BerechnungFST::diagrammBerechnen()
     if (vergleicheGerundet(mG, bereich.mGMin, 1) < 0 || vergleicheGerundet(mG, bereich.mGMax, 1) > 0)
         ausserhalb << tr("Der Abgasmassenstrom (%1 g/s) liegt außerhalb des Bereichs der Diagramme "
                          "(%2 bis %3 g/s).")
-                          .arg(zahlTextKomma(mG, 0, 1), zahlTextKomma(bereich.mGMin, 0, 1),
+                          .arg(zahlTextKomma(mG, 2, 0), zahlTextKomma(bereich.mGMin, 0, 1),
                                zahlTextKomma(bereich.mGMax, 0, 1));
     if (vergleicheGerundet(t, bereich.tMin, 1) < 0 || vergleicheGerundet(t, bereich.tMax, 1) > 0)
         ausserhalb << tr("Die Heizgaszug-Eintrittstemperatur (%1 °C) liegt außerhalb des Bereichs der "

@@ -207,7 +207,7 @@ void BerechnungFST::feuerraumPruefen()
     if (vergleicheGerundet(fr.BrennFlaeche, 0.9 * aSoll, 0) < 0
         || vergleicheGerundet(fr.BrennFlaeche, 1.25 * aSoll, 0) > 0)
         fr.meldungen.append(tr("Die Feuerraumgrundfläche liegt außerhalb der Toleranz (%1 bis %2 cm²)")
-                                .arg(zahlText(0.9 * aSoll, 0, 0), zahlText(1.25 * aSoll, 0, 0)));
+                                .arg(zahlTextKomma(0.9 * aSoll, 0, 0), zahlTextKomma(1.25 * aSoll, 0, 0)));
     if (breite < 22.0)
         fr.meldungen.append(tr("Die Mindestbreite (22 cm) ist unterschritten worden"));
     if (fr.BrennFlaeche > 0.0 && breite > 0.0 && tiefe > 0.0
@@ -246,7 +246,7 @@ void BerechnungFST::feuerraumPruefen()
         && (vergleicheGerundet(fr.MittlereHoehe.wert, 0.95 * h0, 1) < 0
             || vergleicheGerundet(fr.MittlereHoehe.wert, 1.07 * h0, 1) > 0))
         fr.meldungen.append(tr("Die Feuerraumhöhe liegt außerhalb der Toleranz (%1 bis %2 cm)")
-                                .arg(zahlText(0.95 * h0, 1, 1), zahlText(1.07 * h0, 1, 1)));
+                                .arg(zahlTextKomma(0.95 * h0, 1, 1), zahlTextKomma(1.07 * h0, 1, 1)));
 
     fr.RostFlaeche = 70.0 * b;
     fr.AschenKastenV = fr.QN.wert * 0.8 * 1000.0;
@@ -294,7 +294,7 @@ void BerechnungFST::feuerraum15544Pruefen()
 
     const bool hoeheFest = g.Hoehe.fest && g.Hoehe.wert != 0.0;
     if (hoeheFest && vergleicheGerundet(g.Hoehe.wert, mB + 25.0, 1) < 0) {
-        g.fehlerListe.append(tr("Die Mindesthöhe (%1 cm) ist unterschritten worden").arg(zahlText(mB + 25.0, 1, 0)));
+        g.fehlerListe.append(tr("Die Mindesthöhe (%1 cm) ist unterschritten worden").arg(zahlTextKomma(mB + 25.0, 1, 0)));
         return;
     }
 
@@ -362,15 +362,15 @@ void BerechnungFST::feuerraum15544Pruefen()
     if (aMin < aMax
         && (vergleicheGerundet(g.grundflaeche, aMin, 0) < 0 || vergleicheGerundet(g.grundflaeche, aMax, 0) > 0))
         g.fehlerListe.append(tr("Die Brennraum-Grundfläche liegt außerhalb der Toleranz (%1 bis %2 cm²)")
-                                 .arg(zahlText(aMin, 0, 0), zahlText(aMax, 0, 0)));
+                                 .arg(zahlTextKomma(aMin, 0, 0), zahlTextKomma(aMax, 0, 0)));
     // Ohne Toleranzbereich (A_max nicht ueber A_min, etwa 80 x 80 cm bei
     // 18,5 kg) passt bei diesem Umfang keine Grundflaeche: eine groessere
     // laesst die Hoehe unter die Mindesthoehe fallen.
     else if (!(aMin < aMax))
         g.fehlerListe.append(tr("Die Brennraum-Grundfläche (%1 cm²) liegt außerhalb der Toleranz (mindestens "
                                 "%2 cm², bei diesem Umfang höchstens %3 cm²)")
-                                 .arg(zahlText(g.grundflaeche, 0, 0), zahlText(aMin, 0, 0),
-                                      zahlText(std::max(aMax, 0.0), 0, 0)));
+                                 .arg(zahlTextKomma(g.grundflaeche, 0, 0), zahlTextKomma(aMin, 0, 0),
+                                      zahlTextKomma(std::max(aMax, 0.0), 0, 0)));
 
     if (breite < 23.0)
         g.fehlerListe.append(tr("Die Mindestbreite (23 cm) ist unterschritten worden"));
@@ -388,7 +388,7 @@ void BerechnungFST::feuerraum15544Pruefen()
         // negative Hoehe gibt es nicht (sie stuende auch im Ruhedruck).
         if (vergleicheGerundet(h, mB + 25.0, 1) < 0)
             g.fehlerListe.append(
-                tr("Die Mindesthöhe (%1 cm) ist unterschritten worden").arg(zahlText(mB + 25.0, 1, 0)));
+                tr("Die Mindesthöhe (%1 cm) ist unterschritten worden").arg(zahlTextKomma(mB + 25.0, 1, 0)));
         setzeFrei(g.Hoehe, std::max(h, 0.0));
     }
 

@@ -147,7 +147,7 @@ void BerechnungFST::grundofen15544Berechnen()
             const double rho = 1.282 / (((tm + 273.0) / 273.0) * f);
             const double w = mB * 0.00273 * ((tm + 273.0) / 273.0) * f / a;   // m/s
             if (w < 1.2 || w > 6.0) {
-                nhf.meldungen += tr("Die Strömungsgeschwindigkeit im Heizgaszug Nr. %1 (%2 m/s), liegt nicht "
+                nhf.meldungen += tr("Die Strömungsgeschwindigkeit im Heizgaszug Nr. %1 (%2 m/s) liegt nicht "
                                     "im erlaubten Bereich (1,2 bis 6 m/s).\n")
                                      .arg(nr)
                                      .arg(zahlTextKomma(w, 2, 0));

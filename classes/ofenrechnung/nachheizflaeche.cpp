@@ -1420,9 +1420,9 @@ QString Nachheizflaeche::abstandText() const
 QString Nachheizflaeche::anteilText() const
 {
     switch (AnteilWabOberflaeche) {
-    case 1: return tr("30% bis 50%");
-    case 2: return tr("unter 30%");
-    default: return tr("mehr als 50%");
+    case 1: return tr("30 % bis 50 %");
+    case 2: return tr("unter 30 %");
+    default: return tr("mehr als 50 %");
     }
 }
 
@@ -1686,6 +1686,13 @@ void Nachheizflaeche::nachheizflaecheBericht(QString &text)
     // Ohne Hinweis bleibt die Zeile leer und faellt aus dem Nachweis.
     wertSetzen(text, QStringLiteral("%NhfHinweis%"), Vorlage::htmlText(hinweise));
     wertSetzen(text, QStringLiteral("%GesamtLaenge%"), zahlTextKomma(gesamtLaenge(), 2, 0));
+    // Die ausfuehrlichen Verfahren zaehlen je Zug P_E + P_R - P_H: der
+    // Auftrieb steigender Zuege mindert, der fallender erhoeht die Summe.
+    const bool mitAuftrieb = ArtDerBerechnung == Tabellarisch || ArtDerBerechnung == Graphisch;
+    wertSetzen(text, QStringLiteral("%dpZuegeBez%"),
+               mitAuftrieb ? tr("Notwendiger Förderdruck der Züge ΣP<sub>E</sub> + ΣP<sub>R</sub> − "
+                                "ΣP<sub>H</sub>")
+                           : tr("Druckverlust der Züge"));
     wertSetzen(text, QStringLiteral("%dpZuege%"), zahlTextKomma(dpZuege, 2, 0));
     wertSetzen(text, QStringLiteral("%Bypass%"), zahlTextKomma(bypass, 1, 0));
 }

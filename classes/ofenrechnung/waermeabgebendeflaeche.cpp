@@ -128,7 +128,7 @@ QString WaermeAbgebendeFlaeche::beschreibung() const
     }
     if (seiten < 1 && decken <= 0) {
         if (prozent > 0.0)
-            text = tr("%1% der gesamten Zugfläche").arg(zahlTextKomma(prozent, 1, 0));
+            text = tr("%1 % der gesamten Zugfläche").arg(zahlTextKomma(prozent, 1, 0));
         else if (flaecheEingabe > 0.0)
             text = tr("%1 m²").arg(zahlTextKomma(flaecheEingabe, 4, 0));
     }

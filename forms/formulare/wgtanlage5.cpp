@@ -2,11 +2,13 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <cmath>
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/formulardaten.h"
+#include "ausdruck/verbrennungsluft.h"
 #include "ausgabe/textedit.h"
 #include "kern/global.h"
 #include "kern/projekt.h"
@@ -567,12 +569,12 @@ QString wgtAnlage5::erzeugeHtml()
     d("SonstigeBrennstoff", "CheckBrstSonstiges");
     t("Fst1Hersteller");
     t("Fst1Art");
-    n("Fst1QN", 2);
+    n("Fst1QN", 1);
     n("Fst1Temp", 1);
     n("Fst1Dp", 2);
     t("Fst2Hersteller");
     t("Fst2Art");
-    n("Fst2QN", 2);
+    n("Fst2QN", 1);
     n("Fst2Temp", 1);
     n("Fst2Dp", 2);
     for (const char *k : {"StutzenDh", "GesamtQNFst", "FrmOeffnung"})
@@ -660,9 +662,19 @@ QString wgtAnlage5::erzeugeHtml()
     cWenn("CheckHeizraumUeber50Fest", fest);
     for (const char *k : {"CheckPlaeneBei", "CheckAusfertigungBauherr", "CheckAusfertigungBehorde", "CheckHinweise"})
         c(k);
+    // Eine raumluftabhaengige Feuerstaette, deren Verbrennungsluft nicht
+    // nachgewiesen ist: unter Abschnitt 8 steht, was fehlt (wie in den
+    // Nachweisen der Abgasanlage), sonst entfaellt die Zeile.
+    const QString hinweis = Verbrennungsluft::fehlenderNachweis(*Projekt::instanz());
+    if (hinweis.isEmpty())
+        html.remove(QRegularExpression(QStringLiteral("<tr>(?:(?!<tr>).)*%%VLHinweis%%.*?</tr>\\s*"),
+                                       QRegularExpression::DotMatchesEverythingOption));
+    else
+        ersetze(html, QStringLiteral("VLHinweis"), FormularVorlage::text(hinweis));
 
     ersetze(html, QStringLiteral("Datum"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     Ausdruck::fuegeUnterschriftEin(html);
+    Ausdruck::minuszeichen(html);
     return html;
 }
 

@@ -5,6 +5,7 @@
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/formulardaten.h"
+#include "ausdruck/verbrennungsluft.h"
 #include "kern/global.h"
 #include "kern/projekt.h"
 #include "widgets/combospinwgt.h"
@@ -13,6 +14,15 @@
 namespace {
 
 const QString tafRandGruppe = QStringLiteral("ProtokollTAF7Einstellungen");
+
+// Die Zeile "Telefon" des Vordrucks traegt ihre Bezeichnung selbst: die
+// Telefonangaben des Bauherrn ohne vorangestelltes "Tel.: " (Fax und Mobil
+// behalten ihre)
+QString telefonOhneBezeichnung(const QString &angaben)
+{
+    const QString tel = QObject::tr("Tel.: ");
+    return angaben.startsWith(tel) ? angaben.mid(tel.size()) : angaben;
+}
 
 // Die Felder des Formulars: Schluessel, Objektname, Art
 // (K Kaestchen, L Zeile, N Zahl, T mehrzeiliger Text)
@@ -322,7 +332,7 @@ QString wgtTAF::ersetzePlatzhalter()
     ersetze(html, QStringLiteral("Bauherr1"), FormularVorlage::text(kd.Bauherr1));
     ersetze(html, QStringLiteral("Bauherr2"), FormularVorlage::text(kd.Bauherr2));
     ersetze(html, QStringLiteral("Bauherr3"), FormularVorlage::text(p->Email));
-    ersetze(html, QStringLiteral("Bauherr4"), FormularVorlage::text(kd.Bauherr3));
+    ersetze(html, QStringLiteral("Bauherr4"), FormularVorlage::text(telefonOhneBezeichnung(kd.Bauherr3)));
     ersetze(html, QStringLiteral("Unternehmer1"), FormularVorlage::text(kd.Unternehmer1));
     ersetze(html, QStringLiteral("Unternehmer2"), FormularVorlage::text(kd.Unternehmer2));
     text(QStringLiteral("Gemeinde"));
@@ -360,7 +370,7 @@ QString wgtTAF::ersetzePlatzhalter()
         const QString n = QString::number(i);
         text(QStringLiteral("Fst%1Hersteller").arg(n));
         text(QStringLiteral("Fst%1Art").arg(n));
-        zahl(QStringLiteral("Fst%1QN").arg(n), 2, QString());
+        zahl(QStringLiteral("Fst%1QN").arg(n), 1, QString());
         zahl(QStringLiteral("Fst%1Temp").arg(n), 1, QString());
         text(QStringLiteral("Fst%1Brst").arg(n));
         text(QStringLiteral("Fst%1Zulassung").arg(n));
@@ -372,8 +382,14 @@ QString wgtTAF::ersetzePlatzhalter()
     for (const char *k : {"Zuluftoffnung", "Zuluftleitung", "Abluftoffnung", "Ablufschacht"})
         zahl(QLatin1String(k), 2, QString());
 
-    // Sonstige Angaben: mindestens drei Zeilen Platz auf dem Vordruck
+    // Sonstige Angaben: mindestens drei Zeilen Platz auf dem Vordruck. Ist
+    // die Verbrennungsluft einer Feuerstaette, die sie aus dem Raum nimmt,
+    // nicht nachgewiesen, steht das zuerst (Abschnitt 6 verlangt sonst
+    // keine Angaben).
     QString sonstige = w.value(QStringLiteral("SonstigeAngaben")).toString();
+    const QString hinweis = Verbrennungsluft::fehlenderNachweis(*p);
+    if (!hinweis.isEmpty())
+        sonstige = hinweis + (sonstige.isEmpty() ? QString() : QStringLiteral("<br>") + sonstige);
     while (sonstige.count(QStringLiteral("<br>")) < 3)
         sonstige += QStringLiteral("<br>");
     ersetze(html, QStringLiteral("SonstigeAngaben"), FormularVorlage::text(sonstige, true));
@@ -381,6 +397,7 @@ QString wgtTAF::ersetzePlatzhalter()
     ersetze(html, QStringLiteral("Fachunternehmer2"), FormularVorlage::text(kd.Unternehmer2));
     ersetze(html, QStringLiteral("Datum"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     Ausdruck::fuegeUnterschriftEin(html);
+    Ausdruck::minuszeichen(html);
     return html;
 }
 

@@ -82,6 +82,14 @@ void datenbankGeraet(Waermeerzeuger &we, const QString &hersteller, const QStrin
     we.StutzenAbm1 = stutzen;
 }
 
+// Kategorie des Geraets in der Feuerstaettendatenbank (Nummer und Name der
+// Tabelle "Kategorie"), wie sie die Uebernahme aus der Datenbank setzt
+void kategorie(Projekt &p, int nummer, const QString &name)
+{
+    p.waermeerzeuger.OptKat = nummer;
+    p.feuerstaette.Art = name;
+}
+
 // Kaminofen 8 kW (Holz) an doppelwandigem Edelstahlschornstein, aussen
 Projekt kaminofenEdelstahl()
 {
@@ -92,6 +100,7 @@ Projekt kaminofenEdelstahl()
     datenbankGeraet(p.waermeerzeuger, QStringLiteral("Musterofen GmbH"), QStringLiteral("Lina 8"),
                     11, 8.0, 6.8, 280, 12, 9.5, 0.15);
     p.feuerstaette.uebernehmeWaermeerzeuger(p.waermeerzeuger);
+    kategorie(p, 1, QStringLiteral("Kaminofen"));
     stahlrohr(p.vsAbschnitte[0], 0.15, 1.2, 0.6, 1);
     p.schornstein.Lage = 2;
     schornsteinAbschnitt(p.schAbschnitte[0], 21, 0, 0.15, 0, 7.5, 0.5, 0.034, 0);
@@ -144,6 +153,7 @@ Projekt gasgeraetLas()
     p.waermeerzeuger.RaumLuftUnabhengig = true;
     p.waermeerzeuger.ueberdruck = true;
     p.feuerstaette.uebernehmeWaermeerzeuger(p.waermeerzeuger);
+    kategorie(p, 10, QStringLiteral("Gas-Brennwerttherme"));
 
     // Waagerecht: 1 m PP DN 80 mit einem Bogen, 0,3 m steigend, im Raum
     stahlrohr(p.vsAbschnitte[0], 0.08, 1.0, 0.3, 1);
@@ -182,6 +192,7 @@ Projekt einsatzrohrNlv()
     datenbankGeraet(p.waermeerzeuger, QStringLiteral("Kesselbau KG"), QStringLiteral("Öl 25"),
                     6, 25.0, 11.5, 160, 8, 12.5, 0.13);
     p.feuerstaette.uebernehmeWaermeerzeuger(p.waermeerzeuger);
+    kategorie(p, 8, QStringLiteral("Ölkessel (Niedertemperatur)"));
     stahlrohr(p.vsAbschnitte[0], 0.13, 1.5, 0.8, 2);
     p.anzSchAbsch = 2;
     schornsteinAbschnitt(p.schAbschnitte[0], 14, 1, 0.2, 0.2, 8.0, 0.22, 0.24, 8);
@@ -293,6 +304,7 @@ Projekt rauchsaugerBeispiel()
     datenbankGeraet(p.waermeerzeuger, QStringLiteral("Musterofen GmbH"),
                     QStringLiteral("Kachelofeneinsatz K 9"), 11, 9.0, 8.5, 230, 12, 8.5, 0.18);
     p.feuerstaette.uebernehmeWaermeerzeuger(p.waermeerzeuger);
+    kategorie(p, 3, QStringLiteral("Kachelofeneinsatz"));
     stahlrohr(p.vsAbschnitte[0], 0.18, 1.8, 0.4, 2);
     schornsteinAbschnitt(p.schAbschnitte[0], 10, 0, 0.18, 0, 3.2, 0.45, 0.09, 4);
     p.schAbschnitte[0].AnteileWarm = 2.4;

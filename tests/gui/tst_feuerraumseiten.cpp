@@ -688,7 +688,7 @@ void TstFeuerraumseiten::en15544BrennraumZuGross()
     s->csbTiefe->changeWert(tiefe);
     const QString fehler = s->tlFehler->text();
     QVERIFY2(fehler.contains(QStringLiteral("Die Brennraum-Grundfläche ") + grundflaeche), qPrintable(fehler));
-    QVERIFY2(fehler.contains(QStringLiteral("Die Mindesthöhe (43.5 cm) ist unterschritten worden")), qPrintable(fehler));
+    QVERIFY2(fehler.contains(QStringLiteral("Die Mindesthöhe (43,5 cm) ist unterschritten worden")), qPrintable(fehler));
     GLEICH(s->csbHoehe->wert(), hoehe, 5e-4);
     QVERIFY(!s->csbHoehe->textFeld()->text().startsWith(QLatin1Char('-')));
     QVERIFY(s->csbDpBrennraum->wert() >= 0.0);

@@ -34,6 +34,7 @@
 #include "formulare/formulardruck.h"
 #include "formulare/wgtanlage5.h"
 #include "formulare/wgttaf.h"
+#include "ausdruckregeln.h"
 #include "gui_umgebung.h"
 #include "pdftext.h"
 #include "kern/hilfsfunktione.h"
@@ -136,6 +137,8 @@ private slots:
     void anlage5AbschnitteStimmen();
     void anlage7AufZweiSeiten_data();
     void anlage7AufZweiSeiten();
+    void regelnDerFormulare_data();
+    void regelnDerFormulare();
 
 private:
     std::unique_ptr<TestUmgebung> umgebung;
@@ -204,7 +207,7 @@ void TstFormulare::anlage7AusBeispiel()
     QVERIFY(text.contains(QStringLiteral("Wirksame Höhe (Höhe über dem Anschluss der obersten Feuerstätte)\n")
                           + zahlTextKomma(hoehe, 2, 0) + QStringLiteral(" m")));
     if (p->feuerstaette.QN > 0)
-        QVERIFY(text.contains(QStringLiteral("\n") + zahlTextKomma(p->feuerstaette.QN, 2, 0) + QStringLiteral("\n")));
+        QVERIFY(text.contains(QStringLiteral("\n") + zahlTextKomma(p->feuerstaette.QN, 1, 0) + QStringLiteral("\n")));
     if (s.Form == 0 && s.Seite1 > 0)
         QVERIFY(text.contains(QStringLiteral("Ø ") + zahlTextKomma(100.0 * s.Seite1, 1, 0) + QStringLiteral(" cm")));
 }
@@ -982,45 +985,72 @@ void TstFormulare::luftversorgungInAllenDokumenten_data()
     QTest::addColumn<QString>("anlage7");         // angekreuzt in Anlage 7
     QTest::addColumn<QStringList>("anlage5");     // angekreuzt in Anlage 5
     QTest::addColumn<QStringList>("anlage5Leer"); // nicht angekreuzt in Anlage 5
+    QTest::addColumn<QString>("verfehlt");        // was jedes Dokument zur fehlenden Versorgung sagt
     const QString verbund = QStringLiteral(ZEFROL_TESTDATA_DIR "/luftverbund_zu_wenig.zef");
     const QString kaminofen = beispiel("kaminofen_edelstahl.zef");
-    // Aufstellraum und Nebenraum mit Angaben, beide mit Fenster ins Freie
-    QTest::newRow("Luftverbund") << verbund << int(WieGespeichert) << "Luftverbund"
-                                 << "raumluftabhängig, über Raumluftverbund" << "Luftversorgung vom Aufstellraum"
-                                 << QStringList{"Verbundräume", "raumluftabhängig", "mit Fenster oder Tür ins Freie",
-                                                "durch Verbrennungsluftverbund"}
-                                 << QStringList{"Aufstellraum", "mit Außentür oder Fenster", "raumluftunabhängig"};
-    // Keine Raumangaben: nur der Aufstellraum, nichts ueber Fenster oder Tuer
-    QTest::newRow("ohne Raumangaben") << kaminofen << int(WieGespeichert) << "Aufstellraum, raumluftabhängig"
-                                      << "raumluftabhängig, nur Aufstellraum" << "Luftversorgung vom Aufstellraum"
-                                      << QStringList{"Aufstellraum", "raumluftabhängig"}
-                                      << QStringList{"Verbundräume", "mit Fenster oder Tür ins Freie",
-                                                     "mit Außentür oder Fenster"};
+    const QString bis35 = QStringLiteral("bei Aufstellung von Feuerstätten ≤ 35 kW im Aufstellraum");
+    // Aufstellraum und Nebenraum mit Angaben, beide mit Fenster ins Freie.
+    // Die Bilanz verfehlt (21,2 m³/h < 169,9 m³/h, Hand-Rechnung in
+    // tst_ausdruck): kein Kreuz "gemäß Nachweis", und jedes Dokument sagt,
+    // was fehlt.
+    QTest::newRow("Luftverbund verfehlt")
+        << verbund << int(WieGespeichert) << "Luftverbund" << "raumluftabhängig, über Raumluftverbund"
+        << "Luftversorgung vom Aufstellraum"
+        << QStringList{"Verbundräume", "raumluftabhängig", "mit Fenster oder Tür ins Freie", bis35}
+        << QStringList{"Aufstellraum", "mit Außentür oder Fenster", "raumluftunabhängig",
+                       "durch Verbrennungsluftverbund"}
+        << "Verbrennungsluftversorgung (Luftverbund) NICHT erfüllt: Luftbilanz 21,2 m³/h < 169,9 m³/h "
+           "(vorhanden gegen benötigt)";
+    // Keine Raumangaben: nur der Aufstellraum, nichts ueber Fenster oder
+    // Tuer, und die Versorgung ist nicht nachgewiesen
+    QTest::newRow("ohne Raumangaben")
+        << kaminofen << int(WieGespeichert) << "Aufstellraum, raumluftabhängig" << "raumluftabhängig, nur Aufstellraum"
+        << "Luftversorgung vom Aufstellraum" << QStringList{"Aufstellraum", "raumluftabhängig", bis35}
+        << QStringList{"Verbundräume", "mit Fenster oder Tür ins Freie", "mit Außentür oder Fenster"}
+        << "Verbrennungsluftversorgung (Aufstellraum, raumluftabhängig) nicht nachgewiesen: keine Raumangaben im "
+           "Verbrennungsluftverbund";
+    // 40 m³ mit n = 0,22 1/h geben 8,8 m³/h, der Kaminofen braucht 19,6 m³/h
     QTest::newRow("Aufstellraum mit Fenster")
         << kaminofen << int(AufstellraumMitFenster) << "Aufstellraum, raumluftabhängig"
         << "raumluftabhängig, nur Aufstellraum" << "Luftversorgung vom Aufstellraum"
         << QStringList{"Aufstellraum", "mit Fenster oder Tür ins Freie", "mit Außentür oder Fenster"}
-        << QStringList{"Verbundräume", "Heizraum"};
+        << QStringList{"Verbundräume", "Heizraum"}
+        << "Verbrennungsluftversorgung (Aufstellraum, raumluftabhängig) NICHT erfüllt: Luftbilanz 8,8 m³/h < "
+           "19,6 m³/h (vorhanden gegen benötigt)";
     QTest::newRow("Heizraum") << kaminofen << int(Heizraum) << "Aufstellraum mit Öffnung mind. 150 cm² ins Freie"
                               << "raumluftabhängig, nur Aufstellraum" << "Luftversorgung vom Aufstellraum"
                               << QStringList{"Heizraum", "mit Öffnungen ins Freie"}
-                              << QStringList{"Aufstellraum", "Verbundräume", "mit Außentür oder Fenster"};
+                              << QStringList{"Aufstellraum", "Verbundräume", "mit Außentür oder Fenster"} << QString();
+    // Eine Leitung von aussen an ein Geraet, das nicht raumluftunabhaengig
+    // zugelassen ist: raumluftabhaengig wie in den Protokollen, Abschnitt 8
+    // mit der Leitung
     QTest::newRow("Zuluftleitung") << kaminofen << int(Zuluftleitung) << "Luftleitung zum Verbrennungsluftstutzen"
                                    << "raumluftabhängig, Verbrennungsluftleitung von außen fest angeschlossen"
                                    << "Luftversorgung vom Freien"
-                                   << QStringList{"raumluftunabhängig", "Luftleitung ins Freie mit"}
-                                   << QStringList{"Aufstellraum", "Verbundräume", "Heizraum"};
-    // Das Gasgeraet ist raumluftunabhaengig zugelassen
-    QTest::newRow("Luft-Abgas-System") << beispiel("gasgeraet_las.zef") << int(WieGespeichert) << "Luft-Abgas-System"
-                                       << "raumluftunabhängig" << "Luftversorgung vom Freien"
-                                       << QStringList{"raumluftunabhängig"}
-                                       << QStringList{"Aufstellraum", "Verbundräume", "Heizraum"};
+                                   << QStringList{"raumluftabhängig", bis35, "Luftleitung ins Freie mit"}
+                                   << QStringList{"raumluftunabhängig", "Aufstellraum", "Verbundräume", "Heizraum"}
+                                   << QString();
+    // Das Gasgeraet ist raumluftunabhaengig zugelassen: Abschnitt 8 ("bei
+    // raumluftabhängiger Feuerstätte") bleibt leer
+    QTest::newRow("Luft-Abgas-System")
+        << beispiel("gasgeraet_las.zef") << int(WieGespeichert) << "Luft-Abgas-System" << "raumluftunabhängig"
+        << "Luftversorgung vom Freien" << QStringList{"raumluftunabhängig"}
+        << QStringList{"Aufstellraum", "Verbundräume", "Heizraum", "raumluftabhängig", bis35,
+                       "bei Aufstellung von Feuerstätten > 35 kW", "Luftleitung ins Freie mit"}
+        << QString();
+    // Dasselbe Geraet am nebenliegenden Luft-Abgas-System mit waagerecht
+    // konzentrischem Anschluss
+    QTest::newRow("Luft-Abgas-System nebenliegend")
+        << QStringLiteral(ZEFROL_TESTDATA_DIR "/ref_las_nebenliegend_waagerecht_konzentrisch.zef") << int(WieGespeichert)
+        << "Luft-Abgas-System" << "raumluftunabhängig" << "Luftversorgung vom Freien" << QStringList{"raumluftunabhängig"}
+        << QStringList{"raumluftabhängig", bis35, "Luftleitung ins Freie mit"} << QString();
 }
 
 // Jedes Dokument eines Projekts nennt dieselbe Verbrennungsluftversorgung:
 // Nachweis der Abgasanlage, Fachunternehmererklaerung, Auftrag, Anlage 7 und
 // Anlage 5. Was keine Eingabe sagt (Fenster oder Tuer ins Freie), bleibt
-// offen.
+// offen. Ist die Versorgung nicht nachgewiesen, sagt es jedes Dokument, das
+// sie nennt, mit demselben Satz; sonst keines.
 void TstFormulare::luftversorgungInAllenDokumenten()
 {
     QFETCH(QString, datei);
@@ -1030,6 +1060,7 @@ void TstFormulare::luftversorgungInAllenDokumenten()
     QFETCH(QString, anlage7);
     QFETCH(QStringList, anlage5);
     QFETCH(QStringList, anlage5Leer);
+    QFETCH(QString, verfehlt);
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(datei));
     switch (fall) {
@@ -1051,6 +1082,15 @@ void TstFormulare::luftversorgungInAllenDokumenten()
         p->luftverbund.berechnen(true);
     const QString an = QStringLiteral("\u2612 ");
     const QString aus = QStringLiteral("\u2610 ");
+    // Der Satz zur fehlenden Versorgung steht da, wo er hingehoert, oder nirgends
+    auto verfehltPruefen = [&](const QString &text, const char *name) {
+        if (verfehlt.isEmpty())
+            QVERIFY2(!text.contains(QStringLiteral("Verbrennungsluftversorgung (")),
+                     qPrintable(QString::fromLatin1(name) + ": "
+                                + text.mid(text.indexOf(QStringLiteral("Verbrennungsluftversorgung (")), 160)));
+        else
+            QVERIFY2(text.contains(verfehlt), qPrintable(QString::fromLatin1(name) + ": " + text));
+    };
 
     QVERIFY(Ausdruck::erzeugeKurzausdruck(*p));
     QTextDocument kurz;
@@ -1066,6 +1106,7 @@ void TstFormulare::luftversorgungInAllenDokumenten()
     auto protokollPruefen = [&](const QString &text, const char *name) {
         for (const QString &k : luftKreuze)
             QVERIFY2(text.contains((k == protokoll ? an : aus) + k), qPrintable(QString::fromLatin1(name) + ": " + k));
+        verfehltPruefen(text, name);
     };
     {
         wgtKonfErkl s;
@@ -1091,6 +1132,8 @@ void TstFormulare::luftversorgungInAllenDokumenten()
         for (const QString &k : {QStringLiteral("Luftversorgung vom Aufstellraum"),
                                  QStringLiteral("Luftversorgung vom Freien")})
             QVERIFY2(text.contains((k == anlage7 ? an : aus) + k), qPrintable(k));
+        // Abschnitt 7, "Sonstige Angaben"
+        verfehltPruefen(text.mid(text.indexOf(QStringLiteral("7. Sonstige Angaben"))), "Anlage 7");
     }
     {
         wgtAnlage5 f;
@@ -1101,6 +1144,10 @@ void TstFormulare::luftversorgungInAllenDokumenten()
             QVERIFY2(text.contains(an + k), qPrintable(QStringLiteral("angekreuzt: ") + k));
         for (const QString &k : anlage5Leer)
             QVERIFY2(!text.contains(an + k), qPrintable(QStringLiteral("nicht angekreuzt: ") + k));
+        // Unter Abschnitt 8, vor den Plaenen
+        const int acht = text.indexOf(QStringLiteral("8. Verbrennungsluftversorgung"));
+        QVERIFY(acht >= 0);
+        verfehltPruefen(text.mid(acht, text.indexOf(QStringLiteral("9. "), acht) - acht), "Anlage 5");
     }
 }
 
@@ -1187,6 +1234,14 @@ void TstFormulare::anlage7AufZweiSeiten()
         QCOMPARE(seiten.size(), 2);
         QVERIFY(seiten[0].contains(QStringLiteral("Bemessung:")));
         QVERIFY(seiten[1].trimmed().startsWith(QStringLiteral("5. Feuerstätten")));
+        // Die Art der Feuerstaette steht in ihrer Spalte, ohne ein Wort zu
+        // teilen ("Kachelofeneinsat" / "z"): jedes Wort steht ganz im Druck
+        // (nach einem Bindestrich darf die Zeile umbrechen)
+        QString gedruckt = text;
+        gedruckt.replace(QRegularExpression(QStringLiteral("-\\s+")), QStringLiteral("-"));
+        const QStringList druckWoerter = gedruckt.split(QRegularExpression(QStringLiteral("\\s+")));
+        for (const QString &wort : f.leFst1Art->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(druckWoerter.contains(wort), qPrintable(QStringLiteral("%1 geteilt").arg(wort)));
     }
 
     int angeboten = -1;
@@ -1200,6 +1255,51 @@ void TstFormulare::anlage7AufZweiSeiten()
     QCOMPARE(angeboten, 2);
     if (!mitText)
         QSKIP("pdftotext (poppler-utils) fehlt: der Text der PDF ist nicht geprueft");
+}
+
+void TstFormulare::regelnDerFormulare_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("anlage5");
+    QStringList dateien;
+    for (const QString &d : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}))
+        dateien << beispiel(d);
+    for (const QString &d : QDir(QStringLiteral(ZEFROL_TESTDATA_DIR)).entryList({"ref_las_*.zef", "luftverbund_zu_wenig.zef"}))
+        dateien << QStringLiteral(ZEFROL_TESTDATA_DIR "/") + d;
+    for (const QString &d : qAsConst(dateien)) {
+        QTest::addRow("%s/Anlage 7", qPrintable(QFileInfo(d).fileName())) << d << false;
+        QTest::addRow("%s/Anlage 5", qPrintable(QFileInfo(d).fileName())) << d << true;
+    }
+}
+
+// Anlage 7 und Anlage 5 jedes Beispiels und der Testdaten mit Luftverbund
+// und Luft-Abgas-System halten die Regeln der Ausdrucke ein (Dezimalkomma,
+// Minuszeichen, "≤"/"≥", Leerzeichen vor Einheit und "%", keine Markierung,
+// kein geteiltes Wort).
+void TstFormulare::regelnDerFormulare()
+{
+    QFETCH(QString, datei);
+    QFETCH(bool, anlage5);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(datei));
+    berechnung13384.berechnen(0);
+    if (p->luftverbund.istAktiv())
+        p->luftverbund.berechnen(true);
+    QString html;
+    if (anlage5) {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        f.speichereWerte();
+        html = f.erzeugeHtml();
+    } else {
+        wgtTAF f;
+        f.ladeWerte();
+        f.speichereWerte();
+        html = f.ersetzePlatzhalter();
+    }
+    QVERIFY(!html.isEmpty());
+    const QStringList fehler = AusdruckRegeln::verstoesse(html, AusdruckRegeln::Formular);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstFormulare)

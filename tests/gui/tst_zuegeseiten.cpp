@@ -392,7 +392,7 @@ void TstZuegeseiten::diagrammAusserhalbDerDiagramme_data()
 
     // kachelofen_mauerwerk.zef: 6 kW geben 47,53 g/s (die Diagramme reichen
     // bis 25 g/s), 3 kW die Haelfte; 650 °C liegen im Bereich von 04/2010.
-    QTest::newRow("6 kW, 47,5 g/s") << 6.0 << "47,5";
+    QTest::newRow("6 kW, 47,53 g/s") << 6.0 << "47,53";
     QTest::newRow("3 kW, 23,8 g/s") << 3.0 << QString();
 }
 
