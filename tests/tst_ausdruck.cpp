@@ -63,6 +63,7 @@ private slots:
     void strukturmarkenVerschwinden();
     void raenderBei96dpi();
     void keineLeereSeiteAmEnde();
+    void langeTabelleOhneGeteilteZeile();
     void pdfIstEchtesPdf();
     void htmlMitEingebettetenBildern();
     void ausdruckeinstellungenRundlauf();
@@ -621,6 +622,27 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
              }
              return QString();
          }},
+        // Kein Wort ist in einer Tabellenzelle geteilt: eine Zeile endet
+        // zwischen zwei Woertern, nie zwischen zwei Buchstaben
+        {"kein Wort geteilt", [](const Gelesen &g) {
+             for (const QTextTable *t : tabellen(g.dok))
+                 for (int r = 0; r < t->rows(); ++r)
+                     for (int c = 0; c < t->columns(); ++c) {
+                         const QTextTableCell zelle = t->cellAt(r, c);
+                         for (QTextBlock b = zelle.firstCursorPosition().block();
+                              b.isValid() && b.position() <= zelle.lastCursorPosition().position(); b = b.next()) {
+                             const QTextLayout *l = b.layout();
+                             const QString text = b.text();
+                             for (int i = 0; l && i + 1 < l->lineCount(); ++i) {
+                                 const int e = l->lineAt(i).textStart() + l->lineAt(i).textLength();
+                                 if (e > 0 && e < text.size() && text.at(e - 1).isLetterOrNumber()
+                                     && text.at(e).isLetterOrNumber())
+                                     return text.left(e) + QStringLiteral(" | ") + text.mid(e);
+                             }
+                         }
+                     }
+             return QString();
+         }},
         // Keine Tabellenzeile steht auf zwei Seiten (ausser sie ist hoeher
         // als eine Seite)
         {"Zeile nicht geteilt", [](const Gelesen &g) {
@@ -658,6 +680,7 @@ void TstAusdruck::regelnJedesAusdrucks()
 
     SeitenLayout layout;
     QTextDocument dok;
+    SeitenLayout::nurZwischenWoertern(&dok);
     dok.setHtml(html);
     dok.setDefaultFont(layout.schrift);
     if (seiten) {
@@ -1166,6 +1189,55 @@ void TstAusdruck::keineLeereSeiteAmEnde()
     QCOMPARE(SeitenLayout::seitenAnzahl(&dok), k);
 }
 
+// Eine lange Tabelle mit Zeilen verschiedener Hoehe (eine bis drei
+// Textzeilen, manche Zellen umbrechend) auf sehr kurzen Seiten: mehr als 400
+// Zeilen muessen auf die naechste Seite (so viele Durchgaenge liess die
+// Seiteneinrichtung einmal zu, danach blieben Zeilen geteilt). Keine Zeile
+// steht auf zwei Seiten, jede steht einmal da, in der Folge der Seiten.
+void TstAusdruck::langeTabelleOhneGeteilteZeile()
+{
+    const int anzahl = 1500;
+    QString html = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
+                                  "<thead><tr><th>Nr.</th><th>Werte</th><th>Bemerkung</th></tr></thead>");
+    for (int i = 0; i < anzahl; ++i) {
+        QStringList werte;
+        for (int k = 0; k <= (i * 7) % 3; ++k)
+            werte << QStringLiteral("%1,%2").arg(i).arg(k);
+        const QString bemerkung = i % 4 == 0 ? QStringLiteral("eine Bemerkung, die in der schmalen Spalte umbricht")
+                                             : QString();
+        html += QStringLiteral("<tr><td>Z%1</td><td>%2</td><td width=\"30%\">%3</td></tr>")
+                    .arg(i).arg(werte.join(QStringLiteral("<br>")), bemerkung);
+    }
+    html += QStringLiteral("</table><p>Ende</p>");
+    QTextDocument dok;
+    dok.setHtml(html);
+    dok.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    const qreal h = 140.0;
+    SeitenLayout::seitenEinrichten(&dok, QSizeF(500, h));
+
+    QTextTable *t = nullptr;
+    for (QTextTable *x : tabellen(&dok))
+        t = x;
+    QVERIFY(t);
+    QCOMPARE(t->rows(), anzahl + 1);
+    int wechsel = 0;
+    qreal vorher = -1.0;
+    for (int r = 1; r <= anzahl; ++r) {
+        qreal oben, unten;
+        const QString text = zeilenText(&dok, t, r, &oben, &unten);
+        // jede Zeile einmal, mit ihrem Text, gesetzt
+        QVERIFY2(text.startsWith(QStringLiteral("Z%1 ").arg(r - 1)), qPrintable(text));
+        QVERIFY2(unten > oben, qPrintable(text));
+        QVERIFY2(int(oben / h) == int((unten - 1.0) / h),
+                 qPrintable(QStringLiteral("Seite %1/%2: %3").arg(int(oben / h) + 1).arg(int((unten - 1.0) / h) + 1).arg(text)));
+        QVERIFY2(oben > vorher, qPrintable(text));
+        if (vorher >= 0.0 && int(oben / h) != int(vorher / h))
+            ++wechsel;
+        vorher = oben;
+    }
+    QVERIFY2(wechsel > 400, qPrintable(QString::number(wechsel)));
+}
+
 void TstAusdruck::pdfIstEchtesPdf()
 {
     QVERIFY(rechne("einsatzrohr_nlv.zef"));
@@ -1188,6 +1260,29 @@ void TstAusdruck::pdfIstEchtesPdf()
 
     // nicht schreibbares Ziel: false, nichts angelegt
     QVERIFY(!layout.schreibePdf(ausgabe("detailAusdruck.html"), umgebung.pfad("gibtsnicht/x.pdf"), &fehler));
+
+    // Angehalten (nach dem Setzen oder auf der zweiten Seite): false, die
+    // Datei bleibt, wie sie war; der Fortschritt nennt die Seiten der Reihe nach
+    const QByteArray vorher = [&pdf] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    for (int halt : {0, 2}) {
+        QList<int> gesehen;
+        int anzahl = -1;
+        QVERIFY(!layout.schreibePdf(ausgabe("detailAusdruck.html"), pdf, &fehler, [&](int seite, int n) {
+            gesehen << seite;
+            anzahl = n;
+            return seite < halt || (halt == 0 && n == 0);
+        }));
+        QCOMPARE(fehler, QStringLiteral("Abgebrochen."));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), vorher);
+        QCOMPARE(gesehen.first(), 0);
+        QCOMPARE(gesehen.last(), halt == 0 ? 1 : 2);
+        QVERIFY(anzahl > 1);
+    }
 
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGraphicsPixmapItem>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPrintDialog>
@@ -14,12 +14,15 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QThread>
+#include <QTextDocument>
 #include <QTextStream>
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
 #include "ausgabe/direktdruck.h"
 #include "ausgabe/dlgemail.h"
+#include "ausgabe/pdfschreiben.h"
 #include "kern/global.h"
 #include "ausdruck/mail.h"
 #include "kern/meldung.h"
@@ -44,6 +47,27 @@ void druckerEinrichten(QPrinter &drucker)
     drucker.setFullPage(true);
 }
 
+// Eine Seite der Seitenansicht. Gezeichnet wird sie erst, wenn sie zu sehen
+// ist; ihr Bild behaelt Qt im Pixmap-Zwischenspeicher, der begrenzt ist: bei
+// hunderten Seiten liegen nur die zuletzt gezeigten als Bild im Speicher.
+class VorschauSeite : public QGraphicsItem
+{
+public:
+    VorschauSeite(std::shared_ptr<VorschauSatz> satz, int nr)
+        : satz(std::move(satz))
+        , nr(nr)
+    {
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        setData(0, nr);
+    }
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+private:
+    std::shared_ptr<VorschauSatz> satz;
+    int nr;
+};
+
 bool detailsAngeboten(const Projekt *p)
 {
     const bool art = p->typ == Projekt::TypGrundofen || p->typ == Projekt::TypGrundofen15544
@@ -52,6 +76,42 @@ bool detailsAngeboten(const Projekt *p)
 }
 
 } // namespace
+
+// Was die Seitenansicht zum Zeichnen ihrer Seiten braucht: das gesetzte
+// Dokument, die Seiteneinrichtung und die Masse (Inhalt auf dem Blatt, Blatt)
+struct VorschauSatz
+{
+    SeitenLayout layout;
+    std::unique_ptr<QTextDocument> dokument;
+    QRect inhalt;
+    QSize blatt;
+    int anzahl = 0;
+
+    // Dokument laden, Seiten einrichten und zaehlen; laeuft bei langen
+    // Ausdrucken in einem eigenen Thread, dem das Dokument bis dahin gehoert.
+    void setzen(const QString &datei)
+    {
+        dokument = std::make_unique<QTextDocument>();
+        const QSizeF seite(inhalt.width(), inhalt.height());
+        layout.ladeHtml(dokument.get(), datei, seite);
+        SeitenLayout::seitenEinrichten(dokument.get(), seite);
+        anzahl = SeitenLayout::seitenAnzahl(dokument.get());
+    }
+};
+
+QRectF VorschauSeite::boundingRect() const
+{
+    return QRectF(QPointF(0, 0), QSizeF(satz->blatt));
+}
+
+void VorschauSeite::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->save();
+    painter->fillRect(boundingRect(), Qt::white);
+    const QRect streifen(0, (nr - 1) * satz->inhalt.height(), satz->inhalt.width(), satz->inhalt.height());
+    satz->layout.zeichneSeite(painter, satz->dokument.get(), satz->inhalt, streifen, nr);
+    painter->restore();
+}
 
 std::function<QString(QWidget *, const QString &, const QString &, const QString &)> ppvMainWindow::dateiFragen =
     standardDateiFrage;
@@ -82,12 +142,19 @@ ppvMainWindow::ppvMainWindow(QWidget *parent)
     if (global)
         textBrowser->setSearchPaths({global->WAusdruckDir, global->RAusdruckVorlagenDir});
     textBrowser->document()->setDefaultFont(layout.schrift);
+    // wie im Ausdruck: kein Wort wird in einer schmalen Spalte geteilt
+    textBrowser->setWordWrapMode(QTextOption::WordWrap);
     actionEMailSend->setVisible(mapiAvailable());
     // Lage und Groesse merken; beim ersten Oeffnen 2/3 x 3/4 des Bildschirms
     installEventFilter(new layoutSaver(this));
 }
 
-ppvMainWindow::~ppvMainWindow() = default;
+ppvMainWindow::~ppvMainWindow()
+{
+    // Ein Thread, der noch Seiten setzt, endet vor dem Fenster.
+    for (QThread *t : findChildren<QThread *>())
+        t->wait();
+}
 
 QSize ppvMainWindow::sizeHint() const
 {
@@ -194,18 +261,62 @@ void ppvMainWindow::showReport1(QString fn)
         baueSeitenvorschau();
         QApplication::restoreOverrideCursor();
     } else {
-        QFile datei(ausdruckDatei);
-        if (datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QTextStream ein(&datei);
-            ein.setCodec("UTF-8");
-            textBrowser->clear();
-            textBrowser->setHtml(ein.readAll());
-        }
+        textLaden();
     }
     if (isMinimized())
         showNormal();
     raise();
     activateWindow();
+}
+
+// Die Textansicht: die Datei in ein neues Dokument ohne Layout gelesen, so
+// setzt Qt den Text einmal, wenn der Browser ihn bekommt, statt schon beim
+// Einlesen (bei langen Listen ein Vielfaches). Eine lange Liste liest ein
+// eigener Thread; bis dahin sagt der Browser, dass geladen wird. Bilder
+// findet der Browser, dem das Dokument gehoert; das alte loescht er.
+void ppvMainWindow::textLaden()
+{
+    ++textStand;
+    const QFont schrift = layout.schrift;
+    auto lesen = [schrift](const QString &pfad) -> QTextDocument * {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+            return nullptr;
+        QTextStream ein(&datei);
+        ein.setCodec("UTF-8");
+        auto *dokument = new QTextDocument;
+        dokument->setDefaultFont(schrift);
+        dokument->setHtml(ein.readAll());
+        return dokument;
+    };
+    auto zeigen = [this, schrift](QTextDocument *dokument) {
+        dokument->setParent(textBrowser);
+        textBrowser->setDocument(dokument);
+        if (dokument->defaultFont() != schrift)
+            dokument->setDefaultFont(schrift);
+    };
+    if (QFileInfo(ausdruckDatei).size() < langerAusdruck) {
+        // wie bisher: eine Datei, die sich nicht lesen laesst, laesst den Text stehen
+        if (QTextDocument *dokument = lesen(ausdruckDatei))
+            zeigen(dokument);
+        return;
+    }
+    textBrowser->setPlainText(tr("Der Ausdruck wird geladen …"));
+    auto ergebnis = std::make_shared<QTextDocument *>(nullptr);
+    QThread *leser = QThread::create([ergebnis, lesen, datei = ausdruckDatei, gui = thread()] {
+        *ergebnis = lesen(datei);
+        if (*ergebnis)
+            (*ergebnis)->moveToThread(gui);
+    });
+    leser->setParent(this);
+    connect(leser, &QThread::finished, this, [this, leser, ergebnis, zeigen, stand = textStand] {
+        leser->wait();
+        leser->deleteLater();
+        std::unique_ptr<QTextDocument> dokument(*ergebnis);
+        if (dokument && stand == textStand && stackedWidget->currentWidget() == pageText)
+            zeigen(dokument.release());
+    });
+    leser->start();
 }
 
 void ppvMainWindow::vorschau_triggered(QAction *action)
@@ -214,34 +325,66 @@ void ppvMainWindow::vorschau_triggered(QAction *action)
     showReport1(QString());
 }
 
+void ppvMainWindow::setAusdruckName(const QString &name)
+{
+    layout.ausdruckName = name;
+    if (vorschauSatz && vorschauSatz->layout.ausdruckName != name) {
+        vorschauSatz->layout.ausdruckName = name;
+        if (szene)
+            szene->update();
+    }
+}
+
 void ppvMainWindow::baueSeitenvorschau()
 {
+    ++vorschauStand;
     if (szene) {
         graphicsView->setScene(nullptr);
         delete szene;
     }
     szene = new QGraphicsScene(graphicsView);
-    QTextDocument dokument;
-    layout.ladeHtml(&dokument, ausdruckDatei);
+    vorschauSatz.reset();
+    auto satz = std::make_shared<VorschauSatz>();
+    satz->layout = layout;
     QPrinter drucker(QPrinter::ScreenResolution);
     druckerEinrichten(drucker);
-    const QRect r = layout.seitenRect(&drucker);
-    SeitenLayout::seitenEinrichten(&dokument, QSizeF(r.width(), r.height()));
-    const int anzahl = SeitenLayout::seitenAnzahl(&dokument);
+    satz->inhalt = satz->layout.seitenRect(&drucker);
+    satz->blatt = QSize(drucker.width(), drucker.height());
+    // Erst setzen, dann zaehlen: die Seitenzahl steht, bevor eine Seite
+    // gezeichnet wird ("Seite 1 von n"). Eine lange Liste setzt ein eigener
+    // Thread (Sekunden bis Minuten); das Fenster bleibt bedienbar und zeigt
+    // die Seiten, wenn er fertig ist und der Ausdruck noch derselbe ist.
+    if (QFileInfo(ausdruckDatei).size() < langerAusdruck) {
+        satz->setzen(ausdruckDatei);
+        seitenZeigen(satz);
+        return;
+    }
+    szene->addText(tr("Die Seiten werden gesetzt …"), layout.schrift);
+    graphicsView->setScene(szene);
+    QThread *setzer = QThread::create([satz, datei = ausdruckDatei, gui = thread()] {
+        satz->setzen(datei);
+        satz->dokument->moveToThread(gui);
+    });
+    setzer->setParent(this);
+    connect(setzer, &QThread::finished, this, [this, setzer, satz, stand = vorschauStand] {
+        setzer->wait();
+        setzer->deleteLater();
+        if (stand == vorschauStand && stackedWidget->currentWidget() == pageVorschau)
+            seitenZeigen(satz);
+    });
+    setzer->start();
+}
+
+void ppvMainWindow::seitenZeigen(const std::shared_ptr<VorschauSatz> &satz)
+{
+    szene->clear();
+    vorschauSatz = satz;
     qreal y = 0;
-    for (int n = 1; n <= anzahl; ++n) {
-        QPixmap seite(drucker.width(), drucker.height());
-        seite.fill(Qt::white);
-        {
-            QPainter painter(&seite);
-            const QRect inhalt(0, (n - 1) * r.height(), r.width(), r.height());
-            layout.zeichneSeite(&painter, &dokument, r, inhalt, n);
-        }
-        QGraphicsPixmapItem *bild = szene->addPixmap(seite);
-        bild->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
-        bild->setPos(0, y);
-        bild->setData(0, n);
-        y += seite.height() + 30;
+    for (int n = 1; n <= satz->anzahl; ++n) {
+        auto *seite = new VorschauSeite(satz, n);
+        seite->setPos(0, y);
+        szene->addItem(seite);
+        y += satz->blatt.height() + 30;
     }
     graphicsView->setScene(szene);
     graphicsView->centerOn(0, 0);
@@ -249,7 +392,7 @@ void ppvMainWindow::baueSeitenvorschau()
 
 int ppvMainWindow::seitenAnzahl() const
 {
-    return szene ? szene->items().size() : 0;
+    return vorschauSatz && szene ? vorschauSatz->anzahl : 0;
 }
 
 int ppvMainWindow::aktuelleSeite() const
@@ -285,10 +428,10 @@ void ppvMainWindow::on_filePrintAction_triggered()
         return;
     }
     QTextDocument dokument;
-    layout.ladeHtml(&dokument, ausdruckDatei);
     QPrinter drucker(QPrinter::ScreenResolution);
     druckerEinrichten(drucker);
     QRect r = layout.seitenRect(&drucker);
+    layout.ladeHtml(&dokument, ausdruckDatei, QSizeF(r.width(), r.height()));
     SeitenLayout::seitenEinrichten(&dokument, QSizeF(r.width(), r.height()));
     const int n = SeitenLayout::seitenAnzahl(&dokument);
     QPrintDialog dialog(&drucker, this);
@@ -312,10 +455,10 @@ void ppvMainWindow::on_filePrintAction_triggered()
     layout.zeichneSeiten(&drucker, &dokument, seiten);
 }
 
-bool ppvMainWindow::exportPdf(const QString &htmlDatei, const QString &pdf)
+bool ppvMainWindow::exportPdf(const QString &htmlDatei, const QString &pdf, bool *abgebrochen)
 {
     QString fehler;
-    return layout.schreibePdf(htmlDatei, pdf, &fehler);
+    return pdfSchreiben(this, layout, htmlDatei, pdf, &fehler, abgebrochen);
 }
 
 void ppvMainWindow::on_fileExportAction_triggered()
@@ -327,7 +470,8 @@ void ppvMainWindow::on_fileExportAction_triggered()
     if (name.isEmpty())
         return;
     pdfDatei = mitEndung(name, QStringLiteral("pdf"));
-    if (!exportPdf(ausdruckDatei, pdfDatei))
+    bool abgebrochen = false;
+    if (!exportPdf(ausdruckDatei, pdfDatei, &abgebrochen) && !abgebrochen)
         Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
                        tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(pdfDatei));
 }
