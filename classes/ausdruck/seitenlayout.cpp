@@ -134,6 +134,16 @@ bool SeitenLayout::ladeHtml(QTextDocument *dokument, const QString &datei, const
 void SeitenLayout::zeichneSeite(QPainter *painter, QTextDocument *dokument, const QRect &r, const QRect &c,
                                 int nr) const
 {
+    zeichneRahmen(painter, r, nr, seitenAnzahl(dokument), r.height() >= dokument->size().height());
+    // Inhalt: der Streifen c des Dokuments im Seitenrechteck
+    painter->save();
+    painter->translate(r.left(), kopfHoehe - c.top());
+    dokument->drawContents(painter, c);
+    painter->restore();
+}
+
+void SeitenLayout::zeichneRahmen(QPainter *painter, const QRect &r, int nr, int anzahl, bool eineSeite) const
+{
     const Ausdruckeinstellungen *e = Ausdruckeinstellungen::instanz();
     painter->setFont(schrift);
     painter->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -145,7 +155,7 @@ void SeitenLayout::zeichneSeite(QPainter *painter, QTextDocument *dokument, cons
     const int zeile = fm.height();
 
     // Kopf: auf der ersten Seite eines mehrseitigen Ausdrucks nur auf Wunsch
-    const bool kopf = e->FirstPageHeader || nr > 1 || r.height() >= dokument->size().height();
+    const bool kopf = e->FirstPageHeader || nr > 1 || eineSeite;
     if (kopf) {
         const int yt = r.top() - kopfHoehe + randOben;
         painter->drawLine(x1, yt, x2, yt);
@@ -192,16 +202,10 @@ void SeitenLayout::zeichneSeite(QPainter *painter, QTextDocument *dokument, cons
     // "Seite x von y": wer den Nachweis bekommt, sieht, ob eine Seite fehlt.
     const QString rechts = fussName() + QCoreApplication::translate("SeitenLayout", ", Seite ")
                            + QString::number(nr)
-                           + QCoreApplication::translate("SeitenLayout", " von %1").arg(seitenAnzahl(dokument));
+                           + QCoreApplication::translate("SeitenLayout", " von %1").arg(anzahl);
     painter->drawText(x2 - 5 - fm.horizontalAdvance(rechts), y2 + 7 + fm.ascent(), rechts);
     const int yf = y2 + fussHoehe - randUnten;
     painter->drawLine(x1, yf, x2, yf);
-
-    // Inhalt: der Streifen c des Dokuments im Seitenrechteck
-    painter->save();
-    painter->translate(x1, kopfHoehe - c.top());
-    dokument->drawContents(painter, c);
-    painter->restore();
 }
 
 QString SeitenLayout::fussName() const

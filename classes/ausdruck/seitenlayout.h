@@ -31,6 +31,9 @@ public:
     QRect seitenRect(QPaintDevice *geraet);
     void zeichneSeite(QPainter *painter, QTextDocument *dokument, const QRect &seite,
                       const QRect &inhalt, int nr) const;
+    // Kopf und Fuss der Seite nr von anzahl um das Seitenrechteck (ohne den
+    // Inhalt); eineSeite: der ganze Ausdruck passt auf eine Seite.
+    void zeichneRahmen(QPainter *painter, const QRect &seite, int nr, int anzahl, bool eineSeite) const;
     bool ladeHtml(QTextDocument *dokument, const QString &datei) const;
     // Zeilen eines Ausdrucks brechen nur zwischen Woertern, auch in einer
     // schmalen Tabellenspalte (Qt teilte sonst ein Wort, das nicht in die

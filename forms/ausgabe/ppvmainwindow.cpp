@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -53,13 +55,7 @@ void druckerEinrichten(QPrinter &drucker)
 class VorschauSeite : public QGraphicsItem
 {
 public:
-    VorschauSeite(std::shared_ptr<VorschauSatz> satz, int nr)
-        : satz(std::move(satz))
-        , nr(nr)
-    {
-        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-        setData(0, nr);
-    }
+    VorschauSeite(std::shared_ptr<VorschauSatz> satz, int nr);
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
@@ -77,27 +73,123 @@ bool detailsAngeboten(const Projekt *p)
 
 } // namespace
 
-// Was die Seitenansicht zum Zeichnen ihrer Seiten braucht: das gesetzte
-// Dokument, die Seiteneinrichtung und die Masse (Inhalt auf dem Blatt, Blatt)
-struct VorschauSatz
+// Ein langer Ausdruck wird in einem eigenen Thread gesetzt, und nur dort
+// laesst er sich zeichnen (gesetzte Absaetze behalten die Schriften des
+// Threads, der sie gesetzt hat). Was ihm gehoert: Seiteneinrichtung und
+// Dokument.
+struct SeitenArbeit
 {
     SeitenLayout layout;
     std::unique_ptr<QTextDocument> dokument;
     QRect inhalt;
-    QSize blatt;
-    int anzahl = 0;
 
-    // Dokument laden, Seiten einrichten und zaehlen; laeuft bei langen
-    // Ausdrucken in einem eigenen Thread, dem das Dokument bis dahin gehoert.
-    void setzen(const QString &datei)
+    // Dokument laden, Seiten einrichten; die Zahl der Seiten
+    int setzen(const QString &datei)
     {
         dokument = std::make_unique<QTextDocument>();
         const QSizeF seite(inhalt.width(), inhalt.height());
         layout.ladeHtml(dokument.get(), datei, seite);
         SeitenLayout::seitenEinrichten(dokument.get(), seite);
-        anzahl = SeitenLayout::seitenAnzahl(dokument.get());
+        return SeitenLayout::seitenAnzahl(dokument.get());
+    }
+    bool eineSeite() const { return inhalt.height() >= dokument->size().height(); }
+    // Der Inhalt der Seite nr (ohne Kopf und Fuss) als Bild
+    QImage inhaltBild(int nr) const
+    {
+        QImage bild(inhalt.size(), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter painter(&bild);
+        painter.translate(0, -(nr - 1) * inhalt.height());
+        dokument->drawContents(&painter, QRect(0, (nr - 1) * inhalt.height(), inhalt.width(), inhalt.height()));
+        return bild;
     }
 };
+
+// Was die Seitenansicht zum Zeichnen ihrer Seiten braucht: die Arbeit
+// (Dokument und Seiteneinrichtung) und die Masse (Inhalt auf dem Blatt,
+// Blatt). Bei einem langen Ausdruck gehoert die Arbeit einem eigenen Thread:
+// das Fenster zeichnet Kopf und Fuss selbst und holt den Inhalt einer Seite
+// als Bild, wenn sie zu sehen ist; die zuletzt gezeigten behaelt es.
+struct VorschauSatz
+{
+    SeitenArbeit *arbeit = new SeitenArbeit;
+    SeitenLayout rahmen;   // Kopf und Fuss, im Fenster gezeichnet
+    QRect inhalt;
+    QSize blatt;
+    int anzahl = 0;
+    bool eineSeite = false;
+
+    QThread *thread = nullptr;     // ein langer Ausdruck
+    QObject *arbeiter = nullptr;   // lebt im Thread
+    QHash<int, QImage> bilder;
+    QList<int> folge;              // die zuletzt gezeigte Seite zuletzt
+    QSet<int> bestellt;
+    std::function<void()> gesetzt;        // vom Fenster: die Seiten zeigen
+    std::function<void(int)> bildDa;      // vom Fenster: die Seite neu zeichnen
+    static constexpr int bilderHoechstens = 6;
+
+    VorschauSatz() = default;
+    VorschauSatz(const VorschauSatz &) = delete;
+    VorschauSatz &operator=(const VorschauSatz &) = delete;
+    ~VorschauSatz()
+    {
+        if (!thread) {
+            delete arbeit;
+            return;
+        }
+        // Der Thread raeumt nach seinen offenen Auftraegen selbst auf und
+        // endet; das Fenster wartet auf ihn, bevor es geht.
+        QThread *t = thread;
+        QObject *w = arbeiter;
+        SeitenArbeit *a = arbeit;
+        QMetaObject::invokeMethod(w, [a, w] {
+            delete a;
+            w->deleteLater();
+            QThread::currentThread()->quit();
+        });
+    }
+
+    void setzen(const QString &datei)
+    {
+        anzahl = arbeit->setzen(datei);
+        eineSeite = arbeit->eineSeite();
+    }
+    // Den Inhalt der Seite nr beim Thread bestellen
+    void bestellen(const std::shared_ptr<VorschauSatz> &selbst, int nr)
+    {
+        if (bestellt.contains(nr))
+            return;
+        bestellt.insert(nr);
+        SeitenArbeit *a = arbeit;
+        std::weak_ptr<VorschauSatz> schwach = selbst;
+        QMetaObject::invokeMethod(arbeiter, [a, nr, schwach] {
+            const QImage bild = a->inhaltBild(nr);
+            QMetaObject::invokeMethod(qApp, [schwach, nr, bild] {
+                const std::shared_ptr<VorschauSatz> s = schwach.lock();
+                if (!s)
+                    return;
+                s->bestellt.remove(nr);
+                s->bilder.insert(nr, bild);
+                s->folge.removeAll(nr);
+                s->folge.append(nr);
+                while (s->folge.size() > bilderHoechstens)
+                    s->bilder.remove(s->folge.takeFirst());
+                if (s->bildDa)
+                    s->bildDa(nr);
+            });
+        });
+    }
+};
+
+VorschauSeite::VorschauSeite(std::shared_ptr<VorschauSatz> s, int n)
+    : satz(std::move(s))
+    , nr(n)
+{
+    // Ein kurzer Ausdruck wird hier gezeichnet; das Bild haelt Qt. Bei einem
+    // langen haelt die Seite ihr Inhaltsbild selbst.
+    setCacheMode(satz->thread ? QGraphicsItem::NoCache : QGraphicsItem::DeviceCoordinateCache);
+    setData(0, nr);
+}
 
 QRectF VorschauSeite::boundingRect() const
 {
@@ -108,8 +200,23 @@ void VorschauSeite::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
 {
     painter->save();
     painter->fillRect(boundingRect(), Qt::white);
-    const QRect streifen(0, (nr - 1) * satz->inhalt.height(), satz->inhalt.width(), satz->inhalt.height());
-    satz->layout.zeichneSeite(painter, satz->dokument.get(), satz->inhalt, streifen, nr);
+    const SeitenArbeit *a = satz->arbeit;
+    if (!satz->thread) {
+        const QRect streifen(0, (nr - 1) * a->inhalt.height(), a->inhalt.width(), a->inhalt.height());
+        a->layout.zeichneSeite(painter, a->dokument.get(), a->inhalt, streifen, nr);
+    } else {
+        // Kopf und Fuss hier (sie lesen die Einstellungen und das Projekt);
+        // den Inhalt, sobald der Thread ihn gezeichnet hat
+        satz->rahmen.zeichneRahmen(painter, satz->inhalt, nr, satz->anzahl, satz->eineSeite);
+        const auto bild = satz->bilder.constFind(nr);
+        if (bild != satz->bilder.cend()) {
+            painter->drawImage(QPoint(satz->inhalt.left(), satz->rahmen.kopfHoehe), *bild);
+            satz->folge.removeAll(nr);
+            satz->folge.append(nr);
+        } else {
+            satz->bestellen(satz, nr);
+        }
+    }
     painter->restore();
 }
 
@@ -151,7 +258,13 @@ ppvMainWindow::ppvMainWindow(QWidget *parent)
 
 ppvMainWindow::~ppvMainWindow()
 {
-    // Ein Thread, der noch Seiten setzt, endet vor dem Fenster.
+    // Die Seiten geben ihren Satz frei; ein Thread, der noch setzt oder
+    // zeichnet, raeumt danach auf und endet vor dem Fenster.
+    if (szene) {
+        graphicsView->setScene(nullptr);
+        delete szene;
+    }
+    vorschauSatz.reset();
     for (QThread *t : findChildren<QThread *>())
         t->wait();
 }
@@ -328,16 +441,17 @@ void ppvMainWindow::vorschau_triggered(QAction *action)
 void ppvMainWindow::setAusdruckName(const QString &name)
 {
     layout.ausdruckName = name;
-    if (vorschauSatz && vorschauSatz->layout.ausdruckName != name) {
-        vorschauSatz->layout.ausdruckName = name;
-        if (szene)
-            szene->update();
+    if (vorschauSatz && vorschauSatz->rahmen.ausdruckName != name) {
+        vorschauSatz->rahmen.ausdruckName = name;
+        if (!vorschauSatz->thread)
+            vorschauSatz->arbeit->layout.ausdruckName = name;
+        for (QGraphicsItem *seite : szene ? szene->items() : QList<QGraphicsItem *>())
+            seite->update();
     }
 }
 
 void ppvMainWindow::baueSeitenvorschau()
 {
-    ++vorschauStand;
     if (szene) {
         graphicsView->setScene(nullptr);
         delete szene;
@@ -345,15 +459,17 @@ void ppvMainWindow::baueSeitenvorschau()
     szene = new QGraphicsScene(graphicsView);
     vorschauSatz.reset();
     auto satz = std::make_shared<VorschauSatz>();
-    satz->layout = layout;
+    satz->rahmen = layout;
     QPrinter drucker(QPrinter::ScreenResolution);
     druckerEinrichten(drucker);
-    satz->inhalt = satz->layout.seitenRect(&drucker);
+    satz->inhalt = satz->rahmen.seitenRect(&drucker);
     satz->blatt = QSize(drucker.width(), drucker.height());
+    satz->arbeit->layout = satz->rahmen;
+    satz->arbeit->inhalt = satz->inhalt;
     // Erst setzen, dann zaehlen: die Seitenzahl steht, bevor eine Seite
-    // gezeichnet wird ("Seite 1 von n"). Eine lange Liste setzt ein eigener
-    // Thread (Sekunden bis Minuten); das Fenster bleibt bedienbar und zeigt
-    // die Seiten, wenn er fertig ist und der Ausdruck noch derselbe ist.
+    // gezeichnet wird ("Seite 1 von n"). Einen langen Ausdruck setzt ein
+    // eigener Thread (Sekunden bis Minuten); das Fenster bleibt bedienbar und
+    // zeigt die Seiten, wenn er fertig ist.
     if (QFileInfo(ausdruckDatei).size() < langerAusdruck) {
         satz->setzen(ausdruckDatei);
         seitenZeigen(satz);
@@ -361,18 +477,38 @@ void ppvMainWindow::baueSeitenvorschau()
     }
     szene->addText(tr("Die Seiten werden gesetzt …"), layout.schrift);
     graphicsView->setScene(szene);
-    QThread *setzer = QThread::create([satz, datei = ausdruckDatei, gui = thread()] {
-        satz->setzen(datei);
-        satz->dokument->moveToThread(gui);
+    satz->thread = new QThread(this);
+    satz->arbeiter = new QObject;
+    satz->arbeiter->moveToThread(satz->thread);
+    connect(satz->thread, &QThread::finished, satz->thread, &QObject::deleteLater);
+    satz->thread->start();
+    VorschauSatz *roh = satz.get();
+    satz->gesetzt = [this, roh] {
+        // Die Seiten des Satzes, der noch gilt (ein neuer Bau ersetzt ihn)
+        if (vorschauSatz.get() == roh)
+            seitenZeigen(vorschauSatz);
+    };
+    satz->bildDa = [this](int nr) {
+        for (QGraphicsItem *seite : szene ? szene->items() : QList<QGraphicsItem *>())
+            if (seite->data(0).toInt() == nr)
+                seite->update();
+    };
+    vorschauSatz = satz;
+    SeitenArbeit *a = satz->arbeit;
+    std::weak_ptr<VorschauSatz> schwach = satz;
+    QMetaObject::invokeMethod(satz->arbeiter, [a, schwach, datei = ausdruckDatei] {
+        const int anzahl = a->setzen(datei);
+        const bool eine = a->eineSeite();
+        QMetaObject::invokeMethod(qApp, [schwach, anzahl, eine] {
+            const std::shared_ptr<VorschauSatz> s = schwach.lock();
+            if (!s)
+                return;
+            s->anzahl = anzahl;
+            s->eineSeite = eine;
+            if (s->gesetzt)
+                s->gesetzt();
+        });
     });
-    setzer->setParent(this);
-    connect(setzer, &QThread::finished, this, [this, setzer, satz, stand = vorschauStand] {
-        setzer->wait();
-        setzer->deleteLater();
-        if (stand == vorschauStand && stackedWidget->currentWidget() == pageVorschau)
-            seitenZeigen(satz);
-    });
-    setzer->start();
 }
 
 void ppvMainWindow::seitenZeigen(const std::shared_ptr<VorschauSatz> &satz)

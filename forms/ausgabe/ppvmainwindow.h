@@ -82,7 +82,6 @@ private:
     QGraphicsScene *szene = nullptr;
     // Das gesetzte Dokument der Seitenansicht, solange sie steht
     std::shared_ptr<VorschauSatz> vorschauSatz;
-    int vorschauStand = 0;   // zaehlt jeden Bau der Seitenansicht
     int textStand = 0;       // zaehlt jedes Laden der Textansicht
     QActionGroup *vorschauGruppe;
     QActionGroup *ausdruckGruppe;

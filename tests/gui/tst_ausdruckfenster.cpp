@@ -4,6 +4,7 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QSettings>
 #include <QTextBrowser>
@@ -237,6 +238,30 @@ void TstAusdruckfenster::langeListeImHintergrund()
     QCOMPARE(w.seitenAnzahl(), SeitenLayout::seitenAnzahl(&dok));
     QVERIFY(w.seitenAnzahl() > 5);
     QCOMPARE(w.seitenSzene()->items().size(), w.seitenAnzahl());
+    // Den Inhalt einer Seite zeichnet der Thread, wenn die Seite zu sehen
+    // ist; Kopf und Fuss stehen gleich da, der Text danach.
+    auto schwarz = [&w](int nr, bool inhalt) {
+        QGraphicsItem *seite = nullptr;
+        for (QGraphicsItem *i : w.seitenSzene()->items())
+            if (i->data(0).toInt() == nr)
+                seite = i;
+        const QRectF r = seite->sceneBoundingRect();
+        QImage bild(r.size().toSize(), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        w.seitenSzene()->render(&p, QRectF(QPointF(0, 0), r.size()), r);
+        p.end();
+        // Mitte des Blatts (Inhalt) oder unterstes Fuenftel (Fuss)
+        const int von = inhalt ? bild.height() / 3 : bild.height() * 9 / 10;
+        const int bis = inhalt ? bild.height() * 2 / 3 : bild.height();
+        int n = 0;
+        for (int y = von; y < bis; ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                n += qGray(bild.pixel(x, y)) < 128;
+        return n;
+    };
+    QVERIFY(schwarz(3, false) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(schwarz(3, true) > 0, 30000);
 
     // Neu setzen und gleich einen kurzen Ausdruck zeigen: die lange Liste
     // kommt nicht mehr in die Seitenansicht
