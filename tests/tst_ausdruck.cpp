@@ -678,17 +678,25 @@ void TstAusdruck::regelnJedesAusdrucks()
     if (html.isEmpty())
         QSKIP("Ausdruck wird fuer dieses Projekt nicht angeboten");
 
+    // Gelesen wie in Seitenansicht, Druck und PDF: aus der Datei ueber das
+    // Seitenlayout (Schrift, Umbruch nur zwischen Woertern)
+    const QString datei = ausgabe(QStringLiteral("regeln.html"));
+    {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(html.toUtf8());
+    }
     SeitenLayout layout;
     QTextDocument dok;
-    SeitenLayout::nurZwischenWoertern(&dok);
-    dok.setHtml(html);
-    dok.setDefaultFont(layout.schrift);
     if (seiten) {
         QImage a4(794, 1123, QImage::Format_RGB32);
         a4.setDotsPerMeterX(qRound(96 / 0.0254));
         a4.setDotsPerMeterY(qRound(96 / 0.0254));
         const QRect r = layout.seitenRect(&a4);
+        QVERIFY(layout.ladeHtml(&dok, datei, QSizeF(r.width(), r.height())));
         SeitenLayout::seitenEinrichten(&dok, QSizeF(r.width(), r.height()));
+    } else {
+        QVERIFY(layout.ladeHtml(&dok, datei));
     }
     Gelesen g;
     g.html = html;
