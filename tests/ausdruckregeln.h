@@ -232,6 +232,8 @@ inline QStringList verstoesse(const QString &html, Satz satz,
     QTextDocument dok;
     dok.setHtml(html);
     dok.setDefaultFont(layout.schrift);
+    // Umbruch wie in Seitenansicht, Druck und PDF: nur zwischen Woertern
+    SeitenLayout::nurZwischenWoertern(&dok);
     if (satz == Seiten) {
         QImage a4(794, 1123, QImage::Format_RGB32);
         a4.setDotsPerMeterX(qRound(96 / 0.0254));

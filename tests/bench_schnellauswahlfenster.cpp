@@ -2,15 +2,24 @@
 // echte Fenster ohne Bildschirm auf der Massstabsdatenbank (10 000 erzeugte
 // Geraete dazu). Gemessen wird, was der Benutzer wartet:
 //   - Oeffnen: Fenster bauen und zeigen, bis es bedienbar ist (Herstellerliste
-//     und Baum gefuellt) und bis alle Feuerstaetten im Hintergrund geladen sind;
+//     und die Hersteller im Baum gefuellt; die Typen eines Herstellers kommen
+//     beim Aufklappen seines Zweigs) und bis alle Feuerstaetten im Hintergrund
+//     geladen sind; das erste Oeffnen im Prozess fuer sich;
 //   - Suchen: vom Klick auf "Suchen" bis zur gefuellten, sortierten Tabelle
 //     (die Tabelle ist nach "Pz-Pze" sortiert, wie nach einem Klick auf den
 //     Spaltenkopf), fuer den Schornstein einer neuen Schnellauswahl (nur
 //     passende und alle Zeilen), den Schornstein mit Nebenluftvorrichtung und
 //     das Luft-Abgas-System, beide als Datei "*.vuv" ueber das Fenster geladen.
 // Daneben die reine Rechnung derselben Kandidaten (Schnellauswahl::rechnen
-// ohne Tabelle), damit der Anteil des Fensters sichtbar ist. Gemeldet
-// werden die Kerne, auf denen der Prozess rechnen darf (unter "taskset").
+// ohne Tabelle), damit der Anteil des Fensters sichtbar ist.
+//   - Ausdruck aller Zeilen (alle 12 333 Feuerstaetten): vom Druckknopf bis
+//     das Ausdruckfenster seinen Text zeigt, vom Umschalten auf die
+//     Seitenansicht bis die erste Seite gezeichnet ist, PDF aller Seiten;
+//     dazu der hoechste Speicherbedarf des Prozesses davor und danach.
+//   - Feuerstaettenliste der Optimierung mit 500 Zeilen: vom Druckknopf bis
+//     zur Vorschau (Text- und Seitenansicht).
+// Gemeldet werden die Kerne, auf denen der Prozess rechnen darf (unter
+// "taskset").
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 0,1 bench_schnellauswahlfenster [-n 5]
 #include <QtTest>
@@ -24,6 +33,15 @@
 #include "messung.h"
 #include "schnellauswahl/applwindow.h"
 #include "schnellauswahl/mainwidget.h"
+#include "abgasrechnung/fstoptimierung.h"
+#include "abgasrechnung/rechenkopie.h"
+#include "ausdruck/ausdruck.h"
+#include "ausgabe/druckmenue.h"
+#include "ausgabe/ppvmainwindow.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+
+#include <QGraphicsView>
 
 class BenchSchnellauswahlFenster : public QObject
 {
@@ -33,6 +51,8 @@ private slots:
     void oeffnen();
     void suchen_data();
     void suchen();
+    void ausdruck();
+    void feuerstaettenliste();
     void cleanupTestCase();
 
 public:
@@ -94,10 +114,12 @@ void BenchSchnellauswahlFenster::oeffnen()
         geladenMs << uhr.elapsed();
         anzahl = w->mwidget->kandidaten().size();
     }
-    qInfo("Fenster oeffnen auf %d Kernen: bedienbar Median %.0f ms (von %s ms), alle %d Feuerstaetten geladen "
-          "Median %.0f ms (von %s ms)",
-          Schnellauswahl::verfuegbareKerne(), messMedian(bedienbarMs), qPrintable(zahlenListe(bedienbarMs)), anzahl,
-          messMedian(geladenMs), qPrintable(zahlenListe(geladenMs)));
+    // Die erste Messung ist das erste Oeffnen im Prozess (der erste Bau des
+    // Fensters, Speicher, der erst angefordert wird)
+    qInfo("Fenster oeffnen auf %d Kernen: bedienbar beim ersten Oeffnen im Prozess %.0f ms, danach Median %.0f ms "
+          "(von %s ms), alle %d Feuerstaetten geladen Median %.0f ms (von %s ms)",
+          Schnellauswahl::verfuegbareKerne(), bedienbarMs.value(0), messMedian(bedienbarMs.mid(1)),
+          qPrintable(zahlenListe(bedienbarMs)), anzahl, messMedian(geladenMs), qPrintable(zahlenListe(geladenMs)));
 }
 
 void BenchSchnellauswahlFenster::suchen_data()
@@ -163,6 +185,140 @@ void BenchSchnellauswahlFenster::suchen()
           "%.0f ms, Rest %.0f ms",
           QTest::currentDataTag(), kandidaten, zeilen, Schnellauswahl::verfuegbareKerne(), f,
           qPrintable(zahlenListe(fensterMs)), r, f - r);
+}
+
+namespace {
+
+// Hoechster Speicherbedarf des Prozesses bis jetzt (MB, VmHWM)
+double spitzeMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (const QByteArray &zeile : f.readAll().split('\n'))
+        if (zeile.startsWith("VmHWM:"))
+            return zeile.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Bis das Fenster gezeichnet ist (die sichtbaren Seiten der Seitenansicht
+// mit ihm)
+void zeichnen(QWidget *w)
+{
+    QCoreApplication::processEvents();
+    w->grab();
+}
+
+} // namespace
+
+void BenchSchnellauswahlFenster::ausdruck()
+{
+    QScopedPointer<applWindow> w(new applWindow);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->resize(1200, 900);
+    w->show();
+    mainWidget *s = w->mwidget;
+    QVERIFY(warteBis([&] { return !s->laedt() && !s->kandidaten().isEmpty(); }));
+    s->cbEN->setChecked(false);
+    QTest::mouseClick(s->pbGo, Qt::LeftButton);
+    const int zeilen = s->tableErg->rowCount();
+    QVERIFY(zeilen > 10000);
+    global->WAusdruckDir = umgebung.pfad(QStringLiteral("ausgabe"));
+    QDir().mkpath(global->WAusdruckDir);
+    global->AusdrucksBetrachter = 0;
+    const double vorher = spitzeMb();
+
+    // Druckknopf bis Text im Ausdruckfenster
+    QElapsedTimer uhr;
+    uhr.start();
+    s->drucken();
+    ppvMainWindow *v = s->findChild<ppvMainWindow *>();
+    QVERIFY(v);
+    zeichnen(v);
+    const double fensterMs = uhr.elapsed();
+    // eine lange Liste liest das Fenster im Hintergrund
+    QVERIFY(warteBis([&] { return v->textBrowser->document()->characterCount() > zeilen * 10; }, 600000));
+    zeichnen(v);
+    const double textMs = uhr.elapsed();
+
+    // Umschalten auf die Seitenansicht bis zur gezeichneten ersten Seite
+    uhr.restart();
+    v->actionVorschauPrint->trigger();
+    zeichnen(v);
+    const double umschaltenMs = uhr.elapsed();
+    QVERIFY(warteBis([&] { return v->seitenAnzahl() > 0; }, 600000));
+    zeichnen(v->graphicsView->viewport());
+    const double seiteMs = uhr.elapsed();
+    const int seiten = v->seitenAnzahl();
+    QVERIFY(seiten > 100);
+    QCOMPARE(v->aktuelleSeite(), 1);
+
+    // PDF aller Seiten
+    const QString pdf = umgebung.pfad(QStringLiteral("ausgabe/schnellauswahl.pdf"));
+    uhr.restart();
+    QVERIFY(v->exportPdf(v->ausdruckDatei, pdf));
+    const double pdfMs = uhr.elapsed();
+    qInfo("Ausdruck von %d Zeilen auf %d Kernen: Ausdruckfenster da nach %.1f s, mit Text %.1f s; Seitenansicht "
+          "da nach %.1f s, erste Seite gezeichnet %.1f s; PDF aller %d Seiten %.1f s (%lld kB); hoechster Speicher "
+          "vorher %.0f MB, danach %.0f MB",
+          zeilen, Schnellauswahl::verfuegbareKerne(), fensterMs / 1000, textMs / 1000, umschaltenMs / 1000,
+          seiteMs / 1000, seiten, pdfMs / 1000, QFileInfo(pdf).size() / 1024, vorher, spitzeMb());
+    v->close();
+}
+
+// Die Feuerstaettenliste der Optimierung mit 500 Zeilen (die Feuerstaetten
+// der Datenbank gegen den Schornstein einer neuen Schnellauswahl), vom
+// Druckknopf bis zur Vorschau
+void BenchSchnellauswahlFenster::feuerstaettenliste()
+{
+    Projekt vorlage;
+    Schnellauswahl::vorgabenSetzen(vorlage);
+    vorlage.typ = Projekt::TypDatenbank;
+    Rechenkopie kopie(vorlage);
+    Meldung::Stille stille;
+    const QList<Waermeerzeuger> alle = Schnellauswahl::alleLaden();
+    QList<FstOptimierung::DruckZeile> liste;
+    for (int i = 0; i < alle.size() && liste.size() < 500; i += qMax(1, int(alle.size()) / 500)) {
+        const Waermeerzeuger &we = alle.at(i);
+        const FstOptimierung::Pruefung pr = FstOptimierung::pruefen(kopie, we);
+        FstOptimierung::DruckZeile z;
+        z.code = pr.code;
+        z.hersteller = we.Hersteller;
+        z.typ = we.typBezeichnung();
+        z.qn = FstOptimierung::leistungText(we);
+        z.brennstoff = FstOptimierung::brennstoffKurz(we.Brst);
+        z.pz = pr.pz;
+        z.pb = pr.pb;
+        z.tiob = pr.tiob;
+        z.bemerkung = pr.bemerkung;
+        liste << z;
+    }
+    QString text;
+    QVERIFY(Ausdruck::vorlageLesen(programmDaten("ausdruck/fstListeVorlage5.xml"), &text));
+    global->WAusdruckDir = umgebung.pfad(QStringLiteral("ausgabe"));
+    QDir().mkpath(global->WAusdruckDir);
+    for (int betrachter : {0, 1}) {
+        global->AusdrucksBetrachter = betrachter;
+        QVector<double> ms;
+        int seiten = 0;
+        for (int i = 0; i < messungen; ++i) {
+            QPointer<ppvMainWindow> vorschau;
+            QElapsedTimer uhr;
+            uhr.start();
+            // was der Druckknopf der Optimierung tut: die Liste schreiben, zeigen
+            QVERIFY(Ausdruck::ausgabeSchreiben(global->WAusdruckDir + QStringLiteral("/fstListe.html"),
+                                               FstOptimierung::druckSeite(vorlage, text, liste, false, false)));
+            DruckMenue::druckFstListe(vorschau);
+            QVERIFY(vorschau);
+            zeichnen(vorschau);
+            ms << uhr.elapsed();
+            seiten = vorschau->seitenAnzahl();
+            delete vorschau;
+        }
+        qInfo("Feuerstaettenliste mit %d Zeilen, %s: Median %.0f ms (von %s ms)%s", int(liste.size()),
+              betrachter ? "Seitenansicht" : "Textansicht", messMedian(ms), qPrintable(zahlenListe(ms)),
+              betrachter ? qPrintable(QStringLiteral(", %1 Seiten").arg(seiten)) : "");
+    }
 }
 
 void BenchSchnellauswahlFenster::cleanupTestCase()

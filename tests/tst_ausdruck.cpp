@@ -67,6 +67,7 @@ private slots:
     void strukturmarkenVerschwinden();
     void raenderBei96dpi();
     void keineLeereSeiteAmEnde();
+    void langeTabelleOhneGeteilteZeile();
     void pdfIstEchtesPdf();
     void htmlMitEingebettetenBildern();
     void ausdruckeinstellungenRundlauf();
@@ -576,13 +577,8 @@ void TstAusdruck::regelnJedesAusdrucks()
     const QString html = dokument(art, &seiten);
     QVERIFY2(!html.isEmpty(), "Ausdruck angeboten, aber leer");
 
-    // Die Spalte "Ergebnis" der Schnellauswahl bricht "in einem Betriebsfall
-    // erfüllt" noch mitten im Wort; ihr Seitenlayout wird eigens neu gesetzt.
-    // Bis dahin gilt diese Regel dort nicht.
-    const QStringList fehler = AusdruckRegeln::verstoesse(
-        html, seiten ? AusdruckRegeln::Seiten : AusdruckRegeln::Protokoll, [&art](const char *regel) {
-            return art == QLatin1String("schnellauswahl") && QLatin1String(regel) == QLatin1String("kein Wort geteilt");
-        });
+    const QStringList fehler =
+        AusdruckRegeln::verstoesse(html, seiten ? AusdruckRegeln::Seiten : AusdruckRegeln::Protokoll);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
@@ -1070,6 +1066,55 @@ void TstAusdruck::keineLeereSeiteAmEnde()
     QCOMPARE(SeitenLayout::seitenAnzahl(&dok), k);
 }
 
+// Eine lange Tabelle mit Zeilen verschiedener Hoehe (eine bis drei
+// Textzeilen, manche Zellen umbrechend) auf sehr kurzen Seiten: mehr als 400
+// Zeilen muessen auf die naechste Seite (so viele Durchgaenge liess die
+// Seiteneinrichtung einmal zu, danach blieben Zeilen geteilt). Keine Zeile
+// steht auf zwei Seiten, jede steht einmal da, in der Folge der Seiten.
+void TstAusdruck::langeTabelleOhneGeteilteZeile()
+{
+    const int anzahl = 1500;
+    QString html = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
+                                  "<thead><tr><th>Nr.</th><th>Werte</th><th>Bemerkung</th></tr></thead>");
+    for (int i = 0; i < anzahl; ++i) {
+        QStringList werte;
+        for (int k = 0; k <= (i * 7) % 3; ++k)
+            werte << QStringLiteral("%1,%2").arg(i).arg(k);
+        const QString bemerkung = i % 4 == 0 ? QStringLiteral("eine Bemerkung, die in der schmalen Spalte umbricht")
+                                             : QString();
+        html += QStringLiteral("<tr><td>Z%1</td><td>%2</td><td width=\"30%\">%3</td></tr>")
+                    .arg(i).arg(werte.join(QStringLiteral("<br>")), bemerkung);
+    }
+    html += QStringLiteral("</table><p>Ende</p>");
+    QTextDocument dok;
+    dok.setHtml(html);
+    dok.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    const qreal h = 140.0;
+    SeitenLayout::seitenEinrichten(&dok, QSizeF(500, h));
+
+    QTextTable *t = nullptr;
+    for (QTextTable *x : tabellen(&dok))
+        t = x;
+    QVERIFY(t);
+    QCOMPARE(t->rows(), anzahl + 1);
+    int wechsel = 0;
+    qreal vorher = -1.0;
+    for (int r = 1; r <= anzahl; ++r) {
+        qreal oben, unten;
+        const QString text = zeilenText(&dok, t, r, &oben, &unten);
+        // jede Zeile einmal, mit ihrem Text, gesetzt
+        QVERIFY2(text.startsWith(QStringLiteral("Z%1 ").arg(r - 1)), qPrintable(text));
+        QVERIFY2(unten > oben, qPrintable(text));
+        QVERIFY2(int(oben / h) == int((unten - 1.0) / h),
+                 qPrintable(QStringLiteral("Seite %1/%2: %3").arg(int(oben / h) + 1).arg(int((unten - 1.0) / h) + 1).arg(text)));
+        QVERIFY2(oben > vorher, qPrintable(text));
+        if (vorher >= 0.0 && int(oben / h) != int(vorher / h))
+            ++wechsel;
+        vorher = oben;
+    }
+    QVERIFY2(wechsel > 400, qPrintable(QString::number(wechsel)));
+}
+
 void TstAusdruck::pdfIstEchtesPdf()
 {
     QVERIFY(rechne("einsatzrohr_nlv.zef"));
@@ -1092,6 +1137,29 @@ void TstAusdruck::pdfIstEchtesPdf()
 
     // nicht schreibbares Ziel: false, nichts angelegt
     QVERIFY(!layout.schreibePdf(ausgabe("detailAusdruck.html"), umgebung.pfad("gibtsnicht/x.pdf"), &fehler));
+
+    // Angehalten (nach dem Setzen oder auf der zweiten Seite): false, die
+    // Datei bleibt, wie sie war; der Fortschritt nennt die Seiten der Reihe nach
+    const QByteArray vorher = [&pdf] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    for (int halt : {0, 2}) {
+        QList<int> gesehen;
+        int anzahl = -1;
+        QVERIFY(!layout.schreibePdf(ausgabe("detailAusdruck.html"), pdf, &fehler, [&](int seite, int n) {
+            gesehen << seite;
+            anzahl = n;
+            return seite < halt || (halt == 0 && n == 0);
+        }));
+        QCOMPARE(fehler, QStringLiteral("Abgebrochen."));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), vorher);
+        QCOMPARE(gesehen.first(), 0);
+        QCOMPARE(gesehen.last(), halt == 0 ? 1 : 2);
+        QVERIFY(anzahl > 1);
+    }
 
     if (PdfText::programm().isEmpty())
         QSKIP("pdftotext (poppler-utils) fehlt");

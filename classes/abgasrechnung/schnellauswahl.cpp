@@ -169,66 +169,54 @@ QList<Kategorie> kategorien()
     return liste;
 }
 
-QList<BaumHersteller> baum(const QString &klausel)
+QList<BaumHersteller> baum(const QString &klausel, bool mitTypen)
 {
+    // Die Hersteller, die einen Typ mit einem Wertesatz der Bedingung haben
+    // (die Bedingung wird einmal ueber alle Wertesaetze gesucht)
     QList<BaumHersteller> liste;
-    // Die Typen aller Hersteller auf einmal, je Hersteller nach Typ
-    // geordnet; die Hersteller sind die, die einen davon haben (so wird die
-    // Bedingung nur einmal ueber alle Wertesaetze gesucht).
-    struct TypZeile
-    {
-        int mirvaId;
-        int hersteller;
-        QString text;
-    };
-    QVector<TypZeile> typZeilen;
-    QSet<int> mitTypen;
-    QSqlQuery t = saAbfrage(QStringLiteral("SELECT mirvaid, Typ, Variante, hrstid FROM geraete WHERE mirvaid IN "
-                                           "(SELECT DISTINCT geraet FROM werte WHERE %1) order by hrstid, Typ")
+    QSqlQuery h = saAbfrage(QStringLiteral("SELECT id, name FROM hersteller WHERE id IN (SELECT hrstid FROM geraete "
+                                           "WHERE mirvaid IN (SELECT DISTINCT geraet FROM werte WHERE %1)) "
+                                           "order by name")
                                 .arg(klausel));
-    while (t.isActive() && t.next()) {
-        if (t.isNull(3))
-            continue;
-        const int h = t.value(3).toInt();
-        mitTypen.insert(h);
-        typZeilen.append(TypZeile{t.value(0).toInt(), h, t.value(1).toString() + QLatin1Char(' ') + t.value(2).toString()});
-    }
-    if (mitTypen.isEmpty())
-        return liste;
-    QHash<int, int> herstellerZeile;
-    QSqlQuery h = saAbfrage(QStringLiteral("SELECT id, name FROM hersteller order by name"));
+    QSet<int> schon;
     while (h.isActive() && h.next()) {
         const int id = h.value(0).toInt();
-        if (h.isNull(0) || !mitTypen.contains(id) || herstellerZeile.contains(id))
+        if (h.isNull(0) || schon.contains(id))
             continue;
-        herstellerZeile.insert(id, liste.size());
+        schon.insert(id);
         liste.append(BaumHersteller{id, h.value(1).toString(), {}});
     }
-    if (liste.isEmpty())
-        return liste;
-
-    struct Ort
-    {
-        int hersteller;
-        int typ;
-    };
-    QHash<int, Ort> typOrt;
-    for (const TypZeile &z : qAsConst(typZeilen)) {
-        const auto o = herstellerZeile.constFind(z.hersteller);
-        if (o == herstellerZeile.cend())
-            continue;
-        QList<BaumTyp> &typen = liste[o.value()].typen;
-        typOrt.insert(z.mirvaId, Ort{o.value(), int(typen.size())});
-        typen.append(BaumTyp{z.mirvaId, z.text, {}});
-    }
-    QSqlQuery w = saAbfrage(
-        QStringLiteral("SELECT geraet, Bemerkung FROM werte WHERE %1 order by geraet, Bemerkung").arg(klausel));
-    while (w.isActive() && w.next()) {
-        const auto o = typOrt.constFind(w.value(0).toInt());
-        if (o != typOrt.cend())
-            liste[o->hersteller].typen[o->typ].wertesaetze.append(w.value(1).toString());
-    }
+    if (mitTypen)
+        for (BaumHersteller &b : liste)
+            b.typen = baumTypen(klausel, b.id);
     return liste;
+}
+
+QList<BaumTyp> baumTypen(const QString &klausel, int hersteller)
+{
+    QList<BaumTyp> typen;
+    QHash<int, int> typZeile;
+    QSqlQuery t = saAbfrage(QStringLiteral("SELECT mirvaid, Typ, Variante FROM geraete WHERE hrstid=%1 AND mirvaid IN "
+                                           "(SELECT DISTINCT geraet FROM werte WHERE %2) order by Typ")
+                                .arg(hersteller)
+                                .arg(klausel));
+    while (t.isActive() && t.next()) {
+        const int id = t.value(0).toInt();
+        typZeile.insert(id, typen.size());
+        typen.append(BaumTyp{id, t.value(1).toString() + QLatin1Char(' ') + t.value(2).toString(), {}});
+    }
+    if (typen.isEmpty())
+        return typen;
+    QSqlQuery w = saAbfrage(QStringLiteral("SELECT geraet, Bemerkung FROM werte WHERE (%1) AND geraet IN (SELECT "
+                                           "mirvaid FROM geraete WHERE hrstid=%2) order by geraet, Bemerkung")
+                                .arg(klausel)
+                                .arg(hersteller));
+    while (w.isActive() && w.next()) {
+        const auto z = typZeile.constFind(w.value(0).toInt());
+        if (z != typZeile.cend())
+            typen[z.value()].wertesaetze.append(w.value(1).toString());
+    }
+    return typen;
 }
 
 namespace {

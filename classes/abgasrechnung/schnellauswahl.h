@@ -65,9 +65,12 @@ struct BaumHersteller
     QString name;
     QList<BaumTyp> typen;
 };
-// Nach Namen geordnet, Typen nach Typ, Wertesaetze nach Bemerkung. Drei
-// Abfragen fuer den ganzen Baum (nicht eine je Hersteller und Typ).
-QList<BaumHersteller> baum(const QString &klausel);
+// Nach Namen geordnet, Typen nach Typ, Wertesaetze nach Bemerkung. Ohne
+// mitTypen nur die Hersteller (eine Abfrage, die Typen bleiben leer): das
+// Fenster fuellt einen Zweig erst, wenn er aufgeklappt wird (baumTypen).
+QList<BaumHersteller> baum(const QString &klausel, bool mitTypen = true);
+// Die Typen eines Herstellers mit ihren Wertesaetzen (zwei Abfragen)
+QList<BaumTyp> baumTypen(const QString &klausel, int hersteller);
 
 // Alle Feuerstaetten, die die Schnellauswahl rechnen kann
 // (Waermeerzeuger::alleAusDatenbank). Mit eigeneVerbindung ueber eigene

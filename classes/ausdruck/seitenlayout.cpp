@@ -12,13 +12,18 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTextOption>
 #include <QTextCursor>
 #include <QTextTable>
 #include <QTextDocument>
 #include <QTextStream>
+#include <QVarLengthArray>
+#include <QVector>
+#include <QtMath>
 
 #include <cmath>
 
@@ -76,20 +81,68 @@ QRect SeitenLayout::seitenRect(QPaintDevice *geraet)
                  geraet->height() - kopfHoehe - fussHoehe);
 }
 
-bool SeitenLayout::ladeHtml(QTextDocument *dokument, const QString &datei) const
+namespace {
+
+bool htmlLesen(const QString &datei, QString *text)
 {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream ein(&f);
     ein.setCodec("UTF-8");
-    dokument->setHtml(ein.readAll());
+    *text = ein.readAll();
+    return true;
+}
+
+} // namespace
+
+void SeitenLayout::nurZwischenWoertern(QTextDocument *dokument)
+{
+    QTextOption o = dokument->defaultTextOption();
+    if (o.wrapMode() == QTextOption::WordWrap)
+        return;
+    o.setWrapMode(QTextOption::WordWrap);
+    dokument->setDefaultTextOption(o);
+}
+
+bool SeitenLayout::ladeHtml(QTextDocument *dokument, const QString &datei) const
+{
+    QString text;
+    if (!htmlLesen(datei, &text))
+        return false;
+    nurZwischenWoertern(dokument);
+    dokument->setHtml(text);
     dokument->setDefaultFont(schrift);
+    return true;
+}
+
+bool SeitenLayout::ladeHtml(QTextDocument *dokument, const QString &datei, const QSizeF &seite) const
+{
+    QString text;
+    if (!htmlLesen(datei, &text))
+        return false;
+    // Schrift und Seite stehen, bevor Qt setzt; das Layout entsteht am noch
+    // leeren Dokument, und der Text kommt in einem Schritt dazu.
+    nurZwischenWoertern(dokument);
+    dokument->setDefaultFont(schrift);
+    dokument->setPageSize(seite);
+    dokument->documentLayout();
+    dokument->setHtml(text);
     return true;
 }
 
 void SeitenLayout::zeichneSeite(QPainter *painter, QTextDocument *dokument, const QRect &r, const QRect &c,
                                 int nr) const
+{
+    zeichneRahmen(painter, r, nr, seitenAnzahl(dokument), r.height() >= dokument->size().height());
+    // Inhalt: der Streifen c des Dokuments im Seitenrechteck
+    painter->save();
+    painter->translate(r.left(), kopfHoehe - c.top());
+    dokument->drawContents(painter, c);
+    painter->restore();
+}
+
+void SeitenLayout::zeichneRahmen(QPainter *painter, const QRect &r, int nr, int anzahl, bool eineSeite) const
 {
     const Ausdruckeinstellungen *e = Ausdruckeinstellungen::instanz();
     painter->setFont(schrift);
@@ -102,7 +155,7 @@ void SeitenLayout::zeichneSeite(QPainter *painter, QTextDocument *dokument, cons
     const int zeile = fm.height();
 
     // Kopf: auf der ersten Seite eines mehrseitigen Ausdrucks nur auf Wunsch
-    const bool kopf = e->FirstPageHeader || nr > 1 || r.height() >= dokument->size().height();
+    const bool kopf = e->FirstPageHeader || nr > 1 || eineSeite;
     if (kopf) {
         const int yt = r.top() - kopfHoehe + randOben;
         painter->drawLine(x1, yt, x2, yt);
@@ -152,16 +205,10 @@ void SeitenLayout::zeichneSeite(QPainter *painter, QTextDocument *dokument, cons
     const QString rechts = (name.isEmpty() ? QCoreApplication::translate("SeitenLayout", "Seite ")
                                            : name + QCoreApplication::translate("SeitenLayout", ", Seite "))
                            + QString::number(nr)
-                           + QCoreApplication::translate("SeitenLayout", " von %1").arg(seitenAnzahl(dokument));
+                           + QCoreApplication::translate("SeitenLayout", " von %1").arg(anzahl);
     painter->drawText(x2 - 5 - fm.horizontalAdvance(rechts), y2 + 7 + fm.ascent(), rechts);
     const int yf = y2 + fussHoehe - randUnten;
     painter->drawLine(x1, yf, x2, yf);
-
-    // Inhalt: der Streifen c des Dokuments im Seitenrechteck
-    painter->save();
-    painter->translate(x1, kopfHoehe - c.top());
-    dokument->drawContents(painter, c);
-    painter->restore();
 }
 
 QString SeitenLayout::fussName() const
@@ -274,6 +321,92 @@ void zelleVerlaengern(QTextCursor &c, const QTextTableCell &zelle, qreal hoehe)
     c.insertBlock(abstand, winzig);
 }
 
+// Eine Tabellenzeile im gesetzten Dokument: Ober- und Unterkante ihres Texts
+// und die Oberkante der Zeile (ihre Textzeilen beginnen mit dem
+// Innenabstand darunter)
+struct ZeilenLage
+{
+    bool inhalt = false;
+    qreal oben = 0.0;
+    qreal unten = 0.0;
+    qreal zeileOben = -1.0;
+};
+
+void zeileNehmen(ZeilenLage *l, qreal o, qreal u, qreal zeileOben)
+{
+    l->oben = l->inhalt ? qMin(l->oben, o) : o;
+    l->unten = l->inhalt ? qMax(l->unten, u) : u;
+    l->zeileOben = l->inhalt ? qMin(l->zeileOben, zeileOben) : zeileOben;
+    l->inhalt = true;
+}
+
+ZeilenLage zeilenLage(QAbstractTextDocumentLayout *layout, const QTextTable *t, int r)
+{
+    ZeilenLage l;
+    const QTextDocument *dok = t->document();
+    // Ohne verbundene Zellen und mit allen Zellen oben beginnt der Inhalt
+    // jeder Zelle auf der Hoehe der Zeile plus ihrem Innenabstand: ein Blick
+    // ins Layout je Zeile statt je Absatz. Die Zellen liegen in Textfolge
+    // hintereinander, jede bis zum Anfang der naechsten.
+    const int spalten = t->columns();
+    QVarLengthArray<int, 16> anfang(spalten + 1);
+    QVarLengthArray<qreal, 16> innen(spalten);
+    bool einfach = true;
+    for (int c = 0; c < spalten && einfach; ++c) {
+        const QTextTableCell zelle = t->cellAt(r, c);
+        const QTextTableCellFormat f = zelle.format().toTableCellFormat();
+        const auto ausrichtung = f.verticalAlignment();
+        einfach = f.tableCellRowSpan() == 1 && f.tableCellColumnSpan() == 1
+                  && (ausrichtung == QTextCharFormat::AlignNormal || ausrichtung == QTextCharFormat::AlignTop);
+        anfang[c] = zelle.firstPosition();
+        innen[c] = obenAbstand(t, f);
+    }
+    if (einfach) {
+        anfang[spalten] = r + 1 < t->rows() ? t->cellAt(r + 1, 0).firstPosition() : t->lastPosition() + 1;
+        const QTextBlock erster = dok->findBlock(anfang[0]);
+        if (!erster.isValid() || !erster.layout())
+            return l;
+        const qreal zeile = layout->blockBoundingRect(erster).top() - erster.layout()->position().y() - innen[0];
+        QTextBlock b = erster;
+        for (int c = 0; c < spalten; ++c) {
+            bool gefunden = false;
+            qreal o = 0.0, u = 0.0;
+            for (; b.isValid() && b.position() < anfang[c + 1]; b = b.next()) {
+                const QTextLayout *zeilen = b.layout();
+                if (!zeilen || zeilen->lineCount() == 0)
+                    continue;
+                const qreal y = zeile + innen[c] + zeilen->position().y();
+                const QTextLine erste = zeilen->lineAt(0);
+                const QTextLine letzte = zeilen->lineAt(zeilen->lineCount() - 1);
+                if (!gefunden || y + erste.y() < o)
+                    o = y + erste.y();
+                if (!gefunden || y + letzte.y() + letzte.height() > u)
+                    u = y + letzte.y() + letzte.height();
+                gefunden = true;
+            }
+            if (gefunden)
+                zeileNehmen(&l, o, u, o - innen[c]);
+        }
+        return l;
+    }
+    for (int c = 0; c < spalten; ++c) {
+        const QTextTableCell zelle = t->cellAt(r, c);
+        if (zelle.row() != r || zelle.column() != c || zelle.rowSpan() > 1)
+            continue;
+        qreal o = 0.0, u = 0.0;
+        if (zellenZeilen(layout, zelle, &o, &u))
+            zeileNehmen(&l, o, u, o - obenAbstand(t, zelle.format().toTableCellFormat()));
+    }
+    return l;
+}
+
+// Der Text der Zeile steht auf zwei Seiten (eine Zeile, die hoeher als eine
+// Seite ist, muss brechen)
+bool geteilt(const ZeilenLage &l, qreal h)
+{
+    return l.inhalt && int(l.oben / h) != int((l.unten - 1.0) / h) && l.unten - l.oben < 0.9 * h;
+}
+
 // Erste Zeile der Tabelle ab der Zeile ab, deren Text auf zwei Seiten
 // steht; -1 ohne
 int geteilteZeile(const QTextDocument *dokument, const QTextTable *tabelle, int ab)
@@ -282,32 +415,248 @@ int geteilteZeile(const QTextDocument *dokument, const QTextTable *tabelle, int 
     if (!(h > 0.0))
         return -1;
     QAbstractTextDocumentLayout *layout = dokument->documentLayout();
-    for (int r = qMax(0, ab); r < tabelle->rows(); ++r) {
-        qreal oben = 0.0, unten = 0.0;
-        bool inhalt = false;
-        for (int c = 0; c < tabelle->columns(); ++c) {
-            const QTextTableCell zelle = tabelle->cellAt(r, c);
-            if (zelle.row() != r || zelle.column() != c || zelle.rowSpan() > 1)
-                continue;
-            qreal o = 0.0, u = 0.0;
-            if (!zellenZeilen(layout, zelle, &o, &u))
-                continue;
-            oben = inhalt ? qMin(oben, o) : o;
-            unten = inhalt ? qMax(unten, u) : u;
-            inhalt = true;
-        }
-        // Eine Zeile, die hoeher als eine Seite ist, muss brechen.
-        if (inhalt && int(oben / h) != int((unten - 1.0) / h) && unten - oben < 0.9 * h)
+    for (int r = qMax(0, ab); r < tabelle->rows(); ++r)
+        if (geteilt(zeilenLage(layout, tabelle, r), h))
             return r;
-    }
     return -1;
+}
+
+// Innenabstand einer Zelle unten, wie ihn das Layout nimmt
+qreal untenAbstand(const QTextTable *tabelle, const QTextTableCellFormat &f)
+{
+    return f.hasProperty(QTextFormat::TableCellBottomPadding) ? f.bottomPadding() : tabelle->format().cellPadding();
+}
+
+// Ein Wert, wie ihn das Layout rechnet: in 64steln eines Punkts
+qreal fest(qreal x)
+{
+    return qRound(x * 64.0) / 64.0;
+}
+
+// --- Lange Tabellen in einem Zug -----------------------------------------
+//
+// Jede Aenderung in einer Tabelle laesst Qt die ganze Tabelle und alles
+// danach neu setzen. Statt je geteilter Zeile einmal (bei einer Liste mit
+// tausenden Zeilen und hunderten Seiten quadratisch) rechnet das Modell aus
+// den Hoehen der Zeilen nach, wo Qt jede Zeile hinsetzt, wenn die Zeilen
+// davor verschoben sind: so werden alle geteilten Zeilen einer Tabelle in
+// einem Schritt verschoben und Qt setzt das Dokument einmal neu. Das Modell
+// gilt nur fuer einfache Tabellen (im Hauptrahmen, ohne verbundene Zellen,
+// ohne Rahmen oder Bilder in Zellen, Absaetze mit einfachem Zeilenabstand)
+// und nur, wenn es die Lage jeder Zeile im gesetzten Dokument genau
+// nachrechnet; sonst wird Zeile fuer Zeile verschoben.
+
+// Eine Zelle ohne Seitenende gesetzt: Innenabstaende, Hoehe des Inhalts und
+// je Textzeile ihre Unterkante (Bruchhoehe) ab dem Anfang des Inhalts
+struct ZellMass
+{
+    qreal oben = 0.0;
+    qreal unten = 0.0;
+    qreal hoehe = 0.0;
+    QVector<qreal> zeilenEnde;
+};
+
+struct ZeilenMass
+{
+    bool bekannt = false;
+    qreal hoehe = 0.0;   // Hoehe der Zeile mit den Innenabstaenden
+    QVector<ZellMass> zellen;
+};
+
+// Die Absaetze einer Zelle: vom Block b bis vor die Position ende
+bool zellMass(const QTextTable *tabelle, const QTextTableCellFormat &f, QTextBlock b, int ende, ZellMass *m)
+{
+    m->oben = fest(obenAbstand(tabelle, f));
+    m->unten = fest(untenAbstand(tabelle, f));
+    qreal y = 0.0;
+    bool erster = true;
+    QTextBlockFormat vorher;
+    for (; b.isValid() && b.position() < ende; b = b.next()) {
+        const QTextBlockFormat bf = b.blockFormat();
+        const QTextLayout *zeilen = b.layout();
+        if (!b.isVisible() || bf.lineHeightType() != QTextBlockFormat::SingleHeight || !zeilen)
+            return false;
+        // Abstand zwischen zwei Absaetzen: der groessere der beiden
+        if (!erster)
+            y += fest(qMax(bf.topMargin(), vorher.bottomMargin()));
+        qreal unten = y;
+        for (int i = 0; i < zeilen->lineCount(); ++i) {
+            const QTextLine z = zeilen->lineAt(i);
+            unten = y + fest(z.height());
+            m->zeilenEnde.append(unten);
+            y += qCeil(z.ascent() + z.descent() + z.leading());
+        }
+        y = qMax(y, unten);
+        vorher = bf;
+        erster = false;
+    }
+    m->hoehe = y;
+    return true;
+}
+
+class TabellenModell
+{
+public:
+    enum Art { Passt, Faellt, Geteilt, Unklar };
+
+    TabellenModell(QTextDocument *dokument, QTextTable *tabelle, qreal seitenHoehe)
+        : h(seitenHoehe)
+    {
+        const QTextTableFormat f = tabelle->format();
+        if (tabelle->parentFrame() != dokument->rootFrame() || !tabelle->childFrames().isEmpty()
+            || f.borderCollapse() || dokument->documentLayout()->paintDevice())
+            return;
+        // Raender, wie Qt sie fuer eine Tabelle im Hauptrahmen sammelt (auch
+        // unten mit dem oberen Rand der Tabelle)
+        const QTextFrameFormat w = dokument->rootFrame()->frameFormat();
+        const qreal rahmen = fest(f.border());
+        const qreal abstand = fest(f.cellSpacing());
+        const qreal effOben = fest(w.topMargin()) + fest(w.border()) + fest(w.padding()) + fest(f.topMargin())
+                              + rahmen + fest(f.padding());
+        const qreal effUnten = fest(w.bottomMargin()) + fest(w.border()) + fest(w.padding()) + fest(f.topMargin())
+                               + rahmen + fest(f.padding());
+        luecke = 2.0 * rahmen + abstand;
+        betaZeile = effUnten + abstand + rahmen;
+        if (betaZeile <= 2.0)
+            return;
+        kopf = qMin(f.headerRowCount(), tabelle->rows() - 1);
+        zeilen.resize(tabelle->rows());
+        const int spalten = tabelle->columns();
+        QVarLengthArray<int, 16> anfang(spalten + 1);
+        QVarLengthArray<QTextTableCellFormat, 16> formate(spalten);
+        for (int r = 0; r < tabelle->rows(); ++r) {
+            ZeilenMass &z = zeilen[r];
+            z.bekannt = true;
+            for (int c = 0; c < spalten; ++c) {
+                const QTextTableCell zelle = tabelle->cellAt(r, c);
+                formate[c] = zelle.format().toTableCellFormat();
+                anfang[c] = zelle.firstPosition();
+                // Die Lage einer Zeile wird an ihren Zellen gemessen: alle oben
+                const auto ausrichtung = formate[c].verticalAlignment();
+                if (formate[c].tableCellRowSpan() != 1 || formate[c].tableCellColumnSpan() != 1
+                    || (r > kopf && ausrichtung != QTextCharFormat::AlignNormal
+                        && ausrichtung != QTextCharFormat::AlignTop))
+                    z.bekannt = false;
+            }
+            anfang[spalten] = r + 1 < tabelle->rows() ? tabelle->cellAt(r + 1, 0).firstPosition()
+                                                      : tabelle->lastPosition() + 1;
+            for (int c = 0; c < spalten && z.bekannt; ++c) {
+                ZellMass m;
+                if (!zellMass(tabelle, formate[c], dokument->findBlock(anfang[c]), anfang[c + 1], &m))
+                    z.bekannt = false;
+                z.hoehe = qMax(z.hoehe, m.hoehe + m.oben + m.unten);
+                z.zellen.append(m);
+            }
+        }
+        // Die Kopfzeilen wiederholt Qt auf jeder Seite: eine Zeile, die eine
+        // neue Seite beginnt, steht darunter.
+        qreal kopfHoehe = 0.0;
+        for (int r = 0; r < kopf; ++r) {
+            if (!zeilen[r].bekannt)
+                return;
+            kopfHoehe += zeilen[r].hoehe + luecke;
+        }
+        a = effOben + abstand + rahmen + kopfHoehe;
+        // Eine Zeile, die oben auf einer Seite nicht reichlich Platz hat,
+        // bricht Qt auch dort; sie darf brechen (nachgerechnet wird sie nicht).
+        for (ZeilenMass &z : zeilen)
+            z.bekannt = z.bekannt && z.hoehe + a + betaZeile + 8.0 < 0.9 * h;
+        brauchbar = true;
+    }
+
+    bool brauchbar = false;
+
+    // Was Qt mit der Zeile r tut, wenn sie bei p (Oberkante, absolut)
+    // beginnen wuerde: p wird, wo sie beginnt.
+    Art art(int r, qreal *p) const
+    {
+        if (r < 0 || r >= zeilen.size() || !zeilen[r].bekannt)
+            return Unklar;
+        const ZeilenMass &z = zeilen[r];
+        const qreal k = std::floor(*p / h);
+        const qreal grenze = (k + 1.0) * h - betaZeile;
+        if (*p > grenze) {
+            *p = (k + 1.0) * h + a;
+            return Faellt;
+        }
+        *p = qMax(*p, k * h + a);
+        bool erstePasst = false, geschoben = false, alleUnten = true;
+        for (const ZellMass &m : z.zellen) {
+            const qreal inhalt = *p + m.oben;
+            if (inhalt < grenze)
+                alleUnten = false;
+            if (m.zeilenEnde.isEmpty())
+                continue;
+            if (inhalt + m.zeilenEnde.first() <= grenze - m.unten)
+                erstePasst = true;
+            if (inhalt + m.zeilenEnde.last() > grenze - m.unten)
+                geschoben = true;
+        }
+        if (!geschoben)
+            return Passt;
+        // Passt von keiner Zelle die erste Textzeile, setzt Qt den Inhalt
+        // aller Zellen auf die naechste Seite, dorthin, wo eine ganze Zeile
+        // hinkaeme; die Zeile danach folgt darunter.
+        if (alleUnten || !erstePasst) {
+            *p = (k + 1.0) * h + a;
+            return Faellt;
+        }
+        return Geteilt;
+    }
+    bool bekannt(int r) const { return r >= 0 && r < zeilen.size() && zeilen[r].bekannt; }
+    int kopfZeilen() const { return kopf; }
+    // Oberkante der Zeile nach r, wenn r bei p beginnt und bleibt
+    qreal naechste(int r, qreal p) const { return p + zeilen[r].hoehe + luecke; }
+    // Wo eine Zeile beginnt, die auf die Seite nach der von p geht
+    qreal neueSeite(qreal p) const { return (std::floor(p / h) + 1.0) * h + a; }
+
+private:
+    qreal h;
+    qreal luecke = 0.0;
+    qreal betaZeile = 0.0;
+    qreal a = 0.0;
+    int kopf = 0;
+    QVector<ZeilenMass> zeilen;
+};
+
+bool gleich(qreal a, qreal b)
+{
+    return qAbs(a - b) < 1.0 / 128.0;
+}
+
+// Rechnet das Modell die Lage jeder Zeile im gesetzten Dokument nach? Jede
+// Zeile, deren Vorgaengerin ungeteilt steht, beginnt dort, wo das Modell sie
+// hinsetzt, und ist genau dann geteilt, wenn das Modell sie teilt.
+bool modellStimmt(const TabellenModell &m, QAbstractTextDocumentLayout *layout, const QTextTable *t, qreal h)
+{
+    ZeilenLage vorher;
+    bool vorherNatuerlich = false;
+    for (int r = m.kopfZeilen(); r < t->rows(); ++r) {
+        const ZeilenLage l = zeilenLage(layout, t, r);
+        if (!l.inhalt)
+            return false;
+        bool natuerlich = !geteilt(l, h);
+        if (r > m.kopfZeilen() && vorherNatuerlich && m.bekannt(r - 1)) {
+            qreal p = m.naechste(r - 1, vorher.zeileOben);
+            const TabellenModell::Art art = m.art(r, &p);
+            if (art == TabellenModell::Unklar)
+                natuerlich = false;
+            else if (!gleich(p, l.zeileOben) || (art == TabellenModell::Geteilt) != geteilt(l, h))
+                return false;
+        }
+        vorher = l;
+        vorherNatuerlich = natuerlich;
+    }
+    return true;
 }
 
 } // namespace
 
 void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite)
 {
-    dokument->setPageSize(seite);
+    // Dieselbe Groesse noch einmal gesetzt liesse Qt alles neu setzen.
+    if (dokument->pageSize() != seite)
+        dokument->setPageSize(seite);
     const qreal h = seite.height();
     if (!(h > 0.0))
         return;
@@ -327,10 +676,9 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
     // passt. Die Zeile darueber wird darum bis knapp vor das Seitenende
     // verlaengert, so dass die geteilte Zeile hinter dem unteren Rand beginnt;
     // die erste Zeile einer Tabelle (oder die erste nach ihrem Kopf) nimmt die
-    // ganze Tabelle mit.
-    // Jeder Schritt verschiebt, was folgt: je Durchgang die erste geteilte
-    // Zeile, bis keine mehr bricht.
-    auto zeileHalten = [&](QTextTable *t, int r) {
+    // ganze Tabelle mit. Mit anwenden false nur pruefen, ob sich die Zeile so
+    // halten laesst.
+    auto zeileHalten = [&](QTextTable *t, int r, bool anwenden) {
         // Oberkante der geteilten Zeile (ihre Zeilen beginnen mit dem
         // Innenabstand unter ihr) und Unterkante ihres Texts
         qreal zeileOben = -1.0, unten = -1.0;
@@ -360,14 +708,17 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
             if (ueberschrift.isValid()) {
                 if (hatUmbruchDavor(ueberschrift) || obenAufSeite(sichtbarerBlock(layout, ueberschrift)))
                     return false;
-                umbruchDavor(ueberschrift);
+                if (anwenden)
+                    umbruchDavor(ueberschrift);
                 return true;
             }
             QTextTableFormat f = t->format();
             if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
                 return false;
-            f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-            t->setFormat(f);
+            if (anwenden) {
+                f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+                t->setFormat(f);
+            }
             return true;
         }
         // Die Zeile darueber reicht bis knapp vor das Seitenende; die geteilte
@@ -376,43 +727,94 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
         const qreal fehlt = (seiteNr(zeileOben) + 1) * h - 2.0 - zeileOben;
         if (fehlt <= 0.0)
             return false;
-        // in einem Schritt, damit Qt die Seiten nur einmal neu setzt
-        QTextCursor cursor(dokument);
-        cursor.beginEditBlock();
-        for (int c = 0; c < t->columns(); ++c) {
-            const QTextTableCell darueber = t->cellAt(r - 1, c);
-            if (darueber.row() == r - 1 && darueber.column() == c && darueber.rowSpan() == 1)
-                zelleVerlaengern(cursor, darueber, fehlt);
+        if (anwenden) {
+            // in einem Schritt, damit Qt die Seiten nur einmal neu setzt
+            QTextCursor cursor(dokument);
+            cursor.beginEditBlock();
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell darueber = t->cellAt(r - 1, c);
+                if (darueber.row() == r - 1 && darueber.column() == c && darueber.rowSpan() == 1)
+                    zelleVerlaengern(cursor, darueber, fehlt);
+            }
+            cursor.endEditBlock();
         }
-        cursor.endEditBlock();
         return true;
     };
-    auto zeileZusammenhalten = [&]() {
-        QList<QTextTable *> tabellen;
-        tabellenSammeln(dokument->rootFrame(), tabellen);
-        for (QTextTable *t : qAsConst(tabellen))
-            for (int r = geteilteZeile(dokument, t, 0); r >= 0; r = geteilteZeile(dokument, t, r + 1))
-                if (zeileHalten(t, r))
-                    return true;
-        return false;
+
+    // Alle geteilten Zeilen einer Tabelle ab der Zeile r1 in einem Schritt,
+    // wie sie Zeile fuer Zeile verschoben wuerden: das Modell rechnet nach,
+    // wo jede folgende Zeile hinkommt, wenn die davor verschoben ist. Nach dem
+    // Schritt muss jede Zeile dort stehen, wo das Modell sie erwartet hat;
+    // sonst wird der Schritt zurueckgenommen. false: nichts geaendert.
+    QSet<const QTextTable *> ohneModell;
+    auto zeilenInEinemSchritt = [&](QTextTable *t, int r1) {
+        // ohne Rueckgaengig liesse sich ein falscher Schritt nicht zuruecknehmen
+        if (ohneModell.contains(t) || !dokument->isUndoRedoEnabled())
+            return false;
+        const TabellenModell m(dokument, t, h);
+        if (!m.brauchbar || r1 <= m.kopfZeilen() || !modellStimmt(m, layout, t, h)) {
+            ohneModell.insert(t);
+            return false;
+        }
+        QVector<QPair<int, qreal>> plan;   // Zeile, um wie viel die darueber waechst
+        QVector<qreal> erwartet;           // Oberkante jeder Zeile ab r1 danach
+        qreal p = zeilenLage(layout, t, r1).zeileOben;
+        for (int r = r1; r < t->rows(); ++r) {
+            qreal q = p;
+            const TabellenModell::Art art = m.art(r, &q);
+            if (art == TabellenModell::Unklar)
+                break;
+            if (art == TabellenModell::Geteilt) {
+                const qreal fehlt = (seiteNr(p) + 1) * h - 2.0 - p;
+                if (fehlt <= 0.0)
+                    break;
+                plan.append({r, fehlt});
+                q = m.neueSeite(p);
+            }
+            erwartet.append(q);
+            p = m.naechste(r, q);
+        }
+        if (plan.isEmpty() || plan.first().first != r1) {
+            ohneModell.insert(t);   // das Modell sieht die Zeile anders als Qt
+            return false;
+        }
+        if (plan.size() < 2)
+            return false;   // eine Zeile: wie sonst
+        QTextCursor cursor(dokument);
+        cursor.beginEditBlock();
+        for (const auto &schritt : qAsConst(plan)) {
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell darueber = t->cellAt(schritt.first - 1, c);
+                if (darueber.row() == schritt.first - 1 && darueber.column() == c && darueber.rowSpan() == 1)
+                    zelleVerlaengern(cursor, darueber, schritt.second);
+            }
+        }
+        cursor.endEditBlock();
+        for (int i = 0; i < erwartet.size(); ++i) {
+            const ZeilenLage l = zeilenLage(layout, t, r1 + i);
+            if (!gleich(l.zeileOben, erwartet.at(i)) || geteilt(l, h)) {
+                dokument->undo();
+                ohneModell.insert(t);
+                return false;
+            }
+        }
+        return true;
     };
 
-    // Jeder Umbruch verschiebt, was folgt; Ueberschriften hintereinander
-    // ("Abgasanlage", "Abschnitt 1") brauchen dazu mehrere Durchgaenge, lange
-    // Tabellen einen je Seite.
-    for (int durchgang = 0; durchgang < 400; ++durchgang) {
-        bool geaendert = zeileZusammenhalten();
-        // Ueberschriften hintereinander ("Abgasanlage", "Abschnitt 1") gehen
-        // gemeinsam: der Umbruch kommt vor die erste der Kette, die noch auf
-        // derselben Seite steht.
+    // Ueberschriften hintereinander ("Abgasanlage", "Abschnitt 1") gehen
+    // gemeinsam: der Umbruch kommt vor die erste der Kette, die noch auf
+    // derselben Seite steht. Die erste Kette, die einen Umbruch braucht, oder
+    // ein ungueltiger Block.
+    auto ueberschriftOhneInhalt = [&]() {
         QTextBlock kette;
         for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next()) {
-            if (b.text().trimmed().isEmpty())
-                continue;
             if (b.blockFormat().headingLevel() <= 0) {
-                kette = QTextBlock();
+                if (kette.isValid() && !b.text().trimmed().isEmpty())
+                    kette = QTextBlock();
                 continue;
             }
+            if (b.text().trimmed().isEmpty())
+                continue;
             const QRectF rb = sichtbarerBlock(layout, b);
             if (!kette.isValid() || seiteNr(sichtbarerBlock(layout, kette).top()) != seiteNr(rb.top()))
                 kette = b;
@@ -420,13 +822,61 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
             if (!n.isValid() || hatUmbruchDavor(kette))
                 continue;
             const QRectF rk = sichtbarerBlock(layout, kette);
-            if (seiteNr(sichtbarerBlock(layout, n).top()) > seiteNr(rk.top()) && !obenAufSeite(rk)) {
-                umbruchDavor(kette);
-                geaendert = true;
-            }
+            if (seiteNr(sichtbarerBlock(layout, n).top()) > seiteNr(rk.top()) && !obenAufSeite(rk))
+                return kette;
         }
-        if (!geaendert)
+        return QTextBlock();
+    };
+
+    // Die erste geteilte Zeile ab der Position ab, die sich halten laesst
+    struct Fund
+    {
+        QTextTable *tabelle = nullptr;
+        int zeile = -1;
+        int position = 0;
+    };
+    QSet<QPair<const QTextTable *, int>> versucht;
+    auto ersteGeteilteZeile = [&](int ab) {
+        QList<QTextTable *> tabellen;
+        tabellenSammeln(dokument->rootFrame(), tabellen);
+        for (QTextTable *t : qAsConst(tabellen)) {
+            if (t->lastPosition() < ab)
+                continue;
+            // die Zeile, in der ab liegt (die Zeilen stehen in Textfolge)
+            int start = 0, bis = t->rows() - 1;
+            while (start < bis) {
+                const int mitte = (start + bis + 1) / 2;
+                if (t->cellAt(mitte, 0).firstPosition() <= ab)
+                    start = mitte;
+                else
+                    bis = mitte - 1;
+            }
+            for (int r = geteilteZeile(dokument, t, start); r >= 0; r = geteilteZeile(dokument, t, r + 1))
+                if (!versucht.contains({t, r}) && zeileHalten(t, r, false))
+                    return Fund{t, r, t->cellAt(r, 0).firstPosition()};
+        }
+        return Fund();
+    };
+
+    // Von oben nach unten: jeweils die oberste Stelle, die einen Umbruch
+    // braucht (eine Ueberschrift allein unten auf der Seite oder eine geteilte
+    // Tabellenzeile); was davor steht, bleibt, wo es ist. Jede Stelle wird
+    // hoechstens einmal geaendert, also endet die Schleife.
+    int ab = 0;
+    forever {
+        const QTextBlock kette = ueberschriftOhneInhalt();
+        const Fund f = ersteGeteilteZeile(ab);
+        if (kette.isValid() && (!f.tabelle || kette.position() < f.position)) {
+            umbruchDavor(kette);
+            ab = qMin(ab, kette.position());
+            continue;
+        }
+        if (!f.tabelle)
             break;
+        versucht.insert({f.tabelle, f.zeile});
+        if (!zeilenInEinemSchritt(f.tabelle, f.zeile))
+            zeileHalten(f.tabelle, f.zeile, true);
+        ab = qMin(f.position, f.tabelle->cellAt(qMax(0, f.zeile - 1), 0).firstPosition());
     }
 
     // Der Schluss: ab dem Anker "zusammen" (Ergebnis, letzter Absatz und
@@ -474,7 +924,8 @@ int SeitenLayout::seitenAnzahl(const QTextDocument *dokument)
     return qMax(1, dokument->pageCount());
 }
 
-int SeitenLayout::zeichneSeiten(QPagedPaintDevice *geraet, QTextDocument *dokument, const QList<int> &seiten)
+int SeitenLayout::zeichneSeiten(QPagedPaintDevice *geraet, QTextDocument *dokument, const QList<int> &seiten,
+                                const Fortschritt &fortschritt)
 {
     const QRect r = seitenRect(geraet);
     seitenEinrichten(dokument, QSizeF(r.width(), r.height()));
@@ -486,6 +937,10 @@ int SeitenLayout::zeichneSeiten(QPagedPaintDevice *geraet, QTextDocument *dokume
     for (int n = 1; n <= anzahl; ++n) {
         if (!seiten.isEmpty() && !seiten.contains(n))
             continue;
+        if (fortschritt && !fortschritt(n, anzahl)) {
+            painter.end();
+            return -1;
+        }
         if (gezeichnet > 0)
             geraet->newPage();
         const QRect inhalt(0, (n - 1) * r.height(), r.width(), r.height());
@@ -496,16 +951,16 @@ int SeitenLayout::zeichneSeiten(QPagedPaintDevice *geraet, QTextDocument *dokume
     return gezeichnet;
 }
 
-bool SeitenLayout::schreibePdf(const QString &htmlDatei, const QString &pdfDatei, QString *fehler)
+bool SeitenLayout::schreibePdf(const QString &htmlDatei, const QString &pdfDatei, QString *fehler,
+                               const Fortschritt &fortschritt)
 {
-    QTextDocument dokument;
-    ladeHtml(&dokument, htmlDatei);
     QSaveFile datei(pdfDatei);
     if (!datei.open(QIODevice::WriteOnly)) {
         if (fehler)
             *fehler = datei.errorString();
         return false;
     }
+    int gezeichnet = 0;
     {
         QPdfWriter pdf(&datei);
         pdf.setResolution(bildschirmDpi());
@@ -515,12 +970,21 @@ bool SeitenLayout::schreibePdf(const QString &htmlDatei, const QString &pdfDatei
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setCreator(QStringLiteral("Zefrol"));
         pdf.setTitle(fussName());
-        if (zeichneSeiten(&pdf, &dokument) == 0) {
-            datei.cancelWriting();
-            if (fehler)
-                *fehler = QCoreApplication::translate("SeitenLayout", "PDF konnte nicht erzeugt werden.");
-            return false;
-        }
+        // Das Dokument gleich mit der Seitengroesse laden: Qt setzt es einmal.
+        const QRect r = seitenRect(&pdf);
+        QTextDocument dokument;
+        ladeHtml(&dokument, htmlDatei, QSizeF(r.width(), r.height()));
+        if (!fortschritt || fortschritt(0, 0))
+            gezeichnet = zeichneSeiten(&pdf, &dokument, {}, fortschritt);
+        else
+            gezeichnet = -1;
+    }
+    if (gezeichnet <= 0) {
+        datei.cancelWriting();
+        if (fehler)
+            *fehler = gezeichnet < 0 ? QCoreApplication::translate("SeitenLayout", "Abgebrochen.")
+                                     : QCoreApplication::translate("SeitenLayout", "PDF konnte nicht erzeugt werden.");
+        return false;
     }
     if (!datei.commit()) {
         if (fehler)

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
@@ -29,7 +31,18 @@ public:
     QRect seitenRect(QPaintDevice *geraet);
     void zeichneSeite(QPainter *painter, QTextDocument *dokument, const QRect &seite,
                       const QRect &inhalt, int nr) const;
+    // Kopf und Fuss der Seite nr von anzahl um das Seitenrechteck (ohne den
+    // Inhalt); eineSeite: der ganze Ausdruck passt auf eine Seite.
+    void zeichneRahmen(QPainter *painter, const QRect &seite, int nr, int anzahl, bool eineSeite) const;
     bool ladeHtml(QTextDocument *dokument, const QString &datei) const;
+    // Zeilen eines Ausdrucks brechen nur zwischen Woertern, auch in einer
+    // schmalen Tabellenspalte (Qt teilte sonst ein Wort, das nicht in die
+    // Spalte passt, an beliebiger Stelle: "Betriebsf / all").
+    static void nurZwischenWoertern(QTextDocument *dokument);
+    // Wie ladeHtml in ein neues Dokument, das dabei gleich mit der
+    // Seitengroesse gesetzt wird: Qt setzt es so einmal statt zweimal (bei
+    // langen Listen Sekunden); danach richtet seitenEinrichten die Seiten ein.
+    bool ladeHtml(QTextDocument *dokument, const QString &datei, const QSizeF &seite) const;
 
     // Seitengroesse des Dokuments auf das Seitenrechteck setzen und die
     // Umbruchregeln der Ausdrucke anwenden: eine Ueberschrift steht nie
@@ -54,14 +67,21 @@ public:
     // dahinter); ein leeres Dokument hat eine.
     static int seitenAnzahl(const QTextDocument *dokument);
 
+    // Fortschritt langer Ausgaben: vor jeder Seite ihre Nummer und die Zahl
+    // der Seiten (0 vor dem Setzen der Seiten); false bricht ab.
+    using Fortschritt = std::function<bool(int seite, int anzahl)>;
+
     // Alle Seiten (seiten leer) oder die genannten auf das Geraet zeichnen;
     // das Geraet ist fuer seitenRect vorbereitet (Format, Ausrichtung).
-    // Rueckgabe: Zahl der gezeichneten Seiten.
-    int zeichneSeiten(QPagedPaintDevice *geraet, QTextDocument *dokument, const QList<int> &seiten = {});
+    // Rueckgabe: Zahl der gezeichneten Seiten (abgebrochen: -1).
+    int zeichneSeiten(QPagedPaintDevice *geraet, QTextDocument *dokument, const QList<int> &seiten = {},
+                      const Fortschritt &fortschritt = {});
 
-    // HTML-Datei als PDF aller Seiten schreiben, atomar: misslingt es, bleibt
-    // eine vorhandene Datei unveraendert. fehler nennt den Grund.
-    bool schreibePdf(const QString &htmlDatei, const QString &pdfDatei, QString *fehler = nullptr);
+    // HTML-Datei als PDF aller Seiten schreiben, atomar: misslingt es oder
+    // wird es abgebrochen, bleibt eine vorhandene Datei unveraendert. fehler
+    // nennt den Grund.
+    bool schreibePdf(const QString &htmlDatei, const QString &pdfDatei, QString *fehler = nullptr,
+                     const Fortschritt &fortschritt = {});
 
     // Aufloesung, in der Vorschau, Drucker und PDF messen (Bildschirm)
     static int bildschirmDpi();

@@ -6,20 +6,25 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGraphicsPixmapItem>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QThread>
+#include <QTextDocument>
 #include <QTextStream>
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
 #include "ausgabe/direktdruck.h"
 #include "ausgabe/dlgemail.h"
+#include "ausgabe/pdfschreiben.h"
 #include "kern/global.h"
 #include "ausdruck/mail.h"
 #include "kern/meldung.h"
@@ -44,6 +49,21 @@ void druckerEinrichten(QPrinter &drucker)
     drucker.setFullPage(true);
 }
 
+// Eine Seite der Seitenansicht. Gezeichnet wird sie erst, wenn sie zu sehen
+// ist; ihr Bild behaelt Qt im Pixmap-Zwischenspeicher, der begrenzt ist: bei
+// hunderten Seiten liegen nur die zuletzt gezeigten als Bild im Speicher.
+class VorschauSeite : public QGraphicsItem
+{
+public:
+    VorschauSeite(std::shared_ptr<VorschauSatz> satz, int nr);
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+private:
+    std::shared_ptr<VorschauSatz> satz;
+    int nr;
+};
+
 bool detailsAngeboten(const Projekt *p)
 {
     const bool art = p->typ == Projekt::TypGrundofen || p->typ == Projekt::TypGrundofen15544
@@ -52,6 +72,153 @@ bool detailsAngeboten(const Projekt *p)
 }
 
 } // namespace
+
+// Ein langer Ausdruck wird in einem eigenen Thread gesetzt, und nur dort
+// laesst er sich zeichnen (gesetzte Absaetze behalten die Schriften des
+// Threads, der sie gesetzt hat). Was ihm gehoert: Seiteneinrichtung und
+// Dokument.
+struct SeitenArbeit
+{
+    SeitenLayout layout;
+    std::unique_ptr<QTextDocument> dokument;
+    QRect inhalt;
+
+    // Dokument laden, Seiten einrichten; die Zahl der Seiten
+    int setzen(const QString &datei)
+    {
+        dokument = std::make_unique<QTextDocument>();
+        const QSizeF seite(inhalt.width(), inhalt.height());
+        layout.ladeHtml(dokument.get(), datei, seite);
+        SeitenLayout::seitenEinrichten(dokument.get(), seite);
+        return SeitenLayout::seitenAnzahl(dokument.get());
+    }
+    bool eineSeite() const { return inhalt.height() >= dokument->size().height(); }
+    // Der Inhalt der Seite nr (ohne Kopf und Fuss) als Bild
+    QImage inhaltBild(int nr) const
+    {
+        QImage bild(inhalt.size(), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter painter(&bild);
+        painter.translate(0, -(nr - 1) * inhalt.height());
+        dokument->drawContents(&painter, QRect(0, (nr - 1) * inhalt.height(), inhalt.width(), inhalt.height()));
+        return bild;
+    }
+};
+
+// Was die Seitenansicht zum Zeichnen ihrer Seiten braucht: die Arbeit
+// (Dokument und Seiteneinrichtung) und die Masse (Inhalt auf dem Blatt,
+// Blatt). Bei einem langen Ausdruck gehoert die Arbeit einem eigenen Thread:
+// das Fenster zeichnet Kopf und Fuss selbst und holt den Inhalt einer Seite
+// als Bild, wenn sie zu sehen ist; die zuletzt gezeigten behaelt es.
+struct VorschauSatz
+{
+    SeitenArbeit *arbeit = new SeitenArbeit;
+    SeitenLayout rahmen;   // Kopf und Fuss, im Fenster gezeichnet
+    QRect inhalt;
+    QSize blatt;
+    int anzahl = 0;
+    bool eineSeite = false;
+
+    QThread *thread = nullptr;     // ein langer Ausdruck
+    QObject *arbeiter = nullptr;   // lebt im Thread
+    QHash<int, QImage> bilder;
+    QList<int> folge;              // die zuletzt gezeigte Seite zuletzt
+    QSet<int> bestellt;
+    std::function<void()> gesetzt;        // vom Fenster: die Seiten zeigen
+    std::function<void(int)> bildDa;      // vom Fenster: die Seite neu zeichnen
+    static constexpr int bilderHoechstens = 6;
+
+    VorschauSatz() = default;
+    VorschauSatz(const VorschauSatz &) = delete;
+    VorschauSatz &operator=(const VorschauSatz &) = delete;
+    ~VorschauSatz()
+    {
+        if (!thread) {
+            delete arbeit;
+            return;
+        }
+        // Der Thread raeumt nach seinen offenen Auftraegen selbst auf und
+        // endet; das Fenster wartet auf ihn, bevor es geht.
+        QThread *t = thread;
+        QObject *w = arbeiter;
+        SeitenArbeit *a = arbeit;
+        QMetaObject::invokeMethod(w, [a, w] {
+            delete a;
+            w->deleteLater();
+            QThread::currentThread()->quit();
+        });
+    }
+
+    void setzen(const QString &datei)
+    {
+        anzahl = arbeit->setzen(datei);
+        eineSeite = arbeit->eineSeite();
+    }
+    // Den Inhalt der Seite nr beim Thread bestellen
+    void bestellen(const std::shared_ptr<VorschauSatz> &selbst, int nr)
+    {
+        if (bestellt.contains(nr))
+            return;
+        bestellt.insert(nr);
+        SeitenArbeit *a = arbeit;
+        std::weak_ptr<VorschauSatz> schwach = selbst;
+        QMetaObject::invokeMethod(arbeiter, [a, nr, schwach] {
+            const QImage bild = a->inhaltBild(nr);
+            QMetaObject::invokeMethod(qApp, [schwach, nr, bild] {
+                const std::shared_ptr<VorschauSatz> s = schwach.lock();
+                if (!s)
+                    return;
+                s->bestellt.remove(nr);
+                s->bilder.insert(nr, bild);
+                s->folge.removeAll(nr);
+                s->folge.append(nr);
+                while (s->folge.size() > bilderHoechstens)
+                    s->bilder.remove(s->folge.takeFirst());
+                if (s->bildDa)
+                    s->bildDa(nr);
+            });
+        });
+    }
+};
+
+VorschauSeite::VorschauSeite(std::shared_ptr<VorschauSatz> s, int n)
+    : satz(std::move(s))
+    , nr(n)
+{
+    // Ein kurzer Ausdruck wird hier gezeichnet; das Bild haelt Qt. Bei einem
+    // langen haelt die Seite ihr Inhaltsbild selbst.
+    setCacheMode(satz->thread ? QGraphicsItem::NoCache : QGraphicsItem::DeviceCoordinateCache);
+    setData(0, nr);
+}
+
+QRectF VorschauSeite::boundingRect() const
+{
+    return QRectF(QPointF(0, 0), QSizeF(satz->blatt));
+}
+
+void VorschauSeite::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->save();
+    painter->fillRect(boundingRect(), Qt::white);
+    const SeitenArbeit *a = satz->arbeit;
+    if (!satz->thread) {
+        const QRect streifen(0, (nr - 1) * a->inhalt.height(), a->inhalt.width(), a->inhalt.height());
+        a->layout.zeichneSeite(painter, a->dokument.get(), a->inhalt, streifen, nr);
+    } else {
+        // Kopf und Fuss hier (sie lesen die Einstellungen und das Projekt);
+        // den Inhalt, sobald der Thread ihn gezeichnet hat
+        satz->rahmen.zeichneRahmen(painter, satz->inhalt, nr, satz->anzahl, satz->eineSeite);
+        const auto bild = satz->bilder.constFind(nr);
+        if (bild != satz->bilder.cend()) {
+            painter->drawImage(QPoint(satz->inhalt.left(), satz->rahmen.kopfHoehe), *bild);
+            satz->folge.removeAll(nr);
+            satz->folge.append(nr);
+        } else {
+            satz->bestellen(satz, nr);
+        }
+    }
+    painter->restore();
+}
 
 std::function<QString(QWidget *, const QString &, const QString &, const QString &)> ppvMainWindow::dateiFragen =
     standardDateiFrage;
@@ -82,12 +249,25 @@ ppvMainWindow::ppvMainWindow(QWidget *parent)
     if (global)
         textBrowser->setSearchPaths({global->WAusdruckDir, global->RAusdruckVorlagenDir});
     textBrowser->document()->setDefaultFont(layout.schrift);
+    // wie im Ausdruck: kein Wort wird in einer schmalen Spalte geteilt
+    textBrowser->setWordWrapMode(QTextOption::WordWrap);
     actionEMailSend->setVisible(mapiAvailable());
     // Lage und Groesse merken; beim ersten Oeffnen 2/3 x 3/4 des Bildschirms
     installEventFilter(new layoutSaver(this));
 }
 
-ppvMainWindow::~ppvMainWindow() = default;
+ppvMainWindow::~ppvMainWindow()
+{
+    // Die Seiten geben ihren Satz frei; ein Thread, der noch setzt oder
+    // zeichnet, raeumt danach auf und endet vor dem Fenster.
+    if (szene) {
+        graphicsView->setScene(nullptr);
+        delete szene;
+    }
+    vorschauSatz.reset();
+    for (QThread *t : findChildren<QThread *>())
+        t->wait();
+}
 
 QSize ppvMainWindow::sizeHint() const
 {
@@ -194,13 +374,7 @@ void ppvMainWindow::showReport1(QString fn)
         baueSeitenvorschau();
         QApplication::restoreOverrideCursor();
     } else {
-        QFile datei(ausdruckDatei);
-        if (datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QTextStream ein(&datei);
-            ein.setCodec("UTF-8");
-            textBrowser->clear();
-            textBrowser->setHtml(ein.readAll());
-        }
+        textLaden();
     }
     if (isMinimized())
         showNormal();
@@ -208,10 +382,72 @@ void ppvMainWindow::showReport1(QString fn)
     activateWindow();
 }
 
+// Die Textansicht: die Datei in ein neues Dokument ohne Layout gelesen, so
+// setzt Qt den Text einmal, wenn der Browser ihn bekommt, statt schon beim
+// Einlesen (bei langen Listen ein Vielfaches). Eine lange Liste liest ein
+// eigener Thread; bis dahin sagt der Browser, dass geladen wird. Bilder
+// findet der Browser, dem das Dokument gehoert; das alte loescht er.
+void ppvMainWindow::textLaden()
+{
+    ++textStand;
+    const QFont schrift = layout.schrift;
+    auto lesen = [schrift](const QString &pfad) -> QTextDocument * {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+            return nullptr;
+        QTextStream ein(&datei);
+        ein.setCodec("UTF-8");
+        auto *dokument = new QTextDocument;
+        dokument->setDefaultFont(schrift);
+        dokument->setHtml(ein.readAll());
+        return dokument;
+    };
+    auto zeigen = [this, schrift](QTextDocument *dokument) {
+        dokument->setParent(textBrowser);
+        textBrowser->setDocument(dokument);
+        if (dokument->defaultFont() != schrift)
+            dokument->setDefaultFont(schrift);
+    };
+    if (QFileInfo(ausdruckDatei).size() < langerAusdruck) {
+        // wie bisher: eine Datei, die sich nicht lesen laesst, laesst den Text stehen
+        if (QTextDocument *dokument = lesen(ausdruckDatei))
+            zeigen(dokument);
+        return;
+    }
+    textBrowser->setPlainText(tr("Der Ausdruck wird geladen …"));
+    auto ergebnis = std::make_shared<QTextDocument *>(nullptr);
+    QThread *leser = QThread::create([ergebnis, lesen, datei = ausdruckDatei, gui = thread()] {
+        *ergebnis = lesen(datei);
+        if (*ergebnis)
+            (*ergebnis)->moveToThread(gui);
+    });
+    leser->setParent(this);
+    connect(leser, &QThread::finished, this, [this, leser, ergebnis, zeigen, stand = textStand] {
+        leser->wait();
+        leser->deleteLater();
+        std::unique_ptr<QTextDocument> dokument(*ergebnis);
+        if (dokument && stand == textStand && stackedWidget->currentWidget() == pageText)
+            zeigen(dokument.release());
+    });
+    leser->start();
+}
+
 void ppvMainWindow::vorschau_triggered(QAction *action)
 {
     stackedWidget->setCurrentWidget(action == actionVorschauPrint ? pageVorschau : pageText);
     showReport1(QString());
+}
+
+void ppvMainWindow::setAusdruckName(const QString &name)
+{
+    layout.ausdruckName = name;
+    if (vorschauSatz && vorschauSatz->rahmen.ausdruckName != name) {
+        vorschauSatz->rahmen.ausdruckName = name;
+        if (!vorschauSatz->thread)
+            vorschauSatz->arbeit->layout.ausdruckName = name;
+        for (QGraphicsItem *seite : szene ? szene->items() : QList<QGraphicsItem *>())
+            seite->update();
+    }
 }
 
 void ppvMainWindow::baueSeitenvorschau()
@@ -221,27 +457,70 @@ void ppvMainWindow::baueSeitenvorschau()
         delete szene;
     }
     szene = new QGraphicsScene(graphicsView);
-    QTextDocument dokument;
-    layout.ladeHtml(&dokument, ausdruckDatei);
+    vorschauSatz.reset();
+    auto satz = std::make_shared<VorschauSatz>();
+    satz->rahmen = layout;
     QPrinter drucker(QPrinter::ScreenResolution);
     druckerEinrichten(drucker);
-    const QRect r = layout.seitenRect(&drucker);
-    SeitenLayout::seitenEinrichten(&dokument, QSizeF(r.width(), r.height()));
-    const int anzahl = SeitenLayout::seitenAnzahl(&dokument);
+    satz->inhalt = satz->rahmen.seitenRect(&drucker);
+    satz->blatt = QSize(drucker.width(), drucker.height());
+    satz->arbeit->layout = satz->rahmen;
+    satz->arbeit->inhalt = satz->inhalt;
+    // Erst setzen, dann zaehlen: die Seitenzahl steht, bevor eine Seite
+    // gezeichnet wird ("Seite 1 von n"). Einen langen Ausdruck setzt ein
+    // eigener Thread (Sekunden bis Minuten); das Fenster bleibt bedienbar und
+    // zeigt die Seiten, wenn er fertig ist.
+    if (QFileInfo(ausdruckDatei).size() < langerAusdruck) {
+        satz->setzen(ausdruckDatei);
+        seitenZeigen(satz);
+        return;
+    }
+    szene->addText(tr("Die Seiten werden gesetzt …"), layout.schrift);
+    graphicsView->setScene(szene);
+    satz->thread = new QThread(this);
+    satz->arbeiter = new QObject;
+    satz->arbeiter->moveToThread(satz->thread);
+    connect(satz->thread, &QThread::finished, satz->thread, &QObject::deleteLater);
+    satz->thread->start();
+    VorschauSatz *roh = satz.get();
+    satz->gesetzt = [this, roh] {
+        // Die Seiten des Satzes, der noch gilt (ein neuer Bau ersetzt ihn)
+        if (vorschauSatz.get() == roh)
+            seitenZeigen(vorschauSatz);
+    };
+    satz->bildDa = [this](int nr) {
+        for (QGraphicsItem *seite : szene ? szene->items() : QList<QGraphicsItem *>())
+            if (seite->data(0).toInt() == nr)
+                seite->update();
+    };
+    vorschauSatz = satz;
+    SeitenArbeit *a = satz->arbeit;
+    std::weak_ptr<VorschauSatz> schwach = satz;
+    QMetaObject::invokeMethod(satz->arbeiter, [a, schwach, datei = ausdruckDatei] {
+        const int anzahl = a->setzen(datei);
+        const bool eine = a->eineSeite();
+        QMetaObject::invokeMethod(qApp, [schwach, anzahl, eine] {
+            const std::shared_ptr<VorschauSatz> s = schwach.lock();
+            if (!s)
+                return;
+            s->anzahl = anzahl;
+            s->eineSeite = eine;
+            if (s->gesetzt)
+                s->gesetzt();
+        });
+    });
+}
+
+void ppvMainWindow::seitenZeigen(const std::shared_ptr<VorschauSatz> &satz)
+{
+    szene->clear();
+    vorschauSatz = satz;
     qreal y = 0;
-    for (int n = 1; n <= anzahl; ++n) {
-        QPixmap seite(drucker.width(), drucker.height());
-        seite.fill(Qt::white);
-        {
-            QPainter painter(&seite);
-            const QRect inhalt(0, (n - 1) * r.height(), r.width(), r.height());
-            layout.zeichneSeite(&painter, &dokument, r, inhalt, n);
-        }
-        QGraphicsPixmapItem *bild = szene->addPixmap(seite);
-        bild->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
-        bild->setPos(0, y);
-        bild->setData(0, n);
-        y += seite.height() + 30;
+    for (int n = 1; n <= satz->anzahl; ++n) {
+        auto *seite = new VorschauSeite(satz, n);
+        seite->setPos(0, y);
+        szene->addItem(seite);
+        y += satz->blatt.height() + 30;
     }
     graphicsView->setScene(szene);
     graphicsView->centerOn(0, 0);
@@ -249,7 +528,7 @@ void ppvMainWindow::baueSeitenvorschau()
 
 int ppvMainWindow::seitenAnzahl() const
 {
-    return szene ? szene->items().size() : 0;
+    return vorschauSatz && szene ? vorschauSatz->anzahl : 0;
 }
 
 int ppvMainWindow::aktuelleSeite() const
@@ -285,10 +564,10 @@ void ppvMainWindow::on_filePrintAction_triggered()
         return;
     }
     QTextDocument dokument;
-    layout.ladeHtml(&dokument, ausdruckDatei);
     QPrinter drucker(QPrinter::ScreenResolution);
     druckerEinrichten(drucker);
     QRect r = layout.seitenRect(&drucker);
+    layout.ladeHtml(&dokument, ausdruckDatei, QSizeF(r.width(), r.height()));
     SeitenLayout::seitenEinrichten(&dokument, QSizeF(r.width(), r.height()));
     const int n = SeitenLayout::seitenAnzahl(&dokument);
     QPrintDialog dialog(&drucker, this);
@@ -312,10 +591,10 @@ void ppvMainWindow::on_filePrintAction_triggered()
     layout.zeichneSeiten(&drucker, &dokument, seiten);
 }
 
-bool ppvMainWindow::exportPdf(const QString &htmlDatei, const QString &pdf)
+bool ppvMainWindow::exportPdf(const QString &htmlDatei, const QString &pdf, bool *abgebrochen)
 {
     QString fehler;
-    return layout.schreibePdf(htmlDatei, pdf, &fehler);
+    return pdfSchreiben(this, layout, htmlDatei, pdf, &fehler, abgebrochen);
 }
 
 void ppvMainWindow::on_fileExportAction_triggered()
@@ -327,7 +606,8 @@ void ppvMainWindow::on_fileExportAction_triggered()
     if (name.isEmpty())
         return;
     pdfDatei = mitEndung(name, QStringLiteral("pdf"));
-    if (!exportPdf(ausdruckDatei, pdfDatei))
+    bool abgebrochen = false;
+    if (!exportPdf(ausdruckDatei, pdfDatei, &abgebrochen) && !abgebrochen)
         Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
                        tr("Datei %1 kann nicht zum Schreiben geöffnet werden!").arg(pdfDatei));
 }

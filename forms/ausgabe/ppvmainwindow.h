@@ -13,6 +13,7 @@
 
 class QActionGroup;
 class QGraphicsScene;
+struct VorschauSatz;
 
 // Vorschau eines Ausdrucks: als Text (Textbrowser) oder als die Seiten, die
 // der Drucker bekommt (je Seite ein Bild). Von hier wird gedruckt, als PDF
@@ -29,13 +30,18 @@ public:
     QMenu *createPopupMenu() override { return nullptr; }
 
     QString ausdruckName() const { return layout.ausdruckName; }
-    void setAusdruckName(const QString &name) { layout.ausdruckName = name; }
+    // Der Name steht auch im Fuss der Seitenansicht, die schon zu sehen ist.
+    void setAusdruckName(const QString &name);
     QString ausdruckKuerzel;
     QString ausdruckDatei;
 
     // HTML-Datei als PDF aller Seiten, ohne Rueckfrage; false bei Fehler
-    // (eine vorhandene PDF-Datei bleibt dann unveraendert).
-    bool exportPdf(const QString &htmlDatei, const QString &pdfDatei);
+    // oder Abbruch (eine vorhandene PDF-Datei bleibt dann unveraendert).
+    // Lange Ausdrucke zeigen dabei, welche Seite entsteht, und lassen sich
+    // anhalten.
+    bool exportPdf(const QString &htmlDatei, const QString &pdfDatei, bool *abgebrochen = nullptr);
+    // Seitenansicht: das Dokument wird gesetzt und die Seitenzahl steht
+    // fest; jede Seite wird erst gezeichnet, wenn sie zu sehen ist.
     void baueSeitenvorschau();
     // Seite der Seitenansicht, die gerade zu sehen ist (0: keine)
     int aktuelleSeite() const;
@@ -68,8 +74,15 @@ public slots:
 
 private:
     int artVonAktion(QAction *a) const;
+    void seitenZeigen(const std::shared_ptr<VorschauSatz> &satz);
+    void textLaden();
+    // Ab dieser Groesse (Bytes HTML) setzt ein eigener Thread die Seiten
+    static constexpr qint64 langerAusdruck = 1024 * 1024;
 
     QGraphicsScene *szene = nullptr;
+    // Das gesetzte Dokument der Seitenansicht, solange sie steht
+    std::shared_ptr<VorschauSatz> vorschauSatz;
+    int textStand = 0;       // zaehlt jedes Laden der Textansicht
     QActionGroup *vorschauGruppe;
     QActionGroup *ausdruckGruppe;
     std::unique_ptr<QTemporaryDir> mailOrdner;

@@ -250,23 +250,16 @@ mwwZefrol::mwwZefrol(QWidget *parent)
         trenner->setSeparator(true);
         ui.toolBar->insertAction(ui.fileNewAction, ui.fileExitAction);
         ui.toolBar->insertAction(ui.fileNewAction, trenner);
-    } else {
-        // Die Seiten, die beim Start schon stehen (soweit es sie gibt)
-        for (const QString &k : {QStringLiteral("wgtKenndaten"), QStringLiteral("wgtAuswahlFstArt"),
-                                 QStringLiteral("wgtAuswahlFst"), QStringLiteral("wgtVerbSt"),
-                                 QStringLiteral("wgtSchAllgemein"), QStringLiteral("wgtSchornstein"),
-                                 QStringLiteral("wgtSchKopf"), QStringLiteral("wgtErgebnis13384")}) {
-            for (const SeitenZeile &z : qAsConst(zeilen))
-                if (z.klasse == k) {
-                    seiteHolen(z);
-                    break;
-                }
-        }
     }
+    // Jede Seite entsteht, wenn sie zum ersten Mal gezeigt wird (seiteHolen):
+    // die Seitentabelle nennt sie schon, der Start baut nur die erste.
 
-    // Kataloge (fehlt eine Datei, meldet main den Startfehler)
+    // Kataloge und Geraetedatenbank (fehlt eine Datei oder der SQLite-
+    // Treiber, meldet main den Startfehler); abgefragt wird sie erst von den
+    // Seiten, die sie zeigen.
     WiderstandKatalog::instanz();
     BauartKatalog::instanz();
+    FstDatenbank::instance();
 
     gespeicherterText = p->alsText();
     fileNew();

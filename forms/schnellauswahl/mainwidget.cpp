@@ -122,6 +122,7 @@ mainWidget::mainWidget(QWidget *parent)
     setVorgaben();
     for (combospinWgt *w : {csbAbm1, csbAbm2, csbHoehe, csbGeoHoehe})
         connect(w, &combospinWgt::wertChanged, this, &mainWidget::wertChanged);
+    connect(treeWidget, &QTreeWidget::itemExpanded, this, &mainWidget::zweigFuellen);
     QTimer::singleShot(0, this, &mainWidget::ladenBeginnen);
 }
 
@@ -588,22 +589,19 @@ void mainWidget::suchlisteAktualisieren()
     }
     const int kategorieId = cbKategorie->currentIndex() >= 0 ? cbKategorie->currentData().toInt() : 0;
     const int brennstoff = cbBrennstoffS->currentIndex() >= 0 ? cbBrennstoffS->currentData().toInt() : -1;
-    const QString klausel = Schnellauswahl::filterKlausel(kategorieId, brennstoff, sbVon->value(), sbBis->value());
-    const QList<Schnellauswahl::BaumHersteller> baum = Schnellauswahl::baum(klausel);
+    baumKlausel = Schnellauswahl::filterKlausel(kategorieId, brennstoff, sbVon->value(), sbBis->value());
+    const QList<Schnellauswahl::BaumHersteller> baum = Schnellauswahl::baum(baumKlausel, false);
     {
         const QSignalBlocker b(cbHersteller);
-        // Der Baum wird abseits gebaut und auf einmal eingehaengt (eine
-        // Einfuegung statt einer je Typ und Wertesatz).
+        // Im Baum stehen zuerst nur die Hersteller; die Typen eines
+        // Herstellers kommen, wenn sein Zweig aufgeklappt wird (zweigFuellen).
         QList<QTreeWidgetItem *> oben;
         oben.reserve(baum.size());
         for (const Schnellauswahl::BaumHersteller &h : baum) {
             cbHersteller->addItem(h.name, h.id);
             auto *hItem = new QTreeWidgetItem(QStringList(h.name));
-            for (const Schnellauswahl::BaumTyp &t : h.typen) {
-                auto *tItem = new QTreeWidgetItem(hItem, QStringList(t.text));
-                for (const QString &w : t.wertesaetze)
-                    new QTreeWidgetItem(tItem, QStringList(w));
-            }
+            hItem->setData(0, Qt::UserRole, h.id);
+            hItem->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
             oben.append(hItem);
         }
         treeWidget->addTopLevelItems(oben);
@@ -612,6 +610,25 @@ void mainWidget::suchlisteAktualisieren()
     }
     baumSteht = true;
     kandidatenAktualisieren();
+}
+
+// Ein Zweig des Baums beim ersten Aufklappen: die Typen des Herstellers mit
+// ihren Wertesaetzen, zu den Kriterien, mit denen der Baum gebaut ist
+void mainWidget::zweigFuellen(QTreeWidgetItem *item)
+{
+    if (!item || item->parent() || item->childCount() > 0
+        || item->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator)
+        return;
+    const QList<Schnellauswahl::BaumTyp> typen = Schnellauswahl::baumTypen(baumKlausel, item->data(0, Qt::UserRole).toInt());
+    QList<QTreeWidgetItem *> kinder;
+    for (const Schnellauswahl::BaumTyp &t : typen) {
+        auto *tItem = new QTreeWidgetItem(QStringList(t.text));
+        for (const QString &w : t.wertesaetze)
+            new QTreeWidgetItem(tItem, QStringList(w));
+        kinder.append(tItem);
+    }
+    item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    item->addChildren(kinder);
 }
 
 // Kandidaten und Typenliste zu den Kriterien, die gelten (Herstellerliste

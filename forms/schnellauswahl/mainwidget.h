@@ -16,6 +16,7 @@
 class QTextStream;
 class QStandardItem;
 class QStandardItemModel;
+class QTreeWidgetItem;
 class QThread;
 class ppvMainWindow;
 class dlgGeoHoehe;
@@ -98,6 +99,7 @@ private:
     void projektZeigen(bool ausDatei);
     int dateiBauartZeigen(int bauart);
     void dateiBauartEntfernen();
+    void zweigFuellen(QTreeWidgetItem *item);
     void zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *> &block);
     void zeilenhoehenSetzen();
     void laderStarten();
@@ -118,6 +120,8 @@ private:
     void laderVollSetzen();
     // Herstellerliste und Baum sind einmal gefuellt
     bool baumSteht = false;
+    // Die Bedingung, mit der der Baum gebaut ist (fuer seine Zweige)
+    QString baumKlausel;
     QList<Waermeerzeuger> suchliste;
     // Die Kandidaten, auf die sich die Zeilen der Ergebnistabelle beziehen
     // (Spalte 1, Benutzerdaten): die Liste, mit der ihr Lauf begann.

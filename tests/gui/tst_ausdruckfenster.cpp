@@ -4,6 +4,8 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSettings>
 #include <QTextBrowser>
 
@@ -17,6 +19,7 @@
 #include "kern/meldung.h"
 #include "ausgabe/ppvmainwindow.h"
 #include "ausgabe/ppvsetup.h"
+#include "ausdruck/seitenlayout.h"
 #include "kern/projekt.h"
 #include "kern/vorlage.h"
 #include "testumgebung.h"
@@ -51,6 +54,7 @@ private slots:
     void betrachterAusEinstellung();
     void berichtsartenUndSeitenansicht();
     void ueberlangerTextGekuerzt();
+    void langeListeImHintergrund();
     void dateiNachNamen();
     void pdfUndHtmlAusDemFenster();
     void direktDruckBautArt();
@@ -190,6 +194,86 @@ void TstAusdruckfenster::ueberlangerTextGekuerzt()
     QVERIFY(text.contains(QString(Vorlage::maxZeile, QLatin1Char('X')) + QChar(0x2026)));
     QVERIFY(!text.contains(QString(Vorlage::maxZeile + 1, QLatin1Char('X'))));
     QCOMPARE(p->Bezeichnung, name);
+}
+
+// Einen langen Ausdruck (ueber 1 MB HTML) liest und setzt das Fenster in
+// einem eigenen Thread: es steht sofort, sagt, dass es laedt, und zeigt dann
+// den ganzen Text und alle Seiten, so viele, wie der Druck hat. Ein Ergebnis,
+// das erst kommt, wenn schon ein anderer Ausdruck gezeigt wird, bleibt liegen.
+void TstAusdruckfenster::langeListeImHintergrund()
+{
+    // Ein Kommentar macht die Datei gross, ohne das Setzen lang zu machen
+    QString html = QStringLiteral("<html><body><!-- %1 --><h2>Geprüfte Feuerstätten</h2>"
+                                  "<table border=\"1\" cellspacing=\"0\">"
+                                  "<thead><tr><th>Nr.</th><th>Hersteller</th><th>Bemerkung</th></tr></thead>")
+                       .arg(QString(1024 * 1024, QLatin1Char('x')));
+    for (int i = 0; i < 300; ++i)
+        html += QStringLiteral("<tr><td>%1</td><td>Hersteller %2 mit einem langen Namen</td>"
+                               "<td>eine Bemerkung, die in ihrer Spalte umbricht: Zeile %1</td></tr>")
+                    .arg(i)
+                    .arg(i % 17);
+    html += QStringLiteral("</table><p>Ende der Liste</p></body></html>");
+    const QString datei = umgebung.pfad("ausgabe/schnellauswahl.html");
+    QVERIFY(Ausdruck::ausgabeSchreiben(datei, html));
+    QVERIFY(QFileInfo(datei).size() > 1024 * 1024);
+
+    ppvMainWindow w;
+    w.showReport(datei);
+    QVERIFY(w.textBrowser->toPlainText().contains(QStringLiteral("geladen")));
+    QTRY_VERIFY_WITH_TIMEOUT(w.textBrowser->toPlainText().contains(QStringLiteral("Zeile 299")), 60000);
+
+    w.actionVorschauPrint->trigger();
+    QCOMPARE(w.seitenAnzahl(), 0);   // noch beim Setzen
+    QTRY_VERIFY_WITH_TIMEOUT(w.seitenAnzahl() > 0, 60000);
+    // so viele Seiten wie der Druck
+    SeitenLayout layout;
+    QTextDocument dok;
+    QPdfWriter pdf(umgebung.pfad("ausgabe/zaehlen.pdf"));
+    pdf.setResolution(SeitenLayout::bildschirmDpi());
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const QRect r = layout.seitenRect(&pdf);
+    QVERIFY(layout.ladeHtml(&dok, datei, QSizeF(r.width(), r.height())));
+    SeitenLayout::seitenEinrichten(&dok, QSizeF(r.width(), r.height()));
+    QCOMPARE(w.seitenAnzahl(), SeitenLayout::seitenAnzahl(&dok));
+    QVERIFY(w.seitenAnzahl() > 5);
+    QCOMPARE(w.seitenSzene()->items().size(), w.seitenAnzahl());
+    // Den Inhalt einer Seite zeichnet der Thread, wenn die Seite zu sehen
+    // ist; Kopf und Fuss stehen gleich da, der Text danach.
+    auto schwarz = [&w](int nr, bool inhalt) {
+        QGraphicsItem *seite = nullptr;
+        for (QGraphicsItem *i : w.seitenSzene()->items())
+            if (i->data(0).toInt() == nr)
+                seite = i;
+        const QRectF r = seite->sceneBoundingRect();
+        QImage bild(r.size().toSize(), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        w.seitenSzene()->render(&p, QRectF(QPointF(0, 0), r.size()), r);
+        p.end();
+        // Mitte des Blatts (Inhalt) oder unterstes Fuenftel (Fuss)
+        const int von = inhalt ? bild.height() / 3 : bild.height() * 9 / 10;
+        const int bis = inhalt ? bild.height() * 2 / 3 : bild.height();
+        int n = 0;
+        for (int y = von; y < bis; ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                n += qGray(bild.pixel(x, y)) < 128;
+        return n;
+    };
+    QVERIFY(schwarz(3, false) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(schwarz(3, true) > 0, 30000);
+
+    // Neu setzen und gleich einen kurzen Ausdruck zeigen: die lange Liste
+    // kommt nicht mehr in die Seitenansicht
+    w.baueSeitenvorschau();
+    QFile kurz(umgebung.pfad("ausgabe/kurz.html"));
+    QVERIFY(kurz.open(QIODevice::WriteOnly));
+    kurz.write("<html><body><p>Kurz</p></body></html>");
+    kurz.close();
+    w.showReport(umgebung.pfad("ausgabe/kurz.html"));
+    QCOMPARE(w.seitenAnzahl(), 1);
+    QTest::qWait(2000);
+    QCOMPARE(w.seitenAnzahl(), 1);
 }
 
 void TstAusdruckfenster::dateiNachNamen()

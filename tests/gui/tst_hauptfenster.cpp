@@ -116,6 +116,10 @@ void TstHauptfenster::aufbau()
         QVERIFY(z.aktion->isCheckable());
     }
     QCOMPARE(fenster->seitenTabelle().size(), 36);
+    // Beim Start steht nur die erste Seite; jede andere entsteht, wenn sie
+    // zum ersten Mal gezeigt wird (der Start bleibt kurz).
+    for (const auto &z : fenster->seitenTabelle())
+        QCOMPARE(fenster->seite(z.klasse) != nullptr, z.klasse == QLatin1String("wgtKenndaten"));
     // Drucken, PDF und E-Mail sind angeschlossen
     QVERIFY(aktion("filePrintAction")->isEnabled());
     QVERIFY(aktion("filePdfExportAction")->isEnabled());

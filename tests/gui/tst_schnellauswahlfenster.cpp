@@ -89,6 +89,13 @@ void TstSchnellauswahlFenster::vorgaben()
     QCOMPARE(s->cbHersteller->itemText(1), QStringLiteral("Bevorzugte"));
     QVERIFY(s->cbHersteller->count() > 2);
     QVERIFY(s->treeWidget->topLevelItemCount() > 0);
+    // Im Baum stehen die Hersteller; die Typen eines Herstellers kommen mit
+    // ihren Wertesaetzen, wenn sein Zweig aufgeklappt wird.
+    QTreeWidgetItem *hersteller = s->treeWidget->topLevelItem(0);
+    QCOMPARE(hersteller->childCount(), 0);
+    hersteller->setExpanded(true);
+    QVERIFY(hersteller->childCount() > 0);
+    QVERIFY(hersteller->child(0)->childCount() > 0);
     // Jede Feuerstaette der Datenbank ist Kandidat
     QCOMPARE(s->kandidaten().size(), Schnellauswahl::alleLaden().size());
 
