@@ -36,6 +36,11 @@ QVariant wert(const char *verbindung, const QString &sql)
     return QVariant();
 }
 
+bool inDieAuslieferung(const QString &sql)
+{
+    return inDieAuslieferung(global->RDBDir, sql);
+}
+
 void schreibeDatei(const QString &pfad, const QByteArray &inhalt)
 {
     QFile f(pfad);
@@ -372,11 +377,10 @@ private slots:
         // Ein Geraet mit Sonderzeichen im Typ; "X1" darf "X_1" nicht treffen.
         static bool vorbereitet = false;
         if (!vorbereitet) {
-            QSqlQuery q(QSqlDatabase::database("ZefrolDB"));
-            QVERIFY(q.exec("UPDATE Geraete SET Typ='O''Brien 100% X_1' WHERE MirvaId=(SELECT min(MirvaId) FROM "
-                           "Geraete WHERE HrstId=6)"));
-            QVERIFY(q.exec("UPDATE Geraete SET Typ='O Brien 1000 X11' WHERE MirvaId=(SELECT max(MirvaId) FROM "
-                           "Geraete WHERE HrstId=7)"));
+            QVERIFY(inDieAuslieferung("UPDATE Geraete SET Typ='O''Brien 100% X_1' WHERE MirvaId=(SELECT "
+                                      "min(MirvaId) FROM Geraete WHERE HrstId=6)"));
+            QVERIFY(inDieAuslieferung("UPDATE Geraete SET Typ='O Brien 1000 X11' WHERE MirvaId=(SELECT "
+                                      "max(MirvaId) FROM Geraete WHERE HrstId=7)"));
             vorbereitet = true;
         }
         FstHerstellerModel *hm = FstDatenbank::instance()->herstellerModel();
@@ -608,21 +612,16 @@ private slots:
 
     // Eigene Feuerraeume stehen im Datenbankordner des Benutzers; die
     // Datenbank im Programmordner wird nur gelesen (nach der Installation ist
-    // sie schreibgeschuetzt, hier nur lesend geoeffnet). Eine eigene Zeile
-    // eines aelteren Programmstands dort bleibt sichtbar, bis sie geloescht wird.
+    // sie schreibgeschuetzt, das Programm oeffnet sie nur lesend). Eine eigene
+    // Zeile eines aelteren Programmstands dort bleibt sichtbar, bis sie
+    // geloescht wird.
     void feuerraeume()
     {
         meldungen.clear();
+        QVERIFY(inDieAuslieferung(
+            "INSERT INTO Gkostand(ID,HERSTELLER,TYP,MAB,HAND,FGInfo) VALUES (10005,'Alt','Eigener alter',9,1,99)"));
         FstDatenbank *db = FstDatenbank::instance();
-        QVERIFY(QSqlQuery(QSqlDatabase::database("ZefrolDB"))
-                    .exec("INSERT INTO Gkostand(ID,HERSTELLER,TYP,MAB,HAND,FGInfo) VALUES (10005,'Alt','Eigener alter',9,1,99)"));
-        auto zefrolOeffnen = [](const QString &optionen) {
-            QSqlDatabase z = QSqlDatabase::database("ZefrolDB", false);
-            z.close();
-            z.setConnectOptions(optionen);
-            return z.open();
-        };
-        QVERIFY(zefrolOeffnen("QSQLITE_OPEN_READONLY"));
+        QVERIFY(!QSqlQuery(QSqlDatabase::database("ZefrolDB")).exec("DELETE FROM Gkostand WHERE ID=10005"));
         const QString programmDb = wert("ZefrolDB", "SELECT group_concat(ID || TYP || MBS) FROM Gkostand").toString();
 
         const QList<FeuerraumIndustrie> liste = db->feuerraumTypen();
@@ -659,7 +658,6 @@ private slots:
         QVERIFY(meldungen.isEmpty());
         // Der Programmordner blieb, wie er war
         QCOMPARE(wert("ZefrolDB", "SELECT group_concat(ID || TYP || MBS) FROM Gkostand").toString(), programmDb);
-        QVERIFY(zefrolOeffnen(QString()));
     }
 
     void rauchsauger()

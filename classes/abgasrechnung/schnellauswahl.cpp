@@ -244,6 +244,9 @@ struct EigeneVerbindung
     {
         QSqlDatabase db = QSqlDatabase::cloneDatabase(QLatin1String(FstDatenbank::zefrolVerbindung), name);
         offen = db.open();
+        // die eigenen Geraete des Anwenders dazu, wie auf der Verbindung des Programms
+        if (offen)
+            FstDatenbank::eigeneGeraeteAnhaengen(db, false, false);
     }
     ~EigeneVerbindung()
     {
