@@ -577,6 +577,50 @@ private slots:
         QCOMPARE(wert("ZefrolDB", QString("SELECT Hand FROM Werte WHERE WerteId=%1").arg(import.WerteId[0])).toInt(), 0);
     }
 
+    // Eigene Zeilen eines aelteren Programmstands im Programmordner: die
+    // eigene Datei entsteht beim Start und uebernimmt sie, sie stehen einmal
+    // in der Liste, lassen sich loeschen, ohne dass die Auslieferung
+    // beschrieben wird, und bleiben, wenn eine neue Auslieferung die Datei
+    // im Programmordner ersetzt (vorher gingen sie dabei verloren).
+    void altbestandUebernommen()
+    {
+        const QString o = umgebung.pfad("altbestand");
+        frischOeffnen(o);
+        FstDatenbank::schliessen();
+        QVERIFY(inDieAuslieferung("INSERT INTO Hersteller(Id, Name, Mirva, Hand) VALUES (10000, 'Altofenbau', 1, 1)"));
+        QVERIFY(inDieAuslieferung("INSERT INTO Geraete(MirvaId, HrstId, Typ, Mirva, Hand) "
+                                  "VALUES (50000, 10000, 'Alter Ofen', 1, 1)"));
+        QVERIFY(inDieAuslieferung("INSERT INTO Werte(WerteId, Geraet, BRST, DBGesch, QN, Hand) "
+                                  "VALUES (100000, 50000, 11, 1, 7, 1)"));
+        QVERIFY(!QFileInfo::exists(FstDatenbank::eigeneGeraeteDatei()));
+        FstDatenbank *db = FstDatenbank::instance();
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+        QVERIFY(QFileInfo::exists(FstDatenbank::eigeneGeraeteDatei()));
+        QCOMPARE(wert("ZefrolDB", "SELECT count(*) FROM Geraete WHERE MirvaId=50000").toInt(), 1);
+        QCOMPARE(wert("ZefrolDB", "SELECT QN FROM Werte WHERE WerteId=100000").toDouble(), 7.0);
+
+        // Eine neue Auslieferung (ohne die alten eigenen Zeilen): sie bleiben.
+        FstDatenbank::schliessen();
+        QVERIFY(QFile::remove(o + "/zefrolDB3.glo"));
+        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/zefrolDB3.glo"), o + "/zefrolDB3.glo"));
+        QFile::setPermissions(o + "/zefrolDB3.glo", QFile::ReadOwner | QFile::WriteOwner);
+        db = FstDatenbank::instance();
+        FstHerstellerModel *hm = db->herstellerModel();
+        const QModelIndex h = hm->indexVonHersteller("Altofenbau", Qt::CaseSensitive);
+        QVERIFY(h.isValid());
+        FstTypModel *tm = hm->typModel(h);
+        QList<FstItem *> liste;
+        tm->wurzel()->sammleWerte(liste, true);
+        QCOMPARE(liste.size(), 1);
+        QCOMPARE(Waermeerzeuger::ladenAusDatenbank(liste.first()).QN[0], 7.0);
+        // Loeschen trifft die eigene Datei
+        Waermeerzeuger we = Waermeerzeuger::ladenAusDatenbank(liste.first());
+        tm->removeItem(tm->indexVonWaermeerzeuger(we));
+        QCOMPARE(wert("ZefrolDB", "SELECT count(*) FROM Geraete WHERE MirvaId>=50000").toInt(), 0);
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+        frischOeffnen(umgebung.pfad("db"));
+    }
+
     // Das Geraet eines Beispielprojekts als Benutzergeraet gespeichert und
     // aus dem Baum wieder geladen rechnet zu denselben Nachweiswerten.
     void rechnetWieVorher()

@@ -800,7 +800,10 @@ bool FstDatenbank::eigeneGeraeteAnhaengen(const QSqlDatabase &verbindung, bool a
     const QString datei = eigeneGeraeteDatei();
     QSqlError grund;
     bool neu = false;
-    if (!eigeneAngehaengt(db)) {
+    const bool angehaengt = eigeneAngehaengt(db);
+    if (angehaengt && !angleichen)
+        return true;   // schon da, mit seinen Sichten
+    if (!angehaengt) {
         neu = !QFileInfo(datei).isFile();
         if (neu && !anlegen)
             return false;   // keine eigenen Geraete; Lesen legt nichts an
@@ -861,7 +864,7 @@ bool FstDatenbank::fstSpeichern(Waermeerzeuger *we, bool eigeneIds)
     // Eigene Geraete stehen im Datenbankordner des Benutzers, nie im
     // Programmordner; die Datei entsteht mit dem ersten.
     QString fehler;
-    if (!eigeneGeraeteAnhaengen(db, true, true, &fehler)) {
+    if (!eigeneGeraeteAnhaengen(db, true, !eigeneDa, &fehler)) {
         Meldung::zeige(Meldung::Warnung, tr("Fehler"), fehler);
         return false;
     }

@@ -110,8 +110,10 @@ public:
     // "Hersteller", "Geraete" und "Werte" ueber beide an. anlegen: eine
     // fehlende Datei wird angelegt (dann mit den eigenen Zeilen, die aeltere
     // Programmstaende in den Programmordner schrieben); angleichen: fehlende
-    // Tabellen, Spalten und Indizes der Auslieferung werden ergaenzt. false
-    // ohne eigene Geraete; fehler sagt, warum es misslang.
+    // Tabellen, Spalten und Indizes der Auslieferung werden ergaenzt (und die
+    // Sichten neu angelegt; ohne angleichen bleibt eine schon angehaengte
+    // Datei, wie sie ist). false ohne eigene Geraete; fehler sagt, warum es
+    // misslang.
     static bool eigeneGeraeteAnhaengen(const QSqlDatabase &db, bool anlegen, bool angleichen,
                                        QString *fehler = nullptr);
     // Die Tabelle, in die eigene Geraete geschrieben und aus der sie geloescht

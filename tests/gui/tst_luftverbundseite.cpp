@@ -575,8 +575,6 @@ void TstLuftverbundSeite::seiteSperrenUndLoeschen()
     QVERIFY(!lv.pbDelete->isEnabled());
 }
 
-// Mit gemessenem n50 zeigt die Auswahl der Gebaeudeart den Messwert und
-
 // Der getippte Luftbedarf der eigenen Feuerstaette ("150,5") bleibt nach
 // Speichern und Oeffnen eingegeben, frei zum Aendern und in der Bilanz; er
 // war verloren (das Feld zeigte wieder den berechneten Wert, gesperrt).
@@ -628,6 +626,7 @@ void TstLuftverbundSeite::eingegebenerBedarfBleibt()
     QVERIFY(!v.schreiben().contains(QStringLiteral("bfstBedarf=")));
 }
 
+// Mit gemessenem n50 zeigt die Auswahl der Gebaeudeart den Messwert und
 // ist gesperrt; ohne Feuerstaette steht "Undefiniert".
 void TstLuftverbundSeite::gemessenesN50InDerAuswahl()
 {
