@@ -2,7 +2,9 @@
 // der Massstabsdatenbank (10 000 erzeugte Geraete dazu) laden und den ganzen
 // Lauf ueber sie rechnen, verteilt auf alle Kerne, fuer drei Abgasanlagen:
 // den Schornstein einer neuen Schnellauswahl, einen Schornstein mit
-// Nebenluftvorrichtung und ein Luft-Abgas-System.
+// Nebenluftvorrichtung und ein Luft-Abgas-System. Das Laden einmal ohne und
+// einmal mit 20 eigenen Feuerstaetten (zweite, kleine Datenbank im
+// Datenbankordner des Benutzers): die zweite darf es nicht merklich bremsen.
 //
 //   bench_schnellauswahl            (Ziel: je Lauf hoechstens 2 s)
 //   bench_schnellauswahl lauf:las   (nur eine Anlage)
@@ -22,6 +24,7 @@ class BenchSchnellauswahl : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void laden_data();
     void laden();
     void lauf_data();
     void lauf();
@@ -47,16 +50,44 @@ void BenchSchnellauswahl::initTestCase()
     }
     FstDbMassstab::skalieren(o + "/zefrolDB3.glo");
     global->RDBDir = o;
+    global->WDBDir = umgebung.pfad("benutzer");
     QVERIFY(FstDatenbank::instance());
 }
 
-// Alle Feuerstaetten als Datensaetze (beim Oeffnen des Fensters)
+void BenchSchnellauswahl::laden_data()
+{
+    QTest::addColumn<int>("eigene");
+    QTest::newRow("nur Auslieferung") << 0;
+    QTest::newRow("mit eigenen") << 20;
+}
+
+// Alle Feuerstaetten als Datensaetze (beim Oeffnen des Fensters), der
+// schnellste von fuenf Laeufen
 void BenchSchnellauswahl::laden()
 {
-    QElapsedTimer uhr;
-    uhr.start();
-    alle = Schnellauswahl::alleLaden();
-    qInfo("%d Feuerstaetten geladen in %lld ms", int(alle.size()), uhr.elapsed());
+    QFETCH(int, eigene);
+    for (int i = 0; i < eigene; ++i) {
+        Waermeerzeuger we = alle.at(i * 7);
+        we.Hersteller = QStringLiteral("Eigenbau %1").arg(i % 3);
+        we.HerstellerId = we.GeraetId = 0;
+        for (int &w : we.WerteId)
+            w = 0;
+        QVERIFY(FstDatenbank::instance()->fstSpeichern(&we, true));
+    }
+    qint64 besteMs = -1;
+    for (int durchgang = 0; durchgang < 5; ++durchgang) {
+        QElapsedTimer uhr;
+        uhr.start();
+        const QList<Waermeerzeuger> liste = Schnellauswahl::alleLaden();
+        const qint64 ms = uhr.elapsed();
+        if (besteMs < 0 || ms < besteMs)
+            besteMs = ms;
+        if (eigene == 0)
+            alle = liste;
+        else
+            QVERIFY(liste.size() >= alle.size() + eigene);
+    }
+    qInfo("%d Feuerstaetten (%d eigene) geladen in %lld ms", int(alle.size()) + eigene, eigene, besteMs);
     QVERIFY(alle.size() > 10000);
 }
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -62,6 +64,22 @@ inline QString datenbankenKopieren(const TestUmgebung &u, std::initializer_list<
         QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
     }
     return ordner;
+}
+
+// Eine Anweisung in die Datenbank der Auslieferung "zefrolDB3.glo" im Ordner
+// (Vorbereitung eines Tests), ueber eine eigene Verbindung: das Programm
+// oeffnet sie nur lesend.
+inline bool inDieAuslieferung(const QString &ordner, const QString &sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "TestAuslieferung");
+        db.setDatabaseName(ordner + "/zefrolDB3.glo");
+        ok = db.open() && QSqlQuery(db).exec(sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("TestAuslieferung");
+    return ok;
 }
 #endif
 

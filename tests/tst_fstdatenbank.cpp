@@ -36,6 +36,11 @@ QVariant wert(const char *verbindung, const QString &sql)
     return QVariant();
 }
 
+bool inDieAuslieferung(const QString &sql)
+{
+    return inDieAuslieferung(global->RDBDir, sql);
+}
+
 void schreibeDatei(const QString &pfad, const QByteArray &inhalt)
 {
     QFile f(pfad);
@@ -372,11 +377,10 @@ private slots:
         // Ein Geraet mit Sonderzeichen im Typ; "X1" darf "X_1" nicht treffen.
         static bool vorbereitet = false;
         if (!vorbereitet) {
-            QSqlQuery q(QSqlDatabase::database("ZefrolDB"));
-            QVERIFY(q.exec("UPDATE Geraete SET Typ='O''Brien 100% X_1' WHERE MirvaId=(SELECT min(MirvaId) FROM "
-                           "Geraete WHERE HrstId=6)"));
-            QVERIFY(q.exec("UPDATE Geraete SET Typ='O Brien 1000 X11' WHERE MirvaId=(SELECT max(MirvaId) FROM "
-                           "Geraete WHERE HrstId=7)"));
+            QVERIFY(inDieAuslieferung("UPDATE Geraete SET Typ='O''Brien 100% X_1' WHERE MirvaId=(SELECT "
+                                      "min(MirvaId) FROM Geraete WHERE HrstId=6)"));
+            QVERIFY(inDieAuslieferung("UPDATE Geraete SET Typ='O Brien 1000 X11' WHERE MirvaId=(SELECT "
+                                      "max(MirvaId) FROM Geraete WHERE HrstId=7)"));
             vorbereitet = true;
         }
         FstHerstellerModel *hm = FstDatenbank::instance()->herstellerModel();
@@ -573,6 +577,50 @@ private slots:
         QCOMPARE(wert("ZefrolDB", QString("SELECT Hand FROM Werte WHERE WerteId=%1").arg(import.WerteId[0])).toInt(), 0);
     }
 
+    // Eigene Zeilen eines aelteren Programmstands im Programmordner: die
+    // eigene Datei entsteht beim Start und uebernimmt sie, sie stehen einmal
+    // in der Liste, lassen sich loeschen, ohne dass die Auslieferung
+    // beschrieben wird, und bleiben, wenn eine neue Auslieferung die Datei
+    // im Programmordner ersetzt (vorher gingen sie dabei verloren).
+    void altbestandUebernommen()
+    {
+        const QString o = umgebung.pfad("altbestand");
+        frischOeffnen(o);
+        FstDatenbank::schliessen();
+        QVERIFY(inDieAuslieferung("INSERT INTO Hersteller(Id, Name, Mirva, Hand) VALUES (10000, 'Altofenbau', 1, 1)"));
+        QVERIFY(inDieAuslieferung("INSERT INTO Geraete(MirvaId, HrstId, Typ, Mirva, Hand) "
+                                  "VALUES (50000, 10000, 'Alter Ofen', 1, 1)"));
+        QVERIFY(inDieAuslieferung("INSERT INTO Werte(WerteId, Geraet, BRST, DBGesch, QN, Hand) "
+                                  "VALUES (100000, 50000, 11, 1, 7, 1)"));
+        QVERIFY(!QFileInfo::exists(FstDatenbank::eigeneGeraeteDatei()));
+        FstDatenbank *db = FstDatenbank::instance();
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+        QVERIFY(QFileInfo::exists(FstDatenbank::eigeneGeraeteDatei()));
+        QCOMPARE(wert("ZefrolDB", "SELECT count(*) FROM Geraete WHERE MirvaId=50000").toInt(), 1);
+        QCOMPARE(wert("ZefrolDB", "SELECT QN FROM Werte WHERE WerteId=100000").toDouble(), 7.0);
+
+        // Eine neue Auslieferung (ohne die alten eigenen Zeilen): sie bleiben.
+        FstDatenbank::schliessen();
+        QVERIFY(QFile::remove(o + "/zefrolDB3.glo"));
+        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/zefrolDB3.glo"), o + "/zefrolDB3.glo"));
+        QFile::setPermissions(o + "/zefrolDB3.glo", QFile::ReadOwner | QFile::WriteOwner);
+        db = FstDatenbank::instance();
+        FstHerstellerModel *hm = db->herstellerModel();
+        const QModelIndex h = hm->indexVonHersteller("Altofenbau", Qt::CaseSensitive);
+        QVERIFY(h.isValid());
+        FstTypModel *tm = hm->typModel(h);
+        QList<FstItem *> liste;
+        tm->wurzel()->sammleWerte(liste, true);
+        QCOMPARE(liste.size(), 1);
+        QCOMPARE(Waermeerzeuger::ladenAusDatenbank(liste.first()).QN[0], 7.0);
+        // Loeschen trifft die eigene Datei
+        Waermeerzeuger we = Waermeerzeuger::ladenAusDatenbank(liste.first());
+        tm->removeItem(tm->indexVonWaermeerzeuger(we));
+        QCOMPARE(wert("ZefrolDB", "SELECT count(*) FROM Geraete WHERE MirvaId>=50000").toInt(), 0);
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+        frischOeffnen(umgebung.pfad("db"));
+    }
+
     // Das Geraet eines Beispielprojekts als Benutzergeraet gespeichert und
     // aus dem Baum wieder geladen rechnet zu denselben Nachweiswerten.
     void rechnetWieVorher()
@@ -608,21 +656,16 @@ private slots:
 
     // Eigene Feuerraeume stehen im Datenbankordner des Benutzers; die
     // Datenbank im Programmordner wird nur gelesen (nach der Installation ist
-    // sie schreibgeschuetzt, hier nur lesend geoeffnet). Eine eigene Zeile
-    // eines aelteren Programmstands dort bleibt sichtbar, bis sie geloescht wird.
+    // sie schreibgeschuetzt, das Programm oeffnet sie nur lesend). Eine eigene
+    // Zeile eines aelteren Programmstands dort bleibt sichtbar, bis sie
+    // geloescht wird.
     void feuerraeume()
     {
         meldungen.clear();
+        QVERIFY(inDieAuslieferung(
+            "INSERT INTO Gkostand(ID,HERSTELLER,TYP,MAB,HAND,FGInfo) VALUES (10005,'Alt','Eigener alter',9,1,99)"));
         FstDatenbank *db = FstDatenbank::instance();
-        QVERIFY(QSqlQuery(QSqlDatabase::database("ZefrolDB"))
-                    .exec("INSERT INTO Gkostand(ID,HERSTELLER,TYP,MAB,HAND,FGInfo) VALUES (10005,'Alt','Eigener alter',9,1,99)"));
-        auto zefrolOeffnen = [](const QString &optionen) {
-            QSqlDatabase z = QSqlDatabase::database("ZefrolDB", false);
-            z.close();
-            z.setConnectOptions(optionen);
-            return z.open();
-        };
-        QVERIFY(zefrolOeffnen("QSQLITE_OPEN_READONLY"));
+        QVERIFY(!QSqlQuery(QSqlDatabase::database("ZefrolDB")).exec("DELETE FROM Gkostand WHERE ID=10005"));
         const QString programmDb = wert("ZefrolDB", "SELECT group_concat(ID || TYP || MBS) FROM Gkostand").toString();
 
         const QList<FeuerraumIndustrie> liste = db->feuerraumTypen();
@@ -659,7 +702,6 @@ private slots:
         QVERIFY(meldungen.isEmpty());
         // Der Programmordner blieb, wie er war
         QCOMPARE(wert("ZefrolDB", "SELECT group_concat(ID || TYP || MBS) FROM Gkostand").toString(), programmDb);
-        QVERIFY(zefrolOeffnen(QString()));
     }
 
     void rauchsauger()

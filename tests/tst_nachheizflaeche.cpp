@@ -876,10 +876,16 @@ void TestNachheizflaeche::tabelleTabellarisch()
     // Anteil mit einer Nachkommastelle; 0 % zeigt "..."
     QCOMPARE(n.data(n.index(0, 7)).toString(), QStringLiteral("12,3 %"));
     QCOMPARE(n.data(n.index(0, 8)).toString(), QStringLiteral("..."));
+    // Ein Anteil ueber 100 % bleibt stehen (vorher still verworfen): die
+    // Zelle ist rot, ihr Tooltip nennt den Bereich, die Pruefung den Wert.
     QSignalSpy geaendert(&n, &QAbstractItemModel::dataChanged);
     QVERIFY(n.setData(n.index(0, 7), 150));
     QCOMPARE(geaendert.count(), 1);
-    QCOMPARE(n.simpleZuege[0]->prozentKachelWert, 12.34);
+    QCOMPARE(n.simpleZuege[0]->prozentKachelWert, 150.0);
+    QCOMPARE(n.data(n.index(0, 7), Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::red));
+    QVERIFY(n.data(n.index(0, 7), Qt::ToolTipRole).toString().contains(QStringLiteral("(0 bis 100 %)")));
+    QVERIFY(n.pruefen());
+    QVERIFY(n.meldungen.contains(QStringLiteral("Anteil der Kachelwand: 150 %")));
     QVERIFY(n.setData(n.index(0, 8), 40));
     QCOMPARE(n.simpleZuege[0]->prozentRueckWert, 40.0);
 

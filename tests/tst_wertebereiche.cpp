@@ -57,13 +57,19 @@ QString beispielZu(const QString &abschnitt)
         return beispielDatei(QStringLiteral("herd.zef"));
     if (abschnitt == QLatin1String("WKOHGR#"))
         return beispielDatei(QStringLiteral("warmluftofen_alles.zef"));
+    // Zuege: tabellarisch im Warmluftofen, graphisch im Grundofen nach DIN EN 15544
+    if (abschnitt == QLatin1String("SimpleZug"))
+        return beispielDatei(QStringLiteral("warmluftofen_alles.zef"));
+    if (abschnitt == QLatin1String("DetailZug"))
+        return beispielDatei(QStringLiteral("grundofen_15544.zef"));
     return beispielDatei(QStringLiteral("kaminofen_edelstahl.zef"));
 }
 
 bool ofenAbschnitt(const QString &abschnitt)
 {
     static const QStringList oefen = {QStringLiteral("Grundofen"), QStringLiteral("Grundofen15544"),
-                                      QStringLiteral("OFKA"), QStringLiteral("Backofen"), QStringLiteral("Herd")};
+                                      QStringLiteral("OFKA"), QStringLiteral("Backofen"), QStringLiteral("Herd"),
+                                      QStringLiteral("SimpleZug"), QStringLiteral("DetailZug")};
     return oefen.contains(abschnitt);
 }
 

@@ -203,24 +203,32 @@ void TestZuege::pruefen_data()
     QTest::addColumn<double>("rueck");
     QTest::addColumn<QString>("meldung");
 
-    const QString abm = QStringLiteral("Die Abmessungen des Zuges sind nicht korrekt (mindestens 5 cm)\n");
+    // Masse mit Feld, Wert und Bereich (vorher nur "nicht korrekt (mindestens 5 cm)")
+    const QString b = QStringLiteral("Breite des Zugquerschnitts (b): %1 cm liegt außerhalb des möglichen Bereichs "
+                                     "(5 bis 150 cm).\n");
+    const QString h4 = QStringLiteral("Höhe des Zugquerschnitts (h): 4 cm liegt außerhalb des möglichen Bereichs "
+                                      "(5 bis 150 cm).\n");
     const QString laenge = QStringLiteral("Die Länge des Zuges fehlt\n");
     const QString hoehe = QStringLiteral("Die wirksame Höhe des Zuges ist größer als die Zuglänge\n");
     const QString summe =
         QStringLiteral("Die Summe der wärmeabgebenden Flächen ist größer als die Gesamt-Zuginnenfläche\n");
 
     QTest::newRow("in Ordnung") << 2 << 20.0 << 25.0 << 1.0 << 0.0 << 50.0 << 50.0 << QString();
-    QTest::newRow("rechteckig 20x4") << 2 << 20.0 << 4.0 << 1.0 << 0.0 << 25.0 << 25.0 << abm;
+    QTest::newRow("rechteckig 20x4") << 2 << 20.0 << 4.0 << 1.0 << 0.0 << 25.0 << 25.0 << h4;
     QTest::newRow("quadratisch 20x4 (Abm2 zaehlt nicht)") << 1 << 20.0 << 4.0 << 1.0 << 0.0 << 25.0 << 25.0
                                                           << QString();
-    QTest::newRow("rund 4") << 0 << 4.0 << 0.0 << 1.0 << 0.0 << 25.0 << 25.0 << abm;
+    QTest::newRow("rund 4") << 0 << 4.0 << 0.0 << 1.0 << 0.0 << 25.0 << 25.0 << b.arg(4);
     QTest::newRow("ohne Laenge") << 1 << 20.0 << 20.0 << 0.0 << 0.0 << 25.0 << 25.0 << laenge;
+    // Eine negative Laenge fehlt nicht, sie ist unmoeglich
+    QTest::newRow("Laenge -5") << 1 << 20.0 << 20.0 << -5.0 << 0.0 << 25.0 << 25.0
+                               << QStringLiteral("Länge des Zuges: -5 m liegt außerhalb des möglichen Bereichs "
+                                                 "(0,01 bis 20 m).\n");
     QTest::newRow("fallend 1 m, Hoehe -1.5") << 1 << 20.0 << 20.0 << 1.0 << -1.5 << 25.0 << 25.0 << hoehe;
     QTest::newRow("fallend 1 m, Hoehe -1") << 1 << 20.0 << 20.0 << 1.0 << -1.0 << 25.0 << 25.0 << QString();
     QTest::newRow("steigend 1 m, Hoehe 1.2") << 1 << 20.0 << 20.0 << 1.0 << 1.2 << 25.0 << 25.0 << hoehe;
     QTest::newRow("60 % + 50 %") << 1 << 20.0 << 20.0 << 1.0 << 0.0 << 60.0 << 50.0 << summe;
-    QTest::newRow("alles zugleich") << 2 << 3.0 << 20.0 << 0.0 << 0.5 << 60.0 << 50.0
-                                    << abm + laenge + hoehe + summe;
+    // Hoehe gegen Laenge nur, wenn beide moeglich sind
+    QTest::newRow("alles zugleich") << 2 << 3.0 << 20.0 << 0.0 << 0.5 << 60.0 << 50.0 << laenge + b.arg(3) + summe;
 }
 
 void TestZuege::pruefen()

@@ -173,15 +173,22 @@ void TestZugpruefung::pruefenOhneZuege()
 
 void TestZugpruefung::pruefenZugfehler()
 {
-    // Zug 2 ist zu schmal und hat keine Laenge: beide Zeilen als Liste.
+    // Zug 2 ist zu schmal und hat keine Laenge: beide Zeilen als Liste, die
+    // Breite mit Wert und Bereich.
     Nachheizflaeche n;
     tabellenZuege(n);
     n.simpleZuege[1]->abm1 = 3;
     n.simpleZuege[1]->laenge = 0;
     QVERIFY(n.pruefen());
     QCOMPARE(n.meldungen,
-             u8("Zug 2: <ul><li>Die Abmessungen des Zuges sind nicht korrekt (mindestens 5 cm)</li>"
-                "<li>Die Länge des Zuges fehlt</li></ul>\n"));
+             u8("Zug 2: <ul><li>Die Länge des Zuges fehlt</li><li>Breite des Zugquerschnitts (b): 3 cm liegt "
+                "außerhalb des möglichen Bereichs (5 bis 150 cm).</li></ul>\n"));
+    // Eine negative Laenge fehlt nicht, sie ist unmoeglich (vorher "fehlt")
+    n.simpleZuege[1]->abm1 = 20;
+    n.simpleZuege[1]->laenge = -5;
+    QVERIFY(n.pruefen());
+    QCOMPARE(n.meldungen, u8("Zug 2: <ul><li>Länge des Zuges: -5 m liegt außerhalb des möglichen Bereichs "
+                             "(0,01 bis 20 m).</li></ul>\n"));
 
     n.simpleZuege[1]->abm1 = 20;
     n.simpleZuege[1]->laenge = 1.25;

@@ -1,6 +1,7 @@
 #include "abgasrechnung/schnellauswahl.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -243,6 +244,57 @@ struct EigeneVerbindung
     }
 };
 
+// Die eigenen Feuerstaetten (nach Hersteller und Typ geordnet) an ihren
+// Platz in der Liste der Auslieferung: die Folge ist die einer Abfrage ueber
+// beide (Hersteller, dann Typ, Variante und Geraet). Die Raenge kommen aus
+// zwei kleinen Abfragen ueber die Verbindung mit den eigenen Geraeten: die
+// Hersteller und die Geraete der Hersteller, unter denen eigene stehen.
+void eigeneEinordnen(QList<Waermeerzeuger> &liste, const QList<Waermeerzeuger> &eigene, const QString &verbindung)
+{
+    if (eigene.isEmpty())
+        return;
+    const QSqlDatabase db = QSqlDatabase::database(verbindung, false);
+    QHash<int, int> herstellerRang, geraetRang;
+    {
+        QSqlQuery h(db);
+        h.setForwardOnly(true);
+        if (h.exec(QStringLiteral("SELECT Id FROM Hersteller ORDER BY Name COLLATE NOCASE, Id;")))
+            while (h.next())
+                herstellerRang.insert(h.value(0).toInt(), herstellerRang.size());
+    }
+    QSet<int> hersteller;
+    for (const Waermeerzeuger &w : eigene)
+        hersteller.insert(w.HerstellerId);
+    {
+        QStringList platz;
+        QSqlQuery g(db);
+        g.setForwardOnly(true);
+        for (int i = 0; i < hersteller.size(); ++i)
+            platz << QStringLiteral("?");
+        g.prepare(QStringLiteral("SELECT MirvaId FROM Geraete WHERE HrstId IN (%1) ORDER BY HrstId, Typ, Variante, "
+                                 "MirvaId;").arg(platz.join(QLatin1Char(','))));
+        for (int id : qAsConst(hersteller))
+            g.addBindValue(id);
+        if (g.exec())
+            while (g.next())
+                geraetRang.insert(g.value(0).toInt(), geraetRang.size());
+    }
+    auto vorher = [&](const Waermeerzeuger &a, const Waermeerzeuger &b) {
+        const int ha = herstellerRang.value(a.HerstellerId, -1), hb = herstellerRang.value(b.HerstellerId, -1);
+        if (ha != hb)
+            return ha < hb;
+        return geraetRang.value(a.GeraetId, -1) < geraetRang.value(b.GeraetId, -1);
+    };
+    // Beide Listen sind geordnet: jede eigene kommt vor den ersten Datensatz,
+    // der nach ihr steht (die Datensaetze eines Geraets bleiben beisammen).
+    int i = 0;
+    for (const Waermeerzeuger &w : eigene) {
+        while (i < liste.size() && !vorher(w, liste.at(i)))
+            ++i;
+        liste.insert(i++, w);
+    }
+}
+
 } // namespace
 
 QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung, std::shared_future<void> spaeter)
@@ -274,9 +326,14 @@ QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung, std::shared_future<void> 
     std::mutex planSperre;
     std::condition_variable planFertig;
     bool geplant = false;
+    // Mit eigenen Feuerstaetten (eine zweite, kleine Datenbank im
+    // Datenbankordner des Benutzers) lesen die Stuecke nur die Auslieferung,
+    // wie ohne sie; die eigenen kommen danach an ihren Platz.
+    const bool mitEigenen = QFileInfo(FstDatenbank::eigeneGeraeteDatei()).isFile();
+    const QString auslieferung = mitEigenen ? QStringLiteral("main") : QString();
     auto arbeiten = [&](const QString &name) {
         for (size_t k = naechstes.fetch_add(1); k < stuecke.size(); k = naechstes.fetch_add(1)) {
-            ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(name, stuecke[k]);
+            ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(name, stuecke[k], auslieferung);
             geladen[k] = 1;
         }
     };
@@ -345,11 +402,16 @@ QList<Waermeerzeuger> alleLaden(bool eigeneVerbindung, std::shared_future<void> 
     QList<Waermeerzeuger> liste;
     for (size_t k = 0; k < stuecke.size(); ++k) {
         if (!geladen[k])
-            ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(verbindung, stuecke[k]);
+            ergebnisse[k] = Waermeerzeuger::alleAusDatenbank(verbindung, stuecke[k], auslieferung);
         if (k == 0)
             liste = std::move(ergebnisse[0]);
         else
             liste += ergebnisse[k];
+    }
+    if (mitEigenen) {
+        const QString name = verbindung.isEmpty() ? QLatin1String(FstDatenbank::zefrolVerbindung) : verbindung;
+        if (FstDatenbank::eigeneGeraeteAnhaengen(QSqlDatabase::database(name, false), false, false))
+            eigeneEinordnen(liste, Waermeerzeuger::alleAusDatenbank(name, {}, QStringLiteral("eigene")), name);
     }
     return liste;
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -20,6 +21,7 @@
 #include <QSqlRecord>
 #include <QTextCodec>
 #include <QTextStream>
+#include <QUrl>
 
 const char *const FstDatenbank::zefrolVerbindung = "ZefrolDB";
 const char *const FstDatenbank::palvaskVerbindung = "PalvaskDB";
@@ -53,6 +55,193 @@ void fortschritt(int art, const QString &text, int wert, int max)
 bool spalteWahr(const QSqlQuery &q, const char *name)
 {
     return q.value(QLatin1String(name)).toInt() != 0;
+}
+
+// Der Datenbankordner des Benutzers (WDBDir); ohne ihn der des Programms
+QString benutzerDbOrdner()
+{
+    const QString ordner = global ? global->WDBDir : QString();
+    return ordner.isEmpty() ? dbOrdner() : ordner;
+}
+
+QString zefrolDatei()
+{
+    return dbOrdner() + QStringLiteral("/zefrolDB3.glo");
+}
+
+// Die Tabellen der eigenen Geraete mit ihrem Schluessel und dessen Benutzerbereich
+struct EigeneTabelle
+{
+    const char *name;
+    const char *schluessel;
+    int basis;
+};
+const EigeneTabelle eigeneTabellen[] = {
+    {"Hersteller", "Id", FstDatenbank::herstellerBasis},
+    {"Geraete", "MirvaId", FstDatenbank::geraeteBasis},
+    {"Werte", "WerteId", FstDatenbank::werteBasis},
+};
+
+struct Spalte
+{
+    QString name;
+    QString typ;
+    QString vorgabe;   // SQL-Ausdruck, leer ohne
+};
+
+// Die Spalten einer Tabelle in main oder eigene (leer, wenn es sie nicht gibt)
+QVector<Spalte> spaltenVon(const QSqlDatabase &db, const char *schema, const char *tabelle)
+{
+    QVector<Spalte> liste;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA %1.table_info(%2);").arg(QLatin1String(schema), QLatin1String(tabelle))))
+        return liste;
+    while (q.next())
+        liste.append({q.value(1).toString(), q.value(2).toString(), q.value(4).toString()});
+    return liste;
+}
+
+QString bezeichner(const QString &name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+bool eigeneAngehaengt(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA database_list;")))
+        return false;
+    while (q.next())
+        if (q.value(1).toString() == QLatin1String("eigene"))
+            return true;
+    return false;
+}
+
+// Die eigenen Tabellen erhalten den Aufbau der Auslieferung: Tabellen und
+// Indizes wie in "zefrolDB3.glo", spaeter dazugekommene Spalten (ohne NOT
+// NULL, mit ihrer Vorgabe). Eine neue Datei uebernimmt die eigenen Zeilen,
+// die aeltere Programmstaende in den Programmordner schrieben.
+bool eigeneTabellenAngleichen(QSqlDatabase &db, bool neu, QSqlError *fehler)
+{
+    static const QRegularExpression tabellenKopf(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression indexKopf(QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s+"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (!db.transaction()) {
+        *fehler = db.lastError();
+        return false;
+    }
+    QSqlQuery q(db);
+    auto ausfuehren = [&](const QString &sql, const QVariantList &werte = {}) {
+        q.finish();
+        if (!q.prepare(sql))
+            return false;
+        for (const QVariant &w : werte)
+            q.addBindValue(w);
+        return q.exec();
+    };
+    bool ok = true;
+    for (const EigeneTabelle &t : eigeneTabellen) {
+        const QString name = QLatin1String(t.name);
+        QStringList anweisungen;
+        ok = ausfuehren(QStringLiteral("SELECT type, sql FROM main.sqlite_master WHERE tbl_name=? COLLATE NOCASE "
+                                       "AND sql IS NOT NULL ORDER BY type DESC;"),
+                        {name});
+        while (ok && q.next()) {
+            QString sql = q.value(1).toString();
+            if (q.value(0).toString() == QLatin1String("table"))
+                sql.replace(tabellenKopf, QStringLiteral("CREATE TABLE IF NOT EXISTS eigene."));
+            else
+                sql.replace(indexKopf, QStringLiteral("CREATE \\1INDEX IF NOT EXISTS eigene."));
+            anweisungen << sql;
+        }
+        if (!ok || anweisungen.isEmpty())
+            break;
+        for (const QString &a : qAsConst(anweisungen))
+            ok = ok && ausfuehren(a);
+        if (!ok)
+            break;
+        QSet<QString> da;
+        for (const Spalte &s : spaltenVon(db, "eigene", t.name))
+            da.insert(s.name.toLower());
+        const QVector<Spalte> auslieferung = spaltenVon(db, "main", t.name);
+        QStringList alle;
+        for (const Spalte &s : auslieferung) {
+            alle << bezeichner(s.name);
+            if (da.contains(s.name.toLower()))
+                continue;
+            ok = ausfuehren(QStringLiteral("ALTER TABLE eigene.%1 ADD COLUMN %2 %3%4;")
+                                .arg(name, bezeichner(s.name), s.typ,
+                                     s.vorgabe.isEmpty() ? QString() : QStringLiteral(" DEFAULT ") + s.vorgabe));
+            if (!ok)
+                break;
+        }
+        if (ok && neu)
+            ok = ausfuehren(QStringLiteral("INSERT OR IGNORE INTO eigene.%1(%2) SELECT %2 FROM main.%1 WHERE %3>=?;")
+                                .arg(name, alle.join(QLatin1Char(',')), QLatin1String(t.schluessel)),
+                            {t.basis});
+        if (!ok)
+            break;
+    }
+    if (ok) {
+        q.finish();
+        ok = db.commit();
+        if (!ok)
+            *fehler = db.lastError();
+    } else {
+        *fehler = q.lastError().isValid() ? q.lastError() : db.lastError();
+    }
+    if (!ok)
+        db.rollback();
+    return ok;
+}
+
+// Die Sichten ueber Auslieferung und eigene Zeilen, mit den Spalten der
+// Auslieferung (was die eigene Tabelle nicht hat, ist NULL). Die Zeilen der
+// Auslieferung liegen unter den Benutzerbereichen; was darueber im
+// Programmordner steht, hat die eigene Datei beim Anlegen uebernommen.
+bool eigeneSichtenAnlegen(QSqlDatabase &db, QSqlError *fehler)
+{
+    QSqlQuery q(db);
+    for (const EigeneTabelle &t : eigeneTabellen) {
+        const QVector<Spalte> auslieferung = spaltenVon(db, "main", t.name);
+        QSet<QString> da;
+        for (const Spalte &s : spaltenVon(db, "eigene", t.name))
+            da.insert(s.name.toLower());
+        if (auslieferung.isEmpty() || da.isEmpty()) {
+            *fehler = QSqlError(QString(), QStringLiteral("Tabelle %1 fehlt").arg(QLatin1String(t.name)),
+                                QSqlError::StatementError);
+            return false;
+        }
+        QStringList links, rechts;
+        for (const Spalte &s : auslieferung) {
+            links << bezeichner(s.name);
+            rechts << (da.contains(s.name.toLower()) ? bezeichner(s.name)
+                                                     : QStringLiteral("NULL AS ") + bezeichner(s.name));
+        }
+        const QString name = QLatin1String(t.name);
+        if (!q.exec(QStringLiteral("DROP VIEW IF EXISTS temp.%1;").arg(name))
+            || !q.exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM main.%1 WHERE %3<%4 "
+                                      "UNION ALL SELECT %5 FROM eigene.%1;")
+                           .arg(name, links.join(QLatin1Char(',')), QLatin1String(t.schluessel))
+                           .arg(t.basis)
+                           .arg(rechts.join(QLatin1Char(','))))) {
+            *fehler = q.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+void eigeneSichtenEntfernen(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    for (const EigeneTabelle &t : eigeneTabellen)
+        q.exec(QStringLiteral("DROP VIEW IF EXISTS temp.%1;").arg(QLatin1String(t.name)));
 }
 
 } // namespace
@@ -96,9 +285,26 @@ FstDatenbank::FstDatenbank()
     }
     verbindungOeffnen(palvaskVerbindung, QStringLiteral("/zefrol3.glo"), QStringLiteral("/palvask.sql"),
                       {QStringLiteral("/bevor_palvask.sql"), QStringLiteral("/palvask.sql"),
-                       QStringLiteral("/after_palvask.sql")});
+                       QStringLiteral("/after_palvask.sql")},
+                      false);
     verbindungOeffnen(zefrolVerbindung, QStringLiteral("/zefrolDB3.glo"), QStringLiteral("/zefroldb.sql"),
-                      {QStringLiteral("/bevor.sql"), QStringLiteral("/zefroldb.sql"), QStringLiteral("/after.sql")});
+                      {QStringLiteral("/bevor.sql"), QStringLiteral("/zefroldb.sql"), QStringLiteral("/after.sql")},
+                      true);
+
+    // Die eigenen Geraete dazu. Stehen noch eigene Zeilen eines aelteren
+    // Programmstands im Programmordner, wird die eigene Datei jetzt angelegt
+    // und uebernimmt sie (ein Fehler dabei wird erst beim Speichern gemeldet).
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(zefrolVerbindung), false);
+    if (db.isOpen()) {
+        bool altbestand = false;
+        for (const EigeneTabelle &t : eigeneTabellen) {
+            QSqlQuery q = abfrage(zefrolVerbindung, QStringLiteral("SELECT 1 FROM %1 WHERE %2>=? LIMIT 1;")
+                                                        .arg(QLatin1String(t.name), QLatin1String(t.schluessel)),
+                                  {t.basis});
+            altbestand = altbestand || (q.isActive() && q.next());
+        }
+        eigeneDa = eigeneGeraeteAnhaengen(db, altbestand, true);
+    }
 }
 
 FstDatenbank::~FstDatenbank()
@@ -107,43 +313,62 @@ FstDatenbank::~FstDatenbank()
 }
 
 void FstDatenbank::verbindungOeffnen(const char *name, const QString &datei, const QString &ausloeser,
-                                     const QStringList &dateien)
+                                     const QStringList &dateien, bool nurLesen)
 {
     const QString ordner = dbOrdner();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(name));
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    db.setDatabaseName(ordner + datei);
+    const QString pfad = ordner + datei;
+    // SQLite legte eine fehlende Datei stillschweigend leer an: vorher pruefen.
+    if (!QFileInfo(pfad).isFile()) {
+        Meldung::zeige(Meldung::Information, tr("Fehler"),
+                       tr("Die Datenbank %1 wurde nicht gefunden. Bitte installieren Sie das Programm neu.")
+                           .arg(QDir::toNativeSeparators(pfad)));
+        return;
+    }
 
     QStringList anweisungen;
     if (QFileInfo::exists(ordner + ausloeser)) {
         for (const QString &d : dateien)
             anweisungen += leseAnweisungen(ordner + d);
     }
+    auto skripte = [&]() {
+        if (anweisungen.isEmpty())
+            return;
+        QStringList fehlerZeilen;
+        if (skripteEinspielen(QLatin1String(name), anweisungen, &fehlerZeilen)) {
+            QFile::remove(ordner + ausloeser);
+        } else {
+            // Das Skript bleibt fuer den naechsten Start liegen.
+            Meldung::zeige(Meldung::Warnung, tr("Datenbank aktualisieren"),
+                           tr("Die Aktualisierung der Datenbank %1 ist fehlgeschlagen; die Datenbank bleibt "
+                              "unverändert. Das Programm versucht es beim nächsten Start erneut; bleibt der "
+                              "Fehler, wenden Sie sich mit dieser Meldung an den Support.\n")
+                                   .arg(QLatin1String(name))
+                               + fehlerZeilen.join(QLatin1Char('\n')));
+        }
+    };
+    // Nur lesend: die Skripte vorher ueber ihre eigene Verbindung
+    if (nurLesen)
+        skripte();
 
-    // SQLite legte eine fehlende Datei stillschweigend leer an: vorher pruefen.
-    QString fehler;
-    if (!QFileInfo(db.databaseName()).isFile())
-        fehler = tr("Die Datenbank %1 wurde nicht gefunden.").arg(QDir::toNativeSeparators(db.databaseName()));
-    else if (!db.open())
-        fehler = db.lastError().text();
-    if (!fehler.isEmpty()) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(name));
+    if (nurLesen) {
+        // Nie beschrieben, auch nicht von einem Anwender mit allen Rechten;
+        // angehaengte Datenbanken bleiben beschreibbar.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_URI"));
+        db.setDatabaseName(QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro"));
+    } else {
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setDatabaseName(pfad);
+    }
+    if (!db.open()) {
+        const QString fehler = fehlerText(db.lastError(), pfad);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QLatin1String(name));
         Meldung::zeige(Meldung::Information, tr("Fehler"), fehler);
         return;
     }
-    if (anweisungen.isEmpty())
-        return;
-
-    QStringList fehlerZeilen;
-    if (skripteEinspielen(QLatin1String(name), anweisungen, &fehlerZeilen)) {
-        QFile::remove(ordner + ausloeser);
-    } else {
-        // Das Skript bleibt fuer den naechsten Start liegen.
-        Meldung::zeige(Meldung::Warnung, tr("Datenbank aktualisieren"),
-                       tr("Die Aktualisierung der Datenbank %1 ist fehlgeschlagen; die Datenbank "
-                          "bleibt unverändert.\n").arg(QLatin1String(name)) + fehlerZeilen.join(QLatin1Char('\n')));
-    }
+    if (!nurLesen)
+        skripte();
 }
 
 // ---------------------------------------------------------------------------
@@ -273,19 +498,48 @@ bool FstDatenbank::skripteEinspielen(const QString &verbindung, const QStringLis
                                      QStringList *fehler, bool mitNummer)
 {
     QStringList liste;
-    QSqlDatabase db = QSqlDatabase::database(verbindung, false);
-    if (!db.isOpen()) {
-        liste << tr("Datenbank %1 ist nicht geöffnet").arg(verbindung);
-        skriptFehler = liste;
-        if (fehler)
-            *fehler = liste;
-        return false;
+    bool ok = false;
+    if (verbindung == QLatin1String(zefrolVerbindung)) {
+        // "ZefrolDB" ist nur lesend geoeffnet: das Skript schreibt ueber eine
+        // eigene Verbindung auf dieselbe Datei (ohne die Sichten der eigenen
+        // Geraete, es meint die Tabellen der Auslieferung).
+        const QString name = QStringLiteral("ZefrolDB-Aktualisierung");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            db.setDatabaseName(zefrolDatei());
+            if (!QFileInfo(zefrolDatei()).isFile() || !db.open())
+                liste << tr("Die Datenbank %1 lässt sich nicht zum Schreiben öffnen. Bitte geben Sie dem Benutzer "
+                            "Schreibrechte auf den Datenbankordner des Programms.")
+                             .arg(QDir::toNativeSeparators(zefrolDatei()));
+            else
+                ok = skripteAuf(db, verbindung, anweisungen, liste, mitNummer);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        // Neue Spalten der Auslieferung auch in den Sichten der eigenen Geraete
+        if (ok && eigeneDa)
+            eigeneGeraeteAnhaengen(QSqlDatabase::database(verbindung, false), false, true);
+    } else {
+        QSqlDatabase db = QSqlDatabase::database(verbindung, false);
+        if (!db.isOpen())
+            liste << tr("Die Datenbank %1 ist nicht geöffnet; bitte starten Sie das Programm neu.").arg(verbindung);
+        else
+            ok = skripteAuf(db, verbindung, anweisungen, liste, mitNummer);
     }
+    skriptFehler = liste;
+    if (fehler)
+        *fehler = liste;
+    return ok;
+}
 
+bool FstDatenbank::skripteAuf(QSqlDatabase &db, const QString &name, const QStringList &anweisungen,
+                              QStringList &liste, bool mitNummer)
+{
     fortschritt(0, tr("Datenbank aktualisieren..."), 0, anweisungen.size());
     bool ok = db.transaction();
     if (!ok)
-        liste << db.lastError().text();
+        liste << fehlerText(db.lastError(), name);
     {
         QSqlQuery q(db);
         for (int i = 0; ok && i < anweisungen.size(); ++i) {
@@ -301,7 +555,7 @@ bool FstDatenbank::skripteEinspielen(const QString &verbindung, const QStringLis
                 ok = false;
             else if (!q.exec(a)) {
                 ok = false;
-                grund = q.lastError().text();
+                grund = fehlerText(q.lastError(), name);
             }
             if (!ok) {
                 if (mitNummer)
@@ -313,15 +567,11 @@ bool FstDatenbank::skripteEinspielen(const QString &verbindung, const QStringLis
     }
     if (ok && !db.commit()) {
         ok = false;
-        liste << db.lastError().text();
+        liste << fehlerText(db.lastError(), name);
     }
     if (!ok)
         db.rollback();
     fortschritt(2, QString(), anweisungen.size(), anweisungen.size());
-
-    skriptFehler = liste;
-    if (fehler)
-        *fehler = liste;
     return ok;
 }
 
@@ -345,7 +595,9 @@ bool FstDatenbank::dbUpdateEinspielen()
     QStringList fehler;
     if (!skripteEinspielen(QLatin1String(zefrolVerbindung), anweisungen, &fehler, true)) {
         Meldung::zeige(Meldung::Warnung, tr("Datenbank aktualisieren"),
-                       tr("Die Aktualisierung ist fehlgeschlagen; die Datenbank bleibt unverändert.\n")
+                       tr("Die Aktualisierung ist fehlgeschlagen; die Datenbank bleibt unverändert. Bitte laden "
+                          "Sie die Aktualisierung erneut herunter; bleibt der Fehler, wenden Sie sich mit dieser "
+                          "Meldung an den Support.\n")
                            + fehler.join(QLatin1Char('\n')));
         return false;
     }
@@ -404,14 +656,66 @@ bool FstDatenbank::schreiben(const char *verbindung, const QString &sql, const Q
         ok = q.exec();
     }
     if (!ok) {
-        const QString text = db.isOpen() ? q.lastError().text()
-                                         : tr("Datenbank %1 ist nicht geöffnet").arg(QLatin1String(verbindung));
+        // Die Datei, in die geschrieben werden sollte
+        QString datei = dbOrdner() + QStringLiteral("/zefrol3.glo");
+        if (qstrcmp(verbindung, eigeneVerbindung) == 0)
+            datei = eigeneFeuerraeumeDatei();
+        else if (qstrcmp(verbindung, zefrolVerbindung) == 0)
+            datei = sql.contains(QLatin1String("eigene.")) ? eigeneGeraeteDatei() : zefrolDatei();
+        const QString text = db.isOpen() ? fehlerText(q.lastError(), datei)
+                                         : tr("Die Datenbank %1 ist nicht geöffnet; bitte starten Sie das Programm "
+                                              "neu.").arg(QLatin1String(verbindung));
         Meldung::zeige(Meldung::Warnung, tr("Fehler"), text);
         return false;
     }
     if (neuerSchluessel)
         *neuerSchluessel = q.lastInsertId();
     return true;
+}
+
+QString FstDatenbank::fehlerText(const QSqlError &fehler, const QString &datei)
+{
+    const QString name = QDir::toNativeSeparators(datei);
+    // SQLite-Fehlernummer (ohne die erweiterten Bits)
+    bool zahl = false;
+    const int nummer = fehler.nativeErrorCode().toInt(&zahl);
+    QString text;
+    switch (zahl ? nummer & 0xff : -1) {
+    case 3:    // SQLITE_PERM
+    case 8:    // SQLITE_READONLY
+        text = tr("In die Datenbank %1 kann nicht geschrieben werden. Bitte geben Sie dem Benutzer "
+                  "Schreibrechte auf die Datei und ihren Ordner.").arg(name);
+        break;
+    case 5:    // SQLITE_BUSY
+    case 6:    // SQLITE_LOCKED
+        text = tr("Die Datenbank %1 ist gerade von einem anderen Programm belegt. Bitte schließen Sie es "
+                  "(auch ein zweites ZEFROL) und versuchen Sie es erneut.").arg(name);
+        break;
+    case 13:   // SQLITE_FULL
+        text = tr("Auf dem Laufwerk der Datenbank %1 ist kein Platz mehr. Bitte schaffen Sie Platz und "
+                  "versuchen Sie es erneut.").arg(name);
+        break;
+    case 14:   // SQLITE_CANTOPEN
+        text = tr("Die Datenbank %1 lässt sich nicht öffnen. Bitte prüfen Sie, ob es den Ordner gibt und "
+                  "der Benutzer darin schreiben darf.").arg(name);
+        break;
+    case 10:   // SQLITE_IOERR
+        text = tr("Beim Lesen oder Schreiben der Datenbank %1 meldet das Laufwerk einen Fehler. Bitte prüfen "
+                  "Sie das Laufwerk und versuchen Sie es erneut.").arg(name);
+        break;
+    case 11:   // SQLITE_CORRUPT
+    case 26:   // SQLITE_NOTADB
+        text = tr("Die Datenbank %1 ist beschädigt. Bitte spielen Sie eine Sicherung ein (eigene Daten) "
+                  "oder installieren Sie das Programm neu (mitgelieferte Daten).").arg(name);
+        break;
+    default:
+        text = tr("Die Datenbank %1 meldet einen Fehler. Bitte versuchen Sie es erneut; bleibt der Fehler, "
+                  "wenden Sie sich mit dieser Meldung an den Support.").arg(name);
+        break;
+    }
+    if (zahl)
+        text += QLatin1Char(' ') + tr("(Fehlernummer %1)").arg(nummer);
+    return text;
 }
 
 int FstDatenbank::neuerSchluessel(const QString &tabelle, const QString &spalte, int basis)
@@ -479,6 +783,72 @@ QStringList FstDatenbank::normTypen() const
 }
 
 // ---------------------------------------------------------------------------
+// Eigene Geraete
+// ---------------------------------------------------------------------------
+
+QString FstDatenbank::eigeneGeraeteDatei()
+{
+    return benutzerDbOrdner() + QStringLiteral("/eigeneFeuerstaetten.glo");
+}
+
+bool FstDatenbank::eigeneGeraeteAnhaengen(const QSqlDatabase &verbindung, bool anlegen, bool angleichen,
+                                          QString *fehler)
+{
+    QSqlDatabase db = verbindung;
+    if (!db.isOpen())
+        return false;
+    const QString datei = eigeneGeraeteDatei();
+    QSqlError grund;
+    bool neu = false;
+    const bool angehaengt = eigeneAngehaengt(db);
+    if (angehaengt && !angleichen)
+        return true;   // schon da, mit seinen Sichten
+    if (!angehaengt) {
+        neu = !QFileInfo(datei).isFile();
+        if (neu && !anlegen)
+            return false;   // keine eigenen Geraete; Lesen legt nichts an
+        if (neu && !QDir().mkpath(QFileInfo(datei).absolutePath())) {
+            if (fehler)
+                *fehler = tr("Der Ordner %1 für die eigenen Feuerstätten kann nicht angelegt werden. Bitte prüfen "
+                             "Sie, ob der Benutzer dort schreiben darf.")
+                              .arg(QDir::toNativeSeparators(QFileInfo(datei).absolutePath()));
+            return false;
+        }
+        QSqlQuery a(db);
+        if (!a.prepare(QStringLiteral("ATTACH DATABASE ? AS eigene;")))
+            grund = a.lastError();
+        a.addBindValue(datei);
+        if (!grund.isValid() && !a.exec())
+            grund = a.lastError();
+    }
+    if (!grund.isValid() && (neu || angleichen))
+        eigeneTabellenAngleichen(db, neu, &grund);
+    // Eine bestehende Datei, die sich nicht angleichen laesst (etwa nur
+    // lesbar), zeigt die Sichten trotzdem; fehlende Spalten sind NULL.
+    if ((!grund.isValid() || !neu) && eigeneAngehaengt(db)) {
+        QSqlError sicht;
+        if (eigeneSichtenAnlegen(db, &sicht))
+            return true;
+        grund = sicht;
+    }
+    eigeneSichtenEntfernen(db);
+    {
+        QSqlQuery d(db);
+        d.exec(QStringLiteral("DETACH DATABASE eigene;"));
+    }
+    if (neu)
+        QFile::remove(datei);
+    if (fehler)
+        *fehler = fehlerText(grund, datei);
+    return false;
+}
+
+QString FstDatenbank::eigeneTabelle(const char *tabelle) const
+{
+    return eigeneDa ? QStringLiteral("eigene.") + QLatin1String(tabelle) : QLatin1String(tabelle);
+}
+
+// ---------------------------------------------------------------------------
 // Benutzergeraet speichern
 // ---------------------------------------------------------------------------
 
@@ -487,9 +857,28 @@ bool FstDatenbank::fstSpeichern(Waermeerzeuger *we, bool eigeneIds)
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(zefrolVerbindung), false);
     if (!we || !db.isOpen()) {
         Meldung::zeige(Meldung::Warnung, tr("Fehler"),
-                       tr("Datenbank %1 ist nicht geöffnet").arg(QLatin1String(zefrolVerbindung)));
+                       tr("Die Feuerstättendatenbank %1 ist nicht geöffnet; bitte installieren Sie das Programm "
+                          "neu.").arg(QDir::toNativeSeparators(zefrolDatei())));
         return false;
     }
+    // Eigene Geraete stehen im Datenbankordner des Benutzers, nie im
+    // Programmordner; die Datei entsteht mit dem ersten.
+    QString fehler;
+    if (!eigeneGeraeteAnhaengen(db, true, !eigeneDa, &fehler)) {
+        Meldung::zeige(Meldung::Warnung, tr("Fehler"), fehler);
+        return false;
+    }
+    eigeneDa = true;
+    const QString H = eigeneTabelle("Hersteller"), G = eigeneTabelle("Geraete"), W = eigeneTabelle("Werte");
+    // Gibt es die eigene Zeile (noch)? Sonst wird sie neu angelegt: ein
+    // UPDATE ohne Zeile liefe ins Leere.
+    auto eigeneZeile = [](const QString &tabelle, const char *spalte, int id) {
+        QSqlQuery q = abfrage(zefrolVerbindung, QStringLiteral("SELECT 1 FROM %1 WHERE %2=?;").arg(tabelle,
+                                                                                                  QLatin1String(spalte)),
+                              {id});
+        return q.isActive() && q.next();
+    };
+
     // Alles oder nichts: bei einem Fehler bleiben Datenbank und Datensatz
     // wie vorher.
     const Waermeerzeuger vorher = *we;
@@ -499,18 +888,20 @@ bool FstDatenbank::fstSpeichern(Waermeerzeuger *we, bool eigeneIds)
         return false;
     };
     if (!db.transaction()) {
-        Meldung::zeige(Meldung::Warnung, tr("Fehler"), db.lastError().text());
+        Meldung::zeige(Meldung::Warnung, tr("Fehler"), fehlerText(db.lastError(), eigeneGeraeteDatei()));
         return false;
     }
     const int hand = eigeneIds ? 1 : 0;
 
-    // 1. Hersteller
+    // 1. Hersteller (ein eigener, den es nicht mehr gibt, wird neu gesucht)
+    if (we->HerstellerId >= herstellerBasis && !eigeneZeile(QStringLiteral("Hersteller"), "Id", we->HerstellerId))
+        we->HerstellerId = 0;
     if (we->HerstellerId < 1) {
         we->HerstellerId = herstellerModel()->herstellerId(we->Hersteller, Qt::CaseInsensitive);
         if (we->HerstellerId < 1) {
             const int id = neuerSchluessel(QStringLiteral("Hersteller"), QStringLiteral("Id"), herstellerBasis);
             if (!schreiben(zefrolVerbindung,
-                           QStringLiteral("INSERT INTO Hersteller(Id, Name, Mirva, Hand, VonWas) VALUES (?,?,1,?,1);"),
+                           QStringLiteral("INSERT INTO %1(Id, Name, Mirva, Hand, VonWas) VALUES (?,?,1,?,1);").arg(H),
                            {id, we->Hersteller, hand}))
                 return abbrechen();
             we->HerstellerId = id;
@@ -520,11 +911,11 @@ bool FstDatenbank::fstSpeichern(Waermeerzeuger *we, bool eigeneIds)
 
     // 2. Geraet: eine Zeile der Auslieferung wird nie ueberschrieben; das
     // geaenderte Geraet wird eine neue Benutzerzeile.
-    if (!we->Mirva || we->GeraetId < geraeteBasis)
+    if (!we->Mirva || we->GeraetId < geraeteBasis || !eigeneZeile(G, "MirvaId", we->GeraetId))
         we->GeraetId = 0;
     if (we->GeraetId < 1) {
         const int id = neuerSchluessel(QStringLiteral("Geraete"), QStringLiteral("MirvaId"), geraeteBasis);
-        if (!schreiben(zefrolVerbindung, QStringLiteral("INSERT INTO Geraete(MirvaId, Mirva, Hand) VALUES (?,1,?);"),
+        if (!schreiben(zefrolVerbindung, QStringLiteral("INSERT INTO %1(MirvaId, Mirva, Hand) VALUES (?,1,?);").arg(G),
                        {id, hand}))
             return abbrechen();
         we->GeraetId = id;
@@ -551,8 +942,8 @@ bool FstDatenbank::fstSpeichern(Waermeerzeuger *we, bool eigeneIds)
     QVariantList w = gWerte;
     w << we->GeraetId;
     if (!schreiben(zefrolVerbindung,
-                   QStringLiteral("UPDATE Geraete SET %1 WHERE MirvaId=? AND MirvaId>=%2;")
-                       .arg(zuweisungen.join(QLatin1Char(',')))
+                   QStringLiteral("UPDATE %1 SET %2 WHERE MirvaId=? AND MirvaId>=%3;")
+                       .arg(G, zuweisungen.join(QLatin1Char(',')))
                        .arg(geraeteBasis),
                    w))
         return abbrechen();
@@ -567,9 +958,9 @@ bool FstDatenbank::fstSpeichern(Waermeerzeuger *we, bool eigeneIds)
     for (int c = 0; c < 3; ++c) {
         if (!gesetzt[c])
             continue;
-        if (we->WerteId[c] < werteBasis) {
+        if (we->WerteId[c] < werteBasis || !eigeneZeile(W, "WerteId", we->WerteId[c])) {
             const int id = neuerSchluessel(QStringLiteral("Werte"), QStringLiteral("WerteId"), werteBasis);
-            if (!schreiben(zefrolVerbindung, QStringLiteral("INSERT INTO Werte(WerteId, Hand) VALUES (?,?);"),
+            if (!schreiben(zefrolVerbindung, QStringLiteral("INSERT INTO %1(WerteId, Hand) VALUES (?,?);").arg(W),
                            {id, hand}))
                 return abbrechen();
             we->WerteId[c] = id;
@@ -647,14 +1038,14 @@ bool FstDatenbank::fstSpeichern(Waermeerzeuger *we, bool eigeneIds)
         setze("ERFASSDAT", heute);
         v << we->WerteId[c];
         if (!schreiben(zefrolVerbindung,
-                       QStringLiteral("UPDATE Werte SET %1 WHERE WerteId=? AND WerteId>=%2;")
-                           .arg(s.join(QLatin1Char(',')))
+                       QStringLiteral("UPDATE %1 SET %2 WHERE WerteId=? AND WerteId>=%3;")
+                           .arg(W, s.join(QLatin1Char(',')))
                            .arg(werteBasis),
                        v))
             return abbrechen();
     }
     if (!db.commit()) {
-        Meldung::zeige(Meldung::Warnung, tr("Fehler"), db.lastError().text());
+        Meldung::zeige(Meldung::Warnung, tr("Fehler"), fehlerText(db.lastError(), eigeneGeraeteDatei()));
         return abbrechen();
     }
     we->ErfassDatum = heute;
@@ -708,10 +1099,7 @@ FeuerraumIndustrie feuerraumAusZeile(const QSqlQuery &q)
 
 QString FstDatenbank::eigeneFeuerraeumeDatei()
 {
-    QString ordner = global ? global->WDBDir : QString();
-    if (ordner.isEmpty())
-        ordner = dbOrdner();
-    return ordner + QStringLiteral("/eigeneFeuerraeume.glo");
+    return benutzerDbOrdner() + QStringLiteral("/eigeneFeuerraeume.glo");
 }
 
 bool FstDatenbank::eigeneFeuerraeumeOeffnen(bool anlegen)
@@ -730,14 +1118,15 @@ bool FstDatenbank::eigeneFeuerraeumeOeffnen(bool anlegen)
         return false;
     QString fehler;
     if (anlegen && !QDir().mkpath(QFileInfo(datei).absolutePath()))
-        fehler = tr("Der Ordner %1 kann nicht angelegt werden.")
+        fehler = tr("Der Ordner %1 kann nicht angelegt werden. Bitte prüfen Sie, ob der Benutzer dort "
+                    "schreiben darf.")
                      .arg(QDir::toNativeSeparators(QFileInfo(datei).absolutePath()));
     if (fehler.isEmpty()) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         db.setDatabaseName(datei);
         if (!db.open()) {
-            fehler = db.lastError().text();
+            fehler = fehlerText(db.lastError(), datei);
         } else {
             QSqlQuery q(db);
             if (!q.exec(QStringLiteral(
@@ -749,7 +1138,7 @@ bool FstDatenbank::eigeneFeuerraeumeOeffnen(bool anlegen)
                     "TIEFE REAL NOT NULL DEFAULT 0, HOEHE REAL NOT NULL DEFAULT 0, FGBREITE REAL NOT NULL DEFAULT 0, "
                     "FGHOEHE REAL NOT NULL DEFAULT 0, VLO REAL NOT NULL DEFAULT 0, V_Luft REAL NOT NULL DEFAULT 0, "
                     "HAND INTEGER NOT NULL DEFAULT 0, ALT INTEGER NOT NULL DEFAULT 0, FGInfo INTEGER NOT NULL DEFAULT 0);")))
-                fehler = q.lastError().text();
+                fehler = fehlerText(q.lastError(), datei);
         }
     }
     if (!fehler.isEmpty()) {

@@ -11,6 +11,7 @@
 class FeuerraumIndustrie;
 class FstHerstellerModel;
 class QSqlDatabase;
+class QSqlError;
 class QSqlQuery;
 class Rauchsauger;
 class Waermeerzeuger;
@@ -22,6 +23,16 @@ class Waermeerzeuger;
 // oeffnet beim ersten instance() beide Verbindungen und spielt anstehende
 // Aktualisierungsskripte ein. Alle Teile des Programms erreichen die
 // Datenbanken danach ueber die beiden Verbindungsnamen.
+//
+// "zefrolDB3.glo" liegt im Programmordner (nach der Installation
+// schreibgeschuetzt) und wird nur lesend geoeffnet; nur ein
+// Aktualisierungsskript schreibt hinein, ueber eine eigene Verbindung. Die
+// eigenen Geraete des Anwenders (Hersteller, Geraete, Wertesaetze) stehen in
+// "eigeneFeuerstaetten.glo" im Datenbankordner des Benutzers, mit dem Aufbau
+// der Auslieferung; angehaengt als "eigene" zeigen gleichnamige Sichten auf
+// der Verbindung beide zusammen, so lesen alle Abfragen auf "Hersteller",
+// "Geraete" und "Werte" ausgelieferte und eigene Zeilen. Eine neue
+// Auslieferung ersetzt nur die Datei im Programmordner.
 //
 // Werte von aussen (Suchtexte, Namen, Zahlen) gehen immer als gebundene
 // Werte in die Anweisungen. Zeilen der Auslieferung (Hand 0, Schluessel
@@ -88,8 +99,30 @@ public:
     QString dibtGueltigkeit(const QString &nummer);
     QStringList normTypen() const;
 
-    // Benutzergeraet speichern (Hersteller, Geraet, ein Wertesatz je Fall)
+    // Benutzergeraet speichern (Hersteller, Geraet, ein Wertesatz je Fall),
+    // in die eigenen Geraete im Datenbankordner des Benutzers
     bool fstSpeichern(Waermeerzeuger *we, bool eigeneIds);
+
+    // Die Datei der eigenen Geraete (Datenbankordner des Benutzers, WDBDir)
+    static QString eigeneGeraeteDatei();
+    // Haengt die eigenen Geraete an eine Verbindung auf "zefrolDB3.glo" an
+    // (die des Programms oder die eines Lade-Threads) und legt die Sichten
+    // "Hersteller", "Geraete" und "Werte" ueber beide an. anlegen: eine
+    // fehlende Datei wird angelegt (dann mit den eigenen Zeilen, die aeltere
+    // Programmstaende in den Programmordner schrieben); angleichen: fehlende
+    // Tabellen, Spalten und Indizes der Auslieferung werden ergaenzt (und die
+    // Sichten neu angelegt; ohne angleichen bleibt eine schon angehaengte
+    // Datei, wie sie ist). false ohne eigene Geraete; fehler sagt, warum es
+    // misslang.
+    static bool eigeneGeraeteAnhaengen(const QSqlDatabase &db, bool anlegen, bool angleichen,
+                                       QString *fehler = nullptr);
+    // Die Tabelle, in die eigene Geraete geschrieben und aus der sie geloescht
+    // werden ("eigene.Geraete"; ohne eigene Datei die des Programmordners)
+    QString eigeneTabelle(const char *tabelle) const;
+
+    // Eine Meldung zu einem Fehler der Datenbank: was geschah und was zu tun
+    // ist, auf Deutsch; dazu die Nummer des Fehlers fuer den Support.
+    static QString fehlerText(const QSqlError &fehler, const QString &datei);
 
     // Herstellerfeuerraeume (Gkostand) und Rauchsauger. Gelesen werden die
     // Zeilen der Auslieferung aus "zefrolDB3.glo" im Programmordner und die
@@ -117,8 +150,12 @@ private:
     FstDatenbank(const FstDatenbank &) = delete;
     FstDatenbank &operator=(const FstDatenbank &) = delete;
 
+    // nurLesen: die Datei wird nur lesend geoeffnet (Skripte laufen dann
+    // ueber eine eigene, schreibende Verbindung)
     void verbindungOeffnen(const char *name, const QString &datei, const QString &ausloeser,
-                           const QStringList &dateien);
+                           const QStringList &dateien, bool nurLesen);
+    bool skripteAuf(QSqlDatabase &db, const QString &name, const QStringList &anweisungen, QStringList &liste,
+                    bool mitNummer);
     // Die Datenbank der eigenen Feuerraeume oeffnen (anlegen: mit Ordner
     // und Tabelle, falls sie fehlt); false ohne sie. Ein Fehler beim Anlegen
     // wird gemeldet.
@@ -131,6 +168,7 @@ private:
     bool dibtGeladen = false;   // auch eine leere Liste wird nur einmal gelesen
     FstHerstellerModel *hersteller = nullptr;
     QStringList skriptFehler;
+    bool eigeneDa = false;   // eigene Geraete an "ZefrolDB" angehaengt
 };
 
 #endif // FSTDATENBANK_H

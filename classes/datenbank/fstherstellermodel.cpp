@@ -305,7 +305,8 @@ void FstHerstellerModel::removeHersteller(const QModelIndex &index)
     const FstSuchFilter *z = index.isValid() ? zeile(index.row()) : nullptr;
     if (!z || !z->Mirva || !z->Hand)
         return;
-    if (!FstDatenbank::schreiben(Z, QStringLiteral("DELETE FROM Hersteller WHERE Hand<>0 AND Id=? AND Id>=%1;")
+    if (!FstDatenbank::schreiben(Z, QStringLiteral("DELETE FROM %1 WHERE Hand<>0 AND Id=? AND Id>=%2;")
+                                        .arg(FstDatenbank::instance()->eigeneTabelle("Hersteller"))
                                         .arg(FstDatenbank::herstellerBasis), {z->Id}))
         return;
     beginRemoveRows(QModelIndex(), index.row(), index.row());

@@ -478,6 +478,8 @@ void FstItem::loeschen()
     sammleWerteIds(ids);
     QList<int> geraete;
     const char *db = FstDatenbank::zefrolVerbindung;
+    // Eigene Zeilen stehen in den eigenen Geraeten des Benutzers
+    const FstDatenbank *eigene = FstDatenbank::instance();
     for (int id : qAsConst(ids)) {
         if (id < FstDatenbank::werteBasis)
             continue;
@@ -487,7 +489,8 @@ void FstItem::loeschen()
             if (!geraete.contains(g))
                 geraete.append(g);
         }
-        FstDatenbank::schreiben(db, QStringLiteral("DELETE FROM Werte WHERE WerteId=? AND WerteId>=%1;")
+        FstDatenbank::schreiben(db, QStringLiteral("DELETE FROM %1 WHERE WerteId=? AND WerteId>=%2;")
+                                        .arg(eigene->eigeneTabelle("Werte"))
                                         .arg(FstDatenbank::werteBasis), {id});
     }
     for (int g : qAsConst(geraete)) {
@@ -496,7 +499,8 @@ void FstItem::loeschen()
         QSqlQuery q = FstDatenbank::abfrage(db, QStringLiteral("SELECT count(*) FROM Werte WHERE GERAET=?;"), {g});
         // Zaehlen misslungen: das Geraet bleibt (es koennte noch Werte haben).
         if (q.isActive() && q.next() && q.value(0).toInt() == 0)
-            FstDatenbank::schreiben(db, QStringLiteral("DELETE FROM Geraete WHERE MirvaId=? AND MirvaId>=%1;")
+            FstDatenbank::schreiben(db, QStringLiteral("DELETE FROM %1 WHERE MirvaId=? AND MirvaId>=%2;")
+                                            .arg(eigene->eigeneTabelle("Geraete"))
                                             .arg(FstDatenbank::geraeteBasis), {g});
     }
     delete this;

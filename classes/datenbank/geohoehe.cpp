@@ -1,5 +1,6 @@
 #include "datenbank/geohoehe.h"
 
+#include "datenbank/fstdatenbank.h"
 #include "kern/global.h"
 
 #include <QFileInfo>
@@ -80,10 +81,11 @@ QSqlDatabase oeffnen()
     if (!db.isOpen()) {
         if (!QFileInfo(db.databaseName()).isFile()) {
             qWarning("%s", qPrintable(QStringLiteral("Fehler beim Öffnen von Datenbank gHöhe: \"%1\"")
-                                          .arg(QStringLiteral("Datei %1 nicht gefunden").arg(db.databaseName()))));
+                                          .arg(QStringLiteral("Datei %1 nicht gefunden; bitte installieren Sie das "
+                                                              "Programm neu").arg(db.databaseName()))));
         } else if (!db.open()) {
             qWarning("%s", qPrintable(QStringLiteral("Fehler beim Öffnen von Datenbank gHöhe: \"%1\"")
-                                          .arg(db.lastError().text())));
+                                          .arg(FstDatenbank::fehlerText(db.lastError(), db.databaseName()))));
         }
     }
     return db;

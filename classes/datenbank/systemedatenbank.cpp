@@ -94,7 +94,7 @@ bool pruefeQuerschnittTabelle(QString *fehler)
         if (!a.exec(QStringLiteral("ALTER TABLE QUERSCHN ADD COLUMN %1 Numeric;").arg(QLatin1String(spalte)))) {
             // z. B. schreibgeschuetzt: nichts halb ergaenzt stehen lassen
             if (fehler)
-                *fehler = a.lastError().text();
+                *fehler = FstDatenbank::fehlerText(a.lastError(), db.databaseName());
             if (transaktion)
                 db.rollback();
             return false;
@@ -183,7 +183,7 @@ bool pruefeQuerschnittTabelle(QString *fehler)
     q.finish();
     if (transaktion && !db.commit()) {
         if (fehler)
-            *fehler = db.lastError().text();
+            *fehler = FstDatenbank::fehlerText(db.lastError(), db.databaseName());
         db.rollback();
         return false;
     }

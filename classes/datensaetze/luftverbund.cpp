@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QVector>
 
+#include <cmath>
+
 // ---------------------------------------------------------------------------
 // Auswahltabellen
 // ---------------------------------------------------------------------------
@@ -628,13 +630,13 @@ Luftverbund::Luftverbund()
     : bfstBedarfEdited(false), vorhanden(0.0), benoetigt(0.0), Schutzziel1(-1), Schutzziel2(false),
       weitereFST(false), BauweiseNeu(-1), Luftwechsel{0.0, false}, Luftwechsel50{0.0, false},
       Haustyp{{0, 0, 0, 0}}, m_wurzel(new VLRaum(this, nullptr, QStringLiteral("Aufstellraum"))),
-      m_baumStand(0)
+      m_baumStand(0), m_bfstBedarfGelesen(false)
 {
     zuruecksetzen();
 }
 
 Luftverbund::Luftverbund(const Luftverbund &andere)
-    : m_wurzel(new VLRaum(this, nullptr, QString())), m_baumStand(0)
+    : m_wurzel(new VLRaum(this, nullptr, QString())), m_baumStand(0), m_bfstBedarfGelesen(false)
 {
     *this = andere;
 }
@@ -654,6 +656,7 @@ Luftverbund &Luftverbund::operator=(const Luftverbund &andere)
     Luftwechsel = andere.Luftwechsel;
     Luftwechsel50 = andere.Luftwechsel50;
     Haustyp = andere.Haustyp;
+    m_bfstBedarfGelesen = andere.m_bfstBedarfGelesen;
     kopiereBaum(andere.m_wurzel);
     baumGeaendert();
     return *this;
@@ -693,6 +696,7 @@ void Luftverbund::zuruecksetzen()
     Schutzziel1 = -1;
     Schutzziel2 = false;
     bfstBedarfEdited = false;
+    m_bfstBedarfGelesen = false;
     weitereFST = false;
     bfst = ZusFst();
     Luftwechsel = {0.0, false};
@@ -780,6 +784,10 @@ QString Luftverbund::schreiben() const
     s += zeile("vorhanden", vorhanden);
     s += zeile("benoetigt", benoetigt);
     s += zeile("bfstBedarfEdited", bfstBedarfEdited);
+    // Nur ein eingegebener Luftbedarf wird gespeichert (der berechnete
+    // entsteht beim Rechnen neu), so bleiben Dateien ohne Eingabe wie bisher.
+    if (bfstBedarfEdited)
+        s += zeile("bfstBedarf", bfst.LuftBedarf);
     s += zeile("BauweiseNeu", BauweiseNeu);
     s += zeile("Luftwechsel", schreibeWertMitFlag(Luftwechsel));
     s += zeile("Luftwechsel50", schreibeWertMitFlag(Luftwechsel50));
@@ -805,6 +813,16 @@ void Luftverbund::lesen(const QStringList &zeilen)
     vorhanden = zahl(t, QStringLiteral("vorhanden"));
     benoetigt = zahl(t, QStringLiteral("benoetigt"));
     bfstBedarfEdited = flag(t, QStringLiteral("bfstBedarfEdited"));
+    // Der eingegebene Luftbedarf (m³/h); fehlt er (aeltere Dateien) oder ist
+    // er keine Zahl ab 0, gilt wie bisher wieder der berechnete.
+    m_bfstBedarfGelesen = false;
+    if (bfstBedarfEdited && !text(t, QStringLiteral("bfstBedarf")).isEmpty()) {
+        const double bedarf = zahl(t, QStringLiteral("bfstBedarf"));
+        if (std::isfinite(bedarf) && bedarf >= 0.0) {
+            bfst.LuftBedarf = bedarf;
+            m_bfstBedarfGelesen = true;
+        }
+    }
     // leer oder fehlend: Wert und Kennung vom Zuruecksetzen bleiben
     if (!text(t, QStringLiteral("Luftwechsel")).isEmpty())
         Luftwechsel = paar(t, QStringLiteral("Luftwechsel"));

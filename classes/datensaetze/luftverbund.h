@@ -228,7 +228,8 @@ public:
     bool enthaelt(const VLRaum *raum) const;
 
     ZusFst bfst;                // die eigene Feuerstaette des Projekts
-    bool bfstBedarfEdited;      // Luftbedarf von bfst vom Benutzer eingegeben
+    bool bfstBedarfEdited;      // Luftbedarf von bfst vom Benutzer eingegeben; der Wert
+                                // steht dann als "bfstBedarf" in der Datei
     double vorhanden;           // m³/h
     double benoetigt;           // m³/h
     int Schutzziel1;            // -1 keine Gasfeuerstaette, 0 ein Raum nicht erfuellt, 1 alle erfuellt
@@ -249,6 +250,10 @@ private:
 
     VLRaum *m_wurzel;
     quint64 m_baumStand;
+    // Der eingegebene Luftbedarf kam aus der Datei; die Bezeichnung von bfst
+    // steht nicht darin. Die naechste Berechnung mit neu uebernimmt die
+    // Bezeichnung der Feuerstaette, ohne die Eingabe zu verwerfen.
+    bool m_bfstBedarfGelesen;
 };
 
 #endif // LUFTVERBUND_H

@@ -52,12 +52,16 @@ public:
     // geschlossenen, offenen oder Teillastbetrieb, je Knoten des Baums ein
     // Datensatz wie ladenAusDatenbank ihn baut; nach Hersteller und Typ.
     // Ueber die Verbindung verbindung (leer: die der Feuerstaettendatenbank)
-    // und nur fuer die Hersteller mit diesen Ids (leer: alle).
+    // und nur fuer die Hersteller mit diesen Ids (leer: alle). quelle "main":
+    // nur die der Auslieferung; "eigene": nur die eigenen Geraete (an die
+    // Verbindung angehaengt, FstDatenbank::eigeneGeraeteAnhaengen); leer:
+    // was die Verbindung unter "Geraete" und "Werte" findet.
     static QList<Waermeerzeuger> alleAusDatenbank(const QString &verbindung = QString(),
-                                                  const QVector<int> &hersteller = {});
-    // Die Reihenfolge der Hersteller in alleAusDatenbank mit der Zahl ihrer
-    // Geraete (Id, Zahl; auch Hersteller, deren Geraete keinen Wertesatz
-    // fuer alleAusDatenbank haben)
+                                                  const QVector<int> &hersteller = {},
+                                                  const QString &quelle = QString());
+    // Die Reihenfolge der Hersteller der Auslieferung in alleAusDatenbank mit
+    // der Zahl ihrer Geraete (Id, Zahl; auch Hersteller, deren Geraete keinen
+    // Wertesatz fuer alleAusDatenbank haben)
     // (ueber die Verbindung verbindung, leer: die der Feuerstaettendatenbank)
     static QVector<QPair<int, int>> herstellerFolge(const QString &verbindung = QString());
 

@@ -463,8 +463,8 @@ QVector<QPair<int, int>> Waermeerzeuger::herstellerFolge(const QString &verbindu
     QSqlQuery q(db);
     q.setForwardOnly(true);
     // Gezaehlt ueber den Index der Geraete, ohne die Wertesaetze zu lesen
-    q.exec(QStringLiteral("SELECT Hersteller.Id, COUNT(*) FROM Hersteller INNER JOIN Geraete ON "
-                          "Geraete.HrstId=Hersteller.Id GROUP BY Hersteller.Id ORDER BY %1;")
+    q.exec(QStringLiteral("SELECT Hersteller.Id, COUNT(*) FROM main.Hersteller AS Hersteller INNER JOIN main.Geraete "
+                          "AS Geraete ON Geraete.HrstId=Hersteller.Id GROUP BY Hersteller.Id ORDER BY %1;")
                .arg(QLatin1String(alleFolge)));
     while (q.isActive() && q.next())
         folge.append(qMakePair(q.value(0).toInt(), q.value(1).toInt()));
@@ -539,12 +539,14 @@ struct Verbund : SpaltenNachNamen<Verbund>
 // mit CHAR, CLOB oder TEXT), liefern ihn als Bytes (UTF-8): der Treiber
 // wandelte jeden Text sonst ueber SQLite in UTF-16. Ihre Namen (klein)
 // kommen nach texte. Leer, wenn die Tabelle nicht zu lesen ist.
-QString spaltenListe(const QSqlDatabase &db, const QString &tabelle, QSet<QString> *texte)
+// schema: die Datenbank der Tabelle ("eigene"), leer: wie die Verbindung sie
+// findet; die Spalten heissen immer nach der Tabelle.
+QString spaltenListe(const QSqlDatabase &db, const QString &schema, const QString &tabelle, QSet<QString> *texte)
 {
     const QString t = db.driver()->escapeIdentifier(tabelle, QSqlDriver::TableName);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("PRAGMA table_info(%1);").arg(t)))
+    if (!q.exec(QStringLiteral("PRAGMA %1table_info(%2);").arg(schema.isEmpty() ? QString() : schema + QLatin1Char('.'), t)))
         return QString();
     QStringList liste;
     while (q.next()) {
@@ -573,7 +575,8 @@ void zeilenWerte(const QSqlQuery &q, int anzahl, QVector<QVariant> &w)
 
 } // namespace
 
-QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank(const QString &verbindung, const QVector<int> &hersteller)
+QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank(const QString &verbindung, const QVector<int> &hersteller,
+                                                      const QString &quelle)
 {
     QList<Waermeerzeuger> liste;
     QSqlDatabase db = QSqlDatabase::database(
@@ -607,17 +610,33 @@ QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank(const QString &verbindung
     };
     // Die Geraete eines Teils: ihr Hersteller muss da sein ("+": die Geraete
     // werden nach Schluessel gelesen, nicht ueber den Index der Hersteller)
-    const QString geraeteTeil =
+    QString geraeteTeil =
         herstellerAuswahl.isEmpty() ? QString() : QStringLiteral(" AND +Geraete.HrstId") + herstellerAuswahl;
+    // Nur die Auslieferung: ohne die Benutzerbereiche (eigene Zeilen eines
+    // aelteren Programmstands stehen in den eigenen Geraeten)
+    QString werteAuslieferung;
+    if (quelle == QLatin1String("main")) {
+        geraeteTeil += QStringLiteral(" AND Geraete.MirvaId<%1").arg(FstDatenbank::geraeteBasis);
+        werteAuslieferung = QStringLiteral(" AND Werte.Geraet<%1").arg(FstDatenbank::geraeteBasis);
+    }
+    // Geraete und Wertesaetze aus der Quelle (unter ihren eigenen Namen);
+    // eigene Geraete stehen auch unter Herstellern der Auslieferung.
+    auto tabelle = [&quelle](const char *name, bool beide) {
+        const QString n = QLatin1String(name);
+        return quelle.isEmpty() || beide ? n : quelle + QLatin1Char('.') + n + QStringLiteral(" AS ") + n;
+    };
+    const QString geraete = tabelle("Geraete", false);
+    const QString wertesaetze = tabelle("Werte", false);
+    const QString herstellerTabelle = tabelle("Hersteller", quelle == QLatin1String("eigene"));
 
     // Rang jedes Geraets in der Folge
     QHash<qint64, int> rang;
     {
         QSqlQuery f(db);
-        if (!ausfuehren(f, QStringLiteral("SELECT Geraete.MirvaId FROM Geraete INNER JOIN Hersteller ON "
+        if (!ausfuehren(f, QStringLiteral("SELECT Geraete.MirvaId FROM %3 INNER JOIN %4 ON "
                                           "Hersteller.Id=Geraete.HrstId WHERE 1%1 ORDER BY %2, Geraete.Typ, "
                                           "Geraete.Variante, Geraete.MirvaId;")
-                               .arg(geraeteTeil, QLatin1String(alleFolge))))
+                               .arg(geraeteTeil, QLatin1String(alleFolge), geraete, herstellerTabelle)))
             return liste;
         while (f.next())
             rang.insert(f.value(0).toLongLong(), rang.size());
@@ -626,24 +645,26 @@ QList<Waermeerzeuger> Waermeerzeuger::alleAusDatenbank(const QString &verbindung
         return liste;
 
     QSet<QString> texte;
-    const QString geraeteSpalten = spaltenListe(db, QStringLiteral("Geraete"), &texte);
-    const QString werteSpalten = spaltenListe(db, QStringLiteral("Werte"), &texte);
+    const QString geraeteSpalten = spaltenListe(db, quelle, QStringLiteral("Geraete"), &texte);
+    const QString werteSpalten = spaltenListe(db, quelle, QStringLiteral("Werte"), &texte);
     if (geraeteSpalten.isEmpty() || werteSpalten.isEmpty())
         return liste;
     QSqlQuery g(db);
     if (!ausfuehren(g, QStringLiteral("SELECT %1, Hersteller.Name AS SAHerstellerName, Hersteller.Id AS "
-                                      "SAHerstellerId FROM Geraete INNER JOIN Hersteller ON "
+                                      "SAHerstellerId FROM %3 INNER JOIN %4 ON "
                                       "Hersteller.Id=Geraete.HrstId WHERE 1%2 ORDER BY Geraete.MirvaId;")
-                           .arg(geraeteSpalten, geraeteTeil)))
+                           .arg(geraeteSpalten, geraeteTeil, geraete, herstellerTabelle)))
         return liste;
     QSqlQuery w(db);
     const QString werteTeil =
-        herstellerAuswahl.isEmpty()
-            ? QString()
-            : QStringLiteral(" AND Werte.Geraet IN (SELECT MirvaId FROM Geraete WHERE HrstId%1)").arg(herstellerAuswahl);
-    if (!ausfuehren(w, QStringLiteral("SELECT %1 FROM Werte WHERE %2%3 ORDER BY Werte.Geraet, Werte.BRST, "
+        (herstellerAuswahl.isEmpty()
+             ? QString()
+             : QStringLiteral(" AND Werte.Geraet IN (SELECT MirvaId FROM %2 WHERE HrstId%1)")
+                   .arg(herstellerAuswahl, geraete))
+        + werteAuslieferung;
+    if (!ausfuehren(w, QStringLiteral("SELECT %1 FROM %4 WHERE %2%3 ORDER BY Werte.Geraet, Werte.BRST, "
                                       "Werte.Bemerkung, Werte.WerteId;")
-                           .arg(werteSpalten, QLatin1String(alleBedingung), werteTeil)))
+                           .arg(werteSpalten, QLatin1String(alleBedingung), werteTeil, wertesaetze)))
         return liste;
     const QSqlRecord geraetSpalten = g.record(), wertSpalten = w.record();
     const int wertAnzahl = wertSpalten.count();

@@ -298,6 +298,26 @@ constexpr Wertebereich bereichsTabelle[] = {
     // Raumtabelle der Heizkammer: Anteil eines Raums an der Warmluftleistung
     {wb::WkoProzentQL, "WKORaum", "ProzentQL", QT_TRANSLATE_NOOP("Wertebereich", "Anteil von QZUL"),
      0.0, 100.0, "%", wb::keinMerker},
+    // Zuege der Nachheizflaeche: die Zahlen einer Zeile der Zugtabelle. Die
+    // Grenzen sind die der Tabellenfelder und der Zeichnung (Laenge 0,05 bis
+    // 20 m); eine Laenge 0 fehlt. Wirksame Hoehe und Umlenkungen zaehlen nur,
+    // wo der Anwender sie eingibt (Kennung 1), sonst rechnet das Programm sie.
+    {wb::ZugLaenge, "SimpleZug", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Länge des Zuges"),
+     0.01, 20.0, "m", 0.0},
+    {wb::ZugAbm1, "SimpleZug", "Abm1", QT_TRANSLATE_NOOP("Wertebereich", "Breite des Zugquerschnitts (b)"),
+     5.0, 150.0, "cm", wb::keinMerker},
+    {wb::ZugAbm2, "SimpleZug", "Abm2", QT_TRANSLATE_NOOP("Wertebereich", "Höhe des Zugquerschnitts (h)"),
+     5.0, 150.0, "cm", wb::keinMerker, "Form=2"},
+    {wb::ZugHoehe, "SimpleZug", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Wirksame Höhe des Zuges"),
+     -20.0, 20.0, "m", wb::keinMerker},
+    {wb::ZugUmlenkungen, "SimpleZug", "Umlenkungen", QT_TRANSLATE_NOOP("Wertebereich", "Umlenkungen des Zuges"),
+     0.0, 5000.0, "°", wb::keinMerker},
+    {wb::ZugProzentKachel, "SimpleZug", "ProzentKachel", QT_TRANSLATE_NOOP("Wertebereich", "Anteil der Kachelwand"),
+     0.0, 100.0, "%", wb::keinMerker},
+    {wb::ZugProzentRueck, "SimpleZug", "ProzentRueck",
+     QT_TRANSLATE_NOOP("Wertebereich", "Anteil der Anbauwand bzw. Heizkammer"), 0.0, 100.0, "%", wb::keinMerker},
+    {wb::ZugUmdrehung, "DetailZug", "Umdrehung", QT_TRANSLATE_NOOP("Wertebereich", "Zusätzlicher Winkel des Zuges"),
+     -45.0, 45.0, "°", wb::keinMerker},
 };
 
 constexpr bool reihenfolgeStimmt()

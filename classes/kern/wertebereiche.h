@@ -202,6 +202,15 @@ enum Id : int {
     AbwTi,
     AbwTa,
     WkoProzentQL,
+    // Zuege der Nachheizflaeche (tabellarisch und graphisch)
+    ZugLaenge,
+    ZugAbm1,
+    ZugAbm2,
+    ZugHoehe,
+    ZugUmlenkungen,
+    ZugProzentKachel,
+    ZugProzentRueck,
+    ZugUmdrehung,
     Anzahl
 };
 

@@ -182,16 +182,39 @@ double BaseZug::zetaUmlenkungen(const Projekt *projekt)
     return zetaUmlenkungTabelle(getForm(), getAbm1(), getAbm2(), alpha);
 }
 
+QVector<BaseZug::Eingabe> BaseZug::eingaben() const
+{
+    QVector<Eingabe> liste{{wb::ZugLaenge, getLaenge()}, {wb::ZugAbm1, getAbm1()}};
+    if (getForm() == 2 || getForm() == 3)
+        liste.append({wb::ZugAbm2, getAbm2()});
+    if (umlenkungenGesetzt)
+        liste.append({wb::ZugUmlenkungen, umlenkungenWert});
+    if (hoeheGesetzt)
+        liste.append({wb::ZugHoehe, hoeheWert});
+    return liste;
+}
+
 bool BaseZug::pruefen()
 {
     fehlerText.clear();
-    if (getAbm1() < 5.0 || (getForm() > 1 && getAbm2() < 5.0))
-        fehlerText += tr("Die Abmessungen des Zuges sind nicht korrekt (mindestens 5 cm)\n");
-    if (getLaenge() <= 0.0)
-        fehlerText += tr("Die Länge des Zuges fehlt\n");
-    const double h = wirksameHoehe();
-    if ((h > 0.0 && getLaenge() < h) || (h < 0.0 && getLaenge() < -h))
-        fehlerText += tr("Die wirksame Höhe des Zuges ist größer als die Zuglänge\n");
+    // Jede Zahl mit ihrer Zeile der Wertebereiche; eine Laenge 0 (leer)
+    // fehlt, eine negative liegt ausserhalb.
+    bool zahlenGut = true;
+    const QVector<Eingabe> liste = eingaben();
+    for (const Eingabe &e : liste) {
+        if (e.id == wb::ZugLaenge && e.wert == 0.0) {
+            fehlerText += tr("Die Länge des Zuges fehlt\n");
+            zahlenGut = false;
+        } else if (!wb::pruefen(e.id, e.wert, fehlerText)) {
+            zahlenGut = false;
+        }
+    }
+    // Hoehe und Laenge zueinander nur, wenn beide moeglich sind
+    if (zahlenGut) {
+        const double h = wirksameHoehe();
+        if ((h > 0.0 && getLaenge() < h) || (h < 0.0 && getLaenge() < -h))
+            fehlerText += tr("Die wirksame Höhe des Zuges ist größer als die Zuglänge\n");
+    }
     if (prozentKachel() + prozentRueck() > 100.0)
         fehlerText += tr("Die Summe der wärmeabgebenden Flächen ist größer als die Gesamt-Zuginnenfläche\n");
     return !fehlerText.isEmpty();

@@ -7,7 +7,10 @@
 #include <QString>
 
 #include "abgasrechnung/gaszustand.h"
+#include "kern/wertebereiche.h"
 #include "ofenrechnung/waermeabgebendeflaeche.h"
+
+#include <QVector>
 
 class Nachheizflaeche;
 class Projekt;
@@ -52,6 +55,16 @@ public:
     virtual double getLaenge() const;                     // m
     virtual double rauhigkeit(const Projekt *projekt = nullptr) const;                    // m
     virtual bool pruefen();                               // true: Fehler gefunden
+    // Die eingegebenen Zahlen des Zuges mit ihrer Zeile der Wertebereiche,
+    // in der Folge der Spalten der Zugtabelle: nur die, die gelten (h nur
+    // rechteckig oder oval, wirksame Hoehe und Umlenkungen nur eingegeben).
+    // Die Pruefung und die Zellen der Tabelle urteilen mit ihnen.
+    struct Eingabe
+    {
+        wb::Id id;
+        double wert;
+    };
+    virtual QVector<Eingabe> eingaben() const;
     virtual double prozentKachel() = 0;                   // %
     virtual double prozentRueck() = 0;                    // %
     virtual double seitenflaeche() const;                 // m², eine der vier Seiten

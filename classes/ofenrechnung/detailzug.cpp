@@ -263,6 +263,15 @@ void DetailZug::setSubRichtung(int s)
     // Versatz-Zeichnung und -Segment legt die Oberflaeche an oder entfernt sie.
 }
 
+QVector<BaseZug::Eingabe> DetailZug::eingaben() const
+{
+    // dazu die Drehung (in der Tabelle die Spalte der Umlenkungen); gedreht
+    // werden nur waagerechte Zuege, eine Datei kann sie aber jedem geben
+    QVector<Eingabe> liste = BaseZug::eingaben();
+    liste.append({wb::ZugUmdrehung, umdrehung});
+    return liste;
+}
+
 void DetailZug::setUmdrehung(double u)
 {
     // Nur waagerechte Zuege lassen sich drehen, und nur um -45..45 Grad.

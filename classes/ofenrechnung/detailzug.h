@@ -36,6 +36,7 @@ public:
     QString artText() override;
     double prozentKachel() override;
     double prozentRueck() override;
+    QVector<Eingabe> eingaben() const override;
     void setLaenge(double l) override;
     QString schreiben() const override;
     QString berichtText1() override;

@@ -411,9 +411,12 @@ void Luftverbund::berechnen(bool neu)
         if (text.endsWith(umbruch))
             text.chop(umbruch.size());
         text.replace(umbruch, QStringLiteral(", "));
-        // eine andere Feuerstaette: ihr Luftbedarf gilt wieder
-        if (text != bfst.Bezeichnung)
+        // eine andere Feuerstaette: ihr Luftbedarf gilt wieder. Nach dem
+        // Lesen ist die Bezeichnung noch unbekannt: sie gehoert zur
+        // gelesenen Eingabe.
+        if (text != bfst.Bezeichnung && !m_bfstBedarfGelesen)
             bfstBedarfEdited = false;
+        m_bfstBedarfGelesen = false;
         bfst.Bezeichnung = text;
         if (!bfstBedarfEdited)
             bfst.LuftBedarf = bfstLuftbedarf(weitereFST);

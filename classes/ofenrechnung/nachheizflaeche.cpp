@@ -963,6 +963,51 @@ Qt::ItemFlags Nachheizflaeche::flags(const QModelIndex &index) const
     return f;
 }
 
+QString Nachheizflaeche::zellenFehler(const QModelIndex &index) const
+{
+    BaseZug *z = index.isValid() ? zugInZeile(index.row()) : nullptr;
+    if (!z)
+        return QString();
+    wb::Id id;
+    switch (index.column()) {
+    case SpalteLaenge: id = wb::ZugLaenge; break;
+    case SpalteAbm1: id = wb::ZugAbm1; break;
+    case SpalteAbm2: id = wb::ZugAbm2; break;
+    // graphisch steht hier die Drehung des Zuges
+    case SpalteUmlenkung: id = ArtDerBerechnung == Graphisch ? wb::ZugUmdrehung : wb::ZugUmlenkungen; break;
+    case SpalteHoehe: id = wb::ZugHoehe; break;
+    case SpalteKachelwand: id = wb::ZugProzentKachel; break;
+    case SpalteRueckwand: id = wb::ZugProzentRueck; break;
+    default: return QString();
+    }
+    // Nur eine Zahl, die fuer diesen Zug gilt
+    const QVector<BaseZug::Eingabe> eingaben = z->eingaben();
+    for (const BaseZug::Eingabe &e : eingaben) {
+        if (e.id != id)
+            continue;
+        if (id == wb::ZugLaenge && e.wert == 0.0)
+            return BaseZug::tr("Die Länge des Zuges fehlt");
+        const Wertebereich &b = wb::bereich(id);
+        return b.gueltig(e.wert) ? QString() : b.meldung(e.wert);
+    }
+    return QString();
+}
+
+QStringList Nachheizflaeche::zugFehler()
+{
+    QStringList zeilen;
+    const QList<BaseZug *> liste = zuege();
+    for (int i = 0; i < liste.size(); ++i) {
+        BaseZug *z = liste.at(i);
+        if (!z->pruefen())
+            continue;
+        const QStringList texte = z->fehlerText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &t : texte)
+            zeilen << tr("Zug %1: %2").arg(i + 1).arg(t);
+    }
+    return zeilen;
+}
+
 QVariant Nachheizflaeche::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.column() >= columnCount())
@@ -1016,17 +1061,24 @@ QVariant Nachheizflaeche::data(const QModelIndex &index, int role) const
         case SpalteRueckwand: return simple ? QVariant(simple->prozentRueckWert) : QVariant();
         default: return QVariant();
         }
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
+        // Eine Zahl, die fehlt oder nicht passt, nennt ihren Bereich
+        const QString fehler = zellenFehler(index);
+        if (!fehler.isEmpty())
+            return fehler;
         if (spalte == SpalteKachelwand)
             return z->berichtText1();
         if (spalte == SpalteRueckwand)
             return z->berichtText2();
         return QVariant();
+    }
     case Qt::TextAlignmentRole:
         if (spalte == SpalteRichtung || spalte == SpalteForm)
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         return int(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
+        if (!zellenFehler(index).isEmpty())
+            return QBrush(Qt::red);
         if (spalte == SpalteAbm2 && (z->getForm() < 2 || !zelleEditierbar(index.row(), spalte)))
             return grauerHintergrund();
         if ((spalte == SpalteUmlenkung || spalte == SpalteHoehe) && !zelleEditierbar(index.row(), spalte))
@@ -1139,14 +1191,14 @@ bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, i
     case SpalteRueckwand: {
         if (ArtDerBerechnung != Tabellarisch || !simple)
             return false;
-        // Ausserhalb 0..100 bleibt der Wert stehen; die Zelle gilt trotzdem als geaendert.
+        // Auch ausserhalb 0..100: die Zelle wird rot, die Pruefung nennt den Wert.
         const double v = value.toDouble();
-        if (v >= 0.0 && v <= 100.0) {
-            if (index.column() == SpalteKachelwand)
-                simple->prozentKachelWert = v;
-            else
-                simple->prozentRueckWert = v;
-        }
+        if (!std::isfinite(v))
+            return false;
+        if (index.column() == SpalteKachelwand)
+            simple->prozentKachelWert = v;
+        else
+            simple->prozentRueckWert = v;
         emit dataChanged(index, index);
         return true;
     }

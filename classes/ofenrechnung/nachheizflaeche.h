@@ -87,6 +87,12 @@ public:
     // Vollstaendigkeit der Zuege; true: etwas fehlt, meldungen sagt was.
     // projekt: das des Laufs (nullptr: das des Prozesses)
     bool pruefen(const Projekt *projekt = nullptr);
+    // Die Fehler der Zuege des aktuellen Verfahrens als Klartext fuer die
+    // Seite, je Zeile "Zug n: ..." (leer, wenn alle Zuege in Ordnung sind)
+    QStringList zugFehler();
+    // Der Hinweis einer Zelle der Zugtabelle, deren Zahl fehlt oder ausserhalb
+    // ihres Bereichs liegt (Feld, Wert, Bereich); leer, wenn sie passt
+    QString zellenFehler(const QModelIndex &index) const;
     // Darf das Verfahren art (-1: das eingestellte) fuer die Feuerstaette
     // des Projekts verwendet werden? false: meldungen sagt warum.
     bool anwendbarkeitPruefen(int art = -1, const Projekt *projekt = nullptr);

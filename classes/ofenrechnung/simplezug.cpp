@@ -140,6 +140,15 @@ QList<WaermeAbgebendeFlaeche> &SimpleZug::waermeAbgebendeFlaechen(const Projekt 
     return flaechen;
 }
 
+QVector<BaseZug::Eingabe> SimpleZug::eingaben() const
+{
+    // dazu die Anteile der beiden Wandspalten
+    QVector<Eingabe> liste = BaseZug::eingaben();
+    liste.append({wb::ZugProzentKachel, prozentKachelWert});
+    liste.append({wb::ZugProzentRueck, prozentRueckWert});
+    return liste;
+}
+
 QString SimpleZug::schreiben() const
 {
     QString s = tagAuf + QLatin1Char('\n');

@@ -33,6 +33,7 @@ public:
     QString artText() override;
     double prozentKachel() override { return prozentKachelWert; }
     double prozentRueck() override { return prozentRueckWert; }
+    QVector<Eingabe> eingaben() const override;
     QString schreiben() const override;
     QString berichtText1() override { return QString(); }
     QString berichtText2() override { return QString(); }

@@ -350,7 +350,7 @@ void combospinWgt::setBereich(const Wertebereich &b)
     setMax(b.max);
     bereichZeile = &b;
     // Getippt werden darf jede Zahl; geurteilt wird mit der Zeile.
-    validator->setRange(-1e15, 1e15, mMaxDecimals);
+    validator->setRange(-1e15, 1e15, tippStellen());
     const QString einheit = *b.einheit ? QLatin1Char(' ') + QString::fromUtf8(b.einheit) : QString();
     const QString bereichText = tr("%1: %2 bis %3%4").arg(b.feldName(), wb::zahl(b.min), wb::zahl(b.max), einheit);
     // Ein Tooltip der Form (Erklaerung des Feldes) bleibt, der Bereich kommt dazu.
@@ -403,7 +403,7 @@ void combospinWgt::markeZeigen()
     QString tipp;
     if (!hinweisText.isEmpty()) {
         tipp = hinweisText;
-    } else if (!gueltig) {
+    } else if (!gueltig && gerundetVon.isEmpty()) {
         const QString einheit = mEinheit.isEmpty() || mEinheit == QLatin1String("#") ? QString()
                                                                                        : QLatin1Char(' ') + mEinheit;
         tipp = tr("Erlaubt sind %1 bis %2%3; der eingegebene Wert wurde ersetzt.")
@@ -416,6 +416,12 @@ void combospinWgt::markeZeigen()
         } else {
             tipp = b.meldung(mWert);
         }
+    } else if (!gueltig) {
+        // gerundet: mehr Nachkommastellen getippt, als das Feld nimmt
+        const QString stellen = mMaxDecimals == 0   ? tr("nur ganze Zahlen")
+                                : mMaxDecimals == 1 ? tr("eine Nachkommastelle")
+                                                    : tr("%1 Nachkommastellen").arg(mMaxDecimals);
+        tipp = tr("Das Feld nimmt %1: %2 wurde auf %3 gerundet.").arg(stellen, gerundetVon, wb::zahl(mWert));
     }
     edit->setToolTip(tipp);
 }
@@ -423,7 +429,7 @@ void combospinWgt::markeZeigen()
 void combospinWgt::setMaxDecimals(int n)
 {
     mMaxDecimals = n;
-    validator->setDecimals(n);
+    validator->setDecimals(tippStellen());
 }
 
 void combospinWgt::setWertWenn(bool gibt, double wert)
@@ -444,6 +450,7 @@ void combospinWgt::setKeinWert()
     leerEingabe = false;
     keinWert = true;
     gueltig = true;
+    gerundetVon.clear();
     markeZeigen();
 }
 
@@ -646,6 +653,7 @@ void combospinWgt::fromListSelected(QString text)
     leerEingabe = false;
     keinWert = false;
     gueltig = true;
+    gerundetVon.clear();
     markeZeigen();
     edit->setFocus(Qt::OtherFocusReason);
     aufKnopf->setEnabled(mWert < mMax);
@@ -684,6 +692,7 @@ void combospinWgt::schritt(bool auf)
     leerEingabe = false;
     keinWert = false;
     gueltig = true;
+    gerundetVon.clear();
     markeZeigen();
     emit wertChanged(mWert);
     editiert = false;
@@ -722,6 +731,8 @@ void combospinWgt::setWert(double d)
     edit->blockSignals(false);
     editiert = false;
     gueltig = markeBleibt ? false : true;
+    if (gueltig)
+        gerundetVon.clear();
     leerEingabe = leerBleibt;
     markeZeigen();
 }
@@ -748,6 +759,7 @@ void combospinWgt::clear()
     editiert = false;
     mWert = gesetzterWert = 0.0;
     gueltig = true;
+    gerundetVon.clear();
     leerEingabe = false;
     keinWert = false;
     markeZeigen();
@@ -832,12 +844,21 @@ void combospinWgt::uebernehmenBeimVerlassen()
         return;
     if (editiert) {
         gueltig = true;
+        gerundetVon.clear();
         keinWert = false;
         const bool leer = edit->text().trimmed().isEmpty();
-        const QString neu = zahlTextKomma(zahlAusText(edit->text()), mMaxDecimals, 0);
+        const double getippt = zahlAusText(edit->text());
+        const QString neu = zahlTextKomma(getippt, mMaxDecimals, 0);
         edit->blockSignals(true);
         edit->setText(neu);
         mWert = zahlAusText(neu);
+        // Mehr Nachkommastellen getippt, als das Feld nimmt: der gerundete
+        // Wert bleibt markiert, bis der Anwender ihn aendert.
+        if (mWert != getippt) {
+            gueltig = false;
+            gerundetVon = wb::zahl(getippt);
+            markenText = neu;
+        }
         if (bereichZeile) {
             // Kein Ersetzen: die Rechnung meldet den Wert mit dem Feldnamen.
             leerEingabe = leer;
@@ -848,6 +869,7 @@ void combospinWgt::uebernehmenBeimVerlassen()
         } else {
             if (mWert < mMin) {
                 mWert = mMin;
+                gerundetVon.clear();
                 markenText = QStringLiteral("min  %1").arg(allgemein(mMin));
                 edit->setText(markenText);
                 abKnopf->setEnabled(false);
@@ -857,6 +879,7 @@ void combospinWgt::uebernehmenBeimVerlassen()
             }
             if (mWert > mMax) {
                 mWert = mMax;
+                gerundetVon.clear();
                 markenText = QStringLiteral("max %1").arg(allgemein(mMax));
                 edit->setText(markenText);
                 aufKnopf->setEnabled(false);

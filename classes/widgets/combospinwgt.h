@@ -171,6 +171,10 @@ private:
     // Farbe und Tooltip des Textfeldes aus dem Zustand (gesperrt, markiert)
     void markeZeigen();
     bool ausserhalbBereich() const;
+    // Nachkommastellen, die das Textfeld beim Tippen nimmt: ein Feld fuer
+    // ganze Zahlen nimmt "12,5" an und zeigt beim Verlassen 12 markiert,
+    // statt die 5 still abzuweisen.
+    int tippStellen() const { return mMaxDecimals > 0 ? mMaxDecimals : 10; }
     void kontextMenue(const QPoint &globalPos);
 
     numberEdit *edit;
@@ -191,8 +195,9 @@ private:
     QString listenText;     // aus diesem Text wurde die offene Liste gebaut
     QString mEinheit;
     bool mReadOnly;
-    bool gueltig;           // false: letzter Wert wurde auf min/max gesetzt
+    bool gueltig;           // false: letzter Wert wurde auf min/max gesetzt oder gerundet
     QString markenText;     // "min  5" / "max 50", solange der ersetzte Wert steht
+    QString gerundetVon;    // getippte Zahl, die das Feld auf seine Stellen gerundet hat
     const Wertebereich *bereichZeile;   // nullptr: Feld ersetzt auf min/max
     bool leerEingabe;       // vom Anwender geleert (Feld mit Wertebereich)
     bool keinWert;          // zeigt "–"

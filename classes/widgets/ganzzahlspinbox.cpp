@@ -1,5 +1,8 @@
 #include "widgets/ganzzahlspinbox.h"
 
+#include "kern/wertebereiche.h"
+
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -8,6 +11,48 @@ GanzzahlSpinBox::GanzzahlSpinBox(QWidget *parent)
     : QDoubleSpinBox(parent)
 {
     setDecimals(0);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        getippt = text;
+        markeSetzen(QString());
+    });
+    connect(this, &QAbstractSpinBox::editingFinished, this, &GanzzahlSpinBox::rundungPruefen);
+    // Ein anderer Wert (Pfeile, Rad, vom Programm) nimmt die Marke weg.
+    connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double wert) {
+        if (istGerundet() && wert != markierterWert)
+            markeSetzen(QString());
+    });
+}
+
+void GanzzahlSpinBox::rundungPruefen()
+{
+    if (getippt.isEmpty())
+        return;
+    QString zahl = zahlTeil(getippt);
+    getippt.clear();
+    zahl.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double x = zahl.toDouble(&ok);
+    if (ok && std::isfinite(x) && x != std::round(x) && x >= minimum() && x <= maximum())
+        markeSetzen(wb::zahl(x));
+}
+
+void GanzzahlSpinBox::markeSetzen(const QString &von)
+{
+    if (von == gerundetVon)
+        return;
+    if (gerundetVon.isEmpty())
+        eigenerTooltip = toolTip();
+    gerundetVon = von;
+    markierterWert = value();
+    QPalette pal = palette();
+    if (von.isEmpty()) {
+        lineEdit()->setPalette(pal);
+        setToolTip(eigenerTooltip);
+        return;
+    }
+    pal.setColor(QPalette::Base, Qt::red);
+    lineEdit()->setPalette(pal);
+    setToolTip(tr("Das Feld nimmt nur ganze Zahlen: %1 wurde auf %2 gerundet.").arg(von, wb::zahl(value())));
 }
 
 QString GanzzahlSpinBox::zahlTeil(const QString &text) const

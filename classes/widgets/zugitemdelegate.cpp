@@ -3,6 +3,7 @@
 #include "widgets/combospinwgt.h"
 #include "ofenrechnung/nachheizflaeche.h"
 #include "kern/namentabellen.h"
+#include "kern/wertebereiche.h"
 
 #include <QComboBox>
 
@@ -30,31 +31,39 @@ QWidget *ZugItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     if (s < 0 || s > 8)
         return nullptr;
 
+    // Die Masse mit ihrer Zeile der Wertebereiche: das Feld ersetzt einen
+    // Wert ausserhalb nicht, es zeigt ihn rot, und die Zelle nennt den Bereich.
     QString werte;
     double schritt = 0, min = 0, max = 0;
     int stellen = 0;
+    wb::Id bereich = wb::Anzahl;
     switch (s) {
-    case 1: werte = QStringLiteral("0:1.6:0.1;1.8:3:0.2"); schritt = 0.05; min = 0; max = 20; stellen = 2; break;
-    case 3:
-    case 4: werte = QStringLiteral("10:30:1"); schritt = 0.5; min = 0; max = 100; stellen = 1; break;
+    case 1: werte = QStringLiteral("0:1.6:0.1;1.8:3:0.2"); schritt = 0.05; stellen = 2; bereich = wb::ZugLaenge; break;
+    case 3: werte = QStringLiteral("10:30:1"); schritt = 0.5; stellen = 1; bereich = wb::ZugAbm1; break;
+    case 4: werte = QStringLiteral("10:30:1"); schritt = 0.5; stellen = 1; bereich = wb::ZugAbm2; break;
     case 5: {
         const auto *nhf = qobject_cast<const Nachheizflaeche *>(index.model());
         if (nhf && nhf->ArtDerBerechnung == 1) {
-            werte = QStringLiteral("-45:45:5"); schritt = 1; min = -45; max = 45; stellen = 0;
+            // Drehung eines waagerechten Zuges: die Zeichnung nimmt nur
+            // -45..45 Grad, ein Wert darueber wird sichtbar ersetzt.
+            werte = QStringLiteral("-45:45:5"); schritt = 1; min = -45; max = 45; stellen = 1;
         } else {
             // Umlenkungen: 90 Grad und Vielfache ("180 (2x90°)" ...)
             QStringList l{QStringLiteral("90")};
             for (int n = 2; n <= 14; ++n)
                 l << QStringLiteral("%1 (%2x90°)").arg(n * 90).arg(n);
             werte = l.join(QLatin1Char(';'));
-            schritt = 15; min = 0; max = 5000; stellen = 0;
+            schritt = 15; stellen = 1; bereich = wb::ZugUmlenkungen;
         }
         break;
     }
-    case 6: werte = QStringLiteral("-1.6:1.6:0.1;1.8:3:0.2"); schritt = 0.05; min = -10; max = 10; stellen = 2; break;
-    default: werte = QStringLiteral("0:100:5"); schritt = 1; min = 0; max = 100; stellen = 1; break;   // 7, 8
+    case 6: werte = QStringLiteral("-1.6:1.6:0.1;1.8:3:0.2"); schritt = 0.05; stellen = 2; bereich = wb::ZugHoehe; break;
+    case 7: werte = QStringLiteral("0:100:5"); schritt = 1; stellen = 1; bereich = wb::ZugProzentKachel; break;
+    default: werte = QStringLiteral("0:100:5"); schritt = 1; stellen = 1; bereich = wb::ZugProzentRueck; break;   // 8
     }
     auto *csb = zahlenfeld(parent, werte, schritt, min, max, stellen);
+    if (bereich != wb::Anzahl)
+        csb->setBereich(wb::bereich(bereich));
     zahlenfeldAnbinden(csb);
     return csb;
 }

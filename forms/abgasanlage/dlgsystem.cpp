@@ -7,6 +7,7 @@
 #include "datensaetze/leitung.h"
 #include "kern/projekt.h"
 #include "rahmen/rueckfrage.h"
+#include "datenbank/fstdatenbank.h"
 #include "datenbank/systemedatenbank.h"
 #include "datenbank/systememodel.h"
 #include "kern/textdatei.h"
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -172,8 +174,13 @@ void dlgSystem::ladeSysteme(const QString &auswahl)
     if (!q.isActive()) {
         // Keine stille kurze Liste: der Benutzer soll wissen, dass die
         // Systeme der Hersteller fehlen.
-        QString grund = q.lastError().text().trimmed();
-        if (!tabellenFehler.isEmpty())
+        // Der Grund auf Deutsch mit Rat (der Text des Treibers ist englisch)
+        QString grund;
+        if (q.lastError().isValid())
+            grund = FstDatenbank::fehlerText(
+                q.lastError(), QSqlDatabase::database(QLatin1String(FstDatenbank::palvaskVerbindung), false)
+                                   .databaseName());
+        if (!tabellenFehler.isEmpty() && tabellenFehler != grund)
             grund = tabellenFehler + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund);
         if (grund.isEmpty())
             grund = tr("Die Datenbank der Abgassysteme ist nicht geöffnet.");

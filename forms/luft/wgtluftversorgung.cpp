@@ -99,11 +99,16 @@ int wgtLuftversorgung::zustand()
     return p->luftverbund.status();
 }
 
+void wgtLuftversorgung::statusMelden()
+{
+    emit statusChanged(6, zustand());
+}
+
 void wgtLuftversorgung::hideEvent(QHideEvent *e)
 {
     // Nur wenn das Programm die Seite verlaesst, nicht beim Minimieren
     if (!e->spontaneous())
-        emit statusChanged(6, zustand());
+        statusMelden();
     QWidget::hideEvent(e);
 }
 

@@ -21,6 +21,9 @@ public:
 
 public slots:
     virtual void showDaten();
+    // Den Zustand fuer den Navigator melden (beim Verlassen und nach jeder
+    // uebernommenen Eingabe)
+    void statusMelden();
 
 protected slots:
     virtual void languageChange();

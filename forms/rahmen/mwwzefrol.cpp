@@ -20,16 +20,22 @@
 #include "rahmen/zefrolsplash.h"
 #include "rahmen/zefrolupdate.h"
 #include "datensaetze/widerstand.h"
+#include "widgets/combospinwgt.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaMethod>
 #include <QProcess>
 #include <QScreen>
@@ -42,6 +48,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -65,6 +73,36 @@ void rufeMitInt(QObject *o, const char *name, const char *signatur, int wert)
 {
     if (o && hatMethode(o, signatur))
         QMetaObject::invokeMethod(o, name, Q_ARG(int, wert));
+}
+
+// Jede uebernommene Eingabe der Seite (Zahlenfeld, Auswahl, Knopf,
+// Textfeld, Tabellenzelle) ruft melden auf: einmal je Ereignisrunde und
+// danach, so hat die Seite den Wert schon in ihren Datensatz geschrieben.
+void beiEingabe(QWidget *seite, const std::function<void()> &melden)
+{
+    auto *takt = new QTimer(seite);
+    takt->setSingleShot(true);
+    takt->setInterval(0);
+    QObject::connect(takt, &QTimer::timeout, seite, melden);
+    const auto start = [takt]() { takt->start(); };
+    for (combospinWgt *f : seite->findChildren<combospinWgt *>())
+        QObject::connect(f, &combospinWgt::wertChanged, takt, start);
+    for (QComboBox *c : seite->findChildren<QComboBox *>())
+        QObject::connect(c, QOverload<int>::of(&QComboBox::activated), takt, start);
+    for (QAbstractButton *b : seite->findChildren<QAbstractButton *>())
+        QObject::connect(b, &QAbstractButton::clicked, takt, start);
+    for (QAbstractSpinBox *b : seite->findChildren<QAbstractSpinBox *>())
+        QObject::connect(b, &QAbstractSpinBox::editingFinished, takt, start);
+    for (QLineEdit *e : seite->findChildren<QLineEdit *>()) {
+        // die Textfelder der Zahlenfelder, Drehfelder und Auswahlen melden schon
+        QWidget *eltern = e->parentWidget();
+        if (!qobject_cast<combospinWgt *>(eltern) && !qobject_cast<QAbstractSpinBox *>(eltern)
+            && !qobject_cast<QComboBox *>(eltern))
+            QObject::connect(e, &QLineEdit::editingFinished, takt, start);
+    }
+    for (QAbstractItemView *v : seite->findChildren<QAbstractItemView *>())
+        if (v->model())
+            QObject::connect(v->model(), &QAbstractItemModel::dataChanged, takt, start);
 }
 
 
@@ -401,8 +439,25 @@ const mwwZefrol::SeitenZeile *mwwZefrol::zeileZu(QAction *a) const
 
 void mwwZefrol::verbindeSeite(QWidget *s, const SeitenZeile &z)
 {
-    if (z.status && hatSignal(s, "statusChanged(int,int)"))
+    if (z.status && hatSignal(s, "statusChanged(int,int)")) {
         connect(s, SIGNAL(statusChanged(int,int)), this, SLOT(seitenStatus(int,int)));
+        // Der Haken folgt der Eingabe, nicht erst dem Verlassen der Seite:
+        // die Seite meldet sich (statusMelden), fuer die Feuerstaette prueft
+        // das Hauptfenster sie ganz. Geteilte Seiten nur einmal.
+        const bool eigene = hatMethode(s, "statusMelden()");
+        if ((eigene || z.kat == 1) && !s->property("statusBeiEingabe").toBool()) {
+            s->setProperty("statusBeiEingabe", true);
+            const int kat = z.kat;
+            beiEingabe(s, [this, s, kat, eigene]() {
+                if (!s->isVisible())
+                    return;   // verlassen: das hat die Seite schon gemeldet
+                if (eigene)
+                    QMetaObject::invokeMethod(s, "statusMelden");
+                else
+                    seitenStatus(kat, -1);
+            });
+        }
+    }
     if (z.aenderung && hatSignal(s, "signalKonzeptionAenderung(QString)"))
         connect(s, SIGNAL(signalKonzeptionAenderung(QString)), this, SLOT(slotKonzeptionAenderung(QString)));
     if (hatSignal(s, "selectionChanged()"))

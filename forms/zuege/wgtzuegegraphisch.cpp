@@ -18,6 +18,7 @@
 #include "ofenrechnung/nachheizflaeche.h"
 #include "rahmen/rueckfrage.h"
 #include "widgets/zugitemdelegate.h"
+#include "zuege/zuganzeige.h"
 #include "zuege/zuegeglview.h"
 #include "zuege/zuegeszene2d.h"
 #include "zuege/zugflaechendlg.h"
@@ -68,6 +69,7 @@ wgtZuegeGraphisch::wgtZuegeGraphisch(QWidget *parent)
     connect(szene, &ZuegeSzene2D::rechteckGeaendert, this, &wgtZuegeGraphisch::updateScaleFactors);
     connect(&nhf, &Nachheizflaeche::gesamtLaengeChanged, this, &wgtZuegeGraphisch::updateGesamtZuglaenge);
     connect(szene, &ZuegeSzene2D::flaechenBearbeiten, this, &wgtZuegeGraphisch::flaechenBearbeiten);
+    zugFehlerAnbinden(this, nhf);
 }
 
 void wgtZuegeGraphisch::languageChange()
@@ -86,6 +88,7 @@ void wgtZuegeGraphisch::showDaten()
     nhf.auswahl->clear();
     nhf.aktualisieren();
     tableView->resizeColumnsToContents();
+    zugFehlerZeigen(this, nhf);
     if (global)
         global->hilfeSeite = en15544 ? QStringLiteral("zuege_graphisch_15544.html") : QStringLiteral("zuege.html");
     hgzNameZeigen();

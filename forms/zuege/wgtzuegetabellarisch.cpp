@@ -10,6 +10,7 @@
 #include "ofenrechnung/nachheizflaeche.h"
 #include "rahmen/rueckfrage.h"
 #include "widgets/zugitemdelegate.h"
+#include "zuege/zuganzeige.h"
 
 wgtZuegeTabellarisch::wgtZuegeTabellarisch(QWidget *parent)
     : QWidget(parent)
@@ -26,6 +27,7 @@ wgtZuegeTabellarisch::wgtZuegeTabellarisch(QWidget *parent)
     connect(&nhf, &Nachheizflaeche::gesamtLaengeChanged, this, &wgtZuegeTabellarisch::updateGesamtZuglaenge);
     connect(csbAbm1, &combospinWgt::wertChanged, this, &wgtZuegeTabellarisch::slotWertChanged);
     connect(csbAbm2, &combospinWgt::wertChanged, this, &wgtZuegeTabellarisch::slotWertChanged);
+    zugFehlerAnbinden(this, nhf);
 }
 
 void wgtZuegeTabellarisch::languageChange()
@@ -49,6 +51,7 @@ void wgtZuegeTabellarisch::showDaten()
     nhf.auswahl->clear();
     nhf.aktualisieren();
     tableView->resizeColumnsToContents();
+    zugFehlerZeigen(this, nhf);
     if (global)
         global->hilfeSeite = en15544 ? QStringLiteral("zuege_tabellarisch_15544.html")
                                      : QStringLiteral("zuege_tabellarisch.html");

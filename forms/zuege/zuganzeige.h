@@ -49,4 +49,29 @@ bool zuegeRechnenOderFehlerZeigen(Seite *s)
     return true;
 }
 
+// Die Fehler der Zuege unter der Zugtabelle, je Zeile Zug, Feld, Wert und
+// Bereich; verborgen, solange alle Zuege in Ordnung sind.
+template <class Seite>
+void zugFehlerZeigen(Seite *s, Nachheizflaeche &nhf)
+{
+    const QStringList fehler = nhf.zugFehler();
+    s->labelZugFehler->setText(fehler.join(QLatin1Char('\n')));
+    s->labelZugFehler->setVisible(!fehler.isEmpty());
+}
+
+// Die Fehlerzeilen folgen jeder Aenderung der Zugtabelle (Zelle, neue oder
+// geloeschte Zuege); eine verborgene Seite zeigt sie beim naechsten showDaten.
+template <class Seite>
+void zugFehlerAnbinden(Seite *s, Nachheizflaeche &nhf)
+{
+    const auto zeigen = [s, &nhf]() {
+        if (s->isVisible())
+            zugFehlerZeigen(s, nhf);
+    };
+    QObject::connect(&nhf, &QAbstractItemModel::dataChanged, s, zeigen);
+    QObject::connect(&nhf, &QAbstractItemModel::modelReset, s, zeigen);
+    QObject::connect(&nhf, &QAbstractItemModel::rowsInserted, s, zeigen);
+    QObject::connect(&nhf, &QAbstractItemModel::rowsRemoved, s, zeigen);
+}
+
 #endif // ZUGANZEIGE_H

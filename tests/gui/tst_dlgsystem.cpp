@@ -580,6 +580,12 @@ private slots:
                 QCOMPARE(GuiMeldungen::liste().size(), 1);
                 QVERIFY(GuiMeldungen::liste().first().startsWith(QStringLiteral("Abgassysteme: ")));
                 QVERIFY(GuiMeldungen::liste().first().contains(QStringLiteral("nur die eigenen Systeme")));
+                // der Grund deutsch und mit Rat, nicht der englische Text des Treibers
+                QVERIFY2(GuiMeldungen::liste().first().contains(QStringLiteral("Bitte")),
+                         qPrintable(GuiMeldungen::liste().first()));
+                for (const char *englisch : {"readonly", "attempt", "unable", "no such", "statement"})
+                    QVERIFY2(!GuiMeldungen::liste().first().contains(QLatin1String(englisch), Qt::CaseInsensitive),
+                             qPrintable(GuiMeldungen::liste().first()));
             } else {
                 QVERIFY(las.isValid());
                 QVERIFY2(GuiMeldungen::liste().isEmpty(), qPrintable(GuiMeldungen::liste().join('\n')));

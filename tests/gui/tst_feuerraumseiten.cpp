@@ -895,19 +895,13 @@ void TstFeuerraumseiten::katalogAnzeige()
 // denselben Namen (andere Gross-/Kleinschreibung) fragt und aktualisiert;
 // Entfernen loescht Zeile und Gruppe. Ein Name mit Hochkomma und SQL geht
 // nur als Wert in die Datenbank.
-// Der Programmordner ist nach der Installation schreibgeschuetzt (hier:
-// die Datenbank nur lesend geoeffnet): ein eigener Feuerraum geht in den
-// Datenbankordner des Benutzers.
+// Der Programmordner ist nach der Installation schreibgeschuetzt (das
+// Programm oeffnet die Datenbank dort nur lesend): ein eigener Feuerraum geht
+// in den Datenbankordner des Benutzers.
 void TstFeuerraumseiten::eigenerFeuerraumOhneSchreibrechtImProgrammordner()
 {
     datenbankFrisch();
-    auto zefrolOeffnen = [](const QString &optionen) {
-        QSqlDatabase z = QSqlDatabase::database(QStringLiteral("ZefrolDB"), false);
-        z.close();
-        z.setConnectOptions(optionen);
-        return z.open();
-    };
-    QVERIFY(zefrolOeffnen(QStringLiteral("QSQLITE_OPEN_READONLY")));
+    QVERIFY(!QSqlQuery(QSqlDatabase::database(QStringLiteral("ZefrolDB"))).exec(QStringLiteral("DELETE FROM Gkostand")));
     std::unique_ptr<wgtFeuerraumInd> w(new wgtFeuerraumInd(nullptr));
     sichtbar(w.get());
     w->treeWidget->setCurrentItem(w->treeWidget->topLevelItem(0)->child(0));
@@ -923,7 +917,6 @@ void TstFeuerraumseiten::eigenerFeuerraumOhneSchreibrechtImProgrammordner()
         gespeichert = gespeichert || (f.ID == fr.ID && f.FRMab == 30.0);
     QVERIFY(gespeichert);
     QVERIFY(QFileInfo::exists(FstDatenbank::eigeneFeuerraeumeDatei()));
-    QVERIFY(zefrolOeffnen(QString()));
 }
 
 void TstFeuerraumseiten::eigenerFeuerraumInDerDatenbank()

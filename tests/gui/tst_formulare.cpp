@@ -32,6 +32,7 @@
 #include "ausdruck/mail.h"
 #include "ausgabe/textedit.h"
 #include "formulare/formulardruck.h"
+#include "widgets/ganzzahlspinbox.h"
 #include "formulare/wgtanlage5.h"
 #include "formulare/wgttaf.h"
 #include "ausdruckregeln.h"
@@ -862,20 +863,25 @@ void TstFormulare::returnWieTab()
 // "Herstellungskosten" hat keine Nachkommastellen: Komma und Punkt sind wie
 // in jedem Zahlenfeld Dezimalzeichen, der Betrag wird auf ganze Euro
 // gerundet (12500,5 -> 12501), nie mit der Nachkommastelle multipliziert,
-// in welcher Sprache das System auch laeuft.
+// in welcher Sprache das System auch laeuft. Ein gerundeter Betrag steht rot
+// da (der Tooltip nennt den getippten), bis der Anwender ihn aendert; der
+// Ausdruck nennt ganze Euro.
 void TstFormulare::herstellungskostenGetippt_data()
 {
     QTest::addColumn<QLocale>("sprache");
     QTest::addColumn<QString>("eingabe");
     QTest::addColumn<double>("wert");
+    QTest::addColumn<bool>("gerundet");
     const QLocale c = QLocale::c(), de(QLocale::German, QLocale::Germany);
-    QTest::newRow("Komma, C") << c << "12500,5" << 12501.0;
-    QTest::newRow("Komma, deutsch") << de << "12500,5" << 12501.0;
-    QTest::newRow("Punkt, C") << c << "12500.5" << 12501.0;
-    QTest::newRow("Punkt, deutsch") << de << "12500.5" << 12501.0;
-    QTest::newRow("abgerundet") << de << "12500,4" << 12500.0;
-    QTest::newRow("ganz") << de << "125000" << 125000.0;
-    QTest::newRow("zu gross") << de << "10000000" << 1000000.0;   // die letzte 0 wird nicht angenommen
+    QTest::newRow("Komma, C") << c << "12500,5" << 12501.0 << true;
+    QTest::newRow("Komma, deutsch") << de << "12500,5" << 12501.0 << true;
+    QTest::newRow("Punkt, C") << c << "12500.5" << 12501.0 << true;
+    QTest::newRow("Punkt, deutsch") << de << "12500.5" << 12501.0 << true;
+    QTest::newRow("abgerundet") << de << "12500,4" << 12500.0 << true;
+    QTest::newRow("Cent") << de << "12500,50" << 12501.0 << true;
+    QTest::newRow("ganz") << de << "125000" << 125000.0 << false;
+    QTest::newRow("Null Cent") << de << "125000,00" << 125000.0 << false;
+    QTest::newRow("zu gross") << de << "10000000" << 1000000.0 << false;   // die letzte 0 wird nicht angenommen
 }
 
 void TstFormulare::herstellungskostenGetippt()
@@ -883,6 +889,7 @@ void TstFormulare::herstellungskostenGetippt()
     QFETCH(QLocale, sprache);
     QFETCH(QString, eingabe);
     QFETCH(double, wert);
+    QFETCH(bool, gerundet);
     const QString ordner = umgebung->pfad("vorlageKosten");
     QDir().mkpath(ordner);
     {
@@ -901,8 +908,19 @@ void TstFormulare::herstellungskostenGetippt()
     QTest::keyClick(k, Qt::Key_Return);
     QCOMPARE(k->value(), wert);
     QCOMPARE(k->text(), QString::number(wert, 'f', 0));
+    auto *ganz = qobject_cast<GanzzahlSpinBox *>(k);
+    QVERIFY(ganz);
+    QCOMPARE(ganz->istGerundet(), gerundet);
+    QCOMPARE(k->findChild<QLineEdit *>()->palette().color(QPalette::Base) == Qt::red, gerundet);
+    if (gerundet)
+        QVERIFY2(k->toolTip().contains(eingabe.left(7).replace('.', ',')), qPrintable(k->toolTip()));
     f.speichereWerte();
     QCOMPARE(f.erzeugeHtml(), QString::number(wert, 'f', 0) + QStringLiteral(" EUR"));
+    // eine neue Eingabe nimmt die Marke weg
+    k->selectAll();
+    QTest::keyClicks(k, QStringLiteral("7"));
+    QTest::keyClick(k, Qt::Key_Return);
+    QVERIFY(!ganz->istGerundet());
     global->RAusdruckVorlagenDir = programmDaten("ausdruck");
 }
 

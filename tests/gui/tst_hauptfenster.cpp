@@ -14,12 +14,17 @@
 #include "ausgabe/wgtpreviewbase.h"
 #include "feuerstaette/wgtauswahlfstart.h"
 #include "rahmen/wgtzefrolnavigator.h"
+#include "ofenrechnung/basezug.h"
+#include "ofenrechnung/nachheizflaeche.h"
+#include "widgets/combospinwgt.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTableView>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +71,8 @@ private slots:
     void langeZeileGekuerztGezeigt();
     void langeZeileSchnell_data();
     void langeZeileSchnell();
+    void hakenFolgtDerEingabe_data();
+    void hakenFolgtDerEingabe();
 
 private:
     TestUmgebung umgebung;
@@ -905,6 +912,76 @@ void TstHauptfenster::langeZeileSchnell()
     QVERIFY2(vorschau < fristMs && oeffnen < fristMs && seiten < fristMs, qPrintable(zeiten));
     QCOMPARE(Projekt::instanz()->alsText().size() > laenge, true);
     QVERIFY(!fenster->istGeaendert());
+}
+
+// Der Haken im Navigator folgt der uebernommenen Eingabe, nicht erst dem
+// Verlassen der Seite: mit Q_N -5 auf der Feuerraumseite wird die
+// Waermeerzeugung rot, solange die Seite offen ist, und wieder gruen, wenn
+// der Wert passt. Ebenso eine Zelle der Zugtabelle.
+void TstHauptfenster::hakenFolgtDerEingabe_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QString>("klasse");
+    QTest::addColumn<QString>("feld");   // Zahlenfeld der Seite; leer: Laenge von Zug 1 in der Tabelle
+    QTest::addColumn<QString>("falsch");
+    QTest::newRow("Feuerraum Q_N") << "kachelofen_mauerwerk.zef" << "weGkoAction" << "wgtFeuerraum" << "csbQN" << "-5";
+    QTest::newRow("Zuglaenge") << "grundofen_15544.zef" << "zugAction" << "wgtZuege" << "" << "-5";
+}
+
+void TstHauptfenster::hakenFolgtDerEingabe()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, aktion);
+    QFETCH(QString, klasse);
+    QFETCH(QString, feld);
+    QFETCH(QString, falsch);
+    QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel));
+    fenster->show();
+    QAction *a = this->aktion(qPrintable(aktion));
+    QVERIFY(a && a->isEnabled());
+    a->trigger();
+    QWidget *seite = fenster->seite(klasse);
+    QVERIFY(seite && fenster->ui.mainStack->currentWidget() == seite);
+    navigatorButton *haken = fenster->navigator()->knopf(1);
+
+    // Eine Eingabe wie getippt; danach laufen die Ereignisse, die Seite bleibt offen.
+    auto eingeben = [&](const QString &text) {
+        QLineEdit *e = nullptr;
+        if (!feld.isEmpty()) {
+            e = seite->findChild<combospinWgt *>(feld)->textFeld();
+        } else {
+            QTableView *tabelle = nullptr;   // die des gezeigten Verfahrens
+            const auto alle = seite->findChildren<QTableView *>(QStringLiteral("tableView"));
+            for (QTableView *t : alle)
+                if (t->isVisible())
+                    tabelle = t;
+            QVERIFY(tabelle);
+            const QModelIndex zelle = tabelle->model()->index(0, Nachheizflaeche::SpalteLaenge);
+            tabelle->setCurrentIndex(zelle);
+            tabelle->edit(zelle);
+            e = tabelle->viewport()->findChild<combospinWgt *>()->textFeld();
+        }
+        e->setFocus(Qt::MouseFocusReason);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(e, &weg);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    QString richtig;
+    if (!feld.isEmpty())
+        richtig = seite->findChild<combospinWgt *>(feld)->textFeld()->text();
+    else
+        richtig = QString::number(Projekt::instanz()->nachheizflaeche.zuege().first()->getLaenge());
+
+    eingeben(falsch);
+    QCOMPARE(fenster->ui.mainStack->currentWidget(), seite);
+    QCOMPARE(haken->status, 0);
+    eingeben(richtig);
+    QCOMPARE(haken->status, 1);
 }
 
 QTEST_MAIN(TstHauptfenster)

@@ -128,6 +128,7 @@ private slots:
     void urteilNieGekuerzt();
     void modellEingabenGeprueft();
     void seiteSperrenUndLoeschen();
+    void eingegebenerBedarfBleibt();
     void gemessenesN50InDerAuswahl();
 
     void raumvolumenDialog();
@@ -573,6 +574,57 @@ void TstLuftverbundSeite::seiteSperrenUndLoeschen()
     QCOMPARE(v.anzahlRaeume(), 1);
     QCOMPARE(lv.tableView->currentIndex(), m->index(0, 0));
     QVERIFY(!lv.pbDelete->isEnabled());
+}
+
+// Der getippte Luftbedarf der eigenen Feuerstaette ("150,5") bleibt nach
+// Speichern und Oeffnen eingegeben, frei zum Aendern und in der Bilanz; er
+// war verloren (das Feld zeigte wieder den berechneten Wert, gesperrt).
+void TstLuftverbundSeite::eingegebenerBedarfBleibt()
+{
+    Projekt *p = Projekt::instanz();
+    Luftverbund &v = p->luftverbund;
+    QString fehler;
+    QVERIFY(p->oeffnen(beispielWarmluft, &fehler));
+    double berechnet = 0.0, bilanz = 0.0;
+    {
+        wgtLuftverbund lv;
+        lv.show();
+        lv.showDaten();
+        berechnet = v.bfst.LuftBedarf;
+        QVERIFY(berechnet > 0.0 && berechnet != 150.5);
+        QTest::mouseClick(lv.tlB3, Qt::LeftButton);
+        QLineEdit *e = lv.csbB4->textFeld();
+        e->setFocus(Qt::MouseFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("150,5"));
+        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(e, &weg);
+        QCOMPARE(v.bfst.LuftBedarf, 150.5);
+        bilanz = v.benoetigt;
+        QCOMPARE(v.wurzel()->benoetigt, 150.5 + v.wurzel()->AbluftMenge);
+    }
+    const QString pfad = umgebung.pfad(QStringLiteral("bedarf.zef"));
+    QVERIFY2(p->speichern(pfad, &fehler), qPrintable(fehler));
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("bfstBedarfEdited=1\nbfstBedarf=150.5\n"));
+    }
+
+    p->zuruecksetzen();
+    QVERIFY(p->oeffnen(pfad, &fehler));
+    wgtLuftverbund lv;
+    lv.show();
+    lv.showDaten();
+    QVERIFY(v.bfstBedarfEdited);
+    QCOMPARE(v.bfst.LuftBedarf, 150.5);
+    QCOMPARE(lv.csbB4->wert(), 150.5);
+    QVERIFY(!lv.csbB4->readOnly());
+    QCOMPARE(v.benoetigt, bilanz);
+    // Wieder gesperrt gilt der berechnete Bedarf, und die Datei traegt keinen.
+    QTest::mouseClick(lv.tlB3, Qt::LeftButton);
+    QCOMPARE(v.bfst.LuftBedarf, berechnet);
+    QVERIFY(!v.schreiben().contains(QStringLiteral("bfstBedarf=")));
 }
 
 // Mit gemessenem n50 zeigt die Auswahl der Gebaeudeart den Messwert und

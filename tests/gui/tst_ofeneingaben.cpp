@@ -78,6 +78,8 @@ private slots:
     void initTestCase();
     void eingabe_data();
     void eingabe();
+    void kommaZahl_data();
+    void kommaZahl();
 
 private:
     TestUmgebung umgebung;
@@ -168,14 +170,14 @@ void TstOfeneingaben::eingabe_data()
                          "Durchmesser/Lichte Weite 1 des Heizgasrohrs: ",
                          "Durchmesser/Lichte Weite 1 des Heizgasrohrs: "}},
     };
-    // Getippt und in der Datei; "leer" ist in der Datei ein leerer Wert.
+    // Getippt und in der Datei (riesig: 99 999 999); "leer" ist in der Datei ein leerer Wert.
     // Die negative Hoehe ist erst unter -10 m unmoeglich.
     const struct
     {
         const char *name;
         const char *getippt;
         const char *datei;
-    } faelle[] = {{"leer", "", ""}, {"0", "0", "0"}, {"negativ", "-1", "-1"}, {"riesig", "100000", "100000"}};
+    } faelle[] = {{"leer", "", ""}, {"0", "0", "0"}, {"negativ", "-1", "-1"}, {"riesig", "99999999", "99999999"}};
 
     for (const Feld &f : felder) {
         for (int i = 0; i < 4; ++i) {
@@ -265,6 +267,75 @@ void TstOfeneingaben::eingabe()
     const Konsole k = rechneInDerKonsole(pfad);
     QVERIFY2(k.code == 4, qPrintable(k.aus));
     QVERIFY2(k.aus.startsWith(QLatin1String("Fehler in Projekt")) && k.aus.contains(genannt), qPrintable(k.aus));
+}
+
+// Ein Dezimalkomma in einem Feld: wo der Wert Nachkommastellen hat (Laengen,
+// Sichtscheibe in cm²), gilt er so; ein Feld fuer ganze Zahlen (cm² eines
+// Querschnitts) rundet und zeigt den gerundeten Wert rot, der Tooltip nennt
+// die getippte Zahl, bis der Anwender ihn aendert. Vorher: "12,5" wurde still 12.
+void TstOfeneingaben::kommaZahl_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("seite");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<bool>("gerundet");
+    const double zwoelf = QString::number(12.5, 'f', 0).toDouble();   // wie das Feld rundet
+    QTest::newRow("Sichtscheibe") << "warmluftofen_alles.zef" << "wgtWkoHeizkammer" << "csbSichtscheibengroesse"
+                                  << "12,5" << 12.5 << false;
+    QTest::newRow("Herd Zuglaenge") << "herd.zef" << "wgtHerdErg" << "csbLztat" << "12,5" << 12.5 << false;
+    QTest::newRow("Backofen Zugquerschnitt") << "backofen.zef" << "wgtBackofenErg" << "csbAztat" << "12,5" << zwoelf
+                                             << true;
+    QTest::newRow("Backofen Breite") << "backofen.zef" << "wgtBackofen" << "csbBreite" << "1,25" << 1.25 << false;
+}
+
+void TstOfeneingaben::kommaZahl()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, seite);
+    QFETCH(QString, feld);
+    QFETCH(QString, getippt);
+    QFETCH(double, wert);
+    QFETCH(bool, gerundet);
+    Projekt *p = Projekt::instanz();
+    p->zuruecksetzen();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel));
+    std::unique_ptr<QWidget> s(SeitenFabrik::erzeuge(seite, nullptr));
+    QVERIFY(s);
+    // die Heizkammer zeigt sich mit "aktualisieren"
+    const char *zeigen = s->metaObject()->indexOfMethod("showDaten()") >= 0 ? "showDaten" : "aktualisieren";
+    QVERIFY(QMetaObject::invokeMethod(s.get(), zeigen));
+    s->resize(1100, 850);
+    s->show();
+    QApplication::setActiveWindow(s.get());
+    QVERIFY(QTest::qWaitForWindowActive(s.get()));
+    combospinWgt *f = seitenFeld<combospinWgt>(s.get(), qPrintable(feld));
+    QVERIFY(f);
+    QVERIFY2(!f->readOnly() && f->isVisible(), "das Feld nimmt keine Eingabe");
+    QSignalSpy geaendert(f, &combospinWgt::wertChanged);
+    f->textFeld()->setFocus(Qt::MouseFocusReason);
+    f->textFeld()->selectAll();
+    QTest::keyClick(f->textFeld(), Qt::Key_Backspace);
+    QTest::keyClicks(f->textFeld(), getippt);
+    QCOMPARE(f->textFeld()->text(), QString(getippt).replace(QLatin1Char(','), QLatin1Char('.')));   // nichts verschluckt
+    f->textFeld()->clearFocus();
+    QCOMPARE(geaendert.count(), 1);
+    QCOMPARE(geaendert.first().first().toDouble(), wert);
+    QCOMPARE(f->wert(), wert);
+    QCOMPARE(f->istMarkiert(), gerundet);
+    if (gerundet)
+        QVERIFY2(f->textFeld()->toolTip().contains(QStringLiteral("12,5 wurde auf")), qPrintable(f->textFeld()->toolTip()));
+    // Die Seite zeigt nach dem Rechnen denselben Wert: die Marke bleibt;
+    // eine neue Eingabe nimmt sie weg.
+    QVERIFY(QMetaObject::invokeMethod(s.get(), zeigen));
+    QCOMPARE(f->istMarkiert(), gerundet);
+    f->textFeld()->setFocus(Qt::MouseFocusReason);
+    f->textFeld()->selectAll();
+    QTest::keyClicks(f->textFeld(), QStringLiteral("2"));
+    f->textFeld()->clearFocus();
+    QCOMPARE(f->wert(), 2.0);
+    QVERIFY(!f->istMarkiert());
 }
 
 QTEST_MAIN(TstOfeneingaben)

@@ -141,10 +141,8 @@ void TstSchnellauswahlFenster::filterNachKategorieId()
 {
     // Die Wertesaetze der kleinsten Kategorie entfernen (in der Kopie der
     // Datenbank): dann weicht jede ID um eins von ihrer Position ab.
-    {
-        QSqlQuery q(QSqlDatabase::database(QLatin1String(FstDatenbank::zefrolVerbindung)));
-        QVERIFY(q.exec(QStringLiteral("DELETE FROM Werte WHERE Opt_Kat=(SELECT MIN(ID) FROM Kategorie)")));
-    }
+    QVERIFY(inDieAuslieferung(global->RDBDir,
+                              QStringLiteral("DELETE FROM Werte WHERE Opt_Kat=(SELECT MIN(ID) FROM Kategorie)")));
     QScopedPointer<applWindow> w(fensterMitDatenbank());
     mainWidget *s = w->mwidget;
     QVERIFY(s->cbKategorie->count() > 1);

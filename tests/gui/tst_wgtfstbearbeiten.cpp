@@ -3,6 +3,7 @@
 // Speichern/Uebernehmen/Verwerfen, Escape, ein misslungenes Speichern und der
 // ganze Weg neu -> speichern -> in der Auswahl finden -> aendern -> loeschen
 // auf einer Kopie der mitgelieferten Datenbank.
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -10,6 +11,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include "abgasrechnung/schnellauswahl.h"
 #include "datenbank/fstdatenbank.h"
 #include "datenbank/fstherstellermodel.h"
 #include "datenbank/fsttypitem.h"
@@ -61,13 +63,16 @@ class TestWgtFstBearbeiten : public QObject
     Q_OBJECT
     TestUmgebung umgebung;
 
-    // Kopie der mitgelieferten Datenbanken; nurLesen: Schreiben scheitert
-    // (auch fuer root, der Dateirechte uebergeht).
+    // Kopie der mitgelieferten Datenbanken als Programmordner, ohne eigene
+    // Feuerstaetten; nurLesen: Ordner und Dateien schreibgeschuetzt wie nach
+    // einer Installation (root uebergeht das; das Programm oeffnet die
+    // Auslieferung aber ohnehin nur lesend).
     void frischeDatenbank(bool nurLesen = false)
     {
         FstDatenbank::schliessen();
         const QString ordner = umgebung.pfad("db");
         QDir().mkpath(ordner);
+        QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         for (const char *n : {"zefrolDB3.glo", "zefrol3.glo"}) {
             QFile::setPermissions(ordner + "/" + n, QFile::ReadOwner | QFile::WriteOwner);
             QFile::remove(ordner + "/" + n);
@@ -75,12 +80,19 @@ class TestWgtFstBearbeiten : public QObject
             QFile::setPermissions(ordner + "/" + n,
                                   nurLesen ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
         }
+        if (nurLesen)
+            QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner);
         global->RDBDir = ordner;
+        global->WDBDir = umgebung.pfad("benutzer/db");
+        QFile::remove(FstDatenbank::eigeneGeraeteDatei());
         QVERIFY(FstDatenbank::instance());
-        if (nurLesen) {
-            QSqlQuery q(QSqlDatabase::database(FstDatenbank::zefrolVerbindung));
-            QVERIFY(q.exec("PRAGMA query_only = 1;"));
-        }
+    }
+
+    static QByteArray pruefsumme(const QString &datei)
+    {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                           : QByteArray();
     }
 
     Projekt *neuesProjekt(int typ, const Waermeerzeuger &we = Waermeerzeuger())
@@ -452,13 +464,87 @@ private slots:
         QCOMPARE(zahl("SELECT count(*) FROM Geraete;", {}), geraete);
     }
 
-    // Schreibgeschuetzte Datenbank: kein "gespeichert", der Grund wird
-    // gemeldet, der Dialog bleibt offen, der Datensatz behaelt seine Kennungen.
-    void speichernScheitert()
+    // Programmordner schreibgeschuetzt (nach der Installation): "Speichern"
+    // legt die Feuerstaette in den Datenbankordner des Benutzers; die
+    // Auslieferung bleibt Byte fuer Byte, wie sie war, auch wenn eine neue sie
+    // ersetzt, und die eigene ist danach in Auswahl, Suche und Schnellauswahl
+    // da. Vorher scheiterte das Speichern ("attempt to write a readonly
+    // database") und nichts blieb.
+    void eigeneInDenBenutzerordner()
     {
         frischeDatenbank(true);
+        const QString auslieferung = global->RDBDir + "/zefrolDB3.glo";
+        const QByteArray vorher = pruefsumme(auslieferung);
         Waermeerzeuger we = ofen();
         we.Hersteller = "Nur-Lese-Ofenbau";
+        we.Typ = "Schreibschutz 7";
+        Projekt *p = neuesProjekt(2, we);
+        wgtFstBearbeiten::setzeDialogLauf([&](QDialog &dlg, wgtFstBearbeiten &ed) {
+            ed.pbSpeichern->click();
+            return dlg.result();
+        });
+        QCOMPARE(wgtFstBearbeiten::execDialog(nullptr), int(QDialog::Accepted));
+        wgtFstBearbeiten::setzeDialogLauf(nullptr);
+        QVERIFY2(GuiMeldungen::liste().isEmpty(), qPrintable(GuiMeldungen::liste().join('|')));
+        QVERIFY(p->waermeerzeuger.Hand);
+        QVERIFY(p->waermeerzeuger.GeraetId >= FstDatenbank::geraeteBasis);
+        QVERIFY(QFileInfo(FstDatenbank::eigeneGeraeteDatei()).isFile());
+        QVERIFY(FstDatenbank::eigeneGeraeteDatei().startsWith(global->WDBDir));
+        QCOMPARE(pruefsumme(auslieferung), vorher);
+        // Schreibgeschuetzt auch fuer einen Anwender, den Dateirechte nicht halten
+        QSqlQuery schreiben(QSqlDatabase::database(FstDatenbank::zefrolVerbindung));
+        QVERIFY(!schreiben.exec("UPDATE main.Info SET Wert='x' WHERE Id=1;"));
+
+        // Eine neue Auslieferung ersetzt die Datei; die eigene bleibt.
+        FstDatenbank::schliessen();
+        QFile::setPermissions(global->RDBDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(auslieferung, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(QFile::remove(auslieferung));
+        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/zefrolDB3.glo"), auslieferung));
+        QVERIFY(FstDatenbank::instance());
+        FstHerstellerModel *hm = FstDatenbank::instance()->herstellerModel();
+        const QModelIndex h = hm->indexVonHersteller(we.Hersteller, Qt::CaseSensitive);
+        QVERIFY(h.isValid());
+        FstTypModel *tm = hm->typModel(h);
+        const QModelIndex knoten = tm->indexVonWaermeerzeuger(p->waermeerzeuger);
+        QVERIFY(knoten.isValid());
+        const Waermeerzeuger geladen = Waermeerzeuger::ladenAusDatenbank(tm->itemFromIndex(knoten));
+        QCOMPARE(geladen.Typ, we.Typ);
+        QCOMPARE(geladen.Tab[0], 260.0);
+        QVERIFY(geladen.Hand);
+        // gesucht mit den mitgelieferten zusammen
+        global->suchBegriffe = "Schreibschutz";
+        hm->sucheAnwenden();
+        QVERIFY(hm->zeile(h.row())->match);
+        global->suchBegriffe.clear();
+        hm->sucheAnwenden();
+        // ... und in der Schnellauswahl (auch ueber ihre eigenen Lese-Verbindungen)
+        bool inSchnellauswahl = false;
+        for (const Waermeerzeuger &x : Schnellauswahl::alleLaden(true))
+            inSchnellauswahl = inSchnellauswahl || (x.Hersteller == we.Hersteller && x.Typ == we.Typ);
+        QVERIFY(inSchnellauswahl);
+        bool imBaum = false;
+        for (const Schnellauswahl::BaumHersteller &b : Schnellauswahl::baum(Schnellauswahl::basisBedingung()))
+            imBaum = imBaum || b.name == we.Hersteller;
+        QVERIFY(imBaum);
+        frischeDatenbank();
+    }
+
+    // Laesst sich auch im Datenbankordner des Benutzers nichts anlegen (wo
+    // der Ordner sein soll, liegt eine Datei: das haelt auch root auf): kein
+    // "gespeichert", eine deutsche Meldung sagt, was zu tun ist, der Dialog
+    // bleibt offen, der Datensatz behaelt seine Kennungen.
+    void speichernScheitert()
+    {
+        frischeDatenbank();
+        const QString keinOrdner = umgebung.pfad("keinOrdner");
+        {
+            QFile f(keinOrdner);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        global->WDBDir = keinOrdner + "/db";
+        Waermeerzeuger we = ofen();
+        we.Hersteller = "Nirgends-Ofenbau";
         Projekt *p = neuesProjekt(2, we);
         int ergebnis = -1;
         wgtFstBearbeiten::setzeDialogLauf([&](QDialog &dlg, wgtFstBearbeiten &ed) {
@@ -476,8 +562,11 @@ private slots:
         QCOMPARE(ergebnis, 0);
         const QStringList m = GuiMeldungen::liste();
         QVERIFY2(m.size() == 2, qPrintable(m.join('|')));
-        QVERIFY2(m.first().startsWith("Fehler: ") && m.first().contains("readonly", Qt::CaseInsensitive),
+        QVERIFY2(m.first().startsWith("Fehler: ") && m.first().contains(QDir::toNativeSeparators(keinOrdner))
+                     && m.first().contains("Bitte prüfen Sie"),
                  qPrintable(m.first()));
+        for (const char *englisch : {"readonly", "attempt", "unable", "database"})
+            QVERIFY2(!m.first().contains(englisch, Qt::CaseInsensitive), qPrintable(m.first()));
         QVERIFY(m.last().contains("nicht in der Datenbank gespeichert"));
         QCOMPARE(p->waermeerzeuger.HerstellerId, 0);
         QVERIFY(!p->waermeerzeuger.Hand);

@@ -9,6 +9,8 @@
 
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTreeWidget>
 
@@ -38,6 +40,8 @@
 #include "widgets/combospinwgt.h"
 #include "zuege/wgtzuege.h"
 #include "zuege/wgtzuegeeinfach.h"
+#include "zuege/wgtzuegegraphisch.h"
+#include "zuege/wgtzuegetabellarisch.h"
 #include "zuege/zuegeglview.h"
 #include "zuege/zuegeszene2d.h"
 #include "zuege/zugflaechendlg.h"
@@ -139,6 +143,8 @@ private slots:
     void ergebnisVorlageBloecke();
     void zugsaetze();
     void ungueltigeEingabenZeigenFehlerliste();
+    void zugZellenGeprueft_data();
+    void zugZellenGeprueft();
     void zugAenderungErreichtSchornsteinUndKonsole();
     void hauptfenster();
 
@@ -996,6 +1002,123 @@ void TstZuegeseiten::ungueltigeEingabenZeigenFehlerliste()
         QVERIFY(std::isfinite(erg.csbTab->wert()));
     } else {
         QVERIFY(!Projekt::instanz()->fehlerListe.isEmpty());
+    }
+}
+
+// Jede Zahl einer Zugzeile wird beim Tippen beurteilt (tabellarisch und
+// graphisch): leer, 0, -5, 99 999 999 und "12,5". Was nicht passt, macht
+// die Zelle rot (der Tooltip nennt Feld und Bereich), die Seite nennt Zug und
+// Feld, die Pruefung vor der Rechnung ebenso. Vorher nahm die Tabelle jede
+// Laenge; "Die Länge des Zuges fehlt" kam auch bei -5.
+void TstZuegeseiten::zugZellenGeprueft_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<bool>("rot");
+    QTest::addColumn<QString>("genannt");   // die Zeile "Zug 1: ..." der Seite; leer: keine
+    QTest::addColumn<double>("wert");       // in der Zelle; NaN: nicht verglichen
+    const QString laenge = QStringLiteral("Länge des Zuges: "), breite = QStringLiteral("Breite des Zugquerschnitts (b): ");
+    const QString hoehe = QStringLiteral("Wirksame Höhe des Zuges: "), groesser = QStringLiteral("Die wirksame Höhe des Zuges größer");
+    const QString kachel = QStringLiteral("Anteil der Kachelwand: ");
+    const struct
+    {
+        const char *name;
+        const char *beispiel;
+    } arten[] = {{"tabellarisch", "warmluftofen_alles.zef"}, {"graphisch", "grundofen_15544.zef"}};
+    for (const auto &a : arten) {
+        auto zeile = [&](const char *fall, int spalte, const char *getippt, bool rot, const QString &genannt,
+                         double wert) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(a.name), QLatin1String(fall))))
+                << QString::fromLatin1(a.beispiel) << spalte << QString::fromLatin1(getippt) << rot << genannt
+                << wert;
+        };
+        const int L = Nachheizflaeche::SpalteLaenge, B = Nachheizflaeche::SpalteAbm1,
+                  H = Nachheizflaeche::SpalteHoehe;
+        zeile("Laenge leer", L, "", true, QStringLiteral("Die Länge des Zuges fehlt"), 0.0);
+        zeile("Laenge 0", L, "0", true, QStringLiteral("Die Länge des Zuges fehlt"), 0.0);
+        zeile("Laenge -5", L, "-5", true, laenge, -5.0);
+        zeile("Laenge riesig", L, "99999999", true, laenge, 99999999.0);
+        zeile("Laenge 12,5", L, "12,5", false, QString(), 12.5);
+        zeile("b leer", B, "", true, breite, 0.0);
+        zeile("b 0", B, "0", true, breite, 0.0);
+        zeile("b -5", B, "-5", true, breite, -5.0);
+        zeile("b riesig", B, "99999999", true, breite, 99999999.0);
+        zeile("b 12,5", B, "12,5", false, QString(), 12.5);
+        // 0 wie gespeichert sperrt die wirksame Hoehe nicht: sie bleibt gerechnet
+        zeile("Hoehe leer", H, "", false, QString(), qQNaN());
+        zeile("Hoehe 0", H, "0", false, QString(), qQNaN());
+        zeile("Hoehe -5", H, "-5", false, groesser, -5.0);   // moeglich, aber laenger als der Zug
+        zeile("Hoehe riesig", H, "99999999", true, hoehe, 99999999.0);
+        zeile("Hoehe 12,5", H, "12,5", false, groesser, 12.5);
+        if (QByteArray(a.name) == "tabellarisch") {
+            const int K = Nachheizflaeche::SpalteKachelwand;
+            zeile("Kachelwand leer", K, "", false, QString(), 0.0);
+            zeile("Kachelwand -5", K, "-5", true, kachel, -5.0);
+            zeile("Kachelwand riesig", K, "99999999", true, kachel, 99999999.0);
+            zeile("Kachelwand 12,5", K, "12,5", false, QString(), 12.5);
+        }
+    }
+}
+
+void TstZuegeseiten::zugZellenGeprueft()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(int, spalte);
+    QFETCH(QString, getippt);
+    QFETCH(bool, rot);
+    QFETCH(QString, genannt);
+    QFETCH(double, wert);
+    oeffne(beispiel);
+    Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
+    QVERIFY(!nhf.pruefen());
+    wgtZuege seite;
+    seite.resize(1200, 800);
+    seite.show();
+    seite.showDaten();
+    QApplication::setActiveWindow(&seite);
+    QVERIFY(QTest::qWaitForWindowActive(&seite));
+    const bool tabellarisch = nhf.ArtDerBerechnung == Nachheizflaeche::Tabellarisch;
+    QTableView *tabelle = tabellarisch ? seite.widgetZuegeTabellarisch->tableView
+                                       : seite.widgetZuegeGraphisch->tableView;
+    QLabel *fehler = tabellarisch ? seite.widgetZuegeTabellarisch->labelZugFehler
+                                  : seite.widgetZuegeGraphisch->labelZugFehler;
+    QVERIFY(!fehler->isVisible());
+
+    // In die Zelle von Zug 1 tippen und sie verlassen, wie der Anwender
+    const QModelIndex zelle = nhf.index(0, spalte);
+    tabelle->setCurrentIndex(zelle);
+    tabelle->edit(zelle);
+    auto *editor = tabelle->viewport()->findChild<combospinWgt *>();
+    QVERIFY(editor);
+    QLineEdit *e = editor->textFeld();
+    e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, getippt);
+    QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(e, &weg);
+    QCoreApplication::processEvents();
+
+    if (!qIsNaN(wert))
+        QCOMPARE(nhf.data(zelle, Qt::EditRole).toDouble(), wert);
+    const QVariant farbe = nhf.data(zelle, Qt::BackgroundRole);
+    QCOMPARE(farbe.canConvert<QBrush>() && farbe.value<QBrush>().color() == Qt::red, rot);
+    if (rot) {
+        const QString tipp = nhf.data(zelle, Qt::ToolTipRole).toString();
+        QVERIFY2(tipp.contains(genannt.trimmed()) || tipp.contains(QStringLiteral("Länge des Zuges fehlt")), qPrintable(tipp));
+        QVERIFY2(tipp.contains(QStringLiteral(" bis ")) || tipp.contains(QStringLiteral("fehlt")), qPrintable(tipp));
+    }
+    // Die Seite nennt Zug und Feld, die Pruefung vor der Rechnung ebenso.
+    if (genannt.isEmpty()) {
+        QVERIFY2(!fehler->text().contains(QStringLiteral("Zug 1:")), qPrintable(fehler->text()));
+        QVERIFY2(!nhf.pruefen(), qPrintable(nhf.meldungen));
+    } else {
+        QVERIFY(fehler->isVisible());
+        QVERIFY2(fehler->text().contains(QStringLiteral("Zug 1: ") + genannt), qPrintable(fehler->text()));
+        QVERIFY(nhf.pruefen());
+        QVERIFY2(nhf.meldungen.contains(QStringLiteral("Zug 1: <ul><li>")) && nhf.meldungen.contains(genannt),
+                 qPrintable(nhf.meldungen));
     }
 }
 
