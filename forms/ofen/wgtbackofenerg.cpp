@@ -51,23 +51,27 @@ void wgtBackofenErg::showDaten()
 
 void wgtBackofenErg::berechnen()
 {
-    berechnungFST.backofenBerechnen();
     Backofen &b = Projekt::instanz()->backofen;
+    // Fehlt eine Eingabe oder ist eine unmoeglich, rechnet die Seite nichts
+    // und zeigt kein Abgas, das wie gerechnet aussieht.
+    const bool fehler = b.pruefen();
+    if (!fehler)
+        berechnungFST.backofenBerechnen();
     csbTab->setWert(b.Tab);
-    // Ohne Durchsatz (eine Eingabe fehlt) kein Abgas, das wie gerechnet aussieht
-    const bool abgas = !b.pruefen() || b.Mab > 0.0;
-    csbMab->setWertWenn(abgas, b.Mab);
-    csbLuftbedarf->setWertWenn(abgas, b.VLB);
+    csbMab->setWertWenn(!fehler, b.Mab);
+    csbLuftbedarf->setWertWenn(!fehler, b.VLB);
     widerstaendeBerechnen();
 }
 
 void wgtBackofenErg::widerstaendeBerechnen()
 {
-    berechnungFST.backofenZugWiderstand();
     const Projekt *p = Projekt::instanz();
+    const bool fehler = Projekt::instanz()->backofen.pruefen();
+    if (!fehler)
+        berechnungFST.backofenZugWiderstand();
     zugWiderstaendeZeigen(this, p->nachheizflaeche);
-    csbDruckVerlustZuege->setWert(p->nachheizflaeche.dpZuege);
-    csbDp->setWert(p->backofen.DpGesamt);
+    csbDruckVerlustZuege->setWertWenn(!fehler, p->nachheizflaeche.dpZuege);
+    csbDp->setWertWenn(!fehler, p->backofen.DpGesamt);
 }
 
 void wgtBackofenErg::slotWertChanged(double wert)

@@ -77,12 +77,15 @@ void wgtHerdErg::showDaten()
 
 void wgtHerdErg::berechnen()
 {
-    berechnungFST.herdBerechnen();
     Projekt *p = Projekt::instanz();
     Herd &h = p->herd;
+    // Fehlt eine Eingabe oder ist eine unmoeglich, rechnet die Seite nichts
+    // und zeigt kein Abgas, das wie gerechnet aussieht.
+    const bool fehler = h.pruefen();
+    if (!fehler)
+        berechnungFST.herdBerechnen();
     csbTab->setWert(h.Tab);
-    // Ohne Durchsatz (eine Eingabe fehlt) kein Abgas, das wie gerechnet aussieht
-    const bool abgas = !h.pruefen() || h.Mab > 0.0;
+    const bool abgas = !fehler;
     csbMab->setWertWenn(abgas, h.Mab);
     csbLuftbedarf->setWertWenn(abgas, h.vlb);
     herdBereichZeigen(csbFlaecheRost, h.MinFlaecheRost, h.MaxFlaecheRost, h.MaxFlaecheRost > 0.0);
@@ -101,11 +104,13 @@ void wgtHerdErg::berechnen()
 
 void wgtHerdErg::widerstaendeBerechnen()
 {
-    berechnungFST.herdZugWiderstand();
-    const Projekt *p = Projekt::instanz();
+    Projekt *p = Projekt::instanz();
+    const bool fehler = p->herd.pruefen();
+    if (!fehler)
+        berechnungFST.herdZugWiderstand();
     zugWiderstaendeZeigen(this, p->nachheizflaeche);
-    csbDruckVerlustZuege->setWert(p->nachheizflaeche.dpZuege);
-    csbDp->setWert(p->herd.DpGesamt);
+    csbDruckVerlustZuege->setWertWenn(!fehler, p->nachheizflaeche.dpZuege);
+    csbDp->setWertWenn(!fehler, p->herd.DpGesamt);
 }
 
 void wgtHerdErg::slotWertChanged(double wert)
