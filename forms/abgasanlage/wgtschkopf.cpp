@@ -43,6 +43,7 @@ wgtSchKopf::wgtSchKopf(QWidget *parent)
     cbWider->setInsertPolicy(QComboBox::NoInsert);
 
     tlAufsatz->clear();
+    tlAufsatz->setWordWrap(true);   // auch eine laengere Meldung bleibt auf der Seite
     etiketten = new labelEventFilter(this);
     etiketten->addLabel(tlTur, QString(), QString(), true);
     etiketten->addLabel(tlLaenge, QString(), QString(), true);
@@ -221,6 +222,15 @@ void wgtSchKopf::slotRegion(int pos)
     if (!zeigt) {
         sch.Region = pos < 0 ? 0 : pos;
         sch.PL = 0.0;
+    }
+    // Widerspricht ein gespeichertes Merkmal den Antworten, sagt die Seite
+    // das wie die Rechnung (die nicht rechnet), statt eine Zahl zu nennen
+    const QString widerspruch = sch.widersprueche().trimmed();
+    if (!widerspruch.isEmpty()) {
+        widgetWinddruck->show();
+        tlAufsatz->setText(widerspruch);
+        tlTip->hide();
+        return;
     }
     if (!sch.istWinddruck1 && !sch.istWinddruck2) {
         widgetWinddruck->hide();

@@ -57,7 +57,7 @@ void wgtBackofenErg::berechnen()
     const bool fehler = b.pruefen();
     if (!fehler)
         berechnungFST.backofenBerechnen();
-    csbTab->setWert(b.Tab);
+    csbTab->setWertWenn(!fehler, b.Tab);
     csbMab->setWertWenn(!fehler, b.Mab);
     csbLuftbedarf->setWertWenn(!fehler, b.VLB);
     widerstaendeBerechnen();
@@ -65,13 +65,14 @@ void wgtBackofenErg::berechnen()
 
 void wgtBackofenErg::widerstaendeBerechnen()
 {
+    // Die Zugverluste folgen aus dem Abgasmassenstrom, den das Projekt hat
+    // (mit einem Fehler der Eingaben der zuletzt gerechnete, nie einer aus
+    // dem unmoeglichen Wert)
+    berechnungFST.backofenZugWiderstand();
     const Projekt *p = Projekt::instanz();
-    const bool fehler = Projekt::instanz()->backofen.pruefen();
-    if (!fehler)
-        berechnungFST.backofenZugWiderstand();
     zugWiderstaendeZeigen(this, p->nachheizflaeche);
-    csbDruckVerlustZuege->setWertWenn(!fehler, p->nachheizflaeche.dpZuege);
-    csbDp->setWertWenn(!fehler, p->backofen.DpGesamt);
+    csbDruckVerlustZuege->setWert(p->nachheizflaeche.dpZuege);
+    csbDp->setWert(p->backofen.DpGesamt);
 }
 
 void wgtBackofenErg::slotWertChanged(double wert)

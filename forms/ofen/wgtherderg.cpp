@@ -84,7 +84,7 @@ void wgtHerdErg::berechnen()
     const bool fehler = h.pruefen();
     if (!fehler)
         berechnungFST.herdBerechnen();
-    csbTab->setWert(h.Tab);
+    csbTab->setWertWenn(!fehler, h.Tab);
     const bool abgas = !fehler;
     csbMab->setWertWenn(abgas, h.Mab);
     csbLuftbedarf->setWertWenn(abgas, h.vlb);
@@ -104,13 +104,14 @@ void wgtHerdErg::berechnen()
 
 void wgtHerdErg::widerstaendeBerechnen()
 {
-    Projekt *p = Projekt::instanz();
-    const bool fehler = p->herd.pruefen();
-    if (!fehler)
-        berechnungFST.herdZugWiderstand();
+    // Die Zugverluste folgen aus dem Abgasmassenstrom, den das Projekt hat
+    // (mit einem Fehler der Eingaben der zuletzt gerechnete, nie einer aus
+    // dem unmoeglichen Wert)
+    berechnungFST.herdZugWiderstand();
+    const Projekt *p = Projekt::instanz();
     zugWiderstaendeZeigen(this, p->nachheizflaeche);
-    csbDruckVerlustZuege->setWertWenn(!fehler, p->nachheizflaeche.dpZuege);
-    csbDp->setWertWenn(!fehler, p->herd.DpGesamt);
+    csbDruckVerlustZuege->setWert(p->nachheizflaeche.dpZuege);
+    csbDp->setWert(p->herd.DpGesamt);
 }
 
 void wgtHerdErg::slotWertChanged(double wert)
