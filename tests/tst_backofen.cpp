@@ -222,6 +222,15 @@ void TstBackofen::pruefen_data()
     QTest::newRow("Tuer hoeher als Backraum")
             << geometrie + "\nTuerHoehe=0.46"
             << "Backraumtürhöhe darf nicht größer als die Backraumhöhe sein.\n";
+    // Eine unmoegliche Hoehe nennt ihr Bereich, nicht die Tuer (ein Gewoelbe
+    // von -0,3 m hiess "Backraumtürhöhe darf nicht größer als die Backraumhöhe
+    // sein")
+    QTest::newRow("Gewoelbe negativ")
+            << geometrie + "\nGewoelbeHoehe=-0.3"
+            << "Gewölbehöhe: -0,3 m liegt außerhalb des möglichen Bereichs (0 bis 50 m).\n";
+    QTest::newRow("Seitenwand zu hoch")
+            << geometrie + "\nSeitenwandHoehe=2.5"
+            << "Höhe der Seitenwand: 2,5 m liegt außerhalb des möglichen Bereichs (0 bis 2 m).\n";
     QTest::newRow("nur Seitenwand reicht") << geometrie + "\nGewoelbeHoehe=0\nTuerHoehe=0.1" << "";
     QTest::newRow("Stirn darf fehlen") << geometrie + "\nAufbauStirn=" << "";
 

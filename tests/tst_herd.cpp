@@ -243,7 +243,9 @@ void TstHerd::fehlendeWerte()
     QVERIFY(h.pruefen());
     QCOMPARE(h.fehlerText, QStringLiteral("die notwendige Leistung des Herdes fehlt.\n"));
 
-    // Fehlendes "lambda": 0, und damit auch die Luftueberschusszahl zu klein
+    // Fehlendes "lambda": 0, und damit auch die Luftueberschusszahl zu klein.
+    // Ohne Flaechen ergibt sich keine Leistung: die gespeicherten 5 kW ohne
+    // Kennung stammen aus einer frueheren Rechnung und zaehlen nicht.
     Herd ohne;
     ohne.lesen(QStringList({ "NennLeistung=5<0", "StutzenAbm1=0.16", "Mab=nan", "Tab=-inf" }));
     QCOMPARE(ohne.lambda.wert, 0.0);
@@ -252,7 +254,8 @@ void TstHerd::fehlendeWerte()
     QCOMPARE(ohne.Tab, 0.0);
     QCOMPARE(ohne.Brennstoff, 0);
     QVERIFY(ohne.pruefen());
-    QCOMPARE(ohne.fehlerText, QStringLiteral("die Luftüberschusszahl muss größer als 1 sein.\n"));
+    QCOMPARE(ohne.fehlerText, QStringLiteral("die notwendige Leistung des Herdes fehlt.\n"
+                                             "die Luftüberschusszahl muss größer als 1 sein.\n"));
 }
 
 void TstHerd::brennstoffAusDatei_data()
@@ -299,6 +302,13 @@ void TstHerd::pruefen_data()
     QTest::newRow("quadratisch braucht keine Weite 2") << 5.0 << false << 2.8 << 1 << 0.16 << 0.0 << "";
     QTest::newRow("rechteckig ohne Weite 2")
             << 5.0 << false << 2.8 << 2 << 0.16 << 0.0 << "Lichte Weite 2 der Abgasauslassöffnung fehlt\n";
+    // Eine unmoegliche Flaeche nennt ihr Bereich; eine Leistung entsteht aus
+    // ihr nicht, also nennt die Pruefung auch keine (eine negative Kochplatte
+    // ergab einen negativen Bedarf an Verbrennungsluft)
+    QTest::newRow("negative Kochplatte")
+            << -2.8 << false << 2.8 << 0 << 0.16 << 0.0
+            << "Direkt befeuerte Kochplatte: -0,35 m² liegt außerhalb des möglichen Bereichs (0 bis 5 m²).\n";
+    QTest::newRow("eigene Leistung zaehlt, die Flaechen nicht") << 5.0 << true << 2.8 << 0 << 0.16 << 0.0 << "";
     QTest::newRow("alles fehlt, in dieser Reihenfolge")
             << 0.0 << false << 0.5 << 3 << 0.0 << 0.0
             << leistung + "die Luftüberschusszahl muss größer als 1 sein.\n"
@@ -317,7 +327,11 @@ void TstHerd::pruefen()
     QFETCH(QString, fehler);
     Herd h;
     h.fehlerText = QStringLiteral("alt\n");
+    // Ohne eigene Eingabe zaehlt die Leistung aus den Flaechen: eine
+    // Kochplatte aus Metall gibt 8 kW je m²
     h.NennLeistung = { leistung, leistungFest };
+    if (!leistungFest)
+        h.FlaechePlatteDirekt = leistung / 8.0;
     h.lambda.wert = lambda;
     h.StutzenForm = form;
     h.StutzenAbm1 = abm1;

@@ -26,6 +26,10 @@ private slots:
     void neuerSchornsteinSchreibtAlleZeilen();
     void rundreise();
     void fehlendeUndKaputteWerte();
+    void winddruckAusAntworten_data();
+    void winddruckAusAntworten();
+    void widersprueche_data();
+    void widersprueche();
     void schAbschnitteInDerProjektdatei();
     void neuerSchornsteinAbschnitt();
 
@@ -171,6 +175,89 @@ void TestSchornstein::fehlendeUndKaputteWerte()
     u.lesen({QStringLiteral("EintrittLuftIndex=x")});
     QCOMPARE(u.EintrittLuftIndex, 0);
     QCOMPARE(u.Eintritt, 0);
+}
+
+// Die Merkmale folgen aus den Antworten, wie die Seite die Fragen zeigt
+// (die Faelle der Seite Schornsteinmuendung): Antworten 1 bis 6 zur Lage zum
+// Dach, 1 bis 3 zur Umgebung, je "1" fuer Ja.
+void TestSchornstein::winddruckAusAntworten_data()
+{
+    QTest::addColumn<QString>("lage");
+    QTest::addColumn<QString>("umgebung");
+    QTest::addColumn<int>("lageFragen");
+    QTest::addColumn<bool>("nachLage");
+    QTest::addColumn<bool>("nachUmgebung");
+    QTest::newRow("alles nein") << "000000" << "000" << 1 << false << false;
+    QTest::newRow("neuer Schornstein: nur Frage 3 ja, nicht gezeigt") << "001000" << "000" << 1 << false << false;
+    QTest::newRow("1, 2, 3 ja") << "111000" << "000" << 3 << true << false;
+    QTest::newRow("1, 2, 3 ja: 4 bis 6 zaehlen nicht") << "111111" << "000" << 3 << true << false;
+    QTest::newRow("1, 2 ja, 3 nein, 4 bis 6 ja") << "110111" << "000" << 6 << true << false;
+    QTest::newRow("1, 2 ja, 3 nein, 4, 5 ja, 6 nein") << "110110" << "000" << 6 << false << false;
+    QTest::newRow("1, 2 ja, 3 nein, 4 nein") << "110011" << "000" << 4 << false << false;
+    QTest::newRow("Umgebung ja, ja, nein") << "000000" << "110" << 1 << false << false;
+    QTest::newRow("Umgebung dreimal ja") << "000000" << "111" << 1 << false << true;
+}
+
+void TestSchornstein::winddruckAusAntworten()
+{
+    QFETCH(QString, lage);
+    QFETCH(QString, umgebung);
+    QFETCH(int, lageFragen);
+    QFETCH(bool, nachLage);
+    QFETCH(bool, nachUmgebung);
+    QStringList z;
+    for (int i = 0; i < 6; ++i)
+        z << QStringLiteral("MLage%1=%2").arg(i + 1).arg(lage.at(i));
+    for (int i = 0; i < 3; ++i)
+        z << QStringLiteral("MUmgebung%1=%2").arg(i + 1).arg(umgebung.at(i));
+    // Ohne gespeicherte Merkmale gilt, was aus den Antworten folgt
+    Schornstein s;
+    s.lesen(z);
+    QCOMPARE(s.lageFragen(), lageFragen);
+    QCOMPARE(s.winddruckNachLage(), nachLage);
+    QCOMPARE(s.winddruckNachUmgebung(), nachUmgebung);
+    QCOMPARE(s.istWinddruck1, nachLage);
+    QCOMPARE(s.istWinddruck2, nachUmgebung);
+    QCOMPARE(s.widersprueche(), QString());
+}
+
+// Ein gespeichertes Merkmal, das seinen Angaben widerspricht, bleibt stehen
+// und ist ein Fehler, der beides nennt.
+void TestSchornstein::widersprueche_data()
+{
+    QTest::addColumn<QString>("zeilen");
+    QTest::addColumn<QStringList>("genannt");   // leer: kein Widerspruch
+    const QString lage = QStringLiteral("MLage1=0\nMLage2=0\nMLage3=1\nMLage4=0\nMLage5=0\nMLage6=0\n");
+    QTest::newRow("stimmt") << lage + "istWinddruck1=0\nistWinddruck2=0\nAufsatz=0\nMZetaIndex=-1" << QStringList();
+    QTest::newRow("Winddruck gespeichert, die Dachlage sagt nein")
+        << lage + "istWinddruck1=1\nistWinddruck2=0\nAufsatz=0\nMZetaIndex=-1"
+        << QStringList{"(istWinddruck1=1)", "MLage1=0, MLage2=0, MLage3=1, MLage4=0, MLage5=0, MLage6=0",
+                       "kein Winddruck zählt"};
+    QTest::newRow("Umgebung dreimal ja, gespeichert nein")
+        << lage + "MUmgebung1=1\nMUmgebung2=1\nMUmgebung3=1\nistWinddruck1=0\nistWinddruck2=0\nAufsatz=0"
+        << QStringList{"(istWinddruck2=0)", "MUmgebung1=1, MUmgebung2=1, MUmgebung3=1", "der Winddruck zählt"};
+    QTest::newRow("Windkat ohne Aufsatz-Merkmal")
+        << lage + "istWinddruck1=0\nistWinddruck2=0\nAufsatz=0\nMZetaIndex=101"
+        << QStringList{"(Aufsatz=0)", "(MZetaIndex=101)", "ein Aufsatz den Winddruck aufhebt"};
+    QTest::newRow("Aufsatz-Merkmal bei eigenem Widerstand")
+        << lage + "istWinddruck1=0\nistWinddruck2=0\nAufsatz=1\nMZetaIndex=1000"
+        << QStringList{"(Aufsatz=1)", "(MZetaIndex=1000)"};
+}
+
+void TestSchornstein::widersprueche()
+{
+    QFETCH(QString, zeilen);
+    QFETCH(QStringList, genannt);
+    Schornstein s;
+    s.lesen(zeilen.split(QLatin1Char('\n')));
+    const QString text = s.widersprueche();
+    QCOMPARE(text.isEmpty(), genannt.isEmpty());
+    for (const QString &g : genannt)
+        QVERIFY2(text.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + text));
+    // Nichts wird still umgestellt: geschrieben wird, was gelesen wurde
+    const QString geschrieben = s.schreiben();
+    for (const QString &zeile : zeilen.split(QLatin1Char('\n')))
+        QVERIFY2(geschrieben.contains(QLatin1Char('\n') + zeile + QLatin1Char('\n')), qPrintable(zeile));
 }
 
 void TestSchornstein::schAbschnitteInDerProjektdatei()

@@ -203,8 +203,10 @@ void TstWertebereiche::grenzenGelten_data()
     zeilenAlsFaelle();
 }
 
-// Die Grenzen gehoeren zum Bereich: dort meldet sich kein Wert als
-// unplausibel (andere Pruefungen, etwa "fehlt" bei 0, duerfen anschlagen).
+// Die Grenzen gehoeren zum Bereich: dort meldet sich der Wert nicht als
+// unplausibel (andere Pruefungen, etwa "fehlt" bei 0 oder der Bereich eines
+// Werts, der aus ihm folgt wie die Nennwaermeleistung eines Herdes mit 50 m²
+// Fronten, duerfen anschlagen).
 void TstWertebereiche::grenzenGelten()
 {
     QFETCH(int, id);
@@ -217,7 +219,7 @@ void TstWertebereiche::grenzenGelten()
         QString aus;
         const int code = konsolenRechnung(text, &aus);
         QVERIFY2(code == 0 || code == 4, qPrintable(aus));
-        QVERIFY2(!aus.contains(QStringLiteral("außerhalb des möglichen Bereichs")), qPrintable(aus));
+        QVERIFY2(!aus.contains(b.meldung(wert)), qPrintable(aus));
         QVERIFY2(lesbar(aus), qPrintable(aus));
     }
 }

@@ -157,6 +157,7 @@ void unplausibleProjektwerte(const Projekt &p, QStringList &liste)
         wb::pruefen(wb::SchTur, s.tur, text);
     if (s.MZetaIndex == 1000)   // eigener Widerstand der Muendung
         wb::pruefen(wb::SchMZetaWert, s.MZetaWert, text);
+    text += s.widersprueche();
     eintragen(liste, QStringLiteral("Schornsteinkopf#%1#%2\n"), 4, -3, text);
 
     const Nebenluftvorrichtung &n = p.nebenluftvorrichtung;

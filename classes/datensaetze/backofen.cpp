@@ -139,10 +139,16 @@ bool Backofen::pruefen()
         if (TuerBreite > Breite)
             fehlerText += tr("Backraumtürbreite darf nicht größer als die Backflächenbreite sein.\n");
         feld(wb::BoTiefe, Tiefe, tr("Die Tiefe der Backfläche fehlt.\n"));
-        if (GewoelbeHoehe == 0.0 && SeitenwandHoehe == 0.0)
-            fehlerText += tr("Seitenwandhöhe und Gewölbehöhe dürfen nicht beide fehlen.\n");
-        if (TuerHoehe > SeitenwandHoehe + GewoelbeHoehe)
-            fehlerText += tr("Backraumtürhöhe darf nicht größer als die Backraumhöhe sein.\n");
+        // Eine Hoehe ausserhalb ihres Bereichs nennt ihr Bereich; erst mit
+        // moeglichen Hoehen zaehlen ihre Summe und der Vergleich mit der Tuer.
+        const bool seitenwand = wb::pruefen(wb::BoSeitenwandHoehe, SeitenwandHoehe, fehlerText);
+        const bool gewoelbe = wb::pruefen(wb::BoGewoelbeHoehe, GewoelbeHoehe, fehlerText);
+        if (seitenwand && gewoelbe) {
+            if (GewoelbeHoehe == 0.0 && SeitenwandHoehe == 0.0)
+                fehlerText += tr("Seitenwandhöhe und Gewölbehöhe dürfen nicht beide fehlen.\n");
+            if (TuerHoehe > SeitenwandHoehe + GewoelbeHoehe)
+                fehlerText += tr("Backraumtürhöhe darf nicht größer als die Backraumhöhe sein.\n");
+        }
         if (AufbauFlaeche.isEmpty())
             fehlerText += tr("Die Schichtdefinition für die Backfläche fehlt.\n");
         if (AufbauGewoelbe.isEmpty())

@@ -201,13 +201,55 @@ void Herd::lesen(const QStringList &zeilen)
     StutzenAbm2 = zahl(w, QStringLiteral("StutzenAbm2"));
 }
 
+double Herd::nennLeistungAusFlaechen() const
+{
+    // kW je m²: Kochplatten nach Material, Seiten, Fronten und Backfach,
+    // weitere Flaechen nach der Bauweise; dazu das Wasser
+    double q = FlaechePlatteDirekt * (MaterialPlatteDirekt == 1 ? 7.8 : 8.0)
+               + FlaechePlatteIndirekt * (MaterialPlatteIndirekt == 1 ? 5.0 : 6.5) + 0.8 * FlaecheFRSeite
+               + 0.5 * FlaecheZuegeSeite + 3.6 * FlaecheFronten + 3.6 * FlaecheBackfach
+               + FlaecheSonst * (Bauweise != 0 ? 0.6 : 0.8);
+    if (KesselHerd)
+        q += 0.08 * InhaltKessel;
+    else
+        q += 0.06 * InhaltWasserschiff + 1.2 * WasserLeistung;
+    return q;
+}
+
 bool Herd::pruefen()
 {
     fehlerText.clear();
-    if (NennLeistung.wert >= 0.0 && NennLeistung.wert < 1.0)
-        fehlerText += tr("die notwendige Leistung des Herdes fehlt.\n");
-    else
-        wb::pruefen(wb::HeNennLeistung, NennLeistung.wert, fehlerText);
+    // Die Flaechen und das Wasser ergeben Nenn- und Raumheizleistung: eine
+    // unmoegliche Angabe nennt ihr Bereich, und aus ihr entsteht keine Leistung.
+    bool eingabenMoeglich = true;
+    const struct
+    {
+        wb::Id id;
+        double wert;
+        bool zaehlt;
+    } eingaben[] = {{wb::HeFlaechePlatteDirekt, FlaechePlatteDirekt, true},
+                    {wb::HeFlaechePlatteIndirekt, FlaechePlatteIndirekt, true},
+                    {wb::HeFlaecheFRSeite, FlaecheFRSeite, true},
+                    {wb::HeFlaecheZuegeSeite, FlaecheZuegeSeite, true},
+                    {wb::HeFlaecheFronten, FlaecheFronten, true},
+                    {wb::HeFlaecheBackfach, FlaecheBackfach, true},
+                    {wb::HeFlaecheSonst, FlaecheSonst, true},
+                    {wb::HeInhaltWasserschiff, InhaltWasserschiff, !KesselHerd},
+                    {wb::HeWasserLeistung, WasserLeistung, !KesselHerd},
+                    {wb::HeInhaltKessel, InhaltKessel, KesselHerd},
+                    {wb::HeFlaecheKessel, FlaecheKessel, KesselHerd}};
+    for (const auto &e : eingaben)
+        if (e.zaehlt && !wb::pruefen(e.id, e.wert, fehlerText))
+            eingabenMoeglich = false;
+    // Geurteilt wird ueber die Leistung, mit der gerechnet wird: die
+    // eingegebene oder die aus den Flaechen (nicht die zuletzt gespeicherte).
+    if (NennLeistung.fest || eingabenMoeglich) {
+        const double leistung = NennLeistung.fest ? NennLeistung.wert : nennLeistungAusFlaechen();
+        if (leistung >= 0.0 && leistung < 1.0)
+            fehlerText += tr("die notwendige Leistung des Herdes fehlt.\n");
+        else
+            wb::pruefen(wb::HeNennLeistung, leistung, fehlerText);
+    }
     if (lambda.wert >= 0.0 && lambda.wert <= 1.0)
         fehlerText += tr("die Luftüberschusszahl muss größer als 1 sein.\n");
     else

@@ -20,6 +20,9 @@ public:
     QString schreiben() const;
     void lesen(const QStringList &zeilen);
     bool pruefen();
+    // Notwendige Nennwaermeleistung (kW) aus den Flaechen und dem Wasser;
+    // gilt, solange der Anwender keine eigene eingibt (NennLeistung.fest)
+    double nennLeistungAusFlaechen() const;
     void ausdruckKurz(QString &text) const;
     void ausdruckLang(QString &text) const;
     // Ergebnisbericht (Waermeerzeuger-Ausdruck)

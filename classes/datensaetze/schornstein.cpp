@@ -194,7 +194,77 @@ void Schornstein::lesen(const QStringList &zeilen)
     EintrittLuftIndex = w.contains(QStringLiteral("EintrittLuftIndex")) ? ganzzahl(w, "EintrittLuftIndex") : 550;
     EintrittLuftGitter = flag(w, "EintrittLuftGitter");
 
+    // Die Merkmale folgen aus den Antworten und der Muendungsform; fehlt
+    // eines in der Datei, gilt, was daraus folgt. Ein gespeichertes, das
+    // widerspricht, bleibt stehen und ist ein Fehler (widersprueche()).
+    if (!w.contains(QStringLiteral("istWinddruck1")))
+        istWinddruck1 = winddruckNachLage();
+    if (!w.contains(QStringLiteral("istWinddruck2")))
+        istWinddruck2 = winddruckNachUmgebung();
+    if (!w.contains(QStringLiteral("Aufsatz")))
+        Aufsatz = istAufsatz(MZetaIndex);
+
     dickeDaemmschichten();
+}
+
+int Schornstein::lageFragen() const
+{
+    if (!MLage1)
+        return 1;
+    if (!MLage2)
+        return 2;
+    if (MLage3)
+        return 3;   // steiles Dach: die Fragen 4 bis 6 zaehlen nicht
+    if (!MLage4)
+        return 4;
+    if (!MLage5)
+        return 5;
+    return 6;
+}
+
+bool Schornstein::winddruckNachLage() const
+{
+    const int k = lageFragen();
+    return k == 3 || (k == 6 && MLage6);
+}
+
+int Schornstein::umgebungFragen() const
+{
+    if (!MUmgebung1)
+        return 1;
+    return MUmgebung2 ? 3 : 2;
+}
+
+bool Schornstein::winddruckNachUmgebung() const
+{
+    return MUmgebung1 && MUmgebung2 && MUmgebung3;
+}
+
+QString Schornstein::widersprueche() const
+{
+    const auto z = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    QString text;
+    if (istWinddruck1 != winddruckNachLage())
+        text += tr("Die Angabe „Winddruck wegen der Lage zum Dach“ (istWinddruck1=%1) widerspricht den "
+                   "Antworten zur Lage der Mündung (MLage1=%2, MLage2=%3, MLage3=%4, MLage4=%5, MLage5=%6, "
+                   "MLage6=%7), nach denen %8. Bitte die Antworten auf der Seite „Schornsteinmündung“ "
+                   "prüfen und neu setzen.\n")
+                    .arg(z(istWinddruck1), z(MLage1), z(MLage2), z(MLage3), z(MLage4), z(MLage5), z(MLage6),
+                         winddruckNachLage() ? tr("der Winddruck zählt") : tr("kein Winddruck zählt"));
+    if (istWinddruck2 != winddruckNachUmgebung())
+        text += tr("Die Angabe „Winddruck wegen der Umgebung“ (istWinddruck2=%1) widerspricht den "
+                   "Antworten zur Umgebung der Mündung (MUmgebung1=%2, MUmgebung2=%3, MUmgebung3=%4), nach denen "
+                   "%5. Bitte die Antworten auf der Seite „Schornsteinmündung“ prüfen und neu setzen.\n")
+                    .arg(z(istWinddruck2), z(MUmgebung1), z(MUmgebung2), z(MUmgebung3),
+                         winddruckNachUmgebung() ? tr("der Winddruck zählt") : tr("kein Winddruck zählt"));
+    if (Aufsatz != istAufsatz(MZetaIndex))
+        text += tr("Die Angabe „Aufsatz ohne Winddruck“ (Aufsatz=%1) widerspricht der Gestaltung der "
+                   "Mündung (MZetaIndex=%2), nach der %3. Bitte die Gestaltung der Mündung auf der Seite "
+                   "„Schornsteinmündung“ neu wählen.\n")
+                    .arg(z(Aufsatz), QString::number(MZetaIndex),
+                         istAufsatz(MZetaIndex) ? tr("ein Aufsatz den Winddruck aufhebt")
+                                                : tr("kein Aufsatz den Winddruck aufhebt"));
+    return text;
 }
 
 QString Schornstein::bauartText() const

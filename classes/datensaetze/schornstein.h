@@ -53,6 +53,24 @@ public:
     // Bauart 2..5: Luft-Abgas-System
     static bool istLuftAbgasSystem(int bauart) { return bauart >= 2 && bauart <= 5; }
 
+    // Die Merkmale, die aus den Antworten folgen (eine Regel fuer Seite,
+    // Rechnung und Ausdruck). Fragen zur Lage zum Dach: die hoechste gezeigte
+    // Frage 1..6 (Frage 2 nur nach Ja auf 1, Frage 3 nach Ja auf 1 und 2,
+    // Frage 4 nach Nein auf 3, 5 und 6 nach Ja auf ihre Vorgaengerin).
+    int lageFragen() const;
+    // Winddruck wegen der Lage zum Dach: Frage 3 oder Frage 6 gezeigt und bejaht
+    bool winddruckNachLage() const;
+    // Fragen zur Umgebung: die hoechste gezeigte Frage 1..3
+    int umgebungFragen() const;
+    // Winddruck wegen der Umgebung: alle drei Antworten ja
+    bool winddruckNachUmgebung() const;
+    // Muendungsform (Katalognummer), deren Aufsatz den Winddruck aufhebt
+    static bool istAufsatz(int muendungIndex) { return muendungIndex == 100 || muendungIndex == 101 || muendungIndex == 105; }
+    // Gespeicherte Merkmale (istWinddruck1, istWinddruck2, Aufsatz), die
+    // ihren Angaben widersprechen: je eines eine Zeile, die beide nennt;
+    // leer, wenn alle stimmen. Die Rechnung nimmt keines davon als Ergebnis.
+    QString widersprueche() const;
+
     // Eingaben (gespeichert)
     int Eintritt;                // Katalognummer der Einfuehrung; 40 mit Winkel
     double Winkel;               // Grad

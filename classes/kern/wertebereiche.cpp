@@ -267,6 +267,12 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.05, 2.0, "m", wb::keinMerker},
     {wb::BoStutzenAbm2, "Backofen", "StutzenAbm2", QT_TRANSLATE_NOOP("Wertebereich", "Lichte Weite 2 der Abgasauslassöffnung"),
      0.05, 2.0, "m", wb::keinMerker, "StutzenForm=2"},
+    // Hoehen des Backraums, aus denen sich die Speichermasse ergibt (die
+    // Grenzen der Felder der Backofenseite)
+    {wb::BoSeitenwandHoehe, "Backofen", "SeitenwandHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Seitenwand"),
+     0.0, 2.0, "m", wb::keinMerker, "FreieEingabe=0"},
+    {wb::BoGewoelbeHoehe, "Backofen", "GewoelbeHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Gewölbehöhe"),
+     0.0, 50.0, "m", wb::keinMerker, "FreieEingabe=0"},
     // Herd
     {wb::HeNennLeistung, "Herd", "NennLeistung", QT_TRANSLATE_NOOP("Wertebereich", "Nennwärmeleistung"),
      1.0, 100.0, "kW", wb::keinMerker},
@@ -278,6 +284,30 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.05, 2.0, "m", wb::keinMerker},
     {wb::HeStutzenAbm2, "Herd", "StutzenAbm2", QT_TRANSLATE_NOOP("Wertebereich", "Lichte Weite 2 der Abgasauslassöffnung"),
      0.05, 2.0, "m", wb::keinMerker, "StutzenForm=2"},
+    // Flaechen und Wasser des Herdes, aus denen sich die Nennwaermeleistung
+    // und die Raumheizleistung ergeben (die Grenzen der Felder der Herdseite)
+    {wb::HeFlaechePlatteDirekt, "Herd", "FlaechePlatteDirekt", QT_TRANSLATE_NOOP("Wertebereich", "Direkt befeuerte Kochplatte"),
+     0.0, 5.0, "m²", wb::keinMerker},
+    {wb::HeFlaechePlatteIndirekt, "Herd", "FlaechePlatteIndirekt", QT_TRANSLATE_NOOP("Wertebereich", "Indirekt befeuerte Kochplatte"),
+     0.0, 5.0, "m²", wb::keinMerker},
+    {wb::HeFlaecheFRSeite, "Herd", "FlaecheFRSeite", QT_TRANSLATE_NOOP("Wertebereich", "Seitenflächen im Bereich Feuerraum"),
+     0.0, 50.0, "m²", wb::keinMerker},
+    {wb::HeFlaecheZuegeSeite, "Herd", "FlaecheZuegeSeite", QT_TRANSLATE_NOOP("Wertebereich", "Seitenflächen im Bereich Züge"),
+     0.0, 50.0, "m²", wb::keinMerker},
+    {wb::HeFlaecheFronten, "Herd", "FlaecheFronten", QT_TRANSLATE_NOOP("Wertebereich", "Metallische Fronten"),
+     0.0, 50.0, "m²", wb::keinMerker},
+    {wb::HeFlaecheBackfach, "Herd", "FlaecheBackfach", QT_TRANSLATE_NOOP("Wertebereich", "Brat-/Backfach"),
+     0.0, 50.0, "m²", wb::keinMerker},
+    {wb::HeFlaecheSonst, "Herd", "FlaecheSonst", QT_TRANSLATE_NOOP("Wertebereich", "weitere aktive Oberflächen"),
+     0.0, 4.0, "m²", wb::keinMerker},
+    {wb::HeInhaltWasserschiff, "Herd", "InhaltWasserschiff", QT_TRANSLATE_NOOP("Wertebereich", "Wasserschiff-Inhalt"),
+     0.0, 100.0, "Liter", wb::keinMerker, "KesselHerd=0"},
+    {wb::HeWasserLeistung, "Herd", "WasserLeistung", QT_TRANSLATE_NOOP("Wertebereich", "Leistung Wassertauscher"),
+     0.0, 20.0, "kW", wb::keinMerker, "KesselHerd=0"},
+    {wb::HeInhaltKessel, "Herd", "InhaltKessel", QT_TRANSLATE_NOOP("Wertebereich", "Kessel-Inhalt"),
+     0.0, 10000.0, "Liter", wb::keinMerker, "KesselHerd=1"},
+    {wb::HeFlaecheKessel, "Herd", "FlaecheKessel", QT_TRANSLATE_NOOP("Wertebereich", "feuerberührte Oberfläche des Kessels"),
+     0.0, 10.0, "m²", wb::keinMerker, "KesselHerd=1"},
     // Heizgasrohre des Warmluftofens (die wirksame Hoehe ist negativ, wo das Rohr faellt)
     {wb::HgrAbm1, "WKOHGR#", "HgrAbm1", QT_TRANSLATE_NOOP("Wertebereich", "Durchmesser/Lichte Weite 1 des Heizgasrohrs"),
      0.05, 2.0, "m", wb::keinMerker},

@@ -167,17 +167,8 @@ void BerechnungFST::herdBerechnen()
     Herd &h = p->herd;
 
     const double sonst = h.FlaecheSonst * (h.Bauweise != 0 ? 0.6 : 0.8);
-    if (!h.NennLeistung.fest) {
-        double q = h.FlaechePlatteDirekt * (h.MaterialPlatteDirekt == 1 ? 7.8 : 8.0)
-                   + h.FlaechePlatteIndirekt * (h.MaterialPlatteIndirekt == 1 ? 5.0 : 6.5)
-                   + 0.8 * h.FlaecheFRSeite + 0.5 * h.FlaecheZuegeSeite + 3.6 * h.FlaecheFronten
-                   + 3.6 * h.FlaecheBackfach + sonst;
-        if (h.KesselHerd)
-            q += 0.08 * h.InhaltKessel;
-        else
-            q += 0.06 * h.InhaltWasserschiff + 1.2 * h.WasserLeistung;
-        h.NennLeistung.wert = q;
-    }
+    if (!h.NennLeistung.fest)
+        h.NennLeistung.wert = h.nennLeistungAusFlaechen();
     h.RaumHeizLeistung = 4.0 * h.FlaechePlatteDirekt + 2.5 * h.FlaechePlatteIndirekt + 0.8 * h.FlaecheFRSeite
                          + 0.5 * h.FlaecheZuegeSeite + 2.5 * h.FlaecheFronten + 2.5 * h.FlaecheBackfach + sonst;
 

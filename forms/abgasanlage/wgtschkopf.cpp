@@ -20,11 +20,6 @@
 namespace {
 constexpr int muendungEigene = 1000;   // Widerstand von Hand eingegeben
 constexpr int muendungWindkat = 101;
-// Aufsaetze, bei denen der Winddruck nicht beruecksichtigt wird
-bool istAufsatz(int index)
-{
-    return index == 100 || index == 101 || index == 105;
-}
 
 QPixmap bilderOrdner(const char *datei)
 {
@@ -49,6 +44,7 @@ wgtSchKopf::wgtSchKopf(QWidget *parent)
     cbWider->setInsertPolicy(QComboBox::NoInsert);
 
     tlAufsatz->clear();
+    tlAufsatz->setWordWrap(true);   // auch eine laengere Meldung bleibt auf der Seite
     etiketten = new labelEventFilter(this);
     etiketten->addLabel(tlTur, QString(), QString(), true);
     etiketten->addLabel(tlLaenge, QString(), QString(), true);
@@ -70,11 +66,15 @@ void wgtSchKopf::showDaten()
 {
     Projekt *p = Projekt::instanz();
     Schornstein &sch = p->schornstein;
+    // Zeigen ist Lesen: die Handler, die das Fuellen der Felder ausloest,
+    // speichern nichts, und die Merkmale (Winddruck, Aufsatz) bleiben, wie
+    // sie im Datensatz stehen - so rechnet die Rechnung auch.
+    const QScopedValueRollback<bool> zeigen(zeigt, true);
 
     // 1. Ableitbedingungen (§19 1. BImSchV) nur fuer feste Brennstoffe
     pbBimschv->setVisible(istFestbrennstoff(p->feuerstaette.Brennstoff));
 
-    // 2. Jede Aenderung laeuft durch ihren Handler, der denselben Wert speichert.
+    // 2. Jede Aenderung laeuft durch ihren Handler (Sichtbarkeit und Bild).
     cbRegion->setCurrentIndex(qBound(0, sch.Region, 1));
     const bool lage[6] = { sch.MLage1, sch.MLage2, sch.MLage3, sch.MLage4, sch.MLage5, sch.MLage6 };
     const QCheckBox *lk[6] = { chbLage1, chbLage2, chbLage3, chbLage4, chbLage5, chbLage6 };
@@ -107,7 +107,6 @@ void wgtSchKopf::showDaten()
             const QSignalBlocker sperre(cbWider);
             cbWider->setCurrentIndex(zeile);
         }
-        const QScopedValueRollback<bool> zeigen(zeigt, true);
         slotWiderActivated(zeile);
     }
 
@@ -154,6 +153,10 @@ void wgtSchKopf::slotLageChecked(int checked)
     Schornstein &sch = Projekt::instanz()->schornstein;
     const bool an = checked != 0;
     QObject *s = sender();
+    if (zeigt) {
+        updateLage();
+        return;
+    }
     if (s == chbLage1) sch.MLage1 = an;
     else if (s == chbLage2) sch.MLage2 = an;
     else if (s == chbLage3) sch.MLage3 = an;
@@ -166,28 +169,20 @@ void wgtSchKopf::slotLageChecked(int checked)
 void wgtSchKopf::updateLage()
 {
     Schornstein &sch = Projekt::instanz()->schornstein;
-    const bool z2 = sch.MLage1;
-    const bool z3 = sch.MLage1 && sch.MLage2;
-    const bool z4 = sch.MLage1 && sch.MLage2 && !sch.MLage3;
-    const bool z5 = z4 && sch.MLage4;
-    const bool z6 = z5 && sch.MLage5;
-    chbLage2->setVisible(z2);
-    chbLage3->setVisible(z3);
-    chbLage4->setVisible(z4);
-    chbLage5->setVisible(z5);
-    chbLage6->setVisible(z6);
-
-    int k = 1;
-    if (z6) k = 6;
-    else if (z5) k = 5;
-    else if (z4) k = 4;
-    else if (z3) k = 3;
-    else if (z2) k = 2;
+    // Gezeigt sind die Fragen bis zur hoechsten, die die Antworten erreichen
+    // (nach Ja auf Frage 3 die Fragen 4 bis 6 nicht).
+    const int k = sch.lageFragen();
+    chbLage2->setVisible(k >= 2);
+    chbLage3->setVisible(k >= 3);
+    chbLage4->setVisible(k >= 4);
+    chbLage5->setVisible(k >= 5);
+    chbLage6->setVisible(k >= 6);
     static const char *const bilder[] = { "/muendung1.png", "/muendung2.png", "/muendung3.png",
                                           "/muendung4.png", "/muendung5.png", "/muendung6.png" };
     pmlLage->setPixmap(bilderOrdner(bilder[k - 1]));
 
-    sch.istWinddruck1 = (z3 && sch.MLage3) || (z6 && sch.MLage6);
+    if (!zeigt)
+        sch.istWinddruck1 = sch.winddruckNachLage();
     slotRegion(cbRegion->currentIndex());
 }
 
@@ -198,6 +193,10 @@ void wgtSchKopf::slotUmgebungChecked(int checked)
     Schornstein &sch = Projekt::instanz()->schornstein;
     const bool an = checked != 0;
     QObject *s = sender();
+    if (zeigt) {
+        updateUmgebung();
+        return;
+    }
     if (s == chbUmgebung1) sch.MUmgebung1 = an;
     else if (s == chbUmgebung2) sch.MUmgebung2 = an;
     else if (s == chbUmgebung3) sch.MUmgebung3 = an;
@@ -207,12 +206,12 @@ void wgtSchKopf::slotUmgebungChecked(int checked)
 void wgtSchKopf::updateUmgebung()
 {
     Schornstein &sch = Projekt::instanz()->schornstein;
-    const bool z2 = sch.MUmgebung1;
-    const bool z3 = sch.MUmgebung1 && sch.MUmgebung2;
-    chbUmgebung2->setVisible(z2);
-    chbUmgebung3->setVisible(z3);
-    pmlUmgebung->setPixmap(bilderOrdner(z3 ? "/muendunglage3.png" : z2 ? "/muendunglage2.png" : "/muendunglage1.png"));
-    sch.istWinddruck2 = sch.MUmgebung1 && sch.MUmgebung2 && sch.MUmgebung3;
+    const int k = sch.umgebungFragen();
+    chbUmgebung2->setVisible(k >= 2);
+    chbUmgebung3->setVisible(k >= 3);
+    pmlUmgebung->setPixmap(bilderOrdner(k == 3 ? "/muendunglage3.png" : k == 2 ? "/muendunglage2.png" : "/muendunglage1.png"));
+    if (!zeigt)
+        sch.istWinddruck2 = sch.winddruckNachUmgebung();
     slotRegion(cbRegion->currentIndex());
 }
 
@@ -221,8 +220,19 @@ void wgtSchKopf::updateUmgebung()
 void wgtSchKopf::slotRegion(int pos)
 {
     Schornstein &sch = Projekt::instanz()->schornstein;
-    sch.Region = pos < 0 ? 0 : pos;
-    sch.PL = 0.0;
+    if (!zeigt) {
+        sch.Region = pos < 0 ? 0 : pos;
+        sch.PL = 0.0;
+    }
+    // Widerspricht ein gespeichertes Merkmal den Antworten, sagt die Seite
+    // das wie die Rechnung (die nicht rechnet), statt eine Zahl zu nennen
+    const QString widerspruch = sch.widersprueche().trimmed();
+    if (!widerspruch.isEmpty()) {
+        widgetWinddruck->show();
+        tlAufsatz->setText(widerspruch);
+        tlTip->hide();
+        return;
+    }
     if (!sch.istWinddruck1 && !sch.istWinddruck2) {
         widgetWinddruck->hide();
         tlAufsatz->clear();
@@ -238,8 +248,10 @@ void wgtSchKopf::slotRegion(int pos)
         tlAufsatz->setText(tr("Winddruck wird nicht berücksichtigt (LAS)"));
         tlTip->hide();
     } else {
-        sch.PL = sch.Region == 1 ? 40.0 : 25.0;
-        tlAufsatz->setText(tr("Winddruck wird mit %1 Pa berücksichtigt").arg(zahlAnzeige(sch.PL)));
+        const double pl = sch.Region == 1 ? 40.0 : 25.0;
+        if (!zeigt)
+            sch.PL = pl;
+        tlAufsatz->setText(tr("Winddruck wird mit %1 Pa berücksichtigt").arg(zahlAnzeige(pl)));
         tlTip->show();
     }
 }
@@ -292,9 +304,11 @@ void wgtSchKopf::slotWiderActivated(int w)
         sch.MZetaWert = e.Wert;
         sch.MZetaBez = e.Bezeichnung;
         csbZeta->setEnabled(false);
-        csbZeta->setWert(e.Wert);
+        // Gezeigt wird der Widerstand, mit dem gerechnet wird: der
+        // gespeicherte, auch wenn der Katalog inzwischen einen anderen nennt
+        csbZeta->setWert(zeigt && echt.MZetaIndex == e.Index ? echt.MZetaWert : e.Wert);
         cbWider->setEditable(false);
-        sch.Aufsatz = istAufsatz(e.Index);
+        sch.Aufsatz = Schornstein::istAufsatz(e.Index);
     }
     slotRegion(cbRegion->currentIndex());
 }
@@ -302,7 +316,7 @@ void wgtSchKopf::slotWiderActivated(int w)
 void wgtSchKopf::on_cbWider_editTextChanged(QString text)
 {
     Schornstein &sch = Projekt::instanz()->schornstein;
-    if (cbWider->isEditable() && sch.MZetaIndex == muendungEigene)
+    if (!zeigt && cbWider->isEditable() && sch.MZetaIndex == muendungEigene)
         sch.MZetaBez = text;
 }
 

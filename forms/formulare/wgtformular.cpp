@@ -50,7 +50,12 @@ wgtFormular::wgtFormular(const Ausgabe &ausgabe, QWidget *parent)
     randUnten = r.unten;
 }
 
-wgtFormular::~wgtFormular() = default;
+wgtFormular::~wgtFormular()
+{
+    // Der Dialog ist zu (das Verbergen hat gespeichert): ohne Eingabe gilt
+    // wieder der Stand vor dem Oeffnen.
+    unveraendert.abschliessen();
+}
 
 QSize wgtFormular::sizeHint() const
 {
@@ -285,7 +290,13 @@ QDialog *wgtFormular::formularDialog(QWidget *parent, const DialogAngaben &angab
     connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog,
             [hilfe] { HilfeAufruf::zeigeSeite(hilfe); });
 
+    // Fuellen und einmal speichern: so steht das Projekt mit den
+    // unveraenderten Feldern da; schliesst der Benutzer ohne Eingabe, gilt
+    // wieder der Stand von vorher.
+    form->unveraendert.vorher();
     form->fuelleImDialog();
+    form->speichereWerte();
+    form->unveraendert.gezeigt();
     form->setFocus(Qt::OtherFocusReason);
     dialog->setLayout(layout);
     if (angaben.groesseVomFormular) {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "protokolle/protokollausgabe.h"
+
 class QDialog;
 class QPagedPaintDevice;
 class QPrinter;
@@ -46,6 +48,8 @@ public:
     int seitenAnzahl(QPagedPaintDevice *geraet);
 
     QString pdfDatei;
+    // Im Dialog: nur ansehen (und drucken) laesst das Projekt, wie es war
+    ProtokollAusgabe::UnveraendertLassen unveraendert;
     double randLinks;
     double randOben;
     double randRechts;

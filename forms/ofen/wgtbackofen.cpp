@@ -52,6 +52,8 @@ wgtBackofen::wgtBackofen(QWidget *parent)
     csbSpeichermasse->setBereich(wb::bereich(wb::BoSpeichermasse));
     csbGewDicke->setBereich(wb::bereich(wb::BoGewoelbeDicke));
     csbBackflaeche->setBereich(wb::bereich(wb::BoBackFlaeche));
+    csbSeitenwandHoehe->setBereich(wb::bereich(wb::BoSeitenwandHoehe));
+    csbGewoelbeHoehe->setBereich(wb::bereich(wb::BoGewoelbeHoehe));
 }
 
 void wgtBackofen::showDaten()
@@ -114,14 +116,16 @@ void wgtBackofen::artAnzeigen()
 
 void wgtBackofen::berechnen()
 {
-    berechnungFST.backofenBerechnen();
     Backofen &b = backofen();
-    csbSpeichermasse->setWert(b.Speichermasse);
-    // Fehlt eine Eingabe, sagt die Seite welche; ein Durchsatz von 0 ist
-    // dann kein Ergebnis.
+    // Erst pruefen, wie die Rechnung es tut: fehlt eine Eingabe oder ist eine
+    // unmoeglich, sagt die Seite welche und rechnet nichts daraus (die
+    // Speichermasse bleibt, wie sie war; einen Durchsatz gibt es nicht).
     const bool fehler = b.pruefen();
     tlFehler->setText(b.fehlerText.trimmed());
-    csbDurchsatz->setWertWenn(!fehler || b.Durchsatz > 0.0, b.Durchsatz);
+    if (!fehler)
+        berechnungFST.backofenBerechnen();
+    csbSpeichermasse->setWert(b.Speichermasse);
+    csbDurchsatz->setWertWenn(!fehler, b.Durchsatz);
     csbGewDicke->setWert(b.GewoelbeDicke);
     csbBackflaeche->setWert(b.BackFlaeche);
     const QSignalBlocker sperre(chbDaemmung);

@@ -51,18 +51,23 @@ void wgtBackofenErg::showDaten()
 
 void wgtBackofenErg::berechnen()
 {
-    berechnungFST.backofenBerechnen();
     Backofen &b = Projekt::instanz()->backofen;
-    csbTab->setWert(b.Tab);
-    // Ohne Durchsatz (eine Eingabe fehlt) kein Abgas, das wie gerechnet aussieht
-    const bool abgas = !b.pruefen() || b.Mab > 0.0;
-    csbMab->setWertWenn(abgas, b.Mab);
-    csbLuftbedarf->setWertWenn(abgas, b.VLB);
+    // Fehlt eine Eingabe oder ist eine unmoeglich, rechnet die Seite nichts
+    // und zeigt kein Abgas, das wie gerechnet aussieht.
+    const bool fehler = b.pruefen();
+    if (!fehler)
+        berechnungFST.backofenBerechnen();
+    csbTab->setWertWenn(!fehler, b.Tab);
+    csbMab->setWertWenn(!fehler, b.Mab);
+    csbLuftbedarf->setWertWenn(!fehler, b.VLB);
     widerstaendeBerechnen();
 }
 
 void wgtBackofenErg::widerstaendeBerechnen()
 {
+    // Die Zugverluste folgen aus dem Abgasmassenstrom, den das Projekt hat
+    // (mit einem Fehler der Eingaben der zuletzt gerechnete, nie einer aus
+    // dem unmoeglichen Wert)
     berechnungFST.backofenZugWiderstand();
     const Projekt *p = Projekt::instanz();
     zugWiderstaendeZeigen(this, p->nachheizflaeche);

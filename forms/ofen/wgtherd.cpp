@@ -83,6 +83,16 @@ wgtHerd::wgtHerd(QWidget *parent)
     csbLambda->setBereich(wb::bereich(wb::HeLambda));
     csbFaktorAlpha->setBereich(wb::bereich(wb::HeAlpha));
     csbNennLeistung->setBereich(wb::bereich(wb::HeNennLeistung));
+    // Flaechen und Wasser wie die Pruefung des Herdes
+    const std::pair<combospinWgt *, wb::Id> bereiche[] = {
+        {csbDirekt, wb::HeFlaechePlatteDirekt}, {csbIndirekt, wb::HeFlaechePlatteIndirekt},
+        {csbFRSeite, wb::HeFlaecheFRSeite},     {csbZuegeSeite, wb::HeFlaecheZuegeSeite},
+        {csbFronten, wb::HeFlaecheFronten},     {csbBackFach, wb::HeFlaecheBackfach},
+        {csbHeizFlaeche, wb::HeFlaecheSonst},   {csbWasserSchiff, wb::HeInhaltWasserschiff},
+        {csbWasserTauscher, wb::HeWasserLeistung}, {csbKessel, wb::HeInhaltKessel},
+        {csbFlaecheKessel, wb::HeFlaecheKessel}};
+    for (const auto &b : bereiche)
+        b.first->setBereich(wb::bereich(b.second));
 }
 
 void wgtHerd::auswahlListenFuellen()
@@ -145,17 +155,18 @@ void wgtHerd::showDaten()
 
 void wgtHerd::berechnen()
 {
-    berechnungFST.herdBerechnen();
     Herd &h = herd();
-    csbLambda->setWert(h.lambda.wert);
-    csbFaktorAlpha->setWert(h.alpha.wert);
-    csbNennLeistung->setWert(h.NennLeistung.wert);
-    csbRaumHeizLeistung->setWert(h.RaumHeizLeistung);
-    // Fehlt eine Eingabe, sagt die Seite welche; ein Durchsatz von 0 ist
-    // dann kein Ergebnis.
+    // Erst pruefen, wie die Rechnung es tut: fehlt eine Eingabe oder ist eine
+    // unmoeglich, sagt die Seite welche und rechnet nichts daraus.
     const bool fehler = h.pruefen();
     tlFehler->setText(h.fehlerText.trimmed());
-    csbDurchsatz->setWertWenn(!fehler || h.Durchsatz > 0.0, h.Durchsatz);
+    if (!fehler)
+        berechnungFST.herdBerechnen();
+    csbLambda->setWert(h.lambda.wert);
+    csbFaktorAlpha->setWert(h.alpha.wert);
+    csbNennLeistung->setWertWenn(!fehler || h.NennLeistung.fest, h.NennLeistung.wert);
+    csbRaumHeizLeistung->setWertWenn(!fehler, h.RaumHeizLeistung);
+    csbDurchsatz->setWertWenn(!fehler, h.Durchsatz);
 }
 
 void wgtHerd::slotWertChanged(double wert)

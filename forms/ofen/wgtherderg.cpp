@@ -77,12 +77,15 @@ void wgtHerdErg::showDaten()
 
 void wgtHerdErg::berechnen()
 {
-    berechnungFST.herdBerechnen();
     Projekt *p = Projekt::instanz();
     Herd &h = p->herd;
-    csbTab->setWert(h.Tab);
-    // Ohne Durchsatz (eine Eingabe fehlt) kein Abgas, das wie gerechnet aussieht
-    const bool abgas = !h.pruefen() || h.Mab > 0.0;
+    // Fehlt eine Eingabe oder ist eine unmoeglich, rechnet die Seite nichts
+    // und zeigt kein Abgas, das wie gerechnet aussieht.
+    const bool fehler = h.pruefen();
+    if (!fehler)
+        berechnungFST.herdBerechnen();
+    csbTab->setWertWenn(!fehler, h.Tab);
+    const bool abgas = !fehler;
     csbMab->setWertWenn(abgas, h.Mab);
     csbLuftbedarf->setWertWenn(abgas, h.vlb);
     herdBereichZeigen(csbFlaecheRost, h.MinFlaecheRost, h.MaxFlaecheRost, h.MaxFlaecheRost > 0.0);
@@ -101,6 +104,9 @@ void wgtHerdErg::berechnen()
 
 void wgtHerdErg::widerstaendeBerechnen()
 {
+    // Die Zugverluste folgen aus dem Abgasmassenstrom, den das Projekt hat
+    // (mit einem Fehler der Eingaben der zuletzt gerechnete, nie einer aus
+    // dem unmoeglichen Wert)
     berechnungFST.herdZugWiderstand();
     const Projekt *p = Projekt::instanz();
     zugWiderstaendeZeigen(this, p->nachheizflaeche);

@@ -170,8 +170,9 @@ QString UnveraendertLassen::stand()
 {
     const Projekt *p = Projekt::instanz();
     const Waermeerzeuger &we = p->waermeerzeuger;
-    return p->konfErkl.schreiben() + QLatin1Char('\n') + we.PruefJahr + QLatin1Char('\n') + we.PruefStelle
-           + QLatin1Char('\n') + we.PruefStelleNr + QLatin1Char('\n') + we.PruefBericht;
+    return QStringList{p->konfErkl.schreiben(), we.PruefJahr, we.PruefStelle, we.PruefStelleNr, we.PruefBericht,
+                       p->tafDaten, p->Email}
+        .join(QLatin1Char('\n'));
 }
 
 void UnveraendertLassen::vorher()
@@ -183,6 +184,8 @@ void UnveraendertLassen::vorher()
     pruefung[1] = we.PruefStelle;
     pruefung[2] = we.PruefStelleNr;
     pruefung[3] = we.PruefBericht;
+    tafDaten = p->tafDaten;
+    email = p->Email;
     aktiv = false;
 }
 
@@ -204,6 +207,8 @@ void UnveraendertLassen::abschliessen()
     we.PruefStelle = pruefung[1];
     we.PruefStelleNr = pruefung[2];
     we.PruefBericht = pruefung[3];
+    p->tafDaten = tafDaten;
+    p->Email = email;
 }
 
 QSize SeitenRahmen::sizeHint() const

@@ -60,10 +60,14 @@ void hilfeTaste(QWidget *fenster, const QString &seite);
 // freien Bildschirms; hinweis ist der eigene Vorschlag des Fensters.
 QSize fensterGroesse(const QWidget *fenster, const QScrollArea *flaeche, const QSize &hinweis);
 
-// Nur ansehen aendert das Projekt nicht. Das Vorbelegen beim Oeffnen traegt
-// Werte aus dem Projekt in den Protokolldatensatz ein, die bei jedem Oeffnen
-// neu entstehen. Steht der Datensatz am Ende genau so da, wie ihn die
-// unveraenderten Eingaben ergeben, gilt wieder der Stand von vorher.
+// Nur ansehen aendert das Projekt nicht. Das Vorbelegen beim Oeffnen eines
+// Protokolls oder Formulars traegt Werte aus dem Projekt und Vorgaben
+// (Baujahr, Anlagenart, die Felder der Anlagen 5 und 7) in den
+// Protokolldatensatz, den Abschnitt "<TAFData>", die E-Mail-Adresse und die
+// Typpruefung des Waermeerzeugers ein; gezeigt und gedruckt werden sie,
+// gespeichert erst mit einer Eingabe des Benutzers. Steht am Ende alles
+// genau so da, wie es die unveraenderten Eingaben ergeben, gilt wieder der
+// Stand von vorher.
 class UnveraendertLassen
 {
 public:
@@ -80,6 +84,8 @@ private:
     bool aktiv = false;
     KonfErklDaten datensatz;
     QString pruefung[4];   // Typpruefung des Waermeerzeugers
+    QString tafDaten;
+    QString email;
     QString gezeigtStand;
 };
 

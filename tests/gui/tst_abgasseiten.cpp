@@ -119,6 +119,7 @@ private slots:
     void bauartListeUngekuerzt();
 
     void muendungLageUndWinddruck();
+    void muendungWiderspruch();
     void muendungEigenerWiderstand();
     void muendungBenutzerwertSperren();
     void muendungAbleitbedingungen();
@@ -678,6 +679,29 @@ void TestAbgasseiten::muendungLageUndWinddruck()
     QVERIFY(!s.istWinddruck2);
     seite.chbUmgebung3->setChecked(true);
     QVERIFY(s.istWinddruck2);
+}
+
+// Gespeichert "Winddruck zaehlt", die Antworten sagen nein (nur Frage 3
+// mit Ja): die Seite laesst das Merkmal stehen und nennt den Widerspruch
+// wie die Rechnung; erst eine Antwort des Benutzers setzt es neu.
+void TestAbgasseiten::muendungWiderspruch()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(testDaten(QStringLiteral("winddruck_widerspruch.zef"))));
+    Schornstein &s = p->schornstein;
+    wgtSchKopf seite;
+    zeige(&seite, QStringLiteral("wgtSchKopf"));
+    QVERIFY(s.istWinddruck1);
+    QVERIFY(seite.widgetWinddruck->isVisible());
+    QVERIFY2(seite.tlAufsatz->text().contains(QStringLiteral("(istWinddruck1=1)"))
+                 && seite.tlAufsatz->text().contains(QStringLiteral("MLage1=0")),
+             qPrintable(seite.tlAufsatz->text()));
+    QVERIFY(!seite.tlAufsatz->text().contains(QStringLiteral("Pa")));
+    // Frage 1 mit Ja, Frage 2 bleibt Nein: kein Winddruck, kein Widerspruch
+    seite.chbLage1->setChecked(true);
+    QVERIFY(!s.istWinddruck1);
+    QCOMPARE(s.widersprueche(), QString());
+    QVERIFY(seite.widgetWinddruck->isHidden());
 }
 
 void TestAbgasseiten::muendungEigenerWiderstand()

@@ -603,7 +603,8 @@ void TstKaminHerdSeiten::herdUebersetzungBehaeltDaten()
 }
 
 // Frischer Herd auf der Ergebnisseite: Bereiche leer, Rost 0, Zuege 0 Pa,
-// notwendiger Foerderdruck 1 + 3 = 4 Pa, 180 °C, runder Stutzen 0,16 m.
+// notwendiger Foerderdruck 1 + 3 = 4 Pa, keine Abgastemperatur, runder
+// Stutzen 0,16 m.
 void TstKaminHerdSeiten::herdErgebnisFrisch()
 {
     wgtHerdErg s(nullptr);
@@ -615,7 +616,8 @@ void TstKaminHerdSeiten::herdErgebnisFrisch()
     QCOMPARE(s.csbFlaecheRostTat->wert(), 0.0);
     QCOMPARE(s.csbDp90Knick->wert(), 0.0);
     QCOMPARE(s.csbDp->wert(), 4.0);
-    QCOMPARE(s.csbTab->wert(), 180.0);
+    // Ohne Leistung kein Abgas, auch keine Abgastemperatur als Ergebnis
+    QCOMPARE(s.csbTab->textFeld()->text(), QStringLiteral("\u2013"));
     QCOMPARE(s.cbStutzenForm->currentText(), QStringLiteral("rund"));
     QVERIFY(s.csbAbm2->isHidden());
     QCOMPARE(s.csbAbm1->wert(), 0.16);
@@ -798,7 +800,8 @@ void TstKaminHerdSeiten::backofenStatus()
 }
 
 // Ergebnisseite: ohne Zuege und Umlenkungen 5 + 3 = 8 Pa; eine Umlenkung
-// rechnet nur die Zugverluste (keine Backofenrechnung); 240 °C.
+// rechnet nur die Zugverluste (keine Backofenrechnung); ohne Durchsatz keine
+// Abgastemperatur.
 void TstKaminHerdSeiten::backofenErgebnis()
 {
     Projekt *p = Projekt::instanz();
@@ -807,7 +810,8 @@ void TstKaminHerdSeiten::backofenErgebnis()
     sichtbar(&s);
     QCOMPARE(s.csbDp->wert(), 8.0);
     QCOMPARE(s.csbDp90Knick->wert(), 0.0);
-    QCOMPARE(s.csbTab->wert(), 240.0);
+    // Ohne Durchsatz kein Abgas, auch keine Abgastemperatur als Ergebnis
+    QCOMPARE(s.csbTab->textFeld()->text(), QStringLiteral("\u2013"));
     QCOMPARE(s.cbStutzenForm->currentText(), QStringLiteral("rund"));
     QVERIFY(s.csbAbm2->isHidden());
 

@@ -159,6 +159,8 @@ private slots:
     void offenerKamin();
     void herd();
     void backofen();
+    void unmoeglicherWertRechnetNicht_data();
+    void unmoeglicherWertRechnetNicht();
     void aenderungWieDirekteRechnung_data();
     void aenderungWieDirekteRechnung();
     void rundreise();
@@ -406,6 +408,59 @@ void TstOfenseiten::backofen()
     GLEICH(e->csbDp->wert(), 22.45, 5e-6);
     GLEICH(e->csbTab->wert(), 240.0, 0.0);
     GLEICH(e->csbAztat->wert(), 400.0, 0.0);
+}
+
+// Ein unmoeglicher Wert aus der Datei: die Seite nennt ihn wie "zefrol -t"
+// (Feld, Wert, Bereich) und rechnet nichts daraus - kein Durchsatz, kein
+// Abgas, keine Luftmenge, und das Projekt bleibt, wie es geoeffnet wurde
+// (das Gewoelbe von -0,3 m machte aus 1386,72 kg Speichermasse 917,6 kg, die
+// Kochplatte von -0,35 m² einen negativen Bedarf an Verbrennungsluft).
+void TstOfenseiten::unmoeglicherWertRechnetNicht_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("eingabe");      // Aktion und Klasse der Eingabeseite
+    QTest::addColumn<QString>("ergebnis");     // Aktion und Klasse der Ergebnisseite
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QStringList>("keinWert"); // Felder ohne Ergebnis
+    QTest::newRow("Backofen, Gewoelbe -0,3 m")
+        << "backofen_gewoelbe_negativ.zef" << "weBackofenAction wgtBackofen" << "backofenergAction wgtBackofenErg"
+        << "Gewölbehöhe: -0,3 m liegt außerhalb des möglichen Bereichs (0 bis 50 m)."
+        << QStringList{"csbDurchsatz", "csbMab", "csbLuftbedarf"};
+    QTest::newRow("Herd, Kochplatte -0,35 m²")
+        << "herd_kochplatte_negativ.zef" << "weHerdAction wgtHerd" << "herdergAction wgtHerdErg"
+        << "Direkt befeuerte Kochplatte: -0,35 m² liegt außerhalb des möglichen Bereichs (0 bis 5 m²)."
+        << QStringList{"csbDurchsatz", "csbRaumHeizLeistung", "csbMab", "csbLuftbedarf"};
+}
+
+void TstOfenseiten::unmoeglicherWertRechnetNicht()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, ergebnis);
+    QFETCH(QString, meldung);
+    QFETCH(QStringList, keinWert);
+    QVERIFY(fenster->oeffneProjekt(testDaten(datei)));
+    const QString vorher = Projekt::instanz()->alsText();
+    QStringList ohneWert;
+    for (const QString &seite : {eingabe, ergebnis}) {
+        const QStringList a = seite.split(QLatin1Char(' '));
+        QWidget *s = zeige<QWidget>(qPrintable(a[0]), qPrintable(a[1]));
+        QVERIFY(s);
+        if (seite == eingabe) {
+            auto *fehler = s->findChild<QLabel *>(QStringLiteral("tlFehler"));
+            QVERIFY(fehler);
+            QVERIFY2(fehler->text().contains(meldung), qPrintable(fehler->text()));
+            QVERIFY2(!fehler->text().contains(QStringLiteral("Backraumtürhöhe")), qPrintable(fehler->text()));
+        }
+        for (const QString &name : keinWert)
+            if (auto *f = s->findChild<combospinWgt *>(name); f && f->textFeld()->text() == QStringLiteral("\u2013"))
+                ohneWert << name;
+    }
+    ohneWert.sort();
+    keinWert.sort();
+    QCOMPARE(ohneWert, keinWert);
+    QVERIFY2(Projekt::instanz()->alsText() == vorher, qPrintable(textUnterschied(vorher, Projekt::instanz()->alsText())));
+    QVERIFY(!fenster->istGeaendert());
 }
 
 void TstOfenseiten::aenderungWieDirekteRechnung_data()

@@ -1,15 +1,20 @@
-// Rundgang: jedes Beispielprojekt und jede Datei des Fuzz-Korpus ueber den
-// Oeffnen-Weg des Hauptfensters laden und jede Seite der Seitentabelle
-// zeigen, die der Benutzer erreichen kann. Schauen aendert nichts: nach
-// jeder Seite sind der Projekttext und die Aenderungsmarke wie nach dem
-// Oeffnen, keine Seite zeigt "nan", "inf" oder eine Zahl mit mehr als
-// zwoelf Ziffern (der Korpus hat Dateien mit Werten wie 1e39 und 1e308),
-// keine zeigt eine negative Laenge, Flaeche oder Hoehe, und jeder sichtbare
-// Knopf hat einen Text oder ein Bild. Seiten, die spaeter dazukommen, laufen
-// ueber die Seitentabelle von selbst mit.
+// Rundgang: jedes Beispielprojekt, jede Projektdatei der Testdaten und jede
+// Datei des Fuzz-Korpus ueber den Oeffnen-Weg des Hauptfensters laden, jede
+// Seite der Seitentabelle zeigen, die der Benutzer erreichen kann, und jedes
+// der sechs Formulare (Erklaerung, Auftrag, Wartung, Abnahme, Anlage 7,
+// Anlage 5) ueber sein Menue oeffnen und schliessen. Schauen aendert nichts:
+// nach jeder Seite und jedem Formular sind der Projekttext und die
+// Aenderungsmarke wie nach dem Oeffnen, keine Seite zeigt "nan", "inf" oder
+// eine Zahl mit mehr als zwoelf Ziffern (der Korpus hat Dateien mit Werten
+// wie 1e39 und 1e308), keine zeigt eine negative Laenge, Flaeche oder Hoehe,
+// und jeder sichtbare Knopf hat einen Text oder ein Bild. Zuletzt speichert
+// das Fenster das Projekt: "zefrol -t" ergibt mit der gespeicherten Datei
+// dieselben Zahlen (oder dieselben Fehler) wie mit der geoeffneten. Seiten,
+// die spaeter dazukommen, laufen ueber die Seitentabelle von selbst mit.
 #include <QtTest>
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +25,9 @@
 
 #include "gui_umgebung.h"
 #include "rahmen/mwwzefrol.h"
+#include "kern/konsolenrechnung.h"
 #include "kern/projekt.h"
+#include "kern/textdatei.h"
 #include "rahmen/seitenfabrik.h"
 #include "rahmen/wgtzefrolnavigator.h"
 #include "widgets/combospinwgt.h"
@@ -32,9 +39,12 @@ private slots:
     void initTestCase();
     void rundgang_data();
     void rundgang();
+    void cleanupTestCase();
 
 private:
     TestUmgebung umgebung;
+    // Ein Fenster fuer alle Dateien, wie ein Benutzer nacheinander oeffnet
+    mwwZefrol *fenster = nullptr;
 };
 
 namespace {
@@ -111,37 +121,101 @@ QString abweichung(const QString &a, const QString &b)
         .arg(a.mid(von, a.indexOf(QLatin1Char('\n'), i) - von), b.mid(von, b.indexOf(QLatin1Char('\n'), i) - von));
 }
 
+// Was "zefrol -t" mit der Datei ausgibt (Exit-Code und Zeilen), im Prozess
+// und mit einem eigenen Projekt: das Projekt des Fensters bleibt.
+QString konsole(const QString &pfad)
+{
+    bool ok = false;
+    const QString text = leseTextDatei(pfad, &ok);
+    if (!ok)
+        return QStringLiteral("nicht lesbar");
+    Projekt eigenes;
+    ProjektWaechter waechter(eigenes);
+    QString ausgabe;
+    const int code = konsolenRechnung(text, &ausgabe);
+    return QStringLiteral("Exit %1\n%2").arg(code).arg(ausgabe);
+}
+
+// Die sechs Formulare des Menues: Aktion und Objektname ihres Dialogs
+struct FormularZeile
+{
+    const char *aktion;
+    const char *dialog;
+};
+const FormularZeile formulare[] = {
+    {"actionKonfErkl", "KonfErklDlg"}, {"actionAuftrag", "AuftragDlg"}, {"actionWartung", "dlgWartung"},
+    {"actionAbnahme", "dlgAbnahme"},   {"actionTAF", "TAFDlg"},         {"actionAnlage5", "Anlage5Dlg"},
+};
+
+// Ein Formular ueber sein Menue oeffnen und, sobald es steht, schliessen,
+// wie es der Benutzer tut ("Schliessen"). Der Objektname des gezeigten
+// Dialogs, leer wenn keiner kam.
+QString formularAnsehen(QAction *aktion)
+{
+    QString gezeigt;
+    QTimer::singleShot(0, [&gezeigt]() {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        gezeigt = d->objectName();
+        QAbstractButton *schliessen = nullptr;
+        for (const char *name : {"pbSchliessen", "pushButtonEnde"})
+            if (!schliessen)
+                schliessen = d->findChild<QAbstractButton *>(QLatin1String(name));
+        if (schliessen && schliessen->isVisible())
+            schliessen->click();
+        else
+            d->reject();
+    });
+    aktion->trigger();
+    return gezeigt;
+}
+
 } // namespace
 
 void TstSeitenrundgang::initTestCase()
 {
     guiGlobalAnlegen(umgebung);
     global->UpdateSuche = false;
+    fenster = new mwwZefrol(nullptr);
+    fenster->show();
+}
+
+void TstSeitenrundgang::cleanupTestCase()
+{
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    QVERIFY(fenster->close());
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+    delete fenster;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TstSeitenrundgang::rundgang_data()
 {
     QTest::addColumn<QString>("pfad");
-    for (const QString &ordnerPfad : {QStringLiteral(ZEFROL_EXAMPLES_DIR),
+    QTest::addColumn<bool>("mitFormularen");
+    // Die Formulare (je Datei sechs Dialoge, der teuerste Teil) bei den
+    // Beispielen und Testdaten; die Dateien des Korpus zeigen die Seiten.
+    for (const QString &ordnerPfad : {QStringLiteral(ZEFROL_EXAMPLES_DIR), QStringLiteral(ZEFROL_TESTDATA_DIR),
                                       QStringLiteral(ZEFROL_TESTDATA_DIR "/../fuzz/korpus")}) {
         const QDir ordner(ordnerPfad);
-        for (const QString &name : ordner.entryList(QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(ordner.dirName() + QLatin1Char('/') + name)) << ordner.filePath(name);
+        const bool korpus = ordner.dirName() == QLatin1String("korpus");
+        const QStringList muster = korpus ? QStringList() : QStringList{QStringLiteral("*.zef")};
+        for (const QString &name : ordner.entryList(muster, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(ordner.dirName() + QLatin1Char('/') + name)) << ordner.filePath(name) << !korpus;
     }
 }
 
 void TstSeitenrundgang::rundgang()
 {
     QFETCH(QString, pfad);
-    Projekt::instanz()->zuruecksetzen();
-    auto *fenster = new mwwZefrol(nullptr);
-    fenster->show();
+    QFETCH(bool, mitFormularen);
+    const QString zahlenVorher = konsole(pfad);
     GuiMeldungen::liste().clear();
     if (!fenster->oeffneProjekt(pfad)) {
         // Keine Projektdatei (aus dem Korpus): eine Meldung, nichts
         // geoeffnet; mehr gibt es fuer sie nicht zu pruefen
         QVERIFY(!GuiMeldungen::liste().isEmpty());
-        delete fenster;
         return;
     }
     Projekt *p = Projekt::instanz();
@@ -191,6 +265,29 @@ void TstSeitenrundgang::rundgang()
     fenster->navigator()->updateBild();
     QCOMPARE(p->alsText(), vorher);
 
+    // Die Formulare: ansehen und schliessen
+    for (const FormularZeile &f : formulare) {
+        if (!mitFormularen)
+            break;
+        auto *a = fenster->findChild<QAction *>(QLatin1String(f.aktion));
+        QVERIFY2(a, f.aktion);
+        if (!a->isEnabled())
+            continue;
+        QCOMPARE(formularAnsehen(a), QLatin1String(f.dialog));
+        const QString nachher = p->alsText();
+        QVERIFY2(nachher == vorher,
+                 qPrintable(QLatin1String(f.aktion) + QStringLiteral(" aendert das Projekt: ") + abweichung(vorher, nachher)));
+        QVERIFY2(!fenster->istGeaendert(), f.aktion);
+    }
+
+    // Speichern im Fenster: "zefrol -t" rechnet die gespeicherte Datei wie
+    // die geoeffnete
+    const QString gespeichert = umgebung.pfad(QStringLiteral("rundgang.zef"));
+    QFile::remove(gespeichert);
+    global->projektDatei = gespeichert;
+    QVERIFY(fenster->speichern());
+    QCOMPARE(konsole(gespeichert), zahlenVorher);
+
     // Seiten der anderen Arten: nur zeigen (sie setzen die Art)
     for (const auto &z : fenster->seitenTabelle()) {
         if (!andereArt.contains(z.klasse) || !z.aktion->isVisible() || !z.aktion->isEnabled())
@@ -200,9 +297,6 @@ void TstSeitenrundgang::rundgang()
             QCOMPARE(fenster->ui.mainStack->currentWidget(), fenster->seite(z.klasse));
     }
     qInfo("%d Seiten gezeigt", gezeigt);
-    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
-    QVERIFY(fenster->close());
-    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

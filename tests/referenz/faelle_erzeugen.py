@@ -88,8 +88,12 @@ def main():
         t = setze(t, 'SCH1', k, v)
     schreibe('ref_minti.zef', t)
 
-    # Winddruck (Region mit 40 Pa)
-    t = setze(kamin, 'Schornstein', 'istWinddruck1', '1')
+    # Winddruck (Region mit 40 Pa): Muendung weniger als 0,4 m ueber dem
+    # First, weniger als 2,3 m vom Dach, Dachneigung ueber 40 Grad
+    t = setze(kamin, 'Schornstein', 'MLage1', '1')
+    t = setze(t, 'Schornstein', 'MLage2', '1')
+    t = setze(t, 'Schornstein', 'MLage3', '1')
+    t = setze(t, 'Schornstein', 'istWinddruck1', '1')
     t = setze(t, 'Schornstein', 'Region', '1')
     schreibe('ref_winddruck.zef', t)
 
