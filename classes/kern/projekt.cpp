@@ -603,6 +603,7 @@ void Projekt::zuruecksetzen()
 
     bimschv = BImSchVDaten();
     tafDaten.clear();
+    dateiwerte.clear();
 }
 
 QString Projekt::kopfSchreiben() const
@@ -720,8 +721,16 @@ void Projekt::kopfLesen(const QStringList &zeilen)
 
 void Projekt::schreiben(QTextStream &aus)
 {
+    if (dateiwerte.isEmpty()) {
+        for (const Eintrag &e : abschnitte())
+            aus << e.schreiben(*this);
+        return;
+    }
+    // Werte, die die Datensaetze nicht nehmen konnten, wie gelesen
+    QString text;
     for (const Eintrag &e : abschnitte())
-        aus << e.schreiben(*this);
+        text += e.schreiben(*this);
+    aus << wb::dateiwerteEinsetzen(text, dateiwerte);
 }
 
 void Projekt::lesenText(const QString &text)
@@ -734,6 +743,12 @@ void Projekt::lesenText(const QString &text)
     for (const Eintrag &e : abschnitte())
         e.lesen(*this, quelle);
     tafDaten = taf;
+    // Was die Datensaetze anders schreiben, als es dastand, und nicht
+    // nehmen konnten (Schreiben ordnet die Formulardaten: danach wie gelesen)
+    if (wb::dateiwerteNoetig(rest)) {
+        dateiwerte = wb::dateiwerteMerken(rest, alsText());
+        tafDaten = taf;
+    }
 }
 
 void Projekt::vorgabenErgaenzen()
@@ -831,6 +846,17 @@ void Projekt::vorgabenErgaenzen()
             a.BauartDicke = b.StdDicke;
             a.Rauhigkeit = b.Rauhigkeit;
         }
+    }
+
+    // Was die Vorgaben aus einem unlesbaren Wert gemacht haben, gilt als
+    // gelesen: das Speichern schreibt dann wieder den Text der Datei.
+    if (!dateiwerte.isEmpty()) {
+        wb::Dateiwerte werte;
+        werte.swap(dateiwerte);
+        const QString taf = tafDaten;
+        wb::dateiwerteAuffrischen(werte, alsText());
+        tafDaten = taf;
+        dateiwerte.swap(werte);
     }
 }
 
