@@ -120,7 +120,8 @@ void TstDateiwerte::jederWert()
     int faelle = 0;
     for (int ai = 0; ai < bild.abschnitte().size(); ++ai) {
         const wb::DateiAbschnitt &a = bild.abschnitte().at(ai);
-        // Zeilen der Zuege kommen mit der Zugpruefung
+        // Die Heizgaszuege haben ihren eigenen Block der Tabelle ("Zuege")
+        // mit eigener Pruefung: ihre Schluessel nicht hier
         if (a.pfad.startsWith(QLatin1String("Nachheizflaeche")))
             continue;
         QSet<QString> gesehen;

@@ -208,6 +208,8 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::ZLHoehe, "ZLAbschnitt*", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Fallhöhe der Zuluftleitung"),
      0.0, 200.0, "m", wb::keinMerker},
     // Ofen: Feuerraum, Zuege, Herd, Backofen, Warmluftofen, offener Kamin
+    // (die Heizgaszuege, Abschnitt <Nachheizflaeche>, haben ihren eigenen
+    // Block "Zuege"; hier keine ihrer Zeilen)
     // Feuerraum nach TR OL: gepruefte Werte nur, wo der Anwender sie eingibt
     {wb::GoQN, "Grundofen", "QN", QT_TRANSLATE_NOOP("Wertebereich", "Geplante Wärmeleistung"),
      0.5, 50.0, "kW", 0.0, "fest=1"},
