@@ -105,11 +105,8 @@ void TstBeispielwerte::nachweiswerte_data()
     // Nebenluftvorrichtung im zweiten Abschnitt des Verbindungsstuecks
     QTest::newRow("Nebenluft im Verbindungsstueck, Position 1")
         << "ref_nlv_verbindungsstueck.zef" << 0.0035 << 14.0685 << 4.0865 << zaehltNicht << QString();
-    // Nebenluftvorrichtung mit einem Ort ausserhalb 0..2 im Kopf (von Hand):
-    // der Abschnitt sagt Vorhanden=1, also sitzt sie im Verbindungsstueck
-    // (Position 0) und wird gerechnet, nicht weggelassen
-    QTest::newRow("Nebenluft, Ort im Kopf unbekannt")
-        << "nlv_ort_unbekannt.zef" << 0.0023 << 13.3982 << 4.9672 << zaehltNicht << QString();
+    // (Ein Ort ausserhalb 0..2 im Kopf, nlv_ort_unbekannt.zef, rechnet nicht
+    // mehr: er ist ein Fehler, der Ort und Bereich nennt, tst_konsole.)
     // Ovaler Pizza-Backofen: die Abgaswerte kommen aus der Rechnung des
     // Ofens (Vergleich: ofen_gemauert.py), nicht aus dem veralteten
     // Abschnitt <Feuerst> der Datei (dort stehen die des Backofen-Beispiels)

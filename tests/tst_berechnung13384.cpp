@@ -869,8 +869,11 @@ void TestBerechnung13384::fehlerlisteOhneFeuerstaette()
     Projekt *p = Projekt::instanz();
     p->typ = 7;
     berechnung13384.fehlerlisteErstellen(true);
+    // die Art, wie sie in der Datei stuende, und was ihr fehlt
     QCOMPARE(p->fehlerListe,
-             QStringList(QStringLiteral("Feuerstätte#1#0\nKeine Auswahl für die Feuerstätte getroffen\n")));
+             QStringList({QStringLiteral("Projektkenndaten#0#0\nArt der Feuerstätte: 7 liegt außerhalb des möglichen "
+                                         "Bereichs (0 bis 6)."),
+                          QStringLiteral("Feuerstätte#1#0\nKeine Auswahl für die Feuerstätte getroffen\n")}));
 }
 
 void TestBerechnung13384::fehlerlisteNlvImUeberdruck()

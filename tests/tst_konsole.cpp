@@ -249,29 +249,28 @@ void TstKonsole::meldungenNichtInDenStroemen()
 void TstKonsole::indexAusserhalbDerTabelle_data()
 {
     QTest::addColumn<QString>("datei");
-    QTest::addColumn<QByteArray>("ausgabe");
-    // Uebergang 7 gilt als gerader Uebergang; das erste Stueck hat ohnehin
-    // den Durchmesser des Stutzens (VSGleichStutzen), also die Zahlen von
-    // kaminofen_edelstahl.zef (en13384_unabhaengig.py)
+    QTest::addColumn<QByteArray>("genannt");
+    // Von Hand verdorbene Kennungen ausserhalb ihrer Auswahl: frueher als
+    // gerader Uebergang bzw. als Nebenluft im Verbindungsstueck gerechnet
+    // (16.53 / 25.63 / 34.54 und 0.00 / 13.40 / 4.97, Exit 0)
     QTest::newRow("Uebergang 7") << QStringLiteral(ZEFROL_TESTDATA_DIR "/uebergang_unbekannt.zef")
-                                 << QByteArray("16.53\n25.63\n34.54\n");
-    // Ort 7 gilt als "keine", der Abschnitt <NLV> sagt aber "vorhanden": die
-    // Vorrichtung bleibt im Verbindungsstueck (en13384_unabhaengig.py mit
-    // vorhandenNLV=1: 0.00 / 13.40 / 4.97)
+                                 << QByteArray("bergang am Eintritt des Verbindungsst\xfc" "cks: 7 liegt au\xdf" "erhalb des "
+                                               "m\xf6glichen Bereichs (0 bis 3).");
     QTest::newRow("vorhandenNLV 7") << QStringLiteral(ZEFROL_TESTDATA_DIR "/nlv_ort_unbekannt.zef")
-                                    << QByteArray("0.00\n13.40\n4.97\n");
+                                    << QByteArray("Ort der Nebenluftvorrichtung: 7 liegt au\xdf" "erhalb des m\xf6glichen "
+                                                  "Bereichs (0 bis 2).");
 }
 
 void TstKonsole::indexAusserhalbDerTabelle()
 {
-    // Von Hand verdorbene Kennungen: ein Ergebnis mit Exit 0, nie
-    // "0.00 / 0.00 / 0.00", und nichts im Fehlerstrom.
+    // Eine Auswahl ausserhalb ihrer Liste ist ein Fehler, der Feld, Wert und
+    // Bereich nennt (Code 4), kein Ergebnis; nichts im Fehlerstrom.
     QFETCH(QString, datei);
-    QFETCH(QByteArray, ausgabe);
+    QFETCH(QByteArray, genannt);
     const Lauf l = starte({"-t", datei});
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
-    QCOMPARE(l.code, 0);
-    QCOMPARE(l.aus, ausgabe);
+    QCOMPARE(l.code, 4);
+    QVERIFY2(l.aus.startsWith("Fehler in Projekt\n") && l.aus.contains(genannt), l.aus.constData());
 }
 
 void TstKonsole::fehlerImProjekt()

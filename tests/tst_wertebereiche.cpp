@@ -27,6 +27,8 @@ private slots:
     void grenzenGelten();
     void speichernWieGelesen_data();
     void speichernWieGelesen();
+    void grenzenFest_data();
+    void grenzenFest();
 
 private:
     TestUmgebung umgebung;
@@ -42,7 +44,7 @@ QString beispielZu(const QString &abschnitt)
         return beispielDatei(QStringLiteral("einsatzrohr_nlv.zef"));
     if (abschnitt.startsWith(QLatin1String("LAS")))
         return beispielDatei(QStringLiteral("gasgeraet_las.zef"));
-    if (abschnitt == QLatin1String("ZLAbschnitt"))
+    if (abschnitt.startsWith(QLatin1String("ZLAbschnitt")))
         return testDaten(QStringLiteral("ref_zuluftleitung.zef"));
     // Die Oefen: jede Art in ihrem Beispiel
     if (abschnitt == QLatin1String("Grundofen"))
@@ -85,8 +87,9 @@ bool nichtInDerKonsole(const QString &abschnitt)
 // erste, also 0); fehlt die Zeile, kommt sie gleich hinter die Marke.
 bool setzen(QString &text, QString abschnitt, const QString &schluessel, QString wert)
 {
-    // Die Heizgasrohre zaehlen ab 1
+    // Die Heizgasrohre zaehlen ab 1; "*" (Nummer oder keine): der ohne Nummer
     abschnitt.replace(QLatin1Char('#'), abschnitt.startsWith(QLatin1String("WKOHGR")) ? QLatin1Char('1') : QLatin1Char('0'));
+    abschnitt.remove(QLatin1Char('*'));
     const QString auf = QLatin1Char('<') + abschnitt + QStringLiteral(">\n");
     const int a = text.indexOf(auf);
     const int e = text.indexOf(QStringLiteral("</") + abschnitt + QLatin1Char('>'), a);
@@ -114,13 +117,20 @@ QString abgewandelt(const Wertebereich &b, double wert)
     QString text = leseTextDatei(beispielZu(QLatin1String(b.abschnitt)), &ok);
     if (!ok)
         return QString();
-    const QStringList voraus = QString::fromUtf8(b.voraussetzung).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // Die erste der Moeglichkeiten ("A;B|C"), mit dem ersten Wert einer
+    // Liste; "Nr" (die Nummer des Abschnitts), "fest" (die Kennung des Werts,
+    // die setzen gibt) und "!=" stellt schon das Beispiel.
+    const QStringList voraus =
+        QString::fromUtf8(b.voraussetzung).section(QLatin1Char('|'), 0, 0).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString &v : voraus) {
+        if (v.contains(QLatin1String("!=")) || v.startsWith(QLatin1String("Nr=")) || v.startsWith(QLatin1String("fest=")))
+            continue;
         // "Abschnitt:Schluessel=Wert" oder im Abschnitt der Zeile
         const QString links = v.section(QLatin1Char('='), 0, 0);
         const QString abschnitt = links.contains(QLatin1Char(':')) ? links.section(QLatin1Char(':'), 0, 0)
                                                                    : QLatin1String(b.abschnitt);
-        if (!setzen(text, abschnitt, links.section(QLatin1Char(':'), -1), v.section(QLatin1Char('='), 1)))
+        if (!setzen(text, abschnitt, links.section(QLatin1Char(':'), -1),
+                    v.section(QLatin1Char('='), 1).section(QLatin1Char(','), 0, 0)))
             return QString();
     }
     if (!setzen(text, QLatin1String(b.abschnitt), QLatin1String(b.schluessel), QString::number(wert, 'g', 17)))
@@ -136,12 +146,13 @@ bool lesbar(const QString &ausgabe)
     return !muster.match(ausgabe).hasMatch();
 }
 
+// Die Zeilen mit Konstante (Eingabefelder und Datensaetze); die uebrigen
+// prueft tst_dateiwerte ueber die Projektdateien.
 void zeilenAlsFaelle()
 {
     QTest::addColumn<int>("id");
-    std::size_t n = 0;
-    const Wertebereich *zeilen = wb::alle(&n);
-    for (std::size_t i = 0; i < n; ++i)
+    const Wertebereich *zeilen = wb::alle(nullptr);
+    for (std::size_t i = 0; i < std::size_t(wb::Anzahl); ++i)
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(zeilen[i].abschnitt),
                                                               QLatin1String(zeilen[i].schluessel))))
             << zeilen[i].id;
@@ -258,6 +269,74 @@ void TstWertebereiche::speichernWieGelesen()
     const QString dann = Projekt::instanz()->alsText();
     QVERIFY2(erst == dann, qPrintable(textUnterschied(erst, dann)));
     QVERIFY(lesbar(erst));
+}
+
+void TstWertebereiche::grenzenFest_data()
+{
+    // Die Grenzen der Zeilen, die eine Rechnung vor einer unmoeglichen Zahl
+    // schuetzen, hier von Hand: die uebrigen Tests nehmen sie aus der
+    // Tabelle und gingen mit einer erweiterten Zeile mit. Masse, die
+    // groesser als 0 sein muessen, Sicherheitszahlen, Temperaturen.
+    QTest::addColumn<QString>("abschnitt");
+    QTest::addColumn<QString>("schluessel");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    // Sicherheitszahlen und Korrekturfaktor nach DIN EN 13384-1 (Feld der Vorgaben)
+    QTest::newRow("SE") << "Norm" << "SE" << 1.0 << 2.0;
+    QTest::newRow("SE Ueberdruck") << "Norm" << "SEUeberdruck" << 1.0 << 2.0;
+    QTest::newRow("SH") << "Norm" << "SH" << 0.5 << 1.0;
+    QTest::newRow("SEB") << "Norm" << "SEB" << 1.0 << 1.5;
+    QTest::newRow("SE Zug") << "Norm" << "SEZug" << 1.0 << 2.0;
+    // Temperaturen
+    QTest::newRow("tL") << "Umgebung" << "tL" << -30.0 << 30.0;
+    QTest::newRow("tuo feucht") << "Umgebung" << "tuo_feucht" << -30.0 << 30.0;
+    QTest::newRow("Abgastemperatur") << "WE" << "Tab-0" << 0.0 << 1000.0;
+    QTest::newRow("Nebenluft") << "NLV" << "tNL" << 0.0 << 30.0;
+    QTest::newRow("Backraum") << "Backofen" << "BackraumTemp" << 100.0 << 400.0;
+    QTest::newRow("Zuluft Heizkammer") << "WKOHK" << "ZuluftTemp" << 20.0 << 250.0;
+    QTest::newRow("Umluft Heizkammer") << "WKOHK" << "UmluftTemp" << 5.0 << 40.0;
+    QTest::newRow("Anbauwand innen") << "AnbauWand" << "T_i" << -60.0 << 1500.0;
+    // Masse, Mengen, Zahlen, die nicht 0 oder negativ sein koennen
+    QTest::newRow("Stutzen") << "WE" << "StutzenAbm1" << 0.04 << 2.0;
+    QTest::newRow("Schornstein Seite 1") << "SCH0" << "Seite1" << 0.0 << 2.0;
+    QTest::newRow("Schornstein Laenge") << "SCH0" << "Laenge" << 0.0 << 200.0;
+    QTest::newRow("Schornstein Hoehe") << "SCH0" << "Hoehe" << 0.0 << 200.0;
+    QTest::newRow("Rauigkeit") << "SCH0" << "WRauhigkeit" << 0.0 << 1.0;
+    QTest::newRow("Abschnitte") << "Projekt" << "anzSchAbsch" << 1.0 << 5.0;
+    QTest::newRow("Kanaele Zuluft") << "ZLAbschnitt" << "AnzahlKanaele" << 1.0 << 100.0;
+    QTest::newRow("Warmluftkanal") << "WKORaumLeitung" << "Seite1" << 0.01 << 4.0;
+    QTest::newRow("Heizgasrohr") << "WKOHGR1" << "HgrAbm1" << 0.05 << 2.0;
+    QTest::newRow("Heizgasrohr Laenge") << "WKOHGR1" << "HgrLaenge" << 0.01 << 10.0;
+    QTest::newRow("Luft Heizkammer") << "WKOHK" << "WLuft" << 0.1 << 2.0;
+    QTest::newRow("Backflaeche Breite") << "Backofen" << "Breite" << 0.01 << 50.0;
+    QTest::newRow("Backraumtuer") << "Backofen" << "TuerHoehe" << 0.01 << 2.0;
+    QTest::newRow("Gewoelbedicke") << "Backofen" << "GewoelbeDicke" << 1.0 << 100.0;
+    QTest::newRow("Schicht") << "Backofen" << "AufbauGewoelbe" << 0.1 << 2000.0;
+    QTest::newRow("Abbrandzeit") << "Backofen" << "Abbrandzeit" << 0.1 << 3.0;
+    QTest::newRow("Luftueberschuss") << "Backofen" << "Lambda" << 1.2 << 3.5;
+    QTest::newRow("Offener Kamin") << "OFKA" << "Breite" << 0.01 << 5.0;
+    QTest::newRow("Feuerraum") << "Grundofen" << "Breite" << 1.0 << 500.0;
+    QTest::newRow("Leistung Grundofen") << "Grundofen" << "QN" << 0.5 << 50.0;
+    QTest::newRow("Leistung Herd") << "Herd" << "NennLeistung" << 1.0 << 100.0;
+    QTest::newRow("Leistung Geraet") << "WE" << "QN-0" << 0.1 << 500000.0;
+    QTest::newRow("Rauchsauger") << "RSA" << "Volmax" << 1.0 << 100000.0;
+}
+
+// Eine Zeile, die weiter wird, faellt hier auf; die Grenzen selbst gelten.
+void TstWertebereiche::grenzenFest()
+{
+    QFETCH(QString, abschnitt);
+    QFETCH(QString, schluessel);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(abschnitt, schluessel);
+    QVERIFY2(!zeilen.isEmpty(), "keine Zeile");
+    const Wertebereich &b = *zeilen.first();
+    QCOMPARE(b.min, min);
+    QCOMPARE(b.max, max);
+    const double schritt = std::max(std::fabs(min), std::fabs(max)) * 1e-6 + 1e-9;
+    QVERIFY(!b.gueltig(min - schritt) || b.leerWert == min - schritt);
+    QVERIFY(!b.gueltig(max + schritt));
 }
 
 QTEST_GUILESS_MAIN(TstWertebereiche)

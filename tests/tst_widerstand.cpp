@@ -241,44 +241,47 @@ void TstWiderstand::listeSchreibenUndLesen()
 
 void TstWiderstand::listeLesenFehlendeUndUeberzaehligeZeilen()
 {
+    // Jede Zeile "Zeta<n>" ist ein Eintrag, in der Reihenfolge der Nummern,
+    // was "ZetaAnzahl" auch sagt: nichts, was die Datei auffuehrt, faellt weg
+    // (die Anzahl, die nicht stimmt, meldet die Pruefung der Datei).
     QMap<QString, QString> werte;
     werte.insert(QStringLiteral("Laenge"), QStringLiteral("2"));
     werte.insert(QStringLiteral("Hoehe"), QStringLiteral("1"));
     werte.insert(QStringLiteral("ZetaAnzahl"), QStringLiteral("2"));
     werte.insert(QStringLiteral("Zeta1"), QStringLiteral("12#Bogen#0.3"));
+    werte.insert(QStringLiteral("Zeta10"), QStringLiteral("14#weit hinten#1"));
     werte.insert(QStringLiteral("Zeta2"), QStringLiteral("13#zu viel#9"));
+    werte.insert(QStringLiteral("Zeta02"), QStringLiteral("15#keine Nummer#5"));
     EinzelWiderstaende e;
     e.lesen(werte);
-    QCOMPARE(e.count(), 2);
-    // Zeta0 fehlt: Eintrag mit Index 0, ohne Namen, Wert 0
-    QCOMPARE(e.at(0).Index, 0);
-    QCOMPARE(e.at(0).Bezeichnung, QString());
-    QCOMPARE(e.at(0).Wert, 0.0);
-    QCOMPARE(e.at(1).Index, 12);
-    QCOMPARE(e.summeZeta(), 0.3);   // Zeta2 liegt hinter der Anzahl
+    QCOMPARE(e.count(), 3);
+    QCOMPARE(e.at(0).Index, 12);
+    QCOMPARE(e.at(1).Index, 13);
+    QCOMPARE(e.at(2).Index, 14);
+    QCOMPARE(e.summeZeta(), 10.3);
 
     // Ausserhalb der Liste: leerer Eintrag
-    QCOMPARE(e.at(2).Index, -2);
+    QCOMPARE(e.at(3).Index, -2);
     QCOMPARE(e.at(-1).Index, -2);
 
-    // Ohne "ZetaAnzahl" keine Eintraege
+    // Ohne "ZetaAnzahl" dieselben Eintraege
     werte.remove(QStringLiteral("ZetaAnzahl"));
     e.lesen(werte);
-    QVERIFY(e.isEmpty());
+    QCOMPARE(e.count(), 3);
 }
 
-// Die Anzahl kommt aus einer Datei: kaputte oder riesige Werte duerfen keine
-// grosse Liste anlegen. Grenze: hoechstens so viele Eintraege wie der
-// Abschnitt Zeilen hat, und nie mehr als 1000.
+// Die Anzahl kommt aus einer Datei: sie legt nichts an und laesst nichts
+// weg; gelesen werden die Zeilen, die da sind, nie mehr als 1000.
 void TstWiderstand::listeLesenAnzahlBegrenzt_data()
 {
     QTest::addColumn<QString>("anzahl");
     QTest::addColumn<int>("zeilen");   // Zeta-Zeilen neben "ZetaAnzahl"
     QTest::addColumn<int>("erwartet");
-    QTest::newRow("negativ") << QStringLiteral("-5") << 3 << 0;
-    QTest::newRow("keine Zahl") << QStringLiteral("drei") << 3 << 0;
-    QTest::newRow("riesig") << QStringLiteral("2000000000") << 3 << 4;
-    QTest::newRow("ueber int") << QStringLiteral("99999999999") << 3 << 0;
+    QTest::newRow("negativ") << QStringLiteral("-5") << 3 << 3;
+    QTest::newRow("keine Zahl") << QStringLiteral("drei") << 3 << 3;
+    QTest::newRow("riesig") << QStringLiteral("2000000000") << 3 << 3;
+    QTest::newRow("ueber int") << QStringLiteral("99999999999") << 3 << 3;
+    QTest::newRow("0 ueber zwei Zeilen") << QStringLiteral("0") << 2 << 2;
     QTest::newRow("1500 Zeilen") << QStringLiteral("1500") << 1500 << 1000;
 }
 

@@ -14,6 +14,7 @@
 #include "datensaetze/bauart.h"
 #include "abgasrechnung/gaszustand.h"
 #include "abgasrechnung/abgaseigenschaften.h"
+#include "kern/wertebereiche.h"
 
 class Leitung;
 class Luftleitung;
@@ -96,6 +97,8 @@ public:
     // Fehlerliste des Projekts; vollstaendig = false prueft nur die
     // Ableitungen, die Einsatzrohr-Passung und die LAS-Schaechte.
     void fehlerlisteErstellen(bool vollstaendig);
+    // Die Feuerstaette allein (ihre Seiten): auch ihre Werte der Datei
+    // gegen die Tabelle der Wertebereiche; ein Wert ausserhalb rechnet nichts.
     void feuerstaetteFehlerliste();
     QString einsatzrohrPassungText();
 
@@ -193,6 +196,11 @@ public:
 
 private:
     BerechnungFST &fstRechnung;     // Feuerstaettenrechnung dieses Objekts
+    // Befunde der Pruefung der Projektdatei (wb::dateiPruefen) der letzten
+    // Fehlerliste; die Feuerstaette traegt ihre ein, die Liste danach den Rest.
+    QVector<wb::Befund> dateiBefunde;
+    int dateiEintraege = 0;             // davon Eintraege der Feuerstaette vorn in der Liste
+    bool feuerstaetteGeprueft = false;  // die Feuerstaette selbst ohne Fehler
     // Gelesene Wandschichten je Schichttext: Suchen, Wanditerationen und
     // die Laeufe der Schnellauswahl fragen dieselben Waende immer wieder.
     // Sie gelten, solange der Baustoffkatalog derselbe ist: wandKatalog

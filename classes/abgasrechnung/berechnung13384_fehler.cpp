@@ -5,6 +5,8 @@
 #include "abgasrechnung/abgaseigenschaften.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +188,144 @@ QString innenrohrPassungText(const Leitung &schacht)
              querschnittText(schacht.Form, schacht.Seite1, schacht.Seite2), um);
 }
 
+// Abschnitte der Feuerstaette: ihre Werte prueft die Feuerstaette (auch
+// fuer ihre Seiten), die uebrigen die ganze Fehlerliste.
+bool feuerstaettenAbschnitt(const QString &abschnitt)
+{
+    static const QStringList namen = {QStringLiteral("WE"), QStringLiteral("WKOHGR1"), QStringLiteral("WKOHGR2"),
+                                      QStringLiteral("WKOHK"), QStringLiteral("Grundofen"),
+                                      QStringLiteral("Grundofen15544"), QStringLiteral("OFKA"),
+                                      QStringLiteral("Backofen"), QStringLiteral("Herd"),
+                                      QStringLiteral("Nachheizflaeche")};
+    return namen.contains(abschnitt, Qt::CaseInsensitive);
+}
+
+// Die Seite, auf der ein Wert der Datei steht, als Kopf eines Eintrags
+QString dateiKopf(const Projekt &p, const wb::Befund &b)
+{
+    const QString &a = b.abschnitt;
+    auto ist = [&a](const char *name) { return a.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (ist("Projekt") || (ist("Umgebung") && b.schluessel == QLatin1String("GeoHoehe")))
+        return QStringLiteral("Projektkenndaten#0#0");
+    if (ist("Umgebung") || ist("Norm"))
+        return QStringLiteral("Berechnungsvorgaben#0#1");
+    if (ist("WE"))
+        return p.typ == Projekt::TypWarmluftofen ? QStringLiteral("Heiz-/Kamineinsatz #1#3")
+                                                 : QStringLiteral("Feuerstätte#1#1");
+    if (ist("OFKA"))
+        return QStringLiteral("Offener Kamin#1#2");
+    if (ist("Grundofen"))
+        return QStringLiteral("Grundofen Feueraum #1#4");
+    if (ist("Grundofen15544"))
+        return QStringLiteral("Grundofen Feueraum #1#5");
+    if (ist("Backofen"))
+        return QStringLiteral("Backofen#1#6");
+    if (ist("Herd"))
+        return QStringLiteral("Herd#1#7");
+    if (ist("WKOHGR1"))
+        return QStringLiteral("Heizgasrohr1 #1#8");
+    if (ist("WKOHGR2"))
+        return QStringLiteral("Heizgasrohr2 #1#9");
+    if (ist("Nachheizflaeche"))
+        return QStringLiteral("Nachheizfläche #1#10");
+    if (ist("WKOHK"))
+        return QStringLiteral("Luftverteilung der Heizkammer#1#11");
+    if (a.startsWith(QLatin1String("VS")) && b.pfad == a)
+        return QStringLiteral("Verbindungsstück Abschnitt %1#3#%2").arg(b.nummer + 1).arg(b.nummer);
+    if (a.startsWith(QLatin1String("SCHER")) || ist("SchEinsatzrohr"))
+        return QStringLiteral("Einsatzrohr#4#-2");
+    if (a.startsWith(QLatin1String("SCH")))
+        return QStringLiteral("Schornstein Abschnitt %1#4#%2").arg(b.nummer + 1).arg(b.nummer);
+    if (ist("Schornstein")) {
+        // Was die Muendung betrifft, steht auf der Seite des Schornsteinkopfs
+        static const QStringList kopf = {
+            QStringLiteral("tur"), QStringLiteral("turUser"), QStringLiteral("DaemmungLaenge"),
+            QStringLiteral("DaemmungLaengeUser"), QStringLiteral("DaemmungArt"), QStringLiteral("DaemmungWdW"),
+            QStringLiteral("MZetaIndex"), QStringLiteral("MZetaWert"), QStringLiteral("Aufsatz"),
+            QStringLiteral("Region"), QStringLiteral("istWinddruck1"), QStringLiteral("istWinddruck2")};
+        if (kopf.contains(b.schluessel) || b.schluessel.startsWith(QLatin1String("MLage"))
+            || b.schluessel.startsWith(QLatin1String("MUmgebung")))
+            return QStringLiteral("Schornsteinkopf#4#-3");
+        return QStringLiteral("Schornstein#4#-4");
+    }
+    if (ist("NLV"))
+        return QStringLiteral("Nebenluftvorrichtung#%1#-1").arg(p.vorhandenNLV == 2 ? 4 : 3);
+    if (ist("LASSenkrecht"))
+        return QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#6#0");
+    if (ist("LASWaagerecht"))
+        return QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#6#1");
+    if (ist("Luftleitung"))
+        return QStringLiteral("Zuluftleitung#6#0");
+    if (ist("Luftverbund"))
+        return QStringLiteral("Verbrennungsluftversorgung#6#0");
+    if (ist("AnbauWand"))
+        return QStringLiteral("Anbauwand#6#2");
+    if (ist("RSA"))
+        return QStringLiteral("Rauchsauger#5#0");
+    if (ist("KonfErkl"))
+        return QStringLiteral("Konformitätserklärung");
+    if (ist("BImsSchV"))
+        return QStringLiteral("Nachweis nach der 1. BImSchV");
+    return a;
+}
+
+// Die Befunde der Datei (die der Feuerstaette oder die uebrigen) vorn in die
+// Liste, hinter die ersten `vorn` Eintraege (Befunde von vorher), ein
+// Eintrag je Seite. Was ein Datensatz ueber denselben Wert meldet (dieselbe
+// Meldung, oder die ueber den Wert, den er aus einem unlesbaren Text machte),
+// faellt dort weg. Ergebnis: die Zahl der neuen Eintraege.
+int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, const Projekt &p, bool feuerstaette,
+                     int vorn)
+{
+    QStringList koepfe;
+    QStringList texte;
+    QSet<QString> gemeldet;
+    for (const wb::Befund &b : befunde) {
+        gemeldet.insert(b.meldung);
+        if (!b.ersetzt.isEmpty())
+            gemeldet.insert(b.ersetzt);
+        if (feuerstaettenAbschnitt(b.abschnitt) != feuerstaette)
+            continue;
+        const QString kopf = dateiKopf(p, b);
+        int i = koepfe.indexOf(kopf);
+        if (i < 0) {
+            koepfe.append(kopf);
+            texte.append(QString());
+            i = koepfe.size() - 1;
+        }
+        texte[i] += b.meldung + QLatin1Char('\n');
+    }
+    QStringList neu = liste.mid(0, vorn);
+    for (int i = 0; i < koepfe.size(); ++i)
+        neu.append(koepfe.at(i) + QLatin1Char('\n') + texte.at(i).chopped(1));
+    const int befundEintraege = neu.size();
+    for (int k = vorn; k < liste.size(); ++k) {
+        const QString &eintrag = liste.at(k);
+        QStringList zeilen = eintrag.split(QLatin1Char('\n'));
+        const int vorher = zeilen.size();
+        for (int z = zeilen.size() - 1; z >= 1; --z)
+            if (gemeldet.contains(zeilen.at(z)))
+                zeilen.removeAt(z);
+        if (!std::any_of(zeilen.begin() + 1, zeilen.end(), [](const QString &z) { return !z.isEmpty(); }))
+            continue;
+        // dieselbe Seite wie ein Befund: ein Eintrag mit allem, was sie betrifft
+        int gleich = -1;
+        for (int i = 0; i < befundEintraege && gleich < 0; ++i)
+            if (neu.at(i).section(QLatin1Char('\n'), 0, 0) == zeilen.first())
+                gleich = i;
+        if (gleich >= 0) {
+            QString rest = zeilen.mid(1).join(QLatin1Char('\n'));
+            while (rest.endsWith(QLatin1Char('\n')))
+                rest.chop(1);
+            neu[gleich] += QLatin1Char('\n') + rest;
+        } else {
+            neu.append(zeilen.size() == vorher ? eintrag : zeilen.join(QLatin1Char('\n')));
+        }
+    }
+    liste = neu;
+    return koepfe.size();
+}
+
 } // namespace
 
 void Berechnung13384::feuerstaetteFehlerliste()
@@ -193,6 +333,15 @@ void Berechnung13384::feuerstaetteFehlerliste()
     Projekt *p = &projekt();
     QStringList &liste = p->fehlerListe;
     liste.clear();
+    // Werte der Datei gegen ihre Bereiche; ist einer der Feuerstaette
+    // falsch, rechnet ihre Rechnung nicht mit ihm.
+    dateiBefunde = wb::dateiPruefen(p->alsText(), p->dateiwerte);
+    const bool dateiFehler = std::any_of(dateiBefunde.cbegin(), dateiBefunde.cend(),
+                                         [](const wb::Befund &b) { return feuerstaettenAbschnitt(b.abschnitt); });
+    const auto eintragen = qScopeGuard([&] {
+        feuerstaetteGeprueft = liste.isEmpty();
+        dateiEintraege = befundeEintragen(liste, dateiBefunde, *p, true, 0);
+    });
 
     switch (p->typ) {
     case Projekt::TypDatenbank:
@@ -224,7 +373,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
         if (!p->waermeerzeuger.keinkz
             && (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p)))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
-        if (liste.isEmpty()) {
+        if (liste.isEmpty() && !dateiFehler) {
             fstRechnung.heizeinsatzBerechnen();
             p->wkoRaumModel.berechnen(p);
             if (!p->nachheizflaeche.berechnungOk)
@@ -243,7 +392,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
             liste.append(kopf(QStringLiteral("Grundofen Feuerraum #%1#%2\n"), 1, 4) + p->grundofen.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
-        if (liste.isEmpty()) {
+        if (liste.isEmpty() && !dateiFehler) {
             fstRechnung.grundofenBerechnen();
             if (!p->nachheizflaeche.berechnungOk)
                 liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
@@ -258,7 +407,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
             liste.append(kopf(QStringLiteral("Grundofen Feuerraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
             liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
-        if (liste.isEmpty()) {
+        if (liste.isEmpty() && !dateiFehler) {
             fstRechnung.grundofen15544Berechnen();
             if (!p->nachheizflaeche.berechnungOk)
                 liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
@@ -267,13 +416,13 @@ void Berechnung13384::feuerstaetteFehlerliste()
     case Projekt::TypBackofen:
         if (p->backofen.pruefen())
             liste.append(kopf(QStringLiteral("Backofen#%1#%2\n"), 1, 6) + p->backofen.fehlerText);
-        else
+        else if (!dateiFehler)
             fstRechnung.backofenBerechnen();
         break;
     case Projekt::TypHerd:
         if (p->herd.pruefen())
             liste.append(kopf(QStringLiteral("Herd#%1#%2\n"), 1, 7) + p->herd.fehlerText);
-        else
+        else if (!dateiFehler)
             fstRechnung.herdBerechnen();
         break;
     default:
@@ -357,13 +506,20 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
     Projekt *p = &projekt();
     QStringList &liste = p->fehlerListe;
     liste.clear();
+    // 1. Werte der Datei gegen die Tabelle: die der Feuerstaette traegt sie
+    // selbst ein, die uebrigen kommen am Ende vor die Eintraege der Seiten.
+    const auto dateiwerteEintragen = qScopeGuard([&] {
+        if (vollstaendig)
+            befundeEintragen(liste, dateiBefunde, *p, false, dateiEintraege);
+    });
 
     // 2. Feuerstaette, dann die Werte, die sie der Abgasrechnung gibt, und
     // die Werte von Kenndaten, Vorgaben, Schornstein und Nebenluft (die
     // Laeufe einer Optimierung rechnen mit den schon geprueften)
     if (vollstaendig) {
         feuerstaetteFehlerliste();
-        if (liste.isEmpty())
+        // ohne Fehler der Feuerstaette selbst: die Werte, die sie gibt
+        if (feuerstaetteGeprueft)
             unplausibleFeuerstaettenwerte(*p, liste);
         unplausibleProjektwerte(*p, liste);
     }

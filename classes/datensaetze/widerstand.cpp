@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,16 +106,28 @@ QString EinzelWiderstaende::schreiben() const
 void EinzelWiderstaende::lesen(const QMap<QString, QString> &werte)
 {
     liste.clear();
-    int n = qMax(0, Schluessel::ganzzahl(werte, QStringLiteral("ZetaAnzahl")));
-    // Die Anzahl kommt aus der Datei: eine verstuemmelte Zahl darf keine
-    // riesige Liste anlegen. Jeder echte Eintrag hat seine eigene Zeile im
-    // Abschnitt, mehr Eintraege als Zeilen kann es also nicht geben.
-    n = qMin(n, maxAnzahl);
-    n = qMin(n, werte.size());
+    // Jede Zeile "Zeta0", "Zeta1", ... ist ein Eintrag, in der Reihenfolge
+    // ihrer Nummern; "ZetaAnzahl" legt nichts an und laesst nichts weg (eine
+    // Anzahl, die mit den Zeilen nicht stimmt, meldet die Pruefung der
+    // Datei, und das Speichern schreibt sie, wie sie dastand).
+    QVector<QPair<int, QString>> zeilen;
+    for (auto it = werte.lowerBound(QStringLiteral("Zeta")); it != werte.end(); ++it) {
+        if (!it.key().startsWith(QLatin1String("Zeta")))
+            break;
+        bool ok = false;
+        const int nummer = it.key().midRef(4).toInt(&ok, 10);
+        // nur Ziffern ("Zeta01" ist nicht "Zeta1")
+        if (ok && nummer >= 0 && QString::number(nummer) == it.key().midRef(4))
+            zeilen.append({nummer, it.value()});
+    }
+    std::sort(zeilen.begin(), zeilen.end(),
+              [](const QPair<int, QString> &a, const QPair<int, QString> &b) { return a.first < b.first; });
+    // Mehr Eintraege liest keine Datei ein.
+    const int n = qMin(zeilen.size(), maxAnzahl);
     liste.reserve(n);
     for (int i = 0; i < n; ++i) {
         Widerstand w;
-        w.lesen(werte.value(QStringLiteral("Zeta%1").arg(i)));
+        w.lesen(zeilen.at(i).second);
         liste.append(w);
     }
 }

@@ -604,6 +604,7 @@ void Projekt::zuruecksetzen()
 
     bimschv = BImSchVDaten();
     tafDaten.clear();
+    dateiwerte.clear();
 }
 
 QString Projekt::kopfSchreiben() const
@@ -721,8 +722,16 @@ void Projekt::kopfLesen(const QStringList &zeilen)
 
 void Projekt::schreiben(QTextStream &aus)
 {
+    if (dateiwerte.isEmpty()) {
+        for (const Eintrag &e : abschnitte())
+            aus << e.schreiben(*this);
+        return;
+    }
+    // Werte, die die Datensaetze nicht nehmen konnten, wie gelesen
+    QString text;
     for (const Eintrag &e : abschnitte())
-        aus << e.schreiben(*this);
+        text += e.schreiben(*this);
+    aus << wb::dateiwerteEinsetzen(text, dateiwerte);
 }
 
 void Projekt::lesenText(const QString &text)
@@ -735,6 +744,12 @@ void Projekt::lesenText(const QString &text)
     for (const Eintrag &e : abschnitte())
         e.lesen(*this, quelle);
     tafDaten = taf;
+    // Was die Datensaetze anders schreiben, als es dastand, und nicht
+    // nehmen konnten (Schreiben ordnet die Formulardaten: danach wie gelesen)
+    if (wb::dateiwerteNoetig(rest)) {
+        dateiwerte = wb::dateiwerteMerken(rest, alsText());
+        tafDaten = taf;
+    }
 }
 
 void Projekt::vorgabenErgaenzen()
@@ -832,6 +847,17 @@ void Projekt::vorgabenErgaenzen()
             a.BauartDicke = b.StdDicke;
             a.Rauhigkeit = b.Rauhigkeit;
         }
+    }
+
+    // Was die Vorgaben aus einem unlesbaren Wert gemacht haben, gilt als
+    // gelesen: das Speichern schreibt dann wieder den Text der Datei.
+    if (!dateiwerte.isEmpty()) {
+        wb::Dateiwerte werte;
+        werte.swap(dateiwerte);
+        const QString taf = tafDaten;
+        wb::dateiwerteAuffrischen(werte, alsText());
+        tafDaten = taf;
+        dateiwerte.swap(werte);
     }
 }
 

@@ -32,6 +32,7 @@
 #include "datensaetze/warmluftofendaten.h"
 #include "datensaetze/wkoaltdaten.h"
 #include "datensaetze/wkoraummodel.h"
+#include "kern/wertebereiche.h"
 
 class QTextStream;
 
@@ -190,6 +191,9 @@ public:
     BImSchVDaten bimschv;
     // Zugliste alter Dateien; nur waehrend des Lesens gebraucht
     ZugListe altZuege;
+    // Werte der Datei, die die Datensaetze nicht nehmen konnten, wie sie
+    // dastehen: das Speichern schreibt sie so zurueck, die Pruefung meldet sie.
+    wb::Dateiwerte dateiwerte;
     int vorhandenZLL;
     int artZLL;
     int anzahlZLL;

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include <QHash>
 #include <QLocale>
+#include <QSet>
+
+#include <algorithm>
 
 #include "kern/hilfsfunktione.h"
 
@@ -90,9 +94,9 @@ constexpr Wertebereich bereichsTabelle[] = {
     // Leitungen (Verbindungsstueck, Schornstein, Einsatzrohr); Anteile in m
     // bis zur groessten gestreckten Laenge, in % (AnteileProzent) bis 100
     {wb::VSSeite1, "VS#", "Seite1", QT_TRANSLATE_NOOP("Wertebereich", "Seite 1 des Querschnitts"),
-     0.0, 2.0, "m", wb::keinMerker, "Projekt:VSGleichStutzen=0"},
+     0.0, 2.0, "m", wb::keinMerker, "Projekt:VSGleichStutzen=0|Nr!=0|Projekt:AuswahlWE=0,1,6"},
     {wb::VSSeite2, "VS#", "Seite2", QT_TRANSLATE_NOOP("Wertebereich", "Seite 2 des Querschnitts"),
-     0.0, 2.0, "m", wb::keinMerker, "Projekt:VSGleichStutzen=0"},
+     0.0, 2.0, "m", wb::keinMerker, "Projekt:VSGleichStutzen=0|Nr!=0|Projekt:AuswahlWE=0,1,6"},
     {wb::VSLaenge, "VS#", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Gestreckte Länge"),
      0.0, 30.0, "m", wb::keinMerker},
     {wb::VSHoehe, "VS#", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Wirksame Höhe"),
@@ -104,11 +108,11 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::VSWRauhigkeit, "VS#", "WRauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des Systems"),
      0.0, 1.0, "m", wb::keinMerker, "istSystem=1"},
     {wb::VSAnteileFrei, "VS#", "AnteileFrei", QT_TRANSLATE_NOOP("Wertebereich", "Anteil im Freien"),
-     0.0, 30.0, "m", wb::keinMerker},
+     0.0, 30.0, "m", wb::keinMerker, "AnteileProzent=0"},
     {wb::VSAnteileKalt, "VS#", "AnteileKalt", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in unbeheizten Räumen"),
-     0.0, 30.0, "m", wb::keinMerker},
+     0.0, 30.0, "m", wb::keinMerker, "AnteileProzent=0"},
     {wb::VSAnteileWarm, "VS#", "AnteileWarm", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in beheizten Räumen"),
-     0.0, 30.0, "m", wb::keinMerker},
+     0.0, 30.0, "m", wb::keinMerker, "AnteileProzent=0"},
     {wb::SchSeite1, "SCH#", "Seite1", QT_TRANSLATE_NOOP("Wertebereich", "Seite 1 des Querschnitts"),
      0.0, 2.0, "m", wb::keinMerker},
     {wb::SchSeite2, "SCH#", "Seite2", QT_TRANSLATE_NOOP("Wertebereich", "Seite 2 des Querschnitts"),
@@ -124,11 +128,11 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::SchWRauhigkeit, "SCH#", "WRauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des Systems"),
      0.0, 1.0, "m", wb::keinMerker, "istSystem=1"},
     {wb::SchAnteileFrei, "SCH#", "AnteileFrei", QT_TRANSLATE_NOOP("Wertebereich", "Anteil im Freien"),
-     0.0, 200.0, "m", wb::keinMerker, "Schornstein:Lage=0"},
+     0.0, 200.0, "m", wb::keinMerker, "AnteileProzent=0;Schornstein:Lage=0"},
     {wb::SchAnteileKalt, "SCH#", "AnteileKalt", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in unbeheizten Räumen"),
-     0.0, 200.0, "m", wb::keinMerker, "Schornstein:Lage=0"},
+     0.0, 200.0, "m", wb::keinMerker, "AnteileProzent=0;Schornstein:Lage=0"},
     {wb::SchAnteileWarm, "SCH#", "AnteileWarm", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in beheizten Räumen"),
-     0.0, 200.0, "m", wb::keinMerker, "Schornstein:Lage=0"},
+     0.0, 200.0, "m", wb::keinMerker, "AnteileProzent=0;Schornstein:Lage=0"},
     {wb::AnteileFreiProzent, "SCH#", "AnteileFrei", QT_TRANSLATE_NOOP("Wertebereich", "Anteil im Freien"),
      0.0, 100.0, "%", wb::keinMerker, "AnteileProzent=1;Schornstein:Lage=0"},
     {wb::AnteileKaltProzent, "SCH#", "AnteileKalt", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in unbeheizten Räumen"),
@@ -144,7 +148,7 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::SchTur, "Schornstein", "tur", QT_TRANSLATE_NOOP("Wertebereich", "Lufttemperatur vor der Kopfdämmung"),
      -50.0, 50.0, "°C", wb::keinMerker, "turUser=1"},
     {wb::SchMZetaWert, "Schornstein", "MZetaWert", QT_TRANSLATE_NOOP("Wertebereich", "Widerstandsbeiwert der Mündung"),
-     0.0, 100.0, "", wb::keinMerker, "MZetaIndex=1000"},
+     0.0, 100.0, "", wb::keinMerker},
     {wb::ERLaengeUnter, "SchEinsatzrohr", "LaengeUnter", QT_TRANSLATE_NOOP("Wertebereich", "Länge des Einsatzrohrs unter dem Schacht"),
      0.0, 200.0, "m", wb::keinMerker},
     {wb::ERLaengeUeber, "SchEinsatzrohr", "LaengeUeber", QT_TRANSLATE_NOOP("Wertebereich", "Länge des Einsatzrohrs über dem Schacht"),
@@ -156,7 +160,7 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::ERBauartDicke, "SCHER#", "BauartDicke", QT_TRANSLATE_NOOP("Wertebereich", "Wanddicke des Einsatzrohrs"),
      0.0, 100.0, "mm", wb::keinMerker},
     {wb::ERDaemmungDicke, "SCHER#", "DaemmungDicke", QT_TRANSLATE_NOOP("Wertebereich", "Dicke der Dämmung des Einsatzrohrs"),
-     0.0, 100.0, "mm", wb::keinMerker},
+     0.0, 100.0, "mm", wb::keinMerker, "DaemmungGestopft=0"},
     {wb::ERWdW, "SCHER#", "WdW", QT_TRANSLATE_NOOP("Wertebereich", "Wärmedurchlasswiderstand des Einsatzrohrs"),
      0.0, 10.0, "m²K/W", -1.0, "istSystem=1"},
     {wb::ERWRauhigkeit, "SCHER#", "WRauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des Einsatzrohrs"),
@@ -195,78 +199,80 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::LasWaagSeite2InnenA, "LASWaagerecht", "Seite2InnenA", QT_TRANSLATE_NOOP("Wertebereich", "Außenmaß 2 der Abgasleitung im waagerechten Zuluftschacht"),
      0.0, 2.0, "m", wb::keinMerker, "isFormChanged=1"},
     // Zuluftleitung
-    {wb::ZLSeite1, "ZLAbschnitt", "Seite1", QT_TRANSLATE_NOOP("Wertebereich", "Seite 1 der Zuluftleitung"),
+    {wb::ZLSeite1, "ZLAbschnitt*", "Seite1", QT_TRANSLATE_NOOP("Wertebereich", "Seite 1 der Zuluftleitung"),
      0.0, 4.0, "m", wb::keinMerker},
-    {wb::ZLSeite2, "ZLAbschnitt", "Seite2", QT_TRANSLATE_NOOP("Wertebereich", "Seite 2 der Zuluftleitung"),
+    {wb::ZLSeite2, "ZLAbschnitt*", "Seite2", QT_TRANSLATE_NOOP("Wertebereich", "Seite 2 der Zuluftleitung"),
      0.0, 4.0, "m", wb::keinMerker},
-    {wb::ZLSeite1InnenA, "ZLAbschnitt", "Seite1InnenA", QT_TRANSLATE_NOOP("Wertebereich", "Außenmaß 1 des Innenrohrs der Zuluftleitung"),
+    {wb::ZLSeite1InnenA, "ZLAbschnitt*", "Seite1InnenA", QT_TRANSLATE_NOOP("Wertebereich", "Außenmaß 1 des Innenrohrs der Zuluftleitung"),
      0.0, 4.0, "m", wb::keinMerker, "Form=4"},
-    {wb::ZLSeite2InnenA, "ZLAbschnitt", "Seite2InnenA", QT_TRANSLATE_NOOP("Wertebereich", "Außenmaß 2 des Innenrohrs der Zuluftleitung"),
+    {wb::ZLSeite2InnenA, "ZLAbschnitt*", "Seite2InnenA", QT_TRANSLATE_NOOP("Wertebereich", "Außenmaß 2 des Innenrohrs der Zuluftleitung"),
      0.0, 4.0, "m", wb::keinMerker, "Form=4"},
-    {wb::ZLLaenge, "ZLAbschnitt", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Gestreckte Länge der Zuluftleitung"),
+    {wb::ZLLaenge, "ZLAbschnitt*", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Gestreckte Länge der Zuluftleitung"),
      0.0, 200.0, "m", wb::keinMerker},
-    {wb::ZLHoehe, "ZLAbschnitt", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Fallhöhe der Zuluftleitung"),
+    {wb::ZLHoehe, "ZLAbschnitt*", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Fallhöhe der Zuluftleitung"),
      0.0, 200.0, "m", wb::keinMerker},
     // Ofen: Feuerraum, Zuege, Herd, Backofen, Warmluftofen, offener Kamin
+    // (die Heizgaszuege, Abschnitt <Nachheizflaeche>, haben ihren eigenen
+    // Block "Zuege"; hier keine ihrer Zeilen)
     // Feuerraum nach TR OL: gepruefte Werte nur, wo der Anwender sie eingibt
     {wb::GoQN, "Grundofen", "QN", QT_TRANSLATE_NOOP("Wertebereich", "Geplante Wärmeleistung"),
-     0.5, 50.0, "kW", wb::keinMerker},
+     0.5, 50.0, "kW", 0.0, "fest=1"},
     {wb::GoAktiveOberflaeche, "Grundofen", "AktiveOberflaeche", QT_TRANSLATE_NOOP("Wertebereich", "Aktive Oberfläche"),
-     0.1, 20.0, "m²", wb::keinMerker},
+     0.1, 20.0, "m²", 0.0, "fest=1"},
     {wb::GoAbbrandzeit, "Grundofen", "Abbrandzeit", QT_TRANSLATE_NOOP("Wertebereich", "Abbrandzeit"),
-     0.1, 10.0, "h", wb::keinMerker},
+     0.1, 10.0, "h", wb::keinMerker, "fest=1;Aufteilung=0|fest=1;Projekt:TROLVersion=0"},
     {wb::GoLambda, "Grundofen", "Lambda", QT_TRANSLATE_NOOP("Wertebereich", "Luftüberschusszahl"),
-     1.0, 5.0, "", wb::keinMerker},
+     1.0, 5.0, "", wb::keinMerker, "fest=1"},
     {wb::GoBreite, "Grundofen", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Feuerraumbreite"),
-     1.0, 500.0, "cm", wb::keinMerker},
+     1.0, 500.0, "cm", 0.0, "fest=1"},
     {wb::GoTiefe, "Grundofen", "Tiefe", QT_TRANSLATE_NOOP("Wertebereich", "Feuerraumtiefe"),
-     1.0, 500.0, "cm", wb::keinMerker},
+     1.0, 500.0, "cm", 0.0, "fest=1"},
     {wb::GoHoehe, "Grundofen", "MittlereHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Feuerraumhöhe"),
-     1.0, 500.0, "cm", wb::keinMerker},
+     1.0, 500.0, "cm", 0.0, "fest=1;Gewoelbe=0"},
     // Feuerraum nach DIN EN 15544; Masse mit 0 sind zu berechnen
     {wb::G15QN, "Grundofen15544", "QN", QT_TRANSLATE_NOOP("Wertebereich", "Vereinbarte Nennwärmeleistung"),
      0.5, 50.0, "kW", wb::keinMerker},
     {wb::G15Speicherdauer, "Grundofen15544", "Speicherdauer", QT_TRANSLATE_NOOP("Wertebereich", "Vereinbarte Speicherdauer"),
      1.0, 24.0, "h", wb::keinMerker},
     {wb::G15Breite, "Grundofen15544", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Brennraumbreite"),
-     1.0, 500.0, "cm", 0.0},
+     1.0, 500.0, "cm", 0.0, "fest=1"},
     {wb::G15Tiefe, "Grundofen15544", "Tiefe", QT_TRANSLATE_NOOP("Wertebereich", "Brennraumtiefe"),
-     1.0, 500.0, "cm", 0.0},
+     1.0, 500.0, "cm", 0.0, "fest=1"},
     {wb::G15Hoehe, "Grundofen15544", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Brennraumhöhe"),
-     1.0, 500.0, "cm", 0.0},
+     1.0, 500.0, "cm", 0.0, "fest=1"},
     // Offener Kamin: Masse der Oeffnung und Stutzen (die Tiefe zaehlt bei
     // einer einseitigen Oeffnung nicht)
     {wb::OkBreite, "OFKA", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Feuerraumöffnung"),
-     0.01, 5.0, "m", wb::keinMerker},
+     0.01, 5.0, "m", wb::keinMerker, "rechneFlaeche=1"},
     {wb::OkHoehe, "OFKA", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Feuerraumöffnung"),
-     0.01, 5.0, "m", wb::keinMerker},
+     0.01, 5.0, "m", wb::keinMerker, "rechneFlaeche=1"},
     {wb::OkTiefe, "OFKA", "Tiefe", QT_TRANSLATE_NOOP("Wertebereich", "Tiefe des Feuerraums"),
-     0.0, 5.0, "m", wb::keinMerker},
+     0.0, 5.0, "m", wb::keinMerker, "rechneFlaeche=1"},
     {wb::OkStutzenAbm1, "OFKA", "StutzenAbm1", QT_TRANSLATE_NOOP("Wertebereich", "Stutzen Durchmesser/Lichte Weite 1"),
-     0.05, 2.0, "m", wb::keinMerker},
+     0.05, 2.0, "m", 0.0},
     {wb::OkStutzenAbm2, "OFKA", "StutzenAbm2", QT_TRANSLATE_NOOP("Wertebereich", "Stutzen Lichte Weite 2"),
-     0.05, 2.0, "m", wb::keinMerker, "StutzenForm=2"},
+     0.05, 2.0, "m", 0.0, "StutzenForm=2,3|Projekt:VSGleichStutzen=1"},
     // Backofen
     {wb::BoAbbrandzeit, "Backofen", "Abbrandzeit", QT_TRANSLATE_NOOP("Wertebereich", "Abbrandzeit für den Heizvorgang"),
-     0.1, 3.0, "h", wb::keinMerker},
+     0.1, 3.0, "h", wb::keinMerker, "Art=0"},
     {wb::BoBackraumTemp, "Backofen", "BackraumTemp", QT_TRANSLATE_NOOP("Wertebereich", "Mittlere Backraumtemperatur"),
-     100.0, 400.0, "°C", wb::keinMerker, "Art=1"},
+     100.0, 400.0, "°C", wb::keinMerker},
     {wb::BoLambda, "Backofen", "Lambda", QT_TRANSLATE_NOOP("Wertebereich", "Luftüberschusszahl"),
      1.2, 3.5, "", wb::keinMerker},
     {wb::BoBreite, "Backofen", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Backfläche"),
-     0.01, 50.0, "m", wb::keinMerker},
+     0.01, 50.0, "m", 0.0, "FreieEingabe=0"},
     {wb::BoTiefe, "Backofen", "Tiefe", QT_TRANSLATE_NOOP("Wertebereich", "Tiefe der Backfläche"),
-     0.01, 50.0, "m", wb::keinMerker},
+     0.01, 50.0, "m", 0.0, "FreieEingabe=0"},
     {wb::BoSpeichermasse, "Backofen", "Speichermasse", QT_TRANSLATE_NOOP("Wertebereich", "Gesamtspeichermasse"),
-     1.0, 100000.0, "kg", wb::keinMerker, "FreieEingabe=1"},
+     1.0, 100000.0, "kg", 0.0, "FreieEingabe=1"},
     {wb::BoGewoelbeDicke, "Backofen", "GewoelbeDicke", QT_TRANSLATE_NOOP("Wertebereich", "Gewölbedicke"),
-     1.0, 100.0, "cm", wb::keinMerker, "FreieEingabe=1"},
+     1.0, 100.0, "cm", 0.0, "FreieEingabe=1"},
     {wb::BoBackFlaeche, "Backofen", "BackFlaeche", QT_TRANSLATE_NOOP("Wertebereich", "Gesamte Backfläche"),
-     0.01, 50.0, "m²", wb::keinMerker, "FreieEingabe=1;Art=1"},
+     0.01, 50.0, "m²", 0.0, "FreieEingabe=1;Art=1"},
     {wb::BoStutzenAbm1, "Backofen", "StutzenAbm1", QT_TRANSLATE_NOOP("Wertebereich", "Durchmesser/Lichte Weite 1 der Abgasauslassöffnung"),
-     0.05, 2.0, "m", wb::keinMerker},
+     0.05, 2.0, "m", 0.0},
     {wb::BoStutzenAbm2, "Backofen", "StutzenAbm2", QT_TRANSLATE_NOOP("Wertebereich", "Lichte Weite 2 der Abgasauslassöffnung"),
-     0.05, 2.0, "m", wb::keinMerker, "StutzenForm=2"},
+     0.05, 2.0, "m", 0.0, "StutzenForm=2,3|Projekt:VSGleichStutzen=1"},
     // Hoehen des Backraums, aus denen sich die Speichermasse ergibt (die
     // Grenzen der Felder der Backofenseite)
     {wb::BoSeitenwandHoehe, "Backofen", "SeitenwandHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Seitenwand"),
@@ -275,15 +281,15 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 50.0, "m", wb::keinMerker, "FreieEingabe=0"},
     // Herd
     {wb::HeNennLeistung, "Herd", "NennLeistung", QT_TRANSLATE_NOOP("Wertebereich", "Nennwärmeleistung"),
-     1.0, 100.0, "kW", wb::keinMerker},
+     1.0, 100.0, "kW", 0.0},
     {wb::HeAlpha, "Herd", "alpha", QT_TRANSLATE_NOOP("Wertebereich", "Anlagentechnischer Faktor α"),
-     0.1, 2.0, "", wb::keinMerker},
+     0.1, 2.0, "", wb::keinMerker, "fest=1"},
     {wb::HeLambda, "Herd", "lambda", QT_TRANSLATE_NOOP("Wertebereich", "Luftüberschusszahl"),
      1.0, 5.0, "", wb::keinMerker},
     {wb::HeStutzenAbm1, "Herd", "StutzenAbm1", QT_TRANSLATE_NOOP("Wertebereich", "Durchmesser/Lichte Weite 1 der Abgasauslassöffnung"),
-     0.05, 2.0, "m", wb::keinMerker},
+     0.05, 2.0, "m", 0.0},
     {wb::HeStutzenAbm2, "Herd", "StutzenAbm2", QT_TRANSLATE_NOOP("Wertebereich", "Lichte Weite 2 der Abgasauslassöffnung"),
-     0.05, 2.0, "m", wb::keinMerker, "StutzenForm=2"},
+     0.05, 2.0, "m", 0.0, "StutzenForm=2,3|Projekt:VSGleichStutzen=1"},
     // Flaechen und Wasser des Herdes, aus denen sich die Nennwaermeleistung
     // und die Raumheizleistung ergeben (die Grenzen der Felder der Herdseite)
     {wb::HeFlaechePlatteDirekt, "Herd", "FlaechePlatteDirekt", QT_TRANSLATE_NOOP("Wertebereich", "Direkt befeuerte Kochplatte"),
@@ -312,7 +318,7 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::HgrAbm1, "WKOHGR#", "HgrAbm1", QT_TRANSLATE_NOOP("Wertebereich", "Durchmesser/Lichte Weite 1 des Heizgasrohrs"),
      0.05, 2.0, "m", wb::keinMerker},
     {wb::HgrAbm2, "WKOHGR#", "HgrAbm2", QT_TRANSLATE_NOOP("Wertebereich", "Lichte Weite 2 des Heizgasrohrs"),
-     0.05, 2.0, "m", wb::keinMerker, "HgrForm=2"},
+     0.05, 2.0, "m", wb::keinMerker, "HgrForm=2,3"},
     {wb::HgrLaenge, "WKOHGR#", "HgrLaenge", QT_TRANSLATE_NOOP("Wertebereich", "Länge des Heizgasrohrs"),
      0.01, 10.0, "m", wb::keinMerker},
     {wb::HgrHoehe, "WKOHGR#", "HgrHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Wirksame Höhe des Heizgasrohrs"),
@@ -348,14 +354,1022 @@ constexpr Wertebereich bereichsTabelle[] = {
      QT_TRANSLATE_NOOP("Wertebereich", "Anteil der Anbauwand bzw. Heizkammer"), 0.0, 100.0, "%", wb::keinMerker},
     {wb::ZugUmdrehung, "DetailZug", "Umdrehung", QT_TRANSLATE_NOOP("Wertebereich", "Zusätzlicher Winkel des Zuges"),
      -45.0, 45.0, "°", wb::keinMerker},
+
+    // Die Zeilen ohne Konstante: Zahlen der Datei, die kein Eingabefeld mit
+    // eigener Pruefung haben (Kennungen 0/1, Auswahlen, Anzahlen, Werte der
+    // Formulare und Dialoge). Nur die Pruefung der Datei urteilt mit ihnen.
+    // Projektkopf: Art der Feuerstaette, Zahl der Abschnitte, Kennungen
+    {wb::NurDatei, "Projekt", "AuswahlWE", QT_TRANSLATE_NOOP("Wertebereich", "Art der Feuerstätte"),
+     0.0, 6.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Projekt", "anzVSAbsch", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Abschnitte des Verbindungsstücks"),
+     0.0, 5.0, "", wb::keinMerker, "", Wertebereich::Ganz, "<VS#>"},
+    {wb::NurDatei, "Projekt", "anzSchAbsch", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Abschnitte des Schornsteins"),
+     1.0, 5.0, "", wb::keinMerker, "", Wertebereich::Ganz, "<SCH#>"},
+    {wb::NurDatei, "Projekt", "vorhandenNLV", QT_TRANSLATE_NOOP("Wertebereich", "Ort der Nebenluftvorrichtung"),
+     0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Projekt", "vorhandenHosen", QT_TRANSLATE_NOOP("Wertebereich", "Hosenstück"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Projekt", "HosenWinkelIndex", QT_TRANSLATE_NOOP("Wertebereich", "Winkel des Hosenstücks"),
+     0.0, 2.0, "", wb::keinMerker, "vorhandenHosen=1", Wertebereich::Ganz},
+    {wb::NurDatei, "Projekt", "vorhandenStromSich", QT_TRANSLATE_NOOP("Wertebereich", "Strömungssicherung"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Projekt", "vorhandenRS", QT_TRANSLATE_NOOP("Wertebereich", "Rauchsauger"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Projekt", "VSGleichStutzen", QT_TRANSLATE_NOOP("Wertebereich", "Verbindungsstück wie Abgasstutzen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Projekt", "StandortGleichWohnsitz", QT_TRANSLATE_NOOP("Wertebereich", "Standort gleich Wohnsitz"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Projekt", "TROLVersion", QT_TRANSLATE_NOOP("Wertebereich", "Fassung der TROL"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Grenzen der Optimierung (0: aus dem Querschnitt der Anlage)
+    {wb::NurDatei, "Projekt", "optAbmMin", QT_TRANSLATE_NOOP("Wertebereich", "Kleinster Querschnitt der Optimierung"),
+     0.01, 2.0, "m", 0.0, ""},
+    {wb::NurDatei, "Projekt", "optAbmMax", QT_TRANSLATE_NOOP("Wertebereich", "Größter Querschnitt der Optimierung"),
+     0.01, 2.0, "m", 0.0, ""},
+    {wb::NurDatei, "Projekt", "optHoeheMin", QT_TRANSLATE_NOOP("Wertebereich", "Kleinste Höhe der Optimierung"),
+     0.1, 1000.0, "m", 0.0, ""},
+    {wb::NurDatei, "Projekt", "optHoeheMax", QT_TRANSLATE_NOOP("Wertebereich", "Größte Höhe der Optimierung"),
+     0.1, 1000.0, "m", 0.0, ""},
+    {wb::NurDatei, "Umgebung", "LuftKategorie", QT_TRANSLATE_NOOP("Wertebereich", "Verbrennungsluft aus Verbund oder Heizraum"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Beiwerte der Berechnungsvorgaben, die die Seite zeigt
+    {wb::NurDatei, "Norm", "SEUeberwacht", QT_TRANSLATE_NOOP("Wertebereich", "Sicherheitszahl SE bei überwachtem Unterdruck"),
+     1.0, 2.0, "", wb::keinMerker, ""},
+    {wb::NurDatei, "Norm", "SEMaxUnterdruck", QT_TRANSLATE_NOOP("Wertebereich", "Sicherheitszahl SE für den größten Unterdruck"),
+     1.0, 2.0, "", wb::keinMerker, ""},
+    {wb::NurDatei, "Norm", "Option25", QT_TRANSLATE_NOOP("Wertebereich", "Mittlere Umgebungstemperatur nach Abschnitt 5.7.1.3"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Norm", "Option2012", QT_TRANSLATE_NOOP("Wertebereich", "Rechnung nach DIN EN 13384-1:2012"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Waermeerzeuger aus der Datenbank, je Betriebsfall; geschrieben nur, was nicht 0 ist
+    {wb::NurDatei, "WE", "QN-#", QT_TRANSLATE_NOOP("Wertebereich", "Nennwärmeleistung"),
+     0.1, 500000.0, "kW", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "QF-#", QT_TRANSLATE_NOOP("Wertebereich", "Feuerungswärmeleistung"),
+     0.1, 500000.0, "kW", 0.0, "BW=#"},
+    {wb::NurDatei, "WE", "CO2-#", QT_TRANSLATE_NOOP("Wertebereich", "CO2-Gehalt"),
+     0.0, 20.6, "%", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "O2-#", QT_TRANSLATE_NOOP("Wertebereich", "O2-Gehalt"),
+     0.0, 21.0, "%", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "Eta-#", QT_TRANSLATE_NOOP("Wertebereich", "Wirkungsgrad"),
+     1.0, 100.0, "%", 0.0, "BW=#"},
+    {wb::NurDatei, "WE", "Mab-#", QT_TRANSLATE_NOOP("Wertebereich", "Abgasmassenstrom"),
+     0.0, 50000.0, "g/s", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "Tab-#", QT_TRANSLATE_NOOP("Wertebereich", "Abgastemperatur"),
+     0.0, 1000.0, "°C", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "Dp-#", QT_TRANSLATE_NOOP("Wertebereich", "Förderdruck der Feuerstätte"),
+     -5000.0, 5000.0, "Pa", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "Dpu-#", QT_TRANSLATE_NOOP("Wertebereich", "Überdruck am Abgasstutzen"),
+     -5000.0, 5000.0, "Pa", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "Dpmax-#", QT_TRANSLATE_NOOP("Wertebereich", "Größter Förderdruck"),
+     -5000.0, 5000.0, "Pa", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "QHE-#", QT_TRANSLATE_NOOP("Wertebereich", "Wärmeleistung des Heizeinsatzes"),
+     0.0, 500000.0, "kW", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "QW-#", QT_TRANSLATE_NOOP("Wertebereich", "Wasserseitige Wärmeleistung"),
+     0.0, 500000.0, "kW", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "QFR-#", QT_TRANSLATE_NOOP("Wertebereich", "Wärmeleistung des Feuerraums"),
+     0.0, 500000.0, "kW", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "VLuft-#", QT_TRANSLATE_NOOP("Wertebereich", "Verbrennungsluftvolumenstrom"),
+     0.0, 100000.0, "m³/h", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "Beta-#", QT_TRANSLATE_NOOP("Wertebereich", "Luftüberschuss am Stutzen (Beta)"),
+     0.0, 10.0, "", wb::keinMerker, "BW=#"},
+    {wb::NurDatei, "WE", "Brst", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoff der Feuerstätte"),
+     0.0, 16.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "OptKat", QT_TRANSLATE_NOOP("Wertebereich", "Kategorie der Optimierung"),
+     0.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "StutzenForm", QT_TRANSLATE_NOOP("Wertebereich", "Form des Abgasstutzens"),
+     0.0, 6.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "BW", QT_TRANSLATE_NOOP("Wertebereich", "Betriebsweise"),
+     0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "BildId", QT_TRANSLATE_NOOP("Wertebereich", "Bild der Feuerstätte"),
+     0.0, 2147483647.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "Afr", QT_TRANSLATE_NOOP("Wertebereich", "Feuerraumöffnung"),
+     0.0, 100.0, "m²", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Feuerstätte"),
+     0.0, 2.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "Tiefe", QT_TRANSLATE_NOOP("Wertebereich", "Tiefe der Feuerstätte"),
+     0.0, 2.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "SchBreite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Sichtscheibe"),
+     0.0, 5.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "SchHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Sichtscheibe"),
+     0.0, 5.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Feuerstätte"),
+     0.0, 10.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "ZuGitter", QT_TRANSLATE_NOOP("Wertebereich", "Zuluftgitter"),
+     0.0, 100000.0, "cm²", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "UlGitterVLB", QT_TRANSLATE_NOOP("Wertebereich", "Umluftgitter (Verbrennungsluft)"),
+     0.0, 100000.0, "cm²", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "UlGitterAUL", QT_TRANSLATE_NOOP("Wertebereich", "Umluftgitter (Außenluft)"),
+     0.0, 100000.0, "cm²", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "AbstandHK", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zur Heizkammer"),
+     0.0, 1000.0, "cm", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "AbstandSTB", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zu brennbaren Stoffen"),
+     0.0, 1000.0, "cm", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "VLuftDH", QT_TRANSLATE_NOOP("Wertebereich", "Luftvolumenstrom nach DIN-Plus"),
+     0.0, 100000.0, "m³/h", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "FlagR", QT_TRANSLATE_NOOP("Wertebereich", "Regensburger Kennzeichen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "FlagM", QT_TRANSLATE_NOOP("Wertebereich", "Münchner Kennzeichen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "Flag15A", QT_TRANSLATE_NOOP("Wertebereich", "Prüfung nach Art. 15a B-VG"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "DinPlus", QT_TRANSLATE_NOOP("Wertebereich", "DIN-Plus"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "BImSchV", QT_TRANSLATE_NOOP("Wertebereich", "Stufe der 1. BImSchV"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "FlagCH", QT_TRANSLATE_NOOP("Wertebereich", "Schweizer Zulassung"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "geschlossen", QT_TRANSLATE_NOOP("Wertebereich", "Betrieb geschlossen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "offen", QT_TRANSLATE_NOOP("Wertebereich", "Betrieb offen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "teillast", QT_TRANSLATE_NOOP("Wertebereich", "Teillastbetrieb"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "ueberdruck", QT_TRANSLATE_NOOP("Wertebereich", "Überdruckbetrieb"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "wlo", QT_TRANSLATE_NOOP("Wertebereich", "Warmluftofen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "zwlschkh", QT_TRANSLATE_NOOP("Wertebereich", "Zwischenschale zur Heizkammer"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "wlo2g", QT_TRANSLATE_NOOP("Wertebereich", "Warmluftofen über zwei Geschosse"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "hypokauste", QT_TRANSLATE_NOOP("Wertebereich", "Hypokauste"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "keinkz", QT_TRANSLATE_NOOP("Wertebereich", "Ohne keramische Züge"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "DinPlus1", QT_TRANSLATE_NOOP("Wertebereich", "DIN-Plus (neu)"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "BlaueEngel", QT_TRANSLATE_NOOP("Wertebereich", "Blauer Engel"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "EwgBW", QT_TRANSLATE_NOOP("Wertebereich", "EWG-Betriebsweise"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "FlagAachen", QT_TRANSLATE_NOOP("Wertebereich", "Aachener Kennzeichen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "FlagDysseldorf", QT_TRANSLATE_NOOP("Wertebereich", "Düsseldorfer Kennzeichen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "CEZeichen", QT_TRANSLATE_NOOP("Wertebereich", "CE-Zeichen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "RaumLuftUnabhengig", QT_TRANSLATE_NOOP("Wertebereich", "Raumluftunabhängig"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "Mehrfachbeleg", QT_TRANSLATE_NOOP("Wertebereich", "Mehrfachbelegung"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "Zentralheizung", QT_TRANSLATE_NOOP("Wertebereich", "Zentralheizung"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WE", "Mirva", QT_TRANSLATE_NOOP("Wertebereich", "Mirva"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Leitungen: Bauart, Form, Kanalwerkstoff, Kennungen
+    {wb::NurDatei, "VS#", "Bauart", QT_TRANSLATE_NOOP("Wertebereich", "Bauart des Verbindungsstücks"),
+     0.0, 100000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Querschnittsform des Verbindungsstücks"),
+     0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "Rauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Kanalwerkstoff des Verbindungsstücks"),
+     0.0, 10.0, "", wb::keinMerker, "istSystem=0", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "Uebergang", QT_TRANSLATE_NOOP("Wertebereich", "Übergang am Eintritt des Verbindungsstücks"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "ZetaAnzahl", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Einzelwiderstände des Verbindungsstücks"),
+     0.0, 1000.0, "", wb::keinMerker, "", Wertebereich::Ganz, "Zeta#"},
+    {wb::NurDatei, "VS#", "AnteileProzent", QT_TRANSLATE_NOOP("Wertebereich", "Anteile in Prozent des Verbindungsstücks"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "istEinzelSchichten", QT_TRANSLATE_NOOP("Wertebereich", "Wand aus Einzelschichten des Verbindungsstücks"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "istSystem", QT_TRANSLATE_NOOP("Wertebereich", "System aus der Datenbank des Verbindungsstücks"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "isFormChanged", QT_TRANSLATE_NOOP("Wertebereich", "Form des Innenrohrs eingegeben des Verbindungsstücks"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "isRauigkeitChanged", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des Innenrohrs eingegeben des Verbindungsstücks"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "istInnenSystem", QT_TRANSLATE_NOOP("Wertebereich", "Innenrohr aus der Datenbank des Verbindungsstücks"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "istWdWZungeGleichSchacht", QT_TRANSLATE_NOOP("Wertebereich", "Zunge wie Außenwand des Verbindungsstücks"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "istSystemInLuftSchacht", QT_TRANSLATE_NOOP("Wertebereich", "System mit Luftschacht des Verbindungsstücks"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "FormInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Form des Innenrohrs des Verbindungsstücks"),
+     0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "Seite1InnenA", QT_TRANSLATE_NOOP("Wertebereich", "Außenmaß 1 des Innenrohrs des Verbindungsstücks"),
+     0.0, 2.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "VS#", "Seite2InnenA", QT_TRANSLATE_NOOP("Wertebereich", "Außenmaß 2 des Innenrohrs des Verbindungsstücks"),
+     0.0, 2.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "VS#", "RauhigkeitInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Kanalwerkstoff des Innenrohrs des Verbindungsstücks"),
+     0.0, 10.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VS#", "WRauhigkeitInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des Innenrohrs des Verbindungsstücks"),
+     0.0, 1.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "VS#", "ZwischenLaenge", QT_TRANSLATE_NOOP("Wertebereich", "Abstand Abgaseintritt - Zuluftaustritt des Verbindungsstücks"),
+     0.0, 10.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "VS#", "EinzelSchichten", QT_TRANSLATE_NOOP("Wertebereich", "Schichten der Wand des Verbindungsstücks"),
+     0.1, 2000.0, "mm", wb::keinMerker, "istEinzelSchichten=1", Wertebereich::Schichten},
+    {wb::NurDatei, "SCH#", "Bauart", QT_TRANSLATE_NOOP("Wertebereich", "Bauart des Schornsteins"),
+     0.0, 100000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Querschnittsform des Schornsteins"),
+     0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "Rauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Kanalwerkstoff des Schornsteins"),
+     0.0, 10.0, "", wb::keinMerker, "istSystem=0", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "Uebergang", QT_TRANSLATE_NOOP("Wertebereich", "Übergang am Eintritt des Schornsteins"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "ZetaAnzahl", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Einzelwiderstände des Schornsteins"),
+     0.0, 1000.0, "", wb::keinMerker, "", Wertebereich::Ganz, "Zeta#"},
+    {wb::NurDatei, "SCH#", "AnteileProzent", QT_TRANSLATE_NOOP("Wertebereich", "Anteile in Prozent des Schornsteins"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "istEinzelSchichten", QT_TRANSLATE_NOOP("Wertebereich", "Wand aus Einzelschichten des Schornsteins"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "istSystem", QT_TRANSLATE_NOOP("Wertebereich", "System aus der Datenbank des Schornsteins"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "isFormChanged", QT_TRANSLATE_NOOP("Wertebereich", "Form des Innenrohrs eingegeben des Schornsteins"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "isRauigkeitChanged", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des Innenrohrs eingegeben des Schornsteins"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "istInnenSystem", QT_TRANSLATE_NOOP("Wertebereich", "Innenrohr aus der Datenbank des Schornsteins"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "istWdWZungeGleichSchacht", QT_TRANSLATE_NOOP("Wertebereich", "Zunge wie Außenwand des Schornsteins"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "istSystemInLuftSchacht", QT_TRANSLATE_NOOP("Wertebereich", "System mit Luftschacht des Schornsteins"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "FormInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Form des Innenrohrs des Schornsteins"),
+     0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "Seite1InnenA", QT_TRANSLATE_NOOP("Wertebereich", "Außenmaß 1 des Innenrohrs des Schornsteins"),
+     0.0, 2.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "SCH#", "Seite2InnenA", QT_TRANSLATE_NOOP("Wertebereich", "Außenmaß 2 des Innenrohrs des Schornsteins"),
+     0.0, 2.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "SCH#", "RauhigkeitInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Kanalwerkstoff des Innenrohrs des Schornsteins"),
+     0.0, 10.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCH#", "WRauhigkeitInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des Innenrohrs des Schornsteins"),
+     0.0, 1.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "SCH#", "ZwischenLaenge", QT_TRANSLATE_NOOP("Wertebereich", "Abstand Abgaseintritt - Zuluftaustritt des Schornsteins"),
+     0.0, 10.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "SCH#", "EinzelSchichten", QT_TRANSLATE_NOOP("Wertebereich", "Schichten der Wand des Schornsteins"),
+     0.1, 2000.0, "mm", wb::keinMerker, "istEinzelSchichten=1", Wertebereich::Schichten},
+    // Anteile des Verbindungsstuecks in %
+    {wb::NurDatei, "VS#", "AnteileFrei", QT_TRANSLATE_NOOP("Wertebereich", "Anteil im Freien"),
+     0.0, 100.0, "%", wb::keinMerker, "AnteileProzent=1"},
+    {wb::NurDatei, "VS#", "AnteileKalt", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in unbeheizten Räumen"),
+     0.0, 100.0, "%", wb::keinMerker, "AnteileProzent=1"},
+    {wb::NurDatei, "VS#", "AnteileWarm", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in beheizten Räumen"),
+     0.0, 100.0, "%", wb::keinMerker, "AnteileProzent=1"},
+    // Schornstein: Einfuehrung, Lage, Bauart, Muendung
+    {wb::NurDatei, "Schornstein", "Eintritt", QT_TRANSLATE_NOOP("Wertebereich", "Art der Einführung"),
+     0.0, 100000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "FUWahl", QT_TRANSLATE_NOOP("Wertebereich", "Betrieb feucht"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "Lage", QT_TRANSLATE_NOOP("Wertebereich", "Lage des Schornsteins"),
+     0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "Bauart", QT_TRANSLATE_NOOP("Wertebereich", "Bauart des Schornsteins"),
+     0.0, 5.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "Hinterlueftung", QT_TRANSLATE_NOOP("Wertebereich", "Hinterlüftung"),
+     0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "Kontakt", QT_TRANSLATE_NOOP("Wertebereich", "Seiten am Gebäude"),
+     0.0, 2.0, "", wb::keinMerker, "Lage=1", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "Verkleidung", QT_TRANSLATE_NOOP("Wertebereich", "Verkleidung im Freien"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "DaemmungArt", QT_TRANSLATE_NOOP("Wertebereich", "Art der Kopfdämmung"),
+     0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "Daemmschichten", QT_TRANSLATE_NOOP("Wertebereich", "Schichten der Kopfdämmung"),
+     0.1, 2000.0, "mm", wb::keinMerker, "DaemmungArt!=0", Wertebereich::Schichten},
+    {wb::NurDatei, "Schornstein", "DaemmungLaengeUser", QT_TRANSLATE_NOOP("Wertebereich", "Länge der Kopfdämmung eingegeben"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "turUser", QT_TRANSLATE_NOOP("Wertebereich", "Lufttemperatur vor der Kopfdämmung eingegeben"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "MLage1", QT_TRANSLATE_NOOP("Wertebereich", "Höhe über First unter 0,4 m"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "MLage2", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zum Dach unter 2,3 m"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "MLage3", QT_TRANSLATE_NOOP("Wertebereich", "Dachneigung über 40°"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "MLage4", QT_TRANSLATE_NOOP("Wertebereich", "Dachneigung über 25°"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "MLage5", QT_TRANSLATE_NOOP("Wertebereich", "Mündung und Verbrennungsluft auf verschiedenen Seiten"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "MLage6", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zur Firstspitze über 1 m"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "istWinddruck1", QT_TRANSLATE_NOOP("Wertebereich", "Winddruck durch die Lage der Mündung"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "MUmgebung1", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zum Nachbargebäude unter 15 m"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "MUmgebung2", QT_TRANSLATE_NOOP("Wertebereich", "Winkel über 30°"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "MUmgebung3", QT_TRANSLATE_NOOP("Wertebereich", "Höhenwinkel über 10°"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "istWinddruck2", QT_TRANSLATE_NOOP("Wertebereich", "Winddruck durch die Umgebung"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "Aufsatz", QT_TRANSLATE_NOOP("Wertebereich", "Aufsatz ohne Winddruck"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "Region", QT_TRANSLATE_NOOP("Wertebereich", "Region (Küste oder Binnenland)"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "MZetaIndex", QT_TRANSLATE_NOOP("Wertebereich", "Widerstand der Mündung"),
+     -1.0, 100000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "EintrittLuftIndex", QT_TRANSLATE_NOOP("Wertebereich", "Zulufteintritt des Luft-Abgas-Systems"),
+     0.0, 100000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schornstein", "EintrittLuftGitter", QT_TRANSLATE_NOOP("Wertebereich", "Gitter am Zulufteintritt"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Einsatzrohr
+    {wb::NurDatei, "SchEinsatzrohr", "alleGleich", QT_TRANSLATE_NOOP("Wertebereich", "Ein Einsatzrohr für alle Abschnitte"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SchEinsatzrohr", "DaemmungUnter", QT_TRANSLATE_NOOP("Wertebereich", "Dämmung des Einsatzrohrs unter dem Schacht"),
+     0.1, 2000.0, "mm", wb::keinMerker, "", Wertebereich::Schichten},
+    {wb::NurDatei, "SchEinsatzrohr", "DaemmungUeber", QT_TRANSLATE_NOOP("Wertebereich", "Dämmung des Einsatzrohrs über dem Schacht"),
+     0.1, 2000.0, "mm", wb::keinMerker, "", Wertebereich::Schichten},
+    {wb::NurDatei, "SCHER#", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Querschnittsform des Einsatzrohrs"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCHER#", "Rauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Werkstoff des Einsatzrohrs"),
+     0.0, 10.0, "", wb::keinMerker, "istSystem=0", Wertebereich::Ganz},
+    {wb::NurDatei, "SCHER#", "Bauart", QT_TRANSLATE_NOOP("Wertebereich", "Baustoff des Einsatzrohrs"),
+     -1.0, 100000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCHER#", "Daemmung", QT_TRANSLATE_NOOP("Wertebereich", "Baustoff der Dämmung des Einsatzrohrs"),
+     -1.0, 100000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCHER#", "istSystem", QT_TRANSLATE_NOOP("Wertebereich", "Einsatzrohr aus der Datenbank"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCHER#", "nichtSanieren", QT_TRANSLATE_NOOP("Wertebereich", "Abschnitt ohne Einsatzrohr"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SCHER#", "DaemmungGestopft", QT_TRANSLATE_NOOP("Wertebereich", "Dämmung im Spalt"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Nebenluftvorrichtung
+    {wb::NurDatei, "NLV", "Vorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Nebenluftvorrichtung vorhanden"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "NLV", "Gruppe", QT_TRANSLATE_NOOP("Wertebereich", "Gruppe der Nebenluftvorrichtung"),
+     0.0, 5.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "NLV", "GruppeSetzen", QT_TRANSLATE_NOOP("Wertebereich", "Gruppe nach Empfehlung"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "NLV", "Pos", QT_TRANSLATE_NOOP("Wertebereich", "Einbauort der Nebenluftvorrichtung"),
+     0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "NLV", "Unterhalb", QT_TRANSLATE_NOOP("Wertebereich", "Unterhalb des Abgaseintritts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Luft-Abgas-System
+    {wb::NurDatei, "LASSenkrecht", "Bauart", QT_TRANSLATE_NOOP("Wertebereich", "Bauart des senkrechten Zuluftschachts"),
+     0.0, 100000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Querschnittsform des senkrechten Zuluftschachts"),
+     0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Gestreckte Länge des senkrechten Zuluftschachts"),
+     0.0, 200.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "LASSenkrecht", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Wirksame Höhe des senkrechten Zuluftschachts"),
+     0.0, 200.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "LASSenkrecht", "Rauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Kanalwerkstoff des senkrechten Zuluftschachts"),
+     0.0, 10.0, "", wb::keinMerker, "istSystem=0", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "WRauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des senkrechten Zuluftschachts"),
+     0.0, 1.0, "m", wb::keinMerker, "istSystem=1"},
+    {wb::NurDatei, "LASSenkrecht", "Uebergang", QT_TRANSLATE_NOOP("Wertebereich", "Übergang am Eintritt des senkrechten Zuluftschachts"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "AnteileFrei", QT_TRANSLATE_NOOP("Wertebereich", "Anteil im Freien des senkrechten Zuluftschachts"),
+     0.0, 200.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "LASSenkrecht", "AnteileKalt", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in unbeheizten Räumen des senkrechten Zuluftschachts"),
+     0.0, 200.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "LASSenkrecht", "AnteileWarm", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in beheizten Räumen des senkrechten Zuluftschachts"),
+     0.0, 200.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "LASSenkrecht", "ZetaAnzahl", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Einzelwiderstände des senkrechten Zuluftschachts"),
+     0.0, 1000.0, "", wb::keinMerker, "", Wertebereich::Ganz, "Zeta#"},
+    {wb::NurDatei, "LASSenkrecht", "FormInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Form der Abgasleitung des senkrechten Zuluftschachts"),
+     0.0, 4.0, "", wb::keinMerker, "isFormChanged=1", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "RauhigkeitInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Werkstoff der Abgasleitung des senkrechten Zuluftschachts"),
+     0.0, 10.0, "", wb::keinMerker, "isRauigkeitChanged=1", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "WRauhigkeitInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit der Abgasleitung des senkrechten Zuluftschachts"),
+     0.0, 1.0, "m", wb::keinMerker, "isRauigkeitChanged=1"},
+    {wb::NurDatei, "LASSenkrecht", "AnteileProzent", QT_TRANSLATE_NOOP("Wertebereich", "Anteile in Prozent des senkrechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "istEinzelSchichten", QT_TRANSLATE_NOOP("Wertebereich", "Wand aus Einzelschichten des senkrechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "istSystem", QT_TRANSLATE_NOOP("Wertebereich", "System aus der Datenbank des senkrechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "isFormChanged", QT_TRANSLATE_NOOP("Wertebereich", "Form der Abgasleitung eingegeben des senkrechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "isRauigkeitChanged", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit der Abgasleitung eingegeben des senkrechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "istInnenSystem", QT_TRANSLATE_NOOP("Wertebereich", "Abgasleitung aus der Datenbank des senkrechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "istWdWZungeGleichSchacht", QT_TRANSLATE_NOOP("Wertebereich", "Zunge wie Außenwand des senkrechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "istSystemInLuftSchacht", QT_TRANSLATE_NOOP("Wertebereich", "System mit Luftschacht des senkrechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASSenkrecht", "EinzelSchichten", QT_TRANSLATE_NOOP("Wertebereich", "Schichten der Wand des senkrechten Zuluftschachts"),
+     0.1, 2000.0, "mm", wb::keinMerker, "istEinzelSchichten=1", Wertebereich::Schichten},
+    {wb::NurDatei, "LASWaagerecht", "Bauart", QT_TRANSLATE_NOOP("Wertebereich", "Bauart des waagerechten Zuluftschachts"),
+     0.0, 100000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Querschnittsform des waagerechten Zuluftschachts"),
+     0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Gestreckte Länge des waagerechten Zuluftschachts"),
+     0.0, 30.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "LASWaagerecht", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Wirksame Höhe des waagerechten Zuluftschachts"),
+     -10.0, 30.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "LASWaagerecht", "Rauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Kanalwerkstoff des waagerechten Zuluftschachts"),
+     0.0, 10.0, "", wb::keinMerker, "istSystem=0", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "WRauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des waagerechten Zuluftschachts"),
+     0.0, 1.0, "m", wb::keinMerker, "istSystem=1"},
+    {wb::NurDatei, "LASWaagerecht", "Uebergang", QT_TRANSLATE_NOOP("Wertebereich", "Übergang am Eintritt des waagerechten Zuluftschachts"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "AnteileFrei", QT_TRANSLATE_NOOP("Wertebereich", "Anteil im Freien des waagerechten Zuluftschachts"),
+     0.0, 200.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "LASWaagerecht", "AnteileKalt", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in unbeheizten Räumen des waagerechten Zuluftschachts"),
+     0.0, 200.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "LASWaagerecht", "AnteileWarm", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in beheizten Räumen des waagerechten Zuluftschachts"),
+     0.0, 200.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "LASWaagerecht", "ZetaAnzahl", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Einzelwiderstände des waagerechten Zuluftschachts"),
+     0.0, 1000.0, "", wb::keinMerker, "", Wertebereich::Ganz, "Zeta#"},
+    {wb::NurDatei, "LASWaagerecht", "FormInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Form der Abgasleitung des waagerechten Zuluftschachts"),
+     0.0, 4.0, "", wb::keinMerker, "isFormChanged=1", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "RauhigkeitInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Werkstoff der Abgasleitung des waagerechten Zuluftschachts"),
+     0.0, 10.0, "", wb::keinMerker, "isRauigkeitChanged=1", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "WRauhigkeitInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit der Abgasleitung des waagerechten Zuluftschachts"),
+     0.0, 1.0, "m", wb::keinMerker, "isRauigkeitChanged=1"},
+    {wb::NurDatei, "LASWaagerecht", "AnteileProzent", QT_TRANSLATE_NOOP("Wertebereich", "Anteile in Prozent des waagerechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "istEinzelSchichten", QT_TRANSLATE_NOOP("Wertebereich", "Wand aus Einzelschichten des waagerechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "istSystem", QT_TRANSLATE_NOOP("Wertebereich", "System aus der Datenbank des waagerechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "isFormChanged", QT_TRANSLATE_NOOP("Wertebereich", "Form der Abgasleitung eingegeben des waagerechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "isRauigkeitChanged", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit der Abgasleitung eingegeben des waagerechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "istInnenSystem", QT_TRANSLATE_NOOP("Wertebereich", "Abgasleitung aus der Datenbank des waagerechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "istWdWZungeGleichSchacht", QT_TRANSLATE_NOOP("Wertebereich", "Zunge wie Außenwand des waagerechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "istSystemInLuftSchacht", QT_TRANSLATE_NOOP("Wertebereich", "System mit Luftschacht des waagerechten Zuluftschachts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "LASWaagerecht", "EinzelSchichten", QT_TRANSLATE_NOOP("Wertebereich", "Schichten der Wand des waagerechten Zuluftschachts"),
+     0.1, 2000.0, "mm", wb::keinMerker, "istEinzelSchichten=1", Wertebereich::Schichten},
+    {wb::NurDatei, "LASWaagerecht", "ZwischenLaenge", QT_TRANSLATE_NOOP("Wertebereich", "Abstand Abgaseintritt - Zuluftaustritt des waagerechten Zuluftschachts"),
+     0.0, 10.0, "m", wb::keinMerker, ""},
+    // Zuluftleitung
+    {wb::NurDatei, "ZLGlobal", "Vorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Zuluftleitung vorhanden"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "ZLGlobal", "Art", QT_TRANSLATE_NOOP("Wertebereich", "Art der Zuluftleitung"),
+     0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "ZLGlobal", "AnzahlAbschnitte", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Abschnitte der Zuluftleitung"),
+     2.0, 5.0, "", wb::keinMerker, "Art=1", Wertebereich::Ganz, "<ZLAbschnitt#>"},
+    {wb::NurDatei, "ZLGlobal", "AnzahlKanaele", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der parallelen Kanäle der Zuluftleitung"),
+     1.0, 100.0, "", wb::keinMerker, "Art=2", Wertebereich::Ganz},
+    {wb::NurDatei, "ZLAbschnitt*", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Querschnittsform der Zuluftleitung"),
+     0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "ZLAbschnitt*", "FormAussenI", QT_TRANSLATE_NOOP("Wertebereich", "Form des Außenrohrs der Zuluftleitung"),
+     0.0, 3.0, "", wb::keinMerker, "Form=4", Wertebereich::Ganz},
+    {wb::NurDatei, "ZLAbschnitt*", "FormInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Form des Innenrohrs der Zuluftleitung"),
+     0.0, 3.0, "", wb::keinMerker, "Form=4", Wertebereich::Ganz},
+    {wb::NurDatei, "ZLAbschnitt*", "Rauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Werkstoff der Zuluftleitung"),
+     0.0, 10.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "ZLAbschnitt*", "RauhigkeitInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Werkstoff des Innenrohrs der Zuluftleitung"),
+     0.0, 10.0, "", wb::keinMerker, "Form=4", Wertebereich::Ganz},
+    {wb::NurDatei, "ZLAbschnitt*", "AnzahlKanaele", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Kanäle der Zuluftleitung"),
+     1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "ZLAbschnitt*", "ZetaAnzahl", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Einzelwiderstände der Zuluftleitung"),
+     0.0, 1000.0, "", wb::keinMerker, "", Wertebereich::Ganz, "Zeta#"},
+    // Verbrennungsluftverbund
+    {wb::NurDatei, "Luftverbund", "bfstBedarfEdited", QT_TRANSLATE_NOOP("Wertebereich", "Luftbedarf der Feuerstätte eingegeben"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Luftverbund", "BauweiseNeu", QT_TRANSLATE_NOOP("Wertebereich", "Bauweise des Gebäudes"),
+     0.0, 6.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Luftverbund", "Luftwechsel", QT_TRANSLATE_NOOP("Wertebereich", "Luftwechsel des Gebäudes"),
+     0.0, 20.0, "1/h", wb::keinMerker, "fest=1"},
+    {wb::NurDatei, "Luftverbund", "Luftwechsel50", QT_TRANSLATE_NOOP("Wertebereich", "Luftwechsel bei 50 Pa (n50)"),
+     0.0, 50.0, "1/h", wb::keinMerker, "fest=1"},
+    {wb::NurDatei, "VLRaum", "Verbindung", QT_TRANSLATE_NOOP("Wertebereich", "Verbindung zum Nachbarraum"),
+     0.0, 8.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VLRaum", "Volumen", QT_TRANSLATE_NOOP("Wertebereich", "Raumvolumen"),
+     0.0, 100000.0, "m³", wb::keinMerker, ""},
+    {wb::NurDatei, "VLRaum", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Länge des Raums"),
+     0.0, 1000.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "VLRaum", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Breite des Raums"),
+     0.0, 1000.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "VLRaum", "Flaeche", QT_TRANSLATE_NOOP("Wertebereich", "Grundfläche des Raums"),
+     0.0, 100000.0, "m²", wb::keinMerker, ""},
+    {wb::NurDatei, "VLRaum", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe des Raums"),
+     0.0, 100.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "VLRaum", "FlaecheEingabe", QT_TRANSLATE_NOOP("Wertebereich", "Grundfläche eingegeben"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VLRaum", "KontaktFrei", QT_TRANSLATE_NOOP("Wertebereich", "Raum mit Kontakt ins Freie"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VLRaum", "Zuluft", QT_TRANSLATE_NOOP("Wertebereich", "Art der Zuluft"),
+     0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VLRaum", "FensterBreite", QT_TRANSLATE_NOOP("Wertebereich", "Breite des Fensters"),
+     0.0, 100.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "VLRaum", "FensterHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe des Fensters"),
+     0.0, 100.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "VLRaum", "FensterSpalt", QT_TRANSLATE_NOOP("Wertebereich", "Spalt des Fensters"),
+     0.0, 100.0, "cm", wb::keinMerker, ""},
+    {wb::NurDatei, "VLRaum", "FensterQuer", QT_TRANSLATE_NOOP("Wertebereich", "Querschnitt der Zuluftöffnung"),
+     0.0, 100000.0, "cm²", wb::keinMerker, ""},
+    {wb::NurDatei, "VLRaum", "FensterWLuft", QT_TRANSLATE_NOOP("Wertebereich", "Luftgeschwindigkeit am Fenster"),
+     0.0, 20.0, "m/s", wb::keinMerker, ""},
+    {wb::NurDatei, "VLRaum", "ZuluftMenge", QT_TRANSLATE_NOOP("Wertebereich", "Zuluftmenge"),
+     0.0, 100000.0, "m³/h", wb::keinMerker, ""},
+    {wb::NurDatei, "VLRaum", "Abluft", QT_TRANSLATE_NOOP("Wertebereich", "Art der Abluft"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "VLRaum", "AbluftMenge", QT_TRANSLATE_NOOP("Wertebereich", "Abluftmenge"),
+     0.0, 100000.0, "m³/h", wb::keinMerker, ""},
+    {wb::NurDatei, "VLRaum", "AnzahlNB", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Nachbarräume"),
+     0.0, 1000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "ZusFst#", "Art", QT_TRANSLATE_NOOP("Wertebereich", "Art der weiteren Feuerstätte"),
+     0.0, 5.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "ZusFst#", "bw", QT_TRANSLATE_NOOP("Wertebereich", "Betriebsweise der weiteren Feuerstätte"),
+     0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "ZusFst#", "Leistung", QT_TRANSLATE_NOOP("Wertebereich", "Nennwärmeleistung der weiteren Feuerstätte"),
+     0.0, 100000.0, "kW", wb::keinMerker, ""},
+    {wb::NurDatei, "ZusFst#", "Oeffnung", QT_TRANSLATE_NOOP("Wertebereich", "Feuerraumöffnung der weiteren Feuerstätte"),
+     0.0, 100.0, "m²", wb::keinMerker, ""},
+    {wb::NurDatei, "ZusFst#", "Oberflaeche", QT_TRANSLATE_NOOP("Wertebereich", "Oberfläche der weiteren Feuerstätte"),
+     0.0, 1000.0, "m²", wb::keinMerker, ""},
+    {wb::NurDatei, "ZusFst#", "GasFeuerst", QT_TRANSLATE_NOOP("Wertebereich", "Gasfeuerstätte"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "ZusFst#", "LuftBedarf", QT_TRANSLATE_NOOP("Wertebereich", "Luftbedarf der weiteren Feuerstätte"),
+     0.0, 100000.0, "m³/h", wb::keinMerker, ""},
+    // Rauchsauger: Kennlinie und Drosselklappe
+    {wb::NurDatei, "RSA", "Volmin", QT_TRANSLATE_NOOP("Wertebereich", "Kleinster Volumenstrom des Rauchsaugers"),
+     0.0, 100000.0, "m³/h", wb::keinMerker, ""},
+    {wb::NurDatei, "RSA", "Volmax", QT_TRANSLATE_NOOP("Wertebereich", "Größter Volumenstrom des Rauchsaugers"),
+     1.0, 100000.0, "m³/h", wb::keinMerker, ""},
+    {wb::NurDatei, "RSA", "A", QT_TRANSLATE_NOOP("Wertebereich", "Beiwert A der Kennlinie"),
+     -1000000000.0, 1000000000.0, "", wb::keinMerker, ""},
+    {wb::NurDatei, "RSA", "B", QT_TRANSLATE_NOOP("Wertebereich", "Beiwert B der Kennlinie"),
+     -1000000000.0, 1000000000.0, "", wb::keinMerker, ""},
+    {wb::NurDatei, "RSA", "C", QT_TRANSLATE_NOOP("Wertebereich", "Beiwert C der Kennlinie"),
+     -1000000000.0, 1000000000.0, "", wb::keinMerker, ""},
+    {wb::NurDatei, "RSA", "D", QT_TRANSLATE_NOOP("Wertebereich", "Förderdruck ohne Volumenstrom (D)"),
+     0.0, 100000.0, "Pa", wb::keinMerker, ""},
+    {wb::NurDatei, "RSA", "Omega", QT_TRANSLATE_NOOP("Wertebereich", "Drehzahl des Rauchsaugers"),
+     0.0, 1000000.0, "", wb::keinMerker, ""},
+    {wb::NurDatei, "RSA", "Einsatz", QT_TRANSLATE_NOOP("Wertebereich", "Einsatzbereich des Rauchsaugers"),
+     0.0, 1000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "RSA", "DrosselKlappe", QT_TRANSLATE_NOOP("Wertebereich", "Drosselklappe"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "RSA", "ZugVerlust", QT_TRANSLATE_NOOP("Wertebereich", "Verlust der Drosselklappe"),
+     0.0, 1000.0, "Pa", wb::keinMerker, ""},
+    {wb::NurDatei, "RSA", "MaxVolumenstrom", QT_TRANSLATE_NOOP("Wertebereich", "Größter Volumenstrom"),
+     0.0, 1000000.0, "m³/h", wb::keinMerker, ""},
+    // Grundofen
+    {wb::NurDatei, "Grundofen", "AuswahlFeuerraum", QT_TRANSLATE_NOOP("Wertebereich", "Art des Feuerraums"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Grundofen", "Bauart", QT_TRANSLATE_NOOP("Wertebereich", "Bauart des Grundofens"),
+     0.0, 2.0, "", wb::keinMerker, "AuswahlFeuerraum=0", Wertebereich::Ganz},
+    {wb::NurDatei, "Grundofen", "Brennstoff", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoff des Grundofens"),
+     0.0, 1.0, "", wb::keinMerker, "AuswahlFeuerraum=0", Wertebereich::Ganz},
+    {wb::NurDatei, "Grundofen", "Aufteilung", QT_TRANSLATE_NOOP("Wertebereich", "Aufteilung der Brennstoffmenge"),
+     0.0, 2.0, "", wb::keinMerker, "AuswahlFeuerraum=0", Wertebereich::Ganz},
+    {wb::NurDatei, "Grundofen", "Gewoelbe", QT_TRANSLATE_NOOP("Wertebereich", "Feuerraum mit Gewölbe"),
+     0.0, 1.0, "", wb::keinMerker, "AuswahlFeuerraum=0", Wertebereich::Ganz},
+    {wb::NurDatei, "Grundofen", "HoeheSeitenwand", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Seitenwand des Feuerraums"),
+     1.0, 500.0, "cm", 0.0, "AuswahlFeuerraum=0;Gewoelbe=1;fest=1"},
+    {wb::NurDatei, "Grundofen", "HoeheGewoelbe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe des Feuerraumgewölbes"),
+     0.1, 500.0, "cm", wb::keinMerker, "AuswahlFeuerraum=0;Gewoelbe=1;fest=1"},
+    {wb::NurDatei, "Grundofen", "Luftspalt", QT_TRANSLATE_NOOP("Wertebereich", "Luftspalt"),
+     0.0, 50.0, "cm", wb::keinMerker, "AuswahlFeuerraum=0"},
+    {wb::NurDatei, "Grundofen", "Prallplatte", QT_TRANSLATE_NOOP("Wertebereich", "Prallplatte"),
+     0.0, 1.0, "", wb::keinMerker, "AuswahlFeuerraum=0", Wertebereich::Ganz},
+    {wb::NurDatei, "Grundofen", "DpTuer", QT_TRANSLATE_NOOP("Wertebereich", "Druckverlust der Feuerraumtür"),
+     0.0, 50.0, "Pa", wb::keinMerker, "AuswahlFeuerraum=0"},
+    {wb::NurDatei, "Grundofen", "VLTemp", QT_TRANSLATE_NOOP("Wertebereich", "Temperatur der Verbrennungsluft"),
+     -30.0, 100.0, "°C", wb::keinMerker, "AuswahlFeuerraum=0"},
+    {wb::NurDatei, "Grundofen", "Wirkungsgrad", QT_TRANSLATE_NOOP("Wertebereich", "Wirkungsgrad des Grundofens"),
+     1.0, 100.0, "%", wb::keinMerker, "AuswahlFeuerraum=0"},
+    {wb::NurDatei, "Grundofen", "Zeitko", QT_TRANSLATE_NOOP("Wertebereich", "Zeitkonstante"),
+     0.1, 100.0, "h", 0.0, ""},
+    {wb::NurDatei, "Grundofen", "FRMab", QT_TRANSLATE_NOOP("Wertebereich", "Abgasmassenstrom des Feuerraums"),
+     0.0, 1000.0, "g/s", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "FRTab", QT_TRANSLATE_NOOP("Wertebereich", "Abgastemperatur des Feuerraums"),
+     0.0, 1000.0, "°C", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "FRDp", QT_TRANSLATE_NOOP("Wertebereich", "Förderdruck des Feuerraums"),
+     0.0, 100.0, "Pa", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "FRQN", QT_TRANSLATE_NOOP("Wertebereich", "Nennwärmeleistung des Feuerraums"),
+     0.0, 100.0, "kW", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "FRQF", QT_TRANSLATE_NOOP("Wertebereich", "Feuerungswärmeleistung des Feuerraums"),
+     0.0, 100.0, "kW", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "QFR", QT_TRANSLATE_NOOP("Wertebereich", "Kennwert QFR des Feuerraums"),
+     0.0, 100.0, "kW", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "FRBs", QT_TRANSLATE_NOOP("Wertebereich", "Größte Brennstoffmenge des Feuerraums"),
+     0.0, 50.0, "kg", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "MBS", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoffdurchsatz des Feuerraums"),
+     0.0, 100.0, "kg/h", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "tN", QT_TRANSLATE_NOOP("Wertebereich", "Nennheizzeit des Feuerraums"),
+     0.0, 100.0, "h", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "FRBreite", QT_TRANSLATE_NOOP("Wertebereich", "Breite des Feuerraums"),
+     0.0, 2.0, "m", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "FRTiefe", QT_TRANSLATE_NOOP("Wertebereich", "Tiefe des Feuerraums"),
+     0.0, 2.0, "m", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "FRHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe des Feuerraums"),
+     0.0, 2.0, "m", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "FRFGBreite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Fülltür"),
+     0.0, 1.0, "m", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "FRFGHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Fülltür"),
+     0.0, 1.0, "m", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "FRVLB", QT_TRANSLATE_NOOP("Wertebereich", "Verbrennungsluftbedarf des Feuerraums"),
+     0.0, 1000.0, "m³/h", wb::keinMerker, "AuswahlFeuerraum=1"},
+    {wb::NurDatei, "Grundofen", "FRVlo", QT_TRANSLATE_NOOP("Wertebereich", "Verbrennungsluftöffnung des Feuerraums"),
+     0.0, 500.0, "", wb::keinMerker, "AuswahlFeuerraum=1"},
+    // Tuer des Feuerraums
+    {wb::NurDatei, "Grundofen", "TuerGSBreite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Glasscheibe der Tür"),
+     0.0, 5.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "Grundofen", "TuerGSHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Glasscheibe der Tür"),
+     0.0, 5.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "Grundofen", "GSFlaecheWert", QT_TRANSLATE_NOOP("Wertebereich", "Fläche der Glasscheibe der Tür"),
+     0.0, 10.0, "m²", wb::keinMerker, ""},
+    {wb::NurDatei, "Grundofen", "rechneFlaeche", QT_TRANSLATE_NOOP("Wertebereich", "Fläche der Glasscheibe berechnen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Grundofen", "MaxBrennstoffmenge", QT_TRANSLATE_NOOP("Wertebereich", "Größte Brennstoffmenge je Auflage der Tür"),
+     0.0, 1000.0, "kg", wb::keinMerker, ""},
+    {wb::NurDatei, "Grundofen", "PSpez", QT_TRANSLATE_NOOP("Wertebereich", "Spezifischer Druckverlust der Tür"),
+     0.0, 1000.0, "", wb::keinMerker, ""},
+    {wb::NurDatei, "Grundofen15544", "TuerGSBreite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Glasscheibe der Tür"),
+     0.0, 5.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "Grundofen15544", "TuerGSHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Glasscheibe der Tür"),
+     0.0, 5.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "Grundofen15544", "GSFlaecheWert", QT_TRANSLATE_NOOP("Wertebereich", "Fläche der Glasscheibe der Tür"),
+     0.0, 10.0, "m²", wb::keinMerker, ""},
+    {wb::NurDatei, "Grundofen15544", "rechneFlaeche", QT_TRANSLATE_NOOP("Wertebereich", "Fläche der Glasscheibe berechnen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Grundofen15544", "MaxBrennstoffmenge", QT_TRANSLATE_NOOP("Wertebereich", "Größte Brennstoffmenge je Auflage der Tür"),
+     0.0, 1000.0, "kg", wb::keinMerker, ""},
+    {wb::NurDatei, "Grundofen15544", "PSpez", QT_TRANSLATE_NOOP("Wertebereich", "Spezifischer Druckverlust der Tür"),
+     0.0, 1000.0, "", wb::keinMerker, ""},
+    // Grundofen nach DIN EN 15544
+    {wb::NurDatei, "Grundofen15544", "Gewoelbe", QT_TRANSLATE_NOOP("Wertebereich", "Brennraum mit Gewölbe"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Grundofen15544", "Oval", QT_TRANSLATE_NOOP("Wertebereich", "Ovaler Brennraum"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Grundofen15544", "Luftspalt", QT_TRANSLATE_NOOP("Wertebereich", "Brennraum mit Luftspalt"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Grundofen15544", "HoeheSeitenwand", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Seitenwand des Brennraums"),
+     1.0, 500.0, "cm", 0.0, "Gewoelbe=1;fest=1"},
+    {wb::NurDatei, "Grundofen15544", "HoeheGewoelbe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe des Brennraumgewölbes"),
+     1.0, 500.0, "cm", 0.0, "Gewoelbe=1;fest=1"},
+    // Offener Kamin
+    {wb::NurDatei, "OFKA", "ArtOeffnung", QT_TRANSLATE_NOOP("Wertebereich", "Art der Feuerraumöffnung"),
+     0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "OFKA", "FormOeffnung", QT_TRANSLATE_NOOP("Wertebereich", "Form der Feuerraumöffnung"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "OFKA", "FormBoden", QT_TRANSLATE_NOOP("Wertebereich", "Form des Feuerraumbodens"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "OFKA", "Hoehe1", QT_TRANSLATE_NOOP("Wertebereich", "Stich des Rundbogens"),
+     0.0, 2.0, "m", wb::keinMerker, "FormOeffnung=1"},
+    {wb::NurDatei, "OFKA", "flaecheOeffnung", QT_TRANSLATE_NOOP("Wertebereich", "Fläche der Feuerraumöffnung"),
+     0.01, 10.0, "m²", wb::keinMerker, "rechneFlaeche=0"},
+    {wb::NurDatei, "OFKA", "Brst", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoff des offenen Kamins"),
+     0.0, 8.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "OFKA", "Mab", QT_TRANSLATE_NOOP("Wertebereich", "Abgasmassenstrom"),
+     0.0, 50000.0, "g/s", wb::keinMerker, "rechneMab=0"},
+    {wb::NurDatei, "OFKA", "Tab", QT_TRANSLATE_NOOP("Wertebereich", "Abgastemperatur"),
+     0.0, 500.0, "°C", wb::keinMerker, ""},
+    {wb::NurDatei, "OFKA", "Dp", QT_TRANSLATE_NOOP("Wertebereich", "Notwendiger Förderdruck"),
+     0.0, 5000.0, "Pa", wb::keinMerker, "rechneDp=0"},
+    {wb::NurDatei, "OFKA", "CO2", QT_TRANSLATE_NOOP("Wertebereich", "CO2-Gehalt"),
+     0.0, 100.0, "%", wb::keinMerker, ""},
+    {wb::NurDatei, "OFKA", "Vlb", QT_TRANSLATE_NOOP("Wertebereich", "Verbrennungsluftbedarf"),
+     0.0, 2000.0, "m³/h", wb::keinMerker, "rechneVlb=0"},
+    {wb::NurDatei, "OFKA", "weitereFST", QT_TRANSLATE_NOOP("Wertebereich", "Weitere Feuerstätten im Verbund"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "OFKA", "StutzenForm", QT_TRANSLATE_NOOP("Wertebereich", "Form des Stutzens"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "OFKA", "rechneFlaeche", QT_TRANSLATE_NOOP("Wertebereich", "Fläche berechnen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "OFKA", "rechneMab", QT_TRANSLATE_NOOP("Wertebereich", "Massenstrom berechnen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "OFKA", "rechneTab", QT_TRANSLATE_NOOP("Wertebereich", "Abgastemperatur berechnen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "OFKA", "rechneDp", QT_TRANSLATE_NOOP("Wertebereich", "Förderdruck berechnen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "OFKA", "rechneCO2", QT_TRANSLATE_NOOP("Wertebereich", "CO2-Gehalt berechnen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "OFKA", "rechneVlb", QT_TRANSLATE_NOOP("Wertebereich", "Luftbedarf berechnen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "OFKA", "HoeherAlsBreit", QT_TRANSLATE_NOOP("Wertebereich", "Öffnung höher als breit"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Backofen
+    {wb::NurDatei, "Backofen", "Art", QT_TRANSLATE_NOOP("Wertebereich", "Art des Backofens"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Backofen", "FormFlaeche", QT_TRANSLATE_NOOP("Wertebereich", "Form der Backfläche"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Backofen", "Brennstoff", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoff des Backofens"),
+     0.0, 16.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Backofen", "StutzenForm", QT_TRANSLATE_NOOP("Wertebereich", "Form der Abgasauslassöffnung"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Backofen", "DpTuer", QT_TRANSLATE_NOOP("Wertebereich", "Druckverlust der Backraumtür"),
+     0.0, 50.0, "Pa", wb::keinMerker, ""},
+    {wb::NurDatei, "Backofen", "DpBackraum", QT_TRANSLATE_NOOP("Wertebereich", "Druckverlust des Backraums"),
+     0.0, 50.0, "Pa", wb::keinMerker, ""},
+    {wb::NurDatei, "Backofen", "TuerHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Backraumtür"),
+     0.01, 2.0, "m", wb::keinMerker, "FreieEingabe=0"},
+    {wb::NurDatei, "Backofen", "TuerBreite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Backraumtür"),
+     0.01, 3.0, "m", wb::keinMerker, "FreieEingabe=0"},
+    {wb::NurDatei, "Backofen", "mitIsolierung", QT_TRANSLATE_NOOP("Wertebereich", "Backofen mit Dämmung"),
+     0.0, 1.0, "", wb::keinMerker, "FreieEingabe=1", Wertebereich::Ganz},
+    {wb::NurDatei, "Backofen", "FreieEingabe", QT_TRANSLATE_NOOP("Wertebereich", "Speichermasse frei eingegeben"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Backofen", "AufbauFlaeche", QT_TRANSLATE_NOOP("Wertebereich", "Schichten der Backfläche"),
+     0.1, 2000.0, "mm", wb::keinMerker, "FreieEingabe=0", Wertebereich::Schichten},
+    {wb::NurDatei, "Backofen", "AufbauGewoelbe", QT_TRANSLATE_NOOP("Wertebereich", "Schichten des Gewölbes"),
+     0.1, 2000.0, "mm", wb::keinMerker, "FreieEingabe=0", Wertebereich::Schichten},
+    {wb::NurDatei, "Backofen", "AufbauStirn", QT_TRANSLATE_NOOP("Wertebereich", "Schichten der Stirnwände"),
+     0.1, 2000.0, "mm", wb::keinMerker, "FreieEingabe=0", Wertebereich::Schichten},
+    // Herd
+    {wb::NurDatei, "Herd", "MaterialPlatteDirekt", QT_TRANSLATE_NOOP("Wertebereich", "Werkstoff der direkt beheizten Platte"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Herd", "MaterialPlatteIndirekt", QT_TRANSLATE_NOOP("Wertebereich", "Werkstoff der indirekt beheizten Platte"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Herd", "Bauweise", QT_TRANSLATE_NOOP("Wertebereich", "Bauweise der weiteren Flächen"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Herd", "Brennstoff", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoff des Herds"),
+     0.0, 16.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Herd", "FlachFeuerung", QT_TRANSLATE_NOOP("Wertebereich", "Flachfeuerung"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Herd", "KesselHerd", QT_TRANSLATE_NOOP("Wertebereich", "Kesselherd"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Herd", "FlaecheRost", QT_TRANSLATE_NOOP("Wertebereich", "Rostfläche"),
+     1.0, 100000.0, "cm²", wb::keinMerker, "fest=1"},
+    {wb::NurDatei, "Herd", "eta", QT_TRANSLATE_NOOP("Wertebereich", "Wirkungsgrad des Herds"),
+     0.1, 1.0, "", 0.0, ""},
+    {wb::NurDatei, "Herd", "dP_Brennraum", QT_TRANSLATE_NOOP("Wertebereich", "Druckverlust des Brennraums"),
+     0.0, 50.0, "Pa", wb::keinMerker, ""},
+    {wb::NurDatei, "Herd", "dP_Tuer", QT_TRANSLATE_NOOP("Wertebereich", "Druckverlust der Feuertür"),
+     0.0, 50.0, "Pa", wb::keinMerker, ""},
+    {wb::NurDatei, "Herd", "StutzenForm", QT_TRANSLATE_NOOP("Wertebereich", "Form der Abgasauslassöffnung"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Warmluftofen
+    {wb::NurDatei, "WKOHGR#", "HgrForm", QT_TRANSLATE_NOOP("Wertebereich", "Form des Heizgasrohrs"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WKOHGR#", "HgrRauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des Heizgasrohrs"),
+     0.0, 0.1, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "WKOHGR#", "HgrVorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Heizgasrohr vorhanden"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WKOHGR#", "ZetaAnzahl", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Einzelwiderstände des Heizgasrohrs"),
+     0.0, 1000.0, "", wb::keinMerker, "", Wertebereich::Ganz, "Zeta#"},
+    {wb::NurDatei, "WKOHK", "Art", QT_TRANSLATE_NOOP("Wertebereich", "Art der Heizkammer"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WKOHK", "Auswahl", QT_TRANSLATE_NOOP("Wertebereich", "Berechnung der Luftverteilung"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WKOHK", "AuswahlHypokaustenWand", QT_TRANSLATE_NOOP("Wertebereich", "Wandaufbau der Hypokauste"),
+     0.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WKOHK", "QFR", QT_TRANSLATE_NOOP("Wertebereich", "Wärmeleistung des Feuerraums"),
+     0.0, 1000.0, "kW", wb::keinMerker, "fest=1"},
+    {wb::NurDatei, "WKOHK", "QHGZEingabe", QT_TRANSLATE_NOOP("Wertebereich", "Wärmeleistung der Heizgaszüge"),
+     0.0, 1000.0, "kW", wb::keinMerker, ""},
+    {wb::NurDatei, "WKOHK", "QZus", QT_TRANSLATE_NOOP("Wertebereich", "Zusätzliche Wärmeleistung"),
+     0.0, 1000.0, "kW", wb::keinMerker, ""},
+    {wb::NurDatei, "WKOHK", "Sichtscheibengroesse", QT_TRANSLATE_NOOP("Wertebereich", "Größe der Sichtscheibe"),
+     0.0, 5000.0, "cm²", wb::keinMerker, ""},
+    {wb::NurDatei, "WKOHK", "ZuluftTemp", QT_TRANSLATE_NOOP("Wertebereich", "Zulufttemperatur der Heizkammer"),
+     20.0, 250.0, "°C", wb::keinMerker, ""},
+    {wb::NurDatei, "WKOHK", "UmluftTemp", QT_TRANSLATE_NOOP("Wertebereich", "Umlufttemperatur der Heizkammer"),
+     5.0, 40.0, "°C", wb::keinMerker, ""},
+    {wb::NurDatei, "WKOHK", "WLuft", QT_TRANSLATE_NOOP("Wertebereich", "Luftgeschwindigkeit in der Heizkammer"),
+     0.1, 2.0, "m/s", wb::keinMerker, ""},
+    {wb::NurDatei, "WKORaum", "FlaecheQKW", QT_TRANSLATE_NOOP("Wertebereich", "Fläche der Kachelwand"),
+     0.0, 1000.0, "m²", wb::keinMerker, ""},
+    {wb::NurDatei, "WKORaum", "FlaecheQKF", QT_TRANSLATE_NOOP("Wertebereich", "Fläche der Kachelfläche"),
+     0.0, 1000.0, "m²", wb::keinMerker, ""},
+    {wb::NurDatei, "WKORaum", "QBedarf", QT_TRANSLATE_NOOP("Wertebereich", "Wärmebedarf des Raums"),
+     0.0, 1000.0, "kW", wb::keinMerker, ""},
+    {wb::NurDatei, "WKORaum", "Waermeabgabe", QT_TRANSLATE_NOOP("Wertebereich", "Wärmeabgabe des Raums"),
+     0.0, 1000.0, "kW", wb::keinMerker, "fest=1"},
+    {wb::NurDatei, "WKORaum", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Breite des Raums"),
+     0.0, 1000.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "WKORaum", "AnzahlStraenge", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Stränge"),
+     1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WKORaum", "StrangLaenge", QT_TRANSLATE_NOOP("Wertebereich", "Länge der Stränge"),
+     0.0, 1000.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "WKORaum", "ZuluftSeiteA", QT_TRANSLATE_NOOP("Wertebereich", "Seite A der Zuluftöffnung"),
+     0.0, 10.0, "m", wb::keinMerker, "fest=1"},
+    {wb::NurDatei, "WKORaum", "ZuluftSeiteB", QT_TRANSLATE_NOOP("Wertebereich", "Seite B der Zuluftöffnung"),
+     0.0, 10.0, "m", wb::keinMerker, "fest=1"},
+    {wb::NurDatei, "WKORaumLeitung", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Querschnittsform des Warmluftkanals"),
+     0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WKORaumLeitung", "FormAussenI", QT_TRANSLATE_NOOP("Wertebereich", "Form des Außenrohrs des Warmluftkanals"),
+     0.0, 3.0, "", wb::keinMerker, "Form=4", Wertebereich::Ganz},
+    {wb::NurDatei, "WKORaumLeitung", "FormInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Form des Innenrohrs des Warmluftkanals"),
+     0.0, 3.0, "", wb::keinMerker, "Form=4", Wertebereich::Ganz},
+    {wb::NurDatei, "WKORaumLeitung", "Seite1", QT_TRANSLATE_NOOP("Wertebereich", "Seite 1 des Warmluftkanals"),
+     0.01, 4.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "WKORaumLeitung", "Seite2", QT_TRANSLATE_NOOP("Wertebereich", "Seite 2 des Warmluftkanals"),
+     0.01, 4.0, "m", 0.0, ""},
+    {wb::NurDatei, "WKORaumLeitung", "Seite1InnenA", QT_TRANSLATE_NOOP("Wertebereich", "Außenmaß 1 des Innenrohrs des Warmluftkanals"),
+     0.0, 4.0, "m", wb::keinMerker, "Form=4"},
+    {wb::NurDatei, "WKORaumLeitung", "Seite2InnenA", QT_TRANSLATE_NOOP("Wertebereich", "Außenmaß 2 des Innenrohrs des Warmluftkanals"),
+     0.0, 4.0, "m", wb::keinMerker, "Form=4"},
+    {wb::NurDatei, "WKORaumLeitung", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Gestreckte Länge des Warmluftkanals"),
+     0.0, 100.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "WKORaumLeitung", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe des Warmluftkanals"),
+     0.0, 20.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "WKORaumLeitung", "Rauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Werkstoff des Warmluftkanals"),
+     0.0, 10.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WKORaumLeitung", "RauhigkeitInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Werkstoff des Innenrohrs des Warmluftkanals"),
+     0.0, 10.0, "", wb::keinMerker, "Form=4", Wertebereich::Ganz},
+    {wb::NurDatei, "WKORaumLeitung", "AnzahlKanaele", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Warmluftkanäle"),
+     1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "WKORaumLeitung", "ZetaAnzahl", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Einzelwiderstände des Warmluftkanals"),
+     0.0, 1000.0, "", wb::keinMerker, "", Wertebereich::Ganz, "Zeta#"},
+    // Anbauwand
+    {wb::NurDatei, "AnbauWand", "QuellOrt", QT_TRANSLATE_NOOP("Wertebereich", "Ort der Wärmequelle"),
+     0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "AnbauWand", "d_i", QT_TRANSLATE_NOOP("Wertebereich", "Innendurchmesser der Quelle"),
+     0.0, 10.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "AnbauWand", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Form der Quelle"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "AnbauWand", "waagrecht", QT_TRANSLATE_NOOP("Wertebereich", "Wand waagerecht"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "AnbauWand", "alpha_i", QT_TRANSLATE_NOOP("Wertebereich", "Wärmeübergang innen"),
+     0.1, 1000.0, "W/(m²K)", wb::keinMerker, ""},
+    {wb::NurDatei, "AnbauWand", "alpha_a", QT_TRANSLATE_NOOP("Wertebereich", "Wärmeübergang außen"),
+     0.1, 1000.0, "W/(m²K)", wb::keinMerker, ""},
+    {wb::NurDatei, "AnbauWand", "T_grenz", QT_TRANSLATE_NOOP("Wertebereich", "Grenztemperatur der Wand"),
+     0.0, 1000.0, "°C", wb::keinMerker, ""},
+    {wb::NurDatei, "AnbauWand", "sollSek", QT_TRANSLATE_NOOP("Wertebereich", "Dauer der Erwärmung"),
+     0.0, 10000000.0, "s", wb::keinMerker, ""},
+    {wb::NurDatei, "Schicht#", "Index", QT_TRANSLATE_NOOP("Wertebereich", "Baustoff der Schicht"),
+     -1.0, 100000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schicht#", "Dicke", QT_TRANSLATE_NOOP("Wertebereich", "Dicke der Schicht"),
+     0.1, 2000.0, "mm", wb::keinMerker, ""},
+    {wb::NurDatei, "Schicht#", "Lambda", QT_TRANSLATE_NOOP("Wertebereich", "Wärmeleitfähigkeit der Schicht"),
+     0.0, 1000.0, "W/(mK)", -1.0, ""},
+    {wb::NurDatei, "Schicht#", "Art", QT_TRANSLATE_NOOP("Wertebereich", "Art der Schicht"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Schicht#", "WdW", QT_TRANSLATE_NOOP("Wertebereich", "Wärmedurchlasswiderstand der Schicht"),
+     0.0, 1000.0, "m²K/W", wb::keinMerker, ""},
+    // Nachweis nach der 1. BImSchV
+    {wb::NurDatei, "BImsSchV", "baujahrIndex", QT_TRANSLATE_NOOP("Wertebereich", "Baujahr der Feuerstätte"),
+     0.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "BImsSchV", "raumgroesseIndex", QT_TRANSLATE_NOOP("Wertebereich", "Größe des Aufstellraums"),
+     0.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "BImsSchV", "feuerstettenartIndex", QT_TRANSLATE_NOOP("Wertebereich", "Art der Feuerstätte (BImSchV)"),
+     0.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "BImsSchV", "isHeizlastAngabe", QT_TRANSLATE_NOOP("Wertebereich", "Heizlast angegeben"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "BImsSchV", "AB_QN", QT_TRANSLATE_NOOP("Wertebereich", "Nennwärmeleistung (Ableitbedingungen)"),
+     0.0, 1000.0, "kW", wb::keinMerker, ""},
+    {wb::NurDatei, "BImsSchV", "AB_Dachneigung", QT_TRANSLATE_NOOP("Wertebereich", "Dachneigung"),
+     0.0, 90.0, "°", wb::keinMerker, ""},
+    {wb::NurDatei, "BImsSchV", "AB_Dachneigung1", QT_TRANSLATE_NOOP("Wertebereich", "Dachneigung des Nachbardachs"),
+     0.0, 90.0, "°", wb::keinMerker, ""},
+    {wb::NurDatei, "BImsSchV", "AB_AbstandTraufe", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zur Traufe"),
+     0.0, 1000.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "BImsSchV", "AB_AbstandFrist", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zum First"),
+     0.0, 1000.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "BImsSchV", "AB_AbstandDach", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zum Dach"),
+     0.0, 1000.0, "m", wb::keinMerker, ""},
+    {wb::NurDatei, "BImsSchV", "AB_NeuAb2022", QT_TRANSLATE_NOOP("Wertebereich", "Errichtet ab 2022"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "BImsSchV", "AB_AbstandBedingung", QT_TRANSLATE_NOOP("Wertebereich", "Abstandsbedingung"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "BImsSchV", "ZVSKPasus", QT_TRANSLATE_NOOP("Wertebereich", "Passus der Zentralinnung"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "BImsSchV", "Dachform", QT_TRANSLATE_NOOP("Wertebereich", "Dachform"),
+     0.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Konformitaetserklaerung, Wartungsvertrag, Abnahme: Kreuze, Auswahlen, Zahlen des Formulars
+    {wb::NurDatei, "KonfErkl", "AnlageArt", QT_TRANSLATE_NOOP("Wertebereich", "Art der Anlage"),
+     -1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Brennstoff", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoff der Anlage"),
+     -1.0, 31.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Baujahr", QT_TRANSLATE_NOOP("Wertebereich", "Baujahr der Anlage"),
+     1900.0, 2200.0, "", -1.0, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "ArtWE", QT_TRANSLATE_NOOP("Wertebereich", "Art des Wärmeerzeugers"),
+     -1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "QNWE", QT_TRANSLATE_NOOP("Wertebereich", "Nennwärmeleistung des Wärmeerzeugers"),
+     0.0, 100000.0, "kW", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "DurchsatzWE", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoffdurchsatz des Wärmeerzeugers"),
+     0.0, 100000.0, "kg/h", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "Luftversorgung", QT_TRANSLATE_NOOP("Wertebereich", "Art der Luftversorgung"),
+     -1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "UESollwert", QT_TRANSLATE_NOOP("Wertebereich", "Sollwert der Unterdrucküberwachung"),
+     0.0, 1000.0, "Pa", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "SchutzArtNeu0", QT_TRANSLATE_NOOP("Wertebereich", "Art des Dämmschutzes 1"),
+     0.0, 2147483647.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "DickeDS0", QT_TRANSLATE_NOOP("Wertebereich", "Dicke des Dämmschutzes 1"),
+     0.0, 1000.0, "cm", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "istSchichtenDS0", QT_TRANSLATE_NOOP("Wertebereich", "Dämmschutz 1 aus Schichten"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "SchutzArtNeu1", QT_TRANSLATE_NOOP("Wertebereich", "Art des Dämmschutzes 2"),
+     0.0, 2147483647.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "DickeDS1", QT_TRANSLATE_NOOP("Wertebereich", "Dicke des Dämmschutzes 2"),
+     0.0, 1000.0, "cm", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "istSchichtenDS1", QT_TRANSLATE_NOOP("Wertebereich", "Dämmschutz 2 aus Schichten"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "SchutzArtNeu2", QT_TRANSLATE_NOOP("Wertebereich", "Art des Dämmschutzes 3"),
+     0.0, 2147483647.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "DickeDS2", QT_TRANSLATE_NOOP("Wertebereich", "Dicke des Dämmschutzes 3"),
+     0.0, 1000.0, "cm", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "istSchichtenDS2", QT_TRANSLATE_NOOP("Wertebereich", "Dämmschutz 3 aus Schichten"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "AATemperaturklasse", QT_TRANSLATE_NOOP("Wertebereich", "Temperaturklasse der Abgasanlage"),
+     0.0, 1000.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "HeizlastArt", QT_TRANSLATE_NOOP("Wertebereich", "Art der Heizlast"),
+     -1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Heizlast", QT_TRANSLATE_NOOP("Wertebereich", "Heizlast"),
+     0.0, 100000.0, "kW", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "FstVerkleidung", QT_TRANSLATE_NOOP("Wertebereich", "Verkleidung der Feuerstätte"),
+     -1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Aufstellraum", QT_TRANSLATE_NOOP("Wertebereich", "Aufstellraum"),
+     -1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "ARGroesse", QT_TRANSLATE_NOOP("Wertebereich", "Größe des Aufstellraums"),
+     0.0, 100000.0, "m³", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "PSGroesse", QT_TRANSLATE_NOOP("Wertebereich", "Größe des Pufferspeichers"),
+     0.0, 1000000.0, "l", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "WartungenJahr", QT_TRANSLATE_NOOP("Wertebereich", "Wartungen im Jahr"),
+     0.0, 365.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "JahreGesamt", QT_TRANSLATE_NOOP("Wertebereich", "Laufzeit des Vertrags"),
+     0.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "MwstSatz", QT_TRANSLATE_NOOP("Wertebereich", "Mehrwertsteuersatz"),
+     0.0, 100.0, "%", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "PauschalNetto", QT_TRANSLATE_NOOP("Wertebereich", "Pauschale netto"),
+     0.0, 1000000000.0, "€", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "StundenNetto", QT_TRANSLATE_NOOP("Wertebereich", "Stundensatz netto"),
+     0.0, 1000000000.0, "€", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "MaxEntf", QT_TRANSLATE_NOOP("Wertebereich", "Größte Entfernung"),
+     0.0, 100000.0, "km", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "KmSatz", QT_TRANSLATE_NOOP("Wertebereich", "Satz je Kilometer"),
+     0.0, 1000000000.0, "€", wb::keinMerker, ""},
+    {wb::NurDatei, "KonfErkl", "AbnahmeBrennstoffe", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoffe der Abnahme"),
+     -1.0, 2147483647.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "BauherrFreieEingabe", QT_TRANSLATE_NOOP("Wertebereich", "Bauherr frei eingegeben"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "AnlageNeu", QT_TRANSLATE_NOOP("Wertebereich", "Anlage neu errichtet"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "AnlageAlt", QT_TRANSLATE_NOOP("Wertebereich", "Anlage bestehend"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "ZuegeMetallisch", QT_TRANSLATE_NOOP("Wertebereich", "Metallische Züge"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "ZuegeKeramisch", QT_TRANSLATE_NOOP("Wertebereich", "Keramische Züge"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Wasser", QT_TRANSLATE_NOOP("Wertebereich", "Wasserführende Feuerstätte"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "LAVorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Luftanschluss vorhanden"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "LANichtVorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Luftanschluss nicht vorhanden"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "UEVorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Unterdrucküberwachung vorhanden"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "UENichtVorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Unterdrucküberwachung nicht vorhanden"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "AABestehend", QT_TRANSLATE_NOOP("Wertebereich", "Abgasanlage bestehend"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "AANeu", QT_TRANSLATE_NOOP("Wertebereich", "Abgasanlage neu"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "AAEinschalig", QT_TRANSLATE_NOOP("Wertebereich", "Abgasanlage einschalig"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "AAMehrschalig", QT_TRANSLATE_NOOP("Wertebereich", "Abgasanlage mehrschalig"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "AAMineralisch", QT_TRANSLATE_NOOP("Wertebereich", "Abgasanlage mineralisch"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "AAMetallisch", QT_TRANSLATE_NOOP("Wertebereich", "Abgasanlage metallisch"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "AATemperaturklasseEingabe", QT_TRANSLATE_NOOP("Wertebereich", "Temperaturklasse eingegeben"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "AABauartEingabe", QT_TRANSLATE_NOOP("Wertebereich", "Bauart der Abgasanlage eingegeben"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "LAGeplant", QT_TRANSLATE_NOOP("Wertebereich", "Luftanschluss geplant"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "LAArt0", QT_TRANSLATE_NOOP("Wertebereich", "Art des Luftanschlusses 1"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "LAArt1", QT_TRANSLATE_NOOP("Wertebereich", "Art des Luftanschlusses 2"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "LAArt2", QT_TRANSLATE_NOOP("Wertebereich", "Art des Luftanschlusses 3"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "LAArt3", QT_TRANSLATE_NOOP("Wertebereich", "Art des Luftanschlusses 4"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "LAArt4", QT_TRANSLATE_NOOP("Wertebereich", "Art des Luftanschlusses 5"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Bodenaufbau0", QT_TRANSLATE_NOOP("Wertebereich", "Bodenaufbau 1"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Bodenaufbau1", QT_TRANSLATE_NOOP("Wertebereich", "Bodenaufbau 2"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Bodenaufbau2", QT_TRANSLATE_NOOP("Wertebereich", "Bodenaufbau 3"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Bodenaufbau3", QT_TRANSLATE_NOOP("Wertebereich", "Bodenaufbau 4"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "PSVorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Pufferspeicher vorhanden"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "PSNichtVorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Pufferspeicher nicht vorhanden"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "PSAnschlussJa", QT_TRANSLATE_NOOP("Wertebereich", "Anschluss an den Pufferspeicher"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "PSAnschlussNein", QT_TRANSLATE_NOOP("Wertebereich", "Kein Anschluss an den Pufferspeicher"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "ElektroWandVorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Elektroleitungen in der Wand"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "ElektroWandNichtVorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Keine Elektroleitungen in der Wand"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "ElektroBodenVorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Elektroleitungen im Boden"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "ElektroBodenNichtVorhanden", QT_TRANSLATE_NOOP("Wertebereich", "Keine Elektroleitungen im Boden"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Pauschal", QT_TRANSLATE_NOOP("Wertebereich", "Wartung zum Pauschalpreis"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Braunkohlenbrikett", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoff Braunkohlenbriketts"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Holzpresslinge", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoff Holzpresslinge"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "Strom", QT_TRANSLATE_NOOP("Wertebereich", "Stromanschluss"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "KonfErkl", "WTLuft", QT_TRANSLATE_NOOP("Wertebereich", "Wärmetauscher Luft"),
+     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Feuerstaette: der Ueberdruck bleibt bei den Oefen, wie er gelesen wurde
+    {wb::NurDatei, "Feuerst", "Dpu", QT_TRANSLATE_NOOP("Wertebereich", "Überdruck am Abgasstutzen"),
+     -5000.0, 5000.0, "Pa", wb::keinMerker, "Projekt:AuswahlWE!=0,2"},
+
 };
 
+constexpr std::size_t anzahlZeilen = sizeof(bereichsTabelle) / sizeof(bereichsTabelle[0]);
+
+// Erst die Zeilen mit Konstante in deren Reihenfolge, dann die uebrigen
 constexpr bool reihenfolgeStimmt()
 {
-    for (std::size_t i = 0; i < sizeof(bereichsTabelle) / sizeof(bereichsTabelle[0]); ++i)
-        if (bereichsTabelle[i].id != static_cast<int>(i))
+    if (anzahlZeilen < static_cast<std::size_t>(wb::Anzahl))
+        return false;
+    for (std::size_t i = 0; i < anzahlZeilen; ++i)
+        if (bereichsTabelle[i].id != (i < static_cast<std::size_t>(wb::Anzahl) ? static_cast<int>(i) : wb::NurDatei))
             return false;
-    return sizeof(bereichsTabelle) / sizeof(bereichsTabelle[0]) == static_cast<std::size_t>(wb::Anzahl);
+    return true;
 }
 static_assert(reihenfolgeStimmt(), "Zeilen der Wertebereiche in der Reihenfolge der Konstanten");
 
@@ -388,7 +1402,7 @@ const Wertebereich &bereich(Id id)
 const Wertebereich *alle(std::size_t *anzahl)
 {
     if (anzahl)
-        *anzahl = sizeof(bereichsTabelle) / sizeof(bereichsTabelle[0]);
+        *anzahl = anzahlZeilen;
     return bereichsTabelle;
 }
 
@@ -435,6 +1449,829 @@ QString zahl(double x)
     s.replace(QLatin1Char('.'), QLatin1Char(','));
     const bool null = s.count(QLatin1Char('0')) + s.count(QLatin1Char(',')) == s.size();
     return x < 0.0 && !null ? QLatin1Char('-') + s : s;
+}
+
+} // namespace wb
+
+// ---------------------------------------------------------------------------
+// Die Werte einer Projektdatei gegen die Tabelle
+
+namespace {
+
+using wb::DateiAbschnitt;
+using wb::DateiBild;
+
+// Werte, die das Programm aus anderen neu bestimmt (beim Lesen oder in
+// jeder Rechnung, bevor eine Seite oder ein Ausdruck sie zeigt) und so
+// speichert: der Wert der Datei zaehlt nicht, deshalb haben sie keine Zeile.
+// schluessel: durch Komma getrennt, "*" jeder Schluessel des Abschnitts.
+struct Abgeleitet
+{
+    const char *abschnitt;
+    const char *schluessel;
+    const char *grund;
+};
+
+constexpr Abgeleitet abgeleiteteWerte[] = {
+    {"Feuerst", "Brennstoff,Mab,Tab,Dp,CO2,ueberdruck,StutzenForm,StutzenAbm1,StutzenAbm2,Luftbedarf1,Luftbedarf2,QN",
+     "die Werte, die die Feuerstätte der Abgasrechnung gibt: jede Prüfung setzt sie aus dem Wärmeerzeuger oder der "
+     "Ofenrechnung neu"},
+    {"Projekt", "ProgramVersion", "das Programm schreibt seine eigene Fassung"},
+    {"Norm", "Beta", "jede Rechnung setzt ihn auf 0,9 und bestimmt ihn aus der Verbrennungsluft neu"},
+    {"Umgebung", "FoerderdruckZuluft", "Unterdruck im Aufstellraum, ein Ergebnis der Rechnung"},
+    {"VS#,SCH#,LASSenkrecht,LASWaagerecht", "Dh,DhA", "aus Form, Seiten und Wand neu bestimmt"},
+    {"Schornstein", "EintrittZeta,DaemmungWdW", "aus der Einführung und den Schichten der Kopfdämmung gerechnet"},
+    {"SCHER#", "LuftDicke", "Spalt zwischen Einsatzrohr und Schacht, in jeder Prüfung gemessen"},
+    {"NLV", "Aktiv,empfGruppe,mNL,a0", "Ergebnisse der Rechnung der Nebenluft"},
+    {"RSA", "Einsetzbar,Abgastemp,Abgasmenge,Zugbedarf,Foerderdruck", "Arbeitspunkt des Rauchsaugers, gerechnet"},
+    {"Herd", "Durchsatz,Mab,vlb,MinFlaecheRost,MaxFlaecheRost,QuerschnittErsterZug,QuerschnittLetzterZug,"
+             "RaumHeizLeistung,DpGesamt,T_Fr,Tab",
+     "Ergebnisse der Herdrechnung"},
+    {"Grundofen", "BrennstoffMenge,Mab,Tab,VLB,VLOQuer,DpGesamt,StutzenForm,StutzenAbm1,StutzenAbm2",
+     "Ergebnisse der Feuerraumrechnung"},
+    {"Luftverbund", "vorhanden,benoetigt", "Bilanz des Verbrennungsluftverbunds"},
+    {"VLRaum", "vorhanden,benoetigt,infiltration,Schutzziel1", "Bilanz des Raums im Verbund"},
+    {"WKOHK", "HKQuer,HKAbstand", "Querschnitt und Abstand der Heizkammer, gerechnet"},
+    {"AnbauWand", "kWert", "Ergebnis der Anbauwandrechnung"},
+    {"Schicht#", "T_l,T_m,T_r,cp,rho", "Temperaturen und Stoffwerte der Schicht aus der Anbauwandrechnung"},
+    {"WandSchichten,DaemmSchichten,QuellSchichten", "Anzahl", "die Zahl der Schichtblöcke, beim Schreiben gezählt"},
+    {"KonfErkl", "LAArt,Bodenaufbau", "die alte Nummer, aus den einzelnen Kreuzen geschrieben"},
+    {"TAFData", "*", "Formulardaten: jedes Feld ein Text, wie ihn das Formular zeigt und zurückschreibt"},
+};
+
+// Abschnitte, die geschrieben, aber nur unter einer Bedingung gerechnet,
+// gezeigt oder gedruckt werden: ihre Zeilen gelten nur dann (zusaetzlich
+// zu ihren eigenen Voraussetzungen).
+struct AbschnittInGebrauch
+{
+    const char *abschnitt;
+    const char *voraussetzung;
+    const char *ausser;   // Schluessel, die auch sonst gelten (die Kennung selbst)
+};
+
+constexpr AbschnittInGebrauch abschnitteInGebrauch[] = {
+    {"WE", "Projekt:AuswahlWE=0,2", ""},
+    {"LASSenkrecht", "Schornstein:Bauart=2,3,4,5", ""},
+    {"LASWaagerecht", "Schornstein:Bauart=3,5", ""},
+    {"ZLGlobal", "ZLGlobal:Vorhanden=1|Schornstein:Bauart=2,4", "Vorhanden"},
+    {"ZLAbschnitt*", "ZLGlobal:Vorhanden=1|Schornstein:Bauart=2,4", ""},
+    {"NLV", "Vorhanden=1", "Vorhanden"},
+    // ohne keramische Zuege rechnet nur das zweite Heizgasrohr
+    {"WKOHGR1", "WE:keinkz=0", ""},
+};
+
+// Marke einer Zeile ("<Name>", "</Name>", Leerraum rundum): wie der Leser
+// der Projektdatei sie erkennt. Werte stehen als "Schluessel=Wert".
+bool markenZeile(const QStringRef &zeile, QStringRef *name, bool *schluss)
+{
+    const QStringRef z = zeile.trimmed();
+    if (z.size() < 3 || !z.startsWith(QLatin1Char('<')) || !z.endsWith(QLatin1Char('>'))
+        || z.contains(QLatin1Char('=')) || z.indexOf(QLatin1Char('<'), 1) >= 0)
+        return false;
+    *schluss = z.at(1) == QLatin1Char('/');
+    *name = z.mid(*schluss ? 2 : 1, z.size() - (*schluss ? 3 : 2));
+    return !name->isEmpty();
+}
+
+// Ziffern am Ende ("VS12": 12), -1 ohne
+int nummerAmEnde(const QString &name)
+{
+    int i = name.size();
+    while (i > 0 && name.at(i - 1).isDigit())
+        --i;
+    if (i == name.size() || name.size() - i > 6)
+        return -1;
+    return name.midRef(i).toInt();
+}
+
+// Ein Name gegen eine Marke des Musters: "#" steht fuer Ziffern am Ende
+bool markePasst(const QStringRef &muster, const QString &name)
+{
+    // "*": Ziffern am Ende oder keine ("ZLAbschnitt", "ZLAbschnitt0")
+    if (muster.endsWith(QLatin1Char('*'))) {
+        const QStringRef stamm = muster.left(muster.size() - 1);
+        if (name.size() < stamm.size() || !name.startsWith(stamm, Qt::CaseInsensitive))
+            return false;
+        for (int i = stamm.size(); i < name.size(); ++i)
+            if (!name.at(i).isDigit())
+                return false;
+        return true;
+    }
+    if (muster.endsWith(QLatin1Char('#'))) {
+        const QStringRef stamm = muster.left(muster.size() - 1);
+        if (name.size() <= stamm.size() || !name.startsWith(stamm, Qt::CaseInsensitive))
+            return false;
+        for (int i = stamm.size(); i < name.size(); ++i)
+            if (!name.at(i).isDigit())
+                return false;
+        return true;
+    }
+    return QStringRef(&name).compare(muster, Qt::CaseInsensitive) == 0;
+}
+
+// Die Zahl eines Textes der Datei ("15<0": 15); ok nur fuer eine endliche Zahl
+double zahlAusText(const QStringRef &text, bool *ok)
+{
+    QStringRef t = text.trimmed();
+    const int klammer = t.indexOf(QLatin1Char('<'));
+    if (klammer >= 0)
+        t = t.left(klammer).trimmed();
+    bool gelesen = false;
+    const double x = t.toDouble(&gelesen);
+    *ok = gelesen && std::isfinite(x);
+    return x;
+}
+
+QString zahlTeil(const QString &text)
+{
+    const int klammer = text.indexOf(QLatin1Char('<'));
+    return (klammer >= 0 ? text.left(klammer) : text).trimmed();
+}
+
+// Der Schluessel mit seinen Ziffern am Ende als "#" ("QN-0" -> "QN-#"); leer ohne Ziffern
+QString schluesselMuster(const QString &schluessel, int *nummer)
+{
+    const int n = nummerAmEnde(schluessel);
+    if (n < 0)
+        return QString();
+    int i = schluessel.size();
+    while (i > 0 && schluessel.at(i - 1).isDigit())
+        --i;
+    if (nummer)
+        *nummer = n;
+    return schluessel.left(i) + QLatin1Char('#');
+}
+
+// Bedingungen und Muster der Tabellen, einmal zerlegt: die Pruefung fragt
+// je Projekt einige hundert Werte ab.
+struct Bedingung
+{
+    QString abschnitt;   // leer: der eigene, "^": der umgebende, sonst ein Muster
+    QString schluessel;  // "Nr", "fest" oder ein Schluessel
+    bool ungleich = false;
+    QStringList werte;
+};
+using Voraussetzung = QVector<QVector<Bedingung>>;   // oder von und
+using Muster = QStringList;                          // die letzten Marken
+
+Voraussetzung voraussetzungZerlegen(const char *text)
+{
+    Voraussetzung v;
+    if (!*text)
+        return v;
+    for (const QString &oder : QString::fromUtf8(text).split(QLatin1Char('|'))) {
+        QVector<Bedingung> und;
+        for (const QString &teil : oder.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            Bedingung b;
+            b.ungleich = teil.contains(QLatin1String("!="));
+            const int gleich = teil.indexOf(b.ungleich ? QLatin1String("!=") : QLatin1String("="));
+            QString links = teil.left(gleich).trimmed();
+            const int doppelpunkt = links.indexOf(QLatin1Char(':'));
+            if (doppelpunkt >= 0) {
+                b.abschnitt = links.left(doppelpunkt);
+                links = links.mid(doppelpunkt + 1);
+            }
+            b.schluessel = links;
+            for (const QString &w : teil.mid(gleich + (b.ungleich ? 2 : 1)).split(QLatin1Char(',')))
+                b.werte << w.trimmed();
+            und << b;
+        }
+        v << und;
+    }
+    return v;
+}
+
+Muster musterZerlegen(const QString &text)
+{
+    return text.split(QLatin1Char('/'));
+}
+
+bool musterPasst(const Muster &muster, const QStringList &marken)
+{
+    if (muster.size() > marken.size())
+        return false;
+    for (int i = 1; i <= muster.size(); ++i)
+        if (!markePasst(QStringRef(&muster.at(muster.size() - i)), marken.at(marken.size() - i)))
+            return false;
+    return true;
+}
+
+struct ZeilenEintrag
+{
+    const Wertebereich *bereich;
+    Muster muster;
+    Voraussetzung voraussetzung;
+};
+
+struct AbgeleitetEintrag
+{
+    QVector<Muster> muster;
+    QStringList schluessel;   // leer: alle
+    const char *grund;
+};
+
+struct GebrauchEintrag
+{
+    Muster muster;
+    Voraussetzung voraussetzung;
+    QString ausser;
+};
+
+struct Index
+{
+    QHash<QString, QVector<ZeilenEintrag>> jeSchluessel;
+    QVector<AbgeleitetEintrag> abgeleitet;
+    QVector<GebrauchEintrag> gebrauch;
+};
+
+const Index &index()
+{
+    static const Index i = [] {
+        Index x;
+        for (const Wertebereich &b : bereichsTabelle)
+            x.jeSchluessel[QString::fromLatin1(b.schluessel)].append(
+                {&b, musterZerlegen(QString::fromUtf8(b.abschnitt)), voraussetzungZerlegen(b.voraussetzung)});
+        for (const Abgeleitet &a : abgeleiteteWerte) {
+            AbgeleitetEintrag e;
+            for (const QString &m : QString::fromLatin1(a.abschnitt).split(QLatin1Char(',')))
+                e.muster << musterZerlegen(m);
+            if (QLatin1String(a.schluessel) != QLatin1String("*"))
+                e.schluessel = QString::fromLatin1(a.schluessel).split(QLatin1Char(','));
+            e.grund = a.grund;
+            x.abgeleitet << e;
+        }
+        for (const AbschnittInGebrauch &g : abschnitteInGebrauch)
+            x.gebrauch << GebrauchEintrag{musterZerlegen(QString::fromUtf8(g.abschnitt)),
+                                          voraussetzungZerlegen(g.voraussetzung), QString::fromLatin1(g.ausser)};
+        return x;
+    }();
+    return i;
+}
+
+// Die Zeilen zu einem Schluessel, auch die mit "#" fuer seine Nummer
+// ("QN-0" -> "QN-#"); schluesselNummer: diese Nummer
+QVector<const ZeilenEintrag *> kandidaten(const QString &schluessel, int *schluesselNummer)
+{
+    QVector<const ZeilenEintrag *> liste;
+    const Index &x = index();
+    const auto genau = x.jeSchluessel.constFind(schluessel);
+    if (genau != x.jeSchluessel.cend())
+        for (const ZeilenEintrag &e : *genau)
+            liste << &e;
+    int n = -1;
+    const QString muster = schluesselMuster(schluessel, &n);
+    if (!muster.isEmpty()) {
+        const auto weitere = x.jeSchluessel.constFind(muster);
+        if (weitere != x.jeSchluessel.cend()) {
+            for (const ZeilenEintrag &e : *weitere)
+                liste << &e;
+            if (schluesselNummer)
+                *schluesselNummer = n;
+        }
+    }
+    return liste;
+}
+
+// Eine Bedingung "[Abschnitt:]Schluessel=Wert[,Wert]" oder mit "!=". Ohne
+// Abschnitt gilt der eigene, "^:" ist der umgebende; "Nr" ist die Nummer
+// des Abschnitts, "fest" die Kennung hinter "<" des eigenen Werts ("6<1":
+// vom Anwender festgehalten, sonst gerechnet), der Wert "#" die Nummer am
+// Ende des Schluessels der Zeile. Ein fehlender Schluessel liest sich als 0
+// (wie in den Datensaetzen).
+bool bedingungGilt(const DateiBild &bild, int abschnitt, const Bedingung &b, const QString &schluessel,
+                   int schluesselNummer)
+{
+    int a = abschnitt;
+    if (b.abschnitt == QLatin1String("^"))
+        a = a >= 0 ? bild.abschnitte().at(a).eltern : -1;
+    else if (!b.abschnitt.isEmpty())
+        a = bild.finde(b.abschnitt);
+    QString wert;
+    if (b.schluessel == QLatin1String("fest")) {
+        const QString eigener = bild.wert(abschnitt, schluessel);
+        const int klammer = eigener.indexOf(QLatin1Char('<'));
+        wert = klammer >= 0 ? eigener.mid(klammer + 1).trimmed() : QString();
+    } else if (b.schluessel == QLatin1String("Nr")) {
+        wert = a >= 0 ? QString::number(bild.abschnitte().at(a).nummer) : QString();
+    } else if (a >= 0) {
+        wert = zahlTeil(bild.wert(a, b.schluessel));
+    }
+    if (wert.isEmpty())
+        wert = QStringLiteral("0");
+    bool wertOk = false;
+    const double x = wert.toDouble(&wertOk);
+    bool getroffen = false;
+    for (const QString &w : b.werte) {
+        const QString soll = w == QLatin1String("#") ? QString::number(schluesselNummer) : w;
+        bool sollOk = false;
+        const double y = soll.toDouble(&sollOk);
+        if ((wertOk && sollOk) ? x == y : wert == soll) {
+            getroffen = true;
+            break;
+        }
+    }
+    return b.ungleich ? !getroffen : getroffen;
+}
+
+// "A;B|C": (A und B) oder C; leer gilt immer
+bool voraussetzungGilt(const DateiBild &bild, int abschnitt, const Voraussetzung &v, const QString &schluessel,
+                       int schluesselNummer)
+{
+    if (v.isEmpty())
+        return true;
+    for (const QVector<Bedingung> &und : v) {
+        bool alle = true;
+        for (const Bedingung &b : und)
+            if (!bedingungGilt(bild, abschnitt, b, schluessel, schluesselNummer)) {
+                alle = false;
+                break;
+            }
+        if (alle)
+            return true;
+    }
+    return false;
+}
+
+bool abschnittInGebrauch(const DateiBild &bild, int abschnitt, const QString &schluessel)
+{
+    const QStringList &marken = bild.abschnitte().at(abschnitt).marken;
+    for (const GebrauchEintrag &g : index().gebrauch)
+        if (musterPasst(g.muster, marken) && schluessel != g.ausser
+            && !voraussetzungGilt(bild, abschnitt, g.voraussetzung, QString(), -1))
+            return false;
+    return true;
+}
+
+const char *abgeleitetIn(const QStringList &marken, const QString &schluessel)
+{
+    for (const AbgeleitetEintrag &a : index().abgeleitet) {
+        if (!a.schluessel.isEmpty() && !a.schluessel.contains(schluessel))
+            continue;
+        for (const Muster &m : a.muster)
+            if (musterPasst(m, marken))
+                return a.grund;
+    }
+    return nullptr;
+}
+
+// Wie viele Eintraege eine Anzahl in der Datei vor sich hat: Zeilen
+// "Zeta0".. im Abschnitt oder Abschnitte "<VS0>".. neben ihm.
+int aufgefuehrt(const DateiBild &bild, int abschnitt, const char *zaehlt)
+{
+    const QString muster = QString::fromLatin1(zaehlt);
+    int n = 0;
+    if (muster.startsWith(QLatin1Char('<'))) {
+        const QStringRef name = muster.midRef(1, muster.size() - 2);
+        const int eltern = bild.abschnitte().at(abschnitt).eltern;
+        for (const DateiAbschnitt &a : bild.abschnitte())
+            if (a.eltern == eltern && markePasst(name, a.name))
+                ++n;
+        return n;
+    }
+    const DateiAbschnitt &a = bild.abschnitte().at(abschnitt);
+    QSet<QString> gesehen;
+    for (const DateiAbschnitt::Zeile &z : a.zeilen)
+        if (markePasst(QStringRef(&muster), z.schluessel))
+            gesehen.insert(z.schluessel);
+    return gesehen.size();
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Wertebereich", text);
+}
+
+QString bereichText(const Wertebereich &b)
+{
+    return tr("möglich %1 bis %2%3").arg(wb::zahl(b.min), wb::zahl(b.max), wertebereichEinheit(b.einheit));
+}
+
+} // namespace
+
+namespace wb {
+
+int DateiAbschnitt::zeile(const QString &schluessel) const
+{
+    for (int i = zeilen.size() - 1; i >= 0; --i)
+        if (zeilen.at(i).schluessel == schluessel)
+            return i;
+    return -1;
+}
+
+DateiBild::DateiBild(const QString &text)
+    : m_text(text)
+{
+    QVector<int> offen;
+    // je umgebendem Abschnitt (-1: oben): wie oft ein Name schon kam
+    QHash<QPair<int, QString>, int> zaehler;
+    for (int von = 0; von <= m_text.size();) {
+        int ende = m_text.indexOf(QLatin1Char('\n'), von);
+        if (ende < 0)
+            ende = m_text.size();
+        const QStringRef zeile = m_text.midRef(von, ende - von);
+        QStringRef name;
+        bool schluss = false;
+        if (markenZeile(zeile, &name, &schluss)) {
+            if (schluss) {
+                // bis zur offenen Marke dieses Namens schliessen; eine fremde
+                // Schlussmarke zaehlt nicht
+                for (int k = offen.size() - 1; k >= 0; --k) {
+                    if (m_abschnitte.at(offen.at(k)).name.compare(name, Qt::CaseInsensitive) != 0)
+                        continue;
+                    while (offen.size() > k) {
+                        DateiAbschnitt &a = m_abschnitte[offen.takeLast()];
+                        a.ende = von;
+                    }
+                    break;
+                }
+            } else {
+                DateiAbschnitt a;
+                a.name = name.toString();
+                a.eltern = offen.isEmpty() ? -1 : offen.last();
+                const int k = zaehler[qMakePair(a.eltern, a.name.toLower())]++;
+                const QString oben = a.eltern >= 0 ? m_abschnitte.at(a.eltern).pfad : QString();
+                const QString obenKennung = a.eltern >= 0 ? m_abschnitte.at(a.eltern).kennung : QString();
+                a.pfad = oben.isEmpty() ? a.name : oben + QLatin1Char('/') + a.name;
+                a.marken = a.eltern >= 0 ? m_abschnitte.at(a.eltern).marken : QStringList();
+                a.marken << a.name;
+                a.kennung = (obenKennung.isEmpty() ? QString() : obenKennung + QLatin1Char('/'))
+                            + a.name + QStringLiteral("[%1]").arg(k);
+                const int n = nummerAmEnde(a.name);
+                a.nummer = n >= 0 ? n : k;
+                a.anfang = von;
+                a.ende = m_text.size();
+                m_abschnitte.append(a);
+                offen.append(m_abschnitte.size() - 1);
+            }
+        } else if (!offen.isEmpty()) {
+            const int p = zeile.indexOf(QLatin1Char('='));
+            if (p > 0) {
+                // Wert getrimmt wie beim Lesen
+                int anfang = von + p + 1;
+                int laenge = ende - anfang;
+                while (laenge > 0 && m_text.at(anfang).isSpace()) {
+                    ++anfang;
+                    --laenge;
+                }
+                while (laenge > 0 && m_text.at(anfang + laenge - 1).isSpace())
+                    --laenge;
+                m_abschnitte[offen.last()].zeilen.append({zeile.left(p).toString(), anfang, laenge});
+            }
+        }
+        von = ende + 1;
+    }
+}
+
+QString DateiBild::wert(int abschnitt, const QString &schluessel, bool *da) const
+{
+    const DateiAbschnitt &a = m_abschnitte.at(abschnitt);
+    const int i = a.zeile(schluessel);
+    if (da)
+        *da = i >= 0;
+    return i >= 0 ? wertRef(a.zeilen.at(i)).toString() : QString();
+}
+
+int DateiBild::finde(const QString &muster) const
+{
+    const auto schon = m_gefunden.constFind(muster);
+    if (schon != m_gefunden.cend())
+        return *schon;
+    const Muster m = musterZerlegen(muster);
+    int gefunden = -1;
+    for (int i = 0; i < m_abschnitte.size() && gefunden < 0; ++i)
+        if (musterPasst(m, m_abschnitte.at(i).marken))
+            gefunden = i;
+    m_gefunden.insert(muster, gefunden);
+    return gefunden;
+}
+
+int DateiBild::finde(const QString &kennung, bool) const
+{
+    for (int i = 0; i < m_abschnitte.size(); ++i)
+        if (m_abschnitte.at(i).kennung.compare(kennung, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool abschnittPasst(const char *muster, const QString &pfad)
+{
+    return musterPasst(musterZerlegen(QString::fromUtf8(muster)), pfad.split(QLatin1Char('/')));
+}
+
+QVector<const Wertebereich *> zeilenFuer(const QString &pfad, const QString &schluessel)
+{
+    QVector<const Wertebereich *> liste;
+    const QStringList marken = pfad.split(QLatin1Char('/'));
+    for (const ZeilenEintrag *e : kandidaten(schluessel, nullptr))
+        if (musterPasst(e->muster, marken))
+            liste.append(e->bereich);
+    return liste;
+}
+
+const Wertebereich *geltendeZeile(const DateiBild &bild, int abschnitt, const QString &schluessel)
+{
+    const QStringList &marken = bild.abschnitte().at(abschnitt).marken;
+    int nummer = -1;
+    const QVector<const ZeilenEintrag *> liste = kandidaten(schluessel, &nummer);
+    if (liste.isEmpty() || !abschnittInGebrauch(bild, abschnitt, schluessel))
+        return nullptr;
+    for (const ZeilenEintrag *e : liste)
+        if (musterPasst(e->muster, marken) && voraussetzungGilt(bild, abschnitt, e->voraussetzung, schluessel, nummer))
+            return e->bereich;
+    return nullptr;
+}
+
+const char *abgeleitet(const QString &pfad, const QString &schluessel)
+{
+    const QStringList marken = pfad.split(QLatin1Char('/'));
+    return abgeleitetIn(marken, schluessel);
+}
+
+QString textPruefen(const Wertebereich &b, const QString &text)
+{
+    if (b.art == Wertebereich::Schichten) {
+        // "Name:Dicke:...;..." - jede Dicke im Bereich
+        for (const QStringRef &schicht : text.splitRef(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QVector<QStringRef> felder = schicht.split(QLatin1Char(':'));
+            const QStringRef dicke = felder.value(1).trimmed();
+            bool ok = false;
+            const double x = zahlAusText(dicke, &ok);
+            if (!ok || !b.gueltig(x))
+                return tr("%1: die Schicht »%2« hat die Dicke »%3« (%4).")
+                    .arg(b.feldName(), felder.value(0).trimmed().toString(), dicke.toString(), bereichText(b));
+        }
+        return QString();
+    }
+    const QString zahlText = zahlTeil(text);
+    if (zahlText.isEmpty()) {
+        if (b.leerWert == 0.0)
+            return QString();   // leer gilt wie 0: nicht gesetzt
+        return tr("%1: in der Datei steht kein Wert (%2).").arg(b.feldName(), bereichText(b));
+    }
+    bool ok = false;
+    const double x = zahlAusText(QStringRef(&zahlText), &ok);
+    if (!ok)
+        return tr("%1: »%2« ist keine gültige Zahl (%3).").arg(b.feldName(), zahlText, bereichText(b));
+    if (b.gueltig(x))
+        return QString();
+    if (b.art == Wertebereich::Ganz && x != std::floor(x))
+        return tr("%1: »%2« ist keine ganze Zahl (%3).").arg(b.feldName(), zahlText, bereichText(b));
+    return b.meldung(x);
+}
+
+bool dateiwerteNoetig(const QString &dateiText)
+{
+    // Ohne Zeile mit einem Schluessel der Tabelle, deren Text keine Zahl
+    // ihres Bereichs ist, und ohne Anzahl gibt es nichts zu merken.
+    QString schluessel;
+    for (int von = 0; von < dateiText.size();) {
+        int ende = dateiText.indexOf(QLatin1Char('\n'), von);
+        if (ende < 0)
+            ende = dateiText.size();
+        const QStringRef zeile = dateiText.midRef(von, ende - von);
+        von = ende + 1;
+        const int p = zeile.indexOf(QLatin1Char('='));
+        if (p <= 0 || p > 64)
+            continue;
+        schluessel.resize(0);
+        schluessel.append(zeile.left(p));
+        const QVector<const ZeilenEintrag *> zeilen = kandidaten(schluessel, nullptr);
+        if (zeilen.isEmpty())
+            continue;
+        const QStringRef wert = zeile.mid(p + 1);
+        bool ok = false;
+        const double x = zahlAusText(wert, &ok);
+        for (const ZeilenEintrag *e : zeilen) {
+            const Wertebereich *b = e->bereich;
+            if (b->art == Wertebereich::Schichten)
+                continue;
+            if (!ok || *b->zaehlt)
+                return true;
+            if (b->art == Wertebereich::Ganz && !b->gueltig(x))
+                return true;
+        }
+    }
+    return false;
+}
+
+Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben)
+{
+    Dateiwerte werte;
+    const DateiBild datei(dateiText);
+    const DateiBild neu(geschrieben);
+    for (int i = 0; i < neu.abschnitte().size(); ++i) {
+        const DateiAbschnitt &w = neu.abschnitte().at(i);
+        const int fi = datei.finde(w.kennung, true);
+        if (fi < 0)
+            continue;
+        const DateiAbschnitt &f = datei.abschnitte().at(fi);
+        QSet<QString> gesehen;
+        for (int k = f.zeilen.size() - 1; k >= 0; --k) {
+            const DateiAbschnitt::Zeile &zf = f.zeilen.at(k);
+            if (gesehen.contains(zf.schluessel))
+                continue;   // die letzte Zeile eines Schluessels gilt
+            gesehen.insert(zf.schluessel);
+            QVector<const Wertebereich *> zeilen;
+            for (const ZeilenEintrag *e : kandidaten(zf.schluessel, nullptr))
+                if (musterPasst(e->muster, w.marken))
+                    zeilen << e->bereich;
+            if (zeilen.isEmpty() || abgeleitetIn(w.marken, zf.schluessel))
+                continue;
+            bool schichten = false;
+            const Wertebereich *anzahl = nullptr;
+            for (const Wertebereich *b : zeilen) {
+                schichten = schichten || b->art == Wertebereich::Schichten;
+                if (*b->zaehlt && !anzahl)
+                    anzahl = b;
+            }
+            if (schichten)
+                continue;   // Texte nehmen die Datensaetze, wie sie sind
+            const QString text = datei.wertRef(zf).toString();
+            const int wi = w.zeile(zf.schluessel);
+            const QString wText = wi >= 0 ? neu.wertRef(w.zeilen.at(wi)).toString() : QString();
+            // Gemerkt wird ein Text, den eine Zeile (unter welcher Bedingung
+            // auch immer) nicht zulaesst: "nan", "inf", leer, eine ganze Zahl
+            // ueber 2^31, eine Auswahl ausserhalb ihrer Liste - auch wenn der
+            // Datensatz ihn noch so schreibt (die Vorgaben des Oeffnens setzen
+            // manchen danach). Was gilt und nur anders aussieht ("0.50"), und
+            // was das Lesen alter Dateien umrechnet, nicht.
+            bool merken = false;
+            for (const Wertebereich *b : zeilen)
+                merken = merken || !textPruefen(*b, text).isEmpty();
+            int gezaehlt = -1;
+            if (anzahl) {
+                const int n = aufgefuehrt(datei, fi, anzahl->zaehlt);
+                bool ok = false;
+                const double x = zahlAusText(QStringRef(&text), &ok);
+                if (!ok || x != n) {
+                    gezaehlt = n;
+                    merken = true;
+                }
+            }
+            if (!merken)
+                continue;
+            Dateiwert d;
+            d.kennung = w.kennung;
+            d.schluessel = zf.schluessel;
+            d.text = text;
+            d.gelesenAls = wText;
+            d.fehlte = wi < 0;
+            d.gezaehlt = gezaehlt;
+            // Abschnitte ueber die Anzahl der Datensaetze hinaus: wie gelesen
+            // dahinter, solange die Anzahl gilt
+            if (anzahl && QByteArray(anzahl->zaehlt).startsWith('<')) {
+                const QString muster = QString::fromLatin1(anzahl->zaehlt).mid(1).chopped(1);
+                for (const DateiAbschnitt &a : datei.abschnitte()) {
+                    if (a.eltern != f.eltern || !markePasst(QStringRef(&muster), a.name)
+                        || neu.finde(a.kennung, true) >= 0)
+                        continue;
+                    int schluss = dateiText.indexOf(QLatin1Char('\n'), a.ende);
+                    schluss = schluss < 0 ? dateiText.size() : schluss + 1;
+                    QString block = dateiText.mid(a.anfang, schluss - a.anfang);
+                    if (!block.endsWith(QLatin1Char('\n')))
+                        block += QLatin1Char('\n');
+                    d.anhang += block;
+                }
+                d.anhangNach = muster;
+            }
+            werte.append(d);
+        }
+    }
+    return werte;
+}
+
+void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben)
+{
+    const DateiBild neu(geschrieben);
+    for (Dateiwert &d : werte) {
+        const int ai = neu.finde(d.kennung, true);
+        if (ai < 0)
+            continue;
+        bool da = false;
+        const QString wert = neu.wert(ai, d.schluessel, &da);
+        d.gelesenAls = wert;
+        d.fehlte = !da;
+    }
+}
+
+QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
+{
+    if (werte.isEmpty())
+        return text;
+    const DateiBild bild(text);
+    struct Aenderung
+    {
+        int anfang;
+        int laenge;
+        QString neu;
+    };
+    QVector<Aenderung> aenderungen;
+    for (const Dateiwert &d : werte) {
+        const int ai = bild.finde(d.kennung, true);
+        if (ai < 0)
+            continue;
+        const DateiAbschnitt &a = bild.abschnitte().at(ai);
+        const int zi = a.zeile(d.schluessel);
+        bool eingesetzt = false;
+        if (zi >= 0 && !d.fehlte && bild.wertRef(a.zeilen.at(zi)) == d.gelesenAls) {
+            aenderungen.append({a.zeilen.at(zi).wertAnfang, a.zeilen.at(zi).wertLaenge, d.text});
+            eingesetzt = true;
+        } else if (zi < 0 && d.fehlte) {
+            aenderungen.append({a.ende, 0, d.schluessel + QLatin1Char('=') + d.text + QLatin1Char('\n')});
+            eingesetzt = true;
+        }
+        if (!eingesetzt || d.anhang.isEmpty())
+            continue;
+        // hinter den letzten Abschnitt des Musters neben diesem
+        int nach = -1;
+        for (int i = 0; i < bild.abschnitte().size(); ++i) {
+            const DateiAbschnitt &b = bild.abschnitte().at(i);
+            if (b.eltern == a.eltern && markePasst(QStringRef(&d.anhangNach), b.name))
+                nach = i;
+        }
+        int stelle = text.size();
+        if (nach >= 0) {
+            const int schluss = text.indexOf(QLatin1Char('\n'), bild.abschnitte().at(nach).ende);
+            stelle = schluss < 0 ? text.size() : schluss + 1;
+        }
+        aenderungen.append({stelle, 0, d.anhang});
+    }
+    std::stable_sort(aenderungen.begin(), aenderungen.end(),
+                     [](const Aenderung &x, const Aenderung &y) { return x.anfang < y.anfang; });
+    QString ergebnis;
+    ergebnis.reserve(text.size() + 64);
+    int von = 0;
+    for (const Aenderung &x : aenderungen) {
+        if (x.anfang < von)
+            continue;
+        ergebnis += text.midRef(von, x.anfang - von);
+        ergebnis += x.neu;
+        von = x.anfang + x.laenge;
+    }
+    ergebnis += text.midRef(von);
+    return ergebnis;
+}
+
+QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte)
+{
+    QVector<Befund> befunde;
+    const DateiBild bild(projektText);
+    const QVector<DateiAbschnitt> &abschnitte = bild.abschnitte();
+    auto oberster = [&abschnitte](int i) {
+        while (abschnitte.at(i).eltern >= 0)
+            i = abschnitte.at(i).eltern;
+        return i;
+    };
+    auto befund = [&](int ai, const QString &schluessel, const QString &meldung, const QString &ersetzt) {
+        const DateiAbschnitt &oben = abschnitte.at(oberster(ai));
+        befunde.append({oben.name, oben.nummer, abschnitte.at(ai).pfad, schluessel, meldung, ersetzt});
+    };
+    for (int ai = 0; ai < abschnitte.size(); ++ai) {
+        const DateiAbschnitt &a = abschnitte.at(ai);
+        QSet<QString> gesehen;
+        for (int k = a.zeilen.size() - 1; k >= 0; --k) {
+            const DateiAbschnitt::Zeile &z = a.zeilen.at(k);
+            if (gesehen.contains(z.schluessel))
+                continue;
+            gesehen.insert(z.schluessel);
+            const Wertebereich *b = geltendeZeile(bild, ai, z.schluessel);
+            if (!b)
+                continue;
+            const QString text = bild.wertRef(z).toString();
+            const QString meldung = textPruefen(*b, text);
+            if (meldung.isEmpty())
+                continue;
+            // Was der Datensatz selbst meldete: er sieht, was er gelesen hat
+            QString ersetzt;
+            if (b->id != NurDatei && b->art == Wertebereich::Zahl) {
+                for (const Dateiwert &d : werte)
+                    if (d.schluessel == z.schluessel && d.kennung.compare(a.kennung, Qt::CaseInsensitive) == 0) {
+                        bool ok = false;
+                        const double gelesen = zahlAusText(QStringRef(&d.gelesenAls), &ok);
+                        ersetzt = b->meldung(ok ? gelesen : 0.0);
+                    }
+            }
+            befund(ai, z.schluessel, meldung, ersetzt);
+        }
+    }
+    // Anzahlen, die mit dem, was folgt, nicht stimmen (solange sie gelten)
+    for (const Dateiwert &d : werte) {
+        if (d.gezaehlt < 0)
+            continue;
+        const int ai = bild.finde(d.kennung, true);
+        if (ai < 0)
+            continue;
+        bool da = false;
+        if (bild.wert(ai, d.schluessel, &da) != d.text || !da)
+            continue;
+        const Wertebereich *b = geltendeZeile(bild, ai, d.schluessel);
+        if (!b)
+            continue;
+        befund(ai, d.schluessel,
+               tr("%1: die Datei gibt »%2« an, aufgeführt sind %3.").arg(b->feldName(), d.text).arg(d.gezaehlt),
+               QString());
+    }
+    return befunde;
 }
 
 } // namespace wb

@@ -2,7 +2,10 @@
 #define WERTEBEREICHE_H
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <cmath>
 #include <cstddef>
@@ -25,8 +28,20 @@
 // voraussetzung: Zeilen der Datei ("Schluessel=Wert", mit ";" getrennt),
 // unter denen die Rechnung den Wert liest; sie stehen im selben Abschnitt,
 // wenn nicht "Abschnitt:" davor steht. Leer, wenn sie ihn immer liest.
+//
+// art: Zahl, ganze Zahl (Anzahl, Auswahl aus einer Liste, Kennung 0/1) oder
+// eine Schichtliste "Name:Dicke:...;..." (geprueft wird die Dicke).
+// zaehlt: bei einer Anzahl, was sie zaehlt: Zeilen im selben Abschnitt
+// ("Zeta#") oder Abschnitte neben ihm ("<VS#>"); stimmt sie mit dem, was in
+// der Datei folgt, nicht ueberein, nennt die Pruefung beide Zahlen.
+//
+// Zeilen mit einer Konstanten (wb::Id) nehmen auch Eingabefelder und
+// Datensaetze; die Zeilen dahinter (id wb::NurDatei) prueft nur die
+// Pruefung der Datei (wb::dateiPruefen).
 struct Wertebereich
 {
+    enum Art : unsigned char { Zahl, Ganz, Schichten };
+
     int id;
     const char *abschnitt;
     const char *schluessel;
@@ -36,12 +51,17 @@ struct Wertebereich
     const char *einheit;    // "" fuer eine Zahl ohne Einheit
     double leerWert;
     const char *voraussetzung = "";
+    Art art = Zahl;
+    const char *zaehlt = "";
 
-    // Endlich, im Bereich (Grenzen eingeschlossen) oder der Merker.
+    // Endlich, im Bereich (Grenzen eingeschlossen) oder der Merker; eine
+    // ganze Zahl ohne Nachkommastellen.
     bool gueltig(double wert) const
     {
         if (!std::isnan(leerWert) && wert == leerWert)
             return true;
+        if (art == Ganz && std::isfinite(wert) && wert != std::floor(wert))
+            return false;
         return std::isfinite(wert) && wert >= min && wert <= max;
     }
 
@@ -241,6 +261,120 @@ bool pruefen(Id id, double wert, QString &fehlerText);
 // vor dem Komma), ab fuenf Stellen vor dem Komma in Dreiergruppen mit
 // geschuetztem Leerzeichen, ohne Exponent unter 10^15; nie "inf" oder "nan".
 QString zahl(double x);
+
+// Die id der Zeilen, die keine Konstante haben
+constexpr int NurDatei = -1;
+
+// ---------------------------------------------------------------------------
+// Die Werte einer Projektdatei gegen die Tabelle
+
+// Ein Abschnitt eines Projekttexts: seine Marke, die umgebenden Marken und
+// die Zeilen "Schluessel=Wert" (Schluessel bis zum ersten "=", ungetrimmt;
+// Wert getrimmt; die letzte Zeile eines Schluessels gilt).
+struct DateiAbschnitt
+{
+    struct Zeile
+    {
+        QString schluessel;
+        int wertAnfang;   // Position des Werts im Text
+        int wertLaenge;
+    };
+    QString name;      // Marke ohne Klammern: "VS0", "ZLAbschnitt"
+    QString pfad;      // mit den umgebenden Marken: "Luftleitung/ZLAbschnitt"
+    QString kennung;   // eindeutig im Text: "Luftleitung[0]/ZLAbschnitt[1]"
+    QStringList marken;   // der Pfad Marke fuer Marke
+    int eltern = -1;
+    int nummer = 0;    // Ziffern am Ende der Marke (VS3: 3), sonst die wievielte ihres Namens
+    int anfang = 0;    // Position der Marke im Text
+    int ende = 0;      // Position der Schlussmarke (hinter dem letzten Wert)
+    QVector<Zeile> zeilen;
+    // Index der geltenden Zeile des Schluessels, -1 wenn er fehlt
+    int zeile(const QString &schluessel) const;
+};
+
+// Ein Projekttext in Abschnitte zerlegt (Marken paarweise, auch verschachtelt).
+class DateiBild
+{
+public:
+    explicit DateiBild(const QString &text);
+    const QString &text() const { return m_text; }
+    const QVector<DateiAbschnitt> &abschnitte() const { return m_abschnitte; }
+    // Der Wert einer Zeile; da: ob es sie gibt
+    QString wert(int abschnitt, const QString &schluessel, bool *da = nullptr) const;
+    QStringRef wertRef(const DateiAbschnitt::Zeile &z) const { return m_text.midRef(z.wertAnfang, z.wertLaenge); }
+    // Erster Abschnitt, dessen Pfad auf muster endet ("#": Ziffern), -1 wenn keiner
+    int finde(const QString &muster) const;
+    int finde(const QString &kennung, bool genau) const;
+
+private:
+    QString m_text;
+    QVector<DateiAbschnitt> m_abschnitte;
+    mutable QHash<QString, int> m_gefunden;   // finde(muster)
+};
+
+// Passt der Pfad eines Abschnitts auf ein Muster der Tabelle ("VS#",
+// "ZLAbschnitt", "Luftverbund/VLRaum")? Das Muster nennt die letzten Marken.
+bool abschnittPasst(const char *muster, const QString &pfad);
+
+// Alle Zeilen der Tabelle zu einem Schluessel in einem Abschnitt, ohne ihre
+// Voraussetzungen; die erste, deren Voraussetzungen gelten (sonst nullptr:
+// der Wert ist hier nicht in Gebrauch).
+QVector<const Wertebereich *> zeilenFuer(const QString &pfad, const QString &schluessel);
+const Wertebereich *geltendeZeile(const DateiBild &bild, int abschnitt, const QString &schluessel);
+
+// Abgeleitete Werte: beim Lesen oder vor jeder Rechnung aus anderen neu
+// bestimmt, gespeichert wird der neue Wert; der Grund, sonst nullptr.
+const char *abgeleitet(const QString &pfad, const QString &schluessel);
+
+// Was eine Zeile ueber einen Text aus der Datei sagt: leer, wenn er gilt,
+// sonst die Meldung (mit dem Text, wie er dasteht, und dem Bereich).
+QString textPruefen(const Wertebereich &b, const QString &text);
+
+// Werte der Datei, die ein Datensatz nicht so nehmen konnte, wie sie
+// dastehen ("nan", "inf", leer, eine ganze Zahl ueber 2^31, eine Auswahl
+// ausserhalb ihrer Liste, eine Anzahl, die mit dem Folgenden nicht
+// stimmt). Das Speichern schreibt sie zurueck, wie sie gelesen wurden,
+// solange der Wert seither nicht geaendert wurde; die Pruefung meldet sie.
+struct Dateiwert
+{
+    QString kennung;      // DateiAbschnitt::kennung
+    QString schluessel;
+    QString text;         // wie in der Datei
+    QString gelesenAls;   // wie ihn der Datensatz nach dem Lesen schrieb
+    bool fehlte = false;  // der Datensatz schrieb die Zeile gar nicht
+    int gezaehlt = -1;    // bei einer Anzahl: was die Datei wirklich auffuehrt
+    QString anhang;       // Abschnitte ueber die groesste Anzahl hinaus, wie gelesen
+    QString anhangNach;   // hinter den letzten Abschnitt dieses Musters ("SCH#")
+};
+using Dateiwerte = QVector<Dateiwert>;
+
+// Nach dem Lesen: dateiText, wie er gelesen wurde, geschrieben, wie die
+// Datensaetze ihn danach schreiben. dateiwerteNoetig ist die schnelle
+// Vorpruefung (nur dann ist das Schreiben zum Vergleich noetig).
+bool dateiwerteNoetig(const QString &dateiText);
+Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben);
+// Nach den Vorgaben, die das Oeffnen ergaenzt (Projekt::vorgabenErgaenzen):
+// sie gehoeren zum Lesen, was sie aus einem Wert machen, gilt als gelesen.
+void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben);
+// Beim Schreiben: die Texte der Datei zurueck, wo der Wert unveraendert ist.
+QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte);
+
+// Ein Fund der Pruefung: Abschnitt, Schluessel, Meldung. ersetzt: die
+// Meldung, die der Datensatz fuer denselben Wert gaebe (er sieht statt des
+// Texts, was er daraus gelesen hat); sie entfaellt.
+struct Befund
+{
+    QString abschnitt;   // oberste Marke: "VS2", "Luftleitung"
+    int nummer = 0;      // ihre Nummer
+    QString pfad;
+    QString schluessel;
+    QString meldung;
+    QString ersetzt;
+};
+
+// Jeder Wert des Projekttexts mit einer Zeile, deren Voraussetzungen gelten,
+// gegen seinen Bereich; dazu Anzahlen, die mit dem Folgenden nicht stimmen.
+QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte);
 
 } // namespace wb
 

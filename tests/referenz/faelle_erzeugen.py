@@ -129,7 +129,10 @@ def main():
     t = setze(t, 'VS0', 'Laenge', '0.5')
     t = setze(t, 'VS0', 'Hoehe', '0.5')
     t = setze(t, 'VS0', 'AnteileWarm', '0.5')
+    # der erste Abschnitt ohne Einzelwiderstaende: die Anzahl und keine Zeilen
     t = setze(t, 'VS0', 'ZetaAnzahl', '0')
+    v0 = block(t, 'VS0')
+    t = t.replace(v0, re.sub(r'^Zeta\d+=.*\n', '', v0, flags=re.M))
     t = setze(t, 'VS1', 'Laenge', '1')
     t = setze(t, 'VS1', 'Hoehe', '0.3')
     t = setze(t, 'VS1', 'AnteileWarm', '1')

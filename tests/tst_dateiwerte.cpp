@@ -1,0 +1,391 @@
+// Jede Zahl, die ein Datensatz in Gebrauch aus der Projektdatei liest, hat
+// eine Zeile in der Tabelle der Wertebereiche oder ist dort als abgeleitet
+// genannt. Erzeugt ueber jedes Beispiel und jede Projektdatei in
+// tests/data: je Schluessel die Werte nan, inf, -1, 0 und 1e308, gelesen und
+// geprueft wie mit "zefrol -t" (im selben Prozess). Dazu die Anzahlen, die
+// mit dem Folgenden nicht stimmen, und Texte, die keine Zahl sind.
+#include <QtTest>
+
+#include "aufbau/normbaustoff.h"
+#include "datenbank/fstdatenbank.h"
+#include "datensaetze/bauart.h"
+#include "datensaetze/widerstand.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/global.h"
+#include "kern/konsolenrechnung.h"
+#include "kern/projekt.h"
+#include "kern/textdatei.h"
+#include "kern/wertebereiche.h"
+#include "testumgebung.h"
+
+class TstDateiwerte : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void jederWert_data();
+    void jederWert();
+    void unlesbar_data();
+    void unlesbar();
+    void anzahlen_data();
+    void anzahlen();
+    void speichernWieGelesen_data();
+    void speichernWieGelesen();
+    void geaendertGiltNeu();
+
+private:
+    TestUmgebung umgebung;
+};
+
+namespace {
+
+// Die Projektdateien: jedes Beispiel und jede Datei in tests/data, die mit
+// "<Projekt>" beginnt (die uebrigen sind Teile fuer die Leser einzelner Abschnitte).
+QStringList projektDateien()
+{
+    QStringList dateien;
+    for (const QFileInfo &f : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryInfoList({"*.zef"}, QDir::Files, QDir::Name))
+        dateien << f.absoluteFilePath();
+    for (const QFileInfo &f : QDir(QStringLiteral(ZEFROL_TESTDATA_DIR)).entryInfoList(QDir::Files, QDir::Name)) {
+        bool ok = false;
+        if (leseTextDatei(f.absoluteFilePath(), &ok).startsWith(QLatin1String("<Projekt>")) && ok)
+            dateien << f.absoluteFilePath();
+    }
+    return dateien;
+}
+
+// Der Text mit dem Wert einer Zeile ersetzt (eine Kennung "<1" bleibt)
+QString mitWert(const QString &text, const wb::DateiAbschnitt::Zeile &z, const QString &wert)
+{
+    const QStringRef alt = text.midRef(z.wertAnfang, z.wertLaenge);
+    const int klammer = alt.indexOf(QLatin1Char('<'));
+    const int laenge = klammer >= 0 ? klammer : z.wertLaenge;
+    return text.left(z.wertAnfang) + wert + text.mid(z.wertAnfang + laenge);
+}
+
+// Der Abschnittspfad ohne die Nummern der Abschnitte: ein Muster je Art
+QString muster(const QString &pfad)
+{
+    QString m = pfad;
+    m.replace(QRegularExpression(QStringLiteral("(?<=[A-Za-z])\\d+(?=/|$)")), QStringLiteral("#"));
+    return m;
+}
+
+QString einLauf(const QString &text, int *code)
+{
+    QString aus;
+    *code = konsolenRechnung(text, &aus);
+    return aus;
+}
+
+} // namespace
+
+void TstDateiwerte::initTestCase()
+{
+    global = new Global;
+    global->RIniDir = programmDaten("ini");
+    const QString ordner = datenbankenKopieren(umgebung, {"zefrolDB3.glo", "zefrol3.glo"});
+    QVERIFY(!ordner.isEmpty());
+    global->RDBDir = ordner;
+    QVERIFY(FstDatenbank::instance());
+    WiderstandKatalog::instanz();
+    BauartKatalog::instanz();
+    BaustoffKatalog::instanz();
+    QVERIFY(!global->startFehler);
+}
+
+void TstDateiwerte::jederWert_data()
+{
+    QTest::addColumn<QString>("datei");
+    for (const QString &d : projektDateien())
+        QTest::newRow(qPrintable(QFileInfo(d).fileName())) << d;
+}
+
+// Je Datei jeder Schluessel mit einer Zahl, den das Schreiben ausgibt (die
+// Abschnitte in Gebrauch); ein Schluessel, der schon in einer frueheren Datei
+// unter denselben Bedingungen geprueft wurde, nicht noch einmal.
+void TstDateiwerte::jederWert()
+{
+    QFETCH(QString, datei);
+    static QSet<QString> geprueft;
+    bool ok = false;
+    const QString text = leseTextDatei(datei, &ok);
+    QVERIFY(ok);
+    int code0 = 0;
+    einLauf(text, &code0);
+    const QString w0 = Projekt::instanz()->alsText();
+    const QString aus0 = einLauf(w0, &code0);
+    const wb::DateiBild bild(w0);
+    QStringList fehler;
+    int faelle = 0;
+    for (int ai = 0; ai < bild.abschnitte().size(); ++ai) {
+        const wb::DateiAbschnitt &a = bild.abschnitte().at(ai);
+        // Die Heizgaszuege haben ihren eigenen Block der Tabelle ("Zuege")
+        // mit eigener Pruefung: ihre Schluessel nicht hier
+        if (a.pfad.startsWith(QLatin1String("Nachheizflaeche")))
+            continue;
+        QSet<QString> gesehen;
+        for (int k = a.zeilen.size() - 1; k >= 0; --k) {
+            const wb::DateiAbschnitt::Zeile &z = a.zeilen.at(k);
+            if (gesehen.contains(z.schluessel))
+                continue;
+            gesehen.insert(z.schluessel);
+            bool istZahl = false;
+            bild.wertRef(z).toString().section(QLatin1Char('<'), 0, 0).toDouble(&istZahl);
+            if (!istZahl)
+                continue;
+            const char *grund = wb::abgeleitet(a.pfad, z.schluessel);
+            if (!grund && wb::zeilenFuer(a.pfad, z.schluessel).isEmpty()) {
+                fehler << QStringLiteral("%1 %2: keine Zeile der Tabelle").arg(a.pfad, z.schluessel);
+                continue;
+            }
+            const Wertebereich *zeile0 = wb::geltendeZeile(bild, ai, z.schluessel);
+            const QString art = QStringLiteral("%1 %2 %3")
+                                    .arg(muster(a.pfad), z.schluessel)
+                                    .arg(grund ? -2 : zeile0 ? zeile0 - wb::alle(nullptr) : -1);
+            if (geprueft.contains(art))
+                continue;
+            geprueft.insert(art);
+            for (const QString &wert : {QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-1"),
+                                        QStringLiteral("0"), QStringLiteral("1e308")}) {
+                const QString neu = mitWert(w0, z, wert);
+                const QString fall = QStringLiteral("%1 %2=%3").arg(a.pfad, z.schluessel, wert);
+                const wb::DateiBild neuBild(neu);
+                const Wertebereich *b = grund ? nullptr : wb::geltendeZeile(neuBild, ai, z.schluessel);
+                // ein Wert, den die Zeile zulaesst (etwa 0 fuer "nicht gesetzt"): nichts zu erwarten
+                if (b && wb::textPruefen(*b, wert).isEmpty())
+                    continue;
+                // Abgeleitet oder nicht in Gebrauch: eine ganze Rechnung je
+                // Fall; "nan" (frueher als 0 gelesen) und 1e308 genuegen
+                if (!b && wert != QLatin1String("nan") && wert != QLatin1String("1e308"))
+                    continue;
+                int code = 0;
+                const QString aus = einLauf(neu, &code);
+                ++faelle;
+                if (!b) {
+                    // Abgeleitet oder hier nicht in Gebrauch: die Zahlen bleiben
+                    if (code != code0 || (code0 == 0 && aus != aus0))
+                        fehler << fall + QStringLiteral(": nicht in Gebrauch, aber die Rechnung aendert sich: ")
+                                      + aus.simplified().left(200);
+                    continue;
+                }
+                bool zahlOk = false;
+                const double x = wert.toDouble(&zahlOk);
+                const bool nenntWert = aus.contains(wert) || (zahlOk && aus.contains(wb::zahl(x)));
+                if (code != 4 || !aus.contains(b->feldName()) || !nenntWert)
+                    fehler << fall + QStringLiteral(": erwartet Exit 4 mit \"%1\" und dem Wert, bekommen %2: %3")
+                                         .arg(b->feldName())
+                                         .arg(code)
+                                         .arg(aus.simplified().left(200));
+            }
+        }
+    }
+    qInfo("%d Faelle geprueft", faelle);
+    QVERIFY2(fehler.isEmpty(), qPrintable(QString::number(fehler.size()) + QStringLiteral(" Faelle:\n")
+                                          + fehler.mid(0, 400).join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// Setzt "schluessel=wert" im ersten Abschnitt <abschnitt> (die Zeile muss da sein)
+QString gesetzt(QString text, const QString &abschnitt, const QString &schluessel, const QString &wert)
+{
+    const int a = text.indexOf(QLatin1Char('<') + abschnitt + QStringLiteral(">\n"));
+    const int e = text.indexOf(QStringLiteral("</") + abschnitt + QLatin1Char('>'), a);
+    const int z = text.indexOf(QLatin1Char('\n') + schluessel + QLatin1Char('='), a);
+    if (a < 0 || z < 0 || z > e)
+        return QString();
+    const int von = z + schluessel.size() + 2;
+    return text.replace(von, text.indexOf(QLatin1Char('\n'), von) - von, wert);
+}
+
+QString datei(const QString &pfad)
+{
+    bool ok = false;
+    return leseTextDatei(pfad, &ok);
+}
+
+} // namespace
+
+void TstDateiwerte::unlesbar_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("abschnitt");
+    QTest::addColumn<QString>("schluessel");
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("nichtGemeldet");
+    // Vorher gelesen als 0 und gerechnet (Exit 0): P_Z-P_Ze 11,33 -> 14,33
+    QTest::newRow("Herd Tuer nan") << testDaten("herd_tuer_nan.zef") << "" << "" << "nan"
+                                   << "Druckverlust der Feuertür" << "";
+    // 1,88 -> 4,88
+    QTest::newRow("Backofen Tuer inf") << testDaten("backofen_tuer_inf.zef") << "" << "" << "inf"
+                                       << "Druckverlust der Backraumtür" << "";
+    QTest::newRow("Nebenluft inf") << beispielDatei("einsatzrohr_nlv.zef") << "NLV" << "tNL" << "inf"
+                                   << "Temperatur der Nebenluft" << "";
+    QTest::newRow("Warmluftofen tL") << beispielDatei("warmluftofen_alles.zef") << "Umgebung" << "tL" << "-inf<0"
+                                     << "Außenlufttemperatur (tL)" << "";
+    QTest::newRow("Abschnitte -inf") << beispielDatei("kaminofen_edelstahl.zef") << "Projekt" << "anzVSAbsch"
+                                     << "-inf" << "Zahl der Abschnitte des Verbindungsstücks" << "";
+    QTest::newRow("Option 1e308") << beispielDatei("kaminofen_edelstahl.zef") << "Norm" << "Option2012"
+                                  << "1e308" << "Rechnung nach DIN EN 13384-1:2012" << "";
+    // Was die Datei sagt, nicht "0 h"
+    QTest::newRow("Abbrandzeit nan") << beispielDatei("backofen.zef") << "Backofen" << "Abbrandzeit" << "nan"
+                                     << "Abbrandzeit für den Heizvorgang" << "0 h";
+    QTest::newRow("Abbrandzeit leer") << beispielDatei("backofen.zef") << "Backofen" << "Abbrandzeit" << ""
+                                      << "Abbrandzeit für den Heizvorgang: in der Datei steht kein Wert" << "0 h";
+    QTest::newRow("Einsatzrohr Daemmung nan") << beispielDatei("einsatzrohr_nlv.zef") << "SCHER0" << "DaemmungDicke"
+                                              << "nan" << "Dicke der Dämmung des Einsatzrohrs" << "";
+    QTest::newRow("Stutzen 1,5") << beispielDatei("kaminofen_edelstahl.zef") << "WE" << "StutzenAbm1" << "0,15"
+                                 << "Durchmesser bzw. lichte Weite 1 des Abgasstutzens" << "";
+}
+
+// Kein Text, der keine Zahl ist, wird als 0 gelesen und gerechnet: Exit 4,
+// die Meldung nennt das Feld und den Text, wie er in der Datei steht.
+void TstDateiwerte::unlesbar()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, abschnitt);
+    QFETCH(QString, schluessel);
+    QFETCH(QString, wert);
+    QFETCH(QString, feld);
+    QFETCH(QString, nichtGemeldet);
+    QString text = ::datei(datei);
+    QVERIFY(!text.isEmpty());
+    if (!abschnitt.isEmpty())
+        text = gesetzt(text, abschnitt, schluessel, wert);
+    QVERIFY(!text.isEmpty());
+    int code = 0;
+    const QString aus = einLauf(text, &code);
+    QCOMPARE(code, 4);
+    QVERIFY2(aus.contains(feld), qPrintable(aus));
+    const QString zahl = wert.section(QLatin1Char('<'), 0, 0);
+    QVERIFY2(zahl.isEmpty() || aus.contains(QStringLiteral("»%1«").arg(zahl)) || aus.contains(QStringLiteral("1e+308")),
+             qPrintable(aus));
+    if (!nichtGemeldet.isEmpty())
+        QVERIFY2(!aus.contains(nichtGemeldet), qPrintable(aus));
+}
+
+void TstDateiwerte::anzahlen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("gemeldet");
+    QTest::addColumn<QStringList>("gespeichert");
+    QTest::addColumn<QString>("danach");   // leer: wieder gelesen dieselbe Meldung
+    // Vorher: der gelistete Bogen fiel weg (16,53 -> 16,60)
+    QTest::newRow("Zeta ueber 2^31") << datei(testDaten("zeta_anzahl_ueber_int.zef"))
+                                     << QStringList{"Zahl der Einzelwiderstände des Verbindungsstücks",
+                                                    "2147483648", "aufgeführt sind 1"}
+                                     << QStringList{"ZetaAnzahl=2147483648\nZeta0=115#Bogen 90"} << QString();
+    // Vorher: beide Zeilen fielen beim naechsten Speichern weg
+    const QString zwei = gesetzt(datei(beispielDatei("kaminofen_edelstahl.zef")), "VS0", "ZetaAnzahl",
+                                 "0\nZeta0=115#Bogen 90°#0.4\nZeta1=117#Bogen 45°#0.2");
+    QTest::newRow("Zeta 0 ueber zwei Zeilen") << zwei << QStringList{"»0«", "aufgeführt sind 2"}
+                                              << QStringList{"ZetaAnzahl=0\nZeta0=115#Bogen 90°#0.4\nZeta1=117#"}
+                                              << QString();
+    // Vorher: auf fuenf gekuerzt und mit 1,875 m gerechnet (P_Z-P_Ze -4,78)
+    QTest::newRow("20 Schornsteinabschnitte") << datei(testDaten("schornstein_20_abschnitte.zef"))
+                                             << QStringList{"Zahl der Abschnitte des Schornsteins: 20",
+                                                            "(1 bis 5)"}
+                                             << QStringList{"anzSchAbsch=20", "<SCH19>\n", "</SCH5>\n<SCH6>"}
+                                             << QString();
+    // Der fehlende Abschnitt wird leer gespeichert: wieder gelesen stimmt
+    // die Anzahl, seine fehlenden Werte bleiben ein Fehler
+    QTest::newRow("fehlender Abschnitt") << gesetzt(datei(beispielDatei("kaminofen_edelstahl.zef")), "Projekt",
+                                                    "anzSchAbsch", "2")
+                                         << QStringList{"»2«", "aufgeführt sind 1", "Schornstein Abschnitt 2"}
+                                         << QStringList{"anzSchAbsch=2", "<SCH1>"} << QString("Schornstein Abschnitt 2");
+}
+
+// Eine Anzahl, die mit dem Folgenden nicht stimmt oder ueber dem liegt, was
+// das Programm kann, nennt beide Zahlen; nichts, was die Datei auffuehrt,
+// faellt beim Speichern weg.
+void TstDateiwerte::anzahlen()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, gemeldet);
+    QFETCH(QStringList, gespeichert);
+    QFETCH(QString, danach);
+    QVERIFY(!text.isEmpty());
+    int code = 0;
+    const QString aus = einLauf(text, &code);
+    QCOMPARE(code, 4);
+    for (const QString &g : gemeldet)
+        QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus));
+    const QString erst = Projekt::instanz()->alsText();
+    for (const QString &g : gespeichert)
+        QVERIFY2(erst.contains(g), qPrintable(g));
+    // wieder gelesen: dieselbe Meldung (ausser der Anzahl, die nun stimmt), derselbe Text
+    const QString aus2 = einLauf(erst, &code);
+    QCOMPARE(code, 4);
+    if (danach.isEmpty())
+        QCOMPARE(aus2, aus);
+    else
+        QVERIFY2(aus2.contains(danach) && !aus2.contains(QLatin1String("aufgeführt")), qPrintable(aus2));
+    const QString dann = Projekt::instanz()->alsText();
+    QVERIFY2(erst == dann, qPrintable(textUnterschied(erst, dann)));
+}
+
+void TstDateiwerte::speichernWieGelesen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("abschnitt");
+    QTest::addColumn<QString>("kennung");
+    QTest::newRow("nan") << datei(testDaten("herd_tuer_nan.zef")) << "dP_Tuer=nan" << "Herd" << "";
+    QTest::newRow("leer") << gesetzt(datei(beispielDatei("backofen.zef")), "Backofen", "Abbrandzeit", "")
+                          << "\nAbbrandzeit=\n" << "Backofen" << "";
+    // Die Vorgaben des Oeffnens machen aus einer Auswahl ausserhalb ihrer
+    // Liste eine gueltige; gespeichert wird, was die Datei sagte.
+    QTest::newRow("Region") << gesetzt(datei(beispielDatei("kaminofen_edelstahl.zef")), "Schornstein", "Region", "5")
+                            << "\nRegion=5\n" << "Schornstein" << "";
+    // Die Feuerstaette schreibt Werte, die 0 sind, gar nicht
+    QTest::newRow("fehlt sonst") << gesetzt(datei(beispielDatei("kaminofen_edelstahl.zef")), "WE", "QN-0", "0")
+                                 << "QN-0=0\n" << "WE" << "Nennwärmeleistung: 0 kW";
+}
+
+// Wie gelesen zurueck: ein Speichern macht aus einem Fehler keinen Wert.
+void TstDateiwerte::speichernWieGelesen()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, zeile);
+    QFETCH(QString, abschnitt);
+    QFETCH(QString, kennung);
+    QVERIFY(!text.isEmpty());
+    int code = 0;
+    const QString aus = einLauf(text, &code);
+    QCOMPARE(code, 4);
+    if (!kennung.isEmpty())
+        QVERIFY2(aus.contains(kennung), qPrintable(aus));
+    const QString erst = Projekt::instanz()->alsText();
+    QVERIFY2(erst.contains(zeile), qPrintable(erst.mid(erst.indexOf(abschnitt), 2000)));
+    const QString aus2 = einLauf(erst, &code);
+    QCOMPARE(code, 4);
+    QCOMPARE(aus2, aus);
+    const QString dann = Projekt::instanz()->alsText();
+    QVERIFY2(erst == dann, qPrintable(textUnterschied(erst, dann)));
+}
+
+// Ein Wert, den der Anwender nach dem Oeffnen aendert, gilt: das Speichern
+// schreibt ihn, die Pruefung nimmt ihn.
+void TstDateiwerte::geaendertGiltNeu()
+{
+    int code = 0;
+    einLauf(datei(testDaten("herd_tuer_nan.zef")), &code);
+    QCOMPARE(code, 4);
+    Projekt *p = Projekt::instanz();
+    p->herd.dP_Tuer = 3.0;   // wie die Seite des Herds
+    const QString text = p->alsText();
+    QVERIFY(text.contains(QLatin1String("\ndP_Tuer=3\n")));
+    QVERIFY(!text.contains(QLatin1String("nan")));
+    p->fehlerListe.clear();
+    QVERIFY2(berechnung13384.berechnen(0), qPrintable(p->fehlerListe.join('\n')));
+    const QString zug = QStringLiteral("%1").arg(p->schornstein.PZMinusPZe, 0, 'f', 2);
+    // dieselben Zahlen wie das Beispiel, aus dem die Datei entstand
+    QString aus;
+    QCOMPARE(konsolenRechnung(datei(beispielDatei("herd.zef")), &aus), 0);
+    QCOMPARE(zug, aus.section('\n', 0, 0));
+}
+
+QTEST_GUILESS_MAIN(TstDateiwerte)
+#include "tst_dateiwerte.moc"
