@@ -6,6 +6,7 @@
 // die Formulare der Bauaufsicht benutzt.
 #include <QAbstractTextDocumentLayout>
 #include <QBrush>
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -14,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTemporaryDir>
 #include <QTextTable>
 
 #include <functional>
@@ -230,17 +232,25 @@ inline QStringList verstoesse(const QString &html, Satz satz,
 {
     SeitenLayout layout;
     QTextDocument dok;
-    dok.setHtml(html);
-    dok.setDefaultFont(layout.schrift);
-    // Umbruch wie in Seitenansicht, Druck und PDF: nur zwischen Woertern
-    SeitenLayout::nurZwischenWoertern(&dok);
     if (satz == Seiten) {
+        // Gelesen wie in Seitenansicht, Druck und PDF: aus der Datei ueber
+        // das Seitenlayout (Schrift, Umbruch nur zwischen Woertern)
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("ausdruck.html"));
+        QFile f(datei);
+        if (!ordner.isValid() || !f.open(QIODevice::WriteOnly) || f.write(html.toUtf8()) < 0)
+            return {QStringLiteral("Ausdruck nicht geschrieben: %1").arg(datei)};
+        f.close();
         QImage a4(794, 1123, QImage::Format_RGB32);
         a4.setDotsPerMeterX(qRound(96 / 0.0254));
         a4.setDotsPerMeterY(qRound(96 / 0.0254));
         const QRect r = layout.seitenRect(&a4);
+        if (!layout.ladeHtml(&dok, datei, QSizeF(r.width(), r.height())))
+            return {QStringLiteral("Ausdruck nicht gelesen: %1").arg(datei)};
         SeitenLayout::seitenEinrichten(&dok, QSizeF(r.width(), r.height()));
     } else {
+        dok.setHtml(html);
+        dok.setDefaultFont(layout.schrift);
         // Protokoll und Vordruck fuellen ihre A4-Seite: 21 cm ohne 1,2 cm
         // Rand je Seite
         dok.setTextWidth(96.0 * (21.0 - 2.4) / 2.54);
