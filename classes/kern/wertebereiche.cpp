@@ -216,19 +216,19 @@ constexpr Wertebereich bereichsTabelle[] = {
     // Block "Zuege"; hier keine ihrer Zeilen)
     // Feuerraum nach TR OL: gepruefte Werte nur, wo der Anwender sie eingibt
     {wb::GoQN, "Grundofen", "QN", QT_TRANSLATE_NOOP("Wertebereich", "Geplante Wärmeleistung"),
-     0.5, 50.0, "kW", 0.0, "fest=1"},
+     0.5, 50.0, "kW", wb::keinMerker, "fest=1"},
     {wb::GoAktiveOberflaeche, "Grundofen", "AktiveOberflaeche", QT_TRANSLATE_NOOP("Wertebereich", "Aktive Oberfläche"),
-     0.1, 20.0, "m²", 0.0, "fest=1"},
+     0.1, 20.0, "m²", wb::keinMerker, "fest=1"},
     {wb::GoAbbrandzeit, "Grundofen", "Abbrandzeit", QT_TRANSLATE_NOOP("Wertebereich", "Abbrandzeit"),
      0.1, 10.0, "h", wb::keinMerker, "fest=1;Aufteilung=0|fest=1;Projekt:TROLVersion=0"},
     {wb::GoLambda, "Grundofen", "Lambda", QT_TRANSLATE_NOOP("Wertebereich", "Luftüberschusszahl"),
      1.0, 5.0, "", wb::keinMerker, "fest=1"},
     {wb::GoBreite, "Grundofen", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Feuerraumbreite"),
-     1.0, 500.0, "cm", 0.0, "fest=1"},
+     1.0, 500.0, "cm", wb::keinMerker, "fest=1"},
     {wb::GoTiefe, "Grundofen", "Tiefe", QT_TRANSLATE_NOOP("Wertebereich", "Feuerraumtiefe"),
-     1.0, 500.0, "cm", 0.0, "fest=1"},
+     1.0, 500.0, "cm", wb::keinMerker, "fest=1"},
     {wb::GoHoehe, "Grundofen", "MittlereHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Feuerraumhöhe"),
-     1.0, 500.0, "cm", 0.0, "fest=1;Gewoelbe=0"},
+     1.0, 500.0, "cm", wb::keinMerker, "fest=1;Gewoelbe=0"},
     // Feuerraum nach DIN EN 15544; Masse mit 0 sind zu berechnen
     {wb::G15QN, "Grundofen15544", "QN", QT_TRANSLATE_NOOP("Wertebereich", "Vereinbarte Nennwärmeleistung"),
      0.5, 50.0, "kW", wb::keinMerker},
@@ -249,7 +249,7 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::OkTiefe, "OFKA", "Tiefe", QT_TRANSLATE_NOOP("Wertebereich", "Tiefe des Feuerraums"),
      0.0, 5.0, "m", wb::keinMerker, "rechneFlaeche=1"},
     {wb::OkStutzenAbm1, "OFKA", "StutzenAbm1", QT_TRANSLATE_NOOP("Wertebereich", "Stutzen Durchmesser/Lichte Weite 1"),
-     0.05, 2.0, "m", 0.0},
+     0.05, 2.0, "m", wb::keinMerker},
     {wb::OkStutzenAbm2, "OFKA", "StutzenAbm2", QT_TRANSLATE_NOOP("Wertebereich", "Stutzen Lichte Weite 2"),
      0.05, 2.0, "m", 0.0, "StutzenForm=2,3|Projekt:VSGleichStutzen=1"},
     // Backofen
@@ -260,17 +260,17 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::BoLambda, "Backofen", "Lambda", QT_TRANSLATE_NOOP("Wertebereich", "Luftüberschusszahl"),
      1.2, 3.5, "", wb::keinMerker},
     {wb::BoBreite, "Backofen", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Backfläche"),
-     0.01, 50.0, "m", 0.0, "FreieEingabe=0"},
+     0.01, 50.0, "m", wb::keinMerker, "FreieEingabe=0"},
     {wb::BoTiefe, "Backofen", "Tiefe", QT_TRANSLATE_NOOP("Wertebereich", "Tiefe der Backfläche"),
-     0.01, 50.0, "m", 0.0, "FreieEingabe=0"},
+     0.01, 50.0, "m", wb::keinMerker, "FreieEingabe=0"},
     {wb::BoSpeichermasse, "Backofen", "Speichermasse", QT_TRANSLATE_NOOP("Wertebereich", "Gesamtspeichermasse"),
-     1.0, 100000.0, "kg", 0.0, "FreieEingabe=1"},
+     1.0, 100000.0, "kg", wb::keinMerker, "FreieEingabe=1"},
     {wb::BoGewoelbeDicke, "Backofen", "GewoelbeDicke", QT_TRANSLATE_NOOP("Wertebereich", "Gewölbedicke"),
-     1.0, 100.0, "cm", 0.0, "FreieEingabe=1"},
+     1.0, 100.0, "cm", wb::keinMerker, "FreieEingabe=1"},
     {wb::BoBackFlaeche, "Backofen", "BackFlaeche", QT_TRANSLATE_NOOP("Wertebereich", "Gesamte Backfläche"),
-     0.01, 50.0, "m²", 0.0, "FreieEingabe=1;Art=1"},
+     0.01, 50.0, "m²", wb::keinMerker, "FreieEingabe=1;Art=1"},
     {wb::BoStutzenAbm1, "Backofen", "StutzenAbm1", QT_TRANSLATE_NOOP("Wertebereich", "Durchmesser/Lichte Weite 1 der Abgasauslassöffnung"),
-     0.05, 2.0, "m", 0.0},
+     0.05, 2.0, "m", wb::keinMerker},
     {wb::BoStutzenAbm2, "Backofen", "StutzenAbm2", QT_TRANSLATE_NOOP("Wertebereich", "Lichte Weite 2 der Abgasauslassöffnung"),
      0.05, 2.0, "m", 0.0, "StutzenForm=2,3|Projekt:VSGleichStutzen=1"},
     // Hoehen des Backraums, aus denen sich die Speichermasse ergibt (die
@@ -281,13 +281,13 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 50.0, "m", wb::keinMerker, "FreieEingabe=0"},
     // Herd
     {wb::HeNennLeistung, "Herd", "NennLeistung", QT_TRANSLATE_NOOP("Wertebereich", "Nennwärmeleistung"),
-     1.0, 100.0, "kW", 0.0},
+     1.0, 100.0, "kW", wb::keinMerker},
     {wb::HeAlpha, "Herd", "alpha", QT_TRANSLATE_NOOP("Wertebereich", "Anlagentechnischer Faktor α"),
      0.1, 2.0, "", wb::keinMerker, "fest=1"},
     {wb::HeLambda, "Herd", "lambda", QT_TRANSLATE_NOOP("Wertebereich", "Luftüberschusszahl"),
      1.0, 5.0, "", wb::keinMerker},
     {wb::HeStutzenAbm1, "Herd", "StutzenAbm1", QT_TRANSLATE_NOOP("Wertebereich", "Durchmesser/Lichte Weite 1 der Abgasauslassöffnung"),
-     0.05, 2.0, "m", 0.0},
+     0.05, 2.0, "m", wb::keinMerker},
     {wb::HeStutzenAbm2, "Herd", "StutzenAbm2", QT_TRANSLATE_NOOP("Wertebereich", "Lichte Weite 2 der Abgasauslassöffnung"),
      0.05, 2.0, "m", 0.0, "StutzenForm=2,3|Projekt:VSGleichStutzen=1"},
     // Flaechen und Wasser des Herdes, aus denen sich die Nennwaermeleistung
@@ -1518,6 +1518,12 @@ constexpr AbschnittInGebrauch abschnitteInGebrauch[] = {
     {"NLV", "Vorhanden=1", "Vorhanden"},
     // ohne keramische Zuege rechnet nur das zweite Heizgasrohr
     {"WKOHGR1", "WE:keinkz=0", ""},
+    // die Oefen: nur der Abschnitt der gewaehlten Art
+    {"OFKA", "Projekt:AuswahlWE=3", ""},
+    {"Grundofen", "Projekt:AuswahlWE=1", ""},
+    {"Backofen", "Projekt:AuswahlWE=4", ""},
+    {"Herd", "Projekt:AuswahlWE=5", ""},
+    {"Grundofen15544", "Projekt:AuswahlWE=6", ""},
 };
 
 // Marke einer Zeile ("<Name>", "</Name>", Leerraum rundum): wie der Leser
