@@ -694,12 +694,12 @@ void TestBerechnungFST::vereinfachtMeldungen_data()
     // Nur die Eintrittsmeldung
     QTest::newRow("Eintritt 219,9") << 219.9 << 0.015 << true << 470.0 << 470.0
                                     << QStringLiteral("Die Heizgaszug-Eintrittstemperatur "
-                                                      "(219,9\u00b0C)") + hinweis;
+                                                      "(219,9 \u00b0C)") + hinweis;
     // 5 g/s: lzMax = sqrt(3000) 7,3 / K = 5,13 < 6 m, Querschnitt zu gross;
     // te = 600 - 886,4 / 5 * 6 < 20 -> 20 °C: nur die Austrittsmeldung
     QTest::newRow("Austritt ersetzt") << 600.0 << 0.005 << true << 470.0 << 470.0
                                       << QStringLiteral("Die Heizgaszug-Austrittstemperatur "
-                                                        "(20\u00b0C)") + hinweis;
+                                                        "(20 \u00b0C)") + hinweis;
     // 50 g/s: lzMin = sqrt(30000) 2,9 / K = 6,45 > 6 m; te = 600 - 886,4 / 50 * 6
     // = 493,6 °C; der Querschnitt haengt nicht vom Massenstrom ab
     QTest::newRow("Laenge") << 600.0 << 0.050 << true << 470.0 << 470.0 << laenge;
