@@ -525,7 +525,7 @@ void TestSchornstein::eintrittText_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("40 mit Winkel") << 40 << 45.0 << "Einfuehrung unter Winkel, Winkel 45°, Zeta 0,25";
-    QTest::newRow("40 mit krummem Winkel") << 40 << 87.5 << "Einfuehrung unter Winkel, Winkel 87.5°, Zeta 0,25";
+    QTest::newRow("40 mit krummem Winkel") << 40 << 87.5 << "Einfuehrung unter Winkel, Winkel 87,5°, Zeta 0,25";
     QTest::newRow("41 ohne Winkel") << 41 << 45.0 << "Einfuehrung gerade, Zeta 0,25";
     QTest::newRow("unbekannt: leerer Name") << 999 << 45.0 << ", Zeta 0,25";
 }
