@@ -13,10 +13,13 @@
 
 namespace PdfText {
 
-// Der Pfad des Programms, leer ohne es
+// Der Pfad des Programms, leer ohne es. Gesucht wird einmal, beim ersten
+// Aufruf: ein Test, der danach PATH verbiegt (etwa damit kein Mailprogramm
+// gefunden wird), ruft das vorher auf und findet pdftotext weiter.
 inline QString programm()
 {
-    return QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    static const QString pfad = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    return pfad;
 }
 
 // true und der Text in text; sonst false und der Grund in text.
