@@ -13,14 +13,12 @@
 
 namespace PdfText {
 
-// Der Pfad des Programms, leer ohne es. Manche Tests ersetzen PATH (etwa
-// ohne Mailprogramm): dann in den ueblichen Ordnern.
+// Der Pfad des Programms, leer ohne es. Gesucht wird einmal, beim ersten
+// Aufruf: ein Test, der danach PATH verbiegt (etwa damit kein Mailprogramm
+// gefunden wird), ruft das vorher auf und findet pdftotext weiter.
 inline QString programm()
 {
-    QString pfad = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pfad.isEmpty())
-        pfad = QStandardPaths::findExecutable(QStringLiteral("pdftotext"),
-                                              {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin")});
+    static const QString pfad = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     return pfad;
 }
 

@@ -154,7 +154,9 @@ void TstFormulare::initTestCase()
     global->RDBDir = global->WDBDir = QStringLiteral(ZEFROL_DB_DIR);
     QDir().mkpath(global->WAusdruckDir);
     Mail::setzeAblageOrdner(umgebung->pfad("ablage"));
-    // kein Mailprogramm: die Anhaenge werden abgelegt
+    // kein Mailprogramm: die Anhaenge werden abgelegt. pdftotext wird vorher
+    // gesucht, sonst fiele die Pruefung der PDF-Texte still weg.
+    PdfText::programm();
     QDir().mkpath(umgebung->pfad("bin"));
     qputenv("PATH", QFile::encodeName(umgebung->pfad("bin")));
 }
