@@ -147,13 +147,16 @@ bool lesbar(const QString &ausgabe)
 }
 
 // Die Zeilen mit Konstante (Eingabefelder und Datensaetze); die uebrigen
-// prueft tst_dateiwerte ueber die Projektdateien.
+// prueft tst_dateiwerte ueber die Projektdateien. Zeilen von Abschnitten,
+// die die Konsole nicht rechnet (Anbauwand, Heizlast, Raumtabelle), pruefen
+// ihre Seiten und Rechnungen.
 void zeilenAlsFaelle()
 {
     QTest::addColumn<int>("id");
     const Wertebereich *zeilen = wb::alle(nullptr);
     for (std::size_t i = 0; i < std::size_t(wb::Anzahl); ++i)
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(zeilen[i].abschnitt),
+        if (!nichtInDerKonsole(QLatin1String(zeilen[i].abschnitt)))
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(zeilen[i].abschnitt),
                                                               QLatin1String(zeilen[i].schluessel))))
             << zeilen[i].id;
 }
@@ -192,8 +195,6 @@ void TstWertebereiche::ausserhalb()
 {
     QFETCH(int, id);
     const Wertebereich &b = wb::bereich(wb::Id(id));
-    if (nichtInDerKonsole(QLatin1String(b.abschnitt)))
-        QSKIP("nicht Teil der Konsolenrechnung");
     const double spanne = b.max - b.min;
     for (const double wert : {b.min - spanne - 1.0, b.max + spanne + 1.0}) {
         QVERIFY(!b.gueltig(wert));
@@ -222,8 +223,6 @@ void TstWertebereiche::grenzenGelten()
 {
     QFETCH(int, id);
     const Wertebereich &b = wb::bereich(wb::Id(id));
-    if (nichtInDerKonsole(QLatin1String(b.abschnitt)))
-        QSKIP("nicht Teil der Konsolenrechnung");
     for (const double wert : {b.min, b.max}) {
         const QString text = abgewandelt(b, wert);
         QVERIFY(!text.isEmpty());
