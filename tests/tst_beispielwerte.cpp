@@ -141,10 +141,9 @@ void TstBeispielwerte::nachweiswerte_data()
         << "ref_las_nebenliegend_waagerecht_konzentrisch.zef" << 97.1766 << 106.7276 << 1.4378 << zaehltNicht << QString();
     // VSGleichStutzen: das erste Stueck des Verbindungsstuecks hat die Masse
     // des Stutzens (150 mm), nicht die 180 mm der Datei; damit aendert sich
-    // der Querschnitt nicht, und der unbekannte Uebergang 7 zaehlt nicht.
-    // Dieselben Zahlen wie kaminofen_edelstahl.zef
+    // der Querschnitt nicht. Dieselben Zahlen wie kaminofen_edelstahl.zef
     QTest::newRow("Verbindungsstueck mit den Massen des Stutzens")
-        << "uebergang_unbekannt.zef" << 16.5276 << 25.6323 << 34.5382 << zaehltNicht << QString();
+        << "vs_gleich_stutzen.zef" << 16.5276 << 25.6323 << 34.5382 << zaehltNicht << QString();
     // Die kleine Anlage der ganzen Laeufe aus tst_berechnung13384
     QTest::newRow("einfache Anlage")
         << "ref_einfache_anlage.zef" << 14.9495 << 24.5334 << 43.5717 << zaehltNicht << QString();
