@@ -326,8 +326,8 @@ void TstKonsole::unmoeglicherOfen_data()
     // Liste; die Konsole schreibt sie als Zeilen mit "- "
     QTest::newRow("Zug zu klein und ohne Laenge")
         << "grundofen_15544.zef" << QByteArray("DetailZug") << QList<QByteArray>{"Abm1=3", "Laenge=0"}
-        << QByteArray("\nZug 1:\n- Die Abmessungen des Zuges sind nicht korrekt (mindestens 5 cm)\n"
-                      "- Die L\xe4nge des Zuges fehlt");
+        << QByteArray("\nZug 1:\n- Die L\xe4nge des Zuges fehlt\n"
+                      "- Breite des Zugquerschnitts (b): 3 cm liegt au\xdf" "erhalb des m\xf6glichen Bereichs (5 bis 150 cm).");
 }
 
 void TstKonsole::unmoeglicherOfen()

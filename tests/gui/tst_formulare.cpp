@@ -914,8 +914,12 @@ void TstFormulare::herstellungskostenGetippt()
     QVERIFY(ganz);
     QCOMPARE(ganz->istGerundet(), gerundet);
     QCOMPARE(k->findChild<QLineEdit *>()->palette().color(QPalette::Base) == Qt::red, gerundet);
-    if (gerundet)
-        QVERIFY2(k->toolTip().contains(eingabe.left(7).replace('.', ',')), qPrintable(k->toolTip()));
+    if (gerundet) {
+        // der Tooltip nennt die getippte Zahl deutsch (mit Tausenderabstand)
+        QString tipp = k->toolTip();
+        tipp.remove(QChar(0x00a0)).remove(QChar(0x202f)).remove(QLatin1Char(' '));
+        QVERIFY2(tipp.contains(eingabe.left(7).replace('.', ',')), qPrintable(k->toolTip()));
+    }
     f.speichereWerte();
     QCOMPARE(f.erzeugeHtml(), QString::number(wert, 'f', 0) + QStringLiteral(" EUR"));
     // eine neue Eingabe nimmt die Marke weg

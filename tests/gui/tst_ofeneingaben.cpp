@@ -318,7 +318,7 @@ void TstOfeneingaben::kommaZahl()
     f->textFeld()->selectAll();
     QTest::keyClick(f->textFeld(), Qt::Key_Backspace);
     QTest::keyClicks(f->textFeld(), getippt);
-    QCOMPARE(f->textFeld()->text(), QString(getippt).replace(QLatin1Char(','), QLatin1Char('.')));   // nichts verschluckt
+    QCOMPARE(f->textFeld()->text(), getippt);   // nichts verschluckt, das Komma bleibt
     f->textFeld()->clearFocus();
     QCOMPARE(geaendert.count(), 1);
     QCOMPARE(geaendert.first().first().toDouble(), wert);

@@ -1019,7 +1019,7 @@ void TstZuegeseiten::zugZellenGeprueft_data()
     QTest::addColumn<QString>("genannt");   // die Zeile "Zug 1: ..." der Seite; leer: keine
     QTest::addColumn<double>("wert");       // in der Zelle; NaN: nicht verglichen
     const QString laenge = QStringLiteral("Länge des Zuges: "), breite = QStringLiteral("Breite des Zugquerschnitts (b): ");
-    const QString hoehe = QStringLiteral("Wirksame Höhe des Zuges: "), groesser = QStringLiteral("Die wirksame Höhe des Zuges größer");
+    const QString hoehe = QStringLiteral("Wirksame Höhe des Zuges: "), groesser = QStringLiteral("Die wirksame Höhe des Zuges ist größer als die Zuglänge");
     const QString kachel = QStringLiteral("Anteil der Kachelwand: ");
     const struct
     {
