@@ -215,9 +215,9 @@ QString dateiKopf(const Projekt &p, const wb::Befund &b)
     if (ist("OFKA"))
         return QStringLiteral("Offener Kamin#1#2");
     if (ist("Grundofen"))
-        return QStringLiteral("Grundofen Feueraum #1#4");
+        return QStringLiteral("Grundofen Feuerraum #1#4");
     if (ist("Grundofen15544"))
-        return QStringLiteral("Grundofen Feueraum #1#5");
+        return QStringLiteral("Grundofen Feuerraum #1#5");
     if (ist("Backofen"))
         return QStringLiteral("Backofen#1#6");
     if (ist("Herd"))
