@@ -811,7 +811,20 @@ void TstProjekt::jederAbschnittHinUndZurueck()
     p.lesenText(datei);
     p.typ = typ;
     const QString geschrieben = p.alsText();
-    QCOMPARE(abschnittFolge(geschrieben), erwarteteAbschnitte);
+    // Ein fehlender oder ueberzaehliger Abschnitt mit seinem Namen, dann die Folge
+    const QStringList folge = abschnittFolge(geschrieben);
+    QStringList fehlt, zuViel;
+    for (const QString &name : erwarteteAbschnitte) {
+        if (!folge.contains(name))
+            fehlt << name;
+    }
+    for (const QString &name : folge) {
+        if (!erwarteteAbschnitte.contains(name))
+            zuViel << name;
+    }
+    QVERIFY2(fehlt.isEmpty() && zuViel.isEmpty(),
+             qPrintable("nicht geschrieben: " + fehlt.join(", ") + "; nicht erwartet: " + zuViel.join(", ")));
+    QCOMPARE(folge, erwarteteAbschnitte);
     const QMap<QString, QString> ist = schluesselTabelle(geschrieben);
     for (const QString &abschnitt : erwarteteAbschnitte) {
         const QStringList u = unterschiede(abschnittTabelle(soll, abschnitt), abschnittTabelle(ist, abschnitt));
