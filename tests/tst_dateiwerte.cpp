@@ -289,12 +289,13 @@ void TstDateiwerte::anzahlen_data()
                                                             "(1 bis 5)"}
                                              << QStringList{"anzSchAbsch=20", "<SCH19>\n", "</SCH5>\n<SCH6>"}
                                              << QString();
-    // Der fehlende Abschnitt wird leer gespeichert: wieder gelesen stimmt
-    // die Anzahl, seine fehlenden Werte bleiben ein Fehler
+    // Der fehlende Abschnitt wird nicht leer dazugeschrieben: gespeichert
+    // fuehrt die Datei auf, was sie aufgefuehrt hat, und wieder gelesen sagt
+    // sie dasselbe (Anzahl und die fehlenden Werte des zweiten Abschnitts)
     QTest::newRow("fehlender Abschnitt") << gesetzt(datei(beispielDatei("kaminofen_edelstahl.zef")), "Projekt",
                                                     "anzSchAbsch", "2")
                                          << QStringList{"»2«", "aufgeführt sind 1", "Schornstein Abschnitt 2"}
-                                         << QStringList{"anzSchAbsch=2", "<SCH1>"} << QString("Schornstein Abschnitt 2");
+                                         << QStringList{"anzSchAbsch=2", "</SCH0>\n<Luftleitung>"} << QString();
 }
 
 // Eine Anzahl, die mit dem Folgenden nicht stimmt oder ueber dem liegt, was

@@ -129,6 +129,10 @@ private slots:
     void rundreiseMitRaumbaum();
     void alteDatei();
     void verdorbeneWerte();
+    void eingegebenerBedarf_data();
+    void eingegebenerBedarf();
+    void zusFstUnbekannteArt_data();
+    void zusFstUnbekannteArt();
     void begrenzterBaum_data();
     void begrenzterBaum();
     void namenMitTagsUndUmbruechen_data();
@@ -504,6 +508,82 @@ void TstLuftverbund::verdorbeneWerte()
     QCOMPARE(w->zusFst[1].Leistung, 0.0);
     QCOMPARE(w->zusFst[2].Art, 0);
     QVERIFY(!v.schreiben().contains(QLatin1String("nan")));
+}
+
+// Der eingegebene Luftbedarf der Feuerstaette: nur mit Kennung und Wert
+// gilt er. Aeltere Dateien haben nur die Kennung; sie gilt dann nicht, und
+// geschrieben entsteht kein Bedarf von 0, den das naechste Lesen als
+// eingegeben naehme. Ein unlesbarer Wert laesst die Kennung stehen (die
+// Pruefung der Datei nennt ihn).
+void TstLuftverbund::eingegebenerBedarf_data()
+{
+    QTest::addColumn<QString>("kopf");
+    QTest::addColumn<bool>("eingegeben");
+    QTest::addColumn<double>("bedarf");
+    QTest::addColumn<QString>("geschrieben");
+    QTest::newRow("eingegeben") << "bfstBedarfEdited=1\nbfstBedarf=150.5\n" << true << 150.5
+                                << "bfstBedarfEdited=1\nbfstBedarf=150.5\n";
+    QTest::newRow("0 eingegeben") << "bfstBedarfEdited=1\nbfstBedarf=0\n" << true << 0.0
+                                  << "bfstBedarfEdited=1\nbfstBedarf=0\n";
+    QTest::newRow("aeltere Datei, nur Kennung") << "bfstBedarfEdited=1\n" << false << 0.0
+                                                << "bfstBedarfEdited=0\nBauweiseNeu";
+    QTest::newRow("Wert ohne Kennung") << "bfstBedarfEdited=0\nbfstBedarf=99\n" << false << 0.0
+                                       << "bfstBedarfEdited=0\nBauweiseNeu";
+    QTest::newRow("unlesbar") << "bfstBedarfEdited=1\nbfstBedarf=abc\n" << true << 0.0
+                              << "bfstBedarfEdited=1\nbfstBedarf=0\n";
+}
+
+void TstLuftverbund::eingegebenerBedarf()
+{
+    QFETCH(QString, kopf);
+    QFETCH(bool, eingegeben);
+    QFETCH(double, bedarf);
+    QFETCH(QString, geschrieben);
+    QString rumpf = QString::fromUtf8(frischerRumpf);
+    rumpf.replace(QStringLiteral("bfstBedarfEdited=0\n"), kopf);
+    Luftverbund v;
+    v.lesen(zeilen(rumpf));
+    QCOMPARE(v.bfstBedarfEdited, eingegeben);
+    QCOMPARE(v.bfst.LuftBedarf, bedarf);
+    const QString text = v.schreiben();
+    QVERIFY2(text.contains(geschrieben), qPrintable(text.left(120)));
+    Luftverbund w;
+    w.lesen(zeilen(text));
+    QCOMPARE(w.bfstBedarfEdited, eingegeben);
+    QCOMPARE(w.bfst.LuftBedarf, bedarf);
+    QCOMPARE(w.schreiben(), text);
+}
+
+// Eine weitere Feuerstaette mit einer Art ausserhalb der Liste gilt als
+// keine, ihr Block bleibt aber geschrieben (die Pruefung der Datei nennt
+// die Art); "keine" (0) faellt wie bisher weg.
+void TstLuftverbund::zusFstUnbekannteArt_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<bool>("bleibt");
+    QTest::newRow("7") << "7" << true;
+    QTest::newRow("-1") << "-1" << true;
+    QTest::newRow("nan") << "nan" << true;
+    QTest::newRow("leer") << "" << true;
+    QTest::newRow("keine") << "0" << false;
+}
+
+void TstLuftverbund::zusFstUnbekannteArt()
+{
+    QFETCH(QString, art);
+    QFETCH(bool, bleibt);
+    QString rumpf = QString::fromUtf8(frischerRumpf);
+    rumpf.replace(QStringLiteral("AnzahlNB=0\n"), QStringLiteral("AnzahlNB=0\n<ZusFst1>\nArt=%1\nBezeichnung=Gastherme\n"
+                                                                 "Leistung=25\n</ZusFst1>\n").arg(art));
+    Luftverbund v;
+    v.lesen(zeilen(rumpf));
+    const ZusFst &z = v.wurzel()->zusFst[1];
+    QCOMPARE(z.Art, int(ZusFst::ArtKeine));
+    QCOMPARE(z.luftBedarf(), 0.0);
+    QVERIFY(!v.wurzel()->hatZusFstBedarf());
+    const QString text = v.schreiben();
+    QCOMPARE(text.contains(QStringLiteral("<ZusFst1>\nArt=0\nBezeichnung=Gastherme\n")), bleibt);
+    QCOMPARE(text.count(QStringLiteral("<ZusFst")), bleibt ? 1 : 0);
 }
 
 void TstLuftverbund::begrenzterBaum_data()

@@ -321,7 +321,7 @@ void TstWarmluftrechnung::temperaturUndLuftgeschwindigkeit_data()
     QTest::addColumn<double>("wLuft");
     QTest::addColumn<QString>("warnung");
     QTest::addColumn<double>("spreizung");
-    QTest::addColumn<double>("wDanach");
+    QTest::addColumn<double>("wGerechnet");   // m/s, mit denen die Bilanz rechnet
 
     QTest::newRow("Vorgaben") << 75.0 << 0.75 << QString() << 55.0 << 0.75;
     QTest::newRow("Zuluft gleich Umluft: 55 K")
@@ -329,7 +329,7 @@ void TstWarmluftrechnung::temperaturUndLuftgeschwindigkeit_data()
         << QString::fromUtf8("Zulufttemperatur darf nicht kleiner oder gleich der Umlufttemperatur sein")
         << 55.0 << 0.75;
     QTest::newRow("Zuluft 60 °C: 40 K") << 60.0 << 0.75 << QString() << 40.0 << 0.75;
-    QTest::newRow("0,05 m/s wird 0,75")
+    QTest::newRow("0,05 m/s: gerechnet mit 0,75")
         << 75.0 << 0.05 << QStringLiteral("Luftgeschwindigkeit darf nicht kleiner oder gleich 0,1 m/s sein")
         << 55.0 << 0.75;
     // 0,1 m/s laesst das Eingabefeld der Seite zu: er bleibt stehen.
@@ -342,7 +342,7 @@ void TstWarmluftrechnung::temperaturUndLuftgeschwindigkeit()
     QFETCH(double, wLuft);
     QFETCH(QString, warnung);
     QFETCH(double, spreizung);
-    QFETCH(double, wDanach);
+    QFETCH(double, wGerechnet);
 
     Projekt *p = neuesProjekt();
     WKORaumModel &m = p->wkoRaumModel;
@@ -350,16 +350,15 @@ void TstWarmluftrechnung::temperaturUndLuftgeschwindigkeit()
     m.WLuft = wLuft;
     m.berechnen();
     QCOMPARE(m.Warnung, warnung);
-    QCOMPARE(m.WLuft, wDanach);
-    QCOMPARE(m.ZuluftTemp, zuluft);   // die Eingabe bleibt
-    const double erwartet = querschnittVonHand(9.0, spreizung, luftdichteVonHand(zuluft), wDanach);
+    // Die Eingaben bleiben: Rechnen (auch beim Oeffnen und Zeigen) aendert
+    // das Projekt nicht, eine zu kleine Luftgeschwindigkeit meldet jeder Lauf
+    QCOMPARE(m.WLuft, wLuft);
+    QCOMPARE(m.ZuluftTemp, zuluft);
+    const double erwartet = querschnittVonHand(9.0, spreizung, luftdichteVonHand(zuluft), wGerechnet);
     QVERIFY(qAbs(m.HKQuer - erwartet) < 1e-6 * erwartet);
-
-    // Eine Reparatur der Eingabe meldet sich beim naechsten Lauf nicht wieder.
-    if (wLuft < 0.1) {
-        m.berechnen();
-        QVERIFY(m.Warnung.isEmpty());
-    }
+    m.berechnen();
+    QCOMPARE(m.Warnung, warnung);
+    QCOMPARE(m.WLuft, wLuft);
 }
 
 void TstWarmluftrechnung::schwerkraftAuftrieb()

@@ -193,6 +193,12 @@ public:
 
     // Alle Ergebnisse eines gelungenen Laufs endlich
     static bool ergebnisseEndlich(const Projekt &projekt);
+    // Die Meldungen der Pruefung der Projektdatei zu den Abschnitten der
+    // Feuerstaette, ohne die, die gemeldet schon nennt. Ist eine da, rechnet
+    // die Fehlerliste die Feuerstaette nicht; ihre Seiten rechnen ebenso
+    // nichts (auch mit einem Wert, den der Datensatz nicht nehmen konnte und
+    // anders haelt, etwa "inf" als 0).
+    static QStringList feuerstaetteDateiMeldungen(Projekt &projekt, const QString &gemeldet = QString());
 
 private:
     BerechnungFST &fstRechnung;     // Feuerstaettenrechnung dieses Objekts

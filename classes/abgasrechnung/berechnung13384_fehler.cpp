@@ -328,6 +328,15 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
 
 } // namespace
 
+QStringList Berechnung13384::feuerstaetteDateiMeldungen(Projekt &projekt, const QString &gemeldet)
+{
+    QStringList meldungen;
+    for (const wb::Befund &b : wb::dateiPruefen(projekt.alsText(), projekt.dateiwerte))
+        if (feuerstaettenAbschnitt(b.abschnitt) && !gemeldet.contains(b.meldung) && !meldungen.contains(b.meldung))
+            meldungen << b.meldung;
+    return meldungen;
+}
+
 void Berechnung13384::feuerstaetteFehlerliste()
 {
     Projekt *p = &projekt();

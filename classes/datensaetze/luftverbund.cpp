@@ -260,6 +260,8 @@ void ZusFst::lesen(const QStringList &zeilen)
     const Tabelle t = tabelle(zeilen);
     // fehlend oder unlesbar 0; eine unbekannte Art gilt als "nicht vorhanden"
     Art = auswahlIndex(ganzzahl(t, QStringLiteral("Art")), anzahlArten, ArtKeine);
+    const QString artText = text(t, QStringLiteral("Art")).trimmed();
+    artUnbekannt = t.contains(QStringLiteral("Art")) && artText != QString::number(Art);
     Bezeichnung = demaskiere(text(t, QStringLiteral("Bezeichnung")));
     Hersteller = demaskiere(text(t, QStringLiteral("Hersteller")));
     Typ = demaskiere(text(t, QStringLiteral("Typ")));
@@ -494,7 +496,7 @@ QString VLRaum::schreibeBlock() const
     s += zeile("AnzahlNB", children.size());
     // nur belegte Plaetze, mit ihrer Platznummer
     for (int i = 0; i < anzahlZusFst; ++i) {
-        if (zusFst[i].Art <= 0)
+        if (zusFst[i].Art <= 0 && !zusFst[i].artUnbekannt)
             continue;
         s += QStringLiteral("<ZusFst%1>\n").arg(i);
         s += zusFst[i].schreiben();
@@ -813,10 +815,16 @@ void Luftverbund::lesen(const QStringList &zeilen)
     vorhanden = zahl(t, QStringLiteral("vorhanden"));
     benoetigt = zahl(t, QStringLiteral("benoetigt"));
     bfstBedarfEdited = flag(t, QStringLiteral("bfstBedarfEdited"));
-    // Der eingegebene Luftbedarf (m³/h); fehlt er (aeltere Dateien) oder ist
-    // er keine Zahl ab 0, gilt wie bisher wieder der berechnete.
+    // Der eingegebene Luftbedarf (m³/h). Aeltere Dateien haben nur die
+    // Kennung: ohne Wert galt nach dem Oeffnen wieder der berechnete, also
+    // gilt die Kennung nicht (sonst schriebe das Speichern einen Bedarf von 0,
+    // den das naechste Oeffnen als eingegeben naehme). Ein Wert, der keine
+    // Zahl ab 0 ist, laesst die Kennung stehen: die Pruefung der Datei nennt
+    // ihn, und das Speichern behaelt seinen Text.
     m_bfstBedarfGelesen = false;
-    if (bfstBedarfEdited && !text(t, QStringLiteral("bfstBedarf")).isEmpty()) {
+    if (bfstBedarfEdited && !t.contains(QStringLiteral("bfstBedarf"))) {
+        bfstBedarfEdited = false;
+    } else if (bfstBedarfEdited && !text(t, QStringLiteral("bfstBedarf")).isEmpty()) {
         const double bedarf = zahl(t, QStringLiteral("bfstBedarf"));
         if (std::isfinite(bedarf) && bedarf >= 0.0) {
             bfst.LuftBedarf = bedarf;

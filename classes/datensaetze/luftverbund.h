@@ -54,6 +54,11 @@ public:
     double Oberflaeche = 0.0;   // m², Ofenoberflaeche (Art 3)
     bool GasFeuerst = false;    // Datenbankgeraet verbrennt Gas
     double LuftBedarf = 0.0;    // m³/h, aus der Datenbank (Art 1)
+    // Die Datei nannte eine Art ausserhalb der Liste ("nan", "-1", "7"): der
+    // Platz gilt als frei, sein Block bleibt aber beim Schreiben, damit die
+    // Pruefung der Datei die Art nennt und das Speichern ihren Text behaelt.
+    // Eine im Dialog gewaehlte Art loescht die Kennung.
+    bool artUnbekannt = false;
 };
 
 // Ein Raum des Verbunds. Der Raum besitzt seine Kinder (children), die

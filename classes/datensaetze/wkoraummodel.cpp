@@ -998,10 +998,14 @@ void WKORaumModel::luftVerteilen(QStringList &meldungen, Projekt *projekt)
         meldungen << tr("Zulufttemperatur darf nicht kleiner oder gleich der Umlufttemperatur sein");
         dT = ersatzSpreizung;
     }
-    // 0,1 m/s selbst laesst das Eingabefeld zu; erst darunter gilt die Vorgabe.
-    if (!(WLuft >= wLuftMin)) {
+    // 0,1 m/s selbst laesst das Eingabefeld zu; erst darunter rechnet die
+    // Bilanz mit der Vorgabe. Die Eingabe bleibt, wie sie ist: Rechnen (auch
+    // beim Zeigen oder Oeffnen) aendert das Projekt nicht, und die Pruefung
+    // nennt den Wert.
+    double wLuft = WLuft;
+    if (!(wLuft >= wLuftMin)) {
         meldungen << tr("Luftgeschwindigkeit darf nicht kleiner oder gleich 0,1 m/s sein");
-        WLuft = wLuftVorgabe;
+        wLuft = wLuftVorgabe;
     }
 
     const double roZu = luftdichte(ZuluftTemp, p->umgebung.luftdruck(p));
@@ -1010,7 +1014,7 @@ void WKORaumModel::luftVerteilen(QStringList &meldungen, Projekt *projekt)
     auto volumenstrom = [dT](double Q, double ro) {
         return ro > 0.0 ? Q * 1000.0 / (cLuft * dT * ro) : 0.0;
     };
-    auto querschnitt = [this](double V) { return V * 10000.0 / (3600.0 * WLuft); };
+    auto querschnitt = [wLuft](double V) { return V * 10000.0 / (3600.0 * wLuft); };
 
     bool auftriebFehlt = false;
     for (WKORaum &r : raeume) {

@@ -812,6 +812,8 @@ constexpr Wertebereich bereichsTabelle[] = {
     // Verbrennungsluftverbund
     {wb::NurDatei, "Luftverbund", "bfstBedarfEdited", QT_TRANSLATE_NOOP("Wertebereich", "Luftbedarf der Feuerstätte eingegeben"),
      0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "Luftverbund", "bfstBedarf", QT_TRANSLATE_NOOP("Wertebereich", "Eingegebener Luftbedarf der Feuerstätte"),
+     0.0, 100000.0, "m³/h", wb::keinMerker, "bfstBedarfEdited=1"},
     {wb::NurDatei, "Luftverbund", "BauweiseNeu", QT_TRANSLATE_NOOP("Wertebereich", "Bauweise des Gebäudes"),
      0.0, 6.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "Luftverbund", "Luftwechsel", QT_TRANSLATE_NOOP("Wertebereich", "Luftwechsel des Gebäudes"),
@@ -1464,6 +1466,7 @@ using wb::DateiBild;
 // Werte, die das Programm aus anderen neu bestimmt (beim Lesen oder in
 // jeder Rechnung, bevor eine Seite oder ein Ausdruck sie zeigt) und so
 // speichert: der Wert der Datei zaehlt nicht, deshalb haben sie keine Zeile.
+// Dazu Texte, die nur wie eine Zahl aussehen und keine Rechnung liest.
 // schluessel: durch Komma getrennt, "*" jeder Schluessel des Abschnitts.
 struct Abgeleitet
 {
@@ -1496,6 +1499,7 @@ constexpr Abgeleitet abgeleiteteWerte[] = {
     {"Schicht#", "T_l,T_m,T_r,cp,rho", "Temperaturen und Stoffwerte der Schicht aus der Anbauwandrechnung"},
     {"WandSchichten,DaemmSchichten,QuellSchichten", "Anzahl", "die Zahl der Schichtblöcke, beim Schreiben gezählt"},
     {"KonfErkl", "LAArt,Bodenaufbau", "die alte Nummer, aus den einzelnen Kreuzen geschrieben"},
+    {"KonfErkl", "Zahltag", "Tag und Monat (TT.MM) der Erklärung, keine Zahl einer Rechnung"},
     {"TAFData", "*", "Formulardaten: jedes Feld ein Text, wie ihn das Formular zeigt und zurückschreibt"},
 };
 
@@ -1821,18 +1825,27 @@ const char *abgeleitetIn(const QStringList &marken, const QString &schluessel)
 }
 
 // Wie viele Eintraege eine Anzahl in der Datei vor sich hat: Zeilen
-// "Zeta0".. im Abschnitt oder Abschnitte "<VS0>".. neben ihm.
+// "Zeta0".. im Abschnitt oder Abschnitte "<VS0>".. neben ihm. Ein
+// Abschnitt zaehlt einmal, wie oft und wie tief (in einem nicht
+// geschlossenen Block) seine Marke auch im umgebenden Abschnitt steht: so
+// sucht ihn der Leser.
 int aufgefuehrt(const DateiBild &bild, int abschnitt, const char *zaehlt)
 {
     const QString muster = QString::fromLatin1(zaehlt);
-    int n = 0;
     if (muster.startsWith(QLatin1Char('<'))) {
         const QStringRef name = muster.midRef(1, muster.size() - 2);
         const int eltern = bild.abschnitte().at(abschnitt).eltern;
-        for (const DateiAbschnitt &a : bild.abschnitte())
-            if (a.eltern == eltern && markePasst(name, a.name))
-                ++n;
-        return n;
+        QSet<QString> namen;
+        for (const DateiAbschnitt &a : bild.abschnitte()) {
+            if (!markePasst(name, a.name))
+                continue;
+            int oben = a.eltern;
+            while (oben >= 0 && oben != eltern)
+                oben = bild.abschnitte().at(oben).eltern;
+            if (oben == eltern)
+                namen.insert(a.name.toLower());
+        }
+        return namen.size();
     }
     const DateiAbschnitt &a = bild.abschnitte().at(abschnitt);
     QSet<QString> gesehen;
@@ -1850,6 +1863,26 @@ QString tr(const char *text)
 QString bereichText(const Wertebereich &b)
 {
     return tr("möglich %1 bis %2%3").arg(wb::zahl(b.min), wb::zahl(b.max), wertebereichEinheit(b.einheit));
+}
+
+// Der ganze Block eines Abschnitts, Marke bis Zeilenende der Schlussmarke:
+// Anfang und Laenge im Text
+QPair<int, int> blockBereich(const QString &text, const DateiAbschnitt &a)
+{
+    int schluss = text.indexOf(QLatin1Char('\n'), a.ende);
+    schluss = schluss < 0 ? text.size() : schluss + 1;
+    return qMakePair(a.anfang, schluss - a.anfang);
+}
+
+// Wie oft ein Abschnitt dieses Namens im Text steht, gleich wo (der Leser
+// sucht seine Marken im ganzen Text)
+int nameImText(const DateiBild &bild, const QString &name)
+{
+    int n = 0;
+    for (const DateiAbschnitt &a : bild.abschnitte())
+        if (a.name.compare(name, Qt::CaseInsensitive) == 0)
+            ++n;
+    return n;
 }
 
 } // namespace
@@ -2070,6 +2103,13 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
         const int fi = datei.finde(w.kennung, true);
         if (fi < 0)
             continue;
+        // Steht die Marke eines obersten Abschnitts mehrmals in der Datei
+        // (auch in einem anderen Abschnitt), geschrieben aber einmal, las der
+        // Leser von der ersten Marke bis zur letzten Schlussmarke: was er
+        // nahm, steht nicht allein in diesem Block, und dessen Text
+        // zurueckzuschreiben, aenderte, was die Datei sagt.
+        if (w.eltern < 0 && nameImText(neu, w.name) == 1 && nameImText(datei, w.name) > 1)
+            continue;
         const DateiAbschnitt &f = datei.abschnitte().at(fi);
         QSet<QString> gesehen;
         for (int k = f.zeilen.size() - 1; k >= 0; --k) {
@@ -2139,6 +2179,17 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
                     d.anhang += block;
                 }
                 d.anhangNach = muster;
+                // Abschnitte, die erst das Schreiben zur Anzahl ergaenzt (die
+                // Datei nennt keinen dieses Namens): neben ihrer Anzahl
+                // gespeichert fuehrte die Datei mehr auf, als sie es tut
+                for (const DateiAbschnitt &a : neu.abschnitte()) {
+                    if (a.eltern != w.eltern || !markePasst(QStringRef(&muster), a.name)
+                        || nameImText(datei, a.name) > 0)
+                        continue;
+                    const QPair<int, int> b = blockBereich(geschrieben, a);
+                    d.ohneKennung << a.kennung;
+                    d.ohneBlock << geschrieben.mid(b.first, b.second);
+                }
             }
             werte.append(d);
         }
@@ -2157,6 +2208,13 @@ void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben)
         const QString wert = neu.wert(ai, d.schluessel, &da);
         d.gelesenAls = wert;
         d.fehlte = !da;
+        for (int k = 0; k < d.ohneKennung.size(); ++k) {
+            const int oi = neu.finde(d.ohneKennung.at(k), true);
+            if (oi < 0)
+                continue;
+            const QPair<int, int> b = blockBereich(geschrieben, neu.abschnitte().at(oi));
+            d.ohneBlock[k] = geschrieben.mid(b.first, b.second);
+        }
     }
 }
 
@@ -2186,7 +2244,18 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
             aenderungen.append({a.ende, 0, d.schluessel + QLatin1Char('=') + d.text + QLatin1Char('\n')});
             eingesetzt = true;
         }
-        if (!eingesetzt || d.anhang.isEmpty())
+        if (!eingesetzt)
+            continue;
+        // Ergaenzte Abschnitte, die seit dem Lesen niemand geaendert hat
+        for (int k = 0; k < d.ohneKennung.size(); ++k) {
+            const int oi = bild.finde(d.ohneKennung.at(k), true);
+            if (oi < 0)
+                continue;
+            const QPair<int, int> b = blockBereich(text, bild.abschnitte().at(oi));
+            if (text.midRef(b.first, b.second) == d.ohneBlock.at(k))
+                aenderungen.append({b.first, b.second, QString()});
+        }
+        if (d.anhang.isEmpty())
             continue;
         // hinter den letzten Abschnitt des Musters neben diesem
         int nach = -1;

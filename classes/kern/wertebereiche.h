@@ -345,6 +345,11 @@ struct Dateiwert
     int gezaehlt = -1;    // bei einer Anzahl: was die Datei wirklich auffuehrt
     QString anhang;       // Abschnitte ueber die groesste Anzahl hinaus, wie gelesen
     QString anhangNach;   // hinter den letzten Abschnitt dieses Musters ("SCH#")
+    // Abschnitte, die die Datensaetze zur Anzahl schreiben, die die Datei
+    // aber nicht auffuehrt (Kennung und Block, wie nach dem Lesen
+    // geschrieben): das Speichern laesst sie weg, solange sie so bleiben.
+    QStringList ohneKennung;
+    QStringList ohneBlock;
 };
 using Dateiwerte = QVector<Dateiwert>;
 

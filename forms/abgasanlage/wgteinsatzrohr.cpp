@@ -491,9 +491,10 @@ void wgtEinsatzrohr::showLuftschicht()
         tlLuftDicke->setText(QStringLiteral("--"));
         tlLuftDicke->setStyleSheet(normal);
         checkBoxGestopft->setChecked(a.DaemmungGestopft);
+        // gestopft ohne Sanierung: keine Dicke (das Zeichen fuer "kein Wert",
+        // kein Minus vor einer Zahl)
         if (a.DaemmungGestopft) {
-            csbDaemmungDicke->clear();
-            csbDaemmungDicke->textFeld()->setText(QStringLiteral("--"));
+            csbDaemmungDicke->setKeinWert();
             csbDaemmungDicke->textFeld()->setStyleSheet(normal);
         }
         return;

@@ -369,8 +369,14 @@ void wgtZuluftEingabe::Berechnung()
         ergebnisLeeren();
         return;
     }
+    // Die Rechnung der Zuluft bestimmt Beta aus dem Luftbedarf der
+    // Feuerstaette neu; die Seite rechnet nur fuer die Anzeige damit, das
+    // Projekt behaelt seinen Wert (Zeigen aendert nichts, die ganze Rechnung
+    // setzt ihn ohnehin neu).
+    const double beta = p->normVorgaben.Beta;
     const bool ok = fremdeLeitung ? berechnung13384.luftleitungBerechnen(l)
                                   : berechnung13384.zuluftleitungBerechnen(p->umgebung.Zulufttemperatur);
+    p->normVorgaben.Beta = beta;
     if (!ok) {
         ergebnisLeeren();
         return;

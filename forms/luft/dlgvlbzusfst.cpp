@@ -199,6 +199,7 @@ void dlgVLBZusFst::on_cbZusFst_activated(int art)
     if (!z || art < 0 || art >= ZusFst::anzahlArten)
         return;
     z->Art = art;
+    z->artUnbekannt = false;
     z->Bezeichnung = tr(zfBezeichnungen[art]);
     listenEintrag(ui.listZusFst->currentRow());
     // Der Luftbedarf der neuen Art (die Anzeige kam vor dem Speichern)

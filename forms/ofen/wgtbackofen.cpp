@@ -1,6 +1,7 @@
 #include "ofen/wgtbackofen.h"
 
 #include "abgasanlage/katalogmodell.h"
+#include "abgasrechnung/berechnung13384.h"
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/mouseeventfilter.h"
@@ -120,8 +121,11 @@ void wgtBackofen::berechnen()
     // Erst pruefen, wie die Rechnung es tut: fehlt eine Eingabe oder ist eine
     // unmoeglich, sagt die Seite welche und rechnet nichts daraus (die
     // Speichermasse bleibt, wie sie war; einen Durchsatz gibt es nicht).
-    const bool fehler = b.pruefen();
-    tlFehler->setText(b.fehlerText.trimmed());
+    // Ebenso mit einem Wert der Datei, den der Backofen nicht nehmen konnte.
+    const bool eingabeFehler = b.pruefen();
+    const QStringList datei = Berechnung13384::feuerstaetteDateiMeldungen(*Projekt::instanz(), b.fehlerText);
+    const bool fehler = eingabeFehler || !datei.isEmpty();
+    tlFehler->setText((b.fehlerText + datei.join(QLatin1Char('\n'))).trimmed());
     if (!fehler)
         berechnungFST.backofenBerechnen();
     csbSpeichermasse->setWert(b.Speichermasse);

@@ -1,5 +1,6 @@
 #include "ofen/wgtbackofenerg.h"
 
+#include "abgasrechnung/berechnung13384.h"
 #include "kern/global.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
@@ -54,7 +55,7 @@ void wgtBackofenErg::berechnen()
     Backofen &b = Projekt::instanz()->backofen;
     // Fehlt eine Eingabe oder ist eine unmoeglich, rechnet die Seite nichts
     // und zeigt kein Abgas, das wie gerechnet aussieht.
-    const bool fehler = b.pruefen();
+    const bool fehler = b.pruefen() || !Berechnung13384::feuerstaetteDateiMeldungen(*Projekt::instanz()).isEmpty();
     if (!fehler)
         berechnungFST.backofenBerechnen();
     csbTab->setWertWenn(!fehler, b.Tab);
@@ -67,12 +68,16 @@ void wgtBackofenErg::widerstaendeBerechnen()
 {
     // Die Zugverluste folgen aus dem Abgasmassenstrom, den das Projekt hat
     // (mit einem Fehler der Eingaben der zuletzt gerechnete, nie einer aus
-    // dem unmoeglichen Wert)
-    berechnungFST.backofenZugWiderstand();
-    const Projekt *p = Projekt::instanz();
+    // dem unmoeglichen Wert). Einen Wert der Datei, den der Backofen nicht
+    // nehmen konnte (die Tuer mit "inf", gelesen als 0), nimmt auch der
+    // Druckverlust nicht: ohne ihn bleibt alles, wie es war.
+    Projekt *p = Projekt::instanz();
+    const bool datei = !Berechnung13384::feuerstaetteDateiMeldungen(*p).isEmpty();
+    if (!datei)
+        berechnungFST.backofenZugWiderstand();
     zugWiderstaendeZeigen(this, p->nachheizflaeche);
     csbDruckVerlustZuege->setWert(p->nachheizflaeche.dpZuege);
-    csbDp->setWert(p->backofen.DpGesamt);
+    csbDp->setWertWenn(!datei, p->backofen.DpGesamt);
 }
 
 void wgtBackofenErg::slotWertChanged(double wert)

@@ -1,6 +1,7 @@
 #include "ofen/wgtherd.h"
 
 #include "abgasanlage/katalogmodell.h"
+#include "abgasrechnung/berechnung13384.h"
 #include "kern/global.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
@@ -157,9 +158,12 @@ void wgtHerd::berechnen()
 {
     Herd &h = herd();
     // Erst pruefen, wie die Rechnung es tut: fehlt eine Eingabe oder ist eine
-    // unmoeglich, sagt die Seite welche und rechnet nichts daraus.
-    const bool fehler = h.pruefen();
-    tlFehler->setText(h.fehlerText.trimmed());
+    // unmoeglich, sagt die Seite welche und rechnet nichts daraus. Ebenso mit
+    // einem Wert der Datei, den der Herd nicht nehmen konnte.
+    const bool eingabeFehler = h.pruefen();
+    const QStringList datei = Berechnung13384::feuerstaetteDateiMeldungen(*Projekt::instanz(), h.fehlerText);
+    const bool fehler = eingabeFehler || !datei.isEmpty();
+    tlFehler->setText((h.fehlerText + datei.join(QLatin1Char('\n'))).trimmed());
     if (!fehler)
         berechnungFST.herdBerechnen();
     csbLambda->setWert(h.lambda.wert);

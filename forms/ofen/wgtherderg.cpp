@@ -1,5 +1,6 @@
 #include "ofen/wgtherderg.h"
 
+#include "abgasrechnung/berechnung13384.h"
 #include "kern/global.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
@@ -81,7 +82,7 @@ void wgtHerdErg::berechnen()
     Herd &h = p->herd;
     // Fehlt eine Eingabe oder ist eine unmoeglich, rechnet die Seite nichts
     // und zeigt kein Abgas, das wie gerechnet aussieht.
-    const bool fehler = h.pruefen();
+    const bool fehler = h.pruefen() || !Berechnung13384::feuerstaetteDateiMeldungen(*p).isEmpty();
     if (!fehler)
         berechnungFST.herdBerechnen();
     csbTab->setWertWenn(!fehler, h.Tab);
@@ -106,12 +107,16 @@ void wgtHerdErg::widerstaendeBerechnen()
 {
     // Die Zugverluste folgen aus dem Abgasmassenstrom, den das Projekt hat
     // (mit einem Fehler der Eingaben der zuletzt gerechnete, nie einer aus
-    // dem unmoeglichen Wert)
-    berechnungFST.herdZugWiderstand();
-    const Projekt *p = Projekt::instanz();
+    // dem unmoeglichen Wert). Einen Wert der Datei, den der Herd nicht
+    // nehmen konnte (die Tuer mit "nan", gelesen als 0), nimmt auch der
+    // Druckverlust nicht: ohne ihn bleibt alles, wie es war.
+    Projekt *p = Projekt::instanz();
+    const bool datei = !Berechnung13384::feuerstaetteDateiMeldungen(*p).isEmpty();
+    if (!datei)
+        berechnungFST.herdZugWiderstand();
     zugWiderstaendeZeigen(this, p->nachheizflaeche);
     csbDruckVerlustZuege->setWert(p->nachheizflaeche.dpZuege);
-    csbDp->setWert(p->herd.DpGesamt);
+    csbDp->setWertWenn(!datei, p->herd.DpGesamt);
 }
 
 void wgtHerdErg::slotWertChanged(double wert)

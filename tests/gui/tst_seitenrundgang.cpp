@@ -50,12 +50,14 @@ private:
 namespace {
 
 // Sichtbare Texte einer Seite, die eine nicht endliche oder ueberlange Zahl
-// zeigen
+// zeigen. Ein Text der Datei in »...« (die Pruefung der Datei nennt ihn, wie
+// er dasteht: "»nan« ist keine gültige Zahl") ist keine gezeigte Zahl.
 QStringList nichtEndlicheTexte(QWidget *seite)
 {
     static const QRegularExpression muster(
         QStringLiteral("(?<![A-Za-z])([-+]?inf(inity)?|nan)(?![A-Za-z])|\\d{13}"),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dateiText(QStringLiteral("»[^«\\n]*«"));
     QStringList texte;
     const auto widgets = seite->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
@@ -86,7 +88,7 @@ QStringList nichtEndlicheTexte(QWidget *seite)
     }
     QStringList treffer;
     for (const QString &t : qAsConst(texte))
-        if (muster.match(t).hasMatch())
+        if (muster.match(QString(t).remove(dateiText)).hasMatch())
             treffer << t.left(120);
     return treffer;
 }
