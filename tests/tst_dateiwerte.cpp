@@ -16,6 +16,7 @@
 #include "kern/projekt.h"
 #include "kern/textdatei.h"
 #include "kern/wertebereiche.h"
+#include "konsolenumgebung.h"
 #include "testumgebung.h"
 
 class TstDateiwerte : public QObject
@@ -82,16 +83,7 @@ QString einLauf(const QString &text, int *code)
 
 void TstDateiwerte::initTestCase()
 {
-    global = new Global;
-    global->RIniDir = programmDaten("ini");
-    const QString ordner = datenbankenKopieren(umgebung, {"zefrolDB3.glo", "zefrol3.glo"});
-    QVERIFY(!ordner.isEmpty());
-    global->RDBDir = ordner;
-    QVERIFY(FstDatenbank::instance());
-    WiderstandKatalog::instanz();
-    BauartKatalog::instanz();
-    BaustoffKatalog::instanz();
-    QVERIFY(!global->startFehler);
+    QVERIFY(wieKonsoleEinrichten(umgebung));
 }
 
 void TstDateiwerte::jederWert_data()

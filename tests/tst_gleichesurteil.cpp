@@ -14,6 +14,7 @@
 #include "kern/konsolenrechnung.h"
 #include "kern/projekt.h"
 #include "kern/textdatei.h"
+#include "konsolenumgebung.h"
 #include "testumgebung.h"
 
 class TstGleichesUrteil : public QObject
@@ -30,16 +31,7 @@ private:
 
 void TstGleichesUrteil::initTestCase()
 {
-    global = new Global;
-    global->RIniDir = programmDaten("ini");
-    const QString ordner = datenbankenKopieren(umgebung, {"zefrolDB3.glo", "zefrol3.glo"});
-    QVERIFY(!ordner.isEmpty());
-    global->RDBDir = ordner;
-    QVERIFY(FstDatenbank::instance());
-    WiderstandKatalog::instanz();
-    BauartKatalog::instanz();
-    BaustoffKatalog::instanz();
-    QVERIFY(!global->startFehler);
+    QVERIFY(wieKonsoleEinrichten(umgebung));
 }
 
 void TstGleichesUrteil::konsole_data()

@@ -14,6 +14,7 @@
 #include "kern/projekt.h"
 #include "kern/textdatei.h"
 #include "kern/wertebereiche.h"
+#include "konsolenumgebung.h"
 #include "testumgebung.h"
 
 class TstWertebereiche : public QObject
@@ -165,16 +166,7 @@ void zeilenAlsFaelle()
 
 void TstWertebereiche::initTestCase()
 {
-    global = new Global;
-    global->RIniDir = programmDaten("ini");
-    const QString ordner = datenbankenKopieren(umgebung, {"zefrolDB3.glo", "zefrol3.glo"});
-    QVERIFY(!ordner.isEmpty());
-    global->RDBDir = ordner;
-    QVERIFY(FstDatenbank::instance());
-    WiderstandKatalog::instanz();
-    BauartKatalog::instanz();
-    BaustoffKatalog::instanz();
-    QVERIFY(!global->startFehler);
+    QVERIFY(wieKonsoleEinrichten(umgebung));
 
     // Die Beispiele selbst rechnen: eine Meldung kommt nur vom verstellten Wert.
     QString aus;

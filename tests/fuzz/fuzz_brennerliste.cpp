@@ -14,13 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
     Fuzz::umgebung();
-    static const Projekt vorlage = [] {
-        Projekt p;
-        QString fehler;
-        if (!p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/offener_kamin.zef"), &fehler))
-            Fuzz::befund("Beispiel offener_kamin.zef nicht lesbar", fehler);
-        return p;
-    }();
+    static const Projekt vorlage = Fuzz::beispiel("offener_kamin.zef");
     static Projekt projekt;
     static Projekt wieder;
     // Am Ende wieder der Stand vor der Eingabe (siehe Fuzz::AmEnde)

@@ -25,13 +25,7 @@ FstOptimierung::Kandidaten alsListe(const FstOptimierung::GeleseneListe &gelesen
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
     Fuzz::umgebung();
-    static const Projekt vorlage = [] {
-        Projekt p;
-        QString fehler;
-        if (!p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &fehler))
-            Fuzz::befund("Beispiel kaminofen_edelstahl.zef nicht lesbar", fehler);
-        return p;
-    }();
+    static const Projekt vorlage = Fuzz::beispiel("kaminofen_edelstahl.zef");
 
     const FstOptimierung::GeleseneListe gelesen = FstOptimierung::listeAusText(Fuzz::dateiText(daten, groesse));
     const FstOptimierung::Kandidaten liste = alsListe(gelesen);

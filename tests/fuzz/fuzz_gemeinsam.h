@@ -179,6 +179,16 @@ inline void projektNachLesenGleich(const char *was, const QString &geschrieben, 
     gleicheDatei(was, zweites, dazu.alsText());
 }
 
+// Ein Beispielprojekt als Vorlage eines Ziels; nicht lesbar ist ein Befund
+inline Projekt beispiel(const char *name)
+{
+    Projekt p;
+    QString fehler;
+    if (!p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + QLatin1String(name), &fehler))
+        befund(qPrintable(QStringLiteral("Beispiel %1 nicht lesbar").arg(QLatin1String(name))), fehler);
+    return p;
+}
+
 inline QByteArray bytes(const uint8_t *daten, size_t groesse)
 {
     return QByteArray(reinterpret_cast<const char *>(daten), int(groesse));

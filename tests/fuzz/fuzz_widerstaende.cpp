@@ -37,13 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     Fuzz::umgebung();
     WiderstandKatalog *katalog = WiderstandKatalog::instanz();
     static const WiderstandKatalog mitgeliefert = *katalog;
-    static const Projekt vorlage = [] {
-        Projekt p;
-        QString fehler;
-        if (!p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &fehler))
-            Fuzz::befund("Beispiel kaminofen_edelstahl.zef nicht lesbar", fehler);
-        return p;
-    }();
+    static const Projekt vorlage = Fuzz::beispiel("kaminofen_edelstahl.zef");
     static Projekt projekt;
     static Projekt wieder;
     const Fuzz::AmEnde zurueck{[katalog] {

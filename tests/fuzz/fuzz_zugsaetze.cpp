@@ -13,13 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
     Fuzz::umgebung();
-    static const Projekt vorlage = [] {
-        Projekt p;
-        QString fehler;
-        if (!p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_mauerwerk.zef"), &fehler))
-            Fuzz::befund("Beispiel kachelofen_mauerwerk.zef nicht lesbar", fehler);
-        return p;
-    }();
+    static const Projekt vorlage = Fuzz::beispiel("kachelofen_mauerwerk.zef");
     static Projekt projekt;
     static Projekt wieder;
     const Fuzz::AmEnde zurueck{[] {
