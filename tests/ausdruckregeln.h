@@ -249,6 +249,9 @@ inline QStringList verstoesse(const QString &html, Satz satz,
             return {QStringLiteral("Ausdruck nicht gelesen: %1").arg(datei)};
         SeitenLayout::seitenEinrichten(&dok, QSizeF(r.width(), r.height()));
     } else {
+        // Umbruch wie beim Drucken der Protokolle und Vordrucke: nur
+        // zwischen Woertern
+        SeitenLayout::nurZwischenWoertern(&dok);
         dok.setHtml(html);
         dok.setDefaultFont(layout.schrift);
         // Protokoll und Vordruck fuellen ihre A4-Seite: 21 cm ohne 1,2 cm

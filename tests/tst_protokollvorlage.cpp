@@ -1,13 +1,15 @@
 // Fuellen der vier Protokollvorlagen ohne Oberflaeche: Erklaerung und
 // Auftrag aus dem Protokolldatensatz ("%%Name%%"), Wartung und Abnahme
 // ("$Name$"); Ankreuzfelder, Bloecke, Abgasanlage, Maskieren; die
-// mitgelieferten Vorlagen mit jedem Beispiel ohne Restmarke; eine Seite.
+// mitgelieferten Vorlagen mit jedem Beispiel ohne Restmarke; eine Seite,
+// kein Wort geteilt.
 #include <QtTest>
 
 #include <QBuffer>
 #include <QDir>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include "abgasrechnung/berechnung13384.h"
@@ -16,6 +18,7 @@
 #include "datensaetze/konferkldaten.h"
 #include "kern/global.h"
 #include "kern/projekt.h"
+#include "pdftext.h"
 #include "testumgebung.h"
 
 namespace {
@@ -91,6 +94,8 @@ private slots:
     void beispiele_data();
     void beispiele();
     void eineSeite();
+    void keinWortGeteilt_data();
+    void keinWortGeteilt();
 
 private:
     TestUmgebung umgebung;
@@ -708,6 +713,41 @@ void TstProtokollVorlage::eineSeite()
     // Punkten bei 10 pt passen nicht, bei 8 pt schon; 400 auch bei 6 pt nicht.
     QCOMPARE(seiten(zeilen(80)), 1);
     QVERIFY(seiten(zeilen(400)) > 1);
+}
+
+void TstProtokollVorlage::keinWortGeteilt_data()
+{
+    QTest::addColumn<bool>("eineSeite");
+    QTest::newRow("Erklaerung, Auftrag") << true;
+    QTest::newRow("Wartung, Abnahme") << false;
+}
+
+// Ein Wort, das breiter ist als seine Spalte, steht auf dem Papier ganz:
+// die Spalte wird breiter, statt dass Qt das Wort an beliebiger Stelle teilt.
+void TstProtokollVorlage::keinWortGeteilt()
+{
+    QFETCH(bool, eineSeite);
+    if (PdfText::programm().isEmpty())
+        QSKIP("pdftotext (poppler-utils) fehlt");
+    const QString html = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\"><tr>"
+                                        "<td width=\"10%\">Warmluftschwerkraftheizung</td><td>Grundofen</td>"
+                                        "</tr></table>");
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("protokoll.pdf"));
+    {
+        QPdfWriter pdf(datei);
+        pdf.setResolution(96);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        const int seiten = eineSeite ? ProtokollVorlage::aufEineSeite(&pdf, html, QFont(QStringLiteral("Arial"), 10))
+                                     : ProtokollVorlage::seitenweise(&pdf, html);
+        QCOMPARE(seiten, 1);
+    }
+    QString text;
+    QVERIFY2(PdfText::lesen(datei, text), qPrintable(text));
+    // verglichen in der Form NFKC: eine Ligatur liest pdftotext als ein Zeichen
+    QVERIFY2(text.normalized(QString::NormalizationForm_KC).contains(QStringLiteral("Warmluftschwerkraftheizung")),
+             qPrintable(text));
 }
 
 QTEST_MAIN(TstProtokollVorlage)

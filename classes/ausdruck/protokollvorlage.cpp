@@ -12,6 +12,7 @@
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
+#include "ausdruck/seitenlayout.h"
 #include "datensaetze/konferkldaten.h"
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
@@ -420,6 +421,9 @@ int aufEineSeite(QPagedPaintDevice *geraet, const QString &html, QFont schrift)
 
     QTextDocument dok;
     dok.documentLayout()->setPaintDevice(geraet);
+    // Wie in jedem Ausdruck brechen Zeilen nur zwischen Woertern (die
+    // Bauarten stehen in vier schmalen Spalten)
+    SeitenLayout::nurZwischenWoertern(&dok);
     dok.setDefaultFont(schrift);
     dok.setHtml(mitBildern(html));
     dok.setTextWidth(breite);
@@ -442,6 +446,7 @@ int seitenweise(QPagedPaintDevice *geraet, const QString &html)
         return 0;
     QTextDocument dok;
     dok.documentLayout()->setPaintDevice(geraet);
+    SeitenLayout::nurZwischenWoertern(&dok);
     dok.setDefaultFont(druckSchrift());
     dok.setHtml(mitBildern(html));
     // Seitenteilung des Dokuments: keine Zeile wird an der Seitengrenze geteilt

@@ -93,11 +93,13 @@ void fuelleAbnahme(QString &text, const KonfErklDaten &k, const Projekt &p, int 
 // wird in Schritten von 0,5 pt bis 6 pt kleiner, bis der Text auf eine Seite
 // passt (Schriftgroessen, die die Vorlage festlegt, bleiben). Erst bei 6 pt
 // fliesst er auf weitere Seiten. Das Geraet ist eingerichtet (A4, ganze
-// Seite). Rueckgabe: Zahl der Seiten, 0 wenn nicht zu zeichnen war.
+// Seite). Zeilen brechen wie in jedem Ausdruck nur zwischen Woertern.
+// Rueckgabe: Zahl der Seiten, 0 wenn nicht zu zeichnen war.
 int aufEineSeite(QPagedPaintDevice *geraet, const QString &html, QFont schrift);
 
 // Das Dokument in seiner eigenen Seitenteilung auf das eingerichtete Geraet
-// (Raender vom Geraet), ohne Kopf- und Fusszeile. Rueckgabe: Seitenzahl.
+// (Raender vom Geraet), ohne Kopf- und Fusszeile, Umbruch nur zwischen
+// Woertern. Rueckgabe: Seitenzahl.
 int seitenweise(QPagedPaintDevice *geraet, const QString &html);
 
 // Bilder "ReportImages:name.png" der gefuellten Vorlage (Unterschrift) als

@@ -59,6 +59,13 @@ void SeitenLayout::schriftNeu()
 
 int SeitenLayout::bildschirmDpi()
 {
+    // Die Aufloesung, in der Qt die Schrift eines Dokuments ohne Geraet misst
+    // und die ein Drucker mit Bildschirmaufloesung hat: 96 dpi, wenn die
+    // Anwendung das verlangt, sonst die logische des Bildschirms. Wiche das
+    // PDF davon ab, waere seine Schrift kleiner oder groesser als in Vorschau
+    // und Druck, und es haette andere Seiten.
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96;
     if (QGuiApplication::primaryScreen())
         return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     return 96;

@@ -83,7 +83,9 @@ public:
     bool schreibePdf(const QString &htmlDatei, const QString &pdfDatei, QString *fehler = nullptr,
                      const Fortschritt &fortschritt = {});
 
-    // Aufloesung, in der Vorschau, Drucker und PDF messen (Bildschirm)
+    // Aufloesung, in der Vorschau, Drucker und PDF messen: die, in der Qt
+    // die Schrift misst (Bildschirm, oder 96 dpi mit Qt::AA_Use96Dpi), wie
+    // bei QPrinter::ScreenResolution
     static int bildschirmDpi();
 
     int randLinks = 0;

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "ausdruck/mail.h"
+#include "ausdruck/seitenlayout.h"
 #include "ausgabe/dlgemail.h"
 #include "formulare/formulardruck.h"
 #include "kern/global.h"
@@ -119,6 +120,8 @@ void wgtFormular::dokumentBauen(QTextDocument *dokument)
     if (global && !global->WAusdruckDir.isEmpty())
         dokument->setMetaInformation(QTextDocument::DocumentUrl,
                                      QUrl::fromLocalFile(global->WAusdruckDir + QLatin1Char('/')).toString());
+    // Schmale Spalten ("Art der Feuerstaette") teilen kein Wort
+    SeitenLayout::nurZwischenWoertern(dokument);
     dokument->setHtml(ausdruckHtml());
     dokument->setDefaultFont(FormularDruck::druckSchrift());
 }

@@ -1223,11 +1223,16 @@ void TstFormulare::anlage7AufZweiSeiten_data()
 {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("beschreibung");   // leer: wie gespeichert
+    QTest::addColumn<QString>("art");            // Art der Feuerstaette, leer: wie gespeichert
     for (const QString &d : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}))
-        QTest::newRow(qPrintable(d)) << beispiel(d) << QString();
+        QTest::newRow(qPrintable(d)) << beispiel(d) << QString() << QString();
     QTest::newRow("lange Beschreibung") << beispiel("warmluftofen_alles.zef")
                                         << "Heizkammer mit zwei Räumen.\nAnbauwand zur Küche prüfen.\n"
-                                           "Schornsteinkopf neu verwahren.\nAlte Kaminklappe ausbauen.";
+                                           "Schornsteinkopf neu verwahren.\nAlte Kaminklappe ausbauen."
+                                        << QString();
+    // ein Wort, breiter als die Spalte: sie wird breiter, das Wort bleibt ganz
+    QTest::newRow("langes Wort") << beispiel("warmluftofen_alles.zef") << QString()
+                                 << "Zentrale Warmluftschwerkraftheizung";
 }
 
 // Anlage 7 passt mit den Schriften dieses Rechners auf zwei Seiten; der
@@ -1236,6 +1241,7 @@ void TstFormulare::anlage7AufZweiSeiten()
 {
     QFETCH(QString, datei);
     QFETCH(QString, beschreibung);
+    QFETCH(QString, art);
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(datei));
     berechnung13384.berechnen(0);
@@ -1243,6 +1249,8 @@ void TstFormulare::anlage7AufZweiSeiten()
     f.ladeWerte();
     if (!beschreibung.isEmpty())
         f.plainTextEditBauvorhaben->setPlainText(beschreibung);
+    if (!art.isEmpty())
+        f.leFst1Art->setText(art);
     const QString pdf = umgebung->pfad("zwei.pdf");
     Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return pdf; });
     QMetaObject::invokeMethod(&f, "export2Pdf");
@@ -1259,12 +1267,16 @@ void TstFormulare::anlage7AufZweiSeiten()
         QVERIFY(seiten[0].contains(QStringLiteral("Bemessung:")));
         QVERIFY(seiten[1].trimmed().startsWith(QStringLiteral("5. Feuerstätten")));
         // Die Art der Feuerstaette steht in ihrer Spalte, ohne ein Wort zu
-        // teilen ("Kachelofeneinsat" / "z"): jedes Wort steht ganz im Druck
-        // (nach einem Bindestrich darf die Zeile umbrechen)
-        QString gedruckt = text;
-        gedruckt.replace(QRegularExpression(QStringLiteral("-\\s+")), QStringLiteral("-"));
-        const QStringList druckWoerter = gedruckt.split(QRegularExpression(QStringLiteral("\\s+")));
-        for (const QString &wort : f.leFst1Art->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        // teilen ("Kachelofeneinsat" / "z"): jedes Wort steht ganz im Druck.
+        // Nach einem Bindestrich darf die Zeile umbrechen; pdftotext liest
+        // dann die Nachbarspalten dazwischen, darum zaehlt jeder Teil bis zu
+        // einem Bindestrich als eigenes Wort. Eine Ligatur ("ff" als ein
+        // Zeichen) liest es als solche: verglichen wird in der Form NFKC.
+        static const QRegularExpression trenner(QStringLiteral("\\s+|(?<=-)"));
+        const QStringList druckWoerter =
+            text.normalized(QString::NormalizationForm_KC).split(trenner, Qt::SkipEmptyParts);
+        for (const QString &wort :
+             f.leFst1Art->text().normalized(QString::NormalizationForm_KC).split(trenner, Qt::SkipEmptyParts))
             QVERIFY2(druckWoerter.contains(wort), qPrintable(QStringLiteral("%1 geteilt").arg(wort)));
     }
 
