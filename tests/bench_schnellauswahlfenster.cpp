@@ -281,17 +281,7 @@ void BenchSchnellauswahlFenster::feuerstaettenliste()
     for (int i = 0; i < alle.size() && liste.size() < 500; i += qMax(1, int(alle.size()) / 500)) {
         const Waermeerzeuger &we = alle.at(i);
         const FstOptimierung::Pruefung pr = FstOptimierung::pruefen(kopie, we);
-        FstOptimierung::DruckZeile z;
-        z.code = pr.code;
-        z.hersteller = we.Hersteller;
-        z.typ = we.typBezeichnung();
-        z.qn = FstOptimierung::leistungText(we);
-        z.brennstoff = FstOptimierung::brennstoffKurz(we.Brst);
-        z.pz = pr.pz;
-        z.pb = pr.pb;
-        z.tiob = pr.tiob;
-        z.bemerkung = pr.bemerkung;
-        liste << z;
+        liste << FstOptimierung::druckZeile(we, pr);
     }
     QString text;
     QVERIFY(Ausdruck::vorlageLesen(programmDaten("ausdruck/fstListeVorlage5.xml"), &text));

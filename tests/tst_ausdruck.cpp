@@ -485,17 +485,7 @@ QString TstAusdruck::dokument(const QString &art, bool *seiten)
         bool tirb = false;
         for (const Waermeerzeuger &we : proben()) {
             const FstOptimierung::Pruefung pr = FstOptimierung::pruefen(kopie, we);
-            FstOptimierung::DruckZeile z;
-            z.code = pr.code;
-            z.hersteller = we.Hersteller;
-            z.typ = we.typBezeichnung();
-            z.qn = FstOptimierung::leistungText(we);
-            z.brennstoff = FstOptimierung::brennstoffKurz(we.Brst);
-            z.pz = pr.pz;
-            z.pb = pr.pb;
-            z.tiob = pr.tiob;
-            z.tirb = pr.tirb;
-            z.bemerkung = pr.bemerkung;
+            const FstOptimierung::DruckZeile z = FstOptimierung::druckZeile(we, pr);
             tirb = tirb || !z.tirb.isEmpty();
             liste << z;
             schnell << Schnellauswahl::DruckZeile{pr.code, we.Hersteller, we.Typ, Schnellauswahl::leistungText(we),
@@ -1656,17 +1646,7 @@ void TstAusdruck::lasListeNichtBerechenbar()
     QList<FstOptimierung::DruckZeile> liste;
     for (const Waermeerzeuger &we : {arktis, piccolo}) {
         const FstOptimierung::Pruefung pr = FstOptimierung::pruefen(kopie, we);
-        FstOptimierung::DruckZeile z;
-        z.code = pr.code;
-        z.hersteller = we.Hersteller;
-        z.typ = we.typBezeichnung();
-        z.qn = FstOptimierung::leistungText(we);
-        z.brennstoff = FstOptimierung::brennstoffKurz(we.Brst);
-        z.pz = pr.pz;
-        z.pb = pr.pb;
-        z.tiob = pr.tiob;
-        z.bemerkung = pr.bemerkung;
-        liste << z;
+        liste << FstOptimierung::druckZeile(we, pr);
     }
     QCOMPARE(liste[0].code, 2);
     for (const QString &w : {liste[0].pz, liste[0].pb, liste[0].tiob})

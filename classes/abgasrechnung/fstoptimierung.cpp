@@ -274,6 +274,22 @@ GeleseneListe listeAusText(const QString &text)
     return erg;
 }
 
+DruckZeile druckZeile(const Waermeerzeuger &we, const Pruefung &pr)
+{
+    DruckZeile z;
+    z.code = pr.code;
+    z.hersteller = we.Hersteller;
+    z.typ = we.typBezeichnung();
+    z.qn = leistungText(we);
+    z.brennstoff = brennstoffKurz(we.Brst);
+    z.pz = pr.pz;
+    z.pb = pr.pb;
+    z.tiob = pr.tiob;
+    z.tirb = pr.tirb;
+    z.bemerkung = pr.bemerkung;
+    return z;
+}
+
 QString druckText(QString text, const QList<DruckZeile> &zeilen, bool nurPositiv, bool tirbSpalte)
 {
     const QString tirbMarke = QStringLiteral("%TirbSpalte%");

@@ -88,6 +88,9 @@ struct DruckZeile
     int code = 2;
     QString hersteller, typ, qn, brennstoff, pz, pb, tiob, tirb, bemerkung;
 };
+// Die Zeile des Ausdrucks zu einer geprueften Feuerstaette: Texte wie in der
+// Tabelle der Optimierung
+DruckZeile druckZeile(const Waermeerzeuger &we, const Pruefung &pr);
 // Fuellt die Vorlage: "%FSZeile%"-Block je Zeile ("%Urteil%" das Urteil in
 // Worten, "%QN%" und "%Brennstoff%" wie die Tabelle, damit ein Typ mit zwei
 // Brennstoffen zweimal erkennbar ist), "%TirbSpalte%"-Teile nur bei
