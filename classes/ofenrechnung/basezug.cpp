@@ -194,18 +194,25 @@ QVector<BaseZug::Eingabe> BaseZug::eingaben() const
     return liste;
 }
 
+QString BaseZug::eingabeFehler(const Eingabe &e)
+{
+    // Eine Laenge 0 (leer) fehlt, eine negative liegt ausserhalb.
+    if (e.id == wb::ZugLaenge && e.wert == 0.0)
+        return tr("Die Länge des Zuges fehlt");
+    const Wertebereich &b = wb::bereich(e.id);
+    return b.gueltig(e.wert) ? QString() : b.meldung(e.wert);
+}
+
 bool BaseZug::pruefen()
 {
     fehlerText.clear();
-    // Jede Zahl mit ihrer Zeile der Wertebereiche; eine Laenge 0 (leer)
-    // fehlt, eine negative liegt ausserhalb.
+    // Jede Zahl mit ihrer Zeile der Wertebereiche
     bool zahlenGut = true;
     const QVector<Eingabe> liste = eingaben();
     for (const Eingabe &e : liste) {
-        if (e.id == wb::ZugLaenge && e.wert == 0.0) {
-            fehlerText += tr("Die Länge des Zuges fehlt\n");
-            zahlenGut = false;
-        } else if (!wb::pruefen(e.id, e.wert, fehlerText)) {
+        const QString fehler = eingabeFehler(e);
+        if (!fehler.isEmpty()) {
+            fehlerText += fehler + QLatin1Char('\n');
             zahlenGut = false;
         }
     }

@@ -65,6 +65,9 @@ public:
         double wert;
     };
     virtual QVector<Eingabe> eingaben() const;
+    // Was an einer Eingabe nicht passt (eine Laenge 0 fehlt, sonst Feld,
+    // Wert und Bereich); leer, wenn sie passt
+    static QString eingabeFehler(const Eingabe &e);
     virtual double prozentKachel() = 0;                   // %
     virtual double prozentRueck() = 0;                    // %
     virtual double seitenflaeche() const;                 // m², eine der vier Seiten

@@ -982,14 +982,9 @@ QString Nachheizflaeche::zellenFehler(const QModelIndex &index) const
     }
     // Nur eine Zahl, die fuer diesen Zug gilt
     const QVector<BaseZug::Eingabe> eingaben = z->eingaben();
-    for (const BaseZug::Eingabe &e : eingaben) {
-        if (e.id != id)
-            continue;
-        if (id == wb::ZugLaenge && e.wert == 0.0)
-            return BaseZug::tr("Die Länge des Zuges fehlt");
-        const Wertebereich &b = wb::bereich(id);
-        return b.gueltig(e.wert) ? QString() : b.meldung(e.wert);
-    }
+    for (const BaseZug::Eingabe &e : eingaben)
+        if (e.id == id)
+            return BaseZug::eingabeFehler(e);
     return QString();
 }
 
