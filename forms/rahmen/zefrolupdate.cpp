@@ -124,26 +124,17 @@ void ZefrolUpdate::readyUpdateInfo(QNetworkReply *reply)
         beenden();
         return;
     }
-    if (angebot.art == PatchInfo::Angebot::Patches) {
+    if (angebot.art == PatchInfo::Angebot::Patches || angebot.art == PatchInfo::Angebot::Datenbank) {
+        const bool nurDatenbank = angebot.art == PatchInfo::Angebot::Datenbank;
         offen = angebot.dateien;
         splashSchliessen();
-        if (Rueckfrage::jaNein(fenster, tr("Wichtiger Hinweis"),
-                               tr("ZEFROL Updates sind auf dem MIRVA Server verfügbar!\n"
-                                  "Sollen die Updates heruntergeladen werden?"),
-                               true))
-            herunterladen(false, tr("Updates werden heruntergeladen..."));
-        else
-            beenden();
-        return;
-    }
-    if (angebot.art == PatchInfo::Angebot::Datenbank) {
-        offen = angebot.dateien;
-        splashSchliessen();
-        if (Rueckfrage::jaNein(fenster, tr("Wichtiger Hinweis"),
-                               tr("Datenbank-Aktualisierungen sind auf dem MIRVA Server verfügbar!\n"
-                                  "Sollen die Aktualisierungen heruntergeladen werden?"),
-                               true))
-            herunterladen(true, tr("Aktualisierungen werden heruntergeladen..."));
+        const QString frage = nurDatenbank ? tr("Datenbank-Aktualisierungen sind auf dem MIRVA Server verfügbar!\n"
+                                                "Sollen die Aktualisierungen heruntergeladen werden?")
+                                           : tr("ZEFROL Updates sind auf dem MIRVA Server verfügbar!\n"
+                                                "Sollen die Updates heruntergeladen werden?");
+        if (Rueckfrage::jaNein(fenster, tr("Wichtiger Hinweis"), frage, true))
+            herunterladen(nurDatenbank, nurDatenbank ? tr("Aktualisierungen werden heruntergeladen...")
+                                                     : tr("Updates werden heruntergeladen..."));
         else
             beenden();
         return;
