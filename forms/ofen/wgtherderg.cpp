@@ -86,9 +86,8 @@ void wgtHerdErg::berechnen()
     if (!fehler)
         berechnungFST.herdBerechnen();
     csbTab->setWertWenn(!fehler, h.Tab);
-    const bool abgas = !fehler;
-    csbMab->setWertWenn(abgas, h.Mab);
-    csbLuftbedarf->setWertWenn(abgas, h.vlb);
+    csbMab->setWertWenn(!fehler, h.Mab);
+    csbLuftbedarf->setWertWenn(!fehler, h.vlb);
     herdBereichZeigen(csbFlaecheRost, h.MinFlaecheRost, h.MaxFlaecheRost, h.MaxFlaecheRost > 0.0);
     csbFlaecheRostTat->setWert(h.FlaecheRost.wert);
     herdBereichZeigen(csbErsterZug, 0.9 * h.QuerschnittErsterZug, 1.1 * h.QuerschnittErsterZug,
