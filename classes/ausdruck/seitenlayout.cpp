@@ -328,6 +328,16 @@ void zelleVerlaengern(QTextCursor &c, const QTextTableCell &zelle, qreal hoehe)
     c.insertBlock(abstand, winzig);
 }
 
+// Jede Zelle der Zeile ueber r, die nur in ihr steht, um hoehe verlaengern
+void zeileDarueberVerlaengern(QTextCursor &c, const QTextTable *t, int r, qreal hoehe)
+{
+    for (int s = 0; s < t->columns(); ++s) {
+        const QTextTableCell darueber = t->cellAt(r - 1, s);
+        if (darueber.row() == r - 1 && darueber.column() == s && darueber.rowSpan() == 1)
+            zelleVerlaengern(c, darueber, hoehe);
+    }
+}
+
 // Eine Tabellenzeile im gesetzten Dokument: Ober- und Unterkante ihres Texts
 // und die Oberkante der Zeile (ihre Textzeilen beginnen mit dem
 // Innenabstand darunter)
@@ -738,11 +748,7 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
             // in einem Schritt, damit Qt die Seiten nur einmal neu setzt
             QTextCursor cursor(dokument);
             cursor.beginEditBlock();
-            for (int c = 0; c < t->columns(); ++c) {
-                const QTextTableCell darueber = t->cellAt(r - 1, c);
-                if (darueber.row() == r - 1 && darueber.column() == c && darueber.rowSpan() == 1)
-                    zelleVerlaengern(cursor, darueber, fehlt);
-            }
+            zeileDarueberVerlaengern(cursor, t, r, fehlt);
             cursor.endEditBlock();
         }
         return true;
@@ -789,13 +795,8 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
             return false;   // eine Zeile: wie sonst
         QTextCursor cursor(dokument);
         cursor.beginEditBlock();
-        for (const auto &schritt : qAsConst(plan)) {
-            for (int c = 0; c < t->columns(); ++c) {
-                const QTextTableCell darueber = t->cellAt(schritt.first - 1, c);
-                if (darueber.row() == schritt.first - 1 && darueber.column() == c && darueber.rowSpan() == 1)
-                    zelleVerlaengern(cursor, darueber, schritt.second);
-            }
-        }
+        for (const auto &schritt : qAsConst(plan))
+            zeileDarueberVerlaengern(cursor, t, schritt.first, schritt.second);
         cursor.endEditBlock();
         for (int i = 0; i < erwartet.size(); ++i) {
             const ZeilenLage l = zeilenLage(layout, t, r1 + i);

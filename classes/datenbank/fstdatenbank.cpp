@@ -102,6 +102,15 @@ QVector<Spalte> spaltenVon(const QSqlDatabase &db, const char *schema, const cha
     return liste;
 }
 
+// Die Namen der Spalten einer Tabelle, klein geschrieben
+QSet<QString> spaltenNamen(const QSqlDatabase &db, const char *schema, const char *tabelle)
+{
+    QSet<QString> namen;
+    for (const Spalte &s : spaltenVon(db, schema, tabelle))
+        namen.insert(s.name.toLower());
+    return namen;
+}
+
 QString bezeichner(const QString &name)
 {
     QString n = name;
@@ -165,9 +174,7 @@ bool eigeneTabellenAngleichen(QSqlDatabase &db, bool neu, QSqlError *fehler)
             ok = ok && ausfuehren(a);
         if (!ok)
             break;
-        QSet<QString> da;
-        for (const Spalte &s : spaltenVon(db, "eigene", t.name))
-            da.insert(s.name.toLower());
+        const QSet<QString> da = spaltenNamen(db, "eigene", t.name);
         const QVector<Spalte> auslieferung = spaltenVon(db, "main", t.name);
         QStringList alle;
         for (const Spalte &s : auslieferung) {
@@ -209,9 +216,7 @@ bool eigeneSichtenAnlegen(QSqlDatabase &db, QSqlError *fehler)
     QSqlQuery q(db);
     for (const EigeneTabelle &t : eigeneTabellen) {
         const QVector<Spalte> auslieferung = spaltenVon(db, "main", t.name);
-        QSet<QString> da;
-        for (const Spalte &s : spaltenVon(db, "eigene", t.name))
-            da.insert(s.name.toLower());
+        const QSet<QString> da = spaltenNamen(db, "eigene", t.name);
         if (auslieferung.isEmpty() || da.isEmpty()) {
             *fehler = QSqlError(QString(), QStringLiteral("Tabelle %1 fehlt").arg(QLatin1String(t.name)),
                                 QSqlError::StatementError);

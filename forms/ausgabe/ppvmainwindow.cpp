@@ -139,7 +139,6 @@ struct VorschauSatz
         }
         // Der Thread raeumt nach seinen offenen Auftraegen selbst auf und
         // endet; das Fenster wartet auf ihn, bevor es geht.
-        QThread *t = thread;
         QObject *w = arbeiter;
         SeitenArbeit *a = arbeit;
         QMetaObject::invokeMethod(w, [a, w] {

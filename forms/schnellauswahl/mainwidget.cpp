@@ -12,6 +12,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+
 #include "abgasanlage/dlgsystem.h"
 #include "abgasanlage/katalogmodell.h"
 #include "abgasrechnung/schnellauswahl.h"
@@ -950,7 +953,7 @@ void mainWidget::on_pbGo_clicked()
         int andere = 0;
         int grenze = 0;
         for (int c = 0; c < tableErg->columnCount(); ++c) {
-            if (c == 0 || c == 1 || c == 6)
+            if (std::find(std::begin(textSpalten), std::end(textSpalten), c) != std::end(textSpalten))
                 grenze = qMax(grenze, tableErg->columnWidth(c));
             else
                 andere += tableErg->columnWidth(c);
