@@ -2171,9 +2171,8 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
                     if (a.eltern != f.eltern || !markePasst(QStringRef(&muster), a.name)
                         || neu.finde(a.kennung, true) >= 0)
                         continue;
-                    int schluss = dateiText.indexOf(QLatin1Char('\n'), a.ende);
-                    schluss = schluss < 0 ? dateiText.size() : schluss + 1;
-                    QString block = dateiText.mid(a.anfang, schluss - a.anfang);
+                    const QPair<int, int> umfang = blockBereich(dateiText, a);
+                    QString block = dateiText.mid(umfang.first, umfang.second);
                     if (!block.endsWith(QLatin1Char('\n')))
                         block += QLatin1Char('\n');
                     d.anhang += block;
@@ -2266,8 +2265,8 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
         }
         int stelle = text.size();
         if (nach >= 0) {
-            const int schluss = text.indexOf(QLatin1Char('\n'), bild.abschnitte().at(nach).ende);
-            stelle = schluss < 0 ? text.size() : schluss + 1;
+            const QPair<int, int> b = blockBereich(text, bild.abschnitte().at(nach));
+            stelle = b.first + b.second;
         }
         aenderungen.append({stelle, 0, d.anhang});
     }
