@@ -1557,19 +1557,12 @@ int nummerAmEnde(const QString &name)
 // Ein Name gegen eine Marke des Musters: "#" steht fuer Ziffern am Ende
 bool markePasst(const QStringRef &muster, const QString &name)
 {
-    // "*": Ziffern am Ende oder keine ("ZLAbschnitt", "ZLAbschnitt0")
-    if (muster.endsWith(QLatin1Char('*'))) {
+    // "*": Ziffern am Ende oder keine ("ZLAbschnitt", "ZLAbschnitt0"), "#": mindestens eine
+    const bool auchOhneZiffern = muster.endsWith(QLatin1Char('*'));
+    if (auchOhneZiffern || muster.endsWith(QLatin1Char('#'))) {
         const QStringRef stamm = muster.left(muster.size() - 1);
-        if (name.size() < stamm.size() || !name.startsWith(stamm, Qt::CaseInsensitive))
-            return false;
-        for (int i = stamm.size(); i < name.size(); ++i)
-            if (!name.at(i).isDigit())
-                return false;
-        return true;
-    }
-    if (muster.endsWith(QLatin1Char('#'))) {
-        const QStringRef stamm = muster.left(muster.size() - 1);
-        if (name.size() <= stamm.size() || !name.startsWith(stamm, Qt::CaseInsensitive))
+        const int mindestens = stamm.size() + (auchOhneZiffern ? 0 : 1);
+        if (name.size() < mindestens || !name.startsWith(stamm, Qt::CaseInsensitive))
             return false;
         for (int i = stamm.size(); i < name.size(); ++i)
             if (!name.at(i).isDigit())
