@@ -1985,11 +1985,6 @@ int DateiBild::finde(const QString &kennung, bool) const
     return -1;
 }
 
-bool abschnittPasst(const char *muster, const QString &pfad)
-{
-    return musterPasst(musterZerlegen(QString::fromUtf8(muster)), pfad.split(QLatin1Char('/')));
-}
-
 QVector<const Wertebereich *> zeilenFuer(const QString &pfad, const QString &schluessel)
 {
     QVector<const Wertebereich *> liste;

@@ -312,10 +312,6 @@ private:
     mutable QHash<QString, int> m_gefunden;   // finde(muster)
 };
 
-// Passt der Pfad eines Abschnitts auf ein Muster der Tabelle ("VS#",
-// "ZLAbschnitt", "Luftverbund/VLRaum")? Das Muster nennt die letzten Marken.
-bool abschnittPasst(const char *muster, const QString &pfad);
-
 // Alle Zeilen der Tabelle zu einem Schluessel in einem Abschnitt, ohne ihre
 // Voraussetzungen; die erste, deren Voraussetzungen gelten (sonst nullptr:
 // der Wert ist hier nicht in Gebrauch).
