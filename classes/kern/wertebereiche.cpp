@@ -1977,7 +1977,7 @@ int DateiBild::finde(const QString &muster) const
     return gefunden;
 }
 
-int DateiBild::finde(const QString &kennung, bool) const
+int DateiBild::findeKennung(const QString &kennung) const
 {
     for (int i = 0; i < m_abschnitte.size(); ++i)
         if (m_abschnitte.at(i).kennung.compare(kennung, Qt::CaseInsensitive) == 0)
@@ -2088,7 +2088,7 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
     const DateiBild neu(geschrieben);
     for (int i = 0; i < neu.abschnitte().size(); ++i) {
         const DateiAbschnitt &w = neu.abschnitte().at(i);
-        const int fi = datei.finde(w.kennung, true);
+        const int fi = datei.findeKennung(w.kennung);
         if (fi < 0)
             continue;
         // Steht die Marke eines obersten Abschnitts mehrmals in der Datei
@@ -2157,7 +2157,7 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
                 const QString muster = QString::fromLatin1(anzahl->zaehlt).mid(1).chopped(1);
                 for (const DateiAbschnitt &a : datei.abschnitte()) {
                     if (a.eltern != f.eltern || !markePasst(QStringRef(&muster), a.name)
-                        || neu.finde(a.kennung, true) >= 0)
+                        || neu.findeKennung(a.kennung) >= 0)
                         continue;
                     const QPair<int, int> umfang = blockBereich(dateiText, a);
                     QString block = dateiText.mid(umfang.first, umfang.second);
@@ -2188,7 +2188,7 @@ void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben)
 {
     const DateiBild neu(geschrieben);
     for (Dateiwert &d : werte) {
-        const int ai = neu.finde(d.kennung, true);
+        const int ai = neu.findeKennung(d.kennung);
         if (ai < 0)
             continue;
         bool da = false;
@@ -2196,7 +2196,7 @@ void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben)
         d.gelesenAls = wert;
         d.fehlte = !da;
         for (int k = 0; k < d.ohneKennung.size(); ++k) {
-            const int oi = neu.finde(d.ohneKennung.at(k), true);
+            const int oi = neu.findeKennung(d.ohneKennung.at(k));
             if (oi < 0)
                 continue;
             const QPair<int, int> b = blockBereich(geschrieben, neu.abschnitte().at(oi));
@@ -2218,7 +2218,7 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
     };
     QVector<Aenderung> aenderungen;
     for (const Dateiwert &d : werte) {
-        const int ai = bild.finde(d.kennung, true);
+        const int ai = bild.findeKennung(d.kennung);
         if (ai < 0)
             continue;
         const DateiAbschnitt &a = bild.abschnitte().at(ai);
@@ -2235,7 +2235,7 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
             continue;
         // Ergaenzte Abschnitte, die seit dem Lesen niemand geaendert hat
         for (int k = 0; k < d.ohneKennung.size(); ++k) {
-            const int oi = bild.finde(d.ohneKennung.at(k), true);
+            const int oi = bild.findeKennung(d.ohneKennung.at(k));
             if (oi < 0)
                 continue;
             const QPair<int, int> b = blockBereich(text, bild.abschnitte().at(oi));
@@ -2320,7 +2320,7 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
     for (const Dateiwert &d : werte) {
         if (d.gezaehlt < 0)
             continue;
-        const int ai = bild.finde(d.kennung, true);
+        const int ai = bild.findeKennung(d.kennung);
         if (ai < 0)
             continue;
         bool da = false;

@@ -304,7 +304,8 @@ public:
     QStringRef wertRef(const DateiAbschnitt::Zeile &z) const { return m_text.midRef(z.wertAnfang, z.wertLaenge); }
     // Erster Abschnitt, dessen Pfad auf muster endet ("#": Ziffern), -1 wenn keiner
     int finde(const QString &muster) const;
-    int finde(const QString &kennung, bool genau) const;
+    // Der Abschnitt mit dieser Kennung (DateiAbschnitt::kennung), -1 wenn keiner
+    int findeKennung(const QString &kennung) const;
 
 private:
     QString m_text;
