@@ -1735,6 +1735,17 @@ QVector<const ZeilenEintrag *> kandidaten(const QString &schluessel, int *schlue
     return liste;
 }
 
+// Die Zeilen eines Schluessels, deren Abschnitt auf die Marken passt
+// (ohne ihre Voraussetzungen)
+QVector<const Wertebereich *> zeilenIn(const QStringList &marken, const QString &schluessel)
+{
+    QVector<const Wertebereich *> liste;
+    for (const ZeilenEintrag *e : kandidaten(schluessel, nullptr))
+        if (musterPasst(e->muster, marken))
+            liste.append(e->bereich);
+    return liste;
+}
+
 // Eine Bedingung "[Abschnitt:]Schluessel=Wert[,Wert]" oder mit "!=". Ohne
 // Abschnitt gilt der eigene, "^:" ist der umgebende; "Nr" ist die Nummer
 // des Abschnitts, "fest" die Kennung hinter "<" des eigenen Werts ("6<1":
@@ -1987,12 +1998,7 @@ int DateiBild::findeKennung(const QString &kennung) const
 
 QVector<const Wertebereich *> zeilenFuer(const QString &pfad, const QString &schluessel)
 {
-    QVector<const Wertebereich *> liste;
-    const QStringList marken = pfad.split(QLatin1Char('/'));
-    for (const ZeilenEintrag *e : kandidaten(schluessel, nullptr))
-        if (musterPasst(e->muster, marken))
-            liste.append(e->bereich);
-    return liste;
+    return zeilenIn(pfad.split(QLatin1Char('/')), schluessel);
 }
 
 const Wertebereich *geltendeZeile(const DateiBild &bild, int abschnitt, const QString &schluessel)
@@ -2105,10 +2111,7 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
             if (gesehen.contains(zf.schluessel))
                 continue;   // die letzte Zeile eines Schluessels gilt
             gesehen.insert(zf.schluessel);
-            QVector<const Wertebereich *> zeilen;
-            for (const ZeilenEintrag *e : kandidaten(zf.schluessel, nullptr))
-                if (musterPasst(e->muster, w.marken))
-                    zeilen << e->bereich;
+            const QVector<const Wertebereich *> zeilen = zeilenIn(w.marken, zf.schluessel);
             if (zeilen.isEmpty() || abgeleitetIn(w.marken, zf.schluessel))
                 continue;
             bool schichten = false;
