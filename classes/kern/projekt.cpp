@@ -722,15 +722,10 @@ void Projekt::kopfLesen(const QStringList &zeilen)
 
 void Projekt::schreiben(QTextStream &aus)
 {
-    if (dateiwerte.isEmpty()) {
-        for (const Eintrag &e : abschnitte())
-            aus << e.schreiben(*this);
-        return;
-    }
-    // Werte, die die Datensaetze nicht nehmen konnten, wie gelesen
     QString text;
     for (const Eintrag &e : abschnitte())
         text += e.schreiben(*this);
+    // Werte, die die Datensaetze nicht nehmen konnten, wie gelesen
     aus << wb::dateiwerteEinsetzen(text, dateiwerte);
 }
 

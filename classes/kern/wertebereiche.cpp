@@ -1557,19 +1557,12 @@ int nummerAmEnde(const QString &name)
 // Ein Name gegen eine Marke des Musters: "#" steht fuer Ziffern am Ende
 bool markePasst(const QStringRef &muster, const QString &name)
 {
-    // "*": Ziffern am Ende oder keine ("ZLAbschnitt", "ZLAbschnitt0")
-    if (muster.endsWith(QLatin1Char('*'))) {
+    // "*": Ziffern am Ende oder keine ("ZLAbschnitt", "ZLAbschnitt0"), "#": mindestens eine
+    const bool auchOhneZiffern = muster.endsWith(QLatin1Char('*'));
+    if (auchOhneZiffern || muster.endsWith(QLatin1Char('#'))) {
         const QStringRef stamm = muster.left(muster.size() - 1);
-        if (name.size() < stamm.size() || !name.startsWith(stamm, Qt::CaseInsensitive))
-            return false;
-        for (int i = stamm.size(); i < name.size(); ++i)
-            if (!name.at(i).isDigit())
-                return false;
-        return true;
-    }
-    if (muster.endsWith(QLatin1Char('#'))) {
-        const QStringRef stamm = muster.left(muster.size() - 1);
-        if (name.size() <= stamm.size() || !name.startsWith(stamm, Qt::CaseInsensitive))
+        const int mindestens = stamm.size() + (auchOhneZiffern ? 0 : 1);
+        if (name.size() < mindestens || !name.startsWith(stamm, Qt::CaseInsensitive))
             return false;
         for (int i = stamm.size(); i < name.size(); ++i)
             if (!name.at(i).isDigit())
@@ -1739,6 +1732,17 @@ QVector<const ZeilenEintrag *> kandidaten(const QString &schluessel, int *schlue
                 *schluesselNummer = n;
         }
     }
+    return liste;
+}
+
+// Die Zeilen eines Schluessels, deren Abschnitt auf die Marken passt
+// (ohne ihre Voraussetzungen)
+QVector<const Wertebereich *> zeilenIn(const QStringList &marken, const QString &schluessel)
+{
+    QVector<const Wertebereich *> liste;
+    for (const ZeilenEintrag *e : kandidaten(schluessel, nullptr))
+        if (musterPasst(e->muster, marken))
+            liste.append(e->bereich);
     return liste;
 }
 
@@ -1984,7 +1988,7 @@ int DateiBild::finde(const QString &muster) const
     return gefunden;
 }
 
-int DateiBild::finde(const QString &kennung, bool) const
+int DateiBild::findeKennung(const QString &kennung) const
 {
     for (int i = 0; i < m_abschnitte.size(); ++i)
         if (m_abschnitte.at(i).kennung.compare(kennung, Qt::CaseInsensitive) == 0)
@@ -1992,19 +1996,9 @@ int DateiBild::finde(const QString &kennung, bool) const
     return -1;
 }
 
-bool abschnittPasst(const char *muster, const QString &pfad)
-{
-    return musterPasst(musterZerlegen(QString::fromUtf8(muster)), pfad.split(QLatin1Char('/')));
-}
-
 QVector<const Wertebereich *> zeilenFuer(const QString &pfad, const QString &schluessel)
 {
-    QVector<const Wertebereich *> liste;
-    const QStringList marken = pfad.split(QLatin1Char('/'));
-    for (const ZeilenEintrag *e : kandidaten(schluessel, nullptr))
-        if (musterPasst(e->muster, marken))
-            liste.append(e->bereich);
-    return liste;
+    return zeilenIn(pfad.split(QLatin1Char('/')), schluessel);
 }
 
 const Wertebereich *geltendeZeile(const DateiBild &bild, int abschnitt, const QString &schluessel)
@@ -2100,7 +2094,7 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
     const DateiBild neu(geschrieben);
     for (int i = 0; i < neu.abschnitte().size(); ++i) {
         const DateiAbschnitt &w = neu.abschnitte().at(i);
-        const int fi = datei.finde(w.kennung, true);
+        const int fi = datei.findeKennung(w.kennung);
         if (fi < 0)
             continue;
         // Steht die Marke eines obersten Abschnitts mehrmals in der Datei
@@ -2117,10 +2111,7 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
             if (gesehen.contains(zf.schluessel))
                 continue;   // die letzte Zeile eines Schluessels gilt
             gesehen.insert(zf.schluessel);
-            QVector<const Wertebereich *> zeilen;
-            for (const ZeilenEintrag *e : kandidaten(zf.schluessel, nullptr))
-                if (musterPasst(e->muster, w.marken))
-                    zeilen << e->bereich;
+            const QVector<const Wertebereich *> zeilen = zeilenIn(w.marken, zf.schluessel);
             if (zeilen.isEmpty() || abgeleitetIn(w.marken, zf.schluessel))
                 continue;
             bool schichten = false;
@@ -2169,11 +2160,10 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
                 const QString muster = QString::fromLatin1(anzahl->zaehlt).mid(1).chopped(1);
                 for (const DateiAbschnitt &a : datei.abschnitte()) {
                     if (a.eltern != f.eltern || !markePasst(QStringRef(&muster), a.name)
-                        || neu.finde(a.kennung, true) >= 0)
+                        || neu.findeKennung(a.kennung) >= 0)
                         continue;
-                    int schluss = dateiText.indexOf(QLatin1Char('\n'), a.ende);
-                    schluss = schluss < 0 ? dateiText.size() : schluss + 1;
-                    QString block = dateiText.mid(a.anfang, schluss - a.anfang);
+                    const QPair<int, int> umfang = blockBereich(dateiText, a);
+                    QString block = dateiText.mid(umfang.first, umfang.second);
                     if (!block.endsWith(QLatin1Char('\n')))
                         block += QLatin1Char('\n');
                     d.anhang += block;
@@ -2201,7 +2191,7 @@ void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben)
 {
     const DateiBild neu(geschrieben);
     for (Dateiwert &d : werte) {
-        const int ai = neu.finde(d.kennung, true);
+        const int ai = neu.findeKennung(d.kennung);
         if (ai < 0)
             continue;
         bool da = false;
@@ -2209,7 +2199,7 @@ void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben)
         d.gelesenAls = wert;
         d.fehlte = !da;
         for (int k = 0; k < d.ohneKennung.size(); ++k) {
-            const int oi = neu.finde(d.ohneKennung.at(k), true);
+            const int oi = neu.findeKennung(d.ohneKennung.at(k));
             if (oi < 0)
                 continue;
             const QPair<int, int> b = blockBereich(geschrieben, neu.abschnitte().at(oi));
@@ -2231,7 +2221,7 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
     };
     QVector<Aenderung> aenderungen;
     for (const Dateiwert &d : werte) {
-        const int ai = bild.finde(d.kennung, true);
+        const int ai = bild.findeKennung(d.kennung);
         if (ai < 0)
             continue;
         const DateiAbschnitt &a = bild.abschnitte().at(ai);
@@ -2248,7 +2238,7 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
             continue;
         // Ergaenzte Abschnitte, die seit dem Lesen niemand geaendert hat
         for (int k = 0; k < d.ohneKennung.size(); ++k) {
-            const int oi = bild.finde(d.ohneKennung.at(k), true);
+            const int oi = bild.findeKennung(d.ohneKennung.at(k));
             if (oi < 0)
                 continue;
             const QPair<int, int> b = blockBereich(text, bild.abschnitte().at(oi));
@@ -2266,8 +2256,8 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
         }
         int stelle = text.size();
         if (nach >= 0) {
-            const int schluss = text.indexOf(QLatin1Char('\n'), bild.abschnitte().at(nach).ende);
-            stelle = schluss < 0 ? text.size() : schluss + 1;
+            const QPair<int, int> b = blockBereich(text, bild.abschnitte().at(nach));
+            stelle = b.first + b.second;
         }
         aenderungen.append({stelle, 0, d.anhang});
     }
@@ -2333,7 +2323,7 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
     for (const Dateiwert &d : werte) {
         if (d.gezaehlt < 0)
             continue;
-        const int ai = bild.finde(d.kennung, true);
+        const int ai = bild.findeKennung(d.kennung);
         if (ai < 0)
             continue;
         bool da = false;

@@ -304,17 +304,14 @@ public:
     QStringRef wertRef(const DateiAbschnitt::Zeile &z) const { return m_text.midRef(z.wertAnfang, z.wertLaenge); }
     // Erster Abschnitt, dessen Pfad auf muster endet ("#": Ziffern), -1 wenn keiner
     int finde(const QString &muster) const;
-    int finde(const QString &kennung, bool genau) const;
+    // Der Abschnitt mit dieser Kennung (DateiAbschnitt::kennung), -1 wenn keiner
+    int findeKennung(const QString &kennung) const;
 
 private:
     QString m_text;
     QVector<DateiAbschnitt> m_abschnitte;
     mutable QHash<QString, int> m_gefunden;   // finde(muster)
 };
-
-// Passt der Pfad eines Abschnitts auf ein Muster der Tabelle ("VS#",
-// "ZLAbschnitt", "Luftverbund/VLRaum")? Das Muster nennt die letzten Marken.
-bool abschnittPasst(const char *muster, const QString &pfad);
 
 // Alle Zeilen der Tabelle zu einem Schluessel in einem Abschnitt, ohne ihre
 // Voraussetzungen; die erste, deren Voraussetzungen gelten (sonst nullptr:
