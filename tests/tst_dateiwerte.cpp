@@ -33,6 +33,9 @@ private slots:
     void speichernWieGelesen_data();
     void speichernWieGelesen();
     void geaendertGiltNeu();
+    void beschaedigterAufbau_data();
+    void beschaedigterAufbau();
+    void heileDateien();
 
 private:
     TestUmgebung umgebung;
@@ -378,6 +381,56 @@ void TstDateiwerte::geaendertGiltNeu()
     QString aus;
     QCOMPARE(konsolenRechnung(datei(beispielDatei("herd.zef")), &aus), 0);
     QCOMPARE(zug, aus.section('\n', 0, 0));
+}
+
+void TstDateiwerte::beschaedigterAufbau_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    // Abschnitte, die der Leser anders sieht als die Zeilen: ohne Schluss,
+    // mit fremder Schlussmarke, eine Marke mitten in einer Zeile
+    QTest::newRow("Projekt ohne Schluss") << QByteArray("<Projekt>\nanzVSAbsch=\n<VS0>\n<Suchkriterien></Suchkriterien>\n");
+    QTest::newRow("fremde Schlussmarke")
+        << QByteArray("<Projekt>\nanzSchAbsch=<suchkriterien>\n</Projekt>\n<SCH1>\n</Suchkriterien>\n");
+    // Ein Abschnitt ueber die Anzahl hinaus, den das Speichern anhaengt
+    QTest::newRow("Wagenruecklauf hinter der Marke") << QByteArray("<Projekt>\r\nanzVSAbsch=\r\n</Projekt>\r\n<VS0>\r\r\r\n</VS0>\r\r\n");
+}
+
+// Eine beschaedigte Datei speichert sich beim zweiten Mal wie beim ersten:
+// kein Block waechst, wandert oder verliert bei jedem Speichern etwas.
+void TstDateiwerte::beschaedigterAufbau()
+{
+    QFETCH(QByteArray, datei);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString quelle = ordner.filePath(QStringLiteral("quelle.zef"));
+    QFile f(quelle);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(datei);
+    f.close();
+    QString fehler;
+    Projekt erstes;
+    QVERIFY2(erstes.oeffnen(quelle, &fehler), qPrintable(fehler));
+    const QString eins = ordner.filePath(QStringLiteral("eins.zef"));
+    QVERIFY2(erstes.speichern(eins, &fehler), qPrintable(fehler));
+    Projekt zweites;
+    QVERIFY2(zweites.oeffnen(eins, &fehler), qPrintable(fehler));
+    const QString zwei = ordner.filePath(QStringLiteral("zwei.zef"));
+    QVERIFY2(zweites.speichern(zwei, &fehler), qPrintable(fehler));
+    bool ok = false;
+    const QString erstText = leseTextDatei(eins, &ok);
+    QVERIFY(ok);
+    const QString zweitText = leseTextDatei(zwei, &ok);
+    QVERIFY(ok);
+    QVERIFY2(erstText == zweitText, qPrintable(textUnterschied(erstText, zweitText)));
+}
+
+// Die Beispiele und Testdateien sind heil: fuer sie gilt das Speichern wie
+// gelesen (speichernWieGelesen) weiter.
+void TstDateiwerte::heileDateien()
+{
+    bool ok = false;
+    for (const QString &d : projektDateien())
+        QVERIFY2(wb::DateiBild(leseTextDatei(d, &ok)).eindeutig(), qPrintable(d));
 }
 
 QTEST_GUILESS_MAIN(TstDateiwerte)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -1907,6 +1908,9 @@ DateiBild::DateiBild(const QString &text)
     QVector<int> offen;
     // je umgebendem Abschnitt (-1: oben): wie oft ein Name schon kam
     QHash<QPair<int, QString>, int> zaehler;
+    // Marken auf eigener Zeile je Name ("vs0", "/vs0"), zum Vergleich mit
+    // denen, die der Leser findet
+    QHash<QString, int> markenZeilen;
     for (int von = 0; von <= m_text.size();) {
         int ende = m_text.indexOf(QLatin1Char('\n'), von);
         if (ende < 0)
@@ -1915,18 +1919,24 @@ DateiBild::DateiBild(const QString &text)
         QStringRef name;
         bool schluss = false;
         if (markenZeile(zeile, &name, &schluss)) {
+            ++markenZeilen[(schluss ? QLatin1String("/") : QLatin1String("")) + name.toString().toLower()];
             if (schluss) {
                 // bis zur offenen Marke dieses Namens schliessen; eine fremde
                 // Schlussmarke zaehlt nicht
-                for (int k = offen.size() - 1; k >= 0; --k) {
+                bool gefunden = false;
+                for (int k = offen.size() - 1; k >= 0 && !gefunden; --k) {
                     if (m_abschnitte.at(offen.at(k)).name.compare(name, Qt::CaseInsensitive) != 0)
                         continue;
+                    gefunden = true;
+                    if (k != offen.size() - 1)
+                        m_eindeutig = false;   // darin blieb einer offen
                     while (offen.size() > k) {
                         DateiAbschnitt &a = m_abschnitte[offen.takeLast()];
                         a.ende = von;
                     }
-                    break;
                 }
+                if (!gefunden)
+                    m_eindeutig = false;
             } else {
                 DateiAbschnitt a;
                 a.name = name.toString();
@@ -1962,6 +1972,21 @@ DateiBild::DateiBild(const QString &text)
             }
         }
         von = ende + 1;
+    }
+    if (!offen.isEmpty())
+        m_eindeutig = false;
+    // Der Leser sucht "<Name>" im ganzen Text (wie MarkenVerzeichnis): steht
+    // eine Marke dieses Namens auch in einem Wert, nimmt er andere Grenzen.
+    int groesser = -1;
+    for (int i = m_text.indexOf(QLatin1Char('<')); i >= 0 && m_eindeutig; i = m_text.indexOf(QLatin1Char('<'), i + 1)) {
+        if (groesser < i) {
+            groesser = m_text.indexOf(QLatin1Char('>'), i + 1);
+            if (groesser < 0)
+                break;
+        }
+        const auto stelle = markenZeilen.find(m_text.mid(i + 1, groesser - i - 1).toLower());
+        if (stelle != markenZeilen.end() && --*stelle < 0)
+            m_eindeutig = false;
     }
 }
 
@@ -2091,6 +2116,12 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
 {
     Dateiwerte werte;
     const DateiBild datei(dateiText);
+    // Sieht der Leser die Abschnitte anders als hier (eine Marke ohne
+    // Schluss, eine Marke in einem Wert), gehoert kein Text der Datei sicher
+    // zu dem Wert, den ein Datensatz las: dann gilt, was die Datensaetze
+    // schreiben.
+    if (!datei.eindeutig())
+        return werte;
     const DateiBild neu(geschrieben);
     for (int i = 0; i < neu.abschnitte().size(); ++i) {
         const DateiAbschnitt &w = neu.abschnitte().at(i);
@@ -2164,8 +2195,18 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
                         continue;
                     const QPair<int, int> umfang = blockBereich(dateiText, a);
                     QString block = dateiText.mid(umfang.first, umfang.second);
+                    // Nur ein Block aus Wertzeilen: eine Marke darin (ein
+                    // anderer Abschnitt, auch mitten in einer Zeile) laese
+                    // der Leser nach dem Speichern an anderer Stelle
+                    const int innen = block.indexOf(QLatin1Char('\n')) + 1;
+                    if (block.midRef(innen, qMax(0, a.ende - a.anfang - innen)).contains(QLatin1Char('<')))
+                        continue;
                     if (!block.endsWith(QLatin1Char('\n')))
                         block += QLatin1Char('\n');
+                    // Ein "\r" am Zeilenende ginge beim naechsten Lesen mit
+                    // dem Zeilenende verloren ("\r\n" wird "\n")
+                    static const QRegularExpression wagenruecklauf(QStringLiteral("\r+\n"));
+                    block.replace(wagenruecklauf, QStringLiteral("\n"));
                     d.anhang += block;
                 }
                 d.anhangNach = muster;

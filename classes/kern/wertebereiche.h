@@ -306,10 +306,17 @@ public:
     int finde(const QString &muster) const;
     // Der Abschnitt mit dieser Kennung (DateiAbschnitt::kennung), -1 wenn keiner
     int findeKennung(const QString &kennung) const;
+    // Ob der Leser des Projekts (erste Marke bis letzte Schlussmarke, auch
+    // mitten in einer Zeile) dieselben Abschnitte sieht: jede Marke auf
+    // eigener Zeile, jeder Abschnitt mit seiner eigenen Schlussmarke
+    // geschlossen, keine Schlussmarke ohne Abschnitt, kein Name einer Marke
+    // noch einmal in einem Wert.
+    bool eindeutig() const { return m_eindeutig; }
 
 private:
     QString m_text;
     QVector<DateiAbschnitt> m_abschnitte;
+    bool m_eindeutig = true;
     mutable QHash<QString, int> m_gefunden;   // finde(muster)
 };
 
