@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer) und fuehrt alle Tests ohne Bildschirm aus.
 # Danach laeuft jedes Fuzz-Ziel (tests/fuzz/) kurz unter libFuzzer
 # (ZEFROL_FUZZ_SEKUNDEN je Ziel, Vorgabe 5; 0 schaltet das aus), so viele
-# Ziele zugleich, wie es Kerne gibt.
+# Ziele zugleich, wie es Kerne gibt, mit festem Startwert
+# (ZEFROL_FUZZ_SAAT, Vorgabe 1; 0 waehlt ihn zufaellig).
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts/pakete.sh
@@ -41,6 +42,13 @@ if [ "$sekunden" -gt 0 ]; then
     # der Reparatur eine Datei im Korpus des Ziels (tests/fuzz/korpus_<ziel>/,
     # beim Projektleser tests/fuzz/korpus/); die Korpus-Tests spielen sie
     # dann in jedem Testlauf ab.
+    # Fester Startwert, die Saatdateien in fester Reihenfolge und fester
+    # Startwert der Streutabellen von Qt: jeder Lauf probiert, soweit die
+    # Abdeckung es zulaesst, auf jeder Maschine dieselben Eingaben. Ein
+    # Befund gehoert dann zum Stand des Codes, nicht zum Zufall des Laufs;
+    # gesucht wird mit ZEFROL_FUZZ_SAAT=0 oder dem laengeren Lauf im README.
+    saat=${ZEFROL_FUZZ_SAAT:-1}
+    export QT_HASH_SEED=0
     befunde=$PWD/fuzz-befunde
     mkdir -p "$befunde"
     arbeit=$(mktemp -d)
@@ -50,15 +58,20 @@ if [ "$sekunden" -gt 0 ]; then
         bearbeiter empfaenger ueberwachung patchinfo)
     echo "Fuzzing von ${#ziele[@]} Zielen je ${sekunden} s"
     lauf() {
-        local ziel=$1 korpus=$arbeit/$1
+        local ziel=$1 korpus=$arbeit/$1 saatdateien
         mkdir -p "$korpus"
         if [ "$ziel" = projekt ]; then
-            cp examples/*.zef tests/fuzz/korpus/* tests/fuzz/korpus_projekt/* "$korpus"/
+            saatdateien=(examples/*.zef tests/fuzz/korpus/* tests/fuzz/korpus_projekt/*)
         else
-            cp tests/fuzz/korpus_"$ziel"/* "$korpus"/
+            saatdateien=(tests/fuzz/korpus_"$ziel"/*)
         fi
+        # libFuzzer liest die Saat in der Reihenfolge der Liste (ein Ordner
+        # kaeme in der Reihenfolge des Dateisystems); neue Eingaben landen
+        # im leeren Arbeitsordner
+        printf '%s\n' "${saatdateien[@]}" | sort | sed "s|^|$PWD/|" | paste -sd, >"$arbeit/$ziel.saat"
         if LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
             "$fuzz/tests/fuzz_$ziel" -max_total_time="$sekunden" -timeout=20 -rss_limit_mb=2048 \
+            -seed="$saat" -seed_inputs=@"$arbeit/$ziel.saat" \
             -artifact_prefix="$befunde/$ziel-" -print_final_stats=1 "$korpus" >"$arbeit/$ziel.log" 2>&1; then
             echo "  $ziel: $(awk '/stat::number_of_executed_units/ {print $2}' "$arbeit/$ziel.log") Eingaben"
         else
@@ -69,7 +82,7 @@ if [ "$sekunden" -gt 0 ]; then
         fi
     }
     export -f lauf
-    export fuzz sekunden befunde arbeit
+    export fuzz sekunden befunde arbeit saat
     printf '%s\n' "${ziele[@]}" | xargs -P "$(nproc)" -I{} bash -c 'lauf {}'
     rmdir "$befunde" 2>/dev/null || true
 fi
