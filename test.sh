@@ -68,7 +68,7 @@ if [ "$sekunden" -gt 0 ]; then
         # libFuzzer liest die Saat in der Reihenfolge der Liste (ein Ordner
         # kaeme in der Reihenfolge des Dateisystems); neue Eingaben landen
         # im leeren Arbeitsordner
-        printf '%s\n' "${saatdateien[@]}" | sort | sed "s|^|$PWD/|" | paste -sd, >"$arbeit/$ziel.saat"
+        printf '%s\n' "${saatdateien[@]}" | LC_ALL=C sort | sed "s|^|$PWD/|" | paste -sd, >"$arbeit/$ziel.saat"
         if LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
             "$fuzz/tests/fuzz_$ziel" -max_total_time="$sekunden" -timeout=20 -rss_limit_mb=2048 \
             -seed="$saat" -seed_inputs=@"$arbeit/$ziel.saat" \
