@@ -140,6 +140,15 @@ MarkenVerzeichnis::MarkenVerzeichnis(const QString &text)
     }
 }
 
+QVector<QStringRef> MarkenVerzeichnis::namen() const
+{
+    QVector<QStringRef> liste;
+    liste.reserve(m_marken.size());
+    for (const Marke &m : m_marken)
+        liste.append(m_text->midRef(m.stelle + 1, m.laenge));
+    return liste;
+}
+
 namespace {
 
 // "<Name>" ohne weitere spitze Klammern: nur solche Marken stehen im

@@ -24,6 +24,8 @@ public:
     const QString &text() const { return *m_text; }
     int erste(const QString &marke) const;    // -1: nicht im Text
     int letzte(const QString &marke) const;
+    // Die Namen aller Marken in der Reihenfolge des Texts ("VS0", "/VS0")
+    QVector<QStringRef> namen() const;
 
 private:
     struct Marke

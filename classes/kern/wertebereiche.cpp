@@ -1975,16 +1975,10 @@ DateiBild::DateiBild(const QString &text)
     }
     if (!offen.isEmpty())
         m_eindeutig = false;
-    // Der Leser sucht "<Name>" im ganzen Text (wie MarkenVerzeichnis): steht
-    // eine Marke dieses Namens auch in einem Wert, nimmt er andere Grenzen.
-    int groesser = -1;
-    for (int i = m_text.indexOf(QLatin1Char('<')); i >= 0 && m_eindeutig; i = m_text.indexOf(QLatin1Char('<'), i + 1)) {
-        if (groesser < i) {
-            groesser = m_text.indexOf(QLatin1Char('>'), i + 1);
-            if (groesser < 0)
-                break;
-        }
-        const auto stelle = markenZeilen.find(m_text.mid(i + 1, groesser - i - 1).toLower());
+    // Der Leser sucht "<Name>" im ganzen Text: steht eine Marke dieses
+    // Namens auch in einem Wert, nimmt er andere Grenzen.
+    for (const QStringRef &n : MarkenVerzeichnis(m_text).namen()) {
+        const auto stelle = markenZeilen.find(n.toString().toLower());
         if (stelle != markenZeilen.end() && --*stelle < 0)
             m_eindeutig = false;
     }
