@@ -13,7 +13,8 @@
 // Daneben die reine Rechnung derselben Kandidaten (Schnellauswahl::rechnen
 // ohne Tabelle), damit der Anteil des Fensters sichtbar ist.
 //   - Ausdruck aller Zeilen (alle 12 333 Feuerstaetten): vom Druckknopf bis
-//     das Ausdruckfenster seinen Text zeigt, vom Umschalten auf die
+//     das Ausdruckfenster den Anfang der Liste zeigt und bis es den ganzen
+//     Text hat (den der Browser dann nach und nach setzt), vom Umschalten auf die
 //     Seitenansicht bis die erste Seite gezeichnet ist, PDF aller Seiten;
 //     dazu der hoechste Speicherbedarf des Prozesses davor und danach.
 //   - Feuerstaettenliste der Optimierung mit 500 Zeilen: vom Druckknopf bis
@@ -236,10 +237,17 @@ void BenchSchnellauswahlFenster::ausdruck()
     QVERIFY(v);
     zeichnen(v);
     const double fensterMs = uhr.elapsed();
+    QVERIFY(v->textBrowser->toPlainText().contains(QStringLiteral("Weitere Zeilen werden geladen")));
     // eine lange Liste liest das Fenster im Hintergrund
     QVERIFY(warteBis([&] { return v->textBrowser->document()->characterCount() > zeilen * 10; }, 600000));
     zeichnen(v);
     const double textMs = uhr.elapsed();
+
+    // PDF aus der Textansicht: die Seiten werden dafuer gesetzt
+    const QString pdfDirekt = umgebung.pfad(QStringLiteral("ausgabe/schnellauswahl_text.pdf"));
+    uhr.restart();
+    QVERIFY(v->exportPdf(v->ausdruckDatei, pdfDirekt));
+    const double pdfDirektMs = uhr.elapsed();
 
     // Umschalten auf die Seitenansicht bis zur gezeichneten ersten Seite
     uhr.restart();
@@ -253,16 +261,19 @@ void BenchSchnellauswahlFenster::ausdruck()
     QVERIFY(seiten > 100);
     QCOMPARE(v->aktuelleSeite(), 1);
 
-    // PDF aller Seiten
+    // PDF aller Seiten aus der Seitenansicht
     const QString pdf = umgebung.pfad(QStringLiteral("ausgabe/schnellauswahl.pdf"));
     uhr.restart();
     QVERIFY(v->exportPdf(v->ausdruckDatei, pdf));
     const double pdfMs = uhr.elapsed();
-    qInfo("Ausdruck von %d Zeilen auf %d Kernen: Ausdruckfenster da nach %.1f s, mit Text %.1f s; Seitenansicht "
-          "da nach %.1f s, erste Seite gezeichnet %.1f s; PDF aller %d Seiten %.1f s (%lld kB); hoechster Speicher "
-          "vorher %.0f MB, danach %.0f MB",
-          zeilen, Schnellauswahl::verfuegbareKerne(), fensterMs / 1000, textMs / 1000, umschaltenMs / 1000,
-          seiteMs / 1000, seiten, pdfMs / 1000, QFileInfo(pdf).size() / 1024, vorher, spitzeMb());
+    qInfo("Ausdruck von %d Zeilen auf %d Kernen: Ausdruckfenster mit dem Anfang der Liste da nach %.1f s, mit "
+          "dem ganzen Text %.1f s; PDF aus der Textansicht %.1f s; "
+          "Seitenansicht da nach %.1f s, erste Seite gezeichnet %.1f s; PDF aller %d Seiten aus der Seitenansicht "
+          "%.1f s (%lld kB); hoechster Speicher vorher %.0f MB, danach %.0f MB",
+          zeilen, Schnellauswahl::verfuegbareKerne(), fensterMs / 1000, textMs / 1000, pdfDirektMs / 1000,
+          umschaltenMs / 1000, seiteMs / 1000, seiten, pdfMs / 1000, QFileInfo(pdf).size() / 1024, vorher,
+          spitzeMb());
+    QVERIFY(QFileInfo(pdfDirekt).size() > 0);
     v->close();
 }
 

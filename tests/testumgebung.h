@@ -85,6 +85,16 @@ inline bool inDieAuslieferung(const QString &ordner, const QString &sql)
 
 // Die Zeilen, in denen zwei Projekttexte sich unterscheiden (hoechstens 12,
 // fuer die Meldung eines Tests)
+// Zahl der Seiten einer PDF-Datei, wie Qt sie schreibt (-1: nicht lesbar)
+inline int pdfSeiten(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray inhalt = f.readAll();
+    return inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page ") + inhalt.count("/Type /Page>");
+}
+
 inline QString textUnterschied(const QString &a, const QString &b)
 {
     const QStringList la = a.split(QLatin1Char('\n')), lb = b.split(QLatin1Char('\n'));

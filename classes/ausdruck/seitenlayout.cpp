@@ -937,6 +937,12 @@ int SeitenLayout::zeichneSeiten(QPagedPaintDevice *geraet, QTextDocument *dokume
 {
     const QRect r = seitenRect(geraet);
     seitenEinrichten(dokument, QSizeF(r.width(), r.height()));
+    return zeichneEingerichtet(geraet, dokument, r, seiten, fortschritt);
+}
+
+int SeitenLayout::zeichneEingerichtet(QPagedPaintDevice *geraet, QTextDocument *dokument, const QRect &r,
+                                      const QList<int> &seiten, const Fortschritt &fortschritt)
+{
     const int anzahl = seitenAnzahl(dokument);
     QPainter painter;
     if (!painter.begin(geraet))
@@ -960,7 +966,7 @@ int SeitenLayout::zeichneSeiten(QPagedPaintDevice *geraet, QTextDocument *dokume
 }
 
 bool SeitenLayout::schreibePdf(const QString &htmlDatei, const QString &pdfDatei, QString *fehler,
-                               const Fortschritt &fortschritt)
+                               const Fortschritt &fortschritt, QTextDocument *eingerichtet)
 {
     QSaveFile datei(pdfDatei);
     if (!datei.open(QIODevice::WriteOnly)) {
@@ -980,12 +986,17 @@ bool SeitenLayout::schreibePdf(const QString &htmlDatei, const QString &pdfDatei
         pdf.setTitle(fussName());
         // Das Dokument gleich mit der Seitengroesse laden: Qt setzt es einmal.
         const QRect r = seitenRect(&pdf);
-        QTextDocument dokument;
-        ladeHtml(&dokument, htmlDatei, QSizeF(r.width(), r.height()));
-        if (!fortschritt || fortschritt(0, 0))
-            gezeichnet = zeichneSeiten(&pdf, &dokument, {}, fortschritt);
-        else
-            gezeichnet = -1;
+        if (eingerichtet && eingerichtet->pageSize() == QSizeF(r.width(), r.height())) {
+            // schon gesetzt und eingerichtet (die Seitenansicht): nur zeichnen
+            gezeichnet = zeichneEingerichtet(&pdf, eingerichtet, r, {}, fortschritt);
+        } else {
+            QTextDocument dokument;
+            ladeHtml(&dokument, htmlDatei, QSizeF(r.width(), r.height()));
+            if (!fortschritt || fortschritt(0, 0))
+                gezeichnet = zeichneSeiten(&pdf, &dokument, {}, fortschritt);
+            else
+                gezeichnet = -1;
+        }
     }
     if (gezeichnet <= 0) {
         datei.cancelWriting();

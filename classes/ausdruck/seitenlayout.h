@@ -77,11 +77,18 @@ public:
     int zeichneSeiten(QPagedPaintDevice *geraet, QTextDocument *dokument, const QList<int> &seiten = {},
                       const Fortschritt &fortschritt = {});
 
+    // Wie zeichneSeiten, die Seiten des Dokuments sind schon eingerichtet
+    // (seitenEinrichten mit der Groesse von r)
+    int zeichneEingerichtet(QPagedPaintDevice *geraet, QTextDocument *dokument, const QRect &r,
+                            const QList<int> &seiten = {}, const Fortschritt &fortschritt = {});
+
     // HTML-Datei als PDF aller Seiten schreiben, atomar: misslingt es oder
     // wird es abgebrochen, bleibt eine vorhandene Datei unveraendert. fehler
-    // nennt den Grund.
+    // nennt den Grund. eingerichtet: dieselbe Datei, schon gesetzt und ihre
+    // Seiten eingerichtet (die Seitenansicht); hat es die Seitengroesse des
+    // PDF, wird es nur gezeichnet, sonst die Datei neu gesetzt.
     bool schreibePdf(const QString &htmlDatei, const QString &pdfDatei, QString *fehler = nullptr,
-                     const Fortschritt &fortschritt = {});
+                     const Fortschritt &fortschritt = {}, QTextDocument *eingerichtet = nullptr);
 
     // Aufloesung, in der Vorschau, Drucker und PDF messen: die, in der Qt
     // die Schrift misst (Bildschirm, oder 96 dpi mit Qt::AA_Use96Dpi), wie

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -13,33 +14,60 @@
 #include "ausdruck/seitenlayout.h"
 
 bool pdfSchreiben(QWidget *eltern, const SeitenLayout &layout, const QString &htmlDatei, const QString &pdfDatei,
-                  QString *fehler, bool *abgebrochen)
+                  QString *fehler, bool *abgebrochen, QObject *arbeiter,
+                  const std::function<QTextDocument *()> &eingerichtet)
 {
-    // Was der Thread braucht, gehoert ihm: eine Kopie der Seiteneinrichtung;
+    // Was der Thread braucht, gehoert ihm: eine Kopie der Seiteneinrichtung
+    // und der Text des Fehlers, den das Fenster danach liest
+    auto kopie = std::make_shared<SeitenLayout>(layout);
+    auto grund = std::make_shared<QString>();
+    const bool ok = imHintergrund(
+        eltern, QCoreApplication::translate("pdfSchreiben", "PDF schreiben"), arbeiter,
+        [kopie, grund, htmlDatei, pdfDatei, eingerichtet](const SeitenLayout::Fortschritt &fortschritt) {
+            return kopie->schreibePdf(htmlDatei, pdfDatei, grund.get(), fortschritt,
+                                      eingerichtet ? eingerichtet() : nullptr);
+        },
+        abgebrochen);
+    if (fehler)
+        *fehler = *grund;
+    return ok;
+}
+
+bool imHintergrund(QWidget *eltern, const QString &titel, QObject *arbeiter,
+                   const std::function<bool(const SeitenLayout::Fortschritt &)> &arbeit, bool *abgebrochen)
+{
     // Seite und Seitenzahl liest der Dialog ueber die Zaehler.
     struct Lauf
     {
-        SeitenLayout layout;
         std::atomic<int> seite{0};
         std::atomic<int> anzahl{0};
         std::atomic<bool> abbrechen{false};
         bool ok = false;
-        QString fehler;
+        bool fertig = false;              // nur im Fenster gelesen und gesetzt
+        QPointer<QEventLoop> schleife;
     };
     auto lauf = std::make_shared<Lauf>();
-    lauf->layout = layout;
-    std::unique_ptr<QThread> thread(QThread::create([lauf, htmlDatei, pdfDatei] {
-        lauf->ok = lauf->layout.schreibePdf(htmlDatei, pdfDatei, &lauf->fehler, [&](int seite, int anzahl) {
+    auto imThread = [lauf, arbeit] {
+        lauf->ok = arbeit([&](int seite, int anzahl) {
             lauf->seite = seite;
             lauf->anzahl = anzahl;
             return !lauf->abbrechen.load();
         });
-    }));
+        // fertig melden, im Fenster
+        QMetaObject::invokeMethod(qApp, [lauf] {
+            lauf->fertig = true;
+            if (lauf->schleife)
+                lauf->schleife->quit();
+        });
+    };
+    std::unique_ptr<QThread> thread;
+    if (!arbeiter)
+        thread.reset(QThread::create(imThread));
 
     QProgressDialog dialog(QCoreApplication::translate("pdfSchreiben", "Die Seiten werden gesetzt …"),
                            QCoreApplication::translate("pdfSchreiben", "Abbrechen"), 0, 0, eltern);
-    dialog.setWindowTitle(QCoreApplication::translate("pdfSchreiben", "PDF schreiben"));
-    // Das Projekt bleibt, wie es ist, bis das PDF steht: alle Fenster gesperrt
+    dialog.setWindowTitle(titel);
+    // Das Projekt bleibt, wie es ist, bis die Ausgabe steht: alle Fenster gesperrt
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);
@@ -56,26 +84,24 @@ bool pdfSchreiben(QWidget *eltern, const SeitenLayout &layout, const QString &ht
             QCoreApplication::translate("pdfSchreiben", "Seite %1 von %2").arg(lauf->seite.load()).arg(anzahl));
     });
 
-    bool fertig = false;
     QEventLoop schleife;
-    QObject::connect(thread.get(), &QThread::finished, &schleife, [&] {
-        fertig = true;
-        schleife.quit();
-    });
-    // Den ersten Augenblick ohne Eingaben (ein kurzer Ausdruck ist dann schon
+    lauf->schleife = &schleife;
+    // Den ersten Augenblick ohne Eingaben (eine kurze Ausgabe ist dann schon
     // fertig), danach mit dem Dialog.
     QTimer::singleShot(400, &schleife, [&] { schleife.exit(1); });
-    thread->start();
-    if (schleife.exec(QEventLoop::ExcludeUserInputEvents) == 1 && !fertig) {
+    if (thread)
+        thread->start();
+    else
+        QMetaObject::invokeMethod(arbeiter, imThread);
+    if (!lauf->fertig && schleife.exec(QEventLoop::ExcludeUserInputEvents) == 1 && !lauf->fertig) {
         dialog.show();
         blick.start(100);
-        if (!fertig)
+        if (!lauf->fertig)
             schleife.exec();
     }
-    thread->wait();
+    if (thread)
+        thread->wait();
     blick.stop();
-    if (fehler)
-        *fehler = lauf->fehler;
     if (abgebrochen)
         *abgebrochen = !lauf->ok && lauf->abbrechen;
     return lauf->ok;

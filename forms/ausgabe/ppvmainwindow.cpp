@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QDateTime>
 #include <QSet>
 #include <QThread>
 #include <QTextDocument>
@@ -22,6 +24,7 @@
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
+#include "ausdruck/langetabellen.h"
 #include "ausgabe/direktdruck.h"
 #include "ausgabe/dlgemail.h"
 #include "ausgabe/pdfschreiben.h"
@@ -63,6 +66,13 @@ private:
     std::shared_ptr<VorschauSatz> satz;
     int nr;
 };
+
+// Woran sich erkennen laesst, ob eine Datei neu geschrieben wurde
+QString dateiStand(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    return QStringLiteral("%1/%2").arg(info.lastModified().toMSecsSinceEpoch()).arg(info.size());
+}
 
 bool detailsAngeboten(const Projekt *p)
 {
@@ -120,6 +130,7 @@ struct VorschauSatz
     bool eineSeite = false;
 
     QThread *thread = nullptr;     // ein langer Ausdruck
+    QString dateiStand;            // seine Datei beim Setzen
     QObject *arbeiter = nullptr;   // lebt im Thread
     QHash<int, QImage> bilder;
     QList<int> folge;              // die zuletzt gezeigte Seite zuletzt
@@ -383,22 +394,37 @@ void ppvMainWindow::showReport1(QString fn)
 
 // Die Textansicht: die Datei in ein neues Dokument ohne Layout gelesen, so
 // setzt Qt den Text einmal, wenn der Browser ihn bekommt, statt schon beim
-// Einlesen (bei langen Listen ein Vielfaches). Eine lange Liste liest ein
-// eigener Thread; bis dahin sagt der Browser, dass geladen wird. Bilder
-// findet der Browser, dem das Dokument gehoert; das alte loescht er.
+// Einlesen (bei langen Listen ein Vielfaches). Eine lange Tabelle kommt in
+// Stuecken, die der Browser nach und nach setzt. Einen langen Ausdruck liest
+// ein eigener Thread; bis dahin zeigt der Browser seinen Anfang oder sagt,
+// dass geladen wird. Bilder findet der Browser, dem das Dokument gehoert;
+// das alte loescht er.
 void ppvMainWindow::textLaden()
 {
     ++textStand;
+    // Die Seitenansicht eines langen Ausdrucks gibt ihr Dokument frei; ein
+    // Wechsel zurueck setzt es neu.
+    if (vorschauSatz && vorschauSatz->thread) {
+        graphicsView->setScene(nullptr);
+        delete szene;
+        szene = nullptr;
+        vorschauSatz.reset();
+    }
     const QFont schrift = layout.schrift;
-    auto lesen = [schrift](const QString &pfad) -> QTextDocument * {
+    auto lesen = [](const QString &pfad, QString *html) {
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
-            return nullptr;
+            return false;
         QTextStream ein(&datei);
         ein.setCodec("UTF-8");
+        *html = ein.readAll();
+        return true;
+    };
+    auto dokumentAus = [schrift](const QString &html, const QVector<QTextLength> &breiten) {
         auto *dokument = new QTextDocument;
         dokument->setDefaultFont(schrift);
-        dokument->setHtml(ein.readAll());
+        dokument->setHtml(html);
+        LangeTabellen::breitenSetzen(dokument, breiten);
         return dokument;
     };
     auto zeigen = [this, schrift](QTextDocument *dokument) {
@@ -407,28 +433,59 @@ void ppvMainWindow::textLaden()
         if (dokument->defaultFont() != schrift)
             dokument->setDefaultFont(schrift);
     };
-    if (QFileInfo(ausdruckDatei).size() < langerAusdruck) {
+    const bool lang = QFileInfo(ausdruckDatei).size() >= langerAusdruck;
+    QString html;
+    if (!lang) {
         // wie bisher: eine Datei, die sich nicht lesen laesst, laesst den Text stehen
-        if (QTextDocument *dokument = lesen(ausdruckDatei))
-            zeigen(dokument);
+        if (lesen(ausdruckDatei, &html))
+            zeigen(dokumentAus(LangeTabellen::teilen(html), spaltenBreiten(html)));
         return;
     }
-    textBrowser->setPlainText(tr("Der Ausdruck wird geladen …"));
+    QVector<QTextLength> breiten;
+    if (lesen(ausdruckDatei, &html)) {
+        breiten = spaltenBreiten(html);
+        const QString anfang = LangeTabellen::anfang(html, LangeTabellen::zeilenJeStueck,
+                                                     tr("Weitere Zeilen werden geladen …"));
+        if (!anfang.isEmpty())
+            zeigen(dokumentAus(anfang, breiten));
+        else
+            textBrowser->setPlainText(tr("Der Ausdruck wird geladen …"));
+    } else {
+        textBrowser->setPlainText(tr("Der Ausdruck wird geladen …"));
+    }
     auto ergebnis = std::make_shared<QTextDocument *>(nullptr);
-    QThread *leser = QThread::create([ergebnis, lesen, datei = ausdruckDatei, gui = thread()] {
-        *ergebnis = lesen(datei);
-        if (*ergebnis)
-            (*ergebnis)->moveToThread(gui);
+    QThread *leser = QThread::create([ergebnis, lesen, dokumentAus, breiten, datei = ausdruckDatei,
+                                      gui = thread()] {
+        QString text;
+        if (!lesen(datei, &text))
+            return;
+        *ergebnis = dokumentAus(LangeTabellen::teilen(text), breiten);
+        (*ergebnis)->moveToThread(gui);
     });
     leser->setParent(this);
     connect(leser, &QThread::finished, this, [this, leser, ergebnis, zeigen, stand = textStand] {
         leser->wait();
         leser->deleteLater();
         std::unique_ptr<QTextDocument> dokument(*ergebnis);
-        if (dokument && stand == textStand && stackedWidget->currentWidget() == pageText)
+        if (dokument && stand == textStand && stackedWidget->currentWidget() == pageText) {
+            // wer im Anfang schon liest, bleibt an seiner Stelle
+            const int stelle = textBrowser->verticalScrollBar()->value();
             zeigen(dokument.release());
+            textBrowser->verticalScrollBar()->setValue(stelle);
+        }
     });
     leser->start();
+}
+
+QVector<QTextLength> ppvMainWindow::spaltenBreiten(const QString &html) const
+{
+    // Gemessen in der Breite der gedruckten Seite: die Spalten stehen im
+    // Verhaeltnis des Drucks, und jedes Stueck behaelt seine Breiten in jedem
+    // Fenster, das mindestens so breit ist.
+    QPrinter drucker(QPrinter::ScreenResolution);
+    druckerEinrichten(drucker);
+    SeitenLayout seite = layout;
+    return LangeTabellen::spaltenBreiten(html, seite.seitenRect(&drucker).width(), layout.schrift);
 }
 
 void ppvMainWindow::vorschau_triggered(QAction *action)
@@ -457,30 +514,25 @@ void ppvMainWindow::baueSeitenvorschau()
     }
     szene = new QGraphicsScene(graphicsView);
     vorschauSatz.reset();
-    auto satz = std::make_shared<VorschauSatz>();
-    satz->rahmen = layout;
-    QPrinter drucker(QPrinter::ScreenResolution);
-    druckerEinrichten(drucker);
-    satz->inhalt = satz->rahmen.seitenRect(&drucker);
-    satz->blatt = QSize(drucker.width(), drucker.height());
-    satz->arbeit->layout = satz->rahmen;
-    satz->arbeit->inhalt = satz->inhalt;
+    const bool lang = QFileInfo(ausdruckDatei).size() >= langerAusdruck;
+    if (lang) {
+        // Der Text eines langen Ausdrucks geht, solange die Seiten zu sehen
+        // sind; der Wechsel zurueck liest ihn neu.
+        ++textStand;
+        textBrowser->clear();
+    }
     // Erst setzen, dann zaehlen: die Seitenzahl steht, bevor eine Seite
     // gezeichnet wird ("Seite 1 von n"). Einen langen Ausdruck setzt ein
     // eigener Thread (Sekunden bis Minuten); das Fenster bleibt bedienbar und
     // zeigt die Seiten, wenn er fertig ist.
-    if (QFileInfo(ausdruckDatei).size() < langerAusdruck) {
+    auto satz = satzAnlegen(lang);
+    if (!lang) {
         satz->setzen(ausdruckDatei);
         seitenZeigen(satz);
         return;
     }
     szene->addText(tr("Die Seiten werden gesetzt …"), layout.schrift);
     graphicsView->setScene(szene);
-    satz->thread = new QThread(this);
-    satz->arbeiter = new QObject;
-    satz->arbeiter->moveToThread(satz->thread);
-    connect(satz->thread, &QThread::finished, satz->thread, &QObject::deleteLater);
-    satz->thread->start();
     VorschauSatz *roh = satz.get();
     satz->gesetzt = [this, roh] {
         // Die Seiten des Satzes, der noch gilt (ein neuer Bau ersetzt ihn)
@@ -508,6 +560,27 @@ void ppvMainWindow::baueSeitenvorschau()
                 s->gesetzt();
         });
     });
+}
+
+std::shared_ptr<VorschauSatz> ppvMainWindow::satzAnlegen(bool imThread)
+{
+    auto satz = std::make_shared<VorschauSatz>();
+    satz->rahmen = layout;
+    QPrinter drucker(QPrinter::ScreenResolution);
+    druckerEinrichten(drucker);
+    satz->inhalt = satz->rahmen.seitenRect(&drucker);
+    satz->blatt = QSize(drucker.width(), drucker.height());
+    satz->arbeit->layout = satz->rahmen;
+    satz->arbeit->inhalt = satz->inhalt;
+    if (imThread) {
+        satz->dateiStand = dateiStand(ausdruckDatei);
+        satz->thread = new QThread(this);
+        satz->arbeiter = new QObject;
+        satz->arbeiter->moveToThread(satz->thread);
+        connect(satz->thread, &QThread::finished, satz->thread, &QObject::deleteLater);
+        satz->thread->start();
+    }
+    return satz;
 }
 
 void ppvMainWindow::seitenZeigen(const std::shared_ptr<VorschauSatz> &satz)
@@ -562,23 +635,36 @@ void ppvMainWindow::on_filePrintAction_triggered()
         exportPdf(ausdruckDatei, pdfDatei);
         return;
     }
+    if (QFileInfo(ausdruckDatei).size() >= langerAusdruck) {
+        druckenLang();
+        return;
+    }
     QTextDocument dokument;
     QPrinter drucker(QPrinter::ScreenResolution);
     druckerEinrichten(drucker);
     QRect r = layout.seitenRect(&drucker);
     layout.ladeHtml(&dokument, ausdruckDatei, QSizeF(r.width(), r.height()));
     SeitenLayout::seitenEinrichten(&dokument, QSizeF(r.width(), r.height()));
-    const int n = SeitenLayout::seitenAnzahl(&dokument);
-    QPrintDialog dialog(&drucker, this);
-    dialog.setMinMax(1, n);
-    dialog.setFromTo(1, n);
+    bool ok = false;
+    const QList<int> seiten = druckDialog(&drucker, SeitenLayout::seitenAnzahl(&dokument), &ok);
+    if (!ok)
+        return;
+    layout.zeichneSeiten(&drucker, &dokument, seiten);
+}
+
+QList<int> ppvMainWindow::druckDialog(QPrinter *drucker, int anzahl, bool *ok)
+{
+    QPrintDialog dialog(drucker, this);
+    dialog.setMinMax(1, anzahl);
+    dialog.setFromTo(1, anzahl);
     QAbstractPrintDialog::PrintDialogOptions optionen = QAbstractPrintDialog::PrintPageRange;
     if (stackedWidget->currentWidget() == pageVorschau)
         optionen |= QAbstractPrintDialog::PrintCurrentPage;
     dialog.setOptions(optionen);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
     QList<int> seiten;
+    *ok = dialog.exec() == QDialog::Accepted;
+    if (!*ok)
+        return seiten;
     if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
         for (int i = dialog.fromPage(); i <= dialog.toPage(); ++i)
             seiten << i;
@@ -587,12 +673,65 @@ void ppvMainWindow::on_filePrintAction_triggered()
         if (const int s = aktuelleSeite())
             seiten << s;
     }
-    layout.zeichneSeiten(&drucker, &dokument, seiten);
+    return seiten;
+}
+
+// Ein langer Ausdruck wird im Thread der Seitenansicht gesetzt und gedruckt,
+// mit Fortschritt und "Abbrechen"; ist sie fuer diese Datei schon gesetzt,
+// wird nur gezeichnet. Ohne Seitenansicht bekommt der Druck einen eigenen
+// Satz, der danach geht.
+void ppvMainWindow::druckenLang()
+{
+    std::shared_ptr<VorschauSatz> satz = vorschauSatz;
+    if (!satz || !satz->thread || satz->dateiStand != dateiStand(ausdruckDatei))
+        satz = satzAnlegen(true);
+    SeitenArbeit *a = satz->arbeit;
+    auto anzahl = std::make_shared<int>(0);
+    const QString datei = ausdruckDatei;
+    const bool gesetzt = imHintergrund(this, tr("Drucken"), satz->arbeiter,
+                                       [a, datei, anzahl](const SeitenLayout::Fortschritt &fortschritt) {
+                                           if (!fortschritt(0, 0))
+                                               return false;
+                                           if (!a->dokument)
+                                               a->setzen(datei);
+                                           *anzahl = SeitenLayout::seitenAnzahl(a->dokument.get());
+                                           return fortschritt(0, 0);
+                                       });
+    if (!gesetzt)
+        return;
+    QPrinter drucker(QPrinter::ScreenResolution);
+    druckerEinrichten(drucker);
+    bool ok = false;
+    const QList<int> seiten = druckDialog(&drucker, *anzahl, &ok);
+    if (!ok)
+        return;
+    // Seiten, Kopf und Fuss wie in der Seitenansicht; hat der Drucker ein
+    // anderes Blatt bekommen, setzt der Thread fuer ihn neu.
+    auto kopie = std::make_shared<SeitenLayout>(layout);
+    QPrinter *geraet = &drucker;
+    imHintergrund(this, tr("Drucken"), satz->arbeiter,
+                  [a, kopie, geraet, seiten, datei](const SeitenLayout::Fortschritt &fortschritt) {
+                      const QRect r = kopie->seitenRect(geraet);
+                      if (a->dokument->pageSize() == QSizeF(r.width(), r.height()))
+                          return kopie->zeichneEingerichtet(geraet, a->dokument.get(), r, seiten, fortschritt) >= 0;
+                      QTextDocument eigenes;
+                      kopie->ladeHtml(&eigenes, datei, QSizeF(r.width(), r.height()));
+                      return kopie->zeichneSeiten(geraet, &eigenes, seiten, fortschritt) >= 0;
+                  });
 }
 
 bool ppvMainWindow::exportPdf(const QString &htmlDatei, const QString &pdf, bool *abgebrochen)
 {
     QString fehler;
+    // Die Seitenansicht eines langen Ausdrucks hat ihn schon gesetzt: ihr
+    // Thread zeichnet das PDF aus ihrem Dokument, wenn es dieselbe Datei im
+    // selben Stand ist.
+    const std::shared_ptr<VorschauSatz> satz = vorschauSatz;
+    if (satz && satz->thread && htmlDatei == ausdruckDatei && satz->dateiStand == dateiStand(htmlDatei)) {
+        SeitenArbeit *a = satz->arbeit;
+        return pdfSchreiben(this, layout, htmlDatei, pdf, &fehler, abgebrochen, satz->arbeiter,
+                            [a] { return a->dokument.get(); });
+    }
     return pdfSchreiben(this, layout, htmlDatei, pdf, &fehler, abgebrochen);
 }
 

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTextLength>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "ui_ppvmainwindow.h"
 
 class QActionGroup;
+class QPrinter;
 class QGraphicsScene;
 struct VorschauSatz;
 
@@ -75,7 +78,15 @@ public slots:
 private:
     int artVonAktion(QAction *a) const;
     void seitenZeigen(const std::shared_ptr<VorschauSatz> &satz);
+    // Satz der Seitenansicht; imThread: fuer einen langen Ausdruck, mit
+    // gestartetem Thread, noch nicht gesetzt
+    std::shared_ptr<VorschauSatz> satzAnlegen(bool imThread);
+    // Druckdialog fuer anzahl Seiten: die gewaehlten (leer: alle)
+    QList<int> druckDialog(QPrinter *drucker, int anzahl, bool *ok);
+    void druckenLang();
     void textLaden();
+    // Gleiche Spaltenbreiten fuer die Stuecke einer langen Tabelle im Browser
+    QVector<QTextLength> spaltenBreiten(const QString &html) const;
     // Ab dieser Groesse (Bytes HTML) setzt ein eigener Thread die Seiten
     static constexpr qint64 langerAusdruck = 1024 * 1024;
 

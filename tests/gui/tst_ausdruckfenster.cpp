@@ -6,6 +6,8 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QTextBrowser>
 
@@ -55,6 +57,8 @@ private slots:
     void berichtsartenUndSeitenansicht();
     void ueberlangerTextGekuerzt();
     void langeListeImHintergrund();
+    void pdfAusDerSeitenansicht();
+    void langerDruckOhneStillstand();
     void dateiNachNamen();
     void pdfUndHtmlAusDemFenster();
     void direktDruckBautArt();
@@ -196,31 +200,53 @@ void TstAusdruckfenster::ueberlangerTextGekuerzt()
     QCOMPARE(p->Bezeichnung, name);
 }
 
-// Einen langen Ausdruck (ueber 1 MB HTML) liest und setzt das Fenster in
-// einem eigenen Thread: es steht sofort, sagt, dass es laedt, und zeigt dann
-// den ganzen Text und alle Seiten, so viele, wie der Druck hat. Ein Ergebnis,
-// das erst kommt, wenn schon ein anderer Ausdruck gezeigt wird, bleibt liegen.
-void TstAusdruckfenster::langeListeImHintergrund()
+// Ein langer Ausdruck (ueber 1 MB HTML): eine Liste mit zeilen Zeilen; ein
+// Kommentar macht die Datei gross, ohne das Setzen lang zu machen
+QString langeListe(const TestUmgebung &umgebung, int zeilen)
 {
-    // Ein Kommentar macht die Datei gross, ohne das Setzen lang zu machen
     QString html = QStringLiteral("<html><body><!-- %1 --><h2>Geprüfte Feuerstätten</h2>"
                                   "<table border=\"1\" cellspacing=\"0\">"
                                   "<thead><tr><th>Nr.</th><th>Hersteller</th><th>Bemerkung</th></tr></thead>")
                        .arg(QString(1024 * 1024, QLatin1Char('x')));
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < zeilen; ++i)
         html += QStringLiteral("<tr><td>%1</td><td>Hersteller %2 mit einem langen Namen</td>"
-                               "<td>eine Bemerkung, die in ihrer Spalte umbricht: Zeile %1</td></tr>")
+                               "<td>eine Bemerkung, die in ihrer Spalte umbricht: Zeile %1.</td></tr>")
                     .arg(i)
                     .arg(i % 17);
     html += QStringLiteral("</table><p>Ende der Liste</p></body></html>");
     const QString datei = umgebung.pfad("ausgabe/schnellauswahl.html");
-    QVERIFY(Ausdruck::ausgabeSchreiben(datei, html));
-    QVERIFY(QFileInfo(datei).size() > 1024 * 1024);
+    if (!Ausdruck::ausgabeSchreiben(datei, html) || QFileInfo(datei).size() <= 1024 * 1024)
+        return QString();
+    return datei;
+}
+
+// Einen langen Ausdruck liest und setzt das Fenster in einem eigenen Thread:
+// es steht sofort und zeigt den Anfang der Liste mit dem Hinweis, dass
+// weitere Zeilen geladen werden, dann den ganzen Text (jede Zeile einmal, in
+// ihrer Folge) und alle Seiten, so viele, wie der Druck hat. Ein Ergebnis,
+// das erst kommt, wenn schon ein anderer Ausdruck gezeigt wird, bleibt liegen.
+void TstAusdruckfenster::langeListeImHintergrund()
+{
+    const QString datei = langeListe(umgebung, 300);
+    QVERIFY(!datei.isEmpty());
 
     ppvMainWindow w;
     w.showReport(datei);
-    QVERIFY(w.textBrowser->toPlainText().contains(QStringLiteral("geladen")));
-    QTRY_VERIFY_WITH_TIMEOUT(w.textBrowser->toPlainText().contains(QStringLiteral("Zeile 299")), 60000);
+    const QString anfang = w.textBrowser->toPlainText();
+    QVERIFY(anfang.contains(QStringLiteral("Zeile 99.")));
+    QVERIFY(!anfang.contains(QStringLiteral("Zeile 100.")));
+    QVERIFY(anfang.endsWith(QStringLiteral("Weitere Zeilen werden geladen …")));
+    QTRY_VERIFY_WITH_TIMEOUT(w.textBrowser->toPlainText().contains(QStringLiteral("Zeile 299.")), 60000);
+    const QString ganz = w.textBrowser->toPlainText();
+    QVERIFY(!ganz.contains(QStringLiteral("geladen")));
+    QVERIFY(ganz.endsWith(QStringLiteral("Ende der Liste")));
+    int ab = 0;
+    for (int i = 0; i < 300; ++i) {
+        const QString zeile = QStringLiteral("Zeile %1.").arg(i);
+        const int bei = ganz.indexOf(zeile, ab);
+        QVERIFY2(bei >= ab && ganz.indexOf(zeile, bei + 1) < 0, qPrintable(zeile));
+        ab = bei;
+    }
 
     w.actionVorschauPrint->trigger();
     QCOMPARE(w.seitenAnzahl(), 0);   // noch beim Setzen
@@ -274,6 +300,90 @@ void TstAusdruckfenster::langeListeImHintergrund()
     QCOMPARE(w.seitenAnzahl(), 1);
     QTest::qWait(2000);
     QCOMPARE(w.seitenAnzahl(), 1);
+}
+
+// Das PDF eines langen Ausdrucks, dessen Seitenansicht schon gesetzt ist,
+// zeichnet ihr Thread aus ihrem Dokument: dieselben Seiten wie die Ansicht.
+// Ist die Datei inzwischen neu geschrieben, kommt das PDF aus der neuen.
+void TstAusdruckfenster::pdfAusDerSeitenansicht()
+{
+    const QString datei = langeListe(umgebung, 300);
+    QVERIFY(!datei.isEmpty());
+    ppvMainWindow w;
+    w.actionVorschauPrint->trigger();
+    w.showReport(datei);
+    QTRY_VERIFY_WITH_TIMEOUT(w.seitenAnzahl() > 5, 60000);
+    const QString pdf = umgebung.pfad("ausgabe/liste.pdf");
+    QVERIFY(w.exportPdf(datei, pdf));
+    QCOMPARE(pdfSeiten(pdf), w.seitenAnzahl());
+
+    // kuerzer neu geschrieben, die Ansicht bleibt stehen
+    const int vorher = w.seitenAnzahl();
+    QVERIFY(!langeListe(umgebung, 100).isEmpty());
+    const QString neu = umgebung.pfad("ausgabe/neu.pdf");
+    SeitenLayout layout;
+    QVERIFY(layout.schreibePdf(datei, neu));
+    QVERIFY(pdfSeiten(neu) < vorher);
+    QVERIFY(w.exportPdf(datei, pdf));
+    QCOMPARE(pdfSeiten(pdf), pdfSeiten(neu));
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+}
+
+// Handelt im Druckdialog, sobald er offen ist (davor kann der Fortschritt
+// des Setzens offen sein)
+void imDruckdialog(std::function<void(QPrintDialog *)> tun)
+{
+    QTimer::singleShot(10, [tun] {
+        if (auto *d = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()))
+            tun(d);
+        else
+            imDruckdialog(tun);
+    });
+}
+
+// Ein langer Ausdruck wird ohne Stillstand gedruckt: aus der Textansicht
+// setzt ein Thread die Seiten (das Fenster nimmt dabei Ereignisse an), der
+// Druckdialog bietet alle Seiten an, und der Druck hat so viele Seiten wie
+// das PDF. Aus der gesetzten Seitenansicht ebenso.
+void TstAusdruckfenster::langerDruckOhneStillstand()
+{
+    const QString datei = langeListe(umgebung, 300);
+    QVERIFY(!datei.isEmpty());
+    const QString pdf = umgebung.pfad("ausgabe/liste.pdf");
+    SeitenLayout layout;
+    QVERIFY(layout.schreibePdf(datei, pdf));
+    const int seiten = pdfSeiten(pdf);
+    QVERIFY(seiten > 5);
+
+    ppvMainWindow w;
+    w.showReport(datei);
+    for (bool seitenansicht : {false, true}) {
+        if (seitenansicht) {
+            w.actionVorschauPrint->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(w.seitenAnzahl() > 0, 60000);
+        }
+        const QString druck = umgebung.pfad(QStringLiteral("ausgabe/druck%1.pdf").arg(seitenansicht));
+        int angeboten = -1;
+        int ereignisse = 0, vorDemDialog = -1;
+        imDruckdialog([&](QPrintDialog *d) {
+            vorDemDialog = ereignisse;
+            angeboten = d->maxPage();
+            d->printer()->setOutputFormat(QPrinter::PdfFormat);
+            d->printer()->setOutputFileName(druck);
+            d->done(QDialog::Accepted);
+        });
+        QTimer zaehler;
+        connect(&zaehler, &QTimer::timeout, [&ereignisse] { ++ereignisse; });
+        zaehler.start(20);
+        w.on_filePrintAction_triggered();
+        zaehler.stop();
+        QCOMPARE(angeboten, seiten);
+        QCOMPARE(pdfSeiten(druck), seiten);
+        // waehrend der Thread setzt, laufen die Uhren des Fensters weiter
+        if (!seitenansicht)
+            QVERIFY2(vorDemDialog >= 2, qPrintable(QString::number(vorDemDialog)));
+    }
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
 }
 
 void TstAusdruckfenster::dateiNachNamen()

@@ -76,15 +76,6 @@ double abschnittsHoehe(const Projekt &p)
     return h;
 }
 
-int pdfSeiten(const QString &pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray inhalt = f.readAll();
-    return inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page ") + inhalt.count("/Type /Page>");
-}
-
 // Handelt im naechsten modalen Fenster, sobald es offen ist.
 void imModalenFenster(std::function<void(QWidget *)> tun)
 {

@@ -1,0 +1,224 @@
+// Lange Listen in der Textansicht: in Stuecke geteilt, jede Zeile einmal und
+// in ihrer Folge, der Kopf nur oben, und alle Stuecke mit denselben
+// Spaltenbreiten.
+#include <QtTest>
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include "ausdruck/langetabellen.h"
+
+namespace {
+
+// Eine Liste wie die der Schnellauswahl: Ueberschrift, kleine Tabelle,
+// die Liste mit Kopf, ein Schluss. Die Nummern werden laenger, und eine
+// spaete Zeile hat das laengste Wort.
+QString liste(int zeilen, const QString &zusatz = QString())
+{
+    QString html = QStringLiteral(
+        "<html><head><style>td { padding: 2px; }</style></head><body><h2>Projekt</h2>"
+        "<table width=\"100%\"><tr><td>Bauherr</td><td>Muster</td></tr></table>"
+        "<h2>Geprüfte Feuerstätten</h2>"
+        "<table class=\"liste\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
+        "<thead><tr><th>Nr.</th><th width=\"20%\">Hersteller</th><th>Q<sub>N</sub> kW</th>"
+        "<th align=\"left\">Ergebnis</th></tr></thead>\n");
+    for (int i = 1; i <= zeilen; ++i)
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td><td><b>%4</b>%5</td></tr>\n")
+                    .arg(i)
+                    .arg(i == zeilen - 3 ? QStringLiteral("Braunkohlenbrikettfeuerungsbau GmbH")
+                                         : QStringLiteral("Hersteller %1").arg(i % 7))
+                    .arg(i % 13 + 4)
+                    .arg(i % 3 ? QStringLiteral("erfüllt") : QStringLiteral("in einem Betriebsfall erfüllt"))
+                    .arg(zusatz);
+    html += QStringLiteral("</table><p>Unterschrift</p></body></html>");
+    return html;
+}
+
+void tabellenSammeln(QTextFrame *rahmen, QList<QTextTable *> &tabellen)
+{
+    for (QTextFrame *kind : rahmen->childFrames()) {
+        if (auto *t = qobject_cast<QTextTable *>(kind))
+            tabellen << t;
+        tabellenSammeln(kind, tabellen);
+    }
+}
+
+QList<QTextTable *> tabellen(QTextDocument *d)
+{
+    QList<QTextTable *> t;
+    tabellenSammeln(d->rootFrame(), t);
+    return t;
+}
+
+// Der Text jeder Zelle der Tabellen mit spalten Spalten, Zeile fuer Zeile
+QStringList zellen(QTextDocument *d, int spalten)
+{
+    QStringList texte;
+    for (QTextTable *t : tabellen(d)) {
+        if (t->columns() != spalten)
+            continue;
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < spalten; ++c) {
+                QTextCursor k = t->cellAt(r, c).firstCursorPosition();
+                k.setPosition(t->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                texte << k.selectedText();
+            }
+    }
+    return texte;
+}
+
+// Linker Rand des Inhalts jeder Spalte in der ersten Zeile der Tabelle
+QVector<int> spaltenLinks(QTextDocument *d, QTextTable *t)
+{
+    QVector<int> links;
+    for (int c = 0; c < t->columns(); ++c)
+        links << qRound(d->documentLayout()->blockBoundingRect(t->cellAt(0, c).firstCursorPosition().block()).left());
+    return links;
+}
+
+} // namespace
+
+class TstLangeTabellen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void teilenBehaeltJedeZeile_data();
+    void teilenBehaeltJedeZeile();
+    void ungeeigneteTabellenBleiben_data();
+    void ungeeigneteTabellenBleiben();
+    void anfangBisZurZeile();
+    void stueckeGleichBreit();
+};
+
+void TstLangeTabellen::teilenBehaeltJedeZeile_data()
+{
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<int>("stuecke");
+    QTest::newRow("kurz: eine Tabelle") << 50 << 1;
+    QTest::newRow("genau zwei Stuecke lang: bleibt") << 2 * LangeTabellen::zeilenJeStueck << 1;
+    QTest::newRow("eine Zeile mehr: drei Stuecke") << 2 * LangeTabellen::zeilenJeStueck + 1 << 3;
+    QTest::newRow("tausend Zeilen") << 1000 << 10;
+    QTest::newRow("Rest im letzten Stueck") << 1234 << 13;
+}
+
+void TstLangeTabellen::teilenBehaeltJedeZeile()
+{
+    QFETCH(int, zeilen);
+    QFETCH(int, stuecke);
+    const QString html = liste(zeilen);
+    const QString geteilt = LangeTabellen::teilen(html);
+    if (stuecke == 1)
+        QCOMPARE(geteilt, html);
+
+    QTextDocument ganz, teile;
+    ganz.setHtml(html);
+    teile.setHtml(geteilt);
+    // jede Zelle einmal, in ihrer Folge, und der Kopf nur im ersten Stueck
+    QCOMPARE(zellen(&teile, 4), zellen(&ganz, 4));
+    QList<QTextTable *> liste4;
+    for (QTextTable *t : tabellen(&teile))
+        if (t->columns() == 4)
+            liste4 << t;
+    QCOMPARE(liste4.size(), stuecke);
+    QCOMPARE(liste4.first()->format().headerRowCount(), 1);
+    for (int i = 1; i < liste4.size(); ++i) {
+        QCOMPARE(liste4.at(i)->format().headerRowCount(), 0);
+        QCOMPARE(liste4.at(i)->format().border(), liste4.first()->format().border());
+    }
+    // was vor und hinter der Liste steht, bleibt
+    QVERIFY(teile.toPlainText().startsWith(QStringLiteral("Projekt")));
+    QVERIFY(teile.toPlainText().endsWith(QStringLiteral("Unterschrift")));
+    QCOMPARE(tabellen(&teile).first()->columns(), 2);
+}
+
+void TstLangeTabellen::ungeeigneteTabellenBleiben_data()
+{
+    QTest::addColumn<QString>("html");
+    QString verschachtelt = liste(300);
+    verschachtelt.replace(QStringLiteral("<td>Hersteller 3</td>"),
+                          QStringLiteral("<td><table><tr><td>innen</td></tr></table></td>"));
+    QTest::newRow("Tabelle in einer Zelle") << verschachtelt;
+    QString mitTbody = liste(300);
+    mitTbody.replace(QStringLiteral("</thead>"), QStringLiteral("</thead><tbody>"));
+    mitTbody.replace(QStringLiteral("</table><p>"), QStringLiteral("</tbody></table><p>"));
+    QTest::newRow("mit tbody") << mitTbody;
+    QString offen = liste(300);
+    offen.remove(QStringLiteral("</table><p>"));
+    QTest::newRow("nicht geschlossen") << offen;
+    QTest::newRow("ohne Tabelle") << QStringLiteral("<html><body><p>table</p></body></html>");
+}
+
+void TstLangeTabellen::ungeeigneteTabellenBleiben()
+{
+    QFETCH(QString, html);
+    QCOMPARE(LangeTabellen::teilen(html), html);
+    QVERIFY(LangeTabellen::anfang(html, 10, QStringLiteral("weiter")).isEmpty());
+}
+
+void TstLangeTabellen::anfangBisZurZeile()
+{
+    const QString html = liste(1000);
+    QTextDocument d;
+    d.setHtml(LangeTabellen::anfang(html, 100, QStringLiteral("Weitere Zeilen werden geladen …")));
+    const QList<QTextTable *> t = tabellen(&d);
+    QCOMPARE(t.size(), 2);
+    QCOMPARE(t.last()->rows(), 101);   // Kopf und 100 Zeilen
+    const QString text = d.toPlainText();
+    QVERIFY(text.contains(QStringLiteral("Bauherr")));
+    QVERIFY(text.endsWith(QStringLiteral("Weitere Zeilen werden geladen …")));
+    QVERIFY(!text.contains(QStringLiteral("Unterschrift")));
+    QCOMPARE(zellen(&d, 4), zellen(&d, 4).mid(0, 4 * 101));
+}
+
+// In einem Fenster, mindestens so breit wie die Seite, an der gemessen
+// wurde, stehen die Spalten jedes Stuecks genau unter denen des ersten;
+// ohne die Breiten verschieben sie sich, wo die Nummern laenger werden.
+void TstLangeTabellen::stueckeGleichBreit()
+{
+    const QString html = liste(1500, QStringLiteral(" (Pa)"));
+    const QFont schrift(QStringLiteral("Arial"), 10);
+    const QVector<QTextLength> breiten = LangeTabellen::spaltenBreiten(html, 700, schrift);
+    QCOMPARE(breiten.size(), 4);
+    qreal summe = 0.0;
+    for (const QTextLength &b : breiten) {
+        QCOMPARE(b.type(), QTextLength::PercentageLength);
+        summe += b.rawValue();
+    }
+    QVERIFY2(qAbs(summe - 100.0) < 0.01, qPrintable(QString::number(summe)));
+    QVERIFY(LangeTabellen::spaltenBreiten(liste(50), 700, schrift).isEmpty());
+
+    auto lagen = [&](bool mitBreiten, int breite) {
+        QTextDocument d;
+        d.setDefaultFont(schrift);
+        d.setHtml(LangeTabellen::teilen(html));
+        if (mitBreiten)
+            LangeTabellen::breitenSetzen(&d, breiten);
+        d.setTextWidth(breite);
+        d.documentLayout()->documentSize();
+        QList<QVector<int>> l;
+        for (QTextTable *t : tabellen(&d))
+            if (t->columns() == 4)
+                l << spaltenLinks(&d, t);
+        // die kleine Tabelle oben behaelt ihre Breiten
+        for (const QTextLength &b : tabellen(&d).first()->format().columnWidthConstraints())
+            if (b.type() != QTextLength::VariableLength)
+                l.clear();
+        return l;
+    };
+    for (int breite : {700, 1100}) {
+        const QList<QVector<int>> mit = lagen(true, breite);
+        QCOMPARE(mit.size(), 15);
+        for (const QVector<int> &l : mit)
+            QCOMPARE(l, mit.first());
+    }
+    const QList<QVector<int>> ohne = lagen(false, 700);
+    QCOMPARE(ohne.size(), 15);
+    QVERIFY(ohne.last() != ohne.first());
+}
+
+QTEST_MAIN(TstLangeTabellen)
+#include "tst_langetabellen.moc"
