@@ -38,20 +38,9 @@ QString liste(int zeilen, const QString &zusatz = QString())
     return html;
 }
 
-void tabellenSammeln(QTextFrame *rahmen, QList<QTextTable *> &tabellen)
-{
-    for (QTextFrame *kind : rahmen->childFrames()) {
-        if (auto *t = qobject_cast<QTextTable *>(kind))
-            tabellen << t;
-        tabellenSammeln(kind, tabellen);
-    }
-}
-
 QList<QTextTable *> tabellen(QTextDocument *d)
 {
-    QList<QTextTable *> t;
-    tabellenSammeln(d->rootFrame(), t);
-    return t;
+    return LangeTabellen::alleTabellen(d);
 }
 
 // Der Text jeder Zelle der Tabellen mit spalten Spalten, Zeile fuer Zeile

@@ -173,7 +173,6 @@ void zellenMessen(const QString &html, int von, int bis, QVarLengthArray<ZellLae
         --z->text;
 }
 
-// Alle Tabellen in Textfolge, auch Tabellen in Tabellen
 void tabellenSammeln(QTextFrame *rahmen, QList<QTextTable *> &tabellen)
 {
     for (QTextFrame *kind : rahmen->childFrames()) {
@@ -263,8 +262,7 @@ QVector<QTextLength> spaltenBreiten(const QString &html, qreal breite, const QFo
     dokument.setDefaultFont(schrift);
     dokument.setTextWidth(breite);
     dokument.setHtml(muster);
-    QList<QTextTable *> tabellen;
-    tabellenSammeln(dokument.rootFrame(), tabellen);
+    const QList<QTextTable *> tabellen = alleTabellen(&dokument);
     if (tabellen.isEmpty())
         return {};
     QTextTable *liste = tabellen.last();
@@ -295,8 +293,7 @@ void breitenSetzen(QTextDocument *dokument, const QVector<QTextLength> &breiten,
 {
     if (breiten.isEmpty())
         return;
-    QList<QTextTable *> tabellen;
-    tabellenSammeln(dokument->rootFrame(), tabellen);
+    const QList<QTextTable *> tabellen = alleTabellen(dokument);
     auto passt = [&breiten](const QTextTable *t) { return t->columns() == breiten.size(); };
     auto stossen = [](const QTextTable *a, const QTextTable *b) {
         return a->parentFrame() == b->parentFrame() && b->firstPosition() - a->lastPosition() <= 3;
@@ -314,6 +311,13 @@ void breitenSetzen(QTextDocument *dokument, const QVector<QTextLength> &breiten,
         f.setColumnWidthConstraints(breiten);
         t->setFormat(f);
     }
+}
+
+QList<QTextTable *> alleTabellen(const QTextDocument *dokument)
+{
+    QList<QTextTable *> tabellen;
+    tabellenSammeln(dokument->rootFrame(), tabellen);
+    return tabellen;
 }
 
 } // namespace LangeTabellen

@@ -7,6 +7,8 @@
 #include <QVector>
 
 class QTextDocument;
+class QTextTable;
+template <typename T> class QList;
 
 // Lange Listen in der Textansicht (Schnellauswahl, Feuerstaettenliste). Qt
 // setzt eine Tabelle immer ganz: bei tausenden Zeilen stuende der Browser
@@ -38,6 +40,9 @@ QVector<QTextLength> spaltenBreiten(const QString &html, qreal breite, const QFo
 // geteilten Tabelle ist (an eine gleiche stoesst oder mindestens zeilen
 // Zeilen hat); das Dokument ist noch nicht gesetzt.
 void breitenSetzen(QTextDocument *dokument, const QVector<QTextLength> &breiten, int zeilen = zeilenJeStueck);
+
+// Alle Tabellen des Dokuments in Textfolge, auch Tabellen in Tabellen
+QList<QTextTable *> alleTabellen(const QTextDocument *dokument);
 
 } // namespace LangeTabellen
 

@@ -28,6 +28,7 @@
 #include <cmath>
 
 #include "ausdruck/ausdruckeinstellungen.h"
+#include "ausdruck/langetabellen.h"
 #include "kern/global.h"
 #include "kern/projekt.h"
 
@@ -271,16 +272,6 @@ QRectF sichtbarerBlock(QAbstractTextDocumentLayout *layout, const QTextBlock &b)
 bool hatUmbruchDavor(const QTextBlock &b)
 {
     return b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-}
-
-// Alle Tabellen des Dokuments in Textfolge, auch Tabellen in Tabellen
-void tabellenSammeln(QTextFrame *rahmen, QList<QTextTable *> &tabellen)
-{
-    for (QTextFrame *kind : rahmen->childFrames()) {
-        if (auto *t = qobject_cast<QTextTable *>(kind))
-            tabellen << t;
-        tabellenSammeln(kind, tabellen);
-    }
 }
 
 // Oberkante der ersten und Unterkante der letzten Textzeile einer Zelle
@@ -845,8 +836,7 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
     };
     QSet<QPair<const QTextTable *, int>> versucht;
     auto ersteGeteilteZeile = [&](int ab) {
-        QList<QTextTable *> tabellen;
-        tabellenSammeln(dokument->rootFrame(), tabellen);
+        const QList<QTextTable *> tabellen = LangeTabellen::alleTabellen(dokument);
         for (QTextTable *t : qAsConst(tabellen)) {
             if (t->lastPosition() < ab)
                 continue;
