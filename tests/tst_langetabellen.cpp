@@ -100,6 +100,7 @@ void TstLangeTabellen::teilenBehaeltJedeZeile()
     QFETCH(int, stuecke);
     const QString html = liste(zeilen);
     const QString geteilt = LangeTabellen::teilen(html);
+    QCOMPARE(LangeTabellen::vorhanden(html), stuecke > 1);
     if (stuecke == 1)
         QCOMPARE(geteilt, html);
 
@@ -145,6 +146,7 @@ void TstLangeTabellen::ungeeigneteTabellenBleiben()
 {
     QFETCH(QString, html);
     QCOMPARE(LangeTabellen::teilen(html), html);
+    QVERIFY(!LangeTabellen::vorhanden(html));
     QVERIFY(LangeTabellen::anfang(html, 10, QStringLiteral("weiter")).isEmpty());
 }
 

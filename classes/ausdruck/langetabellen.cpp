@@ -184,6 +184,11 @@ void tabellenSammeln(QTextFrame *rahmen, QList<QTextTable *> &tabellen)
 
 } // namespace
 
+bool vorhanden(const QString &html)
+{
+    return langeTabelle(html, 2 * zeilenJeStueck).anfang >= 0;
+}
+
 QString teilen(const QString &html, int zeilen)
 {
     zeilen = qMax(1, zeilen);

@@ -22,6 +22,9 @@ namespace LangeTabellen {
 // Zeilen je Stueck; geteilt wird eine Tabelle mit mehr als doppelt so vielen
 constexpr int zeilenJeStueck = 100;
 
+// Hat der Ausdruck eine Tabelle, die geteilt wird?
+bool vorhanden(const QString &html);
+
 // Jede lange Tabelle als Folge von Tabellen zu je zeilen Zeilen, den Kopf
 // ("<thead>") nur in der ersten; ohne lange Tabelle html unveraendert.
 QString teilen(const QString &html, int zeilen = zeilenJeStueck);

@@ -428,8 +428,13 @@ void ppvMainWindow::textLaden()
         return dokument;
     };
     auto zeigen = [this, schrift](QTextDocument *dokument) {
+        // Das vorige Dokument geht mit (der Browser behielte es sonst bis
+        // zum Schliessen: bei langen Listen je Wechsel hunderte MB)
+        const QPointer<QTextDocument> vorher = textBrowser->document();   // sein eigenes loescht er selbst
         dokument->setParent(textBrowser);
         textBrowser->setDocument(dokument);
+        if (vorher && vorher != dokument && vorher->parent() == textBrowser)
+            vorher->deleteLater();
         if (dokument->defaultFont() != schrift)
             dokument->setDefaultFont(schrift);
     };
@@ -479,6 +484,8 @@ void ppvMainWindow::textLaden()
 
 QVector<QTextLength> ppvMainWindow::spaltenBreiten(const QString &html) const
 {
+    if (!LangeTabellen::vorhanden(html))
+        return {};
     // Gemessen in der Breite der gedruckten Seite: die Spalten stehen im
     // Verhaeltnis des Drucks, und jedes Stueck behaelt seine Breiten in jedem
     // Fenster, das mindestens so breit ist.

@@ -239,6 +239,14 @@ void TstAusdruckfenster::langeListeImHintergrund()
     QTRY_VERIFY_WITH_TIMEOUT(w.textBrowser->toPlainText().contains(QStringLiteral("Zeile 299.")), 60000);
     const QString ganz = w.textBrowser->toPlainText();
     QVERIFY(!ganz.contains(QStringLiteral("geladen")));
+    // der Anfang ist nicht mehr im Speicher, nur der ganze Text
+    auto dokumente = [&w] {
+        return w.textBrowser->findChildren<QTextDocument *>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    QTRY_COMPARE(dokumente(), 1);
+    w.showReport(datei);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.textBrowser->toPlainText().contains(QStringLiteral("geladen")), 60000);
+    QTRY_COMPARE(dokumente(), 1);
     QVERIFY(ganz.endsWith(QStringLiteral("Ende der Liste")));
     int ab = 0;
     for (int i = 0; i < 300; ++i) {
