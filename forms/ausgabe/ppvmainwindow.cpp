@@ -67,11 +67,14 @@ private:
     int nr;
 };
 
-// Woran sich erkennen laesst, ob eine Datei neu geschrieben wurde
+// Welche Datei in welchem Stand: Pfad, Zeit der letzten Aenderung, Groesse
 QString dateiStand(const QString &pfad)
 {
     const QFileInfo info(pfad);
-    return QStringLiteral("%1/%2").arg(info.lastModified().toMSecsSinceEpoch()).arg(info.size());
+    return QStringLiteral("%1|%2|%3")
+        .arg(info.absoluteFilePath())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.size());
 }
 
 bool detailsAngeboten(const Projekt *p)
@@ -398,7 +401,7 @@ void ppvMainWindow::showReport1(QString fn)
 // Stuecken, die der Browser nach und nach setzt. Einen langen Ausdruck liest
 // ein eigener Thread; bis dahin zeigt der Browser seinen Anfang oder sagt,
 // dass geladen wird. Bilder findet der Browser, dem das Dokument gehoert;
-// das alte loescht er.
+// das vorige gibt zeigen frei.
 void ppvMainWindow::textLaden()
 {
     ++textStand;

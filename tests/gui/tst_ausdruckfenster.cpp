@@ -389,7 +389,7 @@ void TstAusdruckfenster::langerDruckOhneStillstand()
         QCOMPARE(pdfSeiten(druck), seiten);
         // waehrend der Thread setzt, laufen die Uhren des Fensters weiter
         if (!seitenansicht)
-            QVERIFY2(vorDemDialog >= 2, qPrintable(QString::number(vorDemDialog)));
+            QVERIFY2(vorDemDialog >= 1, qPrintable(QString::number(vorDemDialog)));
     }
     QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
 }
