@@ -133,22 +133,14 @@ void zellenMessen(const QString &html, int von, int bis, QVarLengthArray<ZellLae
             const int zu = html.indexOf(QLatin1Char('>'), i);
             if (zu < 0 || zu >= bis)
                 break;
-            const bool schliessend = i + 1 < bis && d[i + 1] == QLatin1Char('/');
-            const int n = i + (schliessend ? 2 : 1);
-            auto name = [&](QLatin1String t) {
-                if (html.midRef(n, t.size()).compare(t, Qt::CaseInsensitive) != 0)
-                    return false;
-                const QChar nach = d[n + t.size()];
-                return nach.isSpace() || nach == QLatin1Char('>') || nach == QLatin1Char('/');
-            };
-            if (!schliessend && (name(QLatin1String("td")) || name(QLatin1String("th")))) {
+            if (tagBei(html, i, QLatin1String("<td")) || tagBei(html, i, QLatin1String("<th"))) {
                 if (z && leer && z->text > 0)
                     --z->text;   // Leerraum am Ende zaehlt nicht
                 zellen->append(ZellLaenge());
                 z = &zellen->last();
                 leer = true;
                 wort = 0;
-            } else if (name(QLatin1String("br"))) {
+            } else if (tagBei(html, i, QLatin1String("<br"))) {
                 leerraum();
             }
             i = zu;

@@ -273,11 +273,7 @@ ppvMainWindow::~ppvMainWindow()
 {
     // Die Seiten geben ihren Satz frei; ein Thread, der noch setzt oder
     // zeichnet, raeumt danach auf und endet vor dem Fenster.
-    if (szene) {
-        graphicsView->setScene(nullptr);
-        delete szene;
-    }
-    vorschauSatz.reset();
+    seitenAbbauen();
     for (QThread *t : findChildren<QThread *>())
         t->wait();
 }
@@ -398,21 +394,17 @@ void ppvMainWindow::showReport1(QString fn)
 // Die Textansicht: die Datei in ein neues Dokument ohne Layout gelesen, so
 // setzt Qt den Text einmal, wenn der Browser ihn bekommt, statt schon beim
 // Einlesen (bei langen Listen ein Vielfaches). Eine lange Tabelle kommt in
-// Stuecken, die der Browser nach und nach setzt. Einen langen Ausdruck liest
-// ein eigener Thread; bis dahin zeigt der Browser seinen Anfang oder sagt,
-// dass geladen wird. Bilder findet der Browser, dem das Dokument gehoert;
+// Stuecken, die der Browser nach und nach setzt. Das Dokument eines langen
+// Ausdrucks baut ein eigener Thread; bis dahin zeigt der Browser seinen
+// Anfang oder sagt, dass geladen wird. Bilder findet der Browser, dem das Dokument gehoert;
 // das vorige gibt zeigen frei.
 void ppvMainWindow::textLaden()
 {
     ++textStand;
     // Die Seitenansicht eines langen Ausdrucks gibt ihr Dokument frei; ein
     // Wechsel zurueck setzt es neu.
-    if (vorschauSatz && vorschauSatz->thread) {
-        graphicsView->setScene(nullptr);
-        delete szene;
-        szene = nullptr;
-        vorschauSatz.reset();
-    }
+    if (vorschauSatz && vorschauSatz->thread)
+        seitenAbbauen();
     const QFont schrift = layout.schrift;
     auto lesen = [](const QString &pfad, QString *html) {
         QFile datei(pfad);
@@ -462,10 +454,11 @@ void ppvMainWindow::textLaden()
         textBrowser->setPlainText(tr("Der Ausdruck wird geladen …"));
     }
     auto ergebnis = std::make_shared<QTextDocument *>(nullptr);
-    QThread *leser = QThread::create([ergebnis, lesen, dokumentAus, breiten, datei = ausdruckDatei,
+    QThread *leser = QThread::create([ergebnis, lesen, dokumentAus, breiten, html, datei = ausdruckDatei,
                                       gui = thread()] {
-        QString text;
-        if (!lesen(datei, &text))
+        // was das Fenster schon gelesen hat; sonst ein zweiter Versuch
+        QString text = html;
+        if (text.isNull() && !lesen(datei, &text))
             return;
         *ergebnis = dokumentAus(LangeTabellen::teilen(text), breiten);
         (*ergebnis)->moveToThread(gui);
@@ -516,14 +509,28 @@ void ppvMainWindow::setAusdruckName(const QString &name)
     }
 }
 
-void ppvMainWindow::baueSeitenvorschau()
+void ppvMainWindow::seitenAbbauen()
 {
     if (szene) {
         graphicsView->setScene(nullptr);
         delete szene;
+        szene = nullptr;
     }
-    szene = new QGraphicsScene(graphicsView);
     vorschauSatz.reset();
+}
+
+std::shared_ptr<VorschauSatz> ppvMainWindow::gesetzteSeiten(const QString &datei) const
+{
+    const std::shared_ptr<VorschauSatz> &satz = vorschauSatz;
+    if (satz && satz->thread && satz->dateiStand == dateiStand(datei))
+        return satz;
+    return nullptr;
+}
+
+void ppvMainWindow::baueSeitenvorschau()
+{
+    seitenAbbauen();
+    szene = new QGraphicsScene(graphicsView);
     const bool lang = QFileInfo(ausdruckDatei).size() >= langerAusdruck;
     if (lang) {
         // Der Text eines langen Ausdrucks geht, solange die Seiten zu sehen
@@ -692,8 +699,8 @@ QList<int> ppvMainWindow::druckDialog(QPrinter *drucker, int anzahl, bool *ok)
 // Satz, der danach geht.
 void ppvMainWindow::druckenLang()
 {
-    std::shared_ptr<VorschauSatz> satz = vorschauSatz;
-    if (!satz || !satz->thread || satz->dateiStand != dateiStand(ausdruckDatei))
+    std::shared_ptr<VorschauSatz> satz = gesetzteSeiten(ausdruckDatei);
+    if (!satz)
         satz = satzAnlegen(true);
     SeitenArbeit *a = satz->arbeit;
     auto anzahl = std::make_shared<int>(0);
@@ -736,8 +743,7 @@ bool ppvMainWindow::exportPdf(const QString &htmlDatei, const QString &pdf, bool
     // Die Seitenansicht eines langen Ausdrucks hat ihn schon gesetzt: ihr
     // Thread zeichnet das PDF aus ihrem Dokument, wenn es dieselbe Datei im
     // selben Stand ist.
-    const std::shared_ptr<VorschauSatz> satz = vorschauSatz;
-    if (satz && satz->thread && htmlDatei == ausdruckDatei && satz->dateiStand == dateiStand(htmlDatei)) {
+    if (const std::shared_ptr<VorschauSatz> satz = gesetzteSeiten(htmlDatei)) {
         SeitenArbeit *a = satz->arbeit;
         return pdfSchreiben(this, layout, htmlDatei, pdf, &fehler, abgebrochen, satz->arbeiter,
                             [a] { return a->dokument.get(); });

@@ -84,6 +84,11 @@ private:
     // Druckdialog fuer anzahl Seiten: die gewaehlten (leer: alle)
     QList<int> druckDialog(QPrinter *drucker, int anzahl, bool *ok);
     void druckenLang();
+    // Szene und Satz der Seitenansicht freigeben
+    void seitenAbbauen();
+    // Der Satz der Seitenansicht, wenn er im Thread fuer diese Datei in
+    // ihrem heutigen Stand gesetzt wird oder ist; sonst keiner
+    std::shared_ptr<VorschauSatz> gesetzteSeiten(const QString &datei) const;
     void textLaden();
     // Gleiche Spaltenbreiten fuer die Stuecke einer langen Tabelle im Browser
     QVector<QTextLength> spaltenBreiten(const QString &html) const;
