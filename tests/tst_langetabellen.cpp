@@ -1,6 +1,7 @@
 // Lange Listen in der Textansicht: in Stuecke geteilt, jede Zeile einmal und
 // in ihrer Folge, der Kopf nur oben, und alle Stuecke mit denselben
-// Spaltenbreiten.
+// Spaltenbreiten. Auf Seiten: der Satz ohne das ganze Dokument ergibt
+// dieselben Seiten wie das ganze Dokument, Bildpunkt fuer Bildpunkt.
 #include <QtTest>
 
 #include <QAbstractTextDocumentLayout>
@@ -11,6 +12,10 @@
 #include <QTextTable>
 
 #include "ausdruck/langetabellen.h"
+#include "ausdruck/seitenlayout.h"
+
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -36,6 +41,56 @@ QString liste(int zeilen, const QString &zusatz = QString())
                     .arg(zusatz);
     html += QStringLiteral("</table><p>Unterschrift</p></body></html>");
     return html;
+}
+
+// Eine Liste mit Zeilen von einer bis vier Textzeilen: lange Herstellernamen,
+// Bemerkungen verschiedener Laenge, Woerter mit Bindestrich, Entitaeten;
+// davor vor Absaetze, danach ein Schluss, der zusammenbleibt.
+QString gemischt(int zeilen, int vor)
+{
+    static const char *const hersteller[] = {"Brunner", "Haas+Sohn Kaminöfen GmbH", "Leda Werk GmbH &amp; Co. KG",
+                                             "Spartherm Feuerungstechnik", "Kago"};
+    static const char *const bemerkung[] = {"", "Abgastemperatur an der Mündung unter dem Taupunkt des Abgases",
+                                            "Förderdruck zu gering", "&nbsp;",
+                                            "Nur mit raumluftunabhängiger Verbrennungsluftzufuhr; Nachweis der "
+                                            "Dichtheit der Feuerstätte und der Verbindungsstücke erforderlich"};
+    QString html = QStringLiteral(
+        "<html><head><style>td { vertical-align: top; padding: 2px; } table.liste td { font-size: 9pt; }</style>"
+        "</head><body><h1>Schnellauswahl</h1>");
+    for (int i = 0; i < vor; ++i)
+        html += QStringLiteral("<p>Absatz %1 vor der Liste mit etwas Text, der eine Zeile fuellt.</p>").arg(i);
+    html += QStringLiteral(
+        "<h2>Geprüfte Feuerstätten</h2>"
+        "<table class=\"liste\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
+        "<thead><tr><th>Nr.</th><th align=\"left\" width=\"14%\">Hersteller</th><th align=\"left\" "
+        "width=\"12%\">Typ</th><th>Q<sub>N</sub> kW</th><th align=\"left\">Ergebnis</th>"
+        "<th align=\"left\" width=\"25%\">Bemerkung</th></tr></thead>\n");
+    for (int i = 1; i <= zeilen; ++i)
+        html += QStringLiteral("<tr><td bgcolor=\"%1\">%2</td><td>%3</td><td>Typ %4-%5</td><td align=\"right\">%6"
+                               "</td><td><b>%7</b></td><td>%8</td></tr>\n")
+                    .arg(i % 5 ? QStringLiteral("green") : QStringLiteral("yellow"))
+                    .arg(i)
+                    .arg(QString::fromUtf8(hersteller[i * 7 % 5]))
+                    .arg(100 + i * 37 % 900)
+                    .arg(i % 4 ? QStringLiteral("A") : QStringLiteral("BX Plus"))
+                    .arg(i % 17 + 3)
+                    .arg(i % 3 ? QStringLiteral("erfüllt") : QStringLiteral("in einem Betriebsfall erfüllt"))
+                    .arg(QString::fromUtf8(bemerkung[i * 3 % 5]));
+    html += QStringLiteral("</table><p><a name=\"zusammen\"></a>Ergebnis „erfüllt“: alle Bedingungen erfüllt.</p>"
+                           "<p><a name=\"schluss\"></a>Ort, Datum, Unterschrift</p></body></html>");
+    return html;
+}
+
+// Die Seite k (ab 0) eines Dokuments mit Seitengroesse als Bild
+QImage seitenBild(QTextDocument *d, int k)
+{
+    const QSizeF s = d->pageSize();
+    QImage bild(s.toSize(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.translate(0, -k * s.height());
+    d->drawContents(&p, QRectF(0, k * s.height(), s.width(), s.height()));
+    return bild;
 }
 
 QList<QTextTable *> tabellen(QTextDocument *d)
@@ -81,6 +136,10 @@ private slots:
     void ungeeigneteTabellenBleiben();
     void anfangBisZurZeile();
     void stueckeGleichBreit();
+    void listenSatzWieGanzesDokument_data();
+    void listenSatzWieGanzesDokument();
+    void listenSatzNurWennSicher_data();
+    void listenSatzNurWennSicher();
 };
 
 void TstLangeTabellen::teilenBehaeltJedeZeile_data()
@@ -209,6 +268,85 @@ void TstLangeTabellen::stueckeGleichBreit()
     const QList<QVector<int>> ohne = lagen(false, 700);
     QCOMPARE(ohne.size(), 15);
     QVERIFY(ohne.last() != ohne.first());
+}
+
+void TstLangeTabellen::listenSatzWieGanzesDokument_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QSizeF>("seite");
+    const QSizeF a4(718.0, 960.0);
+    QTest::newRow("Schnellauswahl, 450 Zeilen") << liste(450) << a4;
+    QTest::newRow("ein bis vier Textzeilen je Zeile") << gemischt(500, 3) << a4;
+    QTest::newRow("Text davor ueber zwei Seiten") << gemischt(400, 70) << a4;
+    QTest::newRow("Querformat") << gemischt(300, 0) << QSizeF(1050.0, 630.0);
+}
+
+// Jede Seite aus dem Satz ohne das ganze Dokument ist die Seite des ganzen:
+// dieselben Zeilen, Umbrueche, Spaltenbreiten, Kopfzeilen und Raender.
+void TstLangeTabellen::listenSatzWieGanzesDokument()
+{
+    QFETCH(QString, html);
+    QFETCH(QSizeF, seite);
+    const QFont schrift(QStringLiteral("Arial"), 10);
+    QTextDocument ganz;
+    SeitenLayout::nurZwischenWoertern(&ganz);
+    ganz.setDefaultFont(schrift);
+    ganz.setPageSize(seite);
+    ganz.setHtml(html);
+    SeitenLayout::seitenEinrichten(&ganz, seite);
+    const int anzahl = SeitenLayout::seitenAnzahl(&ganz);
+
+    ListenSatz satz(schrift);
+    QVERIFY(satz.setzen(html, seite));
+    QCOMPARE(satz.anzahl(), anzahl);
+    QVERIFY(anzahl > 10);
+    // in einer anderen Reihenfolge als vorn nach hinten: jede Seite fuer sich
+    QVector<int> folge;
+    for (int k = anzahl - 1; k >= 0; k -= 2)
+        folge << k;
+    for (int k = 0; k < anzahl; k += 2)
+        folge << k;
+    for (int k : qAsConst(folge)) {
+        QImage bild(seite.toSize(), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            QVERIFY2(satz.zeichneInhalt(&p, k + 1), qPrintable(QStringLiteral("Seite %1").arg(k + 1)));
+        }
+        QVERIFY2(bild == seitenBild(&ganz, k), qPrintable(QStringLiteral("Seite %1 von %2").arg(k + 1).arg(anzahl)));
+    }
+    QVERIFY(!satz.zeichneInhalt(nullptr, 0));
+    QVERIFY(!satz.zeichneInhalt(nullptr, anzahl + 1));
+}
+
+void TstLangeTabellen::listenSatzNurWennSicher_data()
+{
+    QTest::addColumn<QString>("html");
+    QString verbunden = liste(400);
+    verbunden.replace(QStringLiteral("<tr><td>200</td><td>"), QStringLiteral("<tr><td colspan=\"2\">200 "));
+    QString draussen = liste(400);
+    draussen.replace(QStringLiteral("<tr><td>300</td>"), QStringLiteral("<tr>Text<td>300</td>"));
+    QString zweiLange = liste(300);
+    zweiLange.replace(QStringLiteral("<p>Unterschrift</p>"), liste(300).mid(liste(300).indexOf(QStringLiteral("<table class"))));
+    QString hoch = gemischt(300, 0);
+    hoch.replace(QStringLiteral("<td>Förderdruck zu gering</td>"),
+                 QStringLiteral("<td>") + QStringLiteral("Förderdruck zu gering ").repeated(150) + QStringLiteral("</td>"));
+    QTest::newRow("kurze Liste") << liste(150);
+    QTest::newRow("verbundene Zellen") << verbunden;
+    QTest::newRow("Text neben den Zellen") << draussen;
+    QTest::newRow("zwei lange Listen") << zweiLange;
+    QTest::newRow("Zeile hoeher als eine Seite") << hoch;
+    QTest::newRow("kein HTML") << QStringLiteral("Text ohne Tabelle");
+}
+
+// Was der Satz nicht sicher nachrechnet, setzt er nicht: dann wird das
+// ganze Dokument gesetzt.
+void TstLangeTabellen::listenSatzNurWennSicher()
+{
+    QFETCH(QString, html);
+    ListenSatz satz(QFont(QStringLiteral("Arial"), 10));
+    QVERIFY(!satz.setzen(html, QSizeF(718.0, 960.0)));
+    QCOMPARE(satz.anzahl(), 0);
 }
 
 QTEST_MAIN(TstLangeTabellen)

@@ -11,9 +11,6 @@
 
 namespace LangeTabellen {
 
-namespace {
-
-// Ein Tag "<name" beginnt bei pos, wenn danach Leerraum, ">" oder "/" steht
 bool tagBei(const QString &html, int pos, QLatin1String name)
 {
     const int nach = pos + name.size();
@@ -25,6 +22,8 @@ bool tagBei(const QString &html, int pos, QLatin1String name)
     return c.isSpace() || c == QLatin1Char('>') || c == QLatin1Char('/');
 }
 
+namespace {
+
 int tagSuchen(const QString &html, QLatin1String name, int ab, int bis)
 {
     for (int p = html.indexOf(name, ab, Qt::CaseInsensitive); p >= 0 && p < bis;
@@ -34,21 +33,10 @@ int tagSuchen(const QString &html, QLatin1String name, int ab, int bis)
     return -1;
 }
 
-// Eine Tabelle im HTML: ihr oeffnendes Tag, das Ende ihres Kopfs, der
-// Anfang jeder Zeile darunter und das schliessende Tag
-struct Tabelle
-{
-    int anfang = -1;        // "<table"
-    int oeffnungEnde = -1;  // hinter dem ">" des oeffnenden Tags
-    int kopfEnde = -1;      // hinter "</thead>" (ohne Kopf: oeffnungEnde)
-    QVector<int> zeilen;    // "<tr" jeder Zeile unter dem Kopf
-    int ende = -1;          // "</table"
-};
 
-// Die erste Tabelle ab ab, die sich teilen laesst: ohne Tabellen in ihr,
-// ohne <tbody>/<tfoot>, mit mehr als mindestens Zeilen unter dem Kopf.
-// Ungueltig (anfang -1) ohne eine.
-Tabelle langeTabelle(const QString &html, int mindestens, int ab = 0)
+} // namespace
+
+Tabelle lange(const QString &html, int mindestens, int ab)
 {
     const QLatin1String table("<table"), schluss("</table");
     for (int s = tagSuchen(html, table, ab, html.size()); s >= 0;) {
@@ -98,10 +86,12 @@ Tabelle langeTabelle(const QString &html, int mindestens, int ab = 0)
     return Tabelle();
 }
 
-int zeilenEnde(const Tabelle &t, int i)
+int Tabelle::zeilenEnde(int i) const
 {
-    return i + 1 < t.zeilen.size() ? t.zeilen.at(i + 1) : t.ende;
+    return i + 1 < zeilen.size() ? zeilen.at(i + 1) : ende;
 }
+
+namespace {
 
 // Je Zelle einer Zeile die Laenge ihres sichtbaren Texts (Leerraum
 // zusammengefasst, ein Zeichen je Entitaet, <br> ein Leerzeichen) und ihres
@@ -178,7 +168,7 @@ void tabellenSammeln(QTextFrame *rahmen, QList<QTextTable *> &tabellen)
 
 bool vorhanden(const QString &html)
 {
-    return langeTabelle(html, 2 * zeilenJeStueck).anfang >= 0;
+    return lange(html, 2 * zeilenJeStueck).anfang >= 0;
 }
 
 QString teilen(const QString &html, int zeilen)
@@ -186,8 +176,8 @@ QString teilen(const QString &html, int zeilen)
     zeilen = qMax(1, zeilen);
     QString aus;
     int kopiert = 0;
-    for (Tabelle t = langeTabelle(html, 2 * zeilen); t.anfang >= 0;
-         t = langeTabelle(html, 2 * zeilen, t.ende + 1)) {
+    for (Tabelle t = lange(html, 2 * zeilen); t.anfang >= 0;
+         t = lange(html, 2 * zeilen, t.ende + 1)) {
         if (aus.isEmpty())
             aus.reserve(html.size() + html.size() / 50);
         const QStringRef oeffnung = html.midRef(t.anfang, t.oeffnungEnde - t.anfang);
@@ -198,7 +188,7 @@ QString teilen(const QString &html, int zeilen)
                 aus += oeffnung;
             }
             const int bis = qMin(i + zeilen, int(t.zeilen.size()));
-            aus += html.midRef(t.zeilen.at(i), zeilenEnde(t, bis - 1) - t.zeilen.at(i));
+            aus += html.midRef(t.zeilen.at(i), t.zeilenEnde(bis - 1) - t.zeilen.at(i));
         }
         kopiert = t.ende;
     }
@@ -210,23 +200,23 @@ QString teilen(const QString &html, int zeilen)
 
 QString anfang(const QString &html, int zeilen, const QString &hinweis)
 {
-    const Tabelle t = langeTabelle(html, 2 * zeilenJeStueck);
+    const Tabelle t = lange(html, 2 * zeilenJeStueck);
     if (t.anfang < 0)
         return QString();
     const int n = qBound(1, zeilen, int(t.zeilen.size()));
-    return html.left(zeilenEnde(t, n - 1)) + QLatin1String("</table><p><i>") + hinweis.toHtmlEscaped() + QLatin1String("</i></p></body></html>");
+    return html.left(t.zeilenEnde(n - 1)) + QLatin1String("</table><p><i>") + hinweis.toHtmlEscaped() + QLatin1String("</i></p></body></html>");
 }
 
 QVector<QTextLength> spaltenBreiten(const QString &html, qreal breite, const QFont &schrift)
 {
-    const Tabelle t = langeTabelle(html, 2 * zeilenJeStueck);
+    const Tabelle t = lange(html, 2 * zeilenJeStueck);
     if (t.anfang < 0 || !(breite > 0.0))
         return {};
     // je Spalte die Zeile mit dem laengsten Text und die mit dem laengsten Wort
     QVector<int> textZeile, wortZeile, textLaenge, wortLaenge;
     QVarLengthArray<ZellLaenge, 16> zellen;
     for (int i = 0; i < t.zeilen.size(); ++i) {
-        zellenMessen(html, t.zeilen.at(i), zeilenEnde(t, i), &zellen);
+        zellenMessen(html, t.zeilen.at(i), t.zeilenEnde(i), &zellen);
         for (int c = 0; c < zellen.size(); ++c) {
             if (c >= textZeile.size()) {
                 textZeile.append(i);
@@ -249,7 +239,7 @@ QVector<QTextLength> spaltenBreiten(const QString &html, qreal breite, const QFo
     auswahl.erase(std::unique(auswahl.begin(), auswahl.end()), auswahl.end());
     QString muster = html.left(t.zeilen.first());
     for (int i : qAsConst(auswahl))
-        muster += html.midRef(t.zeilen.at(i), zeilenEnde(t, i) - t.zeilen.at(i));
+        muster += html.midRef(t.zeilen.at(i), t.zeilenEnde(i) - t.zeilen.at(i));
     muster += QLatin1String("</table></body></html>");
 
     QTextDocument dokument;

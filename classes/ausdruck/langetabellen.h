@@ -22,6 +22,27 @@ namespace LangeTabellen {
 // Zeilen je Stueck; geteilt wird eine Tabelle mit mehr als doppelt so vielen
 constexpr int zeilenJeStueck = 100;
 
+// Eine Tabelle im HTML: ihr oeffnendes Tag, das Ende ihres Kopfs, der
+// Anfang jeder Zeile darunter und das schliessende Tag
+struct Tabelle
+{
+    int anfang = -1;        // "<table"
+    int oeffnungEnde = -1;  // hinter dem ">" des oeffnenden Tags
+    int kopfEnde = -1;      // hinter "</thead>" (ohne Kopf: oeffnungEnde)
+    QVector<int> zeilen;    // "<tr" jeder Zeile unter dem Kopf
+    int ende = -1;          // "</table"
+    // Ende der Zeile i: Anfang der naechsten oder das schliessende Tag
+    int zeilenEnde(int i) const;
+};
+
+// Die erste Tabelle ab ab, die sich teilen laesst: ohne Tabellen in ihr,
+// ohne <tbody>/<tfoot>, mit mehr als mindestens Zeilen unter dem Kopf.
+// Ungueltig (anfang -1) ohne eine.
+Tabelle lange(const QString &html, int mindestens = 2 * zeilenJeStueck, int ab = 0);
+
+// Ein Tag "<name" beginnt bei pos, wenn danach Leerraum, ">" oder "/" steht
+bool tagBei(const QString &html, int pos, QLatin1String name);
+
 // Hat der Ausdruck eine Tabelle, die geteilt wird?
 bool vorhanden(const QString &html);
 

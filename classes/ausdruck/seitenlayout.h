@@ -7,12 +7,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
 class QTextBlock;
 class QTextDocument;
+class ListenSatz;
 
 // Wie ein HTML-Ausdruck zu Seiten wird: Seitenrechteck aus den Raendern der
 // Ausdruckeinstellungen, Seitenkopf (Firmenanschrift, Projekt und Datum) und
@@ -43,6 +45,10 @@ public:
     // Seitengroesse gesetzt wird: Qt setzt es so einmal statt zweimal (bei
     // langen Listen Sekunden); danach richtet seitenEinrichten die Seiten ein.
     bool ladeHtml(QTextDocument *dokument, const QString &datei, const QSizeF &seite) const;
+    // Dasselbe mit dem schon gelesenen Text
+    void setzeHtml(QTextDocument *dokument, const QString &text, const QSizeF &seite) const;
+    // Eine HTML-Datei als Text (UTF-8); false, wenn sie sich nicht lesen laesst
+    static bool htmlLesen(const QString &datei, QString *text);
 
     // Seitengroesse des Dokuments auf das Seitenrechteck setzen und die
     // Umbruchregeln der Ausdrucke anwenden: eine Ueberschrift steht nie
@@ -82,6 +88,14 @@ public:
     int zeichneEingerichtet(QPagedPaintDevice *geraet, QTextDocument *dokument, const QRect &r,
                             const QList<int> &seiten = {}, const Fortschritt &fortschritt = {});
 
+    // Wie zeichneSeiten fuer einen Ausdruck mit langer Liste, dessen Seiten
+    // liste gesetzt hat (mit der Groesse von r). -2: eine Seite stimmt nicht
+    // mit dem Satz ueberein (dann ist das Geraet unbrauchbar).
+    int zeichneListe(QPagedPaintDevice *geraet, ListenSatz *liste, const QRect &r, const QList<int> &seiten = {},
+                     const Fortschritt &fortschritt = {});
+    // Eine Seite eines Ausdrucks mit langer Liste: Kopf, Fuss und Inhalt
+    bool zeichneListenSeite(QPainter *painter, ListenSatz *liste, const QRect &r, int nr) const;
+
     // HTML-Datei als PDF aller Seiten schreiben, atomar: misslingt es oder
     // wird es abgebrochen, bleibt eine vorhandene Datei unveraendert. fehler
     // nennt den Grund. eingerichtet: dieselbe Datei, schon gesetzt und ihre
@@ -103,6 +117,47 @@ public:
     int fussHoehe = 0;
     QFont schrift;
     QString ausdruckName;
+
+private:
+    int zeichneMit(QPagedPaintDevice *geraet, int anzahl, const QList<int> &seiten, const Fortschritt &fortschritt,
+                   const std::function<bool(QPainter *, int)> &seite);
+    bool schreibePdfMit(const QString &htmlDatei, const QString &pdfDatei, QString *fehler,
+                        const Fortschritt &fortschritt, QTextDocument *eingerichtet, bool alsListe);
+};
+
+// Die Seiten eines Ausdrucks mit einer langen Liste (Schnellauswahl,
+// Feuerstaettenliste), ohne die ganze Liste in einem Dokument zu setzen: Qt
+// braucht dafuer bei tausenden Zeilen Sekunden. Die Hoehe jeder Zeile kommt
+// aus wenigen kleinen Dokumenten (eine Zelle, die sicher in eine Zeile
+// passt, ist so hoch wie jede andere ihrer Art), die Seitenumbrueche aus dem
+// Modell, nach dem auch seitenEinrichten die Zeilen verschiebt. Gezeichnet
+// wird jede Seite aus einem Dokument mit nur ihren Zeilen (der Anfang des
+// Ausdrucks und sein Schluss mit dem Text davor und danach) und den
+// Spaltenbreiten der ganzen Liste; es ergibt dieselbe Seite wie das ganze
+// Dokument. Jede Seite prueft beim Zeichnen, ob ihre Zeilen dort stehen,
+// wo der Satz sie erwartet.
+class ListenSatz
+{
+public:
+    explicit ListenSatz(const QFont &schrift);
+    ~ListenSatz();
+    ListenSatz(const ListenSatz &) = delete;
+    ListenSatz &operator=(const ListenSatz &) = delete;
+
+    // Die Seiten des Ausdrucks html bei der Groesse seite (Inhalt einer
+    // Seite). false: keine lange Liste, oder eine, deren Seiten sich so nicht
+    // sicher nachrechnen lassen (dann wird das ganze Dokument gesetzt).
+    bool setzen(const QString &html, const QSizeF &seite);
+    int anzahl() const;
+    QSizeF seite() const;
+    // Den Inhalt der Seite nr (ab 1) zeichnen; der Painter steht in der
+    // linken oberen Ecke des Inhalts. false: die Zeilen stehen nicht, wo der
+    // Satz sie erwartet (gezeichnet ist dann nichts).
+    bool zeichneInhalt(QPainter *painter, int nr);
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d;
 };
 
 #endif // SEITENLAYOUT_H

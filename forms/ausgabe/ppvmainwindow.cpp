@@ -94,27 +94,88 @@ struct SeitenArbeit
 {
     SeitenLayout layout;
     std::unique_ptr<QTextDocument> dokument;
+    // Ein Ausdruck mit langer Liste: ihre Seiten ohne das ganze Dokument
+    std::unique_ptr<ListenSatz> liste;
     QRect inhalt;
+    QString datei;
 
     // Dokument laden, Seiten einrichten; die Zahl der Seiten
-    int setzen(const QString &datei)
+    int setzen(const QString &html)
     {
+        datei = html;
+        dokument.reset();
+        liste.reset();
+        const QSizeF seite(inhalt.width(), inhalt.height());
+        QString text;
+        SeitenLayout::htmlLesen(datei, &text);
+        auto l = std::make_unique<ListenSatz>(layout.schrift);
+        if (l->setzen(text, seite)) {
+            liste = std::move(l);
+            return liste->anzahl();
+        }
+        return ganzSetzen(text);
+    }
+    // Das ganze Dokument, auch wenn eine Seite der Liste nicht so steht,
+    // wie ihr Satz sie erwartet hat
+    int ganzSetzen(QString text = QString())
+    {
+        liste.reset();
+        if (text.isNull())
+            SeitenLayout::htmlLesen(datei, &text);
         dokument = std::make_unique<QTextDocument>();
         const QSizeF seite(inhalt.width(), inhalt.height());
-        layout.ladeHtml(dokument.get(), datei, seite);
+        layout.setzeHtml(dokument.get(), text, seite);
         SeitenLayout::seitenEinrichten(dokument.get(), seite);
         return SeitenLayout::seitenAnzahl(dokument.get());
     }
-    bool eineSeite() const { return inhalt.height() >= dokument->size().height(); }
+    bool gesetzt() const { return dokument || liste; }
+    int anzahl() const { return liste ? liste->anzahl() : SeitenLayout::seitenAnzahl(dokument.get()); }
+    bool eineSeite() const { return liste ? liste->anzahl() == 1 : inhalt.height() >= dokument->size().height(); }
     // Der Inhalt der Seite nr (ohne Kopf und Fuss) als Bild
-    QImage inhaltBild(int nr) const
+    QImage inhaltBild(int nr)
     {
         QImage bild(inhalt.size(), QImage::Format_RGB32);
         bild.fill(Qt::white);
         QPainter painter(&bild);
+        if (liste) {
+            if (liste->zeichneInhalt(&painter, nr))
+                return bild;
+            ganzSetzen();
+        }
         painter.translate(0, -(nr - 1) * inhalt.height());
         dokument->drawContents(&painter, QRect(0, (nr - 1) * inhalt.height(), inhalt.width(), inhalt.height()));
         return bild;
+    }
+    // Die ganze Seite nr mit Kopf und Fuss (die Seitenansicht eines kurzen
+    // Ausdrucks)
+    void seiteZeichnen(QPainter *painter, int nr)
+    {
+        if (liste) {
+            if (layout.zeichneListenSeite(painter, liste.get(), inhalt, nr))
+                return;
+            ganzSetzen();
+        }
+        const QRect streifen(0, (nr - 1) * inhalt.height(), inhalt.width(), inhalt.height());
+        layout.zeichneSeite(painter, dokument.get(), inhalt, streifen, nr);
+    }
+    // Die Seiten auf ein Geraet mit Kopf und Fuss aus kopie: wie in der
+    // Seitenansicht, wenn das Blatt gleich gross ist, sonst neu gesetzt
+    bool zeichnen(SeitenLayout &kopie, QPagedPaintDevice *geraet, const QList<int> &seiten,
+                  const SeitenLayout::Fortschritt &fortschritt)
+    {
+        const QRect r = kopie.seitenRect(geraet);
+        const QSizeF seite(r.width(), r.height());
+        if (liste && liste->seite() == seite) {
+            const int n = kopie.zeichneListe(geraet, liste.get(), r, seiten, fortschritt);
+            if (n != -2)
+                return n >= 0;
+            ganzSetzen();
+        }
+        if (dokument && dokument->pageSize() == seite)
+            return kopie.zeichneEingerichtet(geraet, dokument.get(), r, seiten, fortschritt) >= 0;
+        QTextDocument eigenes;
+        kopie.ladeHtml(&eigenes, datei, seite);
+        return kopie.zeichneSeiten(geraet, &eigenes, seiten, fortschritt) >= 0;
     }
 };
 
@@ -213,10 +274,8 @@ void VorschauSeite::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
 {
     painter->save();
     painter->fillRect(boundingRect(), Qt::white);
-    const SeitenArbeit *a = satz->arbeit;
     if (!satz->thread) {
-        const QRect streifen(0, (nr - 1) * a->inhalt.height(), a->inhalt.width(), a->inhalt.height());
-        a->layout.zeichneSeite(painter, a->dokument.get(), a->inhalt, streifen, nr);
+        satz->arbeit->seiteZeichnen(painter, nr);
     } else {
         // Kopf und Fuss hier (sie lesen die Einstellungen und das Projekt);
         // den Inhalt, sobald der Thread ihn gezeichnet hat
@@ -656,17 +715,17 @@ void ppvMainWindow::on_filePrintAction_triggered()
         druckenLang();
         return;
     }
-    QTextDocument dokument;
     QPrinter drucker(QPrinter::ScreenResolution);
     druckerEinrichten(drucker);
-    QRect r = layout.seitenRect(&drucker);
-    layout.ladeHtml(&dokument, ausdruckDatei, QSizeF(r.width(), r.height()));
-    SeitenLayout::seitenEinrichten(&dokument, QSizeF(r.width(), r.height()));
+    SeitenArbeit arbeit;
+    arbeit.layout = layout;
+    arbeit.inhalt = layout.seitenRect(&drucker);
+    arbeit.setzen(ausdruckDatei);
     bool ok = false;
-    const QList<int> seiten = druckDialog(&drucker, SeitenLayout::seitenAnzahl(&dokument), &ok);
+    const QList<int> seiten = druckDialog(&drucker, arbeit.anzahl(), &ok);
     if (!ok)
         return;
-    layout.zeichneSeiten(&drucker, &dokument, seiten);
+    arbeit.zeichnen(layout, &drucker, seiten, {});
 }
 
 QList<int> ppvMainWindow::druckDialog(QPrinter *drucker, int anzahl, bool *ok)
@@ -709,9 +768,9 @@ void ppvMainWindow::druckenLang()
                                        [a, datei, anzahl](const SeitenLayout::Fortschritt &fortschritt) {
                                            if (!fortschritt(0, 0))
                                                return false;
-                                           if (!a->dokument)
+                                           if (!a->gesetzt())
                                                a->setzen(datei);
-                                           *anzahl = SeitenLayout::seitenAnzahl(a->dokument.get());
+                                           *anzahl = a->anzahl();
                                            return fortschritt(0, 0);
                                        });
     if (!gesetzt)
@@ -727,13 +786,8 @@ void ppvMainWindow::druckenLang()
     auto kopie = std::make_shared<SeitenLayout>(layout);
     QPrinter *geraet = &drucker;
     imHintergrund(this, tr("Drucken"), satz->arbeiter,
-                  [a, kopie, geraet, seiten, datei](const SeitenLayout::Fortschritt &fortschritt) {
-                      const QRect r = kopie->seitenRect(geraet);
-                      if (a->dokument->pageSize() == QSizeF(r.width(), r.height()))
-                          return kopie->zeichneEingerichtet(geraet, a->dokument.get(), r, seiten, fortschritt) >= 0;
-                      QTextDocument eigenes;
-                      kopie->ladeHtml(&eigenes, datei, QSizeF(r.width(), r.height()));
-                      return kopie->zeichneSeiten(geraet, &eigenes, seiten, fortschritt) >= 0;
+                  [a, kopie, geraet, seiten](const SeitenLayout::Fortschritt &fortschritt) {
+                      return a->zeichnen(*kopie, geraet, seiten, fortschritt);
                   });
 }
 
