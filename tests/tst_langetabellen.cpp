@@ -12,6 +12,7 @@
 #include <QTextTable>
 
 #include "ausdruck/langetabellen.h"
+#include "ausdruck/listensatz.h"
 #include "ausdruck/seitenlayout.h"
 
 #include <QImage>

@@ -25,6 +25,7 @@
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
 #include "ausdruck/langetabellen.h"
+#include "ausdruck/listensatz.h"
 #include "ausgabe/direktdruck.h"
 #include "ausgabe/dlgemail.h"
 #include "ausgabe/pdfschreiben.h"
