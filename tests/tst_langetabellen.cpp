@@ -297,7 +297,9 @@ void TstLangeTabellen::listenSatzWieGanzesDokument()
     SeitenLayout::seitenEinrichten(&ganz, seite);
     const int anzahl = SeitenLayout::seitenAnzahl(&ganz);
 
+    // derselbe Satz hat vorher eine andere Liste auf anderen Seiten gesetzt
     ListenSatz satz(schrift);
+    QVERIFY(satz.setzen(gemischt(260, 0), QSizeF(520.0, 700.0)));
     QVERIFY(satz.setzen(html, seite));
     QCOMPARE(satz.anzahl(), anzahl);
     QVERIFY(anzahl > 10);

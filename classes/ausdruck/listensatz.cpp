@@ -320,6 +320,18 @@ bool ListenSatz::setzen(const QString &html, const QSizeF &seite)
 
 bool ListenSatz::Daten::setzen(const QString &html)
 {
+    // nichts vom vorigen Ausdruck: die Proben setzen ohne feste Breiten
+    breiten.clear();
+    spaltenLinks.clear();
+    rechts = 0.0;
+    kopf = 0;
+    oben.clear();
+    ersteZeile.clear();
+    verlaengert.clear();
+    anfang.reset();
+    schluss.reset();
+    mitte.reset();
+    mitteSeite = -1;
     const LangeTabellen::Tabelle t = LangeTabellen::lange(html);
     if (t.anfang < 0)
         return false;
