@@ -17,6 +17,7 @@
 #include <QTextDocument>
 
 #include "ausdruck/ausdruck.h"
+#include "ausdruck/listensatz.h"
 #include "abgasrechnung/schnellauswahl.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "kern/global.h"
@@ -131,6 +132,7 @@ void BenchAusdruck::liste()
     a4.setDotsPerMeterX(qRound(SeitenLayout::bildschirmDpi() / 0.0254));
     a4.setDotsPerMeterY(qRound(SeitenLayout::bildschirmDpi() / 0.0254));
     QMap<int, double> zeit;
+    QMap<int, double> wieProgramm;   // wie Seitenansicht und PDF: lange Listen ohne das ganze Dokument
     for (int zeilen : {50, 100, 200, 500, 1000}) {
         const QString html = schnellauswahlListe(zeilen);
         QVERIFY(!html.isEmpty());
@@ -139,6 +141,8 @@ void BenchAusdruck::liste()
         for (int i = 0; i < n; ++i) {
             SeitenLayout layout;
             QTextDocument dok;
+            // wie jeder Ausdruck: Zeilen brechen nur zwischen Woertern
+            SeitenLayout::nurZwischenWoertern(&dok);
             dok.setHtml(html);
             dok.setDefaultFont(layout.schrift);
             const QRect r = layout.seitenRect(&a4);
@@ -151,8 +155,28 @@ void BenchAusdruck::liste()
         zeit[zeilen] = messMedian(ms);
         qInfo("Liste mit %4d Zeilen, %3d Seiten: Seiteneinrichtung Median %.0f ms (von %s ms)", zeilen, seiten,
               zeit[zeilen], qPrintable(zahlenListe(ms)));
+        // Seitenansicht, Druck und PDF setzen eine lange Liste ohne das ganze
+        // Dokument (dieselben Seiten)
+        QVector<double> satzMs;
+        for (int i = 0; i < n; ++i) {
+            SeitenLayout layout;
+            const QRect r = layout.seitenRect(&a4);
+            ListenSatz satz(layout.schrift);
+            QElapsedTimer uhr;
+            uhr.start();
+            if (!satz.setzen(html, QSizeF(r.width(), r.height())))
+                break;
+            satzMs << uhr.nsecsElapsed() / 1e6;
+            QCOMPARE(satz.anzahl(), seiten);
+        }
+        wieProgramm[zeilen] = satzMs.isEmpty() ? zeit[zeilen] : messMedian(satzMs);
+        if (!satzMs.isEmpty())
+            qInfo("Liste mit %4d Zeilen: Seiten ohne das ganze Dokument Median %.0f ms (von %s ms)", zeilen,
+                  wieProgramm[zeilen], qPrintable(zahlenListe(satzMs)));
     }
-    qInfo("1000 Zeilen brauchen das %.1f-fache von 200 Zeilen", zeit[1000] / zeit[200]);
+    qInfo("1000 Zeilen brauchen das %.1f-fache von 200 Zeilen (Seiteneinrichtung des ganzen Dokuments); so wie "
+          "Seitenansicht, Druck und PDF die Seiten setzen, das %.1f-fache",
+          zeit[1000] / zeit[200], wieProgramm[1000] / wieProgramm[200]);
 }
 
 int main(int argc, char **argv)

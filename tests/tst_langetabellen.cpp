@@ -45,7 +45,8 @@ QString liste(int zeilen, const QString &zusatz = QString())
 }
 
 // Eine Liste mit Zeilen von einer bis vier Textzeilen: lange Herstellernamen,
-// Bemerkungen verschiedener Laenge, Woerter mit Bindestrich, Entitaeten;
+// Bemerkungen verschiedener Laenge, Woerter mit Bindestrich, Entitaeten,
+// zwei Werte mit <br> in einer Zelle;
 // davor vor Absaetze, danach ein Schluss, der zusammenbleibt.
 QString gemischt(int zeilen, int vor)
 {
@@ -74,7 +75,7 @@ QString gemischt(int zeilen, int vor)
                     .arg(QString::fromUtf8(hersteller[i * 7 % 5]))
                     .arg(100 + i * 37 % 900)
                     .arg(i % 4 ? QStringLiteral("A") : QStringLiteral("BX Plus"))
-                    .arg(i % 17 + 3)
+                    .arg(i % 3 ? QString::number(i % 17 + 3) : QStringLiteral("%1,5<br>%2,1").arg(i % 17).arg(i % 9))
                     .arg(i % 3 ? QStringLiteral("erfüllt") : QStringLiteral("in einem Betriebsfall erfüllt"))
                     .arg(QString::fromUtf8(bemerkung[i * 3 % 5]));
     html += QStringLiteral("</table><p><a name=\"zusammen\"></a>Ergebnis „erfüllt“: alle Bedingungen erfüllt.</p>"

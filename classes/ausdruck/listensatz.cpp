@@ -76,8 +76,8 @@ bool zellenDerZeile(const QString &html, int von, int bis, QVector<ZellStelle> *
 }
 
 // Was eine Zelle zeigt. Einfach ist sie mit hoechstens einem Stueck Text in
-// einer Schrift (nur b, i, u, strong, em um ihn herum) und bekannten
-// Entitaeten; ihr Muster ist ihr HTML mit "x" fuer den Text. Einfache Zellen
+// einer Schrift (nur b, i, u, strong, em um ihn herum, <br> darin) und
+// bekannten Entitaeten; ihr Muster ist ihr HTML mit "x" fuer den Text. Einfache Zellen
 // mit demselben Muster, deren Text in eine Zeile passt, sind gleich hoch.
 struct ZellArt
 {
@@ -101,13 +101,21 @@ ZellArt zellArt(const QString &html, int von, int bis)
             }
             const QStringRef tag = html.midRef(i, zu + 1 - i);
             bool bekannt = i == von;   // das Zell-Tag
-            for (const char *name : {"<td", "</td", "<th", "</th", "<b", "</b", "<i", "</i", "<u", "</u", "<strong",
+            for (const char *name : {"<td", "</td", "<th", "</th", "<br", "<b", "</b", "<i", "</i", "<u", "</u", "<strong",
                                      "</strong", "<em", "</em"})
                 bekannt = bekannt || LangeTabellen::tagBei(html, i, QLatin1String(name));
             if (!bekannt)
                 z.einfach = false;
             z.muster += tag;
-            tagDazwischen = true;
+            if (LangeTabellen::tagBei(html, i, QLatin1String("<br"))) {
+                // ein Zeilenumbruch im Absatz, wie Qt ihn aus <br> macht;
+                // Leerraum daneben laesst Qt vielleicht stehen: einzeln
+                z.text += QChar(QChar::LineSeparator);
+                if ((i > von && html.at(i - 1).isSpace()) || (zu + 1 < bis && html.at(zu + 1).isSpace()))
+                    z.einfach = false;
+            } else {
+                tagDazwischen = true;
+            }
             i = zu + 1;
             continue;
         }
@@ -157,14 +165,37 @@ ZellArt zellArt(const QString &html, int von, int bis)
 // Breite des Texts und seines laengsten Worts in der Schrift
 void textBreiten(const QFontMetricsF &fm, const QString &text, qreal *breite, qreal *wort)
 {
-    *breite = fm.horizontalAdvance(text);
+    *breite = 0.0;
     *wort = 0.0;
-    if (!text.contains(QLatin1Char(' '))) {
-        *wort = *breite;
-        return;
+    for (const QStringRef &zeile : text.splitRef(QChar(QChar::LineSeparator))) {
+        const qreal b = fm.horizontalAdvance(zeile.toString());
+        *breite = qMax(*breite, b);
+        if (!zeile.contains(QLatin1Char(' '))) {
+            *wort = qMax(*wort, b);
+            continue;
+        }
+        for (const QStringRef &w : zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            *wort = qMax(*wort, fm.horizontalAdvance(w.toString()));
     }
-    for (const QStringRef &w : text.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts))
-        *wort = qMax(*wort, fm.horizontalAdvance(w.toString()));
+}
+
+// Zahl der Zeilen, in die Qt den Text in der Schrift bei der Breite bricht
+int zeilenZahl(const QString &text, const QFont &schrift, qreal breite, QVector<qreal> *natuerlich = nullptr)
+{
+    QTextOption umbruch;
+    umbruch.setWrapMode(QTextOption::WordWrap);
+    QTextLayout zeilen(text, schrift);
+    zeilen.setTextOption(umbruch);
+    zeilen.beginLayout();
+    int zahl = 0;
+    for (QTextLine z = zeilen.createLine(); z.isValid(); z = zeilen.createLine()) {
+        z.setLineWidth(breite);
+        if (natuerlich)
+            natuerlich->append(z.naturalTextWidth());
+        ++zahl;
+    }
+    zeilen.endLayout();
+    return zahl;
 }
 
 // Oberkante der ersten Textzeile jeder Tabellenzeile ab der Zeile von
@@ -539,8 +570,13 @@ bool ListenSatz::Daten::setzen(const QString &html)
                 continue;
             const QTextLine z = zl->lineAt(0);
             if (!a.text.isEmpty()) {
-                const QFontMetricsF fm(schriften[c].value(a.muster, schrift));
-                if (zl->lineCount() != 1 || qAbs(fm.horizontalAdvance(a.text) - z.naturalTextWidth()) > 0.5)
+                // umbricht und misst der Text so wie im Dokument?
+                QVector<qreal> natuerlich;
+                const int zahl = zeilenZahl(a.text, schriften[c].value(a.muster, schrift), z.width(), &natuerlich);
+                bool gleichGesetzt = zahl == zl->lineCount();
+                for (int i = 0; i < zahl && gleichGesetzt; ++i)
+                    gleichGesetzt = qAbs(natuerlich.at(i) - zl->lineAt(i).naturalTextWidth()) <= 0.5;
+                if (!gleichGesetzt)
                     continue;   // die Schrift stimmt nicht: jede Zelle einzeln
             }
             platz[c].insert(a.muster, {z.width(), fest(z.height()), qCeil(z.ascent() + z.descent() + z.leading())});
@@ -551,8 +587,6 @@ bool ListenSatz::Daten::setzen(const QString &html)
     QVector<QVector<int>> einzelnNr(spalten);
     QVector<QVector<int>> pruefNr(spalten);   // mehrzeilige, zur Probe auch gemessen
     QVector<QHash<QString, int>> vertreterVon(spalten);
-    QTextOption umbruch;
-    umbruch.setWrapMode(QTextOption::WordWrap);
     for (int c = 0; c < spalten; ++c) {
         for (int k : qAsConst(vertreterNr[c]))
             vertreterVon[c].insert(arten[c].at(k).muster, k);
@@ -563,17 +597,12 @@ bool ListenSatz::Daten::setzen(const QString &html)
             int zahl = 0;
             if (a.einfach && p != platz[c].cend()) {
                 const QFont f = schriften[c].value(a.muster, schrift);
-                if (a.text.isEmpty() || QFontMetricsF(f).horizontalAdvance(a.text) + 1.0 < p->platz) {
+                if (a.text.isEmpty()
+                    || (!a.text.contains(QChar(QChar::LineSeparator))
+                        && QFontMetricsF(f).horizontalAdvance(a.text) + 1.0 < p->platz)) {
                     zahl = 1;
                 } else {
-                    QTextLayout zeilen(a.text, f);
-                    zeilen.setTextOption(umbruch);
-                    zeilen.beginLayout();
-                    for (QTextLine z = zeilen.createLine(); z.isValid(); z = zeilen.createLine()) {
-                        z.setLineWidth(p->platz);
-                        ++zahl;
-                    }
-                    zeilen.endLayout();
+                    zahl = zeilenZahl(a.text, f, p->platz);
                     if (zahl > 1 && pruefNr[c].size() < 40)
                         pruefNr[c].append(k);
                 }
@@ -634,43 +663,43 @@ bool ListenSatz::Daten::setzen(const QString &html)
         return true;
     };
     QVector<QVector<ZellMass>> mass(spalten);
+    QVector<QVector<bool>> gemessen(spalten);
     for (int c = 0; c < spalten; ++c) {
         mass[c].resize(arten[c].size());
-        QVector<bool> gemessen(arten[c].size(), false);
-        for (int j = 0; j < messenNr[c].size(); ++j) {
-            ZellMass m;
-            if (!zelleMessen(hoehen.get(), tab, kopf + j, c, false, &m))
-                return false;
-            mass[c][messenNr[c].at(j)] = m;
-            gemessen[messenNr[c].at(j)] = true;
-        }
+        gemessen[c].resize(arten[c].size());
+    }
+    QVector<ZellMass> zellen;
+    for (int j = 0; kopf + j < tab->rows(); ++j) {
+        if (!zeileMessen(hoehen.get(), tab, kopf + j, false, &zellen))
+            return false;
+        for (int c = 0; c < spalten; ++c)
+            if (j < messenNr[c].size()) {
+                mass[c][messenNr[c].at(j)] = zellen.at(c);
+                gemessen[c][messenNr[c].at(j)] = true;
+            }
+    }
+    for (int c = 0; c < spalten; ++c) {
         for (int k = 0; k < arten[c].size(); ++k) {
             if (textZeilen[c].at(k) == 0)
                 continue;
             const ZellMass &vertreterin = mass[c].at(vertreterVon[c].value(arten[c].at(k).muster));
             const ZellMass m = mitZeilen(c, k, vertreterin);
             // gemessene (Vertreterinnen, Proben) muessen dem entsprechen
-            if (gemessen.at(k) && !gleichesMass(m, mass[c].at(k)))
+            if (gemessen[c].at(k) && !gleichesMass(m, mass[c].at(k)))
                 return false;
             mass[c][k] = m;
         }
     }
     QVector<ZeilenMass> alle;
     for (int r = 0; r < kopf; ++r) {
-        QVector<ZellMass> zellen;
-        for (int c = 0; c < spalten; ++c) {
-            ZellMass m;
-            if (!zelleMessen(hoehen.get(), tab, r, c, true, &m))
-                return false;
-            zellen.append(m);
-        }
+        if (!zeileMessen(hoehen.get(), tab, r, true, &zellen))
+            return false;
         alle.append(zeilenMass(zellen));
     }
     for (int i = 0; i < n; ++i) {
-        QVector<ZellMass> zellen;
-        for (int c = 0; c < spalten; ++c) {
+        zellen.clear();
+        for (int c = 0; c < spalten; ++c)
             zellen.append(mass[c].at(zellNr[i][c]));
-        }
         alle.append(zeilenMass(zellen));
     }
     const TabellenModell modell(h(), masse, alle);

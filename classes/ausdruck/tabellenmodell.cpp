@@ -205,20 +205,33 @@ bool tabellenMasse(const QTextDocument *dokument, const QTextTable *tabelle, Tab
     return m->betaZeile > 2.0;
 }
 
-bool zelleMessen(const QTextDocument *dokument, const QTextTable *tabelle, int r, int c, bool kopfZeile, ZellMass *m)
+bool zeileMessen(const QTextDocument *dokument, const QTextTable *tabelle, int r, bool kopfZeile,
+                 QVector<ZellMass> *zellen)
 {
-    const QTextTableCell zelle = tabelle->cellAt(r, c);
-    const QTextTableCellFormat f = zelle.format().toTableCellFormat();
-    const auto ausrichtung = f.verticalAlignment();
-    if (f.tableCellRowSpan() != 1 || f.tableCellColumnSpan() != 1
-        || (!kopfZeile && ausrichtung != QTextCharFormat::AlignNormal && ausrichtung != QTextCharFormat::AlignTop))
-        return false;
-    // die Zellen liegen in Textfolge hintereinander, jede bis zum Anfang der
-    // naechsten
-    const int ende = c + 1 < tabelle->columns() ? tabelle->cellAt(r, c + 1).firstPosition()
-                     : r + 1 < tabelle->rows()  ? tabelle->cellAt(r + 1, 0).firstPosition()
-                                                : tabelle->lastPosition() + 1;
-    return zellMass(tabelle, f, dokument->findBlock(zelle.firstPosition()), ende, m);
+    zellen->clear();
+    // Die Zellen liegen in Textfolge hintereinander, jede bis zum Anfang der
+    // naechsten; jede Zelle wird einmal gesucht (das kostet bei langen
+    // Tabellen)
+    const int spalten = tabelle->columns();
+    QVarLengthArray<int, 16> anfang(spalten + 1);
+    QVarLengthArray<QTextTableCellFormat, 16> formate(spalten);
+    for (int c = 0; c < spalten; ++c) {
+        const QTextTableCell zelle = tabelle->cellAt(r, c);
+        formate[c] = zelle.format().toTableCellFormat();
+        const auto ausrichtung = formate[c].verticalAlignment();
+        if (formate[c].tableCellRowSpan() != 1 || formate[c].tableCellColumnSpan() != 1
+            || (!kopfZeile && ausrichtung != QTextCharFormat::AlignNormal && ausrichtung != QTextCharFormat::AlignTop))
+            return false;
+        anfang[c] = zelle.firstPosition();
+    }
+    anfang[spalten] = r + 1 < tabelle->rows() ? tabelle->cellAt(r + 1, 0).firstPosition() : tabelle->lastPosition() + 1;
+    for (int c = 0; c < spalten; ++c) {
+        ZellMass m;
+        if (!zellMass(tabelle, formate[c], dokument->findBlock(anfang[c]), anfang[c + 1], &m))
+            return false;
+        zellen->append(m);
+    }
+    return true;
 }
 
 ZeilenMass zeilenMass(QVector<ZellMass> zellen)

@@ -115,10 +115,11 @@ struct TabellenMasse
 
 bool tabellenMasse(const QTextDocument *dokument, const QTextTable *tabelle, TabellenMasse *m);
 
-// Die Zelle c der Zeile r eines gesetzten Dokuments messen. false: eine
-// Zelle, deren Lage das Modell nicht nachrechnet (verbunden, nicht oben
-// ausgerichtet unter dem Kopf, Absaetze mit eigenem Zeilenabstand).
-bool zelleMessen(const QTextDocument *dokument, const QTextTable *tabelle, int r, int c, bool kopfZeile, ZellMass *m);
+// Die Zellen der Zeile r eines gesetzten Dokuments messen. false: eine
+// Zeile, deren Lage das Modell nicht nachrechnet (verbundene Zellen, unter
+// dem Kopf nicht oben ausgerichtet, Absaetze mit eigenem Zeilenabstand).
+bool zeileMessen(const QTextDocument *dokument, const QTextTable *tabelle, int r, bool kopfZeile,
+                 QVector<ZellMass> *zellen);
 
 ZeilenMass zeilenMass(QVector<ZellMass> zellen);
 
@@ -134,17 +135,10 @@ public:
         if (!tabellenMasse(dokument, tabelle, &masse))
             return;
         QVector<ZeilenMass> alle(tabelle->rows());
-        for (int r = 0; r < tabelle->rows(); ++r) {
-            QVector<ZellMass> zellen;
-            bool bekannt = true;
-            for (int c = 0; c < tabelle->columns() && bekannt; ++c) {
-                ZellMass m;
-                bekannt = zelleMessen(dokument, tabelle, r, c, r <= masse.kopf, &m);
-                zellen.append(m);
-            }
-            if (bekannt)
+        QVector<ZellMass> zellen;
+        for (int r = 0; r < tabelle->rows(); ++r)
+            if (zeileMessen(dokument, tabelle, r, r <= masse.kopf, &zellen))
                 alle[r] = zeilenMass(zellen);
-        }
         einrichten(masse, std::move(alle));
     }
 
