@@ -83,6 +83,26 @@ QString gemischt(int zeilen, int vor)
     return html;
 }
 
+// Ein Typ mit Bindestrich frueh, das breiteste Wort ohne ihn spaet: Qt bricht
+// auch nach dem Bindestrich, das breiteste Wort ist das spaete.
+QString bindestrichListe()
+{
+    QString zeilen;
+    for (int i = 1; i <= 250; ++i)
+        zeilen += QStringLiteral("<tr><td>%1</td><td>Hersteller %2</td><td>%3</td><td><b>%4</b></td></tr>\n")
+                      .arg(i)
+                      .arg(i % 7)
+                      .arg(i == 5     ? QStringLiteral("Feuerungs-Wwwwwwwwwwwwwwwww")
+                           : i == 200 ? QStringLiteral("Mmmmmmmmmmmmmmmmmmmmm")
+                                      : QStringLiteral("Typ A"))
+                      .arg(i % 3 ? QStringLiteral("erfüllt") : QStringLiteral("in einem Betriebsfall erfüllt"));
+    return QStringLiteral("<html><head><style>td { padding: 2px; }</style></head><body><h2>Liste</h2>"
+                          "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><thead><tr>"
+                          "<th>Nr.</th><th width=\"20%\">Hersteller</th><th>Typ</th><th align=\"left\">Ergebnis</th>"
+                          "</tr></thead>\n")
+           + zeilen + QStringLiteral("</table><p>Unterschrift</p></body></html>");
+}
+
 // Die Seite k (ab 0) eines Dokuments mit Seitengroesse als Bild
 QImage seitenBild(QTextDocument *d, int k)
 {
@@ -281,6 +301,16 @@ void TstLangeTabellen::listenSatzWieGanzesDokument_data()
     QTest::newRow("ein bis vier Textzeilen je Zeile") << gemischt(500, 3) << a4;
     QTest::newRow("Text davor ueber zwei Seiten") << gemischt(400, 70) << a4;
     QTest::newRow("Querformat") << gemischt(300, 0) << QSizeF(1050.0, 630.0);
+    QTest::newRow("breitestes Wort nach einem mit Bindestrich") << bindestrichListe() << a4;
+    // die Kopfzeile mit <sub> als erste Zeile der Liste: ihre Breite laesst
+    // sich nicht schaetzen
+    QString ohneKopf = gemischt(500, 3);
+    ohneKopf.remove(QStringLiteral("<thead>")).remove(QStringLiteral("</thead>"));
+    QTest::newRow("ohne Kopf, erste Zeile mit <sub>") << ohneKopf << a4;
+    QString schrift = gemischt(500, 0);
+    schrift.replace(QStringLiteral("<tr><td bgcolor=\"green\">401</td>"),
+                    QStringLiteral("<tr><td bgcolor=\"green\"><font size=\"6\">ja ja ja ja ja ja ja ja ja</font></td>"));
+    QTest::newRow("grosse Schrift in einer Zelle") << schrift << a4;
 }
 
 // Jede Seite aus dem Satz ohne das ganze Dokument ist die Seite des ganzen:
@@ -341,6 +371,15 @@ void TstLangeTabellen::listenSatzNurWennSicher_data()
     QTest::newRow("zwei lange Listen") << zweiLange;
     QTest::newRow("Zeile hoeher als eine Seite") << hoch;
     QTest::newRow("kein HTML") << QStringLiteral("Text ohne Tabelle");
+    QString zwischen = gemischt(300, 0);
+    zwischen.replace(QStringLiteral("</thead>"), QStringLiteral("</thead>Zwischentext"));
+    QTest::newRow("Text zwischen Kopf und erster Zeile") << zwischen;
+    QString hintergrund = gemischt(300, 0);
+    hintergrund.replace(QStringLiteral("<table class=\"liste\""), QStringLiteral("<table class=\"liste\" bgcolor=\"#dddddd\""));
+    QTest::newRow("Hintergrund der Tabelle") << hintergrund;
+    QString ueberschrift = gemischt(300, 0);
+    ueberschrift.replace(QStringLiteral("<td>Förderdruck zu gering</td>"), QStringLiteral("<td><h3>Achtung</h3></td>"));
+    QTest::newRow("Ueberschrift in einer Zelle") << ueberschrift;
 }
 
 // Was der Satz nicht sicher nachrechnet, setzt er nicht: dann wird das

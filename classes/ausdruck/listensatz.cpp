@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -162,11 +163,37 @@ ZellArt zellArt(const QString &html, int von, int bis)
     return z;
 }
 
-// Breite des Texts und seines laengsten Worts in der Schrift
-void textBreiten(const QFontMetricsF &fm, const QString &text, qreal *breite, qreal *wort)
+// Bricht Qt den Text nur an Leerzeichen (und <br>)? Nach Bindestrich,
+// Schraegstrich und vielen Zeichen mehr bricht es auch; dann misst Qt selbst.
+bool nurAnLeerzeichen(const QString &text)
+{
+    for (const QChar c : text)
+        if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char(',') && c != QLatin1Char('.')
+            && c != QChar(QChar::LineSeparator))
+            return false;
+    return true;
+}
+
+// Breite des Texts und seines laengsten Worts (des breitesten Stuecks, das
+// Qt nicht bricht) in der Schrift
+void textBreiten(const QFont &schrift, const QString &text, qreal *breite, qreal *wort)
 {
     *breite = 0.0;
     *wort = 0.0;
+    if (!nurAnLeerzeichen(text)) {
+        QTextOption umbruch;
+        umbruch.setWrapMode(QTextOption::WordWrap);
+        QTextLayout zeilen(text, schrift);
+        zeilen.setTextOption(umbruch);
+        zeilen.beginLayout();
+        for (QTextLine z = zeilen.createLine(); z.isValid(); z = zeilen.createLine())
+            z.setLineWidth(1.0e6);
+        zeilen.endLayout();
+        *breite = zeilen.maximumWidth();
+        *wort = zeilen.minimumWidth();
+        return;
+    }
+    const QFontMetricsF fm(schrift);
     for (const QStringRef &zeile : text.splitRef(QChar(QChar::LineSeparator))) {
         const qreal b = fm.horizontalAdvance(zeile.toString());
         *breite = qMax(*breite, b);
@@ -387,6 +414,11 @@ bool ListenSatz::Daten::setzen(const QString &html)
          p = html.indexOf(QLatin1String("<table"), p + 1, Qt::CaseInsensitive))
         if (LangeTabellen::tagBei(html, p, QLatin1String("<table")))
             ++tabelleVor;
+    // zwischen Kopf und erster Zeile nur Leerraum (Text dort setzte Qt vor
+    // die Tabelle)
+    for (int p = t.kopfEnde; p < t.zeilen.first(); ++p)
+        if (!html.at(p).isSpace())
+            return false;
     const int n = t.zeilen.size();
     zeilen.resize(n);
     const QString ende = QStringLiteral("</table></body></html>");
@@ -416,6 +448,12 @@ bool ListenSatz::Daten::setzen(const QString &html)
             const QString zelle = html.mid(stellen.at(c).von, stellen.at(c).bis - stellen.at(c).von);
             auto it = nummer[c].constFind(zelle);
             if (it == nummer[c].cend()) {
+                // Ueberschriften in Zellen haben in der Seiteneinrichtung
+                // eigene Regeln
+                static const QRegularExpression ueberschrift(QStringLiteral("<h[1-6][\\s>]"),
+                                                             QRegularExpression::CaseInsensitiveOption);
+                if (zelle.contains(ueberschrift))
+                    return false;
                 it = nummer[c].insert(zelle, arten[c].size());
                 arten[c].append(zellArt(html, stellen.at(c).von, stellen.at(c).bis));
                 ersteZeileMit[c].append(i);
@@ -476,6 +514,10 @@ bool ListenSatz::Daten::setzen(const QString &html)
     std::unique_ptr<QTextDocument> probe = dokument(kopfHtml + oeffnung + probeZeilen(vertreterHtml) + ende, 0, false, &tab);
     if (!tab || tab->columns() != spalten)
         return false;
+    // Einen Hintergrund der Tabelle malt Qt auf jeder Seite bis an ihren
+    // Anfang; die Dokumente je Seite beginnen die Tabelle erst unter dem Rand
+    if (tab->format().background().style() != Qt::NoBrush)
+        return false;
     kopf = qMin(tab->format().headerRowCount(), tab->rows() - 1);
     QVector<QHash<QString, QFont>> schriften(spalten);
     for (int c = 0; c < spalten; ++c)
@@ -495,21 +537,24 @@ bool ListenSatz::Daten::setzen(const QString &html)
     for (int c = 0; c < spalten; ++c) {
         const QFont standard = schriften[c].isEmpty() ? schrift : schriften[c].cbegin().value();
         QVector<qreal> breite(arten[c].size()), wort(arten[c].size());
+        // die groessten Breiten einfacher Zellen
         qreal maxBreite = 0.0, maxWort = 0.0;
         for (int k = 0; k < arten[c].size(); ++k) {
             const ZellArt &a = arten[c].at(k);
-            const QFontMetricsF fm(a.einfach ? schriften[c].value(a.muster, standard) : standard);
-            textBreiten(fm, a.text, &breite[k], &wort[k]);
+            if (!a.einfach)
+                continue;
+            textBreiten(schriften[c].value(a.muster, standard), a.text, &breite[k], &wort[k]);
             maxBreite = qMax(maxBreite, breite.at(k));
             maxWort = qMax(maxWort, wort.at(k));
         }
         // Einfache Zellen misst die Schrift genau wie Qt: die mit den
-        // groessten Breiten (je gleichem Paar eine); die anderen grob
+        // groessten Breiten (je gleichem Paar eine). Die Breite der anderen
+        // (andere Schriften, Bilder, Absaetze) laesst sich nicht schaetzen:
+        // sie kommen alle ins Muster.
         QSet<QPair<qint64, qint64>> gesehen;
         for (int k = 0; k < arten[c].size(); ++k) {
             const bool einfach = arten[c].at(k).einfach;
-            const qreal toleranz = einfach ? 1.0 : 0.2 * qMax(maxBreite, maxWort) + 2.0;
-            if (breite.at(k) < maxBreite - toleranz && wort.at(k) < maxWort - toleranz)
+            if (einfach && breite.at(k) < maxBreite - 1.0 && wort.at(k) < maxWort - 1.0)
                 continue;
             const QPair<qint64, qint64> paar(qRound64(breite.at(k) * 64.0), qRound64(wort.at(k) * 64.0));
             if (einfach && gesehen.contains(paar))
@@ -774,11 +819,38 @@ bool ListenSatz::Daten::setzen(const QString &html)
     return true;
 }
 
-bool ListenSatz::zeichneInhalt(QPainter *painter, int nr)
+bool ListenSatz::seiteBereit(int nr)
 {
     const int k = nr - 1;
     if (k < 0 || k >= d->anzahl)
         return false;
+    if (k < d->seiteModell || k >= d->seiteSchluss || d->mitteSeite == k)
+        return true;
+    // die Zeilen der Seite und die erste der naechsten, die auf die
+    // naechste Seite geht
+    const int von = d->ersteZeile.at(k - d->seiteModell);
+    const int bis = d->ersteZeile.at(k - d->seiteModell + 1);
+    QTextTable *t = nullptr;
+    QVector<QPair<int, qreal>> plan;
+    if (d->verlaengert.contains(bis))
+        plan.append({d->kopf + bis - von, d->verlaengert.value(bis)});
+    d->mitte = d->dokument(d->kopfHtml + d->oeffnung + d->zeilenHtml(von, bis + 1)
+                               + QStringLiteral("</table></body></html>"),
+                           0, true, &t, &plan);
+    d->mitteSeite = k;
+    if (!d->zeilenGleich(d->mitte.get(), t, von, bis, k * d->h())) {
+        d->mitte.reset();
+        d->mitteSeite = -1;
+        return false;
+    }
+    return true;
+}
+
+bool ListenSatz::zeichneInhalt(QPainter *painter, int nr)
+{
+    if (!seiteBereit(nr))
+        return false;
+    const int k = nr - 1;
     QTextDocument *dok = nullptr;
     int j = 0;
     if (k < d->seiteModell) {
@@ -788,24 +860,6 @@ bool ListenSatz::zeichneInhalt(QPainter *painter, int nr)
         dok = d->schluss.get();
         j = k - d->seiteSchluss;
     } else {
-        if (d->mitteSeite != k) {
-            // die Zeilen der Seite und die erste der naechsten, die auf
-            // die naechste Seite geht
-            const int von = d->ersteZeile.at(k - d->seiteModell);
-            const int bis = d->ersteZeile.at(k - d->seiteModell + 1);
-            QTextTable *t = nullptr;
-            QVector<QPair<int, qreal>> plan;
-            if (d->verlaengert.contains(bis))
-                plan.append({d->kopf + bis - von, d->verlaengert.value(bis)});
-            d->mitte = d->dokument(d->kopfHtml + d->oeffnung + d->zeilenHtml(von, bis + 1)
-                                       + QStringLiteral("</table></body></html>"),
-                                   0, true, &t, &plan);
-            d->mitteSeite = k;
-            if (!d->zeilenGleich(d->mitte.get(), t, von, bis, k * d->h())) {
-                d->mitteSeite = -1;
-                return false;
-            }
-        }
         dok = d->mitte.get();
     }
     const qreal h = d->h();

@@ -34,9 +34,12 @@ public:
     bool setzen(const QString &html, const QSizeF &seite);
     int anzahl() const;
     QSizeF seite() const;
-    // Den Inhalt der Seite nr (ab 1) zeichnen; der Painter steht in der
-    // linken oberen Ecke des Inhalts. false: die Zeilen stehen nicht, wo der
-    // Satz sie erwartet (gezeichnet ist dann nichts).
+    // Das Dokument der Seite nr (ab 1) bereitlegen und pruefen, ob ihre
+    // Zeilen dort stehen, wo der Satz sie erwartet
+    bool seiteBereit(int nr);
+    // Den Inhalt der Seite nr zeichnen; der Painter steht in der linken
+    // oberen Ecke des Inhalts. false: die Seite ist nicht bereit (gezeichnet
+    // ist dann nichts).
     bool zeichneInhalt(QPainter *painter, int nr);
 
 private:

@@ -597,6 +597,9 @@ int SeitenLayout::zeichneListe(QPagedPaintDevice *geraet, ListenSatz *liste, con
 
 bool SeitenLayout::zeichneListenSeite(QPainter *painter, ListenSatz *liste, const QRect &r, int nr) const
 {
+    // erst pruefen: eine Seite, die nicht stimmt, bekommt auch keinen Rahmen
+    if (!liste->seiteBereit(nr))
+        return false;
     zeichneRahmen(painter, r, nr, liste->anzahl(), liste->anzahl() == 1);
     painter->save();
     painter->translate(r.left(), kopfHoehe);

@@ -19,8 +19,11 @@
 #include <QDateTime>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 #include <QTextDocument>
 #include <QTextStream>
+
+#include <utility>
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
@@ -99,6 +102,8 @@ struct SeitenArbeit
     std::unique_ptr<ListenSatz> liste;
     QRect inhalt;
     QString datei;
+    QString text;            // der gelesene Ausdruck, solange die Liste gilt
+    bool umgestellt = false; // von der Liste auf das ganze Dokument
 
     // Dokument laden, Seiten einrichten; die Zahl der Seiten
     int setzen(const QString &html)
@@ -107,25 +112,26 @@ struct SeitenArbeit
         dokument.reset();
         liste.reset();
         const QSizeF seite(inhalt.width(), inhalt.height());
-        QString text;
+        text.clear();
         SeitenLayout::htmlLesen(datei, &text);
         auto l = std::make_unique<ListenSatz>(layout.schrift);
         if (l->setzen(text, seite)) {
             liste = std::move(l);
             return liste->anzahl();
         }
-        return ganzSetzen(text);
+        return ganzSetzen();
     }
     // Das ganze Dokument, auch wenn eine Seite der Liste nicht so steht,
-    // wie ihr Satz sie erwartet hat
-    int ganzSetzen(QString text = QString())
+    // wie ihr Satz sie erwartet hat (aus demselben Text; die Seitenzahl
+    // kann sich dabei aendern)
+    int ganzSetzen()
     {
+        umgestellt = liste != nullptr;
         liste.reset();
-        if (text.isNull())
-            SeitenLayout::htmlLesen(datei, &text);
         dokument = std::make_unique<QTextDocument>();
         const QSizeF seite(inhalt.width(), inhalt.height());
         layout.setzeHtml(dokument.get(), text, seite);
+        text.clear();
         SeitenLayout::seitenEinrichten(dokument.get(), seite);
         return SeitenLayout::seitenAnzahl(dokument.get());
     }
@@ -167,9 +173,21 @@ struct SeitenArbeit
         const QRect r = kopie.seitenRect(geraet);
         const QSizeF seite(r.width(), r.height());
         if (liste && liste->seite() == seite) {
-            const int n = kopie.zeichneListe(geraet, liste.get(), r, seiten, fortschritt);
-            if (n != -2)
-                return n >= 0;
+            // Erst jede Seite pruefen: ein Drucker haette sonst schon Seiten
+            // bekommen, bevor sich eine als falsch zeigt.
+            bool alle = true;
+            for (int n = 1; n <= liste->anzahl() && alle; ++n) {
+                if (!seiten.isEmpty() && !seiten.contains(n))
+                    continue;
+                if (fortschritt && !fortschritt(0, 0))
+                    return false;
+                alle = liste->seiteBereit(n);
+            }
+            if (alle) {
+                const int n = kopie.zeichneListe(geraet, liste.get(), r, seiten, fortschritt);
+                if (n != -2)
+                    return n >= 0;
+            }
             ganzSetzen();
         }
         if (dokument && dokument->pageSize() == seite)
@@ -229,6 +247,17 @@ struct VorschauSatz
         anzahl = arbeit->setzen(datei);
         eineSeite = arbeit->eineSeite();
     }
+    // Die Arbeit hat das ganze Dokument gesetzt, weil eine Seite der Liste
+    // nicht stimmte: die Seiten neu zeigen, keine Bilder der Liste behalten
+    void neuGesetzt(int n, bool eine)
+    {
+        anzahl = n;
+        eineSeite = eine;
+        bilder.clear();
+        folge.clear();
+        if (gesetzt)
+            gesetzt();
+    }
     // Den Inhalt der Seite nr beim Thread bestellen
     void bestellen(const std::shared_ptr<VorschauSatz> &selbst, int nr)
     {
@@ -239,11 +268,18 @@ struct VorschauSatz
         std::weak_ptr<VorschauSatz> schwach = selbst;
         QMetaObject::invokeMethod(arbeiter, [a, nr, schwach] {
             const QImage bild = a->inhaltBild(nr);
-            QMetaObject::invokeMethod(qApp, [schwach, nr, bild] {
+            const bool umgestellt = std::exchange(a->umgestellt, false);
+            const int anzahl = a->anzahl();
+            const bool eine = a->eineSeite();
+            QMetaObject::invokeMethod(qApp, [schwach, nr, bild, umgestellt, anzahl, eine] {
                 const std::shared_ptr<VorschauSatz> s = schwach.lock();
                 if (!s)
                     return;
                 s->bestellt.remove(nr);
+                if (umgestellt) {
+                    s->neuGesetzt(anzahl, eine);
+                    return;
+                }
                 s->bilder.insert(nr, bild);
                 s->folge.removeAll(nr);
                 s->folge.append(nr);
@@ -276,7 +312,16 @@ void VorschauSeite::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     painter->save();
     painter->fillRect(boundingRect(), Qt::white);
     if (!satz->thread) {
-        satz->arbeit->seiteZeichnen(painter, nr);
+        SeitenArbeit *a = satz->arbeit;
+        a->seiteZeichnen(painter, nr);
+        if (std::exchange(a->umgestellt, false)) {
+            // erst nach dem Zeichnen neu aufbauen
+            std::weak_ptr<VorschauSatz> schwach = satz;
+            QTimer::singleShot(0, qApp, [schwach] {
+                if (const std::shared_ptr<VorschauSatz> s = schwach.lock())
+                    s->neuGesetzt(s->arbeit->anzahl(), s->arbeit->eineSeite());
+            });
+        }
     } else {
         // Kopf und Fuss hier (sie lesen die Einstellungen und das Projekt);
         // den Inhalt, sobald der Thread ihn gezeichnet hat
@@ -603,6 +648,12 @@ void ppvMainWindow::baueSeitenvorschau()
     // eigener Thread (Sekunden bis Minuten); das Fenster bleibt bedienbar und
     // zeigt die Seiten, wenn er fertig ist.
     auto satz = satzAnlegen(lang);
+    VorschauSatz *roh = satz.get();
+    satz->gesetzt = [this, roh] {
+        // Die Seiten des Satzes, der noch gilt (ein neuer Bau ersetzt ihn)
+        if (vorschauSatz.get() == roh)
+            seitenZeigen(vorschauSatz);
+    };
     if (!lang) {
         satz->setzen(ausdruckDatei);
         seitenZeigen(satz);
@@ -610,12 +661,6 @@ void ppvMainWindow::baueSeitenvorschau()
     }
     szene->addText(tr("Die Seiten werden gesetzt …"), layout.schrift);
     graphicsView->setScene(szene);
-    VorschauSatz *roh = satz.get();
-    satz->gesetzt = [this, roh] {
-        // Die Seiten des Satzes, der noch gilt (ein neuer Bau ersetzt ihn)
-        if (vorschauSatz.get() == roh)
-            seitenZeigen(vorschauSatz);
-    };
     satz->bildDa = [this](int nr) {
         for (QGraphicsItem *seite : szene ? szene->items() : QList<QGraphicsItem *>())
             if (seite->data(0).toInt() == nr)
