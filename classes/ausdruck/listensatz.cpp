@@ -163,6 +163,22 @@ ZellArt zellArt(const QString &html, int von, int bis)
     return z;
 }
 
+// Den Text so umbrechen, wie das Dokument es tut (nur zwischen Woertern),
+// jede Zeile breite breit; je Zeile ihre natuerliche Breite in natuerlich
+void umbrechen(QTextLayout *zeilen, qreal breite, QVector<qreal> *natuerlich = nullptr)
+{
+    QTextOption umbruch;
+    umbruch.setWrapMode(QTextOption::WordWrap);
+    zeilen->setTextOption(umbruch);
+    zeilen->beginLayout();
+    for (QTextLine z = zeilen->createLine(); z.isValid(); z = zeilen->createLine()) {
+        z.setLineWidth(breite);
+        if (natuerlich)
+            natuerlich->append(z.naturalTextWidth());
+    }
+    zeilen->endLayout();
+}
+
 // Bricht Qt den Text nur an Leerzeichen (und <br>)? Nach Bindestrich,
 // Schraegstrich und vielen Zeichen mehr bricht es auch; dann misst Qt selbst.
 bool nurAnLeerzeichen(const QString &text)
@@ -181,14 +197,8 @@ void textBreiten(const QFont &schrift, const QString &text, qreal *breite, qreal
     *breite = 0.0;
     *wort = 0.0;
     if (!nurAnLeerzeichen(text)) {
-        QTextOption umbruch;
-        umbruch.setWrapMode(QTextOption::WordWrap);
         QTextLayout zeilen(text, schrift);
-        zeilen.setTextOption(umbruch);
-        zeilen.beginLayout();
-        for (QTextLine z = zeilen.createLine(); z.isValid(); z = zeilen.createLine())
-            z.setLineWidth(1.0e6);
-        zeilen.endLayout();
+        umbrechen(&zeilen, 1.0e6);
         *breite = zeilen.maximumWidth();
         *wort = zeilen.minimumWidth();
         return;
@@ -209,20 +219,9 @@ void textBreiten(const QFont &schrift, const QString &text, qreal *breite, qreal
 // Zahl der Zeilen, in die Qt den Text in der Schrift bei der Breite bricht
 int zeilenZahl(const QString &text, const QFont &schrift, qreal breite, QVector<qreal> *natuerlich = nullptr)
 {
-    QTextOption umbruch;
-    umbruch.setWrapMode(QTextOption::WordWrap);
     QTextLayout zeilen(text, schrift);
-    zeilen.setTextOption(umbruch);
-    zeilen.beginLayout();
-    int zahl = 0;
-    for (QTextLine z = zeilen.createLine(); z.isValid(); z = zeilen.createLine()) {
-        z.setLineWidth(breite);
-        if (natuerlich)
-            natuerlich->append(z.naturalTextWidth());
-        ++zahl;
-    }
-    zeilen.endLayout();
-    return zahl;
+    umbrechen(&zeilen, breite, natuerlich);
+    return zeilen.lineCount();
 }
 
 // Oberkante der ersten Textzeile jeder Tabellenzeile ab der Zeile von
@@ -342,6 +341,23 @@ struct ListenSatz::Daten
     }
 
     bool setzen(const QString &html);
+
+    // Kein Satz: keine Seiten, keine Breiten, keine Dokumente
+    void leeren()
+    {
+        anzahl = 0;
+        breiten.clear();
+        spaltenLinks.clear();
+        rechts = 0.0;
+        kopf = 0;
+        oben.clear();
+        ersteZeile.clear();
+        verlaengert.clear();
+        anfang.reset();
+        schluss.reset();
+        mitte.reset();
+        mitteSeite = -1;
+    }
 };
 
 ListenSatz::ListenSatz(const QFont &schrift)
@@ -365,12 +381,8 @@ QSizeF ListenSatz::seite() const
 bool ListenSatz::setzen(const QString &html, const QSizeF &seite)
 {
     d->seite = seite;
-    d->anzahl = 0;
     if (!(seite.height() > 0.0) || !(seite.width() > 0.0) || !d->setzen(html)) {
-        d->anfang.reset();
-        d->schluss.reset();
-        d->mitte.reset();
-        d->anzahl = 0;
+        d->leeren();
         return false;
     }
     return true;
@@ -379,17 +391,7 @@ bool ListenSatz::setzen(const QString &html, const QSizeF &seite)
 bool ListenSatz::Daten::setzen(const QString &html)
 {
     // nichts vom vorigen Ausdruck: die Proben setzen ohne feste Breiten
-    breiten.clear();
-    spaltenLinks.clear();
-    rechts = 0.0;
-    kopf = 0;
-    oben.clear();
-    ersteZeile.clear();
-    verlaengert.clear();
-    anfang.reset();
-    schluss.reset();
-    mitte.reset();
-    mitteSeite = -1;
+    leeren();
     const LangeTabellen::Tabelle t = LangeTabellen::lange(html);
     if (t.anfang < 0)
         return false;
@@ -428,6 +430,7 @@ bool ListenSatz::Daten::setzen(const QString &html)
     QVector<QHash<QString, int>> nummer;          // je Spalte: HTML -> Nummer
     QVector<QVector<ZellArt>> arten;              // je Spalte und Nummer
     QVector<QVector<int>> ersteZeileMit;          // je Spalte und Nummer: erste Zeile mit der Zelle
+    QVector<QVector<QString>> zellHtml;           // je Spalte und Nummer: das HTML der Zelle
     QVector<ZellStelle> stellen;
     int spalten = -1;
     for (int i = 0; i < n; ++i) {
@@ -440,6 +443,7 @@ bool ListenSatz::Daten::setzen(const QString &html)
             nummer.resize(spalten);
             arten.resize(spalten);
             ersteZeileMit.resize(spalten);
+            zellHtml.resize(spalten);
         }
         if (stellen.size() != spalten)
             return false;
@@ -457,6 +461,7 @@ bool ListenSatz::Daten::setzen(const QString &html)
                 it = nummer[c].insert(zelle, arten[c].size());
                 arten[c].append(zellArt(html, stellen.at(c).von, stellen.at(c).bis));
                 ersteZeileMit[c].append(i);
+                zellHtml[c].append(zelle);
             }
             zellNr[i][c] = it.value();
         }
@@ -498,16 +503,9 @@ bool ListenSatz::Daten::setzen(const QString &html)
         std::sort(vertreterNr[c].begin(), vertreterNr[c].end());
         vertreterHtml[c].resize(vertreterNr[c].size());
     }
-    // das HTML einer Zelle aus ihrer Nummer: aus der ersten Zeile mit ihr
-    auto zellHtml = [&](int c, int k) {
-        const int i = ersteZeileMit[c].at(k);
-        QVector<ZellStelle> st;
-        zellenDerZeile(html, t.zeilen.at(i), t.zeilenEnde(i), &st);
-        return html.mid(st.at(c).von, st.at(c).bis - st.at(c).von);
-    };
     for (int c = 0; c < spalten; ++c)
         for (int j = 0; j < vertreterNr[c].size(); ++j)
-            vertreterHtml[c][j] = zellHtml(c, vertreterNr[c].at(j));
+            vertreterHtml[c][j] = zellHtml[c].at(vertreterNr[c].at(j));
 
     // 1. Die Schrift jedes Musters
     QTextTable *tab = nullptr;
@@ -654,7 +652,7 @@ bool ListenSatz::Daten::setzen(const QString &html)
             }
             textZeilen[c][k] = zahl;
             if (zahl == 0) {
-                einzeln[c].append(zellHtml(c, k));
+                einzeln[c].append(zellHtml[c].at(k));
                 einzelnNr[c].append(k);
             }
         }
@@ -673,7 +671,7 @@ bool ListenSatz::Daten::setzen(const QString &html)
         messen[c] += einzeln[c];
         messenNr[c] += einzelnNr[c];
         for (int k : qAsConst(pruefNr[c])) {
-            messen[c].append(zellHtml(c, k));
+            messen[c].append(zellHtml[c].at(k));
             messenNr[c].append(k);
         }
     }
