@@ -1,19 +1,25 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QSplashScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
+
+#include <cstdio>
 
 #include "datensaetze/bauart.h"
 #include "kern/global.h"
@@ -80,6 +86,122 @@ int konsole(int argc, char *argv[])
     return runConsoleCalculation(argc, argv);
 }
 
+// Messung des Starts (fuer die Laufzeitmessung bench_hauptfenster): mit der
+// Umgebungsvariablen ZEFROL_STARTMESSUNG meldet das Programm auf stdout je
+// eine Zeile
+//   "zefrol-messung gezeigt <Klasse> <ms> <Fensterkennung>", wenn ein
+//       Hauptfenster, das Schnellauswahlfenster, das Startbild oder ein
+//       Menue zum ersten Mal auf dem Bildschirm ist,
+//   "zefrol-messung taste <Klasse> <ms>", wenn ein solches Fenster seine
+//       erste Taste bearbeitet,
+//   "zefrol-messung menue <Klasse> <ms>" davor, wenn das Fenster aus einem
+//       Menue geoeffnet wurde: die letzte Eingabe in ein Menue.
+// <ms> ist die monotone Uhr (QElapsedTimer::msecsSinceReference), dieselbe
+// wie die des messenden Prozesses. Mit ZEFROL_STARTMESSUNG=selbst schickt das
+// Programm jedem gezeigten Fenster selbst eine Umschalttaste (ohne
+// Bildschirm, wo niemand sonst eine schicken kann); sonst kommt sie von
+// aussen. Ohne die Variable geschieht nichts.
+class StartMessung : public QObject
+{
+public:
+    explicit StartMessung(bool selbst_, QObject *parent)
+        : QObject(parent)
+        , selbst(selbst_)
+    {
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::Expose:
+            if (auto *w = qobject_cast<QWindow *>(o))
+                if (w->isExposed())
+                    gezeigt(w);
+            break;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonRelease:
+            if (auto *w = qobject_cast<QWidget *>(o)) {
+                if (w->window()->inherits("QMenu")) {
+                    menueZeit = jetzt();
+                } else if (e->type() == QEvent::KeyPress && hauptfenster(w->window())
+                           && !beantwortet.contains(w->window())) {
+                    beantwortet.insert(w->window());
+                    melden("taste", w->window(), jetzt());
+                }
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static qint64 jetzt()
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        return uhr.msecsSinceReference();
+    }
+
+    // Die Fenster, deren Tasten gemessen werden
+    static bool hauptfenster(const QWidget *w) { return w->inherits("mwwZefrol") || w->inherits("applWindow"); }
+    // dazu die, deren Erscheinen gemeldet wird
+    static bool gemessen(const QWidget *w)
+    {
+        return hauptfenster(w) || w->inherits("QSplashScreen") || w->inherits("QMenu");
+    }
+
+    void melden(const char *was, const QWidget *w, qint64 ms, const QString &dazu = QString())
+    {
+        std::printf("zefrol-messung %s %s %lld%s%s\n", was, w->metaObject()->className(),
+                    static_cast<long long>(ms), dazu.isEmpty() ? "" : " ", qPrintable(dazu));
+        std::fflush(stdout);
+    }
+
+    void gezeigt(QWindow *fenster)
+    {
+        const qint64 t = jetzt();
+        const QWidgetList alle = QApplication::topLevelWidgets();
+        for (QWidget *w : alle) {
+            if (w->windowHandle() != fenster || !gemessen(w) || bekannt.contains(w))
+                continue;
+            bekannt.insert(w);
+            if (menueZeit >= 0 && hauptfenster(w))
+                melden("menue", w, menueZeit);
+            melden("gezeigt", w, t, QString::number(w->winId()));
+            if (selbst && hauptfenster(w))
+                QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier));
+        }
+    }
+
+    const bool selbst;
+    qint64 menueZeit = -1;
+    QSet<const QWidget *> bekannt, beantwortet;
+};
+
+// Dazu mit ZEFROL_STARTMESSUNG die Schritte von main:
+// "zefrol-messung schritt <Name> <ms>" am Ende jedes Schritts.
+bool startMessungAn = false;
+
+void schritt(const char *name)
+{
+    if (!startMessungAn)
+        return;
+    QElapsedTimer uhr;
+    uhr.start();
+    std::printf("zefrol-messung schritt %s %lld\n", name, static_cast<long long>(uhr.msecsSinceReference()));
+    std::fflush(stdout);
+}
+
+void startMessungEinrichten(QApplication &app)
+{
+    if (!startMessungAn)
+        return;
+    const bool selbst = qgetenv("ZEFROL_STARTMESSUNG") == "selbst";
+    app.installEventFilter(new StartMessung(selbst, &app));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -87,7 +209,11 @@ int main(int argc, char *argv[])
     if (argc > 1 && qstrcmp(argv[1], "-t") == 0)
         return konsole(argc, argv);
 
+    startMessungAn = qEnvironmentVariableIsSet("ZEFROL_STARTMESSUNG");
+    schritt("main");
     QApplication app(argc, argv);
+    schritt("QApplication");
+    startMessungEinrichten(app);
     // Deutsche Zahlen in jedem Feld, jeder Tabelle und jedem Diagramm, auch
     // unter einem englischen oder C-System; vor dem ersten Widget.
     zahlformatEinrichten();
@@ -104,6 +230,7 @@ int main(int argc, char *argv[])
     // Die eigenen Ordner des Benutzers entstehen beim ersten Start.
     QStringList nichtAngelegt;
     const bool ordnerDa = global->benutzerOrdnerAnlegen(&nichtAngelegt);
+    schritt("Einstellungen");
 
     QTranslator qtSystem, qt, programm;
     qtSystem.load(QStringLiteral("qt_") + QLocale::system().name(),
@@ -111,6 +238,7 @@ int main(int argc, char *argv[])
     app.installTranslator(&qtSystem);
     uebersetzungLaden(app, qt, global->Translator1);
     uebersetzungLaden(app, programm, global->Translator2);
+    schritt("Uebersetzungen");
 
     QFont schrift(QStringLiteral("MS Shell Dlg 2"), 9);
     QFont gespeichert;
@@ -127,6 +255,7 @@ int main(int argc, char *argv[])
         }
     }
     app.setStyleSheet(global->styleSheet);
+    schritt("Stil");
     if (!ordnerDa)
         Meldung::zeige(Meldung::Warnung, QObject::tr("Ordner"),
                        QObject::tr("Diese Ordner konnten nicht angelegt werden; dort kann nichts "
@@ -212,6 +341,7 @@ int main(int argc, char *argv[])
         }
         app.processEvents();
     }
+    schritt("Startbild");
 
     if (!global->trelkonStart && anwenderDatenLeer() && global->showAnwenderDialog) {
         if (QWidget *w = SeitenFabrik::erzeuge(QStringLiteral("dlgAnwender"), nullptr)) {
@@ -224,6 +354,7 @@ int main(int argc, char *argv[])
     }
 
     auto *fenster = new mwwZefrol(nullptr);
+    schritt("Hauptfenster");
     // Fehlt ein Katalog (oder der SQLite-Treiber), endet der Start mit 1.
     if (global->startFehler) {
         if (start)
@@ -242,6 +373,7 @@ int main(int argc, char *argv[])
             fenster->move((d.width() - w.width()) / 2, (d.height() - w.height()) / 2 - 15);
     }
     fenster->show();
+    schritt("show");
     if (!projektDatei.isEmpty()) {
         if (start)
             start->close();

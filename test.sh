@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts/pakete.sh
-ZEFROL_PAKETE+=(clang libclang-rt-14-dev ccache)
+ZEFROL_PAKETE+=(clang libclang-rt-14-dev ccache valgrind)
 pakete_pruefen
 
 # ccache: ein zweiter Lauf auf derselben Maschine (auch aus einem frischen
@@ -26,6 +26,18 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZEFROL_SANITIZE=ON -DZEFROL_TE
     -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 "${starter[@]}" >/dev/null
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
+
+# Waechter der Kosten einer Rechnung: Instruktionen je Lauf unter callgrind
+# (zaehlt unabhaengig von der Last der Maschine), in einem eigenen Bau ohne
+# Sanitizer (valgrind laeuft nicht unter AddressSanitizer), hoechstens das
+# Doppelte der Zahlen im README (Tabelle "Instruktionen einer Rechnung").
+if [ "${ZEFROL_KOSTEN:-1}" != 0 ]; then
+    zaehlen=build-zaehlen
+    cmake -S . -B "$zaehlen" -DCMAKE_BUILD_TYPE=Release -DZEFROL_TESTS=ON \
+        -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 "${starter[@]}" >/dev/null
+    cmake --build "$zaehlen" -j"$jobs" --target kosten_zaehlen
+    ./scripts/kosten_pruefen.sh "$zaehlen/tests/kosten_zaehlen"
+fi
 
 sekunden=${ZEFROL_FUZZ_SEKUNDEN:-5}
 if [ "$sekunden" -gt 0 ]; then

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextTable>
 
+#include <cmath>
 #include <functional>
 
 #include "ausdruck/seitenlayout.h"
@@ -177,7 +180,8 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
          }},
         // Keine Zelle teilt ein Wort: eine Tabellenzelle bricht ihre Zeilen
         // zwischen Woertern (oder an einem weichen Trennstrich, "-", "/"),
-        // nie zwischen zwei Buchstaben oder Ziffern eines Wortes
+        // nie zwischen zwei Buchstaben oder Ziffern eines Wortes und nie in
+        // einer Zahl nach ihrem Komma
         {"kein Wort geteilt", [](const Gelesen &g) {
              for (const QTextTable *t : tabellen(g.dok))
                  for (int r = 0; r < t->rows(); ++r)
@@ -192,11 +196,75 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
                                  const int ende = l->lineAt(i).textStart() + l->lineAt(i).textLength();
                                  if (ende <= 0 || ende >= text.size())
                                      continue;
-                                 if (text.at(ende - 1).isLetterOrNumber() && text.at(ende).isLetterOrNumber())
+                                 // auch keine Zahl nach ihrem Dezimalkomma ("2," / "5")
+                                 const bool zahl = ende >= 2 && text.at(ende - 1) == QLatin1Char(',')
+                                                   && text.at(ende - 2).isDigit() && text.at(ende).isDigit();
+                                 if ((text.at(ende - 1).isLetterOrNumber() && text.at(ende).isLetterOrNumber()) || zahl)
                                      return text.left(ende) + QStringLiteral(" / ") + text.mid(ende);
                              }
                          }
                      }
+             return QString();
+         }},
+        // Keine Tabelle ragt ueber die Seite hinaus: ein Wort, das breiter
+        // ist als seine Spalte, wird gebrochen oder kleiner gesetzt, nie
+        // abgeschnitten (was rechts von der Seite stuende, fehlte im Druck)
+        {"keine Tabelle breiter als die Seite", [](const Gelesen &g) {
+             // die Seite ist so breit wie der Text des Dokuments; der Rahmen
+             // einer ganz breiten Tabelle steht bis 2 px darueber (im Rand)
+             const qreal rechts = g.dok->textWidth() + 3.0;
+             for (QTextTable *t : tabellen(g.dok)) {
+                 const QRectF r = g.dok->documentLayout()->frameBoundingRect(t);
+                 if (r.right() > rechts) {
+                     qreal o, u;
+                     return QStringLiteral("%1 px breiter: ").arg(r.right() - rechts)
+                            + zeilenText(g.dok, t, qMin(1, t->rows() - 1), &o, &u);
+                 }
+             }
+             return QString();
+         }},
+        // Keine Zahl einer Liste jenseits dessen, was physikalisch sein kann:
+        // ein Druck von 10 000 Pa und mehr (0,1 bar) oder eine Temperatur
+        // ueber 2 000 °C ist kein Ergebnis, sondern eine Rechnung, die nicht
+        // aufgegangen ist ("nicht berechenbar")
+        {"keine Zahl jenseits physikalischer Grenzen", [](const Gelesen &g) {
+             static const QRegularExpression druck(QStringLiteral(
+                 "([−-]?\\d{1,3}(?:[ \\x{00A0}\\x{202F}]\\d{3})+(?:,\\d+)?|[−-]?\\d+(?:,\\d+)?)\\s*Pa\\b"));
+             static const QRegularExpression zahl(QStringLiteral("^[−-]?\\d+(?:,\\d+)?$"));
+             auto wert = [](QString t) {
+                 t.remove(QRegularExpression(QStringLiteral("[ \\x{00A0}\\x{202F}]")));
+                 return t.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+             };
+             for (const QTextTable *t : tabellen(g.dok)) {
+                 // eine Liste: Kopf und Zeilen mit fuenf Spalten und mehr
+                 if (t->rows() < 3 || t->columns() < 5)
+                     continue;
+                 // Einheit je Spalte aus der ersten Zeile
+                 QVector<int> einheit(t->columns(), 0);   // 1 Pa, 2 °C oder K
+                 for (int c = 0; c < t->columns(); ++c) {
+                     const QString kopf = t->cellAt(0, c).firstCursorPosition().block().text();
+                     einheit[c] = kopf.contains(QRegularExpression(QStringLiteral("\\bPa\\b"))) ? 1
+                                  : kopf.contains(QStringLiteral("°C")) || kopf.endsWith(QLatin1String(" K")) ? 2 : 0;
+                 }
+                 for (int r = 1; r < t->rows(); ++r) {
+                     qreal o, u;
+                     const QString zeile = zeilenText(g.dok, t, r, &o, &u);
+                     // Eine Zeile "nicht berechenbar" darf im Grund nennen,
+                     // was die Rechnung verlangte
+                     auto it = druck.globalMatch(zeile);
+                     while (it.hasNext() && !zeile.contains(QLatin1String("nicht berechenbar")))
+                         if (std::fabs(wert(it.next().captured(1))) >= 10000.0)
+                             return zeile;
+                     for (int c = 0; c < t->columns(); ++c) {
+                         const QString zelle = t->cellAt(r, c).firstCursorPosition().block().text().trimmed();
+                         if (einheit.at(c) == 0 || !zahl.match(zelle).hasMatch())
+                             continue;
+                         const double x = std::fabs(wert(zelle));
+                         if ((einheit.at(c) == 1 && x >= 10000.0) || (einheit.at(c) == 2 && x > 2000.0))
+                             return zeile;
+                     }
+                 }
+             }
              return QString();
          }},
         // Keine Tabellenzeile steht auf zwei Seiten (ausser sie ist hoeher
@@ -227,8 +295,39 @@ enum Satz { Seiten, Protokoll, Formular };
 
 // Die Regeln, gegen die der Ausdruck verstoesst, je "Regel: Stelle"; leer,
 // wenn er alle einhaelt. auslassen nennt Regeln, die fuer ihn nicht gelten.
+// Was ein Leser Zeile fuer Zeile liest: jede Tabellenzeile (ihre Zellen mit
+// Leerzeichen) und jeder Absatz ausserhalb von Tabellen, Leerraum
+// zusammengefasst
+inline QStringList leseZeilen(const QTextDocument *dok)
+{
+    QStringList zeilen;
+    QSet<const QTextTable *> gelesen;
+    for (QTextBlock b = dok->begin(); b.isValid(); b = b.next()) {
+        const QTextTable *t = QTextCursor(b).currentTable();
+        if (!t) {
+            QString text = b.text();
+            text.replace(QChar(QChar::Nbsp), QLatin1Char(' ')).replace(QChar(0x00AD), QString());
+            if (!text.trimmed().isEmpty())
+                zeilen << text.simplified();
+            continue;
+        }
+        if (gelesen.contains(t))
+            continue;
+        gelesen.insert(t);
+        for (int r = 0; r < t->rows(); ++r) {
+            qreal o, u;
+            QString zeile = zeilenText(dok, t, r, &o, &u);
+            zeile.replace(QChar(QChar::Nbsp), QLatin1Char(' ')).replace(QChar(0x00AD), QString());
+            if (!zeile.trimmed().isEmpty())
+                zeilen << zeile.simplified();
+        }
+    }
+    return zeilen;
+}
+
 inline QStringList verstoesse(const QString &html, Satz satz,
-                              const std::function<bool(const char *)> &auslassen = {})
+                              const std::function<bool(const char *)> &auslassen = {},
+                              QStringList *gelesen = nullptr)
 {
     SeitenLayout layout;
     QTextDocument dok;
@@ -265,6 +364,8 @@ inline QStringList verstoesse(const QString &html, Satz satz,
     g.text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     g.seiten = satz == Seiten;
     g.formular = satz == Formular;
+    if (gelesen)
+        *gelesen = leseZeilen(&dok);
     QStringList fehler;
     for (const auto &regel : regeln()) {
         if (auslassen && auslassen(regel.first))
@@ -273,6 +374,81 @@ inline QStringList verstoesse(const QString &html, Satz satz,
         if (!stelle.isEmpty())
             fehler << QStringLiteral("%1: %2").arg(QString::fromUtf8(regel.first), stelle);
     }
+    return fehler;
+}
+
+// Regeln ueber die Ausdrucke eines Projekts zusammen, je Art die gelesenen
+// Zeilen (leseZeilen): "kurz" und "anbauwand" (die Nachweise), die
+// bestaetigenden Dokumente "erklaerung", "auftrag", "abnahme", "anlage7",
+// "anlage5" und jedes andere. Je Verstoss "Regel: Stelle"; leer, wenn alle
+// gelten.
+// - Ein Nachweis, den ein Nachweis-Ausdruck verfehlt ("NICHT erfüllt",
+//   "nicht nachgewiesen", "wärmer als zulässig"), steht in jedem
+//   bestaetigenden Dokument; ohne verfehlten Nachweis nennt keines einen.
+// - Haelt die Druckbedingung nur mit dem Rauchsauger, nennt jedes
+//   bestaetigende Dokument ihn mit Hersteller und Typ.
+// - Eine Nennwaermeleistung je Feuerstaette: jede Zahl, die ein Dokument als
+//   Nennwaermeleistung (der Feuerstaette, des Ofens, Gesamt-) nennt, ist
+//   dieselbe; die des Heizeinsatzes allein ist eine andere Groesse und heisst
+//   so.
+inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    const QStringList kurz = texte.value(QStringLiteral("kurz"));
+    bool abgas = false, luft = false, wand = false;
+    QString sauger;
+    for (const QString &z : kurz) {
+        if ((z.startsWith(QLatin1String("Druckbedingung")) || z.startsWith(QLatin1String("Temperaturbedingung")))
+            && z.endsWith(QStringLiteral("NICHT erfüllt")))
+            abgas = true;
+        if (z.startsWith(QLatin1String("Verbrennungsluft ("))
+            && (z.endsWith(QStringLiteral("NICHT erfüllt")) || z.endsWith(QLatin1String("nicht nachgewiesen"))))
+            luft = true;
+        if (z.startsWith(QLatin1String("Hersteller und Typ ")))
+            sauger = z.mid(19).simplified();
+    }
+    const bool mitSauger = kurz.join(QLatin1Char('\n')).contains(QStringLiteral("erfüllt mit Rauchsauger"));
+    for (const QString &z : texte.value(QStringLiteral("anbauwand")))
+        if (z.contains(QStringLiteral("wärmer als zulässig")))
+            wand = true;
+    const QRegularExpression abgasSatz(QStringLiteral("Abgasanlage[^.]*NICHT erfüllt"));
+    const QRegularExpression luftSatz(QStringLiteral("Verbrennungsluftversorgung \\([^)]*\\) (NICHT erfüllt|nicht nachgewiesen)"));
+    const QRegularExpression wandSatz(QStringLiteral("Anbauwand[^.]*NICHT zulässig"));
+    for (const char *art : {"erklaerung", "auftrag", "abnahme", "anlage7", "anlage5"}) {
+        const QString name = QString::fromLatin1(art);
+        if (!texte.contains(name))
+            continue;
+        const QString text = texte.value(name).join(QLatin1Char(' '));
+        const QString regel = QStringLiteral("Bestätigung neben verfehltem Nachweis (%1): ").arg(name);
+        if (abgas && !text.contains(abgasSatz))
+            fehler << regel + QStringLiteral("Abgasanlage nicht genannt");
+        if (luft && !text.contains(luftSatz))
+            fehler << regel + QStringLiteral("Verbrennungsluft nicht genannt");
+        if (wand && !text.contains(wandSatz))
+            fehler << regel + QStringLiteral("Anbauwand nicht genannt");
+        if (!abgas && !luft && !wand && text.contains(QLatin1String("NICHT erbracht")))
+            fehler << regel + QStringLiteral("nennt einen verfehlten Nachweis, den kein Nachweis verfehlt");
+        if (mitSauger && !text.contains(QStringLiteral("nur mit dem Rauchsauger ") + sauger))
+            fehler << QStringLiteral("Rauchsauger genannt (%1): ").arg(name) + sauger;
+    }
+    // Eine Nennwaermeleistung je Feuerstaette
+    const QRegularExpression leistung(QStringLiteral(
+        "(?:Gesamtnennwärmeleistung|Nennwärmeleistung(?: der Feuerstätte| des Warmluftofens)?(?: QN)?:?) "
+        "(\\d+(?:,\\d+)?) kW"));
+    QStringList gefunden;
+    for (auto it = texte.cbegin(); it != texte.cend(); ++it)
+        for (const QString &z : it.value()) {
+            if (z.contains(QLatin1String("Heizeinsatzes")))
+                continue;
+            auto m = leistung.globalMatch(z);
+            while (m.hasNext()) {
+                const QString wert = m.next().captured(1);
+                if (!gefunden.isEmpty() && gefunden.first().section(QLatin1Char(' '), -1) != wert)
+                    fehler << QStringLiteral("eine Nennwärmeleistung (%1): %2 gegen %3")
+                                  .arg(it.key(), z, gefunden.first());
+                gefunden << it.key() + QLatin1Char(' ') + wert;
+            }
+        }
     return fehler;
 }
 

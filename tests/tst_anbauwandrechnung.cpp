@@ -862,7 +862,7 @@ void TstAnbauWandRechnung::ausdruckZweiSchichten()
     QVERIFY(text.contains(QStringLiteral("Quelle: T<sub>i</sub> 300,0&nbsp;°C")));
     QVERIFY(text.contains(QStringLiteral("<p>R</p>")));
     QVERIFY(text.contains(QStringLiteral("T_grenz 85,0 T_wand 270,3")));
-    QVERIFY(text.contains(QStringLiteral("Teile der Anbauwand sind wärmer als zulässig! (270,3 > 85)")));
+    QVERIFY(text.contains(QStringLiteral("Teile der Anbauwand sind wärmer als zulässig! (270,3 °C > 85,0 °C)")));
 }
 
 // Nach einer zeitlichen Rechnung mit Temperaturprogramm: lambda mit den
@@ -931,7 +931,7 @@ void TstAnbauWandRechnung::ausdruckErgebnis_data()
     QTest::addColumn<int>("art");
     QTest::addColumn<QString>("ergebnis");
     QTest::addColumn<QString>("wandText");
-    QTest::newRow("knapp darueber") << 85.04 << 2 << "Teile der Anbauwand sind wärmer als zulässig! (85 > 85)"
+    QTest::newRow("knapp darueber") << 85.04 << 2 << "Teile der Anbauwand sind wärmer als zulässig! (85,04 °C > 85,00 °C)"
                                     << "T_wand 85,0";
     QTest::newRow("gleich") << 85.0 << 2 << "Die Temperaturen der Anbauwand sind zulässig!" << "T_wand 85,0";
     // ohne Wandschicht gibt es keine Wandtemperatur und kein "zulaessig"

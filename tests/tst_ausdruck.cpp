@@ -82,6 +82,12 @@ private slots:
     void eineRundungJeZahl_data();
     void eineRundungJeZahl();
     void lasListeNichtBerechenbar();
+    void regelnJedesProjekts_data();
+    void regelnJedesProjekts();
+    void langeWoerterInDerListe();
+    void arbeitenNachArtDerFeuerstaette_data();
+    void arbeitenNachArtDerFeuerstaette();
+    void feuerraumNachrechenbar();
 
 private:
     QString ausgabe(const QString &name) const { return umgebung.pfad("ausgabe/" + name); }
@@ -93,6 +99,9 @@ private:
     const QList<Waermeerzeuger> &proben();
 
     QList<Waermeerzeuger> probenListe;   // Feuerstaetten der Datenbank fuer die Listen
+    // Die gelesenen Zeilen jedes Ausdrucks ("datei/art"), wie
+    // regelnJedesAusdrucks sie liest; regelnJedesProjekts prueft sie zusammen
+    QMap<QString, QStringList> gelesen;
     QList<Waermeerzeuger> alleGeraete;   // alle Feuerstaetten der Datenbank
 
     TestUmgebung umgebung;
@@ -396,10 +405,10 @@ void TstAusdruck::berichteAllerBeispiele()
         QList<Bedingung> bedingungen = {
             {pzpzeMarke, pzpze, "Pa", urteil(pzpze, rettet)},
             {pzpbMarke, pzpb, "Pa", urteil(pzpb, rettetB)},
-            {QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 \\((?:Taupunkt|Eisbildung)\\) "), s.TiobMinusTg, "K",
+            {QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 \\((?:Taupunkt|Eisbildung|Grenze \\d+ °C nach DIN EN 15544)\\) "), s.TiobMinusTg, "K",
              urteil(s.TiobMinusTg, false)}};
         if (s.tirbPruefen || s.mintiPruefen)
-            bedingungen.append({QStringLiteral("Temperaturbedingung Tirb − Tg ≥ 0 \\((?:Taupunkt|Eisbildung)\\) "),
+            bedingungen.append({QStringLiteral("Temperaturbedingung Tirb − Tg ≥ 0 \\((?:Taupunkt|Eisbildung|Grenze \\d+ °C nach DIN EN 15544)\\) "),
                                 s.TirbMinusTg, "K", urteil(s.TirbMinusTg, false)});
         else
             QVERIFY(!alles.contains(QStringLiteral("Temperaturbedingung Tirb")));
@@ -530,22 +539,34 @@ QString TstAusdruck::dokument(const QString &art, bool *seiten)
     return text;
 }
 
-void TstAusdruck::regelnJedesAusdrucks_data()
+namespace {
+
+// Die Beispiele und die Testdaten, an denen Ausdrucke bemaengelt wurden:
+// ein Verbund, dessen Luft nicht reicht, und die Luft-Abgas-Systeme
+QStringList regelDateien()
 {
-    QTest::addColumn<QString>("beispiel");
-    QTest::addColumn<QString>("art");
-    // Die Beispiele und die Testdaten, an denen Ausdrucke bemaengelt wurden:
-    // ein Verbund, dessen Luft nicht reicht, und die Luft-Abgas-Systeme
     QStringList dateien;
     for (const char *b : beispiele)
         dateien << QString::fromLatin1(b);
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
             << QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef");
+    return dateien;
+}
+
+const char *const alleArten[] = {"kurz", "lang", "feuerstaette", "feuerstaette_details", "luftverbund", "anbauwand",
+                                 "feuerstaettenliste", "schnellauswahl", "erklaerung", "auftrag", "wartung", "abnahme"};
+
+} // namespace
+
+void TstAusdruck::regelnJedesAusdrucks_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("art");
+    const QStringList dateien = regelDateien();
     for (const QString &b : qAsConst(dateien)) {
         QVERIFY(rechne(b));
-        for (const char *art : {"kurz", "lang", "feuerstaette", "feuerstaette_details", "luftverbund", "anbauwand",
-                                "feuerstaettenliste", "schnellauswahl", "erklaerung", "auftrag", "wartung", "abnahme"})
+        for (const char *art : alleArten)
             if (angeboten(QLatin1String(art)))
                 QTest::addRow("%s/%s", qPrintable(b), art) << b << QString::fromLatin1(art);
     }
@@ -567,8 +588,10 @@ void TstAusdruck::regelnJedesAusdrucks()
     const QString html = dokument(art, &seiten);
     QVERIFY2(!html.isEmpty(), "Ausdruck angeboten, aber leer");
 
+    QStringList zeilen;
     const QStringList fehler =
-        AusdruckRegeln::verstoesse(html, seiten ? AusdruckRegeln::Seiten : AusdruckRegeln::Protokoll);
+        AusdruckRegeln::verstoesse(html, seiten ? AusdruckRegeln::Seiten : AusdruckRegeln::Protokoll, {}, &zeilen);
+    gelesen.insert(beispiel + QLatin1Char('/') + art, zeilen);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
@@ -743,6 +766,14 @@ void TstAusdruck::anbauwandNurMitRechnung()
     QVERIFY(text.contains(QStringLiteral("Höchste Temperatur der Anbauwand")));
     QVERIFY(text.contains(berichtZahl(p->anbauWand.maxWandTemperatur(), 1) + QStringLiteral(" °C")));
     QVERIFY(text.contains(QStringLiteral("zulässig")));
+    // Das Urteil nennt beide Temperaturen mit ihrer Einheit (101,9 °C aus der
+    // Rechnung gegen 85 °C der Eingabe), so genau, dass der Vergleich zu sehen ist
+    QVERIFY(text.contains(QStringLiteral("Teile der Anbauwand sind wärmer als zulässig! (%1 °C &gt; %2 °C)")
+                              .arg(QString::number(p->anbauWand.maxWandTemperatur(), 'f', 1).replace('.', ','),
+                                   QString::number(p->anbauWand.T_grenz, 'f', 1).replace('.', ',')))
+            || text.contains(QStringLiteral("Teile der Anbauwand sind wärmer als zulässig! (%1 °C > %2 °C)")
+                                 .arg(QString::number(p->anbauWand.maxWandTemperatur(), 'f', 1).replace('.', ','),
+                                      QString::number(p->anbauWand.T_grenz, 'f', 1).replace('.', ','))));
     QVERIFY(text.contains(QStringLiteral("Vollziegel")));
     QVERIFY(QFile::exists(ausgabe("abwAusdruck.png")));
 
@@ -1421,9 +1452,13 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
     QTest::newRow("Grundofen TR OL") << "kachelofen_mauerwerk.zef"
                                      << QStringList{pz.arg("1,26", ja), pb.arg("20,45", ja), tiob.arg("37,8", ja),
                                                     luftOhneRaum};
+    // Die Grenztemperatur des Grundofens ist die feste nach DIN EN 15544
+    // (45 °C), kein Taupunkt
+    const QString tiob15544 =
+        QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 (Grenze 45 °C nach DIN EN 15544) %1 K %2");
     QTest::newRow("Grundofen DIN EN 15544") << "grundofen_15544.zef"
                                             << QStringList{pz.arg("5,45", ja), pb.arg("21,98", ja),
-                                                           tiob.arg("117,9", ja), luftOhneRaum};
+                                                           tiob15544.arg("117,9", ja), luftOhneRaum};
     QTest::newRow("Herd") << "herd.zef"
                           << QStringList{pz.arg("11,33", ja), pb.arg("17,15", ja), tiob.arg("21,16", ja),
                                          luftOhneRaum};
@@ -1616,13 +1651,12 @@ void TstAusdruck::eineRundungJeZahl()
 }
 
 // Die Feuerstaettenliste gegen das Luft-Abgas-System von gasgeraet_las.zef
-// mit zwei Geraeten der Datenbank: beim Braunkohle-Arktis 8 findet die
-// Rechnung des Luft-Abgas-Systems kein Gleichgewicht der Temperaturen; die
-// Zeile sagt "nicht berechenbar" mit dem Grund als Satz, ohne Zahlen und
-// ohne Markierung oder Bitte an den Bildschirm. Beim Piccolo 1 Keramik
-// bleibt im waagerechten Ringspalt (Zuluftschacht 125 mm, Abgasleitung aussen
-// 124 mm) fast kein Querschnitt: die Rechnung gelingt, und die Bemerkung
-// nennt, woher der riesige notwendige Foerderdruck kommt.
+// mit zwei Geraeten der Datenbank (Braunkohle-Arktis 8, Piccolo 1 Keramik):
+// im waagerechten Ringspalt (Zuluftschacht 125 mm, Abgasleitung aussen
+// 124 mm) bleibt fast kein Querschnitt, die Verbrennungsluft braeuchte weit
+// ueber 10 000 Pa. Das ist kein Ergebnis: die Zeile sagt "nicht berechenbar"
+// mit dem Grund als Satz, ohne Markierung oder Bitte an den Bildschirm, und
+// keine Spalte zeigt einen Druck, den es nicht gibt.
 void TstAusdruck::lasListeNichtBerechenbar()
 {
     proben();   // liest die Feuerstaetten der Datenbank
@@ -1648,16 +1682,17 @@ void TstAusdruck::lasListeNichtBerechenbar()
         const FstOptimierung::Pruefung pr = FstOptimierung::pruefen(kopie, we);
         liste << FstOptimierung::druckZeile(we, pr);
     }
-    QCOMPARE(liste[0].code, 2);
-    for (const QString &w : {liste[0].pz, liste[0].pb, liste[0].tiob})
-        QCOMPARE(w, QStringLiteral("–"));
-    QCOMPARE(liste[0].bemerkung, QStringLiteral("nicht berechenbar: Senkrechter Abschnitt des Zuluftschachtes: Das "
-                                                "LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis (die "
-                                                "Temperaturen von Abgas und Verbrennungsluft ließen sich nicht "
-                                                "bestimmen)."));
-    QCOMPARE(liste[1].code, 2);
-    QVERIFY2(liste[1].bemerkung.contains(QStringLiteral(", davon Förderdruck der Verbrennungsluft PB ")),
-             qPrintable(liste[1].bemerkung));
+    for (const FstOptimierung::DruckZeile &z : qAsConst(liste)) {
+        QCOMPARE(z.code, 2);
+        for (const QString &w : {z.pz, z.pb, z.tiob})
+            QCOMPARE(w, QStringLiteral("–"));
+        QVERIFY2(z.bemerkung.startsWith(QStringLiteral("nicht berechenbar: Waagerechter Abschnitt des Zuluftschachtes: "
+                                                       "Das LAS-Berechnungsverfahren führte zu keinem korrekten "
+                                                       "Ergebnis: im waagerechten Zuluftschacht bräuchte die "
+                                                       "Verbrennungsluft "))
+                     && z.bemerkung.endsWith(QStringLiteral("sein freier Querschnitt ist für diesen Luftstrom zu eng.")),
+                 qPrintable(z.bemerkung));
+    }
 
     QString vorlageText;
     QVERIFY(Ausdruck::vorlageLesen(programmDaten("ausdruck/fstListeVorlage5.xml"), &vorlageText));
@@ -1665,9 +1700,177 @@ void TstAusdruck::lasListeNichtBerechenbar()
     dok.setHtml(FstOptimierung::druckSeite(*p, vorlageText, liste, false, false));
     const QString text = normiert(dok.toPlainText());
     QVERIFY(text.contains(QStringLiteral("Arktis 8 3,6 Braunkohle – – – NICHT erfüllt nicht berechenbar:")));
+    QVERIFY(text.contains(QStringLiteral("Piccolo 1 Keramik 5 Holz – – – NICHT erfüllt nicht berechenbar:")));
     for (const QString &nicht : {QStringLiteral("<"), QStringLiteral("..."), QStringLiteral("Bitte"),
                                  QStringLiteral("klicken")})
         QVERIFY2(!text.contains(nicht), qPrintable(nicht));
+}
+
+void TstAusdruck::regelnJedesProjekts_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    for (const QString &b : regelDateien())
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// Die Ausdrucke eines Projekts zusammen: jeder Nachweis, den Kurzausdruck
+// oder Anbauwand verfehlen, steht neben der Bestaetigung der Erklaerung und
+// in Auftrag und Abnahme; haelt die Druckbedingung nur mit dem Rauchsauger,
+// nennen sie ihn; jedes Dokument nennt dieselbe Nennwaermeleistung. Gelesen
+// wie in regelnJedesAusdrucks (dort gemerkt; allein gerufen, hier gelesen).
+void TstAusdruck::regelnJedesProjekts()
+{
+    QFETCH(QString, beispiel);
+    QVERIFY(rechne(beispiel));
+    QMap<QString, QStringList> texte;
+    for (const char *a : alleArten) {
+        const QString art = QString::fromLatin1(a);
+        if (art == QLatin1String("feuerstaettenliste") || art == QLatin1String("schnellauswahl") || !angeboten(art))
+            continue;
+        const QString schluessel = beispiel + QLatin1Char('/') + art;
+        if (!gelesen.contains(schluessel)) {
+            bool seiten = true;
+            const QString html = dokument(art, &seiten);
+            QStringList zeilen;
+            AusdruckRegeln::verstoesse(html, seiten ? AusdruckRegeln::Seiten : AusdruckRegeln::Protokoll, {}, &zeilen);
+            gelesen.insert(schluessel, zeilen);
+        }
+        texte.insert(art, gelesen.value(schluessel));
+    }
+    const QStringList fehler = AusdruckRegeln::projektVerstoesse(texte);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+// Ein Typname von 35 Buchstaben und lange Ziffernfolgen in einer Liste von
+// 250 Zeilen: die Tabelle bleibt auf der Seite, das lange Wort bricht mit
+// Trennstrich, die Zahlen stehen kleiner; jede Zeile zeigt ihr Urteil und
+// ihre Bemerkung ganz, im ganzen Dokument wie im Satz langer Listen (PDF).
+void TstAusdruck::langeWoerterInDerListe()
+{
+    QVERIFY(rechne("kaminofen_edelstahl.zef"));
+    const Projekt *p = Projekt::instanz();
+    QList<Schnellauswahl::DruckZeile> zeilen;
+    for (int i = 0; i < 250; ++i) {
+        Schnellauswahl::DruckZeile z;
+        z.bewertung = i % 3;
+        z.hersteller = QStringLiteral("Allgäuer Ofenwerkstätten %1").arg(i);
+        // ein Typname von 35 Buchstaben und eine lange Artikelnummer
+        z.typ = i == 7    ? QStringLiteral("Wärmespeicherkachelgrundofeneinsatz")
+                : i == 11 ? QStringLiteral("4711081547110815471108154711")
+                          : QStringLiteral("Kachelofeneinsatz Typ %1").arg(i);
+        z.qn = QStringLiteral("8");
+        z.brennstoff = QStringLiteral("Holz");
+        z.pz = QStringLiteral("2,5");
+        z.pb = QStringLiteral("10,1");
+        z.tiob = QStringLiteral("12,3");
+        z.bemerkung = QStringLiteral("Bemerkung %1 mit etwas mehr Text zur Feuerstätte Ende").arg(i);
+        zeilen << z;
+    }
+    QString vorlage;
+    QVERIFY(Ausdruck::vorlageLesen(programmDaten("ausdruck/schnellauswahl.xml"), &vorlage));
+    const Schnellauswahl::DruckKriterien k{QStringLiteral("Alle"), QStringLiteral("Alle"), QStringLiteral("Alle"),
+                                           QStringLiteral("keine Einschränkungen")};
+    const QString datei = ausgabe("lange_woerter.html");
+    QVERIFY(Ausdruck::ausgabeSchreiben(datei, Schnellauswahl::druckSeite(*p, vorlage, k, zeilen)));
+    const QString html = lies(datei);
+    // das ganze Dokument: keine Tabelle breiter als die Seite, kein Wort
+    // zwischen zwei Buchstaben ohne Trennstrich geteilt und keine Zahl nach
+    // ihrem Komma (ohne den Bruch des langen Worts machte Qt die Spalten
+    // der Zahlen so schmal, dass "2,5" als "2," / "5" stuende)
+    const QStringList fehler = AusdruckRegeln::verstoesse(html, AusdruckRegeln::Seiten);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    // der Satz langer Listen: das PDF hat jede Bemerkung ganz (bis "Ende")
+    if (PdfText::programm().isEmpty())
+        QSKIP("pdftotext (poppler-utils) fehlt");
+    SeitenLayout layout;
+    const QString pdf = ausgabe("lange_woerter.pdf");
+    QString fehlerText;
+    QVERIFY2(layout.schreibePdf(datei, pdf, &fehlerText), qPrintable(fehlerText));
+    QString text;
+    QVERIFY2(PdfText::lesen(pdf, text, {}), qPrintable(text));
+    const QString flach = text.simplified();
+    for (int i = 0; i < 250; ++i)
+        QVERIFY2(flach.contains(QStringLiteral("Bemerkung %1 mit").arg(i)), qPrintable(QString::number(i)));
+    QCOMPARE(text.count(QStringLiteral("Ende")), 250);
+    QVERIFY(text.contains(QStringLiteral("Wärmespeicher")));
+    QVERIFY(text.contains(QStringLiteral("einsatz")));
+    QVERIFY(text.remove(QRegularExpression(QStringLiteral("\\s")))
+                .contains(QStringLiteral("4711081547110815471108154711")));
+}
+
+void TstAusdruck::arbeitenNachArtDerFeuerstaette_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QStringList>("genannt");
+    QTest::addColumn<QStringList>("nichtGenannt");
+    // Gas-Brennwerttherme: Brenner und Abgaswerte statt Feuerraum und
+    // Zuegen; die Erklaerung beruft sich nicht auf die Fachregeln des
+    // Kachelofenbauerhandwerks
+    QTest::newRow("Gasgeraet") << "gasgeraet_las.zef"
+                               << QStringList{"wartung:Prüfen und Einstellen des Brenners, Messen der Abgaswerte",
+                                              "erklaerung:nach den allgemein anerkannten Regeln der Technik und den "
+                                              "Angaben des Herstellers"}
+                               << QStringList{"wartung:Feuerraum", "wartung:Heizgaszügen", "wartung:Rost",
+                                              "erklaerung:TROL", "erklaerung:Kachelofen- und Luftheizungsbauerhandwerks"};
+    // Kaminofen fuer Holz: die Arbeiten an Feuerraum und Dichtungen, die
+    // Fachregeln mit ihrem Stand
+    QTest::newRow("Kaminofen") << "kaminofen_edelstahl.zef"
+                               << QStringList{"wartung:Reinigen von Feuerraum", "wartung:Dichtschnüre",
+                                              "erklaerung:Fachregeln des Kachelofen- und Luftheizungsbauerhandwerks (TROL"}
+                               << QStringList{"wartung:Brenners"};
+    // Warmluftofen: der Waermetraeger ist Luft
+    QTest::newRow("Warmluftofen") << "warmluftofen_alles.zef"
+                                  << QStringList{"abnahme:☒ Wärmeträger Luft", "wartung:Heizgaszügen"}
+                                  << QStringList{"abnahme:☐ Wärmeträger Luft"};
+}
+
+// Arbeiten und Regeln der Protokolle folgen der Art der Feuerstaette.
+void TstAusdruck::arbeitenNachArtDerFeuerstaette()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QStringList, genannt);
+    QFETCH(QStringList, nichtGenannt);
+    QVERIFY(rechne(beispiel));
+    QMap<QString, QString> texte;
+    for (const QString &art : {QStringLiteral("wartung"), QStringLiteral("erklaerung"), QStringLiteral("abnahme")}) {
+        bool seiten = false;
+        QTextDocument dok;
+        dok.setHtml(dokument(art, &seiten));
+        texte.insert(art, normiert(dok.toPlainText()));
+    }
+    for (const QString &g : genannt)
+        QVERIFY2(texte.value(g.section(QLatin1Char(':'), 0, 0)).contains(g.section(QLatin1Char(':'), 1)), qPrintable(g));
+    for (const QString &g : nichtGenannt)
+        QVERIFY2(!texte.value(g.section(QLatin1Char(':'), 0, 0)).contains(g.section(QLatin1Char(':'), 1)),
+                 qPrintable(g));
+}
+
+// Der Feuerraum des Grundofens nach DIN EN 15544 von Hand nachgerechnet:
+// aus den gedruckten Massen b, t, h die gedruckte Grundflaeche b t und
+// Innenflaeche 2 b t + 2 (b + t) h (rechteckig, ganze cm²); dazu die Zuege
+// mit ihren Druecken erklaert und der Zusatzwinkel benannt.
+void TstAusdruck::feuerraumNachrechenbar()
+{
+    QVERIFY(rechne("grundofen_15544.zef"));
+    QVERIFY(Ausdruck::erzeuge(*Projekt::instanz(), Ausdruck::FstLang));
+    QTextDocument dok;
+    SeitenLayout layout;
+    QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(Ausdruck::FstLang)));
+    const QString text = normiert(dok.toPlainText());
+    const QString zahl = QStringLiteral("(\\d+(?:,\\d+)?)");
+    const QRegularExpressionMatch masse =
+        QRegularExpression(QStringLiteral("Feuerraum Breite / Tiefe / Höhe %1 / %1 / %1 cm").arg(zahl)).match(text);
+    const QRegularExpressionMatch flaechen =
+        QRegularExpression(QStringLiteral("Grundfläche / Innenfläche des Feuerraums %1 cm² / %1 cm²").arg(zahl))
+            .match(text);
+    QVERIFY2(masse.hasMatch() && flaechen.hasMatch(), qPrintable(text.left(2000)));
+    auto d = [](QString t) { return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    const double b = d(masse.captured(1)), t = d(masse.captured(2)), h = d(masse.captured(3));
+    QCOMPARE(qRound(b * t), qRound(d(flaechen.captured(1))));
+    QCOMPARE(qRound(2.0 * b * t + 2.0 * (b + t) * h), qRound(d(flaechen.captured(2))));
+    QVERIFY(text.contains(QStringLiteral("PG Staudruck ρ/2 · w² im Zug")));
+    QVERIFY(text.contains(QStringLiteral("Zusatzwinkel °")));
+    QVERIFY(!text.contains(QStringLiteral("Winkel ° ")) || text.contains(QStringLiteral("Zusatzwinkel ° ")));
 }
 
 QTEST_MAIN(TstAusdruck)

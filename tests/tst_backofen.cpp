@@ -227,7 +227,7 @@ void TstBackofen::pruefen_data()
     // sein")
     QTest::newRow("Gewoelbe negativ")
             << geometrie + "\nGewoelbeHoehe=-0.3"
-            << "Gewölbehöhe: -0,3 m liegt außerhalb des möglichen Bereichs (0 bis 50 m).\n";
+            << "Gewölbehöhe: −0,3 m liegt außerhalb des möglichen Bereichs (0 bis 2 m).\n";
     QTest::newRow("Seitenwand zu hoch")
             << geometrie + "\nSeitenwandHoehe=2.5"
             << "Höhe der Seitenwand: 2,5 m liegt außerhalb des möglichen Bereichs (0 bis 2 m).\n";

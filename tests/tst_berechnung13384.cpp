@@ -4,6 +4,8 @@
 
 #include "aufbau/normbaustoff.h"
 #include "abgasrechnung/berechnung13384.h"
+#include "abgasrechnung/schnellauswahl.h"
+#include "datenbank/fstdatenbank.h"
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/meldung.h"
@@ -88,6 +90,11 @@ private slots:
     void normvolumenMitNormdichte();
     void wiederverwendetRechnetWieFrisch();
 
+    void lasOhneZustandNenntDenGrund_data();
+    void lasOhneZustandNenntDenGrund();
+    void lasUeberHoeheUndSpalt_data();
+    void lasUeberHoeheUndSpalt();
+
 private:
     void einfacheAnlage();
     TestUmgebung umgebung;
@@ -117,6 +124,7 @@ void TestBerechnung13384::initTestCase()
 
 void TestBerechnung13384::cleanupTestCase()
 {
+    FstDatenbank::schliessen();
     Meldung::setzeAnzeige(nullptr);
 }
 
@@ -1288,6 +1296,165 @@ void TestBerechnung13384::wiederverwendetRechnetWieFrisch()
     QVERIFY(mitDaemmung != mitStahl);
     katalog->baustoffe[15] = stahl;
     QCOMPARE(laufErgebnis(wieder, datei), mitStahl);
+}
+
+void TestBerechnung13384::lasOhneZustandNenntDenGrund_data()
+{
+    QTest::addColumn<double>("schachtWaagerecht");   // m, Zuluftschacht um das Verbindungsstueck
+    QTest::addColumn<double>("mab");                 // g/s
+    QTest::addColumn<double>("tab");                 // °C
+    QTest::addColumn<QString>("kopf");
+    QTest::addColumn<QString>("grund");
+    // Abgasleitung aussen 84 mm im Zuluftschacht 85 mm statt 125 mm: die
+    // Verbrennungsluft braeuchte weit ueber 10 000 Pa
+    QTest::newRow("Ringspalt fast zu")
+        << 0.085 << 10.9 << 65.0 << "Waagerechter Abschnitt des Zuluftschachtes#6#1"
+        << "im waagerechten Zuluftschacht bräuchte die Verbrennungsluft (\\d+) Pa Förderdruck bei [0-9,]+ m/s, "
+           "sein freier Querschnitt ist für diesen Luftstrom zu eng";
+    // 0,3 g/s Abgas und die Luft dazu: auf einem Stueck naehme die Luft mehr
+    // Waerme auf, als das arithmetische Mittel des Stuecks fassen kann
+    QTest::newRow("Luftstrom zu klein fuer die Stuecke")
+        << 0.125 << 0.3 << 16.0 << "Senkrechter Abschnitt des Zuluftschachtes#6#0"
+        << "der Verbrennungsluftstrom ist für die Rechnung in Stücken von höchstens 0,5 m zu klein: auf einem "
+           "Stück müsste sich seine Temperatur stärker ändern, als das Verfahren abbilden kann";
+}
+
+// Wo es keinen Zustand gibt, sagt die Meldung in Worten, welche Bedingung
+// ihn ausschliesst (kein "<br>", kein "oder"); mit den Werten des Beispiels
+// (gasgeraet_las.zef) rechnet dieselbe Anlage mit einem wirklichen
+// Foerderdruck.
+void TestBerechnung13384::lasOhneZustandNenntDenGrund()
+{
+    QFETCH(double, schachtWaagerecht);
+    QFETCH(double, mab);
+    QFETCH(double, tab);
+    QFETCH(QString, kopf);
+    QFETCH(QString, grund);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/gasgeraet_las.zef")));
+    QVERIFY2(berechnung13384.berechnen(0), qPrintable(p->fehlerListe.join('\n')));
+    QVERIFY(std::fabs(p->umgebung.FoerderdruckZuluft) < 100.0);
+
+    p->lasWaagerecht.Seite1 = schachtWaagerecht;
+    p->waermeerzeuger.Mab[0] = mab;
+    p->waermeerzeuger.Tab[0] = tab;
+    QVERIFY(!berechnung13384.berechnen(0));
+    QCOMPARE(p->fehlerListe.size(), 2);
+    const QString eintrag = p->fehlerListe.first();
+    const QRegularExpression muster(QStringLiteral("^%1\nDas LAS-Berechnungsverfahren führte zu keinem korrekten "
+                                                   "Ergebnis: %2\\.\n")
+                                        .arg(QRegularExpression::escape(kopf), grund));
+    const QRegularExpressionMatch m = muster.match(eintrag);
+    QVERIFY2(m.hasMatch(), qPrintable(eintrag));
+    // ein genannter Druck ist der, den die Rechnung sonst ausgegeben haette
+    if (m.lastCapturedIndex() >= 1)
+        QVERIFY(m.captured(1).toDouble() > 10000.0);
+    for (const QString &e : qAsConst(p->fehlerListe))
+        QVERIFY2(!e.contains(QLatin1Char('<')) && !e.contains(QStringLiteral("...")) && !e.contains(QStringLiteral(" oder ")),
+                 qPrintable(e));
+}
+
+void TestBerechnung13384::lasUeberHoeheUndSpalt_data()
+{
+    // Wertesaetze der ausgelieferten Datenbank; heiss: das Abgas ist weit
+    // waermer als die Luft, dann faellt seine Temperatur an der Muendung mit
+    // der Hoehe und der Zug waechst
+    QTest::addColumn<QString>("hersteller");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<int>("brennstoff");
+    QTest::addColumn<int>("fall");
+    QTest::addColumn<bool>("abgasFaellt");
+    QTest::addColumn<bool>("zugSteigt");
+    QTest::newRow("Gas-Brennwertkessel, Teillast 36 °C")
+        << QStringLiteral("Donautherm") << QStringLiteral("Gas Luna 14") << 2 << 1 << false << false;
+    QTest::newRow("Pelletofen, Teillast 89 °C")
+        << QStringLiteral("Brennwerk Nordheide") << QStringLiteral("P Linea 6") << 13 << 1 << true << false;
+    QTest::newRow("Kaminofen Holz, Volllast 313 °C")
+        << QStringLiteral("Kaminwerk Sauerland") << QStringLiteral("Rondo 10") << 11 << 0 << true << true;
+}
+
+// Feuerstaetten der Datenbank im Luft-Abgas-System von gasgeraet_las.zef
+// (senkrecht und waagerecht konzentrisch), Schornstein so weit wie der
+// Stutzen, Zuluftschacht 6, 10 und 20 cm weiter als die Abgasleitung, 4 bis
+// 20 m hoch: in jeder Zelle gibt es einen Zustand, und jede Zelle rechnet
+// (frueher scheiterten Zellen mitten zwischen rechnenden). Kein Zustand hat
+// Temperaturen ausserhalb der eintretenden Stroeme oder Druecke, die es
+// nicht gibt, und wo die Physik es sagt, sind die Ergebnisse ueber der
+// Hoehe monoton.
+void TestBerechnung13384::lasUeberHoeheUndSpalt()
+{
+    QFETCH(QString, hersteller);
+    QFETCH(QString, typ);
+    QFETCH(int, brennstoff);
+    QFETCH(int, fall);
+    QFETCH(bool, abgasFaellt);
+    QFETCH(bool, zugSteigt);
+
+    static QList<Waermeerzeuger> alle;
+    if (alle.isEmpty()) {
+        const QString ordner = datenbankenKopieren(umgebung, { "zefrolDB3.glo", "zefrol3.glo" });
+        QVERIFY(!ordner.isEmpty());
+        // Eine Rechnung ohne Datenbankordner hat die Datenbank vielleicht
+        // schon ohne Dateien geoeffnet
+        FstDatenbank::schliessen();
+        global->RDBDir = ordner;
+        QVERIFY(FstDatenbank::instance());
+        alle = Schnellauswahl::alleLaden();
+        QVERIFY(!alle.isEmpty());
+    }
+    Waermeerzeuger we;
+    for (const Waermeerzeuger &w : qAsConst(alle))
+        if (w.Hersteller == hersteller && w.Typ == typ && w.Brst == brennstoff)
+            we = w;
+    QVERIFY2(!we.Typ.isEmpty(), qPrintable(typ));
+    QVERIFY(fall == 0 ? we.geschlossen : we.teillast);
+    we.BW = fall;
+
+    Projekt basis;
+    QVERIFY(basis.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/gasgeraet_las.zef")));
+    basis.typ = Projekt::TypDatenbank;
+    basis.waermeerzeuger = we;
+    const double stutzen = std::max(we.StutzenAbm1, we.StutzenAbm2);
+    Meldung::Stille stille;
+    BerechnungFST fst;
+    Berechnung13384 rechnung(fst);
+    for (double spalt : { 0.06, 0.10, 0.20 }) {
+        double tobVorher = std::numeric_limits<double>::infinity();
+        double zugVorher = -std::numeric_limits<double>::infinity();
+        for (int hoehe = 4; hoehe <= 20; hoehe += 2) {
+            Projekt p = basis;
+            SchAbschnitt &s = p.schAbschnitte[0];
+            s.Form = 0;
+            s.Seite1 = std::max(s.Seite1, stutzen);
+            s.Laenge = hoehe;
+            s.Hoehe = hoehe;
+            s.AnteileProzent = false;
+            s.AnteileFrei = 1.0;
+            s.AnteileKalt = 0.0;
+            s.AnteileWarm = hoehe - 1.0;
+            p.lasSenkrecht.Seite1 = s.Seite1 + 2.0 * s.MantelDicke + spalt;
+            p.lasWaagerecht.Seite1 = stutzen + 2.0 * p.vsAbschnitte[0].MantelDicke + spalt;
+            const QString zelle = QStringLiteral("%1 m, Spalt %2 m").arg(hoehe).arg(spalt);
+            QVERIFY2(rechnung.berechnen(0, p), qPrintable(zelle + QLatin1Char(' ') + p.fehlerListe.join(' ')));
+            const Schornstein &sch = p.schornstein;
+            for (double x : { sch.PZMinusPZe, sch.PZMinusPB, p.umgebung.FoerderdruckZuluft })
+                QVERIFY2(std::fabs(x) < 10000.0, qPrintable(zelle));
+            // Jede Temperatur der Luft und des Abgases im LAS zwischen der
+            // kaeltesten eintretenden Luft (-15 °C) und dem Abgas am Stutzen
+            for (const Leitung *l : { static_cast<const Leitung *>(&p.lasSenkrecht),
+                                      static_cast<const Leitung *>(&p.lasWaagerecht),
+                                      static_cast<const Leitung *>(&p.schAbschnitte[0]) })
+                for (const Gaszustand &g : l->gas)
+                    for (double t : { g.t_ein, g.t_aus })
+                        QVERIFY2(t >= -15.1 && t <= we.Tab[fall] + 0.1, qPrintable(zelle));
+            if (abgasFaellt)
+                QVERIFY2(sch.tob < tobVorher, qPrintable(zelle));
+            if (zugSteigt)
+                QVERIFY2(sch.PZMinusPZe > zugVorher, qPrintable(zelle));
+            tobVorher = sch.tob;
+            zugVorher = sch.PZMinusPZe;
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBerechnung13384)

@@ -36,6 +36,8 @@ private slots:
     void beschaedigterAufbau_data();
     void beschaedigterAufbau();
     void heileDateien();
+    void geschriebenWieGelesen_data();
+    void geschriebenWieGelesen();
 
 private:
     TestUmgebung umgebung;
@@ -166,6 +168,22 @@ void TstDateiwerte::jederWert()
                 }
                 bool zahlOk = false;
                 const double x = wert.toDouble(&zahlOk);
+                if (wb::nurFormular(a.pfad, z.schluessel)) {
+                    // Ein Wert nur fuer Formulare sperrt keine Rechnung; sein
+                    // Formular nennt ihn
+                    const QString oben = a.pfad.section(QLatin1Char('/'), 0, 0);
+                    const QString formular = Projekt::instanz()->formularMeldungen(oben).join(QLatin1Char('\n'));
+                    const bool genannt = formular.contains(b->feldName())
+                                         && (formular.contains(wert) || (zahlOk && formular.contains(wb::zahl(x))));
+                    if (code != code0 || (code0 == 0 && aus != aus0) || !genannt)
+                        fehler << fall + QStringLiteral(": nur fuer Formulare, erwartet Exit %1 wie vorher und "
+                                                        "\"%2\" in den Meldungen des Formulars, bekommen %3: %4 | %5")
+                                             .arg(code0)
+                                             .arg(b->feldName())
+                                             .arg(code)
+                                             .arg(aus.simplified().left(120), formular.left(200));
+                    continue;
+                }
                 const bool nenntWert = aus.contains(wert) || (zahlOk && aus.contains(wb::zahl(x)));
                 if (code != 4 || !aus.contains(b->feldName()) || !nenntWert)
                     fehler << fall + QStringLiteral(": erwartet Exit 4 mit \"%1\" und dem Wert, bekommen %2: %3")
@@ -431,6 +449,80 @@ void TstDateiwerte::heileDateien()
     bool ok = false;
     for (const QString &d : projektDateien())
         QVERIFY2(wb::DateiBild(leseTextDatei(d, &ok)).eindeutig(), qPrintable(d));
+}
+
+void TstDateiwerte::geschriebenWieGelesen_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("alt");       // ersetzt wird das erste Vorkommen
+    QTest::addColumn<QString>("neu");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("genannt");
+    QTest::addColumn<bool>("aufbau");   // ein Fehler im Aufbau der Datei, nicht in einem Wert
+    const QString winddruck = testDaten("ref_winddruck.zef");
+    const QString las = beispielDatei("gasgeraet_las.zef");
+    const QString kaminofen = beispielDatei("kaminofen_edelstahl.zef");
+    // Eine ganze Zahl liest der Datensatz dezimal: "1e0" und "2.0" waren 0 und
+    // gingen an der Pruefung vorbei (P_Z - P_B -14,37 -> +0,63; 99,32 -> -27,00)
+    QTest::newRow("Region 1e0") << winddruck << "\nRegion=1\n" << "\nRegion=1e0\n" << 4
+                                << QStringList{"Region (Küste oder Binnenland)", "»1e0« ist keine ganze Zahl"} << false;
+    QTest::newRow("Ueberdruck 1e0") << las << "\nteillast=0\nueberdruck=1\n" << "\nteillast=0\nueberdruck=1e0\n" << 4
+                                    << QStringList{"Überdruckbetrieb", "»1e0«"} << false;
+    QTest::newRow("Bauart 2.0") << kaminofen << "\nBauart=1\n" << "\nBauart=1.0\n" << 4
+                                << QStringList{"Bauart des Verbindungsstücks", "»1.0« ist keine ganze Zahl"} << false;
+    QTest::newRow("ganze Zahl mit Leerraum") << kaminofen << "\nBauart=1\n" << "\nBauart= 1 \n" << 0 << QStringList() << false;
+    // Was eine Datei zweimal sagt, ist nicht eindeutig
+    QTest::newRow("Schluessel zweimal") << kaminofen << "\nLaenge=1.2\n" << "\nLaenge=1.2\nLaenge=12\n" << 4
+                                        << QStringList{"Gestreckte Länge", "zweimal", "»1.2«", "»12«"} << false;
+    QTest::newRow("Schluessel zweimal gleich") << kaminofen << "\nLaenge=1.2\n" << "\nLaenge=1.2\nLaenge=1.2\n" << 0
+                                               << QStringList() << false;
+    QTest::newRow("Abschnitt zweimal") << kaminofen << "<Umgebung>\n" << "<Umgebung>\n</Umgebung>\n<Umgebung>\n" << 4
+                                       << QStringList{"»Umgebung«", "mehr als einmal"} << true;
+    QTest::newRow("zu tief verschachtelt") << kaminofen << "</Luftverbund>\n"
+                                           << QString("<VLRaum>\n").repeated(20) + QString("</VLRaum>\n").repeated(20)
+                                                  + "</Luftverbund>\n"
+                                           << 4 << QStringList{"beschädigt", "»VLRaum«"} << true;
+    // Eine lose Formularmarke nimmt den Kopf nicht mit: ein Fehler, der sie nennt
+    QTest::newRow("lose Formularmarke") << beispielDatei("grundofen_15544.zef") << "AuswahlWE=6\n"
+                                        << "AuswahlWE=6\n<TAFData>\n" << 4 << QStringList{"»TAFData«", "Schlussmarke"} << true;
+}
+
+// Was geprueft wird, ist, was gerechnet wird: ein Wert, den der Datensatz
+// anders liest, als er dasteht, und eine Datei, die etwas zweimal sagt,
+// werden abgelehnt und genannt; was eindeutig ist, rechnet.
+void TstDateiwerte::geschriebenWieGelesen()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, alt);
+    QFETCH(QString, neu);
+    QFETCH(int, code);
+    QFETCH(QStringList, genannt);
+    QFETCH(bool, aufbau);
+    QString text = ::datei(datei);
+    const int stelle = text.indexOf(alt);
+    QVERIFY2(stelle >= 0, qPrintable(alt));
+    text.replace(stelle, alt.size(), neu);
+    int ist = 0;
+    const QString aus = einLauf(text, &ist);
+    QVERIFY2(ist == code, qPrintable(aus));
+    for (const QString &g : genannt)
+        QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus));
+    // Gespeichert, ohne etwas zu aendern, rechnet die Datei wie vorher (auch
+    // ein Schluessel, den sie zweimal nennt, steht wieder zweimal da). Was
+    // den Aufbau der Datei betrifft (ein Abschnitt zweimal, zu tief, eine
+    // lose Marke), schreibt das Speichern so, wie das Programm es las.
+    const QString gespeichert = Projekt::instanz()->alsText();
+    if (!aufbau) {
+        int wieder = 0;
+        QCOMPARE(einLauf(gespeichert, &wieder), aus);
+        QCOMPARE(wieder, ist);
+    }
+    // Der Kopf bleibt gelesen, was auch geschieht
+    const QString vorher = ::datei(datei);
+    Projekt original;
+    original.lesenText(vorher);
+    QCOMPARE(Projekt::instanz()->Bezeichnung, original.Bezeichnung);
+    QCOMPARE(Projekt::instanz()->Bauherr, original.Bauherr);
 }
 
 QTEST_GUILESS_MAIN(TstDateiwerte)

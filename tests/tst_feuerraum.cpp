@@ -5,6 +5,7 @@
 #include "abgasrechnung/berechnung13384.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "kern/global.h"
+#include "kern/konsolenrechnung.h"
 #include "kern/projekt.h"
 #include "testumgebung.h"
 
@@ -35,9 +36,12 @@ private slots:
     void trolBraunkohle();
 
     void en15544AusserhalbBrennstoffmasse();
+    void en15544Brennstoffmasse_data();
+    void en15544Brennstoffmasse();
     void en15544Mindesthoehe();
     void en15544Masse_data();
     void en15544Masse();
+    void en15544BeispielZuSchmal();
     void en15544OvalSuche();
     void en15544Glasscheibe_data();
     void en15544Glasscheibe();
@@ -57,6 +61,14 @@ namespace {
 const QString tiefeM = QStringLiteral("Die Brennflächentiefe sollte nicht unter 28 cm betragen.");
 const QString breiteM = QStringLiteral("Das Verhältnis zwischen Feuerraumtiefe und Feuerraumbreite sollte den Wert 1:3 nicht überschreiten.");
 const QString hoeheM = QStringLiteral("Das Verhältnis zwischen Feuerraumtiefe und der Höhe der Feuerraumöffnung sollte 1:1,5 nicht überschreiten.");
+
+// Bei abweichenden Meldungen beide Listen im Wortlaut, nicht nur ihre Laenge
+QByteArray meldungsText(const QStringList &ist, const QStringList &soll)
+{
+    return QStringLiteral("Meldungen: [%1], erwartet: [%2]")
+        .arg(ist.join(QStringLiteral(" | ")), soll.join(QStringLiteral(" | ")))
+        .toUtf8();
+}
 
 // Luftdichte bei 97000 Pa und 10 °C: 97000 / (288 * 283,15)
 constexpr double rhoLuft = 1.1894951635371909;
@@ -125,6 +137,27 @@ void TestFeuerraum::kaminOeffnung_data()
     // b = (1 + 1) pi/2
     QTest::newRow("allseitig rund") << 3 << 1.0 << 1.0 << 0.6 << 0.0 << 0 << 1 << 1.8849555921538759 << false
                                     << QStringList();
+    // Die Regeln an ihrer Grenze. Einseitig auf drei Stellen verglichen:
+    // 3 x 0,28 = 0,84 und 1,5 x 0,28 = 0,42 halten, 0,901 und 0,451 nicht.
+    QTest::newRow("einseitig Tiefe 28 cm") << 0 << 0.84 << 0.28 << 0.42 << 0.0 << 0 << 0 << 0.3528 << false
+                                           << QStringList();
+    QTest::newRow("einseitig Tiefe 27,9 cm") << 0 << 0.8 << 0.279 << 0.4 << 0.0 << 0 << 0 << 0.32 << false
+                                             << QStringList{tiefeM};
+    QTest::newRow("einseitig knapp zu breit") << 0 << 0.901 << 0.3 << 0.45 << 0.0 << 0 << 0 << 0.40545 << false
+                                              << QStringList{breiteM};
+    QTest::newRow("einseitig knapp zu hoch") << 0 << 0.9 << 0.3 << 0.451 << 0.0 << 0 << 0 << 0.4059 << false
+                                             << QStringList{hoeheM};
+    // Ueber Eck und dreiseitig ohne Runden: b = 0,78 und b = 2 x 0,5 + 1,5
+    QTest::newRow("ueber Eck Tiefe 28 cm") << 1 << 0.5 << 0.28 << 0.4 << 0.0 << 0 << 0 << 0.312 << false
+                                           << QStringList();
+    QTest::newRow("ueber Eck Tiefe 27,99 cm") << 1 << 0.5 << 0.2799 << 0.4 << 0.0 << 0 << 0 << 0.31196 << false
+                                              << QStringList{tiefeM};
+    QTest::newRow("dreiseitig 1:3 und 1:1,5") << 2 << 1.5 << 0.5 << 0.75 << 0.0 << 0 << 0 << 1.875 << false
+                                              << QStringList();
+    QTest::newRow("dreiseitig knapp zu breit") << 2 << 1.501 << 0.5 << 0.75 << 0.0 << 0 << 0 << 1.87575 << false
+                                               << QStringList{breiteM};
+    QTest::newRow("dreiseitig knapp zu hoch") << 2 << 1.5 << 0.5 << 0.751 << 0.0 << 0 << 0 << 1.8775 << false
+                                              << QStringList{hoeheM};
     // unbekannte Art: Flaeche bleibt
     QTest::newRow("unbekannte Art") << 5 << 1.0 << 0.1 << 0.5 << 0.0 << 0 << 0 << 0.7 << false << QStringList();
 }
@@ -160,7 +193,7 @@ void TestFeuerraum::kaminOeffnung()
 
     berechnungFST.offenerKaminPruefen();
 
-    QCOMPARE(k.meldungen, meldungen);
+    QVERIFY2(k.meldungen == meldungen, meldungsText(k.meldungen, meldungen).constData());
     QVERIFY(std::fabs(k.flaecheOeffnung - flaeche) < 1e-9);
     QCOMPARE(k.HoeherAlsBreit, hoeherAlsBreit);
     // 167 g/s je m² bei hoeherer als breiter Oeffnung, sonst 139
@@ -329,6 +362,7 @@ void TestFeuerraum::trolRegeln_data()
     QTest::addColumn<double>("breite");       // < 0: frei
     QTest::addColumn<double>("tiefe");
     QTest::addColumn<double>("mittlereHoehe");
+    QTest::addColumn<double>("abbrandzeit");   // h, < 0: frei (1,4 h, B = 10 kg/h)
     QTest::addColumn<double>("erwBreite");
     QTest::addColumn<double>("erwTiefe");
     QTest::addColumn<QStringList>("meldungen");
@@ -336,16 +370,43 @@ void TestFeuerraum::trolRegeln_data()
     const QString mindest = QStringLiteral("Die Mindestbreite (22 cm) ist unterschritten worden");
     const QString seiten = QStringLiteral("Seitenverhältnis Breite:Tiefe ist außerhalb des erlaubten Bereichs (2:1 bis 1:2)");
     // Tiefe = 1400 / 20 = 70, Verhaeltnis 3,5
-    QTest::newRow("Breite 20 fest") << 20.0 << -1.0 << -1.0 << 20.0 << 70.0 << QStringList{mindest, seiten};
+    QTest::newRow("Breite 20 fest") << 20.0 << -1.0 << -1.0 << -1.0 << 20.0 << 70.0 << QStringList{mindest, seiten};
     // Breite = 1400 / 50 = 28
-    QTest::newRow("Tiefe 50 fest") << -1.0 << 50.0 << -1.0 << 28.0 << 50.0 << QStringList();
+    QTest::newRow("Tiefe 50 fest") << -1.0 << 50.0 << -1.0 << -1.0 << 28.0 << 50.0 << QStringList();
     // 900 cm² < 0,9 x 1400; Hoehe (12600 - 1800) / 120 = 90 passt
-    QTest::newRow("Grundflaeche zu klein") << 30.0 << 30.0 << -1.0 << 30.0 << 30.0
+    QTest::newRow("Grundflaeche zu klein") << 30.0 << 30.0 << -1.0 << -1.0 << 30.0 << 30.0
                                            << QStringList{QStringLiteral("Die Feuerraumgrundfläche liegt außerhalb der Toleranz (1260 bis 1750 cm²)")};
     // 0,95 und 1,07 x 65,479
-    QTest::newRow("Hoehe zu klein") << -1.0 << -1.0 << 50.0 << 37.416573868 << 37.416573868
+    QTest::newRow("Hoehe zu klein") << -1.0 << -1.0 << 50.0 << -1.0 << 37.416573868 << 37.416573868
                                     << QStringList{QStringLiteral("Die Feuerraumhöhe liegt außerhalb der Toleranz (62,2 bis 70,1 cm)")};
-    QTest::newRow("Hoehe an der Obergrenze") << -1.0 << -1.0 << 70.06 << 37.416573868 << 37.416573868 << QStringList();
+    QTest::newRow("Hoehe an der Obergrenze") << -1.0 << -1.0 << 70.06 << -1.0 << 37.416573868 << 37.416573868 << QStringList();
+
+    // Jede Regel an ihrer Grenze: knapp innen keine Zeile, knapp aussen nur
+    // ihre. Grundflaeche 1260 bis 1750 cm², ganzzahlig verglichen.
+    const QString flaeche = QStringLiteral("Die Feuerraumgrundfläche liegt außerhalb der Toleranz (1260 bis 1750 cm²)");
+    QTest::newRow("Grundflaeche 35 x 36 = 1260") << 35.0 << 36.0 << -1.0 << -1.0 << 35.0 << 36.0 << QStringList();
+    // 1259,3, ganzzahlig 1259
+    QTest::newRow("Grundflaeche 35 x 35,98") << 35.0 << 35.98 << -1.0 << -1.0 << 35.0 << 35.98 << QStringList{flaeche};
+    QTest::newRow("Grundflaeche 35 x 50 = 1750") << 35.0 << 50.0 << -1.0 << -1.0 << 35.0 << 50.0 << QStringList();
+    // 1750,7, ganzzahlig 1751
+    QTest::newRow("Grundflaeche 35 x 50,02") << 35.0 << 50.02 << -1.0 << -1.0 << 35.0 << 50.02 << QStringList{flaeche};
+    // Hoehe 62,2 bis 70,1 cm auf eine Stelle: 62,16 ist 62,2, 62,14 ist 62,1
+    // und 70,16 ist 70,2
+    const QString hoehe = QStringLiteral("Die Feuerraumhöhe liegt außerhalb der Toleranz (62,2 bis 70,1 cm)");
+    QTest::newRow("Hoehe an der Untergrenze") << -1.0 << -1.0 << 62.16 << -1.0 << 37.416573868 << 37.416573868
+                                              << QStringList();
+    QTest::newRow("Hoehe knapp unter der Untergrenze") << -1.0 << -1.0 << 62.14 << -1.0 << 37.416573868
+                                                       << 37.416573868 << QStringList{hoehe};
+    QTest::newRow("Hoehe knapp ueber der Obergrenze") << -1.0 << -1.0 << 70.16 << -1.0 << 37.416573868
+                                                      << 37.416573868 << QStringList{hoehe};
+    // Abbrandzeit 2 h: B = 14 / 2 = 7 kg/h, Grundflaeche 882 bis 1225 cm²; so
+    // passt ein 22 cm breiter Feuerraum (22 x 44 = 968 cm², 2:1)
+    QTest::newRow("Breite 22, Tiefe 44") << 22.0 << 44.0 << -1.0 << 2.0 << 22.0 << 44.0 << QStringList();
+    QTest::newRow("Breite 21,99, Tiefe 43,98") << 21.99 << 43.98 << -1.0 << 2.0 << 21.99 << 43.98
+                                               << QStringList{mindest};
+    QTest::newRow("Breite 44, Tiefe 22") << 44.0 << 22.0 << -1.0 << 2.0 << 44.0 << 22.0 << QStringList();
+    QTest::newRow("Breite 44,01, Tiefe 22") << 44.01 << 22.0 << -1.0 << 2.0 << 44.01 << 22.0 << QStringList{seiten};
+    QTest::newRow("Breite 22, Tiefe 44,01") << 22.0 << 44.01 << -1.0 << 2.0 << 22.0 << 44.01 << QStringList{seiten};
 }
 
 void TestFeuerraum::trolRegeln()
@@ -353,6 +414,7 @@ void TestFeuerraum::trolRegeln()
     QFETCH(double, breite);
     QFETCH(double, tiefe);
     QFETCH(double, mittlereHoehe);
+    QFETCH(double, abbrandzeit);
     QFETCH(double, erwBreite);
     QFETCH(double, erwTiefe);
     QFETCH(QStringList, meldungen);
@@ -364,11 +426,13 @@ void TestFeuerraum::trolRegeln()
         fr.Tiefe = {tiefe, true};
     if (mittlereHoehe >= 0.0)
         fr.MittlereHoehe = {mittlereHoehe, true};
+    if (abbrandzeit >= 0.0)
+        fr.Abbrandzeit = {abbrandzeit, true};
     fr.meldungen = QStringList{QStringLiteral("alt")};
 
     berechnungFST.feuerraumPruefen();
 
-    QCOMPARE(fr.meldungen, meldungen);
+    QVERIFY2(fr.meldungen == meldungen, meldungsText(fr.meldungen, meldungen).constData());
     QVERIFY(std::fabs(fr.Breite.wert - erwBreite) < 1e-8);
     QVERIFY(std::fabs(fr.Tiefe.wert - erwTiefe) < 1e-8);
 }
@@ -416,7 +480,7 @@ void TestFeuerraum::trolGewoelbeUngueltig_data()
     QTest::addColumn<double>("hoeheGewoelbe");   // < -100: frei
     QTest::addColumn<QString>("meldung");
     const QString gewoelbe = QString::fromUtf8("Feuerraumgewölbe lässt sich nicht berechnen");
-    const QString breite = QString::fromUtf8("Feuerraumbreite: -40 cm liegt außerhalb des möglichen Bereichs");
+    const QString breite = QString::fromUtf8("Feuerraumbreite: −40 cm liegt außerhalb des möglichen Bereichs");
     QTest::newRow("Breite negativ") << -40.0 << -1000.0 << breite;
     QTest::newRow("Breite negativ, Gewoelbe fest") << -40.0 << 30.0 << breite;
     QTest::newRow("Gewoelbehoehe negativ") << 40.0 << -30.0 << gewoelbe;
@@ -500,6 +564,35 @@ void TestFeuerraum::en15544AusserhalbBrennstoffmasse()
     QCOMPARE(g.grundflaeche, 0.0);
 }
 
+void TestFeuerraum::en15544Brennstoffmasse_data()
+{
+    QTest::addColumn<double>("masse");   // kg
+    QTest::addColumn<bool>("ausserhalb");
+    QTest::newRow("9,99 kg") << 9.99 << true;
+    QTest::newRow("10 kg") << 10.0 << false;
+    QTest::newRow("40 kg") << 40.0 << false;
+    QTest::newRow("40,01 kg") << 40.01 << true;
+}
+
+void TestFeuerraum::en15544Brennstoffmasse()
+{
+    QFETCH(double, masse);
+    QFETCH(bool, ausserhalb);
+    Grundofen15544 &g = Projekt::instanz()->grundofen15544;
+    g.QN = {masse * 3.25 / 8.0, true};
+    g.Speicherdauer = 8.0;
+
+    berechnungFST.feuerraum15544Pruefen();
+
+    // Innerhalb passt der freie quadratische Brennraum ohne Meldung
+    // (10 kg: Seite 31,6 cm, Hoehe 55,3 cm; 40 kg: 63,2 und 110,7 cm)
+    const QStringList meldungen =
+        ausserhalb ? QStringList{QStringLiteral("Die Brennstoffmasse liegt außerhalb der Toleranz (10 bis 40 kg)")}
+                   : QStringList();
+    QVERIFY2(g.fehlerListe == meldungen, meldungsText(g.fehlerListe, meldungen).constData());
+    QCOMPARE(g.grundflaeche, ausserhalb ? 0.0 : 100.0 * masse);
+}
+
 void TestFeuerraum::en15544Mindesthoehe()
 {
     Grundofen15544 &g = Projekt::instanz()->grundofen15544;
@@ -547,6 +640,7 @@ void TestFeuerraum::en15544Mindesthoehe()
 
 void TestFeuerraum::en15544Masse_data()
 {
+    QTest::addColumn<double>("masse");     // m_B in kg
     QTest::addColumn<bool>("oval");
     QTest::addColumn<double>("breite");    // 0: frei
     QTest::addColumn<double>("tiefe");
@@ -560,36 +654,77 @@ void TestFeuerraum::en15544Masse_data()
     const QString seiten = QStringLiteral("Seitenverhältnis Tiefe:Breite ist außerhalb des erlaubten Bereichs (2:1 bis 1:2)");
     // m_B = 20: O = 18000, A_min = 2000 cm². Seite sqrt(2000) = 44,72,
     // Hoehe (18000 - 4000) / 178,885 = 78,26
-    QTest::newRow("rechteckig frei") << false << 0.0 << 0.0 << 0.0 << 44.721359550 << 44.721359550 << 78.262379212
+    QTest::newRow("rechteckig frei") << 20.0 << false << 0.0 << 0.0 << 0.0 << 44.721359550 << 44.721359550 << 78.262379212
                                      << 2000.0 << QStringList();
     // x = sqrt(60² + 9000) - 60
-    QTest::newRow("rechteckig, Hoehe 60") << false << 0.0 << 0.0 << 60.0 << 52.249721603 << 52.249721603 << 60.0
+    QTest::newRow("rechteckig, Hoehe 60") << 20.0 << false << 0.0 << 0.0 << 60.0 << 52.249721603 << 52.249721603 << 60.0
                                           << 2730.033407614 << QStringList();
     // Tiefe 2000 / 40; Hoehe 14000 / 180
-    QTest::newRow("rechteckig, Breite 40") << false << 40.0 << 0.0 << 0.0 << 40.0 << 50.0 << 77.777777778 << 2000.0
+    QTest::newRow("rechteckig, Breite 40") << 20.0 << false << 40.0 << 0.0 << 0.0 << 40.0 << 50.0 << 77.777777778 << 2000.0
                                            << QStringList();
     // Tiefe (9000 - 40 x 60) / (40 + 60)
-    QTest::newRow("rechteckig, Breite 40, Hoehe 60") << false << 40.0 << 0.0 << 60.0 << 40.0 << 66.0 << 60.0
+    QTest::newRow("rechteckig, Breite 40, Hoehe 60") << 20.0 << false << 40.0 << 0.0 << 60.0 << 40.0 << 66.0 << 60.0
                                                      << 2640.0 << QStringList();
     // Tauschrollen: Breite 2000 / 40
-    QTest::newRow("rechteckig, Tiefe 40") << false << 0.0 << 40.0 << 0.0 << 50.0 << 40.0 << 77.777777778 << 2000.0
+    QTest::newRow("rechteckig, Tiefe 40") << 20.0 << false << 0.0 << 40.0 << 0.0 << 50.0 << 40.0 << 77.777777778 << 2000.0
                                           << QStringList();
     // Tiefe 100: Mindestbreite und Seitenverhaeltnis; A_max = (18000 - 45 x 240) / 2 = 3600
-    QTest::newRow("rechteckig, Breite 20") << false << 20.0 << 0.0 << 0.0 << 20.0 << 100.0 << 58.333333333 << 2000.0
+    QTest::newRow("rechteckig, Breite 20") << 20.0 << false << 20.0 << 0.0 << 0.0 << 20.0 << 100.0 << 58.333333333 << 2000.0
                                            << QStringList{QStringLiteral("Die Mindestbreite (23 cm) ist unterschritten worden"), seiten};
     // 900 cm² < A_min; A_max = (18000 - 45 x 120) / 2 = 6300; Hoehe (18000 - 1800) / 120
-    QTest::newRow("rechteckig, Grundflaeche zu klein") << false << 30.0 << 30.0 << 0.0 << 30.0 << 30.0 << 135.0 << 900.0
+    QTest::newRow("rechteckig, Grundflaeche zu klein") << 20.0 << false << 30.0 << 30.0 << 0.0 << 30.0 << 30.0 << 135.0 << 900.0
                                                        << QStringList{QStringLiteral("Die Brennraum-Grundfläche liegt außerhalb der Toleranz (2000 bis 6300 cm²)")};
     // 2 sqrt(2000 / pi); Hoehe 14000 / (pi x 50,46)
-    QTest::newRow("oval frei") << true << 0.0 << 0.0 << 0.0 << 50.462650440 << 50.462650440 << 88.309638271 << 2000.0
+    QTest::newRow("oval frei") << 20.0 << true << 0.0 << 0.0 << 0.0 << 50.462650440 << 50.462650440 << 88.309638271 << 2000.0
                                << QStringList();
     // 4 x 2000 / (pi x 40); Hoehe 14000 / U(20; 31,83) = 14000 / 164,96
-    QTest::newRow("oval, Breite 40") << true << 40.0 << 0.0 << 0.0 << 40.0 << 63.661977237 << 84.869130877 << 2000.0
+    QTest::newRow("oval, Breite 40") << 20.0 << true << 40.0 << 0.0 << 0.0 << 40.0 << 63.661977237 << 84.869130877 << 2000.0
                                      << QStringList();
+
+    // Jede Regel an ihrer Grenze: knapp innen keine Zeile, knapp aussen nur
+    // ihre. Bei 10 kg (O = 9000, A_min = 1000 cm², Mindesthoehe 35 cm) passt
+    // ein 23 cm breiter Brennraum in Grundflaeche und Seitenverhaeltnis.
+    const QString breite23 = QStringLiteral("Die Mindestbreite (23 cm) ist unterschritten worden");
+    // 23 x 46 = 1058 cm², A_max = (9000 - 35 x 138) / 2 = 2085; Hoehe 6884 / 138
+    QTest::newRow("Breite 23, Tiefe 46") << 10.0 << false << 23.0 << 46.0 << 0.0 << 23.0 << 46.0 << 49.884057971
+                                         << 1058.0 << QStringList();
+    // 1057,08 cm², Hoehe (9000 - 2114,16) / 137,94
+    QTest::newRow("Breite 22,99, Tiefe 45,98") << 10.0 << false << 22.99 << 45.98 << 0.0 << 22.99 << 45.98
+                                               << 49.919092359 << 1057.0802 << QStringList{breite23};
+    // Der Brennraum 22,5 x 45 cm: nur die Mindestbreite; Hoehe 6975 / 135
+    QTest::newRow("Breite 22,5, Tiefe 45") << 10.0 << false << 22.5 << 45.0 << 0.0 << 22.5 << 45.0 << 51.666666667
+                                           << 1012.5 << QStringList{breite23};
+    // Seitenverhaeltnis 2:1 in beiden Richtungen erlaubt, 46,01 : 23 nicht
+    QTest::newRow("Breite 46, Tiefe 23") << 10.0 << false << 46.0 << 23.0 << 0.0 << 46.0 << 23.0 << 49.884057971
+                                         << 1058.0 << QStringList();
+    // 1058,23 cm², Hoehe (9000 - 2116,46) / 138,02
+    QTest::newRow("Breite 46,01, Tiefe 23") << 10.0 << false << 46.01 << 23.0 << 0.0 << 46.01 << 23.0 << 49.873496595
+                                            << 1058.23 << QStringList{seiten};
+    QTest::newRow("Breite 23, Tiefe 46,01") << 10.0 << false << 23.0 << 46.01 << 0.0 << 23.0 << 46.01 << 49.873496595
+                                            << 1058.23 << QStringList{seiten};
+    // A_min = 2000 cm² (Breite 40, Tiefe 50 steht oben genau darauf): 40 x 49,98
+    // = 1999,2, ganzzahlig 1999. A_max = (18000 - 45 x 179,96) / 2 = 4950,9
+    QTest::newRow("Grundflaeche knapp unter A_min") << 20.0 << false << 40.0 << 49.98 << 0.0 << 40.0 << 49.98
+                                                    << 77.803956435 << 1999.2
+                                                    << QStringList{QStringLiteral("Die Brennraum-Grundfläche liegt außerhalb der Toleranz (2000 bis 4951 cm²)")};
+    // 60 x 60: Grundflaeche = A_max = (18000 - 45 x 240) / 2 = 3600, Hoehe
+    // 10800 / 240 = 45 cm genau die Mindesthoehe
+    QTest::newRow("Grundflaeche gleich A_max") << 20.0 << false << 60.0 << 60.0 << 0.0 << 60.0 << 60.0 << 45.0
+                                               << 3600.0 << QStringList();
+    // 60,01 x 60,01 = 3601,2 ueber A_max = (18000 - 45 x 240,04) / 2 = 3599,1;
+    // Hoehe 10797,6 / 240,04 = 44,98, auf eine Stelle 45,0
+    QTest::newRow("Grundflaeche knapp ueber A_max") << 20.0 << false << 60.01 << 60.01 << 0.0 << 60.01 << 60.01
+                                                    << 44.982502083 << 3601.2001
+                                                    << QStringList{QStringLiteral("Die Brennraum-Grundfläche liegt außerhalb der Toleranz (2000 bis 3599 cm²)")};
+    // Hoehe 45 fest ist genau die Mindesthoehe: Seite sqrt(45² + 9000) - 45 = 60
+    // (knapp darunter: en15544Mindesthoehe)
+    QTest::newRow("Hoehe 45 fest") << 20.0 << false << 0.0 << 0.0 << 45.0 << 60.0 << 60.0 << 45.0 << 3600.0
+                                   << QStringList();
 }
 
 void TestFeuerraum::en15544Masse()
 {
+    QFETCH(double, masse);
     QFETCH(bool, oval);
     QFETCH(double, breite);
     QFETCH(double, tiefe);
@@ -601,7 +736,9 @@ void TestFeuerraum::en15544Masse()
     QFETCH(QStringList, meldungen);
 
     Grundofen15544 &g = Projekt::instanz()->grundofen15544;
-    brennraum20kg(g);
+    // m_B = QN x 8 h / 3,25
+    g.QN = {masse * 3.25 / 8.0, true};
+    g.Speicherdauer = 8.0;
     g.Oval = oval;
     g.Breite = {breite, breite != 0.0};
     g.Tiefe = {tiefe, tiefe != 0.0};
@@ -609,15 +746,33 @@ void TestFeuerraum::en15544Masse()
 
     berechnungFST.feuerraum15544Pruefen();
 
-    QCOMPARE(g.fehlerListe, meldungen);
+    QVERIFY2(g.fehlerListe == meldungen, meldungsText(g.fehlerListe, meldungen).constData());
     QVERIFY(std::fabs(g.Breite.wert - erwBreite) < 1e-8);
     QVERIFY(std::fabs(g.Tiefe.wert - erwTiefe) < 1e-8);
     QVERIFY(std::fabs(g.Hoehe.wert - erwHoehe) < 1e-8);
     QVERIFY(std::fabs(g.grundflaeche - erwGrundflaeche) < 1e-8);
-    QCOMPARE(g.innenflaeche, 18000.0);
+    QCOMPARE(g.innenflaeche, 900.0 * masse);
     QCOMPARE(g.hoehenfaktor, 1.0);
     // Auftrieb -9,81 H/100 (1,293 - 1,282 / 3,5641)
     QVERIFY(std::fabs(g.dpFeuer - (-9.81 * g.Hoehe.wert / 100.0 * (1.293 - 1.282 / 3.5641025641025643))) < 1e-9);
+}
+
+// Der Brennraum des Beispiels mit 22,5 x 45 cm: "zefrol -t" lehnt ihn ab und
+// nennt die Mindestbreite (dazu die Grundflaeche: 1012,5 cm² bei 18,5 kg).
+void TestFeuerraum::en15544BeispielZuSchmal()
+{
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/grundofen_15544.zef"), &fehler), qPrintable(fehler));
+    QCOMPARE(p->typ, int(Projekt::TypGrundofen15544));
+    p->grundofen15544.Breite = {22.5, true};
+    p->grundofen15544.Tiefe = {45.0, true};
+
+    QString aus;
+    const int code = konsolenRechnung(p->alsText(), &aus);
+
+    QVERIFY2(aus.contains(QStringLiteral("Die Mindestbreite (23 cm) ist unterschritten worden")), qPrintable(aus));
+    QCOMPARE(code, 4);
 }
 
 void TestFeuerraum::en15544OvalSuche()
@@ -649,6 +804,8 @@ void TestFeuerraum::en15544Glasscheibe_data()
     QTest::newRow("zu gross") << 600.0 << 600.0 << true;
     // 3000 cm²: genau ein Sechstel
     QTest::newRow("genau ein Sechstel") << 500.0 << 600.0 << false;
+    // 3005 cm²: 6 x 3005 = 18030 > 18000
+    QTest::newRow("knapp mehr als ein Sechstel") << 500.0 << 601.0 << true;
 }
 
 void TestFeuerraum::en15544Glasscheibe()
@@ -667,7 +824,8 @@ void TestFeuerraum::en15544Glasscheibe()
     berechnungFST.feuerraum15544Pruefen();
 
     const QString text = QStringLiteral("DIN EN 15544 gilt nicht für Glasscheiben größer als 1/6 der Brennraum-Innenfläche");
-    QCOMPARE(g.fehlerListe.contains(text), meldung);
+    QVERIFY2(g.fehlerListe == (meldung ? QStringList{text} : QStringList()),
+             meldungsText(g.fehlerListe, meldung ? QStringList{text} : QStringList()).constData());
 
     // Eingegebene Flaeche statt Breite x Hoehe
     g.tuer.rechneFlaeche = false;

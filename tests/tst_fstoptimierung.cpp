@@ -18,7 +18,11 @@
 #include "kern/textdatei.h"
 #include "testumgebung.h"
 
+#include <QTextDocument>
 #include <QTextStream>
+
+#include "kern/hilfsfunktione.h"
+#include "kern/meldung.h"
 
 class TstFstOptimierung : public QObject
 {
@@ -40,6 +44,11 @@ private slots:
     void kandidatenAusDerDatenbank();
     void druckSeiteOhneMarken_data();
     void druckSeiteOhneMarken();
+    void teillastNichtBeurteilt_data();
+    void teillastNichtBeurteilt();
+    void mitDemRauchsaugerDesProjekts();
+    void druckSeiteBeschreibtDieAnlage_data();
+    void druckSeiteBeschreibtDieAnlage();
 
 private:
     Waermeerzeuger kandidat(const QString &hersteller, const QString &typ, double qn) const;
@@ -439,6 +448,151 @@ void TstFstOptimierung::druckSeiteOhneMarken()
     // das Urteil steht auch als Wort da (ein grauer Ausdruck verliert die Farbe)
     QCOMPARE(seite.count("<td><b>erfüllt</b></td>"), 2);
     QVERIFY(seite.contains("Geprüfte Feuerstätten"));
+}
+
+void TstFstOptimierung::teillastNichtBeurteilt_data()
+{
+    QTest::addColumn<bool>("teillast");
+    QTest::addColumn<bool>("geschlossen");
+    QTest::addColumn<bool>("hinweis");
+    QTest::newRow("Volllast mit Teillastwerten") << true << true << true;
+    QTest::newRow("ohne Teillastwerte") << false << true << false;
+    QTest::newRow("Teillast ist der eigene Fall") << true << false << false;
+}
+
+// Die Pruefung rechnet den eigenen Betriebsfall (bei geschlossenem und
+// offenem Betrieb beide), Teillast nicht: hat die Feuerstaette
+// Teillastwerte, sagen Zeile und Ausdruck, dass "erfuellt" sie nicht
+// einschliesst. Ist Teillast ihr einziger Fall, ist sie gerechnet.
+void TstFstOptimierung::teillastNichtBeurteilt()
+{
+    QFETCH(bool, teillast);
+    QFETCH(bool, geschlossen);
+    QFETCH(bool, hinweis);
+    Waermeerzeuger we = kandidat("F", "Pellet 8", 8.0);
+    we.teillast = teillast;
+    we.geschlossen = geschlossen;
+    // Teillast: 40 % von Leistung, Abgas, CO2 und Foerderdruck, 70 % der Abgastemperatur
+    for (double *w : { we.QN, we.Mab, we.Tab, we.CO2, we.Dp })
+        w[1] = w[0] * (w == we.Tab ? 0.7 : 0.4);
+    we.BW = geschlossen ? 0 : 1;
+    Rechenkopie kopie(*Projekt::instanz());
+    const FstOptimierung::Pruefung e = FstOptimierung::pruefen(kopie, we);
+    QCOMPARE(e.teillastOffen, hinweis);
+    QCOMPARE(e.bemerkung.split(QLatin1Char('\n')).contains(QStringLiteral("Teillast nicht beurteilt")), hinweis);
+    QVERIFY(e.pz != QStringLiteral("\u2013"));
+
+    // Ausdruck: die Zeile traegt den Hinweis, die Erlaeuterung sagt, was er heisst
+    QFile datei(programmDaten("ausdruck/fstListeVorlage5.xml"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QTextDocument dok;
+    dok.setHtml(FstOptimierung::druckSeite(*Projekt::instanz(), QString::fromUtf8(datei.readAll()),
+                                           { FstOptimierung::druckZeile(we, e) }, false, e.tirbGeprueft));
+    const QString text = dok.toPlainText().simplified();
+    QCOMPARE(text.count(QStringLiteral("Teillast nicht beurteilt")), hinweis ? 2 : 1);
+    QVERIFY(text.contains(QStringLiteral("„Teillast nicht beurteilt“ unter Bemerkung heißt, dass die Feuerstätte Werte "
+                                         "für Teillast hat")));
+}
+
+// rauchsauger.zef haelt die Druckbedingung nur mit dem Rauchsauger. Die
+// Liste der Optimierung rechnet jede Feuerstaette wie das Projekt: wo der
+// Sauger des Projekts fuer sie einsetzbar ist, traegt sein Foerderdruck im
+// Arbeitspunkt P_Z + P_V - P_Ze; die Temperaturbedingungen bleiben ohne ihn.
+// Ohne Rauchsauger gerechnet waere die eigene Feuerstaette NICHT erfuellt.
+void TstFstOptimierung::mitDemRauchsaugerDesProjekts()
+{
+    Projekt p;
+    QVERIFY(p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/rauchsauger.zef")));
+    QVERIFY(p.vorhandenRS);
+    QVERIFY(berechnung13384.berechnen(0, p));
+    const Schornstein &s = p.schornstein;
+    QVERIFY2(s.PZMinusPZe < 0.0 && p.rsAuslegung.Einsetzbar, "das Beispiel braucht den Sauger");
+    const double zugabe = s.saugerZugabe(p, true);
+    QVERIFY(zugabe > -s.PZMinusPZe);
+    const QString name = p.rsAuslegung.gewaehlterRauchsauger.Hersteller + QLatin1Char(' ')
+                         + p.rsAuslegung.gewaehlterRauchsauger.Typ;
+
+    Rechenkopie kopie(p);
+    const FstOptimierung::Pruefung ohne = FstOptimierung::pruefen(kopie, p.waermeerzeuger);
+    QCOMPARE(ohne.code, 2);
+    QCOMPARE(ohne.pz, zahlTextKomma(s.PZMinusPZe, 2, 2));
+    QVERIFY(!ohne.mitRauchsauger);
+
+    const FstOptimierung::Pruefung mit = FstOptimierung::pruefen(kopie, p.waermeerzeuger, &p.rsAuslegung);
+    QVERIFY(mit.mitRauchsauger);
+    QCOMPARE(mit.pz, zahlTextKomma(s.PZMinusPZe + zugabe, 2, 2));
+    QCOMPARE(mit.tiob, ohne.tiob);
+    QCOMPARE(mit.code, s.temperaturBedingungErfuellt() ? 0 : 2);
+    QVERIFY2(mit.bemerkung.contains(QStringLiteral("Druckbedingung mit Rauchsauger %1: Pz + Pv − Pze, Pv %2 Pa")
+                                        .arg(name, zahlTextKomma(p.rsAuslegung.Foerderdruck, 2, 2))),
+             qPrintable(mit.bemerkung));
+
+    // Ein Gasgeraet: der Sauger fuer feste Brennstoffe ist dafuer nicht
+    // zugelassen, die Zeile sagt es (und meldet nichts)
+    Waermeerzeuger gas = p.waermeerzeuger;
+    gas.Typ = QStringLiteral("Gastherme");
+    gas.Brst = 2;
+    gas.CO2[0] = 9.0;
+    static int meldungen = 0;
+    meldungen = 0;
+    Meldung::setzeAnzeige([](Meldung::Art, const QString &, const QString &) { ++meldungen; });
+    const FstOptimierung::Pruefung gasPruefung = FstOptimierung::pruefen(kopie, gas, &p.rsAuslegung);
+    Meldung::setzeAnzeige(nullptr);
+    QCOMPARE(meldungen, 0);
+    QVERIFY(!gasPruefung.mitRauchsauger);
+    if (!gasPruefung.pz.startsWith(QLatin1Char('-')) && gasPruefung.pz != QStringLiteral("\u2013"))
+        QSKIP("Das Gasgeraet braucht den Sauger nicht");
+    QVERIFY2(gasPruefung.bemerkung.contains(QStringLiteral("Rauchsauger %1 für diese Feuerstätte nicht einsetzbar").arg(name)),
+             qPrintable(gasPruefung.bemerkung));
+    QCOMPARE(gasPruefung.code, 2);
+}
+
+void TstFstOptimierung::druckSeiteBeschreibtDieAnlage_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::newRow("Luft-Abgas-System")
+        << "gasgeraet_las.zef"
+        << QStringList{ "Art der Abgasanlage Luft-Abgas-System, Anordnung Luft-/Abgasführung senkrecht und waagerecht konzentrisch",
+                        "Betriebsweise feucht",
+                        "Verbindungsstück Kunststoffrohr (PP), einwandig; Querschnitt wie der Abgasstutzen der "
+                        "Feuerstätte; Länge 1 m, Höhe 0,3 m",
+                        "Schornstein ", "rund 0,08 m; Länge 12 m, wirksame Höhe 12 m",
+                        "Zuluftschacht senkrecht ", "quadratisch 0,2 m, um den Schornstein",
+                        "Zuluftschacht waagerecht ", "rund 0,125 m, um das Verbindungsstück",
+                        "Förderdruck für die Verbrennungsluft PB mit der Feuerstätte des Projekts (Thermo AG Condens 24)" };
+    QTest::newRow("Kaminofen, Vorgabe PB")
+        << "kaminofen_edelstahl.zef"
+        << QStringList{ "Art der Abgasanlage Herkömmlicher Schornstein", "Lage im Freien", "Betriebsweise trocken",
+                        "Schornstein Edelstahl doppelwandig, 32 mm Dämmung; rund 0,15 m; Länge 7,5 m, wirksame Höhe 7,5 m",
+                        "Förderdruck für die Verbrennungsluft PB (Vorgabe für jede Feuerstätte)" };
+    QTest::newRow("Rauchsauger") << "rauchsauger.zef" << QStringList{ "Rauchsauger Zugtechnik RS 250; wo er für" };
+}
+
+// Alle Werte der Liste gelten fuer die oben beschriebene Abgasanlage: der
+// Ausdruck beschreibt sie (Art, Lage, Betriebsweise, jeder Abschnitt mit
+// Bauart, Querschnitt, Laenge und Hoehe, die Zuluftschaechte, der
+// Rauchsauger). Der Foerderdruck der Verbrennungsluft im Kopf ist beim
+// Luft-Abgas-System der der Feuerstaette des Projekts und so benannt.
+void TstFstOptimierung::druckSeiteBeschreibtDieAnlage()
+{
+    QFETCH(QString, datei);
+    QFETCH(QStringList, zeilen);
+    Projekt p;
+    QVERIFY(p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei));
+    berechnung13384.berechnen(0, p);
+    QFile vorlage(programmDaten("ausdruck/fstListeVorlage5.xml"));
+    QVERIFY(vorlage.open(QIODevice::ReadOnly));
+    const QString seite = FstOptimierung::druckSeite(p, QString::fromUtf8(vorlage.readAll()), {}, false, false);
+    QVERIFY2(Ausdruck::restPlatzhalter(seite).isEmpty(), qPrintable(Ausdruck::restPlatzhalter(seite).join(' ')));
+    QTextDocument dok;
+    dok.setHtml(seite);
+    const QString text = dok.toPlainText().simplified();
+    for (const QString &z : qAsConst(zeilen))
+        QVERIFY2(text.contains(z), qPrintable(z + QStringLiteral("\n") + text));
+    // "oben beschrieben": die Beschreibung steht vor den Zeilen und dem Satz
+    QVERIFY(text.indexOf(QStringLiteral("Art der Abgasanlage")) < text.indexOf(QStringLiteral("Geprüfte Feuerstätten")));
+    QCOMPARE(text.contains(QStringLiteral("Rauchsauger ")), p.vorhandenRS);
 }
 
 QTEST_GUILESS_MAIN(TstFstOptimierung)

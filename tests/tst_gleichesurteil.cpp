@@ -51,7 +51,9 @@ void TstGleichesUrteil::konsole_data()
     // beides nennt, in Konsole und Fenster.
     QTest::newRow("Winddruck-Merkmal widerspricht den Antworten")
         << "winddruck_widerspruch.zef" << "Fehler in Projekt\nSchornsteinkopf#4#-3\n"
-        << QStringList{"istWinddruck1=1", "MLage1=0, MLage2=0, MLage3=1", "kein Winddruck zählt"} << QStringList();
+        << QStringList{"»Winddruck wegen der Lage zum Dach« (ja)", "»Höhe über First (h) weniger als 0,4 m«: nein",
+                       "kein Winddruck zählt"}
+        << QStringList{"istWinddruck1=", "MLage1="};
     // Backofen mit einem Gewoelbe von -0,3 m: die Meldung nennt das Gewoelbe,
     // nicht die Tuer
     QTest::newRow("Backofen, Gewoelbe negativ")

@@ -167,6 +167,9 @@ void TestGrundofen15544::ausdruckFst()
     // Luft 12,48 x 4 x 2,95 = 147,264 m3/h; Mab 3,5 x 16 = 56 g/s. Breite und
     // Tiefe so genau, dass sie die gedruckte Grundflaeche ergeben: 38,0 x 40
     // mal 1600,4 / (38,04 x 40) gaebe 1599 cm², 38,04 x 40 die 1600 cm².
+    // Ebenso die Hoehe fuer die Innenflaeche 2 A + U h: U = (14399,6 -
+    // 2 x 1600,4) / 62,47 = 179,27 cm; mit 62,5 gaebe sie 14405 cm², mit
+    // 62,47 die gedruckten 14400 cm².
     Grundofen15544 g;
     g.QN = {6.5, true};
     g.Speicherdauer = 8;
@@ -188,7 +191,7 @@ void TestGrundofen15544::ausdruckFst()
         "%gkoLuftspalt%|%gkoMindestzuglaenge%|%gkoWirkungsgrad%|%wgkoMab%|%wgkoTab%|%wgkoDpGesamt%");
     g.ausdruckFst(text);
     QCOMPARE(text, QStringLiteral(
-        "|Holz|6,5|8|16|8|12,5|2,95|Ja|38,04|40|62,5|1600|14400|-|4,32|550|147,3|Nein|5,2|83,5|56|214,4|7,89"));
+        "|Holz|6,5|8|16|8|12,5|2,95|Ja|38,04|40|62,47|1600|14400|-|4,32|550|147,3|Nein|5,2|83,5|56|214,4|7,89"));
 }
 
 void TestGrundofen15544::ausdruckFst3kW10h()

@@ -250,7 +250,7 @@ void TstHeizgasrohr::pruefen_data()
     // Ein negativer Durchmesser fehlt nicht: er liegt ausserhalb seines Bereichs.
     QTest::newRow("negativer Durchmesser")
         << true << -0.1 << 0.8 << 0.0
-        << QString::fromUtf8("Durchmesser/Lichte Weite 1 des Heizgasrohrs: -0,1 m liegt außerhalb des möglichen "
+        << QString::fromUtf8("Durchmesser/Lichte Weite 1 des Heizgasrohrs: −0,1 m liegt außerhalb des möglichen "
                              "Bereichs (0,05 bis 2 m).\n");
     QTest::newRow("Laenge 0") << true << 0.18 << 0.0 << 0.0
                               << QString::fromUtf8("Länge des Heizgasrohrs: 0 m liegt außerhalb des möglichen "

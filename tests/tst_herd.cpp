@@ -307,7 +307,7 @@ void TstHerd::pruefen_data()
     // ergab einen negativen Bedarf an Verbrennungsluft)
     QTest::newRow("negative Kochplatte")
             << -2.8 << false << 2.8 << 0 << 0.16 << 0.0
-            << "Direkt befeuerte Kochplatte: -0,35 m² liegt außerhalb des möglichen Bereichs (0 bis 5 m²).\n";
+            << "Direkt befeuerte Kochplatte: −0,35 m² liegt außerhalb des möglichen Bereichs (0 bis 5 m²).\n";
     QTest::newRow("eigene Leistung zaehlt, die Flaechen nicht") << 5.0 << true << 2.8 << 0 << 0.16 << 0.0 << "";
     QTest::newRow("alles fehlt, in dieser Reihenfolge")
             << 0.0 << false << 0.5 << 3 << 0.0 << 0.0

@@ -259,6 +259,13 @@ void TstKonsole::indexAusserhalbDerTabelle_data()
     QTest::newRow("vorhandenNLV 7") << QStringLiteral(ZEFROL_TESTDATA_DIR "/nlv_ort_unbekannt.zef")
                                     << QByteArray("Ort der Nebenluftvorrichtung: 7 liegt au\xdf" "erhalb des m\xf6glichen "
                                                   "Bereichs (0 bis 2).");
+    // Ein gespeichertes Merkmal, das seinen Antworten widerspricht: die
+    // Meldung nennt Angabe und Frage mit dem Text der Seite, in
+    // Anfuehrungszeichen, die Latin-1 hat (\xbb \xab), keinen Schluessel der Datei
+    QTest::newRow("Winddruck-Merkmal") << QStringLiteral(ZEFROL_TESTDATA_DIR "/winddruck_widerspruch.zef")
+                                       << QByteArray("Die gespeicherte Angabe \xbbWinddruck wegen der Lage zum Dach\xab "
+                                                     "(ja) widerspricht den Antworten zur Lage der M\xfc" "ndung "
+                                                     "(\xbbH\xf6he \xfc" "ber First (h) weniger als 0,4 m\xab: nein)");
 }
 
 void TstKonsole::indexAusserhalbDerTabelle()
@@ -271,6 +278,11 @@ void TstKonsole::indexAusserhalbDerTabelle()
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
     QCOMPARE(l.code, 4);
     QVERIFY2(l.aus.startsWith("Fehler in Projekt\n") && l.aus.contains(genannt), l.aus.constData());
+    // Latin-1 kennt jedes Zeichen der Meldung: kein "?" an Stelle eines
+    // Zeichens, kein "Schluessel=Wert"
+    QVERIFY2(!l.aus.contains('?'), l.aus.constData());
+    QVERIFY2(!QRegularExpression(QStringLiteral("\\b[A-Za-z]+[0-9]*=\\d")).match(QString::fromLatin1(l.aus)).hasMatch(),
+             l.aus.constData());
 }
 
 void TstKonsole::fehlerImProjekt()
@@ -310,6 +322,13 @@ void TstKonsole::unmoeglicherOfen_data()
     QTest::newRow("Brennraum 500 x 30") << "grundofen_15544.zef" << g15
                                         << QList<QByteArray>{"Breite=500<1", "Tiefe=30<1"}
                                         << QByteArray("Mindesth\xf6he (43,5 cm)");
+    // Eine Tuer fuer hoechstens 10 kg je Auflage vor einem Feuerraum mit mehr
+    // Fuellmenge: beim ersten Lauf gemeldet, nicht erst beim zweiten
+    QTest::newRow("Tuer zu klein") << "kachelofen_mauerwerk.zef" << QByteArray("Grundofen")
+                                   << QList<QByteArray>{"TuerHersteller=Muster", "TuerTyp=FT 10", "PTuer=4",
+                                                        "MaxBrennstoffmenge=1"}
+                                   << QByteArray("Die Feuerraumt\xfcr Muster, FT 10 ist f\xfcr Grund\xf6" "fen bis 1 kg "
+                                                 "F\xfcllmenge geeignet.");
     QTest::newRow("Backofen ohne Abbrandzeit") << "backofen.zef" << QByteArray("Backofen")
                                                << QList<QByteArray>{"Abbrandzeit="}
                                                << QByteArray("Abbrandzeit f\xfcr den Heizvorgang");
@@ -326,7 +345,7 @@ void TstKonsole::unmoeglicherOfen_data()
     // Liste; die Konsole schreibt sie als Zeilen mit "- "
     QTest::newRow("Zug zu klein und ohne Laenge")
         << "grundofen_15544.zef" << QByteArray("DetailZug") << QList<QByteArray>{"Abm1=3", "Laenge=0"}
-        << QByteArray("\nZug 1:\n- Die L\xe4nge des Zuges fehlt\n"
+        << QByteArray("\nZug 1:\n- Die L\xe4nge des Zuges fehlt.\n"
                       "- Breite des Zugquerschnitts (b): 3 cm liegt au\xdf" "erhalb des m\xf6glichen Bereichs (5 bis 150 cm).");
 }
 

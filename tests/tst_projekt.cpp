@@ -130,6 +130,8 @@ private slots:
     void zeilenumbruchInKopftextZerreisstDateiNicht();
     void andereSchreibweiseDerMarken();
     void crlfWieLf();
+    void crlfBeispielOeffnenUndSpeichern_data();
+    void crlfBeispielOeffnenUndSpeichern();
     void geaendert();
     void kopieUnabhaengig();
     void raumluftabhaengig_data();
@@ -258,12 +260,14 @@ void TstProjekt::tafDatenBleibtEinBlock()
 void TstProjekt::tafDatenHaeltKeinenAbschnitt_data()
 {
     // Eine Datei wird so beschaedigt, dass Marken im Formularblock stehen
-    // oder er an falscher Stelle beginnt. Der Block endet an der ersten
-    // Markenzeile, haelt nach dem Speichern keinen anderen Abschnitt (die
-    // Datei wuchs sonst auf das Doppelte, und beim naechsten Lesen gewannen
-    // die alten Werte), und sein Inhalt beendet keinen anderen Abschnitt.
-    // Vertauscht mit "<WE>" nimmt er dessen Zeilen als Formularwerte, der
-    // Waermeerzeuger bleibt leer.
+    // oder er an falscher Stelle beginnt. Der Block reicht von seiner Marke
+    // bis zu seiner Schlussmarke, haelt nach dem Speichern keinen anderen
+    // Abschnitt (die Datei wuchs sonst auf das Doppelte, und beim naechsten
+    // Lesen gewannen die alten Werte), und sein Inhalt beendet keinen
+    // anderen Abschnitt. Eine Marke ohne ihre Schlussmarke (vor der
+    // naechsten Marke) nimmt nichts: sie ist ein Fehler der Datei, und was
+    // ihr folgt, gehoert nicht den Formulardaten (vertauscht mit "<WE>"
+    // nahm sie sonst dessen Zeilen).
     Projekt p;
     p.Bauherr = "Alt";
     p.waermeerzeuger.Tab[0] = 210;
@@ -274,20 +278,24 @@ void TstProjekt::tafDatenHaeltKeinenAbschnitt_data()
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("taf");        // Rumpf nach dem Speichern
     QTest::addColumn<bool>("weGelesen");     // Abgastemperatur 210 aus "<WE>"
-    QTest::newRow("heil") << gut << "CheckF90=1\nAAHoehe=7.5\n" << true;
+    QTest::addColumn<bool>("markeOhneSchluss");   // ein Fehler der Datei, der sie nennt
+    QTest::newRow("heil") << gut << "CheckF90=1\nAAHoehe=7.5\n" << true << false;
     QTest::newRow("Schlussmarke klein im Block")
         << QString(gut).replace("AAHoehe=7.5\n", "AAHoehe=7.5\n</tafdata>\nCheckX=2\n")
-        << "CheckF90=1\nAAHoehe=7.5\n" << true;
+        << "CheckF90=1\nAAHoehe=7.5\n" << true << false;
     QTest::newRow("loses <TAFData> vor <WE>") << QString(gut).replace("<WE>\n", "<TAFData>\n<WE>\n")
-                                              << "CheckF90=1\nAAHoehe=7.5\n" << true;
+                                              << "CheckF90=1\nAAHoehe=7.5\n" << true << true;
     QTest::newRow("<WE> und <TAFData> vertauscht")
         << QString(gut).replace("<WE>\n", "<X>\n").replace("<TAFData>\n", "<WE>\n").replace("<X>\n", "<TAFData>\n")
-        << p.waermeerzeuger.schreiben() << false;
-    QTest::newRow("Block ohne Schluss") << QString(gut).replace("</TAFData>\n", "") << "CheckF90=1\nAAHoehe=7.5\n"
-                                        << true;
+        << "" << false << true;
+    QTest::newRow("Block ohne Schluss") << QString(gut).replace("</TAFData>\n", "") << "" << true << true;
     QTest::newRow("Marken mitten im Wert")
         << QString(gut).replace("AAHoehe=7.5", "AAHoehe=</Projekt><TAFData>7.5</tafdata>")
-        << "CheckF90=1\nAAHoehe=</Projekt>7.5</tafdata>\n" << true;
+        << "CheckF90=1\nAAHoehe=</Projekt>7.5</tafdata>\n" << true << false;
+    // Eine lose Marke im Kopf nahm den Kopf als Formulardaten: Bauherr,
+    // Anschrift und Datum fehlten, und Speichern machte es dauerhaft.
+    QTest::newRow("lose Marke im Kopf") << QString(gut).replace("<Projekt>\n", "<Projekt>\n<TAFData>\n")
+                                        << "CheckF90=1\nAAHoehe=7.5\n" << true << true;
 }
 
 void TstProjekt::tafDatenHaeltKeinenAbschnitt()
@@ -295,10 +303,15 @@ void TstProjekt::tafDatenHaeltKeinenAbschnitt()
     QFETCH(QString, datei);
     QFETCH(QString, taf);
     QFETCH(bool, weGelesen);
+    QFETCH(bool, markeOhneSchluss);
     Projekt q;
     q.lesenText(datei);
     QCOMPARE(q.Bauherr, QString("Alt"));
     QCOMPARE(q.waermeerzeuger.Tab[0] == 210, weGelesen);
+    bool genannt = false;
+    for (const wb::Befund &b : q.befunde())
+        genannt = genannt || (!b.formular && b.meldung.contains("»TAFData«") && b.meldung.contains("Schlussmarke"));
+    QCOMPARE(genannt, markeOhneSchluss);
     const QString geschrieben = q.alsText();
     QStringList folge = abschnittFolge(geschrieben);
     QCOMPARE(folge.removeDuplicates(), 0);
@@ -460,6 +473,56 @@ void TstProjekt::crlfWieLf()
     Projekt q;
     QVERIFY(q.lesen(ein));
     QCOMPARE(q.alsText(), lf);
+}
+
+// Ein Beispiel mit Windows-Zeilenenden, wie es der Anwender oeffnet
+// (Projekt::oeffnen, nicht lesen), und wieder gespeichert: Byte fuer Byte
+// die Datei mit "\n".
+void TstProjekt::crlfBeispielOeffnenUndSpeichern_data()
+{
+    QTest::addColumn<QString>("name");
+    const QStringList dateien = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}, QDir::Files, QDir::Name);
+    QVERIFY(dateien.size() >= 4);
+    for (const QString &name : dateien)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TstProjekt::crlfBeispielOeffnenUndSpeichern()
+{
+    QFETCH(QString, name);
+    QFile lfDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + name);
+    QVERIFY(lfDatei.open(QIODevice::ReadOnly));
+    const QByteArray lf = lfDatei.readAll();
+    QVERIFY(!lf.contains('\r'));
+    QByteArray crlf = lf;
+    crlf.replace("\n", "\r\n");
+    const QString crlfPfad = umgebung.pfad(QStringLiteral("crlf_") + name);
+    {
+        QFile f(crlfPfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(crlf), crlf.size());
+    }
+
+    Projekt p;
+    QString fehler;
+    QVERIFY2(p.oeffnen(crlfPfad, &fehler), qPrintable(fehler));
+    const QString gespeichertPfad = umgebung.pfad(QStringLiteral("gespeichert_") + name);
+    QVERIFY2(p.speichern(gespeichertPfad, &fehler), qPrintable(fehler));
+    QFile g(gespeichertPfad);
+    QVERIFY(g.open(QIODevice::ReadOnly));
+    const QByteArray gespeichert = g.readAll();
+
+    // Die erste abweichende Zeile nennen (ein "\r" sichtbar), nicht zwei
+    // ganze Dateien
+    const QList<QByteArray> soll = lf.split('\n');
+    const QList<QByteArray> ist = gespeichert.split('\n');
+    const auto zeile = [](const QByteArray &z) { return QString::fromLatin1(z).replace('\r', QLatin1String("\\r")); };
+    for (int i = 0; i < qMin(soll.size(), ist.size()); ++i)
+        QVERIFY2(ist.at(i) == soll.at(i),
+                 qPrintable(QStringLiteral("Zeile %1 nach Oeffnen mit CR/LF und Speichern: \"%2\", in der Datei: \"%3\"")
+                                .arg(i + 1)
+                                .arg(zeile(ist.at(i)), zeile(soll.at(i)))));
+    QCOMPARE(ist.size(), soll.size());
 }
 
 void TstProjekt::geaendert()

@@ -327,7 +327,10 @@ void TstRauchsaugerAuslegung::unpassenderSaugerBleibtUndWirdGemeldet()
 
     QCOMPARE(gezeigt.size(), 1);
     QVERIFY(gezeigt.first().startsWith(QString::number(Meldung::Warnung) + QStringLiteral("|Rauchsauger|")));
-    QVERIFY(gezeigt.first().contains(QStringLiteral("'Zugtechnik,RS 200 (EC)'")));
+    // Hersteller und Typ in Anfuehrungszeichen, die Latin-1 hat, der
+    // Einsatzbereich in Worten statt seiner Nummer
+    QVERIFY(gezeigt.first().contains(QStringLiteral("»Zugtechnik RS 200 (EC)«")));
+    QVERIFY(gezeigt.first().contains(QStringLiteral("(Einsatzbereich: Gas- und Ölfeuerstätten)")));
     QVERIFY(gezeigt.first().contains(QStringLiteral("NICHT einsetzbar")));
 
     // Der Sauger wird weiter gespeichert, als nicht einsetzbar

@@ -101,6 +101,7 @@ private slots:
     void druckZeilenblock();
     void nennleistung_data();
     void nennleistung();
+    void teillastNichtBeurteilt();
     void cleanupTestCase();
 
 private:
@@ -511,7 +512,9 @@ void TstSchnellauswahl::laufWieEigeneRechnung()
             // Eine nicht rechenbare Feuerstaette zeigt einen Strich, nicht die
             // Werte der vorigen.
             const QString pz = w.isEmpty() ? QStringLiteral("\u2013") : ohneMinusNull(w.at(0));
-            QCOMPARE(ohneMinusNull(e.pz.split('\n').value(f)), pz);
+            QVERIFY2(ohneMinusNull(e.pz.split('\n').value(f)) == pz,
+                     qPrintable(QStringLiteral("%1 %2: %3 statt %4 %5")
+                                    .arg(alle.at(i).Hersteller, alle.at(i).typBezeichnung(), e.pz, pz, e.bemerkung)));
             if (!w.isEmpty()) {
                 QCOMPARE(ohneMinusNull(e.pb.split('\n').value(f)), ohneMinusNull(w.at(1)));
                 QCOMPARE(ohneMinusNull(e.tiob.split('\n').value(f)), ohneMinusNull(w.at(2)));
@@ -520,7 +523,8 @@ void TstSchnellauswahl::laufWieEigeneRechnung()
         QCOMPARE(e.code, alleOk ? 0 : (einer ? 1 : 2));
         // Bemerkung: die Betriebsfaelle, dann je Fall ohne ausreichenden Zug
         // der Grund mit Zug und notwendigem Foerderdruck (wie in der
-        // Feuerstaettenliste)
+        // Feuerstaettenliste; bei zwei Faellen mit verschiedenen Gruenden
+        // mit dem Fall davor)
         const QString faelleText = beide ? QStringLiteral("geschlossen\noffen")
                                          : (alle.at(i).offen ? QStringLiteral("offen") : QString());
         QStringList zeilen = e.bemerkung.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -530,7 +534,10 @@ void TstSchnellauswahl::laufWieEigeneRechnung()
         bool zugFehlt = false;
         for (const QStringList &w : faelle)
             zugFehlt = zugFehlt || (!w.isEmpty() && ohneMinusNull(w.at(0)).startsWith(QLatin1Char('-')));
-        const bool mitZuggrund = std::any_of(zeilen.cbegin(), zeilen.cend(), [](const QString &z) {
+        const bool mitZuggrund = std::any_of(zeilen.cbegin(), zeilen.cend(), [](QString z) {
+            for (const QString &fall : { QStringLiteral("geschlossen: "), QStringLiteral("offen: ") })
+                if (z.startsWith(fall))
+                    z.remove(0, fall.size());
             return z.startsWith(QStringLiteral("Zug ")) && z.contains(QStringLiteral("notwendiger Förderdruck"));
         });
         QCOMPARE(mitZuggrund, zugFehlt);
@@ -917,6 +924,49 @@ void TstSchnellauswahl::nennleistung()
 void TstSchnellauswahl::cleanupTestCase()
 {
     FstDatenbank::schliessen();
+}
+
+// Die Schnellauswahl rechnet den Betrieb jeder Feuerstaette (geschlossen,
+// offen oder beide), nicht die Teillast. Jede Feuerstaette der Datenbank
+// mit Teillastwerten neben einem anderen Betrieb sagt in ihrer Zeile, dass
+// die Teillast nicht beurteilt ist, keine andere; der Ausdruck traegt den
+// Hinweis in der Zeile und erklaert ihn.
+void TstSchnellauswahl::teillastNichtBeurteilt()
+{
+    Projekt p;
+    Schnellauswahl::vorgabenSetzen(p);
+    QVector<int> indizes;
+    int mitTeillast = 0;
+    for (int i = 0; i < alle.size() && indizes.size() < 40; ++i) {
+        const Waermeerzeuger &we = alle.at(i);
+        const bool offen = we.teillast && (we.geschlossen || we.offen);
+        if (offen && mitTeillast < 20) {
+            indizes << i;
+            ++mitTeillast;
+        } else if (!offen && indizes.size() - mitTeillast < 20) {
+            indizes << i;
+        }
+    }
+    QVERIFY(mitTeillast >= 5);
+    QVector<Schnellauswahl::Ergebnis> ergebnisse;
+    Schnellauswahl::rechnen(p, alle, indizes, [&ergebnisse](const QVector<Schnellauswahl::Ergebnis> &neu, int, int) {
+        ergebnisse += neu;
+        return true;
+    });
+    QCOMPARE(ergebnisse.size(), indizes.size());
+    QList<Schnellauswahl::DruckZeile> zeilen;
+    for (const Schnellauswahl::Ergebnis &e : qAsConst(ergebnisse)) {
+        const Waermeerzeuger &we = alle.at(e.index);
+        const bool offen = we.teillast && (we.geschlossen || we.offen);
+        QCOMPARE(e.pruefung.bemerkung.contains(QStringLiteral("Teillast nicht beurteilt")), offen);
+        zeilen << Schnellauswahl::DruckZeile{ e.pruefung.code, we.Hersteller, we.Typ, QString(), QString(),
+                                              e.pruefung.pz, e.pruefung.pb, e.pruefung.tiob, e.pruefung.bemerkung };
+    }
+    QString vorlage;
+    QVERIFY(Ausdruck::vorlageLesen(programmDaten("ausdruck/schnellauswahl.xml"), &vorlage));
+    const QString html = Schnellauswahl::druckSeite(p, vorlage, Schnellauswahl::DruckKriterien(), zeilen);
+    QCOMPARE(html.count(QStringLiteral("Teillast nicht beurteilt")), mitTeillast + 1);
+    QVERIFY(html.contains(QStringLiteral("Nachweis bei kleinster Wärmeleistung nach DIN EN 13384-1")));
 }
 
 QTEST_GUILESS_MAIN(TstSchnellauswahl)

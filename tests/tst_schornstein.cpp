@@ -231,17 +231,20 @@ void TestSchornstein::widersprueche_data()
     QTest::newRow("stimmt") << lage + "istWinddruck1=0\nistWinddruck2=0\nAufsatz=0\nMZetaIndex=-1" << QStringList();
     QTest::newRow("Winddruck gespeichert, die Dachlage sagt nein")
         << lage + "istWinddruck1=1\nistWinddruck2=0\nAufsatz=0\nMZetaIndex=-1"
-        << QStringList{"(istWinddruck1=1)", "MLage1=0, MLage2=0, MLage3=1, MLage4=0, MLage5=0, MLage6=0",
+        << QStringList{"»Winddruck wegen der Lage zum Dach« (ja)", "(»Höhe über First (h) weniger als 0,4 m«: nein)",
                        "kein Winddruck zählt"};
     QTest::newRow("Umgebung dreimal ja, gespeichert nein")
         << lage + "MUmgebung1=1\nMUmgebung2=1\nMUmgebung3=1\nistWinddruck1=0\nistWinddruck2=0\nAufsatz=0"
-        << QStringList{"(istWinddruck2=0)", "MUmgebung1=1, MUmgebung2=1, MUmgebung3=1", "der Winddruck zählt"};
+        << QStringList{"»Winddruck wegen der Umgebung« (nein)",
+                       "»Abstand (L) weniger als 15 m«: ja, »Winkel (a) größer 30°«: ja, »Höhenwinkel (ß) größer "
+                       "10°«: ja",
+                       "der Winddruck zählt"};
     QTest::newRow("Windkat ohne Aufsatz-Merkmal")
         << lage + "istWinddruck1=0\nistWinddruck2=0\nAufsatz=0\nMZetaIndex=101"
-        << QStringList{"(Aufsatz=0)", "(MZetaIndex=101)", "ein Aufsatz den Winddruck aufhebt"};
+        << QStringList{"»Aufsatz ohne Winddruck« (nein)", "ein Aufsatz den Winddruck aufhebt"};
     QTest::newRow("Aufsatz-Merkmal bei eigenem Widerstand")
         << lage + "istWinddruck1=0\nistWinddruck2=0\nAufsatz=1\nMZetaIndex=1000"
-        << QStringList{"(Aufsatz=1)", "(MZetaIndex=1000)"};
+        << QStringList{"»Aufsatz ohne Winddruck« (ja)", "kein Aufsatz den Winddruck aufhebt"};
 }
 
 void TestSchornstein::widersprueche()
@@ -254,6 +257,11 @@ void TestSchornstein::widersprueche()
     QCOMPARE(text.isEmpty(), genannt.isEmpty());
     for (const QString &g : genannt)
         QVERIFY2(text.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + text));
+    // Die Meldung nennt Felder mit ihrer Beschriftung, keine Schluessel der
+    // Datei, und nur Zeichen, die die Konsole (Latin-1) schreiben kann
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\b[A-Za-z]+[0-9]*=\\d"))), qPrintable(text));
+    for (const QChar c : text)
+        QVERIFY2(c.unicode() < 256, qPrintable(text));
     // Nichts wird still umgestellt: geschrieben wird, was gelesen wurde
     const QString geschrieben = s.schreiben();
     for (const QString &zeile : zeilen.split(QLatin1Char('\n')))

@@ -2,8 +2,14 @@
 // unter und ueber dem Bereich in einer Kopie eines Beispiels gibt wie
 // "zefrol -t" den Exit 4 und eine Meldung, die Feld und Wert nennt; die
 // Grenzen selbst gelten noch. Eine neue Zeile ist damit schon geprueft.
-// Dazu: Speichern schreibt, was gelesen wurde, auch wenn es unplausibel ist.
+// Dazu: Speichern schreibt, was gelesen wurde, auch wenn es unplausibel ist;
+// jede Zeile steht mit Einheit und Grenzen in einer gepruefen Liste
+// (tests/data/wertebereiche.txt), so ist eine geaenderte Grenze eine bewusste
+// Aenderung des Tests.
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 #include "aufbau/normbaustoff.h"
 #include "datenbank/fstdatenbank.h"
@@ -15,6 +21,7 @@
 #include "kern/textdatei.h"
 #include "kern/wertebereiche.h"
 #include "konsolenumgebung.h"
+#include "dateizeile.h"
 #include "testumgebung.h"
 
 class TstWertebereiche : public QObject
@@ -28,8 +35,9 @@ private slots:
     void grenzenGelten();
     void speichernWieGelesen_data();
     void speichernWieGelesen();
-    void grenzenFest_data();
-    void grenzenFest();
+    void verzeichnet();
+    void zuegeUnlesbar_data();
+    void zuegeUnlesbar();
 
 private:
     TestUmgebung umgebung;
@@ -86,29 +94,13 @@ bool nichtInDerKonsole(const QString &abschnitt)
 
 // Setzt "schluessel=wert" im ersten Abschnitt <abschnitt> ("#" ist der
 // erste, also 0); fehlt die Zeile, kommt sie gleich hinter die Marke.
-bool setzen(QString &text, QString abschnitt, const QString &schluessel, QString wert)
+bool setzen(QString &text, QString abschnitt, const QString &schluessel, const QString &wert)
 {
     // Die Heizgasrohre zaehlen ab 1; "*" (Nummer oder keine): der ohne Nummer
     abschnitt.replace(QLatin1Char('#'), abschnitt.startsWith(QLatin1String("WKOHGR")) ? QLatin1Char('1') : QLatin1Char('0'));
     abschnitt.remove(QLatin1Char('*'));
-    const QString auf = QLatin1Char('<') + abschnitt + QStringLiteral(">\n");
-    const int a = text.indexOf(auf);
-    const int e = text.indexOf(QStringLiteral("</") + abschnitt + QLatin1Char('>'), a);
-    if (a < 0 || e < 0)
-        return false;
-    const QString zeile = QLatin1Char('\n') + schluessel + QLatin1Char('=');
-    const int z = text.indexOf(zeile, a + auf.size() - 1);
-    if (z >= 0 && z < e) {
-        const int ende = text.indexOf(QLatin1Char('\n'), z + 1);
-        // Ein Ofenwert mit Kennung ("QN=6<1") wird als Eingabe des Anwenders gesetzt.
-        if (ofenAbschnitt(abschnitt) && !wert.contains(QLatin1Char('<'))
-            && text.midRef(z, ende - z).contains(QLatin1Char('<')))
-            wert += QStringLiteral("<1");
-        text.replace(z + zeile.size(), ende - z - zeile.size(), wert);
-    } else {
-        text.insert(a + auf.size(), schluessel + QLatin1Char('=') + wert + QLatin1Char('\n'));
-    }
-    return true;
+    // Ein Ofenwert mit Kennung ("QN=6<1") wird als Eingabe des Anwenders gesetzt.
+    return dateizeileSetzen(text, abschnitt, schluessel, wert, ofenAbschnitt(abschnitt));
 }
 
 // Kopie des Beispiels der Zeile mit ihren Voraussetzungen und dem Wert
@@ -194,9 +186,10 @@ void TstWertebereiche::ausserhalb()
         QVERIFY2(!text.isEmpty(), "Abschnitt fehlt im Beispiel");
         QString aus;
         QCOMPARE(konsolenRechnung(text, &aus), 4);
-        // Die Konsole schreibt Klartext: das geschuetzte Leerzeichen der
-        // Zifferngruppen als Leerzeichen
-        const QString meldung = b.meldung(wert).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+        // Die Konsole schreibt Klartext in Latin-1: das geschuetzte Leerzeichen
+        // der Zifferngruppen als Leerzeichen, das Minuszeichen als "-"
+        const QString meldung =
+            b.meldung(wert).replace(QChar(QChar::Nbsp), QLatin1Char(' ')).replace(QChar(0x2212), QLatin1Char('-'));
         QVERIFY2(aus.contains(meldung), qPrintable(meldung + QStringLiteral(" fehlt in: ") + aus));
         QVERIFY2(lesbar(aus), qPrintable(aus));
     }
@@ -233,7 +226,7 @@ void TstWertebereiche::speichernWieGelesen_data()
     QTest::addColumn<QString>("gemeldet");
     // Vorher schrieb das Speichern den negativen Wert nicht mehr in <WE>,
     // und beim naechsten Oeffnen fehlte der CO2-Gehalt statt unplausibel zu sein.
-    QTest::newRow("CO2 negativ") << "WE" << "CO2-0=-1" << "Der CO2-Gehalt von -1 %";
+    QTest::newRow("CO2 negativ") << "WE" << "CO2-0=-1" << "CO2-Gehalt|-1 %";
     QTest::newRow("Foerderdruck negativ") << "WE" << "Dp-0=-7000" << "-7000 Pa";
     // Einfache Genauigkeit: 1e39 wurde "inf" und danach 0.
     QTest::newRow("tur 1e39") << "Schornstein" << "tur=1e39\nturUser=1" << "Lufttemperatur vor der Kopfdämmung";
@@ -251,83 +244,184 @@ void TstWertebereiche::speichernWieGelesen()
     QVERIFY(ok);
     for (const QString &z : zeile.split('\n'))
         QVERIFY(setzen(text, abschnitt, z.section('=', 0, 0), z.section('=', 1)));
+    // Alle Teile von gemeldet ("Feld|Wert") stehen in der Ausgabe
+    const auto gemeldetIn = [&gemeldet](const QString &aus) {
+        const QStringList teile = gemeldet.split(QLatin1Char('|'));
+        return std::all_of(teile.cbegin(), teile.cend(), [&aus](const QString &t) { return aus.contains(t); });
+    };
     QString aus;
     QCOMPARE(konsolenRechnung(text, &aus), 4);
-    QVERIFY2(aus.contains(gemeldet), qPrintable(aus));
+    QVERIFY2(gemeldetIn(aus), qPrintable(aus));
     const QString erst = Projekt::instanz()->alsText();
     QCOMPARE(konsolenRechnung(erst, &aus), 4);
-    QVERIFY2(aus.contains(gemeldet), qPrintable(aus));
+    QVERIFY2(gemeldetIn(aus), qPrintable(aus));
     const QString dann = Projekt::instanz()->alsText();
     QVERIFY2(erst == dann, qPrintable(textUnterschied(erst, dann)));
     QVERIFY(lesbar(erst));
 }
 
-void TstWertebereiche::grenzenFest_data()
+namespace {
+
+QString zahlText(double x)
 {
-    // Die Grenzen der Zeilen, die eine Rechnung vor einer unmoeglichen Zahl
-    // schuetzen, hier von Hand: die uebrigen Tests nehmen sie aus der
-    // Tabelle und gingen mit einer erweiterten Zeile mit. Masse, die
-    // groesser als 0 sein muessen, Sicherheitszahlen, Temperaturen.
-    QTest::addColumn<QString>("abschnitt");
-    QTest::addColumn<QString>("schluessel");
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    // Sicherheitszahlen und Korrekturfaktor nach DIN EN 13384-1 (Feld der Vorgaben)
-    QTest::newRow("SE") << "Norm" << "SE" << 1.0 << 2.0;
-    QTest::newRow("SE Ueberdruck") << "Norm" << "SEUeberdruck" << 1.0 << 2.0;
-    QTest::newRow("SH") << "Norm" << "SH" << 0.5 << 1.0;
-    QTest::newRow("SEB") << "Norm" << "SEB" << 1.0 << 1.5;
-    QTest::newRow("SE Zug") << "Norm" << "SEZug" << 1.0 << 2.0;
-    // Temperaturen
-    QTest::newRow("tL") << "Umgebung" << "tL" << -30.0 << 30.0;
-    QTest::newRow("tuo feucht") << "Umgebung" << "tuo_feucht" << -30.0 << 30.0;
-    QTest::newRow("Abgastemperatur") << "WE" << "Tab-0" << 0.0 << 1000.0;
-    QTest::newRow("Nebenluft") << "NLV" << "tNL" << 0.0 << 30.0;
-    QTest::newRow("Backraum") << "Backofen" << "BackraumTemp" << 100.0 << 400.0;
-    QTest::newRow("Zuluft Heizkammer") << "WKOHK" << "ZuluftTemp" << 20.0 << 250.0;
-    QTest::newRow("Umluft Heizkammer") << "WKOHK" << "UmluftTemp" << 5.0 << 40.0;
-    QTest::newRow("Anbauwand innen") << "AnbauWand" << "T_i" << -60.0 << 1500.0;
-    // Masse, Mengen, Zahlen, die nicht 0 oder negativ sein koennen
-    QTest::newRow("Stutzen") << "WE" << "StutzenAbm1" << 0.04 << 2.0;
-    QTest::newRow("Schornstein Seite 1") << "SCH0" << "Seite1" << 0.0 << 2.0;
-    QTest::newRow("Schornstein Laenge") << "SCH0" << "Laenge" << 0.0 << 200.0;
-    QTest::newRow("Schornstein Hoehe") << "SCH0" << "Hoehe" << 0.0 << 200.0;
-    QTest::newRow("Rauigkeit") << "SCH0" << "WRauhigkeit" << 0.0 << 1.0;
-    QTest::newRow("Abschnitte") << "Projekt" << "anzSchAbsch" << 1.0 << 5.0;
-    QTest::newRow("Kanaele Zuluft") << "ZLAbschnitt" << "AnzahlKanaele" << 1.0 << 100.0;
-    QTest::newRow("Warmluftkanal") << "WKORaumLeitung" << "Seite1" << 0.01 << 4.0;
-    QTest::newRow("Heizgasrohr") << "WKOHGR1" << "HgrAbm1" << 0.05 << 2.0;
-    QTest::newRow("Heizgasrohr Laenge") << "WKOHGR1" << "HgrLaenge" << 0.01 << 10.0;
-    QTest::newRow("Luft Heizkammer") << "WKOHK" << "WLuft" << 0.1 << 2.0;
-    QTest::newRow("Backflaeche Breite") << "Backofen" << "Breite" << 0.01 << 50.0;
-    QTest::newRow("Backraumtuer") << "Backofen" << "TuerHoehe" << 0.01 << 2.0;
-    QTest::newRow("Gewoelbedicke") << "Backofen" << "GewoelbeDicke" << 1.0 << 100.0;
-    QTest::newRow("Schicht") << "Backofen" << "AufbauGewoelbe" << 0.1 << 2000.0;
-    QTest::newRow("Abbrandzeit") << "Backofen" << "Abbrandzeit" << 0.1 << 3.0;
-    QTest::newRow("Luftueberschuss") << "Backofen" << "Lambda" << 1.2 << 3.5;
-    QTest::newRow("Offener Kamin") << "OFKA" << "Breite" << 0.01 << 5.0;
-    QTest::newRow("Feuerraum") << "Grundofen" << "Breite" << 1.0 << 500.0;
-    QTest::newRow("Leistung Grundofen") << "Grundofen" << "QN" << 0.5 << 50.0;
-    QTest::newRow("Leistung Herd") << "Herd" << "NennLeistung" << 1.0 << 100.0;
-    QTest::newRow("Leistung Geraet") << "WE" << "QN-0" << 0.1 << 500000.0;
-    QTest::newRow("Rauchsauger") << "RSA" << "Volmax" << 1.0 << 100000.0;
+    return std::isnan(x) ? QString() : QString::number(x, 'g', 17);
 }
 
-// Eine Zeile, die weiter wird, faellt hier auf; die Grenzen selbst gelten.
-void TstWertebereiche::grenzenFest()
+const char *artName(Wertebereich::Art art)
 {
+    return art == Wertebereich::Ganz ? "Ganz" : art == Wertebereich::Schichten ? "Schichten" : "Zahl";
+}
+
+} // namespace
+
+// Jede Zeile der Tabelle gegen die gepruefte Liste: Einheit, Grenzen, Merker
+// und Art; jede Zeile der Liste hat ihre Zeile in der Tabelle. Die Meldung
+// nennt Abschnitt, Schluessel und was sich geaendert hat. Dazu die Raender:
+// die Grenzen gelten, knapp dahinter nicht (ausser dem Merker).
+void TstWertebereiche::verzeichnet()
+{
+    QFile datei(testDaten(QStringLiteral("wertebereiche.txt")));
+    QVERIFY(datei.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString liste = QString::fromUtf8(datei.readAll());
+    struct Eintrag
+    {
+        QStringList felder;
+        bool gefunden = false;
+    };
+    QHash<QString, Eintrag> eintraege;
+    for (const QString &zeile : liste.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (zeile.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList f = zeile.split(QLatin1Char('\t'));
+        QVERIFY2(f.size() == 8, qPrintable(QStringLiteral("Zeile der Liste mit %1 Spalten: %2").arg(f.size()).arg(zeile)));
+        const QString kennung = f.mid(0, 3).join(QLatin1Char('\t'));
+        QVERIFY2(!eintraege.contains(kennung), qPrintable(QStringLiteral("doppelt in der Liste: ") + zeile));
+        eintraege.insert(kennung, {f.mid(3), false});
+    }
+
+    QStringList fehler;
+    std::size_t anzahl = 0;
+    const Wertebereich *zeilen = wb::alle(&anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const Wertebereich &b = zeilen[i];
+        const QString name = QStringLiteral("%1 %2%3")
+                                 .arg(QLatin1String(b.abschnitt), QLatin1String(b.schluessel),
+                                      *b.voraussetzung ? QStringLiteral(" (") + QLatin1String(b.voraussetzung)
+                                                             + QLatin1Char(')')
+                                                       : QString());
+        const QString kennung = QStringList{QLatin1String(b.abschnitt), QLatin1String(b.schluessel),
+                                            QLatin1String(b.voraussetzung)}
+                                    .join(QLatin1Char('\t'));
+        auto it = eintraege.find(kennung);
+        if (it == eintraege.end()) {
+            fehler << name + QStringLiteral(": fehlt in tests/data/wertebereiche.txt");
+            continue;
+        }
+        it->gefunden = true;
+        const QStringList &soll = it->felder;
+        const auto vergleiche = [&](const char *was, const QString &ist, const QString &erwartet) {
+            if (ist != erwartet)
+                fehler << QStringLiteral("%1: %2 %3 statt %4 wie in tests/data/wertebereiche.txt")
+                              .arg(name, QLatin1String(was), ist, erwartet);
+        };
+        const auto vergleicheZahl = [&](const char *was, double ist, const QString &erwartet) {
+            bool zahlOk = false;
+            const double e = erwartet.toDouble(&zahlOk);
+            const bool gleich = erwartet.isEmpty() ? std::isnan(ist) : (zahlOk && e == ist);
+            if (!gleich)
+                vergleiche(was, zahlText(ist).isEmpty() ? QStringLiteral("keiner") : zahlText(ist),
+                           erwartet.isEmpty() ? QStringLiteral("keiner") : erwartet);
+        };
+        vergleicheZahl("min", b.min, soll.at(0));
+        vergleicheZahl("max", b.max, soll.at(1));
+        vergleiche("Einheit", QStringLiteral("»%1«").arg(QString::fromUtf8(b.einheit)),
+                   QStringLiteral("»%1«").arg(soll.at(2)));
+        vergleicheZahl("Merker", b.leerWert, soll.at(3));
+        vergleiche("Art", QLatin1String(artName(b.art)), soll.at(4));
+
+        const double schritt = std::max(std::fabs(b.min), std::fabs(b.max)) * 1e-6 + 1e-9;
+        if (!b.gueltig(b.min) || !b.gueltig(b.max))
+            fehler << name + QStringLiteral(": eine Grenze gilt nicht");
+        if (b.gueltig(b.min - schritt) && b.leerWert != b.min - schritt)
+            fehler << name + QStringLiteral(": gilt unter dem kleinsten Wert");
+        if (b.gueltig(b.max + schritt))
+            fehler << name + QStringLiteral(": gilt ueber dem groessten Wert");
+    }
+    for (auto it = eintraege.cbegin(); it != eintraege.cend(); ++it)
+        if (!it->gefunden)
+            fehler << QString(it.key()).replace(QLatin1Char('\t'), QLatin1Char(' '))
+                          + QStringLiteral(": steht in tests/data/wertebereiche.txt, aber nicht in der Tabelle");
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+void TstWertebereiche::zuegeUnlesbar_data()
+{
+    // Die Zahlen der Nachheizflaeche, mit denen die Ofenrechnungen die Zuege
+    // rechnen, und der Wirkungsgrad des Herds: vorher gingen "nan", "inf", "2abc", "2,4" und ein leerer Wert
+    // als 0 in die Rechnung (backofen.zef mit Aztat=400abc: P_Z - P_Ze 1,88
+    // statt 16,33).
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("abschnitt");
+    QTest::addColumn<QString>("vorher");   // "Schluessel=Wert", die den Wert in Gebrauch bringen
+    QTest::addColumn<QString>("schluessel");
+    QTest::addColumn<QString>("feld");
+    const QString nhf = QStringLiteral("Nachheizflaeche");
+    // Backofen: Verfahren, Laenge, Querschnitt und Widerstaende
+    for (const char *k : {"ArtDerBerechnung", "GesamtLaenge", "Aztat", "Anzahl90Knick", "Anzahl90Umlenkung",
+                          "Anzahl180Wende", "AnzahlTStueck"}) {
+        const QString schluessel = QLatin1String(k);
+        const QVector<const Wertebereich *> z = wb::zeilenFuer(nhf, schluessel);
+        QVERIFY2(!z.isEmpty(), k);
+        QTest::newRow(qPrintable(QStringLiteral("Backofen ") + schluessel))
+            << "backofen.zef" << nhf << "" << schluessel << z.first()->feldName();
+    }
+    const auto zeile = [](const char *beispiel, const char *abschnitt, const char *vorher, const char *schluessel) {
+        const QVector<const Wertebereich *> z = wb::zeilenFuer(QLatin1String(abschnitt), QLatin1String(schluessel));
+        QVERIFY2(!z.isEmpty(), schluessel);
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(abschnitt), QLatin1String(schluessel))))
+            << beispiel << abschnitt << vorher << schluessel << z.first()->feldName();
+    };
+    // Grundofen: Diagrammverfahren, vereinfachtes Verfahren
+    zeile("kachelofen_mauerwerk.zef", "Nachheizflaeche", "", "Zugsystem");
+    zeile("kachelofen_mauerwerk.zef", "Nachheizflaeche", "ArtDerBerechnung=2", "AnteilWabOberflaeche");
+    zeile("kachelofen_mauerwerk.zef", "Nachheizflaeche", "ArtDerBerechnung=2", "AbstandZurVerkleidung");
+    // Zuege der Tabelle (Warmluftofen) und der Zeichnung (Grundofen nach DIN EN 15544)
+    zeile("warmluftofen_alles.zef", "SimpleZug", "", "Art");
+    zeile("warmluftofen_alles.zef", "SimpleZug", "", "Form");
+    zeile("grundofen_15544.zef", "DetailZug", "", "Form");
+    zeile("grundofen_15544.zef", "DetailZug", "", "Richtung");
+    // Wirkungsgrad des Herds
+    zeile("herd.zef", "Herd", "", "eta");
+}
+
+// Kein Text, der keine Zahl ist, und keine leere Angabe geht als 0 in die
+// Rechnung: Exit 4, die Meldung nennt das Feld.
+void TstWertebereiche::zuegeUnlesbar()
+{
+    QFETCH(QString, beispiel);
     QFETCH(QString, abschnitt);
+    QFETCH(QString, vorher);
     QFETCH(QString, schluessel);
-    QFETCH(double, min);
-    QFETCH(double, max);
+    QFETCH(QString, feld);
+    bool ok = false;
+    QString basis = leseTextDatei(beispielDatei(beispiel), &ok);
+    QVERIFY(ok);
+    if (!vorher.isEmpty())
+        QVERIFY(setzen(basis, abschnitt, vorher.section(QLatin1Char('='), 0, 0), vorher.section(QLatin1Char('='), 1)));
+    // Leer gilt wie 0, wo 0 "nicht gesetzt" heisst (der Herd rechnet dann
+    // mit seinem eigenen Wirkungsgrad)
     const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(abschnitt, schluessel);
-    QVERIFY2(!zeilen.isEmpty(), "keine Zeile");
-    const Wertebereich &b = *zeilen.first();
-    QCOMPARE(b.min, min);
-    QCOMPARE(b.max, max);
-    const double schritt = std::max(std::fabs(min), std::fabs(max)) * 1e-6 + 1e-9;
-    QVERIFY(!b.gueltig(min - schritt) || b.leerWert == min - schritt);
-    QVERIFY(!b.gueltig(max + schritt));
+    QVERIFY(!zeilen.isEmpty());
+    const bool leerGilt = zeilen.first()->leerWert == 0.0;
+    for (const char *wert : {"nan", "inf", "2abc", "2,4", ""}) {
+        if (leerGilt && !*wert)
+            continue;
+        QString text = basis;
+        QVERIFY(setzen(text, abschnitt, schluessel, QLatin1String(wert)));
+        QString aus;
+        QVERIFY2(konsolenRechnung(text, &aus) == 4 && aus.contains(feld),
+                 qPrintable(QStringLiteral("%1=%2: %3").arg(schluessel, QLatin1String(wert), aus)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstWertebereiche)

@@ -208,10 +208,10 @@ void TestZuege::pruefen_data()
                                      "(5 bis 150 cm).\n");
     const QString h4 = QStringLiteral("Höhe des Zugquerschnitts (h): 4 cm liegt außerhalb des möglichen Bereichs "
                                       "(5 bis 150 cm).\n");
-    const QString laenge = QStringLiteral("Die Länge des Zuges fehlt\n");
-    const QString hoehe = QStringLiteral("Die wirksame Höhe des Zuges ist größer als die Zuglänge\n");
+    const QString laenge = QStringLiteral("Die Länge des Zuges fehlt.\n");
+    const QString hoehe = QStringLiteral("Die wirksame Höhe des Zuges ist größer als die Zuglänge.\n");
     const QString summe =
-        QStringLiteral("Die Summe der wärmeabgebenden Flächen ist größer als die Gesamt-Zuginnenfläche\n");
+        QStringLiteral("Die Summe der wärmeabgebenden Flächen ist größer als die Gesamt-Zuginnenfläche.\n");
 
     QTest::newRow("in Ordnung") << 2 << 20.0 << 25.0 << 1.0 << 0.0 << 50.0 << 50.0 << QString();
     QTest::newRow("rechteckig 20x4") << 2 << 20.0 << 4.0 << 1.0 << 0.0 << 25.0 << 25.0 << h4;
@@ -221,12 +221,31 @@ void TestZuege::pruefen_data()
     QTest::newRow("ohne Laenge") << 1 << 20.0 << 20.0 << 0.0 << 0.0 << 25.0 << 25.0 << laenge;
     // Eine negative Laenge fehlt nicht, sie ist unmoeglich
     QTest::newRow("Laenge -5") << 1 << 20.0 << 20.0 << -5.0 << 0.0 << 25.0 << 25.0
-                               << QStringLiteral("Länge des Zuges: -5 m liegt außerhalb des möglichen Bereichs "
+                               << QStringLiteral("Länge des Zuges: −5 m liegt außerhalb des möglichen Bereichs "
                                                  "(0,01 bis 20 m).\n");
     QTest::newRow("fallend 1 m, Hoehe -1.5") << 1 << 20.0 << 20.0 << 1.0 << -1.5 << 25.0 << 25.0 << hoehe;
     QTest::newRow("fallend 1 m, Hoehe -1") << 1 << 20.0 << 20.0 << 1.0 << -1.0 << 25.0 << 25.0 << QString();
     QTest::newRow("steigend 1 m, Hoehe 1.2") << 1 << 20.0 << 20.0 << 1.0 << 1.2 << 25.0 << 25.0 << hoehe;
     QTest::newRow("60 % + 50 %") << 1 << 20.0 << 20.0 << 1.0 << 0.0 << 60.0 << 50.0 << summe;
+    // Die Regeln an ihrer Grenze: knapp innen keine Zeile, knapp aussen nur ihre
+    const QString h = QStringLiteral("Höhe des Zugquerschnitts (h): %1 cm liegt außerhalb des möglichen Bereichs "
+                                     "(5 bis 150 cm).\n");
+    const QString l = QStringLiteral("Länge des Zuges: %1 m liegt außerhalb des möglichen Bereichs (0,01 bis 20 m).\n");
+    QTest::newRow("rechteckig 5x5") << 2 << 5.0 << 5.0 << 1.0 << 0.0 << 25.0 << 25.0 << QString();
+    QTest::newRow("rechteckig 4,99x5") << 2 << 4.99 << 5.0 << 1.0 << 0.0 << 25.0 << 25.0 << b.arg("4,99");
+    QTest::newRow("rechteckig 5x4,99") << 2 << 5.0 << 4.99 << 1.0 << 0.0 << 25.0 << 25.0 << h.arg("4,99");
+    QTest::newRow("rechteckig 150x150") << 2 << 150.0 << 150.0 << 1.0 << 0.0 << 25.0 << 25.0 << QString();
+    QTest::newRow("rechteckig 150,01x150") << 2 << 150.01 << 150.0 << 1.0 << 0.0 << 25.0 << 25.0 << b.arg("150,01");
+    QTest::newRow("rechteckig 150x150,01") << 2 << 150.0 << 150.01 << 1.0 << 0.0 << 25.0 << 25.0 << h.arg("150,01");
+    QTest::newRow("Laenge 0,01") << 1 << 20.0 << 20.0 << 0.01 << 0.0 << 25.0 << 25.0 << QString();
+    QTest::newRow("Laenge 0,009") << 1 << 20.0 << 20.0 << 0.009 << 0.0 << 25.0 << 25.0 << l.arg("0,009");
+    QTest::newRow("Laenge 20") << 1 << 20.0 << 20.0 << 20.0 << 0.0 << 25.0 << 25.0 << QString();
+    QTest::newRow("Laenge 20,01") << 1 << 20.0 << 20.0 << 20.01 << 0.0 << 25.0 << 25.0 << l.arg("20,01");
+    QTest::newRow("steigend 1 m, Hoehe 1") << 1 << 20.0 << 20.0 << 1.0 << 1.0 << 25.0 << 25.0 << QString();
+    QTest::newRow("steigend 1 m, Hoehe 1,001") << 1 << 20.0 << 20.0 << 1.0 << 1.001 << 25.0 << 25.0 << hoehe;
+    QTest::newRow("fallend 1 m, Hoehe -1,001") << 1 << 20.0 << 20.0 << 1.0 << -1.001 << 25.0 << 25.0 << hoehe;
+    QTest::newRow("60 % + 40 %") << 1 << 20.0 << 20.0 << 1.0 << 0.0 << 60.0 << 40.0 << QString();
+    QTest::newRow("60 % + 40,01 %") << 1 << 20.0 << 20.0 << 1.0 << 0.0 << 60.0 << 40.01 << summe;
     // Hoehe gegen Laenge nur, wenn beide moeglich sind
     QTest::newRow("alles zugleich") << 2 << 3.0 << 20.0 << 0.0 << 0.5 << 60.0 << 50.0 << laenge + b.arg(3) + summe;
 }
@@ -244,8 +263,9 @@ void TestZuege::pruefen()
     SimpleZug z(nullptr, 1, abm1, abm2, laenge, 0, hoehe, kachel, rueck);
     z.setForm(form);
     z.fehlerText = QStringLiteral("alt\n");
-    QCOMPARE(z.pruefen(), !meldung.isEmpty());
+    const bool fehler = z.pruefen();
     QCOMPARE(z.fehlerText, meldung);
+    QCOMPARE(fehler, !meldung.isEmpty());
 }
 
 // --- SimpleZug -------------------------------------------------------------

@@ -103,6 +103,9 @@ private slots:
     void pruefenFlaechenNurAusserhalb15544();
     void pruefenMindestzuglaengeGerundet_data();
     void pruefenMindestzuglaengeGerundet();
+    void abgelehnteLaengeZaehltNicht_data();
+    void abgelehnteLaengeZaehltNicht();
+    void getippteZahlWieGespeichert();
 
     void anwendbarkeit_data();
     void anwendbarkeit();
@@ -163,7 +166,7 @@ void TestZugpruefung::pruefenOhneZuege()
     n.ArtDerBerechnung = Nachheizflaeche::Graphisch;
     n.meldungen = QStringLiteral("alt");
     QVERIFY(n.pruefen());
-    QCOMPARE(n.meldungen, u8("Es sind keine Züge definiert worden\n"));
+    QCOMPARE(n.meldungen, u8("Es sind keine Züge definiert worden.\n"));
 
     // Die beiden Verfahren ohne Zuege pruefen ausserhalb DIN EN 15544 nichts.
     n.ArtDerBerechnung = Nachheizflaeche::Diagramm;
@@ -181,13 +184,13 @@ void TestZugpruefung::pruefenZugfehler()
     n.simpleZuege[1]->laenge = 0;
     QVERIFY(n.pruefen());
     QCOMPARE(n.meldungen,
-             u8("Zug 2: <ul><li>Die Länge des Zuges fehlt</li><li>Breite des Zugquerschnitts (b): 3 cm liegt "
+             u8("Zug 2: <ul><li>Die Länge des Zuges fehlt.</li><li>Breite des Zugquerschnitts (b): 3 cm liegt "
                 "außerhalb des möglichen Bereichs (5 bis 150 cm).</li></ul>\n"));
     // Eine negative Laenge fehlt nicht, sie ist unmoeglich (vorher "fehlt")
     n.simpleZuege[1]->abm1 = 20;
     n.simpleZuege[1]->laenge = -5;
     QVERIFY(n.pruefen());
-    QCOMPARE(n.meldungen, u8("Zug 2: <ul><li>Länge des Zuges: -5 m liegt außerhalb des möglichen Bereichs "
+    QCOMPARE(n.meldungen, u8("Zug 2: <ul><li>Länge des Zuges: −5 m liegt außerhalb des möglichen Bereichs "
                              "(0,01 bis 20 m).</li></ul>\n"));
 
     n.simpleZuege[1]->abm1 = 20;
@@ -203,7 +206,7 @@ void TestZugpruefung::pruefenFlaechenNurAusserhalb15544()
     for (SimpleZug *z : n.simpleZuege)
         z->prozentKachelWert = z->prozentRueckWert = 0;
     QVERIFY(n.pruefen());
-    QCOMPARE(n.meldungen, u8("Es sind keine wärmeabgebenden Zugflächen definiert worden\n"));
+    QCOMPARE(n.meldungen, u8("Es sind keine wärmeabgebenden Zugflächen definiert worden.\n"));
 
     // Nach DIN EN 15544 zaehlt nur die Laenge: 4,25 m gegen 4 kW x 1 h
     // (m = 4 / 3,25, Mindestlaenge 1,3 x 1,109 = 1,44 m).
@@ -221,10 +224,10 @@ void TestZugpruefung::pruefenMindestzuglaengeGerundet_data()
     QTest::addColumn<double>("laenge");
     QTest::addColumn<QString>("meldung");
     QTest::newRow("5,194 m ist gerundet 5,19") << 5.194
-        << u8("Tatsächliche Zuglänge (5,19 m) unterschreitet die Mindestzuglänge (5,2 m)\n");
+        << u8("Tatsächliche Zuglänge (5,19 m) unterschreitet die Mindestzuglänge (5,2 m).\n");
     QTest::newRow("5,196 m ist gerundet 5,20") << 5.196 << QString();
     QTest::newRow("ohne Zuglaenge") << 0.0
-        << u8("Tatsächliche Zuglänge (0 m) unterschreitet die Mindestzuglänge (5,2 m)\n");
+        << u8("Tatsächliche Zuglänge (0 m) unterschreitet die Mindestzuglänge (5,2 m).\n");
 }
 
 void TestZugpruefung::pruefenMindestzuglaengeGerundet()
@@ -252,6 +255,70 @@ void TestZugpruefung::pruefenMindestzuglaengeGerundet()
     }
 }
 
+// Eine abgelehnte Laenge (die rote Zelle der Zugtabelle) zaehlt in keiner
+// Summe: die Zuglaenge ist die der uebrigen Zuege, der Zug selbst nennt
+// seinen Fehler einmal. QN 6,5 kW, 8 h: Mindestzuglaenge 5,2 m (s. o.);
+// Zug 1 hat 3 m.
+void TestZugpruefung::abgelehnteLaengeZaehltNicht_data()
+{
+    QTest::addColumn<double>("laenge");
+    QTest::addColumn<QString>("zug2");
+    // mit dem Minuszeichen, nicht dem Bindestrich
+    QTest::newRow("negativ") << -5.0 << u8("Länge des Zuges: −5 m liegt außerhalb des möglichen Bereichs (0,01 bis 20 m)");
+    QTest::newRow("leer") << 0.0 << u8("Die Länge des Zuges fehlt.");
+    QTest::newRow("zu lang") << 99999999.0 << u8("Länge des Zuges: 99 999 999 m");
+}
+
+void TestZugpruefung::abgelehnteLaengeZaehltNicht()
+{
+    QFETCH(double, laenge);
+    QFETCH(QString, zug2);
+    Projekt *p = Projekt::instanz();
+    p->typ = Projekt::TypGrundofen15544;
+    p->grundofen15544.QN = {6.5, true};
+    p->grundofen15544.Speicherdauer = 8;
+    p->grundofen15544.Luftspalt = false;
+
+    for (int art : {int(Nachheizflaeche::Tabellarisch), int(Nachheizflaeche::Graphisch)}) {
+        Nachheizflaeche n;
+        if (art == Nachheizflaeche::Tabellarisch) {
+            tabellenZuege(n);
+            n.simpleZuege[0]->laenge = 3.0;
+            n.simpleZuege[1]->laenge = laenge;
+        } else {
+            graphischeZuege(n);
+            n.detailZuege[0]->laenge = 3.0;
+            n.detailZuege[1]->laenge = laenge;
+        }
+        QCOMPARE(n.gesamtLaenge(), 3.0);
+        QVERIFY(n.pruefen());
+        const QString m = QString(n.meldungen).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+        QCOMPARE(m.count(QStringLiteral("Zug 2:")), 1);
+        QVERIFY2(m.contains(zug2), qPrintable(m));
+        QVERIFY2(!m.contains(QStringLiteral("Zug 1:")), qPrintable(m));
+        QVERIFY2(m.endsWith(u8("Tatsächliche Zuglänge (3 m) unterschreitet die Mindestzuglänge (5,2 m).\n")),
+                 qPrintable(m));
+    }
+}
+
+// Eine in die Zugtabelle getippte Zahl gilt so, wie die Projektdatei sie
+// haelt (sechs gueltige Stellen): 99 999 999 cm ist gespeichert 1e+08, und
+// so nennt sie auch die Meldung des Zuges, wie die Pruefung der Datei.
+void TestZugpruefung::getippteZahlWieGespeichert()
+{
+    Nachheizflaeche n;
+    tabellenZuege(n);
+    QVERIFY(n.setData(n.index(1, Nachheizflaeche::SpalteAbm1), 99999999.0, Qt::EditRole));
+    QCOMPARE(n.simpleZuege[1]->abm1, 1e8);
+    QVERIFY(n.schreiben().contains(QStringLiteral("Abm1=1e+08")));
+    const QString fehler = n.zugFehler().join(QLatin1Char('\n')).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    QVERIFY2(fehler.startsWith(u8("Zug 2: Breite des Zugquerschnitts (b): 100 000 000 cm liegt außerhalb")),
+             qPrintable(fehler));
+    // Was die Datei ebenso haelt, bleibt, wie es getippt wurde
+    QVERIFY(n.setData(n.index(1, Nachheizflaeche::SpalteLaenge), 1.35, Qt::EditRole));
+    QCOMPARE(n.simpleZuege[1]->laenge, 1.35);
+}
+
 // ---------------------------------------------------------------------------
 // anwendbarkeitPruefen
 // ---------------------------------------------------------------------------
@@ -271,9 +338,9 @@ void TestZugpruefung::anwendbarkeit_data()
                             "<a href=\"Feuerstätte #1#3\">Feuerstätte</a> ändern, oder eines der beiden "
                             "ausführlichen Berechnungsverfahren verwenden.");
     const QString rohr1 = u8("Laut TROL 2006 ist dieses Berechnungsverfahren nur dann anwendbar,<br>wenn "
-                             "<a href=\"Heizgasrohr1 #1#8\">Heizgasrohr-1</a> nicht länger als 0.95 m ist.");
+                             "<a href=\"Heizgasrohr1 #1#8\">Heizgasrohr-1</a> nicht länger als 0,95 m ist.");
     const QString rohr2 = u8("Laut TROL 04/2010 ist dieses Berechnungsverfahren nur dann anwendbar,<br>wenn "
-                             "<a href=\"Heizgasrohr2 #1#9\">Heizgasrohr-2</a> nicht länger als 0.5 m ist.");
+                             "<a href=\"Heizgasrohr2 #1#9\">Heizgasrohr-2</a> nicht länger als 0,5 m ist.");
 
     QTest::newRow("ausfuehrlich immer") << int(Projekt::TypDatenbank) << 1 << 1 << 0.0 << 0.0 << 0 << QString();
     QTest::newRow("Backofen vereinfacht") << int(Projekt::TypBackofen) << 2 << 1 << 0.0 << 0.0 << 0 << QString();
@@ -657,7 +724,7 @@ void TestZugpruefung::berichtTabellarisch()
     n.nachheizflaecheBericht(text);
     QCOMPARE(text, u8("<h2>Nachheizflaeche</h2>\n"
                       "%IfQuick%Q 40 </b>mm<b> Kachel / 50 </b>mm<b> Schamotte +30,5 </b>mm<b> Schamotte\n"
-                      "%BeginTabRowQuick%<tr>1. liegender Zug|3,0|rund|20||0,0|90|25|0</tr>%EndTabRowQuick%"
+                      "%BeginTabRowQuick%<tr>1. liegender Zug|3,0|rund|20||0|90|25|0</tr>%EndTabRowQuick%"
                       "%BeginTabRowQuick%<tr>2. Sturzzug|1,25|rechteckig|20|25|-1,25|90|12,5|10</tr>%EndTabRowQuick%\n"
                       "%EndIfQuick%\n\n\n\n"
                       "Summe 4,25|12,35|3,5\n"));
@@ -679,9 +746,9 @@ void TestZugpruefung::berichtGraphisch_data()
         "<h2>Nachheizflaeche</h2>\n\n"
         "%IfDetail%D \n"
         "%IfNotZug15544%Waende%EndIfNotZug15544%\n"
-        "%BeginTabRowDetail%<tr>1. nach Oben|1,0|quadratisch|20||1,0|0%IfNotZugRow15544%"
+        "%BeginTabRowDetail%<tr>1. nach Oben|1,0|quadratisch|20||1|0%IfNotZugRow15544%"
         "|2 Seiten<br>40 mm Kachel|0,25 m²<br>50 mm Schamotte%EndIfNotZugRow15544%</tr>%EndTabRowDetail%"
-        "%BeginTabRowDetail%<tr>2. nach Rechts|0,75|rechteckig|20|25,5|0,0|12,5%IfNotZugRow15544%"
+        "%BeginTabRowDetail%<tr>2. nach Rechts|0,75|rechteckig|20|25,5|0|12,5%IfNotZugRow15544%"
         "||%EndIfNotZugRow15544%</tr>%EndTabRowDetail%\n"
         "<img src=\"zuege2d.png\">\n"
         "%EndIfDetail%\n\n\n"
@@ -689,8 +756,8 @@ void TestZugpruefung::berichtGraphisch_data()
     QTest::newRow("DIN EN 15544") << int(Projekt::TypGrundofen15544) << u8(
         "<h2>Nachheizflaeche</h2>\n\n"
         "%IfDetail%D \n\n"
-        "%BeginTabRowDetail%<tr>1. nach Oben|1,0|quadratisch|20||1,0|0</tr>%EndTabRowDetail%"
-        "%BeginTabRowDetail%<tr>2. nach Rechts|0,75|rechteckig|20|25,5|0,0|12,5</tr>%EndTabRowDetail%\n"
+        "%BeginTabRowDetail%<tr>1. nach Oben|1,0|quadratisch|20||1|0</tr>%EndTabRowDetail%"
+        "%BeginTabRowDetail%<tr>2. nach Rechts|0,75|rechteckig|20|25,5|0|12,5</tr>%EndTabRowDetail%\n"
         "<img src=\"zuege2d.png\">\n"
         "%EndIfDetail%\n\n\n"
         "Summe 1,75|0|0\n");
@@ -890,7 +957,7 @@ void TestZugpruefung::grundoefenPruefenDieZuege()
     p->nachheizflaeche.setArtDerBerechnung(Nachheizflaeche::Graphisch);
     p->grundofen.fehler.clear();
     QVERIFY(p->grundofen.pruefen());
-    QVERIFY(p->grundofen.fehler.endsWith(u8("Es sind keine Züge definiert worden\n")));
+    QVERIFY(p->grundofen.fehler.endsWith(u8("Es sind keine Züge definiert worden.\n")));
 
     p->typ = Projekt::TypGrundofen15544;
     p->grundofen15544.QN = {6.5, true};
@@ -902,7 +969,7 @@ void TestZugpruefung::grundoefenPruefenDieZuege()
     p->nachheizflaeche.GesamtLaenge = 5.0;
     QVERIFY(p->grundofen15544.pruefen());
     QCOMPARE(p->grundofen15544.fehler,
-             u8("Tatsächliche Zuglänge (5 m) unterschreitet die Mindestzuglänge (5,2 m)\n"));
+             u8("Tatsächliche Zuglänge (5 m) unterschreitet die Mindestzuglänge (5,2 m).\n"));
 }
 
 void TestZugpruefung::backofenUndHerdZuege()

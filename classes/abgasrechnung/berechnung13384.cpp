@@ -352,6 +352,11 @@ bool Berechnung13384::berechnen(int optimierungslauf)
 
 bool Berechnung13384::berechnen(int optimierungslauf, Projekt &projekt)
 {
+    // Das Urteil der Pruefung einmal je Lauf auffrischen (wo noetig); die
+    // Schritte des Laufs lesen es nur.
+    if (!optimierungslauf)
+        projekt.befundeFuerRechnung();
+    QScopedValueRollback<bool> frisch(urteilFrisch, !optimierungslauf);
     // Alles im Lauf liest und schreibt projekt; danach gilt wieder der
     // vorige Stand (auch bei verschachtelten Laeufen).
     QScopedValueRollback<Projekt *> lauf(laufProjekt, &projekt);

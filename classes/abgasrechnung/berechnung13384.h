@@ -199,6 +199,9 @@ public:
     // nichts (auch mit einem Wert, den der Datensatz nicht nehmen konnte und
     // anders haelt, etwa "inf" als 0).
     static QStringList feuerstaetteDateiMeldungen(Projekt &projekt, const QString &gemeldet = QString());
+    // Die Befunde der Pruefung, die eine Rechnung sperren (ohne die der
+    // Formulare), aufgefrischt, wo das Projekt es verlangt.
+    static QVector<wb::Befund> rechnungsBefunde(Projekt &projekt);
 
 private:
     BerechnungFST &fstRechnung;     // Feuerstaettenrechnung dieses Objekts
@@ -206,6 +209,7 @@ private:
     // Fehlerliste; die Feuerstaette traegt ihre ein, die Liste danach den Rest.
     QVector<wb::Befund> dateiBefunde;
     int dateiEintraege = 0;             // davon Eintraege der Feuerstaette vorn in der Liste
+    bool urteilFrisch = false;          // im Lauf: berechnen() hat das Urteil schon aufgefrischt
     bool feuerstaetteGeprueft = false;  // die Feuerstaette selbst ohne Fehler
     // Gelesene Wandschichten je Schichttext: Suchen, Wanditerationen und
     // die Laeufe der Schnellauswahl fragen dieselben Waende immer wieder.

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSet>
 
 #include <algorithm>
@@ -39,6 +40,19 @@ void innenrohrUebernehmen(Leitung &schacht, const Leitung &quelle)
         schacht.RauhigkeitInnenA = quelle.rauhigkeitIndex();
         schacht.WRauhigkeitInnenA = quelle.wertRauhigkeitInnenA();
     }
+}
+
+// Ein Abschnitt des Einsatzrohrs, den die Pruefung nicht gelten laesst: in
+// ihn wird nichts Abgeleitetes (Spalt, gestopfte Daemmung) geschrieben
+bool einsatzrohrGesperrt(Projekt &p)
+{
+    if (!p.gesperrt())
+        return false;
+    for (const wb::Befund &b : p.befunde())
+        if (!b.formular && (b.abschnitt.startsWith(QLatin1String("SCHER"), Qt::CaseInsensitive)
+                            || b.abschnitt.compare(QLatin1String("SchEinsatzrohr"), Qt::CaseInsensitive) == 0))
+            return true;
+    return false;
 }
 
 // Die Seite der Feuerstaette, auf der ihre Werte stehen
@@ -266,6 +280,8 @@ QString dateiKopf(const Projekt &p, const wb::Befund &b)
         return QStringLiteral("Konformitätserklärung");
     if (ist("BImsSchV"))
         return QStringLiteral("Nachweis nach der 1. BImSchV");
+    if (ist("TAFData"))
+        return QStringLiteral("Technische Angaben (Anlage 7)");
     return a;
 }
 
@@ -280,7 +296,20 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
     QStringList koepfe;
     QStringList texte;
     QSet<QString> gemeldet;
+    // Die Zuege meldet die Nachheizflaeche je Zug ("Zug 3:", darunter "- ...");
+    // was sie ueber einen Wert schon sagt, steht dort mit dem Namen des Zuges
+    // und nicht noch einmal oben.
+    QSet<QString> zugZeilen;
+    for (int k = vorn; k < liste.size(); ++k)
+        for (const QStringRef &z : liste.at(k).splitRef(QLatin1Char('\n')))
+            if (z.startsWith(QLatin1String("- ")))
+                zugZeilen.insert(z.mid(2).toString());
     for (const wb::Befund &b : befunde) {
+        const bool zug = b.teilNummer >= 0 && b.abschnitt.compare(QLatin1String("Nachheizflaeche"), Qt::CaseInsensitive) == 0
+                         && (b.pfad.endsWith(QLatin1String("SimpleZug"), Qt::CaseInsensitive)
+                             || b.pfad.endsWith(QLatin1String("DetailZug"), Qt::CaseInsensitive));
+        if (zug && (zugZeilen.contains(b.meldung) || zugZeilen.contains(b.ersetzt)))
+            continue;
         gemeldet.insert(b.meldung);
         if (!b.ersetzt.isEmpty())
             gemeldet.insert(b.ersetzt);
@@ -293,7 +322,9 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
             texte.append(QString());
             i = koepfe.size() - 1;
         }
-        texte[i] += b.meldung + QLatin1Char('\n');
+        texte[i] += (zug ? QCoreApplication::translate("Berechnung13384", "Zug %1: ").arg(b.teilNummer + 1)
+                         : QString())
+                    + b.meldung + QLatin1Char('\n');
     }
     QStringList neu = liste.mid(0, vorn);
     for (int i = 0; i < koepfe.size(); ++i)
@@ -330,25 +361,50 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
 
 QStringList Berechnung13384::feuerstaetteDateiMeldungen(Projekt &projekt, const QString &gemeldet)
 {
+    if (projekt.pruefungBeiRechnung())
+        projekt.pruefungAuffrischen();
     QStringList meldungen;
-    for (const wb::Befund &b : wb::dateiPruefen(projekt.alsText(), projekt.dateiwerte))
-        if (feuerstaettenAbschnitt(b.abschnitt) && !gemeldet.contains(b.meldung) && !meldungen.contains(b.meldung))
+    for (const wb::Befund &b : projekt.befunde())
+        if (!b.formular && feuerstaettenAbschnitt(b.abschnitt) && !gemeldet.contains(b.meldung)
+            && !meldungen.contains(b.meldung))
             meldungen << b.meldung;
     return meldungen;
+}
+
+QVector<wb::Befund> Berechnung13384::rechnungsBefunde(Projekt &projekt)
+{
+    // Ein Projekt ohne Befund bleibt ohne, solange nur das Programm Werte
+    // setzt (Optimierungen, Vorgaben, Werte der Datenbank: jeder davon liegt
+    // in seinem Bereich); eines mit Befund wird neu beurteilt, sobald sich
+    // sein Text geaendert hat (eine Optimierung ersetzt den abgelehnten
+    // Wert, eine andere Feuerstaette die Werte der alten).
+    QVector<wb::Befund> befunde;
+    for (const wb::Befund &b : projekt.befundeFuerRechnung())
+        if (!b.formular)
+            befunde.append(b);
+    return befunde;
 }
 
 void Berechnung13384::feuerstaetteFehlerliste()
 {
     Projekt *p = &projekt();
+    // Werte der Datei gegen ihre Bereiche (einmal beurteilt, beim Lesen und
+    // nach jeder Aenderung; im Lauf hat berechnen() das Urteil schon
+    // aufgefrischt); ist einer der Feuerstaette falsch, rechnet ihre
+    // Rechnung nicht mit ihm.
+    dateiBefunde.clear();
+    for (const wb::Befund &b : urteilFrisch ? p->befunde() : p->befundeFuerRechnung())
+        if (!b.formular)
+            dateiBefunde.append(b);
     QStringList &liste = p->fehlerListe;
     liste.clear();
-    // Werte der Datei gegen ihre Bereiche; ist einer der Feuerstaette
-    // falsch, rechnet ihre Rechnung nicht mit ihm.
-    dateiBefunde = wb::dateiPruefen(p->alsText(), p->dateiwerte);
     const bool dateiFehler = std::any_of(dateiBefunde.cbegin(), dateiBefunde.cend(),
                                          [](const wb::Befund &b) { return feuerstaettenAbschnitt(b.abschnitt); });
     const auto eintragen = qScopeGuard([&] {
-        feuerstaetteGeprueft = liste.isEmpty();
+        // Mit einem abgelehnten Wert der Feuerstaette rechnet sie nicht:
+        // ihre Abgaswerte stehen dann nicht fest und werden nicht noch
+        // einmal als unplausibel gemeldet (die Ursache steht schon da).
+        feuerstaetteGeprueft = liste.isEmpty() && !dateiFehler;
         dateiEintraege = befundeEintragen(liste, dateiBefunde, *p, true, 0);
     });
 
@@ -500,7 +556,9 @@ QString Berechnung13384::einsatzrohrPassungText()
             rohr.LuftDicke = spalt;
         }
     };
-    if (alleGleich) {
+    // in ein abgelehntes Einsatzrohr wird nichts Abgeleitetes geschrieben
+    if (einsatzrohrGesperrt(*p)) {
+    } else if (alleGleich) {
         if (!er.abschnitte.isEmpty())
             spaltSetzen(er.abschnitte[0], minimum);
     } else {
@@ -536,8 +594,12 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
     const int nVS = std::min(p->anzVSAbsch, static_cast<int>(p->vsAbschnitte.size()));
     const int nSch = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
 
+    // Was eine Rechnung ableitet, schreibt sie nie in einen Abschnitt, dessen
+    // Werte die Pruefung nicht gelten laesst: ein abgelehnter Wert bleibt,
+    // wie er dasteht, bis der Benutzer ihn aendert (Zeigen einer Seite
+    // repariert nichts, und gespeichert bleibt die Datei abgelehnt).
     // 3. Stutzen als erster Abschnitt des Verbindungsstuecks
-    if (p->VSGleichStutzen && nVS > 0 && p->typ >= 2 && p->typ <= 5) {
+    if (p->VSGleichStutzen && nVS > 0 && p->typ >= 2 && p->typ <= 5 && !p->gesperrt(QStringLiteral("VS0"))) {
         VSAbschnitt &v0 = p->vsAbschnitte[0];
         v0.Form = p->feuerstaette.StutzenForm;
         v0.Seite1 = p->feuerstaette.StutzenAbm1;
@@ -585,10 +647,12 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
         Leitung &senk = p->lasSenkrecht;
         const SchAbschnitt &s0 = p->schAbschnitte[0];
         const bool senkrechtKonz = bauart == 2 || bauart == 3;
-        if (senkrechtKonz)
-            innenrohrUebernehmen(senk, s0);
-        senk.Laenge = s0.Laenge;
-        senk.Hoehe = s0.Hoehe;
+        if (!p->gesperrt(QStringLiteral("LASSenkrecht"))) {
+            if (senkrechtKonz)
+                innenrohrUebernehmen(senk, s0);
+            senk.Laenge = s0.Laenge;
+            senk.Hoehe = s0.Hoehe;
+        }
         if (senk.pruefen(p)) {
             liste.append(kopf(QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#%1#%2\n"), 6, 0)
                          + senk.fehlerText);
@@ -606,9 +670,11 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
             }
             Leitung &waag = p->lasWaagerecht;
             const VSAbschnitt &v0 = p->vsAbschnitte[0];
-            innenrohrUebernehmen(waag, v0);
-            waag.Laenge = v0.Laenge;
-            waag.Hoehe = v0.Hoehe;
+            if (!p->gesperrt(QStringLiteral("LASWaagerecht"))) {
+                innenrohrUebernehmen(waag, v0);
+                waag.Laenge = v0.Laenge;
+                waag.Hoehe = v0.Hoehe;
+            }
             if (waag.pruefen(p)) {
                 liste.append(kopf(QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n"), 6, 1)
                              + waag.fehlerText);

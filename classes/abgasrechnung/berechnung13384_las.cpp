@@ -16,6 +16,7 @@
 
 #include "abgasrechnung/abgaseigenschaften.h"
 #include "datensaetze/leitung.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/konstanten.h"
 #include "kern/projekt.h"
 
@@ -38,6 +39,15 @@ constexpr double schrittMin = 0.0001;         // K
 constexpr double fehlerMax = 0.1;             // K, groesste Restabweichung
 constexpr int maxNewton = 8;                  // Newton-Schritte je Suche, danach nur Halbieren
 constexpr int maxMaersche = 100;              // 8 Newton-Schritte und 24 Halbierungen reichen
+constexpr int maxRundenGemeinsam = 60;        // Runden der gemeinsamen Loesung (Stoffwerte)
+constexpr int rundenOhneDaempfung = 20;       // danach nur halbe Schritte
+constexpr double toleranzGemeinsam = 1e-7;    // K, groesste Aenderung einer Temperatur je Runde
+constexpr double toleranzStueckKlammer = 1e-8; // K, Mittel eines Stuecks in der Klammersuche
+constexpr int maxRundenStueckKlammer = 200;
+constexpr double schrittMinKlammer = 1e-12;   // kleinste Klammer, relativ zu H
+constexpr double druckMax = 10000.0;          // Pa, mehr Druck hat kein wirklicher Zustand
+// K: so weit darf eine Temperatur ihre Grenzen ueberschreiten (wie J um t_L)
+constexpr double grenzToleranz = fehlerMax;
 
 
 // Anzahl der Stuecke fuer die Laenge L (m)
@@ -213,19 +223,50 @@ bool endlich(const Gaszustand &g)
 // Fehlerliste verweist mit "Zuluftleitung" auf die Uebernahme). Jede Zeile
 // ist ein Satz fuer sich: der erste nennt den Grund, so steht er auch in
 // Ausdrucken und auf der Konsole.
-void fehlerEintragen(Projekt *p, bool waagerecht)
+void fehlerEintragen(Projekt *p, bool waagerecht, const QString &grund = QString())
 {
     const QString kopf = waagerecht ? QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(1)
                                     : QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(0);
-    p->fehlerListe.append(kopf
-                          + Berechnung13384::tr("Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis "
-                                                "(die Temperaturen von Abgas und Verbrennungsluft ließen sich "
-                                                "nicht bestimmen).\n"
-                                                "Andere Eigenschaften des Luft-Abgas-Systems können zu einem "
+    const QString satz = grund.isEmpty()
+                             ? Berechnung13384::tr("Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis "
+                                                   "(die Temperaturen von Abgas und Verbrennungsluft ließen sich "
+                                                   "nicht bestimmen).")
+                             : Berechnung13384::tr("Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis: "
+                                                   "%1.")
+                                   .arg(grund);
+    p->fehlerListe.append(kopf + satz + QLatin1Char('\n')
+                          + Berechnung13384::tr("Andere Eigenschaften des Luft-Abgas-Systems können zu einem "
                                                 "Ergebnis führen."));
     p->fehlerListe.append(QStringLiteral("Zuluftleitung#%1#%2\n").arg(8).arg(0)
                           + Berechnung13384::tr("Ohne Berücksichtigung der Lufterwärmung lässt sich die Anlage "
                                                 "mit der Zuluft als eigener Zuluftleitung berechnen."));
+}
+
+// Foerderdruck, den die Verbrennungsluft allein fuer Reibung und
+// Einzelwiderstaende eines Teils braucht (Pa, ohne Sicherheitszahl), mit
+// dem Zustand z der Luft in der Leitung l
+double luftseitenDruck(const Leitung &l, const Gaszustand &z)
+{
+    const double pDyn = 0.5 * z.ro_ab * z.w_ab * z.w_ab;
+    const double reibung = l.Dh > 0.0 ? z.psi_rauh * l.Laenge / l.Dh : 0.0;
+    return (reibung + l.summeZeta()) * pDyn;
+}
+
+// Grund, wenn die Luft in der Leitung l mehr Foerderdruck braucht, als ein
+// wirklicher Zustand haben kann; sonst leer
+QString luftseiteZuEng(const Leitung &l, const Gaszustand &z, bool waagerecht)
+{
+    const double pe = luftseitenDruck(l, z);
+    if (pe <= druckMax)
+        return QString();
+    const QString schacht = waagerecht ? Berechnung13384::tr("im waagerechten Zuluftschacht")
+                                       : Berechnung13384::tr("im senkrechten Zuluftschacht");
+    if (!std::isfinite(pe))
+        return Berechnung13384::tr("%1 lässt sich der Förderdruck der Verbrennungsluft nicht bestimmen")
+            .arg(schacht);
+    return Berechnung13384::tr("%1 bräuchte die Verbrennungsluft %2 Pa Förderdruck bei %3 m/s, "
+                               "sein freier Querschnitt ist für diesen Luftstrom zu eng")
+        .arg(schacht, zahlTextKomma(pe, 0, 0), zahlTextKomma(z.w_ab, 1, 1));
 }
 
 // Ergebnis eines Stuecks im gerechneten Fall: Abgas und Luft
@@ -536,12 +577,13 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         // glatter Kanal ohne Ringspaltkorrektur
         zuluft.alpha_i = zuluft.lambda_gas * zuluft.nusselt / schacht.Dh;
         const bool gueltig = !lasUngueltig && std::isfinite(zuluft.alpha_i);
-        if (gueltig)
+        const QString zuEng = gueltig ? luftseiteZuEng(schacht, zuluft, false) : QString();
+        if (gueltig && zuEng.isEmpty())
             schacht.gas[fall] = zuluft;
         abgas = abgasVorher;
         zuluft = zuluftVorher;
-        if (!gueltig) {
-            fehlerEintragen(p, false);
+        if (!gueltig || !zuEng.isEmpty()) {
+            fehlerEintragen(p, false, zuEng);
             return false;
         }
         if (bauart == 4)
@@ -565,7 +607,10 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
     // die Bilanzen eines Stuecks linear): nach H, nach t_e0 und nach der
     // Umgebung des waagerechten und des senkrechten Teils. Der naechste
     // Versuch ist der Newton-Schritt, solange er in der Klammer bleibt,
-    // sonst wird sie halbiert, bis sie schmaler als 0,0001 K ist.
+    // sonst wird sie halbiert, bis sie schmaler als 0,0001 K ist. Endet
+    // diese schnelle Suche ohne Zustand in den Grenzen (unten), loest die
+    // gemeinsame Loesung die Bilanzen aller Stuecke zusammen, und zuletzt
+    // entscheidet eine Klammer, welche Bedingung einen Zustand ausschliesst.
     const Gaszustand abgasStart = abgas;
     const Gaszustand zuluftStart = zuluft;
     const double te0 = abgas.t_ein;
@@ -617,9 +662,29 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         }
     }
 
+    // Grenzen jedes wirklichen Zustands: keine Temperatur liegt ausserhalb
+    // der Temperaturen, mit denen Waerme in das LAS kommt (Abgas am Geraet,
+    // eintretende Luft, Umgebung der Teile, Nebenluft).
+    double tMin = std::min(tL, te0);
+    double tMax = std::max(tL, te0);
+    for (double t : { nh > 0 ? tuW : tL, nv > 0 ? tuS : tL,
+                      nlvOrt == 0 || nlvOrt == 1 ? double(p->nebenluftvorrichtung.tNL) : tL }) {
+        tMin = std::min(tMin, t);
+        tMax = std::max(tMax, t);
+    }
+
     // Ein Marsch durch alle Stuecke bei Hm; 0 bis zum Ende, -1 H zu hoch,
-    // +1 H zu niedrig (vorzeitiges Ende, nur ausserhalb der Feinphase).
-    auto marsch = [&](double Hm, bool fein) -> int {
+    // +1 H zu niedrig (vorzeitiges Ende). Richtung: nach den Regeln der
+    // schnellen Suche; Voll: ohne vorzeitiges Ende; Grenzen: Ende, sobald
+    // eine Temperatur die Grenzen verlaesst. Jede Temperatur steigt mit H
+    // (die Bilanzen eines Stuecks geben t_aus des Abgases und t_ein der
+    // Luft mit positiven Ableitungen nach t_ein des Abgases und t_aus der
+    // Luft): eine zu warme heisst H zu hoch, eine zu kalte H zu niedrig.
+    enum class Ende { Richtung, Voll, Grenzen };
+    // Genauigkeit der Mittel eines Stuecks (die Klammersuche rechnet enger)
+    double tolStueck = toleranzStueck;
+    int rundenStueck = maxRundenStueck;
+    auto marsch = [&](double Hm, Ende ende) -> int {
         abgas = abgasStart;
         zuluft = zuluftStart;
         zuluft.t_aus = Hm;
@@ -656,19 +721,30 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
                 abgas.t_mitt = startMittel * abgas.t_ein;
                 zuluft.t_mitt = startMittel * zuluft.t_aus;
             }
-            for (int runde = 0; runde < maxRundenStueck; ++runde) {
+            // An den Grenzen rechnet ein Stueck nur mit Mitteln in ihnen: so
+            // bleiben die Stoffwerte wirklich, und ein Ergebnis ausserhalb
+            // zeigt die Richtung
+            if (ende == Ende::Grenzen) {
+                abgas.t_mitt = std::clamp(abgas.t_mitt, tMin, tMax);
+                zuluft.t_mitt = std::clamp(zuluft.t_mitt, tMin, tMax);
+            }
+            for (int runde = 0; runde < rundenStueck; ++runde) {
                 lasAbschnittRechnen(tl.abgasSeite, tl.luftSeite, fall, true, &teil);
                 ++lasStueckrechnungen;
                 if (lasUngueltig) {
                     ungueltig = true;
                     return 0;
                 }
-                const double mitteA = (abgas.t_ein + abgas.t_aus) / 2.0;
-                const double mitteZ = (zuluft.t_ein + zuluft.t_aus) / 2.0;
+                double mitteA = (abgas.t_ein + abgas.t_aus) / 2.0;
+                double mitteZ = (zuluft.t_ein + zuluft.t_aus) / 2.0;
+                if (ende == Ende::Grenzen) {
+                    mitteA = std::clamp(mitteA, tMin, tMax);
+                    mitteZ = std::clamp(mitteZ, tMin, tMax);
+                }
                 st.abgas = abgas;
                 st.luft = zuluft;
-                if (std::fabs(mitteA - abgas.t_mitt) < toleranzStueck
-                    && std::fabs(mitteZ - zuluft.t_mitt) < toleranzStueck)
+                if (std::fabs(mitteA - abgas.t_mitt) < tolStueck
+                    && std::fabs(mitteZ - zuluft.t_mitt) < tolStueck)
                     break;
                 abgas.t_mitt = mitteA;
                 zuluft.t_mitt = mitteZ;
@@ -701,10 +777,16 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
             J = zuluft.t_ein;
             dJ = dZe;
             letztes = { k, abgas.t_aus, J, dS[0], dZe[0], sW, sZ, sU, K };
-            if (!fein) {
+            if (ende == Ende::Richtung) {
                 if (J > te0 || J > zuluft.t_aus)
                     return -1;
                 if (J < tL && k < n - 1)
+                    return 1;
+            } else if (ende == Ende::Grenzen) {
+                const double S = abgas.t_aus;
+                if (J > tMax + grenzToleranz || S > tMax + grenzToleranz)
+                    return -1;
+                if (J < tMin - grenzToleranz || S < tMin - grenzToleranz)
                     return 1;
             }
             abgas.t_ein = abgas.t_aus;
@@ -718,7 +800,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
     double unten = tL;
     double oben = te0;
     // Spanne schon zu schmal: ein Marsch ohne vorzeitiges Ende entscheidet
-    bool fein = !(oben - unten > 2.0 * schrittMin);
+    Ende ende = oben - unten > 2.0 * schrittMin ? Ende::Richtung : Ende::Voll;
     int newtonSchritte = 0;
     double d = std::numeric_limits<double>::quiet_NaN();
     double hVoll = 0.0;                                      // letzter ganzer Marsch
@@ -728,7 +810,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
             d = std::numeric_limits<double>::quiet_NaN();
             break;
         }
-        const int richtung = marsch(H, fein);
+        const int richtung = marsch(H, ende);
         if (ungueltig)
             break;
         if (richtung == 0) {
@@ -747,7 +829,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         if (!(oben - unten > schrittMin)) {
             // Klammer zu: der letzte ganze Marsch entscheidet
             if (richtung != 0) {
-                fein = true;
+                ende = Ende::Voll;
                 continue;
             }
             break;
@@ -791,16 +873,286 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         H = neu;
     }
 
-    // Suche gescheitert (auch bei nicht rechenbarem Stueck)
-    if (ungueltig || !(std::fabs(d) <= fehlerMax)) {
+    // Alle Temperaturen des gefundenen Zustands in ihren Grenzen
+    auto inGrenzen = [&]() {
+        for (const Stueck &st : stuecke)
+            for (double t : { st.abgas.t_ein, st.abgas.t_aus, st.luft.t_ein, st.luft.t_aus })
+                if (!(t >= tMin - grenzToleranz && t <= tMax + grenzToleranz))
+                    return false;
+        return true;
+    };
+    // Eine Wand ohne bestimmbaren Widerstand: kein Stueck kann rechnen
+    auto wandOhneWiderstand = [&]() {
+        for (int t = 0; t < 2; ++t)
+            if ((t == 0 ? nh : nv) > 0
+                && (teilLeitungen[t].abgasSeite.WdW < 0.0 || teilLeitungen[t].luftSeite.WdW < 0.0))
+                return true;
+        return false;
+    };
+    const double keinWert = std::numeric_limits<double>::quiet_NaN();
+
+    // Gemeinsame Loesung der Bilanzen aller Stuecke, wenn die schnelle Suche
+    // keinen Zustand in den Grenzen findet. Ihre Richtungsregeln koennen die
+    // Loesung verlieren, und ein Marsch vom Geraet aus vervielfacht eine
+    // Aenderung von H bis zum anderen Ende (bei kleinem Luftstrom bis
+    // 10^12fach), waehrend der Reibungsbeiwert sich in Stufen aendert: J - t_L
+    // springt dann, ohne durch 0 zu gehen. Je Stueck k (zwischen den Grenzen
+    // k und k + 1) geben die beiden Bilanzen mit den eintretenden Stroemen
+    // (Abgas F_k unten, Luft A_k+1 oben) die austretenden:
+    //   F_k+1 = a F_k + b A_k+1 + c,  A_k = d F_k + e A_k+1 + f.
+    // Von oben (A_n = t_L) ergibt sich A_k = X_k F_k + Y_k, von unten
+    // (F_0 = t_e0) dann jede Temperatur; beides ohne Vervielfachung. Die
+    // Beiwerte haengen ueber die Stoffwerte von den Mitteln ab: rechnen,
+    // bis sich keine Temperatur mehr aendert.
+    // Groesste Abkuehlzahl eines Stuecks in der gemeinsamen Loesung, Abgas
+    // und Luft: ab 2 fasst das arithmetische Mittel eines Stuecks seinen
+    // Waermeuebergang nicht mehr (die austretende Temperatur schiesst ueber
+    // die des anderen Stroms hinaus)
+    double groessteK = 0.0, groessteKL = 0.0;
+    auto gemeinsamLoesen = [&]() -> bool {
+        QVector<double> F(n + 1, te0), A(n + 1, tL);
+        struct Beiwerte
+        {
+            double a, b, c, d, e, f;
+        };
+        QVector<Beiwerte> bw(n);
+        QVector<double> P(n), Q(n);   // A_k+1 = P_k F_k + Q_k
+        // Ein Stueck mit den Temperaturen des Stands an seinen Grenzen;
+        // strom traegt den Zustand des Abgases (nach der Nebenluft) weiter.
+        // Mit Nebenluft tritt das Abgas mit g F_k + h ein.
+        auto stueckRechnen = [&](int k, Gaszustand &strom, bool loesen, double *g, double *h) -> bool {
+            TeilLeitungen &tl = teilLeitungen[k < nh ? 0 : 1];
+            LasTeil &teil = k < nh ? *teilW : *teilS;
+            abgas = strom;
+            abgas.t_ein = F[k];
+            *g = 1.0;
+            *h = 0.0;
+            if ((nlvOrt == 0 && k == 0) || (nlvOrt == 1 && k == nh)) {
+                abgas.nebenluftZumischen(*p, tl.abgasSeite.Flaeche);
+                const Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
+                const double mcA = nlv.mab * abgas.w_kap;
+                const double anteil = mcA / (mcA + nlv.mNL * nlv.cpNL);
+                *g = std::isfinite(anteil) ? anteil : 1.0;
+                *h = abgas.t_ein - *g * F[k];
+                strom = abgas;
+            }
+            abgas.t_mitt = (abgas.t_ein + F[k + 1]) / 2.0;
+            zuluft = zuluftStart;
+            zuluft.t_aus = A[k];
+            zuluft.t_mitt = (A[k] + A[k + 1]) / 2.0;
+            lasAbschnittRechnen(tl.abgasSeite, tl.luftSeite, fall, loesen, &teil);
+            ++lasStueckrechnungen;
+            return !lasUngueltig;
+        };
+        double aenderung = keinWert;
+        for (int runde = 0; runde < maxRundenGemeinsam; ++runde) {
+            Gaszustand strom = abgasStart;
+            groessteK = groessteKL = 0.0;
+            for (int k = 0; k < n; ++k) {
+                double g, h;
+                if (!stueckRechnen(k, strom, false, &g, &h))
+                    return false;
+                // Die Bilanzen von Abgas (K) und Luft (KL, C) nach den
+                // austretenden Temperaturen aufgeloest
+                const double K = abgas.abkuehl;
+                const double KL = zuluft.abkuehl;
+                groessteK = std::max(groessteK, K);
+                groessteKL = std::max(groessteKL, KL);
+                const double C = (abgas.mab * abgas.w_kap) / (zuluft.mab * zuluft.w_kap);
+                const double Tu = teilLeitungen[k < nh ? 0 : 1].abgasSeite.tud[fall];
+                const double delta = (1.0 + K / 2.0) * (1.0 + KL / 2.0) + C * K / 2.0;
+                if (!(delta > 0.0) || !std::isfinite(delta) || !std::isfinite(C))
+                    return false;
+                Beiwerte w;
+                w.a = ((1.0 - K / 2.0) * (1.0 + KL / 2.0) + C * K / 2.0) / delta;
+                w.b = K / delta;
+                w.c = K / 2.0 * KL * Tu / delta;
+                w.d = C * K / delta;
+                w.e = ((1.0 + K / 2.0) * (1.0 - KL / 2.0) - C * K / 2.0) / delta;
+                w.f = (1.0 + K / 2.0) * KL * Tu / delta;
+                w.c += w.a * h;
+                w.f += w.d * h;
+                w.a *= g;
+                w.d *= g;
+                bw[k] = w;
+            }
+            double X = 0.0, Y = tL;
+            for (int k = n - 1; k >= 0; --k) {
+                const Beiwerte &w = bw[k];
+                const double nenner = 1.0 - X * w.b;
+                if (!(std::fabs(nenner) > 1e-12))
+                    return false;
+                P[k] = X * w.a / nenner;
+                Q[k] = (X * w.c + Y) / nenner;
+                X = w.d + w.e * P[k];
+                Y = w.e * Q[k] + w.f;
+            }
+            // Nach einigen Runden nur halb zum neuen Stand: ein
+            // Reibungsbeiwert an einer Stufe pendelt sonst zwischen zwei
+            // Staenden
+            const double schritt = runde < rundenOhneDaempfung ? 1.0 : 0.5;
+            aenderung = 0.0;
+            auto setzen = [&aenderung, schritt](double &alt, double neu) {
+                aenderung = std::max(aenderung, std::fabs(neu - alt));
+                alt += schritt * (neu - alt);
+            };
+            setzen(A[0], X * te0 + Y);
+            for (int k = 0; k < n; ++k) {
+                setzen(A[k + 1], P[k] * F[k] + Q[k]);
+                setzen(F[k + 1], bw[k].a * F[k] + bw[k].b * A[k + 1] + bw[k].c);
+            }
+            if (!std::isfinite(aenderung))
+                return false;
+            if (aenderung < toleranzGemeinsam)
+                break;
+        }
+        // Pendelnde Staende liegen weniger als die groesste Restabweichung
+        // der Suche auseinander
+        if (!(aenderung <= fehlerMax))
+            return false;
+        // Die Stuecke mit den Temperaturen an ihren Grenzen rechnen: ihre
+        // Zustaende wie aus einem Marsch
+        Gaszustand strom = abgasStart;
+        for (int k = 0; k < n; ++k) {
+            double g, h;
+            if (!stueckRechnen(k, strom, true, &g, &h))
+                return false;
+            if (!(std::fabs(abgas.t_aus - F[k + 1]) <= fehlerMax && std::fabs(zuluft.t_ein - A[k + 1]) <= fehlerMax))
+                return false;
+            stuecke[k].abgas = abgas;
+            stuecke[k].luft = zuluft;
+        }
+        H = A[0];
+        J = stuecke[n - 1].luft.t_ein;
+        d = J - tL;
+        return std::fabs(d) <= fehlerMax && inGrenzen();
+    };
+
+    // Findet auch die gemeinsame Loesung keinen Zustand, sucht eine Klammer
+    // [a, b] um H, beginnend mit den Grenzen tMin, tMax: hat J - t_L an
+    // ihren Enden dasselbe Vorzeichen, schliesst das einen Zustand aus, und
+    // der Grund nennt die Bedingung. Ein Marsch endet, sobald eine
+    // Temperatur die Grenzen verlaesst; dann ist die Richtung klar. Der
+    // naechste Versuch ist der Schnitt der Sekante durch beide Enden, wenn
+    // beide aus ganzen Maerschen stammen (ein Ende, das zweimal stehen
+    // bleibt, zaehlt dabei halb), sonst die Mitte.
+    QString grund;
+    auto zuWarm = [&]() {
+        return tr("die Verbrennungsluft müsste auf dem Weg zur Feuerstätte unter %1 °C abkühlen, kälter als "
+                  "Außenluft und Umgebung")
+            .arg(zahlTextKomma(tMin, 1, 0));
+    };
+    auto zuKalt = [&]() {
+        return tr("die Verbrennungsluft müsste an der Feuerstätte wärmer sein als das Abgas (%1 °C)")
+            .arg(zahlTextKomma(tMax, 1, 0));
+    };
+    auto nichtRechenbar = []() {
+        return tr("die Wärmeübertragung zwischen Abgas und Verbrennungsluft lässt sich mit diesen Werten nicht "
+                  "bestimmen");
+    };
+    auto klammerSuche = [&]() -> bool {
+        tolStueck = toleranzStueckKlammer;
+        rundenStueck = maxRundenStueckKlammer;
+        // 0 gefunden, -1 H zu hoch, +1 H zu niedrig, 2 nicht rechenbar;
+        // *rest = J - t_L eines ganzen Marschs
+        auto versuch = [&](double Hm, double *rest) -> int {
+            ungueltig = false;
+            const int r = marsch(Hm, Ende::Grenzen);
+            *rest = keinWert;
+            if (ungueltig)
+                return 2;
+            if (r != 0)
+                return r;
+            *rest = J - tL;
+            if (std::fabs(*rest) < toleranzSuche)
+                return 0;
+            return *rest > 0.0 ? -1 : 1;
+        };
+        double a = tMin, b = tMax;
+        double fa = keinWert, fb = keinWert;
+        int r = versuch(a, &fa);
+        if (r != 1) {
+            H = a;
+            d = fa;
+            if (r != 0)
+                grund = r == 2 ? nichtRechenbar() : zuWarm();
+            return r == 0;
+        }
+        r = versuch(b, &fb);
+        if (r != -1) {
+            H = b;
+            d = fb;
+            if (r != 0)
+                grund = r == 2 ? nichtRechenbar() : zuKalt();
+            return r == 0;
+        }
+        int seite = 0;
+        for (int i = 0; i < maxMaersche && b - a > schrittMinKlammer * (1.0 + std::fabs(a)); ++i) {
+            double neu = (a + b) / 2.0;
+            if (std::isfinite(fa) && std::isfinite(fb) && fb > fa) {
+                const double schnitt = a - fa * (b - a) / (fb - fa);
+                const double rand = 1e-3 * (b - a);
+                if (schnitt > a + rand && schnitt < b - rand)
+                    neu = schnitt;
+            }
+            double f = keinWert;
+            r = versuch(neu, &f);
+            if (r == 0) {
+                H = neu;
+                d = f;
+                return true;
+            }
+            if (r == 2) {
+                grund = nichtRechenbar();
+                return false;
+            }
+            if (r > 0) {
+                a = neu;
+                fa = f;
+                if (seite > 0)
+                    fb /= 2.0;
+                seite = 1;
+            } else {
+                b = neu;
+                fb = f;
+                if (seite < 0)
+                    fa /= 2.0;
+                seite = -1;
+            }
+        }
+        // Klammer zu: ein ganzer Marsch in ihrer Mitte entscheidet
+        H = (a + b) / 2.0;
+        ungueltig = false;
+        marsch(H, Ende::Voll);
+        d = J - tL;
+        if (!ungueltig && std::fabs(d) <= fehlerMax && inGrenzen())
+            return true;
+        grund = tr("es gibt keine Temperaturen von Abgas und Verbrennungsluft, mit denen die Luft mit %1 °C "
+                   "eintritt")
+                    .arg(zahlTextKomma(tL, 1, 0));
+        return false;
+    };
+
+    const bool schnell = !ungueltig && std::fabs(d) <= fehlerMax && inGrenzen();
+    bool gefunden = schnell;
+    if (!gefunden && wandOhneWiderstand())
+        grund = tr("eine Wand des Luft-Abgas-Systems hat keinen bestimmbaren Wärmedurchlasswiderstand");
+    else if (!gefunden)
+        gefunden = gemeinsamLoesen() || klammerSuche();
+    if (!gefunden && (groessteK >= 2.0 || groessteKL >= 2.0))
+        grund = tr("der %1 ist für die Rechnung in Stücken von höchstens 0,5 m zu klein: auf einem Stück müsste "
+                   "sich seine Temperatur stärker ändern, als das Verfahren abbilden kann")
+                    .arg(groessteKL >= 2.0 ? tr("Verbrennungsluftstrom") : tr("Abgasstrom"));
+    if (!gefunden) {
         abgas = abgasStart;
         zuluft = zuluftStart;
-        fehlerEintragen(p, bauart == 5);
+        fehlerEintragen(p, bauart == 5, grund);
         return false;
     }
 
-    // Startwerte fuer den naechsten Fall dieses Laufs
-    if (lasWarmstart) {
+    // Startwerte fuer den naechsten Fall dieses Laufs (nur aus der
+    // schnellen Suche: nur sie fuehrt die Ableitungen mit)
+    if (lasWarmstart && schnell) {
         LasStartwerte &ziel = lasStart[fall];
         ziel.gueltig = true;
         ziel.bezug = { H, te0, tuW, tuS };
@@ -810,8 +1162,12 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         lasStartZuletzt = fall;
     }
 
-    // Ergebnisse der Teile aus ihren Stuecken zusammenfassen
-    auto teilSpeichern = [&](int von, int anzahl, Leitung &abgasLeitung, Leitung &luftLeitung) -> bool {
+    // Ergebnisse der Teile aus ihren Stuecken zusammenfassen; ein Teil, in
+    // dem die Luft mehr Foerderdruck braucht, als ein wirklicher Zustand
+    // haben kann, nennt das als Grund
+    auto teilSpeichern = [&](int von, int anzahl, Leitung &abgasLeitung, Leitung &luftLeitung,
+                             bool teilWaagerecht) -> bool {
+        grund.clear();
         const Gaszustand &ersterA = stuecke[von].abgas;
         const Gaszustand &letzterA = stuecke[von + anzahl - 1].abgas;
         const Gaszustand &ersterZ = stuecke[von].luft;
@@ -827,6 +1183,9 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         lasAbschnittBerechnen(abgasLeitung, luftLeitung, fall, false);
         if (lasUngueltig)
             return false;
+        grund = luftseiteZuEng(luftLeitung, zuluft, teilWaagerecht);
+        if (!grund.isEmpty())
+            return false;
         abgasLeitung.gas[fall] = abgas;
         luftLeitung.gas[fall] = zuluft;
         return true;
@@ -836,8 +1195,8 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         vs0->bezugslaenge = vs0->Laenge;
         p->lasWaagerecht.Laenge = L_VS;
         p->lasWaagerecht.bezugslaenge = L_VS;
-        if (!teilSpeichern(0, nh, *vs0, p->lasWaagerecht)) {
-            fehlerEintragen(p, true);
+        if (!teilSpeichern(0, nh, *vs0, p->lasWaagerecht, true)) {
+            fehlerEintragen(p, true, grund);
             return false;
         }
     }
@@ -845,8 +1204,8 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         sch0->bezugslaenge = laengeSchornstein;
         p->lasSenkrecht.Laenge = L_SCH;
         p->lasSenkrecht.bezugslaenge = L_SCH;
-        if (!teilSpeichern(nh, nv, *sch0, p->lasSenkrecht)) {
-            fehlerEintragen(p, false);
+        if (!teilSpeichern(nh, nv, *sch0, p->lasSenkrecht, false)) {
+            fehlerEintragen(p, false, grund);
             return false;
         }
     }

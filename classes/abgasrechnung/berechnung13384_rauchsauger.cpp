@@ -21,6 +21,20 @@ constexpr int einsatzFest2 = 9;
 constexpr int einsatzGasOel2 = 11;
 constexpr int einsatzAlle = 99;
 
+// Der Einsatzbereich eines Saugers in Worten, wie ihn die Meldung nennt
+QString einsatzText(int einsatz)
+{
+    switch (einsatz) {
+    case einsatzFest:
+    case einsatzFest2: return Rauchsauger::tr("feste Brennstoffe");
+    case einsatzGasOel:
+    case einsatzGasOel2: return Rauchsauger::tr("Gas- und Ölfeuerstätten");
+    case einsatzOffenerKamin: return Rauchsauger::tr("offene Kamine mit Gas oder Öl");
+    case einsatzAlle: return Rauchsauger::tr("alle Feuerstätten");
+    default: return Rauchsauger::tr("ohne Angabe");
+    }
+}
+
 } // namespace
 
 bool rauchsaugerZugelassen(int brennstoff, int typ, int einsatz)
@@ -65,9 +79,8 @@ void rauchsaugerArbeitspunkt(RSAuslegung &rs, const Projekt *projekt)
         const QString zusatz = sauger.Zusatz.isEmpty() ? QString()
                                                        : QStringLiteral(" (%1)").arg(sauger.Zusatz);
         Meldung::zeige(Meldung::Warnung, Rauchsauger::tr("Rauchsauger"),
-                       Rauchsauger::tr("Der gewählte Rauchsauger '%1,%2%3' ist für diese Feuerstätte nicht "
-                          "zugelassen (Einsatzbereich %4) und damit NICHT einsetzbar!")
-                           .arg(sauger.Hersteller, sauger.Typ, zusatz,
-                                QString::number(sauger.Einsatz)));
+                       Rauchsauger::tr("Der gewählte Rauchsauger »%1 %2%3« ist für diese Feuerstätte nicht "
+                          "zugelassen (Einsatzbereich: %4) und damit NICHT einsetzbar!")
+                           .arg(sauger.Hersteller, sauger.Typ, zusatz, einsatzText(sauger.Einsatz)));
     }
 }

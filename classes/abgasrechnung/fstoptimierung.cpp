@@ -11,6 +11,10 @@
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
 #include "abgasrechnung/rechenkopie.h"
+#include "datensaetze/bauart.h"
+#include "datensaetze/rauchsauger.h"
+#include "kern/meldung.h"
+#include "kern/vorlage.h"
 #include "kern/schluessel.h"
 #include "kern/textdatei.h"
 
@@ -93,7 +97,17 @@ WEEintrag schluesselAusText(const QString &text)
     return e;
 }
 
-Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat)
+bool teillastNichtGerechnet(const Waermeerzeuger &we)
+{
+    return we.teillast && we.fall() != 1;
+}
+
+QString teillastHinweis()
+{
+    return Text::tr("Teillast nicht beurteilt");
+}
+
+Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAuslegung *rauchsauger)
 {
     Pruefung erg;
     kopie.zuruecksetzen();
@@ -107,23 +121,46 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat)
     // Grund aus der Fehlerliste steht unter den Bemerkungen. Eine verfehlte
     // Druckbedingung nennt dort Zug und notwendigen Foerderdruck, damit eine
     // grosse Zahl in der Spalte erklaert ist.
-    QStringList gruende;
+    QStringList gruendeJeFall[2];   // geschlossen (oder der eigene Fall), offen
     auto lauf = [&](bool anhaengen) {
+        QStringList &gruende = gruendeJeFall[anhaengen ? 1 : 0];
         const bool ok = kopie.berechnen(0);
+        // Der Rauchsauger des Projekts im Arbeitspunkt mit diesem Kandidaten:
+        // wie im Projekt traegt er die Druckbedingungen, wo er einsetzbar
+        // ist (P_Z - P_B nur, wenn sie ihn braucht)
+        double zugabe = 0.0;
+        if (ok && rauchsauger) {
+            p.rsAuslegung = *rauchsauger;
+            {
+                Meldung::Stille stille;   // nicht je Kandidat eine Meldung
+                rauchsaugerArbeitspunkt(p.rsAuslegung, &p);
+            }
+            zugabe = s.saugerZugabe(p, p.rsAuslegung.Einsetzbar);
+        }
+        const double pzPze = s.PZMinusPZe + zugabe;
+        const double pzPb = s.PZMinusPB + (s.PZMinusPB < 0.0 ? zugabe : 0.0);
         const QString trenner = anhaengen ? QStringLiteral("\n") : QString();
         auto wert = [ok](double x) { return ok ? zwei(x) : QStringLiteral("\u2013"); };
-        erg.pz += trenner + wert(s.PZMinusPZe);
-        erg.pb += trenner + wert(s.PZMinusPB);
+        erg.pz += trenner + wert(pzPze);
+        erg.pb += trenner + wert(pzPb);
         erg.tiob += trenner + wert(s.TiobMinusTg);
         if (ok && (s.tirbPruefen || s.mintiPruefen)) {
             erg.tirb += trenner + zwei(s.TirbMinusTg);
             erg.tirbGeprueft = true;
         }
+        const Rauchsauger &sauger = p.rsAuslegung.gewaehlterRauchsauger;
+        const QString saugerName = (sauger.Hersteller + QLatin1Char(' ') + sauger.Typ).simplified();
         if (!ok) {
             QString grund = Text::tr("nicht berechenbar");
             if (!p.fehlerListe.isEmpty())
                 grund += QStringLiteral(": ") + fehlerGrund(p.fehlerListe.first());
             gruende << grund;
+        } else if (zugabe != 0.0) {
+            erg.mitRauchsauger = true;
+            const QString zug = p.rsAuslegung.DrosselKlappe ? Text::tr("Pz + Pv − Pdk − Pze")
+                                                            : Text::tr("Pz + Pv − Pze");
+            gruende << Text::tr("Druckbedingung mit Rauchsauger %1: %2, Pv %3 Pa")
+                           .arg(saugerName, zug, zwei(p.rsAuslegung.Foerderdruck));
         } else if (!(s.PZMinusPZe >= 0.0)) {
             // Der notwendige Foerderdruck mit dem Anteil der Verbrennungsluft:
             // ein enger Ringspalt des Luft-Abgas-Systems kann ihn allein
@@ -132,9 +169,11 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat)
             const double pb = p.umgebung.FoerderdruckZuluft;
             if (std::isfinite(pb) && std::fabs(pb) > 0.5 * std::fabs(s.PZe))
                 satz += Text::tr(", davon Förderdruck der Verbrennungsluft PB %1 Pa").arg(zwei(pb));
+            if (rauchsauger)
+                satz += Text::tr(", Rauchsauger %1 für diese Feuerstätte nicht einsetzbar").arg(saugerName);
             gruende << satz;
         }
-        return ok && s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt();
+        return ok && pzPze >= 0.0 && pzPb >= 0.0 && s.temperaturBedingungErfuellt();
     };
 
     const bool v1 = lauf(false);
@@ -149,7 +188,22 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat)
     } else if (we.offen) {
         erg.bemerkung = QStringLiteral("offen");
     }
-    gruende.removeDuplicates();
+    // Bei zwei Betriebsfaellen sagt jede Bemerkung, zu welchem sie gehoert,
+    // wenn die beiden Faelle verschiedene haben
+    QStringList gruende = gruendeJeFall[0];
+    if (we.offen && we.geschlossen && gruendeJeFall[1] != gruendeJeFall[0]) {
+        gruende.clear();
+        for (const QString &g : qAsConst(gruendeJeFall[0]))
+            gruende << Text::tr("geschlossen: %1").arg(g);
+        for (const QString &g : qAsConst(gruendeJeFall[1]))
+            gruende << Text::tr("offen: %1").arg(g);
+    }
+    // Die Pruefung rechnet die Faelle ihrer Regel; Teillast gehoert nur
+    // dazu, wenn sie der eigene Fall ist. Hat die Feuerstaette Teillastwerte,
+    // sagt die Zeile, dass "erfuellt" sie nicht einschliesst.
+    erg.teillastOffen = teillastNichtGerechnet(kandidat);
+    if (erg.teillastOffen)
+        gruende << teillastHinweis();
     if (!gruende.isEmpty())
         erg.bemerkung += (erg.bemerkung.isEmpty() ? QString() : QStringLiteral("\n")) + gruende.join(QLatin1Char('\n'));
     erg.code = alle ? 0 : (einer ? 1 : 2);
@@ -343,9 +397,104 @@ QString druckText(QString text, const QList<DruckZeile> &zeilen, bool nurPositiv
     return text;
 }
 
+namespace {
+
+// Eine Zeile der Beschreibung der Abgasanlage
+QString anlageZeile(const QString &bezeichnung, const QString &wertHtml)
+{
+    return QStringLiteral("<tr><td width=\"45%\">%1</td><td>%2</td></tr>\n")
+        .arg(Vorlage::htmlText(bezeichnung), wertHtml);
+}
+
+// Bauart einer Leitung in Worten (System, eigener Schichtaufbau oder
+// Bauart des Katalogs)
+QString bauartHtml(const Leitung &l)
+{
+    if (l.istSystem)
+        return Vorlage::htmlText((l.Hersteller + QStringLiteral(", ") + l.Typ).simplified());
+    if (l.istEinzelSchichten)
+        return Text::tr("eigener Schichtaufbau");
+    return Vorlage::htmlText(BauartKatalog::instanz()->bauart(l.Bauart).Bezeichnung);
+}
+
+QString laengeHoehe(const Leitung &l, const QString &hoehe)
+{
+    return Text::tr("Länge %1 m, %2 %3 m").arg(zahlTextKomma(l.Laenge, 2, 0), hoehe, zahlTextKomma(l.Hoehe, 2, 0));
+}
+
+// Die Abgasanlage, fuer die alle Zeilen gelten: Verbindungsstueck,
+// Schornstein und beim Luft-Abgas-System die Zuluftschaechte, je Abschnitt
+// Bauart, Querschnitt, Laenge und Hoehe. Folgt der erste Abschnitt des
+// Verbindungsstuecks dem Abgasstutzen, hat er den Querschnitt des Stutzens
+// jeder Feuerstaette.
+QString anlageZeilen(const Projekt &p)
+{
+    QString z;
+    const int nVS = std::min(p.anzVSAbsch, int(p.vsAbschnitte.size()));
+    const int nSch = std::min(p.anzSchAbsch, int(p.schAbschnitte.size()));
+    const bool wieStutzen = p.VSGleichStutzen && p.typ >= 2 && p.typ <= 5;
+    for (int i = 0; i < nVS; ++i) {
+        const VSAbschnitt &v = p.vsAbschnitte.at(i);
+        const QString quer = i == 0 && wieStutzen ? Text::tr("Querschnitt wie der Abgasstutzen der Feuerstätte")
+                                                   : querschnittTextHtml(v.Form, v.Seite1, v.Seite2);
+        z += anlageZeile(nVS > 1 ? Text::tr("Verbindungsstück, Abschnitt %1").arg(i + 1)
+                                 : Text::tr("Verbindungsstück"),
+                         bauartHtml(v) + QStringLiteral("; ") + quer + QStringLiteral("; ")
+                             + laengeHoehe(v, Text::tr("Höhe")));
+    }
+    for (int j = 0; j < nSch; ++j) {
+        const SchAbschnitt &sa = p.schAbschnitte.at(j);
+        z += anlageZeile(nSch > 1 ? Text::tr("Schornstein, Abschnitt %1").arg(j + 1) : Text::tr("Schornstein"),
+                         bauartHtml(sa) + QStringLiteral("; ") + querschnittTextHtml(sa.Form, sa.Seite1, sa.Seite2)
+                             + QStringLiteral("; ") + laengeHoehe(sa, Text::tr("wirksame Höhe")));
+    }
+    const int bauart = p.schornstein.Bauart;
+    if (Schornstein::istLuftAbgasSystem(bauart)) {
+        const bool konzentrisch = bauart == 2 || bauart == 3;
+        const Leitung &senk = p.lasSenkrecht;
+        z += anlageZeile(Text::tr("Zuluftschacht senkrecht"),
+                         bauartHtml(senk) + QStringLiteral("; ")
+                             + querschnittTextHtml(senk.Form, senk.Seite1, senk.Seite2)
+                             + (konzentrisch ? Text::tr(", um den Schornstein") : Text::tr(", neben dem Schornstein")));
+        if (bauart == 3 || bauart == 5) {
+            const Leitung &waag = p.lasWaagerecht;
+            z += anlageZeile(Text::tr("Zuluftschacht waagerecht"),
+                             bauartHtml(waag) + QStringLiteral("; ")
+                                 + querschnittTextHtml(waag.Form, waag.Seite1, waag.Seite2)
+                                 + Text::tr(", um das Verbindungsstück"));
+        }
+    }
+    return z;
+}
+
+} // namespace
+
 QString druckSeite(const Projekt &p, QString text, const QList<DruckZeile> &zeilen, bool nurPositiv,
                    bool tirbSpalte)
 {
+    // Der Foerderdruck der Verbrennungsluft ist eine Vorgabe fuer jede
+    // Feuerstaette, oder (Luft-Abgas-System, Zuluftleitung) er ist mit der
+    // Feuerstaette des Projekts gerechnet: dann gehoert er zu ihr, jede
+    // Zeile rechnet ihren eigenen.
+    const bool pbGerechnet = Schornstein::istLuftAbgasSystem(p.schornstein.Bauart) || p.luftleitung.Vorhanden;
+    Vorlage::bedingung(text, QStringLiteral("%FsPBVorgabePruefen%"), !pbGerechnet, Vorlage::Paarweise);
+    Vorlage::bedingung(text, QStringLiteral("%FsPBGeraetPruefen%"), pbGerechnet, Vorlage::Paarweise);
+    QString geraet = p.feuerstaette.Bezeichnung;
+    geraet.replace(QStringLiteral("<br>"), QStringLiteral(" "));
+    Vorlage::wertSetzen(text, QStringLiteral("%FsProjektFeuerstaette%"), Vorlage::htmlText(geraet.simplified()));
+    // Die Abgasanlage, fuer die jede Zeile gilt, und der Rauchsauger
+    Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageArt%"), Vorlage::htmlText(p.schornstein.bauartText()));
+    Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageLage%"), Vorlage::htmlText(p.schornstein.lageText()));
+    Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageBetrieb%"),
+                        p.schornstein.FUWahl ? Text::tr("feucht") : Text::tr("trocken"));
+    Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageZeilen%"), anlageZeilen(p));
+    Vorlage::bedingung(text, QStringLiteral("%FsRauchsaugerPruefen%"), p.vorhandenRS, Vorlage::Paarweise);
+    if (p.vorhandenRS) {
+        const Rauchsauger &r = p.rsAuslegung.gewaehlterRauchsauger;
+        Vorlage::wertSetzen(text, QStringLiteral("%FsRauchsauger%"),
+                            Vorlage::htmlText((r.Hersteller + QLatin1Char(' ') + r.Typ).simplified()));
+    }
+
     Ausdruck::ersetzeKopfPlatzhalter(p, text);
     Ausdruck::ersetzeGrundlagePlatzhalter(p, text);
     p.umgebung.ersetzePlatzhalter(text);

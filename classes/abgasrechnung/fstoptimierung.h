@@ -11,6 +11,7 @@
 
 class Projekt;
 class Rechenkopie;
+class RSAuslegung;
 
 // Optimierung der Feuerstaette: Feuerstaetten der Datenbank (Kandidaten)
 // werden gegen die Abgasanlage des Projekts gerechnet. Die Rechnung laeuft
@@ -33,20 +34,35 @@ WEEintrag schluesselAusText(const QString &text);
 struct Pruefung
 {
     int code = 2;         // 0 alles erfuellt, 1 in einem der beiden Betriebsfaelle, 2 nicht
-    QString pz;           // P_Z - P_Ze (Pa), bei geschlossen + offen zwei Zeilen
-    QString pb;           // P_Z - P_B (Pa)
+    QString pz;           // P_Z - P_Ze (Pa), bei geschlossen + offen zwei Zeilen; mit
+                          // Rauchsauger, wo er die Bedingung traegt, P_Z + P_V - P_Ze
+    QString pb;           // P_Z - P_B (Pa), ebenso
     QString tiob;         // T_iob - T_g (K)
     QString tirb;         // T_irb - T_g (K), leer wenn nicht geprueft
     QString bemerkung;    // "", "offen" oder "geschlossen\noffen", dazu je Zeile der Grund
                           // eines nicht berechenbaren Laufs oder Zug und P_Ze einer
-                          // verfehlten Druckbedingung
+                          // verfehlten Druckbedingung, was der Rauchsauger beitraegt,
+                          // und ob Teillast nicht beurteilt ist
     bool tirbGeprueft = false;   // in einem der Laeufe zaehlte T_irb
+    bool teillastOffen = false;  // die Feuerstaette hat Teillastwerte, gerechnet ist sie nicht
+    bool mitRauchsauger = false; // eine Druckbedingung gilt nur mit dem Rauchsauger
 };
+
+// Hat die Feuerstaette Werte fuer Teillast, die die Pruefung nicht rechnet?
+// Sie rechnet den eigenen Betriebsfall und bei geschlossenem und offenem
+// Betrieb beide, Teillast nur, wenn das der eigene Fall ist.
+bool teillastNichtGerechnet(const Waermeerzeuger &we);
+// Bemerkung einer Zeile dazu
+QString teillastHinweis();
 
 // Einen Kandidaten pruefen: die Kopie wird auf ihre Vorlage zurueckgesetzt,
 // der Kandidat eingesetzt und gerechnet (bei geschlossenem und offenem
 // Betrieb zweimal). So haengt kein Ergebnis von der Reihenfolge ab.
-Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat);
+// rauchsauger: der Rauchsauger des Projekts (nullptr: keiner). Er gilt
+// wie im Projekt: wo er fuer den Kandidaten einsetzbar ist, traegt sein
+// Foerderdruck P_V im Arbeitspunkt die Druckbedingungen (nicht die
+// Temperaturbedingungen).
+Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAuslegung *rauchsauger = nullptr);
 
 // Nennwaermeleistung im eigenen Betriebsfall, "12,5"
 QString leistungText(const Waermeerzeuger &we);

@@ -524,14 +524,29 @@ bool zeichneKennlAbw(QPainter &p, KennlAbwDaten &d, double *xFaktorAus, double *
     const int hS = hoehe(fm.boundingRect(QStringLiteral("S m")));
     const QRect rD = fm.boundingRect(QStringLiteral("d=0.333"));
     const int wD = rD.right() - rD.left() + 1;
-    // Platz der y-Zahlen: die breiteste der Grenzen (und der Markierung),
-    // damit auch negative Zahlen nicht in den Achsentitel ragen
+    // Teilung der y-Achse
+    if (d.minY > d.maxY)
+        std::swap(d.minY, d.maxY);
+    double schritt = 10.0;
+    int n = 1;
+    if (d.minY != d.maxY && std::isfinite(d.maxY - d.minY)) {
+        kennlAbwTeilung(d.maxY - d.minY, &schritt, &n);
+        n = std::min(n, 1000);
+    }
+    // Platz der y-Zahlen: die breiteste aller Beschriftungen der Teilung (auch
+    // "2,5" zwischen "0" und "5"), der Grenzen und der Markierung, damit
+    // keine Zahl in den Achsentitel ragt
     QRect rA = fm.boundingRect(zahl(d.maxY));
-    for (double w : { d.minY, d.yLevelAn ? d.yLevel : d.maxY }) {
+    auto messen = [&](double w) {
         const QRect r = fm.boundingRect(zahl(w));
         if (breite(r) > breite(rA))
             rA = r;
-    }
+    };
+    messen(d.minY);
+    if (d.yLevelAn)
+        messen(d.yLevel);
+    for (int i = 0; i <= n; ++i)
+        messen(d.minY + i * schritt);
     const int wA = breite(rA), hA = hoehe(rA);
     const QSize lg(wA + 1, hA + 1);
 
@@ -548,8 +563,6 @@ bool zeichneKennlAbw(QPainter &p, KennlAbwDaten &d, double *xFaktorAus, double *
     p.setPen(schwarz);
     p.drawLine(x0, y0, xR, y0);
 
-    if (d.minY > d.maxY)
-        std::swap(d.minY, d.maxY);
     if (d.minY == d.maxY || !std::isfinite(d.maxY - d.minY))
         return false;
     const double yFaktor = plotH / (d.maxY - d.minY);
@@ -567,10 +580,6 @@ bool zeichneKennlAbw(QPainter &p, KennlAbwDaten &d, double *xFaktorAus, double *
     p.drawText(QRect(QPoint(x0 - (wA + 1) / 2, y0 + 3), lg), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip,
                zahl(d.minX));
 
-    double schritt = 10.0;
-    int n = 1;
-    kennlAbwTeilung(d.maxY - d.minY, &schritt, &n);
-    n = std::min(n, 1000);
     for (int i = 0; i <= n; ++i) {
         const int yi = px(y0 - i * schritt * yFaktor);
         if (i >= 1) {

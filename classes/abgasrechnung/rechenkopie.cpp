@@ -6,6 +6,9 @@ Rechenkopie::Rechenkopie(const Projekt &v)
     // Meldungen des Rauchsaugers wiederholten sich je Variante: die
     // Varianten rechnen ohne ihn (er aendert keinen Nachweiswert).
     vorlage.vorhandenRS = false;
+    // Einmal beurteilt: jede Kopie uebernimmt das Urteil, statt es je Lauf
+    // neu zu faellen.
+    vorlage.befunde();
     kopie = vorlage;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "ausdruck/nachweise.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
@@ -95,10 +96,28 @@ void artEntfernen(QString &text, const QString &art)
                             QLatin1Char('%') + art + QStringLiteral("Ende%"));
 }
 
+// Die Nennwaermeleistung der Feuerstaette mit ihrer Grundlage ("%FstQN%",
+// "%FstQNGrundlage%", "%FstQNBez%", Block "%FstQNPruefen%"), wie jedes
+// Dokument sie nennt. nurZusammengesetzt: nur, wenn sie nicht die des
+// Heizeinsatzes ist (Warmluftofen mit Nachheizflaeche); die Nachweise der
+// Abgasanlage nennen den Heizeinsatz selbst.
+void ofenLeistung(const Projekt &p, QString &text, bool nurZusammengesetzt)
+{
+    const Nachweise::Leistung l = Nachweise::nennwaermeleistung(p);
+    const bool zeigen = l.kW > 0.0 && (l.zusammengesetzt || !nurZusammengesetzt);
+    Vorlage::bedingung(text, QStringLiteral("%FstQNPruefen%"), zeigen, Vorlage::Paarweise);
+    Vorlage::wertSetzen(text, QStringLiteral("%FstQNBez%"),
+                        p.typ == Projekt::TypWarmluftofen ? Text::tr("Nennwärmeleistung des Warmluftofens")
+                                                          : Text::tr("Nennwärmeleistung der Feuerstätte"));
+    Vorlage::wertSetzen(text, QStringLiteral("%FstQN%"), html(l.zahl()));
+    Vorlage::wertSetzen(text, QStringLiteral("%FstQNGrundlage%"), html(l.grundlage));
+}
+
 // Heizquellen-Arten des Kurz- und Langausdrucks; lang waehlt die
 // ausfuehrlichen Fueller.
 void heizquelle(Projekt &p, QString &text, bool lang)
 {
+    ofenLeistung(p, text, true);
     const QString normTyp = QStringLiteral("%NormTypPruefen%");
     auto entferne = [&text](std::initializer_list<const char *> arten) {
         for (const char *a : arten)
@@ -797,6 +816,7 @@ void ersetzeFeuerstaettenPlatzhalter(Projekt &p, QString &text, bool details, co
         for (const auto &b : bloecke)
             Vorlage::blockEntfernen(text, QLatin1String(b.first), QLatin1String(b.second));
     };
+    ofenLeistung(p, text, false);
     Nachheizflaeche &nhf = p.nachheizflaeche;
     const bool rohrDetails = nhf.ArtDerBerechnung == 0 || nhf.ArtDerBerechnung == 1;
     QString detail;
@@ -893,6 +913,18 @@ void ersetzeFeuerstaettenPlatzhalter(Projekt &p, QString &text, bool details, co
         Vorlage::wertSetzen(text, detailMarke, rahmen);
     else
         text += rahmen;
+    // Was die Druecke der Einzelwerte sind: nach DIN EN 15544 anders
+    // gebildet als nach den Fachregeln
+    Vorlage::wertSetzen(
+        text, QStringLiteral("%PLegende%"),
+        p.typ == Projekt::TypGrundofen15544
+            ? Text::tr("P<sub>G</sub> Staudruck ρ/2 · w² im Zug, P<sub>E</sub> Reibungsdruck, P<sub>H</sub> "
+                       "Auftrieb (bei fallendem Zug negativ), P<sub>R</sub> Widerstand der Umlenkungen ζ · "
+                       "P<sub>G</sub>; jeder Zug braucht P<sub>E</sub> + P<sub>R</sub> − P<sub>H</sub>.")
+            : Text::tr("P<sub>G</sub> Änderung des Staudrucks ρ/2 · w² gegenüber dem Abschnitt davor, P<sub>E</sub> "
+                       "Reibungsdruck mit den Einzelwiderständen, P<sub>H</sub> Auftrieb, P<sub>R</sub> "
+                       "Strömungswiderstand (P<sub>G</sub> + P<sub>E</sub>) mit der Sicherheitszahl, P<sub>FV</sub> "
+                       "notwendiger Förderdruck P<sub>R</sub> − P<sub>H</sub>."));
 }
 
 // ---------------------------------------------------------------------------

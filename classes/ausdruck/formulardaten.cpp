@@ -328,6 +328,24 @@ double kanalFlaeche(const ZLAbschnitt &ab)
     return ok ? aussen : 0;
 }
 
+// Die Einzelwiderstaende des Verbindungsstuecks fuer "Richtungsaenderungen
+// (Anzahl x Art)": jede Art mit ihrer Anzahl, auch 1 ("1 x Bogen 90°"),
+// "keine" ohne
+QString richtungsaenderungen(const EinzelWiderstaende &widerstaende)
+{
+    static const QRegularExpression segment(QStringLiteral("(\\d) Segmentbogen"));
+    QMap<QString, int> anzahl;   // sortiert nach Namen
+    for (const Widerstand &w : widerstaende.eintraege()) {
+        QString name = w.Bezeichnung.trimmed();
+        name.replace(segment, QStringLiteral("\\1-Segmentbogen"));
+        ++anzahl[name];
+    }
+    QStringList teile;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+        teile << QStringLiteral("%1 x %2").arg(QString::number(it.value()), it.key());
+    return teile.isEmpty() ? QCoreApplication::translate("FormularWerte", "keine") : teile.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 Wand wandAusSchichten(const QString &schichten)
@@ -567,7 +585,7 @@ QMap<QString, QVariant> anlage5(Projekt &p)
         setze("BaustoffVS", werkstoff);
         setze("DickeVS", v.MantelDicke * 1000.0);
         setze("DaemmDickeVS", daemmung);
-        setze("WiderVS", widerstandsListeText(v.einzelWiderstaende));
+        setze("WiderVS", richtungsaenderungen(v.einzelWiderstaende));
         setze("DpVS", zahlText(v.PFV, 2, 0).toDouble());
     }
 

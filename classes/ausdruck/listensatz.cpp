@@ -17,6 +17,7 @@
 
 #include "ausdruck/langetabellen.h"
 #include "ausdruck/seitenlayout.h"
+#include "ausdruck/spaltenbreite.h"
 #include "ausdruck/tabellenmodell.h"
 
 using namespace TabellenSatz;
@@ -381,7 +382,9 @@ QSizeF ListenSatz::seite() const
 bool ListenSatz::setzen(const QString &html, const QSizeF &seite)
 {
     d->seite = seite;
-    if (!(seite.height() > 0.0) || !(seite.width() > 0.0) || !d->setzen(html)) {
+    // Kein Wort breiter als seine Spalte, wie im ganzen Dokument
+    if (!(seite.height() > 0.0) || !(seite.width() > 0.0)
+        || !d->setzen(Spaltenbreite::einpassen(html, d->schrift, seite.width()))) {
         d->leeren();
         return false;
     }

@@ -12,6 +12,7 @@
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
+#include "ausdruck/nachweise.h"
 #include "ausdruck/seitenlayout.h"
 #include "datensaetze/konferkldaten.h"
 #include "kern/global.h"
@@ -233,7 +234,13 @@ QString fabrikationsnummerTypLeistung(const KonfErklDaten &k, const Projekt &p)
     const QString typ = k.TypWE.trimmed().isEmpty() ? anlagenBezeichnung(k, p) : k.TypWE.trimmed();
     if (!typ.isEmpty())
         teile << QStringLiteral("Typ %1").arg(typ);
-    if (k.QNWE > 0)
+    // Beim Warmluftofen mit Nachheizflaeche die Leistung des Ofens mit ihrer
+    // Grundlage (wie in allen Dokumenten), nicht die des Heizeinsatzes allein
+    const Nachweise::Leistung ofen = Nachweise::nennwaermeleistung(p);
+    if (ofen.zusammengesetzt && ofen.kW > 0)
+        teile << QStringLiteral("Nennwärmeleistung des Warmluftofens\u00a0%1\u00a0kW (%2)")
+                     .arg(zahlTextKomma(ofen.kW, 1, 0), ofen.grundlage);
+    else if (k.QNWE > 0)
         // Bezeichnung, Zahl und Einheit bleiben auf einer Zeile
         teile << (k.istNennwaermeleistung ? QStringLiteral("Nennwärmeleistung\u00a0%1\u00a0kW")
                                           : QStringLiteral("Feuerungswärmeleistung\u00a0%1\u00a0kW"))
@@ -287,8 +294,14 @@ void fuelleWartung(QString &text, const KonfErklDaten &k, const Projekt &p, int 
                     protokollVerbinden(protokollFirmenOrt(),
                                        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
     protokollSetzen(text, "$MwstSatz$", zahlTextKomma(k.MwstSatz, 2, 0));
-    // Auskleidung, Dichtschnuere, Rost: nur bei festen Brennstoffen
-    Vorlage::bedingung(text, QStringLiteral("%FestPruefen%"), protokollFesterBrennstoff(k), Vorlage::Paarweise);
+    // Die Arbeiten folgen der Art der Feuerstaette: Feuerraum, Zuege,
+    // Auskleidung, Dichtschnuere und Rost bei festen Brennstoffen, Brenner,
+    // Heizflaechen und Abgaswerte bei Gas- und Oelgeraeten
+    const bool fest = protokollFesterBrennstoff(k);
+    Vorlage::bedingung(text, QStringLiteral("%FestPruefen%"), fest, Vorlage::Paarweise);
+    Vorlage::bedingung(text, QStringLiteral("%GasOelPruefen%"), !fest, Vorlage::Paarweise);
+    const bool zuege = p.typ != Projekt::TypDatenbank || k.ZuegeKeramisch || k.ZuegeMetallisch;
+    Vorlage::bedingung(text, QStringLiteral("%ZuegePruefen%"), zuege, Vorlage::Paarweise);
 
     // Brutto = Netto x (1 + Satz/100); der nicht gewaehlte Preis bleibt offen
     const double faktor = 1.0 + k.MwstSatz / 100.0;
@@ -338,7 +351,9 @@ void fuelleAbnahme(QString &text, const KonfErklDaten &k, const Projekt &p, int 
     kreuz("$checkFluessiggas$", (brennstoffe & Fluessiggas) != 0);
     kreuz("$checkHolzpellets$", (brennstoffe & Pellets) != 0);
     kreuz("$checkStrom$", k.Strom);
-    kreuz("$checkLuft$", k.WTLuft);
+    // Ein Warmluftofen (und die Warmluftschwerkraftheizung) gibt seine Waerme
+    // an die Luft ab: der Waermetraeger ist Luft, was immer gespeichert ist.
+    kreuz("$checkLuft$", k.WTLuft || geraet == 0 || geraet == 1);
     kreuz("$checkWasser$", k.Wasser);
     kreuz("$checkHolzpresslinge$", k.Holzpresslinge);
     kreuz("$checkBraunkohle$", k.Braunkohlenbrikett);
@@ -351,6 +366,19 @@ void fuelleAbnahme(QString &text, const KonfErklDaten &k, const Projekt &p, int 
     Vorlage::wertSetzen(text, QStringLiteral("$BeiUebergabe$"),
                         uebergeben.isEmpty() ? QStringLiteral("________________________________")
                                              : wert(uebergeben));
+
+    // Nachweise der Planung, die nicht erbracht sind, und ein Rauchsauger,
+    // ohne den die Druckbedingung nicht haelt: vor der Bestaetigung der
+    // Uebergabe
+    const QStringList fehlend = Nachweise::fehlende(p);
+    QString nachweise;
+    for (const QString &satz : fehlend)
+        nachweise += QStringLiteral("<br>– ") + wert(satz);
+    Vorlage::bedingung(text, QStringLiteral("%NachweisePruefen%"), !fehlend.isEmpty(), Vorlage::Paarweise);
+    Vorlage::wertSetzen(text, QStringLiteral("$NachweisListe$"), nachweise);
+    const QString sauger = Nachweise::rauchsauger(p);
+    Vorlage::bedingung(text, QStringLiteral("%RSHinweisPruefen%"), !sauger.isEmpty(), Vorlage::Paarweise);
+    protokollSetzen(text, "$RSHinweis$", sauger);
 
     // Maengel: je Zeile ein nummerierter Eintrag; ohne Maengel der Text
     // zwischen den "%OhneMangeln%"-Marken
@@ -449,8 +477,10 @@ int seitenweise(QPagedPaintDevice *geraet, const QString &html)
     SeitenLayout::nurZwischenWoertern(&dok);
     dok.setDefaultFont(druckSchrift());
     dok.setHtml(mitBildern(html));
-    // Seitenteilung des Dokuments: keine Zeile wird an der Seitengrenze geteilt
-    dok.setPageSize(QSizeF(breite, hoehe));
+    // Seitenteilung wie in jedem Ausdruck: keine Zeile an der Seitengrenze
+    // geteilt, keine Ueberschrift allein unten, und was ab dem Anker
+    // "schluss" steht (letzter Abschnitt und Unterschrift), auf einer Seite
+    SeitenLayout::seitenEinrichten(&dok, QSizeF(breite, hoehe));
     const int seiten = protokollSeitenZeichnen(geraet, dok, QPoint(0, 0), breite, hoehe);
     dok.documentLayout()->setPaintDevice(nullptr);
     return seiten;

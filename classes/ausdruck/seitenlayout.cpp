@@ -1,4 +1,5 @@
 #include "ausdruck/seitenlayout.h"
+#include "ausdruck/spaltenbreite.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
@@ -142,7 +143,9 @@ void SeitenLayout::setzeHtml(QTextDocument *dokument, const QString &text, const
     dokument->setDefaultFont(schrift);
     dokument->setPageSize(seite);
     dokument->documentLayout();
-    dokument->setHtml(text);
+    // Ein Wort, das breiter als seine Spalte wuerde, wird gebrochen: keine
+    // Tabelle ragt ueber die Seite hinaus
+    dokument->setHtml(Spaltenbreite::einpassen(text, schrift, seite.width()));
 }
 
 void SeitenLayout::zeichneSeite(QPainter *painter, QTextDocument *dokument, const QRect &r, const QRect &c,

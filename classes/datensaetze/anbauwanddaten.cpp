@@ -533,8 +533,7 @@ void AnbauWandDaten::ausdruck(QString &text) const
     else if (!mitWand)
         satz = tr("Keine Schicht ist als Anbauwand angegeben; ihre Temperatur lässt sich nicht beurteilen.");
     else if (tWand > T_grenz)
-        satz = tr("Teile der Anbauwand sind wärmer als zulässig! (%1 > %2)")
-                   .arg(zahlTextKomma(tWand, 0, 1), zahlTextKomma(T_grenz, 0, 1));
+        satz = tr("Teile der Anbauwand sind wärmer als zulässig! (%1)").arg(grenzVergleich(tWand, T_grenz));
     else
         satz = tr("Die Temperaturen der Anbauwand sind zulässig!");
     wertSetzen(text, QStringLiteral("%Ergebnis%"), satz);
@@ -554,6 +553,15 @@ void AnbauWandDaten::ausdruck(QString &text) const
         datei = global->WAusdruckDir + QLatin1Char('/') + datei;
     datei.replace(QStringLiteral(".html"), QStringLiteral(".png"));
     ausdruckKurve().speichern(datei, 500, 300);
+}
+
+QString AnbauWandDaten::grenzVergleich(double tWand, double tGrenz)
+{
+    int stellen = 1;
+    if (zahlTextKomma(tWand, 1, 1) == zahlTextKomma(tGrenz, 1, 1))
+        stellen = 2;
+    return QStringLiteral("%1 °C > %2 °C")
+        .arg(zahlTextKomma(tWand, stellen, stellen), zahlTextKomma(tGrenz, stellen, stellen));
 }
 
 // ---------------------------------------------------------------------------

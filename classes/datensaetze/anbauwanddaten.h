@@ -136,6 +136,10 @@ public:
     double maxTemperatur(bool nurEndzustand) const;
     // Platzhalter der Vorlage fuellen und das Kurvenbild schreiben.
     void ausdruck(QString &text) const;
+    // Die hoechste Wandtemperatur ueber der zulaessigen, wie Ausdruck und
+    // Nachweise sie nennen: "101,9 °C > 85,0 °C", mit so vielen Stellen
+    // (eine oder zwei), dass die gedruckten Zahlen den Vergleich zeigen
+    static QString grenzVergleich(double tWand, double tGrenz);
     // Die Kurve des Ausdrucks: Endzustand, Grenzlinien bei der Wand und
     // bei T_grenz, Achsen von 0 bis zur Gesamtdicke und von T_a bis T_i.
     AnbauWandKurve ausdruckKurve() const;

@@ -1,7 +1,5 @@
 #include "datensaetze/grundofen15544.h"
 
-#include "ausdruck/ausdruck.h"
-
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
@@ -18,6 +16,33 @@ namespace {
 // Holzbedarf nach DIN EN 15544: Verbrennungsluftverhaeltnis 2,95 und
 // 4 m3 Luft je kg bei lambda = 1; stuendlicher Durchsatz 0,78 x m
 constexpr double lambdaEN15544 = 2.95;
+
+// Breite, Tiefe und Hoehe des Feuerraums (cm) mit so vielen Nachkommastellen
+// (eine bis drei), dass die gedruckten Masse nachgerechnet die gedruckte
+// Grundflaeche (A) und Innenflaeche (2 A + U h) ergeben. Die Form
+// (rechteckig, oval) steckt in den Verhaeltnissen von Grundflaeche und
+// Umfang zu den Seiten.
+void feuerraumMasse(double b, double t, double h, double grund, double innen, QString *bText, QString *tText,
+                    QString *hText)
+{
+    int stellen = 1;
+    if (b > 0.0 && t > 0.0 && h > 0.0 && innen > 0.0) {
+        const double formA = grund / (b * t);
+        const double formU = (innen - 2.0 * grund) / h / (b + t);
+        for (; stellen < 3; ++stellen) {
+            const double bP = zahlText(b, stellen, 0).toDouble();
+            const double tP = zahlText(t, stellen, 0).toDouble();
+            const double hP = zahlText(h, stellen, 0).toDouble();
+            const double aP = formA * bP * tP;
+            if (vergleicheGerundet(aP, grund, 0) == 0
+                && vergleicheGerundet(2.0 * aP + formU * (bP + tP) * hP, innen, 0) == 0)
+                break;
+        }
+    }
+    *bText = zahlTextKomma(b, stellen, 0);
+    *tText = zahlTextKomma(t, stellen, 0);
+    *hText = zahlTextKomma(h, stellen, 1);
+}
 
 } // namespace
 
@@ -158,11 +183,11 @@ void Grundofen15544::ausdruckFst(QString &text) const
     wertSetzen(text, QStringLiteral("%gkoDurchsatz%"), zahlTextKomma(0.78 * m, 0, 1));
     wertSetzen(text, QStringLiteral("%gkoLambda%"), zahlTextKomma(lambdaEN15544, 1, 2));
     wertSetzen(text, QStringLiteral("%gkoFROval%"), Oval ? tr("Ja") : tr("Nein"));
-    QString breite, tiefe;
-    Ausdruck::feuerraumMasse(Breite.wert, Tiefe.wert, grundflaeche, &breite, &tiefe);
+    QString breite, tiefe, hoehe;
+    feuerraumMasse(Breite.wert, Tiefe.wert, Hoehe.wert, grundflaeche, innenflaeche, &breite, &tiefe, &hoehe);
     wertSetzen(text, QStringLiteral("%gkoBreite%"), breite);
     wertSetzen(text, QStringLiteral("%gkoTiefe%"), tiefe);
-    wertSetzen(text, QStringLiteral("%gkoHoehe%"), zahlTextKomma(Hoehe.wert, 0, 1));
+    wertSetzen(text, QStringLiteral("%gkoHoehe%"), hoehe);
     wertSetzen(text, QStringLiteral("%gkoBrennFlaeche%"), zahlTextKomma(grundflaeche, 0, 0));
     wertSetzen(text, QStringLiteral("%gkoInnenFlaeche%"), zahlTextKomma(innenflaeche, 0, 0));
 

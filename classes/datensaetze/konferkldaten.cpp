@@ -1,6 +1,7 @@
 #include "datensaetze/konferkldaten.h"
 
 #include "ausdruck/ausdruck.h"
+#include "ausdruck/nachweise.h"
 #include "ausdruck/protokollvorlage.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "datenbank/systemedatenbank.h"
@@ -568,6 +569,11 @@ void KonfErklDaten::ersetzePlatzhalter(QString &text, const Projekt *projekt)
         setzen(marke, wert(klartext));
     };
 
+    // Die Fachregeln (TR OL) gelten nur fuer Feuerstaetten fuer feste
+    // Brennstoffe; ein Gas- oder Oelgeraet nennt sie nicht.
+    const bool trol = Nachweise::fachregelnTrol(p);
+    Vorlage::bedingung(text, QStringLiteral("%TrolPruefen%"), trol, Vorlage::Paarweise);
+    Vorlage::bedingung(text, QStringLiteral("%OhneTrolPruefen%"), !trol, Vorlage::Paarweise);
     setzen(QStringLiteral("%TROLString%"), wert(p.trolVersionText()));
     setzen(QStringLiteral("%%Bauherr1%%"), wert(Bauherr1));
     setzen(QStringLiteral("%%Bauherr2%%"), wert(Bauherr2));
@@ -612,8 +618,19 @@ void KonfErklDaten::ersetzePlatzhalter(QString &text, const Projekt *projekt)
     setzen(QStringLiteral("%%textSonstigerWE%%"), QString());
     setzen(QStringLiteral("%%FabrikatWE%%"), wert(FabrikatWE));
     setzen(QStringLiteral("%%TypWE%%"), wert(TypWE));
-    setzen(QStringLiteral("%%QNWEBez%%"), istNennwaermeleistung ? QStringLiteral("Nennw&auml;rmeleistung")
-                                                              : QStringLiteral("Feuerungsw&auml;rmeleistung"));
+    // Die Nennwaermeleistung der Feuerstaette; beim Warmluftofen mit
+    // Nachheizflaeche ist sie nicht die des Heizeinsatzes (Abschnitt 2),
+    // sondern steht mit ihrer Grundlage bei der Bauart.
+    const Nachweise::Leistung leistung = Nachweise::nennwaermeleistung(p);
+    const bool ofenLeistung = leistung.zusammengesetzt && leistung.kW > 0;
+    Vorlage::bedingung(text, QStringLiteral("%FstQNPruefen%"), ofenLeistung, Vorlage::Paarweise);
+    setzen(QStringLiteral("%%FstQN%%"), wert(leistung.zahl()));
+    setzen(QStringLiteral("%%FstQNGrundlage%%"), wert(leistung.grundlage));
+    QString qnBez = istNennwaermeleistung ? QStringLiteral("Nennw&auml;rmeleistung")
+                                          : QStringLiteral("Feuerungsw&auml;rmeleistung");
+    if (ofenLeistung && ArtWE == 0)
+        qnBez += QStringLiteral(" des Heizeinsatzes (Typpr&uuml;fung)");
+    setzen(QStringLiteral("%%QNWEBez%%"), qnBez);
     setzen(QStringLiteral("%%QNWE%%"), QNWE > 0 ? zahlTextKomma(QNWE, 1, 0) + QStringLiteral(" kW") : QString());
     if (!trippleWertVorhanden)
         Vorlage::blockEntfernen(text, QStringLiteral("%IfTrippleWert%"), QStringLiteral("%EndIfTrippleWert%"));
@@ -663,6 +680,23 @@ void KonfErklDaten::ersetzePlatzhalter(QString &text, const Projekt *projekt)
     const QString luftHinweis = Verbrennungsluft::fehlenderNachweis(p);
     Vorlage::bedingung(text, QStringLiteral("%VLHinweisPruefen%"), !luftHinweis.isEmpty(), Vorlage::Paarweise);
     setzen(QStringLiteral("%%VLHinweis%%"), wert(luftHinweis));
+    // Jeder Nachweis, der nicht erbracht ist, steht neben der Bestaetigung
+    // (Erklaerung) bzw. vor der Unterschrift (Auftrag); haelt die
+    // Druckbedingung nur mit dem Rauchsauger, nennen ihn die Bemerkungen.
+    const QStringList fehlend = Nachweise::fehlende(p);
+    QString liste;
+    for (const QString &satz : fehlend)
+        liste += QStringLiteral("<br>– ") + wert(satz);
+    Vorlage::bedingung(text, QStringLiteral("%NachweisePruefen%"), !fehlend.isEmpty(), Vorlage::Paarweise);
+    setzen(QStringLiteral("%%NachweisListe%%"), liste);
+    setzen(QStringLiteral("%%Ausnahme%%"),
+           fehlend.isEmpty() ? QString() : QStringLiteral(", ausgenommen die unten genannten Nachweise"));
+    const QString sauger = Nachweise::rauchsauger(p);
+    Vorlage::bedingung(text, QStringLiteral("%RSHinweisPruefen%"), !sauger.isEmpty(), Vorlage::Paarweise);
+    setzen(QStringLiteral("%%RSHinweis%%"), wert(sauger));
+    // Die Bemerkungen der Erklaerung nur, wenn es welche gibt
+    Vorlage::bedingung(text, QStringLiteral("%BemerkungPruefen%"),
+                       !sauger.isEmpty() || !Bemerkungen.trimmed().isEmpty(), Vorlage::Paarweise);
     kreuz(QStringLiteral("%%checkLAVorhanden%%"), LAVorhanden);
     kreuz(QStringLiteral("%%checkLANichtVorhanden%%"), LANichtVorhanden);
     kreuz(QStringLiteral("%%checkLAGeplant%%"), LAGeplant);

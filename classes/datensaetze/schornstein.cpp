@@ -242,28 +242,59 @@ bool Schornstein::winddruckNachUmgebung() const
 
 QString Schornstein::widersprueche() const
 {
-    const auto z = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    // Die Antworten so, wie die Seite der Schornsteinmuendung sie zeigt: die
+    // Frage mit ihrem Text und "ja"/"nein" (nur die gezeigten Fragen); die
+    // Anfuehrungszeichen (Guillemets) gibt es auch in Latin-1 (Konsole).
+    const auto jaNein = [](bool b) { return b ? tr("ja") : tr("nein"); };
+    const auto antworten = [&jaNein](std::initializer_list<std::pair<const char *, bool>> fragen, int gezeigt) {
+        QStringList teile;
+        int nr = 0;
+        for (const auto &f : fragen)
+            if (++nr <= gezeigt)
+                teile << QStringLiteral("»%1«: %2").arg(tr(f.first), jaNein(f.second));
+        return teile.join(QStringLiteral(", "));
+    };
     QString text;
     if (istWinddruck1 != winddruckNachLage())
-        text += tr("Die Angabe „Winddruck wegen der Lage zum Dach“ (istWinddruck1=%1) widerspricht den "
-                   "Antworten zur Lage der Mündung (MLage1=%2, MLage2=%3, MLage3=%4, MLage4=%5, MLage5=%6, "
-                   "MLage6=%7), nach denen %8. Bitte die Antworten auf der Seite „Schornsteinmündung“ "
-                   "prüfen und neu setzen.\n")
-                    .arg(z(istWinddruck1), z(MLage1), z(MLage2), z(MLage3), z(MLage4), z(MLage5), z(MLage6),
+        text += tr("Die gespeicherte Angabe »Winddruck wegen der Lage zum Dach« (%1) widerspricht den Antworten "
+                   "zur Lage der Mündung (%2), nach denen %3. Bitte die Antworten auf der Seite "
+                   "»Schornsteinmündung« prüfen und neu setzen.\n")
+                    .arg(jaNein(istWinddruck1),
+                         antworten({{QT_TR_NOOP("Höhe über First (h) weniger als 0,4 m"), MLage1},
+                                    {QT_TR_NOOP("Horizontaler Abstand Dach (l) weniger als 2,3 m"), MLage2},
+                                    {QT_TR_NOOP("Dachneigung (a) größer 40°"), MLage3},
+                                    {QT_TR_NOOP("Dachneigung (a) größer 25°"), MLage4},
+                                    {QT_TR_NOOP("Mündung-Verbrennungsluft auf verschiedenen Seiten"), MLage5},
+                                    {QT_TR_NOOP("horiz. Abstand Firstspitze (f) mehr als 1,0 m"), MLage6}},
+                                   lageFragen()),
                          winddruckNachLage() ? tr("der Winddruck zählt") : tr("kein Winddruck zählt"));
     if (istWinddruck2 != winddruckNachUmgebung())
-        text += tr("Die Angabe „Winddruck wegen der Umgebung“ (istWinddruck2=%1) widerspricht den "
-                   "Antworten zur Umgebung der Mündung (MUmgebung1=%2, MUmgebung2=%3, MUmgebung3=%4), nach denen "
-                   "%5. Bitte die Antworten auf der Seite „Schornsteinmündung“ prüfen und neu setzen.\n")
-                    .arg(z(istWinddruck2), z(MUmgebung1), z(MUmgebung2), z(MUmgebung3),
+        text += tr("Die gespeicherte Angabe »Winddruck wegen der Umgebung« (%1) widerspricht den Antworten zur "
+                   "Umgebung der Mündung (%2), nach denen %3. Bitte die Antworten auf der Seite "
+                   "»Schornsteinmündung« prüfen und neu setzen.\n")
+                    .arg(jaNein(istWinddruck2),
+                         antworten({{QT_TR_NOOP("Abstand (L) weniger als 15 m"), MUmgebung1},
+                                    {QT_TR_NOOP("Winkel (a) größer 30°"), MUmgebung2},
+                                    {QT_TR_NOOP("Höhenwinkel (ß) größer 10°"), MUmgebung3}},
+                                   umgebungFragen()),
                          winddruckNachUmgebung() ? tr("der Winddruck zählt") : tr("kein Winddruck zählt"));
-    if (Aufsatz != istAufsatz(MZetaIndex))
-        text += tr("Die Angabe „Aufsatz ohne Winddruck“ (Aufsatz=%1) widerspricht der Gestaltung der "
-                   "Mündung (MZetaIndex=%2), nach der %3. Bitte die Gestaltung der Mündung auf der Seite "
-                   "„Schornsteinmündung“ neu wählen.\n")
-                    .arg(z(Aufsatz), QString::number(MZetaIndex),
+    if (Aufsatz != istAufsatz(MZetaIndex)) {
+        // Die Muendung mit dem Namen der Auswahl: der gespeicherte, sonst der
+        // des Katalogs
+        QString muendung = MZetaBez.trimmed();
+        if (muendung.isEmpty() && MZetaIndex >= 0)
+            muendung = WiderstandKatalog::instanz()->widerstand(MZetaIndex).Bezeichnung.trimmed();
+        if (muendung.isEmpty())
+            muendung = tr("keine gewählt");
+        else
+            muendung = QStringLiteral("»%1«").arg(muendung);
+        text += tr("Die gespeicherte Angabe »Aufsatz ohne Winddruck« (%1) widerspricht der gewählten Gestaltung "
+                   "der Mündung (%2), nach der %3. Bitte die Gestaltung der Mündung auf der Seite "
+                   "»Schornsteinmündung« neu wählen.\n")
+                    .arg(jaNein(Aufsatz), muendung,
                          istAufsatz(MZetaIndex) ? tr("ein Aufsatz den Winddruck aufhebt")
                                                 : tr("kein Aufsatz den Winddruck aufhebt"));
+    }
     return text;
 }
 
@@ -472,7 +503,13 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     if (drossel)
         wertSetzen(text, QStringLiteral("%RSPDK%"), komma(projekt->rsAuslegung.Foerderdruck - zugabe, 2));
 
-    const QString temperaturBedingung = FUWahl ? tr("Eisbildung") : tr("Taupunkt");
+    // Welche Grenze T_g ist: Eisbildung (feucht, 0 °C), die feste Grenze
+    // des Grundofens nach DIN EN 15544 oder der Taupunkt
+    QString temperaturBedingung = tr("Taupunkt");
+    if (FUWahl)
+        temperaturBedingung = tr("Eisbildung");
+    else if (projekt->typ == Projekt::TypGrundofen15544)
+        temperaturBedingung = tr("Grenze %1 °C nach DIN EN 15544").arg(komma(tg, 1));
     wertSetzen(text, QStringLiteral("%Temp1Bed%"), temperaturBedingung);
     wertSetzen(text, QStringLiteral("%Temp2Bed%"), temperaturBedingung);
 

@@ -649,8 +649,8 @@ QVariant WKORaumModel::headerData(int section, Qt::Orientation orientation, int 
         switch (section) {
         case 0: return tr("Raum bzw.\nTeilbereich");
         case 1: return tr("Wärmeabgabe\nim Raum (kW)");
-        case 2: return tr("Bereich-\nfläche (m²)");
-        case 3: return tr("Bereich-\nbreite (m)");
+        case 2: return tr("Bereichs-\nfläche (m²)");
+        case 3: return tr("Bereichs-\nbreite (m)");
         case 4: return tr("Anzahl\nStränge");
         case 5: return tr("Strang-\nlänge (m)");
         case 6: return tr("Seiten-\nlänge a (mm)");

@@ -90,6 +90,8 @@ QString klartext(const QString &eintrag)
     text.replace(QLatin1String("&quot;"), QLatin1String("\""));
     text.replace(QLatin1String("&amp;"), QLatin1String("&"));
     text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    // Latin-1 hat kein Minuszeichen
+    text.replace(QChar(0x2212), QLatin1Char('-'));
     QStringList zeilen;
     for (const QString &z : text.split(QLatin1Char('\n'))) {
         const QString s = z.simplified();

@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -174,59 +175,73 @@ const QString tafAuf = QStringLiteral("<TAFData>");
 const QString tafZu = QStringLiteral("</TAFData>");
 
 // Die Formulardaten "<TAFData>" zeilenweise aus dem Dateitext: ein Block
-// beginnt an einer Zeile "<TAFData>" und endet an der ersten Markenzeile,
-// die Schlussmarke wird dabei verbraucht, jede andere Marke (etwa die
-// eines vertauschten oder fehlenden Abschnitts) gehoert schon dem naechsten
-// Abschnitt. So kann der Block keinen anderen Abschnitt enthalten oder
-// beenden. *bloecke: die Bloecke samt Marken, mit "\n" verbunden; Ergebnis:
-// der Text ohne sie, fuer die uebrigen Abschnitte.
-QString tafBloeckeHeraus(const QString &text, QString *bloecke)
+// reicht wie jeder Abschnitt von seiner Marke bis zu seiner Schlussmarke;
+// Marken stehen darin nie (das Schreiben laesst sie weg). Kommt vor der
+// Schlussmarke eine andere Marke oder das Ende der Datei, fehlt die
+// Schlussmarke: dann ist die Marke allein ein Fehler der Datei (fehler), und
+// die Zeilen danach bleiben, wo sie stehen - sie gehoeren einem anderen
+// Abschnitt (etwa dem Kopf des Projekts) und nicht den Formulardaten.
+// *bloecke: die Bloecke samt Marken, mit "\n" verbunden; Ergebnis: der
+// Text ohne sie, fuer die uebrigen Abschnitte.
+QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befund> *fehler)
 {
-    // Zeilenweise ueber Verweise in den Text (ohne ihn in Zeilen zu kopieren);
-    // der Rest sind die uebrigen Zeilen, mit "\n" verbunden.
+    // Zeilen als Stellen im Text (ohne ihn in Zeilen zu kopieren)
+    struct Zeile
+    {
+        int von;
+        int laenge;
+    };
+    QVector<Zeile> zeilen;
+    for (int von = 0;;) {
+        int ende = text.indexOf(QLatin1Char('\n'), von);
+        if (ende < 0) {
+            zeilen.append({von, text.size() - von});
+            break;
+        }
+        zeilen.append({von, ende - von});
+        von = ende + 1;
+    }
+    auto ref = [&](int i) { return text.midRef(zeilen.at(i).von, zeilen.at(i).laenge); };
     QString rest;
     rest.reserve(text.size());
     bool restLeer = true;
     QStringList gefunden;
-    QString block;
-    bool imBlock = false;
-    for (int von = 0;;) {
-        int ende = text.indexOf(QLatin1Char('\n'), von);
-        const bool letzte = ende < 0;
-        if (letzte)
-            ende = text.size();
-        const QStringRef zeile = text.midRef(von, ende - von);
-        von = ende + 1;
-        if (imBlock) {
-            if (!istMarkenZeile(zeile)) {
-                block += zeile;
-                block += QLatin1Char('\n');
-                if (letzte)
-                    break;
-                continue;
-            }
-            imBlock = false;
-            gefunden << block + tafZu;
-            if (zeile.trimmed().compare(tafZu, Qt::CaseInsensitive) == 0) {
-                if (letzte)
-                    break;
-                continue;
-            }
-        }
+    int i = 0;
+    while (i < zeilen.size()) {
+        const QStringRef zeile = ref(i);
         if (zeile.trimmed().compare(tafAuf, Qt::CaseInsensitive) == 0) {
-            imBlock = true;
-            block = tafAuf + QLatin1Char('\n');
-        } else {
-            if (!restLeer)
-                rest += QLatin1Char('\n');
-            rest += zeile;
-            restLeer = false;
+            // bis zur naechsten Marke: ist es die eigene Schlussmarke, ein Block
+            int k = i + 1;
+            while (k < zeilen.size() && !istMarkenZeile(ref(k)))
+                ++k;
+            if (k < zeilen.size() && ref(k).trimmed().compare(tafZu, Qt::CaseInsensitive) == 0) {
+                QString block = tafAuf + QLatin1Char('\n');
+                for (int j = i + 1; j < k; ++j) {
+                    block += ref(j);
+                    block += QLatin1Char('\n');
+                }
+                gefunden << block + tafZu;
+                i = k + 1;
+                continue;
+            }
+            if (fehler)
+                fehler->append({QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
+                                QCoreApplication::translate("Projekt",
+                                                            "Die Datei ist beschädigt: der Abschnitt »TAFData« "
+                                                            "(Technische Angaben, Zeile %1) hat keine "
+                                                            "Schlussmarke; die Zeilen danach sind nicht als "
+                                                            "Formulardaten gelesen.")
+                                    .arg(i + 1),
+                                QString(), false});
+            ++i;   // die Marke allein faellt weg
+            continue;
         }
-        if (letzte)
-            break;
+        if (!restLeer)
+            rest += QLatin1Char('\n');
+        rest += zeile;
+        restLeer = false;
+        ++i;
     }
-    if (imBlock)
-        gefunden << block + tafZu;
     *bloecke = gefunden.join(QLatin1Char('\n'));
     return rest;
 }
@@ -605,6 +620,7 @@ void Projekt::zuruecksetzen()
     bimschv = BImSchVDaten();
     tafDaten.clear();
     dateiwerte.clear();
+    pruefung = Pruefstand();
 }
 
 QString Projekt::kopfSchreiben() const
@@ -734,15 +750,25 @@ void Projekt::lesenText(const QString &text)
     zuruecksetzen();
     // Die Formulardaten zuerst heraus: ihr Inhalt gehoert keinem anderen Abschnitt.
     QString taf;
-    const QString rest = tafBloeckeHeraus(text, &taf);
+    QVector<wb::Befund> tafFehler;
+    const QString rest = tafBloeckeHeraus(text, &taf, &tafFehler);
+    // Was nur der Text zeigt (ein Wert zweimal, ein Abschnitt zweimal, zu
+    // tief verschachtelt): das Gelesene weiss davon nichts mehr.
+    pruefung.beimLesen = tafFehler + wb::lesenPruefen(rest);
     const Quelle quelle(rest);
     for (const Eintrag &e : abschnitte())
         e.lesen(*this, quelle);
     tafDaten = taf;
     // Was die Datensaetze anders schreiben, als es dastand, und nicht
     // nehmen konnten (Schreiben ordnet die Formulardaten: danach wie gelesen)
-    if (wb::dateiwerteNoetig(rest)) {
-        dateiwerte = wb::dateiwerteMerken(rest, alsText());
+    const bool doppelt = std::any_of(pruefung.beimLesen.cbegin(), pruefung.beimLesen.cend(),
+                                     [](const wb::Befund &b) { return !b.schluessel.isEmpty(); });
+    if (doppelt || wb::dateiwerteNoetig(rest)) {
+        const QString geschrieben = alsText();
+        dateiwerte = wb::dateiwerteMerken(rest, geschrieben);
+        // Was die Datei zweimal sagt, speichert sich wieder so
+        if (doppelt)
+            wb::doppelteMerken(dateiwerte, rest, geschrieben);
         tafDaten = taf;
     }
 }
@@ -854,6 +880,58 @@ void Projekt::vorgabenErgaenzen()
         tafDaten = taf;
         dateiwerte.swap(werte);
     }
+    // Geurteilt wird ueber das, was nach den Vorgaben gilt
+    pruefung.gefaellt = false;
+}
+
+const QVector<wb::Befund> &Projekt::befunde()
+{
+    if (!pruefung.gefaellt)
+        pruefungAuffrischen();
+    return pruefung.befunde;
+}
+
+bool Projekt::pruefungAuffrischen()
+{
+    const QString text = alsText();
+    if (pruefung.gefaellt && text == pruefung.text)
+        return false;
+    pruefung.befunde = pruefung.beimLesen + wb::dateiPruefen(text, dateiwerte);
+    pruefung.text = text;
+    pruefung.gefaellt = true;
+    pruefung.sperrend = false;
+    for (const wb::Befund &b : qAsConst(pruefung.befunde))
+        pruefung.sperrend = pruefung.sperrend || !b.formular;
+    return true;
+}
+
+const QVector<wb::Befund> &Projekt::befundeFuerRechnung()
+{
+    if (!pruefung.gefaellt || pruefung.beiRechnung || pruefung.sperrend)
+        pruefungAuffrischen();
+    return pruefung.befunde;
+}
+
+QStringList Projekt::formularMeldungen(const QString &abschnitt)
+{
+    if (pruefung.beiRechnung)
+        pruefungAuffrischen();
+    QStringList meldungen;
+    for (const wb::Befund &b : befunde())
+        if (b.formular && b.abschnitt.compare(abschnitt, Qt::CaseInsensitive) == 0 && !meldungen.contains(b.meldung))
+            meldungen << b.meldung;
+    return meldungen;
+}
+
+bool Projekt::gesperrt(const QString &abschnitt)
+{
+    befunde();
+    if (abschnitt.isEmpty() || !pruefung.sperrend)
+        return pruefung.sperrend;
+    for (const wb::Befund &b : qAsConst(pruefung.befunde))
+        if (!b.formular && (abschnitt.isEmpty() || b.abschnitt.compare(abschnitt, Qt::CaseInsensitive) == 0))
+            return true;
+    return false;
 }
 
 bool Projekt::lesen(QTextStream &ein)
@@ -881,8 +959,14 @@ bool Projekt::istGeaendert(const QString &gespeichert)
 bool Projekt::speichern(const QString &pfad, QString *fehler)
 {
     QString grund;
-    if (schreibeTextDatei(pfad, alsText(), &grund))
+    if (schreibeTextDatei(pfad, alsText(), &grund)) {
+        // Was nur der Text der alten Datei zeigte, steht in der neuen nicht
+        if (!pruefung.beimLesen.isEmpty()) {
+            pruefung.beimLesen.clear();
+            pruefung.gefaellt = false;
+        }
         return true;
+    }
     if (fehler)
         *fehler = QObject::tr("Datei %1 konnte nicht gespeichert werden: %2").arg(pfad, grund);
     return false;

@@ -93,6 +93,30 @@ public:
     QString alsText();
     bool istGeaendert(const QString &gespeichert);
 
+    // Das Urteil der Pruefung der Projektwerte gegen die Wertebereiche
+    // (wb::dateiPruefen, dazu was schon das Lesen der Datei fand): gefaellt,
+    // wenn es zum ersten Mal gebraucht wird, und erst wieder, wenn sich der
+    // Text des Projekts geaendert hat (pruefungAuffrischen). Rechnungen lesen
+    // es nur; ein Projekt mit pruefungBeiRechnung (das des Hauptfensters,
+    // dessen Seiten die Werte aendern) wird vor jeder Rechnung aufgefrischt.
+    const QVector<wb::Befund> &befunde();
+    // Prueft neu, wenn sich der Text seit der letzten Pruefung geaendert hat
+    // (true: es wurde neu geprueft).
+    bool pruefungAuffrischen();
+    // Befunde, die die Rechnungen sperren (die der Formulare nicht): nur
+    // in abschnitt ("WE", "VS2"), leer: in irgendeinem.
+    bool gesperrt(const QString &abschnitt = QString());
+    // Das Urteil, wie es eine Rechnung braucht: beim ersten Mal gefaellt;
+    // danach aufgefrischt, wo sich Werte geaendert haben koennen, die
+    // niemand sonst beurteilt (das Projekt des Fensters, ein abgelehntes
+    // Projekt, dessen abgelehnte Werte eine Optimierung ersetzt).
+    const QVector<wb::Befund> &befundeFuerRechnung();
+    // Die Meldungen der Werte, die nur ein Formular braucht (wb::nurFormular),
+    // im Abschnitt abschnitt ("KonfErkl", "BImsSchV"): das Formular zeigt sie.
+    QStringList formularMeldungen(const QString &abschnitt);
+    void setPruefungBeiRechnung(bool an) { pruefung.beiRechnung = an; }
+    bool pruefungBeiRechnung() const { return pruefung.beiRechnung; }
+
     // Zuluftleitung aelterer Dateien (bis 4.07): im Kopf beschrieben, die
     // Abschnitte in "<Zuluftltg>", "<Zuluftltg1>", ...
     void luftleitungAltUmsetzen(const QString &text);
@@ -197,6 +221,38 @@ public:
     int vorhandenZLL;
     int artZLL;
     int anzahlZLL;
+
+private:
+    // Stand der Pruefung; eine Kopie uebernimmt das Urteil, nicht aber,
+    // ob vor jeder Rechnung aufzufrischen ist (das gilt nur dem Projekt,
+    // dessen Seiten es aendern).
+    struct Pruefstand
+    {
+        QVector<wb::Befund> befunde;
+        QString text;            // der Projekttext, den das Urteil betrifft
+        bool gefaellt = false;
+        bool sperrend = false;   // ein Befund, der die Rechnungen sperrt
+        bool beiRechnung = false;
+        // Was das Lesen der Datei fand (ein Schluessel zweimal mit
+        // verschiedenen Werten, ein Abschnitt zweimal, eine Marke ohne
+        // Schluss): gilt bis zum naechsten Lesen oder Speichern.
+        QVector<wb::Befund> beimLesen;
+        Pruefstand() = default;
+        Pruefstand(const Pruefstand &a)
+            : befunde(a.befunde), text(a.text), gefaellt(a.gefaellt), sperrend(a.sperrend), beimLesen(a.beimLesen)
+        {
+        }
+        Pruefstand &operator=(const Pruefstand &a)
+        {
+            befunde = a.befunde;
+            text = a.text;
+            gefaellt = a.gefaellt;
+            sperrend = a.sperrend;
+            beimLesen = a.beimLesen;
+            return *this;
+        }
+    };
+    Pruefstand pruefung;
 };
 
 // Ersetzt das Projekt des Prozesses fuer die Lebensdauer des Waechters

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -17,50 +18,52 @@ namespace {
 // moeglich ist. Einheiten wie in der Projektdatei.
 constexpr Wertebereich bereichsTabelle[] = {
     // Umgebung
+    // Temperaturen -50 bis 50 °C: Norm-Aussentemperaturen unter -30 °C gibt
+    // es (Hochlagen, Nachbarlaender), ein Heizraum hat 35 °C und mehr
     {wb::GeoHoehe, "Umgebung", "GeoHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe des Standorts über NN"),
      -100.0, 4000.0, "m", wb::keinMerker},
     {wb::UmgTL, "Umgebung", "tL", QT_TRANSLATE_NOOP("Wertebereich", "Außenlufttemperatur (tL)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTL4PzMax, "Umgebung", "tL4PzMax", QT_TRANSLATE_NOOP("Wertebereich", "Außenlufttemperatur für den größten Zug"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgZulufttemperatur, "Umgebung", "Zulufttemperatur", QT_TRANSLATE_NOOP("Wertebereich", "Zulufttemperatur"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuoFeucht, "Umgebung", "tuo_feucht", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur an der Mündung, feucht (tuo)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuoTrocken, "Umgebung", "tuo_trocken", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur an der Mündung, trocken (tuo)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTub, "Umgebung", "tub", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur im Aufstellraum (tub)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuh, "Umgebung", "tuh", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur in beheizten Bereichen (tuh)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuu, "Umgebung", "tuu", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur in nicht beheizten Bereichen (tuu)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuoGleFeucht5P, "Umgebung", "tuo_gle_feucht5P", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur an der Mündung, feucht, HKF über 5 m (tuo, Gleichstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuoGleTrocken, "Umgebung", "tuo_gle_trocken", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur an der Mündung, trocken oder HKF bis 5 m (tuo, Gleichstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTubGle, "Umgebung", "tub_gle", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur im Aufstellraum (tub, Gleichstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuhGle, "Umgebung", "tuh_gle", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur in beheizten Bereichen (tuh, Gleichstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTulGle5M, "Umgebung", "tul_gle_5M", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur außerhalb des Gebäudes, HKF bis 5 m (tul, Gleichstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuuGle5M, "Umgebung", "tuu_gle_5M", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur in nicht beheizten Bereichen, HKF bis 5 m (tuu, Gleichstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuuGle5P, "Umgebung", "tuu_gle_5P", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur in nicht beheizten Bereichen, HKF über 5 m (tuu, Gleichstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuoGegFeucht, "Umgebung", "tuo_geg_feucht", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur an der Mündung, feucht (tuo, Gegenstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuoGegTrocken, "Umgebung", "tuo_geg_trocken", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur an der Mündung, trocken (tuo, Gegenstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTubGeg, "Umgebung", "tub_geg", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur im Aufstellraum (tub, Gegenstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuhGeg, "Umgebung", "tuh_geg", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur in beheizten Bereichen (tuh, Gegenstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTulGeg5M, "Umgebung", "tul_geg_5M", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur außerhalb des Gebäudes, HKF bis 5 m (tul, Gegenstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::UmgTuuGeg5M, "Umgebung", "tuu_geg_5M", QT_TRANSLATE_NOOP("Wertebereich", "Umgebungslufttemperatur in nicht beheizten Bereichen, HKF bis 5 m (tuu, Gegenstrom)"),
-     -30.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     // Normvorgaben
     {wb::NormSE, "Norm", "SE", QT_TRANSLATE_NOOP("Wertebereich", "Strömungstechnische Sicherheitszahl SE"),
      1.0, 2.0, "", wb::keinMerker},
@@ -89,19 +92,21 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.04, 2.0, "m", 0.0},
     // Druecke des Aufstellraums
     {wb::NormPBLvb, "Norm", "PBLvb", QT_TRANSLATE_NOOP("Wertebereich", "Unterdruck im Verbrennungsluftverbund"),
-     0.0, 5000.0, "Pa", wb::keinMerker},
+     0.0, 100.0, "Pa", wb::keinMerker},
     {wb::NormPBHzr, "Norm", "PBHzr", QT_TRANSLATE_NOOP("Wertebereich", "Unterdruck im Heizraum"),
-     0.0, 5000.0, "Pa", wb::keinMerker},
+     0.0, 100.0, "Pa", wb::keinMerker},
     // Leitungen (Verbindungsstueck, Schornstein, Einsatzrohr); Anteile in m
     // bis zur groessten gestreckten Laenge, in % (AnteileProzent) bis 100
     {wb::VSSeite1, "VS#", "Seite1", QT_TRANSLATE_NOOP("Wertebereich", "Seite 1 des Querschnitts"),
      0.0, 2.0, "m", wb::keinMerker, "Projekt:VSGleichStutzen=0|Nr!=0|Projekt:AuswahlWE=0,1,6"},
     {wb::VSSeite2, "VS#", "Seite2", QT_TRANSLATE_NOOP("Wertebereich", "Seite 2 des Querschnitts"),
      0.0, 2.0, "m", wb::keinMerker, "Projekt:VSGleichStutzen=0|Nr!=0|Projekt:AuswahlWE=0,1,6"},
+    // Verbindungsstueck bis 100 m (lange Leitungen mit Rauchsauger in Hallen
+    // und Werkstaetten); die wirksame Hoehe ist nie groesser als die Laenge
     {wb::VSLaenge, "VS#", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Gestreckte Länge"),
-     0.0, 30.0, "m", wb::keinMerker},
+     0.0, 100.0, "m", wb::keinMerker},
     {wb::VSHoehe, "VS#", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Wirksame Höhe"),
-     -10.0, 30.0, "m", wb::keinMerker},
+     -100.0, 100.0, "m", wb::keinMerker},
     {wb::VSMantelDicke, "VS#", "MantelDicke", QT_TRANSLATE_NOOP("Wertebereich", "Manteldicke"),
      0.0, 1.0, "m", wb::keinMerker},
     {wb::VSWdW, "VS#", "WdW", QT_TRANSLATE_NOOP("Wertebereich", "Wärmedurchlasswiderstand der Wand"),
@@ -109,11 +114,11 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::VSWRauhigkeit, "VS#", "WRauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des Systems"),
      0.0, 1.0, "m", wb::keinMerker, "istSystem=1"},
     {wb::VSAnteileFrei, "VS#", "AnteileFrei", QT_TRANSLATE_NOOP("Wertebereich", "Anteil im Freien"),
-     0.0, 30.0, "m", wb::keinMerker, "AnteileProzent=0"},
+     0.0, 100.0, "m", wb::keinMerker, "AnteileProzent=0"},
     {wb::VSAnteileKalt, "VS#", "AnteileKalt", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in unbeheizten Räumen"),
-     0.0, 30.0, "m", wb::keinMerker, "AnteileProzent=0"},
+     0.0, 100.0, "m", wb::keinMerker, "AnteileProzent=0"},
     {wb::VSAnteileWarm, "VS#", "AnteileWarm", QT_TRANSLATE_NOOP("Wertebereich", "Anteil in beheizten Räumen"),
-     0.0, 30.0, "m", wb::keinMerker, "AnteileProzent=0"},
+     0.0, 100.0, "m", wb::keinMerker, "AnteileProzent=0"},
     {wb::SchSeite1, "SCH#", "Seite1", QT_TRANSLATE_NOOP("Wertebereich", "Seite 1 des Querschnitts"),
      0.0, 2.0, "m", wb::keinMerker},
     {wb::SchSeite2, "SCH#", "Seite2", QT_TRANSLATE_NOOP("Wertebereich", "Seite 2 des Querschnitts"),
@@ -142,8 +147,9 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 100.0, "%", wb::keinMerker, "AnteileProzent=1;Schornstein:Lage=0"},
     {wb::SchWinkel, "Schornstein", "Winkel", QT_TRANSLATE_NOOP("Wertebereich", "Winkel der Einführung"),
      0.0, 90.0, "°", wb::keinMerker, "Eintritt=40"},
+    // Ueber der Traufe hoechstens die ganze Hoehe des Schornsteins
     {wb::SchAntUeberTraufe, "Schornstein", "AntUeberTraufe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe über der Traufe"),
-     0.0, 10.0, "m", wb::keinMerker, "Lage=1"},
+     0.0, 200.0, "m", wb::keinMerker, "Lage=1"},
     {wb::SchDaemmungLaenge, "Schornstein", "DaemmungLaenge", QT_TRANSLATE_NOOP("Wertebereich", "Länge der Kopfdämmung"),
      0.0, 50.0, "m", wb::keinMerker, "DaemmungLaengeUser=1"},
     {wb::SchTur, "Schornstein", "tur", QT_TRANSLATE_NOOP("Wertebereich", "Lufttemperatur vor der Kopfdämmung"),
@@ -167,8 +173,11 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::ERWRauhigkeit, "SCHER#", "WRauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des Einsatzrohrs"),
      0.0, 1.0, "m", wb::keinMerker, "istSystem=1"},
     // Nebenluftvorrichtung, Rauchsauger, Luft-Abgas-System
+    // Die Nebenluft hat die Temperatur des Raums, in dem die Vorrichtung
+    // sitzt (auch ein unbeheizter Keller); kleinster Einstelldruck wie das
+    // Feld der Seite (Nebenluftvorrichtungen werden ab 10 Pa eingestellt)
     {wb::NlvTNL, "NLV", "tNL", QT_TRANSLATE_NOOP("Wertebereich", "Temperatur der Nebenluft"),
-     0.0, 30.0, "°C", wb::keinMerker},
+     -50.0, 50.0, "°C", wb::keinMerker},
     {wb::NlvRelFeuchte, "NLV", "relFeuchte", QT_TRANSLATE_NOOP("Wertebereich", "Relative Feuchte der Nebenluft"),
      0.0, 100.0, "%", wb::keinMerker},
     {wb::NlvA0min, "NLV", "a0min", QT_TRANSLATE_NOOP("Wertebereich", "Kleinster Einstelldruck der Nebenluftvorrichtung"),
@@ -218,8 +227,11 @@ constexpr Wertebereich bereichsTabelle[] = {
     // Feuerraum nach TR OL: gepruefte Werte nur, wo der Anwender sie eingibt
     {wb::GoQN, "Grundofen", "QN", QT_TRANSLATE_NOOP("Wertebereich", "Geplante Wärmeleistung"),
      0.5, 50.0, "kW", wb::keinMerker, "fest=1"},
+    // Die aktive Oberflaeche rechnet das Programm aus der Leistung: QN durch
+    // 0,9 bis 0,125 kW/m² (Bauart schwer, Luftspalt 50 cm), bei 50 kW also
+    // bis 400 m²
     {wb::GoAktiveOberflaeche, "Grundofen", "AktiveOberflaeche", QT_TRANSLATE_NOOP("Wertebereich", "Aktive Oberfläche"),
-     0.1, 20.0, "m²", wb::keinMerker, "fest=1"},
+     0.1, 400.0, "m²", wb::keinMerker, "fest=1"},
     {wb::GoAbbrandzeit, "Grundofen", "Abbrandzeit", QT_TRANSLATE_NOOP("Wertebereich", "Abbrandzeit"),
      0.1, 10.0, "h", wb::keinMerker, "fest=1;Aufteilung=0|fest=1;Projekt:TROLVersion=0"},
     {wb::GoLambda, "Grundofen", "Lambda", QT_TRANSLATE_NOOP("Wertebereich", "Luftüberschusszahl"),
@@ -254,16 +266,19 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::OkStutzenAbm2, "OFKA", "StutzenAbm2", QT_TRANSLATE_NOOP("Wertebereich", "Stutzen Lichte Weite 2"),
      0.05, 2.0, "m", 0.0, "StutzenForm=2,3|Projekt:VSGleichStutzen=1"},
     // Backofen
+    // Aufheizen eines grossen Holzbackofens bis 6 h, Pizzaofen bis 500 °C
     {wb::BoAbbrandzeit, "Backofen", "Abbrandzeit", QT_TRANSLATE_NOOP("Wertebereich", "Abbrandzeit für den Heizvorgang"),
-     0.1, 3.0, "h", wb::keinMerker, "Art=0"},
+     0.1, 6.0, "h", wb::keinMerker, "Art=0"},
     {wb::BoBackraumTemp, "Backofen", "BackraumTemp", QT_TRANSLATE_NOOP("Wertebereich", "Mittlere Backraumtemperatur"),
-     100.0, 400.0, "°C", wb::keinMerker},
+     100.0, 500.0, "°C", wb::keinMerker},
     {wb::BoLambda, "Backofen", "Lambda", QT_TRANSLATE_NOOP("Wertebereich", "Luftüberschusszahl"),
      1.2, 3.5, "", wb::keinMerker},
+    // Backflaeche und Gewoelbe eines gemauerten Backofens: bis 6 m breit und
+    // tief, Gewoelbe bis 2 m hoch
     {wb::BoBreite, "Backofen", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Backfläche"),
-     0.01, 50.0, "m", wb::keinMerker, "FreieEingabe=0"},
+     0.01, 6.0, "m", wb::keinMerker, "FreieEingabe=0"},
     {wb::BoTiefe, "Backofen", "Tiefe", QT_TRANSLATE_NOOP("Wertebereich", "Tiefe der Backfläche"),
-     0.01, 50.0, "m", wb::keinMerker, "FreieEingabe=0"},
+     0.01, 6.0, "m", wb::keinMerker, "FreieEingabe=0"},
     {wb::BoSpeichermasse, "Backofen", "Speichermasse", QT_TRANSLATE_NOOP("Wertebereich", "Gesamtspeichermasse"),
      1.0, 100000.0, "kg", wb::keinMerker, "FreieEingabe=1"},
     {wb::BoGewoelbeDicke, "Backofen", "GewoelbeDicke", QT_TRANSLATE_NOOP("Wertebereich", "Gewölbedicke"),
@@ -279,7 +294,7 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::BoSeitenwandHoehe, "Backofen", "SeitenwandHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Seitenwand"),
      0.0, 2.0, "m", wb::keinMerker, "FreieEingabe=0"},
     {wb::BoGewoelbeHoehe, "Backofen", "GewoelbeHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Gewölbehöhe"),
-     0.0, 50.0, "m", wb::keinMerker, "FreieEingabe=0"},
+     0.0, 2.0, "m", wb::keinMerker, "FreieEingabe=0"},
     // Herd
     {wb::HeNennLeistung, "Herd", "NennLeistung", QT_TRANSLATE_NOOP("Wertebereich", "Nennwärmeleistung"),
      1.0, 100.0, "kW", wb::keinMerker},
@@ -309,8 +324,9 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 4.0, "m²", wb::keinMerker},
     {wb::HeInhaltWasserschiff, "Herd", "InhaltWasserschiff", QT_TRANSLATE_NOOP("Wertebereich", "Wasserschiff-Inhalt"),
      0.0, 100.0, "Liter", wb::keinMerker, "KesselHerd=0"},
+    // Wassertauscher eines Zentralheizungsherds bis 50 kW
     {wb::HeWasserLeistung, "Herd", "WasserLeistung", QT_TRANSLATE_NOOP("Wertebereich", "Leistung Wassertauscher"),
-     0.0, 20.0, "kW", wb::keinMerker, "KesselHerd=0"},
+     0.0, 50.0, "kW", wb::keinMerker, "KesselHerd=0"},
     {wb::HeInhaltKessel, "Herd", "InhaltKessel", QT_TRANSLATE_NOOP("Wertebereich", "Kessel-Inhalt"),
      0.0, 10000.0, "Liter", wb::keinMerker, "KesselHerd=1"},
     {wb::HeFlaecheKessel, "Herd", "FlaecheKessel", QT_TRANSLATE_NOOP("Wertebereich", "feuerberührte Oberfläche des Kessels"),
@@ -326,7 +342,7 @@ constexpr Wertebereich bereichsTabelle[] = {
      -10.0, 10.0, "m", wb::keinMerker},
     // Hoechste Nennwaermeleistung nach der Heizlast des Aufstellraums (0: nicht angegeben)
     {wb::LaiHeizlast, "BImsSchV", "heizlastDIN12831", QT_TRANSLATE_NOOP("Wertebereich", "Heizlast des Aufstellraumes"),
-     0.1, 50.0, "kW", 0.0},
+     0.1, 1000.0, "kW", 0.0},
     // Temperaturen an der Anbauwand: 0 °C und Frost sind Temperaturen, kein fehlender Wert
     {wb::AbwTi, "AnbauWand", "T_i", QT_TRANSLATE_NOOP("Wertebereich", "Temperatur innen"),
      -60.0, 1500.0, "°C", wb::keinMerker},
@@ -411,8 +427,10 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 20.6, "%", wb::keinMerker, "BW=#"},
     {wb::NurDatei, "WE", "O2-#", QT_TRANSLATE_NOOP("Wertebereich", "O2-Gehalt"),
      0.0, 21.0, "%", wb::keinMerker, "BW=#"},
+    // Wirkungsgrad auf den Heizwert: Brennwertgeraete bis 130 % (wie der
+    // Datensatz der Feuerstaette); 0 ist nicht angegeben
     {wb::NurDatei, "WE", "Eta-#", QT_TRANSLATE_NOOP("Wertebereich", "Wirkungsgrad"),
-     1.0, 100.0, "%", 0.0, "BW=#"},
+     1.0, 130.0, "%", 0.0, "BW=#"},
     {wb::NurDatei, "WE", "Mab-#", QT_TRANSLATE_NOOP("Wertebereich", "Abgasmassenstrom"),
      0.0, 50000.0, "g/s", wb::keinMerker, "BW=#"},
     {wb::NurDatei, "WE", "Tab-#", QT_TRANSLATE_NOOP("Wertebereich", "Abgastemperatur"),
@@ -445,28 +463,31 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 2147483647.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "WE", "Afr", QT_TRANSLATE_NOOP("Wertebereich", "Feuerraumöffnung"),
      0.0, 100.0, "m²", wb::keinMerker, ""},
+    // Masse der Feuerstaette: nur das Raummodell des Warmluftofens rechnet
+    // mit Breite und Tiefe (grosse Kessel bis einige Meter)
     {wb::NurDatei, "WE", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Feuerstätte"),
-     0.0, 2.0, "m", wb::keinMerker, ""},
+     0.0, 20.0, "m", wb::keinMerker, "Projekt:AuswahlWE=0"},
     {wb::NurDatei, "WE", "Tiefe", QT_TRANSLATE_NOOP("Wertebereich", "Tiefe der Feuerstätte"),
-     0.0, 2.0, "m", wb::keinMerker, ""},
+     0.0, 20.0, "m", wb::keinMerker, "Projekt:AuswahlWE=0"},
     {wb::NurDatei, "WE", "SchBreite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Sichtscheibe"),
      0.0, 5.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "WE", "SchHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Sichtscheibe"),
      0.0, 5.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "WE", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Feuerstätte"),
-     0.0, 10.0, "m", wb::keinMerker, ""},
+     0.0, 30.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "WE", "ZuGitter", QT_TRANSLATE_NOOP("Wertebereich", "Zuluftgitter"),
      0.0, 100000.0, "cm²", wb::keinMerker, ""},
     {wb::NurDatei, "WE", "UlGitterVLB", QT_TRANSLATE_NOOP("Wertebereich", "Umluftgitter (Verbrennungsluft)"),
      0.0, 100000.0, "cm²", wb::keinMerker, ""},
     {wb::NurDatei, "WE", "UlGitterAUL", QT_TRANSLATE_NOOP("Wertebereich", "Umluftgitter (Außenluft)"),
      0.0, 100000.0, "cm²", wb::keinMerker, ""},
+    // Abstaende in mm (die Datenbank, die Seite zeigt sie in cm)
     {wb::NurDatei, "WE", "AbstandHK", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zur Heizkammer"),
-     0.0, 1000.0, "cm", wb::keinMerker, ""},
+     0.0, 10000.0, "mm", wb::keinMerker, ""},
     {wb::NurDatei, "WE", "AbstandSTB", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zu brennbaren Stoffen"),
-     0.0, 1000.0, "cm", wb::keinMerker, ""},
-    {wb::NurDatei, "WE", "VLuftDH", QT_TRANSLATE_NOOP("Wertebereich", "Luftvolumenstrom nach DIN-Plus"),
-     0.0, 100000.0, "m³/h", wb::keinMerker, ""},
+     0.0, 10000.0, "mm", wb::keinMerker, ""},
+    {wb::NurDatei, "WE", "VLuftDH", QT_TRANSLATE_NOOP("Wertebereich", "Durchmesser des Verbrennungsluftstutzens"),
+     0.0, 2.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "WE", "FlagR", QT_TRANSLATE_NOOP("Wertebereich", "Regensburger Kennzeichen"),
      0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "WE", "FlagM", QT_TRANSLATE_NOOP("Wertebereich", "Münchner Kennzeichen"),
@@ -744,9 +765,9 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::NurDatei, "LASWaagerecht", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Querschnittsform des waagerechten Zuluftschachts"),
      0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "LASWaagerecht", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Gestreckte Länge des waagerechten Zuluftschachts"),
-     0.0, 30.0, "m", wb::keinMerker, ""},
+     0.0, 100.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "LASWaagerecht", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Wirksame Höhe des waagerechten Zuluftschachts"),
-     -10.0, 30.0, "m", wb::keinMerker, ""},
+     -100.0, 100.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "LASWaagerecht", "Rauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Kanalwerkstoff des waagerechten Zuluftschachts"),
      0.0, 10.0, "", wb::keinMerker, "istSystem=0", Wertebereich::Ganz},
     {wb::NurDatei, "LASWaagerecht", "WRauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Rauigkeit des waagerechten Zuluftschachts"),
@@ -844,9 +865,9 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::NurDatei, "VLRaum", "FensterHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe des Fensters"),
      0.0, 100.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "VLRaum", "FensterSpalt", QT_TRANSLATE_NOOP("Wertebereich", "Spalt des Fensters"),
-     0.0, 100.0, "cm", wb::keinMerker, ""},
+     0.0, 1.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "VLRaum", "FensterQuer", QT_TRANSLATE_NOOP("Wertebereich", "Querschnitt der Zuluftöffnung"),
-     0.0, 100000.0, "cm²", wb::keinMerker, ""},
+     0.0, 1000.0, "m²", wb::keinMerker, ""},
     {wb::NurDatei, "VLRaum", "FensterWLuft", QT_TRANSLATE_NOOP("Wertebereich", "Luftgeschwindigkeit am Fenster"),
      0.0, 20.0, "m/s", wb::keinMerker, ""},
     {wb::NurDatei, "VLRaum", "ZuluftMenge", QT_TRANSLATE_NOOP("Wertebereich", "Zuluftmenge"),
@@ -916,7 +937,7 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::NurDatei, "Grundofen", "DpTuer", QT_TRANSLATE_NOOP("Wertebereich", "Druckverlust der Feuerraumtür"),
      0.0, 50.0, "Pa", wb::keinMerker, "AuswahlFeuerraum=0"},
     {wb::NurDatei, "Grundofen", "VLTemp", QT_TRANSLATE_NOOP("Wertebereich", "Temperatur der Verbrennungsluft"),
-     -30.0, 100.0, "°C", wb::keinMerker, "AuswahlFeuerraum=0"},
+     -50.0, 100.0, "°C", wb::keinMerker, "AuswahlFeuerraum=0"},
     {wb::NurDatei, "Grundofen", "Wirkungsgrad", QT_TRANSLATE_NOOP("Wertebereich", "Wirkungsgrad des Grundofens"),
      1.0, 100.0, "%", wb::keinMerker, "AuswahlFeuerraum=0"},
     {wb::NurDatei, "Grundofen", "Zeitko", QT_TRANSLATE_NOOP("Wertebereich", "Zeitkonstante"),
@@ -931,14 +952,10 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 100.0, "kW", wb::keinMerker, "AuswahlFeuerraum=1"},
     {wb::NurDatei, "Grundofen", "FRQF", QT_TRANSLATE_NOOP("Wertebereich", "Feuerungswärmeleistung des Feuerraums"),
      0.0, 100.0, "kW", wb::keinMerker, "AuswahlFeuerraum=1"},
-    {wb::NurDatei, "Grundofen", "QFR", QT_TRANSLATE_NOOP("Wertebereich", "Kennwert QFR des Feuerraums"),
-     0.0, 100.0, "kW", wb::keinMerker, "AuswahlFeuerraum=1"},
     {wb::NurDatei, "Grundofen", "FRBs", QT_TRANSLATE_NOOP("Wertebereich", "Größte Brennstoffmenge des Feuerraums"),
      0.0, 50.0, "kg", wb::keinMerker, "AuswahlFeuerraum=1"},
-    {wb::NurDatei, "Grundofen", "MBS", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoffdurchsatz des Feuerraums"),
+    {wb::NurDatei, "Grundofen", "FRMBS", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoffdurchsatz des Feuerraums"),
      0.0, 100.0, "kg/h", wb::keinMerker, "AuswahlFeuerraum=1"},
-    {wb::NurDatei, "Grundofen", "tN", QT_TRANSLATE_NOOP("Wertebereich", "Nennheizzeit des Feuerraums"),
-     0.0, 100.0, "h", wb::keinMerker, "AuswahlFeuerraum=1"},
     {wb::NurDatei, "Grundofen", "FRBreite", QT_TRANSLATE_NOOP("Wertebereich", "Breite des Feuerraums"),
      0.0, 2.0, "m", wb::keinMerker, "AuswahlFeuerraum=1"},
     {wb::NurDatei, "Grundofen", "FRTiefe", QT_TRANSLATE_NOOP("Wertebereich", "Tiefe des Feuerraums"),
@@ -951,33 +968,34 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 1.0, "m", wb::keinMerker, "AuswahlFeuerraum=1"},
     {wb::NurDatei, "Grundofen", "FRVLB", QT_TRANSLATE_NOOP("Wertebereich", "Verbrennungsluftbedarf des Feuerraums"),
      0.0, 1000.0, "m³/h", wb::keinMerker, "AuswahlFeuerraum=1"},
-    {wb::NurDatei, "Grundofen", "FRVlo", QT_TRANSLATE_NOOP("Wertebereich", "Verbrennungsluftöffnung des Feuerraums"),
+    {wb::NurDatei, "Grundofen", "FRVlo", QT_TRANSLATE_NOOP("Wertebereich", "Verbrennungsluftöffnung des Feuerraums (Fläche in cm², bis 1 Durchmesser in m)"),
      0.0, 500.0, "", wb::keinMerker, "AuswahlFeuerraum=1"},
-    // Tuer des Feuerraums
+    // Tuer des Feuerraums: Glasscheibe in mm wie die Tuerliste (Glasbreite,
+    // Glashoehe), ihre Flaeche Breite x Hoehe / 100 in cm²
     {wb::NurDatei, "Grundofen", "TuerGSBreite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Glasscheibe der Tür"),
-     0.0, 5.0, "m", wb::keinMerker, ""},
+     0.0, 3000.0, "mm", wb::keinMerker, ""},
     {wb::NurDatei, "Grundofen", "TuerGSHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Glasscheibe der Tür"),
-     0.0, 5.0, "m", wb::keinMerker, ""},
+     0.0, 2000.0, "mm", wb::keinMerker, ""},
     {wb::NurDatei, "Grundofen", "GSFlaecheWert", QT_TRANSLATE_NOOP("Wertebereich", "Fläche der Glasscheibe der Tür"),
-     0.0, 10.0, "m²", wb::keinMerker, ""},
+     0.0, 60000.0, "cm²", wb::keinMerker, ""},
     {wb::NurDatei, "Grundofen", "rechneFlaeche", QT_TRANSLATE_NOOP("Wertebereich", "Fläche der Glasscheibe berechnen"),
      0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "Grundofen", "MaxBrennstoffmenge", QT_TRANSLATE_NOOP("Wertebereich", "Größte Brennstoffmenge je Auflage der Tür"),
      0.0, 1000.0, "kg", wb::keinMerker, ""},
     {wb::NurDatei, "Grundofen", "PSpez", QT_TRANSLATE_NOOP("Wertebereich", "Spezifischer Druckverlust der Tür"),
-     0.0, 1000.0, "", wb::keinMerker, ""},
+     0.0, 1000.0, "Pa/(kg/h)²", wb::keinMerker, ""},
     {wb::NurDatei, "Grundofen15544", "TuerGSBreite", QT_TRANSLATE_NOOP("Wertebereich", "Breite der Glasscheibe der Tür"),
-     0.0, 5.0, "m", wb::keinMerker, ""},
+     0.0, 3000.0, "mm", wb::keinMerker, ""},
     {wb::NurDatei, "Grundofen15544", "TuerGSHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe der Glasscheibe der Tür"),
-     0.0, 5.0, "m", wb::keinMerker, ""},
+     0.0, 2000.0, "mm", wb::keinMerker, ""},
     {wb::NurDatei, "Grundofen15544", "GSFlaecheWert", QT_TRANSLATE_NOOP("Wertebereich", "Fläche der Glasscheibe der Tür"),
-     0.0, 10.0, "m²", wb::keinMerker, ""},
+     0.0, 60000.0, "cm²", wb::keinMerker, ""},
     {wb::NurDatei, "Grundofen15544", "rechneFlaeche", QT_TRANSLATE_NOOP("Wertebereich", "Fläche der Glasscheibe berechnen"),
      0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "Grundofen15544", "MaxBrennstoffmenge", QT_TRANSLATE_NOOP("Wertebereich", "Größte Brennstoffmenge je Auflage der Tür"),
      0.0, 1000.0, "kg", wb::keinMerker, ""},
     {wb::NurDatei, "Grundofen15544", "PSpez", QT_TRANSLATE_NOOP("Wertebereich", "Spezifischer Druckverlust der Tür"),
-     0.0, 1000.0, "", wb::keinMerker, ""},
+     0.0, 1000.0, "Pa/(kg/h)²", wb::keinMerker, ""},
     // Grundofen nach DIN EN 15544
     {wb::NurDatei, "Grundofen15544", "Gewoelbe", QT_TRANSLATE_NOOP("Wertebereich", "Brennraum mit Gewölbe"),
      0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
@@ -1080,6 +1098,43 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 50.0, "Pa", wb::keinMerker, ""},
     {wb::NurDatei, "Herd", "StutzenForm", QT_TRANSLATE_NOOP("Wertebereich", "Form der Abgasauslassöffnung"),
      0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Nachheizflaeche: Verfahren, Klassen der Tabellen und Werte des
+    // vereinfachten Verfahrens; Zuege haben Warmluftofen, Grundofen (TR OL
+    // und DIN EN 15544), Backofen und Herd. Backofen und Herd rechnen die
+    // Widerstaende der Zuege immer nach den Tabellen, die uebrigen nur im
+    // vereinfachten Verfahren. Grenzen wie die Felder der Seiten (Laenge bis
+    // 40 m, Querschnitt bis 100 000 cm², Umlenkungen je bis 99).
+    {wb::NurDatei, "Nachheizflaeche", "ArtDerBerechnung", QT_TRANSLATE_NOOP("Wertebereich", "Verfahren der Berechnung der Züge"),
+     0.0, 3.0, "", wb::keinMerker, "Projekt:AuswahlWE=0,1,4,5,6", Wertebereich::Ganz},
+    {wb::NurDatei, "Nachheizflaeche", "Zugsystem", QT_TRANSLATE_NOOP("Wertebereich", "Zugsystem des Diagrammverfahrens"),
+     0.0, 1.0, "", wb::keinMerker, "ArtDerBerechnung=3;Projekt:AuswahlWE=0,1,6", Wertebereich::Ganz},
+    {wb::NurDatei, "Nachheizflaeche", "AnteilWabOberflaeche", QT_TRANSLATE_NOOP("Wertebereich", "Anteil der wärmeabgebenden Zugoberfläche"),
+     0.0, 2.0, "", wb::keinMerker, "ArtDerBerechnung=2;Projekt:AuswahlWE=0,1,6", Wertebereich::Ganz},
+    {wb::NurDatei, "Nachheizflaeche", "AbstandZurVerkleidung", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zwischen Zug und Verkleidung"),
+     0.0, 7.0, "", wb::keinMerker, "ArtDerBerechnung=2;Projekt:AuswahlWE=0,1,6", Wertebereich::Ganz},
+    {wb::NurDatei, "Nachheizflaeche", "GesamtLaenge", QT_TRANSLATE_NOOP("Wertebereich", "Tatsächliche Zuglänge"),
+     0.0, 40.0, "m", wb::keinMerker, "ArtDerBerechnung=2;Projekt:AuswahlWE=0,1,4,5,6"},
+    {wb::NurDatei, "Nachheizflaeche", "Aztat", QT_TRANSLATE_NOOP("Wertebereich", "Tatsächlicher Zugquerschnitt"),
+     0.0, 100000.0, "cm²", wb::keinMerker, "KonstanterZugQuer=1;Projekt:AuswahlWE=4,5|KonstanterZugQuer=1;ArtDerBerechnung=2;Projekt:AuswahlWE=0,1,6"},
+    {wb::NurDatei, "Nachheizflaeche", "Anzahl90Knick", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der rechtwinkligen Umlenkungen"),
+     0.0, 99.0, "", wb::keinMerker, "Projekt:AuswahlWE=4,5|ArtDerBerechnung=2;Projekt:AuswahlWE=0,1,6", Wertebereich::Ganz},
+    {wb::NurDatei, "Nachheizflaeche", "Anzahl90Umlenkung", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der runden 90°-Umlenkungen"),
+     0.0, 99.0, "", wb::keinMerker, "Projekt:AuswahlWE=4,5|ArtDerBerechnung=2;Projekt:AuswahlWE=0,1,6", Wertebereich::Ganz},
+    {wb::NurDatei, "Nachheizflaeche", "Anzahl180Wende", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der eckigen 180°-Wenden"),
+     0.0, 99.0, "", wb::keinMerker, "Projekt:AuswahlWE=4,5|ArtDerBerechnung=2;Projekt:AuswahlWE=0,1,6", Wertebereich::Ganz},
+    {wb::NurDatei, "Nachheizflaeche", "AnzahlTStueck", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der T-Stücke, Zugteilungen oder Prallplatten"),
+     0.0, 99.0, "", wb::keinMerker, "Projekt:AuswahlWE=4,5|ArtDerBerechnung=2;Projekt:AuswahlWE=0,1,6", Wertebereich::Ganz},
+    // Art und Form eines Zuges der Tabelle, Form und Richtung eines Zuges der
+    // Zeichnung (Form: rund, quadratisch, rechteckig, oval; Richtung: oben,
+    // unten, rechts, links, vorne, hinten)
+    {wb::NurDatei, "SimpleZug", "Art", QT_TRANSLATE_NOOP("Wertebereich", "Art des Zuges (liegend, Sturzzug, Steigezug)"),
+     0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "SimpleZug", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Querschnittsform des Zuges"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "DetailZug", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Querschnittsform des Zuges"),
+     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    {wb::NurDatei, "DetailZug", "Richtung", QT_TRANSLATE_NOOP("Wertebereich", "Richtung des Zuges"),
+     0.0, 5.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     // Warmluftofen
     {wb::NurDatei, "WKOHGR#", "HgrForm", QT_TRANSLATE_NOOP("Wertebereich", "Form des Heizgasrohrs"),
      0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
@@ -1215,7 +1270,7 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::NurDatei, "KonfErkl", "Brennstoff", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoff der Anlage"),
      -1.0, 31.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "KonfErkl", "Baujahr", QT_TRANSLATE_NOOP("Wertebereich", "Baujahr der Anlage"),
-     1900.0, 2200.0, "", -1.0, "", Wertebereich::Ganz},
+     1800.0, 2200.0, "", -1.0, "", Wertebereich::Ganz},
     {wb::NurDatei, "KonfErkl", "ArtWE", QT_TRANSLATE_NOOP("Wertebereich", "Art des Wärmeerzeugers"),
      -1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "KonfErkl", "QNWE", QT_TRANSLATE_NOOP("Wertebereich", "Nennwärmeleistung des Wärmeerzeugers"),
@@ -1273,7 +1328,7 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::NurDatei, "KonfErkl", "KmSatz", QT_TRANSLATE_NOOP("Wertebereich", "Satz je Kilometer"),
      0.0, 1000000000.0, "€", wb::keinMerker, ""},
     {wb::NurDatei, "KonfErkl", "AbnahmeBrennstoffe", QT_TRANSLATE_NOOP("Wertebereich", "Brennstoffe der Abnahme"),
-     -1.0, 2147483647.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+     -1.0, 31.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "KonfErkl", "BauherrFreieEingabe", QT_TRANSLATE_NOOP("Wertebereich", "Bauherr frei eingegeben"),
      0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "KonfErkl", "AnlageNeu", QT_TRANSLATE_NOOP("Wertebereich", "Anlage neu errichtet"),
@@ -1451,7 +1506,9 @@ QString zahl(double x)
             s.insert(i, QChar(QChar::Nbsp));
     s.replace(QLatin1Char('.'), QLatin1Char(','));
     const bool null = s.count(QLatin1Char('0')) + s.count(QLatin1Char(',')) == s.size();
-    return x < 0.0 && !null ? QLatin1Char('-') + s : s;
+    // das Minuszeichen, nicht der Bindestrich (die Konsole schreibt Latin-1
+    // und macht daraus wieder "-")
+    return x < 0.0 && !null ? QChar(0x2212) + s : s;
 }
 
 } // namespace wb
@@ -1502,6 +1559,7 @@ constexpr Abgeleitet abgeleiteteWerte[] = {
     {"KonfErkl", "LAArt,Bodenaufbau", "die alte Nummer, aus den einzelnen Kreuzen geschrieben"},
     {"KonfErkl", "Zahltag", "Tag und Monat (TT.MM) der Erklärung, keine Zahl einer Rechnung"},
     {"TAFData", "*", "Formulardaten: jedes Feld ein Text, wie ihn das Formular zeigt und zurückschreibt"},
+    {"WE", "PruefStelleNr,PruefJahr", "Nummer der Prüfstelle und Jahr der Prüfung: Texte des Wertblatts, keine Zahl einer Rechnung"},
 };
 
 // Abschnitte, die geschrieben, aber nur unter einer Bedingung gerechnet,
@@ -1605,6 +1663,62 @@ QString schluesselMuster(const QString &schluessel, int *nummer)
         *nummer = n;
     return schluessel.left(i) + QLatin1Char('#');
 }
+
+// Werte, die keine Rechnung liest: Formulare, Erklaerungen und Protokolle,
+// Masse und Kennzeichen, die nur Berichte zeigen. Ihr Bereich gilt, ihr
+// Formular nennt einen Wert ausserhalb; die Rechnungen sperren sie nicht.
+// schluessel: durch Komma getrennt, "*" jeder Schluessel des Abschnitts.
+struct FormularWert
+{
+    const char *abschnitt;
+    const char *schluessel;
+    const char *formular;   // wo der Wert gebraucht und beurteilt wird
+};
+
+constexpr FormularWert formularWerte[] = {
+    // Erklaerung, Auftrag, Wartungsvertrag und Abnahme: keine Rechnung liest
+    // den Abschnitt
+    {"KonfErkl", "*", QT_TRANSLATE_NOOP("Wertebereich", "Fachunternehmererklärung und Protokolle")},
+    // Ableitbedingungen und Hoechstleistung nach der Heizlast: eigene Dialoge,
+    // die Abgas-, Ofen- und Luftrechnungen lesen den Abschnitt nicht
+    {"BImsSchV", "*", QT_TRANSLATE_NOOP("Wertebereich", "Nachweis nach der 1. BImSchV (Ableitbedingungen, Leistungsrechner)")},
+    {"TAFData", "*", QT_TRANSLATE_NOOP("Wertebereich", "Anlage 5 und Anlage 7")},
+    // Angaben des Wertblatts der Feuerstaette: Zulassungen, Bild, Hoehe,
+    // Gitter und Abstaende der Heizkammer, Durchmesser des Luftstutzens (die
+    // Seiten schlagen ihn fuer die Zuluftleitung vor); Breite und Tiefe liest
+    // das Raummodell des Warmluftofens, sie bleiben in der Rechnung
+    {"WE",
+     "FlagR,FlagM,Flag15A,DinPlus,BImSchV,FlagCH,DinPlus1,BlaueEngel,EwgBW,FlagAachen,FlagDysseldorf,CEZeichen,"
+     "RaumLuftUnabhengig,Mehrfachbeleg,Zentralheizung,BildId,Hoehe,ZuGitter,UlGitterVLB,UlGitterAUL,AbstandHK,"
+     "AbstandSTB,VLuftDH",
+     QT_TRANSLATE_NOOP("Wertebereich", "Wertblatt der Feuerstätte")},
+    // Grenzen der Optimierung (nur ihr Dialog) und die Anschrift des Standorts
+    {"Projekt", "optAbmMin,optAbmMax,optHoeheMin,optHoeheMax,StandortGleichWohnsitz",
+     QT_TRANSLATE_NOOP("Wertebereich", "Projektkenndaten und Optimierung von Querschnitt und Höhe")},
+    // Sicherheitszahlen, die die Seite der Vorgaben fuehrt, aber keine Rechnung nimmt
+    {"Norm", "SEUeberwacht,SEMaxUnterdruck", QT_TRANSLATE_NOOP("Wertebereich", "Berechnungsvorgaben")},
+    // Feuerraum nach TR OL: die Glasscheibe der Tuer und die Temperatur der
+    // Verbrennungsluft gehen in keine Rechnung (nach DIN EN 15544 rechnet die
+    // Glasflaeche mit)
+    {"Grundofen", "TuerGSBreite,TuerGSHoehe,GSFlaecheWert,rechneFlaeche,VLTemp",
+     QT_TRANSLATE_NOOP("Wertebereich", "Feuerraum nach TR OL")},
+    // Drehzahl und groesster Volumenstrom aus dem Katalog der Rauchsauger
+    {"RSA", "Omega,MaxVolumenstrom", QT_TRANSLATE_NOOP("Wertebereich", "Datenblatt des Rauchsaugers")},
+};
+
+// Schluessel, die ein Abschnitt der Datei mit Absicht zweimal schreibt (der
+// Datensatz liest beide Zeilen): kein Widerspruch der Datei.
+struct ZweimalErlaubt
+{
+    const char *abschnitt;
+    const char *schluessel;
+};
+
+constexpr ZweimalErlaubt zweimalErlaubt[] = {
+    // eigener Feuerraum: die erste Zeile ist der Ofenaustritt, die letzte
+    // der Feuerraumaustritt
+    {"Grundofen", "Tab"},
+};
 
 // Bedingungen und Muster der Tabellen, einmal zerlegt: die Pruefung fragt
 // je Projekt einige hundert Werte ab.
@@ -1712,11 +1826,14 @@ const Index &index()
     return i;
 }
 
+// Die Zeilen eines Schluessels (wenige; ohne Speicher anzulegen)
+using Kandidaten = QVarLengthArray<const ZeilenEintrag *, 8>;
+
 // Die Zeilen zu einem Schluessel, auch die mit "#" fuer seine Nummer
 // ("QN-0" -> "QN-#"); schluesselNummer: diese Nummer
-QVector<const ZeilenEintrag *> kandidaten(const QString &schluessel, int *schluesselNummer)
+Kandidaten kandidaten(const QString &schluessel, int *schluesselNummer)
 {
-    QVector<const ZeilenEintrag *> liste;
+    Kandidaten liste;
     const Index &x = index();
     const auto genau = x.jeSchluessel.constFind(schluessel);
     if (genau != x.jeSchluessel.cend())
@@ -1883,11 +2000,7 @@ QPair<int, int> blockBereich(const QString &text, const DateiAbschnitt &a)
 // sucht seine Marken im ganzen Text)
 int nameImText(const DateiBild &bild, const QString &name)
 {
-    int n = 0;
-    for (const DateiAbschnitt &a : bild.abschnitte())
-        if (a.name.compare(name, Qt::CaseInsensitive) == 0)
-            ++n;
-    return n;
+    return bild.anzahlMitNamen(name);
 }
 
 } // namespace
@@ -1896,6 +2009,15 @@ namespace wb {
 
 int DateiAbschnitt::zeile(const QString &schluessel) const
 {
+    // Ein langer Abschnitt (eine beschaedigte Datei mit Tausenden Zeilen)
+    // fragt seine Zeilen ueber ein Verzeichnis: jede Frage kostet sonst
+    // alle Zeilen.
+    if (zeilen.size() > 32) {
+        if (verzeichnis.isEmpty())
+            for (int i = 0; i < zeilen.size(); ++i)
+                verzeichnis.insert(zeilen.at(i).schluessel, i);   // die letzte gilt
+        return verzeichnis.value(schluessel, -1);
+    }
     for (int i = zeilen.size() - 1; i >= 0; --i)
         if (zeilen.at(i).schluessel == schluessel)
             return i;
@@ -1918,7 +2040,15 @@ DateiBild::DateiBild(const QString &text)
         const QStringRef zeile = m_text.midRef(von, ende - von);
         QStringRef name;
         bool schluss = false;
-        if (markenZeile(zeile, &name, &schluss)) {
+        const bool marke = zeile.contains(QLatin1Char('<')) && markenZeile(zeile, &name, &schluss);
+        if (marke && !schluss && offen.size() >= maxTiefe) {
+            // Tiefer hat keine Projektdatei Abschnitte: die Marke bleibt
+            // eine Zeile des offenen Abschnitts (so bleibt das Bild linear
+            // in der Groesse des Texts), der Leser sieht es anders.
+            m_eindeutig = false;
+            if (m_zuTief < 0)
+                m_zuTief = von;
+        } else if (marke) {
             ++markenZeilen[(schluss ? QLatin1String("/") : QLatin1String("")) + name.toString().toLower()];
             if (schluss) {
                 // bis zur offenen Marke dieses Namens schliessen; eine fremde
@@ -1975,13 +2105,24 @@ DateiBild::DateiBild(const QString &text)
     }
     if (!offen.isEmpty())
         m_eindeutig = false;
+    m_markenZeilen = markenZeilen;
+}
+
+bool DateiBild::eindeutig() const
+{
     // Der Leser sucht "<Name>" im ganzen Text: steht eine Marke dieses
-    // Namens auch in einem Wert, nimmt er andere Grenzen.
-    for (const QStringRef &n : MarkenVerzeichnis(m_text).namen()) {
-        const auto stelle = markenZeilen.find(n.toString().toLower());
-        if (stelle != markenZeilen.end() && --*stelle < 0)
-            m_eindeutig = false;
+    // Namens auch in einem Wert, nimmt er andere Grenzen. Nur wer fragt,
+    // zahlt diesen zweiten Gang durch den Text.
+    if (m_eindeutig && !m_namenGeprueft) {
+        m_namenGeprueft = true;
+        QHash<QString, int> markenZeilen = m_markenZeilen;
+        for (const QStringRef &n : MarkenVerzeichnis(m_text).namen()) {
+            const auto stelle = markenZeilen.find(n.toString().toLower());
+            if (stelle != markenZeilen.end() && --*stelle < 0)
+                m_eindeutig = false;
+        }
     }
+    return m_eindeutig;
 }
 
 QString DateiBild::wert(int abschnitt, const QString &schluessel, bool *da) const
@@ -2009,10 +2150,18 @@ int DateiBild::finde(const QString &muster) const
 
 int DateiBild::findeKennung(const QString &kennung) const
 {
-    for (int i = 0; i < m_abschnitte.size(); ++i)
-        if (m_abschnitte.at(i).kennung.compare(kennung, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    if (m_kennungen.isEmpty())
+        for (int i = m_abschnitte.size() - 1; i >= 0; --i)
+            m_kennungen.insert(m_abschnitte.at(i).kennung.toLower(), i);   // die erste gilt
+    return m_kennungen.value(kennung.toLower(), -1);
+}
+
+int DateiBild::anzahlMitNamen(const QString &name) const
+{
+    if (m_namen.isEmpty())
+        for (const DateiAbschnitt &a : m_abschnitte)
+            ++m_namen[a.name.toLower()];
+    return m_namen.value(name.toLower(), 0);
 }
 
 QVector<const Wertebereich *> zeilenFuer(const QString &pfad, const QString &schluessel)
@@ -2024,7 +2173,7 @@ const Wertebereich *geltendeZeile(const DateiBild &bild, int abschnitt, const QS
 {
     const QStringList &marken = bild.abschnitte().at(abschnitt).marken;
     int nummer = -1;
-    const QVector<const ZeilenEintrag *> liste = kandidaten(schluessel, &nummer);
+    const Kandidaten liste = kandidaten(schluessel, &nummer);
     if (liste.isEmpty() || !abschnittInGebrauch(bild, abschnitt, schluessel))
         return nullptr;
     for (const ZeilenEintrag *e : liste)
@@ -2039,18 +2188,49 @@ const char *abgeleitet(const QString &pfad, const QString &schluessel)
     return abgeleitetIn(marken, schluessel);
 }
 
+// Ob eine Zeile den Text zulaesst (wie textPruefen, ohne Meldung und ohne
+// Speicher anzulegen): der schnelle Weg der Pruefung
+bool textGilt(const Wertebereich &b, QStringRef t)
+{
+    if (b.art == Wertebereich::Schichten)
+        return textPruefen(b, t.toString()).isEmpty();
+    const int klammer = t.indexOf(QLatin1Char('<'));
+    if (klammer >= 0)
+        t = t.left(klammer);
+    t = t.trimmed();
+    if (t.isEmpty())
+        return b.leerWert == 0.0;
+    bool ok = false;
+    if (b.art == Wertebereich::Ganz) {
+        const int n = t.toInt(&ok, 10);
+        return ok && b.gueltig(n);
+    }
+    const double x = t.toDouble(&ok);
+    return ok && std::isfinite(x) && b.gueltig(x);
+}
+
 QString textPruefen(const Wertebereich &b, const QString &text)
 {
     if (b.art == Wertebereich::Schichten) {
-        // "Name:Dicke:...;..." - jede Dicke im Bereich
+        // "Baustoff:Dicke:...;..." - jede Dicke im Bereich. Die Schicht heisst,
+        // wie sie der Schichtaufbau zeigt: ihre Stelle von innen und ihr Baustoff.
+        int nummer = 0;
         for (const QStringRef &schicht : text.splitRef(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            ++nummer;
             const QVector<QStringRef> felder = schicht.split(QLatin1Char(':'));
+            if (felder.size() < 2)
+                return tr("%1: die %2. Schicht von innen nennt keine Dicke (»%3«; %4).")
+                    .arg(b.feldName())
+                    .arg(nummer)
+                    .arg(wb::zitat(schicht.toString()), bereichText(b));
             const QStringRef dicke = felder.value(1).trimmed();
             bool ok = false;
             const double x = zahlAusText(dicke, &ok);
             if (!ok || !b.gueltig(x))
-                return tr("%1: die Schicht »%2« hat die Dicke »%3« (%4).")
-                    .arg(b.feldName(), felder.value(0).trimmed().toString(), dicke.toString(), bereichText(b));
+                return tr("%1: die %2. Schicht von innen (%3) hat die Dicke »%4« (%5).")
+                    .arg(b.feldName())
+                    .arg(nummer)
+                    .arg(wb::zitat(felder.value(0).trimmed().toString()), wb::zitat(dicke.toString()), bereichText(b));
         }
         return QString();
     }
@@ -2060,14 +2240,26 @@ QString textPruefen(const Wertebereich &b, const QString &text)
             return QString();   // leer gilt wie 0: nicht gesetzt
         return tr("%1: in der Datei steht kein Wert (%2).").arg(b.feldName(), bereichText(b));
     }
+    if (b.art == Wertebereich::Ganz) {
+        // Eine ganze Zahl liest der Datensatz dezimal und ohne Komma oder
+        // Exponent ("2.0", "1e0" werden dort 0): so auch hier, sonst gaelte
+        // ein Wert, mit dem die Rechnung gar nicht rechnet.
+        bool ganz = false;
+        const int n = zahlText.toInt(&ganz, 10);
+        if (!ganz) {
+            bool ok = false;
+            zahlAusText(QStringRef(&zahlText), &ok);
+            return ok ? tr("%1: »%2« ist keine ganze Zahl (%3).").arg(b.feldName(), wb::zitat(zahlText), bereichText(b))
+                      : tr("%1: »%2« ist keine gültige Zahl (%3).").arg(b.feldName(), wb::zitat(zahlText), bereichText(b));
+        }
+        return b.gueltig(n) ? QString() : b.meldung(n);
+    }
     bool ok = false;
     const double x = zahlAusText(QStringRef(&zahlText), &ok);
     if (!ok)
-        return tr("%1: »%2« ist keine gültige Zahl (%3).").arg(b.feldName(), zahlText, bereichText(b));
+        return tr("%1: »%2« ist keine gültige Zahl (%3).").arg(b.feldName(), wb::zitat(zahlText), bereichText(b));
     if (b.gueltig(x))
         return QString();
-    if (b.art == Wertebereich::Ganz && x != std::floor(x))
-        return tr("%1: »%2« ist keine ganze Zahl (%3).").arg(b.feldName(), zahlText, bereichText(b));
     return b.meldung(x);
 }
 
@@ -2087,7 +2279,7 @@ bool dateiwerteNoetig(const QString &dateiText)
             continue;
         schluessel.resize(0);
         schluessel.append(zeile.left(p));
-        const QVector<const ZeilenEintrag *> zeilen = kandidaten(schluessel, nullptr);
+        const Kandidaten zeilen = kandidaten(schluessel, nullptr);
         if (zeilen.isEmpty())
             continue;
         const QStringRef wert = zeile.mid(p + 1);
@@ -2099,8 +2291,17 @@ bool dateiwerteNoetig(const QString &dateiText)
                 continue;
             if (!ok || *b->zaehlt)
                 return true;
-            if (b->art == Wertebereich::Ganz && !b->gueltig(x))
-                return true;
+            if (b->art == Wertebereich::Ganz) {
+                // wie der Datensatz: dezimal, ohne Komma und Exponent
+                QStringRef t = wert;
+                const int klammer = t.indexOf(QLatin1Char('<'));
+                if (klammer >= 0)
+                    t = t.left(klammer);
+                bool ganz = false;
+                const int n = t.trimmed().toInt(&ganz, 10);
+                if (!ganz || !b->gueltig(n))
+                    return true;
+            }
         }
     }
     return false;
@@ -2133,9 +2334,25 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
         QSet<QString> gesehen;
         for (int k = f.zeilen.size() - 1; k >= 0; --k) {
             const DateiAbschnitt::Zeile &zf = f.zeilen.at(k);
+            // Ohne Zeile der Tabelle, oder ein Text, den jede Zeile seines
+            // Schluessels zulaesst (und keine Anzahl): nichts zu merken
+            const Kandidaten moegliche = kandidaten(zf.schluessel, nullptr);
+            if (moegliche.isEmpty())
+                continue;
             if (gesehen.contains(zf.schluessel))
                 continue;   // die letzte Zeile eines Schluessels gilt
             gesehen.insert(zf.schluessel);
+            {
+                bool unauffaellig = true;
+                for (const ZeilenEintrag *e : moegliche)
+                    if (*e->bereich->zaehlt || e->bereich->art == Wertebereich::Schichten
+                        || !textGilt(*e->bereich, datei.wertRef(zf))) {
+                        unauffaellig = false;
+                        break;
+                    }
+                if (unauffaellig)
+                    continue;
+            }
             const QVector<const Wertebereich *> zeilen = zeilenIn(w.marken, zf.schluessel);
             if (zeilen.isEmpty() || abgeleitetIn(w.marken, zf.schluessel))
                 continue;
@@ -2323,21 +2540,40 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
         return i;
     };
     auto befund = [&](int ai, const QString &schluessel, const QString &meldung, const QString &ersetzt) {
-        const DateiAbschnitt &oben = abschnitte.at(oberster(ai));
-        befunde.append({oben.name, oben.nummer, abschnitte.at(ai).pfad, schluessel, meldung, ersetzt});
+        const int o = oberster(ai);
+        const DateiAbschnitt &oben = abschnitte.at(o);
+        const QString &pfad = abschnitte.at(ai).pfad;
+        befunde.append({oben.name, oben.nummer, pfad, schluessel, meldung, ersetzt, nurFormular(pfad, schluessel),
+                        o == ai ? -1 : abschnitte.at(ai).nummer});
     };
+    QSet<QString> gesehen;
     for (int ai = 0; ai < abschnitte.size(); ++ai) {
         const DateiAbschnitt &a = abschnitte.at(ai);
-        QSet<QString> gesehen;
+        gesehen.clear();
         for (int k = a.zeilen.size() - 1; k >= 0; --k) {
             const DateiAbschnitt::Zeile &z = a.zeilen.at(k);
+            // Der schnelle Weg zuerst: ohne Zeile der Tabelle nichts zu
+            // pruefen, und ein Wert, den jede Zeile seines Schluessels
+            // zulaesst, gilt, gleich welche davon hier gilt (deren
+            // Voraussetzungen abzufragen kostet ein Vielfaches).
+            const Kandidaten moegliche = kandidaten(z.schluessel, nullptr);
+            if (moegliche.isEmpty())
+                continue;
             if (gesehen.contains(z.schluessel))
                 continue;
             gesehen.insert(z.schluessel);
+            bool jedeZulaessig = true;
+            for (const ZeilenEintrag *e : moegliche)
+                if (!textGilt(*e->bereich, bild.wertRef(z))) {
+                    jedeZulaessig = false;
+                    break;
+                }
+            if (jedeZulaessig)
+                continue;
+            const QString text = bild.wertRef(z).toString();
             const Wertebereich *b = geltendeZeile(bild, ai, z.schluessel);
             if (!b)
                 continue;
-            const QString text = bild.wertRef(z).toString();
             const QString meldung = textPruefen(*b, text);
             if (meldung.isEmpty())
                 continue;
@@ -2368,9 +2604,229 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
         if (!b)
             continue;
         befund(ai, d.schluessel,
-               tr("%1: die Datei gibt »%2« an, aufgeführt sind %3.").arg(b->feldName(), d.text).arg(d.gezaehlt),
+               tr("%1: die Datei gibt »%2« an, aufgeführt sind %3.").arg(b->feldName(), zitat(d.text)).arg(d.gezaehlt),
                QString());
     }
+    return befunde;
+}
+
+namespace {
+
+const FormularWert *formularZu(const QString &pfad, const QString &schluessel)
+{
+    const QString oben = pfad.section(QLatin1Char('/'), 0, 0);
+    for (const FormularWert &f : formularWerte) {
+        const QString muster = QString::fromLatin1(f.abschnitt);
+        if (!markePasst(QStringRef(&muster), oben))
+            continue;
+        if (!schluessel.isNull() && qstrcmp(f.schluessel, "*") != 0
+            && !QString::fromLatin1(f.schluessel).split(QLatin1Char(',')).contains(schluessel))
+            continue;
+        return &f;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool nurFormular(const QString &pfad, const QString &schluessel)
+{
+    return formularZu(pfad, schluessel.isNull() ? QStringLiteral("") : schluessel) != nullptr;
+}
+
+QString formularName(const QString &pfad)
+{
+    const FormularWert *f = formularZu(pfad, QString());
+    return f ? tr(f->formular) : QString();
+}
+
+QString zitat(const QString &text)
+{
+    constexpr int hoechstens = 40;
+    QString z;
+    int gezeigt = 0;
+    for (int i = 0; i < text.size() && gezeigt < hoechstens; ++i, ++gezeigt) {
+        const QChar c = text.at(i);
+        const bool sichtbar = c == QLatin1Char(' ') || (c.isPrint() && !c.isSpace() && c != QChar::ReplacementCharacter
+                                                        && c.category() != QChar::Other_Format);
+        if (sichtbar)
+            z += c;
+        else
+            z += QStringLiteral("[U+%1]").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    }
+    if (gezeigt < text.size())
+        z += tr(" ... (%1 Zeichen)").arg(zahl(text.size()));
+    return z;
+}
+
+namespace {
+
+// Ein Schluessel, der zweimal dastehen darf: der Abschnitt schreibt ihn so,
+// oder das Programm bestimmt ihn ohnehin neu
+bool doppeltErlaubt(const QString &abschnitt, const QString &pfad, const QString &schluessel)
+{
+    for (const ZweimalErlaubt &z : zweimalErlaubt)
+        if (abschnitt.compare(QLatin1String(z.abschnitt), Qt::CaseInsensitive) == 0
+            && schluessel == QLatin1String(z.schluessel))
+            return true;
+    return abgeleitet(pfad, schluessel) != nullptr;
+}
+
+} // namespace
+
+void doppelteMerken(Dateiwerte &werte, const QString &dateiText, const QString &geschrieben)
+{
+    const DateiBild datei(dateiText);
+    // Sieht der Leser die Abschnitte anders als hier, gehoert keine Zeile
+    // sicher zu dem Wert, den ein Datensatz las
+    if (!datei.eindeutig())
+        return;
+    const DateiBild neu(geschrieben);
+    for (const DateiAbschnitt &a : datei.abschnitte()) {
+        // je Schluessel alle Werte in der Folge der Datei
+        QHash<QString, QStringList> jeSchluessel;
+        QStringList folge;
+        for (const DateiAbschnitt::Zeile &z : a.zeilen) {
+            QStringList &w = jeSchluessel[z.schluessel];
+            if (w.isEmpty())
+                folge << z.schluessel;
+            w << datei.wertRef(z).toString();
+        }
+        for (const QString &schluessel : qAsConst(folge)) {
+            const QStringList &w = jeSchluessel.value(schluessel);
+            if (w.size() < 2 || QSet<QString>(w.cbegin(), w.cend()).size() < 2
+                || doppeltErlaubt(a.name, a.pfad, schluessel))
+                continue;
+            // Geschrieben steht die Zeile einmal; gespeichert wieder alle, wie
+            // gelesen, solange der Wert seither nicht geaendert wurde
+            const QString text = w.join(QLatin1Char('\n') + schluessel + QLatin1Char('='));
+            Dateiwert *d = nullptr;
+            for (Dateiwert &vorhanden : werte)
+                if (vorhanden.schluessel == schluessel && vorhanden.kennung.compare(a.kennung, Qt::CaseInsensitive) == 0)
+                    d = &vorhanden;
+            if (!d) {
+                const int ni = neu.findeKennung(a.kennung);
+                if (ni < 0)
+                    continue;
+                bool da = false;
+                Dateiwert neuer;
+                neuer.kennung = neu.abschnitte().at(ni).kennung;
+                neuer.schluessel = schluessel;
+                neuer.gelesenAls = neu.wert(ni, schluessel, &da);
+                neuer.fehlte = !da;
+                werte.append(neuer);
+                d = &werte.last();
+            }
+            d->text = text;
+        }
+    }
+}
+
+QVector<Befund> lesenPruefen(const QString &text)
+{
+    QVector<Befund> befunde;
+    struct Offen
+    {
+        QString name;
+        QString pfad;
+        int oben;   // Index der obersten Marke in `oberste`
+        QHash<QString, QStringRef> werte;
+        QSet<QString> gemeldet;
+    };
+    QVector<Offen> offen;
+    QHash<QString, int> oberste;   // klein geschrieben -> wie oft
+    QStringList obersteNamen;
+    int zeilenNr = 0;
+    auto befund = [&](const QString &abschnitt, const QString &pfad, const QString &schluessel,
+                      const QString &meldung) {
+        befunde.append({abschnitt, nummerAmEnde(abschnitt) >= 0 ? nummerAmEnde(abschnitt) : 0, pfad, schluessel,
+                        meldung, QString(), nurFormular(pfad, schluessel)});
+    };
+    for (int von = 0; von <= text.size();) {
+        int ende = text.indexOf(QLatin1Char('\n'), von);
+        if (ende < 0)
+            ende = text.size();
+        const QStringRef zeile = text.midRef(von, ende - von);
+        von = ende + 1;
+        ++zeilenNr;
+        QStringRef name;
+        bool schluss = false;
+        if (markenZeile(zeile, &name, &schluss)) {
+            if (schluss) {
+                for (int k = offen.size() - 1; k >= 0; --k)
+                    if (offen.at(k).name.compare(name, Qt::CaseInsensitive) == 0) {
+                        offen.resize(k);
+                        break;
+                    }
+                continue;
+            }
+            if (offen.size() >= maxTiefe) {
+                const QString n = name.toString();
+                befund(offen.first().name, offen.first().pfad, QString(),
+                       tr("Die Datei ist beschädigt: in Zeile %1 beginnt der Abschnitt »%2« in der Tiefe %3 "
+                          "(Abschnitte einer Projektdatei sind höchstens %4 Ebenen tief verschachtelt).")
+                           .arg(zeilenNr)
+                           .arg(zitat(n))
+                           .arg(offen.size() + 1)
+                           .arg(maxTiefe));
+                return befunde;   // der Rest ist nicht mehr sicher einem Abschnitt zuzuordnen
+            }
+            Offen o;
+            o.name = name.toString();
+            o.pfad = offen.isEmpty() ? o.name : offen.last().pfad + QLatin1Char('/') + o.name;
+            if (offen.isEmpty()) {
+                // Oberste Abschnitte stehen je einmal in der Datei; der
+                // Leser nimmt sonst von der ersten Marke bis zur letzten
+                // Schlussmarke, was beide Bloecke vermengt.
+                int &wieOft = oberste[o.name.toLower()];
+                if (++wieOft == 2)
+                    befund(o.name, o.pfad, QString(),
+                           tr("Der Abschnitt »%1« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile %2); "
+                              "welcher gilt, ist nicht eindeutig.")
+                               .arg(zitat(o.name))
+                               .arg(zeilenNr));
+            }
+            offen.append(o);
+            continue;
+        }
+        if (offen.isEmpty())
+            continue;
+        const int p = zeile.indexOf(QLatin1Char('='));
+        if (p <= 0)
+            continue;
+        Offen &o = offen.last();
+        const QString schluessel = zeile.left(p).toString();
+        const QStringRef wert = zeile.mid(p + 1).trimmed();
+        const auto schon = o.werte.constFind(schluessel);
+        if (schon == o.werte.cend()) {
+            o.werte.insert(schluessel, wert);
+            continue;
+        }
+        if (*schon == wert || o.gemeldet.contains(schluessel))
+            continue;
+        if (doppeltErlaubt(o.name, o.pfad, schluessel))
+            continue;
+        o.gemeldet.insert(schluessel);
+        const QVector<const Wertebereich *> zeilen = zeilenFuer(o.pfad, schluessel);
+        const QString feld = zeilen.isEmpty() ? QStringLiteral("»%1«").arg(zitat(schluessel))
+                                              : QStringLiteral("%1 (»%2«)").arg(zeilen.first()->feldName(), zitat(schluessel));
+        befund(offen.first().name, o.pfad, schluessel,
+               tr("%1 steht im Abschnitt »%2« zweimal, mit verschiedenen Werten (»%3« und in Zeile %4 »%5«); "
+                  "welcher gilt, ist nicht eindeutig.")
+                   .arg(feld, zitat(o.name), zitat(schon->toString()))
+                   .arg(zeilenNr)
+                   .arg(zitat(wert.toString())));
+    }
+    // Sieht der Leser die Abschnitte anders, als ihre Zeilen es zeigen (eine
+    // Marke mitten in einem Wert), ist eine doppelte Zeile nicht sicher eine
+    // des Abschnitts, den der Datensatz liest: sie zaehlt dann nicht (das
+    // Speichern koennte sie auch nicht wie gelesen zurueckschreiben)
+    const bool doppelteZeile = std::any_of(befunde.cbegin(), befunde.cend(),
+                                           [](const Befund &b) { return !b.schluessel.isEmpty(); });
+    if (doppelteZeile && !DateiBild(text).eindeutig())
+        befunde.erase(std::remove_if(befunde.begin(), befunde.end(),
+                                     [](const Befund &b) { return !b.schluessel.isEmpty(); }),
+                      befunde.end());
     return befunde;
 }
 

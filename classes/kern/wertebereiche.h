@@ -259,7 +259,8 @@ bool pruefen(Id id, double wert, QString &fehlerText);
 
 // Zahl fuer Meldungen: deutsches Komma, sechs gueltige Stellen (jede Stelle
 // vor dem Komma), ab fuenf Stellen vor dem Komma in Dreiergruppen mit
-// geschuetztem Leerzeichen, ohne Exponent unter 10^15; nie "inf" oder "nan".
+// geschuetztem Leerzeichen, ohne Exponent unter 10^15, negativ mit dem
+// Minuszeichen "−"; nie "inf" oder "nan".
 QString zahl(double x);
 
 // Die id der Zeilen, die keine Konstante haben
@@ -290,6 +291,7 @@ struct DateiAbschnitt
     QVector<Zeile> zeilen;
     // Index der geltenden Zeile des Schluessels, -1 wenn er fehlt
     int zeile(const QString &schluessel) const;
+    mutable QHash<QString, int> verzeichnis;   // zeile() in langen Abschnitten
 };
 
 // Ein Projekttext in Abschnitte zerlegt (Marken paarweise, auch verschachtelt).
@@ -311,13 +313,22 @@ public:
     // eigener Zeile, jeder Abschnitt mit seiner eigenen Schlussmarke
     // geschlossen, keine Schlussmarke ohne Abschnitt, kein Name einer Marke
     // noch einmal in einem Wert.
-    bool eindeutig() const { return m_eindeutig; }
+    bool eindeutig() const;
+    // Wie viele Abschnitte diesen Namen tragen, gleich wo
+    int anzahlMitNamen(const QString &name) const;
+    // Stelle der ersten Marke tiefer als maxTiefe, -1 wenn keine
+    int zuTief() const { return m_zuTief; }
 
 private:
     QString m_text;
     QVector<DateiAbschnitt> m_abschnitte;
-    bool m_eindeutig = true;
+    mutable bool m_eindeutig = true;
+    mutable bool m_namenGeprueft = false;
+    QHash<QString, int> m_markenZeilen;   // Marken auf eigener Zeile je Name ("vs0", "/vs0")
+    int m_zuTief = -1;
     mutable QHash<QString, int> m_gefunden;   // finde(muster)
+    mutable QHash<QString, int> m_kennungen;  // findeKennung, klein geschrieben
+    mutable QHash<QString, int> m_namen;      // anzahlMitNamen, klein geschrieben
 };
 
 // Alle Zeilen der Tabelle zu einem Schluessel in einem Abschnitt, ohne ihre
@@ -379,11 +390,42 @@ struct Befund
     QString schluessel;
     QString meldung;
     QString ersetzt;
+    // Ein Wert, den keine Rechnung liest (Formulare, Erklaerungen, Masse
+    // fuer Berichte): sein Formular nennt ihn, keine Rechnung sperrt er.
+    bool formular = false;
+    // Die Nummer des Unterabschnitts (der wievielte Zug einer
+    // Nachheizflaeche, ab 0); -1 im obersten Abschnitt
+    int teilNummer = -1;
 };
 
 // Jeder Wert des Projekttexts mit einer Zeile, deren Voraussetzungen gelten,
 // gegen seinen Bereich; dazu Anzahlen, die mit dem Folgenden nicht stimmen.
 QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte);
+
+// Was nur der Text der Datei zeigt, nicht mehr das Gelesene: ein Schluessel
+// zweimal in einem Abschnitt mit verschiedenen Werten, ein Abschnitt, der
+// nur einmal stehen darf, zweimal, Abschnitte tiefer verschachtelt, als
+// eine Projektdatei sie hat.
+QVector<Befund> lesenPruefen(const QString &dateiText);
+// Ein Schluessel, den die Datei in einem Abschnitt mit verschiedenen Werten
+// mehrmals nennt: die Datensaetze schreiben ihn einmal; gespeichert werden
+// wieder alle Zeilen, wie gelesen (als Dateiwert), solange der Wert seither
+// nicht geaendert wurde - die Datei bleibt so abgelehnt wie vorher.
+void doppelteMerken(Dateiwerte &werte, const QString &dateiText, const QString &geschrieben);
+
+// Ob ein Wert nur in Formularen und Berichten gebraucht wird (pfad wie
+// DateiAbschnitt::pfad); zu welchem, sagt formularName.
+bool nurFormular(const QString &pfad, const QString &schluessel);
+QString formularName(const QString &pfad);
+
+// Ein Text der Datei fuer eine Meldung: hoechstens die ersten 40 Zeichen,
+// danach "..." und die Zahl aller Zeichen; Zeichen, die man nicht sieht
+// (Steuerzeichen, Ersatzzeichen), mit ihrem Code ("[U+009D]").
+QString zitat(const QString &text);
+
+// Tiefer verschachtelt ist keine Projektdatei; ein tieferer Abschnitt
+// beschaedigt sie (die Pruefung bleibt so linear in der Groesse der Datei).
+constexpr int maxTiefe = 12;
 
 } // namespace wb
 

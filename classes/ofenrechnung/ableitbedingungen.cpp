@@ -150,14 +150,11 @@ Ergebnis berechne(const Eingaben &e)
         r.LZ = 0.85 * (r.theta / 20.0) * (r.B - r.W);
     }
     r.hReq = std::min(r.hR, r.hZ) + r.z;
-    qWarning("VDI 3781-4: delta=%g f=%g LZ=%g m hR=%g m hZ=%g m hReq=%g m", r.delta, r.f, r.LZ / 100.0,
-             r.hR / 100.0, r.hZ / 100.0, r.hReq / 100.0);
     if (r.LZ > r.W + 100.0) {
         // Die Zone reicht hoechstens 1 m ueber die Traufe hinaus (nur Zeichnung)
         r.hZ = r.hZ * (r.W + 100.0) / r.LZ;
         r.LZ = r.W + 100.0;
         r.zoneGekuerzt = true;
-        qWarning("VDI 3781-4: Zone gekuerzt auf %g m, hZ=%g m", r.W / 100.0 + 1.0, r.hZ / 100.0);
     }
     r.HVDI = e.Af * tanA + r.hReq / 100.0;
 

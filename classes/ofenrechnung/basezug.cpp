@@ -198,9 +198,18 @@ QString BaseZug::eingabeFehler(const Eingabe &e)
 {
     // Eine Laenge 0 (leer) fehlt, eine negative liegt ausserhalb.
     if (e.id == wb::ZugLaenge && e.wert == 0.0)
-        return tr("Die Länge des Zuges fehlt");
+        return tr("Die Länge des Zuges fehlt.");
     const Wertebereich &b = wb::bereich(e.id);
     return b.gueltig(e.wert) ? QString() : b.meldung(e.wert);
+}
+
+bool BaseZug::eingabeGilt(wb::Id id) const
+{
+    const QVector<Eingabe> liste = eingaben();
+    for (const Eingabe &e : liste)
+        if (e.id == id)
+            return eingabeFehler(e).isEmpty();
+    return true;
 }
 
 bool BaseZug::pruefen()
@@ -220,10 +229,10 @@ bool BaseZug::pruefen()
     if (zahlenGut) {
         const double h = wirksameHoehe();
         if ((h > 0.0 && getLaenge() < h) || (h < 0.0 && getLaenge() < -h))
-            fehlerText += tr("Die wirksame Höhe des Zuges ist größer als die Zuglänge\n");
+            fehlerText += tr("Die wirksame Höhe des Zuges ist größer als die Zuglänge.\n");
     }
     if (prozentKachel() + prozentRueck() > 100.0)
-        fehlerText += tr("Die Summe der wärmeabgebenden Flächen ist größer als die Gesamt-Zuginnenfläche\n");
+        fehlerText += tr("Die Summe der wärmeabgebenden Flächen ist größer als die Gesamt-Zuginnenfläche.\n");
     return !fehlerText.isEmpty();
 }
 

@@ -68,6 +68,10 @@ public:
     // Was an einer Eingabe nicht passt (eine Laenge 0 fehlt, sonst Feld,
     // Wert und Bereich); leer, wenn sie passt
     static QString eingabeFehler(const Eingabe &e);
+    // Gilt die Zahl dieser Zeile der Wertebereiche? Eine abgelehnte Zahl
+    // (rote Zelle) zaehlt in keiner Summe ueber die Zuege; eine Zahl, die
+    // dieser Zug nicht hat, gilt.
+    bool eingabeGilt(wb::Id id) const;
     virtual double prozentKachel() = 0;                   // %
     virtual double prozentRueck() = 0;                    // %
     virtual double seitenflaeche() const;                 // m², eine der vier Seiten

@@ -251,6 +251,10 @@ void BerechnungFST::feuerraumPruefen()
     fr.RostFlaeche = 70.0 * b;
     fr.AschenKastenV = fr.QN.wert * 0.8 * 1000.0;
     fr.Tab = 650.0;
+    // Die Tuer mit der Fuellmenge von eben beurteilen: die Pruefung des
+    // Feuerraums nennt das Urteil ueber sie (sonst stuende dort das der
+    // vorigen Rechnung, und eine zu kleine Tuer gaelte beim ersten Mal).
+    fr.tuerDruckverlust(p);
 }
 
 // ---------------------------------------------------------------------------

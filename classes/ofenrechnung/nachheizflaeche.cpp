@@ -394,9 +394,12 @@ double Nachheizflaeche::gesamtLaenge() const
     switch (ArtDerBerechnung) {
     case Tabellarisch:
     case Graphisch: {
+        // Eine abgelehnte Laenge (leer, negativ, zu lang) zaehlt nicht mit:
+        // ihr Zug meldet sie selbst.
         double summe = 0.0;
         for (BaseZug *z : zuege())
-            summe += z->getLaenge();
+            if (z->eingabeGilt(wb::ZugLaenge))
+                summe += z->getLaenge();
         return summe;
     }
     case Vereinfacht:
@@ -1103,6 +1106,18 @@ QVariant Nachheizflaeche::data(const QModelIndex &index, int role) const
     }
 }
 
+namespace {
+
+// Eine getippte Zahl so, wie die Projektdatei sie haelt (sechs gueltige
+// Stellen): Zelle, Pruefung der Zuege und Pruefung der Datei nennen
+// denselben Wert (99999999 ist gespeichert 1e+08).
+double wieGespeichert(double x)
+{
+    return std::isfinite(x) ? Schluessel::zahlText(x).toDouble() : x;
+}
+
+} // namespace
+
 bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, int)
 {
     if (!index.isValid())
@@ -1133,7 +1148,7 @@ bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, i
         return true;
     }
     case SpalteLaenge: {
-        const double x = value.toDouble();
+        const double x = wieGespeichert(value.toDouble());
         if (!std::isfinite(x))
             return false;
         z->setLaenge(x);
@@ -1151,7 +1166,7 @@ bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, i
         return true;
     case SpalteAbm1:
     case SpalteAbm2: {
-        const double x = value.toDouble();
+        const double x = wieGespeichert(value.toDouble());
         if (!std::isfinite(x))
             return false;
         if (index.column() == SpalteAbm1)
@@ -1162,7 +1177,7 @@ bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, i
         return true;
     }
     case SpalteUmlenkung: {
-        const double x = value.toDouble();
+        const double x = wieGespeichert(value.toDouble());
         if (!std::isfinite(x))
             return false;
         if (ArtDerBerechnung == Graphisch && detail) {
@@ -1175,7 +1190,7 @@ bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, i
         return true;
     }
     case SpalteHoehe: {
-        const double x = value.toDouble();
+        const double x = wieGespeichert(value.toDouble());
         if (!std::isfinite(x))
             return false;
         z->setWirksameHoehe(x);
@@ -1187,7 +1202,7 @@ bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, i
         if (ArtDerBerechnung != Tabellarisch || !simple)
             return false;
         // Auch ausserhalb 0..100: die Zelle wird rot, die Pruefung nennt den Wert.
-        const double v = value.toDouble();
+        const double v = wieGespeichert(value.toDouble());
         if (!std::isfinite(v))
             return false;
         if (index.column() == SpalteKachelwand)
@@ -1310,7 +1325,7 @@ bool Nachheizflaeche::pruefen(const Projekt *lauf)
                 mitFlaechen = true;
         }
         if (liste.isEmpty()) {
-            meldungen += tr("Es sind keine Züge definiert worden\n");
+            meldungen += tr("Es sind keine Züge definiert worden.\n");
             return true;
         }
     }
@@ -1319,12 +1334,12 @@ bool Nachheizflaeche::pruefen(const Projekt *lauf)
         const double ist = gesamtLaenge();
         const double minimum = projekt->grundofen15544.mindestZuglaenge();
         if (vergleicheGerundet(ist, minimum, 2) < 0) {
-            meldungen += tr("Tatsächliche Zuglänge (%1 m) unterschreitet die Mindestzuglänge (%2 m)\n")
+            meldungen += tr("Tatsächliche Zuglänge (%1 m) unterschreitet die Mindestzuglänge (%2 m).\n")
                              .arg(zahlTextKomma(ist, 2, 0), zahlTextKomma(minimum, 2, 0));
             return true;
         }
     } else if (mitZuegen && !mitFlaechen) {
-        meldungen += tr("Es sind keine wärmeabgebenden Zugflächen definiert worden\n");
+        meldungen += tr("Es sind keine wärmeabgebenden Zugflächen definiert worden.\n");
         return true;
     }
     return fehler;
@@ -1347,13 +1362,13 @@ bool Nachheizflaeche::anwendbarkeitPruefen(int art, const Projekt *lauf)
             const Heizgasrohr &rohr2 = projekt->heizgasrohr2;
             if (projekt->TROLVersion == 0 && rohr1.vorhanden && rohr1.laenge > 0.95) {
                 meldungen = tr("Laut %1 ist dieses Berechnungsverfahren nur dann anwendbar,<br>wenn "
-                               "<a href=\"%2\">Heizgasrohr-1</a> nicht länger als 0.95 m ist.")
+                               "<a href=\"%2\">Heizgasrohr-1</a> nicht länger als 0,95 m ist.")
                                 .arg(trol, QStringLiteral("Heizgasrohr1 #%1#%2").arg(1).arg(8));
                 return false;
             }
             if (rohr2.vorhanden && rohr2.laenge > 0.5) {
                 meldungen = tr("Laut %1 ist dieses Berechnungsverfahren nur dann anwendbar,<br>wenn "
-                               "<a href=\"%2\">Heizgasrohr-2</a> nicht länger als 0.5 m ist.")
+                               "<a href=\"%2\">Heizgasrohr-2</a> nicht länger als 0,5 m ist.")
                                 .arg(trol, QStringLiteral("Heizgasrohr2 #%1#%2").arg(1).arg(9));
                 return false;
             }
@@ -1526,7 +1541,8 @@ void Nachheizflaeche::anforderungenText(QString &text)
         s += tr("Zugl&auml;nge <b>%1</b> m").arg(zahlTextKomma(gesamtLaenge(), 2, 0));
         double summe = 0.0;
         for (BaseZug *z : zuege())
-            summe += z->umlenkungen();
+            if (z->eingabeGilt(wb::ZugUmlenkungen))
+                summe += z->umlenkungen();
         // Nur eine Anzahl, die sich als ganze Zahl ueber 0 zeigt
         const QString anzahl = zahlTextKomma(summe / 90.0, 0, 0);
         if (summe / 90.0 > 0.0 && anzahl != QLatin1String("0"))
@@ -1595,7 +1611,7 @@ void zeileGemeinsam(QString &zeile, BaseZug *z, int nummer)
     const int form = z->getForm();
     wertSetzen(zeile, QStringLiteral("%zugAbmB%"),
                form == 0 || form == 1 ? QString() : zahlTextKomma(z->getAbm2(), 1, 0));
-    wertSetzen(zeile, QStringLiteral("%zugHoehe%"), zahlTextKomma(z->wirksameHoehe(), 2, 1));
+    wertSetzen(zeile, QStringLiteral("%zugHoehe%"), zahlTextKomma(z->wirksameHoehe(), 2, 0));
 }
 
 // Klartext mit Zeilenumbruechen fuer eine HTML-Zelle

@@ -26,6 +26,16 @@ Wandaufbau::Wandaufbau(QWidget *gastgeber, const Felder &felder, LeitungHolen le
       bauartModell(nullptr)
 {
     Q_INIT_RESOURCE(leitung);
+    // Verborgen behalten Aufbau und Rauhigkeit ihren Platz: waehlt der
+    // Anwender eine andere Bauart, springen die Felder darunter nicht.
+    for (QWidget *w : {static_cast<QWidget *>(f.tlAufbau), static_cast<QWidget *>(f.tlEinzelschichten),
+                       static_cast<QWidget *>(f.cbRauhigkeit)}) {
+        if (!w)
+            continue;
+        QSizePolicy platz = w->sizePolicy();
+        platz.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(platz);
+    }
 }
 
 Wandaufbau::~Wandaufbau() = default;

@@ -293,7 +293,9 @@ void wgtLASAbschnitt::on_chbFormGleichAbgasAussen_clicked()
     cbFormAbgasAussen->setEnabled(eigen);
     csbAbm1AbgasAussen->setEnabled(eigen);
     csbAbm2AbgasAussen->setEnabled(eigen);
-    if (!eigen) {
+    // Abgeleitetes kommt nie in einen Schacht, dessen Werte die Pruefung
+    // nicht gelten laesst (Zeigen repariert nichts)
+    if (!eigen && !abgelehnt()) {
         // Aussenmass des Abgasrohrs = lichte Weite + 2 x Manteldicke
         const Leitung &r = referenz();
         leitung->FormInnenA = r.Form;
@@ -314,7 +316,7 @@ void wgtLASAbschnitt::on_chbRauigkeitGleichAbgasAussen_clicked()
     if (datenGeladen)
         leitung->isRauigkeitChanged = !chbRauigkeitGleichAbgasAussen->isChecked();
     cbRauhigkeitAbgasAussen->setEnabled(leitung->isRauigkeitChanged);
-    if (!leitung->isRauigkeitChanged) {
+    if (!leitung->isRauigkeitChanged && !abgelehnt()) {
         const Leitung &r = referenz();
         leitung->istInnenSystem = r.istSystem;
         leitung->RauhigkeitInnenA = r.rauhigkeitIndex();
@@ -379,6 +381,11 @@ void wgtLASAbschnitt::on_checkBoxEintrittVergittert_clicked(bool b)
 }
 
 // --- Wandaufbau wie im Abschnitts-Editor ---
+
+bool wgtLASAbschnitt::abgelehnt() const
+{
+    return Projekt::instanz()->gesperrt(senkrecht() ? QStringLiteral("LASSenkrecht") : QStringLiteral("LASWaagerecht"));
+}
 
 void wgtLASAbschnitt::on_cbBauart_activated(int zeile)
 {

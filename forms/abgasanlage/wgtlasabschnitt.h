@@ -61,6 +61,8 @@ protected:
 
 private:
     bool senkrecht() const { return artDerLeitung == Leitung::ArtLASSenkrecht; }
+    // Die Pruefung laesst Werte dieses Schachts nicht gelten
+    bool abgelehnt() const;
     int anlage() const;
     const Leitung &referenz() const;
     void setAbmessungsLabels(int form, QLabel *l1, QLabel *l2, QWidget *feld2);

@@ -195,7 +195,10 @@ void wgtLeitung::showDaten()
         chbGleichStutzen->show();
         chbGleichStutzen->setChecked(p->VSGleichStutzen);
         if (p->VSGleichStutzen) {
-            stutzenUebernehmen(leitung());
+            // in einen Abschnitt, dessen Werte die Pruefung nicht gelten
+            // laesst, kommt nichts Abgeleitetes (Zeigen repariert nichts)
+            if (!p->gesperrt(QStringLiteral("VS0")))
+                stutzenUebernehmen(leitung());
             cbForm->setEnabled(false);
             csbAbm1->setEnabled(false);
             csbAbm2->setEnabled(false);

@@ -8,6 +8,7 @@
 
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QtGlobal>
 
@@ -168,7 +169,6 @@ void dlgVDIBlatt4::on_radioButtonAlt_clicked()
 
 void dlgVDIBlatt4::on_comboBoxDachForm_currentIndexChanged(int index)
 {
-    qWarning("combo %d %d", index, ui->comboBoxDachForm->currentIndex());
     const int form = ui->comboBoxDachForm->currentData().toInt();   // keine Auswahl: 0
     daten.Dachform = form;
     ui->labelDachneigung->setVisible(form != Flachdach);
@@ -297,5 +297,10 @@ void dlgVDIBlatt4::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     calculateBediengung4();
-    setMinimumSize(sizeHint());
+    // Nicht kleiner als vorgeschlagen, aber nie groesser als der freie Platz
+    // des Bildschirms (mit Rand und Titelleiste): die Skizze passt sich an.
+    QSize kleinste = sizeHint();
+    if (const QScreen *s = screen())
+        kleinste = kleinste.boundedTo(s->availableGeometry().size() - QSize(16, 40));
+    setMinimumSize(kleinste.expandedTo(minimumSizeHint()));
 }

@@ -190,7 +190,9 @@ void dlgOptWE::zeilePruefen(Rechenkopie &kopie, int row)
     const auto kandidat = weListe.constFind(e);
     if (kandidat == weListe.cend())
         return;
-    const FstOptimierung::Pruefung erg = FstOptimierung::pruefen(kopie, kandidat.value());
+    // Mit dem Rauchsauger des Projekts, wie das Projekt selbst rechnet
+    const FstOptimierung::Pruefung erg = FstOptimierung::pruefen(
+        kopie, kandidat.value(), projektKopie.vorhandenRS ? &projektKopie.rsAuslegung : nullptr);
     it0->setIcon(QIcon(symbol(erg.code)));
     it0->setData(rolleCode, erg.code);
     const QString texte[] = { erg.pz, erg.pb, erg.tiob, erg.tirb, erg.bemerkung };
@@ -577,11 +579,11 @@ bool dlgOptWE::listeSpeichern(const QString &pfad)
     const QString anzeige = name.toHtmlEscaped();
     Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
                    imProjektordner
-                       ? tr("<nobr>Datei <b>«%1»</nobr></b></nobr> kann nicht überschrieben werden!<br><br>Wählen Sie "
+                       ? tr("<nobr>Datei <b>«%1»</b></nobr> kann nicht überschrieben werden!<br><br>Geben Sie "
                             "bitte einen anderen Dateinamen ein.")
                              .arg(anzeige)
-                       : tr("<nobr>Datei <b>«%1»</b></nobr> kann nicht überschrieben werden! <br><br>Versuchen Sie es "
-                            "bitte dis Liste in Ihren Projektordner zu speichern.")
+                       : tr("<nobr>Datei <b>«%1»</b></nobr> kann nicht überschrieben werden!<br><br>Versuchen Sie es "
+                            "bitte, die Liste in Ihren Projektordner zu speichern.")
                              .arg(anzeige));
     return false;
 }

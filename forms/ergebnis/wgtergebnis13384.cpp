@@ -1,4 +1,5 @@
 #include "ergebnis/wgtergebnis13384.h"
+#include "rahmen/formularhinweis.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -13,6 +14,7 @@
 #include "kern/mouseeventfilter.h"
 #include "abgasrechnung/oeffnungssuche.h"
 #include "kern/projekt.h"
+#include "rahmen/urteile.h"
 
 namespace {
 
@@ -86,6 +88,15 @@ void wgtErgebnis13384::showErgebnis()
     Projekt *p = Projekt::instanz();
     const Schornstein &s = p->schornstein;
     const Waermeerzeuger &we = p->waermeerzeuger;
+
+    // Die Verbrennungsluft, wo der Verbund die Luftversorgung ist: seine
+    // Schutzziele (Zuluftleitung, Heizraum und Luft-Abgas-System stehen in
+    // den Druckbedingungen). Sie gelten auch ohne Ergebnis der Abgasanlage.
+    const int luft = Urteile::luftverbundUrteil(*p);
+    for (QWidget *w : {textLabelLuft, textLabelLuft1, tlLuftverbund1})
+        w->setVisible(luft >= 0);
+    if (luft >= 0)
+        urteil(tlLuftverbund1, luft > 0 ? 0.0 : -1.0);
 
     if (!p->fehlerListe.isEmpty()) {
         const QString stil = QStringLiteral("font-weight:bold; color: darkRed");
@@ -277,6 +288,8 @@ void wgtErgebnis13384::saugerTextUeberpruefen()
 void wgtErgebnis13384::slotOptQuerHoehe()
 {
     dlgOpt dlg(this);
+    // die Grenzen der Optimierung aus der Datei, die die Pruefung nicht gelten laesst
+    formularHinweiseZeigen(&dlg, Projekt::instanz()->formularMeldungen(QStringLiteral("Projekt")));
     if (dlg.exec() == QDialog::Accepted) {
         showErgebnis();
         emit signalKonzeptionAenderung(QStringLiteral("BildUpdate"));
@@ -307,6 +320,7 @@ void wgtErgebnis13384::slotRauchsauger()
     setCursor(Qt::WaitCursor);
     dlgRauchsauger dlg(this);
     setCursor(Qt::ArrowCursor);
+    formularHinweiseZeigen(&dlg, Projekt::instanz()->formularMeldungen(QStringLiteral("RSA")));
     dlg.exec();
     showErgebnis();
 }

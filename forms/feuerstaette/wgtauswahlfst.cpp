@@ -21,6 +21,7 @@
 #include "widgets/hilfeaufruf.h"
 #include "kern/hilfsfunktione.h"
 #include "widgets/labeleventfilter.h"
+#include "widgets/rollbereich.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
@@ -72,6 +73,11 @@ wgtAuswahlFst::wgtAuswahlFst(QWidget *parent)
     Q_INIT_RESOURCE(hauptfenster);
     Q_INIT_RESOURCE(auswahlfst);
     setupUi(this);
+    // Die Angaben zur gewaehlten Feuerstaette rollen, wo der Bildschirm
+    // niedrig ist; "Neu" und "Bearbeiten" darunter bleiben im Blick.
+    auto *rolle = new rollBereich(nullptr, Qt::Vertical, widgetRechts);
+    delete layoutRechts->replaceWidget(frame, rolle);
+    rolle->setWidget(frame);
     csbMab->setBereich(wb::bereich(wb::FstMab));
     csbTab->setBereich(wb::bereich(wb::FstTab));
     csbDp->setBereich(wb::bereich(wb::FstDp));
@@ -454,6 +460,8 @@ void wgtAuswahlFst::treeViewTyp_selectionChanged(const QItemSelection &auswahl)
             stutzenInHeizgasrohre();
             p->wkoRaumModel.QZus = 0;
         }
+        // Die gewaehlte Feuerstaette gilt gleich, nicht erst beim Verlassen
+        emit statusChanged(1, p->waermeerzeuger.pruefen() ? 0 : 1);
     } else {
         vorlageWE = Waermeerzeuger::ladenAusDatenbank(knoten);
     }

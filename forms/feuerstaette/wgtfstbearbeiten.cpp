@@ -12,6 +12,7 @@
 #include "abgasrechnung/berechnung13384.h"
 #include "datenbank/fstdatenbank.h"
 #include "widgets/layoutsaver.h"
+#include "widgets/rollbereich.h"
 #include "kern/meldung.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
@@ -622,11 +623,16 @@ int wgtFstBearbeiten::execDialog(QWidget *parent, bool *nurUebernommen)
     dlg.setWindowFlags(dlg.windowFlags() | Qt::WindowMaximizeButtonHint);
     dlg.setObjectName(QStringLiteral("FstBearbeitenDlg"));
     dlg.setWindowTitle(tr("Feuerstätte bearbeiten/anlegen"));
-    auto *editor = new wgtFstBearbeiten(&dlg);
+    auto *editor = new wgtFstBearbeiten;
     auto *layout = new QVBoxLayout(&dlg);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    layout->addWidget(editor);
+    // Die Eingaben rollen, wo der Bildschirm kleiner ist als der Editor; die
+    // Knoepfe darunter bleiben immer im Blick.
+    editor->vbHaupt->removeWidget(editor->frameSave);
+    layout->addWidget(new rollBereich(editor, Qt::Horizontal | Qt::Vertical, &dlg), 1);
+    layout->addWidget(editor->frameSave);
+    const QMargins rand = editor->vbHaupt->contentsMargins();
+    editor->frameSave->setContentsMargins(rand.left(), 0, rand.right(), rand.bottom());
     editor->werteAnzeigen();
     connect(editor, &wgtFstBearbeiten::gespeichert, &dlg, &QDialog::accept);
     connect(editor, &wgtFstBearbeiten::uebernohmen, &dlg, &QDialog::accept);

@@ -8,6 +8,7 @@
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/formulardaten.h"
+#include "ausdruck/nachweise.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "ausgabe/textedit.h"
 #include "kern/global.h"
@@ -663,14 +664,38 @@ QString wgtAnlage5::erzeugeHtml()
     for (const char *k : {"CheckPlaeneBei", "CheckAusfertigungBauherr", "CheckAusfertigungBehorde", "CheckHinweise"})
         c(k);
     // Eine raumluftabhaengige Feuerstaette, deren Verbrennungsluft nicht
-    // nachgewiesen ist: unter Abschnitt 8 steht, was fehlt (wie in den
-    // Nachweisen der Abgasanlage), sonst entfaellt die Zeile.
-    const QString hinweis = Verbrennungsluft::fehlenderNachweis(*Projekt::instanz());
-    if (hinweis.isEmpty())
-        html.remove(QRegularExpression(QStringLiteral("<tr>(?:(?!<tr>).)*%%VLHinweis%%.*?</tr>\\s*"),
+    // nachgewiesen ist: oben in Abschnitt 8, vor den Kaestchen, die die
+    // Regel des Vordrucks setzt, steht, was fehlt (wie in den Nachweisen der
+    // Abgasanlage), sonst entfaellt die Zeile.
+    const Projekt &projekt = *Projekt::instanz();
+    auto zeileOderText = [&html](const QString &schluessel, const QString &wert) {
+        if (wert.isEmpty())
+            html.remove(QRegularExpression(QStringLiteral("<tr>(?:(?!<tr>).)*%%") + schluessel
+                                               + QStringLiteral("%%.*?</tr>\\s*"),
+                                           QRegularExpression::DotMatchesEverythingOption));
+        else
+            ersetze(html, schluessel, wert);
+    };
+    zeileOderText(QStringLiteral("VLHinweis"), FormularVorlage::text(Verbrennungsluft::fehlenderNachweis(projekt)));
+    // Unter Abschnitt 8 jeder Nachweis, der nicht erbracht ist, der
+    // Rauchsauger, ohne den die Druckbedingung nicht haelt, und woraus die
+    // Nennwaermeleistung eines Warmluftofens mit Nachheizflaeche besteht;
+    // ohne sie entfaellt der Kasten.
+    QStringList hinweiseNachweis = Nachweise::fehlende(projekt);
+    hinweiseNachweis << Nachweise::rauchsauger(projekt);
+    const Nachweise::Leistung leistung = Nachweise::nennwaermeleistung(projekt);
+    if (leistung.zusammengesetzt && leistung.kW > 0)
+        hinweiseNachweis << tr("Nennwärmeleistung der Feuerstätte %1 = %2").arg(leistung.zahl(), leistung.grundlage);
+    hinweiseNachweis.removeAll(QString());
+    QStringList zeilenHinweis;
+    for (const QString &satz : qAsConst(hinweiseNachweis))
+        zeilenHinweis << FormularVorlage::text(satz);
+    if (zeilenHinweis.isEmpty())
+        html.remove(QRegularExpression(QStringLiteral("<table[^>]*>\\s*<tr><td class=\"kopf\">Hinweise zu den "
+                                                      "Nachweisen</td></tr>.*?</table>\\s*"),
                                        QRegularExpression::DotMatchesEverythingOption));
     else
-        ersetze(html, QStringLiteral("VLHinweis"), FormularVorlage::text(hinweis));
+        ersetze(html, QStringLiteral("NachweisHinweise"), zeilenHinweis.join(QStringLiteral("<br>")));
 
     ersetze(html, QStringLiteral("Datum"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     Ausdruck::fuegeUnterschriftEin(html);

@@ -5,6 +5,7 @@
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/formulardaten.h"
+#include "ausdruck/nachweise.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "kern/global.h"
 #include "kern/projekt.h"
@@ -382,14 +383,21 @@ QString wgtTAF::ersetzePlatzhalter()
     for (const char *k : {"Zuluftoffnung", "Zuluftleitung", "Abluftoffnung", "Ablufschacht"})
         zahl(QLatin1String(k), 2, QString());
 
-    // Sonstige Angaben: mindestens drei Zeilen Platz auf dem Vordruck. Ist
-    // die Verbrennungsluft einer Feuerstaette, die sie aus dem Raum nimmt,
-    // nicht nachgewiesen, steht das zuerst (Abschnitt 6 verlangt sonst
-    // keine Angaben).
+    // Sonstige Angaben: mindestens drei Zeilen Platz auf dem Vordruck.
+    // Zuerst jeder Nachweis, der nicht erbracht ist (auch die
+    // Verbrennungsluft einer Feuerstaette, die sie aus dem Raum nimmt:
+    // Abschnitt 6 verlangt sonst keine Angaben), dann der Rauchsauger, ohne
+    // den die Druckbedingung nicht haelt, und woraus die Nennwaermeleistung
+    // eines Warmluftofens mit Nachheizflaeche besteht.
+    QStringList vorab = Nachweise::fehlende(*p);
+    vorab << Nachweise::rauchsauger(*p);
+    const Nachweise::Leistung leistung = Nachweise::nennwaermeleistung(*p);
+    if (leistung.zusammengesetzt && leistung.kW > 0)
+        vorab << tr("Nennwärmeleistung der Feuerstätte %1 = %2").arg(leistung.zahl(), leistung.grundlage);
+    vorab.removeAll(QString());
     QString sonstige = w.value(QStringLiteral("SonstigeAngaben")).toString();
-    const QString hinweis = Verbrennungsluft::fehlenderNachweis(*p);
-    if (!hinweis.isEmpty())
-        sonstige = hinweis + (sonstige.isEmpty() ? QString() : QStringLiteral("<br>") + sonstige);
+    if (!vorab.isEmpty())
+        sonstige = vorab.join(QStringLiteral("<br>")) + (sonstige.isEmpty() ? QString() : QStringLiteral("<br>") + sonstige);
     while (sonstige.count(QStringLiteral("<br>")) < 3)
         sonstige += QStringLiteral("<br>");
     ersetze(html, QStringLiteral("SonstigeAngaben"), FormularVorlage::text(sonstige, true));

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -569,6 +570,18 @@ QSize LuftverbundItemDelegate::sizeHint(const QStyleOptionViewItem &option, cons
         groesse.setWidth(std::max(groesse.width(), option.fontMetrics.horizontalAdvance(text) + 2 * rand + 2));
     }
     return groesse;
+}
+
+bool LuftverbundItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                          const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && index.row() == LuftverbundModel::ZeileVolumen
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        // Wie der Rechnerwunsch des Editors: nach dem Klick, nicht mitten in ihm
+        QMetaObject::invokeMethod(this, &LuftverbundItemDelegate::rechnerSignal, Qt::QueuedConnection);
+        return true;
+    }
+    return ZellenDelegate::editorEvent(event, model, option, index);
 }
 
 void LuftverbundItemDelegate::csbLostFocus()

@@ -93,6 +93,11 @@ public:
     // Die Breite des Modells ist eine Mindestbreite: ein laengerer Text
     // macht die Spalte breiter, statt gekuerzt zu werden.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Ein Doppelklick auf das Raumvolumen oeffnet immer den Raumvolumen-
+    // Dialog, ob der Editor der Zelle schon offen ist oder nicht (dort
+    // meldet ihn das Zahlenfeld); ein Klick oder Tippen oeffnet den Editor.
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
 
 signals:
     void rechnerSignal();

@@ -19,6 +19,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -394,8 +395,9 @@ void wgtLuftverbund::on_tableView_clicked(const QModelIndex &index)
 void wgtLuftverbund::slotPBZuluft()
 {
     VLRaum *r = aktuellerRaum();
-    if (!r)
+    if (!r || dialogOffen)
         return;
+    const QScopedValueRollback<bool> offen(dialogOffen, true);
     switch (r->Zuluft) {
     case 1: {
         // Die Leitung des Raums wird auf einer Kopie bearbeitet und nur mit
@@ -427,8 +429,9 @@ void wgtLuftverbund::slotPBZuluft()
 void wgtLuftverbund::slotZusFst()
 {
     VLRaum *r = aktuellerRaum();
-    if (!r)
+    if (!r || dialogOffen)
         return;
+    const QScopedValueRollback<bool> offen(dialogOffen, true);
     dlgVLBZusFst dlg(this);
     dlg.setRaumP(r);
     dlg.exec();
@@ -436,9 +439,13 @@ void wgtLuftverbund::slotZusFst()
 
 void wgtLuftverbund::slotRaumvolumen()
 {
+    // Zwei Anfragen eines Doppelklicks oeffnen einen Dialog: ein zweiter
+    // ueber dem ersten brachte mit "Abbrechen" dessen Masse zurueck, und die
+    // getippte Hoehe war verloren.
     VLRaum *r = aktuellerRaum();
-    if (!r)
+    if (!r || dialogOffen)
         return;
+    const QScopedValueRollback<bool> offen(dialogOffen, true);
     dlgVLBRaumVolumen dlg(this);
     dlg.setRaumP(r);
     dlg.exec();

@@ -64,6 +64,9 @@ private:
     // Verbund und Baumstand, zu denen `raum` gehoert
     const Luftverbund *raumVerbund;
     quint64 raumStand;
+    // Ein Dialog der Raumtabelle ist offen: eine zweite Anfrage (etwa der
+    // zweite Klick eines Doppelklicks) oeffnet keinen zweiten darueber.
+    bool dialogOffen = false;
 };
 
 #endif // WGTLUFTVERBUND_H

@@ -125,7 +125,10 @@ void wgtBackofen::berechnen()
     const bool eingabeFehler = b.pruefen();
     const QStringList datei = Berechnung13384::feuerstaetteDateiMeldungen(*Projekt::instanz(), b.fehlerText);
     const bool fehler = eingabeFehler || !datei.isEmpty();
+    // Die Meldung steht oben auf der Seite, wo sie auch ein niedriger
+    // Bildschirm zeigt; ohne Meldung nimmt sie keinen Platz.
     tlFehler->setText((b.fehlerText + datei.join(QLatin1Char('\n'))).trimmed());
+    tlFehler->setVisible(!tlFehler->text().isEmpty());
     if (!fehler)
         berechnungFST.backofenBerechnen();
     csbSpeichermasse->setWert(b.Speichermasse);

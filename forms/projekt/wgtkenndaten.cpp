@@ -249,7 +249,8 @@ void wgtKenndaten::on_pbGHSpeichern_clicked()
 void wgtKenndaten::on_tbGeoHoehe_clicked()
 {
     int hoehe = 0;
-    if (!dlgGeoHoehe::hoeheWaehlen(hoeheDialog, this, &hoehe))
+    // Der Dialog sucht gleich nach dem Standort, den die Seite schon nennt
+    if (!dlgGeoHoehe::hoeheWaehlen(hoeheDialog, this, &hoehe, Projekt::instanz()->PLZOrt))
         return;
     // Dieselbe Hoehe noch einmal gewaehlt: das Projekt bleibt unveraendert.
     Projekt *p = Projekt::instanz();

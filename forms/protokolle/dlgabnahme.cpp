@@ -46,7 +46,8 @@ dlgAbnahme::dlgAbnahme(QWidget *parent)
     checkBoxFluessiggas->setChecked((brennstoffe & ProtokollVorlage::Fluessiggas) != 0);
     checkBoxPellets->setChecked((brennstoffe & ProtokollVorlage::Pellets) != 0);
     checkBoxStrom->setChecked(k.Strom);
-    checkBoxLuft->setChecked(k.WTLuft);
+    // Beim Warmluftofen ist der Waermetraeger die Luft
+    checkBoxLuft->setChecked(k.WTLuft || kreuz == 0 || kreuz == 1);
     checkBoxWasser->setChecked(k.Wasser);
     checkBoxHolzpresslinge->setChecked(k.Holzpresslinge);
     checkBoxBraunkohle->setChecked(k.Braunkohlenbrikett);

@@ -1,4 +1,5 @@
 #include "rahmen/mwwzefrol.h"
+#include "rahmen/formularhinweis.h"
 
 #include "ausgabe/ppvmainwindow.h"
 #include "ausgabe/wgthilfe.h"
@@ -39,9 +40,11 @@
 #include <QMetaMethod>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplashScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -141,7 +144,16 @@ mwwZefrol::mwwZefrol(QWidget *parent)
     Q_INIT_RESOURCE(hauptfenster);
     ui.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Die Urteile des Navigators: einmal je Ereignisrunde, und erst nach
+    // einem modalen Dialog, der das Projekt noch aendert
+    urteilTakt = new QTimer(this);
+    urteilTakt->setSingleShot(true);
+    connect(urteilTakt, &QTimer::timeout, this, &mwwZefrol::urteileAuffrischen);
     Projekt *p = Projekt::instanz();
+    // Die Seiten aendern die Werte dieses Projekts: jede Rechnung frischt
+    // zuerst das Urteil der Pruefung auf (geprueft wird nur, was sich
+    // seither geaendert hat).
+    p->setPruefungBeiRechnung(true);
     const bool uebergabe = global->trelkonStart;
 
     // Statuszeile
@@ -188,6 +200,21 @@ mwwZefrol::mwwZefrol(QWidget *parent)
     connect(ui.actionSchrift_vergroessern, &QAction::triggered, this, &mwwZefrol::schriftGroesser);
 
     setWindowIcon(QPixmap(tr(":/images/zefrol.xpm")));
+    // Der Seitenrahmen rollt nur, wo die gezeigte Seite mehr Platz braucht
+    // (die verborgenen verlangen keinen), und jede Seite beginnt oben.
+    connect(ui.mainStack, &QStackedWidget::currentChanged, this, [this]() {
+        static const char *eigene = "zefrolGroessenpolitik";
+        QWidget *vorn = ui.mainStack->currentWidget();
+        for (int i = 0; i < ui.mainStack->count(); ++i) {
+            QWidget *s = ui.mainStack->widget(i);
+            if (!s->property(eigene).isValid())
+                s->setProperty(eigene, QVariant::fromValue(s->sizePolicy()));
+            s->setSizePolicy(s == vorn ? s->property(eigene).value<QSizePolicy>()
+                                       : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+        }
+        ui.seitenRahmen->verticalScrollBar()->setValue(0);
+        ui.seitenRahmen->horizontalScrollBar()->setValue(0);
+    });
     ui.mainStack->setCurrentWidget(ui.pageNichts);
 
     for (QAction *a : {ui.filePdfExportAction, ui.filePrintAction})
@@ -439,24 +466,17 @@ const mwwZefrol::SeitenZeile *mwwZefrol::zeileZu(QAction *a) const
 
 void mwwZefrol::verbindeSeite(QWidget *s, const SeitenZeile &z)
 {
-    if (z.status && hatSignal(s, "statusChanged(int,int)")) {
+    if (z.status && hatSignal(s, "statusChanged(int,int)"))
         connect(s, SIGNAL(statusChanged(int,int)), this, SLOT(seitenStatus(int,int)));
-        // Der Haken folgt der Eingabe, nicht erst dem Verlassen der Seite:
-        // die Seite meldet sich (statusMelden), fuer die Feuerstaette prueft
-        // das Hauptfenster sie ganz. Geteilte Seiten nur einmal.
-        const bool eigene = hatMethode(s, "statusMelden()");
-        if ((eigene || z.kat == 1) && !s->property("statusBeiEingabe").toBool()) {
-            s->setProperty("statusBeiEingabe", true);
-            const int kat = z.kat;
-            beiEingabe(s, [this, s, kat, eigene]() {
-                if (!s->isVisible())
-                    return;   // verlassen: das hat die Seite schon gemeldet
-                if (eigene)
-                    QMetaObject::invokeMethod(s, "statusMelden");
-                else
-                    seitenStatus(kat, -1);
-            });
-        }
+    // Die Haken und Kreuze folgen jeder Eingabe, nicht erst dem Verlassen
+    // der Seite, und jeder Seite: der Navigator urteilt ueber das ganze
+    // Projekt. Geteilte Seiten nur einmal.
+    if (!s->property("statusBeiEingabe").toBool()) {
+        s->setProperty("statusBeiEingabe", true);
+        beiEingabe(s, [this, s]() {
+            if (s->isVisible())
+                urteileAuffrischen();   // verlassen: das hat die Seite schon gemeldet
+        });
     }
     if (z.aenderung && hatSignal(s, "signalKonzeptionAenderung(QString)"))
         connect(s, SIGNAL(signalKonzeptionAenderung(QString)), this, SLOT(slotKonzeptionAenderung(QString)));
@@ -526,6 +546,7 @@ void mwwZefrol::seiteZeigen(const SeitenZeile &z, QAction *aktion)
     if (z.aktion == ui.erg13384Action) {
         berechnung13384.berechnen(0);
         nav->updateBild();
+        urteileAuffrischen();
     } else if (z.aktion == ui.vlbAction) {
         berechnung13384.feuerstaetteFehlerliste();
     }
@@ -856,12 +877,17 @@ void mwwZefrol::on_helpNewsAction_triggered()
 }
 void mwwZefrol::helpContex() { zeigeHilfe(global->hilfeSeite); }
 
-void mwwZefrol::dialogAusfuehren(const QString &klasse)
+void mwwZefrol::dialogAusfuehren(const QString &klasse, const QString &formular)
 {
+    // Die Werte aus der Datei, wie sie dastehen: das Formular belegt beim
+    // Oeffnen vor (und stellt beim Schliessen ohne Eingabe wieder her)
+    const QStringList hinweise = formular.isEmpty() ? QStringList()
+                                                    : Projekt::instanz()->formularMeldungen(formular);
     QWidget *w = SeitenFabrik::erzeuge(klasse, this);
     if (!w)
         return;
     if (auto *d = qobject_cast<QDialog *>(w)) {
+        formularHinweiseZeigen(d, hinweise);
         d->exec();
         delete d;
         return;
@@ -872,18 +898,19 @@ void mwwZefrol::dialogAusfuehren(const QString &klasse)
     auto *l = new QVBoxLayout(&rahmen);
     w->setParent(&rahmen);
     l->addWidget(w);
+    formularHinweiseZeigen(&rahmen, hinweise);
     auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, &rahmen);
     connect(knoepfe, &QDialogButtonBox::rejected, &rahmen, &QDialog::reject);
     l->addWidget(knoepfe);
     rahmen.exec();
 }
 
-void mwwZefrol::on_actionKonfErkl_triggered() { dialogAusfuehren(QStringLiteral("wgtKonfErkl")); }
-void mwwZefrol::on_actionAuftrag_triggered() { dialogAusfuehren(QStringLiteral("wgtAuftrag")); }
-void mwwZefrol::on_actionWartung_triggered() { dialogAusfuehren(QStringLiteral("dlgWartung")); }
-void mwwZefrol::on_actionAbnahme_triggered() { dialogAusfuehren(QStringLiteral("dlgAbnahme")); }
-void mwwZefrol::on_actionTAF_triggered() { dialogAusfuehren(QStringLiteral("wgtTAF")); }
-void mwwZefrol::on_actionAnlage5_triggered() { dialogAusfuehren(QStringLiteral("wgtAnlage5")); }
+void mwwZefrol::on_actionKonfErkl_triggered() { dialogAusfuehren(QStringLiteral("wgtKonfErkl"), QStringLiteral("KonfErkl")); }
+void mwwZefrol::on_actionAuftrag_triggered() { dialogAusfuehren(QStringLiteral("wgtAuftrag"), QStringLiteral("KonfErkl")); }
+void mwwZefrol::on_actionWartung_triggered() { dialogAusfuehren(QStringLiteral("dlgWartung"), QStringLiteral("KonfErkl")); }
+void mwwZefrol::on_actionAbnahme_triggered() { dialogAusfuehren(QStringLiteral("dlgAbnahme"), QStringLiteral("KonfErkl")); }
+void mwwZefrol::on_actionTAF_triggered() { dialogAusfuehren(QStringLiteral("wgtTAF"), QStringLiteral("TAFData")); }
+void mwwZefrol::on_actionAnlage5_triggered() { dialogAusfuehren(QStringLiteral("wgtAnlage5"), QStringLiteral("TAFData")); }
 void mwwZefrol::slotAnwenderAngaben() { dialogAusfuehren(QStringLiteral("dlgAnwender")); }
 
 // Schnellauswahl im eigenen Fenster, mit eigenem Projekt: das offene
@@ -942,6 +969,7 @@ void mwwZefrol::slotBerechnungsvorgaben()
         QWidget *s = seiten.value(QString::fromLatin1(k));
         return s && s->isVisible() ? s : nullptr;
     };
+    urteileBald();
     if (QWidget *s = sichtbar("wgtErgebnis13384")) {
         berechnung13384.berechnen(0);
         rufe(s, "showErgebnis", "showErgebnis()");

@@ -14,6 +14,7 @@ class QFileDialog;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QTimer;
 class QToolBar;
 class wgtZefrolNavigator;
 class ZefrolUpdate;
@@ -50,6 +51,10 @@ public:
     void navigationAktualisieren();
     void blaetternPositionieren();
     void aktionenAbgleichen(bool nachOeffnen);
+    // Das Urteil jeder Kategorie des Navigators aus dem Stand des Projekts
+    // (Urteile::ermitteln, auf einer Kopie): nach jeder uebernommenen
+    // Eingabe, nach dem Oeffnen und wenn die Ergebnisseite rechnet.
+    void urteileAuffrischen();
 
     // Seite einer Klasse, sofern schon erzeugt
     QWidget *seite(const QString &klasse) const { return seiten.value(klasse); }
@@ -127,16 +132,16 @@ protected:
 
 private slots:
     void seitenAktionUmgeschaltet(bool an);
-    // Status einer Seite an den Navigator; die Feuerstaette aus der Rechnung
+    // Eine Seite meldet ihren Status: der Navigator urteilt neu, ueber alle
+    // Kategorien (die Seite kennt nur ihren Teil)
     void seitenStatus(int kategorie, int status);
     void schriftKleiner();
     void schriftGroesser();
 
 private:
-    // Der Status der Kategorie Feuerstaette: das schlechteste ihrer Seiten,
-    // wie die Rechnung es sieht (Fehlerliste der Feuerstaette), nicht das
-    // der zuletzt verborgenen Seite. -1 ohne gewaehlte Art.
-    int feuerstaettenStatus();
+    // urteileAuffrischen einmal in der naechsten Ereignisrunde (nach einer
+    // Folge von Aenderungen des Aufbaus)
+    void urteileBald();
     void zeileAufbauen();
     void seitenAktionenEinfuegen(QToolBar *panel, const QList<QAction *> &aktionen);
     QToolBar *kategorieAnlegen(int nummer, const QString &titel, const QList<QAction *> &aktionen,
@@ -153,7 +158,9 @@ private:
     void fensterTitel();
     bool heizquellePruefen();
     void uebergabeSchliessen(QCloseEvent *event);
-    void dialogAusfuehren(const QString &klasse);
+    // formular: der Abschnitt der Projektdatei, dessen Werte das Formular
+    // fuehrt; es nennt die, die die Pruefung nicht gelten laesst
+    void dialogAusfuehren(const QString &klasse, const QString &formular = QString());
     void zeigeHilfe(const QString &seite);
     void schriftAendern(int schritt);
     DruckMenue::Seiten druckSeiten() const;
@@ -177,6 +184,7 @@ private:
     QList<SeitenZeile> zeilen;
     ZefrolUpdate *update = nullptr;
     QtMessageHandler alterHandler = nullptr;
+    QTimer *urteilTakt = nullptr;
 };
 
 #endif // MWWZEFROL_H

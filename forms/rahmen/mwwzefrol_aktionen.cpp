@@ -7,7 +7,11 @@
 #include "kern/global.h"
 #include "kern/projekt.h"
 #include "rahmen/rueckfrage.h"
+#include "rahmen/urteile.h"
 #include "rahmen/wgtzefrolnavigator.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -42,6 +46,7 @@ void mwwZefrol::auswahlFstChanged()
         ui.weWkoAction->setIcon(QIcon(bild));
     }
     navigationAktualisieren();
+    urteileBald();   // eine andere Feuerstaette: ihr Urteil gleich
 }
 
 void mwwZefrol::slotKonzeptionAenderung(const QString &was)
@@ -107,32 +112,34 @@ void mwwZefrol::slotKonzeptionAenderung(const QString &was)
             QMetaObject::invokeMethod(ok, "zeigeOeffnungsbereich");
     }
     navigationAktualisieren();
+    urteileBald();
 }
 
-int mwwZefrol::feuerstaettenStatus()
+void mwwZefrol::seitenStatus(int, int)
 {
-    Projekt *p = Projekt::instanz();
-    if (p->typ < Projekt::TypWarmluftofen || p->typ > Projekt::TypGrundofen15544)
-        return -1;
-    // Dieselbe Pruefung wie vor jeder Abgasrechnung und im Konsolenlauf;
-    // die Fehlerliste des Projekts (etwa der Ergebnisseite) bleibt, wie sie war.
-    const QStringList vorher = p->fehlerListe;
-    berechnung13384.feuerstaetteFehlerliste();
-    const int st = p->fehlerListe.isEmpty() ? 1 : 0;
-    p->fehlerListe = vorher;
-    return st;
+    urteileAuffrischen();
 }
 
-void mwwZefrol::seitenStatus(int kategorie, int status)
+void mwwZefrol::urteileBald()
 {
-    // Jede Seite der Feuerstaette prueft nur ihren Teil; der Haken gilt dem
-    // ganzen Waermeerzeuger.
-    if (kategorie == 1) {
-        const int st = feuerstaettenStatus();
-        if (st >= 0)
-            status = st;
+    urteilTakt->start(0);
+}
+
+void mwwZefrol::urteileAuffrischen()
+{
+    // Ein offener modaler Dialog aendert das Projekt noch: geurteilt wird,
+    // wenn er zu ist.
+    if (QApplication::activeModalWidget()) {
+        urteilTakt->start(100);
+        return;
     }
-    navigator()->setStatus(kategorie, status);
+    urteilTakt->stop();
+    // Das Urteil der Pruefung zuerst nach der letzten Eingabe (die Kopie,
+    // auf der die Urteile rechnen, uebernimmt es)
+    Projekt::instanz()->pruefungAuffrischen();
+    const Urteile u = Urteile::ermitteln(*Projekt::instanz());
+    for (int k : {0, 1, 3, 4, 5, 6})
+        navigator()->setStatus(k, u.kategorie(k));
 }
 
 void mwwZefrol::aktionenAbgleichen(bool nachOeffnen)
@@ -170,45 +177,20 @@ void mwwZefrol::aktionenAbgleichen(bool nachOeffnen)
                     ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/luftleitung.png")));
                     ui.vlbAction->setText(tr("Luftleitung"));
                     ui.vlbAction->setIconText(tr("Luftleitung"));
-                    navigator()->setStatus(6, p->luftleitung.pruefen() ? 0 : 1);
                 } else if (p->umgebung.LuftKategorie != 0) {
                     ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/heizraum.png")));
                     ui.vlbAction->setText(tr("Heizraum"));
                     ui.vlbAction->setIconText(tr("Heizraum"));
-                    navigator()->setStatus(6, 1);
                 } else {
                     ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/vlv.xpm")));
                     ui.vlbAction->setText(tr("Luftverbund"));
                     ui.vlbAction->setIconText(tr("Luftverbund"));
-                    navigator()->setStatus(6, p->luftverbund.status());
                 }
             } else {
                 ui.vlbAction->setVisible(false);
                 ui.actionSenkrechteLuftschacht->setVisible(true);
                 ui.actionWaagerechteLuftschacht->setVisible(bauart == 3 || bauart == 5);
                 ui.actionWaagerechteLuftleitung->setVisible(bauart == 2 || bauart == 4);
-                int st = 1;
-                if (p->lasSenkrecht.pruefen())
-                    st = 0;
-                else if ((bauart == 3 || bauart == 5) && p->lasWaagerecht.pruefen())
-                    st = 0;
-                else if (bauart == 2 || bauart == 4)
-                    st = p->luftleitung.pruefen() ? 0 : 1;
-                navigator()->setStatus(6, st);
-            }
-            const int anzVS = qMin(p->anzVSAbsch, p->vsAbschnitte.size());
-            if (anzVS > 0) {
-                bool fehler = false;
-                for (int i = 0; i < anzVS && !fehler; ++i)
-                    fehler = p->vsAbschnitte[i].pruefen();
-                navigator()->setStatus(3, fehler ? 0 : 1);
-            }
-            const int anzSch = qMin(p->anzSchAbsch, p->schAbschnitte.size());
-            if (anzSch > 0) {
-                bool fehler = false;
-                for (int i = 0; i < anzSch && !fehler; ++i)
-                    fehler = p->schAbschnitte[i].pruefen();
-                navigator()->setStatus(4, fehler ? 0 : 1);
             }
         } else {
             auswahlFstChanged();
@@ -222,11 +204,11 @@ void mwwZefrol::aktionenAbgleichen(bool nachOeffnen)
         }
     }
     if (nachOeffnen) {
-        const int st = feuerstaettenStatus();
-        if (st >= 0)
-            navigator()->setStatus(1, st);
+        urteileAuffrischen();
     } else {
-        for (int c : {0, 3, 4, 1, 6})
+        // Ein neues Projekt: geurteilt wird ab der ersten Eingabe
+        urteilTakt->stop();
+        for (int c : {0, 1, 3, 4, 5, 6})
             navigator()->setStatus(c, -1);
     }
     navigationAktualisieren();
@@ -260,6 +242,7 @@ void mwwZefrol::slotNeuSchAbschnitt()
         ui.schAbschNeuAction->setEnabled(false);
     ui.schAbschCutAction->setEnabled(true);
     navigationAktualisieren();
+    urteileBald();
 }
 
 namespace {
@@ -328,6 +311,7 @@ void mwwZefrol::slotCutSchAbschnitt()
             if (ui.erSCHAction->isChecked())
                 kategorieWaehlen(4, 0);
             navigationAktualisieren();
+            urteileBald();
         }
         return;
     }
@@ -345,4 +329,5 @@ void mwwZefrol::slotCutSchAbschnitt()
     else
         schAbschnittActions[0]->setChecked(true);
     navigationAktualisieren();
+    urteileBald();
 }

@@ -7,12 +7,33 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QStandardItemModel>
 
 #include <cmath>
+
+namespace {
+
+// Jede Spalte ganz zu sehen: die Tabelle ist mindestens so breit wie ihre
+// sichtbaren Spalten (mit Zeilenkopf, Rahmen und Rollbalken).
+void spaltenGanz(QTableView *t)
+{
+    t->resizeColumnsToContents();
+    int breite = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+    if (!t->verticalHeader()->isHidden())
+        breite += t->verticalHeader()->sizeHint().width();
+    for (int c = 0; c < t->model()->columnCount(); ++c)
+        if (!t->isColumnHidden(c))
+            breite += t->columnWidth(c);
+    t->setMinimumWidth(breite);
+}
+
+} // namespace
 
 dlgGeoHoehe::dlgGeoHoehe(QWidget *parent)
     : QDialog(parent), hoehe(0)
@@ -31,6 +52,7 @@ dlgGeoHoehe::dlgGeoHoehe(QWidget *parent)
     hoeheModel = new QStandardItemModel(0, 3, this);
     hoeheModel->setHorizontalHeaderLabels({tr("Messpunkt"), tr("Entfernung"), tr("Geod. Höhe")});
     tableHoehe->setModel(hoeheModel);
+    spaltenGanz(tableHoehe);
 
     setSizeGripEnabled(true);
     pbAccept->setEnabled(false);
@@ -53,12 +75,29 @@ dlgGeoHoehe::dlgGeoHoehe(QWidget *parent)
 
 dlgGeoHoehe::~dlgGeoHoehe() = default;
 
-bool dlgGeoHoehe::hoeheWaehlen(QPointer<dlgGeoHoehe> &dialog, QWidget *eltern, int *gewaehlt)
+QString dlgGeoHoehe::suchtextZu(const QString &ort)
+{
+    static const QRegularExpression plz(QStringLiteral("^\\s*(\\d{4,5})(\\s|$)"));
+    const QRegularExpressionMatch m = plz.match(ort);
+    return m.hasMatch() ? m.captured(1) : ort.trimmed();
+}
+
+bool dlgGeoHoehe::hoeheWaehlen(QPointer<dlgGeoHoehe> &dialog, QWidget *eltern, int *gewaehlt, const QString &ort)
 {
     if (!dialog) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         dialog = new dlgGeoHoehe(eltern);
         QApplication::restoreOverrideCursor();
+    }
+    // Der Ort der Seite ist die erste Suche; gleich geblieben, oeffnet der
+    // Dialog, wie der Anwender ihn liess.
+    const QString suche = suchtextZu(ort);
+    if (!suche.isEmpty() && suche != dialog->vorgabeOrt) {
+        dialog->vorgabeOrt = suche;
+        dialog->setDefaultSuche(suche);
+        dialog->on_pbSuchen_clicked();
+        if (dialog->ortModel->rowCount() == 1 && !dialog->ortModel->canFetchMore())
+            dialog->tableOrte->selectRow(0);
     }
     if (dialog->exec() != QDialog::Accepted || !dialog)
         return false;
@@ -74,7 +113,7 @@ void dlgGeoHoehe::ortSpaltenEinrichten()
     ortModel->setHeaderData(2, Qt::Horizontal, tr("Amt"));
     tableOrte->hideColumn(3);
     tableOrte->hideColumn(4);
-    tableOrte->resizeColumnsToContents();
+    spaltenGanz(tableOrte);
     tableOrte->resizeRowsToContents();
 }
 
@@ -136,7 +175,7 @@ void dlgGeoHoehe::slotOrtActivated()
         zeile << new QStandardItem(QString::number(q.value(1).toDouble(), 'g', 6));
         hoeheModel->appendRow(zeile);
     }
-    tableHoehe->resizeColumnsToContents();
+    spaltenGanz(tableHoehe);
     tableHoehe->resizeRowsToContents();
 }
 

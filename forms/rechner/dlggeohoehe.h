@@ -26,7 +26,14 @@ public:
     // gebaut (er laedt alle Orte), danach wieder geoeffnet mit Suchtext,
     // Tabellen und Auswahl. true mit der Hoehe in m, wenn der Benutzer sie
     // uebernimmt; sonst aendert sich nichts.
-    static bool hoeheWaehlen(QPointer<dlgGeoHoehe> &dialog, QWidget *eltern, int *gewaehlt);
+    // ort: der schon eingegebene Ort ("79100 Freiburg"); steht ein anderer
+    // darin als beim letzten Oeffnen, sucht der Dialog gleich nach ihm
+    // (nach der Postleitzahl, sonst dem Namen) und waehlt ihn, wenn er
+    // eindeutig ist.
+    static bool hoeheWaehlen(QPointer<dlgGeoHoehe> &dialog, QWidget *eltern, int *gewaehlt,
+                             const QString &ort = QString());
+    // Suchtext zu einem eingegebenen Ort: die Postleitzahl davor, sonst der Ort
+    static QString suchtextZu(const QString &ort);
 
     QSqlQueryModel *orte() const { return ortModel; }
     QStandardItemModel *messpunkte() const { return hoeheModel; }
@@ -52,6 +59,7 @@ private:
     QSqlDatabase datenbank;
     QSqlQueryModel *ortModel;
     QStandardItemModel *hoeheModel;
+    QString vorgabeOrt;   // der Ort der Seite beim letzten Oeffnen
 };
 
 #endif // DLGGEOHOEHE_H

@@ -96,6 +96,9 @@ const QIcon &saSymbol(int bewertung)
 mainWidget::mainWidget(QWidget *parent)
     : QWidget(parent)
 {
+    // Die Seite aendert die Werte ihres Projekts: vor jeder Rechnung wird
+    // das Urteil der Pruefung aufgefrischt.
+    eigenesProjekt.setPruefungBeiRechnung(true);
     // Die Feuerstaetten laden im Hintergrund, waehrend die Seite entsteht.
     laderStarten();
     Q_INIT_RESOURCE(leitung);

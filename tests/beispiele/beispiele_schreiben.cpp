@@ -5,9 +5,15 @@
 //   beispiele_schreiben <Ordner>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 
+#include "datenbank/fstdatenbank.h"
+#include "datensaetze/waermeerzeuger.h"
+#include "datensaetze/zeilenlisten.h"
 #include "kern/global.h"
+#include "kern/textdatei.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "ofenrechnung/detailzug.h"
 #include "kern/projekt.h"
@@ -378,6 +384,85 @@ Projekt grundofen15544()
     return p;
 }
 
+// Derselbe Grundofen mit der Tuer "Flügeltür FT 38/46" der mitgelieferten
+// Tuerliste (Glasscheibe 320 x 390 mm), wie sie die Feuerraumseite
+// uebernimmt; die Glasflaeche (1 248 cm²) rechnet aus den Massen der Liste.
+Projekt kachelofenGlastuer()
+{
+    Projekt p = grundofen15544();
+    kopf(p, QStringLiteral("Kachelofen mit Sichtfenster"), QStringLiteral("Familie Wagner"),
+         QStringLiteral("87435 Kempten"));
+    bool ok = false;
+    const QStringList tueren = TuerListe::zeilenAusText(leseTextDatei(global->RIniDir + QStringLiteral("/gotuere.ini"), &ok));
+    for (const QString &zeile : tueren)
+        if (TuerListe::spalte(zeile, 2) == QStringLiteral("Flügeltür FT 38/46"))
+            TuerListe::uebernehmen(zeile, p.grundofen15544.tuer, false);
+    *Projekt::instanz() = p;
+    berechnungFST.feuerraum15544Pruefen();
+    p = *Projekt::instanz();
+    return p;
+}
+
+// Gas-Brennwerttherme aus der mitgelieferten Feuerstaettendatenbank (die
+// erste mit einem Wirkungsgrad ueber 100 % auf den Heizwert) an einer
+// PP-Abgasleitung in der Weite des Stutzens im Schacht, feucht und im
+// Ueberdruck; die Therme ist raumluftunabhaengig, ihre Verbrennungsluft
+// kommt ueber eine eigene Leitung (kein Luft-Abgas-System)
+Projekt brennwertkessel(const Waermeerzeuger &we)
+{
+    Projekt p;
+    kopf(p, QStringLiteral("Brennwerttherme Einfamilienhaus"), QStringLiteral("Familie Yilmaz"),
+         QStringLiteral("34117 Kassel"));
+    p.typ = Projekt::TypDatenbank;
+    p.waermeerzeuger = we;
+    p.waermeerzeuger.BW = 0;
+    p.feuerstaette.uebernehmeWaermeerzeuger(p.waermeerzeuger);
+    kategorie(p, we.OptKat, QStringLiteral("Gas-Brennwerttherme"));
+
+    // 1 m PP mit einem Bogen im Aufstellraum, dann 10 m im Schacht
+    stahlrohr(p.vsAbschnitte[0], we.StutzenAbm1, 1.0, 0.3, 1);
+    p.vsAbschnitte[0].Bauart = 4;
+    p.vsAbschnitte[0].Rauhigkeit = 2;
+    p.schornstein.FUWahl = true;
+    schornsteinAbschnitt(p.schAbschnitte[0], 4, 0, we.StutzenAbm1, 0, 10.0, 0.01, 0.002, 2);
+    p.schAbschnitte[0].AnteileWarm = 9.0;
+    p.schAbschnitte[0].AnteileFrei = 1.0;
+    return p;
+}
+
+// Kopien der gebauten Datenbanken (das Oeffnen ergaenzt Tabellen)
+bool datenbankenOeffnen(QString *grund)
+{
+    static QTemporaryDir ordner;
+    for (const char *name : {"zefrolDB3.glo", "zefrol3.glo"}) {
+        const QString ziel = ordner.path() + QLatin1Char('/') + QLatin1String(name);
+        if (!QFile::exists(ziel) && !QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + QLatin1String(name), ziel)) {
+            *grund = QStringLiteral("Datenbank %1 fehlt in " ZEFROL_DB_DIR).arg(QLatin1String(name));
+            return false;
+        }
+        QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    global->RDBDir = ordner.path();
+    if (!FstDatenbank::instance() || global->startFehler) {
+        *grund = QStringLiteral("Feuerstättendatenbank nicht zu öffnen");
+        return false;
+    }
+    return true;
+}
+
+// Die erste Gas-Brennwerttherme der Auslieferung mit mehr als 100 %
+bool brennwertgeraetLaden(Waermeerzeuger *we, QString *grund)
+{
+    for (const Waermeerzeuger &w : Waermeerzeuger::alleAusDatenbank(QString(), {}, QStringLiteral("main"))) {
+        if (w.OptKat == 10 && w.Eta[0] > 100.0 && w.Mab[0] > 0.0) {
+            *we = w;
+            return true;
+        }
+    }
+    *grund = QStringLiteral("keine Gas-Brennwerttherme über 100 % in der Datenbank");
+    return false;
+}
+
 // Gemauerter Holzherd mit Backfach: Stahlplatte direkt befeuert, Zuege
 // unter der Platte und um das Backfach, Keramikschornstein 16 cm
 Projekt herdBeispiel()
@@ -480,8 +565,15 @@ int main(int argc, char *argv[])
     global->RIniDir = QStringLiteral(ZEFROL_DATA_DIR "/ini");
     global->StandartGeoHoehe = 325;
     const QDir ordner(QString::fromLocal8Bit(argv[1]));
+    // Die Datenbanken vor dem ersten Beispiel: die Uebernahme einer
+    // Feuerstaette fragt schon nach ihnen
+    QString grund;
+    if (!datenbankenOeffnen(&grund)) {
+        fehler << grund << "\n";
+        return 1;
+    }
 
-    const QList<QPair<QString, Projekt>> beispiele = {
+    QList<QPair<QString, Projekt>> beispiele = {
         {QStringLiteral("kaminofen_edelstahl.zef"), kaminofenEdelstahl()},
         {QStringLiteral("kachelofen_mauerwerk.zef"), kachelofenMauerwerk()},
         {QStringLiteral("gasgeraet_las.zef"), gasgeraetLas()},
@@ -492,10 +584,16 @@ int main(int argc, char *argv[])
         {QStringLiteral("grundofen_15544.zef"), grundofen15544()},
         {QStringLiteral("herd.zef"), herdBeispiel()},
         {QStringLiteral("backofen.zef"), backofenBeispiel()},
+        {QStringLiteral("kachelofen_glastuer.zef"), kachelofenGlastuer()},
     };
+    Waermeerzeuger brennwert;
+    if (!brennwertgeraetLaden(&brennwert, &grund)) {
+        fehler << grund << "\n";
+        return 1;
+    }
+    beispiele.append({QStringLiteral("brennwertkessel.zef"), brennwertkessel(brennwert)});
     for (const auto &b : beispiele) {
         Projekt p = b.second;
-        QString grund;
         if (!p.speichern(ordner.filePath(b.first), &grund)) {
             fehler << grund << "\n";
             return 1;

@@ -173,33 +173,26 @@ void TestAbgasseiten::seitenAusDerFabrik()
 
 void TestAbgasseiten::zeigenAendertDasProjektNicht_data()
 {
-    // "erlaubt": Schluessel, die eine Seite beim Zeigen nach ihrer eigenen
-    // Regel setzt: die Muendungsseite gibt einem Schornstein ohne
-    // Muendungsform die erste Zeile des Katalogs (offene Muendung, zeta 0),
-    // die Seite der Nebenluftvorrichtung rechnet die empfohlene Gruppe neu
-    // (die gewaehlte folgt ihr, solange sie die empfohlene ist), und die
-    // Einfuehrung mit Winkel rechnet ihren Widerstand am Schacht, die
-    // Berechnung bei einem Einsatzrohr am Rohr.
+    // Keine Seite setzt beim Zeigen etwas, auch nicht nach einer eigenen
+    // Regel: die Muendungsseite zeigt eine fehlende Muendungsform als offene
+    // Muendung, ohne sie zu speichern, die Seite der Nebenluftvorrichtung
+    // rechnet die empfohlene Gruppe nur fuer die Anzeige, und die Einfuehrung
+    // mit Winkel zeigt den gespeicherten Widerstand.
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("klasse");
     QTest::addColumn<int>("index");
-    QTest::addColumn<QStringList>("erlaubt");
     const QStringList dateien = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({ QStringLiteral("*.zef") });
-    const QStringList muendung{ QStringLiteral("MZetaIndex"), QStringLiteral("MZetaBez") };
-    const QStringList einfuehrung{ QStringLiteral("EintrittZeta") };
     for (const QString &d : dateien) {
-        const bool liner = d == QLatin1String("einsatzrohr_nlv.zef");
-        QTest::addRow("%s wgtVerbSt", qPrintable(d)) << d << "wgtVerbSt" << 0 << QStringList();
-        QTest::addRow("%s wgtSchAllgemein", qPrintable(d)) << d << "wgtSchAllgemein" << 0 << (liner ? einfuehrung : QStringList());
-        QTest::addRow("%s wgtSchornstein", qPrintable(d)) << d << "wgtSchornstein" << 0 << (liner ? einfuehrung : QStringList());
-        QTest::addRow("%s wgtSchKopf", qPrintable(d)) << d << "wgtSchKopf" << 0 << muendung;
+        QTest::addRow("%s wgtVerbSt", qPrintable(d)) << d << "wgtVerbSt" << 0;
+        QTest::addRow("%s wgtSchAllgemein", qPrintable(d)) << d << "wgtSchAllgemein" << 0;
+        QTest::addRow("%s wgtSchornstein", qPrintable(d)) << d << "wgtSchornstein" << 0;
+        QTest::addRow("%s wgtSchKopf", qPrintable(d)) << d << "wgtSchKopf" << 0;
     }
-    QTest::newRow("einsatzrohr wgtEinsatzrohr") << "einsatzrohr_nlv.zef" << "wgtEinsatzrohr" << 0 << QStringList();
-    QTest::newRow("einsatzrohr wgtSchornstein 2") << "einsatzrohr_nlv.zef" << "wgtSchornstein" << 1 << QStringList();
-    QTest::newRow("einsatzrohr wgtNlv") << "einsatzrohr_nlv.zef" << "wgtNlv" << 0
-                                        << QStringList{ QStringLiteral("Gruppe"), QStringLiteral("empfGruppe") };
-    QTest::newRow("las senkrecht") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 0 << QStringList();
-    QTest::newRow("las waagerecht") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 1 << QStringList();
+    QTest::newRow("einsatzrohr wgtEinsatzrohr") << "einsatzrohr_nlv.zef" << "wgtEinsatzrohr" << 0;
+    QTest::newRow("einsatzrohr wgtSchornstein 2") << "einsatzrohr_nlv.zef" << "wgtSchornstein" << 1;
+    QTest::newRow("einsatzrohr wgtNlv") << "einsatzrohr_nlv.zef" << "wgtNlv" << 0;
+    QTest::newRow("las senkrecht") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 0;
+    QTest::newRow("las waagerecht") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 1;
 }
 
 void TestAbgasseiten::zeigenAendertDasProjektNicht()
@@ -207,7 +200,6 @@ void TestAbgasseiten::zeigenAendertDasProjektNicht()
     QFETCH(QString, datei);
     QFETCH(QString, klasse);
     QFETCH(int, index);
-    QFETCH(QStringList, erlaubt);
     Projekt *p = Projekt::instanz();
     QString fehler;
     QVERIFY2(p->oeffnen(beispielDatei(datei), &fehler), qPrintable(fehler));
@@ -218,19 +210,11 @@ void TestAbgasseiten::zeigenAendertDasProjektNicht()
     std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(klasse, nullptr));
     zeige(seite.get(), klasse, index);
     const QString nachher = p->alsText();
-    auto ohneErlaubte = [&erlaubt](const QString &text) {
-        QStringList zeilen = text.split(QLatin1Char('\n'));
-        for (const QString &k : erlaubt)
-            zeilen.erase(std::remove_if(zeilen.begin(), zeilen.end(),
-                                        [&k](const QString &z) { return z.startsWith(k + QLatin1Char('=')); }),
-                         zeilen.end());
-        return zeilen.join(QLatin1Char('\n'));
-    };
-    QVERIFY2(ohneErlaubte(nachher) == ohneErlaubte(vorher), qPrintable(textUnterschied(vorher, nachher)));
+    QVERIFY2(nachher == vorher, qPrintable(textUnterschied(vorher, nachher)));
     QCOMPARE(dialogeGezeigt, 0);
-    // Ein zweites Zeigen aendert gar nichts mehr.
+    // Auch ein zweites Zeigen aendert nichts.
     zeige(seite.get(), klasse, index);
-    QVERIFY2(p->alsText() == nachher, qPrintable(textUnterschied(nachher, p->alsText())));
+    QVERIFY2(p->alsText() == vorher, qPrintable(textUnterschied(vorher, p->alsText())));
 }
 
 void TestAbgasseiten::neuesProjektAufAllenSeiten()
@@ -693,8 +677,10 @@ void TestAbgasseiten::muendungWiderspruch()
     zeige(&seite, QStringLiteral("wgtSchKopf"));
     QVERIFY(s.istWinddruck1);
     QVERIFY(seite.widgetWinddruck->isVisible());
-    QVERIFY2(seite.tlAufsatz->text().contains(QStringLiteral("(istWinddruck1=1)"))
-                 && seite.tlAufsatz->text().contains(QStringLiteral("MLage1=0")),
+    // mit den Beschriftungen, die der Benutzer sieht, nicht mit Schluesseln der Datei
+    QVERIFY2(seite.tlAufsatz->text().contains(QStringLiteral("»Winddruck wegen der Lage zum Dach« (ja)"))
+                 && seite.tlAufsatz->text().contains(QStringLiteral("»Höhe über First (h) weniger als 0,4 m«: nein"))
+                 && !seite.tlAufsatz->text().contains(QStringLiteral("istWinddruck1")),
              qPrintable(seite.tlAufsatz->text()));
     QVERIFY(!seite.tlAufsatz->text().contains(QStringLiteral("Pa")));
     // Frage 1 mit Ja, Frage 2 bleibt Nein: kein Winddruck, kein Widerspruch

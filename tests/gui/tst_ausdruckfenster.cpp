@@ -55,6 +55,7 @@ private slots:
     void betrachterAusEinstellung_data();
     void betrachterAusEinstellung();
     void berichtsartenUndSeitenansicht();
+    void alleArtenImBlick();
     void ueberlangerTextGekuerzt();
     void langeListeImHintergrund();
     void pdfAusDerSeitenansicht();
@@ -134,6 +135,35 @@ void TstAusdruckfenster::betrachterAusEinstellung()
     QCOMPARE(w.stackedWidget->currentWidget() == w.pageVorschau, seiten);
     QCOMPARE(w.actionVorschauPrint->isChecked(), printGewaehlt);
     QCOMPARE(w.actionVorschauHtml->isChecked(), htmlGewaehlt);
+}
+
+// In ihrer ersten Groesse auf dem Laptop (2/3 x 3/4 von 1366 x 768, also
+// 910 x 576) zeigt die Vorschau jede angebotene Art als Knopf, keine hinter
+// dem Ueberlauf "»" der Leiste.
+void TstAusdruckfenster::alleArtenImBlick()
+{
+    QVERIFY(rechne("warmluftofen_alles.zef"));
+    QVERIFY(Projekt::instanz()->anbauWandVorhanden != 0);
+    ppvMainWindow w;
+    w.showReport(true, true, true);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.resize(910, 576);   // (der Testbildschirm ist kleiner als der Laptop)
+    QCoreApplication::processEvents();
+    QCOMPARE(w.width(), 910);
+    QStringList verborgen;
+    int angeboten = 0;
+    for (QAction *a : w.toolBarAuswahl->actions()) {
+        if (!a->isVisible())
+            continue;
+        ++angeboten;
+        QWidget *knopf = w.toolBarAuswahl->widgetForAction(a);
+        if (!knopf || !knopf->isVisible())
+            verborgen << a->text();
+    }
+    QCOMPARE(angeboten, 6);
+    QVERIFY2(verborgen.isEmpty(), qPrintable(verborgen.join(QStringLiteral(", "))));
+    QCOMPARE(w.actionLuftverbund->toolTip(), QStringLiteral("Verbrennungsluftverbund"));
 }
 
 void TstAusdruckfenster::berichtsartenUndSeitenansicht()

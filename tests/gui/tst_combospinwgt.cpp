@@ -224,7 +224,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("wert");
         QTest::addColumn<bool>("markiert");
-        // Abbrandzeit des Backofens: 0,1 bis 3 h
+        // Abbrandzeit des Backofens: 0,1 bis 6 h
         QTest::newRow("im Bereich") << "1.5" << "1,5" << 1.5 << false;
         QTest::newRow("Grenze") << "3" << "3" << 3.0 << false;
         QTest::newRow("negativ bleibt negativ") << "-5" << "-5" << -5.0 << true;
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(f.feld->istMarkiert(), markiert);
         QCOMPARE(f.feld->textFeld()->palette().color(QPalette::Base) == QColor(Qt::red), markiert);
         QCOMPARE(f.feld->textFeld()->toolTip().contains(QStringLiteral("Abbrandzeit für den Heizvorgang")), markiert);
-        QVERIFY(f.feld->toolTip().contains(QStringLiteral("0,1 bis 3 h")));
+        QVERIFY(f.feld->toolTip().contains(QStringLiteral("0,1 bis 6 h")));
         // Die Seite zeigt den Datensatz wieder: die Markierung bleibt.
         f.feld->setWert(wert);
         QCOMPARE(f.feld->istMarkiert(), markiert);

@@ -135,7 +135,8 @@ private slots:
         imDialog({}, &gesehen, &suche);
         kenndaten->ui.tbGeoHoehe->click();
         QCOMPARE(gesehen.data(), erster.data());
-        QCOMPARE(suche, punkte.isEmpty() ? QString() : QStringLiteral("79"));
+        // (abgebrochen: die Suche nach dem Standort der Seite, 79100 Freiburg)
+        QCOMPARE(suche, punkte.isEmpty() ? QStringLiteral("79100") : QStringLiteral("79"));
         QCOMPARE(Projekt::instanz()->umgebung.GeoHoehe, nachher);
         delete fenster;
     }
@@ -223,6 +224,49 @@ private slots:
         d.leSuche->clear();
         d.pbSuchen->click();
         QVERIFY(d.orte()->rowCount() > 100);   // leer: wieder alle
+    }
+
+    // "Höhe suchen" nimmt den Standort, den die Seite schon nennt: die Suche
+    // nach seiner Postleitzahl steht, der eindeutige Ort ist gewaehlt, seine
+    // Messpunkte stehen mit ganzer Spalte "Geod. Höhe" da. Ein anderer
+    // Standort sucht beim naechsten Oeffnen neu.
+    void standortDerSeite()
+    {
+        QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
+        fenster->show();
+        QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
+        QCOMPARE(Projekt::instanz()->PLZOrt, QStringLiteral("79100 Freiburg"));
+        auto *kenndaten = seiteUeberAktion<wgtKenndaten>(fenster.data(), "kenndatenAction", "wgtKenndaten");
+        QVERIFY(kenndaten);
+        QString suche, ort;
+        int messpunkte = -1;
+        bool spalteGanz = false;
+        auto ansehen = [&]() {
+            QTimer::singleShot(0, [&]() {
+                auto *d = qobject_cast<dlgGeoHoehe *>(QApplication::activeModalWidget());
+                if (!d)
+                    return;
+                suche = d->leSuche->text();
+                const QModelIndexList zeilen = d->tableOrte->selectionModel()->selectedRows();
+                ort = zeilen.size() == 1 ? zeilen.first().siblingAtColumn(1).data().toString() : QString();
+                messpunkte = d->messpunkte()->rowCount();
+                const int rechts = d->tableHoehe->columnViewportPosition(2) + d->tableHoehe->columnWidth(2);
+                spalteGanz = rechts <= d->tableHoehe->viewport()->width();
+                d->pbReject->click();
+            });
+        };
+        ansehen();
+        kenndaten->ui.tbGeoHoehe->click();
+        QCOMPARE(suche, QStringLiteral("79100"));
+        QCOMPARE(ort, QStringLiteral("Freiburg im Breisgau"));
+        QVERIFY(messpunkte > 0);
+        QVERIFY(spalteGanz);
+
+        Projekt::instanz()->PLZOrt = QStringLiteral("Gundelfingen");
+        ansehen();
+        kenndaten->ui.tbGeoHoehe->click();
+        QCOMPARE(suche, QStringLiteral("Gundelfingen"));
+        delete fenster;
     }
 
     void abbrechenUndSchliessen()

@@ -114,7 +114,15 @@ private slots:
         std::unique_ptr<QWidget> wieder(erzeuger().value(name)(eltern.get()));
         wieder->show();
         QVERIFY(QTest::qWaitForWindowExposed(wieder.get()));
-        QCOMPARE(wieder->geometry(), gesetzt);
+        if (frei.contains(gesetzt)) {
+            QCOMPARE(wieder->geometry(), gesetzt);
+        } else {
+            // Was ueber den Bildschirm ragte, kommt auf ihn zurueck (nie
+            // kleiner, als der Inhalt verlangt)
+            const QRect g = wieder->geometry();
+            QVERIFY2(frei.contains(g) || g.size() == wieder->minimumSizeHint().expandedTo(wieder->minimumSize()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
+        }
         wieder->hide();
     }
 

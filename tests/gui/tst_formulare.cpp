@@ -245,6 +245,16 @@ void TstFormulare::anlage5AusBeispiel()
     if (p->feuerstaette.QN > 0)
         QVERIFY(text.contains(QStringLiteral("Gesamtnennwärmeleistung ") + zahlTextKomma(p->feuerstaette.QN, 1, 0)
                               + QStringLiteral(" kW")));
+    // Abschnitt 5: jede Richtungsaenderung mit ihrer Anzahl, auch eine
+    // einzelne ("1 x Bogen 90°"), oder "keine"
+    if (p->anzVSAbsch > 0) {
+        const int i = text.indexOf(QStringLiteral("Richtungsänderungen\n"));
+        QVERIFY(i >= 0);
+        const QString wert = text.mid(i).section(QLatin1Char('\n'), 1, 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^(keine|\\d+ x [^;]+(; \\d+ x [^;]+)*)$")).match(wert).hasMatch(),
+                 qPrintable(wert));
+        QCOMPARE(wert == QLatin1String("keine"), p->vsAbschnitte.first().einzelWiderstaende.eintraege().isEmpty());
+    }
 }
 
 // FUWahl gesetzt: Nassbetrieb, feuchteunempfindlich. Bildschirm und
@@ -943,7 +953,14 @@ void TstFormulare::anlage5DialogSoBreitWieDasFormular()
     const QRect schirm = dlg->screen()->availableGeometry();
     // Der Dialog gibt dem Formular die Breite, die es auf diesem Bildschirm will
     auto *form = dlg->findChild<wgtAnlage5 *>();
-    QVERIFY(form->width() >= form->groesseAuf(schirm).width());
+    // (auf einem Bildschirm, der schmaler ist als Formular und Rand, fuellt
+    // der Dialog ihn ganz)
+    QVERIFY2(form->width() >= form->groesseAuf(schirm).width() || dlg->width() >= schirm.width(),
+             qPrintable(QStringLiteral("%1 < %2, Dialog %3, Schirm %4")
+                            .arg(form->width())
+                            .arg(form->groesseAuf(schirm).width())
+                            .arg(dlg->width())
+                            .arg(schirm.width())));
     QVERIFY(dlg->height() <= schirm.height());
 }
 
@@ -1163,6 +1180,14 @@ void TstFormulare::luftversorgungInAllenDokumenten()
         const int acht = text.indexOf(QStringLiteral("8. Verbrennungsluftversorgung"));
         QVERIFY(acht >= 0);
         verfehltPruefen(text.mid(acht, text.indexOf(QStringLiteral("9. "), acht) - acht), "Anlage 5");
+        // Die Kaestchen bleiben, wie die Regel des Vordrucks sie setzt; was
+        // fehlt, steht oben in Abschnitt 8, vor dem ersten, so dass es liest,
+        // wer die Kaestchen liest
+        if (!verfehlt.isEmpty()) {
+            const int hinweis = text.indexOf(verfehlt, acht);
+            const int erstes = text.indexOf(QStringLiteral("bei Aufstellung von Feuerstätten"), acht);
+            QVERIFY2(hinweis >= 0 && hinweis < erstes, qPrintable(text.mid(acht, 400)));
+        }
     }
 }
 
@@ -1325,7 +1350,29 @@ void TstFormulare::regelnDerFormulare()
         html = f.ersetzePlatzhalter();
     }
     QVERIFY(!html.isEmpty());
-    const QStringList fehler = AusdruckRegeln::verstoesse(html, AusdruckRegeln::Formular);
+    QStringList zeilen;
+    QStringList fehler = AusdruckRegeln::verstoesse(html, AusdruckRegeln::Formular, {}, &zeilen);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+
+    // Mit den Nachweisen zusammen: jeder verfehlte Nachweis steht im
+    // Formular, ein Rauchsauger, ohne den die Druckbedingung nicht haelt,
+    // mit Hersteller und Typ, und die Nennwaermeleistung ist dieselbe
+    QMap<QString, QStringList> texte;
+    texte.insert(anlage5 ? QStringLiteral("anlage5") : QStringLiteral("anlage7"), zeilen);
+    auto bericht = [&](const QString &art, const QString &datei) {
+        QString text;
+        QVERIFY(SeitenLayout::htmlLesen(datei, &text));
+        QStringList gelesen;
+        AusdruckRegeln::verstoesse(text, AusdruckRegeln::Seiten, [](const char *) { return true; }, &gelesen);
+        texte.insert(art, gelesen);
+    };
+    QVERIFY(Ausdruck::erzeugeKurzausdruck(*p));
+    bericht(QStringLiteral("kurz"), Ausdruck::ausgabePfad(Ausdruck::Kurz));
+    if (p->anbauWandVorhanden) {
+        QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
+        bericht(QStringLiteral("anbauwand"), global->WAusdruckDir + QLatin1Char('/') + global->ausgabeAbw);
+    }
+    fehler = AusdruckRegeln::projektVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 

@@ -17,6 +17,14 @@
 #include "ofenrechnung/basezug.h"
 #include "ofenrechnung/nachheizflaeche.h"
 #include "widgets/combospinwgt.h"
+#include "abgasanlage/wgtnlv.h"
+#include "datenbank/fstdatenbank.h"
+#include "datenbank/fsttypitem.h"
+#include "datenbank/fsttypmodel.h"
+#include "ergebnis/wgtergebnis13384.h"
+#include "feuerstaette/wgtauswahlfst.h"
+#include "luft/wgtluftverbund.h"
+#include "luft/wgtluftversorgung.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -31,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QPointer>
+#include <QSortFilterProxyModel>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -73,6 +82,8 @@ private slots:
     void langeZeileSchnell();
     void hakenFolgtDerEingabe_data();
     void hakenFolgtDerEingabe();
+    void navigatorUrteilt_data();
+    void navigatorUrteilt();
 
 private:
     TestUmgebung umgebung;
@@ -763,6 +774,25 @@ void TstHauptfenster::oeffnenDialogZeigtVorschau()
 
 namespace {
 
+// Eine Eingabe wie getippt: Feld leeren, tippen, verlassen; danach laufen
+// die Ereignisse (die Seite bleibt offen).
+void tippen(QLineEdit *e, const QString &text)
+{
+    e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, text);
+    QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(e, &weg);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void tippen(combospinWgt *feld, const QString &text)
+{
+    tippen(feld->textFeld(), text);
+}
+
 // Die laengste Zeile, die ein Widget unter oben zeigt (Beschriftungen,
 // Eingabefelder, Textfelder, Knoepfe, Listenfelder); wo sagt, in welchem.
 int laengsteZeile(QWidget *oben, QString *wo)
@@ -962,14 +992,7 @@ void TstHauptfenster::hakenFolgtDerEingabe()
             tabelle->edit(zelle);
             e = tabelle->viewport()->findChild<combospinWgt *>()->textFeld();
         }
-        e->setFocus(Qt::MouseFocusReason);
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(e, &weg);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        tippen(e, text);
     };
     QString richtig;
     if (!feld.isEmpty())
@@ -982,6 +1005,132 @@ void TstHauptfenster::hakenFolgtDerEingabe()
     QCOMPARE(haken->status, 0);
     eingeben(richtig);
     QCOMPARE(haken->status, 1);
+}
+
+namespace {
+
+
+// Der erste Knoten mit einem Wertesatz im Baum der Feuerstaettenauswahl
+QModelIndex ersterWertesatz(wgtAuswahlFst *s, const QModelIndex &eltern = QModelIndex())
+{
+    QAbstractItemModel *m = s->treeViewTyp->model();
+    auto *proxy = static_cast<QSortFilterProxyModel *>(m);
+    for (int r = 0; r < m->rowCount(eltern); ++r) {
+        const QModelIndex i = m->index(r, 0, eltern);
+        FstItem *k = s->typModel()->itemFromIndex(proxy->mapToSource(i));
+        if (k && (k->kind == FstItem::ArtWerte || k->haeltWerte))
+            return i;
+        const QModelIndex t = ersterWertesatz(s, i);
+        if (t.isValid())
+            return t;
+    }
+    return QModelIndex();
+}
+
+} // namespace
+
+// Der Navigator urteilt ueber den Stand des Projekts, nach jeder
+// uebernommenen Eingabe und ohne die Seite zu verlassen: Luftversorgung
+// "NICHT erfuellt" nach dem getippten Bedarf, eine Feuerstaette aus der
+// Datenbank gleich mit Haken, ein neues Projekt mit Kreuzen, wo die
+// Ergebnisseite Fehler nennt, eine falsche Nebenluftvorrichtung am
+// Schornstein. Kategorien: 1 Feuerstaette, 3 Verbindungsstueck,
+// 4 Schornstein, 5 Ergebnis, 6 Luftversorgung.
+void TstHauptfenster::navigatorUrteilt_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::newRow("Luftverbund nach dem getippten Bedarf") << "luft";
+    QTest::newRow("Feuerstaette aus der Datenbank gewaehlt") << "datenbank";
+    QTest::newRow("neues Projekt, Ergebnisseite") << "neu";
+    QTest::newRow("Nebenluftvorrichtung am Schornstein falsch") << "nlv";
+}
+
+void TstHauptfenster::navigatorUrteilt()
+{
+    QFETCH(QString, fall);
+    wgtZefrolNavigator *nav = fenster->navigator();
+    fenster->show();
+    Projekt *p = Projekt::instanz();
+    auto status = [nav](int k) { return nav->knopf(k)->status; };
+
+    if (fall == QLatin1String("luft")) {
+        QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef")));
+        auto *seite = seiteUeberAktion<wgtLuftversorgung>(fenster.data(), "vlbAction", "wgtLuftversorgung");
+        QVERIFY(seite);
+        wgtLuftverbund *lv = seite->pWgtLuftverbund;
+        if (!p->luftverbund.bfstBedarfEdited)
+            QMetaObject::invokeMethod(lv, "labelClickedSlot", Q_ARG(QObject *, lv->tlB3));
+        QVERIFY(p->luftverbund.bfstBedarfEdited);
+        // Ein kleiner Bedarf ist gedeckt, ein grosser nicht: Seite, Navigator
+        // und Ergebnis sagen dasselbe
+        tippen(lv->csbB4, QStringLiteral("1"));
+        QCOMPARE(lv->tlZiel2->text(), QStringLiteral("erfüllt"));
+        QCOMPARE(status(6), 1);
+        tippen(lv->csbB4, QStringLiteral("5000"));
+        QCOMPARE(fenster->ui.mainStack->currentWidget(), seite);
+        QCOMPARE(lv->tlZiel2->text(), QStringLiteral("NICHT erfüllt"));
+        QCOMPARE(status(6), 0);
+        QCOMPARE(status(5), 0);
+        auto *erg = seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384");
+        QVERIFY(erg);
+        QVERIFY(erg->tlLuftverbund1->isVisible());
+        QCOMPARE(erg->tlLuftverbund1->text(), QStringLiteral("nicht erfüllt"));
+        QCOMPARE(status(6), 0);
+        QCOMPARE(status(5), 0);
+    } else if (fall == QLatin1String("datenbank")) {
+        FstDatenbank::schliessen();
+        const QString ordner = datenbankenKopieren(umgebung, {"zefrolDB3.glo", "zefrol3.glo"});
+        QVERIFY(!ordner.isEmpty());
+        global->RDBDir = ordner;
+        QVERIFY(FstDatenbank::instance());
+        fenster->fileNew();
+        auto *seite = seiteUeberAktion<wgtAuswahlFst>(fenster.data(), "weDBAction", "wgtAuswahlFst");
+        QVERIFY(seite);
+        QCOMPARE(p->typ, int(Projekt::TypDatenbank));
+        fenster->urteileAuffrischen();
+        QCOMPARE(status(1), 0);   // noch keine Feuerstaette
+        // Ein Hersteller mit einem Wertesatz, wie der Benutzer ihn anklickt
+        QAbstractItemModel *hersteller = seite->listViewHersteller->model();
+        QModelIndex w;
+        for (int r = 0; r < hersteller->rowCount() && !w.isValid(); ++r) {
+            seite->listViewHersteller->setCurrentIndex(hersteller->index(r, 0));
+            QCoreApplication::processEvents();
+            if (seite->typModel())
+                w = ersterWertesatz(seite);
+        }
+        QVERIFY(w.isValid());
+        seite->treeViewTyp->setCurrentIndex(w);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(fenster->ui.mainStack->currentWidget(), seite);
+        QVERIFY(!p->waermeerzeuger.Hersteller.isEmpty());
+        QCOMPARE(status(1), 1);
+    } else if (fall == QLatin1String("neu")) {
+        fenster->fileNew();
+        for (int k : {0, 1, 3, 4, 5, 6})
+            QCOMPARE(status(k), -1);   // beurteilt wird ab der ersten Eingabe
+        auto *erg = seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384");
+        QVERIFY(erg);
+        const QString liste = p->fehlerListe.join(QLatin1Char('|'));
+        QVERIFY2(liste.contains(QStringLiteral("#3#")) && liste.contains(QStringLiteral("#4#")), qPrintable(liste));
+        QCOMPARE(status(3), 0);
+        QCOMPARE(status(4), 0);
+        QCOMPARE(status(5), 0);
+    } else if (fall == QLatin1String("nlv")) {
+        QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/einsatzrohr_nlv.zef")));
+        QCOMPARE(status(4), 1);
+        auto *seite = seiteUeberAktion<wgtNlv>(fenster.data(), "nlvSCHAction", "wgtNlv");
+        QVERIFY(seite);
+        tippen(seite->csbrelF, QStringLiteral("150"));
+        QCOMPARE(p->nebenluftvorrichtung.relFeuchte, 150.0);
+        QCOMPARE(status(4), 0);
+        QCOMPARE(status(3), 1);
+        QCOMPARE(status(5), 0);
+        auto *erg = seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384");
+        QVERIFY(erg);
+        QVERIFY(p->fehlerListe.join(QLatin1Char('|')).contains(QStringLiteral("Nebenluftvorrichtung#4#")));
+        QCOMPARE(status(4), 0);
+    }
 }
 
 QTEST_MAIN(TstHauptfenster)

@@ -133,6 +133,8 @@ private slots:
 
     void raumvolumenDialog();
     void raumvolumenNachGetipptemVolumen();
+    void raumvolumenDoppelklick_data();
+    void raumvolumenDoppelklick();
     void fensterDialog();
     void haustyp_data();
     void haustyp();
@@ -723,6 +725,151 @@ void TstLuftverbundSeite::raumvolumenNachGetipptemVolumen()
     QCOMPARE(raum.Hoehe, 2.5);
     QCOMPARE(raum.Volumen, 60.0);
     QVERIFY(!raum.FlaecheEingabe);
+}
+
+namespace {
+
+// Zaehlt die Raumvolumen-Dialoge, die sich zeigen: der erste bekommt Flaeche
+// und Hoehe und wird uebernommen, jeder weitere abgebrochen (so, wie der
+// Anwender einen doppelten Dialog wegklickt).
+class VolumenDialoge : public QObject
+{
+public:
+    double flaeche = 0.0, hoehe = 0.0;
+    int anzahl = 0;
+    double volumenBeimOeffnen = -1.0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *d = qobject_cast<dlgVLBRaumVolumen *>(o);
+        if (!d || e->type() != QEvent::Show)
+            return false;
+        if (++anzahl == 1) {
+            volumenBeimOeffnen = d->csbVolumen->wert();
+            QTimer::singleShot(0, d, [this, d]() {
+                if (d->tlFlaeche->toolTip().contains(QStringLiteral("Fläche eingeben")))
+                    QTest::mouseClick(d->tlFlaeche, Qt::LeftButton);
+                d->csbFlaeche->changeWert(flaeche);
+                d->csbHoehe->changeWert(hoehe);
+                d->buttonOk->click();
+            });
+        } else {
+            QTimer::singleShot(0, d, [d]() { d->buttonCancel->click(); });
+        }
+        return false;
+    }
+};
+
+// Ein Doppelklick, wie er ankommt: der erste Druck geht an die Tabelle
+// (und oeffnet vielleicht den Editor der Zelle), der zweite an das, was
+// dann an dieser Stelle liegt; hat schon der erste einen modalen Dialog
+// geoeffnet (modal: schon einer gezeigt), bekommt der ihn.
+void doppelklick(QTableView *view, const QModelIndex &index, const std::function<bool()> &modal)
+{
+    view->scrollTo(index);
+    const QPoint ort = view->visualRect(index).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, ort);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, ort);
+    QCoreApplication::processEvents();
+    if (modal())
+        return;
+    QWidget *ziel = view->viewport()->childAt(ort);
+    if (!ziel)
+        ziel = view->viewport();
+    const QPoint innen = ziel->mapFrom(view->viewport(), ort);
+    QMouseEvent druck(QEvent::MouseButtonDblClick, innen, ziel->mapToGlobal(innen), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, innen, ziel->mapToGlobal(innen), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(ziel, &los);
+}
+
+} // namespace
+
+// Doppelklick auf das Raumvolumen: immer genau ein Raumvolumen-Dialog, gleich
+// ob die Zelle schon gewaehlt war, ihr Editor offen war oder das Volumen aus
+// Massen kommt (dann oeffnet schon der Klick ihn). Was im Editor getippt
+// war, gilt, bevor der Dialog oeffnet; die Hoehe aus dem Dialog bleibt.
+void TstLuftverbundSeite::raumvolumenDoppelklick_data()
+{
+    QTest::addColumn<QString>("vorher");
+    QTest::newRow("Zelle gewaehlt, ohne Editor") << "gewaehlt";
+    QTest::newRow("andere Zelle gewaehlt") << "andere";
+    QTest::newRow("Editor offen, Volumen getippt") << "getippt";
+    QTest::newRow("Volumen aus Massen") << "massen";
+    // Klick und Doppelklick eines schnellen Anwenders, vor dem ersten Dialog
+    // angekommen: ein zweiter Dialog ueber dem ersten brachte mit
+    // "Abbrechen" die alten Masse zurueck.
+    QTest::newRow("zwei Anfragen auf einmal") << "zwei";
+}
+
+void TstLuftverbundSeite::raumvolumenDoppelklick()
+{
+    QFETCH(QString, vorher);
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(beispielWarmluft, &fehler), qPrintable(fehler));
+    p->luftverbund.zuruecksetzen();
+    wgtLuftversorgung seite;
+    seite.resize(1000, 700);
+    seite.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&seite));
+    seite.showDaten();
+    wgtLuftverbund *lv = seite.pWgtLuftverbund;
+    QTableView *view = lv->tableView;
+    LuftverbundModel *m = lv->raumModel();
+    const QModelIndex zelle = m->index(LuftverbundModel::ZeileVolumen, 0);
+    VLRaum *raum = p->luftverbund.wurzel();
+
+    double getippt = -1.0;
+    if (vorher == QLatin1String("massen")) {
+        raum->FlaecheEingabe = true;
+        raum->Flaeche = 10.0;
+        raum->Hoehe = 2.5;
+        raum->Volumen = 25.0;
+        QVERIFY(zelle.data(Qt::UserRole).toBool());
+    }
+    if (vorher == QLatin1String("andere") || vorher == QLatin1String("massen")) {
+        // (aus Massen oeffnet schon der Editor der gewaehlten Zelle den Dialog)
+        view->setCurrentIndex(m->index(LuftverbundModel::ZeileRaum, 0));
+    } else {
+        auto *csb = editor<combospinWgt>(view, zelle);
+        QVERIFY(csb);
+        if (vorher == QLatin1String("getippt")) {
+            getippt = 35.0;
+            csb->textFeld()->setFocus();
+            QTest::keyClicks(csb->textFeld(), QStringLiteral("35"));
+        } else if (vorher == QLatin1String("gewaehlt")) {
+            emit view->itemDelegate()->closeEditor(csb);
+            QCoreApplication::processEvents();
+            QCOMPARE(view->currentIndex(), zelle);
+        }
+    }
+
+    VolumenDialoge dialoge;
+    dialoge.flaeche = 12.0;
+    dialoge.hoehe = 2.4;
+    qApp->installEventFilter(&dialoge);
+    if (vorher == QLatin1String("zwei")) {
+        auto *csb = editor<combospinWgt>(view, zelle);
+        QVERIFY(csb);
+        emit csb->rechnerSignal();
+        emit csb->rechnerSignal();
+    } else {
+        doppelklick(view, zelle, [&dialoge]() { return dialoge.anzahl > 0; });
+    }
+    QTRY_VERIFY(dialoge.anzahl >= 1);
+    QTest::qWait(50);
+    qApp->removeEventFilter(&dialoge);
+
+    QCOMPARE(dialoge.anzahl, 1);
+    if (getippt >= 0.0)
+        QCOMPARE(dialoge.volumenBeimOeffnen, getippt);
+    QCOMPARE(raum->Hoehe, 2.4);
+    QVERIFY(nahe(raum->Volumen, 28.8));
+    QCOMPARE(zelle.data().toString(), QStringLiteral("28,8"));
 }
 
 void TstLuftverbundSeite::fensterDialog()

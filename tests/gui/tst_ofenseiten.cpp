@@ -424,11 +424,11 @@ void TstOfenseiten::unmoeglicherWertRechnetNicht_data()
     QTest::addColumn<QStringList>("keinWert"); // Felder ohne Ergebnis
     QTest::newRow("Backofen, Gewoelbe -0,3 m")
         << "backofen_gewoelbe_negativ.zef" << "weBackofenAction wgtBackofen" << "backofenergAction wgtBackofenErg"
-        << "Gewölbehöhe: -0,3 m liegt außerhalb des möglichen Bereichs (0 bis 50 m)."
+        << "Gewölbehöhe: −0,3 m liegt außerhalb des möglichen Bereichs (0 bis 2 m)."
         << QStringList{"csbDurchsatz", "csbMab", "csbLuftbedarf"};
     QTest::newRow("Herd, Kochplatte -0,35 m²")
         << "herd_kochplatte_negativ.zef" << "weHerdAction wgtHerd" << "herdergAction wgtHerdErg"
-        << "Direkt befeuerte Kochplatte: -0,35 m² liegt außerhalb des möglichen Bereichs (0 bis 5 m²)."
+        << "Direkt befeuerte Kochplatte: −0,35 m² liegt außerhalb des möglichen Bereichs (0 bis 5 m²)."
         << QStringList{"csbDurchsatz", "csbRaumHeizLeistung", "csbMab", "csbLuftbedarf"};
 }
 

@@ -341,12 +341,14 @@ void TstProtokolle::beispiele_data()
     };
     const Beispiel beispiele[] = {
         {"backofen.zef", "Bäckerei Lechner", "Handwerklich erstellt", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
+        {"brennwertkessel.zef", "Familie Yilmaz", "Donautherm", "Kunststoffrohr (PP), einwandig, Wangendicke 0,002 m", "Erdgas H mit Gebläse"},
         {"einsatzrohr_nlv.zef", "Herr Özdemir", "Kesselbau KG",
          // Rohr 130 mm im Schacht 200 mm: (200 - 130) / 2 - 0,6 = 34,4 mm Luftschicht
          "0,6 mm Edelstahl + 34,4 mm geschlossener Luftschicht + 240 mm Mauerwerk ab 24 cm Dicke", "Heizöl EL"},
         {"gasgeraet_las.zef", "WEG Am Markt 3", "Thermo AG", "Kunststoffrohr (PP), einwandig, Wangendicke 0,002 m", "Erdgas H mit Gebläse"},
         {"grundofen_15544.zef", "Familie Huber", "Handwerklich erstellt", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
         {"herd.zef", "Familie Moser", "Handwerklich erstellt", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
+        {"kachelofen_glastuer.zef", "Familie Wagner", "Handwerklich erstellt", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
         {"kachelofen_mauerwerk.zef", "Hof Berger", "Handwerklich erstellt", "Mauerwerk ab 24 cm Dicke, Wangendicke 0,24 m", "Holz"},
         {"kaminofen_edelstahl.zef", "Familie Schäfer", "Musterofen GmbH", "Edelstahl doppelwandig, 32 mm Dämmung, Wangendicke 0,034 m", "Holz"},
         {"offener_kamin.zef", "Familie von Arnim", "", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},

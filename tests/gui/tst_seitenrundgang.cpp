@@ -138,28 +138,36 @@ QString konsole(const QString &pfad)
     return QStringLiteral("Exit %1\n%2").arg(code).arg(ausgabe);
 }
 
-// Die sechs Formulare des Menues: Aktion und Objektname ihres Dialogs
+// Die sechs Formulare des Menues: Aktion, Objektname ihres Dialogs und der
+// Abschnitt der Projektdatei, dessen Werte sie fuehren
 struct FormularZeile
 {
     const char *aktion;
     const char *dialog;
+    const char *abschnitt;
 };
 const FormularZeile formulare[] = {
-    {"actionKonfErkl", "KonfErklDlg"}, {"actionAuftrag", "AuftragDlg"}, {"actionWartung", "dlgWartung"},
-    {"actionAbnahme", "dlgAbnahme"},   {"actionTAF", "TAFDlg"},         {"actionAnlage5", "Anlage5Dlg"},
+    {"actionKonfErkl", "KonfErklDlg", "KonfErkl"}, {"actionAuftrag", "AuftragDlg", "KonfErkl"},
+    {"actionWartung", "dlgWartung", "KonfErkl"},   {"actionAbnahme", "dlgAbnahme", "KonfErkl"},
+    {"actionTAF", "TAFDlg", "TAFData"},            {"actionAnlage5", "Anlage5Dlg", "TAFData"},
 };
 
 // Ein Formular ueber sein Menue oeffnen und, sobald es steht, schliessen,
 // wie es der Benutzer tut ("Schliessen"). Der Objektname des gezeigten
-// Dialogs, leer wenn keiner kam.
-QString formularAnsehen(QAction *aktion)
+// Dialogs, leer wenn keiner kam; hinweis: was es ueber seine Werte sagt,
+// die die Pruefung nicht gelten laesst (leer ohne Hinweis).
+QString formularAnsehen(QAction *aktion, QString *hinweis)
 {
     QString gezeigt;
-    QTimer::singleShot(0, [&gezeigt]() {
+    QTimer::singleShot(0, [&gezeigt, hinweis]() {
         auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!d)
             return;
         gezeigt = d->objectName();
+        const auto labels = d->findChildren<QLabel *>(QStringLiteral("lblFormularHinweise"));
+        for (QLabel *l : labels)
+            if (l->isVisibleTo(d))
+                *hinweis = l->text();
         QAbstractButton *schliessen = nullptr;
         for (const char *name : {"pbSchliessen", "pushButtonEnde"})
             if (!schliessen)
@@ -275,7 +283,12 @@ void TstSeitenrundgang::rundgang()
         QVERIFY2(a, f.aktion);
         if (!a->isEnabled())
             continue;
-        QCOMPARE(formularAnsehen(a), QLatin1String(f.dialog));
+        QString hinweis;
+        QCOMPARE(formularAnsehen(a, &hinweis), QLatin1String(f.dialog));
+        // Werte nur fuer Formulare, die die Pruefung nicht gelten laesst:
+        // das Formular nennt jeden (die Rechnung sperren sie nicht)
+        for (const QString &m : p->formularMeldungen(QLatin1String(f.abschnitt)))
+            QVERIFY2(hinweis.contains(m), qPrintable(QLatin1String(f.aktion) + QStringLiteral(" nennt nicht: ") + m));
         const QString nachher = p->alsText();
         QVERIFY2(nachher == vorher,
                  qPrintable(QLatin1String(f.aktion) + QStringLiteral(" aendert das Projekt: ") + abweichung(vorher, nachher)));

@@ -296,6 +296,8 @@ private slots:
         const QModelIndex w = ersterWertesatz(seite);
         QVERIFY(w.isValid());
         seite.treeViewTyp->setCurrentIndex(w);
+        // Die Wahl meldet den Status gleich, nicht erst das Verlassen
+        QCOMPARE(status.count(), 1);
         const Waermeerzeuger &we = p->waermeerzeuger;
         QCOMPARE(we.Hersteller, QString::fromUtf8("Allgäuer Ofenwerk"));
         QVERIFY(we.Mab[we.fall()] > 0);
@@ -315,9 +317,11 @@ private slots:
             seite.grab().save(qEnvironmentVariable("ZEFROL_BILDSCHIRM"));
         }
         seite.hide();
-        QCOMPARE(status.count(), 1);
-        QCOMPARE(status.at(0).at(0).toInt(), 1);
-        QCOMPARE(status.at(0).at(1).toInt(), 1);
+        QCOMPARE(status.count(), 2);
+        for (const QList<QVariant> &meldung : qAsConst(status)) {
+            QCOMPARE(meldung.at(0).toInt(), 1);
+            QCOMPARE(meldung.at(1).toInt(), 1);
+        }
     }
 
     // Ein Beispielprojekt mit einem Geraet aus jedem Hersteller der eigenen

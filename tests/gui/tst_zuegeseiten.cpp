@@ -986,7 +986,7 @@ void TstZuegeseiten::ungueltigeEingabenZeigenFehlerliste()
     erg.showDaten();
     QCOMPARE(erg.stackedWidget->currentWidget(), erg.pageFehler);
     const QString liste = Projekt::instanz()->fehlerListe.join(QLatin1Char('\n'));
-    QVERIFY2(liste.contains(QStringLiteral("Die Länge des Zuges fehlt")), qPrintable(liste));
+    QVERIFY2(liste.contains(QStringLiteral("Die Länge des Zuges fehlt.")), qPrintable(liste));
 
     // 200 Zuege: die Seiten bleiben bedienbar, keine Zahl ist NaN
     oeffne(QStringLiteral("grundofen_15544.zef"));
@@ -1009,7 +1009,7 @@ void TstZuegeseiten::ungueltigeEingabenZeigenFehlerliste()
 // graphisch): leer, 0, -5, 99 999 999 und "12,5". Was nicht passt, macht
 // die Zelle rot (der Tooltip nennt Feld und Bereich), die Seite nennt Zug und
 // Feld, die Pruefung vor der Rechnung ebenso. Vorher nahm die Tabelle jede
-// Laenge; "Die Länge des Zuges fehlt" kam auch bei -5.
+// Laenge; "Die Länge des Zuges fehlt." kam auch bei -5.
 void TstZuegeseiten::zugZellenGeprueft_data()
 {
     QTest::addColumn<QString>("beispiel");
@@ -1019,13 +1019,16 @@ void TstZuegeseiten::zugZellenGeprueft_data()
     QTest::addColumn<QString>("genannt");   // die Zeile "Zug 1: ..." der Seite; leer: keine
     QTest::addColumn<double>("wert");       // in der Zelle; NaN: nicht verglichen
     const QString laenge = QStringLiteral("Länge des Zuges: "), breite = QStringLiteral("Breite des Zugquerschnitts (b): ");
-    const QString hoehe = QStringLiteral("Wirksame Höhe des Zuges: "), groesser = QStringLiteral("Die wirksame Höhe des Zuges ist größer als die Zuglänge");
+    const QString hoehe = QStringLiteral("Wirksame Höhe des Zuges: "), groesser = QStringLiteral("Die wirksame Höhe des Zuges ist größer als die Zuglänge.");
     const QString kachel = QStringLiteral("Anteil der Kachelwand: ");
     const struct
     {
         const char *name;
         const char *beispiel;
     } arten[] = {{"tabellarisch", "warmluftofen_alles.zef"}, {"graphisch", "grundofen_15544.zef"}};
+    // Eine riesige Zahl gilt, wie die Datei sie haelt (sechs gueltige
+    // Stellen): 99999999 ist 1e+08, in der Zelle wie in jeder Meldung.
+    const double riesig = 1e8;
     for (const auto &a : arten) {
         auto zeile = [&](const char *fall, int spalte, const char *getippt, bool rot, const QString &genannt,
                          double wert) {
@@ -1035,27 +1038,27 @@ void TstZuegeseiten::zugZellenGeprueft_data()
         };
         const int L = Nachheizflaeche::SpalteLaenge, B = Nachheizflaeche::SpalteAbm1,
                   H = Nachheizflaeche::SpalteHoehe;
-        zeile("Laenge leer", L, "", true, QStringLiteral("Die Länge des Zuges fehlt"), 0.0);
-        zeile("Laenge 0", L, "0", true, QStringLiteral("Die Länge des Zuges fehlt"), 0.0);
+        zeile("Laenge leer", L, "", true, QStringLiteral("Die Länge des Zuges fehlt."), 0.0);
+        zeile("Laenge 0", L, "0", true, QStringLiteral("Die Länge des Zuges fehlt."), 0.0);
         zeile("Laenge -5", L, "-5", true, laenge, -5.0);
-        zeile("Laenge riesig", L, "99999999", true, laenge, 99999999.0);
+        zeile("Laenge riesig", L, "99999999", true, laenge, riesig);
         zeile("Laenge 12,5", L, "12,5", false, QString(), 12.5);
         zeile("b leer", B, "", true, breite, 0.0);
         zeile("b 0", B, "0", true, breite, 0.0);
         zeile("b -5", B, "-5", true, breite, -5.0);
-        zeile("b riesig", B, "99999999", true, breite, 99999999.0);
+        zeile("b riesig", B, "99999999", true, breite, riesig);
         zeile("b 12,5", B, "12,5", false, QString(), 12.5);
         // 0 wie gespeichert sperrt die wirksame Hoehe nicht: sie bleibt gerechnet
         zeile("Hoehe leer", H, "", false, QString(), qQNaN());
         zeile("Hoehe 0", H, "0", false, QString(), qQNaN());
         zeile("Hoehe -5", H, "-5", false, groesser, -5.0);   // moeglich, aber laenger als der Zug
-        zeile("Hoehe riesig", H, "99999999", true, hoehe, 99999999.0);
+        zeile("Hoehe riesig", H, "99999999", true, hoehe, riesig);
         zeile("Hoehe 12,5", H, "12,5", false, groesser, 12.5);
         if (QByteArray(a.name) == "tabellarisch") {
             const int K = Nachheizflaeche::SpalteKachelwand;
             zeile("Kachelwand leer", K, "", false, QString(), 0.0);
             zeile("Kachelwand -5", K, "-5", true, kachel, -5.0);
-            zeile("Kachelwand riesig", K, "99999999", true, kachel, 99999999.0);
+            zeile("Kachelwand riesig", K, "99999999", true, kachel, riesig);
             zeile("Kachelwand 12,5", K, "12,5", false, QString(), 12.5);
         }
     }

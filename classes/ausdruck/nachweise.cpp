@@ -1,0 +1,231 @@
+#include "ausdruck/nachweise.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+#include "ausdruck/verbrennungsluft.h"
+#include "kern/hilfsfunktione.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/ableitbedingungen.h"
+
+namespace Nachweise {
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Nachweise)
+};
+
+// Druecke und Temperaturdifferenzen wie in der Ergebnistabelle der Nachweise
+QString pa(double x)
+{
+    return zahlTextKomma(x, 2, 0) + QStringLiteral(" Pa");
+}
+
+QString kelvin(double x)
+{
+    return zahlTextKomma(x, 2, 0) + QStringLiteral(" K");
+}
+
+bool ueberdruck(const Projekt &p)
+{
+    return p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
+}
+
+bool saugerEinsetzbar(const Projekt &p)
+{
+    return p.vorhandenRS && p.rsAuslegung.Einsetzbar;
+}
+
+QString saugerName(const Projekt &p)
+{
+    const Rauchsauger &r = p.rsAuslegung.gewaehlterRauchsauger;
+    return (r.Hersteller.trimmed() + QLatin1Char(' ') + r.typText().trimmed()).trimmed();
+}
+
+// Die Grenze der Temperaturbedingung, wie der Nachweis sie nennt
+QString grenze(const Projekt &p)
+{
+    if (p.schornstein.FUWahl)
+        return Text::tr("Eisbildung");
+    if (p.typ == Projekt::TypGrundofen15544)
+        return Text::tr("Grenze %1 °C nach DIN EN 15544").arg(zahlTextKomma(p.schornstein.tg, 1, 0));
+    return Text::tr("Taupunkt");
+}
+
+// Die Bedingungen der Abgasanlage, die nicht erfuellt sind
+QString abgasanlage(const Projekt &p)
+{
+    const Schornstein &s = p.schornstein;
+    const bool ueber = ueberdruck(p);
+    const double zugabe = s.saugerZugabe(p, saugerEinsetzbar(p));
+    QStringList teile;
+    const double pzpze = s.PZMinusPZe + zugabe;
+    if (!(pzpze >= 0.0)) {
+        QString t = ueber ? Text::tr("Druckbedingung (Überdruck) PZOe − PZO = %1 < 0").arg(pa(pzpze))
+                          : Text::tr("Druckbedingung PZ − PZe = %1 < 0").arg(pa(pzpze));
+        // Ein Sauger, der nicht einsetzbar ist, rettet sie nicht
+        if (p.vorhandenRS && !ueber && !saugerName(p).isEmpty())
+            t += Text::tr(" (der Rauchsauger %1 ist nicht einsetzbar)").arg(saugerName(p));
+        teile << t;
+    }
+    const double zugabeB = s.PZMinusPB < 0.0 ? zugabe : 0.0;
+    const double pzpb = s.PZMinusPB + zugabeB;
+    if (!(pzpb >= 0.0))
+        teile << (zugabeB != 0.0 ? Text::tr("Druckbedingung PZ + PV − PB = %1 < 0").arg(pa(pzpb))
+                                 : Text::tr("Druckbedingung PZ − PB = %1 < 0").arg(pa(pzpb)));
+    if (!(s.TiobMinusTg >= 0.0))
+        teile << Text::tr("Temperaturbedingung Tiob − Tg (%1) = %2 < 0").arg(grenze(p), kelvin(s.TiobMinusTg));
+    if ((s.tirbPruefen || s.mintiPruefen) && !(s.TirbMinusTg >= 0.0))
+        teile << Text::tr("Temperaturbedingung Tirb − Tg (%1) = %2 < 0").arg(grenze(p), kelvin(s.TirbMinusTg));
+    if (teile.isEmpty())
+        return QString();
+    return Text::tr("Nachweis der Abgasanlage nach DIN EN 13384-1 NICHT erfüllt: %1")
+        .arg(teile.join(QStringLiteral("; ")));
+}
+
+// Die Temperatur der Anbauwand, wie ihr Ausdruck sie beurteilt
+QString anbauwand(const Projekt &p)
+{
+    if (p.anbauWandVorhanden == 0)
+        return QString();
+    // Ist die Wand in dieser Sitzung nicht gerechnet, rechnet eine Kopie sie
+    // aus ihren Schichten, so wie ihr Ausdruck es tut; das Projekt bleibt.
+    AnbauWandDaten kopie;
+    const AnbauWandDaten *d = &p.anbauWand;
+    if (!d->ergebnisGueltig && d->fehlerText.isEmpty()) {
+        kopie = p.anbauWand;
+        kopie.fortschritt = nullptr;
+        kopie.rechnenAusGruppen();
+        d = &kopie;
+    }
+    if (!d->ergebnisGueltig || d->rechenSchichten.isEmpty())
+        return d->fehlerText.isEmpty()
+                   ? Text::tr("Temperatur der Anbauwand nicht nachgewiesen: sie ist für diese Angaben nicht berechnet")
+                   : Text::tr("Temperatur der Anbauwand nicht nachgewiesen: %1").arg(d->fehlerText);
+    bool mitWand = false;
+    for (const AnbauWandSchicht &s : d->rechenSchichten)
+        mitWand = mitWand || s.Art == 2;
+    if (!mitWand)
+        return Text::tr("Temperatur der Anbauwand nicht nachgewiesen: keine Schicht ist als Anbauwand angegeben");
+    const double tWand = d->maxWandTemperatur();
+    if (!(tWand > d->T_grenz))
+        return QString();
+    // Die Zahlen wie im Ausdruck der Anbauwand
+    return Text::tr("Temperatur der Anbauwand NICHT zulässig: %1 (höchste Temperatur der Anbauwand gegen die "
+                    "zulässige)")
+        .arg(AnbauWandDaten::grenzVergleich(tWand, d->T_grenz));
+}
+
+// Die Ableitbedingungen der Muendung nach den Angaben des Projekts
+QString ableitbedingungen(const Projekt &p)
+{
+    if (!festerBrennstoff(p))
+        return QString();
+    const BImSchVDaten &b = p.bimschv;
+    Ableitbedingungen::Eingaben e;
+    e.neu = b.AB_NeuAb2022;
+    e.dachform = b.Dachform;
+    e.alpha = b.AB_Dachneigung;
+    e.alpha1 = b.AB_Dachneigung1;
+    e.b = b.dachbreite();
+    e.Af = b.AB_AbstandFrist;
+    e.Hud = b.AB_AbstandDach;
+    e.zvsk = b.ZVSKPasus;
+    // Wie der Dialog: die Leistung der Feuerstaette geht vor, wenn es eine gibt
+    e.QN = p.feuerstaette.QN > 0.0 ? p.feuerstaette.QN : b.AB_QN;
+    const Ableitbedingungen::Ergebnis r = Ableitbedingungen::berechne(e);
+    if (!r.eingabenGueltig)
+        return Text::tr("Ableitbedingungen der Mündung (§19 1. BImSchV) nicht nachgewiesen: die Angaben zu Dach "
+                        "und Mündung sind unvollständig");
+    QStringList nicht;
+    if (r.firstnahSichtbar && !r.bed1)
+        nicht << Text::tr("Bedingung 1 (firstnah)");
+    if (r.firstnahSichtbar && !r.bed2)
+        nicht << Text::tr("Bedingung 2 (firstnah)");
+    if (!r.bed3)
+        nicht << Text::tr("Bedingung 3 (Höhe über First oder Abstand zur Dachfläche)");
+    if (r.vdiSichtbar && !r.bedVDI)
+        nicht << Text::tr("Mindesthöhe über Dach nach VDI 3781 Blatt 4 (%1 m)")
+                     .arg(zahlTextKomma(r.zusatzWert, 2, 0));
+    if (nicht.isEmpty())
+        return QString();
+    return Text::tr("Ableitbedingungen der Mündung (§19 1. BImSchV) NICHT erfüllt: %1")
+        .arg(nicht.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+bool festerBrennstoff(const Projekt &p)
+{
+    // Brennstoffindex ab 11: Holz, Pellets, Koks, Kohle
+    return p.feuerstaette.Brennstoff > 10;
+}
+
+bool fachregelnTrol(const Projekt &p)
+{
+    return p.typ != Projekt::TypDatenbank || festerBrennstoff(p);
+}
+
+QStringList fehlende(const Projekt &p)
+{
+    QStringList liste;
+    for (const QString &satz : {abgasanlage(p), Verbrennungsluft::fehlenderNachweis(p), anbauwand(p),
+                                ableitbedingungen(p)})
+        if (!satz.isEmpty())
+            liste << satz;
+    return liste;
+}
+
+QString rauchsauger(const Projekt &p)
+{
+    const Schornstein &s = p.schornstein;
+    const double zugabe = s.saugerZugabe(p, saugerEinsetzbar(p));
+    if (zugabe == 0.0 || !(s.PZMinusPZe + zugabe >= 0.0))
+        return QString();
+    const QString bedingung = p.rsAuslegung.DrosselKlappe ? Text::tr("PZ + PV − PDK − PZe")
+                                                          : Text::tr("PZ + PV − PZe");
+    return Text::tr("Die Druckbedingung der Abgasanlage ist nur mit dem Rauchsauger %1 erfüllt: %2 = %3 (ohne "
+                    "Rauchsauger PZ − PZe = %4).")
+        .arg(saugerName(p), bedingung, pa(s.PZMinusPZe + zugabe), pa(s.PZMinusPZe));
+}
+
+QString Leistung::zahl() const
+{
+    return zahlTextKomma(kW, 1, 0) + QStringLiteral(" kW");
+}
+
+Leistung nennwaermeleistung(const Projekt &p)
+{
+    Leistung l;
+    l.kW = std::isfinite(p.feuerstaette.QN) && p.feuerstaette.QN > 0.0 ? p.feuerstaette.QN : 0.0;
+    const Waermeerzeuger &we = p.waermeerzeuger;
+    switch (p.typ) {
+    case Projekt::TypDatenbank:
+        l.grundlage = Text::tr("Herstellerangabe der Feuerstätte");
+        break;
+    case Projekt::TypWarmluftofen:
+        if (we.keinkz) {
+            l.grundlage = Text::tr("Herstellerangabe des Heizeinsatzes");
+        } else {
+            // Anteil des Heizeinsatzes mit Nachheizflaeche und die Leistung
+            // von Heizgasrohren und Zuegen, wie die Rechnung sie addiert
+            const double qhe = we.QHE[we.fall()];
+            l.zusammengesetzt = true;
+            l.grundlage = Text::tr("Heizeinsatz QHE %1 kW + Heizgasrohre und Nachheizfläche %2 kW")
+                              .arg(zahlTextKomma(qhe, 1, 0), zahlTextKomma(l.kW - qhe, 1, 0));
+        }
+        break;
+    case Projekt::TypGrundofen15544:
+        l.grundlage = Text::tr("Bemessung nach DIN EN 15544");
+        break;
+    default:
+        l.grundlage = Text::tr("Bemessung nach den Fachregeln (TR OL)");
+        break;
+    }
+    return l;
+}
+
+} // namespace Nachweise

@@ -1,0 +1,78 @@
+#include "rahmen/urteile.h"
+
+#include "abgasrechnung/berechnung13384.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
+#include "ofenrechnung/berechnungfst.h"
+
+namespace {
+
+// Kategorie aus dem Kopf eines Eintrags ("Teil#Kategorie#Index"); die
+// Zuluftleitung eines Luft-Abgas-Systems (8) gehoert zur Luftversorgung.
+int kategorieDes(const QString &eintrag)
+{
+    const QStringList kopf = eintrag.section(QLatin1Char('\n'), 0, 0).split(QLatin1Char('#'));
+    if (kopf.size() < 3)
+        return -1;
+    bool ok = false;
+    const int k = kopf.at(1).trimmed().toInt(&ok);
+    if (!ok)
+        return -1;
+    return k == 8 ? 6 : k;
+}
+
+} // namespace
+
+Urteile Urteile::ermitteln(const Projekt &projekt)
+{
+    Urteile u;
+    const Meldung::Stille still;   // gemeldet wird im Lauf der Seite, nicht hier
+    Projekt kopie(projekt);
+    // Auch was ueber das Projekt des Prozesses rechnet (Verbund, Feuerraeume)
+    // rechnet auf der Kopie.
+    ProjektWaechter waechter(kopie);
+    BerechnungFST fstRechnung;
+    Berechnung13384 rechnung(fstRechnung);
+    u.gerechnet = rechnung.berechnen(0, kopie);
+    for (const QString &eintrag : qAsConst(kopie.fehlerListe)) {
+        const int k = kategorieDes(eintrag);
+        if (k >= 0)
+            u.fehlerIn.insert(k);
+    }
+    if (u.gerechnet) {
+        const Schornstein &s = kopie.schornstein;
+        u.druck = s.druckBedingungErfuellt() || (kopie.vorhandenRS && kopie.rsAuslegung.Einsetzbar);
+        u.temperatur = s.temperaturBedingungErfuellt();
+    }
+    u.luftverbund = kopie.luftverbund.status();
+    u.feuerstaetteGewaehlt = kopie.typ >= Projekt::TypWarmluftofen && kopie.typ <= Projekt::TypGrundofen15544;
+    return u;
+}
+
+int Urteile::luftverbundUrteil(const Projekt &projekt)
+{
+    const Meldung::Stille still;
+    Projekt kopie(projekt);
+    ProjektWaechter waechter(kopie);
+    return kopie.luftverbund.status();
+}
+
+int Urteile::kategorie(int nummer) const
+{
+    switch (nummer) {
+    case 5:
+        return gerechnet && druck && temperatur && luftverbund != 0 ? 1 : 0;
+    case 1:
+        if (fehlerIn.contains(1))
+            return 0;
+        return feuerstaetteGewaehlt ? 1 : -1;
+    case 6:
+        // Der Verbund zaehlt mit seinen Schutzzielen; Zuluftleitung, Heizraum
+        // und Luft-Abgas-System mit ihrer Pruefung (Fehlerliste)
+        if (fehlerIn.contains(6) || luftverbund == 0)
+            return 0;
+        return 1;
+    default:
+        return fehlerIn.contains(nummer) ? 0 : 1;
+    }
+}

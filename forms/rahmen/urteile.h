@@ -1,0 +1,34 @@
+#ifndef URTEILE_H
+#define URTEILE_H
+
+#include <QSet>
+
+class Projekt;
+
+// Die Urteile, die der Navigator und die Ergebnisseite zeigen, aus dem
+// Stand eines Projekts: ein Lauf der Abgasberechnung und die Bilanz des
+// Verbrennungsluftverbunds auf einer Kopie (das Projekt bleibt, wie es ist,
+// und die Meldungen des Laufs schweigen). Jeder Eintrag der Fehlerliste
+// nennt seine Kategorie ("Teil#Kategorie#Index").
+struct Urteile
+{
+    // Kategorien des Navigators mit einem Eintrag der Fehlerliste
+    QSet<int> fehlerIn;
+    bool gerechnet = false;     // die Abgasrechnung lief ohne Fehler
+    bool druck = false;         // Druckbedingungen erfuellt (auch mit einsetzbarem Rauchsauger)
+    bool temperatur = false;    // Temperaturbedingungen erfuellt
+    int luftverbund = -1;       // Schutzziele des Verbunds: -1 nicht in Gebrauch, 0 nicht, 1 erfuellt
+    bool feuerstaetteGewaehlt = false;
+
+    static Urteile ermitteln(const Projekt &projekt);
+    // Die Schutzziele des Verbrennungsluftverbunds allein (wie
+    // Luftverbund::status, auf einer Kopie)
+    static int luftverbundUrteil(const Projekt &projekt);
+
+    // Urteil einer Kategorie des Navigators: 1 Haken, 0 Kreuz, -1 keines.
+    // Das Ergebnis (5) ist erfuellt, wenn gerechnet wurde und jeder
+    // Nachweis haelt, auch der der Verbrennungsluft.
+    int kategorie(int nummer) const;
+};
+
+#endif // URTEILE_H
