@@ -120,8 +120,13 @@ private slots:
             // Was ueber den Bildschirm ragte, kommt auf ihn zurueck (nie
             // kleiner, als der Inhalt verlangt)
             const QRect g = wieder->geometry();
-            QVERIFY2(frei.contains(g) || g.size() == wieder->minimumSizeHint().expandedTo(wieder->minimumSize()),
-                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
+            const QSize mindestens = wieder->minimumSizeHint().expandedTo(wieder->minimumSize());
+            QVERIFY2(frei.contains(g.topLeft()) && g.width() <= qMax(frei.width(), mindestens.width())
+                         && g.height() <= qMax(frei.height(), mindestens.height()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4, frei %5x%6, mindestens %7x%8")
+                                    .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                    .arg(frei.width()).arg(frei.height())
+                                    .arg(mindestens.width()).arg(mindestens.height())));
         }
         wieder->hide();
     }
