@@ -2395,6 +2395,7 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
             d.text = text;
             d.gelesenAls = wText;
             d.fehlte = wi < 0;
+            d.stelle = zf.wertAnfang;
             d.gezaehlt = gezaehlt;
             // Abschnitte ueber die Anzahl der Datensaetze hinaus: wie gelesen
             // dahinter, solange die Anzahl gilt
@@ -2470,6 +2471,7 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
         int anfang;
         int laenge;
         QString neu;
+        int stelle = -1;   // Dateiwert::stelle
     };
     QVector<Aenderung> aenderungen;
     for (const Dateiwert &d : werte) {
@@ -2483,7 +2485,7 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
             aenderungen.append({a.zeilen.at(zi).wertAnfang, a.zeilen.at(zi).wertLaenge, d.text});
             eingesetzt = true;
         } else if (zi < 0 && d.fehlte) {
-            aenderungen.append({a.ende, 0, d.schluessel + QLatin1Char('=') + d.text + QLatin1Char('\n')});
+            aenderungen.append({a.ende, 0, d.schluessel + QLatin1Char('=') + d.text + QLatin1Char('\n'), d.stelle});
             eingesetzt = true;
         }
         if (!eingesetzt)
@@ -2513,8 +2515,11 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
         }
         aenderungen.append({stelle, 0, d.anhang});
     }
-    std::stable_sort(aenderungen.begin(), aenderungen.end(),
-                     [](const Aenderung &x, const Aenderung &y) { return x.anfang < y.anfang; });
+    // An einer Stelle ergaenzte Zeilen in der Folge der Datei: sonst stuenden
+    // sie nach dem naechsten Lesen anders da als nach diesem
+    std::stable_sort(aenderungen.begin(), aenderungen.end(), [](const Aenderung &x, const Aenderung &y) {
+        return x.anfang != y.anfang ? x.anfang < y.anfang : x.stelle < y.stelle;
+    });
     QString ergebnis;
     ergebnis.reserve(text.size() + 64);
     int von = 0;
@@ -2685,12 +2690,14 @@ void doppelteMerken(Dateiwerte &werte, const QString &dateiText, const QString &
     for (const DateiAbschnitt &a : datei.abschnitte()) {
         // je Schluessel alle Werte in der Folge der Datei
         QHash<QString, QStringList> jeSchluessel;
+        QHash<QString, int> letzteStelle;
         QStringList folge;
         for (const DateiAbschnitt::Zeile &z : a.zeilen) {
             QStringList &w = jeSchluessel[z.schluessel];
             if (w.isEmpty())
                 folge << z.schluessel;
             w << datei.wertRef(z).toString();
+            letzteStelle[z.schluessel] = z.wertAnfang;
         }
         for (const QString &schluessel : qAsConst(folge)) {
             const QStringList &w = jeSchluessel.value(schluessel);
@@ -2714,6 +2721,7 @@ void doppelteMerken(Dateiwerte &werte, const QString &dateiText, const QString &
                 neuer.schluessel = schluessel;
                 neuer.gelesenAls = neu.wert(ni, schluessel, &da);
                 neuer.fehlte = !da;
+                neuer.stelle = letzteStelle.value(schluessel);
                 werte.append(neuer);
                 d = &werte.last();
             }

@@ -358,6 +358,9 @@ struct Dateiwert
     QString gelesenAls;   // wie ihn der Datensatz nach dem Lesen schrieb
     bool fehlte = false;  // der Datensatz schrieb die Zeile gar nicht
     int gezaehlt = -1;    // bei einer Anzahl: was die Datei wirklich auffuehrt
+    // Wo die (letzte) Zeile des Schluessels in der Datei stand: Zeilen, die
+    // das Schreiben am Ende ihres Abschnitts ergaenzt, in dieser Folge
+    int stelle = -1;
     QString anhang;       // Abschnitte ueber die groesste Anzahl hinaus, wie gelesen
     QString anhangNach;   // hinter den letzten Abschnitt dieses Musters ("SCH#")
     // Abschnitte, die die Datensaetze zur Anzahl schreiben, die die Datei
