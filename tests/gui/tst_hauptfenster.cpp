@@ -4,6 +4,7 @@
 
 #include "abgasrechnung/berechnung13384.h"
 #include "gui_umgebung.h"
+#include "wertesatzknoten.h"
 #include "konsolenlauf.h"
 #include "rahmen/mwwzefrol.h"
 #include "kern/projekt.h"
@@ -1007,28 +1008,6 @@ void TstHauptfenster::hakenFolgtDerEingabe()
     QCOMPARE(haken->status, 1);
 }
 
-namespace {
-
-
-// Der erste Knoten mit einem Wertesatz im Baum der Feuerstaettenauswahl
-QModelIndex ersterWertesatz(wgtAuswahlFst *s, const QModelIndex &eltern = QModelIndex())
-{
-    QAbstractItemModel *m = s->treeViewTyp->model();
-    auto *proxy = static_cast<QSortFilterProxyModel *>(m);
-    for (int r = 0; r < m->rowCount(eltern); ++r) {
-        const QModelIndex i = m->index(r, 0, eltern);
-        FstItem *k = s->typModel()->itemFromIndex(proxy->mapToSource(i));
-        if (k && (k->kind == FstItem::ArtWerte || k->haeltWerte))
-            return i;
-        const QModelIndex t = ersterWertesatz(s, i);
-        if (t.isValid())
-            return t;
-    }
-    return QModelIndex();
-}
-
-} // namespace
-
 // Der Navigator urteilt ueber den Stand des Projekts, nach jeder
 // uebernommenen Eingabe und ohne die Seite zu verlassen: Luftversorgung
 // "NICHT erfuellt" nach dem getippten Bedarf, eine Feuerstaette aus der
@@ -1096,7 +1075,7 @@ void TstHauptfenster::navigatorUrteilt()
             seite->listViewHersteller->setCurrentIndex(hersteller->index(r, 0));
             QCoreApplication::processEvents();
             if (seite->typModel())
-                w = ersterWertesatz(seite);
+                w = ersterWertesatz(*seite);
         }
         QVERIFY(w.isValid());
         seite->treeViewTyp->setCurrentIndex(w);

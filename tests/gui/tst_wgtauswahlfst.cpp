@@ -16,6 +16,7 @@
 #include "datenbank/fsttypitem.h"
 #include "datenbank/fsttypmodel.h"
 #include "gui_umgebung.h"
+#include "wertesatzknoten.h"
 #include "kern/projekt.h"
 #include "feuerstaette/wgtauswahlfst.h"
 #include "kern/hilfsfunktione.h"
@@ -24,23 +25,6 @@
 #include <QLabel>
 
 namespace {
-
-// Erster Wertesatzknoten (oder Knoten mit eigenem Wertesatz) im Baum der Seite
-QModelIndex ersterWertesatz(wgtAuswahlFst &s, const QModelIndex &eltern = QModelIndex())
-{
-    QAbstractItemModel *m = s.treeViewTyp->model();
-    auto *proxy = static_cast<QSortFilterProxyModel *>(m);
-    for (int r = 0; r < m->rowCount(eltern); ++r) {
-        const QModelIndex i = m->index(r, 0, eltern);
-        FstItem *k = s.typModel()->itemFromIndex(proxy->mapToSource(i));
-        if (k && (k->kind == FstItem::ArtWerte || k->haeltWerte))
-            return i;
-        const QModelIndex t = ersterWertesatz(s, i);
-        if (t.isValid())
-            return t;
-    }
-    return QModelIndex();
-}
 
 QStringList sichtbareHersteller(wgtAuswahlFst &s)
 {
