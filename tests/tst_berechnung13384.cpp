@@ -1365,12 +1365,21 @@ void TestBerechnung13384::lasUeberHoeheUndSpalt_data()
     QTest::addColumn<int>("fall");
     QTest::addColumn<bool>("abgasFaellt");
     QTest::addColumn<bool>("zugSteigt");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<double>("tab");   // welcher Wertesatz, wenn der Typ mehrere hat
+    const QString las = QStringLiteral(ZEFROL_EXAMPLES_DIR "/gasgeraet_las.zef");
     QTest::newRow("Gas-Brennwertkessel, Teillast 36 °C")
-        << QStringLiteral("Donautherm") << QStringLiteral("Gas Luna 14") << 2 << 1 << false << false;
+        << QStringLiteral("Donautherm") << QStringLiteral("Gas Luna 14") << 2 << 1 << false << false << las << 0.0;
     QTest::newRow("Pelletofen, Teillast 89 °C")
-        << QStringLiteral("Brennwerk Nordheide") << QStringLiteral("P Linea 6") << 13 << 1 << true << false;
+        << QStringLiteral("Brennwerk Nordheide") << QStringLiteral("P Linea 6") << 13 << 1 << true << false << las << 0.0;
     QTest::newRow("Kaminofen Holz, Volllast 313 °C")
-        << QStringLiteral("Kaminwerk Sauerland") << QStringLiteral("Rondo 10") << 11 << 0 << true << true;
+        << QStringLiteral("Kaminwerk Sauerland") << QStringLiteral("Rondo 10") << 11 << 0 << true << true << las << 0.0;
+    // Waagerechter Teil konzentrisch, Schornstein daneben: die Temperatur am
+    // Uebergang in den Schornstein haengt ueber die Luft im Schacht von sich
+    // selbst ab (frueher pendelte die Suche bei 10 cm Spalt ohne Ende)
+    QTest::newRow("Speicherofen, waagerecht konzentrisch neben dem Schornstein")
+        << QStringLiteral("Altmark Speicheröfen") << QStringLiteral("Quadro 10") << 11 << 0 << false << false
+        << testDaten(QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef")) << 282.0;
 }
 
 // Feuerstaetten der Datenbank im Luft-Abgas-System von gasgeraet_las.zef
@@ -1389,6 +1398,8 @@ void TestBerechnung13384::lasUeberHoeheUndSpalt()
     QFETCH(int, fall);
     QFETCH(bool, abgasFaellt);
     QFETCH(bool, zugSteigt);
+    QFETCH(QString, datei);
+    QFETCH(double, tab);
 
     static QList<Waermeerzeuger> alle;
     if (alle.isEmpty()) {
@@ -1404,14 +1415,14 @@ void TestBerechnung13384::lasUeberHoeheUndSpalt()
     }
     Waermeerzeuger we;
     for (const Waermeerzeuger &w : qAsConst(alle))
-        if (w.Hersteller == hersteller && w.Typ == typ && w.Brst == brennstoff)
+        if (w.Hersteller == hersteller && w.Typ == typ && w.Brst == brennstoff && (tab <= 0.0 || w.Tab[fall] == tab))
             we = w;
     QVERIFY2(!we.Typ.isEmpty(), qPrintable(typ));
     QVERIFY(fall == 0 ? we.geschlossen : we.teillast);
     we.BW = fall;
 
     Projekt basis;
-    QVERIFY(basis.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/gasgeraet_las.zef")));
+    QVERIFY(basis.oeffnen(datei));
     basis.typ = Projekt::TypDatenbank;
     basis.waermeerzeuger = we;
     const double stutzen = std::max(we.StutzenAbm1, we.StutzenAbm2);

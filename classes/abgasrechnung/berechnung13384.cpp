@@ -1070,10 +1070,15 @@ bool Berechnung13384::anlageBerechnen()
             // waagerechten Teils, die ueber die Luft im Schacht von ihm
             // abhaengt. Gesucht ist t_ein, bei dem h = t_VS - t_ein unter
             // 0,005 K bleibt: erst das Mittel beider, dann die Sekante durch
-            // die letzten beiden Versuche; hoechstens 50 Wiederholungen, sonst
-            // scheitert der Lauf.
+            // die letzten beiden Versuche. Sobald Versuche mit beiden
+            // Vorzeichen von h vorliegen, bleibt der naechste zwischen den
+            // naechstgelegenen davon (sonst deren Mitte): die Sekante allein
+            // kann ueber die Loesung hinaus springen und pendeln. Hoechstens
+            // 50 Wiederholungen, sonst scheitert der Lauf.
             double xVorher = std::numeric_limits<double>::quiet_NaN();
             double hVorher = std::numeric_limits<double>::quiet_NaN();
+            double unterhalb = std::numeric_limits<double>::quiet_NaN();   // t_ein mit h > 0
+            double oberhalb = std::numeric_limits<double>::quiet_NaN();    // t_ein mit h < 0
             for (int wiederholung = 0;; ++wiederholung) {
                 abgas.t_ein = tEin;
                 if (nlvHier) {
@@ -1095,27 +1100,41 @@ bool Berechnung13384::anlageBerechnen()
                 if (bauart == 5 && nVS > 0) {
                     const double tVS = p->vsAbschnitte[0].gas[V].t_aus;
                     const double tSch = s.gas[V].t_ein;
-                    if (std::fabs(tVS - tSch) > 0.005 && wiederholung < 50) {
-                        const double h = tVS - tSch;
-                        double neu = (tVS + tSch) / 2.0;
-                        if (h != hVorher && std::isfinite(hVorher)) {
-                            const double sekante = tEin - h * (tEin - xVorher) / (h - hVorher);
-                            if (std::isfinite(sekante))
-                                neu = sekante;
-                        }
-                        xVorher = tEin;
-                        hVorher = h;
-                        tEin = neu;
-                        continue;
-                    }
+                    const double h = tVS - tSch;
+                    if (std::fabs(h) <= 0.005)
+                        break;
+                    if (h > 0.0)
+                        unterhalb = tEin;
+                    else
+                        oberhalb = tEin;
+                    // Liegen Versuche mit beiden Vorzeichen naeher beieinander,
+                    // als die Rechnung der Luft im Schacht t_VS genau bestimmt
+                    // (sie springt dort um Hundertstel Kelvin), ist die Loesung
+                    // eingeschlossen: der letzte Versuch gilt.
+                    if (std::isfinite(unterhalb) && std::isfinite(oberhalb)
+                        && std::fabs(unterhalb - oberhalb) < 1e-6 && std::fabs(h) < 0.05)
+                        break;
                     // Nach 50 Wiederholungen noch nicht abgestimmt: kein Ergebnis
-                    if (std::fabs(tVS - tSch) > 0.005) {
+                    if (wiederholung >= 50) {
                         p->fehlerListe.append(
                             QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#%1#%2\n").arg(6).arg(1)
                             + tr("Die Abgastemperatur am Übergang vom waagerechten Teil in den Schornstein "
                                  "lässt sich nicht bestimmen."));
                         return false;
                     }
+                    double neu = (tVS + tSch) / 2.0;
+                    if (h != hVorher && std::isfinite(hVorher)) {
+                        const double sekante = tEin - h * (tEin - xVorher) / (h - hVorher);
+                        if (std::isfinite(sekante))
+                            neu = sekante;
+                    }
+                    if (std::isfinite(unterhalb) && std::isfinite(oberhalb)
+                        && !(neu > std::min(unterhalb, oberhalb) && neu < std::max(unterhalb, oberhalb)))
+                        neu = (unterhalb + oberhalb) / 2.0;
+                    xVorher = tEin;
+                    hVorher = h;
+                    tEin = neu;
+                    continue;
                 }
                 break;
             }
