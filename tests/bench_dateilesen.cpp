@@ -24,6 +24,7 @@
 #include "kern/global.h"
 #include "kern/projekt.h"
 #include "kern/textdatei.h"
+#include "beschaedigtedateien.h"
 #include "testumgebung.h"
 
 class BenchDateiLesen : public QObject
@@ -39,64 +40,6 @@ private:
     QString beispiel;
 };
 
-namespace {
-
-// Das Beschaedigte einer Art mit etwa `groesse` Zeichen
-QString beschaedigt(const QString &art, int groesse)
-{
-    QString s;
-    s.reserve(groesse + 64);
-    if (art == QLatin1String("verschachtelt")) {
-        // Bloecke in Bloecken, alle geschlossen
-        const QString auf = QStringLiteral("<VLRaum>\n"), zu = QStringLiteral("</VLRaum>\n");
-        const int n = groesse / (auf.size() + zu.size());
-        for (int i = 0; i < n; ++i)
-            s += auf;
-        for (int i = 0; i < n; ++i)
-            s += zu;
-    } else if (art == QLatin1String("nie geschlossen")) {
-        while (s.size() < groesse)
-            s += QStringLiteral("<VLRaum>\n");
-    } else if (art == QLatin1String("viele Bloecke")) {
-        while (s.size() < groesse)
-            s += QStringLiteral("<VLRaum>\nName=Raum\nVolumen=40\n</VLRaum>\n");
-    } else if (art == QLatin1String("lange Zeile")) {
-        s = QStringLiteral("Bemerkung=") + QString(groesse, QLatin1Char('x')) + QLatin1Char('\n');
-    } else if (art == QLatin1String("viele Schluessel")) {
-        for (int i = 0; s.size() < groesse; ++i)
-            s += QStringLiteral("Schluessel%1=%1\n").arg(i);
-    } else if (art == QLatin1String("fremde Marken")) {
-        for (int i = 0; s.size() < groesse; ++i)
-            s += QStringLiteral("<Fremd%1>\nWert=1\n</Fremd%1>\n").arg(i % 1000);
-    }
-    return s;
-}
-
-// Die Datei einer Art: das Beispiel mit dem Beschaedigten im Luftverbund,
-// wo die Raeume stehen; ein langer Wert und eine riesige Anzahl stehen
-// dort, wo die Rechnung sie liest.
-QString dateiText(const QString &beispiel, const QString &art, int groesse)
-{
-    if (art == QLatin1String("langer Wert")) {
-        QString text = beispiel;
-        return text.replace(QStringLiteral("\nwaagrecht=0\n"),
-                            QStringLiteral("\nwaagrecht=") + QString(groesse, QLatin1Char('7')) + QLatin1Char('\n'));
-    }
-    if (art == QLatin1String("Anzahl 10^9")) {
-        QString text = beispiel;
-        text.replace(QStringLiteral("ZetaAnzahl=1\n"), QStringLiteral("ZetaAnzahl=1000000000\n"));
-        text.replace(QStringLiteral("AnzahlKanaele=1\n"), QStringLiteral("AnzahlKanaele=1000000000\n"));
-        QString zeta;
-        for (int i = 0; zeta.size() < groesse; ++i)
-            zeta += QStringLiteral("Zeta%1=0.5\n").arg(i);
-        return text.replace(QStringLiteral("\nZetaAnzahl=2\n"), QStringLiteral("\nZetaAnzahl=1000000000\n") + zeta);
-    }
-    const int stelle = beispiel.indexOf(QLatin1String("</Luftverbund>"));
-    return beispiel.left(stelle) + beschaedigt(art, groesse) + beispiel.mid(stelle);
-}
-
-} // namespace
-
 void BenchDateiLesen::initTestCase()
 {
     global = new Global;
@@ -110,8 +53,7 @@ void BenchDateiLesen::initTestCase()
 void BenchDateiLesen::lesen_data()
 {
     QTest::addColumn<QString>("art");
-    for (const char *art : {"verschachtelt", "nie geschlossen", "viele Bloecke", "lange Zeile", "langer Wert",
-                            "viele Schluessel", "fremde Marken", "Anzahl 10^9"})
+    for (const char *art : beschaedigteArten)
         QTest::newRow(art) << QString::fromLatin1(art);
 }
 

@@ -164,7 +164,7 @@ void wgtWiderstaende::fuegeHinzu(const Widerstand &w)
     const int zeile = listenModel->rowCount();
     listenModel->insertRow(zeile, QList<QStandardItem *>{name, wert});
     aktiv = warAktiv;
-    tableView->resizeRowsToContents();
+    tableView->resizeRowToContents(zeile);
 
     EinzelWiderstaende *widerstaende = aktiv ? gebundeneListe() : nullptr;
     if (!widerstaende)

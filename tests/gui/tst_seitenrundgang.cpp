@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "formularansehen.h"
 #include "gui_umgebung.h"
 #include "rahmen/mwwzefrol.h"
 #include "kern/konsolenrechnung.h"
@@ -135,50 +136,11 @@ QString konsole(const QString &pfad)
     ProjektWaechter waechter(eigenes);
     QString ausgabe;
     const int code = konsolenRechnung(text, &ausgabe);
+    // Gespeichert stehen alle Abschnitte in voller Laenge da: die Zeile, die
+    // eine Meldung nennt, verschiebt sich, ihr Inhalt nicht
+    static const QRegularExpression zeile(QStringLiteral("in Zeile \\d+"));
+    ausgabe.replace(zeile, QStringLiteral("in Zeile ..."));
     return QStringLiteral("Exit %1\n%2").arg(code).arg(ausgabe);
-}
-
-// Die sechs Formulare des Menues: Aktion, Objektname ihres Dialogs und der
-// Abschnitt der Projektdatei, dessen Werte sie fuehren
-struct FormularZeile
-{
-    const char *aktion;
-    const char *dialog;
-    const char *abschnitt;
-};
-const FormularZeile formulare[] = {
-    {"actionKonfErkl", "KonfErklDlg", "KonfErkl"}, {"actionAuftrag", "AuftragDlg", "KonfErkl"},
-    {"actionWartung", "dlgWartung", "KonfErkl"},   {"actionAbnahme", "dlgAbnahme", "KonfErkl"},
-    {"actionTAF", "TAFDlg", "TAFData"},            {"actionAnlage5", "Anlage5Dlg", "TAFData"},
-};
-
-// Ein Formular ueber sein Menue oeffnen und, sobald es steht, schliessen,
-// wie es der Benutzer tut ("Schliessen"). Der Objektname des gezeigten
-// Dialogs, leer wenn keiner kam; hinweis: was es ueber seine Werte sagt,
-// die die Pruefung nicht gelten laesst (leer ohne Hinweis).
-QString formularAnsehen(QAction *aktion, QString *hinweis)
-{
-    QString gezeigt;
-    QTimer::singleShot(0, [&gezeigt, hinweis]() {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        gezeigt = d->objectName();
-        const auto labels = d->findChildren<QLabel *>(QStringLiteral("lblFormularHinweise"));
-        for (QLabel *l : labels)
-            if (l->isVisibleTo(d))
-                *hinweis = l->text();
-        QAbstractButton *schliessen = nullptr;
-        for (const char *name : {"pbSchliessen", "pushButtonEnde"})
-            if (!schliessen)
-                schliessen = d->findChild<QAbstractButton *>(QLatin1String(name));
-        if (schliessen && schliessen->isVisible())
-            schliessen->click();
-        else
-            d->reject();
-    });
-    aktion->trigger();
-    return gezeigt;
 }
 
 } // namespace

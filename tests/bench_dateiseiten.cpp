@@ -1,0 +1,115 @@
+// Beschaedigte Projektdateien im Fenster (kein Test, im Release-Bau):
+// bench_dateiseiten [-mb 1] [-beispiel warmluftofen_alles.zef]
+// Je Art (wie bench_dateilesen) eine Datei von 1 MB ueber den Oeffnen-Weg
+// des Hauptfensters laden, jede Seite zeigen, die der Benutzer fuer das
+// Projekt erreicht, und jedes der sechs Formulare ansehen und schliessen.
+// Gemessen wird je Seite und Formular vom Klick bis alles abgearbeitet und
+// gemalt ist; ausgegeben das Oeffnen und die langsamste Seite und das
+// langsamste Formular je Art. Ziel: jede Seite und jedes Formular in
+// hoechstens 1 s.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+#include "beschaedigtedateien.h"
+#include "gui/formularansehen.h"
+#include "kern/global.h"
+#include "kern/meldung.h"
+#include "kern/projekt.h"
+#include "kern/textdatei.h"
+#include "rahmen/mwwzefrol.h"
+#include "rahmen/rueckfrage.h"
+#include "rahmen/seitenfabrik.h"
+#include "messung.h"
+#include "testumgebung.h"
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int mb = messAnzahl(app.arguments(), QStringLiteral("-mb"), 1);
+    TestUmgebung umgebung;
+    Meldung::setzeAnzeige([](Meldung::Art, const QString &, const QString &) {});
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    global = new Global;
+    global->ladeEinstellungen();
+    global->RIniDir = programmDaten("ini");
+    global->RImagesDir = programmDaten("images4");
+    global->RDBDir = QStringLiteral(ZEFROL_DB_DIR);
+    global->UpdateSuche = false;
+
+    const QStringList argumente = app.arguments();
+    const int b = argumente.indexOf(QStringLiteral("-beispiel"));
+    const QString name = b > 0 && b + 1 < argumente.size() ? argumente.at(b + 1) : QStringLiteral("warmluftofen_alles.zef");
+    bool ok = false;
+    const QString beispiel = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + name, &ok);
+    if (!ok || !beispiel.contains(QLatin1String("</Luftverbund>")))
+        qFatal("Beispiel nicht lesbar oder ohne Luftverbund");
+    std::printf("%s\n", qPrintable(name));
+
+    auto *f = new mwwZefrol(nullptr);
+    f->resize(1366, 768);
+    f->show();
+    if (!QTest::qWaitForWindowExposed(f))
+        qWarning("Fenster nicht gezeigt");
+    QTemporaryDir ordner;
+    double schlimmste = 0.0;
+    for (const char *art : beschaedigteArten) {
+        const QString pfad = ordner.filePath(QStringLiteral("kaputt.zef"));
+        if (!schreibeTextDatei(pfad, dateiText(beispiel, QString::fromLatin1(art), mb * 1024 * 1024)))
+            qFatal("nicht geschrieben");
+        QElapsedTimer uhr;
+        uhr.start();
+        const bool geoeffnet = f->oeffneProjekt(pfad);
+        QCoreApplication::processEvents();
+        const double oeffnen = uhr.nsecsElapsed() / 1e9;
+        if (!geoeffnet) {
+            std::printf("%-18s %d MB: nicht geoeffnet (%.3f s)\n", art, mb, oeffnen);
+            continue;
+        }
+        const int typ = Projekt::instanz()->typ;
+        double seiteMax = 0.0, formularMax = 0.0;
+        QString seiteName, formularName;
+        int seiten = 0;
+        for (const auto &z : f->seitenTabelle()) {
+            if (!SeitenFabrik::gibtEs(z.klasse) || (z.typ >= 0 && z.typ != typ) || !z.aktion->isVisible()
+                || !z.aktion->isEnabled())
+                continue;
+            uhr.restart();
+            z.aktion->setChecked(true);
+            QCoreApplication::processEvents();
+            const double t = uhr.nsecsElapsed() / 1e9;
+            ++seiten;
+            if (t > seiteMax) {
+                seiteMax = t;
+                seiteName = z.klasse;
+            }
+        }
+        for (const FormularZeile &z : formulare) {
+            auto *a = f->findChild<QAction *>(QLatin1String(z.aktion));
+            if (!a || !a->isEnabled())
+                continue;
+            QString hinweis;
+            uhr.restart();
+            formularAnsehen(a, &hinweis);
+            QCoreApplication::processEvents();
+            const double t = uhr.nsecsElapsed() / 1e9;
+            if (t > formularMax) {
+                formularMax = t;
+                formularName = QLatin1String(z.dialog);
+            }
+        }
+        std::printf("%-18s %d MB: Oeffnen %.3f s, %d Seiten, langsamste %.3f s (%s), Formulare bis %.3f s (%s)\n", art,
+                    mb, oeffnen, seiten, seiteMax, qPrintable(seiteName), formularMax, qPrintable(formularName));
+        std::fflush(stdout);
+        schlimmste = std::max({schlimmste, oeffnen, seiteMax, formularMax});
+    }
+    std::printf("Langsamstes Oeffnen, Seite oder Formular: %.3f s (Ziel hoechstens 1 s)\n", schlimmste);
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    f->close();
+    delete f;
+    return schlimmste <= 1.0 ? 0 : 1;
+}
