@@ -4,6 +4,7 @@
 #include "widgets/labelclickemiter.h"
 #include "widgets/layoutsaver.h"
 #include "kern/projekt.h"
+#include "abgasrechnung/rechenkopie.h"
 #include "widgets/widgetressourcen.h"
 
 #include <QGraphicsScene>
@@ -125,8 +126,12 @@ dlgVDIBlatt4::dlgVDIBlatt4(QWidget *parent)
     else
         ui->radioButtonAlt->setChecked(true);
 
-    // Die Leistung der Feuerstaette geht vor, wenn es eine gibt.
-    const double qnFeuerstaette = Projekt::instanz()->feuerstaette.QN;
+    // Die Leistung der Feuerstaette geht vor, wenn es eine gibt: die, die
+    // jedes andere Dokument nennt (beim Warmluftofen die des Ofens, nicht
+    // die des Heizeinsatzes), aus einer Rechnung auf einer Kopie; das Projekt
+    // bleibt, wie es ist.
+    leistung = nennwaermeleistung();
+    const double qnFeuerstaette = leistung.kW;
     if (qnFeuerstaette > 0.0)
         daten.AB_QN = qnFeuerstaette;
     ui->csbQN->setWert(daten.AB_QN);
@@ -303,4 +308,16 @@ void dlgVDIBlatt4::showEvent(QShowEvent *e)
     if (const QScreen *s = screen())
         kleinste = kleinste.boundedTo(s->availableGeometry().size() - QSize(16, 40));
     setMinimumSize(kleinste.expandedTo(minimumSizeHint()));
+}
+
+Nachweise::Leistung dlgVDIBlatt4::nennwaermeleistung()
+{
+    Projekt *p = Projekt::instanz();
+    Nachweise::Leistung l = Nachweise::nennwaermeleistung(*p);
+    if (p->gesperrt(QString()))
+        return l;   // eine abgelehnte Datei rechnet nicht; was sie nennt, gilt
+    Rechenkopie kopie(*p);
+    kopie.berechnen(0);
+    const Nachweise::Leistung gerechnet = Nachweise::nennwaermeleistung(kopie.projekt());
+    return gerechnet.kW > 0.0 ? gerechnet : l;
 }

@@ -3,6 +3,7 @@
 
 #include "ofenrechnung/ableitbedingungen.h"
 #include "datensaetze/bimschvdaten.h"
+#include "ausdruck/nachweise.h"
 
 #include <QDialog>
 #include <QLineF>
@@ -62,9 +63,14 @@ private:
     QString eingabeZeilen() const;
     QString ergebnisZeilen() const;
 
+    // Die Nennwaermeleistung der Feuerstaette, wie die anderen Dokumente sie
+    // nennen, mit ihrer Grundlage
+    static Nachweise::Leistung nennwaermeleistung();
+
     Ui::dlgVDIBlatt4 *ui;
     QGraphicsScene *scene;
     BImSchVDaten daten;   // Arbeitskopie
+    Nachweise::Leistung leistung;   // beim Oeffnen bestimmt
 };
 
 #endif // DLGVDIBLATT4_H

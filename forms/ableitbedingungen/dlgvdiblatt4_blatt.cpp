@@ -11,6 +11,7 @@
 #include "kern/vorlage.h"
 
 #include <QComboBox>
+#include <cmath>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGridLayout>
@@ -102,9 +103,21 @@ void dlgVDIBlatt4::on_pushButtonVorschau_clicked()
     if (!Ausdruck::vorlageLesen(pfadVerbinden(vorlagen, QStringLiteral("bimschvAusdruckVorlage.xml")), &text))
         return;   // gemeldet; nichts geschrieben
 
+    // Die Leistung dieses Blatts zuerst: die Platzhalter des Projekts kennen
+    // "%weQN%" auch (beim Warmluftofen die des Heizeinsatzes)
+    text.replace(QStringLiteral("%weQN%"), zahlTextKomma(ui->csbQN->wert(), 1, 0));
+    // Woraus die Leistung kommt: die der Feuerstaette (wie in jedem Dokument)
+    // oder eine eigene Angabe in diesem Dialog
+    QString grundlage;
+    if (leistung.kW > 0.0 && std::fabs(ui->csbQN->wert() - leistung.kW) < 0.05)
+        grundlage = leistung.grundlage;
+    else if (leistung.kW > 0.0)
+        grundlage = tr("hier eingegeben; Nennwärmeleistung der Feuerstätte %1: %2")
+                        .arg(leistung.zahl(), leistung.grundlage);
+    text.replace(QStringLiteral("%weQNGrundlage%"),
+                 grundlage.isEmpty() ? QString() : QStringLiteral(" (") + Vorlage::htmlText(grundlage) + QLatin1Char(')'));
     Ausdruck::ersetzePlatzhalter(*Projekt::instanz(), text);
     Ausdruck::strukturMarkenEntfernen(text);
-    text.replace(QStringLiteral("%weQN%"), zahlTextKomma(ui->csbQN->wert(), 1, 0));
     const QAbstractButton *wann = ui->radioButtonNeu->isChecked() ? static_cast<QAbstractButton *>(ui->radioButtonNeu)
                                                                   : ui->radioButtonAlt;
     QString wannText = wann->text();

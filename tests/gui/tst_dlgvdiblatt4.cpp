@@ -52,6 +52,7 @@ private slots:
     void init();
 
     void oeffnenAufBeispiel();
+    void leistungWieDieDokumente();
     void eingabenUndUrteile();
     void altanlage();
     void dachformen_data();
@@ -112,6 +113,35 @@ void TestDlgVDIBlatt4::oeffnenAufBeispiel()
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
     QCOMPARE(p->bimschv.AB_QN, 8.0);
+}
+
+// Der Warmluftofen nennt in jedem Dokument die Leistung des Ofens (Heizeinsatz
+// QHE und Nachheizflaeche), nicht die des Heizeinsatzes allein: das Blatt
+// auch, mit ihrer Grundlage, gleich ob schon gerechnet wurde; eine eigene
+// Angabe sagt, dass sie eine ist.
+void TestDlgVDIBlatt4::leistungWieDieDokumente()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispielDatei(QStringLiteral("warmluftofen_alles.zef"))));
+    const QString vorher = p->alsText();
+    const QString html = global->WAusdruckDir + QStringLiteral("/bimschvAusdruck.html");
+    auto blatt = [&html](dlgVDIBlatt4 &dlg) {
+        QFile::remove(html);
+        dlg.form()->pushButtonVorschau->click();
+        QFile f(html);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    dlgVDIBlatt4 dlg;
+    QCOMPARE(qRound(dlg.form()->csbQN->wert() * 10.0), 73);
+    QString text = blatt(dlg);
+    QVERIFY2(text.contains(QStringLiteral("<b>7,3 kW</b> (Heizeinsatz QHE 6 kW + Heizgasrohre und Nachheizfläche 1,3 kW).")),
+             qPrintable(text.mid(text.indexOf(QStringLiteral("Nennwärmeleistung")), 200)));
+    dlg.form()->csbQN->changeWert(12.0);
+    text = blatt(dlg);
+    QVERIFY2(text.contains(QStringLiteral("<b>12 kW</b> (hier eingegeben; Nennwärmeleistung der Feuerstätte 7,3 kW: "
+                                          "Heizeinsatz QHE 6 kW + Heizgasrohre und Nachheizfläche 1,3 kW).")),
+             qPrintable(text.mid(text.indexOf(QStringLiteral("Nennwärmeleistung")), 200)));
+    QCOMPARE(p->alsText(), vorher);
 }
 
 void TestDlgVDIBlatt4::eingabenUndUrteile()
