@@ -24,6 +24,7 @@
 #include "rahmen/rueckfrage.h"
 #include "rahmen/seitenfabrik.h"
 #include "messung.h"
+#include "benchfenster.h"
 #include "testumgebung.h"
 
 int main(int argc, char **argv)
@@ -32,11 +33,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int mb = messAnzahl(app.arguments(), QStringLiteral("-mb"), 1);
     TestUmgebung umgebung;
-    Meldung::setzeAnzeige([](Meldung::Art, const QString &, const QString &) {});
-    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
-    global = new Global;
-    global->ladeEinstellungen();
-    global->RIniDir = programmDaten("ini");
+    benchFensterEinrichten();
     global->RImagesDir = programmDaten("images4");
     global->RDBDir = QStringLiteral(ZEFROL_DB_DIR);
     global->UpdateSuche = false;

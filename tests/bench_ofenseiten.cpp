@@ -17,6 +17,7 @@
 #include "rahmen/rueckfrage.h"
 #include "messung.h"
 #include "seitenfeld.h"
+#include "benchfenster.h"
 #include "testumgebung.h"
 #include "widgets/combospinwgt.h"
 
@@ -39,12 +40,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int n = messAnzahl(app.arguments(), QStringLiteral("-n"), 51);
     TestUmgebung umgebung;
-    Meldung::setzeAnzeige([](Meldung::Art, const QString &, const QString &) {});
-    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    benchFensterEinrichten();
     SeitenDialog::ausfuehren = [](QDialog *) { return 0; };
-    global = new Global;
-    global->ladeEinstellungen();
-    global->RIniDir = programmDaten("ini");
     global->RImagesDir = programmDaten("images4");
     global->RDBDir = QStringLiteral(ZEFROL_DB_DIR);
     global->UpdateSuche = false;

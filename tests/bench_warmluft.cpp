@@ -18,6 +18,7 @@
 #include "kern/projekt.h"
 #include "rahmen/rueckfrage.h"
 #include "messung.h"
+#include "benchfenster.h"
 #include "testumgebung.h"
 #include "warmluft/wgtwkoheizkammer.h"
 
@@ -27,11 +28,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int n = messAnzahl(app.arguments(), QStringLiteral("-median"), 51);
     TestUmgebung umgebung;
-    Meldung::setzeAnzeige([](Meldung::Art, const QString &, const QString &) {});
-    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
-    global = new Global;
-    global->ladeEinstellungen();
-    global->RIniDir = programmDaten("ini");
+    benchFensterEinrichten();
 
     Projekt *p = Projekt::instanz();
     QString fehler;
