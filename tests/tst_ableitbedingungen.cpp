@@ -6,6 +6,7 @@
 
 #include "ofenrechnung/ableitbedingungen.h"
 #include "datensaetze/bimschvdaten.h"
+#include "kern/wertebereiche.h"
 
 using namespace Ableitbedingungen;
 
@@ -278,31 +279,45 @@ void TstAbleitbedingungen::breiteRundreise_data()
     QTest::addColumn<double>("alpha");
     QTest::addColumn<double>("alpha1");
     QTest::addColumn<double>("b");
-    QTest::newRow("symmetrisch") << 0 << 30.0 << 20.0 << 8.0;
-    QTest::newRow("Flachdach") << 1 << 30.0 << 20.0 << 12.5;
-    QTest::newRow("asymmetrisch 30/45") << 2 << 30.0 << 45.0 << 10.0;
-    QTest::newRow("asymmetrisch 40/15") << 2 << 40.0 << 15.0 << 9.3;
-    QTest::newRow("Pultdach") << 3 << 20.0 << 20.0 << 6.0;
+    QTest::addColumn<double>("Af");
+    QTest::newRow("symmetrisch") << 0 << 30.0 << 20.0 << 8.0 << 1.0;
+    QTest::newRow("Flachdach") << 1 << 30.0 << 20.0 << 12.5 << 1.0;
+    QTest::newRow("asymmetrisch 30/45") << 2 << 30.0 << 45.0 << 10.0 << 1.0;
+    QTest::newRow("asymmetrisch 40/15") << 2 << 40.0 << 15.0 << 9.3 << 1.0;
+    QTest::newRow("Pultdach") << 3 << 20.0 << 20.0 << 6.0 << 1.0;
+    // Der Schornstein jenseits der Traufe: A_t = w - A_f negativ
+    // (w = 3 m, A_t = -2 m), bis fast zum groessten A_f (w = 0,5 m bzw.
+    // w = 0,003 m auf der flachen Seite des asymmetrischen Dachs)
+    QTest::newRow("jenseits der Traufe") << 0 << 30.0 << 20.0 << 6.0 << 5.0;
+    QTest::newRow("groesster Abstand zum First") << 0 << 30.0 << 20.0 << 1.0 << 1000.0;
+    QTest::newRow("asymmetrisch 80/1, groesster Abstand") << 2 << 80.0 << 1.0 << 1.0 << 1000.0;
 }
 
 void TstAbleitbedingungen::breiteRundreise()
 {
     // Gespeichert werden nur A_t und A_f; beim Wiederoeffnen muss daraus
-    // dieselbe Gebaeudebreite werden (auch beim asymmetrischen Dach).
+    // dieselbe Gebaeudebreite werden (auch beim asymmetrischen Dach), und
+    // die Pruefung der Datei nimmt, was das Blatt gerechnet hat (auch ein
+    // negatives A_t).
     QFETCH(int, form);
     QFETCH(double, alpha);
     QFETCH(double, alpha1);
     QFETCH(double, b);
-    Eingaben e = eingaben(true, form, alpha, b, 1.0, 2.0);
+    QFETCH(double, Af);
+    Eingaben e = eingaben(true, form, alpha, b, Af, 2.0);
     e.alpha1 = alpha1;
     const Ergebnis r = berechne(e);
     BImSchVDaten d;
     d.setDachform(form);
     d.setDachneigung(alpha);
     d.setDachneigung1(alpha1);
-    d.setAbstandFrist(1.0);
+    d.setAbstandFrist(Af);
     d.setAbstandTraufe(r.At);
     QVERIFY2(nah(d.dachbreite(), b, 1e-9), qPrintable(QString::number(d.dachbreite(), 'g', 12)));
+    QStringList befunde;
+    for (const wb::Befund &f : wb::dateiPruefen(QStringLiteral("<BImsSchV>\n%1</BImsSchV>\n").arg(d.schreiben()), {}))
+        befunde << f.schluessel + QStringLiteral(": ") + f.meldung;
+    QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
 }
 
 void TstAbleitbedingungen::ungueltigNieErfuellt_data()

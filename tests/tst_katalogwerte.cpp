@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "abgasrechnung/abgaswerte.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "aufbau/normbaustoff.h"
 #include "datenbank/fstdatenbank.h"
@@ -429,7 +430,8 @@ void TstKatalogwerte::neueBeispieleImProgramm()
 // Was das Programm an den Grenzen seiner Felder selbst rechnet, liegt in
 // seiner Zeile: die aktive Oberflaeche des Grundofens bei 0,5 und 50 kW in
 // jeder Bauart mit und ohne Luftspalt, die Glasflaeche der groessten Scheibe,
-// die Speichermasse und die Backflaeche des groessten Backofens.
+// die Speichermasse und die Backflaeche des groessten Backofens, die
+// Sichtscheibe des Warmluftofens.
 void TstKatalogwerte::errechneteWerte()
 {
     QStringList fehler;
@@ -490,6 +492,45 @@ void TstKatalogwerte::errechneteWerte()
         imBereich("Backofen", "BackFlaeche", b.BackFlaeche, fall);
         imBereich("Backofen", "GewoelbeDicke", b.GewoelbeDicke, fall);
     }
+
+    // Warmluftofen: die Groesse der Sichtscheibe aus Breite und Hoehe der
+    // Feuerstaette (cm²), fuer die groesste Scheibe der Zeilen und jede
+    // Feuerstaette der mitgelieferten Datenbank mit Scheibe; ebenso die
+    // Feuerraumoeffnung des offenen Betriebs (m²) und ihr Abgasmassenstrom.
+    // Vorher wies die Zeile jede Scheibe ueber 5 000 cm² ab (1,1 x 0,55 m).
+    const Projekt warmluft = beispiel(QStringLiteral("warmluftofen_alles.zef"));
+    const Wertebereich *schBreite = wb::zeilenFuer(QStringLiteral("WE"), QStringLiteral("SchBreite")).value(0);
+    const Wertebereich *schHoehe = wb::zeilenFuer(QStringLiteral("WE"), QStringLiteral("SchHoehe")).value(0);
+    QVERIFY(schBreite && schHoehe);
+    QVector<QPair<QString, Waermeerzeuger>> mitScheibe;
+    for (const auto &masse : {qMakePair(1.1, 0.55), qMakePair(schBreite->max, schHoehe->max)}) {
+        Waermeerzeuger we = warmluft.waermeerzeuger;
+        we.SchBreite = masse.first;
+        we.SchHoehe = masse.second;
+        mitScheibe.append({QStringLiteral("Scheibe %1 x %2 m").arg(masse.first).arg(masse.second), we});
+    }
+    const QList<Waermeerzeuger> datenbank = Waermeerzeuger::alleAusDatenbank(QString(), {}, QStringLiteral("main"));
+    for (const Waermeerzeuger &we : datenbank)
+        if (we.SchBreite > 0.0 && we.SchHoehe > 0.0)
+            mitScheibe.append({we.Hersteller + QLatin1Char(' ') + we.Typ, we});
+    QVERIFY(mitScheibe.size() > 10);
+    Projekt p = warmluft;
+    QVector<double> flaechen;
+    for (const auto &eintrag : qAsConst(mitScheibe)) {
+        p.waermeerzeuger = eintrag.second;
+        p.wkoRaumModel.berechnen(&p);
+        flaechen << p.wkoRaumModel.Sichtscheibengroesse;
+        imBereich("WKOHK", "Sichtscheibengroesse", p.wkoRaumModel.Sichtscheibengroesse, eintrag.first);
+        Waermeerzeuger offen = eintrag.second;
+        offen.Brst = warmluft.waermeerzeuger.Brst;
+        offen.Afr = 0.0;
+        offen.Mab[2] = 0.0;
+        abgaswerteErgaenzen(offen, 2);
+        imBereich("WE", "Afr", offen.Afr, eintrag.first);
+        imBereich("WE", "Mab-2", offen.Mab[2], eintrag.first);
+    }
+    // Gerechnet, nicht aus dem Beispiel: 1,1 m x 0,55 m = 6 050 cm² (von Hand)
+    QVERIFY2(qAbs(flaechen.first() - 6050.0) < 1e-6, qPrintable(QString::number(flaechen.first())));
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 

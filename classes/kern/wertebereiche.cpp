@@ -1156,8 +1156,10 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 1000.0, "kW", wb::keinMerker, ""},
     {wb::NurDatei, "WKOHK", "QZus", QT_TRANSLATE_NOOP("Wertebereich", "Zusätzliche Wärmeleistung"),
      0.0, 1000.0, "kW", wb::keinMerker, ""},
+    // Die Groesse rechnet das Programm aus Breite und Hoehe der Sichtscheibe
+    // der Feuerstaette (je bis 5 m): bis 5 m x 5 m = 250 000 cm²
     {wb::NurDatei, "WKOHK", "Sichtscheibengroesse", QT_TRANSLATE_NOOP("Wertebereich", "Größe der Sichtscheibe"),
-     0.0, 5000.0, "cm²", wb::keinMerker, ""},
+     0.0, 250000.0, "cm²", wb::keinMerker, ""},
     {wb::NurDatei, "WKOHK", "ZuluftTemp", QT_TRANSLATE_NOOP("Wertebereich", "Zulufttemperatur der Heizkammer"),
      20.0, 250.0, "°C", wb::keinMerker, ""},
     {wb::NurDatei, "WKOHK", "UmluftTemp", QT_TRANSLATE_NOOP("Wertebereich", "Umlufttemperatur der Heizkammer"),
@@ -1250,8 +1252,11 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 90.0, "°", wb::keinMerker, ""},
     {wb::NurDatei, "BImsSchV", "AB_Dachneigung1", QT_TRANSLATE_NOOP("Wertebereich", "Dachneigung des Nachbardachs"),
      0.0, 90.0, "°", wb::keinMerker, ""},
+    // A_t = w - A_f: steht der Schornstein jenseits der Traufe (A_f groesser
+    // als w), ist der Abstand negativ, hoechstens um den groessten Abstand
+    // zum First (w ist nie kleiner als 0)
     {wb::NurDatei, "BImsSchV", "AB_AbstandTraufe", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zur Traufe"),
-     0.0, 1000.0, "m", wb::keinMerker, ""},
+     -1000.0, 1000.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "BImsSchV", "AB_AbstandFrist", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zum First"),
      0.0, 1000.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "BImsSchV", "AB_AbstandDach", QT_TRANSLATE_NOOP("Wertebereich", "Abstand zum Dach"),

@@ -364,6 +364,12 @@ void combospinWgt::setBereich(const Wertebereich &b)
     markeZeigen();
 }
 
+void combospinWgt::setBereich(const QString &abschnitt, const QString &schluessel)
+{
+    if (const Wertebereich *b = wb::zeilenFuer(abschnitt, schluessel).value(0))
+        setBereich(*b);
+}
+
 void combospinWgt::setHinweis(const QString &text)
 {
     if (text == hinweisText)

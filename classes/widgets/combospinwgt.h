@@ -96,6 +96,9 @@ public:
     // min oder max: es gibt ihn weiter, damit die Rechnung ihn mit dem Namen
     // des Feldes meldet, und zeigt ihn rot, bis der Wert wieder passt.
     void setBereich(const Wertebereich &b);
+    // Dasselbe fuer eine Zeile ohne Konstante (Abschnitt und Schluessel der
+    // Datei, etwa "Herd", "dP_Tuer"); gibt es keine, bleibt das Feld, wie es ist.
+    void setBereich(const QString &abschnitt, const QString &schluessel);
     const Wertebereich *bereich() const { return bereichZeile; }
     // Ein Hinweis der Seite (leer: keiner): das Feld wird rot, der Hinweis
     // steht im Tooltip.

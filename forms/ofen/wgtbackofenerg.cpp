@@ -24,6 +24,11 @@ wgtBackofenErg::wgtBackofenErg(QWidget *parent)
         connect(f, &combospinWgt::wertChanged, this, &wgtBackofenErg::slotWertChanged);
     csbAbm1->setBereich(wb::bereich(wb::BoStutzenAbm1));
     csbAbm2->setBereich(wb::bereich(wb::BoStutzenAbm2));
+    // Die Eingaben der Seite mit den Grenzen der Pruefung der Datei
+    csbDpTuer->setBereich(QStringLiteral("Backofen"), QStringLiteral("DpTuer"));
+    csbDpBackraum->setBereich(QStringLiteral("Backofen"), QStringLiteral("DpBackraum"));
+    csbLztat->setBereich(QStringLiteral("Nachheizflaeche"), QStringLiteral("GesamtLaenge"));
+    csbAztat->setBereich(QStringLiteral("Nachheizflaeche"), QStringLiteral("Aztat"));
 }
 
 void wgtBackofenErg::showDaten()

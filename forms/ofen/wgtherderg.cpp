@@ -44,6 +44,13 @@ wgtHerdErg::wgtHerdErg(QWidget *parent)
         connect(f, &combospinWgt::wertChanged, this, &wgtHerdErg::slotWertChanged);
     csbAbm1->setBereich(wb::bereich(wb::HeStutzenAbm1));
     csbAbm2->setBereich(wb::bereich(wb::HeStutzenAbm2));
+    // Die Eingaben der Seite nehmen die Grenzen, mit denen die Pruefung der
+    // Datei sie beurteilt: ein Wert darueber wird im Feld rot, nicht erst
+    // als "–" in jedem Ergebnis mit dem Grund auf einer anderen Seite.
+    csbDruckVerlustBrennraum->setBereich(QStringLiteral("Herd"), QStringLiteral("dP_Brennraum"));
+    csbDruckVerlustTuer->setBereich(QStringLiteral("Herd"), QStringLiteral("dP_Tuer"));
+    csbFlaecheRostTat->setBereich(QStringLiteral("Herd"), QStringLiteral("FlaecheRost"));
+    csbLztat->setBereich(QStringLiteral("Nachheizflaeche"), QStringLiteral("GesamtLaenge"));
 }
 
 void wgtHerdErg::showDaten()
@@ -89,7 +96,9 @@ void wgtHerdErg::berechnen()
     csbMab->setWertWenn(!fehler, h.Mab);
     csbLuftbedarf->setWertWenn(!fehler, h.vlb);
     herdBereichZeigen(csbFlaecheRost, h.MinFlaecheRost, h.MaxFlaecheRost, h.MaxFlaecheRost > 0.0);
-    csbFlaecheRostTat->setWert(h.FlaecheRost.wert);
+    // Die gerechnete Rostflaeche gibt es nur mit einer Rechnung; die
+    // eingegebene bleibt stehen
+    csbFlaecheRostTat->setWertWenn(!fehler || h.FlaecheRost.fest, h.FlaecheRost.wert);
     herdBereichZeigen(csbErsterZug, 0.9 * h.QuerschnittErsterZug, 1.1 * h.QuerschnittErsterZug,
                       h.QuerschnittErsterZug > 0.0);
     herdBereichZeigen(csbLetzterZug, 0.9 * h.QuerschnittLetzterZug, 1.1 * h.QuerschnittLetzterZug,

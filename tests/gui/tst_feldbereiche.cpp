@@ -3,6 +3,7 @@
 // Eintrag seiner Werteliste und seine Einheit sind die der Zeile. Sonst
 // zeigt die Seite einen Wert an, den die Pruefung der Rechnung danach
 // ablehnt, oder die Meldung nennt eine andere Einheit als das Feld.
+// Auf einer Ergebnisseite hat jede Eingabe ihre Zeile.
 // Gezeigt wird jede erreichbare Seite jedes Beispiels im Hauptfenster, dazu
 // die Dialoge der Vorgaben und des Leistungsrechners und die Editoren der
 // Zugtabelle.
@@ -39,6 +40,7 @@ private:
     mwwZefrol *fenster = nullptr;
     QSet<QString> geprueft;   // Feld und Zeile, schon einmal geprueft
     int seitenFelder = 0;     // Felder mit Zeile auf allen Seiten
+    QSet<QString> ergebnisSeiten;   // gezeigte Ergebnisseiten aller Beispiele
 };
 
 namespace {
@@ -96,6 +98,25 @@ QStringList alleFelder(QWidget *wurzel, const QString &ort, QSet<QString> &gepru
     return fehler;
 }
 
+// Eine Ergebnisseite nimmt auch Eingaben (Druckverluste, Zuglaenge,
+// Rostflaeche, Stutzen): jede davon hat ihre Zeile, sonst bietet das Feld
+// Grenzen, die keine Pruefung kennt (0 bis 100 000 Pa, wo die Zeile 50 Pa
+// zulaesst), und ein Wert darueber bleibt ohne Marke im Feld.
+bool ergebnisSeite(const QString &klasse)
+{
+    return klasse.endsWith(QLatin1String("Erg")) || klasse.startsWith(QLatin1String("wgtErgebnis"));
+}
+
+QStringList eingabenOhneZeile(QWidget *seite, const QString &ort)
+{
+    QStringList fehler;
+    for (combospinWgt *f : seite->findChildren<combospinWgt *>())
+        if (!f->bereich() && !f->readOnly() && f->isVisibleTo(seite))
+            fehler << QStringLiteral("%1 %2: Eingabe ohne Zeile der Wertebereiche (Feld %3 bis %4)")
+                          .arg(ort, f->objectName(), wb::zahl(f->min()), wb::zahl(f->max()));
+    return fehler;
+}
+
 } // namespace
 
 void TstFeldbereiche::initTestCase()
@@ -143,6 +164,10 @@ void TstFeldbereiche::seiten()
         QWidget *seite = fenster->seite(z.klasse);
         QVERIFY2(seite, qPrintable(z.klasse));
         fehler << alleFelder(seite, z.klasse, geprueft, &felder);
+        if (ergebnisSeite(z.klasse)) {
+            fehler << eingabenOhneZeile(seite, z.klasse);
+            ergebnisSeiten.insert(z.klasse);
+        }
     }
     seitenFelder += felder;
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
@@ -154,6 +179,9 @@ void TstFeldbereiche::dialoge()
     // Die Seiten aller Beispiele zusammen: jede Seite mit Feldern der Tabelle
     // kam vor (Ofen, Herd, Backofen, Leitungen, Luft, Warmluft, ...)
     QVERIFY2(seitenFelder >= 80, qPrintable(QString::number(seitenFelder)));
+    // Herd, Backofen, Zuege und das Ergebnis der Abgasanlage kamen vor
+    for (const char *klasse : {"wgtHerdErg", "wgtBackofenErg", "wgtNhfErg", "wgtErgebnis13384"})
+        QVERIFY2(ergebnisSeiten.contains(QLatin1String(klasse)), klasse);
     int felder = 0;
     QStringList fehler;
     {
