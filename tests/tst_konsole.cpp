@@ -345,7 +345,7 @@ void TstKonsole::unmoeglicherOfen_data()
     // Liste; die Konsole schreibt sie als Zeilen mit "- "
     QTest::newRow("Zug zu klein und ohne Laenge")
         << "grundofen_15544.zef" << QByteArray("DetailZug") << QList<QByteArray>{"Abm1=3", "Laenge=0"}
-        << QByteArray("\nZug 1:\n- Die L\xe4nge des Zuges fehlt.\n"
+        << QByteArray("\nZug 1:\n- Die L\xe4nge des Zuges fehlt (0 m, m\xf6glich sind 0,01 bis 20 m).\n"
                       "- Breite des Zugquerschnitts (b): 3 cm liegt au\xdf" "erhalb des m\xf6glichen Bereichs (5 bis 150 cm).");
 }
 

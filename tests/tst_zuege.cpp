@@ -208,7 +208,7 @@ void TestZuege::pruefen_data()
                                      "(5 bis 150 cm).\n");
     const QString h4 = QStringLiteral("Höhe des Zugquerschnitts (h): 4 cm liegt außerhalb des möglichen Bereichs "
                                       "(5 bis 150 cm).\n");
-    const QString laenge = QStringLiteral("Die Länge des Zuges fehlt.\n");
+    const QString laenge = QStringLiteral("Die Länge des Zuges fehlt (0 m, möglich sind 0,01 bis 20 m).\n");
     const QString hoehe = QStringLiteral("Die wirksame Höhe des Zuges ist größer als die Zuglänge.\n");
     const QString summe =
         QStringLiteral("Die Summe der wärmeabgebenden Flächen ist größer als die Gesamt-Zuginnenfläche.\n");

@@ -105,6 +105,7 @@ private slots:
     void pruefenMindestzuglaengeGerundet();
     void abgelehnteLaengeZaehltNicht_data();
     void abgelehnteLaengeZaehltNicht();
+    void getippteZahlWieGespeichert_data();
     void getippteZahlWieGespeichert();
 
     void anwendbarkeit_data();
@@ -184,7 +185,7 @@ void TestZugpruefung::pruefenZugfehler()
     n.simpleZuege[1]->laenge = 0;
     QVERIFY(n.pruefen());
     QCOMPARE(n.meldungen,
-             u8("Zug 2: <ul><li>Die Länge des Zuges fehlt.</li><li>Breite des Zugquerschnitts (b): 3 cm liegt "
+             u8("Zug 2: <ul><li>Die Länge des Zuges fehlt (0 m, möglich sind 0,01 bis 20 m).</li><li>Breite des Zugquerschnitts (b): 3 cm liegt "
                 "außerhalb des möglichen Bereichs (5 bis 150 cm).</li></ul>\n"));
     // Eine negative Laenge fehlt nicht, sie ist unmoeglich (vorher "fehlt")
     n.simpleZuege[1]->abm1 = 20;
@@ -265,7 +266,7 @@ void TestZugpruefung::abgelehnteLaengeZaehltNicht_data()
     QTest::addColumn<QString>("zug2");
     // mit dem Minuszeichen, nicht dem Bindestrich
     QTest::newRow("negativ") << -5.0 << u8("Länge des Zuges: −5 m liegt außerhalb des möglichen Bereichs (0,01 bis 20 m)");
-    QTest::newRow("leer") << 0.0 << u8("Die Länge des Zuges fehlt.");
+    QTest::newRow("leer") << 0.0 << u8("Die Länge des Zuges fehlt (0 m, möglich sind 0,01 bis 20 m).");
     QTest::newRow("zu lang") << 99999999.0 << u8("Länge des Zuges: 99 999 999 m");
 }
 
@@ -302,21 +303,42 @@ void TestZugpruefung::abgelehnteLaengeZaehltNicht()
 }
 
 // Eine in die Zugtabelle getippte Zahl gilt so, wie die Projektdatei sie
-// haelt (sechs gueltige Stellen): 99 999 999 cm ist gespeichert 1e+08, und
-// so nennt sie auch die Meldung des Zuges, wie die Pruefung der Datei.
+// haelt (sechs gueltige Stellen), damit Fenster und Datei mit demselben Wert
+// rechnen. Eine Zahl, die ihre Zeile auch gespeichert ablehnt, bleibt, wie
+// getippt, und die Meldung nennt sie so (vorher: 99 999 999 cm hiess
+// "100 000 000 cm", gespeichert 1e+08).
+void TestZugpruefung::getippteZahlWieGespeichert_data()
+{
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<double>("getippt");
+    QTest::addColumn<double>("gehalten");
+    QTest::addColumn<QString>("meldung");   // Anfang der Zeile von Zug 2; leer: keine
+    const int L = Nachheizflaeche::SpalteLaenge, B = Nachheizflaeche::SpalteAbm1;
+    QTest::newRow("riesig, wie getippt") << B << 99999999.0 << 99999999.0
+                                         << u8("Zug 2: Breite des Zugquerschnitts (b): 99 999 999 cm liegt außerhalb");
+    QTest::newRow("0 mit Zahl") << L << 0.0 << 0.0
+                                << u8("Zug 2: Die Länge des Zuges fehlt (0 m, möglich sind 0,01 bis 20 m).");
+    QTest::newRow("1,35 wie getippt") << L << 1.35 << 1.35 << QString();
+    QTest::newRow("sieben Stellen wie gespeichert") << L << 1.2345678 << 1.23457 << QString();
+    // gespeichert 5 cm: gilt im Fenster wie in der Datei
+    QTest::newRow("knapp unter 5 cm, gespeichert 5") << B << 4.9999996 << 5.0 << QString();
+}
+
 void TestZugpruefung::getippteZahlWieGespeichert()
 {
+    QFETCH(int, spalte);
+    QFETCH(double, getippt);
+    QFETCH(double, gehalten);
+    QFETCH(QString, meldung);
     Nachheizflaeche n;
     tabellenZuege(n);
-    QVERIFY(n.setData(n.index(1, Nachheizflaeche::SpalteAbm1), 99999999.0, Qt::EditRole));
-    QCOMPARE(n.simpleZuege[1]->abm1, 1e8);
-    QVERIFY(n.schreiben().contains(QStringLiteral("Abm1=1e+08")));
+    QVERIFY(n.setData(n.index(1, spalte), getippt, Qt::EditRole));
+    QCOMPARE(n.data(n.index(1, spalte), Qt::EditRole).toDouble(), gehalten);
     const QString fehler = n.zugFehler().join(QLatin1Char('\n')).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-    QVERIFY2(fehler.startsWith(u8("Zug 2: Breite des Zugquerschnitts (b): 100 000 000 cm liegt außerhalb")),
-             qPrintable(fehler));
-    // Was die Datei ebenso haelt, bleibt, wie es getippt wurde
-    QVERIFY(n.setData(n.index(1, Nachheizflaeche::SpalteLaenge), 1.35, Qt::EditRole));
-    QCOMPARE(n.simpleZuege[1]->laenge, 1.35);
+    if (meldung.isEmpty())
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    else
+        QVERIFY2(fehler.startsWith(meldung), qPrintable(fehler));
 }
 
 // ---------------------------------------------------------------------------

@@ -196,10 +196,12 @@ QVector<BaseZug::Eingabe> BaseZug::eingaben() const
 
 QString BaseZug::eingabeFehler(const Eingabe &e)
 {
-    // Eine Laenge 0 (leer) fehlt, eine negative liegt ausserhalb.
-    if (e.id == wb::ZugLaenge && e.wert == 0.0)
-        return tr("Die Länge des Zuges fehlt.");
+    // Eine Laenge 0 (leer) fehlt, eine negative liegt ausserhalb; beide
+    // Meldungen nennen die Zahl der Zelle und den Bereich.
     const Wertebereich &b = wb::bereich(e.id);
+    if (e.id == wb::ZugLaenge && e.wert == 0.0)
+        return tr("Die Länge des Zuges fehlt (%1 %4, möglich sind %2 bis %3 %4).")
+            .arg(wb::zahl(e.wert), wb::zahl(b.min), wb::zahl(b.max), QString::fromUtf8(b.einheit));
     return b.gueltig(e.wert) ? QString() : b.meldung(e.wert);
 }
 

@@ -1,12 +1,14 @@
 #include "ofenrechnung/nachheizflaeche.h"
 
 #include <QBrush>
+#include <QLocale>
 #include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QSize>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -1099,6 +1101,11 @@ QVariant Nachheizflaeche::data(const QModelIndex &index, int role) const
             breite = fm.horizontalAdvance(QStringLiteral("Quadratisch")) + 30;
         else if (spalte == SpalteUmlenkung && ArtDerBerechnung == Tabellarisch)
             breite = fm.horizontalAdvance(QStringLiteral("1350 (15x90°)")) + 20;
+        // Die Zahl der Zelle ganz, auch eine getippte 99999999 (wie die
+        // Tabelle eine Zahl zeigt: Sprache des Systems, 15 Stellen)
+        const QVariant wert = data(index, Qt::DisplayRole);
+        if (wert.userType() == QMetaType::Double)
+            breite = std::max(breite, fm.horizontalAdvance(QLocale().toString(wert.toDouble(), 'g', DBL_DIG)) + 20);
         return QSize(std::max(kopf, breite), fm.height());
     }
     default:
@@ -1109,11 +1116,15 @@ QVariant Nachheizflaeche::data(const QModelIndex &index, int role) const
 namespace {
 
 // Eine getippte Zahl so, wie die Projektdatei sie haelt (sechs gueltige
-// Stellen): Zelle, Pruefung der Zuege und Pruefung der Datei nennen
-// denselben Wert (99999999 ist gespeichert 1e+08).
-double wieGespeichert(double x)
+// Stellen), damit Fenster und Datei mit demselben Wert rechnen. Eine Zahl,
+// die ihre Zeile auch so ablehnt, rechnet nie: sie bleibt, wie getippt, und
+// Zelle und Meldung nennen sie so (99 999 999 cm, nicht 100 000 000 cm).
+double wieGespeichert(double x, wb::Id id)
 {
-    return std::isfinite(x) ? Schluessel::zahlText(x).toDouble() : x;
+    if (!std::isfinite(x))
+        return x;
+    const double gespeichert = Schluessel::zahlText(x).toDouble();
+    return wb::bereich(id).gueltig(gespeichert) ? gespeichert : x;
 }
 
 } // namespace
@@ -1148,7 +1159,7 @@ bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, i
         return true;
     }
     case SpalteLaenge: {
-        const double x = wieGespeichert(value.toDouble());
+        const double x = wieGespeichert(value.toDouble(), wb::ZugLaenge);
         if (!std::isfinite(x))
             return false;
         z->setLaenge(x);
@@ -1166,7 +1177,7 @@ bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, i
         return true;
     case SpalteAbm1:
     case SpalteAbm2: {
-        const double x = wieGespeichert(value.toDouble());
+        const double x = wieGespeichert(value.toDouble(), index.column() == SpalteAbm1 ? wb::ZugAbm1 : wb::ZugAbm2);
         if (!std::isfinite(x))
             return false;
         if (index.column() == SpalteAbm1)
@@ -1177,7 +1188,8 @@ bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, i
         return true;
     }
     case SpalteUmlenkung: {
-        const double x = wieGespeichert(value.toDouble());
+        const double x = wieGespeichert(value.toDouble(),
+                                        ArtDerBerechnung == Graphisch ? wb::ZugUmdrehung : wb::ZugUmlenkungen);
         if (!std::isfinite(x))
             return false;
         if (ArtDerBerechnung == Graphisch && detail) {
@@ -1190,7 +1202,7 @@ bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, i
         return true;
     }
     case SpalteHoehe: {
-        const double x = wieGespeichert(value.toDouble());
+        const double x = wieGespeichert(value.toDouble(), wb::ZugHoehe);
         if (!std::isfinite(x))
             return false;
         z->setWirksameHoehe(x);
@@ -1202,7 +1214,8 @@ bool Nachheizflaeche::setData(const QModelIndex &index, const QVariant &value, i
         if (ArtDerBerechnung != Tabellarisch || !simple)
             return false;
         // Auch ausserhalb 0..100: die Zelle wird rot, die Pruefung nennt den Wert.
-        const double v = wieGespeichert(value.toDouble());
+        const double v = wieGespeichert(value.toDouble(), index.column() == SpalteKachelwand ? wb::ZugProzentKachel
+                                                                                           : wb::ZugProzentRueck);
         if (!std::isfinite(v))
             return false;
         if (index.column() == SpalteKachelwand)

@@ -62,6 +62,7 @@ wgtZuegeGraphisch::wgtZuegeGraphisch(QWidget *parent)
     tableView->setItemDelegate(new ZugItemDelegate(tableView));
     tableView->setEditTriggers(QAbstractItemView::AllEditTriggers);
     tableView->setSelectionModel(nhf.auswahl);
+    zellenBreiteAnbinden(tableView, nhf);
     tlIndustriellGefertigteHGZ->setTextFormat(Qt::PlainText);   // Name aus einer Datei
     connect(richtungsKreuz, &richtungBG::clicked, this, &wgtZuegeGraphisch::addZug);
     connect(&nhf, &Nachheizflaeche::dreiDChanged, this, &wgtZuegeGraphisch::update3D);

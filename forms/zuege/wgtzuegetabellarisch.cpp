@@ -28,6 +28,7 @@ wgtZuegeTabellarisch::wgtZuegeTabellarisch(QWidget *parent)
     connect(csbAbm1, &combospinWgt::wertChanged, this, &wgtZuegeTabellarisch::slotWertChanged);
     connect(csbAbm2, &combospinWgt::wertChanged, this, &wgtZuegeTabellarisch::slotWertChanged);
     zugFehlerAnbinden(this, nhf);
+    zellenBreiteAnbinden(tableView, nhf);
 }
 
 void wgtZuegeTabellarisch::languageChange()

@@ -5,6 +5,8 @@
 #include "kern/projekt.h"
 #include "ofenrechnung/nachheizflaeche.h"
 
+#include <QTableView>
+
 // Gemeinsame Anzeigen der Seiten, die die Zuege im Schnell- oder
 // Diagrammverfahren zeigen (Zugseiten, Ergebnisseiten von Herd und
 // Backofen). Die Felder tragen in allen Formen dieselben Objektnamen.
@@ -72,6 +74,22 @@ void zugFehlerAnbinden(Seite *s, Nachheizflaeche &nhf)
     QObject::connect(&nhf, &QAbstractItemModel::modelReset, s, zeigen);
     QObject::connect(&nhf, &QAbstractItemModel::rowsInserted, s, zeigen);
     QObject::connect(&nhf, &QAbstractItemModel::rowsRemoved, s, zeigen);
+}
+
+// Eine Zelle zeigt ihre Zahl ganz: wird sie nach einer Eingabe breiter als
+// ihre Spalte (eine getippte 99999999), waechst die Spalte mit.
+inline void zellenBreiteAnbinden(QTableView *tabelle, Nachheizflaeche &nhf)
+{
+    QObject::connect(&nhf, &QAbstractItemModel::dataChanged, tabelle,
+                     [tabelle](const QModelIndex &von, const QModelIndex &bis) {
+                         if (!tabelle->isVisible())
+                             return;
+                         // (in QTableView geschuetzt, in QAbstractItemView oeffentlich)
+                         const QAbstractItemView *ansicht = tabelle;
+                         for (int spalte = von.column(); spalte <= bis.column(); ++spalte)
+                             if (ansicht->sizeHintForColumn(spalte) > tabelle->columnWidth(spalte))
+                                 tabelle->resizeColumnToContents(spalte);
+                     });
 }
 
 #endif // ZUGANZEIGE_H

@@ -986,7 +986,7 @@ void TstZuegeseiten::ungueltigeEingabenZeigenFehlerliste()
     erg.showDaten();
     QCOMPARE(erg.stackedWidget->currentWidget(), erg.pageFehler);
     const QString liste = Projekt::instanz()->fehlerListe.join(QLatin1Char('\n'));
-    QVERIFY2(liste.contains(QStringLiteral("Die Länge des Zuges fehlt.")), qPrintable(liste));
+    QVERIFY2(liste.contains(QStringLiteral("Die Länge des Zuges fehlt (0 m, möglich sind 0,01 bis 20 m).")), qPrintable(liste));
 
     // 200 Zuege: die Seiten bleiben bedienbar, keine Zahl ist NaN
     oeffne(QStringLiteral("grundofen_15544.zef"));
@@ -1008,8 +1008,11 @@ void TstZuegeseiten::ungueltigeEingabenZeigenFehlerliste()
 // Jede Zahl einer Zugzeile wird beim Tippen beurteilt (tabellarisch und
 // graphisch): leer, 0, -5, 99 999 999 und "12,5". Was nicht passt, macht
 // die Zelle rot (der Tooltip nennt Feld und Bereich), die Seite nennt Zug und
-// Feld, die Pruefung vor der Rechnung ebenso. Vorher nahm die Tabelle jede
-// Laenge; "Die Länge des Zuges fehlt." kam auch bei -5.
+// Feld, die Pruefung vor der Rechnung ebenso, jede mit der Zahl, wie sie
+// getippt wurde, und die Zelle zeigt sie ganz. Vorher nahm die Tabelle jede
+// Laenge; "Die Länge des Zuges fehlt." kam auch bei -5, 99999999 hiess
+// "100 000 000 cm" und stand als "1000000…" in der Zelle, eine getippte 0
+// fehlte ohne Zahl.
 void TstZuegeseiten::zugZellenGeprueft_data()
 {
     QTest::addColumn<QString>("beispiel");
@@ -1026,9 +1029,11 @@ void TstZuegeseiten::zugZellenGeprueft_data()
         const char *name;
         const char *beispiel;
     } arten[] = {{"tabellarisch", "warmluftofen_alles.zef"}, {"graphisch", "grundofen_15544.zef"}};
-    // Eine riesige Zahl gilt, wie die Datei sie haelt (sechs gueltige
-    // Stellen): 99999999 ist 1e+08, in der Zelle wie in jeder Meldung.
-    const double riesig = 1e8;
+    // Eine riesige Zahl bleibt, wie getippt (die Datei hielte 1e+08; abgelehnt
+    // ist sie so wie so)
+    const double riesig = 99999999.0;
+    const QString neunen = QStringLiteral("99 999 999 ").replace(QStringLiteral(" 9"), QString(QChar(QChar::Nbsp)) + QLatin1Char('9'));
+    const QString fehlt = QStringLiteral("Die Länge des Zuges fehlt (0 m, möglich sind 0,01 bis 20 m).");
     for (const auto &a : arten) {
         auto zeile = [&](const char *fall, int spalte, const char *getippt, bool rot, const QString &genannt,
                          double wert) {
@@ -1038,27 +1043,27 @@ void TstZuegeseiten::zugZellenGeprueft_data()
         };
         const int L = Nachheizflaeche::SpalteLaenge, B = Nachheizflaeche::SpalteAbm1,
                   H = Nachheizflaeche::SpalteHoehe;
-        zeile("Laenge leer", L, "", true, QStringLiteral("Die Länge des Zuges fehlt."), 0.0);
-        zeile("Laenge 0", L, "0", true, QStringLiteral("Die Länge des Zuges fehlt."), 0.0);
+        zeile("Laenge leer", L, "", true, fehlt, 0.0);
+        zeile("Laenge 0", L, "0", true, fehlt, 0.0);
         zeile("Laenge -5", L, "-5", true, laenge, -5.0);
-        zeile("Laenge riesig", L, "99999999", true, laenge, riesig);
+        zeile("Laenge riesig", L, "99999999", true, laenge + neunen + QLatin1Char('m'), riesig);
         zeile("Laenge 12,5", L, "12,5", false, QString(), 12.5);
         zeile("b leer", B, "", true, breite, 0.0);
         zeile("b 0", B, "0", true, breite, 0.0);
         zeile("b -5", B, "-5", true, breite, -5.0);
-        zeile("b riesig", B, "99999999", true, breite, riesig);
+        zeile("b riesig", B, "99999999", true, breite + neunen + QStringLiteral("cm"), riesig);
         zeile("b 12,5", B, "12,5", false, QString(), 12.5);
         // 0 wie gespeichert sperrt die wirksame Hoehe nicht: sie bleibt gerechnet
         zeile("Hoehe leer", H, "", false, QString(), qQNaN());
         zeile("Hoehe 0", H, "0", false, QString(), qQNaN());
         zeile("Hoehe -5", H, "-5", false, groesser, -5.0);   // moeglich, aber laenger als der Zug
-        zeile("Hoehe riesig", H, "99999999", true, hoehe, riesig);
+        zeile("Hoehe riesig", H, "99999999", true, hoehe + neunen + QLatin1Char('m'), riesig);
         zeile("Hoehe 12,5", H, "12,5", false, groesser, 12.5);
         if (QByteArray(a.name) == "tabellarisch") {
             const int K = Nachheizflaeche::SpalteKachelwand;
             zeile("Kachelwand leer", K, "", false, QString(), 0.0);
             zeile("Kachelwand -5", K, "-5", true, kachel, -5.0);
-            zeile("Kachelwand riesig", K, "99999999", true, kachel, riesig);
+            zeile("Kachelwand riesig", K, "99999999", true, kachel + neunen + QLatin1Char('%'), riesig);
             zeile("Kachelwand 12,5", K, "12,5", false, QString(), 12.5);
         }
     }
@@ -1103,13 +1108,18 @@ void TstZuegeseiten::zugZellenGeprueft()
     QCoreApplication::sendEvent(e, &weg);
     QCoreApplication::processEvents();
 
-    if (!qIsNaN(wert))
+    if (!qIsNaN(wert)) {
         QCOMPARE(nhf.data(zelle, Qt::EditRole).toDouble(), wert);
+        // ganz in der Zelle, wie die Tabelle eine Zahl schreibt (15 Stellen)
+        const QString text = QLocale().toString(wert, 'g', 15);
+        QVERIFY2(tabelle->fontMetrics().horizontalAdvance(text) + 6 <= tabelle->columnWidth(spalte),
+                 qPrintable(QStringLiteral("»%1« in %2 Pixeln").arg(text).arg(tabelle->columnWidth(spalte))));
+    }
     const QVariant farbe = nhf.data(zelle, Qt::BackgroundRole);
     QCOMPARE(farbe.canConvert<QBrush>() && farbe.value<QBrush>().color() == Qt::red, rot);
     if (rot) {
         const QString tipp = nhf.data(zelle, Qt::ToolTipRole).toString();
-        QVERIFY2(tipp.contains(genannt.trimmed()) || tipp.contains(QStringLiteral("Länge des Zuges fehlt")), qPrintable(tipp));
+        QVERIFY2(tipp.contains(genannt.trimmed()), qPrintable(tipp));
         QVERIFY2(tipp.contains(QStringLiteral(" bis ")) || tipp.contains(QStringLiteral("fehlt")), qPrintable(tipp));
     }
     // Die Seite nennt Zug und Feld, die Pruefung vor der Rechnung ebenso.
