@@ -305,23 +305,26 @@ void TestZugpruefung::abgelehnteLaengeZaehltNicht()
 // Eine in die Zugtabelle getippte Zahl gilt so, wie die Projektdatei sie
 // haelt (sechs gueltige Stellen), damit Fenster und Datei mit demselben Wert
 // rechnen. Eine Zahl, die ihre Zeile auch gespeichert ablehnt, bleibt, wie
-// getippt, und die Meldung nennt sie so (vorher: 99 999 999 cm hiess
-// "100 000 000 cm", gespeichert 1e+08).
+// getippt, in der Zelle, in der Meldung und in der Datei (vorher: 99 999 999 cm
+// hiess "100 000 000 cm", gespeichert 1e+08).
 void TestZugpruefung::getippteZahlWieGespeichert_data()
 {
     QTest::addColumn<int>("spalte");
     QTest::addColumn<double>("getippt");
     QTest::addColumn<double>("gehalten");
+    QTest::addColumn<QString>("datei");     // die Zeile in der Datei
     QTest::addColumn<QString>("meldung");   // Anfang der Zeile von Zug 2; leer: keine
-    const int L = Nachheizflaeche::SpalteLaenge, B = Nachheizflaeche::SpalteAbm1;
-    QTest::newRow("riesig, wie getippt") << B << 99999999.0 << 99999999.0
+    const int L = Nachheizflaeche::SpalteLaenge, B = Nachheizflaeche::SpalteAbm1, H = Nachheizflaeche::SpalteHoehe;
+    QTest::newRow("riesig, wie getippt") << B << 99999999.0 << 99999999.0 << "Abm1=99999999"
                                          << u8("Zug 2: Breite des Zugquerschnitts (b): 99 999 999 cm liegt außerhalb");
-    QTest::newRow("0 mit Zahl") << L << 0.0 << 0.0
+    QTest::newRow("Hoehe riesig, wie getippt") << H << 123456789.0 << 123456789.0 << "Hoehe=123456789<1"
+                                               << u8("Zug 2: Wirksame Höhe des Zuges: 123 456 789 m liegt außerhalb");
+    QTest::newRow("0 mit Zahl") << L << 0.0 << 0.0 << "Laenge=0"
                                 << u8("Zug 2: Die Länge des Zuges fehlt (0 m, möglich sind 0,01 bis 20 m).");
-    QTest::newRow("1,35 wie getippt") << L << 1.35 << 1.35 << QString();
-    QTest::newRow("sieben Stellen wie gespeichert") << L << 1.2345678 << 1.23457 << QString();
+    QTest::newRow("1,35 wie getippt") << L << 1.35 << 1.35 << "Laenge=1.35" << QString();
+    QTest::newRow("sieben Stellen wie gespeichert") << L << 1.2345678 << 1.23457 << "Laenge=1.23457" << QString();
     // gespeichert 5 cm: gilt im Fenster wie in der Datei
-    QTest::newRow("knapp unter 5 cm, gespeichert 5") << B << 4.9999996 << 5.0 << QString();
+    QTest::newRow("knapp unter 5 cm, gespeichert 5") << B << 4.9999996 << 5.0 << "Abm1=5" << QString();
 }
 
 void TestZugpruefung::getippteZahlWieGespeichert()
@@ -329,11 +332,14 @@ void TestZugpruefung::getippteZahlWieGespeichert()
     QFETCH(int, spalte);
     QFETCH(double, getippt);
     QFETCH(double, gehalten);
+    QFETCH(QString, datei);
     QFETCH(QString, meldung);
     Nachheizflaeche n;
     tabellenZuege(n);
     QVERIFY(n.setData(n.index(1, spalte), getippt, Qt::EditRole));
     QCOMPARE(n.data(n.index(1, spalte), Qt::EditRole).toDouble(), gehalten);
+    const QString zug2 = n.schreiben().section(QStringLiteral("<SimpleZug>"), 2, 2);
+    QVERIFY2(zug2.contains(QLatin1Char('\n') + datei + QLatin1Char('\n')), qPrintable(zug2));
     const QString fehler = n.zugFehler().join(QLatin1Char('\n')).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     if (meldung.isEmpty())
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));

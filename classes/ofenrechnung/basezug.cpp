@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "ofenrechnung/fsttabellen.h"
 #include "kern/hilfsfunktione.h"
@@ -260,15 +261,29 @@ void BaseZug::setUmlenkungen(double u)
     }
 }
 
+QString BaseZug::zahlFuerDatei(double x, wb::Id id)
+{
+    const QString text = Schluessel::zahlText(x);
+    if (!std::isfinite(x) || wb::bereich(id).gueltig(text.toDouble()))
+        return text;
+    return QString::number(x, 'g', QLocale::FloatingPointShortest);
+}
+
 QString BaseZug::schreiben() const
 {
+    // "Wert<Kennung" mit der Zahl wie die uebrigen
+    const auto mitFlag = [](double wert, bool fest, wb::Id id) {
+        const QString zahl = zahlFuerDatei(wert, id);
+        return zahl == Schluessel::zahlText(wert) ? wertMitFlag(wert, fest)
+                                                  : zahl + (fest ? QStringLiteral("<1") : QStringLiteral("<0"));
+    };
     QString s;
     s += QStringLiteral("Form=%1\n").arg(form);
-    s += QStringLiteral("Abm1=%1\n").arg(Schluessel::zahlText(abm1));
-    s += QStringLiteral("Abm2=%1\n").arg(Schluessel::zahlText(abm2));
-    s += QStringLiteral("Laenge=%1\n").arg(Schluessel::zahlText(laenge));
-    s += QStringLiteral("Hoehe=%1\n").arg(wertMitFlag(hoeheWert, hoeheGesetzt));
-    s += QStringLiteral("Umlenkungen=%1\n").arg(wertMitFlag(umlenkungenWert, umlenkungenGesetzt));
+    s += QStringLiteral("Abm1=%1\n").arg(zahlFuerDatei(abm1, wb::ZugAbm1));
+    s += QStringLiteral("Abm2=%1\n").arg(zahlFuerDatei(abm2, wb::ZugAbm2));
+    s += QStringLiteral("Laenge=%1\n").arg(zahlFuerDatei(laenge, wb::ZugLaenge));
+    s += QStringLiteral("Hoehe=%1\n").arg(mitFlag(hoeheWert, hoeheGesetzt, wb::ZugHoehe));
+    s += QStringLiteral("Umlenkungen=%1\n").arg(mitFlag(umlenkungenWert, umlenkungenGesetzt, wb::ZugUmlenkungen));
     return s;
 }
 

@@ -85,6 +85,11 @@ public:
     virtual void setUmlenkungen(double u);
     // Schluesselzeilen des Zuges; SimpleZug/DetailZug schreiben den ganzen Block.
     virtual QString schreiben() const;
+    // Eine Zahl des Zuges fuer die Datei: sechs gueltige Stellen wie jede
+    // andere. Lehnt ihre Zeile sie auch so ab (eine getippte 99999999),
+    // steht sie ganz da: die Pruefung der Datei nennt dieselbe Zahl wie die
+    // Zelle, und Speichern und Oeffnen aendern sie nicht.
+    static QString zahlFuerDatei(double x, wb::Id id);
     virtual QString berichtText1() = 0;
     virtual QString berichtText2() = 0;
     virtual double umlenkungen();                         // Grad

@@ -154,8 +154,8 @@ QString SimpleZug::schreiben() const
     QString s = tagAuf + QLatin1Char('\n');
     s += BaseZug::schreiben();
     s += QStringLiteral("Art=%1\n").arg(art);
-    s += QStringLiteral("ProzentKachel=%1\n").arg(Schluessel::zahlText(prozentKachelWert));
-    s += QStringLiteral("ProzentRueck=%1\n").arg(Schluessel::zahlText(prozentRueckWert));
+    s += QStringLiteral("ProzentKachel=%1\n").arg(zahlFuerDatei(prozentKachelWert, wb::ZugProzentKachel));
+    s += QStringLiteral("ProzentRueck=%1\n").arg(zahlFuerDatei(prozentRueckWert, wb::ZugProzentRueck));
     s += tagZu + QLatin1Char('\n');
     return s;
 }

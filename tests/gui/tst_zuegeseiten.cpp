@@ -1132,6 +1132,19 @@ void TstZuegeseiten::zugZellenGeprueft()
         QVERIFY(nhf.pruefen());
         QVERIFY2(nhf.meldungen.contains(QStringLiteral("Zug 1: <ul><li>")) && nhf.meldungen.contains(genannt),
                  qPrintable(nhf.meldungen));
+        // Die Pruefung des Projekttexts (Fehlerliste des Fensters, die
+        // Konsole nach dem Speichern) nennt dieselbe Zahl, wo sie den Zug
+        // prueft (die Zeilen der Zugtabelle)
+        Projekt *p = Projekt::instanz();
+        p->pruefungAuffrischen();
+        const QString feld = genannt.section(QLatin1Char(':'), 0, 0) + QLatin1Char(':');
+        int gleich = 0;
+        for (const wb::Befund &b : p->befunde())
+            if (b.meldung.startsWith(feld)) {
+                QVERIFY2(b.meldung.startsWith(genannt), qPrintable(b.meldung));
+                ++gleich;
+            }
+        QVERIFY(gleich > 0 || !tabellarisch || !genannt.contains(QStringLiteral("999")));
     }
 }
 
