@@ -1117,14 +1117,11 @@ namespace {
 
 // Eine getippte Zahl so, wie die Projektdatei sie haelt (sechs gueltige
 // Stellen), damit Fenster und Datei mit demselben Wert rechnen. Eine Zahl,
-// die ihre Zeile auch so ablehnt, rechnet nie: sie bleibt, wie getippt, und
-// Zelle und Meldung nennen sie so (99 999 999 cm, nicht 100 000 000 cm).
+// die ihre Zeile auch so ablehnt, rechnet nie: sie bleibt, wie getippt, in
+// Zelle, Meldung und Datei (99 999 999 cm, nicht 100 000 000 cm).
 double wieGespeichert(double x, wb::Id id)
 {
-    if (!std::isfinite(x))
-        return x;
-    const double gespeichert = Schluessel::zahlText(x).toDouble();
-    return wb::bereich(id).gueltig(gespeichert) ? gespeichert : x;
+    return std::isfinite(x) ? BaseZug::zahlFuerDatei(x, id).toDouble() : x;
 }
 
 } // namespace
