@@ -542,16 +542,32 @@ QString TstAusdruck::dokument(const QString &art, bool *seiten)
 namespace {
 
 // Die Beispiele und die Testdaten, an denen Ausdrucke bemaengelt wurden:
-// ein Verbund, dessen Luft nicht reicht, und die Luft-Abgas-Systeme
+// ein Verbund, dessen Luft nicht reicht, die Luft-Abgas-Systeme, das
+// Geraet im Ueberdruck, dasselbe mit 40 Pa Unterdruck im Verbund (P_ZOe −
+// P_ZO 7,6 Pa, P_ZOe − P_B −4,93 Pa nach der Konsole) und ein Schornstein,
+// der allein T_irb − T_g verfehlt (ref_kopfdaemmung.zef mit Koks und 200 mm
+// Kopfdaemmung: T_iob − T_g 12,07 K, T_irb − T_g −15,59 K)
 QStringList regelDateien()
 {
     QStringList dateien;
     for (const char *b : beispiele)
         dateien << QString::fromLatin1(b);
+    dateien << QStringLiteral("brennwertkessel.zef") << QStringLiteral("brennwertkessel_pb_verfehlt.zef")
+            << QStringLiteral("kopfdaemmung_tirb_verfehlt.zef");
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
             << QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef");
     return dateien;
+}
+
+// Wie ein Ausdruck gesetzt wird: Wartung und Abnahme Seite fuer Seite wie
+// ihr Dialog sie druckt, Erklaerung und Auftrag auf ihrer einen Seite
+AusdruckRegeln::Satz satzVon(const QString &art, bool seiten)
+{
+    if (seiten)
+        return AusdruckRegeln::Seiten;
+    return art == QLatin1String("wartung") || art == QLatin1String("abnahme") ? AusdruckRegeln::ProtokollSeiten
+                                                                              : AusdruckRegeln::Protokoll;
 }
 
 const char *const alleArten[] = {"kurz", "lang", "feuerstaette", "feuerstaette_details", "luftverbund", "anbauwand",
@@ -590,7 +606,7 @@ void TstAusdruck::regelnJedesAusdrucks()
 
     QStringList zeilen;
     const QStringList fehler =
-        AusdruckRegeln::verstoesse(html, seiten ? AusdruckRegeln::Seiten : AusdruckRegeln::Protokoll, {}, &zeilen);
+        AusdruckRegeln::verstoesse(html, satzVon(art, seiten), {}, &zeilen);
     gelesen.insert(beispiel + QLatin1Char('/') + art, zeilen);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
@@ -694,6 +710,11 @@ void TstAusdruck::beschriftungen_data()
         << "Abgastemperatur am Eintritt / Austritt der Züge 650 °C / 502,6 °C Hinweis"
         << QString::fromUtf8("Die Heizgaszug-Austrittstemperatur nach dem vereinfachten Verfahren "
                              "(502,6 °C) liegt um 119 K über der des ausführlichen Verfahrens");
+    // Warmluftofen: die Leistung des Heizeinsatzes nach seiner Typpruefung
+    // mit eigenem Zeichen neben der des Ofens (7,3 kW)
+    for (int a : {int(Ausdruck::Kurz), int(Ausdruck::Lang)})
+        QTest::addRow("QN,HE %d", a) << "warmluftofen_alles.zef" << a
+                                     << "Nennwärmeleistung des Heizeinsatzes nach Typprüfung QN,HE" << "12 kW";
     // Verbrennungsluft: die Grundlage des Nachweises
     QTest::newRow("Luftverbund Grundlage") << "warmluftofen_alles.zef" << int(Ausdruck::Luftverbund)
                                            << "Anforderung Verbrennungsluftversorgung raumluftabhängiger Feuerstätten"
@@ -1344,15 +1365,23 @@ void TstAusdruck::druckbedingungNachrechenbar_data()
 {
     QTest::addColumn<QString>("beispiel");
     QTest::addColumn<int>("art");
+    // dazu das Geraet im Ueberdruck mit P_ZOe − P_B erfuellt und verfehlt
+    // und ein Luft-Abgas-System im Unterdruck
+    QStringList dateien;
     for (const char *b : beispiele)
+        dateien << QString::fromLatin1(b);
+    dateien << QStringLiteral("brennwertkessel.zef") << QStringLiteral("brennwertkessel_pb_verfehlt.zef")
+            << QStringLiteral("ref_las_nebenliegend.zef");
+    for (const QString &b : qAsConst(dateien))
         for (int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)})
-            QTest::addRow("%s/%d", b, art) << QString::fromLatin1(b) << art;
+            QTest::addRow("%s/%d", qPrintable(b), art) << b << art;
 }
 
 // Jede gedruckte Differenz der Druckbedingungen laesst sich aus gedruckten
 // Zahlen nachrechnen: die Zeile nennt, was sie abzieht, und dieser Wert steht
 // im Bericht (P_B, P_B' der Zusammensetzung mit Nebenluft, oder beim
 // Luft-Abgas-System P_H + P_R der Luftseite des senkrechten Luftschachts).
+// Im Ueberdruck steht die zweite Bedingung nur da, wenn sie verfehlt ist.
 void TstAusdruck::druckbedingungNachrechenbar()
 {
     QFETCH(QString, beispiel);
@@ -1386,7 +1415,15 @@ void TstAusdruck::druckbedingungNachrechenbar()
         QRegularExpression(QStringLiteral("Druckbedingung PZ(?:Oe)? − (PB'|PB|\\(PH,L \\+ PR,L\\)) ≥ 0 [^0-9−-]*")
                            + zahl + QStringLiteral(" Pa"))
             .match(alles);
+    const bool verfehlt = !(Projekt::instanz()->schornstein.PZMinusPB >= 0.0);
+    if (ueber && !verfehlt) {
+        QVERIFY2(!zeile.hasMatch(), qPrintable(zeile.captured(0)));
+        return;
+    }
     QVERIFY2(zeile.hasMatch(), "Zeile der Druckbedingung mit P_B");
+    QCOMPARE(zeile.captured(0).endsWith(QStringLiteral(" Pa")) && alles.contains(zeile.captured(0)
+                                                                                 + QStringLiteral(" NICHT erfüllt")),
+             verfehlt);
     const QString abzug = zeile.captured(1);
     const double differenz = QString(zeile.captured(2)).replace(QStringLiteral("−"), QStringLiteral("-"))
                                  .replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
@@ -1435,13 +1472,11 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
                                                               tiob.arg("3,96", ja), luftOhneRaum};
     // Ueberdruck am Luft-Abgas-System, nasse Betriebsweise: Eisbildung
     const QString pzUeber = QStringLiteral("Druckbedingung (Überdruck) PZOe − PZO ≥ 0 %1 Pa %2");
-    const QString pbLuftschacht = QStringLiteral(
-        "Druckbedingung PZOe − (PH,L + PR,L) ≥ 0 (Luftseite des senkrechten Luftschachts) %1 Pa %2");
     const QString tiobEis = QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 (Eisbildung) %1 K %2");
+    // Im Ueberdruck steckt die Luftseite schon in P_ZOe: P_ZOe − (P_H,L +
+    // P_R,L) = 104,22 Pa haelt und steht nicht da
     QTest::newRow("Gasgeraet am Luft-Abgas-System") << "gasgeraet_las.zef"
-                                                    << QStringList{pzUeber.arg("99,32", ja),
-                                                                   pbLuftschacht.arg("104,22", ja),
-                                                                   tiobEis.arg("1,51", ja)};
+                                                    << QStringList{pzUeber.arg("99,32", ja), tiobEis.arg("1,51", ja)};
     // Der Zug reicht nicht (P_Z − P_Ze = −2,33 Pa), der Rauchsauger hilft:
     // die Zeile nennt die Bedingung, die gilt, P_Z + P_V − P_Ze mit P_Z
     // 12,05 Pa, P_V 38,72 Pa und P_Ze 14,38 Pa (lang) = 36,39 Pa
@@ -1732,7 +1767,7 @@ void TstAusdruck::regelnJedesProjekts()
             bool seiten = true;
             const QString html = dokument(art, &seiten);
             QStringList zeilen;
-            AusdruckRegeln::verstoesse(html, seiten ? AusdruckRegeln::Seiten : AusdruckRegeln::Protokoll, {}, &zeilen);
+            AusdruckRegeln::verstoesse(html, satzVon(art, seiten), {}, &zeilen);
             gelesen.insert(schluessel, zeilen);
         }
         texte.insert(art, gelesen.value(schluessel));

@@ -74,8 +74,9 @@ QString abgasanlage(const Projekt &p)
     const double zugabeB = s.PZMinusPB < 0.0 ? zugabe : 0.0;
     const double pzpb = s.PZMinusPB + zugabeB;
     if (!(pzpb >= 0.0))
-        teile << (zugabeB != 0.0 ? Text::tr("Druckbedingung PZ + PV − PB = %1 < 0").arg(pa(pzpb))
-                                 : Text::tr("Druckbedingung PZ − PB = %1 < 0").arg(pa(pzpb)));
+        teile << (ueber             ? Text::tr("Druckbedingung (Überdruck) PZOe − PB = %1 < 0").arg(pa(pzpb))
+                  : zugabeB != 0.0 ? Text::tr("Druckbedingung PZ + PV − PB = %1 < 0").arg(pa(pzpb))
+                                   : Text::tr("Druckbedingung PZ − PB = %1 < 0").arg(pa(pzpb)));
     if (!(s.TiobMinusTg >= 0.0))
         teile << Text::tr("Temperaturbedingung Tiob − Tg (%1) = %2 < 0").arg(grenze(p), kelvin(s.TiobMinusTg));
     if ((s.tirbPruefen || s.mintiPruefen) && !(s.TirbMinusTg >= 0.0))
