@@ -84,7 +84,13 @@ private slots:
     void lasListeNichtBerechenbar();
     void regelnJedesProjekts_data();
     void regelnJedesProjekts();
+    void regelnFindenVerfehltes_data();
+    void regelnFindenVerfehltes();
+    void unterschriftBeimUnterschriebenen_data();
+    void unterschriftBeimUnterschriebenen();
     void langeWoerterInDerListe();
+    void langesWortJeSpalte_data();
+    void langesWortJeSpalte();
     void arbeitenNachArtDerFeuerstaette_data();
     void arbeitenNachArtDerFeuerstaette();
     void feuerraumNachrechenbar();
@@ -96,6 +102,9 @@ private:
     // Wie rechne, fuer eine Datei mit vollem Pfad
     static bool rechneDatei(const QString &pfad);
     QString dokument(const QString &art, bool *seiten);
+    // Die gelesenen Zeilen der Nachweise und bestaetigenden Dokumente des
+    // gerechneten Projekts, wie regelnJedesProjekts sie zusammen prueft
+    QMap<QString, QStringList> projektTexte(const QString &beispiel);
     const QList<Waermeerzeuger> &proben();
 
     QList<Waermeerzeuger> probenListe;   // Feuerstaetten der Datenbank fuer die Listen
@@ -1753,10 +1762,8 @@ void TstAusdruck::regelnJedesProjekts_data()
 // in Auftrag und Abnahme; haelt die Druckbedingung nur mit dem Rauchsauger,
 // nennen sie ihn; jedes Dokument nennt dieselbe Nennwaermeleistung. Gelesen
 // wie in regelnJedesAusdrucks (dort gemerkt; allein gerufen, hier gelesen).
-void TstAusdruck::regelnJedesProjekts()
+QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
 {
-    QFETCH(QString, beispiel);
-    QVERIFY(rechne(beispiel));
     QMap<QString, QStringList> texte;
     for (const char *a : alleArten) {
         const QString art = QString::fromLatin1(a);
@@ -1772,8 +1779,112 @@ void TstAusdruck::regelnJedesProjekts()
         }
         texte.insert(art, gelesen.value(schluessel));
     }
-    const QStringList fehler = AusdruckRegeln::projektVerstoesse(texte);
+    return texte;
+}
+
+void TstAusdruck::regelnJedesProjekts()
+{
+    QFETCH(QString, beispiel);
+    QVERIFY(rechne(beispiel));
+    const QStringList fehler = AusdruckRegeln::projektVerstoesse(projektTexte(beispiel));
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+void TstAusdruck::regelnFindenVerfehltes_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("art");       // das Dokument, das verdorben wird
+    QTest::addColumn<QString>("stelle");    // was darin ersetzt wird (Muster)
+    QTest::addColumn<QString>("durch");
+    QTest::addColumn<QString>("regel");     // der Verstoss, der dann gemeldet wird
+    // kopfdaemmung_tirb_verfehlt.zef verfehlt allein T_irb − T_g
+    QTest::newRow("T_irb − T_g aus der Erklärung gestrichen")
+        << "kopfdaemmung_tirb_verfehlt.zef" << "erklaerung" << "Temperaturbedingung Tirb − Tg [^<]*< 0" << ""
+        << "Bedingung fehlt: Temperaturbedingung Tirb";
+    QTest::newRow("andere Zahl für T_irb − T_g im Auftrag")
+        << "kopfdaemmung_tirb_verfehlt.zef" << "auftrag" << "−15,59 K < 0" << "−1,59 K < 0"
+        << "Bedingung fehlt: Temperaturbedingung Tirb";
+    // P_ZOe − P_B verfehlt (brennwertkessel_pb_verfehlt.zef)
+    QTest::newRow("P_ZOe − P_B aus der Abnahme gestrichen")
+        << "brennwertkessel_pb_verfehlt.zef" << "abnahme" << "Druckbedingung \\(Überdruck\\) PZOe − PB [^<]*< 0"
+        << "" << "Bedingung fehlt: Druckbedingung PZOe − PB";
+    // rauchsauger.zef: ohne Sauger P_Z − P_Ze = 12,05 − 14,38 = −2,33 Pa
+    QTest::newRow("Zahl ohne Rauchsauger gestrichen")
+        << "rauchsauger.zef" << "erklaerung" << " \\(ohne Rauchsauger PZ − PZe = −2,33 Pa\\)" << ""
+        << "Rauchsauger genannt (erklaerung)";
+    QTest::newRow("andere Zahl ohne Rauchsauger")
+        << "rauchsauger.zef" << "abnahme" << "PZ − PZe = −2,33 Pa" << "PZ − PZe = −2,03 Pa"
+        << "Rauchsauger genannt (abnahme): ohne Rauchsauger −2,03 Pa";
+    // Der Heizeinsatz (12 kW) mit dem Zeichen des Warmluftofens (7,3 kW)
+    QTest::newRow("Heizeinsatz mit dem Zeichen QN")
+        << "warmluftofen_alles.zef" << "kurz" << "Heizeinsatzes nach Typprüfung QN,HE" << "Heizeinsatzes QN"
+        << "eine Nennwärmeleistung (kurz): Nennwärmeleistung des Heizeinsatzes QN 12 kW";
+}
+
+// Die Regeln ueber ein Projekt finden, was ein Dokument verschweigt: das
+// Projekt haelt sie, und mit einer verdorbenen Stelle (eine verfehlte
+// Bedingung gestrichen oder mit anderer Zahl, die Zahl ohne Rauchsauger
+// gestrichen oder falsch, der Heizeinsatz mit dem Zeichen des Ofens) meldet
+// die Regel genau das.
+void TstAusdruck::regelnFindenVerfehltes()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, art);
+    QFETCH(QString, stelle);
+    QFETCH(QString, durch);
+    QFETCH(QString, regel);
+    QVERIFY(rechne(beispiel));
+    QMap<QString, QStringList> texte = projektTexte(beispiel);
+    QStringList fehler = AusdruckRegeln::projektVerstoesse(texte);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    const QRegularExpression muster(stelle);
+    QStringList &zeilen = texte[art];
+    QVERIFY2(zeilen.join(QLatin1Char('\n')).contains(muster), qPrintable(zeilen.join(QLatin1Char('\n'))));
+    for (QString &z : zeilen)
+        z.replace(muster, durch);
+    fehler = AusdruckRegeln::projektVerstoesse(texte);
+    QVERIFY2(fehler.join(QLatin1Char('\n')).contains(regel), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+void TstAusdruck::unterschriftBeimUnterschriebenen_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("art");
+    // Mit einem Bild der Unterschrift von 60 px passen diese nicht mehr
+    // auf eine Seite (ohne Bild fehlen ihnen 15 bis 50 px)
+    QTest::newRow("Abnahme, Holz") << "kachelofen_mauerwerk.zef" << "abnahme";
+    QTest::newRow("Abnahme mit verfehlten Nachweisen") << "warmluftofen_alles.zef" << "abnahme";
+    QTest::newRow("Wartungsvertrag") << "warmluftofen_alles.zef" << "wartung";
+}
+
+// Wartung und Abnahme auf zwei Seiten: die Seite der Unterschriften haelt
+// die Uebergabe (den Vertrag ab seiner Dauer), nicht nur Hinweise oder den
+// letzten Paragraphen; keine Unterschrift und keine Tabelle eine Seite zu
+// weit.
+void TstAusdruck::unterschriftBeimUnterschriebenen()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, art);
+    QImage bild(120, 60, QImage::Format_RGB32);
+    bild.fill(Qt::darkBlue);
+    const QString quelle = umgebung.pfad("unterschrift.png");
+    QVERIFY(bild.save(quelle));
+    global->SignatureFile = quelle;
+    global->SignatureHeight = 60;
+    QVERIFY(rechne(beispiel));
+    bool seiten = true;
+    const QString html = dokument(art, &seiten);
+    QVERIFY(html.contains(QLatin1String("signature.png")));
+    QStringList zeilen;
+    const QStringList fehler = AusdruckRegeln::verstoesse(html, satzVon(art, seiten), {}, &zeilen);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    // gesetzt wie die Regeln es tun: zwei Seiten, nicht drei
+    QTextDocument dok;
+    SeitenLayout::nurZwischenWoertern(&dok);
+    dok.setDefaultFont(ProtokollVorlage::druckSchrift());
+    dok.setHtml(html);
+    SeitenLayout::seitenEinrichten(&dok, QSizeF(96.0 * (210.0 - 27.0) / 25.4, 96.0 * (297.0 - 30.0) / 25.4));
+    QCOMPARE(dok.pageCount(), 2);
 }
 
 // Ein Typname von 35 Buchstaben und lange Ziffernfolgen in einer Liste von
@@ -1831,6 +1942,44 @@ void TstAusdruck::langeWoerterInDerListe()
     QVERIFY(text.contains(QStringLiteral("einsatz")));
     QVERIFY(text.remove(QRegularExpression(QStringLiteral("\\s")))
                 .contains(QStringLiteral("4711081547110815471108154711")));
+}
+
+void TstAusdruck::langesWortJeSpalte_data()
+{
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<bool>("zahl");
+    for (int spalte : {0, 3, 6})
+        for (bool zahl : {false, true})
+            QTest::addRow("Spalte %d, %s", spalte + 1, zahl ? "Ziffern" : "Buchstaben") << spalte << zahl;
+}
+
+// Ein Wort ohne Bruchstelle, breiter als die halbe Seite, in der ersten, einer
+// mittleren oder der letzten von sieben Spalten: der Satz bricht es in jeder
+// (sonst ragte die Tabelle ueber die Seite), und das ganze Wort steht im Text.
+void TstAusdruck::langesWortJeSpalte()
+{
+    QFETCH(int, spalte);
+    QFETCH(bool, zahl);
+    const QString wort = zahl ? QStringLiteral("4711").repeated(18)
+                              : QStringLiteral("Kachelgrundofenwärmespeicher").repeated(3);
+    QString html = QStringLiteral("<html><body><table width=\"100%\" border=\"1\" cellspacing=\"0\" "
+                                  "cellpadding=\"2\"><thead><tr>");
+    for (int c = 0; c < 7; ++c)
+        html += QStringLiteral("<th>Kopf %1</th>").arg(c + 1);
+    html += QStringLiteral("</tr></thead>");
+    for (int r = 0; r < 3; ++r) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < 7; ++c)
+            html += QStringLiteral("<td>%1</td>").arg(r == 1 && c == spalte ? wort : QStringLiteral("Wert %1").arg(c));
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table></body></html>");
+    QStringList zeilen;
+    const QStringList fehler = AusdruckRegeln::verstoesse(html, AusdruckRegeln::Seiten, {}, &zeilen);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    QString alles = zeilen.join(QString());
+    alles.remove(QRegularExpression(QStringLiteral("[\\s\\x{200B}-]")));
+    QVERIFY2(alles.contains(wort), qPrintable(zeilen.join(QLatin1Char('\n'))));
 }
 
 void TstAusdruck::arbeitenNachArtDerFeuerstaette_data()
