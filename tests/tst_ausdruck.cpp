@@ -234,8 +234,49 @@ QString TstAusdruck::lies(const QString &pfad)
     return ein.readAll();
 }
 
+namespace {
+
+// Der Ordner der abgeleiteten Testdaten (initTestCase)
+QString &abgeleitetOrdner()
+{
+    static QString ordner;
+    return ordner;
+}
+
+// Testdaten aus einem Beispiel oder anderen Testdaten mit wenigen
+// geaenderten Zeilen (Datei, Quelle, je Zeile alt und neu)
+struct Ableitung
+{
+    const char *name;
+    const char *quelle;
+    QList<QPair<QByteArray, QByteArray>> zeilen;
+};
+
+const QList<Ableitung> &ableitungen()
+{
+    static const QList<Ableitung> liste = {
+        // 40 Pa statt 4 Pa Unterdruck im Verbund: P_B steigt um 36 Pa, P_ZOe
+        // faellt um 36 Pa, P_ZOe − P_ZO = 43,60 − 36 = 7,6 Pa haelt, P_ZOe −
+        // P_B = 67,07 − 2 · 36 = −4,93 Pa nicht
+        {"brennwertkessel_pb_verfehlt.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
+         {{"PBLvb=4<0", "PBLvb=40<0"}}},
+        // Koks statt Holz hebt die Grenztemperatur, 200 mm Kopfdaemmung die
+        // Muendung: T_iob − T_g haelt (12,07 K), T_irb − T_g nicht (−15,59 K)
+        {"kopfdaemmung_tirb_verfehlt.zef", ZEFROL_TESTDATA_DIR "/ref_kopfdaemmung.zef",
+         {{"Brst=11", "Brst=14"},
+          {"Brennstoff=11", "Brennstoff=14"},
+          {"Daemmschichten=Mineralfaser (allgemein):50:185;", "Daemmschichten=Mineralfaser (allgemein):200:185;"}}},
+    };
+    return liste;
+}
+
+} // namespace
+
 bool TstAusdruck::rechne(const QString &beispiel)
 {
+    const QString abgeleitet = abgeleitetOrdner() + QLatin1Char('/') + beispiel;
+    if (!abgeleitetOrdner().isEmpty() && QFile::exists(abgeleitet))
+        return rechneDatei(abgeleitet);
     // "ref_*.zef" und die anderen Testdaten liegen bei den Testdaten, alles
     // andere bei den Beispielen
     return rechneDatei(beispiel.startsWith(QLatin1String("ref_")) || QFile::exists(QStringLiteral(ZEFROL_TESTDATA_DIR "/") + beispiel)
@@ -271,6 +312,22 @@ void TstAusdruck::initTestCase()
     }
     global->RDBDir = ordner;
     FstDatenbank::instance();
+
+    // Die abgeleiteten Testdaten, jede geaenderte Zeile genau so in der Quelle
+    abgeleitetOrdner() = umgebung.pfad("abgeleitet");
+    QVERIFY(QDir().mkpath(abgeleitetOrdner()));
+    for (const Ableitung &a : ableitungen()) {
+        QFile ein(QString::fromUtf8(a.quelle));
+        QVERIFY(ein.open(QIODevice::ReadOnly));
+        QByteArray text = ein.readAll();
+        for (const auto &z : a.zeilen) {
+            const QByteArray alt = '\n' + z.first + '\n';
+            QVERIFY2(text.contains(alt), z.first.constData());
+            text.replace(alt, '\n' + z.second + '\n');
+        }
+        QFile aus(abgeleitetOrdner() + QLatin1Char('/') + QString::fromLatin1(a.name));
+        QVERIFY(aus.open(QIODevice::WriteOnly) && aus.write(text) == text.size());
+    }
 }
 
 void TstAusdruck::init()
