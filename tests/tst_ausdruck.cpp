@@ -449,8 +449,11 @@ void TstAusdruck::berichteAllerBeispiele()
         const double pzpze = rettet ? rs.Foerderdruck - rs.Zugbedarf : s.PZMinusPZe;
         const bool rettetB = rettet && s.PZMinusPB < 0.0;
         const double pzpb = rettetB ? s.PZMinusPB + rs.Foerderdruck - rs.Zugbedarf - s.PZMinusPZe : s.PZMinusPB;
+        // Im Ueberdruck steht P_ZOe − P_B nur da, wenn sie verfehlt ist
+        const bool ueber = p->typ == Projekt::TypDatenbank && p->waermeerzeuger.ueberdruck;
+        const bool mitPB = !ueber || pzpb < 0.0;
         QVERIFY2(text.contains(berichtZahl(pzpze, 2) + " Pa"), qPrintable(datei));
-        QVERIFY(text.contains(berichtZahl(pzpb, 2) + " Pa"));
+        QVERIFY(!mitPB || text.contains(berichtZahl(pzpb, 2) + " Pa"));
         QVERIFY(text.contains(berichtZahl(p->schornstein.TiobMinusTg, 2) + " K"));
         auto urteil = [](double rand, bool mitSauger) {
             return rand < 0.0 ? QStringLiteral("NICHT erfüllt")
@@ -470,9 +473,12 @@ void TstAusdruck::berichteAllerBeispiele()
                                           : QStringLiteral("Druckbedingung (?:\\(Überdruck\\) )?PZO?e? − PZ[eO] ≥ 0 ");
         QList<Bedingung> bedingungen = {
             {pzpzeMarke, pzpze, "Pa", urteil(pzpze, rettet)},
-            {pzpbMarke, pzpb, "Pa", urteil(pzpb, rettetB)},
             {QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 \\((?:Taupunkt|Eisbildung|Grenze \\d+ °C nach DIN EN 15544)\\) "), s.TiobMinusTg, "K",
              urteil(s.TiobMinusTg, false)}};
+        if (mitPB)
+            bedingungen.append({pzpbMarke, pzpb, "Pa", urteil(pzpb, rettetB)});
+        else
+            QVERIFY(!alles.contains(QRegularExpression(pzpbMarke)));
         if (s.tirbPruefen || s.mintiPruefen)
             bedingungen.append({QStringLiteral("Temperaturbedingung Tirb − Tg ≥ 0 \\((?:Taupunkt|Eisbildung|Grenze \\d+ °C nach DIN EN 15544)\\) "),
                                 s.TirbMinusTg, "K", urteil(s.TirbMinusTg, false)});
