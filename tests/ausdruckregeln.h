@@ -474,9 +474,11 @@ inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
     double pz = qQNaN(), pze = qQNaN();
     QString mitSaugerZahl;
     for (const QString &z : kurz) {
+        if ((z.startsWith(QLatin1String("Druckbedingung")) || z.startsWith(QLatin1String("Temperaturbedingung")))
+            && z.endsWith(QStringLiteral("NICHT erfüllt")))
+            abgas = true;
         const QRegularExpressionMatch m = bedingungZeile.match(z);
         if (m.hasMatch()) {
-            abgas = true;
             const QString zahl = QRegularExpression::escape(m.captured(3) + QLatin1Char(' ') + m.captured(4));
             if (m.captured(1) == QLatin1String("Temperaturbedingung")) {
                 const QString zeichen = m.captured(2).contains(QLatin1String("Tirb")) ? QStringLiteral("Tirb")
