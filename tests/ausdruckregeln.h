@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 
+#include "ausdruck/protokollvorlage.h"
 #include "ausdruck/seitenlayout.h"
 
 namespace AusdruckRegeln {
@@ -38,6 +39,7 @@ struct Gelesen
     QString text;
     bool seiten = false;
     bool formular = false;   // ein Vordruck der Bauaufsicht
+    bool protokoll = false;  // ein Protokoll oder Vertrag, Seite fuer Seite gedruckt
 };
 
 // Die Stelle um einen Treffer, fuer die Meldung
@@ -169,6 +171,13 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
         {"Leerzeichen vor %", [](const Gelesen &g) {
              return ersterTreffer(g.text, QRegularExpression(QStringLiteral("\\d%")));
          }},
+        // Im Ueberdruck steckt P_B schon in P_ZOe: die Bedingung P_ZOe − P_B
+        // (oder die der Luftseite des Luftschachts) steht nur da, wo sie
+        // verfehlt ist, wie auf der Ergebnisseite
+        {"Überdruck ohne erfüllte PZOe − PB", [](const Gelesen &g) {
+             return ersterTreffer(g.text, QRegularExpression(QStringLiteral(
+                                              "Druckbedingung PZOe − (?!PZO)[^\\n]*≥ 0[^\\n]* Pa erfüllt")));
+         }},
         // Vergleiche mit dem Zeichen: "≤", "≥" statt "<=", ">="
         {"≤ und ≥", [](const Gelesen &g) {
              return ersterTreffer(g.text, QRegularExpression(QStringLiteral("<=|>=")));
@@ -267,6 +276,46 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
              }
              return QString();
          }},
+        // Keine Unterschrift allein auf ihrer Seite: die Seite mit den
+        // Unterschriften eines Protokolls oder Vertrags haelt auch etwas von
+        // dem, was sie unterschreiben, nicht nur den Schluss ab dem Anker
+        // "schluss" (Hinweise, letzter Paragraph)
+        {"Unterschrift nicht allein", [](const Gelesen &g) {
+             if (!g.seiten || !g.protokoll)
+                 return QString();
+             const qreal h = g.dok->pageSize().height();
+             QAbstractTextDocumentLayout *layout = g.dok->documentLayout();
+             auto oben = [layout](const QTextBlock &b) {
+                 qreal y = layout->blockBoundingRect(b).top();
+                 if (b.layout() && b.layout()->lineCount() > 0)
+                     y += b.layout()->lineAt(0).y();
+                 return y;
+             };
+             QTextBlock schluss, unterschrift;
+             for (QTextBlock b = g.dok->begin(); b.isValid() && !unterschrift.isValid(); b = b.next()) {
+                 for (auto it = b.begin(); !it.atEnd() && !schluss.isValid(); ++it)
+                     if (it.fragment().charFormat().anchorNames().contains(QStringLiteral("schluss")))
+                         schluss = b;
+                 if (b.text().contains(QLatin1String("Unterschrift")))
+                     unterschrift = b;
+             }
+             if (!unterschrift.isValid() || !(h > 0.0))
+                 return QString();
+             const int seite = int(oben(unterschrift) / h);
+             if (seite == 0)
+                 return QString();
+             // Der Schluss beginnt am Anker, ohne ihn mit der Tabelle der
+             // Unterschrift
+             QTextBlock anfang = schluss.isValid() ? schluss : unterschrift;
+             if (!schluss.isValid())
+                 if (const QTextTable *t = QTextCursor(unterschrift).currentTable())
+                     anfang = g.dok->findBlock(t->firstPosition());
+             for (QTextBlock b = g.dok->begin(); b.isValid() && b.position() < anfang.position(); b = b.next())
+                 if (!b.text().trimmed().isEmpty() && int(oben(b) / h) == seite)
+                     return QString();
+             return QStringLiteral("Seite %1: ").arg(seite + 1) + anfang.text().left(60) + QStringLiteral(" … ")
+                    + unterschrift.text().left(60);
+         }},
         // Keine Tabellenzeile steht auf zwei Seiten (ausser sie ist hoeher
         // als eine Seite)
         {"Zeile nicht geteilt", [](const Gelesen &g) {
@@ -290,8 +339,10 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
 } // namespace
 
 // Wie der Ausdruck gesetzt wird: auf A4-Seiten mit Kopf und Fuss (Nachweise,
-// Listen), als Protokoll auf seiner A4-Seite, als Vordruck der Bauaufsicht
-enum Satz { Seiten, Protokoll, Formular };
+// Listen), als Protokoll auf seiner A4-Seite (Erklaerung, Auftrag), als
+// Protokoll Seite fuer Seite (Wartung, Abnahme), als Vordruck der
+// Bauaufsicht
+enum Satz { Seiten, Protokoll, ProtokollSeiten, Formular };
 
 // Die Regeln, gegen die der Ausdruck verstoesst, je "Regel: Stelle"; leer,
 // wenn er alle einhaelt. auslassen nennt Regeln, die fuer ihn nicht gelten.
@@ -347,6 +398,14 @@ inline QStringList verstoesse(const QString &html, Satz satz,
         if (!layout.ladeHtml(&dok, datei, QSizeF(r.width(), r.height())))
             return {QStringLiteral("Ausdruck nicht gelesen: %1").arg(datei)};
         SeitenLayout::seitenEinrichten(&dok, QSizeF(r.width(), r.height()));
+    } else if (satz == ProtokollSeiten) {
+        // Wie ProtokollVorlage::seitenweise sie druckt: Druckschrift, A4
+        // ohne die Raender des Dialogs (links 15, rechts 12, oben und unten
+        // 15 mm) bei 96 dpi, Seiten eingerichtet wie jeder Ausdruck
+        SeitenLayout::nurZwischenWoertern(&dok);
+        dok.setDefaultFont(ProtokollVorlage::druckSchrift());
+        dok.setHtml(html);
+        SeitenLayout::seitenEinrichten(&dok, QSizeF(96.0 * (210.0 - 27.0) / 25.4, 96.0 * (297.0 - 30.0) / 25.4));
     } else {
         // Umbruch wie beim Drucken der Protokolle und Vordrucke: nur
         // zwischen Woertern
@@ -362,8 +421,9 @@ inline QStringList verstoesse(const QString &html, Satz satz,
     g.dok = &dok;
     g.text = dok.toPlainText();
     g.text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-    g.seiten = satz == Seiten;
+    g.seiten = satz == Seiten || satz == ProtokollSeiten;
     g.formular = satz == Formular;
+    g.protokoll = satz == ProtokollSeiten;
     if (gelesen)
         *gelesen = leseZeilen(&dok);
     QStringList fehler;
@@ -385,27 +445,69 @@ inline QStringList verstoesse(const QString &html, Satz satz,
 // - Ein Nachweis, den ein Nachweis-Ausdruck verfehlt ("NICHT erfüllt",
 //   "nicht nachgewiesen", "wärmer als zulässig"), steht in jedem
 //   bestaetigenden Dokument; ohne verfehlten Nachweis nennt keines einen.
+//   Jede verfehlte Bedingung der Abgasanlage steht dort mit ihrer Zahl aus
+//   dem Kurzausdruck ("Tirb − Tg (Taupunkt) = −1,2 K < 0").
 // - Haelt die Druckbedingung nur mit dem Rauchsauger, nennt jedes
-//   bestaetigende Dokument ihn mit Hersteller und Typ.
+//   bestaetigende Dokument ihn mit Hersteller und Typ, mit dem Wert der
+//   Bedingung mit Sauger und dem ohne ihn (P_Z − P_Ze aus den gedruckten P_Z
+//   und P_Ze des Kurzausdrucks, beide auf 0,01 Pa gerundet).
 // - Eine Nennwaermeleistung je Feuerstaette: jede Zahl, die ein Dokument als
-//   Nennwaermeleistung (der Feuerstaette, des Ofens, Gesamt-) nennt, ist
-//   dieselbe; die des Heizeinsatzes allein ist eine andere Groesse und heisst
-//   so.
+//   Nennwaermeleistung (der Feuerstaette, des Ofens, Gesamt-) oder mit dem
+//   Zeichen QN nennt, ist dieselbe; die des Heizeinsatzes allein ist eine
+//   andere Groesse und heisst so, mit eigenem Zeichen.
 inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
 {
     QStringList fehler;
     const QStringList kurz = texte.value(QStringLiteral("kurz"));
     bool abgas = false, luft = false, wand = false;
     QString sauger;
+    // Die verfehlten Bedingungen der Abgasanlage: je eine Zeile der
+    // Ergebnistabelle mit Art, Zeichen und Zahl
+    static const QRegularExpression bedingungZeile(QStringLiteral(
+        "^(Druckbedingung|Temperaturbedingung)(.*?) ≥ 0.*?([−-]?\\d+(?:,\\d+)?) (Pa|K) NICHT erfüllt$"));
+    QList<QRegularExpression> verfehlt;
+    QStringList verfehltText;
+    auto zahlWert = [](QString t) {
+        return t.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
+    const QString zahlMuster = QStringLiteral("([−-]?\\d+(?:,\\d+)?)");
+    double pz = qQNaN(), pze = qQNaN();
+    QString mitSaugerZahl;
     for (const QString &z : kurz) {
         if ((z.startsWith(QLatin1String("Druckbedingung")) || z.startsWith(QLatin1String("Temperaturbedingung")))
             && z.endsWith(QStringLiteral("NICHT erfüllt")))
             abgas = true;
+        const QRegularExpressionMatch m = bedingungZeile.match(z);
+        if (m.hasMatch()) {
+            const QString zahl = QRegularExpression::escape(m.captured(3) + QLatin1Char(' ') + m.captured(4));
+            if (m.captured(1) == QLatin1String("Temperaturbedingung")) {
+                const QString zeichen = m.captured(2).contains(QLatin1String("Tirb")) ? QStringLiteral("Tirb")
+                                                                                       : QStringLiteral("Tiob");
+                verfehlt << QRegularExpression(QStringLiteral("Temperaturbedingung %1 − Tg \\([^)]*\\) = %2 < 0")
+                                                   .arg(zeichen, zahl));
+            } else {
+                verfehlt << QRegularExpression(QStringLiteral("Druckbedingung[^;=]* = %1 < 0").arg(zahl));
+            }
+            verfehltText << z;
+        }
         if (z.startsWith(QLatin1String("Verbrennungsluft ("))
             && (z.endsWith(QStringLiteral("NICHT erfüllt")) || z.endsWith(QLatin1String("nicht nachgewiesen"))))
             luft = true;
         if (z.startsWith(QLatin1String("Hersteller und Typ ")))
             sauger = z.mid(19).simplified();
+        QRegularExpressionMatch w =
+            QRegularExpression(QStringLiteral("^Unterdruck \\(Zug\\) an der Abgaseinführung PZ ") + zahlMuster
+                               + QStringLiteral(" Pa$")).match(z);
+        if (w.hasMatch())
+            pz = zahlWert(w.captured(1));
+        w = QRegularExpression(QStringLiteral("^Notwendiger Unterdruck an der Abgaseinführung PZe ") + zahlMuster
+                               + QStringLiteral(" Pa$")).match(z);
+        if (w.hasMatch())
+            pze = zahlWert(w.captured(1));
+        w = QRegularExpression(QStringLiteral("^Druckbedingung mit Rauchsauger .* ≥ 0 ") + zahlMuster
+                               + QStringLiteral(" Pa erfüllt mit Rauchsauger$")).match(z);
+        if (w.hasMatch())
+            mitSaugerZahl = w.captured(1);
     }
     const bool mitSauger = kurz.join(QLatin1Char('\n')).contains(QStringLiteral("erfüllt mit Rauchsauger"));
     for (const QString &z : texte.value(QStringLiteral("anbauwand")))
@@ -414,6 +516,9 @@ inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
     const QRegularExpression abgasSatz(QStringLiteral("Abgasanlage[^.]*NICHT erfüllt"));
     const QRegularExpression luftSatz(QStringLiteral("Verbrennungsluftversorgung \\([^)]*\\) (NICHT erfüllt|nicht nachgewiesen)"));
     const QRegularExpression wandSatz(QStringLiteral("Anbauwand[^.]*NICHT zulässig"));
+    const QRegularExpression saugerSatz(QStringLiteral("nur mit dem Rauchsauger (.*) erfüllt: [^=]* = ") + zahlMuster
+                                        + QStringLiteral(" Pa \\(ohne Rauchsauger PZ − PZe = ") + zahlMuster
+                                        + QStringLiteral(" Pa\\)"));
     for (const char *art : {"erklaerung", "auftrag", "abnahme", "anlage7", "anlage5"}) {
         const QString name = QString::fromLatin1(art);
         if (!texte.contains(name))
@@ -422,23 +527,42 @@ inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
         const QString regel = QStringLiteral("Bestätigung neben verfehltem Nachweis (%1): ").arg(name);
         if (abgas && !text.contains(abgasSatz))
             fehler << regel + QStringLiteral("Abgasanlage nicht genannt");
+        for (int i = 0; i < verfehlt.size(); ++i)
+            if (abgas && text.contains(abgasSatz) && !text.contains(verfehlt.at(i)))
+                fehler << regel + QStringLiteral("Bedingung fehlt: ") + verfehltText.at(i);
         if (luft && !text.contains(luftSatz))
             fehler << regel + QStringLiteral("Verbrennungsluft nicht genannt");
         if (wand && !text.contains(wandSatz))
             fehler << regel + QStringLiteral("Anbauwand nicht genannt");
         if (!abgas && !luft && !wand && text.contains(QLatin1String("NICHT erbracht")))
             fehler << regel + QStringLiteral("nennt einen verfehlten Nachweis, den kein Nachweis verfehlt");
-        if (mitSauger && !text.contains(QStringLiteral("nur mit dem Rauchsauger ") + sauger))
-            fehler << QStringLiteral("Rauchsauger genannt (%1): ").arg(name) + sauger;
+        if (!mitSauger)
+            continue;
+        const QString saugerRegel = QStringLiteral("Rauchsauger genannt (%1): ").arg(name);
+        const QRegularExpressionMatch m = saugerSatz.match(text);
+        if (!m.hasMatch() || m.captured(1) != sauger) {
+            fehler << saugerRegel + sauger;
+            continue;
+        }
+        // mit Sauger die Zahl des Kurzausdrucks, ohne ihn P_Z − P_Ze der
+        // gedruckten Zahlen (auf 0,01 gerundet: hoechstens 0,015 daneben)
+        if (m.captured(2) != mitSaugerZahl)
+            fehler << saugerRegel + QStringLiteral("mit Rauchsauger %1 Pa, im Kurzausdruck %2 Pa")
+                                        .arg(m.captured(2), mitSaugerZahl);
+        const double ohne = zahlWert(m.captured(3));
+        if (!(std::fabs(ohne - (pz - pze)) <= 0.015))
+            fehler << saugerRegel + QStringLiteral("ohne Rauchsauger %1 Pa, PZ − PZe im Kurzausdruck %2 − %3")
+                                        .arg(m.captured(3)).arg(pz).arg(pze);
     }
-    // Eine Nennwaermeleistung je Feuerstaette
+    // Eine Nennwaermeleistung je Feuerstaette; das Zeichen QN (nicht QN,HE)
+    // meint sie auch ohne das Wort
     const QRegularExpression leistung(QStringLiteral(
-        "(?:Gesamtnennwärmeleistung|Nennwärmeleistung(?: der Feuerstätte| des Warmluftofens)?(?: QN)?:?) "
+        "(?:Gesamtnennwärmeleistung|Nennwärmeleistung(?: der Feuerstätte| des Warmluftofens)?(?: QN)?:?|\\bQN) "
         "(\\d+(?:,\\d+)?) kW"));
     QStringList gefunden;
     for (auto it = texte.cbegin(); it != texte.cend(); ++it)
         for (const QString &z : it.value()) {
-            if (z.contains(QLatin1String("Heizeinsatzes")))
+            if (z.contains(QLatin1String("Heizeinsatzes nach Typprüfung QN,HE")))
                 continue;
             auto m = leistung.globalMatch(z);
             while (m.hasNext()) {

@@ -84,7 +84,13 @@ private slots:
     void lasListeNichtBerechenbar();
     void regelnJedesProjekts_data();
     void regelnJedesProjekts();
+    void regelnFindenVerfehltes_data();
+    void regelnFindenVerfehltes();
+    void unterschriftBeimUnterschriebenen_data();
+    void unterschriftBeimUnterschriebenen();
     void langeWoerterInDerListe();
+    void langesWortJeSpalte_data();
+    void langesWortJeSpalte();
     void arbeitenNachArtDerFeuerstaette_data();
     void arbeitenNachArtDerFeuerstaette();
     void feuerraumNachrechenbar();
@@ -96,6 +102,9 @@ private:
     // Wie rechne, fuer eine Datei mit vollem Pfad
     static bool rechneDatei(const QString &pfad);
     QString dokument(const QString &art, bool *seiten);
+    // Die gelesenen Zeilen der Nachweise und bestaetigenden Dokumente des
+    // gerechneten Projekts, wie regelnJedesProjekts sie zusammen prueft
+    QMap<QString, QStringList> projektTexte(const QString &beispiel);
     const QList<Waermeerzeuger> &proben();
 
     QList<Waermeerzeuger> probenListe;   // Feuerstaetten der Datenbank fuer die Listen
@@ -225,8 +234,49 @@ QString TstAusdruck::lies(const QString &pfad)
     return ein.readAll();
 }
 
+namespace {
+
+// Der Ordner der abgeleiteten Testdaten (initTestCase)
+QString &abgeleitetOrdner()
+{
+    static QString ordner;
+    return ordner;
+}
+
+// Testdaten aus einem Beispiel oder anderen Testdaten mit wenigen
+// geaenderten Zeilen (Datei, Quelle, je Zeile alt und neu)
+struct Ableitung
+{
+    const char *name;
+    const char *quelle;
+    QList<QPair<QByteArray, QByteArray>> zeilen;
+};
+
+const QList<Ableitung> &ableitungen()
+{
+    static const QList<Ableitung> liste = {
+        // 40 Pa statt 4 Pa Unterdruck im Verbund: P_B steigt um 36 Pa, P_ZOe
+        // faellt um 36 Pa, P_ZOe − P_ZO = 43,60 − 36 = 7,6 Pa haelt, P_ZOe −
+        // P_B = 67,07 − 2 · 36 = −4,93 Pa nicht
+        {"brennwertkessel_pb_verfehlt.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
+         {{"PBLvb=4<0", "PBLvb=40<0"}}},
+        // Koks statt Holz hebt die Grenztemperatur, 200 mm Kopfdaemmung die
+        // Muendung: T_iob − T_g haelt (12,07 K), T_irb − T_g nicht (−15,59 K)
+        {"kopfdaemmung_tirb_verfehlt.zef", ZEFROL_TESTDATA_DIR "/ref_kopfdaemmung.zef",
+         {{"Brst=11", "Brst=14"},
+          {"Brennstoff=11", "Brennstoff=14"},
+          {"Daemmschichten=Mineralfaser (allgemein):50:185;", "Daemmschichten=Mineralfaser (allgemein):200:185;"}}},
+    };
+    return liste;
+}
+
+} // namespace
+
 bool TstAusdruck::rechne(const QString &beispiel)
 {
+    const QString abgeleitet = abgeleitetOrdner() + QLatin1Char('/') + beispiel;
+    if (!abgeleitetOrdner().isEmpty() && QFile::exists(abgeleitet))
+        return rechneDatei(abgeleitet);
     // "ref_*.zef" und die anderen Testdaten liegen bei den Testdaten, alles
     // andere bei den Beispielen
     return rechneDatei(beispiel.startsWith(QLatin1String("ref_")) || QFile::exists(QStringLiteral(ZEFROL_TESTDATA_DIR "/") + beispiel)
@@ -262,6 +312,22 @@ void TstAusdruck::initTestCase()
     }
     global->RDBDir = ordner;
     FstDatenbank::instance();
+
+    // Die abgeleiteten Testdaten, jede geaenderte Zeile genau so in der Quelle
+    abgeleitetOrdner() = umgebung.pfad("abgeleitet");
+    QVERIFY(QDir().mkpath(abgeleitetOrdner()));
+    for (const Ableitung &a : ableitungen()) {
+        QFile ein(QString::fromUtf8(a.quelle));
+        QVERIFY(ein.open(QIODevice::ReadOnly));
+        QByteArray text = ein.readAll();
+        for (const auto &z : a.zeilen) {
+            const QByteArray alt = '\n' + z.first + '\n';
+            QVERIFY2(text.contains(alt), z.first.constData());
+            text.replace(alt, '\n' + z.second + '\n');
+        }
+        QFile aus(abgeleitetOrdner() + QLatin1Char('/') + QString::fromLatin1(a.name));
+        QVERIFY(aus.open(QIODevice::WriteOnly) && aus.write(text) == text.size());
+    }
 }
 
 void TstAusdruck::init()
@@ -383,8 +449,11 @@ void TstAusdruck::berichteAllerBeispiele()
         const double pzpze = rettet ? rs.Foerderdruck - rs.Zugbedarf : s.PZMinusPZe;
         const bool rettetB = rettet && s.PZMinusPB < 0.0;
         const double pzpb = rettetB ? s.PZMinusPB + rs.Foerderdruck - rs.Zugbedarf - s.PZMinusPZe : s.PZMinusPB;
+        // Im Ueberdruck steht P_ZOe − P_B nur da, wenn sie verfehlt ist
+        const bool ueber = p->typ == Projekt::TypDatenbank && p->waermeerzeuger.ueberdruck;
+        const bool mitPB = !ueber || pzpb < 0.0;
         QVERIFY2(text.contains(berichtZahl(pzpze, 2) + " Pa"), qPrintable(datei));
-        QVERIFY(text.contains(berichtZahl(pzpb, 2) + " Pa"));
+        QVERIFY(!mitPB || text.contains(berichtZahl(pzpb, 2) + " Pa"));
         QVERIFY(text.contains(berichtZahl(p->schornstein.TiobMinusTg, 2) + " K"));
         auto urteil = [](double rand, bool mitSauger) {
             return rand < 0.0 ? QStringLiteral("NICHT erfüllt")
@@ -404,9 +473,12 @@ void TstAusdruck::berichteAllerBeispiele()
                                           : QStringLiteral("Druckbedingung (?:\\(Überdruck\\) )?PZO?e? − PZ[eO] ≥ 0 ");
         QList<Bedingung> bedingungen = {
             {pzpzeMarke, pzpze, "Pa", urteil(pzpze, rettet)},
-            {pzpbMarke, pzpb, "Pa", urteil(pzpb, rettetB)},
             {QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 \\((?:Taupunkt|Eisbildung|Grenze \\d+ °C nach DIN EN 15544)\\) "), s.TiobMinusTg, "K",
              urteil(s.TiobMinusTg, false)}};
+        if (mitPB)
+            bedingungen.append({pzpbMarke, pzpb, "Pa", urteil(pzpb, rettetB)});
+        else
+            QVERIFY(!alles.contains(QRegularExpression(pzpbMarke)));
         if (s.tirbPruefen || s.mintiPruefen)
             bedingungen.append({QStringLiteral("Temperaturbedingung Tirb − Tg ≥ 0 \\((?:Taupunkt|Eisbildung|Grenze \\d+ °C nach DIN EN 15544)\\) "),
                                 s.TirbMinusTg, "K", urteil(s.TirbMinusTg, false)});
@@ -542,16 +614,32 @@ QString TstAusdruck::dokument(const QString &art, bool *seiten)
 namespace {
 
 // Die Beispiele und die Testdaten, an denen Ausdrucke bemaengelt wurden:
-// ein Verbund, dessen Luft nicht reicht, und die Luft-Abgas-Systeme
+// ein Verbund, dessen Luft nicht reicht, die Luft-Abgas-Systeme, das
+// Geraet im Ueberdruck, dasselbe mit 40 Pa Unterdruck im Verbund (P_ZOe −
+// P_ZO 7,6 Pa, P_ZOe − P_B −4,93 Pa nach der Konsole) und ein Schornstein,
+// der allein T_irb − T_g verfehlt (ref_kopfdaemmung.zef mit Koks und 200 mm
+// Kopfdaemmung: T_iob − T_g 12,07 K, T_irb − T_g −15,59 K)
 QStringList regelDateien()
 {
     QStringList dateien;
     for (const char *b : beispiele)
         dateien << QString::fromLatin1(b);
+    dateien << QStringLiteral("brennwertkessel.zef") << QStringLiteral("brennwertkessel_pb_verfehlt.zef")
+            << QStringLiteral("kopfdaemmung_tirb_verfehlt.zef");
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
             << QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef");
     return dateien;
+}
+
+// Wie ein Ausdruck gesetzt wird: Wartung und Abnahme Seite fuer Seite wie
+// ihr Dialog sie druckt, Erklaerung und Auftrag auf ihrer einen Seite
+AusdruckRegeln::Satz satzVon(const QString &art, bool seiten)
+{
+    if (seiten)
+        return AusdruckRegeln::Seiten;
+    return art == QLatin1String("wartung") || art == QLatin1String("abnahme") ? AusdruckRegeln::ProtokollSeiten
+                                                                              : AusdruckRegeln::Protokoll;
 }
 
 const char *const alleArten[] = {"kurz", "lang", "feuerstaette", "feuerstaette_details", "luftverbund", "anbauwand",
@@ -590,7 +678,7 @@ void TstAusdruck::regelnJedesAusdrucks()
 
     QStringList zeilen;
     const QStringList fehler =
-        AusdruckRegeln::verstoesse(html, seiten ? AusdruckRegeln::Seiten : AusdruckRegeln::Protokoll, {}, &zeilen);
+        AusdruckRegeln::verstoesse(html, satzVon(art, seiten), {}, &zeilen);
     gelesen.insert(beispiel + QLatin1Char('/') + art, zeilen);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
@@ -694,6 +782,11 @@ void TstAusdruck::beschriftungen_data()
         << "Abgastemperatur am Eintritt / Austritt der Züge 650 °C / 502,6 °C Hinweis"
         << QString::fromUtf8("Die Heizgaszug-Austrittstemperatur nach dem vereinfachten Verfahren "
                              "(502,6 °C) liegt um 119 K über der des ausführlichen Verfahrens");
+    // Warmluftofen: die Leistung des Heizeinsatzes nach seiner Typpruefung
+    // mit eigenem Zeichen neben der des Ofens (7,3 kW)
+    for (int a : {int(Ausdruck::Kurz), int(Ausdruck::Lang)})
+        QTest::addRow("QN,HE %d", a) << "warmluftofen_alles.zef" << a
+                                     << "Nennwärmeleistung des Heizeinsatzes nach Typprüfung QN,HE" << "12 kW";
     // Verbrennungsluft: die Grundlage des Nachweises
     QTest::newRow("Luftverbund Grundlage") << "warmluftofen_alles.zef" << int(Ausdruck::Luftverbund)
                                            << "Anforderung Verbrennungsluftversorgung raumluftabhängiger Feuerstätten"
@@ -1344,15 +1437,23 @@ void TstAusdruck::druckbedingungNachrechenbar_data()
 {
     QTest::addColumn<QString>("beispiel");
     QTest::addColumn<int>("art");
+    // dazu das Geraet im Ueberdruck mit P_ZOe − P_B erfuellt und verfehlt
+    // und ein Luft-Abgas-System im Unterdruck
+    QStringList dateien;
     for (const char *b : beispiele)
+        dateien << QString::fromLatin1(b);
+    dateien << QStringLiteral("brennwertkessel.zef") << QStringLiteral("brennwertkessel_pb_verfehlt.zef")
+            << QStringLiteral("ref_las_nebenliegend.zef");
+    for (const QString &b : qAsConst(dateien))
         for (int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)})
-            QTest::addRow("%s/%d", b, art) << QString::fromLatin1(b) << art;
+            QTest::addRow("%s/%d", qPrintable(b), art) << b << art;
 }
 
 // Jede gedruckte Differenz der Druckbedingungen laesst sich aus gedruckten
 // Zahlen nachrechnen: die Zeile nennt, was sie abzieht, und dieser Wert steht
 // im Bericht (P_B, P_B' der Zusammensetzung mit Nebenluft, oder beim
 // Luft-Abgas-System P_H + P_R der Luftseite des senkrechten Luftschachts).
+// Im Ueberdruck steht die zweite Bedingung nur da, wenn sie verfehlt ist.
 void TstAusdruck::druckbedingungNachrechenbar()
 {
     QFETCH(QString, beispiel);
@@ -1386,7 +1487,15 @@ void TstAusdruck::druckbedingungNachrechenbar()
         QRegularExpression(QStringLiteral("Druckbedingung PZ(?:Oe)? − (PB'|PB|\\(PH,L \\+ PR,L\\)) ≥ 0 [^0-9−-]*")
                            + zahl + QStringLiteral(" Pa"))
             .match(alles);
+    const bool verfehlt = !(Projekt::instanz()->schornstein.PZMinusPB >= 0.0);
+    if (ueber && !verfehlt) {
+        QVERIFY2(!zeile.hasMatch(), qPrintable(zeile.captured(0)));
+        return;
+    }
     QVERIFY2(zeile.hasMatch(), "Zeile der Druckbedingung mit P_B");
+    QCOMPARE(zeile.captured(0).endsWith(QStringLiteral(" Pa")) && alles.contains(zeile.captured(0)
+                                                                                 + QStringLiteral(" NICHT erfüllt")),
+             verfehlt);
     const QString abzug = zeile.captured(1);
     const double differenz = QString(zeile.captured(2)).replace(QStringLiteral("−"), QStringLiteral("-"))
                                  .replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
@@ -1435,13 +1544,11 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
                                                               tiob.arg("3,96", ja), luftOhneRaum};
     // Ueberdruck am Luft-Abgas-System, nasse Betriebsweise: Eisbildung
     const QString pzUeber = QStringLiteral("Druckbedingung (Überdruck) PZOe − PZO ≥ 0 %1 Pa %2");
-    const QString pbLuftschacht = QStringLiteral(
-        "Druckbedingung PZOe − (PH,L + PR,L) ≥ 0 (Luftseite des senkrechten Luftschachts) %1 Pa %2");
     const QString tiobEis = QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 (Eisbildung) %1 K %2");
+    // Im Ueberdruck steckt die Luftseite schon in P_ZOe: P_ZOe − (P_H,L +
+    // P_R,L) = 104,22 Pa haelt und steht nicht da
     QTest::newRow("Gasgeraet am Luft-Abgas-System") << "gasgeraet_las.zef"
-                                                    << QStringList{pzUeber.arg("99,32", ja),
-                                                                   pbLuftschacht.arg("104,22", ja),
-                                                                   tiobEis.arg("1,51", ja)};
+                                                    << QStringList{pzUeber.arg("99,32", ja), tiobEis.arg("1,51", ja)};
     // Der Zug reicht nicht (P_Z − P_Ze = −2,33 Pa), der Rauchsauger hilft:
     // die Zeile nennt die Bedingung, die gilt, P_Z + P_V − P_Ze mit P_Z
     // 12,05 Pa, P_V 38,72 Pa und P_Ze 14,38 Pa (lang) = 36,39 Pa
@@ -1718,10 +1825,8 @@ void TstAusdruck::regelnJedesProjekts_data()
 // in Auftrag und Abnahme; haelt die Druckbedingung nur mit dem Rauchsauger,
 // nennen sie ihn; jedes Dokument nennt dieselbe Nennwaermeleistung. Gelesen
 // wie in regelnJedesAusdrucks (dort gemerkt; allein gerufen, hier gelesen).
-void TstAusdruck::regelnJedesProjekts()
+QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
 {
-    QFETCH(QString, beispiel);
-    QVERIFY(rechne(beispiel));
     QMap<QString, QStringList> texte;
     for (const char *a : alleArten) {
         const QString art = QString::fromLatin1(a);
@@ -1732,13 +1837,117 @@ void TstAusdruck::regelnJedesProjekts()
             bool seiten = true;
             const QString html = dokument(art, &seiten);
             QStringList zeilen;
-            AusdruckRegeln::verstoesse(html, seiten ? AusdruckRegeln::Seiten : AusdruckRegeln::Protokoll, {}, &zeilen);
+            AusdruckRegeln::verstoesse(html, satzVon(art, seiten), {}, &zeilen);
             gelesen.insert(schluessel, zeilen);
         }
         texte.insert(art, gelesen.value(schluessel));
     }
-    const QStringList fehler = AusdruckRegeln::projektVerstoesse(texte);
+    return texte;
+}
+
+void TstAusdruck::regelnJedesProjekts()
+{
+    QFETCH(QString, beispiel);
+    QVERIFY(rechne(beispiel));
+    const QStringList fehler = AusdruckRegeln::projektVerstoesse(projektTexte(beispiel));
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+void TstAusdruck::regelnFindenVerfehltes_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("art");       // das Dokument, das verdorben wird
+    QTest::addColumn<QString>("stelle");    // was darin ersetzt wird (Muster)
+    QTest::addColumn<QString>("durch");
+    QTest::addColumn<QString>("regel");     // der Verstoss, der dann gemeldet wird
+    // kopfdaemmung_tirb_verfehlt.zef verfehlt allein T_irb − T_g
+    QTest::newRow("T_irb − T_g aus der Erklärung gestrichen")
+        << "kopfdaemmung_tirb_verfehlt.zef" << "erklaerung" << "Temperaturbedingung Tirb − Tg [^<]*< 0" << ""
+        << "Bedingung fehlt: Temperaturbedingung Tirb";
+    QTest::newRow("andere Zahl für T_irb − T_g im Auftrag")
+        << "kopfdaemmung_tirb_verfehlt.zef" << "auftrag" << "−15,59 K < 0" << "−1,59 K < 0"
+        << "Bedingung fehlt: Temperaturbedingung Tirb";
+    // P_ZOe − P_B verfehlt (brennwertkessel_pb_verfehlt.zef)
+    QTest::newRow("P_ZOe − P_B aus der Abnahme gestrichen")
+        << "brennwertkessel_pb_verfehlt.zef" << "abnahme" << "Druckbedingung \\(Überdruck\\) PZOe − PB [^<]*< 0"
+        << "" << "Bedingung fehlt: Druckbedingung PZOe − PB";
+    // rauchsauger.zef: ohne Sauger P_Z − P_Ze = 12,05 − 14,38 = −2,33 Pa
+    QTest::newRow("Zahl ohne Rauchsauger gestrichen")
+        << "rauchsauger.zef" << "erklaerung" << " \\(ohne Rauchsauger PZ − PZe = −2,33 Pa\\)" << ""
+        << "Rauchsauger genannt (erklaerung)";
+    QTest::newRow("andere Zahl ohne Rauchsauger")
+        << "rauchsauger.zef" << "abnahme" << "PZ − PZe = −2,33 Pa" << "PZ − PZe = −2,03 Pa"
+        << "Rauchsauger genannt (abnahme): ohne Rauchsauger −2,03 Pa";
+    // Der Heizeinsatz (12 kW) mit dem Zeichen des Warmluftofens (7,3 kW)
+    QTest::newRow("Heizeinsatz mit dem Zeichen QN")
+        << "warmluftofen_alles.zef" << "kurz" << "Heizeinsatzes nach Typprüfung QN,HE" << "Heizeinsatzes QN"
+        << "eine Nennwärmeleistung (kurz): Nennwärmeleistung des Heizeinsatzes QN 12 kW";
+}
+
+// Die Regeln ueber ein Projekt finden, was ein Dokument verschweigt: das
+// Projekt haelt sie, und mit einer verdorbenen Stelle (eine verfehlte
+// Bedingung gestrichen oder mit anderer Zahl, die Zahl ohne Rauchsauger
+// gestrichen oder falsch, der Heizeinsatz mit dem Zeichen des Ofens) meldet
+// die Regel genau das.
+void TstAusdruck::regelnFindenVerfehltes()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, art);
+    QFETCH(QString, stelle);
+    QFETCH(QString, durch);
+    QFETCH(QString, regel);
+    QVERIFY(rechne(beispiel));
+    QMap<QString, QStringList> texte = projektTexte(beispiel);
+    QStringList fehler = AusdruckRegeln::projektVerstoesse(texte);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    const QRegularExpression muster(stelle);
+    QStringList &zeilen = texte[art];
+    QVERIFY2(zeilen.join(QLatin1Char('\n')).contains(muster), qPrintable(zeilen.join(QLatin1Char('\n'))));
+    for (QString &z : zeilen)
+        z.replace(muster, durch);
+    fehler = AusdruckRegeln::projektVerstoesse(texte);
+    QVERIFY2(fehler.join(QLatin1Char('\n')).contains(regel), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+void TstAusdruck::unterschriftBeimUnterschriebenen_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("art");
+    // Mit einem Bild der Unterschrift von 60 px passen diese nicht mehr
+    // auf eine Seite (ohne Bild fehlen ihnen 15 bis 50 px)
+    QTest::newRow("Abnahme, Holz") << "kachelofen_mauerwerk.zef" << "abnahme";
+    QTest::newRow("Abnahme mit verfehlten Nachweisen") << "warmluftofen_alles.zef" << "abnahme";
+    QTest::newRow("Wartungsvertrag") << "warmluftofen_alles.zef" << "wartung";
+}
+
+// Wartung und Abnahme auf zwei Seiten: die Seite der Unterschriften haelt
+// die Uebergabe (den Vertrag ab seiner Dauer), nicht nur Hinweise oder den
+// letzten Paragraphen; keine Unterschrift und keine Tabelle eine Seite zu
+// weit.
+void TstAusdruck::unterschriftBeimUnterschriebenen()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, art);
+    QImage bild(120, 60, QImage::Format_RGB32);
+    bild.fill(Qt::darkBlue);
+    const QString quelle = umgebung.pfad("unterschrift.png");
+    QVERIFY(bild.save(quelle));
+    global->SignatureFile = quelle;
+    global->SignatureHeight = 60;
+    QVERIFY(rechne(beispiel));
+    bool seiten = true;
+    const QString html = dokument(art, &seiten);
+    QVERIFY(html.contains(QLatin1String("signature.png")));
+    QStringList zeilen;
+    const QStringList fehler = AusdruckRegeln::verstoesse(html, satzVon(art, seiten), {}, &zeilen);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    // gesetzt wie die Regeln es tun: zwei Seiten, nicht drei
+    QTextDocument dok;
+    SeitenLayout::nurZwischenWoertern(&dok);
+    dok.setDefaultFont(ProtokollVorlage::druckSchrift());
+    dok.setHtml(html);
+    SeitenLayout::seitenEinrichten(&dok, QSizeF(96.0 * (210.0 - 27.0) / 25.4, 96.0 * (297.0 - 30.0) / 25.4));
+    QCOMPARE(dok.pageCount(), 2);
 }
 
 // Ein Typname von 35 Buchstaben und lange Ziffernfolgen in einer Liste von
@@ -1796,6 +2005,44 @@ void TstAusdruck::langeWoerterInDerListe()
     QVERIFY(text.contains(QStringLiteral("einsatz")));
     QVERIFY(text.remove(QRegularExpression(QStringLiteral("\\s")))
                 .contains(QStringLiteral("4711081547110815471108154711")));
+}
+
+void TstAusdruck::langesWortJeSpalte_data()
+{
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<bool>("zahl");
+    for (int spalte : {0, 3, 6})
+        for (bool zahl : {false, true})
+            QTest::addRow("Spalte %d, %s", spalte + 1, zahl ? "Ziffern" : "Buchstaben") << spalte << zahl;
+}
+
+// Ein Wort ohne Bruchstelle, breiter als die halbe Seite, in der ersten, einer
+// mittleren oder der letzten von sieben Spalten: der Satz bricht es in jeder
+// (sonst ragte die Tabelle ueber die Seite), und das ganze Wort steht im Text.
+void TstAusdruck::langesWortJeSpalte()
+{
+    QFETCH(int, spalte);
+    QFETCH(bool, zahl);
+    const QString wort = zahl ? QStringLiteral("4711").repeated(18)
+                              : QStringLiteral("Kachelgrundofenwärmespeicher").repeated(3);
+    QString html = QStringLiteral("<html><body><table width=\"100%\" border=\"1\" cellspacing=\"0\" "
+                                  "cellpadding=\"2\"><thead><tr>");
+    for (int c = 0; c < 7; ++c)
+        html += QStringLiteral("<th>Kopf %1</th>").arg(c + 1);
+    html += QStringLiteral("</tr></thead>");
+    for (int r = 0; r < 3; ++r) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < 7; ++c)
+            html += QStringLiteral("<td>%1</td>").arg(r == 1 && c == spalte ? wort : QStringLiteral("Wert %1").arg(c));
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table></body></html>");
+    QStringList zeilen;
+    const QStringList fehler = AusdruckRegeln::verstoesse(html, AusdruckRegeln::Seiten, {}, &zeilen);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    QString alles = zeilen.join(QString());
+    alles.remove(QRegularExpression(QStringLiteral("[\\s\\x{200B}-]")));
+    QVERIFY2(alles.contains(wort), qPrintable(zeilen.join(QLatin1Char('\n'))));
 }
 
 void TstAusdruck::arbeitenNachArtDerFeuerstaette_data()

@@ -47,6 +47,7 @@ private slots:
     void teillastNichtBeurteilt_data();
     void teillastNichtBeurteilt();
     void mitDemRauchsaugerDesProjekts();
+    void ueberdruckMitKopf();
     void druckSeiteBeschreibtDieAnlage_data();
     void druckSeiteBeschreibtDieAnlage();
 
@@ -545,6 +546,42 @@ void TstFstOptimierung::mitDemRauchsaugerDesProjekts()
     QVERIFY2(gasPruefung.bemerkung.contains(QStringLiteral("Rauchsauger %1 für diese Feuerstätte nicht einsetzbar").arg(name)),
              qPrintable(gasPruefung.bemerkung));
     QCOMPARE(gasPruefung.code, 2);
+}
+
+// Ein Geraet im Ueberdruck (brennwertkessel.zef) haelt in den Spalten
+// "Pz-Pze" und "Pz-PB" P_ZOe − P_ZO und P_ZOe − P_B: vor jeder Zahl steht,
+// was sie ist, in der Liste wie im Ausdruck; im Unterdruck bleiben die
+// Zahlen unter ihren Spaltenkoepfen allein.
+void TstFstOptimierung::ueberdruckMitKopf()
+{
+    Projekt p;
+    QVERIFY(p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef")));
+    QVERIFY(p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck);
+    QVERIFY(berechnung13384.berechnen(0, p));
+    Rechenkopie kopie(p);
+    const FstOptimierung::Pruefung ueber = FstOptimierung::pruefen(kopie, p.waermeerzeuger);
+    QVERIFY(ueber.ueberdruck);
+    // dieselben Zahlen wie Ergebnisseite und Konsole (P_ZOe − P_B 67,07 Pa)
+    const QString pz = QStringLiteral("PZOe-PZO: ") + zahlTextKomma(p.schornstein.PZMinusPZe, 2, 2);
+    const QString pb = QStringLiteral("PZOe-PB: 67,07");
+    QCOMPARE(FstOptimierung::druckSpalte(ueber, false), pz);
+    QCOMPARE(FstOptimierung::druckSpalte(ueber, true), pb);
+    const FstOptimierung::DruckZeile z = FstOptimierung::druckZeile(p.waermeerzeuger, ueber);
+    QCOMPARE(z.pz, pz);
+    QCOMPARE(z.pb, pb);
+    QTextDocument dok;
+    dok.setHtml(FstOptimierung::druckText(QStringLiteral("<table>%FSZeile%<tr><td>%Pz-Pze%</td><td>%Pz-Pb%</td></tr>"
+                                                         "%FSZeile%</table>"),
+                                          {z}, false, false));
+    QCOMPARE(dok.toPlainText().simplified(), QString(pz + QLatin1Char(' ') + pb));
+
+    // Dasselbe Geraet im Unterdruck: die Zahlen allein
+    Waermeerzeuger unter = p.waermeerzeuger;
+    unter.ueberdruck = false;
+    const FstOptimierung::Pruefung ohne = FstOptimierung::pruefen(kopie, unter);
+    QVERIFY(!ohne.ueberdruck);
+    QCOMPARE(FstOptimierung::druckSpalte(ohne, false), ohne.pz);
+    QCOMPARE(FstOptimierung::druckSpalte(ohne, true), ohne.pb);
 }
 
 void TstFstOptimierung::druckSeiteBeschreibtDieAnlage_data()

@@ -176,6 +176,7 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
         return ok && pzPze >= 0.0 && pzPb >= 0.0 && s.temperaturBedingungErfuellt();
     };
 
+    erg.ueberdruck = p.typ == Projekt::TypDatenbank && kandidat.ueberdruck;
     const bool v1 = lauf(false);
     bool alle = v1, einer = v1;
     const Waermeerzeuger &we = p.waermeerzeuger;
@@ -208,6 +209,18 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
         erg.bemerkung += (erg.bemerkung.isEmpty() ? QString() : QStringLiteral("\n")) + gruende.join(QLatin1Char('\n'));
     erg.code = alle ? 0 : (einer ? 1 : 2);
     return erg;
+}
+
+QString druckSpalte(const Pruefung &pruefung, bool pb)
+{
+    const QString &zahlen = pb ? pruefung.pb : pruefung.pz;
+    if (!pruefung.ueberdruck)
+        return zahlen;
+    const QString kopf = pb ? Text::tr("PZOe-PB") : Text::tr("PZOe-PZO");
+    QStringList zeilen = zahlen.split(QLatin1Char('\n'));
+    for (QString &z : zeilen)
+        z = kopf + QStringLiteral(": ") + z;
+    return zeilen.join(QLatin1Char('\n'));
 }
 
 QString leistungText(const Waermeerzeuger &we)
@@ -336,8 +349,8 @@ DruckZeile druckZeile(const Waermeerzeuger &we, const Pruefung &pr)
     z.typ = we.typBezeichnung();
     z.qn = leistungText(we);
     z.brennstoff = brennstoffKurz(we.Brst);
-    z.pz = pr.pz;
-    z.pb = pr.pb;
+    z.pz = druckSpalte(pr, false);
+    z.pb = druckSpalte(pr, true);
     z.tiob = pr.tiob;
     z.tirb = pr.tirb;
     z.bemerkung = pr.bemerkung;

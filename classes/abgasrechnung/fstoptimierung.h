@@ -46,7 +46,16 @@ struct Pruefung
     bool tirbGeprueft = false;   // in einem der Laeufe zaehlte T_irb
     bool teillastOffen = false;  // die Feuerstaette hat Teillastwerte, gerechnet ist sie nicht
     bool mitRauchsauger = false; // eine Druckbedingung gilt nur mit dem Rauchsauger
+    // Die Feuerstaette arbeitet im Ueberdruck: pz haelt P_ZOe - P_ZO, pb
+    // P_ZOe - P_B
+    bool ueberdruck = false;
 };
+
+// Die Zahlen von pz (pb: von pb) so, wie Liste und Ausdruck sie zeigen:
+// unter den Koepfen der Spalten "Pz-Pze" und "Pz-PB"; im Ueberdruck halten
+// sie anderes, dann steht vor jeder Zahl, was sie haelt ("PZOe-PZO: 3,1",
+// "PZOe-PB: 40,2")
+QString druckSpalte(const Pruefung &pruefung, bool pb);
 
 // Hat die Feuerstaette Werte fuer Teillast, die die Pruefung nicht rechnet?
 // Sie rechnet den eigenen Betriebsfall und bei geschlossenem und offenem

@@ -64,18 +64,24 @@ QString abgasanlage(const Projekt &p)
     QStringList teile;
     const double pzpze = s.PZMinusPZe + zugabe;
     if (!(pzpze >= 0.0)) {
-        QString t = ueber ? Text::tr("Druckbedingung (Überdruck) PZOe − PZO = %1 < 0").arg(pa(pzpze))
-                          : Text::tr("Druckbedingung PZ − PZe = %1 < 0").arg(pa(pzpze));
+        // Mit dem Foerderdruck eines einsetzbaren Saugers heisst sie wie im
+        // Kurzausdruck
+        const QString mitSauger = p.rsAuslegung.DrosselKlappe ? Text::tr("PZ + PV − PDK − PZe")
+                                                              : Text::tr("PZ + PV − PZe");
+        QString t = ueber            ? Text::tr("Druckbedingung (Überdruck) PZOe − PZO = %1 < 0").arg(pa(pzpze))
+                    : zugabe != 0.0 ? Text::tr("Druckbedingung mit Rauchsauger %1 = %2 < 0").arg(mitSauger, pa(pzpze))
+                                    : Text::tr("Druckbedingung PZ − PZe = %1 < 0").arg(pa(pzpze));
         // Ein Sauger, der nicht einsetzbar ist, rettet sie nicht
-        if (p.vorhandenRS && !ueber && !saugerName(p).isEmpty())
+        if (p.vorhandenRS && !ueber && zugabe == 0.0 && !saugerName(p).isEmpty())
             t += Text::tr(" (der Rauchsauger %1 ist nicht einsetzbar)").arg(saugerName(p));
         teile << t;
     }
     const double zugabeB = s.PZMinusPB < 0.0 ? zugabe : 0.0;
     const double pzpb = s.PZMinusPB + zugabeB;
     if (!(pzpb >= 0.0))
-        teile << (zugabeB != 0.0 ? Text::tr("Druckbedingung PZ + PV − PB = %1 < 0").arg(pa(pzpb))
-                                 : Text::tr("Druckbedingung PZ − PB = %1 < 0").arg(pa(pzpb)));
+        teile << (ueber             ? Text::tr("Druckbedingung (Überdruck) PZOe − PB = %1 < 0").arg(pa(pzpb))
+                  : zugabeB != 0.0 ? Text::tr("Druckbedingung PZ + PV − PB = %1 < 0").arg(pa(pzpb))
+                                   : Text::tr("Druckbedingung PZ − PB = %1 < 0").arg(pa(pzpb)));
     if (!(s.TiobMinusTg >= 0.0))
         teile << Text::tr("Temperaturbedingung Tiob − Tg (%1) = %2 < 0").arg(grenze(p), kelvin(s.TiobMinusTg));
     if ((s.tirbPruefen || s.mintiPruefen) && !(s.TirbMinusTg >= 0.0))

@@ -508,6 +508,44 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
         return Fund();
     };
 
+    // Der Schluss: ab dem Anker "zusammen" (Ergebnis, letzter Absatz und
+    // Unterschrift) auf eine Seite, wenn er auf eine passt; sonst wenigstens
+    // ab dem Anker "schluss" (letzter Absatz und Unterschrift), damit die
+    // Unterschrift nie allein auf einer neuen Seite steht.
+    auto schlussHalten = [&]() {
+        QTextBlock ende;
+        for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next())
+            if (!b.text().trimmed().isEmpty())
+                ende = b;
+        if (!ende.isValid())
+            return;
+        const QRectF re = layout->blockBoundingRect(ende);
+        qreal unten = re.bottom();
+        if (ende.layout() && ende.layout()->lineCount() > 0) {
+            const QTextLine letzte = ende.layout()->lineAt(ende.layout()->lineCount() - 1);
+            unten = re.top() + letzte.y() + letzte.height();
+        }
+        for (const QString &anker : {QStringLiteral("zusammen"), QStringLiteral("schluss")}) {
+            QTextBlock anfang;
+            for (QTextBlock b = dokument->begin(); b.isValid() && !anfang.isValid(); b = b.next())
+                if (hatAnker(b, anker))
+                    anfang = b;
+            if (!anfang.isValid())
+                continue;
+            const QRectF ra = sichtbarerBlock(layout, anfang);
+            if (!(unten - ra.top() < 0.9 * h))
+                continue;   // passt nicht auf eine Seite: der kuerzere Schluss
+            if (seiteNr(unten - 1.0) > seiteNr(ra.top()) && !obenAufSeite(ra) && !hatUmbruchDavor(anfang))
+                umbruchDavor(anfang);
+            break;
+        }
+    };
+    // Zuerst: was die Schritte unten fuer Zeilen und Ueberschriften des
+    // Schlusses einrichten, gilt dann schon auf seiner neuen Seite (ein
+    // Umbruch danach schoebe eine dort schon verschobene Tabelle eine Seite
+    // zu weit). Und noch einmal, falls jene Schritte ihn erst teilen.
+    schlussHalten();
+
     // Von oben nach unten: jeweils die oberste Stelle, die einen Umbruch
     // braucht (eine Ueberschrift allein unten auf der Seite oder eine geteilte
     // Tabellenzeile); was davor steht, bleibt, wo es ist. Jede Stelle wird
@@ -529,36 +567,7 @@ void SeitenLayout::seitenEinrichten(QTextDocument *dokument, const QSizeF &seite
         ab = qMin(f.position, f.tabelle->cellAt(qMax(0, f.zeile - 1), 0).firstPosition());
     }
 
-    // Der Schluss: ab dem Anker "zusammen" (Ergebnis, letzter Absatz und
-    // Unterschrift) auf eine Seite, wenn er auf eine passt; sonst wenigstens
-    // ab dem Anker "schluss" (letzter Absatz und Unterschrift), damit die
-    // Unterschrift nie allein auf einer neuen Seite steht.
-    QTextBlock ende;
-    for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next())
-        if (!b.text().trimmed().isEmpty())
-            ende = b;
-    if (!ende.isValid())
-        return;
-    const QRectF re = layout->blockBoundingRect(ende);
-    qreal unten = re.bottom();
-    if (ende.layout() && ende.layout()->lineCount() > 0) {
-        const QTextLine letzte = ende.layout()->lineAt(ende.layout()->lineCount() - 1);
-        unten = re.top() + letzte.y() + letzte.height();
-    }
-    for (const QString &anker : {QStringLiteral("zusammen"), QStringLiteral("schluss")}) {
-        QTextBlock anfang;
-        for (QTextBlock b = dokument->begin(); b.isValid() && !anfang.isValid(); b = b.next())
-            if (hatAnker(b, anker))
-                anfang = b;
-        if (!anfang.isValid())
-            continue;
-        const QRectF ra = sichtbarerBlock(layout, anfang);
-        if (!(unten - ra.top() < 0.9 * h))
-            continue;   // passt nicht auf eine Seite: der kuerzere Schluss
-        if (seiteNr(unten - 1.0) > seiteNr(ra.top()) && !obenAufSeite(ra) && !hatUmbruchDavor(anfang))
-            umbruchDavor(anfang);
-        break;
-    }
+    schlussHalten();
 }
 
 int SeitenLayout::seiteVon(const QTextDocument *dokument, const QTextBlock &block)

@@ -195,7 +195,8 @@ void dlgOptWE::zeilePruefen(Rechenkopie &kopie, int row)
         kopie, kandidat.value(), projektKopie.vorhandenRS ? &projektKopie.rsAuslegung : nullptr);
     it0->setIcon(QIcon(symbol(erg.code)));
     it0->setData(rolleCode, erg.code);
-    const QString texte[] = { erg.pz, erg.pb, erg.tiob, erg.tirb, erg.bemerkung };
+    const QString texte[] = { FstOptimierung::druckSpalte(erg, false), FstOptimierung::druckSpalte(erg, true),
+                              erg.tiob, erg.tirb, erg.bemerkung };
     for (int k = 0; k < 5; ++k) {
         const int spalte = SpPz + k;
         QTableWidgetItem *it = tableErg->item(row, spalte);

@@ -163,13 +163,18 @@ void wgtErgebnis13384::showErgebnis()
         pbSchHoehe->setVisible(!tirb);
     }
 
+    // Im Ueberdruck steckt P_B schon in P_ZOe: die Zeile P_ZOe - P_B steht
+    // nur da, wenn sie verfehlt ist (dann zaehlt sie im Urteil)
     const bool ueberdruck = p->typ == Projekt::TypDatenbank && we.ueberdruck;
     for (QWidget *w : qAsConst(unterdruckWidgets))
-        w->setVisible(!ueberdruck);
+        w->setVisible(!ueberdruck || !(s.PZMinusPB >= 0.0));
 
     textLabelDruck1->setText(ueberdruck
                                  ? QStringLiteral("P<sub><font size=\"+1\">ZOe</font></sub> - P<sub><font size=\"+1\">ZO</font></sub>")
                                  : QStringLiteral("P<sub><font size=\"+1\">Z</font></sub> - P<sub><font size=\"+1\">Ze</font></sub>"));
+    textLabelDruck2->setText(ueberdruck
+                                 ? QStringLiteral("P<sub><font size=\"+1\">ZOe</font></sub> - P<sub><font size=\"+1\">B</font></sub>")
+                                 : QStringLiteral("P<sub><font size=\"+1\">Z</font></sub> - P<sub><font size=\"+1\">B</font></sub>"));
 
     tlPZMinusPZe->setText(druckText(s.PZMinusPZe));
     urteil(tlPZMinusPZe1, s.PZMinusPZe);

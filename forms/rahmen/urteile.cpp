@@ -1,6 +1,7 @@
 #include "rahmen/urteile.h"
 
 #include "abgasrechnung/berechnung13384.h"
+#include "ausdruck/verbrennungsluft.h"
 #include "kern/meldung.h"
 #include "kern/projekt.h"
 #include "ofenrechnung/berechnungfst.h"
@@ -19,6 +20,19 @@ int kategorieDes(const QString &eintrag)
     if (!ok)
         return -1;
     return k == 8 ? 6 : k;
+}
+
+// Urteil der Verbrennungsluft auf der gerechneten Kopie: die Schutzziele
+// des Verbunds (-1, wo er nicht die Luftversorgung ist). Steht eine
+// raumluftabhaengige Feuerstaette im Verbund ohne Raumangaben, fehlt ihr
+// Nachweis: das ist kein "ohne Urteil", sondern nicht erfuellt, wie es
+// Seite und Nachweise sagen.
+int luftUrteil(Projekt &kopie)
+{
+    const int status = kopie.luftverbund.status();
+    if (status < 0 && !Verbrennungsluft::fehlenderNachweis(kopie).isEmpty())
+        return 0;
+    return status;
 }
 
 } // namespace
@@ -44,7 +58,7 @@ Urteile Urteile::ermitteln(const Projekt &projekt)
         u.druck = s.druckBedingungErfuellt() || (kopie.vorhandenRS && kopie.rsAuslegung.Einsetzbar);
         u.temperatur = s.temperaturBedingungErfuellt();
     }
-    u.luftverbund = kopie.luftverbund.status();
+    u.luftverbund = luftUrteil(kopie);
     u.feuerstaetteGewaehlt = kopie.typ >= Projekt::TypWarmluftofen && kopie.typ <= Projekt::TypGrundofen15544;
     return u;
 }
@@ -54,7 +68,7 @@ int Urteile::luftverbundUrteil(const Projekt &projekt)
     const Meldung::Stille still;
     Projekt kopie(projekt);
     ProjektWaechter waechter(kopie);
-    return kopie.luftverbund.status();
+    return luftUrteil(kopie);
 }
 
 int Urteile::kategorie(int nummer) const

@@ -17,12 +17,17 @@ struct Urteile
     bool gerechnet = false;     // die Abgasrechnung lief ohne Fehler
     bool druck = false;         // Druckbedingungen erfuellt (auch mit einsetzbarem Rauchsauger)
     bool temperatur = false;    // Temperaturbedingungen erfuellt
-    int luftverbund = -1;       // Schutzziele des Verbunds: -1 nicht in Gebrauch, 0 nicht, 1 erfuellt
+    // Schutzziele des Verbunds: -1 nicht in Gebrauch (Zuluftleitung,
+    // Heizraum, Luft-Abgas-System, raumluftunabhaengig oder noch keine
+    // Feuerstaette), 0 nicht erfuellt oder ohne Raumangaben nicht
+    // nachgewiesen, 1 erfuellt
+    int luftverbund = -1;
     bool feuerstaetteGewaehlt = false;
 
     static Urteile ermitteln(const Projekt &projekt);
     // Die Schutzziele des Verbrennungsluftverbunds allein (wie
-    // Luftverbund::status, auf einer Kopie)
+    // Luftverbund::status, auf einer Kopie; 0 auch fuer eine
+    // raumluftabhaengige Feuerstaette ohne Raumangaben im Verbund)
     static int luftverbundUrteil(const Projekt &projekt);
 
     // Urteil einer Kategorie des Navigators: 1 Haken, 0 Kreuz, -1 keines.

@@ -202,6 +202,16 @@ void TstErgebnisseite::ueberdruck()
     for (QWidget *w : seite.unterdruck())
         QVERIFY(!w->isVisible());
     QVERIFY(seite.textLabelDruck1->text().contains(QLatin1String("ZOe")));
+    // P_B steckt in P_ZOe; verfehlt zaehlt P_ZOe − P_B im Urteil und steht
+    // mit ihrer Zahl da, nie versteckt
+    Projekt::instanz()->schornstein.PZMinusPB = -4.93;
+    seite.showErgebnis();
+    for (QWidget *w : seite.unterdruck())
+        QVERIFY(w->isVisible());
+    QVERIFY(seite.textLabelDruck2->text().contains(QLatin1String("ZOe")));
+    QCOMPARE(seite.tlPzMinusPB->text(), QStringLiteral("-4,93"));
+    QCOMPARE(seite.tlPzMinusPB1->text(), QStringLiteral("nicht erfüllt"));
+    Projekt::instanz()->schornstein.PZMinusPB = 1.0;
     // geschlossen und offen: Rahmen mit "&geschlossen" und "&offen"
     Projekt::instanz()->waermeerzeuger.offen = true;
     Projekt::instanz()->waermeerzeuger.BW = 2;

@@ -1013,8 +1013,12 @@ void TstHauptfenster::hakenFolgtDerEingabe()
 // "NICHT erfuellt" nach dem getippten Bedarf, eine Feuerstaette aus der
 // Datenbank gleich mit Haken, ein neues Projekt mit Kreuzen, wo die
 // Ergebnisseite Fehler nennt, eine falsche Nebenluftvorrichtung am
-// Schornstein. Kategorien: 1 Feuerstaette, 3 Verbindungsstueck,
-// 4 Schornstein, 5 Ergebnis, 6 Luftversorgung.
+// Schornstein. Ein ortsfest gesetzter Grundofen im Verbund ohne
+// Raumangaben hat keinen Nachweis seiner Verbrennungsluft: Kreuz, wie Seite
+// und Kurzausdruck "NICHT erfüllt" sagen, und kein Haken am Ergebnis; beim
+// Luft-Abgas-System steht die Luft in der Druckbedingung. Kategorien:
+// 1 Feuerstaette, 3 Verbindungsstueck, 4 Schornstein, 5 Ergebnis,
+// 6 Luftversorgung.
 void TstHauptfenster::navigatorUrteilt_data()
 {
     QTest::addColumn<QString>("fall");
@@ -1022,6 +1026,8 @@ void TstHauptfenster::navigatorUrteilt_data()
     QTest::newRow("Feuerstaette aus der Datenbank gewaehlt") << "datenbank";
     QTest::newRow("neues Projekt, Ergebnisseite") << "neu";
     QTest::newRow("Nebenluftvorrichtung am Schornstein falsch") << "nlv";
+    QTest::newRow("Grundofen, Luftversorgung nicht bearbeitet") << "ohneRaum";
+    QTest::newRow("Luft-Abgas-System") << "las";
 }
 
 void TstHauptfenster::navigatorUrteilt()
@@ -1109,6 +1115,32 @@ void TstHauptfenster::navigatorUrteilt()
         QVERIFY(erg);
         QVERIFY(p->fehlerListe.join(QLatin1Char('|')).contains(QStringLiteral("Nebenluftvorrichtung#4#")));
         QCOMPARE(status(4), 0);
+    } else if (fall == QLatin1String("ohneRaum")) {
+        // Feuerraum, Zuege, Verbindungsstueck und Schornstein stehen, die
+        // Abgasanlage haelt; im Verbund hat kein Raum Angaben
+        QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/grundofen_15544.zef")));
+        QCOMPARE(p->typ, int(Projekt::TypGrundofen15544));
+        QVERIFY(!p->luftverbund.wurzel()->hatDaten());
+        QCOMPARE(status(6), 0);
+        QCOMPARE(status(5), 0);
+        QCOMPARE(status(4), 1);
+        QVERIFY(!fenster->istGeaendert());
+        auto *erg = seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384");
+        QVERIFY(erg);
+        QVERIFY(erg->tlLuftverbund1->isVisible());
+        QCOMPARE(erg->tlLuftverbund1->text(), QStringLiteral("nicht erfüllt"));
+        QCOMPARE(status(6), 0);
+        QCOMPARE(status(5), 0);
+        auto *seite = seiteUeberAktion<wgtLuftversorgung>(fenster.data(), "vlbAction", "wgtLuftversorgung");
+        QVERIFY(seite);
+        QCOMPARE(seite->pWgtLuftverbund->tlZiel2->text(), QStringLiteral("NICHT erfüllt"));
+        QCOMPARE(status(6), 0);
+        QVERIFY(!fenster->istGeaendert());
+    } else if (fall == QLatin1String("las")) {
+        QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/gasgeraet_las.zef")));
+        QVERIFY(Schornstein::istLuftAbgasSystem(p->schornstein.Bauart));
+        QCOMPARE(status(6), 1);
+        QCOMPARE(status(5), 1);
     }
 }
 
