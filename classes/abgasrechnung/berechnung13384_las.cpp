@@ -1078,22 +1078,30 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
                 return 0;
             return *rest > 0.0 ? -1 : 1;
         };
+        // Ein Ende schliesst einen Zustand nur mit einem ganzen Marsch aus
+        // (J - t_L hat dort schon das Vorzeichen des anderen Endes); bricht
+        // der Marsch an einer Grenze ab, sagt das nichts ueber die Luft am
+        // anderen Ende, und der Grund bleibt offen.
         double a = tMin, b = tMax;
         double fa = keinWert, fb = keinWert;
         int r = versuch(a, &fa);
         if (r != 1) {
             H = a;
             d = fa;
-            if (r != 0)
-                grund = r == 2 ? nichtRechenbar() : zuWarm();
+            if (r == 2)
+                grund = nichtRechenbar();
+            else if (r != 0 && std::isfinite(fa))
+                grund = zuWarm();
             return r == 0;
         }
         r = versuch(b, &fb);
         if (r != -1) {
             H = b;
             d = fb;
-            if (r != 0)
-                grund = r == 2 ? nichtRechenbar() : zuKalt();
+            if (r == 2)
+                grund = nichtRechenbar();
+            else if (r != 0 && std::isfinite(fb))
+                grund = zuKalt();
             return r == 0;
         }
         int seite = 0;
@@ -1130,25 +1138,30 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
                 seite = -1;
             }
         }
-        // Klammer zu: ein ganzer Marsch in ihrer Mitte entscheidet
+        // Klammer zu: ein ganzer Marsch in ihrer Mitte entscheidet. Ohne
+        // Zustand dort springt J - t_L nur dann ueber 0, wenn beide Enden aus
+        // ganzen Maerschen stammen; ein Ende aus einem abgebrochenen Marsch
+        // ist die Stelle, an der die Rechnung der Stuecke abbricht, nicht
+        // das Fehlen eines Zustands.
         H = (a + b) / 2.0;
         ungueltig = false;
         marsch(H, Ende::Voll);
         d = J - tL;
         if (!ungueltig && std::fabs(d) <= fehlerMax && inGrenzen())
             return true;
-        grund = tr("es gibt keine Temperaturen von Abgas und Verbrennungsluft, mit denen die Luft mit %1 °C "
-                   "eintritt")
-                    .arg(zahlTextKomma(tL, 1, 0));
+        if (std::isfinite(fa) && std::isfinite(fb))
+            grund = tr("es gibt keine Temperaturen von Abgas und Verbrennungsluft, mit denen die Luft mit %1 °C "
+                       "eintritt")
+                        .arg(zahlTextKomma(tL, 1, 0));
         return false;
     };
 
-    const bool schnell = !ungueltig && std::fabs(d) <= fehlerMax && inGrenzen();
+    const bool schnell = !lasNurKlammer && !ungueltig && std::fabs(d) <= fehlerMax && inGrenzen();
     bool gefunden = schnell;
     if (!gefunden && wandOhneWiderstand())
         grund = tr("eine Wand des Luft-Abgas-Systems hat keinen bestimmbaren Wärmedurchlasswiderstand");
     else if (!gefunden)
-        gefunden = gemeinsamLoesen() || klammerSuche();
+        gefunden = (!lasNurKlammer && gemeinsamLoesen()) || klammerSuche();
     if (!gefunden && (groessteK >= 2.0 || groessteKL >= 2.0))
         grund = tr("der %1 ist für die Rechnung in Stücken von höchstens 0,5 m zu klein: auf einem Stück müsste "
                    "sich seine Temperatur stärker ändern, als das Verfahren abbilden kann")
