@@ -92,6 +92,7 @@ private slots:
 
     void lasOhneZustandNenntDenGrund_data();
     void lasOhneZustandNenntDenGrund();
+    void lasAbbruchSchliesstNichtsAus();
     void lasUeberHoeheUndSpalt_data();
     void lasUeberHoeheUndSpalt();
     void lasBrennwertTeillastFein_data();
@@ -1432,6 +1433,28 @@ bool zwischenDenStroemen(const Projekt &p, double tab)
 }
 
 } // namespace
+
+// 0,6 g/s Abgas mit 20 °C in gasgeraet_las.zef, waagerechter Zuluftschacht
+// 85 mm um die Abgasleitung von 84 mm: die Luft nimmt auf einem Stueck fast so
+// viel Waerme auf, wie das Mittel des Stuecks fassen kann (Abkuehlzahl knapp
+// unter 2), und schon das erste Stueck eines Marschs von der kaeltesten Luft
+// aus bricht mit fast 300 °C ab. Das schliesst keinen Zustand aus: die
+// Meldung behauptet nicht, die Luft muesste unter -15 °C abkuehlen (so
+// frueher), sie sagt, dass sich die Temperaturen nicht bestimmen liessen.
+void TestBerechnung13384::lasAbbruchSchliesstNichtsAus()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/gasgeraet_las.zef")));
+    p->lasWaagerecht.Seite1 = 0.085;
+    p->waermeerzeuger.Mab[0] = 0.6;
+    p->waermeerzeuger.Tab[0] = 20.0;
+    QVERIFY(!berechnung13384.berechnen(0));
+    QCOMPARE(p->fehlerListe.size(), 2);
+    QVERIFY2(p->fehlerListe.first().contains(QStringLiteral(
+                 "Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis (die Temperaturen von Abgas und "
+                 "Verbrennungsluft ließen sich nicht bestimmen).")),
+             qPrintable(p->fehlerListe.first()));
+}
 
 void TestBerechnung13384::lasUeberHoeheUndSpalt_data()
 {
