@@ -92,8 +92,12 @@ private slots:
 
     void lasOhneZustandNenntDenGrund_data();
     void lasOhneZustandNenntDenGrund();
+    void lasAbbruchSchliesstNichtsAus();
     void lasUeberHoeheUndSpalt_data();
     void lasUeberHoeheUndSpalt();
+    void lasBrennwertTeillastFein_data();
+    void lasBrennwertTeillastFein();
+    void lasKopplungMitEigenemStand();
 
 private:
     void einfacheAnlage();
@@ -1354,6 +1358,104 @@ void TestBerechnung13384::lasOhneZustandNenntDenGrund()
                  qPrintable(e));
 }
 
+namespace {
+
+// Die Wertesaetze der ausgelieferten Datenbank, einmal in die
+// Testumgebung u kopiert und geladen
+const QList<Waermeerzeuger> &alleWertesaetze(const TestUmgebung &u)
+{
+    static QList<Waermeerzeuger> alle;
+    if (alle.isEmpty()) {
+        const QString ordner = datenbankenKopieren(u, { "zefrolDB3.glo", "zefrol3.glo" });
+        if (ordner.isEmpty())
+            return alle;
+        // Eine Rechnung ohne Datenbankordner hat die Datenbank vielleicht
+        // schon ohne Dateien geoeffnet
+        FstDatenbank::schliessen();
+        global->RDBDir = ordner;
+        if (!FstDatenbank::instance())
+            return alle;
+        alle = Schnellauswahl::alleLaden();
+    }
+    return alle;
+}
+
+// Der Wertesatz mit der Kennung id im Betriebsfall fall, mit diesem Fall
+Waermeerzeuger wertesatz(const TestUmgebung &u, int id, int fall)
+{
+    for (const Waermeerzeuger &w : alleWertesaetze(u)) {
+        if (w.WerteId[fall] == id) {
+            Waermeerzeuger we = w;
+            we.BW = fall;
+            return we;
+        }
+    }
+    return Waermeerzeuger();
+}
+
+// Eine Zelle der Tabellen ueber Hoehe und Spalt: der Schornstein (erster
+// Abschnitt, rund, mindestens so weit wie der Stutzen der Feuerstaette)
+// hoehe m hoch, 1 m im Freien und der Rest warm; senkrechter und
+// waagerechter Zuluftschacht um spalt m weiter als die Aussenkontur der
+// Abgasleitung.
+Projekt lasZelle(const Projekt &basis, double hoehe, double spalt)
+{
+    const Waermeerzeuger &we = basis.waermeerzeuger;
+    const double stutzen = std::max(we.StutzenAbm1, we.StutzenAbm2);
+    Projekt p = basis;
+    SchAbschnitt &s = p.schAbschnitte[0];
+    s.Form = 0;
+    s.Seite1 = std::max(s.Seite1, stutzen);
+    s.Laenge = hoehe;
+    s.Hoehe = hoehe;
+    s.AnteileProzent = false;
+    s.AnteileFrei = 1.0;
+    s.AnteileKalt = 0.0;
+    s.AnteileWarm = hoehe - 1.0;
+    p.lasSenkrecht.Seite1 = s.Seite1 + 2.0 * s.MantelDicke + spalt;
+    p.lasWaagerecht.Seite1 = stutzen + 2.0 * p.vsAbschnitte[0].MantelDicke + spalt;
+    return p;
+}
+
+// Alle Temperaturen von Abgas und Luft im LAS liegen zwischen den
+// eintretenden Stroemen: der kaeltesten Luft (-15 °C) und dem Abgas am
+// Stutzen, bis auf die groesste Restabweichung der Suche (0,1 K)
+bool zwischenDenStroemen(const Projekt &p, double tab)
+{
+    for (const Leitung *l : { static_cast<const Leitung *>(&p.lasSenkrecht),
+                              static_cast<const Leitung *>(&p.lasWaagerecht),
+                              static_cast<const Leitung *>(&p.schAbschnitte[0]) })
+        for (const Gaszustand &g : l->gas)
+            for (double t : { g.t_ein, g.t_aus })
+                if (!(t >= -15.1 && t <= tab + 0.1))
+                    return false;
+    return true;
+}
+
+} // namespace
+
+// 0,6 g/s Abgas mit 20 °C in gasgeraet_las.zef, waagerechter Zuluftschacht
+// 85 mm um die Abgasleitung von 84 mm: die Luft nimmt auf einem Stueck fast so
+// viel Waerme auf, wie das Mittel des Stuecks fassen kann (Abkuehlzahl knapp
+// unter 2), und schon das erste Stueck eines Marschs von der kaeltesten Luft
+// aus bricht mit fast 300 °C ab. Das schliesst keinen Zustand aus: die
+// Meldung behauptet nicht, die Luft muesste unter -15 °C abkuehlen (so
+// frueher), sie sagt, dass sich die Temperaturen nicht bestimmen liessen.
+void TestBerechnung13384::lasAbbruchSchliesstNichtsAus()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/gasgeraet_las.zef")));
+    p->lasWaagerecht.Seite1 = 0.085;
+    p->waermeerzeuger.Mab[0] = 0.6;
+    p->waermeerzeuger.Tab[0] = 20.0;
+    QVERIFY(!berechnung13384.berechnen(0));
+    QCOMPARE(p->fehlerListe.size(), 2);
+    QVERIFY2(p->fehlerListe.first().contains(QStringLiteral(
+                 "Das LAS-Berechnungsverfahren führte zu keinem korrekten Ergebnis (die Temperaturen von Abgas und "
+                 "Verbrennungsluft ließen sich nicht bestimmen).")),
+             qPrintable(p->fehlerListe.first()));
+}
+
 void TestBerechnung13384::lasUeberHoeheUndSpalt_data()
 {
     // Wertesaetze der ausgelieferten Datenbank; heiss: das Abgas ist weit
@@ -1401,20 +1503,10 @@ void TestBerechnung13384::lasUeberHoeheUndSpalt()
     QFETCH(QString, datei);
     QFETCH(double, tab);
 
-    static QList<Waermeerzeuger> alle;
-    if (alle.isEmpty()) {
-        const QString ordner = datenbankenKopieren(umgebung, { "zefrolDB3.glo", "zefrol3.glo" });
-        QVERIFY(!ordner.isEmpty());
-        // Eine Rechnung ohne Datenbankordner hat die Datenbank vielleicht
-        // schon ohne Dateien geoeffnet
-        FstDatenbank::schliessen();
-        global->RDBDir = ordner;
-        QVERIFY(FstDatenbank::instance());
-        alle = Schnellauswahl::alleLaden();
-        QVERIFY(!alle.isEmpty());
-    }
+    const QList<Waermeerzeuger> &alle = alleWertesaetze(umgebung);
+    QVERIFY(!alle.isEmpty());
     Waermeerzeuger we;
-    for (const Waermeerzeuger &w : qAsConst(alle))
+    for (const Waermeerzeuger &w : alle)
         if (w.Hersteller == hersteller && w.Typ == typ && w.Brst == brennstoff && (tab <= 0.0 || w.Tab[fall] == tab))
             we = w;
     QVERIFY2(!we.Typ.isEmpty(), qPrintable(typ));
@@ -1425,7 +1517,6 @@ void TestBerechnung13384::lasUeberHoeheUndSpalt()
     QVERIFY(basis.oeffnen(datei));
     basis.typ = Projekt::TypDatenbank;
     basis.waermeerzeuger = we;
-    const double stutzen = std::max(we.StutzenAbm1, we.StutzenAbm2);
     Meldung::Stille stille;
     BerechnungFST fst;
     Berechnung13384 rechnung(fst);
@@ -1433,31 +1524,13 @@ void TestBerechnung13384::lasUeberHoeheUndSpalt()
         double tobVorher = std::numeric_limits<double>::infinity();
         double zugVorher = -std::numeric_limits<double>::infinity();
         for (int hoehe = 4; hoehe <= 20; hoehe += 2) {
-            Projekt p = basis;
-            SchAbschnitt &s = p.schAbschnitte[0];
-            s.Form = 0;
-            s.Seite1 = std::max(s.Seite1, stutzen);
-            s.Laenge = hoehe;
-            s.Hoehe = hoehe;
-            s.AnteileProzent = false;
-            s.AnteileFrei = 1.0;
-            s.AnteileKalt = 0.0;
-            s.AnteileWarm = hoehe - 1.0;
-            p.lasSenkrecht.Seite1 = s.Seite1 + 2.0 * s.MantelDicke + spalt;
-            p.lasWaagerecht.Seite1 = stutzen + 2.0 * p.vsAbschnitte[0].MantelDicke + spalt;
+            Projekt p = lasZelle(basis, hoehe, spalt);
             const QString zelle = QStringLiteral("%1 m, Spalt %2 m").arg(hoehe).arg(spalt);
             QVERIFY2(rechnung.berechnen(0, p), qPrintable(zelle + QLatin1Char(' ') + p.fehlerListe.join(' ')));
             const Schornstein &sch = p.schornstein;
             for (double x : { sch.PZMinusPZe, sch.PZMinusPB, p.umgebung.FoerderdruckZuluft })
                 QVERIFY2(std::fabs(x) < 10000.0, qPrintable(zelle));
-            // Jede Temperatur der Luft und des Abgases im LAS zwischen der
-            // kaeltesten eintretenden Luft (-15 °C) und dem Abgas am Stutzen
-            for (const Leitung *l : { static_cast<const Leitung *>(&p.lasSenkrecht),
-                                      static_cast<const Leitung *>(&p.lasWaagerecht),
-                                      static_cast<const Leitung *>(&p.schAbschnitte[0]) })
-                for (const Gaszustand &g : l->gas)
-                    for (double t : { g.t_ein, g.t_aus })
-                        QVERIFY2(t >= -15.1 && t <= we.Tab[fall] + 0.1, qPrintable(zelle));
+            QVERIFY2(zwischenDenStroemen(p, we.Tab[fall]), qPrintable(zelle));
             if (abgasFaellt)
                 QVERIFY2(sch.tob < tobVorher, qPrintable(zelle));
             if (zugSteigt)
@@ -1466,6 +1539,99 @@ void TestBerechnung13384::lasUeberHoeheUndSpalt()
             zugVorher = sch.PZMinusPZe;
         }
     }
+}
+
+void TestBerechnung13384::lasBrennwertTeillastFein_data()
+{
+    QTest::addColumn<int>("werteId");   // Wertesatz der Teillast in der ausgelieferten Datenbank
+    QTest::newRow("Gas Vento 11, WerteId 246") << 246;
+    QTest::newRow("Gas Kubus 14, WerteId 248") << 248;
+    // 17 m, 26 cm: frueher "es gibt keine Temperaturen ..." bei -15 °C,
+    // waehrend 16 und 18 m, 24 und 28 cm rechneten
+    QTest::newRow("Gas Sol 11, WerteId 250") << 250;
+    QTest::newRow("Gas Vento 11, WerteId 254") << 254;
+    QTest::newRow("Gas Vento 11, WerteId 262") << 262;
+}
+
+// Gas-Brennwertkessel im Teillastbetrieb (Abgas um 35 °C, wenig Abgas) im
+// LAS von gasgeraet_las.zef, 3 bis 20 m in Schritten von 1 m, Spalt 16 bis
+// 40 cm in Schritten von 2 cm: eine Zelle, deren Nachbarn (1 m hoeher und
+// tiefer, 2 cm weiter und enger) rechnen, rechnet auch, und jedes Ergebnis
+// liegt zwischen den eintretenden Stroemen. Frueher schloss die Klammer der
+// Suche in einzelnen Zellen auf dem Abbruch eines Marschs (im letzten Stueck
+// pendelte die Reibung der Luft zwischen zwei Stufen) und meldete, es gebe
+// keinen Zustand.
+void TestBerechnung13384::lasBrennwertTeillastFein()
+{
+    QFETCH(int, werteId);
+    constexpr int fall = 1;   // Teillast
+    const Waermeerzeuger we = wertesatz(umgebung, werteId, fall);
+    QVERIFY2(we.teillast, qPrintable(QString::number(werteId)));
+    Projekt basis;
+    QVERIFY(basis.oeffnen(beispielDatei(QStringLiteral("gasgeraet_las.zef"))));
+    basis.typ = Projekt::TypDatenbank;
+    basis.waermeerzeuger = we;
+    Meldung::Stille stille;
+    BerechnungFST fst;
+    Berechnung13384 rechnung(fst);
+    constexpr int hoeheMin = 3, hoeheMax = 20;                    // m
+    constexpr int spaltMin = 16, spaltMax = 40, spaltSchritt = 2;   // cm
+    auto name = [](int hoehe, int spalt) { return QStringLiteral("%1 m, Spalt %2 cm").arg(hoehe).arg(spalt); };
+    QHash<QString, QString> abgelehnt;   // Zelle -> Meldung
+    for (int hoehe = hoeheMin; hoehe <= hoeheMax; ++hoehe) {
+        for (int spalt = spaltMin; spalt <= spaltMax; spalt += spaltSchritt) {
+            Projekt p = lasZelle(basis, hoehe, spalt / 100.0);
+            if (!rechnung.berechnen(0, p)) {
+                abgelehnt.insert(name(hoehe, spalt), p.fehlerListe.join(QLatin1Char(' ')));
+                continue;
+            }
+            QVERIFY2(zwischenDenStroemen(p, we.Tab[fall]), qPrintable(name(hoehe, spalt)));
+        }
+    }
+    for (int hoehe = hoeheMin; hoehe <= hoeheMax; ++hoehe) {
+        for (int spalt = spaltMin; spalt <= spaltMax; spalt += spaltSchritt) {
+            const QString zelle = name(hoehe, spalt);
+            if (!abgelehnt.contains(zelle))
+                continue;
+            bool nachbarAbgelehnt = false;
+            for (const QString &n : { name(hoehe - 1, spalt), name(hoehe + 1, spalt), name(hoehe, spalt - spaltSchritt),
+                                      name(hoehe, spalt + spaltSchritt) })
+                nachbarAbgelehnt = nachbarAbgelehnt || abgelehnt.contains(n);
+            QVERIFY2(nachbarAbgelehnt, qPrintable(zelle + QLatin1Char(' ') + abgelehnt.value(zelle)));
+        }
+    }
+}
+
+// Waagerechter Teil konzentrisch, Schornstein daneben (Bauart 5), Wertesatz
+// 376 (Arktis 75/50, geschlossen, 286 °C), Schornstein 0,20 m und 20 m hoch,
+// Schacht und Kanal 0,504 m (Spalt 30 cm): frueher sprang t_VS bei gleichem
+// t_ein zwischen zwei Werten, je nachdem, welcher Versuch der Kopplung vorher
+// gerechnet hatte, und die Kopplung gab auf. Die Zelle rechnet wie ihre
+// Nachbarn: der Zug liegt zwischen dem bei 19,5 und 20,5 m (beim heissen
+// Abgas waechst er mit der Hoehe), und der waagerechte Teil endet mit der
+// Temperatur, mit der der Schornstein beginnt.
+void TestBerechnung13384::lasKopplungMitEigenemStand()
+{
+    const Waermeerzeuger we = wertesatz(umgebung, 376, 0);
+    QVERIFY(we.geschlossen);
+    Projekt basis;
+    QVERIFY(basis.oeffnen(testDaten(QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef"))));
+    QCOMPARE(basis.schornstein.Bauart, 5);
+    basis.typ = Projekt::TypDatenbank;
+    basis.waermeerzeuger = we;
+    Meldung::Stille stille;
+    BerechnungFST fst;
+    Berechnung13384 rechnung(fst);
+    double zug[3];
+    const double hoehen[3] = { 19.5, 20.0, 20.5 };
+    for (int i = 0; i < 3; ++i) {
+        Projekt p = lasZelle(basis, hoehen[i], 0.30);
+        QVERIFY2(rechnung.berechnen(0, p), qPrintable(p.fehlerListe.join(QLatin1Char(' '))));
+        for (int V = 0; V < 3; ++V)
+            NAHE(p.vsAbschnitte[0].gas[V].t_aus, p.schAbschnitte[0].gas[V].t_ein, 0.005);
+        zug[i] = p.schornstein.PZMinusPZe;
+    }
+    QVERIFY2(zug[0] < zug[1] && zug[1] < zug[2], qPrintable(QStringLiteral("%1 %2 %3").arg(zug[0]).arg(zug[1]).arg(zug[2])));
 }
 
 QTEST_GUILESS_MAIN(TestBerechnung13384)

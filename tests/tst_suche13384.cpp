@@ -7,7 +7,10 @@
 //    allen drei Faellen; je Stueck stimmen die angenommenen Mittel auf
 //    0,005 K;
 //  - Bauart 5: Ende des waagerechten Teils und Anfang des Schornsteins auf
-//    0,005 K.
+//    0,005 K;
+//  - die Klammer der LAS-Suche (Halbieren und Sekante zwischen den Grenzen
+//    der Temperaturen), die entscheidet, wenn schnelle Suche und gemeinsame
+//    Loesung keinen Zustand finden, findet allein denselben Zustand.
 // Ihre Ergebnisse stimmen innerhalb dieser Genauigkeit mit denen der
 // frueheren Suchen ueberein (Halbieren der Nebenluft bis 1e-6 kg/s, der
 // Lufttemperatur bis 0,0001 K, Mitteln bei Bauart 5). Die Vergleichszahlen
@@ -38,6 +41,8 @@ private slots:
     void lasLufttemperatur_data();
     void lasLufttemperatur();
     void lasStueckMittel();
+    void lasKlammerAllein_data();
+    void lasKlammerAllein();
 
 private:
     TestUmgebung umgebung;
@@ -235,6 +240,42 @@ void TstSuche13384::lasStueckMittel()
         }
         NAHE(p->lasSenkrecht.gas[V].t_ein, eintretendeLuft(*p, V), luftToleranz);
     }
+}
+
+// Die Klammer allein (schnelle Suche und gemeinsame Loesung finden, als
+// haetten sie keinen Zustand): sie halbiert von den Grenzen der Temperaturen
+// aus bis zu dem Zustand, in dem die Luft am anderen Ende mit der
+// eintretenden Temperatur ankommt (0,005 K), und kommt auf die Zahlen der
+// frueheren Suchen (dieselbe Tabelle wie oben).
+void TstSuche13384::lasKlammerAllein_data()
+{
+    lasLufttemperatur_data();
+}
+
+void TstSuche13384::lasKlammerAllein()
+{
+    QFETCH(QString, datei);
+    QFETCH(double, pzMinusPzeAlt);
+    QFETCH(double, pzMinusPbAlt);
+    QFETCH(double, tiobMinusTgAlt);
+    QFETCH(double, luftAmGeraetAlt);
+    berechnung13384.lasNurKlammer = true;
+    auto zurueck = qScopeGuard([] { berechnung13384.lasNurKlammer = false; });
+    QVERIFY(rechnen(datei));
+    const Projekt &p = *Projekt::instanz();
+    const int bauart = p.schornstein.Bauart;
+    const bool waagerechtKonzentrisch = bauart == 3 || bauart == 5;
+    const Leitung &amGeraet = waagerechtKonzentrisch ? p.lasWaagerecht : p.lasSenkrecht;
+    const Leitung &amEnde = bauart == 5 ? p.lasWaagerecht : p.lasSenkrecht;
+    for (int V = 0; V < 3; ++V) {
+        const double tL = bauart == 5 ? p.lasSenkrecht.gas[V].t_aus : eintretendeLuft(p, V);
+        NAHE(amEnde.gas[V].t_ein, tL, luftToleranz);
+    }
+    const Schornstein &sch = p.schornstein;
+    NAHE(sch.PZMinusPZe, pzMinusPzeAlt, randToleranz);
+    NAHE(sch.PZMinusPB, pzMinusPbAlt, randToleranz);
+    NAHE(sch.TiobMinusTg, tiobMinusTgAlt, luftToleranz);
+    NAHE(amGeraet.gas[0].t_aus, luftAmGeraetAlt, luftToleranz);
 }
 
 QTEST_GUILESS_MAIN(TstSuche13384)

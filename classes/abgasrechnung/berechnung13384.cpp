@@ -1074,7 +1074,16 @@ bool Berechnung13384::anlageBerechnen()
             // Vorzeichen von h vorliegen, bleibt der naechste zwischen den
             // naechstgelegenen davon (sonst deren Mitte): die Sekante allein
             // kann ueber die Loesung hinaus springen und pendeln. Hoechstens
-            // 50 Wiederholungen, sonst scheitert der Lauf.
+            // 50 Wiederholungen, sonst scheitert der Lauf. Jede Wiederholung
+            // beginnt die LAS-Suche mit den Startwerten von vor der ersten:
+            // ihr Ergebnis haengt nur von t_ein ab, nicht davon, welche
+            // Wiederholung vorher gerechnet hat (sonst springt t_VS bei
+            // gleichem t_ein um mehr als die Toleranz, und h findet nie 0).
+            const bool lasGekoppelt = bauart == 5 && nVS > 0 && lasNebenliegend && j == 0;
+            std::array<LasStartwerte, 3> startVorher{};
+            const int startZuletztVorher = lasStartZuletzt;
+            if (lasGekoppelt)
+                std::copy(std::begin(lasStart), std::end(lasStart), startVorher.begin());
             double xVorher = std::numeric_limits<double>::quiet_NaN();
             double hVorher = std::numeric_limits<double>::quiet_NaN();
             double unterhalb = std::numeric_limits<double>::quiet_NaN();   // t_ein mit h > 0
@@ -1093,8 +1102,11 @@ bool Berechnung13384::anlageBerechnen()
 
                 if (!(lasNebenliegend && j == 0))
                     break;
-                if (bauart == 5 && nVS > 0)
+                if (lasGekoppelt) {
                     abgas.t_ein = fst.Tab;
+                    std::copy(startVorher.begin(), startVorher.end(), std::begin(lasStart));
+                    lasStartZuletzt = startZuletztVorher;
+                }
                 if (!lasBerechnen(V, nlvOrt))
                     return false;
                 if (bauart == 5 && nVS > 0) {

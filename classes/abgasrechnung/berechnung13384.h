@@ -138,6 +138,9 @@ public:
     // Waermedurchlasswiderstand hat (WdW < 0) oder ein Ergebnis nicht endlich ist.
     bool lasAbschnittGueltig() const { return !lasUngueltig; }
     bool lasBerechnen(int fall, int nlvOrt);
+    // Fuer Tests: die LAS-Suche entscheidet allein mit der Klammer, als
+    // haetten schnelle Suche und gemeinsame Loesung keinen Zustand gefunden
+    bool lasNurKlammer = false;
     bool zuluftleitungBerechnen(double tLuft);
     // false auch, wenn die Leitung keinen Abschnitt hat oder 4 Pa nie erreicht.
     bool luftleitungBerechnen(Luftleitung *leitung);

@@ -920,7 +920,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         // Ein Stueck mit den Temperaturen des Stands an seinen Grenzen;
         // strom traegt den Zustand des Abgases (nach der Nebenluft) weiter.
         // Mit Nebenluft tritt das Abgas mit g F_k + h ein.
-        auto stueckRechnen = [&](int k, Gaszustand &strom, bool loesen, double *g, double *h) -> bool {
+        auto stueckRechnen = [&](int k, Gaszustand &strom, double *g, double *h) -> bool {
             TeilLeitungen &tl = teilLeitungen[k < nh ? 0 : 1];
             LasTeil &teil = k < nh ? *teilW : *teilS;
             abgas = strom;
@@ -940,9 +940,33 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
             zuluft = zuluftStart;
             zuluft.t_aus = A[k];
             zuluft.t_mitt = (A[k] + A[k + 1]) / 2.0;
-            lasAbschnittRechnen(tl.abgasSeite, tl.luftSeite, fall, loesen, &teil);
+            lasAbschnittRechnen(tl.abgasSeite, tl.luftSeite, fall, false, &teil);
             ++lasStueckrechnungen;
             return !lasUngueltig;
+        };
+        // Beiwerte der Bilanzen von Abgas (K) und Luft (KL, C) des zuletzt
+        // gerechneten Stuecks k, nach den austretenden Temperaturen aufgeloest
+        auto beiwerteRechnen = [&](int k, double g, double h, Beiwerte *w) -> bool {
+            const double K = abgas.abkuehl;
+            const double KL = zuluft.abkuehl;
+            groessteK = std::max(groessteK, K);
+            groessteKL = std::max(groessteKL, KL);
+            const double C = (abgas.mab * abgas.w_kap) / (zuluft.mab * zuluft.w_kap);
+            const double Tu = teilLeitungen[k < nh ? 0 : 1].abgasSeite.tud[fall];
+            const double delta = (1.0 + K / 2.0) * (1.0 + KL / 2.0) + C * K / 2.0;
+            if (!(delta > 0.0) || !std::isfinite(delta) || !std::isfinite(C))
+                return false;
+            w->a = ((1.0 - K / 2.0) * (1.0 + KL / 2.0) + C * K / 2.0) / delta;
+            w->b = K / delta;
+            w->c = K / 2.0 * KL * Tu / delta;
+            w->d = C * K / delta;
+            w->e = ((1.0 + K / 2.0) * (1.0 - KL / 2.0) - C * K / 2.0) / delta;
+            w->f = (1.0 + K / 2.0) * KL * Tu / delta;
+            w->c += w->a * h;
+            w->f += w->d * h;
+            w->a *= g;
+            w->d *= g;
+            return true;
         };
         double aenderung = keinWert;
         for (int runde = 0; runde < maxRundenGemeinsam; ++runde) {
@@ -950,31 +974,8 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
             groessteK = groessteKL = 0.0;
             for (int k = 0; k < n; ++k) {
                 double g, h;
-                if (!stueckRechnen(k, strom, false, &g, &h))
+                if (!stueckRechnen(k, strom, &g, &h) || !beiwerteRechnen(k, g, h, &bw[k]))
                     return false;
-                // Die Bilanzen von Abgas (K) und Luft (KL, C) nach den
-                // austretenden Temperaturen aufgeloest
-                const double K = abgas.abkuehl;
-                const double KL = zuluft.abkuehl;
-                groessteK = std::max(groessteK, K);
-                groessteKL = std::max(groessteKL, KL);
-                const double C = (abgas.mab * abgas.w_kap) / (zuluft.mab * zuluft.w_kap);
-                const double Tu = teilLeitungen[k < nh ? 0 : 1].abgasSeite.tud[fall];
-                const double delta = (1.0 + K / 2.0) * (1.0 + KL / 2.0) + C * K / 2.0;
-                if (!(delta > 0.0) || !std::isfinite(delta) || !std::isfinite(C))
-                    return false;
-                Beiwerte w;
-                w.a = ((1.0 - K / 2.0) * (1.0 + KL / 2.0) + C * K / 2.0) / delta;
-                w.b = K / delta;
-                w.c = K / 2.0 * KL * Tu / delta;
-                w.d = C * K / delta;
-                w.e = ((1.0 + K / 2.0) * (1.0 - KL / 2.0) - C * K / 2.0) / delta;
-                w.f = (1.0 + K / 2.0) * KL * Tu / delta;
-                w.c += w.a * h;
-                w.f += w.d * h;
-                w.a *= g;
-                w.d *= g;
-                bw[k] = w;
             }
             double X = 0.0, Y = tL;
             for (int k = n - 1; k >= 0; --k) {
@@ -1010,21 +1011,30 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
         // der Suche auseinander
         if (!(aenderung <= fehlerMax))
             return false;
-        // Die Stuecke mit den Temperaturen an ihren Grenzen rechnen: ihre
-        // Zustaende wie aus einem Marsch
+        // Die Stuecke mit den Temperaturen an ihren Grenzen rechnen: jedes
+        // erfuellt seine Bilanzen mit den eintretenden Stroemen (Abgas F_k,
+        // Luft A_k+1) bis auf die Restabweichung. Nicht in Marschrichtung
+        // gerechnet: die vervielfacht die Abweichung eines pendelnden
+        // Stands im letzten Stueck, ohne dass ein anderer Zustand gilt.
         Gaszustand strom = abgasStart;
+        d = 0.0;
         for (int k = 0; k < n; ++k) {
             double g, h;
-            if (!stueckRechnen(k, strom, true, &g, &h))
+            Beiwerte w;
+            if (!stueckRechnen(k, strom, &g, &h) || !beiwerteRechnen(k, g, h, &w))
                 return false;
-            if (!(std::fabs(abgas.t_aus - F[k + 1]) <= fehlerMax && std::fabs(zuluft.t_ein - A[k + 1]) <= fehlerMax))
+            const double restF = w.a * F[k] + w.b * A[k + 1] + w.c - F[k + 1];
+            const double restA = w.d * F[k] + w.e * A[k + 1] + w.f - A[k];
+            if (!(std::fabs(restF) <= fehlerMax && std::fabs(restA) <= fehlerMax))
                 return false;
+            d = std::max({ d, std::fabs(restF), std::fabs(restA) });
+            abgas.t_aus = F[k + 1];
+            zuluft.t_ein = A[k + 1];
             stuecke[k].abgas = abgas;
             stuecke[k].luft = zuluft;
         }
         H = A[0];
         J = stuecke[n - 1].luft.t_ein;
-        d = J - tL;
         return std::fabs(d) <= fehlerMax && inGrenzen();
     };
 
@@ -1068,22 +1078,30 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
                 return 0;
             return *rest > 0.0 ? -1 : 1;
         };
+        // Ein Ende schliesst einen Zustand nur mit einem ganzen Marsch aus
+        // (J - t_L hat dort schon das Vorzeichen des anderen Endes); bricht
+        // der Marsch an einer Grenze ab, sagt das nichts ueber die Luft am
+        // anderen Ende, und der Grund bleibt offen.
         double a = tMin, b = tMax;
         double fa = keinWert, fb = keinWert;
         int r = versuch(a, &fa);
         if (r != 1) {
             H = a;
             d = fa;
-            if (r != 0)
-                grund = r == 2 ? nichtRechenbar() : zuWarm();
+            if (r == 2)
+                grund = nichtRechenbar();
+            else if (r != 0 && std::isfinite(fa))
+                grund = zuWarm();
             return r == 0;
         }
         r = versuch(b, &fb);
         if (r != -1) {
             H = b;
             d = fb;
-            if (r != 0)
-                grund = r == 2 ? nichtRechenbar() : zuKalt();
+            if (r == 2)
+                grund = nichtRechenbar();
+            else if (r != 0 && std::isfinite(fb))
+                grund = zuKalt();
             return r == 0;
         }
         int seite = 0;
@@ -1120,25 +1138,30 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
                 seite = -1;
             }
         }
-        // Klammer zu: ein ganzer Marsch in ihrer Mitte entscheidet
+        // Klammer zu: ein ganzer Marsch in ihrer Mitte entscheidet. Ohne
+        // Zustand dort springt J - t_L nur dann ueber 0, wenn beide Enden aus
+        // ganzen Maerschen stammen; ein Ende aus einem abgebrochenen Marsch
+        // ist die Stelle, an der die Rechnung der Stuecke abbricht, nicht
+        // das Fehlen eines Zustands.
         H = (a + b) / 2.0;
         ungueltig = false;
         marsch(H, Ende::Voll);
         d = J - tL;
         if (!ungueltig && std::fabs(d) <= fehlerMax && inGrenzen())
             return true;
-        grund = tr("es gibt keine Temperaturen von Abgas und Verbrennungsluft, mit denen die Luft mit %1 °C "
-                   "eintritt")
-                    .arg(zahlTextKomma(tL, 1, 0));
+        if (std::isfinite(fa) && std::isfinite(fb))
+            grund = tr("es gibt keine Temperaturen von Abgas und Verbrennungsluft, mit denen die Luft mit %1 °C "
+                       "eintritt")
+                        .arg(zahlTextKomma(tL, 1, 0));
         return false;
     };
 
-    const bool schnell = !ungueltig && std::fabs(d) <= fehlerMax && inGrenzen();
+    const bool schnell = !lasNurKlammer && !ungueltig && std::fabs(d) <= fehlerMax && inGrenzen();
     bool gefunden = schnell;
     if (!gefunden && wandOhneWiderstand())
         grund = tr("eine Wand des Luft-Abgas-Systems hat keinen bestimmbaren Wärmedurchlasswiderstand");
     else if (!gefunden)
-        gefunden = gemeinsamLoesen() || klammerSuche();
+        gefunden = (!lasNurKlammer && gemeinsamLoesen()) || klammerSuche();
     if (!gefunden && (groessteK >= 2.0 || groessteKL >= 2.0))
         grund = tr("der %1 ist für die Rechnung in Stücken von höchstens 0,5 m zu klein: auf einem Stück müsste "
                    "sich seine Temperatur stärker ändern, als das Verfahren abbilden kann")
