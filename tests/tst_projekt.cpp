@@ -466,12 +466,17 @@ void TstProjekt::crlfWieLf()
     p.Bezeichnung = "Haus";
     p.anzVSAbsch = 2;
     const QString lf = p.alsText();
-    QString crlf = lf;
+    QByteArray crlf = lf.toLatin1();
     crlf.replace("\n", "\r\n");
-    QString text = crlf;
-    QTextStream ein(&text);
+    const QString pfad = umgebung.pfad(QStringLiteral("crlf_haus.zef"));
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(crlf), crlf.size());
+    }
     Projekt q;
-    QVERIFY(q.lesen(ein));
+    QString fehler;
+    QVERIFY2(q.oeffnen(pfad, &fehler), qPrintable(fehler));
     QCOMPARE(q.alsText(), lf);
 }
 
