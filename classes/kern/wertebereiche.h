@@ -11,6 +11,20 @@
 #include <cstddef>
 #include <limits>
 
+namespace wb {
+
+// Eine Zahl, die nicht 0 ist, aber unter der kleinsten normalen
+// Gleitkommazahl liegt (etwa "1e-320"), ist keine Angabe, mit der sich
+// rechnen liesse: sie gilt wie 0 - wo 0 abgelehnt wird oder "nicht
+// gesetzt" heisst, auch sie. Jede Zahl aus einer Datei oder einem Feld geht
+// beim Lesen und beim Urteil hier durch.
+inline double winzigWieNull(double x)
+{
+    return std::fpclassify(x) == FP_SUBNORMAL ? 0.0 : x;
+}
+
+} // namespace wb
+
 // Der plausible Bereich jeder Zahl, die eine Rechnung aus dem Projekt liest.
 // Eine Zeile je Wert: das Eingabefeld der Seite nimmt Grenzen und Einheit von
 // hier (bereichSetzen in widgets/combospinwgt.h), die Eingabepruefung der
@@ -38,20 +52,6 @@
 // Zeilen mit einer Konstanten (wb::Id) nehmen auch Eingabefelder und
 // Datensaetze; die Zeilen dahinter (id wb::NurDatei) prueft nur die
 // Pruefung der Datei (wb::dateiPruefen).
-namespace wb {
-
-// Eine Zahl, die nicht 0 ist, aber unter der kleinsten normalen
-// Gleitkommazahl liegt (etwa "1e-320"), ist keine Angabe, mit der sich
-// rechnen liesse: sie gilt wie 0 - wo 0 abgelehnt wird oder "nicht
-// gesetzt" heisst, auch sie. Jede Zahl aus einer Datei oder einem Feld geht
-// beim Lesen und beim Urteil hier durch.
-inline double winzigWieNull(double x)
-{
-    return std::fpclassify(x) == FP_SUBNORMAL ? 0.0 : x;
-}
-
-} // namespace wb
-
 struct Wertebereich
 {
     enum Art : unsigned char { Zahl, Ganz, Schichten };
