@@ -3,11 +3,9 @@
 // Eine Rechnung wie "zefrol -t" fuer Tests, die Laeufe ueber viele
 // Feuerstaetten mit der eigenen Rechnung eines Projekts vergleichen.
 
-#include <QIODevice>
 #include <QLatin1Char>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 
 #include "abgasrechnung/berechnung13384.h"
 #include "kern/projekt.h"
@@ -19,9 +17,7 @@ inline QStringList konsolenWerte(const QString &projektText)
 {
     Projekt eigenes;
     ProjektWaechter waechter(eigenes);
-    QString text = projektText;
-    QTextStream ein(&text, QIODevice::ReadOnly);
-    Projekt::instanz()->lesen(ein);
+    Projekt::instanz()->lesenText(projektText);
     berechnung13384.berechnen(0);
     const Projekt &p = *Projekt::instanz();
     if (!p.fehlerListe.isEmpty())

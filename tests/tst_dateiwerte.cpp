@@ -38,6 +38,8 @@ private slots:
     void heileDateien();
     void geschriebenWieGelesen_data();
     void geschriebenWieGelesen();
+    void ohneSchlussmarke_data();
+    void ohneSchlussmarke();
 
 private:
     TestUmgebung umgebung;
@@ -485,6 +487,17 @@ void TstDateiwerte::geschriebenWieGelesen_data()
     // Eine lose Formularmarke nimmt den Kopf nicht mit: ein Fehler, der sie nennt
     QTest::newRow("lose Formularmarke") << beispielDatei("grundofen_15544.zef") << "AuswahlWE=6\n"
                                         << "AuswahlWE=6\n<TAFData>\n" << 4 << QStringList{"»TAFData«", "Schlussmarke"} << true;
+    // Vorher las das Verbindungsstueck bis zur losen Schlussmarke hinter dem
+    // Schornstein und nahm dessen Bauart als seine
+    QTest::newRow("lose Schlussmarke") << kaminofen << "</Schornstein>\n" << "</Schornstein>\n</VS0>\n" << 4
+                                       << QStringList{"Schlussmarke des Abschnitts »VS0«, der dort nicht offen ist"}
+                                       << true;
+    // Vertauscht beginnt die Zuluftleitung im Schornsteinabschnitt, der vor
+    // ihrer Schlussmarke schliesst: eine Regel fuer jede Marke
+    QTest::newRow("Marken vertauscht") << kaminofen << "</SCH0>\n<Luftleitung>\n" << "<Luftleitung>\n</SCH0>\n" << 4
+                                       << QStringList{"»Luftleitung« (Zeile 282) hat keine Schlussmarke",
+                                                      "Schlussmarke des Abschnitts »Luftleitung«, der dort nicht"}
+                                       << true;
 }
 
 // Was geprueft wird, ist, was gerechnet wird: ein Wert, den der Datensatz
@@ -523,6 +536,67 @@ void TstDateiwerte::geschriebenWieGelesen()
     original.lesenText(vorher);
     QCOMPARE(Projekt::instanz()->Bezeichnung, original.Bezeichnung);
     QCOMPARE(Projekt::instanz()->Bauherr, original.Bauherr);
+}
+
+void TstDateiwerte::ohneSchlussmarke_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("zeile");   // wo der Abschnitt beginnt
+    // Ohne "</Projekt>": vorher las kein Abschnitt den Kopf, und die Datei
+    // rechnete mit falschen Zahlen (einsatzrohr_nlv 7,21 statt 0,00;
+    // rauchsauger ohne Rauchsauger) oder meldete nur "Keine Auswahl fuer die
+    // Feuerstaette getroffen"
+    const QStringList beispiele = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}, QDir::Files, QDir::Name);
+    QVERIFY(beispiele.size() >= 10);
+    for (const QString &b : beispiele) {
+        const QString text = datei(beispielDatei(b));
+        QVERIFY(text.startsWith(QLatin1String("<Projekt>\n")));
+        QTest::newRow(qPrintable(b + QStringLiteral(" ohne </Projekt>")))
+            << QString(text).replace(QStringLiteral("\n</Projekt>\n"), QStringLiteral("\n")) << "Projekt" << 1;
+    }
+    // Dieselbe Regel fuer jeden anderen Abschnitt, auch verschachtelt: je
+    // Name die erste Schlussmarke weg
+    for (const char *b : {"warmluftofen_alles.zef", "einsatzrohr_nlv.zef", "rauchsauger.zef"}) {
+        const QString text = datei(beispielDatei(QLatin1String(b)));
+        const QStringList zeilen = text.split(QLatin1Char('\n'));
+        QVector<QPair<QString, int>> offen;
+        QSet<QString> weg{QStringLiteral("Projekt")};
+        for (int i = 0; i < zeilen.size(); ++i) {
+            const QString &z = zeilen.at(i);
+            if (!z.startsWith(QLatin1Char('<')) || !z.endsWith(QLatin1Char('>')) || z.contains(QLatin1Char('=')))
+                continue;
+            if (!z.startsWith(QLatin1String("</"))) {
+                offen.append({z.mid(1, z.size() - 2), i + 1});
+                continue;
+            }
+            QVERIFY2(!offen.isEmpty() && QStringLiteral("</%1>").arg(offen.last().first) == z, qPrintable(z));
+            const QPair<QString, int> abschnitt = offen.takeLast();
+            if (weg.contains(abschnitt.first))
+                continue;
+            weg.insert(abschnitt.first);
+            QStringList ohne = zeilen;
+            ohne.removeAt(i);
+            QTest::newRow(qPrintable(QStringLiteral("%1 ohne %2").arg(QLatin1String(b), z)))
+                << ohne.join(QLatin1Char('\n')) << abschnitt.first << abschnitt.second;
+        }
+    }
+}
+
+// Ein Abschnitt ohne seine Schlussmarke: die Konsole lehnt ab und nennt den
+// Abschnitt und die Zeile, in der er beginnt.
+void TstDateiwerte::ohneSchlussmarke()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(int, zeile);
+    int code = 0;
+    const QString aus = einLauf(text, &code);
+    QVERIFY2(code == 4, qPrintable(aus));
+    // Die Formulardaten nennen dazu, was sie sind
+    const QString was = name == QLatin1String("TAFData") ? QStringLiteral("Technische Angaben, ") : QString();
+    const QString erwartet = QStringLiteral("»%1« (%2Zeile %3) hat keine Schlussmarke").arg(name, was).arg(zeile);
+    QVERIFY2(aus.contains(erwartet), qPrintable(erwartet + QStringLiteral(" fehlt in: ") + aus));
 }
 
 QTEST_GUILESS_MAIN(TstDateiwerte)

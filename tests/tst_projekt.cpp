@@ -278,11 +278,13 @@ void TstProjekt::tafDatenHaeltKeinenAbschnitt_data()
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("taf");        // Rumpf nach dem Speichern
     QTest::addColumn<bool>("weGelesen");     // Abgastemperatur 210 aus "<WE>"
-    QTest::addColumn<bool>("markeOhneSchluss");   // ein Fehler der Datei, der sie nennt
+    QTest::addColumn<bool>("markeOhneSchluss");   // ein Fehler der Datei, der die Formularmarke nennt
     QTest::newRow("heil") << gut << "CheckF90=1\nAAHoehe=7.5\n" << true << false;
+    // Die klein geschriebene schliesst den Block; die eigentliche
+    // Schlussmarke steht danach ohne ihren Abschnitt: ein Fehler der Datei
     QTest::newRow("Schlussmarke klein im Block")
         << QString(gut).replace("AAHoehe=7.5\n", "AAHoehe=7.5\n</tafdata>\nCheckX=2\n")
-        << "CheckF90=1\nAAHoehe=7.5\n" << true << false;
+        << "CheckF90=1\nAAHoehe=7.5\n" << true << true;
     QTest::newRow("loses <TAFData> vor <WE>") << QString(gut).replace("<WE>\n", "<TAFData>\n<WE>\n")
                                               << "CheckF90=1\nAAHoehe=7.5\n" << true << true;
     QTest::newRow("<WE> und <TAFData> vertauscht")
@@ -466,12 +468,17 @@ void TstProjekt::crlfWieLf()
     p.Bezeichnung = "Haus";
     p.anzVSAbsch = 2;
     const QString lf = p.alsText();
-    QString crlf = lf;
+    QByteArray crlf = lf.toLatin1();
     crlf.replace("\n", "\r\n");
-    QString text = crlf;
-    QTextStream ein(&text);
+    const QString pfad = umgebung.pfad(QStringLiteral("crlf_haus.zef"));
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(crlf), crlf.size());
+    }
     Projekt q;
-    QVERIFY(q.lesen(ein));
+    QString fehler;
+    QVERIFY2(q.oeffnen(pfad, &fehler), qPrintable(fehler));
     QCOMPARE(q.alsText(), lf);
 }
 

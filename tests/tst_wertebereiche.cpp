@@ -228,6 +228,9 @@ void TstWertebereiche::speichernWieGelesen_data()
     // und beim naechsten Oeffnen fehlte der CO2-Gehalt statt unplausibel zu sein.
     QTest::newRow("CO2 negativ") << "WE" << "CO2-0=-1" << "CO2-Gehalt|-1 %";
     QTest::newRow("Foerderdruck negativ") << "WE" << "Dp-0=-7000" << "-7000 Pa";
+    // Unter der kleinsten normalen Zahl gilt wie 0: vorher rechnete
+    // "CO2-0=1e-320", wo "CO2-0=0" abgelehnt wird
+    QTest::newRow("CO2 1e-320") << "WE" << "CO2-0=1e-320" << "CO2-Gehalt fehlt";
     // Einfache Genauigkeit: 1e39 wurde "inf" und danach 0.
     QTest::newRow("tur 1e39") << "Schornstein" << "tur=1e39\nturUser=1" << "Lufttemperatur vor der Kopfdämmung";
 }

@@ -29,6 +29,7 @@ void TstWertMitFlag::lesen_data()
     QTest::newRow("Komma ist kein Dezimalzeichen") << "3,5<1" << 0.0 << true;
     QTest::newRow("Leerzeichen") << " 7.5 < 1 " << 7.5 << true;
     QTest::newRow("nan wird 0") << "nan<0" << 0.0 << false;
+    QTest::newRow("unter der kleinsten normalen Zahl wird 0") << "1e-320<1" << 0.0 << true;
 }
 
 void TstWertMitFlag::lesen()

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
@@ -182,8 +183,10 @@ const QString tafZu = QStringLiteral("</TAFData>");
 // die Zeilen danach bleiben, wo sie stehen - sie gehoeren einem anderen
 // Abschnitt (etwa dem Kopf des Projekts) und nicht den Formulardaten.
 // *bloecke: die Bloecke samt Marken, mit "\n" verbunden; Ergebnis: der
-// Text ohne sie, fuer die uebrigen Abschnitte.
-QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befund> *fehler)
+// Text ohne sie, fuer die uebrigen Abschnitte. *nummern: die Zeile von text
+// zu jeder Zeile des Ergebnisses (fuer Meldungen, die Zeilen nennen).
+QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befund> *fehler,
+                         QVector<int> *nummern = nullptr)
 {
     // Zeilen als Stellen im Text (ohne ihn in Zeilen zu kopieren)
     struct Zeile
@@ -240,6 +243,8 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
             rest += QLatin1Char('\n');
         rest += zeile;
         restLeer = false;
+        if (nummern)
+            nummern->append(i + 1);
         ++i;
     }
     *bloecke = gefunden.join(QLatin1Char('\n'));
@@ -751,10 +756,13 @@ void Projekt::lesenText(const QString &text)
     // Die Formulardaten zuerst heraus: ihr Inhalt gehoert keinem anderen Abschnitt.
     QString taf;
     QVector<wb::Befund> tafFehler;
-    const QString rest = tafBloeckeHeraus(text, &taf, &tafFehler);
-    // Was nur der Text zeigt (ein Wert zweimal, ein Abschnitt zweimal, zu
-    // tief verschachtelt): das Gelesene weiss davon nichts mehr.
-    pruefung.beimLesen = tafFehler + wb::lesenPruefen(rest);
+    QVector<int> nummern;
+    const QString rest = tafBloeckeHeraus(text, &taf, &tafFehler, &nummern);
+    // Was nur der Text zeigt (ein Wert zweimal, ein Abschnitt zweimal, ohne
+    // Schlussmarke, zu tief verschachtelt): das Gelesene weiss davon nichts
+    // mehr. Es gilt, bis der Benutzer entscheidet (pruefungAuffrischen,
+    // verlusteBeimSpeichern).
+    pruefung.beimLesen = tafFehler + wb::lesenPruefen(rest, &nummern);
     const Quelle quelle(rest);
     for (const Eintrag &e : abschnitte())
         e.lesen(*this, quelle);
@@ -891,12 +899,103 @@ const QVector<wb::Befund> &Projekt::befunde()
     return pruefung.befunde;
 }
 
+namespace {
+
+// Was das Lesen eines Projekttexts ueber seinen Text findet (wie
+// Projekt::lesenText)
+QVector<wb::Befund> lesebefunde(const QString &text)
+{
+    QString taf;
+    QVector<wb::Befund> befunde;
+    QVector<int> nummern;
+    const QString rest = tafBloeckeHeraus(text, &taf, &befunde, &nummern);
+    return befunde + wb::lesenPruefen(rest, &nummern);
+}
+
+// Derselbe Befund, gleich in welcher Zeile (Speichern ordnet die Zeilen
+// neu): "Zeile 12" wird "Zeile"
+QString ohneZeilen(const QString &meldung)
+{
+    static const QString wort = QStringLiteral("Zeile ");
+    QString m = meldung;
+    for (int i = m.indexOf(wort); i >= 0; i = m.indexOf(wort, i + 1)) {
+        int ende = i + wort.size();
+        while (ende < m.size() && m.at(ende).isDigit())
+            ++ende;
+        if (ende > i + wort.size())
+            m.remove(i + wort.size() - 1, ende - i - wort.size() + 1);
+    }
+    return m;
+}
+
+QString befundSchluessel(const wb::Befund &b)
+{
+    return b.pfad.toLower() + QLatin1Char('\n') + b.schluessel + QLatin1Char('\n') + ohneZeilen(b.meldung);
+}
+
+// Die Befunde, gleich in welcher Zeile (eine beschaedigte Datei hat davon
+// Zehntausende: verglichen wird ueber ein Verzeichnis)
+QSet<QString> befundVerzeichnis(const QVector<wb::Befund> &befunde)
+{
+    QSet<QString> verzeichnis;
+    verzeichnis.reserve(befunde.size());
+    for (const wb::Befund &b : befunde)
+        verzeichnis.insert(befundSchluessel(b));
+    return verzeichnis;
+}
+
+} // namespace
+
+QVector<wb::Befund> Projekt::geltendeLesebefunde(const QString &text) const
+{
+    // Ein Schluessel zweimal: das Schreiben gibt beide Zeilen wieder, solange
+    // der Wert nicht geaendert wurde. Zeigt der Text seinen Abschnitt ohne
+    // die zweite Zeile, hat der Benutzer entschieden. Alles andere (ein
+    // Abschnitt zweimal, ohne Schlussmarke, zu tief) zeigt der Text des
+    // Projekts nie; es gilt bis zum Speichern, das danach fragt.
+    const bool doppelt = std::any_of(pruefung.beimLesen.cbegin(), pruefung.beimLesen.cend(),
+                                     [](const wb::Befund &b) { return !b.schluessel.isEmpty(); });
+    if (!doppelt)
+        return pruefung.beimLesen;
+    const QSet<QString> jetzt = befundVerzeichnis(wb::lesenPruefen(text));
+    const MarkenVerzeichnis marken(text);
+    QVector<wb::Befund> gelten;
+    for (const wb::Befund &b : pruefung.beimLesen) {
+        if (!b.schluessel.isEmpty()) {
+            const QString name = b.pfad.section(QLatin1Char('/'), -1);
+            const bool abschnittDa = marken.erste(QLatin1Char('<') + name + QLatin1Char('>')) >= 0;
+            if (abschnittDa && !jetzt.contains(befundSchluessel(b)))
+                continue;
+        }
+        gelten.append(b);
+    }
+    return gelten;
+}
+
+QStringList Projekt::verlusteBeimSpeichern()
+{
+    const QString text = alsText();
+    const QVector<wb::Befund> gelten = geltendeLesebefunde(text);
+    QStringList verluste;
+    if (gelten.isEmpty())
+        return verluste;
+    // Was die gespeicherte Datei beim naechsten Lesen nicht mehr zeigte
+    const QSet<QString> danach = befundVerzeichnis(lesebefunde(text));
+    QSet<QString> genannt;
+    for (const wb::Befund &b : gelten)
+        if (!danach.contains(befundSchluessel(b)) && !genannt.contains(b.meldung)) {
+            genannt.insert(b.meldung);
+            verluste << b.meldung;
+        }
+    return verluste;
+}
+
 bool Projekt::pruefungAuffrischen()
 {
     const QString text = alsText();
     if (pruefung.gefaellt && text == pruefung.text)
         return false;
-    pruefung.befunde = pruefung.beimLesen + wb::dateiPruefen(text, dateiwerte);
+    pruefung.befunde = geltendeLesebefunde(text) + wb::dateiPruefen(text, dateiwerte);
     pruefung.text = text;
     pruefung.gefaellt = true;
     pruefung.sperrend = false;
@@ -934,14 +1033,6 @@ bool Projekt::gesperrt(const QString &abschnitt)
     return false;
 }
 
-bool Projekt::lesen(QTextStream &ein)
-{
-    QString text = ein.readAll();
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lesenText(text);
-    return true;
-}
-
 QString Projekt::alsText()
 {
     QString text;
@@ -959,10 +1050,13 @@ bool Projekt::istGeaendert(const QString &gespeichert)
 bool Projekt::speichern(const QString &pfad, QString *fehler)
 {
     QString grund;
-    if (schreibeTextDatei(pfad, alsText(), &grund)) {
-        // Was nur der Text der alten Datei zeigte, steht in der neuen nicht
+    const QString text = alsText();
+    if (schreibeTextDatei(pfad, text, &grund)) {
+        // Von nun an gilt, was die gespeicherte Datei beim Lesen zeigt: ein
+        // Schluessel, den sie zweimal hat, sperrt weiter (wie in der
+        // Konsole), was sie nicht mehr hat, nicht mehr.
         if (!pruefung.beimLesen.isEmpty()) {
-            pruefung.beimLesen.clear();
+            pruefung.beimLesen = lesebefunde(text);
             pruefung.gefaellt = false;
         }
         return true;

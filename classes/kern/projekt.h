@@ -68,14 +68,20 @@ public:
 
     // Projektdatei (*.zef)
     void schreiben(QTextStream &aus);
-    bool lesen(QTextStream &ein);
     QString kopfSchreiben() const;
     void kopfLesen(const QStringList &zeilen);
     void lesenText(const QString &text);
 
     // Speichert atomar: misslingt das Schreiben, bleibt die alte Datei ganz
-    // und fehler nennt den Grund.
+    // und fehler nennt den Grund. Danach gilt, was das Lesen der
+    // gespeicherten Datei fände (verlusteBeimSpeichern: was dabei wegfiele).
     bool speichern(const QString &pfad, QString *fehler = nullptr);
+    // Was das Lesen der Datei fand und eine jetzt gespeicherte Datei nicht
+    // mehr zeigte (ein Abschnitt zweimal, ohne Schlussmarke, zu tief
+    // verschachtelt; ein Schluessel zweimal in einem Abschnitt, den das
+    // Projekt nicht schreibt): die Meldungen, leer wenn nichts. Das
+    // Hauptfenster fragt damit vor dem Speichern.
+    QStringList verlusteBeimSpeichern();
     // Liest eine Datei; false (mit Meldung in fehler), wenn sie nicht zu
     // oeffnen ist oder nicht mit "<Projekt>" beginnt.
     bool oeffnen(const QString &pfad, QString *fehler = nullptr);
@@ -235,7 +241,9 @@ private:
         bool beiRechnung = false;
         // Was das Lesen der Datei fand (ein Schluessel zweimal mit
         // verschiedenen Werten, ein Abschnitt zweimal, eine Marke ohne
-        // Schluss): gilt bis zum naechsten Lesen oder Speichern.
+        // Schluss): gilt, bis der Benutzer den Wert aendert
+        // (geltendeLesebefunde), und nach dem Speichern, was die
+        // gespeicherte Datei zeigt.
         QVector<wb::Befund> beimLesen;
         Pruefstand() = default;
         Pruefstand(const Pruefstand &a)
@@ -253,6 +261,8 @@ private:
         }
     };
     Pruefstand pruefung;
+    // Die Befunde des Lesens, die beim Projekttext text noch gelten
+    QVector<wb::Befund> geltendeLesebefunde(const QString &text) const;
 };
 
 // Ersetzt das Projekt des Prozesses fuer die Lebensdauer des Waechters

@@ -1,4 +1,5 @@
 #include "kern/schluessel.h"
+#include "kern/wertebereiche.h"
 
 #include <QByteArray>
 
@@ -33,7 +34,7 @@ double zahlAusText(const QString &text)
     bool ok = false;
     const double x = text.trimmed().toDouble(&ok);
     // "nan", "inf" und Ueberlaeufe zaehlen als unlesbar
-    return ok && std::isfinite(x) ? x : 0.0;
+    return ok && std::isfinite(x) ? wb::winzigWieNull(x) : 0.0;
 }
 
 int ganzzahlAusText(const QString &text)

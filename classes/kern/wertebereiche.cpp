@@ -2735,25 +2735,47 @@ void doppelteMerken(Dateiwerte &werte, const QString &dateiText, const QString &
     }
 }
 
-QVector<Befund> lesenPruefen(const QString &text)
+namespace {
+
+QString ohneSchlussMeldung(const QString &name, int zeile)
+{
+    return tr("Die Datei ist beschädigt: der Abschnitt »%1« (Zeile %2) hat keine Schlussmarke.")
+        .arg(zitat(name))
+        .arg(zeile);
+}
+
+} // namespace
+
+QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNummern)
 {
     QVector<Befund> befunde;
     struct Offen
     {
         QString name;
         QString pfad;
-        int oben;   // Index der obersten Marke in `oberste`
+        int zeile;   // wo die Marke steht (Zeile der Datei)
         QHash<QString, QStringRef> werte;
         QSet<QString> gemeldet;
     };
     QVector<Offen> offen;
     QHash<QString, int> oberste;   // klein geschrieben -> wie oft
-    QStringList obersteNamen;
     int zeilenNr = 0;
+    // Die Zeile der Datei: ohne die Formulardaten, die vorab herausgenommen
+    // wurden, zaehlte der Text sonst anders als die Datei
+    auto dateiZeile = [&](int nr) {
+        return zeilenNummern && nr >= 1 && nr <= zeilenNummern->size() ? zeilenNummern->at(nr - 1) : nr;
+    };
     auto befund = [&](const QString &abschnitt, const QString &pfad, const QString &schluessel,
                       const QString &meldung) {
         befunde.append({abschnitt, nummerAmEnde(abschnitt) >= 0 ? nummerAmEnde(abschnitt) : 0, pfad, schluessel,
                         meldung, QString(), nurFormular(pfad, schluessel)});
+    };
+    // Ein Abschnitt ohne seine Schlussmarke: der Leser findet seinen Block
+    // nicht (oder einen anderen); das sperrt jede Rechnung, auch in einem
+    // Abschnitt, den sonst nur ein Formular liest.
+    auto ohneSchluss = [&](const Offen &o) {
+        befunde.append({offen.first().name, nummerAmEnde(offen.first().name) >= 0 ? nummerAmEnde(offen.first().name) : 0,
+                        o.pfad, QString(), ohneSchlussMeldung(o.name, o.zeile), QString(), false});
     };
     for (int von = 0; von <= text.size();) {
         int ende = text.indexOf(QLatin1Char('\n'), von);
@@ -2766,11 +2788,27 @@ QVector<Befund> lesenPruefen(const QString &text)
         bool schluss = false;
         if (markenZeile(zeile, &name, &schluss)) {
             if (schluss) {
-                for (int k = offen.size() - 1; k >= 0; --k)
-                    if (offen.at(k).name.compare(name, Qt::CaseInsensitive) == 0) {
-                        offen.resize(k);
-                        break;
-                    }
+                int k = offen.size() - 1;
+                while (k >= 0 && offen.at(k).name.compare(name, Qt::CaseInsensitive) != 0)
+                    --k;
+                if (k < 0) {
+                    // Eine Schlussmarke ohne ihren Abschnitt: der Leser nimmt
+                    // die letzte Schlussmarke eines Namens als Ende seines
+                    // Blocks, auch wenn andere Abschnitte dazwischen stehen.
+                    const QString n = name.toString();
+                    befunde.append({offen.isEmpty() ? n : offen.first().name, 0,
+                                    offen.isEmpty() ? n : offen.last().pfad, QString(),
+                                    tr("Die Datei ist beschädigt: in Zeile %1 steht eine Schlussmarke des "
+                                       "Abschnitts »%2«, der dort nicht offen ist.")
+                                        .arg(dateiZeile(zeilenNr))
+                                        .arg(zitat(n)),
+                                    QString(), false});
+                    continue;
+                }
+                // Was darin noch offen ist, hat keine eigene Schlussmarke
+                for (int j = k + 1; j < offen.size(); ++j)
+                    ohneSchluss(offen.at(j));
+                offen.resize(k);
                 continue;
             }
             if (offen.size() >= maxTiefe) {
@@ -2778,7 +2816,7 @@ QVector<Befund> lesenPruefen(const QString &text)
                 befund(offen.first().name, offen.first().pfad, QString(),
                        tr("Die Datei ist beschädigt: in Zeile %1 beginnt der Abschnitt »%2« in der Tiefe %3 "
                           "(Abschnitte einer Projektdatei sind höchstens %4 Ebenen tief verschachtelt).")
-                           .arg(zeilenNr)
+                           .arg(dateiZeile(zeilenNr))
                            .arg(zitat(n))
                            .arg(offen.size() + 1)
                            .arg(maxTiefe));
@@ -2787,6 +2825,7 @@ QVector<Befund> lesenPruefen(const QString &text)
             Offen o;
             o.name = name.toString();
             o.pfad = offen.isEmpty() ? o.name : offen.last().pfad + QLatin1Char('/') + o.name;
+            o.zeile = dateiZeile(zeilenNr);
             if (offen.isEmpty()) {
                 // Oberste Abschnitte stehen je einmal in der Datei; der
                 // Leser nimmt sonst von der ersten Marke bis zur letzten
@@ -2797,7 +2836,7 @@ QVector<Befund> lesenPruefen(const QString &text)
                            tr("Der Abschnitt »%1« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile %2); "
                               "welcher gilt, ist nicht eindeutig.")
                                .arg(zitat(o.name))
-                               .arg(zeilenNr));
+                               .arg(dateiZeile(zeilenNr)));
             }
             offen.append(o);
             continue;
@@ -2827,9 +2866,11 @@ QVector<Befund> lesenPruefen(const QString &text)
                tr("%1 steht im Abschnitt »%2« zweimal, mit verschiedenen Werten (»%3« und in Zeile %4 »%5«); "
                   "welcher gilt, ist nicht eindeutig.")
                    .arg(feld, zitat(o.name), zitat(schon->toString()))
-                   .arg(zeilenNr)
+                   .arg(dateiZeile(zeilenNr))
                    .arg(zitat(wert.toString())));
     }
+    for (const Offen &o : qAsConst(offen))
+        ohneSchluss(o);
     // Sieht der Leser die Abschnitte anders, als ihre Zeilen es zeigen (eine
     // Marke mitten in einem Wert), ist eine doppelte Zeile nicht sicher eine
     // des Abschnitts, den der Datensatz liest: sie zaehlt dann nicht (das

@@ -11,6 +11,20 @@
 #include <cstddef>
 #include <limits>
 
+namespace wb {
+
+// Eine Zahl, die nicht 0 ist, aber unter der kleinsten normalen
+// Gleitkommazahl liegt (etwa "1e-320"), ist keine Angabe, mit der sich
+// rechnen liesse: sie gilt wie 0 - wo 0 abgelehnt wird oder "nicht
+// gesetzt" heisst, auch sie. Jede Zahl aus einer Datei oder einem Feld geht
+// beim Lesen und beim Urteil hier durch.
+inline double winzigWieNull(double x)
+{
+    return std::fpclassify(x) == FP_SUBNORMAL ? 0.0 : x;
+}
+
+} // namespace wb
+
 // Der plausible Bereich jeder Zahl, die eine Rechnung aus dem Projekt liest.
 // Eine Zeile je Wert: das Eingabefeld der Seite nimmt Grenzen und Einheit von
 // hier (bereichSetzen in widgets/combospinwgt.h), die Eingabepruefung der
@@ -58,6 +72,7 @@ struct Wertebereich
     // ganze Zahl ohne Nachkommastellen.
     bool gueltig(double wert) const
     {
+        wert = wb::winzigWieNull(wert);
         if (!std::isnan(leerWert) && wert == leerWert)
             return true;
         if (art == Ganz && std::isfinite(wert) && wert != std::floor(wert))
@@ -407,9 +422,12 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
 
 // Was nur der Text der Datei zeigt, nicht mehr das Gelesene: ein Schluessel
 // zweimal in einem Abschnitt mit verschiedenen Werten, ein Abschnitt, der
-// nur einmal stehen darf, zweimal, Abschnitte tiefer verschachtelt, als
-// eine Projektdatei sie hat.
-QVector<Befund> lesenPruefen(const QString &dateiText);
+// nur einmal stehen darf, zweimal, ein Abschnitt ohne seine Schlussmarke,
+// eine Schlussmarke ohne ihren Abschnitt, Abschnitte tiefer verschachtelt,
+// als eine Projektdatei sie hat. zeilenNummern: die Zeile der Datei zu
+// jeder Zeile von dateiText (fehlen darin Zeilen der Datei), sonst zaehlt
+// dateiText selbst.
+QVector<Befund> lesenPruefen(const QString &dateiText, const QVector<int> *zeilenNummern = nullptr);
 // Ein Schluessel, den die Datei in einem Abschnitt mit verschiedenen Werten
 // mehrmals nennt: die Datensaetze schreiben ihn einmal; gespeichert werden
 // wieder alle Zeilen, wie gelesen (als Dateiwert), solange der Wert seither

@@ -1,6 +1,7 @@
 #include "kern/wertmitflag.h"
 
 #include "kern/schluessel.h"
+#include "kern/wertebereiche.h"
 
 #include <QStringList>
 
@@ -11,6 +12,7 @@ void WertMitFlag::leseWertMitFlag(const QString &text)
     wert = teile.value(0).trimmed().toDouble(&ok);
     if (!ok || !qIsFinite(wert))
         wert = 0.0;
+    wert = wb::winzigWieNull(wert);
     // Nur der Teil bis zum zweiten "<" zaehlt, und nur als ganze Zahl.
     const int flag = teile.value(1).trimmed().toInt(&ok, 10);
     fest = ok && flag != 0;

@@ -41,7 +41,7 @@ double zahlAusText(const QString &text)
 {
     bool ok = false;
     const double d = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
+    return ok && std::isfinite(d) ? wb::winzigWieNull(d) : 0.0;
 }
 
 // Angezeigt wird jede Zahl deutsch, mit Dezimalkomma

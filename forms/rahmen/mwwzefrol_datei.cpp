@@ -228,11 +228,51 @@ void mwwZefrol::fileOpen()
     oeffneProjekt(name);
 }
 
+namespace {
+
+// Was die geoeffnete Datei enthielt und die gespeicherte nicht mehr
+// enthielte (ein Abschnitt zweimal, ohne Schlussmarke, ...): das entscheidet
+// der Benutzer, nicht das Speichern. true: speichern.
+bool verlustHinnehmen(QWidget *eltern)
+{
+    const QStringList verluste = Projekt::instanz()->verlusteBeimSpeichern();
+    if (verluste.isEmpty())
+        return true;
+    constexpr int hoechstens = 20;
+    QString liste;
+    for (int i = 0; i < verluste.size() && i < hoechstens; ++i)
+        liste += QStringLiteral("<li>") + verluste.at(i).toHtmlEscaped() + QStringLiteral("</li>");
+    if (verluste.size() > hoechstens)
+        liste += QStringLiteral("<li>")
+                 + QCoreApplication::translate("mwwZefrol", "… und %1 weitere").arg(verluste.size() - hoechstens)
+                 + QStringLiteral("</li>");
+    Rueckfrage::Frage f;
+    f.titel = QCoreApplication::translate("mwwZefrol", "Beschädigte Datei speichern?");
+    f.symbol = QMessageBox::Warning;
+    f.text = QCoreApplication::translate("mwwZefrol",
+                                         "Beim Lesen der Datei wurde gefunden:<ul>%1</ul>Gespeichert wird das "
+                                         "Projekt, wie das Programm es jetzt zeigt. Was die Datei darüber hinaus "
+                                         "enthält (ein zweiter Abschnitt, die Zeilen eines Abschnitts ohne "
+                                         "Schlussmarke oder zu tief verschachtelter Abschnitte, ein Wert, der "
+                                         "zweimal dasteht), geht dabei verloren. Danach rechnet das Programm mit "
+                                         "dem gespeicherten Projekt.")
+                 .arg(liste);
+    f.knoepfe = {{QCoreApplication::translate("mwwZefrol", "Trotzdem speichern"), QString(),
+                  QMessageBox::DestructiveRole},
+                 {QCoreApplication::translate("mwwZefrol", "Nicht speichern"), QString(), QMessageBox::RejectRole}};
+    f.standard = 1;
+    return Rueckfrage::stelle(eltern, f) == 0;
+}
+
+} // namespace
+
 bool mwwZefrol::speichern()
 {
     if (global->projektDatei.isEmpty())
         return speichernUnter();
     Projekt *p = Projekt::instanz();
+    if (!verlustHinnehmen(this))
+        return false;
     QString grund;
     if (p->speichern(global->projektDatei, &grund)) {
         gespeicherterText = p->alsText();

@@ -7,6 +7,7 @@
 #include "wertesatzknoten.h"
 #include "konsolenlauf.h"
 #include "rahmen/mwwzefrol.h"
+#include "kern/konsolenrechnung.h"
 #include "kern/projekt.h"
 #include "rahmen/seitenfabrik.h"
 #include "kern/textdatei.h"
@@ -85,6 +86,8 @@ private slots:
     void hakenFolgtDerEingabe();
     void navigatorUrteilt_data();
     void navigatorUrteilt();
+    void beschaedigtSpeichern_data();
+    void beschaedigtSpeichern();
 
 private:
     TestUmgebung umgebung;
@@ -1142,6 +1145,140 @@ void TstHauptfenster::navigatorUrteilt()
         QCOMPARE(status(6), 1);
         QCOMPARE(status(5), 1);
     }
+}
+
+namespace {
+
+// "zefrol -t" im Prozess, mit eigenem Projekt (das des Fensters bleibt):
+// Exit-Code und Ausgabe, die Zeilen, die Meldungen nennen, ohne Nummer
+// (gespeichert stehen die Abschnitte anders da)
+QString konsoleUeber(const QString &pfad, int *code)
+{
+    bool ok = false;
+    const QString text = leseTextDatei(pfad, &ok);
+    if (!ok)
+        return QStringLiteral("nicht lesbar");
+    Projekt eigenes;
+    ProjektWaechter waechter(eigenes);
+    QString ausgabe;
+    *code = konsolenRechnung(text, &ausgabe);
+    static const QRegularExpression zeile(QStringLiteral("Zeile \\d+"));
+    return ausgabe.replace(zeile, QStringLiteral("Zeile ..."));
+}
+
+// Was das Fenster rechnet, wie die Konsole es druckt; leer, wenn es nicht rechnet
+QString fensterZahlen()
+{
+    berechnung13384.berechnen(0);
+    const Projekt *p = Projekt::instanz();
+    if (!p->fehlerListe.isEmpty())
+        return QString();
+    const Schornstein &s = p->schornstein;
+    QString zahlen;
+    for (double x : {s.PZMinusPZe, s.PZMinusPB, s.TiobMinusTg})
+        zahlen += QString::number(x, 'f', 2) + QLatin1Char('\n');
+    if (s.tirbPruefen || s.mintiPruefen)
+        zahlen += QString::number(s.TirbMinusTg, 'f', 2) + QLatin1Char('\n');
+    return zahlen;
+}
+
+} // namespace
+
+void TstHauptfenster::beschaedigtSpeichern_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<bool>("fragt");     // ob das Speichern fragt, was wegfaellt
+    QTest::addColumn<int>("antwort");    // 0 trotzdem speichern, 1 nicht speichern
+    bool ok = false;
+    const QString kaminofen = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
+    QVERIFY(ok);
+    const int a = kaminofen.indexOf("<VS0>\n");
+    const int e = kaminofen.indexOf("</VS0>\n") + 7;
+    QVERIFY(a > 0 && e > a);
+    const QString vs0 = kaminofen.mid(a, e - a);
+    QVERIFY(vs0.contains("\nLaenge=1.2\n"));
+    // Vorher: nach dem Speichern rechnete das Fenster mit Laenge 6 ("6,00 Pa
+    // erfuellt"), die gespeicherte Datei hatte beide Zeilen und die Konsole
+    // lehnte sie ab
+    QTest::newRow("Schluessel zweimal") << QString(kaminofen).replace("\nLaenge=1.2\n", "\nLaenge=1.2\nLaenge=6\n")
+                                        << "zweimal" << false << 1;
+    // Vorher: gespeichert stand ein VS0 mit Laenge 6 da, der Abschnitt mit
+    // 1,2 m war verloren, und die Kopie rechnete (6,00 / 15,76 / 5,19)
+    const QString zweiVS0 = QString(kaminofen).insert(e, QString(vs0).replace("\nLaenge=1.2\n", "\nLaenge=6\n"));
+    QTest::newRow("Abschnitt zweimal, nicht gespeichert") << zweiVS0 << "mehr als einmal" << true << 1;
+    QTest::newRow("Abschnitt zweimal, trotzdem gespeichert") << zweiVS0 << "mehr als einmal" << true << 0;
+    // Vorher: ohne Meldung geoeffnet, ohne Rauchsauger gerechnet, und
+    // gespeichert war der Kopf leer
+    const QString rauchsauger = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/rauchsauger.zef"), &ok);
+    QVERIFY(ok);
+    QTest::newRow("ohne </Projekt>") << QString(rauchsauger).replace("\n</Projekt>\n", "\n")
+                                     << "»Projekt« (Zeile ...) hat keine Schlussmarke" << true << 0;
+}
+
+// Was das Lesen im Text der Datei fand, entscheidet der Benutzer, nicht das
+// Speichern: solange der Wert nicht geaendert ist, rechnet das Fenster
+// nichts, was die Konsole ablehnt, und die gespeicherte Kopie wird wie das
+// Original abgelehnt - oder das Speichern fragt und nennt, was wegfaellt.
+// Ueber die gespeicherte Datei urteilen Fenster und Konsole gleich.
+void TstHauptfenster::beschaedigtSpeichern()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, meldung);
+    QFETCH(bool, fragt);
+    QFETCH(int, antwort);
+    const QString original = global->WProjektenDir + "/beschaedigt.zef";
+    QVERIFY(schreibeTextDatei(original, text));
+    int code0 = 0;
+    const QString aus0 = konsoleUeber(original, &code0);
+    QVERIFY2(code0 == 4 && aus0.contains(meldung), qPrintable(aus0));
+
+    QVERIFY(fenster->oeffneProjekt(original));
+    QCOMPARE(fensterZahlen(), QString());
+    static const QRegularExpression nummer(QStringLiteral("Zeile \\d+"));
+    const QString fehlerliste = Projekt::instanz()->fehlerListe.join('\n').replace(nummer, QStringLiteral("Zeile ..."));
+    QVERIFY2(fehlerliste.contains(meldung), qPrintable(fehlerliste));
+
+    const QString kopie = global->WProjektenDir + "/beschaedigt_kopie.zef";
+    QFile::remove(kopie);
+    QStringList fragen;
+    Rueckfrage::setzeFrageBeantworter([&](const Rueckfrage::Frage &f) {
+        fragen << f.text;
+        return antwort;
+    });
+    Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return kopie; });
+    fenster->fileSaveAs();
+    QCOMPARE(fragen.size(), fragt ? 1 : 0);
+    if (fragt)
+        QVERIFY2(QString(fragen.first()).replace(nummer, QStringLiteral("Zeile ...")).contains(meldung),
+                 qPrintable(fragen.first()));
+    if (antwort != 0 && fragt) {
+        // Nicht gespeichert: nichts geschrieben, und das Fenster lehnt weiter ab
+        QVERIFY(!QFileInfo::exists(kopie));
+        QCOMPARE(fensterZahlen(), QString());
+        return;
+    }
+    QVERIFY(QFileInfo::exists(kopie));
+    int code1 = 0;
+    const QString aus1 = konsoleUeber(kopie, &code1);
+    if (!fragt) {
+        // Nichts fiel weg: die Kopie wird abgelehnt wie das Original
+        QCOMPARE(code1, code0);
+        QCOMPARE(aus1, aus0);
+    }
+    QCOMPARE(fensterZahlen(), code1 == 0 ? aus1 : QString());
+    if (fragt)
+        return;
+
+    // Der Benutzer gibt die Laenge ein: das Urteil folgt dem Projekt, wie es
+    // nun ist (die Zahlen des Beispiels, wie in gespeichertWiederGerechnet)
+    Projekt::instanz()->vsAbschnitte[0].Laenge = 1.2;
+    const QByteArray beispiel("16.53\n25.63\n34.54\n");
+    QCOMPARE(fensterZahlen().toLatin1(), beispiel);
+    fenster->fileSave();
+    QCOMPARE(fragen.size(), 0);
+    QCOMPARE(konsoleUeber(kopie, &code1).toLatin1(), beispiel);
+    QCOMPARE(code1, 0);
 }
 
 QTEST_MAIN(TstHauptfenster)

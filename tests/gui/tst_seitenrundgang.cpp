@@ -23,9 +23,11 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "abgasrechnung/berechnung13384.h"
 #include "formularansehen.h"
 #include "gui_umgebung.h"
 #include "rahmen/mwwzefrol.h"
+#include "rahmen/rueckfrage.h"
 #include "kern/konsolenrechnung.h"
 #include "kern/projekt.h"
 #include "kern/textdatei.h"
@@ -258,12 +260,34 @@ void TstSeitenrundgang::rundgang()
     }
 
     // Speichern im Fenster: "zefrol -t" rechnet die gespeicherte Datei wie
-    // die geoeffnete
+    // die geoeffnete. Fiele dabei etwas weg, was das Lesen in der Datei fand
+    // (ein Abschnitt zweimal, ohne Schlussmarke), fragt es vorher; gespeichert
+    // urteilen Fenster und Konsole dann gleich ueber die neue Datei.
     const QString gespeichert = umgebung.pfad(QStringLiteral("rundgang.zef"));
     QFile::remove(gespeichert);
     global->projektDatei = gespeichert;
+    int fragen = 0;
+    Rueckfrage::setzeFrageBeantworter([&fragen](const Rueckfrage::Frage &) { return ++fragen, 0; });
     QVERIFY(fenster->speichern());
-    QCOMPARE(konsole(gespeichert), zahlenVorher);
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+    if (fragen == 0) {
+        QCOMPARE(konsole(gespeichert), zahlenVorher);
+    } else {
+        QCOMPARE(fragen, 1);
+        QVERIFY2(zahlenVorher.startsWith(QLatin1String("Exit 4")), qPrintable(zahlenVorher));
+        const QString danach = konsole(gespeichert);
+        const bool rechnet = berechnung13384.berechnen(0) && p->fehlerListe.isEmpty();
+        QCOMPARE(danach.startsWith(QLatin1String("Exit 0")), rechnet);
+        if (rechnet) {
+            const Schornstein &s = p->schornstein;
+            QString zahlen = QStringLiteral("Exit 0\n");
+            for (double x : {s.PZMinusPZe, s.PZMinusPB, s.TiobMinusTg})
+                zahlen += QString::number(x, 'f', 2) + QLatin1Char('\n');
+            if (s.tirbPruefen || s.mintiPruefen)
+                zahlen += QString::number(s.TirbMinusTg, 'f', 2) + QLatin1Char('\n');
+            QCOMPARE(danach, zahlen);
+        }
+    }
 
     // Seiten der anderen Arten: nur zeigen (sie setzen die Art)
     for (const auto &z : fenster->seitenTabelle()) {
