@@ -2,6 +2,7 @@
 #define MELDUNG_H
 
 #include <QString>
+#include <QStringList>
 
 // Meldungen an den Benutzer aus Datensaetzen und Berechnungen. Der Kern
 // oeffnet selbst keine Fenster: die Oberflaeche setzt eine Anzeige ein
@@ -30,6 +31,15 @@ public:
     Stille(const Stille &) = delete;
     Stille &operator=(const Stille &) = delete;
 };
+
+// Eine Fehlerliste zum Zeigen (Konsole und Fehlerliste des Fensters; je
+// Eintrag "Kopf#Kat#Index", darunter je Zeile eine Meldung): von Meldungen
+// einer Art - derselbe Text bis auf die Zahlen darin (Zeile, Nummer des
+// Abschnitts, Wert) - stehen die ersten jeArt da, hinter der letzten davon
+// eine Zeile "… und N weitere" mit der Zahl der uebrigen. Ein Eintrag,
+// dessen Meldungen alle so wegfallen, faellt ganz weg.
+constexpr int meldungenJeArt = 20;
+QStringList begrenzt(const QStringList &eintraege, int jeArt = meldungenJeArt);
 
 } // namespace Meldung
 
