@@ -14,6 +14,7 @@
 
 #include "ofenrechnung/berechnungfst.h"
 #include "kern/hilfsfunktione.h"
+#include "kern/meldung.h"
 #include "kern/projekt.h"
 #include "kern/wertebereiche.h"
 
@@ -295,6 +296,12 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
 {
     QStringList koepfe;
     QStringList texte;
+    // Die Zeilen der Eintraege der Seiten; was davon ein Befund schon sagt,
+    // faellt unten weg (gemeldet)
+    QSet<QString> seitenZeilen;
+    for (int k = vorn; k < liste.size(); ++k)
+        for (const QStringRef &z : liste.at(k).splitRef(QLatin1Char('\n')))
+            seitenZeilen.insert(z.toString());
     QSet<QString> gemeldet;
     // Die Zuege meldet die Nachheizflaeche je Zug ("Zug 3:", darunter "- ...");
     // was sie ueber einen Wert schon sagt, steht dort mit dem Namen des Zuges
@@ -304,16 +311,34 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
         for (const QStringRef &z : liste.at(k).splitRef(QLatin1Char('\n')))
             if (z.startsWith(QLatin1String("- ")))
                 zugZeilen.insert(z.mid(2).toString());
-    for (const wb::Befund &b : befunde) {
+    // Die Zeile eines Befunds, leer wenn er nicht hierher gehoert
+    auto zeileVon = [&](const wb::Befund &b) {
         const bool zug = b.teilNummer >= 0 && b.abschnitt.compare(QLatin1String("Nachheizflaeche"), Qt::CaseInsensitive) == 0
                          && (b.pfad.endsWith(QLatin1String("SimpleZug"), Qt::CaseInsensitive)
                              || b.pfad.endsWith(QLatin1String("DetailZug"), Qt::CaseInsensitive));
         if (zug && (zugZeilen.contains(b.meldung) || zugZeilen.contains(b.ersetzt)))
-            continue;
-        gemeldet.insert(b.meldung);
-        if (!b.ersetzt.isEmpty())
+            return QString();
+        if (seitenZeilen.contains(b.meldung))
+            gemeldet.insert(b.meldung);
+        if (!b.ersetzt.isEmpty() && seitenZeilen.contains(b.ersetzt))
             gemeldet.insert(b.ersetzt);
         if (feuerstaettenAbschnitt(b.abschnitt) != feuerstaette)
+            return QString();
+        return zug ? QCoreApplication::translate("Berechnung13384", "Zug %1: ").arg(b.teilNummer + 1) + b.meldung
+                   : b.meldung;
+    };
+    // Von vielen Befunden einer Art (eine beschaedigte Datei kann
+    // hunderttausend haben) nur die, die Konsole und Fenster zeigen
+    Meldung::Begrenzung begrenzung;
+    for (const wb::Befund &b : befunde) {
+        const QString zeile = zeileVon(b);
+        if (!zeile.isEmpty())
+            begrenzung.zaehle(zeile);
+    }
+    QString weitere;
+    for (const wb::Befund &b : befunde) {
+        const QString zeile = zeileVon(b);
+        if (zeile.isEmpty() || !begrenzung.zeige(zeile, &weitere))
             continue;
         const QString kopf = dateiKopf(p, b);
         int i = koepfe.indexOf(kopf);
@@ -322,13 +347,22 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
             texte.append(QString());
             i = koepfe.size() - 1;
         }
-        texte[i] += (zug ? QCoreApplication::translate("Berechnung13384", "Zug %1: ").arg(b.teilNummer + 1)
-                         : QString())
-                    + b.meldung + QLatin1Char('\n');
+        texte[i] += zeile + QLatin1Char('\n');
+        if (!weitere.isEmpty())
+            texte[i] += weitere + QLatin1Char('\n');
     }
     QStringList neu = liste.mid(0, vorn);
-    for (int i = 0; i < koepfe.size(); ++i)
-        neu.append(koepfe.at(i) + QLatin1Char('\n') + texte.at(i).chopped(1));
+    // die Koepfe der Eintraege vorn, zum Vergleich unten (ein Eintrag kann
+    // hunderttausend Meldungen tragen: nicht jedes Mal zerlegen)
+    QStringList neuKoepfe;
+    for (const QString &e : qAsConst(neu))
+        neuKoepfe << e.left(e.indexOf(QLatin1Char('\n')));
+    for (int i = 0; i < koepfe.size(); ++i) {
+        texte[i].chop(1);
+        neu.append(koepfe.at(i) + QLatin1Char('\n') + texte.at(i));
+        neuKoepfe << koepfe.at(i);
+        texte[i].clear();
+    }
     const int befundEintraege = neu.size();
     for (int k = vorn; k < liste.size(); ++k) {
         const QString &eintrag = liste.at(k);
@@ -342,7 +376,7 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
         // dieselbe Seite wie ein Befund: ein Eintrag mit allem, was sie betrifft
         int gleich = -1;
         for (int i = 0; i < befundEintraege && gleich < 0; ++i)
-            if (neu.at(i).section(QLatin1Char('\n'), 0, 0) == zeilen.first())
+            if (neuKoepfe.at(i) == zeilen.first())
                 gleich = i;
         if (gleich >= 0) {
             QString rest = zeilen.mid(1).join(QLatin1Char('\n'));
@@ -364,10 +398,13 @@ QStringList Berechnung13384::feuerstaetteDateiMeldungen(Projekt &projekt, const 
     if (projekt.pruefungBeiRechnung())
         projekt.pruefungAuffrischen();
     QStringList meldungen;
+    QSet<QString> schon;   // eine Meldung einmal (eine Datei kann Tausende haben)
     for (const wb::Befund &b : projekt.befunde())
         if (!b.formular && feuerstaettenAbschnitt(b.abschnitt) && !gemeldet.contains(b.meldung)
-            && !meldungen.contains(b.meldung))
+            && !schon.contains(b.meldung)) {
+            schon.insert(b.meldung);
             meldungen << b.meldung;
+        }
     return meldungen;
 }
 

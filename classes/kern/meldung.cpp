@@ -63,47 +63,90 @@ QString meldungsArt(const QStringRef &zeile)
     return art;
 }
 
+QString weitereText(int n)
+{
+    return QCoreApplication::translate("Meldung", "… und %1 weitere").arg(n);
+}
+
+// Die Zahl einer Zeile "… und N weitere", -1 bei jeder anderen Zeile
+int weitereZahl(const QString &zeile)
+{
+    static const QString muster = weitereText(0);
+    const int stelle = muster.indexOf(QLatin1Char('0'));
+    const QStringRef vorn = muster.leftRef(stelle), hinten = muster.midRef(stelle + 1);
+    if (zeile.size() <= vorn.size() + hinten.size() || !zeile.startsWith(vorn) || !zeile.endsWith(hinten))
+        return -1;
+    bool ok = false;
+    const int n = zeile.midRef(vorn.size(), zeile.size() - vorn.size() - hinten.size()).toInt(&ok);
+    return ok && n > 0 ? n : -1;
+}
+
 } // namespace
+
+void Meldung::Begrenzung::zaehle(const QString &zeile)
+{
+    const int weitere = m_vorige.isNull() ? -1 : weitereZahl(zeile);
+    if (weitere > 0) {
+        int &n = m_anzahl[m_vorige];
+        n += weitere;
+        m_noetig = m_noetig || n > m_jeArt;
+        m_vorige.clear();
+        return;
+    }
+    m_vorige = meldungsArt(QStringRef(&zeile));
+    const int n = ++m_anzahl[m_vorige];
+    m_noetig = m_noetig || n > m_jeArt;
+}
+
+bool Meldung::Begrenzung::zeige(const QString &zeile, QString *weitere)
+{
+    weitere->clear();
+    if (!m_vorige.isNull() && weitereZahl(zeile) > 0) {
+        m_vorige.clear();
+        return false;   // steht, wo die Art ihre gezeigten Meldungen beendet
+    }
+    m_vorige = meldungsArt(QStringRef(&zeile));
+    int &schon = m_gezeigt[m_vorige];
+    if (++schon > m_jeArt)
+        return false;
+    const int alle = m_anzahl.value(m_vorige);
+    if (schon == m_jeArt && alle > m_jeArt)
+        *weitere = weitereText(alle - m_jeArt);
+    return true;
+}
 
 QStringList Meldung::begrenzt(const QStringList &eintraege, int jeArt)
 {
-    // Erst zaehlen (die Zahl der weiteren steht hinter der letzten gezeigten),
-    // dann zeigen
-    QHash<QString, int> anzahl;
+    Begrenzung b(jeArt);
     for (const QString &e : eintraege) {
-        const QVector<QStringRef> zeilen = e.splitRef(QLatin1Char('\n'));
+        b.neuerEintrag();
+        const QStringList zeilen = e.split(QLatin1Char('\n'));
         for (int i = 1; i < zeilen.size(); ++i)
             if (!zeilen.at(i).isEmpty())
-                ++anzahl[meldungsArt(zeilen.at(i))];
+                b.zaehle(zeilen.at(i));
     }
-    if (std::none_of(anzahl.cbegin(), anzahl.cend(), [jeArt](int n) { return n > jeArt; }))
+    // Eine schon begrenzte Liste hat eine Art mit mehr als jeArt: auch sie
+    // wird neu geschrieben
+    if (!b.noetig())
         return eintraege;
-    QHash<QString, int> gezeigt;
     QStringList liste;
+    QString weitere;
     for (const QString &e : eintraege) {
-        const QVector<QStringRef> zeilen = e.splitRef(QLatin1Char('\n'));
-        if (zeilen.size() < 2) {
-            liste << e;
-            continue;
-        }
-        QString eintrag = zeilen.first().toString();
-        bool etwas = false;
+        b.neuerEintrag();
+        const QStringList zeilen = e.split(QLatin1Char('\n'));
+        QString eintrag = zeilen.first();
+        bool etwas = zeilen.size() < 2;
         for (int i = 1; i < zeilen.size(); ++i) {
             if (zeilen.at(i).isEmpty()) {
                 eintrag += QLatin1Char('\n');
                 continue;
             }
-            const QString art = meldungsArt(zeilen.at(i));
-            int &schon = gezeigt[art];
-            if (++schon > jeArt)
+            if (!b.zeige(zeilen.at(i), &weitere))
                 continue;
-            eintrag += QLatin1Char('\n');
-            eintrag += zeilen.at(i);
+            eintrag += QLatin1Char('\n') + zeilen.at(i);
+            if (!weitere.isEmpty())
+                eintrag += QLatin1Char('\n') + weitere;
             etwas = true;
-            const int alle = anzahl.value(art);
-            if (schon == jeArt && alle > jeArt)
-                eintrag += QLatin1Char('\n')
-                           + QCoreApplication::translate("Meldung", "… und %1 weitere").arg(alle - jeArt);
         }
         if (etwas)
             liste << eintrag;

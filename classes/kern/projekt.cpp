@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
@@ -206,6 +207,8 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
     rest.reserve(text.size());
     bool restLeer = true;
     QStringList gefunden;
+    QString meldungVorn, meldungHinten;
+    bool mitNummer = false;
     int i = 0;
     while (i < zeilen.size()) {
         const QStringRef zeile = ref(i);
@@ -224,15 +227,24 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
                 i = k + 1;
                 continue;
             }
-            if (fehler)
+            if (fehler) {
+                // Die Meldung einmal uebersetzt und an ihrer Zeilennummer
+                // geteilt: eine Datei kann hunderttausend solcher Marken haben
+                if (meldungVorn.isNull()) {
+                    const QString meldung = QCoreApplication::translate("Projekt",
+                                                                        "Die Datei ist beschädigt: der Abschnitt "
+                                                                        "»TAFData« (Technische Angaben, Zeile %1) hat "
+                                                                        "keine Schlussmarke; die Zeilen danach sind "
+                                                                        "nicht als Formulardaten gelesen.");
+                    const int stelle = meldung.indexOf(QLatin1String("%1"));
+                    meldungVorn = stelle < 0 ? meldung : meldung.left(stelle);
+                    meldungHinten = stelle < 0 ? QString() : meldung.mid(stelle + 2);
+                    mitNummer = stelle >= 0;
+                }
                 fehler->append({QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
-                                QCoreApplication::translate("Projekt",
-                                                            "Die Datei ist beschädigt: der Abschnitt »TAFData« "
-                                                            "(Technische Angaben, Zeile %1) hat keine "
-                                                            "Schlussmarke; die Zeilen danach sind nicht als "
-                                                            "Formulardaten gelesen.")
-                                    .arg(i + 1),
+                                mitNummer ? meldungVorn + QString::number(i + 1) + meldungHinten : meldungVorn,
                                 QString(), false});
+            }
             ++i;   // die Marke allein faellt weg
             continue;
         }
@@ -917,9 +929,12 @@ QStringList Projekt::formularMeldungen(const QString &abschnitt)
     if (pruefung.beiRechnung)
         pruefungAuffrischen();
     QStringList meldungen;
+    QSet<QString> schon;   // eine Meldung einmal (eine Datei kann Tausende haben)
     for (const wb::Befund &b : befunde())
-        if (b.formular && b.abschnitt.compare(abschnitt, Qt::CaseInsensitive) == 0 && !meldungen.contains(b.meldung))
+        if (b.formular && b.abschnitt.compare(abschnitt, Qt::CaseInsensitive) == 0 && !schon.contains(b.meldung)) {
+            schon.insert(b.meldung);
             meldungen << b.meldung;
+        }
     return meldungen;
 }
 
