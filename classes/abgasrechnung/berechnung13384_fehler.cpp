@@ -286,6 +286,20 @@ QString dateiKopf(const Projekt &p, const wb::Befund &b)
     return a;
 }
 
+// Die Befunde, die eine Rechnung sperren (ohne die der Formulare). Meist
+// sind es alle: dann geteilt statt kopiert (eine beschaedigte Datei kann
+// hunderttausend haben, und jede Rechnung fragt).
+QVector<wb::Befund> ohneFormulare(const QVector<wb::Befund> &alle)
+{
+    if (std::none_of(alle.cbegin(), alle.cend(), [](const wb::Befund &b) { return b.formular; }))
+        return alle;
+    QVector<wb::Befund> befunde;
+    for (const wb::Befund &b : alle)
+        if (!b.formular)
+            befunde.append(b);
+    return befunde;
+}
+
 // Die Befunde der Datei (die der Feuerstaette oder die uebrigen) vorn in die
 // Liste, hinter die ersten `vorn` Eintraege (Befunde von vorher), ein
 // Eintrag je Seite. Was ein Datensatz ueber denselben Wert meldet (dieselbe
@@ -415,11 +429,7 @@ QVector<wb::Befund> Berechnung13384::rechnungsBefunde(Projekt &projekt)
     // in seinem Bereich); eines mit Befund wird neu beurteilt, sobald sich
     // sein Text geaendert hat (eine Optimierung ersetzt den abgelehnten
     // Wert, eine andere Feuerstaette die Werte der alten).
-    QVector<wb::Befund> befunde;
-    for (const wb::Befund &b : projekt.befundeFuerRechnung())
-        if (!b.formular)
-            befunde.append(b);
-    return befunde;
+    return ohneFormulare(projekt.befundeFuerRechnung());
 }
 
 void Berechnung13384::feuerstaetteFehlerliste()
@@ -429,10 +439,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
     // nach jeder Aenderung; im Lauf hat berechnen() das Urteil schon
     // aufgefrischt); ist einer der Feuerstaette falsch, rechnet ihre
     // Rechnung nicht mit ihm.
-    dateiBefunde.clear();
-    for (const wb::Befund &b : urteilFrisch ? p->befunde() : p->befundeFuerRechnung())
-        if (!b.formular)
-            dateiBefunde.append(b);
+    dateiBefunde = ohneFormulare(urteilFrisch ? p->befunde() : p->befundeFuerRechnung());
     QStringList &liste = p->fehlerListe;
     liste.clear();
     const bool dateiFehler = std::any_of(dateiBefunde.cbegin(), dateiBefunde.cend(),

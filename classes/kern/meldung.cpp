@@ -47,19 +47,21 @@ namespace {
 // Die Art einer Meldung: jede Folge von Ziffern gilt als eine "#"
 QString meldungsArt(const QStringRef &zeile)
 {
-    QString art;
-    art.reserve(zeile.size());
+    QString art(zeile.size(), Qt::Uninitialized);
+    QChar *ziel = art.data();
+    int n = 0;
     bool ziffer = false;
     for (const QChar c : zeile) {
         if (c.isDigit()) {
             if (!ziffer)
-                art += QLatin1Char('#');
+                ziel[n++] = QLatin1Char('#');
             ziffer = true;
         } else {
-            art += c;
+            ziel[n++] = c;
             ziffer = false;
         }
     }
+    art.truncate(n);
     return art;
 }
 

@@ -908,7 +908,10 @@ bool Projekt::pruefungAuffrischen()
     const QString text = alsText();
     if (pruefung.gefaellt && text == pruefung.text)
         return false;
-    pruefung.befunde = pruefung.beimLesen + wb::dateiPruefen(text, dateiwerte);
+    // (ohne Befund im Text geteilt statt kopiert: beim Lesen koennen es
+    // hunderttausend sein)
+    const QVector<wb::Befund> imText = wb::dateiPruefen(text, dateiwerte);
+    pruefung.befunde = imText.isEmpty() ? pruefung.beimLesen : pruefung.beimLesen + imText;
     pruefung.text = text;
     pruefung.gefaellt = true;
     pruefung.sperrend = false;

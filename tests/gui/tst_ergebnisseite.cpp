@@ -228,7 +228,7 @@ void TstErgebnisseite::vieleMeldungenEinerArt()
     QStringList gezeigt;
     int danach = -1;
     for (int i = 0; i < zeilen.size(); ++i)
-        if (zeilen.at(i).contains(QLatin1String("»TAFData«"))) {
+        if (zeilen.at(i).contains(QStringLiteral("»TAFData«"))) {
             gezeigt << zeilen.at(i);
             danach = i + 1;
         }
