@@ -342,26 +342,32 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
                    : b.meldung;
     };
     // Von vielen Befunden einer Art (eine beschaedigte Datei kann
-    // hunderttausend haben) nur die, die Konsole und Fenster zeigen
-    Meldung::Begrenzung begrenzung;
-    for (const wb::Befund &b : befunde) {
-        const QString zeile = zeileVon(b);
-        if (!zeile.isEmpty())
-            begrenzung.zaehle(zeile);
+    // hunderttausend haben) nur die, die Konsole und Fenster zeigen; je
+    // Seite begrenzt, damit jede Seite mit einem Befund ihren Eintrag
+    // behaelt (der Navigator liest daraus, welche Seite falsch ist)
+    QVector<QString> zeilen(befunde.size()), seiten(befunde.size());
+    QHash<QString, Meldung::Begrenzung> begrenzung;
+    for (int k = 0; k < befunde.size(); ++k) {
+        zeilen[k] = zeileVon(befunde.at(k));
+        if (zeilen.at(k).isEmpty())
+            continue;
+        seiten[k] = dateiKopf(p, befunde.at(k));
+        begrenzung[seiten.at(k)].zaehle(zeilen.at(k));
     }
     QString weitere;
-    for (const wb::Befund &b : befunde) {
-        const QString zeile = zeileVon(b);
-        if (zeile.isEmpty() || !begrenzung.zeige(zeile, &weitere))
+    QHash<QString, int> kopfStelle;   // Stelle jedes Kopfs in koepfe
+    for (int k = 0; k < befunde.size(); ++k) {
+        if (zeilen.at(k).isEmpty() || !begrenzung[seiten.at(k)].zeige(zeilen.at(k), &weitere))
             continue;
-        const QString kopf = dateiKopf(p, b);
-        int i = koepfe.indexOf(kopf);
+        const QString &kopf = seiten.at(k);
+        int i = kopfStelle.value(kopf, -1);
         if (i < 0) {
             koepfe.append(kopf);
             texte.append(QString());
             i = koepfe.size() - 1;
+            kopfStelle.insert(kopf, i);
         }
-        texte[i] += zeile + QLatin1Char('\n');
+        texte[i] += zeilen.at(k) + QLatin1Char('\n');
         if (!weitere.isEmpty())
             texte[i] += weitere + QLatin1Char('\n');
     }
