@@ -97,11 +97,11 @@ void BenchDateiLesen::lesen()
         rusage verbrauch{};
         wait4(kind, &status, 0, &verbrauch);
         megabyte[g] = verbrauch.ru_maxrss / 1024.0;
-        qInfo("%-18s %5d KB: im Prozess %7.3f s, Konsole %7.3f s, %6.1f MB, Exit %d", qPrintable(art),
+        qInfo("%-22s %5d KB: im Prozess %7.3f s, Konsole %7.3f s, %6.1f MB, Exit %d", qPrintable(art),
               groessen[g] / 1024, sekunden[g], konsole.nsecsElapsed() / 1e9, megabyte[g],
               WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     }
-    qInfo("%-18s Verhaeltnis 1 MB / 100 KB: %.1f, 4 MB / 1 MB: %.1f", qPrintable(art), sekunden[1] / sekunden[0],
+    qInfo("%-22s Verhaeltnis 1 MB / 100 KB: %.1f, 4 MB / 1 MB: %.1f", qPrintable(art), sekunden[1] / sekunden[0],
           sekunden[2] / sekunden[1]);
     QVERIFY2(sekunden[1] <= 2.0, "1 MB in hoechstens 2 s");
     QVERIFY2(megabyte[1] <= 200.0, "1 MB in hoechstens 200 MB");

@@ -1,5 +1,5 @@
 // Beschaedigte Projektdateien im Fenster (kein Test, im Release-Bau):
-// bench_dateiseiten [-mb 1] [-beispiel warmluftofen_alles.zef]
+// bench_dateiseiten [-mb 1] [-beispiel warmluftofen_alles.zef] [-art "TAFData-Marken"]
 // Je Art (wie bench_dateilesen) eine Datei von 1 MB ueber den Oeffnen-Weg
 // des Hauptfensters laden, jede Seite zeigen, die der Benutzer fuer das
 // Projekt erreicht, und jedes der sechs Formulare ansehen und schliessen.
@@ -46,6 +46,8 @@ int main(int argc, char **argv)
     if (!ok || !beispiel.contains(QLatin1String("</Luftverbund>")))
         qFatal("Beispiel nicht lesbar oder ohne Luftverbund");
     std::printf("%s\n", qPrintable(name));
+    const int a = argumente.indexOf(QStringLiteral("-art"));
+    const QString nurArt = a > 0 && a + 1 < argumente.size() ? argumente.at(a + 1) : QString();
 
     auto *f = new mwwZefrol(nullptr);
     f->resize(1366, 768);
@@ -55,6 +57,8 @@ int main(int argc, char **argv)
     QTemporaryDir ordner;
     double schlimmste = 0.0;
     for (const char *art : beschaedigteArten) {
+        if (!nurArt.isEmpty() && nurArt != QLatin1String(art))
+            continue;
         const QString pfad = ordner.filePath(QStringLiteral("kaputt.zef"));
         if (!schreibeTextDatei(pfad, dateiText(beispiel, QString::fromLatin1(art), mb * 1024 * 1024)))
             qFatal("nicht geschrieben");
@@ -64,7 +68,7 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         const double oeffnen = uhr.nsecsElapsed() / 1e9;
         if (!geoeffnet) {
-            std::printf("%-18s %d MB: nicht geoeffnet (%.3f s)\n", art, mb, oeffnen);
+            std::printf("%-22s %d MB: nicht geoeffnet (%.3f s)\n", art, mb, oeffnen);
             continue;
         }
         const int typ = Projekt::instanz()->typ;
@@ -99,7 +103,7 @@ int main(int argc, char **argv)
                 formularName = QLatin1String(z.dialog);
             }
         }
-        std::printf("%-18s %d MB: Oeffnen %.3f s, %d Seiten, langsamste %.3f s (%s), Formulare bis %.3f s (%s)\n", art,
+        std::printf("%-22s %d MB: Oeffnen %.3f s, %d Seiten, langsamste %.3f s (%s), Formulare bis %.3f s (%s)\n", art,
                     mb, oeffnen, seiten, seiteMax, qPrintable(seiteName), formularMax, qPrintable(formularName));
         std::fflush(stdout);
         schlimmste = std::max({schlimmste, oeffnen, seiteMax, formularMax});

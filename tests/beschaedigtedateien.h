@@ -6,7 +6,8 @@
 
 inline const char *const beschaedigteArten[] = {"verschachtelt",    "nie geschlossen", "viele Bloecke",
                                                  "lange Zeile",      "langer Wert",     "viele Schluessel",
-                                                 "fremde Marken",    "Anzahl 10^9"};
+                                                 "fremde Marken",    "Anzahl 10^9",
+                                                 "TAFData-Marken",   "nummerierte Abschnitte"};
 
 // Das Beschaedigte einer Art mit etwa `groesse` Zeichen
 inline QString beschaedigt(const QString &art, int groesse)
@@ -35,13 +36,23 @@ inline QString beschaedigt(const QString &art, int groesse)
     } else if (art == QLatin1String("fremde Marken")) {
         for (int i = 0; s.size() < groesse; ++i)
             s += QStringLiteral("<Fremd%1>\nWert=1\n</Fremd%1>\n").arg(i % 1000);
+    } else if (art == QLatin1String("TAFData-Marken")) {
+        // Formularmarken ohne Schluss, je eine Zeile (1 MB: gut 100 000)
+        while (s.size() < groesse)
+            s += QStringLiteral("<TAFData>\n");
+    } else if (art == QLatin1String("nummerierte Abschnitte")) {
+        // Abschnitte des Verbindungsstuecks, die es nicht gibt, samt den
+        // ersten, die es gibt (1 MB: gut 50 000)
+        for (int i = 0; s.size() < groesse; ++i)
+            s += QStringLiteral("<VS%1>\n</VS%1>\n").arg(i);
     }
     return s;
 }
 
 // Die Datei einer Art: das Beispiel mit dem Beschaedigten im Luftverbund,
 // wo die Raeume stehen; ein langer Wert und eine riesige Anzahl stehen
-// dort, wo die Rechnung sie liest.
+// dort, wo die Rechnung sie liest, Formularmarken und nummerierte
+// Abschnitte als oberste Abschnitte hinter dem Kopf.
 inline QString dateiText(const QString &beispiel, const QString &art, int groesse)
 {
     if (art == QLatin1String("langer Wert")) {
@@ -57,6 +68,11 @@ inline QString dateiText(const QString &beispiel, const QString &art, int groess
         for (int i = 0; zeta.size() < groesse; ++i)
             zeta += QStringLiteral("Zeta%1=0.5\n").arg(i);
         return text.replace(QStringLiteral("\nZetaAnzahl=2\n"), QStringLiteral("\nZetaAnzahl=1000000000\n") + zeta);
+    }
+    if (art == QLatin1String("TAFData-Marken") || art == QLatin1String("nummerierte Abschnitte")) {
+        // oberste Abschnitte: gleich hinter dem Kopf
+        const int stelle = beispiel.indexOf(QLatin1String("</Projekt>\n")) + 11;
+        return beispiel.left(stelle) + beschaedigt(art, groesse) + beispiel.mid(stelle);
     }
     const int stelle = beispiel.indexOf(QLatin1String("</Luftverbund>"));
     return beispiel.left(stelle) + beschaedigt(art, groesse) + beispiel.mid(stelle);

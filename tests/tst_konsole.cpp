@@ -56,6 +56,7 @@ private slots:
     void werteDerVergleichsrechnung();
     void katalogFehlt_data();
     void katalogFehlt();
+    void vieleMeldungenEinerArt();
 
 private:
     TestUmgebung umgebung;
@@ -450,3 +451,31 @@ void TstKonsole::katalogFehlt()
 
 QTEST_GUILESS_MAIN(TstKonsole)
 #include "tst_konsole.moc"
+
+void TstKonsole::vieleMeldungenEinerArt()
+{
+    // 100 Formularmarken ohne Schluss hinter dem Kopf: jede ist ein Fehler
+    // der Datei, gezeigt werden die ersten 20 (die Zeilen 39 bis 58 des
+    // Beispiels, das mit 38 Zeilen Kopf beginnt), dann eine Zeile fuer die
+    // uebrigen 80 (Latin-1 hat kein "…")
+    QByteArray marken;
+    for (int i = 0; i < 100; ++i)
+        marken += "<TAFData>\n";
+    const QString pfad = abgewandelt(umgebung.pfad(), QStringLiteral("warmluftofen_alles.zef"),
+                                     {{QByteArray("</Projekt>\n"), QByteArray("</Projekt>\n") + marken}},
+                                     QStringLiteral("marken.zef"));
+    QVERIFY(!pfad.isEmpty());
+    const Lauf l = starte({"-t", pfad});
+    QCOMPARE(l.code, 4);
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+    QStringList zeilen;
+    for (const QByteArray &z : l.aus.split('\n'))
+        if (z.contains("TAFData"))
+            zeilen << QString::fromLatin1(z);
+    QCOMPARE(zeilen.size(), 20);
+    for (int i = 0; i < 20; ++i)
+        QVERIFY2(zeilen.at(i).contains(QStringLiteral("(Technische Angaben, Zeile %1)").arg(39 + i)),
+                 qPrintable(zeilen.at(i)));
+    const QByteArray rest = l.aus.mid(l.aus.indexOf(zeilen.last().toLatin1()) + zeilen.last().size());
+    QVERIFY2(rest.startsWith("\n... und 80 weitere"), l.aus.constData());
+}

@@ -14,6 +14,7 @@
 
 #include "ofenrechnung/berechnungfst.h"
 #include "kern/hilfsfunktione.h"
+#include "kern/meldung.h"
 #include "kern/projekt.h"
 #include "kern/wertebereiche.h"
 
@@ -285,6 +286,20 @@ QString dateiKopf(const Projekt &p, const wb::Befund &b)
     return a;
 }
 
+// Die Befunde, die eine Rechnung sperren (ohne die der Formulare). Meist
+// sind es alle: dann geteilt statt kopiert (eine beschaedigte Datei kann
+// hunderttausend haben, und jede Rechnung fragt).
+QVector<wb::Befund> ohneFormulare(const QVector<wb::Befund> &alle)
+{
+    if (std::none_of(alle.cbegin(), alle.cend(), [](const wb::Befund &b) { return b.formular; }))
+        return alle;
+    QVector<wb::Befund> befunde;
+    for (const wb::Befund &b : alle)
+        if (!b.formular)
+            befunde.append(b);
+    return befunde;
+}
+
 // Die Befunde der Datei (die der Feuerstaette oder die uebrigen) vorn in die
 // Liste, hinter die ersten `vorn` Eintraege (Befunde von vorher), ein
 // Eintrag je Seite. Was ein Datensatz ueber denselben Wert meldet (dieselbe
@@ -295,6 +310,12 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
 {
     QStringList koepfe;
     QStringList texte;
+    // Die Zeilen der Eintraege der Seiten; was davon ein Befund schon sagt,
+    // faellt unten weg (gemeldet)
+    QSet<QString> seitenZeilen;
+    for (int k = vorn; k < liste.size(); ++k)
+        for (const QStringRef &z : liste.at(k).splitRef(QLatin1Char('\n')))
+            seitenZeilen.insert(z.toString());
     QSet<QString> gemeldet;
     // Die Zuege meldet die Nachheizflaeche je Zug ("Zug 3:", darunter "- ...");
     // was sie ueber einen Wert schon sagt, steht dort mit dem Namen des Zuges
@@ -304,31 +325,64 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
         for (const QStringRef &z : liste.at(k).splitRef(QLatin1Char('\n')))
             if (z.startsWith(QLatin1String("- ")))
                 zugZeilen.insert(z.mid(2).toString());
-    for (const wb::Befund &b : befunde) {
+    // Die Zeile eines Befunds, leer wenn er nicht hierher gehoert
+    auto zeileVon = [&](const wb::Befund &b) {
         const bool zug = b.teilNummer >= 0 && b.abschnitt.compare(QLatin1String("Nachheizflaeche"), Qt::CaseInsensitive) == 0
                          && (b.pfad.endsWith(QLatin1String("SimpleZug"), Qt::CaseInsensitive)
                              || b.pfad.endsWith(QLatin1String("DetailZug"), Qt::CaseInsensitive));
         if (zug && (zugZeilen.contains(b.meldung) || zugZeilen.contains(b.ersetzt)))
-            continue;
-        gemeldet.insert(b.meldung);
-        if (!b.ersetzt.isEmpty())
+            return QString();
+        if (seitenZeilen.contains(b.meldung))
+            gemeldet.insert(b.meldung);
+        if (!b.ersetzt.isEmpty() && seitenZeilen.contains(b.ersetzt))
             gemeldet.insert(b.ersetzt);
         if (feuerstaettenAbschnitt(b.abschnitt) != feuerstaette)
+            return QString();
+        return zug ? QCoreApplication::translate("Berechnung13384", "Zug %1: ").arg(b.teilNummer + 1) + b.meldung
+                   : b.meldung;
+    };
+    // Von vielen Befunden einer Art (eine beschaedigte Datei kann
+    // hunderttausend haben) nur die, die Konsole und Fenster zeigen; je
+    // Seite begrenzt, damit jede Seite mit einem Befund ihren Eintrag
+    // behaelt (der Navigator liest daraus, welche Seite falsch ist)
+    QVector<QString> zeilen(befunde.size()), seiten(befunde.size());
+    QHash<QString, Meldung::Begrenzung> begrenzung;
+    for (int k = 0; k < befunde.size(); ++k) {
+        zeilen[k] = zeileVon(befunde.at(k));
+        if (zeilen.at(k).isEmpty())
             continue;
-        const QString kopf = dateiKopf(p, b);
-        int i = koepfe.indexOf(kopf);
+        seiten[k] = dateiKopf(p, befunde.at(k));
+        begrenzung[seiten.at(k)].zaehle(zeilen.at(k));
+    }
+    QString weitere;
+    QHash<QString, int> kopfStelle;   // Stelle jedes Kopfs in koepfe
+    for (int k = 0; k < befunde.size(); ++k) {
+        if (zeilen.at(k).isEmpty() || !begrenzung[seiten.at(k)].zeige(zeilen.at(k), &weitere))
+            continue;
+        const QString &kopf = seiten.at(k);
+        int i = kopfStelle.value(kopf, -1);
         if (i < 0) {
             koepfe.append(kopf);
             texte.append(QString());
             i = koepfe.size() - 1;
+            kopfStelle.insert(kopf, i);
         }
-        texte[i] += (zug ? QCoreApplication::translate("Berechnung13384", "Zug %1: ").arg(b.teilNummer + 1)
-                         : QString())
-                    + b.meldung + QLatin1Char('\n');
+        texte[i] += zeilen.at(k) + QLatin1Char('\n');
+        if (!weitere.isEmpty())
+            texte[i] += weitere + QLatin1Char('\n');
     }
     QStringList neu = liste.mid(0, vorn);
-    for (int i = 0; i < koepfe.size(); ++i)
-        neu.append(koepfe.at(i) + QLatin1Char('\n') + texte.at(i).chopped(1));
+    // die Koepfe der Eintraege vorn, zum Vergleich unten (ein Eintrag kann
+    // hunderttausend Meldungen tragen: nicht jedes Mal zerlegen)
+    QStringList neuKoepfe;
+    for (const QString &e : qAsConst(neu))
+        neuKoepfe << e.left(e.indexOf(QLatin1Char('\n')));
+    for (int i = 0; i < koepfe.size(); ++i) {
+        texte[i].chop(1);
+        neu.append(koepfe.at(i) + QLatin1Char('\n') + texte.at(i));
+        neuKoepfe << koepfe.at(i);
+        texte[i].clear();
+    }
     const int befundEintraege = neu.size();
     for (int k = vorn; k < liste.size(); ++k) {
         const QString &eintrag = liste.at(k);
@@ -342,7 +396,7 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
         // dieselbe Seite wie ein Befund: ein Eintrag mit allem, was sie betrifft
         int gleich = -1;
         for (int i = 0; i < befundEintraege && gleich < 0; ++i)
-            if (neu.at(i).section(QLatin1Char('\n'), 0, 0) == zeilen.first())
+            if (neuKoepfe.at(i) == zeilen.first())
                 gleich = i;
         if (gleich >= 0) {
             QString rest = zeilen.mid(1).join(QLatin1Char('\n'));
@@ -364,10 +418,13 @@ QStringList Berechnung13384::feuerstaetteDateiMeldungen(Projekt &projekt, const 
     if (projekt.pruefungBeiRechnung())
         projekt.pruefungAuffrischen();
     QStringList meldungen;
+    QSet<QString> schon;   // eine Meldung einmal (eine Datei kann Tausende haben)
     for (const wb::Befund &b : projekt.befunde())
         if (!b.formular && feuerstaettenAbschnitt(b.abschnitt) && !gemeldet.contains(b.meldung)
-            && !meldungen.contains(b.meldung))
+            && !schon.contains(b.meldung)) {
+            schon.insert(b.meldung);
             meldungen << b.meldung;
+        }
     return meldungen;
 }
 
@@ -378,11 +435,7 @@ QVector<wb::Befund> Berechnung13384::rechnungsBefunde(Projekt &projekt)
     // in seinem Bereich); eines mit Befund wird neu beurteilt, sobald sich
     // sein Text geaendert hat (eine Optimierung ersetzt den abgelehnten
     // Wert, eine andere Feuerstaette die Werte der alten).
-    QVector<wb::Befund> befunde;
-    for (const wb::Befund &b : projekt.befundeFuerRechnung())
-        if (!b.formular)
-            befunde.append(b);
-    return befunde;
+    return ohneFormulare(projekt.befundeFuerRechnung());
 }
 
 void Berechnung13384::feuerstaetteFehlerliste()
@@ -392,10 +445,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
     // nach jeder Aenderung; im Lauf hat berechnen() das Urteil schon
     // aufgefrischt); ist einer der Feuerstaette falsch, rechnet ihre
     // Rechnung nicht mit ihm.
-    dateiBefunde.clear();
-    for (const wb::Befund &b : urteilFrisch ? p->befunde() : p->befundeFuerRechnung())
-        if (!b.formular)
-            dateiBefunde.append(b);
+    dateiBefunde = ohneFormulare(urteilFrisch ? p->befunde() : p->befundeFuerRechnung());
     QStringList &liste = p->fehlerListe;
     liste.clear();
     const bool dateiFehler = std::any_of(dateiBefunde.cbegin(), dateiBefunde.cend(),

@@ -90,8 +90,9 @@ QString klartext(const QString &eintrag)
     text.replace(QLatin1String("&quot;"), QLatin1String("\""));
     text.replace(QLatin1String("&amp;"), QLatin1String("&"));
     text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-    // Latin-1 hat kein Minuszeichen
+    // Latin-1 hat kein Minuszeichen und keine Auslassungspunkte
     text.replace(QChar(0x2212), QLatin1Char('-'));
+    text.replace(QChar(0x2026), QLatin1String("..."));
     QStringList zeilen;
     for (const QString &z : text.split(QLatin1Char('\n'))) {
         const QString s = z.simplified();
@@ -194,7 +195,7 @@ int konsolenRechnung(const QString &projektText, QString *ausgabe)
         return 0;
     }
     QStringList eintraege;
-    for (const QString &e : qAsConst(p->fehlerListe))
+    for (const QString &e : Meldung::begrenzt(p->fehlerListe))
         eintraege << klartext(e);
     *ausgabe = QStringLiteral("Fehler in Projekt\n") + eintraege.join(QLatin1Char('\n'));
     return 4;

@@ -209,6 +209,8 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
     rest.reserve(text.size());
     bool restLeer = true;
     QStringList gefunden;
+    QString meldungVorn, meldungHinten;
+    bool mitNummer = false;
     int i = 0;
     while (i < zeilen.size()) {
         const QStringRef zeile = ref(i);
@@ -227,15 +229,24 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
                 i = k + 1;
                 continue;
             }
-            if (fehler)
+            if (fehler) {
+                // Die Meldung einmal uebersetzt und an ihrer Zeilennummer
+                // geteilt: eine Datei kann hunderttausend solcher Marken haben
+                if (meldungVorn.isNull()) {
+                    const QString meldung = QCoreApplication::translate("Projekt",
+                                                                        "Die Datei ist beschädigt: der Abschnitt "
+                                                                        "»TAFData« (Technische Angaben, Zeile %1) hat "
+                                                                        "keine Schlussmarke; die Zeilen danach sind "
+                                                                        "nicht als Formulardaten gelesen.");
+                    const int stelle = meldung.indexOf(QLatin1String("%1"));
+                    meldungVorn = stelle < 0 ? meldung : meldung.left(stelle);
+                    meldungHinten = stelle < 0 ? QString() : meldung.mid(stelle + 2);
+                    mitNummer = stelle >= 0;
+                }
                 fehler->append({QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
-                                QCoreApplication::translate("Projekt",
-                                                            "Die Datei ist beschädigt: der Abschnitt »TAFData« "
-                                                            "(Technische Angaben, Zeile %1) hat keine "
-                                                            "Schlussmarke; die Zeilen danach sind nicht als "
-                                                            "Formulardaten gelesen.")
-                                    .arg(i + 1),
+                                mitNummer ? meldungVorn + QString::number(i + 1) + meldungHinten : meldungVorn,
                                 QString(), false});
+            }
             ++i;   // die Marke allein faellt weg
             continue;
         }
@@ -995,7 +1006,11 @@ bool Projekt::pruefungAuffrischen()
     const QString text = alsText();
     if (pruefung.gefaellt && text == pruefung.text)
         return false;
-    pruefung.befunde = geltendeLesebefunde(text) + wb::dateiPruefen(text, dateiwerte);
+    // (ohne Befund im Text geteilt statt kopiert: beim Lesen koennen es
+    // hunderttausend sein)
+    const QVector<wb::Befund> gelten = geltendeLesebefunde(text);
+    const QVector<wb::Befund> imText = wb::dateiPruefen(text, dateiwerte);
+    pruefung.befunde = imText.isEmpty() ? gelten : gelten + imText;
     pruefung.text = text;
     pruefung.gefaellt = true;
     pruefung.sperrend = false;
@@ -1016,9 +1031,12 @@ QStringList Projekt::formularMeldungen(const QString &abschnitt)
     if (pruefung.beiRechnung)
         pruefungAuffrischen();
     QStringList meldungen;
+    QSet<QString> schon;   // eine Meldung einmal (eine Datei kann Tausende haben)
     for (const wb::Befund &b : befunde())
-        if (b.formular && b.abschnitt.compare(abschnitt, Qt::CaseInsensitive) == 0 && !meldungen.contains(b.meldung))
+        if (b.formular && b.abschnitt.compare(abschnitt, Qt::CaseInsensitive) == 0 && !schon.contains(b.meldung)) {
+            schon.insert(b.meldung);
             meldungen << b.meldung;
+        }
     return meldungen;
 }
 

@@ -1956,6 +1956,26 @@ const char *abgeleitetIn(const QStringList &marken, const QString &schluessel)
 // Abschnitt zaehlt einmal, wie oft und wie tief (in einem nicht
 // geschlossenen Block) seine Marke auch im umgebenden Abschnitt steht: so
 // sucht ihn der Leser.
+// Klein geschrieben wie QString::toLower; Marken und Kennungen sind fast
+// immer ASCII, und eine beschaedigte Datei hat Zehntausende davon
+QString klein(const QStringRef &text)
+{
+    QString k(text.size(), Qt::Uninitialized);
+    QChar *ziel = k.data();
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c >= 0x80)
+            return text.toString().toLower();
+        ziel[i] = QChar(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    return k;
+}
+
+QString klein(const QString &text)
+{
+    return klein(QStringRef(&text));
+}
+
 int aufgefuehrt(const DateiBild &bild, int abschnitt, const char *zaehlt)
 {
     const QString muster = QString::fromLatin1(zaehlt);
@@ -1970,7 +1990,7 @@ int aufgefuehrt(const DateiBild &bild, int abschnitt, const char *zaehlt)
             while (oben >= 0 && oben != eltern)
                 oben = bild.abschnitte().at(oben).eltern;
             if (oben == eltern)
-                namen.insert(a.name.toLower());
+                namen.insert(klein(a.name));
         }
         return namen.size();
     }
@@ -2054,7 +2074,9 @@ DateiBild::DateiBild(const QString &text)
             if (m_zuTief < 0)
                 m_zuTief = von;
         } else if (marke) {
-            ++markenZeilen[(schluss ? QLatin1String("/") : QLatin1String("")) + name.toString().toLower()];
+            // klein geschrieben einmal, fuer beide Verzeichnisse
+            const QString kleinerName = klein(name);
+            ++markenZeilen[schluss ? QLatin1Char('/') + kleinerName : kleinerName];
             if (schluss) {
                 // bis zur offenen Marke dieses Namens schliessen; eine fremde
                 // Schlussmarke zaehlt nicht
@@ -2076,19 +2098,28 @@ DateiBild::DateiBild(const QString &text)
                 DateiAbschnitt a;
                 a.name = name.toString();
                 a.eltern = offen.isEmpty() ? -1 : offen.last();
-                const int k = zaehler[qMakePair(a.eltern, a.name.toLower())]++;
+                const int k = zaehler[qMakePair(a.eltern, kleinerName)]++;
                 const QString oben = a.eltern >= 0 ? m_abschnitte.at(a.eltern).pfad : QString();
                 const QString obenKennung = a.eltern >= 0 ? m_abschnitte.at(a.eltern).kennung : QString();
                 a.pfad = oben.isEmpty() ? a.name : oben + QLatin1Char('/') + a.name;
                 a.marken = a.eltern >= 0 ? m_abschnitte.at(a.eltern).marken : QStringList();
                 a.marken << a.name;
-                a.kennung = (obenKennung.isEmpty() ? QString() : obenKennung + QLatin1Char('/'))
-                            + a.name + QStringLiteral("[%1]").arg(k);
+                // ohne arg(): eine beschaedigte Datei hat Zehntausende Abschnitte
+                const QString nr = QString::number(k);
+                a.kennung.reserve(obenKennung.size() + a.name.size() + nr.size() + 3);
+                if (!obenKennung.isEmpty()) {
+                    a.kennung += obenKennung;
+                    a.kennung += QLatin1Char('/');
+                }
+                a.kennung += a.name;
+                a.kennung += QLatin1Char('[');
+                a.kennung += nr;
+                a.kennung += QLatin1Char(']');
                 const int n = nummerAmEnde(a.name);
                 a.nummer = n >= 0 ? n : k;
                 a.anfang = von;
                 a.ende = m_text.size();
-                m_abschnitte.append(a);
+                m_abschnitte.append(std::move(a));
                 offen.append(m_abschnitte.size() - 1);
             }
         } else if (!offen.isEmpty()) {
@@ -2122,7 +2153,7 @@ bool DateiBild::eindeutig() const
         m_namenGeprueft = true;
         QHash<QString, int> markenZeilen = m_markenZeilen;
         for (const QStringRef &n : MarkenVerzeichnis(m_text).namen()) {
-            const auto stelle = markenZeilen.find(n.toString().toLower());
+            const auto stelle = markenZeilen.find(klein(n));
             if (stelle != markenZeilen.end() && --*stelle < 0)
                 m_eindeutig = false;
         }
@@ -2157,16 +2188,16 @@ int DateiBild::findeKennung(const QString &kennung) const
 {
     if (m_kennungen.isEmpty())
         for (int i = m_abschnitte.size() - 1; i >= 0; --i)
-            m_kennungen.insert(m_abschnitte.at(i).kennung.toLower(), i);   // die erste gilt
-    return m_kennungen.value(kennung.toLower(), -1);
+            m_kennungen.insert(klein(m_abschnitte.at(i).kennung), i);   // die erste gilt
+    return m_kennungen.value(klein(kennung), -1);
 }
 
 int DateiBild::anzahlMitNamen(const QString &name) const
 {
     if (m_namen.isEmpty())
         for (const DateiAbschnitt &a : m_abschnitte)
-            ++m_namen[a.name.toLower()];
-    return m_namen.value(name.toLower(), 0);
+            ++m_namen[klein(a.name)];
+    return m_namen.value(klein(name), 0);
 }
 
 QVector<const Wertebereich *> zeilenFuer(const QString &pfad, const QString &schluessel)

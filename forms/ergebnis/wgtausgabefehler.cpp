@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "kern/meldung.h"
+
 namespace {
 // Der Kopf eines Eintrags wird als eigenes Schema in den Verweis gelegt,
 // damit die "#" nicht als Fragment abgeschnitten werden.
@@ -27,6 +29,8 @@ void wgtAusgabeFehler::verweisLesen(const QString &kopf, int *kat, int *index)
 void wgtAusgabeFehler::showFehler(QStringList liste)
 {
     QString html;
+    // von vielen Meldungen einer Art nur die ersten, wie die Konsole
+    liste = Meldung::begrenzt(liste);
     for (const QString &eintrag : qAsConst(liste)) {
         const QStringList zeilen = eintrag.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (zeilen.isEmpty())

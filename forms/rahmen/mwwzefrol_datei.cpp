@@ -238,14 +238,18 @@ bool verlustHinnehmen(QWidget *eltern)
     const QStringList verluste = Projekt::instanz()->verlusteBeimSpeichern();
     if (verluste.isEmpty())
         return true;
-    constexpr int hoechstens = 20;
-    QString liste;
-    for (int i = 0; i < verluste.size() && i < hoechstens; ++i)
-        liste += QStringLiteral("<li>") + verluste.at(i).toHtmlEscaped() + QStringLiteral("</li>");
-    if (verluste.size() > hoechstens)
-        liste += QStringLiteral("<li>")
-                 + QCoreApplication::translate("mwwZefrol", "… und %1 weitere").arg(verluste.size() - hoechstens)
-                 + QStringLiteral("</li>");
+    // Wie in der Fehlerliste: von Meldungen einer Art die ersten, dann die Zahl der weiteren
+    Meldung::Begrenzung begrenzung;
+    for (const QString &v : verluste)
+        begrenzung.zaehle(v);
+    QString liste, weitere;
+    for (const QString &v : verluste) {
+        if (!begrenzung.zeige(v, &weitere))
+            continue;
+        liste += QStringLiteral("<li>") + v.toHtmlEscaped() + QStringLiteral("</li>");
+        if (!weitere.isEmpty())
+            liste += QStringLiteral("<li>") + weitere.toHtmlEscaped() + QStringLiteral("</li>");
+    }
     Rueckfrage::Frage f;
     f.titel = QCoreApplication::translate("mwwZefrol", "Beschädigte Datei speichern?");
     f.symbol = QMessageBox::Warning;

@@ -27,6 +27,8 @@ private slots:
     void rauchsaugerNurDruck();
     void rauchsaugerNichtEinsetzbar();
     void fehlerfall();
+    void vieleMeldungenEinerArt_data();
+    void vieleMeldungenEinerArt();
     void ueberdruck();
     void oeffnungssuche();
     void seitenfabrik();
@@ -187,6 +189,56 @@ void TstErgebnisseite::fehlerfall()
     QVERIFY(!seite.bgBetriebsweise->isVisible());
     QVERIFY(!seite.tlTirbMinusTg->isVisible());
     QVERIFY(seite.widgetFehler->isVisible());
+}
+
+void TstErgebnisseite::vieleMeldungenEinerArt_data()
+{
+    QTest::addColumn<int>("marken");
+    QTest::addColumn<QString>("weitere");   // leer: keine solche Zeile
+    QTest::newRow("20 Marken") << 20 << QString();
+    QTest::newRow("21 Marken") << 21 << QStringLiteral("… und 1 weitere");
+    QTest::newRow("100 Marken") << 100 << QStringLiteral("… und 80 weitere");
+}
+
+void TstErgebnisseite::vieleMeldungenEinerArt()
+{
+    // Formularmarken ohne Schluss hinter dem Kopf: die Fehlerliste zeigt wie
+    // die Konsole die ersten 20 Meldungen dieser Art, darunter eine Zeile
+    // fuer die uebrigen
+    QFETCH(int, marken);
+    QFETCH(QString, weitere);
+    QFile quelle(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"));
+    QVERIFY(quelle.open(QIODevice::ReadOnly));
+    QByteArray text = quelle.readAll();
+    QVERIFY(text.contains("</Projekt>\n"));
+    text.replace("</Projekt>\n", "</Projekt>\n" + QByteArray("<TAFData>\n").repeated(marken));
+    const QString pfad = umgebung.pfad("marken.zef");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+    QString fehler;
+    QVERIFY2(Projekt::instanz()->oeffnen(pfad, &fehler), qPrintable(fehler));
+    berechnung13384.berechnen(0);
+    wgtErgebnis13384 seite;
+    seite.show();
+    seite.showErgebnis();
+    QVERIFY(seite.widgetFehler->isVisible());
+    const QStringList zeilen = seite.widgetFehler->textBrowser->toPlainText().split(QLatin1Char('\n'));
+    QStringList gezeigt;
+    int danach = -1;
+    for (int i = 0; i < zeilen.size(); ++i)
+        if (zeilen.at(i).contains(QStringLiteral("»TAFData«"))) {
+            gezeigt << zeilen.at(i);
+            danach = i + 1;
+        }
+    QCOMPARE(gezeigt.size(), qMin(marken, 20));
+    // die ersten, in der Folge der Datei (der Kopf endet in Zeile 38)
+    for (int i = 0; i < gezeigt.size(); ++i)
+        QVERIFY2(gezeigt.at(i).contains(QStringLiteral("Zeile %1)").arg(39 + i)), qPrintable(gezeigt.at(i)));
+    const QString naechste = zeilen.value(danach);
+    QVERIFY2(weitere.isEmpty() ? !naechste.contains(QLatin1String("weitere")) : naechste.trimmed() == weitere,
+             qPrintable(naechste));
 }
 
 void TstErgebnisseite::ueberdruck()
