@@ -149,16 +149,27 @@ def ofenbeispiele():
 
 
 def kurzbericht():
-    muster = (r'newRow\("([^"]+)"\)\s*<< "([^"]+\.zef)"\s*<< QStringList\{\s*\w+\.arg\("([^"]+)".*?'
-              r'\w+\.arg\("([^"]+)".*?\w+\.arg\("([^"]+)"')
+    # Je Zeile die Zahlen der Bedingungen, nach dem Namen ihres Satzes: pz...
+    # P_Z - P_Ze (im Ueberdruck P_ZOe - P_ZO), pb... P_Z - P_B, tiob...
+    # T_iob - T_g. Eine Zeile endet vor der naechsten newRow; eine Zeile ohne
+    # eine dieser Bedingungen (im Ueberdruck steht P_Z - P_B nicht da, ein
+    # Satz ohne arg nennt keine Zahl der Konsole) prueft die uebrigen.
+    muster = r'newRow\("([^"]+)"\)\s*<< "([^"]+\.zef)"\s*<< QStringList\{(.*?)(?=newRow|\Z)'
+    art = {'pz': 0, 'pb': 1, 'tiob': 2}
     for m in zeilen('tst_ausdruck.cpp', 'kurzberichtJeBeispiel', muster):
+        zahlen = [(art[re.match(r'[a-z]+', n).group(0)], z)
+                  for n, z in re.findall(r'(\w+)\.arg\("([^"]+)"', m.group(3))
+                  if re.match(r'[a-z]+', n) and re.match(r'[a-z]+', n).group(0) in art]
+        if not zahlen:
+            fehler.append('tst_ausdruck "%s": keine Zahl einer Bedingung' % m.group(1))
+            continue
         ist = konsolenwerte(m.group(2))
-        for i in range(3):
+        for i, soll in zahlen:
             # wie im Bericht: zwei Stellen, Nullen am Ende weg, Dezimalkomma
             s = zwei(ist[i]).rstrip('0').rstrip('.').replace('.', ',')
-            if s != m.group(3 + i):
+            if s != soll:
                 fehler.append('tst_ausdruck "%s": %s Vergleichsrechnung %s, Tabelle %s'
-                              % (m.group(1), NAMEN[i], s, m.group(3 + i)))
+                              % (m.group(1), NAMEN[i], s, soll))
 
 
 def main():
