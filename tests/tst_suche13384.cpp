@@ -61,6 +61,34 @@ double eintretendeLuft(const Projekt &p, int V)
     return V == 0 ? p.umgebung.tL(&p) : V == 1 ? double(p.schornstein.tuo) : tKaltluft;
 }
 
+// Die gerechnete LAS-Anlage gegen eine Zeile von lasLufttemperatur_data: in
+// jedem Fall kommt die Luft am anderen Ende des gekoppelten Teils mit der
+// Temperatur an, mit der sie eintritt (bei Bauart 5 mit der Luft aus dem
+// nebenliegenden Schacht), und die Zahlen sind die der Tabelle.
+void lasZahlenPruefen()
+{
+    QFETCH(double, pzMinusPzeAlt);
+    QFETCH(double, pzMinusPbAlt);
+    QFETCH(double, tiobMinusTgAlt);
+    QFETCH(double, luftAmGeraetAlt);
+    const Projekt &p = *Projekt::instanz();
+    const int bauart = p.schornstein.Bauart;
+    const bool waagerechtKonzentrisch = bauart == 3 || bauart == 5;
+    // Teil, an dessen Geraeteende die gesuchte Luft austritt, und an dessen
+    // anderem Ende sie eintritt
+    const Leitung &amGeraet = waagerechtKonzentrisch ? p.lasWaagerecht : p.lasSenkrecht;
+    const Leitung &amEnde = bauart == 5 ? p.lasWaagerecht : p.lasSenkrecht;
+    for (int V = 0; V < 3; ++V) {
+        const double tL = bauart == 5 ? p.lasSenkrecht.gas[V].t_aus : eintretendeLuft(p, V);
+        NAHE(amEnde.gas[V].t_ein, tL, luftToleranz);
+    }
+    const Schornstein &sch = p.schornstein;
+    NAHE(sch.PZMinusPZe, pzMinusPzeAlt, randToleranz);
+    NAHE(sch.PZMinusPB, pzMinusPbAlt, randToleranz);
+    NAHE(sch.TiobMinusTg, tiobMinusTgAlt, luftToleranz);
+    NAHE(amGeraet.gas[0].t_aus, luftAmGeraetAlt, luftToleranz);
+}
+
 } // namespace
 
 void TstSuche13384::initTestCase()
@@ -185,32 +213,17 @@ void TstSuche13384::lasLufttemperatur_data()
 void TstSuche13384::lasLufttemperatur()
 {
     QFETCH(QString, datei);
-    QFETCH(double, pzMinusPzeAlt);
-    QFETCH(double, pzMinusPbAlt);
-    QFETCH(double, tiobMinusTgAlt);
-    QFETCH(double, luftAmGeraetAlt);
     QFETCH(int, stueckrechnungen);
     QVERIFY(rechnen(datei));
     QVERIFY2(berechnung13384.lasStueckrechnungen <= stueckrechnungen,
              qPrintable(QString::number(berechnung13384.lasStueckrechnungen)));
+    lasZahlenPruefen();
+    if (QTest::currentTestFailed())
+        return;
     const Projekt &p = *Projekt::instanz();
-    const int bauart = p.schornstein.Bauart;
-    const bool waagerechtKonzentrisch = bauart == 3 || bauart == 5;
-    // Teil, an dessen Geraeteende die gesuchte Luft austritt, und an dessen
-    // anderem Ende sie eintritt
-    const Leitung &amGeraet = waagerechtKonzentrisch ? p.lasWaagerecht : p.lasSenkrecht;
-    const Leitung &amEnde = bauart == 5 ? p.lasWaagerecht : p.lasSenkrecht;
-    for (int V = 0; V < 3; ++V) {
-        const double tL = bauart == 5 ? p.lasSenkrecht.gas[V].t_aus : eintretendeLuft(p, V);
-        NAHE(amEnde.gas[V].t_ein, tL, luftToleranz);
-        if (bauart == 5)
+    if (p.schornstein.Bauart == 5)
+        for (int V = 0; V < 3; ++V)
             NAHE(p.vsAbschnitte[0].gas[V].t_aus, p.schAbschnitte[0].gas[V].t_ein, 0.005);
-    }
-    const Schornstein &sch = p.schornstein;
-    NAHE(sch.PZMinusPZe, pzMinusPzeAlt, randToleranz);
-    NAHE(sch.PZMinusPB, pzMinusPbAlt, randToleranz);
-    NAHE(sch.TiobMinusTg, tiobMinusTgAlt, luftToleranz);
-    NAHE(amGeraet.gas[0].t_aus, luftAmGeraetAlt, luftToleranz);
 }
 
 // Mit je einem Stueck von 0,5 m ist das gespeicherte Ergebnis das des
@@ -255,27 +268,10 @@ void TstSuche13384::lasKlammerAllein_data()
 void TstSuche13384::lasKlammerAllein()
 {
     QFETCH(QString, datei);
-    QFETCH(double, pzMinusPzeAlt);
-    QFETCH(double, pzMinusPbAlt);
-    QFETCH(double, tiobMinusTgAlt);
-    QFETCH(double, luftAmGeraetAlt);
     berechnung13384.lasNurKlammer = true;
     auto zurueck = qScopeGuard([] { berechnung13384.lasNurKlammer = false; });
     QVERIFY(rechnen(datei));
-    const Projekt &p = *Projekt::instanz();
-    const int bauart = p.schornstein.Bauart;
-    const bool waagerechtKonzentrisch = bauart == 3 || bauart == 5;
-    const Leitung &amGeraet = waagerechtKonzentrisch ? p.lasWaagerecht : p.lasSenkrecht;
-    const Leitung &amEnde = bauart == 5 ? p.lasWaagerecht : p.lasSenkrecht;
-    for (int V = 0; V < 3; ++V) {
-        const double tL = bauart == 5 ? p.lasSenkrecht.gas[V].t_aus : eintretendeLuft(p, V);
-        NAHE(amEnde.gas[V].t_ein, tL, luftToleranz);
-    }
-    const Schornstein &sch = p.schornstein;
-    NAHE(sch.PZMinusPZe, pzMinusPzeAlt, randToleranz);
-    NAHE(sch.PZMinusPB, pzMinusPbAlt, randToleranz);
-    NAHE(sch.TiobMinusTg, tiobMinusTgAlt, luftToleranz);
-    NAHE(amGeraet.gas[0].t_aus, luftAmGeraetAlt, luftToleranz);
+    lasZahlenPruefen();
 }
 
 QTEST_GUILESS_MAIN(TstSuche13384)

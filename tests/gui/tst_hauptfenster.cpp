@@ -4,6 +4,7 @@
 
 #include "abgasrechnung/berechnung13384.h"
 #include "gui_umgebung.h"
+#include "konsoleimprozess.h"
 #include "wertesatzknoten.h"
 #include "konsolenlauf.h"
 #include "rahmen/mwwzefrol.h"
@@ -1149,23 +1150,6 @@ void TstHauptfenster::navigatorUrteilt()
 
 namespace {
 
-// "zefrol -t" im Prozess, mit eigenem Projekt (das des Fensters bleibt):
-// Exit-Code und Ausgabe, die Zeilen, die Meldungen nennen, ohne Nummer
-// (gespeichert stehen die Abschnitte anders da)
-QString konsoleUeber(const QString &pfad, int *code)
-{
-    bool ok = false;
-    const QString text = leseTextDatei(pfad, &ok);
-    if (!ok)
-        return QStringLiteral("nicht lesbar");
-    Projekt eigenes;
-    ProjektWaechter waechter(eigenes);
-    QString ausgabe;
-    *code = konsolenRechnung(text, &ausgabe);
-    static const QRegularExpression zeile(QStringLiteral("Zeile \\d+"));
-    return ausgabe.replace(zeile, QStringLiteral("Zeile ..."));
-}
-
 // Was das Fenster rechnet, wie die Konsole es druckt; leer, wenn es nicht rechnet
 QString fensterZahlen()
 {
@@ -1230,7 +1214,7 @@ void TstHauptfenster::beschaedigtSpeichern()
     const QString original = global->WProjektenDir + "/beschaedigt.zef";
     QVERIFY(schreibeTextDatei(original, text));
     int code0 = 0;
-    const QString aus0 = konsoleUeber(original, &code0);
+    const QString aus0 = konsoleImProzess(original, &code0);
     QVERIFY2(code0 == 4 && aus0.contains(meldung), qPrintable(aus0));
 
     QVERIFY(fenster->oeffneProjekt(original));
@@ -1260,7 +1244,7 @@ void TstHauptfenster::beschaedigtSpeichern()
     }
     QVERIFY(QFileInfo::exists(kopie));
     int code1 = 0;
-    const QString aus1 = konsoleUeber(kopie, &code1);
+    const QString aus1 = konsoleImProzess(kopie, &code1);
     if (!fragt) {
         // Nichts fiel weg: die Kopie wird abgelehnt wie das Original
         QCOMPARE(code1, code0);
@@ -1277,7 +1261,7 @@ void TstHauptfenster::beschaedigtSpeichern()
     QCOMPARE(fensterZahlen().toLatin1(), beispiel);
     fenster->fileSave();
     QCOMPARE(fragen.size(), 0);
-    QCOMPARE(konsoleUeber(kopie, &code1).toLatin1(), beispiel);
+    QCOMPARE(konsoleImProzess(kopie, &code1).toLatin1(), beispiel);
     QCOMPARE(code1, 0);
 }
 

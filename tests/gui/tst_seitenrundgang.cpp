@@ -26,6 +26,7 @@
 #include "abgasrechnung/berechnung13384.h"
 #include "formularansehen.h"
 #include "gui_umgebung.h"
+#include "konsoleimprozess.h"
 #include "rahmen/mwwzefrol.h"
 #include "rahmen/rueckfrage.h"
 #include "kern/konsolenrechnung.h"
@@ -130,18 +131,8 @@ QString abweichung(const QString &a, const QString &b)
 // und mit einem eigenen Projekt: das Projekt des Fensters bleibt.
 QString konsole(const QString &pfad)
 {
-    bool ok = false;
-    const QString text = leseTextDatei(pfad, &ok);
-    if (!ok)
-        return QStringLiteral("nicht lesbar");
-    Projekt eigenes;
-    ProjektWaechter waechter(eigenes);
-    QString ausgabe;
-    const int code = konsolenRechnung(text, &ausgabe);
-    // Gespeichert stehen alle Abschnitte in voller Laenge da: die Zeile, die
-    // eine Meldung nennt, verschiebt sich, ihr Inhalt nicht
-    static const QRegularExpression zeile(QStringLiteral("in Zeile \\d+"));
-    ausgabe.replace(zeile, QStringLiteral("in Zeile ..."));
+    int code = -1;
+    const QString ausgabe = konsoleImProzess(pfad, &code);
     return QStringLiteral("Exit %1\n%2").arg(code).arg(ausgabe);
 }
 
