@@ -2,18 +2,25 @@
 // bench_dateiseiten [-mb 1] [-beispiel warmluftofen_alles.zef] [-art "TAFData-Marken"]
 // Je Art (wie bench_dateilesen) eine Datei von 1 MB ueber den Oeffnen-Weg
 // des Hauptfensters laden, jede Seite zeigen, die der Benutzer fuer das
-// Projekt erreicht, und jedes der sechs Formulare ansehen und schliessen.
-// Gemessen wird je Seite und Formular vom Klick bis alles abgearbeitet und
-// gemalt ist; ausgegeben das Oeffnen und die langsamste Seite und das
-// langsamste Formular je Art. Ziel: jede Seite und jedes Formular in
-// hoechstens 1 s.
+// Projekt erreicht, jedes der sechs Formulare ansehen und schliessen und
+// jeden Bericht (kurz, lang, Feuerstaette kurz und lang, Luftverbund) bauen
+// und auf A4-Seiten legen. Gemessen wird je Seite und Formular vom Klick bis
+// alles abgearbeitet und gemalt ist; ausgegeben das Oeffnen und die
+// langsamste Seite, das langsamste Formular und der langsamste Bericht je
+// Art. Ziel: jedes davon in hoechstens 1 s.
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPdfWriter>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 
+#include "ausdruck/ausdruck.h"
+#include "ausdruck/seitenlayout.h"
 #include "beschaedigtedateien.h"
 #include "gui/formularansehen.h"
 #include "kern/global.h"
@@ -37,6 +44,10 @@ int main(int argc, char **argv)
     global->RImagesDir = programmDaten("images4");
     global->RDBDir = QStringLiteral(ZEFROL_DB_DIR);
     global->UpdateSuche = false;
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+    global->WAusdruckDir = umgebung.pfad(QStringLiteral("ausdrucke"));
+    QDir().mkpath(global->WAusdruckDir);
+    QDir::setSearchPaths(QStringLiteral("ReportImages"), {global->RAusdruckVorlagenDir, global->WAusdruckDir});
 
     const QStringList argumente = app.arguments();
     const int b = argumente.indexOf(QStringLiteral("-beispiel"));
@@ -103,12 +114,41 @@ int main(int argc, char **argv)
                 formularName = QLatin1String(z.dialog);
             }
         }
-        std::printf("%-22s %d MB: Oeffnen %.3f s, %d Seiten, langsamste %.3f s (%s), Formulare bis %.3f s (%s)\n", art,
-                    mb, oeffnen, seiten, seiteMax, qPrintable(seiteName), formularMax, qPrintable(formularName));
+        // Jeder Bericht gebaut und auf A4-Seiten gelegt wie im Druck
+        double berichtMax = 0.0;
+        int berichtArt = 0, berichte = 0;
+        for (const int bericht : {Ausdruck::Kurz, Ausdruck::Lang, Ausdruck::FstKurz, Ausdruck::FstLang,
+                                  Ausdruck::Luftverbund}) {
+            uhr.restart();
+            if (Ausdruck::erzeuge(*Projekt::instanz(), bericht)) {
+                ++berichte;
+                SeitenLayout layout;
+                QTextDocument dok;
+                layout.ladeHtml(&dok, Ausdruck::ausgabePfad(bericht));
+                QBuffer puffer;
+                puffer.open(QIODevice::WriteOnly);
+                QPdfWriter a4(&puffer);
+                a4.setResolution(SeitenLayout::bildschirmDpi());
+                a4.setPageSize(QPageSize(QPageSize::A4));
+                a4.setPageMargins(QMarginsF(0, 0, 0, 0));
+                const QRect r = layout.seitenRect(&a4);
+                dok.setPageSize(QSizeF(r.width(), r.height()));
+                SeitenLayout::seitenAnzahl(&dok);
+            }
+            const double t = uhr.nsecsElapsed() / 1e9;
+            if (t > berichtMax) {
+                berichtMax = t;
+                berichtArt = bericht;
+            }
+        }
+        std::printf("%-22s %d MB: Oeffnen %.3f s, %d Seiten, langsamste %.3f s (%s), Formulare bis %.3f s (%s), "
+                    "%d Berichte bis %.3f s (%s)\n",
+                    art, mb, oeffnen, seiten, seiteMax, qPrintable(seiteName), formularMax, qPrintable(formularName),
+                    berichte, berichtMax, qPrintable(Ausdruck::ausdruckKuerzel(berichtArt)));
         std::fflush(stdout);
-        schlimmste = std::max({schlimmste, oeffnen, seiteMax, formularMax});
+        schlimmste = std::max({schlimmste, oeffnen, seiteMax, formularMax, berichtMax});
     }
-    std::printf("Langsamstes Oeffnen, Seite oder Formular: %.3f s (Ziel hoechstens 1 s)\n", schlimmste);
+    std::printf("Langsamstes Oeffnen, Seite, Formular oder Bericht: %.3f s (Ziel hoechstens 1 s)\n", schlimmste);
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
     f->close();
     delete f;
