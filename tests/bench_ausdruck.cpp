@@ -23,6 +23,7 @@
 #include "kern/global.h"
 #include "kern/projekt.h"
 #include "ausdruck/seitenlayout.h"
+#include "a4seiten.h"
 #include "messung.h"
 #include "testumgebung.h"
 
@@ -62,18 +63,7 @@ void BenchAusdruck::langausdruckA4()
     int seiten = 0;
     QBENCHMARK {
         QVERIFY(Ausdruck::erzeugeLangausdruck(*Projekt::instanz()));
-        SeitenLayout layout;
-        QTextDocument dok;
-        layout.ladeHtml(&dok, Ausdruck::ausgabePfad(Ausdruck::Lang));
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        QPdfWriter a4(&puffer);
-        a4.setResolution(SeitenLayout::bildschirmDpi());
-        a4.setPageSize(QPageSize(QPageSize::A4));
-        a4.setPageMargins(QMarginsF(0, 0, 0, 0));
-        const QRect r = layout.seitenRect(&a4);
-        dok.setPageSize(QSizeF(r.width(), r.height()));
-        seiten = SeitenLayout::seitenAnzahl(&dok);
+        seiten = a4Seiten(Ausdruck::ausgabePfad(Ausdruck::Lang));
     }
     qInfo("Langausdruck: %d Seiten A4", seiten);
 }

@@ -9,18 +9,15 @@
 // langsamste Seite, das langsamste Formular und der langsamste Bericht je
 // Art. Ziel: jedes davon in hoechstens 1 s.
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPdfWriter>
-#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 
 #include "ausdruck/ausdruck.h"
-#include "ausdruck/seitenlayout.h"
+#include "a4seiten.h"
 #include "beschaedigtedateien.h"
 #include "gui/formularansehen.h"
 #include "kern/global.h"
@@ -122,18 +119,7 @@ int main(int argc, char **argv)
             uhr.restart();
             if (Ausdruck::erzeuge(*Projekt::instanz(), bericht)) {
                 ++berichte;
-                SeitenLayout layout;
-                QTextDocument dok;
-                layout.ladeHtml(&dok, Ausdruck::ausgabePfad(bericht));
-                QBuffer puffer;
-                puffer.open(QIODevice::WriteOnly);
-                QPdfWriter a4(&puffer);
-                a4.setResolution(SeitenLayout::bildschirmDpi());
-                a4.setPageSize(QPageSize(QPageSize::A4));
-                a4.setPageMargins(QMarginsF(0, 0, 0, 0));
-                const QRect r = layout.seitenRect(&a4);
-                dok.setPageSize(QSizeF(r.width(), r.height()));
-                SeitenLayout::seitenAnzahl(&dok);
+                a4Seiten(Ausdruck::ausgabePfad(bericht));
             }
             const double t = uhr.nsecsElapsed() / 1e9;
             if (t > berichtMax) {
