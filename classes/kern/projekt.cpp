@@ -10,6 +10,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
 #include "kern/schluessel.h"
+#include "kern/speicherverlust.h"
 #include "kern/textdatei.h"
 
 #include <QDate>
@@ -637,6 +638,7 @@ void Projekt::zuruecksetzen()
     tafDaten.clear();
     dateiwerte.clear();
     pruefung = Pruefstand();
+    dateiText.clear();
 }
 
 QString Projekt::kopfSchreiben() const
@@ -774,6 +776,8 @@ void Projekt::lesenText(const QString &text)
     // mehr. Es gilt, bis der Benutzer entscheidet (pruefungAuffrischen,
     // verlusteBeimSpeichern).
     pruefung.beimLesen = tafFehler + wb::lesenPruefen(rest, &nummern);
+    if (!pruefung.beimLesen.isEmpty())
+        dateiText = text;
     const Quelle quelle(rest);
     for (const Eintrag &e : abschnitte())
         e.lesen(*this, quelle);
@@ -1001,6 +1005,53 @@ QStringList Projekt::verlusteBeimSpeichern()
     return verluste;
 }
 
+QStringList Projekt::verlusteGegenDatei()
+{
+    if (dateiText.isEmpty())
+        return QStringList();
+    return speicherVerluste(dateiText, alsText());
+}
+
+namespace {
+
+// Ob die Marke name ("VS2", "ZLAbschnitt") zum Muster der Wertebereiche
+// passt ("VS#": Ziffern, mit nummer >= 0 genau diese; "ZLAbschnitt*")
+bool markeZumMuster(const QString &muster, const QStringRef &name, int nummer)
+{
+    if (muster.endsWith(QLatin1Char('#'))) {
+        const QStringRef anfang = muster.leftRef(muster.size() - 1);
+        if (!name.startsWith(anfang, Qt::CaseInsensitive) || name.size() == anfang.size())
+            return false;
+        bool ok = false;
+        const int n = name.mid(anfang.size()).toInt(&ok);
+        return ok && (nummer < 0 || n == nummer);
+    }
+    const QStringRef ohne = muster.endsWith(QLatin1Char('*')) ? muster.leftRef(muster.size() - 1) : QStringRef(&muster);
+    return name.compare(ohne, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void Projekt::wertEingegeben(const QString &abschnitt, const QString &schluessel, int nummer)
+{
+    bool entschieden = false;
+    for (int i = dateiwerte.size() - 1; i >= 0; --i) {
+        const wb::Dateiwert &d = dateiwerte.at(i);
+        // nur ein Schluessel, den die Datei mehrmals nennt (doppelteMerken)
+        if (d.schluessel != schluessel || !d.text.contains(QLatin1Char('\n')))
+            continue;
+        bool passt = false;
+        for (const QStringRef &teil : d.kennung.splitRef(QLatin1Char('/')))
+            passt = passt || markeZumMuster(abschnitt, teil.left(teil.indexOf(QLatin1Char('['))), nummer);
+        if (!passt)
+            continue;
+        dateiwerte.remove(i);
+        entschieden = true;
+    }
+    if (entschieden)
+        pruefung.gefaellt = false;
+}
+
 bool Projekt::pruefungAuffrischen()
 {
     const QString text = alsText();
@@ -1076,6 +1127,7 @@ bool Projekt::speichern(const QString &pfad, QString *fehler)
         if (!pruefung.beimLesen.isEmpty()) {
             pruefung.beimLesen = lesebefunde(text);
             pruefung.gefaellt = false;
+            dateiText = pruefung.beimLesen.isEmpty() ? QString() : text;
         }
         return true;
     }

@@ -82,6 +82,17 @@ public:
     // Projekt nicht schreibt): die Meldungen, leer wenn nichts. Das
     // Hauptfenster fragt damit vor dem Speichern.
     QStringList verlusteBeimSpeichern();
+    // Was eine jetzt gespeicherte Datei gegenueber der gelesenen, die
+    // verlusteBeimSpeichern hat, verloere oder anders haette: je Datensatz
+    // eine Zeile in den Worten der Seiten (speicherVerluste), leer bei einer
+    // Datei ohne solche Befunde.
+    QStringList verlusteGegenDatei();
+    // Der Benutzer hat in das Feld eines Werts (abschnitt und schluessel wie
+    // in den Wertebereichen: "VS#", "Laenge") etwas eingegeben, auch den
+    // Wert, den es zeigte: nennt die Datei den Schluessel dort mehrmals, ist
+    // das damit entschieden, gespeichert wird er einmal. nummer: der
+    // Abschnitt der Seite ("VS2": 2), -1 jeder.
+    void wertEingegeben(const QString &abschnitt, const QString &schluessel, int nummer = -1);
     // Liest eine Datei; false (mit Meldung in fehler), wenn sie nicht zu
     // oeffnen ist oder nicht mit "<Projekt>" beginnt.
     bool oeffnen(const QString &pfad, QString *fehler = nullptr);
@@ -261,6 +272,9 @@ private:
         }
     };
     Pruefstand pruefung;
+    // Der Text der Datei, solange das Lesen darin fand, was das Speichern
+    // nicht behaelt (sonst leer): verlusteGegenDatei vergleicht mit ihm
+    QString dateiText;
     // Die Befunde des Lesens, die beim Projekttext text noch gelten
     QVector<wb::Befund> geltendeLesebefunde(const QString &text) const;
 };

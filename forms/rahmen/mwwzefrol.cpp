@@ -477,6 +477,17 @@ void mwwZefrol::verbindeSeite(QWidget *s, const SeitenZeile &z)
             if (s->isVisible())
                 urteileAuffrischen();   // verlassen: das hat die Seite schon gemeldet
         });
+        // Eine Eingabe entscheidet einen Wert, den die Datei zweimal nennt,
+        // auch wenn sie den gezeigten Wert bestaetigt
+        for (combospinWgt *f : s->findChildren<combospinWgt *>())
+            connect(f, &combospinWgt::wertChanged, s, [f, s]() {
+                if (const Wertebereich *b = f->bereich()) {
+                    const QVariant nr = s->property("zefrolAbschnitt");
+                    Projekt::instanz()->wertEingegeben(QString::fromLatin1(b->abschnitt),
+                                                       QString::fromLatin1(b->schluessel),
+                                                       nr.isValid() ? nr.toInt() : -1);
+                }
+            });
     }
     if (z.aenderung && hatSignal(s, "signalKonzeptionAenderung(QString)"))
         connect(s, SIGNAL(signalKonzeptionAenderung(QString)), this, SLOT(slotKonzeptionAenderung(QString)));
@@ -563,6 +574,7 @@ void mwwZefrol::seiteZeigen(const SeitenZeile &z, QAction *aktion)
             rufe(s, "aktualisieren", "aktualisieren()");
             break;
         case SeitenZeile::SetAbschnitt:
+            s->setProperty("zefrolAbschnitt", index);
             rufeMitInt(s, "setAbschnitt", "setAbschnitt(int)", index);
             break;
         case SeitenZeile::ShowErgebnis:

@@ -225,8 +225,10 @@ void mwwZefrol::slotNeuVSAbschnitt()
     slotKonzeptionAenderung(QStringLiteral("AnzahlVSAbsch"));
     vsAbschnittActions[p->anzVSAbsch - 1]->setChecked(true);
     if (p->anzVSAbsch == 1)
-        if (QWidget *s = seite(QStringLiteral("wgtVerbSt")))
+        if (QWidget *s = seite(QStringLiteral("wgtVerbSt"))) {
+            s->setProperty("zefrolAbschnitt", 0);
             QMetaObject::invokeMethod(s, "setAbschnitt", Q_ARG(int, 0));
+        }
 }
 
 void mwwZefrol::slotNeuSchAbschnitt()
@@ -281,8 +283,10 @@ void mwwZefrol::slotCutVSAbschnitt()
     if (p->vorhandenNLV == 1)
         nlvNachLoeschen(p->nebenluftvorrichtung, k - 1, p->anzVSAbsch);
     if (vsAbschnittActions[0]->isChecked()) {
-        if (QWidget *s = seite(QStringLiteral("wgtVerbSt")))
+        if (QWidget *s = seite(QStringLiteral("wgtVerbSt"))) {
+            s->setProperty("zefrolAbschnitt", 0);
             QMetaObject::invokeMethod(s, "setAbschnitt", Q_ARG(int, 0));
+        }
     } else {
         vsAbschnittActions[0]->setChecked(true);
     }

@@ -230,41 +230,56 @@ void mwwZefrol::fileOpen()
 
 namespace {
 
-// Was die geoeffnete Datei enthielt und die gespeicherte nicht mehr
-// enthielte (ein Abschnitt zweimal, ohne Schlussmarke, ...): das entscheidet
-// der Benutzer, nicht das Speichern. true: speichern.
-bool verlustHinnehmen(QWidget *eltern)
+// Zeilen als HTML-Liste, wie in der Fehlerliste begrenzt: von Meldungen
+// einer Art die ersten, dann die Zahl der weiteren
+QString begrenzteListe(const QStringList &zeilen)
 {
-    const QStringList verluste = Projekt::instanz()->verlusteBeimSpeichern();
-    if (verluste.isEmpty())
-        return true;
-    // Wie in der Fehlerliste: von Meldungen einer Art die ersten, dann die Zahl der weiteren
     Meldung::Begrenzung begrenzung;
-    for (const QString &v : verluste)
-        begrenzung.zaehle(v);
+    for (const QString &z : zeilen)
+        begrenzung.zaehle(z);
     QString liste, weitere;
-    for (const QString &v : verluste) {
-        if (!begrenzung.zeige(v, &weitere))
+    for (const QString &z : zeilen) {
+        if (!begrenzung.zeige(z, &weitere))
             continue;
-        liste += QStringLiteral("<li>") + v.toHtmlEscaped() + QStringLiteral("</li>");
+        liste += QStringLiteral("<li>") + z.toHtmlEscaped() + QStringLiteral("</li>");
         if (!weitere.isEmpty())
             liste += QStringLiteral("<li>") + weitere.toHtmlEscaped() + QStringLiteral("</li>");
     }
+    return QStringLiteral("<ul>") + liste + QStringLiteral("</ul>");
+}
+
+// Was die geoeffnete Datei enthielt und die gespeicherte nicht mehr
+// enthielte (ein Abschnitt zweimal, ohne Schlussmarke, ...): das entscheidet
+// der Benutzer, nicht das Speichern. Die Frage nennt je Datensatz, was
+// gegenueber der Datei verloren ginge oder sich aenderte. true: speichern.
+bool verlustHinnehmen(QWidget *eltern, bool *gefragt)
+{
+    *gefragt = false;
+    Projekt *p = Projekt::instanz();
+    const QStringList befunde = p->verlusteBeimSpeichern();
+    if (befunde.isEmpty())
+        return true;
+    const QStringList verluste = p->verlusteGegenDatei();
     Rueckfrage::Frage f;
     f.titel = QCoreApplication::translate("mwwZefrol", "Beschädigte Datei speichern?");
     f.symbol = QMessageBox::Warning;
-    f.text = QCoreApplication::translate("mwwZefrol",
-                                         "Beim Lesen der Datei wurde gefunden:<ul>%1</ul>Gespeichert wird das "
-                                         "Projekt, wie das Programm es jetzt zeigt. Was die Datei darüber hinaus "
-                                         "enthält (ein zweiter Abschnitt, die Zeilen eines Abschnitts ohne "
-                                         "Schlussmarke oder zu tief verschachtelter Abschnitte, ein Wert, der "
-                                         "zweimal dasteht), geht dabei verloren. Danach rechnet das Programm mit "
-                                         "dem gespeicherten Projekt.")
-                 .arg(liste);
+    f.text = QCoreApplication::translate("mwwZefrol", "Die Datei ist beschädigt:%1Gespeichert wird das Projekt, wie das "
+                                                      "Programm es jetzt zeigt.")
+                 .arg(begrenzteListe(befunde));
+    if (verluste.isEmpty())
+        f.text += QLatin1Char(' ')
+                  + QCoreApplication::translate("mwwZefrol", "Was die Datei sonst enthält, bleibt erhalten.");
+    else
+        f.text += QLatin1Char(' ')
+                  + QCoreApplication::translate("mwwZefrol", "Gegenüber der Datei geht dabei verloren oder "
+                                                             "ändert sich:%1")
+                        .arg(begrenzteListe(verluste));
+    f.text += QCoreApplication::translate("mwwZefrol", "Danach rechnet das Programm mit dem gespeicherten Projekt.");
     f.knoepfe = {{QCoreApplication::translate("mwwZefrol", "Trotzdem speichern"), QString(),
                   QMessageBox::DestructiveRole},
                  {QCoreApplication::translate("mwwZefrol", "Nicht speichern"), QString(), QMessageBox::RejectRole}};
     f.standard = 1;
+    *gefragt = true;
     return Rueckfrage::stelle(eltern, f) == 0;
 }
 
@@ -275,10 +290,25 @@ bool mwwZefrol::speichern()
     if (global->projektDatei.isEmpty())
         return speichernUnter();
     Projekt *p = Projekt::instanz();
-    if (!verlustHinnehmen(this))
+    bool gefragt = false;
+    if (!verlustHinnehmen(this, &gefragt))
         return false;
     QString grund;
-    if (p->speichern(global->projektDatei, &grund)) {
+    const QString geschrieben = p->alsText();
+    bool ok = p->speichern(global->projektDatei, &grund);
+    if (ok && gefragt) {
+        // Von nun an gilt die gespeicherte Datei: gerechnet wird wie nach dem
+        // Oeffnen, und was die Rechnung bestimmt (Durchmesser, Waermedurch-
+        // lasswiderstaende, Widerstaende), steht gleich in derselben Datei -
+        // ein zweites Speichern schriebe nichts anderes. Der Navigator
+        // urteilt sofort ueber das gespeicherte Projekt.
+        berechnung13384.berechnen(0);
+        p->luftverbund.berechnen(true);
+        if (p->alsText() != geschrieben)
+            ok = p->speichern(global->projektDatei, &grund);
+        urteileAuffrischen();
+    }
+    if (ok) {
         gespeicherterText = p->alsText();
         global->addToRecentFiles(global->projektDatei);
         zuletztAktualisieren();

@@ -20,6 +20,7 @@
 #include "ofenrechnung/basezug.h"
 #include "ofenrechnung/nachheizflaeche.h"
 #include "widgets/combospinwgt.h"
+#include "kern/speicherverlust.h"
 #include "abgasanlage/wgtnlv.h"
 #include "datenbank/fstdatenbank.h"
 #include "datenbank/fsttypitem.h"
@@ -89,6 +90,12 @@ private slots:
     void navigatorUrteilt();
     void beschaedigtSpeichern_data();
     void beschaedigtSpeichern();
+    void speicherVerlusteVergleich_data();
+    void speicherVerlusteVergleich();
+    void speicherfrageNenntVerluste_data();
+    void speicherfrageNenntVerluste();
+    void gezeigterWertEntscheidet_data();
+    void gezeigterWertEntscheidet();
 
 private:
     TestUmgebung umgebung;
@@ -1263,6 +1270,159 @@ void TstHauptfenster::beschaedigtSpeichern()
     QCOMPARE(fragen.size(), 0);
     QCOMPARE(konsoleImProzess(kopie, &code1).toLatin1(), beispiel);
     QCOMPARE(code1, 0);
+}
+
+void TstHauptfenster::speicherVerlusteVergleich_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("geschrieben");
+    QTest::addColumn<QStringList>("verluste");
+    QTest::newRow("Zahl anders geschrieben") << "<VS0>\nLaenge=1.20\n</VS0>\n"
+                                             << "<VS0>\nLaenge=1.2\n</VS0>\n" << QStringList();
+    QTest::newRow("von der Rechnung bestimmt") << "<VS0>\nDh=0.15\n</VS0>\n"
+                                               << "<VS0>\nDh=0\n</VS0>\n" << QStringList();
+    QTest::newRow("Wert anders") << "<VS0>\nLaenge=1.2\nFoo=1\n</VS0>\n<VS1>\nLaenge=2\n</VS1>\n"
+                                 << "<VS0>\nLaenge=6\n</VS0>\n<VS1>\nLaenge=2\n</VS1>\n"
+                                 << QStringList{"Verbindungsstück, 1. Abschnitt: Gestreckte Länge, Foo"};
+    QTest::newRow("leerer Wert fehlt") << "<Schornstein>\nFoo=\n</Schornstein>\n<NLV>\nBar=\n</NLV>\n"
+                                       << "<Schornstein>\n</Schornstein>\n" << QStringList();
+    QTest::newRow("Abschnitt zweimal") << "<VS0>\nLaenge=1.2\n</VS0>\n<VS0>\nLaenge=6\n</VS0>\n"
+                                       << "<VS0>\nLaenge=1.2\n</VS0>\n"
+                                       << QStringList{"Verbindungsstück: 1. Abschnitt, weitere Fassung ab Zeile 4"};
+    QTest::newRow("Unterabschnitt fehlt")
+        << "<Luftleitung>\n<ZLAbschnitt>\nLaenge=1\n</ZLAbschnitt>\n<ZLAbschnitt>\nLaenge=2\n</ZLAbschnitt>\n"
+           "</Luftleitung>\n"
+        << "<Luftleitung>\n<ZLAbschnitt>\nLaenge=1\n</ZLAbschnitt>\n</Luftleitung>\n"
+        << QStringList{"Zuluftleitung: 2. Abschnitt"};
+    QTest::newRow("ganzer Abschnitt mit Unterabschnitten")
+        << "<Luftverbund>\n<VLRaum>\nName=Flur\n</VLRaum>\n</Luftverbund>\n<SCH1>\nLaenge=3\n</SCH1>\n"
+        << QString() << QStringList{"Verbrennungsluftversorgung", "Schornstein: 2. Abschnitt"};
+    // Ein Kopf ohne Schlussmarke reicht bis zum naechsten Abschnitt
+    QTest::newRow("Kopf ohne Schlussmarke")
+        << "<Projekt>\nBauherr=Maier\nStrasse=Weg 1\nanzSchAbsch=2\n<Umgebung>\nGeoHoehe=300\n</Umgebung>\n"
+        << "<Projekt>\nBauherr=\nanzSchAbsch=1\n</Projekt>\n<Umgebung>\nGeoHoehe=300\n</Umgebung>\n"
+        << QStringList{"Projektkenndaten: Bauherr, Straße", "Aufbau der Anlage: Zahl der Abschnitte des Schornsteins"};
+}
+
+// Was eine gespeicherte Datei gegenueber der auf dem Datentraeger verliert,
+// je Datensatz in den Worten der Seiten
+void TstHauptfenster::speicherVerlusteVergleich()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, geschrieben);
+    QFETCH(QStringList, verluste);
+    QCOMPARE(speicherVerluste(datei, geschrieben), verluste);
+}
+
+void TstHauptfenster::speicherfrageNenntVerluste_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QStringList>("verluste");   // Zeilen der Liste, die die Frage nennen muss
+    // Vorher: die Frage nannte nur "»Projekt« (Zeile 1) hat keine
+    // Schlussmarke" und einen allgemeinen Satz; gespeichert waren Bauherr,
+    // Anschrift und Bearbeiter leer und das Datum von heute
+    QTest::newRow("Kopf ohne Schlussmarke")
+        << "kaminofen_edelstahl.zef"
+        << QStringList{"<li>Projektkenndaten: Bezeichnung, Bauherr, Straße, PLZ/Ort, Telefon, Datum, Bearbeiter</li>"};
+    // Vorher: gespeichert fehlten der zweite Schornsteinabschnitt und die
+    // Nebenluftvorrichtung, ohne dass die Frage sie nannte
+    QTest::newRow("Kopf ohne Schlussmarke, zwei Abschnitte und Nebenluft")
+        << "einsatzrohr_nlv.zef"
+        << QStringList{"<li>Projektkenndaten: Bezeichnung, Bauherr, Straße, PLZ/Ort, Telefon, Datum, Bearbeiter</li>",
+                       "<li>Schornstein: 2. Abschnitt</li>", "<li>Nebenluftvorrichtung</li>",
+                       "Zahl der Abschnitte des Schornsteins", "Ort der Nebenluftvorrichtung"};
+}
+
+// Die Frage vor dem Speichern einer beschaedigten Datei nennt je Datensatz,
+// was gegenueber der Datei verloren geht; "Trotzdem speichern" schreibt eine
+// Datei, die ein zweites Speichern nicht mehr aendert, und der Navigator
+// urteilt sofort ueber das gespeicherte Projekt.
+void TstHauptfenster::speicherfrageNenntVerluste()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QStringList, verluste);
+    bool ok = false;
+    const QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + beispiel, &ok);
+    QVERIFY(ok && text.contains("\n</Projekt>\n"));
+    const QString datei = global->WProjektenDir + "/ohne_kopfende.zef";
+    QVERIFY(schreibeTextDatei(datei, QString(text).replace("\n</Projekt>\n", "\n")));
+    QVERIFY(fenster->oeffneProjekt(datei));
+    QCOMPARE(fensterZahlen(), QString());
+
+    QStringList fragen;
+    Rueckfrage::setzeFrageBeantworter([&](const Rueckfrage::Frage &f) {
+        fragen << f.text;
+        return 0;   // trotzdem speichern
+    });
+    fenster->fileSave();
+    QCOMPARE(fragen.size(), 1);
+    for (const QString &v : qAsConst(verluste))
+        QVERIFY2(fragen.first().contains(v), qPrintable(v + "\n" + fragen.first()));
+    // Keine Zeile ueber Werte, die jede Rechnung neu bestimmt
+    QVERIFY2(!fragen.first().contains("Durchmesser"), qPrintable(fragen.first()));
+
+    // Ein Speichern, eine Datei: ein zweites schreibt dasselbe
+    const QString erstes = leseTextDatei(datei, &ok);
+    QVERIFY(ok);
+    QVERIFY(!fenster->istGeaendert());
+    fenster->fileSave();
+    QCOMPARE(fragen.size(), 1);
+    const QString zweites = leseTextDatei(datei, &ok);
+    QVERIFY(ok);
+    QCOMPARE(erstes, zweites);
+
+    // Der Navigator zeigt schon das Urteil ueber die gespeicherte Datei
+    wgtZefrolNavigator *nav = fenster->navigator();
+    QVector<int> nachSpeichern;
+    for (int k : {0, 1, 3, 4, 5, 6})
+        nachSpeichern << nav->knopf(k)->status;
+    QVERIFY(fenster->oeffneProjekt(datei));
+    fenster->urteileAuffrischen();
+    QVector<int> nachOeffnen;
+    for (int k : {0, 1, 3, 4, 5, 6})
+        nachOeffnen << nav->knopf(k)->status;
+    QCOMPARE(nachSpeichern, nachOeffnen);
+}
+
+void TstHauptfenster::gezeigterWertEntscheidet_data()
+{
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("zahlen");   // leer: nicht verglichen
+    QTest::newRow("der andere Wert") << "1,2" << "16.53\n25.63\n34.54\n";
+    // Vorher: 6 stand im Feld, und sie zu tippen entsperrte nichts
+    QTest::newRow("der gezeigte Wert") << "6" << QString();
+}
+
+// Ein Schluessel zweimal: jede Eingabe in sein Feld entscheidet, auch die
+// des Werts, den das Feld zeigt.
+void TstHauptfenster::gezeigterWertEntscheidet()
+{
+    QFETCH(QString, getippt);
+    QFETCH(QString, zahlen);
+    bool ok = false;
+    const QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
+    QVERIFY(ok && text.contains("\nLaenge=1.2\n"));
+    const QString datei = global->WProjektenDir + "/laenge_zweimal.zef";
+    QVERIFY(schreibeTextDatei(datei, QString(text).replace("\nLaenge=1.2\n", "\nLaenge=1.2\nLaenge=6\n")));
+    QVERIFY(fenster->oeffneProjekt(datei));
+    QCOMPARE(fensterZahlen(), QString());
+
+    fenster->categorySelected(3, 0);
+    combospinWgt *laenge = nullptr;
+    for (combospinWgt *f : fenster->seite(QStringLiteral("wgtVerbSt"))->findChildren<combospinWgt *>())
+        if (f->bereich() && f->bereich()->id == wb::VSLaenge)
+            laenge = f;
+    QVERIFY(laenge);
+    QCOMPARE(laenge->wert(), 6.0);
+    tippen(laenge, getippt);
+    const QString gerechnet = fensterZahlen();
+    QVERIFY2(!gerechnet.isEmpty(), qPrintable(Projekt::instanz()->fehlerListe.join('\n')));
+    if (!zahlen.isEmpty())
+        QCOMPARE(gerechnet, zahlen);
+    // Gespeichert wird die Laenge einmal, ohne Frage
+    const QString vs0 = Projekt::instanz()->alsText().section("<VS0>", 1).section("</VS0>", 0, 0);
+    QCOMPARE(vs0.count("\nLaenge="), 1);
+    QVERIFY(Projekt::instanz()->verlusteBeimSpeichern().isEmpty());
 }
 
 QTEST_MAIN(TstHauptfenster)

@@ -1,0 +1,402 @@
+#include "kern/speicherverlust.h"
+
+#include "kern/wertebereiche.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <QVector>
+
+// eigener Namensraum: die Quelle wird mit anderen zusammen uebersetzt
+namespace speicherverlust {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Speicherverlust", text);
+}
+
+// Ein Abschnitt, wie der Text ihn zeigt
+struct Abschnitt
+{
+    QString kennung;    // klein, mit Vorkommen: "luftleitung[0]/zlabschnitt[1]"
+    QString pfad;       // "Luftleitung/ZLAbschnitt"
+    QString name;       // "ZLAbschnitt"
+    int oben = -1;      // Index des obersten Abschnitts (er selbst, wenn oben)
+    int eltern = -1;
+    int vorkommen = 0;  // der wievielte seines Namens neben ihm (ab 0)
+    int zeile = 0;      // Zeile der Marke (ab 1)
+    QStringList schluessel;                // in der Folge des Texts
+    QHash<QString, QStringList> werte;     // je Schluessel alle Werte
+};
+
+// Abschnitte der obersten Ebene: eine solche Marke beendet einen offenen
+// Abschnitt davor (ein Kopf ohne Schlussmarke reicht bis zu ihr)
+bool obersterName(const QString &name)
+{
+    static const QSet<QString> namen = [] {
+        QSet<QString> n;
+        for (const char *a : {"projekt", "umgebung", "norm", "feuerst", "we", "wkohgr1", "wkohgr2", "wkohk", "wkofr",
+                              "wkobr", "wkoqk", "warmluftofen", "gkofr", "gkobr", "grundofen", "grundofen15544",
+                              "ofka", "backofen", "herd", "schornstein", "schEinsatzrohr", "luftleitung", "nlv",
+                              "anbauwand", "rsa", "luftverbund", "konferkl", "nachheizflaeche", "lassenkrecht",
+                              "laswaagerecht", "tafdata", "bimsschv"})
+            n.insert(QString::fromLatin1(a).toLower());
+        return n;
+    }();
+    const QString k = name.toLower();
+    if (namen.contains(k))
+        return true;
+    // nummerierte: VS0, SCH1, SCHER2
+    for (const char *a : {"scher", "sch", "vs"}) {
+        const QString anfang = QString::fromLatin1(a);
+        if (k.size() > anfang.size() && k.startsWith(anfang)) {
+            bool ziffern = true;
+            for (int i = anfang.size(); i < k.size() && ziffern; ++i)
+                ziffern = k.at(i).isDigit();
+            if (ziffern)
+                return true;
+        }
+    }
+    return false;
+}
+
+struct Bild
+{
+    QVector<Abschnitt> abschnitte;
+    QHash<QString, int> nachKennung;
+};
+
+Bild zerlegen(const QString &text)
+{
+    Bild bild;
+    QVector<int> offen;                 // Indizes der offenen Abschnitte
+    QHash<QString, int> vorkommen;      // Eltern-Kennung + "/" + Name -> wie oft schon
+    int zeile = 0;
+    for (int anfang = 0; anfang < text.size();) {
+        int ende = text.indexOf(QLatin1Char('\n'), anfang);
+        if (ende < 0)
+            ende = text.size();
+        ++zeile;
+        const QStringRef z = text.midRef(anfang, ende - anfang).trimmed();
+        anfang = ende + 1;
+        if (z.startsWith(QLatin1Char('<')) && z.endsWith(QLatin1Char('>')) && !z.contains(QLatin1Char('='))) {
+            const bool schluss = z.startsWith(QLatin1String("</"));
+            const QString name = z.mid(schluss ? 2 : 1, z.size() - (schluss ? 3 : 2)).trimmed().toString();
+            if (name.isEmpty())
+                continue;
+            if (schluss) {
+                for (int k = offen.size() - 1; k >= 0; --k)
+                    if (bild.abschnitte.at(offen.at(k)).name.compare(name, Qt::CaseInsensitive) == 0) {
+                        offen.resize(k);
+                        break;
+                    }
+                continue;
+            }
+            if (obersterName(name))
+                offen.clear();
+            if (offen.size() >= wb::maxTiefe)
+                continue;   // zu tief: die Zeilen gehoeren dem Abschnitt darueber
+            Abschnitt a;
+            a.name = name;
+            a.zeile = zeile;
+            QString eltern;
+            if (!offen.isEmpty()) {
+                const Abschnitt &e = bild.abschnitte.at(offen.last());
+                eltern = e.kennung;
+                a.pfad = e.pfad + QLatin1Char('/') + name;
+                a.oben = e.oben;
+                a.eltern = offen.last();
+            } else {
+                a.pfad = name;
+                a.oben = bild.abschnitte.size();
+            }
+            int &n = vorkommen[eltern + QLatin1Char('/') + name.toLower()];
+            a.vorkommen = n++;
+            a.kennung = (eltern.isEmpty() ? QString() : eltern + QLatin1Char('/')) + name.toLower()
+                        + QLatin1Char('[') + QString::number(a.vorkommen) + QLatin1Char(']');
+            bild.nachKennung.insert(a.kennung, bild.abschnitte.size());
+            offen.append(bild.abschnitte.size());
+            bild.abschnitte.append(a);
+            continue;
+        }
+        if (offen.isEmpty())
+            continue;
+        const int gleich = z.indexOf(QLatin1Char('='));
+        if (gleich <= 0)
+            continue;
+        Abschnitt &a = bild.abschnitte[offen.last()];
+        const QString schluessel = z.left(gleich).trimmed().toString();
+        QStringList &w = a.werte[schluessel];
+        if (w.isEmpty())
+            a.schluessel << schluessel;
+        w << z.mid(gleich + 1).trimmed().toString();
+    }
+    return bild;
+}
+
+bool gleicherWert(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    bool okA = false, okB = false;
+    const double x = a.toDouble(&okA);
+    const double y = b.toDouble(&okB);
+    return okA && okB && x == y;
+}
+
+bool gleicheWerte(const QStringList &datei, const QStringList &geschrieben)
+{
+    if (geschrieben.isEmpty()) {
+        for (const QString &w : datei)
+            if (!w.isEmpty())
+                return false;
+        return true;
+    }
+    if (datei.size() != geschrieben.size())
+        return false;
+    for (int i = 0; i < datei.size(); ++i)
+        if (!gleicherWert(datei.at(i), geschrieben.at(i)))
+            return false;
+    return true;
+}
+
+// Der Datensatz eines obersten Abschnitts, wie ihn Seiten und Fehlerliste nennen
+QString datensatz(const QString &name)
+{
+    static const QHash<QString, const char *> namen = {
+        {QStringLiteral("umgebung"), QT_TRANSLATE_NOOP("Speicherverlust", "Berechnungsvorgaben")},
+        {QStringLiteral("norm"), QT_TRANSLATE_NOOP("Speicherverlust", "Berechnungsvorgaben")},
+        {QStringLiteral("feuerst"), QT_TRANSLATE_NOOP("Speicherverlust", "Feuerstätte")},
+        {QStringLiteral("we"), QT_TRANSLATE_NOOP("Speicherverlust", "Feuerstätte")},
+        {QStringLiteral("ofka"), QT_TRANSLATE_NOOP("Speicherverlust", "Offener Kamin")},
+        {QStringLiteral("grundofen"), QT_TRANSLATE_NOOP("Speicherverlust", "Grundofen")},
+        {QStringLiteral("grundofen15544"), QT_TRANSLATE_NOOP("Speicherverlust", "Grundofen")},
+        {QStringLiteral("backofen"), QT_TRANSLATE_NOOP("Speicherverlust", "Backofen")},
+        {QStringLiteral("herd"), QT_TRANSLATE_NOOP("Speicherverlust", "Herd")},
+        {QStringLiteral("wkohgr1"), QT_TRANSLATE_NOOP("Speicherverlust", "Heizgasrohr 1")},
+        {QStringLiteral("wkohgr2"), QT_TRANSLATE_NOOP("Speicherverlust", "Heizgasrohr 2")},
+        {QStringLiteral("nachheizflaeche"), QT_TRANSLATE_NOOP("Speicherverlust", "Nachheizfläche")},
+        {QStringLiteral("wkohk"), QT_TRANSLATE_NOOP("Speicherverlust", "Luftverteilung der Heizkammer")},
+        {QStringLiteral("schornstein"), QT_TRANSLATE_NOOP("Speicherverlust", "Schornstein")},
+        {QStringLiteral("scheinsatzrohr"), QT_TRANSLATE_NOOP("Speicherverlust", "Einsatzrohr")},
+        {QStringLiteral("nlv"), QT_TRANSLATE_NOOP("Speicherverlust", "Nebenluftvorrichtung")},
+        {QStringLiteral("lassenkrecht"), QT_TRANSLATE_NOOP("Speicherverlust", "Senkrechter Abschnitt des Zuluftschachtes")},
+        {QStringLiteral("laswaagerecht"), QT_TRANSLATE_NOOP("Speicherverlust", "Waagerechter Abschnitt des Zuluftschachtes")},
+        {QStringLiteral("luftleitung"), QT_TRANSLATE_NOOP("Speicherverlust", "Zuluftleitung")},
+        {QStringLiteral("luftverbund"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbrennungsluftversorgung")},
+        {QStringLiteral("anbauwand"), QT_TRANSLATE_NOOP("Speicherverlust", "Anbauwand")},
+        {QStringLiteral("rsa"), QT_TRANSLATE_NOOP("Speicherverlust", "Rauchsauger")},
+        {QStringLiteral("konferkl"), QT_TRANSLATE_NOOP("Speicherverlust", "Konformitätserklärung")},
+        {QStringLiteral("bimsschv"), QT_TRANSLATE_NOOP("Speicherverlust", "Nachweis nach der 1. BImSchV")},
+        {QStringLiteral("tafdata"), QT_TRANSLATE_NOOP("Speicherverlust", "Technische Angaben (Anlage 7)")},
+    };
+    const QString k = name.toLower();
+    const auto it = namen.constFind(k);
+    if (it != namen.constEnd())
+        return tr(it.value());
+    struct Nummeriert
+    {
+        const char *anfang;
+        const char *name;
+    };
+    static const Nummeriert nummeriert[] = {{"scher", QT_TRANSLATE_NOOP("Speicherverlust", "Einsatzrohr")},
+                                            {"sch", QT_TRANSLATE_NOOP("Speicherverlust", "Schornstein")},
+                                            {"vs", QT_TRANSLATE_NOOP("Speicherverlust", "Verbindungsstück")}};
+    for (const Nummeriert &n : nummeriert)
+        if (k.startsWith(QLatin1String(n.anfang)) && obersterName(name))
+            return tr(n.name);
+    return name;
+}
+
+// Nummer eines nummerierten Abschnitts ("SCH1": 1), -1 bei anderen
+int abschnittNummer(const QString &name)
+{
+    if (!obersterName(name))
+        return -1;
+    int i = name.size();
+    while (i > 0 && name.at(i - 1).isDigit())
+        --i;
+    if (i == name.size() || name.compare(QLatin1String("WKOHGR1"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("WKOHGR2"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("Grundofen15544"), Qt::CaseInsensitive) == 0)
+        return -1;
+    return name.midRef(i).toInt();
+}
+
+// Ein Unterabschnitt mit Nummer: "2. Abschnitt"
+QString teilName(const Abschnitt &a)
+{
+    if (a.name.compare(QLatin1String("ZLAbschnitt"), Qt::CaseInsensitive) == 0)
+        return tr("%1. Abschnitt").arg(a.vorkommen + 1);
+    if (a.name.compare(QLatin1String("VLRaum"), Qt::CaseInsensitive) == 0)
+        return tr("%1. Raum").arg(a.vorkommen + 1);
+    return a.vorkommen == 0 ? a.name : tr("%1 (%2.)").arg(a.name).arg(a.vorkommen + 1);
+}
+
+// Die Felder des Kopfs, wie sie die Seite Projektkenndaten nennt
+const char *kenndatenFeld(const QString &schluessel)
+{
+    static const QHash<QString, const char *> felder = {
+        {QStringLiteral("Bezeichnung"), QT_TRANSLATE_NOOP("Speicherverlust", "Bezeichnung")},
+        {QStringLiteral("Bauherr"), QT_TRANSLATE_NOOP("Speicherverlust", "Bauherr")},
+        {QStringLiteral("Strasse"), QT_TRANSLATE_NOOP("Speicherverlust", "Straße")},
+        {QStringLiteral("PLZOrt"), QT_TRANSLATE_NOOP("Speicherverlust", "PLZ/Ort")},
+        {QStringLiteral("Telefon"), QT_TRANSLATE_NOOP("Speicherverlust", "Telefon")},
+        {QStringLiteral("Fax"), QT_TRANSLATE_NOOP("Speicherverlust", "Fax")},
+        {QStringLiteral("Mobil"), QT_TRANSLATE_NOOP("Speicherverlust", "Mobil")},
+        {QStringLiteral("Email"), QT_TRANSLATE_NOOP("Speicherverlust", "E-Mail-Adresse")},
+        {QStringLiteral("StandortGleichWohnsitz"), QT_TRANSLATE_NOOP("Speicherverlust", "Wohnsitz wie Standort")},
+        {QStringLiteral("StrasseWohnsitz"), QT_TRANSLATE_NOOP("Speicherverlust", "Straße des Wohnsitzes")},
+        {QStringLiteral("PLZOrtWohnsitz"), QT_TRANSLATE_NOOP("Speicherverlust", "PLZ/Ort des Wohnsitzes")},
+        {QStringLiteral("Datum"), QT_TRANSLATE_NOOP("Speicherverlust", "Datum")},
+        {QStringLiteral("Bemerkungen"), QT_TRANSLATE_NOOP("Speicherverlust", "Bemerkungen")},
+        {QStringLiteral("Bearbeiter"), QT_TRANSLATE_NOOP("Speicherverlust", "Bearbeiter")},
+        {QStringLiteral("EmpfName1"), QT_TRANSLATE_NOOP("Speicherverlust", "Empfänger")},
+        {QStringLiteral("EmpfName2"), QT_TRANSLATE_NOOP("Speicherverlust", "Empfänger")},
+        {QStringLiteral("EmpfStrasse"), QT_TRANSLATE_NOOP("Speicherverlust", "Empfänger")},
+        {QStringLiteral("EmpfPLZOrt"), QT_TRANSLATE_NOOP("Speicherverlust", "Empfänger")},
+        {QStringLiteral("EmpfTel"), QT_TRANSLATE_NOOP("Speicherverlust", "Empfänger")},
+        {QStringLiteral("EmpfFax"), QT_TRANSLATE_NOOP("Speicherverlust", "Empfänger")},
+        {QStringLiteral("EmpfMobil"), QT_TRANSLATE_NOOP("Speicherverlust", "Empfänger")},
+        {QStringLiteral("EmpfEmail"), QT_TRANSLATE_NOOP("Speicherverlust", "Empfänger")},
+        {QStringLiteral("optAbmMin"), QT_TRANSLATE_NOOP("Speicherverlust", "Optimierung von Querschnitt und Höhe")},
+        {QStringLiteral("optAbmMax"), QT_TRANSLATE_NOOP("Speicherverlust", "Optimierung von Querschnitt und Höhe")},
+        {QStringLiteral("optHoeheMin"), QT_TRANSLATE_NOOP("Speicherverlust", "Optimierung von Querschnitt und Höhe")},
+        {QStringLiteral("optHoeheMax"), QT_TRANSLATE_NOOP("Speicherverlust", "Optimierung von Querschnitt und Höhe")},
+    };
+    return felder.value(schluessel, nullptr);
+}
+
+// Werte, die jede Rechnung oder das Schreiben neu bestimmt: sie gehen nicht
+// verloren (Texte, die die Tabelle nur nicht als Zahl prueft, schon)
+bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schluessel)
+{
+    if (!wb::abgeleitet(a.pfad, schluessel))
+        return false;
+    return oben.compare(QLatin1String("TAFData"), Qt::CaseInsensitive) != 0
+           && oben.compare(QLatin1String("WE"), Qt::CaseInsensitive) != 0
+           && schluessel != QLatin1String("Zahltag");
+}
+
+QString feldName(const Abschnitt &a, const QString &schluessel)
+{
+    const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(a.pfad, schluessel);
+    if (!zeilen.isEmpty())
+        return zeilen.first()->feldName();
+    return schluessel;
+}
+
+// Eine Zeile der Liste: ein Datensatz und was er verliert
+struct Gruppe
+{
+    QString datensatz;
+    QStringList teile;
+    QSet<QString> schon;
+    void dazu(const QString &teil)
+    {
+        if (teil.isEmpty() || schon.contains(teil))
+            return;
+        schon.insert(teil);
+        teile << teil;
+    }
+};
+
+constexpr int teileJeZeile = 12;
+
+} // namespace speicherverlust
+
+QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben)
+{
+    using namespace speicherverlust;
+    const Bild datei = zerlegen(dateiText);
+    const Bild neu = zerlegen(geschrieben);
+    QVector<Gruppe> gruppen;
+    QHash<QString, int> gruppeZu;
+    auto gruppe = [&](const QString &name) -> Gruppe & {
+        auto it = gruppeZu.constFind(name);
+        if (it == gruppeZu.constEnd()) {
+            it = gruppeZu.insert(name, gruppen.size());
+            gruppen.append(Gruppe{name, {}, {}});
+        }
+        return gruppen[it.value()];
+    };
+    // Alte Abschnitte, die das Lesen in neue umsetzt: sie gehen nicht verloren
+    static const QSet<QString> umgesetzt = {QStringLiteral("wkofr"),   QStringLiteral("wkobr"),
+                                            QStringLiteral("wkoqk"),   QStringLiteral("warmluftofen"),
+                                            QStringLiteral("gkofr"),   QStringLiteral("gkobr")};
+    // Ob ein Abschnitt (oder einer darin) etwas sagt
+    QVector<bool> sagtEtwas(datei.abschnitte.size(), false);
+    for (int i = 0; i < datei.abschnitte.size(); ++i) {
+        const Abschnitt &a = datei.abschnitte.at(i);
+        bool etwas = false;
+        for (auto it = a.werte.cbegin(); it != a.werte.cend() && !etwas; ++it)
+            for (const QString &w : it.value())
+                etwas = etwas || !w.isEmpty();
+        for (int k = i; etwas && k >= 0 && !sagtEtwas.at(k); k = datei.abschnitte.at(k).eltern)
+            sagtEtwas[k] = true;
+    }
+    for (int ai = 0; ai < datei.abschnitte.size(); ++ai) {
+        const Abschnitt &a = datei.abschnitte.at(ai);
+        const Abschnitt &oben = datei.abschnitte.at(a.oben);
+        const QString obenName = oben.name.toLower();
+        if (umgesetzt.contains(obenName) || obenName.startsWith(QLatin1String("zuluftltg")))
+            continue;
+        const bool istOben = &oben == &a;
+        const bool kopf = obenName == QLatin1String("projekt");
+        // Der Datensatz des obersten Abschnitts, bei nummerierten mit Nummer
+        QString name = kopf ? tr("Projektkenndaten") : datensatz(oben.name);
+        const int nummer = abschnittNummer(oben.name);
+        QString teil;   // der Abschnitt in seinem Datensatz
+        if (istOben) {
+            if (nummer >= 0)
+                teil = tr("%1. Abschnitt").arg(nummer + 1);
+            if (a.vorkommen > 0)
+                teil = (teil.isEmpty() ? QString() : teil + QStringLiteral(", "))
+                       + tr("weitere Fassung ab Zeile %1").arg(a.zeile);
+        } else {
+            if (nummer >= 0)
+                name += QStringLiteral(", ") + tr("%1. Abschnitt").arg(nummer + 1);
+            teil = teilName(a);
+        }
+        const auto gefunden = neu.nachKennung.constFind(a.kennung);
+        // Fehlt der oberste Abschnitt, nennt er sich selbst
+        if (!istOben && !neu.nachKennung.contains(oben.kennung))
+            continue;
+        if (gefunden == neu.nachKennung.constEnd()) {
+            // Der ganze Abschnitt fehlte: genannt, wenn er etwas sagt
+            if (!sagtEtwas.at(ai))
+                continue;
+            gruppe(name).dazu(teil);
+            continue;
+        }
+        const Abschnitt &n = neu.abschnitte.at(gefunden.value());
+        const QString zeile = teil.isEmpty() ? name : name + QStringLiteral(", ") + teil;
+        for (const QString &schluessel : a.schluessel) {
+            if (neuBestimmt(a, oben.name, schluessel))
+                continue;
+            if (gleicheWerte(a.werte.value(schluessel), n.werte.value(schluessel)))
+                continue;
+            if (kopf) {
+                if (const char *feld = kenndatenFeld(schluessel)) {
+                    gruppe(tr("Projektkenndaten")).dazu(tr(feld));
+                    continue;
+                }
+                gruppe(tr("Aufbau der Anlage")).dazu(feldName(a, schluessel));
+                continue;
+            }
+            gruppe(zeile).dazu(feldName(a, schluessel));
+        }
+    }
+    QStringList zeilen;
+    for (const Gruppe &g : qAsConst(gruppen)) {
+        if (g.teile.isEmpty()) {
+            zeilen << g.datensatz;
+            continue;
+        }
+        QStringList teile = g.teile.mid(0, teileJeZeile);
+        if (g.teile.size() > teileJeZeile)
+            teile << tr("und %1 weitere").arg(g.teile.size() - teileJeZeile);
+        zeilen << g.datensatz + QStringLiteral(": ") + teile.join(QStringLiteral(", "));
+    }
+    return zeilen;
+}

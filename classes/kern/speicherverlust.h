@@ -1,0 +1,18 @@
+#ifndef SPEICHERVERLUST_H
+#define SPEICHERVERLUST_H
+
+#include <QString>
+#include <QStringList>
+
+// Was eine Projektdatei verloere oder anders haette, wenn statt ihres Texts
+// (dateiText, wie er auf dem Datentraeger steht, auch beschaedigt)
+// geschrieben wuerde: je Datensatz eine Zeile in den Worten der Seiten,
+// "Projektkenndaten: Bezeichnung, Bauherr, Datum", "Schornstein:
+// 2. Abschnitt", "Nebenluftvorrichtung". Verglichen wird Abschnitt fuer
+// Abschnitt und Schluessel fuer Schluessel, wie der Text es zeigt: ein Kopf
+// ohne Schlussmarke reicht bis zum naechsten Abschnitt. Werte, die jede
+// Rechnung neu bestimmt, und die Fassung des Programms zaehlen nicht. In
+// der Folge der Datei; linear in der Laenge beider Texte.
+QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben);
+
+#endif // SPEICHERVERLUST_H
