@@ -1005,11 +1005,22 @@ QStringList Projekt::verlusteBeimSpeichern()
     return verluste;
 }
 
-QStringList Projekt::verlusteGegenDatei()
+QStringList Projekt::verlusteGegenDatei(const QString &geschrieben) const
 {
     if (dateiText.isEmpty())
         return QStringList();
-    return speicherVerluste(dateiText, alsText());
+    return speicherVerluste(dateiText, geschrieben);
+}
+
+void Projekt::gespeichertAls(const QString &text)
+{
+    // Ein Schluessel, den die Datei zweimal hat, sperrt weiter (wie in der
+    // Konsole), was sie nicht mehr hat, nicht mehr.
+    if (pruefung.beimLesen.isEmpty())
+        return;
+    pruefung.beimLesen = lesebefunde(text);
+    pruefung.gefaellt = false;
+    dateiText = pruefung.beimLesen.isEmpty() ? QString() : text;
 }
 
 namespace {
@@ -1121,14 +1132,8 @@ bool Projekt::speichern(const QString &pfad, QString *fehler)
     QString grund;
     const QString text = alsText();
     if (schreibeTextDatei(pfad, text, &grund)) {
-        // Von nun an gilt, was die gespeicherte Datei beim Lesen zeigt: ein
-        // Schluessel, den sie zweimal hat, sperrt weiter (wie in der
-        // Konsole), was sie nicht mehr hat, nicht mehr.
-        if (!pruefung.beimLesen.isEmpty()) {
-            pruefung.beimLesen = lesebefunde(text);
-            pruefung.gefaellt = false;
-            dateiText = pruefung.beimLesen.isEmpty() ? QString() : text;
-        }
+        // Von nun an gilt, was die gespeicherte Datei beim Lesen zeigt
+        gespeichertAls(text);
         return true;
     }
     if (fehler)

@@ -82,11 +82,15 @@ public:
     // Projekt nicht schreibt): die Meldungen, leer wenn nichts. Das
     // Hauptfenster fragt damit vor dem Speichern.
     QStringList verlusteBeimSpeichern();
-    // Was eine jetzt gespeicherte Datei gegenueber der gelesenen, die
+    // Was eine Datei mit dem Text geschrieben gegenueber der gelesenen, die
     // verlusteBeimSpeichern hat, verloere oder anders haette: je Datensatz
     // eine Zeile in den Worten der Seiten (speicherVerluste), leer bei einer
     // Datei ohne solche Befunde.
-    QStringList verlusteGegenDatei();
+    QStringList verlusteGegenDatei(const QString &geschrieben) const;
+    // Von nun an gilt, was das Lesen des Texts einer eben gespeicherten
+    // Datei faende (wie nach speichern, ohne zu schreiben: fuer eine Kopie,
+    // die zeigt, was das Speichern danach rechnet).
+    void gespeichertAls(const QString &text);
     // Der Benutzer hat in das Feld eines Werts (abschnitt und schluessel wie
     // in den Wertebereichen: "VS#", "Laenge") etwas eingegeben, auch den
     // Wert, den es zeigte: nennt die Datei den Schluessel dort mehrmals, ist

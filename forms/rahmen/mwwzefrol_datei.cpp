@@ -4,6 +4,7 @@
 #include "rahmen/mwwzefrol.h"
 
 #include "abgasrechnung/berechnung13384.h"
+#include "ofenrechnung/berechnungfst.h"
 #include "kern/global.h"
 #include "widgets/layoutsaver.h"
 #include "kern/meldung.h"
@@ -259,7 +260,22 @@ bool verlustHinnehmen(QWidget *eltern, bool *gefragt)
     const QStringList befunde = p->verlusteBeimSpeichern();
     if (befunde.isEmpty())
         return true;
-    const QStringList verluste = p->verlusteGegenDatei();
+    // Verglichen wird mit der Datei, wie sie nach dem Speichern steht: dann
+    // rechnet das Programm, und was die Rechnung bestimmt, steht mit darin
+    // (wie in speichern)
+    QString danach;
+    {
+        Projekt kopie(*p);
+        ProjektWaechter waechter(kopie);
+        const Meldung::Stille still;
+        kopie.gespeichertAls(kopie.alsText());
+        BerechnungFST fstRechnung;
+        Berechnung13384 rechnung(fstRechnung);
+        rechnung.berechnen(0, kopie);
+        kopie.luftverbund.berechnen(true);
+        danach = kopie.alsText();
+    }
+    const QStringList verluste = p->verlusteGegenDatei(danach);
     Rueckfrage::Frage f;
     f.titel = QCoreApplication::translate("mwwZefrol", "Beschädigte Datei speichern?");
     f.symbol = QMessageBox::Warning;
