@@ -21,6 +21,7 @@ struct Abschnitt
     QString kennung;    // klein, mit Vorkommen: "luftleitung[0]/zlabschnitt[1]"
     QString pfad;       // "Luftleitung/ZLAbschnitt"
     QString name;       // "ZLAbschnitt"
+    QString klein;      // der Name klein geschrieben
     int oben = -1;      // Index des obersten Abschnitts (er selbst, wenn oben)
     int eltern = -1;
     int vorkommen = 0;  // der wievielte seines Namens neben ihm (ab 0)
@@ -66,11 +67,54 @@ struct Bild
     QHash<QString, int> nachKennung;
 };
 
-Bild zerlegen(const QString &text)
+// verzeichnis: nachKennung anlegen (nur fuer den geschriebenen Text gebraucht).
+// Ein Abschnitt entsteht erst mit seinem ersten Wert oder Unterabschnitt:
+// eine beschaedigte Datei kann Zehntausende leere Marken haben.
+Bild zerlegen(const QString &text, bool verzeichnis)
 {
     Bild bild;
-    QVector<int> offen;                 // Indizes der offenen Abschnitte
-    QHash<QString, int> vorkommen;      // Eltern-Kennung + "/" + Name -> wie oft schon
+    struct Offen
+    {
+        int index = -1;   // in bild.abschnitte, -1 solange nicht angelegt
+        QString name, klein;
+        int vorkommen = 0;
+        int zeile = 0;
+        QHash<QString, int> kinder;   // je Name (klein) wie viele darin schon
+    };
+    QVector<Offen> offen;
+    QHash<QString, int> oberste;   // je Name (klein) wie viele schon
+    // je Name der Marke: klein geschrieben, und ob ein oberster
+    QHash<QString, QPair<QString, bool>> namen;
+    // Legt die offenen Abschnitte bis zum innersten an
+    auto anlegen = [&]() {
+        for (int k = 0; k < offen.size(); ++k) {
+            Offen &o = offen[k];
+            if (o.index >= 0)
+                continue;
+            Abschnitt a;
+            a.name = o.name;
+            a.klein = o.klein;
+            a.zeile = o.zeile;
+            a.vorkommen = o.vorkommen;
+            const QString eigene = o.klein + QLatin1Char('[') + QString::number(o.vorkommen) + QLatin1Char(']');
+            if (k > 0) {
+                const int e = offen.at(k - 1).index;
+                const Abschnitt &eltern = bild.abschnitte.at(e);
+                a.pfad = eltern.pfad + QLatin1Char('/') + o.name;
+                a.kennung = eltern.kennung + QLatin1Char('/') + eigene;
+                a.oben = eltern.oben;
+                a.eltern = e;
+            } else {
+                a.pfad = o.name;
+                a.kennung = eigene;
+                a.oben = bild.abschnitte.size();
+            }
+            o.index = bild.abschnitte.size();
+            if (verzeichnis)
+                bild.nachKennung.insert(a.kennung, o.index);
+            bild.abschnitte.append(a);
+        }
+    };
     int zeile = 0;
     for (int anfang = 0; anfang < text.size();) {
         int ende = text.indexOf(QLatin1Char('\n'), anfang);
@@ -86,37 +130,28 @@ Bild zerlegen(const QString &text)
                 continue;
             if (schluss) {
                 for (int k = offen.size() - 1; k >= 0; --k)
-                    if (bild.abschnitte.at(offen.at(k)).name.compare(name, Qt::CaseInsensitive) == 0) {
+                    if (offen.at(k).name.compare(name, Qt::CaseInsensitive) == 0) {
                         offen.resize(k);
                         break;
                     }
                 continue;
             }
-            if (obersterName(name))
+            auto bekannt = namen.constFind(name);
+            if (bekannt == namen.constEnd())
+                bekannt = namen.insert(name, qMakePair(name.toLower(), obersterName(name)));
+            const QString &klein = bekannt.value().first;
+            if (bekannt.value().second)
                 offen.clear();
             if (offen.size() >= wb::maxTiefe)
                 continue;   // zu tief: die Zeilen gehoeren dem Abschnitt darueber
-            Abschnitt a;
-            a.name = name;
-            a.zeile = zeile;
-            QString eltern;
-            if (!offen.isEmpty()) {
-                const Abschnitt &e = bild.abschnitte.at(offen.last());
-                eltern = e.kennung;
-                a.pfad = e.pfad + QLatin1Char('/') + name;
-                a.oben = e.oben;
-                a.eltern = offen.last();
-            } else {
-                a.pfad = name;
-                a.oben = bild.abschnitte.size();
-            }
-            int &n = vorkommen[eltern + QLatin1Char('/') + name.toLower()];
-            a.vorkommen = n++;
-            a.kennung = (eltern.isEmpty() ? QString() : eltern + QLatin1Char('/')) + name.toLower()
-                        + QLatin1Char('[') + QString::number(a.vorkommen) + QLatin1Char(']');
-            bild.nachKennung.insert(a.kennung, bild.abschnitte.size());
-            offen.append(bild.abschnitte.size());
-            bild.abschnitte.append(a);
+            Offen o;
+            o.name = name;
+            o.klein = klein;
+            o.zeile = zeile;
+            o.vorkommen = (offen.isEmpty() ? oberste[klein] : offen.last().kinder[klein])++;
+            if (!offen.isEmpty() && offen.last().index < 0)
+                anlegen();   // der Abschnitt darum hat nun einen Unterabschnitt
+            offen.append(o);
             continue;
         }
         if (offen.isEmpty())
@@ -124,7 +159,9 @@ Bild zerlegen(const QString &text)
         const int gleich = z.indexOf(QLatin1Char('='));
         if (gleich <= 0)
             continue;
-        Abschnitt &a = bild.abschnitte[offen.last()];
+        if (offen.last().index < 0)
+            anlegen();
+        Abschnitt &a = bild.abschnitte[offen.last().index];
         const QString schluessel = z.left(gleich).trimmed().toString();
         QStringList &w = a.werte[schluessel];
         if (w.isEmpty())
@@ -308,8 +345,8 @@ constexpr int teileJeZeile = 12;
 QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben)
 {
     using namespace speicherverlust;
-    const Bild datei = zerlegen(dateiText);
-    const Bild neu = zerlegen(geschrieben);
+    const Bild datei = zerlegen(dateiText, false);
+    const Bild neu = zerlegen(geschrieben, true);
     QVector<Gruppe> gruppen;
     QHash<QString, int> gruppeZu;
     auto gruppe = [&](const QString &name) -> Gruppe & {
@@ -338,43 +375,46 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
     for (int ai = 0; ai < datei.abschnitte.size(); ++ai) {
         const Abschnitt &a = datei.abschnitte.at(ai);
         const Abschnitt &oben = datei.abschnitte.at(a.oben);
-        const QString obenName = oben.name.toLower();
+        const QString &obenName = oben.klein;
         if (umgesetzt.contains(obenName) || obenName.startsWith(QLatin1String("zuluftltg")))
             continue;
         const bool istOben = &oben == &a;
-        const bool kopf = obenName == QLatin1String("projekt");
-        // Der Datensatz des obersten Abschnitts, bei nummerierten mit Nummer
-        QString name = kopf ? tr("Projektkenndaten") : datensatz(oben.name);
-        const int nummer = abschnittNummer(oben.name);
-        QString teil;   // der Abschnitt in seinem Datensatz
-        if (istOben) {
-            if (nummer >= 0)
-                teil = tr("%1. Abschnitt").arg(nummer + 1);
-            if (a.vorkommen > 0)
-                teil = (teil.isEmpty() ? QString() : teil + QStringLiteral(", "))
-                       + tr("weitere Fassung ab Zeile %1").arg(a.zeile);
-        } else {
-            if (nummer >= 0)
-                name += QStringLiteral(", ") + tr("%1. Abschnitt").arg(nummer + 1);
-            teil = teilName(a);
-        }
         const auto gefunden = neu.nachKennung.constFind(a.kennung);
-        // Fehlt der oberste Abschnitt, nennt er sich selbst
-        if (!istOben && !neu.nachKennung.contains(oben.kennung))
+        const bool fehlt = gefunden == neu.nachKennung.constEnd();
+        // Fehlt der oberste Abschnitt, nennt er sich selbst; ein fehlender
+        // Abschnitt, der nichts sagt, verliert nichts
+        if ((!istOben && !neu.nachKennung.contains(oben.kennung)) || (fehlt && !sagtEtwas.at(ai)))
             continue;
-        if (gefunden == neu.nachKennung.constEnd()) {
-            // Der ganze Abschnitt fehlte: genannt, wenn er etwas sagt
-            if (!sagtEtwas.at(ai))
-                continue;
+        const bool kopf = obenName == QLatin1String("projekt");
+        // Der Datensatz des obersten Abschnitts, bei nummerierten mit Nummer,
+        // und der Abschnitt in seinem Datensatz (erst gebraucht, wenn etwas fehlt)
+        QString name, teil;
+        auto benennen = [&]() {
+            name = kopf ? tr("Projektkenndaten") : datensatz(oben.name);
+            const int nummer = abschnittNummer(oben.name);
+            if (istOben) {
+                if (nummer >= 0)
+                    teil = tr("%1. Abschnitt").arg(nummer + 1);
+                if (a.vorkommen > 0)
+                    teil = (teil.isEmpty() ? QString() : teil + QStringLiteral(", "))
+                           + tr("weitere Fassung ab Zeile %1").arg(a.zeile);
+            } else {
+                if (nummer >= 0)
+                    name += QStringLiteral(", ") + tr("%1. Abschnitt").arg(nummer + 1);
+                teil = teilName(a);
+            }
+        };
+        if (fehlt) {
+            benennen();
             gruppe(name).dazu(teil);
             continue;
         }
         const Abschnitt &n = neu.abschnitte.at(gefunden.value());
-        const QString zeile = teil.isEmpty() ? name : name + QStringLiteral(", ") + teil;
+        QString zeile;
         for (const QString &schluessel : a.schluessel) {
-            if (neuBestimmt(a, oben.name, schluessel))
-                continue;
             if (gleicheWerte(a.werte.value(schluessel), n.werte.value(schluessel)))
+                continue;
+            if (neuBestimmt(a, oben.name, schluessel))
                 continue;
             if (kopf) {
                 if (const char *feld = kenndatenFeld(schluessel)) {
@@ -383,6 +423,10 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
                 }
                 gruppe(tr("Aufbau der Anlage")).dazu(feldName(a, schluessel));
                 continue;
+            }
+            if (zeile.isEmpty()) {
+                benennen();
+                zeile = teil.isEmpty() ? name : name + QStringLiteral(", ") + teil;
             }
             gruppe(zeile).dazu(feldName(a, schluessel));
         }
