@@ -376,6 +376,136 @@ inline QStringList leseZeilen(const QTextDocument *dok)
     return zeilen;
 }
 
+// Regeln fuer Summen, Koepfe und Einheiten: jede Summe aus den gedruckten
+// Teilen nachzurechnen, jede Zahl mit dem Foerderdruck des Rauchsaugers so
+// genannt, jede Einheit auch im Textauszug des PDF getrennt
+inline const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regelnSummenKoepfeEinheiten()
+{
+    static const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> liste = {
+        // "17,08 Pa + 2,10 Pa + 4,00 Pa = 23,19 Pa": die Teile mit den
+        // Nachkommastellen der Summe, und sie ergeben die Summe (jede Zahl
+        // auf ihre letzte Stelle gerundet)
+        {"Summe aus ihren Teilen", [](const Gelesen &g) {
+             static const QRegularExpression kette(QStringLiteral(
+                 "([−-]?\\d+(?:,\\d+)?) (Pa|K)((?: [+−-] \\d+(?:,\\d+)? \\2)+) = ([−-]?\\d+(?:,\\d+)?) \\2(?![\\w²³/])"));
+             static const QRegularExpression glied(QStringLiteral(" ([+−-]) (\\d+(?:,\\d+)?) "));
+             auto wert = [](QString t) {
+                 return t.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+             };
+             auto stellen = [](const QString &t) { const int k = t.indexOf(QLatin1Char(',')); return k < 0 ? 0 : t.size() - k - 1; };
+             auto it = kette.globalMatch(g.text);
+             while (it.hasNext()) {
+                 const QRegularExpressionMatch m = it.next();
+                 const QString summe = m.captured(4);
+                 const int n = stellen(summe);
+                 QStringList teile{m.captured(1)};
+                 double s = wert(m.captured(1));
+                 auto git = glied.globalMatch(m.captured(3) + QLatin1Char(' '));
+                 while (git.hasNext()) {
+                     const QRegularExpressionMatch t = git.next();
+                     teile << t.captured(2);
+                     s += (t.captured(1) == QLatin1String("+") ? 1.0 : -1.0) * wert(t.captured(2));
+                 }
+                 for (const QString &t : qAsConst(teile))
+                     if (stellen(t) != n)
+                         return QStringLiteral("%1 (Teil %2 mit anderen Nachkommastellen als die Summe)").arg(m.captured(0), t);
+                 if (std::fabs(s - wert(summe)) > (teile.size() + 1) * 0.5 * std::pow(10.0, -n) + 1e-9)
+                     return QStringLiteral("%1 (die Teile ergeben %2)").arg(m.captured(0)).arg(s);
+             }
+             return QString();
+         }},
+        // Ein Gesamtwert nennt seine Teile: "Notwendiger Förderdruck (gesamt)
+        // = Züge − Förderdruck des Feuerraums 23,83 Pa − 6,61 Pa = 17,22 Pa"
+        {"Gesamtwert mit Teilen", [](const Gelesen &g) {
+             static const QRegularExpression gesamt(QStringLiteral("\\(gesamt\\)[^\\n]*\\d Pa"));
+             for (const QString &z : leseZeilen(g.dok))
+                 if (z.contains(gesamt) && !z.contains(QStringLiteral(" = ")))
+                     return z;
+             return QString();
+         }},
+        // Eine Zeile, in der eine Druckbedingung nur mit dem Rauchsauger
+        // haelt: jede Zahl der Druckspalten sagt, was sie haelt ("PZ + PV −
+        // PZe: 0,39", "PZ − PB: 12,00"), und jede Bedingung mit P_V steht so
+        // auch in der Bemerkung
+        {"Anteil des Rauchsaugers genannt", [](const Gelesen &g) {
+             static const QRegularExpression druckKopf(QStringLiteral("^P[ZB]"));
+             static const QRegularExpression mitName(QStringLiteral("^[A-Za-z][^:\\d]*: \\S"));
+             static const QRegularExpression saugerName(QStringLiteral("PZ \\+ PV(?: − PDK)? − P(?:Ze|B)"));
+             for (const QTextTable *t : tabellen(g.dok)) {
+                 if (t->rows() < 2)
+                     continue;
+                 QList<int> spalten;
+                 for (int c = 0; c < t->columns(); ++c) {
+                     const QString kopf = t->cellAt(0, c).firstCursorPosition().block().text().simplified();
+                     if (kopf.contains(druckKopf) && kopf.contains(QStringLiteral(" − ")))
+                         spalten << c;
+                 }
+                 if (spalten.isEmpty())
+                     continue;
+                 for (int r = 1; r < t->rows(); ++r) {
+                     QStringList zellen;
+                     for (int c = 0; c < t->columns(); ++c) {
+                         const QTextTableCell zelle = t->cellAt(r, c);
+                         QTextCursor k(const_cast<QTextDocument *>(g.dok));
+                         k.setPosition(zelle.firstCursorPosition().position());
+                         k.setPosition(zelle.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                         zellen << k.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+                                       .replace(QChar::LineSeparator, QLatin1Char('\n'));
+                     }
+                     const QString zeile = zellen.join(QLatin1Char(' '));
+                     if (!zeile.contains(QStringLiteral("mit Rauchsauger"), Qt::CaseInsensitive))
+                         continue;
+                     QString bemerkung;
+                     for (int c = 0; c < zellen.size(); ++c)
+                         if (!spalten.contains(c))
+                             bemerkung += zellen.at(c) + QLatin1Char(' ');
+                     for (int c : qAsConst(spalten))
+                         for (const QString &z : zellen.at(c).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                             if (!z.contains(mitName))
+                                 return QStringLiteral("ohne Namen: ") + z + QStringLiteral(" in ") + zeile.simplified();
+                             const QRegularExpressionMatch m = saugerName.match(z);
+                             if (m.hasMatch() && !bemerkung.contains(m.captured(0)))
+                                 return QStringLiteral("nicht in der Bemerkung: ") + m.captured(0) + QStringLiteral(" in ")
+                                        + zeile.simplified();
+                         }
+                     auto b = saugerName.globalMatch(bemerkung);
+                     while (b.hasNext()) {
+                         const QString name = b.next().captured(0);
+                         bool steht = false;
+                         for (int c : qAsConst(spalten))
+                             steht = steht || zellen.at(c).contains(name + QLatin1Char(':'));
+                         if (!steht)
+                             return QStringLiteral("keine Zahl zu ") + name + QStringLiteral(" in ") + zeile.simplified();
+                     }
+                 }
+             }
+             return QString();
+         }},
+        // Eine Zelle, die nur eine einstellige Zahl mit einer Einheit aus
+        // einem Buchstaben haelt ("8 m", "8 m / 8 m"), liest der Textauszug
+        // eines PDF (pdftotext) als ein Wort: "8m"
+        {"Einheit im PDF-Text getrennt", [](const Gelesen &g) {
+             // die Nachweise und Listen; die Protokolle und Vordrucke setzen ihre Zellen selbst
+             if (!g.seiten || g.protokoll)
+                 return QString();
+             static const QRegularExpression kurz(QStringLiteral("^(?:[−-]?\\d [A-Za-z](?: / |$))+$"));
+             for (const QTextTable *t : tabellen(g.dok))
+                 for (int r = 0; r < t->rows(); ++r)
+                     for (int c = 0; c < t->columns(); ++c) {
+                         const QTextTableCell zelle = t->cellAt(r, c);
+                         QTextCursor k(const_cast<QTextDocument *>(g.dok));
+                         k.setPosition(zelle.firstCursorPosition().position());
+                         k.setPosition(zelle.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                         const QString text = k.selectedText().replace(QChar(QChar::Nbsp), QLatin1Char(' ')).simplified();
+                         if (text.contains(kurz))
+                             return text;
+                     }
+             return QString();
+         }},
+    };
+    return liste;
+}
+
 inline QStringList verstoesse(const QString &html, Satz satz,
                               const std::function<bool(const char *)> &auslassen = {},
                               QStringList *gelesen = nullptr)
@@ -427,7 +557,7 @@ inline QStringList verstoesse(const QString &html, Satz satz,
     if (gelesen)
         *gelesen = leseZeilen(&dok);
     QStringList fehler;
-    for (const auto &regel : regeln()) {
+    for (const auto &regel : regeln() + regelnSummenKoepfeEinheiten()) {
         if (auslassen && auslassen(regel.first))
             continue;
         const QString stelle = regel.second(g);

@@ -86,6 +86,8 @@ private slots:
     void regelnJedesProjekts();
     void regelnFindenVerfehltes_data();
     void regelnFindenVerfehltes();
+    void summenKoepfeEinheitenFindenVerfehltes_data();
+    void summenKoepfeEinheitenFindenVerfehltes();
     void unterschriftBeimUnterschriebenen_data();
     void unterschriftBeimUnterschriebenen();
     void langeWoerterInDerListe();
@@ -132,6 +134,16 @@ QString berichtZahl(double x, int n)
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     // mit dem Minuszeichen der Ausdrucke
+    return s.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+// Druck (Pa) oder Temperaturdifferenz (K) des Ergebnisses wie im Bericht:
+// immer zwei Nachkommastellen
+QString berichtZahl2(double x)
+{
+    QString s = QString::number(x, 'f', 2);
+    if (s == QLatin1String("-0.00"))
+        s = QStringLiteral("0.00");
     return s.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
@@ -452,9 +464,9 @@ void TstAusdruck::berichteAllerBeispiele()
         // Im Ueberdruck steht P_ZOe − P_B nur da, wenn sie verfehlt ist
         const bool ueber = p->typ == Projekt::TypDatenbank && p->waermeerzeuger.ueberdruck;
         const bool mitPB = !ueber || pzpb < 0.0;
-        QVERIFY2(text.contains(berichtZahl(pzpze, 2) + " Pa"), qPrintable(datei));
-        QVERIFY(!mitPB || text.contains(berichtZahl(pzpb, 2) + " Pa"));
-        QVERIFY(text.contains(berichtZahl(p->schornstein.TiobMinusTg, 2) + " K"));
+        QVERIFY2(text.contains(berichtZahl2(pzpze) + " Pa"), qPrintable(datei));
+        QVERIFY(!mitPB || text.contains(berichtZahl2(pzpb) + " Pa"));
+        QVERIFY(text.contains(berichtZahl2(p->schornstein.TiobMinusTg) + " K"));
         auto urteil = [](double rand, bool mitSauger) {
             return rand < 0.0 ? QStringLiteral("NICHT erfüllt")
                               : mitSauger ? QStringLiteral("erfüllt mit Rauchsauger") : QStringLiteral("erfüllt");
@@ -485,7 +497,7 @@ void TstAusdruck::berichteAllerBeispiele()
         else
             QVERIFY(!alles.contains(QStringLiteral("Temperaturbedingung Tirb")));
         for (const Bedingung &b : bedingungen) {
-            const QRegularExpression zeile(b.marke + QRegularExpression::escape(berichtZahl(b.wert, 2) + ' ' + b.einheit)
+            const QRegularExpression zeile(b.marke + QRegularExpression::escape(berichtZahl2(b.wert) + ' ' + b.einheit)
                                            + QStringLiteral(" (erfüllt mit Rauchsauger|NICHT erfüllt|erfüllt)\\b"));
             const QRegularExpressionMatch m = zeile.match(alles);
             QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("keine Zeile ") + zeile.pattern()));
@@ -564,13 +576,19 @@ QString TstAusdruck::dokument(const QString &art, bool *seiten)
         QList<FstOptimierung::DruckZeile> liste;
         QList<Schnellauswahl::DruckZeile> schnell;
         bool tirb = false;
+        // Die Liste rechnet wie das Fenster mit dem Rauchsauger des Projekts,
+        // die Schnellauswahl ohne ihn
+        const bool liste_ = art == QLatin1String("feuerstaettenliste");
         for (const Waermeerzeuger &we : proben()) {
-            const FstOptimierung::Pruefung pr = FstOptimierung::pruefen(kopie, we);
+            const FstOptimierung::Pruefung pr =
+                FstOptimierung::pruefen(kopie, we, liste_ && p->vorhandenRS ? &p->rsAuslegung : nullptr);
             const FstOptimierung::DruckZeile z = FstOptimierung::druckZeile(we, pr);
             tirb = tirb || !z.tirb.isEmpty();
             liste << z;
             schnell << Schnellauswahl::DruckZeile{pr.code, we.Hersteller, we.Typ, Schnellauswahl::leistungText(we),
-                                                 Schnellauswahl::brennstoffText(we.Brst), pr.pz, pr.pb, pr.tiob,
+                                                 Schnellauswahl::brennstoffText(we.Brst),
+                                                 FstOptimierung::druckSpalte(pr, false),
+                                                 FstOptimierung::druckSpalte(pr, true), pr.tiob,
                                                  pr.bemerkung};
         }
         QString vorlageText;
@@ -625,7 +643,7 @@ QStringList regelDateien()
     for (const char *b : beispiele)
         dateien << QString::fromLatin1(b);
     dateien << QStringLiteral("brennwertkessel.zef") << QStringLiteral("brennwertkessel_pb_verfehlt.zef")
-            << QStringLiteral("kopfdaemmung_tirb_verfehlt.zef");
+            << QStringLiteral("kopfdaemmung_tirb_verfehlt.zef") << QStringLiteral("ref_minti.zef");
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
             << QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef");
@@ -815,6 +833,8 @@ void TstAusdruck::beschriftungen()
 
     const Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
     auto z = [](double x, int n) { return berichtZahl(x, n); };
+    // Druecke des Ergebnisses und ihre Zerlegung mit zwei Nachkommastellen
+    auto z2 = [](double x) { return berichtZahl2(x); };
     double pfv = 0.0;
     for (int i = 0; i < p->anzVSAbsch; ++i)
         pfv += p->vsAbschnitte[i].PFV;
@@ -824,10 +844,10 @@ void TstAusdruck::beschriftungen()
         {"cp0", p->vsAbschnitte.isEmpty() ? QString() : z(p->vsAbschnitte[0].gas[0].w_kap, 1)},
         {"cp1", p->vsAbschnitte.isEmpty() ? QString() : z(p->vsAbschnitte[0].gas[1].w_kap, 1)},
         {"vsPFV", p->vsAbschnitte.isEmpty() ? QString() : z(p->vsAbschnitte[0].PFV, 2)},
-        {"PZe", z(p->schornstein.PZe, 2)}, {"PZ", z(p->schornstein.PZ, 2)},
-        {"PW", z(p->feuerstaette.Dp, 2)}, {"PFV", z(pfv, 2)},
+        {"PZe", z2(p->schornstein.PZe)}, {"PZ", z2(p->schornstein.PZ)},
+        {"PW", z2(p->feuerstaette.Dp)}, {"PFV", z2(pfv)},
         // ein negatives Glied dreht das Rechenzeichen
-        {"plusPFV", (pfv < 0.0 ? QStringLiteral("− ") : QStringLiteral("+ ")) + z(std::fabs(pfv), 2)}, {"PB", z(p->umgebung.FoerderdruckZuluft, 2)},
+        {"plusPFV", (pfv < 0.0 ? QStringLiteral("− ") : QStringLiteral("+ ")) + z2(std::fabs(pfv))}, {"PB", z2(p->umgebung.FoerderdruckZuluft)},
         {"Lmin", z(p->grundofen15544.mindestZuglaenge(), 2)}, {"Lz", z(p->nachheizflaeche.gesamtLaenge(), 2)},
         // das Zeichen zwischen den Zahlen folgt dem Urteil
         {"LV", p->luftverbund.vorhanden >= p->luftverbund.benoetigt
@@ -1282,7 +1302,7 @@ void TstAusdruck::pdfIstEchtesPdf()
     QVERIFY(text.contains("Langausdruck, Seite 1 von "));
     QVERIFY(text.contains("ZEFROL Version 5.59"));
     QVERIFY(text.contains("Ergebnis der Bemessung"));
-    QVERIFY(text.contains(berichtZahl(Projekt::instanz()->schornstein.TiobMinusTg, 2)));
+    QVERIFY(text.contains(berichtZahl2(Projekt::instanz()->schornstein.TiobMinusTg)));
     // Seitenzahl: die letzte Seite traegt Inhalt (keine leere Seite)
     const int seiten = text.count(QChar('\f'));
     QVERIFY(seiten >= 2);
@@ -1523,7 +1543,7 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
     // (tests/referenz: en13384_unabhaengig.py, ofen_gemauert.py fuer Grundofen
     // nach TR OL, Herd, Backofen und Warmluftofen, ofen_unabhaengig.py fuer
     // Grundofen nach DIN EN 15544 und offenen Kamin), auf zwei Stellen
-    // gerundet, Nullen am Ende weg. Die Urteile folgen dem Vorzeichen.
+    // gerundet und mit zwei Nachkommastellen gedruckt. Die Urteile folgen dem Vorzeichen.
     // Eine Zeile mit "…" am Ende steht nur mit ihrem Anfang fest (die
     // Luftbilanz des Verbunds rechnen die Skripte nicht; ihr Urteil prueft
     // luftversorgungMitUrteil an einer Hand-Rechnung).
@@ -1540,7 +1560,7 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
     const QString pbNebenluft =
         QStringLiteral("Druckbedingung PZ − PB' ≥ 0 (Unterdruck im Aufstellraum, mit Nebenluft) %1 Pa %2");
     QTest::newRow("Einsatzrohr mit Nebenluft") << "einsatzrohr_nlv.zef"
-                                               << QStringList{pz.arg("0", ja), pbNebenluft.arg("13,92", ja),
+                                               << QStringList{pz.arg("0,00", ja), pbNebenluft.arg("13,92", ja),
                                                               tiob.arg("3,96", ja), luftOhneRaum};
     // Ueberdruck am Luft-Abgas-System, nasse Betriebsweise: Eisbildung
     const QString pzUeber = QStringLiteral("Druckbedingung (Überdruck) PZOe − PZO ≥ 0 %1 Pa %2");
@@ -1557,7 +1577,7 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
                                                                "erfüllt mit Rauchsauger"),
                                                 pb.arg("8,05", ja), tiob.arg("37,29", ja), luftOhneRaum};
     QTest::newRow("Grundofen TR OL") << "kachelofen_mauerwerk.zef"
-                                     << QStringList{pz.arg("1,26", ja), pb.arg("20,45", ja), tiob.arg("37,8", ja),
+                                     << QStringList{pz.arg("1,26", ja), pb.arg("20,45", ja), tiob.arg("37,80", ja),
                                                     luftOhneRaum};
     // Die Grenztemperatur des Grundofens ist die feste nach DIN EN 15544
     // (45 °C), kein Taupunkt
@@ -1565,15 +1585,15 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
         QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 (Grenze 45 °C nach DIN EN 15544) %1 K %2");
     QTest::newRow("Grundofen DIN EN 15544") << "grundofen_15544.zef"
                                             << QStringList{pz.arg("5,45", ja), pb.arg("21,98", ja),
-                                                           tiob15544.arg("117,9", ja), luftOhneRaum};
+                                                           tiob15544.arg("117,90", ja), luftOhneRaum};
     QTest::newRow("Herd") << "herd.zef"
                           << QStringList{pz.arg("11,33", ja), pb.arg("17,15", ja), tiob.arg("21,16", ja),
                                          luftOhneRaum};
     QTest::newRow("Backofen") << "backofen.zef"
-                              << QStringList{pz.arg("1,88", ja), pb.arg("23,2", ja), tiob.arg("112,95", ja),
+                              << QStringList{pz.arg("1,88", ja), pb.arg("23,20", ja), tiob.arg("112,95", ja),
                                              luftOhneRaum};
     QTest::newRow("Warmluftofen") << "warmluftofen_alles.zef"
-                                  << QStringList{pz.arg("10,79", ja), pb.arg("20,71", ja), tiob.arg("15,6", ja),
+                                  << QStringList{pz.arg("10,79", ja), pb.arg("20,71", ja), tiob.arg("15,60", ja),
                                                  QStringLiteral("Verbrennungsluft (Luftverbund) vorhanden ≥ "
                                                                 "benötigt …")};
     QTest::newRow("Offener Kamin") << "offener_kamin.zef"
@@ -1722,7 +1742,7 @@ void TstAusdruck::eineRundungJeZahl()
         {"Förderdruck der Feuerstätte",
          {{"kurz", "Notwendiger Förderdruck der Feuerstätte PW (\\S+) Pa"},
           {"lang", "Notwendiger Förderdruck der Feuerstätte PW (\\S+) Pa"},
-          {"feuerstaette", "Notwendiger Förderdruck \\(gesamt\\) (\\S+) Pa"}, {"erklaerung", "°C - (\\S+) Pa"}}},
+          {"feuerstaette", "Notwendiger Förderdruck \\(gesamt\\)(?: = [^=]+=)? (\\S+) Pa"}, {"erklaerung", "°C - (\\S+) Pa"}}},
         {"Nennwärmeleistung",
          {{"kurz", "Nennwärmeleistung QN (\\S+) kW"}, {"feuerstaette", "Nennwärmeleistung QN (\\S+) kW"},
           {"erklaerung", "Nennwärmeleistung (\\S+) kW"}, {"wartung", "Nennwärmeleistung (\\S+) kW"}}},
@@ -1743,8 +1763,14 @@ void TstAusdruck::eineRundungJeZahl()
         for (const Fundstelle &f : zahl.second) {
             const QRegularExpressionMatch m =
                 QRegularExpression(QString::fromUtf8(f.muster)).match(texte.value(QString::fromLatin1(f.art)));
+            // gleich gerundet: "12" und "12,00" sind dieselbe Zahl (ein
+            // Dokument druckt jede Groesse mit einer Genauigkeit, die
+            // Dokumente nicht alle mit derselben)
+            QString zahl = m.captured(1);
+            if (zahl.contains(QLatin1Char(',')))
+                zahl.remove(QRegularExpression(QStringLiteral(",?0+$")));
             if (m.hasMatch())
-                gefunden << QStringLiteral("%1: %2").arg(QLatin1String(f.art), m.captured(1));
+                gefunden << QStringLiteral("%1: %2").arg(QLatin1String(f.art), zahl);
         }
         for (const QString &g : gefunden)
             QVERIFY2(g.section(QStringLiteral(": "), 1) == gefunden.first().section(QStringLiteral(": "), 1),
@@ -1907,6 +1933,63 @@ void TstAusdruck::regelnFindenVerfehltes()
         z.replace(muster, durch);
     fehler = AusdruckRegeln::projektVerstoesse(texte);
     QVERIFY2(fehler.join(QLatin1Char('\n')).contains(regel), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+void TstAusdruck::summenKoepfeEinheitenFindenVerfehltes_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("stelle");   // Muster im HTML des Ausdrucks
+    QTest::addColumn<QString>("durch");
+    QTest::addColumn<QString>("regel");
+    // Ein Teil mit einer Stelle weniger als die Summe ("4 Pa" neben "23,19 Pa")
+    QTest::newRow("Teil anders gerundet")
+        << "kachelofen_mauerwerk.zef" << "kurz" << "\\+ 4,00 Pa = " << "+ 4 Pa = " << "Summe aus ihren Teilen";
+    // Der Auftrieb des Feuerraums mit dem falschen Zeichen: 23,83 + 6,61 ≠ 17,22
+    QTest::newRow("Teil mit falschem Zeichen")
+        << "grundofen_15544.zef" << "feuerstaette" << "− 6,61 Pa = " << "+ 6,61 Pa = " << "Summe aus ihren Teilen";
+    // Der Gesamtwert ohne seine Teile, wie vorher
+    QTest::newRow("Gesamtwert ohne Teile")
+        << "grundofen_15544.zef" << "feuerstaette" << "\\(gesamt\\) = [^<]*</td><td>[^<]*= "
+        << "(gesamt)</td><td>" << "Gesamtwert mit Teilen";
+    // Eine Zahl mit dem Foerderdruck des Rauchsaugers unter dem Kopf "PZ − PB"
+    // bzw. "PZ − PZe" ohne ihren Namen
+    QTest::newRow("Zahl mit Rauchsauger ohne Namen")
+        << "rauchsauger.zef" << "feuerstaettenliste" << "PZ \\+ PV − PZe: " << "" << "Anteil des Rauchsaugers genannt";
+    QTest::newRow("zweite Zahl der Zeile ohne Namen")
+        << "rauchsauger.zef" << "feuerstaettenliste" << "PZ (\\+ PV )?− PB: " << "" << "Anteil des Rauchsaugers genannt";
+    // Die Bemerkung nennt die Bedingung anders als der Kopf ihrer Zahl
+    QTest::newRow("Bemerkung anders geschrieben")
+        << "rauchsauger.zef" << "feuerstaettenliste" << "(Rauchsauger [^:<]*: )PZ \\+ PV − PZe" << "\\1Pz + Pv − Pze"
+        << "Anteil des Rauchsaugers genannt";
+    // Einstellige Zahl mit einbuchstabiger Einheit allein in der Zelle
+    QTest::newRow("8 m / 8 m")
+        << "warmluftofen_alles.zef" << "kurz" << "(\\d),00 m / (\\d),00 m" << "\\1 m / \\2 m"
+        << "Einheit im PDF-Text getrennt";
+    QTest::newRow("5m") << "warmluftofen_alles.zef" << "schnellauswahl" << "(Wirksame Höhe</td><td>\\d),00 m"
+                        << "\\1m" << "Leerzeichen vor der Einheit";
+}
+
+// Die Regeln fuer Summen, Koepfe und Einheiten finden, was ein Leser
+// bemaengelt: der echte Ausdruck haelt sie, mit einer verdorbenen Stelle
+// meldet die Regel genau das.
+void TstAusdruck::summenKoepfeEinheitenFindenVerfehltes()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, art);
+    QFETCH(QString, stelle);
+    QFETCH(QString, durch);
+    QFETCH(QString, regel);
+    QVERIFY(rechne(beispiel));
+    bool seiten = true;
+    QString html = dokument(art, &seiten);
+    QStringList fehler = AusdruckRegeln::verstoesse(html, satzVon(art, seiten));
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    const QRegularExpression muster(stelle);
+    QVERIFY2(html.contains(muster), qPrintable(stelle));
+    html.replace(muster, durch);
+    fehler = AusdruckRegeln::verstoesse(html, satzVon(art, seiten));
+    QVERIFY2(fehler.join(QLatin1Char('\n')).contains(regel + QLatin1Char(':')), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
 void TstAusdruck::unterschriftBeimUnterschriebenen_data()

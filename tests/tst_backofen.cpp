@@ -310,6 +310,7 @@ void TstBackofen::ausdruckKurz()
 void TstBackofen::ergebnisSpeicherofen()
 {
     // Rundung von Hand: Mab 9,876 -> 9,88 (wie im Nachweis der Abgasanlage); DpGesamt 12,456 -> 12,46 / 12;
+    // Druecke des Backraums und der Tuer mit zwei Nachkommastellen wie die Summe
     // Speichermasse 812,6 -> 813; Gewoelbedicke 14,04 -> 14; VLB 126,04 -> 126;
     // Gewoelbehoehe 0,3504 -> 0,35 (drei Stellen, Nullen weg)
     QString text = QString::fromUtf8(ergebnisVorlage);
@@ -325,7 +326,7 @@ void TstBackofen::ergebnisSpeicherofen()
                             "0,125|0,35|60 </b>mm<b> Schamotte|wie Gewölbe|0,5x0,3%EndIfBackofenEingabe%\n"
                             "1,2 813 14 vorhanden\n"
                             "<b>rund 0,2</b> m\n"
-                            "5 3 126 240 12"));
+                            "5,00 3,00 126 240 12"));
 
     // Gierig: vom ersten Anfang bis zum letzten Ende
     QString zwei = QStringLiteral("A%IfPizzaBackofen%x%EndIfPizzaBackofen%B"
@@ -356,7 +357,7 @@ void TstBackofen::ergebnisPizzaofenFreieEingabe()
                             "\n"
                             "1,2 813 14 nicht vorhanden\n"
                             "<b>rechteckig 0,25 ") + QChar(0x00D7) + QStringLiteral(" 0,15</b> m\n"
-                            "5 3 126 240 12\n"
+                            "5,00 3,00 126 240 12\n"
                             "ausserhalb: %boBackFlaecheForm%"));
 }
 

@@ -191,7 +191,7 @@ void TstFeuerstaette::ueberdruckWirdGelesen()
     QVERIFY(f.ueberdruck);
     QString text = QStringLiteral("%weDp%");
     f.ausdruckKurz(text);
-    QCOMPARE(text, QStringLiteral("30"));
+    QCOMPARE(text, QStringLiteral("30,00"));
 
     // Fehlt der Schluessel, bleibt der Wert der letzten Uebernahme
     f.lesen({QStringLiteral("Dp=5")});

@@ -524,9 +524,17 @@ void TstFstOptimierung::mitDemRauchsaugerDesProjekts()
     QCOMPARE(mit.pz, zahlTextKomma(s.PZMinusPZe + zugabe, 2, 2));
     QCOMPARE(mit.tiob, ohne.tiob);
     QCOMPARE(mit.code, s.temperaturBedingungErfuellt() ? 0 : 2);
-    QVERIFY2(mit.bemerkung.contains(QStringLiteral("Druckbedingung mit Rauchsauger %1: Pz + Pv − Pze, Pv %2 Pa")
-                                        .arg(name, zahlTextKomma(p.rsAuslegung.Foerderdruck, 2, 2))),
+    // Jede Bedingung, die nur mit dem Sauger haelt, in der Bemerkung und vor
+    // ihrer Zahl; die andere Zahl der Zeile sagt, dass sie ohne ihn ist
+    const bool auchPB = s.PZMinusPB < 0.0;
+    const QString bedingungen = auchPB ? QStringLiteral("PZ + PV − PZe, PZ + PV − PB") : QStringLiteral("PZ + PV − PZe");
+    QVERIFY2(mit.bemerkung.contains(QStringLiteral("Druckbedingung mit Rauchsauger %1: %2; PV %3 Pa")
+                                        .arg(name, bedingungen, zahlTextKomma(p.rsAuslegung.Foerderdruck, 2, 2))),
              qPrintable(mit.bemerkung));
+    QCOMPARE(FstOptimierung::druckSpalte(mit, false), QStringLiteral("PZ + PV − PZe: ") + mit.pz);
+    QCOMPARE(FstOptimierung::druckSpalte(mit, true),
+             (auchPB ? QStringLiteral("PZ + PV − PB: ") : QStringLiteral("PZ − PB: ")) + mit.pb);
+    QCOMPARE(FstOptimierung::druckSpalte(ohne, false), ohne.pz);
 
     // Ein Gasgeraet: der Sauger fuer feste Brennstoffe ist dafuer nicht
     // zugelassen, die Zeile sagt es (und meldet nichts)
@@ -549,7 +557,7 @@ void TstFstOptimierung::mitDemRauchsaugerDesProjekts()
 }
 
 // Ein Geraet im Ueberdruck (brennwertkessel.zef) haelt in den Spalten
-// "Pz-Pze" und "Pz-PB" P_ZOe − P_ZO und P_ZOe − P_B: vor jeder Zahl steht,
+// "PZ − PZe" und "PZ − PB" P_ZOe − P_ZO und P_ZOe − P_B: vor jeder Zahl steht,
 // was sie ist, in der Liste wie im Ausdruck; im Unterdruck bleiben die
 // Zahlen unter ihren Spaltenkoepfen allein.
 void TstFstOptimierung::ueberdruckMitKopf()
@@ -562,8 +570,8 @@ void TstFstOptimierung::ueberdruckMitKopf()
     const FstOptimierung::Pruefung ueber = FstOptimierung::pruefen(kopie, p.waermeerzeuger);
     QVERIFY(ueber.ueberdruck);
     // dieselben Zahlen wie Ergebnisseite und Konsole (P_ZOe − P_B 67,07 Pa)
-    const QString pz = QStringLiteral("PZOe-PZO: ") + zahlTextKomma(p.schornstein.PZMinusPZe, 2, 2);
-    const QString pb = QStringLiteral("PZOe-PB: 67,07");
+    const QString pz = QStringLiteral("PZOe − PZO: ") + zahlTextKomma(p.schornstein.PZMinusPZe, 2, 2);
+    const QString pb = QStringLiteral("PZOe − PB: 67,07");
     QCOMPARE(FstOptimierung::druckSpalte(ueber, false), pz);
     QCOMPARE(FstOptimierung::druckSpalte(ueber, true), pb);
     const FstOptimierung::DruckZeile z = FstOptimierung::druckZeile(p.waermeerzeuger, ueber);

@@ -567,7 +567,7 @@ void TestGrundofen::ausdruckFstHersteller()
         "%FRBreite%|%FRTiefe%|%FRHoehe%|%FRFGBreite%|%FRFGHoehe%|%wgkoMab%|%wgkoTab%|%wgkoDpGesamt%");
     g.ausdruckFst(text);
     QCOMPARE(text, QStringLiteral(
-        "AB||||%ElseFrmHand%Brunner, HKD 2.2%EndElseFrmHand%|Holz (23,1 &#37; Wassergehalt, bezogen auf die feuchte Masse)|412,4|12|0|"
+        "AB||||%ElseFrmHand%Brunner, HKD 2.2%EndElseFrmHand%|Holz (23,1 &#37; Wassergehalt, bezogen auf die feuchte Masse)|412,4|12,00|0|"
         "Geplante W&auml;rmeleistung   Q<sub>N</sub>|7,5||-|"
         "0,45|0,4|-|0,235|0,3|9,84|185,3|17,26"));
 }
@@ -685,8 +685,8 @@ void TestGrundofen::ausdruckFstIndividuell()
         "1,5|0|2,8|2,5|37,4|40|"
         "%IfGewoelbe%30|18,7%EndIfGewoelbe%|55,6|"
         "1400|12601|300|4500|nicht vorhanden|"
-        "6|8|650|98,8|120|%IfFRTuer%Brunner, GOT%EndIfFRTuer%|"
-        "12,34|190|14,5%EndIfFrmHand%"));
+        "6,00|8,00|650|98,8|120|%IfFRTuer%Brunner, GOT%EndIfFRTuer%|"
+        "12,34|190|14,50%EndIfFrmHand%"));
     // Die Tuermeldung ist die einzige Nebenwirkung.
     QVERIFY(f.tuerHinweis.startsWith(QStringLiteral("Die Feuerraumtür Brunner, GOT")));
 
@@ -695,7 +695,7 @@ void TestGrundofen::ausdruckFstIndividuell()
     g.feuerraumIndividuell.Prallplatte = true;
     QString ohne = QStringLiteral("%IfGewoelbe%%gkoHoeheSeite%%EndIfGewoelbe%%ElseGewoelbe%%gkoHoehe%%EndElseGewoelbe%|%gkoFeuerUml%|%gkoDpFeuer%");
     g.ausdruckFst(ohne);
-    QCOMPARE(ohne, QStringLiteral("%ElseGewoelbe%55,6%EndElseGewoelbe%|vorhanden|11"));
+    QCOMPARE(ohne, QStringLiteral("%ElseGewoelbe%55,6%EndElseGewoelbe%|vorhanden|11,00"));
 }
 
 void TestGrundofen::ausdruckFstAufteilung_data()

@@ -378,7 +378,7 @@ void TstHerd::ergebnisKesselherd()
                             "\n"
                             "2,8 0,8 3,5\n"
                             "150 bis 225 / 187 / 180 bis 220 / 90 bis 110\n"
-                            "1 3 45,7 7,26 180 8,46\n"
+                            "1,00 3,00 45,7 7,26 180 8,46\n"
                             "<b>rund 0,16</b> m"));
 }
 
@@ -403,7 +403,7 @@ void TstHerd::ergebnisMitWasserschiff()
                             "%ElseKesselHerd%W 80 2,3%EndElseKesselHerd%\n"
                             "2,8 0,8 3,5\n"
                             "150 bis 225 / 187 / 180 bis 220 / 90 bis 110\n"
-                            "1 3 45,7 7,26 180 8,46\n"
+                            "1,00 3,00 45,7 7,26 180 8,46\n"
                             "<b>rund 0,16</b> m"));
 
     // Ohne weitere Flaechen keine Bauweise

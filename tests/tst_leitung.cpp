@@ -757,7 +757,7 @@ void TstLeitung::platzhalterEingabe()
     l.ZwischenLaenge = 0.754;
     QString text = QStringLiteral("%ltgLaenge%|%ltgHoehe%|%ltgZwischenLaenge%|%istWdWZungeGleichSchacht%");
     l.ersetzeEingabePlatzhalter(text);
-    QCOMPARE(text, QStringLiteral("2,5|-1,25|0,75|zwischen Abgasschacht und Zuluftschacht ist gleich dem "
+    QCOMPARE(text, QStringLiteral("2,50|-1,25|0,75|zwischen Abgasschacht und Zuluftschacht ist gleich dem "
                                   "der Schachtaußenwände"));
 
     l.istWdWZungeGleichSchacht = false;

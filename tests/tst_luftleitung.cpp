@@ -815,7 +815,7 @@ void TstLuftleitung::eingabePlatzhalter()
     QString vorlage = QStringLiteral("%ZLLaenge%|%ZLHoehe%|%ZLRauhigkeit%|%ZLDh%|%zlLaenge%");
     a.ersetzeEingabePlatzhalter(vorlage);
     // Ergebnisse und falsch geschriebene Namen bleiben stehen
-    QCOMPARE(vorlage, QStringLiteral("12,4|3|0,005|%ZLDh%|%zlLaenge%"));
+    QCOMPARE(vorlage, QStringLiteral("12,36|3,00|0,005|%ZLDh%|%zlLaenge%"));
 
     a.Rauhigkeit = 10;
     vorlage = QStringLiteral("%ZLRauhigkeit%");
@@ -845,7 +845,7 @@ void TstLuftleitung::ergebnisPlatzhalter()
     QString vorlage = QStringLiteral("%ZLSumZeta%|%ZLDh%|%ZLFlaeche%|%ZLUmfang%|%ZLw_luft%|%ZLro_luft%|"
                                      "%ZLdyn_vis%|%ZLreynolds%|%ZLpsi_rauh%|%ZLPB%|%ZLLaenge%|%ZLQuer%");
     a.ersetzePlatzhalter(vorlage);
-    QCOMPARE(vorlage, QStringLiteral("1,15|0,123|0,0123|0,5|1,235|1,2|18,1|12345,68|0,0312|4,57|12,3|"
+    QCOMPARE(vorlage, QStringLiteral("1,15|0,123|0,0123|0,5|1,235|1,2|18,1|12345,68|0,0312|4,57|12,35|"
                                      "<b>3 X</b> <b>oval 0,225 × 0,113</b> m"));
 }
 

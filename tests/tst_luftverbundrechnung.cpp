@@ -589,15 +589,15 @@ void TstLuftverbundRechnung::ausdruckZuluft_data()
     QTest::addColumn<QString>("luefterText");
     QTest::addColumn<QString>("erwartet");
 
-    const QString abschnitte = QStringLiteral("{<u>Zuluftleitung Abschnitt 1</u>:1}{<u>Zuluftleitung Abschnitt 2</u>:2}");
+    const QString abschnitte = QStringLiteral("{<u>Zuluftleitung Abschnitt 1</u>:1,00}{<u>Zuluftleitung Abschnitt 2</u>:2,00}");
     // dem dritten Abschnitt fehlt der Satz: Werte eines neuen Abschnitts
     QTest::newRow("Leitung mit 3 Abschnitten")
         << 1 << 1 << QString()
         << QStringLiteral("[Zuluftleitung mit 3 Abschnitten|130](1,2)") + abschnitte
-               + QStringLiteral("{<u>Zuluftleitung Abschnitt 3</u>:0}");
+               + QStringLiteral("{<u>Zuluftleitung Abschnitt 3</u>:0,00}");
     QTest::newRow("2 parallele Kanaele") << 1 << 2 << QString()
-                                         << QStringLiteral("[2 parallele gleiche Zuluftkanäle|130](1,2){:1}");
-    QTest::newRow("Kanal/Oeffnung") << 1 << 0 << QString() << QStringLiteral("[Kanal/Öffnung vom Freien|130](1,2){:1}");
+                                         << QStringLiteral("[2 parallele gleiche Zuluftkanäle|130](1,2){:1,00}");
+    QTest::newRow("Kanal/Oeffnung") << 1 << 0 << QString() << QStringLiteral("[Kanal/Öffnung vom Freien|130](1,2){:1,00}");
     QTest::newRow("Geblaese") << 2 << 0 << QString() << QStringLiteral("[Gebläse vom Freien|130]");
     QTest::newRow("Falzluefter") << 4 << 0 << QStringLiteral("2 Fenster mit jeweils 'A/B' (30 m&#179;/h)")
                                  << QStringLiteral("[Fensterfalzlüfter<br>2 Fenster mit jeweils 'A/B' (30 m&#179;/h)|130]");

@@ -83,22 +83,34 @@ void TstQuerschnittOptimierung::wieSchleifeUeberDasGitter_data()
 {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<int>("arbeiter");   // Threads der Optimierung
-    QTest::newRow("Kaminofen, 1 Thread") << QStringLiteral("kaminofen_edelstahl.zef") << 1;
-    QTest::newRow("Kaminofen, 3 Threads") << QStringLiteral("kaminofen_edelstahl.zef") << 3;
-    QTest::newRow("Einsatzrohr mit NLV, 3 Threads") << QStringLiteral("einsatzrohr_nlv.zef") << 3;
-    QTest::newRow("Offener Kamin, 4 Threads") << QStringLiteral("offener_kamin.zef") << 4;
-    QTest::newRow("Luft-Abgas-System, 3 Threads") << QStringLiteral("gasgeraet_las.zef") << 3;
+    QTest::addColumn<double>("verbund");  // Unterdruck im Verbrennungsluftverbund, Pa (< 0: wie gespeichert)
+    QTest::newRow("Kaminofen, 1 Thread") << QStringLiteral("kaminofen_edelstahl.zef") << 1 << -1.0;
+    QTest::newRow("Kaminofen, 3 Threads") << QStringLiteral("kaminofen_edelstahl.zef") << 3 << -1.0;
+    QTest::newRow("Einsatzrohr mit NLV, 3 Threads") << QStringLiteral("einsatzrohr_nlv.zef") << 3 << -1.0;
+    QTest::newRow("Offener Kamin, 4 Threads") << QStringLiteral("offener_kamin.zef") << 4 << -1.0;
+    QTest::newRow("Luft-Abgas-System, 3 Threads") << QStringLiteral("gasgeraet_las.zef") << 3 << -1.0;
+    // Ueberdruck: P_ZOe - P_ZO und P_ZOe - P_B zaehlen. Mit 40 Pa im Verbund
+    // haelt P_ZOe - P_ZO (7,6 Pa), P_ZOe - P_B nicht (-4,93 Pa)
+    QTest::newRow("Ueberdruck, 2 Threads") << QStringLiteral("brennwertkessel.zef") << 2 << -1.0;
+    QTest::newRow("Ueberdruck, P_ZOe - P_B verfehlt") << QStringLiteral("brennwertkessel.zef") << 2 << 40.0;
 }
 
 // Die Schleife hier ist die einfache Form: jeden Punkt rechnen, je Spalte
-// das erste Band erfuellter Hoehen nehmen, Werte aufsummiert wie beim Gitter.
+// das erste Band der Hoehen nehmen, die der Ausdruck erfuellt nennt (beide
+// Druckbedingungen und T_iob - T_g), Werte aufsummiert wie beim Gitter.
 // Das Ergebnis der Optimierung haengt nicht von der Zahl ihrer Threads ab.
 void TstQuerschnittOptimierung::wieSchleifeUeberDasGitter()
 {
     QFETCH(QString, datei);
     QFETCH(int, arbeiter);
+    QFETCH(double, verbund);
     laden(datei);
     Projekt &p = *Projekt::instanz();
+    if (verbund >= 0.0) {
+        p.normVorgaben.PBLvb.wert = verbund;
+        QVERIFY(berechnung13384.berechnen(0));
+        QVERIFY(p.schornstein.PZMinusPZe >= 0.0 && p.schornstein.PZMinusPB < 0.0);
+    }
     const QString vorher = p.alsText();
 
     // kleines Gitter (5 x 21 Punkte in 5-mm- und 5-cm-Schritten) um einen
@@ -129,7 +141,8 @@ void TstQuerschnittOptimierung::wieSchleifeUeberDasGitter()
             QHOptimierung::punktSetzen(p, ausgang, std::min(d, b.dmax), hh, b.abm2);
             if (!berechnung13384.berechnen(1))
                 continue;
-            if (QHOptimierung::erfuellt(p)) {
+            if (p.schornstein.druckBedingungErfuellt() && p.schornstein.TiobMinusTg >= 0.0) {
+                QVERIFY(QHOptimierung::erfuellt(p));
                 if (!begonnen) {
                     unten << punkt(d, hh);
                     if (d < minAbm) { minAbm = d; hBeiMinAbm = hh; }

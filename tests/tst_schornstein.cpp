@@ -568,9 +568,9 @@ void TestSchornstein::bedingungTexte_data()
     // Die gedruckte Bedingung nennt den Foerderdruck des Saugers, und ihr Wert enthaelt ihn
     QTest::newRow("PZ-PZe -0.5 mit Rauchsauger, Zeile")
         << "%PZPZeBez% %PZMinusPZe%" << -0.5 << true << "Druckbedingung mit Rauchsauger P<sub>Z</sub> + P<sub>V</sub> − "
-                                                         "P<sub>Ze</sub> ≥ 0 1,5";
+                                                         "P<sub>Ze</sub> ≥ 0 1,50";
     QTest::newRow("PZ-PZe -0.5 ohne Rauchsauger, Zeile")
-        << "%PZPZeBez% %PZMinusPZe%" << -0.5 << false << "Druckbedingung P<sub>Z</sub> − P<sub>Ze</sub> ≥ 0 -0,5";
+        << "%PZPZeBez% %PZMinusPZe%" << -0.5 << false << "Druckbedingung P<sub>Z</sub> − P<sub>Ze</sub> ≥ 0 -0,50";
     QTest::newRow("PZ-PB -0.5 mit Rauchsauger") << "%PZPBText%" << -0.5 << true << "erfüllt mit Rauchsauger";
     QTest::newRow("PZ-PB 1 mit Rauchsauger") << "%PZPBText%" << 1.0 << true << "erfüllt";
     // Ein Rauchsauger schafft Zug, aber keine waermere Innenwand.
@@ -639,9 +639,9 @@ void TestSchornstein::temperaturBloecke_data()
 
     // tirb 41.237 -> 41,24; minti 38.5; TirbMinusTg -1.5
     QTest::newRow("keine Pruefung: alles weg") << false << false << "a|b|c|";
-    QTest::newRow("Kopfdaemmung") << true << false << "a[41,24]|b|c[-1,5 NICHT erfüllt]|";
-    QTest::newRow("kaelteste Stelle") << false << true << "a|b[38,5]|c[-1,5 NICHT erfüllt]|";
-    QTest::newRow("beide") << true << true << "a[41,24]|b[38,5]|c[-1,5 NICHT erfüllt]|";
+    QTest::newRow("Kopfdaemmung") << true << false << "a[41,24]|b|c[-1,50 NICHT erfüllt]|";
+    QTest::newRow("kaelteste Stelle") << false << true << "a|b[38,5]|c[-1,50 NICHT erfüllt]|";
+    QTest::newRow("beide") << true << true << "a[41,24]|b[38,5]|c[-1,50 NICHT erfüllt]|";
 }
 
 void TestSchornstein::temperaturBloecke()
@@ -683,7 +683,7 @@ void TestSchornstein::bloeckePaarweise()
     s.PL = 12.5;
     t = QStringLiteral("%WinddruckPruefen%P=%schPL%%WinddruckPruefen% Rest %WinddruckPruefen%");
     s.ersetzePlatzhalter(t);
-    QCOMPARE(t, QStringLiteral("P=12,5 Pa Rest "));
+    QCOMPARE(t, QStringLiteral("P=12,50 Pa Rest "));
 }
 
 void TestSchornstein::kopfdaemmungUndWinddruck()
@@ -765,8 +765,8 @@ void TestSchornstein::ergebnisWerte()
     QString t = vorlage;
     s.ersetzeErgebnisPlatzhalter(t);
     // Ohne Kopfdaemmung und ohne tirbPruefen bleiben deren Platzhalter stehen.
-    QCOMPARE(t, QStringLiteral("23,457|2,1|88,12|45|12,5|-5,25|%schDaemmungWdW%|"
-                               "%schtur%|%schAlphaAussenVor%|%schkb%|%schtrb%|12,35|8|50|0|50"));
+    QCOMPARE(t, QStringLiteral("23,457|2,1|88,12|45|12,50|-5,25|%schDaemmungWdW%|"
+                               "%schtur%|%schAlphaAussenVor%|%schkb%|%schtrb%|12,35|8,00|50|0|50,00"));
 
     s.DaemmungArt = 1;
     s.DaemmungLaenge = 1.0;
@@ -775,8 +775,8 @@ void TestSchornstein::ergebnisWerte()
     s.tirbPruefen = true;
     t = vorlage;
     s.ersetzeErgebnisPlatzhalter(t);
-    QCOMPARE(t, QStringLiteral("23,457|2,1|88,12|45|12,5|-5,25|0,877|"
-                               "-2,3|8|1,235|100|12,35|8|50|0|50"));
+    QCOMPARE(t, QStringLiteral("23,457|2,1|88,12|45|12,50|-5,25|0,877|"
+                               "-2,3|8|1,235|100|12,35|8,00|50|0|50,00"));
 }
 
 void TestSchornstein::abschnittPlatzhalter()
@@ -787,7 +787,7 @@ void TestSchornstein::abschnittPlatzhalter()
     a.Laenge = 2.5;
     QString t = QStringLiteral("%ltgLaenge%|%scht_iob%|%schudruc%|%scht_iob%");
     a.ersetzePlatzhalter(t);
-    QCOMPARE(t, QStringLiteral("2,5|45,68|-3,5|45,68"));
+    QCOMPARE(t, QStringLiteral("2,50|45,68|-3,5|45,68"));
 }
 
 QTEST_GUILESS_MAIN(TestSchornstein)

@@ -123,14 +123,14 @@ void TstUmgebung::platzhalter_data()
     QTest::addColumn<QString>("erwartet");
 
     QTest::newRow("lang, Vorgabe") << int(Projekt::TypDatenbank) << QString() << true
-                                   << "325|4|93344,08|1,125|1,187|15|15";
+                                   << "325|4,00|93344,08|1,125|1,187|15|15";
     QTest::newRow("kurz laesst Druck und Dichten stehen") << int(Projekt::TypDatenbank) << QString() << false
-                                   << "325|4|%GdPL%|%GdroL%|%GdroLNebenluft%|15|15";
+                                   << "325|4,00|%GdPL%|%GdroL%|%GdroLNebenluft%|15|15";
     QTest::newRow("EN 15544: tL 0") << int(Projekt::TypGrundofen15544) << QString() << false
-                                   << "325|4|%GdPL%|%GdroL%|%GdroLNebenluft%|0|0";
+                                   << "325|4,00|%GdPL%|%GdroL%|%GdroLNebenluft%|0|0";
     // 15,26 mit hoechstens einer Nachkommastelle
     QTest::newRow("tL 15,26 festgelegt") << int(Projekt::TypDatenbank) << "tL=15.26<1" << false
-                                   << "325|4|%GdPL%|%GdroL%|%GdroLNebenluft%|15,3|15,3";
+                                   << "325|4,00|%GdPL%|%GdroL%|%GdroLNebenluft%|15,3|15,3";
 }
 
 void TstUmgebung::platzhalter()

@@ -780,7 +780,7 @@ void TestZugpruefung::berichtGraphisch_data()
         "||%EndIfNotZugRow15544%</tr>%EndTabRowDetail%\n"
         "<img src=\"zuege2d.png\">\n"
         "%EndIfDetail%\n\n\n"
-        "Summe 1,75|0|0\n");
+        "Summe 1,75|0,00|0\n");
     QTest::newRow("DIN EN 15544") << int(Projekt::TypGrundofen15544) << u8(
         "<h2>Nachheizflaeche</h2>\n\n"
         "%IfDetail%D \n\n"
@@ -788,7 +788,7 @@ void TestZugpruefung::berichtGraphisch_data()
         "%BeginTabRowDetail%<tr>2. nach Rechts|0,75|rechteckig|20|25,5|0|12,5</tr>%EndTabRowDetail%\n"
         "<img src=\"zuege2d.png\">\n"
         "%EndIfDetail%\n\n\n"
-        "Summe 1,75|0|0\n");
+        "Summe 1,75|0,00|0\n");
 }
 
 void TestZugpruefung::berichtGraphisch()
@@ -881,8 +881,8 @@ void TestZugpruefung::berichtVereinfacht_data()
     const QString kopf = u8("<h2>Nachheizflaeche</h2>\n\n\n"
                             "%IfVereinfacht%V leicht|30 % bis 50 %|offener Abstand über 6 cm, bis 10 cm|"
                             "1,23|450,1|180|4,5|6,79|");
-    const QString fuss = QStringLiteral("1 2,5|2 0|3 1,25|0 0|0,33\n%EndIfVereinfacht%\n\n"
-                                        "Summe 5,5|9,88|0\n");
+    const QString fuss = QStringLiteral("1 2,50|2 0,00|3 1,25|0 0,00|0,33\n%EndIfVereinfacht%\n\n"
+                                        "Summe 5,50|9,88|0\n");
     QTest::newRow("konstant") << true << kopf + QStringLiteral("Konstant\n"
         "%IfKonstanterZugQuer%K 300-451 411%EndIfKonstanterZugQuer%\n\n") + fuss;
     QTest::newRow("abnehmend") << false << kopf + QStringLiteral("Abnehmend\n\n"
@@ -954,7 +954,7 @@ void TestZugpruefung::berichtDiagramm()
     QString text = datei(QStringLiteral("nhfp_bericht.txt"));
     n.nachheizflaecheBericht(text);
     // Die Gesamtlaenge des Diagrammverfahrens ist lzMax.
-    QCOMPARE(text, QStringLiteral("<h2>Nachheizflaeche</h2>\n\n\n\n") + zeile + QStringLiteral("\nSumme 6,5|4|25\n"));
+    QCOMPARE(text, QStringLiteral("<h2>Nachheizflaeche</h2>\n\n\n\n") + zeile + QStringLiteral("\nSumme 6,50|4,00|25\n"));
 }
 
 void TestZugpruefung::berichtBloeckeGierig()
@@ -972,7 +972,7 @@ void TestZugpruefung::berichtBloeckeGierig()
     n.ArtDerBerechnung = 9;
     text = QStringLiteral("%IfDetail%1%EndIfDetail%%GesamtLaenge%");
     n.nachheizflaecheBericht(text);
-    QCOMPARE(text, QStringLiteral("%IfDetail%1%EndIfDetail%0"));
+    QCOMPARE(text, QStringLiteral("%IfDetail%1%EndIfDetail%0,00"));
 }
 
 // ---------------------------------------------------------------------------
@@ -1022,7 +1022,7 @@ void TestZugpruefung::backofenUndHerdZuege()
         "%IfBackofenZuege%%boMittlZugQuerschnitt%|%boGesamtZugLaenge%|%boAnzahl90Knick% %boDp90Knick%|"
         "%boAnzahl90Umlenkung% %boDp90Umlenkung%|%boAnzahl180Wende% %boDp180Wende%|"
         "%boAnzahlTStueck% %boDpTStueck%|%boDpReibung%|%boDpZuege%%EndIfBackofenZuege%.");
-    const QString voll = QStringLiteral("400|3,46|1 1,11|2 2,5|3 0|4 4,44|0,5|8,56");
+    const QString voll = QStringLiteral("400|3,46|1 1,11|2 2,50|3 0,00|4 4,44|0,50|8,56");
     QString text = bo;
     p->backofen.ausdruckFst(text);
     QCOMPARE(text, QStringLiteral("%IfBackofenZuege%") + voll + QStringLiteral("%EndIfBackofenZuege%."));
@@ -1048,7 +1048,7 @@ void TestZugpruefung::backofenUndHerdZuege()
     QCOMPARE(text, QStringLiteral("."));
     text = he;
     p->herd.ausdruckFst(text);
-    QCOMPARE(text, QStringLiteral("400|0|1 1,11|2 2,5|3 0|4 4,44|0,5|8,56."));
+    QCOMPARE(text, QStringLiteral("400|0,00|1 1,11|2 2,50|3 0,00|4 4,44|0,50|8,56."));
 }
 
 int main(int argc, char *argv[])

@@ -65,6 +65,14 @@ QString fehlerGrund(const QString &eintrag)
     return satz.at(0).isLower() ? bereich + QLatin1Char(' ') + satz : bereich + QStringLiteral(": ") + satz;
 }
 
+// Eine Druckbedingung mit dem Foerderdruck P_V des Rauchsaugers, so
+// geschrieben wie im Nachweis
+QString saugerBedingung(bool drosselklappe, bool pb)
+{
+    const QString zug = drosselklappe ? Text::tr("PZ + PV − PDK") : Text::tr("PZ + PV");
+    return zug + (pb ? QStringLiteral(" − PB") : QStringLiteral(" − PZe"));
+}
+
 QString htmlZeilen(const QString &text)
 {
     QString s = text.toHtmlEscaped();
@@ -143,6 +151,11 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
         auto wert = [ok](double x) { return ok ? zwei(x) : QStringLiteral("\u2013"); };
         erg.pz += trenner + wert(pzPze);
         erg.pb += trenner + wert(pzPb);
+        const bool saugerPz = ok && zugabe != 0.0;
+        const bool saugerPb = saugerPz && s.PZMinusPB < 0.0;
+        erg.pzMitSauger.append(saugerPz);
+        erg.pbMitSauger.append(saugerPb);
+        erg.drosselklappe = erg.drosselklappe || (saugerPz && p.rsAuslegung.DrosselKlappe);
         erg.tiob += trenner + wert(s.TiobMinusTg);
         if (ok && (s.tirbPruefen || s.mintiPruefen)) {
             erg.tirb += trenner + zwei(s.TirbMinusTg);
@@ -157,10 +170,13 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
             gruende << grund;
         } else if (zugabe != 0.0) {
             erg.mitRauchsauger = true;
-            const QString zug = p.rsAuslegung.DrosselKlappe ? Text::tr("Pz + Pv − Pdk − Pze")
-                                                            : Text::tr("Pz + Pv − Pze");
-            gruende << Text::tr("Druckbedingung mit Rauchsauger %1: %2, Pv %3 Pa")
-                           .arg(saugerName, zug, zwei(p.rsAuslegung.Foerderdruck));
+            // Jede Bedingung, die nur mit dem Rauchsauger haelt, mit dem
+            // Namen, unter dem ihre Zahl steht
+            QStringList bedingungen{saugerBedingung(p.rsAuslegung.DrosselKlappe, false)};
+            if (s.PZMinusPB < 0.0)
+                bedingungen << saugerBedingung(p.rsAuslegung.DrosselKlappe, true);
+            gruende << Text::tr("Druckbedingung mit Rauchsauger %1: %2; PV %3 Pa")
+                           .arg(saugerName, bedingungen.join(QStringLiteral(", ")), zwei(p.rsAuslegung.Foerderdruck));
         } else if (!(s.PZMinusPZe >= 0.0)) {
             // Der notwendige Foerderdruck mit dem Anteil der Verbrennungsluft:
             // ein enger Ringspalt des Luft-Abgas-Systems kann ihn allein
@@ -214,12 +230,22 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
 QString druckSpalte(const Pruefung &pruefung, bool pb)
 {
     const QString &zahlen = pb ? pruefung.pb : pruefung.pz;
-    if (!pruefung.ueberdruck)
+    const QVector<bool> &sauger = pb ? pruefung.pbMitSauger : pruefung.pzMitSauger;
+    // Die Zeile mit Rauchsauger: P_Z - P_Ze haelt ihn, wo eine der beiden ihn haelt
+    if (!pruefung.ueberdruck && !pruefung.pzMitSauger.contains(true))
         return zahlen;
-    const QString kopf = pb ? Text::tr("PZOe-PB") : Text::tr("PZOe-PZO");
     QStringList zeilen = zahlen.split(QLatin1Char('\n'));
-    for (QString &z : zeilen)
-        z = kopf + QStringLiteral(": ") + z;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        QString kopf;
+        if (pruefung.ueberdruck)
+            kopf = pb ? Text::tr("PZOe − PB") : Text::tr("PZOe − PZO");
+        else if (sauger.value(i))
+            kopf = saugerBedingung(pruefung.drosselklappe, pb);
+        // In einer Zeile mit Rauchsauger sagt jede Zahl, was sie haelt
+        else
+            kopf = pb ? Text::tr("PZ − PB") : Text::tr("PZ − PZe");
+        zeilen[i] = kopf + QStringLiteral(": ") + zeilen.at(i);
+    }
     return zeilen.join(QLatin1Char('\n'));
 }
 

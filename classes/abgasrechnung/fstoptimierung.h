@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -49,12 +50,17 @@ struct Pruefung
     // Die Feuerstaette arbeitet im Ueberdruck: pz haelt P_ZOe - P_ZO, pb
     // P_ZOe - P_B
     bool ueberdruck = false;
+    // Je Zeile von pz (pb): die Zahl haelt den Foerderdruck P_V des
+    // Rauchsaugers (P_Z + P_V - P_Ze bzw. P_Z + P_V - P_B)
+    QVector<bool> pzMitSauger, pbMitSauger;
+    bool drosselklappe = false;   // P_V zaehlt ohne den Verlust der Drosselklappe P_DK
 };
 
 // Die Zahlen von pz (pb: von pb) so, wie Liste und Ausdruck sie zeigen:
-// unter den Koepfen der Spalten "Pz-Pze" und "Pz-PB"; im Ueberdruck halten
-// sie anderes, dann steht vor jeder Zahl, was sie haelt ("PZOe-PZO: 3,1",
-// "PZOe-PB: 40,2")
+// unter den Koepfen der Spalten "PZ − PZe" und "PZ − PB"; haelt eine Zahl
+// anderes, steht vor ihr, was sie haelt: im Ueberdruck "PZOe − PZO: 3,10",
+// "PZOe − PB: 40,20", mit dem Foerderdruck des Rauchsaugers
+// "PZ + PV − PZe: 0,39" (mit Drosselklappe "PZ + PV − PDK − PZe: ...")
 QString druckSpalte(const Pruefung &pruefung, bool pb);
 
 // Hat die Feuerstaette Werte fuer Teillast, die die Pruefung nicht rechnet?

@@ -190,9 +190,10 @@ bool punktPruefen(Projekt &p)
 
 bool erfuellt(const Projekt &p)
 {
+    // Beide Druckbedingungen wie im Ausdruck: im Ueberdruck halten
+    // PZMinusPZe und PZMinusPB P_ZOe - P_ZO und P_ZOe - P_B
     const Schornstein &s = p.schornstein;
-    const bool ueberdruck = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
-    return s.PZMinusPZe >= 0.0 && (s.PZMinusPB >= 0.0 || ueberdruck) && s.TiobMinusTg >= 0.0;
+    return s.PZMinusPZe >= 0.0 && s.PZMinusPB >= 0.0 && s.TiobMinusTg >= 0.0;
 }
 
 void uebernehmen(Projekt &p, double d, double h, double abm2)

@@ -80,9 +80,10 @@ void anteileAnpassen(SchAbschnitt &s, const SchAbschnitt &alt, double h);
 // Pruefung? Ein Punkt, fuer den das nicht gilt, ist nicht erfuellt.
 bool punktPruefen(Projekt &p);
 
-// Sind die Bedingungen nach einem gelungenen Lauf erfuellt? (Die Bedingung
-// bei der kleinsten Innenwandtemperatur zaehlt hier nicht; die Zuluft-
-// bedingung entfaellt bei Ueberdruck-Feuerstaetten aus der Datenbank.)
+// Sind die Bedingungen nach einem gelungenen Lauf erfuellt? Beide
+// Druckbedingungen (im Ueberdruck P_ZOe - P_ZO und P_ZOe - P_B) und
+// T_iob - T_g; die Bedingung bei der kleinsten Innenwandtemperatur zaehlt
+// hier nicht.
 bool erfuellt(const Projekt &p);
 
 // Einen Punkt in das Projekt eintragen (rechnen muss der Aufrufer).

@@ -463,12 +463,13 @@ namespace {
 
 QString pa(double x)
 {
-    return zahlTextKomma(x, 2, 0);
+    // zwei Nachkommastellen wie die Summe und die Ergebnisseite
+    return zahlTextKomma(x, 2, 2);
 }
 
 // "a Pa + b Pa − c Pa" aus Gliedern mit Vorzeichen; ein negatives Glied
 // dreht das Rechenzeichen, statt "+ -1,6" zu schreiben.
-QString glieder(std::initializer_list<double> werte)
+QString glieder(const QVector<double> &werte)
 {
     QString s;
     bool erstes = true;
@@ -803,6 +804,86 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
 // Heizquelle (Feuerstaettenausdruck)
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Ein Teil des notwendigen Foerderdrucks der Feuerstaette, wie er oben im
+// Ausdruck steht; abziehen: er zaehlt mit Minus (der Auftrieb des
+// Feuerraums nach DIN EN 15544)
+struct DruckTeil
+{
+    QString name;
+    double wert;
+    bool abziehen = false;
+};
+
+// Die Teile des notwendigen Foerderdrucks (gesamt), so wie die
+// Ofenrechnung ihn gebildet hat
+QList<DruckTeil> druckTeile(Projekt &p, double *gesamt)
+{
+    const Nachheizflaeche &nhf = p.nachheizflaeche;
+    const QString zuege = Text::tr("Züge");
+    switch (p.typ) {
+    case Projekt::TypWarmluftofen: {
+        const Waermeerzeuger &we = p.waermeerzeuger;
+        *gesamt = p.warmluftofen.DpGesamt;
+        QList<DruckTeil> t{{Text::tr("Einsatz"), we.Dp[we.fall()]}};
+        if (p.heizgasrohr1.vorhanden && p.heizgasrohr1.druckBerechnet)
+            t.append({Text::tr("Heizgasrohr 1"), p.heizgasrohr1.pFV});
+        if (p.heizgasrohr2.vorhanden && p.heizgasrohr2.druckBerechnet)
+            t.append({Text::tr("Heizgasrohr 2"), p.heizgasrohr2.pFV});
+        if (!we.keinkz)
+            t.append({zuege, nhf.dpZuege});
+        return t;
+    }
+    case Projekt::TypGrundofen: {
+        Grundofen &g = p.grundofen;
+        *gesamt = g.DpGesamt;
+        const double feuer = g.AuswahlFeuerraum != 0 ? g.feuerraumIndustrie.FRDp
+                                                     : g.feuerraumIndividuell.feuerraumDruckverlust(&p);
+        return {{Text::tr("Feuerraum"), feuer}, {zuege, nhf.dpZuege}};
+    }
+    case Projekt::TypGrundofen15544:
+        *gesamt = p.grundofen15544.dpGesamt;
+        return {{zuege, nhf.dpZuege}, {Text::tr("Förderdruck des Feuerraums"), -p.grundofen15544.dpFeuer, true}};
+    case Projekt::TypHerd:
+        *gesamt = p.herd.DpGesamt;
+        return {{Text::tr("Brennraum"), p.herd.dP_Brennraum}, {Text::tr("Tür"), p.herd.dP_Tuer}, {zuege, nhf.dpZuege}};
+    case Projekt::TypBackofen:
+        *gesamt = p.backofen.DpGesamt;
+        return {{Text::tr("Backraum"), p.backofen.DpBackraum}, {Text::tr("Tür"), p.backofen.DpTuer},
+                {zuege, nhf.dpZuege}};
+    default:
+        return {};
+    }
+}
+
+// "%wgkoDpTeile%" (" = Feuerraum + Züge") und "%wgkoDpTeileWerte%" ("3,20 Pa
+// + 14,02 Pa = "): der notwendige Foerderdruck (gesamt) aus den Teilen, die
+// oben stehen. Passt ihre Summe nicht zum Ergebnis (eine Rechnung ohne
+// diese Teile), bleibt nur das Ergebnis stehen.
+void druckTeileSetzen(Projekt &p, QString &text)
+{
+    double gesamt = qQNaN();
+    const QList<DruckTeil> teile = druckTeile(p, &gesamt);
+    QString namen;
+    QVector<double> werte;
+    double summe = 0.0;
+    for (const DruckTeil &t : teile) {
+        namen += namen.isEmpty() ? (t.abziehen ? QStringLiteral(" = −") : QStringLiteral(" = "))
+                                 : (t.abziehen ? QStringLiteral(" − ") : QStringLiteral(" + "));
+        namen += t.name;
+        werte.append(t.abziehen ? -t.wert : t.wert);
+        summe += werte.last();
+    }
+    const bool passt = werte.size() > 1 && std::isfinite(summe) && std::isfinite(gesamt)
+                       && std::fabs(summe - gesamt) <= 1e-6 * (1.0 + std::fabs(gesamt));
+    Vorlage::wertSetzen(text, QStringLiteral("%wgkoDpTeile%"), passt ? namen : QString());
+    Vorlage::wertSetzen(text, QStringLiteral("%wgkoDpTeileWerte%"),
+                        passt ? glieder(werte) + QStringLiteral(" = ") : QString());
+}
+
+} // namespace
+
 void ersetzeFeuerstaettenPlatzhalter(Projekt &p, QString &text, bool details, const QString &detailVorlage)
 {
     static const QRegularExpression blockMuster(QStringLiteral("%WKOGKOERG%.*%WKOGKOERG%"),
@@ -902,6 +983,7 @@ void ersetzeFeuerstaettenPlatzhalter(Projekt &p, QString &text, bool details, co
                   {"%BeginNhf%", "%EndNhf%"}});
         break;
     }
+    druckTeileSetzen(p, text);
     // Die Einzelwerte stehen, wo die Vorlage "%Detailwerte%" hat (vor dem
     // Schluss mit der Unterschrift); eine Vorlage ohne diese Marke bekommt
     // sie ans Ende.

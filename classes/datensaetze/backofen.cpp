@@ -207,7 +207,7 @@ void Backofen::ausdruckFst(QString &text) const
     using Vorlage::wertSetzen;
     wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(Mab, 2, 0));
     wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(Tab, 1, 0));
-    wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(DpGesamt, 2, 0));
+    wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(DpGesamt, 2, 2));
     wertSetzen(text, QStringLiteral("%boBrennstoff%"), Vorlage::htmlText(Ausdruck::brennstoffText(brennstoffIndex())));
     wertSetzen(text, QStringLiteral("%boDurchsatz%"), zahlTextKomma(Durchsatz, 2, 0));
     wertSetzen(text, QStringLiteral("%boMab%"), zahlTextKomma(Mab, 2, 0));
@@ -258,23 +258,23 @@ void Backofen::ausdruckFst(QString &text) const
     const double zugLaenge = zuege.gesamtLaenge();
     if (zugLaenge > 0.0 && zuege.Aztat > 0.0) {
         wertSetzen(text, QStringLiteral("%boMittlZugQuerschnitt%"), zahlTextKomma(zuege.Aztat, 0, 0));
-        wertSetzen(text, QStringLiteral("%boGesamtZugLaenge%"), zahlTextKomma(zugLaenge, 2, 0));
+        wertSetzen(text, QStringLiteral("%boGesamtZugLaenge%"), zahlTextKomma(zugLaenge, 2, 2));
         wertSetzen(text, QStringLiteral("%boAnzahl90Knick%"), QString::number(zuege.Anzahl90Knick));
-        wertSetzen(text, QStringLiteral("%boDp90Knick%"), zahlTextKomma(zuege.druckverlust90Knick, 2, 0));
+        wertSetzen(text, QStringLiteral("%boDp90Knick%"), zahlTextKomma(zuege.druckverlust90Knick, 2, 2));
         wertSetzen(text, QStringLiteral("%boAnzahl90Umlenkung%"), QString::number(zuege.Anzahl90Umlenkung));
-        wertSetzen(text, QStringLiteral("%boDp90Umlenkung%"), zahlTextKomma(zuege.druckverlust90Umlenkung, 2, 0));
+        wertSetzen(text, QStringLiteral("%boDp90Umlenkung%"), zahlTextKomma(zuege.druckverlust90Umlenkung, 2, 2));
         wertSetzen(text, QStringLiteral("%boAnzahl180Wende%"), QString::number(zuege.Anzahl180Wende));
-        wertSetzen(text, QStringLiteral("%boDp180Wende%"), zahlTextKomma(zuege.druckverlust180Wende, 2, 0));
+        wertSetzen(text, QStringLiteral("%boDp180Wende%"), zahlTextKomma(zuege.druckverlust180Wende, 2, 2));
         wertSetzen(text, QStringLiteral("%boAnzahlTStueck%"), QString::number(zuege.AnzahlTStueck));
-        wertSetzen(text, QStringLiteral("%boDpTStueck%"), zahlTextKomma(zuege.druckverlustTStueck, 2, 0));
-        wertSetzen(text, QStringLiteral("%boDpReibung%"), zahlTextKomma(zuege.druckverlustReibung, 2, 0));
-        wertSetzen(text, QStringLiteral("%boDpZuege%"), zahlTextKomma(zuege.dpZuege, 2, 0));
+        wertSetzen(text, QStringLiteral("%boDpTStueck%"), zahlTextKomma(zuege.druckverlustTStueck, 2, 2));
+        wertSetzen(text, QStringLiteral("%boDpReibung%"), zahlTextKomma(zuege.druckverlustReibung, 2, 2));
+        wertSetzen(text, QStringLiteral("%boDpZuege%"), zahlTextKomma(zuege.dpZuege, 2, 2));
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%IfBackofenZuege%"), QStringLiteral("%EndIfBackofenZuege%"));
     }
 
-    wertSetzen(text, QStringLiteral("%boDpBackraum%"), zahlTextKomma(DpBackraum, 2, 0));
-    wertSetzen(text, QStringLiteral("%boDpTuer%"), zahlTextKomma(DpTuer, 2, 0));
+    wertSetzen(text, QStringLiteral("%boDpBackraum%"), zahlTextKomma(DpBackraum, 2, 2));
+    wertSetzen(text, QStringLiteral("%boDpTuer%"), zahlTextKomma(DpTuer, 2, 2));
     wertSetzen(text, QStringLiteral("%boVLB%"), zahlTextKomma(VLB, 1, 0));
     wertSetzen(text, QStringLiteral("%boTab%"), zahlTextKomma(Tab, 0, 0));
     wertSetzen(text, QStringLiteral("%boDp%"), zahlTextKomma(DpGesamt, 0, 0));

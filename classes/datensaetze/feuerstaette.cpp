@@ -384,7 +384,7 @@ void Feuerstaette::ausdruckKurz(QString &text) const
     Vorlage::wertSetzen(text, QStringLiteral("%weMab%"), zahlTextKomma(Mab * 1000.0, 2, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%weTab%"), zahlTextKomma(Tab, 1, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%weQuer%"), querschnittTextHtml(StutzenForm, StutzenAbm1, StutzenAbm2));
-    Vorlage::wertSetzen(text, QStringLiteral("%weDp%"), zahlTextKomma(ueberdruck ? Dpu : Dp, 2, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%weDp%"), zahlTextKomma(ueberdruck ? Dpu : Dp, 2, 2));
     // mit weiteren Feuerstaetten im Verbrennungsluftverbund Luftbedarf2
     const bool mitWeiteren = Projekt::instanz()->luftverbund.weitereFST;
     Vorlage::wertSetzen(text, QStringLiteral("%weLuftBedarf%"),

@@ -555,7 +555,7 @@ void Grundofen::ausdruckFst(QString &text)
         wertSetzen(text, QStringLiteral("%frmBezeichnung%"), Vorlage::htmlText(fr.FRHersteller + QStringLiteral(", ") + fr.FRTyp));
         wertSetzen(text, QStringLiteral("%gkobrennstoff%"), Vorlage::htmlText(Ausdruck::brennstoffText(brennstoffIndex())));
         wertSetzen(text, QStringLiteral("%gkoTabAusFeuer%"), zahlTextKomma(fr.FRTab, 0, 1));
-        wertSetzen(text, QStringLiteral("%gkoDpFeuer%"), zahlTextKomma(fr.FRDp, 0, 1));
+        wertSetzen(text, QStringLiteral("%gkoDpFeuer%"), zahlTextKomma(fr.FRDp, 2, 2));
         wertSetzen(text, QStringLiteral("%gkoVLB%"), zahlTextKomma(fr.FRVLB, 0, 1));
 
         if (fr.FRQF > 0.0) {
@@ -665,8 +665,8 @@ void Grundofen::ausdruckFst(QString &text)
         wertSetzen(text, QStringLiteral("%gkoFeuerUml%"), fr.Prallplatte ? tr("vorhanden") : tr("nicht vorhanden"));
 
         const double dpTuer = fr.tuerDruckverlust();
-        wertSetzen(text, QStringLiteral("%gkoDpFeuerTuer%"), zahlTextKomma(dpTuer, 0, 1));
-        wertSetzen(text, QStringLiteral("%gkoDpFeuer%"), zahlTextKomma(dpTuer + (fr.Prallplatte ? 5.0 : 2.0), 0, 1));
+        wertSetzen(text, QStringLiteral("%gkoDpFeuerTuer%"), zahlTextKomma(dpTuer, 2, 2));
+        wertSetzen(text, QStringLiteral("%gkoDpFeuer%"), zahlTextKomma(dpTuer + (fr.Prallplatte ? 5.0 : 2.0), 2, 2));
         wertSetzen(text, QStringLiteral("%gkoTabAusFeuer%"), zahlTextKomma(fr.Tab, 0, 1));
         wertSetzen(text, QStringLiteral("%gkoVLB%"), zahlTextKomma(fr.VLB, 0, 1));
         wertSetzen(text, QStringLiteral("%gkoVLOQuer%"), zahlTextKomma(fr.VLOQuer, 0, 1));
@@ -682,7 +682,7 @@ void Grundofen::ausdruckFst(QString &text)
     // Gerundet wie im Nachweis der Abgasanlage
     wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(mab, 2, 0));
     wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(Tab, 0, 1));
-    wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(DpGesamt, 0, 2));
+    wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(DpGesamt, 2, 2));
 }
 
 // ---------------------------------------------------------------------------

@@ -201,7 +201,7 @@ void Grundofen15544::ausdruckFst(QString &text) const
     wertSetzen(text, QStringLiteral("%gkoGSFlaeche%"), glas > 0.0 ? zahlTextKomma(glas, 0, 0) : QStringLiteral("-"));
 
     // dpFeuer ist der Auftrieb des Feuerraums (negativer Verlust)
-    wertSetzen(text, QStringLiteral("%gkoDpFeuer%"), zahlTextKomma(-dpFeuer, 0, 2));
+    wertSetzen(text, QStringLiteral("%gkoDpFeuer%"), zahlTextKomma(-dpFeuer, 2, 2));
     wertSetzen(text, QStringLiteral("%gkoTabAusFeuer%"), zahlTextKomma(550.0, 0, 1));
     wertSetzen(text, QStringLiteral("%gkoVLB%"), zahlTextKomma(0.78 * m * 4.0 * lambdaEN15544, 0, 1));
     wertSetzen(text, QStringLiteral("%gkoLuftspalt%"), Luftspalt ? tr("Ja") : tr("Nein"));
@@ -223,7 +223,7 @@ void Grundofen15544::ausdruckFst(QString &text) const
     // Abgasanlage, der mit ihm rechnet
     wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(3.5 * m, 2, 0));
     wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(tabAusFeuer, 0, 1));
-    wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(dpGesamt, 0, 2));
+    wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(dpGesamt, 2, 2));
 }
 
 bool Grundofen15544::eingabenPruefen(QString &text) const

@@ -243,8 +243,8 @@ void Heizgasrohr::ersetzePlatzhalter(QString &text) const
     Vorlage::blockBehalten(text, pruefen);
     wertSetzen(text, QStringLiteral("%HgrAufbau%"), aufbauTextHtml(aufbau, QStringLiteral(" +")));
     wertSetzen(text, QStringLiteral("%HgrQuer%"), querschnittTextHtml(form, abm1, abm2));
-    wertSetzen(text, QStringLiteral("%HgrLaenge%"), zahlTextKomma(laenge, 0, 2));
-    wertSetzen(text, QStringLiteral("%HgrHoehe%"), zahlTextKomma(hoehe, 0, 2));
+    wertSetzen(text, QStringLiteral("%HgrLaenge%"), zahlTextKomma(laenge, 2, 2));
+    wertSetzen(text, QStringLiteral("%HgrHoehe%"), zahlTextKomma(hoehe, 2, 2));
     wertSetzen(text, QStringLiteral("%HgrZeta%"), zahlTextKomma(widerstaende.summeZeta(), 0, 2));
     // Eigene Widerstaende tragen Namen des Benutzers: maskiert in den Bericht.
     const QString liste = widerstaende.text();
@@ -262,7 +262,7 @@ void Heizgasrohr::ersetzePlatzhalter(QString &text) const
     const QString ifDruck = QStringLiteral("%IfHgrFoerderdruck%");
     const QString endIfDruck = QStringLiteral("%EndIfHgrFoerderdruck%");
     if (druckBerechnet)
-        wertSetzen(text, QStringLiteral("%HgrDp%"), zahlTextKomma(pFV, 0, 2));
+        wertSetzen(text, QStringLiteral("%HgrDp%"), zahlTextKomma(pFV, 2, 2));
     else
         Vorlage::blockEntfernen(text, ifDruck, endIfDruck);
 }
@@ -323,7 +323,7 @@ void ersetzeHeizgasrohrPlatzhalter(QString &text)
     const Waermeerzeuger &we = p->waermeerzeuger;
     // Abgastemperatur und Foerderdruck des Einsatzes im Betriebsfall 0
     Vorlage::wertSetzen(text, QStringLiteral("%weTabOhne%"), zahlTextKomma(we.Tab[0], 0, 1));
-    Vorlage::wertSetzen(text, QStringLiteral("%weDpOhne%"), zahlTextKomma(we.Dp[0], 0, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%weDpOhne%"), zahlTextKomma(we.Dp[0], 2, 2));
     rohrBloeckeFuellen(text, we.keinkz ? QString() : QStringLiteral("2"));
 }
 
@@ -338,5 +338,5 @@ void ersetzeHeizgasrohrPlatzhalterTROL(const WarmluftofenDaten &daten, QString &
     rohrBloeckeFuellen(text, QStringLiteral("2"));
     Vorlage::wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(daten.Mab, 2, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(daten.Tab, 0, 1));
-    Vorlage::wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(daten.DpGesamt, 0, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(daten.DpGesamt, 2, 2));
 }

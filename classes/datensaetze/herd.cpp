@@ -348,23 +348,23 @@ void Herd::ausdruckFst(QString &text) const
     // Einen mittleren Querschnitt gibt es nur, wo die Zugrechnung ihn bildet
     Vorlage::bedingung(text, QStringLiteral("%HeZugQuerPruefen%"), zuege.Aztat > 0.0, Vorlage::Paarweise);
     wertSetzen(text, QStringLiteral("%heMittlZugQuerschnitt%"), zahlTextKomma(zuege.Aztat, 0, 0));
-    wertSetzen(text, QStringLiteral("%heGesamtZugLaenge%"), zahlTextKomma(zuege.gesamtLaenge(), 2, 0));
+    wertSetzen(text, QStringLiteral("%heGesamtZugLaenge%"), zahlTextKomma(zuege.gesamtLaenge(), 2, 2));
     wertSetzen(text, QStringLiteral("%heAnzahl90Knick%"), QString::number(zuege.Anzahl90Knick));
-    wertSetzen(text, QStringLiteral("%heDp90Knick%"), zahlTextKomma(zuege.druckverlust90Knick, 2, 0));
+    wertSetzen(text, QStringLiteral("%heDp90Knick%"), zahlTextKomma(zuege.druckverlust90Knick, 2, 2));
     wertSetzen(text, QStringLiteral("%heAnzahl90Umlenkung%"), QString::number(zuege.Anzahl90Umlenkung));
-    wertSetzen(text, QStringLiteral("%heDp90Umlenkung%"), zahlTextKomma(zuege.druckverlust90Umlenkung, 2, 0));
+    wertSetzen(text, QStringLiteral("%heDp90Umlenkung%"), zahlTextKomma(zuege.druckverlust90Umlenkung, 2, 2));
     wertSetzen(text, QStringLiteral("%heAnzahl180Wende%"), QString::number(zuege.Anzahl180Wende));
-    wertSetzen(text, QStringLiteral("%heDp180Wende%"), zahlTextKomma(zuege.druckverlust180Wende, 2, 0));
+    wertSetzen(text, QStringLiteral("%heDp180Wende%"), zahlTextKomma(zuege.druckverlust180Wende, 2, 2));
     wertSetzen(text, QStringLiteral("%heAnzahlTStueck%"), QString::number(zuege.AnzahlTStueck));
-    wertSetzen(text, QStringLiteral("%heDpTStueck%"), zahlTextKomma(zuege.druckverlustTStueck, 2, 0));
-    wertSetzen(text, QStringLiteral("%heDpReibung%"), zahlTextKomma(zuege.druckverlustReibung, 2, 0));
-    wertSetzen(text, QStringLiteral("%heDpZuege%"), zahlTextKomma(zuege.dpZuege, 2, 0));
+    wertSetzen(text, QStringLiteral("%heDpTStueck%"), zahlTextKomma(zuege.druckverlustTStueck, 2, 2));
+    wertSetzen(text, QStringLiteral("%heDpReibung%"), zahlTextKomma(zuege.druckverlustReibung, 2, 2));
+    wertSetzen(text, QStringLiteral("%heDpZuege%"), zahlTextKomma(zuege.dpZuege, 2, 2));
 
-    wertSetzen(text, QStringLiteral("%heDpBrennraum%"), zahlTextKomma(dP_Brennraum, 2, 0));
-    wertSetzen(text, QStringLiteral("%heDpTuer%"), zahlTextKomma(dP_Tuer, 2, 0));
+    wertSetzen(text, QStringLiteral("%heDpBrennraum%"), zahlTextKomma(dP_Brennraum, 2, 2));
+    wertSetzen(text, QStringLiteral("%heDpTuer%"), zahlTextKomma(dP_Tuer, 2, 2));
     wertSetzen(text, QStringLiteral("%heVLB%"), zahlTextKomma(vlb, 1, 0));
     wertSetzen(text, QStringLiteral("%wgkoMab%"), zahlTextKomma(Mab, 2, 0));
     wertSetzen(text, QStringLiteral("%wgkoTab%"), zahlTextKomma(Tab, 1, 0));
-    wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(DpGesamt, 2, 0));
+    wertSetzen(text, QStringLiteral("%wgkoDpGesamt%"), zahlTextKomma(DpGesamt, 2, 2));
     wertSetzen(text, QStringLiteral("%heStutzen%"), querschnittTextHtml(StutzenForm, StutzenAbm1, StutzenAbm2));
 }

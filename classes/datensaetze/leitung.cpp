@@ -438,9 +438,11 @@ void Leitung::ersetzeEingabePlatzhalter(QString &text) const
     Vorlage::wertSetzen(text, QStringLiteral("%ltgQuerInnenA%"),
                         Form == 4 ? querschnittTextHtml(FormInnenA, Seite1InnenA, Seite2InnenA)
                                   : QString());
-    Vorlage::wertSetzen(text, QStringLiteral("%ltgLaenge%"), n(Laenge, 2));
-    Vorlage::wertSetzen(text, QStringLiteral("%ltgHoehe%"), n(Hoehe, 2));
-    Vorlage::wertSetzen(text, QStringLiteral("%ltgZwischenLaenge%"), n(ZwischenLaenge, 2));
+    // Laenge und Hoehe mit zwei Nachkommastellen: "8,00 m / 8,00 m" liest
+    // auch ein Textauszug des PDF nicht als "8m/8m"
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgLaenge%"), zahlTextKomma(Laenge, 2, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgHoehe%"), zahlTextKomma(Hoehe, 2, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ltgZwischenLaenge%"), zahlTextKomma(ZwischenLaenge, 2, 2));
     Vorlage::wertSetzen(text, QStringLiteral("%istWdWZungeGleichSchacht%"),
                         istWdWZungeGleichSchacht
                             ? tr("zwischen Abgasschacht und Zuluftschacht ist gleich dem der Schachtaußenwände")

@@ -210,8 +210,8 @@ void ZLAbschnitt::ersetzeEingabePlatzhalter(QString &text) const
         quer += querschnittTextHtml(Form, Seite1, Seite2);
     }
     Vorlage::wertSetzen(text, QStringLiteral("%ZLQuer%"), quer);
-    Vorlage::wertSetzen(text, QStringLiteral("%ZLLaenge%"), zahlTextKomma(Laenge, 1, 0));
-    Vorlage::wertSetzen(text, QStringLiteral("%ZLHoehe%"), zahlTextKomma(Hoehe, 1, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%ZLLaenge%"), zahlTextKomma(Laenge, 2, 2));
+    Vorlage::wertSetzen(text, QStringLiteral("%ZLHoehe%"), zahlTextKomma(Hoehe, 2, 2));
     Vorlage::wertSetzen(text, QStringLiteral("%ZLRauhigkeit%"),
                         zahlTextKomma(rauhigkeitWerte[rauhigkeitIndexBegrenzt(Rauhigkeit)], 4, 0));
 

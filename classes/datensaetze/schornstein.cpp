@@ -20,6 +20,14 @@ QString komma(double x, int n)
     return zahlTextKomma(x, n, 0);
 }
 
+// Druecke (Pa) und Temperaturdifferenzen (K) des Ergebnisses: immer mit
+// zwei Nachkommastellen wie auf der Ergebnisseite, damit Teile und Summe
+// eines Ausdrucks dieselbe Genauigkeit haben
+QString zwei(double x)
+{
+    return zahlTextKomma(x, 2, 2);
+}
+
 // Wortlaut einer Bedingung im Ausdruck; ein Rand von genau 0 ist erfuellt,
 // NaN nicht. Mit Rauchsauger nennt die Zeile ihn (sein Foerderdruck steht
 // dann im gedruckten Rand).
@@ -444,11 +452,11 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     eintritt += tr(", Zeta %1").arg(komma(EintrittZeta, 3));
     wertSetzen(text, QStringLiteral("%schEintrittZeta%"), eintritt);
 
-    wertSetzen(text, QStringLiteral("%schPZ%"), komma(PZ, 2));
-    wertSetzen(text, QStringLiteral("%schPZe%"), komma(PZe, 2));
+    wertSetzen(text, QStringLiteral("%schPZ%"), zwei(PZ));
+    wertSetzen(text, QStringLiteral("%schPZe%"), zwei(PZe));
     wertSetzen(text, QStringLiteral("%schtiob%"), komma(tiob, 2));
     wertSetzen(text, QStringLiteral("%schtg%"), komma(tg, 2));
-    wertSetzen(text, QStringLiteral("%TiobMinusTg%"), komma(TiobMinusTg, 2));
+    wertSetzen(text, QStringLiteral("%TiobMinusTg%"), zwei(TiobMinusTg));
     // Ein Rauchsauger hilft dem Zug, nicht gegen Taupunkt oder Eisbildung:
     // die Temperaturbedingungen bleiben ohne ihn.
     wertSetzen(text, QStringLiteral("%TiobTgText%"), bedingungText(TiobMinusTg));
@@ -467,16 +475,20 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
         wertSetzen(text, QStringLiteral("%schminti%"), komma(minti, 2));
 
     const bool zweiteTemperatur = tirbPruefen || mintiPruefen;
+    // Wo die zweite Temperaturbedingung gilt, fuer den Schlusssatz
+    wertSetzen(text, QStringLiteral("%TirbOrt%"),
+               mintiPruefen ? tr("an der kältesten Stelle entlang des Schornsteins")
+                            : tr("am unteren Ende der Kopfdämmung"));
     blockBedingung(text, "%TirbPruefenErg%", zweiteTemperatur);
     if (zweiteTemperatur) {
-        wertSetzen(text, QStringLiteral("%TirbMinusTg%"), komma(TirbMinusTg, 2));
+        wertSetzen(text, QStringLiteral("%TirbMinusTg%"), zwei(TirbMinusTg));
         wertSetzen(text, QStringLiteral("%TirbTgText%"), bedingungText(TirbMinusTg));
     }
 
     const bool wind = PL > 0.0;
     blockBedingung(text, "%WinddruckPruefen%", wind);
     if (wind)
-        wertSetzen(text, QStringLiteral("%schPL%"), tr("%1 Pa").arg(komma(PL, 2)));
+        wertSetzen(text, QStringLiteral("%schPL%"), tr("%1 Pa").arg(zwei(PL)));
 
     // Rettet ein einsetzbarer Rauchsauger die Druckbedingung, steht die
     // Bedingung da, die haelt, mit seinem Foerderdruck P_V (und dem Verlust
@@ -488,20 +500,20 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     wertSetzen(text, QStringLiteral("%PZPZeBez%"),
                mitSauger ? tr("Druckbedingung mit Rauchsauger %1 − P<sub>Ze</sub> ≥ 0").arg(zug)
                          : tr("Druckbedingung P<sub>Z</sub> − P<sub>Ze</sub> ≥ 0"));
-    wertSetzen(text, QStringLiteral("%PZMinusPZe%"), komma(PZMinusPZe + zugabe, 2));
+    wertSetzen(text, QStringLiteral("%PZMinusPZe%"), zwei(PZMinusPZe + zugabe));
     wertSetzen(text, QStringLiteral("%PZPZeText%"), bedingungText(PZMinusPZe + zugabe, mitSauger));
     // P_Z - P_B bekommt den Sauger nur, wenn sie ihn braucht
     const double zugabeB = PZMinusPB < 0.0 ? zugabe : 0.0;
-    wertSetzen(text, QStringLiteral("%PZMinusPB%"), komma(PZMinusPB + zugabeB, 2));
+    wertSetzen(text, QStringLiteral("%PZMinusPB%"), zwei(PZMinusPB + zugabeB));
     wertSetzen(text, QStringLiteral("%PZPBText%"),
                bedingungText(PZMinusPB + zugabeB, zugabeB != 0.0));
     blockBedingung(text, "%RSPVPruefen%", mitSauger);
     if (mitSauger)
-        wertSetzen(text, QStringLiteral("%RSPV%"), komma(projekt->rsAuslegung.Foerderdruck, 2));
+        wertSetzen(text, QStringLiteral("%RSPV%"), zwei(projekt->rsAuslegung.Foerderdruck));
     const bool drossel = mitSauger && projekt->rsAuslegung.DrosselKlappe;
     blockBedingung(text, "%RSPDKPruefen%", drossel);
     if (drossel)
-        wertSetzen(text, QStringLiteral("%RSPDK%"), komma(projekt->rsAuslegung.Foerderdruck - zugabe, 2));
+        wertSetzen(text, QStringLiteral("%RSPDK%"), zwei(projekt->rsAuslegung.Foerderdruck - zugabe));
 
     // Welche Grenze T_g ist: Eisbildung (feucht, 0 °C), die feste Grenze
     // des Grundofens nach DIN EN 15544 oder der Taupunkt
@@ -525,7 +537,7 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     else if (!taupunkt)
         grenze = tr("Grundofen nach DIN EN 15544: T<sub>g</sub> = 45 °C");
     else
-        grenze = tr("T<sub>g</sub> = T<sub>p</sub> + T<sub>sp</sub> = %1 °C + %2 K").arg(komma(tp, 2), komma(tsp, 2));
+        grenze = tr("T<sub>g</sub> = T<sub>p</sub> + T<sub>sp</sub> = %1 °C + %2 K").arg(komma(tp, 2), zwei(tsp));
     wertSetzen(text, QStringLiteral("%schtgText%"), grenze);
     blockBedingung(text, "%TaupunktPruefen%", taupunkt);
 }
@@ -539,7 +551,7 @@ void Schornstein::ersetzeErgebnisPlatzhalter(QString &text) const
     wertSetzen(text, QStringLiteral("%schkob%"), komma(kob, 3));
     wertSetzen(text, QStringLiteral("%schtob%"), komma(tob, 2));
     wertSetzen(text, QStringLiteral("%schtp%"), komma(tp, 2));
-    wertSetzen(text, QStringLiteral("%schtsp%"), komma(tsp, 2));
+    wertSetzen(text, QStringLiteral("%schtsp%"), zwei(tsp));
 
     if (hatKopfdaemmung())
         wertSetzen(text, QStringLiteral("%schDaemmungWdW%"), komma(DaemmungWdW, 3));

@@ -162,14 +162,14 @@ int Umgebung::lesen(const QStringList &lines)
 void Umgebung::ersetzePlatzhalter(QString &text) const
 {
     Vorlage::wertSetzen(text, QStringLiteral("%GdGeoHoehe%"), zahlTextKomma(GeoHoehe, 0, 0));
-    Vorlage::wertSetzen(text, QStringLiteral("%GdFoerderdruckZuluft%"), zahlTextKomma(FoerderdruckZuluft, 2, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%GdFoerderdruckZuluft%"), zahlTextKomma(FoerderdruckZuluft, 2, 2));
     Vorlage::wertSetzen(text, QStringLiteral("%GdtL%"), zahlTextKomma(tL(), 1, 0));
 }
 
 void Umgebung::ersetzePlatzhalterLang(QString &text) const
 {
     Vorlage::wertSetzen(text, QStringLiteral("%GdGeoHoehe%"), zahlTextKomma(GeoHoehe, 0, 0));
-    Vorlage::wertSetzen(text, QStringLiteral("%GdFoerderdruckZuluft%"), zahlTextKomma(FoerderdruckZuluft, 2, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%GdFoerderdruckZuluft%"), zahlTextKomma(FoerderdruckZuluft, 2, 2));
     Vorlage::wertSetzen(text, QStringLiteral("%GdPL%"), zahlTextKomma(luftdruck(), 2, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%GdroL%"), zahlTextKomma(luftdichte(), 3, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%GdroLNebenluft%"), zahlTextKomma(luftdichte0(), 3, 0));

@@ -598,7 +598,7 @@ void Waermeerzeuger::ausdruckAlsHeizeinsatz(QString &text) const
     Vorlage::wertSetzen(text, QStringLiteral("%heBrennstoff%"), Vorlage::htmlText(Ausdruck::brennstoffText(brennstoffIndex())));
     Vorlage::wertSetzen(text, QStringLiteral("%heMab%"), zahlTextKomma(Mab[c], 2, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%heThe%"), zahlTextKomma(Tab[c], 1, 0));
-    Vorlage::wertSetzen(text, QStringLiteral("%heDp%"), zahlTextKomma(Dp[c], 2, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%heDp%"), zahlTextKomma(Dp[c], 2, 2));
     // mit weiteren Feuerstaetten im Verbrennungsluftverbund der zweite Wert
     const bool mitWeiteren = Projekt::instanz()->luftverbund.weitereFST;
     Vorlage::wertSetzen(text, QStringLiteral("%heVLB%"), zahlTextKomma(luftVolumenstrom(c, mitWeiteren), 1, 0));

@@ -233,8 +233,8 @@ void fuelleRaum(const VLRaum &r, QString &t)
 
     if (r.Schutzziel1 == 0 || r.Schutzziel1 == 1) {
         bedingt(t, "%GasFeuerstPruefenR%", true);
-        const QString muster = r.Schutzziel1 == 1 ? QStringLiteral("erfüllt (%1m³ notw. &lt; %2m³ vorh.)")
-                                                  : QStringLiteral("NICHT erfüllt (%1m³ notw. &gt; %2m³ vorh.)");
+        const QString muster = r.Schutzziel1 == 1 ? QStringLiteral("erfüllt (%1 m³ notw. &lt; %2 m³ vorh.)")
+                                                  : QStringLiteral("NICHT erfüllt (%1 m³ notw. &gt; %2 m³ vorh.)");
         setze(t, "%weSchutzziel1%", muster.arg(komma(r.Schutzziel1Leistung, 1), komma(r.Schutzziel1Volumen, 1)));
     } else {
         bedingt(t, "%GasFeuerstPruefenR%", false);

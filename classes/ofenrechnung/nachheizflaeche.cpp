@@ -1732,14 +1732,14 @@ void Nachheizflaeche::nachheizflaecheBericht(QString &text)
             wertSetzen(text, QStringLiteral("%Azende%"), zahlTextKomma(Azende, 0, 0));
         }
         wertSetzen(text, QStringLiteral("%Anzahl90Knick%"), QString::number(Anzahl90Knick));
-        wertSetzen(text, QStringLiteral("%Dp90Knick%"), zahlTextKomma(druckverlust90Knick, 2, 0));
+        wertSetzen(text, QStringLiteral("%Dp90Knick%"), zahlTextKomma(druckverlust90Knick, 2, 2));
         wertSetzen(text, QStringLiteral("%Anzahl90Umlenkung%"), QString::number(Anzahl90Umlenkung));
-        wertSetzen(text, QStringLiteral("%Dp90Umlenkung%"), zahlTextKomma(druckverlust90Umlenkung, 2, 0));
+        wertSetzen(text, QStringLiteral("%Dp90Umlenkung%"), zahlTextKomma(druckverlust90Umlenkung, 2, 2));
         wertSetzen(text, QStringLiteral("%Anzahl180Wende%"), QString::number(Anzahl180Wende));
-        wertSetzen(text, QStringLiteral("%Dp180Wende%"), zahlTextKomma(druckverlust180Wende, 2, 0));
+        wertSetzen(text, QStringLiteral("%Dp180Wende%"), zahlTextKomma(druckverlust180Wende, 2, 2));
         wertSetzen(text, QStringLiteral("%AnzahlTStueck%"), QString::number(AnzahlTStueck));
-        wertSetzen(text, QStringLiteral("%DpTStueck%"), zahlTextKomma(druckverlustTStueck, 2, 0));
-        wertSetzen(text, QStringLiteral("%DpReibung%"), zahlTextKomma(druckverlustReibung, 2, 0));
+        wertSetzen(text, QStringLiteral("%DpTStueck%"), zahlTextKomma(druckverlustTStueck, 2, 2));
+        wertSetzen(text, QStringLiteral("%DpReibung%"), zahlTextKomma(druckverlustReibung, 2, 2));
         break;
     }
     case Diagramm:
@@ -1758,7 +1758,7 @@ void Nachheizflaeche::nachheizflaecheBericht(QString &text)
 
     // Ohne Hinweis bleibt die Zeile leer und faellt aus dem Nachweis.
     wertSetzen(text, QStringLiteral("%NhfHinweis%"), Vorlage::htmlText(hinweise));
-    wertSetzen(text, QStringLiteral("%GesamtLaenge%"), zahlTextKomma(gesamtLaenge(), 2, 0));
+    wertSetzen(text, QStringLiteral("%GesamtLaenge%"), zahlTextKomma(gesamtLaenge(), 2, 2));
     // Die ausfuehrlichen Verfahren zaehlen je Zug P_E + P_R - P_H: der
     // Auftrieb steigender Zuege mindert, der fallender erhoeht die Summe.
     const bool mitAuftrieb = ArtDerBerechnung == Tabellarisch || ArtDerBerechnung == Graphisch;
@@ -1766,7 +1766,7 @@ void Nachheizflaeche::nachheizflaecheBericht(QString &text)
                mitAuftrieb ? tr("Notwendiger Förderdruck der Züge ΣP<sub>E</sub> + ΣP<sub>R</sub> − "
                                 "ΣP<sub>H</sub>")
                            : tr("Druckverlust der Züge"));
-    wertSetzen(text, QStringLiteral("%dpZuege%"), zahlTextKomma(dpZuege, 2, 0));
+    wertSetzen(text, QStringLiteral("%dpZuege%"), zahlTextKomma(dpZuege, 2, 2));
     wertSetzen(text, QStringLiteral("%Bypass%"), zahlTextKomma(bypass, 1, 0));
 }
 

@@ -70,7 +70,12 @@ private:
 SAErgebnisZelle *saZahlZelle(const QString &text)
 {
     bool ok = false;
-    const double x = text.section(QLatin1Char('\n'), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    // sortiert nach der Zahl der ersten Zeile, hinter "PZOe − PZO: "
+    const double x = text.section(QLatin1Char('\n'), 0, 0)
+                         .section(QStringLiteral(": "), -1)
+                         .replace(QChar(0x2212), QLatin1Char('-'))
+                         .replace(QLatin1Char(','), QLatin1Char('.'))
+                         .toDouble(&ok);
     auto *z = new SAErgebnisZelle(text, ok ? x : 0.0, ok);
     z->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return z;
@@ -814,8 +819,9 @@ void mainWidget::zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *>
             t->setToolTip(we.Typ);   // die Spalte kann schmaler sein als der Name
             tableErg->setItem(r, 1, t);
             tableErg->setItem(r, 2, saZahlZelle(Schnellauswahl::leistungText(we)));
-            tableErg->setItem(r, 3, saZahlZelle(pr.pz));
-            tableErg->setItem(r, 4, saZahlZelle(pr.pb));
+            // Im Ueberdruck steht vor der Zahl, was sie haelt (P_ZOe − P_ZO, P_ZOe − P_B)
+            tableErg->setItem(r, 3, saZahlZelle(FstOptimierung::druckSpalte(pr, false)));
+            tableErg->setItem(r, 4, saZahlZelle(FstOptimierung::druckSpalte(pr, true)));
             tableErg->setItem(r, 5, saZahlZelle(pr.tiob));
             auto *b = new SAErgebnisZelle(pr.bemerkung);
             b->setToolTip(pr.bemerkung);

@@ -205,8 +205,9 @@ void TstSchnellauswahlFenster::laufWieKern()
         const FstOptimierung::Pruefung &p = kern.value(pos);
         QCOMPARE(s->tableErg->item(r, 0)->text(), k.at(pos).Hersteller);
         QCOMPARE(s->tableErg->item(r, 0)->data(Qt::UserRole).toInt(), p.code);
-        QCOMPARE(s->tableErg->item(r, 3)->text(), p.pz);
-        QCOMPARE(s->tableErg->item(r, 4)->text(), p.pb);
+        // im Ueberdruck mit "PZOe − PZO: " bzw. "PZOe − PB: " davor
+        QCOMPARE(s->tableErg->item(r, 3)->text(), FstOptimierung::druckSpalte(p, false));
+        QCOMPARE(s->tableErg->item(r, 4)->text(), FstOptimierung::druckSpalte(p, true));
         QCOMPARE(s->tableErg->item(r, 5)->text(), p.tiob);
         QCOMPARE(s->tableErg->item(r, 6)->text(), p.bemerkung);
     }
