@@ -1568,7 +1568,7 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
     // Im Ueberdruck steckt die Luftseite schon in P_ZOe: P_ZOe − (P_H,L +
     // P_R,L) = 104,22 Pa haelt und steht nicht da
     QTest::newRow("Gasgeraet am Luft-Abgas-System") << "gasgeraet_las.zef"
-                                                    << QStringList{pzUeber.arg("99,32", ja), tiobEis.arg("1,51", ja)};
+                                                    << QStringList{pzUeber.arg("99,33", ja), tiobEis.arg("1,49", ja)};
     // Der Zug reicht nicht (P_Z − P_Ze = −2,33 Pa), der Rauchsauger hilft:
     // die Zeile nennt die Bedingung, die gilt, P_Z + P_V − P_Ze mit P_Z
     // 12,05 Pa, P_V 38,72 Pa und P_Ze 14,38 Pa (lang) = 36,39 Pa

@@ -121,24 +121,24 @@ void TstBeispielwerte::nachweiswerte_data()
     // Abgas erwaermt (Trennwand WdW 0,01); P_B aus Schacht und Zuluftleitung,
     // P_Z - P_B nur gegen die Luftseite des Schachts
     QTest::newRow("LAS nebenliegend, Luft vom Abgas erwaermt")
-        << "ref_las_nebenliegend.zef" << 101.5763 << 111.4590 << 1.8152 << zaehltNicht << QString();
+        << "ref_las_nebenliegend.zef" << 101.5616 << 111.4836 << 1.8271 << zaehltNicht << QString();
     // Schornstein als System mit WdW 0,7: Luft mit der Zulufttemperatur;
     // Gitter am Lufteintritt
     QTest::newRow("LAS nebenliegend, Zulufttemperatur, Gitter")
-        << "ref_las_nebenliegend_dicht.zef" << 108.2146 << 116.4840 << 43.1911 << zaehltNicht << QString();
+        << "ref_las_nebenliegend_dicht.zef" << 108.1989 << 116.4853 << 43.1999 << zaehltNicht << QString();
     // Gas-Brennwertgeraet im Ueberdruck, nass, Luft-Abgas-System senkrecht
     // und waagerecht konzentrisch (Bauart 3): Waermetausch Abgas/Luft in
     // Stuecken von hoechstens 0,5 m, gesucht die Lufttemperatur am Geraet
     QTest::newRow("LAS konzentrisch senkrecht und waagerecht")
-        << "gasgeraet_las.zef" << 99.3200 << 104.2206 << 1.5053 << zaehltNicht << QString();
+        << "gasgeraet_las.zef" << 99.3301 << 104.2179 << 1.4872 << zaehltNicht << QString();
     // senkrecht konzentrisch, waagerecht getrennt mit Zuluftleitung (Bauart 2)
     QTest::newRow("LAS konzentrisch senkrecht, Zuluftleitung")
-        << "ref_las_konzentrisch_senkrecht.zef" << 103.7357 << 109.3847 << 1.5209 << zaehltNicht << QString();
+        << "ref_las_konzentrisch_senkrecht.zef" << 103.7563 << 109.3862 << 1.5024 << zaehltNicht << QString();
     // senkrecht nebenliegend, waagerecht konzentrisch (Bauart 5): der erste
     // Schornsteinabschnitt beginnt mit der Temperatur am Ende des
     // waagerechten Teils (nachgerechnet, bis beide passen)
     QTest::newRow("LAS nebenliegend, waagerecht konzentrisch")
-        << "ref_las_nebenliegend_waagerecht_konzentrisch.zef" << 97.1766 << 106.7276 << 1.4378 << zaehltNicht << QString();
+        << "ref_las_nebenliegend_waagerecht_konzentrisch.zef" << 97.1611 << 106.7541 << 1.4549 << zaehltNicht << QString();
     // VSGleichStutzen: das erste Stueck des Verbindungsstuecks hat die Masse
     // des Stutzens (150 mm), nicht die 180 mm der Datei; damit aendert sich
     // der Querschnitt nicht. Dieselben Zahlen wie kaminofen_edelstahl.zef

@@ -98,6 +98,8 @@ private slots:
     void lasBrennwertTeillastFein_data();
     void lasBrennwertTeillastFein();
     void lasKopplungMitEigenemStand();
+    void lasGlattUeberHoeheUndSpalt_data();
+    void lasGlattUeberHoeheUndSpalt();
 
 private:
     void einfacheAnlage();
@@ -1432,6 +1434,30 @@ bool zwischenDenStroemen(const Projekt &p, double tab)
     return true;
 }
 
+// Wie oft eine Folge die Richtung wechselt: ein Wechsel zaehlt, sobald sie
+// um mehr als schwelle hinter ihren letzten Extremwert zurueckgeht
+int richtungswechsel(const QVector<double> &x, double schwelle)
+{
+    int wechsel = 0;
+    int richtung = 0;
+    double extrem = x.value(0);
+    for (double v : x) {
+        if (richtung == 0) {
+            if (std::fabs(v - extrem) > schwelle)
+                richtung = v > extrem ? 1 : -1;
+            else
+                continue;
+        } else if ((v - extrem) * richtung < -schwelle) {
+            ++wechsel;
+            richtung = -richtung;
+        } else if ((v - extrem) * richtung < 0.0) {
+            continue;
+        }
+        extrem = v;
+    }
+    return wechsel;
+}
+
 } // namespace
 
 // 0,6 g/s Abgas mit 20 °C in gasgeraet_las.zef, waagerechter Zuluftschacht
@@ -1632,6 +1658,79 @@ void TestBerechnung13384::lasKopplungMitEigenemStand()
         zug[i] = p.schornstein.PZMinusPZe;
     }
     QVERIFY2(zug[0] < zug[1] && zug[1] < zug[2], qPrintable(QStringLiteral("%1 %2 %3").arg(zug[0]).arg(zug[1]).arg(zug[2])));
+}
+
+
+
+void TestBerechnung13384::lasGlattUeberHoeheUndSpalt_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("werteId");      // Wertesatz der ausgelieferten Datenbank, Volllast
+    QTest::addColumn<bool>("ueberHoehe");  // sonst ueber dem Spalt
+    QTest::addColumn<double>("fest");      // m: Spalt ueber der Hoehe, Hoehe ueber dem Spalt
+    QTest::addColumn<double>("von");       // m
+    QTest::addColumn<double>("bis");
+    QTest::addColumn<double>("schritt");
+    // frueher P_Z - P_Ze 12,90 / 12,97 / 12,95 / 13,00 / 12,96 Pa bei 19,5 bis 21,5 m
+    QTest::newRow("nebenliegend, Spalt 4 cm, 18 bis 25 m")
+        << testDaten(QStringLiteral("ref_las_nebenliegend.zef")) << 2 << true << 0.04 << 18.0 << 25.0 << 0.5;
+    QTest::newRow("nebenliegend dicht, Spalt 4 cm, 14 bis 25 m")
+        << testDaten(QStringLiteral("ref_las_nebenliegend_dicht.zef")) << 351 << true << 0.04 << 14.0 << 25.0 << 0.5;
+    QTest::newRow("nebenliegend, waagerecht konzentrisch, Spalt 4 cm, 17 bis 25 m")
+        << testDaten(QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef")) << 2 << true << 0.04
+        << 17.0 << 25.0 << 0.5;
+    // frueher T_iob - T_g 4,25 / 4,26 / 4,23 K bei 18 / 19 / 20 cm
+    QTest::newRow("senkrecht konzentrisch, 20 m, Spalt 8 bis 40 cm")
+        << testDaten(QStringLiteral("ref_las_konzentrisch_senkrecht.zef")) << 481 << false << 20.0 << 0.08 << 0.40
+        << 0.01;
+    QTest::newRow("senkrecht und waagerecht konzentrisch, 20 m, Spalt 8 bis 40 cm")
+        << beispielDatei(QStringLiteral("gasgeraet_las.zef")) << 237 << false << 20.0 << 0.08 << 0.40 << 0.01;
+}
+
+// Die gedruckten Zahlen eines Luft-Abgas-Systems aendern sich stetig mit
+// Hoehe und Spalt: jede wechselt auf einem Stueck, auf dem die Rechnung
+// nichts umschaltet, hoechstens einmal die Richtung (ein Rueckgang um mehr
+// als 0,01 Pa oder 0,01 K zaehlt). Frueher sprangen sie mit den Stufen des
+// Reibungsbeiwerts (psi und psi0 springen an verschiedenen Stellen, psi/psi0
+// also hin und her) und mit der Zahl der Runden der Abschnittsrechnung (bis
+// 0,1 K): ein um 0,5 m hoeherer Schornstein hatte weniger Zug.
+void TestBerechnung13384::lasGlattUeberHoeheUndSpalt()
+{
+    QFETCH(QString, datei);
+    QFETCH(int, werteId);
+    QFETCH(bool, ueberHoehe);
+    QFETCH(double, fest);
+    QFETCH(double, von);
+    QFETCH(double, bis);
+    QFETCH(double, schritt);
+    const Waermeerzeuger we = wertesatz(umgebung, werteId, 0);
+    QVERIFY2(we.geschlossen, qPrintable(QString::number(werteId)));
+    Projekt basis;
+    QVERIFY(basis.oeffnen(datei));
+    basis.typ = Projekt::TypDatenbank;
+    basis.waermeerzeuger = we;
+    Meldung::Stille stille;
+    BerechnungFST fst;
+    Berechnung13384 rechnung(fst);
+    const char *namen[] = { "P_Z - P_Ze", "P_Z - P_B", "T_iob - T_g", "P_B" };
+    QVector<double> zahlen[4];
+    const int n = int(std::lround((bis - von) / schritt));
+    for (int i = 0; i <= n; ++i) {
+        const double x = von + i * schritt;
+        Projekt p = ueberHoehe ? lasZelle(basis, x, fest) : lasZelle(basis, fest, x);
+        QVERIFY2(rechnung.berechnen(0, p), qPrintable(QString::number(x) + QLatin1Char(' ') + p.fehlerListe.join(' ')));
+        const Schornstein &sch = p.schornstein;
+        zahlen[0] << sch.PZMinusPZe;
+        zahlen[1] << sch.PZMinusPB;
+        zahlen[2] << sch.TiobMinusTg;
+        zahlen[3] << p.umgebung.FoerderdruckZuluft;
+    }
+    for (int k = 0; k < 4; ++k) {
+        QString folge;
+        for (double z : zahlen[k])
+            folge += QString::number(z, 'f', 3) + QLatin1Char(' ');
+        QVERIFY2(richtungswechsel(zahlen[k], 0.01) <= 1, qPrintable(QLatin1String(namen[k]) + QStringLiteral(": ") + folge));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBerechnung13384)

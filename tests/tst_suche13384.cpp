@@ -15,8 +15,9 @@
 // frueheren Suchen ueberein (Halbieren der Nebenluft bis 1e-6 kg/s, der
 // Lufttemperatur bis 0,0001 K, Mitteln bei Bauart 5). Die Vergleichszahlen
 // ("alt") sind vor dem Umbau der Suchen mit dem damaligen Programm
-// gerechnet (Release-Bau, volle Genauigkeit) und hier festgehalten; die
-// unabhaengige Vergleichsrechnung derselben Dateien prueft
+// gerechnet (Release-Bau, volle Genauigkeit) und hier festgehalten; die des
+// LAS seit dem stetigen Reibungsbeiwert im LAS neu (sie rueckten um bis zu
+// 0,03). Die unabhaengige Vergleichsrechnung derselben Dateien prueft
 // tst_beispielwerte.
 #include <QtTest>
 
@@ -194,15 +195,15 @@ void TstSuche13384::lasLufttemperatur_data()
     QTest::addColumn<int>("stueckrechnungen");     // hoechstens, alle drei Faelle
     // 26 Stuecke; das Halbieren brauchte 2305 Stueckrechnungen
     QTest::newRow("Bauart 3, senkrecht und waagerecht konzentrisch")
-        << "gasgeraet_las.zef" << 99.3199619829 << 104.220618462 << 1.50529294427 << 32.212677002 << 400;
+        << "gasgeraet_las.zef" << 99.3305458686 << 104.216421162 << 1.48746432626 << 32.2130120649 << 400;
     // 24 Stuecke
     QTest::newRow("Bauart 2, senkrecht konzentrisch")
-        << "ref_las_konzentrisch_senkrecht.zef" << 103.735653408 << 109.384688981 << 1.52085944429 << 28.501464626
+        << "ref_las_konzentrisch_senkrecht.zef" << 103.756754717 << 109.38466613 << 1.50283945023 << 28.5011478018
         << 400;
     // 2 Stuecke, je Fall bis zu 50 Wiederholungen fuer t_ein des Schornsteins
     QTest::newRow("Bauart 5, nebenliegend, waagerecht konzentrisch")
-        << "ref_las_nebenliegend_waagerecht_konzentrisch.zef" << 97.1766006539 << 106.727648032 << 1.43783694444
-        << 26.1190464172 << 100;
+        << "ref_las_nebenliegend_waagerecht_konzentrisch.zef" << 97.1610069602 << 106.754645447 << 1.45454583806
+        << 26.0982200248 << 100;
 }
 
 // In jedem Fall kommt die Luft am anderen Ende des gekoppelten Teils mit

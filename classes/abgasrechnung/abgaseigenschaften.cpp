@@ -425,6 +425,36 @@ double reibungsbeiwert(double re, double dh, double r)
     return m.reibung(re);
 }
 
+double reibungsbeiwertGenau(double re, double dh, double r, double &start)
+{
+    // Newton in x = 1/sqrt(psi) wie colebrookNullstelle; es konvergiert
+    // quadratisch (Fehler danach etwa 0,02 Schritt²): nach einem Schritt
+    // unter 1e-5 x ist x auf 1e-12 genau, und das Ergebnis haengt so wenig
+    // vom Start ab. Die Iterationen einer Rechnung fragen mit wenig
+    // veraenderter Reynoldszahl: vom letzten x aus ein, zwei Schritte.
+    const double a = 2.51 / re;
+    const double b = r / (3.71 * dh);
+    if (a > 0.0 && std::isfinite(a) && b >= 0.0 && std::isfinite(b)) {
+        const double ln10 = 2.302585092994046;
+        double x = start > 0.0 && std::isfinite(start) ? start : 5.0;   // psi 0,04
+        for (int n = 0; n < 100; ++n) {
+            const double y = a * x + b;
+            const double g = x + 2.0 * std::log(y) / ln10;
+            const double dg = 1.0 + 2.0 * a / (ln10 * y);
+            const double xNeu = x - g / dg;
+            if (!std::isfinite(xNeu) || !(xNeu > 0.0))
+                break;
+            if (std::fabs(xNeu - x) <= 1e-5 * x) {
+                start = xNeu;
+                return 1.0 / (xNeu * xNeu);
+            }
+            x = xNeu;
+        }
+    }
+    start = 5.0;
+    return reibungsbeiwert(re, dh, r);
+}
+
 FestePotenz::FestePotenz(double a)
     : a(a)
 {
@@ -443,6 +473,7 @@ namespace {
 // Beim Programmstart angelegt: in der Rechnung ohne Abfrage, ob schon da
 const FestePotenz reHoch08(0.8);
 const FestePotenz prHoch04(0.4);
+const FestePotenz reibungHoch067(0.67);
 } // namespace
 
 const FestePotenz &reynoldsPotenz()
@@ -453,4 +484,9 @@ const FestePotenz &reynoldsPotenz()
 const FestePotenz &prandlPotenz()
 {
     return prHoch04;
+}
+
+const FestePotenz &reibungsverhaeltnisPotenz()
+{
+    return reibungHoch067;
 }

@@ -29,6 +29,13 @@ double waermekapazitaetAbgas(int brennstoff, double co2, double t);
 double colebrookRest(double psi, double re, double dh, double r);
 // Reibungsbeiwert psi nach Colebrook; r = 0 fuer die glatte Wand
 double reibungsbeiwert(double re, double dh, double r);
+// Die Nullstelle der Colebrook-Gleichung selbst (Newton bis auf Rundung),
+// stetig in Re: das Halbieren von reibungsbeiwert() endet auf Stufen von
+// 0,00008, und die Stufen von psi und psi0 springen an verschiedenen
+// Stellen. Ohne Nullstelle wie reibungsbeiwert(). start: 1/sqrt(psi) der
+// letzten Nullstelle derselben Leitung (Newton braucht dann wenige
+// Schritte), danach die neue; das Ergebnis haengt nicht davon ab.
+double reibungsbeiwertGenau(double re, double dh, double r, double &start);
 
 // Reibungsbeiwert einer Leitung (Dh, r in m) fuer wechselnde Reynoldszahlen,
 // genau wie reibungsbeiwert(). Die Iterationen eines Abschnitts fragen
@@ -140,5 +147,7 @@ inline double FestePotenz::operator()(double x) const
 // Re^0,8 und Pr^0,4 der Nusseltzahl nach DIN EN 13384-1
 const FestePotenz &reynoldsPotenz();
 const FestePotenz &prandlPotenz();
+// (psi/psi0)^0,67 der Nusseltzahl, wenn psi stetig ist (reibungsbeiwertGenau)
+const FestePotenz &reibungsverhaeltnisPotenz();
 
 #endif // ABGASEIGENSCHAFTEN_H

@@ -1024,7 +1024,7 @@ bool Berechnung13384::anlageBerechnen()
             }
             auto rechne = [&]() {
                 abgas.abschnittBerechnen(*p, abgas.t_ein, v.Flaeche, v.Dh, v.DhA, v.Umfang, r, v.Laenge, Ltot,
-                                         V, v.WdW, v.AlphaAussen, static_cast<float>(tuV));
+                                         V, v.WdW, v.AlphaAussen, static_cast<float>(tuV), las);
             };
             if (!(V == 2 && v.wdwTemperaturabhaengig
                   && wandIteration(v, [&](double t, double a) { vsWdwBerechnen(i, t, a); }, rechne)))
@@ -1064,7 +1064,7 @@ bool Berechnung13384::anlageBerechnen()
 
             auto rechne = [&]() {
                 abgas.abschnittBerechnen(*p, abgas.t_ein, s.Flaeche, s.Dh, s.DhA, s.Umfang, r, s.Laenge, Ltot,
-                                         V, s.WdW, s.AlphaAussen, static_cast<float>(tuV));
+                                         V, s.WdW, s.AlphaAussen, static_cast<float>(tuV), las);
             };
             // Bauart 5: der Abschnitt beginnt mit der Temperatur am Ende des
             // waagerechten Teils, die ueber die Luft im Schacht von ihm

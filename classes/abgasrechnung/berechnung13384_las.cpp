@@ -74,78 +74,28 @@ double cpLuft(double t)
     return 1011.0 + 0.05 * t + 0.0003 * t * t;
 }
 
-// Reibungsbeiwert einer Wand eines Stroms: die Stuecke eines Teils haben
-// dieselbe Leitung (Dh, r); je Leitung der beiden Teile (waagerecht,
-// senkrecht) bleibt die Reibung stehen. Nur fuer eine endliche, positive
-// Reynoldszahl; sonst kein Wert (die Suche scheitert dann an dem nicht
-// endlichen Ergebnis).
-struct WandReibung
+// Reibungsbeiwert einer Wand eines Stroms, stetig in Re (die Stufen des
+// Halbierens lassen psi/psi0 und damit den Waermeuebergang springen). Nur
+// fuer eine endliche, positive Reynoldszahl und eine Leitung mit Dh > 0 und
+// endlicher Rauhigkeit; sonst kein Wert (die Suche scheitert dann an dem
+// nicht endlichen Ergebnis). start: Newton der Leitung (siehe
+// reibungsbeiwertGenau).
+double wandReibung(double re, double dh, double r, double &start)
 {
-    struct Platz
-    {
-        // NaN: ein leerer Platz passt zu keiner Leitung
-        double dh = std::numeric_limits<double>::quiet_NaN();
-        double r = std::numeric_limits<double>::quiet_NaN();
-        Reibung reibung{ -1.0, -1.0 };
-    };
-    Platz plaetze[2];
-    int zuletzt = 0;
+    if (!(re > 0.0) || !std::isfinite(re) || !(dh > 0.0) || !std::isfinite(r))
+        return std::numeric_limits<double>::quiet_NaN();
+    return reibungsbeiwertGenau(re, dh, r, start);
+}
 
-    double operator()(double re, double dh, double r)
-    {
-        if (!(re > 0.0) || !std::isfinite(re))
-            return std::numeric_limits<double>::quiet_NaN();
-        Platz &p = plaetze[zuletzt];
-        if (p.dh == dh && p.r == r)   // nur brauchbare Leitungen stehen in den Plaetzen
-            return p.reibung(re);
-        return wechseln(re, dh, r);
-    }
-
-    // Die Reibung der Leitung (dh, r) mit ihrem letzten Stand, sonst eine neue
-    Reibung holen(double dh, double r) const
-    {
-        for (const Platz &p : plaetze) {
-            if (p.dh == dh && p.r == r)
-                return p.reibung;
-        }
-        return Reibung(dh, r);
-    }
-
-    // Stand einer Reibung, die ausserhalb gerechnet hat, fuer den naechsten Aufruf
-    void ablegen(double dh, double r, const Reibung &reibung)
-    {
-        if (!(dh > 0.0) || !std::isfinite(r))
-            return;
-        if (!(plaetze[zuletzt].dh == dh && plaetze[zuletzt].r == r)) {
-            zuletzt = 1 - zuletzt;
-            plaetze[zuletzt].dh = dh;
-            plaetze[zuletzt].r = r;
-        }
-        plaetze[zuletzt].reibung = reibung;
-    }
-
-    double wechseln(double re, double dh, double r)
-    {
-        if (!(dh > 0.0) || !std::isfinite(r))
-            return std::numeric_limits<double>::quiet_NaN();
-        zuletzt = 1 - zuletzt;
-        Platz &p = plaetze[zuletzt];
-        if (!(p.dh == dh && p.r == r)) {
-            p.dh = dh;
-            p.r = r;
-            p.reibung = Reibung(dh, r);
-        }
-        return p.reibung(re);
-    }
-};
+// Start des Newton der Reibung je Wand: Abgas rau, glatt, Luft rau, glatt
+using ReibungsStart = std::array<double, 4>;
 
 // Nusselt mit Einlauf: 0,0214 (psi/psi0)^0,67 (Re^0,8 - 100) Pr^0,4 (1 + (D/L_B)^0,67);
 // ohne Bezugslaenge ohne Einlaufanteil.
-// Je Strom merken sich Einlauf und psi/psi0 ihr letztes Ergebnis.
+// Je Strom merkt sich der Einlauf sein letztes Ergebnis.
 struct NusseltMerker
 {
     PotenzMerker einlauf;
-    PotenzMerker reibung;
 };
 
 // (D/L_B)^0,67, ohne Bezugslaenge 0
@@ -154,9 +104,9 @@ double einlaufAnteil(double D, double LB, PotenzMerker &einlauf)
     return LB > 0.0 ? einlauf(D / LB, 0.67) : 0.0;
 }
 
-double nusselt(const Gaszustand &g, double einlauf, NusseltMerker &m)
+double nusselt(const Gaszustand &g, double einlauf)
 {
-    return 0.0214 * m.reibung(g.psi_rauh / g.psi_glatt, 0.67) * (reynoldsPotenz()(g.reynolds) - 100.0)
+    return 0.0214 * reibungsverhaeltnisPotenz()(g.psi_rauh / g.psi_glatt) * (reynoldsPotenz()(g.reynolds) - 100.0)
            * prandlPotenz()(g.prandl) * (1.0 + einlauf);
 }
 
@@ -180,12 +130,11 @@ struct Ringspalt
     double faktor(double DhRing, PotenzMerker &potenz) const { return ring ? potenz(DhRing / d_i, 0.16) : 1.0; }
 };
 
-// Die Stuecke eines Teils haben dieselben Abmessungen: Reibung und die
-// Potenzen, die nur von ihnen abhaengen, kommen aus dem letzten Aufruf,
+// Die Stuecke eines Teils haben dieselben Abmessungen: die Potenzen, die
+// nur von ihnen abhaengen, kommen aus dem letzten Aufruf,
 // ebenso der Luftdruck am selben Ort bei derselben Aussentemperatur.
 struct LasMerker
 {
-    WandReibung abgasRauh, abgasGlatt, luftRauh, luftGlatt;
     NusseltMerker abgas, luft;
     PotenzMerker ring, ringFaktor;
     double hoehe = std::numeric_limits<double>::quiet_NaN();
@@ -296,11 +245,10 @@ double harmonischesMittel(const QVector<Stueck> &stuecke, int von, int anzahl, G
 
 // Was sich zwischen den Stuecken eines Teils (waagerecht, senkrecht) einer
 // Suche nicht aendert: Luftdruck, Rauhigkeiten, die Potenzen der Abmessungen
-// (Einlauf, Ringspalt), die Reibung beider Leitungen und, sobald eine Wand
-// ohne temperaturabhaengige Schicht einmal gerechnet ist, ihr Widerstand (er
-// haengt dann nur von der Leitung ab und steht in ihr). Die Reibungen
-// beginnen mit dem Stand des letzten Aufrufs und legen ihren ab; ihr
-// Ergebnis haengt davon nicht ab.
+// (Einlauf, Ringspalt) und, sobald eine Wand ohne temperaturabhaengige
+// Schicht einmal gerechnet ist, ihr Widerstand (er haengt dann nur von der
+// Leitung ab und steht in ihr). Der Newton der Reibung jeder Wand beginnt
+// mit der Nullstelle des letzten Stuecks.
 struct Berechnung13384::LasTeil
 {
     double luftdruck;
@@ -308,33 +256,20 @@ struct Berechnung13384::LasTeil
     double dhLuft;
     double rauhAbgas;
     double rauhLuft;
-    // Leitung hat eine Reibung: Dh > 0 und (rau) r endlich
-    bool rauhAbgasGueltig;
-    bool glattAbgasGueltig;
-    bool rauhLuftGueltig;
-    bool glattLuftGueltig;
-    Reibung abgasRauh, abgasGlatt, luftRauh, luftGlatt;
     double einlaufAbgas;
     double einlaufLuft;
     double ringKorrektur;
     double ringFaktor;
     bool wdwFestAbgas = false;
     bool wdwFestLuft = false;
+    ReibungsStart reibungsStart{ 0.0, 0.0, 0.0, 0.0 };
 
     LasTeil(const Projekt *p, const Leitung &abgasLeitung, const Leitung &luftLeitung)
         : luftdruck(lasLuftdruck(p, lasMerker())),
           dhAbgas(abgasLeitung.Dh),
           dhLuft(luftLeitung.Dh),
           rauhAbgas(abgasLeitung.rauhigkeit()),
-          rauhLuft(luftLeitung.rauhigkeit()),
-          rauhAbgasGueltig(dhAbgas > 0.0 && std::isfinite(rauhAbgas)),
-          glattAbgasGueltig(dhAbgas > 0.0),
-          rauhLuftGueltig(dhLuft > 0.0 && std::isfinite(rauhLuft)),
-          glattLuftGueltig(dhLuft > 0.0),
-          abgasRauh(lasMerker().abgasRauh.holen(dhAbgas, rauhAbgas)),
-          abgasGlatt(lasMerker().abgasGlatt.holen(dhAbgas, 0.0)),
-          luftRauh(lasMerker().luftRauh.holen(dhLuft, rauhLuft)),
-          luftGlatt(lasMerker().luftGlatt.holen(dhLuft, 0.0))
+          rauhLuft(luftLeitung.rauhigkeit())
     {
         LasMerker &m = lasMerker();
         einlaufAbgas = einlaufAnteil(dhAbgas, abgasLeitung.bezugslaenge, m.abgas.einlauf);
@@ -343,24 +278,8 @@ struct Berechnung13384::LasTeil
         ringKorrektur = spalt.korrektur(m.ring);
         ringFaktor = spalt.faktor(dhLuft, m.ringFaktor);
     }
-    ~LasTeil()
-    {
-        LasMerker &m = lasMerker();
-        m.abgasRauh.ablegen(dhAbgas, rauhAbgas, abgasRauh);
-        m.abgasGlatt.ablegen(dhAbgas, 0.0, abgasGlatt);
-        m.luftRauh.ablegen(dhLuft, rauhLuft, luftRauh);
-        m.luftGlatt.ablegen(dhLuft, 0.0, luftGlatt);
-    }
     LasTeil(const LasTeil &) = delete;
     LasTeil &operator=(const LasTeil &) = delete;
-
-    // Wie WandReibung: nur fuer eine endliche, positive Reynoldszahl
-    static double psi(Reibung &reibung, bool gueltig, double re)
-    {
-        if (!(re > 0.0) || !std::isfinite(re) || !gueltig)
-            return std::numeric_limits<double>::quiet_NaN();
-        return reibung(re);
-    }
 };
 
 void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall,
@@ -416,25 +335,21 @@ void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluft
     }
 
     // Reibung
-    if (teil) {
-        a.psi_rauh = LasTeil::psi(teil->abgasRauh, teil->rauhAbgasGueltig, a.reynolds);
-        a.psi_glatt = LasTeil::psi(teil->abgasGlatt, teil->glattAbgasGueltig, a.reynolds);
-        z.psi_rauh = LasTeil::psi(teil->luftRauh, teil->rauhLuftGueltig, z.reynolds);
-        z.psi_glatt = LasTeil::psi(teil->luftGlatt, teil->glattLuftGueltig, z.reynolds);
-    } else {
-        a.psi_rauh = m.abgasRauh(a.reynolds, abgasLeitung.Dh, abgasLeitung.rauhigkeit());
-        a.psi_glatt = m.abgasGlatt(a.reynolds, abgasLeitung.Dh, 0.0);
-        z.psi_rauh = m.luftRauh(z.reynolds, DhRing, zuluftLeitung.rauhigkeit());
-        z.psi_glatt = m.luftGlatt(z.reynolds, DhRing, 0.0);
-    }
+    ReibungsStart startEinzeln{ 0.0, 0.0, 0.0, 0.0 };
+    ReibungsStart &start = teil ? teil->reibungsStart : startEinzeln;
+    // eine glatte Wand (r = 0) hat psi = psi0
+    const double rA = teil ? teil->rauhAbgas : abgasLeitung.rauhigkeit();
+    const double rZ = teil ? teil->rauhLuft : zuluftLeitung.rauhigkeit();
+    a.psi_glatt = wandReibung(a.reynolds, abgasLeitung.Dh, 0.0, start[1]);
+    a.psi_rauh = rA == 0.0 ? a.psi_glatt : wandReibung(a.reynolds, abgasLeitung.Dh, rA, start[0]);
+    z.psi_glatt = wandReibung(z.reynolds, DhRing, 0.0, start[3]);
+    z.psi_rauh = rZ == 0.0 ? z.psi_glatt : wandReibung(z.reynolds, DhRing, rZ, start[2]);
 
     // Nusselt und Waermeuebergaenge
-    a.nusselt = nusselt(a, teil ? teil->einlaufAbgas : einlaufAnteil(abgasLeitung.Dh, abgasLeitung.bezugslaenge,
-                                                                     m.abgas.einlauf),
-                        m.abgas);
-    z.nusselt = nusselt(z, teil ? teil->einlaufLuft : einlaufAnteil(DhRing, zuluftLeitung.bezugslaenge,
-                                                                    m.luft.einlauf),
-                        m.luft);
+    a.nusselt = nusselt(a, teil ? teil->einlaufAbgas
+                                : einlaufAnteil(abgasLeitung.Dh, abgasLeitung.bezugslaenge, m.abgas.einlauf));
+    z.nusselt = nusselt(z, teil ? teil->einlaufLuft
+                                : einlaufAnteil(DhRing, zuluftLeitung.bezugslaenge, m.luft.einlauf));
     a.alpha_i = a.lambda_gas * a.nusselt / abgasLeitung.Dh;
     const double ringKorrektur = teil ? teil->ringKorrektur : spalt.korrektur(m.ring);
     z.alpha_i = z.lambda_gas * z.nusselt * ringKorrektur / DhRing;
@@ -895,8 +810,8 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
     // keinen Zustand in den Grenzen findet. Ihre Richtungsregeln koennen die
     // Loesung verlieren, und ein Marsch vom Geraet aus vervielfacht eine
     // Aenderung von H bis zum anderen Ende (bei kleinem Luftstrom bis
-    // 10^12fach), waehrend der Reibungsbeiwert sich in Stufen aendert: J - t_L
-    // springt dann, ohne durch 0 zu gehen. Je Stueck k (zwischen den Grenzen
+    // 10^12fach): J - t_L aendert sich dann schon mit den Rundungsfehlern
+    // sprunghaft, ohne durch 0 zu gehen. Je Stueck k (zwischen den Grenzen
     // k und k + 1) geben die beiden Bilanzen mit den eintretenden Stroemen
     // (Abgas F_k unten, Luft A_k+1 oben) die austretenden:
     //   F_k+1 = a F_k + b A_k+1 + c,  A_k = d F_k + e A_k+1 + f.
@@ -988,9 +903,8 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
                 X = w.d + w.e * P[k];
                 Y = w.e * Q[k] + w.f;
             }
-            // Nach einigen Runden nur halb zum neuen Stand: ein
-            // Reibungsbeiwert an einer Stufe pendelt sonst zwischen zwei
-            // Staenden
+            // Nach einigen Runden nur halb zum neuen Stand: ein Stand, der
+            // zwischen zwei Staenden pendelt, kommt so zur Ruhe
             const double schritt = runde < rundenOhneDaempfung ? 1.0 : 0.5;
             aenderung = 0.0;
             auto setzen = [&aenderung, schritt](double &alt, double neu) {

@@ -5,6 +5,10 @@
 #include "abgasrechnung/abgaseigenschaften.h"
 #include "kern/projekt.h"
 
+namespace {
+constexpr double toleranzGenau = 1e-7;   // K, Mittel eines genauen Abschnitts
+}
+
 Gaszustand::Gaszustand()
 {
     zuruecksetzen();
@@ -37,7 +41,7 @@ void Gaszustand::zuruecksetzen()
 
 double Gaszustand::abschnittBerechnen(const Projekt &lauf, double t_e, double A, double Dh, double DhA, double U,
                                       double r, double L, double L_tot, int art, double wdw,
-                                      double alphaA, float t_u)
+                                      double alphaA, float t_u, bool genau)
 {
     const Projekt *projekt = &lauf;
     const double T0 = physikKonstanten[KonstT0];
@@ -68,6 +72,7 @@ double Gaszustand::abschnittBerechnen(const Projekt &lauf, double t_e, double A,
     double K = 0.0;
     Reibung reibungRauh(Dh, r);
     Reibung reibungGlatt(Dh, 0.0);
+    double startRauh = 5.0, startGlatt = 5.0;   // Newton der genauen Reibung
     const FestePotenz &reHoch08 = reynoldsPotenz();
     const FestePotenz &prHoch04 = prandlPotenz();
     for (int n = 0; n < 100; ++n) {
@@ -86,10 +91,12 @@ double Gaszustand::abschnittBerechnen(const Projekt &lauf, double t_e, double A,
         if (!(Re >= 2300.0))
             Re = 2300.0;
         reynolds = Re;
-        psi_rauh = reibungRauh(Re);
-        psi_glatt = reibungGlatt(Re);
+        psi_rauh = genau ? reibungsbeiwertGenau(Re, Dh, r, startRauh) : reibungRauh(Re);
+        psi_glatt = genau ? reibungsbeiwertGenau(Re, Dh, 0.0, startGlatt) : reibungGlatt(Re);
         thread_local PotenzMerker reibungsverhaeltnis;   // psi/psi0 kehrt oft wieder
-        nusselt = reibungsverhaeltnis(psi_rauh / psi_glatt, 0.67) * 0.0214 * (reHoch08(Re) - 100.0)
+        const double verhaeltnis = genau ? reibungsverhaeltnisPotenz()(psi_rauh / psi_glatt)
+                                         : reibungsverhaeltnis(psi_rauh / psi_glatt, 0.67);
+        nusselt = verhaeltnis * 0.0214 * (reHoch08(Re) - 100.0)
                   * prHoch04(prandl) * (1.0 + einlauf);
         alpha_i = nusselt * lambda_gas / Dh;
         if (mitSH)
@@ -101,8 +108,14 @@ double Gaszustand::abschnittBerechnen(const Projekt &lauf, double t_e, double A,
         // (1 - e^-K) / K geht fuer K -> 0 gegen 1.
         const double faktor = K > 1e-12 ? (1.0 - std::exp(-K)) / K : 1.0;
         const double tNeu = tu + (t_e - tu) * faktor;
-        if (!(std::fabs(tNeu - t) > 0.1))
-            break;
+        if (!(std::fabs(tNeu - t) > 0.1)) {
+            // Genau: weiter bis zum festen Punkt; t_neu haengt nur schwach
+            // von t ab, der volle Schritt kommt rasch an
+            if (!genau || !(std::fabs(tNeu - t) > toleranzGenau))
+                break;
+            t_mitt = tNeu;
+            continue;
+        }
         t_mitt = (t + tNeu) / 2.0;
     }
     w_ab = mab / (ro_ab * A);

@@ -19,9 +19,12 @@ public:
     // 1 Temperaturbedingung, 2 Kaltluftfall (Luftdruck bei tL4PzMax).
     // A m², Dh/DhA/U/r/L/L_tot m, wdw m²K/W, alphaA W/(m²K), t_u °C.
     // Luftdruck und Sicherheitszahl SH kommen aus projekt (dem des Laufs).
+    // genau: psi als Nullstelle der Colebrook-Gleichung und das Mittel, bis
+    // es steht (statt auf 0,1 K); die Ergebnisse aendern sich dann stetig
+    // mit den Eingaben (Luft-Abgas-Systeme).
     double abschnittBerechnen(const Projekt &projekt, double t_e, double A, double Dh, double DhA, double U, double r,
                               double L, double L_tot, int art, double wdw, double alphaA,
-                              float t_u);
+                              float t_u, bool genau = false);
     // Nebenluft mNL der Nebenluftvorrichtung von projekt bei Flaeche A
     // (m²) zumischen.
     void nebenluftZumischen(Projekt &projekt, double A);

@@ -434,7 +434,7 @@ void TstHauptfenster::gespeichertWiederGerechnet_data()
     QTest::addColumn<QByteArray>("werte");
     QTest::newRow("Kaminofen") << "kaminofen_edelstahl.zef" << QByteArray("16.53\n25.63\n34.54\n");
     QTest::newRow("Einsatzrohr mit Nebenluft") << "einsatzrohr_nlv.zef" << QByteArray("0.00\n13.92\n3.96\n");
-    QTest::newRow("Luft-Abgas-System") << "gasgeraet_las.zef" << QByteArray("99.32\n104.22\n1.51\n");
+    QTest::newRow("Luft-Abgas-System") << "gasgeraet_las.zef" << QByteArray("99.33\n104.22\n1.49\n");
     QTest::newRow("Rauchsauger") << "rauchsauger.zef" << QByteArray("-2.33\n8.05\n37.29\n");
     QTest::newRow("Grundofen TR OL") << "kachelofen_mauerwerk.zef" << QByteArray("1.26\n20.45\n37.80\n");
     QTest::newRow("Grundofen DIN EN 15544") << "grundofen_15544.zef" << QByteArray("5.45\n21.98\n117.90\n");

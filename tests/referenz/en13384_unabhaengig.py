@@ -491,7 +491,33 @@ def colebrook(psi, re, dh, r):
     return 1 / math.sqrt(psi) + 2 * math.log10(2.51 / (re * math.sqrt(psi)) + r / (3.71 * dh))
 
 
+# Luft-Abgas-Systeme rechnen mit der Nullstelle der Colebrook-Gleichung
+# selbst und jedem Abschnitt bis zum festen Punkt (die Zahlen aendern sich
+# dann stetig mit Hoehe und Spalt); gesetzt je Projekt in rechne()
+GENAU = False
+
+
+def reibungsbeiwert_genau(re, dh, r):
+    """Nullstelle der Colebrook-Gleichung, halbiert bis auf Rundung."""
+    lo, hi = 1e-4, 1.0
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        if mid in (lo, hi):
+            break
+        if colebrook(mid, re, dh, r) > 0:
+            lo = mid
+        else:
+            hi = mid
+    return (lo + hi) / 2
+
+
 def reibungsbeiwert(re, dh, r):
+    if GENAU:
+        return reibungsbeiwert_genau(re, dh, r)
+    return reibungsbeiwert_gestuft(re, dh, r)
+
+
+def reibungsbeiwert_gestuft(re, dh, r):
     """Rohrreibungszahl psi nach Colebrook (DIN EN 13384-1 Gl. (32)),
     eingeschachtelt und halbiert auf 1e-4."""
     lo = 0.02
@@ -549,9 +575,9 @@ def abschnitt_gas(p, g, t_e, A, dh, dha, U, r, L, L_tot, art, wdw, alpha_a, t_u)
             g.k = 1 / (1 / g.alpha_i + p.norm('SH', 0.5) * (wdw + dh / (dha * alpha_a)))
         K = g.k * U * L / (g.mab * g.cp)
         t_neu = t_u + (t_e - t_u) * (1 - math.exp(-K)) / K
-        if abs(t_neu - t) <= 0.1:
+        if abs(t_neu - t) <= (1e-7 if GENAU else 0.1):
             break
-        t = (t + t_neu) / 2
+        t = t_neu if GENAU and abs(t_neu - t) <= 0.1 else (t + t_neu) / 2
     g.t_mitt = t
     g.w = g.mab / (g.ro * A)
     g.t_ein = t_e
@@ -1498,7 +1524,8 @@ class Rechnung:
                 else:
                     zu = 0.2 if a_s <= 0 or a_d <= 0 else zeta_querschnittsaenderung(0, a_s, a_d) + 1.2
             re = max(w_re * dh * rho / eta, 2300.0)
-            psi = reibungsbeiwert(re, dh, RAUHIGKEIT[int(zahl(z.get('Rauhigkeit')))])
+            # die Zuluftleitung rechnet auch im LAS wie jede Leitung
+            psi = reibungsbeiwert_gestuft(re, dh, RAUHIGKEIT[int(zahl(z.get('Rauhigkeit')))])
             zetas = [zahl(z.get('Zeta%d' % k, '').split('#')[-1]) for k in range(int(zahl(z.get('ZetaAnzahl'))))]
             summe += rho / 2 * w * w * p.norm('SEB', 1.2) * (psi * zahl(z.get('Laenge')) / dh + sum(zetas) + zu)
             vorher = (A, nk)
@@ -1685,7 +1712,9 @@ class Rechnung:
 
 
 def rechne(pfad):
+    global GENAU
     p = Projekt(pfad)
+    GENAU = 2 <= int(zahl(p.blk('Schornstein').get('Bauart'))) <= 5
     if p.typ != 2:
         return rechne_gesetzt(pfad, p.typ)
     r = Rechnung(p)
