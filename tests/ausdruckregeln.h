@@ -695,6 +695,17 @@ inline QStringList formularFelderVerstoesse(const QStringList &zeilen,
     return fehler;
 }
 
+
+// Eine Zahl, die an ihrer Einheit klebt ("8m", "0,69Pa"), wie ein Leser sie
+// aus dem Text einer PDF liest: die erste Stelle, sonst leer. Ein Winkel
+// "90°" und Zeichen wie "P7m" in einem Wort zaehlen nicht.
+inline QString einheitAngeklebt(const QString &text)
+{
+    static const QRegularExpression angeklebt(QStringLiteral(
+        "(?<![A-Za-z_\\d,])[−-]?\\d+(?:,\\d+)?(?:mm|cm|m²|m³|m|kPa|Pa|kW|W|g/s|kg/h|kg|°C|K)(?![A-Za-z0-9²³])"));
+    return ersterTreffer(text, angeklebt);
+}
+
 } // namespace AusdruckRegeln
 
 #endif // AUSDRUCKREGELN_H

@@ -551,12 +551,12 @@ QString wgtAnlage5::erzeugeHtml()
                 zeigen ? FormularVorlage::zahl(w.value(QLatin1String(k)).toDouble(), stellen, leer) : leer);
     };
     // Werte mit jedem Vorzeichen: was das Projekt haelt, steht da, auch
-    // negativ oder 0; nur ein Feld ohne Projektwert bleibt ohne 0 leer
+    // negativ oder 0; ein Feld ohne Projektwert (leerer Bezug) bleibt ohne
+    // Eingabe leer
     auto v = [&](const char *k, int stellen) {
         const double x = w.value(QLatin1String(k)).toDouble();
-        ersetze(html, QLatin1String(k),
-                projektWerte.contains(QLatin1String(k)) || x != 0.0 ? FormularVorlage::zahlMitVorzeichen(x, stellen)
-                                                                    : QString());
+        const bool gehalten = !projektWerte.value(QLatin1String(k)).toString().isEmpty();
+        ersetze(html, QLatin1String(k), gehalten || x != 0.0 ? FormularVorlage::zahlMitVorzeichen(x, stellen) : QString());
     };
     const QString nbsp8 = QStringLiteral("&nbsp;").repeated(8);
     const QString nbsp9 = QStringLiteral("&nbsp;").repeated(9);

@@ -133,6 +133,8 @@ private slots:
     void regelnDerFormulare_data();
     void regelnDerFormulare();
     void nichtGerechnetInDenFormularen();
+    void einheitenImPdf_data();
+    void einheitenImPdf();
 
 private:
     std::unique_ptr<TestUmgebung> umgebung;
@@ -1403,6 +1405,63 @@ void TstFormulare::regelnDerFormulare()
     }
     fehler = AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+void TstFormulare::einheitenImPdf_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("zahlMitEinheit");   // steht im Vordruck (einstellige Zahl)
+    // 8 m wirksame Hoehe, 1 m langes Verbindungsstueck
+    QTest::newRow("grundofen_15544") << "grundofen_15544.zef" << "8 m";
+    QTest::newRow("warmluftofen_alles") << "warmluftofen_alles.zef" << "1 m";
+}
+
+// Wie ein Leser die PDF liest (pdftotext, mit und ohne -layout): jede Zahl
+// steht in Anlage 7 und Anlage 5 von ihrer Einheit getrennt, auch eine
+// einstellige ("8 m", nie "8m"); die Regel findet eine angeklebte.
+void TstFormulare::einheitenImPdf()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, zahlMitEinheit);
+    if (PdfText::programm().isEmpty())
+        QSKIP("pdftotext (poppler-utils) fehlt");
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(datei)));
+    berechnung13384.berechnen(0);
+    const QString ordner = umgebung->pfad("einheiten");
+    QDir().mkpath(ordner);
+    QString antwort;
+    Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return antwort; });
+    QStringList pdfs;
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        antwort = ordner + "/anlage7.pdf";
+        QMetaObject::invokeMethod(&f, "export2Pdf");
+        pdfs << f.pdfDatei;
+    }
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        antwort = ordner + "/anlage5.pdf";
+        QMetaObject::invokeMethod(&f, "export2Pdf");
+        pdfs << f.pdfDatei;
+    }
+    Rueckfrage::setzeDateiBeantworter([](const QString &, const QString &) { return QString(); });
+    bool gesehen = false;
+    for (const QString &pdf : qAsConst(pdfs))
+        for (const QStringList &optionen : {QStringList{QStringLiteral("-layout")}, QStringList{}}) {
+            QString text;
+            QVERIFY2(PdfText::lesen(pdf, text, optionen), qPrintable(text));
+            const QString stelle = AusdruckRegeln::einheitAngeklebt(text);
+            QVERIFY2(stelle.isEmpty(), qPrintable(pdf + QStringLiteral(": ") + stelle));
+            if (text.contains(QRegularExpression(QStringLiteral("\\b") + zahlMitEinheit + QStringLiteral("\\b")))) {
+                gesehen = true;
+                text.replace(zahlMitEinheit, QString(zahlMitEinheit).remove(QLatin1Char(' ')));
+                QVERIFY(!AusdruckRegeln::einheitAngeklebt(text).isEmpty());
+            }
+        }
+    QVERIFY2(gesehen, qPrintable(zahlMitEinheit));
 }
 
 // Ein Schornstein, der hoeher ist als lang: die Abgasanlage laesst sich
