@@ -21,6 +21,7 @@
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
+#include "ausdruck/nachweise.h"
 #include "ausdruck/protokollvorlage.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "abgasrechnung/fstoptimierung.h"
@@ -95,6 +96,8 @@ private slots:
     void arbeitenNachArtDerFeuerstaette_data();
     void arbeitenNachArtDerFeuerstaette();
     void feuerraumNachrechenbar();
+    void fehlerGrundImKlartext_data();
+    void fehlerGrundImKlartext();
 
 private:
     QString ausgabe(const QString &name) const { return umgebung.pfad("ausgabe/" + name); }
@@ -2201,6 +2204,35 @@ void TstAusdruck::feuerraumNachrechenbar()
     QVERIFY(text.contains(QStringLiteral("PG Staudruck ρ/2 · w² im Zug")));
     QVERIFY(text.contains(QStringLiteral("Zusatzwinkel °")));
     QVERIFY(!text.contains(QStringLiteral("Winkel ° ")) || text.contains(QStringLiteral("Zusatzwinkel ° ")));
+}
+
+void TstAusdruck::fehlerGrundImKlartext_data()
+{
+    QTest::addColumn<QString>("eintrag");   // ein Eintrag der Fehlerliste
+    QTest::addColumn<QString>("grund");     // wie die Dokumente ihn nennen
+    QTest::newRow("Satz nach dem Teil")
+        << "Schornstein Abschnitt 1#4#0\ndie wirksame Höhe ist größer als die gestreckte Länge\n"
+        << "Schornstein Abschnitt 1: die wirksame Höhe ist größer als die gestreckte Länge";
+    QTest::newRow("Fortsetzung des Teils")
+        << "Innenrohr#8#0\npasst nicht in den senkrechten Abschnitt des Zuluftschachtes"
+        << "Innenrohr passt nicht in den senkrechten Abschnitt des Zuluftschachtes";
+    QTest::newRow("Liste und Zeichenreferenzen")
+        << "Nachheizfläche #1#10\nZug 2:<ul><li>Breite&nbsp;(b) &lt; 5&#8201;cm bei 20&deg;C</li></ul>"
+        << "Nachheizfläche: Zug 2: Breite (b) < 5 cm bei 20°C";
+    QTest::newRow("nur die erste Meldung")
+        << "Feuerstätte#1#1\nKeine Auswahl getroffen\nZweite Meldung" << "Feuerstätte: Keine Auswahl getroffen";
+    QTest::newRow("ohne Meldung") << "Feuerstätte#1#1\n" << "Feuerstätte";
+}
+
+// Ein Eintrag der Fehlerliste, wie die bestaetigenden Dokumente und die
+// Liste der Feuerstaetten ihn nennen: Klartext ohne Markierung einer Seite
+// und ohne Zeichenreferenz; ein Satz, der mit einem Artikel beginnt, steht
+// nach dem Teil und einem Doppelpunkt.
+void TstAusdruck::fehlerGrundImKlartext()
+{
+    QFETCH(QString, eintrag);
+    QFETCH(QString, grund);
+    QCOMPARE(Nachweise::fehlerGrund(eintrag), grund);
 }
 
 QTEST_MAIN(TstAusdruck)

@@ -1,8 +1,8 @@
 #include "ausdruck/nachweise.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
-#include <QTextDocumentFragment>
 
 #include <cmath>
 #include <memory>
@@ -73,6 +73,40 @@ Rechnung rechnen(const Projekt &p)
     Berechnung13384 rechnung(fstRechnung);
     r.gerechnet = rechnung.berechnen(0, *r.kopie) && r.kopie->fehlerListe.isEmpty();
     return r;
+}
+
+// Zeichenreferenzen einer Meldung ("&deg;", "&#8722;") als ihr Zeichen
+QString zeichenAusReferenzen(QString text)
+{
+    static const QRegularExpression referenz(QStringLiteral("&(#x[0-9A-Fa-f]+|#[0-9]+|[A-Za-z]+);"));
+    static const QHash<QString, QString> namen = {
+        {QStringLiteral("nbsp"), QStringLiteral(" ")},  {QStringLiteral("deg"), QStringLiteral("°")},
+        {QStringLiteral("lt"), QStringLiteral("<")},    {QStringLiteral("gt"), QStringLiteral(">")},
+        {QStringLiteral("quot"), QStringLiteral("\"")}, {QStringLiteral("amp"), QStringLiteral("&")},
+        {QStringLiteral("auml"), QStringLiteral("ä")},  {QStringLiteral("ouml"), QStringLiteral("ö")},
+        {QStringLiteral("uuml"), QStringLiteral("ü")},  {QStringLiteral("Auml"), QStringLiteral("Ä")},
+        {QStringLiteral("Ouml"), QStringLiteral("Ö")},  {QStringLiteral("Uuml"), QStringLiteral("Ü")},
+        {QStringLiteral("szlig"), QStringLiteral("ß")}, {QStringLiteral("sup2"), QStringLiteral("²")},
+        {QStringLiteral("sup3"), QStringLiteral("³")},  {QStringLiteral("minus"), QStringLiteral("−")}};
+    QString aus;
+    int bis = 0;
+    auto it = referenz.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1);
+        QString zeichen = m.captured(0);   // unbekannt: bleibt stehen
+        if (name.startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            const uint code = name.startsWith(QLatin1String("#x")) ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok);
+            if (ok && code > 0 && code < 0x10000)
+                zeichen = QString(QChar(code));
+        } else if (namen.contains(name)) {
+            zeichen = namen.value(name);
+        }
+        aus += text.mid(bis, m.capturedStart() - bis) + zeichen;
+        bis = m.capturedEnd();
+    }
+    return aus + text.mid(bis);
 }
 
 // Kategorie eines Eintrags der Fehlerliste ("Teil#Kategorie#Index")
@@ -261,7 +295,7 @@ QString fehlerGrund(const QString &eintrag)
     static const QRegularExpression markierung(QStringLiteral("<[^>]*>"));
     satz.replace(markierung, QStringLiteral(" "));
     if (satz.contains(QLatin1Char('&')))
-        satz = QTextDocumentFragment::fromHtml(satz).toPlainText();
+        satz = zeichenAusReferenzen(satz);
     satz.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     satz = satz.simplified();
     if (bereich.isEmpty())
