@@ -664,7 +664,9 @@ inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
             fehler << regel + QStringLiteral("Verbrennungsluft nicht genannt");
         if (wand && !text.contains(wandSatz))
             fehler << regel + QStringLiteral("Anbauwand nicht genannt");
-        if (!abgas && !luft && !wand && text.contains(QLatin1String("NICHT erbracht")))
+        // Eine Rechnung, die stehen bleibt ("konsole"), nennt nichtGefuehrtVerstoesse
+        const bool gerechnet = texte.value(QStringLiteral("konsole")).value(0) != QLatin1String("Fehler in Projekt");
+        if (!abgas && !luft && !wand && gerechnet && text.contains(QLatin1String("NICHT erbracht")))
             fehler << regel + QStringLiteral("nennt einen verfehlten Nachweis, den kein Nachweis verfehlt");
         if (!mitSauger)
             continue;
@@ -704,6 +706,134 @@ inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
             }
         }
     return fehler;
+}
+
+
+// Die bestaetigenden Dokumente eines Projekts
+const char *const bestaetigendeDokumente[] = {"erklaerung", "auftrag", "abnahme", "anlage7", "anlage5"};
+
+// Nicht gefuehrte Nachweise: bleibt die Rechnung der Abgasanlage an einer
+// Eingabe stehen, hat "konsole" die Zeilen, die "zefrol -t" schreibt
+// ("Fehler in Projekt", der Kopf "Teil#Kategorie#Index", die erste Meldung
+// ...); jedes bestaetigende Dokument nennt dann "Nachweis der Abgasanlage
+// nach DIN EN 13384-1 nicht geführt" mit dem Teil und der ganzen ersten
+// Meldung (das Minuszeichen der Konsole ist "-"). Bleibt die eigene Rechnung
+// des Ofens an dieser ersten Meldung stehen (ihre Meldungen kommen zuerst),
+// steht "feuerstaette" in "steht", und jedes Dokument nennt "Nachweis der
+// Feuerstätte nach … nicht geführt" mit ihr. Ohne das nennt keines einen Nachweis "nicht
+// geführt". Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
+inline QStringList nichtGefuehrtVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    const QStringList konsole = texte.value(QStringLiteral("konsole"));
+    const bool abgasFehlt = konsole.size() >= 3 && konsole.first() == QLatin1String("Fehler in Projekt");
+    const QString teil = abgasFehlt ? konsole.at(1).section(QLatin1Char('#'), 0, 0).trimmed() : QString();
+    // Die Meldung: ihre Zeilen bis zum Kopf des naechsten Eintrags, ohne
+    // den Listenstrich der Konsole
+    QStringList meldungZeilen;
+    static const QRegularExpression kopf(QStringLiteral("#\\d+#\\d+$"));
+    for (int i = 2; abgasFehlt && i < konsole.size() && !kopf.match(konsole.at(i)).hasMatch(); ++i)
+        meldungZeilen << (konsole.at(i).startsWith(QLatin1String("- ")) ? konsole.at(i).mid(2) : konsole.at(i));
+    const QString meldung = meldungZeilen.join(QLatin1Char(' '));
+    const QString fst =
+        texte.value(QStringLiteral("steht")).contains(QStringLiteral("feuerstaette")) ? meldung : QString();
+    // Konsole und Dokument gleich gelesen: Minuszeichen, Leerraum
+    auto einfach = [](QString s) {
+        return s.replace(QChar(0x2212), QLatin1Char('-')).replace(QChar(0x2026), QLatin1String("...")).simplified();
+    };
+    static const QRegularExpression abgasSatz(
+        QStringLiteral("Nachweis der Abgasanlage nach DIN EN 13384-1 nicht geführt: ([^–]*)"));
+    static const QRegularExpression fstSatz(
+        QStringLiteral("Nachweis der Feuerstätte nach (?:DIN EN 15544|den Fachregeln \\(TR OL\\)) nicht geführt: ([^–]*)"));
+    for (const char *art : bestaetigendeDokumente) {
+        const QString name = QString::fromLatin1(art);
+        if (!texte.contains(name))
+            continue;
+        const QString text = texte.value(name).join(QLatin1Char(' '));
+        const QString regel = QStringLiteral("Nicht geführter Nachweis genannt (%1): ").arg(name);
+        const QRegularExpressionMatch a = abgasSatz.match(text);
+        if (abgasFehlt && !a.hasMatch())
+            fehler << regel + QStringLiteral("Abgasanlage nicht genannt");
+        else if (abgasFehlt && !(einfach(a.captured(1)).contains(einfach(teil))
+                                 && einfach(a.captured(1)).contains(einfach(meldung))))
+            fehler << regel + QStringLiteral("Grund fehlt: %1 %2 – genannt: %3").arg(teil, meldung, a.captured(1));
+        else if (!abgasFehlt && a.hasMatch())
+            fehler << regel + QStringLiteral("Abgasanlage genannt, obwohl sie gerechnet ist");
+        const QRegularExpressionMatch f = fstSatz.match(text);
+        if (!fst.isEmpty() && !(f.hasMatch() && einfach(f.captured(1)).contains(einfach(fst))))
+            fehler << regel + QStringLiteral("Feuerstätte nicht genannt: ") + fst;
+        else if (fst.isEmpty() && f.hasMatch())
+            fehler << regel + QStringLiteral("Feuerstätte genannt, obwohl sie gerechnet ist");
+    }
+    return fehler;
+}
+
+// Der Satz zum Rauchsauger nennt jede Bedingung, die der Kurzausdruck
+// "erfüllt mit Rauchsauger" nennt, mit ihrem Wert mit dem Sauger und einem
+// Wert ohne ihn ("= 10,77 Pa (ohne Rauchsauger PZ − PB = −27,95 Pa)").
+inline QStringList rauchsaugerBedingungenVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    static const QRegularExpression mitSauger(
+        QStringLiteral("^Druckbedingung (.*) ≥ 0.*? ([−-]?\\d+(?:,\\d+)?) Pa erfüllt mit Rauchsauger$"));
+    QList<QPair<QString, QString>> bedingungen;   // Zeile, Zahl
+    for (const QString &z : texte.value(QStringLiteral("kurz"))) {
+        const QRegularExpressionMatch m = mitSauger.match(z);
+        if (m.hasMatch())
+            bedingungen << qMakePair(z, m.captured(2));
+    }
+    for (const char *art : bestaetigendeDokumente) {
+        const QString name = QString::fromLatin1(art);
+        if (!texte.contains(name))
+            continue;
+        const QString text = texte.value(name).join(QLatin1Char(' '));
+        for (const auto &b : qAsConst(bedingungen)) {
+            const QRegularExpression satz(QStringLiteral("nur mit dem Rauchsauger [^.]*= ")
+                                          + QRegularExpression::escape(b.second)
+                                          + QStringLiteral(" Pa \\(ohne Rauchsauger P[^=]* = [−-]?\\d+(?:,\\d+)? Pa\\)"));
+            if (!text.contains(satz))
+                fehler << QStringLiteral("Bedingung mit Rauchsauger genannt (%1): ").arg(name) + b.first;
+        }
+    }
+    return fehler;
+}
+
+// Die Felder eines Vordrucks, die das Projekt haelt, stehen gedruckt mit
+// Zahl und Vorzeichen: je Feld seine Bezeichnung und der erwartete Text
+// ("notwendiger Förderdruck", "−0,69 Pa"); die Zeile, die die Bezeichnung
+// traegt, muss ihn gleich danach nennen. Je Verstoss "Regel: Stelle".
+inline QStringList formularFelderVerstoesse(const QStringList &zeilen,
+                                            const QList<QPair<QString, QString>> &felder)
+{
+    QStringList fehler;
+    for (const auto &f : felder) {
+        bool gefunden = false, richtig = false;
+        QString stelle;
+        for (const QString &z : zeilen) {
+            const int i = z.indexOf(f.first + QLatin1Char(' '));
+            if (i < 0)
+                continue;
+            gefunden = true;
+            stelle = z;
+            const QString rest = z.mid(i + f.first.size() + 1);
+            if (rest.startsWith(f.second + QLatin1Char(' ')) || rest == f.second)
+                richtig = true;
+        }
+        if (!gefunden || !richtig)
+            fehler << QStringLiteral("Feld gedruckt (%1 %2): %3").arg(f.first, f.second, stelle);
+    }
+    return fehler;
+}
+
+
+// Eine Zahl, die an ihrer Einheit klebt ("8m", "0,69Pa"), wie ein Leser sie
+// aus dem Text einer PDF liest: die erste Stelle, sonst leer. Ein Winkel
+// "90°" und Zeichen wie "P7m" in einem Wort zaehlen nicht.
+inline QString einheitAngeklebt(const QString &text)
+{
+    static const QRegularExpression angeklebt(QStringLiteral(
+        "(?<![A-Za-z_\\d,])[−-]?\\d+(?:,\\d+)?(?:mm|cm|m²|m³|m|kPa|Pa|kW|W|g/s|kg/h|kg|°C|K)(?![A-Za-z0-9²³])"));
+    return ersterTreffer(text, angeklebt);
 }
 
 } // namespace AusdruckRegeln

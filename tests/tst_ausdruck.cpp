@@ -21,6 +21,7 @@
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
+#include "ausdruck/nachweise.h"
 #include "ausdruck/protokollvorlage.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "abgasrechnung/fstoptimierung.h"
@@ -30,6 +31,7 @@
 #include "kern/meldung.h"
 #include "ofenrechnung/basezug.h"
 #include "kern/global.h"
+#include "kern/konsolenrechnung.h"
 #include "kern/projekt.h"
 #include "ausdruck/seitenlayout.h"
 #include "pdftext.h"
@@ -96,6 +98,8 @@ private slots:
     void arbeitenNachArtDerFeuerstaette_data();
     void arbeitenNachArtDerFeuerstaette();
     void feuerraumNachrechenbar();
+    void fehlerGrundImKlartext_data();
+    void fehlerGrundImKlartext();
 
 private:
     QString ausgabe(const QString &name) const { return umgebung.pfad("ausgabe/" + name); }
@@ -159,6 +163,13 @@ bool angeboten(const QString &art)
     const bool details = (p->typ == Projekt::TypGrundofen || p->typ == Projekt::TypGrundofen15544
                           || (p->typ == Projekt::TypWarmluftofen && !p->waermeerzeuger.keinkz))
                          && (p->nachheizflaeche.ArtDerBerechnung == 0 || p->nachheizflaeche.ArtDerBerechnung == 1);
+    // Bleibt die Rechnung stehen, bietet das Fenster die Ausdrucke der
+    // Abgasanlage und der Feuerstaette nicht an, auch nicht die Listen, die
+    // von ihrer Ergebnisseite aus rechnen
+    const bool berichtArt = art == QLatin1String("kurz") || art == QLatin1String("lang")
+                            || art.startsWith(QLatin1String("feuerstaette")) || art == QLatin1String("schnellauswahl");
+    if (berichtArt && !p->fehlerListe.isEmpty())
+        return false;
     if (art == QLatin1String("feuerstaette"))
         return ofen;
     if (art == QLatin1String("feuerstaette_details"))
@@ -278,6 +289,24 @@ const QList<Ableitung> &ableitungen()
          {{"Brst=11", "Brst=14"},
           {"Brennstoff=11", "Brennstoff=14"},
           {"Daemmschichten=Mineralfaser (allgemein):50:185;", "Daemmschichten=Mineralfaser (allgemein):200:185;"}}},
+        // Dasselbe mit 240 °C statt 280 °C Abgas: T_iob − T_g (−5,70 K) und
+        // T_irb − T_g (−28,62 K) verfehlt
+        {"kopfdaemmung_beide_verfehlt.zef", ZEFROL_TESTDATA_DIR "/ref_kopfdaemmung.zef",
+         {{"Brst=11", "Brst=14"},
+          {"Brennstoff=11", "Brennstoff=14"},
+          {"Tab=280", "Tab=240"},
+          {"Tab-0=280", "Tab-0=240"},
+          {"Daemmschichten=Mineralfaser (allgemein):50:185;", "Daemmschichten=Mineralfaser (allgemein):200:185;"}}},
+        // Zug 2 des Grundofens 99 999 999 cm breit: Feuerstaette und
+        // Abgasanlage bleiben an dieser Eingabe stehen
+        {"grundofen_zug_unmoeglich.zef", ZEFROL_EXAMPLES_DIR "/grundofen_15544.zef",
+         {{"Abm1=24\nAbm2=20\nLaenge=1.1", "Abm1=99999999\nAbm2=20\nLaenge=1.1"}}},
+        // Schornstein hoeher als lang: die Abgasanlage bleibt stehen
+        {"brennwertkessel_hoeher_als_lang.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
+         {{"Laenge=10\nHoehe=10", "Laenge=10\nHoehe=12"}}},
+        // 40 Pa Unterdruck im Aufstellraum: auch P_Z − P_B haelt nur mit dem
+        // Rauchsauger
+        {"rauchsauger_pb_mit_sauger.zef", ZEFROL_EXAMPLES_DIR "/rauchsauger.zef", {{"PBLvb=4<0", "PBLvb=40<0"}}},
     };
     return liste;
 }
@@ -643,7 +672,9 @@ QStringList regelDateien()
     for (const char *b : beispiele)
         dateien << QString::fromLatin1(b);
     dateien << QStringLiteral("brennwertkessel.zef") << QStringLiteral("brennwertkessel_pb_verfehlt.zef")
-            << QStringLiteral("kopfdaemmung_tirb_verfehlt.zef") << QStringLiteral("ref_minti.zef");
+            << QStringLiteral("kopfdaemmung_tirb_verfehlt.zef") << QStringLiteral("kopfdaemmung_beide_verfehlt.zef")
+            << QStringLiteral("grundofen_zug_unmoeglich.zef") << QStringLiteral("brennwertkessel_hoeher_als_lang.zef")
+            << QStringLiteral("rauchsauger_pb_mit_sauger.zef") << QStringLiteral("ref_minti.zef");
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
             << QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef");
@@ -1868,14 +1899,42 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
         }
         texte.insert(art, gelesen.value(schluessel));
     }
+    // Bleibt die Rechnung stehen: was die Konsole dazu schreibt, und ob die
+    // eigene Rechnung eines gesetzten Ofens an dieser Meldung steht (sie
+    // kommt in der Fehlerliste zuerst, mit der Kategorie 1)
+    const Projekt *p = Projekt::instanz();
+    if (!p->fehlerListe.isEmpty()) {
+        const bool ofen = p->typ == Projekt::TypWarmluftofen || p->typ == Projekt::TypGrundofen
+                          || p->typ == Projekt::TypGrundofen15544 || p->typ == Projekt::TypBackofen
+                          || p->typ == Projekt::TypHerd;
+        QFile datei(global->projektDatei);
+        if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+            return texte;
+        QTextStream ein(&datei);
+        ein.setCodec("Windows-1252");
+        QString ausgabe;
+        konsolenRechnung(ein.readAll(), &ausgabe);
+        const QStringList konsole = ausgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        texte.insert(QStringLiteral("konsole"), konsole);
+        if (ofen && konsole.size() >= 3 && konsole.at(1).section(QLatin1Char('#'), 1, 1).trimmed() == QLatin1String("1"))
+            texte.insert(QStringLiteral("steht"), {QStringLiteral("feuerstaette")});
+        rechne(beispiel);
+    }
     return texte;
+}
+
+// Alle Regeln ueber die Ausdrucke eines Projekts zusammen
+static QStringList alleProjektVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    return AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::nichtGefuehrtVerstoesse(texte)
+           + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte);
 }
 
 void TstAusdruck::regelnJedesProjekts()
 {
     QFETCH(QString, beispiel);
     QVERIFY(rechne(beispiel));
-    const QStringList fehler = AusdruckRegeln::projektVerstoesse(projektTexte(beispiel));
+    const QStringList fehler = alleProjektVerstoesse(projektTexte(beispiel));
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
@@ -1904,6 +1963,33 @@ void TstAusdruck::regelnFindenVerfehltes_data()
     QTest::newRow("andere Zahl ohne Rauchsauger")
         << "rauchsauger.zef" << "abnahme" << "PZ − PZe = −2,33 Pa" << "PZ − PZe = −2,03 Pa"
         << "Rauchsauger genannt (abnahme): ohne Rauchsauger −2,03 Pa";
+    // kopfdaemmung_beide_verfehlt.zef verfehlt T_iob − T_g und T_irb − T_g:
+    // fehlt eine der beiden, faellt es auf
+    QTest::newRow("T_iob − T_g fehlt, wo beide verfehlt sind")
+        << "kopfdaemmung_beide_verfehlt.zef" << "abnahme" << "Temperaturbedingung Tiob − Tg [^;<]*< 0;?" << ""
+        << "Bedingung fehlt: Temperaturbedingung Tiob";
+    QTest::newRow("T_irb − T_g fehlt, wo beide verfehlt sind")
+        << "kopfdaemmung_beide_verfehlt.zef" << "erklaerung" << ";? ?Temperaturbedingung Tirb − Tg [^;<]*< 0" << ""
+        << "Bedingung fehlt: Temperaturbedingung Tirb";
+    // Die Rechnung bleibt an Zug 2 stehen: Abgasanlage und Feuerstaette
+    // sind nicht gefuehrt, je mit der ersten Meldung
+    QTest::newRow("Abgasanlage nicht geführt gestrichen")
+        << "grundofen_zug_unmoeglich.zef" << "erklaerung"
+        << "– Nachweis der Abgasanlage nach DIN EN 13384-1 nicht geführt: [^–]*" << ""
+        << "Nicht geführter Nachweis genannt (erklaerung): Abgasanlage nicht genannt";
+    QTest::newRow("Abgasanlage ohne Grund")
+        << "brennwertkessel_hoeher_als_lang.zef" << "auftrag"
+        << "(Nachweis der Abgasanlage nach DIN EN 13384-1 nicht geführt: )[^–]*" << "\\1sie lässt sich nicht berechnen "
+        << "Nicht geführter Nachweis genannt (auftrag): Grund fehlt";
+    QTest::newRow("Feuerstätte nicht geführt gestrichen")
+        << "grundofen_zug_unmoeglich.zef" << "abnahme"
+        << "– Nachweis der Feuerstätte nach DIN EN 15544 nicht geführt: [^–]*" << ""
+        << "Nicht geführter Nachweis genannt (abnahme): Feuerstätte nicht genannt";
+    // rauchsauger_pb_mit_sauger.zef: P_Z − P_Ze und P_Z − P_B halten nur mit
+    // dem Sauger; der Satz nennt beide
+    QTest::newRow("P_Z + P_V − P_B im Satz zum Rauchsauger gestrichen")
+        << "rauchsauger_pb_mit_sauger.zef" << "erklaerung" << "; PZ \\+ PV − PB = [^)]*\\)" << ""
+        << "Bedingung mit Rauchsauger genannt (erklaerung): Druckbedingung";
     // Der Heizeinsatz (12 kW) mit dem Zeichen des Warmluftofens (7,3 kW)
     QTest::newRow("Heizeinsatz mit dem Zeichen QN")
         << "warmluftofen_alles.zef" << "kurz" << "Heizeinsatzes nach Typprüfung QN,HE" << "Heizeinsatzes QN"
@@ -1924,14 +2010,14 @@ void TstAusdruck::regelnFindenVerfehltes()
     QFETCH(QString, regel);
     QVERIFY(rechne(beispiel));
     QMap<QString, QStringList> texte = projektTexte(beispiel);
-    QStringList fehler = AusdruckRegeln::projektVerstoesse(texte);
+    QStringList fehler = alleProjektVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     const QRegularExpression muster(stelle);
     QStringList &zeilen = texte[art];
     QVERIFY2(zeilen.join(QLatin1Char('\n')).contains(muster), qPrintable(zeilen.join(QLatin1Char('\n'))));
     for (QString &z : zeilen)
         z.replace(muster, durch);
-    fehler = AusdruckRegeln::projektVerstoesse(texte);
+    fehler = alleProjektVerstoesse(texte);
     QVERIFY2(fehler.join(QLatin1Char('\n')).contains(regel), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
@@ -2201,6 +2287,35 @@ void TstAusdruck::feuerraumNachrechenbar()
     QVERIFY(text.contains(QStringLiteral("PG Staudruck ρ/2 · w² im Zug")));
     QVERIFY(text.contains(QStringLiteral("Zusatzwinkel °")));
     QVERIFY(!text.contains(QStringLiteral("Winkel ° ")) || text.contains(QStringLiteral("Zusatzwinkel ° ")));
+}
+
+void TstAusdruck::fehlerGrundImKlartext_data()
+{
+    QTest::addColumn<QString>("eintrag");   // ein Eintrag der Fehlerliste
+    QTest::addColumn<QString>("grund");     // wie die Dokumente ihn nennen
+    QTest::newRow("Satz nach dem Teil")
+        << "Schornstein Abschnitt 1#4#0\ndie wirksame Höhe ist größer als die gestreckte Länge\n"
+        << "Schornstein Abschnitt 1: die wirksame Höhe ist größer als die gestreckte Länge";
+    QTest::newRow("Fortsetzung des Teils")
+        << "Innenrohr#8#0\npasst nicht in den senkrechten Abschnitt des Zuluftschachtes"
+        << "Innenrohr passt nicht in den senkrechten Abschnitt des Zuluftschachtes";
+    QTest::newRow("Liste und Zeichenreferenzen")
+        << "Nachheizfläche #1#10\nZug 2:<ul><li>Breite&nbsp;(b) &lt; 5&#8201;cm bei 20&deg;C</li></ul>"
+        << "Nachheizfläche: Zug 2: Breite (b) < 5 cm bei 20°C";
+    QTest::newRow("nur die erste Meldung")
+        << "Feuerstätte#1#1\nKeine Auswahl getroffen\nZweite Meldung" << "Feuerstätte: Keine Auswahl getroffen";
+    QTest::newRow("ohne Meldung") << "Feuerstätte#1#1\n" << "Feuerstätte";
+}
+
+// Ein Eintrag der Fehlerliste, wie die bestaetigenden Dokumente und die
+// Liste der Feuerstaetten ihn nennen: Klartext ohne Markierung einer Seite
+// und ohne Zeichenreferenz; ein Satz, der mit einem Artikel beginnt, steht
+// nach dem Teil und einem Doppelpunkt.
+void TstAusdruck::fehlerGrundImKlartext()
+{
+    QFETCH(QString, eintrag);
+    QFETCH(QString, grund);
+    QCOMPARE(Nachweise::fehlerGrund(eintrag), grund);
 }
 
 QTEST_MAIN(TstAusdruck)

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ausdruck/ausdruck.h"
+#include "ausdruck/nachweise.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
@@ -44,25 +45,6 @@ QString demaskieren(QString text)
 QString zwei(double x)
 {
     return zahlTextKomma(x, 2, 2);
-}
-
-// Der Grund eines Eintrags der Fehlerliste ("Teil#Kategorie#Index\nMeldung
-// ...") als ein Satz fuer den Ausdruck: die erste Meldung, mit dem Teil
-// davor. Eine Meldung, die klein beginnt, setzt den Teil fort ("Waagerechter
-// Abschnitt der Abgasleitung passt nicht ..."); sonst steht der Teil davor.
-// Markierungen einer Seite ("<br>", "<li>") werden Leerzeichen.
-QString fehlerGrund(const QString &eintrag)
-{
-    const QString bereich = eintrag.section(QLatin1Char('#'), 0, 0).trimmed();
-    QString satz = eintrag.section(QLatin1Char('\n'), 1, 1, QString::SectionSkipEmpty);
-    static const QRegularExpression markierung(QStringLiteral("<[^>]*>"));
-    satz.replace(markierung, QStringLiteral(" "));
-    satz = satz.simplified();
-    if (bereich.isEmpty())
-        return satz;
-    if (satz.isEmpty())
-        return bereich;
-    return satz.at(0).isLower() ? bereich + QLatin1Char(' ') + satz : bereich + QStringLiteral(": ") + satz;
 }
 
 // Eine Druckbedingung mit dem Foerderdruck P_V des Rauchsaugers, so
@@ -166,7 +148,7 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
         if (!ok) {
             QString grund = Text::tr("nicht berechenbar");
             if (!p.fehlerListe.isEmpty())
-                grund += QStringLiteral(": ") + fehlerGrund(p.fehlerListe.first());
+                grund += QStringLiteral(": ") + Nachweise::fehlerGrund(p.fehlerListe.first());
             gruende << grund;
         } else if (zugabe != 0.0) {
             erg.mitRauchsauger = true;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "aufbau/normbaustoff.h"
+#include "ausdruck/nachweise.h"
 #include "ausdruck/protokollvorlage.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "datensaetze/bauart.h"
@@ -205,6 +206,11 @@ QString text(const QString &wert, bool mitUmbruch)
 QString zahl(double wert, int stellen, const QString &leer)
 {
     return wert > 0 && std::isfinite(wert) ? zahlTextKomma(wert, stellen, 0) : leer;
+}
+
+QString zahlMitVorzeichen(double wert, int stellen, const QString &leer)
+{
+    return std::isfinite(wert) ? zahlTextKomma(wert, stellen, 0) : leer;
 }
 
 void ersetze(QString &html, const QString &schluessel, const QString &wert)
@@ -464,7 +470,8 @@ QMap<QString, QVariant> anlage7(Projekt &p)
     w.insert(QStringLiteral("LichteWeite2"), lw.seite2);
     w.insert(QStringLiteral("CheckBemessungHersteller"), false);
     w.insert(QStringLiteral("CheckBemessungDIN"), true);
-    w.insert(QStringLiteral("CheckBemessungBerechnung"), true);
+    // "Berechnung liegt bei" nur, wenn es eine gibt
+    w.insert(QStringLiteral("CheckBemessungBerechnung"), Nachweise::abgasGerechnet(p));
     w.insert(QStringLiteral("BemessungDIN"), QStringLiteral("EN 13384-1"));
     w.insert(QStringLiteral("Fst1Hersteller"), herstellerTyp(p));
     w.insert(QStringLiteral("Fst1Art"), artDerFeuerstaette(p));
@@ -619,7 +626,8 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("SchachtBaustoff", wand.schacht);
     setze("SchachtDicke", wand.schachtDicke);
     setze("WDWGruppe", QStringLiteral("TR") + zahlTextKomma(s.WdW * 100.0, 0, 0));
-    setze("CheckBemessungDIN", true);
+    // "nach DIN EN 13384-1, Berechnung siehe Anlage" nur, wenn es eine gibt
+    setze("CheckBemessungDIN", Nachweise::abgasGerechnet(p));
 
     // 7./8. Aufstellraum und Verbrennungsluft, wie in Nachweisen und
     // Protokollen abgeleitet. Fenster oder Tuer ins Freie nur, wenn ein Raum

@@ -93,6 +93,12 @@ QString text(const QString &wert, bool mitUmbruch = false);
 // sonst `leer`.
 QString zahl(double wert, int stellen, const QString &leer = QString());
 
+// Eine Zahl mit Vorzeichen, auch 0 ("−0,69" nach Ausdruck::minuszeichen),
+// mit hoechstens `stellen` Nachkommastellen und Komma; was keine endliche
+// Zahl ist, `leer`. Fuer Werte, die jedes Vorzeichen haben koennen
+// (notwendiger Foerderdruck, wirksame Hoehe).
+QString zahlMitVorzeichen(double wert, int stellen, const QString &leer = QString());
+
 // Jedes "%%schluessel%%" durch wert.
 void ersetze(QString &html, const QString &schluessel, const QString &wert);
 

@@ -1,13 +1,19 @@
 #include "ausdruck/nachweise.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <cmath>
+#include <memory>
 
+#include "abgasrechnung/berechnung13384.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "kern/hilfsfunktione.h"
+#include "kern/meldung.h"
 #include "kern/projekt.h"
 #include "ofenrechnung/ableitbedingungen.h"
+#include "ofenrechnung/berechnungfst.h"
 
 namespace Nachweise {
 
@@ -45,6 +51,88 @@ QString saugerName(const Projekt &p)
     return (r.Hersteller.trimmed() + QLatin1Char(' ') + r.typText().trimmed()).trimmed();
 }
 
+// Die Rechnung, nach der die Dokumente urteilen: die Abgasanlage (mit der
+// Feuerstaette) an einer Kopie des Projekts neu gerechnet. So zaehlt, was
+// das Projekt jetzt sagt, nie ein Ergebnis, das eine fruehere Rechnung
+// stehen liess (nach einer Rechnung, die stehen bleibt, gelten die
+// gespeicherten Werte nicht, und "0 >= 0" hiesse erfuellt).
+struct Rechnung
+{
+    std::unique_ptr<Projekt> kopie;
+    bool gerechnet = false;
+};
+
+Rechnung rechnen(const Projekt &p)
+{
+    Rechnung r;
+    const Meldung::Stille still;   // gemeldet wird auf der Seite, nicht hier
+    r.kopie = std::make_unique<Projekt>(p);
+    // Auch was ueber das Projekt des Prozesses rechnet, rechnet auf der Kopie
+    ProjektWaechter waechter(*r.kopie);
+    BerechnungFST fstRechnung;
+    Berechnung13384 rechnung(fstRechnung);
+    r.gerechnet = rechnung.berechnen(0, *r.kopie) && r.kopie->fehlerListe.isEmpty();
+    return r;
+}
+
+// Zeichenreferenzen einer Meldung ("&deg;", "&#8722;") als ihr Zeichen
+QString zeichenAusReferenzen(QString text)
+{
+    static const QRegularExpression referenz(QStringLiteral("&(#x[0-9A-Fa-f]+|#[0-9]+|[A-Za-z]+);"));
+    static const QHash<QString, QString> namen = {
+        {QStringLiteral("nbsp"), QStringLiteral(" ")},  {QStringLiteral("deg"), QStringLiteral("°")},
+        {QStringLiteral("lt"), QStringLiteral("<")},    {QStringLiteral("gt"), QStringLiteral(">")},
+        {QStringLiteral("quot"), QStringLiteral("\"")}, {QStringLiteral("amp"), QStringLiteral("&")},
+        {QStringLiteral("auml"), QStringLiteral("ä")},  {QStringLiteral("ouml"), QStringLiteral("ö")},
+        {QStringLiteral("uuml"), QStringLiteral("ü")},  {QStringLiteral("Auml"), QStringLiteral("Ä")},
+        {QStringLiteral("Ouml"), QStringLiteral("Ö")},  {QStringLiteral("Uuml"), QStringLiteral("Ü")},
+        {QStringLiteral("szlig"), QStringLiteral("ß")}, {QStringLiteral("sup2"), QStringLiteral("²")},
+        {QStringLiteral("sup3"), QStringLiteral("³")},  {QStringLiteral("minus"), QStringLiteral("−")}};
+    QString aus;
+    int bis = 0;
+    auto it = referenz.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1);
+        QString zeichen = m.captured(0);   // unbekannt: bleibt stehen
+        if (name.startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            const uint code = name.startsWith(QLatin1String("#x")) ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok);
+            if (ok && code > 0 && code < 0x10000)
+                zeichen = QString(QChar(code));
+        } else if (namen.contains(name)) {
+            zeichen = namen.value(name);
+        }
+        aus += text.mid(bis, m.capturedStart() - bis) + zeichen;
+        bis = m.capturedEnd();
+    }
+    return aus + text.mid(bis);
+}
+
+// Kategorie eines Eintrags der Fehlerliste ("Teil#Kategorie#Index")
+int kategorie(const QString &eintrag)
+{
+    const QStringList kopf = eintrag.section(QLatin1Char('\n'), 0, 0).split(QLatin1Char('#'));
+    bool ok = false;
+    const int k = kopf.size() >= 3 ? kopf.at(1).trimmed().toInt(&ok) : -1;
+    return ok ? k : -1;
+}
+
+// Feuerstaetten, die ihre eigene Rechnung haben (DIN EN 15544, TR OL)
+bool eigeneRechnung(const Projekt &p)
+{
+    switch (p.typ) {
+    case Projekt::TypWarmluftofen:
+    case Projekt::TypGrundofen:
+    case Projekt::TypGrundofen15544:
+    case Projekt::TypBackofen:
+    case Projekt::TypHerd:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Die Grenze der Temperaturbedingung, wie der Nachweis sie nennt
 QString grenze(const Projekt &p)
 {
@@ -55,9 +143,32 @@ QString grenze(const Projekt &p)
     return Text::tr("Taupunkt");
 }
 
-// Die Bedingungen der Abgasanlage, die nicht erfuellt sind
-QString abgasanlage(const Projekt &p)
+// Die Feuerstaette mit eigener Rechnung, die an einer Eingabe stehen
+// bleibt
+QString feuerstaette(const Projekt &p, const Rechnung &r)
 {
+    if (!eigeneRechnung(p))
+        return QString();
+    for (const QString &eintrag : qAsConst(r.kopie->fehlerListe))
+        if (kategorie(eintrag) == 1)
+            return (p.typ == Projekt::TypGrundofen15544
+                        ? Text::tr("Nachweis der Feuerstätte nach DIN EN 15544 nicht geführt: %1")
+                        : Text::tr("Nachweis der Feuerstätte nach den Fachregeln (TR OL) nicht geführt: %1"))
+                .arg(fehlerGrund(eintrag));
+    return QString();
+}
+
+// Die Bedingungen der Abgasanlage, die nicht erfuellt sind, oder warum sie
+// nicht gerechnet ist
+QString abgasanlage(const Rechnung &r)
+{
+    const Projekt &p = *r.kopie;
+    if (!r.gerechnet) {
+        const QString grund = p.fehlerListe.isEmpty() ? QString() : fehlerGrund(p.fehlerListe.first());
+        return grund.isEmpty() ? Text::tr("Nachweis der Abgasanlage nach DIN EN 13384-1 nicht geführt: sie lässt "
+                                          "sich mit diesen Angaben nicht berechnen")
+                               : Text::tr("Nachweis der Abgasanlage nach DIN EN 13384-1 nicht geführt: %1").arg(grund);
+    }
     const Schornstein &s = p.schornstein;
     const bool ueber = ueberdruck(p);
     const double zugabe = s.saugerZugabe(p, saugerEinsetzbar(p));
@@ -175,27 +286,68 @@ bool fachregelnTrol(const Projekt &p)
     return p.typ != Projekt::TypDatenbank || festerBrennstoff(p);
 }
 
+QString fehlerGrund(const QString &eintrag)
+{
+    const QString bereich = eintrag.section(QLatin1Char('#'), 0, 0).trimmed();
+    QString satz = eintrag.section(QLatin1Char('\n'), 1, 1, QString::SectionSkipEmpty);
+    // Markierungen einer Seite ("<br>", "<li>") werden Leerzeichen,
+    // Zeichenreferenzen ihr Zeichen
+    static const QRegularExpression markierung(QStringLiteral("<[^>]*>"));
+    satz.replace(markierung, QStringLiteral(" "));
+    if (satz.contains(QLatin1Char('&')))
+        satz = zeichenAusReferenzen(satz);
+    satz.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    satz = satz.simplified();
+    if (bereich.isEmpty())
+        return satz;
+    if (satz.isEmpty())
+        return bereich;
+    // "Innenrohr passt nicht …" setzt den Teil fort; "die wirksame Höhe ist
+    // …" ist ein eigener Satz nach dem Teil
+    static const QRegularExpression eigenerSatz(
+        QStringLiteral("^(der|die|das|den|dem|des|ein|eine|einer|eines|es|kein|keine|im|am)\\b"));
+    const bool fortsetzung = satz.at(0).isLower() && !eigenerSatz.match(satz).hasMatch();
+    return fortsetzung ? bereich + QLatin1Char(' ') + satz : bereich + QStringLiteral(": ") + satz;
+}
+
+bool abgasGerechnet(const Projekt &p)
+{
+    return rechnen(p).gerechnet;
+}
+
 QStringList fehlende(const Projekt &p)
 {
+    const Rechnung r = rechnen(p);
     QStringList liste;
-    for (const QString &satz : {abgasanlage(p), Verbrennungsluft::fehlenderNachweis(p), anbauwand(p),
-                                ableitbedingungen(p)})
+    for (const QString &satz : {abgasanlage(r), feuerstaette(p, r), Verbrennungsluft::fehlenderNachweis(p),
+                                anbauwand(p), ableitbedingungen(p)})
         if (!satz.isEmpty())
             liste << satz;
     return liste;
 }
 
-QString rauchsauger(const Projekt &p)
+QString rauchsauger(const Projekt &projekt)
 {
+    const Rechnung r = rechnen(projekt);
+    if (!r.gerechnet)
+        return QString();
+    const Projekt &p = *r.kopie;
     const Schornstein &s = p.schornstein;
     const double zugabe = s.saugerZugabe(p, saugerEinsetzbar(p));
     if (zugabe == 0.0 || !(s.PZMinusPZe + zugabe >= 0.0))
         return QString();
-    const QString bedingung = p.rsAuslegung.DrosselKlappe ? Text::tr("PZ + PV − PDK − PZe")
-                                                          : Text::tr("PZ + PV − PZe");
-    return Text::tr("Die Druckbedingung der Abgasanlage ist nur mit dem Rauchsauger %1 erfüllt: %2 = %3 (ohne "
-                    "Rauchsauger PZ − PZe = %4).")
-        .arg(saugerName(p), bedingung, pa(s.PZMinusPZe + zugabe), pa(s.PZMinusPZe));
+    // Jede Druckbedingung, die erst mit dem Sauger haelt, mit beiden Werten
+    QStringList bedingungen;
+    const QString mitSauger = p.rsAuslegung.DrosselKlappe ? Text::tr("PZ + PV − PDK") : Text::tr("PZ + PV");
+    bedingungen << Text::tr("%1 − PZe = %2 (ohne Rauchsauger PZ − PZe = %3)")
+                       .arg(mitSauger, pa(s.PZMinusPZe + zugabe), pa(s.PZMinusPZe));
+    if (s.PZMinusPB < 0.0 && s.PZMinusPB + zugabe >= 0.0)
+        bedingungen << Text::tr("%1 − PB = %2 (ohne Rauchsauger PZ − PB = %3)")
+                           .arg(mitSauger, pa(s.PZMinusPB + zugabe), pa(s.PZMinusPB));
+    return (bedingungen.size() > 1
+                ? Text::tr("Die Druckbedingungen der Abgasanlage sind nur mit dem Rauchsauger %1 erfüllt: %2.")
+                : Text::tr("Die Druckbedingung der Abgasanlage ist nur mit dem Rauchsauger %1 erfüllt: %2."))
+        .arg(saugerName(p), bedingungen.join(QStringLiteral("; ")));
 }
 
 QString Leistung::zahl() const

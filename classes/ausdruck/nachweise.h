@@ -8,15 +8,22 @@ class Projekt;
 
 // Die Nachweise eines Projekts, wie jedes Dokument sie nennt, das die Anlage
 // bestaetigt (Fachunternehmererklaerung, Auftragsprotokoll, Abnahme,
-// Anlage 7, Anlage 5): welche nicht erbracht sind, ob die Abgasanlage ihren
-// Nachweis nur mit dem Rauchsauger erbringt, und die eine Nennwaermeleistung
-// der Feuerstaette mit ihrer Grundlage. Alles aus den Ergebnissen der
-// letzten Rechnung; nichts wird am Projekt geaendert.
+// Anlage 7, Anlage 5): welche nicht erbracht oder nicht gefuehrt sind, ob
+// die Abgasanlage ihren Nachweis nur mit dem Rauchsauger erbringt, und die
+// eine Nennwaermeleistung der Feuerstaette mit ihrer Grundlage. Die
+// Abgasanlage (mit der Feuerstaette) wird dafuer an einer Kopie gerechnet:
+// es zaehlt, was die Angaben jetzt ergeben, nie ein Wert, den eine
+// fruehere oder gescheiterte Rechnung stehen liess. Nichts wird am Projekt
+// geaendert.
 namespace Nachweise {
 
 // Die Nachweise, die nicht erbracht sind, je ein Satz (Klartext), in dieser
 // Folge: Abgasanlage nach DIN EN 13384-1 (Druck- und Temperaturbedingungen,
-// mit einem einsetzbaren Rauchsauger so, wie die Nachweise ihn zaehlen),
+// mit einem einsetzbaren Rauchsauger so, wie die Nachweise ihn zaehlen;
+// bleibt ihre Rechnung stehen, "Nachweis der Abgasanlage nach DIN EN
+// 13384-1 nicht geführt: " mit der ersten Meldung), die eigene Rechnung
+// eines gesetzten Ofens (DIN EN 15544 oder TR OL), wenn sie an einer
+// Eingabe stehen bleibt, mit ihrer ersten Meldung,
 // Verbrennungsluftversorgung (Verbrennungsluft::fehlenderNachweis),
 // Temperatur der Anbauwand (nur mit Anbauwand; ist sie in dieser Sitzung
 // nicht gerechnet, wird sie an einer Kopie gerechnet wie fuer ihren
@@ -25,11 +32,26 @@ namespace Nachweise {
 QStringList fehlende(const Projekt &projekt);
 
 // Erbringt die Abgasanlage die Druckbedingung nur mit dem Rauchsauger, der
-// Satz, der ihn nennt (Hersteller und Typ) und beide Werte (Klartext):
-// "Die Druckbedingung der Abgasanlage ist nur mit dem Rauchsauger Zugtechnik
-// RS 250 (EC) erfüllt: PZ + PV − PZe = 36,39 Pa (ohne Rauchsauger PZ − PZe =
-// −2,33 Pa)." Sonst leer (kein Sauger, Zug reicht, Sauger nicht einsetzbar).
+// Satz, der ihn nennt (Hersteller und Typ) und jede Bedingung, die erst mit
+// ihm haelt, mit beiden Werten (Klartext): "Die Druckbedingung der
+// Abgasanlage ist nur mit dem Rauchsauger Zugtechnik RS 250 (EC) erfüllt:
+// PZ + PV − PZe = 36,39 Pa (ohne Rauchsauger PZ − PZe = −2,33 Pa)."; haelt
+// auch P_Z − P_B erst mit ihm, folgt "; PZ + PV − PB = … (ohne Rauchsauger
+// PZ − PB = …)". Sonst leer (kein Sauger, Zug reicht, Sauger nicht
+// einsetzbar, Abgasanlage nicht gerechnet).
 QString rauchsauger(const Projekt &projekt);
+
+// Ob die Abgasanlage mit den Angaben des Projekts ein Ergebnis hat (an
+// einer Kopie gerechnet): nur dann liegt eine Berechnung bei.
+bool abgasGerechnet(const Projekt &projekt);
+
+// Ein Eintrag der Fehlerliste ("Teil#Kategorie#Index\nMeldung ...") als
+// ein Satz fuer einen Ausdruck: die erste Meldung mit dem Teil davor
+// ("Verbindungsstück Abschnitt 2: Die Breite …"); eine Meldung, die klein
+// beginnt ("passt nicht …"), setzt den Teil fort, ein eigener Satz ("die
+// wirksame Höhe …") steht nach einem Doppelpunkt. Markierungen einer Seite werden
+// Leerzeichen, Zeichenreferenzen ihr Zeichen.
+QString fehlerGrund(const QString &eintrag);
 
 // Die Nennwaermeleistung der Feuerstaette, wie jedes Dokument sie nennt (kW,
 // 0 ohne), und woraus sie sich ergibt (Klartext). Beim Warmluftofen mit

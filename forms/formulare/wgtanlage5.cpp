@@ -550,6 +550,14 @@ QString wgtAnlage5::erzeugeHtml()
         ersetze(html, QLatin1String(k),
                 zeigen ? FormularVorlage::zahl(w.value(QLatin1String(k)).toDouble(), stellen, leer) : leer);
     };
+    // Werte mit jedem Vorzeichen: was das Projekt haelt, steht da, auch
+    // negativ oder 0; ein Feld ohne Projektwert (leerer Bezug) bleibt ohne
+    // Eingabe leer
+    auto v = [&](const char *k, int stellen) {
+        const double x = w.value(QLatin1String(k)).toDouble();
+        const bool gehalten = !projektWerte.value(QLatin1String(k)).toString().isEmpty();
+        ersetze(html, QLatin1String(k), gehalten || x != 0.0 ? FormularVorlage::zahlMitVorzeichen(x, stellen) : QString());
+    };
     const QString nbsp8 = QStringLiteral("&nbsp;").repeated(8);
     const QString nbsp9 = QStringLiteral("&nbsp;").repeated(9);
 
@@ -572,12 +580,12 @@ QString wgtAnlage5::erzeugeHtml()
     t("Fst1Art");
     n("Fst1QN", 1);
     n("Fst1Temp", 1);
-    n("Fst1Dp", 2);
+    v("Fst1Dp", 2);
     t("Fst2Hersteller");
     t("Fst2Art");
     n("Fst2QN", 1);
     n("Fst2Temp", 1);
-    n("Fst2Dp", 2);
+    v("Fst2Dp", 2);
     for (const char *k : {"StutzenDh", "GesamtQNFst", "FrmOeffnung"})
         n(k, 1);
     for (const char *k : {"checkVwknUZch", "checkVwknCEZch", "checkVwknSonst"})
@@ -593,7 +601,7 @@ QString wgtAnlage5::erzeugeHtml()
     n("LichteWeite2VS", 1, true, nbsp8);
     c("CheckVSGleichStutzen");
     n("LaengeVS", 2);
-    n("WirksameHoeheVS", 2);
+    v("WirksameHoeheVS", 2);
     t("BaustoffVS");
     n("DickeVS", 1);
     n("DaemmDickeVS", 2);
@@ -601,7 +609,7 @@ QString wgtAnlage5::erzeugeHtml()
     t("WiderVS");
     c("CheckSchalldaempfer");
     c("CheckAbgasWT");
-    n("DpVS", 2);
+    v("DpVS", 2);
     for (const char *k : {"CheckSchornstein", "CheckAbgasleitung", "CheckQuerAenderung", "CheckEinfachbelegung",
                           "CheckLAS", "CheckMehrfachbelegung", "CheckUnterdruck", "CheckUeberdruck", "CheckTrocken",
                           "CheckFeucht", "CheckF30", "CheckF90"})

@@ -39,6 +39,7 @@
 #include "gui_umgebung.h"
 #include "pdftext.h"
 #include "kern/hilfsfunktione.h"
+#include "kern/konsolenrechnung.h"
 #include "kern/projekt.h"
 #include "protokolle/wgtauftrag.h"
 #include "protokolle/wgtkonferkl.h"
@@ -131,6 +132,9 @@ private slots:
     void anlage7AufZweiSeiten();
     void regelnDerFormulare_data();
     void regelnDerFormulare();
+    void nichtGerechnetInDenFormularen();
+    void einheitenImPdf_data();
+    void einheitenImPdf();
 
 private:
     std::unique_ptr<TestUmgebung> umgebung;
@@ -522,9 +526,13 @@ void TstFormulare::vorlageMaskiertUndFuellt()
     f.speichereWerte();
     const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     const QString html = f.ersetzePlatzhalter();
-    // ein getippter Platzhalter bleibt, wie er getippt wurde
+    // ein getippter Platzhalter bleibt, wie er getippt wurde; das leere
+    // Projekt hat keine Rechnung der Abgasanlage, das steht vor den
+    // eigenen Zeilen
     QCOMPARE(html.mid(html.indexOf("-->") + 3),
-             QStringLiteral("[x]|[x]|[ ]|&lt;b&gt;Flur &amp; 3&lt;/b&gt;|12,5|--|eine Zeile<br><br><br>|%1|"
+             QStringLiteral("[x]|[x]|[ ]|&lt;b&gt;Flur &amp; 3&lt;/b&gt;|12,5|--|Nachweis der Abgasanlage nach DIN EN "
+                            "13384-1 nicht geführt: Feuerstätte: Keine Auswahl für die Feuerstätte getroffen<br>eine "
+                            "Zeile<br><br>|%1|"
                             "%%Bemerkungen%%|%%flur%%|&#37;&#37;Datum&#37;&#37;|&#37;&#37;Datum&#37;&#37;")
                  .arg(heute));
 
@@ -1354,6 +1362,29 @@ void TstFormulare::regelnDerFormulare()
     QStringList fehler = AusdruckRegeln::verstoesse(html, AusdruckRegeln::Formular, {}, &zeilen);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 
+    // Was das Projekt haelt, steht mit Zahl und Vorzeichen da (auch ein
+    // negativer notwendiger Foerderdruck des Verbindungsstuecks); leer
+    // gemacht, faellt es der Regel auf
+    if (anlage5 && p->anzVSAbsch > 0 && !p->vsAbschnitte.isEmpty()) {
+        auto zahl = [](double x) {
+            QString s = QString::number(x, 'f', 2);
+            while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
+                s.chop(1);
+            return s == QLatin1String("-0") ? QStringLiteral("0")
+                                            : s.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
+        };
+        const VSAbschnitt &v = p->vsAbschnitte.first();
+        const QList<QPair<QString, QString>> felder = {
+            {QStringLiteral("notwendiger Förderdruck"), zahl(v.PFV) + QStringLiteral(" Pa")},
+            {QStringLiteral("Wirksame Höhe"), zahl(v.Hoehe) + QStringLiteral(" m")}};
+        fehler = AusdruckRegeln::formularFelderVerstoesse(zeilen, felder);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QStringList leer = zeilen;
+        for (QString &z : leer)
+            z.replace(QStringLiteral("Förderdruck ") + felder.first().second, QStringLiteral("Förderdruck Pa"));
+        QVERIFY(!AusdruckRegeln::formularFelderVerstoesse(leer, felder).isEmpty());
+    }
+
     // Mit den Nachweisen zusammen: jeder verfehlte Nachweis steht im
     // Formular, ein Rauchsauger, ohne den die Druckbedingung nicht haelt,
     // mit Hersteller und Typ, und die Nennwaermeleistung ist dieselbe
@@ -1372,8 +1403,119 @@ void TstFormulare::regelnDerFormulare()
         QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
         bericht(QStringLiteral("anbauwand"), global->WAusdruckDir + QLatin1Char('/') + global->ausgabeAbw);
     }
-    fehler = AusdruckRegeln::projektVerstoesse(texte);
+    fehler = AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+void TstFormulare::einheitenImPdf_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("zahlMitEinheit");   // steht im Vordruck (einstellige Zahl)
+    // 8 m wirksame Hoehe, 1 m langes Verbindungsstueck
+    QTest::newRow("grundofen_15544") << "grundofen_15544.zef" << "8 m";
+    QTest::newRow("warmluftofen_alles") << "warmluftofen_alles.zef" << "1 m";
+}
+
+// Wie ein Leser die PDF liest (pdftotext, mit und ohne -layout): jede Zahl
+// steht in Anlage 7 und Anlage 5 von ihrer Einheit getrennt, auch eine
+// einstellige ("8 m", nie "8m"); die Regel findet eine angeklebte.
+void TstFormulare::einheitenImPdf()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, zahlMitEinheit);
+    if (PdfText::programm().isEmpty())
+        QSKIP("pdftotext (poppler-utils) fehlt");
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(datei)));
+    berechnung13384.berechnen(0);
+    const QString ordner = umgebung->pfad("einheiten");
+    QDir().mkpath(ordner);
+    QString antwort;
+    Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return antwort; });
+    QStringList pdfs;
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        antwort = ordner + "/anlage7.pdf";
+        QMetaObject::invokeMethod(&f, "export2Pdf");
+        pdfs << f.pdfDatei;
+    }
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        antwort = ordner + "/anlage5.pdf";
+        QMetaObject::invokeMethod(&f, "export2Pdf");
+        pdfs << f.pdfDatei;
+    }
+    Rueckfrage::setzeDateiBeantworter([](const QString &, const QString &) { return QString(); });
+    bool gesehen = false;
+    for (const QString &pdf : qAsConst(pdfs))
+        for (const QStringList &optionen : {QStringList{QStringLiteral("-layout")}, QStringList{}}) {
+            QString text;
+            QVERIFY2(PdfText::lesen(pdf, text, optionen), qPrintable(text));
+            const QString stelle = AusdruckRegeln::einheitAngeklebt(text);
+            QVERIFY2(stelle.isEmpty(), qPrintable(pdf + QStringLiteral(": ") + stelle));
+            if (text.contains(QRegularExpression(QStringLiteral("\\b") + zahlMitEinheit + QStringLiteral("\\b")))) {
+                gesehen = true;
+                text.replace(zahlMitEinheit, QString(zahlMitEinheit).remove(QLatin1Char(' ')));
+                QVERIFY(!AusdruckRegeln::einheitAngeklebt(text).isEmpty());
+            }
+        }
+    QVERIFY2(gesehen, qPrintable(zahlMitEinheit));
+}
+
+// Ein Schornstein, der hoeher ist als lang: die Abgasanlage laesst sich
+// nicht rechnen. Anlage 7 und Anlage 5 nennen das mit der Meldung der
+// Konsole, und keine legt eine Berechnung bei ("Berechnung liegt bei",
+// "nach DIN EN 13384-1, Berechnung siehe Anlage" nicht vorbelegt).
+void TstFormulare::nichtGerechnetInDenFormularen()
+{
+    QFile quelle(beispiel(QStringLiteral("brennwertkessel.zef")));
+    QVERIFY(quelle.open(QIODevice::ReadOnly));
+    QByteArray text = quelle.readAll();
+    QVERIFY(text.contains("\nLaenge=10\nHoehe=10\n"));
+    text.replace("\nLaenge=10\nHoehe=10\n", "\nLaenge=10\nHoehe=12\n");
+    const QString datei = umgebung->pfad("hoeher_als_lang.zef");
+    {
+        QFile aus(datei);
+        QVERIFY(aus.open(QIODevice::WriteOnly) && aus.write(text) == text.size());
+    }
+    QString ausgabe;
+    QCOMPARE(konsolenRechnung(QString::fromLatin1(text), &ausgabe), 4);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(datei));
+    berechnung13384.berechnen(0);
+    QVERIFY(!p->fehlerListe.isEmpty());
+    QMap<QString, QStringList> texte;
+    texte.insert(QStringLiteral("konsole"), ausgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        QVERIFY(!f.CheckBemessungBerechnung->isChecked());
+        f.speichereWerte();
+        QStringList zeilen;
+        const QStringList fehler = AusdruckRegeln::verstoesse(f.ersetzePlatzhalter(), AusdruckRegeln::Formular, {}, &zeilen);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        texte.insert(QStringLiteral("anlage7"), zeilen);
+    }
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        QVERIFY(!f.CheckBemessungDIN->isChecked());
+        f.speichereWerte();
+        QStringList zeilen;
+        const QStringList fehler = AusdruckRegeln::verstoesse(f.erzeugeHtml(), AusdruckRegeln::Formular, {}, &zeilen);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        texte.insert(QStringLiteral("anlage5"), zeilen);
+    }
+    const QStringList fehler = AusdruckRegeln::nichtGefuehrtVerstoesse(texte);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    // Gerechnet liegt die Berechnung bei
+    QVERIFY(p->oeffnen(beispiel(QStringLiteral("brennwertkessel.zef"))));
+    berechnung13384.berechnen(0);
+    wgtTAF f;
+    f.ladeWerte();
+    QVERIFY(f.CheckBemessungBerechnung->isChecked());
 }
 
 QTEST_MAIN(TstFormulare)
