@@ -1,7 +1,9 @@
-// Beschaedigte Projektdateien fuer die Zeitmessungen: ein gueltiges
-// Beispiel, darin je Art etwas Beschaedigtes von etwa gegebener Groesse.
+// Beschaedigte Projektdateien fuer die Zeitmessungen und den Seitenrundgang:
+// ein gueltiges Beispiel, darin je Art etwas Beschaedigtes von etwa
+// gegebener Groesse, oder ein Abschnitt mit einem kleinen Schaden.
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 
 inline const char *const beschaedigteArten[] = {"verschachtelt",    "nie geschlossen", "viele Bloecke",
@@ -76,4 +78,45 @@ inline QString dateiText(const QString &beispiel, const QString &art, int groess
     }
     const int stelle = beispiel.indexOf(QLatin1String("</Luftverbund>"));
     return beispiel.left(stelle) + beschaedigt(art, groesse) + beispiel.mid(stelle);
+}
+
+// Kleine Schaeden an einem Abschnitt, wie sie ein abgebrochenes Schreiben
+// oder eine Hand hinterlaesst. Ohne den Abschnitt bleibt der Text.
+inline const char *const abschnittSchaeden[] = {"ohne Schlussmarke", "ohne Anfangsmarke", "Werte verdorben", "fehlt"};
+
+inline QString abschnittBeschaedigt(QString text, const QString &abschnitt, const QString &art)
+{
+    const QString auf = QLatin1Char('<') + abschnitt + QStringLiteral(">\n");
+    const QString zu = QStringLiteral("</") + abschnitt + QStringLiteral(">\n");
+    const int a = text.indexOf(auf);
+    const int b = a < 0 ? -1 : text.indexOf(zu, a);
+    if (b < 0)
+        return text;
+    if (art == QLatin1String("ohne Schlussmarke"))
+        return text.remove(b, zu.size());
+    if (art == QLatin1String("ohne Anfangsmarke"))
+        return text.remove(a, auf.size());
+    if (art == QLatin1String("fehlt"))
+        return text.remove(a, b + zu.size() - a);
+    if (art == QLatin1String("Werte verdorben")) {
+        // jeder Wert des Abschnitts (samt seiner Bloecke) unlesbar
+        static const QRegularExpression wert(QStringLiteral("=[^\n]*"));
+        const QString block = text.mid(a, b - a).replace(wert, QStringLiteral("=x"));
+        return text.left(a) + block + text.mid(b);
+    }
+    return text;
+}
+
+// Die Schlussmarken zweier Abschnitte vertauscht (die jeweils erste)
+inline QString schlussmarkenVertauscht(QString text, const QString &erster, const QString &zweiter)
+{
+    const QString zu1 = QStringLiteral("</") + erster + QLatin1Char('>');
+    const QString zu2 = QStringLiteral("</") + zweiter + QLatin1Char('>');
+    const int a = text.indexOf(zu1), b = text.indexOf(zu2);
+    if (a < 0 || b < 0)
+        return text;
+    // die hintere zuerst, damit die vordere Stelle gilt
+    if (a < b)
+        return text.replace(b, zu2.size(), zu1).replace(a, zu1.size(), zu2);
+    return text.replace(a, zu1.size(), zu2).replace(b, zu2.size(), zu1);
 }

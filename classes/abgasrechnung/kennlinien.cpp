@@ -81,10 +81,31 @@ KennlOptGeometrie zeichneKennlOpt(QPainter &p, const KennlOptDaten &d)
     const QFontMetrics fm = p.fontMetrics();
     const int fh = hoehe(fm.boundingRect(QStringLiteral("S m")));
     const int wd = fm.boundingRect(QStringLiteral("d=0.333")).width();
-    const QRect L = fm.boundingRect(zahl(d.hmax));
+
+    // Zwischenwerte der festen Teilung (ohne die Bereichsgrenzen)
+    auto teilung = [](double von, double bis, double s) {
+        QVector<double> werte;
+        if (!(s > 0.0))
+            return werte;
+        const double erster = std::ceil(von / s - 1e-9);
+        for (double k = erster; k * s < bis - 1e-9 * s && werte.size() < 10; k += 1.0)
+            if (k * s > von + 1e-9 * s)
+                werte.append(k * s);
+        return werte;
+    };
+    const bool hBereich = d.hmax > d.hmin && std::isfinite(d.hmax - d.hmin);
+    const QVector<double> hTeilung = hBereich ? teilung(d.hmin, d.hmax, kennlOptSchritt(d.hmin, d.hmax))
+                                              : QVector<double>();
+    // Die Hoehen stehen rechtsbuendig in einer Spalte so breit wie die
+    // breiteste Beschriftung ("6,75" neben "7"), rechts vom Titel der Achse
+    QRect L = fm.boundingRect(zahl(d.hmax));
+    for (double h : hTeilung + QVector<double>{d.hmin})
+        L.setWidth(std::max(L.width(), fm.boundingRect(zahl(h)).width()));
     const int wh = L.width();
-    const int x0 = fh + wh + 10;
-    const int gx = W - fh - 5 - wd - wh;
+    const int titelRechts = fh + 3 + fm.descent();   // Unterlaenge des gedrehten Titels
+    const int hLinks = titelRechts + 4;
+    const int x0 = hLinks + wh + 3;
+    const int gx = W - x0 + 5 - wd;
     const int v = H - hoehe(L) - fh - 11;
 
     hintergrund(p, W, H);
@@ -95,7 +116,7 @@ KennlOptGeometrie zeichneKennlOpt(QPainter &p, const KennlOptDaten &d)
 
     auto hLabel = [&](double wert, int y) {
         p.setPen(schwarz);
-        p.drawText(QRect(fh + 7, y - L.height() / 2, L.width(), L.height()),
+        p.drawText(QRect(hLinks, y - L.height() / 2, L.width(), L.height()),
                    Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, zahl(wert));
     };
     auto dLabel = [&](double wert, int x) {
@@ -106,7 +127,7 @@ KennlOptGeometrie zeichneKennlOpt(QPainter &p, const KennlOptDaten &d)
 
     // Hoehen
     int M;
-    if (d.hmax > d.hmin && std::isfinite(d.hmax - d.hmin)) {
+    if (hBereich) {
         g.yFaktor = (v - 70) / (d.hmax - d.hmin);
         p.setPen(grau);
         p.drawLine(x0, v - 30, x0 + gx, v - 30);
@@ -152,19 +173,9 @@ KennlOptGeometrie zeichneKennlOpt(QPainter &p, const KennlOptDaten &d)
     // Zwischenwerte der festen Teilung als punktierte Linien; ein Wert, dessen
     // Beschriftung die einer Bereichsgrenze beruehren wuerde, bleibt weg.
     const QPen teilungStift(QColor(190, 190, 190), 0, Qt::DotLine);
-    auto teilung = [](double von, double bis, double s) {
-        QVector<double> werte;
-        if (!(s > 0.0))
-            return werte;
-        const double erster = std::ceil(von / s - 1e-9);
-        for (double k = erster; k * s < bis - 1e-9 * s && werte.size() < 10; k += 1.0)
-            if (k * s > von + 1e-9 * s)
-                werte.append(k * s);
-        return werte;
-    };
     if (g.yFaktor > 0.0) {
         const int abstand = L.height() + 2;
-        for (double h : teilung(d.hmin, d.hmax, kennlOptSchritt(d.hmin, d.hmax))) {
+        for (double h : hTeilung) {
             const int y = px(v - (M + (h - d.hmin) * g.yFaktor));
             if (y - 40 < abstand || (v - 30) - y < abstand)
                 continue;

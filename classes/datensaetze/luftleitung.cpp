@@ -327,13 +327,13 @@ QString Luftleitung::schreiben() const
     return s;
 }
 
-void Luftleitung::lesen(const QString &text, Umgebung *umgebung)
+void Luftleitung::lesen(const QString &text, Umgebung *umgebung, bool vorhanden)
 {
     using namespace Schluessel;
     // fehlende Schluessel ergeben 0
     const Tabelle global =
         getBereichMap(text, QStringLiteral("<ZLGlobal>"), QStringLiteral("</ZLGlobal>"));
-    Vorhanden = flag(global, QStringLiteral("Vorhanden"));
+    Vorhanden = global.contains(QStringLiteral("Vorhanden")) ? flag(global, QStringLiteral("Vorhanden")) : vorhanden;
     Art = ganzzahl(global, QStringLiteral("Art"));
     // Die Abschnittszahl kommt aus der Datei: mehr als das Programm je
     // schreibt wird nicht angelegt, weniger als keiner auch nicht.

@@ -97,8 +97,10 @@ public:
     // Rumpf des Blocks: "<ZLGlobal>" und die Abschnittsbloecke
     QString schreiben() const;
     // Text mit "<ZLGlobal>" und den Abschnittsbloecken (Tags drumherum erlaubt)
-    // umgebung: die des lesenden Projekts (alter Schluessel "Zulufttemperatur")
-    void lesen(const QString &text, Umgebung *umgebung = nullptr);
+    // umgebung: die des lesenden Projekts (alter Schluessel "Zulufttemperatur");
+    // vorhanden: was gilt, wenn der Text den Schluessel "Vorhanden" nicht hat
+    // (die waagerechte Zuluftleitung eines Luft-Abgas-Systems ist immer da)
+    void lesen(const QString &text, Umgebung *umgebung = nullptr, bool vorhanden = false);
     // Alte Leitung mit einem Abschnitt, Schluesselzeilen direkt in der Liste
     int lesenEinzelabschnitt(const QStringList &zeilen);
 

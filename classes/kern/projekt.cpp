@@ -411,9 +411,15 @@ const QVector<Eintrag> &abschnitte()
         Eintrag{[](Projekt &p) { return abschnitt("Luftleitung", p.luftleitung.schreiben()); },
                 [](Projekt &p, const Quelle &text) {
                     if (p.version >= 408) {
+                        // Beim Luft-Abgas-System mit getrennter waagerechter
+                        // Zuluft ist die Leitung da, auch wenn die Datei es
+                        // nicht sagt (Abschnitt oder Schluessel fehlt)
+                        const bool las = p.schornstein.Bauart == 2 || p.schornstein.Bauart == 4;
                         const QString block = ersterBlock(text, "Luftleitung");
                         if (!block.isEmpty())
-                            p.luftleitung.lesen(block, &p.umgebung);
+                            p.luftleitung.lesen(block, &p.umgebung, las);
+                        else if (las)
+                            p.luftleitung.Vorhanden = true;
                     } else {
                         p.luftleitungAltUmsetzen(text);
                     }

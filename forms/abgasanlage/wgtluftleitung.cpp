@@ -21,7 +21,6 @@ wgtLuftleitung::wgtLuftleitung(QWidget *parent)
 
 void wgtLuftleitung::showDaten()
 {
-    Projekt::instanz()->luftleitung.Vorhanden = true;
     pageLuftleitung->showLuftleitung();
     if (global)
         global->hilfeSeite = QStringLiteral("waagerechte_Luftleitung.html");

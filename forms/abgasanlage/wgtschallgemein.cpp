@@ -60,11 +60,9 @@ void wgtSchAllgemein::showDaten()
     else if (sch.Bauart == 1)
         rbEinsatzrohr->setChecked(true);
 
-    // 3. waagerecht konzentrisch braucht ein Verbindungsstueck aus genau einem Abschnitt
-    if (p->anzVSAbsch != 1 && (sch.Bauart == 3 || sch.Bauart == 5)) {
-        sch.Bauart = sch.Bauart == 3 ? 2 : 4;
-        emit signalKonzeptionAenderung(QStringLiteral("SchER"));
-    }
+    // 3. waagerecht konzentrisch braucht ein Verbindungsstueck aus genau
+    // einem Abschnitt; steht es anders in der Datei, nennt die Fehlerliste
+    // das (gezeigt wird, was der Datensatz hat)
     rbLAS2->setEnabled(p->anzVSAbsch == 1);
 
     // 4.
@@ -128,6 +126,8 @@ void wgtSchAllgemein::on_rbEinsatzrohr_clicked() { setBauart(1); }
 
 void wgtSchAllgemein::on_rbLAS1_clicked()
 {
+    // Zu dieser Bauart gehoert die waagerechte Zuluftleitung
+    Projekt::instanz()->luftleitung.Vorhanden = true;
     setBauart(2);
     emit statusChanged(6, -1);
 }
@@ -140,6 +140,7 @@ void wgtSchAllgemein::on_rbLAS2_clicked()
 
 void wgtSchAllgemein::on_rbLAS3_clicked()
 {
+    Projekt::instanz()->luftleitung.Vorhanden = true;
     setBauart(4);
     emit statusChanged(6, -1);
 }

@@ -85,8 +85,20 @@ void wgtSchKopf::showDaten()
     chbUmgebung2->setChecked(umg[1]);
     chbUmgebung3->setChecked(umg[2]);
 
-    // 3.
-    berechnung13384.schornsteinVorbereiten();
+    // 3. Was die Automatik fuer die Kopfdaemmung setzte (Laenge, Luft
+    // davor), rechnet sie fuer die Anzeige neu; der Datensatz bleibt, wie
+    // er ist (auch wenn die Rechnung wegen anderer Eingaben nicht lief).
+    {
+        const Schornstein vorher = sch;
+        const QVector<SchAbschnitt> abschnitte = p->schAbschnitte;
+        const double tuo = p->umgebung.tuo;
+        berechnung13384.schornsteinVorbereiten();
+        automatikTur = sch.tur;
+        automatikLaenge = sch.DaemmungLaenge;
+        sch = vorher;
+        p->schAbschnitte = abschnitte;
+        p->umgebung.tuo = tuo;
+    }
     updateLage();
     updateUmgebung();
 
@@ -133,8 +145,8 @@ void wgtSchKopf::showDaten()
 void wgtSchKopf::automatikZeigen()
 {
     const Schornstein &sch = Projekt::instanz()->schornstein;
-    csbTur->setWert(sch.tur);
-    csbLaenge->setWert(sch.DaemmungLaenge);
+    csbTur->setWert(sch.turUser ? static_cast<double>(sch.tur) : automatikTur);
+    csbLaenge->setWert(sch.DaemmungLaengeUser ? sch.DaemmungLaenge : automatikLaenge);
     csbTur->setEnabled(sch.turUser);
     csbLaenge->setEnabled(sch.DaemmungLaengeUser);
     etiketten->setGesperrt(tlTur, !sch.turUser);

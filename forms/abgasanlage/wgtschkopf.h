@@ -59,6 +59,10 @@ private:
 
     // Waehrend showDaten: die Muendung wird gezeigt, nicht gespeichert
     bool zeigt = false;
+    // Was die Automatik beim Zeigen fuer Luft vor der Kopfdaemmung und ihre
+    // Laenge rechnet (gezeigt, nicht gespeichert)
+    double automatikTur = 0.0;
+    double automatikLaenge = 0.0;
 };
 
 #endif // WGTSCHKOPF_H

@@ -59,7 +59,7 @@ dlgOptWE::dlgOptWE(QWidget *parent)
     Q_INIT_RESOURCE(hauptfenster);
     Q_INIT_RESOURCE(massnahmen);
     setupUi(this);
-    // Lage und Groesse merken; beim ersten Oeffnen 2/3 x 3/4 des Bildschirms
+    // Lage und Groesse merken; beim ersten Oeffnen startGroesse()
     installEventFilter(new layoutSaver(this));
     setWindowModality(Qt::WindowModal);
 
@@ -125,7 +125,14 @@ QSize dlgOptWE::sizeHint() const
     const QWidget *bezug = parentWidget() ? parentWidget() : this;
     QScreen *bild = bezug->screen();
     const QRect r = bild ? bild->availableGeometry() : QRect(0, 0, 1024, 768);
-    return QSize(r.width() * 2 / 3, r.height() * 3 / 4);
+    return startGroesse(r.size());
+}
+
+QSize dlgOptWE::startGroesse(const QSize &frei)
+{
+    // 2/3 der Breite, fast die ganze Hoehe: die Ergebnisliste braucht Zeilen
+    // (der Rahmen des Fensters kommt noch dazu)
+    return QSize(frei.width() * 2 / 3, frei.height() * 7 / 8);
 }
 
 void dlgOptWE::languageChange()

@@ -27,6 +27,8 @@ public:
     ~dlgOptWE() override;
 
     QSize sizeHint() const override;
+    // Groesse beim ersten Oeffnen bei diesem freien Platz des Bildschirms
+    static QSize startGroesse(const QSize &frei);
 
     // Kandidaten hinzufuegen (wie Add ohne Einschraenkungen); Rueckgabe:
     // Zahl der neuen Zeilen. Fuer Listen aus anderen Quellen und Tests.

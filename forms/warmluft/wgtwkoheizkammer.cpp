@@ -39,7 +39,14 @@ wgtWkoHeizkammer::wgtWkoHeizkammer(QWidget *parent)
     for (const QString &aufbau : WKOWandAufbauten())
         comboBoxMaterial->addItem(aufbau.section(QLatin1Char('#'), 0, 0));
 
-    // 4.
+    // 4. Die Eingaben pruefen mit ihren Zeilen der Wertebereiche: ein Wert
+    // ausserhalb bleibt stehen, rot, und die Fehlerliste nennt ihn (sonst
+    // ersetzte das Feld ihn still durch seine Grenze)
+    const std::pair<combospinWgt *, const char *> bereiche[] = {
+        { csbQFr, "QFR" }, { csbQZus, "QZus" }, { csbQHgz, "QHGZEingabe" }, { csbZuluft, "ZuluftTemp" },
+        { csbUmluft, "UmluftTemp" }, { csbWLuft, "WLuft" }, { csbSichtscheibengroesse, "Sichtscheibengroesse" } };
+    for (const auto &b : bereiche)
+        b.first->setBereich(QStringLiteral("WKOHK"), QLatin1String(b.second));
     connect(labelFilter, &labelEventFilter::clicked, this, &wgtWkoHeizkammer::labelClickedSlot);
     for (combospinWgt *f : { csbQFr, csbQZus, csbQHgz, csbZuluft, csbUmluft, csbWLuft, csbSichtscheibengroesse })
         connect(f, &combospinWgt::wertChanged, this, &wgtWkoHeizkammer::slotWertChanged);

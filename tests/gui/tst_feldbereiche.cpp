@@ -3,13 +3,16 @@
 // Eintrag seiner Werteliste und seine Einheit sind die der Zeile. Sonst
 // zeigt die Seite einen Wert an, den die Pruefung der Rechnung danach
 // ablehnt, oder die Meldung nennt eine andere Einheit als das Feld.
-// Auf einer Ergebnisseite hat jede Eingabe ihre Zeile.
+// Auf einer Ergebnisseite hat jede Eingabe ihre Zeile; auf denen von Herd
+// und Backofen nennt die Meldung das Feld, wie sein Etikett es nennt.
 // Gezeigt wird jede erreichbare Seite jedes Beispiels im Hauptfenster, dazu
 // die Dialoge der Vorgaben und des Leistungsrechners und die Editoren der
 // Zugtabelle.
 #include <QtTest>
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 
@@ -117,6 +120,62 @@ QStringList eingabenOhneZeile(QWidget *seite, const QString &ort)
     return fehler;
 }
 
+// Der Text eines Etiketts ohne Auszeichnung ("P<sub>Tür</sub>" -> "PTür")
+QString klartext(QString t)
+{
+    static const QRegularExpression marke(QStringLiteral("<[^>]*>"));
+    t.remove(marke).replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    return t.simplified();
+}
+
+// Das Etikett eines Feldes: der Buddy oder das Etikett links in derselben
+// Zeile des Rasters
+QLabel *etikett(combospinWgt *f)
+{
+    QWidget *eltern = f->parentWidget();
+    if (!eltern)
+        return nullptr;
+    for (QLabel *l : eltern->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->buddy() == f)
+            return l;
+    auto *raster = qobject_cast<QGridLayout *>(eltern->layout());
+    if (!raster) {
+        // auch ein Raster in einem Kastenlayout
+        for (QGridLayout *g : eltern->findChildren<QGridLayout *>())
+            if (g->indexOf(f) >= 0)
+                raster = g;
+    }
+    if (!raster || raster->indexOf(f) < 0)
+        return nullptr;
+    int zeile = 0, spalte = 0, zeilen = 0, spalten = 0;
+    raster->getItemPosition(raster->indexOf(f), &zeile, &spalte, &zeilen, &spalten);
+    for (int s = spalte - 1; s >= 0; --s)
+        if (QLayoutItem *item = raster->itemAtPosition(zeile, s))
+            if (auto *l = qobject_cast<QLabel *>(item->widget()))
+                return l;
+    return nullptr;
+}
+
+// Ein Eingabefeld und die Meldung zu seinem Wert nennen es gleich: das
+// Etikett enthaelt den Namen der Zeile (oder umgekehrt), sonst sucht der
+// Anwender das Feld aus der Fehlerliste vergeblich
+QStringList fremdeNamen(QWidget *seite, const QString &ort)
+{
+    QStringList fehler;
+    for (combospinWgt *f : seite->findChildren<combospinWgt *>()) {
+        if (!f->bereich() || f->readOnly() || !f->isVisibleTo(seite))
+            continue;
+        QLabel *l = etikett(f);
+        if (!l || !l->isVisibleTo(seite))
+            continue;
+        const QString feld = klartext(l->text()).remove(QRegularExpression(QStringLiteral("[:\\s]+$")));
+        const QString zeile = f->bereich()->feldName();
+        if (!feld.contains(zeile, Qt::CaseInsensitive) && !zeile.contains(feld, Qt::CaseInsensitive))
+            fehler << QStringLiteral("%1 %2: Feld »%3«, Meldung »%4«").arg(ort, f->objectName(), feld, zeile);
+    }
+    return fehler;
+}
+
 } // namespace
 
 void TstFeldbereiche::initTestCase()
@@ -164,6 +223,10 @@ void TstFeldbereiche::seiten()
         QWidget *seite = fenster->seite(z.klasse);
         QVERIFY2(seite, qPrintable(z.klasse));
         fehler << alleFelder(seite, z.klasse, geprueft, &felder);
+        // Herd und Backofen: die Eingaben ihrer Ergebnisseiten heissen wie
+        // in der Fehlerliste
+        if (z.klasse == QLatin1String("wgtHerdErg") || z.klasse == QLatin1String("wgtBackofenErg"))
+            fehler << fremdeNamen(seite, z.klasse);
         if (ergebnisSeite(z.klasse)) {
             fehler << eingabenOhneZeile(seite, z.klasse);
             ergebnisSeiten.insert(z.klasse);

@@ -1,8 +1,9 @@
 // Gemerkte Lage und Groesse der Fenster: Vorschau, Druckeinstellungen,
 // Hilfe, E-Mail, Texteditor und seine Seitenansicht, Empfaengerliste,
 // Firmendaten, Feuerstaetten-Auswahl. Beim ersten Oeffnen die Groesse, die
-// das Fenster vorgibt (Vorschau, Hilfe und Feuerstaetten-Auswahl: 2/3 der
-// Breite und 3/4 der Hoehe des Bildschirms), danach die zuletzt benutzte.
+// das Fenster vorgibt (Vorschau und Hilfe: 2/3 der Breite und 3/4 der Hoehe
+// des Bildschirms, Feuerstaetten-Auswahl 2/3 und 7/8), danach die zuletzt
+// benutzte.
 #include <QtTest>
 
 #include <QPrintPreviewDialog>
@@ -99,8 +100,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const QRect frei = w->screen()->availableGeometry();
         // (nie kleiner, als der Inhalt verlangt; der Testbildschirm ist klein)
+        // Die Feuerstaetten-Auswahl nimmt mehr Hoehe (ihre Ergebnisliste)
+        const QSize start = name == QLatin1String("dlgOptWE") ? dlgOptWE::startGroesse(frei.size())
+                                                              : QSize(frei.width() * 2 / 3, frei.height() * 3 / 4);
         if (zweiDrittel)
-            QCOMPARE(w->size(), QSize(frei.width() * 2 / 3, frei.height() * 3 / 4).expandedTo(w->minimumSizeHint()));
+            QCOMPARE(w->size(), start.expandedTo(w->minimumSizeHint()));
         QVERIFY(w->width() <= frei.width() || w->width() == w->minimumSizeHint().width());
 
         // Der Benutzer verschiebt und vergroessert; beim Verbergen gemerkt

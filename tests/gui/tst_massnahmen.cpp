@@ -3,6 +3,8 @@
 // laesst das Projekt genau wie vorher (Projekttext verglichen).
 #include <QtTest>
 
+#include <QApplication>
+#include <QPainter>
 #include <QTreeWidget>
 
 #include "ausdruck/ausdruck.h"
@@ -53,7 +55,11 @@ private slots:
     void optMeldungAmBereichsrand_data();
     void optMeldungAmBereichsrand();
     void optDiagrammAchsenUndAnlage();
+    void optDiagrammTitelFrei_data();
+    void optDiagrammTitelFrei();
     void weEscapeLaesstProjekt();
+    void weListeZeigtAchtZeilen_data();
+    void weListeZeigtAchtZeilen();
     void weUebernahmeBehaeltSauger();
     void weListeUndDruck();
     void weUndoUndAusschneiden();
@@ -325,6 +331,86 @@ void TstMassnahmen::optDiagrammAchsenUndAnlage()
         QVERIFY2(legende.contains(QString::fromUtf8(t)), t);
 }
 
+void TstMassnahmen::optDiagrammTitelFrei_data()
+{
+    QTest::addColumn<double>("hmin");
+    QTest::addColumn<double>("hmax");
+    QTest::addColumn<int>("punkte");
+    QTest::newRow("6 bis 7 m (6,25 ... 6,75)") << 6.0 << 7.0 << 0;
+    QTest::newRow("3 bis 10 m") << 3.0 << 10.0 << 0;
+    QTest::newRow("0,5 bis 1,5 m") << 0.5 << 1.5 << 0;
+    QTest::newRow("9,5 bis 10,5 m, 14 pt") << 9.5 << 10.5 << 14;
+}
+
+// Die Titel der Achsen decken keine Beschriftung: gezeichnet mit und ohne
+// Titel, liegt kein Punkt der Beschriftung in den Spalten (Zeilen), die der
+// Titel der Hoehen (der Querschnitte) belegt.
+void TstMassnahmen::optDiagrammTitelFrei()
+{
+    QFETCH(double, hmin);
+    QFETCH(double, hmax);
+    QFETCH(int, punkte);
+    KennlOptDaten d;
+    d.dmin = 0.1;
+    d.dmax = 0.25;
+    d.hmin = hmin;
+    d.hmax = hmax;
+    QFont schrift = QApplication::font();
+    if (punkte > 0)
+        schrift.setPointSize(punkte);
+    auto zeichnen = [&](const KennlOptDaten &daten, KennlOptGeometrie *g) {
+        QImage bild(520, 420, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setFont(schrift);
+        p.setBackground(Qt::white);
+        const KennlOptGeometrie geo = zeichneKennlOpt(p, daten);
+        if (g)
+            *g = geo;
+        return bild;
+    };
+    auto dunkel = [](const QImage &b, int x, int y) { return b.pixelColor(x, y).lightness() < 160; };
+    KennlOptGeometrie g;
+    const QImage mit = zeichnen(d, &g);
+    KennlOptDaten ohneTitel = d;
+    ohneTitel.xTitel.clear();
+    ohneTitel.yTitel.clear();
+    const QImage ohne = zeichnen(ohneTitel, nullptr);
+    QVERIFY(!g.teilungH.isEmpty());
+
+    // Links der Achse: Spalten des Hoehentitels, Punkte der Beschriftung
+    const int achse = g.diagramm.left() - 31;
+    QSet<int> titelSpalten;
+    int beschriftung = 0;
+    for (int x = 0; x < achse; ++x)
+        for (int y = 0; y < mit.height(); ++y) {
+            if (mit.pixel(x, y) != ohne.pixel(x, y))
+                titelSpalten.insert(x);
+            if (dunkel(ohne, x, y))
+                ++beschriftung;
+        }
+    QVERIFY(!titelSpalten.isEmpty());
+    QVERIFY(beschriftung > 0);
+    QStringList gedeckt;
+    for (int x : qAsConst(titelSpalten))
+        for (int y = 0; y < ohne.height(); ++y)
+            if (dunkel(ohne, x, y))
+                gedeckt << QStringLiteral("(%1, %2)").arg(x).arg(y);
+    QVERIFY2(gedeckt.isEmpty(), qPrintable(QStringLiteral("Hoehentitel deckt Beschriftung: ") + gedeckt.mid(0, 5).join(QLatin1Char(' '))));
+
+    // Unter der Achse: Zeilen des Querschnittstitels
+    const int unten = g.diagramm.bottom() + 31;
+    QSet<int> titelZeilen;
+    for (int y = unten + 1; y < mit.height(); ++y)
+        for (int x = 0; x < mit.width(); ++x)
+            if (mit.pixel(x, y) != ohne.pixel(x, y))
+                titelZeilen.insert(y);
+    QVERIFY(!titelZeilen.isEmpty());
+    for (int y : qAsConst(titelZeilen))
+        for (int x = 0; x < ohne.width(); ++x)
+            QVERIFY2(!dunkel(ohne, x, y), qPrintable(QStringLiteral("Querschnittstitel deckt Beschriftung bei (%1, %2)").arg(x).arg(y)));
+}
+
 void TstMassnahmen::weEscapeLaesstProjekt()
 {
     laden(QStringLiteral("kaminofen_edelstahl.zef"));
@@ -344,6 +430,39 @@ void TstMassnahmen::weEscapeLaesstProjekt()
     dlg.show();
     QCOMPARE(p->alsText(), geaendert);
     QVERIFY(dlg.labelAnzahl->text().startsWith(QStringLiteral("(")));
+}
+
+void TstMassnahmen::weListeZeigtAchtZeilen_data()
+{
+    QTest::addColumn<QSize>("frei");
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+    QTest::newRow("1366 x 720 (mit Leiste)") << QSize(1366, 720);
+}
+
+// Beim ersten Oeffnen auf einem Laptop zeigt die Ergebnisliste mindestens
+// acht Feuerstaetten ganz, und der Dialog passt samt Rahmen auf den Platz.
+void TstMassnahmen::weListeZeigtAchtZeilen()
+{
+    QFETCH(QSize, frei);
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    const QSize start = dlgOptWE::startGroesse(frei);
+    QVERIFY(start.width() + 16 <= frei.width() && start.height() + 40 <= frei.height());
+    dlgOptWE dlg;
+    dlg.show();
+    QCOMPARE(dlg.kandidatenHinzufuegen(kandidaten(11)), 11);
+    dlg.resize(start);
+    QCoreApplication::processEvents();
+    QVERIFY2(dlg.size().boundedTo(start) == dlg.size(),
+             qPrintable(QStringLiteral("%1 x %2").arg(dlg.width()).arg(dlg.height())));
+    const QRect sicht = dlg.tableErg->viewport()->rect();
+    int ganz = 0;
+    for (int r = 0; r < dlg.tableErg->rowCount(); ++r)
+        if (sicht.contains(dlg.tableErg->visualRect(dlg.tableErg->model()->index(r, 0))))
+            ++ganz;
+    ablegen(&dlg, QStringLiteral("dlgoptwe_%1").arg(frei.height()));
+    QVERIFY2(ganz >= 8, qPrintable(QStringLiteral("%1 Zeilen ganz sichtbar, Liste %2 px hoch")
+                                       .arg(ganz)
+                                       .arg(dlg.tableErg->height())));
 }
 
 // Die Uebernahme tauscht nur die Feuerstaette: der Rauchsauger bleibt, auch

@@ -11,6 +11,9 @@
 // das Fenster das Projekt: "zefrol -t" ergibt mit der gespeicherten Datei
 // dieselben Zahlen (oder dieselben Fehler) wie mit der geoeffneten. Seiten,
 // die spaeter dazukommen, laufen ueber die Seitentabelle von selbst mit.
+// Dazu beschaedigte Dateien (ein Abschnitt ohne Marke, mit unlesbaren
+// Werten oder ganz fort, vertauschte Schlussmarken, Muell im Luftverbund):
+// auch eine Datei, die die Pruefung ablehnt, aendert beim Schauen nichts.
 #include <QtTest>
 
 #include <QAbstractSpinBox>
@@ -24,6 +27,7 @@
 #include <QTreeWidget>
 
 #include "abgasrechnung/berechnung13384.h"
+#include "beschaedigtedateien.h"
 #include "formularansehen.h"
 #include "gui_umgebung.h"
 #include "konsoleimprozess.h"
@@ -169,6 +173,41 @@ void TstSeitenrundgang::rundgang_data()
         for (const QString &name : ordner.entryList(muster, QDir::Files, QDir::Name))
             QTest::newRow(qPrintable(ordner.dirName() + QLatin1Char('/') + name)) << ordner.filePath(name) << !korpus;
     }
+
+    // Beschaedigte Dateien: eine Kopfdaemmung, deren Laenge und Temperatur
+    // die Rechnung setzt (mit kaputter Umgebung rechnet sie nicht), die
+    // Luft-Abgas-Systeme mit waagerechter Zuluftleitung, ein Warmluftofen
+    // mit allem und Muell im Luftverbund
+    const QString daten = QStringLiteral(ZEFROL_TESTDATA_DIR "/");
+    const QString beispiele = QStringLiteral(ZEFROL_EXAMPLES_DIR "/");
+    auto zeile = [this](const QString &name, const QString &basis, const QString &text, bool formulare = true) {
+        const QString pfad = umgebung.pfad(QStringLiteral("beschaedigt/") + name + QStringLiteral(".zef"));
+        QDir().mkpath(QFileInfo(pfad).absolutePath());
+        QVERIFY(text != basis);
+        QVERIFY(schreibeTextDatei(pfad, text));
+        QTest::newRow(qPrintable(QStringLiteral("beschaedigt/") + name)) << pfad << formulare;
+    };
+    bool ok = false;
+    const QString kopf = leseTextDatei(daten + QStringLiteral("ref_kopfdaemmung.zef"), &ok);
+    QVERIFY(ok);
+    for (const char *art : abschnittSchaeden)
+        zeile(QStringLiteral("kopfdaemmung Umgebung ") + QLatin1String(art), kopf,
+              abschnittBeschaedigt(kopf, QStringLiteral("Umgebung"), QLatin1String(art)));
+    for (const char *datei : {"ref_las_nebenliegend.zef", "ref_las_konzentrisch_senkrecht.zef"}) {
+        const QString las = leseTextDatei(daten + QLatin1String(datei), &ok);
+        QVERIFY(ok);
+        const QString name = QLatin1String(datei).mid(4).chopped(4);
+        zeile(name + QStringLiteral(" ZLGlobal Luftverbund vertauscht"), las,
+              schlussmarkenVertauscht(las, QStringLiteral("ZLGlobal"), QStringLiteral("Luftverbund")));
+        zeile(name + QStringLiteral(" Luftleitung fehlt"), las,
+              abschnittBeschaedigt(las, QStringLiteral("Luftleitung"), QStringLiteral("fehlt")));
+    }
+    const QString warmluft = leseTextDatei(beispiele + QStringLiteral("warmluftofen_alles.zef"), &ok);
+    QVERIFY(ok);
+    // (nur die Seiten; die Formulare zeigen schon die Dateien davor)
+    for (const char *art : beschaedigteArten)
+        zeile(QStringLiteral("warmluftofen ") + QLatin1String(art), warmluft,
+              dateiText(warmluft, QLatin1String(art), 2000), false);
 }
 
 void TstSeitenrundgang::rundgang()

@@ -181,6 +181,8 @@ private slots:
     void eingabetasteSpringt();
     void frontleistungSperren();
     void sichtscheibe();
+    void wertAusserhalbBleibt_data();
+    void wertAusserhalbBleibt();
     void einsatzOhneZuege_data();
     void einsatzOhneZuege();
     void abstandBrauchtEinsatzmasse_data();
@@ -546,6 +548,55 @@ void TstWarmluftseiten::sichtscheibe()
     QCOMPARE(p->wkoRaumModel.Sichtscheibengroesse, 500.0);
     // 500 cm²: 20 % der Einsatzleistung strahlen durch die Scheibe
     QVERIFY(qAbs(p->wkoRaumModel.QFR - 0.2 * we.QHE[we.fall()]) < 1e-9);
+}
+
+void TstWarmluftseiten::wertAusserhalbBleibt_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<double>("wert");
+    QTest::newRow("Sichtscheibe") << "csbSichtscheibengroesse" << "250001" << 250001.0;
+    QTest::newRow("Zuluft") << "csbZuluft" << "300" << 300.0;
+    QTest::newRow("Umluft") << "csbUmluft" << "4" << 4.0;
+    QTest::newRow("Luftgeschwindigkeit") << "csbWLuft" << "3" << 3.0;
+    QTest::newRow("Zusatzleistung") << "csbQZus" << "1001" << 1001.0;
+}
+
+// Ein getippter Wert ausserhalb des Bereichs bleibt, wie getippt, rot im
+// Feld und im Datensatz (die Pruefung nennt ihn), wie in jedem anderen
+// Feld; das Feld setzt nicht still seine Grenze ein.
+void TstWarmluftseiten::wertAusserhalbBleibt()
+{
+    QFETCH(QString, feld);
+    QFETCH(QString, getippt);
+    QFETCH(double, wert);
+    beispielOeffnen();
+    Projekt *p = Projekt::instanz();
+    Waermeerzeuger &we = p->waermeerzeuger;
+    we.QFR[we.fall()] = 0.0;   // Sichtscheibe: Groesse von Hand
+    we.SchHoehe = 0.0;
+    auto seite = heizkammerZeigen();
+    QApplication::setActiveWindow(seite.get());
+    QVERIFY(QTest::qWaitForWindowActive(seite.get()));
+    auto *f = seite->findChild<combospinWgt *>(feld);
+    QVERIFY(f);
+    QVERIFY(f->isVisible() && !f->readOnly());
+    f->textFeld()->setFocus(Qt::MouseFocusReason);
+    f->textFeld()->selectAll();
+    QTest::keyClicks(f->textFeld(), getippt);
+    QTest::keyClick(f->textFeld(), Qt::Key_Return);
+    seite->tableView->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(f->wert(), wert);
+    QVERIFY(f->istMarkiert());
+    const WKORaumModel &m = p->wkoRaumModel;
+    const double imDatensatz = feld == QLatin1String("csbSichtscheibengroesse") ? m.Sichtscheibengroesse
+                               : feld == QLatin1String("csbZuluft")             ? m.ZuluftTemp
+                               : feld == QLatin1String("csbUmluft")             ? m.UmluftTemp
+                               : feld == QLatin1String("csbWLuft")              ? m.WLuft
+                                                                                : m.QZus;
+    QCOMPARE(imDatensatz, wert);
+    QVERIFY2(!f->textFeld()->text().startsWith(QLatin1String("max")), qPrintable(f->textFeld()->text()));
 }
 
 void TstWarmluftseiten::einsatzOhneZuege_data()

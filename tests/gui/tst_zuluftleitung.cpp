@@ -64,6 +64,8 @@ private slots:
 
     void seite();
     void seiteStatus();
+    void lesenLuftAbgasSystem_data();
+    void lesenLuftAbgasSystem();
 
     void dialogOhneLeitung();
     void dialogFehlerliste();
@@ -401,10 +403,12 @@ void TstZuluftleitung::seite()
     QVERIFY(!p->luftleitung.Vorhanden);
     QCOMPARE(s->labelAbschnitt->text(), QStringLiteral("Eingabe des waagerechten Abschnitts der Zuluftleitung"));
     QCOMPARE(s->pageLuftleitung->mainFrame->frameShape(), QFrame::NoFrame);
+    // Zeigen schreibt nichts: ob die Leitung da ist, sagen Datei und Bauart
+    const QString vorher = p->alsText();
     QMetaObject::invokeMethod(s, "showDaten");
     s->show();
-    QVERIFY(p->luftleitung.Vorhanden);
-    QVERIFY(p->alsText().contains(QStringLiteral("<ZLGlobal>\nVorhanden=1\n")));
+    QVERIFY(!p->luftleitung.Vorhanden);
+    QCOMPARE(p->alsText(), vorher);
     QCOMPARE(global->hilfeSeite, QStringLiteral("waagerechte_Luftleitung.html"));
     // das Ergebnisfeld bleibt verborgen, was auch gerechnet wird
     s->pageLuftleitung->csbAbm1->changeWert(0.1);
@@ -492,6 +496,43 @@ void TstZuluftleitung::dialogUebernimmt()
     QCOMPARE(kopie.abschnitt(0).Laenge, 2.0);
     d.buttonOk->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+// Die waagerechte Zuluftleitung eines Luft-Abgas-Systems mit getrennter
+// waagerechter Zuluft (Bauart 2 und 4) ist da, auch wo die Datei das nicht
+// sagt (Schluessel oder Abschnitt fehlen, Schlussmarke verrutscht); was die
+// Datei sagt, gilt.
+void TstZuluftleitung::lesenLuftAbgasSystem_data()
+{
+    QTest::addColumn<int>("bauart");
+    QTest::addColumn<QString>("leitung");
+    QTest::addColumn<bool>("vorhanden");
+    const QString ohneSchluessel = QStringLiteral("<Luftleitung>\n<ZLGlobal>\nArt=0\n</ZLGlobal>\n</Luftleitung>\n");
+    const QString null = QStringLiteral("<Luftleitung>\n<ZLGlobal>\nVorhanden=0\nArt=0\n</ZLGlobal>\n</Luftleitung>\n");
+    const QString ohneSchluss = QStringLiteral("<Luftleitung>\n<ZLGlobal>\nVorhanden=0\nArt=0\n</Luftleitung>\n");
+    QTest::newRow("nebeneinander ohne Schluessel") << 4 << ohneSchluessel << true;
+    QTest::newRow("konzentrisch ohne Abschnitt") << 2 << QString() << true;
+    QTest::newRow("nebeneinander ohne Schlussmarke") << 4 << ohneSchluss << true;
+    QTest::newRow("nebeneinander Vorhanden=0") << 4 << null << false;
+    QTest::newRow("Schornstein ohne Schluessel") << 0 << ohneSchluessel << false;
+    QTest::newRow("waagerecht konzentrisch ohne Abschnitt") << 5 << QString() << false;
+}
+
+void TstZuluftleitung::lesenLuftAbgasSystem()
+{
+    QFETCH(int, bauart);
+    QFETCH(QString, leitung);
+    QFETCH(bool, vorhanden);
+    Projekt *p = Projekt::instanz();
+    p->schornstein.Bauart = bauart;
+    QString text = p->alsText();
+    const int a = text.indexOf(QStringLiteral("<Luftleitung>"));
+    const int b = text.indexOf(QStringLiteral("</Luftleitung>\n"));
+    QVERIFY(a > 0 && b > a);
+    text.replace(a, b + 15 - a, leitung);
+    p->lesenText(text);
+    QCOMPARE(p->schornstein.Bauart, bauart);
+    QCOMPARE(p->luftleitung.Vorhanden, vorhanden);
 }
 
 QTEST_MAIN(TstZuluftleitung)
