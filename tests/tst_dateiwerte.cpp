@@ -232,10 +232,10 @@ void TstDateiwerte::unlesbar_data()
     QTest::addColumn<QString>("nichtGemeldet");
     // Vorher gelesen als 0 und gerechnet (Exit 0): P_Z-P_Ze 11,33 -> 14,33
     QTest::newRow("Herd Tuer nan") << testDaten("herd_tuer_nan.zef") << "" << "" << "nan"
-                                   << "Druckverlust der Feuertür" << "";
+                                   << "Notwendiger Förderdruck für die Türeinheit" << "";
     // 1,88 -> 4,88
     QTest::newRow("Backofen Tuer inf") << testDaten("backofen_tuer_inf.zef") << "" << "" << "inf"
-                                       << "Druckverlust der Backraumtür" << "";
+                                       << "Notwendiger Förderdruck für die Türeinheit" << "";
     QTest::newRow("Nebenluft inf") << beispielDatei("einsatzrohr_nlv.zef") << "NLV" << "tNL" << "inf"
                                    << "Temperatur der Nebenluft" << "";
     QTest::newRow("Warmluftofen tL") << beispielDatei("warmluftofen_alles.zef") << "Umgebung" << "tL" << "-inf<0"

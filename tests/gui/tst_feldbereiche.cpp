@@ -158,12 +158,15 @@ QLabel *etikett(combospinWgt *f)
 
 // Ein Eingabefeld und die Meldung zu seinem Wert nennen es gleich: das
 // Etikett enthaelt den Namen der Zeile (oder umgekehrt), sonst sucht der
-// Anwender das Feld aus der Fehlerliste vergeblich
-QStringList fremdeNamen(QWidget *seite, const QString &ort)
+// Anwender das Feld aus der Fehlerliste vergeblich. Geprueft werden die
+// Felder des eigenen Datensatzes der Seite; die Zuege teilen ihre Zeilen mit
+// dem Grundofen und heissen dort, wie die Meldung der Mindestzuglaenge sie nennt.
+QStringList fremdeNamen(QWidget *seite, const QString &ort, const char *abschnitt)
 {
     QStringList fehler;
     for (combospinWgt *f : seite->findChildren<combospinWgt *>()) {
-        if (!f->bereich() || f->readOnly() || !f->isVisibleTo(seite))
+        if (!f->bereich() || f->readOnly() || !f->isVisibleTo(seite)
+            || qstrcmp(f->bereich()->abschnitt, abschnitt) != 0)
             continue;
         QLabel *l = etikett(f);
         if (!l || !l->isVisibleTo(seite))
@@ -225,8 +228,10 @@ void TstFeldbereiche::seiten()
         fehler << alleFelder(seite, z.klasse, geprueft, &felder);
         // Herd und Backofen: die Eingaben ihrer Ergebnisseiten heissen wie
         // in der Fehlerliste
-        if (z.klasse == QLatin1String("wgtHerdErg") || z.klasse == QLatin1String("wgtBackofenErg"))
-            fehler << fremdeNamen(seite, z.klasse);
+        if (z.klasse == QLatin1String("wgtHerdErg"))
+            fehler << fremdeNamen(seite, z.klasse, "Herd");
+        else if (z.klasse == QLatin1String("wgtBackofenErg"))
+            fehler << fremdeNamen(seite, z.klasse, "Backofen");
         if (ergebnisSeite(z.klasse)) {
             fehler << eingabenOhneZeile(seite, z.klasse);
             ergebnisSeiten.insert(z.klasse);
