@@ -208,8 +208,8 @@ void TstLuftleitung::leitungZuruecksetzen()
     QCOMPARE(l.AnzahlAbschnitte, 2);
     QCOMPARE(l.AnzahlKanaele, 2);
     QCOMPARE(l.Volumenstrom, 0.0);
-    QCOMPARE(l.Druckverlust, 12.5);
-    QCOMPARE(l.fehlerText, QStringLiteral("alt"));
+    QCOMPARE(l.Druckverlust, 0.0);
+    QCOMPARE(l.fehlerText, QString());
     QCOMPARE(l.abschnitte.keys(), QList<int>{0});
     vergleicheEingaben(l.abschnitte.value(0), ZLAbschnitt());
 }

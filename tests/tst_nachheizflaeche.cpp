@@ -366,9 +366,11 @@ void TestNachheizflaeche::zuruecksetzen()
     QVERIFY(n.simpleZuege.isEmpty());
     QVERIFY(n.detailZuege.isEmpty());
     QCOMPARE(n.IndustriellGefertigteHGZBezeichnung, QString());
-    // Meldungen und Ergebnisse ueberschreibt erst der naechste Lauf
-    QCOMPARE(n.meldungen, QStringLiteral("alt"));
-    QCOMPARE(n.lzMax, 2.0);
+    // Auch keine Meldungen und Ergebnisse: die Zuglaenge des
+    // Diagrammverfahrens galte sonst im naechsten Projekt
+    QCOMPARE(n.meldungen, QString());
+    QCOMPARE(n.lzMax, 0.0);
+    QCOMPARE(n.gesamtLaenge(), 0.0);
 }
 
 // ---------------------------------------------------------------------------

@@ -226,9 +226,9 @@ void TstWkoRaumModel::zuruecksetzen()
     QCOMPARE(m.AuswahlHypokaustenWand, 0);
     QCOMPARE(m.raeume.size(), 1);
     QCOMPARE(m.raeume.at(0).Bezeichnung, QStringLiteral("Raum1"));
-    // Warnung und HypMinFlaeche bleiben stehen
-    QCOMPARE(m.Warnung, QStringLiteral("bleibt"));
-    QCOMPARE(m.HypMinFlaeche, 3.0);
+    // nichts vom vorigen Projekt, auch keine Warnung
+    QCOMPARE(m.Warnung, QString());
+    QCOMPARE(m.HypMinFlaeche, 0.0);
 }
 
 void TstWkoRaumModel::hinUndZurueck()

@@ -281,6 +281,8 @@ void Luftleitung::zuruecksetzen()
 {
     Art = 0;
     Volumenstrom = 0.0;
+    Druckverlust = 0.0;
+    fehlerText.clear();
     AnzahlKanaele = 2;
     AnzahlAbschnitte = 2;
     Vorhanden = false;

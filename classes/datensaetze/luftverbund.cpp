@@ -331,7 +331,8 @@ void VLRaum::setzeVorgaben(const QString &name)
     benoetigt = 0.0;
     infiltration = 0.0;
     Schutzziel1 = -1;
-    luftleitung = Luftleitung();
+    // die Zuweisung liesse Ergebnis und Meldung der vorigen Leitung stehen
+    luftleitung.zuruecksetzen();
     zusFst.fill(ZusFst());
     Bilanz = 0.0;
     Schutzziel1Volumen = 0.0;

@@ -243,6 +243,8 @@ void WKORaumModel::zuruecksetzen()
 {
     beginResetModel();
     abgewiesen.clear();
+    Warnung.clear();
+    HypMinFlaeche = 0.0;
     QFR = 0.0;
     QFRGesperrt = false;
     ZuluftTemp = 75.0;

@@ -600,6 +600,7 @@ void Projekt::zuruecksetzen()
         erAbschnitteRechnung[i] = SchAbschnitt();
         erAbschnitteRechnung[i].nummer = i;
     }
+    anzERAbschnitteRechnung = 0;
 
     schornstein = Schornstein();
     schEinsatzrohr = SchEinsatzrohr();
@@ -639,10 +640,18 @@ void Projekt::zuruecksetzen()
     lasSenkrecht.Rauhigkeit = 7;
     lasWaagerecht = Leitung();
     lasWaagerecht.art = Leitung::ArtLASWaagerecht;
+    lasRechnung = Leitung();
 
     bimschv = BImSchVDaten();
     tafDaten.clear();
     dateiwerte.clear();
+    // Was nur der Kopf einer Datei setzt und was die letzte Rechnung
+    // hinterliess: eine Datei ohne Kopf ist dann wie beim ersten Lesen alt
+    version = 0;
+    vorhandenZLL = 0;
+    artZLL = 0;
+    anzahlZLL = 2;
+    fehlerListe.clear();
     pruefung = Pruefstand();
     dateiText.clear();
 }

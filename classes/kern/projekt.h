@@ -64,6 +64,10 @@ public:
     // ueber ProjektWaechter.
     static Projekt *ersetzen(Projekt *neu);
 
+    // Wie ein neu angelegtes Projekt: jeder Datensatz mit seinen Vorgaben,
+    // nichts vom vorigen Projekt (auch keine Ergebnisse seiner Rechnung).
+    // Das Lesen beginnt damit: ein Abschnitt, der in der Datei fehlt, hat
+    // die Vorgaben seines Datensatzes, in Fenster und Konsole gleich.
     void zuruecksetzen();
 
     // Projektdatei (*.zef)

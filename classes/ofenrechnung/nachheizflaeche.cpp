@@ -183,12 +183,29 @@ void Nachheizflaeche::zuegeLoeschen()
     detailZuege.clear();
 }
 
+void Nachheizflaeche::ergebnisseLoeschen()
+{
+    meldungen.clear();
+    hinweise.clear();
+    tEin = tAus = 0.0;
+    tAusAusfuehrlich = std::numeric_limits<double>::quiet_NaN();
+    faktor = lzMin = lzMax = azMin = azMax = azAnfangMax = azEndeMin = 0.0;
+    dpZuege = qGesamt = qKachelwand = qUebrige = bypass = querschnittProMassenstrom = 0.0;
+    druckverlust90Knick = druckverlust90Umlenkung = druckverlust180Wende = druckverlustTStueck = 0.0;
+    druckverlustReibung = druckverlustEinzelwiderstaende = 0.0;
+    berechnungOk = false;
+    berechnet = false;
+}
+
 void Nachheizflaeche::zuruecksetzen()
 {
     beginResetModel();
     vorgabenSetzen();
-    // Ein neues Projekt hat keinen geladenen Zugbausatz.
+    // Ein neues Projekt hat keinen geladenen Zugbausatz und keine
+    // Ergebnisse: die Zuglaenge des Diagrammverfahrens (lzMax) eines
+    // vorigen Projekts galte sonst als Zuglaenge eines Projekts ohne Zuege.
     IndustriellGefertigteHGZBezeichnung.clear();
+    ergebnisseLoeschen();
     zuegeLoeschen();
     endResetModel();
     grenzenAktualisieren();

@@ -53,6 +53,7 @@ public:
     Nachheizflaeche &operator=(const Nachheizflaeche &andere);
 
     void vorgabenSetzen();
+    // Wie neu angelegt: Vorgaben, keine Zuege, keine Ergebnisse
     void zuruecksetzen();
 
     // Projektdatei: Rumpf von "<Nachheizflaeche>"; lesen nimmt den ersten
@@ -216,6 +217,8 @@ private:
     bool istWaagerecht(int row) const;
     bool zelleEditierbar(int row, int column) const;
     void zuegeLoeschen();
+    // Ergebnisse und Meldungen wie bei einer neuen Nachheizflaeche
+    void ergebnisseLoeschen();
     void zeileAuswaehlen(int row);
 };
 

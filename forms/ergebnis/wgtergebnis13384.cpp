@@ -92,11 +92,28 @@ void wgtErgebnis13384::showErgebnis()
     // Die Verbrennungsluft, wo der Verbund die Luftversorgung ist: seine
     // Schutzziele (Zuluftleitung, Heizraum und Luft-Abgas-System stehen in
     // den Druckbedingungen). Sie gelten auch ohne Ergebnis der Abgasanlage.
-    const int luft = Urteile::luftverbundUrteil(*p);
+    // Wie die Nachweise: "nicht nachgewiesen", wo kein Raum angegeben ist,
+    // "nicht erfüllt", wo die Bilanz verfehlt ist, darunter ihr Satz
+    const Urteile::Luft luft = Urteile::luftverbundUrteil(*p);
     for (QWidget *w : {textLabelLuft, textLabelLuft1, tlLuftverbund1})
-        w->setVisible(luft >= 0);
-    if (luft >= 0)
-        urteil(tlLuftverbund1, luft > 0 ? 0.0 : -1.0);
+        w->setVisible(luft.urteil >= 0);
+    if (luft.urteil >= 0) {
+        urteil(tlLuftverbund1, luft.urteil > 0 ? 0.0 : -1.0);
+        tlLuftverbund1->setText(luft.wort);
+    }
+    tlLuftHinweis->setText(luft.satz);
+    tlLuftHinweis->setVisible(!luft.satz.isEmpty());
+
+    // Ueberschriften nach der Feuerstaette, auch ohne Ergebnis: im
+    // Ueberdruck steckt P_B schon in P_ZOe
+    const bool ueberdruck = p->typ == Projekt::TypDatenbank && we.ueberdruck;
+    textLabelDruck1->setText(ueberdruck
+                                 ? QStringLiteral("P<sub><font size=\"+1\">ZOe</font></sub> - P<sub><font size=\"+1\">ZO</font></sub>")
+                                 : QStringLiteral("P<sub><font size=\"+1\">Z</font></sub> - P<sub><font size=\"+1\">Ze</font></sub>"));
+    textLabelDruck2->setText(ueberdruck
+                                 ? QStringLiteral("P<sub><font size=\"+1\">ZOe</font></sub> - P<sub><font size=\"+1\">B</font></sub>")
+                                 : QStringLiteral("P<sub><font size=\"+1\">Z</font></sub> - P<sub><font size=\"+1\">B</font></sub>"));
+    tlTiobMinusTgExp->setText(s.FUWahl ? tr("(Eisbildung an der Mündung)") : tr("(Taupunkt an der Mündung)"));
 
     if (!p->fehlerListe.isEmpty()) {
         const QString stil = QStringLiteral("font-weight:bold; color: darkRed");
@@ -106,6 +123,9 @@ void wgtErgebnis13384::showErgebnis()
             l->setText(QStringLiteral("Ergebnis fehlt!"));
             l->setStyleSheet(stil);
         }
+        // Ohne Ergebnis ist offen, ob P_ZOe - P_B haelt: die Zeile steht da
+        for (QWidget *w : qAsConst(unterdruckWidgets))
+            w->show();
         hideTirb();
         gbOpt->hide();
         bgBetriebsweise->hide();
@@ -163,18 +183,10 @@ void wgtErgebnis13384::showErgebnis()
         pbSchHoehe->setVisible(!tirb);
     }
 
-    // Im Ueberdruck steckt P_B schon in P_ZOe: die Zeile P_ZOe - P_B steht
-    // nur da, wenn sie verfehlt ist (dann zaehlt sie im Urteil)
-    const bool ueberdruck = p->typ == Projekt::TypDatenbank && we.ueberdruck;
+    // Die Zeile P_ZOe - P_B steht im Ueberdruck nur da, wenn sie verfehlt
+    // ist (dann zaehlt sie im Urteil)
     for (QWidget *w : qAsConst(unterdruckWidgets))
         w->setVisible(!ueberdruck || !(s.PZMinusPB >= 0.0));
-
-    textLabelDruck1->setText(ueberdruck
-                                 ? QStringLiteral("P<sub><font size=\"+1\">ZOe</font></sub> - P<sub><font size=\"+1\">ZO</font></sub>")
-                                 : QStringLiteral("P<sub><font size=\"+1\">Z</font></sub> - P<sub><font size=\"+1\">Ze</font></sub>"));
-    textLabelDruck2->setText(ueberdruck
-                                 ? QStringLiteral("P<sub><font size=\"+1\">ZOe</font></sub> - P<sub><font size=\"+1\">B</font></sub>")
-                                 : QStringLiteral("P<sub><font size=\"+1\">Z</font></sub> - P<sub><font size=\"+1\">B</font></sub>"));
 
     tlPZMinusPZe->setText(druckText(s.PZMinusPZe));
     urteil(tlPZMinusPZe1, s.PZMinusPZe);
@@ -182,7 +194,6 @@ void wgtErgebnis13384::showErgebnis()
     urteil(tlPzMinusPB1, s.PZMinusPB);
     tlTiobMinusTg->setText(temperaturText(s.TiobMinusTg));
     urteil(tlTiobMinusTg1, s.TiobMinusTg);
-    tlTiobMinusTgExp->setText(s.FUWahl ? tr("(Eisbildung an der Mündung)") : tr("(Taupunkt an der Mündung)"));
 
     if (tirb) {
         showTirb();

@@ -532,6 +532,22 @@ QWidget *mwwZefrol::seiteHolen(const SeitenZeile &z)
     return s;
 }
 
+void mwwZefrol::seitenVerwerfen()
+{
+    // Jede Seite fuehrt eigenen Stand (Tabellen, Ueberschriften, Urteile,
+    // Dialoge mit ihren Listen), der zum vorigen Projekt gehoert: ein anderes
+    // Projekt beginnt wie beim Start des Programms mit neuen Seiten.
+    ui.mainStack->setCurrentWidget(ui.pageNichts);
+    const auto alle = seiten;
+    seiten.clear();
+    for (const QPointer<QWidget> &s : alle) {
+        if (!s)
+            continue;
+        ui.mainStack->removeWidget(s);
+        delete s.data();
+    }
+}
+
 void mwwZefrol::seitenAktionUmgeschaltet(bool an)
 {
     if (!an)

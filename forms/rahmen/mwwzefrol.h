@@ -148,6 +148,9 @@ private:
                                int index, QAction *neu, QAction *weg, bool erste);
     const SeitenZeile *zeileZu(QAction *a) const;
     QWidget *seiteHolen(const SeitenZeile &z);
+    // Vor einem anderen Projekt (Oeffnen, Neu): alle Seiten fort, jede
+    // entsteht neu, wenn sie wieder gezeigt wird
+    void seitenVerwerfen();
     void seiteZeigen(const SeitenZeile &z, QAction *sender);
     void verbindeSeite(QWidget *seite, const SeitenZeile &z);
     void sucheUpdates();

@@ -111,6 +111,7 @@ bool mwwZefrol::oeffneProjekt(const QString &pfad)
         Meldung::zeige(Meldung::Kritisch, tr("Fehler"), tr("Datei %1 hat ein falsches Format!").arg(pfad));
         return false;
     }
+    seitenVerwerfen();
     Projekt *p = Projekt::instanz();
     p->lesenText(text.mid(text.indexOf(QLatin1String("<Projekt>"))));
     p->vorgabenErgaenzen();
@@ -394,6 +395,7 @@ void mwwZefrol::fileNew()
 {
     if (!speichernFragen(Neu))
         return;
+    seitenVerwerfen();
     Projekt *p = Projekt::instanz();
     p->zuruecksetzen();
     setWindowTitle(tr("ZEFROL: Unbenannt"));

@@ -63,12 +63,22 @@ Urteile Urteile::ermitteln(const Projekt &projekt)
     return u;
 }
 
-int Urteile::luftverbundUrteil(const Projekt &projekt)
+Urteile::Luft Urteile::luftverbundUrteil(const Projekt &projekt)
 {
     const Meldung::Stille still;
     Projekt kopie(projekt);
     ProjektWaechter waechter(kopie);
-    return luftUrteil(kopie);
+    Luft luft;
+    luft.urteil = luftUrteil(kopie);
+    if (luft.urteil > 0) {
+        luft.wort = QStringLiteral("erfüllt");
+    } else if (luft.urteil == 0) {
+        // Bilanz und Satz aus derselben Rechnung auf der Kopie
+        const Verbrennungsluft::Versorgung v = Verbrennungsluft::ermitteln(kopie);
+        luft.wort = v.urteil == Verbrennungsluft::OhneNachweis ? v.urteilWort() : QStringLiteral("nicht erfüllt");
+        luft.satz = Verbrennungsluft::fehlenderNachweis(kopie);
+    }
+    return luft;
 }
 
 int Urteile::kategorie(int nummer) const

@@ -2,6 +2,7 @@
 #define URTEILE_H
 
 #include <QSet>
+#include <QString>
 
 class Projekt;
 
@@ -27,8 +28,18 @@ struct Urteile
     static Urteile ermitteln(const Projekt &projekt);
     // Die Schutzziele des Verbrennungsluftverbunds allein (wie
     // Luftverbund::status, auf einer Kopie; 0 auch fuer eine
-    // raumluftabhaengige Feuerstaette ohne Raumangaben im Verbund)
-    static int luftverbundUrteil(const Projekt &projekt);
+    // raumluftabhaengige Feuerstaette ohne Raumangaben im Verbund), dazu,
+    // wo sie nicht nachgewiesen ist, der Satz, den die Nachweise drucken
+    // (Verbrennungsluft::fehlenderNachweis), und das Wort des Urteils:
+    // "nicht nachgewiesen" ohne Raumangaben, "nicht erfüllt", wo die
+    // Bilanz verfehlt ist.
+    struct Luft
+    {
+        int urteil = -1;
+        QString wort;
+        QString satz;
+    };
+    static Luft luftverbundUrteil(const Projekt &projekt);
 
     // Urteil einer Kategorie des Navigators: 1 Haken, 0 Kreuz, -1 keines.
     // Das Ergebnis (5) ist erfuellt, wenn gerechnet wurde und jeder

@@ -469,13 +469,20 @@ void TstAnbauwandSeite::rundreiseSpeichernOeffnen()
     fenster->fileNew();
     QVERIFY(fenster->oeffneProjekt(datei));
 
+    // Nach dem Oeffnen sind die Seiten neu
     fenster->findChild<QAction *>(QStringLiteral("vlbAction"))->trigger();
+    versorgung = qobject_cast<wgtLuftversorgung *>(fenster->seite(QStringLiteral("wgtLuftversorgung")));
+    QVERIFY(versorgung);
+    lv = versorgung->pWgtLuftverbund;
+    m = lv->raumModel();
     QCOMPARE(m->columnCount(), 2);
     QCOMPARE(m->index(LuftverbundModel::ZeileRaum, 1).data().toString(), QStringLiteral("Diele/Flur"));
     QCOMPARE(m->index(LuftverbundModel::ZeileVolumen, 0).data().toString(), QStringLiteral("41,5"));
     QCOMPARE(lv->cbBauweise->currentIndex(), 5);
     QCOMPARE(lv->csbLuftwechsel->wert(), 0.3);
     fenster->findChild<QAction *>(QStringLiteral("abwAction"))->trigger();
+    abw = qobject_cast<wgtAbwTemp *>(fenster->seite(QStringLiteral("wgtAbwTemp")));
+    QVERIFY(abw);
     QCOMPARE(abw->csbT_i->wert(), 350.0);
     QCOMPARE(abw->csbZeitPunkt->wert(), 1.5);
     delete fenster;

@@ -15,6 +15,7 @@
 #include "kern/vorlage.h"
 #include "ergebnis/wgtausgabefehler.h"
 #include "ausgabe/wgtpreviewbase.h"
+#include "ausdruck/verbrennungsluft.h"
 #include "feuerstaette/wgtauswahlfstart.h"
 #include "rahmen/wgtzefrolnavigator.h"
 #include "ofenrechnung/basezug.h"
@@ -96,6 +97,8 @@ private slots:
     void speicherfrageNenntVerluste();
     void gezeigterWertEntscheidet_data();
     void gezeigterWertEntscheidet();
+    void nichtsVomVorigenProjekt_data();
+    void nichtsVomVorigenProjekt();
 
 private:
     TestUmgebung umgebung;
@@ -1071,6 +1074,11 @@ void TstHauptfenster::navigatorUrteilt()
         QVERIFY(erg);
         QVERIFY(erg->tlLuftverbund1->isVisible());
         QCOMPARE(erg->tlLuftverbund1->text(), QStringLiteral("nicht erfüllt"));
+        // darunter der Satz der Nachweise
+        QCOMPARE(erg->tlLuftHinweis->text(), Verbrennungsluft::fehlenderNachweis(*p));
+        QVERIFY2(erg->tlLuftHinweis->text().startsWith(
+                     QStringLiteral("Verbrennungsluftversorgung (Luftverbund) NICHT erfüllt: Luftbilanz")),
+                 qPrintable(erg->tlLuftHinweis->text()));
         QCOMPARE(status(6), 0);
         QCOMPARE(status(5), 0);
     } else if (fall == QLatin1String("datenbank")) {
@@ -1139,7 +1147,12 @@ void TstHauptfenster::navigatorUrteilt()
         auto *erg = seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384");
         QVERIFY(erg);
         QVERIFY(erg->tlLuftverbund1->isVisible());
-        QCOMPARE(erg->tlLuftverbund1->text(), QStringLiteral("nicht erfüllt"));
+        // Nichts eingegeben ist nicht nachgewiesen, wie die Nachweise sagen
+        QCOMPARE(erg->tlLuftverbund1->text(), QStringLiteral("nicht nachgewiesen"));
+        QVERIFY(erg->tlLuftHinweis->isVisible());
+        QCOMPARE(erg->tlLuftHinweis->text(),
+                 QStringLiteral("Verbrennungsluftversorgung (Aufstellraum, raumluftabhängig) nicht nachgewiesen: "
+                                "keine Raumangaben im Verbrennungsluftverbund"));
         QCOMPARE(status(6), 0);
         QCOMPARE(status(5), 0);
         auto *seite = seiteUeberAktion<wgtLuftversorgung>(fenster.data(), "vlbAction", "wgtLuftversorgung");
@@ -1423,6 +1436,160 @@ void TstHauptfenster::gezeigterWertEntscheidet()
     const QString vs0 = Projekt::instanz()->alsText().section("<VS0>", 1).section("</VS0>", 0, 0);
     QCOMPARE(vs0.count("\nLaenge="), 1);
     QVERIFY(Projekt::instanz()->verlusteBeimSpeichern().isEmpty());
+
+namespace {
+
+// Was der Benutzer nach dem Oeffnen eines Projekts sieht, knapp: die Urteile
+// und Seitenaktionen des Navigators, die Ergebnisseite (jede sichtbare
+// Beschriftung und jeder sichtbare Knopf), die Fehlerliste und der Text des
+// Projekts.
+QString projektBild(mwwZefrol *fenster)
+{
+    QString bild;
+    wgtZefrolNavigator *nav = fenster->navigator();
+    auto urteile = [&]() {
+        for (int k : {0, 1, 3, 4, 5, 6})
+            bild += QString::number(nav->knopf(k)->status) + QLatin1Char(' ');
+        bild += QLatin1Char('\n');
+    };
+    urteile();
+    for (const auto &z : fenster->seitenTabelle())
+        bild += z.aktion->objectName() + QLatin1Char('=') + QString::number(z.aktion->isVisible())
+                + QString::number(z.aktion->isEnabled()) + z.aktion->text() + QLatin1Char('\n');
+    auto *erg = seiteUeberAktion<wgtErgebnis13384>(fenster, "erg13384Action", "wgtErgebnis13384");
+    if (!erg)
+        return QStringLiteral("keine Ergebnisseite");
+    urteile();
+    for (QLabel *l : erg->findChildren<QLabel *>())
+        if (l->isVisibleTo(erg) && !l->objectName().isEmpty())
+            bild += l->objectName() + QLatin1Char('=') + l->text() + QLatin1Char('\n');
+    for (QAbstractButton *b : erg->findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(erg))
+            bild += b->objectName() + QLatin1Char('=') + b->text() + QLatin1Char('\n');
+    const Projekt *p = Projekt::instanz();
+    return bild + p->fehlerListe.join(QLatin1Char('\n')) + QStringLiteral("\n--\n") + Projekt(*p).alsText();
+}
+
+// Die Zahlen, wie "zefrol -t" sie druckt, aus der letzten Rechnung des
+// Fensters; leer, wenn sie Fehler fand
+QString gerechneteZahlen(const Projekt &p)
+{
+    if (!p.fehlerListe.isEmpty())
+        return QString();
+    const Schornstein &s = p.schornstein;
+    QString zahlen;
+    for (double x : {s.PZMinusPZe, s.PZMinusPB, s.TiobMinusTg})
+        zahlen += QString::number(x, 'f', 2) + QLatin1Char('\n');
+    if (s.tirbPruefen || s.mintiPruefen)
+        zahlen += QString::number(s.TirbMinusTg, 'f', 2) + QLatin1Char('\n');
+    return zahlen;
+}
+
+} // namespace
+
+void TstHauptfenster::nichtsVomVorigenProjekt_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QStringList>("vorher");   // Beispiele, nach denen sie geoeffnet wird
+    // Jede Datei nach jedem Beispiel dauerte unter den Sanitizern Minuten.
+    // Jede kommt nach dem Beispiel der anderen Art, das am meisten
+    // hinterlassen kann: nach einem gesetzten Ofen der Brennwertkessel aus
+    // der Datenbank (im Ueberdruck: andere Ueberschriften und Zeilen der
+    // Ergebnisseite, Eisbildung statt Taupunkt), nach einem Geraet aus der
+    // Datenbank das reichste Projekt (jeder Abschnitt mit Inhalt: Raeume,
+    // Heizgasrohre, Zuege, Anbauwand, Rauchsauger, Verbund mit Raeumen).
+    auto vorher = [](const QString &text) {
+        return QStringList{text.contains(QStringLiteral("\nAuswahlWE=2\n")) ? QStringLiteral("warmluftofen_alles.zef")
+                                                                            : QStringLiteral("brennwertkessel.zef")};
+    };
+    QStringList pfade;
+    for (const QString &name : QDir(ZEFROL_EXAMPLES_DIR).entryList({"*.zef"}, QDir::Files, QDir::Name))
+        pfade << beispielDatei(name);
+    for (const QString &name : QDir(ZEFROL_TESTDATA_DIR).entryList({"*.zef"}, QDir::Files, QDir::Name))
+        pfade << testDaten(name);
+    for (const QString &pfad : qAsConst(pfade)) {
+        bool ok = false;
+        const QString text = leseTextDatei(pfad, &ok);
+        QVERIFY(ok);
+        // Was das Fenster gar nicht oeffnet, prueft falschesFormatLaesstProjekt
+        if (!text.trimmed().startsWith(QLatin1String("<Projekt>")))
+            continue;
+        QTest::newRow(qPrintable(QFileInfo(pfad).fileName())) << pfad << vorher(text);
+    }
+
+    // Dateien, denen ein Abschnitt fehlt (aeltere Fassung, von Hand
+    // bearbeitet): er hat die Vorgaben seines Datensatzes. Jede kommt
+    // zusaetzlich nach einem Beispiel, das den Abschnitt mit Inhalt hat.
+    struct Fall
+    {
+        QString datei;
+        QString abschnitt;
+        QString nach;
+    };
+    const QVector<Fall> faelle = {
+        // ohne Zuege: vorher rechnete das Fenster mit der Zuglaenge des
+        // vorigen Kachelofens (-22,08 / -7,42 / 365,90 statt "Ergebnis fehlt!")
+        {testDaten("ref_grundofen_1500_zuluft.zef"), "Nachheizflaeche", "kachelofen_mauerwerk.zef"},
+        {beispielDatei("kachelofen_glastuer.zef"), "Grundofen15544", "grundofen_15544.zef"},
+        {beispielDatei("kaminofen_edelstahl.zef"), "WE", "rauchsauger.zef"},
+        {beispielDatei("rauchsauger.zef"), "RSA", "warmluftofen_alles.zef"},
+        {testDaten("ref_nlv_verbindungsstueck.zef"), "NLV", "einsatzrohr_nlv.zef"},
+        {beispielDatei("einsatzrohr_nlv.zef"), "SchEinsatzrohr", "einsatzrohr_nlv.zef"},
+        {beispielDatei("herd.zef"), "Luftleitung", "einsatzrohr_nlv.zef"},
+        {beispielDatei("grundofen_15544.zef"), "Luftverbund", "warmluftofen_alles.zef"},
+        {beispielDatei("backofen.zef"), "Umgebung", "gasgeraet_las.zef"},
+    };
+    const QString ordner = umgebung.pfad("ohne_abschnitt");
+    QDir().mkpath(ordner);
+    for (const Fall &f : faelle) {
+        bool ok = false;
+        const QString text = leseTextDatei(f.datei, &ok);
+        QVERIFY(ok);
+        const QString anfang = QLatin1Char('<') + f.abschnitt + QStringLiteral(">\n");
+        const QString ende = QStringLiteral("</") + f.abschnitt + QStringLiteral(">\n");
+        const int a = text.indexOf(anfang);
+        const int e = text.indexOf(ende, a);
+        QVERIFY2(a > 0 && e > a && text.indexOf(anfang, e) < 0, qPrintable(f.datei + " " + f.abschnitt));
+        const QString name = QFileInfo(f.datei).completeBaseName() + QStringLiteral("_ohne_") + f.abschnitt
+                             + QStringLiteral(".zef");
+        const QString pfad = ordner + QLatin1Char('/') + name;
+        QVERIFY(schreibeTextDatei(pfad, QString(text).remove(a, e + ende.size() - a)));
+        QTest::newRow(qPrintable(name)) << pfad << vorher(text) + QStringList{f.nach};
+    }
+}
+
+// Oeffnen und Neu beginnen mit einem sauberen Projekt, wie ein frischer
+// Start: eine Datei nach einem anderen Projekt (geoeffnet, gerechnet,
+// Ergebnisseite gezeigt, dann Neu) zeigt dieselbe Ergebnisseite, dieselbe
+// Fehlerliste, denselben Navigator und denselben Projekttext wie allein im
+// frischen Fenster; Fenster und Konsole urteilen gleich.
+void TstHauptfenster::nichtsVomVorigenProjekt()
+{
+    QFETCH(QString, pfad);
+    QFETCH(QStringList, vorher);
+    QVERIFY(fenster->oeffneProjekt(pfad));
+    const QString allein = projektBild(fenster);
+    int code = 0;
+    const QString konsole = konsoleImProzess(pfad, &code);
+    QCOMPARE(gerechneteZahlen(*Projekt::instanz()), code == 0 ? konsole : QString());
+    QCOMPARE(code == 4, !Projekt::instanz()->fehlerListe.isEmpty());
+    for (const QString &name : vorher) {
+        QVERIFY(fenster->oeffneProjekt(beispielDatei(name)));
+        QVERIFY(seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384"));
+        fenster->fileNew();
+        QVERIFY(fenster->oeffneProjekt(pfad));
+        const QString danach = projektBild(fenster);
+        if (danach != allein) {
+            // die Zeilen, die nur eines der beiden Bilder hat
+            QStringList a = allein.split('\n'), d = danach.split('\n');
+            for (int i = a.size() - 1; i >= 0; --i)
+                if (d.removeOne(a.at(i)))
+                    a.removeAt(i);
+            QFAIL(qPrintable(QStringLiteral("nach %1\nallein:\n  %2\ndanach:\n  %3")
+                                 .arg(name, a.join("\n  "), d.join("\n  "))
+                                 .left(4000)));
+        }
+    }
 }
 
 QTEST_MAIN(TstHauptfenster)

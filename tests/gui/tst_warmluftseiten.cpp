@@ -1312,7 +1312,10 @@ void TstWarmluftseiten::rundreiseUeberSpeichern()
     QCOMPARE(p->wkoRaumModel.raeume.size(), 1);
     QVERIFY(fenster->oeffneProjekt(datei));
 
+    // Nach dem Oeffnen sind die Seiten neu
     fenster->ui.wlvAction->trigger();
+    hk = qobject_cast<wgtWkoHeizkammer *>(fenster->seite(QStringLiteral("wgtWkoHeizkammer")));
+    QVERIFY(hk);
     QCOMPARE(fenster->ui.mainStack->currentWidget(), hk);
     QCOMPARE(hk->csbZuluft->wert(), 70.0);
     QCOMPARE(hk->csbUmluft->wert(), 18.0);
@@ -1323,6 +1326,8 @@ void TstWarmluftseiten::rundreiseUeberSpeichern()
     QCOMPARE(hk->csbQZul->wert(), p->wkoRaumModel.QL);
 
     fenster->ui.hgr1Action->trigger();
+    hgr = qobject_cast<wgtHeizgasrohr *>(fenster->seite(QStringLiteral("wgtHeizgasrohr")));
+    QVERIFY(hgr);
     QCOMPARE(hgr->cbFormHGR1->currentIndex(), 3);
     QCOMPARE(hgr->csbAbm2HGR1->wert(), 0.11);
     QVERIFY(!hgr->csbAbm2HGR1->isHidden());
