@@ -296,6 +296,15 @@ void TstProjekt::tafDatenHaeltKeinenAbschnitt_data()
         << "CheckF90=1\nAAHoehe=</Projekt>7.5</tafdata>\n" << true << false;
     // Eine lose Marke im Kopf nahm den Kopf als Formulardaten: Bauherr,
     // Anschrift und Datum fehlten, und Speichern machte es dauerhaft.
+    // Ein ganzer Block mit unbekanntem Namen (wie ihn eine neuere Fassung
+    // schreiben mag) wird uebergangen: keine Meldung, und die Werte danach
+    // bleiben Formulardaten (vorher fehlte die Schlussmarke, und Speichern
+    // liess sie weg)
+    QTest::newRow("unbekannter Block darin")
+        << QString(gut).replace("<TAFData>\n", "<TAFData>\n<Neu>\nCheckF90=0\n<Tiefer>\nX=1\n</Tiefer>\n</Neu>\n")
+        << "CheckF90=1\nAAHoehe=7.5\n" << true << false;
+    QTest::newRow("unbekannter Block ohne Schluss")
+        << QString(gut).replace("<TAFData>\n", "<TAFData>\n<Neu>\nX=1\n") << "" << true << true;
     QTest::newRow("lose Marke im Kopf") << QString(gut).replace("<Projekt>\n", "<Projekt>\n<TAFData>\n")
                                         << "CheckF90=1\nAAHoehe=7.5\n" << true << true;
 }
