@@ -80,8 +80,9 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::NormMaxTempAnbau, "Norm", "maxTempAnbau", QT_TRANSLATE_NOOP("Wertebereich", "Höchste zulässige Temperatur der Anbauwand"),
      0.0, 150.0, "°C", wb::keinMerker},
     // Feuerstaette: Abgaswerte der Waermeerzeugung
+    // 0 heisst "fehlt"; kleiner als 0,1 g/s ist der Abgasstrom keiner Feuerstaette
     {wb::FstMab, "WE", "Mab-0", QT_TRANSLATE_NOOP("Wertebereich", "Abgasmassenstrom"),
-     0.0, 50000.0, "g/s", wb::keinMerker},
+     0.1, 50000.0, "g/s", 0.0},
     {wb::FstTab, "WE", "Tab-0", QT_TRANSLATE_NOOP("Wertebereich", "Abgastemperatur"),
      0.0, 1000.0, "°C", wb::keinMerker},
     {wb::FstDp, "WE", "Dp-0", QT_TRANSLATE_NOOP("Wertebereich", "Förderdruck der Feuerstätte"),
@@ -2301,6 +2302,10 @@ QString textPruefen(const Wertebereich &b, const QString &text)
         return tr("%1: »%2« ist keine gültige Zahl (%3).").arg(b.feldName(), wb::zitat(zahlText), bereichText(b));
     if (b.gueltig(x))
         return QString();
+    // Gerundet sahe ein Wert nahe 0 wie 0 aus: er steht da, wie geschrieben
+    if (x != 0.0 && wb::zahl(x) == wb::zahl(0.0))
+        return tr("%1: »%2« liegt außerhalb des möglichen Bereichs (%3).")
+            .arg(b.feldName(), wb::zitat(zahlText.trimmed()), bereichText(b));
     return b.meldung(x);
 }
 
