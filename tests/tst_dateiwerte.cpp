@@ -658,6 +658,13 @@ void TstDateiwerte::blockZweimal_data()
                                QStringLiteral("zum zweiten Mal in Zeile %1").arg(zeile)};
         }
     }
+    // Einen unbekannten Block (wie ihn eine neuere Fassung schreiben mag)
+    // nimmt der Leser nicht: auch zweimal kein Widerspruch
+    const QString herd = datei(beispielDatei("herd.zef"));
+    const QString fremd = QStringLiteral("<Neu>\nLaenge=9\n<Tiefer>\nX=1\n</Tiefer>\n</Neu>\n");
+    QTest::newRow("unbekannter Block zweimal")
+        << QString(herd).replace(QLatin1String("<Luftleitung>\n"), QStringLiteral("<Luftleitung>\n") + fremd + fremd)
+        << 0 << QStringList();
     // Die Raeume des Luftverbunds sind eine Liste: der erste, dann so viele,
     // wie er Nebenraeume nennt. Ein Block mehr gehoert keinem Raum.
     const QString nlv = datei(beispielDatei("einsatzrohr_nlv.zef"));

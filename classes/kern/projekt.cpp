@@ -173,27 +173,6 @@ bool istMarkenZeile(const QString &zeile)
     return istMarkenZeile(QStringRef(&zeile));
 }
 
-// Die obersten Abschnitte, die der Leser kennt (ohne Nummer am Ende):
-// in den Formulardaten steht keiner davon als unbekannter Block.
-bool bekannterAbschnitt(QStringRef name)
-{
-    static const QSet<QString> namen = {
-        QStringLiteral("anbauwand"), QStringLiteral("bimsschv"), QStringLiteral("backofen"),
-        QStringLiteral("feuerst"), QStringLiteral("gkobr"), QStringLiteral("gkofr"), QStringLiteral("grundofen"),
-        QStringLiteral("herd"), QStringLiteral("konferkl"), QStringLiteral("lassenkrecht"),
-        QStringLiteral("laswaagerecht"), QStringLiteral("luftleitung"), QStringLiteral("luftverbund"),
-        QStringLiteral("nlv"), QStringLiteral("nachheizflaeche"), QStringLiteral("norm"), QStringLiteral("ofka"),
-        QStringLiteral("projekt"), QStringLiteral("rsa"), QStringLiteral("sch"), QStringLiteral("scher"),
-        QStringLiteral("scheinsatzrohr"), QStringLiteral("schornstein"), QStringLiteral("umgebung"),
-        QStringLiteral("vs"), QStringLiteral("we"), QStringLiteral("wkobr"), QStringLiteral("wkofr"),
-        QStringLiteral("wkohe"), QStringLiteral("wkohgr"), QStringLiteral("wkohk"), QStringLiteral("wkoqk"),
-        QStringLiteral("warmluftofen"), QStringLiteral("zuluftltg"), QStringLiteral("tafdata"),
-    };
-    while (!name.isEmpty() && name.at(name.size() - 1).isDigit())
-        name.chop(1);
-    return namen.contains(name.toString().toLower());
-}
-
 const QString tafAuf = QStringLiteral("<TAFData>");
 const QString tafZu = QStringLiteral("</TAFData>");
 
@@ -244,7 +223,7 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
                 continue;
             bool schluss = false;
             const QStringRef name = markenName(k, &schluss);
-            if (bekannterAbschnitt(name))
+            if (wb::obersterAbschnitt(name))
                 return -1;
             if (!schluss) {
                 if (stapel.size() >= wb::maxTiefe)

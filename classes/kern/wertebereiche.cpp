@@ -2778,6 +2778,26 @@ void doppelteMerken(Dateiwerte &werte, const QString &dateiText, const QString &
 
 namespace {
 
+// Kleingeschrieben, ohne die Nummer am Ende
+QString ohneNummer(QStringRef name)
+{
+    while (!name.isEmpty() && name.at(name.size() - 1).isDigit())
+        name.chop(1);
+    return name.toString().toLower();
+}
+
+// Bloecke in einem Abschnitt, die ihr Datensatz einmal liest (je Nummer)
+bool einmalGelesen(const QString &name)
+{
+    static const QSet<QString> namen = {
+        QStringLiteral("zlglobal"),       QStringLiteral("zlabschnitt"),    QStringLiteral("vlzuluftleitung"),
+        QStringLiteral("kanal"),          QStringLiteral("zusfst"),         QStringLiteral("wkoraumleitung"),
+        QStringLiteral("quellschichten"), QStringLiteral("daemmschichten"), QStringLiteral("wandschichten"),
+        QStringLiteral("schicht"),
+    };
+    return namen.contains(ohneNummer(QStringRef(&name)));
+}
+
 // Bloecke, die ein Abschnitt als Liste liest (jeder Block ein Eintrag):
 // mehrere mit demselben Namen sind kein Widerspruch der Datei. Jeden
 // anderen Block liest der Leser einmal.
@@ -2854,6 +2874,23 @@ QString ohneSchlussMeldung(const QString &name, int zeile)
 
 } // namespace
 
+bool obersterAbschnitt(QStringRef name)
+{
+    static const QSet<QString> namen = {
+        QStringLiteral("anbauwand"), QStringLiteral("bimsschv"), QStringLiteral("backofen"),
+        QStringLiteral("feuerst"), QStringLiteral("gkobr"), QStringLiteral("gkofr"), QStringLiteral("grundofen"),
+        QStringLiteral("herd"), QStringLiteral("konferkl"), QStringLiteral("lassenkrecht"),
+        QStringLiteral("laswaagerecht"), QStringLiteral("luftleitung"), QStringLiteral("luftverbund"),
+        QStringLiteral("nlv"), QStringLiteral("nachheizflaeche"), QStringLiteral("norm"), QStringLiteral("ofka"),
+        QStringLiteral("projekt"), QStringLiteral("rsa"), QStringLiteral("sch"), QStringLiteral("scher"),
+        QStringLiteral("scheinsatzrohr"), QStringLiteral("schornstein"), QStringLiteral("umgebung"),
+        QStringLiteral("vs"), QStringLiteral("we"), QStringLiteral("wkobr"), QStringLiteral("wkofr"),
+        QStringLiteral("wkohe"), QStringLiteral("wkohgr"), QStringLiteral("wkohk"), QStringLiteral("wkoqk"),
+        QStringLiteral("warmluftofen"), QStringLiteral("zuluftltg"), QStringLiteral("tafdata"),
+    };
+    return namen.contains(ohneNummer(name));
+}
+
 QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNummern)
 {
     QVector<Befund> befunde;
@@ -2867,6 +2904,7 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
         QHash<QString, int> bloecke;   // darin geoeffnete Bloecke, klein geschrieben -> wie oft
         QVector<int> raumZeilen;       // Luftverbund: Zeile jedes Raumblocks
         QVector<int> raumKinder;       // und seine Zahl der Nebenraeume
+        bool gelesen = false;          // ein Block, den der Leser des Projekts nimmt
     };
     QVector<Offen> offen;
     QHash<QString, int> oberste;   // klein geschrieben -> wie oft
@@ -2957,14 +2995,20 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
                 int &wieOft = oberste[o.name.toLower()];
                 if (++wieOft == 2)
                     befund(o.name, o.pfad, QString(), zweimalMeldung(o.name, o.zeile));
+                o.gelesen = obersterAbschnitt(QStringRef(&o.name));
+            } else if (!offen.last().gelesen) {
+                // in einem unbekannten Block: der Leser nimmt nichts davon
             } else if (alsListeGelesen(offen.last().name, o.name)) {
+                o.gelesen = true;
                 if (o.name.compare(QLatin1String("VLRaum"), Qt::CaseInsensitive) == 0) {
                     offen.last().raumZeilen.append(o.zeile);
                     offen.last().raumKinder.append(0);
                 }
-            } else {
+            } else if (einmalGelesen(o.name)) {
                 // Ebenso jeder Block darin, den sein Abschnitt einmal liest:
-                // der Leser naehme den ersten oder vermengte beide
+                // der Leser naehme den ersten oder vermengte beide; ein
+                // unbekannter Block wird uebergangen, auch zweimal
+                o.gelesen = true;
                 int &wieOft = offen.last().bloecke[o.name.toLower()];
                 if (++wieOft == 2)
                     befund(offen.first().name, o.pfad, QString(), zweimalMeldung(o.name, o.zeile));
