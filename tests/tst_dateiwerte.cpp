@@ -40,6 +40,8 @@ private slots:
     void geschriebenWieGelesen();
     void ohneSchlussmarke_data();
     void ohneSchlussmarke();
+    void blockZweimal_data();
+    void blockZweimal();
 
 private:
     TestUmgebung umgebung;
@@ -601,3 +603,92 @@ void TstDateiwerte::ohneSchlussmarke()
 
 QTEST_GUILESS_MAIN(TstDateiwerte)
 #include "tst_dateiwerte.moc"
+
+// Ein Block, den der Leser einmal nimmt, zweimal in seinem Abschnitt: wie
+// ein oberster Abschnitt abgelehnt, mit seinem Namen und der Zeile der
+// zweiten Kopie, in beiden Reihenfolgen (vorher galt still die erste, und
+// vertauscht kam eine andere Meldung). Das Speichern fragt, denn es
+// schreibt eine Kopie. Bloecke, die als Liste gelesen werden, bleiben frei.
+void TstDateiwerte::blockZweimal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("genannt");
+    struct Fall
+    {
+        const char *name;
+        QString datei;
+        const char *block;
+        const char *alt;   // in der zweiten Kopie ersetzt
+        const char *neu;
+    };
+    const QString gueltig = testDaten("alle_abschnitte_gueltig.zef");
+    const Fall faelle[] = {
+        {"Zuluftleitung global", beispielDatei("kachelofen_mauerwerk.zef"), "ZLGlobal", "Vorhanden=0", "Vorhanden=1"},
+        {"Zuluftleitung Abschnitt", beispielDatei("herd.zef"), "ZLAbschnitt", "\nLaenge=", "\nLaenge=3\nalt="},
+        {"Aufstellraum", beispielDatei("einsatzrohr_nlv.zef"), "VLRaum", "Bezeichnung=", "Bezeichnung=Zweiter"},
+        {"Zuluftleitung eines Raums", gueltig, "VLZuluftLeitung", "\n", "\n"},
+        {"Zuluftleitung eines Raums global", gueltig, "VLZuluftLeitung>\\n<ZLGlobal", "\n", "\n"},
+        {"weitere Feuerstaette", gueltig, "ZusFst1", "\n", "\n"},
+        {"Schicht der Anbauwand", gueltig, "Schicht0", "\n", "\n"},
+        {"Schichten der Anbauwand", gueltig, "WandSchichten", "\n", "\n"},
+        {"Leitung eines Raums des Warmluftofens", beispielDatei("warmluftofen_alles.zef"), "WKORaumLeitung", "\n", "\n"},
+    };
+    for (const Fall &f : faelle) {
+        const QString text = datei(f.datei);
+        // der Block: vom letzten Namen im Muster bis zu seiner Schlussmarke
+        const QString name = QString::fromLatin1(f.block).section(QLatin1Char('<'), -1);
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("<%1>\n.*?</%2>\n").arg(QLatin1String(f.block), name),
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(text);
+        QVERIFY2(m.hasMatch(), f.name);
+        const int anfang = m.capturedStart() + m.captured().lastIndexOf(QLatin1Char('<') + name + QLatin1Char('>'));
+        const QString block = text.mid(anfang, m.capturedEnd() - anfang);
+        QVERIFY2(block.startsWith(QLatin1Char('<') + name + QLatin1Char('>')), f.name);
+        QString anders = block;
+        anders.replace(anders.indexOf(QLatin1String(f.alt)), int(strlen(f.alt)), QLatin1String(f.neu));
+        // gleiche Kopien in einer Reihenfolge
+        for (int reihe = 0; reihe < (qstrcmp(f.alt, f.neu) == 0 ? 1 : 2); ++reihe) {
+            const QString doppelt = text.left(anfang) + (reihe == 0 ? block + anders : anders + block) + text.mid(anfang + block.size());
+            const int zeile = text.leftRef(anfang).count(QLatin1Char('\n')) + 1 + (reihe == 0 ? block : anders).count(QLatin1Char('\n'));
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(f.name), reihe == 0 ? "geaenderte danach" : "geaenderte davor")))
+                << doppelt << 4
+                << QStringList{QStringLiteral("»%1« steht mehr als einmal").arg(name),
+                               QStringLiteral("zum zweiten Mal in Zeile %1").arg(zeile)};
+        }
+    }
+    // Einen unbekannten Block (wie ihn eine neuere Fassung schreiben mag)
+    // nimmt der Leser nicht: auch zweimal kein Widerspruch
+    const QString herd = datei(beispielDatei("herd.zef"));
+    const QString fremd = QStringLiteral("<Neu>\nLaenge=9\n<Tiefer>\nX=1\n</Tiefer>\n</Neu>\n");
+    QTest::newRow("unbekannter Block zweimal")
+        << QString(herd).replace(QLatin1String("<Luftleitung>\n"), QStringLiteral("<Luftleitung>\n") + fremd + fremd)
+        << 0 << QStringList();
+    // Die Raeume des Luftverbunds sind eine Liste: der erste, dann so viele,
+    // wie er Nebenraeume nennt. Ein Block mehr gehoert keinem Raum.
+    const QString nlv = datei(beispielDatei("einsatzrohr_nlv.zef"));
+    const int raum = nlv.indexOf(QLatin1String("<VLRaum>\n"));
+    const int raumEnde = nlv.indexOf(QLatin1String("</VLRaum>\n"), raum) + 10;
+    const QString wurzel = nlv.mid(raum, raumEnde - raum);
+    const QString kind = QString(wurzel).replace(QLatin1String("Bezeichnung=Aufstellraum"), QLatin1String("Bezeichnung=Flur"));
+    const QString mitKind = QString(wurzel).replace(QLatin1String("AnzahlNB=0"), QLatin1String("AnzahlNB=1"));
+    QTest::newRow("Raum mit Nebenraum") << nlv.left(raum) + mitKind + kind + nlv.mid(raumEnde) << 0 << QStringList();
+    const int dritter = nlv.leftRef(raum).count(QLatin1Char('\n')) + 1 + 2 * wurzel.count(QLatin1Char('\n'));
+    QTest::newRow("ein Raum mehr") << nlv.left(raum) + mitKind + kind + kind + nlv.mid(raumEnde) << 4
+                                   << QStringList{QStringLiteral("»VLRaum« in Zeile %1 ist ein Raum mehr").arg(dritter)};
+}
+
+void TstDateiwerte::blockZweimal()
+{
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(QStringList, genannt);
+    int ist = 0;
+    const QString aus = einLauf(text, &ist);
+    QVERIFY2(ist == code, qPrintable(aus.left(2000)));
+    for (const QString &g : genannt)
+        QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus.left(2000)));
+    // Gespeichert steht der Block einmal da: das Speichern fragt danach
+    QCOMPARE(Projekt::instanz()->verlusteBeimSpeichern().isEmpty(), code == 0);
+}

@@ -216,6 +216,10 @@ void TstKonsole::unplausibleWerte_data()
                                          << QByteArray("-8 Pa");
     QTest::newRow("Laenge negativ") << QByteArray("\nLaenge=1.2\n") << QByteArray("\nLaenge=-1.2\n")
                                     << QByteArray("-1,2 m");
+    // Die Grenze des Verbindungsstuecks hier fest, nicht aus der Tabelle:
+    // 150 m sind keines
+    QTest::newRow("Laenge 150 m") << QByteArray("\nLaenge=1.2\n") << QByteArray("\nLaenge=150\n")
+                                  << QByteArray("150 m");
 }
 
 void TstKonsole::unplausibleWerte()

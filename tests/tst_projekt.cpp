@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "kern/global.h"
+#include "kern/meldung.h"
 #include "kern/projekt.h"
 #include "testumgebung.h"
 #include "kern/textdatei.h"
@@ -151,6 +152,8 @@ private slots:
     void kennungenBegrenzt();
     void nebenluftOrtUnbekannt_data();
     void nebenluftOrtUnbekannt();
+    void meldungenJeArtBegrenzt_data();
+    void meldungenJeArtBegrenzt();
     void jederAbschnittHinUndZurueck_data();
     void jederAbschnittHinUndZurueck();
     void jederAbschnittGeschrieben();
@@ -296,6 +299,15 @@ void TstProjekt::tafDatenHaeltKeinenAbschnitt_data()
         << "CheckF90=1\nAAHoehe=</Projekt>7.5</tafdata>\n" << true << false;
     // Eine lose Marke im Kopf nahm den Kopf als Formulardaten: Bauherr,
     // Anschrift und Datum fehlten, und Speichern machte es dauerhaft.
+    // Ein ganzer Block mit unbekanntem Namen (wie ihn eine neuere Fassung
+    // schreiben mag) wird uebergangen: keine Meldung, und die Werte danach
+    // bleiben Formulardaten (vorher fehlte die Schlussmarke, und Speichern
+    // liess sie weg)
+    QTest::newRow("unbekannter Block darin")
+        << QString(gut).replace("<TAFData>\n", "<TAFData>\n<Neu>\nCheckF90=0\n<Tiefer>\nX=1\n</Tiefer>\n</Neu>\n")
+        << "CheckF90=1\nAAHoehe=7.5\n" << true << false;
+    QTest::newRow("unbekannter Block ohne Schluss")
+        << QString(gut).replace("<TAFData>\n", "<TAFData>\n<Neu>\nX=1\n") << "" << true << true;
     QTest::newRow("lose Marke im Kopf") << QString(gut).replace("<Projekt>\n", "<Projekt>\n<TAFData>\n")
                                         << "CheckF90=1\nAAHoehe=7.5\n" << true << true;
 }
@@ -856,6 +868,32 @@ void TstProjekt::nebenluftOrtUnbekannt()
     q.lesenText(erstes);
     QCOMPARE(q.vorhandenNLV, erwartet);
     QCOMPARE(q.alsText(), erstes);
+}
+
+// Die Grenze von 20 Meldungen gilt je Art: 21 einer Art und eine andere -
+// die andere bleibt stehen (ob davor, danach oder in einem eigenen
+// Eintrag), die 21. der vielen wird zu "… und 1 weitere".
+void TstProjekt::meldungenJeArtBegrenzt_data()
+{
+    QTest::addColumn<QStringList>("eintraege");
+    QStringList viele;
+    for (int i = 1; i <= 21; ++i)
+        viele << QStringLiteral("Der Wert in Zeile %1 fehlt.").arg(i);
+    const QString kopf = QStringLiteral("Projekt#6#0");
+    const QString andere = QStringLiteral("Der Abschnitt »Norm« hat keine Schlussmarke.");
+    QTest::newRow("andere danach") << QStringList{kopf + "\n" + viele.join("\n") + "\n" + andere};
+    QTest::newRow("andere davor") << QStringList{kopf + "\n" + andere + "\n" + viele.join("\n")};
+    QTest::newRow("andere im eigenen Eintrag")
+        << QStringList{kopf + "\n" + viele.join("\n"), QStringLiteral("Normvorgaben#6#0\n") + andere};
+}
+
+void TstProjekt::meldungenJeArtBegrenzt()
+{
+    QFETCH(QStringList, eintraege);
+    const QString text = Meldung::begrenzt(eintraege).join("\n");
+    QVERIFY2(text.contains("»Norm« hat keine Schlussmarke"), qPrintable(text));
+    QVERIFY2(text.contains("Zeile 20 fehlt") && !text.contains("Zeile 21 fehlt"), qPrintable(text));
+    QVERIFY2(text.contains("und 1 weitere"), qPrintable(text));
 }
 
 // tests/data/alle_abschnitte.zef haelt jeden Abschnitt, den das Programm

@@ -231,6 +231,10 @@ void TstWertebereiche::speichernWieGelesen_data()
     // Unter der kleinsten normalen Zahl gilt wie 0: vorher rechnete
     // "CO2-0=1e-320", wo "CO2-0=0" abgelehnt wird
     QTest::newRow("CO2 1e-320") << "WE" << "CO2-0=1e-320" << "CO2-Gehalt fehlt";
+    // Normal, aber kein Abgas hat so wenig CO2: vorher rechnete "1e-300"
+    // (16,13 / 25,25 / 69,97); ebenso kein Abgasstrom
+    QTest::newRow("CO2 1e-300") << "WE" << "CO2-0=1e-300" << "CO2-Gehalt|»1e-300«";
+    QTest::newRow("Abgasmassenstrom 1e-9") << "WE" << "Mab-0=1e-9" << "Abgasmassenstrom|0,000000001 g/s";
     // Einfache Genauigkeit: 1e39 wurde "inf" und danach 0.
     QTest::newRow("tur 1e39") << "Schornstein" << "tur=1e39\nturUser=1" << "Lufttemperatur vor der Kopfdämmung";
 }

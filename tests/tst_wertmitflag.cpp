@@ -30,6 +30,7 @@ void TstWertMitFlag::lesen_data()
     QTest::newRow("Leerzeichen") << " 7.5 < 1 " << 7.5 << true;
     QTest::newRow("nan wird 0") << "nan<0" << 0.0 << false;
     QTest::newRow("unter der kleinsten normalen Zahl wird 0") << "1e-320<1" << 0.0 << true;
+    QTest::newRow("klein, aber normal, bleibt") << "1e-13<0" << 1e-13 << false;
 }
 
 void TstWertMitFlag::lesen()
@@ -39,7 +40,11 @@ void TstWertMitFlag::lesen()
     QFETCH(bool, fest);
     WertMitFlag w{99.0, !fest};
     w.leseWertMitFlag(text);
-    QCOMPARE(w.wert, wert);
+    // gegen 0 vergleicht QCOMPARE unscharf (1e-13 gaelte als 0)
+    if (wert == 0.0)
+        QVERIFY2(w.wert == 0.0, qPrintable(QString::number(w.wert, 'g', 17)));
+    else
+        QCOMPARE(w.wert, wert);
     QCOMPARE(w.fest, fest);
 }
 

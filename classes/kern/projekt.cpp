@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QSet>
 #include <QTextStream>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -206,6 +207,39 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
         von = ende + 1;
     }
     auto ref = [&](int i) { return text.midRef(zeilen.at(i).von, zeilen.at(i).laenge); };
+    auto markenName = [&](int i, bool *schluss) {
+        QStringRef n = ref(i).trimmed();
+        n = n.mid(1, n.size() - 2);
+        *schluss = n.startsWith(QLatin1Char('/'));
+        return *schluss ? n.mid(1) : n;
+    };
+    // Ein ganzer Block ab der Markenzeile von (jede Marke darin mit ihrer
+    // Schlussmarke, keine der Formulardaten): die Zeile seiner
+    // Schlussmarke, sonst -1. Er endet spaetestens an der naechsten Marke der
+    // Formulardaten, so geht jede Zeile der Datei hoechstens einmal durch.
+    auto unbekannterBlock = [&](int von) {
+        QVarLengthArray<QStringRef, 16> stapel;
+        for (int k = von; k < zeilen.size(); ++k) {
+            if (!istMarkenZeile(ref(k)))
+                continue;
+            bool schluss = false;
+            const QStringRef name = markenName(k, &schluss);
+            if (wb::obersterAbschnitt(name))
+                return -1;
+            if (!schluss) {
+                if (stapel.size() >= wb::maxTiefe)
+                    return -1;
+                stapel.append(name);
+                continue;
+            }
+            if (stapel.isEmpty() || stapel.last().compare(name, Qt::CaseInsensitive) != 0)
+                return -1;
+            stapel.removeLast();
+            if (stapel.isEmpty())
+                return k;
+        }
+        return -1;
+    };
     QString rest;
     rest.reserve(text.size());
     bool restLeer = true;
@@ -216,16 +250,23 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
     while (i < zeilen.size()) {
         const QStringRef zeile = ref(i);
         if (zeile.trimmed().compare(tafAuf, Qt::CaseInsensitive) == 0) {
-            // bis zur naechsten Marke: ist es die eigene Schlussmarke, ein Block
+            // bis zur naechsten Marke: ist es die eigene Schlussmarke, ein
+            // Block. Ein ganzer Block mit unbekanntem Namen darin (wie ihn
+            // eine neuere Fassung schreiben mag) wird uebergangen.
+            QString block = tafAuf + QLatin1Char('\n');
             int k = i + 1;
-            while (k < zeilen.size() && !istMarkenZeile(ref(k)))
-                ++k;
-            if (k < zeilen.size() && ref(k).trimmed().compare(tafZu, Qt::CaseInsensitive) == 0) {
-                QString block = tafAuf + QLatin1Char('\n');
-                for (int j = i + 1; j < k; ++j) {
-                    block += ref(j);
+            for (;;) {
+                while (k < zeilen.size() && !istMarkenZeile(ref(k))) {
+                    block += ref(k);
                     block += QLatin1Char('\n');
+                    ++k;
                 }
+                const int fremdEnde = k < zeilen.size() ? unbekannterBlock(k) : -1;
+                if (fremdEnde < 0)
+                    break;
+                k = fremdEnde + 1;
+            }
+            if (k < zeilen.size() && ref(k).trimmed().compare(tafZu, Qt::CaseInsensitive) == 0) {
                 gefunden << block + tafZu;
                 i = k + 1;
                 continue;

@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "kern/hilfsfunktione.h"
+#include "kern/schluessel.h"
+#include "datensaetze/luftverbund.h"
 
 namespace {
 
@@ -78,8 +80,9 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::NormMaxTempAnbau, "Norm", "maxTempAnbau", QT_TRANSLATE_NOOP("Wertebereich", "Höchste zulässige Temperatur der Anbauwand"),
      0.0, 150.0, "°C", wb::keinMerker},
     // Feuerstaette: Abgaswerte der Waermeerzeugung
+    // 0 heisst "fehlt"; kleiner als 0,1 g/s ist der Abgasstrom keiner Feuerstaette
     {wb::FstMab, "WE", "Mab-0", QT_TRANSLATE_NOOP("Wertebereich", "Abgasmassenstrom"),
-     0.0, 50000.0, "g/s", wb::keinMerker},
+     0.1, 50000.0, "g/s", 0.0},
     {wb::FstTab, "WE", "Tab-0", QT_TRANSLATE_NOOP("Wertebereich", "Abgastemperatur"),
      0.0, 1000.0, "°C", wb::keinMerker},
     {wb::FstDp, "WE", "Dp-0", QT_TRANSLATE_NOOP("Wertebereich", "Förderdruck der Feuerstätte"),
@@ -423,16 +426,19 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.1, 500000.0, "kW", wb::keinMerker, "BW=#"},
     {wb::NurDatei, "WE", "QF-#", QT_TRANSLATE_NOOP("Wertebereich", "Feuerungswärmeleistung"),
      0.1, 500000.0, "kW", 0.0, "BW=#"},
+    // Kein Abgas hat nahe 0 % CO2 (offener Betrieb schreibt 1 %); 0 heisst
+    // "fehlt" und meldet die Feuerstaette selbst
     {wb::NurDatei, "WE", "CO2-#", QT_TRANSLATE_NOOP("Wertebereich", "CO2-Gehalt"),
-     0.0, 20.6, "%", wb::keinMerker, "BW=#"},
+     0.5, 20.6, "%", 0.0, "BW=#"},
     {wb::NurDatei, "WE", "O2-#", QT_TRANSLATE_NOOP("Wertebereich", "O2-Gehalt"),
      0.0, 21.0, "%", wb::keinMerker, "BW=#"},
     // Wirkungsgrad auf den Heizwert: Brennwertgeraete bis 130 % (wie der
     // Datensatz der Feuerstaette); 0 ist nicht angegeben
     {wb::NurDatei, "WE", "Eta-#", QT_TRANSLATE_NOOP("Wertebereich", "Wirkungsgrad"),
      1.0, 130.0, "%", 0.0, "BW=#"},
+    // 0 heisst "fehlt"; kleiner als 0,1 g/s ist der Abgasstrom keiner Feuerstaette
     {wb::NurDatei, "WE", "Mab-#", QT_TRANSLATE_NOOP("Wertebereich", "Abgasmassenstrom"),
-     0.0, 50000.0, "g/s", wb::keinMerker, "BW=#"},
+     0.1, 50000.0, "g/s", 0.0, "BW=#"},
     {wb::NurDatei, "WE", "Tab-#", QT_TRANSLATE_NOOP("Wertebereich", "Abgastemperatur"),
      0.0, 1000.0, "°C", wb::keinMerker, "BW=#"},
     {wb::NurDatei, "WE", "Dp-#", QT_TRANSLATE_NOOP("Wertebereich", "Förderdruck der Feuerstätte"),
@@ -1027,7 +1033,7 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::NurDatei, "OFKA", "Dp", QT_TRANSLATE_NOOP("Wertebereich", "Notwendiger Förderdruck"),
      0.0, 5000.0, "Pa", wb::keinMerker, "rechneDp=0"},
     {wb::NurDatei, "OFKA", "CO2", QT_TRANSLATE_NOOP("Wertebereich", "CO2-Gehalt"),
-     0.0, 100.0, "%", wb::keinMerker, ""},
+     0.5, 100.0, "%", 0.0, ""},
     {wb::NurDatei, "OFKA", "Vlb", QT_TRANSLATE_NOOP("Wertebereich", "Verbrennungsluftbedarf"),
      0.0, 2000.0, "m³/h", wb::keinMerker, "rechneVlb=0"},
     {wb::NurDatei, "OFKA", "weitereFST", QT_TRANSLATE_NOOP("Wertebereich", "Weitere Feuerstätten im Verbund"),
@@ -2296,6 +2302,10 @@ QString textPruefen(const Wertebereich &b, const QString &text)
         return tr("%1: »%2« ist keine gültige Zahl (%3).").arg(b.feldName(), wb::zitat(zahlText), bereichText(b));
     if (b.gueltig(x))
         return QString();
+    // Gerundet sahe ein Wert nahe 0 wie 0 aus: er steht da, wie geschrieben
+    if (x != 0.0 && wb::zahl(x) == wb::zahl(0.0))
+        return tr("%1: »%2« liegt außerhalb des möglichen Bereichs (%3).")
+            .arg(b.feldName(), wb::zitat(zahlText.trimmed()), bereichText(b));
     return b.meldung(x);
 }
 
@@ -2768,6 +2778,93 @@ void doppelteMerken(Dateiwerte &werte, const QString &dateiText, const QString &
 
 namespace {
 
+// Kleingeschrieben, ohne die Nummer am Ende
+QString ohneNummer(QStringRef name)
+{
+    while (!name.isEmpty() && name.at(name.size() - 1).isDigit())
+        name.chop(1);
+    return name.toString().toLower();
+}
+
+// Bloecke in einem Abschnitt, die ihr Datensatz einmal liest (je Nummer)
+bool einmalGelesen(const QString &name)
+{
+    static const QSet<QString> namen = {
+        QStringLiteral("zlglobal"),       QStringLiteral("zlabschnitt"),    QStringLiteral("vlzuluftleitung"),
+        QStringLiteral("kanal"),          QStringLiteral("zusfst"),         QStringLiteral("wkoraumleitung"),
+        QStringLiteral("quellschichten"), QStringLiteral("daemmschichten"), QStringLiteral("wandschichten"),
+        QStringLiteral("schicht"),
+    };
+    return namen.contains(ohneNummer(QStringRef(&name)));
+}
+
+// Bloecke, die ein Abschnitt als Liste liest (jeder Block ein Eintrag):
+// mehrere mit demselben Namen sind kein Widerspruch der Datei. Jeden
+// anderen Block liest der Leser einmal.
+struct Liste
+{
+    const char *abschnitt;
+    const char *block;
+};
+
+constexpr Liste listen[] = {
+    {"Nachheizflaeche", "DetailZug"},
+    {"Nachheizflaeche", "SimpleZug"},
+    {"DetailZug", "WaermeAbgebendeFlaeche"},
+    {"WKOHK", "WKORaum"},
+    {"Luftverbund", "VLRaum"},   // in Vorordnung, siehe raeumeGelesen
+};
+
+bool alsListeGelesen(const QString &abschnitt, const QString &block)
+{
+    for (const Liste &l : listen)
+        if (abschnitt.compare(QLatin1String(l.abschnitt), Qt::CaseInsensitive) == 0
+            && block.compare(QLatin1String(l.block), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Wie viele Raumbloecke des Luftverbunds der Leser nimmt: den ersten als
+// Aufstellraum, dann je Raum so viele Bloecke, wie seine Zahl der
+// Nebenraeume nennt (Vorordnung, wie VLRaum::lesen). -1: der Leser hoert
+// vorher auf (zu viele Raeume), was danach steht, bleibt ungeprueft.
+int raeumeGelesen(const QVector<int> &kinder)
+{
+    const int n = kinder.size();
+    if (n == 0)
+        return 0;
+    int naechster = 1;
+    int anzahl = 1;
+    QVector<int> stapel{kinder.first()};
+    while (!stapel.isEmpty()) {
+        if (stapel.last() <= 0) {
+            stapel.removeLast();
+            continue;
+        }
+        --stapel.last();
+        if (anzahl >= Luftverbund::maxRaeume)
+            return -1;
+        if (stapel.size() > Luftverbund::maxTiefe) {
+            // der Teilbaum wird uebersprungen, seine Bloecke mit ihm
+            qint64 ueberspringen = 1;
+            while (ueberspringen > 0 && naechster < n)
+                ueberspringen += kinder.at(naechster++) - 1;
+            continue;
+        }
+        ++anzahl;
+        stapel.append(naechster < n ? kinder.at(naechster++) : 0);
+    }
+    return naechster;
+}
+
+QString zweimalMeldung(const QString &name, int zeile)
+{
+    return tr("Der Abschnitt »%1« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile %2); "
+              "welcher gilt, ist nicht eindeutig.")
+        .arg(zitat(name))
+        .arg(zeile);
+}
+
 QString ohneSchlussMeldung(const QString &name, int zeile)
 {
     return tr("Die Datei ist beschädigt: der Abschnitt »%1« (Zeile %2) hat keine Schlussmarke.")
@@ -2776,6 +2873,23 @@ QString ohneSchlussMeldung(const QString &name, int zeile)
 }
 
 } // namespace
+
+bool obersterAbschnitt(QStringRef name)
+{
+    static const QSet<QString> namen = {
+        QStringLiteral("anbauwand"), QStringLiteral("bimsschv"), QStringLiteral("backofen"),
+        QStringLiteral("feuerst"), QStringLiteral("gkobr"), QStringLiteral("gkofr"), QStringLiteral("grundofen"),
+        QStringLiteral("herd"), QStringLiteral("konferkl"), QStringLiteral("lassenkrecht"),
+        QStringLiteral("laswaagerecht"), QStringLiteral("luftleitung"), QStringLiteral("luftverbund"),
+        QStringLiteral("nlv"), QStringLiteral("nachheizflaeche"), QStringLiteral("norm"), QStringLiteral("ofka"),
+        QStringLiteral("projekt"), QStringLiteral("rsa"), QStringLiteral("sch"), QStringLiteral("scher"),
+        QStringLiteral("scheinsatzrohr"), QStringLiteral("schornstein"), QStringLiteral("umgebung"),
+        QStringLiteral("vs"), QStringLiteral("we"), QStringLiteral("wkobr"), QStringLiteral("wkofr"),
+        QStringLiteral("wkohe"), QStringLiteral("wkohgr"), QStringLiteral("wkohk"), QStringLiteral("wkoqk"),
+        QStringLiteral("warmluftofen"), QStringLiteral("zuluftltg"), QStringLiteral("tafdata"),
+    };
+    return namen.contains(ohneNummer(name));
+}
 
 QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNummern)
 {
@@ -2787,6 +2901,10 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
         int zeile;   // wo die Marke steht (Zeile der Datei)
         QHash<QString, QStringRef> werte;
         QSet<QString> gemeldet;
+        QHash<QString, int> bloecke;   // darin geoeffnete Bloecke, klein geschrieben -> wie oft
+        QVector<int> raumZeilen;       // Luftverbund: Zeile jedes Raumblocks
+        QVector<int> raumKinder;       // und seine Zahl der Nebenraeume
+        bool gelesen = false;          // ein Block, den der Leser des Projekts nimmt
     };
     QVector<Offen> offen;
     QHash<QString, int> oberste;   // klein geschrieben -> wie oft
@@ -2839,6 +2957,19 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
                 // Was darin noch offen ist, hat keine eigene Schlussmarke
                 for (int j = k + 1; j < offen.size(); ++j)
                     ohneSchluss(offen.at(j));
+                const Offen &zu = offen.at(k);
+                const int gelesen = raeumeGelesen(zu.raumKinder);
+                if (gelesen >= 0 && gelesen < zu.raumZeilen.size()) {
+                    // ein Raumblock, den kein Raum davor als Nebenraum nennt
+                    const QString n = QStringLiteral("VLRaum");
+                    befund(offen.first().name, zu.pfad + QLatin1Char('/') + n, QString(),
+                           gelesen == 1 ? zweimalMeldung(n, zu.raumZeilen.at(1))
+                                        : tr("Der Abschnitt »%1« in Zeile %2 ist ein Raum mehr, als die Räume "
+                                             "davor als Nebenräume nennen (»AnzahlNB«); welcher gilt, ist nicht "
+                                             "eindeutig.")
+                                              .arg(n)
+                                              .arg(zu.raumZeilen.at(gelesen)));
+                }
                 offen.resize(k);
                 continue;
             }
@@ -2863,11 +2994,24 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
                 // Schlussmarke, was beide Bloecke vermengt.
                 int &wieOft = oberste[o.name.toLower()];
                 if (++wieOft == 2)
-                    befund(o.name, o.pfad, QString(),
-                           tr("Der Abschnitt »%1« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile %2); "
-                              "welcher gilt, ist nicht eindeutig.")
-                               .arg(zitat(o.name))
-                               .arg(dateiZeile(zeilenNr)));
+                    befund(o.name, o.pfad, QString(), zweimalMeldung(o.name, o.zeile));
+                o.gelesen = obersterAbschnitt(QStringRef(&o.name));
+            } else if (!offen.last().gelesen) {
+                // in einem unbekannten Block: der Leser nimmt nichts davon
+            } else if (alsListeGelesen(offen.last().name, o.name)) {
+                o.gelesen = true;
+                if (o.name.compare(QLatin1String("VLRaum"), Qt::CaseInsensitive) == 0) {
+                    offen.last().raumZeilen.append(o.zeile);
+                    offen.last().raumKinder.append(0);
+                }
+            } else if (einmalGelesen(o.name)) {
+                // Ebenso jeder Block darin, den sein Abschnitt einmal liest:
+                // der Leser naehme den ersten oder vermengte beide; ein
+                // unbekannter Block wird uebergangen, auch zweimal
+                o.gelesen = true;
+                int &wieOft = offen.last().bloecke[o.name.toLower()];
+                if (++wieOft == 2)
+                    befund(offen.first().name, o.pfad, QString(), zweimalMeldung(o.name, o.zeile));
             }
             offen.append(o);
             continue;
@@ -2883,6 +3027,13 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
         const auto schon = o.werte.constFind(schluessel);
         if (schon == o.werte.cend()) {
             o.werte.insert(schluessel, wert);
+            if (offen.size() >= 2 && schluessel == QLatin1String("AnzahlNB")
+                && o.name.compare(QLatin1String("VLRaum"), Qt::CaseInsensitive) == 0) {
+                Offen &verbund = offen[offen.size() - 2];
+                if (!verbund.raumKinder.isEmpty())
+                    verbund.raumKinder.last() = qBound(0, Schluessel::ganzzahlAusText(wert.toString()),
+                                                       Luftverbund::maxRaeume);
+            }
             continue;
         }
         if (*schon == wert || o.gemeldet.contains(schluessel))

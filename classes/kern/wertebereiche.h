@@ -448,6 +448,10 @@ QString zitat(const QString &text);
 // beschaedigt sie (die Pruefung bleibt so linear in der Groesse der Datei).
 constexpr int maxTiefe = 12;
 
+// Ein oberster Abschnitt, den der Leser des Projekts kennt (die Nummer am
+// Ende zaehlt nicht: "VS3" ist einer, ebenso "TAFData")
+bool obersterAbschnitt(QStringRef name);
+
 } // namespace wb
 
 #endif // WERTEBEREICHE_H

@@ -108,6 +108,8 @@ private slots:
         // Das Minus wird nicht still verschluckt (aus -4 wurde 4): sichtbar ersetzt
         QTest::newRow("Minus bei min 0 abgewiesen") << "-4" << 0.0 << 100.0 << "min  0" << 0.0 << false;
         QTest::newRow("Minus bei negativem min") << "-4" << -10.0 << 100.0 << "-4" << -4.0 << true;
+        // unter der kleinsten normalen Zahl: genau 0, wie aus der Datei
+        QTest::newRow("1e-320 wird 0") << "1e-320" << 0.0 << 100.0 << "0" << 0.0 << true;
     }
 
     void tippenUndVerlassen()
@@ -130,10 +132,17 @@ private slots:
         QCOMPARE(spy.count(), 0);   // Tippen allein meldet nichts
         f.verlassen();
         QCOMPARE(f.feld->textFeld()->text(), text);
-        QCOMPARE(f.feld->wert(), wert);
+        // gegen 0 vergleicht QCOMPARE unscharf: 0 heisst hier genau 0
+        if (wert == 0.0)
+            QVERIFY2(f.feld->wert() == 0.0, qPrintable(QString::number(f.feld->wert(), 'g', 17)));
+        else
+            QCOMPARE(f.feld->wert(), wert);
         QCOMPARE(f.feld->istGueltig(), gueltig);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).toDouble(), wert);
+        if (wert == 0.0)
+            QVERIFY(spy.at(0).at(0).toDouble() == 0.0);
+        else
+            QCOMPARE(spy.at(0).at(0).toDouble(), wert);
         QCOMPARE(verloren.count(), 1);
         QVERIFY(std::isfinite(f.feld->wert()));
     }
