@@ -1436,6 +1436,7 @@ void TstHauptfenster::gezeigterWertEntscheidet()
     const QString vs0 = Projekt::instanz()->alsText().section("<VS0>", 1).section("</VS0>", 0, 0);
     QCOMPARE(vs0.count("\nLaenge="), 1);
     QVERIFY(Projekt::instanz()->verlusteBeimSpeichern().isEmpty());
+}
 
 namespace {
 
