@@ -790,7 +790,7 @@ void TstWarmluftrechnung::heizkammerKeinkzUndSchwerkraft()
     QVERIFY(!text.contains(QStringLiteral("<td>QHGR1")));
     QVERIFY(!text.contains(QStringLiteral("<td>QHGZ")));
     // Schwerkraftheizung: Kanal des Raums mit Reserve statt Zuluftquerschnitt
-    QVERIFY(text.contains(QStringLiteral("<td>Kanal 2,5 m Reserve 1,23</td>")));
+    QVERIFY(text.contains(QStringLiteral("<td>Kanal 2,50 m Reserve 1,23</td>")));
     QVERIFY(!text.contains(QStringLiteral("Zl ")));
 }
 
@@ -845,8 +845,8 @@ void TstWarmluftrechnung::rohrblock_data()
     QTest::newRow("gerechnet")
         << gerechnet
         << QStringList{ QStringLiteral("Heizgasrohr 1: Aufbau <b>2 </b>mm<b> Stahl</b>"),
-                        QStringLiteral("Quer <b>rund 0,18</b> m L 0,8 H 0 Zeta"),
-                        QStringLiteral("dT 120%EndIfHgrTemperaturabgabe%"), QStringLiteral("dp 2,5%EndIfHgrFoerderdruck%</div>"),
+                        QStringLiteral("Quer <b>rund 0,18</b> m L 0,80 H 0,00 Zeta"),
+                        QStringLiteral("dT 120%EndIfHgrTemperaturabgabe%"), QStringLiteral("dp 2,50%EndIfHgrFoerderdruck%</div>"),
                         QStringLiteral("%IfHgrTemperaturabgabe%"), QStringLiteral("%IfHgrFoerderdruck%") }
         << QStringList{ QStringLiteral("%HgrPruefen%"), QStringLiteral("Keine") };
 
@@ -897,7 +897,7 @@ void TstWarmluftrechnung::rohrNummern()
     QCOMPARE(kurz.count(QStringLiteral("<div>Heizgasrohr ")), 2);
     QVERIFY(kurz.contains(QStringLiteral("Heizgasrohr 1:")));
     QVERIFY(kurz.contains(QStringLiteral("Heizgasrohr :")));
-    QVERIFY(kurz.contains(QStringLiteral("L 0,5 H 0,2")));
+    QVERIFY(kurz.contains(QStringLiteral("L 0,50 H 0,20")));
     // Jede Kopie behaelt ihre Marken fuer den Ausdruck.
     QCOMPARE(kurz.count(QStringLiteral("%IfHeizgasrohr%")), 2);
 

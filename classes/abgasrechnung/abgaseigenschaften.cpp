@@ -82,7 +82,9 @@ namespace {
 // konkav, Newton kommt also von jedem Start an (hoechstens ein Schritt ueber
 // die Nullstelle hinaus, danach faellt es auf sie). false ohne Nullstelle
 // bei x > 0. start: Startwert von x; nach Erfolg die neue Nullstelle.
-bool colebrookNullstelle(double re, double dh, double r, double *psiStern, double &start)
+// Schluss, sobald ein Schritt kleiner als genauigkeit * x ist.
+bool colebrookNullstelle(double re, double dh, double r, double *psiStern, double &start,
+                         double genauigkeit = 1e-14)
 {
     const double a = 2.51 / re;
     const double b = r / (3.71 * dh);
@@ -97,7 +99,7 @@ bool colebrookNullstelle(double re, double dh, double r, double *psiStern, doubl
         const double xNeu = x - g / dg;
         if (!std::isfinite(xNeu) || !(xNeu > 0.0))
             return false;
-        if (std::fabs(xNeu - x) <= 1e-14 * x) {
+        if (std::fabs(xNeu - x) <= genauigkeit * x) {
             start = xNeu;
             *psiStern = 1.0 / (xNeu * xNeu);
             return true;
@@ -427,30 +429,15 @@ double reibungsbeiwert(double re, double dh, double r)
 
 double reibungsbeiwertGenau(double re, double dh, double r, double &start)
 {
-    // Newton in x = 1/sqrt(psi) wie colebrookNullstelle; es konvergiert
-    // quadratisch (Fehler danach etwa 0,02 Schritt²): nach einem Schritt
-    // unter 1e-5 x ist x auf 1e-12 genau, und das Ergebnis haengt so wenig
-    // vom Start ab. Die Iterationen einer Rechnung fragen mit wenig
-    // veraenderter Reynoldszahl: vom letzten x aus ein, zwei Schritte.
-    const double a = 2.51 / re;
-    const double b = r / (3.71 * dh);
-    if (a > 0.0 && std::isfinite(a) && b >= 0.0 && std::isfinite(b)) {
-        const double ln10 = 2.302585092994046;
-        double x = start > 0.0 && std::isfinite(start) ? start : 5.0;   // psi 0,04
-        for (int n = 0; n < 100; ++n) {
-            const double y = a * x + b;
-            const double g = x + 2.0 * std::log(y) / ln10;
-            const double dg = 1.0 + 2.0 * a / (ln10 * y);
-            const double xNeu = x - g / dg;
-            if (!std::isfinite(xNeu) || !(xNeu > 0.0))
-                break;
-            if (std::fabs(xNeu - x) <= 1e-5 * x) {
-                start = xNeu;
-                return 1.0 / (xNeu * xNeu);
-            }
-            x = xNeu;
-        }
-    }
+    // Newton quadratisch konvergent (Fehler danach etwa 0,02 Schritt²): nach
+    // einem Schritt unter 1e-5 x ist x auf 1e-12 genau, und das Ergebnis
+    // haengt so wenig vom Start ab. Die Iterationen einer Rechnung fragen mit
+    // wenig veraenderter Reynoldszahl: vom letzten x aus ein, zwei Schritte.
+    if (!(start > 0.0) || !std::isfinite(start))
+        start = 5.0;   // psi 0,04
+    double psi = 0.0;
+    if (colebrookNullstelle(re, dh, r, &psi, start, 1e-5))
+        return psi;
     start = 5.0;
     return reibungsbeiwert(re, dh, r);
 }

@@ -25,14 +25,15 @@ struct Text
 };
 
 // Druecke und Temperaturdifferenzen wie in der Ergebnistabelle der Nachweise
+// und auf der Ergebnisseite: immer zwei Nachkommastellen
 QString pa(double x)
 {
-    return zahlTextKomma(x, 2, 0) + QStringLiteral(" Pa");
+    return zahlTextKomma(x, 2, 2) + QStringLiteral(" Pa");
 }
 
 QString kelvin(double x)
 {
-    return zahlTextKomma(x, 2, 0) + QStringLiteral(" K");
+    return zahlTextKomma(x, 2, 2) + QStringLiteral(" K");
 }
 
 bool ueberdruck(const Projekt &p)

@@ -1170,20 +1170,13 @@ void TstHauptfenster::navigatorUrteilt()
 
 namespace {
 
+QString gerechneteZahlen(const Projekt &p);
+
 // Was das Fenster rechnet, wie die Konsole es druckt; leer, wenn es nicht rechnet
 QString fensterZahlen()
 {
     berechnung13384.berechnen(0);
-    const Projekt *p = Projekt::instanz();
-    if (!p->fehlerListe.isEmpty())
-        return QString();
-    const Schornstein &s = p->schornstein;
-    QString zahlen;
-    for (double x : {s.PZMinusPZe, s.PZMinusPB, s.TiobMinusTg})
-        zahlen += QString::number(x, 'f', 2) + QLatin1Char('\n');
-    if (s.tirbPruefen || s.mintiPruefen)
-        zahlen += QString::number(s.TirbMinusTg, 'f', 2) + QLatin1Char('\n');
-    return zahlen;
+    return gerechneteZahlen(*Projekt::instanz());
 }
 
 } // namespace

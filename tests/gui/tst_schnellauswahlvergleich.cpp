@@ -244,7 +244,10 @@ void TstSchnellauswahlVergleich::wieEinzelrechnung()
         for (int f = 0; f < faelle.size(); ++f) {
             const QStringList &e = faelle.at(f);
             for (int c = 0; c < 3; ++c) {
-                const QString zelle = ohneMinusNull(s->tableErg->item(r, 3 + c)->text().split('\n').value(f));
+                // Im Ueberdruck und mit Rauchsauger nennt die Zelle vor der
+                // Zahl, was sie haelt ("PZOe − PZO: 81,13")
+                QString zelle = s->tableErg->item(r, 3 + c)->text().split('\n').value(f);
+                zelle = ohneMinusNull(zelle.mid(zelle.lastIndexOf(QStringLiteral(": ")) + 1).trimmed());
                 QCOMPARE(zelle, e.isEmpty() ? QStringLiteral("\u2013") : ohneMinusNull(e.at(c)));
             }
             if (e.isEmpty())

@@ -165,8 +165,8 @@ def kurzbericht():
             continue
         ist = konsolenwerte(m.group(2))
         for i, soll in zahlen:
-            # wie im Bericht: zwei Stellen, Nullen am Ende weg, Dezimalkomma
-            s = zwei(ist[i]).rstrip('0').rstrip('.').replace('.', ',')
+            # wie im Bericht: immer zwei Stellen, Dezimalkomma
+            s = zwei(ist[i]).replace('.', ',')
             if s != soll:
                 fehler.append('tst_ausdruck "%s": %s Vergleichsrechnung %s, Tabelle %s'
                               % (m.group(1), NAMEN[i], s, soll))
