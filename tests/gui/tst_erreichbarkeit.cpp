@@ -154,7 +154,9 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void jedeSeite();
+    void jederDialog_data();
     void jederDialog();
+    void jedeDialogklasse();
 
 private:
     using Schritt = std::function<void(QWidget *wurzel)>;
@@ -168,6 +170,7 @@ private:
         QVector<QVector<Schritt>> ebenen;
     };
 
+    QVector<Weg> alleWege();
     bool oeffne(const QString &beispiel);
     void laufe(const Weg &w, int ebene, QWidget *wurzel);
     // Die Seite der Aktion ueber den Navigator: Kategorie-Knopf, dann der
@@ -442,10 +445,12 @@ void TstErreichbarkeit::jedeSeite()
     QVERIFY2(fehlend.isEmpty(), qPrintable(QStringLiteral("nicht erreicht: ") + fehlend.join(QStringLiteral(", "))));
 }
 
-// Jede Dialogklasse der Oberflaeche auf einem Weg, den ein Benutzer geht.
-void TstErreichbarkeit::jederDialog()
+// Jede Dialogklasse der Oberflaeche auf einem Weg, den ein Benutzer geht:
+// ein Weg je Zeile (jede Zeile hat ihre eigene Zeitgrenze), am Ende
+// jedeDialogklasse() ueber alles, was der Waechter gesehen hat.
+QVector<TstErreichbarkeit::Weg> TstErreichbarkeit::alleWege()
 {
-    const QVector<Weg> wege = {
+    return {
         {"einstellungenDlg", "", {{menue("einstellungenAction")}}},
         {"dlgVorgaben", "", {{menue("vorgabenAction")}}},
         {"dlgAnwender", "", {{menue("anwenderAction")}}},
@@ -536,28 +541,47 @@ void TstErreichbarkeit::jederDialog()
                fehler = QStringLiteral("keine Druckvorschau");
            }}}},
     };
+}
 
-    QStringList gescheitert;
-    QSet<QString> gegangen;
-    for (const Weg &w : wege) {
-        fehler.clear();
-        waechter.zuletzt.clear();
-        waechter.fortsetzung = nullptr;
-        QVERIFY2(oeffne(w.beispiel), qPrintable(w.beispiel));
-        laufe(w, 0, fenster);
-        // Nicht modale und erst aus der Ereignisschleife geoeffnete Dialoge:
-        // der Waechter sieht und schliesst sie, sobald die Schleife laeuft.
-        for (int ms = 0; ms < 3000 && fehler.isEmpty() && !waechter.zuletzt.contains(w.dialog); ms += 20)
-            QTest::qWait(20);
-        waechter.fortsetzung = nullptr;
-        QTest::qWait(1);
-        if (!fehler.isEmpty() || !waechter.zuletzt.contains(w.dialog))
-            gescheitert << QStringLiteral("%1 (%2; gesehen: %3)")
-                               .arg(w.dialog, fehler, waechter.zuletzt.join(QStringLiteral(", ")));
-        gegangen.insert(w.dialog);
+void TstErreichbarkeit::jederDialog_data()
+{
+    QTest::addColumn<int>("nummer");
+    const QVector<Weg> wege = alleWege();
+    QSet<QString> zeilen;
+    for (int i = 0; i < wege.size(); ++i) {
+        QString name = wege.at(i).dialog;
+        while (zeilen.contains(name))
+            name += QLatin1Char('+');
+        zeilen.insert(name);
+        QTest::newRow(qPrintable(name)) << i;
     }
-    QVERIFY2(gescheitert.isEmpty(), qPrintable(gescheitert.join(QLatin1Char('\n'))));
+}
 
+void TstErreichbarkeit::jederDialog()
+{
+    QFETCH(int, nummer);
+    const QVector<Weg> wege = alleWege();
+    const Weg &w = wege.at(nummer);
+    fehler.clear();
+    waechter.zuletzt.clear();
+    waechter.fortsetzung = nullptr;
+    QVERIFY2(oeffne(w.beispiel), qPrintable(w.beispiel));
+    laufe(w, 0, fenster);
+    // Nicht modale und erst aus der Ereignisschleife geoeffnete Dialoge:
+    // der Waechter sieht und schliesst sie, sobald die Schleife laeuft.
+    for (int ms = 0; ms < 3000 && fehler.isEmpty() && !waechter.zuletzt.contains(w.dialog); ms += 20)
+        QTest::qWait(20);
+    waechter.fortsetzung = nullptr;
+    QTest::qWait(1);
+    QVERIFY2(fehler.isEmpty() && waechter.zuletzt.contains(w.dialog),
+             qPrintable(QStringLiteral("%1 (%2; gesehen: %3)")
+                            .arg(w.dialog, fehler, waechter.zuletzt.join(QStringLiteral(", ")))));
+}
+
+// Laeuft nach allen Zeilen von jederDialog: jede Dialogklasse der Quellen
+// muss auf einem der Wege aufgegangen sein.
+void TstErreichbarkeit::jedeDialogklasse()
+{
     const QSet<QString> alle = dialogKlassenDerQuellen();
     QVERIFY(alle.size() > 20);
     QStringList ohneWeg;
