@@ -262,14 +262,19 @@ void TstSchnellauswahlFenster::anhalten()
     QElapsedTimer uhr;
     uhr.start();
     s->on_pbGo_clicked();
-    QVERIFY(uhr.elapsed() < 2000);
+    const qint64 angehalten = uhr.elapsed();
     QVERIFY(s->tableErg->rowCount() < s->kandidaten().size());
     QVERIFY(!s->pbGo->isHidden() && s->pbGo->isEnabled());
     QVERIFY(s->PBAbbrechen->isHidden());
     QCOMPARE(s->projekt().alsText(), vorher);
-    // Der naechste Lauf laeuft ganz durch
+    // Der naechste Lauf laeuft ganz durch und braucht laenger als der
+    // angehaltene (verglichen statt einer festen Grenze: auf einer
+    // belasteten Maschine dauert beides ein Vielfaches)
+    uhr.restart();
     s->on_pbGo_clicked();
     QCOMPARE(s->tableErg->rowCount(), s->kandidaten().size());
+    QVERIFY2(angehalten < uhr.elapsed(), qPrintable(QStringLiteral("%1 ms angehalten, %2 ms ganz")
+                                                       .arg(angehalten).arg(uhr.elapsed())));
 }
 
 // Speichern unter, Neu, Laden: Kriterien, Schornstein und Bauherr kommen
