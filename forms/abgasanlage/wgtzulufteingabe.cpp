@@ -1,5 +1,6 @@
 #include "abgasanlage/wgtzulufteingabe.h"
 #include "kern/hilfsfunktione.h"
+#include "abgasanlage/katalogmodell.h"
 
 #include "abgasrechnung/berechnung13384.h"
 #include "datensaetze/luftleitung.h"
@@ -9,6 +10,8 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -58,6 +61,12 @@ wgtZuluftEingabe::wgtZuluftEingabe(QWidget *parent)
     artGruppe = new QButtonGroup(this);
     artGruppe->addButton(rbArt0, 0);
     artGruppe->addButton(rbArt1, 1);
+    // nennt eine gespeicherte Art ohne Knopf
+    labelArtFremd = new QLabel(widgetArt);
+    labelArtFremd->setObjectName(QStringLiteral("labelArtFremd"));
+    labelArtFremd->setStyleSheet(QStringLiteral("color: red"));
+    labelArtFremd->hide();
+    vboxArt->addWidget(labelArtFremd);
     abschnittGruppe = new QButtonGroup(this);
     const QList<QToolButton *> knoepfe{ tbAbschnitt1, tbAbschnitt2, tbAbschnitt3, tbAbschnitt4, tbAbschnitt5 };
     for (int i = 0; i < knoepfe.size(); ++i)
@@ -132,15 +141,10 @@ void wgtZuluftEingabe::showLuftleitung()
     // die Fallhoehe spielt nur bei fallender Leitung eine Rolle und wird hier nicht erfragt
     lblHoehe->hide();
     csbHoehe->hide();
-    if (QAbstractButton *b = artGruppe->button(l->Art))
-        b->setChecked(true);
-    else {
-        // Art 2 (parallele Kanaele aus alten Projekten) hat keinen Knopf
-        artGruppe->setExclusive(false);
-        rbArt0->setChecked(false);
-        rbArt1->setChecked(false);
-        artGruppe->setExclusive(true);
-    }
+    // Art 2 (parallele Kanaele aus alten Projekten) hat keinen Knopf: genannt
+    Katalogmodell::gespeichertZeigen({ rbArt0, rbArt1 }, artGruppe->button(l->Art), labelArtFremd,
+                                     l->Art == 2 ? tr("Luftleitung aus parallelen Kanälen") : tr("Art %1").arg(l->Art),
+                                     tr("auf dieser Seite nicht wählbar"));
     slotArt(l->Art);
     schreiben = true;
 }
@@ -210,11 +214,18 @@ void wgtZuluftEingabe::showAbschnitt()
 
     // Eine Form ausserhalb der Tabelle (fremde Datei) zeigt sich als rund;
     // gespeichert wird erst, wenn der Anwender waehlt.
+    // Mehr parallele Kanaele, als die Liste anbietet, werden genannt und markiert.
     const int form = ab.Form >= 0 && ab.Form <= 4 ? ab.Form : 0;
     const int kanaele = form == 4 ? 1 : qBound(1, ab.AnzahlKanaele, 5);
     const int index = querschnittIndex(form, kanaele);
-    cbForm->setCurrentIndex(index);
-    slotFormChanged(index);
+    const bool inListe = form == 4 || kanaele == ab.AnzahlKanaele;
+    Katalogmodell::gespeichertZeigen(cbForm, inListe ? index : -1,
+                                     tr("%1 X %2").arg(ab.AnzahlKanaele).arg(formName(form)),
+                                     tr("für Luftleitungen nicht vorgesehen"));
+    {
+        const QScopedValueRollback<bool> nurZeigen(schreiben, false);
+        slotFormChanged(index);
+    }
 
     // Warmluftofen und Geraet aus der Datenbank: der Durchmesser des
     // Luftanschlusses ist die Vorgabe fuer den ersten Abschnitt.
