@@ -211,6 +211,7 @@ void wgtZuluftEingabe::slotAbschnitt(int nr)
 void wgtZuluftEingabe::showAbschnitt()
 {
     ZLAbschnitt &ab = abschnitt();
+    const QString nichtVorgesehen = tr("für Luftleitungen nicht vorgesehen");
 
     // Eine Form ausserhalb der Tabelle (fremde Datei) zeigt sich als rund;
     // gespeichert wird erst, wenn der Anwender waehlt.
@@ -218,10 +219,12 @@ void wgtZuluftEingabe::showAbschnitt()
     const int form = ab.Form >= 0 && ab.Form <= 4 ? ab.Form : 0;
     const int kanaele = form == 4 ? 1 : qBound(1, ab.AnzahlKanaele, 5);
     const int index = querschnittIndex(form, kanaele);
-    const bool inListe = form == 4 || kanaele == ab.AnzahlKanaele;
+    const bool inListe = form == ab.Form && (form == 4 || kanaele == ab.AnzahlKanaele);
+    const QString name = formName(ab.Form).isEmpty() ? tr("Form %1").arg(ab.Form) : formName(ab.Form);
     Katalogmodell::gespeichertZeigen(cbForm, inListe ? index : -1,
-                                     tr("%1 X %2").arg(ab.AnzahlKanaele).arg(formName(form)),
-                                     tr("für Luftleitungen nicht vorgesehen"));
+                                     ab.AnzahlKanaele > 1 && ab.Form != 4
+                                         ? tr("%1 X %2").arg(ab.AnzahlKanaele).arg(name) : name,
+                                     nichtVorgesehen);
     {
         const QScopedValueRollback<bool> nurZeigen(schreiben, false);
         slotFormChanged(index);
@@ -240,9 +243,12 @@ void wgtZuluftEingabe::showAbschnitt()
     csbLaenge->setWert(ab.Laenge);
     csbHoehe->setWert(ab.Hoehe);
 
-    const int rauh = qBound(0, ab.Rauhigkeit, anzahlRauhigkeiten - 1);
-    cbRauhigkeit->setCurrentIndex(rauh);
-    slotRauhigkeitActivated(rauh);
+    if (Katalogmodell::rauhigkeitZeigen(cbRauhigkeit, ab.Rauhigkeit, nichtVorgesehen)) {
+        const QScopedValueRollback<bool> nurZeigen(schreiben, false);
+        slotRauhigkeitActivated(ab.Rauhigkeit);
+    } else {
+        tlRauhigkeit->setText(QStringLiteral("--"));
+    }
 
     // Ueber den Abschnitt geholt: die Abschnitte der Leitung koennen im
     // Projekt ersetzt werden, solange die Seite lebt
