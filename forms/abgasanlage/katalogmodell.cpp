@@ -167,6 +167,7 @@ bool gespeichertZeigen(QComboBox *box, int zeile, const QString &name, const QSt
     const QSignalBlocker sperre(box);
     m->appendRow(item);
     box->setCurrentIndex(box->count() - 1);
+    listeUngekuerzt(box);   // die aufgeklappte Liste zeigt den ganzen Vermerk
     return false;
 }
 
