@@ -1,19 +1,24 @@
 #include "abgasanlage/katalogmodell.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyle>
 
 #include "datensaetze/bauart.h"
 #include "kern/global.h"
+#include "kern/namentabellen.h"
 #include "datensaetze/widerstand.h"
 
 #include "aufbau/aufbaudlg.h"
 
 #include <QDialog>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
 #include <QStandardItem>
@@ -87,6 +92,105 @@ void listeUngekuerzt(QComboBox *box)
     const int bild = box->iconSize().width() + 8;
     const int rand = 2 * liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 16;
     liste->setMinimumWidth(breite + bild + rand + liste->verticalScrollBar()->sizeHint().width());
+}
+
+namespace {
+// Kennzeichen der Zusatzzeile eines Werts, den die Liste nicht anbietet
+constexpr int zusatzRolle = Qt::UserRole + 40;
+} // namespace
+
+QString fremderWert(const QString &name, const QString &vermerk)
+{
+    return vermerk.isEmpty() ? name : name + QStringLiteral(" – ") + vermerk;
+}
+
+static QString katalogName(int index, const QString &bezeichnung, bool bekannt)
+{
+    if (bekannt && !bezeichnung.isEmpty())
+        return bezeichnung;
+    return QCoreApplication::translate("Katalogmodell", "Nr. %1 (nicht im Katalog)").arg(index);
+}
+
+QString bauartName(int index)
+{
+    const Bauart &b = BauartKatalog::instanz()->bauart(index);
+    return katalogName(index, b.Bezeichnung, b.Index == index);
+}
+
+QString widerstandName(int index)
+{
+    const Widerstand w = WiderstandKatalog::instanz()->widerstand(index);
+    return katalogName(index, w.Bezeichnung, w.Index == index);
+}
+
+bool hatZusatz(const QComboBox *box)
+{
+    const int letzte = box->count() - 1;
+    return letzte >= 0 && box->itemData(letzte, zusatzRolle).toBool();
+}
+
+void zusatzEntfernen(QComboBox *box)
+{
+    if (!hatZusatz(box))
+        return;
+    const QSignalBlocker sperre(box);
+    box->removeItem(box->count() - 1);
+}
+
+bool formZeigen(QComboBox *box, int form, const QString &vermerk)
+{
+    return gespeichertZeigen(box, form, katalogName(form, formName(form), true), vermerk);
+}
+
+bool rauhigkeitZeigen(QComboBox *box, int rauhigkeit, const QString &vermerk)
+{
+    const bool bekannt = rauhigkeit >= 0 && rauhigkeit < anzahlRauhigkeiten;
+    return gespeichertZeigen(box, rauhigkeit,
+                             katalogName(rauhigkeit, bekannt ? rauhigkeitBezeichnungen[rauhigkeit] : QString(), bekannt),
+                             vermerk);
+}
+
+bool gespeichertZeigen(QComboBox *box, int zeile, const QString &name, const QString &vermerk)
+{
+    zusatzEntfernen(box);
+    auto *m = qobject_cast<QStandardItemModel *>(box->model());
+    const bool inListe = zeile >= 0 && zeile < box->count() && m && m->item(zeile)
+                         && m->item(zeile)->isEnabled();
+    if (inListe || !m) {
+        box->setCurrentIndex(inListe ? zeile : -1);
+        return inListe;
+    }
+    auto *item = new QStandardItem(fremderWert(name, vermerk));
+    item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    item->setForeground(QBrush(Qt::red));
+    item->setData(true, zusatzRolle);
+    const QSignalBlocker sperre(box);
+    m->appendRow(item);
+    box->setCurrentIndex(box->count() - 1);
+    listeUngekuerzt(box);   // die aufgeklappte Liste zeigt den ganzen Vermerk
+    return false;
+}
+
+void gespeichertZeigen(const QList<QAbstractButton *> &gruppe, QAbstractButton *knopf, QLabel *hinweis,
+                       const QString &name, const QString &vermerk)
+{
+    for (QAbstractButton *b : gruppe) {
+        // Ein exklusiver Knopf laesst sich allein nicht abwaehlen.
+        QButtonGroup *g = b->group();
+        const bool exklusiv = b->autoExclusive();
+        const bool gruppeExklusiv = g && g->exclusive();
+        b->setAutoExclusive(false);
+        if (g)
+            g->setExclusive(false);
+        b->setChecked(b == knopf);
+        b->setAutoExclusive(exklusiv);
+        if (g)
+            g->setExclusive(gruppeExklusiv);
+    }
+    if (hinweis) {
+        hinweis->setText(knopf ? QString() : fremderWert(name, vermerk));
+        hinweis->setVisible(!knopf);
+    }
 }
 
 } // namespace Katalogmodell

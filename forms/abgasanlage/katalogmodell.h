@@ -6,9 +6,11 @@
 #include <QString>
 
 class Bauart;
+class QAbstractButton;
 class QComboBox;
 class QDialog;
 class QIcon;
+class QLabel;
 class QObject;
 class QPalette;
 class QStandardItem;
@@ -39,6 +41,37 @@ QStandardItemModel *widerstaende(const QList<Widerstand> &liste, QMap<int, int> 
 // Rollbalken), nicht nur wie das Feld, und ohne "..." in langen Eintraegen.
 // Nach jedem Setzen des Modells aufrufen.
 void listeUngekuerzt(QComboBox *box);
+
+// Den gespeicherten Wert zeigen. Steht er in der Liste (zeile gueltig und
+// waehlbar), wird diese Zeile gewaehlt. Sonst haengt eine gesperrte
+// Zusatzzeile "name – vermerk" am Ende und ist gewaehlt (ohne Signale), nie
+// die erste Zeile der Liste: so sieht der Anwender, was die Rechnung nimmt,
+// und nichts aendert sich, bis er selbst waehlt. Die Zusatzzeile einer
+// frueheren Anzeige faellt vorher weg. true, wenn die Liste den Wert hat.
+bool gespeichertZeigen(QComboBox *box, int zeile, const QString &name, const QString &vermerk);
+
+// Nimmt die Zusatzzeile einer frueheren Anzeige weg (ohne Signale)
+void zusatzEntfernen(QComboBox *box);
+// true, wenn box eine solche Zusatzzeile hat (sie ist die letzte)
+bool hatZusatz(const QComboBox *box);
+
+// Dasselbe fuer eine Gruppe von Radioknoepfen: knopf wird gesetzt; ohne
+// knopf ist keiner gesetzt und hinweis nennt "name – vermerk".
+void gespeichertZeigen(const QList<QAbstractButton *> &gruppe, QAbstractButton *knopf, QLabel *hinweis,
+                       const QString &name, const QString &vermerk);
+
+// Text der Zusatzzeile bzw. des Hinweises
+QString fremderWert(const QString &name, const QString &vermerk);
+
+// Name eines gespeicherten Katalogindex: seine Bezeichnung, oder "Nr. n (nicht
+// im Katalog)", wenn der Katalog ihn nicht kennt
+QString bauartName(int index);
+QString widerstandName(int index);
+
+// gespeichertZeigen fuer die festen Listen der Seiten: Querschnittsform
+// (Formcode als Zeile) und Kanalwerkstoff (Rauigkeitsindex als Zeile)
+bool formZeigen(QComboBox *box, int form, const QString &vermerk);
+bool rauhigkeitZeigen(QComboBox *box, int rauhigkeit, const QString &vermerk);
 
 } // namespace Katalogmodell
 

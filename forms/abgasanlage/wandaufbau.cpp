@@ -82,11 +82,28 @@ void Wandaufbau::einzelschichtenZeigen(const Leitung &l)
     }
 }
 
+int Wandaufbau::bauartZeigen(int index, const QString &vermerk)
+{
+    const int zeile = bauartZeile.value(index, -1);
+    Katalogmodell::gespeichertZeigen(f.cbBauart, zeile, Katalogmodell::bauartName(index), vermerk);
+    return f.cbBauart->currentIndex();
+}
+
 void Wandaufbau::bauartGewaehlt(int zeile)
 {
-    if (zeile < 0 || zeile >= bauartListe.size())
+    Bauart e;
+    if (zeile >= 0 && zeile < bauartListe.size()) {
+        e = bauartListe.at(zeile);
+    } else if (zeile == bauartListe.size() && !geladen()) {
+        // Zusatzzeile einer Bauart, die die Liste nicht anbietet: nur zeigen
+        e = BauartKatalog::instanz()->bauart(leitung().Bauart);
+        if (e.Index != leitung().Bauart || e.Index == bauartSchichten || e.Index == bauartSystem) {
+            e.Index = leitung().Bauart;
+            e.Rauhigkeit = qMax(0, leitung().Rauhigkeit);
+        }
+    } else {
         return;
-    const Bauart e = bauartListe.at(zeile);
+    }
     if (e.Index < 0)
         return;   // Gruppenkopf
     Leitung &l = leitung();

@@ -69,6 +69,10 @@ public:
     // bei Einzelschichten ohne Schichten bzw. beim System die Dialoge des
     // Gastgebers (schichtenOeffnen, systemOeffnen).
     void bauartGewaehlt(int zeile);
+    // Gespeicherte Bauart Index > 0 zeigen, ohne etwas zu aendern: ihre Zeile,
+    // oder, bietet diese Liste sie nicht an, ihr Name mit vermerk in einer
+    // Zusatzzeile. Liefert die gewaehlte Zeile.
+    int bauartZeigen(int index, const QString &vermerk);
     // Zeile der Rauigkeitstabelle gewaehlt
     void rauhigkeitGewaehlt(int zeile);
     // Wand aus Einzelschichten; verwendung geht an den Schichtaufbau-Dialog

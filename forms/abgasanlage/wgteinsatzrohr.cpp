@@ -32,6 +32,22 @@ QString einsatzrohrEingaben(const SchERAbschnitt &a)
 }
 }
 
+// Name eines gespeicherten Baustoffs: der Katalogname, sonst der gespeicherte
+QString wgtEinsatzrohr::baustoffName(int index, const QString &gespeichert)
+{
+    const NormBaustoff b = BaustoffKatalog::instanz()->baustoff(index);
+    if (b.Index == index && !b.Bezeichnung.isEmpty())
+        return b.Bezeichnung;
+    return gespeichert.isEmpty() ? tr("Nr. %1 (nicht im Katalog)").arg(index) : gespeichert;
+}
+
+// Die letzte Zeile waehlt ein System; hinter ihr steht nur die Zeile eines
+// Baustoffs, den die Liste nicht anbietet
+int wgtEinsatzrohr::datenbankZeile() const
+{
+    return cbBauart->count() - (Katalogmodell::hatZusatz(cbBauart) ? 2 : 1);
+}
+
 wgtEinsatzrohr::wgtEinsatzrohr(QWidget *parent)
     : QWidget(parent), aktAbschnitt(0), datenGeladen(false)
 {
@@ -306,10 +322,11 @@ void wgtEinsatzrohr::showAbschnittDaten()
     on_cbForm_activated(form);
 
     // 4. Bauart
+    Katalogmodell::zusatzEntfernen(cbBauart);
     if (a.istSystem) {
         const QSignalBlocker sperre(cbBauart);
-        cbBauart->setCurrentIndex(cbBauart->count() - 1);
-        on_cbBauart_currentIndexChanged(cbBauart->count() - 1);
+        cbBauart->setCurrentIndex(datenbankZeile());
+        on_cbBauart_currentIndexChanged(datenbankZeile());
     } else if (a.Bauart < 0) {
         a.Bauart = standardRohrBaustoff;
         const int i = cbBauart->findData(standardRohrBaustoff);
@@ -318,28 +335,22 @@ void wgtEinsatzrohr::showAbschnittDaten()
             on_cbBauart_activated(i);
         }
     } else {
+        // ein Baustoff, den die Liste nicht anbietet, wird genannt und markiert
         const int i = cbBauart->findData(a.Bauart);
-        if (i >= 0) {
-            const QSignalBlocker sperre(cbBauart);
-            cbBauart->setCurrentIndex(i);
+        const QSignalBlocker sperre(cbBauart);
+        if (Katalogmodell::gespeichertZeigen(cbBauart, i, baustoffName(a.Bauart, a.BauartBez),
+                                             tr("als Einsatzrohr nicht vorgesehen")))
             on_cbBauart_currentIndexChanged(i);
-        }
+        else
+            on_cbBauart_currentIndexChanged(-1);
     }
 
     // 5.
     csbBauartDicke->setWert(a.BauartDicke);
 
-    // 6. Daemmung; ein Baustoff, den die Liste nicht fuehrt, wird angehaengt
-    int d = cbDaemmung->findData(a.Daemmung);
-    if (d < 0) {
-        const NormBaustoff b = BaustoffKatalog::instanz()->baustoff(a.Daemmung);
-        if (b.Index >= 0) {
-            cbDaemmung->addItem(b.Bezeichnung, b.Index);
-            d = cbDaemmung->count() - 1;
-        }
-    }
-    if (d >= 0)
-        cbDaemmung->setCurrentIndex(d);
+    // 6. Daemmung; ein Baustoff, den die Liste nicht fuehrt, wird genannt und markiert
+    Katalogmodell::gespeichertZeigen(cbDaemmung, a.Daemmung > 0 ? cbDaemmung->findData(a.Daemmung) : 0,
+                                     baustoffName(a.Daemmung, a.DaemmungBez), tr("als Dämmung nicht vorgesehen"));
     cbDaemmung->setMinimumContentsLength(a.DaemmungBez.length());
 
     // 7.
@@ -372,7 +383,7 @@ void wgtEinsatzrohr::typText()
 
 void wgtEinsatzrohr::on_cbBauart_currentIndexChanged(int index)
 {
-    const bool datenbank = index == cbBauart->count() - 1;
+    const bool datenbank = index == datenbankZeile();
     labelTyp1->setVisible(datenbank);
     labelTyp2->setVisible(datenbank);
     csbBauartDicke->setReadOnly(datenbank);
@@ -385,7 +396,7 @@ void wgtEinsatzrohr::on_cbBauart_currentIndexChanged(int index)
 void wgtEinsatzrohr::on_cbBauart_activated(int index)
 {
     SchERAbschnitt &a = abschnitt();
-    if (index == cbBauart->count() - 1) {
+    if (index == datenbankZeile()) {
         labelTyp1->show();
         labelTyp2->show();
         csbBauartDicke->setReadOnly(true);
@@ -440,8 +451,8 @@ void wgtEinsatzrohr::on_cbBauart_activated(int index)
 void wgtEinsatzrohr::on_pbDatenbank_clicked()
 {
     pbDatenbank->setChecked(true);
-    cbBauart->setCurrentIndex(cbBauart->count() - 1);
-    on_cbBauart_activated(cbBauart->count() - 1);
+    cbBauart->setCurrentIndex(datenbankZeile());
+    on_cbBauart_activated(datenbankZeile());
 }
 
 void wgtEinsatzrohr::on_cbDaemmung_activated(int index)

@@ -57,6 +57,8 @@ private:
     void gruppeL2(bool sichtbar);
     void typText();
     void daemmungKnopf(QPushButton *knopf, const QString &schichten);
+    int datenbankZeile() const;
+    static QString baustoffName(int index, const QString &gespeichert);
     bool daemmungBearbeiten(QString *schichten);
 
     int aktAbschnitt;

@@ -72,6 +72,11 @@ wgtLASAbschnitt::wgtLASAbschnitt(QWidget *parent)
         connect(f, &combospinWgt::wertChanged, this, &wgtLASAbschnitt::slotWertChanged);
 }
 
+QString wgtLASAbschnitt::nichtVorgesehen() const
+{
+    return tr("für diesen Schacht nicht vorgesehen");
+}
+
 int wgtLASAbschnitt::anlage() const
 {
     return Projekt::instanz()->schornstein.Bauart;
@@ -161,10 +166,13 @@ void wgtLASAbschnitt::showDaten()
                 }
             }
         } else {
+            // gezeigt, wie gespeichert, auch eine Bauart, die diese Liste nicht anbietet
             datenGeladen = false;
-            zeile = wand->bauartZeile.value(leitung->Bauart, 0);
+            zeile = wand->bauartZeigen(leitung->Bauart, nichtVorgesehen());
         }
         if (zeile < cbBauart->count()) {
+            if (leitung->Bauart < 1)
+                Katalogmodell::zusatzEntfernen(cbBauart);
             cbBauart->setCurrentIndex(zeile);
             on_cbBauart_activated(zeile);
         }
@@ -178,16 +186,14 @@ void wgtLASAbschnitt::showDaten()
         w->setVisible(abstand);
 
     // 5.
-    const int form = qBound(0, leitung->Form, cbForm->count() - 1);
-    cbForm->setCurrentIndex(form);
-    on_cbForm_activated(form);
+    Katalogmodell::formZeigen(cbForm, leitung->Form, nichtVorgesehen());
+    on_cbForm_activated(leitung->Form);
     csbAbm1->setWert(leitung->Seite1);
     csbAbm2->setWert(leitung->Seite2);
     csbLaenge->setWert(leitung->ZwischenLaenge);
     if (!cbRauhigkeit->isHidden()) {
-        const int r = qBound(0, leitung->Rauhigkeit, cbRauhigkeit->count() - 1);
-        cbRauhigkeit->setCurrentIndex(r);
-        on_cbRauhigkeit_activated(r);
+        Katalogmodell::rauhigkeitZeigen(cbRauhigkeit, leitung->Rauhigkeit, nichtVorgesehen());
+        on_cbRauhigkeit_activated(leitung->Rauhigkeit);
     }
     wand->zeigeWdW();
     csbWangendicke->setWert(leitung->MantelDicke);
@@ -216,9 +222,9 @@ void wgtLASAbschnitt::showDaten()
 
     // 7. Lufteintritt
     if (senkrecht()) {
-        const int i = comboBoxEintritt->findData(p->schornstein.EintrittLuftIndex);
-        if (i >= 0)
-            comboBoxEintritt->setCurrentIndex(i);
+        const int index = p->schornstein.EintrittLuftIndex;
+        Katalogmodell::gespeichertZeigen(comboBoxEintritt, comboBoxEintritt->findData(index),
+                                         Katalogmodell::widerstandName(index), nichtVorgesehen());
         checkBoxEintrittVergittert->setChecked(p->schornstein.EintrittLuftGitter);
     }
 
@@ -302,9 +308,8 @@ void wgtLASAbschnitt::on_chbFormGleichAbgasAussen_clicked()
         leitung->Seite1InnenA = r.Seite1 + 2.0 * r.MantelDicke;
         leitung->Seite2InnenA = r.Seite2 + 2.0 * r.MantelDicke;
     }
-    const int form = qBound(0, leitung->FormInnenA, cbFormAbgasAussen->count() - 1);
-    cbFormAbgasAussen->setCurrentIndex(form);
-    on_cbFormAbgasAussen_activated(form);
+    Katalogmodell::formZeigen(cbFormAbgasAussen, leitung->FormInnenA, nichtVorgesehen());
+    on_cbFormAbgasAussen_activated(leitung->FormInnenA);
     csbAbm1AbgasAussen->setWert(leitung->Seite1InnenA);
     csbAbm2AbgasAussen->setWert(leitung->Seite2InnenA);
     if (!toolButtonAbgasAussen->isHidden())
@@ -328,9 +333,8 @@ void wgtLASAbschnitt::on_chbRauigkeitGleichAbgasAussen_clicked()
         }
     }
     cbRauhigkeitAbgasAussen->show();
-    const int r = qBound(0, leitung->RauhigkeitInnenA, cbRauhigkeitAbgasAussen->count() - 1);
-    cbRauhigkeitAbgasAussen->setCurrentIndex(r);
-    on_cbRauhigkeitAbgasAussen_activated(r);
+    Katalogmodell::rauhigkeitZeigen(cbRauhigkeitAbgasAussen, leitung->RauhigkeitInnenA, nichtVorgesehen());
+    on_cbRauhigkeitAbgasAussen_activated(leitung->RauhigkeitInnenA);
 }
 
 void wgtLASAbschnitt::on_toolButtonAbgasAussen_clicked()

@@ -64,6 +64,8 @@ private:
     // Die Pruefung laesst Werte dieses Schachts nicht gelten
     bool abgelehnt() const;
     int anlage() const;
+    // Vermerk zu einem gespeicherten Wert, den eine Liste der Seite nicht anbietet
+    QString nichtVorgesehen() const;
     const Leitung &referenz() const;
     void setAbmessungsLabels(int form, QLabel *l1, QLabel *l2, QWidget *feld2);
     void showAbgasAussenKompakt();

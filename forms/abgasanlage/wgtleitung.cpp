@@ -213,9 +213,8 @@ void wgtLeitung::showDaten()
     }
 
     // 7. Form und Masse
-    const int form = qBound(0, leitung()->Form, cbForm->count() - 1);
-    cbForm->setCurrentIndex(form);
-    on_cbForm_activated(form);
+    Katalogmodell::formZeigen(cbForm, leitung()->Form, nichtVorgesehen());
+    on_cbForm_activated(leitung()->Form);
     csbAbm1->setWert(leitung()->Seite1);
     csbAbm2->setWert(leitung()->Seite2);
     csbLaenge->setWert(leitung()->Laenge);
@@ -223,9 +222,8 @@ void wgtLeitung::showDaten()
 
     // 8. Rauigkeit (bei einem System verborgen)
     if (!cbRauhigkeit->isHidden()) {
-        const int r = qBound(0, leitung()->Rauhigkeit, cbRauhigkeit->count() - 1);
-        cbRauhigkeit->setCurrentIndex(r);
-        on_cbRauhigkeit_activated(r);
+        Katalogmodell::rauhigkeitZeigen(cbRauhigkeit, leitung()->Rauhigkeit, nichtVorgesehen());
+        on_cbRauhigkeit_activated(leitung()->Rauhigkeit);
     }
 
     // 9. Wand
@@ -276,10 +274,16 @@ void wgtLeitung::showDaten()
     datenGeladen = true;
 }
 
+QString wgtLeitung::nichtVorgesehen() const
+{
+    return istSchornstein() ? tr("für Schornsteinabschnitte nicht vorgesehen") : tr("für Verbindungsstücke nicht vorgesehen");
+}
+
 void wgtLeitung::bauartZeileWaehlen()
 {
     const Schornstein &sch = Projekt::instanz()->schornstein;
     int zeile = 0;
+    Katalogmodell::zusatzEntfernen(cbBauart);
     if (leitung()->Bauart <= 0 && (leitung()->istEinzelSchichten || leitung()->istSystem || leitung()->WdW > 0.0)) {
         // Eigene Wand ohne Bauart (aeltere oder von Hand geschriebene Datei):
         // gezeigt, wie sie ist; ihre Schichten oder ihr Widerstand bleiben.
@@ -297,8 +301,11 @@ void wgtLeitung::bauartZeileWaehlen()
         return;
     }
     if (leitung()->Bauart > 0) {
+        // gezeigt, wie gespeichert, auch eine Bauart, die diese Liste nicht anbietet
         datenGeladen = false;
-        zeile = wand->bauartZeile.value(leitung()->Bauart, 0);
+        zeile = wand->bauartZeigen(leitung()->Bauart, nichtVorgesehen());
+        on_cbBauart_activated(zeile);
+        return;
     } else if (istSchornstein() && abschnitt == 0) {
         if ((sch.Bauart == 2 || sch.Bauart == 3) && wand->bauartZeile.contains(90)) {
             zeile = wand->bauartZeile.value(90);
@@ -314,10 +321,8 @@ void wgtLeitung::bauartZeileWaehlen()
         }
     }
     // Ein Gruppenkopf ist keine Bauart: dann die erste waehlbare Zeile.
-    if (!(leitung()->Bauart > 0)) {
-        while (zeile < wand->bauartListe.size() && wand->bauartListe.at(zeile).Index < 0)
-            ++zeile;
-    }
+    while (zeile < wand->bauartListe.size() && wand->bauartListe.at(zeile).Index < 0)
+        ++zeile;
     if (zeile < cbBauart->count() && zeile < wand->bauartListe.size()) {
         cbBauart->setCurrentIndex(zeile);
         on_cbBauart_activated(zeile);

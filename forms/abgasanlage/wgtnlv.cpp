@@ -1,4 +1,6 @@
 #include "abgasanlage/wgtnlv.h"
+
+#include "abgasanlage/katalogmodell.h"
 #include "kern/hilfsfunktione.h"
 
 #include "abgasrechnung/berechnung13384.h"
@@ -52,19 +54,20 @@ void wgtNlv::showDaten()
             cbPosNLV->addItem(tr("zwischen Abschnitt %1 und %2 Verbindungsstück").arg(k).arg(k + 1));
     }
 
-    // 3. gespeicherter Ort -> Eintrag; ein Ort, den es nicht mehr gibt, wird der erste
+    // 3. gespeicherter Ort -> Eintrag; ein Ort, den die Abschnitte nicht
+    // (mehr) haben, wird genannt und markiert, bis der Anwender waehlt
     int index;
     if (imSchornstein)
         index = nlv.Pos >= 1 ? nlv.Pos + 1 : (nlv.Unterhalb ? 0 : 1);
     else
         index = nlv.Pos;
-    if (nlv.Pos < 0 || index < 0 || index >= cbPosNLV->count()) {
-        nlv.Pos = 0;
-        index = imSchornstein ? (nlv.Unterhalb ? 0 : 1) : 0;
-    }
+    const QString ort = imSchornstein
+                            ? tr("zwischen Abschnitt %1 und %2 Abgasanlage").arg(nlv.Pos).arg(nlv.Pos + 1)
+                            : tr("zwischen Abschnitt %1 und %2 Verbindungsstück").arg(nlv.Pos).arg(nlv.Pos + 1);
+    Katalogmodell::gespeichertZeigen(cbPosNLV, nlv.Pos < 0 ? -1 : index,
+                                     nlv.Pos < 0 ? tr("Ort %1").arg(nlv.Pos) : ort, tr("Abschnitt fehlt"));
 
     // 4.-6.
-    cbPosNLV->setCurrentIndex(index);
     slotPosChanged(index);
     if (!nlv.GruppeSetzen) {
         const int gr = qBound(0, nlv.Gruppe, Nebenluftvorrichtung::anzahlGruppen - 1);

@@ -11,6 +11,7 @@
 #include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStandardItemModel>
 
 namespace {
@@ -39,6 +40,14 @@ wgtSchAllgemein::wgtSchAllgemein(QWidget *parent)
 
     for (QWidget *w : std::initializer_list<QWidget *>{ tlKontakt, cbKontakt, tlTraufe, csbAntUeberTraufe, chbVerkleidung })
         w->hide();
+
+    // Nennt eine gespeicherte Bauart, fuer die es keinen Knopf gibt
+    labelBauartFremd = new QLabel(widget_2);
+    labelBauartFremd->setObjectName(QStringLiteral("labelBauartFremd"));
+    labelBauartFremd->setWordWrap(true);
+    labelBauartFremd->setStyleSheet(QStringLiteral("color: red"));
+    labelBauartFremd->hide();
+    gridLayoutArt->addWidget(labelBauartFremd, 0, 1, 1, 4);
 }
 
 void wgtSchAllgemein::showDaten()
@@ -54,24 +63,15 @@ void wgtSchAllgemein::showDaten()
     on_cbLage_currentIndexChanged(cbLage->currentIndex());
     cbSchAbsch->setCurrentIndex(qBound(1, p->anzSchAbsch, cbSchAbsch->count()) - 1);
 
-    // 2.
-    if (sch.Bauart == 0)
-        rbSystemSchornstein->setChecked(true);
-    else if (sch.Bauart == 1)
-        rbEinsatzrohr->setChecked(true);
-
-    // 3. waagerecht konzentrisch braucht ein Verbindungsstueck aus genau
-    // einem Abschnitt; steht es anders in der Datei, nennt die Fehlerliste
-    // das (gezeigt wird, was der Datensatz hat)
+    // 2.-4. Knopf der gespeicherten Bauart; eine Bauart ohne Knopf (senkrecht
+    // nebenliegend, waagerecht konzentrisch) wird genannt, kein Knopf gesetzt.
+    // Waagerecht konzentrisch braucht ein Verbindungsstueck aus genau einem
+    // Abschnitt; steht es anders in der Datei, nennt die Fehlerliste das
+    // (gezeigt wird, was der Datensatz hat).
     rbLAS2->setEnabled(p->anzVSAbsch == 1);
-
-    // 4.
-    if (sch.Bauart == 2)
-        rbLAS1->setChecked(true);
-    else if (sch.Bauart == 3)
-        rbLAS2->setChecked(true);
-    else if (sch.Bauart == 4)
-        rbLAS3->setChecked(true);
+    const QList<QAbstractButton *> knoepfe{ rbSystemSchornstein, rbEinsatzrohr, rbLAS1, rbLAS2, rbLAS3 };
+    Katalogmodell::gespeichertZeigen(knoepfe, knoepfe.value(sch.Bauart), labelBauartFremd, sch.bauartText(),
+                                     tr("auf dieser Seite nicht wählbar"));
 
     // 5. Gegenstrom nur fuer Projekte, die ihn schon haben
     if (sch.Hinterlueftung <= 1) {
@@ -84,11 +84,14 @@ void wgtSchAllgemein::showDaten()
     cbHinterlueftung->setVisible(sch.Bauart == 1);
 
     // 6. Einfuehrung
-    if (eintrittZeile.contains(sch.Eintritt)) {
-        const int zeile = eintrittZeile.value(sch.Eintritt);
-        cbEintritt->setCurrentIndex(zeile);
+    const int zeile = eintrittZeile.value(sch.Eintritt, -1);
+    if (Katalogmodell::gespeichertZeigen(cbEintritt, zeile, Katalogmodell::widerstandName(sch.Eintritt),
+                                         tr("als Einführung nicht vorgesehen"))) {
         const QScopedValueRollback<bool> zeigen(zeigt, true);
         on_cbEintritt_activated(zeile);
+    } else {
+        csbEintritt->hide();
+        csbEintrittZeta->setWert(sch.EintrittZeta);
     }
 
     // 7.

@@ -60,6 +60,7 @@ private:
     QList<Widerstand> eintrittListe;
     QMap<int, int> eintrittZeile;
     QStandardItemModel *eintrittModell;
+    QLabel *labelBauartFremd = nullptr;
     static int bauartBeimZeigen;   // Art der Anlage beim letzten showDaten()
     // Waehrend showDaten: die Einfuehrung wird gezeigt, wie sie gespeichert
     // ist (ihren Widerstand rechnet die Berechnung), nicht neu geschrieben.

@@ -106,7 +106,7 @@ void wgtSchKopf::showDaten()
     if (!muendungListe.isEmpty()) {
         // Ohne Muendungsform (-1) zaehlt die offene Muendung (erste Zeile,
         // Widerstand 0); gezeigt, nicht gespeichert.
-        int zeile = 0;
+        int zeile = sch.MZetaIndex >= 0 ? -1 : 0;
         if (sch.MZetaIndex >= 0) {
             for (int i = 0; i < muendungListe.size(); ++i) {
                 if (muendungListe.at(i).Index == sch.MZetaIndex) {
@@ -115,11 +115,26 @@ void wgtSchKopf::showDaten()
                 }
             }
         }
-        {
+        if (zeile >= 0) {
+            {
+                const QSignalBlocker sperre(cbWider);
+                Katalogmodell::zusatzEntfernen(cbWider);
+                cbWider->setCurrentIndex(zeile);
+            }
+            slotWiderActivated(zeile);
+        } else {
+            // Eine Muendung, die die Liste nicht anbietet: genannt, mit
+            // ihrem gespeicherten Widerstand
             const QSignalBlocker sperre(cbWider);
-            cbWider->setCurrentIndex(zeile);
+            cbWider->setEditable(false);
+            Katalogmodell::gespeichertZeigen(cbWider, -1,
+                                             sch.MZetaBez.isEmpty() ? Katalogmodell::widerstandName(sch.MZetaIndex)
+                                                                    : sch.MZetaBez,
+                                             tr("als Mündung nicht vorgesehen"));
+            csbZeta->setEnabled(false);
+            csbZeta->setWert(sch.MZetaWert);
+            slotRegion(cbRegion->currentIndex());
         }
-        slotWiderActivated(zeile);
     }
 
     // 5. Kopfdaemmung (nicht bei Luft-Abgas-Systemen)

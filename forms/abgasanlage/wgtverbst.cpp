@@ -73,7 +73,9 @@ void wgtVerbSt::on_cbVSAbsch_currentIndexChanged(int n)
     if (n != vorher)
         emit signalKonzeptionAenderung(QStringLiteral("AnzahlVSAbsch"));
 
-    if (p->vorhandenNLV == 1) {
+    // Nur eine andere Zahl passt Nebenluftvorrichtung und Hosenstueck an;
+    // das Zeigen laesst sie, wie sie gespeichert sind.
+    if (p->vorhandenNLV == 1 && n != vorher) {
         if (n > 0) {
             if (p->nebenluftvorrichtung.Pos >= n) {
                 p->nebenluftvorrichtung.Pos = 0;
@@ -84,7 +86,7 @@ void wgtVerbSt::on_cbVSAbsch_currentIndexChanged(int n)
             on_radioButtonNLVNichtVorhanden_clicked(true);
         }
     }
-    if (p->vorhandenHosen && n < 2) {
+    if (p->vorhandenHosen && n < 2 && n != vorher) {
         // Das Hosenstueck braucht zwei Abschnitte: es faellt weg, die
         // gewaehlte Zahl (0 oder 1) bleibt.
         radioButtonHosenNichtVorhanden->setChecked(true);

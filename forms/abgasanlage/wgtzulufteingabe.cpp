@@ -1,5 +1,6 @@
 #include "abgasanlage/wgtzulufteingabe.h"
 #include "kern/hilfsfunktione.h"
+#include "abgasanlage/katalogmodell.h"
 
 #include "abgasrechnung/berechnung13384.h"
 #include "datensaetze/luftleitung.h"
@@ -9,6 +10,8 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -58,6 +61,12 @@ wgtZuluftEingabe::wgtZuluftEingabe(QWidget *parent)
     artGruppe = new QButtonGroup(this);
     artGruppe->addButton(rbArt0, 0);
     artGruppe->addButton(rbArt1, 1);
+    // nennt eine gespeicherte Art ohne Knopf
+    labelArtFremd = new QLabel(widgetArt);
+    labelArtFremd->setObjectName(QStringLiteral("labelArtFremd"));
+    labelArtFremd->setStyleSheet(QStringLiteral("color: red"));
+    labelArtFremd->hide();
+    vboxArt->addWidget(labelArtFremd);
     abschnittGruppe = new QButtonGroup(this);
     const QList<QToolButton *> knoepfe{ tbAbschnitt1, tbAbschnitt2, tbAbschnitt3, tbAbschnitt4, tbAbschnitt5 };
     for (int i = 0; i < knoepfe.size(); ++i)
@@ -132,15 +141,10 @@ void wgtZuluftEingabe::showLuftleitung()
     // die Fallhoehe spielt nur bei fallender Leitung eine Rolle und wird hier nicht erfragt
     lblHoehe->hide();
     csbHoehe->hide();
-    if (QAbstractButton *b = artGruppe->button(l->Art))
-        b->setChecked(true);
-    else {
-        // Art 2 (parallele Kanaele aus alten Projekten) hat keinen Knopf
-        artGruppe->setExclusive(false);
-        rbArt0->setChecked(false);
-        rbArt1->setChecked(false);
-        artGruppe->setExclusive(true);
-    }
+    // Art 2 (parallele Kanaele aus alten Projekten) hat keinen Knopf: genannt
+    Katalogmodell::gespeichertZeigen({ rbArt0, rbArt1 }, artGruppe->button(l->Art), labelArtFremd,
+                                     l->Art == 2 ? tr("Luftleitung aus parallelen Kanälen") : tr("Art %1").arg(l->Art),
+                                     tr("auf dieser Seite nicht wählbar"));
     slotArt(l->Art);
     schreiben = true;
 }
@@ -207,14 +211,24 @@ void wgtZuluftEingabe::slotAbschnitt(int nr)
 void wgtZuluftEingabe::showAbschnitt()
 {
     ZLAbschnitt &ab = abschnitt();
+    const QString nichtVorgesehen = tr("für Luftleitungen nicht vorgesehen");
 
     // Eine Form ausserhalb der Tabelle (fremde Datei) zeigt sich als rund;
     // gespeichert wird erst, wenn der Anwender waehlt.
+    // Mehr parallele Kanaele, als die Liste anbietet, werden genannt und markiert.
     const int form = ab.Form >= 0 && ab.Form <= 4 ? ab.Form : 0;
     const int kanaele = form == 4 ? 1 : qBound(1, ab.AnzahlKanaele, 5);
     const int index = querschnittIndex(form, kanaele);
-    cbForm->setCurrentIndex(index);
-    slotFormChanged(index);
+    const bool inListe = form == ab.Form && (form == 4 || kanaele == ab.AnzahlKanaele);
+    const QString name = formName(ab.Form).isEmpty() ? tr("Form %1").arg(ab.Form) : formName(ab.Form);
+    Katalogmodell::gespeichertZeigen(cbForm, inListe ? index : -1,
+                                     ab.AnzahlKanaele > 1 && ab.Form != 4
+                                         ? tr("%1 X %2").arg(ab.AnzahlKanaele).arg(name) : name,
+                                     nichtVorgesehen);
+    {
+        const QScopedValueRollback<bool> nurZeigen(schreiben, false);
+        slotFormChanged(index);
+    }
 
     // Warmluftofen und Geraet aus der Datenbank: der Durchmesser des
     // Luftanschlusses ist die Vorgabe fuer den ersten Abschnitt.
@@ -229,9 +243,12 @@ void wgtZuluftEingabe::showAbschnitt()
     csbLaenge->setWert(ab.Laenge);
     csbHoehe->setWert(ab.Hoehe);
 
-    const int rauh = qBound(0, ab.Rauhigkeit, anzahlRauhigkeiten - 1);
-    cbRauhigkeit->setCurrentIndex(rauh);
-    slotRauhigkeitActivated(rauh);
+    if (Katalogmodell::rauhigkeitZeigen(cbRauhigkeit, ab.Rauhigkeit, nichtVorgesehen)) {
+        const QScopedValueRollback<bool> nurZeigen(schreiben, false);
+        slotRauhigkeitActivated(ab.Rauhigkeit);
+    } else {
+        tlRauhigkeit->setText(QStringLiteral("--"));
+    }
 
     // Ueber den Abschnitt geholt: die Abschnitte der Leitung koennen im
     // Projekt ersetzt werden, solange die Seite lebt

@@ -63,6 +63,7 @@ private:
     int abschnittNr;
     bool schreiben;         // false nur waehrend showLuftleitung()
     QButtonGroup *artGruppe;
+    QLabel *labelArtFremd = nullptr;
     QButtonGroup *abschnittGruppe;
 };
 

@@ -398,6 +398,8 @@ void mwwZefrol::fileNew()
     seitenVerwerfen();
     Projekt *p = Projekt::instanz();
     p->zuruecksetzen();
+    // Vorgaben wie beim Oeffnen: das Zeigen einer Seite aendert nichts
+    p->vorgabenErgaenzen();
     setWindowTitle(tr("ZEFROL: Unbenannt"));
     navigator()->showCategory(0, 0, false);
     categorySelected(0, 0);

@@ -28,9 +28,15 @@
 #include "kern/projekt.h"
 #include "rahmen/seitenfabrik.h"
 #include "testumgebung.h"
+#include "dateizeile.h"
+#include "kern/textdatei.h"
+#include "aufbau/normbaustoff.h"
+#include "datensaetze/bauart.h"
+#include "datensaetze/widerstand.h"
 #include "abgasanlage/wgteinsatzrohr.h"
 #include "abgasanlage/wgtlasabschnitt.h"
 #include "abgasanlage/wgtleitung.h"
+#include "abgasanlage/wgtluftleitung.h"
 #include "abgasanlage/wgtnlv.h"
 #include "abgasanlage/wgtschallgemein.h"
 #include "abgasanlage/wgtschkopf.h"
@@ -99,6 +105,8 @@ private slots:
     void zeigenAendertDasProjektNicht_data();
     void zeigenAendertDasProjektNicht();
     void neuesProjektAufAllenSeiten();
+    void wertAusserhalbDerListe_data();
+    void wertAusserhalbDerListe();
 
     void laengeGehtInDenDatensatz();
     void anteileGleichenSichAus();
@@ -231,6 +239,166 @@ void TestAbgasseiten::neuesProjektAufAllenSeiten()
             zeige(seite.get(), QLatin1String(k), 0);
             seiteVerlassen(seite.get());
         }
+    }
+    QCOMPARE(dialogeGezeigt, 0);
+}
+
+namespace {
+
+// Erster Index der Liste a (Gruppenkoepfe ausgenommen), den b nicht hat
+template <class Eintrag>
+int nurIn(const QList<Eintrag> &a, const QList<Eintrag> &b, std::initializer_list<int> ohne = {})
+{
+    for (const Eintrag &e : a) {
+        if (e.Index <= 0 || std::find(ohne.begin(), ohne.end(), e.Index) != ohne.end())
+            continue;
+        if (std::none_of(b.begin(), b.end(), [&e](const Eintrag &x) { return x.Index == e.Index; }))
+            return e.Index;
+    }
+    return -1;
+}
+
+// Erster Baustoff, der fuer das Einsatzrohr (rohr) bzw. die Daemmung nicht angeboten wird
+int baustoffAusserhalb(bool rohr)
+{
+    const auto &b = BaustoffKatalog::instanz()->baustoffe;
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        if (it->Index > 0 && !(rohr ? it->EinsatzRohr : it->Sanierung))
+            return it->Index;
+    return -1;
+}
+
+} // namespace
+
+void TestAbgasseiten::wertAusserhalbDerListe_data()
+{
+    // Ein gespeicherter Wert, den die Liste (die Knopfgruppe) der Seite nicht
+    // anbietet: gezeigt mit seinem Namen und markiert, nie die erste Zeile,
+    // und das Zeigen aendert nichts.
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QStringList>("werte");   // "Abschnitt/Schluessel=Wert"
+    QTest::addColumn<QString>("klasse");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("erwartet");
+    const BauartKatalog *bauarten = BauartKatalog::instanz();
+    const WiderstandKatalog *widerstaende = WiderstandKatalog::instanz();
+    const int schornsteinBauart = nurIn(bauarten->liste(1), bauarten->liste(0), { 90, 95 });
+    const int eintritt = nurIn(widerstaende->liste(3), widerstaende->liste(2));
+    const int muendung = nurIn(widerstaende->liste(2), widerstaende->liste(3));
+    const int lasEintritt = nurIn(widerstaende->liste(2), widerstaende->liste(7));
+    const int rohr = baustoffAusserhalb(true);
+    const int daemmung = baustoffAusserhalb(false);
+    for (int i : { schornsteinBauart, eintritt, muendung, lasEintritt, rohr, daemmung })
+        QVERIFY(i > 0);
+    const QString dazu = QStringLiteral(" – ");
+    const QString pp = QStringLiteral("Kunststoffrohr (PP), einwandig");
+
+    QTest::newRow("Schornsteinabschnitt, Bauart eines Verbindungsstuecks")
+        << "brennwertkessel.zef" << QStringList() << "wgtSchornstein" << 0 << "cbBauart"
+        << pp + dazu + QStringLiteral("für Schornsteinabschnitte nicht vorgesehen");
+    QTest::newRow("Verbindungsstueck, Bauart eines Schornsteins")
+        << "kaminofen_edelstahl.zef" << QStringList{ QStringLiteral("VS0/Bauart=%1").arg(schornsteinBauart) }
+        << "wgtVerbSt" << 0 << "cbBauart"
+        << bauarten->bauart(schornsteinBauart).Bezeichnung + dazu + QStringLiteral("für Verbindungsstücke nicht vorgesehen");
+    QTest::newRow("Verbindungsstueck, Ringspalt")
+        << "kaminofen_edelstahl.zef"
+        << QStringList{ QStringLiteral("VS0/Form=4"), QStringLiteral("Projekt/VSGleichStutzen=0") } << "wgtVerbSt" << 0
+        << "cbForm"
+        << QStringLiteral("Ringspalt – für Verbindungsstücke nicht vorgesehen");
+    QTest::newRow("Schornsteinabschnitt, Sonulan")
+        << "brennwertkessel.zef" << QStringList{ QStringLiteral("SCH0/Rauhigkeit=10") } << "wgtSchornstein" << 0
+        << "cbRauhigkeit" << QStringLiteral("Sonulan Luftkanäle – für Schornsteinabschnitte nicht vorgesehen");
+    QTest::newRow("Schornstein allgemein, Bauart 5")
+        << "../tests/data/ref_las_nebenliegend_waagerecht_konzentrisch.zef" << QStringList() << "wgtSchAllgemein" << 0
+        << "labelBauartFremd"
+        << QStringLiteral("Luft-Abgas-System, Anordnung Luft-/Abgasführung senkrecht nebenliegend, waagerecht "
+                          "konzentrisch – auf dieser Seite nicht wählbar");
+    QTest::newRow("Schornstein allgemein, Einfuehrung")
+        << "kaminofen_edelstahl.zef" << QStringList{ QStringLiteral("Schornstein/Eintritt=%1").arg(eintritt) }
+        << "wgtSchAllgemein" << 0 << "cbEintritt"
+        << widerstaende->widerstand(eintritt).Bezeichnung + dazu + QStringLiteral("als Einführung nicht vorgesehen");
+    QTest::newRow("Muendung")
+        << "kaminofen_edelstahl.zef"
+        << QStringList{ QStringLiteral("Schornstein/MZetaIndex=%1").arg(muendung), QStringLiteral("Schornstein/MZetaBez=") }
+        << "wgtSchKopf" << 0 << "cbWider"
+        << widerstaende->widerstand(muendung).Bezeichnung + dazu + QStringLiteral("als Mündung nicht vorgesehen");
+    QTest::newRow("Einsatzrohr, Baustoff")
+        << "einsatzrohr_nlv.zef" << QStringList{ QStringLiteral("SCHER0/Bauart=%1").arg(rohr) } << "wgtEinsatzrohr" << 0
+        << "cbBauart"
+        << BaustoffKatalog::instanz()->baustoff(rohr).Bezeichnung + dazu + QStringLiteral("als Einsatzrohr nicht vorgesehen");
+    QTest::newRow("Einsatzrohr, Daemmung")
+        << "einsatzrohr_nlv.zef" << QStringList{ QStringLiteral("SCHER0/Daemmung=%1").arg(daemmung) } << "wgtEinsatzrohr"
+        << 0 << "cbDaemmung"
+        << BaustoffKatalog::instanz()->baustoff(daemmung).Bezeichnung + dazu + QStringLiteral("als Dämmung nicht vorgesehen");
+    QTest::newRow("Nebenluftvorrichtung, Ort hinter dem letzten Abschnitt")
+        << "einsatzrohr_nlv.zef" << QStringList{ QStringLiteral("NLV/Pos=3") } << "wgtNlv" << 0 << "cbPosNLV"
+        << QStringLiteral("zwischen Abschnitt 3 und 4 Abgasanlage – Abschnitt fehlt");
+    QTest::newRow("LAS senkrecht, Bauart eines Verbindungsstuecks")
+        << "../tests/data/ref_las_konzentrisch_senkrecht.zef" << QStringList{ QStringLiteral("LASSenkrecht/Bauart=4") }
+        << "wgtLASAbschnitt" << 0 << "cbBauart" << pp + dazu + QStringLiteral("für diesen Schacht nicht vorgesehen");
+    QTest::newRow("LAS senkrecht, Ringspalt")
+        << "../tests/data/ref_las_nebenliegend.zef" << QStringList{ QStringLiteral("LASSenkrecht/Form=4") }
+        << "wgtLASAbschnitt" << 0 << "cbForm" << QStringLiteral("Ringspalt – für diesen Schacht nicht vorgesehen");
+    QTest::newRow("LAS senkrecht, Zulufteintritt")
+        << "../tests/data/ref_las_nebenliegend.zef"
+        << QStringList{ QStringLiteral("Schornstein/EintrittLuftIndex=%1").arg(lasEintritt) } << "wgtLASAbschnitt" << 0
+        << "comboBoxEintritt"
+        << widerstaende->widerstand(lasEintritt).Bezeichnung + dazu + QStringLiteral("für diesen Schacht nicht vorgesehen");
+    QTest::newRow("Zuluftleitung, parallele Kanaele")
+        << "brennwertkessel.zef" << QStringList{ QStringLiteral("ZLGlobal/Art=2") } << "wgtLuftleitung" << 0
+        << "labelArtFremd" << QStringLiteral("Luftleitung aus parallelen Kanälen – auf dieser Seite nicht wählbar");
+    QTest::newRow("Zuluftleitung, sieben Kanaele")
+        << "brennwertkessel.zef" << QStringList{ QStringLiteral("ZLAbschnitt/AnzahlKanaele=7") } << "wgtLuftleitung" << 0
+        << "cbForm" << QStringLiteral("7 X rund – für Luftleitungen nicht vorgesehen");
+}
+
+void TestAbgasseiten::wertAusserhalbDerListe()
+{
+    QFETCH(QString, datei);
+    QFETCH(QStringList, werte);
+    QFETCH(QString, klasse);
+    QFETCH(int, index);
+    QFETCH(QString, feld);
+    QFETCH(QString, erwartet);
+    bool ok = false;
+    QString text = leseTextDatei(beispielDatei(datei), &ok);
+    QVERIFY(ok);
+    for (const QString &w : werte) {
+        const int strich = w.indexOf(QLatin1Char('/')), gleich = w.indexOf(QLatin1Char('='));
+        QVERIFY2(dateizeileSetzen(text, w.left(strich), w.mid(strich + 1, gleich - strich - 1), w.mid(gleich + 1)),
+                 qPrintable(w));
+    }
+    const QString pfad = umgebung->pfad(QStringLiteral("ausserhalb.zef"));
+    QVERIFY(schreibeTextDatei(pfad, text));
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(pfad));
+    // wie das Hauptfenster beim Oeffnen: Vorgaben, dann einmal rechnen
+    p->vorgabenErgaenzen();
+    berechnung13384.berechnen(0);
+    const QString vorher = p->alsText();
+
+    std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(klasse, nullptr));
+    for (int mal = 0; mal < 2; ++mal) {   // auch ein zweites Zeigen
+        zeige(seite.get(), klasse, index);
+        QWidget *w = seite->findChild<QWidget *>(feld);
+        QVERIFY2(w && w->isVisibleTo(seite.get()), qPrintable(feld));
+        if (auto *box = qobject_cast<QComboBox *>(w)) {
+            QCOMPARE(box->currentText(), erwartet);
+            // markiert: nicht waehlbar, und nur eine solche Zeile
+            const auto *m = qobject_cast<QStandardItemModel *>(box->model());
+            QVERIFY(m && !m->item(box->currentIndex())->isEnabled());
+            QCOMPARE(box->findText(erwartet), box->currentIndex());
+            QCOMPARE(box->currentIndex(), box->count() - 1);
+        } else {
+            auto *hinweis = qobject_cast<QLabel *>(w);
+            QVERIFY(hinweis);
+            QCOMPARE(hinweis->text(), erwartet);
+            // kein Knopf der Gruppe gesetzt
+            for (QRadioButton *rb : hinweis->parentWidget()->findChildren<QRadioButton *>())
+                QVERIFY2(!rb->isChecked(), qPrintable(rb->objectName()));
+        }
+        QVERIFY2(p->alsText() == vorher, qPrintable(textUnterschied(vorher, p->alsText())));
     }
     QCOMPARE(dialogeGezeigt, 0);
 }
@@ -838,13 +1006,18 @@ void TestAbgasseiten::nlvOrteImSchornstein()
     emit nlv.cbGruppe->activated(5);
     QCOMPARE(nlv.tla1->text(), QStringLiteral("48"));
     QCOMPARE(nlv.tla2->text(), QStringLiteral("1260"));
-    // weniger Abschnitte: der gespeicherte Ort verfaellt
+    // weniger Abschnitte (eine Datei): der gespeicherte Ort bleibt, genannt
+    // und markiert, bis der Anwender einen anderen waehlt
     n.Pos = 3;
     n.Unterhalb = true;
     p->anzSchAbsch = 2;
     nlv.showDaten();
+    QCOMPARE(n.Pos, 3);
+    QCOMPARE(nlv.cbPosNLV->currentText(), QStringLiteral("zwischen Abschnitt 3 und 4 Abgasanlage – Abschnitt fehlt"));
+    nlv.cbPosNLV->setCurrentIndex(0);
+    emit nlv.cbPosNLV->activated(0);
     QCOMPARE(n.Pos, 0);
-    QCOMPARE(nlv.cbPosNLV->currentIndex(), 0);
+    QVERIFY(n.Unterhalb);
     // Temperatur der Nebenluft
     nlv.csbTempNL->changeWert(20.0);
     QCOMPARE(n.tNL, 20.0);

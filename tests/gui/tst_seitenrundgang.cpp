@@ -14,6 +14,8 @@
 // Dazu beschaedigte Dateien (ein Abschnitt ohne Marke, mit unlesbaren
 // Werten oder ganz fort, vertauschte Schlussmarken, Muell im Luftverbund):
 // auch eine Datei, die die Pruefung ablehnt, aendert beim Schauen nichts.
+// Ebenso ein neues Projekt (Datei -> Neu): nach allen Seiten und Formularen
+// fragt das naechste Neu nicht, ob gespeichert werden soll.
 #include <QtTest>
 
 #include <QAbstractSpinBox>
@@ -163,6 +165,8 @@ void TstSeitenrundgang::rundgang_data()
 {
     QTest::addColumn<QString>("pfad");
     QTest::addColumn<bool>("mitFormularen");
+    // ohne Pfad: Datei -> Neu
+    QTest::newRow("neues Projekt") << QString() << true;
     // Die Formulare (je Datei sechs Dialoge, der teuerste Teil) bei den
     // Beispielen und Testdaten; die Dateien des Korpus zeigen die Seiten.
     for (const QString &ordnerPfad : {QStringLiteral(ZEFROL_EXAMPLES_DIR), QStringLiteral(ZEFROL_TESTDATA_DIR),
@@ -214,9 +218,14 @@ void TstSeitenrundgang::rundgang()
 {
     QFETCH(QString, pfad);
     QFETCH(bool, mitFormularen);
-    const QString zahlenVorher = konsole(pfad);
+    const bool neu = pfad.isEmpty();
+    const QString zahlenVorher = neu ? QString() : konsole(pfad);
     GuiMeldungen::liste().clear();
-    if (!fenster->oeffneProjekt(pfad)) {
+    if (neu) {
+        Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+        fenster->fileNew();
+        Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+    } else if (!fenster->oeffneProjekt(pfad)) {
         // Keine Projektdatei (aus dem Korpus): eine Meldung, nichts
         // geoeffnet; mehr gibt es fuer sie nicht zu pruefen
         QVERIFY(!GuiMeldungen::liste().isEmpty());
@@ -287,6 +296,17 @@ void TstSeitenrundgang::rundgang()
         QVERIFY2(nachher == vorher,
                  qPrintable(QLatin1String(f.aktion) + QStringLiteral(" aendert das Projekt: ") + abweichung(vorher, nachher)));
         QVERIFY2(!fenster->istGeaendert(), f.aktion);
+    }
+
+    if (neu) {
+        // Ein neues Projekt, nur angesehen: Neu und Oeffnen fragen nicht
+        int fragen = 0;
+        Rueckfrage::setzeFrageBeantworter([&fragen](const Rueckfrage::Frage &) { return ++fragen, 0; });
+        fenster->fileNew();
+        Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+        QCOMPARE(fragen, 0);
+        QCOMPARE(p->alsText(), vorher);
+        return;
     }
 
     // Speichern im Fenster: "zefrol -t" rechnet die gespeicherte Datei wie

@@ -171,14 +171,26 @@ void TstZuluftleitung::mehrereKanaele()
     QCOMPARE(ab.AnzahlKanaele, 1);
     QVERIFY(!w.csbAbm2->isHidden());
     QCOMPARE(w.tlAbm2->text(), QStringLiteral("lichte Weite 2"));
-    // Werte ausserhalb der Tabellen (fremde Datei): kein Absturz, naechste Form
+    // Werte ausserhalb der Tabellen (fremde Datei): kein Absturz; genannt
+    // und markiert, nicht die naechste Zeile, und nichts geaendert
     ZLAbschnitt &roh = p->luftleitung.abschnitt(0);
     roh.Form = 9;
     roh.AnzahlKanaele = 12;
     roh.Rauhigkeit = 40;
     w.showLuftleitung();
+    QCOMPARE(w.cbForm->currentText(), QStringLiteral("12 X Form 9 – für Luftleitungen nicht vorgesehen"));
+    QCOMPARE(w.cbRauhigkeit->currentText(),
+             QStringLiteral("Nr. 40 (nicht im Katalog) – für Luftleitungen nicht vorgesehen"));
+    QCOMPARE(roh.Form, 9);
+    QCOMPARE(roh.AnzahlKanaele, 12);
+    QCOMPARE(roh.Rauhigkeit, 40);
+    // die Wahl des Anwenders gilt, die markierte Zeile faellt beim naechsten Zeigen weg
+    waehle(w.cbForm, 17);
+    QCOMPARE(roh.Form, 0);
+    QCOMPARE(roh.AnzahlKanaele, 5);
+    w.showLuftleitung();
     QCOMPARE(w.cbForm->currentIndex(), 17);   // "5 X rund"
-    QCOMPARE(w.cbRauhigkeit->currentIndex(), 10);
+    QCOMPARE(w.cbForm->count(), 21);
 }
 
 void TstZuluftleitung::ringspalt()
