@@ -1032,8 +1032,9 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 500.0, "°C", wb::keinMerker, ""},
     {wb::NurDatei, "OFKA", "Dp", QT_TRANSLATE_NOOP("Wertebereich", "Notwendiger Förderdruck"),
      0.0, 5000.0, "Pa", wb::keinMerker, "rechneDp=0"},
+    // wie beim Waermeerzeuger ("CO2-#"): 0 heisst "fehlt"
     {wb::NurDatei, "OFKA", "CO2", QT_TRANSLATE_NOOP("Wertebereich", "CO2-Gehalt"),
-     0.5, 100.0, "%", 0.0, ""},
+     0.5, 20.6, "%", 0.0, ""},
     {wb::NurDatei, "OFKA", "Vlb", QT_TRANSLATE_NOOP("Wertebereich", "Verbrennungsluftbedarf"),
      0.0, 2000.0, "m³/h", wb::keinMerker, "rechneVlb=0"},
     {wb::NurDatei, "OFKA", "weitereFST", QT_TRANSLATE_NOOP("Wertebereich", "Weitere Feuerstätten im Verbund"),
