@@ -655,18 +655,10 @@ void TstDateiwerte::zerstoerterText_data()
 
 // Was keine Datei des Programms enthaelt (ein Steuerzeichen) oder ihr fehlt
 // (ein abgeschnittenes Ende), lehnt die Konsole mit seiner Zeile ab; das
-// Speichern fragt danach.
+// Speichern fragt danach (dieselben Spalten und Pruefungen wie blockZweimal).
 void TstDateiwerte::zerstoerterText()
 {
-    QFETCH(QString, text);
-    QFETCH(int, code);
-    QFETCH(QStringList, genannt);
-    int ist = 0;
-    const QString aus = einLauf(text, &ist);
-    QVERIFY2(ist == code, qPrintable(aus.left(2000)));
-    for (const QString &g : genannt)
-        QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus.left(2000)));
-    QCOMPARE(Projekt::instanz()->verlusteBeimSpeichern().isEmpty(), code == 0);
+    blockZweimal();
 }
 
 QTEST_GUILESS_MAIN(TstDateiwerte)
