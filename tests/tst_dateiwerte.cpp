@@ -42,6 +42,8 @@ private slots:
     void ohneSchlussmarke();
     void blockZweimal_data();
     void blockZweimal();
+    void zerstoerterText_data();
+    void zerstoerterText();
 
 private:
     TestUmgebung umgebung;
@@ -597,8 +599,66 @@ void TstDateiwerte::ohneSchlussmarke()
     QVERIFY2(code == 4, qPrintable(aus));
     // Die Formulardaten nennen dazu, was sie sind
     const QString was = name == QLatin1String("TAFData") ? QStringLiteral("Technische Angaben, ") : QString();
-    const QString erwartet = QStringLiteral("»%1« (%2Zeile %3) hat keine Schlussmarke").arg(name, was).arg(zeile);
+    QString erwartet = QStringLiteral("»%1« (%2Zeile %3) hat keine Schlussmarke").arg(name, was).arg(zeile);
+    // Ohne die letzte Schlussmarke endet die Datei in ihrem Abschnitt
+    const QString ende = text.trimmed();
+    if (!ende.mid(ende.lastIndexOf(QLatin1Char('\n')) + 1).startsWith(QLatin1String("</")))
+        erwartet = QStringLiteral("Die Datei endet in Zeile %1 mitten im Abschnitt »%2«").arg(ende.count(QLatin1Char('\n')) + 1).arg(name);
     QVERIFY2(aus.contains(erwartet), qPrintable(erwartet + QStringLiteral(" fehlt in: ") + aus));
+}
+
+void TstDateiwerte::zerstoerterText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("genannt");
+    // Eine Zeile ersetzt (Zeilen ab 1)
+    auto mitZeile = [](const QString &text, int nr, const QString &zeile) {
+        QStringList zeilen = text.split(QLatin1Char('\n'));
+        zeilen[nr - 1] = zeile;
+        return zeilen.join(QLatin1Char('\n'));
+    };
+    // Ein Steuerzeichen ist ein Schaden mit seiner Zeile: vorher fiel der
+    // Schluessel "F\0orm" still weg (-38,95 statt -36,70), gespeichert stand
+    // "Form=0" da
+    const QString grundofen = datei(testDaten("ref_grundofen_1500_zuluft.zef"));
+    QCOMPARE(grundofen.section(QLatin1Char('\n'), 464, 464), QStringLiteral("Form=1"));
+    QTest::newRow("NUL im Schluessel") << mitZeile(grundofen, 465, QStringLiteral("F") + QChar(0) + QStringLiteral("orm=1")) << 4
+                                       << QStringList{"Zeile 465 enthält das Steuerzeichen U+0000 (»F[U+0000]orm=1«)"};
+    const QString herd = datei(beispielDatei("herd.zef"));
+    const int bauherr = herd.leftRef(herd.indexOf(QLatin1String("\nBauherr="))).count(QLatin1Char('\n')) + 2;
+    QTest::newRow("Escape im Wert") << mitZeile(herd, bauherr, QStringLiteral("Bauherr=M\x1b[0m")) << 4
+                                    << QStringList{QStringLiteral("Zeile %1 enthält das Steuerzeichen U+001B").arg(bauherr)};
+    QTest::newRow("DEL im Wert") << mitZeile(herd, bauherr, QStringLiteral("Bauherr=M\x7f")) << 4
+                                 << QStringList{QStringLiteral("Zeile %1 enthält das Steuerzeichen U+007F").arg(bauherr)};
+    QTest::newRow("Tabulator im Wert") << mitZeile(herd, bauherr, QStringLiteral("Bauherr=M\tN")) << 0 << QStringList();
+    const int taf = herd.leftRef(herd.indexOf(QLatin1String("<TAFData>\n"))).count(QLatin1Char('\n')) + 1;
+    QVERIFY(taf > 1);
+    QTest::newRow("Steuerzeichen in den Formulardaten")
+        << QString(herd).replace(QLatin1String("<TAFData>\n"), QStringLiteral("<TAFData>\nFeld=a\x01" "b\n")) << 4
+        << QStringList{QStringLiteral("Zeile %1 enthält das Steuerzeichen U+0001 (»Feld=a[U+0001]b«)").arg(taf + 1)};
+    // Eine abgeschnittene Datei ist mehr als eine fehlende Schlussmarke:
+    // vorher nannte die Frage nur "»KonfErkl« hat keine Schlussmarke"
+    const QString pizza = datei(testDaten("ref_pizzaofen_oval.zef"));
+    QCOMPARE(pizza.section(QLatin1Char('\n'), 295, 295), QStringLiteral("<KonfErkl>"));
+    const QString bis300 = pizza.section(QLatin1Char('\n'), 0, 299);
+    const QString konfErkl = QStringLiteral("Die Datei endet in Zeile 300 mitten im Abschnitt »KonfErkl«; was danach stand, fehlt.");
+    QTest::newRow("abgeschnitten") << bis300 << 4 << QStringList{konfErkl};
+    QTest::newRow("abgeschnitten mit Zeilenende") << bis300 + QStringLiteral("\n\n") << 4 << QStringList{konfErkl};
+    // im Raum des Luftverbunds: genannt der oberste Abschnitt
+    QTest::newRow("abgeschnitten im Raum") << pizza.section(QLatin1Char('\n'), 0, 279) << 4
+                                           << QStringList{"endet in Zeile 280 mitten im Abschnitt »Luftverbund«"};
+    QTest::newRow("abgeschnitten in den Formulardaten")
+        << pizza.section(QLatin1Char('\n'), 0, 492) + QStringLiteral("\nFeld=1\n") << 4
+        << QStringList{"endet in Zeile 494 mitten im Abschnitt »TAFData«"};
+}
+
+// Was keine Datei des Programms enthaelt (ein Steuerzeichen) oder ihr fehlt
+// (ein abgeschnittenes Ende), lehnt die Konsole mit seiner Zeile ab; das
+// Speichern fragt danach (dieselben Spalten und Pruefungen wie blockZweimal).
+void TstDateiwerte::zerstoerterText()
+{
+    blockZweimal();
 }
 
 QTEST_GUILESS_MAIN(TstDateiwerte)
@@ -658,6 +718,53 @@ void TstDateiwerte::blockZweimal_data()
                                QStringLiteral("zum zweiten Mal in Zeile %1").arg(zeile)};
         }
     }
+    // Aeltere Dateien haben Abschnitte im Kopf; der Leser sucht sie in jeder
+    // Tiefe. Vorher galt still die letzte Kopie (4,62 / 5,85 / 39,54 statt
+    // 8,04 / 8,03 / 32,73), auch bei einer oben und einer im Kopf.
+    {
+        const QString kamin = datei(beispielDatei("offener_kamin.zef"));
+        const int a = kamin.indexOf(QLatin1String("<OFKA>\n"));
+        const int e = kamin.indexOf(QLatin1String("</OFKA>\n"), a) + 8;
+        const QString ofka = kamin.mid(a, e - a);
+        const QString breiter = QString(ofka).replace(QLatin1String("\nBreite=0.8\n"), QLatin1String("\nBreite=1.2\n"));
+        QVERIFY(breiter != ofka);
+        const QString ohne = kamin.left(a) + kamin.mid(e);
+        const int kopfEnde = ohne.indexOf(QLatin1String("</Projekt>\n"));
+        auto zeileVon = [](const QString &text, int stelle) { return text.leftRef(stelle).count(QLatin1Char('\n')) + 1; };
+        for (int reihe = 0; reihe < 2; ++reihe) {
+            const QString erste = reihe == 0 ? ofka : breiter, zweite = reihe == 0 ? breiter : ofka;
+            const QString innen = ohne.left(kopfEnde) + erste + zweite + ohne.mid(kopfEnde);
+            QTest::newRow(qPrintable(QStringLiteral("OFKA zweimal im Kopf, %1").arg(reihe == 0 ? "geaenderte danach" : "geaenderte davor")))
+                << innen << 4
+                << QStringList{QStringLiteral("»OFKA« steht mehr als einmal"),
+                               QStringLiteral("zum zweiten Mal in Zeile %1").arg(zeileVon(innen, kopfEnde + erste.size()))};
+            QString gemischt = kamin;
+            gemischt.replace(a, ofka.size(), zweite).insert(kamin.indexOf(QLatin1String("</Projekt>\n")), erste);
+            QTest::newRow(qPrintable(QStringLiteral("OFKA im Kopf und oben, %1").arg(reihe == 0 ? "geaenderte oben" : "geaenderte im Kopf")))
+                << gemischt << 4
+                << QStringList{QStringLiteral("zum zweiten Mal in Zeile %1").arg(zeileVon(gemischt, a + erste.size()))};
+        }
+        const QString we = datei(testDaten("we_alt.zef"));
+        const int w = we.indexOf(QLatin1String("</WE>\n")) + 6;
+        const QString weBlock = we.mid(we.indexOf(QLatin1String("<WE>\n")), w - we.indexOf(QLatin1String("<WE>\n")));
+        QTest::newRow("WE zweimal im Kopf")
+            << we.left(w) + QString(weBlock).replace(QLatin1String("Typ=K 12"), QLatin1String("Typ=K 13")) + we.mid(w) << 4
+            << QStringList{QStringLiteral("»WE« steht mehr als einmal"), QStringLiteral("zum zweiten Mal in Zeile %1").arg(zeileVon(we, w))};
+    }
+    // Ein Schornsteinabschnitt ueber die gelesenen hinaus bleibt beim
+    // Speichern erhalten: zweimal wird er einmal gespeichert (vorher beide,
+    // und das Speichern fragte nicht)
+    {
+        const QString zwanzig = datei(testDaten("schornstein_20_abschnitte.zef"));
+        const int a = zwanzig.indexOf(QLatin1String("<SCH9>\n"));
+        const int e = zwanzig.indexOf(QLatin1String("</SCH9>\n"), a) + 8;
+        QVERIFY(a > 0 && e > a);
+        const QString block = zwanzig.mid(a, e - a);
+        QTest::newRow("SCH9 zweimal")
+            << zwanzig.left(e) + QString(block).replace(QLatin1String("\nLaenge="), QLatin1String("\nLaenge=7")) + zwanzig.mid(e) << 4
+            << QStringList{QStringLiteral("»SCH9« steht mehr als einmal"),
+                           QStringLiteral("zum zweiten Mal in Zeile %1").arg(zwanzig.leftRef(e).count(QLatin1Char('\n')) + 1)};
+    }
     // Einen unbekannten Block (wie ihn eine neuere Fassung schreiben mag)
     // nimmt der Leser nicht: auch zweimal kein Widerspruch
     const QString herd = datei(beispielDatei("herd.zef"));
@@ -677,6 +784,11 @@ void TstDateiwerte::blockZweimal_data()
     const int dritter = nlv.leftRef(raum).count(QLatin1Char('\n')) + 1 + 2 * wurzel.count(QLatin1Char('\n'));
     QTest::newRow("ein Raum mehr") << nlv.left(raum) + mitKind + kind + kind + nlv.mid(raumEnde) << 4
                                    << QStringList{QStringLiteral("»VLRaum« in Zeile %1 ist ein Raum mehr").arg(dritter)};
+    // Nennt ein Raum mehr Nebenraeume, als Bloecke folgen, legte der Leser
+    // vorher leere Raeume an, und gespeichert standen sie da
+    const int erster = nlv.leftRef(raum).count(QLatin1Char('\n')) + 1;
+    QTest::newRow("ein Raum weniger") << nlv.left(raum) + QString(wurzel).replace(QLatin1String("AnzahlNB=0"), QLatin1String("AnzahlNB=3")) + kind + nlv.mid(raumEnde) << 4
+                                      << QStringList{QStringLiteral("als die Datei aufführt: es fehlen 2 (zuerst beim Raum in Zeile %1)").arg(erster)};
 }
 
 void TstDateiwerte::blockZweimal()
@@ -691,4 +803,6 @@ void TstDateiwerte::blockZweimal()
         QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus.left(2000)));
     // Gespeichert steht der Block einmal da: das Speichern fragt danach
     QCOMPARE(Projekt::instanz()->verlusteBeimSpeichern().isEmpty(), code == 0);
+    // und erfindet keinen: so viele Raeume wie Bloecke gelesen
+    QVERIFY(Projekt::instanz()->alsText().count(QLatin1String("<VLRaum>")) <= qMax(1, text.count(QLatin1String("<VLRaum>"))));
 }

@@ -47,6 +47,8 @@ private slots:
     void nichtEndlicheWerte();
     void unplausibleWerte_data();
     void unplausibleWerte();
+    void co2Gehalt_data();
+    void co2Gehalt();
     void meldungenNichtInDenStroemen();
     void indexAusserhalbDerTabelle_data();
     void indexAusserhalbDerTabelle();
@@ -75,9 +77,12 @@ void TstKonsole::ersteZeile_data()
     QTest::addColumn<int>("code");
     QTest::newRow("leer") << QByteArray() << 3;
     QTest::newRow("klein geschrieben") << QByteArray("<projekt>\n</projekt>\n") << 3;
-    QTest::newRow("Byte-Order-Mark") << QByteArray("\xef\xbb\xbf<Projekt>\n</Projekt>\n") << 3;
+    QTest::newRow("Byte-Order-Mark vor anderem") << QByteArray("\xef\xbb\xbf[Einstellungen]\n") << 3;
     // Leerzeichen vorn werden entfernt; das leere Projekt hat Eingabefehler
     QTest::newRow("Leerzeichen vorn") << QByteArray("   <Projekt>\n</Projekt>\n") << 4;
+    // Eine UTF-8-Byte-Order-Mark (wie manche Editoren sie schreiben) gehoert
+    // nicht zum Text: vorher "falsches Format"
+    QTest::newRow("Byte-Order-Mark") << QByteArray("\xef\xbb\xbf<Projekt>\n</Projekt>\n") << 4;
 }
 
 void TstKonsole::ersteZeile()
@@ -233,6 +238,42 @@ void TstKonsole::unplausibleWerte()
     const Lauf l = starte({"-t", pfad});
     QCOMPARE(l.code, 4);
     QVERIFY2(l.aus.startsWith("Fehler in Projekt\n") && l.aus.contains(genannt), l.aus.constData());
+}
+
+void TstKonsole::co2Gehalt_data()
+{
+    // Eine Regel je Wert: 0 fehlt, sonst gilt ein Bereich, beim offenen Kamin
+    // derselbe wie bei der Feuerstaette (vorher sagte der Kamin fuer 0 "liegt
+    // ausserhalb ... (ueber 0 bis 20,5 %)", seine Zeile nannte 0,5 bis 100 %).
+    // Die Grenze steht hier fest, nicht aus der Tabelle: 0,2 % hat kein Abgas.
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QByteArray>("alt");
+    QTest::addColumn<QByteArray>("neu");
+    QTest::addColumn<QByteArray>("genannt");
+    const QByteArray kamin("\nCO2=1\nrechneCO2=1\n");
+    QTest::newRow("Kamin 0") << "offener_kamin.zef" << kamin << QByteArray("\nCO2=0\nrechneCO2=1\n")
+                             << QByteArray("CO2-Gehalt fehlt");
+    QTest::newRow("Kamin 0,2 %") << "offener_kamin.zef" << kamin << QByteArray("\nCO2=0.2\nrechneCO2=1\n")
+                                 << QByteArray("0,2 % liegt au\xdf" "erhalb des m\xf6glichen Bereichs (0,5 bis 20,6 %)");
+    QTest::newRow("Kamin 30 %") << "offener_kamin.zef" << kamin << QByteArray("\nCO2=30\nrechneCO2=1\n")
+                                << QByteArray("30 % liegt au\xdf" "erhalb des m\xf6glichen Bereichs (0,5 bis 20,6 %)");
+    QTest::newRow("Feuerstaette 0,2 %") << "kaminofen_edelstahl.zef" << QByteArray("\nCO2-0=9.5\n") << QByteArray("\nCO2-0=0.2\n")
+                                        << QByteArray("0,2 % liegt au\xdf" "erhalb des m\xf6glichen Bereichs (0,5 bis 20,6 %)");
+}
+
+void TstKonsole::co2Gehalt()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QByteArray, alt);
+    QFETCH(QByteArray, neu);
+    QFETCH(QByteArray, genannt);
+    const QString pfad = abgewandelt(umgebung.pfad(), beispiel, {{alt, neu}}, QStringLiteral("co2.zef"));
+    QVERIFY(!pfad.isEmpty());
+    const Lauf l = starte({"-t", pfad});
+    QCOMPARE(l.code, 4);
+    QVERIFY2(l.aus.contains(genannt), l.aus.constData());
+    // und kein anderer Bereich dazu
+    QVERIFY2(!l.aus.contains("\xfc" "ber 0 bis") && !l.aus.contains("bis 100 %"), l.aus.constData());
 }
 
 void TstKonsole::meldungenNichtInDenStroemen()

@@ -598,13 +598,12 @@ void TstLuftverbund::begrenzterBaum_data()
     };
     const QString kopf = QStringLiteral("BauweiseNeu=3\n");
 
-    // Die Wurzel kuendigt zwei Milliarden Kinder an, kein Block folgt:
-    // angelegt werden Raeume bis zur Hoechstzahl, mit ihren Vorgaben.
-    QTest::newRow("Kinderzahl riesig") << kopf + block("W", 2000000000) << Luftverbund::maxRaeume << 1
-                                       << "Raum...";
+    // Die Wurzel kuendigt zwei Milliarden Kinder an, kein Block folgt: kein
+    // Raum wird erfunden (vorher bis zur Hoechstzahl, mit ihren Vorgaben,
+    // und gespeichert standen sie da); die Pruefung beim Lesen meldet es.
+    QTest::newRow("Kinderzahl riesig") << kopf + block("W", 2000000000) << 1 << 0 << "W";
     QTest::newRow("Kinderzahl zu gross fuer int") << kopf + block("W", 99999999999LL) << 1 << 0 << "W";
-    QTest::newRow("weniger Bloecke als angekuendigt") << kopf + block("W", 3) + block("K1", 0) << 4 << 1
-                                                      << "Raum...";
+    QTest::newRow("weniger Bloecke als angekuendigt") << kopf + block("W", 3) + block("K1", 0) << 2 << 1 << "K1";
 
     // Eine Kette, 20 Raeume tiefer als erlaubt, dann ein zweites Kind der
     // Wurzel: die Kette endet in der Hoechsttiefe, ihr Rest wird uebersprungen

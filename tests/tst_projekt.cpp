@@ -142,6 +142,8 @@ private slots:
     void speichernUndOeffnen();
     void speichernMisslingtLaesstAlteDatei();
     void oeffnenFalschesFormat();
+    void oeffnenMitByteOrderMark_data();
+    void oeffnenMitByteOrderMark();
     void alteZuluftleitung();
     void zuluftleitungAb408();
     void verlegteZuluftleitungBleibt();
@@ -668,6 +670,41 @@ void TstProjekt::oeffnenFalschesFormat()
     QCOMPARE(fehler, QString("Datei %1 hat ein falsches Format!").arg(pfad));
     QCOMPARE(p.Bezeichnung, QString("bleibt"));
     QVERIFY(!p.oeffnen(umgebung.pfad("fehlt.zef"), &fehler));
+}
+
+void TstProjekt::oeffnenMitByteOrderMark_data()
+{
+    QTest::addColumn<QByteArray>("ohne");
+    QTest::addColumn<QByteArray>("mit");   // dieselbe Datei mit Byte-Order-Mark
+    QFile herd(QStringLiteral(ZEFROL_EXAMPLES_DIR "/herd.zef"));
+    QVERIFY(herd.open(QIODevice::ReadOnly));
+    const QByteArray beispiel = herd.readAll();
+    const QByteArray bom("\xEF\xBB\xBF");
+    QTest::newRow("Beispiel") << beispiel << bom + beispiel;
+    // Der Rest als UTF-8 (wie der Editor ihn schrieb), sonst Windows-1252
+    const QByteArray kopf("<Projekt>\nBauherr=M\xFCller\n</Projekt>\n");
+    QTest::newRow("UTF-8") << kopf << bom + QByteArray("<Projekt>\nBauherr=M\xC3\xBCller\n</Projekt>\n");
+    QTest::newRow("Windows-1252") << kopf << bom + kopf;
+}
+
+void TstProjekt::oeffnenMitByteOrderMark()
+{
+    QFETCH(QByteArray, ohne);
+    QFETCH(QByteArray, mit);
+    auto oeffnen = [this](const QByteArray &inhalt, Projekt &p) {
+        const QString pfad = umgebung.pfad("bom.zef");
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size())
+            return false;
+        f.close();
+        QString fehler;
+        return p.oeffnen(pfad, &fehler);
+    };
+    Projekt a, b;
+    QVERIFY(oeffnen(ohne, a));
+    QVERIFY(oeffnen(mit, b));
+    QCOMPARE(b.alsText(), a.alsText());
+    QCOMPARE(b.befunde().size(), a.befunde().size());
 }
 
 void TstProjekt::alteZuluftleitung()

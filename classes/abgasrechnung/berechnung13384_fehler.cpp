@@ -92,9 +92,15 @@ void unplausibleFeuerstaettenwerte(const Projekt &p, QStringList &liste)
     QString text;
     const int brennstoff = qBound(0, f.Brennstoff, anzahlBrennstoffZeilen - 1);
     const double co2Max = brennstoffKoeffizienten[brennstoff][0];
-    if (!(f.CO2 > 0.0) || f.CO2 > co2Max)
-        text += tr("Der CO2-Gehalt von %1 % liegt außerhalb des möglichen Bereichs (über 0 bis %2 % "
-                   "für diesen Brennstoff).")
+    // Eine Regel fuer den CO2-Gehalt: 0 fehlt (wie die Datensaetze melden),
+    // sonst der Bereich der Tabelle, dazu der hoechste Wert des Brennstoffs
+    static const QVector<const Wertebereich *> co2Zeilen = wb::zeilenFuer(QStringLiteral("WE"), QStringLiteral("CO2-0"));
+    if (f.CO2 == 0.0)
+        text += tr("CO2-Gehalt fehlt") + QLatin1Char('\n');
+    else if (!co2Zeilen.isEmpty() && !co2Zeilen.first()->gueltig(f.CO2))
+        text += co2Zeilen.first()->meldung(f.CO2) + QLatin1Char('\n');
+    else if (!(f.CO2 > 0.0) || f.CO2 > co2Max)
+        text += tr("Der CO2-Gehalt von %1 % ist für diesen Brennstoff zu hoch (höchstens %2 %).")
                     .arg(wb::zahl(f.CO2), wb::zahl(co2Max))
                 + QLatin1Char('\n');
     wb::pruefen(wb::FstMab, f.Mab * 1000.0, text);   // kg/s, in der Datei g/s

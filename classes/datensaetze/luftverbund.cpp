@@ -614,11 +614,14 @@ void VLRaum::lesen(QStringList &bloecke)
                 ueberspringen += anzahlNB(bloecke.takeFirst()) - 1;
             continue;
         }
+        // Nennt die Zahl mehr Raeume, als Bloecke folgen, wird keiner
+        // erfunden (die Pruefung beim Lesen meldet es)
+        if (bloecke.isEmpty() || !bloecke.first().contains(tagRaum))
+            break;
         VLRaum *kind = new VLRaum(owner, eltern, neuerRaumName);
         eltern->children.append(kind);
         ++anzahl;
-        // Fehlt der Block, bleibt das Kind bei seinen Vorgaben.
-        const int m = bloecke.isEmpty() ? 0 : kind->leseBlock(bloecke.takeFirst());
+        const int m = kind->leseBlock(bloecke.takeFirst());
         stapel.append({kind, m});
     }
     if (owner)

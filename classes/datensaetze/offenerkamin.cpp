@@ -177,6 +177,12 @@ bool OffenerKamin::pruefen()
             fehlerText += tr("Abgastemperatur fehlt\n");
             fehlt = true;
         }
+        // 0 heisst "fehlt" wie beim Waermeerzeuger; andere Werte prueft die
+        // Rechnung gegen den Bereich der Tabelle
+        if (CO2 == 0.0) {
+            fehlerText += tr("CO2-Gehalt fehlt\n");
+            fehlt = true;
+        }
     }
     if (StutzenAbm1 == 0.0) {
         fehlerText += tr("Stutzen Durchmesser/Lichte Weite 1 fehlt\n");

@@ -4,6 +4,7 @@
 #include "kern/global.h"
 #include "kern/meldung.h"
 #include "kern/projekt.h"
+#include "kern/textdatei.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -132,31 +133,14 @@ int runConsoleCalculation(int argc, char *argv[])
         aus << kannNichtOeffnen(name);
         return 2;
     }
-    // Die erste Zeile muss mit "<Projekt>" beginnen (18 Zeichen genuegen).
-    char puffer[19] = {};
-    const qint64 gelesen = datei.readLine(puffer, sizeof(puffer));
-    if (gelesen <= 0) {
+    // Die erste Zeile muss mit "<Projekt>" beginnen (18 Zeichen genuegen);
+    // eine UTF-8-Byte-Order-Mark davor gehoert nicht zum Text.
+    const QString kopf = textAusBytes(datei.peek(21));
+    if (!kopf.left(kopf.indexOf(QLatin1Char('\n'))).left(18).trimmed().startsWith(QLatin1String("<Projekt>"))) {
         aus << falschesFormat(name);
         return 3;
     }
-    // Eine Byte-Order-Mark vorn gilt nicht als "<Projekt>".
-    const QByteArray zeile(puffer, int(gelesen));
-    if (zeile.startsWith("\xEF\xBB\xBF")
-        || !QString::fromUtf8(zeile).trimmed().startsWith(QLatin1String("<Projekt>"))) {
-        aus << falschesFormat(name);
-        return 3;
-    }
-    datei.close();
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        aus << kannNichtOeffnen(name);
-        return 2;
-    }
-    QString text;
-    {
-        QTextStream ein(&datei);
-        ein.setCodec("Windows-1252");
-        text = ein.readAll();
-    }
+    const QString text = textAusBytes(datei.readAll());
     datei.close();
 
     QString ausgabe;

@@ -246,6 +246,10 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
     QStringList gefunden;
     QString meldungVorn, meldungHinten;
     bool mitNummer = false;
+    // Steuerzeichen in den Formulardaten (die uebrigen Zeilen prueft
+    // wb::lesenPruefen): die ersten Zeilen einzeln
+    constexpr int steuerzeichenEinzeln = 20;
+    int steuerzeichen = 0;
     int i = 0;
     while (i < zeilen.size()) {
         const QStringRef zeile = ref(i);
@@ -267,11 +271,25 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
                 k = fremdEnde + 1;
             }
             if (k < zeilen.size() && ref(k).trimmed().compare(tafZu, Qt::CaseInsensitive) == 0) {
+                if (fehler)
+                    for (int z = i + 1; z < k && steuerzeichen < steuerzeichenEinzeln; ++z)
+                        if (wb::steuerzeichenStelle(ref(z)) >= 0) {
+                            ++steuerzeichen;
+                            fehler->append({QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
+                                            wb::steuerzeichenMeldung(ref(z), z + 1), QString(), false});
+                        }
                 gefunden << block + tafZu;
                 i = k + 1;
                 continue;
             }
-            if (fehler) {
+            if (fehler && k >= zeilen.size()) {
+                // bis zum Ende der Datei keine Marke mehr: abgeschnitten
+                int letzte = zeilen.size() - 1;
+                while (letzte > i && ref(letzte).trimmed().isEmpty())
+                    --letzte;
+                fehler->append({QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
+                                wb::abgeschnittenMeldung(QStringLiteral("TAFData"), letzte + 1), QString(), false});
+            } else if (fehler) {
                 // Die Meldung einmal uebersetzt und an ihrer Zeilennummer
                 // geteilt: eine Datei kann hunderttausend solcher Marken haben
                 if (meldungVorn.isNull()) {
@@ -815,8 +833,9 @@ void Projekt::schreiben(QTextStream &aus)
     QString text;
     for (const Eintrag &e : abschnitte())
         text += e.schreiben(*this);
-    // Werte, die die Datensaetze nicht nehmen konnten, wie gelesen
-    aus << wb::dateiwerteEinsetzen(text, dateiwerte);
+    // Werte, die die Datensaetze nicht nehmen konnten, wie gelesen; ein
+    // Steuerzeichen (aus einer beschaedigten Datei) schreibt es nie
+    aus << wb::ohneSteuerzeichen(wb::dateiwerteEinsetzen(text, dateiwerte));
 }
 
 void Projekt::lesenText(const QString &text)

@@ -22,10 +22,25 @@ QString leseTextDatei(const QString &pfad, bool *ok)
     }
     const QByteArray roh = f.readAll();
     f.close();
-    QString text = codec1252()->toUnicode(roh);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (ok)
         *ok = true;
+    return textAusBytes(roh);
+}
+
+QString textAusBytes(const QByteArray &roh)
+{
+    QString text;
+    if (roh.startsWith("\xEF\xBB\xBF")) {
+        const char *rest = roh.constData() + 3;
+        const int laenge = roh.size() - 3;
+        QTextCodec::ConverterState zustand(QTextCodec::ConvertInvalidToNull);
+        text = QTextCodec::codecForName("UTF-8")->toUnicode(rest, laenge, &zustand);
+        if (zustand.invalidChars > 0 || zustand.remainingChars > 0)
+            text = codec1252()->toUnicode(rest, laenge);
+    } else {
+        text = codec1252()->toUnicode(roh);
+    }
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
 

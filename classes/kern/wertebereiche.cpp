@@ -1032,8 +1032,9 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 500.0, "°C", wb::keinMerker, ""},
     {wb::NurDatei, "OFKA", "Dp", QT_TRANSLATE_NOOP("Wertebereich", "Notwendiger Förderdruck"),
      0.0, 5000.0, "Pa", wb::keinMerker, "rechneDp=0"},
+    // wie beim Waermeerzeuger ("CO2-#"): 0 heisst "fehlt"
     {wb::NurDatei, "OFKA", "CO2", QT_TRANSLATE_NOOP("Wertebereich", "CO2-Gehalt"),
-     0.5, 100.0, "%", 0.0, ""},
+     0.5, 20.6, "%", 0.0, ""},
     {wb::NurDatei, "OFKA", "Vlb", QT_TRANSLATE_NOOP("Wertebereich", "Verbrennungsluftbedarf"),
      0.0, 2000.0, "m³/h", wb::keinMerker, "rechneVlb=0"},
     {wb::NurDatei, "OFKA", "weitereFST", QT_TRANSLATE_NOOP("Wertebereich", "Weitere Feuerstätten im Verbund"),
@@ -2447,10 +2448,16 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
             // dahinter, solange die Anzahl gilt
             if (anzahl && QByteArray(anzahl->zaehlt).startsWith('<')) {
                 const QString muster = QString::fromLatin1(anzahl->zaehlt).mid(1).chopped(1);
+                QSet<QString> angehaengt;
                 for (const DateiAbschnitt &a : datei.abschnitte()) {
                     if (a.eltern != f.eltern || !markePasst(QStringRef(&muster), a.name)
                         || neu.findeKennung(a.kennung) >= 0)
                         continue;
+                    // Ein Block zweimal (die Pruefung beim Lesen lehnt die
+                    // Datei ab): gespeichert einmal, wie jeder doppelte Block
+                    if (angehaengt.contains(a.name.toLower()))
+                        continue;
+                    angehaengt.insert(a.name.toLower());
                     const QPair<int, int> umfang = blockBereich(dateiText, a);
                     QString block = dateiText.mid(umfang.first, umfang.second);
                     // Nur ein Block aus Wertzeilen: eine Marke darin (ein
@@ -2828,20 +2835,29 @@ bool alsListeGelesen(const QString &abschnitt, const QString &block)
 // Aufstellraum, dann je Raum so viele Bloecke, wie seine Zahl der
 // Nebenraeume nennt (Vorordnung, wie VLRaum::lesen). -1: der Leser hoert
 // vorher auf (zu viele Raeume), was danach steht, bleibt ungeprueft.
-int raeumeGelesen(const QVector<int> &kinder)
+// *fehlen: wie viele Raeume die Zahlen der Nebenraeume mehr nennen, als
+// Bloecke folgen, *ersterOhne: der erste Raum (Index), dem einer fehlt.
+int raeumeGelesen(const QVector<int> &kinder, int *fehlen, int *ersterOhne)
 {
+    *fehlen = 0;
+    *ersterOhne = -1;
     const int n = kinder.size();
     if (n == 0)
         return 0;
     int naechster = 1;
     int anzahl = 1;
-    QVector<int> stapel{kinder.first()};
+    struct Offen
+    {
+        int raum;
+        int rest;
+    };
+    QVector<Offen> stapel{{0, kinder.first()}};
     while (!stapel.isEmpty()) {
-        if (stapel.last() <= 0) {
+        if (stapel.last().rest <= 0) {
             stapel.removeLast();
             continue;
         }
-        --stapel.last();
+        --stapel.last().rest;
         if (anzahl >= Luftverbund::maxRaeume)
             return -1;
         if (stapel.size() > Luftverbund::maxTiefe) {
@@ -2851,8 +2867,17 @@ int raeumeGelesen(const QVector<int> &kinder)
                 ueberspringen += kinder.at(naechster++) - 1;
             continue;
         }
+        if (naechster >= n) {
+            // kein Block mehr: der Leser legt keinen Raum an
+            if (*ersterOhne < 0)
+                *ersterOhne = stapel.last().raum;
+            *fehlen += stapel.last().rest + 1;
+            stapel.removeLast();
+            continue;
+        }
         ++anzahl;
-        stapel.append(naechster < n ? kinder.at(naechster++) : 0);
+        stapel.append({naechster, kinder.at(naechster)});
+        ++naechster;
     }
     return naechster;
 }
@@ -2873,6 +2898,57 @@ QString ohneSchlussMeldung(const QString &name, int zeile)
 }
 
 } // namespace
+
+QString abgeschnittenMeldung(const QString &name, int zeile)
+{
+    return tr("Die Datei endet in Zeile %1 mitten im Abschnitt »%2«; was danach stand, fehlt.")
+        .arg(zeile)
+        .arg(zitat(name));
+}
+
+int steuerzeichenStelle(const QStringRef &zeile)
+{
+    // Tabulator, Wagenruecklauf und Zeilenvorschub gehoeren zu einer
+    // Textdatei; jedes andere Steuerzeichen (auch U+007F bis U+009F) schreibt
+    // das Programm nie: der Schluessel oder Wert darum ist nicht mehr der der
+    // Datei.
+    const QChar *z = zeile.constData();
+    for (int i = 0; i < zeile.size(); ++i) {
+        const ushort c = z[i].unicode();
+        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || (c >= 0x7F && c <= 0x9F))
+            return i;
+    }
+    return -1;
+}
+
+QString ohneSteuerzeichen(const QString &text)
+{
+    int i = steuerzeichenStelle(QStringRef(&text));
+    if (i < 0)
+        return text;
+    QString ohne;
+    ohne.reserve(text.size());
+    int von = 0;
+    while (i >= 0) {
+        ohne += text.midRef(von, i - von);
+        von = i + 1;
+        const int weiter = steuerzeichenStelle(text.midRef(von));
+        i = weiter < 0 ? -1 : von + weiter;
+    }
+    ohne += text.midRef(von);
+    return ohne;
+}
+
+QString steuerzeichenMeldung(const QStringRef &zeile, int zeilenNr)
+{
+    const int i = steuerzeichenStelle(zeile);
+    if (i < 0)
+        return QString();
+    return tr("Die Datei ist beschädigt: Zeile %1 enthält das Steuerzeichen U+%2 (»%3«).")
+        .arg(zeilenNr)
+        .arg(QString::number(zeile.at(i).unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')),
+             zitat(zeile.toString()));
+}
 
 bool obersterAbschnitt(QStringRef name)
 {
@@ -2926,6 +3002,11 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
         befunde.append({offen.first().name, nummerAmEnde(offen.first().name) >= 0 ? nummerAmEnde(offen.first().name) : 0,
                         o.pfad, QString(), ohneSchlussMeldung(o.name, o.zeile), QString(), false});
     };
+    // Zeilen mit Steuerzeichen: die ersten einzeln, dann gezaehlt
+    constexpr int steuerzeichenEinzeln = 20;
+    int steuerzeichenZeilen = 0;
+    int letzteZeile = 0;          // die letzte Zeile mit Inhalt
+    bool letzteSchluss = false;   // sie schliesst einen obersten Abschnitt
     for (int von = 0; von <= text.size();) {
         int ende = text.indexOf(QLatin1Char('\n'), von);
         if (ende < 0)
@@ -2933,9 +3014,19 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
         const QStringRef zeile = text.midRef(von, ende - von);
         von = ende + 1;
         ++zeilenNr;
+        if (steuerzeichenStelle(zeile) >= 0 && ++steuerzeichenZeilen <= steuerzeichenEinzeln) {
+            const QString oben = offen.isEmpty() ? QString() : offen.first().name;
+            befunde.append({oben, qMax(0, nummerAmEnde(oben)), offen.isEmpty() ? QString() : offen.last().pfad,
+                            QString(), steuerzeichenMeldung(zeile, dateiZeile(zeilenNr)), QString(), false});
+        }
         QStringRef name;
         bool schluss = false;
-        if (markenZeile(zeile, &name, &schluss)) {
+        const bool marke = markenZeile(zeile, &name, &schluss);
+        if (!zeile.trimmed().isEmpty()) {
+            letzteZeile = zeilenNr;
+            letzteSchluss = marke && schluss && obersterAbschnitt(name);
+        }
+        if (marke) {
             if (schluss) {
                 int k = offen.size() - 1;
                 while (k >= 0 && offen.at(k).name.compare(name, Qt::CaseInsensitive) != 0)
@@ -2958,7 +3049,15 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
                 for (int j = k + 1; j < offen.size(); ++j)
                     ohneSchluss(offen.at(j));
                 const Offen &zu = offen.at(k);
-                const int gelesen = raeumeGelesen(zu.raumKinder);
+                int fehlen = 0;
+                int ersterOhne = -1;
+                const int gelesen = raeumeGelesen(zu.raumKinder, &fehlen, &ersterOhne);
+                if (fehlen > 0)
+                    befund(offen.first().name, zu.pfad + QStringLiteral("/VLRaum"), QString(),
+                           tr("Die Räume nennen mehr Nebenräume (»AnzahlNB«), als die Datei aufführt: es fehlen %1 "
+                              "(zuerst beim Raum in Zeile %2).")
+                               .arg(fehlen)
+                               .arg(zu.raumZeilen.at(ersterOhne)));
                 if (gelesen >= 0 && gelesen < zu.raumZeilen.size()) {
                     // ein Raumblock, den kein Raum davor als Nebenraum nennt
                     const QString n = QStringLiteral("VLRaum");
@@ -2988,14 +3087,18 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
             o.name = name.toString();
             o.pfad = offen.isEmpty() ? o.name : offen.last().pfad + QLatin1Char('/') + o.name;
             o.zeile = dateiZeile(zeilenNr);
-            if (offen.isEmpty()) {
+            const bool oben = obersterAbschnitt(QStringRef(&o.name));
+            if (oben) {
                 // Oberste Abschnitte stehen je einmal in der Datei; der
                 // Leser nimmt sonst von der ersten Marke bis zur letzten
-                // Schlussmarke, was beide Bloecke vermengt.
+                // Schlussmarke, was beide Bloecke vermengt. Er sucht sie in
+                // jeder Tiefe (aeltere Dateien haben sie in "<Projekt>").
                 int &wieOft = oberste[o.name.toLower()];
                 if (++wieOft == 2)
                     befund(o.name, o.pfad, QString(), zweimalMeldung(o.name, o.zeile));
-                o.gelesen = obersterAbschnitt(QStringRef(&o.name));
+            }
+            if (offen.isEmpty()) {
+                o.gelesen = oben;
             } else if (!offen.last().gelesen) {
                 // in einem unbekannten Block: der Leser nimmt nichts davon
             } else if (alsListeGelesen(offen.last().name, o.name)) {
@@ -3051,8 +3154,24 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
                    .arg(dateiZeile(zeilenNr))
                    .arg(zitat(wert.toString())));
     }
-    for (const Offen &o : qAsConst(offen))
-        ohneSchluss(o);
+    if (!offen.isEmpty() && !letzteSchluss) {
+        // Die Datei hoert in einem Abschnitt auf (nach ihr schliesst kein
+        // oberster Abschnitt mehr): sie ist abgeschnitten, nicht nur ohne
+        // Schlussmarke. Genannt wird der innerste oberste Abschnitt.
+        int k = offen.size() - 1;
+        while (k > 0 && !obersterAbschnitt(QStringRef(&offen.at(k).name)))
+            --k;
+        // Was fehlt, rechnet keine Rechnung: sperrt wie eine fehlende Schlussmarke
+        befunde.append({offen.first().name, qMax(0, nummerAmEnde(offen.first().name)), offen.at(k).pfad, QString(),
+                        abgeschnittenMeldung(offen.at(k).name, dateiZeile(letzteZeile)), QString(), false});
+    } else {
+        for (const Offen &o : qAsConst(offen))
+            ohneSchluss(o);
+    }
+    if (steuerzeichenZeilen > steuerzeichenEinzeln)
+        befund(QString(), QString(), QString(),
+               tr("Die Datei ist beschädigt: %1 weitere Zeilen enthalten Steuerzeichen.")
+                   .arg(steuerzeichenZeilen - steuerzeichenEinzeln));
     // Sieht der Leser die Abschnitte anders, als ihre Zeilen es zeigen (eine
     // Marke mitten in einem Wert), ist eine doppelte Zeile nicht sicher eine
     // des Abschnitts, den der Datensatz liest: sie zaehlt dann nicht (das

@@ -428,6 +428,14 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
 // jeder Zeile von dateiText (fehlen darin Zeilen der Datei), sonst zaehlt
 // dateiText selbst.
 QVector<Befund> lesenPruefen(const QString &dateiText, const QVector<int> *zeilenNummern = nullptr);
+// Die Meldung einer Datei, die in Zeile zeile mitten im Abschnitt name endet
+QString abgeschnittenMeldung(const QString &name, int zeile);
+// Die Stelle des ersten Steuerzeichens ausser Tabulator, Wagenruecklauf und
+// Zeilenvorschub in einer Zeile (-1: keines) und die Meldung dazu (leer: keines)
+int steuerzeichenStelle(const QStringRef &zeile);
+QString steuerzeichenMeldung(const QStringRef &zeile, int zeilenNr);
+// Der Text ohne diese Steuerzeichen (so schreibt das Programm eine Datei)
+QString ohneSteuerzeichen(const QString &text);
 // Ein Schluessel, den die Datei in einem Abschnitt mit verschiedenen Werten
 // mehrmals nennt: die Datensaetze schreiben ihn einmal; gespeichert werden
 // wieder alle Zeilen, wie gelesen (als Dateiwert), solange der Wert seither

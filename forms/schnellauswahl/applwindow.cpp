@@ -127,7 +127,11 @@ bool applWindow::ladeProjekt(const QString &dateiName)
         QFile f(dateiName);
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
             return fehler(tr("Datei %1 konnte nicht geöffnet werden!"));
-        const QByteArray zeile = f.readLine(19);
+        // eine UTF-8-Byte-Order-Mark davor zaehlt nicht (leseTextDatei laesst sie weg)
+        QByteArray zeile = f.readLine(22);
+        if (zeile.startsWith("\xEF\xBB\xBF"))
+            zeile = zeile.mid(3);
+        zeile.truncate(18);
         if (zeile.isEmpty() || !QString::fromLatin1(zeile).trimmed().startsWith(QLatin1String("<Projekt>")))
             return fehler(tr("Datei %1 hat ein falsches Format!"));
     }

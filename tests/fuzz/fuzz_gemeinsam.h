@@ -194,16 +194,19 @@ inline QByteArray bytes(const uint8_t *daten, size_t groesse)
     return QByteArray(reinterpret_cast<const char *>(daten), int(groesse));
 }
 
-// Die erste Zeile beginnt mit "<Projekt>" (ohne Byte-Order-Mark davor):
-// nur dann oeffnen Hauptfenster, Konsole und Schnellauswahl eine Datei.
+// Die erste Zeile beginnt mit "<Projekt>" (eine UTF-8-Byte-Order-Mark davor
+// zaehlt nicht): nur dann oeffnen Hauptfenster, Konsole und Schnellauswahl
+// eine Datei.
 inline bool istProjekt(const uint8_t *daten, size_t groesse)
 {
-    QByteArray zeile = bytes(daten, qMin(groesse, size_t(18)));
+    QByteArray zeile = bytes(daten, qMin(groesse, size_t(21)));
+    if (zeile.startsWith("\xEF\xBB\xBF"))
+        zeile.remove(0, 3);
+    zeile.truncate(18);
     const int ende = zeile.indexOf('\n');
     if (ende >= 0)
         zeile.truncate(ende);
-    return !zeile.startsWith("\xEF\xBB\xBF")
-           && QString::fromUtf8(zeile).trimmed().startsWith(QLatin1String("<Projekt>"));
+    return QString::fromUtf8(zeile).trimmed().startsWith(QLatin1String("<Projekt>"));
 }
 
 // Ein Ordner fuer Dateien, die ein Ziel schreibt und wieder liest: im

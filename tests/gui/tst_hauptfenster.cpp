@@ -328,7 +328,8 @@ void TstHauptfenster::falschesFormatLaesstProjekt_data()
     QTest::addColumn<bool>("ok");
     QTest::newRow("leer") << QByteArray() << false;
     QTest::newRow("klein") << QByteArray("<projekt>\nTyp=1\n") << false;
-    QTest::newRow("bom") << QByteArray("\xEF\xBB\xBF<Projekt>\n") << false;
+    QTest::newRow("bom vor anderem") << QByteArray("\xEF\xBB\xBF[Einstellungen]\n") << false;
+    QTest::newRow("bom") << QByteArray("\xEF\xBB\xBF<Projekt>\n</Projekt>\n") << true;
     QTest::newRow("anderes") << QByteArray("[Einstellungen]\n") << false;
     QTest::newRow("leerzeichen") << QByteArray("   <Projekt>  \n</Projekt>\n") << true;
 }
