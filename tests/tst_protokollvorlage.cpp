@@ -713,6 +713,9 @@ void TstProtokollVorlage::eineSeite()
     // Punkten bei 10 pt passen nicht, bei 8 pt schon; 400 auch bei 6 pt nicht.
     QCOMPARE(seiten(zeilen(80)), 1);
     QVERIFY(seiten(zeilen(400)) > 1);
+    // Leere Absaetze und Zeilen hinter dem Text (eine leere Bemerkung, ein
+    // Umbruch zu viel) fuellen keine zweite, leere Seite
+    QCOMPARE(seiten(zeilen(60) + QStringLiteral("<p>&nbsp;</p>").repeated(300) + QStringLiteral("<p><br><br><br></p>")), 1);
 }
 
 void TstProtokollVorlage::keinWortGeteilt_data()
