@@ -439,17 +439,23 @@ double bedruckteHoehe(const QTextDocument &dok)
     return qMin(unten, dok.size().height());
 }
 
+// massstab < 1 setzt das Dokument verkleinert auf die Seiten.
 int protokollSeitenZeichnen(QPagedPaintDevice *geraet, QTextDocument &dok, QPoint versatz, double breite,
-                            double hoehe)
+                            double hoehe, double massstab = 1.0)
 {
     QPainter maler;
     if (!maler.begin(geraet))
         return 0;
     const double gesamt = bedruckteHoehe(dok);
+    // Breite und Hoehe einer Seite im Mass des Dokuments
+    breite /= massstab;
+    hoehe /= massstab;
     int seiten = 0;
     for (int k = 0;; ++k) {
         maler.save();
-        maler.translate(versatz.x(), versatz.y() - k * hoehe);
+        maler.translate(versatz.x(), versatz.y());
+        maler.scale(massstab, massstab);
+        maler.translate(0, -k * hoehe);
         dok.drawContents(&maler, QRectF(0, k * hoehe, breite, hoehe));
         maler.restore();
         ++seiten;
@@ -487,7 +493,12 @@ int aufEineSeite(QPagedPaintDevice *geraet, const QString &html, QFont schrift)
         schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
         dok.setDefaultFont(schrift);
     }
-    const int seiten = protokollSeitenZeichnen(geraet, dok, QPoint(mx, my), breite, hoehe);
+    // Ragt es bei 6 pt nur wenig ueber die Seite (eine Unterschriftzeile),
+    // wird es etwas kleiner gezeichnet, statt eine Zeile auf eine zweite
+    // Seite zu schieben
+    const double bedruckt = bedruckteHoehe(dok);
+    const double massstab = bedruckt >= hoehe && bedruckt <= 1.15 * hoehe ? hoehe / (bedruckt + 1.0) : 1.0;
+    const int seiten = protokollSeitenZeichnen(geraet, dok, QPoint(mx, my), breite, hoehe, massstab);
     dok.documentLayout()->setPaintDevice(nullptr);
     return seiten;
 }
