@@ -372,7 +372,6 @@ QString bauteileSatz(const Projekt &p)
     return Text::tr("Zusätzliche Bauteile in der Berechnung: %1.").arg(teile.join(QStringLiteral("; ")));
 }
 
-
 // ---------------------------------------------------------------------------
 // Kopf
 // ---------------------------------------------------------------------------
@@ -862,7 +861,7 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
     }
     // Die Ueberschrift der zusaetzlichen Bauteile nur, wenn eines da ist
     Vorlage::bedingung(text, QStringLiteral("%ZusatzKomp%"),
-                       rauchsauger || nlvAktiv(p) || p.vorhandenStromSich != 0, Vorlage::Paarweise);
+                       rauchsauger || !nlvZustand(p).isEmpty() || p.vorhandenStromSich != 0, Vorlage::Paarweise);
     p.schornstein.ersetzeErgebnisPlatzhalter(text);
 }
 

@@ -415,8 +415,6 @@ void fuelleAbnahme(QString &text, const KonfErklDaten &k, const Projekt &p, int 
 
 namespace {
 
-// Zeichnet die Seiten eines schon gesetzten Dokuments: Seite k zeigt den
-// Ausschnitt (0, k*H, W, H) des Dokuments an der Stelle versatz.
 // Wie hoch das Dokument bedruckt ist: bis zur Unterkante der letzten Zeile
 // mit Text oder Bild und der letzten Tabelle (ihr Rahmen). Leere Absaetze
 // und Zeilen dahinter fuellen keine Seite.
@@ -439,7 +437,9 @@ double bedruckteHoehe(const QTextDocument &dok)
     return qMin(unten, dok.size().height());
 }
 
-// massstab < 1 setzt das Dokument verkleinert auf die Seiten.
+// Zeichnet die Seiten eines schon gesetzten Dokuments: Seite k zeigt den
+// Ausschnitt (0, k*H, W, H) des Dokuments an der Stelle versatz; massstab
+// < 1 setzt es verkleinert auf die Seiten.
 int protokollSeitenZeichnen(QPagedPaintDevice *geraet, QTextDocument &dok, QPoint versatz, double breite,
                             double hoehe, double massstab = 1.0)
 {

@@ -1405,7 +1405,15 @@ void TstFormulare::regelnDerFormulare()
         QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
         bericht(QStringLiteral("anbauwand"), global->WAusdruckDir + QLatin1Char('/') + global->ausgabeAbw);
     }
-    fehler = AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte);
+    // jedes zusaetzliche Bauteil mit einem Zustand
+    QStringList bauteile;
+    if (p->vorhandenNLV > 0 && p->nebenluftvorrichtung.Vorhanden)
+        bauteile << QStringLiteral("Nebenluftvorrichtung=");
+    if (p->vorhandenRS)
+        bauteile << QStringLiteral("Rauchsauger=");
+    texte.insert(QStringLiteral("bauteile"), bauteile);
+    fehler = AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte)
+             + AusdruckRegeln::bauteileVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
