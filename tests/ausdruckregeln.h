@@ -6,6 +6,7 @@
 // die Formulare der Bauaufsicht benutzt.
 #include <QAbstractTextDocumentLayout>
 #include <QBrush>
+#include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QList>
@@ -211,6 +212,32 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
                                  if ((text.at(ende - 1).isLetterOrNumber() && text.at(ende).isLetterOrNumber()) || zahl)
                                      return text.left(ende) + QStringLiteral(" / ") + text.mid(ende);
                              }
+                         }
+                     }
+             return QString();
+         }},
+        // Jede Zelle ist auch grau gedruckt lesbar: ihr Text hebt sich in
+        // der Helligkeit von ihrer Farbe ab (schwarz auf Gruen oder Rot
+        // verschwindet im Grau)
+        {"Zelle im Grau lesbar", [](const Gelesen &g) {
+             auto hell = [](const QColor &c) { return (0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue()) / 255.0; };
+             for (const QTextTable *t : tabellen(g.dok))
+                 for (int r = 0; r < t->rows(); ++r)
+                     for (int c = 0; c < t->columns(); ++c) {
+                         const QTextTableCell zelle = t->cellAt(r, c);
+                         const QBrush grund = zelle.format().background();
+                         if (grund.style() == Qt::NoBrush)
+                             continue;
+                         for (QTextBlock b = zelle.firstCursorPosition().block();
+                              b.isValid() && b.position() <= zelle.lastCursorPosition().position(); b = b.next()) {
+                             if (b.text().trimmed().isEmpty())
+                                 continue;
+                             const QTextBlock::iterator teil = b.begin();
+                             const QBrush schrift =
+                                 (teil.atEnd() ? b.charFormat() : teil.fragment().charFormat()).foreground();
+                             const QColor farbe = schrift.style() == Qt::NoBrush ? QColor(Qt::black) : schrift.color();
+                             if (std::fabs(hell(grund.color()) - hell(farbe)) < 0.5)
+                                 return QStringLiteral("%1 auf %2").arg(b.text(), grund.color().name());
                          }
                      }
              return QString();
@@ -793,6 +820,55 @@ inline QStringList rauchsaugerBedingungenVerstoesse(const QMap<QString, QStringL
                                           + QStringLiteral(" Pa \\(ohne Rauchsauger P[^=]* = [−-]?\\d+(?:,\\d+)? Pa\\)"));
             if (!text.contains(satz))
                 fehler << QStringLiteral("Bedingung mit Rauchsauger genannt (%1): ").arg(name) + b.first;
+        }
+    }
+    return fehler;
+}
+
+// Jedes zusaetzliche Bauteil, das das Projekt hat, steht mit seinem Zustand
+// in der Rechnung in jedem Nachweis und jedem bestaetigenden Dokument:
+// "bauteile" nennt je Zeile "Teil=Zustand" ("Nebenluftvorrichtung=geschlossen",
+// "Rauchsauger=nicht erforderlich"; ohne Zustand "Teil=" gilt jeder). Die
+// Nachweise "kurz" und "lang" haben dazu den Abschnitt des Teils mit der
+// Zeile "Zustand in der Berechnung …", die bestaetigenden Dokumente den Satz
+// "Zusätzliche Bauteile in der Berechnung: Teil (…) Zustand; …". Je
+// Verstoss "Regel: Stelle"; leer, wenn alle gelten.
+inline QStringList bauteileVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    static const QRegularExpression satz(QStringLiteral("Zusätzliche Bauteile in der Berechnung: ([^.]*)\\."));
+    for (const QString &zeile : texte.value(QStringLiteral("bauteile"))) {
+        const QString teil = zeile.section(QLatin1Char('='), 0, 0);
+        const QString zustand = zeile.section(QLatin1Char('='), 1);
+        auto passt = [&zustand](const QString &wert) {
+            return zustand.isEmpty() ? !wert.trimmed().isEmpty()
+                                     : wert == zustand || wert.startsWith(zustand + QStringLiteral(" ("));
+        };
+        for (const char *art : {"kurz", "lang"}) {
+            const QString name = QString::fromLatin1(art);
+            if (!texte.contains(name))
+                continue;
+            const QStringList z = texte.value(name);
+            const int kopf = z.indexOf(teil);
+            bool steht = false;
+            for (int i = kopf + 1; kopf >= 0 && i < z.size() && i <= kopf + 8 && !steht; ++i)
+                steht = z.at(i).startsWith(QStringLiteral("Zustand in der Berechnung "))
+                        && passt(z.at(i).mid(26));
+            if (!steht)
+                fehler << QStringLiteral("Bauteil genannt (%1): %2 %3").arg(name, teil, zustand);
+        }
+        for (const char *art : bestaetigendeDokumente) {
+            const QString name = QString::fromLatin1(art);
+            if (!texte.contains(name))
+                continue;
+            const QRegularExpressionMatch m = satz.match(texte.value(name).join(QLatin1Char(' ')));
+            bool steht = false;
+            // der Zustand steht am Ende des Eintrags, nach Name oder Klammer
+            for (const QString &eintrag : m.captured(1).split(QStringLiteral("; "), Qt::SkipEmptyParts))
+                steht = steht || (eintrag.startsWith(teil + QLatin1Char(' '))
+                                  && (zustand.isEmpty() || eintrag.endsWith(QLatin1Char(' ') + zustand)));
+            if (!steht)
+                fehler << QStringLiteral("Bauteil genannt (%1): %2 %3").arg(name, teil, zustand);
         }
     }
     return fehler;

@@ -100,6 +100,9 @@ private slots:
     void feuerraumNachrechenbar();
     void fehlerGrundImKlartext_data();
     void fehlerGrundImKlartext();
+    void luftseiteWieKonsole_data();
+    void luftseiteWieKonsole();
+    void ofenGesamtOhnePassendeTeile();
 
 private:
     QString ausgabe(const QString &name) const { return umgebung.pfad("ausgabe/" + name); }
@@ -275,6 +278,11 @@ struct Ableitung
     QList<QPair<QByteArray, QByteArray>> zeilen;
 };
 
+// Eine Nebenluftvorrichtung hinter der Feuerstaette, Gruppe nach dem Querschnitt
+#define NLV_ABSCHNITT                                                                                          \
+    "<NLV>\nVorhanden=1\nGruppe=0\nempfGruppe=0\nGruppeSetzen=1\nAktiv=0\nPos=0\ntNL=15\nrelFeuchte=60\nmNL=0\n" \
+    "a0min=10\na0=0\nUnterhalb=0\n</NLV>"
+
 const QList<Ableitung> &ableitungen()
 {
     static const QList<Ableitung> liste = {
@@ -307,6 +315,18 @@ const QList<Ableitung> &ableitungen()
         // 40 Pa Unterdruck im Aufstellraum: auch P_Z − P_B haelt nur mit dem
         // Rauchsauger
         {"rauchsauger_pb_mit_sauger.zef", ZEFROL_EXAMPLES_DIR "/rauchsauger.zef", {{"PBLvb=4<0", "PBLvb=40<0"}}},
+        // Eine Nebenluftvorrichtung hinter der Feuerstaette dazu: die
+        // Druckbedingung haelt nur mit dem Rauchsauger, die Vorrichtung
+        // bleibt geschlossen
+        {"rauchsauger_nlv_geschlossen.zef", ZEFROL_EXAMPLES_DIR "/rauchsauger.zef",
+         {{"vorhandenNLV=0", "vorhandenNLV=1"}, {"</Luftleitung>", "</Luftleitung>\n" NLV_ABSCHNITT}}},
+        // Dasselbe mit 2 Pa statt 12 Pa notwendigem Foerderdruck der
+        // Feuerstaette: die Vorrichtung oeffnet, der Sauger ist nicht noetig
+        {"rauchsauger_nicht_erforderlich.zef", ZEFROL_EXAMPLES_DIR "/rauchsauger.zef",
+         {{"vorhandenNLV=0", "vorhandenNLV=1"},
+          {"</Luftleitung>", "</Luftleitung>\n" NLV_ABSCHNITT},
+          {"Dp=12", "Dp=2"},
+          {"Dp-0=12", "Dp-0=2"}}},
     };
     return liste;
 }
@@ -545,10 +565,13 @@ void TstAusdruck::berichteAllerBeispiele()
         if (alles.contains(QStringLiteral("Funktionssicherheit der Abgasanlage ist damit gewährleistet")))
             QVERIFY(!alles.contains(QStringLiteral("NICHT erfüllt"))
                     && !alles.contains(QStringLiteral("nicht nachgewiesen")));
-        // Zusaetzliche Bauteile nur mit einem Bauteil
-        const bool zusatz = p->nebenluftvorrichtung.Vorhanden && p->nebenluftvorrichtung.Aktiv;
-        if (!zusatz && !p->vorhandenStromSich && !(p->vorhandenRS && p->schornstein.PZMinusPZe < 0))
-            QVERIFY(!alles.contains(QStringLiteral("Zusätzliche Bauteile")));
+        // Zusaetzliche Bauteile nur mit einem Bauteil, jedes vorhandene mit
+        // seinem Zustand (auch ein Rauchsauger, der nicht noetig ist)
+        const bool zusatz = (p->nebenluftvorrichtung.Vorhanden && p->vorhandenNLV > 0) || p->vorhandenStromSich
+                            || p->vorhandenRS;
+        QCOMPARE(alles.contains(QStringLiteral("Zusätzliche Bauteile")), zusatz);
+        if (p->vorhandenRS)
+            QVERIFY(alles.contains(QStringLiteral("Zustand in der Berechnung ") + Ausdruck::saugerZustand(*p)));
     }
     if (art != Ausdruck::FstKurz && art != Ausdruck::FstLang)
         QVERIFY(alles.contains(QStringLiteral("Unterschrift")));
@@ -674,7 +697,8 @@ QStringList regelDateien()
     dateien << QStringLiteral("brennwertkessel.zef") << QStringLiteral("brennwertkessel_pb_verfehlt.zef")
             << QStringLiteral("kopfdaemmung_tirb_verfehlt.zef") << QStringLiteral("kopfdaemmung_beide_verfehlt.zef")
             << QStringLiteral("grundofen_zug_unmoeglich.zef") << QStringLiteral("brennwertkessel_hoeher_als_lang.zef")
-            << QStringLiteral("rauchsauger_pb_mit_sauger.zef") << QStringLiteral("ref_minti.zef");
+            << QStringLiteral("rauchsauger_pb_mit_sauger.zef") << QStringLiteral("ref_minti.zef")
+            << QStringLiteral("rauchsauger_nlv_geschlossen.zef") << QStringLiteral("rauchsauger_nicht_erforderlich.zef");
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
             << QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef");
@@ -1899,6 +1923,29 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
         }
         texte.insert(art, gelesen.value(schluessel));
     }
+    // Die zusaetzlichen Bauteile des Projekts; wo ihr Zustand bekannt ist,
+    // mit ihm (rauchsauger.zef haelt die Druckbedingung nur mit dem Sauger,
+    // einsatzrohr_nlv.zef begrenzt den Zug mit der Vorrichtung)
+    static const QMap<QString, QStringList> zustaende = {
+        {QStringLiteral("rauchsauger.zef"), {QStringLiteral("Rauchsauger=wirksam")}},
+        {QStringLiteral("rauchsauger_pb_mit_sauger.zef"), {QStringLiteral("Rauchsauger=wirksam")}},
+        {QStringLiteral("einsatzrohr_nlv.zef"), {QStringLiteral("Nebenluftvorrichtung=wirksam")}},
+        {QStringLiteral("rauchsauger_nlv_geschlossen.zef"),
+         {QStringLiteral("Nebenluftvorrichtung=geschlossen"), QStringLiteral("Rauchsauger=wirksam")}},
+        {QStringLiteral("rauchsauger_nicht_erforderlich.zef"),
+         {QStringLiteral("Nebenluftvorrichtung=wirksam"), QStringLiteral("Rauchsauger=nicht erforderlich")}}};
+    const Projekt *projekt = Projekt::instanz();
+    QStringList bauteile = zustaende.value(beispiel);
+    if (projekt->fehlerListe.isEmpty()) {
+        for (const char *teil : {"Nebenluftvorrichtung", "Rauchsauger"}) {
+            const bool hat = QLatin1String(teil) == QLatin1String("Rauchsauger")
+                                 ? projekt->vorhandenRS != 0
+                                 : projekt->vorhandenNLV > 0 && projekt->nebenluftvorrichtung.Vorhanden;
+            if (hat && bauteile.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(teil) + QLatin1Char('='))).isEmpty())
+                bauteile << QLatin1String(teil) + QLatin1Char('=');
+        }
+        texte.insert(QStringLiteral("bauteile"), bauteile);
+    }
     // Bleibt die Rechnung stehen: was die Konsole dazu schreibt, und ob die
     // eigene Rechnung eines gesetzten Ofens an dieser Meldung steht (sie
     // kommt in der Fehlerliste zuerst, mit der Kategorie 1)
@@ -1927,7 +1974,7 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
 static QStringList alleProjektVerstoesse(const QMap<QString, QStringList> &texte)
 {
     return AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::nichtGefuehrtVerstoesse(texte)
-           + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte);
+           + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte) + AusdruckRegeln::bauteileVerstoesse(texte);
 }
 
 void TstAusdruck::regelnJedesProjekts()
@@ -1990,6 +2037,20 @@ void TstAusdruck::regelnFindenVerfehltes_data()
     QTest::newRow("P_Z + P_V − P_B im Satz zum Rauchsauger gestrichen")
         << "rauchsauger_pb_mit_sauger.zef" << "erklaerung" << "; PZ \\+ PV − PB = [^)]*\\)" << ""
         << "Bedingung mit Rauchsauger genannt (erklaerung): Druckbedingung";
+    // Eine geschlossene Nebenluftvorrichtung und ein Rauchsauger, der nicht
+    // noetig ist, stehen wie jedes Bauteil in jedem Dokument
+    QTest::newRow("geschlossene Nebenluftvorrichtung gestrichen")
+        << "rauchsauger_nlv_geschlossen.zef" << "auftrag" << "Nebenluftvorrichtung \\([^)]*\\) geschlossen; " << ""
+        << "Bauteil genannt (auftrag): Nebenluftvorrichtung geschlossen";
+    QTest::newRow("Abschnitt der Nebenluftvorrichtung gestrichen")
+        << "rauchsauger_nlv_geschlossen.zef" << "kurz" << "(?m)^Nebenluftvorrichtung$" << "Strömungssicherung"
+        << "Bauteil genannt (kurz): Nebenluftvorrichtung geschlossen";
+    QTest::newRow("Rauchsauger ohne Zustand")
+        << "rauchsauger_nicht_erforderlich.zef" << "lang" << "(?m)^Zustand in der Berechnung nicht erforderlich.*"
+        << "" << "Bauteil genannt (lang): Rauchsauger nicht erforderlich";
+    QTest::newRow("Rauchsauger im Vordruck gestrichen")
+        << "rauchsauger_nicht_erforderlich.zef" << "erklaerung" << "; Rauchsauger [^.]*nicht erforderlich" << ""
+        << "Bauteil genannt (erklaerung): Rauchsauger nicht erforderlich";
     // Der Heizeinsatz (12 kW) mit dem Zeichen des Warmluftofens (7,3 kW)
     QTest::newRow("Heizeinsatz mit dem Zeichen QN")
         << "warmluftofen_alles.zef" << "kurz" << "Heizeinsatzes nach Typprüfung QN,HE" << "Heizeinsatzes QN"
@@ -2054,6 +2115,9 @@ void TstAusdruck::summenKoepfeEinheitenFindenVerfehltes_data()
         << "Einheit im PDF-Text getrennt";
     QTest::newRow("5m") << "warmluftofen_alles.zef" << "schnellauswahl" << "(Wirksame Höhe</td><td>\\d),00 m"
                         << "\\1m" << "Leerzeichen vor der Einheit";
+    // Die Nummer einer Zeile auf sattem Gruen: grau gedruckt kaum zu sehen
+    QTest::newRow("Nummer auf Grün") << "kaminofen_edelstahl.zef" << "schnellauswahl" << "bgcolor=\"#(?:c6efce|ffeb9c|ffc7ce)\""
+                                     << "bgcolor=\"green\"" << "Zelle im Grau lesbar";
 }
 
 // Die Regeln fuer Summen, Koepfe und Einheiten finden, was ein Leser
@@ -2316,6 +2380,74 @@ void TstAusdruck::fehlerGrundImKlartext()
     QFETCH(QString, eintrag);
     QFETCH(QString, grund);
     QCOMPARE(Nachweise::fehlerGrund(eintrag), grund);
+}
+
+void TstAusdruck::luftseiteWieKonsole_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    // im Ueberdruck (P_ZOe) und im Unterdruck (P_Z)
+    QTest::newRow("ref_las_nebenliegend.zef") << "ref_las_nebenliegend.zef";
+    QTest::newRow("ref_las_konzentrisch_senkrecht.zef") << "ref_las_konzentrisch_senkrecht.zef";
+}
+
+// Beim Luft-Abgas-System zieht die zweite Druckbedingung die Luftseite des
+// senkrechten Luftschachts ab, nicht den Foerderdruck P_B der
+// Verbrennungsluft: Kurz- und Langausdruck rechnen sie aus den Zahlen vor,
+// die sie nimmt, und kommen auf die Zahl der Konsole (P_Z − P_B, zweite
+// Zeile von "zefrol -t").
+void TstAusdruck::luftseiteWieKonsole()
+{
+    QFETCH(QString, beispiel);
+    QFile datei(QStringLiteral(ZEFROL_TESTDATA_DIR "/") + beispiel);
+    QVERIFY(datei.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream ein(&datei);
+    ein.setCodec("Windows-1252");
+    QString ausgabe;
+    QCOMPARE(konsolenRechnung(ein.readAll(), &ausgabe), 0);
+    const QStringList konsole = ausgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(konsole.size() >= 2);
+    const double pzpb = konsole.at(1).toDouble();
+    QVERIFY(rechne(beispiel));
+    static const QRegularExpression zeile(QStringLiteral(
+        "Luftseite des senkrechten Luftschachts \\(Auftrieb und Widerstand\\) PH,L \\+ PR,L = [^;]* = (\\S+) Pa; "
+        "PZ(?:Oe)? − \\(PH,L \\+ PR,L\\) = (\\S+) Pa − \\1 Pa = (\\S+) Pa"));
+    for (const char *art : {"kurz", "lang"}) {
+        bool seiten = true;
+        QTextDocument dok;
+        dok.setHtml(dokument(QString::fromLatin1(art), &seiten));
+        const QString text = normiert(dok.toPlainText());
+        const QRegularExpressionMatch m = zeile.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        auto wert = [](QString t) {
+            return t.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        };
+        QVERIFY2(std::fabs(wert(m.captured(3)) - pzpb) <= 0.01,
+                 qPrintable(QStringLiteral("%1: %2 gegen %3 der Konsole").arg(QLatin1String(art), m.captured(3)).arg(pzpb)));
+        QVERIFY(std::fabs(wert(m.captured(2)) - wert(m.captured(1)) - wert(m.captured(3))) <= 0.015);
+    }
+}
+
+// Ein Ofen, dessen gespeicherte Teile des notwendigen Foerderdrucks nicht
+// seine Summe ergeben (eine Rechnung ohne diese Teile, eine veraenderte
+// Datei): der Bericht der Feuerstaette nennt die Summe allein, statt eine
+// Rechnung vorzutaeuschen, die nicht aufgeht.
+void TstAusdruck::ofenGesamtOhnePassendeTeile()
+{
+    QVERIFY(rechne(QStringLiteral("grundofen_15544.zef")));
+    Projekt *p = Projekt::instanz();
+    bool seiten = true;
+    QString text = normiert(QTextDocumentFragment::fromHtml(dokument(QStringLiteral("feuerstaette"), &seiten)).toPlainText());
+    static const QRegularExpression mitTeilen(QStringLiteral(
+        "Notwendiger Förderdruck \\(gesamt\\) = Züge − Förderdruck des Feuerraums \\S+ Pa − \\S+ Pa = (\\S+) Pa"));
+    const QRegularExpressionMatch m = mitTeilen.match(text);
+    QVERIFY2(m.hasMatch(), qPrintable(text));
+    const QString gesamt = m.captured(1);
+    // Die Zuege um 5 Pa anders als die Rechnung, die die Summe bildete
+    p->nachheizflaeche.dpZuege += 5.0;
+    text = normiert(QTextDocumentFragment::fromHtml(dokument(QStringLiteral("feuerstaette"), &seiten)).toPlainText());
+    QVERIFY2(text.contains(QStringLiteral("Notwendiger Förderdruck (gesamt) ") + gesamt + QStringLiteral(" Pa")),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("(gesamt) =")), qPrintable(text));
 }
 
 QTEST_MAIN(TstAusdruck)

@@ -690,7 +690,9 @@ void TstProtokollVorlage::beispiele()
 }
 
 // Auf eine Seite: ein langer Text wird in Schritten von 0,5 pt kleiner, bis
-// er passt; erst unter 6 pt fliesst er auf eine weitere Seite.
+// er passt; ragt er bei 6 pt nur wenig darueber (die Zeile der Unterschrift
+// einer langen Erklaerung), wird er etwas kleiner gezeichnet; erst was
+// deutlich laenger ist, fliesst auf eine weitere Seite.
 void TstProtokollVorlage::eineSeite()
 {
     auto seiten = [](const QString &html) {
@@ -712,7 +714,13 @@ void TstProtokollVorlage::eineSeite()
     // A4 ohne 1 cm Rand: gut 1080 Punkte bei 96 dpi; 80 Zeilen zu je gut 16
     // Punkten bei 10 pt passen nicht, bei 8 pt schon; 400 auch bei 6 pt nicht.
     QCOMPARE(seiten(zeilen(80)), 1);
+    // 104 Zeilen sind bei 6 pt gut 1 140 Punkte hoch: eine Seite, nicht eine
+    // zweite mit der angeschnittenen letzten Zeile
+    QCOMPARE(seiten(zeilen(104)), 1);
     QVERIFY(seiten(zeilen(400)) > 1);
+    // Leere Absaetze und Zeilen hinter dem Text (eine leere Bemerkung, ein
+    // Umbruch zu viel) fuellen keine zweite, leere Seite
+    QCOMPARE(seiten(zeilen(60) + QStringLiteral("<p>&nbsp;</p>").repeated(300) + QStringLiteral("<p><br><br><br></p>")), 1);
 }
 
 void TstProtokollVorlage::keinWortGeteilt_data()

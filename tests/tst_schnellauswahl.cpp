@@ -838,8 +838,9 @@ void TstSchnellauswahl::druckOhneMarken()
     QVERIFY(html.contains("1,00<br>-2,00"));
     QVERIFY(html.contains("geschlossen<br>offen"));
     QVERIFY(html.contains("Holz (23,1&#37; Feuchte)"));
-    QVERIFY(html.contains("\"green\""));
-    QVERIFY(html.contains("\"yellow\""));
+    // helle Toene: die Nummer darauf bleibt auch grau gedruckt lesbar
+    QVERIFY(html.contains("\"#c6efce\""));
+    QVERIFY(html.contains("\"#ffeb9c\""));
     // Der Abschnitt ist der des Schornsteins (0,18 m), nicht des Verbindungsstuecks
     QVERIFY(html.contains(querschnittTextHtml(0, 0.18, 0.0)));
     QVERIFY(!html.contains("&amp;amp;"));
@@ -884,7 +885,7 @@ void TstSchnellauswahl::druckZeilenblock_data()
     QTest::addColumn<QString>("erwartet");
     QTest::newRow("ohne Zeilen verschwindet der Block") << "A%TabRow%<%Nr%>%TabRow%B" << 0 << "AB";
     QTest::newRow("Zeilen in Folge") << "A%TabRow%<%Nr%:%color1%>%TabRow%B" << 3
-                                     << "A<1:green><2:yellow><3:red>B";
+                                     << "A<1:#c6efce><2:#ffeb9c><3:#ffc7ce>B";
     QTest::newRow("Urteil in Worten") << "%TabRow%[%Nr%:%Urteil%]%TabRow%" << 3
                                       << "[1:erfüllt][2:in einem Betriebsfall erfüllt][3:NICHT erfüllt]";
     QTest::newRow("mittlere Marke faellt weg") << "%TabRow%[%Nr%%TabRow%|%TabRow%]" << 2 << "[1|[2|]";

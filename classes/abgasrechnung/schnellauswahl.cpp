@@ -835,9 +835,11 @@ QString druckSeite(const Projekt &p, const QString &vorlage, const DruckKriterie
         Vorlage::wertSetzen(s, QStringLiteral("%Bemerkung%"), Vorlage::htmlText(z.bemerkung, true));
         // Das Urteil auch als Wort: die Farbe geht in einem grauen Ausdruck verloren
         Vorlage::wertSetzen(s, QStringLiteral("%Urteil%"), urteilText(z.bewertung));
+        // Die Nummer steht auf der Farbe: helle Toene, auf denen sie auch
+        // grau gedruckt lesbar bleibt
         Vorlage::wertSetzen(s, QStringLiteral("%color1%"),
-                            z.bewertung == 0 ? QStringLiteral("green")
-                                             : (z.bewertung == 1 ? QStringLiteral("yellow") : QStringLiteral("red")));
+                            z.bewertung == 0 ? QStringLiteral("#c6efce")
+                                             : (z.bewertung == 1 ? QStringLiteral("#ffeb9c") : QStringLiteral("#ffc7ce")));
         block += s;
     }
     return vor + block + nach;

@@ -305,6 +305,18 @@ void zuluft(Projekt &p, QString &text, bool lang)
     });
 }
 
+bool nlvAktiv(const Projekt &p)
+{
+    return p.nebenluftvorrichtung.Vorhanden && p.nebenluftvorrichtung.Aktiv;
+}
+
+QString ordnerPfad(const QString &ordner, const QString &name)
+{
+    return pfadVerbinden(ordner, name);
+}
+
+} // namespace
+
 // Einbauort der Nebenluftvorrichtung
 QString nlvOrt(const Projekt &p)
 {
@@ -321,17 +333,44 @@ QString nlvOrt(const Projekt &p)
     return Text::tr("Abgasanlage, oberhalb der Abgaseinführung");
 }
 
-bool nlvAktiv(const Projekt &p)
+QString nlvZustand(const Projekt &p)
 {
-    return p.nebenluftvorrichtung.Vorhanden && p.nebenluftvorrichtung.Aktiv;
+    const Nebenluftvorrichtung &nlv = p.nebenluftvorrichtung;
+    if (p.vorhandenNLV <= 0 || !nlv.Vorhanden)
+        return QString();
+    return nlv.Aktiv ? Text::tr("wirksam") : Text::tr("geschlossen");
 }
 
-QString ordnerPfad(const QString &ordner, const QString &name)
+QString saugerZustand(const Projekt &p)
 {
-    return pfadVerbinden(ordner, name);
+    if (!p.vorhandenRS)
+        return QString();
+    const bool ueber = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
+    if (ueber || p.schornstein.PZMinusPZe >= 0.0)
+        return Text::tr("nicht erforderlich");
+    return p.rsAuslegung.Einsetzbar ? Text::tr("wirksam") : Text::tr("erforderlich, NICHT einsetzbar");
 }
 
-} // namespace
+QString bauteileSatz(const Projekt &p)
+{
+    QStringList teile;
+    const QString nlv = nlvZustand(p);
+    if (!nlv.isEmpty())
+        teile << Text::tr("Nebenluftvorrichtung (%1, Gruppe %2 nach DIN 4795) %3")
+                     .arg(nlvOrt(p))
+                     .arg(p.nebenluftvorrichtung.Gruppe + 1)
+                     .arg(nlv);
+    const QString sauger = saugerZustand(p);
+    if (!sauger.isEmpty()) {
+        const Rauchsauger &r = p.rsAuslegung.gewaehlterRauchsauger;
+        const QString name = (r.Hersteller.trimmed() + QLatin1Char(' ') + r.typText().trimmed()).trimmed();
+        teile << (name.isEmpty() ? Text::tr("Rauchsauger %1").arg(sauger)
+                                 : Text::tr("Rauchsauger %1 %2").arg(name, sauger));
+    }
+    if (teile.isEmpty())
+        return QString();
+    return Text::tr("Zusätzliche Bauteile in der Berechnung: %1.").arg(teile.join(QStringLiteral("; ")));
+}
 
 // ---------------------------------------------------------------------------
 // Kopf
@@ -575,7 +614,11 @@ QString pzpbTeile(const Projekt &p)
     // P_Z - P_B ist am Rand (knapp unter 0) auf 0 gekappt
     if (!std::isfinite(summe) || std::fabs(p.schornstein.PZ - summe - p.schornstein.PZMinusPB) > 0.01)
         return QString();
-    return Text::tr("P<sub>H,L</sub> + P<sub>R,L</sub> = %1 = %2 Pa").arg(glieder({PH, PR}), pa(summe));
+    // Dazu die Bedingung selbst aus den Zahlen, die sie nimmt: P_B ist hier
+    // die Luftseite, nicht der Foerderdruck der Verbrennungsluft
+    return Text::tr("P<sub>H,L</sub> + P<sub>R,L</sub> = %1 = %2 Pa; %3 − (P<sub>H,L</sub> + P<sub>R,L</sub>) = %4 = %5 Pa")
+        .arg(glieder({PH, PR}), pa(summe), p.schornstein.zugMitSauger(p, false),
+             glieder({p.schornstein.PZ, -summe}), pa(p.schornstein.PZMinusPB));
 }
 
 // Neben der Druckbedingung, die ein Rauchsauger rettet, halten die
@@ -583,6 +626,20 @@ QString pzpbTeile(const Projekt &p)
 bool uebrigeNachweise(const Projekt &p)
 {
     return p.schornstein.temperaturBedingungErfuellt() && Verbrennungsluft::ermitteln(p).nachgewiesen();
+}
+
+// Der Zustand des Rauchsaugers ("%RSGZustand%"); Eignung, Arbeitspunkt und
+// Kennlinie (Block "%RSGWirksam%") nur, wenn die Rechnung ihn braucht.
+// true, wenn sie ihn braucht.
+bool rauchsaugerZustand(const Projekt &p, QString &text)
+{
+    const bool gebraucht = saugerZustand(p) != Text::tr("nicht erforderlich");
+    Vorlage::wertSetzen(text, QStringLiteral("%RSGZustand%"),
+                        gebraucht ? saugerZustand(p)
+                                  : Text::tr("nicht erforderlich (die Druckbedingung P<sub>Z</sub> − "
+                                             "P<sub>Ze</sub> ist ohne ihn erfüllt)"));
+    Vorlage::bedingung(text, QStringLiteral("%RSGWirksam%"), gebraucht, Vorlage::Paarweise);
+    return gebraucht;
 }
 
 QString fallName(int fall, const Waermeerzeuger &we)
@@ -705,9 +762,12 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
     zuluft(p, text, false);
 
     bool zusatz = false;
-    if (nlvAktiv(p)) {
+    // Jedes vorhandene Bauteil mit seinem Zustand in der Rechnung, auch eine
+    // geschlossene Vorrichtung und ein Sauger, der nicht noetig ist
+    if (!nlvZustand(p).isEmpty()) {
         Vorlage::blockBehalten(text, QStringLiteral("%nlvPruefen%"));
         Vorlage::wertSetzen(text, QStringLiteral("%nlvort%"), nlvOrt(p));
+        Vorlage::wertSetzen(text, QStringLiteral("%nlvZustand%"), nlvZustand(p));
         p.nebenluftvorrichtung.ersetzePlatzhalter(text);
         zusatz = true;
     } else {
@@ -721,8 +781,9 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
         Vorlage::blockEntfernen(text, QStringLiteral("%stromsichPruefen%"), QStringLiteral("%stromsichPruefen%"),
                                 Vorlage::Paarweise);
     }
-    if (p.vorhandenRS && p.schornstein.PZMinusPZe < 0) {
+    if (p.vorhandenRS) {
         Vorlage::blockBehalten(text, QStringLiteral("%RSG%"));
+        rauchsaugerZustand(p, text);
         p.rsAuslegung.berichtText(text, uebrigeNachweise(p));
         Vorlage::blockBehalten(text, QStringLiteral("%ZusatzKomp%"));
     } else {
@@ -767,9 +828,12 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
     luftSchacht(p, text, true);
     zuluft(p, text, true);
 
-    if (nlvAktiv(p)) {
+    if (!nlvZustand(p).isEmpty()) {
         Vorlage::blockBehalten(text, QStringLiteral("%nlvPruefen%"));
         Vorlage::wertSetzen(text, QStringLiteral("%nlvort%"), nlvOrt(p));
+        Vorlage::wertSetzen(text, QStringLiteral("%nlvZustand%"), nlvZustand(p));
+        // Geschlossen hat die Rechnung keinen Einstelldruck gebildet
+        Vorlage::bedingung(text, QStringLiteral("%nlvWirksam%"), nlvAktiv(p), Vorlage::Paarweise);
         p.nebenluftvorrichtung.ersetzePlatzhalterLang(text);
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%nlvPruefen%"), QStringLiteral("%nlvPruefen%"),
@@ -786,17 +850,18 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
     Vorlage::bedingung(text, QStringLiteral("%NebenluftPruefen%"),
                        p.nebenluftvorrichtung.Aktiv && (nlvAktiv(p) || p.vorhandenStromSich != 0),
                        Vorlage::Paarweise);
-    const bool rauchsauger = p.vorhandenRS && p.schornstein.PZMinusPZe < 0;
+    const bool rauchsauger = p.vorhandenRS != 0;
     if (rauchsauger) {
         Vorlage::blockBehalten(text, QStringLiteral("%RSG%"));
+        if (rauchsaugerZustand(p, text))
+            p.rsAuslegung.kennlinieBild(ordnerPfad(ausgabeOrdner(), QStringLiteral("RSKennl.png")), "PNG", 350, 300);
         p.rsAuslegung.berichtWerte(text, uebrigeNachweise(p));
-        p.rsAuslegung.kennlinieBild(ordnerPfad(ausgabeOrdner(), QStringLiteral("RSKennl.png")), "PNG", 350, 300);
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%RSG%"), QStringLiteral("%RSG%"), Vorlage::Paarweise);
     }
     // Die Ueberschrift der zusaetzlichen Bauteile nur, wenn eines da ist
     Vorlage::bedingung(text, QStringLiteral("%ZusatzKomp%"),
-                       rauchsauger || nlvAktiv(p) || p.vorhandenStromSich != 0, Vorlage::Paarweise);
+                       rauchsauger || !nlvZustand(p).isEmpty() || p.vorhandenStromSich != 0, Vorlage::Paarweise);
     p.schornstein.ersetzeErgebnisPlatzhalter(text);
 }
 
@@ -1025,7 +1090,7 @@ void strukturMarkenEntfernen(QString &text)
         "%(?:(?:If|EndIf|Else|EndElse|ElseIf|Begin|End)[A-Z][A-Za-z0-9_]*"
         "|[A-Za-z0-9_]+(?:Start|Ende)"
         "|[A-Za-z0-9_]*Pruefen[A-Za-z0-9_]*"
-        "|UeberdruckBetrieb|UnterdruckBetrieb|ZusatzKomp|RSG|schERGesamt"
+        "|UeberdruckBetrieb|UnterdruckBetrieb|ZusatzKomp|RSG|RSGWirksam|nlvWirksam|schERGesamt"
         // Zeilenmarken der Detailzeilen (Heizgasrohr, Zug, Flaeche, Schicht)
         "|WKOGKOERG|HGR|Zug|Zug15544|Flaeche|Schicht"
         // Zeilenmarke der Anbauwand, die jede Kopie behaelt

@@ -43,6 +43,20 @@ void ersetzeVersorgungPlatzhalter(const Projekt &projekt, QString &text);
 // senkrechten Luftschachts; Block "%PZPBTeilePruefen%").
 void ersetzeGrundlagePlatzhalter(const Projekt &projekt, QString &text);
 
+// Die zusaetzlichen Bauteile der Abgasanlage, wie die letzte Rechnung sie
+// zaehlt: Einbauort der Nebenluftvorrichtung ("hinter Feuerstätte"), ihr
+// Zustand ("wirksam" oder "geschlossen"; leer ohne Vorrichtung), der
+// Zustand des Rauchsaugers ("wirksam", "nicht erforderlich" oder
+// "erforderlich, NICHT einsetzbar"; leer ohne Sauger) und beide in einem
+// Satz (Klartext) fuer die bestaetigenden Dokumente: "Zusätzliche Bauteile
+// in der Berechnung: Nebenluftvorrichtung (hinter Feuerstätte, Gruppe 1
+// nach DIN 4795) geschlossen; Rauchsauger Zugtechnik RS 250 (EC) wirksam.";
+// leer ohne beide.
+QString nlvOrt(const Projekt &projekt);
+QString nlvZustand(const Projekt &projekt);
+QString saugerZustand(const Projekt &projekt);
+QString bauteileSatz(const Projekt &projekt);
+
 // Die ganze Anlage fuer den Kurzausdruck (und andere Vorlagen, die die
 // Anlage kurz beschreiben).
 void ersetzePlatzhalter(Projekt &projekt, QString &text);

@@ -547,7 +547,13 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("Fst1Art", artDerFeuerstaette(p));
     setze("Fst1QN", f.QN);
     setze("Fst1Temp", f.Tab);
-    setze("Fst1Dp", f.Dp);
+    // Was die Rechnung nicht gebildet hat, bleibt leer: der Foerderdruck
+    // eines Ofens kommt aus seiner Rechnung. Im Ueberdruck steht wie in den
+    // Nachweisen der hoechste Ueberdruck P_WO (positiv, mit seinem Zeichen).
+    const bool gerechnet = Nachweise::abgasGerechnet(p);
+    const bool ueberdruckGeraet = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
+    if (p.typ == Projekt::TypDatenbank || gerechnet)
+        setze("Fst1Dp", ueberdruckGeraet ? f.Dpu : f.Dp);
     setze("FrmOeffnung", p.typ == Projekt::TypOffenerKamin ? p.offenerKamin.flaecheOeffnung * 10000.0 : 0.0);
     setze("StutzenDh", (f.DhStutzen > 0 ? f.DhStutzen : f.StutzenAbm1) * 1000.0);
     setze("GesamtQNFst", f.QN);
@@ -593,7 +599,8 @@ QMap<QString, QVariant> anlage5(Projekt &p)
         setze("DickeVS", v.MantelDicke * 1000.0);
         setze("DaemmDickeVS", daemmung);
         setze("WiderVS", richtungsaenderungen(v.einzelWiderstaende));
-        setze("DpVS", zahlText(v.PFV, 2, 0).toDouble());
+        if (gerechnet)
+            setze("DpVS", zahlText(v.PFV, 2, 0).toDouble());
     }
 
     // 6. Abgasanlage
@@ -627,7 +634,7 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("SchachtDicke", wand.schachtDicke);
     setze("WDWGruppe", QStringLiteral("TR") + zahlTextKomma(s.WdW * 100.0, 0, 0));
     // "nach DIN EN 13384-1, Berechnung siehe Anlage" nur, wenn es eine gibt
-    setze("CheckBemessungDIN", Nachweise::abgasGerechnet(p));
+    setze("CheckBemessungDIN", gerechnet);
 
     // 7./8. Aufstellraum und Verbrennungsluft, wie in Nachweisen und
     // Protokollen abgeleitet. Fenster oder Tuer ins Freie nur, wenn ein Raum

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "abgasrechnung/berechnung13384.h"
+#include "ausdruck/ausdruck.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/meldung.h"
@@ -335,8 +336,10 @@ QString rauchsauger(const Projekt &projekt)
     const Projekt &p = *r.kopie;
     const Schornstein &s = p.schornstein;
     const double zugabe = s.saugerZugabe(p, saugerEinsetzbar(p));
+    // Jedes zusaetzliche Bauteil mit seinem Zustand, auch ohne Sauger, der rettet
+    const QString bauteile = Ausdruck::bauteileSatz(p);
     if (zugabe == 0.0 || !(s.PZMinusPZe + zugabe >= 0.0))
-        return QString();
+        return bauteile;
     // Jede Druckbedingung, die erst mit dem Sauger haelt, mit beiden Werten
     QStringList bedingungen;
     const QString mitSauger = p.rsAuslegung.DrosselKlappe ? Text::tr("PZ + PV − PDK") : Text::tr("PZ + PV");
@@ -348,7 +351,8 @@ QString rauchsauger(const Projekt &projekt)
     return (bedingungen.size() > 1
                 ? Text::tr("Die Druckbedingungen der Abgasanlage sind nur mit dem Rauchsauger %1 erfüllt: %2.")
                 : Text::tr("Die Druckbedingung der Abgasanlage ist nur mit dem Rauchsauger %1 erfüllt: %2."))
-        .arg(saugerName(p), bedingungen.join(QStringLiteral("; ")));
+        .arg(saugerName(p), bedingungen.join(QStringLiteral("; ")))
+           + (bauteile.isEmpty() ? QString() : QLatin1Char(' ') + bauteile);
 }
 
 QString Leistung::zahl() const

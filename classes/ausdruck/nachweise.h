@@ -37,8 +37,11 @@ QStringList fehlende(const Projekt &projekt);
 // Abgasanlage ist nur mit dem Rauchsauger Zugtechnik RS 250 (EC) erfüllt:
 // PZ + PV − PZe = 36,39 Pa (ohne Rauchsauger PZ − PZe = −2,33 Pa)."; haelt
 // auch P_Z − P_B erst mit ihm, folgt "; PZ + PV − PB = … (ohne Rauchsauger
-// PZ − PB = …)". Sonst leer (kein Sauger, Zug reicht, Sauger nicht
-// einsetzbar, Abgasanlage nicht gerechnet).
+// PZ − PB = …)". Danach jedes zusaetzliche Bauteil mit seinem Zustand in
+// der Rechnung (Ausdruck::bauteileSatz: Nebenluftvorrichtung geschlossen
+// oder wirksam, Rauchsauger wirksam oder nicht erforderlich). Leer, wenn
+// die Abgasanlage nicht gerechnet ist oder sie weder das eine noch das
+// andere hat.
 QString rauchsauger(const Projekt &projekt);
 
 // Ob die Abgasanlage mit den Angaben des Projekts ein Ergebnis hat (an

@@ -8,7 +8,11 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextCodec>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
@@ -411,19 +415,47 @@ void fuelleAbnahme(QString &text, const KonfErklDaten &k, const Projekt &p, int 
 
 namespace {
 
+// Wie hoch das Dokument bedruckt ist: bis zur Unterkante der letzten Zeile
+// mit Text oder Bild und der letzten Tabelle (ihr Rahmen). Leere Absaetze
+// und Zeilen dahinter fuellen keine Seite.
+double bedruckteHoehe(const QTextDocument &dok)
+{
+    QAbstractTextDocumentLayout *layout = dok.documentLayout();
+    double unten = 0.0;
+    for (QTextBlock b = dok.begin(); b.isValid(); b = b.next()) {
+        const QRectF r = layout->blockBoundingRect(b);
+        const QTextLayout *l = b.layout();
+        const QString text = b.text();
+        for (int i = 0; l && i < l->lineCount(); ++i) {
+            const QTextLine z = l->lineAt(i);
+            if (!text.mid(z.textStart(), z.textLength()).trimmed().isEmpty())
+                unten = qMax(unten, r.top() + z.rect().bottom());
+        }
+        if (const QTextTable *t = QTextCursor(b).currentTable())
+            unten = qMax(unten, layout->frameBoundingRect(const_cast<QTextTable *>(t)).bottom());
+    }
+    return qMin(unten, dok.size().height());
+}
+
 // Zeichnet die Seiten eines schon gesetzten Dokuments: Seite k zeigt den
-// Ausschnitt (0, k*H, W, H) des Dokuments an der Stelle versatz.
+// Ausschnitt (0, k*H, W, H) des Dokuments an der Stelle versatz; massstab
+// < 1 setzt es verkleinert auf die Seiten.
 int protokollSeitenZeichnen(QPagedPaintDevice *geraet, QTextDocument &dok, QPoint versatz, double breite,
-                            double hoehe)
+                            double hoehe, double massstab = 1.0)
 {
     QPainter maler;
     if (!maler.begin(geraet))
         return 0;
-    const double gesamt = dok.size().height();
+    const double gesamt = bedruckteHoehe(dok);
+    // Breite und Hoehe einer Seite im Mass des Dokuments
+    breite /= massstab;
+    hoehe /= massstab;
     int seiten = 0;
     for (int k = 0;; ++k) {
         maler.save();
-        maler.translate(versatz.x(), versatz.y() - k * hoehe);
+        maler.translate(versatz.x(), versatz.y());
+        maler.scale(massstab, massstab);
+        maler.translate(0, -k * hoehe);
         dok.drawContents(&maler, QRectF(0, k * hoehe, breite, hoehe));
         maler.restore();
         ++seiten;
@@ -457,11 +489,16 @@ int aufEineSeite(QPagedPaintDevice *geraet, const QString &html, QFont schrift)
     dok.setTextWidth(breite);
     if (schrift.pointSizeF() <= 0)
         schrift.setPointSizeF(10);
-    while (dok.size().height() >= hoehe && schrift.pointSizeF() > 6) {
+    while (bedruckteHoehe(dok) >= hoehe && schrift.pointSizeF() > 6) {
         schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
         dok.setDefaultFont(schrift);
     }
-    const int seiten = protokollSeitenZeichnen(geraet, dok, QPoint(mx, my), breite, hoehe);
+    // Ragt es bei 6 pt nur wenig ueber die Seite (eine Unterschriftzeile),
+    // wird es etwas kleiner gezeichnet, statt eine Zeile auf eine zweite
+    // Seite zu schieben
+    const double bedruckt = bedruckteHoehe(dok);
+    const double massstab = bedruckt >= hoehe && bedruckt <= 1.15 * hoehe ? hoehe / (bedruckt + 1.0) : 1.0;
+    const int seiten = protokollSeitenZeichnen(geraet, dok, QPoint(mx, my), breite, hoehe, massstab);
     dok.documentLayout()->setPaintDevice(nullptr);
     return seiten;
 }

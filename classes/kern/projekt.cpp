@@ -1446,9 +1446,10 @@ void Projekt::protokollVorbelegen()
         } else {
             leistungsRegel();
         }
-        k.trippleWert = QObject::tr("%1 g/s - %2 °C - %3 Pa")
+        // Im Ueberdruck der hoechste Ueberdruck P_WO, so genannt wie in den Nachweisen
+        k.trippleWert = (we.ueberdruck ? QObject::tr("%1 g/s - %2 °C - PWO %3 Pa") : QObject::tr("%1 g/s - %2 °C - %3 Pa"))
                             .arg(zahlTextKomma(we.Mab[fall], 2, 0), zahlTextKomma(we.Tab[fall], 1, 0),
-                                 zahlTextKomma(we.Dp[fall], 2, 0));
+                                 zahlTextKomma(we.ueberdruck ? we.Dpu[fall] : we.Dp[fall], 2, 0));
         k.trippleWertVorhanden = true;
         bool ohneArtNachher = true;   // danach wird AnlageArt -1 zu 13
         // Die Kategorie der Feuerstaettendatenbank sagt die Art mit ihrem

@@ -553,10 +553,11 @@ QString wgtAnlage5::erzeugeHtml()
     // Werte mit jedem Vorzeichen: was das Projekt haelt, steht da, auch
     // negativ oder 0; ein Feld ohne Projektwert (leerer Bezug) bleibt ohne
     // Eingabe leer
-    auto v = [&](const char *k, int stellen) {
+    auto v = [&](const char *k, int stellen, const QString &zeichen = QString()) {
         const double x = w.value(QLatin1String(k)).toDouble();
         const bool gehalten = !projektWerte.value(QLatin1String(k)).toString().isEmpty();
-        ersetze(html, QLatin1String(k), gehalten || x != 0.0 ? FormularVorlage::zahlMitVorzeichen(x, stellen) : QString());
+        ersetze(html, QLatin1String(k),
+                gehalten || x != 0.0 ? zeichen + FormularVorlage::zahlMitVorzeichen(x, stellen) : QString());
     };
     const QString nbsp8 = QStringLiteral("&nbsp;").repeated(8);
     const QString nbsp9 = QStringLiteral("&nbsp;").repeated(9);
@@ -580,7 +581,8 @@ QString wgtAnlage5::erzeugeHtml()
     t("Fst1Art");
     n("Fst1QN", 1);
     n("Fst1Temp", 1);
-    v("Fst1Dp", 2);
+    // Im Ueberdruck der hoechste Ueberdruck P_WO, so genannt wie in den Nachweisen
+    v("Fst1Dp", 2, ja("CheckUeberdruck") ? QStringLiteral("P<sub>WO</sub> ") : QString());
     t("Fst2Hersteller");
     t("Fst2Art");
     n("Fst2QN", 1);

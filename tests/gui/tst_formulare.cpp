@@ -135,6 +135,8 @@ private slots:
     void nichtGerechnetInDenFormularen();
     void einheitenImPdf_data();
     void einheitenImPdf();
+    void bauteileUndLeereZellen_data();
+    void bauteileUndLeereZellen();
 
 private:
     std::unique_ptr<TestUmgebung> umgebung;
@@ -1403,7 +1405,15 @@ void TstFormulare::regelnDerFormulare()
         QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
         bericht(QStringLiteral("anbauwand"), global->WAusdruckDir + QLatin1Char('/') + global->ausgabeAbw);
     }
-    fehler = AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte);
+    // jedes zusaetzliche Bauteil mit einem Zustand
+    QStringList bauteile;
+    if (p->vorhandenNLV > 0 && p->nebenluftvorrichtung.Vorhanden)
+        bauteile << QStringLiteral("Nebenluftvorrichtung=");
+    if (p->vorhandenRS)
+        bauteile << QStringLiteral("Rauchsauger=");
+    texte.insert(QStringLiteral("bauteile"), bauteile);
+    fehler = AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte)
+             + AusdruckRegeln::bauteileVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
@@ -1516,6 +1526,101 @@ void TstFormulare::nichtGerechnetInDenFormularen()
     wgtTAF f;
     f.ladeWerte();
     QVERIFY(f.CheckBemessungBerechnung->isChecked());
+}
+
+void TstFormulare::bauteileUndLeereZellen_data()
+{
+    QTest::addColumn<QString>("quelle");
+    QTest::addColumn<QStringList>("ersetzt");    // je "alt|neu", eine ganze Zeile der Datei
+    QTest::addColumn<QStringList>("bauteile");   // "Teil=Zustand" wie AusdruckRegeln::bauteileVerstoesse
+    QTest::addColumn<QString>("muss");           // eine Zeile von Anlage 5 (Muster)
+    QTest::addColumn<QString>("nie");            // keine Zeile von Anlage 5 (Muster)
+    const QString nlv = QStringLiteral("</Luftleitung>|</Luftleitung>\n<NLV>\nVorhanden=1\nGruppe=0\nempfGruppe=0\n"
+                                       "GruppeSetzen=1\nAktiv=0\nPos=0\ntNL=15\nrelFeuchte=60\nmNL=0\na0min=10\n"
+                                       "a0=0\nUnterhalb=0\n</NLV>");
+    // Die Druckbedingung haelt nur mit dem Rauchsauger, die Vorrichtung bleibt zu
+    QTest::newRow("Nebenluftvorrichtung geschlossen")
+        << "rauchsauger.zef" << QStringList{QStringLiteral("vorhandenNLV=0|vorhandenNLV=1"), nlv}
+        << QStringList{QStringLiteral("Nebenluftvorrichtung=geschlossen"), QStringLiteral("Rauchsauger=wirksam")}
+        << "" << "";
+    // Mit 2 Pa notwendigem Foerderdruck oeffnet sie, der Sauger ist nicht noetig
+    QTest::newRow("Rauchsauger nicht erforderlich")
+        << "rauchsauger.zef"
+        << QStringList{QStringLiteral("vorhandenNLV=0|vorhandenNLV=1"), nlv, QStringLiteral("Dp=12|Dp=2"),
+                       QStringLiteral("Dp-0=12|Dp-0=2")}
+        << QStringList{QStringLiteral("Nebenluftvorrichtung=wirksam"), QStringLiteral("Rauchsauger=nicht erforderlich")}
+        << "" << "";
+    // Die Rechnung bleibt stehen: kein Foerderdruck des Verbindungsstuecks,
+    // kein Foerderdruck eines Ofens, dessen Rechnung nicht gelaufen ist
+    QTest::newRow("Schornstein höher als lang")
+        << "brennwertkessel.zef" << QStringList{QStringLiteral("Laenge=10\nHoehe=10|Laenge=10\nHoehe=12")}
+        << QStringList() << "notwendiger Förderdruck Pa" << "notwendiger Förderdruck [−\\d]";
+    QTest::newRow("Zug des Grundofens unmöglich")
+        << "grundofen_15544.zef"
+        << QStringList{QStringLiteral("Abm1=24\nAbm2=20\nLaenge=1.1|Abm1=99999999\nAbm2=20\nLaenge=1.1")}
+        << QStringList() << "notwendiger Förderdruck Pa" << "^1\\. .* 0$|notwendiger Förderdruck [−\\d]";
+    // Im Ueberdruck der hoechste Ueberdruck P_WO, positiv und so genannt wie
+    // im Kurzausdruck
+    QTest::newRow("Überdruck") << "brennwertkessel.zef" << QStringList() << QStringList() << "^1\\. .* PWO 80$"
+                               << "−80";
+    QTest::newRow("Überdruck, Luft-Abgas-System") << "gasgeraet_las.zef" << QStringList() << QStringList()
+                                                  << "^1\\. .* PWO 120$" << "";
+}
+
+// Anlage 7 und Anlage 5 nennen jedes zusaetzliche Bauteil mit seinem
+// Zustand in der Rechnung, auch eine geschlossene Nebenluftvorrichtung und
+// einen Rauchsauger, der nicht noetig ist; eine Zelle, deren Zahl nicht
+// gerechnet ist, bleibt leer; ein Geraet im Ueberdruck steht mit P_WO.
+void TstFormulare::bauteileUndLeereZellen()
+{
+    QFETCH(QString, quelle);
+    QFETCH(QStringList, ersetzt);
+    QFETCH(QStringList, bauteile);
+    QFETCH(QString, muss);
+    QFETCH(QString, nie);
+    QFile ein(beispiel(quelle));
+    QVERIFY(ein.open(QIODevice::ReadOnly));
+    QByteArray text = ein.readAll();
+    for (const QString &e : ersetzt) {
+        const QByteArray alt = '\n' + e.section(QLatin1Char('|'), 0, 0).toLatin1() + '\n';
+        QVERIFY2(text.contains(alt), qPrintable(e));
+        text.replace(alt, '\n' + e.section(QLatin1Char('|'), 1).toLatin1() + '\n');
+    }
+    const QString datei = umgebung->pfad("bauteile.zef");
+    {
+        QFile aus(datei);
+        QVERIFY(aus.open(QIODevice::WriteOnly) && aus.write(text) == text.size());
+    }
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(datei));
+    berechnung13384.berechnen(0);
+    QMap<QString, QStringList> texte;
+    texte.insert(QStringLiteral("bauteile"), bauteile);
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        f.speichereWerte();
+        QStringList zeilen;
+        const QStringList fehler = AusdruckRegeln::verstoesse(f.ersetzePlatzhalter(), AusdruckRegeln::Formular, {}, &zeilen);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        texte.insert(QStringLiteral("anlage7"), zeilen);
+    }
+    QStringList zeilen;
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        f.speichereWerte();
+        const QStringList fehler = AusdruckRegeln::verstoesse(f.erzeugeHtml(), AusdruckRegeln::Formular, {}, &zeilen);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        texte.insert(QStringLiteral("anlage5"), zeilen);
+    }
+    const QStringList fehler = AusdruckRegeln::bauteileVerstoesse(texte);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    const QString alle = zeilen.join(QLatin1Char('\n'));
+    if (!muss.isEmpty())
+        QVERIFY2(alle.contains(QRegularExpression(muss, QRegularExpression::MultilineOption)), qPrintable(alle));
+    if (!nie.isEmpty())
+        QVERIFY2(!alle.contains(QRegularExpression(nie, QRegularExpression::MultilineOption)), qPrintable(alle));
 }
 
 QTEST_MAIN(TstFormulare)
