@@ -223,9 +223,9 @@ QString datensatz(const QString &name)
         {QStringLiteral("luftverbund"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbrennungsluftversorgung")},
         {QStringLiteral("anbauwand"), QT_TRANSLATE_NOOP("Speicherverlust", "Anbauwand")},
         {QStringLiteral("rsa"), QT_TRANSLATE_NOOP("Speicherverlust", "Rauchsauger")},
-        {QStringLiteral("konferkl"), QT_TRANSLATE_NOOP("Speicherverlust", "Konformitätserklärung")},
+        {QStringLiteral("konferkl"), QT_TRANSLATE_NOOP("Speicherverlust", "Formular: Fachunternehmererklärung")},
         {QStringLiteral("bimsschv"), QT_TRANSLATE_NOOP("Speicherverlust", "Nachweis nach der 1. BImSchV")},
-        {QStringLiteral("tafdata"), QT_TRANSLATE_NOOP("Speicherverlust", "Technische Angaben (Anlage 7)")},
+        {QStringLiteral("tafdata"), QT_TRANSLATE_NOOP("Speicherverlust", "Formular: TAF-Blatt")},
     };
     const QString k = name.toLower();
     const auto it = namen.constFind(k);
@@ -260,14 +260,36 @@ int abschnittNummer(const QString &name)
     return name.midRef(i).toInt();
 }
 
-// Ein Unterabschnitt mit Nummer: "2. Abschnitt"
+// Ein Unterabschnitt, wie ihn seine Seite oder sein Dialog nennt: "2.
+// Abschnitt", "1. Raum", "2. weitere Feuerstätte"; einer, den die Seite
+// ohne eigenen Namen zeigt, nur als weitere Fassung (sonst leer)
 QString teilName(const Abschnitt &a)
 {
-    if (a.name.compare(QLatin1String("ZLAbschnitt"), Qt::CaseInsensitive) == 0)
+    if (a.klein == QLatin1String("zlabschnitt"))
         return tr("%1. Abschnitt").arg(a.vorkommen + 1);
-    if (a.name.compare(QLatin1String("VLRaum"), Qt::CaseInsensitive) == 0)
+    if (a.klein == QLatin1String("vlraum"))
         return tr("%1. Raum").arg(a.vorkommen + 1);
-    return a.vorkommen == 0 ? a.name : tr("%1 (%2.)").arg(a.name).arg(a.vorkommen + 1);
+    QString name;
+    if (a.klein.startsWith(QLatin1String("zusfst")))
+        name = tr("%1. weitere Feuerstätte").arg(a.klein.midRef(6).toInt() + 1);
+    else if (a.klein == QLatin1String("vlzuluftleitung"))
+        name = tr("Zuluftleitung");
+    if (a.vorkommen == 0)
+        return name;
+    const QString fassung = tr("weitere Fassung ab Zeile %1").arg(a.zeile);
+    return name.isEmpty() ? fassung : name + QStringLiteral(", ") + fassung;
+}
+
+// Die Teile von unter dem Abschnitt bis (einem Vorfahren) bis zu a, mit Komma
+QString teilPfad(const QVector<Abschnitt> &abschnitte, const Abschnitt &a, int bis)
+{
+    QStringList teile;
+    for (const Abschnitt *t = &a; t->eltern >= 0 && t != &abschnitte.at(bis); t = &abschnitte.at(t->eltern)) {
+        const QString name = teilName(*t);
+        if (!name.isEmpty())
+            teile.prepend(name);
+    }
+    return teile.join(QStringLiteral(", "));
 }
 
 // Die Felder des Kopfs, wie sie die Seite Projektkenndaten nennt
@@ -304,10 +326,47 @@ const char *kenndatenFeld(const QString &schluessel)
     return felder.value(schluessel, nullptr);
 }
 
+// Die Seite, die einen Schluessel des Kopfs zeigt, der keine Kenndaten sind
+const char *kopfSeite(const QString &schluessel)
+{
+    static const QHash<QString, const char *> seiten = {
+        {QStringLiteral("AuswahlWE"), QT_TRANSLATE_NOOP("Speicherverlust", "Feuerstättenart")},
+        {QStringLiteral("TROLVersion"), QT_TRANSLATE_NOOP("Speicherverlust", "Feuerstättenart")},
+        {QStringLiteral("anzVSAbsch"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbindungsstück")},
+        {QStringLiteral("vorhandenHosen"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbindungsstück")},
+        {QStringLiteral("HosenWinkelIndex"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbindungsstück")},
+        {QStringLiteral("VSGleichStutzen"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbindungsstück")},
+        {QStringLiteral("vorhandenStromSich"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbindungsstück")},
+        {QStringLiteral("vorhandenNLV"), QT_TRANSLATE_NOOP("Speicherverlust", "Nebenluftvorrichtung")},
+        {QStringLiteral("anzSchAbsch"), QT_TRANSLATE_NOOP("Speicherverlust", "Schornstein Allgemein")},
+        {QStringLiteral("vorhandenRS"), QT_TRANSLATE_NOOP("Speicherverlust", "Schornstein Allgemein")},
+    };
+    return seiten.value(schluessel, QT_TRANSLATE_NOOP("Speicherverlust", "Projektkenndaten"));
+}
+
+// Werte, die jede Rechnung der Feuerstaette aus dem Wertblatt oder der
+// Ofenrechnung neu setzt (auch die Texte) oder aus der Geometrie bestimmt,
+// die Anteile der Schornsteinabschnitte aus einer Lage im Freien
+// (anteileNachLage: lageSetztAnteile)
+bool vonDerRechnung(const QString &oben, const QString &schluessel, bool lageSetztAnteile)
+{
+    if (oben.compare(QLatin1String("Feuerst"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (lageSetztAnteile && schluessel.startsWith(QLatin1String("Anteile")) && abschnittNummer(oben) >= 0
+        && oben.startsWith(QLatin1String("SCH"), Qt::CaseInsensitive)
+        && !oben.startsWith(QLatin1String("SCHER"), Qt::CaseInsensitive))
+        return true;
+    return oben.compare(QLatin1String("Backofen"), Qt::CaseInsensitive) == 0
+           && (schluessel == QLatin1String("BackFlaeche") || schluessel == QLatin1String("GewoelbeDicke")
+               || schluessel == QLatin1String("Speichermasse"));
+}
+
 // Werte, die jede Rechnung oder das Schreiben neu bestimmt: sie gehen nicht
 // verloren (Texte, die die Tabelle nur nicht als Zahl prueft, schon)
-bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schluessel)
+bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schluessel, bool lageSetztAnteile)
 {
+    if (vonDerRechnung(oben, schluessel, lageSetztAnteile))
+        return true;
     if (!wb::abgeleitet(a.pfad, schluessel))
         return false;
     return oben.compare(QLatin1String("TAFData"), Qt::CaseInsensitive) != 0
@@ -315,12 +374,23 @@ bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schlues
            && schluessel != QLatin1String("Zahltag");
 }
 
+// Der Name des Felds; leer, wenn keine Seite den Schluessel zeigt (dann
+// nennt die Zeile nur den Datensatz, kein Wort der Datei)
 QString feldName(const Abschnitt &a, const QString &schluessel)
 {
     const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(a.pfad, schluessel);
     if (!zeilen.isEmpty())
         return zeilen.first()->feldName();
-    return schluessel;
+    return QString();
+}
+
+// Nur leere Werte: die Datei sagte nichts, es geht nichts verloren
+bool alleLeer(const QStringList &werte)
+{
+    for (const QString &w : werte)
+        if (!w.isEmpty())
+            return false;
+    return true;
 }
 
 // Eine Zeile der Liste: ein Datensatz und was er verliert
@@ -361,6 +431,14 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
     static const QSet<QString> umgesetzt = {QStringLiteral("wkofr"),   QStringLiteral("wkobr"),
                                             QStringLiteral("wkoqk"),   QStringLiteral("warmluftofen"),
                                             QStringLiteral("gkofr"),   QStringLiteral("gkobr")};
+    // Liegt der Schornstein im Freien (Lage 1 oder 2), setzt jede Rechnung
+    // die Anteile seiner Abschnitte
+    bool lageSetztAnteile = false;
+    const auto schornstein = neu.nachKennung.constFind(QStringLiteral("schornstein[0]"));
+    if (schornstein != neu.nachKennung.constEnd()) {
+        const QString lage = neu.abschnitte.at(schornstein.value()).werte.value(QStringLiteral("Lage")).value(0);
+        lageSetztAnteile = lage == QLatin1String("1") || lage == QLatin1String("2");
+    }
     // Ob ein Abschnitt (oder einer darin) etwas sagt
     QVector<bool> sagtEtwas(datei.abschnitte.size(), false);
     for (int i = 0; i < datei.abschnitte.size(); ++i) {
@@ -398,10 +476,24 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
                 if (a.vorkommen > 0)
                     teil = (teil.isEmpty() ? QString() : teil + QStringLiteral(", "))
                            + tr("weitere Fassung ab Zeile %1").arg(a.zeile);
+            } else if (kopf) {
+                // die aeltere Folge: Datensaetze im Kopf
+                int unter = ai;
+                while (datei.abschnitte.at(unter).eltern != a.oben)
+                    unter = datei.abschnitte.at(unter).eltern;
+                const Abschnitt &datensatzAbschnitt = datei.abschnitte.at(unter);
+                name = datensatz(datensatzAbschnitt.name);
+                QStringList teile;
+                if (datensatzAbschnitt.vorkommen > 0)
+                    teile << tr("weitere Fassung ab Zeile %1").arg(datensatzAbschnitt.zeile);
+                const QString rest = teilPfad(datei.abschnitte, a, unter);
+                if (!rest.isEmpty())
+                    teile << rest;
+                teil = teile.join(QStringLiteral(", "));
             } else {
                 if (nummer >= 0)
                     name += QStringLiteral(", ") + tr("%1. Abschnitt").arg(nummer + 1);
-                teil = teilName(a);
+                teil = teilPfad(datei.abschnitte, a, a.oben);
             }
         };
         if (fehlt) {
@@ -412,16 +504,17 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         const Abschnitt &n = neu.abschnitte.at(gefunden.value());
         QString zeile;
         for (const QString &schluessel : a.schluessel) {
-            if (gleicheWerte(a.werte.value(schluessel), n.werte.value(schluessel)))
+            const QStringList &alt = a.werte.value(schluessel);
+            if (gleicheWerte(alt, n.werte.value(schluessel)) || alleLeer(alt))
                 continue;
-            if (neuBestimmt(a, oben.name, schluessel))
+            if (neuBestimmt(a, oben.name, schluessel, lageSetztAnteile))
                 continue;
-            if (kopf) {
+            if (kopf && istOben) {
                 if (const char *feld = kenndatenFeld(schluessel)) {
                     gruppe(tr("Projektkenndaten")).dazu(tr(feld));
                     continue;
                 }
-                gruppe(tr("Aufbau der Anlage")).dazu(feldName(a, schluessel));
+                gruppe(tr(kopfSeite(schluessel))).dazu(feldName(a, schluessel));
                 continue;
             }
             if (zeile.isEmpty()) {

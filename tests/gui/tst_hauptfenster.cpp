@@ -1289,7 +1289,7 @@ void TstHauptfenster::speicherVerlusteVergleich_data()
                                                << "<VS0>\nDh=0\n</VS0>\n" << QStringList();
     QTest::newRow("Wert anders") << "<VS0>\nLaenge=1.2\nFoo=1\n</VS0>\n<VS1>\nLaenge=2\n</VS1>\n"
                                  << "<VS0>\nLaenge=6\n</VS0>\n<VS1>\nLaenge=2\n</VS1>\n"
-                                 << QStringList{"Verbindungsstück, 1. Abschnitt: Gestreckte Länge, Foo"};
+                                 << QStringList{"Verbindungsstück, 1. Abschnitt: Gestreckte Länge"};
     QTest::newRow("leerer Wert fehlt") << "<Schornstein>\nFoo=\n</Schornstein>\n<NLV>\nBar=\n</NLV>\n"
                                        << "<Schornstein>\n</Schornstein>\n" << QStringList();
     QTest::newRow("Abschnitt zweimal") << "<VS0>\nLaenge=1.2\n</VS0>\n<VS0>\nLaenge=6\n</VS0>\n"
@@ -1307,7 +1307,7 @@ void TstHauptfenster::speicherVerlusteVergleich_data()
     QTest::newRow("Kopf ohne Schlussmarke")
         << "<Projekt>\nBauherr=Maier\nStrasse=Weg 1\nanzSchAbsch=2\n<Umgebung>\nGeoHoehe=300\n</Umgebung>\n"
         << "<Projekt>\nBauherr=\nanzSchAbsch=1\n</Projekt>\n<Umgebung>\nGeoHoehe=300\n</Umgebung>\n"
-        << QStringList{"Projektkenndaten: Bauherr, Straße", "Aufbau der Anlage: Zahl der Abschnitte des Schornsteins"};
+        << QStringList{"Projektkenndaten: Bauherr, Straße", "Schornstein Allgemein: Zahl der Abschnitte des Schornsteins"};
 }
 
 // Was eine gespeicherte Datei gegenueber der auf dem Datentraeger verliert,
