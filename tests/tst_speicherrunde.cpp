@@ -25,6 +25,8 @@ private slots:
     void jederDatensatz();
     void nurWasVerlorenGeht_data();
     void nurWasVerlorenGeht();
+    void frageNennt_data();
+    void frageNennt();
 
 private:
     TestUmgebung umgebung;
@@ -205,6 +207,12 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
     QTest::newRow("Anteile im Freien") << anteile.arg(1).arg(40) << anteile.arg(1).arg(62.5) << QStringList();
     QTest::newRow("Anteile im Gebaeude") << anteile.arg(0).arg(40) << anteile.arg(0).arg(62.5)
                                          << QStringList{"Schornstein, 1. Abschnitt: Anteil im Freien"};
+    // Der Waermedurchlasswiderstand einer Wand aus dem Katalog setzt jede
+    // Rechnung, der eines Systems ist Eingabe
+    const QString wand = QStringLiteral("<VS0>\nBauart=%1\nistSystem=%2\nWdW=%3\n</VS0>\n");
+    QTest::newRow("Wand aus dem Katalog") << wand.arg(3).arg(0).arg(0.12) << wand.arg(3).arg(0).arg(0.2) << QStringList();
+    QTest::newRow("Wand eines Systems") << wand.arg(95).arg(1).arg(0.12) << wand.arg(95).arg(1).arg(0.2)
+                                        << QStringList{"Verbindungsstück, 1. Abschnitt: Wärmedurchlasswiderstand der Wand"};
     // Ein Schluessel zweimal, gezeigt der letzte, der zugleich der erste
     // ist: einmal geschrieben fehlt der mittlere
     QTest::newRow("gezeigter Wert ist der erste")
@@ -221,6 +229,19 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
         << "<Luftverbund>\n<VLRaum>\nName=A\n</VLRaum>\n<VLRaum>\nName=B\n<ZusFst1>\nArt=7\n</ZusFst1>\n"
            "</VLRaum>\n</Luftverbund>\n"
         << QStringList{"Verbrennungsluftversorgung, 2. Raum, 2. weitere Feuerstätte: Art der weiteren Feuerstätte"};
+    // Eine Datei, die mitten in einem Abschnitt endet: was das Speichern
+    // hinter ihm schreibt, hatte sie nicht
+    QTest::newRow("abgeschnitten")
+        << "<Projekt>\nBauherr=M\n</Projekt>\n<SCH0>\nLaenge=1\n</SCH0>\n<Schornstein>\nLage=0\n"
+        << "<Projekt>\nBauherr=M\n</Projekt>\n<SCH0>\nLaenge=1\n</SCH0>\n<Schornstein>\nLage=0\n</Schornstein>\n"
+           "<SCH1>\nLaenge=0\n</SCH1>\n<TAFData>\nA=\n</TAFData>\n"
+        << QStringList{"Schornstein, 2. Abschnitt: fehlt, die Datei endet vorher",
+                       "Formular: TAF-Blatt, fehlt, die Datei endet vorher"};
+    // Fehlt ein Datensatz ganz, nennt ihn die Zeile allein, auch wenn der
+    // Kopf ein Feld seiner Seite aendert
+    QTest::newRow("Datensatz ganz weg")
+        << "<Projekt>\nvorhandenNLV=2\n</Projekt>\n<NLV>\nX=1\n</NLV>\n" << "<Projekt>\nvorhandenNLV=0\n</Projekt>\n"
+        << QStringList{"Nebenluftvorrichtung"};
     QTest::newRow("Aufbau im Kopf") << "<Projekt>\nanzSchAbsch=2\nFoo=1\n</Projekt>\n"
                                     << "<Projekt>\nanzSchAbsch=1\nFoo=2\n</Projekt>\n"
                                     << QStringList{"Schornstein Allgemein: Zahl der Abschnitte des Schornsteins",
@@ -234,6 +255,56 @@ void TstSpeicherrunde::nurWasVerlorenGeht()
     QFETCH(QString, geschrieben);
     QFETCH(QStringList, verluste);
     QCOMPARE(speicherVerluste(datei, geschrieben), verluste);
+}
+
+void TstSpeicherrunde::frageNennt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("zeilen");   // Zeilen, die die Frage nennt
+    // Abgeschnitten in der Fachunternehmererklaerung: vorher nannte die
+    // Frage nur die fehlende Schlussmarke, und gespeichert ergab sich ein
+    // glaubhafter Nachweis
+    const QString pizza = datei(testDaten("ref_pizzaofen_oval.zef"));
+    QVERIFY(pizza.contains(QLatin1String("\n<KonfErkl>\n")));
+    QTest::newRow("abgeschnitten") << abgeschnitten(pizza, 300)
+                                   << QStringList{"Nachheizfläche: fehlt, die Datei endet vorher",
+                                                  "Senkrechter Abschnitt des Zuluftschachtes: fehlt, die Datei endet vorher",
+                                                  "Nachweis nach der 1. BImSchV: fehlt, die Datei endet vorher"};
+    // Ein Abschnitt ueber dem fuenften zweimal: vorher fragte das Speichern
+    // nicht und behielt beide
+    const QString zwanzig = datei(testDaten("schornstein_20_abschnitte.zef"));
+    const QString sch9 = zweimal(zwanzig, QStringLiteral("SCH9"));
+    const int zeile = sch9.leftRef(sch9.lastIndexOf(QLatin1String("<SCH9>"))).count(QLatin1Char('\n')) + 1;
+    QTest::newRow("SCH9 zweimal") << sch9
+                                  << QStringList{QStringLiteral("Schornstein: 10. Abschnitt, weitere Fassung ab Zeile %1").arg(zeile)};
+    // Vorher nur "ZusFst1: Art der weiteren Feuerstätte"
+    const QString gueltig = datei(testDaten("alle_abschnitte_gueltig.zef"));
+    const QString zusFst = zweimal(gueltig, QStringLiteral("ZusFst1"), QStringLiteral("Art=2"), QStringLiteral("Art=7"));
+    const int zweite = zusFst.leftRef(zusFst.lastIndexOf(QLatin1String("<ZusFst1>"))).count(QLatin1Char('\n')) + 1;
+    QTest::newRow("ZusFst1 zweimal")
+        << zusFst
+        << QStringList{"Verbrennungsluftversorgung, 2. Raum, 2. weitere Feuerstätte: Art der weiteren Feuerstätte",
+                       QStringLiteral("Verbrennungsluftversorgung: 2. Raum, 2. weitere Feuerstätte, weitere Fassung ab Zeile %1").arg(zweite)};
+}
+
+// Was die Frage vor "Trotzdem speichern" gegenueber der Datei nennt (die
+// Liste, die das Fenster zeigt)
+void TstSpeicherrunde::frageNennt()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, zeilen);
+    oeffnen(text);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(!p->verlusteBeimSpeichern().isEmpty());
+    Projekt kopie(*p);
+    const QStringList verluste = p->verlusteGegenDatei(gespeichertGerechnet(kopie));
+    for (const QString &z : zeilen)
+        QVERIFY2(verluste.contains(z), qPrintable(z + QStringLiteral("\nfehlt in:\n") + verluste.join(QLatin1Char('\n'))));
+    // nichts, was jede Rechnung neu setzt
+    for (const QString &v : verluste)
+        QVERIFY2(!v.contains(QStringLiteral("Anteil im Freien")) && !v.startsWith(QStringLiteral("Feuerstätte:"))
+                     && !v.contains(QStringLiteral("Backfläche")),
+                 qPrintable(v));
 }
 
 QTEST_GUILESS_MAIN(TstSpeicherrunde)

@@ -65,6 +65,7 @@ struct Bild
 {
     QVector<Abschnitt> abschnitte;
     QHash<QString, int> nachKennung;
+    bool endetOffen = false;   // der Text endet mitten in einem Abschnitt
 };
 
 // verzeichnis: nachKennung anlegen (nur fuer den geschriebenen Text gebraucht).
@@ -168,6 +169,7 @@ Bild zerlegen(const QString &text, bool verzeichnis)
             a.schluessel << schluessel;
         w << z.mid(gleich + 1).trimmed().toString();
     }
+    bild.endetOffen = !offen.isEmpty();
     return bild;
 }
 
@@ -265,18 +267,29 @@ int abschnittNummer(const QString &name)
 // ohne eigenen Namen zeigt, nur als weitere Fassung (sonst leer)
 QString teilName(const Abschnitt &a)
 {
+    // Listen: der wievielte Eintrag
     if (a.klein == QLatin1String("zlabschnitt"))
         return tr("%1. Abschnitt").arg(a.vorkommen + 1);
-    if (a.klein == QLatin1String("vlraum"))
+    if (a.klein == QLatin1String("vlraum") || a.klein == QLatin1String("wkoraum"))
         return tr("%1. Raum").arg(a.vorkommen + 1);
+    if (a.klein == QLatin1String("detailzug") || a.klein == QLatin1String("simplezug"))
+        return tr("%1. Zug").arg(a.vorkommen + 1);
+    // Bloecke, die der Leser einmal nimmt: ein zweiter ist eine weitere Fassung
     QString name;
+    bool einmal = true;
     if (a.klein.startsWith(QLatin1String("zusfst")))
         name = tr("%1. weitere Feuerstätte").arg(a.klein.midRef(6).toInt() + 1);
-    else if (a.klein == QLatin1String("vlzuluftleitung"))
+    else if (a.klein == QLatin1String("vlzuluftleitung") || a.klein == QLatin1String("wkoraumleitung"))
         name = tr("Zuluftleitung");
+    else if (a.klein.startsWith(QLatin1String("schicht")) && a.klein.size() > 7)
+        name = tr("%1. Schicht").arg(a.klein.midRef(7).toInt() + 1);
+    else
+        einmal = a.klein == QLatin1String("zlglobal") || a.klein == QLatin1String("wandschichten")
+                 || a.klein == QLatin1String("kanal");
     if (a.vorkommen == 0)
         return name;
-    const QString fassung = tr("weitere Fassung ab Zeile %1").arg(a.zeile);
+    const QString fassung = einmal ? tr("weitere Fassung ab Zeile %1").arg(a.zeile)
+                                   : tr("Eintrag ab Zeile %1").arg(a.zeile);
     return name.isEmpty() ? fassung : name + QStringLiteral(", ") + fassung;
 }
 
@@ -348,10 +361,18 @@ const char *kopfSeite(const QString &schluessel)
 // Ofenrechnung neu setzt (auch die Texte) oder aus der Geometrie bestimmt,
 // die Anteile der Schornsteinabschnitte aus einer Lage im Freien
 // (anteileNachLage: lageSetztAnteile)
-bool vonDerRechnung(const QString &oben, const QString &schluessel, bool lageSetztAnteile)
+bool vonDerRechnung(const QString &oben, const QString &schluessel, bool lageSetztAnteile, const Abschnitt &geschrieben)
 {
     if (oben.compare(QLatin1String("Feuerst"), Qt::CaseInsensitive) == 0)
         return true;
+    // der Waermedurchlasswiderstand einer Wand aus Schichten oder aus dem
+    // Katalog der Bauarten (nicht der eines Systems): jede Rechnung neu
+    if (schluessel == QLatin1String("WdW")) {
+        auto wert = [&](const char *k) { return geschrieben.werte.value(QLatin1String(k)).value(0); };
+        if (wert("istSystem") != QLatin1String("1")
+            && (wert("istEinzelSchichten") == QLatin1String("1") || wert("Bauart").toInt() > 0))
+            return true;
+    }
     if (lageSetztAnteile && schluessel.startsWith(QLatin1String("Anteile")) && abschnittNummer(oben) >= 0
         && oben.startsWith(QLatin1String("SCH"), Qt::CaseInsensitive)
         && !oben.startsWith(QLatin1String("SCHER"), Qt::CaseInsensitive))
@@ -363,9 +384,10 @@ bool vonDerRechnung(const QString &oben, const QString &schluessel, bool lageSet
 
 // Werte, die jede Rechnung oder das Schreiben neu bestimmt: sie gehen nicht
 // verloren (Texte, die die Tabelle nur nicht als Zahl prueft, schon)
-bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schluessel, bool lageSetztAnteile)
+bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schluessel, bool lageSetztAnteile,
+                 const Abschnitt &geschrieben)
 {
-    if (vonDerRechnung(oben, schluessel, lageSetztAnteile))
+    if (vonDerRechnung(oben, schluessel, lageSetztAnteile, geschrieben))
         return true;
     if (!wb::abgeleitet(a.pfad, schluessel))
         return false;
@@ -399,6 +421,7 @@ struct Gruppe
     QString datensatz;
     QStringList teile;
     QSet<QString> schon;
+    bool ganz = false;   // der ganze Datensatz fehlt: er allein genannt
     void dazu(const QString &teil)
     {
         if (teil.isEmpty() || schon.contains(teil))
@@ -423,7 +446,7 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         auto it = gruppeZu.constFind(name);
         if (it == gruppeZu.constEnd()) {
             it = gruppeZu.insert(name, gruppen.size());
-            gruppen.append(Gruppe{name, {}, {}});
+            gruppen.append(Gruppe{name, {}, {}, false});
         }
         return gruppen[it.value()];
     };
@@ -498,7 +521,9 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         };
         if (fehlt) {
             benennen();
-            gruppe(name).dazu(teil);
+            Gruppe &g = gruppe(name);
+            g.dazu(teil);
+            g.ganz = g.ganz || teil.isEmpty();
             continue;
         }
         const Abschnitt &n = neu.abschnitte.at(gefunden.value());
@@ -507,7 +532,7 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
             const QStringList &alt = a.werte.value(schluessel);
             if (gleicheWerte(alt, n.werte.value(schluessel)) || alleLeer(alt))
                 continue;
-            if (neuBestimmt(a, oben.name, schluessel, lageSetztAnteile))
+            if (neuBestimmt(a, oben.name, schluessel, lageSetztAnteile, n))
                 continue;
             if (kopf && istOben) {
                 if (const char *feld = kenndatenFeld(schluessel)) {
@@ -524,16 +549,41 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
             gruppe(zeile).dazu(feldName(a, schluessel));
         }
     }
+    // Endet die Datei mitten in einem Abschnitt, fehlt ihr, was danach
+    // stand: die Datensaetze, die das Speichern erst hinter ihrem letzten
+    // schreibt, hat sie nicht (gespeichert mit ihren Vorgaben)
+    if (datei.endetOffen) {
+        QSet<QString> inDatei;
+        for (const Abschnitt &a : datei.abschnitte)
+            if (a.oben == &a - datei.abschnitte.constData())
+                inDatei.insert(a.kennung);
+        int letzter = -1;
+        for (int i = 0; i < neu.abschnitte.size(); ++i)
+            if (neu.abschnitte.at(i).oben == i && inDatei.contains(neu.abschnitte.at(i).kennung))
+                letzter = i;
+        for (int i = letzter + 1; letzter >= 0 && i < neu.abschnitte.size(); ++i) {
+            const Abschnitt &a = neu.abschnitte.at(i);
+            if (a.oben != i || umgesetzt.contains(a.klein))
+                continue;
+            const int nummer = abschnittNummer(a.name);
+            QString name = datensatz(a.name);
+            if (nummer >= 0)
+                name += QStringLiteral(", ") + tr("%1. Abschnitt").arg(nummer + 1);
+            gruppe(name).dazu(tr("fehlt, die Datei endet vorher"));
+        }
+    }
     QStringList zeilen;
     for (const Gruppe &g : qAsConst(gruppen)) {
-        if (g.teile.isEmpty()) {
+        if (g.teile.isEmpty() || g.ganz) {
             zeilen << g.datensatz;
             continue;
         }
         QStringList teile = g.teile.mid(0, teileJeZeile);
         if (g.teile.size() > teileJeZeile)
             teile << tr("und %1 weitere").arg(g.teile.size() - teileJeZeile);
-        zeilen << g.datensatz + QStringLiteral(": ") + teile.join(QStringLiteral(", "));
+        // "Formular: TAF-Blatt" nennt schon seine Art
+        const QString trenner = g.datensatz.contains(QLatin1String(": ")) ? QStringLiteral(", ") : QStringLiteral(": ");
+        zeilen << g.datensatz + trenner + teile.join(QStringLiteral(", "));
     }
     return zeilen;
 }

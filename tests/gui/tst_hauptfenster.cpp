@@ -1336,7 +1336,7 @@ void TstHauptfenster::speicherfrageNenntVerluste_data()
         << "einsatzrohr_nlv.zef"
         << QStringList{"<li>Projektkenndaten: Bezeichnung, Bauherr, Straße, PLZ/Ort, Telefon, Datum, Bearbeiter</li>",
                        "<li>Schornstein: 2. Abschnitt</li>", "<li>Nebenluftvorrichtung</li>",
-                       "Zahl der Abschnitte des Schornsteins", "Ort der Nebenluftvorrichtung"};
+                       "<li>Schornstein Allgemein: Zahl der Abschnitte des Schornsteins</li>"};
 }
 
 // Die Frage vor dem Speichern einer beschaedigten Datei nennt je Datensatz,
@@ -1364,6 +1364,8 @@ void TstHauptfenster::speicherfrageNenntVerluste()
     QCOMPARE(fragen.size(), 1);
     for (const QString &v : qAsConst(verluste))
         QVERIFY2(fragen.first().contains(v), qPrintable(v + "\n" + fragen.first()));
+    // Die Ueberschrift einmal, nicht noch in jeder Zeile
+    QCOMPARE(fragen.first().count(QStringLiteral("Die Datei ist beschädigt")), 1);
     // Keine Zeile ueber Werte, die jede Rechnung neu bestimmt
     QVERIFY2(!fragen.first().contains("Durchmesser"), qPrintable(fragen.first()));
 
