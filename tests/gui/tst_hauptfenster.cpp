@@ -95,6 +95,7 @@ private slots:
     void speicherVerlusteVergleich();
     void speicherfrageNenntVerluste_data();
     void speicherfrageNenntVerluste();
+    void wiederGeoeffnetGespeichert();
     void gezeigterWertEntscheidet_data();
     void gezeigterWertEntscheidet();
     void nichtsVomVorigenProjekt_data();
@@ -1390,6 +1391,40 @@ void TstHauptfenster::speicherfrageNenntVerluste()
     for (int k : {0, 1, 3, 4, 5, 6})
         nachOeffnen << nav->knopf(k)->status;
     QCOMPARE(nachSpeichern, nachOeffnen);
+}
+
+// "Trotzdem speichern", die Datei wieder geoeffnet und gespeichert: keine
+// Frage, dieselben Bytes (die Faelle ueber alle Schaeden rechnet
+// tst_speicherrunde ohne Fenster). Vorher schrieb das erste Speichern die
+// weitere Feuerstaette mit "Art=0", und das zweite liess sie weg.
+void TstHauptfenster::wiederGeoeffnetGespeichert()
+{
+    bool ok = false;
+    QString text = leseTextDatei(QStringLiteral(ZEFROL_TESTDATA_DIR "/alle_abschnitte_gueltig.zef"), &ok);
+    const int a = text.indexOf("<ZusFst1>\n");
+    const int b = text.indexOf("</ZusFst1>\n", a) + 11;
+    QVERIFY(ok && a > 0 && b > a);
+    text.insert(b, text.mid(a, b - a).replace("\nArt=2\n", "\nArt=7\n"));
+    const QString datei = global->WProjektenDir + "/zusfst_zweimal.zef";
+    QVERIFY(schreibeTextDatei(datei, text));
+    QVERIFY(fenster->oeffneProjekt(datei));
+    QStringList fragen;
+    Rueckfrage::setzeFrageBeantworter([&](const Rueckfrage::Frage &f) {
+        fragen << f.text;
+        return 0;   // trotzdem speichern
+    });
+    fenster->fileSave();
+    QCOMPARE(fragen.size(), 1);
+    QVERIFY2(fragen.first().contains(QStringLiteral("2. weitere Feuerstätte, weitere Fassung ab Zeile")),
+             qPrintable(fragen.first()));
+    const QString erstes = leseTextDatei(datei, &ok);
+    QVERIFY(ok && erstes.contains("<ZusFst1>\nArt=7\nBezeichnung=Gastherme\n"));
+    QVERIFY(fenster->oeffneProjekt(datei));
+    fenster->fileSave();
+    QCOMPARE(fragen.size(), 1);
+    const QString zweites = leseTextDatei(datei, &ok);
+    QVERIFY(ok);
+    QVERIFY2(erstes == zweites, qPrintable(textUnterschied(erstes, zweites)));
 }
 
 void TstHauptfenster::gezeigterWertEntscheidet_data()
