@@ -242,6 +242,11 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
     QTest::newRow("Datensatz ganz weg")
         << "<Projekt>\nvorhandenNLV=2\n</Projekt>\n<NLV>\nX=1\n</NLV>\n" << "<Projekt>\nvorhandenNLV=0\n</Projekt>\n"
         << QStringList{"Nebenluftvorrichtung"};
+    // Die aeltere Folge: Datensaetze im Kopf, gespeichert dahinter
+    QTest::newRow("im Kopf zweimal")
+        << "<Projekt>\nBauherr=M\n<OFKA>\nBreite=0.8\n</OFKA>\n<OFKA>\nBreite=1.2\n</OFKA>\n</Projekt>\n"
+        << "<Projekt>\nBauherr=M\n</Projekt>\n<OFKA>\nBreite=0.8\n</OFKA>\n"
+        << QStringList{"Offener Kamin: weitere Fassung ab Zeile 6"};
     QTest::newRow("Aufbau im Kopf") << "<Projekt>\nanzSchAbsch=2\nFoo=1\n</Projekt>\n"
                                     << "<Projekt>\nanzSchAbsch=1\nFoo=2\n</Projekt>\n"
                                     << QStringList{"Schornstein Allgemein: Zahl der Abschnitte des Schornsteins",

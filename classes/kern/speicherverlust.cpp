@@ -480,13 +480,17 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         if (umgesetzt.contains(obenName) || obenName.startsWith(QLatin1String("zuluftltg")))
             continue;
         const bool istOben = &oben == &a;
-        const auto gefunden = neu.nachKennung.constFind(a.kennung);
+        const bool kopf = obenName == QLatin1String("projekt");
+        auto gefunden = neu.nachKennung.constFind(a.kennung);
+        // die aeltere Folge (Datensaetze im Kopf) schreibt das Speichern
+        // hinter den Kopf
+        if (gefunden == neu.nachKennung.constEnd() && kopf && !istOben)
+            gefunden = neu.nachKennung.constFind(a.kennung.mid(a.kennung.indexOf(QLatin1Char('/')) + 1));
         const bool fehlt = gefunden == neu.nachKennung.constEnd();
         // Fehlt der oberste Abschnitt, nennt er sich selbst; ein fehlender
         // Abschnitt, der nichts sagt, verliert nichts
         if ((!istOben && !neu.nachKennung.contains(oben.kennung)) || (fehlt && !sagtEtwas.at(ai)))
             continue;
-        const bool kopf = obenName == QLatin1String("projekt");
         // Der Datensatz des obersten Abschnitts, bei nummerierten mit Nummer,
         // und der Abschnitt in seinem Datensatz (erst gebraucht, wenn etwas fehlt)
         QString name, teil;
