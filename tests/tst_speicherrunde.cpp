@@ -19,6 +19,8 @@ class TstSpeicherrunde : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void beschaedigtGespeichert_data();
+    void beschaedigtGespeichert();
     void zweimalGespeichert_data();
     void zweimalGespeichert();
     void jederDatensatz_data();
@@ -82,21 +84,42 @@ void TstSpeicherrunde::initTestCase()
     QVERIFY(wieKonsoleEinrichten(umgebung));
 }
 
+// (ein Schaden, dessen Stelle ein Beispiel nicht hat, laesst es aus)
+static void rundeZeile(const QString &name, const QString &basis, const QString &text)
+{
+    if (text != basis)
+        QTest::newRow(qPrintable(name)) << text;
+}
+
+// Jedes Beispiel mit jeder Art Schaden der Zeitmessungen (zwei Haelften
+// des Rundlaufs, damit keine unter den Sanitizern lange braucht)
+void TstSpeicherrunde::beschaedigtGespeichert_data()
+{
+    QTest::addColumn<QString>("text");
+    const QStringList beispiele = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}, QDir::Files, QDir::Name);
+    for (const QString &name : beispiele) {
+        const QString text = datei(beispielDatei(name));
+        QVERIFY2(!text.isEmpty(), qPrintable(name));
+        for (const char *art : beschaedigteArten)
+            rundeZeile(name.chopped(4) + QLatin1Char(' ') + QLatin1String(art), text,
+                       dateiText(text, QLatin1String(art), 2000));
+    }
+}
+
+void TstSpeicherrunde::beschaedigtGespeichert()
+{
+    zweimalGespeichert();
+}
+
 void TstSpeicherrunde::zweimalGespeichert_data()
 {
     QTest::addColumn<QString>("text");
-    // (ein Schaden, dessen Stelle ein Beispiel nicht hat, laesst es aus)
-    auto zeile = [](const QString &name, const QString &basis, const QString &text) {
-        if (text != basis)
-            QTest::newRow(qPrintable(name)) << text;
-    };
+    const auto zeile = rundeZeile;
     const QStringList beispiele = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}, QDir::Files, QDir::Name);
     for (const QString &name : beispiele) {
         const QString text = datei(beispielDatei(name));
         QVERIFY2(!text.isEmpty(), qPrintable(name));
         const QString kurz = name.chopped(4) + QLatin1Char(' ');
-        for (const char *art : beschaedigteArten)
-            zeile(kurz + QLatin1String(art), text, dateiText(text, QLatin1String(art), 2000));
         for (const char *art : abschnittSchaeden)
             for (const char *abschnitt : {"Projekt", "Schornstein", "Luftverbund"})
                 zeile(kurz + QLatin1String(abschnitt) + QLatin1Char(' ') + QLatin1String(art), text,
