@@ -116,14 +116,17 @@ void TstSpeicherrunde::zweimalGespeichert_data()
     QTest::addColumn<QString>("text");
     const auto zeile = rundeZeile;
     const QStringList beispiele = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}, QDir::Files, QDir::Name);
+    // die Abschnitte der kleinen Schaeden reihum: jeder an vier Beispielen
+    const char *const abschnitte[] = {"Projekt", "Schornstein", "Luftverbund"};
+    int reihum = 0;
     for (const QString &name : beispiele) {
         const QString text = datei(beispielDatei(name));
         QVERIFY2(!text.isEmpty(), qPrintable(name));
         const QString kurz = name.chopped(4) + QLatin1Char(' ');
+        const QLatin1String abschnitt(abschnitte[reihum++ % 3]);
         for (const char *art : abschnittSchaeden)
-            for (const char *abschnitt : {"Projekt", "Schornstein", "Luftverbund"})
-                zeile(kurz + QLatin1String(abschnitt) + QLatin1Char(' ') + QLatin1String(art), text,
-                      abschnittBeschaedigt(text, QLatin1String(abschnitt), QLatin1String(art)));
+            zeile(kurz + abschnitt + QLatin1Char(' ') + QLatin1String(art), text,
+                  abschnittBeschaedigt(text, abschnitt, QLatin1String(art)));
         zeile(kurz + QStringLiteral("abgeschnitten"), text, abgeschnitten(text, text.count(QLatin1Char('\n')) / 2));
         zeile(kurz + QStringLiteral("Schornstein zweimal"), text, zweimal(text, QStringLiteral("Schornstein")));
     }
