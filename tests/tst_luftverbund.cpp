@@ -555,8 +555,9 @@ void TstLuftverbund::eingegebenerBedarf()
 }
 
 // Eine weitere Feuerstaette mit einer Art ausserhalb der Liste gilt als
-// keine, ihr Block bleibt aber geschrieben (die Pruefung der Datei nennt
-// die Art); "keine" (0) faellt wie bisher weg.
+// keine, ihr Block bleibt aber geschrieben, mit der Art, wie sie dastand
+// (die Pruefung der Datei nennt sie; als "0" geschrieben fiele der Block
+// beim naechsten Speichern weg); "keine" (0) faellt wie bisher weg.
 void TstLuftverbund::zusFstUnbekannteArt_data()
 {
     QTest::addColumn<QString>("art");
@@ -582,7 +583,7 @@ void TstLuftverbund::zusFstUnbekannteArt()
     QCOMPARE(z.luftBedarf(), 0.0);
     QVERIFY(!v.wurzel()->hatZusFstBedarf());
     const QString text = v.schreiben();
-    QCOMPARE(text.contains(QStringLiteral("<ZusFst1>\nArt=0\nBezeichnung=Gastherme\n")), bleibt);
+    QCOMPARE(text.contains(QStringLiteral("<ZusFst1>\nArt=%1\nBezeichnung=Gastherme\n").arg(art)), bleibt);
     QCOMPARE(text.count(QStringLiteral("<ZusFst")), bleibt ? 1 : 0);
 }
 

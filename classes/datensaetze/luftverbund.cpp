@@ -241,7 +241,10 @@ bool ZusFst::istGas() const
 QString ZusFst::schreiben() const
 {
     QString s;
-    s += zeile("Art", Art);
+    if (artUnbekannt)
+        s += zeile("Art", artText);
+    else
+        s += zeile("Art", Art);
     s += zeile("Bezeichnung", maskiere(Bezeichnung));
     s += zeile("Hersteller", maskiere(Hersteller));
     s += zeile("Typ", maskiere(Typ));
@@ -260,7 +263,7 @@ void ZusFst::lesen(const QStringList &zeilen)
     const Tabelle t = tabelle(zeilen);
     // fehlend oder unlesbar 0; eine unbekannte Art gilt als "nicht vorhanden"
     Art = auswahlIndex(ganzzahl(t, QStringLiteral("Art")), anzahlArten, ArtKeine);
-    const QString artText = text(t, QStringLiteral("Art")).trimmed();
+    artText = text(t, QStringLiteral("Art")).trimmed();
     artUnbekannt = t.contains(QStringLiteral("Art")) && artText != QString::number(Art);
     Bezeichnung = demaskiere(text(t, QStringLiteral("Bezeichnung")));
     Hersteller = demaskiere(text(t, QStringLiteral("Hersteller")));

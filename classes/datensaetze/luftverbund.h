@@ -59,6 +59,10 @@ public:
     // Pruefung der Datei die Art nennt und das Speichern ihren Text behaelt.
     // Eine im Dialog gewaehlte Art loescht die Kennung.
     bool artUnbekannt = false;
+    // ihr Text, wie er dastand: so geschrieben, liest sich der Block wieder
+    // mit unbekannter Art (als "0" geschrieben fiele er beim naechsten
+    // Speichern weg)
+    QString artText;
 };
 
 // Ein Raum des Verbunds. Der Raum besitzt seine Kinder (children), die

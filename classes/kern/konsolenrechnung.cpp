@@ -1,6 +1,7 @@
 #include "kern/konsolenrechnung.h"
 
 #include "abgasrechnung/berechnung13384.h"
+#include "ofenrechnung/berechnungfst.h"
 #include "kern/global.h"
 #include "kern/meldung.h"
 #include "kern/projekt.h"
@@ -183,4 +184,16 @@ int konsolenRechnung(const QString &projektText, QString *ausgabe)
         eintraege << klartext(e);
     *ausgabe = QStringLiteral("Fehler in Projekt\n") + eintraege.join(QLatin1Char('\n'));
     return 4;
+}
+
+QString gespeichertGerechnet(Projekt &p)
+{
+    ProjektWaechter waechter(p);
+    const Meldung::Stille still;
+    p.gespeichertAls(p.alsText());
+    BerechnungFST fstRechnung;
+    Berechnung13384 rechnung(fstRechnung);
+    rechnung.berechnen(0, p);
+    p.luftverbund.berechnen(true);
+    return p.alsText();
 }

@@ -16,4 +16,12 @@ class QString;
 // und legt in ausgabe, was die Konsole schreibt. Rueckgabe 0 oder 4.
 int konsolenRechnung(const QString &projektText, QString *ausgabe);
 
+class Projekt;
+
+// Was "Trotzdem speichern" schreibt, wenn p eine beschaedigte Datei las:
+// von da an gilt der Text als gelesen, gerechnet wird wie nach dem Oeffnen,
+// und was die Rechnung bestimmt, steht mit darin (ein zweites Speichern
+// schriebe nichts anderes). Rechnet in p, ohne Meldungen.
+QString gespeichertGerechnet(Projekt &p);
+
 #endif // KONSOLENRECHNUNG_H

@@ -65,6 +65,7 @@ struct Bild
 {
     QVector<Abschnitt> abschnitte;
     QHash<QString, int> nachKennung;
+    bool endetOffen = false;   // der Text endet mitten in einem Abschnitt
 };
 
 // verzeichnis: nachKennung anlegen (nur fuer den geschriebenen Text gebraucht).
@@ -168,6 +169,7 @@ Bild zerlegen(const QString &text, bool verzeichnis)
             a.schluessel << schluessel;
         w << z.mid(gleich + 1).trimmed().toString();
     }
+    bild.endetOffen = !offen.isEmpty();
     return bild;
 }
 
@@ -223,9 +225,9 @@ QString datensatz(const QString &name)
         {QStringLiteral("luftverbund"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbrennungsluftversorgung")},
         {QStringLiteral("anbauwand"), QT_TRANSLATE_NOOP("Speicherverlust", "Anbauwand")},
         {QStringLiteral("rsa"), QT_TRANSLATE_NOOP("Speicherverlust", "Rauchsauger")},
-        {QStringLiteral("konferkl"), QT_TRANSLATE_NOOP("Speicherverlust", "Konformitätserklärung")},
+        {QStringLiteral("konferkl"), QT_TRANSLATE_NOOP("Speicherverlust", "Formular: Fachunternehmererklärung")},
         {QStringLiteral("bimsschv"), QT_TRANSLATE_NOOP("Speicherverlust", "Nachweis nach der 1. BImSchV")},
-        {QStringLiteral("tafdata"), QT_TRANSLATE_NOOP("Speicherverlust", "Technische Angaben (Anlage 7)")},
+        {QStringLiteral("tafdata"), QT_TRANSLATE_NOOP("Speicherverlust", "Formular: TAF-Blatt")},
     };
     const QString k = name.toLower();
     const auto it = namen.constFind(k);
@@ -260,14 +262,47 @@ int abschnittNummer(const QString &name)
     return name.midRef(i).toInt();
 }
 
-// Ein Unterabschnitt mit Nummer: "2. Abschnitt"
+// Ein Unterabschnitt, wie ihn seine Seite oder sein Dialog nennt: "2.
+// Abschnitt", "1. Raum", "2. weitere Feuerstätte"; einer, den die Seite
+// ohne eigenen Namen zeigt, nur als weitere Fassung (sonst leer)
 QString teilName(const Abschnitt &a)
 {
-    if (a.name.compare(QLatin1String("ZLAbschnitt"), Qt::CaseInsensitive) == 0)
+    // Listen: der wievielte Eintrag
+    if (a.klein == QLatin1String("zlabschnitt"))
         return tr("%1. Abschnitt").arg(a.vorkommen + 1);
-    if (a.name.compare(QLatin1String("VLRaum"), Qt::CaseInsensitive) == 0)
+    if (a.klein == QLatin1String("vlraum") || a.klein == QLatin1String("wkoraum"))
         return tr("%1. Raum").arg(a.vorkommen + 1);
-    return a.vorkommen == 0 ? a.name : tr("%1 (%2.)").arg(a.name).arg(a.vorkommen + 1);
+    if (a.klein == QLatin1String("detailzug") || a.klein == QLatin1String("simplezug"))
+        return tr("%1. Zug").arg(a.vorkommen + 1);
+    // Bloecke, die der Leser einmal nimmt: ein zweiter ist eine weitere Fassung
+    QString name;
+    bool einmal = true;
+    if (a.klein.startsWith(QLatin1String("zusfst")))
+        name = tr("%1. weitere Feuerstätte").arg(a.klein.midRef(6).toInt() + 1);
+    else if (a.klein == QLatin1String("vlzuluftleitung") || a.klein == QLatin1String("wkoraumleitung"))
+        name = tr("Zuluftleitung");
+    else if (a.klein.startsWith(QLatin1String("schicht")) && a.klein.size() > 7)
+        name = tr("%1. Schicht").arg(a.klein.midRef(7).toInt() + 1);
+    else
+        einmal = a.klein == QLatin1String("zlglobal") || a.klein == QLatin1String("wandschichten")
+                 || a.klein == QLatin1String("kanal");
+    if (a.vorkommen == 0)
+        return name;
+    const QString fassung = einmal ? tr("weitere Fassung ab Zeile %1").arg(a.zeile)
+                                   : tr("Eintrag ab Zeile %1").arg(a.zeile);
+    return name.isEmpty() ? fassung : name + QStringLiteral(", ") + fassung;
+}
+
+// Die Teile von unter dem Abschnitt bis (einem Vorfahren) bis zu a, mit Komma
+QString teilPfad(const QVector<Abschnitt> &abschnitte, const Abschnitt &a, int bis)
+{
+    QStringList teile;
+    for (const Abschnitt *t = &a; t->eltern >= 0 && t != &abschnitte.at(bis); t = &abschnitte.at(t->eltern)) {
+        const QString name = teilName(*t);
+        if (!name.isEmpty())
+            teile.prepend(name);
+    }
+    return teile.join(QStringLiteral(", "));
 }
 
 // Die Felder des Kopfs, wie sie die Seite Projektkenndaten nennt
@@ -304,10 +339,56 @@ const char *kenndatenFeld(const QString &schluessel)
     return felder.value(schluessel, nullptr);
 }
 
+// Die Seite, die einen Schluessel des Kopfs zeigt, der keine Kenndaten sind
+const char *kopfSeite(const QString &schluessel)
+{
+    static const QHash<QString, const char *> seiten = {
+        {QStringLiteral("AuswahlWE"), QT_TRANSLATE_NOOP("Speicherverlust", "Feuerstättenart")},
+        {QStringLiteral("TROLVersion"), QT_TRANSLATE_NOOP("Speicherverlust", "Feuerstättenart")},
+        {QStringLiteral("anzVSAbsch"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbindungsstück")},
+        {QStringLiteral("vorhandenHosen"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbindungsstück")},
+        {QStringLiteral("HosenWinkelIndex"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbindungsstück")},
+        {QStringLiteral("VSGleichStutzen"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbindungsstück")},
+        {QStringLiteral("vorhandenStromSich"), QT_TRANSLATE_NOOP("Speicherverlust", "Verbindungsstück")},
+        {QStringLiteral("vorhandenNLV"), QT_TRANSLATE_NOOP("Speicherverlust", "Nebenluftvorrichtung")},
+        {QStringLiteral("anzSchAbsch"), QT_TRANSLATE_NOOP("Speicherverlust", "Schornstein Allgemein")},
+        {QStringLiteral("vorhandenRS"), QT_TRANSLATE_NOOP("Speicherverlust", "Schornstein Allgemein")},
+    };
+    return seiten.value(schluessel, QT_TRANSLATE_NOOP("Speicherverlust", "Projektkenndaten"));
+}
+
+// Werte, die jede Rechnung der Feuerstaette aus dem Wertblatt oder der
+// Ofenrechnung neu setzt (auch die Texte) oder aus der Geometrie bestimmt,
+// die Anteile der Schornsteinabschnitte aus einer Lage im Freien
+// (anteileNachLage: lageSetztAnteile)
+bool vonDerRechnung(const QString &oben, const QString &schluessel, bool lageSetztAnteile, const Abschnitt &geschrieben)
+{
+    if (oben.compare(QLatin1String("Feuerst"), Qt::CaseInsensitive) == 0)
+        return true;
+    // der Waermedurchlasswiderstand einer Wand aus Schichten oder aus dem
+    // Katalog der Bauarten (nicht der eines Systems): jede Rechnung neu
+    if (schluessel == QLatin1String("WdW")) {
+        auto wert = [&](const char *k) { return geschrieben.werte.value(QLatin1String(k)).value(0); };
+        if (wert("istSystem") != QLatin1String("1")
+            && (wert("istEinzelSchichten") == QLatin1String("1") || wert("Bauart").toInt() > 0))
+            return true;
+    }
+    if (lageSetztAnteile && schluessel.startsWith(QLatin1String("Anteile")) && abschnittNummer(oben) >= 0
+        && oben.startsWith(QLatin1String("SCH"), Qt::CaseInsensitive)
+        && !oben.startsWith(QLatin1String("SCHER"), Qt::CaseInsensitive))
+        return true;
+    return oben.compare(QLatin1String("Backofen"), Qt::CaseInsensitive) == 0
+           && (schluessel == QLatin1String("BackFlaeche") || schluessel == QLatin1String("GewoelbeDicke")
+               || schluessel == QLatin1String("Speichermasse"));
+}
+
 // Werte, die jede Rechnung oder das Schreiben neu bestimmt: sie gehen nicht
 // verloren (Texte, die die Tabelle nur nicht als Zahl prueft, schon)
-bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schluessel)
+bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schluessel, bool lageSetztAnteile,
+                 const Abschnitt &geschrieben)
 {
+    if (vonDerRechnung(oben, schluessel, lageSetztAnteile, geschrieben))
+        return true;
     if (!wb::abgeleitet(a.pfad, schluessel))
         return false;
     return oben.compare(QLatin1String("TAFData"), Qt::CaseInsensitive) != 0
@@ -315,12 +396,23 @@ bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schlues
            && schluessel != QLatin1String("Zahltag");
 }
 
+// Der Name des Felds; leer, wenn keine Seite den Schluessel zeigt (dann
+// nennt die Zeile nur den Datensatz, kein Wort der Datei)
 QString feldName(const Abschnitt &a, const QString &schluessel)
 {
     const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(a.pfad, schluessel);
     if (!zeilen.isEmpty())
         return zeilen.first()->feldName();
-    return schluessel;
+    return QString();
+}
+
+// Nur leere Werte: die Datei sagte nichts, es geht nichts verloren
+bool alleLeer(const QStringList &werte)
+{
+    for (const QString &w : werte)
+        if (!w.isEmpty())
+            return false;
+    return true;
 }
 
 // Eine Zeile der Liste: ein Datensatz und was er verliert
@@ -329,6 +421,7 @@ struct Gruppe
     QString datensatz;
     QStringList teile;
     QSet<QString> schon;
+    bool ganz = false;   // der ganze Datensatz fehlt: er allein genannt
     void dazu(const QString &teil)
     {
         if (teil.isEmpty() || schon.contains(teil))
@@ -353,7 +446,7 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         auto it = gruppeZu.constFind(name);
         if (it == gruppeZu.constEnd()) {
             it = gruppeZu.insert(name, gruppen.size());
-            gruppen.append(Gruppe{name, {}, {}});
+            gruppen.append(Gruppe{name, {}, {}, false});
         }
         return gruppen[it.value()];
     };
@@ -361,6 +454,14 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
     static const QSet<QString> umgesetzt = {QStringLiteral("wkofr"),   QStringLiteral("wkobr"),
                                             QStringLiteral("wkoqk"),   QStringLiteral("warmluftofen"),
                                             QStringLiteral("gkofr"),   QStringLiteral("gkobr")};
+    // Liegt der Schornstein im Freien (Lage 1 oder 2), setzt jede Rechnung
+    // die Anteile seiner Abschnitte
+    bool lageSetztAnteile = false;
+    const auto schornstein = neu.nachKennung.constFind(QStringLiteral("schornstein[0]"));
+    if (schornstein != neu.nachKennung.constEnd()) {
+        const QString lage = neu.abschnitte.at(schornstein.value()).werte.value(QStringLiteral("Lage")).value(0);
+        lageSetztAnteile = lage == QLatin1String("1") || lage == QLatin1String("2");
+    }
     // Ob ein Abschnitt (oder einer darin) etwas sagt
     QVector<bool> sagtEtwas(datei.abschnitte.size(), false);
     for (int i = 0; i < datei.abschnitte.size(); ++i) {
@@ -379,13 +480,17 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         if (umgesetzt.contains(obenName) || obenName.startsWith(QLatin1String("zuluftltg")))
             continue;
         const bool istOben = &oben == &a;
-        const auto gefunden = neu.nachKennung.constFind(a.kennung);
+        const bool kopf = obenName == QLatin1String("projekt");
+        auto gefunden = neu.nachKennung.constFind(a.kennung);
+        // die aeltere Folge (Datensaetze im Kopf) schreibt das Speichern
+        // hinter den Kopf
+        if (gefunden == neu.nachKennung.constEnd() && kopf && !istOben)
+            gefunden = neu.nachKennung.constFind(a.kennung.mid(a.kennung.indexOf(QLatin1Char('/')) + 1));
         const bool fehlt = gefunden == neu.nachKennung.constEnd();
         // Fehlt der oberste Abschnitt, nennt er sich selbst; ein fehlender
         // Abschnitt, der nichts sagt, verliert nichts
         if ((!istOben && !neu.nachKennung.contains(oben.kennung)) || (fehlt && !sagtEtwas.at(ai)))
             continue;
-        const bool kopf = obenName == QLatin1String("projekt");
         // Der Datensatz des obersten Abschnitts, bei nummerierten mit Nummer,
         // und der Abschnitt in seinem Datensatz (erst gebraucht, wenn etwas fehlt)
         QString name, teil;
@@ -398,30 +503,47 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
                 if (a.vorkommen > 0)
                     teil = (teil.isEmpty() ? QString() : teil + QStringLiteral(", "))
                            + tr("weitere Fassung ab Zeile %1").arg(a.zeile);
+            } else if (kopf) {
+                // die aeltere Folge: Datensaetze im Kopf
+                int unter = ai;
+                while (datei.abschnitte.at(unter).eltern != a.oben)
+                    unter = datei.abschnitte.at(unter).eltern;
+                const Abschnitt &datensatzAbschnitt = datei.abschnitte.at(unter);
+                name = datensatz(datensatzAbschnitt.name);
+                QStringList teile;
+                if (datensatzAbschnitt.vorkommen > 0)
+                    teile << tr("weitere Fassung ab Zeile %1").arg(datensatzAbschnitt.zeile);
+                const QString rest = teilPfad(datei.abschnitte, a, unter);
+                if (!rest.isEmpty())
+                    teile << rest;
+                teil = teile.join(QStringLiteral(", "));
             } else {
                 if (nummer >= 0)
                     name += QStringLiteral(", ") + tr("%1. Abschnitt").arg(nummer + 1);
-                teil = teilName(a);
+                teil = teilPfad(datei.abschnitte, a, a.oben);
             }
         };
         if (fehlt) {
             benennen();
-            gruppe(name).dazu(teil);
+            Gruppe &g = gruppe(name);
+            g.dazu(teil);
+            g.ganz = g.ganz || teil.isEmpty();
             continue;
         }
         const Abschnitt &n = neu.abschnitte.at(gefunden.value());
         QString zeile;
         for (const QString &schluessel : a.schluessel) {
-            if (gleicheWerte(a.werte.value(schluessel), n.werte.value(schluessel)))
+            const QStringList &alt = a.werte.value(schluessel);
+            if (gleicheWerte(alt, n.werte.value(schluessel)) || alleLeer(alt))
                 continue;
-            if (neuBestimmt(a, oben.name, schluessel))
+            if (neuBestimmt(a, oben.name, schluessel, lageSetztAnteile, n))
                 continue;
-            if (kopf) {
+            if (kopf && istOben) {
                 if (const char *feld = kenndatenFeld(schluessel)) {
                     gruppe(tr("Projektkenndaten")).dazu(tr(feld));
                     continue;
                 }
-                gruppe(tr("Aufbau der Anlage")).dazu(feldName(a, schluessel));
+                gruppe(tr(kopfSeite(schluessel))).dazu(feldName(a, schluessel));
                 continue;
             }
             if (zeile.isEmpty()) {
@@ -431,16 +553,41 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
             gruppe(zeile).dazu(feldName(a, schluessel));
         }
     }
+    // Endet die Datei mitten in einem Abschnitt, fehlt ihr, was danach
+    // stand: die Datensaetze, die das Speichern erst hinter ihrem letzten
+    // schreibt, hat sie nicht (gespeichert mit ihren Vorgaben)
+    if (datei.endetOffen) {
+        QSet<QString> inDatei;
+        for (const Abschnitt &a : datei.abschnitte)
+            if (a.oben == &a - datei.abschnitte.constData())
+                inDatei.insert(a.kennung);
+        int letzter = -1;
+        for (int i = 0; i < neu.abschnitte.size(); ++i)
+            if (neu.abschnitte.at(i).oben == i && inDatei.contains(neu.abschnitte.at(i).kennung))
+                letzter = i;
+        for (int i = letzter + 1; letzter >= 0 && i < neu.abschnitte.size(); ++i) {
+            const Abschnitt &a = neu.abschnitte.at(i);
+            if (a.oben != i || umgesetzt.contains(a.klein))
+                continue;
+            const int nummer = abschnittNummer(a.name);
+            QString name = datensatz(a.name);
+            if (nummer >= 0)
+                name += QStringLiteral(", ") + tr("%1. Abschnitt").arg(nummer + 1);
+            gruppe(name).dazu(tr("fehlt, die Datei endet vorher"));
+        }
+    }
     QStringList zeilen;
     for (const Gruppe &g : qAsConst(gruppen)) {
-        if (g.teile.isEmpty()) {
+        if (g.teile.isEmpty() || g.ganz) {
             zeilen << g.datensatz;
             continue;
         }
         QStringList teile = g.teile.mid(0, teileJeZeile);
         if (g.teile.size() > teileJeZeile)
             teile << tr("und %1 weitere").arg(g.teile.size() - teileJeZeile);
-        zeilen << g.datensatz + QStringLiteral(": ") + teile.join(QStringLiteral(", "));
+        // "Formular: TAF-Blatt" nennt schon seine Art
+        const QString trenner = g.datensatz.contains(QLatin1String(": ")) ? QStringLiteral(", ") : QStringLiteral(": ");
+        zeilen << g.datensatz + trenner + teile.join(QStringLiteral(", "));
     }
     return zeilen;
 }

@@ -11,8 +11,11 @@
 // 2. Abschnitt", "Nebenluftvorrichtung". Verglichen wird Abschnitt fuer
 // Abschnitt und Schluessel fuer Schluessel, wie der Text es zeigt: ein Kopf
 // ohne Schlussmarke reicht bis zum naechsten Abschnitt. Werte, die jede
-// Rechnung neu bestimmt, und die Fassung des Programms zaehlen nicht. In
-// der Folge der Datei; linear in der Laenge beider Texte.
+// Rechnung neu bestimmt, Felder, die in der Datei leer waren, und die
+// Fassung des Programms zaehlen nicht. Endet die Datei mitten in einem
+// Abschnitt, kommen die Datensaetze dazu, die das Speichern erst danach
+// schreibt ("Nachheizfläche: fehlt, die Datei endet vorher"). In der Folge
+// der Datei; linear in der Laenge beider Texte.
 QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben);
 
 #endif // SPEICHERVERLUST_H

@@ -2448,16 +2448,16 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
             // dahinter, solange die Anzahl gilt
             if (anzahl && QByteArray(anzahl->zaehlt).startsWith('<')) {
                 const QString muster = QString::fromLatin1(anzahl->zaehlt).mid(1).chopped(1);
-                QSet<QString> angehaengt;
+                // ein Abschnitt zweimal: nur die erste Fassung (sonst bliebe
+                // die gespeicherte Datei so beschaedigt wie die gelesene)
+                QSet<QString> schonAngehaengt;
                 for (const DateiAbschnitt &a : datei.abschnitte()) {
                     if (a.eltern != f.eltern || !markePasst(QStringRef(&muster), a.name)
-                        || neu.findeKennung(a.kennung) >= 0)
+                        || neu.findeKennung(a.kennung) >= 0 || schonAngehaengt.contains(klein(a.name)))
                         continue;
-                    // Ein Block zweimal (die Pruefung beim Lesen lehnt die
-                    // Datei ab): gespeichert einmal, wie jeder doppelte Block
-                    if (angehaengt.contains(a.name.toLower()))
+                    const QString ersteFassung = a.kennung.left(a.kennung.lastIndexOf(QLatin1Char('['))) + QStringLiteral("[0]");
+                    if (neu.findeKennung(ersteFassung) >= 0)
                         continue;
-                    angehaengt.insert(a.name.toLower());
                     const QPair<int, int> umfang = blockBereich(dateiText, a);
                     QString block = dateiText.mid(umfang.first, umfang.second);
                     // Nur ein Block aus Wertzeilen: eine Marke darin (ein
@@ -2473,6 +2473,7 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
                     static const QRegularExpression wagenruecklauf(QStringLiteral("\r+\n"));
                     block.replace(wagenruecklauf, QStringLiteral("\n"));
                     d.anhang += block;
+                    schonAngehaengt.insert(klein(a.name));
                 }
                 d.anhangNach = muster;
                 // Abschnitte, die erst das Schreiben zur Anzahl ergaenzt (die

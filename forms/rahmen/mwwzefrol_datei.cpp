@@ -6,6 +6,7 @@
 #include "abgasrechnung/berechnung13384.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "kern/global.h"
+#include "kern/konsolenrechnung.h"
 #include "widgets/layoutsaver.h"
 #include "kern/meldung.h"
 #include "kern/projekt.h"
@@ -258,31 +259,28 @@ bool verlustHinnehmen(QWidget *eltern, bool *gefragt)
 {
     *gefragt = false;
     Projekt *p = Projekt::instanz();
-    const QStringList befunde = p->verlusteBeimSpeichern();
+    QStringList befunde = p->verlusteBeimSpeichern();
     if (befunde.isEmpty())
         return true;
+    // Die Ueberschrift sagt es schon: nicht noch einmal in jeder Zeile
+    const QString kopf = QCoreApplication::translate("mwwZefrol", "Die Datei ist beschädigt:");
+    for (QString &b : befunde)
+        if (b.startsWith(kopf) && b.size() > kopf.size() + 1) {
+            b.remove(0, kopf.size());
+            b = b.trimmed();
+            b[0] = b.at(0).toUpper();
+        }
     // Verglichen wird mit der Datei, wie sie nach dem Speichern steht: dann
     // rechnet das Programm, und was die Rechnung bestimmt, steht mit darin
     // (wie in speichern)
-    QString danach;
-    {
-        Projekt kopie(*p);
-        ProjektWaechter waechter(kopie);
-        const Meldung::Stille still;
-        kopie.gespeichertAls(kopie.alsText());
-        BerechnungFST fstRechnung;
-        Berechnung13384 rechnung(fstRechnung);
-        rechnung.berechnen(0, kopie);
-        kopie.luftverbund.berechnen(true);
-        danach = kopie.alsText();
-    }
+    Projekt kopie(*p);
+    const QString danach = gespeichertGerechnet(kopie);
     const QStringList verluste = p->verlusteGegenDatei(danach);
     Rueckfrage::Frage f;
     f.titel = QCoreApplication::translate("mwwZefrol", "Beschädigte Datei speichern?");
     f.symbol = QMessageBox::Warning;
-    f.text = QCoreApplication::translate("mwwZefrol", "Die Datei ist beschädigt:%1Gespeichert wird das Projekt, wie das "
-                                                      "Programm es jetzt zeigt.")
-                 .arg(begrenzteListe(befunde));
+    f.text = kopf + begrenzteListe(befunde)
+             + QCoreApplication::translate("mwwZefrol", "Gespeichert wird das Projekt, wie das Programm es jetzt zeigt.");
     if (verluste.isEmpty())
         f.text += QLatin1Char(' ')
                   + QCoreApplication::translate("mwwZefrol", "Was die Datei sonst enthält, bleibt erhalten.");

@@ -95,6 +95,7 @@ private slots:
     void speicherVerlusteVergleich();
     void speicherfrageNenntVerluste_data();
     void speicherfrageNenntVerluste();
+    void wiederGeoeffnetGespeichert();
     void gezeigterWertEntscheidet_data();
     void gezeigterWertEntscheidet();
     void nichtsVomVorigenProjekt_data();
@@ -1290,7 +1291,7 @@ void TstHauptfenster::speicherVerlusteVergleich_data()
                                                << "<VS0>\nDh=0\n</VS0>\n" << QStringList();
     QTest::newRow("Wert anders") << "<VS0>\nLaenge=1.2\nFoo=1\n</VS0>\n<VS1>\nLaenge=2\n</VS1>\n"
                                  << "<VS0>\nLaenge=6\n</VS0>\n<VS1>\nLaenge=2\n</VS1>\n"
-                                 << QStringList{"Verbindungsstück, 1. Abschnitt: Gestreckte Länge, Foo"};
+                                 << QStringList{"Verbindungsstück, 1. Abschnitt: Gestreckte Länge"};
     QTest::newRow("leerer Wert fehlt") << "<Schornstein>\nFoo=\n</Schornstein>\n<NLV>\nBar=\n</NLV>\n"
                                        << "<Schornstein>\n</Schornstein>\n" << QStringList();
     QTest::newRow("Abschnitt zweimal") << "<VS0>\nLaenge=1.2\n</VS0>\n<VS0>\nLaenge=6\n</VS0>\n"
@@ -1308,7 +1309,7 @@ void TstHauptfenster::speicherVerlusteVergleich_data()
     QTest::newRow("Kopf ohne Schlussmarke")
         << "<Projekt>\nBauherr=Maier\nStrasse=Weg 1\nanzSchAbsch=2\n<Umgebung>\nGeoHoehe=300\n</Umgebung>\n"
         << "<Projekt>\nBauherr=\nanzSchAbsch=1\n</Projekt>\n<Umgebung>\nGeoHoehe=300\n</Umgebung>\n"
-        << QStringList{"Projektkenndaten: Bauherr, Straße", "Aufbau der Anlage: Zahl der Abschnitte des Schornsteins"};
+        << QStringList{"Projektkenndaten: Bauherr, Straße", "Schornstein Allgemein: Zahl der Abschnitte des Schornsteins"};
 }
 
 // Was eine gespeicherte Datei gegenueber der auf dem Datentraeger verliert,
@@ -1337,7 +1338,7 @@ void TstHauptfenster::speicherfrageNenntVerluste_data()
         << "einsatzrohr_nlv.zef"
         << QStringList{"<li>Projektkenndaten: Bezeichnung, Bauherr, Straße, PLZ/Ort, Telefon, Datum, Bearbeiter</li>",
                        "<li>Schornstein: 2. Abschnitt</li>", "<li>Nebenluftvorrichtung</li>",
-                       "Zahl der Abschnitte des Schornsteins", "Ort der Nebenluftvorrichtung"};
+                       "<li>Schornstein Allgemein: Zahl der Abschnitte des Schornsteins</li>"};
 }
 
 // Die Frage vor dem Speichern einer beschaedigten Datei nennt je Datensatz,
@@ -1365,6 +1366,8 @@ void TstHauptfenster::speicherfrageNenntVerluste()
     QCOMPARE(fragen.size(), 1);
     for (const QString &v : qAsConst(verluste))
         QVERIFY2(fragen.first().contains(v), qPrintable(v + "\n" + fragen.first()));
+    // Die Ueberschrift einmal, nicht noch in jeder Zeile
+    QCOMPARE(fragen.first().count(QStringLiteral("Die Datei ist beschädigt")), 1);
     // Keine Zeile ueber Werte, die jede Rechnung neu bestimmt
     QVERIFY2(!fragen.first().contains("Durchmesser"), qPrintable(fragen.first()));
 
@@ -1389,6 +1392,40 @@ void TstHauptfenster::speicherfrageNenntVerluste()
     for (int k : {0, 1, 3, 4, 5, 6})
         nachOeffnen << nav->knopf(k)->status;
     QCOMPARE(nachSpeichern, nachOeffnen);
+}
+
+// "Trotzdem speichern", die Datei wieder geoeffnet und gespeichert: keine
+// Frage, dieselben Bytes (die Faelle ueber alle Schaeden rechnet
+// tst_speicherrunde ohne Fenster). Vorher schrieb das erste Speichern die
+// weitere Feuerstaette mit "Art=0", und das zweite liess sie weg.
+void TstHauptfenster::wiederGeoeffnetGespeichert()
+{
+    bool ok = false;
+    QString text = leseTextDatei(QStringLiteral(ZEFROL_TESTDATA_DIR "/alle_abschnitte_gueltig.zef"), &ok);
+    const int a = text.indexOf("<ZusFst1>\n");
+    const int b = text.indexOf("</ZusFst1>\n", a) + 11;
+    QVERIFY(ok && a > 0 && b > a);
+    text.insert(b, text.mid(a, b - a).replace("\nArt=2\n", "\nArt=7\n"));
+    const QString datei = global->WProjektenDir + "/zusfst_zweimal.zef";
+    QVERIFY(schreibeTextDatei(datei, text));
+    QVERIFY(fenster->oeffneProjekt(datei));
+    QStringList fragen;
+    Rueckfrage::setzeFrageBeantworter([&](const Rueckfrage::Frage &f) {
+        fragen << f.text;
+        return 0;   // trotzdem speichern
+    });
+    fenster->fileSave();
+    QCOMPARE(fragen.size(), 1);
+    QVERIFY2(fragen.first().contains(QStringLiteral("2. weitere Feuerstätte, weitere Fassung ab Zeile")),
+             qPrintable(fragen.first()));
+    const QString erstes = leseTextDatei(datei, &ok);
+    QVERIFY(ok && erstes.contains("<ZusFst1>\nArt=7\nBezeichnung=Gastherme\n"));
+    QVERIFY(fenster->oeffneProjekt(datei));
+    fenster->fileSave();
+    QCOMPARE(fragen.size(), 1);
+    const QString zweites = leseTextDatei(datei, &ok);
+    QVERIFY(ok);
+    QVERIFY2(erstes == zweites, qPrintable(textUnterschied(erstes, zweites)));
 }
 
 void TstHauptfenster::gezeigterWertEntscheidet_data()

@@ -1,0 +1,342 @@
+// Beschaedigte Dateien, trotzdem gespeichert: was das Speichern schreibt,
+// liest sich so zurueck. Geoeffnet wird wie im Fenster (Lesen, Vorgaben,
+// Rechnung, Luftverbund), gespeichert wie nach "Trotzdem speichern"
+// (gespeichertGerechnet, dasselbe wie das Fenster); die gespeicherte Datei
+// wieder geoeffnet fragt nichts, und ein zweites Speichern schreibt
+// dieselben Bytes.
+#include <QtTest>
+
+#include "beschaedigtedateien.h"
+#include "kern/konsolenrechnung.h"
+#include "kern/projekt.h"
+#include "kern/speicherverlust.h"
+#include "kern/textdatei.h"
+#include "konsolenumgebung.h"
+#include "testumgebung.h"
+
+class TstSpeicherrunde : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void beschaedigtGespeichert_data();
+    void beschaedigtGespeichert();
+    void zweimalGespeichert_data();
+    void zweimalGespeichert();
+    void jederDatensatz_data();
+    void jederDatensatz();
+    void nurWasVerlorenGeht_data();
+    void nurWasVerlorenGeht();
+    void frageNennt_data();
+    void frageNennt();
+
+private:
+    TestUmgebung umgebung;
+};
+
+namespace {
+
+QString datei(const QString &pfad)
+{
+    bool ok = false;
+    const QString text = leseTextDatei(pfad, &ok);
+    return ok ? text : QString();
+}
+
+// Wie das Fenster eine Datei oeffnet
+void oeffnen(const QString &text)
+{
+    QString aus;
+    konsolenRechnung(text, &aus);
+    Projekt::instanz()->luftverbund.berechnen(true);
+}
+
+// Der Text bis vor die Zeile (ab 1): die Datei endet dort
+QString abgeschnitten(const QString &text, int zeile)
+{
+    int stelle = 0;
+    for (int i = 1; i < zeile && stelle >= 0; ++i)
+        stelle = text.indexOf(QLatin1Char('\n'), stelle) + 1;
+    return text.left(stelle);
+}
+
+// Der erste Block namens name noch einmal dahinter, in der Kopie ersetzt
+// alt durch neu
+QString zweimal(const QString &text, const QString &name, const QString &alt = QString(),
+                const QString &neu = QString())
+{
+    const QString auf = QLatin1Char('<') + name + QStringLiteral(">\n");
+    const QString zu = QStringLiteral("</") + name + QStringLiteral(">\n");
+    const int a = text.indexOf(auf);
+    const int b = a < 0 ? -1 : text.indexOf(zu, a);
+    if (b < 0)
+        return text;
+    QString kopie = text.mid(a, b + zu.size() - a);
+    if (!alt.isEmpty())
+        kopie.replace(alt, neu);
+    return text.left(b + zu.size()) + kopie + text.mid(b + zu.size());
+}
+
+} // namespace
+
+void TstSpeicherrunde::initTestCase()
+{
+    QVERIFY(wieKonsoleEinrichten(umgebung));
+}
+
+// (ein Schaden, dessen Stelle ein Beispiel nicht hat, laesst es aus)
+static void rundeZeile(const QString &name, const QString &basis, const QString &text)
+{
+    if (text != basis)
+        QTest::newRow(qPrintable(name)) << text;
+}
+
+// Jedes Beispiel mit jeder Art Schaden der Zeitmessungen (zwei Haelften
+// des Rundlaufs, damit keine unter den Sanitizern lange braucht)
+void TstSpeicherrunde::beschaedigtGespeichert_data()
+{
+    QTest::addColumn<QString>("text");
+    const QStringList beispiele = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}, QDir::Files, QDir::Name);
+    for (const QString &name : beispiele) {
+        const QString text = datei(beispielDatei(name));
+        QVERIFY2(!text.isEmpty(), qPrintable(name));
+        for (const char *art : beschaedigteArten)
+            rundeZeile(name.chopped(4) + QLatin1Char(' ') + QLatin1String(art), text,
+                       dateiText(text, QLatin1String(art), 2000));
+    }
+}
+
+void TstSpeicherrunde::beschaedigtGespeichert()
+{
+    zweimalGespeichert();
+}
+
+void TstSpeicherrunde::zweimalGespeichert_data()
+{
+    QTest::addColumn<QString>("text");
+    const auto zeile = rundeZeile;
+    const QStringList beispiele = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}, QDir::Files, QDir::Name);
+    // die Abschnitte der kleinen Schaeden reihum: jeder an vier Beispielen
+    const char *const abschnitte[] = {"Projekt", "Schornstein", "Luftverbund"};
+    int reihum = 0;
+    for (const QString &name : beispiele) {
+        const QString text = datei(beispielDatei(name));
+        QVERIFY2(!text.isEmpty(), qPrintable(name));
+        const QString kurz = name.chopped(4) + QLatin1Char(' ');
+        const QLatin1String abschnitt(abschnitte[reihum++ % 3]);
+        for (const char *art : abschnittSchaeden)
+            zeile(kurz + abschnitt + QLatin1Char(' ') + QLatin1String(art), text,
+                  abschnittBeschaedigt(text, abschnitt, QLatin1String(art)));
+        zeile(kurz + QStringLiteral("abgeschnitten"), text, abgeschnitten(text, text.count(QLatin1Char('\n')) / 2));
+        zeile(kurz + QStringLiteral("Schornstein zweimal"), text, zweimal(text, QStringLiteral("Schornstein")));
+    }
+    // Eine weitere Feuerstaette zweimal, die Kopie mit einer Art ausserhalb
+    // der Liste: vorher schrieb das Speichern "Art=0", und das zweite
+    // Speichern liess den ganzen Block weg
+    const QString gueltig = datei(testDaten("alle_abschnitte_gueltig.zef"));
+    for (const char *art : {"Art=7", "Art=0", "Art=x", "Art=1"})
+        zeile(QStringLiteral("ZusFst1 zweimal, Kopie mit ") + QLatin1String(art), gueltig,
+              zweimal(gueltig, QStringLiteral("ZusFst1"), QStringLiteral("Art=2"), QLatin1String(art)));
+    zeile(QStringLiteral("ZusFst1 mit Art=7"), gueltig,
+          QString(gueltig).replace(QStringLiteral("<ZusFst1>\nArt=2\n"), QStringLiteral("<ZusFst1>\nArt=7\n")));
+    const QString zwanzig = datei(testDaten("schornstein_20_abschnitte.zef"));
+    zeile(QStringLiteral("SCH9 zweimal"), zwanzig, zweimal(zwanzig, QStringLiteral("SCH9")));
+    zeile(QStringLiteral("SCH2 zweimal"), zwanzig, zweimal(zwanzig, QStringLiteral("SCH2")));
+    const QString pizza = datei(testDaten("ref_pizzaofen_oval.zef"));
+    zeile(QStringLiteral("Pizzaofen bis Zeile 300"), pizza, abgeschnitten(pizza, 300));
+}
+
+void TstSpeicherrunde::zweimalGespeichert()
+{
+    QFETCH(QString, text);
+    Projekt *p = Projekt::instanz();
+    oeffnen(text);
+    const bool gefragt = !p->verlusteBeimSpeichern().isEmpty();
+    const QString erstes = gefragt ? gespeichertGerechnet(*p) : p->alsText();
+    oeffnen(erstes);
+    const QStringList frage = p->verlusteBeimSpeichern();
+    QVERIFY2(frage.isEmpty(), qPrintable(frage.join(QLatin1Char('\n'))));
+    const QString zweites = p->alsText();
+    QVERIFY2(erstes == zweites, qPrintable(textUnterschied(erstes, zweites)));
+}
+
+void TstSpeicherrunde::jederDatensatz_data()
+{
+    QTest::addColumn<QString>("marke");
+    QTest::addColumn<QString>("zeile");
+    const char *const faelle[][2] = {
+        {"Umgebung", "Berechnungsvorgaben"},
+        {"Norm", "Berechnungsvorgaben"},
+        {"Feuerst", "Feuerstätte"},
+        {"WE", "Feuerstätte"},
+        {"OFKA", "Offener Kamin"},
+        {"Grundofen", "Grundofen"},
+        {"Grundofen15544", "Grundofen"},
+        {"Backofen", "Backofen"},
+        {"Herd", "Herd"},
+        {"WKOHGR1", "Heizgasrohr 1"},
+        {"WKOHGR2", "Heizgasrohr 2"},
+        {"Nachheizflaeche", "Nachheizfläche"},
+        {"WKOHK", "Luftverteilung der Heizkammer"},
+        {"VS0", "Verbindungsstück: 1. Abschnitt"},
+        {"VS4", "Verbindungsstück: 5. Abschnitt"},
+        {"Schornstein", "Schornstein"},
+        {"SCH0", "Schornstein: 1. Abschnitt"},
+        {"SCH9", "Schornstein: 10. Abschnitt"},
+        {"SchEinsatzrohr", "Einsatzrohr"},
+        {"SCHER1", "Einsatzrohr: 2. Abschnitt"},
+        {"NLV", "Nebenluftvorrichtung"},
+        {"LASSenkrecht", "Senkrechter Abschnitt des Zuluftschachtes"},
+        {"LASWaagerecht", "Waagerechter Abschnitt des Zuluftschachtes"},
+        {"Luftleitung", "Zuluftleitung"},
+        {"Luftverbund", "Verbrennungsluftversorgung"},
+        {"Anbauwand", "Anbauwand"},
+        {"RSA", "Rauchsauger"},
+        {"KonfErkl", "Formular: Fachunternehmererklärung"},
+        {"BImsSchV", "Nachweis nach der 1. BImSchV"},
+        {"TAFData", "Formular: TAF-Blatt"},
+    };
+    for (const auto &f : faelle)
+        QTest::newRow(f[0]) << QString::fromLatin1(f[0]) << QString::fromUtf8(f[1]);
+}
+
+// Jeder Datensatz, den die gespeicherte Datei nicht mehr hat, steht in der
+// Frage, mit dem Namen seiner Seite; hinter ihm ein Abschnitt, der bleibt
+void TstSpeicherrunde::jederDatensatz()
+{
+    QFETCH(QString, marke);
+    QFETCH(QString, zeile);
+    const QString bleibt = QStringLiteral("<Projekt>\nBauherr=Maier\n</Projekt>\n");
+    const QString datei = bleibt + QStringLiteral("<%1>\nWert=1\n<Teil>\nX=2\n</Teil>\n</%1>\n").arg(marke);
+    QCOMPARE(speicherVerluste(datei, bleibt), QStringList{zeile});
+}
+
+void TstSpeicherrunde::nurWasVerlorenGeht_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("geschrieben");
+    QTest::addColumn<QStringList>("verluste");
+    // Vorher genannt: Werte, die jede Rechnung aus der Geometrie oder dem
+    // Wertblatt neu setzt, und Felder, die nur von leer zu einem Wert gehen
+    QTest::newRow("Backofen aus der Geometrie")
+        << "<Backofen>\nBackFlaeche=1.2\nGewoelbeDicke=0.1\nSpeichermasse=800\n</Backofen>\n"
+        << "<Backofen>\nBackFlaeche=0.9\nGewoelbeDicke=0.12\nSpeichermasse=650\n</Backofen>\n" << QStringList();
+    QTest::newRow("Feuerstaette aus der Ofenrechnung")
+        << "<Feuerst>\nBezeichnung=\nArt=unbekannt\nHersteller=\nTyp4TAF=\n</Feuerst>\n"
+        << "<Feuerst>\nBezeichnung=Grundofen\nArt=Grundofen\nHersteller=individuell\nTyp4TAF=TR OL\n</Feuerst>\n"
+        << QStringList();
+    QTest::newRow("von leer zu einem Wert") << "<Herd>\nBemerkung=\n</Herd>\n" << "<Herd>\nBemerkung=Herd\n</Herd>\n"
+                                            << QStringList();
+    // Die Anteile eines Schornsteins im Freien setzt jede Rechnung; liegt er
+    // im Gebaeude, sind sie Eingaben
+    const QString anteile = QStringLiteral("<Schornstein>\nLage=%1\n</Schornstein>\n<SCH0>\nAnteileFrei=%2\n</SCH0>\n");
+    QTest::newRow("Anteile im Freien") << anteile.arg(1).arg(40) << anteile.arg(1).arg(62.5) << QStringList();
+    QTest::newRow("Anteile im Gebaeude") << anteile.arg(0).arg(40) << anteile.arg(0).arg(62.5)
+                                         << QStringList{"Schornstein, 1. Abschnitt: Anteil im Freien"};
+    // Der Waermedurchlasswiderstand einer Wand aus dem Katalog setzt jede
+    // Rechnung, der eines Systems ist Eingabe
+    const QString wand = QStringLiteral("<VS0>\nBauart=%1\nistSystem=%2\nWdW=%3\n</VS0>\n");
+    QTest::newRow("Wand aus dem Katalog") << wand.arg(3).arg(0).arg(0.12) << wand.arg(3).arg(0).arg(0.2) << QStringList();
+    QTest::newRow("Wand eines Systems") << wand.arg(95).arg(1).arg(0.12) << wand.arg(95).arg(1).arg(0.2)
+                                        << QStringList{"Verbindungsstück, 1. Abschnitt: Wärmedurchlasswiderstand der Wand"};
+    // Ein Schluessel zweimal, gezeigt der letzte, der zugleich der erste
+    // ist: einmal geschrieben fehlt der mittlere
+    QTest::newRow("gezeigter Wert ist der erste")
+        << "<VS0>\nLaenge=6\nLaenge=1.2\nLaenge=6\n</VS0>\n" << "<VS0>\nLaenge=6\n</VS0>\n"
+        << QStringList{"Verbindungsstück, 1. Abschnitt: Gestreckte Länge"};
+    // Seitennamen statt Marken der Datei
+    QTest::newRow("Zuluftleitung zweimal")
+        << "<Luftleitung>\n<ZLGlobal>\nVorhanden=0\n</ZLGlobal>\n<ZLGlobal>\nVorhanden=1\n</ZLGlobal>\n</Luftleitung>\n"
+        << "<Luftleitung>\n<ZLGlobal>\nVorhanden=0\n</ZLGlobal>\n</Luftleitung>\n"
+        << QStringList{"Zuluftleitung: weitere Fassung ab Zeile 5"};
+    QTest::newRow("weitere Feuerstaette eines Raums")
+        << "<Luftverbund>\n<VLRaum>\nName=A\n</VLRaum>\n<VLRaum>\nName=B\n<ZusFst1>\nArt=2\n</ZusFst1>\n"
+           "</VLRaum>\n</Luftverbund>\n"
+        << "<Luftverbund>\n<VLRaum>\nName=A\n</VLRaum>\n<VLRaum>\nName=B\n<ZusFst1>\nArt=7\n</ZusFst1>\n"
+           "</VLRaum>\n</Luftverbund>\n"
+        << QStringList{"Verbrennungsluftversorgung, 2. Raum, 2. weitere Feuerstätte: Art der weiteren Feuerstätte"};
+    // Eine Datei, die mitten in einem Abschnitt endet: was das Speichern
+    // hinter ihm schreibt, hatte sie nicht
+    QTest::newRow("abgeschnitten")
+        << "<Projekt>\nBauherr=M\n</Projekt>\n<SCH0>\nLaenge=1\n</SCH0>\n<Schornstein>\nLage=0\n"
+        << "<Projekt>\nBauherr=M\n</Projekt>\n<SCH0>\nLaenge=1\n</SCH0>\n<Schornstein>\nLage=0\n</Schornstein>\n"
+           "<SCH1>\nLaenge=0\n</SCH1>\n<TAFData>\nA=\n</TAFData>\n"
+        << QStringList{"Schornstein, 2. Abschnitt: fehlt, die Datei endet vorher",
+                       "Formular: TAF-Blatt, fehlt, die Datei endet vorher"};
+    // Fehlt ein Datensatz ganz, nennt ihn die Zeile allein, auch wenn der
+    // Kopf ein Feld seiner Seite aendert
+    QTest::newRow("Datensatz ganz weg")
+        << "<Projekt>\nvorhandenNLV=2\n</Projekt>\n<NLV>\nX=1\n</NLV>\n" << "<Projekt>\nvorhandenNLV=0\n</Projekt>\n"
+        << QStringList{"Nebenluftvorrichtung"};
+    // Die aeltere Folge: Datensaetze im Kopf, gespeichert dahinter
+    QTest::newRow("im Kopf zweimal")
+        << "<Projekt>\nBauherr=M\n<OFKA>\nBreite=0.8\n</OFKA>\n<OFKA>\nBreite=1.2\n</OFKA>\n</Projekt>\n"
+        << "<Projekt>\nBauherr=M\n</Projekt>\n<OFKA>\nBreite=0.8\n</OFKA>\n"
+        << QStringList{"Offener Kamin: weitere Fassung ab Zeile 6"};
+    QTest::newRow("Aufbau im Kopf") << "<Projekt>\nanzSchAbsch=2\nFoo=1\n</Projekt>\n"
+                                    << "<Projekt>\nanzSchAbsch=1\nFoo=2\n</Projekt>\n"
+                                    << QStringList{"Schornstein Allgemein: Zahl der Abschnitte des Schornsteins",
+                                                   "Projektkenndaten"};
+}
+
+// Die Frage nennt, was der Benutzer verliert, in den Worten der Seiten
+void TstSpeicherrunde::nurWasVerlorenGeht()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, geschrieben);
+    QFETCH(QStringList, verluste);
+    QCOMPARE(speicherVerluste(datei, geschrieben), verluste);
+}
+
+void TstSpeicherrunde::frageNennt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("zeilen");   // Zeilen, die die Frage nennt
+    // Abgeschnitten in der Fachunternehmererklaerung: vorher nannte die
+    // Frage nur die fehlende Schlussmarke, und gespeichert ergab sich ein
+    // glaubhafter Nachweis
+    const QString pizza = datei(testDaten("ref_pizzaofen_oval.zef"));
+    QVERIFY(pizza.contains(QLatin1String("\n<KonfErkl>\n")));
+    QTest::newRow("abgeschnitten") << abgeschnitten(pizza, 300)
+                                   << QStringList{"Nachheizfläche: fehlt, die Datei endet vorher",
+                                                  "Senkrechter Abschnitt des Zuluftschachtes: fehlt, die Datei endet vorher",
+                                                  "Nachweis nach der 1. BImSchV: fehlt, die Datei endet vorher"};
+    // Ein Abschnitt ueber dem fuenften zweimal: vorher fragte das Speichern
+    // nicht und behielt beide
+    const QString zwanzig = datei(testDaten("schornstein_20_abschnitte.zef"));
+    const QString sch9 = zweimal(zwanzig, QStringLiteral("SCH9"));
+    const int zeile = sch9.leftRef(sch9.lastIndexOf(QLatin1String("<SCH9>"))).count(QLatin1Char('\n')) + 1;
+    QTest::newRow("SCH9 zweimal") << sch9
+                                  << QStringList{QStringLiteral("Schornstein: 10. Abschnitt, weitere Fassung ab Zeile %1").arg(zeile)};
+    // Vorher nur "ZusFst1: Art der weiteren Feuerstätte"
+    const QString gueltig = datei(testDaten("alle_abschnitte_gueltig.zef"));
+    const QString zusFst = zweimal(gueltig, QStringLiteral("ZusFst1"), QStringLiteral("Art=2"), QStringLiteral("Art=7"));
+    const int zweite = zusFst.leftRef(zusFst.lastIndexOf(QLatin1String("<ZusFst1>"))).count(QLatin1Char('\n')) + 1;
+    QTest::newRow("ZusFst1 zweimal")
+        << zusFst
+        << QStringList{"Verbrennungsluftversorgung, 2. Raum, 2. weitere Feuerstätte: Art der weiteren Feuerstätte",
+                       QStringLiteral("Verbrennungsluftversorgung: 2. Raum, 2. weitere Feuerstätte, weitere Fassung ab Zeile %1").arg(zweite)};
+}
+
+// Was die Frage vor "Trotzdem speichern" gegenueber der Datei nennt (die
+// Liste, die das Fenster zeigt)
+void TstSpeicherrunde::frageNennt()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, zeilen);
+    oeffnen(text);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(!p->verlusteBeimSpeichern().isEmpty());
+    Projekt kopie(*p);
+    const QStringList verluste = p->verlusteGegenDatei(gespeichertGerechnet(kopie));
+    for (const QString &z : zeilen)
+        QVERIFY2(verluste.contains(z), qPrintable(z + QStringLiteral("\nfehlt in:\n") + verluste.join(QLatin1Char('\n'))));
+    // nichts, was jede Rechnung neu setzt
+    for (const QString &v : verluste)
+        QVERIFY2(!v.contains(QStringLiteral("Anteil im Freien")) && !v.startsWith(QStringLiteral("Feuerstätte:"))
+                     && !v.contains(QStringLiteral("Backfläche")),
+                 qPrintable(v));
+}
+
+QTEST_GUILESS_MAIN(TstSpeicherrunde)
+#include "tst_speicherrunde.moc"
