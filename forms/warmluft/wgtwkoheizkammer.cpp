@@ -191,7 +191,7 @@ void wgtWkoHeizkammer::showWerte()
     csbHKQuer->setWertWenn(m.grundlage.verteilung, m.HKQuer);
     // Ohne Breite oder Tiefe des Einsatzes kein Abstand (Warnung sagt es)
     if (WKORaumModel::einsatzMasseVorhanden(we))
-        csbHKAbstand->setWert(m.HKAbstand);
+        csbHKAbstand->setWertWenn(m.grundlage.verteilung, m.HKAbstand);
     else
         csbHKAbstand->clear();
     csbQKFSpec->setWert(m.FaktorHK);

@@ -558,14 +558,14 @@ void TstWarmluftseiten::wertAusserhalbBleibt_data()
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<double>("wert");
     // Was aus dem Wert folgt und darum "–" zeigt: Q_FR, Q_ZUL, Querschnitt
-    // der Heizkammer, Waermeabgabe der Raeume
+    // und Abstand der Heizkammer, Waermeabgabe der Raeume
     QTest::addColumn<QString>("leer");
     QTest::addColumn<QString>("gut");   // danach getippt, im Bereich
-    QTest::newRow("Sichtscheibe") << "csbSichtscheibengroesse" << "250001" << 250001.0 << "QFr QZul HKQuer Raum" << "1000";
-    QTest::newRow("Zuluft") << "csbZuluft" << "300" << 300.0 << "HKQuer Raum" << "80";
-    QTest::newRow("Umluft") << "csbUmluft" << "4" << 4.0 << "HKQuer Raum" << "20";
-    QTest::newRow("Luftgeschwindigkeit") << "csbWLuft" << "3" << 3.0 << "HKQuer Raum" << "1";
-    QTest::newRow("Zusatzleistung") << "csbQZus" << "1001" << 1001.0 << "QZul HKQuer Raum" << "1";
+    QTest::newRow("Sichtscheibe") << "csbSichtscheibengroesse" << "250001" << 250001.0 << "QFr QZul HKQuer HKAbstand Raum" << "1000";
+    QTest::newRow("Zuluft") << "csbZuluft" << "300" << 300.0 << "HKQuer HKAbstand Raum" << "80";
+    QTest::newRow("Umluft") << "csbUmluft" << "4" << 4.0 << "HKQuer HKAbstand Raum" << "20";
+    QTest::newRow("Luftgeschwindigkeit") << "csbWLuft" << "3" << 3.0 << "HKQuer HKAbstand Raum" << "1";
+    QTest::newRow("Zusatzleistung") << "csbQZus" << "1001" << 1001.0 << "QZul HKQuer HKAbstand Raum" << "1";
 }
 
 // Ein getippter Wert ausserhalb des Bereichs bleibt, wie getippt, rot im
@@ -608,7 +608,7 @@ void TstWarmluftseiten::wertAusserhalbBleibt()
 
     // Nichts, was aus dem abgewiesenen Wert gerechnet ist
     const QString strich = QStringLiteral("–");
-    for (combospinWgt *folge : {seite->csbQFr, seite->csbQZul, seite->csbHKQuer}) {
+    for (combospinWgt *folge : {seite->csbQFr, seite->csbQZul, seite->csbHKQuer, seite->csbHKAbstand}) {
         const bool ohne = leer.split(' ').contains(folge->objectName().mid(3));
         QVERIFY2((folge->textFeld()->text() == strich) == ohne,
                  qPrintable(folge->objectName() + ": " + folge->textFeld()->text()));
@@ -623,7 +623,7 @@ void TstWarmluftseiten::wertAusserhalbBleibt()
     QTest::keyClicks(f->textFeld(), gut);
     QTest::keyClick(f->textFeld(), Qt::Key_Return);
     QCoreApplication::processEvents();
-    for (combospinWgt *folge : {seite->csbQFr, seite->csbQZul, seite->csbHKQuer})
+    for (combospinWgt *folge : {seite->csbQFr, seite->csbQZul, seite->csbHKQuer, seite->csbHKAbstand})
         QVERIFY2(folge->textFeld()->text() != strich, qPrintable(folge->objectName()));
     QVERIFY(m.index(0, 4).data().toString() != strich);
 }
