@@ -230,6 +230,7 @@ WKORaumModel &WKORaumModel::operator=(const WKORaumModel &andere)
     Sichtscheibengroesse = andere.Sichtscheibengroesse;
     Warnung = andere.Warnung;
     abgewiesen = andere.abgewiesen;
+    grundlage = andere.grundlage;
     AuswahlHypokaustenWand = andere.AuswahlHypokaustenWand;
     HypMinFlaeche = andere.HypMinFlaeche;
     raeume = andere.raeume;
@@ -244,6 +245,7 @@ void WKORaumModel::zuruecksetzen()
     beginResetModel();
     abgewiesen.clear();
     Warnung.clear();
+    grundlage = Grundlage();
     HypMinFlaeche = 0.0;
     QFR = 0.0;
     QFRGesperrt = false;
@@ -503,6 +505,16 @@ QVariant WKORaumModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (spalte == 0)
             return r.Bezeichnung;
+        // Die Verteilung beruht auf einem abgewiesenen Wert: keine Zahlen daraus
+        if (!grundlage.verteilung) {
+            // (die Seiten der Zuluftkanaele sind Eingaben, auch gerechnet)
+            const bool ergebnis = hyp ? (spalte == 1 && !zelleEditierbar(index.row(), 1)) || spalte == 2
+                                            || (spalte >= 5 && spalte <= 8)
+                                      : spalte == 4 || spalte == 5 || (spalte == 6 && !schwerkraft)
+                                            || (schwerkraft && (spalte == 7 || spalte == 8));
+            if (ergebnis)
+                return QStringLiteral("–");
+        }
         if (hyp) {
             switch (spalte) {
             case 1: return zahlTextKomma(r.Waermeabgabe, 0, 2);
@@ -546,6 +558,24 @@ QVariant WKORaumModel::data(const QModelIndex &index, int role) const
         default:
             return QVariant();
         }
+
+    case Projekt::DateiwertRolle: {
+        // Was der Anwender in eine Zelle gibt: Schluessel im wievielten "<WKORaum>"
+        const char *schluessel = nullptr;
+        switch (spalte) {
+        case 0: schluessel = "Bezeichnung"; break;
+        case 1: schluessel = hyp ? "Waermeabgabe" : "FlaecheQKW"; break;
+        case 2: schluessel = hyp ? nullptr : "FlaecheQKF"; break;
+        case 3: schluessel = hyp ? "Breite" : "ProzentQL"; break;
+        case 4: schluessel = hyp ? "AnzahlStraenge" : nullptr; break;
+        case 9: schluessel = "ZuluftSeiteA"; break;
+        case 10: schluessel = "ZuluftSeiteB"; break;
+        default: break;
+        }
+        if (!schluessel || !zelleEditierbar(index.row(), spalte))
+            return QVariant();
+        return QStringList{QStringLiteral("WKORaum[%1]").arg(index.row()), QLatin1String(schluessel)};
+    }
 
     case Qt::TextAlignmentRole:
         if (spalte == 0 || (schwerkraft && spalte == 6))
@@ -823,6 +853,20 @@ void WKORaumModel::berechnen(Projekt *projekt)
         QHeizkammer += rohr2.waermeleistung / 1000.0;
 
     QL = QHeizkammer - QFR - QZus;
+
+    // Eingaben ausserhalb ihres Bereichs, soweit diese Rechnung sie nimmt
+    const auto gilt = [](const char *schluessel, double wert) {
+        const Wertebereich *b = wb::zeilenFuer(QStringLiteral("WKOHK"), QLatin1String(schluessel)).value(0);
+        return !b || b->gueltig(wert);
+    };
+    const bool qfrEingabe = !(r > 0.0) && QFRGesperrt;
+    grundlage.qfr = r > 0.0 || qfrEingabe || gilt("Sichtscheibengroesse", Sichtscheibengroesse);
+    const bool hgzEingabe = !we.keinkz && (nhf.ArtDerBerechnung == Nachheizflaeche::Vereinfacht
+                                           || nhf.ArtDerBerechnung == Nachheizflaeche::Diagramm);
+    grundlage.ql = grundlage.qfr && (!qfrEingabe || gilt("QFR", QFR)) && (w > 0.0 || gilt("QZus", QZus))
+                   && (!hgzEingabe || gilt("QHGZEingabe", QHGZEingabe));
+    grundlage.verteilung = grundlage.ql && gilt("ZuluftTemp", ZuluftTemp) && gilt("UmluftTemp", UmluftTemp)
+                           && gilt("WLuft", WLuft);
 
     if (Art == ArtHypokauste)
         hypokausteVerteilen(meldungen);

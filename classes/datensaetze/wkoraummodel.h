@@ -143,6 +143,16 @@ public:
     // Eine abgewiesene Eingabe der Tabelle: die Warnung nennt sie, bis der
     // Anwender einen Wert der Tabelle uebernimmt (nicht gespeichert).
     QString abgewiesen;
+    // Nach berechnen: ob Q_FR, Q_L und die Verteilung auf die Raeume auf
+    // Eingaben in ihrem Bereich beruhen (Wertebereiche "WKOHK"). Was auf
+    // einem abgewiesenen Wert beruht, zeigt keine Seite (nicht gespeichert).
+    struct Grundlage
+    {
+        bool qfr = true;
+        bool ql = true;
+        bool verteilung = true;
+    };
+    Grundlage grundlage;
     int AuswahlHypokaustenWand; // 0..4 in WKOWandAufbauten()
     double HypMinFlaeche;       // m²
     QVector<WKORaum> raeume;

@@ -1121,6 +1121,8 @@ bool markeZumMuster(const QString &muster, const QStringRef &name, int nummer)
 void Projekt::wertEingegeben(const QString &abschnitt, const QString &schluessel, int nummer)
 {
     bool entschieden = false;
+    // "VLRaum[2]": nur dieser Abschnitt (Kennung), sonst jeder des Musters
+    const bool mitKennung = abschnitt.endsWith(QLatin1Char(']'));
     for (int i = dateiwerte.size() - 1; i >= 0; --i) {
         const wb::Dateiwert &d = dateiwerte.at(i);
         // nur ein Schluessel, den die Datei mehrmals nennt (doppelteMerken)
@@ -1128,7 +1130,8 @@ void Projekt::wertEingegeben(const QString &abschnitt, const QString &schluessel
             continue;
         bool passt = false;
         for (const QStringRef &teil : d.kennung.splitRef(QLatin1Char('/')))
-            passt = passt || markeZumMuster(abschnitt, teil.left(teil.indexOf(QLatin1Char('['))), nummer);
+            passt = passt || markeZumMuster(abschnitt, mitKennung ? teil : teil.left(teil.indexOf(QLatin1Char('['))),
+                                            nummer);
         if (!passt)
             continue;
         dateiwerte.remove(i);

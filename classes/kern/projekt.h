@@ -99,8 +99,12 @@ public:
     // in den Wertebereichen: "VS#", "Laenge") etwas eingegeben, auch den
     // Wert, den es zeigte: nennt die Datei den Schluessel dort mehrmals, ist
     // das damit entschieden, gespeichert wird er einmal. nummer: der
-    // Abschnitt der Seite ("VS2": 2), -1 jeder.
+    // Abschnitt der Seite ("VS2": 2), -1 jeder. Ein Abschnitt mit Kennung
+    // ("VLRaum[2]", der dritte dieses Namens) meint nur diesen.
     void wertEingegeben(const QString &abschnitt, const QString &schluessel, int nummer = -1);
+    // Mit dieser Rolle nennt ein Tabellenmodell den Wert, den eine Zelle
+    // zeigt: QStringList {abschnitt, schluessel} wie fuer wertEingegeben
+    static constexpr int DateiwertRolle = Qt::UserRole + 0x100;
     // Liest eine Datei; false (mit Meldung in fehler), wenn sie nicht zu
     // oeffnen ist oder nicht mit "<Projekt>" beginnt.
     bool oeffnen(const QString &pfad, QString *fehler = nullptr);

@@ -1036,6 +1036,27 @@ QVariant Nachheizflaeche::data(const QModelIndex &index, int role) const
     auto *detail = ArtDerBerechnung == Graphisch ? dynamic_cast<DetailZug *>(z) : nullptr;
     auto *simple = ArtDerBerechnung == Tabellarisch ? dynamic_cast<SimpleZug *>(z) : nullptr;
 
+    // Was der Anwender in eine Zelle gibt: Schluessel im wievielten Zug der Datei
+    if (role == Projekt::DateiwertRolle) {
+        if (!zelleEditierbar(index.row(), spalte) || (!detail && !simple))
+            return QVariant();
+        const char *schluessel = nullptr;
+        switch (spalte) {
+        case SpalteRichtung: schluessel = "Art"; break;
+        case SpalteLaenge: schluessel = "Laenge"; break;
+        case SpalteForm: schluessel = "Form"; break;
+        case SpalteAbm1: schluessel = "Abm1"; break;
+        case SpalteAbm2: schluessel = "Abm2"; break;
+        case SpalteUmlenkung: schluessel = detail ? "Umdrehung" : "Umlenkungen"; break;
+        case SpalteHoehe: schluessel = "Hoehe"; break;
+        case SpalteKachelwand: schluessel = "ProzentKachel"; break;
+        case SpalteRueckwand: schluessel = "ProzentRueck"; break;
+        default: return QVariant();
+        }
+        return QStringList{(detail ? QStringLiteral("DetailZug[%1]") : QStringLiteral("SimpleZug[%1]")).arg(index.row()),
+                           QLatin1String(schluessel)};
+    }
+
     // Wandanteil: Verweis auf die Flaechen eines anderen Zuges, Prozent oder "..."
     auto wandText = [&](double prozent) -> QVariant {
         if (detail && detail->flaechenWieZug >= 0)

@@ -15,8 +15,14 @@ class ZellenDelegate : public QItemDelegate
 public:
     explicit ZellenDelegate(QObject *parent = nullptr);
 
+    // Der Anwender hat in die Zelle etwas eingegeben, auch den Wert, den sie
+    // zeigte: wie bei einem Feld entscheidet das einen Wert, den die Datei
+    // zweimal nennt (die Zelle nennt ihn mit Projekt::DateiwertRolle).
+    static void eingabeMelden(const QModelIndex &index);
+
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 public slots:
     virtual void valueChanged();
@@ -29,6 +35,8 @@ protected:
                                     double max, int stellen);
     // Tasten ueber den Delegate, Aenderung und Fokusverlust an die Slots
     void zahlenfeldAnbinden(combospinWgt *csb) const;
+    // eingabeMelden fuer die Zelle eines offenen Editors
+    static void eingabeMelden(const QWidget *editor);
 };
 
 #endif // ZELLENDELEGATE_H

@@ -93,6 +93,38 @@ bool lvbVolumenAusMassen(const VLRaum *r)
     return r->Breite > 0.0 && r->Laenge > 0.0;
 }
 
+// Schluessel der Datei zu den Zeilen, in die der Anwender etwas eingibt
+const char *lvbSchluessel(int zeile)
+{
+    switch (zeile) {
+    case LuftverbundModel::ZeileRaum: return "Bezeichnung";
+    case LuftverbundModel::ZeileVerbindung: return "Verbindung";
+    case LuftverbundModel::ZeileKontaktFrei: return "KontaktFrei";
+    case LuftverbundModel::ZeileVolumen: return "Volumen";
+    case LuftverbundModel::ZeileZuluft: return "Zuluft";
+    case LuftverbundModel::ZeileZuluftMenge: return "ZuluftMenge";
+    case LuftverbundModel::ZeileAbluft: return "Abluft";
+    case LuftverbundModel::ZeileAbluftMenge: return "AbluftMenge";
+    default: return nullptr;
+    }
+}
+
+// Der wievielte Block "<VLRaum>" der Datei: die Raeume stehen in Vorordnung
+int lvbBlockNummer(const VLRaum *raum)
+{
+    int n = 0;
+    QList<const VLRaum *> offen{Projekt::instanz()->luftverbund.wurzel()};
+    while (!offen.isEmpty()) {
+        const VLRaum *r = offen.takeLast();
+        if (r == raum)
+            return n;
+        ++n;
+        for (int i = r->children.size() - 1; i >= 0; --i)
+            offen.append(r->children.at(i));
+    }
+    return -1;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -313,6 +345,14 @@ QVariant LuftverbundModel::data(const QModelIndex &index, int role) const
         if (zeile == ZeileVolumen)
             return lvbVolumenAusMassen(r);
         return QVariant();
+
+    case Projekt::DateiwertRolle: {
+        const char *schluessel = lvbSchluessel(zeile);
+        const int block = lvbBlockNummer(r);
+        if (!schluessel || block < 0)
+            return QVariant();
+        return QStringList{QStringLiteral("VLRaum[%1]").arg(block), QLatin1String(schluessel)};
+    }
 
     default:
         return QVariant();

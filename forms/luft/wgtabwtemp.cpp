@@ -149,6 +149,16 @@ void wgtAbwTemp::showDaten()
     lblQuelleAufbau->setText(aufbauText(aufbauAusSchichten(d.QuellSchichten), QStringLiteral("\n")));
     lblDaemmAufbau->setText(aufbauText(aufbauAusSchichten(d.DaemmSchichten), QStringLiteral("\n")));
     lblWandAufbau->setText(aufbauText(aufbauAusSchichten(d.WandSchichten), QStringLiteral("\n")));
+    // Eingegeben werden hier nur die Schichten der Quelle; Daemmung und Wand
+    // aus der Datei rechnen mit und stehen darum auch da (ohne Knopf).
+    const bool daemmung = !d.DaemmSchichten.isEmpty();
+    const bool wand = !d.WandSchichten.isEmpty();
+    for (QWidget *w : {static_cast<QWidget *>(lblDaemmAufbauBez), static_cast<QWidget *>(lblDaemmAufbau),
+                       static_cast<QWidget *>(line_2)})
+        w->setVisible(daemmung);
+    for (QWidget *w : {static_cast<QWidget *>(lblWandAufbauBez), static_cast<QWidget *>(lblWandAufbau),
+                       static_cast<QWidget *>(line_3)})
+        w->setVisible(wand);
     cboQuelle->setCurrentIndex(d.QuellOrt);
     cbForm->setCurrentIndex(cbForm->findData(d.Form));
 

@@ -14,6 +14,7 @@
 #include "luft/luftressourcen.h"
 #include "luft/luftverbundmodel.h"
 #include "rahmen/rueckfrage.h"
+#include "rahmen/urteile.h"
 #include "widgets/comboboxtablewidget.h"
 #include "widgets/labeleventfilter.h"
 
@@ -208,12 +209,19 @@ void wgtLuftverbund::showErgebnisse()
         tlZiel1->setStyleSheet(QStringLiteral("font-weight: bold; color: gray"));
         tl1Ziel1->setStyleSheet(QStringLiteral("color: gray"));
     }
-    if (v.Schutzziel2) {
-        tlZiel2->setText(tr("erfüllt"));
+    // Das Urteil der Verbrennungsluftversorgung wie auf der Ergebnisseite
+    // und in den Nachweisen: "nicht nachgewiesen" ohne Raumangaben,
+    // "erfüllt" oder "nicht erfüllt" nur nach einer Bilanz
+    const Urteile::Luft luft = Urteile::luftverbundUrteil(*Projekt::instanz());
+    if (luft.urteil > 0) {
+        tlZiel2->setText(luft.wort);
         tlZiel2->setStyleSheet(QStringLiteral("font-weight: bold; color: darkGreen"));
-    } else {
-        tlZiel2->setText(tr("NICHT erfüllt"));
+    } else if (luft.urteil == 0) {
+        tlZiel2->setText(luft.wort);
         tlZiel2->setStyleSheet(QStringLiteral("font-weight: bold; color: darkRed"));
+    } else {
+        tlZiel2->setText(tr("entfällt"));
+        tlZiel2->setStyleSheet(QStringLiteral("font-weight: bold; color: gray"));
     }
 }
 
@@ -370,8 +378,10 @@ void wgtLuftverbund::on_tableView_clicked(const QModelIndex &index)
         }
         const QPoint ort = tableView->viewport()->mapToGlobal(tableView->visualRect(index).center());
         const int wahl = Rueckfrage::menuWahl(eintraege, ort);
-        if (wahl > 0)
+        if (wahl > 0) {
             model->setData(index, wahl - 1, Qt::EditRole);
+            ZellenDelegate::eingabeMelden(index);
+        }
         break;
     }
     case LuftverbundModel::ZeileKontaktFrei:

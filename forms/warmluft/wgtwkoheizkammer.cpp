@@ -179,18 +179,19 @@ void wgtWkoHeizkammer::showWerte()
     }
 
     // 3.
+    // Nichts, was aus einem abgewiesenen Wert folgt: "–" statt einer Zahl
     csbSichtscheibengroesse->setWert(m.Sichtscheibengroesse);
-    csbQFr->setWert(m.QFR);
+    csbQFr->setWertWenn(m.grundlage.qfr, m.QFR);
     csbQZus->setWert(m.QZus);
     csbQHgr1->setWert(rohr1.vorhanden ? rohr1.waermeleistung / 1000.0 : 0.0);
     csbQHgr2->setWert(rohr2.vorhanden ? rohr2.waermeleistung / 1000.0 : 0.0);
-    csbQZul->setWert(m.QL);
+    csbQZul->setWertWenn(m.grundlage.ql, m.QL);
     csbQKF->setWert(m.summeQKF());
     csbQHgz->setWert(m.QHGZ);
-    csbHKQuer->setWert(m.HKQuer);
+    csbHKQuer->setWertWenn(m.grundlage.verteilung, m.HKQuer);
     // Ohne Breite oder Tiefe des Einsatzes kein Abstand (Warnung sagt es)
     if (WKORaumModel::einsatzMasseVorhanden(we))
-        csbHKAbstand->setWert(m.HKAbstand);
+        csbHKAbstand->setWertWenn(m.grundlage.verteilung, m.HKAbstand);
     else
         csbHKAbstand->clear();
     csbQKFSpec->setWert(m.FaktorHK);
@@ -201,7 +202,7 @@ void wgtWkoHeizkammer::showWerte()
 
     // 5.
     if (m.Art == WKORaumModel::ArtHypokauste)
-        csbMinFlaeche->setWert(m.HypMinFlaeche);
+        csbMinFlaeche->setWertWenn(m.grundlage.ql, m.HypMinFlaeche);
 
     // 6.
     tabelleEinpassen();

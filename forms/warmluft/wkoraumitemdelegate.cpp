@@ -103,8 +103,11 @@ void WKORaumItemDelegate::setEditorData(QWidget *editor, const QModelIndex &inde
         if (auto *cb = qobject_cast<QComboBox *>(editor)) {
             // Gleicher Text: nicht neu setzen, sonst springt die Schreibmarke
             // beim Tippen ans Ende.
-            if (cb->currentText() != d.toString())
+            // Ohne Signal: Oeffnen ist keine Eingabe.
+            if (cb->currentText() != d.toString()) {
+                const QSignalBlocker sperre(cb);
                 cb->setEditText(d.toString());
+            }
         }
     } else if (wkoEditorSpalte(spalte)) {
         if (auto *csb = qobject_cast<combospinWgt *>(editor)) {
@@ -132,6 +135,7 @@ void WKORaumItemDelegate::valueChanged()
 {
     if (auto *w = qobject_cast<QWidget *>(sender())) {
         emit commitData(w);
+        eingabeMelden(w);
         // Uebernommen: Verlassen schreibt denselben Wert nicht noch einmal.
         if (auto *csb = qobject_cast<combospinWgt *>(w))
             csb->setProperty(wkoStartwert, csb->wert());

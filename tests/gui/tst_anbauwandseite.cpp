@@ -68,6 +68,7 @@ private slots:
     void zeitlichAngehaltenUndGanz();
     void ohneDichteMeldungStattEndlosschleife();
     void formUndFelder();
+    void schichtenDerRechnungSichtbar();
     void aussentemperatur_data();
     void aussentemperatur();
 
@@ -354,6 +355,36 @@ void TstAnbauwandSeite::formUndFelder()
     QCOMPARE(d.sollSek, 90.0);
     seite.showDaten();
     QCOMPARE(seite.csbZeitPunkt->wert(), 1.5);
+}
+
+// Die Seite zeigt die Schichten, mit denen sie rechnet: Daemmung und Wand
+// aus der Datei stehen da (eingegeben werden sie hier nicht), eine leere
+// Gruppe nicht.
+void TstAnbauwandSeite::schichtenDerRechnungSichtbar()
+{
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"), &fehler), qPrintable(fehler));
+    {
+        wgtAbwTemp seite;
+        seite.show();
+        seite.showDaten();
+        QCOMPARE(seite.lblQuelleAufbau->text(), QStringLiteral("nicht definiert"));
+        QVERIFY(seite.lblDaemmAufbau->isVisible() && seite.lblDaemmAufbauBez->isVisible());
+        QCOMPARE(seite.lblDaemmAufbau->text(), QStringLiteral("40 mm Mineralfaser (allgemein)"));
+        QVERIFY(seite.lblWandAufbau->isVisible() && seite.lblWandAufbauBez->isVisible());
+        QCOMPARE(seite.lblWandAufbau->text(), QStringLiteral("115 mm Vollziegel"));
+        // Eingegeben wird hier nur die Quelle
+        QVERIFY(seite.pbSchichtenDaemmung->isHidden());
+        QVERIFY(seite.pbSchichtenWand->isHidden());
+        QCOMPARE(seite.schichtenModell()->rowCount(), 2);
+    }
+    p->anbauWand.DaemmSchichten.clear();
+    wgtAbwTemp seite;
+    seite.show();
+    seite.showDaten();
+    QVERIFY(seite.lblDaemmAufbau->isHidden());
+    QVERIFY(seite.lblWandAufbau->isVisible());
 }
 
 // Ein Projekt, dessen Anbauwand noch nicht gerechnet ist, wird vor dem

@@ -1069,7 +1069,7 @@ void TstHauptfenster::navigatorUrteilt()
         QCOMPARE(status(6), 1);
         tippen(lv->csbB4, QStringLiteral("5000"));
         QCOMPARE(fenster->ui.mainStack->currentWidget(), seite);
-        QCOMPARE(lv->tlZiel2->text(), QStringLiteral("NICHT erfüllt"));
+        QCOMPARE(lv->tlZiel2->text(), QStringLiteral("nicht erfüllt"));
         QCOMPARE(status(6), 0);
         QCOMPARE(status(5), 0);
         auto *erg = seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384");
@@ -1159,7 +1159,8 @@ void TstHauptfenster::navigatorUrteilt()
         QCOMPARE(status(5), 0);
         auto *seite = seiteUeberAktion<wgtLuftversorgung>(fenster.data(), "vlbAction", "wgtLuftversorgung");
         QVERIFY(seite);
-        QCOMPARE(seite->pWgtLuftverbund->tlZiel2->text(), QStringLiteral("NICHT erfüllt"));
+        // Die Seite sagt dasselbe
+        QCOMPARE(seite->pWgtLuftverbund->tlZiel2->text(), QStringLiteral("nicht nachgewiesen"));
         QCOMPARE(status(6), 0);
         QVERIFY(!fenster->istGeaendert());
     } else if (fall == QLatin1String("las")) {

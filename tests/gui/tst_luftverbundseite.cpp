@@ -22,6 +22,7 @@
 #include "gui_umgebung.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
+#include "kern/textdatei.h"
 #include "luft/dlgfensterluefter.h"
 #include "luft/dlgvlbfenster.h"
 #include "luft/dlgvlbraumvolumen.h"
@@ -31,6 +32,7 @@
 #include "luft/luftverbundmodel.h"
 #include "luft/wgtluftverbund.h"
 #include "luft/wgtluftversorgung.h"
+#include "rahmen/urteile.h"
 #include "widgets/combospinwgt.h"
 
 namespace {
@@ -113,6 +115,27 @@ void raumTippen(wgtLuftverbund *lv, const QString &name, double volumen)
     csb->changeWert(volumen);
 }
 
+// Das Warmluftofen-Beispiel, dessen zweiter Raum (Flur) das Volumen zweimal
+// nennt: 22,5 und 30 m³ (es gilt die letzte Zeile)
+QString volumenZweimal(const TestUmgebung &umgebung)
+{
+    bool ok = false;
+    const QString text = leseTextDatei(beispielWarmluft, &ok);
+    if (!ok || text.count(QStringLiteral("\nVolumen=22.5\n")) != 1)
+        return QString();
+    const QString datei = umgebung.pfad(QStringLiteral("volumen_zweimal.zef"));
+    if (!schreibeTextDatei(datei, QString(text).replace(QStringLiteral("\nVolumen=22.5\n"),
+                                                        QStringLiteral("\nVolumen=22.5\nVolumen=30\n"))))
+        return QString();
+    return datei;
+}
+
+// Der Block des Flurs im Text, den das Speichern schriebe
+QString flurImText()
+{
+    return Projekt::instanz()->alsText().section(QStringLiteral("<VLRaum>"), 2, 2).section(QStringLiteral("</VLRaum>"), 0, 0);
+}
+
 } // namespace
 
 class TstLuftverbundSeite : public QObject
@@ -130,11 +153,17 @@ private slots:
     void seiteSperrenUndLoeschen();
     void eingegebenerBedarfBleibt();
     void gemessenesN50InDerAuswahl();
+    void urteilDerVersorgung_data();
+    void urteilDerVersorgung();
+    void gezeigterWertEntscheidet_data();
+    void gezeigterWertEntscheidet();
 
     void raumvolumenDialog();
     void raumvolumenNachGetipptemVolumen();
     void raumvolumenDoppelklick_data();
     void raumvolumenDoppelklick();
+    void raumvolumenDialogOhneAenderung_data();
+    void raumvolumenDialogOhneAenderung();
     void fensterDialog();
     void haustyp_data();
     void haustyp();
@@ -651,6 +680,91 @@ void TstLuftverbundSeite::gemessenesN50InDerAuswahl()
     QCOMPARE(lv.tl1Ziel1->styleSheet(), QStringLiteral("color: gray"));
 }
 
+// Das Urteil der Verbrennungsluftversorgung auf der Seite ist das der
+// Ergebnisseite und der Nachweise: ohne Raumangaben "nicht nachgewiesen"
+// (auch wo 0 m³/h den Bedarf 0 "deckten"), sonst das der Bilanz.
+void TstLuftverbundSeite::urteilDerVersorgung_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<double>("zuluft");   // m³/h ueber ein Geblaese; < 0: kein Raum angegeben
+    QTest::addColumn<QString>("wort");
+    QTest::addColumn<QString>("farbe");
+    QTest::newRow("Kaminofen ohne Raum") << "kaminofen_edelstahl.zef" << -1.0 << "nicht nachgewiesen" << "darkRed";
+    QTest::newRow("Grundofen ohne Raum") << "grundofen_15544.zef" << -1.0 << "nicht nachgewiesen" << "darkRed";
+    QTest::newRow("Bilanz verfehlt") << "kaminofen_edelstahl.zef" << 0.0 << "nicht erfüllt" << "darkRed";
+    QTest::newRow("Bilanz reicht") << "kaminofen_edelstahl.zef" << 1000.0 << "erfüllt" << "darkGreen";
+}
+
+void TstLuftverbundSeite::urteilDerVersorgung()
+{
+    QFETCH(QString, datei);
+    QFETCH(double, zuluft);
+    QFETCH(QString, wort);
+    QFETCH(QString, farbe);
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei, &fehler), qPrintable(fehler));
+    p->luftverbund.zuruecksetzen();
+    if (zuluft >= 0.0) {
+        VLRaum *w = p->luftverbund.wurzel();
+        w->Volumen = 20.0;
+        if (zuluft > 0.0) {
+            w->Zuluft = 2;
+            w->ZuluftMenge = zuluft;
+        }
+    }
+    wgtLuftverbund lv;
+    lv.resize(900, 600);
+    lv.show();
+    lv.showDaten();
+    QCOMPARE(lv.tlZiel2->text(), wort);
+    QCOMPARE(Urteile::luftverbundUrteil(*p).wort, wort);
+    QVERIFY2(lv.tlZiel2->styleSheet().contains(farbe), qPrintable(lv.tlZiel2->styleSheet()));
+}
+
+// Ein Wert, den die Datei zweimal nennt, entscheidet die Eingabe in seine
+// Zelle, auch die des gezeigten Werts; die Zelle eines anderen Raums nicht.
+void TstLuftverbundSeite::gezeigterWertEntscheidet_data()
+{
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<int>("zeilen");   // Volumen-Zeilen des Flurs danach
+    QTest::newRow("Flur, gezeigter Wert") << 1 << "30" << 1;
+    QTest::newRow("Aufstellraum") << 0 << "48" << 2;
+}
+
+void TstLuftverbundSeite::gezeigterWertEntscheidet()
+{
+    QFETCH(int, spalte);
+    QFETCH(QString, getippt);
+    QFETCH(int, zeilen);
+    const QString datei = volumenZweimal(umgebung);
+    QVERIFY(!datei.isEmpty());
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(datei, &fehler), qPrintable(fehler));
+    QCOMPARE(flurImText().count(QStringLiteral("\nVolumen=")), 2);
+
+    wgtLuftverbund lv;
+    lv.resize(900, 600);
+    lv.show();
+    QApplication::setActiveWindow(&lv);
+    QVERIFY(QTest::qWaitForWindowActive(&lv));
+    lv.showDaten();
+    LuftverbundModel *m = lv.raumModel();
+    const QModelIndex zelle = m->index(LuftverbundModel::ZeileVolumen, spalte);
+    QCOMPARE(zelle.data().toString(), getippt);
+    auto *csb = editor<combospinWgt>(lv.tableView, zelle);
+    QVERIFY(csb);
+    csb->textFeld()->setFocus(Qt::MouseFocusReason);
+    csb->textFeld()->selectAll();
+    QTest::keyClicks(csb->textFeld(), getippt);
+    QTest::keyClick(csb->textFeld(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(zelle.data().toString(), getippt);
+    QCOMPARE(flurImText().count(QStringLiteral("\nVolumen=")), zeilen);
+}
+
 // ---------------------------------------------------------------------------
 // Raumvolumen
 // ---------------------------------------------------------------------------
@@ -870,6 +984,47 @@ void TstLuftverbundSeite::raumvolumenDoppelklick()
     QCOMPARE(raum->Hoehe, 2.4);
     QVERIFY(nahe(raum->Volumen, 28.8));
     QCOMPARE(zelle.data().toString(), QStringLiteral("28,8"));
+}
+
+// Der Raumvolumen-Dialog oeffnet mit dem Volumen, das der Raum hat (30 m³,
+// in der Datei zweimal genannt, ohne Masse); schliesst der Anwender ihn ohne
+// Aenderung, bleibt der Text des Projekts, wie er war.
+void TstLuftverbundSeite::raumvolumenDialogOhneAenderung_data()
+{
+    QTest::addColumn<bool>("uebernehmen");
+    QTest::newRow("Abbrechen") << false;
+    QTest::newRow("Übernehmen ohne Änderung") << true;
+}
+
+void TstLuftverbundSeite::raumvolumenDialogOhneAenderung()
+{
+    QFETCH(bool, uebernehmen);
+    const QString datei = volumenZweimal(umgebung);
+    QVERIFY(!datei.isEmpty());
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(datei, &fehler), qPrintable(fehler));
+    wgtLuftverbund lv;
+    lv.resize(900, 600);
+    lv.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lv));
+    lv.showDaten();
+    const QString vorher = p->alsText();
+    LuftverbundModel *m = lv.raumModel();
+    const QModelIndex zelle = m->index(LuftverbundModel::ZeileVolumen, 1);
+    double volumen = -1.0;
+    int dialoge = 0;
+    beimDialog<dlgVLBRaumVolumen>(&lv, [&](dlgVLBRaumVolumen *d) {
+        ++dialoge;
+        volumen = d->csbVolumen->wert();
+        (uebernehmen ? d->buttonOk : d->buttonCancel)->click();
+    });
+    doppelklick(lv.tableView, zelle, [&dialoge]() { return dialoge > 0; });
+    QTRY_COMPARE(dialoge, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(volumen, 30.0);
+    QCOMPARE(zelle.data().toString(), QStringLiteral("30"));
+    QCOMPARE(p->alsText(), vorher);
 }
 
 void TstLuftverbundSeite::fensterDialog()

@@ -20,6 +20,7 @@
 #include "gui_umgebung.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
+#include "kern/textdatei.h"
 #include "rahmen/mwwzefrol.h"
 #include "rahmen/seitenfabrik.h"
 #include "rechner/dlgflaechenrechner.h"
@@ -197,6 +198,7 @@ private slots:
     void raumnameUebernehmen();
     void verlassenOhneAenderungSperrtNicht();
     void anteilUeber100Abgewiesen();
+    void tabelleGezeigterWertEntscheidet();
     void rechnerKnopfOeffnetFlaechenrechner();
 
     // Heizgasrohre
@@ -555,11 +557,15 @@ void TstWarmluftseiten::wertAusserhalbBleibt_data()
     QTest::addColumn<QString>("feld");
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<double>("wert");
-    QTest::newRow("Sichtscheibe") << "csbSichtscheibengroesse" << "250001" << 250001.0;
-    QTest::newRow("Zuluft") << "csbZuluft" << "300" << 300.0;
-    QTest::newRow("Umluft") << "csbUmluft" << "4" << 4.0;
-    QTest::newRow("Luftgeschwindigkeit") << "csbWLuft" << "3" << 3.0;
-    QTest::newRow("Zusatzleistung") << "csbQZus" << "1001" << 1001.0;
+    // Was aus dem Wert folgt und darum "–" zeigt: Q_FR, Q_ZUL, Querschnitt
+    // und Abstand der Heizkammer, Waermeabgabe der Raeume
+    QTest::addColumn<QString>("leer");
+    QTest::addColumn<QString>("gut");   // danach getippt, im Bereich
+    QTest::newRow("Sichtscheibe") << "csbSichtscheibengroesse" << "250001" << 250001.0 << "QFr QZul HKQuer HKAbstand Raum" << "1000";
+    QTest::newRow("Zuluft") << "csbZuluft" << "300" << 300.0 << "HKQuer HKAbstand Raum" << "80";
+    QTest::newRow("Umluft") << "csbUmluft" << "4" << 4.0 << "HKQuer HKAbstand Raum" << "20";
+    QTest::newRow("Luftgeschwindigkeit") << "csbWLuft" << "3" << 3.0 << "HKQuer HKAbstand Raum" << "1";
+    QTest::newRow("Zusatzleistung") << "csbQZus" << "1001" << 1001.0 << "QZul HKQuer HKAbstand Raum" << "1";
 }
 
 // Ein getippter Wert ausserhalb des Bereichs bleibt, wie getippt, rot im
@@ -570,6 +576,8 @@ void TstWarmluftseiten::wertAusserhalbBleibt()
     QFETCH(QString, feld);
     QFETCH(QString, getippt);
     QFETCH(double, wert);
+    QFETCH(QString, leer);
+    QFETCH(QString, gut);
     beispielOeffnen();
     Projekt *p = Projekt::instanz();
     Waermeerzeuger &we = p->waermeerzeuger;
@@ -597,6 +605,27 @@ void TstWarmluftseiten::wertAusserhalbBleibt()
                                                                                 : m.QZus;
     QCOMPARE(imDatensatz, wert);
     QVERIFY2(!f->textFeld()->text().startsWith(QLatin1String("max")), qPrintable(f->textFeld()->text()));
+
+    // Nichts, was aus dem abgewiesenen Wert gerechnet ist
+    const QString strich = QStringLiteral("–");
+    for (combospinWgt *folge : {seite->csbQFr, seite->csbQZul, seite->csbHKQuer, seite->csbHKAbstand}) {
+        const bool ohne = leer.split(' ').contains(folge->objectName().mid(3));
+        QVERIFY2((folge->textFeld()->text() == strich) == ohne,
+                 qPrintable(folge->objectName() + ": " + folge->textFeld()->text()));
+    }
+    const QString abgabe = m.index(0, 4).data().toString();
+    QVERIFY2((abgabe == strich) == leer.contains("Raum"), qPrintable(abgabe));
+    QCOMPARE(seite->csbQHe->textFeld()->text() == strich, false);
+
+    // Ein Wert im Bereich: die Zahlen sind wieder da
+    f->textFeld()->setFocus(Qt::MouseFocusReason);
+    f->textFeld()->selectAll();
+    QTest::keyClicks(f->textFeld(), gut);
+    QTest::keyClick(f->textFeld(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    for (combospinWgt *folge : {seite->csbQFr, seite->csbQZul, seite->csbHKQuer, seite->csbHKAbstand})
+        QVERIFY2(folge->textFeld()->text() != strich, qPrintable(folge->objectName()));
+    QVERIFY(m.index(0, 4).data().toString() != strich);
 }
 
 void TstWarmluftseiten::einsatzOhneZuege_data()
@@ -878,6 +907,33 @@ void TstWarmluftseiten::verlassenOhneAenderungSperrtNicht()
     emit csb->focusLost();
     QVERIFY(m.raeume.at(0).ProzentQLGesperrt);
     QCOMPARE(m.raeume.at(0).ProzentQL, 50.0);
+}
+
+// Nennt die Datei eine Flaeche eines Raums zweimal, entscheidet die Eingabe
+// in ihre Zelle, auch die des gezeigten Werts, wie in einem Feld.
+void TstWarmluftseiten::tabelleGezeigterWertEntscheidet()
+{
+    bool ok = false;
+    const QString text = leseTextDatei(beispielPfad(), &ok);
+    QVERIFY(ok && text.count(QStringLiteral("\nFlaecheQKW=1.2\n")) == 1);
+    const QString datei = umgebung.pfad(QStringLiteral("flaeche_zweimal.zef"));
+    QVERIFY(schreibeTextDatei(datei, QString(text).replace(QStringLiteral("\nFlaecheQKW=1.2\n"),
+                                                           QStringLiteral("\nFlaecheQKW=0.9\nFlaecheQKW=1.2\n"))));
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(datei, &fehler), qPrintable(fehler));
+    const auto ersterRaum = [p]() {
+        return p->alsText().section(QStringLiteral("<WKORaum>"), 1, 1).section(QStringLiteral("</WKORaum>"), 0, 0);
+    };
+    QCOMPARE(ersterRaum().count(QStringLiteral("\nFlaecheQKW=")), 2);
+    WKORaumModel &m = p->wkoRaumModel;
+    auto seite = heizkammerZeigen();
+    QCOMPARE(ersterRaum().count(QStringLiteral("\nFlaecheQKW=")), 2);   // Zeigen entscheidet nichts
+    auto *csb = editorOeffnen<combospinWgt>(seite->tableView, m.index(0, 1));
+    QVERIFY(csb);
+    QCOMPARE(csb->wert(), 1.2);
+    csb->changeWert(1.2);
+    QCOMPARE(ersterRaum().count(QStringLiteral("\nFlaecheQKW=")), 1);
 }
 
 // Ein Anteil ueber 100 % in "% von QZUL" (mit der Eingabetaste uebernommen)
