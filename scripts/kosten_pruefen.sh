@@ -4,7 +4,9 @@
 # "Instruktionen einer Rechnung" im README nennt (einfacher Lauf,
 # Nebenluftvorrichtung, Luft-Abgas-System), und scheitert, wenn einer mehr
 # als doppelt so viele braucht, wie dort steht. Eine gewollte Aenderung
-# traegt die neuen Zahlen ins README ein (wie dort beschrieben).
+# traegt die neuen Zahlen ins README ein (wie dort beschrieben). Das
+# Luft-Abgas-System braucht hoechstens das lasFaktor-fache des einfachen
+# Laufs (beide hier gezaehlt).
 #
 #   scripts/kosten_pruefen.sh <Pfad zu kosten_zaehlen>
 set -euo pipefail
@@ -18,7 +20,9 @@ if [ "$(printf '%s\n' "$zeilen" | grep -c .)" -ne 3 ]; then
     echo "Kosten: die Tabelle \"Instruktionen einer Rechnung\" im README fehlt oder ist unvollstaendig" >&2
     exit 1
 fi
+lasFaktor=13
 status=0
+declare -A gezaehlt
 while IFS='|' read -r _ lauf datei zahl _; do
     lauf=$(echo "$lauf" | xargs)
     datei=$(echo "$datei" | xargs)
@@ -32,6 +36,7 @@ while IFS='|' read -r _ lauf datei zahl _; do
         continue
     fi
     ist=$(awk '/^totals:/ {print $2; exit}' "$aus")
+    gezaehlt[$lauf]=$ist
     grenze=$((2 * soll))
     if [ "$ist" -gt "$grenze" ]; then
         echo "Kosten: $lauf ($datei) braucht $ist Instruktionen je Lauf, mehr als das Doppelte der $soll im README" >&2
@@ -41,4 +46,14 @@ while IFS='|' read -r _ lauf datei zahl _; do
         echo "Kosten: $lauf ($datei) $ist Instruktionen je Lauf (README $soll, Grenze $grenze)"
     fi
 done <<<"$zeilen"
+einfach=${gezaehlt[einfacher Lauf]:-}
+las=${gezaehlt[Luft-Abgas-System]:-}
+if [ -n "$einfach" ] && [ -n "$las" ]; then
+    if [ "$las" -gt $((lasFaktor * einfach)) ]; then
+        echo "Kosten: das Luft-Abgas-System braucht $las Instruktionen, mehr als das ${lasFaktor}fache des einfachen Laufs ($einfach)" >&2
+        status=1
+    else
+        echo "Kosten: Luft-Abgas-System $las Instruktionen, $(awk -v a="$las" -v b="$einfach" 'BEGIN {printf "%.1f", a / b}')fach des einfachen Laufs (Grenze ${lasFaktor}fach)"
+    fi
+fi
 exit $status

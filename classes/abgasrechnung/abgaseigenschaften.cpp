@@ -77,30 +77,87 @@ double colebrookRest(double psi, double re, double dh, double r)
 
 namespace {
 
+// ln y fuer den Newton der Colebrook-Gleichung ohne den Aufruf von
+// std::log: mit y = 2^e m, m in [1, 2), und der naechsten Stuetzstelle
+// m0 = 1 + j/32 ist ln y = e ln 2 + ln m0 + ln(1 + d), d = (m - m0) / m0,
+// |d| <= 1/64; ln(1 + d) als Reihe bis d^10 (Rest unter 1e-19). Weicht von
+// std::log hoechstens um 1e-14 ab; ausserhalb (y <= 0, nicht endlich,
+// subnormal) rechnet std::log.
+struct LnTafel
+{
+    static constexpr int stuetzstellen = 32;
+    double lnM0[stuetzstellen + 1];
+    double kehrwertM0[stuetzstellen + 1];
+    LnTafel()
+    {
+        for (int j = 0; j <= stuetzstellen; ++j) {
+            const double m0 = 1.0 + double(j) / stuetzstellen;
+            lnM0[j] = std::log(m0);
+            kehrwertM0[j] = 1.0 / m0;
+        }
+    }
+};
+const LnTafel lnTafel;
+
+inline double lnSchnell(double y)
+{
+    if (!(y > 0.0) || !(y <= std::numeric_limits<double>::max()))
+        return std::log(y);
+    constexpr int mantissenBits = 52;
+    constexpr std::uint64_t mantisse = (std::uint64_t(1) << mantissenBits) - 1;
+    constexpr int bias = 1023;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &y, sizeof bits);
+    const int e = int(bits >> mantissenBits) - bias;
+    if (e == -bias)   // subnormal
+        return std::log(y);
+    const std::uint64_t mBits = (bits & mantisse) | (std::uint64_t(bias) << mantissenBits);
+    double m = 0.0;
+    std::memcpy(&m, &mBits, sizeof m);
+    const int j = static_cast<int>((m - 1.0) * LnTafel::stuetzstellen + 0.5);
+    const double d = (m - (1.0 + double(j) / LnTafel::stuetzstellen)) * lnTafel.kehrwertM0[j];
+    // ln(1 + d) = d (1 - d/2 + d²/3 - ... - d^9/10)
+    constexpr double c[10] = { 1.0,       -1.0 / 2.0, 1.0 / 3.0, -1.0 / 4.0, 1.0 / 5.0,
+                               -1.0 / 6.0, 1.0 / 7.0,  -1.0 / 8.0, 1.0 / 9.0, -1.0 / 10.0 };
+    double summe = c[9];
+    for (int n = 8; n >= 0; --n)
+        summe = c[n] + d * summe;
+    return (e * 0.6931471805599453 + lnTafel.lnM0[j]) + d * summe;
+}
+
 // Nullstelle psi* der Colebrook-Gleichung per Newton in x = 1/sqrt(psi):
 // g(x) = x + 2 log10(a x + b), a = 2,51/Re, b = r/(3,71 Dh), steigt und ist
 // konkav, Newton kommt also von jedem Start an (hoechstens ein Schritt ueber
 // die Nullstelle hinaus, danach faellt es auf sie). false ohne Nullstelle
-// bei x > 0. start: Startwert von x; nach Erfolg die neue Nullstelle.
-// Schluss, sobald ein Schritt kleiner als genauigkeit * x ist.
-bool colebrookNullstelle(double re, double dh, double r, double *psiStern, double &start,
-                         double genauigkeit = 1e-14)
+// bei x > 0. start: Start (siehe ColebrookStart); nach Erfolg die neue
+// Nullstelle. Newton konvergiert quadratisch: nach einem Schritt s bleibt
+// etwa |g''| / (2 g') s² Fehler. Schluss, sobald das Doppelte davon (oder
+// der Schritt selbst) unter genauigkeit * x liegt: ohne einen weiteren
+// Logarithmus, der nur bestaetigt.
+inline bool colebrookNullstelle(double re, double dh, double r, double *psiStern, ColebrookStart &start,
+                                double genauigkeit = 1e-14)
 {
     const double a = 2.51 / re;
     const double b = r / (3.71 * dh);
     if (!(a > 0.0) || !std::isfinite(a) || !(b >= 0.0) || !std::isfinite(b))
         return false;
-    const double ln10 = 2.302585092994046;
-    double x = start;
+    constexpr double k = 2.0 / 2.302585092994046;   // 2 / ln 10
+    double x = 5.0;   // psi 0,04
+    if (start.x > 0.0) {
+        const double vorhersage = start.x + start.dxda * (a - start.a);
+        x = vorhersage > 0.0 && std::isfinite(vorhersage) ? vorhersage : start.x;
+    }
     for (int n = 0; n < 100; ++n) {
         const double y = a * x + b;
-        const double g = x + 2.0 * std::log(y) / ln10;
-        const double dg = 1.0 + 2.0 * a / (ln10 * y);
-        const double xNeu = x - g / dg;
+        const double q = a / y;
+        const double dg = 1.0 + k * q;                       // g'
+        const double schritt = (x + k * lnSchnell(y)) / dg;   // g / g'
+        const double xNeu = x - schritt;
         if (!std::isfinite(xNeu) || !(xNeu > 0.0))
             return false;
-        if (std::fabs(xNeu - x) <= genauigkeit * x) {
-            start = xNeu;
+        // 2 |g''| / (2 g') s², g'' = -k q²
+        if (k * q * q / dg * schritt * schritt <= genauigkeit * xNeu || std::fabs(schritt) <= genauigkeit * x) {
+            start = { xNeu, a, -k * xNeu / (y + k * a) };   // dx/da aus g(x, a) = 0
             *psiStern = 1.0 / (xNeu * xNeu);
             return true;
         }
@@ -123,7 +180,7 @@ struct Reibungsleitung
 {
     double dh = -1.0;
     double r = -1.0;
-    double start = 5.0;     // x, psi 0,04
+    ColebrookStart start;
     double unten = 0.0;     // Fenster (unten, oben); leer, solange unten >= oben
     double oben = 0.0;
     double psi = 0.0;       // Ergebnis fuer das ganze Fenster
@@ -427,18 +484,15 @@ double reibungsbeiwert(double re, double dh, double r)
     return m.reibung(re);
 }
 
-double reibungsbeiwertGenau(double re, double dh, double r, double &start)
+double reibungsbeiwertGenau(double re, double dh, double r, ColebrookStart &start)
 {
-    // Newton quadratisch konvergent (Fehler danach etwa 0,02 Schritt²): nach
-    // einem Schritt unter 1e-5 x ist x auf 1e-12 genau, und das Ergebnis
-    // haengt so wenig vom Start ab. Die Iterationen einer Rechnung fragen mit
-    // wenig veraenderter Reynoldszahl: vom letzten x aus ein, zwei Schritte.
-    if (!(start > 0.0) || !std::isfinite(start))
-        start = 5.0;   // psi 0,04
+    // Auf 1e-12 genau: das Ergebnis haengt so wenig vom Start ab. Die
+    // Iterationen einer Rechnung fragen mit wenig veraenderter
+    // Reynoldszahl: vom vorhergesagten x aus meist ein Schritt.
     double psi = 0.0;
-    if (colebrookNullstelle(re, dh, r, &psi, start, 1e-5))
+    if (colebrookNullstelle(re, dh, r, &psi, start, 1e-12))
         return psi;
-    start = 5.0;
+    start = ColebrookStart();
     return reibungsbeiwert(re, dh, r);
 }
 

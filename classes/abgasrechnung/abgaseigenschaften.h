@@ -29,13 +29,23 @@ double waermekapazitaetAbgas(int brennstoff, double co2, double t);
 double colebrookRest(double psi, double re, double dh, double r);
 // Reibungsbeiwert psi nach Colebrook; r = 0 fuer die glatte Wand
 double reibungsbeiwert(double re, double dh, double r);
-// Die Nullstelle der Colebrook-Gleichung selbst (Newton bis auf Rundung),
+// Start des Newton der Colebrook-Gleichung einer Leitung: die letzte
+// Nullstelle x = 1/sqrt(psi), ihr a = 2,51/Re und die Ableitung dx/da dort.
+// Der naechste Start ist x + dx/da (a' - a): bei wenig veraenderter
+// Reynoldszahl so nahe an der neuen Nullstelle, dass ein Schritt reicht.
+struct ColebrookStart
+{
+    double x = 0.0;      // 0: noch keine Nullstelle
+    double a = 0.0;
+    double dxda = 0.0;
+};
+// Die Nullstelle der Colebrook-Gleichung selbst (Newton bis auf 1e-12),
 // stetig in Re: das Halbieren von reibungsbeiwert() endet auf Stufen von
 // 0,00008, und die Stufen von psi und psi0 springen an verschiedenen
-// Stellen. Ohne Nullstelle wie reibungsbeiwert(). start: 1/sqrt(psi) der
-// letzten Nullstelle derselben Leitung (Newton braucht dann wenige
-// Schritte), danach die neue; das Ergebnis haengt nicht davon ab.
-double reibungsbeiwertGenau(double re, double dh, double r, double &start);
+// Stellen. Ohne Nullstelle wie reibungsbeiwert(). start: die letzte
+// Nullstelle derselben Leitung (Newton braucht dann meist einen Schritt),
+// danach die neue; das Ergebnis haengt nicht davon ab.
+double reibungsbeiwertGenau(double re, double dh, double r, ColebrookStart &start);
 
 // Reibungsbeiwert einer Leitung (Dh, r in m) fuer wechselnde Reynoldszahlen,
 // genau wie reibungsbeiwert(). Die Iterationen eines Abschnitts fragen

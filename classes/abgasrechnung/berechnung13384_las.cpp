@@ -80,7 +80,7 @@ double cpLuft(double t)
 // endlicher Rauhigkeit; sonst kein Wert (die Suche scheitert dann an dem
 // nicht endlichen Ergebnis). start: Newton der Leitung (siehe
 // reibungsbeiwertGenau).
-double wandReibung(double re, double dh, double r, double &start)
+double wandReibung(double re, double dh, double r, ColebrookStart &start)
 {
     if (!(re > 0.0) || !std::isfinite(re) || !(dh > 0.0) || !std::isfinite(r))
         return std::numeric_limits<double>::quiet_NaN();
@@ -88,7 +88,7 @@ double wandReibung(double re, double dh, double r, double &start)
 }
 
 // Start des Newton der Reibung je Wand: Abgas rau, glatt, Luft rau, glatt
-using ReibungsStart = std::array<double, 4>;
+using ReibungsStart = std::array<ColebrookStart, 4>;
 
 // Nusselt mit Einlauf: 0,0214 (psi/psi0)^0,67 (Re^0,8 - 100) Pr^0,4 (1 + (D/L_B)^0,67);
 // ohne Bezugslaenge ohne Einlaufanteil.
@@ -262,7 +262,7 @@ struct Berechnung13384::LasTeil
     double ringFaktor;
     bool wdwFestAbgas = false;
     bool wdwFestLuft = false;
-    ReibungsStart reibungsStart{ 0.0, 0.0, 0.0, 0.0 };
+    ReibungsStart reibungsStart{};
 
     LasTeil(const Projekt *p, const Leitung &abgasLeitung, const Leitung &luftLeitung)
         : luftdruck(lasLuftdruck(p, lasMerker())),
@@ -335,7 +335,7 @@ void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluft
     }
 
     // Reibung
-    ReibungsStart startEinzeln{ 0.0, 0.0, 0.0, 0.0 };
+    ReibungsStart startEinzeln{};
     ReibungsStart &start = teil ? teil->reibungsStart : startEinzeln;
     // eine glatte Wand (r = 0) hat psi = psi0
     const double rA = teil ? teil->rauhAbgas : abgasLeitung.rauhigkeit();

@@ -72,7 +72,7 @@ double Gaszustand::abschnittBerechnen(const Projekt &lauf, double t_e, double A,
     double K = 0.0;
     Reibung reibungRauh(Dh, r);
     Reibung reibungGlatt(Dh, 0.0);
-    double startRauh = 5.0, startGlatt = 5.0;   // Newton der genauen Reibung
+    ColebrookStart startRauh, startGlatt;   // Newton der genauen Reibung
     const FestePotenz &reHoch08 = reynoldsPotenz();
     const FestePotenz &prHoch04 = prandlPotenz();
     for (int n = 0; n < 100; ++n) {

@@ -60,20 +60,55 @@ QString saugerName(const Projekt &p)
 // gespeicherten Werte nicht, und "0 >= 0" hiesse erfuellt).
 struct Rechnung
 {
-    std::unique_ptr<Projekt> kopie;
+    std::shared_ptr<const Projekt> kopie;
     bool gerechnet = false;
 };
 
+} // namespace
+
+// Die eine Rechnung eines Dokuments (EinmalRechnen)
+struct EinmalRechnen::Stand
+{
+    const Projekt *projekt = nullptr;
+    Stand *aussen = nullptr;
+    bool gerechnet = false;
+    Rechnung rechnung;
+};
+
+namespace {
+
+thread_local EinmalRechnen::Stand *einmal = nullptr;
+
+Rechnung neuRechnen(const Projekt &p);
+
 Rechnung rechnen(const Projekt &p)
+{
+    // Der aeusserste Stand desselben Projekts: ein Dokument im Dokument
+    // rechnet nicht noch einmal
+    EinmalRechnen::Stand *s = nullptr;
+    for (EinmalRechnen::Stand *t = einmal; t; t = t->aussen)
+        if (t->projekt == &p)
+            s = t;
+    if (!s)
+        return neuRechnen(p);
+    if (!s->gerechnet) {
+        s->rechnung = neuRechnen(p);
+        s->gerechnet = true;
+    }
+    return s->rechnung;
+}
+
+Rechnung neuRechnen(const Projekt &p)
 {
     Rechnung r;
     const Meldung::Stille still;   // gemeldet wird auf der Seite, nicht hier
-    r.kopie = std::make_unique<Projekt>(p);
+    const auto kopie = std::make_shared<Projekt>(p);
     // Auch was ueber das Projekt des Prozesses rechnet, rechnet auf der Kopie
-    ProjektWaechter waechter(*r.kopie);
+    ProjektWaechter waechter(*kopie);
     BerechnungFST fstRechnung;
     Berechnung13384 rechnung(fstRechnung);
-    r.gerechnet = rechnung.berechnen(0, *r.kopie) && r.kopie->fehlerListe.isEmpty();
+    r.gerechnet = rechnung.berechnen(0, *kopie) && kopie->fehlerListe.isEmpty();
+    r.kopie = kopie;
     return r;
 }
 
@@ -310,6 +345,19 @@ QString fehlerGrund(const QString &eintrag)
         QStringLiteral("^(der|die|das|den|dem|des|ein|eine|einer|eines|es|kein|keine|im|am)\\b"));
     const bool fortsetzung = satz.at(0).isLower() && !eigenerSatz.match(satz).hasMatch();
     return fortsetzung ? bereich + QLatin1Char(' ') + satz : bereich + QStringLiteral(": ") + satz;
+}
+
+EinmalRechnen::EinmalRechnen(const Projekt &projekt)
+    : stand(std::make_unique<Stand>())
+{
+    stand->projekt = &projekt;
+    stand->aussen = einmal;
+    einmal = stand.get();
+}
+
+EinmalRechnen::~EinmalRechnen()
+{
+    einmal = stand->aussen;
 }
 
 bool abgasGerechnet(const Projekt &p)

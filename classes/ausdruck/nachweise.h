@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class Projekt;
 
 // Die Nachweise eines Projekts, wie jedes Dokument sie nennt, das die Anlage
@@ -69,6 +71,24 @@ struct Leistung
     QString zahl() const; // "7,3 kW"
 };
 Leistung nennwaermeleistung(const Projekt &projekt);
+
+// Solange ein EinmalRechnen lebt, fragen fehlende(), rauchsauger() und
+// abgasGerechnet() fuer dasselbe Projekt eine Rechnung, die beim ersten
+// Bedarf entsteht: ein Dokument rechnet die Abgasanlage einmal, nicht je
+// Frage. Das Projekt bleibt dabei unveraendert (ein Dokument aendert nichts).
+class EinmalRechnen
+{
+public:
+    explicit EinmalRechnen(const Projekt &projekt);
+    ~EinmalRechnen();
+    EinmalRechnen(const EinmalRechnen &) = delete;
+    EinmalRechnen &operator=(const EinmalRechnen &) = delete;
+
+    struct Stand;
+
+private:
+    std::unique_ptr<Stand> stand;
+};
 
 // Gelten fuer die Feuerstaette die Fachregeln des Kachelofen- und
 // Luftheizungsbauerhandwerks (TR OL)? Nur fuer feste Brennstoffe: ein

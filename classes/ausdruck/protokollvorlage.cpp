@@ -325,6 +325,7 @@ void fuelleWartung(QString &text, const KonfErklDaten &k, const Projekt &p, int 
 
 void fuelleAbnahme(QString &text, const KonfErklDaten &k, const Projekt &p, int geraet, int brennstoffe)
 {
+    const Nachweise::EinmalRechnen einmalRechnen(p);   // eine Rechnung fuer das ganze Dokument
     const Markierung m = markierung(text);
     protokollSetzen(text, "$AnlageOrtStrasse$", protokollVerbinden(p.Strasse, p.PLZOrt));
     protokollSetzen(text, "$Auftragnehmer$", protokollVerbinden(anwender::Anwender1, anwender::Anwender2));

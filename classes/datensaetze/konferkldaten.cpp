@@ -551,6 +551,7 @@ void KonfErklDaten::ersetzePlatzhalter(QString &text, const Projekt *projekt)
     using ProtokollVorlage::wert;
     const Projekt &p = Projekt::oder(projekt);
     const ProtokollVorlage::Markierung m = ProtokollVorlage::markierung(text);
+    const Nachweise::EinmalRechnen einmalRechnen(p);   // eine Rechnung fuer das ganze Dokument
 
     auto setzen = [&text](const QString &marke, const QString &html) { Vorlage::wertSetzen(text, marke, html); };
     auto kreuz = [&text, &m](const QString &marke, bool gesetzt) {

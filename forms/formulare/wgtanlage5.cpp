@@ -678,6 +678,7 @@ QString wgtAnlage5::erzeugeHtml()
     // Regel des Vordrucks setzt, steht, was fehlt (wie in den Nachweisen der
     // Abgasanlage), sonst entfaellt die Zeile.
     const Projekt &projekt = *Projekt::instanz();
+    const Nachweise::EinmalRechnen einmalRechnen(projekt);   // eine Rechnung fuer das ganze Dokument
     auto zeileOderText = [&html](const QString &schluessel, const QString &wert) {
         if (wert.isEmpty())
             html.remove(QRegularExpression(QStringLiteral("<tr>(?:(?!<tr>).)*%%") + schluessel

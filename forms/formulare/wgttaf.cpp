@@ -326,6 +326,7 @@ QString wgtTAF::ersetzePlatzhalter()
         ersetze(html, k, FormularVorlage::zahl(w.value(k).toDouble(), stellen, leer));
     };
     const Projekt *p = Projekt::instanz();
+    const Nachweise::EinmalRechnen einmalRechnen(*p);   // eine Rechnung fuer das ganze Dokument
     const KonfErklDaten &kd = p->konfErkl;
 
     for (const char *k : {"CheckAls1", "CheckAls2", "CheckAls3"})
