@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <ctime>
 
 // Hilfen der Laufzeitmessungen, die ohne QBENCHMARK selbst messen.
 
@@ -32,5 +33,33 @@ inline QString zahlenListe(const QVector<double> &v)
         t << QString::number(x, 'f', 0);
     return t.join(QStringLiteral(", "));
 }
+
+// Rechenzeit des ganzen Prozesses (alle Threads) in ms. Fristen in Tests
+// messen sie statt der Uhrzeit: auf einer belasteten Maschine wartet ein
+// Test ein Vielfaches auf den Prozessor, rechnet aber kaum laenger.
+inline qint64 rechenzeitMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Misst die Rechenzeit ab dem Anlegen, wie QElapsedTimer die Uhrzeit
+class Rechenuhr
+{
+public:
+    Rechenuhr() : anfang(rechenzeitMs()) {}
+    qint64 elapsed() const { return rechenzeitMs() - anfang; }
+    qint64 restart()
+    {
+        const qint64 jetzt = rechenzeitMs();
+        const qint64 d = jetzt - anfang;
+        anfang = jetzt;
+        return d;
+    }
+
+private:
+    qint64 anfang;
+};
 
 #endif // MESSUNG_H

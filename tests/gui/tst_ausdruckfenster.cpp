@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTextBrowser>
 
+#include "messung.h"
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
 #include "abgasrechnung/berechnung13384.h"
@@ -216,8 +217,7 @@ void TstAusdruckfenster::ueberlangerTextGekuerzt()
     Projekt *p = Projekt::instanz();
     const QString name(5 * 1024 * 1024, QLatin1Char('X'));
     p->Bezeichnung = name;
-    QElapsedTimer uhr;
-    uhr.start();
+    Rechenuhr uhr;   // Rechenzeit: die Frist haengt nicht an der Last der Maschine
     ppvMainWindow w;
     w.showReport(true, false, false);
     w.actionVorschauPrint->trigger();

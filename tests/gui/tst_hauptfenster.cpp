@@ -2,6 +2,7 @@
 // Rueckfrage, Abschnitte, Fehlerliste, Anpassung der Aktionen ans Projekt.
 #include <QtTest>
 
+#include "messung.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "gui_umgebung.h"
 #include "konsoleimprozess.h"
@@ -927,8 +928,7 @@ void TstHauptfenster::langeZeileSchnell()
     const QString pfad = umgebung.pfad("fuenf_mb.zef");
     QVERIFY(schreibeTextDatei(pfad, text));
 
-    QElapsedTimer uhr;
-    uhr.start();
+    Rechenuhr uhr;   // Rechenzeit: die Frist haengt nicht an der Last der Maschine
     // Gezeigt: erst ein sichtbares Widget misst und zeichnet seinen Text
     QScopedPointer<QFileDialog> d(mwwZefrol::oeffnenDialog(fenster, umgebung.pfad("")));
     d->show();
