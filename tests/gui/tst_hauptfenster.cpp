@@ -183,7 +183,9 @@ void TstHauptfenster::kategorieWaehlen_data()
     QTest::newRow("projekt") << 0 << 5 << "kenndatenAction";
     QTest::newRow("fst db") << 1 << 1 << "weDBAction";
     QTest::newRow("fst 9") << 1 << 9 << "hgr1Action";
-    QTest::newRow("fst 12") << 1 << 12 << "auswahlFstAction";
+    QTest::newRow("fst herd ergebnis") << 1 << 12 << "herdergAction";
+    QTest::newRow("fst backofen ergebnis") << 1 << 13 << "backofenergAction";
+    QTest::newRow("fst 14") << 1 << 14 << "auswahlFstAction";
     QTest::newRow("fst -1") << 1 << -1 << "auswahlFstAction";
     QTest::newRow("vs nlv") << 3 << -1 << "nlvVSAction";
     QTest::newRow("vs 4 versteckt") << 3 << 4 << "vsAbsch5Action";
