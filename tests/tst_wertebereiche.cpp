@@ -373,14 +373,22 @@ void TstWertebereiche::zuegeUnlesbar_data()
     QTest::addColumn<QString>("schluessel");
     QTest::addColumn<QString>("feld");
     const QString nhf = QStringLiteral("Nachheizflaeche");
-    // Backofen: Verfahren, Laenge, Querschnitt und Widerstaende
-    for (const char *k : {"ArtDerBerechnung", "GesamtLaenge", "Aztat", "Anzahl90Knick", "Anzahl90Umlenkung",
-                          "Anzahl180Wende", "AnzahlTStueck"}) {
-        const QString schluessel = QLatin1String(k);
+    // Backofen: Verfahren, Laenge, Querschnitt und Widerstaende; die Meldung
+    // nennt das Feld wie die Ergebnisseite des Backofens (ohne Beschriftung
+    // dort wie die Tabelle)
+    const char *const backofen[][2] = {{"ArtDerBerechnung", ""},
+                                       {"GesamtLaenge", "Gesamt Zuglänge"},
+                                       {"Aztat", "Mittl. Zugquerschnitt"},
+                                       {"Anzahl90Knick", "Rechtwinklige Umlenkung (90°-Knick)"},
+                                       {"Anzahl90Umlenkung", "Runde 90°-Umlenkung"},
+                                       {"Anzahl180Wende", "Eckige 180°-Wende"},
+                                       {"AnzahlTStueck", "T-Stück bzw. Zugteilung oder Prallplatte"}};
+    for (const auto &k : backofen) {
+        const QString schluessel = QLatin1String(k[0]);
         const QVector<const Wertebereich *> z = wb::zeilenFuer(nhf, schluessel);
-        QVERIFY2(!z.isEmpty(), k);
+        QVERIFY2(!z.isEmpty(), k[0]);
         QTest::newRow(qPrintable(QStringLiteral("Backofen ") + schluessel))
-            << "backofen.zef" << nhf << "" << schluessel << z.first()->feldName();
+            << "backofen.zef" << nhf << "" << schluessel << (*k[1] ? QString::fromUtf8(k[1]) : z.first()->feldName());
     }
     const auto zeile = [](const char *beispiel, const char *abschnitt, const char *vorher, const char *schluessel) {
         const QVector<const Wertebereich *> z = wb::zeilenFuer(QLatin1String(abschnitt), QLatin1String(schluessel));

@@ -221,11 +221,34 @@ bool feuerstaettenAbschnitt(const QString &abschnitt)
     return namen.contains(abschnitt, Qt::CaseInsensitive);
 }
 
+// Herd und Backofen zeigen ihre Zuege, den Rost, die Foerderdruecke und
+// den Stutzen auf der Seite ihres Ergebnisses (eine Seite der Nachheizflaeche
+// haben sie nicht)
+bool aufOfenErgebnisseite(const Projekt &p, const wb::Befund &b)
+{
+    if (p.typ != Projekt::TypHerd && p.typ != Projekt::TypBackofen)
+        return false;
+    if (b.abschnitt.compare(QLatin1String("Nachheizflaeche"), Qt::CaseInsensitive) == 0)
+        return true;
+    static const QStringList herd = {QStringLiteral("FlaecheRost"), QStringLiteral("dP_Brennraum"),
+                                     QStringLiteral("dP_Tuer"), QStringLiteral("StutzenForm"),
+                                     QStringLiteral("StutzenAbm1"), QStringLiteral("StutzenAbm2")};
+    static const QStringList backofen = {QStringLiteral("DpTuer"), QStringLiteral("DpBackraum"),
+                                         QStringLiteral("StutzenForm"), QStringLiteral("StutzenAbm1"),
+                                         QStringLiteral("StutzenAbm2")};
+    if (p.typ == Projekt::TypHerd)
+        return b.abschnitt.compare(QLatin1String("Herd"), Qt::CaseInsensitive) == 0 && herd.contains(b.schluessel);
+    return b.abschnitt.compare(QLatin1String("Backofen"), Qt::CaseInsensitive) == 0 && backofen.contains(b.schluessel);
+}
+
 // Die Seite, auf der ein Wert der Datei steht, als Kopf eines Eintrags
 QString dateiKopf(const Projekt &p, const wb::Befund &b)
 {
     const QString &a = b.abschnitt;
     auto ist = [&a](const char *name) { return a.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (aufOfenErgebnisseite(p, b))
+        return p.typ == Projekt::TypHerd ? QStringLiteral("Ergebnis der Herdberechnung#1#12")
+                                         : QStringLiteral("Ergebnis der Backofenberechnung#1#13");
     if (ist("Projekt") || (ist("Umgebung") && b.schluessel == QLatin1String("GeoHoehe")))
         return QStringLiteral("Projektkenndaten#0#0");
     if (ist("Umgebung") || ist("Norm"))
@@ -306,6 +329,39 @@ QVector<wb::Befund> ohneFormulare(const QVector<wb::Befund> &alle)
     return befunde;
 }
 
+// Die Meldung mit dem Feldnamen, wie ihn die Ergebnisseite von Herd und
+// Backofen beschriftet ("Gesamt Zuglänge", nicht "Tatsächliche Zuglänge")
+QString ofenFeldName(const Projekt &p, const wb::Befund &b)
+{
+    if (!aufOfenErgebnisseite(p, b) || b.pfad.compare(b.abschnitt, Qt::CaseInsensitive) != 0)
+        return b.meldung;
+    static const char *const namen[][2] = {
+        {"GesamtLaenge", QT_TRANSLATE_NOOP("Berechnung13384", "Gesamt Zuglänge")},
+        {"Aztat", QT_TRANSLATE_NOOP("Berechnung13384", "Mittl. Zugquerschnitt")},
+        {"Anzahl90Knick", QT_TRANSLATE_NOOP("Berechnung13384", "Rechtwinklige Umlenkung (90°-Knick)")},
+        {"Anzahl90Umlenkung", QT_TRANSLATE_NOOP("Berechnung13384", "Runde 90°-Umlenkung")},
+        {"Anzahl180Wende", QT_TRANSLATE_NOOP("Berechnung13384", "Eckige 180°-Wende")},
+        {"AnzahlTStueck", QT_TRANSLATE_NOOP("Berechnung13384", "T-Stück bzw. Zugteilung oder Prallplatte")},
+        {"FlaecheRost", QT_TRANSLATE_NOOP("Berechnung13384", "Gewählte Rostfläche")},
+    };
+    for (const auto &n : namen) {
+        if (b.schluessel != QLatin1String(n[0]))
+            continue;
+        const QByteArray abschnitt = b.abschnitt.toLatin1();
+        std::size_t anzahl = 0;
+        const Wertebereich *zeilen = wb::alle(&anzahl);
+        for (std::size_t k = 0; k < anzahl; ++k) {
+            const Wertebereich &w = zeilen[k];
+            if (qstricmp(w.abschnitt, abschnitt.constData()) != 0 || b.schluessel != QLatin1String(w.schluessel))
+                continue;
+            const QString alt = w.feldName() + QLatin1Char(':');
+            if (b.meldung.startsWith(alt))
+                return QCoreApplication::translate("Berechnung13384", n[1]) + b.meldung.mid(alt.size() - 1);
+        }
+    }
+    return b.meldung;
+}
+
 // Die Befunde der Datei (die der Feuerstaette oder die uebrigen) vorn in die
 // Liste, hinter die ersten `vorn` Eintraege (Befunde von vorher), ein
 // Eintrag je Seite. Was ein Datensatz ueber denselben Wert meldet (dieselbe
@@ -345,7 +401,7 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
         if (feuerstaettenAbschnitt(b.abschnitt) != feuerstaette)
             return QString();
         return zug ? QCoreApplication::translate("Berechnung13384", "Zug %1: ").arg(b.teilNummer + 1) + b.meldung
-                   : b.meldung;
+                   : ofenFeldName(p, b);
     };
     // Von vielen Befunden einer Art (eine beschaedigte Datei kann
     // hunderttausend haben) nur die, die Konsole und Fenster zeigen; je

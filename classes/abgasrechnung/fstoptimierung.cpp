@@ -231,6 +231,15 @@ QString druckSpalte(const Pruefung &pruefung, bool pb)
     return zeilen.join(QLatin1Char('\n'));
 }
 
+QString druckKopf(bool pb, bool unterdruck, bool ueberdruck)
+{
+    const QString normal = pb ? Text::tr("Pz-PB") : Text::tr("Pz-Pze");
+    const QString ueber = pb ? Text::tr("PZOe − PB") : Text::tr("PZOe − PZO");
+    if (ueberdruck && unterdruck)
+        return normal + QStringLiteral(" / ") + ueber + QStringLiteral(" (Pa)");
+    return (ueberdruck ? ueber : normal) + QStringLiteral(" (Pa)");
+}
+
 QString leistungText(const Waermeerzeuger &we)
 {
     return zahlTextKomma(we.QN[we.fall()], 0, 1);

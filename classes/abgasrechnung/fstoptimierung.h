@@ -62,6 +62,10 @@ struct Pruefung
 // "PZOe − PB: 40,20", mit dem Foerderdruck des Rauchsaugers
 // "PZ + PV − PZe: 0,39" (mit Drosselklappe "PZ + PV − PDK − PZe: ...")
 QString druckSpalte(const Pruefung &pruefung, bool pb);
+// Der Kopf der Spalte von druckSpalte (pb: der zweiten) nach den Zeilen
+// darunter: "Pz-Pze (Pa)", nur im Ueberdruck wie seine Zellen
+// "PZOe − PZO (Pa)", mit beiden Arten "Pz-Pze / PZOe − PZO (Pa)"
+QString druckKopf(bool pb, bool unterdruck, bool ueberdruck);
 
 // Hat die Feuerstaette Werte fuer Teillast, die die Pruefung nicht rechnet?
 // Sie rechnet den eigenen Betriebsfall und bei geschlossenem und offenem

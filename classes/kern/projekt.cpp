@@ -601,6 +601,7 @@ Projekt *Projekt::instanz()
 
 void Projekt::zuruecksetzen()
 {
+    getippt.clear();
     typ = TypDatenbank;
     wasWKO = 0;
     wasGKO = 0;
@@ -1116,7 +1117,35 @@ bool markeZumMuster(const QString &muster, const QStringRef &name, int nummer)
     return name.compare(ohne, Qt::CaseInsensitive) == 0;
 }
 
+// Die Meldung ueber einen getippten Wert nennt ihn, wie er getippt ist,
+// nicht wie der Projekttext (sechs Stellen) ihn hat
+void getipptNennen(const QVector<Projekt::GetippterWert> &getippt, QVector<wb::Befund> &befunde)
+{
+    for (const Projekt::GetippterWert &g : getippt) {
+        const double gespeichert = Schluessel::zahlText(g.wert).toDouble();
+        if (gespeichert == g.wert)
+            continue;
+        const QString muster = QString::fromLatin1(g.bereich->abschnitt);
+        const QString alt = g.bereich->meldung(gespeichert);
+        for (wb::Befund &b : befunde)
+            if (b.meldung == alt && b.schluessel == QLatin1String(g.bereich->schluessel) && b.pfad == b.abschnitt
+                && markeZumMuster(muster, QStringRef(&b.abschnitt), g.nummer))
+                b.meldung = g.bereich->meldung(g.wert);
+    }
+}
+
 } // namespace
+
+void Projekt::wertGetippt(const Wertebereich &b, int nummer, double wert)
+{
+    pruefung.gefaellt = false;   // derselbe Projekttext, eine andere Zahl
+    for (GetippterWert &g : getippt)
+        if (g.bereich == &b && g.nummer == nummer) {
+            g.wert = wert;
+            return;
+        }
+    getippt.append({&b, nummer, wert});
+}
 
 void Projekt::wertEingegeben(const QString &abschnitt, const QString &schluessel, int nummer)
 {
@@ -1149,7 +1178,8 @@ bool Projekt::pruefungAuffrischen()
     // (ohne Befund im Text geteilt statt kopiert: beim Lesen koennen es
     // hunderttausend sein)
     const QVector<wb::Befund> gelten = geltendeLesebefunde(text);
-    const QVector<wb::Befund> imText = wb::dateiPruefen(text, dateiwerte);
+    QVector<wb::Befund> imText = wb::dateiPruefen(text, dateiwerte);
+    getipptNennen(getippt, imText);
     pruefung.befunde = imText.isEmpty() ? gelten : gelten + imText;
     pruefung.text = text;
     pruefung.gefaellt = true;

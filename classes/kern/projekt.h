@@ -105,6 +105,10 @@ public:
     // Mit dieser Rolle nennt ein Tabellenmodell den Wert, den eine Zelle
     // zeigt: QStringList {abschnitt, schluessel} wie fuer wertEingegeben
     static constexpr int DateiwertRolle = Qt::UserRole + 0x100;
+    // Die Zahl, die der Benutzer in das Feld des Bereichs b tippte: die
+    // Datei schreibt sechs gueltige Stellen, eine Meldung ueber den Wert
+    // nennt ihn, wie er getippt ist (9 999 999, nicht 10 000 000).
+    void wertGetippt(const Wertebereich &b, int nummer, double wert);
     // Liest eine Datei; false (mit Meldung in fehler), wenn sie nicht zu
     // oeffnen ist oder nicht mit "<Projekt>" beginnt.
     bool oeffnen(const QString &pfad, QString *fehler = nullptr);
@@ -247,6 +251,14 @@ public:
     // Werte der Datei, die die Datensaetze nicht nehmen konnten, wie sie
     // dastehen: das Speichern schreibt sie so zurueck, die Pruefung meldet sie.
     wb::Dateiwerte dateiwerte;
+    // Zahlen, wie sie getippt wurden (wertGetippt)
+    struct GetippterWert
+    {
+        const Wertebereich *bereich;
+        int nummer;
+        double wert;
+    };
+    QVector<GetippterWert> getippt;
     int vorhandenZLL;
     int artZLL;
     int anzahlZLL;

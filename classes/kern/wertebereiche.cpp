@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <charconv>
 
 #include "kern/hilfsfunktione.h"
 #include "kern/schluessel.h"
@@ -1495,6 +1496,9 @@ QString zahl(double x)
     // Ohne Exponent, solange jemand die Zahl tippen koennte: sechs
     // gueltige Stellen, aber jede Stelle vor dem Komma; ab fuenf Stellen vor
     // dem Komma in Dreiergruppen mit geschuetztem Leerzeichen ("2 147 483 648").
+    // Eine Zahl, wie man sie tippt (hoechstens 15 gueltige Stellen), steht
+    // ganz da: 999 999,99 ist nicht 1 000 000. Nur ein gerechneter Rest
+    // (0,1 + 0,2) wird auf sechs Stellen gerundet.
     const double betrag = std::fabs(x);
     if (betrag >= 1e15)
         return QLocale(QLocale::German, QLocale::Germany).toString(x, 'g', 6);
@@ -1502,6 +1506,21 @@ QString zahl(double x)
     if (betrag > 0.0) {
         const int vorKomma = int(std::floor(std::log10(betrag))) + 1;
         nachkomma = qBound(0, 6 - vorKomma, 15);
+        char puffer[64];
+        const std::to_chars_result r = std::to_chars(puffer, puffer + sizeof puffer, betrag,
+                                                     std::chars_format::fixed);
+        const QLatin1String kurz(puffer, int(r.ptr - puffer));
+        const int punkt = kurz.indexOf(QLatin1Char('.'));
+        int ziffern = 0;
+        bool vorn = true;   // fuehrende Nullen zaehlen nicht
+        for (QChar c : kurz) {
+            if (!c.isDigit() || (vorn && c == QLatin1Char('0')))
+                continue;
+            vorn = false;
+            ++ziffern;
+        }
+        if (r.ec == std::errc() && ziffern <= 15 && punkt >= 0)
+            nachkomma = std::max(nachkomma, int(kurz.size()) - punkt - 1);
     }
     QString s = QString::number(betrag, 'f', nachkomma);
     if (s.contains(QLatin1Char('.'))) {

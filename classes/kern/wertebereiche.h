@@ -273,7 +273,8 @@ const Wertebereich *alle(std::size_t *anzahl);
 bool pruefen(Id id, double wert, QString &fehlerText);
 
 // Zahl fuer Meldungen: deutsches Komma, sechs gueltige Stellen (jede Stelle
-// vor dem Komma), ab fuenf Stellen vor dem Komma in Dreiergruppen mit
+// vor dem Komma; eine Zahl mit hoechstens 15 gueltigen Stellen, wie man sie
+// tippt, ganz), ab fuenf Stellen vor dem Komma in Dreiergruppen mit
 // geschuetztem Leerzeichen, ohne Exponent unter 10^15, negativ mit dem
 // Minuszeichen "−"; nie "inf" oder "nan".
 QString zahl(double x);

@@ -18,6 +18,8 @@
 #include <QTextStream>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "abgasrechnung/berechnung13384.h"
 #include "kern/global.h"
 #include "widgets/hilfeaufruf.h"
@@ -37,6 +39,7 @@ namespace {
 enum Spalte { SpHersteller, SpTyp, SpQN, SpPz, SpPb, SpTiob, SpTirb, SpBemerkung, SpBrennstoff, SpAnzahl };
 constexpr int rolleSchluessel = Qt::UserRole;      // Spalte 0: Schluessel als Text
 constexpr int rolleCode = Qt::UserRole + 1;        // Spalte 0: Urteil 0, 1, 2
+constexpr int rolleUeberdruck = Qt::UserRole + 2;  // Spalte 0: im Ueberdruck gerechnet
 constexpr int rolleSchritt = Qt::UserRole;         // Spalte 1: Nummer des Hinzufuegens
 constexpr int rechtsMittig = Qt::AlignRight | Qt::AlignVCenter;   // 130
 
@@ -74,6 +77,11 @@ dlgOptWE::dlgOptWE(QWidget *parent)
                                           tr("Pz-PB (Pa)"), tr("Tiob-Tg (K)"), tr("Tirb-Tg (K)"), tr("Bemerkung"),
                                           tr("Brennstoff") });
     tableErg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Lange Namen brechen nicht um (eine Zeile je Feuerstaette bleibt eine
+    // Zeile hoch): sie enden mit "…", ganz stehen sie im Tooltip
+    tableErg->setWordWrap(false);
+    tableErg->setTextElideMode(Qt::ElideRight);
+    tableErg->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     undoSchritt = 0;
     for (QPushButton *b : { pbUndo, pbAdd, pbFilter, pbCut, pbSave })
         b->setEnabled(false);
@@ -202,6 +210,7 @@ void dlgOptWE::zeilePruefen(Rechenkopie &kopie, int row)
         kopie, kandidat.value(), projektKopie.vorhandenRS ? &projektKopie.rsAuslegung : nullptr);
     it0->setIcon(QIcon(symbol(erg.code)));
     it0->setData(rolleCode, erg.code);
+    it0->setData(rolleUeberdruck, erg.ueberdruck);
     const QString texte[] = { FstOptimierung::druckSpalte(erg, false), FstOptimierung::druckSpalte(erg, true),
                               erg.tiob, erg.tirb, erg.bemerkung };
     for (int k = 0; k < 5; ++k) {
@@ -214,6 +223,8 @@ void dlgOptWE::zeilePruefen(Rechenkopie &kopie, int row)
             tableErg->setItem(row, spalte, it);
         }
         it->setText(texte[k]);
+        if (spalte == SpBemerkung)
+            it->setToolTip(texte[k]);
     }
     tableErg->setRowHidden(row, nurPositiv && erg.code != 0);
 }
@@ -250,7 +261,43 @@ void dlgOptWE::anzahlZeigen()
 void dlgOptWE::einpassen()
 {
     tableErg->resizeColumnsToContents();
-    tableErg->resizeRowsToContents();
+    // Namen und Bemerkung hoechstens so breit, dass die Zahlen daneben
+    // Platz haben
+    const int zeichen = tableErg->fontMetrics().averageCharWidth();
+    for (const auto &breite : {qMakePair(int(SpHersteller), 24), qMakePair(int(SpTyp), 30),
+                               qMakePair(int(SpBemerkung), 40)})
+        if (tableErg->columnWidth(breite.first) > breite.second * zeichen)
+            tableErg->setColumnWidth(breite.first, breite.second * zeichen);
+    // Jede Zeile so hoch wie ihre Zahlen (eine Textzeile je Betriebsfall),
+    // nie nach der Laenge eines Namens
+    const QFontMetrics fm = tableErg->fontMetrics();
+    const int mehr = fm.lineSpacing();
+    auto textzeilen = [this](int r, std::initializer_list<int> spalten) {
+        int zeilen = 1;
+        for (int sp : spalten)
+            if (const QTableWidgetItem *it = tableErg->item(r, sp))
+                zeilen = std::max(zeilen, int(it->text().count(QLatin1Char('\n'))) + 1);
+        return zeilen;
+    };
+    // Hoehe einer Textzeile: wie die Tabelle eine Zeile ganz aus einer
+    // Textzeile misst
+    int eine = fm.height() + 3;
+    for (int r = 0; r < tableErg->rowCount(); ++r)
+        if (textzeilen(r, {SpHersteller, SpTyp, SpQN, SpPz, SpPb, SpTiob, SpTirb, SpBemerkung, SpBrennstoff}) == 1) {
+            eine = static_cast<const QAbstractItemView *>(tableErg)->sizeHintForRow(r);
+            break;
+        }
+    for (int r = 0; r < tableErg->rowCount(); ++r)
+        tableErg->setRowHeight(r, eine + (textzeilen(r, {SpPz, SpPb, SpTiob, SpTirb}) - 1) * mehr);
+    // Die Koepfe der Druckspalten wie ihre Zellen (im Ueberdruck "PZOe − PZO")
+    bool unter = false, ueber = false;
+    for (int r = 0; r < tableErg->rowCount(); ++r)
+        if (const QTableWidgetItem *it0 = tableErg->item(r, SpHersteller))
+            if (it0->data(rolleUeberdruck).isValid())
+                (it0->data(rolleUeberdruck).toBool() ? ueber : unter) = true;
+    for (int sp : {SpPz, SpPb})
+        if (QTableWidgetItem *kopf = tableErg->horizontalHeaderItem(sp))
+            kopf->setText(FstOptimierung::druckKopf(sp == SpPb, unter || !ueber, ueber));
 }
 
 // --- Kandidaten hinzufuegen ---
@@ -261,8 +308,10 @@ int dlgOptWE::zeileAnhaengen(const WEEintrag &e, const Waermeerzeuger &we, int s
     tableErg->insertRow(row);
     auto *it0 = new QTableWidgetItem(we.Hersteller);
     it0->setData(rolleSchluessel, FstOptimierung::schluesselText(e));
+    it0->setToolTip(we.Hersteller);   // die Spalte kann schmaler sein als der Name
     tableErg->setItem(row, SpHersteller, it0);
     auto *it1 = new QTableWidgetItem(we.typBezeichnung());
+    it1->setToolTip(we.typBezeichnung());
     it1->setData(rolleSchritt, schritt);
     tableErg->setItem(row, SpTyp, it1);
     auto *it2 = new QTableWidgetItem(FstOptimierung::leistungText(we));

@@ -486,6 +486,7 @@ void mwwZefrol::verbindeSeite(QWidget *s, const SeitenZeile &z)
                     Projekt::instanz()->wertEingegeben(QString::fromLatin1(b->abschnitt),
                                                        QString::fromLatin1(b->schluessel),
                                                        nr.isValid() ? nr.toInt() : -1);
+                    Projekt::instanz()->wertGetippt(*b, nr.isValid() ? nr.toInt() : -1, f->wert());
                 }
             });
     }
@@ -640,6 +641,8 @@ void mwwZefrol::categorySelected(int was, int index)
         case 9: a = ui.hgr1Action; break;
         case 10: a = ui.zugAction; break;
         case 11: a = ui.wlvAction; break;
+        case 12: a = ui.herdergAction; break;
+        case 13: a = ui.backofenergAction; break;
         default: break;
         }
         pruefe(a);

@@ -51,6 +51,7 @@ public:
     void navigationAktualisieren();
     void blaetternPositionieren();
     void aktionenAbgleichen(bool nachOeffnen);
+    void luftAktionBeschriften();
     // Das Urteil jeder Kategorie des Navigators aus dem Stand des Projekts
     // (Urteile::ermitteln, auf einer Kopie): nach jeder uebernommenen
     // Eingabe, nach dem Oeffnen und wenn die Ergebnisseite rechnet.

@@ -58,19 +58,7 @@ void mwwZefrol::slotKonzeptionAenderung(const QString &was)
         ui.nlvSCHAction->setVisible(p->vorhandenNLV == 2);
         navigator()->updateBild();
     } else if (was == QLatin1String("ZLL")) {
-        if (p->luftleitung.Vorhanden) {
-            ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/luftleitung.png")));
-            ui.vlbAction->setText(tr("Luftleitung"));
-            ui.vlbAction->setIconText(tr("Luftleitung"));
-        } else if (p->umgebung.LuftKategorie != 0) {
-            ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/heizraum.png")));
-            ui.vlbAction->setText(tr("Heizraum"));
-            ui.vlbAction->setIconText(tr("Heizraum"));
-        } else {
-            ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/vlv.xpm")));
-            ui.vlbAction->setText(tr("Luftverbund"));
-            ui.vlbAction->setIconText(tr("Luftverbund"));
-        }
+        luftAktionBeschriften();
         navigator()->updateBild();
     } else if (was == QLatin1String("AnzahlSchAbsch")) {
         for (int i = 1; i < schAbschnittActions.size(); ++i)
@@ -113,6 +101,25 @@ void mwwZefrol::slotKonzeptionAenderung(const QString &was)
     }
     navigationAktualisieren();
     urteileBald();
+}
+
+// Die Seite der Verbrennungsluft heisst nach dem, was das Projekt hat
+void mwwZefrol::luftAktionBeschriften()
+{
+    const Projekt *p = Projekt::instanz();
+    if (p->luftleitung.Vorhanden) {
+        ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/luftleitung.png")));
+        ui.vlbAction->setText(tr("Luftleitung"));
+        ui.vlbAction->setIconText(tr("Luftleitung"));
+    } else if (p->umgebung.LuftKategorie != 0) {
+        ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/heizraum.png")));
+        ui.vlbAction->setText(tr("Heizraum"));
+        ui.vlbAction->setIconText(tr("Heizraum"));
+    } else {
+        ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/vlv.xpm")));
+        ui.vlbAction->setText(tr("Luftverbund"));
+        ui.vlbAction->setIconText(tr("Luftverbund"));
+    }
 }
 
 void mwwZefrol::seitenStatus(int, int)
@@ -173,19 +180,6 @@ void mwwZefrol::aktionenAbgleichen(bool nachOeffnen)
                 ui.actionSenkrechteLuftschacht->setVisible(false);
                 ui.actionWaagerechteLuftschacht->setVisible(false);
                 ui.actionWaagerechteLuftleitung->setVisible(false);
-                if (p->luftleitung.Vorhanden) {
-                    ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/luftleitung.png")));
-                    ui.vlbAction->setText(tr("Luftleitung"));
-                    ui.vlbAction->setIconText(tr("Luftleitung"));
-                } else if (p->umgebung.LuftKategorie != 0) {
-                    ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/heizraum.png")));
-                    ui.vlbAction->setText(tr("Heizraum"));
-                    ui.vlbAction->setIconText(tr("Heizraum"));
-                } else {
-                    ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/vlv.xpm")));
-                    ui.vlbAction->setText(tr("Luftverbund"));
-                    ui.vlbAction->setIconText(tr("Luftverbund"));
-                }
             } else {
                 ui.vlbAction->setVisible(false);
                 ui.actionSenkrechteLuftschacht->setVisible(true);
@@ -194,15 +188,14 @@ void mwwZefrol::aktionenAbgleichen(bool nachOeffnen)
             }
         } else {
             auswahlFstChanged();
-            ui.vlbAction->setIcon(QIcon(QStringLiteral(":/images/vlv.xpm")));
-            ui.vlbAction->setText(tr("Luftverbund"));
-            ui.vlbAction->setIconText(tr("Luftverbund"));
             ui.vlbAction->setVisible(true);
             ui.actionSenkrechteLuftschacht->setVisible(false);
             ui.actionWaagerechteLuftschacht->setVisible(false);
             ui.actionWaagerechteLuftleitung->setVisible(false);
         }
     }
+    // Auch versteckt nach dem jetzigen Projekt, nie nach dem vorigen
+    luftAktionBeschriften();
     if (nachOeffnen) {
         urteileAuffrischen();
     } else {

@@ -79,10 +79,12 @@ bool applWindow::weiterNachFrage(Anlass anlass)
     f.symbol = QMessageBox::Question;
     const QString kopf = tr("Projekt <b>%1</b> wurde geändert, aber noch nicht gespeichert.<br><br>").arg(name.toHtmlEscaped());
     if (anlass == Schliessen) {
-        f.text = kopf + tr("Wenn Sie das Programm beenden, ohne zu speichern, dann gehen Ihre Änderungen verloren.");
-        f.knoepfe = {{tr("Beenden,\nohne zu speichern"), QStringLiteral(":/images/dontsaveexit.png"), QMessageBox::DestructiveRole},
-                     {tr("Programm,\nnicht beenden"), QStringLiteral(":/images/dontexit.png"), QMessageBox::RejectRole},
-                     {tr("Zuerst speichern,\ndann beenden"), QStringLiteral(":/images/saveexit.png"), QMessageBox::AcceptRole}};
+        // Geschlossen wird nur dieses Fenster (aus dem Hauptfenster geoeffnet
+        // laeuft das Programm weiter)
+        f.text = kopf + tr("Wenn Sie die Schnellauswahl schließen, ohne zu speichern, dann gehen Ihre Änderungen verloren.");
+        f.knoepfe = {{tr("Schließen,\nohne zu speichern"), QStringLiteral(":/images/dontsaveexit.png"), QMessageBox::DestructiveRole},
+                     {tr("Schnellauswahl\nnicht schließen"), QStringLiteral(":/images/dontexit.png"), QMessageBox::RejectRole},
+                     {tr("Zuerst speichern,\ndann schließen"), QStringLiteral(":/images/saveexit.png"), QMessageBox::AcceptRole}};
     } else if (anlass == Neu) {
         f.text = kopf + tr("Wenn Sie ein neues Projekt anlegen, ohne zu speichern, dann gehen Ihre Änderungen verloren.");
         f.knoepfe = {{tr("Die Änderungen\nnicht speichern"), QStringLiteral(":/images/dontsavenew.png"), QMessageBox::DestructiveRole},

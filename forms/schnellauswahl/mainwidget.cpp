@@ -126,6 +126,9 @@ mainWidget::mainWidget(QWidget *parent)
     listenFuellen();
     tableErg->setColumnCount(8);
     tableErg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Die Betriebsweise ganz lesbar ("trocken", nicht "tr…en"), auch wenn
+    // das Fenster schmal ist
+    cbFU->setMinimumWidth(cbFU->sizeHint().width());
     // Bis der Benutzer einen Spaltenkopf waehlt, stehen die Zeilen in der
     // Folge der Kandidaten.
     tableErg->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -830,6 +833,20 @@ void mainWidget::zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *>
         }
     }
     emit modell->dataChanged(modell->index(r0, 0), modell->index(r0 + block.size() - 1, modell->columnCount() - 1));
+    druckKoepfeSetzen(block);
+}
+
+// Die Koepfe der Druckspalten sagen, was die Zahlen darunter halten: im
+// Ueberdruck wie die Zellen "PZOe − PZO", "PZOe − PB"
+void mainWidget::druckKoepfeSetzen(const QVector<const Schnellauswahl::Ergebnis *> &block)
+{
+    if (tableErg->rowCount() == block.size())
+        zeilenUnterdruck = zeilenUeberdruck = false;
+    for (const Schnellauswahl::Ergebnis *e : block)
+        (e->pruefung.ueberdruck ? zeilenUeberdruck : zeilenUnterdruck) = true;
+    for (int k : {0, 1})
+        if (QTableWidgetItem *kopf = tableErg->horizontalHeaderItem(3 + k))
+            kopf->setText(FstOptimierung::druckKopf(k == 1, zeilenUnterdruck, zeilenUeberdruck));
 }
 
 // Zeilenhoehen nach dem Inhalt: eine Zeile mit einer Textzeile ist so hoch

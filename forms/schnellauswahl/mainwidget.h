@@ -102,6 +102,7 @@ private:
     void zweigFuellen(QTreeWidgetItem *item);
     void zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *> &block);
     void zeilenhoehenSetzen();
+    void druckKoepfeSetzen(const QVector<const Schnellauswahl::Ergebnis *> &block);
     void laderStarten();
     void ladenBeginnen();
     void ladenUebernehmen();
@@ -132,6 +133,9 @@ private:
     QSet<QString> ausgewaehlteSaetze;
     QStringList bevorzugteListe;
     bool automatischBerechnen = false;
+    // Zeilen der Tabelle mit Unterdruck bzw. Ueberdruck (Koepfe der Druckspalten)
+    bool zeilenUnterdruck = false;
+    bool zeilenUeberdruck = false;
     bool geaendert = false;
     bool weiterSuchen = true;
     bool typenGefiltert = false;

@@ -30,6 +30,7 @@ private slots:
     void vieleMeldungenEinerArt_data();
     void vieleMeldungenEinerArt();
     void ueberdruck();
+    void ueberdruckMitFehler();
     void oeffnungssuche();
     void seitenfabrik();
 
@@ -271,6 +272,27 @@ void TstErgebnisseite::ueberdruck()
     QVERIFY(seite.bgBetriebsweise->isVisible());
     QCOMPARE(seite.rbGeschlossen->text(), QStringLiteral("&geschlossen"));
     QVERIFY(seite.rbOffen->isChecked());
+}
+
+// Die Ueberschriften folgen der Feuerstaette auch, wenn die Rechnung an
+// einer Eingabe scheitert: im Ueberdruck "P ZOe", nie "P Z - P Ze"
+void TstErgebnisseite::ueberdruckMitFehler()
+{
+    QString fehler;
+    QVERIFY2(Projekt::instanz()->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef"), &fehler),
+             qPrintable(fehler));
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->typ == Projekt::TypDatenbank && p->waermeerzeuger.ueberdruck);
+    p->schAbschnitte[0].Laenge = 9999.0;   // ausserhalb des Bereichs
+    berechnung13384.berechnen(0);
+    QVERIFY(!p->fehlerListe.isEmpty());
+    wgtErgebnis13384 seite;
+    seite.show();
+    seite.showErgebnis();
+    QVERIFY(seite.widgetFehler->isVisible());
+    QCOMPARE(seite.tlPZMinusPZe1->text(), QStringLiteral("Ergebnis fehlt!"));
+    QVERIFY2(seite.textLabelDruck1->text().contains(QLatin1String("ZOe")), qPrintable(seite.textLabelDruck1->text()));
+    QVERIFY2(seite.textLabelDruck2->text().contains(QLatin1String("ZOe")), qPrintable(seite.textLabelDruck2->text()));
 }
 
 void TstErgebnisseite::oeffnungssuche()

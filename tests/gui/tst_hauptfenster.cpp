@@ -101,6 +101,12 @@ private slots:
     void gezeigterWertEntscheidet();
     void nichtsVomVorigenProjekt_data();
     void nichtsVomVorigenProjekt();
+    void seitenNachNeuUndOeffnenNeu_data();
+    void seitenNachNeuUndOeffnenNeu();
+    void aktionenNachLuftAbgasSystem_data();
+    void aktionenNachLuftAbgasSystem();
+    void ofenMeldungFuehrtZurSeite_data();
+    void ofenMeldungFuehrtZurSeite();
 
 private:
     TestUmgebung umgebung;
@@ -179,7 +185,9 @@ void TstHauptfenster::kategorieWaehlen_data()
     QTest::newRow("projekt") << 0 << 5 << "kenndatenAction";
     QTest::newRow("fst db") << 1 << 1 << "weDBAction";
     QTest::newRow("fst 9") << 1 << 9 << "hgr1Action";
-    QTest::newRow("fst 12") << 1 << 12 << "auswahlFstAction";
+    QTest::newRow("fst herd ergebnis") << 1 << 12 << "herdergAction";
+    QTest::newRow("fst backofen ergebnis") << 1 << 13 << "backofenergAction";
+    QTest::newRow("fst 14") << 1 << 14 << "auswahlFstAction";
     QTest::newRow("fst -1") << 1 << -1 << "auswahlFstAction";
     QTest::newRow("vs nlv") << 3 << -1 << "nlvVSAction";
     QTest::newRow("vs 4 versteckt") << 3 << 4 << "vsAbsch5Action";
@@ -1623,6 +1631,128 @@ void TstHauptfenster::nichtsVomVorigenProjekt()
                                  .left(4000)));
         }
     }
+}
+
+void TstHauptfenster::seitenNachNeuUndOeffnenNeu_data()
+{
+    QTest::addColumn<bool>("oeffnen");
+    QTest::newRow("Datei → Neu") << false;
+    QTest::newRow("Datei → Öffnen") << true;
+}
+
+// Jede Seite gehoert zu ihrem Projekt: nach Neu und nach Oeffnen ist eine
+// vorher gezeigte Seite weg, gezeigt wird eine neue.
+void TstHauptfenster::seitenNachNeuUndOeffnenNeu()
+{
+    QFETCH(bool, oeffnen);
+    QVERIFY(fenster->oeffneProjekt(beispielDatei("kaminofen_edelstahl.zef")));
+    QPointer<QWidget> ergebnis =
+        seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384");
+    QPointer<QWidget> kenndaten = fenster->seite(QStringLiteral("wgtKenndaten"));
+    QVERIFY(ergebnis);
+    QVERIFY(kenndaten || seiteUeberAktion<QWidget>(fenster.data(), "kenndatenAction", "wgtKenndaten"));
+    kenndaten = fenster->seite(QStringLiteral("wgtKenndaten"));
+    QVERIFY(kenndaten);
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    if (oeffnen)
+        QVERIFY(fenster->oeffneProjekt(beispielDatei("rauchsauger.zef")));
+    else
+        fenster->fileNew();
+    QVERIFY(ergebnis.isNull());
+    QVERIFY(kenndaten.isNull());
+    QVERIFY(seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384"));
+}
+
+void TstHauptfenster::aktionenNachLuftAbgasSystem_data()
+{
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("danach");
+    QTest::newRow("Luftleitung, dann konzentrisch")
+        << testDaten("ref_las_nebenliegend.zef") << beispielDatei("gasgeraet_las.zef");
+    QTest::newRow("Luftleitung, dann Kaminofen")
+        << testDaten("ref_las_nebenliegend.zef") << beispielDatei("kaminofen_edelstahl.zef");
+    QTest::newRow("konzentrisch, dann Luftleitung")
+        << beispielDatei("gasgeraet_las.zef") << testDaten("ref_las_nebenliegend.zef");
+}
+
+// Navigator und Menues folgen dem jetzigen Projekt, auch in Aktionen, die
+// es versteckt: nach einem Luft-Abgas-System (dessen Seiten ihre Bauart
+// gemeldet haben) wie allein geoeffnet
+void TstHauptfenster::aktionenNachLuftAbgasSystem()
+{
+    QFETCH(QString, vorher);
+    QFETCH(QString, danach);
+    auto aktionen = [this]() {
+        QStringList zeilen;
+        for (const auto &z : fenster->seitenTabelle())
+            zeilen << z.aktion->objectName() + QLatin1Char('=') + QString::number(z.aktion->isVisible())
+                          + z.aktion->text() + QLatin1Char(' ') + z.aktion->iconText();
+        return zeilen;
+    };
+    QVERIFY(fenster->oeffneProjekt(danach));
+    const QStringList allein = aktionen();
+    for (bool neu : {false, true}) {
+        QVERIFY(fenster->oeffneProjekt(vorher));
+        fenster->slotKonzeptionAenderung(QStringLiteral("SchER"));   // wie die Seite des Schornsteins
+        if (neu)
+            fenster->fileNew();
+        QVERIFY(fenster->oeffneProjekt(danach));
+        QCOMPARE(aktionen(), allein);
+    }
+}
+
+void TstHauptfenster::ofenMeldungFuehrtZurSeite_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("aktionName");
+    QTest::addColumn<QString>("klasse");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Herd, Zuglaenge") << "herd.zef" << "herdergAction" << "wgtHerdErg" << "csbLztat" << "99999"
+                                     << "Gesamt Zuglänge: 99 999 m";
+    QTest::newRow("Herd, Zuglaenge mit Komma") << "herd.zef" << "herdergAction" << "wgtHerdErg" << "csbLztat"
+                                               << "999999,99" << "Gesamt Zuglänge: 999 999,99 m";
+    QTest::newRow("Herd, Rost") << "herd.zef" << "herdergAction" << "wgtHerdErg" << "csbFlaecheRostTat"
+                                << "9999999" << "Gewählte Rostfläche: 9 999 999 cm²";
+    QTest::newRow("Backofen, Zuglaenge") << "backofen.zef" << "backofenergAction" << "wgtBackofenErg" << "csbLztat"
+                                         << "1234567,5" << "Gesamt Zuglänge: 1 234 567,5 m";
+}
+
+// Eine abgelehnte Eingabe auf der Ergebnisseite von Herd oder Backofen: die
+// Fehlerliste nennt das Feld wie seine Beschriftung und die Zahl, wie sie
+// getippt ist; ihr Verweis fuehrt zu dieser Seite des Navigators (eine Seite
+// der Nachheizflaeche hat das Projekt nicht).
+void TstHauptfenster::ofenMeldungFuehrtZurSeite()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, aktionName);
+    QFETCH(QString, klasse);
+    QFETCH(QString, feld);
+    QFETCH(QString, getippt);
+    QFETCH(QString, meldung);
+    QVERIFY(fenster->oeffneProjekt(beispielDatei(datei)));
+    Projekt::instanz()->herd.FlaecheRost.fest = true;   // sonst ist der Rost gerechnet, nicht eingegeben
+    QWidget *seite = seiteUeberAktion<QWidget>(fenster.data(), qPrintable(aktionName), qPrintable(klasse));
+    QVERIFY(seite);
+    auto *f = seite->findChild<combospinWgt *>(feld);
+    QVERIFY(f && f->isEnabled());
+    tippen(f, getippt);
+    auto *erg = seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384");
+    QVERIFY(erg);
+    const QString text = erg->widgetFehler->textBrowser->toPlainText().replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    QVERIFY2(text.contains(meldung), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Nachheizfläche")), qPrintable(text));
+    QString verweis;
+    QTextDocument *doc = erg->widgetFehler->textBrowser->document();
+    for (QTextBlock b = doc->begin(); b != doc->end(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor() && it.fragment().text() == aktion(qPrintable(aktionName))->text())
+                verweis = it.fragment().charFormat().anchorHref();
+    QVERIFY2(!verweis.isEmpty(), qPrintable(text));
+    emit erg->widgetFehler->textBrowser->anchorClicked(QUrl(verweis));
+    QVERIFY(aktion(qPrintable(aktionName))->isChecked() && aktion(qPrintable(aktionName))->isVisible());
+    QCOMPARE(fenster->ui.mainStack->currentWidget(), fenster->seite(klasse));
 }
 
 QTEST_MAIN(TstHauptfenster)

@@ -435,8 +435,11 @@ void TstMassnahmen::weEscapeLaesstProjekt()
 void TstMassnahmen::weListeZeigtAchtZeilen_data()
 {
     QTest::addColumn<QSize>("frei");
-    QTest::newRow("1366 x 768") << QSize(1366, 768);
-    QTest::newRow("1366 x 720 (mit Leiste)") << QSize(1366, 720);
+    QTest::addColumn<bool>("langeNamen");
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << false;
+    QTest::newRow("1366 x 720 (mit Leiste)") << QSize(1366, 720) << false;
+    QTest::newRow("1366 x 768, lange Namen") << QSize(1366, 768) << true;
+    QTest::newRow("1366 x 720, lange Namen") << QSize(1366, 720) << true;
 }
 
 // Beim ersten Oeffnen auf einem Laptop zeigt die Ergebnisliste mindestens
@@ -444,12 +447,21 @@ void TstMassnahmen::weListeZeigtAchtZeilen_data()
 void TstMassnahmen::weListeZeigtAchtZeilen()
 {
     QFETCH(QSize, frei);
+    QFETCH(bool, langeNamen);
     laden(QStringLiteral("kaminofen_edelstahl.zef"));
     const QSize start = dlgOptWE::startGroesse(frei);
     QVERIFY(start.width() + 16 <= frei.width() && start.height() + 40 <= frei.height());
     dlgOptWE dlg;
     dlg.show();
-    QCOMPARE(dlg.kandidatenHinzufuegen(kandidaten(11)), 11);
+    QList<Waermeerzeuger> liste = kandidaten(11);
+    // Typnamen der Datenbank sind oft lang, mit Leerzeichen zum Umbrechen
+    if (langeNamen)
+        for (int i = 0; i < liste.size(); ++i) {
+            liste[i].Hersteller = QStringLiteral("Ofenbau Müller & Söhne Kamin- und Kachelofenwerkstätten GmbH %1").arg(i);
+            liste[i].Typ = QStringLiteral("Kaminofen mit Speicher und Wassertasche Modell Panorama Dreiseitig %1 "
+                                          "Ausführung Stahl schwarz mit Specksteinverkleidung").arg(i);
+        }
+    QCOMPARE(dlg.kandidatenHinzufuegen(liste), 11);
     dlg.resize(start);
     QCoreApplication::processEvents();
     QVERIFY2(dlg.size().boundedTo(start) == dlg.size(),
@@ -463,6 +475,11 @@ void TstMassnahmen::weListeZeigtAchtZeilen()
     QVERIFY2(ganz >= 8, qPrintable(QStringLiteral("%1 Zeilen ganz sichtbar, Liste %2 px hoch")
                                        .arg(ganz)
                                        .arg(dlg.tableErg->height())));
+    // Ein gekuerzter Name steht ganz im Tooltip
+    for (int sp : {0, 1}) {
+        const QTableWidgetItem *it = dlg.tableErg->item(0, sp);
+        QCOMPARE(it->toolTip(), it->text());
+    }
 }
 
 // Die Uebernahme tauscht nur die Feuerstaette: der Rauchsauger bleibt, auch

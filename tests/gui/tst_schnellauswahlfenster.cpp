@@ -211,6 +211,15 @@ void TstSchnellauswahlFenster::laufWieKern()
         QCOMPARE(s->tableErg->item(r, 5)->text(), p.tiob);
         QCOMPARE(s->tableErg->item(r, 6)->text(), p.bemerkung);
     }
+    // Die Koepfe der Druckspalten wie ihre Zellen: "PZOe" nur ueber Ueberdruck
+    bool unter = false, ueber = false;
+    for (int r = 0; r < s->tableErg->rowCount(); ++r)
+        (kern.value(s->tableErg->item(r, 1)->data(Qt::UserRole).toInt()).ueberdruck ? ueber : unter) = true;
+    for (int sp : {3, 4}) {
+        const QString kopf = s->tableErg->horizontalHeaderItem(sp)->text();
+        QCOMPARE(kopf.contains(QStringLiteral("PZOe")), ueber);
+        QCOMPARE(kopf.contains(QStringLiteral("Pz-P")), unter);
+    }
     QVERIFY(!drucken.isEmpty());
     QCOMPARE(drucken.last().at(0).toBool(), true);
     QVERIFY(w->filePrintAction->isEnabled());
@@ -402,8 +411,12 @@ void TstSchnellauswahlFenster::speichernAbgebrochen()
     s->leBauherr->setText(QStringLiteral("Ungespeichert"));
     emit s->leBauherr->textEdited(s->leBauherr->text());
     int fragen = 0;
-    Rueckfrage::setzeFrageBeantworter([&fragen](const Rueckfrage::Frage &f) {
+    QString frage;
+    Rueckfrage::setzeFrageBeantworter([&fragen, &frage](const Rueckfrage::Frage &f) {
         ++fragen;
+        frage = f.text;
+        for (const auto &k : f.knoepfe)
+            frage += QLatin1Char('|') + k.text;
         return f.standard;   // "Zuerst speichern"
     });
     int dateiwahl = 0;
@@ -418,6 +431,11 @@ void TstSchnellauswahlFenster::speichernAbgebrochen()
     else
         QVERIFY(QMetaObject::invokeMethod(w.data(), vorgang.toLatin1().constData()));
     QCOMPARE(fragen, 1);
+    // Schliessen schliesst nur dieses Fenster: die Frage spricht von ihm
+    if (vorgang == QLatin1String("close"))
+        QVERIFY2(frage.contains(QStringLiteral("Schnellauswahl schließen")) && !frage.contains(QStringLiteral("Programm"))
+                     && !frage.contains(QStringLiteral("beenden")),
+                 qPrintable(frage));
     QVERIFY(dateiwahl >= 1 && dateiwahl <= 2);
     QVERIFY(w->isVisible());
     QCOMPARE(s->projekt().Bauherr, QStringLiteral("Ungespeichert"));
