@@ -144,6 +144,30 @@ void TstSpeicherrunde::zweimalGespeichert_data()
     zeile(QStringLiteral("SCH2 zweimal"), zwanzig, zweimal(zwanzig, QStringLiteral("SCH2")));
     const QString pizza = datei(testDaten("ref_pizzaofen_oval.zef"));
     zeile(QStringLiteral("Pizzaofen bis Zeile 300"), pizza, abgeschnitten(pizza, 300));
+    // Steuerzeichen: ein NUL im Schluessel (die Form von Zug 2), ein ESC in
+    // einem Wert, ein DEL in einer Marke
+    const QString zuluft = datei(testDaten("ref_grundofen_1500_zuluft.zef"));
+    QStringList zeilen = zuluft.split(QLatin1Char('\n'));
+    QVERIFY(zeilen.size() > 465 && zeilen.at(464).startsWith(QLatin1String("Form=")));
+    zeilen[464].insert(1, QChar(0));
+    zeile(QStringLiteral("NUL im Schluessel"), zuluft, zeilen.join(QLatin1Char('\n')));
+    zeile(QStringLiteral("ESC im Wert"), gueltig,
+          QString(gueltig).replace(QStringLiteral("\nArt=2\n"), QStringLiteral("\nArt=2") + QChar(0x1b) + QStringLiteral("\n")));
+    zeile(QStringLiteral("DEL in einer Marke"), gueltig,
+          QString(gueltig).replace(QStringLiteral("<ZusFst1>"), QStringLiteral("<ZusF") + QChar(0x7f) + QStringLiteral("st1>")));
+    // Aeltere Anordnung: ein Block zweimal im Kopf, einer oben und einer im Kopf
+    const QString kamin = datei(beispielDatei("offener_kamin.zef"));
+    const int a = kamin.indexOf(QLatin1String("<OFKA>\n"));
+    const int e = kamin.indexOf(QLatin1String("</OFKA>\n"), a) + 8;
+    QVERIFY(a > 0 && e > a);
+    const QString ofka = kamin.mid(a, e - a);
+    const QString breiter = QString(ofka).replace(QLatin1String("\nBreite=0.8\n"), QLatin1String("\nBreite=1.2\n"));
+    QVERIFY(breiter != ofka);
+    const QString ohne = kamin.left(a) + kamin.mid(e);
+    const int kopfEnde = ohne.indexOf(QLatin1String("</Projekt>\n"));
+    zeile(QStringLiteral("OFKA zweimal im Kopf"), kamin, ohne.left(kopfEnde) + ofka + breiter + ohne.mid(kopfEnde));
+    zeile(QStringLiteral("OFKA oben und im Kopf"), kamin,
+          QString(kamin).replace(a, ofka.size(), breiter).insert(kamin.indexOf(QLatin1String("</Projekt>\n")), ofka));
 }
 
 void TstSpeicherrunde::zweimalGespeichert()
