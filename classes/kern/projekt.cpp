@@ -846,14 +846,18 @@ void Projekt::lesenText(const QString &text)
     QString taf;
     QVector<wb::Befund> tafFehler;
     QVector<int> nummern;
-    const QString rest = tafBloeckeHeraus(text, &taf, &tafFehler, &nummern);
     // Was nur der Text zeigt (ein Wert zweimal, ein Abschnitt zweimal, ohne
     // Schlussmarke, zu tief verschachtelt): das Gelesene weiss davon nichts
     // mehr. Es gilt, bis der Benutzer entscheidet (pruefungAuffrischen,
     // verlusteBeimSpeichern).
-    pruefung.beimLesen = tafFehler + wb::lesenPruefen(rest, &nummern);
+    const QString roh = tafBloeckeHeraus(text, &taf, &tafFehler, &nummern);
+    pruefung.beimLesen = tafFehler + wb::lesenPruefen(roh, &nummern);
     if (!pruefung.beimLesen.isEmpty())
         dateiText = text;
+    // Gelesen wird ohne Steuerzeichen (der Befund oben nennt jedes): so
+    // nimmt ein Datensatz, was das Speichern schreibt, und eine gespeicherte
+    // Datei liest sich wie beim ersten Mal
+    const QString rest = wb::ohneSteuerzeichen(roh);
     const Quelle quelle(rest);
     for (const Eintrag &e : abschnitte())
         e.lesen(*this, quelle);
