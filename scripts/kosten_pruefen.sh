@@ -20,7 +20,7 @@ if [ "$(printf '%s\n' "$zeilen" | grep -c .)" -ne 3 ]; then
     echo "Kosten: die Tabelle \"Instruktionen einer Rechnung\" im README fehlt oder ist unvollstaendig" >&2
     exit 1
 fi
-lasFaktor=13
+lasFaktor=11
 status=0
 declare -A gezaehlt
 while IFS='|' read -r _ lauf datei zahl _; do

@@ -79,13 +79,13 @@ namespace {
 
 // ln y fuer den Newton der Colebrook-Gleichung ohne den Aufruf von
 // std::log: mit y = 2^e m, m in [1, 2), und der naechsten Stuetzstelle
-// m0 = 1 + j/32 ist ln y = e ln 2 + ln m0 + ln(1 + d), d = (m - m0) / m0,
-// |d| <= 1/64; ln(1 + d) als Reihe bis d^10 (Rest unter 1e-19). Weicht von
+// m0 = 1 + j/256 ist ln y = e ln 2 + ln m0 + ln(1 + d), d = (m - m0) / m0,
+// |d| <= 1/512; ln(1 + d) als Reihe bis d^5 (Rest unter 1e-17). Weicht von
 // std::log hoechstens um 1e-14 ab; ausserhalb (y <= 0, nicht endlich,
 // subnormal) rechnet std::log.
 struct LnTafel
 {
-    static constexpr int stuetzstellen = 32;
+    static constexpr int stuetzstellen = 256;
     double lnM0[stuetzstellen + 1];
     double kehrwertM0[stuetzstellen + 1];
     LnTafel()
@@ -116,11 +116,10 @@ inline double lnSchnell(double y)
     std::memcpy(&m, &mBits, sizeof m);
     const int j = static_cast<int>((m - 1.0) * LnTafel::stuetzstellen + 0.5);
     const double d = (m - (1.0 + double(j) / LnTafel::stuetzstellen)) * lnTafel.kehrwertM0[j];
-    // ln(1 + d) = d (1 - d/2 + d²/3 - ... - d^9/10)
-    constexpr double c[10] = { 1.0,       -1.0 / 2.0, 1.0 / 3.0, -1.0 / 4.0, 1.0 / 5.0,
-                               -1.0 / 6.0, 1.0 / 7.0,  -1.0 / 8.0, 1.0 / 9.0, -1.0 / 10.0 };
-    double summe = c[9];
-    for (int n = 8; n >= 0; --n)
+    // ln(1 + d) = d (1 - d/2 + d²/3 - d³/4 + d^4/5)
+    constexpr double c[5] = { 1.0, -1.0 / 2.0, 1.0 / 3.0, -1.0 / 4.0, 1.0 / 5.0 };
+    double summe = c[4];
+    for (int n = 3; n >= 0; --n)
         summe = c[n] + d * summe;
     return (e * 0.6931471805599453 + lnTafel.lnM0[j]) + d * summe;
 }
@@ -484,7 +483,8 @@ double reibungsbeiwert(double re, double dh, double r)
     return m.reibung(re);
 }
 
-double reibungsbeiwertGenau(double re, double dh, double r, ColebrookStart &start)
+namespace {
+inline double genauMitStart(double re, double dh, double r, ColebrookStart &start)
 {
     // Auf 1e-12 genau: das Ergebnis haengt so wenig vom Start ab. Die
     // Iterationen einer Rechnung fragen mit wenig veraenderter
@@ -494,6 +494,19 @@ double reibungsbeiwertGenau(double re, double dh, double r, ColebrookStart &star
         return psi;
     start = ColebrookStart();
     return reibungsbeiwert(re, dh, r);
+}
+} // namespace
+
+double reibungsbeiwertGenau(double re, double dh, double r, ColebrookStart &start)
+{
+    return genauMitStart(re, dh, r, start);
+}
+
+void reibungsbeiwertePaarGenau(double re, double dh, double r, ColebrookStart &startRauh,
+                               ColebrookStart &startGlatt, double &psiRauh, double &psiGlatt)
+{
+    psiGlatt = genauMitStart(re, dh, 0.0, startGlatt);
+    psiRauh = r == 0.0 ? psiGlatt : genauMitStart(re, dh, r, startRauh);
 }
 
 FestePotenz::FestePotenz(double a)

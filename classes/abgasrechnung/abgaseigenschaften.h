@@ -46,6 +46,11 @@ struct ColebrookStart
 // Nullstelle derselben Leitung (Newton braucht dann meist einen Schritt),
 // danach die neue; das Ergebnis haengt nicht davon ab.
 double reibungsbeiwertGenau(double re, double dh, double r, ColebrookStart &start);
+// Beide Wände einer Leitung in einem Aufruf: psi0 = reibungsbeiwertGenau(re,
+// dh, 0, startGlatt), psi = reibungsbeiwertGenau(re, dh, r, startRauh), bei
+// r = 0 psi = psi0.
+void reibungsbeiwertePaarGenau(double re, double dh, double r, ColebrookStart &startRauh,
+                               ColebrookStart &startGlatt, double &psiRauh, double &psiGlatt);
 
 // Reibungsbeiwert einer Leitung (Dh, r in m) fuer wechselnde Reynoldszahlen,
 // genau wie reibungsbeiwert(). Die Iterationen eines Abschnitts fragen
@@ -102,10 +107,10 @@ private:
 
 // x^a fuer ein festes a ohne std::pow in der Rechnung (die Nusseltzahl fragt
 // Re^0,8 und Pr^0,4 in jeder Iteration): mit x = 2^e m, m in [1, 2), und der
-// naechsten Stuetzstelle m0 = j / 32 ist x^a = (2^e)^a m0^a (1 + d)^a,
-// d = m / m0 - 1, |d| <= 1/64. Die ersten beiden Faktoren stehen in Tafeln
-// (mit std::pow gerechnet), der dritte ist die binomische Reihe (Rest unter
-// 1e-18). Das Ergebnis haengt nur von x ab und weicht von std::pow(x, a)
+// naechsten Stuetzstelle m0 = 1 + j / 256 ist x^a = (2^e)^a m0^a (1 + d)^a,
+// d = m / m0 - 1, |d| <= 1/512. Die ersten beiden Faktoren stehen in Tafeln
+// (mit std::pow gerechnet), der dritte ist die binomische Reihe bis d^5
+// (Rest unter 1e-18). Das Ergebnis haengt nur von x ab und weicht von std::pow(x, a)
 // hoechstens in den letzten zwei, drei Stellen der Mantisse ab; ausserhalb
 // der Tafeln (x <= 0, sehr gross oder klein, nicht endlich) rechnet std::pow.
 class FestePotenz
@@ -114,15 +119,15 @@ public:
     explicit FestePotenz(double a);
     double operator()(double x) const;
 
-    static constexpr int stuetzstellen = 32;      // je Oktave
+    static constexpr int stuetzstellen = 256;     // je Oktave
     static constexpr int exponentMin = -64;        // Tafel der Zweierpotenzen
     static constexpr int exponentMax = 64;
-    static constexpr int anzahlGlieder = 8;        // Rest |c_9 d^9| < 1e-18
+    static constexpr int anzahlGlieder = 5;        // Rest |c_6 d^6| < 1e-18
 
 private:
     double a;
     double zweierPotenz[exponentMax - exponentMin + 1];   // (2^e)^a
-    double stellenPotenz[stuetzstellen + 1];              // (1 + j/32)^a
+    double stellenPotenz[stuetzstellen + 1];              // (1 + j/256)^a
     double c[anzahlGlieder];                              // (a ueber k + 1)
 };
 

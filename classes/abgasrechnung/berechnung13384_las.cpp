@@ -74,17 +74,26 @@ double cpLuft(double t)
     return 1011.0 + 0.05 * t + 0.0003 * t * t;
 }
 
-// Reibungsbeiwert einer Wand eines Stroms, stetig in Re (die Stufen des
-// Halbierens lassen psi/psi0 und damit den Waermeuebergang springen). Nur
-// fuer eine endliche, positive Reynoldszahl und eine Leitung mit Dh > 0 und
-// endlicher Rauhigkeit; sonst kein Wert (die Suche scheitert dann an dem
-// nicht endlichen Ergebnis). start: Newton der Leitung (siehe
-// reibungsbeiwertGenau).
-double wandReibung(double re, double dh, double r, ColebrookStart &start)
+// Reibungsbeiwerte der rauen und der glatten Wand eines Stroms (psi, psi0),
+// stetig in Re (die Stufen des Halbierens lassen psi/psi0 und damit den
+// Waermeuebergang springen); erst glatt, dann rau, eine glatte Wand (r = 0)
+// hat psi = psi0. Nur fuer eine endliche, positive Reynoldszahl und eine
+// Leitung mit Dh > 0 und endlicher Rauhigkeit; sonst kein Wert (die Suche
+// scheitert dann an dem nicht endlichen Ergebnis). startRauh, startGlatt:
+// Newton der Leitung (siehe reibungsbeiwertGenau).
+void wandReibungen(double re, double dh, double r, ColebrookStart &startRauh, ColebrookStart &startGlatt,
+                   double &psiRauh, double &psiGlatt)
 {
-    if (!(re > 0.0) || !std::isfinite(re) || !(dh > 0.0) || !std::isfinite(r))
-        return std::numeric_limits<double>::quiet_NaN();
-    return reibungsbeiwertGenau(re, dh, r, start);
+    if (!(re > 0.0) || !std::isfinite(re) || !(dh > 0.0)) {
+        psiGlatt = psiRauh = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    if (!std::isfinite(r)) {
+        psiGlatt = reibungsbeiwertGenau(re, dh, 0.0, startGlatt);
+        psiRauh = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    reibungsbeiwertePaarGenau(re, dh, r, startRauh, startGlatt, psiRauh, psiGlatt);
 }
 
 // Start des Newton der Reibung je Wand: Abgas rau, glatt, Luft rau, glatt
@@ -104,10 +113,15 @@ double einlaufAnteil(double D, double LB, PotenzMerker &einlauf)
     return LB > 0.0 ? einlauf(D / LB, 0.67) : 0.0;
 }
 
-double nusselt(const Gaszustand &g, double einlauf)
+// Die Potenzen der Nusseltzahl, einmal geholt
+const FestePotenz &nuVerhaeltnis = reibungsverhaeltnisPotenz();
+const FestePotenz &nuReynolds = reynoldsPotenz();
+const FestePotenz &nuPrandl = prandlPotenz();
+
+inline double nusselt(const Gaszustand &g, double einlauf)
 {
-    return 0.0214 * reibungsverhaeltnisPotenz()(g.psi_rauh / g.psi_glatt) * (reynoldsPotenz()(g.reynolds) - 100.0)
-           * prandlPotenz()(g.prandl) * (1.0 + einlauf);
+    return 0.0214 * nuVerhaeltnis(g.psi_rauh / g.psi_glatt) * (nuReynolds(g.reynolds) - 100.0)
+           * nuPrandl(g.prandl) * (1.0 + einlauf);
 }
 
 // Ringspalt: d_i Aussenkontur des Abgasrohrs, d_a Schacht; ohne beide
@@ -160,11 +174,17 @@ double lasLuftdruck(const Projekt *p, LasMerker &m)
     return m.luftdruck;
 }
 
-bool endlich(const Gaszustand &g)
+// x - x ist 0 fuer jede endliche Zahl und NaN sonst: die Summe ist 0 genau
+// dann, wenn alle endlich sind (ein Vergleich statt eines je Feld)
+double nullWennEndlich(const Gaszustand &g)
 {
-    return std::isfinite(g.t_ein) && std::isfinite(g.t_aus) && std::isfinite(g.t_mitt)
-           && std::isfinite(g.w_koeff) && std::isfinite(g.abkuehl) && std::isfinite(g.alpha_i)
-           && std::isfinite(g.ro_ab) && std::isfinite(g.w_ab);
+    return (g.t_ein - g.t_ein) + (g.t_aus - g.t_aus) + (g.t_mitt - g.t_mitt) + (g.w_koeff - g.w_koeff)
+           + (g.abkuehl - g.abkuehl) + (g.alpha_i - g.alpha_i) + (g.ro_ab - g.ro_ab) + (g.w_ab - g.w_ab);
+}
+
+bool endlich(const Gaszustand &a, const Gaszustand &z)
+{
+    return nullWennEndlich(a) + nullWennEndlich(z) == 0.0;
 }
 
 // Die beiden Eintraege der Fehlerliste, wenn das LAS nicht zu rechnen ist:
@@ -335,15 +355,15 @@ void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluft
     }
 
     // Reibung
-    ReibungsStart startEinzeln{};
-    ReibungsStart &start = teil ? teil->reibungsStart : startEinzeln;
+    std::optional<ReibungsStart> startEinzeln;   // nur ohne Teil angelegt
+    if (!teil)
+        startEinzeln.emplace();
+    ReibungsStart &start = teil ? teil->reibungsStart : *startEinzeln;
     // eine glatte Wand (r = 0) hat psi = psi0
     const double rA = teil ? teil->rauhAbgas : abgasLeitung.rauhigkeit();
     const double rZ = teil ? teil->rauhLuft : zuluftLeitung.rauhigkeit();
-    a.psi_glatt = wandReibung(a.reynolds, abgasLeitung.Dh, 0.0, start[1]);
-    a.psi_rauh = rA == 0.0 ? a.psi_glatt : wandReibung(a.reynolds, abgasLeitung.Dh, rA, start[0]);
-    z.psi_glatt = wandReibung(z.reynolds, DhRing, 0.0, start[3]);
-    z.psi_rauh = rZ == 0.0 ? z.psi_glatt : wandReibung(z.reynolds, DhRing, rZ, start[2]);
+    wandReibungen(a.reynolds, abgasLeitung.Dh, rA, start[0], start[1], a.psi_rauh, a.psi_glatt);
+    wandReibungen(z.reynolds, DhRing, rZ, start[2], start[3], z.psi_rauh, z.psi_glatt);
 
     // Nusselt und Waermeuebergaenge
     a.nusselt = nusselt(a, teil ? teil->einlaufAbgas
@@ -397,7 +417,7 @@ void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluft
         z.t_ein = ze - T0;
     }
 
-    if (!endlich(a) || !endlich(z))
+    if (!endlich(a, z))
         lasUngueltig = true;
 }
 
