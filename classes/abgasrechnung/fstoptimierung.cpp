@@ -235,8 +235,9 @@ QString druckKopf(bool pb, bool unterdruck, bool ueberdruck)
 {
     const QString normal = pb ? Text::tr("Pz-PB") : Text::tr("Pz-Pze");
     const QString ueber = pb ? Text::tr("PZOe − PB") : Text::tr("PZOe − PZO");
+    // beide untereinander: die Spalte bleibt so schmal wie ihre Zahlen
     if (ueberdruck && unterdruck)
-        return normal + QStringLiteral(" / ") + ueber + QStringLiteral(" (Pa)");
+        return normal + QStringLiteral(" /\n") + ueber + QStringLiteral(" (Pa)");
     return (ueberdruck ? ueber : normal) + QStringLiteral(" (Pa)");
 }
 
