@@ -30,7 +30,10 @@ QString leseTextDatei(const QString &pfad, bool *ok)
 QString textAusBytes(const QByteArray &roh)
 {
     QString text;
-    if (roh.startsWith("\xEF\xBB\xBF")) {
+    // Eine Projektdatei, die ein Editor als UTF-8 mit Byte-Order-Mark
+    // gespeichert hat. Nur vor "<Projekt>": in jeder anderen Textdatei sind
+    // dieselben drei Bytes Windows-1252 ("ï»¿") und bleiben, was sie sind.
+    if (roh.startsWith("\xEF\xBB\xBF<Projekt>")) {
         const char *rest = roh.constData() + 3;
         const int laenge = roh.size() - 3;
         QTextCodec::ConverterState zustand(QTextCodec::ConvertInvalidToNull);
