@@ -1,6 +1,7 @@
 #include "datensaetze/zeilenlisten.h"
 
 #include "datensaetze/grundofen.h"
+#include "kern/wertebereiche.h"
 
 #include <QLocale>
 
@@ -42,8 +43,9 @@ QString spalte(const QString &zeile, int n)
         return QString();
     // Ohne Leerraum rundum: die Projektdatei liest ihre Werte getrimmt, und
     // eine Tuer " Hersteller" hiesse nach dem Speichern und Oeffnen anders.
+    // Ebenso ohne Steuerzeichen, die die Projektdatei nie schreibt.
     const QStringList felder = zeile.split(QLatin1Char('\t'));
-    return felder.value(n - 1).trimmed();
+    return wb::ohneSteuerzeichen(felder.value(n - 1)).trimmed();
 }
 
 double zahl(const QString &zeile, int n)
