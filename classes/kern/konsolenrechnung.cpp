@@ -136,12 +136,12 @@ int runConsoleCalculation(int argc, char *argv[])
     }
     // Die erste Zeile muss mit "<Projekt>" beginnen (18 Zeichen genuegen);
     // eine UTF-8-Byte-Order-Mark davor gehoert nicht zum Text.
-    const QString kopf = textAusBytes(datei.peek(21));
+    const QString kopf = projektTextAusBytes(datei.peek(21));
     if (!kopf.left(kopf.indexOf(QLatin1Char('\n'))).left(18).trimmed().startsWith(QLatin1String("<Projekt>"))) {
         aus << falschesFormat(name);
         return 3;
     }
-    const QString text = textAusBytes(datei.readAll());
+    const QString text = projektTextAusBytes(datei.readAll());
     datei.close();
 
     QString ausgabe;

@@ -1256,7 +1256,7 @@ bool Projekt::speichern(const QString &pfad, QString *fehler)
 bool Projekt::oeffnen(const QString &pfad, QString *fehler)
 {
     bool ok = false;
-    const QString text = leseTextDatei(pfad, &ok);
+    const QString text = leseProjektDatei(pfad, &ok);
     if (!ok) {
         if (fehler)
             *fehler = QObject::tr("Datei %1 konnte nicht geöffnet werden!").arg(pfad);

@@ -29,22 +29,35 @@ QString leseTextDatei(const QString &pfad, bool *ok)
 
 QString textAusBytes(const QByteArray &roh)
 {
-    QString text;
-    // Eine Projektdatei, die ein Editor als UTF-8 mit Byte-Order-Mark
-    // gespeichert hat. Nur vor "<Projekt>": in jeder anderen Textdatei sind
-    // dieselben drei Bytes Windows-1252 ("ï»¿") und bleiben, was sie sind.
-    if (roh.startsWith("\xEF\xBB\xBF<Projekt>")) {
-        const char *rest = roh.constData() + 3;
-        const int laenge = roh.size() - 3;
-        QTextCodec::ConverterState zustand(QTextCodec::ConvertInvalidToNull);
-        text = QTextCodec::codecForName("UTF-8")->toUnicode(rest, laenge, &zustand);
-        if (zustand.invalidChars > 0 || zustand.remainingChars > 0)
-            text = codec1252()->toUnicode(rest, laenge);
-    } else {
-        text = codec1252()->toUnicode(roh);
-    }
+    QString text = codec1252()->toUnicode(roh);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
+}
+
+QString projektTextAusBytes(const QByteArray &roh)
+{
+    // Eine Projektdatei, die ein Editor als UTF-8 mit Byte-Order-Mark
+    // gespeichert hat. Nur hier: in jeder anderen Textdatei sind dieselben
+    // drei Bytes Windows-1252 ("ï»¿") und bleiben, was sie sind.
+    if (!roh.startsWith("\xEF\xBB\xBF<Projekt>"))
+        return textAusBytes(roh);
+    const char *rest = roh.constData() + 3;
+    const int laenge = roh.size() - 3;
+    QTextCodec::ConverterState zustand(QTextCodec::ConvertInvalidToNull);
+    QString text = QTextCodec::codecForName("UTF-8")->toUnicode(rest, laenge, &zustand);
+    if (zustand.invalidChars > 0 || zustand.remainingChars > 0)
+        text = codec1252()->toUnicode(rest, laenge);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+QString leseProjektDatei(const QString &pfad, bool *ok)
+{
+    QFile f(pfad);
+    const bool offen = f.open(QIODevice::ReadOnly);
+    if (ok)
+        *ok = offen;
+    return offen ? projektTextAusBytes(f.readAll()) : QString();
 }
 
 bool schreibeTextDatei(const QString &pfad, const QString &text, QString *fehler)

@@ -11,10 +11,14 @@
 // Datei nicht geoeffnet werden kann (dann leerer Text).
 QString leseTextDatei(const QString &pfad, bool *ok = nullptr);
 
-// Der Text der Bytes einer Datei (wie leseTextDatei). Eine UTF-8-Byte-Order-
-// Mark vorn (wie manche Editoren sie schreiben) gehoert nicht zum Text; ist
-// der Rest gueltiges UTF-8, gilt es als solches, sonst Windows-1252.
+// Der Text der Bytes einer Datei (wie leseTextDatei), Windows-1252.
 QString textAusBytes(const QByteArray &roh);
+
+// Wie textAusBytes, fuer eine Projektdatei: eine UTF-8-Byte-Order-Mark vor
+// "<Projekt>" (wie manche Editoren sie schreiben) gehoert nicht zum Text; ist
+// der Rest gueltiges UTF-8, gilt es als solches, sonst Windows-1252.
+QString projektTextAusBytes(const QByteArray &roh);
+QString leseProjektDatei(const QString &pfad, bool *ok = nullptr);
 
 // Schreibt den Text atomar (QSaveFile): entweder steht danach die ganze neue
 // Datei da oder die alte unversehrt. "\n" wird als "\n" geschrieben.

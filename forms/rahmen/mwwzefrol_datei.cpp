@@ -102,7 +102,7 @@ bool mwwZefrol::speichernFragen(int variante)
 bool mwwZefrol::oeffneProjekt(const QString &pfad)
 {
     bool ok = false;
-    const QString text = leseTextDatei(pfad, &ok);
+    const QString text = leseProjektDatei(pfad, &ok);
     if (!ok) {
         Meldung::zeige(Meldung::Kritisch, tr("Fehler"), tr("Datei %1 konnte nicht geöffnet werden!").arg(pfad));
         return false;

@@ -129,7 +129,7 @@ bool applWindow::ladeProjekt(const QString &dateiName)
         QFile f(dateiName);
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
             return fehler(tr("Datei %1 konnte nicht geöffnet werden!"));
-        // eine UTF-8-Byte-Order-Mark davor zaehlt nicht (leseTextDatei laesst sie weg)
+        // eine UTF-8-Byte-Order-Mark davor zaehlt nicht (leseProjektDatei laesst sie weg)
         QByteArray zeile = f.readLine(22);
         if (zeile.startsWith("\xEF\xBB\xBF"))
             zeile = zeile.mid(3);
@@ -138,7 +138,7 @@ bool applWindow::ladeProjekt(const QString &dateiName)
             return fehler(tr("Datei %1 hat ein falsches Format!"));
     }
     bool ok = false;
-    QString text = leseTextDatei(dateiName, &ok);
+    QString text = leseProjektDatei(dateiName, &ok);
     if (!ok)
         return fehler(tr("Datei %1 konnte nicht geöffnet werden!"));
     QTextStream ein(&text, QIODevice::ReadOnly);
