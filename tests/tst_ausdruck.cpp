@@ -2234,10 +2234,24 @@ void TstAusdruck::langeWoerterInDerListe()
     for (int i = 0; i < 250; ++i)
         QVERIFY2(flach.contains(QStringLiteral("Bemerkung %1 mit").arg(i)), qPrintable(QString::number(i)));
     QCOMPARE(text.count(QStringLiteral("Ende")), 250);
-    QVERIFY(text.contains(QStringLiteral("Wärmespeicher")));
-    QVERIFY(text.contains(QStringLiteral("einsatz")));
-    QVERIFY(text.remove(QRegularExpression(QStringLiteral("\\s")))
-                .contains(QStringLiteral("4711081547110815471108154711")));
+    // das lange Wort und die lange Nummer ganz, in Stuecken von mindestens
+    // vier Zeichen in ihrer Folge: wo sie brechen, haengt an der Breite der
+    // Spalte, und pdftotext laesst den weichen Trennstrich weg und schiebt
+    // die Nachbarspalte zwischen die Stuecke
+    for (const QString &wort : {QStringLiteral("Wärmespeicherkachelgrundofeneinsatz"),
+                                QStringLiteral("4711081547110815471108154711")}) {
+        int stelle = 0;
+        for (int von = 0; von < wort.size();) {
+            int laenge = wort.size() - von;
+            int fund = -1;
+            for (; laenge >= 4; --laenge)
+                if ((fund = text.indexOf(wort.mid(von, laenge), stelle)) >= 0)
+                    break;
+            QVERIFY2(fund >= 0, qPrintable(QStringLiteral("%1: fehlt ab »%2«").arg(wort, wort.mid(von))));
+            stelle = fund + laenge;
+            von += laenge;
+        }
+    }
 }
 
 void TstAusdruck::langesWortJeSpalte_data()
