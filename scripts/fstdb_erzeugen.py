@@ -577,6 +577,15 @@ def palvask(e):
     sid += 1
     out.append(insert("sauger", {"Id": sid, "Hersteller": 302, "BEZEICHNUN": "RS Export", "VOLMIN": 50,
                                  "VOLMAX": 600, "B": "-0.0003", "D": "110", "LAND": "A"}))
+    # Die Sauger der Beispielprojekte (examples/), mit genau den Werten, die
+    # die Beispiele gespeichert haben: die Auswahl findet sie wieder.
+    out.append(insert("HERSTELLER", {"HNR": 303, "HERSTELLER": "Zugtechnik", "BRST": "", "VonWas": 3}))
+    for bez, typ, vmin, vmax, b, c, d, bmp in (("RS 200", "", 60, 600, "-0.00025", "-0.02", "110", "rs200.png"),
+                                              ("RS 250", "EC", 20, 300, "-0.0003", "-0.05", "60", "rs250.bmp")):
+        sid += 1
+        out.append(insert("sauger", {
+            "Id": sid, "Hersteller": 303, "BEZEICHNUN": bez, "TYP": typ, "VOLMIN": vmin, "VOLMAX": vmax,
+            "A": "0", "B": b, "C": c, "D": d, "LAND": "D", "BMP": bmp, "EINSATZ": 1, "OMEGA": 0}))
     out.append("COMMIT;")
     return out
 

@@ -29,4 +29,20 @@ inline bool dateizeileSetzen(QString &text, const QString &abschnitt, const QStr
     return true;
 }
 
+// Ein Beispieltext ohne die Zeilen, die das Lesen als Dateiwert merkt,
+// obwohl nichts doppelt ist: die Zuluftleitung (zaehlt zwei Abschnitte und
+// fuehrt einen auf) und die Weite 2 eines runden Heizgasrohrs (0). Ein
+// Schluessel, den der Text dann zweimal nennt, ist der erste Dateiwert des
+// Projekts (Projekt::dateiwerte).
+inline QString nurDoppelteMerken(QString text)
+{
+    const QString auf = QStringLiteral("<Luftleitung>\n");
+    const QString zu = QStringLiteral("</Luftleitung>\n");
+    const int a = text.indexOf(auf);
+    const int e = text.indexOf(zu, a);
+    if (a >= 0 && e >= 0)
+        text.remove(a, e + zu.size() - a);
+    return text.replace(QStringLiteral("\nHgrAbm2=0\n"), QStringLiteral("\nHgrAbm2=0.1\n"));
+}
+
 #endif // DATEIZEILE_H

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "abgasrechnung/berechnung13384.h"
+#include "abgasrechnung/rauchsaugerwahl.h"
 #include "datenbank/fstdatenbank.h"
 #include "datenbank/fstherstellermodel.h"
 #include "datenbank/fsttypitem.h"
@@ -707,7 +708,7 @@ private slots:
     void rauchsauger()
     {
         const QList<Rauchsauger> liste = FstDatenbank::instance()->rauchsaugerListe();
-        QCOMPARE(liste.size(), 12);   // ohne den Sauger mit LAND 'A'
+        QCOMPARE(liste.size(), 14);   // ohne den Sauger mit LAND 'A'
         QCOMPARE(liste.first().Typ, QString("Injekt 180"));
         QCOMPARE(liste.first().Hersteller, QString("Zugtechnik Rhein"));
         QCOMPARE(liste.first().D, 90.0);
@@ -717,6 +718,39 @@ private slots:
         const double v = r.Volmax;
         const double p = r.A * v * v * v + r.B * v * v + r.C * v + r.D;
         QVERIFY(qAbs(p) < 0.1 * r.D);
+    }
+
+    void beispielSauger_data()
+    {
+        QTest::addColumn<QString>("datei");
+        const QDir ordner(QStringLiteral(ZEFROL_EXAMPLES_DIR));
+        int mitSauger = 0;
+        for (const QString &name : ordner.entryList({QStringLiteral("*.zef")}, QDir::Files, QDir::Name)) {
+            Projekt p;
+            QVERIFY(p.oeffnen(ordner.filePath(name)));
+            const Rauchsauger &r = p.rsAuslegung.gewaehlterRauchsauger;
+            if (!p.vorhandenRS && r.Hersteller.isEmpty() && r.Typ.isEmpty())
+                continue;
+            QTest::newRow(qPrintable(name)) << ordner.filePath(name);
+            ++mitSauger;
+        }
+        QVERIFY(mitSauger >= 2);
+    }
+
+    // Der Sauger jedes Beispiels steht in der ausgelieferten Datenbank, fuer
+    // seine Feuerstaette angeboten und mit genau den gespeicherten Werten:
+    // die Auswahl zeigt ihn gewaehlt, und Uebernehmen aendert nichts.
+    void beispielSauger()
+    {
+        QFETCH(QString, datei);
+        Projekt p;
+        QVERIFY(p.oeffnen(datei));
+        const Rauchsauger &gespeichert = p.rsAuslegung.gewaehlterRauchsauger;
+        const QList<Rauchsauger> liste = FstDatenbank::instance()->rauchsaugerListe();
+        const QVector<int> angebot = RauchsaugerWahl::angebot(liste, p.feuerstaette.Brennstoff, p.typ);
+        const int k = RauchsaugerWahl::wiederfinden(liste, angebot, gespeichert);
+        QVERIFY2(k >= 0, qPrintable(gespeichert.Hersteller + QLatin1Char(' ') + gespeichert.Typ));
+        QCOMPARE(liste.at(angebot.at(k)).schreiben(), gespeichert.schreiben());
     }
 };
 

@@ -1,11 +1,13 @@
 // Das Projekt und seine Datei (*.zef)
 #include <QtTest>
 
+#include "abgasrechnung/berechnung13384.h"
 #include "kern/global.h"
 #include "kern/meldung.h"
 #include "kern/projekt.h"
 #include "testumgebung.h"
 #include "kern/textdatei.h"
+#include "ofenrechnung/berechnungfst.h"
 
 namespace {
 
@@ -681,6 +683,13 @@ void TstProjekt::oeffnenMitByteOrderMark_data()
     const QByteArray beispiel = herd.readAll();
     const QByteArray bom("\xEF\xBB\xBF");
     QTest::newRow("Beispiel") << beispiel << bom + beispiel;
+    // Wie viele Windows-Editoren speichern: dazu CR/LF. Die Raeume des
+    // Warmluftofens behielten ein "\r" im Namen, wo es bliebe.
+    QFile warmluft(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"));
+    QVERIFY(warmluft.open(QIODevice::ReadOnly));
+    const QByteArray lf = warmluft.readAll();
+    QVERIFY(!lf.contains('\r'));
+    QTest::newRow("Warmluftofen, CR/LF") << lf << bom + QByteArray(lf).replace("\n", "\r\n");
     // Der Rest als UTF-8 (wie der Editor ihn schrieb), sonst Windows-1252
     const QByteArray kopf("<Projekt>\nBauherr=M\xFCller\n</Projekt>\n");
     QTest::newRow("UTF-8") << kopf << bom + QByteArray("<Projekt>\nBauherr=M\xC3\xBCller\n</Projekt>\n");
@@ -705,6 +714,29 @@ void TstProjekt::oeffnenMitByteOrderMark()
     QVERIFY(oeffnen(mit, b));
     QCOMPARE(b.alsText(), a.alsText());
     QCOMPARE(b.befunde().size(), a.befunde().size());
+
+    // Dieselben Zahlen (oder dieselben Fehler), wie nach dem Oeffnen gerechnet
+    const auto zahlen = [](Projekt &p) {
+        const Meldung::Stille still;
+        p.vorgabenErgaenzen();
+        BerechnungFST fst;
+        Berechnung13384 rechnung(fst);
+        rechnung.berechnen(0, p);
+        const Schornstein &s = p.schornstein;
+        return p.fehlerListe.join(QLatin1Char('\n'))
+               + QStringLiteral("|%1|%2|%3").arg(s.PZMinusPZe).arg(s.PZMinusPB).arg(s.TiobMinusTg);
+    };
+    QCOMPARE(zahlen(b), zahlen(a));
+
+    // Gespeichert wird die gewoehnliche Form: ohne Byte-Order-Mark, LF
+    const auto gespeichert = [this](Projekt &p) {
+        const QString pfad = umgebung.pfad("gespeichert.zef");
+        QFile f(pfad);
+        return p.speichern(pfad) && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray normal = gespeichert(a);
+    QVERIFY(!normal.isEmpty() && !normal.contains('\r') && normal.startsWith("<Projekt>\n"));
+    QCOMPARE(gespeichert(b), normal);
 }
 
 void TstProjekt::alteZuluftleitung()

@@ -1,9 +1,14 @@
 #include "ergebnis/dlgrauchsauger.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTreeWidgetItem>
 
+#include "abgasanlage/katalogmodell.h"
 #include "widgets/hilfeaufruf.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
@@ -48,6 +53,8 @@ void dlgRauchsauger::aufbauen()
 
     Projekt *p = Projekt::instanz();
     RSAuslegung &rs = p->rsAuslegung;
+    vorher = rs;
+    vorherRS = p->vorhandenRS;
 
     // Baum: Hersteller, darunter ihre Sauger, beide nach Text sortiert
     angebot = RauchsaugerWahl::angebot(liste, p->feuerstaette.Brennstoff, p->typ);
@@ -64,6 +71,8 @@ void dlgRauchsauger::aufbauen()
         if (k == gespeichert)
             vorwahl = z;
     }
+    if (!vorwahl && (!rs.gewaehlterRauchsauger.Hersteller.isEmpty() || !rs.gewaehlterRauchsauger.Typ.isEmpty()))
+        vorwahl = fremdeZeileAnlegen(rs.gewaehlterRauchsauger, p->feuerstaette.Brennstoff, p->typ);
     treeWidget->expandAll();
 
     rs.abgasAnDerMuendung(*p);
@@ -82,13 +91,21 @@ void dlgRauchsauger::aufbauen()
     }
     BerechnungZugbedarf();
     statusBerechnen();
+    if (fremdZeile) {
+        // die rote Zeile ganz lesbar: der Baum so breit wie sein Inhalt
+        // (mit den Marken)
+        treeWidget->header()->setStretchLastSection(false);
+        treeWidget->resizeColumnToContents(0);
+        const int inhalt = treeWidget->columnWidth(0);
+        treeWidget->header()->setStretchLastSection(true);
+        const int rand = 2 * treeWidget->frameWidth() + treeWidget->verticalScrollBar()->sizeHint().width();
+        treeWidget->setMinimumWidth(qMax(treeWidget->minimumWidth(), inhalt + rand));
+    }
 
     if (vorwahl) {
         treeWidget->setCurrentItem(vorwahl);
         vorwahl->setSelected(true);
     } else {
-        // Ein gespeicherter Sauger, den es hier nicht (mehr) gibt, wird
-        // nicht stillschweigend weiter gefuehrt.
         rs.gewaehlterRauchsauger = Rauchsauger();
     }
 
@@ -98,10 +115,59 @@ void dlgRauchsauger::aufbauen()
     connect(buttonHelp, &QPushButton::clicked, this, &dlgRauchsauger::slotHilfe);
 }
 
+// Ein gespeicherter Sauger, den die Auswahl nicht anbietet (nicht in der
+// Datenbank, oder fuer diese Feuerstaette nicht zugelassen), steht als
+// eigene rote Zeile unter seinem Hersteller. So sieht der Anwender, was das
+// Projekt hat, und er behaelt ihn, bis er selbst anders waehlt.
+QTreeWidgetItem *dlgRauchsauger::fremdeZeileAnlegen(const Rauchsauger &r, int brennstoff, int typ)
+{
+    fremdZugelassen = rauchsaugerZugelassen(brennstoff, typ, r.Einsatz);
+    const bool inDatenbank =
+        std::any_of(liste.cbegin(), liste.cend(), [&r](const Rauchsauger &s) { return RauchsaugerWahl::gleich(s, r); });
+    QStringList gruende;
+    if (!inDatenbank)
+        gruende << tr("nicht in der Datenbank");
+    if (!fremdZugelassen)
+        gruende << tr("für diese Feuerstätte nicht zugelassen");
+    const QString vermerk = gruende.join(QStringLiteral(", "));
+
+    // Hersteller und Typ an ihrem Platz in der Sortierung des Baums
+    const QString name = r.Hersteller.isEmpty() ? tr("Unbekannt") : r.Hersteller;
+    QTreeWidgetItem *hersteller = nullptr;
+    int platz = treeWidget->topLevelItemCount();
+    for (int i = treeWidget->topLevelItemCount() - 1; i >= 0; --i) {
+        const int v = treeWidget->topLevelItem(i)->text(0).compare(name);
+        if (v == 0)
+            hersteller = treeWidget->topLevelItem(i);
+        if (v >= 0)
+            platz = i;
+    }
+    if (!hersteller) {
+        hersteller = new QTreeWidgetItem(QStringList(name));
+        treeWidget->insertTopLevelItem(platz, hersteller);
+    }
+    int unten = hersteller->childCount();
+    while (unten > 0 && hersteller->child(unten - 1)->text(0).compare(r.Typ) > 0)
+        --unten;
+
+    liste.append(r);
+    auto *z = new QTreeWidgetItem(QStringList(Katalogmodell::fremderWert(r.Typ, vermerk)));
+    z->setData(0, rolleIndex, liste.size() - 1);
+    z->setForeground(0, QBrush(Qt::red));
+    z->setToolTip(0, tr("Im Projekt gespeicherter Rauchsauger: %1").arg(vermerk));
+    hersteller->insertChild(unten, z);
+    fremdZeile = z;
+    return z;
+}
+
 QTreeWidgetItem *dlgRauchsauger::zeileFuer(const Rauchsauger &r) const
 {
     const int k = RauchsaugerWahl::wiederfinden(liste, angebot, r);
-    return k < 0 ? nullptr : zeilen.at(k);
+    if (k >= 0)
+        return zeilen.at(k);
+    if (fremdZeile && RauchsaugerWahl::gleich(liste.last(), r))
+        return fremdZeile;
+    return nullptr;
 }
 
 void dlgRauchsauger::languageChange()
@@ -123,12 +189,21 @@ void dlgRauchsauger::statusBerechnen()
     int empf = -1;
     const QVector<RauchsaugerWahl::Status> st =
         RauchsaugerWahl::status(liste, angebot, rs.Abgasmenge, rs.DichteVerhaeltnis, rs.Zugbedarf, &empf);
-    for (int k = 0; k < st.size(); ++k) {
-        QTreeWidgetItem *z = zeilen.at(k);
-        z->setData(0, rolleDruck, st.at(k).druck);
-        z->setData(0, rolleEinsetzbar, st.at(k).einsetzbar ? 1 : 0);
-        z->setIcon(0, QIcon(st.at(k).einsetzbar ? QStringLiteral(":/images/rsok1.png")
-                                                : QStringLiteral(":/images/rsnotok1.png")));
+    const auto markieren = [](QTreeWidgetItem *z, double druck, bool einsetzbar) {
+        z->setData(0, rolleDruck, druck);
+        z->setData(0, rolleEinsetzbar, einsetzbar ? 1 : 0);
+        z->setIcon(0, QIcon(einsetzbar ? QStringLiteral(":/images/rsok1.png")
+                                       : QStringLiteral(":/images/rsnotok1.png")));
+    };
+    for (int k = 0; k < st.size(); ++k)
+        markieren(zeilen.at(k), st.at(k).druck, st.at(k).einsetzbar);
+    if (fremdZeile) {
+        // wie die Abgasberechnung: ein nicht zugelassener ist nicht einsetzbar
+        // (und nie empfohlen: empfohlen wird aus der Datenbank)
+        const RauchsaugerWahl::Status f = RauchsaugerWahl::status(
+            liste, {fremdZeile->data(0, rolleIndex).toInt()}, rs.Abgasmenge, rs.DichteVerhaeltnis, rs.Zugbedarf,
+            nullptr).constFirst();
+        markieren(fremdZeile, f.druck, f.einsetzbar && fremdZugelassen);
     }
     if (empf >= 0) {
         zeilen.at(empf)->setIcon(0, QIcon(QStringLiteral(":/images/rsok.png")));
@@ -181,7 +256,9 @@ void dlgRauchsauger::on_treeWidget_itemSelectionChanged()
         tlInfo->setStyleSheet(QStringLiteral("color: green"));
     } else {
         buttonOk->setEnabled(false);
-        if (rs.Zugbedarf < 0.0)
+        if (z == fremdZeile && !fremdZugelassen)
+            tlInfo->setText(tr("NICHT einsetzbar: für diese Feuerstätte nicht zugelassen"));
+        else if (rs.Zugbedarf < 0.0)
             tlInfo->setText(tr("NICHT einsetzbar: der Schornstein braucht keinen Rauchsauger"));
         else if (rs.Abgasmenge > r.Volmax)
             tlInfo->setText(tr("NICHT einsetzbar: Volumenstrom nicht ausreichend"));
@@ -242,12 +319,21 @@ void dlgRauchsauger::slotUebernehmen()
     accept();
 }
 
+// "Weiter OHNE Rauchsauger": der Sauger ist gewaehlt weg
 void dlgRauchsauger::slotDeaktivieren()
 {
     Projekt *p = Projekt::instanz();
     p->vorhandenRS = false;
     p->rsAuslegung.gewaehlterRauchsauger = Rauchsauger();
-    reject();
+    QDialog::reject();
+}
+
+void dlgRauchsauger::reject()
+{
+    Projekt *p = Projekt::instanz();
+    p->rsAuslegung = vorher;
+    p->vorhandenRS = vorherRS;
+    QDialog::reject();
 }
 
 void dlgRauchsauger::slotHilfe()
@@ -262,14 +348,19 @@ void dlgRauchsauger::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if (e->matches(QKeySequence::Cancel)) {
+        reject();
+        e->accept();
+        return;
+    }
     e->ignore();
 }
 
+// Das Fenster schliessen waehlt nichts: weder Uebernehmen noch "Weiter OHNE
+// Rauchsauger"
 void dlgRauchsauger::closeEvent(QCloseEvent *e)
 {
-    if (buttonOk->isEnabled())
-        slotUebernehmen();
-    else
-        slotDeaktivieren();
+    if (isVisible())
+        reject();
     e->accept();
 }

@@ -242,7 +242,7 @@ Projekt offenerKamin()
 // Warmluftofen mit Heizkammer und Raeumen, Heizgasrohren, Zuegen,
 // Verbrennungsluftverbund, Anbauwand, Rauchsauger, Protokoll und
 // Formulardaten: ein Projekt, in dem jeder Abschnitt Daten hat.
-Projekt warmluftofenAlles()
+Projekt warmluftofenAlles(const Rauchsauger &sauger)
 {
     Projekt p;
     kopf(p, QStringLiteral("Warmluftofen Ferienhaus"), QStringLiteral("Ferienhaus Seeblick GbR"),
@@ -284,10 +284,7 @@ Projekt warmluftofenAlles()
     p.anbauWand.DaemmSchichten << AnbauWandSchicht(QStringLiteral("Mineralfaser (allgemein):40:185"));
 
     p.vorhandenRS = true;
-    p.rsAuslegung.gewaehlterRauchsauger.Hersteller = QStringLiteral("Zugtechnik");
-    p.rsAuslegung.gewaehlterRauchsauger.Typ = QStringLiteral("RS 200");
-    p.rsAuslegung.gewaehlterRauchsauger.Volmax = 600;
-    p.rsAuslegung.gewaehlterRauchsauger.Einsatz = 1;   // fuer feste Brennstoffe
+    p.rsAuslegung.gewaehlterRauchsauger = sauger;   // Zug reicht auch ohne: nicht einsetzbar
 
     p.konfErkl.Unternehmer1 = QStringLiteral("Ofenbau Brenner");
     p.konfErkl.AnlageArt = 1;
@@ -301,7 +298,7 @@ Projekt warmluftofenAlles()
 // Kachelofeneinsatz (Holz) an einem zu niedrigen Schornstein im Anbau: der
 // Zug reicht nicht, ein Rauchsauger fuer feste Brennstoffe an der Muendung
 // hilft nach.
-Projekt rauchsaugerBeispiel()
+Projekt rauchsaugerBeispiel(const Rauchsauger &sauger)
 {
     Projekt p;
     kopf(p, QStringLiteral("Kachelofen Anbau"), QStringLiteral("Familie Wagner"),
@@ -317,18 +314,7 @@ Projekt rauchsaugerBeispiel()
     p.schAbschnitte[0].AnteileFrei = 0.8;
 
     p.vorhandenRS = true;
-    Rauchsauger &rs = p.rsAuslegung.gewaehlterRauchsauger;
-    rs.Hersteller = QStringLiteral("Zugtechnik");
-    rs.Typ = QStringLiteral("RS 250");
-    rs.Zusatz = QStringLiteral("EC");
-    rs.Volmin = 20;
-    rs.Volmax = 300;
-    rs.B = -3e-4;
-    rs.C = -0.05;
-    rs.D = 60;
-    rs.Einsatz = 1;                 // feste Brennstoffe
-    rs.Picname = QStringLiteral("rs250.bmp");
-    rs.Land = QStringLiteral("D");
+    p.rsAuslegung.gewaehlterRauchsauger = sauger;   // fuer feste Brennstoffe
     p.rsAuslegung.Einsetzbar = true;  // in der Auswahl als einsetzbar uebernommen
     return p;
 }
@@ -448,6 +434,20 @@ bool datenbankenOeffnen(QString *grund)
         return false;
     }
     return true;
+}
+
+// Ein Rauchsauger der ausgelieferten Saugerdatenbank, wie ihn die Auswahl
+// uebernimmt
+bool saugerLaden(const QString &hersteller, const QString &typ, Rauchsauger *r, QString *grund)
+{
+    for (const Rauchsauger &s : FstDatenbank::instance()->rauchsaugerListe()) {
+        if (s.Hersteller == hersteller && s.Typ == typ) {
+            *r = s;
+            return true;
+        }
+    }
+    *grund = QStringLiteral("Rauchsauger %1 %2 fehlt in der Datenbank").arg(hersteller, typ);
+    return false;
 }
 
 // Die erste Gas-Brennwerttherme der Auslieferung mit mehr als 100 %
@@ -572,6 +572,12 @@ int main(int argc, char *argv[])
         fehler << grund << "\n";
         return 1;
     }
+    Rauchsauger rs200, rs250;
+    if (!saugerLaden(QStringLiteral("Zugtechnik"), QStringLiteral("RS 200"), &rs200, &grund)
+        || !saugerLaden(QStringLiteral("Zugtechnik"), QStringLiteral("RS 250"), &rs250, &grund)) {
+        fehler << grund << "\n";
+        return 1;
+    }
 
     QList<QPair<QString, Projekt>> beispiele = {
         {QStringLiteral("kaminofen_edelstahl.zef"), kaminofenEdelstahl()},
@@ -579,8 +585,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("gasgeraet_las.zef"), gasgeraetLas()},
         {QStringLiteral("einsatzrohr_nlv.zef"), einsatzrohrNlv()},
         {QStringLiteral("offener_kamin.zef"), offenerKamin()},
-        {QStringLiteral("warmluftofen_alles.zef"), warmluftofenAlles()},
-        {QStringLiteral("rauchsauger.zef"), rauchsaugerBeispiel()},
+        {QStringLiteral("warmluftofen_alles.zef"), warmluftofenAlles(rs200)},
+        {QStringLiteral("rauchsauger.zef"), rauchsaugerBeispiel(rs250)},
         {QStringLiteral("grundofen_15544.zef"), grundofen15544()},
         {QStringLiteral("herd.zef"), herdBeispiel()},
         {QStringLiteral("backofen.zef"), backofenBeispiel()},

@@ -8,6 +8,7 @@
 #include "konsoleimprozess.h"
 #include "wertesatzknoten.h"
 #include "konsolenlauf.h"
+#include "dateizeile.h"
 #include "rahmen/mwwzefrol.h"
 #include "kern/konsolenrechnung.h"
 #include "kern/projekt.h"
@@ -1441,9 +1442,11 @@ void TstHauptfenster::gezeigterWertEntscheidet_data()
 {
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<QString>("zahlen");   // leer: nicht verglichen
-    QTest::newRow("der andere Wert") << "1,2" << "16.53\n25.63\n34.54\n";
+    QTest::addColumn<bool>("erster");      // die Laenge ist der erste Dateiwert
+    QTest::newRow("der andere Wert") << "1,2" << "16.53\n25.63\n34.54\n" << false;
     // Vorher: 6 stand im Feld, und sie zu tippen entsperrte nichts
-    QTest::newRow("der gezeigte Wert") << "6" << QString();
+    QTest::newRow("der gezeigte Wert") << "6" << QString() << false;
+    QTest::newRow("der gezeigte Wert, erster Dateiwert") << "6" << QString() << true;
 }
 
 // Ein Schluessel zweimal: jede Eingabe in sein Feld entscheidet, auch die
@@ -1452,12 +1455,17 @@ void TstHauptfenster::gezeigterWertEntscheidet()
 {
     QFETCH(QString, getippt);
     QFETCH(QString, zahlen);
+    QFETCH(bool, erster);
     bool ok = false;
-    const QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
+    QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
     QVERIFY(ok && text.contains("\nLaenge=1.2\n"));
+    if (erster)
+        text = nurDoppelteMerken(text);
     const QString datei = global->WProjektenDir + "/laenge_zweimal.zef";
-    QVERIFY(schreibeTextDatei(datei, QString(text).replace("\nLaenge=1.2\n", "\nLaenge=1.2\nLaenge=6\n")));
+    QVERIFY(schreibeTextDatei(datei, text.replace("\nLaenge=1.2\n", "\nLaenge=1.2\nLaenge=6\n")));
     QVERIFY(fenster->oeffneProjekt(datei));
+    if (erster)
+        QCOMPARE(Projekt::instanz()->dateiwerte.first().schluessel, QStringLiteral("Laenge"));
     QCOMPARE(fensterZahlen(), QString());
 
     fenster->categorySelected(3, 0);

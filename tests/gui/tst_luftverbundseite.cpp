@@ -19,6 +19,7 @@
 
 #include "abgasrechnung/berechnung13384.h"
 #include "datensaetze/luftverbund.h"
+#include "dateizeile.h"
 #include "gui_umgebung.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
@@ -117,15 +118,20 @@ void raumTippen(wgtLuftverbund *lv, const QString &name, double volumen)
 
 // Das Warmluftofen-Beispiel, dessen zweiter Raum (Flur) das Volumen zweimal
 // nennt: 22,5 und 30 m³ (es gilt die letzte Zeile)
-QString volumenZweimal(const TestUmgebung &umgebung)
+// erster: sonst merkt sich das Lesen nichts, der doppelte Schluessel ist
+// der erste Dateiwert
+QString volumenZweimal(const TestUmgebung &umgebung, bool erster = false)
 {
     bool ok = false;
-    const QString text = leseTextDatei(beispielWarmluft, &ok);
+    QString text = leseTextDatei(beispielWarmluft, &ok);
     if (!ok || text.count(QStringLiteral("\nVolumen=22.5\n")) != 1)
         return QString();
-    const QString datei = umgebung.pfad(QStringLiteral("volumen_zweimal.zef"));
-    if (!schreibeTextDatei(datei, QString(text).replace(QStringLiteral("\nVolumen=22.5\n"),
-                                                        QStringLiteral("\nVolumen=22.5\nVolumen=30\n"))))
+    if (erster)
+        text = nurDoppelteMerken(text);
+    const QString datei = umgebung.pfad(erster ? QStringLiteral("volumen_zweimal_erster.zef")
+                                               : QStringLiteral("volumen_zweimal.zef"));
+    if (!schreibeTextDatei(datei, text.replace(QStringLiteral("\nVolumen=22.5\n"),
+                                               QStringLiteral("\nVolumen=22.5\nVolumen=30\n"))))
         return QString();
     return datei;
 }
@@ -729,8 +735,10 @@ void TstLuftverbundSeite::gezeigterWertEntscheidet_data()
     QTest::addColumn<int>("spalte");
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<int>("zeilen");   // Volumen-Zeilen des Flurs danach
-    QTest::newRow("Flur, gezeigter Wert") << 1 << "30" << 1;
-    QTest::newRow("Aufstellraum") << 0 << "48" << 2;
+    QTest::addColumn<bool>("erster");  // der doppelte Schluessel ist der erste Dateiwert
+    QTest::newRow("Flur, gezeigter Wert") << 1 << "30" << 1 << false;
+    QTest::newRow("Flur, gezeigter Wert, erster Dateiwert") << 1 << "30" << 1 << true;
+    QTest::newRow("Aufstellraum") << 0 << "48" << 2 << false;
 }
 
 void TstLuftverbundSeite::gezeigterWertEntscheidet()
@@ -738,12 +746,15 @@ void TstLuftverbundSeite::gezeigterWertEntscheidet()
     QFETCH(int, spalte);
     QFETCH(QString, getippt);
     QFETCH(int, zeilen);
-    const QString datei = volumenZweimal(umgebung);
+    QFETCH(bool, erster);
+    const QString datei = volumenZweimal(umgebung, erster);
     QVERIFY(!datei.isEmpty());
     Projekt *p = Projekt::instanz();
     QString fehler;
     QVERIFY2(p->oeffnen(datei, &fehler), qPrintable(fehler));
     QCOMPARE(flurImText().count(QStringLiteral("\nVolumen=")), 2);
+    if (erster)
+        QCOMPARE(p->dateiwerte.first().schluessel, QStringLiteral("Volumen"));
 
     wgtLuftverbund lv;
     lv.resize(900, 600);

@@ -65,6 +65,9 @@ private slots:
     void weUndoUndAusschneiden();
     void saugerWiederfindenUndUebernehmen();
     void saugerZugUeberschuss();
+    void saugerNichtInDatenbank_data();
+    void saugerNichtInDatenbank();
+    void saugerNichtZugelassen();
 
 private:
     void laden(const QString &datei);
@@ -642,6 +645,111 @@ void TstMassnahmen::saugerZugUeberschuss()
     QCOMPARE(z->data(0, Qt::UserRole + 2).toInt(), 0);
     QVERIFY(dlg.tlInfo->text().startsWith(QStringLiteral("NICHT")));
     QVERIFY(p->rsAuslegung.empfohlenerRauchsauger.Typ.isEmpty());
+}
+
+void TstMassnahmen::saugerNichtInDatenbank_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<bool>("drossel");   // vorher "Mit Drosselklappe" gewaehlt
+    QTest::newRow("Fenster schliessen") << "schliessen" << true;
+    QTest::newRow("Escape") << "escape" << true;
+    QTest::newRow("Weiter OHNE Rauchsauger") << "ohne" << false;
+    QTest::newRow("Übernehmen") << "uebernehmen" << false;
+}
+
+// Der Sauger des Beispiels (Zugtechnik RS 250 EC) fehlt in dieser Liste:
+// er steht als eigene rote Zeile unter seinem Hersteller und ist gewaehlt.
+// Schliessen und Escape lassen das Projekt, wie es war (auch was im Dialog
+// schon umgestellt war), nur "Weiter OHNE Rauchsauger" nimmt ihn heraus.
+void TstMassnahmen::saugerNichtInDatenbank()
+{
+    QFETCH(QString, weg);
+    QFETCH(bool, drossel);
+    laden(QStringLiteral("rauchsauger.zef"));
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->vorhandenRS);
+    const Rauchsauger gespeichert = p->rsAuslegung.gewaehlterRauchsauger;
+    QCOMPARE(gespeichert.Typ, QStringLiteral("RS 250"));
+    const QString text = p->alsText();
+
+    const QList<Rauchsauger> liste = { fan("Zugtechnik", "RS 300", 3000, 400), fan("Anders", "RS 250", 2000, 400) };
+    dlgRauchsauger dlg(liste, nullptr);
+    dlg.show();
+    QTreeWidgetItem *z = dlg.gespeicherteZeile();
+    QVERIFY(z);
+    QCOMPARE(dlg.zeileFuer(gespeichert), z);
+    QCOMPARE(dlg.treeWidget->currentItem(), z);
+    QVERIFY(z->isSelected());
+    QCOMPARE(z->parent()->text(0), QStringLiteral("Zugtechnik"));
+    QCOMPARE(z->parent()->indexOfChild(z), 0);   // vor RS 300
+    QCOMPARE(z->text(0), QStringLiteral("RS 250 – nicht in der Datenbank"));
+    QCOMPARE(z->foreground(0).color(), QColor(Qt::red));
+    QCOMPARE(dlg.tlTyp->text(), QStringLiteral("RS 250 EC"));
+    QVERIFY(dlg.buttonOk->isEnabled());   // reicht, wie im Beispiel uebernommen
+    QCOMPARE(p->rsAuslegung.gewaehlterRauchsauger.schreiben(), gespeichert.schreiben());
+    ablegen(&dlg, QStringLiteral("dlgrauchsauger_gespeichert"));
+
+    if (drossel) {
+        dlg.rbMit->click();
+        QVERIFY(p->rsAuslegung.DrosselKlappe);
+    }
+    if (weg == QLatin1String("schliessen"))
+        QVERIFY(dlg.close());
+    else if (weg == QLatin1String("escape"))
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    else if (weg == QLatin1String("ohne"))
+        dlg.buttonCancel->click();
+    else
+        dlg.buttonOk->click();
+    QVERIFY(!dlg.isVisible());
+
+    if (weg == QLatin1String("ohne")) {
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QVERIFY(!p->vorhandenRS);
+        QVERIFY(p->rsAuslegung.gewaehlterRauchsauger.Typ.isEmpty());
+        return;
+    }
+    QVERIFY(p->vorhandenRS);
+    QCOMPARE(p->rsAuslegung.gewaehlterRauchsauger.schreiben(), gespeichert.schreiben());
+    if (weg == QLatin1String("uebernehmen")) {
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(p->rsAuslegung.Einsetzbar);
+    } else {
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(p->alsText(), text);
+        QVERIFY(!p->istGeaendert(text));
+    }
+}
+
+// Ein gespeicherter Sauger, den die Datenbank hat, aber nicht fuer diese
+// Feuerstaette (Gas und Oel an einem Holzofen): eigene Zeile, nicht
+// einsetzbar wie in der Abgasberechnung, und der Grund steht da.
+void TstMassnahmen::saugerNichtZugelassen()
+{
+    laden(QStringLiteral("rauchsauger.zef"));
+    Projekt *p = Projekt::instanz();
+    Rauchsauger gas = fan("Zugtechnik", "RS 200", 2000, 400);
+    gas.Einsatz = 2;
+    p->rsAuslegung.gewaehlterRauchsauger = gas;
+    const QString text = p->alsText();
+    dlgRauchsauger dlg({ gas, fan("Zugtechnik", "RS 100", 2000, 400) }, nullptr);
+    dlg.show();
+    QTreeWidgetItem *z = dlg.gespeicherteZeile();
+    QVERIFY(z);
+    QCOMPARE(dlg.treeWidget->currentItem(), z);
+    QCOMPARE(z->text(0), QStringLiteral("RS 200 – für diese Feuerstätte nicht zugelassen"));
+    QCOMPARE(z->parent()->indexOfChild(z), 1);   // nach RS 100
+    QCOMPARE(z->data(0, Qt::UserRole + 2).toInt(), 0);
+    QVERIFY(!dlg.buttonOk->isEnabled());
+    QVERIFY(dlg.tlInfo->text().contains(QStringLiteral("nicht zugelassen")));
+    // Der zugelassene daneben reicht und ist waehlbar, der gespeicherte wieder auch
+    dlg.treeWidget->setCurrentItem(dlg.zeileFuer(fan("Zugtechnik", "RS 100", 0, 0)));
+    QVERIFY(dlg.buttonOk->isEnabled());
+    dlg.treeWidget->setCurrentItem(z);
+    QVERIFY(!dlg.buttonOk->isEnabled());
+    QCOMPARE(p->rsAuslegung.gewaehlterRauchsauger.schreiben(), gas.schreiben());
+    QVERIFY(dlg.close());
+    QCOMPARE(p->alsText(), text);
 }
 
 QTEST_MAIN(TstMassnahmen)

@@ -17,6 +17,7 @@
 #include "aufbau/aufbaudlg.h"
 #include "aufbau/schichtenview.h"
 #include "datensaetze/wkoraummodel.h"
+#include "dateizeile.h"
 #include "gui_umgebung.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
@@ -198,6 +199,7 @@ private slots:
     void raumnameUebernehmen();
     void verlassenOhneAenderungSperrtNicht();
     void anteilUeber100Abgewiesen();
+    void tabelleGezeigterWertEntscheidet_data();
     void tabelleGezeigterWertEntscheidet();
     void rechnerKnopfOeffnetFlaechenrechner();
 
@@ -909,19 +911,31 @@ void TstWarmluftseiten::verlassenOhneAenderungSperrtNicht()
     QCOMPARE(m.raeume.at(0).ProzentQL, 50.0);
 }
 
+void TstWarmluftseiten::tabelleGezeigterWertEntscheidet_data()
+{
+    QTest::addColumn<bool>("erster");   // der doppelte Schluessel ist der erste Dateiwert
+    QTest::newRow("hinter anderen Dateiwerten") << false;
+    QTest::newRow("erster Dateiwert") << true;
+}
+
 // Nennt die Datei eine Flaeche eines Raums zweimal, entscheidet die Eingabe
 // in ihre Zelle, auch die des gezeigten Werts, wie in einem Feld.
 void TstWarmluftseiten::tabelleGezeigterWertEntscheidet()
 {
+    QFETCH(bool, erster);
     bool ok = false;
-    const QString text = leseTextDatei(beispielPfad(), &ok);
+    QString text = leseTextDatei(beispielPfad(), &ok);
     QVERIFY(ok && text.count(QStringLiteral("\nFlaecheQKW=1.2\n")) == 1);
+    if (erster)
+        text = nurDoppelteMerken(text);
     const QString datei = umgebung.pfad(QStringLiteral("flaeche_zweimal.zef"));
-    QVERIFY(schreibeTextDatei(datei, QString(text).replace(QStringLiteral("\nFlaecheQKW=1.2\n"),
-                                                           QStringLiteral("\nFlaecheQKW=0.9\nFlaecheQKW=1.2\n"))));
+    QVERIFY(schreibeTextDatei(datei, text.replace(QStringLiteral("\nFlaecheQKW=1.2\n"),
+                                                  QStringLiteral("\nFlaecheQKW=0.9\nFlaecheQKW=1.2\n"))));
     Projekt *p = Projekt::instanz();
     QString fehler;
     QVERIFY2(p->oeffnen(datei, &fehler), qPrintable(fehler));
+    if (erster)
+        QCOMPARE(p->dateiwerte.first().schluessel, QStringLiteral("FlaecheQKW"));
     const auto ersterRaum = [p]() {
         return p->alsText().section(QStringLiteral("<WKORaum>"), 1, 1).section(QStringLiteral("</WKORaum>"), 0, 0);
     };
