@@ -751,6 +751,35 @@ void TstDateiwerte::blockZweimal_data()
             << we.left(w) + QString(weBlock).replace(QLatin1String("Typ=K 12"), QLatin1String("Typ=K 13")) + we.mid(w) << 4
             << QStringList{QStringLiteral("»WE« steht mehr als einmal"), QStringLiteral("zum zweiten Mal in Zeile %1").arg(zeileVon(we, w))};
     }
+    // Ebenso die Formularbloecke, die keine Rechnung liest: oben und im Kopf
+    // rechnete die Datei vorher (Exit 0, nur das Speichern fragte), zweimal
+    // oben auch
+    {
+        const struct
+        {
+            QString datei;
+            const char *block, *alt, *neu;
+        } formulare[] = {{testDaten("ref_einfache_anlage.zef"), "KonfErkl", "BauherrFreieEingabe=0", "BauherrFreieEingabe=1"},
+                         {beispielDatei("gasgeraet_las.zef"), "BImsSchV", "heizlastDIN12831=0", "heizlastDIN12831=7"}};
+        for (const auto &f : formulare) {
+            const QString text = datei(f.datei);
+            const QString name = QLatin1String(f.block);
+            const int a = text.indexOf(QLatin1Char('<') + name + QStringLiteral(">\n"));
+            const int e = text.indexOf(QStringLiteral("</") + name + QStringLiteral(">\n"), a) + name.size() + 4;
+            QVERIFY2(a > 0 && e > a, f.block);
+            const QString block = text.mid(a, e - a);
+            const QString anders = QString(block).replace(QLatin1String(f.alt), QLatin1String(f.neu));
+            QVERIFY2(anders != block, f.block);
+            const QString imKopf = QString(text).insert(text.indexOf(QLatin1String("</Projekt>\n")), anders);
+            QTest::newRow(qPrintable(name + QStringLiteral(" im Kopf und oben")))
+                << imKopf << 4
+                << QStringList{QStringLiteral("»%1« steht mehr als einmal").arg(name),
+                               QStringLiteral("zum zweiten Mal in Zeile %1").arg(imKopf.leftRef(a + anders.size()).count(QLatin1Char('\n')) + 1)};
+            QTest::newRow(qPrintable(name + QStringLiteral(" zweimal oben")))
+                << QString(text).insert(e, anders) << 4
+                << QStringList{QStringLiteral("zum zweiten Mal in Zeile %1").arg(text.leftRef(e).count(QLatin1Char('\n')) + 1)};
+        }
+    }
     // Ein Schornsteinabschnitt ueber die gelesenen hinaus bleibt beim
     // Speichern erhalten: zweimal wird er einmal gespeichert (vorher beide,
     // und das Speichern fragte nicht)
