@@ -44,6 +44,8 @@ private slots:
     void blockZweimal();
     void zerstoerterText_data();
     void zerstoerterText();
+    void kopfNimmtNurEigenes_data();
+    void kopfNimmtNurEigenes();
 
 private:
     TestUmgebung umgebung;
@@ -659,6 +661,85 @@ void TstDateiwerte::zerstoerterText_data()
 void TstDateiwerte::zerstoerterText()
 {
     blockZweimal();
+}
+
+void TstDateiwerte::kopfNimmtNurEigenes_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("genannt");
+    // Der Block eines Beispiels aus seinem Platz in den Kopf, vor "</Projekt>"
+    // oder (vorn) gleich hinter "<Projekt>"
+    auto imKopf = [](const QString &text, const QString &name, bool mitSchluss, bool vorn = false) {
+        const QString zu = QStringLiteral("</") + name + QStringLiteral(">\n");
+        const int a = text.indexOf(QLatin1Char('<') + name + QStringLiteral(">\n"));
+        const int e = text.indexOf(zu, a) + zu.size();
+        if (a < 0 || e < a)
+            return QString();
+        QString block = text.mid(a, e - a);
+        if (!mitSchluss)
+            block.chop(zu.size());
+        const QString ohne = text.left(a) + text.mid(e);
+        return QString(ohne).insert(vorn ? int(strlen("<Projekt>\n")) : ohne.indexOf(QLatin1String("</Projekt>\n")), block);
+    };
+    // Aeltere Dateien haben Abschnitte im Kopf. Vorher galt die Bezeichnung
+    // des Raums, der Feuerstaette als die des Projekts ("Aufstellraum",
+    // "Thermo AG<br>Condens 24"), ohne Meldung und ohne Frage beim Speichern
+    const QString kaminofen = beispielDatei("kaminofen_edelstahl.zef");
+    const QString dicht = testDaten("ref_las_nebenliegend_dicht.zef");
+    const QString rauchsauger = beispielDatei("rauchsauger.zef");
+    QTest::newRow("Luftverbund im Kopf") << kaminofen << imKopf(datei(kaminofen), "Luftverbund", true) << 0 << QString();
+    QTest::newRow("Feuerstaette im Kopf") << dicht << imKopf(datei(dicht), "Feuerst", true) << 0 << QString();
+    QTest::newRow("Feuerstaette im Kopf, Rauchsauger") << rauchsauger << imKopf(datei(rauchsauger), "Feuerst", true) << 0
+                                                       << QString();
+    // Ein unbekannter Block (einer neueren Fassung) im Kopf wird uebergangen
+    QTest::newRow("unbekannter Block im Kopf")
+        << kaminofen
+        << datei(kaminofen).replace(QLatin1String("</Projekt>\n"),
+                                    QLatin1String("<Neu>\nBezeichnung=Fremd\nBauherr=Fremd\n</Neu>\n</Projekt>\n"))
+        << 0 << QString();
+    // Ohne Schlussmarke ist nicht zu sagen, was dem Kopf gehoert: abgelehnt
+    // mit der Zeile des Blocks, und was der Kopf vor ihm sagt, gilt
+    const QString ohneSchluss = imKopf(datei(dicht), "Feuerst", false);
+    const int zeile = ohneSchluss.leftRef(ohneSchluss.indexOf(QLatin1String("<Feuerst>\n"))).count(QLatin1Char('\n')) + 1;
+    QTest::newRow("Feuerstaette im Kopf ohne Schlussmarke")
+        << dicht << ohneSchluss << 4 << QStringLiteral("»Feuerst« (Zeile %1) hat keine Schlussmarke").arg(zeile);
+    // Steht er vor den Schluesseln des Kopfs, verloere der Kopf sonst alles
+    // (und das Speichern fragte nicht danach)
+    QTest::newRow("Luftverbund vor dem Kopf ohne Schlussmarke")
+        << kaminofen << imKopf(datei(kaminofen), "Luftverbund", false, true) << 4
+        << QStringLiteral("»Luftverbund« (Zeile 2) hat keine Schlussmarke");
+}
+
+// Der Kopf nimmt nur seine eigenen Schluessel, nie die eines Blocks darin:
+// die aeltere Anordnung liest sich wie die Datei, aus der sie entstand
+// (Kopf, Zahlen, gespeicherter Text), und fragt beim Speichern nichts.
+void TstDateiwerte::kopfNimmtNurEigenes()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(QString, genannt);
+    QVERIFY(!text.isEmpty());
+    int originalCode = -1;
+    const QString originalAus = einLauf(datei(beispiel), &originalCode);
+    Projekt *p = Projekt::instanz();
+    const QString kopf = p->kopfSchreiben();
+    const QString gespeichert = p->alsText();
+    QVERIFY(!p->Bezeichnung.isEmpty());
+
+    int ist = -1;
+    const QString aus = einLauf(text, &ist);
+    QVERIFY2(ist == code, qPrintable(aus));
+    QVERIFY2(aus.contains(genannt), qPrintable(aus));
+    QCOMPARE(p->kopfSchreiben(), kopf);
+    if (code != 0)
+        return;
+    QCOMPARE(aus, originalAus);
+    QVERIFY(p->verlusteBeimSpeichern().isEmpty());
+    const QString jetzt = p->alsText();
+    QVERIFY2(jetzt == gespeichert, qPrintable(textUnterschied(gespeichert, jetzt)));
 }
 
 QTEST_GUILESS_MAIN(TstDateiwerte)
