@@ -561,7 +561,8 @@ const QVector<Eintrag> &abschnitte()
                     // Verbindungsstueck (wo sie der Schalter anlegt): ohne
                     // sie fiele die Abgastemperatur zu guenstig aus, und sie
                     // ginge beim naechsten Speichern verloren.
-                    const int roh = leseInt(Schluessel::tabelle(kopfOhneBloecke(schneide(text, "Projekt"))), "vorhandenNLV", 0);
+                    const int roh =
+                        leseInt(Schluessel::tabelle(kopfOhneBloecke(schneide(text, "Projekt"))), "vorhandenNLV", 0);
                     if (roh >= 0 && roh <= 2)
                         return;
                     Nebenluftvorrichtung nlv;
