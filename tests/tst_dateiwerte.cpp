@@ -44,6 +44,8 @@ private slots:
     void blockZweimal();
     void zerstoerterText_data();
     void zerstoerterText();
+    void kopfNimmtNurEigenes_data();
+    void kopfNimmtNurEigenes();
 
 private:
     TestUmgebung umgebung;
@@ -661,6 +663,85 @@ void TstDateiwerte::zerstoerterText()
     blockZweimal();
 }
 
+void TstDateiwerte::kopfNimmtNurEigenes_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("genannt");
+    // Der Block eines Beispiels aus seinem Platz in den Kopf, vor "</Projekt>"
+    // oder (vorn) gleich hinter "<Projekt>"
+    auto imKopf = [](const QString &text, const QString &name, bool mitSchluss, bool vorn = false) {
+        const QString zu = QStringLiteral("</") + name + QStringLiteral(">\n");
+        const int a = text.indexOf(QLatin1Char('<') + name + QStringLiteral(">\n"));
+        const int e = text.indexOf(zu, a) + zu.size();
+        if (a < 0 || e < a)
+            return QString();
+        QString block = text.mid(a, e - a);
+        if (!mitSchluss)
+            block.chop(zu.size());
+        const QString ohne = text.left(a) + text.mid(e);
+        return QString(ohne).insert(vorn ? int(strlen("<Projekt>\n")) : ohne.indexOf(QLatin1String("</Projekt>\n")), block);
+    };
+    // Aeltere Dateien haben Abschnitte im Kopf. Vorher galt die Bezeichnung
+    // des Raums, der Feuerstaette als die des Projekts ("Aufstellraum",
+    // "Thermo AG<br>Condens 24"), ohne Meldung und ohne Frage beim Speichern
+    const QString kaminofen = beispielDatei("kaminofen_edelstahl.zef");
+    const QString dicht = testDaten("ref_las_nebenliegend_dicht.zef");
+    const QString rauchsauger = beispielDatei("rauchsauger.zef");
+    QTest::newRow("Luftverbund im Kopf") << kaminofen << imKopf(datei(kaminofen), "Luftverbund", true) << 0 << QString();
+    QTest::newRow("Feuerstaette im Kopf") << dicht << imKopf(datei(dicht), "Feuerst", true) << 0 << QString();
+    QTest::newRow("Feuerstaette im Kopf, Rauchsauger") << rauchsauger << imKopf(datei(rauchsauger), "Feuerst", true) << 0
+                                                       << QString();
+    // Ein unbekannter Block (einer neueren Fassung) im Kopf wird uebergangen
+    QTest::newRow("unbekannter Block im Kopf")
+        << kaminofen
+        << datei(kaminofen).replace(QLatin1String("</Projekt>\n"),
+                                    QLatin1String("<Neu>\nBezeichnung=Fremd\nBauherr=Fremd\n</Neu>\n</Projekt>\n"))
+        << 0 << QString();
+    // Ohne Schlussmarke ist nicht zu sagen, was dem Kopf gehoert: abgelehnt
+    // mit der Zeile des Blocks, und was der Kopf vor ihm sagt, gilt
+    const QString ohneSchluss = imKopf(datei(dicht), "Feuerst", false);
+    const int zeile = ohneSchluss.leftRef(ohneSchluss.indexOf(QLatin1String("<Feuerst>\n"))).count(QLatin1Char('\n')) + 1;
+    QTest::newRow("Feuerstaette im Kopf ohne Schlussmarke")
+        << dicht << ohneSchluss << 4 << QStringLiteral("»Feuerst« (Zeile %1) hat keine Schlussmarke").arg(zeile);
+    // Steht er vor den Schluesseln des Kopfs, verloere der Kopf sonst alles
+    // (und das Speichern fragte nicht danach)
+    QTest::newRow("Luftverbund vor dem Kopf ohne Schlussmarke")
+        << kaminofen << imKopf(datei(kaminofen), "Luftverbund", false, true) << 4
+        << QStringLiteral("»Luftverbund« (Zeile 2) hat keine Schlussmarke");
+}
+
+// Der Kopf nimmt nur seine eigenen Schluessel, nie die eines Blocks darin:
+// die aeltere Anordnung liest sich wie die Datei, aus der sie entstand
+// (Kopf, Zahlen, gespeicherter Text), und fragt beim Speichern nichts.
+void TstDateiwerte::kopfNimmtNurEigenes()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(QString, genannt);
+    QVERIFY(!text.isEmpty());
+    int originalCode = -1;
+    const QString originalAus = einLauf(datei(beispiel), &originalCode);
+    Projekt *p = Projekt::instanz();
+    const QString kopf = p->kopfSchreiben();
+    const QString gespeichert = p->alsText();
+    QVERIFY(!p->Bezeichnung.isEmpty());
+
+    int ist = -1;
+    const QString aus = einLauf(text, &ist);
+    QVERIFY2(ist == code, qPrintable(aus));
+    QVERIFY2(aus.contains(genannt), qPrintable(aus));
+    QCOMPARE(p->kopfSchreiben(), kopf);
+    if (code != 0)
+        return;
+    QCOMPARE(aus, originalAus);
+    QVERIFY(p->verlusteBeimSpeichern().isEmpty());
+    const QString jetzt = p->alsText();
+    QVERIFY2(jetzt == gespeichert, qPrintable(textUnterschied(gespeichert, jetzt)));
+}
+
 QTEST_GUILESS_MAIN(TstDateiwerte)
 #include "tst_dateiwerte.moc"
 
@@ -750,6 +831,35 @@ void TstDateiwerte::blockZweimal_data()
         QTest::newRow("WE zweimal im Kopf")
             << we.left(w) + QString(weBlock).replace(QLatin1String("Typ=K 12"), QLatin1String("Typ=K 13")) + we.mid(w) << 4
             << QStringList{QStringLiteral("»WE« steht mehr als einmal"), QStringLiteral("zum zweiten Mal in Zeile %1").arg(zeileVon(we, w))};
+    }
+    // Ebenso die Formularbloecke, die keine Rechnung liest: oben und im Kopf
+    // rechnete die Datei vorher (Exit 0, nur das Speichern fragte), zweimal
+    // oben auch
+    {
+        const struct
+        {
+            QString datei;
+            const char *block, *alt, *neu;
+        } formulare[] = {{testDaten("ref_einfache_anlage.zef"), "KonfErkl", "BauherrFreieEingabe=0", "BauherrFreieEingabe=1"},
+                         {beispielDatei("gasgeraet_las.zef"), "BImsSchV", "heizlastDIN12831=0", "heizlastDIN12831=7"}};
+        for (const auto &f : formulare) {
+            const QString text = datei(f.datei);
+            const QString name = QLatin1String(f.block);
+            const int a = text.indexOf(QLatin1Char('<') + name + QStringLiteral(">\n"));
+            const int e = text.indexOf(QStringLiteral("</") + name + QStringLiteral(">\n"), a) + name.size() + 4;
+            QVERIFY2(a > 0 && e > a, f.block);
+            const QString block = text.mid(a, e - a);
+            const QString anders = QString(block).replace(QLatin1String(f.alt), QLatin1String(f.neu));
+            QVERIFY2(anders != block, f.block);
+            const QString imKopf = QString(text).insert(text.indexOf(QLatin1String("</Projekt>\n")), anders);
+            QTest::newRow(qPrintable(name + QStringLiteral(" im Kopf und oben")))
+                << imKopf << 4
+                << QStringList{QStringLiteral("»%1« steht mehr als einmal").arg(name),
+                               QStringLiteral("zum zweiten Mal in Zeile %1").arg(imKopf.leftRef(a + anders.size()).count(QLatin1Char('\n')) + 1)};
+            QTest::newRow(qPrintable(name + QStringLiteral(" zweimal oben")))
+                << QString(text).insert(e, anders) << 4
+                << QStringList{QStringLiteral("zum zweiten Mal in Zeile %1").arg(text.leftRef(e).count(QLatin1Char('\n')) + 1)};
+        }
     }
     // Ein Schornsteinabschnitt ueber die gelesenen hinaus bleibt beim
     // Speichern erhalten: zweimal wird er einmal gespeichert (vorher beide,

@@ -174,6 +174,72 @@ bool istMarkenZeile(const QString &zeile)
     return istMarkenZeile(QStringRef(&zeile));
 }
 
+// Der Name einer Markenzeile ("VS0" aus "</VS0>"); schluss: eine Schlussmarke
+QStringRef markenName(const QStringRef &zeile, bool *schluss)
+{
+    QStringRef n = zeile.trimmed();
+    n = n.mid(1, n.size() - 2);
+    *schluss = n.startsWith(QLatin1Char('/'));
+    return *schluss ? n.mid(1) : n;
+}
+
+// Die eigenen Zeilen des Kopfs, ohne die Bloecke darin. Aeltere Dateien
+// haben Abschnitte in "<Projekt>": deren Schluessel (die Bezeichnung eines
+// Raums, der Feuerstaette) gehoeren ihrem Abschnitt, nie dem Kopf. Eine
+// Schlussmarke schliesst bis zu ihrem Block wie in wb::lesenPruefen. Nach
+// einem Block ohne Schlussmarke ist nicht zu sagen, was dem Kopf gehoert
+// (die Pruefung lehnt die Datei mit seiner Zeile ab): die Zeilen danach
+// gelten, wo der Kopf vor ihm nichts sagt - so nimmt das Speichern dem Kopf
+// nichts.
+QStringList kopfOhneBloecke(const QStringList &zeilen)
+{
+    // Erster Gang: wo jeder Block mit Schlussmarke endet (-1: ohne)
+    QVector<int> ende(zeilen.size(), -1);
+    struct Offen
+    {
+        QStringRef name;
+        int zeile;
+    };
+    QVarLengthArray<Offen, 16> offen;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        if (!istMarkenZeile(zeilen.at(i)))
+            continue;
+        bool schluss = false;
+        const QStringRef name = markenName(QStringRef(&zeilen.at(i)), &schluss);
+        if (name.isEmpty())
+            continue;
+        if (!schluss) {
+            // tiefer hat keine Projektdatei Bloecke (die Pruefung lehnt ab)
+            if (offen.size() < wb::maxTiefe)
+                offen.append({name, i});
+            continue;
+        }
+        for (int k = offen.size() - 1; k >= 0; --k)
+            if (offen.at(k).name.compare(name, Qt::CaseInsensitive) == 0) {
+                ende[offen.at(k).zeile] = i;
+                offen.resize(k);
+                break;
+            }
+    }
+    // Zweiter Gang: die Zeilen ausserhalb der geschlossenen Bloecke
+    QStringList eigene, unklar;
+    bool ohneSchluss = false;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        if (ende.at(i) >= 0) {
+            i = ende.at(i);
+            continue;
+        }
+        if (istMarkenZeile(zeilen.at(i))) {
+            bool schluss = false;
+            ohneSchluss = ohneSchluss || (!markenName(QStringRef(&zeilen.at(i)), &schluss).isEmpty() && !schluss);
+            continue;
+        }
+        (ohneSchluss ? unklar : eigene).append(zeilen.at(i));
+    }
+    // der letzte Wert gilt: die sicheren zuletzt
+    return unklar + eigene;
+}
+
 const QString tafAuf = QStringLiteral("<TAFData>");
 const QString tafZu = QStringLiteral("</TAFData>");
 
@@ -207,12 +273,6 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
         von = ende + 1;
     }
     auto ref = [&](int i) { return text.midRef(zeilen.at(i).von, zeilen.at(i).laenge); };
-    auto markenName = [&](int i, bool *schluss) {
-        QStringRef n = ref(i).trimmed();
-        n = n.mid(1, n.size() - 2);
-        *schluss = n.startsWith(QLatin1Char('/'));
-        return *schluss ? n.mid(1) : n;
-    };
     // Ein ganzer Block ab der Markenzeile von (jede Marke darin mit ihrer
     // Schlussmarke, keine der Formulardaten): die Zeile seiner
     // Schlussmarke, sonst -1. Er endet spaetestens an der naechsten Marke der
@@ -223,7 +283,7 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
             if (!istMarkenZeile(ref(k)))
                 continue;
             bool schluss = false;
-            const QStringRef name = markenName(k, &schluss);
+            const QStringRef name = markenName(ref(k), &schluss);
             if (wb::obersterAbschnitt(name))
                 return -1;
             if (!schluss) {
@@ -361,9 +421,10 @@ const QVector<Eintrag> &abschnitte()
         // 1 Kopf
         Eintrag{[](Projekt &p) { return abschnitt("Projekt", p.kopfSchreiben()); },
                 [](Projekt &p, const Quelle &text) {
+                    // vorhanden, auch wenn er nur Bloecke enthaelt
                     const QStringList zeilen = schneide(text, "Projekt");
                     if (!zeilen.isEmpty())
-                        p.kopfLesen(zeilen);
+                        p.kopfLesen(kopfOhneBloecke(zeilen));
                 }},
         einfach("Umgebung", immer, [](Projekt &p) { return p.umgebung.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.umgebung.lesen(z); }),
@@ -500,7 +561,8 @@ const QVector<Eintrag> &abschnitte()
                     // Verbindungsstueck (wo sie der Schalter anlegt): ohne
                     // sie fiele die Abgastemperatur zu guenstig aus, und sie
                     // ginge beim naechsten Speichern verloren.
-                    const int roh = leseInt(Schluessel::tabelle(schneide(text, "Projekt")), "vorhandenNLV", 0);
+                    const int roh =
+                        leseInt(Schluessel::tabelle(kopfOhneBloecke(schneide(text, "Projekt"))), "vorhandenNLV", 0);
                     if (roh >= 0 && roh <= 2)
                         return;
                     Nebenluftvorrichtung nlv;
@@ -769,6 +831,11 @@ QString Projekt::kopfSchreiben() const
     if (TROLVersion != 1)
         zeile("TROLVersion", zahlI(TROLVersion));
     return s;
+}
+
+QStringList Projekt::kopfZeilen(const QString &text)
+{
+    return kopfOhneBloecke(schneide(text, QStringLiteral("Projekt")));
 }
 
 void Projekt::kopfLesen(const QStringList &zeilen)

@@ -74,6 +74,9 @@ public:
     void schreiben(QTextStream &aus);
     QString kopfSchreiben() const;
     void kopfLesen(const QStringList &zeilen);
+    // Die Zeilen des Kopfs "<Projekt>" eines Projekttexts, wie kopfLesen sie
+    // bekommt: ohne die Bloecke, die aeltere Dateien darin haben
+    static QStringList kopfZeilen(const QString &text);
     void lesenText(const QString &text);
 
     // Speichert atomar: misslingt das Schreiben, bleibt die alte Datei ganz

@@ -3010,10 +3010,15 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
     auto dateiZeile = [&](int nr) {
         return zeilenNummern && nr >= 1 && nr <= zeilenNummern->size() ? zeilenNummern->at(nr - 1) : nr;
     };
+    // Ein Wert, den keine Rechnung liest, nennt sein Formular. Was den Aufbau
+    // betrifft (ohne Schluessel: ein Block zweimal, zu tief, Raeume ohne
+    // ihren Block), sperrt in jedem Abschnitt: der Leser nimmt dann von der
+    // ersten Marke bis zur letzten Schlussmarke, was dazwischen steht, und
+    // wo sie stehen (oben oder im Kopf), entscheidet nichts.
     auto befund = [&](const QString &abschnitt, const QString &pfad, const QString &schluessel,
                       const QString &meldung) {
         befunde.append({abschnitt, nummerAmEnde(abschnitt) >= 0 ? nummerAmEnde(abschnitt) : 0, pfad, schluessel,
-                        meldung, QString(), nurFormular(pfad, schluessel)});
+                        meldung, QString(), !schluessel.isEmpty() && nurFormular(pfad, schluessel)});
     };
     // Ein Abschnitt ohne seine Schlussmarke: der Leser findet seinen Block
     // nicht (oder einen anderen); das sperrt jede Rechnung, auch in einem

@@ -1,6 +1,7 @@
 #include "ofenrechnung/hgzsaetze.h"
 
 #include "kern/hilfsfunktione.h"
+#include "kern/projekt.h"
 #include "kern/schluessel.h"
 #include "kern/textdatei.h"
 #include "ofenrechnung/nachheizflaeche.h"
@@ -16,10 +17,11 @@ bool HGZSaetze::ausText(const QString &text, const QString &dateiname, HGZSatz *
         getBereiche(text, QStringLiteral("<Nachheizflaeche>"), QStringLiteral("</Nachheizflaeche>"));
     if (bloecke.isEmpty() || !bloecke.first().contains(QLatin1String("<DetailZug>")))
         return false;
-    // Ohne Leerraum an den Enden, wie das Projekt den Namen wieder liest
-    // (sonst aenderte ein Leerraum am Ende den Satz beim ersten Speichern).
+    // Der Name, wie das Projekt ihn liest: aus dem Kopf selbst (nicht aus
+    // einem Block darin) und ohne Leerraum an den Enden (sonst aenderte ein
+    // Leerraum am Ende den Satz beim ersten Speichern).
     QString anzeige = Schluessel::demaskiert(
-        getBereichMap(text, QStringLiteral("<Projekt>"), QStringLiteral("</Projekt>")).value(QStringLiteral("Bezeichnung")))
+        Schluessel::tabelle(Projekt::kopfZeilen(text)).value(QStringLiteral("Bezeichnung")))
         .trimmed();
     if (anzeige.isEmpty())
         anzeige = QString(dateiname).replace(QLatin1Char('_'), QLatin1Char(' '));

@@ -1217,6 +1217,21 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     const QString zweiVS0 = QString(kaminofen).insert(e, QString(vs0).replace("\nLaenge=1.2\n", "\nLaenge=6\n"));
     QTest::newRow("Abschnitt zweimal, nicht gespeichert") << zweiVS0 << "mehr als einmal" << true << 1;
     QTest::newRow("Abschnitt zweimal, trotzdem gespeichert") << zweiVS0 << "mehr als einmal" << true << 0;
+    // Ein Formularblock oben und, geaendert, im Kopf: vorher rechneten
+    // Konsole und Fenster, nur das Speichern fragte
+    auto formularImKopf = [&kaminofen](const QString &name, const QString &alt, const QString &neu) {
+        const int a = kaminofen.indexOf("<" + name + ">\n");
+        const int e = kaminofen.indexOf("</" + name + ">\n", a) + name.size() + 4;
+        const QString block = kaminofen.mid(a, e - a);
+        return QString(kaminofen).insert(kaminofen.indexOf("</Projekt>\n"), QString(block).replace(alt, neu));
+    };
+    const QString konfErkl = formularImKopf("KonfErkl", "\nBauherrFreieEingabe=0\n", "\nBauherrFreieEingabe=1\n");
+    const QString bimschv = formularImKopf("BImsSchV", "\nheizlastDIN12831=0\n", "\nheizlastDIN12831=7\n");
+    QVERIFY(konfErkl.count("<KonfErkl>") == 2 && bimschv.count("heizlastDIN12831=7") == 1);
+    QTest::newRow("Erklaerung oben und im Kopf, nicht gespeichert")
+        << konfErkl << "»KonfErkl« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 1;
+    QTest::newRow("Ableitbedingungen oben und im Kopf, trotzdem gespeichert")
+        << bimschv << "»BImsSchV« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0;
     // Vorher: ohne Meldung geoeffnet, ohne Rauchsauger gerechnet, und
     // gespeichert war der Kopf leer
     const QString rauchsauger = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/rauchsauger.zef"), &ok);

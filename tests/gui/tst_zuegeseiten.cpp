@@ -920,11 +920,13 @@ void TstZuegeseiten::zugsaetze()
     QCOMPARE(saetze.size(), 4);
     QCOMPARE(saetze.first().name, QStringLiteral("Keramotherm HGZ 3-Zug 18x18"));
 
-    // Eigener Ordner: Satz ohne Bezeichnung, Datei mit Tabellenzuegen, Unsinn
+    // Eigener Ordner: Satz ohne Bezeichnung (die einer Feuerstaette im Kopf
+    // ist nicht seine), Datei mit Tabellenzuegen, Unsinn
     QDir ordner(umgebung.pfad("hgz"));
     ordner.mkpath(QStringLiteral("."));
     QString text = leseTextDatei(programmDaten("Industriell_gefertigte_HGZ/Keramotherm_HGZ_3_Zug_180.dud"));
-    text.replace(QStringLiteral("Bezeichnung=Keramotherm HGZ 3-Zug 18x18"), QStringLiteral("Bezeichnung="));
+    text.replace(QStringLiteral("Bezeichnung=Keramotherm HGZ 3-Zug 18x18"),
+                 QStringLiteral("Bezeichnung=\n<Feuerst>\nBezeichnung=Kaminofen\n</Feuerst>"));
     QVERIFY(schreibeTextDatei(ordner.filePath(QStringLiteral("Firma_Typ_A.dud")), text));
     QVERIFY(QFile::copy(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"),
                         ordner.filePath(QStringLiteral("Tabelle.dud"))));
