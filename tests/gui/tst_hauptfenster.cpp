@@ -83,6 +83,8 @@ private slots:
     void elementSelectedZuluft();
     void elementSelectedVorgaben();
     void oeffnenDialogZeigtVorschau();
+    void vorschauWieGeoeffnet_data();
+    void vorschauWieGeoeffnet();
     void langeZeileGekuerztGezeigt();
     void langeZeileSchnell_data();
     void langeZeileSchnell();
@@ -796,6 +798,42 @@ void TstHauptfenster::oeffnenDialogZeigtVorschau()
     QVERIFY(!vorschau->bezeichnung().isEmpty());
     QVERIFY(vorschau->hatBild());
     QCOMPARE(Projekt::instanz()->alsText(), vorher);
+}
+
+void TstHauptfenster::vorschauWieGeoeffnet_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    bool ok = false;
+    const QString beispiel = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
+    QVERIFY(ok && beispiel.contains(QStringLiteral("Schäfer")));
+    // Wie ein Editor sie speichert: vorher "unbekanntes Dateiformat"
+    QTest::newRow("UTF-8 mit Byte-Order-Mark, CR/LF")
+        << QByteArray("\xEF\xBB\xBF") + QString(beispiel).replace(QLatin1String("\n"), QLatin1String("\r\n")).toUtf8();
+    // Leerraum vor "<Projekt>": vorher ohne Bild
+    QTest::newRow("Leerraum vor dem Kopf") << QByteArray("  ") + beispiel.toLatin1();
+}
+
+// Die Vorschau liest jede Datei, die das Programm oeffnet, wie es sie
+// oeffnet: Bezeichnung, Datum und Bauherr, wie die Projektkenndaten sie
+// danach zeigen, und das Bild der Anlage.
+void TstHauptfenster::vorschauWieGeoeffnet()
+{
+    QFETCH(QByteArray, inhalt);
+    const QString pfad = umgebung.pfad("vorschau.zef");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size());
+    f.close();
+    QScopedPointer<QFileDialog> d(mwwZefrol::oeffnenDialog(fenster, umgebung.pfad("")));
+    auto *vorschau = d->findChild<wgtPreviewBase *>();
+    QVERIFY(vorschau);
+    emit d->currentChanged(pfad);
+    QVERIFY(fenster->oeffneProjekt(pfad));
+    const Projekt *p = Projekt::instanz();
+    QVERIFY(p->Bauherr.contains(QStringLiteral("Schäfer")));
+    QCOMPARE(vorschau->bezeichnung(), p->Bezeichnung);
+    QCOMPARE(vorschau->datum(), p->Datum);
+    QCOMPARE(vorschau->bauherr(), QStringList({p->Bauherr, p->Strasse, p->PLZOrt}).join(QStringLiteral(", ")));
+    QVERIFY(vorschau->hatBild());
 }
 
 namespace {
