@@ -288,6 +288,9 @@ bool verlustHinnehmen(QWidget *eltern, bool *gefragt)
                   + QCoreApplication::translate("mwwZefrol", "Gegenüber der Datei geht dabei verloren oder "
                                                              "ändert sich:%1")
                         .arg(begrenzteListe(verluste));
+    // (hinter der Liste beginnt ein neuer Absatz, hinter dem Satz nicht)
+    if (verluste.isEmpty())
+        f.text += QLatin1Char(' ');
     f.text += QCoreApplication::translate("mwwZefrol", "Danach rechnet das Programm mit dem gespeicherten Projekt.");
     f.knoepfe = {{QCoreApplication::translate("mwwZefrol", "Trotzdem speichern"), QString(),
                   QMessageBox::DestructiveRole},
