@@ -3050,14 +3050,20 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
         const QStringRef zeile = text.midRef(von, ende - von);
         von = ende + 1;
         ++zeilenNr;
-        if (steuerzeichenStelle(zeile) >= 0 && ++steuerzeichenZeilen <= steuerzeichenEinzeln) {
-            const QString oben = offen.isEmpty() ? QString() : offen.first().name;
-            befunde.append({oben, qMax(0, nummerAmEnde(oben)), offen.isEmpty() ? QString() : offen.last().pfad,
-                            QString(), steuerzeichenMeldung(zeile, dateiZeile(zeilenNr)), QString(), false});
-        }
         QStringRef name;
         bool schluss = false;
         const bool marke = markenZeile(zeile, &name, &schluss);
+        if (steuerzeichenStelle(zeile) >= 0 && ++steuerzeichenZeilen <= steuerzeichenEinzeln) {
+            // Die Marke eines obersten Abschnitts gehoert zu ihm (gelesen
+            // wird sie ohne das Steuerzeichen)
+            QString oben;
+            if (!offen.isEmpty())
+                oben = offen.first().name;
+            else if (marke && !schluss)
+                oben = ohneSteuerzeichen(name.toString());
+            befunde.append({oben, qMax(0, nummerAmEnde(oben)), offen.isEmpty() ? oben : offen.last().pfad,
+                            QString(), steuerzeichenMeldung(zeile, dateiZeile(zeilenNr)), QString(), false});
+        }
         if (!zeile.trimmed().isEmpty()) {
             letzteZeile = zeilenNr;
             letzteSchluss = marke && schluss && obersterAbschnitt(name);

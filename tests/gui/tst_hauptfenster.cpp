@@ -48,6 +48,7 @@
 #include <QSortFilterProxyModel>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 class TstHauptfenster : public QObject
 {
@@ -1260,6 +1261,13 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QVERIFY(ok);
     QTest::newRow("ohne </Projekt>") << QString(rauchsauger).replace("\n</Projekt>\n", "\n")
                                      << "»Projekt« (Zeile ...) hat keine Schlussmarke" << true << 0;
+    // Ein Steuerzeichen in einer Marke, sichtbar zitiert: vorher zeigten
+    // Konsole und Fehlerliste "(»«)" (die Marke galt als Markierung)
+    const QString nlv = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/einsatzrohr_nlv.zef"), &ok);
+    QVERIFY(ok && nlv.contains("\n<NLV>\n"));
+    QTest::newRow("Steuerzeichen in einer Marke")
+        << QString(nlv).replace("\n<NLV>\n", QStringLiteral("\n<NLV") + QChar(0x15) + QStringLiteral(">\n"))
+        << "U+0015 (»<NLV[U+0015]>«)" << true << 0;
 }
 
 // Was das Lesen im Text der Datei fand, entscheidet der Benutzer, nicht das
@@ -1281,8 +1289,11 @@ void TstHauptfenster::beschaedigtSpeichern()
 
     QVERIFY(fenster->oeffneProjekt(original));
     QCOMPARE(fensterZahlen(), QString());
+    // die Fehlerliste, wie das Fenster sie zeigt
     static const QRegularExpression nummer(QStringLiteral("Zeile \\d+"));
-    const QString fehlerliste = Projekt::instanz()->fehlerListe.join('\n').replace(nummer, QStringLiteral("Zeile ..."));
+    wgtAusgabeFehler liste;
+    liste.showFehler(Projekt::instanz()->fehlerListe);
+    const QString fehlerliste = liste.textBrowser->toPlainText().replace(nummer, QStringLiteral("Zeile ..."));
     QVERIFY2(fehlerliste.contains(meldung), qPrintable(fehlerliste));
 
     const QString kopie = global->WProjektenDir + "/beschaedigt_kopie.zef";
@@ -1295,9 +1306,13 @@ void TstHauptfenster::beschaedigtSpeichern()
     Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return kopie; });
     fenster->fileSaveAs();
     QCOMPARE(fragen.size(), fragt ? 1 : 0);
-    if (fragt)
-        QVERIFY2(QString(fragen.first()).replace(nummer, QStringLiteral("Zeile ...")).contains(meldung),
-                 qPrintable(fragen.first()));
+    if (fragt) {
+        const QString frage = QTextDocumentFragment::fromHtml(fragen.first()).toPlainText();
+        QVERIFY2(QString(frage).replace(nummer, QStringLiteral("Zeile ...")).contains(meldung), qPrintable(frage));
+        // Saetze stehen getrennt ("… bleibt erhalten. Danach rechnet …")
+        static const QRegularExpression zusammen(QStringLiteral("[a-zäöüß][.:][A-ZÄÖÜ]"));
+        QVERIFY2(!frage.contains(zusammen), qPrintable(frage));
+    }
     if (antwort != 0 && fragt) {
         // Nicht gespeichert: nichts geschrieben, und das Fenster lehnt weiter ab
         QVERIFY(!QFileInfo::exists(kopie));
