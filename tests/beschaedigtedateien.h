@@ -84,12 +84,31 @@ inline QString dateiText(const QString &beispiel, const QString &art, int groess
 // oder eine Hand hinterlaesst. Ohne den Abschnitt bleibt der Text.
 inline const char *const abschnittSchaeden[] = {"ohne Schlussmarke", "ohne Anfangsmarke", "Werte verdorben", "fehlt"};
 
+// Der erste Block namens name: wo seine Marke beginnt, wo seine
+// Schlussmarke beginnt (-1 ohne den Block) und wo sie endet
+struct BlockStelle
+{
+    int auf = -1;
+    int zu = -1;
+    int ende = -1;
+};
+
+inline BlockStelle blockStelle(const QString &text, const QString &name)
+{
+    const QString zu = QStringLiteral("</") + name + QStringLiteral(">\n");
+    BlockStelle s;
+    s.auf = text.indexOf(QLatin1Char('<') + name + QStringLiteral(">\n"));
+    s.zu = s.auf < 0 ? -1 : text.indexOf(zu, s.auf);
+    s.ende = s.zu < 0 ? -1 : s.zu + zu.size();
+    return s;
+}
+
 inline QString abschnittBeschaedigt(QString text, const QString &abschnitt, const QString &art)
 {
     const QString auf = QLatin1Char('<') + abschnitt + QStringLiteral(">\n");
     const QString zu = QStringLiteral("</") + abschnitt + QStringLiteral(">\n");
-    const int a = text.indexOf(auf);
-    const int b = a < 0 ? -1 : text.indexOf(zu, a);
+    const BlockStelle s = blockStelle(text, abschnitt);
+    const int a = s.auf, b = s.zu;
     if (b < 0)
         return text;
     if (art == QLatin1String("ohne Schlussmarke"))
@@ -105,6 +124,19 @@ inline QString abschnittBeschaedigt(QString text, const QString &abschnitt, cons
         return text.left(a) + block + text.mid(b);
     }
     return text;
+}
+
+// Die aeltere Folge: der erste Block namens name im Kopf, wieOft
+// hintereinander
+inline QString imKopf(const QString &text, const QString &name, int wieOft)
+{
+    const BlockStelle s = blockStelle(text, name);
+    if (s.zu < 0)
+        return text;
+    const QString block = text.mid(s.auf, s.ende - s.auf);
+    const QString ohne = text.left(s.auf) + text.mid(s.ende);
+    const int kopfEnde = ohne.indexOf(QLatin1String("</Projekt>\n"));
+    return ohne.left(kopfEnde) + block.repeated(wieOft) + ohne.mid(kopfEnde);
 }
 
 // Die Schlussmarken zweier Abschnitte vertauscht (die jeweils erste)

@@ -634,6 +634,15 @@ void TstDateiwerte::zerstoerterText_data()
     QTest::newRow("DEL im Wert") << mitZeile(herd, bauherr, QStringLiteral("Bauherr=M\x7f")) << 4
                                  << QStringList{QStringLiteral("Zeile %1 enthält das Steuerzeichen U+007F").arg(bauherr)};
     QTest::newRow("Tabulator im Wert") << mitZeile(herd, bauherr, QStringLiteral("Bauherr=M\tN")) << 0 << QStringList();
+    // In der Marke eines Abschnitts: vorher "(»«)" (die zitierte Marke galt
+    // als Markierung) und der Name mit dem Steuerzeichen als Kopf des Eintrags
+    const QString nlv = datei(beispielDatei("einsatzrohr_nlv.zef"));
+    const int nlvZeile = nlv.leftRef(nlv.indexOf(QLatin1String("\n<NLV>\n"))).count(QLatin1Char('\n')) + 2;
+    QTest::newRow("Steuerzeichen in einer Marke")
+        << mitZeile(nlv, nlvZeile, QStringLiteral("<NLV") + QChar(0x15) + QLatin1Char('>')) << 4
+        << QStringList{QStringLiteral("Nebenluftvorrichtung#4#-1\nDie Datei ist beschädigt: Zeile %1 enthält das "
+                                      "Steuerzeichen U+0015 (»<NLV[U+0015]>«).")
+                           .arg(nlvZeile)};
     const int taf = herd.leftRef(herd.indexOf(QLatin1String("<TAFData>\n"))).count(QLatin1Char('\n')) + 1;
     QVERIFY(taf > 1);
     QTest::newRow("Steuerzeichen in den Formulardaten")
@@ -911,6 +920,8 @@ void TstDateiwerte::blockZweimal()
     QVERIFY2(ist == code, qPrintable(aus.left(2000)));
     for (const QString &g : genannt)
         QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus.left(2000)));
+    // Ein Steuerzeichen steht nur sichtbar zitiert da ("[U+0015]")
+    QVERIFY2(wb::steuerzeichenStelle(QStringRef(&aus)) < 0, qPrintable(wb::zitat(aus.left(2000))));
     // Gespeichert steht der Block einmal da: das Speichern fragt danach
     QCOMPARE(Projekt::instanz()->verlusteBeimSpeichern().isEmpty(), code == 0);
     // und erfindet keinen: so viele Raeume wie Bloecke gelesen

@@ -65,16 +65,13 @@ QString abgeschnitten(const QString &text, int zeile)
 QString zweimal(const QString &text, const QString &name, const QString &alt = QString(),
                 const QString &neu = QString())
 {
-    const QString auf = QLatin1Char('<') + name + QStringLiteral(">\n");
-    const QString zu = QStringLiteral("</") + name + QStringLiteral(">\n");
-    const int a = text.indexOf(auf);
-    const int b = a < 0 ? -1 : text.indexOf(zu, a);
-    if (b < 0)
+    const BlockStelle s = blockStelle(text, name);
+    if (s.zu < 0)
         return text;
-    QString kopie = text.mid(a, b + zu.size() - a);
+    QString kopie = text.mid(s.auf, s.ende - s.auf);
     if (!alt.isEmpty())
         kopie.replace(alt, neu);
-    return text.left(b + zu.size()) + kopie + text.mid(b + zu.size());
+    return text.left(s.ende) + kopie + text.mid(s.ende);
 }
 
 } // namespace
@@ -142,6 +139,11 @@ void TstSpeicherrunde::zweimalGespeichert_data()
     const QString zwanzig = datei(testDaten("schornstein_20_abschnitte.zef"));
     zeile(QStringLiteral("SCH9 zweimal"), zwanzig, zweimal(zwanzig, QStringLiteral("SCH9")));
     zeile(QStringLiteral("SCH2 zweimal"), zwanzig, zweimal(zwanzig, QStringLiteral("SCH2")));
+    // Ein Abschnitt ueber dem fuenften im Kopf (die aeltere Folge): vorher
+    // fehlte er gespeichert, einmal ohne Frage, zweimal mit beiden Fassungen
+    // ("aufgeführt sind 19")
+    zeile(QStringLiteral("SCH11 im Kopf"), zwanzig, imKopf(zwanzig, QStringLiteral("SCH11"), 1));
+    zeile(QStringLiteral("SCH11 zweimal im Kopf"), zwanzig, imKopf(zwanzig, QStringLiteral("SCH11"), 2));
     const QString pizza = datei(testDaten("ref_pizzaofen_oval.zef"));
     zeile(QStringLiteral("Pizzaofen bis Zeile 300"), pizza, abgeschnitten(pizza, 300));
     // Steuerzeichen: ein NUL im Schluessel (die Form von Zug 2), ein ESC in
@@ -177,7 +179,13 @@ void TstSpeicherrunde::zweimalGespeichert()
     oeffnen(text);
     const bool gefragt = !p->verlusteBeimSpeichern().isEmpty();
     const QString erstes = gefragt ? gespeichertGerechnet(*p) : p->alsText();
+    // Das Fenster nach dem Speichern urteilt wie die gespeicherte Datei,
+    // wieder geoeffnet (die Zeilen einer Meldung stehen dort anders)
+    static const QRegularExpression zeileNr(QStringLiteral("Zeile \\d+"));
+    const QString fenster = p->fehlerListe.join(QLatin1Char('\n')).replace(zeileNr, QStringLiteral("Zeile"));
     oeffnen(erstes);
+    const QString wieder = p->fehlerListe.join(QLatin1Char('\n')).replace(zeileNr, QStringLiteral("Zeile"));
+    QVERIFY2(fenster == wieder, qPrintable(textUnterschied(fenster, wieder)));
     const QStringList frage = p->verlusteBeimSpeichern();
     QVERIFY2(frage.isEmpty(), qPrintable(frage.join(QLatin1Char('\n'))));
     const QString zweites = p->alsText();
@@ -297,6 +305,22 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
         << "<Projekt>\nBauherr=M\n<OFKA>\nBreite=0.8\n</OFKA>\n<OFKA>\nBreite=1.2\n</OFKA>\n</Projekt>\n"
         << "<Projekt>\nBauherr=M\n</Projekt>\n<OFKA>\nBreite=0.8\n</OFKA>\n"
         << QStringList{"Offener Kamin: weitere Fassung ab Zeile 6"};
+    // Was das Lesen aelterer Dateien umsetzt, geht nicht verloren (vorher
+    // "Projektkenndaten", "WKOHE", "Zuege"); was das Programm nicht kennt,
+    // nennt seine Zeile statt eines Namens der Datei
+    QTest::newRow("aeltere Abschnitte und Schluessel")
+        << "<Projekt>\nvorhandenZLL=1\nWasWKO=3\n</Projekt>\n<WKOHE>\nTyp=HE\n</WKOHE>\n<Zuege>\nZ=1\n</Zuege>\n"
+        << "<Projekt>\nBauherr=\n</Projekt>\n" << QStringList();
+    QTest::newRow("unbekannte Abschnitte")
+        << "<Projekt>\nBauherr=M\n<Alt>\nX=1\n</Alt>\n</Projekt>\n<Fremd>\nA=1\n<Innen>\nB=2\n</Innen>\n</Fremd>\n"
+        << "<Projekt>\nBauherr=M\n</Projekt>\n" << QStringList{"Unbekannter Abschnitt: ab Zeile 3, ab Zeile 7"};
+    // Jeder Verlust einmal: ein fehlender Raum samt seiner weiteren
+    // Feuerstaette (vorher "2. Raum, 2. Raum, 1. weitere Feuerstätte")
+    QTest::newRow("Raum fehlt samt Inhalt")
+        << "<Luftverbund>\n<VLRaum>\nName=A\n</VLRaum>\n<VLRaum>\nName=B\n<ZusFst0>\nArt=2\n</ZusFst0>\n"
+           "</VLRaum>\n</Luftverbund>\n"
+        << "<Luftverbund>\n<VLRaum>\nName=A\n</VLRaum>\n</Luftverbund>\n"
+        << QStringList{"Verbrennungsluftversorgung: 2. Raum"};
     QTest::newRow("Aufbau im Kopf") << "<Projekt>\nanzSchAbsch=2\nFoo=1\n</Projekt>\n"
                                     << "<Projekt>\nanzSchAbsch=1\nFoo=2\n</Projekt>\n"
                                     << QStringList{"Schornstein Allgemein: Zahl der Abschnitte des Schornsteins",
@@ -316,6 +340,7 @@ void TstSpeicherrunde::frageNennt_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("zeilen");   // Zeilen, die die Frage nennt
+    QTest::addColumn<bool>("genau");           // und keine anderen
     // Abgeschnitten in der Fachunternehmererklaerung: vorher nannte die
     // Frage nur die fehlende Schlussmarke, und gespeichert ergab sich ein
     // glaubhafter Nachweis
@@ -324,14 +349,39 @@ void TstSpeicherrunde::frageNennt_data()
     QTest::newRow("abgeschnitten") << abgeschnitten(pizza, 300)
                                    << QStringList{"Nachheizfläche: fehlt, die Datei endet vorher",
                                                   "Senkrechter Abschnitt des Zuluftschachtes: fehlt, die Datei endet vorher",
-                                                  "Nachweis nach der 1. BImSchV: fehlt, die Datei endet vorher"};
+                                                  "Nachweis nach der 1. BImSchV: fehlt, die Datei endet vorher"}
+                                   << false;
     // Ein Abschnitt ueber dem fuenften zweimal: vorher fragte das Speichern
     // nicht und behielt beide
     const QString zwanzig = datei(testDaten("schornstein_20_abschnitte.zef"));
     const QString sch9 = zweimal(zwanzig, QStringLiteral("SCH9"));
     const int zeile = sch9.leftRef(sch9.lastIndexOf(QLatin1String("<SCH9>"))).count(QLatin1Char('\n')) + 1;
     QTest::newRow("SCH9 zweimal") << sch9
-                                  << QStringList{QStringLiteral("Schornstein: 10. Abschnitt, weitere Fassung ab Zeile %1").arg(zeile)};
+                                  << QStringList{QStringLiteral("Schornstein: 10. Abschnitt, weitere Fassung ab Zeile %1").arg(zeile)}
+                                  << true;
+    // Dasselbe im Kopf (die aeltere Folge): vorher "12. Abschnitt,
+    // 12. Abschnitt, weitere Fassung ab Zeile 74", und gespeichert fehlten beide
+    const QString sch11 = imKopf(zwanzig, QStringLiteral("SCH11"), 2);
+    QCOMPARE(sch11.section(QLatin1Char('\n'), 73, 73), QStringLiteral("<SCH11>"));
+    QTest::newRow("SCH11 zweimal im Kopf")
+        << sch11 << QStringList{QStringLiteral("Schornstein: 12. Abschnitt, weitere Fassung ab Zeile 74")} << true;
+    // Ein Steuerzeichen in einer Marke: gelesen wird sie ohne, also geht
+    // nichts verloren (das Steuerzeichen nennt der Befund). Vorher stand der
+    // Name der Datei in der Liste ("NLV" mit dem Steuerzeichen)
+    const QString nlv = datei(beispielDatei("einsatzrohr_nlv.zef"));
+    QTest::newRow("Steuerzeichen in der Marke der Nebenluftvorrichtung")
+        << QString(nlv).replace(QLatin1String("<NLV>\n"), QStringLiteral("<NLV") + QChar(0x15) + QStringLiteral(">\n"))
+        << QStringList() << true;
+    // Eine vollstaendige aeltere Datei endet nicht vorher, und was das
+    // Lesen umsetzt, geht nicht verloren: vorher "WKOHE", "Zuluftltg",
+    // "Projektkenndaten" und fuenfmal "…: fehlt, die Datei endet vorher"
+    const QString alt = datei(testDaten("projekt_v402.zef"));
+    QVERIFY(alt.contains(QLatin1String("\n<Zuluftltg>\n")) && alt.contains(QLatin1String("\n</Zuluftltg>\n")));
+    QTest::newRow("aeltere Datei, Steuerzeichen in einer Marke")
+        << QString(alt).replace(QLatin1String("<Zuluftltg>\n"), QStringLiteral("<Zuluft") + QChar(0x15) + QStringLiteral("ltg>\n"))
+        << QStringList() << true;
+    QTest::newRow("aeltere Datei, eine Schlussmarke fehlt")
+        << QString(alt).remove(QLatin1String("</Zuluftltg>\n")) << QStringList() << true;
     // Vorher nur "ZusFst1: Art der weiteren Feuerstätte"
     const QString gueltig = datei(testDaten("alle_abschnitte_gueltig.zef"));
     const QString zusFst = zweimal(gueltig, QStringLiteral("ZusFst1"), QStringLiteral("Art=2"), QStringLiteral("Art=7"));
@@ -339,7 +389,8 @@ void TstSpeicherrunde::frageNennt_data()
     QTest::newRow("ZusFst1 zweimal")
         << zusFst
         << QStringList{"Verbrennungsluftversorgung, 2. Raum, 2. weitere Feuerstätte: Art der weiteren Feuerstätte",
-                       QStringLiteral("Verbrennungsluftversorgung: 2. Raum, 2. weitere Feuerstätte, weitere Fassung ab Zeile %1").arg(zweite)};
+                       QStringLiteral("Verbrennungsluftversorgung: 2. Raum, 2. weitere Feuerstätte, weitere Fassung ab Zeile %1").arg(zweite)}
+        << false;
 }
 
 // Was die Frage vor "Trotzdem speichern" gegenueber der Datei nennt (die
@@ -348,11 +399,14 @@ void TstSpeicherrunde::frageNennt()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, zeilen);
+    QFETCH(bool, genau);
     oeffnen(text);
     Projekt *p = Projekt::instanz();
     QVERIFY(!p->verlusteBeimSpeichern().isEmpty());
     Projekt kopie(*p);
     const QStringList verluste = p->verlusteGegenDatei(gespeichertGerechnet(kopie));
+    if (genau)
+        QCOMPARE(verluste, zeilen);
     for (const QString &z : zeilen)
         QVERIFY2(verluste.contains(z), qPrintable(z + QStringLiteral("\nfehlt in:\n") + verluste.join(QLatin1Char('\n'))));
     // nichts, was jede Rechnung neu setzt

@@ -5,6 +5,7 @@
 #include "abgasrechnung/abgaseigenschaften.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
@@ -241,10 +242,11 @@ bool aufOfenErgebnisseite(const Projekt &p, const wb::Befund &b)
     return b.abschnitt.compare(QLatin1String("Backofen"), Qt::CaseInsensitive) == 0 && backofen.contains(b.schluessel);
 }
 
-// Die Seite, auf der ein Wert der Datei steht, als Kopf eines Eintrags
+// Die Seite, auf der ein Wert der Datei steht, als Kopf eines Eintrags. Der
+// Abschnitt, wie ihn das Lesen nimmt: ohne Steuerzeichen in seiner Marke
 QString dateiKopf(const Projekt &p, const wb::Befund &b)
 {
-    const QString &a = b.abschnitt;
+    const QString a = wb::ohneSteuerzeichen(b.abschnitt);
     auto ist = [&a](const char *name) { return a.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
     if (aufOfenErgebnisseite(p, b))
         return p.typ == Projekt::TypHerd ? QStringLiteral("Ergebnis der Herdberechnung#1#12")
@@ -253,7 +255,7 @@ QString dateiKopf(const Projekt &p, const wb::Befund &b)
         return QStringLiteral("Projektkenndaten#0#0");
     if (ist("Umgebung") || ist("Norm"))
         return QStringLiteral("Berechnungsvorgaben#0#1");
-    if (ist("WE"))
+    if (ist("WE") || ist("WKOHE"))
         return p.typ == Projekt::TypWarmluftofen ? QStringLiteral("Heiz-/Kamineinsatz #1#3")
                                                  : QStringLiteral("Feuerstätte#1#1");
     if (ist("OFKA"))
@@ -274,7 +276,7 @@ QString dateiKopf(const Projekt &p, const wb::Befund &b)
         return QStringLiteral("Nachheizfläche #1#10");
     if (ist("WKOHK"))
         return QStringLiteral("Luftverteilung der Heizkammer#1#11");
-    if (a.startsWith(QLatin1String("VS")) && b.pfad == a)
+    if (a.startsWith(QLatin1String("VS")) && wb::ohneSteuerzeichen(b.pfad) == a)
         return QStringLiteral("Verbindungsstück Abschnitt %1#3#%2").arg(b.nummer + 1).arg(b.nummer);
     if (a.startsWith(QLatin1String("SCHER")) || ist("SchEinsatzrohr"))
         return QStringLiteral("Einsatzrohr#4#-2");
@@ -298,7 +300,10 @@ QString dateiKopf(const Projekt &p, const wb::Befund &b)
         return QStringLiteral("Senkrechter Abschnitt des Zuluftschachtes#6#0");
     if (ist("LASWaagerecht"))
         return QStringLiteral("Waagerechter Abschnitt des Zuluftschachtes#6#1");
-    if (ist("Luftleitung"))
+    // die Zuluftleitung aelterer Dateien ("<Zuluftltg>", "<Zuluftltg1>", ...)
+    static const QRegularExpression alteZuluftleitung(QStringLiteral("^Zuluftltg\\d*$"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+    if (ist("Luftleitung") || alteZuluftleitung.match(a).hasMatch())
         return QStringLiteral("Zuluftleitung#6#0");
     if (ist("Luftverbund"))
         return QStringLiteral("Verbrennungsluftversorgung#6#0");
@@ -312,7 +317,9 @@ QString dateiKopf(const Projekt &p, const wb::Befund &b)
         return QStringLiteral("Nachweis nach der 1. BImSchV");
     if (ist("TAFData"))
         return QStringLiteral("Technische Angaben (Anlage 7)");
-    return a;
+    // ein Abschnitt, den keine Seite zeigt: sein Name, wie er dasteht
+    // (ein Steuerzeichen sichtbar)
+    return wb::zitat(b.abschnitt);
 }
 
 // Die Befunde, die eine Rechnung sperren (ohne die der Formulare). Meist
@@ -400,8 +407,11 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
             gemeldet.insert(b.ersetzt);
         if (feuerstaettenAbschnitt(b.abschnitt) != feuerstaette)
             return QString();
-        return zug ? QCoreApplication::translate("Berechnung13384", "Zug %1: ").arg(b.teilNummer + 1) + b.meldung
-                   : ofenFeldName(p, b);
+        // Die Meldung ist Text, die Liste HTML: ein zitierter Wert oder eine
+        // zitierte Marke ("<NLV>") bleibt so sichtbar
+        return (zug ? QCoreApplication::translate("Berechnung13384", "Zug %1: ").arg(b.teilNummer + 1) + b.meldung
+                    : ofenFeldName(p, b))
+            .toHtmlEscaped();
     };
     // Von vielen Befunden einer Art (eine beschaedigte Datei kann
     // hunderttausend haben) nur die, die Konsole und Fenster zeigen; je

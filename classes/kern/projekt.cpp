@@ -1322,16 +1322,13 @@ bool Projekt::speichern(const QString &pfad, QString *fehler)
 
 bool Projekt::oeffnen(const QString &pfad, QString *fehler)
 {
-    bool ok = false;
-    const QString text = leseProjektDatei(pfad, &ok);
-    if (!ok) {
+    ProjektDatei stand = ProjektDatei::Gelesen;
+    const QString text = projektDateiLesen(pfad, &stand);
+    if (stand != ProjektDatei::Gelesen) {
         if (fehler)
-            *fehler = QObject::tr("Datei %1 konnte nicht geöffnet werden!").arg(pfad);
-        return false;
-    }
-    if (!text.startsWith(QLatin1String("<Projekt>"))) {
-        if (fehler)
-            *fehler = QObject::tr("Datei %1 hat ein falsches Format!").arg(pfad);
+            *fehler = stand == ProjektDatei::NichtZuOeffnen
+                          ? QObject::tr("Datei %1 konnte nicht geöffnet werden!").arg(pfad)
+                          : QObject::tr("Datei %1 hat ein falsches Format!").arg(pfad);
         return false;
     }
     lesenText(text);

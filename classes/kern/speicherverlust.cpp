@@ -30,6 +30,18 @@ struct Abschnitt
     QHash<QString, QStringList> werte;     // je Schluessel alle Werte
 };
 
+// Die Zuluftleitung aelterer Dateien: "<Zuluftltg>", "<Zuluftltg1>", ...
+bool alteZuluftleitung(const QString &klein)
+{
+    static const QString anfang = QStringLiteral("zuluftltg");
+    if (!klein.startsWith(anfang))
+        return false;
+    for (int i = anfang.size(); i < klein.size(); ++i)
+        if (!klein.at(i).isDigit())
+            return false;
+    return true;
+}
+
 // Abschnitte der obersten Ebene: eine solche Marke beendet einen offenen
 // Abschnitt davor (ein Kopf ohne Schlussmarke reicht bis zu ihr)
 bool obersterName(const QString &name)
@@ -40,12 +52,12 @@ bool obersterName(const QString &name)
                               "wkobr", "wkoqk", "warmluftofen", "gkofr", "gkobr", "grundofen", "grundofen15544",
                               "ofka", "backofen", "herd", "schornstein", "schEinsatzrohr", "luftleitung", "nlv",
                               "anbauwand", "rsa", "luftverbund", "konferkl", "nachheizflaeche", "lassenkrecht",
-                              "laswaagerecht", "tafdata", "bimsschv"})
+                              "laswaagerecht", "tafdata", "bimsschv", "wkohe", "zuege", "zuege1"})
             n.insert(QString::fromLatin1(a).toLower());
         return n;
     }();
     const QString k = name.toLower();
-    if (namen.contains(k))
+    if (namen.contains(k) || alteZuluftleitung(k))
         return true;
     // nummerierte: VS0, SCH1, SCHER2
     for (const char *a : {"scher", "sch", "vs"}) {
@@ -65,7 +77,9 @@ struct Bild
 {
     QVector<Abschnitt> abschnitte;
     QHash<QString, int> nachKennung;
-    bool endetOffen = false;   // der Text endet mitten in einem Abschnitt
+    // Der Text endet mitten in einem Abschnitt: nach seiner letzten Zeile
+    // schliesst kein oberster Abschnitt mehr (wie das Lesen es meldet)
+    bool endetOffen = false;
 };
 
 // verzeichnis: nachKennung anlegen (nur fuer den geschriebenen Text gebraucht).
@@ -117,6 +131,7 @@ Bild zerlegen(const QString &text, bool verzeichnis)
         }
     };
     int zeile = 0;
+    bool letzteSchliesst = false;   // die letzte Zeile mit Inhalt schliesst einen obersten Abschnitt
     for (int anfang = 0; anfang < text.size();) {
         int ende = text.indexOf(QLatin1Char('\n'), anfang);
         if (ende < 0)
@@ -124,12 +139,15 @@ Bild zerlegen(const QString &text, bool verzeichnis)
         ++zeile;
         const QStringRef z = text.midRef(anfang, ende - anfang).trimmed();
         anfang = ende + 1;
+        if (!z.isEmpty())
+            letzteSchliesst = false;
         if (z.startsWith(QLatin1Char('<')) && z.endsWith(QLatin1Char('>')) && !z.contains(QLatin1Char('='))) {
             const bool schluss = z.startsWith(QLatin1String("</"));
             const QString name = z.mid(schluss ? 2 : 1, z.size() - (schluss ? 3 : 2)).trimmed().toString();
             if (name.isEmpty())
                 continue;
             if (schluss) {
+                letzteSchliesst = obersterName(name);
                 for (int k = offen.size() - 1; k >= 0; --k)
                     if (offen.at(k).name.compare(name, Qt::CaseInsensitive) == 0) {
                         offen.resize(k);
@@ -169,7 +187,7 @@ Bild zerlegen(const QString &text, bool verzeichnis)
             a.schluessel << schluessel;
         w << z.mid(gleich + 1).trimmed().toString();
     }
-    bild.endetOffen = !offen.isEmpty();
+    bild.endetOffen = !offen.isEmpty() && !letzteSchliesst;
     return bild;
 }
 
@@ -199,7 +217,9 @@ bool gleicheWerte(const QStringList &datei, const QStringList &geschrieben)
     return true;
 }
 
-// Der Datensatz eines obersten Abschnitts, wie ihn Seiten und Fehlerliste nennen
+// Der Datensatz eines obersten Abschnitts, wie ihn Seiten und Fehlerliste
+// nennen; leer bei einem, den das Programm nicht kennt (sein Name ist ein
+// Wort der Datei, keins einer Seite)
 QString datensatz(const QString &name)
 {
     static const QHash<QString, const char *> namen = {
@@ -244,7 +264,18 @@ QString datensatz(const QString &name)
     for (const Nummeriert &n : nummeriert)
         if (k.startsWith(QLatin1String(n.anfang)) && obersterName(name))
             return tr(n.name);
-    return name;
+    return QString();
+}
+
+// Ein Abschnitt, den das Programm (dort) nicht kennt: die Zeile seiner Marke
+QString unbekannt()
+{
+    return tr("Unbekannter Abschnitt");
+}
+
+QString abZeile(int zeile)
+{
+    return tr("ab Zeile %1").arg(zeile);
 }
 
 // Nummer eines nummerierten Abschnitts ("SCH1": 1), -1 bei anderen
@@ -438,7 +469,9 @@ constexpr int teileJeZeile = 12;
 QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben)
 {
     using namespace speicherverlust;
-    const Bild datei = zerlegen(dateiText, false);
+    // Gelesen wird ohne Steuerzeichen: was das Speichern schreibt, ist das
+    // Gelesene (die Frage nennt jedes Steuerzeichen schon als Befund)
+    const Bild datei = zerlegen(wb::ohneSteuerzeichen(dateiText), false);
     const Bild neu = zerlegen(geschrieben, true);
     QVector<Gruppe> gruppen;
     QHash<QString, int> gruppeZu;
@@ -451,9 +484,15 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         return gruppen[it.value()];
     };
     // Alte Abschnitte, die das Lesen in neue umsetzt: sie gehen nicht verloren
-    static const QSet<QString> umgesetzt = {QStringLiteral("wkofr"),   QStringLiteral("wkobr"),
-                                            QStringLiteral("wkoqk"),   QStringLiteral("warmluftofen"),
-                                            QStringLiteral("gkofr"),   QStringLiteral("gkobr")};
+    static const QSet<QString> umgesetzt = {QStringLiteral("wkofr"), QStringLiteral("wkobr"),
+                                            QStringLiteral("wkoqk"), QStringLiteral("warmluftofen"),
+                                            QStringLiteral("gkofr"), QStringLiteral("gkobr"),
+                                            QStringLiteral("wkohe"), QStringLiteral("zuege"),
+                                            QStringLiteral("zuege1")};
+    // ebenso die Schluessel aelterer Koepfe (Zuluftleitung, Verfahren der Zuege)
+    static const QSet<QString> alteSchluessel = {QStringLiteral("WasWKO"), QStringLiteral("WasGKO"),
+                                                 QStringLiteral("vorhandenZLL"), QStringLiteral("artZLL"),
+                                                 QStringLiteral("anzahlZLL")};
     // Liegt der Schornstein im Freien (Lage 1 oder 2), setzt jede Rechnung
     // die Anteile seiner Abschnitte
     bool lageSetztAnteile = false;
@@ -473,12 +512,18 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         for (int k = i; etwas && k >= 0 && !sagtEtwas.at(k); k = datei.abschnitte.at(k).eltern)
             sagtEtwas[k] = true;
     }
+    // Abschnitte, die ganz fehlen: was darin steht, nennen sie mit
+    QVector<bool> weg(datei.abschnitte.size(), false);
     for (int ai = 0; ai < datei.abschnitte.size(); ++ai) {
         const Abschnitt &a = datei.abschnitte.at(ai);
         const Abschnitt &oben = datei.abschnitte.at(a.oben);
         const QString &obenName = oben.klein;
-        if (umgesetzt.contains(obenName) || obenName.startsWith(QLatin1String("zuluftltg")))
+        if (umgesetzt.contains(obenName) || alteZuluftleitung(obenName))
             continue;
+        if (a.eltern >= 0 && weg.at(a.eltern)) {
+            weg[ai] = true;
+            continue;
+        }
         const bool istOben = &oben == &a;
         const bool kopf = obenName == QLatin1String("projekt");
         auto gefunden = neu.nachKennung.constFind(a.kennung);
@@ -487,6 +532,7 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         if (gefunden == neu.nachKennung.constEnd() && kopf && !istOben)
             gefunden = neu.nachKennung.constFind(a.kennung.mid(a.kennung.indexOf(QLatin1Char('/')) + 1));
         const bool fehlt = gefunden == neu.nachKennung.constEnd();
+        weg[ai] = fehlt;
         // Fehlt der oberste Abschnitt, nennt er sich selbst; ein fehlender
         // Abschnitt, der nichts sagt, verliert nichts
         if ((!istOben && !neu.nachKennung.contains(oben.kennung)) || (fehlt && !sagtEtwas.at(ai)))
@@ -497,6 +543,11 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         auto benennen = [&]() {
             name = kopf ? tr("Projektkenndaten") : datensatz(oben.name);
             const int nummer = abschnittNummer(oben.name);
+            if (name.isEmpty()) {
+                name = unbekannt();
+                teil = abZeile(oben.zeile);
+                return;
+            }
             if (istOben) {
                 if (nummer >= 0)
                     teil = tr("%1. Abschnitt").arg(nummer + 1);
@@ -510,6 +561,11 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
                     unter = datei.abschnitte.at(unter).eltern;
                 const Abschnitt &datensatzAbschnitt = datei.abschnitte.at(unter);
                 name = datensatz(datensatzAbschnitt.name);
+                if (name.isEmpty()) {
+                    name = unbekannt();
+                    teil = abZeile(datensatzAbschnitt.zeile);
+                    return;
+                }
                 QStringList teile;
                 if (datensatzAbschnitt.vorkommen > 0)
                     teile << tr("weitere Fassung ab Zeile %1").arg(datensatzAbschnitt.zeile);
@@ -539,6 +595,8 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
             if (neuBestimmt(a, oben.name, schluessel, lageSetztAnteile, n))
                 continue;
             if (kopf && istOben) {
+                if (alteSchluessel.contains(schluessel))
+                    continue;
                 if (const char *feld = kenndatenFeld(schluessel)) {
                     gruppe(tr("Projektkenndaten")).dazu(tr(feld));
                     continue;
@@ -582,9 +640,19 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
             zeilen << g.datensatz;
             continue;
         }
-        QStringList teile = g.teile.mid(0, teileJeZeile);
-        if (g.teile.size() > teileJeZeile)
-            teile << tr("und %1 weitere").arg(g.teile.size() - teileJeZeile);
+        // Ein Teil, den ein genannter schon umfasst ("12. Abschnitt" und
+        // "12. Abschnitt, weitere Fassung ab Zeile 74"), einmal
+        QStringList alle;
+        for (const QString &t : g.teile) {
+            bool umfasst = false;
+            for (int k = t.indexOf(QLatin1String(", ")); k > 0 && !umfasst; k = t.indexOf(QLatin1String(", "), k + 1))
+                umfasst = g.schon.contains(t.left(k));
+            if (!umfasst)
+                alle << t;
+        }
+        QStringList teile = alle.mid(0, teileJeZeile);
+        if (alle.size() > teileJeZeile)
+            teile << tr("und %1 weitere").arg(alle.size() - teileJeZeile);
         // "Formular: TAF-Blatt" nennt schon seine Art
         const QString trenner = g.datensatz.contains(QLatin1String(": ")) ? QStringLiteral(", ") : QStringLiteral(": ");
         zeilen << g.datensatz + trenner + teile.join(QStringLiteral(", "));

@@ -60,6 +60,23 @@ QString leseProjektDatei(const QString &pfad, bool *ok)
     return offen ? projektTextAusBytes(f.readAll()) : QString();
 }
 
+QString projektDateiLesen(const QString &pfad, ProjektDatei *stand)
+{
+    bool ok = false;
+    const QString text = leseProjektDatei(pfad, &ok);
+    if (!ok) {
+        *stand = ProjektDatei::NichtZuOeffnen;
+        return QString();
+    }
+    const QString ersteZeile = text.left(text.indexOf(QLatin1Char('\n'))).left(18).trimmed();
+    if (!ersteZeile.startsWith(QLatin1String("<Projekt>"))) {
+        *stand = ProjektDatei::FalschesFormat;
+        return QString();
+    }
+    *stand = ProjektDatei::Gelesen;
+    return text.mid(text.indexOf(QLatin1String("<Projekt>")));
+}
+
 bool schreibeTextDatei(const QString &pfad, const QString &text, QString *fehler)
 {
     QSaveFile f(pfad);

@@ -20,6 +20,13 @@ QString textAusBytes(const QByteArray &roh);
 QString projektTextAusBytes(const QByteArray &roh);
 QString leseProjektDatei(const QString &pfad, bool *ok = nullptr);
 
+// Eine Projektdatei, wie das Programm sie oeffnet (Fenster, Vorschau im
+// Oeffnen-Dialog, Projekt::oeffnen): gelesen mit leseProjektDatei, und ihre
+// erste Zeile beginnt (ihre ersten 18 Zeichen, Leerraum davor zaehlt nicht)
+// mit "<Projekt>". Ergebnis der Text ab "<Projekt>", sonst leer.
+enum class ProjektDatei { Gelesen, NichtZuOeffnen, FalschesFormat };
+QString projektDateiLesen(const QString &pfad, ProjektDatei *stand);
+
 // Schreibt den Text atomar (QSaveFile): entweder steht danach die ganze neue
 // Datei da oder die alte unversehrt. "\n" wird als "\n" geschrieben.
 // Zeichen, die Windows-1252 nicht kennt, werden zu "?".

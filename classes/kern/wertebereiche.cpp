@@ -2467,14 +2467,24 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
             // dahinter, solange die Anzahl gilt
             if (anzahl && QByteArray(anzahl->zaehlt).startsWith('<')) {
                 const QString muster = QString::fromLatin1(anzahl->zaehlt).mid(1).chopped(1);
+                // Die aeltere Folge: Abschnitte im Kopf liest der Leser wie
+                // die dahinter, das Speichern schreibt sie dorthin
+                const bool imKopf = f.eltern < 0 && f.name.compare(QLatin1String("Projekt"), Qt::CaseInsensitive) == 0;
                 // ein Abschnitt zweimal: nur die erste Fassung (sonst bliebe
-                // die gespeicherte Datei so beschaedigt wie die gelesene)
+                // die gespeicherte Datei so beschaedigt wie die gelesene),
+                // in der Folge ihrer Nummern
                 QSet<QString> schonAngehaengt;
+                QVector<QPair<int, QString>> angehaengt;   // Nummer, Block
                 for (const DateiAbschnitt &a : datei.abschnitte()) {
-                    if (a.eltern != f.eltern || !markePasst(QStringRef(&muster), a.name)
-                        || neu.findeKennung(a.kennung) >= 0 || schonAngehaengt.contains(klein(a.name)))
+                    const bool daneben = a.eltern == f.eltern;
+                    if ((!daneben && !(imKopf && a.eltern == fi)) || !markePasst(QStringRef(&muster), a.name)
+                        || schonAngehaengt.contains(klein(a.name)))
                         continue;
-                    const QString ersteFassung = a.kennung.left(a.kennung.lastIndexOf(QLatin1Char('['))) + QStringLiteral("[0]");
+                    // die Kennung, die der Abschnitt dahinter haette
+                    const QString kennung = daneben ? a.kennung : a.kennung.mid(a.kennung.indexOf(QLatin1Char('/')) + 1);
+                    if (neu.findeKennung(kennung) >= 0)
+                        continue;
+                    const QString ersteFassung = kennung.left(kennung.lastIndexOf(QLatin1Char('['))) + QStringLiteral("[0]");
                     if (neu.findeKennung(ersteFassung) >= 0)
                         continue;
                     const QPair<int, int> umfang = blockBereich(dateiText, a);
@@ -2491,9 +2501,15 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
                     // dem Zeilenende verloren ("\r\n" wird "\n")
                     static const QRegularExpression wagenruecklauf(QStringLiteral("\r+\n"));
                     block.replace(wagenruecklauf, QStringLiteral("\n"));
-                    d.anhang += block;
+                    angehaengt.append(qMakePair(nummerAmEnde(a.name), block));
                     schonAngehaengt.insert(klein(a.name));
                 }
+                std::stable_sort(angehaengt.begin(), angehaengt.end(),
+                                 [](const QPair<int, QString> &x, const QPair<int, QString> &y) {
+                                     return x.first < y.first;
+                                 });
+                for (const QPair<int, QString> &b : qAsConst(angehaengt))
+                    d.anhang += b.second;
                 d.anhangNach = muster;
                 // Abschnitte, die erst das Schreiben zur Anzahl ergaenzt (die
                 // Datei nennt keinen dieses Namens): neben ihrer Anzahl
@@ -3039,14 +3055,20 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
         const QStringRef zeile = text.midRef(von, ende - von);
         von = ende + 1;
         ++zeilenNr;
-        if (steuerzeichenStelle(zeile) >= 0 && ++steuerzeichenZeilen <= steuerzeichenEinzeln) {
-            const QString oben = offen.isEmpty() ? QString() : offen.first().name;
-            befunde.append({oben, qMax(0, nummerAmEnde(oben)), offen.isEmpty() ? QString() : offen.last().pfad,
-                            QString(), steuerzeichenMeldung(zeile, dateiZeile(zeilenNr)), QString(), false});
-        }
         QStringRef name;
         bool schluss = false;
         const bool marke = markenZeile(zeile, &name, &schluss);
+        if (steuerzeichenStelle(zeile) >= 0 && ++steuerzeichenZeilen <= steuerzeichenEinzeln) {
+            // Die Marke eines obersten Abschnitts gehoert zu ihm (gelesen
+            // wird sie ohne das Steuerzeichen)
+            QString oben;
+            if (!offen.isEmpty())
+                oben = offen.first().name;
+            else if (marke && !schluss)
+                oben = ohneSteuerzeichen(name.toString());
+            befunde.append({oben, qMax(0, nummerAmEnde(oben)), offen.isEmpty() ? oben : offen.last().pfad,
+                            QString(), steuerzeichenMeldung(zeile, dateiZeile(zeilenNr)), QString(), false});
+        }
         if (!zeile.trimmed().isEmpty()) {
             letzteZeile = zeilenNr;
             letzteSchluss = marke && schluss && obersterAbschnitt(name);

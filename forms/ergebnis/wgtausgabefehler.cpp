@@ -41,10 +41,11 @@ void wgtAusgabeFehler::showFehler(QStringList liste)
             QUrl ziel;
             ziel.setScheme(schema);
             ziel.setPath(kopf);
+            // der Kopf ist Text (die Konsole gibt ihn, wie er ist)
             html += QStringLiteral("<a href=\"%1\">%2</a><ul>")
-                        .arg(QString::fromLatin1(ziel.toEncoded()).toHtmlEscaped(), felder[0]);
+                        .arg(QString::fromLatin1(ziel.toEncoded()).toHtmlEscaped(), felder[0].toHtmlEscaped());
         } else {
-            html += QStringLiteral("<ul><li>") + kopf + QStringLiteral("</li>");
+            html += QStringLiteral("<ul><li>") + kopf.toHtmlEscaped() + QStringLiteral("</li>");
         }
         for (int i = 1; i < zeilen.size(); ++i)
             html += QStringLiteral("<li>") + zeilen[i] + QStringLiteral("</li>");

@@ -101,20 +101,19 @@ bool mwwZefrol::speichernFragen(int variante)
 
 bool mwwZefrol::oeffneProjekt(const QString &pfad)
 {
-    bool ok = false;
-    const QString text = leseProjektDatei(pfad, &ok);
-    if (!ok) {
+    ProjektDatei stand = ProjektDatei::Gelesen;
+    const QString text = projektDateiLesen(pfad, &stand);
+    if (stand == ProjektDatei::NichtZuOeffnen) {
         Meldung::zeige(Meldung::Kritisch, tr("Fehler"), tr("Datei %1 konnte nicht geöffnet werden!").arg(pfad));
         return false;
     }
-    const QString ersteZeile = text.left(text.indexOf(QLatin1Char('\n'))).left(18).trimmed();
-    if (!ersteZeile.startsWith(QLatin1String("<Projekt>"))) {
+    if (stand == ProjektDatei::FalschesFormat) {
         Meldung::zeige(Meldung::Kritisch, tr("Fehler"), tr("Datei %1 hat ein falsches Format!").arg(pfad));
         return false;
     }
     seitenVerwerfen();
     Projekt *p = Projekt::instanz();
-    p->lesenText(text.mid(text.indexOf(QLatin1String("<Projekt>"))));
+    p->lesenText(text);
     p->vorgabenErgaenzen();
 
     global->projektDatei = pfad;
@@ -289,6 +288,9 @@ bool verlustHinnehmen(QWidget *eltern, bool *gefragt)
                   + QCoreApplication::translate("mwwZefrol", "Gegenüber der Datei geht dabei verloren oder "
                                                              "ändert sich:%1")
                         .arg(begrenzteListe(verluste));
+    // (hinter der Liste beginnt ein neuer Absatz, hinter dem Satz nicht)
+    if (verluste.isEmpty())
+        f.text += QLatin1Char(' ');
     f.text += QCoreApplication::translate("mwwZefrol", "Danach rechnet das Programm mit dem gespeicherten Projekt.");
     f.knoepfe = {{QCoreApplication::translate("mwwZefrol", "Trotzdem speichern"), QString(),
                   QMessageBox::DestructiveRole},

@@ -49,6 +49,7 @@
 #include <QSortFilterProxyModel>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 class TstHauptfenster : public QObject
 {
@@ -84,6 +85,8 @@ private slots:
     void elementSelectedZuluft();
     void elementSelectedVorgaben();
     void oeffnenDialogZeigtVorschau();
+    void vorschauWieGeoeffnet_data();
+    void vorschauWieGeoeffnet();
     void langeZeileGekuerztGezeigt();
     void langeZeileSchnell_data();
     void langeZeileSchnell();
@@ -799,6 +802,42 @@ void TstHauptfenster::oeffnenDialogZeigtVorschau()
     QCOMPARE(Projekt::instanz()->alsText(), vorher);
 }
 
+void TstHauptfenster::vorschauWieGeoeffnet_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    bool ok = false;
+    const QString beispiel = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
+    QVERIFY(ok && beispiel.contains(QStringLiteral("Schäfer")));
+    // Wie ein Editor sie speichert: vorher "unbekanntes Dateiformat"
+    QTest::newRow("UTF-8 mit Byte-Order-Mark, CR/LF")
+        << QByteArray("\xEF\xBB\xBF") + QString(beispiel).replace(QLatin1String("\n"), QLatin1String("\r\n")).toUtf8();
+    // Leerraum vor "<Projekt>": vorher ohne Bild
+    QTest::newRow("Leerraum vor dem Kopf") << QByteArray("  ") + beispiel.toLatin1();
+}
+
+// Die Vorschau liest jede Datei, die das Programm oeffnet, wie es sie
+// oeffnet: Bezeichnung, Datum und Bauherr, wie die Projektkenndaten sie
+// danach zeigen, und das Bild der Anlage.
+void TstHauptfenster::vorschauWieGeoeffnet()
+{
+    QFETCH(QByteArray, inhalt);
+    const QString pfad = umgebung.pfad("vorschau.zef");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size());
+    f.close();
+    QScopedPointer<QFileDialog> d(mwwZefrol::oeffnenDialog(fenster, umgebung.pfad("")));
+    auto *vorschau = d->findChild<wgtPreviewBase *>();
+    QVERIFY(vorschau);
+    emit d->currentChanged(pfad);
+    QVERIFY(fenster->oeffneProjekt(pfad));
+    const Projekt *p = Projekt::instanz();
+    QVERIFY(p->Bauherr.contains(QStringLiteral("Schäfer")));
+    QCOMPARE(vorschau->bezeichnung(), p->Bezeichnung);
+    QCOMPARE(vorschau->datum(), p->Datum);
+    QCOMPARE(vorschau->bauherr(), QStringList({p->Bauherr, p->Strasse, p->PLZOrt}).join(QStringLiteral(", ")));
+    QVERIFY(vorschau->hatBild());
+}
+
 namespace {
 
 // Eine Eingabe wie getippt: Feld leeren, tippen, verlassen; danach laufen
@@ -1238,6 +1277,13 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QVERIFY(ok);
     QTest::newRow("ohne </Projekt>") << QString(rauchsauger).replace("\n</Projekt>\n", "\n")
                                      << "»Projekt« (Zeile ...) hat keine Schlussmarke" << true << 0;
+    // Ein Steuerzeichen in einer Marke, sichtbar zitiert: vorher zeigten
+    // Konsole und Fehlerliste "(»«)" (die Marke galt als Markierung)
+    const QString nlv = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/einsatzrohr_nlv.zef"), &ok);
+    QVERIFY(ok && nlv.contains("\n<NLV>\n"));
+    QTest::newRow("Steuerzeichen in einer Marke")
+        << QString(nlv).replace("\n<NLV>\n", QStringLiteral("\n<NLV") + QChar(0x15) + QStringLiteral(">\n"))
+        << "U+0015 (»<NLV[U+0015]>«)" << true << 0;
 }
 
 // Was das Lesen im Text der Datei fand, entscheidet der Benutzer, nicht das
@@ -1259,8 +1305,11 @@ void TstHauptfenster::beschaedigtSpeichern()
 
     QVERIFY(fenster->oeffneProjekt(original));
     QCOMPARE(fensterZahlen(), QString());
+    // die Fehlerliste, wie das Fenster sie zeigt
     static const QRegularExpression nummer(QStringLiteral("Zeile \\d+"));
-    const QString fehlerliste = Projekt::instanz()->fehlerListe.join('\n').replace(nummer, QStringLiteral("Zeile ..."));
+    wgtAusgabeFehler liste;
+    liste.showFehler(Projekt::instanz()->fehlerListe);
+    const QString fehlerliste = liste.textBrowser->toPlainText().replace(nummer, QStringLiteral("Zeile ..."));
     QVERIFY2(fehlerliste.contains(meldung), qPrintable(fehlerliste));
 
     const QString kopie = global->WProjektenDir + "/beschaedigt_kopie.zef";
@@ -1273,9 +1322,13 @@ void TstHauptfenster::beschaedigtSpeichern()
     Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return kopie; });
     fenster->fileSaveAs();
     QCOMPARE(fragen.size(), fragt ? 1 : 0);
-    if (fragt)
-        QVERIFY2(QString(fragen.first()).replace(nummer, QStringLiteral("Zeile ...")).contains(meldung),
-                 qPrintable(fragen.first()));
+    if (fragt) {
+        const QString frage = QTextDocumentFragment::fromHtml(fragen.first()).toPlainText();
+        QVERIFY2(QString(frage).replace(nummer, QStringLiteral("Zeile ...")).contains(meldung), qPrintable(frage));
+        // Saetze stehen getrennt ("… bleibt erhalten. Danach rechnet …")
+        static const QRegularExpression zusammen(QStringLiteral("[a-zäöüß][.:][A-ZÄÖÜ]"));
+        QVERIFY2(!frage.contains(zusammen), qPrintable(frage));
+    }
     if (antwort != 0 && fragt) {
         // Nicht gespeichert: nichts geschrieben, und das Fenster lehnt weiter ab
         QVERIFY(!QFileInfo::exists(kopie));
