@@ -29,12 +29,15 @@ ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
 
 # Waechter der Kosten einer Rechnung: Instruktionen je Lauf unter callgrind
 # (zaehlt unabhaengig von der Last der Maschine), in einem eigenen Bau ohne
-# Sanitizer (valgrind laeuft nicht unter AddressSanitizer), hoechstens das
-# Doppelte der Zahlen im README (Tabelle "Instruktionen einer Rechnung").
+# Sanitizer (valgrind laeuft nicht unter AddressSanitizer), uebersetzt wie
+# der Bau, den ./run.sh ausliefert: Release, jede Quelle fuer sich (in
+# Einheiten inlinet der Compiler anders, und die Zahlen sind andere); nur
+# die Tests dazu, damit es kosten_zaehlen gibt. Grenzen:
+# scripts/kosten_grenzen.txt.
 if [ "${ZEFROL_KOSTEN:-1}" != 0 ]; then
     zaehlen=build-zaehlen
     cmake -S . -B "$zaehlen" -DCMAKE_BUILD_TYPE=Release -DZEFROL_TESTS=ON \
-        -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 "${starter[@]}" >/dev/null
+        -DCMAKE_UNITY_BUILD=OFF "${starter[@]}" >/dev/null
     cmake --build "$zaehlen" -j"$jobs" --target kosten_zaehlen
     ./scripts/kosten_pruefen.sh "$zaehlen/tests/kosten_zaehlen"
 fi

@@ -1,32 +1,99 @@
 #!/usr/bin/env bash
 # Waechter der Kosten einer Abgasrechnung: zaehlt mit callgrind die
-# Instruktionen je eines Laufs der Beispiele, die die Tabelle
-# "Instruktionen einer Rechnung" im README nennt (einfacher Lauf,
-# Nebenluftvorrichtung, Luft-Abgas-System), und scheitert, wenn einer mehr
-# als doppelt so viele braucht, wie dort steht. Eine gewollte Aenderung
-# traegt die neuen Zahlen ins README ein (wie dort beschrieben). Das
-# Luft-Abgas-System braucht hoechstens das lasFaktor-fache des einfachen
-# Laufs (beide hier gezaehlt).
+# Instruktionen je eines Laufs der Beispiele in scripts/kosten_grenzen.txt
+# (einfacher Lauf, Nebenluftvorrichtung, Luft-Abgas-System) und scheitert,
+# wenn einer mehr braucht als das dort genannte Vielfache seiner Zahl oder
+# das Luft-Abgas-System mehr als das dort genannte Vielfache des einfachen
+# Laufs (beide hier gezaehlt). Zu zaehlen ist der Bau, den ./run.sh
+# ausliefert (Release, jede Quelle fuer sich uebersetzt): ./test.sh baut
+# kosten_zaehlen so. Die Grenzen stehen nur in scripts/kosten_grenzen.txt,
+# und jede ihrer Zeilen genau so im README (Tabelle "Instruktionen einer
+# Rechnung"); eine gewollte Aenderung traegt beide ein.
 #
 #   scripts/kosten_pruefen.sh <Pfad zu kosten_zaehlen>
+#   scripts/kosten_pruefen.sh --grenzen   (nur: die Grenzen stehen so im README)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-programm=$1
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
+grenzen=scripts/kosten_grenzen.txt
 
-zeilen=$(grep -E '^ *\| (einfacher Lauf|Nebenluftvorrichtung|Luft-Abgas-System) \| [a-z0-9_]+\.zef \| [0-9 ]+ \|' README.md || true)
-if [ "$(printf '%s\n' "$zeilen" | grep -c .)" -ne 3 ]; then
-    echo "Kosten: die Tabelle \"Instruktionen einer Rechnung\" im README fehlt oder ist unvollstaendig" >&2
+# Jede Zeile der Grenzen, die mit | beginnt, steht genau einmal und genau so
+# im README (eingerueckt wie die Tabelle dort); erkannt an den ersten beiden
+# Spalten (Lauf und Beispiel)
+readme_pruefen() {
+    awk -v grenzen="$grenzen" '
+        { sub(/^[ \t]+/, ""); sub(/[ \t]+$/, "") }
+        FNR == NR {
+            if ($0 ~ /^\|/) {
+                split($0, f, "|")
+                soll[f[2] "|" f[3]] = $0
+                reihe[++n] = f[2] "|" f[3]
+            }
+            next
+        }
+        /^\|/ {
+            split($0, f, "|")
+            k = f[2] "|" f[3]
+            if (k in soll) {
+                anzahl[k]++
+                ist[k] = $0
+            }
+        }
+        END {
+            status = 0
+            if (n == 0) {
+                print "Kosten: " grenzen " nennt keine Grenzen" > "/dev/stderr"
+                status = 1
+            }
+            for (i = 1; i <= n; ++i) {
+                k = reihe[i]
+                if (anzahl[k] != 1 || ist[k] != soll[k]) {
+                    print "Kosten: im README steht die Zeile der Grenzen nicht (oder nicht einmal) so wie in " grenzen ":" > "/dev/stderr"
+                    print "        " soll[k] > "/dev/stderr"
+                    if (anzahl[k] == 1)
+                        print "        README: " ist[k] > "/dev/stderr"
+                    status = 1
+                }
+            }
+            exit status
+        }' "$grenzen" README.md
+}
+
+# Die dritte Spalte der Zeile mit dem Namen $1, ohne Leerzeichen, Komma als Punkt
+wert() {
+    awk -F'|' -v name=" $1 " '/^\|/ && $2 == name { w = $4; gsub(/ /, "", w); sub(/,/, ".", w); print w; exit }' "$grenzen"
+}
+# Beispiel der Zeile mit dem Namen $1
+beispiel() {
+    awk -F'|' -v name=" $1 " '/^\|/ && $2 == name { b = $3; gsub(/ /, "", b); print b; exit }' "$grenzen"
+}
+
+if ! readme_pruefen; then
+    echo "        (die Grenzen gelten aus $grenzen; eine gewollte Aenderung steht dort und im README)" >&2
     exit 1
 fi
-lasFaktor=11
+laeufe=("einfacher Lauf" "Nebenluftvorrichtung" "Luft-Abgas-System")
+for name in "${laeufe[@]}" "Grenze je Lauf" "Grenze des Luft-Abgas-Systems"; do
+    if ! [[ "$(wert "$name")" =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
+        echo "Kosten: in $grenzen fehlt die Zeile \"$name\" mit einer Zahl" >&2
+        exit 1
+    fi
+done
+[ "${1:-}" = --grenzen ] && exit 0
+
+programm=${1:?Aufruf: scripts/kosten_pruefen.sh <Pfad zu kosten_zaehlen> | --grenzen}
+jeLauf=$(wert "Grenze je Lauf")
+lasFaktor=$(wert "Grenze des Luft-Abgas-Systems")
+# Zahlen wie im README: Komma, Tausender mit Leerzeichen
+zahl() { awk -v x="$1" 'BEGIN { s = sprintf("%.0f", x); t = ""; while (length(s) > 3) { t = " " substr(s, length(s) - 2) t; s = substr(s, 1, length(s) - 3) } print s t }'; }
+komma() { echo "$1" | tr . ,; }
+
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
 status=0
 declare -A gezaehlt
-while IFS='|' read -r _ lauf datei zahl _; do
-    lauf=$(echo "$lauf" | xargs)
-    datei=$(echo "$datei" | xargs)
-    soll=$(echo "$zahl" | tr -d ' ')
+for lauf in "${laeufe[@]}"; do
+    datei=$(beispiel "$lauf")
+    soll=$(wert "$lauf")
     aus="$arbeit/$datei.out"
     if ! valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$aus" \
         "$programm" "$datei" >"$arbeit/$datei.log" 2>&1; then
@@ -37,23 +104,24 @@ while IFS='|' read -r _ lauf datei zahl _; do
     fi
     ist=$(awk '/^totals:/ {print $2; exit}' "$aus")
     gezaehlt[$lauf]=$ist
-    grenze=$((2 * soll))
+    grenze=$(awk -v s="$soll" -v f="$jeLauf" 'BEGIN { printf "%.0f", s * f }')
     if [ "$ist" -gt "$grenze" ]; then
-        echo "Kosten: $lauf ($datei) braucht $ist Instruktionen je Lauf, mehr als das Doppelte der $soll im README" >&2
-        echo "        (ist das gewollt, die Zahl in der Tabelle \"Instruktionen einer Rechnung\" des README erneuern)" >&2
+        echo "Kosten: $lauf ($datei) braucht $(zahl "$ist") Instruktionen je Lauf, mehr als das $(komma "$jeLauf")fache der $(zahl "$soll") in $grenzen" >&2
+        echo "        (ist das gewollt, die Zahl dort und in der Tabelle \"Instruktionen einer Rechnung\" des README erneuern)" >&2
         status=1
     else
-        echo "Kosten: $lauf ($datei) $ist Instruktionen je Lauf (README $soll, Grenze $grenze)"
+        echo "Kosten: $lauf ($datei) $(zahl "$ist") Instruktionen je Lauf (eingetragen $(zahl "$soll"), Grenze $(zahl "$grenze"))"
     fi
-done <<<"$zeilen"
+done
 einfach=${gezaehlt[einfacher Lauf]:-}
 las=${gezaehlt[Luft-Abgas-System]:-}
 if [ -n "$einfach" ] && [ -n "$las" ]; then
-    if [ "$las" -gt $((lasFaktor * einfach)) ]; then
-        echo "Kosten: das Luft-Abgas-System braucht $las Instruktionen, mehr als das ${lasFaktor}fache des einfachen Laufs ($einfach)" >&2
+    verhaeltnis=$(awk -v a="$las" -v b="$einfach" 'BEGIN { printf "%.2f", a / b }')
+    if awk -v a="$las" -v b="$einfach" -v f="$lasFaktor" 'BEGIN { exit !(a > f * b) }'; then
+        echo "Kosten: das Luft-Abgas-System braucht $(zahl "$las") Instruktionen, das $(komma "$verhaeltnis")fache des einfachen Laufs ($(zahl "$einfach")), mehr als das $(komma "$lasFaktor")fache" >&2
         status=1
     else
-        echo "Kosten: Luft-Abgas-System $las Instruktionen, $(awk -v a="$las" -v b="$einfach" 'BEGIN {printf "%.1f", a / b}')fach des einfachen Laufs (Grenze ${lasFaktor}fach)"
+        echo "Kosten: Luft-Abgas-System $(komma "$verhaeltnis")fach des einfachen Laufs (Grenze $(komma "$lasFaktor")fach)"
     fi
 fi
 exit $status

@@ -45,6 +45,11 @@ const double *zeile(int brennstoff)
 
 } // namespace
 
+const double *brennstoffZeile(int brennstoff)
+{
+    return zeile(brennstoff);
+}
+
 double gaskonstanteAbgas(int brennstoff, double co2, bool feucht)
 {
     const double fR = zeile(brennstoff)[feucht ? 9 : 3];
@@ -64,9 +69,7 @@ double luftdichte(double t, double luftdruck)
 
 double waermekapazitaetAbgas(int brennstoff, double co2, double t)
 {
-    const double *k = zeile(brennstoff);
-    return (1011.0 + 0.05 * t + 0.0003 * t * t + (k[4] + k[5] * t + k[6] * t * t) * co2)
-           / (1.0 + k[7] * co2);
+    return waermekapazitaetAbgas(zeile(brennstoff), co2, t);
 }
 
 double colebrookRest(double psi, double re, double dh, double r)
@@ -86,14 +89,15 @@ namespace {
 struct LnTafel
 {
     static constexpr int stuetzstellen = 256;
+    double m0[stuetzstellen + 1];
     double lnM0[stuetzstellen + 1];
     double kehrwertM0[stuetzstellen + 1];
     LnTafel()
     {
         for (int j = 0; j <= stuetzstellen; ++j) {
-            const double m0 = 1.0 + double(j) / stuetzstellen;
-            lnM0[j] = std::log(m0);
-            kehrwertM0[j] = 1.0 / m0;
+            m0[j] = 1.0 + double(j) / stuetzstellen;
+            lnM0[j] = std::log(m0[j]);
+            kehrwertM0[j] = 1.0 / m0[j];
         }
     }
 };
@@ -115,7 +119,7 @@ inline double lnSchnell(double y)
     double m = 0.0;
     std::memcpy(&m, &mBits, sizeof m);
     const int j = static_cast<int>((m - 1.0) * LnTafel::stuetzstellen + 0.5);
-    const double d = (m - (1.0 + double(j) / LnTafel::stuetzstellen)) * lnTafel.kehrwertM0[j];
+    const double d = (m - lnTafel.m0[j]) * lnTafel.kehrwertM0[j];
     // ln(1 + d) = d (1 - d/2 + d²/3 - d³/4 + d^4/5)
     constexpr double c[5] = { 1.0, -1.0 / 2.0, 1.0 / 3.0, -1.0 / 4.0, 1.0 / 5.0 };
     double summe = c[4];
@@ -128,18 +132,13 @@ inline double lnSchnell(double y)
 // g(x) = x + 2 log10(a x + b), a = 2,51/Re, b = r/(3,71 Dh), steigt und ist
 // konkav, Newton kommt also von jedem Start an (hoechstens ein Schritt ueber
 // die Nullstelle hinaus, danach faellt es auf sie). false ohne Nullstelle
-// bei x > 0. start: Start (siehe ColebrookStart); nach Erfolg die neue
-// Nullstelle. Newton konvergiert quadratisch: nach einem Schritt s bleibt
-// etwa |g''| / (2 g') s² Fehler. Schluss, sobald das Doppelte davon (oder
-// der Schritt selbst) unter genauigkeit * x liegt: ohne einen weiteren
-// Logarithmus, der nur bestaetigt.
-inline bool colebrookNullstelle(double re, double dh, double r, double *psiStern, ColebrookStart &start,
-                                double genauigkeit = 1e-14)
+// bei x > 0. a > 0 und b >= 0, beide endlich. start: Start (siehe
+// ColebrookStart); nach Erfolg die neue Nullstelle. Newton konvergiert
+// quadratisch: nach einem Schritt s bleibt etwa |g''| / (2 g') s² Fehler.
+// Schluss, sobald das Doppelte davon (oder der Schritt selbst) unter
+// genauigkeit * x liegt: ohne einen weiteren Logarithmus, der nur bestaetigt.
+inline bool colebrookNewton(double a, double b, double *psiStern, ColebrookStart &start, double genauigkeit)
 {
-    const double a = 2.51 / re;
-    const double b = r / (3.71 * dh);
-    if (!(a > 0.0) || !std::isfinite(a) || !(b >= 0.0) || !std::isfinite(b))
-        return false;
     constexpr double k = 2.0 / 2.302585092994046;   // 2 / ln 10
     double x = 5.0;   // psi 0,04
     if (start.x > 0.0) {
@@ -163,6 +162,19 @@ inline bool colebrookNullstelle(double re, double dh, double r, double *psiStern
         x = xNeu;
     }
     return false;
+}
+
+constexpr double colebrookA = 2.51;
+
+// Dasselbe mit Re, Dh und r; false auch bei unbrauchbaren Eingaben
+inline bool colebrookNullstelle(double re, double dh, double r, double *psiStern, ColebrookStart &start,
+                                double genauigkeit = 1e-14)
+{
+    const double a = colebrookA / re;
+    const double b = r / (3.71 * dh);
+    if (!(a > 0.0) || !std::isfinite(a) || !(b >= 0.0) || !std::isfinite(b))
+        return false;
+    return colebrookNewton(a, b, psiStern, start, genauigkeit);
 }
 
 // Die Rechnung fragt eine Leitung (Dh, r) in jeder Iteration mit wenig
@@ -308,7 +320,6 @@ double reibungsbeiwertAllgemein(double re, double dh, double r)
 constexpr double startUnten = 0.02;
 constexpr double startOben = 0.1;
 constexpr double halbierenBis = 0.0001;
-constexpr double colebrookA = 2.51;
 
 struct Halbierungsgitter
 {
@@ -484,29 +495,51 @@ double reibungsbeiwert(double re, double dh, double r)
 }
 
 namespace {
-inline double genauMitStart(double re, double dh, double r, ColebrookStart &start)
-{
-    // Auf 1e-12 genau: das Ergebnis haengt so wenig vom Start ab. Die
-    // Iterationen einer Rechnung fragen mit wenig veraenderter
-    // Reynoldszahl: vom vorhergesagten x aus meist ein Schritt.
-    double psi = 0.0;
-    if (colebrookNullstelle(re, dh, r, &psi, start, 1e-12))
-        return psi;
-    start = ColebrookStart();
-    return reibungsbeiwert(re, dh, r);
-}
+// Auf 1e-12 genau: das Ergebnis haengt so wenig vom Start ab. Die
+// Iterationen einer Rechnung fragen mit wenig veraenderter Reynoldszahl:
+// vom vorhergesagten x aus meist ein Schritt.
+constexpr double genauigkeitMitStart = 1e-12;
 } // namespace
 
 double reibungsbeiwertGenau(double re, double dh, double r, ColebrookStart &start)
 {
-    return genauMitStart(re, dh, r, start);
+    double psi = 0.0;
+    if (colebrookNullstelle(re, dh, r, &psi, start, genauigkeitMitStart))
+        return psi;
+    start = ColebrookStart();
+    return reibungsbeiwert(re, dh, r);
 }
 
-void reibungsbeiwertePaarGenau(double re, double dh, double r, ColebrookStart &startRauh,
-                               ColebrookStart &startGlatt, double &psiRauh, double &psiGlatt)
+ReibungGenau::ReibungGenau(double dh, double r)
+    : dh(dh), r(r), b(r / (3.71 * dh)), dhBrauchbar(dh > 0.0), bBrauchbar(b >= 0.0 && std::isfinite(b))
 {
-    psiGlatt = genauMitStart(re, dh, 0.0, startGlatt);
-    psiRauh = r == 0.0 ? psiGlatt : genauMitStart(re, dh, r, startRauh);
+}
+
+void ReibungGenau::operator()(double re, double &psiRauh, double &psiGlatt)
+{
+    if (!(re > 0.0) || !std::isfinite(re) || !dhBrauchbar) {
+        psiGlatt = psiRauh = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    // Fuer beide Waende dasselbe a; die glatte hat b = 0
+    const double a = colebrookA / re;
+    const bool aBrauchbar = a > 0.0 && std::isfinite(a);
+    if (!(aBrauchbar && colebrookNewton(a, 0.0, &psiGlatt, glatt, genauigkeitMitStart))) {
+        glatt = ColebrookStart();
+        psiGlatt = reibungsbeiwert(re, dh, 0.0);
+    }
+    if (r == 0.0) {
+        psiRauh = psiGlatt;
+        return;
+    }
+    if (!std::isfinite(r)) {
+        psiRauh = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    if (!(aBrauchbar && bBrauchbar && colebrookNewton(a, b, &psiRauh, rauh, genauigkeitMitStart))) {
+        rauh = ColebrookStart();
+        psiRauh = reibungsbeiwert(re, dh, r);
+    }
 }
 
 FestePotenz::FestePotenz(double a)
@@ -514,8 +547,10 @@ FestePotenz::FestePotenz(double a)
 {
     for (int e = exponentMin; e <= exponentMax; ++e)
         zweierPotenz[e - exponentMin] = std::pow(std::ldexp(1.0, e), a);
-    for (int j = 0; j <= stuetzstellen; ++j)
-        stellenPotenz[j] = std::pow(1.0 + double(j) / stuetzstellen, a);
+    for (int j = 0; j <= stuetzstellen; ++j) {
+        stelle[j] = 1.0 + double(j) / stuetzstellen;
+        stellenPotenz[j] = std::pow(stelle[j], a);
+    }
     double koeffizient = 1.0;
     for (int k = 1; k <= anzahlGlieder; ++k) {
         koeffizient *= (a - (k - 1)) / k;

@@ -23,8 +23,17 @@ double gaskonstanteAbgas(int brennstoff, double co2, bool feucht);
 double wasserdampfgehalt(int brennstoff, double co2);
 // Dichte der Aussenluft bei t: pL / (R_L (t + T0))
 double luftdichte(double t, double luftdruck);
+// Zeile der Brennstoffkoeffizienten; ein Index ausserhalb der Tabelle
+// rechnet mit der Zeile 0.
+const double *brennstoffZeile(int brennstoff);
 // cp des Abgases bei t, J/(kg K)
 double waermekapazitaetAbgas(int brennstoff, double co2, double t);
+// Dasselbe mit der Zeile k (brennstoffZeile): in Schleifen ohne Aufruf
+inline double waermekapazitaetAbgas(const double *k, double co2, double t)
+{
+    return (1011.0 + 0.05 * t + 0.0003 * t * t + (k[4] + k[5] * t + k[6] * t * t) * co2)
+           / (1.0 + k[7] * co2);
+}
 // Rest der Colebrook-Gleichung: 0 an der Loesung, > 0 fuer zu kleines psi
 double colebrookRest(double psi, double re, double dh, double r);
 // Reibungsbeiwert psi nach Colebrook; r = 0 fuer die glatte Wand
@@ -46,11 +55,27 @@ struct ColebrookStart
 // Nullstelle derselben Leitung (Newton braucht dann meist einen Schritt),
 // danach die neue; das Ergebnis haengt nicht davon ab.
 double reibungsbeiwertGenau(double re, double dh, double r, ColebrookStart &start);
-// Beide Wände einer Leitung in einem Aufruf: psi0 = reibungsbeiwertGenau(re,
-// dh, 0, startGlatt), psi = reibungsbeiwertGenau(re, dh, r, startRauh), bei
-// r = 0 psi = psi0.
-void reibungsbeiwertePaarGenau(double re, double dh, double r, ColebrookStart &startRauh,
-                               ColebrookStart &startGlatt, double &psiRauh, double &psiGlatt);
+// Beide Wände einer Leitung mit festen Abmessungen (Dh, r) fuer wechselnde
+// Reynoldszahlen, jede mit ihrem Start: psi0 = reibungsbeiwertGenau(re, dh,
+// 0, glatt), psi = reibungsbeiwertGenau(re, dh, r, rauh), bei r = 0 psi =
+// psi0. Was nur von der Leitung abhaengt (r / (3,71 Dh) und seine Pruefung),
+// einmal. Kein Wert (NaN) fuer psi bei nicht endlichem r, fuer beide ohne
+// endliche, positive Reynoldszahl oder bei Dh <= 0.
+class ReibungGenau
+{
+public:
+    ReibungGenau(double dh, double r);
+    void operator()(double re, double &psiRauh, double &psiGlatt);
+
+private:
+    double dh;
+    double r;
+    double b;             // r / (3,71 Dh)
+    bool dhBrauchbar;     // Dh > 0
+    bool bBrauchbar;      // b >= 0 und endlich: Newton fuer die raue Wand
+    ColebrookStart rauh;
+    ColebrookStart glatt;
+};
 
 // Reibungsbeiwert einer Leitung (Dh, r in m) fuer wechselnde Reynoldszahlen,
 // genau wie reibungsbeiwert(). Die Iterationen eines Abschnitts fragen
@@ -127,6 +152,7 @@ public:
 private:
     double a;
     double zweierPotenz[exponentMax - exponentMin + 1];   // (2^e)^a
+    double stelle[stuetzstellen + 1];                     // 1 + j/256
     double stellenPotenz[stuetzstellen + 1];              // (1 + j/256)^a
     double c[anzahlGlieder];                              // (a ueber k + 1)
 };
@@ -150,7 +176,7 @@ inline double FestePotenz::operator()(double x) const
     double m = 0.0;
     std::memcpy(&m, &mBits, sizeof m);
     const int j = static_cast<int>((m - 1.0) * stuetzstellen + 0.5);
-    const double m0 = 1.0 + double(j) / stuetzstellen;
+    const double m0 = stelle[j];
     const double d = (m - m0) / m0;   // m - m0 ist exakt
     double summe = c[anzahlGlieder - 1];
     for (int k = anzahlGlieder - 2; k >= 0; --k)

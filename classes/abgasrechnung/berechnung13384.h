@@ -149,8 +149,8 @@ private:
     bool lasUngueltig = false;
     // Fest zwischen den Stuecken eines Teils der LAS-Suche (siehe dort)
     struct LasTeil;
-    // lasAbschnittBerechnen; mit teil fuer ein Stueck der Suche
-    void lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall, bool loesen, LasTeil *teil);
+    // lasAbschnittBerechnen mit dem, was im Teil fest ist (teil)
+    void lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall, bool loesen, LasTeil &teil);
     // Startwerte der LAS-Suche aus dem letzten gelungenen Fall 0..2 dieses
     // Laufs: die Loesung (Lufttemperatur H am Geraeteende, J am anderen
     // Ende) und je Stueck die Mittel, mit denen es gerechnet wurde, jeweils

@@ -74,31 +74,6 @@ double cpLuft(double t)
     return 1011.0 + 0.05 * t + 0.0003 * t * t;
 }
 
-// Reibungsbeiwerte der rauen und der glatten Wand eines Stroms (psi, psi0),
-// stetig in Re (die Stufen des Halbierens lassen psi/psi0 und damit den
-// Waermeuebergang springen); erst glatt, dann rau, eine glatte Wand (r = 0)
-// hat psi = psi0. Nur fuer eine endliche, positive Reynoldszahl und eine
-// Leitung mit Dh > 0 und endlicher Rauhigkeit; sonst kein Wert (die Suche
-// scheitert dann an dem nicht endlichen Ergebnis). startRauh, startGlatt:
-// Newton der Leitung (siehe reibungsbeiwertGenau).
-void wandReibungen(double re, double dh, double r, ColebrookStart &startRauh, ColebrookStart &startGlatt,
-                   double &psiRauh, double &psiGlatt)
-{
-    if (!(re > 0.0) || !std::isfinite(re) || !(dh > 0.0)) {
-        psiGlatt = psiRauh = std::numeric_limits<double>::quiet_NaN();
-        return;
-    }
-    if (!std::isfinite(r)) {
-        psiGlatt = reibungsbeiwertGenau(re, dh, 0.0, startGlatt);
-        psiRauh = std::numeric_limits<double>::quiet_NaN();
-        return;
-    }
-    reibungsbeiwertePaarGenau(re, dh, r, startRauh, startGlatt, psiRauh, psiGlatt);
-}
-
-// Start des Newton der Reibung je Wand: Abgas rau, glatt, Luft rau, glatt
-using ReibungsStart = std::array<ColebrookStart, 4>;
-
 // Nusselt mit Einlauf: 0,0214 (psi/psi0)^0,67 (Re^0,8 - 100) Pr^0,4 (1 + (D/L_B)^0,67);
 // ohne Bezugslaenge ohne Einlaufanteil.
 // Je Strom merkt sich der Einlauf sein letztes Ergebnis.
@@ -264,37 +239,50 @@ double harmonischesMittel(const QVector<Stueck> &stuecke, int von, int anzahl, G
 } // namespace
 
 // Was sich zwischen den Stuecken eines Teils (waagerecht, senkrecht) einer
-// Suche nicht aendert: Luftdruck, Rauhigkeiten, die Potenzen der Abmessungen
-// (Einlauf, Ringspalt) und, sobald eine Wand ohne temperaturabhaengige
-// Schicht einmal gerechnet ist, ihr Widerstand (er haengt dann nur von der
-// Leitung ab und steht in ihr). Der Newton der Reibung jeder Wand beginnt
-// mit der Nullstelle des letzten Stuecks.
+// Suche nicht aendert: Luftdruck, Abmessungen und Rauhigkeiten, die Potenzen
+// der Abmessungen (Einlauf, Ringspalt), Brennstoff und Fassung der Norm
+// und, sobald eine Wand ohne temperaturabhaengige Schicht einmal gerechnet
+// ist, ihr Widerstand (er haengt dann nur von der Leitung ab und steht in
+// ihr). Der Newton der Reibung jeder Wand beginnt mit der Nullstelle des
+// letzten Stuecks. Ein einzelner Abschnitt (lasAbschnittBerechnen) rechnet
+// mit einem eigenen Teil.
 struct Berechnung13384::LasTeil
 {
     double luftdruck;
     double dhAbgas;
     double dhLuft;
-    double rauhAbgas;
-    double rauhLuft;
+    double d_a;               // Schacht (Ringspalt) bzw. der Kanal selbst
     double einlaufAbgas;
     double einlaufLuft;
     double ringKorrektur;
     double ringFaktor;
+    const double *brennstoff; // Zeile der Brennstoffkoeffizienten
+    double co2;
+    bool option2012;
     bool wdwFestAbgas = false;
     bool wdwFestLuft = false;
-    ReibungsStart reibungsStart{};
+    // Reibungsbeiwerte der rauen und der glatten Wand jedes Stroms, stetig in
+    // Re (die Stufen des Halbierens lassen psi/psi0 und damit den
+    // Waermeuebergang springen); ohne Wert scheitert die Suche an dem nicht
+    // endlichen Ergebnis
+    ReibungGenau reibungAbgas;
+    ReibungGenau reibungLuft;
 
     LasTeil(const Projekt *p, const Leitung &abgasLeitung, const Leitung &luftLeitung)
         : luftdruck(lasLuftdruck(p, lasMerker())),
           dhAbgas(abgasLeitung.Dh),
           dhLuft(luftLeitung.Dh),
-          rauhAbgas(abgasLeitung.rauhigkeit()),
-          rauhLuft(luftLeitung.rauhigkeit())
+          brennstoff(brennstoffZeile(p->feuerstaette.Brennstoff)),
+          co2(p->feuerstaette.CO2),
+          option2012(p->normVorgaben.Option2012),
+          reibungAbgas(abgasLeitung.Dh, abgasLeitung.rauhigkeit()),
+          reibungLuft(luftLeitung.Dh, luftLeitung.rauhigkeit())
     {
         LasMerker &m = lasMerker();
         einlaufAbgas = einlaufAnteil(dhAbgas, abgasLeitung.bezugslaenge, m.abgas.einlauf);
         einlaufLuft = einlaufAnteil(dhLuft, luftLeitung.bezugslaenge, m.luft.einlauf);
         const Ringspalt spalt(luftLeitung);
+        d_a = spalt.d_a;
         ringKorrektur = spalt.korrektur(m.ring);
         ringFaktor = spalt.faktor(dhLuft, m.ringFaktor);
     }
@@ -305,20 +293,18 @@ struct Berechnung13384::LasTeil
 void Berechnung13384::lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall,
                                             bool loesen)
 {
-    lasAbschnittRechnen(abgasLeitung, zuluftLeitung, fall, loesen, nullptr);
+    LasTeil teil(&projekt(), abgasLeitung, zuluftLeitung);
+    lasAbschnittRechnen(abgasLeitung, zuluftLeitung, fall, loesen, teil);
 }
 
 void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall, bool loesen,
-                                          LasTeil *teil)
+                                          LasTeil &teil)
 {
-    const Projekt *p = &projekt();
     const int V = std::clamp(fall, 0, 2);
     lasUngueltig = false;
 
-    LasMerker &m = lasMerker();
-
     // Dichte und Geschwindigkeit beider Stroeme
-    const double pL = teil ? teil->luftdruck : lasLuftdruck(p, m);
+    const double pL = teil.luftdruck;
     Gaszustand &a = abgas;
     Gaszustand &z = zuluft;
     const double ta = a.t_mitt;
@@ -333,20 +319,19 @@ void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluft
     z.dyn_vis = dynVisLuft(tz);
     a.lambda_gas = lambdaGasLuft(ta);
     z.lambda_gas = lambdaGasLuft(tz);
-    a.w_kap = waermekapazitaetAbgas(p->feuerstaette.Brennstoff, p->feuerstaette.CO2, ta);
+    a.w_kap = waermekapazitaetAbgas(teil.brennstoff, teil.co2, ta);
     z.w_kap = cpLuft(tz);
     a.prandl = a.dyn_vis * a.w_kap / a.lambda_gas;
     z.prandl = z.dyn_vis * z.w_kap / z.lambda_gas;
 
-    const double DhRing = zuluftLeitung.Dh;
-    const Ringspalt spalt(zuluftLeitung);
-    const double d_a = spalt.d_a;
+    const double DhAbgas = teil.dhAbgas;
+    const double DhRing = teil.dhLuft;
 
     // Reynolds; fuer die Zuluft Mindestwerte nur nach der Fassung 2012
-    a.reynolds = std::max(a.w_ab, wMin) * abgasLeitung.Dh * a.ro_ab / a.dyn_vis;
+    a.reynolds = std::max(a.w_ab, wMin) * DhAbgas * a.ro_ab / a.dyn_vis;
     if (a.reynolds < reMin)
         a.reynolds = reMin;
-    if (p->normVorgaben.Option2012) {
+    if (teil.option2012) {
         z.reynolds = std::max(z.w_ab, wMin) * DhRing * z.ro_ab / z.dyn_vis;
         if (z.reynolds < reMin)
             z.reynolds = reMin;
@@ -355,38 +340,25 @@ void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluft
     }
 
     // Reibung
-    std::optional<ReibungsStart> startEinzeln;   // nur ohne Teil angelegt
-    if (!teil)
-        startEinzeln.emplace();
-    ReibungsStart &start = teil ? teil->reibungsStart : *startEinzeln;
-    // eine glatte Wand (r = 0) hat psi = psi0
-    const double rA = teil ? teil->rauhAbgas : abgasLeitung.rauhigkeit();
-    const double rZ = teil ? teil->rauhLuft : zuluftLeitung.rauhigkeit();
-    wandReibungen(a.reynolds, abgasLeitung.Dh, rA, start[0], start[1], a.psi_rauh, a.psi_glatt);
-    wandReibungen(z.reynolds, DhRing, rZ, start[2], start[3], z.psi_rauh, z.psi_glatt);
+    teil.reibungAbgas(a.reynolds, a.psi_rauh, a.psi_glatt);
+    teil.reibungLuft(z.reynolds, z.psi_rauh, z.psi_glatt);
 
     // Nusselt und Waermeuebergaenge
-    a.nusselt = nusselt(a, teil ? teil->einlaufAbgas
-                                : einlaufAnteil(abgasLeitung.Dh, abgasLeitung.bezugslaenge, m.abgas.einlauf));
-    z.nusselt = nusselt(z, teil ? teil->einlaufLuft
-                                : einlaufAnteil(DhRing, zuluftLeitung.bezugslaenge, m.luft.einlauf));
-    a.alpha_i = a.lambda_gas * a.nusselt / abgasLeitung.Dh;
-    const double ringKorrektur = teil ? teil->ringKorrektur : spalt.korrektur(m.ring);
-    z.alpha_i = z.lambda_gas * z.nusselt * ringKorrektur / DhRing;
+    a.nusselt = nusselt(a, teil.einlaufAbgas);
+    z.nusselt = nusselt(z, teil.einlaufLuft);
+    a.alpha_i = a.lambda_gas * a.nusselt / DhAbgas;
+    z.alpha_i = z.lambda_gas * z.nusselt * teil.ringKorrektur / DhRing;
     // Luftseite des Abgasrohrs
-    const double ringFaktor = teil ? teil->ringFaktor : spalt.faktor(DhRing, m.ringFaktor);
-    abgasLeitung.AlphaAussen = 0.86 * z.nusselt * ringFaktor * z.lambda_gas / DhRing;
+    abgasLeitung.AlphaAussen = 0.86 * z.nusselt * teil.ringFaktor * z.lambda_gas / DhRing;
 
     // Wandwiderstaende
-    if (!(teil && teil->wdwFestAbgas)) {
+    if (!teil.wdwFestAbgas) {
         wdwBerechnen(abgasLeitung, ta, tz, a.alpha_i, abgasLeitung.AlphaAussen);
-        if (teil)
-            teil->wdwFestAbgas = !abgasLeitung.wdwTemperaturabhaengig;
+        teil.wdwFestAbgas = !abgasLeitung.wdwTemperaturabhaengig;
     }
-    if (!(teil && teil->wdwFestLuft)) {
+    if (!teil.wdwFestLuft) {
         wdwBerechnen(zuluftLeitung, tz, abgasLeitung.tud[V], z.alpha_i, zuluftLeitung.AlphaAussen);
-        if (teil)
-            teil->wdwFestLuft = !zuluftLeitung.wdwTemperaturabhaengig;
+        teil.wdwFestLuft = !zuluftLeitung.wdwTemperaturabhaengig;
     }
     // Ein nicht bestimmbarer Widerstand (-1) ist kein Widerstand: der
     // Abschnitt gilt als nicht rechenbar.
@@ -397,8 +369,8 @@ void Berechnung13384::lasAbschnittRechnen(Leitung &abgasLeitung, Leitung &zuluft
 
     // Waermedurchgang und Abkuehlzahl
     a.w_koeff = 1.0 / (1.0 / a.alpha_i + wdwA
-                       + abgasLeitung.Dh / (2.0 * abgasLeitung.DhA * abgasLeitung.AlphaAussen));
-    z.w_koeff = 1.0 / (1.0 / z.alpha_i + wdwZ + d_a / (zuluftLeitung.DhA * zuluftLeitung.AlphaAussen));
+                       + DhAbgas / (2.0 * abgasLeitung.DhA * abgasLeitung.AlphaAussen));
+    z.w_koeff = 1.0 / (1.0 / z.alpha_i + wdwZ + teil.d_a / (zuluftLeitung.DhA * zuluftLeitung.AlphaAussen));
     a.abkuehl = a.w_koeff * abgasLeitung.Umfang * abgasLeitung.Laenge / (a.mab * a.w_kap);
     z.abkuehl = z.w_koeff * zuluftLeitung.Umfang * zuluftLeitung.Laenge / (z.mab * z.w_kap);
 
@@ -571,8 +543,9 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
     bool ungueltig = false;
 
     // Je Stueck die angenommenen Mittel, mit denen es zuletzt gerechnet
-    // wurde, und ihre Ableitungen
-    QVector<LasStartwerte::Stueck> startwerte(n);
+    // wurde, und ihre Ableitungen (angelegt nach dem Warmstart, der sie
+    // mitbringen kann)
+    QVector<LasStartwerte::Stueck> startwerte;
     QVector<bool> gesetzt(n, false);
 
     // Warmstart aus einem Fall dieses Laufs, der schon gerechnet ist
@@ -596,6 +569,8 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
             }
         }
     }
+    if (startwerte.size() != n)
+        startwerte.resize(n);
 
     // Grenzen jedes wirklichen Zustands: keine Temperatur liegt ausserhalb
     // der Temperaturen, mit denen Waerme in das LAS kommt (Abgas am Geraet,
@@ -663,8 +638,9 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
                 abgas.t_mitt = std::clamp(abgas.t_mitt, tMin, tMax);
                 zuluft.t_mitt = std::clamp(zuluft.t_mitt, tMin, tMax);
             }
-            for (int runde = 0; runde < rundenStueck; ++runde) {
-                lasAbschnittRechnen(tl.abgasSeite, tl.luftSeite, fall, true, &teil);
+            // Das Stueck behaelt den Zustand seiner letzten Runde
+            for (int runde = 1;; ++runde) {
+                lasAbschnittRechnen(tl.abgasSeite, tl.luftSeite, fall, true, teil);
                 ++lasStueckrechnungen;
                 if (lasUngueltig) {
                     ungueltig = true;
@@ -676,11 +652,17 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
                     mitteA = std::clamp(mitteA, tMin, tMax);
                     mitteZ = std::clamp(mitteZ, tMin, tMax);
                 }
-                st.abgas = abgas;
-                st.luft = zuluft;
-                if (std::fabs(mitteA - abgas.t_mitt) < tolStueck
-                    && std::fabs(mitteZ - zuluft.t_mitt) < tolStueck)
+                const bool steht = std::fabs(mitteA - abgas.t_mitt) < tolStueck
+                                   && std::fabs(mitteZ - zuluft.t_mitt) < tolStueck;
+                if (steht || runde >= rundenStueck) {
+                    st.abgas = abgas;
+                    st.luft = zuluft;
+                    if (!steht) {
+                        abgas.t_mitt = mitteA;
+                        zuluft.t_mitt = mitteZ;
+                    }
                     break;
+                }
                 abgas.t_mitt = mitteA;
                 zuluft.t_mitt = mitteZ;
             }
@@ -696,11 +678,16 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
             const double sW = ((2.0 - K) * (2.0 - KL) - 2.0 * K * C) / D;
             const double sZ = 4.0 * K / D;
             const double sU = -2.0 * K * KL / D;
+            // T_u wirkt nur auf die Ableitung nach der Umgebung dieses Teils
             const int u = k < nh ? 2 : 3;
+            const double fW = 1.0 - 2.0 / K;
+            const double fS = 1.0 + 2.0 / K;
             Ableitung dS, dZe;
+            for (int i = 0; i < 4; ++i)
+                dS[i] = sW * dW[i] + sZ * dZx[i];
+            dS[u] += sU;
             for (int i = 0; i < 4; ++i) {
-                dS[i] = sW * dW[i] + sZ * dZx[i] + (i == u ? sU : 0.0);
-                dZe[i] = (1.0 - 2.0 / K) * dW[i] + (1.0 + 2.0 / K) * dS[i] - dZx[i];
+                dZe[i] = fW * dW[i] + fS * dS[i] - dZx[i];
                 sw.dA[i] = (dW[i] + dS[i]) / 2.0;
                 sw.dZ[i] = (dZx[i] + dZe[i]) / 2.0;
             }
@@ -875,7 +862,7 @@ bool Berechnung13384::lasBerechnen(int fall, int nlvOrt)
             zuluft = zuluftStart;
             zuluft.t_aus = A[k];
             zuluft.t_mitt = (A[k] + A[k + 1]) / 2.0;
-            lasAbschnittRechnen(tl.abgasSeite, tl.luftSeite, fall, false, &teil);
+            lasAbschnittRechnen(tl.abgasSeite, tl.luftSeite, fall, false, teil);
             ++lasStueckrechnungen;
             return !lasUngueltig;
         };
