@@ -831,12 +831,15 @@ inline QStringList rauchsaugerBedingungenVerstoesse(const QMap<QString, QStringL
 // "Rauchsauger=nicht erforderlich"; ohne Zustand "Teil=" gilt jeder). Die
 // Nachweise "kurz" und "lang" haben dazu den Abschnitt des Teils mit der
 // Zeile "Zustand in der Berechnung …", die bestaetigenden Dokumente den Satz
-// "Zusätzliche Bauteile in der Berechnung: Teil (…) Zustand; …". Je
-// Verstoss "Regel: Stelle"; leer, wenn alle gelten.
+// "Zusätzliche Bauteile in der Berechnung: Teil (…) Zustand; …" (der
+// Zustand mit seiner Begruendung in Klammern dahinter); bleibt die Rechnung
+// stehen, "Zusätzliche Bauteile der Abgasanlage: Teil (…) nicht berechnet;
+// …". Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
 inline QStringList bauteileVerstoesse(const QMap<QString, QStringList> &texte)
 {
     QStringList fehler;
-    static const QRegularExpression satz(QStringLiteral("Zusätzliche Bauteile in der Berechnung: ([^.]*)\\."));
+    static const QRegularExpression satz(
+        QStringLiteral("Zusätzliche Bauteile (in der Berechnung|der Abgasanlage): ([^.]*)\\."));
     for (const QString &zeile : texte.value(QStringLiteral("bauteile"))) {
         const QString teil = zeile.section(QLatin1Char('='), 0, 0);
         const QString zustand = zeile.section(QLatin1Char('='), 1);
@@ -862,15 +865,205 @@ inline QStringList bauteileVerstoesse(const QMap<QString, QStringList> &texte)
             if (!texte.contains(name))
                 continue;
             const QRegularExpressionMatch m = satz.match(texte.value(name).join(QLatin1Char(' ')));
+            // Nicht berechnet nur unter dem Kopf, der keine Berechnung nennt
+            const bool nichtBerechnet = m.captured(1) == QLatin1String("der Abgasanlage");
             bool steht = false;
-            // der Zustand steht am Ende des Eintrags, nach Name oder Klammer
-            for (const QString &eintrag : m.captured(1).split(QStringLiteral("; "), Qt::SkipEmptyParts))
-                steht = steht || (eintrag.startsWith(teil + QLatin1Char(' '))
-                                  && (zustand.isEmpty() || eintrag.endsWith(QLatin1Char(' ') + zustand)));
+            // der Zustand steht am Ende des Eintrags, nach Name oder Klammer,
+            // seine Begruendung in Klammern dahinter
+            for (const QString &eintrag : m.captured(2).split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+                if (!eintrag.startsWith(teil + QLatin1Char(' ')))
+                    continue;
+                const int i = zustand.isEmpty() ? -1 : eintrag.lastIndexOf(QLatin1Char(' ') + zustand);
+                const QString rest = i < 0 ? QString() : eintrag.mid(i + 1 + zustand.size());
+                steht = steht || ((zustand.isEmpty() || (i >= 0 && (rest.isEmpty() || rest.startsWith(QStringLiteral(" (")))))
+                                  && nichtBerechnet == eintrag.endsWith(QStringLiteral(" nicht berechnet")));
+            }
             if (!steht)
                 fehler << QStringLiteral("Bauteil genannt (%1): %2 %3").arg(name, teil, zustand);
         }
     }
+    return fehler;
+}
+
+// Der Zustand des Rauchsaugers widerspricht keinem Urteil desselben
+// Dokuments ("kurz", "lang" und die bestaetigenden Dokumente):
+// - "nicht erforderlich": keine Druckbedingung ist NICHT erfüllt, keine
+//   haelt nur mit dem Sauger;
+// - "erforderlich, NICHT einsetzbar": eine Druckbedingung ist NICHT erfüllt,
+//   keine haelt mit dem Sauger;
+// - "wirksam": eine Druckbedingung haelt mit dem Sauger;
+// - "nicht berechnet": die Abgasanlage ist nicht geführt.
+// Jede Bedingung, die der Zustand mit ihrer Zahl nennt ("PZOe − PZO =
+// −70,34 Pa"), steht mit derselben Zahl und demselben Urteil im Dokument
+// (im Nachweis als Zeile der Ergebnistabelle, in den bestaetigenden
+// Dokumenten, wo sie eine verfehlte oder nur mit dem Sauger erfuellte
+// nennen). Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
+inline QStringList rauchsaugerZustandVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    const QString zahl = QStringLiteral("([−-]?\\d+(?:,\\d+)?)");
+    // Zeichen der Bedingung, gleich gelesen: P_B' mit Nebenluft und die
+    // Luftseite des Luft-Abgas-Systems heissen im Zustand P_B
+    auto zeichen = [](QString z) {
+        return z.remove(QLatin1Char('\'')).replace(QStringLiteral("(PH,L + PR,L)"), QStringLiteral("PB")).simplified();
+    };
+    static const QRegularExpression zeileMuster(QStringLiteral(
+        "^Druckbedingung (?:\\(Überdruck\\) |mit Rauchsauger )?(.+?) ≥ 0.*? ([−-]?\\d+(?:,\\d+)?) Pa "
+        "(erfüllt mit Rauchsauger|NICHT erfüllt|erfüllt)$"));
+    static const QRegularExpression verfehltMuster(QStringLiteral(
+        "Druckbedingung (?:\\(Überdruck\\) |mit Rauchsauger )?(P[^=;]*?) = ([−-]?\\d+(?:,\\d+)?) Pa < 0"));
+    static const QRegularExpression mitSaugerMuster(QStringLiteral(
+        "nur mit dem Rauchsauger [^:]*: ([^.]*)"));
+    static const QRegularExpression genannt(QStringLiteral(
+        "((?:PZOe|PZ)(?: [+−] P[A-Za-z]+)+) = ([−-]?\\d+(?:,\\d+)?) Pa"));
+    static const QRegularExpression bauteilSatz(
+        QStringLiteral("Zusätzliche Bauteile (?:in der Berechnung|der Abgasanlage): ([^.]*)\\."));
+    const QStringList woerter = {QStringLiteral("nicht erforderlich"), QStringLiteral("erforderlich, NICHT einsetzbar"),
+                                 QStringLiteral("wirksam"), QStringLiteral("nicht berechnet")};
+    QStringList arten = {QStringLiteral("kurz"), QStringLiteral("lang")};
+    for (const char *art : bestaetigendeDokumente)
+        arten << QString::fromLatin1(art);
+    for (const QString &name : qAsConst(arten)) {
+        if (!texte.contains(name))
+            continue;
+        const QStringList z = texte.value(name);
+        const bool nachweis = name == QLatin1String("kurz") || name == QLatin1String("lang");
+        // Der Zustand: im Nachweis die Zeile unter der Ueberschrift, sonst
+        // der Eintrag im Satz der Bauteile
+        QString zustand;
+        if (nachweis) {
+            const int kopf = z.indexOf(QStringLiteral("Rauchsauger"));
+            for (int i = kopf + 1; kopf >= 0 && i < z.size() && i <= kopf + 8 && zustand.isEmpty(); ++i)
+                if (z.at(i).startsWith(QStringLiteral("Zustand in der Berechnung ")))
+                    zustand = z.at(i).mid(26);
+        } else {
+            const QRegularExpressionMatch m = bauteilSatz.match(z.join(QLatin1Char(' ')));
+            for (const QString &eintrag : m.captured(1).split(QStringLiteral("; "), Qt::SkipEmptyParts))
+                if (eintrag.startsWith(QStringLiteral("Rauchsauger ")))
+                    for (const QString &w : woerter) {
+                        const int i = eintrag.indexOf(QLatin1Char(' ') + w);
+                        if (i >= 0 && (zustand.isEmpty() || eintrag.size() - i - 1 > zustand.size()))
+                            zustand = eintrag.mid(i + 1);
+                    }
+        }
+        if (zustand.isEmpty())
+            continue;
+        QString wort;
+        for (const QString &w : woerter)
+            if (zustand == w || zustand.startsWith(w + QStringLiteral(" (")))
+                wort = w;
+        const QString regel = QStringLiteral("Rauchsauger-Zustand gegen Urteil (%1): ").arg(name);
+        if (wort.isEmpty()) {
+            fehler << regel + QStringLiteral("kein Zustand: ") + zustand;
+            continue;
+        }
+        // Die Urteile des Dokuments ueber die Druckbedingungen: Zeichen,
+        // Zahl, Urteil
+        struct Urteil
+        {
+            QString zeichen, zahl, wort;
+        };
+        QList<Urteil> urteile;
+        const QString alles = z.join(QLatin1Char(' '));
+        if (nachweis) {
+            for (const QString &zeile : z) {
+                const QRegularExpressionMatch m = zeileMuster.match(zeile);
+                if (m.hasMatch())
+                    urteile << Urteil{zeichen(m.captured(1)), m.captured(2), m.captured(3)};
+            }
+        } else {
+            auto it = verfehltMuster.globalMatch(alles);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch m = it.next();
+                urteile << Urteil{zeichen(m.captured(1)), m.captured(2), QStringLiteral("NICHT erfüllt")};
+            }
+            const QRegularExpressionMatch s = mitSaugerMuster.match(alles);
+            auto jede = genannt.globalMatch(s.captured(1));
+            while (jede.hasNext()) {
+                const QRegularExpressionMatch m = jede.next();
+                if (m.captured(1).contains(QStringLiteral("PV")))
+                    urteile << Urteil{zeichen(m.captured(1)), m.captured(2), QStringLiteral("erfüllt mit Rauchsauger")};
+            }
+        }
+        auto gibt = [&urteile](const QString &w) {
+            for (const Urteil &u : urteile)
+                if (u.wort == w)
+                    return true;
+            return false;
+        };
+        const bool verfehlt = gibt(QStringLiteral("NICHT erfüllt"));
+        const bool mitSauger = gibt(QStringLiteral("erfüllt mit Rauchsauger"));
+        if (wort == QLatin1String("nicht erforderlich") && (verfehlt || mitSauger))
+            fehler << regel + zustand + QStringLiteral(" neben einer Druckbedingung, die ohne ihn nicht hält");
+        if (wort == QLatin1String("erforderlich, NICHT einsetzbar") && (!verfehlt || mitSauger))
+            fehler << regel + zustand + (mitSauger ? QStringLiteral(" neben einer Druckbedingung, die mit ihm hält")
+                                                   : QStringLiteral(" ohne verfehlte Druckbedingung"));
+        if (wort == QLatin1String("wirksam") && !mitSauger)
+            fehler << regel + zustand + QStringLiteral(" ohne Druckbedingung, die mit ihm hält");
+        if (wort == QLatin1String("nicht berechnet")
+            && !alles.contains(QStringLiteral("Nachweis der Abgasanlage nach DIN EN 13384-1 nicht geführt")))
+            fehler << regel + zustand + QStringLiteral(" bei einer gerechneten Abgasanlage");
+        // Jede genannte Bedingung mit Zahl und dem Urteil, das der Zustand
+        // ihr gibt (das Wort, das auf sie folgt), wie im Dokument; die
+        // bestaetigenden Dokumente nennen keine, die ohne Sauger haelt
+        auto it = genannt.globalMatch(zustand);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            const QString zz = zeichen(m.captured(1));
+            const bool mitIhm = zz.contains(QStringLiteral("PV"));
+            // "ohne ihn PZ − PZe = …" beim wirksamen Sauger steht so nur
+            // im Satz der bestaetigenden Dokumente ("ohne Rauchsauger …")
+            if (wort == QLatin1String("wirksam") && !mitIhm) {
+                if (!nachweis && !alles.contains(QStringLiteral("(ohne Rauchsauger %1 = %2 Pa)").arg(zz, m.captured(2))))
+                    fehler << regel + QStringLiteral("ohne Rauchsauger %1 = %2 Pa nicht im Satz zum Rauchsauger")
+                                          .arg(zz, m.captured(2));
+                continue;
+            }
+            const QString danach = zustand.mid(m.capturedEnd());
+            const int nicht = danach.indexOf(QStringLiteral("NICHT erfüllt"));
+            const int ja = danach.indexOf(QStringLiteral("erfüllt"));
+            const QString erwartet = nicht >= 0 && nicht + 6 <= ja ? QStringLiteral("NICHT erfüllt")
+                                     : mitIhm                     ? QStringLiteral("erfüllt mit Rauchsauger")
+                                                                  : QStringLiteral("erfüllt");
+            if (!nachweis && erwartet == QStringLiteral("erfüllt"))
+                continue;
+            bool steht = false;
+            for (const Urteil &u : qAsConst(urteile))
+                steht = steht || (u.zeichen == zz && u.zahl == m.captured(2) && u.wort == erwartet);
+            if (!steht)
+                fehler << regel + QStringLiteral("%1 = %2 Pa %3 steht nicht im Dokument").arg(zz, m.captured(2), erwartet);
+        }
+    }
+    return fehler;
+}
+
+// Der ausfuehrliche Nachweis ("lang") druckt den Einstelldruck
+// (Oeffnungsdruck) der Nebenluftvorrichtung genau dann, wenn sie in der
+// Berechnung wirksam ist: geschlossen hat die Rechnung keinen gebildet. Je
+// Verstoss "Regel: Stelle"; leer, wenn alle gelten.
+inline QStringList nebenluftOeffnungsdruckVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    const QStringList z = texte.value(QStringLiteral("lang"));
+    const int kopf = z.indexOf(QStringLiteral("Nebenluftvorrichtung"));
+    if (kopf < 0)
+        return fehler;
+    // Der Abschnitt der Vorrichtung bis zur Ueberschrift des naechsten
+    // Bauteils oder des Ergebnisses
+    static const QStringList naechste = {QStringLiteral("Strömungssicherung"), QStringLiteral("Nebenluft: Rechenwerte"),
+                                         QStringLiteral("Rauchsauger"), QStringLiteral("Ergebnis der Bemessung")};
+    QString zustand;
+    bool oeffnungsdruck = false;
+    for (int i = kopf + 1; i < z.size() && i <= kopf + 8 && !naechste.contains(z.at(i)); ++i) {
+        if (zustand.isEmpty() && z.at(i).startsWith(QStringLiteral("Zustand in der Berechnung ")))
+            zustand = z.at(i).mid(26);
+        if (z.at(i).startsWith(QStringLiteral("Einstelldruck (Öffnungsdruck) der Nebenluftvorrichtung")))
+            oeffnungsdruck = true;
+    }
+    if (zustand == QLatin1String("geschlossen") && oeffnungsdruck)
+        fehler << QStringLiteral("Öffnungsdruck der Nebenluftvorrichtung (lang): gedruckt, obwohl sie geschlossen ist");
+    if (zustand == QLatin1String("wirksam") && !oeffnungsdruck)
+        fehler << QStringLiteral("Öffnungsdruck der Nebenluftvorrichtung (lang): fehlt, obwohl sie wirksam ist");
     return fehler;
 }
 

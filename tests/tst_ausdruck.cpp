@@ -283,6 +283,13 @@ struct Ableitung
     "<NLV>\nVorhanden=1\nGruppe=0\nempfGruppe=0\nGruppeSetzen=1\nAktiv=0\nPos=0\ntNL=15\nrelFeuchte=60\nmNL=0\n" \
     "a0min=10\na0=0\nUnterhalb=0\n</NLV>"
 
+// Der Rauchsauger von rauchsauger.zef (Zugtechnik RS 250, Einsatzbereich
+// feste Brennstoffe)
+#define RSA_ABSCHNITT                                                                                          \
+    "<RSA>\nHersteller=Zugtechnik\nTyp=RS 250\nZusatz=EC\nVolmin=20\nVolmax=300\nA=0\nB=-0.0003\nC=-0.05\n"      \
+    "D=60\nOmega=0\nEinsatz=1\nPicname=rs250.bmp\nLand=D\nempfohlen=\nEinsetzbar=1\nDrosselKlappe=0\n"           \
+    "ZugVerlust=25\nAbgastemp=0\nAbgasmenge=0\nZugbedarf=0\nMaxVolumenstrom=0\nFoerderdruck=0\n</RSA>"
+
 const QList<Ableitung> &ableitungen()
 {
     static const QList<Ableitung> liste = {
@@ -327,6 +334,22 @@ const QList<Ableitung> &ableitungen()
           {"</Luftleitung>", "</Luftleitung>\n" NLV_ABSCHNITT},
           {"Dp=12", "Dp=2"},
           {"Dp-0=12", "Dp-0=2"}}},
+        // Das Geraet im Ueberdruck mit dem Rauchsauger fuer feste Brennstoffe:
+        // P_ZOe − P_ZO 43,60 Pa haelt ohne ihn (Konsole); mit einem 40 m langen
+        // Verbindungsstueck verfehlt es P_ZOe − P_ZO (−70,34 Pa) und P_ZOe −
+        // P_B (−41,71 Pa), und der Sauger zaehlt im Ueberdruck nicht
+        {"brennwertkessel_rauchsauger.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
+         {{"vorhandenRS=0", "vorhandenRS=1"}, {"</Luftleitung>", "</Luftleitung>\n" RSA_ABSCHNITT}}},
+        {"brennwertkessel_rauchsauger_verfehlt.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
+         {{"vorhandenRS=0", "vorhandenRS=1"},
+          {"</Luftleitung>", "</Luftleitung>\n" RSA_ABSCHNITT},
+          {"Laenge=1\nHoehe=0.3", "Laenge=40\nHoehe=0.3"}}},
+        // Rauchsauger und Nebenluftvorrichtung an einem Schornstein, der
+        // hoeher ist als lang: die Abgasanlage bleibt stehen
+        {"rauchsauger_nlv_hoeher_als_lang.zef", ZEFROL_EXAMPLES_DIR "/rauchsauger.zef",
+         {{"vorhandenNLV=0", "vorhandenNLV=1"},
+          {"</Luftleitung>", "</Luftleitung>\n" NLV_ABSCHNITT},
+          {"Laenge=3.2\nHoehe=3.2", "Laenge=3.2\nHoehe=4"}}},
     };
     return liste;
 }
@@ -570,8 +593,12 @@ void TstAusdruck::berichteAllerBeispiele()
         const bool zusatz = (p->nebenluftvorrichtung.Vorhanden && p->vorhandenNLV > 0) || p->vorhandenStromSich
                             || p->vorhandenRS;
         QCOMPARE(alles.contains(QStringLiteral("Zusätzliche Bauteile")), zusatz);
-        if (p->vorhandenRS)
-            QVERIFY(alles.contains(QStringLiteral("Zustand in der Berechnung ") + Ausdruck::saugerZustand(*p)));
+        if (p->vorhandenRS) {
+            // mit dem Minuszeichen, das jeder Ausdruck setzt
+            QString zustand = Ausdruck::saugerZustand(*p);
+            Ausdruck::minuszeichen(zustand);
+            QVERIFY2(alles.contains(QStringLiteral("Zustand in der Berechnung ") + zustand), qPrintable(zustand));
+        }
     }
     if (art != Ausdruck::FstKurz && art != Ausdruck::FstLang)
         QVERIFY(alles.contains(QStringLiteral("Unterschrift")));
@@ -698,7 +725,9 @@ QStringList regelDateien()
             << QStringLiteral("kopfdaemmung_tirb_verfehlt.zef") << QStringLiteral("kopfdaemmung_beide_verfehlt.zef")
             << QStringLiteral("grundofen_zug_unmoeglich.zef") << QStringLiteral("brennwertkessel_hoeher_als_lang.zef")
             << QStringLiteral("rauchsauger_pb_mit_sauger.zef") << QStringLiteral("ref_minti.zef")
-            << QStringLiteral("rauchsauger_nlv_geschlossen.zef") << QStringLiteral("rauchsauger_nicht_erforderlich.zef");
+            << QStringLiteral("rauchsauger_nlv_geschlossen.zef") << QStringLiteral("rauchsauger_nicht_erforderlich.zef")
+            << QStringLiteral("brennwertkessel_rauchsauger.zef") << QStringLiteral("brennwertkessel_rauchsauger_verfehlt.zef")
+            << QStringLiteral("rauchsauger_nlv_hoeher_als_lang.zef");
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
             << QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef");
@@ -1933,19 +1962,28 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
         {QStringLiteral("rauchsauger_nlv_geschlossen.zef"),
          {QStringLiteral("Nebenluftvorrichtung=geschlossen"), QStringLiteral("Rauchsauger=wirksam")}},
         {QStringLiteral("rauchsauger_nicht_erforderlich.zef"),
-         {QStringLiteral("Nebenluftvorrichtung=wirksam"), QStringLiteral("Rauchsauger=nicht erforderlich")}}};
+         {QStringLiteral("Nebenluftvorrichtung=wirksam"), QStringLiteral("Rauchsauger=nicht erforderlich")}},
+        // Im Ueberdruck mit den Zahlen der Konsole; die Datenbank laesst den
+        // Sauger fuer Gas nicht zu
+        {QStringLiteral("brennwertkessel_rauchsauger.zef"),
+         {QStringLiteral("Rauchsauger=nicht erforderlich (PZOe − PZO = 43,60 Pa ohne ihn erfüllt, für diese "
+                         "Feuerstätte nicht zugelassen: Einsatzbereich feste Brennstoffe)")}},
+        {QStringLiteral("brennwertkessel_rauchsauger_verfehlt.zef"),
+         {QStringLiteral("Rauchsauger=erforderlich, NICHT einsetzbar (PZOe − PZO = −70,34 Pa und PZOe − PB = "
+                         "−41,71 Pa NICHT erfüllt, für diese Feuerstätte nicht zugelassen: Einsatzbereich feste "
+                         "Brennstoffe)")}}};
     const Projekt *projekt = Projekt::instanz();
     QStringList bauteile = zustaende.value(beispiel);
-    if (projekt->fehlerListe.isEmpty()) {
-        for (const char *teil : {"Nebenluftvorrichtung", "Rauchsauger"}) {
-            const bool hat = QLatin1String(teil) == QLatin1String("Rauchsauger")
-                                 ? projekt->vorhandenRS != 0
-                                 : projekt->vorhandenNLV > 0 && projekt->nebenluftvorrichtung.Vorhanden;
-            if (hat && bauteile.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(teil) + QLatin1Char('='))).isEmpty())
-                bauteile << QLatin1String(teil) + QLatin1Char('=');
-        }
-        texte.insert(QStringLiteral("bauteile"), bauteile);
+    // Bleibt die Rechnung stehen, ist jedes Bauteil nicht berechnet
+    const bool gerechnet = projekt->fehlerListe.isEmpty();
+    for (const char *teil : {"Nebenluftvorrichtung", "Rauchsauger"}) {
+        const bool hat = QLatin1String(teil) == QLatin1String("Rauchsauger")
+                             ? projekt->vorhandenRS != 0
+                             : projekt->vorhandenNLV > 0 && projekt->nebenluftvorrichtung.Vorhanden;
+        if (hat && bauteile.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(teil) + QLatin1Char('='))).isEmpty())
+            bauteile << QLatin1String(teil) + (gerechnet ? QStringLiteral("=") : QStringLiteral("=nicht berechnet"));
     }
+    texte.insert(QStringLiteral("bauteile"), bauteile);
     // Bleibt die Rechnung stehen: was die Konsole dazu schreibt, und ob die
     // eigene Rechnung eines gesetzten Ofens an dieser Meldung steht (sie
     // kommt in der Fehlerliste zuerst, mit der Kategorie 1)
@@ -1974,7 +2012,9 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
 static QStringList alleProjektVerstoesse(const QMap<QString, QStringList> &texte)
 {
     return AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::nichtGefuehrtVerstoesse(texte)
-           + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte) + AusdruckRegeln::bauteileVerstoesse(texte);
+           + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte) + AusdruckRegeln::bauteileVerstoesse(texte)
+           + AusdruckRegeln::rauchsaugerZustandVerstoesse(texte)
+           + AusdruckRegeln::nebenluftOeffnungsdruckVerstoesse(texte);
 }
 
 void TstAusdruck::regelnJedesProjekts()
@@ -2051,6 +2091,46 @@ void TstAusdruck::regelnFindenVerfehltes_data()
     QTest::newRow("Rauchsauger im Vordruck gestrichen")
         << "rauchsauger_nicht_erforderlich.zef" << "erklaerung" << "; Rauchsauger [^.]*nicht erforderlich" << ""
         << "Bauteil genannt (erklaerung): Rauchsauger nicht erforderlich";
+    // Der Rauchsauger eines Geraets im Ueberdruck: "nicht erforderlich"
+    // neben der verfehlten Druckbedingung, eine Bedingung, die der Bericht
+    // nicht druckt, eine andere Zahl, die Zulassung verschwiegen
+    QTest::newRow("Rauchsauger nicht erforderlich, wo die Druckbedingung verfehlt ist")
+        << "brennwertkessel_rauchsauger_verfehlt.zef" << "kurz"
+        << "(?m)^(Zustand in der Berechnung) erforderlich, NICHT einsetzbar.*"
+        << "\\1 nicht erforderlich (die Druckbedingung PZ − PZe ist ohne ihn erfüllt)"
+        << "Rauchsauger-Zustand gegen Urteil (kurz): nicht erforderlich";
+    QTest::newRow("Rauchsauger in der Erklärung nicht erforderlich, wo die Druckbedingung verfehlt ist")
+        << "brennwertkessel_rauchsauger_verfehlt.zef" << "erklaerung"
+        << "erforderlich, NICHT einsetzbar \\([^)]*\\)" << "nicht erforderlich"
+        << "Rauchsauger-Zustand gegen Urteil (erklaerung): nicht erforderlich";
+    QTest::newRow("Rauchsauger mit anderer Zahl")
+        << "brennwertkessel_rauchsauger_verfehlt.zef" << "abnahme" << "PZOe − PZO = −70,34 Pa und"
+        << "PZOe − PZO = −7,34 Pa und" << "Rauchsauger-Zustand gegen Urteil (abnahme): PZOe − PZO = −7,34 Pa";
+    QTest::newRow("Rauchsauger nennt eine Bedingung, die der Bericht nicht druckt")
+        << "brennwertkessel_rauchsauger.zef" << "lang" << "\\(PZOe − PZO = " << "(PZ − PZe = "
+        << "Rauchsauger-Zustand gegen Urteil (lang): PZ − PZe = 43,60 Pa erfüllt";
+    QTest::newRow("Zulassung des Rauchsaugers verschwiegen")
+        << "brennwertkessel_rauchsauger.zef" << "auftrag" << ", für diese Feuerstätte nicht zugelassen[^)]*" << ""
+        << "Bauteil genannt (auftrag): Rauchsauger nicht erforderlich";
+    QTest::newRow("Rauchsauger wirksam ohne Bedingung, die mit ihm hält")
+        << "rauchsauger.zef" << "kurz" << "(?m)erfüllt mit Rauchsauger$" << "NICHT erfüllt"
+        << "Rauchsauger-Zustand gegen Urteil (kurz): wirksam";
+    // Die Rechnung bleibt stehen: Nebenluftvorrichtung und Rauchsauger stehen
+    // trotzdem in jedem bestaetigenden Dokument, als nicht berechnet
+    QTest::newRow("Bauteile einer stehen gebliebenen Rechnung gestrichen")
+        << "rauchsauger_nlv_hoeher_als_lang.zef" << "auftrag" << "Zusätzliche Bauteile der Abgasanlage: [^.]*\\." << ""
+        << "Bauteil genannt (auftrag): Nebenluftvorrichtung nicht berechnet";
+    QTest::newRow("Rauchsauger einer stehen gebliebenen Rechnung mit Zustand")
+        << "rauchsauger_nlv_hoeher_als_lang.zef" << "abnahme" << "(Rauchsauger [^;.]*) nicht berechnet" << "\\1 wirksam"
+        << "Bauteil genannt (abnahme): Rauchsauger nicht berechnet";
+    // Der Oeffnungsdruck gehoert zur wirksamen Nebenluftvorrichtung
+    QTest::newRow("Öffnungsdruck der geschlossenen Nebenluftvorrichtung")
+        << "rauchsauger_nlv_geschlossen.zef" << "lang" << "(?m)^Kleinster Einstelldruck \\(Vorgabe\\)"
+        << "Einstelldruck (Öffnungsdruck) der Nebenluftvorrichtung"
+        << "Öffnungsdruck der Nebenluftvorrichtung (lang): gedruckt, obwohl sie geschlossen ist";
+    QTest::newRow("Öffnungsdruck der wirksamen Nebenluftvorrichtung fehlt")
+        << "einsatzrohr_nlv.zef" << "lang" << "(?m)^Einstelldruck \\(Öffnungsdruck\\) der Nebenluftvorrichtung.*" << ""
+        << "Öffnungsdruck der Nebenluftvorrichtung (lang): fehlt, obwohl sie wirksam ist";
     // Der Heizeinsatz (12 kW) mit dem Zeichen des Warmluftofens (7,3 kW)
     QTest::newRow("Heizeinsatz mit dem Zeichen QN")
         << "warmluftofen_alles.zef" << "kurz" << "Heizeinsatzes nach Typprüfung QN,HE" << "Heizeinsatzes QN"

@@ -537,7 +537,8 @@ void TstFstOptimierung::mitDemRauchsaugerDesProjekts()
     QCOMPARE(FstOptimierung::druckSpalte(ohne, false), ohne.pz);
 
     // Ein Gasgeraet: der Sauger fuer feste Brennstoffe ist dafuer nicht
-    // zugelassen, die Zeile sagt es (und meldet nichts)
+    // zugelassen, die Zeile sagt es mit der Bedingung, die ihn braucht, wie
+    // die Nachweise (und meldet nichts)
     Waermeerzeuger gas = p.waermeerzeuger;
     gas.Typ = QStringLiteral("Gastherme");
     gas.Brst = 2;
@@ -551,7 +552,10 @@ void TstFstOptimierung::mitDemRauchsaugerDesProjekts()
     QVERIFY(!gasPruefung.mitRauchsauger);
     if (!gasPruefung.pz.startsWith(QLatin1Char('-')) && gasPruefung.pz != QStringLiteral("\u2013"))
         QSKIP("Das Gasgeraet braucht den Sauger nicht");
-    QVERIFY2(gasPruefung.bemerkung.contains(QStringLiteral("Rauchsauger %1 für diese Feuerstätte nicht einsetzbar").arg(name)),
+    QVERIFY2(gasPruefung.bemerkung.contains(
+                 QStringLiteral("Rauchsauger %1 erforderlich, NICHT einsetzbar (PZ − PZe = %2 Pa NICHT erfüllt, für "
+                                "diese Feuerstätte nicht zugelassen: Einsatzbereich feste Brennstoffe)")
+                     .arg(name, gasPruefung.pz)),
              qPrintable(gasPruefung.bemerkung));
     QCOMPARE(gasPruefung.code, 2);
 }

@@ -8,6 +8,7 @@
 #include "kern/meldung.h"
 #include "kern/konstanten.h"
 #include "kern/projekt.h"
+#include "abgasrechnung/rauchsaugerzustand.h"
 #include "datensaetze/rauchsauger.h"
 
 namespace {
@@ -21,8 +22,9 @@ constexpr int einsatzFest2 = 9;
 constexpr int einsatzGasOel2 = 11;
 constexpr int einsatzAlle = 99;
 
-// Der Einsatzbereich eines Saugers in Worten, wie ihn die Meldung nennt
-QString einsatzText(int einsatz)
+} // namespace
+
+QString rauchsaugerEinsatzText(int einsatz)
 {
     switch (einsatz) {
     case einsatzFest:
@@ -34,8 +36,6 @@ QString einsatzText(int einsatz)
     default: return Rauchsauger::tr("ohne Angabe");
     }
 }
-
-} // namespace
 
 bool rauchsaugerZugelassen(int brennstoff, int typ, int einsatz)
 {
@@ -81,6 +81,6 @@ void rauchsaugerArbeitspunkt(RSAuslegung &rs, const Projekt *projekt)
         Meldung::zeige(Meldung::Warnung, Rauchsauger::tr("Rauchsauger"),
                        Rauchsauger::tr("Der gewählte Rauchsauger »%1 %2%3« ist für diese Feuerstätte nicht "
                           "zugelassen (Einsatzbereich: %4) und damit NICHT einsetzbar!")
-                           .arg(sauger.Hersteller, sauger.Typ, zusatz, einsatzText(sauger.Einsatz)));
+                           .arg(sauger.Hersteller, sauger.Typ, zusatz, rauchsaugerEinsatzText(sauger.Einsatz)));
     }
 }

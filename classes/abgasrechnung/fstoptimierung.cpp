@@ -13,6 +13,7 @@
 #include "kern/projekt.h"
 #include "abgasrechnung/rechenkopie.h"
 #include "datensaetze/bauart.h"
+#include "abgasrechnung/rauchsaugerzustand.h"
 #include "datensaetze/rauchsauger.h"
 #include "kern/meldung.h"
 #include "kern/vorlage.h"
@@ -167,9 +168,14 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
             const double pb = p.umgebung.FoerderdruckZuluft;
             if (std::isfinite(pb) && std::fabs(pb) > 0.5 * std::fabs(s.PZe))
                 satz += Text::tr(", davon Förderdruck der Verbrennungsluft PB %1 Pa").arg(zwei(pb));
-            if (rauchsauger)
-                satz += Text::tr(", Rauchsauger %1 für diese Feuerstätte nicht einsetzbar").arg(saugerName);
             gruende << satz;
+        }
+        // Der Rauchsauger des Projekts mit seinem Zustand, wie ihn die
+        // Nachweise nennen, wo er die Druckbedingung nicht rettet
+        if (ok && rauchsauger) {
+            const RauchsaugerZustand z = RauchsaugerZustand::fuerSauger(p, true);
+            if (z.art == RauchsaugerZustand::NichtEinsetzbar)
+                gruende << Text::tr("Rauchsauger %1 %2").arg(saugerName, z.text());
         }
         return ok && pzPze >= 0.0 && pzPb >= 0.0 && s.temperaturBedingungErfuellt();
     };

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "abgasrechnung/rauchsaugerzustand.h"
 #include "ausdruck/nachweise.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "kern/global.h"
@@ -341,17 +342,22 @@ QString nlvZustand(const Projekt &p)
     return nlv.Aktiv ? Text::tr("wirksam") : Text::tr("geschlossen");
 }
 
-QString saugerZustand(const Projekt &p)
+namespace {
+
+// Die Berichte zeigen den letzten Lauf auf dem Projekt
+RauchsaugerZustand saugerZustandDesLaufs(const Projekt &p)
 {
-    if (!p.vorhandenRS)
-        return QString();
-    const bool ueber = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
-    if (ueber || p.schornstein.PZMinusPZe >= 0.0)
-        return Text::tr("nicht erforderlich");
-    return p.rsAuslegung.Einsetzbar ? Text::tr("wirksam") : Text::tr("erforderlich, NICHT einsetzbar");
+    return RauchsaugerZustand::ermitteln(p, p.fehlerListe.isEmpty());
 }
 
-QString bauteileSatz(const Projekt &p)
+} // namespace
+
+QString saugerZustand(const Projekt &p)
+{
+    return saugerZustandDesLaufs(p).text();
+}
+
+QString bauteileSatz(const Projekt &p, bool gerechnet, bool saugerBedingungGenannt)
 {
     QStringList teile;
     const QString nlv = nlvZustand(p);
@@ -359,17 +365,25 @@ QString bauteileSatz(const Projekt &p)
         teile << Text::tr("Nebenluftvorrichtung (%1, Gruppe %2 nach DIN 4795) %3")
                      .arg(nlvOrt(p))
                      .arg(p.nebenluftvorrichtung.Gruppe + 1)
-                     .arg(nlv);
-    const QString sauger = saugerZustand(p);
-    if (!sauger.isEmpty()) {
+                     .arg(gerechnet ? nlv : Text::tr("nicht berechnet"));
+    const RauchsaugerZustand sauger = RauchsaugerZustand::ermitteln(p, gerechnet);
+    if (sauger.art != RauchsaugerZustand::KeinSauger) {
         const Rauchsauger &r = p.rsAuslegung.gewaehlterRauchsauger;
         const QString name = (r.Hersteller.trimmed() + QLatin1Char(' ') + r.typText().trimmed()).trimmed();
-        teile << (name.isEmpty() ? Text::tr("Rauchsauger %1").arg(sauger)
-                                 : Text::tr("Rauchsauger %1 %2").arg(name, sauger));
+        // Nennt der Satz davor die Bedingungen, die er rettet, reicht das Wort
+        const QString zustand = saugerBedingungGenannt && sauger.art == RauchsaugerZustand::Wirksam
+                                    ? sauger.wort()
+                                    : sauger.text();
+        teile << (name.isEmpty() ? Text::tr("Rauchsauger %1").arg(zustand)
+                                 : Text::tr("Rauchsauger %1 %2").arg(name, zustand));
     }
     if (teile.isEmpty())
         return QString();
-    return Text::tr("Zusätzliche Bauteile in der Berechnung: %1.").arg(teile.join(QStringLiteral("; ")));
+    // Bleibt die Rechnung stehen, stehen die Bauteile trotzdem da, jedes
+    // als nicht berechnet
+    return (gerechnet ? Text::tr("Zusätzliche Bauteile in der Berechnung: %1.")
+                      : Text::tr("Zusätzliche Bauteile der Abgasanlage: %1."))
+        .arg(teile.join(QStringLiteral("; ")));
 }
 
 // ---------------------------------------------------------------------------
@@ -628,18 +642,25 @@ bool uebrigeNachweise(const Projekt &p)
     return p.schornstein.temperaturBedingungErfuellt() && Verbrennungsluft::ermitteln(p).nachgewiesen();
 }
 
-// Der Zustand des Rauchsaugers ("%RSGZustand%"); Eignung, Arbeitspunkt und
-// Kennlinie (Block "%RSGWirksam%") nur, wenn die Rechnung ihn braucht.
-// true, wenn sie ihn braucht.
-bool rauchsaugerZustand(const Projekt &p, QString &text)
+// Der Zustand des Rauchsaugers ("%RSGZustand%") mit der Bedingung, die ihn
+// entscheidet; Eignung, Arbeitspunkt und Kennlinie (Block "%RSGWirksam%")
+// nur, wenn die Rechnung ihn braucht. Die Eignung ("%RSGUrteil%",
+// "%RSGText%") folgt demselben Zustand: ein Sauger, der die Bedingung nicht
+// rettet, heisst nirgends einsetzbar. true, wenn die Rechnung ihn braucht.
+bool rauchsaugerZustand(const Projekt &p, QString &text, RSAuslegung *eignung)
 {
-    const bool gebraucht = saugerZustand(p) != Text::tr("nicht erforderlich");
-    Vorlage::wertSetzen(text, QStringLiteral("%RSGZustand%"),
-                        gebraucht ? saugerZustand(p)
-                                  : Text::tr("nicht erforderlich (die Druckbedingung P<sub>Z</sub> − "
-                                             "P<sub>Ze</sub> ist ohne ihn erfüllt)"));
-    Vorlage::bedingung(text, QStringLiteral("%RSGWirksam%"), gebraucht, Vorlage::Paarweise);
-    return gebraucht;
+    const RauchsaugerZustand z = saugerZustandDesLaufs(p);
+    Vorlage::wertSetzen(text, QStringLiteral("%RSGZustand%"), z.text(true));
+    Vorlage::bedingung(text, QStringLiteral("%RSGWirksam%"), z.gebraucht(), Vorlage::Paarweise);
+    // Im Ueberdruck ist der Zugbedarf P_ZO − P_ZOe: so heissen die Zahlen,
+    // die der Bericht druckt
+    if (z.ueberdruck)
+        Vorlage::wertSetzen(text, QStringLiteral("%RSZugbedarfTeile%"),
+                            z.drosselklappe ? QStringLiteral("P<sub>ZO</sub> − P<sub>ZOe</sub> + P<sub>DK</sub>")
+                                            : QStringLiteral("P<sub>ZO</sub> − P<sub>ZOe</sub>"));
+    *eignung = p.rsAuslegung;
+    eignung->Einsetzbar = z.einsetzbar();
+    return z.gebraucht();
 }
 
 QString fallName(int fall, const Waermeerzeuger &we)
@@ -783,8 +804,9 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
     }
     if (p.vorhandenRS) {
         Vorlage::blockBehalten(text, QStringLiteral("%RSG%"));
-        rauchsaugerZustand(p, text);
-        p.rsAuslegung.berichtText(text, uebrigeNachweise(p));
+        RSAuslegung eignung;
+        rauchsaugerZustand(p, text, &eignung);
+        eignung.berichtText(text, uebrigeNachweise(p));
         Vorlage::blockBehalten(text, QStringLiteral("%ZusatzKomp%"));
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%RSG%"), QStringLiteral("%RSG%"), Vorlage::Paarweise);
@@ -853,9 +875,10 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
     const bool rauchsauger = p.vorhandenRS != 0;
     if (rauchsauger) {
         Vorlage::blockBehalten(text, QStringLiteral("%RSG%"));
-        if (rauchsaugerZustand(p, text))
+        RSAuslegung eignung;
+        if (rauchsaugerZustand(p, text, &eignung))
             p.rsAuslegung.kennlinieBild(ordnerPfad(ausgabeOrdner(), QStringLiteral("RSKennl.png")), "PNG", 350, 300);
-        p.rsAuslegung.berichtWerte(text, uebrigeNachweise(p));
+        eignung.berichtWerte(text, uebrigeNachweise(p));
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%RSG%"), QStringLiteral("%RSG%"), Vorlage::Paarweise);
     }

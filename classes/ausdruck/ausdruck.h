@@ -46,16 +46,20 @@ void ersetzeGrundlagePlatzhalter(const Projekt &projekt, QString &text);
 // Die zusaetzlichen Bauteile der Abgasanlage, wie die letzte Rechnung sie
 // zaehlt: Einbauort der Nebenluftvorrichtung ("hinter Feuerstätte"), ihr
 // Zustand ("wirksam" oder "geschlossen"; leer ohne Vorrichtung), der
-// Zustand des Rauchsaugers ("wirksam", "nicht erforderlich" oder
-// "erforderlich, NICHT einsetzbar"; leer ohne Sauger) und beide in einem
-// Satz (Klartext) fuer die bestaetigenden Dokumente: "Zusätzliche Bauteile
-// in der Berechnung: Nebenluftvorrichtung (hinter Feuerstätte, Gruppe 1
-// nach DIN 4795) geschlossen; Rauchsauger Zugtechnik RS 250 (EC) wirksam.";
-// leer ohne beide.
+// Zustand des Rauchsaugers mit der Bedingung, die ihn entscheidet
+// (RauchsaugerZustand, Klartext; leer ohne Sauger) und beide in einem Satz
+// (Klartext) fuer die bestaetigenden Dokumente: "Zusätzliche Bauteile in
+// der Berechnung: Nebenluftvorrichtung (hinter Feuerstätte, Gruppe 1 nach
+// DIN 4795) geschlossen; Rauchsauger Zugtechnik RS 250 (EC) wirksam (…).";
+// leer ohne beide. Ist die Abgasanlage nicht gerechnet (gerechnet false),
+// steht jedes Bauteil als "nicht berechnet" da: "Zusätzliche Bauteile der
+// Abgasanlage: … nicht berechnet; … nicht berechnet." Nennt der Satz davor
+// schon die Bedingungen, die ein wirksamer Sauger rettet
+// (saugerBedingungGenannt), steht er nur mit "wirksam".
 QString nlvOrt(const Projekt &projekt);
 QString nlvZustand(const Projekt &projekt);
 QString saugerZustand(const Projekt &projekt);
-QString bauteileSatz(const Projekt &projekt);
+QString bauteileSatz(const Projekt &projekt, bool gerechnet, bool saugerBedingungGenannt = false);
 
 // Die ganze Anlage fuer den Kurzausdruck (und andere Vorlagen, die die
 // Anlage kurz beschreiben).

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "abgasrechnung/berechnung13384.h"
+#include "abgasrechnung/rauchsaugerzustand.h"
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "kern/hilfsfunktione.h"
@@ -220,7 +221,8 @@ QString abgasanlage(const Rechnung &r)
                     : zugabe != 0.0 ? Text::tr("Druckbedingung mit Rauchsauger %1 = %2 < 0").arg(mitSauger, pa(pzpze))
                                     : Text::tr("Druckbedingung PZ − PZe = %1 < 0").arg(pa(pzpze));
         // Ein Sauger, der nicht einsetzbar ist, rettet sie nicht
-        if (p.vorhandenRS && !ueber && zugabe == 0.0 && !saugerName(p).isEmpty())
+        if (RauchsaugerZustand::ermitteln(p, true).art == RauchsaugerZustand::NichtEinsetzbar
+            && !saugerName(p).isEmpty())
             t += Text::tr(" (der Rauchsauger %1 ist nicht einsetzbar)").arg(saugerName(p));
         teile << t;
     }
@@ -379,14 +381,17 @@ QStringList fehlende(const Projekt &p)
 QString rauchsauger(const Projekt &projekt)
 {
     const Rechnung r = rechnen(projekt);
+    // Bleibt die Rechnung stehen, stehen die Bauteile als nicht berechnet da
     if (!r.gerechnet)
-        return QString();
+        return Ausdruck::bauteileSatz(projekt, false);
     const Projekt &p = *r.kopie;
     const Schornstein &s = p.schornstein;
     const double zugabe = s.saugerZugabe(p, saugerEinsetzbar(p));
-    // Jedes zusaetzliche Bauteil mit seinem Zustand, auch ohne Sauger, der rettet
-    const QString bauteile = Ausdruck::bauteileSatz(p);
-    if (zugabe == 0.0 || !(s.PZMinusPZe + zugabe >= 0.0))
+    // Jedes zusaetzliche Bauteil mit seinem Zustand, auch ohne Sauger, der
+    // rettet; rettet er, nennt der Satz davor die Bedingungen
+    const bool rettet = RauchsaugerZustand::ermitteln(p, true).art == RauchsaugerZustand::Wirksam;
+    const QString bauteile = Ausdruck::bauteileSatz(p, true, rettet);
+    if (!rettet)
         return bauteile;
     // Jede Druckbedingung, die erst mit dem Sauger haelt, mit beiden Werten
     QStringList bedingungen;

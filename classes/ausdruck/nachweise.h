@@ -41,9 +41,9 @@ QStringList fehlende(const Projekt &projekt);
 // auch P_Z − P_B erst mit ihm, folgt "; PZ + PV − PB = … (ohne Rauchsauger
 // PZ − PB = …)". Danach jedes zusaetzliche Bauteil mit seinem Zustand in
 // der Rechnung (Ausdruck::bauteileSatz: Nebenluftvorrichtung geschlossen
-// oder wirksam, Rauchsauger wirksam oder nicht erforderlich). Leer, wenn
-// die Abgasanlage nicht gerechnet ist oder sie weder das eine noch das
-// andere hat.
+// oder wirksam, Rauchsauger wie RauchsaugerZustand ihn nennt). Bleibt die
+// Rechnung der Abgasanlage stehen, nur die Bauteile, jedes als nicht
+// berechnet. Leer, wenn sie weder das eine noch das andere hat.
 QString rauchsauger(const Projekt &projekt);
 
 // Ob die Abgasanlage mit den Angaben des Projekts ein Ergebnis hat (an

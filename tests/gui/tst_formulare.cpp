@@ -1413,7 +1413,7 @@ void TstFormulare::regelnDerFormulare()
         bauteile << QStringLiteral("Rauchsauger=");
     texte.insert(QStringLiteral("bauteile"), bauteile);
     fehler = AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte)
-             + AusdruckRegeln::bauteileVerstoesse(texte);
+             + AusdruckRegeln::bauteileVerstoesse(texte) + AusdruckRegeln::rauchsaugerZustandVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
@@ -1550,6 +1550,35 @@ void TstFormulare::bauteileUndLeereZellen_data()
                        QStringLiteral("Dp-0=12|Dp-0=2")}
         << QStringList{QStringLiteral("Nebenluftvorrichtung=wirksam"), QStringLiteral("Rauchsauger=nicht erforderlich")}
         << "" << "";
+    // Ein Geraet im Ueberdruck mit einem Rauchsauger fuer feste Brennstoffe:
+    // nicht erforderlich, wo P_ZOe − P_ZO haelt (43,60 Pa nach der Konsole),
+    // mit 40 m Verbindungsstueck erforderlich und nicht einsetzbar (P_ZOe −
+    // P_ZO −70,34 Pa, P_ZOe − P_B −41,71 Pa); fuer Gas nicht zugelassen
+    const QString rsa = QStringLiteral("</Luftleitung>|</Luftleitung>\n<RSA>\nHersteller=Zugtechnik\nTyp=RS 250\n"
+                                       "Zusatz=EC\nVolmin=20\nVolmax=300\nA=0\nB=-0.0003\nC=-0.05\nD=60\nOmega=0\n"
+                                       "Einsatz=1\nPicname=rs250.bmp\nLand=D\nempfohlen=\nEinsetzbar=1\n"
+                                       "DrosselKlappe=0\nZugVerlust=25\nAbgastemp=0\nAbgasmenge=0\nZugbedarf=0\n"
+                                       "MaxVolumenstrom=0\nFoerderdruck=0\n</RSA>");
+    QTest::newRow("Überdruck mit Rauchsauger, nicht erforderlich")
+        << "brennwertkessel.zef" << QStringList{QStringLiteral("vorhandenRS=0|vorhandenRS=1"), rsa}
+        << QStringList{QStringLiteral("Rauchsauger=nicht erforderlich (PZOe − PZO = 43,60 Pa ohne ihn erfüllt, für "
+                                      "diese Feuerstätte nicht zugelassen: Einsatzbereich feste Brennstoffe)")}
+        << "" << "";
+    QTest::newRow("Überdruck mit Rauchsauger, verfehlt")
+        << "brennwertkessel.zef"
+        << QStringList{QStringLiteral("vorhandenRS=0|vorhandenRS=1"), rsa,
+                       QStringLiteral("Laenge=1\nHoehe=0.3|Laenge=40\nHoehe=0.3")}
+        << QStringList{QStringLiteral("Rauchsauger=erforderlich, NICHT einsetzbar (PZOe − PZO = −70,34 Pa und PZOe − "
+                                      "PB = −41,71 Pa NICHT erfüllt, für diese Feuerstätte nicht zugelassen: "
+                                      "Einsatzbereich feste Brennstoffe)")}
+        << "" << "";
+    // Die Rechnung bleibt stehen: beide Bauteile stehen da, nicht berechnet
+    QTest::newRow("Rauchsauger und Nebenluftvorrichtung, Schornstein höher als lang")
+        << "rauchsauger.zef"
+        << QStringList{QStringLiteral("vorhandenNLV=0|vorhandenNLV=1"), nlv,
+                       QStringLiteral("Laenge=3.2\nHoehe=3.2|Laenge=3.2\nHoehe=4")}
+        << QStringList{QStringLiteral("Nebenluftvorrichtung=nicht berechnet"), QStringLiteral("Rauchsauger=nicht berechnet")}
+        << "" << "";
     // Die Rechnung bleibt stehen: kein Foerderdruck des Verbindungsstuecks,
     // kein Foerderdruck eines Ofens, dessen Rechnung nicht gelaufen ist
     QTest::newRow("Schornstein höher als lang")
@@ -1614,7 +1643,7 @@ void TstFormulare::bauteileUndLeereZellen()
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
         texte.insert(QStringLiteral("anlage5"), zeilen);
     }
-    const QStringList fehler = AusdruckRegeln::bauteileVerstoesse(texte);
+    const QStringList fehler = AusdruckRegeln::bauteileVerstoesse(texte) + AusdruckRegeln::rauchsaugerZustandVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     const QString alle = zeilen.join(QLatin1Char('\n'));
     if (!muss.isEmpty())
