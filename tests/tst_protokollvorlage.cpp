@@ -210,7 +210,7 @@ void TstProtokollVorlage::schutzUndDaemmstoff()
     k.istSchichtenDS[1] = true;
     k.SchichtenDS[1] = QStringLiteral("Mineralfaser:40:12;Kalziumsilikat:25:30");
     QCOMPARE(gefuellt(p, "[%%BodenDS%%]"),
-             QStringLiteral("[40 </b>mm<b> Mineralfaser+25 </b>mm<b> Kalziumsilikat]"));
+             QStringLiteral("[40 </b>mm<b> Mineralfaser + 25 </b>mm<b> Kalziumsilikat]"));
 }
 
 void TstProtokollVorlage::ueberwachungNichtVorhanden()
