@@ -2395,6 +2395,10 @@ void TstAusdruck::fehlerGrundImKlartext_data()
     QTest::newRow("nur die erste Meldung")
         << "Feuerstätte#1#1\nKeine Auswahl getroffen\nZweite Meldung" << "Feuerstätte: Keine Auswahl getroffen";
     QTest::newRow("ohne Meldung") << "Feuerstätte#1#1\n" << "Feuerstätte";
+    // Die Tausendergruppe bleibt geschuetzt: die Zahl bricht nicht
+    QTest::newRow("Zahl mit Tausendergruppe")
+        << "Nachheizfläche #1#10\nZug 2: Länge des Zuges: 999\u00a0999,99 m liegt außerhalb\n"
+        << "Nachheizfläche: Zug 2: Länge des Zuges: 999\u00a0999,99 m liegt außerhalb";
 }
 
 // Ein Eintrag der Fehlerliste, wie die bestaetigenden Dokumente und die
