@@ -27,10 +27,12 @@ const QString gewaehlt = ProtokollVorlage::standardGewaehlt();
 const QString leer = ProtokollVorlage::standardLeer();
 const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 
+// Gefuellt und gelesen wie vom Leser: das geschuetzte Leerzeichen zwischen
+// Zahl und Einheit ist ein Leerzeichen
 QString gefuellt(Projekt &p, QString vorlage)
 {
     p.konfErkl.ersetzePlatzhalter(vorlage, &p);
-    return vorlage;
+    return vorlage.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
 }
 
 // Marken, die nach dem Fuellen nicht mehr im Text stehen duerfen
@@ -663,6 +665,7 @@ void TstProtokollVorlage::beispiele()
         QString text = vorlage(name);
         QVERIFY2(text.contains(QStringLiteral("%%Bauherr1%%")), qPrintable(name));
         k.ersetzePlatzhalter(text, p);
+        text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
         QVERIFY2(restmarken(text).isEmpty(), qPrintable(name + ": " + restmarken(text).join(' ')));
         QVERIFY(text.contains(bauherr));
         QVERIFY(text.contains(strasse));
