@@ -92,6 +92,21 @@ QString zeilenText(const QTextDocument *dok, const QTextTable *t, int r, qreal *
     return text.simplified();
 }
 
+// Wo der gesetzte Absatz b seine Zeilen bricht: je Umbruch die Stelle im
+// Text des Absatzes, an der die naechste Zeile beginnt
+QList<int> umbrueche(const QTextDocument *dok, const QTextBlock &b)
+{
+    dok->documentLayout()->blockBoundingRect(b);
+    QList<int> stellen;
+    const QTextLayout *l = b.layout();
+    for (int i = 0; l && i + 1 < l->lineCount(); ++i) {
+        const int ende = l->lineAt(i).textStart() + l->lineAt(i).textLength();
+        if (ende > 0 && ende < b.text().size())
+            stellen << ende;
+    }
+    return stellen;
+}
+
 const QRegularExpression urteilWort(QStringLiteral("erfüllt|zulässig"));
 
 // Die Regeln, die jeder Ausdruck erfuellt: leer, wenn er sie erfuellt,
@@ -199,13 +214,8 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
                          const QTextTableCell zelle = t->cellAt(r, c);
                          for (QTextBlock b = zelle.firstCursorPosition().block();
                               b.isValid() && b.position() <= zelle.lastCursorPosition().position(); b = b.next()) {
-                             g.dok->documentLayout()->blockBoundingRect(b);
-                             const QTextLayout *l = b.layout();
                              const QString text = b.text();
-                             for (int i = 0; l && i + 1 < l->lineCount(); ++i) {
-                                 const int ende = l->lineAt(i).textStart() + l->lineAt(i).textLength();
-                                 if (ende <= 0 || ende >= text.size())
-                                     continue;
+                             for (const int ende : umbrueche(g.dok, b)) {
                                  // auch keine Zahl nach ihrem Dezimalkomma ("2," / "5")
                                  const bool zahl = ende >= 2 && text.at(ende - 1) == QLatin1Char(',')
                                                    && text.at(ende - 2).isDigit() && text.at(ende).isDigit();
@@ -610,13 +620,8 @@ inline const QList<QPair<const char *, std::function<QString(const Gelesen &)>>>
                  return t;
              };
              for (QTextBlock b = g.dok->begin(); b.isValid(); b = b.next()) {
-                 g.dok->documentLayout()->blockBoundingRect(b);
-                 const QTextLayout *l = b.layout();
                  const QString text = b.text();
-                 for (int i = 0; l && i + 1 < l->lineCount(); ++i) {
-                     const int ende = l->lineAt(i).textStart() + l->lineAt(i).textLength();
-                     if (ende <= 0 || ende >= text.size())
-                         continue;
+                 for (const int ende : umbrueche(g.dok, b)) {
                      const QString vor = ohneRand(text.left(ende), false);
                      const QString nach = ohneRand(text.mid(ende), true);
                      if ((vor.contains(zahlEnde) && nach.contains(einheitAnfang))

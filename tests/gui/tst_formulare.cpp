@@ -148,6 +148,9 @@ private:
     // Ein Beispiel mit ersetzten Zeilen ("alt|neu", je eine ganze Zeile
     // der Datei) als Datei der Testumgebung; leer, wenn eine Zeile fehlt
     QString abgeleitet(const QString &quelle, const QStringList &ersetzt, const QString &name);
+    // Anlage 7 des offenen Projekts, wie gedruckt: die gelesenen Zeilen und
+    // die Verstoesse gegen die Regeln der Ausdrucke
+    static QStringList anlage7Zeilen(QStringList *fehler);
     std::unique_ptr<TestUmgebung> umgebung;
 };
 
@@ -1651,6 +1654,16 @@ QString TstFormulare::abgeleitet(const QString &quelle, const QStringList &erset
     return datei;
 }
 
+QStringList TstFormulare::anlage7Zeilen(QStringList *fehler)
+{
+    wgtTAF f;
+    f.ladeWerte();
+    f.speichereWerte();
+    QStringList zeilen;
+    *fehler = AusdruckRegeln::verstoesse(f.ersetzePlatzhalter(), AusdruckRegeln::Formular, {}, &zeilen);
+    return zeilen;
+}
+
 void TstFormulare::abgasstutzenUndUngerechneterOfen_data()
 {
     QTest::addColumn<QString>("quelle");
@@ -1697,22 +1710,16 @@ void TstFormulare::abgasstutzenUndUngerechneterOfen()
     QMap<QString, QStringList> texte;
     if (ofenSteht)
         texte.insert(QStringLiteral("steht"), {QStringLiteral("feuerstaette")});
-    {
-        wgtTAF f;
-        f.ladeWerte();
-        f.speichereWerte();
-        QStringList zeilen;
-        const QStringList fehler = AusdruckRegeln::verstoesse(f.ersetzePlatzhalter(), AusdruckRegeln::Formular, {}, &zeilen);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
-        texte.insert(QStringLiteral("anlage7"), zeilen);
-    }
+    QStringList fehler;
+    texte.insert(QStringLiteral("anlage7"), anlage7Zeilen(&fehler));
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     wgtAnlage5 f;
     f.uebernehmeProjektdaten();
     f.speichereWerte();
     QCOMPARE(f.CheckVSGleichStutzen->isChecked(), wieVerbindungsstueck);
     const QString html = f.erzeugeHtml();
     QStringList zeilen;
-    QStringList fehler = AusdruckRegeln::verstoesse(html, AusdruckRegeln::Formular, {}, &zeilen);
+    fehler = AusdruckRegeln::verstoesse(html, AusdruckRegeln::Formular, {}, &zeilen);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     const QString alle = zeilen.join(QLatin1Char('\n'));
     QVERIFY2(alle.contains(QStringLiteral("Lichter Durchmesser des Abgasstutzens ") + stutzen), qPrintable(alle));
