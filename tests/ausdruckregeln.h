@@ -92,6 +92,21 @@ QString zeilenText(const QTextDocument *dok, const QTextTable *t, int r, qreal *
     return text.simplified();
 }
 
+// Wo der gesetzte Absatz b seine Zeilen bricht: je Umbruch die Stelle im
+// Text des Absatzes, an der die naechste Zeile beginnt
+QList<int> umbrueche(const QTextDocument *dok, const QTextBlock &b)
+{
+    dok->documentLayout()->blockBoundingRect(b);
+    QList<int> stellen;
+    const QTextLayout *l = b.layout();
+    for (int i = 0; l && i + 1 < l->lineCount(); ++i) {
+        const int ende = l->lineAt(i).textStart() + l->lineAt(i).textLength();
+        if (ende > 0 && ende < b.text().size())
+            stellen << ende;
+    }
+    return stellen;
+}
+
 const QRegularExpression urteilWort(QStringLiteral("erfüllt|zulässig"));
 
 // Die Regeln, die jeder Ausdruck erfuellt: leer, wenn er sie erfuellt,
@@ -199,13 +214,8 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
                          const QTextTableCell zelle = t->cellAt(r, c);
                          for (QTextBlock b = zelle.firstCursorPosition().block();
                               b.isValid() && b.position() <= zelle.lastCursorPosition().position(); b = b.next()) {
-                             g.dok->documentLayout()->blockBoundingRect(b);
-                             const QTextLayout *l = b.layout();
                              const QString text = b.text();
-                             for (int i = 0; l && i + 1 < l->lineCount(); ++i) {
-                                 const int ende = l->lineAt(i).textStart() + l->lineAt(i).textLength();
-                                 if (ende <= 0 || ende >= text.size())
-                                     continue;
+                             for (const int ende : umbrueche(g.dok, b)) {
                                  // auch keine Zahl nach ihrem Dezimalkomma ("2," / "5")
                                  const bool zahl = ende >= 2 && text.at(ende - 1) == QLatin1Char(',')
                                                    && text.at(ende - 2).isDigit() && text.at(ende).isDigit();
@@ -533,6 +543,132 @@ inline const QList<QPair<const char *, std::function<QString(const Gelesen &)>>>
     return liste;
 }
 
+// Was eine Zahl in einer Zeile ist und was eine Einheit dahinter (fuer die
+// Regeln zu Zahlen und Beiwerten)
+inline double kommaZahl(QString t)
+{
+    t.remove(QRegularExpression(QStringLiteral("[ \\x{00A0}\\x{202F}]")));
+    return t.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+inline int nachkommastellen(const QString &t)
+{
+    const int k = t.indexOf(QLatin1Char(','));
+    return k < 0 ? 0 : t.size() - k - 1;
+}
+
+// Regeln fuer Zahlen und Beiwerte: jede Summe der Widerstandsbeiwerte aus
+// den Beiwerten, die daneben stehen, jede Zahl bei ihrer Einheit und ganz
+// auf einer Zeile, kein Pluszeichen an einer Zahl, und der Vordruck kreuzt
+// "entspricht dem Querschnitt des Abgasstutzens" nur an, wo seine Zahlen es
+// sagen
+inline const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regelnZahlenUndBeiwerte()
+{
+    static const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> liste = {
+        // "Einzelwiderstände (Widerstandsbeiwert ζ) Bogen 90° (0,4);
+        // Einführungswiderstand (1,57)" und darunter "Summe der
+        // Widerstandsbeiwerte Σζ 1,97" (beim Heizgasrohr "Einzelwiderstände
+        // (Summe ζ 0,8) …"): die Summe aus den genannten Beiwerten, jeder
+        // auf seine letzte Stelle gerundet; "Keine" ist 0
+        {"Σζ aus den genannten Beiwerten", [](const Gelesen &g) {
+             static const QRegularExpression beiwert(QStringLiteral("\\(([−-]?\\d+(?:,\\d+)?)\\)"));
+             static const QRegularExpression hgr(QStringLiteral("^Einzelwiderstände \\(Summe ζ ([−-]?\\d+(?:,\\d+)?)\\) (.*)$"));
+             const QString kopf = QStringLiteral("Einzelwiderstände (Widerstandsbeiwert ζ) ");
+             const QString summeKopf = QStringLiteral("Summe der Widerstandsbeiwerte Σζ ");
+             const QStringList z = leseZeilen(g.dok);
+             for (int i = 0; i < z.size(); ++i) {
+                 QString liste, summe;
+                 const QRegularExpressionMatch m = hgr.match(z.at(i));
+                 if (z.at(i).startsWith(kopf) && i + 1 < z.size() && z.at(i + 1).startsWith(summeKopf)) {
+                     liste = z.at(i).mid(kopf.size());
+                     summe = z.at(i + 1).mid(summeKopf.size()).trimmed();
+                 } else if (m.hasMatch()) {
+                     liste = m.captured(2);
+                     summe = m.captured(1);
+                 } else {
+                     continue;
+                 }
+                 double s = 0.0, toleranz = 0.5 * std::pow(10.0, -nachkommastellen(summe)) + 1e-9;
+                 auto it = beiwert.globalMatch(liste);
+                 while (it.hasNext()) {
+                     const QString b = it.next().captured(1);
+                     s += kommaZahl(b);
+                     toleranz += 0.5 * std::pow(10.0, -nachkommastellen(b));
+                 }
+                 if (std::fabs(s - kommaZahl(summe)) > toleranz)
+                     return QStringLiteral("%1 / Σζ %2 (die Beiwerte ergeben %3)").arg(liste, summe).arg(s);
+             }
+             return QString();
+         }},
+        // Keine Zeile bricht zwischen einer Zahl und ihrer Einheit ("= 9,83"
+        // / "Pa") und keine in einer Zahl an ihrer Tausendergruppe ("999" /
+        // "999,99 m")
+        {"Zahl bei ihrer Einheit", [](const Gelesen &g) {
+             static const QRegularExpression zahlEnde(QStringLiteral("(?<![\\p{L}\\d,_])[−-]?\\d+(?:,\\d+)?$"));
+             static const QRegularExpression einheitAnfang(QStringLiteral(
+                 "^(?:mm|cm|m²|m³|m|kPa|Pa|kW|W|g/s|kg/h|kg|°C|K|%|l)(?![\\p{L}\\d])"));
+             static const QRegularExpression gruppeEnde(QStringLiteral("(?<![\\p{L}\\d,_])\\d{1,3}$"));
+             static const QRegularExpression gruppeAnfang(QStringLiteral(
+                 "^\\d{3}(?:[ \\x{00A0}]\\d{3})*(?:,\\d+)?(?:[ \\x{00A0}](?:mm|cm|m|Pa|kW|W|°C|K|%)(?![\\p{L}\\d])|[,;.)]|$)"));
+             auto ohneRand = [](QString t, bool vorn) {
+                 while (!t.isEmpty() && (vorn ? t.at(0) : t.at(t.size() - 1)).isSpace()) {
+                     if (vorn)
+                         t.remove(0, 1);
+                     else
+                         t.chop(1);
+                 }
+                 return t;
+             };
+             for (QTextBlock b = g.dok->begin(); b.isValid(); b = b.next()) {
+                 const QString text = b.text();
+                 for (const int ende : umbrueche(g.dok, b)) {
+                     const QString vor = ohneRand(text.left(ende), false);
+                     const QString nach = ohneRand(text.mid(ende), true);
+                     if ((vor.contains(zahlEnde) && nach.contains(einheitAnfang))
+                         || (vor.contains(gruppeEnde) && nach.contains(gruppeAnfang)))
+                         return vor.right(40) + QStringLiteral(" / ") + nach.left(40);
+                 }
+             }
+             return QString();
+         }},
+        // Zwischen zwei Schichten "Edelstahl + 34,4 mm", nie "Edelstahl
+        // +34,4 mm": ein Plus an einer Zahl ist ein Vorzeichen
+        {"kein Plus an einer Zahl", [](const Gelesen &g) {
+             return ersterTreffer(g.text, QRegularExpression(QStringLiteral("[\\p{L})] \\+\\d")));
+         }},
+        // Der Vordruck kreuzt "entspricht dem Querschnitt des Abgasstutzens"
+        // nur an, wenn der lichte Durchmesser des Stutzens, den er druckt,
+        // der des Verbindungsstuecks ist (rund d, eckig 2ab/(a + b))
+        {"Abgasstutzen wie Verbindungsstück", [](const Gelesen &g) {
+             if (!g.formular)
+                 return QString();
+             const QString text = leseZeilen(g.dok).join(QLatin1Char('\n'));
+             if (!text.contains(QStringLiteral("☒ entspricht dem Querschnitt des Abgasstutzens")))
+                 return QString();
+             const QString zahl = QStringLiteral("(\\d+(?:,\\d+)?)");
+             const QRegularExpressionMatch st = QRegularExpression(
+                 QStringLiteral("Lichter Durchmesser des Abgasstutzens ") + zahl + QStringLiteral(" mm")).match(text);
+             const QRegularExpressionMatch rund = QRegularExpression(
+                 QStringLiteral("Lichte Weite/Durchmesser rund ") + zahl + QStringLiteral(" cm")).match(text);
+             const QRegularExpressionMatch eckig = QRegularExpression(
+                 QStringLiteral("eckig ") + zahl + QStringLiteral(" x ") + zahl + QStringLiteral(" cm")).match(text);
+             double vs = -1.0;
+             if (rund.hasMatch())
+                 vs = 10.0 * kommaZahl(rund.captured(1));
+             else if (eckig.hasMatch()) {
+                 const double a = kommaZahl(eckig.captured(1)), b = kommaZahl(eckig.captured(2));
+                 vs = a + b > 0 ? 10.0 * 2.0 * a * b / (a + b) : -1.0;
+             }
+             const QString stelle = QStringLiteral("Stutzen %1 mm, Verbindungsstück %2")
+                                        .arg(st.captured(1), rund.hasMatch() ? rund.captured(0) : eckig.captured(0));
+             if (!st.hasMatch() || vs < 0 || std::fabs(vs - kommaZahl(st.captured(1))) > 0.5 + 0.05 + 1e-9)
+                 return stelle;
+             return QString();
+         }},
+    };
+    return liste;
+}
+
 inline QStringList verstoesse(const QString &html, Satz satz,
                               const std::function<bool(const char *)> &auslassen = {},
                               QStringList *gelesen = nullptr)
@@ -584,7 +720,7 @@ inline QStringList verstoesse(const QString &html, Satz satz,
     if (gelesen)
         *gelesen = leseZeilen(&dok);
     QStringList fehler;
-    for (const auto &regel : regeln() + regelnSummenKoepfeEinheiten()) {
+    for (const auto &regel : regeln() + regelnSummenKoepfeEinheiten() + regelnZahlenUndBeiwerte()) {
         if (auslassen && auslassen(regel.first))
             continue;
         const QString stelle = regel.second(g);
@@ -791,6 +927,36 @@ inline QStringList nichtGefuehrtVerstoesse(const QMap<QString, QStringList> &tex
             fehler << regel + QStringLiteral("Feuerstätte nicht genannt: ") + fst;
         else if (fst.isEmpty() && f.hasMatch())
             fehler << regel + QStringLiteral("Feuerstätte genannt, obwohl sie gerechnet ist");
+    }
+    return fehler;
+}
+
+// Bleibt die eigene Rechnung des Ofens stehen ("steht" haelt
+// "feuerstaette", wie nichtGefuehrtVerstoesse), bestaetigt kein Dokument
+// seine Bemessung ("bemessen und errichtet nach DIN EN 15544", "Bemessung
+// nach den Fachregeln", das Sternchen am Grundofen) und keines nennt eine
+// Nennwaermeleistung, die erst seine Rechnung ergaebe. Je Verstoss "Regel:
+// Stelle"; leer, wenn alle gelten.
+inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    if (!texte.value(QStringLiteral("steht")).contains(QStringLiteral("feuerstaette")))
+        return fehler;
+    static const QRegularExpression bemessen(QStringLiteral(
+        "bemessen und errichtet nach|Bemessung nach (?:DIN EN 15544|den Fachregeln)|Grundofen\\*"));
+    // wie "Eine Nennwaermeleistung je Feuerstaette" in projektVerstoesse
+    static const QRegularExpression leistung(QStringLiteral(
+        "(?:Gesamtnennwärmeleistung|Nennwärmeleistung(?: der Feuerstätte| des Warmluftofens)?(?: QN)?:?|\\bQN) "
+        "(\\d+(?:,\\d+)?) kW"));
+    for (const char *art : bestaetigendeDokumente) {
+        const QString name = QString::fromLatin1(art);
+        for (const QString &z : texte.value(name)) {
+            const QRegularExpressionMatch b = bemessen.match(z);
+            if (b.hasMatch())
+                fehler << QStringLiteral("Ofen nicht gerechnet, Bemessung bestätigt (%1): %2").arg(name, z);
+            if (z.contains(leistung))
+                fehler << QStringLiteral("Ofen nicht gerechnet, Leistung genannt (%1): %2").arg(name, z);
+        }
     }
     return fehler;
 }

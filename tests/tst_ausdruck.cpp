@@ -462,7 +462,9 @@ void TstAusdruck::berichteAllerBeispiele()
         QVERIFY(Ausdruck::erzeuge(*p, art));
         datei = Ausdruck::ausgabePfad(art);
     }
-    const QString text = lies(datei);
+    // gelesen wie ein Leser: das geschuetzte Leerzeichen zwischen Zahl und
+    // Einheit ist ein Leerzeichen
+    const QString text = lies(datei).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     QVERIFY(!text.isEmpty());
     QVERIFY2(Ausdruck::restPlatzhalter(text).isEmpty(), qPrintable(Ausdruck::restPlatzhalter(text).join(' ')));
     QVERIFY2(!text.contains(QStringLiteral("<!--")), "Qt verschluckt hinter einem leeren Kommentar den Rest");
@@ -959,7 +961,7 @@ void TstAusdruck::anbauwandNurMitRechnung()
     QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
     QVERIFY(p->anbauWand.ergebnisGueltig);
     QCOMPARE(p->anbauWand.kWert, kVorher);
-    QString text = lies(ausgabe("abwAusdruck.html"));
+    const QString text = lies(ausgabe("abwAusdruck.html")).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     QVERIFY(text.contains(QStringLiteral("Höchste Temperatur der Anbauwand")));
     QVERIFY(text.contains(berichtZahl(p->anbauWand.maxWandTemperatur(), 1) + QStringLiteral(" °C")));
     QVERIFY(text.contains(QStringLiteral("zulässig")));
@@ -2014,7 +2016,8 @@ static QStringList alleProjektVerstoesse(const QMap<QString, QStringList> &texte
     return AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::nichtGefuehrtVerstoesse(texte)
            + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte) + AusdruckRegeln::bauteileVerstoesse(texte)
            + AusdruckRegeln::rauchsaugerZustandVerstoesse(texte)
-           + AusdruckRegeln::nebenluftOeffnungsdruckVerstoesse(texte);
+           + AusdruckRegeln::nebenluftOeffnungsdruckVerstoesse(texte)
+           + AusdruckRegeln::ungerechneterOfenVerstoesse(texte);
 }
 
 void TstAusdruck::regelnJedesProjekts()
@@ -2131,6 +2134,14 @@ void TstAusdruck::regelnFindenVerfehltes_data()
     QTest::newRow("Öffnungsdruck der wirksamen Nebenluftvorrichtung fehlt")
         << "einsatzrohr_nlv.zef" << "lang" << "(?m)^Einstelldruck \\(Öffnungsdruck\\) der Nebenluftvorrichtung.*" << ""
         << "Öffnungsdruck der Nebenluftvorrichtung (lang): fehlt, obwohl sie wirksam ist";
+    // Die Rechnung des Grundofens bleibt an Zug 2 stehen: die Erklaerung
+    // bestaetigt seine Bemessung nicht und nennt keine Leistung
+    QTest::newRow("ungerechneter Grundofen mit Sternchen")
+        << "grundofen_zug_unmoeglich.zef" << "erklaerung" << "☒ Grundofen " << "☒ Grundofen* "
+        << "Ofen nicht gerechnet, Bemessung bestätigt (erklaerung)";
+    QTest::newRow("ungerechneter Grundofen mit Leistung")
+        << "grundofen_zug_unmoeglich.zef" << "erklaerung" << "(?m)^Nennwärmeleistung$" << "Nennwärmeleistung 6 kW"
+        << "Ofen nicht gerechnet, Leistung genannt (erklaerung)";
     // Der Heizeinsatz (12 kW) mit dem Zeichen des Warmluftofens (7,3 kW)
     QTest::newRow("Heizeinsatz mit dem Zeichen QN")
         << "warmluftofen_alles.zef" << "kurz" << "Heizeinsatzes nach Typprüfung QN,HE" << "Heizeinsatzes QN"
@@ -2171,10 +2182,10 @@ void TstAusdruck::summenKoepfeEinheitenFindenVerfehltes_data()
     QTest::addColumn<QString>("regel");
     // Ein Teil mit einer Stelle weniger als die Summe ("4 Pa" neben "23,19 Pa")
     QTest::newRow("Teil anders gerundet")
-        << "kachelofen_mauerwerk.zef" << "kurz" << "\\+ 4,00 Pa = " << "+ 4 Pa = " << "Summe aus ihren Teilen";
+        << "kachelofen_mauerwerk.zef" << "kurz" << "\\+ 4,00\\x{00A0}Pa = " << "+ 4 Pa = " << "Summe aus ihren Teilen";
     // Der Auftrieb des Feuerraums mit dem falschen Zeichen: 23,83 + 6,61 ≠ 17,22
     QTest::newRow("Teil mit falschem Zeichen")
-        << "grundofen_15544.zef" << "feuerstaette" << "− 6,61 Pa = " << "+ 6,61 Pa = " << "Summe aus ihren Teilen";
+        << "grundofen_15544.zef" << "feuerstaette" << "− 6,61\\x{00A0}Pa = " << "+ 6,61 Pa = " << "Summe aus ihren Teilen";
     // Der Gesamtwert ohne seine Teile, wie vorher
     QTest::newRow("Gesamtwert ohne Teile")
         << "grundofen_15544.zef" << "feuerstaette" << "\\(gesamt\\) = [^<]*</td><td>[^<]*= "
@@ -2191,10 +2202,25 @@ void TstAusdruck::summenKoepfeEinheitenFindenVerfehltes_data()
         << "Anteil des Rauchsaugers genannt";
     // Einstellige Zahl mit einbuchstabiger Einheit allein in der Zelle
     QTest::newRow("8 m / 8 m")
-        << "warmluftofen_alles.zef" << "kurz" << "(\\d),00 m / (\\d),00 m" << "\\1 m / \\2 m"
+        << "warmluftofen_alles.zef" << "kurz" << "(\\d),00\\x{00A0}m / (\\d),00\\x{00A0}m" << "\\1 m / \\2 m"
         << "Einheit im PDF-Text getrennt";
-    QTest::newRow("5m") << "warmluftofen_alles.zef" << "schnellauswahl" << "(Wirksame Höhe</td><td>\\d),00 m"
+    QTest::newRow("5m") << "warmluftofen_alles.zef" << "schnellauswahl" << "(Wirksame Höhe</td><td>\\d),00\\x{00A0}m"
                         << "\\1m" << "Leerzeichen vor der Einheit";
+    // Die Summe der Widerstandsbeiwerte der Zuluftleitung ohne den
+    // Einfuehrungswiderstand, den die Zeile darueber nennt (0,4 + 1,57)
+    QTest::newRow("Σζ ohne Einführung")
+        << "ref_las_nebenliegend.zef" << "lang" << "(Summe der Widerstandsbeiwerte &Sigma;&zeta;</td><td>)1,97<"
+        << "\\10,4<" << "Σζ aus den genannten Beiwerten";
+    // Die Einheit auf der naechsten Zeile ("= 114,18" / "Pa"), eine Zahl an
+    // ihrer Tausendergruppe geteilt ("99 999" / "999 cm")
+    QTest::newRow("Einheit abgetrennt")
+        << "ref_las_nebenliegend.zef" << "lang" << "(= \\d+,\\d+)\\x{00A0}Pa" << "\\1<br>Pa" << "Zahl bei ihrer Einheit";
+    QTest::newRow("Zahl geteilt")
+        << "grundofen_zug_unmoeglich.zef" << "erklaerung" << "(\\d{3})\\x{00A0}(\\d{3}\\x{00A0}cm)" << "\\1<br>\\2"
+        << "Zahl bei ihrer Einheit";
+    // Zwischen zwei Schichten ein Plus ohne Leerzeichen: "Edelstahl +34,4 mm"
+    QTest::newRow("Plus an der Dicke")
+        << "einsatzrohr_nlv.zef" << "lang" << " \\+ (\\d)" << " +\\1" << "kein Plus an einer Zahl";
     // Die Nummer einer Zeile auf sattem Gruen: grau gedruckt kaum zu sehen
     QTest::newRow("Nummer auf Grün") << "kaminofen_edelstahl.zef" << "schnellauswahl" << "bgcolor=\"#(?:c6efce|ffeb9c|ffc7ce)\""
                                      << "bgcolor=\"green\"" << "Zelle im Grau lesbar";
@@ -2463,6 +2489,10 @@ void TstAusdruck::fehlerGrundImKlartext_data()
     QTest::newRow("nur die erste Meldung")
         << "Feuerstätte#1#1\nKeine Auswahl getroffen\nZweite Meldung" << "Feuerstätte: Keine Auswahl getroffen";
     QTest::newRow("ohne Meldung") << "Feuerstätte#1#1\n" << "Feuerstätte";
+    // Die Tausendergruppe bleibt geschuetzt: die Zahl bricht nicht
+    QTest::newRow("Zahl mit Tausendergruppe")
+        << "Nachheizfläche #1#10\nZug 2: Länge des Zuges: 999\u00a0999,99 m liegt außerhalb\n"
+        << "Nachheizfläche: Zug 2: Länge des Zuges: 999\u00a0999,99 m liegt außerhalb";
 }
 
 // Ein Eintrag der Fehlerliste, wie die bestaetigenden Dokumente und die

@@ -322,7 +322,7 @@ void TstBackofen::ergebnisSpeicherofen()
                             "\n"
                             "%ElsePizzaBackofen%Z=1,5%EndElsePizzaBackofen%\n"
                             "L=2,8\n"
-                            "%IfBackofenEingabe%rechteckig: 1,2x1|50 </b>mm<b> Schamotte +30 </b>mm<b> Lehm|"
+                            "%IfBackofenEingabe%rechteckig: 1,2x1|50 </b>mm<b> Schamotte + 30 </b>mm<b> Lehm|"
                             "0,125|0,35|60 </b>mm<b> Schamotte|wie Gewölbe|0,5x0,3%EndIfBackofenEingabe%\n"
                             "1,2 813 14 vorhanden\n"
                             "<b>rund 0,2</b> m\n"

@@ -572,7 +572,7 @@ void TstLeitung::platzhalterBauart_data()
     QTest::newRow("System") << 1 << "Bauart=95;istSystem=1;Hersteller=Muster;Typ=EW 150" << "Muster, EW 150";
     QTest::newRow("Schichten vor System")
         << 1 << "istSystem=1;Hersteller=Muster;Typ=EW;istEinzelSchichten=1;EinzelSchichten=Ziegel:115:10;Daemmung:40:20"
-        << "115 </b>mm<b> Ziegel +40 </b>mm<b> Daemmung";
+        << "115 </b>mm<b> Ziegel + 40 </b>mm<b> Daemmung";
 }
 
 void TstLeitung::platzhalterBauart()

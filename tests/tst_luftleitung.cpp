@@ -784,7 +784,9 @@ void TstLuftleitung::widerstandPlatzhalter_data()
     QTest::addColumn<double>("zetaQuer");
     QTest::addColumn<QString>("text");
     QTest::newRow("keine") << false << 0.0 << QStringLiteral("Keine");
-    QTest::newRow("zetaQuer unter 0,005") << false << 0.004 << QStringLiteral("Keine");
+    // Steht, sobald er mit drei Stellen zaehlt: die Summe nennt ihn mit
+    QTest::newRow("zetaQuer unter 0,0005") << false << 0.0004 << QStringLiteral("Keine");
+    QTest::newRow("zetaQuer 0,004") << false << 0.004 << QStringLiteral("Quer.Änd. (0,004)");
     QTest::newRow("zetaQuer 0,005") << false << 0.005 << QStringLiteral("Quer.Änd. (0,005)");
     QTest::newRow("zetaQuer 0,5") << false << 0.5 << QStringLiteral("Quer.Änd. (0,5)");
     QTest::newRow("Widerstaende") << true << 0.0 << QStringLiteral("Bogen 90° (0,35); Gitter (0,8)");
@@ -832,7 +834,7 @@ void TstLuftleitung::eingabePlatzhalter()
 void TstLuftleitung::ergebnisPlatzhalter()
 {
     ZLAbschnitt a = vollerAbschnitt();   // zeta 0,35 + 0,8 = 1,15
-    a.zetaQuer = 2.0;                    // zaehlt nicht zur Summe
+    a.zetaQuer = 2.0;                    // zaehlt wie in der Rechnung zur Summe: 3,15
     a.Dh = 0.12345;
     a.Flaeche = 0.012345;
     a.Umfang = 0.5;
@@ -845,7 +847,7 @@ void TstLuftleitung::ergebnisPlatzhalter()
     QString vorlage = QStringLiteral("%ZLSumZeta%|%ZLDh%|%ZLFlaeche%|%ZLUmfang%|%ZLw_luft%|%ZLro_luft%|"
                                      "%ZLdyn_vis%|%ZLreynolds%|%ZLpsi_rauh%|%ZLPB%|%ZLLaenge%|%ZLQuer%");
     a.ersetzePlatzhalter(vorlage);
-    QCOMPARE(vorlage, QStringLiteral("1,15|0,123|0,0123|0,5|1,235|1,2|18,1|12345,68|0,0312|4,57|12,35|"
+    QCOMPARE(vorlage, QStringLiteral("3,15|0,123|0,0123|0,5|1,235|1,2|18,1|12345,68|0,0312|4,57|12,35|"
                                      "<b>3 X</b> <b>oval 0,225 × 0,113</b> m"));
 }
 

@@ -27,10 +27,12 @@ const QString gewaehlt = ProtokollVorlage::standardGewaehlt();
 const QString leer = ProtokollVorlage::standardLeer();
 const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 
+// Gefuellt und gelesen wie vom Leser: das geschuetzte Leerzeichen zwischen
+// Zahl und Einheit ist ein Leerzeichen
 QString gefuellt(Projekt &p, QString vorlage)
 {
     p.konfErkl.ersetzePlatzhalter(vorlage, &p);
-    return vorlage;
+    return vorlage.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
 }
 
 // Marken, die nach dem Fuellen nicht mehr im Text stehen duerfen
@@ -210,7 +212,7 @@ void TstProtokollVorlage::schutzUndDaemmstoff()
     k.istSchichtenDS[1] = true;
     k.SchichtenDS[1] = QStringLiteral("Mineralfaser:40:12;Kalziumsilikat:25:30");
     QCOMPARE(gefuellt(p, "[%%BodenDS%%]"),
-             QStringLiteral("[40 </b>mm<b> Mineralfaser+25 </b>mm<b> Kalziumsilikat]"));
+             QStringLiteral("[40 </b>mm<b> Mineralfaser + 25 </b>mm<b> Kalziumsilikat]"));
 }
 
 void TstProtokollVorlage::ueberwachungNichtVorhanden()
@@ -663,6 +665,7 @@ void TstProtokollVorlage::beispiele()
         QString text = vorlage(name);
         QVERIFY2(text.contains(QStringLiteral("%%Bauherr1%%")), qPrintable(name));
         k.ersetzePlatzhalter(text, p);
+        text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
         QVERIFY2(restmarken(text).isEmpty(), qPrintable(name + ": " + restmarken(text).join(' ')));
         QVERIFY(text.contains(bauherr));
         QVERIFY(text.contains(strasse));

@@ -702,8 +702,8 @@ void TestSchornstein::kopfdaemmungUndWinddruck()
     s.PL = 3.456;
     t = vorlage;
     s.ersetzePlatzhalter(t);
-    // Schichttext: Dicke fett, Einheit normal, " +" zwischen den Schichten
-    QCOMPARE(t, QStringLiteral("x[40 </b>mm<b> Mineralwolle +1 </b>mm<b> Blech]y[3,46 Pa]z"));
+    // Schichttext: Dicke fett, Einheit normal, " + " zwischen den Schichten
+    QCOMPARE(t, QStringLiteral("x[40 </b>mm<b> Mineralwolle + 1 </b>mm<b> Blech]y[3,46 Pa]z"));
 }
 
 void TestSchornstein::ergebnisLage_data()

@@ -751,7 +751,7 @@ void TestZugpruefung::berichtTabellarisch()
     QString text = datei(QStringLiteral("nhfp_bericht.txt"));
     n.nachheizflaecheBericht(text);
     QCOMPARE(text, u8("<h2>Nachheizflaeche</h2>\n"
-                      "%IfQuick%Q 40 </b>mm<b> Kachel / 50 </b>mm<b> Schamotte +30,5 </b>mm<b> Schamotte\n"
+                      "%IfQuick%Q 40 </b>mm<b> Kachel / 50 </b>mm<b> Schamotte + 30,5 </b>mm<b> Schamotte\n"
                       "%BeginTabRowQuick%<tr>1. liegender Zug|3,0|rund|20||0|90|25|0</tr>%EndTabRowQuick%"
                       "%BeginTabRowQuick%<tr>2. Sturzzug|1,25|rechteckig|20|25|-1,25|90|12,5|10</tr>%EndTabRowQuick%\n"
                       "%EndIfQuick%\n\n\n\n"

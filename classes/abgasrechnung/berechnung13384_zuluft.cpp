@@ -85,7 +85,7 @@ void reibungUndDruck(ZLAbschnitt &ab, double wRe, double S)
     ab.psi_rauh = std::isfinite(ab.reynolds) ? reibungsbeiwert(ab.reynolds, ab.Dh, rauhigkeit(ab.Rauhigkeit))
                                              : 0.0;
     ab.PB = ab.ro_luft / 2.0 * ab.w_luft * ab.w_luft * S
-            * (ab.psi_rauh * ab.Laenge / ab.Dh + ab.summeZeta() + ab.zetaQuer);
+            * (ab.psi_rauh * ab.Laenge / ab.Dh + ab.summeZetaRechnung());
 }
 
 } // namespace

@@ -1182,6 +1182,59 @@ void feuerraumMasse(double breite, double tiefe, double flaeche, QString *b, QSt
     *t = zahlTextKomma(tiefe, stellen, 0);
 }
 
+namespace {
+
+// Ende (hinter dem letzten Zeichen) des Tags, Kommentars oder Stils, der
+// bei i ("<") beginnt
+int markeEnde(const QString &html, int i)
+{
+    QString ende = QStringLiteral(">");
+    if (html.midRef(i, 4) == QLatin1String("<!--"))
+        ende = QStringLiteral("-->");
+    else if (html.midRef(i, 6).compare(QLatin1String("<style"), Qt::CaseInsensitive) == 0)
+        ende = QStringLiteral("</style>");
+    const int e = html.indexOf(ende, i + 1, Qt::CaseInsensitive);
+    return e < 0 ? html.size() : e + ende.size();
+}
+
+// Beginnt bei i (Tags davor uebersprungen) eine Einheit, die hinter einer
+// Zahl steht?
+bool einheitAb(const QString &html, int i)
+{
+    while (i < html.size() && html.at(i) == QLatin1Char('<'))
+        i = markeEnde(html, i);
+    static const QRegularExpression einheit(QStringLiteral(
+        "(?:mm|cm|m|kPa|hPa|Pa|kW|W|g/s|kg/h|kg|°C|&deg;C|&#176;C|K|%|&#37;|Liter|l|h)(?![\\p{L}\\d])"));
+    return einheit.match(html, i, QRegularExpression::NormalMatch,
+                         QRegularExpression::AnchoredMatchOption).hasMatch();
+}
+
+// Das Leerzeichen zwischen einer Zahl und ihrer Einheit wird geschuetzt;
+// eine Zahl in einem Wort ("P7 m") zaehlt nicht
+void zahlenBinden(QString &html)
+{
+    QChar zuletzt(QLatin1Char(' '));   // das letzte Zeichen des Texts (Tags uebersprungen)
+    bool zahl = false;                 // es gehoert zu einer Zahl, die fuer sich steht
+    int i = 0;
+    while (i < html.size()) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('<')) {
+            i = markeEnde(html, i);
+            continue;
+        }
+        if (c == QLatin1Char(' ') && zahl && einheitAb(html, i + 1))
+            html[i] = QChar(QChar::Nbsp);
+        if (c.isDigit())
+            zahl = zahl || !(zuletzt.isLetter() || zuletzt == QLatin1Char('_'));
+        else if (!((c == QLatin1Char(',') || c == QLatin1Char('.')) && zuletzt.isDigit()))
+            zahl = false;
+        zuletzt = c;
+        ++i;
+    }
+}
+
+} // namespace
+
 void minuszeichen(QString &html)
 {
     const QChar minus(0x2212);
@@ -1197,13 +1250,7 @@ void minuszeichen(QString &html)
         const QChar c = html.at(i);
         if (c == QLatin1Char('<')) {
             // Kommentar, Stil oder Tag ueberspringen
-            QString ende = QStringLiteral(">");
-            if (html.midRef(i, 4) == QLatin1String("<!--"))
-                ende = QStringLiteral("-->");
-            else if (html.midRef(i, 6).compare(QLatin1String("<style"), Qt::CaseInsensitive) == 0)
-                ende = QStringLiteral("</style>");
-            const int e = html.indexOf(ende, i + 1, Qt::CaseInsensitive);
-            i = e < 0 ? n : e + ende.size();
+            i = markeEnde(html, i);
             vorher = QLatin1Char(' ');
             continue;
         }
@@ -1213,6 +1260,7 @@ void minuszeichen(QString &html)
         vorher = c == QLatin1Char(';') ? QChar(QLatin1Char(' ')) : c;
         ++i;
     }
+    zahlenBinden(html);
 }
 
 // ---------------------------------------------------------------------------

@@ -125,7 +125,9 @@ void feuerraumMasse(double breite, double tiefe, double flaeche, QString *b, QSt
 // "13384-1", "Z-7.1" oder ein Datum "2026-12-14" bleiben. Nur im Text,
 // nicht in Tags, Stilen und Kommentaren. Ausgabe, Optimierung, Protokolle
 // und Formulare setzen jeden Ausdruck so, damit jede Zahl dasselbe Minus
-// traegt wie die Formeln.
+// traegt wie die Formeln. Dazu bleibt jede Zahl bei ihrer Einheit: das
+// Leerzeichen zwischen ihnen ("9,83 Pa", "8 m", "25 %", auch "34,4 </b>mm")
+// wird ein geschuetztes, so bricht keine Zeile zwischen Zahl und Einheit.
 void minuszeichen(QString &html);
 
 // Ausdruck als eigenstaendige HTML-Datei: Bilder "ReportImages:name.png"

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "abgasrechnung/berechnung13384.h"
 #include "aufbau/normbaustoff.h"
 #include "ausdruck/nachweise.h"
 #include "ausdruck/protokollvorlage.h"
@@ -19,6 +20,7 @@
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
+#include "ofenrechnung/berechnungfst.h"
 
 // ---------------------------------------------------------------------------
 // Der Abschnitt "<TAFData>"
@@ -352,6 +354,43 @@ QString richtungsaenderungen(const EinzelWiderstaende &widerstaende)
     return teile.isEmpty() ? QCoreApplication::translate("FormularWerte", "keine") : teile.join(QStringLiteral("; "));
 }
 
+// Lichter (hydraulischer) Durchmesser und Flaeche eines Querschnitts; 0,
+// wo er sich nicht bilden laesst
+struct Stutzen
+{
+    double dh = 0;       // m
+    double flaeche = 0;  // m²
+};
+
+Stutzen querschnitt(int form, double abm1, double abm2)
+{
+    Stutzen s;
+    double umfang = 0;
+    if (!querschnittBerechnen(form, abm1, abm2, &s.dh, &s.flaeche, &umfang) || !std::isfinite(s.dh)
+        || !std::isfinite(s.flaeche) || !(s.dh > 0) || !(s.flaeche > 0))
+        return Stutzen();
+    return s;
+}
+
+// Der Abgasstutzen der Feuerstaette, die das Projekt nimmt (nie ein Wert,
+// den eine fruehere oder stehen gebliebene Rechnung in der Feuerstaette
+// liess)
+Stutzen abgasstutzen(const Projekt &p)
+{
+    const AbgasStutzen s = abgasStutzen(p);
+    return querschnitt(s.form, s.abm1, s.abm2);
+}
+
+// Ob das Verbindungsstueck den Querschnitt des Stutzens hat: derselbe
+// lichte Durchmesser, wie der Vordruck ihn druckt (0,1 mm), und dieselbe
+// Flaeche (ein runder Stutzen von 18 cm ist kein quadratisches Rohr 18 x 18)
+bool gleicherQuerschnitt(const Stutzen &stutzen, const Leitung &vs)
+{
+    const Stutzen v = querschnitt(vs.Form, vs.Seite1, vs.Seite2);
+    return stutzen.dh > 0 && v.dh > 0 && std::fabs(stutzen.dh - v.dh) < 0.5e-4
+           && std::fabs(stutzen.flaeche - v.flaeche) <= 1e-3 * stutzen.flaeche;
+}
+
 } // namespace
 
 Wand wandAusSchichten(const QString &schichten)
@@ -389,6 +428,7 @@ Wand wandAusSchichten(const QString &schichten)
 
 QMap<QString, QVariant> anlage7(Projekt &p)
 {
+    const Nachweise::EinmalRechnen einmalRechnen(p);   // eine Rechnung fuer das ganze Formular
     QMap<QString, QVariant> w;
     const Leitung &s = bezugsAbschnitt(p);
     const bool mitEinsatzrohr = p.schornstein.Bauart == 1;
@@ -475,8 +515,11 @@ QMap<QString, QVariant> anlage7(Projekt &p)
     w.insert(QStringLiteral("BemessungDIN"), QStringLiteral("EN 13384-1"));
     w.insert(QStringLiteral("Fst1Hersteller"), herstellerTyp(p));
     w.insert(QStringLiteral("Fst1Art"), artDerFeuerstaette(p));
-    w.insert(QStringLiteral("Fst1QN"), p.feuerstaette.QN);
-    w.insert(QStringLiteral("Fst1Temp"), p.feuerstaette.Tab);
+    // Leistung und Abgastemperatur eines gesetzten Ofens ergibt erst seine
+    // Rechnung: ist sie stehen geblieben, bleiben die Felder leer
+    const bool ofenGerechnet = Nachweise::feuerstaetteGerechnet(p);
+    w.insert(QStringLiteral("Fst1QN"), ofenGerechnet ? p.feuerstaette.QN : 0.0);
+    w.insert(QStringLiteral("Fst1Temp"), ofenGerechnet ? p.feuerstaette.Tab : 0.0);
     if (feuerstaette) {
         w.insert(QStringLiteral("Fst1Brst"), code);
         w.insert(QStringLiteral("SonstigeBrennstoff"), sonstige);
@@ -497,6 +540,7 @@ QMap<QString, QVariant> anlage7(Projekt &p)
 
 QMap<QString, QVariant> anlage5(Projekt &p)
 {
+    const Nachweise::EinmalRechnen einmalRechnen(p);   // eine Rechnung fuer das ganze Formular
     QMap<QString, QVariant> w;
     auto setze = [&w](const char *schluessel, const QVariant &wert) {
         w.insert(QLatin1String(schluessel), wert);
@@ -545,8 +589,12 @@ QMap<QString, QVariant> anlage5(Projekt &p)
         setze("SonstigeBrennstoff", brennstoffName(brst));
     setze("Fst1Hersteller", herstellerTyp(p));
     setze("Fst1Art", artDerFeuerstaette(p));
-    setze("Fst1QN", f.QN);
-    setze("Fst1Temp", f.Tab);
+    // Leistung und Abgastemperatur eines gesetzten Ofens ergibt erst seine
+    // Rechnung: ist sie stehen geblieben, bleiben die Felder leer
+    const bool ofenGerechnet = Nachweise::feuerstaetteGerechnet(p);
+    const double qn = ofenGerechnet ? f.QN : 0.0;
+    setze("Fst1QN", qn);
+    setze("Fst1Temp", ofenGerechnet ? f.Tab : 0.0);
     // Was die Rechnung nicht gebildet hat, bleibt leer: der Foerderdruck
     // eines Ofens kommt aus seiner Rechnung. Im Ueberdruck steht wie in den
     // Nachweisen der hoechste Ueberdruck P_WO (positiv, mit seinem Zeichen).
@@ -555,8 +603,9 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     if (p.typ == Projekt::TypDatenbank || gerechnet)
         setze("Fst1Dp", ueberdruckGeraet ? f.Dpu : f.Dp);
     setze("FrmOeffnung", p.typ == Projekt::TypOffenerKamin ? p.offenerKamin.flaecheOeffnung * 10000.0 : 0.0);
-    setze("StutzenDh", (f.DhStutzen > 0 ? f.DhStutzen : f.StutzenAbm1) * 1000.0);
-    setze("GesamtQNFst", f.QN);
+    const Stutzen stutzen = abgasstutzen(p);
+    setze("StutzenDh", stutzen.dh * 1000.0);
+    setze("GesamtQNFst", qn);
     if (p.typ == Projekt::TypDatenbank)
         setze("checkVwknCEZch", p.waermeerzeuger.CEZeichen);
     if (feuerstaette) {
@@ -574,7 +623,9 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     if (p.anzVSAbsch > 0 && !p.vsAbschnitte.isEmpty()) {
         const VSAbschnitt &v = p.vsAbschnitte.first();
         setzeWeiten(v, QStringLiteral("VS"));
-        setze("CheckVSGleichStutzen", p.VSGleichStutzen);
+        // Angekreuzt nur, wo Stutzen und Verbindungsstueck, wie sie hier
+        // stehen, denselben Querschnitt haben
+        setze("CheckVSGleichStutzen", p.VSGleichStutzen && gleicherQuerschnitt(stutzen, v));
         setze("LaengeVS", v.Laenge);
         setze("WirksameHoeheVS", v.Hoehe);
         QString werkstoff;
@@ -657,7 +708,6 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("CheckOffenerKamin", p.typ == Projekt::TypOffenerKamin);
     setze("Rauminhalt", verbund ? volumen : 0.0);
 
-    const double qn = f.QN;
     const bool abschnitt8 = !unabhaengig;
     setze("CheckBis35", abschnitt8 && qn <= 35);
     setze("CheckFensterTuer1", verbund && !verbundRaeume && luft.fensterOderTuerInsFreie);

@@ -79,6 +79,8 @@ struct EinmalRechnen::Stand
 namespace {
 
 thread_local EinmalRechnen::Stand *einmal = nullptr;
+// Zahl der Rechnungen (anzahlRechnungen)
+thread_local int rechnungen = 0;
 
 Rechnung neuRechnen(const Projekt &p);
 
@@ -101,6 +103,7 @@ Rechnung rechnen(const Projekt &p)
 
 Rechnung neuRechnen(const Projekt &p)
 {
+    ++rechnungen;
     Rechnung r;
     const Meldung::Stille still;   // gemeldet wird auf der Seite, nicht hier
     const auto kopie = std::make_shared<Projekt>(p);
@@ -145,6 +148,29 @@ QString zeichenAusReferenzen(QString text)
         bis = m.capturedEnd();
     }
     return aus + text.mid(bis);
+}
+
+// Leerraum zu einem Leerzeichen zusammengefasst, am Rand keiner; das
+// geschuetzte Leerzeichen zwischen den Ziffern einer Zahl ("999 999,99")
+// bleibt, so bricht sie im Ausdruck nicht
+QString leerraumZusammengefasst(const QString &text)
+{
+    QString aus;
+    bool leer = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool inZahl = c == QChar(QChar::Nbsp) && i > 0 && text.at(i - 1).isDigit() && i + 1 < text.size()
+                            && text.at(i + 1).isDigit();
+        if (c.isSpace() && !inZahl) {
+            leer = true;
+            continue;
+        }
+        if (leer && !aus.isEmpty())
+            aus += QLatin1Char(' ');
+        leer = false;
+        aus += c;
+    }
+    return aus;
 }
 
 // Kategorie eines Eintrags der Fehlerliste ("Teil#Kategorie#Index")
@@ -335,8 +361,7 @@ QString fehlerGrund(const QString &eintrag)
     satz.replace(markierung, QStringLiteral(" "));
     if (satz.contains(QLatin1Char('&')))
         satz = zeichenAusReferenzen(satz);
-    satz.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-    satz = satz.simplified();
+    satz = leerraumZusammengefasst(satz);
     if (bereich.isEmpty())
         return satz;
     if (satz.isEmpty())
@@ -365,6 +390,16 @@ EinmalRechnen::~EinmalRechnen()
 bool abgasGerechnet(const Projekt &p)
 {
     return rechnen(p).gerechnet;
+}
+
+bool feuerstaetteGerechnet(const Projekt &p)
+{
+    return !eigeneRechnung(p) || feuerstaette(p, rechnen(p)).isEmpty();
+}
+
+int anzahlRechnungen()
+{
+    return rechnungen;
 }
 
 QStringList fehlende(const Projekt &p)

@@ -50,6 +50,18 @@ QString rauchsauger(const Projekt &projekt);
 // einer Kopie gerechnet): nur dann liegt eine Berechnung bei.
 bool abgasGerechnet(const Projekt &projekt);
 
+// Ob die eigene Rechnung der Feuerstaette (DIN EN 15544, TR OL) gelaufen
+// ist (an derselben Kopie gerechnet): nur dann nennt ein Dokument, was sie
+// ergibt (Nennwaermeleistung, Abgastemperatur), und bestaetigt ihre
+// Bemessung. Eine Feuerstaette ohne eigene Rechnung (Geraet aus der
+// Datenbank, offener Kamin) gilt als gerechnet.
+bool feuerstaetteGerechnet(const Projekt &projekt);
+
+// Wie oft die Abgasanlage fuer die Dokumente gerechnet wurde, seit das
+// Programm laeuft: ein Dokument, das die Nachweise fragt, rechnet sie
+// einmal (EinmalRechnen).
+int anzahlRechnungen();
+
 // Ein Eintrag der Fehlerliste ("Teil#Kategorie#Index\nMeldung ...") als
 // ein Satz fuer einen Ausdruck: die erste Meldung mit dem Teil davor
 // ("Verbindungsstück Abschnitt 2: Die Breite …"); eine Meldung, die klein

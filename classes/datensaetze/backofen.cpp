@@ -238,10 +238,10 @@ void Backofen::ausdruckFst(QString &text) const
         else if (FormFlaeche == 1)
             form = Breite != Tiefe ? tr("oval: %1x%2").arg(b, t) : tr("rund: %1").arg(b);
         wertSetzen(text, QStringLiteral("%boBackFlaecheForm%"), form);
-        wertSetzen(text, QStringLiteral("%boAufbauFlaeche%"), aufbauTextHtml(AufbauFlaeche, QStringLiteral(" +")));
+        wertSetzen(text, QStringLiteral("%boAufbauFlaeche%"), aufbauTextHtml(AufbauFlaeche, QStringLiteral(" + ")));
         wertSetzen(text, QStringLiteral("%boSeitenwandHoehe%"), zahlTextKomma(SeitenwandHoehe, 3, 0));
         wertSetzen(text, QStringLiteral("%boGewoelbeHoehe%"), zahlTextKomma(GewoelbeHoehe, 3, 0));
-        wertSetzen(text, QStringLiteral("%boAufbauGewoelbe%"), aufbauTextHtml(AufbauGewoelbe, QStringLiteral(" +")));
+        wertSetzen(text, QStringLiteral("%boAufbauGewoelbe%"), aufbauTextHtml(AufbauGewoelbe, QStringLiteral(" + ")));
         wertSetzen(text, QStringLiteral("%boAufbauStirn%"), aufbauStirnText());
         wertSetzen(text, QStringLiteral("%boTuer%"),
                    tr("%1x%2").arg(zahlTextKomma(TuerBreite, 2, 0), zahlTextKomma(TuerHoehe, 2, 0)));

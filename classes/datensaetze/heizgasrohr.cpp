@@ -241,7 +241,7 @@ void Heizgasrohr::ersetzePlatzhalter(QString &text) const
         return;
     }
     Vorlage::blockBehalten(text, pruefen);
-    wertSetzen(text, QStringLiteral("%HgrAufbau%"), aufbauTextHtml(aufbau, QStringLiteral(" +")));
+    wertSetzen(text, QStringLiteral("%HgrAufbau%"), aufbauTextHtml(aufbau, QStringLiteral(" + ")));
     wertSetzen(text, QStringLiteral("%HgrQuer%"), querschnittTextHtml(form, abm1, abm2));
     wertSetzen(text, QStringLiteral("%HgrLaenge%"), zahlTextKomma(laenge, 2, 2));
     wertSetzen(text, QStringLiteral("%HgrHoehe%"), zahlTextKomma(hoehe, 2, 2));

@@ -590,8 +590,12 @@ void KonfErklDaten::ersetzePlatzhalter(QString &text, const Projekt *projekt)
     setzen(QStringLiteral("%%Bemerkungen%%"), wert(Bemerkungen, true));
     setzen(QStringLiteral("%%Datum%%"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
 
-    // Grundofen nach DIN EN 15544 bekommt ein Sternchen und seinen Hinweis.
-    const bool go15544 = AnlageArt == 0 && p.typ == Projekt::TypGrundofen15544;
+    // Grundofen nach DIN EN 15544 bekommt ein Sternchen und seinen Hinweis,
+    // wenn seine Rechnung gelaufen ist: sonst ist er nicht danach bemessen
+    // (die Nachweise nennen ihn "nicht geführt"), und was sie ergibt, steht
+    // hier so wenig wie in den anderen Dokumenten.
+    const bool ofenGerechnet = Nachweise::feuerstaetteGerechnet(p);
+    const bool go15544 = AnlageArt == 0 && p.typ == Projekt::TypGrundofen15544 && ofenGerechnet;
     setzen(QStringLiteral("%%GO15544%%"), go15544 ? QStringLiteral("*") : QString());
     if (!go15544)
         Vorlage::blockEntfernen(text, QStringLiteral("%IfGO15544%"), QStringLiteral("%EndIfGO15544%"));
@@ -623,16 +627,21 @@ void KonfErklDaten::ersetzePlatzhalter(QString &text, const Projekt *projekt)
     // Nachheizflaeche ist sie nicht die des Heizeinsatzes (Abschnitt 2),
     // sondern steht mit ihrer Grundlage bei der Bauart.
     const Nachweise::Leistung leistung = Nachweise::nennwaermeleistung(p);
-    const bool ofenLeistung = leistung.zusammengesetzt && leistung.kW > 0;
+    const bool ofenLeistung = leistung.zusammengesetzt && leistung.kW > 0 && ofenGerechnet;
     Vorlage::bedingung(text, QStringLiteral("%FstQNPruefen%"), ofenLeistung, Vorlage::Paarweise);
     setzen(QStringLiteral("%%FstQN%%"), wert(leistung.zahl()));
     setzen(QStringLiteral("%%FstQNGrundlage%%"), wert(leistung.grundlage));
     QString qnBez = istNennwaermeleistung ? QStringLiteral("Nennw&auml;rmeleistung")
                                           : QStringLiteral("Feuerungsw&auml;rmeleistung");
-    if (ofenLeistung && ArtWE == 0)
+    // Die Typpruefung des Heizeinsatzes gilt auch, wenn die Rechnung des
+    // Ofens stehen bleibt; die Leistung eines gesetzten Ofens ergibt erst sie.
+    const bool heizeinsatz = leistung.zusammengesetzt && ArtWE == 0;
+    if (heizeinsatz)
         qnBez += QStringLiteral(" des Heizeinsatzes (Typpr&uuml;fung)");
     setzen(QStringLiteral("%%QNWEBez%%"), qnBez);
-    setzen(QStringLiteral("%%QNWE%%"), QNWE > 0 ? zahlTextKomma(QNWE, 1, 0) + QStringLiteral(" kW") : QString());
+    setzen(QStringLiteral("%%QNWE%%"), QNWE > 0 && (ofenGerechnet || heizeinsatz)
+                                           ? zahlTextKomma(QNWE, 1, 0) + QStringLiteral(" kW")
+                                           : QString());
     if (!trippleWertVorhanden)
         Vorlage::blockEntfernen(text, QStringLiteral("%IfTrippleWert%"), QStringLiteral("%EndIfTrippleWert%"));
     setzen(QStringLiteral("%%trippleWert%%"), trippleWertVorhanden ? wert(trippleWert) : QString());
@@ -664,7 +673,7 @@ void KonfErklDaten::ersetzePlatzhalter(QString &text, const Projekt *projekt)
         // Referenz-, Ersatzdaemmstoff und Hinterlueftung haben einen Daemmstoff.
         if (bits & (2 | 4 | 8)) {
             if (istSchichtenDS[i]) {
-                daemmung = aufbauTextHtml(SchichtenDS[i], QStringLiteral("+"));
+                daemmung = aufbauTextHtml(SchichtenDS[i], QStringLiteral(" + "));
             } else {
                 daemmung = wert(protokollTeile(FabrikatDS[i], TypDS[i]));
                 if (!daemmung.isEmpty() && DickeDS[i] > 0)

@@ -416,7 +416,7 @@ void Leitung::ersetzeEingabePlatzhalter(QString &text) const
 
     QString bauartText;
     if (istEinzelSchichten) {
-        bauartText = aufbauTextHtml(EinzelSchichten, QStringLiteral(" +"));
+        bauartText = aufbauTextHtml(EinzelSchichten, QStringLiteral(" + "));
     } else if (istSystem) {
         bauartText = Vorlage::htmlText(Hersteller + QStringLiteral(", ") + Typ);
     } else {

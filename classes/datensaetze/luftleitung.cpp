@@ -140,6 +140,11 @@ double ZLAbschnitt::summeZeta() const
     return einzelWiderstaende.summeZeta();
 }
 
+double ZLAbschnitt::summeZetaRechnung() const
+{
+    return summeZeta() + zetaQuer;
+}
+
 bool ZLAbschnitt::pruefen()
 {
     fehlerText.clear();
@@ -215,9 +220,10 @@ void ZLAbschnitt::ersetzeEingabePlatzhalter(QString &text) const
     Vorlage::wertSetzen(text, QStringLiteral("%ZLRauhigkeit%"),
                         zahlTextKomma(rauhigkeitWerte[rauhigkeitIndexBegrenzt(Rauhigkeit)], 4, 0));
 
-    // Einzelwiderstaende, dahinter die Querschnittsaenderung, wenn sie zaehlt
+    // Einzelwiderstaende, dahinter die Querschnittsaenderung bzw. die
+    // Einfuehrung, sobald sie mit drei Stellen zaehlt: die Summe nennt sie mit
     QString widerstaende = Vorlage::htmlText(einzelWiderstaende.text());
-    if (zetaQuer >= 0.005) {
+    if (zetaQuer >= 0.0005) {
         if (!widerstaende.isEmpty())
             widerstaende += QStringLiteral("; ");
         widerstaende += QStringLiteral("%1 (%2)").arg(zetaQuerText, zahlTextKomma(zetaQuer, 3, 0));
@@ -230,7 +236,7 @@ void ZLAbschnitt::ersetzeEingabePlatzhalter(QString &text) const
 void ZLAbschnitt::ersetzePlatzhalter(QString &text) const
 {
     ersetzeEingabePlatzhalter(text);
-    Vorlage::wertSetzen(text, QStringLiteral("%ZLSumZeta%"), zahlTextKomma(summeZeta(), 3, 0));
+    Vorlage::wertSetzen(text, QStringLiteral("%ZLSumZeta%"), zahlTextKomma(summeZetaRechnung(), 3, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%ZLDh%"), zahlTextKomma(Dh, 3, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%ZLFlaeche%"), zahlTextKomma(Flaeche, 4, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%ZLUmfang%"), zahlTextKomma(Umfang, 3, 0));

@@ -33,6 +33,9 @@ public:
 
     // Summe der Einzelwiderstaende ohne zetaQuer
     double summeZeta() const;
+    // Summe, mit der die Rechnung den Druckverlust bildet und die der
+    // Ausdruck nennt: Einzelwiderstaende und zetaQuer
+    double summeZetaRechnung() const;
 
     bool pruefen();
     void ersetzeEingabePlatzhalter(QString &text) const;

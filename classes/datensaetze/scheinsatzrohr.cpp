@@ -22,7 +22,7 @@ void schachtTeil(QString &text, double laenge, const QString &daemmung, const ch
         Vorlage::blockBehalten(text, QLatin1String(marke));
         Vorlage::wertSetzen(text, QLatin1String(laengeMarke), zahlTextKomma(laenge, 2, 0));
         Vorlage::wertSetzen(text, QLatin1String(daemmungMarke),
-                            daemmung.isEmpty() ? SchEinsatzrohr::tr("Keine") : aufbauTextHtml(daemmung, QStringLiteral(" +")));
+                            daemmung.isEmpty() ? SchEinsatzrohr::tr("Keine") : aufbauTextHtml(daemmung, QStringLiteral(" + ")));
     } else {
         Vorlage::blockEntfernen(text, QLatin1String(marke), QLatin1String(marke), Vorlage::Paarweise);
     }

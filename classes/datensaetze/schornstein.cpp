@@ -464,7 +464,7 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     const bool kopf = hatKopfdaemmung();
     blockBedingung(text, "%KopfdaemmungPruefen%", kopf);
     if (kopf)
-        wertSetzen(text, QStringLiteral("%seDaemmschichten%"), aufbauTextHtml(Daemmschichten, QStringLiteral(" +")));
+        wertSetzen(text, QStringLiteral("%seDaemmschichten%"), aufbauTextHtml(Daemmschichten, QStringLiteral(" + ")));
 
     blockBedingung(text, "%TirbPruefen%", tirbPruefen);
     if (tirbPruefen)

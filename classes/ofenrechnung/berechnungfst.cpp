@@ -74,6 +74,30 @@ void zugErgebnisseLoeschen(const Projekt *projekt, BaseZug *zug)
 
 } // namespace
 
+AbgasStutzen abgasStutzen(const Projekt &p)
+{
+    const Nachheizflaeche &nhf = p.nachheizflaeche;
+    const AbgasStutzen zuege{nhf.formLetzterZug(), nhf.abm1LetzterZug(), nhf.abm2LetzterZug()};
+    const Waermeerzeuger &we = p.waermeerzeuger;
+    switch (p.typ) {
+    case Projekt::TypWarmluftofen:
+        if (p.heizgasrohr2.vorhanden)
+            return {p.heizgasrohr2.form, p.heizgasrohr2.abm1, p.heizgasrohr2.abm2};
+        return we.keinkz ? AbgasStutzen{we.StutzenForm, we.StutzenAbm1, we.StutzenAbm2} : zuege;
+    case Projekt::TypGrundofen:
+    case Projekt::TypGrundofen15544:
+        return zuege;
+    case Projekt::TypOffenerKamin:
+        return {p.offenerKamin.StutzenForm, p.offenerKamin.StutzenAbm1, p.offenerKamin.StutzenAbm2};
+    case Projekt::TypBackofen:
+        return {p.backofen.StutzenForm, p.backofen.StutzenAbm1, p.backofen.StutzenAbm2};
+    case Projekt::TypHerd:
+        return {p.herd.StutzenForm, p.herd.StutzenAbm1, p.herd.StutzenAbm2};
+    default:
+        return {we.StutzenForm, we.StutzenAbm1, we.StutzenAbm2};
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Stoffwerte
 

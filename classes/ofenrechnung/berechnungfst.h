@@ -140,6 +140,21 @@ private:
     bool eintrittstemperaturPruefen();
 };
 
+// Der Abgasstutzen der Feuerstaette eines Projekts (Form wie die der
+// Abschnitte, Masse in m), wie ihre Rechnung ihn der Abgasanlage uebergibt:
+// beim Geraet aus der Datenbank, offenen Kamin, Backofen und Herd der
+// eigene, beim Grundofen (TR OL, DIN EN 15544) der Auslass des letzten
+// Zuges, beim Warmluftofen der des Heizgasrohrs 2, sonst der der Zuege,
+// ohne keramische Zuege der des Heizeinsatzes. Die Zuege im Diagramm-
+// verfahren bemisst erst der Zuglauf.
+struct AbgasStutzen
+{
+    int form = 0;
+    double abm1 = 0.0;
+    double abm2 = 0.0;
+};
+AbgasStutzen abgasStutzen(const Projekt &projekt);
+
 // Das eine Berechnungsobjekt des Programms.
 extern BerechnungFST berechnungFST;
 

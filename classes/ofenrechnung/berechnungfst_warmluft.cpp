@@ -308,19 +308,10 @@ void BerechnungFST::heizeinsatzBerechnen()
 
     wlo.Tab = abgas.t_aus;
     wlo.Mab = we.Mab[c];
-    if (rohr2.vorhanden) {
-        wlo.StutzenForm = rohr2.form;
-        wlo.StutzenAbm1 = rohr2.abm1;
-        wlo.StutzenAbm2 = rohr2.abm2;
-    } else if (!we.keinkz) {
-        wlo.StutzenForm = nhf.formLetzterZug();
-        wlo.StutzenAbm1 = nhf.abm1LetzterZug();
-        wlo.StutzenAbm2 = nhf.abm2LetzterZug();
-    } else {
-        wlo.StutzenForm = we.StutzenForm;
-        wlo.StutzenAbm1 = we.StutzenAbm1;
-        wlo.StutzenAbm2 = we.StutzenAbm2;
-    }
+    const AbgasStutzen stutzen = abgasStutzen(*p);
+    wlo.StutzenForm = stutzen.form;
+    wlo.StutzenAbm1 = stutzen.abm1;
+    wlo.StutzenAbm2 = stutzen.abm2;
     // Die Zugleistung gilt nur, wo die Zuege gerechnet werden (im
     // vereinfachten Verfahren ist sie 0); das Diagrammverfahren schreibt sie
     // nicht, ein Wert eines frueheren Laufs zaehlt nicht.

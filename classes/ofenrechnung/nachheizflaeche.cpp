@@ -1704,8 +1704,8 @@ void Nachheizflaeche::nachheizflaecheBericht(QString &text)
 
     switch (ArtDerBerechnung) {
     case Tabellarisch: {
-        wertSetzen(text, QStringLiteral("%AufbauRueckwand%"), aufbauTextHtml(AufbauRueckwand, QStringLiteral(" +")));
-        wertSetzen(text, QStringLiteral("%AufbauKachelwand%"), aufbauTextHtml(AufbauKachelwand, QStringLiteral(" +")));
+        wertSetzen(text, QStringLiteral("%AufbauRueckwand%"), aufbauTextHtml(AufbauRueckwand, QStringLiteral(" + ")));
+        wertSetzen(text, QStringLiteral("%AufbauKachelwand%"), aufbauTextHtml(AufbauKachelwand, QStringLiteral(" + ")));
         zeilenFuellen(text, QStringLiteral("%BeginTabRowQuick%"), QStringLiteral("%EndTabRowQuick%"),
                       simpleZuege.size(), nullptr, [this](QString &zeile, int i) {
                           SimpleZug *z = simpleZuege.at(i);

@@ -129,7 +129,11 @@ void TestDlgVDIBlatt4::leistungWieDieDokumente()
         QFile::remove(html);
         dlg.form()->pushButtonVorschau->click();
         QFile f(html);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        // gelesen wie vom Leser: das geschuetzte Leerzeichen zwischen Zahl
+        // und Einheit ist ein Leerzeichen
+        return f.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(f.readAll()).replace(QChar(QChar::Nbsp), QLatin1Char(' '))
+                   : QString();
     };
     dlgVDIBlatt4 dlg;
     QCOMPARE(qRound(dlg.form()->csbQN->wert() * 10.0), 73);
@@ -427,7 +431,7 @@ void TestDlgVDIBlatt4::druckblatt()
 
     QFile f(html);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
+    const QString text = QString::fromUtf8(f.readAll()).replace(QChar(QChar::Nbsp), QLatin1Char(' '));   // wie vom Leser gelesen
     QVERIFY(!text.contains(QStringLiteral("%DataRows%")));
     QVERIFY(!text.contains(QStringLiteral("%ErgRows%")));
     QVERIFY(!text.contains(QStringLiteral("%weQN%")));
@@ -460,7 +464,11 @@ void TestDlgVDIBlatt4::druckblattFlachdachAlt()
     Projekt::instanz()->bimschv.AB_NeuAb2022 = false;
     dlgVDIBlatt4 dlg;
     dlg.form()->pushButtonVorschau->click();
-    const QString text = leseTextDatei(global->WAusdruckDir + QStringLiteral("/bimschvAusdruck.html"));
+    // der Ausdruck ist UTF-8, gelesen wie vom Leser (geschuetztes Leerzeichen
+    // zwischen Zahl und Einheit als Leerzeichen)
+    QFile f(global->WAusdruckDir + QStringLiteral("/bimschvAusdruck.html"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll()).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     QVERIFY(!text.contains(QStringLiteral("Winkel der Dachneigung")));
     QVERIFY(!text.contains(QStringLiteral("Abstand vom First <b>")));      // Zeilen A_f, A_t, H_üf verborgen
     QVERIFY(!text.contains(QStringLiteral("Luftströmung erreicht")));     // keine VDI-Zeile

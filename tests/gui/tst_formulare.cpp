@@ -30,6 +30,7 @@
 #include "ausdruck/protokollvorlage.h"
 #include "ausdruck/seitenlayout.h"
 #include "ausdruck/mail.h"
+#include "ausdruck/nachweise.h"
 #include "ausgabe/textedit.h"
 #include "formulare/formulardruck.h"
 #include "widgets/ganzzahlspinbox.h"
@@ -41,6 +42,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/konsolenrechnung.h"
 #include "kern/projekt.h"
+#include "protokolle/dlgabnahme.h"
 #include "protokolle/wgtauftrag.h"
 #include "protokolle/wgtkonferkl.h"
 #include "rahmen/mwwzefrol.h"
@@ -137,8 +139,18 @@ private slots:
     void einheitenImPdf();
     void bauteileUndLeereZellen_data();
     void bauteileUndLeereZellen();
+    void abgasstutzenUndUngerechneterOfen_data();
+    void abgasstutzenUndUngerechneterOfen();
+    void eineRechnungJeDokument_data();
+    void eineRechnungJeDokument();
 
 private:
+    // Ein Beispiel mit ersetzten Zeilen ("alt|neu", je eine ganze Zeile
+    // der Datei) als Datei der Testumgebung; leer, wenn eine Zeile fehlt
+    QString abgeleitet(const QString &quelle, const QStringList &ersetzt, const QString &name);
+    // Anlage 7 des offenen Projekts, wie gedruckt: die gelesenen Zeilen und
+    // die Verstoesse gegen die Regeln der Ausdrucke
+    static QStringList anlage7Zeilen(QStringList *fehler);
     std::unique_ptr<TestUmgebung> umgebung;
 };
 
@@ -1650,6 +1662,186 @@ void TstFormulare::bauteileUndLeereZellen()
         QVERIFY2(alle.contains(QRegularExpression(muss, QRegularExpression::MultilineOption)), qPrintable(alle));
     if (!nie.isEmpty())
         QVERIFY2(!alle.contains(QRegularExpression(nie, QRegularExpression::MultilineOption)), qPrintable(alle));
+}
+
+QString TstFormulare::abgeleitet(const QString &quelle, const QStringList &ersetzt, const QString &name)
+{
+    QFile ein(beispiel(quelle));
+    if (!ein.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray text = ein.readAll();
+    for (const QString &e : ersetzt) {
+        const QByteArray alt = '\n' + e.section(QLatin1Char('|'), 0, 0).toLatin1() + '\n';
+        if (!text.contains(alt))
+            return QString();
+        text.replace(alt, '\n' + e.section(QLatin1Char('|'), 1).toLatin1() + '\n');
+    }
+    const QString datei = umgebung->pfad(name);
+    QFile aus(datei);
+    if (!aus.open(QIODevice::WriteOnly) || aus.write(text) != text.size())
+        return QString();
+    return datei;
+}
+
+QStringList TstFormulare::anlage7Zeilen(QStringList *fehler)
+{
+    wgtTAF f;
+    f.ladeWerte();
+    f.speichereWerte();
+    QStringList zeilen;
+    *fehler = AusdruckRegeln::verstoesse(f.ersetzePlatzhalter(), AusdruckRegeln::Formular, {}, &zeilen);
+    return zeilen;
+}
+
+void TstFormulare::abgasstutzenUndUngerechneterOfen_data()
+{
+    QTest::addColumn<QString>("quelle");
+    QTest::addColumn<QStringList>("ersetzt");   // je "alt|neu"
+    QTest::addColumn<QString>("stutzen");       // "Lichter Durchmesser des Abgasstutzens …"
+    QTest::addColumn<bool>("wieVerbindungsstueck");
+    QTest::addColumn<bool>("ofenSteht");        // die Rechnung des Ofens bleibt stehen
+    // Im Diagrammverfahren ist der Auslass das Quadrat des mittleren
+    // Zugquerschnitts (39,24 cm), das Verbindungsstueck 18 x 18 cm
+    QTest::newRow("Diagrammverfahren") << "kachelofen_mauerwerk.zef" << QStringList() << "392,4 mm" << false << false;
+    // Der letzte Zug 18 x 18 cm wie das Verbindungsstueck
+    QTest::newRow("Grundofen DIN EN 15544") << "grundofen_15544.zef" << QStringList() << "180 mm" << true << false;
+    // Zug 2 unmoeglich lang, gespeichert nach einer frueheren Rechnung (die
+    // Feuerstaette der Datei mit 6 kW und 180 °C): der Stutzen bleibt der
+    // Auslass des letzten Zuges, nicht der Wert der Feuerstaette (150 mm),
+    // und keine Leistung steht da
+    QTest::newRow("Grundofen, Rechnung steht")
+        << "grundofen_15544.zef"
+        << QStringList{QStringLiteral("Abm1=24\nAbm2=20\nLaenge=1.1|Abm1=24\nAbm2=20\nLaenge=999999.99"),
+                       QStringLiteral("QN=0|QN=6"), QStringLiteral("Tab=0|Tab=180")}
+        << "180 mm" << true << true;
+    QTest::newRow("Gerät aus der Datenbank") << "rauchsauger.zef" << QStringList() << "180 mm" << true << false;
+}
+
+// Anlage 5 nennt den Abgasstutzen der Feuerstaette, die das Projekt nimmt,
+// und kreuzt "entspricht dem Querschnitt des Abgasstutzens" nur an, wo das
+// Verbindungsstueck ihn hat; bleibt die Rechnung des Ofens stehen,
+// bestaetigen Anlage 5 und 7 weder seine Bemessung noch eine Leistung. Die
+// Regeln finden ein Kreuz, das den Zahlen widerspricht, und eine Leistung
+// des ungerechneten Ofens.
+void TstFormulare::abgasstutzenUndUngerechneterOfen()
+{
+    QFETCH(QString, quelle);
+    QFETCH(QStringList, ersetzt);
+    QFETCH(QString, stutzen);
+    QFETCH(bool, wieVerbindungsstueck);
+    QFETCH(bool, ofenSteht);
+    const QString datei = abgeleitet(quelle, ersetzt, QStringLiteral("stutzen.zef"));
+    QVERIFY(!datei.isEmpty());
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(datei));
+    berechnung13384.berechnen(0);
+    QCOMPARE(!p->fehlerListe.isEmpty(), ofenSteht);
+    QMap<QString, QStringList> texte;
+    if (ofenSteht)
+        texte.insert(QStringLiteral("steht"), {QStringLiteral("feuerstaette")});
+    QStringList fehler;
+    texte.insert(QStringLiteral("anlage7"), anlage7Zeilen(&fehler));
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    wgtAnlage5 f;
+    f.uebernehmeProjektdaten();
+    f.speichereWerte();
+    QCOMPARE(f.CheckVSGleichStutzen->isChecked(), wieVerbindungsstueck);
+    const QString html = f.erzeugeHtml();
+    QStringList zeilen;
+    fehler = AusdruckRegeln::verstoesse(html, AusdruckRegeln::Formular, {}, &zeilen);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    const QString alle = zeilen.join(QLatin1Char('\n'));
+    QVERIFY2(alle.contains(QStringLiteral("Lichter Durchmesser des Abgasstutzens ") + stutzen), qPrintable(alle));
+    texte.insert(QStringLiteral("anlage5"), zeilen);
+    fehler = AusdruckRegeln::ungerechneterOfenVerstoesse(texte);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    // Die Spalten der Feuerstaette in Anlage 7 tragen keine Einheit, die die
+    // Regel faende: ohne Rechnung des Ofens bleiben sie leer
+    if (ofenSteht) {
+        const QMap<QString, QVariant> werte = FormularWerte::anlage7(*p);
+        QCOMPARE(werte.value(QStringLiteral("Fst1QN")).toDouble(), 0.0);
+        QCOMPARE(werte.value(QStringLiteral("Fst1Temp")).toDouble(), 0.0);
+    }
+
+    // Verdorben: das Kreuz gegen die Zahlen, die Leistung des Ofens genannt
+    if (!wieVerbindungsstueck) {
+        const FormularVorlage::Kaestchen k = FormularVorlage::kaestchen(html);
+        QString verdorben = html;
+        const QString feld = QStringLiteral(" entspricht dem Querschnitt des Abgasstutzens");
+        QVERIFY(verdorben.contains(k.aus + feld));
+        verdorben.replace(k.aus + feld, k.an + feld);
+        fehler = AusdruckRegeln::verstoesse(verdorben, AusdruckRegeln::Formular);
+        QVERIFY2(fehler.join(QLatin1Char('\n')).contains(QStringLiteral("Abgasstutzen wie Verbindungsstück:")),
+                 qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+    if (ofenSteht) {
+        for (QString &z : texte[QStringLiteral("anlage5")])
+            z.replace(QStringLiteral("Gesamtnennwärmeleistung kW"), QStringLiteral("Gesamtnennwärmeleistung 6 kW"));
+        fehler = AusdruckRegeln::ungerechneterOfenVerstoesse(texte);
+        QVERIFY2(fehler.join(QLatin1Char('\n')).contains(QStringLiteral("Ofen nicht gerechnet, Leistung genannt (anlage5)")),
+                 qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+}
+
+void TstFormulare::eineRechnungJeDokument_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("dokument");
+    // mit Rauchsauger (die Dokumente fragen nach ihm) und mit eigener
+    // Rechnung des Ofens (sie fragen, ob sie gelaufen ist)
+    for (const char *datei : {"rauchsauger.zef", "grundofen_15544.zef"})
+        for (const char *dokument : {"erklaerung", "auftrag", "abnahme", "anlage7", "anlage5"})
+            QTest::addRow("%s/%s", datei, dokument) << QString::fromLatin1(datei) << QString::fromLatin1(dokument);
+}
+
+// Ein Dokument rechnet die Abgasanlage fuer seine Nachweise genau einmal,
+// wie viele Fragen es auch stellt; ein Vordruck ebenso, wenn er sich aus
+// dem Projekt fuellt.
+void TstFormulare::eineRechnungJeDokument()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, dokument);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel(datei)));
+    berechnung13384.berechnen(0);
+    // Die Rechnungen, die fuellen() ausloest
+    auto rechnungen = [](const std::function<QString()> &fuellen) {
+        const int vorher = Nachweise::anzahlRechnungen();
+        const QString html = fuellen();
+        return html.isEmpty() ? -1 : Nachweise::anzahlRechnungen() - vorher;
+    };
+    if (dokument == QLatin1String("anlage7")) {
+        wgtTAF f;
+        QCOMPARE(rechnungen([&f] { f.ladeWerte(); return QStringLiteral("geladen"); }), 1);
+        f.speichereWerte();
+        QCOMPARE(rechnungen([&f] { return f.ersetzePlatzhalter(); }), 1);
+    } else if (dokument == QLatin1String("anlage5")) {
+        wgtAnlage5 f;
+        QCOMPARE(rechnungen([&f] { f.uebernehmeProjektdaten(); return QStringLiteral("geladen"); }), 1);
+        f.speichereWerte();
+        QCOMPARE(rechnungen([&f] { return f.erzeugeHtml(); }), 1);
+    } else if (dokument == QLatin1String("erklaerung")) {
+        wgtKonfErkl s;
+        s.zeigeEingaben();
+        QCOMPARE(rechnungen([&s] { return s.erzeugeHtml(); }), 1);
+    } else if (dokument == QLatin1String("auftrag")) {
+        wgtAuftrag s;
+        s.zeigeEingaben();
+        s.speichereEingaben();
+        QString vorlage;
+        QVERIFY(ProtokollVorlage::lesen(global->RAusdruckVorlagenDir + "/auftrag.html",
+                                        ProtokollVorlage::Kodierung::AusHtml, &vorlage));
+        QCOMPARE(rechnungen([&vorlage] {
+                     QString html = vorlage;
+                     Projekt::instanz()->konfErkl.ersetzePlatzhalter(html);
+                     return html;
+                 }),
+                 1);
+    } else {
+        dlgAbnahme d;
+        d.speichereEingaben();
+        QCOMPARE(rechnungen([&d] { return d.erzeugeHtml(); }), 1);
+    }
 }
 
 QTEST_MAIN(TstFormulare)
