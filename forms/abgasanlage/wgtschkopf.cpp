@@ -12,12 +12,12 @@
 #include "datensaetze/waermeerzeuger.h"
 
 #include <QScopedValueRollback>
-
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStandardItemModel>
+
+#include <algorithm>
 
 namespace {
 constexpr int muendungEigene = 1000;   // Widerstand von Hand eingegeben
