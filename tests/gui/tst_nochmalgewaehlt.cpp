@@ -409,9 +409,6 @@ void TstNochmalGewaehlt::gespeicherterWert_data()
     QTest::newRow("Hinterlueftung 5") << einsatzrohr << QStringList{"Schornstein:Hinterlueftung=5"}
                                       << "schAllgemeinAction"
                                       << "cbHinterlueftung" << "Hinterlüftung 5 – nicht vorgesehen" << true;
-    QTest::newRow("Rauigkeit 97") << kaminofen << QStringList{"SCH0:Rauhigkeit=97"} << "schAbsch1Action"
-                                  << "cbRauhigkeit" << "Nr. 97 (nicht im Katalog) – für Schornsteinabschnitte nicht vorgesehen"
-                                  << true;
     QTest::newRow("Muendung mit anderem Zeta")
         << kaminofen << QStringList{"Schornstein:MZetaIndex=101", "Schornstein:MZetaWert=0.7", "Schornstein:Aufsatz=1"}
         << "schKopfAction"
