@@ -12,6 +12,7 @@
 #include "datensaetze/bauart.h"
 #include "kern/global.h"
 #include "kern/namentabellen.h"
+#include "kern/schluessel.h"
 #include "datensaetze/widerstand.h"
 
 #include "aufbau/aufbaudlg.h"
@@ -113,14 +114,20 @@ static QString katalogName(int index, const QString &bezeichnung, bool bekannt)
 
 QString bauartName(int index)
 {
+    // (Index -1 ist ein Gruppenkopf, keine Bauart)
     const Bauart &b = BauartKatalog::instanz()->bauart(index);
-    return katalogName(index, b.Bezeichnung, b.Index == index);
+    return katalogName(index, b.Bezeichnung, index >= 0 && b.Index == index);
 }
 
 QString widerstandName(int index)
 {
     const Widerstand w = WiderstandKatalog::instanz()->widerstand(index);
-    return katalogName(index, w.Bezeichnung, w.Index == index);
+    return katalogName(index, w.Bezeichnung, index >= 0 && w.Index == index);
+}
+
+bool gleicherWert(double gespeichert, double eintrag)
+{
+    return Schluessel::zahlText(gespeichert) == Schluessel::zahlText(eintrag);
 }
 
 bool hatZusatz(const QComboBox *box)

@@ -50,6 +50,20 @@ void listeUngekuerzt(QComboBox *box);
 // frueheren Anzeige faellt vorher weg. true, wenn die Liste den Wert hat.
 bool gespeichertZeigen(QComboBox *box, int zeile, const QString &name, const QString &vermerk);
 
+// Maus und Tastatur melden auch die Wahl der Zeile, die die Liste schon
+// zeigt (activated). Haelt diese Zeile den gespeicherten Wert
+// (gespeicherteZeile: die Zeile, die die Seite fuer ihn zeigt, -1 wenn
+// keine ihn haelt), bestaetigt die Wahl nur: der Handler aendert nichts,
+// weder den Wert noch was aus ihm folgt.
+inline bool nurBestaetigt(int zeile, int gespeicherteZeile)
+{
+    return zeile >= 0 && zeile == gespeicherteZeile;
+}
+
+// Ein gespeicherter Beiwert (Zeta) ist der eines Eintrags, wenn beide gleich
+// in der Projektdatei stuenden (sechs gueltige Stellen).
+bool gleicherWert(double gespeichert, double eintrag);
+
 // Nimmt die Zusatzzeile einer frueheren Anzeige weg (ohne Signale)
 void zusatzEntfernen(QComboBox *box);
 // true, wenn box eine solche Zusatzzeile hat (sie ist die letzte)

@@ -89,16 +89,31 @@ int Wandaufbau::bauartZeigen(int index, const QString &vermerk)
     return f.cbBauart->currentIndex();
 }
 
+int Wandaufbau::wandBauart() const
+{
+    const Leitung &l = leitung();
+    if (l.istEinzelSchichten)
+        return bauartSchichten;
+    if (l.istSystem)
+        return bauartSystem;
+    return l.Bauart;
+}
+
 void Wandaufbau::bauartGewaehlt(int zeile)
 {
+    // Die gezeigte Bauart noch einmal gewaehlt: die Wand bleibt, wie sie ist,
+    // mit ihrer Dicke, Rauigkeit, ihren Schichten oder ihrem System
+    if (geladen() && Katalogmodell::nurBestaetigt(zeile, bauartZeile.value(wandBauart(), -1)))
+        return;
     Bauart e;
     if (zeile >= 0 && zeile < bauartListe.size()) {
         e = bauartListe.at(zeile);
     } else if (zeile == bauartListe.size() && !geladen()) {
         // Zusatzzeile einer Bauart, die die Liste nicht anbietet: nur zeigen
-        e = BauartKatalog::instanz()->bauart(leitung().Bauart);
-        if (e.Index != leitung().Bauart || e.Index == bauartSchichten || e.Index == bauartSystem) {
-            e.Index = leitung().Bauart;
+        const int index = wandBauart();
+        e = BauartKatalog::instanz()->bauart(index);
+        if (e.Index != index || e.Index == bauartSchichten || e.Index == bauartSystem) {
+            e.Index = index;
             e.Rauhigkeit = qMax(0, leitung().Rauhigkeit);
         }
     } else {

@@ -73,6 +73,9 @@ public:
     // oder, bietet diese Liste sie nicht an, ihr Name mit vermerk in einer
     // Zusatzzeile. Liefert die gewaehlte Zeile.
     int bauartZeigen(int index, const QString &vermerk);
+    // Die Bauart, als die die Rechnung die Wand nimmt: Einzelschichten (90)
+    // vor System (95) vor der gespeicherten Bauart
+    int wandBauart() const;
     // Zeile der Rauigkeitstabelle gewaehlt
     void rauhigkeitGewaehlt(int zeile);
     // Wand aus Einzelschichten; verwendung geht an den Schichtaufbau-Dialog

@@ -316,10 +316,9 @@ void wgtEinsatzrohr::showAbschnittDaten()
         a.DaemmungBez = e.DaemmungBez;
     }
 
-    // 3.
-    const int form = qBound(0, a.Form, cbForm->count() - 1);
-    cbForm->setCurrentIndex(form);
-    on_cbForm_activated(form);
+    // 3. eine Form, die die Liste nicht kennt, wird genannt und markiert
+    Katalogmodell::formZeigen(cbForm, a.Form, tr("für Einsatzrohre nicht vorgesehen"));
+    on_cbForm_activated(a.Form);
 
     // 4. Bauart
     Katalogmodell::zusatzEntfernen(cbBauart);
@@ -332,7 +331,7 @@ void wgtEinsatzrohr::showAbschnittDaten()
         const int i = cbBauart->findData(standardRohrBaustoff);
         if (i >= 0) {
             cbBauart->setCurrentIndex(i);
-            on_cbBauart_activated(i);
+            bauartWaehlen(i);
         }
     } else {
         // ein Baustoff, den die Liste nicht anbietet, wird genannt und markiert
@@ -349,8 +348,7 @@ void wgtEinsatzrohr::showAbschnittDaten()
     csbBauartDicke->setWert(a.BauartDicke);
 
     // 6. Daemmung; ein Baustoff, den die Liste nicht fuehrt, wird genannt und markiert
-    Katalogmodell::gespeichertZeigen(cbDaemmung, a.Daemmung > 0 ? cbDaemmung->findData(a.Daemmung) : 0,
-                                     baustoffName(a.Daemmung, a.DaemmungBez), tr("als Dämmung nicht vorgesehen"));
+    Katalogmodell::gespeichertZeigen(cbDaemmung, daemmungGespeichert(), baustoffName(a.Daemmung, a.DaemmungBez), tr("als Dämmung nicht vorgesehen"));
     cbDaemmung->setMinimumContentsLength(a.DaemmungBez.length());
 
     // 7.
@@ -369,7 +367,7 @@ void wgtEinsatzrohr::on_cbForm_activated(int form)
         tlAbm1->setText(tr("lichte Weite 1"));
     tlAbm2->setVisible(form >= 2);
     csbAbm2->setVisible(form >= 2);
-    if (datenGeladen) {
+    if (datenGeladen && !Katalogmodell::nurBestaetigt(form, abschnitt().Form)) {
         abschnitt().Form = form;
         showLuftschicht();
     }
@@ -393,7 +391,30 @@ void wgtEinsatzrohr::on_cbBauart_currentIndexChanged(int index)
     csbBauartDicke->setWert(abschnitt().BauartDicke);
 }
 
+int wgtEinsatzrohr::bauartGespeichert()
+{
+    const SchERAbschnitt &a = abschnitt();
+    if (a.istSystem)
+        return datenbankZeile();
+    return a.Bauart >= 0 ? cbBauart->findData(a.Bauart) : -1;
+}
+
+int wgtEinsatzrohr::daemmungGespeichert()
+{
+    const SchERAbschnitt &a = abschnitt();
+    return a.Daemmung > 0 ? cbDaemmung->findData(a.Daemmung) : 0;
+}
+
 void wgtEinsatzrohr::on_cbBauart_activated(int index)
+{
+    // Der gezeigte Baustoff noch einmal gewaehlt: er gilt mit seiner Dicke
+    // schon (ein anderes System waehlt der Knopf Datenbank)
+    if (Katalogmodell::nurBestaetigt(index, bauartGespeichert()))
+        return;
+    bauartWaehlen(index);
+}
+
+void wgtEinsatzrohr::bauartWaehlen(int index)
 {
     SchERAbschnitt &a = abschnitt();
     if (index == datenbankZeile()) {
@@ -452,12 +473,14 @@ void wgtEinsatzrohr::on_pbDatenbank_clicked()
 {
     pbDatenbank->setChecked(true);
     cbBauart->setCurrentIndex(datenbankZeile());
-    on_cbBauart_activated(datenbankZeile());
+    bauartWaehlen(datenbankZeile());
 }
 
 void wgtEinsatzrohr::on_cbDaemmung_activated(int index)
 {
     SchERAbschnitt &a = abschnitt();
+    if (Katalogmodell::nurBestaetigt(index, daemmungGespeichert()))
+        return;
     if (index > 0) {
         a.Daemmung = cbDaemmung->itemData(index).toInt();
         a.DaemmungBez = cbDaemmung->itemText(index);

@@ -58,6 +58,12 @@ private:
     void typText();
     void daemmungKnopf(QPushButton *knopf, const QString &schichten);
     int datenbankZeile() const;
+    // Zeilen von cbBauart und cbDaemmung, die das Gespeicherte des Abschnitts
+    // halten; -1, wenn keine es tut
+    int bauartGespeichert();
+    int daemmungGespeichert();
+    // Baustoff oder System (letzte Zeile) fuer den Abschnitt waehlen
+    void bauartWaehlen(int index);
     static QString baustoffName(int index, const QString &gespeichert);
     bool daemmungBearbeiten(QString *schichten);
 

@@ -168,7 +168,7 @@ void wgtLASAbschnitt::showDaten()
         } else {
             // gezeigt, wie gespeichert, auch eine Bauart, die diese Liste nicht anbietet
             datenGeladen = false;
-            zeile = wand->bauartZeigen(leitung->Bauart, nichtVorgesehen());
+            zeile = wand->bauartZeigen(wand->wandBauart(), nichtVorgesehen());
         }
         if (zeile < cbBauart->count()) {
             if (leitung->Bauart < 1)

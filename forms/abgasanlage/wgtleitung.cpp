@@ -231,7 +231,8 @@ void wgtLeitung::showDaten()
     csbWangendicke->setWert(leitung()->MantelDicke);
 
     // 10. Uebergang und Widerstaende
-    cbUebergang->setCurrentIndex(qBound(0, leitung()->Uebergang, cbUebergang->count() - 1));
+    Katalogmodell::gespeichertZeigen(cbUebergang, leitung()->Uebergang, tr("Übergang %1").arg(leitung()->Uebergang),
+                                     tr("nicht vorgesehen"));
     pWgtWiderstaende->bindeEinzelWiderstaende([this] { return &leitung()->einzelWiderstaende; });
     {
         // Querschnitt und Uebergang rechnen fuer die Anzeige; gespeichert
@@ -251,9 +252,10 @@ void wgtLeitung::showDaten()
             pr->schAbschnitte[i] = schAbschnitteVorher.at(i);
     }
 
-    // 11. Schornstein ausserhalb des Gebaeudes: Anteile werden berechnet
+    // 11. Schornstein am Gebaeude oder im Freien: Anteile werden berechnet
+    // (eine Lage, die die Liste nicht kennt, berechnet keine)
     if (istSchornstein()) {
-        const bool berechnet = sch.Lage != 0;
+        const bool berechnet = sch.Lage == 1 || sch.Lage == 2;
         if (berechnet) {
             leitung()->AnteileProzent = true;
             anteileBerechnen();
@@ -303,7 +305,7 @@ void wgtLeitung::bauartZeileWaehlen()
     if (leitung()->Bauart > 0) {
         // gezeigt, wie gespeichert, auch eine Bauart, die diese Liste nicht anbietet
         datenGeladen = false;
-        zeile = wand->bauartZeigen(leitung()->Bauart, nichtVorgesehen());
+        zeile = wand->bauartZeigen(wand->wandBauart(), nichtVorgesehen());
         on_cbBauart_activated(zeile);
         return;
     } else if (istSchornstein() && abschnitt == 0) {
@@ -333,6 +335,16 @@ void wgtLeitung::bauartZeileWaehlen()
 
 void wgtLeitung::on_cbForm_activated(int form)
 {
+    formBeschriften(form);
+    // Die gezeigte Form noch einmal gewaehlt: sie gilt schon
+    if (datenGeladen && !Katalogmodell::nurBestaetigt(form, leitung()->Form)) {
+        leitung()->Form = form;
+        widerstaendeBerechnen();
+    }
+}
+
+void wgtLeitung::formBeschriften(int form)
+{
     if (form == 0) {
         tlAbm1->setText(tr("Durchmesser"));
         tlAbm2->hide();
@@ -345,10 +357,6 @@ void wgtLeitung::on_cbForm_activated(int form)
         tlAbm1->setText(tr("lichte Weite 1"));
         tlAbm2->show();
         csbAbm2->show();
-    }
-    if (datenGeladen) {
-        leitung()->Form = form;
-        widerstaendeBerechnen();
     }
 }
 
@@ -370,9 +378,11 @@ void wgtLeitung::on_chbGleichStutzen_toggled(bool an)
     if (!p->VSGleichStutzen && an) {
         stutzenUebernehmen(leitung());
         cbForm->setCurrentIndex(leitung()->Form);
-        on_cbForm_activated(leitung()->Form);
+        formBeschriften(leitung()->Form);
         csbAbm1->setWert(leitung()->Seite1);
         csbAbm2->setWert(leitung()->Seite2);
+        if (datenGeladen)
+            widerstaendeBerechnen();
     }
     p->VSGleichStutzen = an;
     cbForm->setEnabled(!an);
@@ -570,6 +580,8 @@ void wgtLeitung::showSummeWiderstaende()
 
 void wgtLeitung::on_cbUebergang_activated(int i)
 {
+    if (Katalogmodell::nurBestaetigt(i, leitung()->Uebergang))
+        return;
     leitung()->Uebergang = i;
     widerstaendeBerechnen();
 }
@@ -598,9 +610,13 @@ void wgtLeitung::on_pbDatenbank_clicked()
     const Leitung &l = *leitung();
     const int form = qBound(0, l.Form, cbForm->count() - 1);
     cbForm->setCurrentIndex(form);
-    on_cbForm_activated(form);
+    formBeschriften(form);
     csbAbm1->setWert(l.Seite1);
     csbAbm2->setWert(l.Seite2);
+    if (datenGeladen) {
+        leitung()->Form = form;
+        widerstaendeBerechnen();
+    }
 }
 
 // --- Ereignisse ---

@@ -63,6 +63,8 @@ private:
     void anteileAusgleichen(double &rest, double &a, double &b, double &c);
     void anteileZeigen();
     void bauartZeileWaehlen();
+    // Beschriftung und sichtbare Masse einer Querschnittsform
+    void formBeschriften(int form);
     // Vermerk zu einem gespeicherten Wert, den eine Liste der Seite nicht anbietet
     QString nichtVorgesehen() const;
 

@@ -56,25 +56,41 @@ void wgtNlv::showDaten()
 
     // 3. gespeicherter Ort -> Eintrag; ein Ort, den die Abschnitte nicht
     // (mehr) haben, wird genannt und markiert, bis der Anwender waehlt
-    int index;
-    if (imSchornstein)
-        index = nlv.Pos >= 1 ? nlv.Pos + 1 : (nlv.Unterhalb ? 0 : 1);
-    else
-        index = nlv.Pos;
+    const int index = posGespeichert();
     const QString ort = imSchornstein
                             ? tr("zwischen Abschnitt %1 und %2 Abgasanlage").arg(nlv.Pos).arg(nlv.Pos + 1)
                             : tr("zwischen Abschnitt %1 und %2 Verbindungsstück").arg(nlv.Pos).arg(nlv.Pos + 1);
-    Katalogmodell::gespeichertZeigen(cbPosNLV, nlv.Pos < 0 ? -1 : index,
-                                     nlv.Pos < 0 ? tr("Ort %1").arg(nlv.Pos) : ort, tr("Abschnitt fehlt"));
+    Katalogmodell::gespeichertZeigen(cbPosNLV, index, nlv.Pos < 0 ? tr("Ort %1").arg(nlv.Pos) : ort,
+                                     tr("Abschnitt fehlt"));
 
     // 4.-6.
-    slotPosChanged(index);
+    slotPosChanged(imSchornstein ? (nlv.Pos >= 1 ? nlv.Pos + 1 : (nlv.Unterhalb ? 0 : 1)) : nlv.Pos);
     if (!nlv.GruppeSetzen) {
-        const int gr = qBound(0, nlv.Gruppe, Nebenluftvorrichtung::anzahlGruppen - 1);
+        const int gr = gruppeGespeichert();
         cbGruppe->setCurrentIndex(gr);
         slotGruppeAuswahl(gr);
     }
     cbPosNLV->setFocus(Qt::OtherFocusReason);
+}
+
+int wgtNlv::posGespeichert() const
+{
+    const Projekt *p = Projekt::instanz();
+    const Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
+    if (nlv.Pos < 0)
+        return -1;
+    int index = nlv.Pos;
+    if (p->vorhandenNLV == 2)
+        index = nlv.Pos >= 1 ? nlv.Pos + 1 : (nlv.Unterhalb ? 0 : 1);
+    const int eintraege = cbPosNLV->count() - (Katalogmodell::hatZusatz(cbPosNLV) ? 1 : 0);
+    return index < eintraege ? index : -1;
+}
+
+int wgtNlv::gruppeGespeichert() const
+{
+    const Nebenluftvorrichtung &nlv = Projekt::instanz()->nebenluftvorrichtung;
+    // (eine Gruppe ausserhalb der Tafel nimmt die Rechnung als die naechste)
+    return nlv.GruppeSetzen ? empfohlen : qBound(0, nlv.Gruppe, Nebenluftvorrichtung::anzahlGruppen - 1);
 }
 
 void wgtNlv::slotPosChanged(int pos)
@@ -82,6 +98,10 @@ void wgtNlv::slotPosChanged(int pos)
     Projekt *p = Projekt::instanz();
     Nebenluftvorrichtung &nlv = p->nebenluftvorrichtung;
     if (pos < 0)
+        return;
+    // Der gezeigte Ort noch einmal gewaehlt: er gilt schon, die Empfehlung
+    // bleibt, wie sie ist
+    if (!zeigt && Katalogmodell::nurBestaetigt(pos, posGespeichert()))
         return;
 
     // 1.-2.
@@ -112,6 +132,7 @@ void wgtNlv::slotPosChanged(int pos)
 
     // 4.-6.
     const int i = Nebenluftvorrichtung::empfohleneGruppe(flaeche, wdw);
+    empfohlen = i;
     if (!zeigt)
         nlv.empfGruppe = i;
     tlEmpfGruppe->setText(tr("Gruppe %1").arg(i + 1));
@@ -128,6 +149,8 @@ void wgtNlv::slotGruppeAuswahl(int gr)
     if (gr < 0 || gr >= Nebenluftvorrichtung::anzahlGruppen)
         return;
     Nebenluftvorrichtung &nlv = Projekt::instanz()->nebenluftvorrichtung;
+    if (!zeigt && sender() == cbGruppe && Katalogmodell::nurBestaetigt(gr, gruppeGespeichert()))
+        return;
     if (!zeigt) {
         nlv.Gruppe = gr;
         nlv.GruppeSetzen = gr == nlv.empfGruppe;

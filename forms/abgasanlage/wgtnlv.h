@@ -34,6 +34,14 @@ private:
     // Waehrend showDaten: anzeigen, aber nichts ins Projekt schreiben (Ort
     // und Gruppe setzt der Benutzer, die Empfehlung die Berechnung).
     bool zeigt = false;
+    // Die zuletzt gezeigte Empfehlung (Index der Gruppe)
+    int empfohlen = 0;
+    // Zeile von cbPosNLV fuer den gespeicherten Ort (Pos, im Schornstein mit
+    // Unterhalb); -1, wenn die Liste ihn nicht hat
+    int posGespeichert() const;
+    // Zeile von cbGruppe, die die gespeicherte Wahl haelt: die Empfehlung,
+    // solange die Gruppe ihr folgt, sonst die gespeicherte Gruppe
+    int gruppeGespeichert() const;
 };
 
 #endif // WGTNLV_H

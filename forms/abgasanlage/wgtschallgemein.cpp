@@ -2,6 +2,7 @@
 
 #include "abgasrechnung/berechnung13384.h"
 #include "kern/global.h"
+#include "kern/hilfsfunktione.h"
 #include "abgasanlage/katalogmodell.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
@@ -57,10 +58,12 @@ void wgtSchAllgemein::showDaten()
 
     // 1.
     bauartBeimZeigen = sch.Bauart;
-    cbLage->setCurrentIndex(qBound(0, sch.Lage, cbLage->count() - 1));
-    // Steht die Auswahl schon richtig (das Formular beginnt mit "am Gebäude"),
-    // meldet sie keinen Wechsel; die Sichtbarkeit gilt trotzdem.
-    on_cbLage_currentIndexChanged(cbLage->currentIndex());
+    // Eine Lage, die die Liste nicht kennt, steht rot in einer Zusatzzeile
+    {
+        const QSignalBlocker sperre(cbLage);
+        Katalogmodell::gespeichertZeigen(cbLage, sch.Lage, tr("Lage %1").arg(sch.Lage), tr("nicht vorgesehen"));
+    }
+    on_cbLage_currentIndexChanged(Katalogmodell::hatZusatz(cbLage) ? -1 : cbLage->currentIndex());
     cbSchAbsch->setCurrentIndex(qBound(1, p->anzSchAbsch, cbSchAbsch->count()) - 1);
 
     // 2.-4. Knopf der gespeicherten Bauart; eine Bauart ohne Knopf (senkrecht
@@ -74,19 +77,26 @@ void wgtSchAllgemein::showDaten()
                                      tr("auf dieser Seite nicht wählbar"));
 
     // 5. Gegenstrom nur fuer Projekte, die ihn schon haben
-    if (sch.Hinterlueftung <= 1) {
+    Katalogmodell::zusatzEntfernen(cbHinterlueftung);
+    if (sch.Hinterlueftung != 2) {
         if (cbHinterlueftung->count() > 2)
             cbHinterlueftung->removeItem(2);
     } else if (cbHinterlueftung->count() <= 2) {
         cbHinterlueftung->addItem(tr("mit Hinterlüftung (Gegenstrom)"));
     }
-    cbHinterlueftung->setCurrentIndex(qBound(0, sch.Hinterlueftung, cbHinterlueftung->count() - 1));
+    Katalogmodell::gespeichertZeigen(cbHinterlueftung, sch.Hinterlueftung, tr("Hinterlüftung %1").arg(sch.Hinterlueftung),
+                                     tr("nicht vorgesehen"));
+    on_cbHinterlueftung_currentIndexChanged(sch.Hinterlueftung);
     cbHinterlueftung->setVisible(sch.Bauart == 1);
 
-    // 6. Einfuehrung
-    const int zeile = eintrittZeile.value(sch.Eintritt, -1);
-    if (Katalogmodell::gespeichertZeigen(cbEintritt, zeile, Katalogmodell::widerstandName(sch.Eintritt),
-                                         tr("als Einführung nicht vorgesehen"))) {
+    // 6. Einfuehrung; eine, deren gespeicherter Widerstand nicht der des
+    // Eintrags ist, steht mit ihm rot in einer Zusatzzeile: mit ihm rechnet
+    // die Rechnung
+    const int zeile = eintrittGespeichert();
+    const QString vermerk = eintrittZeile.contains(sch.Eintritt)
+                                ? tr("gespeichert mit Zeta %1").arg(zahlAnzeige(sch.EintrittZeta))
+                                : tr("als Einführung nicht vorgesehen");
+    if (Katalogmodell::gespeichertZeigen(cbEintritt, zeile, Katalogmodell::widerstandName(sch.Eintritt), vermerk)) {
         const QScopedValueRollback<bool> zeigen(zeigt, true);
         on_cbEintritt_activated(zeile);
     } else {
@@ -95,7 +105,7 @@ void wgtSchAllgemein::showDaten()
     }
 
     // 7.
-    cbKontakt->setCurrentIndex(qBound(0, sch.Kontakt, cbKontakt->count() - 1));
+    Katalogmodell::gespeichertZeigen(cbKontakt, sch.Kontakt, tr("Kontakt %1").arg(sch.Kontakt), tr("nicht vorgesehen"));
     csbAntUeberTraufe->setWert(sch.AntUeberTraufe);
     chbVerkleidung->setChecked(sch.Verkleidung);
     cbFU->setCurrentIndex(sch.FUWahl ? 1 : 0);
@@ -118,10 +128,17 @@ void wgtSchAllgemein::languageChange()
     retranslateUi(this);
 }
 
-void wgtSchAllgemein::setBauart(int bauart)
+bool wgtSchAllgemein::setBauart(int bauart)
 {
-    Projekt::instanz()->schornstein.Bauart = bauart;
+    Schornstein &sch = Projekt::instanz()->schornstein;
+    if (sch.Bauart == bauart)
+        return false;
+    // Zu den Luft-Abgas-Systemen 2 und 4 gehoert die waagerechte Zuluftleitung
+    if (bauart == 2 || bauart == 4)
+        Projekt::instanz()->luftleitung.Vorhanden = true;
+    sch.Bauart = bauart;
     emit signalKonzeptionAenderung(QStringLiteral("SchER"));
+    return true;
 }
 
 void wgtSchAllgemein::on_rbSystemSchornstein_clicked() { setBauart(0); }
@@ -129,23 +146,20 @@ void wgtSchAllgemein::on_rbEinsatzrohr_clicked() { setBauart(1); }
 
 void wgtSchAllgemein::on_rbLAS1_clicked()
 {
-    // Zu dieser Bauart gehoert die waagerechte Zuluftleitung
-    Projekt::instanz()->luftleitung.Vorhanden = true;
-    setBauart(2);
-    emit statusChanged(6, -1);
+    if (setBauart(2))
+        emit statusChanged(6, -1);
 }
 
 void wgtSchAllgemein::on_rbLAS2_clicked()
 {
-    setBauart(3);
-    emit statusChanged(6, -1);
+    if (setBauart(3))
+        emit statusChanged(6, -1);
 }
 
 void wgtSchAllgemein::on_rbLAS3_clicked()
 {
-    Projekt::instanz()->luftleitung.Vorhanden = true;
-    setBauart(4);
-    emit statusChanged(6, -1);
+    if (setBauart(4))
+        emit statusChanged(6, -1);
 }
 
 void wgtSchAllgemein::on_rbEinsatzrohr_toggled(bool)
@@ -160,6 +174,8 @@ void wgtSchAllgemein::on_cbHinterlueftung_activated(int i)
 
 void wgtSchAllgemein::on_cbHinterlueftung_currentIndexChanged(int was)
 {
+    if (Katalogmodell::hatZusatz(cbHinterlueftung) && was == cbHinterlueftung->count() - 1)
+        return;   // die rote Zusatzzeile hat kein Bild
     static const char *const bilder[] = { ":/images/sanierung1.png", ":/images/sanierung-gleichstrom1.png",
                                           ":/images/sanierung-gegenstrom1.png" };
     if (was >= 0 && was <= 2)
@@ -184,6 +200,8 @@ void wgtSchAllgemein::on_chbVerkleidung_toggled(bool b)
 void wgtSchAllgemein::on_cbSchAbsch_activated(int i)
 {
     Projekt *p = Projekt::instanz();
+    if (Katalogmodell::nurBestaetigt(i, p->anzSchAbsch - 1))
+        return;
     p->anzSchAbsch = i + 1;
     emit signalKonzeptionAenderung(QStringLiteral("AnzahlSchAbsch"));
     if (p->vorhandenNLV == 2 && p->nebenluftvorrichtung.Pos >= p->anzSchAbsch) {
@@ -206,6 +224,8 @@ void wgtSchAllgemein::on_cbLage_activated(int i)
 {
     Projekt *p = Projekt::instanz();
     const int vorher = p->schornstein.Lage;
+    if (Katalogmodell::nurBestaetigt(i, vorher))
+        return;
     if ((vorher == 1 || vorher == 2) && i == 0) {
         for (SchAbschnitt &a : p->schAbschnitte) {
             a.AnteileFrei = a.AnteileKalt = a.AnteileWarm = a.anteilAufstellraum = 0.0;
@@ -227,9 +247,22 @@ void wgtSchAllgemein::eintrittZetaZeigen()
         csbEintrittZeta->clear();
 }
 
+int wgtSchAllgemein::eintrittGespeichert() const
+{
+    const Schornstein &sch = Projekt::instanz()->schornstein;
+    const int zeile = eintrittZeile.value(sch.Eintritt, -1);
+    if (zeile < 0 || zeile >= eintrittListe.size())
+        return -1;
+    // Den Widerstand der Einfuehrung unter Winkel rechnet die Berechnung
+    const Widerstand &w = eintrittListe.at(zeile);
+    return w.Index == eintrittMitWinkel || Katalogmodell::gleicherWert(sch.EintrittZeta, w.Wert) ? zeile : -1;
+}
+
 void wgtSchAllgemein::on_cbEintritt_activated(int zeile)
 {
     if (zeile < 0 || zeile >= eintrittListe.size() || eintrittListe.at(zeile).Index < 0)
+        return;
+    if (!zeigt && Katalogmodell::nurBestaetigt(zeile, eintrittGespeichert()))
         return;
     Schornstein &sch = Projekt::instanz()->schornstein;
     const Widerstand &w = eintrittListe.at(zeile);

@@ -54,8 +54,13 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    void setBauart(int bauart);
+    // true, wenn die Art der Anlage sich damit aendert (ein Klick auf den
+    // gesetzten Knopf bestaetigt nur)
+    bool setBauart(int bauart);
     void eintrittZetaZeigen();
+    // Zeile von cbEintritt, die die gespeicherte Einfuehrung mit ihrem
+    // Widerstand haelt; -1, wenn keine es tut
+    int eintrittGespeichert() const;
 
     QList<Widerstand> eintrittListe;
     QMap<int, int> eintrittZeile;

@@ -17,6 +17,8 @@
 #include <QPixmap>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 namespace {
 constexpr int muendungEigene = 1000;   // Widerstand von Hand eingegeben
 constexpr int muendungWindkat = 101;
@@ -75,7 +77,7 @@ void wgtSchKopf::showDaten()
     pbBimschv->setVisible(istFestbrennstoff(p->feuerstaette.Brennstoff));
 
     // 2. Jede Aenderung laeuft durch ihren Handler (Sichtbarkeit und Bild).
-    cbRegion->setCurrentIndex(qBound(0, sch.Region, 1));
+    Katalogmodell::gespeichertZeigen(cbRegion, sch.Region, tr("Region %1").arg(sch.Region), tr("nicht vorgesehen"));
     const bool lage[6] = { sch.MLage1, sch.MLage2, sch.MLage3, sch.MLage4, sch.MLage5, sch.MLage6 };
     const QCheckBox *lk[6] = { chbLage1, chbLage2, chbLage3, chbLage4, chbLage5, chbLage6 };
     for (int i = 0; i < 6; ++i)
@@ -104,17 +106,7 @@ void wgtSchKopf::showDaten()
 
     // 4. Gestaltung der Muendung
     if (!muendungListe.isEmpty()) {
-        // Ohne Muendungsform (-1) zaehlt die offene Muendung (erste Zeile,
-        // Widerstand 0); gezeigt, nicht gespeichert.
-        int zeile = sch.MZetaIndex >= 0 ? -1 : 0;
-        if (sch.MZetaIndex >= 0) {
-            for (int i = 0; i < muendungListe.size(); ++i) {
-                if (muendungListe.at(i).Index == sch.MZetaIndex) {
-                    zeile = i;
-                    break;
-                }
-            }
-        }
+        const int zeile = muendungZeile();
         if (zeile >= 0) {
             {
                 const QSignalBlocker sperre(cbWider);
@@ -123,14 +115,22 @@ void wgtSchKopf::showDaten()
             }
             slotWiderActivated(zeile);
         } else {
-            // Eine Muendung, die die Liste nicht anbietet: genannt, mit
-            // ihrem gespeicherten Widerstand
+            // Eine Muendung, die die Liste nicht anbietet oder mit einem
+            // anderen Widerstand: genannt, mit dem gespeicherten Widerstand,
+            // mit dem die Rechnung rechnet
+            const bool imKatalog = sch.MZetaIndex >= 0 && std::any_of(muendungListe.cbegin(), muendungListe.cend(),
+                                                                       [&sch](const Widerstand &w) {
+                                                                           return w.Index == sch.MZetaIndex;
+                                                                       });
+            QString name = sch.MZetaBez.isEmpty() ? Katalogmodell::widerstandName(sch.MZetaIndex) : sch.MZetaBez;
+            if (sch.MZetaIndex < 0)
+                name = tr("ohne Mündungsform");
             const QSignalBlocker sperre(cbWider);
             cbWider->setEditable(false);
-            Katalogmodell::gespeichertZeigen(cbWider, -1,
-                                             sch.MZetaBez.isEmpty() ? Katalogmodell::widerstandName(sch.MZetaIndex)
-                                                                    : sch.MZetaBez,
-                                             tr("als Mündung nicht vorgesehen"));
+            Katalogmodell::gespeichertZeigen(cbWider, -1, name,
+                                             imKatalog || sch.MZetaIndex < 0
+                                                 ? tr("gespeichert mit Zeta %1").arg(zahlAnzeige(sch.MZetaWert))
+                                                 : tr("als Mündung nicht vorgesehen"));
             csbZeta->setEnabled(false);
             csbZeta->setWert(sch.MZetaWert);
             slotRegion(cbRegion->currentIndex());
@@ -247,7 +247,9 @@ void wgtSchKopf::updateUmgebung()
 void wgtSchKopf::slotRegion(int pos)
 {
     Schornstein &sch = Projekt::instanz()->schornstein;
-    if (!zeigt) {
+    // (die rote Zusatzzeile einer Region, die die Liste nicht kennt, ist keine Wahl)
+    const bool region = !(Katalogmodell::hatZusatz(cbRegion) && pos == cbRegion->count() - 1);
+    if (!zeigt && region) {
         sch.Region = pos < 0 ? 0 : pos;
         sch.PL = 0.0;
     }
@@ -285,9 +287,27 @@ void wgtSchKopf::slotRegion(int pos)
 
 // --- Gestaltung der Muendung ---
 
+int wgtSchKopf::muendungZeile() const
+{
+    const Schornstein &sch = Projekt::instanz()->schornstein;
+    // Ohne Muendungsform (-1) zaehlt die offene Muendung (erste Zeile)
+    if (sch.MZetaIndex < 0)
+        return !muendungListe.isEmpty() && Katalogmodell::gleicherWert(sch.MZetaWert, muendungListe.first().Wert) ? 0
+                                                                                                                : -1;
+    for (int i = 0; i < muendungListe.size(); ++i) {
+        const Widerstand &e = muendungListe.at(i);
+        if (e.Index == sch.MZetaIndex)
+            return e.Index == muendungEigene || Katalogmodell::gleicherWert(sch.MZetaWert, e.Wert) ? i : -1;
+    }
+    return -1;
+}
+
 void wgtSchKopf::slotWiderActivated(int w)
 {
     if (w < 0 || w >= muendungListe.size())
+        return;
+    // Die gezeigte Muendung noch einmal gewaehlt: sie gilt schon
+    if (!zeigt && Katalogmodell::nurBestaetigt(w, muendungZeile()))
         return;
     // Beim Zeigen rechnet die Seite auf einer Kopie: der Datensatz bleibt.
     Schornstein &echt = Projekt::instanz()->schornstein;
@@ -393,6 +413,8 @@ void wgtSchKopf::labelClickedSlot(QObject *sender)
 void wgtSchKopf::daemmungArt(int art)
 {
     Schornstein &sch = Projekt::instanz()->schornstein;
+    if (art == sch.DaemmungArt)
+        return;   // der gesetzte Knopf noch einmal geklickt
     sch.DaemmungArt = art;
     frameDaemmung->setVisible(art > 0);
     berechnung13384.schornsteinVorbereiten();

@@ -52,6 +52,9 @@ protected:
 private:
     void daemmungArt(int art);
     void automatikZeigen();
+    // Zeile von cbWider, die die gespeicherte Muendung mit ihrem Widerstand
+    // haelt; -1, wenn keine es tut
+    int muendungZeile() const;
 
     QList<Widerstand> muendungListe;
     QStandardItemModel *muendungModell;

@@ -60,7 +60,8 @@ void wgtVerbSt::setAbschnitt(int absch)
     else
         radioButtonHosenNichtVorhanden->setChecked(true);
     widgetHosenWinkel->setVisible(p->vorhandenHosen);
-    comboBoxHosenWinkel->setCurrentIndex(qBound(0, p->HosenWinkelIndex, comboBoxHosenWinkel->count() - 1));
+    Katalogmodell::gespeichertZeigen(comboBoxHosenWinkel, p->HosenWinkelIndex, tr("Winkel Nr. %1").arg(p->HosenWinkelIndex),
+                                     tr("nicht vorgesehen"));
 }
 
 void wgtVerbSt::on_cbVSAbsch_currentIndexChanged(int n)
@@ -186,6 +187,9 @@ void wgtVerbSt::hosenEntfernen()
 void wgtVerbSt::on_comboBoxHosenWinkel_activated(int index)
 {
     Projekt *p = Projekt::instanz();
+    // Der gezeigte Winkel noch einmal gewaehlt: sein Widerstand steht schon da
+    if (Katalogmodell::nurBestaetigt(index, p->HosenWinkelIndex))
+        return;
     p->HosenWinkelIndex = index;
     pWgtLeitung->pWgtWiderstaende->entferneIndex(hosenstueckIndex);
     pWgtLeitung->pWgtWiderstaende->fuegeHinzu(WiderstandKatalog::instanz()->hosenstueck(index));

@@ -256,8 +256,19 @@ void wgtZuluftEingabe::showAbschnitt()
     Berechnung();
 }
 
+int wgtZuluftEingabe::formGespeichert()
+{
+    const ZLAbschnitt &ab = abschnitt();
+    if (ab.Form < 0 || ab.Form > 4 || (ab.Form != 4 && (ab.AnzahlKanaele < 1 || ab.AnzahlKanaele > 5)))
+        return -1;
+    return querschnittIndex(ab.Form, ab.Form == 4 ? 1 : ab.AnzahlKanaele);
+}
+
+// Eine Zeile, die die Liste schon zeigt, noch einmal gewaehlt: sie gilt schon
 void wgtZuluftEingabe::slotFormChanged(int index)
 {
+    if (sender() == cbForm && Katalogmodell::nurBestaetigt(index, formGespeichert()))
+        return;
     const bool ring = index == 4;
     for (QWidget *w : std::initializer_list<QWidget *>{ tlFormAussenI, widgetFormAussenI, cbFormAussenI, tlFormInnenA,
                                                         widgetFormInnenA, cbFormInnenA, tlAbm1InnenA, csbAbm1InnenA,
@@ -321,6 +332,8 @@ void wgtZuluftEingabe::rohrZeilen(int form, QLabel *l1, QLabel *l2, QWidget *fel
 
 void wgtZuluftEingabe::slotFormChangedAussenI(int form)
 {
+    if (sender() == cbFormAussenI && Katalogmodell::nurBestaetigt(form, abschnitt().FormAussenI))
+        return;
     rohrZeilen(form, tlAbm1, tlAbm2, csbAbm2,
                { tr("Innendurchmesser"), tr("Innenmaße"), tr("Innenmaße 1"), tr("Innenmaße 2") });
     if (schreiben) {
@@ -331,6 +344,8 @@ void wgtZuluftEingabe::slotFormChangedAussenI(int form)
 
 void wgtZuluftEingabe::slotFormChangedInnenA(int form)
 {
+    if (sender() == cbFormInnenA && Katalogmodell::nurBestaetigt(form, abschnitt().FormInnenA))
+        return;
     rohrZeilen(form, tlAbm1InnenA, tlAbm2InnenA, csbAbm2InnenA,
                { tr("Außendurchmesser"), tr("Außenmaße"), tr("Außenmaße 1"), tr("Außenmaße 2") });
     if (schreiben) {
@@ -342,6 +357,8 @@ void wgtZuluftEingabe::slotFormChangedInnenA(int form)
 void wgtZuluftEingabe::slotRauhigkeitActivated(int pos)
 {
     if (pos < 0 || pos >= anzahlRauhigkeiten)
+        return;
+    if (sender() == cbRauhigkeit && Katalogmodell::nurBestaetigt(pos, abschnitt().Rauhigkeit))
         return;
     if (schreiben) {
         abschnitt().Rauhigkeit = pos;

@@ -53,6 +53,9 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    // Zeile von cbForm fuer Form und Kanalzahl des Abschnitts; -1, wenn die
+    // Liste sie nicht hat
+    int formGespeichert();
     ZLAbschnitt &abschnitt();
     void abschnittKnoepfe(int anzahl);
     void ergebnisLeeren();

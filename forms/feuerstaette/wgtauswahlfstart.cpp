@@ -84,6 +84,12 @@ void wgtAuswahlFstArt::einfacheArt(int typ)
 void wgtAuswahlFstArt::warmluft(int heizungsArt)
 {
     Projekt *p = Projekt::instanz();
+    // Der gesetzte Knopf noch einmal: die Art bleibt, mit Heizgasrohr und
+    // Raeumen, wie sie ist; gemeldet wird der Klick trotzdem
+    if (p->typ == 0 && p->wkoRaumModel.Art == heizungsArt) {
+        emit selectionChanged();
+        return;
+    }
     if (p->typ != 0)
         p->waermeerzeuger = Waermeerzeuger();
     p->typ = 0;
@@ -145,8 +151,9 @@ void wgtAuswahlFstArt::on_rbGrundofen15544_clicked(bool an)
 {
     if (!an)
         return;
+    // (noch einmal geklickt bleibt das Verfahren der Zuege, wie es ist)
     Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
-    if (nhf.ArtDerBerechnung != 0 && nhf.ArtDerBerechnung != 1)
+    if (Projekt::instanz()->typ != 6 && nhf.ArtDerBerechnung != 0 && nhf.ArtDerBerechnung != 1)
         nhf.setArtDerBerechnung(1);
     einfacheArt(6);
 }

@@ -326,7 +326,8 @@ void wgtFstBearbeiten::werteUebernehmen()
 
 void wgtFstBearbeiten::on_rbBW1_clicked(bool an)
 {
-    if (!an)
+    // Ein Klick auf den gesetzten Knopf bestaetigt nur
+    if (!an || projektWE().BW == 0)
         return;
     werteUebernehmen();
     projektWE().BW = 0;
@@ -335,7 +336,7 @@ void wgtFstBearbeiten::on_rbBW1_clicked(bool an)
 
 void wgtFstBearbeiten::on_rbBW2_clicked(bool an)
 {
-    if (!an)
+    if (!an || projektWE().BW == 1 || projektWE().BW == 2)
         return;
     werteUebernehmen();
     projektWE().BW = chbOffen->isChecked() ? 2 : 1;

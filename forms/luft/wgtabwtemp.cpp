@@ -1,5 +1,7 @@
 #include "luft/wgtabwtemp.h"
 
+#include "abgasanlage/katalogmodell.h"
+
 #include "aufbau/aufbaudlg.h"
 #include "aufbau/normbaustoff.h"
 #include "kern/global.h"
@@ -160,7 +162,13 @@ void wgtAbwTemp::showDaten()
                        static_cast<QWidget *>(line_3)})
         w->setVisible(wand);
     cboQuelle->setCurrentIndex(d.QuellOrt);
-    cbForm->setCurrentIndex(cbForm->findData(d.Form));
+    // Eine Form, die die Liste nicht kennt, steht rot in einer Zusatzzeile
+    {
+        const QSignalBlocker sperre(cbForm);
+        Katalogmodell::gespeichertZeigen(cbForm, cbForm->findData(d.Form), tr("Form %1").arg(d.Form),
+                                         tr("nicht vorgesehen"));
+    }
+    on_cbForm_currentIndexChanged(cbForm->currentIndex());
 
     csbGrenzTemp->setWert(d.T_grenz);
     csbAbm1->setWert(d.d_i);
@@ -244,7 +252,7 @@ void wgtAbwTemp::recalc()
     d.alpha_a = csbAlpha_a->wert();
     d.d_i = csbAbm1->wert();
     d.T_grenz = csbGrenzTemp->wert();
-    if (cbForm->currentIndex() >= 0)
+    if (cbForm->currentData().isValid())
         d.Form = cbForm->currentData().toInt();
     // Nur eine geaenderte Dauer schreiben: Minuten * 60 traefe die
     // gespeicherten Sekunden nicht immer aufs Bit.
@@ -465,6 +473,9 @@ void wgtAbwTemp::on_cbForm_activated(int idxItem)
 {
     if (idxItem < 0)
         return;
+    // Die gezeigte Form noch einmal gewaehlt: sie gilt schon
+    if (Katalogmodell::nurBestaetigt(idxItem, cbForm->findData(abwDaten().Form)))
+        return;
     abwDaten().Form = cbForm->itemData(idxItem).toInt();
     Projekt::instanz()->anbauWandVorhanden = 1;
     wennSofort();
@@ -472,10 +483,11 @@ void wgtAbwTemp::on_cbForm_activated(int idxItem)
 
 void wgtAbwTemp::on_cbForm_currentIndexChanged(int idxItem)
 {
-    // Beim Zeigen bleibt eine Form ohne Eintrag, wie sie ist.
-    if (!zeigt || idxItem >= 0)
-        abwDaten().Form = idxItem >= 0 ? cbForm->itemData(idxItem).toInt() : 0;
-    const int form = idxItem >= 0 ? cbForm->itemData(idxItem).toInt() : -1;
+    // Beim Zeigen bleibt die Form, wie sie ist, auch eine ohne Eintrag.
+    const bool eintrag = idxItem >= 0 && cbForm->itemData(idxItem).isValid();
+    const int form = eintrag ? cbForm->itemData(idxItem).toInt() : -1;
+    if (eintrag && !zeigt)
+        abwDaten().Form = form;
     const bool weite1 = form >= 1 && form <= 4;
     const bool weite2 = form == 3 || form == 4;
     tlAbm1->setVisible(weite1);

@@ -65,7 +65,9 @@ void wgtBackofen::showDaten()
     // 2.
     artAnzeigen();
     // 3.
-    cbFormFlaeche->setCurrentIndex(qBound(0, b.FormFlaeche, cbFormFlaeche->count() - 1));
+    // eine Form, die die Liste nicht kennt, steht rot in einer Zusatzzeile
+    Katalogmodell::gespeichertZeigen(cbFormFlaeche, b.FormFlaeche, tr("Form %1").arg(b.FormFlaeche),
+                                     tr("nicht vorgesehen"));
     // 4.
     csbBreite->setWert(b.Breite);
     csbTiefe->setWert(b.Tiefe);

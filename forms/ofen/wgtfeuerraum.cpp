@@ -75,8 +75,10 @@ void wgtFeuerraum::showDaten()
     FeuerraumIndividuell &fr = handFeuerraum();
 
     // 1.
-    cbBauart->setCurrentIndex(qBound(0, fr.Bauart, cbBauart->count() - 1));
-    cbBrennstoff->setCurrentIndex(qBound(0, fr.Brennstoff, cbBrennstoff->count() - 1));
+    // Werte, die eine Liste nicht kennt, stehen rot in einer Zusatzzeile
+    Katalogmodell::gespeichertZeigen(cbBauart, fr.Bauart, tr("Bauart %1").arg(fr.Bauart), tr("nicht vorgesehen"));
+    Katalogmodell::gespeichertZeigen(cbBrennstoff, fr.Brennstoff, tr("Brennstoff %1").arg(fr.Brennstoff),
+                                     tr("nicht vorgesehen"));
     csbLuftspalt->setWert(fr.Luftspalt);
     {
         const QSignalBlocker sperre(chbPrallplatte);
@@ -109,7 +111,8 @@ void wgtFeuerraum::showDaten()
     if (p->TROLVersion != 0) {
         tlAufteilung->show();
         cbAufteilung->show();
-        cbAufteilung->setCurrentIndex(qBound(0, fr.Aufteilung, cbAufteilung->count() - 1));
+        Katalogmodell::gespeichertZeigen(cbAufteilung, fr.Aufteilung, tr("Aufteilung %1").arg(fr.Aufteilung),
+                                         tr("nicht vorgesehen"));
         tlAbbrandzeit->setVisible(fr.Aufteilung == 0);
         csbAbbrandzeit->setVisible(fr.Aufteilung == 0);
     } else {

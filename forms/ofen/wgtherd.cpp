@@ -118,9 +118,13 @@ void wgtHerd::showDaten()
         f.feld->setRechnerModus(!f.liste.isEmpty());
     }
     // 3.
-    cbMaterialDirekt->setCurrentIndex(qBound(0, h.MaterialPlatteDirekt, cbMaterialDirekt->count() - 1));
-    cbMaterialIndirekt->setCurrentIndex(qBound(0, h.MaterialPlatteIndirekt, cbMaterialIndirekt->count() - 1));
-    cbBauweise->setCurrentIndex(cbBauweise->findData(h.Bauweise));
+    // Werte, die eine Liste nicht kennt, stehen rot in einer Zusatzzeile
+    Katalogmodell::gespeichertZeigen(cbMaterialDirekt, h.MaterialPlatteDirekt,
+                                     tr("Material %1").arg(h.MaterialPlatteDirekt), tr("nicht vorgesehen"));
+    Katalogmodell::gespeichertZeigen(cbMaterialIndirekt, h.MaterialPlatteIndirekt,
+                                     tr("Material %1").arg(h.MaterialPlatteIndirekt), tr("nicht vorgesehen"));
+    Katalogmodell::gespeichertZeigen(cbBauweise, cbBauweise->findData(h.Bauweise), tr("Bauweise %1").arg(h.Bauweise),
+                                     tr("nicht vorgesehen"));
     // 4.
     csbWasserSchiff->setWert(h.InhaltWasserschiff);
     csbWasserTauscher->setWert(h.WasserLeistung);

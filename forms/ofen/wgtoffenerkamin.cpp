@@ -1,5 +1,7 @@
 #include "ofen/wgtoffenerkamin.h"
 
+#include "abgasanlage/katalogmodell.h"
+
 #include "datensaetze/zeilenlisten.h"
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
@@ -25,10 +27,26 @@ OffenerKamin &kamin()
 const int kaminArtFolge[] = {0, 1, 4, 2, 3};
 
 // Position des ersten Eintrags mit genau diesem Text; sonst 0 ("-").
+// Zeile eines gespeicherten Herstellers oder Typs: "-" (Zeile 0) fuer keinen,
+// -1 fuer einen, den die Brennerliste nicht (mehr) fuehrt
 int kaminEintrag(const QComboBox *cb, const QString &text)
 {
+    if (text.isEmpty())
+        return 0;
+    // (die Zusatzzeile traegt den Vermerk im Text und passt nie)
     const int i = cb->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return i < 0 ? 0 : i;
+    return i > 0 ? i : -1;
+}
+
+// Den gespeicherten Hersteller oder Typ zeigen; einer, den die Liste nicht
+// fuehrt, steht rot in einer Zusatzzeile. Die gezeigte Zeile.
+int kaminZeigen(QComboBox *cb, const QString &text)
+{
+    const QSignalBlocker sperre(cb);
+    Katalogmodell::zusatzEntfernen(cb);
+    Katalogmodell::gespeichertZeigen(cb, kaminEintrag(cb, text), text,
+                                     QCoreApplication::translate("wgtOffenerKamin", "nicht in der Brennerliste"));
+    return cb->currentIndex();
 }
 
 // Der Text von "Gasbrenner.ini" (fehlt die Datei, leer)
@@ -85,14 +103,12 @@ void wgtOffenerKamin::oeffnungsArtenFuellen()
 void wgtOffenerKamin::showDaten()
 {
     OffenerKamin &k = kamin();
-    // 1.
+    // 1. Werte, die eine Liste nicht kennt, stehen rot in einer Zusatzzeile
     const int pos = cbOeffnung->findData(k.ArtOeffnung);
-    if (pos >= 0) {
-        cbOeffnung->setCurrentIndex(pos);
+    if (Katalogmodell::gespeichertZeigen(cbOeffnung, pos, tr("Öffnung %1").arg(k.ArtOeffnung), tr("nicht vorgesehen")))
         slotOeffnungChanged(pos);
-    }
     // 2.
-    cbStutzenForm->setCurrentIndex(qBound(0, k.StutzenForm, cbStutzenForm->count() - 1));
+    Katalogmodell::formZeigen(cbStutzenForm, k.StutzenForm, tr("für den Abgasstutzen nicht vorgesehen"));
     csbAbm1->setWert(k.StutzenAbm1);
     csbAbm2->setWert(k.StutzenAbm2);
     slotFormChanged(k.StutzenForm);
@@ -126,10 +142,9 @@ void wgtOffenerKamin::showDaten()
     csbCO2->setWert(k.CO2);
     csbVLB->setWert(k.Vlb);
     chbWeitereFST->setChecked(k.weitereFST);
-    // 6.
-    const int brst = qBound(0, k.Brst, cbBrennstoff->count() - 1);
-    cbBrennstoff->setCurrentIndex(brst);
-    on_cbBrennstoff_activated(brst);
+    // 6. ein Brennstoff, den die Liste nicht kennt, steht rot in einer Zusatzzeile
+    Katalogmodell::gespeichertZeigen(cbBrennstoff, k.Brst, tr("Brennstoff %1").arg(k.Brst), tr("nicht vorgesehen"));
+    brennerZeigen(k.Brst);
     // 7.
     chbHAlsB->setChecked(k.HoeherAlsBreit);
     cbOeffnung->setFocus(Qt::OtherFocusReason);
@@ -157,15 +172,20 @@ void wgtOffenerKamin::slotOeffnungChanged(int pos)
     const QVariant art = cbOeffnung->itemData(pos);
     if (!art.isValid())
         return;
+    // Die gezeigte Art noch einmal gewaehlt: sie gilt schon
+    if (sender() == cbOeffnung && Katalogmodell::nurBestaetigt(pos, cbOeffnung->findData(k.ArtOeffnung)))
+        return;
     k.ArtOeffnung = art.toInt();
     if (k.ArtOeffnung == 0 || k.ArtOeffnung == 4) {
         tlFormOeffnung->show();
         cbFormOeffnung->show();
         tlFormBoden->hide();
         cbFormBoden->hide();
-        const int form = qBound(0, k.FormOeffnung, cbFormOeffnung->count() - 1);
-        cbFormOeffnung->setCurrentIndex(form);
-        slotFormOeffnung(form);
+        if (Katalogmodell::gespeichertZeigen(cbFormOeffnung, k.FormOeffnung, tr("Form %1").arg(k.FormOeffnung),
+                                             tr("nicht vorgesehen")))
+            slotFormOeffnung(k.FormOeffnung);
+        else
+            Berechnung();
     } else {
         tlFormBoden->show();
         cbFormBoden->show();
@@ -173,15 +193,19 @@ void wgtOffenerKamin::slotOeffnungChanged(int pos)
         cbFormOeffnung->hide();
         tlHoehe1->hide();
         csbHoehe1->hide();
-        const int form = qBound(0, k.FormBoden, cbFormBoden->count() - 1);
-        cbFormBoden->setCurrentIndex(form);
-        slotFormBoden(form);
+        if (Katalogmodell::gespeichertZeigen(cbFormBoden, k.FormBoden, tr("Form %1").arg(k.FormBoden),
+                                             tr("nicht vorgesehen")))
+            slotFormBoden(k.FormBoden);
+        else
+            Berechnung();
     }
 }
 
 void wgtOffenerKamin::slotFormOeffnung(int pos)
 {
     OffenerKamin &k = kamin();
+    if (sender() == cbFormOeffnung && Katalogmodell::nurBestaetigt(pos, k.FormOeffnung))
+        return;
     k.FormOeffnung = pos;
     if (pos == 0) {
         bildZeigen("/offkamore.xpm");
@@ -202,6 +226,8 @@ void wgtOffenerKamin::slotFormOeffnung(int pos)
 void wgtOffenerKamin::slotFormBoden(int pos)
 {
     OffenerKamin &k = kamin();
+    if (sender() == cbFormBoden && Katalogmodell::nurBestaetigt(pos, k.FormBoden))
+        return;
     k.FormBoden = pos;
     const bool rund = pos != 0;
     switch (k.ArtOeffnung) {
@@ -219,6 +245,8 @@ void wgtOffenerKamin::slotFormBoden(int pos)
 void wgtOffenerKamin::slotFormChanged(int form)
 {
     Projekt *p = Projekt::instanz();
+    if (sender() == cbStutzenForm && Katalogmodell::nurBestaetigt(form, p->offenerKamin.StutzenForm))
+        return;
     switch (form) {
     case 0: tlAbm1->setText(tr("Durchmesser")); break;
     case 1: tlAbm1->setText(tr("lichte Weite")); break;
@@ -400,7 +428,19 @@ void wgtOffenerKamin::zeigeOeffnungsbereich()
 void wgtOffenerKamin::on_cbBrennstoff_activated(int br)
 {
     OffenerKamin &k = kamin();
+    // Der gezeigte Brennstoff noch einmal gewaehlt: Brenner und Typen bleiben
+    if (Katalogmodell::nurBestaetigt(br, k.Brst))
+        return;
     k.Brst = br;
+    brennerZeigen(br);
+}
+
+// Hersteller und Typen der Gasbrenner fuer den Brennstoff der Zeile br;
+// gezeigt sind die gespeicherten. Ohne Brenner fuer den Brennstoff (auch
+// ohne Brennerliste) gibt es keinen Hersteller und keine Typen.
+void wgtOffenerKamin::brennerZeigen(int br)
+{
+    OffenerKamin &k = kamin();
     const QSignalBlocker s1(cbHersteller), s2(cbTyp), s3(cbTyp1), s4(cbTyp2);
     cbHersteller->clear();
     cbTyp->clear();
@@ -439,14 +479,15 @@ void wgtOffenerKamin::on_cbBrennstoff_activated(int br)
     }
     tlHersteller->show();
     cbHersteller->show();
-    const int pos = kaminEintrag(cbHersteller, k.Hersteller);
-    cbHersteller->setCurrentIndex(pos);
-    on_cbHersteller_currentIndexChanged(pos);
+    on_cbHersteller_currentIndexChanged(kaminZeigen(cbHersteller, k.Hersteller));
 }
 
 void wgtOffenerKamin::on_cbHersteller_activated(int index)
 {
-    kamin().Hersteller = index < 1 ? QString() : cbHersteller->currentText();
+    // Der gezeigte Hersteller noch einmal gewaehlt: er gilt schon
+    if (Katalogmodell::nurBestaetigt(index, kaminEintrag(cbHersteller, kamin().Hersteller)))
+        return;
+    kamin().Hersteller = index < 1 ? QString() : cbHersteller->itemText(index);
 }
 
 void wgtOffenerKamin::on_cbHersteller_currentIndexChanged(int index)
@@ -461,54 +502,50 @@ void wgtOffenerKamin::on_cbHersteller_currentIndexChanged(int index)
     if (index < 0)
         return;   // Liste wird neu aufgebaut
     widgetTyp->show();
-    const int pos = kaminEintrag(cbTyp, kamin().TypenList.value(0));
-    {
-        const QSignalBlocker sperre(cbTyp);
-        cbTyp->setCurrentIndex(pos);
-    }
-    on_cbTyp_currentIndexChanged(pos);
+    on_cbTyp_currentIndexChanged(kaminZeigen(cbTyp, kamin().TypenList.value(0)));
 }
 
 void wgtOffenerKamin::on_cbTyp_currentIndexChanged(int index)
 {
     tbTyp->setVisible(index > 0);
     labelSpacer1->setVisible(index > 0);
-    const int a = kaminEintrag(cbTyp1, kamin().TypenList.value(1));
+    const int a = kaminZeigen(cbTyp1, kamin().TypenList.value(1));
     tbTyp->setEnabled(a == 0);
     widgetTyp1->setVisible(a > 0 && index > 0);
-    {
-        const QSignalBlocker sperre(cbTyp1);
-        cbTyp1->setCurrentIndex(a);
-    }
     on_cbTyp1_currentIndexChanged(a);
 }
 
 void wgtOffenerKamin::on_cbTyp1_currentIndexChanged(int index)
 {
-    const int a = kaminEintrag(cbTyp2, kamin().TypenList.value(2));
+    const int a = kaminZeigen(cbTyp2, kamin().TypenList.value(2));
     tbTyp1->setEnabled(a == 0);
     widgetTyp2->setVisible(index > 0 && a > 0);
-    const QSignalBlocker sperre(cbTyp2);
-    cbTyp2->setCurrentIndex(a);
 }
 
 // Die Wahl in Zeile k baut die Typenliste aus den Zeilen 1 bis k neu;
 // danach folgen die Zeilen darunter der neuen Liste.
+// Ein gezeigter Typ, noch einmal gewaehlt, bestaetigt nur: die Typen
+// dahinter bleiben. Die Zeilen davor stehen in der Typenliste (auch ein Typ,
+// den die Brennerliste nicht fuehrt).
 void wgtOffenerKamin::on_cbTyp_activated(int index)
 {
     QStringList &liste = kamin().TypenList;
+    if (Katalogmodell::nurBestaetigt(index, kaminEintrag(cbTyp, liste.value(0))))
+        return;
     liste.clear();
     if (index > 0)
-        liste.append(cbTyp->currentText());
+        liste.append(cbTyp->itemText(index));
     on_cbTyp_currentIndexChanged(index);
 }
 
 void wgtOffenerKamin::on_cbTyp1_activated(int index)
 {
     QStringList &liste = kamin().TypenList;
-    liste = QStringList{cbTyp->currentText()};
+    if (sender() == cbTyp1 && Katalogmodell::nurBestaetigt(index, kaminEintrag(cbTyp1, liste.value(1))))
+        return;
+    liste = liste.mid(0, 1);
     if (index > 0) {
-        liste.append(cbTyp1->currentText());
+        liste.append(cbTyp1->itemText(index));
         on_cbTyp1_currentIndexChanged(index);
     } else {
         tbTyp->setEnabled(true);
@@ -519,9 +556,11 @@ void wgtOffenerKamin::on_cbTyp1_activated(int index)
 void wgtOffenerKamin::on_cbTyp2_activated(int index)
 {
     QStringList &liste = kamin().TypenList;
-    liste = QStringList{cbTyp->currentText(), cbTyp1->currentText()};
+    if (sender() == cbTyp2 && Katalogmodell::nurBestaetigt(index, kaminEintrag(cbTyp2, liste.value(2))))
+        return;
+    liste = liste.mid(0, 2);
     if (index > 0) {
-        liste.append(cbTyp2->currentText());
+        liste.append(cbTyp2->itemText(index));
     } else {
         tbTyp1->setEnabled(true);
         widgetTyp2->hide();

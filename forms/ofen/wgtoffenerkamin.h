@@ -59,6 +59,7 @@ protected:
 
 private:
     void oeffnungsArtenFuellen();
+    void brennerZeigen(int br);
     void bildZeigen(const char *datei);
     void dpZeigen();
 

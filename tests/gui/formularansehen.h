@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <functional>
+
 // Die sechs Formulare des Menues: Aktion, Objektname ihres Dialogs und der
 // Abschnitt der Projektdatei, dessen Werte sie fuehren
 struct FormularZeile
@@ -27,15 +29,19 @@ inline const FormularZeile formulare[] = {
 // Ein Formular ueber sein Menue oeffnen und, sobald es steht, schliessen,
 // wie es der Benutzer tut ("Schliessen"). Der Objektname des gezeigten
 // Dialogs, leer wenn keiner kam; hinweis: was es ueber seine Werte sagt,
-// die die Pruefung nicht gelten laesst (leer ohne Hinweis).
-inline QString formularAnsehen(QAction *aktion, QString *hinweis)
+// die die Pruefung nicht gelten laesst (leer ohne Hinweis). vorher: was der
+// Benutzer im Formular tut, bevor er es schliesst.
+inline QString formularAnsehen(QAction *aktion, QString *hinweis,
+                               const std::function<void(QDialog *)> &vorher = nullptr)
 {
     QString gezeigt;
-    QTimer::singleShot(0, [&gezeigt, hinweis]() {
+    QTimer::singleShot(0, [&gezeigt, hinweis, vorher]() {
         auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!d)
             return;
         gezeigt = d->objectName();
+        if (vorher)
+            vorher(d);
         const auto labels = d->findChildren<QLabel *>(QStringLiteral("lblFormularHinweise"));
         for (QLabel *l : labels)
             if (l->isVisibleTo(d))

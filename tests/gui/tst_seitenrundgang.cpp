@@ -39,6 +39,7 @@
 #include "kern/projekt.h"
 #include "kern/textdatei.h"
 #include "rahmen/seitenfabrik.h"
+#include "seitenweg.h"
 #include "rahmen/wgtzefrolnavigator.h"
 #include "widgets/combospinwgt.h"
 
@@ -120,17 +121,6 @@ QStringList negativeMasse(QWidget *seite)
             treffer << f->objectName() + QStringLiteral(" = ") + f->textFeld()->text();
     }
     return treffer;
-}
-
-// Erste abweichende Stelle zweier Projekttexte (fuer die Meldung)
-QString abweichung(const QString &a, const QString &b)
-{
-    int i = 0;
-    while (i < a.size() && i < b.size() && a.at(i) == b.at(i))
-        ++i;
-    const int von = a.lastIndexOf(QLatin1Char('\n'), qMax(0, i - 1)) + 1;
-    return QStringLiteral("vorher: %1 | nachher: %2")
-        .arg(a.mid(von, a.indexOf(QLatin1Char('\n'), i) - von), b.mid(von, b.indexOf(QLatin1Char('\n'), i) - von));
 }
 
 // Was "zefrol -t" mit der Datei ausgibt (Exit-Code und Zeilen), im Prozess
@@ -257,7 +247,7 @@ void TstSeitenrundgang::rundgang()
         QCOMPARE(fenster->ui.mainStack->currentWidget(), seite);
         const QString nachher = p->alsText();
         QVERIFY2(nachher == vorher, qPrintable(z.aktion->objectName() + QStringLiteral(" aendert das Projekt: ")
-                                                + abweichung(vorher, nachher)));
+                                                + textAbweichung(vorher, nachher)));
         QVERIFY2(!fenster->istGeaendert(), qPrintable(z.aktion->objectName()));
         const QStringList nichtEndlich = nichtEndlicheTexte(seite);
         QVERIFY2(nichtEndlich.isEmpty(),
@@ -294,7 +284,7 @@ void TstSeitenrundgang::rundgang()
             QVERIFY2(hinweis.contains(m), qPrintable(QLatin1String(f.aktion) + QStringLiteral(" nennt nicht: ") + m));
         const QString nachher = p->alsText();
         QVERIFY2(nachher == vorher,
-                 qPrintable(QLatin1String(f.aktion) + QStringLiteral(" aendert das Projekt: ") + abweichung(vorher, nachher)));
+                 qPrintable(QLatin1String(f.aktion) + QStringLiteral(" aendert das Projekt: ") + textAbweichung(vorher, nachher)));
         QVERIFY2(!fenster->istGeaendert(), f.aktion);
     }
 

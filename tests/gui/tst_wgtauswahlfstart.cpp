@@ -110,6 +110,34 @@ private slots:
         QCOMPARE(p->heizgasrohr1.laenge, 3.3);
     }
 
+    // Ein zweiter Klick auf den gesetzten Knopf meldet sich, aendert aber
+    // nichts: das lange Heizgasrohr eines Warmluftofens und ein vereinfachtes
+    // Verfahren der Zuege eines Grundofens nach EN 15544 bleiben
+    void nochmalGeklickt()
+    {
+        Projekt *p = neuesProjekt();
+        wgtAuswahlFstArt seite;
+        p->typ = 0;
+        p->wkoRaumModel.setArt(0);
+        p->heizgasrohr1 = Heizgasrohr::vorgabeLang();
+        seite.aktualisieren();
+        QSignalSpy spy(&seite, &wgtAuswahlFstArt::selectionChanged);
+        QVERIFY(seite.rbWarmluftofen->isChecked());
+        seite.rbWarmluftofen->click();
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(p->heizgasrohr1 == Heizgasrohr::vorgabeLang());
+
+        p->typ = 6;
+        p->nachheizflaeche.setArtDerBerechnung(2);
+        seite.aktualisieren();
+        QVERIFY(seite.rbGrundofen15544->isChecked());
+        const QString vorher = p->alsText();
+        seite.rbGrundofen15544->click();
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(p->nachheizflaeche.ArtDerBerechnung, 2);
+        QCOMPARE(p->alsText(), vorher);
+    }
+
     void verfahren15544_data()
     {
         QTest::addColumn<int>("vorher");

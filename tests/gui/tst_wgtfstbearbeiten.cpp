@@ -269,6 +269,24 @@ private slots:
         QCOMPARE(ed.labelGliederung->text(), QString("Heizkamine"));
     }
 
+    // Der gesetzte Knopf eines Betriebsfalls noch einmal geklickt bestaetigt
+    // nur: nichts aus den Feldern geht in den Datensatz (auch nicht das Leeren
+    // der Stutzenliste aus der Datenbank)
+    void betriebsfallNochmal()
+    {
+        for (int bw : {0, 1}) {
+            Waermeerzeuger w = ofen();
+            w.BW = bw;
+            w.StutzenListe = QStringLiteral("0:0.15;0:0.18");
+            Projekt *p = neuesProjekt(2, w);
+            wgtFstBearbeiten ed;
+            ed.werteAnzeigen();
+            const QString vorher = p->alsText();
+            (bw == 0 ? ed.rbBW1 : ed.rbBW2)->click();
+            QCOMPARE(p->alsText(), vorher);
+        }
+    }
+
     // Pruefung und Vervollstaendigung auf einer Tabelle von Eingaben
     void pruefen_data()
     {
