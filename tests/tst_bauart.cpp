@@ -36,6 +36,7 @@ private slots:
     void katalogFehlt();
     void instanz();
     void mitgelieferterKatalog();
+    void rohreImSchacht();
 
 private:
     TestUmgebung umgebung;
@@ -231,6 +232,23 @@ void TstBauart::mitgelieferterKatalog()
 
     // Windows-1252: Umlaute kommen richtig an
     QCOMPARE(k.bauart(10).Bezeichnung, QStringLiteral("Keramik-Dreischalenschornstein, 30 mm Dämmung"));
+}
+
+void TstBauart::rohreImSchacht()
+{
+    // Liegt das Abgasrohr im Schacht (Luft-Abgas-System, Brennwertgeraet im
+    // Ueberdruck), bietet die Schornsteinliste auch die Rohre fuer
+    // Ueberdruck an: das PP-Rohr der Beispiele und das einwandige
+    // Edelstahlrohr, vor den Schornsteinen wie im Katalog; ein Rohr nicht
+    // fuer Ueberdruck und die Einsatzrohre nicht
+    BauartKatalog k(programmDaten("ini/bauart.ini"));
+    QVERIFY(k.laden());
+    const QList<int> schacht = indizes(k.liste(1, true));
+    const QList<int> schornstein = indizes(k.liste(1));
+    QCOMPARE(schacht.mid(0, 2), (QList<int>{2, 4}));
+    QCOMPARE(schacht.mid(2), schornstein);
+    QVERIFY(!schornstein.contains(4));
+    QCOMPARE(indizes(k.liste(0, true)), indizes(k.liste(0)));
 }
 
 QTEST_GUILESS_MAIN(TstBauart)

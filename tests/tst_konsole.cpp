@@ -47,6 +47,8 @@ private slots:
     void nichtEndlicheWerte();
     void unplausibleWerte_data();
     void unplausibleWerte();
+    void abschnittOhneBauart_data();
+    void abschnittOhneBauart();
     void co2Gehalt_data();
     void co2Gehalt();
     void meldungenNichtInDenStroemen();
@@ -238,6 +240,50 @@ void TstKonsole::unplausibleWerte()
     const Lauf l = starte({"-t", pfad});
     QCOMPARE(l.code, 4);
     QVERIFY2(l.aus.startsWith("Fehler in Projekt\n") && l.aus.contains(genannt), l.aus.constData());
+}
+
+void TstKonsole::abschnittOhneBauart_data()
+{
+    // Ein Abschnitt ohne Bauart, Schichten und System rechnete mit den Werten
+    // seines Konstruktors (kaminofen_edelstahl.zef: 49,31 statt 34,54 K,
+    // "erfuellt"): jetzt ein Fehler, der Abschnitt und Bauart nennt. Eine
+    // aeltere Datei ohne Zeile "Bauart" gibt ihren Widerstand als Wand an
+    // und rechnet wie zuvor (hier die Werte der Bauart 21: dieselben Zahlen).
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QByteArray>("alt");
+    QTest::addColumn<QByteArray>("neu");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("ausgabe");   // Exit 4: der Abschnitt, dessen Bauart fehlt
+    QTest::newRow("erster Abschnitt") << "kaminofen_edelstahl.zef" << QByteArray("<SCH0>\nBauart=21\n")
+                                      << QByteArray("<SCH0>\nBauart=0\n") << 4 << QByteArray("Schornstein Abschnitt 1");
+    QTest::newRow("zweiter Abschnitt") << "einsatzrohr_nlv.zef" << QByteArray("<SCH1>\nBauart=14\n")
+                                       << QByteArray("<SCH1>\nBauart=0\n") << 4 << QByteArray("Schornstein Abschnitt 2");
+    QTest::newRow("aeltere Datei, eigene Wand") << "kaminofen_edelstahl.zef" << QByteArray("<SCH0>\nBauart=21\n")
+                                                << QByteArray("<SCH0>\n") << 0 << QByteArray("16.53\n25.63\n34.54\n");
+}
+
+void TstKonsole::abschnittOhneBauart()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QByteArray, alt);
+    QFETCH(QByteArray, neu);
+    QFETCH(int, code);
+    QFETCH(QByteArray, ausgabe);
+    const QString pfad = abgewandelt(umgebung.pfad(), beispiel, {{alt, neu}}, QStringLiteral("ohne_bauart.zef"));
+    QVERIFY(!pfad.isEmpty());
+    const Lauf l = starte({"-t", pfad});
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+    QCOMPARE(l.code, code);
+    if (code == 0) {
+        QCOMPARE(l.aus, ausgabe);
+        return;
+    }
+    // der Eintrag des Abschnitts meldet die Bauart, kein anderer
+    const QString text = QString::fromLatin1(l.aus);
+    const QRegularExpression eintrag(QRegularExpression::escape(QString::fromLatin1(ausgabe))
+                                     + QStringLiteral("\\b[^\\n]*\\ndie Bauart fehlt\\n?"));
+    QVERIFY2(l.aus.startsWith("Fehler in Projekt\n") && eintrag.match(text).hasMatch(), l.aus.constData());
+    QCOMPARE(l.aus.count("die Bauart fehlt"), 1);
 }
 
 void TstKonsole::co2Gehalt_data()

@@ -3,7 +3,9 @@
 
 #include "aufbau/normbaustoff.h"
 #include "kern/global.h"
+#include "datensaetze/bauart.h"
 #include "datensaetze/leitung.h"
+#include "datensaetze/schornstein.h"
 #include "kern/projekt.h"
 #include "testumgebung.h"
 
@@ -73,6 +75,11 @@ private slots:
     void dickeEinzelschichten();
     void innenrohrPasstNicht_data();
     void innenrohrPasstNicht();
+    void eigeneWandAelterDateien();
+
+    void neueAbschnitteMitBauart_data();
+    void neueAbschnitteMitBauart();
+    void vorgabenNurFuerNeueAbschnitte();
 
     void platzhalterBauart_data();
     void platzhalterBauart();
@@ -362,7 +369,8 @@ void TstLeitung::pruefen_data()
     QTest::addColumn<QString>("meldungen");
 
     // Ein vollstaendiges Verbindungsstueck; jede Zeile aendert es.
-    const QString gut = QStringLiteral("Seite1=0.15;MantelDicke=0.002;Laenge=3;Hoehe=1;");
+    const QString masse = QStringLiteral("Seite1=0.15;MantelDicke=0.002;Laenge=3;Hoehe=1;");
+    const QString gut = QStringLiteral("Bauart=2;") + masse;
 
     QTest::newRow("vollstaendig") << 1 << 0 << gut << 0.0 << "";
     QTest::newRow("Hoehe ueber Laenge") << 1 << 0 << gut + "Hoehe=-3.5" << 0.0
@@ -391,6 +399,15 @@ void TstLeitung::pruefen_data()
                                      << "Auswahl aus der Datenbank fehlerhaft\n";
     QTest::newRow("Schichten leer") << 1 << 0 << gut + "istEinzelSchichten=1" << 0.0
                                     << "Auswahl Einzelschichten fehlerhaft\n";
+    // Ohne Bauart haette die Rechnung nur den Widerstand des Konstruktors
+    // (Schornsteinabschnitt 0,65); eine aeltere Datei ohne Zeile "Bauart"
+    // (oder mit "Wange") gibt ihren Widerstand als Wand an.
+    QTest::newRow("Bauart fehlt") << 0 << 0 << gut + "Bauart=0;WdW=0.65" << 0.0 << "die Bauart fehlt\n";
+    QTest::newRow("Bauart 0 mit Schichten") << 0 << 0 << gut + "Bauart=0;istEinzelSchichten=1;EinzelSchichten=Putz:10:20"
+                                            << 0.0 << "";
+    QTest::newRow("aeltere Datei, eigene Wand") << 0 << 0 << masse + "WdW=0.65" << 0.0 << "";
+    QTest::newRow("aeltere Datei mit Wange") << 0 << 0 << gut + "Bauart=0;Wange=0.1;WdW=0.3" << 0.0 << "";
+    QTest::newRow("aeltere Datei ohne Widerstand") << 0 << 0 << masse << 0.0 << "die Bauart fehlt\n";
     QTest::newRow("Reihenfolge") << 1 << 0 << "Form=3;istSystem=1;istEinzelSchichten=1" << 0.0
                                  << "Auswahl aus der Datenbank fehlerhaft\nAuswahl Einzelschichten fehlerhaft\n"
                                     "die Manteldicke fehlt\ndie lichte Weite 1 fehlt\ndie lichte Weite 2 fehlt\n"
@@ -399,11 +416,11 @@ void TstLeitung::pruefen_data()
     // wenn die Teile nicht nebeneinander bzw. getrennt liegen.
     QTest::newRow("LAS senkrecht nebenliegend") << 4 << 4 << "Seite1=0.2;istSystem=1" << 0.0 << "";
     QTest::newRow("LAS senkrecht nebenliegend 5") << 4 << 5 << "Seite1=0.2" << 0.0 << "";
-    QTest::newRow("LAS senkrecht konzentrisch") << 4 << 2 << "Seite1=0.2" << 0.0 << "die Manteldicke fehlt\n";
+    QTest::newRow("LAS senkrecht konzentrisch") << 4 << 2 << "Bauart=2;Seite1=0.2" << 0.0 << "die Manteldicke fehlt\n";
     QTest::newRow("LAS waagerecht getrennt 2") << 5 << 2 << "Seite1=0.2" << 0.0 << "";
     QTest::newRow("LAS waagerecht getrennt 4") << 5 << 4 << "Seite1=0.2" << 0.0 << "";
-    QTest::newRow("LAS waagerecht konzentrisch") << 5 << 5 << "Seite1=0.2" << 0.0 << "die Manteldicke fehlt\n";
-    QTest::newRow("Schornstein Bauart 4") << 0 << 4 << "Seite1=0.2" << 0.0
+    QTest::newRow("LAS waagerecht konzentrisch") << 5 << 5 << "Bauart=2;Seite1=0.2" << 0.0 << "die Manteldicke fehlt\n";
+    QTest::newRow("Schornstein Bauart 4") << 0 << 4 << "Bauart=2;Seite1=0.2" << 0.0
                                           << "die Manteldicke fehlt\ndie gestreckte Länge fehlt\n";
 }
 
@@ -555,6 +572,122 @@ void TstLeitung::innenrohrPasstNicht()
     QCOMPARE(l.innenrohrPasstNicht(), passtNicht);
 }
 
+void TstLeitung::eigeneWandAelterDateien()
+{
+    // Eine aeltere Datei nennt keine Bauart: ihr Widerstand ist die Wand.
+    // Gespeichert bleibt das so (ohne Zeile "Bauart"), sonst fehlte beim
+    // naechsten Oeffnen die Bauart.
+    Leitung alt;
+    alt.lesen(kurz("WdW=0.3;MantelDicke=0.1"));
+    QVERIFY(alt.hatEigeneWand());
+    QVERIFY(!alt.bauartFehlt());
+    const QString geschrieben = alt.schreiben();
+    QVERIFY2(!geschrieben.contains(QLatin1String("Bauart=")), qPrintable(geschrieben));
+    Leitung wieder;
+    wieder.lesen(zeilen(geschrieben));
+    QVERIFY(wieder.hatEigeneWand());
+    QCOMPARE(wieder.WdW, 0.3);
+    // Waehlt der Anwender eine Bauart, gilt sie und wird geschrieben.
+    wieder.Bauart = 1;
+    QVERIFY(!wieder.hatEigeneWand());
+    QVERIFY(wieder.schreiben().startsWith(QLatin1String("Bauart=1\n")));
+
+    // Ein neuer Schornsteinabschnitt, gespeichert und wieder gelesen, ist
+    // keine eigene Wand: seine 0,65 hat niemand gewaehlt.
+    Leitung neu;
+    neu.lesen(zeilen(SchAbschnitt().schreiben()));
+    QCOMPARE(neu.WdW, 0.65);
+    QVERIFY(!neu.hatEigeneWand());
+    QVERIFY(neu.bauartFehlt());
+}
+
+// --------------------------------------------------------- Vorgaben neuer Abschnitte
+
+void TstLeitung::neueAbschnitteMitBauart_data()
+{
+    // Testkatalog: Verbindungsstueck 2 Stahlrohr, 3 Kunststoffrohr (auch im
+    // Ueberdruck), Schornstein 1 Mauerwerk, 4 "Mauerwerk ab 11,5 cm Dicke"
+    // (wie im mitgelieferten Katalog), 90 Einzelschichten
+    QTest::addColumn<int>("schBauart");
+    QTest::addColumn<bool>("ueberdruck");
+    QTest::addColumn<int>("erster");
+    QTest::addColumn<int>("weiterer");
+    QTest::newRow("herkoemmlich") << 0 << false << 1 << 1;
+    QTest::newRow("mit Einsatzrohr") << 1 << false << 4 << 1;
+    QTest::newRow("Luft-Abgas-System 2") << 2 << false << 90 << 3;
+    QTest::newRow("Luft-Abgas-System 3") << 3 << false << 90 << 3;
+    QTest::newRow("Luft-Abgas-System 4") << 4 << false << 3 << 3;
+    QTest::newRow("Ueberdruck") << 0 << true << 3 << 3;
+}
+
+void TstLeitung::neueAbschnitteMitBauart()
+{
+    // Jeder Abschnitt, den das Programm anlegt, hat von Anfang an seine
+    // Bauart samt Werten: die des neuen Projekts und jeder hinzukommende.
+    QFETCH(int, schBauart);
+    QFETCH(bool, ueberdruck);
+    QFETCH(int, erster);
+    QFETCH(int, weiterer);
+    Projekt p;
+    p.schornstein.Bauart = schBauart;
+    p.typ = ueberdruck ? Projekt::TypDatenbank : Projekt::TypGrundofen;
+    p.waermeerzeuger.ueberdruck = ueberdruck;
+    p.abschnitteVorgeben(0, 0);
+    p.setzeAnzahlSchAbschnitte(2);
+    p.setzeAnzahlVSAbschnitte(2);
+
+    const BauartKatalog *k = BauartKatalog::instanz();
+    auto wieKatalog = [k](const Leitung &l, int bauart) {
+        const Bauart &b = k->bauart(bauart);
+        return l.Bauart == bauart && l.WdW == b.WDW && l.MantelDicke == b.Wangendicke && l.Rauhigkeit == b.Rauhigkeit
+               && !l.istEinzelSchichten && !l.istSystem;
+    };
+    const SchAbschnitt &s0 = p.schAbschnitte[0];
+    if (erster == Leitung::bauartSchichten) {
+        QCOMPARE(s0.Bauart, erster);
+        QVERIFY(s0.istEinzelSchichten);
+        QCOMPARE(s0.EinzelSchichten, QLatin1String(Leitung::lasStandardSchichten));
+        QCOMPARE(s0.MantelDicke, 0.033);
+        QCOMPARE(s0.WdW, -1.0);
+    } else {
+        QVERIFY2(wieKatalog(s0, erster), qPrintable(s0.schreiben()));
+    }
+    QVERIFY2(wieKatalog(p.schAbschnitte[1], weiterer), qPrintable(p.schAbschnitte[1].schreiben()));
+    for (int i : {0, 1})
+        QVERIFY2(wieKatalog(p.vsAbschnitte[i], 2), qPrintable(p.vsAbschnitte[i].schreiben()));
+    for (const Leitung *l : {static_cast<const Leitung *>(&s0), static_cast<const Leitung *>(&p.vsAbschnitte[0])})
+        QVERIFY(!l->bauartFehlt());
+}
+
+void TstLeitung::vorgabenNurFuerNeueAbschnitte()
+{
+    // Was die Datei hat, bleibt: ein Abschnitt ohne Bauart meldet sich in
+    // der Rechnung (auch wenn ein weiterer hinzukommt), die eigene Wand einer
+    // aelteren Datei rechnet weiter; ein zurueckgenommener Abschnitt kommt
+    // mit seinen Werten wieder.
+    Projekt p;
+    p.anzSchAbsch = 2;
+    p.schAbschnitte[0].lesen(kurz("Bauart=0;WdW=0.65;MantelDicke=0.1"));
+    p.schAbschnitte[1].lesen(kurz("WdW=0.4;MantelDicke=0.2"));
+    p.vorgabenErgaenzen();
+    QVERIFY(p.schAbschnitte[0].bauartFehlt());
+    QVERIFY(p.schAbschnitte[1].hatEigeneWand());
+    QCOMPARE(p.schAbschnitte[1].WdW, 0.4);
+
+    p.setzeAnzahlSchAbschnitte(1);
+    p.setzeAnzahlSchAbschnitte(3);
+    QVERIFY(p.schAbschnitte[0].bauartFehlt());
+    QVERIFY(p.schAbschnitte[1].hatEigeneWand());
+    QCOMPARE(p.schAbschnitte[2].Bauart, 1);
+
+    // Ohne jede Angabe zur Wand (auch ohne Widerstand) ergaenzt das Oeffnen
+    // die Vorgabe, wie bisher
+    Projekt leer;
+    leer.schAbschnitte[0].lesen(kurz("Seite1=0.2"));
+    leer.vorgabenErgaenzen();
+    QCOMPARE(leer.schAbschnitte[0].Bauart, 1);
+}
+
 // --------------------------------------------------------- Berichtsplatzhalter
 
 void TstLeitung::platzhalterBauart_data()
@@ -569,6 +702,10 @@ void TstLeitung::platzhalterBauart_data()
     QTest::newRow("VS Stahlrohr") << 1 << "Bauart=2;MantelDicke=0.002" << "Stahlrohr, Manteldicke 2</b> mm";
     QTest::newRow("LAS Stahlrohr") << 4 << "Bauart=2;MantelDicke=0.0015" << "Stahlrohr, Manteldicke 1,5</b> mm";
     QTest::newRow("unbekannte Bauart") << 1 << "Bauart=77;MantelDicke=0.002" << ", Manteldicke 2</b> mm";
+    // Ohne Bauart kein leeres "Bauart: , Wangendicke 0,1 m"
+    QTest::newRow("Bauart fehlt") << 0 << "Bauart=0;WdW=0.65;MantelDicke=0.1" << "Bauart fehlt";
+    QTest::newRow("eigene Wand einer aelteren Datei")
+        << 0 << "WdW=0.65;MantelDicke=0.1" << "eigene Wand, Wärmedurchlasswiderstand 0,65 m²K/W, Wangendicke 0,1 </b>m";
     QTest::newRow("System") << 1 << "Bauart=95;istSystem=1;Hersteller=Muster;Typ=EW 150" << "Muster, EW 150";
     QTest::newRow("Schichten vor System")
         << 1 << "istSystem=1;Hersteller=Muster;Typ=EW;istEinzelSchichten=1;EinzelSchichten=Ziegel:115:10;Daemmung:40:20"

@@ -350,6 +350,7 @@ void TestSchornstein::summeZeta()
 void TestSchornstein::pruefenOhneHoehe()
 {
     SchAbschnitt a;
+    a.Bauart = 10;   // ohne Bauart meldete er sie als fehlend
     a.Seite1 = 0.2;
     a.Laenge = 5.0;
     a.Hoehe = 5.0;

@@ -336,8 +336,7 @@ Berechnung13384::Berechnung13384(BerechnungFST &feuerstaettenRechnung)
 
 bool Berechnung13384::ueberdruckGeraet() const
 {
-    const Projekt *p = &projekt();
-    return p->typ == Projekt::TypDatenbank && p->waermeerzeuger.ueberdruck;
+    return projekt().ueberdruckGeraet();
 }
 
 Projekt &Berechnung13384::projekt() const

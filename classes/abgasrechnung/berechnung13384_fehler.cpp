@@ -29,21 +29,6 @@ QString kopf(const QString &muster, int kat, int index)
 // Spalt zwischen -0,1 mm (ausschliesslich) und 0 zaehlt als 0.
 constexpr double spaltToleranzMm = 0.1;
 
-// Abgasrohr (Abschnitt quelle) als Innenrohr des Zuluftschachts.
-void innenrohrUebernehmen(Leitung &schacht, const Leitung &quelle)
-{
-    if (!schacht.isFormChanged) {
-        schacht.FormInnenA = quelle.Form;
-        schacht.Seite1InnenA = quelle.Seite1 + 2.0 * quelle.MantelDicke;
-        schacht.Seite2InnenA = quelle.Seite2 + 2.0 * quelle.MantelDicke;
-    }
-    if (!schacht.isRauigkeitChanged) {
-        schacht.istInnenSystem = quelle.istSystem;
-        schacht.RauhigkeitInnenA = quelle.rauhigkeitIndex();
-        schacht.WRauhigkeitInnenA = quelle.wertRauhigkeitInnenA();
-    }
-}
-
 // Ein Abschnitt des Einsatzrohrs, den die Pruefung nicht gelten laesst: in
 // ihn wird nichts Abgeleitetes (Spalt, gestopfte Daemmung) geschrieben
 bool einsatzrohrGesperrt(Projekt &p)
@@ -771,7 +756,7 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
         const bool senkrechtKonz = bauart == 2 || bauart == 3;
         if (!p->gesperrt(QStringLiteral("LASSenkrecht"))) {
             if (senkrechtKonz)
-                innenrohrUebernehmen(senk, s0);
+                senk.innenrohrUebernehmen(s0);
             senk.Laenge = s0.Laenge;
             senk.Hoehe = s0.Hoehe;
         }
@@ -793,7 +778,7 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
             Leitung &waag = p->lasWaagerecht;
             const VSAbschnitt &v0 = p->vsAbschnitte[0];
             if (!p->gesperrt(QStringLiteral("LASWaagerecht"))) {
-                innenrohrUebernehmen(waag, v0);
+                waag.innenrohrUebernehmen(v0);
                 waag.Laenge = v0.Laenge;
                 waag.Hoehe = v0.Hoehe;
             }

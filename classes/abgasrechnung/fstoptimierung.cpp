@@ -12,7 +12,6 @@
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
 #include "abgasrechnung/rechenkopie.h"
-#include "datensaetze/bauart.h"
 #include "abgasrechnung/rauchsaugerzustand.h"
 #include "datensaetze/rauchsauger.h"
 #include "kern/meldung.h"
@@ -451,7 +450,7 @@ QString bauartHtml(const Leitung &l)
         return Vorlage::htmlText((l.Hersteller + QStringLiteral(", ") + l.Typ).simplified());
     if (l.istEinzelSchichten)
         return Text::tr("eigener Schichtaufbau");
-    return Vorlage::htmlText(BauartKatalog::instanz()->bauart(l.Bauart).Bezeichnung);
+    return Vorlage::htmlText(l.bauartName());
 }
 
 QString laengeHoehe(const Leitung &l, const QString &hoehe)

@@ -84,12 +84,17 @@ bool BauartKatalog::laden()
 
 QList<Bauart> BauartKatalog::liste(int verwendung) const
 {
+    return liste(verwendung, false);
+}
+
+QList<Bauart> BauartKatalog::liste(int verwendung, bool rohrImSchacht) const
+{
     QList<Bauart> auswahl;
     for (const Bauart &b : katalog) {
         bool passt = false;
         switch (verwendung) {
         case 0: passt = b.VST; break;
-        case 1: passt = b.SCH; break;
+        case 1: passt = b.SCH || (rohrImSchacht && b.VST && b.Ueberdruck); break;
         case 2: passt = b.Einsatzrohr; break;
         default: return QList<Bauart>();
         }

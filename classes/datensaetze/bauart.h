@@ -48,6 +48,11 @@ public:
     // Bauarten fuer 0 Verbindungsstueck, 1 Schornstein, 2 Einsatzrohr, in
     // Katalogreihenfolge; jeder andere Wert: leere Liste.
     QList<Bauart> liste(int verwendung) const;
+    // Dasselbe; mit rohrImSchacht bietet die Liste der Schornsteine (1)
+    // auch die Rohre der Verbindungsstuecke an, die fuer Ueberdruck geeignet
+    // sind: im Schacht eines Luft-Abgas-Systems oder einer Abgasleitung im
+    // Ueberdruck liegt das Abgasrohr selbst (etwa PP bei Brennwertgeraeten).
+    QList<Bauart> liste(int verwendung, bool rohrImSchacht) const;
 
     // Erster Eintrag mit diesem Index bzw. genau diesem Namen (Gross- und
     // Kleinschreibung zaehlt), sonst ein leerer Eintrag (Index -2). Die

@@ -65,6 +65,7 @@ Leitung::Leitung()
       istInnenSystem(false),
       istWdWZungeGleichSchacht(true),
       istSystemInLuftSchacht(false),
+      aeltereWand(false),
       zetaUebergang(0.0),
       Dh(0.0),
       DhA(0.0),
@@ -118,7 +119,10 @@ QString Leitung::schreiben() const
     // maskiert: ein "</WE>" im Typ beendete sonst beim Lesen einen frueheren
     // Abschnitt.
     QString s;
-    s += wertZeile("Bauart", Bauart);
+    // Eine eigene Wand bleibt, wie die aeltere Datei sie fuehrte: ohne
+    // Bauart (eine "Bauart=0" fehlte beim naechsten Lesen)
+    if (!hatEigeneWand())
+        s += wertZeile("Bauart", Bauart);
     s += wertZeile("Form", Form);
     s += wertZeile("Seite1", Seite1);
     s += wertZeile("Seite2", Seite2);
@@ -178,6 +182,9 @@ int Leitung::lesen(const QStringList &zeilen)
     // Aeltere Dateien: Wanddicke hiess "Wange".
     if (m.contains(QStringLiteral("Wange")))
         MantelDicke = zahl(m, "Wange");
+    // Eine Bauart nennen erst neuere Dateien; in aelteren war der
+    // Widerstand die Wand (hatEigeneWand).
+    aeltereWand = !m.contains(QStringLiteral("Bauart")) || m.contains(QStringLiteral("Wange"));
 
     AnteileFrei = zahl(m, "AnteileFrei");
     AnteileKalt = zahl(m, "AnteileKalt");
@@ -259,6 +266,8 @@ bool Leitung::pruefen(const Projekt *projekt)
             fehlerText += tr("Auswahl aus der Datenbank fehlerhaft\n");
         if (istEinzelSchichten && EinzelSchichten.isEmpty())
             fehlerText += tr("Auswahl Einzelschichten fehlerhaft\n");
+        if (bauartFehlt())
+            fehlerText += tr("die Bauart fehlt\n");
         if (imBereich(b.mantelDicke, MantelDicke) && MantelDicke == 0.0)
             fehlerText += tr("die Manteldicke fehlt\n");
         if (istSystem) {
@@ -368,6 +377,25 @@ int Leitung::rauhigkeitIndex() const
     return Rauhigkeit;
 }
 
+bool Leitung::hatEigeneWand() const
+{
+    return aeltereWand && Bauart <= 0 && !istEinzelSchichten && !istSystem && WdW > 0.0;
+}
+
+bool Leitung::bauartFehlt() const
+{
+    return Bauart <= 0 && !istEinzelSchichten && !istSystem && !hatEigeneWand();
+}
+
+QString Leitung::bauartName() const
+{
+    if (hatEigeneWand())
+        return tr("eigene Wand, Wärmedurchlasswiderstand %1 m²K/W").arg(n(WdW, 3));
+    if (bauartFehlt())
+        return tr("Bauart fehlt");
+    return BauartKatalog::instanz()->bauart(Bauart).Bezeichnung;
+}
+
 void Leitung::katalogwandUebernehmen(const ::Bauart &zeile)
 {
     istEinzelSchichten = false;
@@ -392,6 +420,20 @@ double Leitung::dickeEinzelschichten()
     }
     MantelDicke = summeMm / 1000.0;
     return MantelDicke;
+}
+
+void Leitung::innenrohrUebernehmen(const Leitung &rohr)
+{
+    if (!isFormChanged) {
+        FormInnenA = rohr.Form;
+        Seite1InnenA = rohr.Seite1 + 2.0 * rohr.MantelDicke;
+        Seite2InnenA = rohr.Seite2 + 2.0 * rohr.MantelDicke;
+    }
+    if (!isRauigkeitChanged) {
+        istInnenSystem = rohr.istSystem;
+        RauhigkeitInnenA = rohr.rauhigkeitIndex();
+        WRauhigkeitInnenA = rohr.wertRauhigkeitInnenA();
+    }
 }
 
 bool Leitung::innenrohrPasstNicht() const
@@ -420,8 +462,10 @@ void Leitung::ersetzeEingabePlatzhalter(QString &text) const
     } else if (istSystem) {
         bauartText = Vorlage::htmlText(Hersteller + QStringLiteral(", ") + Typ);
     } else {
-        const QString name = Vorlage::htmlText(BauartKatalog::instanz()->bauart(Bauart).Bezeichnung);
-        if (art == ArtSchornstein)
+        const QString name = Vorlage::htmlText(bauartName());
+        if (bauartFehlt())
+            bauartText = name;
+        else if (art == ArtSchornstein)
             bauartText = QStringLiteral("%1, Wangendicke %2 </b>m").arg(name, n(MantelDicke, 3));
         else
             bauartText = QStringLiteral("%1, Manteldicke %2</b> mm").arg(name, n(MantelDicke * 1000.0, 1));

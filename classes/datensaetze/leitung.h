@@ -83,6 +83,20 @@ public:
     void katalogwandUebernehmen(const ::Bauart &zeile);
     int rauhigkeitIndex() const;
 
+    // Wand aus dem Waermedurchlasswiderstand WdW allein, wie aeltere Dateien
+    // sie fuehren: ihr Abschnitt nennt keine Bauart (oder noch die
+    // Wanddicke "Wange"), hat aber einen Widerstand und weder Schichten
+    // noch System.
+    bool hatEigeneWand() const;
+    // Weder Bauart noch Schichten, System oder eigene Wand: gerechnet wuerde
+    // mit Werten, die niemand gewaehlt hat (ein neuer Schornsteinabschnitt
+    // hat WdW 0,65 aus dem Konstruktor).
+    bool bauartFehlt() const;
+    // Name der Wand fuer Ausdrucke: die Bauart des Katalogs, bei eigener
+    // Wand ihr Widerstand, ohne Bauart "Bauart fehlt"; eine Nummer, die der
+    // Katalog nicht kennt, gibt einen leeren Namen.
+    QString bauartName() const;
+
     // Rechengroessen der Abgasberechnung
     // Querschnitt aus Form, Seite1, Seite2 in Dh, Flaeche, Umfang; dann
     // DhA = Dh + 2 MantelDicke. false, wenn sich keiner bilden laesst.
@@ -90,6 +104,10 @@ public:
     // Abgasrohr im Ringspalt (FormInnenA, Seite1InnenA, Seite2InnenA) in
     // DhInnenA, FlaecheInnenA, UmfangIA.
     bool querschnittAussenBerechnen();
+    // Zuluftschacht mit Ringspalt: Aussenkontur und Rauigkeit des
+    // Abgasrohrs (Abschnitt rohr), soweit der Anwender sie nicht selbst
+    // angegeben hat (isFormChanged, isRauigkeitChanged)
+    void innenrohrUebernehmen(const Leitung &rohr);
     // Ende Rechengroessen der Abgasberechnung
 
     double &druck(Druck groesse, int fall) { return druecke[2 * groesse + fall]; }
@@ -134,6 +152,10 @@ public:
     bool istInnenSystem;
     bool istWdWZungeGleichSchacht;  // Zunge zwischen den Schaechten wie Aussenwand
     bool istSystemInLuftSchacht;    // Abschnitt und LAS-Schacht als ein System gewaehlt
+    // Aus einer aelteren Datei gelesen (ohne Zeile "Bauart" oder mit
+    // "Wange"): ohne Bauart gilt WdW als Wand (hatEigeneWand). Kein eigener
+    // Schluessel: geschrieben wird eine solche Wand wieder ohne "Bauart".
+    bool aeltereWand;
 
     // Ergebnisse
     double zetaUebergang;

@@ -943,48 +943,83 @@ void Projekt::lesenText(const QString &text)
     }
 }
 
-void Projekt::vorgabenErgaenzen()
+void Projekt::wandVorgeben(Leitung &l, int verwendung, bool ersterSchornsteinAbschnitt)
+{
+    const QList<Bauart> liste = bauartenFuer(verwendung);
+    const bool schichtenAngeboten = std::any_of(liste.cbegin(), liste.cend(), [](const Bauart &b) {
+        return b.Index == Leitung::bauartSchichten;
+    });
+    if (ersterSchornsteinAbschnitt && (schornstein.Bauart == 2 || schornstein.Bauart == 3) && schichtenAngeboten) {
+        // Luft-Abgas-System: Keramikrohr mit Daemmung als Schichten
+        l.Bauart = Leitung::bauartSchichten;
+        l.istEinzelSchichten = true;
+        l.istSystem = false;
+        l.Hersteller.clear();
+        l.Typ.clear();
+        l.EinzelSchichten = QLatin1String(Leitung::lasStandardSchichten);
+        l.WdW = -1.0;
+        l.MantelDicke = l.dickeEinzelschichten();
+        l.Rauhigkeit = l.rauhigkeitIndex();   // die innerste Schicht
+        return;
+    }
+    int zeile = -1;
+    if (ersterSchornsteinAbschnitt && schornstein.Bauart == 1) {
+        // Mauerwerk ab 11,5 cm (der mitgelieferte Katalog nennt es "Mauerwerk
+        // ab 11,5 cm Dicke", aeltere "Mauerwerk d>=11,5 cm")
+        for (int i = 0; i < liste.size() && zeile < 0; ++i)
+            if (liste.at(i).Index >= 0
+                && (liste.at(i).Bezeichnung.startsWith(QLatin1String("Mauerwerk d>=11"), Qt::CaseInsensitive)
+                    || liste.at(i).Bezeichnung.startsWith(QLatin1String("Mauerwerk ab 11"), Qt::CaseInsensitive)))
+                zeile = i;
+    }
+    for (int i = 0; i < liste.size() && zeile < 0; ++i)
+        if (liste.at(i).Index >= 0)
+            zeile = i;
+    if (zeile < 0 || liste.at(zeile).Rauhigkeit < 0)
+        return;   // ohne Katalog bleibt der Abschnitt, wie er ist
+    const Bauart &e = liste.at(zeile);
+    l.Bauart = e.Index;
+    l.katalogwandUebernehmen(e);
+    l.Rauhigkeit = e.Rauhigkeit;
+}
+
+QList<Bauart> Projekt::bauartenFuer(int verwendung) const
+{
+    const bool rohrImSchacht = verwendung == 1 && (Schornstein::istLuftAbgasSystem(schornstein.Bauart) || ueberdruckGeraet());
+    return BauartKatalog::instanz()->liste(verwendung, rohrImSchacht);
+}
+
+void Projekt::abschnitteVorgeben(int vsAb, int schAb)
+{
+    for (int i = qMax(0, vsAb); i < anzVSAbsch && i < vsAbschnitte.size(); ++i)
+        if (vsAbschnitte[i].bauartFehlt())
+            wandVorgeben(vsAbschnitte[i], 0, false);
+    for (int i = qMax(0, schAb); i < anzSchAbsch && i < schAbschnitte.size(); ++i)
+        if (schAbschnitte[i].bauartFehlt())
+            wandVorgeben(schAbschnitte[i], 1, i == 0);
+}
+
+void Projekt::setzeAnzahlVSAbschnitte(int n)
+{
+    const int vorher = anzVSAbsch;
+    anzVSAbsch = n;
+    abschnitteVorgeben(vorher, anzSchAbsch);
+}
+
+void Projekt::setzeAnzahlSchAbschnitte(int n)
+{
+    const int vorher = anzSchAbsch;
+    anzSchAbsch = n;
+    abschnitteVorgeben(anzVSAbsch, vorher);
+}
+
+void Projekt::schaechteVorgeben()
 {
     const BauartKatalog *katalog = BauartKatalog::instanz();
-    // verwendung: 0 Verbindungsstueck, 1 Schornstein
-    auto wandVorgabe = [katalog, this](Leitung &l, int verwendung, bool ersterSchornsteinAbschnitt) {
-        if (l.Bauart > 0 || l.istEinzelSchichten || l.istSystem || l.WdW > 0.0)
-            return;   // eigene Wand
-        const QList<Bauart> liste = katalog->liste(verwendung);
-        int zeile = -1;
-        if (ersterSchornsteinAbschnitt && (schornstein.Bauart == 2 || schornstein.Bauart == 3)) {
-            // Luft-Abgas-System: Keramikrohr mit Daemmung als Schichten
-            l.Bauart = Leitung::bauartSchichten;
-            l.istEinzelSchichten = true;
-            l.istSystem = false;
-            l.EinzelSchichten = QLatin1String(Leitung::lasStandardSchichten);
-            l.WdW = -1.0;
-            l.MantelDicke = l.dickeEinzelschichten();
-            return;
-        }
-        if (ersterSchornsteinAbschnitt && schornstein.Bauart == 1) {
-            for (int i = 0; i < liste.size() && zeile < 0; ++i)
-                if (liste.at(i).Index >= 0
-                    && liste.at(i).Bezeichnung.startsWith(QLatin1String("Mauerwerk d>=11"), Qt::CaseInsensitive))
-                    zeile = i;
-        }
-        for (int i = 0; i < liste.size() && zeile < 0; ++i)
-            if (liste.at(i).Index >= 0)
-                zeile = i;
-        if (zeile < 0 || liste.at(zeile).Rauhigkeit < 0)
-            return;   // ohne Katalog bleibt der Abschnitt, wie er ist
-        const Bauart &e = liste.at(zeile);
-        l.Bauart = e.Index;
-        l.katalogwandUebernehmen(e);
-        l.Rauhigkeit = e.Rauhigkeit;
-    };
-    for (int i = 0; i < anzVSAbsch && i < vsAbschnitte.size(); ++i)
-        wandVorgabe(vsAbschnitte[i], 0, false);
-    for (int i = 0; i < anzSchAbsch && i < schAbschnitte.size(); ++i)
-        wandVorgabe(schAbschnitte[i], 1, i == 0);
-    // Schaechte eines Luft-Abgas-Systems ohne Bauart: die Vorgabe der Seite
-    // (senkrecht ein Betonkanal, waagerecht ein Edelstahlrohr) samt Werten
-    auto schachtVorgabe = [katalog](Leitung &l, int verwendung, const QString &anfang) {
+    // Ein neuer Schacht um das Abgasrohr nimmt auch dessen Aussenkontur, wie
+    // die Rechnung sie nimmt (Leitung::innenrohrUebernehmen): sonst schriebe
+    // sie erst das Zeigen seiner Seite
+    auto vorgabe = [katalog](Leitung &l, int verwendung, const QString &anfang, const Leitung &rohr) {
         if (l.Bauart >= 1)
             return;
         const QList<Bauart> liste = katalog->liste(verwendung);
@@ -1002,11 +1037,27 @@ void Projekt::vorgabenErgaenzen()
         l.Bauart = e.Index;
         l.katalogwandUebernehmen(e);
         l.Rauhigkeit = qBound(0, e.Rauhigkeit, anzahlRauhigkeiten - 2);
+        l.innenrohrUebernehmen(rohr);
     };
-    if (schornstein.Bauart == 2 || schornstein.Bauart == 3)
-        schachtVorgabe(lasSenkrecht, 1, QStringLiteral("Betonkanal"));
-    if (schornstein.Bauart == 3 || schornstein.Bauart == 5)
-        schachtVorgabe(lasWaagerecht, 0, QStringLiteral("Edelstahl"));
+    if ((schornstein.Bauart == 2 || schornstein.Bauart == 3) && !schAbschnitte.isEmpty())
+        vorgabe(lasSenkrecht, 1, QStringLiteral("Betonkanal"), schAbschnitte.first());
+    if ((schornstein.Bauart == 3 || schornstein.Bauart == 5) && !vsAbschnitte.isEmpty())
+        vorgabe(lasWaagerecht, 0, QStringLiteral("Edelstahl"), vsAbschnitte.first());
+}
+
+void Projekt::vorgabenErgaenzen()
+{
+    // Abschnitte ohne jede Angabe zur Wand bekommen ihre Vorgabe. Ein
+    // Widerstand ohne Bauart bleibt: die eigene Wand einer aelteren Datei
+    // rechnet weiter mit ihm, und ein Abschnitt, der nur die Werte seines
+    // Konstruktors hat, meldet die fehlende Bauart (Leitung::bauartFehlt).
+    for (int i = 0; i < anzVSAbsch && i < vsAbschnitte.size(); ++i)
+        if (vsAbschnitte[i].bauartFehlt() && vsAbschnitte[i].WdW <= 0.0)
+            wandVorgeben(vsAbschnitte[i], 0, false);
+    for (int i = 0; i < anzSchAbsch && i < schAbschnitte.size(); ++i)
+        if (schAbschnitte[i].bauartFehlt() && schAbschnitte[i].WdW <= 0.0)
+            wandVorgeben(schAbschnitte[i], 1, i == 0);
+    schaechteVorgeben();
 
     // Anteile eines Schornsteins am Gebaeude oder im Freien folgen seiner
     // Lage (wie in der Rechnung, die bei Fehlern im Projekt nicht dazu kommt)

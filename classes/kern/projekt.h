@@ -8,6 +8,7 @@
 #include "ofenrechnung/altzug.h"
 #include "datensaetze/anbauwanddaten.h"
 #include "datensaetze/backofen.h"
+#include "datensaetze/bauart.h"
 #include "datensaetze/bimschvdaten.h"
 #include "datensaetze/feuerstaette.h"
 #include "datensaetze/gkodaten.h"
@@ -125,6 +126,31 @@ public:
     // Oeffnen, damit beide gleich rechnen und das Zeigen einer Seite nichts
     // mehr aendert. Braucht die Kataloge (nach dem Start).
     void vorgabenErgaenzen();
+
+    // Die Wand eines Abschnitts, den das Programm anlegt (neues Projekt,
+    // weiterer Abschnitt, Schacht eines Luft-Abgas-Systems): hat er keine
+    // Bauart, keine Schichten und kein System, bekommt er von Anfang an die
+    // Vorgabe seiner Liste samt Werten (erster Schornsteinabschnitt: beim
+    // Luft-Abgas-System 2 und 3 Einzelschichten aus Keramik und
+    // Mineralfaser, mit Einsatzrohr Mauerwerk ab 11,5 cm, sonst wie jeder
+    // andere Abschnitt die erste waehlbare Bauart). Die Abschnitte von vsAb
+    // bzw. schAb bis zur Anzahl des Projekts.
+    void abschnitteVorgeben(int vsAb, int schAb);
+    // Anzahl der Abschnitte, wie der Anwender sie waehlt; hinzukommende
+    // Abschnitte bekommen ihre Vorgabe (abschnitteVorgeben).
+    void setzeAnzahlVSAbschnitte(int n);
+    void setzeAnzahlSchAbschnitte(int n);
+    // Die Schaechte des Luft-Abgas-Systems der Schornsteinbauart ohne
+    // Bauart: die Vorgabe ihrer Seite (senkrecht ein Betonkanal, waagerecht
+    // ein Edelstahlrohr) samt Werten.
+    void schaechteVorgeben();
+    // Die Bauarten, die die Seiten fuer einen Abschnitt anbieten
+    // (0 Verbindungsstueck, 1 Schornstein): liegt im Schornstein ein
+    // Abgasrohr im Schacht (Luft-Abgas-System oder Abgas im Ueberdruck),
+    // auch die Rohre fuer Ueberdruck.
+    QList<Bauart> bauartenFuer(int verwendung) const;
+    // Ein Geraet der Datenbank, das im Ueberdruck arbeitet
+    bool ueberdruckGeraet() const { return typ == TypDatenbank && waermeerzeuger.ueberdruck; }
 
     QString alsText();
     bool istGeaendert(const QString &gespeichert);
@@ -267,6 +293,10 @@ public:
     int anzahlZLL;
 
 private:
+    // Vorgabe der Wand eines Abschnitts ohne Bauart, Schichten und System
+    // (abschnitteVorgeben), verwendung wie bei bauartenFuer
+    void wandVorgeben(Leitung &l, int verwendung, bool ersterSchornsteinAbschnitt);
+
     // Stand der Pruefung; eine Kopie uebernimmt das Urteil, nicht aber,
     // ob vor jeder Rechnung aufzufrischen ist (das gilt nur dem Projekt,
     // dessen Seiten es aendern).

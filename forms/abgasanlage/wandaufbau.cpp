@@ -47,9 +47,9 @@ QString Wandaufbau::rauhigkeitText(int zeile)
     return zahlAnzeige(rauhigkeitWerte[zeile]);
 }
 
-void Wandaufbau::bauartenLaden(int art)
+void Wandaufbau::bauartenLaden(const QList<Bauart> &liste)
 {
-    bauartListe = BauartKatalog::instanz()->liste(art);
+    bauartListe = liste;
     QStandardItemModel *alt = bauartModell;
     bauartModell = Katalogmodell::bauarten(bauartListe, &bauartZeile, gastgeber, gastgeber->palette());
     f.cbBauart->setModel(bauartModell);
@@ -173,13 +173,18 @@ void Wandaufbau::bauartGewaehlt(int zeile)
             f.cbRauhigkeit->setCurrentIndex(r);
             rauhigkeitGewaehlt(r);
         }
-        f.cbRauhigkeit->show();
-        f.pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
-        f.pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
-        f.csbWangendicke->setEnabled(true);
-        f.tlEinzelschichten->hide();
-        f.tlAufbau->hide();
+        festeWandZeigen();
     }
+}
+
+void Wandaufbau::festeWandZeigen()
+{
+    f.cbRauhigkeit->show();
+    f.pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
+    f.pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
+    f.csbWangendicke->setEnabled(true);
+    f.tlEinzelschichten->hide();
+    f.tlAufbau->hide();
 }
 
 bool Wandaufbau::sonderbauart(int index)

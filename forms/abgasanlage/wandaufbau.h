@@ -63,8 +63,8 @@ public:
     Wandaufbau(const Wandaufbau &) = delete;
     Wandaufbau &operator=(const Wandaufbau &) = delete;
 
-    // Bauarten des Katalogs (0 Verbindungsstueck, 1 Schornstein) in cbBauart
-    void bauartenLaden(int art);
+    // Diese Bauarten des Katalogs in cbBauart
+    void bauartenLaden(const QList<Bauart> &liste);
     // Zeile von cbBauart gewaehlt (Gruppenkoepfe zaehlen nicht); oeffnet
     // bei Einzelschichten ohne Schichten bzw. beim System die Dialoge des
     // Gastgebers (schichtenOeffnen, systemOeffnen).
@@ -85,6 +85,9 @@ public:
     bool systemWaehlen();
 
     void zeigeWdW();
+    // Die Widgets einer Wand ohne Schichten und System (Bauart mit festen
+    // Werten, eigene Wand einer aelteren Datei, fehlende Bauart)
+    void festeWandZeigen();
     void showEinzelschichten(const QString &schichten);
     QString systemText() const;
     static QString rauhigkeitText(int zeile);

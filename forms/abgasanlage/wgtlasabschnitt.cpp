@@ -92,7 +92,7 @@ const Leitung &wgtLASAbschnitt::referenz() const
 void wgtLASAbschnitt::setArtDerLeitung(Leitung::ArtDerLeitung art)
 {
     artDerLeitung = art;
-    wand->bauartenLaden(senkrecht() ? 1 : 0);
+    wand->bauartenLaden(BauartKatalog::instanz()->liste(senkrecht() ? 1 : 0));
 
     const int b = anlage();
     QString liste;
@@ -154,27 +154,16 @@ void wgtLASAbschnitt::showDaten()
     for (QWidget *w : nsWidgets)
         w->setVisible(senkrecht());
 
-    // 3. Bauart (ein neuer Datensatz bekommt die Vorgabe samt Werten)
+    // 3. Bauart, wie gespeichert, auch eine, die diese Liste nicht anbietet.
+    // Ihre Vorgabe bekommt ein Schacht, wenn das Luft-Abgas-System entsteht
+    // (Projekt::schaechteVorgeben), nie beim Zeigen.
     if (!cbBauart->isHidden()) {
-        int zeile = 0;
-        if (leitung->Bauart < 1) {
-            const QString anfang = senkrecht() ? tr("Betonkanal") : tr("Edelstahl");
-            for (int i = 0; i < wand->bauartListe.size(); ++i) {
-                if (wand->bauartListe.at(i).Index >= 0 && wand->bauartListe.at(i).Bezeichnung.startsWith(anfang)) {
-                    zeile = i;
-                    break;
-                }
-            }
+        datenGeladen = false;
+        if (leitung->Bauart >= 1) {
+            on_cbBauart_activated(wand->bauartZeigen(wand->wandBauart(), nichtVorgesehen()));
         } else {
-            // gezeigt, wie gespeichert, auch eine Bauart, die diese Liste nicht anbietet
-            datenGeladen = false;
-            zeile = wand->bauartZeigen(wand->wandBauart(), nichtVorgesehen());
-        }
-        if (zeile < cbBauart->count()) {
-            if (leitung->Bauart < 1)
-                Katalogmodell::zusatzEntfernen(cbBauart);
-            cbBauart->setCurrentIndex(zeile);
-            on_cbBauart_activated(zeile);
+            Katalogmodell::gespeichertZeigen(cbBauart, -1, tr("Bauart fehlt"), tr("bitte eine Bauart wählen"));
+            wand->festeWandZeigen();
         }
     }
 
@@ -196,6 +185,8 @@ void wgtLASAbschnitt::showDaten()
         on_cbRauhigkeit_activated(leitung->Rauhigkeit);
     }
     wand->zeigeWdW();
+    if (leitung->bauartFehlt() && !cbBauart->isHidden())
+        tlWdW->setText(QStringLiteral("--"));
     csbWangendicke->setWert(leitung->MantelDicke);
 
     // 6. Bilder und Aussenhuelle

@@ -20,14 +20,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Vorgabe fuer den ersten Schornsteinabschnitt eines Luft-Abgas-Systems:
-// 8 mm Keramik, 25 mm Mineralfaser.
-const char *const lasStandardSchichten = Leitung::lasStandardSchichten;
-
-} // namespace
-
 wgtLeitung::wgtLeitung(QWidget *parent)
     : QWidget(parent),
       abschnitt(0),
@@ -83,7 +75,7 @@ void wgtLeitung::setArtDerLeitung(Leitung::ArtDerLeitung art)
     }
 
     // Bauarten der Art (Schornstein oder Verbindungsstueck)
-    wand->bauartenLaden(sch ? 1 : 0);
+    wand->bauartenLaden(Projekt::instanz()->bauartenFuer(sch ? 1 : 0));
 
     // Grenzen aus den Wertebereichen der Art, wie die Pruefung des Abschnitts
     auto feld = [](combospinWgt *f, const char *liste, double schritt, wb::Id bereich, int dez) {
@@ -226,8 +218,10 @@ void wgtLeitung::showDaten()
         on_cbRauhigkeit_activated(leitung()->Rauhigkeit);
     }
 
-    // 9. Wand
+    // 9. Wand (ohne Bauart kein Widerstand: der des Konstruktors zaehlt nicht)
     wand->zeigeWdW();
+    if (leitung()->bauartFehlt())
+        tlWdW->setText(QStringLiteral("--"));
     csbWangendicke->setWert(leitung()->MantelDicke);
 
     // 10. Uebergang und Widerstaende
@@ -283,52 +277,47 @@ QString wgtLeitung::nichtVorgesehen() const
 
 void wgtLeitung::bauartZeileWaehlen()
 {
-    const Schornstein &sch = Projekt::instanz()->schornstein;
-    int zeile = 0;
+    // Schornsteinabschnitte bieten, wo das Abgasrohr im Schacht liegt, auch
+    // die Rohre fuer Ueberdruck an
+    if (istSchornstein()) {
+        const QList<Bauart> liste = Projekt::instanz()->bauartenFuer(1);
+        bool gleich = liste.size() == wand->bauartListe.size();
+        for (int i = 0; gleich && i < liste.size(); ++i)
+            gleich = liste.at(i).Index == wand->bauartListe.at(i).Index;
+        if (!gleich)
+            wand->bauartenLaden(liste);
+    }
     Katalogmodell::zusatzEntfernen(cbBauart);
-    if (leitung()->Bauart <= 0 && (leitung()->istEinzelSchichten || leitung()->istSystem || leitung()->WdW > 0.0)) {
-        // Eigene Wand ohne Bauart (aeltere oder von Hand geschriebene Datei):
-        // gezeigt, wie sie ist; ihre Schichten oder ihr Widerstand bleiben.
-        datenGeladen = false;
-        const int art = leitung()->istEinzelSchichten ? Leitung::bauartSchichten : (leitung()->istSystem ? 95 : -1);
-        zeile = art < 0 ? -1 : wand->bauartZeile.value(art, -1);
-        if (zeile < 0 || zeile >= cbBauart->count()) {
-            const QSignalBlocker sperre(cbBauart);
-            cbBauart->setCurrentIndex(-1);
-            wand->zeigeWdW();
+    // Gezeigt wird, was gespeichert ist; eine Bauart bekommt ein Abschnitt,
+    // wenn er entsteht (Projekt::abschnitteVorgeben), nie beim Zeigen.
+    datenGeladen = false;
+    Leitung &l = *leitung();
+    if (l.Bauart > 0) {
+        // auch eine Bauart, die diese Liste nicht anbietet; Schichten oder
+        // System eines Abschnitts mit Bauart, wie die Rechnung sie nimmt
+        on_cbBauart_activated(wand->bauartZeigen(wand->wandBauart(), nichtVorgesehen()));
+        return;
+    }
+    if (l.istEinzelSchichten || l.istSystem) {
+        // Schichten oder System ohne Bauart (aeltere oder von Hand
+        // geschriebene Datei): gezeigt, wie sie sind
+        const int zeile = wand->bauartZeile.value(l.istEinzelSchichten ? Leitung::bauartSchichten : 95, -1);
+        if (zeile >= 0 && zeile < cbBauart->count()) {
+            cbBauart->setCurrentIndex(zeile);
+            on_cbBauart_activated(zeile);
             return;
         }
-        cbBauart->setCurrentIndex(zeile);
-        on_cbBauart_activated(zeile);
+    }
+    if (l.hatEigeneWand() || l.istEinzelSchichten || l.istSystem) {
+        // Eigene Wand einer aelteren Datei: ihr Widerstand bleibt
+        const QSignalBlocker sperre(cbBauart);
+        cbBauart->setCurrentIndex(-1);
+        wand->festeWandZeigen();
         return;
     }
-    if (leitung()->Bauart > 0) {
-        // gezeigt, wie gespeichert, auch eine Bauart, die diese Liste nicht anbietet
-        datenGeladen = false;
-        zeile = wand->bauartZeigen(wand->wandBauart(), nichtVorgesehen());
-        on_cbBauart_activated(zeile);
-        return;
-    } else if (istSchornstein() && abschnitt == 0) {
-        if ((sch.Bauart == 2 || sch.Bauart == 3) && wand->bauartZeile.contains(90)) {
-            zeile = wand->bauartZeile.value(90);
-            leitung()->EinzelSchichten = QLatin1String(lasStandardSchichten);
-        } else if (sch.Bauart == 1) {
-            for (int i = 0; i < wand->bauartListe.size(); ++i) {
-                if (wand->bauartListe.at(i).Index >= 0
-                    && wand->bauartListe.at(i).Bezeichnung.startsWith(QLatin1String("Mauerwerk d>=11"), Qt::CaseInsensitive)) {
-                    zeile = i;
-                    break;
-                }
-            }
-        }
-    }
-    // Ein Gruppenkopf ist keine Bauart: dann die erste waehlbare Zeile.
-    while (zeile < wand->bauartListe.size() && wand->bauartListe.at(zeile).Index < 0)
-        ++zeile;
-    if (zeile < cbBauart->count() && zeile < wand->bauartListe.size()) {
-        cbBauart->setCurrentIndex(zeile);
-        on_cbBauart_activated(zeile);
-    }
+    // Ohne Bauart rechnet nichts: rot, bis der Anwender eine waehlt
+    Katalogmodell::gespeichertZeigen(cbBauart, -1, tr("Bauart fehlt"), tr("bitte eine Bauart wählen"));
+    wand->festeWandZeigen();
 }
 
 // --- Geometrie ---

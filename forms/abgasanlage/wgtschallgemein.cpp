@@ -202,7 +202,7 @@ void wgtSchAllgemein::on_cbSchAbsch_activated(int i)
     Projekt *p = Projekt::instanz();
     if (Katalogmodell::nurBestaetigt(i, p->anzSchAbsch - 1))
         return;
-    p->anzSchAbsch = i + 1;
+    p->setzeAnzahlSchAbschnitte(i + 1);
     emit signalKonzeptionAenderung(QStringLiteral("AnzahlSchAbsch"));
     if (p->vorhandenNLV == 2 && p->nebenluftvorrichtung.Pos >= p->anzSchAbsch) {
         p->nebenluftvorrichtung.Pos = 0;

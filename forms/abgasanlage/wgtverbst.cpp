@@ -70,7 +70,7 @@ void wgtVerbSt::on_cbVSAbsch_currentIndexChanged(int n)
         return;
     Projekt *p = Projekt::instanz();
     const int vorher = p->anzVSAbsch;
-    p->anzVSAbsch = n;
+    p->setzeAnzahlVSAbschnitte(n);
     if (n != vorher)
         emit signalKonzeptionAenderung(QStringLiteral("AnzahlVSAbsch"));
 

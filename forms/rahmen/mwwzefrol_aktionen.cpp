@@ -78,6 +78,8 @@ void mwwZefrol::slotKonzeptionAenderung(const QString &was)
             navigator()->updateBild();
         }
     } else if (was == QLatin1String("SchER")) {
+        // Die Schaechte eines Luft-Abgas-Systems entstehen mit ihrer Bauart
+        p->schaechteVorgeben();
         for (int n = 1; n <= schAbschnittActions.size(); ++n)
             schAbschnittActions[n - 1]->setText(bauart == 1 ? tr("Schacht Abschnitt %1").arg(n)
                                                             : tr("Abschnitt %1").arg(n));
@@ -214,7 +216,7 @@ void mwwZefrol::slotNeuVSAbschnitt()
     Projekt *p = Projekt::instanz();
     if (p->anzVSAbsch >= Projekt::maxVSAbschnitte)
         return;
-    ++p->anzVSAbsch;
+    p->setzeAnzahlVSAbschnitte(p->anzVSAbsch + 1);
     slotKonzeptionAenderung(QStringLiteral("AnzahlVSAbsch"));
     vsAbschnittActions[p->anzVSAbsch - 1]->setChecked(true);
     if (p->anzVSAbsch == 1)
@@ -230,7 +232,7 @@ void mwwZefrol::slotNeuSchAbschnitt()
     if (p->anzSchAbsch >= Projekt::maxSchAbschnitte)
         return;
     const int alt = p->anzSchAbsch;
-    ++p->anzSchAbsch;
+    p->setzeAnzahlSchAbschnitte(alt + 1);
     schAbschnittActions[alt]->setVisible(true);
     schAbschnittActions[alt]->setChecked(true);
     if (p->anzSchAbsch == 5)

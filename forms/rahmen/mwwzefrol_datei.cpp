@@ -398,7 +398,9 @@ void mwwZefrol::fileNew()
     seitenVerwerfen();
     Projekt *p = Projekt::instanz();
     p->zuruecksetzen();
-    // Vorgaben wie beim Oeffnen: das Zeigen einer Seite aendert nichts
+    // Die Abschnitte des neuen Projekts mit ihrer Bauart, dazu die Vorgaben
+    // wie beim Oeffnen: das Zeigen einer Seite aendert nichts
+    p->abschnitteVorgeben(0, 0);
     p->vorgabenErgaenzen();
     setWindowTitle(tr("ZEFROL: Unbenannt"));
     navigator()->showCategory(0, 0, false);

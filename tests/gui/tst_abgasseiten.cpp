@@ -107,6 +107,8 @@ private slots:
     void neuesProjektAufAllenSeiten();
     void wertAusserhalbDerListe_data();
     void wertAusserhalbDerListe();
+    void beispieleOhneRoteEintraege_data();
+    void beispieleOhneRoteEintraege();
 
     void laengeGehtInDenDatensatz();
     void anteileGleichenSichAus();
@@ -294,9 +296,19 @@ void TestAbgasseiten::wertAusserhalbDerListe_data()
     const QString dazu = QStringLiteral(" – ");
     const QString pp = QStringLiteral("Kunststoffrohr (PP), einwandig");
 
+    // Rohre fuer Ueberdruck bietet die Liste nur, wo das Abgasrohr im
+    // Schacht liegt (Luft-Abgas-System, Geraet im Ueberdruck)
     QTest::newRow("Schornsteinabschnitt, Bauart eines Verbindungsstuecks")
-        << "brennwertkessel.zef" << QStringList() << "wgtSchornstein" << 0 << "cbBauart"
-        << pp + dazu + QStringLiteral("für Schornsteinabschnitte nicht vorgesehen");
+        << "kaminofen_edelstahl.zef" << QStringList{ QStringLiteral("SCH0/Bauart=4") } << "wgtSchornstein" << 0
+        << "cbBauart" << pp + dazu + QStringLiteral("für Schornsteinabschnitte nicht vorgesehen");
+    QTest::newRow("Schornsteinabschnitt im Ueberdruck, Rohr nicht fuer Ueberdruck")
+        << "brennwertkessel.zef" << QStringList{ QStringLiteral("SCH0/Bauart=1") } << "wgtSchornstein" << 0
+        << "cbBauart" << bauarten->bauart(1).Bezeichnung + dazu + QStringLiteral("für Schornsteinabschnitte nicht vorgesehen");
+    // Ohne Bauart (und ohne die eigene Wand einer aelteren Datei) rechnet
+    // nichts; die Seite waehlt keine, sie zeigt das Fehlen
+    QTest::newRow("Schornsteinabschnitt ohne Bauart")
+        << "kaminofen_edelstahl.zef" << QStringList{ QStringLiteral("SCH0/Bauart=0") } << "wgtSchornstein" << 0
+        << "cbBauart" << QStringLiteral("Bauart fehlt – bitte eine Bauart wählen");
     QTest::newRow("Verbindungsstueck, Bauart eines Schornsteins")
         << "kaminofen_edelstahl.zef" << QStringList{ QStringLiteral("VS0/Bauart=%1").arg(schornsteinBauart) }
         << "wgtVerbSt" << 0 << "cbBauart"
@@ -401,6 +413,57 @@ void TestAbgasseiten::wertAusserhalbDerListe()
         QVERIFY2(p->alsText() == vorher, qPrintable(textUnterschied(vorher, p->alsText())));
     }
     QCOMPARE(dialogeGezeigt, 0);
+}
+
+void TestAbgasseiten::beispieleOhneRoteEintraege_data()
+{
+    // Die mitgelieferten Beispiele und die Vergleichsdateien der
+    // Luft-Abgas-Systeme (Brennwertgeraete mit PP-Abgasrohr im Schacht)
+    QTest::addColumn<QString>("datei");
+    for (const QString &d : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({QStringLiteral("*.zef")}))
+        QTest::newRow(qPrintable(d)) << d;
+    for (const QString &d : QDir(QStringLiteral(ZEFROL_TESTDATA_DIR)).entryList({QStringLiteral("ref_las_*.zef")}))
+        QTest::newRow(qPrintable(d)) << QStringLiteral("../tests/data/") + d;
+}
+
+void TestAbgasseiten::beispieleOhneRoteEintraege()
+{
+    // Kein Beispiel zeigt auf den Seiten der Abgasanlage einen Wert, den die
+    // Liste nicht anbietet (rote Zusatzzeile oder roter Hinweis); die
+    // Vergleichsdateien nicht auf den Seiten ihrer Abschnitte (die Bauart 5
+    // des Schornsteins hat mit Absicht keinen Knopf)
+    QFETCH(QString, datei);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispielDatei(datei)));
+    p->vorgabenErgaenzen();
+    berechnung13384.berechnen(0);
+    QList<QPair<QString, int>> seiten;
+    const bool beispiel = !datei.contains(QLatin1Char('/'));
+    if (beispiel)
+        seiten = {{QStringLiteral("wgtSchAllgemein"), 0}, {QStringLiteral("wgtSchKopf"), 0}};
+    for (int i = 0; i < p->anzVSAbsch; ++i)
+        seiten.append({QStringLiteral("wgtVerbSt"), i});
+    for (int i = 0; i < p->anzSchAbsch; ++i)
+        seiten.append({QStringLiteral("wgtSchornstein"), i});
+    const int bauart = p->schornstein.Bauart;
+    if (bauart == 1)
+        seiten.append({QStringLiteral("wgtEinsatzrohr"), 0});
+    if (Schornstein::istLuftAbgasSystem(bauart))
+        seiten.append({QStringLiteral("wgtLASAbschnitt"), 0});
+    if (bauart == 3 || bauart == 5)
+        seiten.append({QStringLiteral("wgtLASAbschnitt"), 1});
+    if (beispiel && p->vorhandenNLV > 0)
+        seiten.append({QStringLiteral("wgtNlv"), 0});
+    for (const auto &[klasse, index] : qAsConst(seiten)) {
+        std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(klasse, nullptr));
+        zeige(seite.get(), klasse, index);
+        const QString wo = klasse + QLatin1Char(' ') + QString::number(index + 1) + QStringLiteral(": ");
+        for (QComboBox *box : seite->findChildren<QComboBox *>())
+            QVERIFY2(!Katalogmodell::hatZusatz(box), qPrintable(wo + box->objectName() + QStringLiteral(" = ") + box->currentText()));
+        for (QLabel *l : seite->findChildren<QLabel *>())
+            QVERIFY2(!l->isVisibleTo(seite.get()) || l->text().isEmpty() || !l->styleSheet().contains(QLatin1String("red")),
+                     qPrintable(wo + l->objectName() + QStringLiteral(" = ") + l->text()));
+    }
 }
 
 void TestAbgasseiten::laengeGehtInDenDatensatz()

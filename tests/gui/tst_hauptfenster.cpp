@@ -24,7 +24,9 @@
 #include "ofenrechnung/nachheizflaeche.h"
 #include "widgets/combospinwgt.h"
 #include "kern/speicherverlust.h"
+#include "abgasanlage/katalogmodell.h"
 #include "abgasanlage/wgtnlv.h"
+#include "datensaetze/bauart.h"
 #include "datenbank/fstdatenbank.h"
 #include "datenbank/fsttypitem.h"
 #include "datenbank/fsttypmodel.h"
@@ -79,6 +81,8 @@ private slots:
     void speichernMisslingt();
     void vsAbschnitteAnlegenUndLoeschen();
     void schAbschnitteUndEinsatzrohr();
+    void neueAbschnitteMitBauart_data();
+    void neueAbschnitteMitBauart();
     void konzeptionAenderung();
     void fehlerlisteVerweise();
     void fehlerlisteOhneEintraege();
@@ -654,6 +658,75 @@ void TstHauptfenster::schAbschnitteUndEinsatzrohr()
     QVERIFY(aktion("schAbschNeuAction")->isEnabled());
     QVERIFY(!aktion("schAbsch5Action")->isVisible());
     QVERIFY(aktion("schAbsch1Action")->isChecked());
+}
+
+void TstHauptfenster::neueAbschnitteMitBauart_data()
+{
+    // Jeder Weg, auf dem ein Abschnitt entsteht: er hat von Anfang an seine
+    // Bauart samt Werten, seine Seite zeigt sie, und das Zeigen schreibt
+    // nichts (vorher hatte er keine: leeres Feld, gerechnet mit 0,65 m²K/W)
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("abschnitt");
+    QTest::addColumn<QString>("seite");   // Aktion der Seite des Abschnitts
+    QTest::newRow("neues Projekt, Schornstein") << "neu" << "SCH0" << "schAbsch1Action";
+    QTest::newRow("neues Projekt, Verbindungsstueck") << "neu" << "VS0" << "vsAbsch1Action";
+    QTest::newRow("Zahl der Schornsteinabschnitte") << "zahlSch" << "SCH1" << "schAbsch2Action";
+    QTest::newRow("Schornsteinabschnitt hinzufuegen") << "neuSch" << "SCH1" << "schAbsch2Action";
+    QTest::newRow("Zahl der Verbindungsstuecke") << "zahlVS" << "VS1" << "vsAbsch2Action";
+    QTest::newRow("Verbindungsstueck hinzufuegen") << "neuVS" << "VS1" << "vsAbsch2Action";
+    QTest::newRow("Luft-Abgas-System, senkrechter Schacht") << "las" << "LASSenkrecht" << "actionSenkrechteLuftschacht";
+    QTest::newRow("Luft-Abgas-System, waagerechter Schacht") << "las" << "LASWaagerecht" << "actionWaagerechteLuftschacht";
+}
+
+void TstHauptfenster::neueAbschnitteMitBauart()
+{
+    QFETCH(QString, weg);
+    QFETCH(QString, abschnitt);
+    QFETCH(QString, seite);
+    Projekt *p = Projekt::instanz();
+    auto seiteZeigen = [this](const char *a) {
+        aktion(a)->setChecked(true);
+        return fenster->ui.mainStack->currentWidget();
+    };
+    if (weg == QLatin1String("zahlSch")) {
+        auto *box = seiteZeigen("schAllgemeinAction")->findChild<QComboBox *>(QStringLiteral("cbSchAbsch"));
+        QVERIFY(box);
+        box->setCurrentIndex(1);
+        emit box->activated(1);
+    } else if (weg == QLatin1String("zahlVS")) {
+        auto *box = seiteZeigen("vsAbsch1Action")->findChild<QComboBox *>(QStringLiteral("cbVSAbsch"));
+        QVERIFY(box);
+        box->setCurrentIndex(2);
+    } else if (weg == QLatin1String("neuSch")) {
+        aktion("schAbschNeuAction")->trigger();
+    } else if (weg == QLatin1String("neuVS")) {
+        aktion("vsAbschNeuAction")->trigger();
+    } else if (weg == QLatin1String("las")) {
+        auto *knopf = seiteZeigen("schAllgemeinAction")->findChild<QAbstractButton *>(QStringLiteral("rbLAS2"));
+        QVERIFY(knopf);
+        knopf->click();
+        QCOMPARE(p->schornstein.Bauart, 3);
+    }
+    const QMap<QString, const Leitung *> abschnitte{
+        {QStringLiteral("SCH0"), &p->schAbschnitte[0]}, {QStringLiteral("SCH1"), &p->schAbschnitte[1]},
+        {QStringLiteral("VS0"), &p->vsAbschnitte[0]},   {QStringLiteral("VS1"), &p->vsAbschnitte[1]},
+        {QStringLiteral("LASSenkrecht"), &p->lasSenkrecht}, {QStringLiteral("LASWaagerecht"), &p->lasWaagerecht}};
+    const Leitung &l = *abschnitte.value(abschnitt);
+    QVERIFY2(l.Bauart > 0 && !l.bauartFehlt(), qPrintable(l.schreiben()));
+    const Bauart &b = BauartKatalog::instanz()->bauart(l.Bauart);
+    if (l.Bauart != Leitung::bauartSchichten) {
+        QCOMPARE(l.WdW, b.WDW);
+        QCOMPARE(l.MantelDicke, b.Wangendicke);
+    }
+
+    const QString vorher = p->alsText();
+    seiteZeigen("kenndatenAction");
+    QWidget *s = seiteZeigen(qPrintable(seite));
+    auto *bauart = s->findChild<QComboBox *>(QStringLiteral("cbBauart"));
+    QVERIFY(bauart && bauart->isVisibleTo(s));
+    QCOMPARE(bauart->currentText(), b.Bezeichnung);
+    QVERIFY(!Katalogmodell::hatZusatz(bauart));
+    QVERIFY2(p->alsText() == vorher, qPrintable(textUnterschied(vorher, p->alsText())));
 }
 
 void TstHauptfenster::konzeptionAenderung()
