@@ -596,9 +596,12 @@ void TstAusdruck::berichteAllerBeispiele()
                             || p->vorhandenRS;
         QCOMPARE(alles.contains(QStringLiteral("Zusätzliche Bauteile")), zusatz);
         if (p->vorhandenRS) {
-            // mit dem Minuszeichen, das jeder Ausdruck setzt
+            // mit dem Minuszeichen und den festen Leerzeichen vor den
+            // Einheiten, die jeder Ausdruck setzt (der Text oben hat sie als
+            // gewoehnliche)
             QString zustand = Ausdruck::saugerZustand(*p);
             Ausdruck::minuszeichen(zustand);
+            zustand.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
             QVERIFY2(alles.contains(QStringLiteral("Zustand in der Berechnung ") + zustand), qPrintable(zustand));
         }
     }

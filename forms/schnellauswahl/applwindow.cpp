@@ -125,22 +125,13 @@ bool applWindow::ladeProjekt(const QString &dateiName)
         Meldung::zeige(Meldung::Kritisch, tr("Fehler"), text.arg(dateiName));
         return false;
     };
-    {
-        QFile f(dateiName);
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-            return fehler(tr("Datei %1 konnte nicht geöffnet werden!"));
-        // eine UTF-8-Byte-Order-Mark davor zaehlt nicht (leseProjektDatei laesst sie weg)
-        QByteArray zeile = f.readLine(22);
-        if (zeile.startsWith("\xEF\xBB\xBF"))
-            zeile = zeile.mid(3);
-        zeile.truncate(18);
-        if (zeile.isEmpty() || !QString::fromLatin1(zeile).trimmed().startsWith(QLatin1String("<Projekt>")))
-            return fehler(tr("Datei %1 hat ein falsches Format!"));
-    }
-    bool ok = false;
-    QString text = leseProjektDatei(dateiName, &ok);
-    if (!ok)
+    // gelesen wie im Hauptfenster (Byte-Order-Mark, Leerraum vor "<Projekt>")
+    ProjektDatei stand = ProjektDatei::Gelesen;
+    QString text = projektDateiLesen(dateiName, &stand);
+    if (stand == ProjektDatei::NichtZuOeffnen)
         return fehler(tr("Datei %1 konnte nicht geöffnet werden!"));
+    if (stand == ProjektDatei::FalschesFormat)
+        return fehler(tr("Datei %1 hat ein falsches Format!"));
     QTextStream ein(&text, QIODevice::ReadOnly);
     QString meldung;
     if (!mwidget->leseSuchkriterien(ein, &meldung))
