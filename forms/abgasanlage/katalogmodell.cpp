@@ -98,6 +98,88 @@ void listeUngekuerzt(QComboBox *box)
 namespace {
 // Kennzeichen der Zusatzzeile eines Werts, den die Liste nicht anbietet
 constexpr int zusatzRolle = Qt::UserRole + 40;
+
+// Am Feld, solange es die Zusatzzeile zeigt: Palette und Tooltip von vorher
+// (die Palette mit den Rollen, die vorher ausdruecklich gesetzt waren)
+constexpr char merkerRot[] = "zefrolZusatzRot";
+constexpr char merkerPalette[] = "zefrolZusatzPalette";
+constexpr char merkerListe[] = "zefrolZusatzListenPalette";
+constexpr char merkerTooltip[] = "zefrolZusatzTooltip";
+constexpr char merkerWaechter[] = "zefrolZusatzWaechter";
+
+bool zeigtZusatz(const QComboBox *box)
+{
+    return hatZusatz(box) && box->currentIndex() == box->count() - 1;
+}
+
+// Das geschlossene Feld zeigt die Zusatzzeile wie die aufgeklappte Liste:
+// rot, und mit ihrem ganzen Text als Tooltip (das Feld kuerzt ihn). Die
+// Farbe kommt aus der Palette des Felds (kein Stylesheet, das die uebrige
+// Gestaltung ersetzte); die aufgeklappte Liste behaelt ihre Farben, auch in
+// Stilen, die ihr die Palette des Felds geben.
+void geschlossenAbgleichen(QComboBox *box)
+{
+    const bool rot = zeigtZusatz(box);
+    const bool warRot = box->property(merkerRot).toBool();
+    if (rot && warRot && box->toolTip() == box->currentText())
+        return;
+    if (!rot && !warRot)
+        return;
+    QAbstractItemView *liste = box->view();
+    if (rot) {
+        if (!warRot) {
+            box->setProperty(merkerPalette, QVariant::fromValue(box->palette()));
+            box->setProperty(merkerListe, QVariant::fromValue(liste->palette()));
+            box->setProperty(merkerTooltip, box->toolTip());
+            box->setProperty(merkerRot, true);
+            QPalette listenFarben = liste->palette();
+            QPalette rote = box->palette();
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+                for (QPalette::ColorRole r : {QPalette::Text, QPalette::ButtonText}) {
+                    listenFarben.setColor(g, r, listenFarben.color(g, r));
+                    rote.setColor(g, r, Qt::red);
+                }
+            }
+            liste->setPalette(listenFarben);
+            box->setPalette(rote);
+        }
+        box->setToolTip(box->currentText());
+        return;
+    }
+    box->setProperty(merkerRot, false);
+    box->setPalette(box->property(merkerPalette).value<QPalette>());
+    liste->setPalette(box->property(merkerListe).value<QPalette>());
+    box->setToolTip(box->property(merkerTooltip).toString());
+}
+
+// Haelt das geschlossene Feld bei jeder gezeigten Zeile passend: auch wenn
+// eine Seite die Zeile mit gesperrten Signalen setzt oder die Liste neu fuellt
+class ZusatzWaechter : public QObject
+{
+public:
+    explicit ZusatzWaechter(QComboBox *box)
+        : QObject(box)
+    {
+        box->installEventFilter(this);
+        QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                         [box] { geschlossenAbgleichen(box); });
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            geschlossenAbgleichen(static_cast<QComboBox *>(o));
+        return false;
+    }
+};
+
+void waechterAnbringen(QComboBox *box)
+{
+    if (box->property(merkerWaechter).toBool())
+        return;
+    box->setProperty(merkerWaechter, true);
+    new ZusatzWaechter(box);
+}
 } // namespace
 
 QString fremderWert(const QString &name, const QString &vermerk)
@@ -140,8 +222,11 @@ void zusatzEntfernen(QComboBox *box)
 {
     if (!hatZusatz(box))
         return;
-    const QSignalBlocker sperre(box);
-    box->removeItem(box->count() - 1);
+    {
+        const QSignalBlocker sperre(box);
+        box->removeItem(box->count() - 1);
+    }
+    geschlossenAbgleichen(box);
 }
 
 bool formZeigen(QComboBox *box, int form, const QString &vermerk)
@@ -165,16 +250,21 @@ bool gespeichertZeigen(QComboBox *box, int zeile, const QString &name, const QSt
                          && m->item(zeile)->isEnabled();
     if (inListe || !m) {
         box->setCurrentIndex(inListe ? zeile : -1);
+        geschlossenAbgleichen(box);
         return inListe;
     }
     auto *item = new QStandardItem(fremderWert(name, vermerk));
     item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
     item->setForeground(QBrush(Qt::red));
     item->setData(true, zusatzRolle);
-    const QSignalBlocker sperre(box);
-    m->appendRow(item);
-    box->setCurrentIndex(box->count() - 1);
+    {
+        const QSignalBlocker sperre(box);
+        m->appendRow(item);
+        box->setCurrentIndex(box->count() - 1);
+    }
     listeUngekuerzt(box);   // die aufgeklappte Liste zeigt den ganzen Vermerk
+    waechterAnbringen(box);
+    geschlossenAbgleichen(box);
     return false;
 }
 

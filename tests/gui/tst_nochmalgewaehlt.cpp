@@ -132,6 +132,20 @@ struct Wache
     }
 };
 
+// Pixel in kraeftigem Rot im geschlossenen Feld: der Text der Zusatzzeile
+// (kein Eintrag der Kataloge zeigt ein solches Rot in seinem Bild)
+int rotePixel(QComboBox *box)
+{
+    const QImage bild = box->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    return n;
+}
+
 void fragenZaehlen()
 {
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return ++fragen, -1; });
@@ -427,6 +441,11 @@ void TstNochmalGewaehlt::gespeicherterWert_data()
     QTest::newRow("Anbauwand Form 9") << QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef")
                                       << QStringList{"AnbauWand:Form=9"} << "abwAction"
                                       << "cbForm" << "Form 9 – nicht vorgesehen" << true;
+    QTest::newRow("Schornsteinabschnitt ohne Bauart")
+        << kaminofen
+        << QStringList{"SCH0:Bauart=0", "SCH0:istEinzelSchichten=0", "SCH0:istSystem=0", "SCH0:WdW=0.65"}
+        << "schAbsch1Action"
+        << "cbBauart" << "Bauart fehlt – bitte eine Bauart wählen" << true;
 }
 
 void TstNochmalGewaehlt::gespeicherterWert()
@@ -449,9 +468,34 @@ void TstNochmalGewaehlt::gespeicherterWert()
         QCOMPARE(box->currentIndex(), box->count() - 1);
         QVERIFY(!waehlbar(box, box->currentIndex()));
         QCOMPARE(box->itemData(box->currentIndex(), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+        // Auch geschlossen rot, der ganze Text (das Feld kuerzt ihn) als Tooltip
+        QVERIFY(rotePixel(box) > 20);
+        QCOMPARE(box->toolTip(), text);
+    } else {
+        QCOMPARE(rotePixel(box), 0);
     }
     QVERIFY2(p->alsText() == vorher, qPrintable(textAbweichung(vorher, p->alsText())));
     QVERIFY(!fenster->istGeaendert());
+    if (!rot)
+        return;
+
+    // Waehlt der Anwender einen Eintrag der Liste, ist das Feld wieder wie
+    // die anderen: ohne Rot, ohne den Tooltip der Zusatzzeile
+    int andere = -1;
+    for (int i = 0; i < box->count() && andere < 0; ++i) {
+        const QString t = box->itemText(i);
+        if (waehlbar(box, i) && !t.contains(QLatin1String("Datenbank")) && !t.contains(QLatin1String("Einzelschichten")))
+            andere = i;
+    }
+    QVERIFY(andere >= 0);
+    Wache wache;
+    wache.timer.start();
+    box->setCurrentIndex(andere);
+    emit box->activated(andere);
+    wache.timer.stop();
+    QCOMPARE(box->currentText(), box->itemText(andere));
+    QCOMPARE(rotePixel(box), 0);
+    QVERIFY(box->toolTip() != text);
 }
 
 QTEST_MAIN(TstNochmalGewaehlt)
