@@ -416,6 +416,42 @@ bool Berechnung13384::laufen(int optimierungslauf)
     if (!p->fehlerListe.isEmpty())
         return false;
 
+    bool getauscht = false;
+    auto ende = [&](bool ergebnis) {
+        if (getauscht)
+            einsatzrohrAbschnitteTauschen();
+        return ergebnis;
+    };
+    if (!abschnitteVorbereiten(&getauscht))
+        return ende(false);
+
+    bool ergebnis;
+    const bool mitNebenluft = (p->nebenluftvorrichtung.Vorhanden || p->vorhandenStromSich) && !ueberdruckGeraet();
+    if (!mitNebenluft) {
+        // Der einfache Lauf rechnet ohne Nebenluft: gespeicherte Werte einer
+        // Vorrichtung (Aktiv, mNL) gelten nicht.
+        p->nebenluftvorrichtung.ergebnisseLoeschen();
+        p->nebenluftvorrichtung.Aktiv = false;
+    }
+    if (p->nebenluftvorrichtung.Vorhanden && !ueberdruckGeraet())
+        ergebnis = nebenluftvorrichtungBerechnen();
+    else if (p->vorhandenStromSich && !ueberdruckGeraet())
+        ergebnis = stromsicherungBerechnen();
+    else
+        ergebnis = anlageBerechnen();
+
+    ergebnis = ende(ergebnis);
+
+    // Rauchsauger: nach einem gelungenen Lauf sein Arbeitspunkt
+    if (p->vorhandenRS && ergebnis)
+        rauchsaugerArbeitspunkt(p->rsAuslegung, p);
+    return ergebnis;
+}
+
+bool Berechnung13384::abschnitteVorbereiten(bool *getauscht)
+{
+    Projekt *p = &projekt();
+    *getauscht = false;
     vorbereiten();
     p->normVorgaben.Beta = 0.9;
 
@@ -437,38 +473,31 @@ bool Berechnung13384::laufen(int optimierungslauf)
 
     const int bauart = p->schornstein.Bauart;
     const bool einsatzrohr = bauart == Schornstein::BauartEinsatzrohr;
-    bool getauscht = false;
-    auto ende = [&](bool ergebnis) {
-        if (getauscht)
-            einsatzrohrAbschnitteTauschen();
-        return ergebnis;
-    };
-
     if (einsatzrohr) {
         schornsteinVorbereiten();
         const int n = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
         for (int j = 0; j < n; ++j)
             p->schAbschnitte[j].querschnittBerechnen();
         einsatzrohrSchichten();
-        getauscht = true;
+        *getauscht = true;
     }
 
     schornsteinVorbereiten();
     const int nSch = std::min(p->anzSchAbsch, static_cast<int>(p->schAbschnitte.size()));
     for (int j = 0; j < nSch; ++j) {
         if (!schAbschnittVorbereiten(j)) {
-            const int k = getauscht ? std::min(j, std::max(0, p->anzERAbschnitteRechnung - 1)) : j;
+            const int k = *getauscht ? std::min(j, std::max(0, p->anzERAbschnitteRechnung - 1)) : j;
             p->fehlerListe.append(QStringLiteral("Schornstein Abschnitt %1#%2#%3\n").arg(k + 1).arg(4).arg(k)
                                   + tr("Querschnitt oder Übergang zum Abschnitt davor lässt sich nicht berechnen\n"));
-            return ende(false);
+            return false;
         }
         schWdwBerechnen(j, p->feuerstaette.Tab, 0.0);
         if (p->schAbschnitte[j].WdW < 0.0) {
             // Fehlerliste zeigt die Abschnitte des Benutzers
-            const int k = getauscht ? std::min(j, std::max(0, p->anzERAbschnitteRechnung - 1)) : j;
+            const int k = *getauscht ? std::min(j, std::max(0, p->anzERAbschnitteRechnung - 1)) : j;
             p->fehlerListe.append(QStringLiteral("Schornstein Abschnitt %1#%2#%3\n").arg(k + 1).arg(4).arg(k)
                                   + tr("der Wärmedurchlasswiderstand der Wand lässt sich nicht bestimmen\n"));
-            return ende(false);
+            return false;
         }
     }
 
@@ -538,28 +567,7 @@ bool Berechnung13384::laufen(int optimierungslauf)
                           ? fst.Mab / (fst.FlaecheStutzen * fst.DichteAmStutzen)
                           : 0.0;
     fst.PdAmStutzen = 0.5 * fst.DichteAmStutzen * fst.WmAmStutzen * fst.WmAmStutzen;
-
-    bool ergebnis;
-    const bool mitNebenluft = (p->nebenluftvorrichtung.Vorhanden || p->vorhandenStromSich) && !ueberdruckGeraet();
-    if (!mitNebenluft) {
-        // Der einfache Lauf rechnet ohne Nebenluft: gespeicherte Werte einer
-        // Vorrichtung (Aktiv, mNL) gelten nicht.
-        p->nebenluftvorrichtung.ergebnisseLoeschen();
-        p->nebenluftvorrichtung.Aktiv = false;
-    }
-    if (p->nebenluftvorrichtung.Vorhanden && !ueberdruckGeraet())
-        ergebnis = nebenluftvorrichtungBerechnen();
-    else if (p->vorhandenStromSich && !ueberdruckGeraet())
-        ergebnis = stromsicherungBerechnen();
-    else
-        ergebnis = anlageBerechnen();
-
-    ergebnis = ende(ergebnis);
-
-    // Rauchsauger: nach einem gelungenen Lauf sein Arbeitspunkt
-    if (p->vorhandenRS && ergebnis)
-        rauchsaugerArbeitspunkt(p->rsAuslegung, p);
-    return ergebnis;
+    return true;
 }
 
 void Berechnung13384::einsatzrohrAbschnitteTauschen()
@@ -1413,6 +1421,64 @@ bool Berechnung13384::stromsicherungBerechnen()
     return false;
 }
 
+const Leitung *Berechnung13384::nlvOrt() const
+{
+    const Projekt &p = projekt();
+    const Nebenluftvorrichtung &nlv = p.nebenluftvorrichtung;
+    const int nVS = std::min(p.anzVSAbsch, static_cast<int>(p.vsAbschnitte.size()));
+    const int nSch = std::min(p.anzSchAbsch, static_cast<int>(p.schAbschnitte.size()));
+    if (p.vorhandenNLV == 2 && nlv.Pos >= 0 && nlv.Pos < nSch)
+        return &p.schAbschnitte[nlv.Pos];
+    if (p.vorhandenNLV != 2 && nlv.Pos >= 0 && nlv.Pos < nVS)
+        return &p.vsAbschnitte[nlv.Pos];
+    return nullptr;
+}
+
+Berechnung13384::Vorlauf Berechnung13384::vorlauf(const Projekt &projekt)
+{
+    Vorlauf v;
+    Projekt kopie(projekt);
+    // Auch was ueber das Projekt des Prozesses geht, geht an die Kopie
+    ProjektWaechter waechter(kopie);
+    const Meldung::Stille still;
+    BerechnungFST fst;
+    BerechnungFST::Bindung bindung(fst, kopie);
+    Berechnung13384 r(fst);
+    const QScopedValueRollback<Projekt *> lauf(r.laufProjekt, &kopie);
+    r.wandKatalogPruefen();
+
+    // Wie der Lauf: erst was er prueft und ableitet, dann die Abschnitte, so
+    // weit sie sich vorbereiten lassen (auch mit Fehlern in der Liste, die
+    // den Lauf anhalten: die Seite zeigt, was sich bestimmen laesst)
+    r.fehlerlisteErstellen(true);
+    const bool rechnet = kopie.fehlerListe.isEmpty();
+    Schornstein &sch = kopie.schornstein;
+    sch.EintrittZeta = std::numeric_limits<double>::quiet_NaN();
+    bool getauscht = false;
+    const bool vorbereitet = r.abschnitteVorbereiten(&getauscht);
+    if (std::isfinite(sch.EintrittZeta)) {
+        v.eintrittGerechnet = true;
+        v.eintrittZeta = sch.EintrittZeta;
+    }
+
+    // Die Gruppe nimmt der Lauf nach seinem ersten ganzen Durchgang (mit den
+    // Waenden bei dessen Temperaturen); laesst er sich nicht rechnen, der
+    // Abschnitt am Ort, wie er vorbereitet ist
+    Nebenluftvorrichtung &nlv = kopie.nebenluftvorrichtung;
+    if (rechnet && vorbereitet && nlv.Vorhanden && !r.ueberdruckGeraet()) {
+        nlv.ergebnisseLoeschen();
+        nlv.Aktiv = false;
+        r.anlageBerechnen();
+    }
+    if (const Leitung *ort = r.nlvOrt()) {
+        Leitung l = *ort;
+        if (!(l.Flaeche > 0.0))
+            l.querschnittBerechnen();
+        v.nlvGruppe = Nebenluftvorrichtung::empfohleneGruppe(l.Flaeche, l.WdW);
+    }
+    return v;
+}
+
 bool Berechnung13384::nebenluftvorrichtungBerechnen()
 {
     Projekt *p = &projekt();
@@ -1431,11 +1497,7 @@ bool Berechnung13384::nebenluftvorrichtungBerechnen()
         return false;
 
     // 2. Groesse der Vorrichtung nach dem Querschnitt an ihrem Ort
-    const Leitung *ort = nullptr;
-    if (imSchornstein && nlv.Pos >= 0 && nlv.Pos < nSch)
-        ort = &p->schAbschnitte[nlv.Pos];
-    else if (!imSchornstein && nlv.Pos >= 0 && nlv.Pos < nVS)
-        ort = &p->vsAbschnitte[nlv.Pos];
+    const Leitung *ort = nlvOrt();
     if (!ort) {
         p->fehlerListe.append(QStringLiteral("Nebenluftvorrichtung#%1#%2\n").arg(imSchornstein ? 4 : 3).arg(0)
                               + tr("Der Einbauort der Nebenluftvorrichtung liegt in keinem Abschnitt."));

@@ -131,6 +131,20 @@ public:
     // Schornstein mit Einsatzrohr: Benutzer- und Rechenabschnitte tauschen.
     void einsatzrohrAbschnitteTauschen();
 
+    // Was ein Lauf mit den Eingaben von projekt nimmt, an einer Kopie
+    // bestimmt (projekt bleibt, wie es ist): der Widerstandsbeiwert der
+    // Einfuehrung unter Winkel (aus den Querschnitten an der Stelle) und die
+    // Gruppe, die die Nebenluftvorrichtung an ihrem Ort empfiehlt. Beim
+    // Schornstein mit Einsatzrohr stroemt das Abgas im Rohr: beides nach
+    // dessen Rechenabschnitten. So zeigen die Seiten die Werte der Rechnung.
+    struct Vorlauf
+    {
+        bool eintrittGerechnet = false;   // false: die Abschnitte an der Einfuehrung lassen sich nicht vorbereiten
+        double eintrittZeta = 0.0;
+        int nlvGruppe = 0;
+    };
+    static Vorlauf vorlauf(const Projekt &projekt);
+
     // --- Wand, LAS, Zuluft, Einsatzrohr ---
     void wdwBerechnen(Leitung &leitung, double tGas, double tAussen, double alphaI, double alphaA);
     void lasAbschnittBerechnen(Leitung &abgasLeitung, Leitung &zuluftLeitung, int fall, bool loesen);
@@ -244,6 +258,15 @@ private:
     const Bauart &bauartDerWand(int index);
     Projekt *laufProjekt = nullptr;
     bool laufen(int optimierungslauf);
+    // Alle Abschnitte fuer den Lauf vorbereiten (Geometrie, Uebergaenge,
+    // Waende, Luft-Abgas-System, Werte am Stutzen); beim Schornstein mit
+    // Einsatzrohr sind die Schornsteinabschnitte danach seine
+    // Rechenabschnitte (*getauscht). false, wenn einer sich nicht
+    // vorbereiten laesst.
+    bool abschnitteVorbereiten(bool *getauscht);
+    // Der Abschnitt am Ort der Nebenluftvorrichtung (im Lauf: beim
+    // Schornstein mit Einsatzrohr ein Rechenabschnitt des Rohres)
+    const Leitung *nlvOrt() const;
     // Geraet aus der Datenbank im Ueberdruckbetrieb
     bool ueberdruckGeraet() const;
     // PZe = P_B' + P_W' + Widerstand nach der Vorrichtung, mit den Raendern

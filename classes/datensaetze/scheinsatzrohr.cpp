@@ -1,5 +1,6 @@
 #include "datensaetze/scheinsatzrohr.h"
 
+#include "aufbau/normbaustoff.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
@@ -137,9 +138,43 @@ void SchERAbschnitt::ersetzePlatzhalter(QString &text) const
     wertSetzen(text, QStringLiteral("%schERLuft%"), QStringLiteral("%1 </b>mm").arg(zahlTextKomma(LuftDicke, 1, 0)));
 }
 
+void SchERAbschnitt::baustoffVorgeben()
+{
+    if (Bauart >= 0 || istSystem)
+        return;
+    const NormBaustoff b = BaustoffKatalog::instanz()->baustoff(standardBaustoff);
+    if (b.Index != standardBaustoff)
+        return;
+    Bauart = b.Index;
+    BauartBez = b.Bezeichnung;
+    BauartDicke = b.StdDicke;
+    Rauhigkeit = b.Rauhigkeit;
+}
+
 // ---------------------------------------------------------------------------
 // SchEinsatzrohr
 // ---------------------------------------------------------------------------
+
+void SchEinsatzrohr::abschnitteVorgeben(int von, int anzahl)
+{
+    const int bis = std::min(alleGleich ? 1 : anzahl, int(abschnitte.size()));
+    for (int i = std::max(von, 0); i < bis; ++i) {
+        SchERAbschnitt &a = abschnitte[i];
+        if (i > 0 && a.Seite1 == 0.0) {
+            const SchERAbschnitt &e = abschnitte.at(0);
+            a.Bauart = e.Bauart;
+            a.BauartDicke = e.BauartDicke;
+            a.BauartBez = e.BauartBez;
+            a.Form = e.Form;
+            a.Seite1 = e.Seite1;
+            a.Seite2 = e.Seite2;
+            a.Daemmung = e.Daemmung;
+            a.DaemmungDicke = e.DaemmungDicke;
+            a.DaemmungBez = e.DaemmungBez;
+        }
+        a.baustoffVorgeben();
+    }
+}
 
 SchEinsatzrohr::SchEinsatzrohr()
     : LaengeUnter(0.0)

@@ -24,6 +24,10 @@ public:
     void lesen(const QStringList &zeilen);
     bool pruefen();
     void ersetzePlatzhalter(QString &text) const;
+    // Ohne Baustoff und System: der Baustoff eines neuen Rohrabschnitts mit
+    // Bezeichnung, Dicke und Rauigkeit aus dem Katalog (ohne ihn im Katalog
+    // bleibt der Abschnitt, wie er ist)
+    void baustoffVorgeben();
 
     QString fehlerText;
     int Form;                // 0 rund, 1 quadratisch, 2 rechteckig, 3 oval
@@ -65,6 +69,13 @@ public:
     // projekt: das des Laufs (nullptr: das des Prozesses)
     bool istUeberSchacht(const Projekt *projekt = nullptr) const;
     void ersetzePlatzhalter(QString &text) const;
+    // Die Rohrabschnitte von bis anzahl - 1, die eben entstehen (der
+    // Schornstein bekommt sein Einsatzrohr oder weitere Abschnitte), mit
+    // alleGleich nur der erste: ohne Baustoff und System den eines neuen
+    // Rohrabschnitts; ohne alleGleich beginnt ein weiterer, nie
+    // ausgefuellter Abschnitt (lichte Weite 1 ist 0) mit Baustoff, Form,
+    // Weiten und Daemmung des ersten.
+    void abschnitteVorgeben(int von, int anzahl);
 
     QString fehlerText;
     double LaengeUnter;      // m, unter dem Schacht

@@ -997,6 +997,8 @@ void Projekt::abschnitteVorgeben(int vsAb, int schAb)
     for (int i = qMax(0, schAb); i < anzSchAbsch && i < schAbschnitte.size(); ++i)
         if (schAbschnitte[i].bauartFehlt())
             wandVorgeben(schAbschnitte[i], 1, i == 0);
+    if (schornstein.Bauart == Schornstein::BauartEinsatzrohr)
+        schEinsatzrohr.abschnitteVorgeben(schAb, anzSchAbsch);
 }
 
 void Projekt::setzeAnzahlVSAbschnitte(int n)
@@ -1077,18 +1079,8 @@ void Projekt::vorgabenErgaenzen()
 
     if (schornstein.Bauart == 1) {
         const int n = schEinsatzrohr.alleGleich ? 1 : anzSchAbsch;
-        for (int i = 0; i < n && i < schEinsatzrohr.abschnitte.size(); ++i) {
-            SchERAbschnitt &a = schEinsatzrohr.abschnitte[i];
-            if (a.Bauart >= 0 || a.istSystem)
-                continue;
-            const NormBaustoff b = BaustoffKatalog::instanz()->baustoff(SchERAbschnitt::standardBaustoff);
-            if (b.Index != SchERAbschnitt::standardBaustoff)
-                continue;
-            a.Bauart = b.Index;
-            a.BauartBez = b.Bezeichnung;
-            a.BauartDicke = b.StdDicke;
-            a.Rauhigkeit = b.Rauhigkeit;
-        }
+        for (int i = 0; i < n && i < schEinsatzrohr.abschnitte.size(); ++i)
+            schEinsatzrohr.abschnitte[i].baustoffVorgeben();
     }
 
     // Was die Vorgaben aus einem unlesbaren Wert gemacht haben, gilt als

@@ -134,7 +134,9 @@ public:
     // Luft-Abgas-System 2 und 3 Einzelschichten aus Keramik und
     // Mineralfaser, mit Einsatzrohr Mauerwerk ab 11,5 cm, sonst wie jeder
     // andere Abschnitt die erste waehlbare Bauart). Die Abschnitte von vsAb
-    // bzw. schAb bis zur Anzahl des Projekts.
+    // bzw. schAb bis zur Anzahl des Projekts; beim Schornstein mit
+    // Einsatzrohr ebenso dessen Rohrabschnitte ab schAb
+    // (SchEinsatzrohr::abschnitteVorgeben).
     void abschnitteVorgeben(int vsAb, int schAb);
     // Anzahl der Abschnitte, wie der Anwender sie waehlt; hinzukommende
     // Abschnitte bekommen ihre Vorgabe (abschnitteVorgeben).

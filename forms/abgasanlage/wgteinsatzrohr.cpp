@@ -18,9 +18,6 @@
 #include <algorithm>
 
 namespace {
-// Baustoff eines neuen Rohrabschnitts
-constexpr int standardRohrBaustoff = SchERAbschnitt::standardBaustoff;
-
 // Eingaben eines Rohrabschnitts als Text, ohne die errechnete Luftschicht
 QString einsatzrohrEingaben(const SchERAbschnitt &a)
 {
@@ -296,25 +293,14 @@ void wgtEinsatzrohr::on_listWidget_itemChanged(QListWidgetItem *item)
 
 void wgtEinsatzrohr::showAbschnittDaten()
 {
-    SchEinsatzrohr &er = Projekt::instanz()->schEinsatzrohr;
     SchERAbschnitt &a = abschnitt();
 
     // 1.
     frameDaten->setEnabled(!a.nichtSanieren);
 
-    // 2. ein nie ausgefuellter Abschnitt beginnt mit dem ersten
-    if (aktAbschnitt > 0 && a.Seite1 == 0.0) {
-        const SchERAbschnitt &e = er.abschnitte[0];
-        a.Bauart = e.Bauart;
-        a.BauartDicke = e.BauartDicke;
-        a.BauartBez = e.BauartBez;
-        a.Form = e.Form;
-        a.Seite1 = e.Seite1;
-        a.Seite2 = e.Seite2;
-        a.Daemmung = e.Daemmung;
-        a.DaemmungDicke = e.DaemmungDicke;
-        a.DaemmungBez = e.DaemmungBez;
-    }
+    // 2. Ein neuer Abschnitt hat Baustoff und Daten des ersten von dort, wo
+    // er entsteht (SchEinsatzrohr::abschnitteVorgeben); gezeigt wird, was
+    // er haelt.
 
     // 3. eine Form, die die Liste nicht kennt, wird genannt und markiert
     Katalogmodell::formZeigen(cbForm, a.Form, tr("für Einsatzrohre nicht vorgesehen"));
@@ -327,12 +313,10 @@ void wgtEinsatzrohr::showAbschnittDaten()
         cbBauart->setCurrentIndex(datenbankZeile());
         on_cbBauart_currentIndexChanged(datenbankZeile());
     } else if (a.Bauart < 0) {
-        a.Bauart = standardRohrBaustoff;
-        const int i = cbBauart->findData(standardRohrBaustoff);
-        if (i >= 0) {
-            cbBauart->setCurrentIndex(i);
-            bauartWaehlen(i);
-        }
+        // ohne Baustoff (den bekommt ein Abschnitt, wenn er entsteht): rot
+        const QSignalBlocker sperre(cbBauart);
+        Katalogmodell::gespeichertZeigen(cbBauart, -1, tr("Baustoff fehlt"), tr("bitte einen Baustoff wählen"));
+        on_cbBauart_currentIndexChanged(-1);
     } else {
         // ein Baustoff, den die Liste nicht anbietet, wird genannt und markiert
         const int i = cbBauart->findData(a.Bauart);
@@ -351,8 +335,8 @@ void wgtEinsatzrohr::showAbschnittDaten()
     Katalogmodell::gespeichertZeigen(cbDaemmung, daemmungGespeichert(), baustoffName(a.Daemmung, a.DaemmungBez), tr("als Dämmung nicht vorgesehen"));
     cbDaemmung->setMinimumContentsLength(a.DaemmungBez.length());
 
-    // 7.
-    showLuftschicht();
+    // 7. (einen Abschnitt ansehen schreibt nichts)
+    showLuftschicht(true);
     csbAbm1->setWert(a.Seite1);
     csbAbm2->setWert(a.Seite2);
 }
@@ -516,7 +500,7 @@ void wgtEinsatzrohr::slotWertChanged(double d)
     showLuftschicht();
 }
 
-void wgtEinsatzrohr::showLuftschicht()
+void wgtEinsatzrohr::showLuftschicht(bool nurZeigen)
 {
     SchERAbschnitt &a = abschnitt();
     const QString normal;
@@ -543,7 +527,7 @@ void wgtEinsatzrohr::showLuftschicht()
     vorher.abschnitte.detach();
     berechnung13384.einsatzrohrPassungText();
     const SchERAbschnitt b = abschnitt();
-    if (!datenGeladen) {
+    if (!datenGeladen || nurZeigen) {
         QVector<SchERAbschnitt> speicher = std::move(er.abschnitte);
         er = vorher;
         if (speicher.size() == er.abschnitte.size()) {

@@ -49,7 +49,10 @@ protected:
 
 private:
     SchERAbschnitt &abschnitt();
-    void showLuftschicht();
+    // Luftschicht und Daemmdicke aus der Passung; nurZeigen (oder waehrend
+    // showDaten): die Passung rechnet nur fuer die Anzeige, die Datensaetze
+    // bleiben (nach einer Eingabe nehmen sie ihr Ergebnis)
+    void showLuftschicht(bool nurZeigen = false);
     // ersterFuerAlle: beim Wechsel auf "Nein" die Daten von Abschnitt 1
     // in die weiteren Abschnitte kopieren
     void showAbschnittsModus(bool ersterFuerAlle = false);

@@ -282,6 +282,16 @@ void wgtLASAbschnitt::slotWertChanged(double d)
     else if (s == csbWangendicke) leitung->MantelDicke = d;
 }
 
+Leitung wgtLASAbschnitt::rohrWieGerechnet() const
+{
+    Leitung l = *leitung;
+    // Abgeleitetes kommt nie in einen Schacht, dessen Werte die Pruefung
+    // nicht gelten laesst (Zeigen repariert nichts)
+    if (!abgelehnt())
+        l.innenrohrUebernehmen(referenz());
+    return l;
+}
+
 void wgtLASAbschnitt::on_chbFormGleichAbgasAussen_clicked()
 {
     if (datenGeladen)
@@ -290,19 +300,19 @@ void wgtLASAbschnitt::on_chbFormGleichAbgasAussen_clicked()
     cbFormAbgasAussen->setEnabled(eigen);
     csbAbm1AbgasAussen->setEnabled(eigen);
     csbAbm2AbgasAussen->setEnabled(eigen);
-    // Abgeleitetes kommt nie in einen Schacht, dessen Werte die Pruefung
-    // nicht gelten laesst (Zeigen repariert nichts)
-    if (!eigen && !abgelehnt()) {
-        // Aussenmass des Abgasrohrs = lichte Weite + 2 x Manteldicke
-        const Leitung &r = referenz();
-        leitung->FormInnenA = r.Form;
-        leitung->Seite1InnenA = r.Seite1 + 2.0 * r.MantelDicke;
-        leitung->Seite2InnenA = r.Seite2 + 2.0 * r.MantelDicke;
+    // Ohne eigene Angabe das Aussenmass des Abgasrohrs (lichte Weite + 2 x
+    // Manteldicke), wie die Rechnung es nimmt; gespeichert erst, wenn der
+    // Benutzer hier waehlt, nie beim Zeigen
+    const Leitung r = rohrWieGerechnet();
+    if (datenGeladen) {
+        leitung->FormInnenA = r.FormInnenA;
+        leitung->Seite1InnenA = r.Seite1InnenA;
+        leitung->Seite2InnenA = r.Seite2InnenA;
     }
-    Katalogmodell::formZeigen(cbFormAbgasAussen, leitung->FormInnenA, nichtVorgesehen());
-    on_cbFormAbgasAussen_activated(leitung->FormInnenA);
-    csbAbm1AbgasAussen->setWert(leitung->Seite1InnenA);
-    csbAbm2AbgasAussen->setWert(leitung->Seite2InnenA);
+    Katalogmodell::formZeigen(cbFormAbgasAussen, r.FormInnenA, nichtVorgesehen());
+    setAbmessungsLabels(r.FormInnenA, tlAbm1AbgasAussen, tlAbm2AbgasAussen, csbAbm2AbgasAussen);
+    csbAbm1AbgasAussen->setWert(r.Seite1InnenA);
+    csbAbm2AbgasAussen->setWert(r.Seite2InnenA);
     if (!toolButtonAbgasAussen->isHidden())
         showAbgasAussenKompakt();
 }
@@ -312,20 +322,21 @@ void wgtLASAbschnitt::on_chbRauigkeitGleichAbgasAussen_clicked()
     if (datenGeladen)
         leitung->isRauigkeitChanged = !chbRauigkeitGleichAbgasAussen->isChecked();
     cbRauhigkeitAbgasAussen->setEnabled(leitung->isRauigkeitChanged);
-    if (!leitung->isRauigkeitChanged && !abgelehnt()) {
-        const Leitung &r = referenz();
-        leitung->istInnenSystem = r.istSystem;
-        leitung->RauhigkeitInnenA = r.rauhigkeitIndex();
-        leitung->WRauhigkeitInnenA = r.wertRauhigkeitInnenA();
-        if (leitung->istInnenSystem) {
-            cbRauhigkeitAbgasAussen->hide();
-            tlRauhigkeitAbgasAussen->setText(zahlAnzeige(leitung->WRauhigkeitInnenA));
-            return;
-        }
+    // wie beim Aussenmass: gezeigt, was die Rechnung nimmt
+    const Leitung r = rohrWieGerechnet();
+    if (datenGeladen) {
+        leitung->istInnenSystem = r.istInnenSystem;
+        leitung->RauhigkeitInnenA = r.RauhigkeitInnenA;
+        leitung->WRauhigkeitInnenA = r.WRauhigkeitInnenA;
+    }
+    if (!r.isRauigkeitChanged && r.istInnenSystem) {
+        cbRauhigkeitAbgasAussen->hide();
+        tlRauhigkeitAbgasAussen->setText(zahlAnzeige(r.WRauhigkeitInnenA));
+        return;
     }
     cbRauhigkeitAbgasAussen->show();
-    Katalogmodell::rauhigkeitZeigen(cbRauhigkeitAbgasAussen, leitung->RauhigkeitInnenA, nichtVorgesehen());
-    on_cbRauhigkeitAbgasAussen_activated(leitung->RauhigkeitInnenA);
+    Katalogmodell::rauhigkeitZeigen(cbRauhigkeitAbgasAussen, r.RauhigkeitInnenA, nichtVorgesehen());
+    tlRauhigkeitAbgasAussen->setText(Wandaufbau::rauhigkeitText(r.RauhigkeitInnenA));
 }
 
 void wgtLASAbschnitt::on_toolButtonAbgasAussen_clicked()
@@ -340,17 +351,18 @@ void wgtLASAbschnitt::showAbgasAussenKompakt()
     const bool auf = toolButtonAbgasAussen->arrowType() == Qt::UpArrow;
     for (QWidget *w : ahWidgets)
         w->setVisible(auf);
+    const Leitung rohr = rohrWieGerechnet();
     QString rauigkeit;
-    if (leitung->istInnenSystem) {
-        rauigkeit = QStringLiteral("%1 m").arg(zahlAnzeige(leitung->WRauhigkeitInnenA));
+    if (rohr.istInnenSystem) {
+        rauigkeit = QStringLiteral("%1 m").arg(zahlAnzeige(rohr.WRauhigkeitInnenA));
     } else {
-        const int r = leitung->RauhigkeitInnenA;
+        const int r = rohr.RauhigkeitInnenA;
         const bool ok = r >= 0 && r < anzahlRauhigkeiten;
         rauigkeit = QStringLiteral("%1 %2 m").arg(ok ? rauhigkeitBezeichnungen[r] : QString(),
                                                   ok ? zahlAnzeige(rauhigkeitWerte[r]) : QStringLiteral("--"));
     }
     labelAbgasAussenKompakt->setText(tr("Querschnitt: ")
-                                     + querschnittText(leitung->FormInnenA, leitung->Seite1InnenA, leitung->Seite2InnenA)
+                                     + querschnittText(rohr.FormInnenA, rohr.Seite1InnenA, rohr.Seite2InnenA)
                                      + tr("; mittl. Rauigkeit: ") + rauigkeit);
     // Aufgeklappt verschwindet die Zusammenfassung im Hintergrund, ohne das Layout zu aendern.
     QPalette pal = labelAbgasAussenKompakt->palette();

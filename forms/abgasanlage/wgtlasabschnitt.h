@@ -67,6 +67,9 @@ private:
     // Vermerk zu einem gespeicherten Wert, den eine Liste der Seite nicht anbietet
     QString nichtVorgesehen() const;
     const Leitung &referenz() const;
+    // Der Schacht mit der Aussenhuelle des Abgasrohrs, wie die Rechnung sie
+    // nimmt: ohne eigene Angabe die des Rohres (Leitung::innenrohrUebernehmen)
+    Leitung rohrWieGerechnet() const;
     void setAbmessungsLabels(int form, QLabel *l1, QLabel *l2, QWidget *feld2);
     void showAbgasAussenKompakt();
 

@@ -116,22 +116,10 @@ void wgtNlv::slotPosChanged(int pos)
         nlv.Pos = pos;
     emit posChanged();
 
-    // 3. Abschnitt, der die Gruppe bestimmt
-    const Leitung *l = nullptr;
-    if (p->vorhandenNLV == 2 && pos < p->schAbschnitte.size())
-        l = &p->schAbschnitte[pos];
-    else if (p->vorhandenNLV == 1 && pos < p->vsAbschnitte.size())
-        l = &p->vsAbschnitte[pos];
-    double flaeche = 0.0, dh = 0.0, umfang = 0.0;
-    double wdw = 0.0;
-    if (l) {
-        if (!querschnittBerechnen(l->Form, l->Seite1, l->Seite2, &dh, &flaeche, &umfang))
-            flaeche = 0.0;
-        wdw = l->WdW;
-    }
-
-    // 4.-6.
-    const int i = Nebenluftvorrichtung::empfohleneGruppe(flaeche, wdw);
+    // 3.-6. Die Gruppe, die die Rechnung an diesem Ort nimmt: nach Querschnitt
+    // und Wand des Abschnitts, durch den das Abgas dort stroemt (beim
+    // Schornstein mit Einsatzrohr das Rohr, nicht der Schacht)
+    const int i = Berechnung13384::vorlauf(*p).nlvGruppe;
     empfohlen = i;
     if (!zeigt)
         nlv.empfGruppe = i;

@@ -240,11 +240,18 @@ void wgtSchAllgemein::on_cbLage_activated(int i)
 
 void wgtSchAllgemein::eintrittZetaZeigen()
 {
+    // Der Beiwert, mit dem die Rechnung rechnet: aus den Querschnitten, die
+    // sie an der Einfuehrung hat (beim Schornstein mit Einsatzrohr die des
+    // Rohres). Gespeichert wird er nur nach einer Eingabe, nie beim Zeigen.
     Projekt *p = Projekt::instanz();
-    if (berechnung13384.schAbschnittVorbereiten(0))
-        csbEintrittZeta->setWert(p->schornstein.EintrittZeta);
-    else
+    const Berechnung13384::Vorlauf v = Berechnung13384::vorlauf(*p);
+    if (!v.eintrittGerechnet) {
         csbEintrittZeta->clear();
+        return;
+    }
+    if (!zeigt)
+        p->schornstein.EintrittZeta = v.eintrittZeta;
+    csbEintrittZeta->setWert(v.eintrittZeta);
 }
 
 int wgtSchAllgemein::eintrittGespeichert() const
@@ -271,10 +278,7 @@ void wgtSchAllgemein::on_cbEintritt_activated(int zeile)
     if (w.Index == eintrittMitWinkel) {
         csbEintritt->show();
         csbEintritt->setWert(sch.Winkel);
-        if (zeigt)
-            csbEintrittZeta->setWert(sch.EintrittZeta);
-        else
-            eintrittZetaZeigen();
+        eintrittZetaZeigen();
     } else {
         csbEintritt->hide();
         if (!zeigt)

@@ -68,7 +68,8 @@ private:
     QLabel *labelBauartFremd = nullptr;
     static int bauartBeimZeigen;   // Art der Anlage beim letzten showDaten()
     // Waehrend showDaten: die Einfuehrung wird gezeigt, wie sie gespeichert
-    // ist (ihren Widerstand rechnet die Berechnung), nicht neu geschrieben.
+    // ist (unter Winkel mit dem Widerstand, den die Rechnung nimmt), nicht
+    // neu geschrieben.
     bool zeigt = false;
 };
 

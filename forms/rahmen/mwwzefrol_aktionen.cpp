@@ -78,8 +78,11 @@ void mwwZefrol::slotKonzeptionAenderung(const QString &was)
             navigator()->updateBild();
         }
     } else if (was == QLatin1String("SchER")) {
-        // Die Schaechte eines Luft-Abgas-Systems entstehen mit ihrer Bauart
+        // Die Schaechte eines Luft-Abgas-Systems entstehen mit ihrer Bauart,
+        // die Abschnitte eines Einsatzrohrs mit ihrem Baustoff
         p->schaechteVorgeben();
+        if (bauart == Schornstein::BauartEinsatzrohr)
+            p->schEinsatzrohr.abschnitteVorgeben(0, p->anzSchAbsch);
         for (int n = 1; n <= schAbschnittActions.size(); ++n)
             schAbschnittActions[n - 1]->setText(bauart == 1 ? tr("Schacht Abschnitt %1").arg(n)
                                                             : tr("Abschnitt %1").arg(n));

@@ -137,6 +137,8 @@ private slots:
     void nlvEmpfehlung_data();
     void nlvEmpfehlung();
     void nlvOrteImSchornstein();
+    void seitenZeigenWasGerechnetWird_data();
+    void seitenZeigenWasGerechnetWird();
 
     void einsatzrohrAbschnitte();
     void einsatzrohrModusWechsel_data();
@@ -187,22 +189,35 @@ void TestAbgasseiten::zeigenAendertDasProjektNicht_data()
     // Regel: die Muendungsseite zeigt eine fehlende Muendungsform als offene
     // Muendung, ohne sie zu speichern, die Seite der Nebenluftvorrichtung
     // rechnet die empfohlene Gruppe nur fuer die Anzeige, und die Einfuehrung
-    // mit Winkel zeigt den gespeicherten Widerstand.
+    // mit Winkel zeigt den Widerstand der Rechnung, ohne ihn zu speichern.
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("klasse");
     QTest::addColumn<int>("index");
+    // Zustand, den erst eine Eingabe nach dem Oeffnen herstellt (das Oeffnen
+    // rechnet, und die Rechnung leitet ab): leer, wie geoeffnet
+    QTest::addColumn<QString>("eingabe");
     const QStringList dateien = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({ QStringLiteral("*.zef") });
     for (const QString &d : dateien) {
-        QTest::addRow("%s wgtVerbSt", qPrintable(d)) << d << "wgtVerbSt" << 0;
-        QTest::addRow("%s wgtSchAllgemein", qPrintable(d)) << d << "wgtSchAllgemein" << 0;
-        QTest::addRow("%s wgtSchornstein", qPrintable(d)) << d << "wgtSchornstein" << 0;
-        QTest::addRow("%s wgtSchKopf", qPrintable(d)) << d << "wgtSchKopf" << 0;
+        QTest::addRow("%s wgtVerbSt", qPrintable(d)) << d << "wgtVerbSt" << 0 << QString();
+        QTest::addRow("%s wgtSchAllgemein", qPrintable(d)) << d << "wgtSchAllgemein" << 0 << QString();
+        QTest::addRow("%s wgtSchornstein", qPrintable(d)) << d << "wgtSchornstein" << 0 << QString();
+        QTest::addRow("%s wgtSchKopf", qPrintable(d)) << d << "wgtSchKopf" << 0 << QString();
     }
-    QTest::newRow("einsatzrohr wgtEinsatzrohr") << "einsatzrohr_nlv.zef" << "wgtEinsatzrohr" << 0;
-    QTest::newRow("einsatzrohr wgtSchornstein 2") << "einsatzrohr_nlv.zef" << "wgtSchornstein" << 1;
-    QTest::newRow("einsatzrohr wgtNlv") << "einsatzrohr_nlv.zef" << "wgtNlv" << 0;
-    QTest::newRow("las senkrecht") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 0;
-    QTest::newRow("las waagerecht") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 1;
+    QTest::newRow("einsatzrohr wgtEinsatzrohr") << "einsatzrohr_nlv.zef" << "wgtEinsatzrohr" << 0 << QString();
+    QTest::newRow("einsatzrohr wgtSchornstein 2") << "einsatzrohr_nlv.zef" << "wgtSchornstein" << 1 << QString();
+    QTest::newRow("einsatzrohr wgtNlv") << "einsatzrohr_nlv.zef" << "wgtNlv" << 0 << QString();
+    QTest::newRow("las senkrecht") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 0 << QString();
+    QTest::newRow("las waagerecht") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 1 << QString();
+    // Das Abgasrohr im Schacht ist groesser geworden: der Schacht zeigt
+    // dessen neue Aussenkontur (mit ihr rechnet die Rechnung), gespeichert
+    // wird sie beim Zeigen nicht
+    QTest::newRow("las senkrecht, Abgasrohr geaendert") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 0 << "SCH0";
+    QTest::newRow("las waagerecht, Verbindungsstueck geaendert") << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 1
+                                                                 << "VS0";
+    // Einsatzrohr nicht in allen Abschnitten gleich, der erste nicht
+    // saniert, der zweite nie ausgefuellt: gezeigt wird er, wie er ist
+    QTest::newRow("einsatzrohr, Abschnitt nie ausgefuellt") << "einsatzrohr_nlv.zef" << "wgtEinsatzrohr" << 0
+                                                            << "SCHER1";
 }
 
 void TestAbgasseiten::zeigenAendertDasProjektNicht()
@@ -210,12 +225,25 @@ void TestAbgasseiten::zeigenAendertDasProjektNicht()
     QFETCH(QString, datei);
     QFETCH(QString, klasse);
     QFETCH(int, index);
+    QFETCH(QString, eingabe);
     Projekt *p = Projekt::instanz();
     QString fehler;
     QVERIFY2(p->oeffnen(beispielDatei(datei), &fehler), qPrintable(fehler));
     // Nach dem Oeffnen rechnet das Hauptfenster einmal; die gespeicherten
     // Rechenwerte (Dh, Eintrittswiderstand, Anteile) stehen dann fest.
     berechnung13384.berechnen(0);
+    if (eingabe == QLatin1String("SCH0")) {
+        p->schAbschnitte[0].Seite1 += 0.02;
+    } else if (eingabe == QLatin1String("VS0")) {
+        p->VSGleichStutzen = false;
+        p->vsAbschnitte[0].Seite1 += 0.02;
+    } else if (eingabe == QLatin1String("SCHER1")) {
+        SchEinsatzrohr &er = p->schEinsatzrohr;
+        er.alleGleich = false;
+        er.abschnitte[0].nichtSanieren = true;
+        er.abschnitte[1] = SchERAbschnitt();
+        er.abschnitte[1].baustoffVorgeben();
+    }
     const QString vorher = p->alsText();
     std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(klasse, nullptr));
     zeige(seite.get(), klasse, index);
@@ -225,6 +253,19 @@ void TestAbgasseiten::zeigenAendertDasProjektNicht()
     // Auch ein zweites Zeigen aendert nichts.
     zeige(seite.get(), klasse, index);
     QVERIFY2(p->alsText() == vorher, qPrintable(textUnterschied(vorher, p->alsText())));
+
+    if (auto *las = qobject_cast<wgtLASAbschnitt *>(seite.get()); las && !eingabe.isEmpty()) {
+        // gezeigt: die Aussenkontur, mit der die Rechnung rechnet
+        const Leitung &rohr = index == 0 ? static_cast<const Leitung &>(p->schAbschnitte[0])
+                                         : static_cast<const Leitung &>(p->vsAbschnitte[0]);
+        QCOMPARE(las->csbAbm1AbgasAussen->wert(), rohr.Seite1 + 2.0 * rohr.MantelDicke);
+        berechnung13384.berechnen(0);
+        const Leitung &schacht = index == 0 ? p->lasSenkrecht : p->lasWaagerecht;
+        QCOMPARE(schacht.Seite1InnenA, rohr.Seite1 + 2.0 * rohr.MantelDicke);
+    } else if (auto *er = qobject_cast<wgtEinsatzrohr *>(seite.get()); er && !eingabe.isEmpty()) {
+        QCOMPARE(er->listWidget->currentRow(), 1);
+        QCOMPARE(er->csbAbm1->wert(), 0.0);
+    }
 }
 
 void TestAbgasseiten::neuesProjektAufAllenSeiten()
@@ -1028,6 +1069,7 @@ void TestAbgasseiten::nlvEmpfehlung()
     Projekt *p = Projekt::instanz();
     p->vorhandenNLV = 1;
     p->nebenluftvorrichtung.Vorhanden = true;
+    p->VSGleichStutzen = false;   // der Abschnitt hat seinen eigenen Querschnitt
     VSAbschnitt &v = p->vsAbschnitte[0];
     v.Form = 1;
     v.Seite1 = seite;
@@ -1084,6 +1126,61 @@ void TestAbgasseiten::nlvOrteImSchornstein()
     // Temperatur der Nebenluft
     nlv.csbTempNL->changeWert(20.0);
     QCOMPARE(n.tNL, 20.0);
+}
+
+void TestAbgasseiten::seitenZeigenWasGerechnetWird_data()
+{
+    // Widerstand der Einfuehrung unter Winkel und empfohlene Gruppe der
+    // Nebenluftvorrichtung: die Seite zeigt, womit die Rechnung rechnet.
+    // Beim Schornstein mit Einsatzrohr stroemt das Abgas im Rohr, nicht im
+    // Schacht (einsatzrohr_nlv: Schacht 20 x 20 cm ergaebe 7,67 und
+    // Gruppe 5, das Rohr mit 13 cm rechnet 1,2 und Gruppe 1).
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<double>("winkel");
+    QTest::newRow("Einsatzrohr, 90°") << "einsatzrohr_nlv.zef" << 90.0;
+    QTest::newRow("Einsatzrohr, 45°") << "einsatzrohr_nlv.zef" << 45.0;
+    QTest::newRow("Einsatzrohr, hinterlueftet") << "../tests/data/ref_hinterlueftung_gleichstrom.zef" << 60.0;
+    QTest::newRow("Nebenluft im Verbindungsstueck") << "../tests/data/ref_nlv_verbindungsstueck.zef" << 90.0;
+    QTest::newRow("ohne Einsatzrohr") << "kaminofen_edelstahl.zef" << 60.0;
+}
+
+void TestAbgasseiten::seitenZeigenWasGerechnetWird()
+{
+    QFETCH(QString, datei);
+    QFETCH(double, winkel);
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(beispielDatei(datei), &fehler), qPrintable(fehler));
+    QVERIFY(berechnung13384.berechnen(0));
+    Schornstein &sch = p->schornstein;
+    QCOMPARE(sch.Eintritt, 40);
+
+    // Der Winkel, eingegeben: die Seite zeigt den Beiwert, den die Rechnung danach nimmt
+    wgtSchAllgemein allgemein;
+    zeige(&allgemein, QStringLiteral("wgtSchAllgemein"));
+    QVERIFY(allgemein.csbEintritt->isVisible());
+    allgemein.csbEintritt->changeWert(winkel);
+    QCOMPARE(sch.Winkel, winkel);
+    const double gezeigt = allgemein.csbEintrittZeta->wert();
+    QVERIFY(berechnung13384.berechnen(0));
+    QVERIFY2(qAbs(gezeigt - sch.EintrittZeta) < 1e-9,
+             qPrintable(QStringLiteral("Seite %1, Rechnung %2").arg(gezeigt).arg(sch.EintrittZeta)));
+    // Gezeigt nach der Rechnung: derselbe Wert
+    zeige(&allgemein, QStringLiteral("wgtSchAllgemein"));
+    QCOMPARE(allgemein.csbEintrittZeta->wert(), gezeigt);
+
+    // Die Gruppe, die die Rechnung nimmt, empfohlen und (mit GruppeSetzen) gewaehlt
+    if (!p->nebenluftvorrichtung.Vorhanden)
+        return;
+    const Nebenluftvorrichtung &n = p->nebenluftvorrichtung;
+    const QString vorher = p->alsText();
+    wgtNlv nlv;
+    zeige(&nlv, QStringLiteral("wgtNlv"));
+    QCOMPARE(nlv.tlEmpfGruppe->text(), QStringLiteral("Gruppe %1").arg(n.empfGruppe + 1));
+    QCOMPARE(nlv.cbGruppe->currentIndex(), n.Gruppe);
+    QVERIFY2(p->alsText() == vorher, qPrintable(textUnterschied(vorher, p->alsText())));
+    if (datei == QLatin1String("einsatzrohr_nlv.zef"))
+        QCOMPARE(nlv.tlEmpfGruppe->text(), QStringLiteral("Gruppe 1"));
 }
 
 void TestAbgasseiten::einsatzrohrAbschnitte()
@@ -1207,12 +1304,16 @@ void TestAbgasseiten::lasMarkenUndSichtbarkeit()
     QVERIFY(seite.cbBauart->isHidden());
     QVERIFY(seite.checkBoxWdwGleich->isVisible());
     QVERIFY(seite.csbLaenge->isVisible());
-    // Aussenhuelle des Abgasrohrs aus dem ersten Schornsteinabschnitt (konzentrisch)
+    // Aussenhuelle des Abgasrohrs aus dem ersten Schornsteinabschnitt
+    // (konzentrisch), gezeigt, wie die Rechnung sie ableitet; gespeichert
+    // wird beim Zeigen nichts
     p->schornstein.Bauart = 2;
     p->lasSenkrecht.isFormChanged = false;
     SchAbschnitt &r = p->schAbschnitte[0];
+    const double gespeichert = p->lasSenkrecht.Seite1InnenA;
     zeige(&seite, QStringLiteral("wgtLASAbschnitt"), 0);
-    QCOMPARE(p->lasSenkrecht.Seite1InnenA, r.Seite1 + 2.0 * r.MantelDicke);
+    QCOMPARE(seite.csbAbm1AbgasAussen->wert(), r.Seite1 + 2.0 * r.MantelDicke);
+    QCOMPARE(p->lasSenkrecht.Seite1InnenA, gespeichert);
     QCOMPARE(seite.toolButtonAbgasAussen->arrowType(), p->lasSenkrecht.isRauigkeitChanged ? Qt::UpArrow : Qt::DownArrow);
     seite.toolButtonAbgasAussen->click();
     QVERIFY(seite.widget_7->isVisible() != (seite.toolButtonAbgasAussen->arrowType() == Qt::DownArrow));

@@ -27,6 +27,7 @@
 #include "abgasanlage/katalogmodell.h"
 #include "abgasanlage/wgtnlv.h"
 #include "datensaetze/bauart.h"
+#include "aufbau/normbaustoff.h"
 #include "datenbank/fstdatenbank.h"
 #include "datenbank/fsttypitem.h"
 #include "datenbank/fsttypmodel.h"
@@ -44,6 +45,7 @@
 #include <QTableView>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -120,6 +122,7 @@ private:
     TestUmgebung umgebung;
     QPointer<mwwZefrol> fenster;
     QAction *aktion(const char *name) { return fenster->findChild<QAction *>(QLatin1String(name)); }
+    void einsatzrohrAnlegen(bool weitererAbschnitt);
 };
 
 void TstHauptfenster::initTestCase()
@@ -676,6 +679,10 @@ void TstHauptfenster::neueAbschnitteMitBauart_data()
     QTest::newRow("Verbindungsstueck hinzufuegen") << "neuVS" << "VS1" << "vsAbsch2Action";
     QTest::newRow("Luft-Abgas-System, senkrechter Schacht") << "las" << "LASSenkrecht" << "actionSenkrechteLuftschacht";
     QTest::newRow("Luft-Abgas-System, waagerechter Schacht") << "las" << "LASWaagerecht" << "actionWaagerechteLuftschacht";
+    // Die Rohrabschnitte eines Einsatzrohrs: mit ihrem Baustoff, ein weiterer
+    // (nicht alle gleich) mit den Daten des ersten; die Seite zeigt sie nur
+    QTest::newRow("Schornstein mit Einsatzrohr") << "einsatzrohr" << "SCHER0" << "erSCHAction";
+    QTest::newRow("Einsatzrohr, weiterer Abschnitt") << "einsatzrohrAbschnitt" << "SCHER2" << "erSCHAction";
 }
 
 void TstHauptfenster::neueAbschnitteMitBauart()
@@ -706,6 +713,30 @@ void TstHauptfenster::neueAbschnitteMitBauart()
         QVERIFY(knopf);
         knopf->click();
         QCOMPARE(p->schornstein.Bauart, 3);
+    } else if (weg.startsWith(QLatin1String("einsatzrohr"))) {
+        einsatzrohrAnlegen(weg == QLatin1String("einsatzrohrAbschnitt"));
+        if (QTest::currentTestFailed())
+            return;
+        const int nr = abschnitt.right(1).toInt();
+        const SchERAbschnitt &a = p->schEinsatzrohr.abschnitte.at(nr);
+        const NormBaustoff b = BaustoffKatalog::instanz()->baustoff(SchERAbschnitt::standardBaustoff);
+        QCOMPARE(a.Bauart, b.Index);
+        QCOMPARE(a.BauartBez, b.Bezeichnung);
+        if (nr > 0)
+            QCOMPARE(a.Seite1, p->schEinsatzrohr.abschnitte.at(0).Seite1);
+        const QString vorher = p->alsText();
+        seiteZeigen("kenndatenAction");
+        QWidget *s = seiteZeigen(qPrintable(seite));
+        auto *liste = s->findChild<QListWidget *>(QStringLiteral("listWidget"));
+        QVERIFY(liste);
+        if (nr > 0)
+            liste->setCurrentRow(nr);   // den Abschnitt ansehen
+        auto *bauart = s->findChild<QComboBox *>(QStringLiteral("cbBauart"));
+        QVERIFY(bauart);
+        QCOMPARE(bauart->currentText(), b.Bezeichnung);
+        QVERIFY(!Katalogmodell::hatZusatz(bauart));
+        QVERIFY2(p->alsText() == vorher, qPrintable(textUnterschied(vorher, p->alsText())));
+        return;
     }
     const QMap<QString, const Leitung *> abschnitte{
         {QStringLiteral("SCH0"), &p->schAbschnitte[0]}, {QStringLiteral("SCH1"), &p->schAbschnitte[1]},
@@ -727,6 +758,42 @@ void TstHauptfenster::neueAbschnitteMitBauart()
     QCOMPARE(bauart->currentText(), b.Bezeichnung);
     QVERIFY(!Katalogmodell::hatZusatz(bauart));
     QVERIFY2(p->alsText() == vorher, qPrintable(textUnterschied(vorher, p->alsText())));
+}
+
+void TstHauptfenster::einsatzrohrAnlegen(bool weitererAbschnitt)
+{
+    // Wie der Anwender: Schornstein mit Einsatzrohr waehlen; fuer einen
+    // weiteren Rohrabschnitt das Rohr eingeben, zwei Abschnitte, "nicht alle
+    // gleich", dann einen dritten Schornsteinabschnitt
+    Projekt *p = Projekt::instanz();
+    auto seiteZeigen = [this](const char *a) {
+        aktion(a)->setChecked(true);
+        return fenster->ui.mainStack->currentWidget();
+    };
+    QWidget *allgemein = seiteZeigen("schAllgemeinAction");
+    auto *knopf = allgemein->findChild<QAbstractButton *>(QStringLiteral("rbEinsatzrohr"));
+    auto *anzahl = allgemein->findChild<QComboBox *>(QStringLiteral("cbSchAbsch"));
+    QVERIFY(knopf && anzahl);
+    knopf->click();
+    QCOMPARE(p->schornstein.Bauart, 1);
+    if (!weitererAbschnitt)
+        return;
+    anzahl->setCurrentIndex(1);
+    emit anzahl->activated(1);
+    QWidget *rohr = seiteZeigen("erSCHAction");
+    auto *weite = rohr->findChild<combospinWgt *>(QStringLiteral("csbAbm1"));
+    auto *nein = rohr->findChild<QAbstractButton *>(QStringLiteral("radioButtonNein"));
+    QVERIFY(weite && nein);
+    weite->changeWert(0.15);
+    const auto frage = SeitenDialog::frage;
+    SeitenDialog::frage = [](QWidget *, const QString &, const QString &) { return true; };
+    nein->click();
+    SeitenDialog::frage = frage;
+    QVERIFY(!p->schEinsatzrohr.alleGleich);
+    seiteZeigen("schAllgemeinAction");
+    anzahl->setCurrentIndex(2);
+    emit anzahl->activated(2);
+    QCOMPARE(p->anzSchAbsch, 3);
 }
 
 void TstHauptfenster::konzeptionAenderung()

@@ -30,6 +30,7 @@
 
 #include "abgasrechnung/berechnung13384.h"
 #include "beschaedigtedateien.h"
+#include "dateizeile.h"
 #include "formularansehen.h"
 #include "gui_umgebung.h"
 #include "konsoleimprozess.h"
@@ -174,12 +175,13 @@ void TstSeitenrundgang::rundgang_data()
     // mit allem und Muell im Luftverbund
     const QString daten = QStringLiteral(ZEFROL_TESTDATA_DIR "/");
     const QString beispiele = QStringLiteral(ZEFROL_EXAMPLES_DIR "/");
-    auto zeile = [this](const QString &name, const QString &basis, const QString &text, bool formulare = true) {
-        const QString pfad = umgebung.pfad(QStringLiteral("beschaedigt/") + name + QStringLiteral(".zef"));
+    auto zeile = [this](const QString &name, const QString &basis, const QString &text, bool formulare = true,
+                        const QString &ordner = QStringLiteral("beschaedigt/")) {
+        const QString pfad = umgebung.pfad(ordner + name + QStringLiteral(".zef"));
         QDir().mkpath(QFileInfo(pfad).absolutePath());
         QVERIFY(text != basis);
         QVERIFY(schreibeTextDatei(pfad, text));
-        QTest::newRow(qPrintable(QStringLiteral("beschaedigt/") + name)) << pfad << formulare;
+        QTest::newRow(qPrintable(ordner + name)) << pfad << formulare;
     };
     bool ok = false;
     const QString kopf = leseTextDatei(daten + QStringLiteral("ref_kopfdaemmung.zef"), &ok);
@@ -196,6 +198,16 @@ void TstSeitenrundgang::rundgang_data()
         zeile(name + QStringLiteral(" Luftleitung fehlt"), las,
               abschnittBeschaedigt(las, QStringLiteral("Luftleitung"), QStringLiteral("fehlt")));
     }
+    // Ein Einsatzrohr, nicht in allen Abschnitten gleich, der erste nicht
+    // saniert und der zweite nie ausgefuellt: die Seite zeigt den zweiten,
+    // wie er ist (ohne Weiten), und fuellt ihn nicht beim Zeigen
+    QString rohr = leseTextDatei(beispiele + QStringLiteral("einsatzrohr_nlv.zef"), &ok);
+    QVERIFY(ok);
+    const QString rohrVorher = rohr;
+    QVERIFY(dateizeileSetzen(rohr, QStringLiteral("SchEinsatzrohr"), QStringLiteral("alleGleich"), QStringLiteral("0")));
+    QVERIFY(dateizeileSetzen(rohr, QStringLiteral("SCHER0"), QStringLiteral("nichtSanieren"), QStringLiteral("1")));
+    zeile(QStringLiteral("einsatzrohr Abschnitt 2 nie ausgefuellt"), rohrVorher, rohr, false, QStringLiteral("zustand/"));
+
     const QString warmluft = leseTextDatei(beispiele + QStringLiteral("warmluftofen_alles.zef"), &ok);
     QVERIFY(ok);
     // (nur die Seiten; die Formulare zeigen schon die Dateien davor)
