@@ -22,6 +22,8 @@ private slots:
     void projektdatei();
     void projektdateiOhneEinsatzrohr();
     void zuVieleAbschnitteInDerDatei();
+    void neuerAbschnittWieDerErste_data();
+    void neuerAbschnittWieDerErste();
 
     void abschnittPruefen_data();
     void abschnittPruefen();
@@ -223,6 +225,41 @@ void TestSchEinsatzrohr::zuVieleAbschnitteInDerDatei()
     QVERIFY(p->schEinsatzrohr.istUeberSchacht());
     p->schEinsatzrohr.LaengeUeber = 0.4;
     QVERIFY(!p->schEinsatzrohr.istUeberSchacht());
+}
+
+void TestSchEinsatzrohr::neuerAbschnittWieDerErste_data()
+{
+    QTest::addColumn<bool>("alleGleich");
+    QTest::addColumn<double>("seite1");   // des zweiten Abschnitts vorher; 0: nie ausgefuellt
+    QTest::addColumn<bool>("wieDerErste");
+    QTest::newRow("nie ausgefuellt") << false << 0.0 << true;
+    QTest::newRow("schon ausgefuellt") << false << 0.2 << false;
+    QTest::newRow("alle gleich") << true << 0.0 << false;
+}
+
+void TestSchEinsatzrohr::neuerAbschnittWieDerErste()
+{
+    // Ein weiterer, nie ausgefuellter Rohrabschnitt beginnt als das Rohr des
+    // ersten, auch mit dessen Rauigkeit und System: mit dem Baustoff allein
+    // rechnete er z. B. Keramik mit der Rauigkeit eines neuen Datensatzes.
+    // Ob er saniert wird, bleibt seine Sache.
+    QFETCH(bool, alleGleich);
+    QFETCH(double, seite1);
+    QFETCH(bool, wieDerErste);
+    SchEinsatzrohr e;
+    e.alleGleich = alleGleich;
+    e.abschnitte[0] = vollerAbschnitt(0.18);
+    if (seite1 > 0.0) {
+        e.abschnitte[1] = vollerAbschnitt(seite1);
+        e.abschnitte[1].Hersteller = QStringLiteral("Anderer");
+    }
+    SchERAbschnitt erwartet = e.abschnitte[1];
+    if (wieDerErste) {
+        erwartet = e.abschnitte[0];
+        erwartet.nichtSanieren = false;
+    }
+    e.abschnitteVorgeben(1, 3);
+    QCOMPARE(e.abschnitte[1].schreiben(), erwartet.schreiben());
 }
 
 void TestSchEinsatzrohr::abschnittPruefen_data()

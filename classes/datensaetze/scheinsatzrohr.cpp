@@ -161,16 +161,11 @@ void SchEinsatzrohr::abschnitteVorgeben(int von, int anzahl)
     for (int i = std::max(von, 0); i < bis; ++i) {
         SchERAbschnitt &a = abschnitte[i];
         if (i > 0 && a.Seite1 == 0.0) {
-            const SchERAbschnitt &e = abschnitte.at(0);
-            a.Bauart = e.Bauart;
-            a.BauartDicke = e.BauartDicke;
-            a.BauartBez = e.BauartBez;
-            a.Form = e.Form;
-            a.Seite1 = e.Seite1;
-            a.Seite2 = e.Seite2;
-            a.Daemmung = e.Daemmung;
-            a.DaemmungDicke = e.DaemmungDicke;
-            a.DaemmungBez = e.DaemmungBez;
+            // das Rohr des ersten, mit allem, was zu seinem Baustoff gehoert
+            // (Rauigkeit, System); ob der Abschnitt saniert wird, bleibt
+            const bool nichtSanieren = a.nichtSanieren;
+            a = abschnitte.at(0);
+            a.nichtSanieren = nichtSanieren;
         }
         a.baustoffVorgeben();
     }

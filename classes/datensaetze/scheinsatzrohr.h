@@ -73,8 +73,9 @@ public:
     // Schornstein bekommt sein Einsatzrohr oder weitere Abschnitte), mit
     // alleGleich nur der erste: ohne Baustoff und System den eines neuen
     // Rohrabschnitts; ohne alleGleich beginnt ein weiterer, nie
-    // ausgefuellter Abschnitt (lichte Weite 1 ist 0) mit Baustoff, Form,
-    // Weiten und Daemmung des ersten.
+    // ausgefuellter Abschnitt (lichte Weite 1 ist 0) als Rohr des ersten
+    // (Baustoff mit Rauigkeit oder System, Form, Weiten, Daemmung), mit
+    // seinem eigenen nichtSanieren.
     void abschnitteVorgeben(int von, int anzahl);
 
     QString fehlerText;
