@@ -46,6 +46,8 @@ private slots:
     void zerstoerterText();
     void kopfNimmtNurEigenes_data();
     void kopfNimmtNurEigenes();
+    void steuerzeichenInMarke_data();
+    void steuerzeichenInMarke();
 
 private:
     TestUmgebung umgebung;
@@ -751,6 +753,52 @@ void TstDateiwerte::kopfNimmtNurEigenes()
     QVERIFY2(jetzt == gespeichert, qPrintable(textUnterschied(gespeichert, jetzt)));
 }
 
+void TstDateiwerte::steuerzeichenInMarke_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("zeile");
+    // Die erste Marke, die so dasteht, mit einem Steuerzeichen darin
+    auto mitSteuerzeichen = [](const QString &text, const QString &marke, int *zeile) {
+        const int stelle = text.indexOf(QLatin1Char('\n') + marke + QLatin1Char('\n'));
+        *zeile = stelle < 0 ? -1 : text.leftRef(stelle).count(QLatin1Char('\n')) + 2;
+        return QString(text).replace(stelle + 3, 0, QChar(0x15));
+    };
+    const struct
+    {
+        const char *name;
+        QString datei;
+        const char *marke;
+    } faelle[] = {
+        {"Marke eines Abschnitts", beispielDatei("einsatzrohr_nlv.zef"), "<NLV>"},
+        {"Schlussmarke eines Abschnitts", beispielDatei("einsatzrohr_nlv.zef"), "</NLV>"},
+        {"Marke eines Raums", beispielDatei("einsatzrohr_nlv.zef"), "<VLRaum>"},
+        {"Marke der Formulardaten", beispielDatei("herd.zef"), "<TAFData>"},
+        {"Schlussmarke der Formulardaten", beispielDatei("herd.zef"), "</TAFData>"},
+        {"Zuluftleitung einer aelteren Datei", testDaten("projekt_v402.zef"), "<Zuluftltg>"},
+    };
+    for (const auto &f : faelle) {
+        int zeile = 0;
+        const QString text = mitSteuerzeichen(datei(f.datei), QLatin1String(f.marke), &zeile);
+        QVERIFY2(zeile > 0, f.name);
+        QTest::newRow(f.name) << text << zeile;
+    }
+}
+
+// Eine Marke mit einem Steuerzeichen liest der Leser ohne es: der Schaden
+// ist das Steuerzeichen, einmal genannt. Vorher kamen "Schlussmarke ...,
+// der dort nicht offen ist" und "hat keine Schlussmarke" dazu, und die
+// Formulardaten fehlten gespeichert.
+void TstDateiwerte::steuerzeichenInMarke()
+{
+    QFETCH(QString, text);
+    QFETCH(int, zeile);
+    int code = 0;
+    const QString aus = einLauf(text, &code);
+    QCOMPARE(code, 4);
+    QVERIFY2(aus.contains(QStringLiteral("Zeile %1 enthält das Steuerzeichen U+0015").arg(zeile)), qPrintable(aus));
+    QVERIFY2(aus.count(QStringLiteral("Die Datei ist beschädigt")) == 1, qPrintable(aus));
+}
+
 QTEST_GUILESS_MAIN(TstDateiwerte)
 #include "tst_dateiwerte.moc"
 
@@ -883,6 +931,41 @@ void TstDateiwerte::blockZweimal_data()
             << zwanzig.left(e) + QString(block).replace(QLatin1String("\nLaenge="), QLatin1String("\nLaenge=7")) + zwanzig.mid(e) << 4
             << QStringList{QStringLiteral("»SCH9« steht mehr als einmal"),
                            QStringLiteral("zum zweiten Mal in Zeile %1").arg(zwanzig.leftRef(e).count(QLatin1Char('\n')) + 1)};
+    }
+    // Die Zuege aelterer Dateien (bis 4.10) liest der Leser einmal, vom
+    // ersten Block bis zur letzten Schlussmarke: vorher rechnete die Datei
+    // mit beiden vermengt (Exit 0), zweimal oben wie oben und im Kopf
+    {
+        const QString alt = datei(beispielDatei("kaminofen_edelstahl.zef"))
+                                .replace(QLatin1String("ProgramVersion=5.59"), QLatin1String("ProgramVersion=4.10"));
+        QVERIFY(alt.contains(QLatin1String("ProgramVersion=4.10")));
+        const QString zug = QStringLiteral("<Zuege1>\n1#1#0.6#0#18#18\n</Zuege1>\n");
+        const QString anders = QString(zug).replace(QLatin1String("#0.6#"), QLatin1String("#0.9#"));
+        const int zeilen = alt.count(QLatin1Char('\n'));
+        QTest::newRow("Zuege1 zweimal") << alt + zug + anders << 4
+                                        << QStringList{QStringLiteral("Nachheizfläche #1#10\n"),
+                                                       QStringLiteral("»Zuege1« steht mehr als einmal"),
+                                                       QStringLiteral("zum zweiten Mal in Zeile %1").arg(zeilen + 4)};
+        const QString imKopf = QString(alt).insert(alt.indexOf(QLatin1String("</Projekt>\n")), zug) + anders;
+        QTest::newRow("Zuege oben und im Kopf")
+            << QString(imKopf).replace(QLatin1String("Zuege1>"), QLatin1String("Zuege>")) << 4
+            << QStringList{QStringLiteral("zum zweiten Mal in Zeile %1").arg(zeilen + 4)};
+    }
+    // Die Schichtgruppen der Anbauwand sucht ihr Leser im ganzen Text: eine
+    // im Kopf vermengte er vorher still mit der in der Anbauwand
+    {
+        const QString gueltig = datei(testDaten("alle_abschnitte_gueltig.zef"));
+        const int a = gueltig.indexOf(QLatin1String("<WandSchichten>\n"));
+        const int e = gueltig.indexOf(QLatin1String("</WandSchichten>\n"), a) + 17;
+        QVERIFY(a > 0 && e > a);
+        const QString gruppe = gueltig.mid(a, e - a);
+        const QString imKopf = QString(gueltig).insert(gueltig.indexOf(QLatin1String("</Projekt>\n")),
+                                                       QString(gruppe).replace(QLatin1String("\nDicke="), QLatin1String("\nDicke=9")));
+        const int zweite = imKopf.indexOf(QLatin1String("<WandSchichten>\n"), imKopf.indexOf(QLatin1String("<WandSchichten>\n")) + 1);
+        QTest::newRow("Schichten der Anbauwand im Kopf")
+            << imKopf << 4
+            << QStringList{QStringLiteral("Anbauwand#"), QStringLiteral("»WandSchichten« steht mehr als einmal"),
+                           QStringLiteral("zum zweiten Mal in Zeile %1").arg(imKopf.leftRef(zweite).count(QLatin1Char('\n')) + 1)};
     }
     // Einen unbekannten Block (wie ihn eine neuere Fassung schreiben mag)
     // nimmt der Leser nicht: auch zweimal kein Widerspruch

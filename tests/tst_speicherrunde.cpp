@@ -74,6 +74,37 @@ QString zweimal(const QString &text, const QString &name, const QString &alt = Q
     return text.left(s.ende) + kopie + text.mid(s.ende);
 }
 
+// Der erste Block namens name in den Kopf gleich hinter "<Projekt>", ohne
+// seine Schlussmarke
+QString vornImKopfOhneSchluss(const QString &text, const QString &name)
+{
+    const BlockStelle s = blockStelle(text, name);
+    if (s.zu < 0)
+        return text;
+    const QString block = text.mid(s.auf, s.zu - s.auf);
+    return QString(text).remove(s.auf, s.ende - s.auf).insert(int(strlen("<Projekt>\n")), block);
+}
+
+// Der erste Block namens name, geaendert, noch einmal im Kopf vor "</Projekt>"
+QString auchImKopf(const QString &text, const QString &name, const QString &alt, const QString &neu)
+{
+    const BlockStelle s = blockStelle(text, name);
+    if (s.zu < 0)
+        return text;
+    return QString(text).insert(text.indexOf(QLatin1String("</Projekt>\n")),
+                                text.mid(s.auf, s.ende - s.auf).replace(alt, neu));
+}
+
+// Ein Beispiel als Datei der Fassung 4.10 mit Zuegen, einmal oben und einmal
+// (geaendert) im Kopf
+QString aeltereMitZuegen(QString text)
+{
+    text.replace(QLatin1String("ProgramVersion=5.59"), QLatin1String("ProgramVersion=4.10"));
+    const QString zug = QStringLiteral("<Zuege1>\n1#1#0.6#0#18#18\n</Zuege1>\n");
+    return text.insert(text.indexOf(QLatin1String("</Projekt>\n")), zug)
+           + QString(zug).replace(QLatin1String("#0.6#"), QLatin1String("#0.9#"));
+}
+
 } // namespace
 
 void TstSpeicherrunde::initTestCase()
@@ -178,7 +209,15 @@ void TstSpeicherrunde::zweimalGespeichert()
     Projekt *p = Projekt::instanz();
     oeffnen(text);
     const bool gefragt = !p->verlusteBeimSpeichern().isEmpty();
+    const QString geoeffnet = p->alsText();
     const QString erstes = gefragt ? gespeichertGerechnet(*p) : p->alsText();
+    // Was die Rechnung nach dem Speichern bestimmt, nennt die Frage nie:
+    // gegen das Projekt, wie es geoeffnet war, verliert die Datei nichts
+    // (vorher etwa Laenge und Hoehe der Schaechte eines Luft-Abgas-Systems)
+    if (gefragt) {
+        const QStringList gerechnet = speicherVerluste(geoeffnet, erstes);
+        QVERIFY2(gerechnet.isEmpty(), qPrintable(gerechnet.join(QLatin1Char('\n'))));
+    }
     // Das Fenster nach dem Speichern urteilt wie die gespeicherte Datei,
     // wieder geoeffnet (die Zeilen einer Meldung stehen dort anders)
     static const QRegularExpression zeileNr(QStringLiteral("Zeile \\d+"));
@@ -321,6 +360,55 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
            "</VLRaum>\n</Luftverbund>\n"
         << "<Luftverbund>\n<VLRaum>\nName=A\n</VLRaum>\n</Luftverbund>\n"
         << QStringList{"Verbrennungsluftversorgung: 2. Raum"};
+    // Der Kopf, wie ihn der Leser nimmt: hinter einem Block darin geht er
+    // weiter (vorher verglich die Frage dort nichts mehr), und was hinter
+    // einem Block ohne Schlussmarke steht, vergleicht er, nicht der Block
+    // (vorher "Verbrennungsluftversorgung" fuer den Bauherrn)
+    QTest::newRow("Kopf hinter einem Block darin")
+        << "<Projekt>\nBauherr=M\n<OFKA>\nBreite=0.8\n</OFKA>\nBezeichnung=Alt\n</Projekt>\n"
+        << "<Projekt>\nBauherr=M\nBezeichnung=Neu\n</Projekt>\n<OFKA>\nBreite=0.8\n</OFKA>\n"
+        << QStringList{"Projektkenndaten: Bezeichnung"};
+    QTest::newRow("Block ohne Schlussmarke vorn im Kopf")
+        << "<Projekt>\n<Luftverbund>\nBauweiseNeu=3\nBauherr=M\n</Projekt>\n"
+        << "<Projekt>\nBauherr=M\n</Projekt>\n<Luftverbund>\nBauweiseNeu=3\n</Luftverbund>\n" << QStringList();
+    // Was jede Rechnung aus einem anderen Abschnitt nimmt: die Schaechte
+    // eines Luft-Abgas-Systems vom Abschnitt darin (vorher Laenge, Hoehe,
+    // Einzelwiderstaende und Aussenmasse), der erste Abschnitt des
+    // Verbindungsstuecks vom Abgasstutzen, die Luft vor der Kopfdaemmung.
+    // Hat der Benutzer es selbst gesetzt, ist es Eingabe.
+    const QString las = QStringLiteral("<Schornstein>\nBauart=2\n</Schornstein>\n<LASSenkrecht>\nLaenge=%1\nHoehe=%1\n"
+                                       "ZetaAnzahl=%2\nSeite1InnenA=%3\nisFormChanged=%4\nSeite1=%5\n</LASSenkrecht>\n");
+    QTest::newRow("Schacht eines Luft-Abgas-Systems")
+        << las.arg(0).arg(0).arg(0).arg(0).arg(0.2) << las.arg(12).arg(1).arg(0.084).arg(0).arg(0.25)
+        << QStringList{"Senkrechter Abschnitt des Zuluftschachtes: Seite 1 des senkrechten Zuluftschachts"};
+    QTest::newRow("Abgasrohr im Schacht vom Benutzer")
+        << las.arg(12).arg(1).arg(0.1).arg(1).arg(0.2) << las.arg(12).arg(1).arg(0.084).arg(1).arg(0.2)
+        << QStringList{"Senkrechter Abschnitt des Zuluftschachtes: Außenmaß 1 der Abgasleitung im senkrechten Zuluftschacht"};
+    const QString stutzen = QStringLiteral("<Projekt>\nAuswahlWE=2\nVSGleichStutzen=%1\n</Projekt>\n<VS0>\nSeite1=%2\n</VS0>\n");
+    QTest::newRow("Verbindungsstueck wie der Stutzen") << stutzen.arg(1).arg(0.15) << stutzen.arg(1).arg(0.13) << QStringList();
+    QTest::newRow("Verbindungsstueck eigen") << stutzen.arg(0).arg(0.15) << stutzen.arg(0).arg(0.13)
+                                             << QStringList{"Verbindungsstück, 1. Abschnitt: Seite 1 des Querschnitts"};
+    const QString kopfDaemmung = QStringLiteral("<Schornstein>\ntur=%1\nturUser=%2\n</Schornstein>\n");
+    QTest::newRow("Luft vor der Kopfdaemmung gerechnet") << kopfDaemmung.arg(0).arg(0) << kopfDaemmung.arg(20).arg(0)
+                                                         << QStringList();
+    QTest::newRow("Luft vor der Kopfdaemmung eingegeben")
+        << kopfDaemmung.arg(0).arg(1) << kopfDaemmung.arg(20).arg(1)
+        << QStringList{"Schornstein: Lufttemperatur vor der Kopfdämmung"};
+    // Aeltere Abschnitte, die das Lesen bei dieser Fassung nicht umsetzt
+    // (vorher galten sie immer als umgesetzt): eine neuere Datei, ein
+    // Abschnitt der Zuluftleitung ueber die Zahl des Kopfs, Zuege ohne
+    // Zugverfahren
+    QTest::newRow("Zuluftleitung einer neueren Datei")
+        << "<Projekt>\nProgramVersion=5.59\nvorhandenZLL=1\n</Projekt>\n<Zuluftltg>\nLaenge=3\n</Zuluftltg>\n"
+        << "<Projekt>\nProgramVersion=5.59\n</Projekt>\n" << QStringList{"Zuluftleitung: ältere Form ab Zeile 5"};
+    QTest::newRow("Zuege einer neueren Datei")
+        << "<Projekt>\nProgramVersion=4.11\nAuswahlWE=1\nWasGKO=5\n</Projekt>\n<Zuege1>\n1#1#0.6#0#18#18\n</Zuege1>\n"
+        << "<Projekt>\nProgramVersion=5.59\nAuswahlWE=1\n</Projekt>\n" << QStringList{"Nachheizfläche: ältere Form ab Zeile 6"};
+    QTest::newRow("aeltere Abschnitte, nicht umgesetzt")
+        << "<Projekt>\nProgramVersion=4.02\nvorhandenZLL=1\n</Projekt>\n<Zuluftltg>\nLaenge=3\n</Zuluftltg>\n"
+           "<Zuluftltg1>\nLaenge=4\n</Zuluftltg1>\n<Zuege>\n1#1\n</Zuege>\n"
+        << "<Projekt>\nProgramVersion=5.59\n</Projekt>\n"
+        << QStringList{"Zuluftleitung: ältere Form ab Zeile 8", "Nachheizfläche: ältere Form ab Zeile 11"};
     QTest::newRow("Aufbau im Kopf") << "<Projekt>\nanzSchAbsch=2\nFoo=1\n</Projekt>\n"
                                     << "<Projekt>\nanzSchAbsch=1\nFoo=2\n</Projekt>\n"
                                     << QStringList{"Schornstein Allgemein: Zahl der Abschnitte des Schornsteins",
@@ -382,8 +470,46 @@ void TstSpeicherrunde::frageNennt_data()
         << QStringList() << true;
     QTest::newRow("aeltere Datei, eine Schlussmarke fehlt")
         << QString(alt).remove(QLatin1String("</Zuluftltg>\n")) << QStringList() << true;
-    // Vorher nur "ZusFst1: Art der weiteren Feuerstätte"
+    // Ein Formularblock oben und im Kopf: vorher dazu die Werte, die jede
+    // Rechnung den Schaechten des Luft-Abgas-Systems gibt ("Gestreckte
+    // Länge des senkrechten Zuluftschachts", ...)
+    const QString gas = datei(beispielDatei("gasgeraet_las.zef"));
+    const QString bimschv = auchImKopf(gas, QStringLiteral("BImsSchV"), QStringLiteral("\nheizlastDIN12831=0\n"),
+                                       QStringLiteral("\nheizlastDIN12831=7\n"));
+    const int unten = bimschv.leftRef(bimschv.lastIndexOf(QLatin1String("<BImsSchV>"))).count(QLatin1Char('\n')) + 1;
+    QTest::newRow("BImsSchV oben und im Kopf")
+        << bimschv
+        << QStringList{QStringLiteral("Nachweis nach der 1. BImSchV: Heizlast des Aufstellraumes, weitere Fassung ab Zeile %1").arg(unten)}
+        << true;
+    // Ein Block ohne Schlussmarke vorn im Kopf: was dahinter steht, liest
+    // der Kopf, und der Luftverbund war der des Beispiels. Vorher
+    // "Verbrennungsluftversorgung" (die Schluessel des Kopfs galten als seine)
+    QTest::newRow("Luftverbund vorn im Kopf ohne Schlussmarke")
+        << vornImKopfOhneSchluss(datei(beispielDatei("kaminofen_edelstahl.zef")), QStringLiteral("Luftverbund"))
+        << QStringList() << true;
+    // Zuege einer neueren Datei liest der Leser nicht: gespeichert fehlen
+    // sie (vorher nicht genannt, und zweimal rechnete die Datei)
+    const QString neuere = aeltereMitZuegen(datei(beispielDatei("kaminofen_edelstahl.zef")))
+                               .replace(QLatin1String("ProgramVersion=4.10"), QLatin1String("ProgramVersion=5.59"));
+    const int zugKopf = neuere.leftRef(neuere.indexOf(QLatin1String("<Zuege1>"))).count(QLatin1Char('\n')) + 1;
+    const int zugUnten = neuere.leftRef(neuere.lastIndexOf(QLatin1String("<Zuege1>"))).count(QLatin1Char('\n')) + 1;
+    QTest::newRow("Zuege einer neueren Datei, oben und im Kopf")
+        << neuere
+        << QStringList{QStringLiteral("Nachheizfläche: ältere Form ab Zeile %1, ältere Form ab Zeile %2").arg(zugKopf).arg(zugUnten)}
+        << true;
+    // Die Marke der Formulardaten mit einem Steuerzeichen liest der Leser
+    // ohne: vorher fehlte das Formular gespeichert ("Formular: TAF-Blatt")
+    const QString herd = datei(beispielDatei("herd.zef"));
+    QTest::newRow("Steuerzeichen in der Marke der Formulardaten")
+        << QString(herd).replace(QLatin1String("<TAFData>\n"), QStringLiteral("<TAF") + QChar(0x15) + QStringLiteral("Data>\nFeld=1\n"))
+        << QStringList() << true;
+    // Eine Schichtgruppe der Anbauwand auch im Kopf: ihr Leser sucht sie im
+    // ganzen Text. Vorher "Unbekannter Abschnitt: ab Zeile ..."
     const QString gueltig = datei(testDaten("alle_abschnitte_gueltig.zef"));
+    QTest::newRow("Schichtgruppe der Anbauwand im Kopf")
+        << auchImKopf(gueltig, QStringLiteral("WandSchichten"), QStringLiteral("\nDicke="), QStringLiteral("\nDicke=9"))
+        << QStringList{"Anbauwand, 1. Schicht: Dicke der Schicht"} << false;
+    // Vorher nur "ZusFst1: Art der weiteren Feuerstätte"
     const QString zusFst = zweimal(gueltig, QStringLiteral("ZusFst1"), QStringLiteral("Art=2"), QStringLiteral("Art=7"));
     const int zweite = zusFst.leftRef(zusFst.lastIndexOf(QLatin1String("<ZusFst1>"))).count(QLatin1Char('\n')) + 1;
     QTest::newRow("ZusFst1 zweimal")
@@ -409,10 +535,11 @@ void TstSpeicherrunde::frageNennt()
         QCOMPARE(verluste, zeilen);
     for (const QString &z : zeilen)
         QVERIFY2(verluste.contains(z), qPrintable(z + QStringLiteral("\nfehlt in:\n") + verluste.join(QLatin1Char('\n'))));
-    // nichts, was jede Rechnung neu setzt
+    // nichts, was jede Rechnung neu setzt, und kein Abschnitt des Programms
+    // als unbekannter
     for (const QString &v : verluste)
         QVERIFY2(!v.contains(QStringLiteral("Anteil im Freien")) && !v.startsWith(QStringLiteral("Feuerstätte:"))
-                     && !v.contains(QStringLiteral("Backfläche")),
+                     && !v.contains(QStringLiteral("Backfläche")) && !v.startsWith(QStringLiteral("Unbekannter Abschnitt")),
                  qPrintable(v));
 }
 

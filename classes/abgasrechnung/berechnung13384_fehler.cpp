@@ -257,7 +257,8 @@ QString dateiKopf(const Projekt &p, const wb::Befund &b)
         return QStringLiteral("Heizgasrohr1 #1#8");
     if (ist("WKOHGR2"))
         return QStringLiteral("Heizgasrohr2 #1#9");
-    if (ist("Nachheizflaeche"))
+    // (die Zuege aelterer Dateien setzt das Lesen in sie um)
+    if (ist("Nachheizflaeche") || ist("Zuege") || ist("Zuege1"))
         return QStringLiteral("Nachheizfläche #1#10");
     if (ist("WKOHK"))
         return QStringLiteral("Luftverteilung der Heizkammer#1#11");

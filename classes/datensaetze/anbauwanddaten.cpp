@@ -293,6 +293,14 @@ void AnbauWandDaten::lesen(const QString &text)
     }
 }
 
+bool AnbauWandDaten::istSchichtGruppe(const QString &name)
+{
+    for (const Gruppe &g : gruppen)
+        if (name.compare(QLatin1String(g.tag), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 double AnbauWandDaten::gesamtDicke() const
 {
     double summe = 0.0;

@@ -92,6 +92,9 @@ public:
     QString schreiben() const;
     // text: der ganze Text der Projektdatei
     void lesen(const QString &text);
+    // Ein Block einer Schichtgruppe ("WandSchichten", ...): lesen sucht ihn im
+    // ganzen Text, nicht nur im Abschnitt
+    static bool istSchichtGruppe(const QString &name);
 
     double gesamtDicke() const;          // mm, ueber rechenSchichten
     // Grad C, hoechstes T_l der Wandschichten; nach einer zeitlichen Rechnung

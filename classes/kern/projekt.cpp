@@ -272,7 +272,18 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
         zeilen.append({von, ende - von});
         von = ende + 1;
     }
-    auto ref = [&](int i) { return text.midRef(zeilen.at(i).von, zeilen.at(i).laenge); };
+    auto roh = [&](int i) { return text.midRef(zeilen.at(i).von, zeilen.at(i).laenge); };
+    // Marken liest der Leser ohne Steuerzeichen (die Zeile selbst meldet die
+    // Pruefung): die wenigen Zeilen mit einem, bereinigt
+    QHash<int, QString> bereinigt;
+    if (wb::steuerzeichenStelle(QStringRef(&text)) >= 0)
+        for (int i = 0; i < zeilen.size(); ++i)
+            if (wb::steuerzeichenStelle(roh(i)) >= 0)
+                bereinigt.insert(i, wb::ohneSteuerzeichen(roh(i).toString()));
+    auto ref = [&](int i) {
+        const auto b = bereinigt.constFind(i);
+        return b == bereinigt.constEnd() ? roh(i) : QStringRef(&b.value());
+    };
     // Ein ganzer Block ab der Markenzeile von (jede Marke darin mit ihrer
     // Schlussmarke, keine der Formulardaten): die Zeile seiner
     // Schlussmarke, sonst -1. Er endet spaetestens an der naechsten Marke der
@@ -310,6 +321,13 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
     // wb::lesenPruefen): die ersten Zeilen einzeln
     constexpr int steuerzeichenEinzeln = 20;
     int steuerzeichen = 0;
+    auto steuerzeichenMelden = [&](int z) {
+        if (fehler && steuerzeichen < steuerzeichenEinzeln && bereinigt.contains(z)) {
+            ++steuerzeichen;
+            fehler->append({QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
+                            wb::steuerzeichenMeldung(roh(z), z + 1), QString(), false});
+        }
+    };
     int i = 0;
     while (i < zeilen.size()) {
         const QStringRef zeile = ref(i);
@@ -321,7 +339,7 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
             int k = i + 1;
             for (;;) {
                 while (k < zeilen.size() && !istMarkenZeile(ref(k))) {
-                    block += ref(k);
+                    block += roh(k);
                     block += QLatin1Char('\n');
                     ++k;
                 }
@@ -331,13 +349,8 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
                 k = fremdEnde + 1;
             }
             if (k < zeilen.size() && ref(k).trimmed().compare(tafZu, Qt::CaseInsensitive) == 0) {
-                if (fehler)
-                    for (int z = i + 1; z < k && steuerzeichen < steuerzeichenEinzeln; ++z)
-                        if (wb::steuerzeichenStelle(ref(z)) >= 0) {
-                            ++steuerzeichen;
-                            fehler->append({QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
-                                            wb::steuerzeichenMeldung(ref(z), z + 1), QString(), false});
-                        }
+                for (int z = i; z <= k && !bereinigt.isEmpty(); ++z)
+                    steuerzeichenMelden(z);
                 gefunden << block + tafZu;
                 i = k + 1;
                 continue;
@@ -367,12 +380,13 @@ QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befu
                                 mitNummer ? meldungVorn + QString::number(i + 1) + meldungHinten : meldungVorn,
                                 QString(), false});
             }
+            steuerzeichenMelden(i);
             ++i;   // die Marke allein faellt weg
             continue;
         }
         if (!restLeer)
             rest += QLatin1Char('\n');
-        rest += zeile;
+        rest += roh(i);
         restLeer = false;
         if (nummern)
             nummern->append(i + 1);
@@ -836,6 +850,11 @@ QString Projekt::kopfSchreiben() const
 QStringList Projekt::kopfZeilen(const QString &text)
 {
     return kopfOhneBloecke(schneide(text, QStringLiteral("Projekt")));
+}
+
+unsigned int Projekt::dateiVersion(const QString &programVersion)
+{
+    return versionAusText(programVersion);
 }
 
 void Projekt::kopfLesen(const QStringList &zeilen)

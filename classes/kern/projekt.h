@@ -78,6 +78,9 @@ public:
     // Die Zeilen des Kopfs "<Projekt>" eines Projekttexts, wie kopfLesen sie
     // bekommt: ohne die Bloecke, die aeltere Dateien darin haben
     static QStringList kopfZeilen(const QString &text);
+    // Die Fassung, nach der das Lesen umsetzt, aus "ProgramVersion" des Kopfs
+    // ("5.59": 559, ohne Angabe 402)
+    static unsigned int dateiVersion(const QString &programVersion);
     void lesenText(const QString &text);
 
     // Speichert atomar: misslingt das Schreiben, bleibt die alte Datei ganz

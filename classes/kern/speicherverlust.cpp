@@ -1,5 +1,10 @@
 #include "kern/speicherverlust.h"
 
+#include "datensaetze/anbauwanddaten.h"
+#include "datensaetze/luftleitung.h"
+#include "datensaetze/schornstein.h"
+#include "kern/projekt.h"
+#include "kern/schluessel.h"
 #include "kern/wertebereiche.h"
 
 #include <QCoreApplication>
@@ -26,6 +31,11 @@ struct Abschnitt
     int eltern = -1;
     int vorkommen = 0;  // der wievielte seines Namens neben ihm (ab 0)
     int zeile = 0;      // Zeile der Marke (ab 1)
+    // Ein Block im Kopf ohne eigene Schlussmarke: seine Zeilen liest der
+    // Leser als Zeilen des Kopfs (die Schluessel des Kopfs darin vergleicht
+    // der Kopf)
+    bool imKopfOhneSchluss = false;
+    bool inhalt = false;   // eine Zeile, die keine Marke ist (auch ohne "=")
     QStringList schluessel;                // in der Folge des Texts
     QHash<QString, QStringList> werte;     // je Schluessel alle Werte
 };
@@ -83,8 +93,8 @@ struct Bild
 };
 
 // verzeichnis: nachKennung anlegen (nur fuer den geschriebenen Text gebraucht).
-// Ein Abschnitt entsteht erst mit seinem ersten Wert oder Unterabschnitt:
-// eine beschaedigte Datei kann Zehntausende leere Marken haben.
+// Ein Abschnitt entsteht erst mit seiner ersten Zeile oder seinem ersten
+// Unterabschnitt: eine beschaedigte Datei kann Zehntausende leere Marken haben.
 Bild zerlegen(const QString &text, bool verzeichnis)
 {
     Bild bild;
@@ -94,10 +104,27 @@ Bild zerlegen(const QString &text, bool verzeichnis)
         QString name, klein;
         int vorkommen = 0;
         int zeile = 0;
+        bool oben = false;   // ein oberster Abschnitt, auch wenn er im Kopf steht
         QHash<QString, int> kinder;   // je Name (klein) wie viele darin schon
     };
     QVector<Offen> offen;
     QHash<QString, int> oberste;   // je Name (klein) wie viele schon
+    // Der Kopf reicht, wie ihn der Leser nimmt, bis zu seiner letzten
+    // Schlussmarke: ein Abschnitt darin (die aeltere Folge) beendet ihn
+    // nicht, die Zeilen danach gehoeren wieder dem Kopf
+    int kopfEnde = 0;
+    {
+        int nr = 0;
+        for (int anfang = 0; anfang < text.size();) {
+            int ende = text.indexOf(QLatin1Char('\n'), anfang);
+            if (ende < 0)
+                ende = text.size();
+            ++nr;
+            if (text.midRef(anfang, ende - anfang).trimmed().compare(QLatin1String("</Projekt>"), Qt::CaseInsensitive) == 0)
+                kopfEnde = nr;
+            anfang = ende + 1;
+        }
+    }
     // je Name der Marke: klein geschrieben, und ob ein oberster
     QHash<QString, QPair<QString, bool>> namen;
     // Legt die offenen Abschnitte bis zum innersten an
@@ -112,7 +139,7 @@ Bild zerlegen(const QString &text, bool verzeichnis)
             a.zeile = o.zeile;
             a.vorkommen = o.vorkommen;
             const QString eigene = o.klein + QLatin1Char('[') + QString::number(o.vorkommen) + QLatin1Char(']');
-            if (k > 0) {
+            if (k > 0 && !o.oben) {
                 const int e = offen.at(k - 1).index;
                 const Abschnitt &eltern = bild.abschnitte.at(e);
                 a.pfad = eltern.pfad + QLatin1Char('/') + o.name;
@@ -129,6 +156,14 @@ Bild zerlegen(const QString &text, bool verzeichnis)
                 bild.nachKennung.insert(a.kennung, o.index);
             bild.abschnitte.append(a);
         }
+    };
+    // Bloecke im Kopf ab Tiefe von, die ohne ihre Schlussmarke enden
+    auto schliessen = [&](int von) {
+        if (offen.isEmpty() || offen.first().klein != QLatin1String("projekt"))
+            return;
+        for (int k = qMax(1, von); k < offen.size(); ++k)
+            if (offen.at(k).index >= 0)
+                bild.abschnitte[offen.at(k).index].imKopfOhneSchluss = true;
     };
     int zeile = 0;
     bool letzteSchliesst = false;   // die letzte Zeile mit Inhalt schliesst einen obersten Abschnitt
@@ -150,6 +185,9 @@ Bild zerlegen(const QString &text, bool verzeichnis)
                 letzteSchliesst = obersterName(name);
                 for (int k = offen.size() - 1; k >= 0; --k)
                     if (offen.at(k).name.compare(name, Qt::CaseInsensitive) == 0) {
+                        // (ein geschlossener Block im Kopf gehoert ganz sich)
+                        if (k == 0)
+                            schliessen(1);
                         offen.resize(k);
                         break;
                     }
@@ -159,28 +197,39 @@ Bild zerlegen(const QString &text, bool verzeichnis)
             if (bekannt == namen.constEnd())
                 bekannt = namen.insert(name, qMakePair(name.toLower(), obersterName(name)));
             const QString &klein = bekannt.value().first;
-            if (bekannt.value().second)
+            const bool oben = bekannt.value().second;
+            // ein oberster Abschnitt im Kopf, der danach weitergeht
+            const bool imKopf = oben && zeile < kopfEnde && !offen.isEmpty()
+                                && offen.first().klein == QLatin1String("projekt") && klein != QLatin1String("projekt");
+            if (imKopf) {
+                schliessen(1);
+                offen.resize(1);
+            } else if (oben) {
                 offen.clear();
+            }
             if (offen.size() >= wb::maxTiefe)
                 continue;   // zu tief: die Zeilen gehoeren dem Abschnitt darueber
             Offen o;
             o.name = name;
             o.klein = klein;
             o.zeile = zeile;
-            o.vorkommen = (offen.isEmpty() ? oberste[klein] : offen.last().kinder[klein])++;
+            o.oben = oben;
+            o.vorkommen = (offen.isEmpty() || oben ? oberste[klein] : offen.last().kinder[klein])++;
             if (!offen.isEmpty() && offen.last().index < 0)
                 anlegen();   // der Abschnitt darum hat nun einen Unterabschnitt
             offen.append(o);
             continue;
         }
-        if (offen.isEmpty())
+        if (offen.isEmpty() || z.isEmpty())
             continue;
-        const int gleich = z.indexOf(QLatin1Char('='));
-        if (gleich <= 0)
-            continue;
+        // (die Zuege aelterer Dateien haben Zeilen ohne "=")
         if (offen.last().index < 0)
             anlegen();
         Abschnitt &a = bild.abschnitte[offen.last().index];
+        a.inhalt = true;
+        const int gleich = z.indexOf(QLatin1Char('='));
+        if (gleich <= 0)
+            continue;
         const QString schluessel = z.left(gleich).trimmed().toString();
         QStringList &w = a.werte[schluessel];
         if (w.isEmpty())
@@ -250,7 +299,7 @@ QString datensatz(const QString &name)
         {QStringLiteral("tafdata"), QT_TRANSLATE_NOOP("Speicherverlust", "Formular: TAF-Blatt")},
     };
     const QString k = name.toLower();
-    const auto it = namen.constFind(k);
+    const auto it = namen.constFind(AnbauWandDaten::istSchichtGruppe(k) ? QStringLiteral("anbauwand") : k);
     if (it != namen.constEnd())
         return tr(it.value());
     struct Nummeriert
@@ -370,8 +419,8 @@ const char *kenndatenFeld(const QString &schluessel)
     return felder.value(schluessel, nullptr);
 }
 
-// Die Seite, die einen Schluessel des Kopfs zeigt, der keine Kenndaten sind
-const char *kopfSeite(const QString &schluessel)
+// Die Seiten der Schluessel des Kopfs, die keine Kenndaten sind
+const QHash<QString, const char *> &kopfSeiten()
 {
     static const QHash<QString, const char *> seiten = {
         {QStringLiteral("AuswahlWE"), QT_TRANSLATE_NOOP("Speicherverlust", "Feuerstättenart")},
@@ -385,26 +434,105 @@ const char *kopfSeite(const QString &schluessel)
         {QStringLiteral("anzSchAbsch"), QT_TRANSLATE_NOOP("Speicherverlust", "Schornstein Allgemein")},
         {QStringLiteral("vorhandenRS"), QT_TRANSLATE_NOOP("Speicherverlust", "Schornstein Allgemein")},
     };
-    return seiten.value(schluessel, QT_TRANSLATE_NOOP("Speicherverlust", "Projektkenndaten"));
+    return seiten;
+}
+
+// Die Seite, die einen Schluessel des Kopfs zeigt, der keine Kenndaten sind
+const char *kopfSeite(const QString &schluessel)
+{
+    return kopfSeiten().value(schluessel, QT_TRANSLATE_NOOP("Speicherverlust", "Projektkenndaten"));
+}
+
+// Die Schluessel aelterer Koepfe (Zuluftleitung, Verfahren der Zuege): das
+// Lesen setzt sie um, sie gehen nicht verloren
+bool alterKopfSchluessel(const QString &schluessel)
+{
+    static const QSet<QString> alte = {QStringLiteral("WasWKO"), QStringLiteral("WasGKO"),
+                                       QStringLiteral("vorhandenZLL"), QStringLiteral("artZLL"),
+                                       QStringLiteral("anzahlZLL")};
+    return alte.contains(schluessel);
+}
+
+// Ein Schluessel, den der Kopf liest (Projekt::kopfLesen)
+bool kopfSchluessel(const QString &schluessel)
+{
+    return kenndatenFeld(schluessel) || kopfSeiten().contains(schluessel) || alterKopfSchluessel(schluessel)
+           || schluessel == QLatin1String("ProgramVersion");
+}
+
+// Was die gespeicherte Datei ueber die Anlage sagt, soweit es bestimmt,
+// welche Werte jede Rechnung neu setzt
+struct Anlage
+{
+    // Liegt der Schornstein im Freien (Lage 1 oder 2), setzt jede Rechnung
+    // die Anteile seiner Abschnitte (anteileNachLage)
+    bool lageSetztAnteile = false;
+    int schornsteinBauart = 0;
+    // Der erste Abschnitt des Verbindungsstuecks nimmt Form und Masse vom
+    // Abgasstutzen der Feuerstaette ("VSGleichStutzen", Feuerstaetten 2 bis 5)
+    bool vsWieStutzen = false;
+};
+
+// Die Schaechte eines Luft-Abgas-Systems nehmen in jeder Rechnung Laenge,
+// Hoehe und Einzelwiderstaende vom ersten Abschnitt, den sie umgeben, und
+// um ein Abgasrohr darin dessen Aussenmasse und Rauigkeit (ausser der
+// Benutzer hat diese selbst gesetzt)
+bool vomInnenrohr(const QString &oben, const QString &schluessel, const Anlage &anlage, const Abschnitt &geschrieben)
+{
+    const int bauart = anlage.schornsteinBauart;
+    const bool senkrecht = oben.compare(QLatin1String("LASSenkrecht"), Qt::CaseInsensitive) == 0
+                           && Schornstein::istLuftAbgasSystem(bauart);
+    const bool waagerecht = oben.compare(QLatin1String("LASWaagerecht"), Qt::CaseInsensitive) == 0
+                            && (bauart == 3 || bauart == 5);
+    if (!senkrecht && !waagerecht)
+        return false;
+    if (schluessel == QLatin1String("Laenge") || schluessel == QLatin1String("Hoehe")
+        || schluessel == QLatin1String("ZetaAnzahl")
+        || (schluessel.startsWith(QLatin1String("Zeta")) && schluessel.size() > 4 && schluessel.at(4).isDigit()))
+        return true;
+    // ein Abgasrohr im Schacht: senkrecht bei 2 und 3, waagerecht immer
+    if (senkrecht && bauart != 2 && bauart != 3)
+        return false;
+    auto gesetzt = [&](const char *k) { return geschrieben.werte.value(QLatin1String(k)).value(0) == QLatin1String("1"); };
+    if (!gesetzt("isFormChanged")
+        && (schluessel == QLatin1String("FormInnenA") || schluessel == QLatin1String("Seite1InnenA")
+            || schluessel == QLatin1String("Seite2InnenA")))
+        return true;
+    return !gesetzt("isRauigkeitChanged")
+           && (schluessel == QLatin1String("RauhigkeitInnenA") || schluessel == QLatin1String("WRauhigkeitInnenA")
+               || schluessel == QLatin1String("istInnenSystem"));
 }
 
 // Werte, die jede Rechnung der Feuerstaette aus dem Wertblatt oder der
 // Ofenrechnung neu setzt (auch die Texte) oder aus der Geometrie bestimmt,
-// die Anteile der Schornsteinabschnitte aus einer Lage im Freien
-// (anteileNachLage: lageSetztAnteile)
-bool vonDerRechnung(const QString &oben, const QString &schluessel, bool lageSetztAnteile, const Abschnitt &geschrieben)
+// die Anteile der Schornsteinabschnitte aus einer Lage im Freien, die
+// Schaechte eines Luft-Abgas-Systems aus dem Abschnitt darin
+bool vonDerRechnung(const QString &oben, const QString &schluessel, const Anlage &anlage, const Abschnitt &geschrieben)
 {
     if (oben.compare(QLatin1String("Feuerst"), Qt::CaseInsensitive) == 0)
         return true;
-    // der Waermedurchlasswiderstand einer Wand aus Schichten oder aus dem
-    // Katalog der Bauarten (nicht der eines Systems): jede Rechnung neu
+    if (vomInnenrohr(oben, schluessel, anlage, geschrieben))
+        return true;
+    if (anlage.vsWieStutzen && oben.compare(QLatin1String("VS0"), Qt::CaseInsensitive) == 0
+        && (schluessel == QLatin1String("Form") || schluessel == QLatin1String("Seite1")
+            || schluessel == QLatin1String("Seite2")))
+        return true;
+    // Luft vor der Kopfdaemmung und Laenge der Daemmung, wo der Benutzer
+    // sie nicht selbst gesetzt hat
+    if (oben.compare(QLatin1String("Schornstein"), Qt::CaseInsensitive) == 0
+        && (schluessel == QLatin1String("tur") || schluessel == QLatin1String("DaemmungLaenge"))
+        && geschrieben.werte.value(schluessel + QLatin1String("User")).value(0) != QLatin1String("1"))
+        return true;
+    // der Waermedurchlasswiderstand einer Wand aus Schichten oder (ausser bei
+    // einem System) aus dem Katalog der Bauarten: jede Rechnung neu, in
+    // dieser Folge (Berechnung13384::wdwBerechnen)
     if (schluessel == QLatin1String("WdW")) {
         auto wert = [&](const char *k) { return geschrieben.werte.value(QLatin1String(k)).value(0); };
-        if (wert("istSystem") != QLatin1String("1")
-            && (wert("istEinzelSchichten") == QLatin1String("1") || wert("Bauart").toInt() > 0))
+        if (wert("istEinzelSchichten") == QLatin1String("1")
+            || (wert("istSystem") != QLatin1String("1") && wert("Bauart").toInt() > 0))
             return true;
     }
-    if (lageSetztAnteile && schluessel.startsWith(QLatin1String("Anteile")) && abschnittNummer(oben) >= 0
+    if (anlage.lageSetztAnteile && schluessel.startsWith(QLatin1String("Anteile")) && abschnittNummer(oben) >= 0
         && oben.startsWith(QLatin1String("SCH"), Qt::CaseInsensitive)
         && !oben.startsWith(QLatin1String("SCHER"), Qt::CaseInsensitive))
         return true;
@@ -415,10 +543,10 @@ bool vonDerRechnung(const QString &oben, const QString &schluessel, bool lageSet
 
 // Werte, die jede Rechnung oder das Schreiben neu bestimmt: sie gehen nicht
 // verloren (Texte, die die Tabelle nur nicht als Zahl prueft, schon)
-bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schluessel, bool lageSetztAnteile,
+bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schluessel, const Anlage &anlage,
                  const Abschnitt &geschrieben)
 {
-    if (vonDerRechnung(oben, schluessel, lageSetztAnteile, geschrieben))
+    if (vonDerRechnung(oben, schluessel, anlage, geschrieben))
         return true;
     if (!wb::abgeleitet(a.pfad, schluessel))
         return false;
@@ -464,6 +592,87 @@ struct Gruppe
 
 constexpr int teileJeZeile = 12;
 
+// Wo das Speichern einen Abschnitt der Datei schreibt: am selben Ort, einen
+// Block im Kopf (die aeltere Folge) hinter dem Kopf, eine Schichtgruppe der
+// Anbauwand, die ausserhalb von ihr stand (ihr Leser sucht sie im ganzen
+// Text), in ihr
+QHash<QString, int>::const_iterator imGeschriebenen(const Bild &neu, const QString &kennung)
+{
+    auto gefunden = neu.nachKennung.constFind(kennung);
+    if (gefunden != neu.nachKennung.constEnd())
+        return gefunden;
+    QString k = kennung;
+    if (k.startsWith(QLatin1String("projekt[")) && k.contains(QLatin1Char('/'))) {
+        k.remove(0, k.indexOf(QLatin1Char('/')) + 1);
+        gefunden = neu.nachKennung.constFind(k);
+        if (gefunden != neu.nachKennung.constEnd())
+            return gefunden;
+    }
+    if (AnbauWandDaten::istSchichtGruppe(k.left(k.indexOf(QLatin1Char('[')))))
+        return neu.nachKennung.constFind(QStringLiteral("anbauwand[0]/") + k);
+    return neu.nachKennung.constEnd();
+}
+
+// Die Abschnitte aelterer Dateien und ob das Lesen sie umsetzt, nach dem
+// Kopf der Datei, wie ihn der Leser nimmt (Projekt::lesenText)
+class AlteFassung
+{
+public:
+    AlteFassung(const QString &text, const Bild &bild)
+    {
+        const Schluessel::Tabelle kopf = Schluessel::tabelle(Projekt::kopfZeilen(text));
+        m_version = Projekt::dateiVersion(kopf.value(QStringLiteral("ProgramVersion")));
+        m_typ = Schluessel::ganzzahl(kopf, "AuswahlWE");
+        m_wasWKO = Schluessel::ganzzahl(kopf, "WasWKO");
+        m_wasGKO = Schluessel::ganzzahl(kopf, "WasGKO");
+        m_vorhandenZLL = Schluessel::ganzzahl(kopf, "vorhandenZLL");
+        for (const Abschnitt &a : bild.abschnitte)
+            m_zuege1 = m_zuege1 || (a.klein == QLatin1String("zuege1") && a.inhalt);
+    }
+
+    // Ein Abschnitt, den nur aeltere Dateien haben (das Speichern schreibt ihn nie)
+    bool alterAbschnitt(const QString &klein) const
+    {
+        static const QSet<QString> namen = {QStringLiteral("wkofr"), QStringLiteral("wkobr"),
+                                            QStringLiteral("wkoqk"), QStringLiteral("warmluftofen"),
+                                            QStringLiteral("gkofr"), QStringLiteral("gkobr"),
+                                            QStringLiteral("wkohe"), QStringLiteral("zuege"),
+                                            QStringLiteral("zuege1")};
+        return namen.contains(klein) || alteZuluftleitung(klein);
+    }
+
+    // Ob das Lesen ihn in die Datensaetze umsetzt: die Zuluftleitung bis
+    // 4.07 (so viele Abschnitte, wie der Kopf nennt), die Zuege bis 4.10 beim
+    // Warmluftofen und Grundofen mit Zuegen im Einzelnen ("<Zuege1>" vor
+    // "<Zuege>"); die uebrigen in jeder Fassung
+    bool umgesetzt(const QString &klein) const
+    {
+        if (alteZuluftleitung(klein)) {
+            const int nummer = klein.size() > 9 ? klein.midRef(9).toInt() : 0;
+            return m_version <= 407 && nummer < qMin(m_vorhandenZLL, Luftleitung::maxAbschnitte);
+        }
+        if (klein == QLatin1String("zuege") || klein == QLatin1String("zuege1"))
+            return m_version <= 410 && ((m_typ == Projekt::TypWarmluftofen && m_wasWKO == 3)
+                                        || (m_typ == Projekt::TypGrundofen && m_wasGKO == 5))
+                   && (klein == QLatin1String("zuege1") || !m_zuege1);
+        return true;
+    }
+
+    // Der Datensatz, den er beschreibt, wie ihn die Seiten nennen
+    QString datensatz(const QString &klein) const
+    {
+        return alteZuluftleitung(klein) ? tr("Zuluftleitung") : tr("Nachheizfläche");
+    }
+
+private:
+    unsigned int m_version = 0;
+    int m_typ = 0;
+    int m_wasWKO = 0;
+    int m_wasGKO = 0;
+    int m_vorhandenZLL = 0;
+    bool m_zuege1 = false;
+};
+
 } // namespace speicherverlust
 
 QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben)
@@ -471,7 +680,8 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
     using namespace speicherverlust;
     // Gelesen wird ohne Steuerzeichen: was das Speichern schreibt, ist das
     // Gelesene (die Frage nennt jedes Steuerzeichen schon als Befund)
-    const Bild datei = zerlegen(wb::ohneSteuerzeichen(dateiText), false);
+    const QString gelesen = wb::ohneSteuerzeichen(dateiText);
+    const Bild datei = zerlegen(gelesen, false);
     const Bild neu = zerlegen(geschrieben, true);
     QVector<Gruppe> gruppen;
     QHash<QString, int> gruppeZu;
@@ -483,23 +693,21 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         }
         return gruppen[it.value()];
     };
-    // Alte Abschnitte, die das Lesen in neue umsetzt: sie gehen nicht verloren
-    static const QSet<QString> umgesetzt = {QStringLiteral("wkofr"), QStringLiteral("wkobr"),
-                                            QStringLiteral("wkoqk"), QStringLiteral("warmluftofen"),
-                                            QStringLiteral("gkofr"), QStringLiteral("gkobr"),
-                                            QStringLiteral("wkohe"), QStringLiteral("zuege"),
-                                            QStringLiteral("zuege1")};
-    // ebenso die Schluessel aelterer Koepfe (Zuluftleitung, Verfahren der Zuege)
-    static const QSet<QString> alteSchluessel = {QStringLiteral("WasWKO"), QStringLiteral("WasGKO"),
-                                                 QStringLiteral("vorhandenZLL"), QStringLiteral("artZLL"),
-                                                 QStringLiteral("anzahlZLL")};
-    // Liegt der Schornstein im Freien (Lage 1 oder 2), setzt jede Rechnung
-    // die Anteile seiner Abschnitte
-    bool lageSetztAnteile = false;
+    const AlteFassung alt(gelesen, datei);
+    Anlage anlage;
     const auto schornstein = neu.nachKennung.constFind(QStringLiteral("schornstein[0]"));
     if (schornstein != neu.nachKennung.constEnd()) {
-        const QString lage = neu.abschnitte.at(schornstein.value()).werte.value(QStringLiteral("Lage")).value(0);
-        lageSetztAnteile = lage == QLatin1String("1") || lage == QLatin1String("2");
+        const auto &werte = neu.abschnitte.at(schornstein.value()).werte;
+        const QString lage = werte.value(QStringLiteral("Lage")).value(0);
+        anlage.lageSetztAnteile = lage == QLatin1String("1") || lage == QLatin1String("2");
+        anlage.schornsteinBauart = werte.value(QStringLiteral("Bauart")).value(0).toInt();
+    }
+    const auto kopf = neu.nachKennung.constFind(QStringLiteral("projekt[0]"));
+    if (kopf != neu.nachKennung.constEnd()) {
+        const auto &werte = neu.abschnitte.at(kopf.value()).werte;
+        const int typ = werte.value(QStringLiteral("AuswahlWE")).value(0).toInt();
+        anlage.vsWieStutzen = werte.value(QStringLiteral("VSGleichStutzen")).value(0) == QLatin1String("1")
+                              && typ >= Projekt::TypDatenbank && typ <= Projekt::TypHerd;
     }
     // Ob ein Abschnitt (oder einer darin) etwas sagt
     QVector<bool> sagtEtwas(datei.abschnitte.size(), false);
@@ -518,24 +726,28 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         const Abschnitt &a = datei.abschnitte.at(ai);
         const Abschnitt &oben = datei.abschnitte.at(a.oben);
         const QString &obenName = oben.klein;
-        if (umgesetzt.contains(obenName) || alteZuluftleitung(obenName))
+        if (alt.alterAbschnitt(obenName)) {
+            // Was das Lesen umsetzt, geht nicht verloren; einen alten
+            // Abschnitt, den es bei dieser Fassung nicht ansieht, laesst das
+            // Speichern weg
+            weg[ai] = true;
+            if (&oben == &a && a.inhalt && !alt.umgesetzt(obenName))
+                gruppe(alt.datensatz(obenName)).dazu(tr("ältere Form ab Zeile %1").arg(a.zeile));
             continue;
+        }
         if (a.eltern >= 0 && weg.at(a.eltern)) {
             weg[ai] = true;
             continue;
         }
         const bool istOben = &oben == &a;
         const bool kopf = obenName == QLatin1String("projekt");
-        auto gefunden = neu.nachKennung.constFind(a.kennung);
-        // die aeltere Folge (Datensaetze im Kopf) schreibt das Speichern
-        // hinter den Kopf
-        if (gefunden == neu.nachKennung.constEnd() && kopf && !istOben)
-            gefunden = neu.nachKennung.constFind(a.kennung.mid(a.kennung.indexOf(QLatin1Char('/')) + 1));
+        const auto gefunden = imGeschriebenen(neu, a.kennung);
         const bool fehlt = gefunden == neu.nachKennung.constEnd();
         weg[ai] = fehlt;
         // Fehlt der oberste Abschnitt, nennt er sich selbst; ein fehlender
         // Abschnitt, der nichts sagt, verliert nichts
-        if ((!istOben && !neu.nachKennung.contains(oben.kennung)) || (fehlt && !sagtEtwas.at(ai)))
+        if ((!istOben && imGeschriebenen(neu, oben.kennung) == neu.nachKennung.constEnd())
+            || (fehlt && !sagtEtwas.at(ai)))
             continue;
         // Der Datensatz des obersten Abschnitts, bei nummerierten mit Nummer,
         // und der Abschnitt in seinem Datensatz (erst gebraucht, wenn etwas fehlt)
@@ -592,10 +804,14 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
             const QStringList &alt = a.werte.value(schluessel);
             if (gleicheWerte(alt, n.werte.value(schluessel)) || alleLeer(alt))
                 continue;
-            if (neuBestimmt(a, oben.name, schluessel, lageSetztAnteile, n))
+            if (neuBestimmt(a, oben.name, schluessel, anlage, n))
+                continue;
+            // Zeilen hinter einem Block ohne Schlussmarke im Kopf: was der
+            // Kopf liest, vergleicht der Kopf
+            if (a.imKopfOhneSchluss && kopfSchluessel(schluessel))
                 continue;
             if (kopf && istOben) {
-                if (alteSchluessel.contains(schluessel))
+                if (alterKopfSchluessel(schluessel))
                     continue;
                 if (const char *feld = kenndatenFeld(schluessel)) {
                     gruppe(tr("Projektkenndaten")).dazu(tr(feld));
@@ -625,7 +841,7 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
                 letzter = i;
         for (int i = letzter + 1; letzter >= 0 && i < neu.abschnitte.size(); ++i) {
             const Abschnitt &a = neu.abschnitte.at(i);
-            if (a.oben != i || umgesetzt.contains(a.klein))
+            if (a.oben != i || alt.alterAbschnitt(a.klein))
                 continue;
             const int nummer = abschnittNummer(a.name);
             QString name = datensatz(a.name);

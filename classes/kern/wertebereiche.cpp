@@ -13,6 +13,7 @@
 
 #include "kern/hilfsfunktione.h"
 #include "kern/schluessel.h"
+#include "datensaetze/anbauwanddaten.h"
 #include "datensaetze/luftverbund.h"
 
 namespace {
@@ -2999,6 +3000,8 @@ bool obersterAbschnitt(QStringRef name)
         QStringLiteral("vs"), QStringLiteral("we"), QStringLiteral("wkobr"), QStringLiteral("wkofr"),
         QStringLiteral("wkohe"), QStringLiteral("wkohgr"), QStringLiteral("wkohk"), QStringLiteral("wkoqk"),
         QStringLiteral("warmluftofen"), QStringLiteral("zuluftltg"), QStringLiteral("tafdata"),
+        // die Zuege aelterer Dateien ("<Zuege1>", sonst "<Zuege>")
+        QStringLiteral("zuege"),
     };
     return namen.contains(ohneNummer(name));
 }
@@ -3048,6 +3051,7 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
     int steuerzeichenZeilen = 0;
     int letzteZeile = 0;          // die letzte Zeile mit Inhalt
     bool letzteSchluss = false;   // sie schliesst einen obersten Abschnitt
+    QString ohneSteuer;           // eine Zeile mit Steuerzeichen ohne sie
     for (int von = 0; von <= text.size();) {
         int ende = text.indexOf(QLatin1Char('\n'), von);
         if (ende < 0)
@@ -3055,17 +3059,22 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
         const QStringRef zeile = text.midRef(von, ende - von);
         von = ende + 1;
         ++zeilenNr;
+        // Eine Marke liest der Leser ohne ihre Steuerzeichen: so gehoert sie
+        // zu ihrem Abschnitt, und der Schaden ist das Steuerzeichen allein
+        // (nicht noch eine Schlussmarke, die fehlt oder nicht passt)
+        const bool steuerzeichen = steuerzeichenStelle(zeile) >= 0;
+        if (steuerzeichen)
+            ohneSteuer = ohneSteuerzeichen(zeile.toString());
         QStringRef name;
         bool schluss = false;
-        const bool marke = markenZeile(zeile, &name, &schluss);
-        if (steuerzeichenStelle(zeile) >= 0 && ++steuerzeichenZeilen <= steuerzeichenEinzeln) {
-            // Die Marke eines obersten Abschnitts gehoert zu ihm (gelesen
-            // wird sie ohne das Steuerzeichen)
+        const bool marke = markenZeile(steuerzeichen ? QStringRef(&ohneSteuer) : zeile, &name, &schluss);
+        if (steuerzeichen && ++steuerzeichenZeilen <= steuerzeichenEinzeln) {
+            // Die Marke eines obersten Abschnitts gehoert zu ihm
             QString oben;
             if (!offen.isEmpty())
                 oben = offen.first().name;
             else if (marke && !schluss)
-                oben = ohneSteuerzeichen(name.toString());
+                oben = name.toString();
             befunde.append({oben, qMax(0, nummerAmEnde(oben)), offen.isEmpty() ? oben : offen.last().pfad,
                             QString(), steuerzeichenMeldung(zeile, dateiZeile(zeilenNr)), QString(), false});
         }
@@ -3135,14 +3144,16 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
             o.pfad = offen.isEmpty() ? o.name : offen.last().pfad + QLatin1Char('/') + o.name;
             o.zeile = dateiZeile(zeilenNr);
             const bool oben = obersterAbschnitt(QStringRef(&o.name));
-            if (oben) {
+            const bool ueberall = oben || AnbauWandDaten::istSchichtGruppe(o.name);
+            if (ueberall) {
                 // Oberste Abschnitte stehen je einmal in der Datei; der
                 // Leser nimmt sonst von der ersten Marke bis zur letzten
                 // Schlussmarke, was beide Bloecke vermengt. Er sucht sie in
-                // jeder Tiefe (aeltere Dateien haben sie in "<Projekt>").
+                // jeder Tiefe (aeltere Dateien haben sie in "<Projekt>"),
+                // ebenso die Schichtgruppen der Anbauwand.
                 int &wieOft = oberste[o.name.toLower()];
                 if (++wieOft == 2)
-                    befund(o.name, o.pfad, QString(), zweimalMeldung(o.name, o.zeile));
+                    befund(oben ? o.name : QStringLiteral("AnbauWand"), o.pfad, QString(), zweimalMeldung(o.name, o.zeile));
             }
             if (offen.isEmpty()) {
                 o.gelesen = oben;
@@ -3160,7 +3171,7 @@ QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNumm
                 // unbekannter Block wird uebergangen, auch zweimal
                 o.gelesen = true;
                 int &wieOft = offen.last().bloecke[o.name.toLower()];
-                if (++wieOft == 2)
+                if (++wieOft == 2 && !ueberall)
                     befund(offen.first().name, o.pfad, QString(), zweimalMeldung(o.name, o.zeile));
             }
             offen.append(o);

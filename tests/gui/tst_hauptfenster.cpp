@@ -1411,6 +1411,14 @@ void TstHauptfenster::beschaedigtSpeichern_data()
         << konfErkl << "»KonfErkl« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 1;
     QTest::newRow("Ableitbedingungen oben und im Kopf, trotzdem gespeichert")
         << bimschv << "»BImsSchV« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0;
+    // Die Zuege einer aelteren Datei oben und im Kopf: vorher rechneten
+    // Konsole und Fenster mit beiden vermengt, und das Speichern fragte nicht
+    QString aeltere = QString(kaminofen).replace("ProgramVersion=5.59", "ProgramVersion=4.10");
+    QVERIFY(aeltere != kaminofen);
+    aeltere.insert(aeltere.indexOf("</Projekt>\n"), "<Zuege1>\n1#1#0.6#0#18#18\n</Zuege1>\n");
+    QTest::newRow("Zuege oben und im Kopf, trotzdem gespeichert")
+        << aeltere + "<Zuege1>\n1#1#0.9#0#18#18\n</Zuege1>\n"
+        << "»Zuege1« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0;
     // Vorher: ohne Meldung geoeffnet, ohne Rauchsauger gerechnet, und
     // gespeichert war der Kopf leer
     const QString rauchsauger = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/rauchsauger.zef"), &ok);
