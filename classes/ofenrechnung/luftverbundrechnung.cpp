@@ -509,7 +509,12 @@ void Luftverbund::ersetzePlatzhalter(QString &text) const
         bedingt(text, "%GasFeuerstPruefen%", true);
         setze(text, "%LVSchutzziel1%", erfuellt(Schutzziel1 == 1));
     }
-    setze(text, "%LVSchutzziel2%", erfuellt(Schutzziel2));
+    // Ohne den Bedarf der Feuerstaette (ihre Rechnung ist nicht gelaufen)
+    // weist die Bilanz nichts nach, wie in den Nachweisen
+    const bool mitBedarf = bfst.LuftBedarf > 0.0;
+    setze(text, "%LVSchutzziel2%",
+          mitBedarf ? erfuellt(Schutzziel2)
+                    : QStringLiteral("nicht nachgewiesen (der Verbrennungsluftbedarf der Feuerstätte ist nicht berechnet)"));
     // Das Zeichen zwischen vorhanden und benoetigt folgt dem Urteil
     setze(text, "%LVVergleich%", Schutzziel2 ? QStringLiteral("≥") : QStringLiteral("&lt;"));
 

@@ -134,8 +134,8 @@ void wgtErgebnis13384::showErgebnis()
         widgetFehler->showFehler(p->fehlerListe);
         // Keine Massnahme; ein gewaehlter Rauchsauger steht trotzdem da,
         // "nicht berechnet" wie in den Ausdrucken
-        for (QWidget *w : std::initializer_list<QWidget *>{pbOptWE, pbSchHoehe, pbEinsatzrohr, pbMaxOeffnung,
-                                                          tlMaxOeffnung, pbSauger})
+        for (QWidget *w : std::initializer_list<QWidget *>{textLabelMassnahmen, pbOptWE, pbSchHoehe, pbEinsatzrohr,
+                                                          pbMaxOeffnung, tlMaxOeffnung, pbSauger})
             w->hide();
         tlSauger->setVisible(p->vorhandenRS);
         gbOpt->setVisible(p->vorhandenRS);
@@ -145,6 +145,7 @@ void wgtErgebnis13384::showErgebnis()
 
     widgetFehler->hide();
     gbOpt->show();
+    textLabelMassnahmen->show();
 
     // Betriebsfaelle einer Feuerstaette aus der Datenbank
     if (p->typ == Projekt::TypDatenbank) {
