@@ -107,7 +107,9 @@ QList<int> umbrueche(const QTextDocument *dok, const QTextBlock &b)
     return stellen;
 }
 
-const QRegularExpression urteilWort(QStringLiteral("erfüllt|zulässig"));
+// Ein Urteil in Worten; "nicht nachgewiesen" steht, wo ein Vergleich keine
+// Zahl hat ("–"), weil ein Bedarf nicht berechnet ist
+const QRegularExpression urteilWort(QStringLiteral("erfüllt|zulässig|nicht nachgewiesen"));
 
 // Die Regeln, die jeder Ausdruck erfuellt: leer, wenn er sie erfuellt,
 // sonst die Stelle, die sie verletzt.
@@ -648,9 +650,11 @@ inline const QList<QPair<const char *, std::function<QString(const Gelesen &)>>>
          }},
         // Eine Luftbilanz gegen einen Bedarf von 0 m³/h ("14,5 m³/h ≥ 0
         // m³/h: erfüllt") hat den Bedarf der Feuerstaette nicht: sie weist
-        // nichts nach
+        // nichts nach, und ihr Vergleich und der Bedarf von 0 m³/h stehen
+        // nicht da, auch nicht neben "nicht nachgewiesen"
         {"Luftbilanz ohne Bedarf", [](const Gelesen &g) {
-             static const QRegularExpression ohneBedarf(QStringLiteral("m³/h ≥ 0 m³/h:? (?:erfüllt|$)"));
+             static const QRegularExpression ohneBedarf(
+                 QStringLiteral("m³/h ≥ 0 m³/h|Verbrennungsluftbedarf der Feuerstätte:? 0 m³/h"));
              for (const QString &z : leseZeilen(g.dok))
                  if (z.contains(ohneBedarf))
                      return z;
@@ -919,12 +923,18 @@ inline QStringList nichtGefuehrtVerstoesse(const QMap<QString, QStringList> &tex
     const QStringList konsole = texte.value(QStringLiteral("konsole"));
     const bool abgasFehlt = konsole.size() >= 3 && konsole.first() == QLatin1String("Fehler in Projekt");
     const QString teil = abgasFehlt ? konsole.at(1).section(QLatin1Char('#'), 0, 0).trimmed() : QString();
-    // Die Meldung: ihre Zeilen bis zum Kopf des naechsten Eintrags, ohne
-    // den Listenstrich der Konsole
+    // Die erste Meldung: ihre Zeile und die Listenpunkte darunter ("- ",
+    // ohne den Strich); eine weitere Meldung desselben Eintrags ("Zug 2:
+    // - Länge des Zuges …", dann "Tatsächliche Zuglänge …") nennen die
+    // Dokumente nicht
     QStringList meldungZeilen;
     static const QRegularExpression kopf(QStringLiteral("#\\d+#\\d+$"));
-    for (int i = 2; abgasFehlt && i < konsole.size() && !kopf.match(konsole.at(i)).hasMatch(); ++i)
-        meldungZeilen << (konsole.at(i).startsWith(QLatin1String("- ")) ? konsole.at(i).mid(2) : konsole.at(i));
+    for (int i = 2; abgasFehlt && i < konsole.size() && !kopf.match(konsole.at(i)).hasMatch(); ++i) {
+        const bool punkt = konsole.at(i).startsWith(QLatin1String("- "));
+        if (i > 2 && !punkt)
+            break;
+        meldungZeilen << (punkt ? konsole.at(i).mid(2) : konsole.at(i));
+    }
     const QString meldung = meldungZeilen.join(QLatin1Char(' '));
     const QString fst =
         texte.value(QStringLiteral("steht")).contains(QStringLiteral("feuerstaette")) ? meldung : QString();

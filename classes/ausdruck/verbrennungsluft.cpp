@@ -79,9 +79,7 @@ Versorgung ermitteln(const Projekt &p)
         return v;
     }
     const ::Luftverbund &lv = p.luftverbund;
-    // Ohne den Bedarf der Feuerstaette (ihre Rechnung ist nicht gelaufen)
-    // bilanziert der Verbund nur die Luft der anderen
-    if (!(lv.bfst.LuftBedarf > 0.0)) {
+    if (!lv.mitBedarf()) {
         v.urteil = OhneNachweis;
         v.ohneBedarf = true;
         return v;
