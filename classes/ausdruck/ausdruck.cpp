@@ -350,8 +350,7 @@ QString stromsichZustand(const Projekt &p)
         return QString();
     // Im Ueberdruck und neben einer Nebenluftvorrichtung rechnet der Lauf
     // ohne sie
-    const bool ueberdruck = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
-    if (ueberdruck || p.nebenluftvorrichtung.Vorhanden)
+    if (p.ueberdruckGeraet() || p.nebenluftvorrichtung.Vorhanden)
         return Text::tr("nicht berücksichtigt");
     // Nebenluft zieht sie nur, wo beide Druckbedingungen ohne sie Reserve haben
     return p.nebenluftvorrichtung.Aktiv ? Text::tr("wirksam") : Text::tr("ohne Nebenluft");

@@ -1158,10 +1158,10 @@ void TstFormulare::luftversorgungInAllenDokumenten()
     auto verfehltPruefen = [&](const QString &text, const char *name) {
         if (verfehlt.isEmpty())
             QVERIFY2(!text.contains(QStringLiteral("Verbrennungsluftversorgung (")),
-                     qPrintable(QString::fromLatin1(name) + ": "
+                     qPrintable(QString::fromUtf8(name) + ": "
                                 + text.mid(text.indexOf(QStringLiteral("Verbrennungsluftversorgung (")), 160)));
         else
-            QVERIFY2(text.contains(verfehlt), qPrintable(QString::fromLatin1(name) + ": " + text));
+            QVERIFY2(text.contains(verfehlt), qPrintable(QString::fromUtf8(name) + ": " + text));
     };
 
     QVERIFY(Ausdruck::erzeugeKurzausdruck(*p));
@@ -1177,7 +1177,7 @@ void TstFormulare::luftversorgungInAllenDokumenten()
                                     "raumluftunabhängig"};
     auto protokollPruefen = [&](const QString &text, const char *name) {
         for (const QString &k : luftKreuze)
-            QVERIFY2(text.contains((k == protokoll ? an : aus) + k), qPrintable(QString::fromLatin1(name) + ": " + k));
+            QVERIFY2(text.contains((k == protokoll ? an : aus) + k), qPrintable(QString::fromUtf8(name) + ": " + k));
         verfehltPruefen(text, name);
     };
     {
