@@ -107,7 +107,9 @@ QList<int> umbrueche(const QTextDocument *dok, const QTextBlock &b)
     return stellen;
 }
 
-const QRegularExpression urteilWort(QStringLiteral("erfüllt|zulässig"));
+// Ein Urteil in Worten; "nicht nachgewiesen" steht, wo ein Vergleich keine
+// Zahl hat ("–"), weil ein Bedarf nicht berechnet ist
+const QRegularExpression urteilWort(QStringLiteral("erfüllt|zulässig|nicht nachgewiesen"));
 
 // Die Regeln, die jeder Ausdruck erfuellt: leer, wenn er sie erfuellt,
 // sonst die Stelle, die sie verletzt.
@@ -518,6 +520,21 @@ inline const QList<QPair<const char *, std::function<QString(const Gelesen &)>>>
              }
              return QString();
          }},
+        // Eine Zeile im Ueberdruck ("PZOe − PZO: −70,34") nennt den
+        // hoechsten zulaessigen Ueberdruck P_ZOe und den Ueberdruck P_ZO,
+        // nie Zug und notwendigen Foerderdruck
+        {"Überdruck mit seinen Zeichen", [](const Gelesen &g) {
+             static const QRegularExpression unterdruckWorte(
+                 QStringLiteral("\\bZug [−-]?\\d|notwendiger Förderdruck [−-]?\\d"));
+             for (const QTextTable *t : tabellen(g.dok))
+                 for (int r = 1; r < t->rows(); ++r) {
+                     qreal o, u;
+                     const QString zeile = zeilenText(g.dok, t, r, &o, &u);
+                     if (zeile.contains(QStringLiteral("PZOe − PZO: ")) && zeile.contains(unterdruckWorte))
+                         return zeile;
+                 }
+             return QString();
+         }},
         // Eine Zelle, die nur eine einstellige Zahl mit einer Einheit aus
         // einem Buchstaben haelt ("8 m", "8 m / 8 m"), liest der Textauszug
         // eines PDF (pdftotext) als ein Wort: "8m"
@@ -629,6 +646,18 @@ inline const QList<QPair<const char *, std::function<QString(const Gelesen &)>>>
                          return vor.right(40) + QStringLiteral(" / ") + nach.left(40);
                  }
              }
+             return QString();
+         }},
+        // Eine Luftbilanz gegen einen Bedarf von 0 m³/h ("14,5 m³/h ≥ 0
+        // m³/h: erfüllt") hat den Bedarf der Feuerstaette nicht: sie weist
+        // nichts nach, und ihr Vergleich und der Bedarf von 0 m³/h stehen
+        // nicht da, auch nicht neben "nicht nachgewiesen"
+        {"Luftbilanz ohne Bedarf", [](const Gelesen &g) {
+             static const QRegularExpression ohneBedarf(
+                 QStringLiteral("m³/h ≥ 0 m³/h|Verbrennungsluftbedarf der Feuerstätte:? 0 m³/h"));
+             for (const QString &z : leseZeilen(g.dok))
+                 if (z.contains(ohneBedarf))
+                     return z;
              return QString();
          }},
         // Zwischen zwei Schichten "Edelstahl + 34,4 mm", nie "Edelstahl
@@ -854,12 +883,15 @@ inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
     const QRegularExpression leistung(QStringLiteral(
         "(?:Gesamtnennwärmeleistung|Nennwärmeleistung(?: der Feuerstätte| des Warmluftofens)?(?: QN)?:?|\\bQN) "
         "(\\d+(?:,\\d+)?) kW"));
+    static const QRegularExpression heizeinsatz(
+        QStringLiteral("Heizeinsatzes nach Typprüfung QN,HE \\d+(?:,\\d+)? kW"));
     QStringList gefunden;
     for (auto it = texte.cbegin(); it != texte.cend(); ++it)
         for (const QString &z : it.value()) {
-            if (z.contains(QLatin1String("Heizeinsatzes nach Typprüfung QN,HE")))
-                continue;
-            auto m = leistung.globalMatch(z);
+            // Die Leistung des Heizeinsatzes zaehlt nicht, nur sie: was die
+            // Zeile sonst an Leistung nennt, gilt
+            const QString ohneHeizeinsatz = QString(z).remove(heizeinsatz);
+            auto m = leistung.globalMatch(ohneHeizeinsatz);
             while (m.hasNext()) {
                 const QString wert = m.next().captured(1);
                 if (!gefunden.isEmpty() && gefunden.first().section(QLatin1Char(' '), -1) != wert)
@@ -891,12 +923,18 @@ inline QStringList nichtGefuehrtVerstoesse(const QMap<QString, QStringList> &tex
     const QStringList konsole = texte.value(QStringLiteral("konsole"));
     const bool abgasFehlt = konsole.size() >= 3 && konsole.first() == QLatin1String("Fehler in Projekt");
     const QString teil = abgasFehlt ? konsole.at(1).section(QLatin1Char('#'), 0, 0).trimmed() : QString();
-    // Die Meldung: ihre Zeilen bis zum Kopf des naechsten Eintrags, ohne
-    // den Listenstrich der Konsole
+    // Die erste Meldung: ihre Zeile und die Listenpunkte darunter ("- ",
+    // ohne den Strich); eine weitere Meldung desselben Eintrags ("Zug 2:
+    // - Länge des Zuges …", dann "Tatsächliche Zuglänge …") nennen die
+    // Dokumente nicht
     QStringList meldungZeilen;
     static const QRegularExpression kopf(QStringLiteral("#\\d+#\\d+$"));
-    for (int i = 2; abgasFehlt && i < konsole.size() && !kopf.match(konsole.at(i)).hasMatch(); ++i)
-        meldungZeilen << (konsole.at(i).startsWith(QLatin1String("- ")) ? konsole.at(i).mid(2) : konsole.at(i));
+    for (int i = 2; abgasFehlt && i < konsole.size() && !kopf.match(konsole.at(i)).hasMatch(); ++i) {
+        const bool punkt = konsole.at(i).startsWith(QLatin1String("- "));
+        if (i > 2 && !punkt)
+            break;
+        meldungZeilen << (punkt ? konsole.at(i).mid(2) : konsole.at(i));
+    }
     const QString meldung = meldungZeilen.join(QLatin1Char(' '));
     const QString fst =
         texte.value(QStringLiteral("steht")).contains(QStringLiteral("feuerstaette")) ? meldung : QString();
@@ -922,6 +960,11 @@ inline QStringList nichtGefuehrtVerstoesse(const QMap<QString, QStringList> &tex
             fehler << regel + QStringLiteral("Grund fehlt: %1 %2 – genannt: %3").arg(teil, meldung, a.captured(1));
         else if (!abgasFehlt && a.hasMatch())
             fehler << regel + QStringLiteral("Abgasanlage genannt, obwohl sie gerechnet ist");
+        // Ein Vordruck kreuzt keine Bemessung nach DIN EN 13384-1 und keine
+        // beiliegende Berechnung an, die es nicht gibt
+        static const QRegularExpression bemessen(QStringLiteral("☒ (?:nach DIN EN 13384-1|Berechnung liegt bei)"));
+        if (abgasFehlt && text.contains(bemessen))
+            fehler << regel + QStringLiteral("Bemessung angekreuzt: ") + ersterTreffer(text, bemessen);
         const QRegularExpressionMatch f = fstSatz.match(text);
         if (!fst.isEmpty() && !(f.hasMatch() && einfach(f.captured(1)).contains(einfach(fst))))
             fehler << regel + QStringLiteral("Feuerstätte nicht genannt: ") + fst;

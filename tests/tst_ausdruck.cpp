@@ -37,6 +37,7 @@
 #include "pdftext.h"
 #include "testumgebung.h"
 #include "ausdruckregeln.h"
+#include "abgeleiteteprojekte.h"
 
 using AusdruckRegeln::tabellen;
 using AusdruckRegeln::zeilenText;
@@ -269,27 +270,6 @@ QString &abgeleitetOrdner()
     return ordner;
 }
 
-// Testdaten aus einem Beispiel oder anderen Testdaten mit wenigen
-// geaenderten Zeilen (Datei, Quelle, je Zeile alt und neu)
-struct Ableitung
-{
-    const char *name;
-    const char *quelle;
-    QList<QPair<QByteArray, QByteArray>> zeilen;
-};
-
-// Eine Nebenluftvorrichtung hinter der Feuerstaette, Gruppe nach dem Querschnitt
-#define NLV_ABSCHNITT                                                                                          \
-    "<NLV>\nVorhanden=1\nGruppe=0\nempfGruppe=0\nGruppeSetzen=1\nAktiv=0\nPos=0\ntNL=15\nrelFeuchte=60\nmNL=0\n" \
-    "a0min=10\na0=0\nUnterhalb=0\n</NLV>"
-
-// Der Rauchsauger von rauchsauger.zef (Zugtechnik RS 250, Einsatzbereich
-// feste Brennstoffe)
-#define RSA_ABSCHNITT                                                                                          \
-    "<RSA>\nHersteller=Zugtechnik\nTyp=RS 250\nZusatz=EC\nVolmin=20\nVolmax=300\nA=0\nB=-0.0003\nC=-0.05\n"      \
-    "D=60\nOmega=0\nEinsatz=1\nPicname=rs250.bmp\nLand=D\nempfohlen=\nEinsetzbar=1\nDrosselKlappe=0\n"           \
-    "ZugVerlust=25\nAbgastemp=0\nAbgasmenge=0\nZugbedarf=0\nMaxVolumenstrom=0\nFoerderdruck=0\n</RSA>"
-
 const QList<Ableitung> &ableitungen()
 {
     static const QList<Ableitung> liste = {
@@ -334,22 +314,15 @@ const QList<Ableitung> &ableitungen()
           {"</Luftleitung>", "</Luftleitung>\n" NLV_ABSCHNITT},
           {"Dp=12", "Dp=2"},
           {"Dp-0=12", "Dp-0=2"}}},
-        // Das Geraet im Ueberdruck mit dem Rauchsauger fuer feste Brennstoffe:
-        // P_ZOe − P_ZO 43,60 Pa haelt ohne ihn (Konsole); mit einem 40 m langen
-        // Verbindungsstueck verfehlt es P_ZOe − P_ZO (−70,34 Pa) und P_ZOe −
-        // P_B (−41,71 Pa), und der Sauger zaehlt im Ueberdruck nicht
-        {"brennwertkessel_rauchsauger.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
-         {{"vorhandenRS=0", "vorhandenRS=1"}, {"</Luftleitung>", "</Luftleitung>\n" RSA_ABSCHNITT}}},
-        {"brennwertkessel_rauchsauger_verfehlt.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
-         {{"vorhandenRS=0", "vorhandenRS=1"},
-          {"</Luftleitung>", "</Luftleitung>\n" RSA_ABSCHNITT},
-          {"Laenge=1\nHoehe=0.3", "Laenge=40\nHoehe=0.3"}}},
-        // Rauchsauger und Nebenluftvorrichtung an einem Schornstein, der
-        // hoeher ist als lang: die Abgasanlage bleibt stehen
-        {"rauchsauger_nlv_hoeher_als_lang.zef", ZEFROL_EXAMPLES_DIR "/rauchsauger.zef",
-         {{"vorhandenNLV=0", "vorhandenNLV=1"},
-          {"</Luftleitung>", "</Luftleitung>\n" NLV_ABSCHNITT},
-          {"Laenge=3.2\nHoehe=3.2", "Laenge=3.2\nHoehe=4"}}},
+        // Der Verbund, dessen Luft nicht reicht, an einem Grundofen, dessen
+        // Rechnung an einem Zug von 999 999,99 m stehen bleibt: ohne den
+        // Bedarf der Feuerstaette weist die Bilanz nichts nach
+        {"luftverbund_ofen_steht.zef", ZEFROL_TESTDATA_DIR "/luftverbund_zu_wenig.zef",
+         {{"Abm1=24\nAbm2=20\nLaenge=1.1", "Abm1=24\nAbm2=20\nLaenge=999999.99"}}},
+        // Eine Stroemungssicherung am Kaminofen: sie zieht Nebenluft, bis der
+        // Zug gerade reicht
+        {"kaminofen_stromsich.zef", ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef",
+         {{"vorhandenStromSich=0", "vorhandenStromSich=1"}}},
     };
     return liste;
 }
@@ -400,17 +373,9 @@ void TstAusdruck::initTestCase()
     // Die abgeleiteten Testdaten, jede geaenderte Zeile genau so in der Quelle
     abgeleitetOrdner() = umgebung.pfad("abgeleitet");
     QVERIFY(QDir().mkpath(abgeleitetOrdner()));
-    for (const Ableitung &a : ableitungen()) {
-        QFile ein(QString::fromUtf8(a.quelle));
-        QVERIFY(ein.open(QIODevice::ReadOnly));
-        QByteArray text = ein.readAll();
-        for (const auto &z : a.zeilen) {
-            const QByteArray alt = '\n' + z.first + '\n';
-            QVERIFY2(text.contains(alt), z.first.constData());
-            text.replace(alt, '\n' + z.second + '\n');
-        }
-        QFile aus(abgeleitetOrdner() + QLatin1Char('/') + QString::fromLatin1(a.name));
-        QVERIFY(aus.open(QIODevice::WriteOnly) && aus.write(text) == text.size());
+    for (const Ableitung &a : ableitungen() + rauchsaugerAbleitungen()) {
+        const QString fehlt = projektAbleiten(a, abgeleitetOrdner());
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
     }
 }
 
@@ -732,7 +697,8 @@ QStringList regelDateien()
             << QStringLiteral("rauchsauger_pb_mit_sauger.zef") << QStringLiteral("ref_minti.zef")
             << QStringLiteral("rauchsauger_nlv_geschlossen.zef") << QStringLiteral("rauchsauger_nicht_erforderlich.zef")
             << QStringLiteral("brennwertkessel_rauchsauger.zef") << QStringLiteral("brennwertkessel_rauchsauger_verfehlt.zef")
-            << QStringLiteral("rauchsauger_nlv_hoeher_als_lang.zef");
+            << QStringLiteral("rauchsauger_nlv_hoeher_als_lang.zef") << QStringLiteral("kaminofen_stromsich.zef")
+            << QStringLiteral("luftverbund_ofen_steht.zef");
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
             << QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef");
@@ -1968,6 +1934,7 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
          {QStringLiteral("Nebenluftvorrichtung=geschlossen"), QStringLiteral("Rauchsauger=wirksam")}},
         {QStringLiteral("rauchsauger_nicht_erforderlich.zef"),
          {QStringLiteral("Nebenluftvorrichtung=wirksam"), QStringLiteral("Rauchsauger=nicht erforderlich")}},
+        {QStringLiteral("kaminofen_stromsich.zef"), {QStringLiteral("Strömungssicherung=wirksam")}},
         // Im Ueberdruck mit den Zahlen der Konsole; die Datenbank laesst den
         // Sauger fuer Gas nicht zu
         {QStringLiteral("brennwertkessel_rauchsauger.zef"),
@@ -1981,12 +1948,13 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
     QStringList bauteile = zustaende.value(beispiel);
     // Bleibt die Rechnung stehen, ist jedes Bauteil nicht berechnet
     const bool gerechnet = projekt->fehlerListe.isEmpty();
-    for (const char *teil : {"Nebenluftvorrichtung", "Rauchsauger"}) {
-        const bool hat = QLatin1String(teil) == QLatin1String("Rauchsauger")
-                             ? projekt->vorhandenRS != 0
-                             : projekt->vorhandenNLV > 0 && projekt->nebenluftvorrichtung.Vorhanden;
-        if (hat && bauteile.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(teil) + QLatin1Char('='))).isEmpty())
-            bauteile << QLatin1String(teil) + (gerechnet ? QStringLiteral("=") : QStringLiteral("=nicht berechnet"));
+    const QList<QPair<QString, bool>> teile = {
+        {QStringLiteral("Nebenluftvorrichtung"), projekt->vorhandenNLV > 0 && projekt->nebenluftvorrichtung.Vorhanden},
+        {QStringLiteral("Strömungssicherung"), projekt->vorhandenStromSich != 0},
+        {QStringLiteral("Rauchsauger"), projekt->vorhandenRS != 0}};
+    for (const auto &teil : teile) {
+        if (teil.second && bauteile.filter(QRegularExpression(QStringLiteral("^") + teil.first + QLatin1Char('='))).isEmpty())
+            bauteile << teil.first + (gerechnet ? QStringLiteral("=") : QStringLiteral("=nicht berechnet"));
     }
     texte.insert(QStringLiteral("bauteile"), bauteile);
     // Bleibt die Rechnung stehen: was die Konsole dazu schreibt, und ob die
@@ -2149,6 +2117,18 @@ void TstAusdruck::regelnFindenVerfehltes_data()
     QTest::newRow("Heizeinsatz mit dem Zeichen QN")
         << "warmluftofen_alles.zef" << "kurz" << "Heizeinsatzes nach Typprüfung QN,HE" << "Heizeinsatzes QN"
         << "eine Nennwärmeleistung (kurz): Nennwärmeleistung des Heizeinsatzes QN 12 kW";
+    // Nur die Leistung des Heizeinsatzes zaehlt nicht: nennt seine Zeile
+    // dazu eine Leistung mit dem Zeichen des Ofens, faellt sie auf
+    QTest::newRow("Zeile des Heizeinsatzes mit QN")
+        << "warmluftofen_alles.zef" << "lang" << "(?m)^(Nennwärmeleistung) (des Heizeinsatzes nach Typprüfung QN,HE 12 kW)"
+        << "\\1 QN 12 kW \\2" << "eine Nennwärmeleistung (lang): Nennwärmeleistung QN 12 kW des Heizeinsatzes";
+    // Die Stroemungssicherung ist ein zusaetzliches Bauteil wie die anderen
+    QTest::newRow("Strömungssicherung in der Erklärung gestrichen")
+        << "kaminofen_stromsich.zef" << "erklaerung" << "Zusätzliche Bauteile in der Berechnung: [^.]*\\." << ""
+        << "Bauteil genannt (erklaerung): Strömungssicherung wirksam";
+    QTest::newRow("Strömungssicherung ohne Zustand")
+        << "kaminofen_stromsich.zef" << "kurz" << "(?m)^Zustand in der Berechnung wirksam$" << ""
+        << "Bauteil genannt (kurz): Strömungssicherung wirksam";
 }
 
 // Die Regeln ueber ein Projekt finden, was ein Dokument verschweigt: das
@@ -2203,6 +2183,12 @@ void TstAusdruck::summenKoepfeEinheitenFindenVerfehltes_data()
     QTest::newRow("Bemerkung anders geschrieben")
         << "rauchsauger.zef" << "feuerstaettenliste" << "(Rauchsauger [^:<]*: )PZ \\+ PV − PZe" << "\\1Pz + Pv − Pze"
         << "Anteil des Rauchsaugers genannt";
+    // Eine Feuerstaette im Ueberdruck, die P_ZOe − P_ZO verfehlt, mit den
+    // Worten des Unterdrucks
+    QTest::newRow("Überdruck als Zug")
+        << "brennwertkessel_rauchsauger_verfehlt.zef" << "feuerstaettenliste"
+        << "höchster zulässiger Überdruck PZOe ([−\\d,]+\\x{00A0}Pa), Überdruck PZO" << "Zug \\1, notwendiger Förderdruck"
+        << "Überdruck mit seinen Zeichen";
     // Einstellige Zahl mit einbuchstabiger Einheit allein in der Zelle
     QTest::newRow("8 m / 8 m")
         << "warmluftofen_alles.zef" << "kurz" << "(\\d),00\\x{00A0}m / (\\d),00\\x{00A0}m" << "\\1 m / \\2 m"
@@ -2221,6 +2207,15 @@ void TstAusdruck::summenKoepfeEinheitenFindenVerfehltes_data()
     QTest::newRow("Zahl geteilt")
         << "grundofen_zug_unmoeglich.zef" << "erklaerung" << "(\\d{3})\\x{00A0}(\\d{3}\\x{00A0}cm)" << "\\1<br>\\2"
         << "Zahl bei ihrer Einheit";
+    // Die Luftbilanz des Verbunds ohne den Bedarf der Feuerstaette (ihre
+    // Rechnung ist nicht gelaufen): 14,5 m³/h gegen 0 m³/h erfuellt nichts
+    QTest::newRow("Luftbilanz ohne Bedarf")
+        << "warmluftofen_alles.zef" << "kurz" << "(\\d+,\\d\\x{00A0}m³/h) &lt; [\\d,]+\\x{00A0}m³/h: NICHT erfüllt"
+        << "\\1 ≥ 0 m³/h: erfüllt" << "Luftbilanz ohne Bedarf";
+    QTest::newRow("Verbund ohne Bedarf")
+        << "warmluftofen_alles.zef" << "luftverbund"
+        << "(\\d+,\\d\\x{00A0}m³/h) &lt; [\\d,]+\\x{00A0}m³/h(</td><td><b>)NICHT erfüllt"
+        << "\\1 ≥ 0 m³/h\\2erfüllt" << "Luftbilanz ohne Bedarf";
     // Zwischen zwei Schichten ein Plus ohne Leerzeichen: "Edelstahl +34,4 mm"
     QTest::newRow("Plus an der Dicke")
         << "einsatzrohr_nlv.zef" << "lang" << " \\+ (\\d)" << " +\\1" << "kein Plus an einer Zahl";

@@ -48,6 +48,7 @@ private slots:
     void teillastNichtBeurteilt();
     void mitDemRauchsaugerDesProjekts();
     void ueberdruckMitKopf();
+    void ueberdruckBemerkung();
     void druckSeiteBeschreibtDieAnlage_data();
     void druckSeiteBeschreibtDieAnlage();
 
@@ -594,6 +595,35 @@ void TstFstOptimierung::ueberdruckMitKopf()
     QVERIFY(!ohne.ueberdruck);
     QCOMPARE(FstOptimierung::druckSpalte(ohne, false), ohne.pz);
     QCOMPARE(FstOptimierung::druckSpalte(ohne, true), ohne.pb);
+}
+
+// Verfehlt ein Geraet im Ueberdruck P_ZOe − P_ZO (brennwertkessel.zef mit
+// 40 m Verbindungsstueck), nennt die Bemerkung seine Zahlen wie der
+// Nachweis: hoechster zulaessiger Ueberdruck P_ZOe und Ueberdruck P_ZO,
+// nicht Zug und notwendigen Foerderdruck; im Unterdruck bleibt es dabei.
+void TstFstOptimierung::ueberdruckBemerkung()
+{
+    Projekt p;
+    QVERIFY(p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef")));
+    p.vsAbschnitte[0].Laenge = 40.0;
+    berechnung13384.berechnen(0, p);
+    const Schornstein &s = p.schornstein;
+    QVERIFY2(s.PZMinusPZe < 0.0, "das lange Verbindungsstueck verfehlt P_ZOe − P_ZO");
+    Rechenkopie kopie(p);
+    const FstOptimierung::Pruefung ueber = FstOptimierung::pruefen(kopie, p.waermeerzeuger);
+    QVERIFY2(ueber.bemerkung.contains(QStringLiteral("höchster zulässiger Überdruck PZOe %1 Pa, Überdruck PZO %2 Pa")
+                                          .arg(zahlTextKomma(s.PZ, 2, 2), zahlTextKomma(s.PZe, 2, 2))),
+             qPrintable(ueber.bemerkung));
+    QVERIFY2(!ueber.bemerkung.contains(QStringLiteral("Zug ")), qPrintable(ueber.bemerkung));
+
+    Waermeerzeuger unter = p.waermeerzeuger;
+    unter.ueberdruck = false;
+    const FstOptimierung::Pruefung ohne = FstOptimierung::pruefen(kopie, unter);
+    QVERIFY2(ohne.pz.startsWith(QLatin1Char('-')), qPrintable(ohne.pz));
+    QVERIFY2(ohne.bemerkung.contains(QRegularExpression(QStringLiteral("^Zug -?\\d+,\\d\\d Pa, notwendiger Förderdruck "),
+                                                        QRegularExpression::MultilineOption)),
+             qPrintable(ohne.bemerkung));
+    QVERIFY(!ohne.bemerkung.contains(QStringLiteral("PZO")));
 }
 
 void TstFstOptimierung::druckSeiteBeschreibtDieAnlage_data()

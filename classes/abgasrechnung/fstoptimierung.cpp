@@ -159,6 +159,16 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
                 bedingungen << saugerBedingung(p.rsAuslegung.DrosselKlappe, true);
             gruende << Text::tr("Druckbedingung mit Rauchsauger %1: %2; PV %3 Pa")
                            .arg(saugerName, bedingungen.join(QStringLiteral(", ")), zwei(p.rsAuslegung.Foerderdruck));
+        } else if (!(s.PZMinusPZe >= 0.0) && erg.ueberdruck) {
+            // Im Ueberdruck haelt P_Z den hoechsten zulaessigen Ueberdruck
+            // P_ZOe und P_Ze den Ueberdruck P_ZO, so benannt wie im Nachweis.
+            // Die Verbrennungsluft ist von P_ZOe schon abgezogen.
+            QString satz = Text::tr("höchster zulässiger Überdruck PZOe %1 Pa, Überdruck PZO %2 Pa")
+                               .arg(zwei(s.PZ), zwei(s.PZe));
+            const double pb = p.umgebung.FoerderdruckZuluft;
+            if (std::isfinite(pb) && std::fabs(pb) > 0.5 * std::fabs(p.feuerstaette.Dpu))
+                satz += Text::tr(", PZOe nach Abzug des Förderdrucks der Verbrennungsluft PB %1 Pa").arg(zwei(pb));
+            gruende << satz;
         } else if (!(s.PZMinusPZe >= 0.0)) {
             // Der notwendige Foerderdruck mit dem Anteil der Verbrennungsluft:
             // ein enger Ringspalt des Luft-Abgas-Systems kann ihn allein

@@ -42,7 +42,8 @@ struct Pruefung
     QString tirb;         // T_irb - T_g (K), leer wenn nicht geprueft
     QString bemerkung;    // "", "offen" oder "geschlossen\noffen", dazu je Zeile der Grund
                           // eines nicht berechenbaren Laufs oder Zug und P_Ze einer
-                          // verfehlten Druckbedingung, was der Rauchsauger beitraegt,
+                          // verfehlten Druckbedingung (im Ueberdruck P_ZOe und P_ZO),
+                          // was der Rauchsauger beitraegt,
                           // und ob Teillast nicht beurteilt ist
     bool tirbGeprueft = false;   // in einem der Laeufe zaehlte T_irb
     bool teillastOffen = false;  // die Feuerstaette hat Teillastwerte, gerechnet ist sie nicht

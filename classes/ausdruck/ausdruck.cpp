@@ -224,7 +224,9 @@ void versorgung(const Projekt &p, QString &text)
         const bool bilanz = v.urteil != Verbrennungsluft::OhneNachweis;
         Vorlage::wertSetzen(text, QStringLiteral("%VLErgebnisBez%"),
                             bilanz ? Text::tr("Verbrennungsluft (%1) vorhanden ≥ benötigt").arg(html(v.bezeichnung))
-                                   : Text::tr("Verbrennungsluft (%1), ohne Raumangaben").arg(html(v.bezeichnung)));
+                            : v.ohneBedarf
+                                ? Text::tr("Verbrennungsluft (%1), ohne Bedarf der Feuerstätte").arg(html(v.bezeichnung))
+                                : Text::tr("Verbrennungsluft (%1), ohne Raumangaben").arg(html(v.bezeichnung)));
         Vorlage::wertSetzen(text, QStringLiteral("%VLVergleich%"), bilanz ? html(v.vergleich()) : QStringLiteral("–"));
         Vorlage::wertSetzen(text, QStringLiteral("%VLUrteilWort%"), html(v.urteilWort()));
     }
@@ -342,6 +344,18 @@ QString nlvZustand(const Projekt &p)
     return nlv.Aktiv ? Text::tr("wirksam") : Text::tr("geschlossen");
 }
 
+QString stromsichZustand(const Projekt &p)
+{
+    if (p.vorhandenStromSich == 0)
+        return QString();
+    // Im Ueberdruck und neben einer Nebenluftvorrichtung rechnet der Lauf
+    // ohne sie
+    if (p.ueberdruckGeraet() || p.nebenluftvorrichtung.Vorhanden)
+        return Text::tr("nicht berücksichtigt");
+    // Nebenluft zieht sie nur, wo beide Druckbedingungen ohne sie Reserve haben
+    return p.nebenluftvorrichtung.Aktiv ? Text::tr("wirksam") : Text::tr("ohne Nebenluft");
+}
+
 namespace {
 
 // Die Berichte zeigen den letzten Lauf auf dem Projekt
@@ -366,6 +380,9 @@ QString bauteileSatz(const Projekt &p, bool gerechnet, bool saugerBedingungGenan
                      .arg(nlvOrt(p))
                      .arg(p.nebenluftvorrichtung.Gruppe + 1)
                      .arg(gerechnet ? nlv : Text::tr("nicht berechnet"));
+    const QString stromsich = stromsichZustand(p);
+    if (!stromsich.isEmpty())
+        teile << Text::tr("Strömungssicherung %1").arg(gerechnet ? stromsich : Text::tr("nicht berechnet"));
     const RauchsaugerZustand sauger = RauchsaugerZustand::ermitteln(p, gerechnet);
     if (sauger.art != RauchsaugerZustand::KeinSauger) {
         const Rauchsauger &r = p.rsAuslegung.gewaehlterRauchsauger;
@@ -635,12 +652,14 @@ QString pzpbTeile(const Projekt &p)
              glieder({p.schornstein.PZ, -summe}), pa(p.schornstein.PZMinusPB));
 }
 
-// Neben der Druckbedingung, die ein Rauchsauger rettet, halten die
-// Temperaturbedingungen und die Verbrennungsluftversorgung
+} // namespace
+
 bool uebrigeNachweise(const Projekt &p)
 {
     return p.schornstein.temperaturBedingungErfuellt() && Verbrennungsluft::ermitteln(p).nachgewiesen();
 }
+
+namespace {
 
 // Der Zustand des Rauchsaugers ("%RSGZustand%") mit der Bedingung, die ihn
 // entscheidet; Eignung, Arbeitspunkt und Kennlinie (Block "%RSGWirksam%")
@@ -797,6 +816,7 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
     }
     if (p.vorhandenStromSich != 0) {
         Vorlage::blockBehalten(text, QStringLiteral("%stromsichPruefen%"));
+        Vorlage::wertSetzen(text, QStringLiteral("%stromsichZustand%"), stromsichZustand(p));
         zusatz = true;
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%stromsichPruefen%"), QStringLiteral("%stromsichPruefen%"),
@@ -863,6 +883,7 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
     }
     if (p.vorhandenStromSich != 0) {
         Vorlage::blockBehalten(text, QStringLiteral("%stromsichPruefen%"));
+        Vorlage::wertSetzen(text, QStringLiteral("%stromsichZustand%"), stromsichZustand(p));
         p.nebenluftvorrichtung.ersetzePlatzhalterLang(text);
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%stromsichPruefen%"), QStringLiteral("%stromsichPruefen%"),

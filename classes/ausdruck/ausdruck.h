@@ -46,11 +46,15 @@ void ersetzeGrundlagePlatzhalter(const Projekt &projekt, QString &text);
 // Die zusaetzlichen Bauteile der Abgasanlage, wie die letzte Rechnung sie
 // zaehlt: Einbauort der Nebenluftvorrichtung ("hinter Feuerstätte"), ihr
 // Zustand ("wirksam" oder "geschlossen"; leer ohne Vorrichtung), der
+// Zustand der Stroemungssicherung ("wirksam", "ohne Nebenluft", im
+// Ueberdruck und neben einer Nebenluftvorrichtung "nicht berücksichtigt";
+// leer ohne sie), der
 // Zustand des Rauchsaugers mit der Bedingung, die ihn entscheidet
 // (RauchsaugerZustand, Klartext; leer ohne Sauger) und beide in einem Satz
 // (Klartext) fuer die bestaetigenden Dokumente: "Zusätzliche Bauteile in
 // der Berechnung: Nebenluftvorrichtung (hinter Feuerstätte, Gruppe 1 nach
-// DIN 4795) geschlossen; Rauchsauger Zugtechnik RS 250 (EC) wirksam (…).";
+// DIN 4795) geschlossen; Strömungssicherung wirksam; Rauchsauger
+// Zugtechnik RS 250 (EC) wirksam (…).";
 // leer ohne beide. Ist die Abgasanlage nicht gerechnet (gerechnet false),
 // steht jedes Bauteil als "nicht berechnet" da: "Zusätzliche Bauteile der
 // Abgasanlage: … nicht berechnet; … nicht berechnet." Nennt der Satz davor
@@ -58,8 +62,14 @@ void ersetzeGrundlagePlatzhalter(const Projekt &projekt, QString &text);
 // (saugerBedingungGenannt), steht er nur mit "wirksam".
 QString nlvOrt(const Projekt &projekt);
 QString nlvZustand(const Projekt &projekt);
+QString stromsichZustand(const Projekt &projekt);
 QString saugerZustand(const Projekt &projekt);
 QString bauteileSatz(const Projekt &projekt, bool gerechnet, bool saugerBedingungGenannt = false);
+
+// Neben der Druckbedingung, die ein Rauchsauger rettet, halten die
+// Temperaturbedingungen und die Verbrennungsluftversorgung: erst dann ist
+// mit ihm die Funktionssicherheit der Abgasanlage gewaehrleistet
+bool uebrigeNachweise(const Projekt &projekt);
 
 // Die ganze Anlage fuer den Kurzausdruck (und andere Vorlagen, die die
 // Anlage kurz beschreiben).

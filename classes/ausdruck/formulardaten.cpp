@@ -509,9 +509,11 @@ QMap<QString, QVariant> anlage7(Projekt &p)
     w.insert(QStringLiteral("LichteWeite1"), lw.seite1);
     w.insert(QStringLiteral("LichteWeite2"), lw.seite2);
     w.insert(QStringLiteral("CheckBemessungHersteller"), false);
-    w.insert(QStringLiteral("CheckBemessungDIN"), true);
-    // "Berechnung liegt bei" nur, wenn es eine gibt
-    w.insert(QStringLiteral("CheckBemessungBerechnung"), Nachweise::abgasGerechnet(p));
+    // "nach DIN EN 13384-1" und "Berechnung liegt bei" nur, wenn es eine
+    // gibt: bleibt sie stehen, nennt Abschnitt 7 den Nachweis nicht gefuehrt
+    const bool gerechnet = Nachweise::abgasGerechnet(p);
+    w.insert(QStringLiteral("CheckBemessungDIN"), gerechnet);
+    w.insert(QStringLiteral("CheckBemessungBerechnung"), gerechnet);
     w.insert(QStringLiteral("BemessungDIN"), QStringLiteral("EN 13384-1"));
     w.insert(QStringLiteral("Fst1Hersteller"), herstellerTyp(p));
     w.insert(QStringLiteral("Fst1Art"), artDerFeuerstaette(p));

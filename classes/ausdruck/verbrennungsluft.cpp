@@ -79,6 +79,11 @@ Versorgung ermitteln(const Projekt &p)
         return v;
     }
     const ::Luftverbund &lv = p.luftverbund;
+    if (!lv.mitBedarf()) {
+        v.urteil = OhneNachweis;
+        v.ohneBedarf = true;
+        return v;
+    }
     v.vorhanden = lv.vorhanden;
     v.benoetigt = lv.benoetigt;
     v.schutzziel1Verfehlt = lv.Schutzziel1 == 0;
@@ -106,6 +111,12 @@ QString Versorgung::vergleich() const
     return m3h(vorhanden) + (reicht ? QStringLiteral(" ≥ ") : QStringLiteral(" < ")) + m3h(benoetigt);
 }
 
+QString Versorgung::grund() const
+{
+    return ohneBedarf ? Text::tr("der Verbrennungsluftbedarf der Feuerstätte ist nicht berechnet")
+                      : Text::tr("keine Raumangaben im Verbrennungsluftverbund");
+}
+
 QString Versorgung::urteilText() const
 {
     switch (urteil) {
@@ -119,7 +130,7 @@ QString Versorgung::urteilText() const
     case UeberDruckbedingung:
         return Text::tr("Förderdruck der Verbrennungsluft in der Druckbedingung berücksichtigt");
     case OhneNachweis:
-        return Text::tr("nicht nachgewiesen: keine Raumangaben im Verbrennungsluftverbund");
+        return Text::tr("nicht nachgewiesen: %1").arg(grund());
     }
     return QString();
 }
@@ -135,8 +146,7 @@ QString Versorgung::hinweis() const
         return s;
     }
     case OhneNachweis:
-        return Text::tr("Verbrennungsluftversorgung (%1) nicht nachgewiesen: keine Raumangaben im "
-                        "Verbrennungsluftverbund").arg(bezeichnung);
+        return Text::tr("Verbrennungsluftversorgung (%1) nicht nachgewiesen: %2").arg(bezeichnung, grund());
     default:
         return QString();
     }

@@ -29,7 +29,8 @@ enum Urteil {
     Erfuellt,           // Bilanz des Verbunds: vorhanden >= benoetigt (und Schutzziel 1)
     NichtErfuellt,      // Bilanz des Verbunds verfehlt
     UeberDruckbedingung,// Foerderdruck P_B der Zuluft geht in die Druckbedingung ein
-    OhneNachweis        // Verbund ohne Raumangaben: keine Bilanz
+    OhneNachweis        // Verbund ohne Raumangaben oder ohne den Bedarf der
+                        // Feuerstaette: keine Bilanz
 };
 
 struct Versorgung
@@ -40,6 +41,10 @@ struct Versorgung
     double vorhanden = 0.0;     // m³/h, Bilanz des Verbunds (nur Erfuellt/NichtErfuellt)
     double benoetigt = 0.0;     // m³/h
     bool schutzziel1Verfehlt = false;   // Raumvolumen fuer Gasfeuerstaetten
+    // Der Verbund hat Raumangaben, aber der Verbrennungsluftbedarf der
+    // Feuerstaette ist nicht berechnet (ihre Rechnung ist stehen geblieben):
+    // eine Bilanz ohne ihn weist nichts nach
+    bool ohneBedarf = false;
     // Der Aufstellraum bekommt Luft ueber einen Kanal oder eine Oeffnung vom
     // Freien (Zuluftart des Raums im Verbund)
     bool zuluftVomFreien = false;
@@ -67,6 +72,10 @@ struct Versorgung
     QString urteilWort() const;
     // Der Vergleich der Bilanz "21,2 m³/h < 141,6 m³/h" (leer ohne Bilanz)
     QString vergleich() const;
+    // Warum keine Bilanz da ist (OhneNachweis): "keine Raumangaben im
+    // Verbrennungsluftverbund" oder "der Verbrennungsluftbedarf der
+    // Feuerstätte ist nicht berechnet"
+    QString grund() const;
     // Das Urteil als Satz fuer die Zeile unter der Versorgung (Klartext)
     QString urteilText() const;
     // Der Satz, den jedes Dokument druckt, das die Versorgung nennt, wo sie

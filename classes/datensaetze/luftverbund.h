@@ -211,6 +211,11 @@ public:
     // Fuer den Navigator: -1 Verbund nicht in Gebrauch, sonst nach einer
     // Berechnung 1 (Schutzziele erfuellt) oder 0.
     int status();
+    // Der Verbrennungsluftbedarf der eigenen Feuerstaette ist bekannt
+    // (berechnet oder eingegeben). Ohne ihn, etwa wenn die Rechnung der
+    // Feuerstaette stehen geblieben ist, bilanziert der Verbund nur die Luft
+    // der anderen und weist nichts nach.
+    bool mitBedarf() const { return bfst.LuftBedarf > 0.0; }
 
     // Platzhalter des Verbundausdrucks im ganzen Text
     void ersetzePlatzhalter(QString &text) const;

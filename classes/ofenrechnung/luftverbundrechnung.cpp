@@ -98,9 +98,9 @@ void setze(QString &text, const char *marke, const QString &wert)
     Vorlage::wertSetzen(text, QLatin1String(marke), wert);
 }
 
-void bedingt(QString &text, const char *marke, bool behalten)
+void bedingt(QString &text, const char *marke, bool behalten, Vorlage::Modus modus = Vorlage::Gierig)
 {
-    Vorlage::bedingung(text, QLatin1String(marke), behalten);
+    Vorlage::bedingung(text, QLatin1String(marke), behalten, modus);
 }
 
 // Wiederholter Block: das Muster zwischen erster und letzter Marke (ohne
@@ -223,6 +223,11 @@ void fuelleRaum(const VLRaum &r, QString &t)
     });
 
     setze(t, "%VLvorhanden%", komma(r.vorhanden, 1));
+    // Der Aufstellraum braucht die Luft der Feuerstaette: ohne ihren Bedarf
+    // (ihre Rechnung ist nicht gelaufen) kein Bedarf und keine Bilanz
+    const bool mitBedarf = !(r.istWurzel() && r.owner) || r.owner->mitBedarf();
+    bedingt(t, "%RaumMitBedarf%", mitBedarf, Vorlage::Paarweise);
+    bedingt(t, "%RaumOhneBedarf%", !mitBedarf, Vorlage::Paarweise);
     setze(t, "%VLbenoetigt%", komma(r.benoetigt, 1));
     setze(t, "%VLinfiltration%", komma(r.infiltration, 1));
     // "+" nur vor einem Wert, der nicht als 0 erscheint
@@ -499,6 +504,11 @@ QString VLRaum::ersetzePlatzhalter(const QString &block) const
 void Luftverbund::ersetzePlatzhalter(QString &text) const
 {
     setze(text, "%bfstBezeichnung%", htmlText(bfst.Bezeichnung));
+    // Ohne den Bedarf der Feuerstaette (ihre Rechnung ist nicht gelaufen)
+    // weist die Bilanz nichts nach, wie in den Nachweisen: kein Bedarf von
+    // 0 m³/h und kein Vergleich mit ihm
+    bedingt(text, "%MitBedarf%", mitBedarf(), Vorlage::Paarweise);
+    bedingt(text, "%OhneBedarf%", !mitBedarf(), Vorlage::Paarweise);
     setze(text, "%bfstLuftBedarf%", komma(bfst.LuftBedarf, 1));
     setze(text, "%LVvorhanden%", komma(vorhanden, 1));
     setze(text, "%LVbenoetigt%", komma(benoetigt, 1));
@@ -509,7 +519,9 @@ void Luftverbund::ersetzePlatzhalter(QString &text) const
         bedingt(text, "%GasFeuerstPruefen%", true);
         setze(text, "%LVSchutzziel1%", erfuellt(Schutzziel1 == 1));
     }
-    setze(text, "%LVSchutzziel2%", erfuellt(Schutzziel2));
+    setze(text, "%LVSchutzziel2%",
+          mitBedarf() ? erfuellt(Schutzziel2)
+                      : QStringLiteral("nicht nachgewiesen (der Verbrennungsluftbedarf der Feuerstätte ist nicht berechnet)"));
     // Das Zeichen zwischen vorhanden und benoetigt folgt dem Urteil
     setze(text, "%LVVergleich%", Schutzziel2 ? QStringLiteral("≥") : QStringLiteral("&lt;"));
 

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "abgasrechnung/berechnung13384.h"
+#include "abgasrechnung/rauchsaugerzustand.h"
+#include "ausdruck/ausdruck.h"
 #include "ergebnis/dlgopt.h"
 #include "ergebnis/dlgoptwe.h"
 #include "ergebnis/dlgrauchsauger.h"
@@ -127,15 +129,23 @@ void wgtErgebnis13384::showErgebnis()
         for (QWidget *w : qAsConst(unterdruckWidgets))
             w->show();
         hideTirb();
-        gbOpt->hide();
         bgBetriebsweise->hide();
         widgetFehler->show();
         widgetFehler->showFehler(p->fehlerListe);
+        // Keine Massnahme; ein gewaehlter Rauchsauger steht trotzdem da,
+        // "nicht berechnet" wie in den Ausdrucken
+        for (QWidget *w : std::initializer_list<QWidget *>{textLabelMassnahmen, pbOptWE, pbSchHoehe, pbEinsatzrohr,
+                                                          pbMaxOeffnung, tlMaxOeffnung, pbSauger})
+            w->hide();
+        tlSauger->setVisible(p->vorhandenRS);
+        gbOpt->setVisible(p->vorhandenRS);
+        saugerTextUeberpruefen();
         return;
     }
 
     widgetFehler->hide();
     gbOpt->show();
+    textLabelMassnahmen->show();
 
     // Betriebsfaelle einer Feuerstaette aus der Datenbank
     if (p->typ == Projekt::TypDatenbank) {
@@ -203,7 +213,10 @@ void wgtErgebnis13384::showErgebnis()
         hideTirb();
     }
 
-    if (s.PZMinusPZe < 0.0) {
+    // Der Rauchsauger als Massnahme, wo die Druckbedingung ohne ihn nicht
+    // haelt; ein gewaehlter steht immer mit seinem Zustand da (auch einer,
+    // der nicht noetig ist), wie in den Ausdrucken
+    if (s.PZMinusPZe < 0.0 || p->vorhandenRS) {
         pbSauger->show();
         tlSauger->show();
         saugerTextUeberpruefen();
@@ -275,29 +288,46 @@ void wgtErgebnis13384::saugerTextUeberpruefen()
         tlSauger->clear();
         return;
     }
-    const RSAuslegung &rs = p->rsAuslegung;
-    const Rauchsauger &r = rs.gewaehlterRauchsauger;
-    if (rs.Einsetzbar) {
-        tlSauger->setText(QStringLiteral("Nach Herstellerangaben ist bei Einbau eines Rauchsaugers '%1, %2' die "
-                                         "Funktionssicherheit der Abgasanlage gewährleistet!")
-                              .arg(r.Hersteller, r.Typ));
-        tlSauger->setStyleSheet(QStringLiteral("color: darkGreen"));
-        // Der Sauger foerdert das Abgas: er erfuellt die Druckbedingungen.
-        // Gegen Kondensat hilft er nicht, die Temperaturbedingungen bleiben.
-        const Schornstein &s = p->schornstein;
-        const QString text = tr("erfüllt mit Rauchsauger");
-        if (s.PZMinusPZe < 0.0) {
-            tlPZMinusPZe1->setText(text);
-            tlPZMinusPZe1->setStyleSheet(stilErfuellt);
-        }
-        if (s.PZMinusPB < 0.0) {
-            tlPzMinusPB1->setText(text);
-            tlPzMinusPB1->setStyleSheet(stilErfuellt);
-        }
-    } else {
-        tlSauger->setText(QStringLiteral("Der gewählte Rauchsauger '%1, %2' ist NICHT einsetzbar!")
-                              .arg(r.Hersteller, r.Typ));
-        tlSauger->setStyleSheet(QStringLiteral("font-weight:bold; color: red"));
+    // Derselbe Zustand wie in jedem Ausdruck: Wort, entscheidende Bedingung
+    // mit ihrer Zahl und die Zulassung; die Urteile der Seite folgen ihm
+    const RauchsaugerZustand z = RauchsaugerZustand::ermitteln(*p, p->fehlerListe.isEmpty());
+    const Rauchsauger &r = p->rsAuslegung.gewaehlterRauchsauger;
+    QString kopf;
+    QString stil;
+    switch (z.art) {
+    case RauchsaugerZustand::Wirksam:
+        // Die Funktionssicherheit erst, wenn auch die uebrigen Nachweise
+        // halten; sonst in den Worten der Eignung im Ausdruck
+        kopf = Ausdruck::uebrigeNachweise(*p)
+                   ? QStringLiteral("Nach Herstellerangaben ist bei Einbau eines Rauchsaugers '%1, %2' die "
+                                    "Funktionssicherheit der Abgasanlage gewährleistet!")
+                   : QStringLiteral("Der gewählte Rauchsauger '%1, %2' ist nach Herstellerangaben ")
+                         + p->rsAuslegung.urteilText(false) + QLatin1Char('.');
+        stil = QStringLiteral("color: darkGreen");
+        break;
+    case RauchsaugerZustand::NichtEinsetzbar:
+        kopf = QStringLiteral("Der gewählte Rauchsauger '%1, %2' ist NICHT einsetzbar!");
+        stil = QStringLiteral("font-weight:bold; color: red");
+        break;
+    default:
+        kopf = QStringLiteral("Gewählter Rauchsauger '%1, %2'");
+        break;
+    }
+    QString zustand = z.text();
+    Ausdruck::minuszeichen(zustand);
+    tlSauger->setText(kopf.arg(r.Hersteller, r.Typ) + QLatin1Char('\n')
+                      + QStringLiteral("Zustand in der Berechnung: ") + zustand);
+    tlSauger->setStyleSheet(stil);
+    if (z.art != RauchsaugerZustand::Wirksam)
+        return;
+    // Jede Druckbedingung, die erst mit ihm haelt. Gegen Kondensat hilft er
+    // nicht, die Temperaturbedingungen bleiben.
+    for (const RauchsaugerZustand::Bedingung &b : z.bedingungen) {
+        if (!b.mitSauger || !(b.mit >= 0.0))
+            continue;
+        QLabel *l = b.pb ? tlPzMinusPB1 : tlPZMinusPZe1;
+        l->setText(tr("erfüllt mit Rauchsauger"));
+        l->setStyleSheet(stilErfuellt);
     }
 }
 

@@ -32,6 +32,10 @@ int luftUrteil(Projekt &kopie)
     const int status = kopie.luftverbund.status();
     if (status < 0 && !Verbrennungsluft::fehlenderNachweis(kopie).isEmpty())
         return 0;
+    // Eine Bilanz ohne den Bedarf der Feuerstaette weist nichts nach, wie
+    // in den Nachweisen
+    if (status > 0 && Verbrennungsluft::ermitteln(kopie).urteil == Verbrennungsluft::OhneNachweis)
+        return 0;
     return status;
 }
 

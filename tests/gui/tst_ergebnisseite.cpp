@@ -6,13 +6,17 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "abgasrechnung/berechnung13384.h"
+#include "ausdruck/ausdruck.h"
+#include "ausdruck/seitenlayout.h"
 #include "kern/global.h"
 #include "kern/projekt.h"
 #include "rahmen/seitenfabrik.h"
 #include "konsolenlauf.h"
 #include "testumgebung.h"
+#include "abgeleiteteprojekte.h"
 #include "ergebnis/wgtergebnis13384.h"
 
 class TstErgebnisseite : public QObject
@@ -24,8 +28,11 @@ private slots:
     void wieKonsole();
     void formate_data();
     void formate();
+    void rauchsaugerNurDruck_data();
     void rauchsaugerNurDruck();
     void rauchsaugerNichtEinsetzbar();
+    void rauchsaugerWieImAusdruck_data();
+    void rauchsaugerWieImAusdruck();
     void fehlerfall();
     void vieleMeldungenEinerArt_data();
     void vieleMeldungenEinerArt();
@@ -43,6 +50,14 @@ void TstErgebnisseite::initTestCase()
 {
     global = new Global;
     global->RIniDir = programmDaten("ini");
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+    global->WAusdruckDir = umgebung.pfad("ausgabe");
+    QVERIFY(QDir().mkpath(global->WAusdruckDir));
+    QVERIFY(QDir().mkpath(umgebung.pfad("abgeleitet")));
+    for (const Ableitung &a : rauchsaugerAbleitungen()) {
+        const QString fehlt = projektAbleiten(a, umgebung.pfad("abgeleitet"));
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+    }
 }
 
 void TstErgebnisseite::wieKonsole_data()
@@ -139,24 +154,42 @@ void TstErgebnisseite::zustand(wgtErgebnis13384 &seite, double pz, double pb, do
     seite.showErgebnis();
 }
 
-// Ein Rauchsauger foerdert das Abgas, gegen Kondensat hilft er nicht.
+void TstErgebnisseite::rauchsaugerNurDruck_data()
+{
+    QTest::addColumn<double>("pb");           // P_Z − P_B ohne Sauger
+    QTest::addColumn<QString>("urteilPB");
+    // P_Z − P_Ze −4 Pa, der Sauger foerdert 10 Pa: mit ihm 6 Pa
+    QTest::newRow("beide mit ihm") << -1.0 << "erfüllt mit Rauchsauger";
+    // P_Z − P_B −12 Pa: auch mit ihm −2 Pa
+    QTest::newRow("P_Z − P_B auch mit ihm nicht") << -12.0 << "nicht erfüllt";
+}
+
+// Ein Rauchsauger foerdert das Abgas, gegen Kondensat hilft er nicht; eine
+// Druckbedingung ist "erfüllt mit Rauchsauger" nur, wo sein Foerderdruck
+// reicht.
 void TstErgebnisseite::rauchsaugerNurDruck()
 {
+    QFETCH(double, pb);
+    QFETCH(QString, urteilPB);
     wgtErgebnis13384 seite;
-    zustand(seite, -4.0, -1.0, -2.5);
+    zustand(seite, -4.0, pb, -2.5);
     Projekt *p = Projekt::instanz();
     p->vorhandenRS = true;
     p->rsAuslegung.Einsetzbar = true;
+    p->rsAuslegung.Foerderdruck = 10.0;
     p->rsAuslegung.gewaehlterRauchsauger.Hersteller = QStringLiteral("Saugwerk <GmbH>");
     p->rsAuslegung.gewaehlterRauchsauger.Typ = QStringLiteral("RS 200");
     seite.showErgebnis();
     QVERIFY(seite.pbSauger->isVisible());
     QCOMPARE(seite.tlPZMinusPZe1->text(), QStringLiteral("erfüllt mit Rauchsauger"));
-    QCOMPARE(seite.tlPzMinusPB1->text(), QStringLiteral("erfüllt mit Rauchsauger"));
+    QCOMPARE(seite.tlPzMinusPB1->text(), urteilPB);
     QCOMPARE(seite.tlTiobMinusTg1->text(), QStringLiteral("nicht erfüllt"));
     QVERIFY(seite.tlTiobMinusTg1->styleSheet().contains(QLatin1String("red")));
     QVERIFY(seite.tlSauger->text().contains(QStringLiteral("'Saugwerk <GmbH>, RS 200'")));
     QCOMPARE(seite.tlSauger->textFormat(), Qt::PlainText);
+    // Die Temperatur haelt nicht: die Funktionssicherheit nennt die Seite
+    // so wenig wie der Ausdruck
+    QVERIFY(!seite.tlSauger->text().contains(QStringLiteral("gewährleistet")));
 }
 
 void TstErgebnisseite::rauchsaugerNichtEinsetzbar()
@@ -175,6 +208,56 @@ void TstErgebnisseite::rauchsaugerNichtEinsetzbar()
     zustand(seite, 3.0, 2.0, -1.0);
     QVERIFY(!seite.pbSauger->isVisible());
     QCOMPARE(seite.tlTiobMinusTg1->text(), QStringLiteral("nicht erfüllt"));
+}
+
+void TstErgebnisseite::rauchsaugerWieImAusdruck_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("urteil");   // der ersten Druckbedingung
+    QTest::newRow("wirksam") << beispielDatei("rauchsauger.zef") << "erfüllt mit Rauchsauger";
+    // Im Ueberdruck: nicht erforderlich, dann mit 40 m Verbindungsstueck
+    // erforderlich und nicht einsetzbar; beide fuer Gas nicht zugelassen
+    QTest::newRow("Überdruck, nicht erforderlich")
+        << umgebung.pfad("abgeleitet/brennwertkessel_rauchsauger.zef") << "erfüllt";
+    QTest::newRow("Überdruck, NICHT einsetzbar")
+        << umgebung.pfad("abgeleitet/brennwertkessel_rauchsauger_verfehlt.zef") << "nicht erfüllt";
+    // Die Rechnung bleibt stehen: nicht berechnet
+    QTest::newRow("nicht berechnet")
+        << umgebung.pfad("abgeleitet/rauchsauger_nlv_hoeher_als_lang.zef") << "Ergebnis fehlt!";
+}
+
+// Die Seite nennt den Zustand des Rauchsaugers mit denselben Worten,
+// derselben Bedingung und Zahl wie der Kurzausdruck, und ihr Urteil ueber
+// die Druckbedingung widerspricht ihm nicht.
+void TstErgebnisseite::rauchsaugerWieImAusdruck()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, urteil);
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(datei, &fehler), qPrintable(fehler));
+    QVERIFY(p->vorhandenRS);
+    berechnung13384.berechnen(0);
+    wgtErgebnis13384 seite;
+    seite.show();
+    seite.showErgebnis();
+    QVERIFY(seite.tlSauger->isVisible());
+    QCOMPARE(seite.tlPZMinusPZe1->text(), urteil);
+
+    // Der Zustand, wie der Kurzausdruck ihn druckt (gelesen wie gedruckt)
+    QVERIFY(Ausdruck::erzeugeKurzausdruck(*p));
+    QString html;
+    QVERIFY(SeitenLayout::htmlLesen(Ausdruck::ausgabePfad(Ausdruck::Kurz), &html));
+    QTextDocument dok;
+    dok.setHtml(html);
+    const QStringList zeilen = dok.toPlainText().replace(QChar(QChar::Nbsp), QLatin1Char(' ')).split(QLatin1Char('\n'));
+    const int kopf = zeilen.indexOf(QStringLiteral("Rauchsauger"));
+    const int zeile = zeilen.indexOf(QStringLiteral("Zustand in der Berechnung"), kopf);
+    QVERIFY2(kopf >= 0 && zeile > kopf && zeile + 1 < zeilen.size(), qPrintable(zeilen.join(QLatin1Char('\n'))));
+    const QString gedruckt = zeilen.at(zeile + 1).simplified();
+    const QString gezeigt = seite.tlSauger->text().replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    QVERIFY2(gezeigt.endsWith(QStringLiteral("\nZustand in der Berechnung: ") + gedruckt),
+             qPrintable(gezeigt + QStringLiteral(" / ") + gedruckt));
 }
 
 void TstErgebnisseite::fehlerfall()

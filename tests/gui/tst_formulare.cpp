@@ -47,6 +47,7 @@
 #include "protokolle/wgtkonferkl.h"
 #include "rahmen/mwwzefrol.h"
 #include "rahmen/seitenfabrik.h"
+#include "ofenrechnung/basezug.h"
 #include "widgets/combospinwgt.h"
 #include "widgets/hilfeaufruf.h"
 
@@ -1026,7 +1027,7 @@ QString gelesen(const QString &html)
 }
 
 // Aenderungen an einem Beispiel fuer die Faelle der Verbrennungsluft
-enum LuftFall { WieGespeichert, AufstellraumMitFenster, Heizraum, Zuluftleitung };
+enum LuftFall { WieGespeichert, AufstellraumMitFenster, Heizraum, Zuluftleitung, OfenSteht };
 
 } // namespace
 
@@ -1055,6 +1056,18 @@ void TstFormulare::luftversorgungInAllenDokumenten_data()
                        "durch Verbrennungsluftverbund"}
         << "Verbrennungsluftversorgung (Luftverbund) NICHT erfüllt: Luftbilanz 21,2 m³/h < 169,9 m³/h "
            "(vorhanden gegen benötigt)";
+    // Derselbe Verbund, aber die Rechnung des Grundofens bleibt an einem
+    // Zug von 999 999,99 m stehen: ohne seinen Verbrennungsluftbedarf
+    // bilanziert der Verbund nur die Luft der Raeume (21,2 m³/h ≥ 0 m³/h)
+    // und weist nichts nach; kein Kreuz "gemäß Nachweis"
+    QTest::newRow("Luftverbund, Rechnung des Ofens steht")
+        << verbund << int(OfenSteht) << "Luftverbund" << "raumluftabhängig, über Raumluftverbund"
+        << "Luftversorgung vom Aufstellraum"
+        << QStringList{"Verbundräume", "raumluftabhängig", "mit Fenster oder Tür ins Freie", bis35}
+        << QStringList{"Aufstellraum", "mit Außentür oder Fenster", "raumluftunabhängig",
+                       "durch Verbrennungsluftverbund"}
+        << "Verbrennungsluftversorgung (Luftverbund) nicht nachgewiesen: der Verbrennungsluftbedarf der "
+           "Feuerstätte ist nicht berechnet";
     // Keine Raumangaben: nur der Aufstellraum, nichts ueber Fenster oder
     // Tuer, und die Versorgung ist nicht nachgewiesen
     QTest::newRow("ohne Raumangaben")
@@ -1128,10 +1141,15 @@ void TstFormulare::luftversorgungInAllenDokumenten()
     case Zuluftleitung:
         p->luftleitung.Vorhanden = true;
         break;
+    case OfenSteht:
+        QVERIFY(!p->nachheizflaeche.zuege().isEmpty());
+        p->nachheizflaeche.zuege().first()->setLaenge(999999.99);
+        break;
     default:
         break;
     }
-    berechnung13384.berechnen(0);
+    const bool gerechnet = berechnung13384.berechnen(0);
+    QVERIFY(fall != OfenSteht || !gerechnet);
     if (p->luftverbund.istAktiv())
         p->luftverbund.berechnen(true);
     const QString an = QStringLiteral("\u2612 ");
@@ -1140,10 +1158,10 @@ void TstFormulare::luftversorgungInAllenDokumenten()
     auto verfehltPruefen = [&](const QString &text, const char *name) {
         if (verfehlt.isEmpty())
             QVERIFY2(!text.contains(QStringLiteral("Verbrennungsluftversorgung (")),
-                     qPrintable(QString::fromLatin1(name) + ": "
+                     qPrintable(QString::fromUtf8(name) + ": "
                                 + text.mid(text.indexOf(QStringLiteral("Verbrennungsluftversorgung (")), 160)));
         else
-            QVERIFY2(text.contains(verfehlt), qPrintable(QString::fromLatin1(name) + ": " + text));
+            QVERIFY2(text.contains(verfehlt), qPrintable(QString::fromUtf8(name) + ": " + text));
     };
 
     QVERIFY(Ausdruck::erzeugeKurzausdruck(*p));
@@ -1159,7 +1177,7 @@ void TstFormulare::luftversorgungInAllenDokumenten()
                                     "raumluftunabhängig"};
     auto protokollPruefen = [&](const QString &text, const char *name) {
         for (const QString &k : luftKreuze)
-            QVERIFY2(text.contains((k == protokoll ? an : aus) + k), qPrintable(QString::fromLatin1(name) + ": " + k));
+            QVERIFY2(text.contains((k == protokoll ? an : aus) + k), qPrintable(QString::fromUtf8(name) + ": " + k));
         verfehltPruefen(text, name);
     };
     {
@@ -1421,6 +1439,8 @@ void TstFormulare::regelnDerFormulare()
     QStringList bauteile;
     if (p->vorhandenNLV > 0 && p->nebenluftvorrichtung.Vorhanden)
         bauteile << QStringLiteral("Nebenluftvorrichtung=");
+    if (p->vorhandenStromSich)
+        bauteile << QStringLiteral("Strömungssicherung=");
     if (p->vorhandenRS)
         bauteile << QStringLiteral("Rauchsauger=");
     texte.insert(QStringLiteral("bauteile"), bauteile);
@@ -1514,6 +1534,7 @@ void TstFormulare::nichtGerechnetInDenFormularen()
         wgtTAF f;
         f.ladeWerte();
         QVERIFY(!f.CheckBemessungBerechnung->isChecked());
+        QVERIFY(!f.CheckBemessungDIN->isChecked());
         f.speichereWerte();
         QStringList zeilen;
         const QStringList fehler = AusdruckRegeln::verstoesse(f.ersetzePlatzhalter(), AusdruckRegeln::Formular, {}, &zeilen);
@@ -1532,12 +1553,24 @@ void TstFormulare::nichtGerechnetInDenFormularen()
     }
     const QStringList fehler = AusdruckRegeln::nichtGefuehrtVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    // Die Bemessung nach DIN EN 13384-1 angekreuzt, die nicht gefuehrt ist:
+    // die Regel findet es
+    for (const char *vordruck : {"anlage7", "anlage5"}) {
+        QMap<QString, QStringList> verdorben = texte;
+        for (QString &z : verdorben[QLatin1String(vordruck)])
+            z.replace(QStringLiteral("☐ nach DIN EN 13384-1"), QStringLiteral("☒ nach DIN EN 13384-1"));
+        QVERIFY2(AusdruckRegeln::nichtGefuehrtVerstoesse(verdorben)
+                     .join(QLatin1Char('\n'))
+                     .contains(QStringLiteral("(%1): Bemessung angekreuzt").arg(QLatin1String(vordruck))),
+                 vordruck);
+    }
     // Gerechnet liegt die Berechnung bei
     QVERIFY(p->oeffnen(beispiel(QStringLiteral("brennwertkessel.zef"))));
     berechnung13384.berechnen(0);
     wgtTAF f;
     f.ladeWerte();
     QVERIFY(f.CheckBemessungBerechnung->isChecked());
+    QVERIFY(f.CheckBemessungDIN->isChecked());
 }
 
 void TstFormulare::bauteileUndLeereZellen_data()
@@ -1590,6 +1623,17 @@ void TstFormulare::bauteileUndLeereZellen_data()
         << QStringList{QStringLiteral("vorhandenNLV=0|vorhandenNLV=1"), nlv,
                        QStringLiteral("Laenge=3.2\nHoehe=3.2|Laenge=3.2\nHoehe=4")}
         << QStringList{QStringLiteral("Nebenluftvorrichtung=nicht berechnet"), QStringLiteral("Rauchsauger=nicht berechnet")}
+        << "" << "";
+    // Eine Stroemungssicherung ist ein zusaetzliches Bauteil wie die anderen:
+    // gerechnet mit ihrem Zustand, sonst nicht berechnet
+    QTest::newRow("Strömungssicherung")
+        << "kaminofen_edelstahl.zef" << QStringList{QStringLiteral("vorhandenStromSich=0|vorhandenStromSich=1")}
+        << QStringList{QStringLiteral("Strömungssicherung=wirksam")} << "" << "";
+    QTest::newRow("Strömungssicherung und Rauchsauger, Schornstein höher als lang")
+        << "rauchsauger.zef"
+        << QStringList{QStringLiteral("vorhandenStromSich=0|vorhandenStromSich=1"),
+                       QStringLiteral("Laenge=3.2\nHoehe=3.2|Laenge=3.2\nHoehe=4")}
+        << QStringList{QStringLiteral("Strömungssicherung=nicht berechnet"), QStringLiteral("Rauchsauger=nicht berechnet")}
         << "" << "";
     // Die Rechnung bleibt stehen: kein Foerderdruck des Verbindungsstuecks,
     // kein Foerderdruck eines Ofens, dessen Rechnung nicht gelaufen ist

@@ -1,0 +1,78 @@
+#ifndef ABGELEITETEPROJEKTE_H
+#define ABGELEITETEPROJEKTE_H
+
+// Testdaten aus einem Beispiel oder anderen Testdaten mit wenigen
+// geaenderten Zeilen, so wie die Ausdrucke und die Ergebnisseite sie an
+// denselben Projekten pruefen.
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+struct Ableitung
+{
+    const char *name;
+    const char *quelle;
+    QList<QPair<QByteArray, QByteArray>> zeilen;   // je ganze Zeile alt und neu
+};
+
+// Eine Nebenluftvorrichtung hinter der Feuerstaette, Gruppe nach dem Querschnitt
+#define NLV_ABSCHNITT                                                                                          \
+    "<NLV>\nVorhanden=1\nGruppe=0\nempfGruppe=0\nGruppeSetzen=1\nAktiv=0\nPos=0\ntNL=15\nrelFeuchte=60\nmNL=0\n" \
+    "a0min=10\na0=0\nUnterhalb=0\n</NLV>"
+
+// Der Rauchsauger von rauchsauger.zef (Zugtechnik RS 250, Einsatzbereich
+// feste Brennstoffe)
+#define RSA_ABSCHNITT                                                                                          \
+    "<RSA>\nHersteller=Zugtechnik\nTyp=RS 250\nZusatz=EC\nVolmin=20\nVolmax=300\nA=0\nB=-0.0003\nC=-0.05\n"      \
+    "D=60\nOmega=0\nEinsatz=1\nPicname=rs250.bmp\nLand=D\nempfohlen=\nEinsetzbar=1\nDrosselKlappe=0\n"           \
+    "ZugVerlust=25\nAbgastemp=0\nAbgasmenge=0\nZugbedarf=0\nMaxVolumenstrom=0\nFoerderdruck=0\n</RSA>"
+
+// Die Projekte mit Rauchsauger, an denen sein Zustand in Seite und Ausdruck
+// geprueft wird
+inline const QList<Ableitung> &rauchsaugerAbleitungen()
+{
+    static const QList<Ableitung> liste = {
+        // Das Geraet im Ueberdruck mit dem Rauchsauger fuer feste Brennstoffe:
+        // P_ZOe − P_ZO 43,60 Pa haelt ohne ihn (Konsole); mit einem 40 m langen
+        // Verbindungsstueck verfehlt es P_ZOe − P_ZO (−70,34 Pa) und P_ZOe −
+        // P_B (−41,71 Pa), und der Sauger zaehlt im Ueberdruck nicht
+        {"brennwertkessel_rauchsauger.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
+         {{"vorhandenRS=0", "vorhandenRS=1"}, {"</Luftleitung>", "</Luftleitung>\n" RSA_ABSCHNITT}}},
+        {"brennwertkessel_rauchsauger_verfehlt.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
+         {{"vorhandenRS=0", "vorhandenRS=1"},
+          {"</Luftleitung>", "</Luftleitung>\n" RSA_ABSCHNITT},
+          {"Laenge=1\nHoehe=0.3", "Laenge=40\nHoehe=0.3"}}},
+        // Rauchsauger und Nebenluftvorrichtung an einem Schornstein, der
+        // hoeher ist als lang: die Abgasanlage bleibt stehen
+        {"rauchsauger_nlv_hoeher_als_lang.zef", ZEFROL_EXAMPLES_DIR "/rauchsauger.zef",
+         {{"vorhandenNLV=0", "vorhandenNLV=1"},
+          {"</Luftleitung>", "</Luftleitung>\n" NLV_ABSCHNITT},
+          {"Laenge=3.2\nHoehe=3.2", "Laenge=3.2\nHoehe=4"}}},
+    };
+    return liste;
+}
+
+// Schreibt die Ableitung in den Ordner (Datei a.name); leer, wenn es
+// gelang, sonst was fehlt (eine Zeile, die die Quelle nicht hat, oder die
+// Datei)
+inline QString projektAbleiten(const Ableitung &a, const QString &ordner)
+{
+    QFile ein(QString::fromUtf8(a.quelle));
+    if (!ein.open(QIODevice::ReadOnly))
+        return ein.fileName();
+    QByteArray text = ein.readAll();
+    for (const auto &z : a.zeilen) {
+        const QByteArray alt = '\n' + z.first + '\n';
+        if (!text.contains(alt))
+            return QString::fromUtf8(z.first);
+        text.replace(alt, '\n' + z.second + '\n');
+    }
+    QFile aus(ordner + QLatin1Char('/') + QString::fromLatin1(a.name));
+    if (!aus.open(QIODevice::WriteOnly) || aus.write(text) != text.size())
+        return aus.fileName();
+    return QString();
+}
+
+#endif // ABGELEITETEPROJEKTE_H
