@@ -474,8 +474,7 @@ QMap<QString, QVariant> anlage7(Projekt &p)
     }
 
     const Weiten lw = weiten(s);
-    const bool ausDb = p.typ == Projekt::TypDatenbank;
-    const bool ueberdruck = ausDb && p.waermeerzeuger.ueberdruck;
+    const bool ueberdruck = p.ueberdruckGeraet();
     const bool las = Schornstein::istLuftAbgasSystem(bauart);
     const bool feuerstaette = mitFeuerstaette(p);
     QString beschreibung = p.Bemerkungen;
@@ -601,7 +600,7 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     // eines Ofens kommt aus seiner Rechnung. Im Ueberdruck steht wie in den
     // Nachweisen der hoechste Ueberdruck P_WO (positiv, mit seinem Zeichen).
     const bool gerechnet = Nachweise::abgasGerechnet(p);
-    const bool ueberdruckGeraet = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
+    const bool ueberdruckGeraet = p.ueberdruckGeraet();
     if (p.typ == Projekt::TypDatenbank || gerechnet)
         setze("Fst1Dp", ueberdruckGeraet ? f.Dpu : f.Dp);
     setze("FrmOeffnung", p.typ == Projekt::TypOffenerKamin ? p.offenerKamin.flaecheOeffnung * 10000.0 : 0.0);
@@ -658,12 +657,11 @@ QMap<QString, QVariant> anlage5(Projekt &p)
 
     // 6. Abgasanlage
     const Leitung &s = bezugsAbschnitt(p);
-    const bool ausDb = p.typ == Projekt::TypDatenbank;
     setze("CheckSchornstein", !las);
     setze("CheckLAS", las);
     setze("CheckEinfachbelegung", true);
-    setze("CheckUnterdruck", !(ausDb && p.waermeerzeuger.ueberdruck));
-    setze("CheckUeberdruck", ausDb && p.waermeerzeuger.ueberdruck);
+    setze("CheckUnterdruck", !p.ueberdruckGeraet());
+    setze("CheckUeberdruck", p.ueberdruckGeraet());
     setze("CheckTrocken", !p.schornstein.FUWahl);
     setze("CheckFeucht", p.schornstein.FUWahl);
     setze("WirksameHoehe", hoehe(p));

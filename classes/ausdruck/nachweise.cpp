@@ -40,7 +40,7 @@ QString kelvin(double x)
 
 bool ueberdruck(const Projekt &p)
 {
-    return p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
+    return p.ueberdruckGeraet();
 }
 
 bool saugerEinsetzbar(const Projekt &p)
