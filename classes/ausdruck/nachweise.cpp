@@ -19,6 +19,17 @@
 
 namespace Nachweise {
 
+// Die Rechnung, nach der die Dokumente urteilen: die Abgasanlage (mit der
+// Feuerstaette) an einer Kopie des Projekts neu gerechnet. So zaehlt, was
+// das Projekt jetzt sagt, nie ein Ergebnis, das eine fruehere Rechnung
+// stehen liess (nach einer Rechnung, die stehen bleibt, gelten die
+// gespeicherten Werte nicht, und "0 >= 0" hiesse erfuellt).
+struct Rechnung
+{
+    std::shared_ptr<const Projekt> kopie;
+    bool gerechnet = false;
+};
+
 namespace {
 
 struct Text
@@ -53,17 +64,6 @@ QString saugerName(const Projekt &p)
     const Rauchsauger &r = p.rsAuslegung.gewaehlterRauchsauger;
     return (r.Hersteller.trimmed() + QLatin1Char(' ') + r.typText().trimmed()).trimmed();
 }
-
-// Die Rechnung, nach der die Dokumente urteilen: die Abgasanlage (mit der
-// Feuerstaette) an einer Kopie des Projekts neu gerechnet. So zaehlt, was
-// das Projekt jetzt sagt, nie ein Ergebnis, das eine fruehere Rechnung
-// stehen liess (nach einer Rechnung, die stehen bleibt, gelten die
-// gespeicherten Werte nicht, und "0 >= 0" hiesse erfuellt).
-struct Rechnung
-{
-    std::shared_ptr<const Projekt> kopie;
-    bool gerechnet = false;
-};
 
 } // namespace
 

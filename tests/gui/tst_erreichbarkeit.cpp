@@ -88,6 +88,9 @@ QString dynamischerName(const QObject *o)
     return name;
 }
 
+} // namespace
+
+// (ausserhalb des anonymen Namensraums: ein Feld der Testklasse)
 // Haelt jeden gezeigten Dialog fest (Klasse und alle Basisklassen) und
 // schliesst ihn, sobald die Ereignisschleife wieder laeuft; vorher fuehrt
 // er, wenn gesetzt, die Fortsetzung des Wegs im Dialog aus (auch in einem
@@ -127,6 +130,8 @@ protected:
         return false;
     }
 };
+
+namespace {
 
 // Kinder eines Fensters nach Objektnamen; nur sichtbare, wie sie ein
 // Benutzer sieht
