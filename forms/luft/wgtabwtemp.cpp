@@ -483,11 +483,12 @@ void wgtAbwTemp::on_cbForm_activated(int idxItem)
 
 void wgtAbwTemp::on_cbForm_currentIndexChanged(int idxItem)
 {
-    // Beim Zeigen bleibt die Form, wie sie ist, auch eine ohne Eintrag.
+    // Nur die Felder folgen der Zeile. Die Form schreibt erst die Wahl des
+    // Anwenders (activated, kommt nach diesem Signal): schriebe sie schon
+    // hier, hielte jene die neue Form fuer die gezeigte, und die Anbauwand
+    // wuerde nie Teil des Projekts. Beim Zeigen bleibt sie, wie sie ist.
     const bool eintrag = idxItem >= 0 && cbForm->itemData(idxItem).isValid();
     const int form = eintrag ? cbForm->itemData(idxItem).toInt() : -1;
-    if (eintrag && !zeigt)
-        abwDaten().Form = form;
     const bool weite1 = form >= 1 && form <= 4;
     const bool weite2 = form == 3 || form == 4;
     tlAbm1->setVisible(weite1);

@@ -68,6 +68,7 @@ private slots:
     void zeitlichAngehaltenUndGanz();
     void ohneDichteMeldungStattEndlosschleife();
     void formUndFelder();
+    void andereFormGewaehlt();
     void schichtenDerRechnungSichtbar();
     void aussentemperatur_data();
     void aussentemperatur();
@@ -355,6 +356,25 @@ void TstAnbauwandSeite::formUndFelder()
     QCOMPARE(d.sollSek, 90.0);
     seite.showDaten();
     QCOMPARE(seite.csbZeitPunkt->wert(), 1.5);
+}
+
+// Eine andere Form mit der Tastatur gewaehlt (erst currentIndexChanged,
+// dann activated, wie bei der Maus): sie gilt, und ein Projekt ohne
+// Anbauwand bekommt seine Anbauwand.
+void TstAnbauwandSeite::andereFormGewaehlt()
+{
+    Projekt *p = Projekt::instanz();
+    QCOMPARE(p->anbauWandVorhanden, 0);
+    wgtAbwTemp seite;
+    seite.show();
+    seite.showDaten();
+    QCOMPARE(seite.cbForm->currentIndex(), seite.cbForm->findData(p->anbauWand.Form));
+    const int neu = seite.cbForm->currentIndex() + 1;
+    QTest::keyClick(seite.cbForm, Qt::Key_Down);
+    QCOMPARE(seite.cbForm->currentIndex(), neu);
+    QCOMPARE(p->anbauWand.Form, seite.cbForm->itemData(neu).toInt());
+    QCOMPARE(p->anbauWandVorhanden, 1);
+    QVERIFY(p->alsText().contains(QStringLiteral("<AnbauWand>")));
 }
 
 // Die Seite zeigt die Schichten, mit denen sie rechnet: Daemmung und Wand
