@@ -310,6 +310,12 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
     QTest::newRow("Wand aus dem Katalog") << wand.arg(3).arg(0).arg(0.12) << wand.arg(3).arg(0).arg(0.2) << QStringList();
     QTest::newRow("Wand eines Systems") << wand.arg(95).arg(1).arg(0.12) << wand.arg(95).arg(1).arg(0.2)
                                         << QStringList{"Verbindungsstück, 1. Abschnitt: Wärmedurchlasswiderstand der Wand"};
+    // Die Waermeleistung des Feuerraums rechnet die Heizkammer, bis der
+    // Benutzer sie festhaelt
+    const QString qfr = QStringLiteral("<WKOHK>\nQFR=%1\n</WKOHK>\n");
+    QTest::newRow("Feuerraum gerechnet") << qfr.arg("5<0") << qfr.arg("7.2<0") << QStringList();
+    QTest::newRow("Feuerraum festgehalten") << qfr.arg("5<1") << qfr.arg("7.2<1")
+                                            << QStringList{"Luftverteilung der Heizkammer: Wärmeleistung des Feuerraums"};
     // Ein Schluessel zweimal, gezeigt der letzte, der zugleich der erste
     // ist: einmal geschrieben fehlt der mittlere
     QTest::newRow("gezeigter Wert ist der erste")
@@ -509,6 +515,14 @@ void TstSpeicherrunde::frageNennt_data()
     QTest::newRow("Schichtgruppe der Anbauwand im Kopf")
         << auchImKopf(gueltig, QStringLiteral("WandSchichten"), QStringLiteral("\nDicke="), QStringLiteral("\nDicke=9"))
         << QStringList{"Anbauwand, 1. Schicht: Dicke der Schicht"} << false;
+    // Die Waermeleistung des Feuerraums und die Anteile der Raeume, die der
+    // Benutzer nicht festgelegt hat, rechnet die Heizkammer jedes Mal neu:
+    // sie gehen nicht verloren
+    const QString warmluft = datei(beispielDatei("warmluftofen_alles.zef"));
+    QVERIFY(warmluft.contains(QLatin1String("\nQFR=0<0\n")) && warmluft.contains(QLatin1String("\nProzentQL=0<0\n")));
+    QTest::newRow("Heizkammer rechnet ihre Anteile")
+        << QString(warmluft).replace(QLatin1String("<Norm>\n"), QStringLiteral("<No") + QChar(0x15) + QStringLiteral("rm>\n"))
+        << QStringList() << true;
     // Vorher nur "ZusFst1: Art der weiteren Feuerstätte"
     const QString zusFst = zweimal(gueltig, QStringLiteral("ZusFst1"), QStringLiteral("Art=2"), QStringLiteral("Art=7"));
     const int zweite = zusFst.leftRef(zusFst.lastIndexOf(QLatin1String("<ZusFst1>"))).count(QLatin1Char('\n')) + 1;
@@ -532,7 +546,7 @@ void TstSpeicherrunde::frageNennt()
     Projekt kopie(*p);
     const QStringList verluste = p->verlusteGegenDatei(gespeichertGerechnet(kopie));
     if (genau)
-        QCOMPARE(verluste, zeilen);
+        QVERIFY2(verluste == zeilen, qPrintable(verluste.join(QLatin1Char('\n'))));
     for (const QString &z : zeilen)
         QVERIFY2(verluste.contains(z), qPrintable(z + QStringLiteral("\nfehlt in:\n") + verluste.join(QLatin1Char('\n'))));
     // nichts, was jede Rechnung neu setzt, und kein Abschnitt des Programms

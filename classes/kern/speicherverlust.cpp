@@ -6,6 +6,7 @@
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
 #include "kern/wertebereiche.h"
+#include "kern/wertmitflag.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -523,6 +524,16 @@ bool vonDerRechnung(const QString &oben, const QString &schluessel, const Anlage
         && (schluessel == QLatin1String("tur") || schluessel == QLatin1String("DaemmungLaenge"))
         && geschrieben.werte.value(schluessel + QLatin1String("User")).value(0) != QLatin1String("1"))
         return true;
+    // Waermeleistung des Feuerraums und Anteile der Raeume an der Leistung
+    // der Heizkammer, soweit der Benutzer sie nicht festhaelt: die
+    // Luftverteilung rechnet sie jedes Mal neu
+    if (oben.compare(QLatin1String("WKOHK"), Qt::CaseInsensitive) == 0
+        && (schluessel == QLatin1String("QFR") || schluessel == QLatin1String("ProzentQL"))) {
+        WertMitFlag w{0.0, false};
+        w.leseWertMitFlag(geschrieben.werte.value(schluessel).value(0));
+        if (!w.fest)
+            return true;
+    }
     // der Waermedurchlasswiderstand einer Wand aus Schichten oder (ausser bei
     // einem System) aus dem Katalog der Bauarten: jede Rechnung neu, in
     // dieser Folge (Berechnung13384::wdwBerechnen)
