@@ -375,7 +375,11 @@ QString bauteileSatz(const Projekt &p, bool gerechnet, bool saugerBedingungGenan
 {
     QStringList teile;
     const QString nlv = nlvZustand(p);
-    if (!nlv.isEmpty())
+    // Folgt die Gruppe der Empfehlung, waehlt sie erst die Rechnung nach dem
+    // Querschnitt; bleibt die stehen, steht keine Gruppe da
+    if (!nlv.isEmpty() && !gerechnet && p.nebenluftvorrichtung.GruppeSetzen)
+        teile << Text::tr("Nebenluftvorrichtung (%1) nicht berechnet").arg(nlvOrt(p));
+    else if (!nlv.isEmpty())
         teile << Text::tr("Nebenluftvorrichtung (%1, Gruppe %2 nach DIN 4795) %3")
                      .arg(nlvOrt(p))
                      .arg(p.nebenluftvorrichtung.Gruppe + 1)

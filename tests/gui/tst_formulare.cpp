@@ -1617,13 +1617,15 @@ void TstFormulare::bauteileUndLeereZellen_data()
                                       "PB = −41,71 Pa NICHT erfüllt, für diese Feuerstätte nicht zugelassen: "
                                       "Einsatzbereich feste Brennstoffe)")}
         << "" << "";
-    // Die Rechnung bleibt stehen: beide Bauteile stehen da, nicht berechnet
+    // Die Rechnung bleibt stehen: beide Bauteile stehen da, nicht berechnet;
+    // die Gruppe der Vorrichtung, die erst die Rechnung waehlt, nicht (sie
+    // waere hier 2, die Datei sagt 1)
     QTest::newRow("Rauchsauger und Nebenluftvorrichtung, Schornstein höher als lang")
         << "rauchsauger.zef"
         << QStringList{QStringLiteral("vorhandenNLV=0|vorhandenNLV=1"), nlv,
                        QStringLiteral("Laenge=3.2\nHoehe=3.2|Laenge=3.2\nHoehe=4")}
         << QStringList{QStringLiteral("Nebenluftvorrichtung=nicht berechnet"), QStringLiteral("Rauchsauger=nicht berechnet")}
-        << "" << "";
+        << "Nebenluftvorrichtung \\(hinter Feuerstätte\\) nicht berechnet" << "Nebenluftvorrichtung \\([^)]*Gruppe";
     // Eine Stroemungssicherung ist ein zusaetzliches Bauteil wie die anderen:
     // gerechnet mit ihrem Zustand, sonst nicht berechnet
     QTest::newRow("Strömungssicherung")
