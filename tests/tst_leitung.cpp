@@ -444,8 +444,10 @@ void TstLeitung::pruefen()
     l.fehlerText = QStringLiteral("alte Meldung\n");
     const Leitung vorher = l;
 
-    QCOMPARE(l.pruefen(), !meldungen.isEmpty());
+    // die Meldung zuerst: sie sagt, was durchgeht
+    const bool fehler = l.pruefen();
     QCOMPARE(l.fehlerText, meldungen);
+    QCOMPARE(fehler, !meldungen.isEmpty());
     QCOMPARE(l.schreiben(), vorher.schreiben());
 }
 
