@@ -2004,6 +2004,9 @@ void TstAusdruck::regelnJedesProjekts()
     QFETCH(QString, beispiel);
     QVERIFY(rechne(beispiel));
     const QStringList fehler = alleProjektVerstoesse(projektTexte(beispiel));
+    // Jeder Verstoss ganz (die Meldung des Tests endet nach 1024 Zeichen)
+    for (const QString &f : fehler)
+        qWarning("%s", qPrintable(f));
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
