@@ -44,6 +44,14 @@ inline const QList<Ableitung> &rauchsaugerAbleitungen()
          {{"vorhandenRS=0", "vorhandenRS=1"},
           {"</Luftleitung>", "</Luftleitung>\n" RSA_ABSCHNITT},
           {"Laenge=1\nHoehe=0.3", "Laenge=40\nHoehe=0.3"}}},
+        // Dazu 40 Pa Unterdruck im Verbund: P_ZOe − P_ZO 7,60 Pa haelt ohne
+        // ihn, P_ZOe − P_B −4,93 Pa nicht (Konsole; 67,07 − 2 · 36 Pa): der
+        // Sauger ist erforderlich und NICHT einsetzbar, nie "nicht
+        // erforderlich" neben der verfehlten Bedingung
+        {"brennwertkessel_rauchsauger_pb_verfehlt.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
+         {{"vorhandenRS=0", "vorhandenRS=1"},
+          {"</Luftleitung>", "</Luftleitung>\n" RSA_ABSCHNITT},
+          {"PBLvb=4<0", "PBLvb=40<0"}}},
         // Rauchsauger und Nebenluftvorrichtung an einem Schornstein, der
         // hoeher ist als lang: die Abgasanlage bleibt stehen
         {"rauchsauger_nlv_hoeher_als_lang.zef", ZEFROL_EXAMPLES_DIR "/rauchsauger.zef",

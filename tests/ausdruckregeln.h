@@ -1004,6 +1004,75 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
     return fehler;
 }
 
+// Anlage 5 kreuzt "entspricht dem Querschnitt des Abgasstutzens" nur an,
+// wo das Verbindungsstueck, wie der Vordruck es druckt, den Querschnitt des
+// Stutzens hat: denselben lichten Durchmesser und dieselbe Flaeche (ein
+// rundes Rohr von 18 cm an einem Stutzen 18 x 18 cm hat seinen Durchmesser,
+// aber 254 statt 324 cm²). Vom Stutzen druckt der Vordruck nur den
+// Durchmesser: Form und Weiten stehen in "abgasstutzen" ("rund 18 cm",
+// "eckig 18 x 18 cm"), wie die Projektdatei sie hat; den Durchmesser muss
+// der Vordruck so nennen. Jede gedruckte Weite gilt bis auf ihre letzte
+// Stelle. Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
+inline QStringList abgasstutzenVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    const QString text = texte.value(QStringLiteral("anlage5")).join(QLatin1Char('\n'));
+    if (!text.contains(QStringLiteral("☒ entspricht dem Querschnitt des Abgasstutzens")))
+        return fehler;
+    const QString regel = QStringLiteral("Abgasstutzen wie Verbindungsstück (anlage5): ");
+    struct Querschnitt
+    {
+        bool gelesen = false;
+        double dh = 0, flaeche = 0;           // cm, cm²
+        double dhToleranz = 0, flaecheToleranz = 0;
+        QString text;
+    };
+    // "rund 18 cm", "eckig 18 x 18 cm" (cm, Dezimalkomma)
+    auto lesen = [](const QString &t) {
+        static const QRegularExpression rund(QStringLiteral("rund (\\d+(?:,\\d+)?) cm"));
+        static const QRegularExpression eckig(QStringLiteral("eckig (\\d+(?:,\\d+)?) x (\\d+(?:,\\d+)?) cm"));
+        auto toleranz = [](const QString &zahl) { return 0.5 * std::pow(10.0, -nachkommastellen(zahl)) + 1e-9; };
+        Querschnitt q;
+        const QRegularExpressionMatch r = rund.match(t), e = eckig.match(t);
+        if (r.hasMatch()) {
+            const double d = kommaZahl(r.captured(1)), td = toleranz(r.captured(1));
+            constexpr double viertelPi = 0.78539816339744830962;
+            q = {d > 0, d, viertelPi * d * d, td, viertelPi * ((d + td) * (d + td) - d * d), r.captured(0)};
+        } else if (e.hasMatch()) {
+            const double a = kommaZahl(e.captured(1)), b = kommaZahl(e.captured(2));
+            const double ta = toleranz(e.captured(1)), tb = toleranz(e.captured(2));
+            const double dh = a + b > 0 ? 2.0 * a * b / (a + b) : 0.0;
+            const double dhMax = 2.0 * (a + ta) * (b + tb) / (a + ta + b + tb);
+            q = {a > 0 && b > 0, dh, a * b, dhMax - dh, (a + ta) * (b + tb) - a * b, e.captured(0)};
+        }
+        return q;
+    };
+    const Querschnitt stutzen = lesen(texte.value(QStringLiteral("abgasstutzen")).join(QLatin1Char(' ')));
+    if (!stutzen.gelesen)
+        return {regel + QStringLiteral("angekreuzt, die Form des Abgasstutzens ist nicht angegeben")};
+    static const QRegularExpression vsRund(QStringLiteral("Lichte Weite/Durchmesser (rund \\d+(?:,\\d+)? cm)"));
+    static const QRegularExpression vsEckig(QStringLiteral("^(eckig \\d+(?:,\\d+)? x \\d+(?:,\\d+)? cm)"),
+                                            QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch r = vsRund.match(text), e = vsEckig.match(text);
+    const Querschnitt vs = lesen(r.hasMatch() ? r.captured(1) : e.captured(1));
+    auto komma = [](double x) { return QString::number(x, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    auto mm = [&komma](double cm) { return komma(10.0 * cm); };
+    const auto &cm2 = komma;
+    const QString stelle = QStringLiteral("angekreuzt, Stutzen %1 (Dh %2 mm, %3 cm²), Verbindungsstück %4 (Dh %5 mm, %6 cm²)")
+                               .arg(stutzen.text, mm(stutzen.dh), cm2(stutzen.flaeche),
+                                    vs.gelesen ? vs.text : QStringLiteral("ohne Weite"), mm(vs.dh), cm2(vs.flaeche));
+    if (!vs.gelesen || std::fabs(vs.dh - stutzen.dh) > vs.dhToleranz
+        || std::fabs(vs.flaeche - stutzen.flaeche) > vs.flaecheToleranz)
+        fehler << regel + stelle;
+    // Der Vordruck nennt den Durchmesser dieses Stutzens (0,1 mm)
+    static const QRegularExpression gedruckt(QStringLiteral("Lichter Durchmesser des Abgasstutzens (\\d+(?:,\\d+)?) mm"));
+    const QRegularExpressionMatch g = gedruckt.match(text);
+    if (!g.hasMatch() || std::fabs(kommaZahl(g.captured(1)) - 10.0 * stutzen.dh) > 0.05 + 1e-9)
+        fehler << regel + QStringLiteral("Stutzen %1 (Dh %2 mm), gedruckt: %3")
+                              .arg(stutzen.text, mm(stutzen.dh), g.hasMatch() ? g.captured(0) : QStringLiteral("nichts"));
+    return fehler;
+}
+
 // Der Satz zum Rauchsauger nennt jede Bedingung, die der Kurzausdruck
 // "erfüllt mit Rauchsauger" nennt, mit ihrem Wert mit dem Sauger und einem
 // Wert ohne ihn ("= 10,77 Pa (ohne Rauchsauger PZ − PB = −27,95 Pa)").

@@ -699,6 +699,9 @@ QStringList regelDateien()
             << QStringLiteral("brennwertkessel_rauchsauger.zef") << QStringLiteral("brennwertkessel_rauchsauger_verfehlt.zef")
             << QStringLiteral("rauchsauger_nlv_hoeher_als_lang.zef") << QStringLiteral("kaminofen_stromsich.zef")
             << QStringLiteral("luftverbund_ofen_steht.zef");
+    // Rauchsauger im Ueberdruck neben der verfehlten P_ZOe − P_B (P_ZOe −
+    // P_ZO 7,60 Pa haelt, P_ZOe − P_B −4,93 Pa nicht, nach der Konsole)
+    dateien << QStringLiteral("brennwertkessel_rauchsauger_pb_verfehlt.zef");
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
             << QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef");
@@ -1943,7 +1946,12 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
         {QStringLiteral("brennwertkessel_rauchsauger_verfehlt.zef"),
          {QStringLiteral("Rauchsauger=erforderlich, NICHT einsetzbar (PZOe − PZO = −70,34 Pa und PZOe − PB = "
                          "−41,71 Pa NICHT erfüllt, für diese Feuerstätte nicht zugelassen: Einsatzbereich feste "
-                         "Brennstoffe)")}}};
+                         "Brennstoffe)")}},
+        // P_ZOe − P_ZO haelt, P_ZOe − P_B nicht: erforderlich, mit der einen
+        // verfehlten Bedingung
+        {QStringLiteral("brennwertkessel_rauchsauger_pb_verfehlt.zef"),
+         {QStringLiteral("Rauchsauger=erforderlich, NICHT einsetzbar (PZOe − PB = −4,93 Pa NICHT erfüllt, für diese "
+                         "Feuerstätte nicht zugelassen: Einsatzbereich feste Brennstoffe)")}}};
     const Projekt *projekt = Projekt::instanz();
     QStringList bauteile = zustaende.value(beispiel);
     // Bleibt die Rechnung stehen, ist jedes Bauteil nicht berechnet
@@ -1996,6 +2004,9 @@ void TstAusdruck::regelnJedesProjekts()
     QFETCH(QString, beispiel);
     QVERIFY(rechne(beispiel));
     const QStringList fehler = alleProjektVerstoesse(projektTexte(beispiel));
+    // Jeder Verstoss ganz (die Meldung des Tests endet nach 1024 Zeichen)
+    for (const QString &f : fehler)
+        qWarning("%s", qPrintable(f));
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 

@@ -17,6 +17,7 @@
 #include "abgasrechnung/rechenkopie.h"
 #include "kern/textdatei.h"
 #include "testumgebung.h"
+#include "abgeleiteteprojekte.h"
 
 #include <QTextDocument>
 #include <QTextStream>
@@ -49,6 +50,7 @@ private slots:
     void mitDemRauchsaugerDesProjekts();
     void ueberdruckMitKopf();
     void ueberdruckBemerkung();
+    void rauchsaugerNebenVerfehltemPB();
     void druckSeiteBeschreibtDieAnlage_data();
     void druckSeiteBeschreibtDieAnlage();
 
@@ -624,6 +626,40 @@ void TstFstOptimierung::ueberdruckBemerkung()
                                                         QRegularExpression::MultilineOption)),
              qPrintable(ohne.bemerkung));
     QVERIFY(!ohne.bemerkung.contains(QStringLiteral("PZO")));
+}
+
+// Das Geraet im Ueberdruck mit dem Rauchsauger und 40 Pa Unterdruck im
+// Verbund (abgeleitetes Projekt): P_ZOe − P_ZO haelt (7,60 Pa), P_ZOe − P_B
+// nicht (−4,93 Pa, Konsole). Die Zeile der eigenen Feuerstaette nennt den
+// Sauger wie die Nachweise erforderlich und NICHT einsetzbar, mit der
+// verfehlten Bedingung, nie "nicht erforderlich".
+void TstFstOptimierung::rauchsaugerNebenVerfehltemPB()
+{
+    const QString ordner = umgebung.pfad("abgeleitet");
+    QVERIFY(QDir().mkpath(ordner));
+    const Ableitung *ableitung = nullptr;
+    for (const Ableitung &a : rauchsaugerAbleitungen())
+        if (QLatin1String(a.name) == QLatin1String("brennwertkessel_rauchsauger_pb_verfehlt.zef"))
+            ableitung = &a;
+    QVERIFY(ableitung);
+    const QString fehlt = projektAbleiten(*ableitung, ordner);
+    QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+    Projekt p;
+    QVERIFY(p.oeffnen(ordner + QStringLiteral("/brennwertkessel_rauchsauger_pb_verfehlt.zef")));
+    QVERIFY(p.vorhandenRS && p.waermeerzeuger.ueberdruck);
+    {
+        Meldung::Stille stille;   // die Meldung, dass die Datenbank ihn fuer Gas nicht zulaesst
+        QVERIFY(berechnung13384.berechnen(0, p));
+    }
+    Rechenkopie kopie(p);
+    const FstOptimierung::Pruefung pr = FstOptimierung::pruefen(kopie, p.waermeerzeuger, &p.rsAuslegung);
+    QCOMPARE(FstOptimierung::druckSpalte(pr, false), QStringLiteral("PZOe − PZO: 7,60"));
+    QCOMPARE(FstOptimierung::druckSpalte(pr, true), QStringLiteral("PZOe − PB: -4,93"));
+    QCOMPARE(pr.code, 2);
+    QVERIFY2(pr.bemerkung.contains(QStringLiteral("Rauchsauger Zugtechnik RS 250 erforderlich, NICHT einsetzbar "
+                                                  "(PZOe − PB = -4,93 Pa NICHT erfüllt")),
+             qPrintable(QStringLiteral("Rauchsauger ohne die verfehlte PZOe − PB in der Bemerkung: ") + pr.bemerkung));
+    QVERIFY2(!pr.bemerkung.contains(QStringLiteral("nicht erforderlich")), qPrintable(pr.bemerkung));
 }
 
 void TstFstOptimierung::druckSeiteBeschreibtDieAnlage_data()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,6 +37,7 @@ private slots:
     void reibungsbeiwertEndetBeiUnsinn();
     void festePotenzWieStdPow_data();
     void festePotenzWieStdPow();
+    void lnMitTafelWieStdLog();
 
     void abschnittDruckbedingung();
     void abschnittKalterEintritt();
@@ -221,6 +223,53 @@ void TestGaszustand::reibungsbeiwertEndetBeiUnsinn()
     const double psi = reibungsbeiwert(re, dh, r);
     QVERIFY(std::isfinite(psi));
     QVERIFY(psi >= 0.001 && psi <= 1.0);
+}
+
+void TestGaszustand::lnMitTafelWieStdLog()
+{
+    // ln aus Tafel und Reihe im Newton der Colebrook-Gleichung: dort ist
+    // y = 2,51/(Re sqrt(psi)) + r/(3,71 Dh), etwa 1e-9 bis 10. Darueber
+    // (2^-30 bis 2^5) hoechstens 1e-14 von std::log, je Oktave 8192
+    // Mantissen gleich verteilt, also mehrere zwischen zwei Stuetzstellen
+    // jeder denkbaren Tafel; ueber alle normalen Zahlen 1e-14 von |ln y|
+    // (e ln 2 allein rundet dort schon auf 1e-16 |ln y|); ausserhalb genau
+    // std::log.
+    auto pruefen = [](int eVon, int eBis, int jeOktave, bool relativ, double *schlimmste, double *bei) {
+        int faelle = 0;
+        for (int e = eVon; e <= eBis; ++e) {
+            for (int k = 0; k < jeOktave; ++k) {
+                const double y = std::ldexp(1.0 + (k + 0.37 * (k % 3)) / jeOktave, e);
+                const double soll = std::log(y);
+                const double abweichung = std::fabs(lnMitTafel(y) - soll) / (relativ ? std::max(1.0, std::fabs(soll)) : 1.0);
+                if (abweichung > *schlimmste) {
+                    *schlimmste = abweichung;
+                    *bei = y;
+                }
+                ++faelle;
+            }
+        }
+        return faelle;
+    };
+    double schlimmste = 0.0, bei = 0.0;
+    QVERIFY(pruefen(-30, 5, 8192, false, &schlimmste, &bei) > 290000);
+    QVERIFY2(schlimmste <= 1e-14, qPrintable(QStringLiteral("ln %1: %2 von std::log")
+                                                 .arg(bei, 0, 'g', 17)
+                                                 .arg(schlimmste, 0, 'g', 3)));
+    schlimmste = 0.0;
+    QVERIFY(pruefen(-1022, 1023, 256, true, &schlimmste, &bei) > 500000);
+    QVERIFY2(schlimmste <= 1e-14, qPrintable(QStringLiteral("ln %1: %2 |ln y| von std::log")
+                                                 .arg(bei, 0, 'g', 17)
+                                                 .arg(schlimmste, 0, 'g', 3)));
+    for (double y : { 1.0, 2.0, 0.5, std::nextafter(1.0, 0.0), std::nextafter(2.0, 1.0), 1e-9, 10.0 })
+        QVERIFY2(std::fabs(lnMitTafel(y) - std::log(y)) <= 1e-14, qPrintable(QString::number(y, 'g', 17)));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QVERIFY(std::isnan(lnMitTafel(nan)));
+    QVERIFY(std::isnan(lnMitTafel(-1.0)));
+    QCOMPARE(lnMitTafel(0.0), -inf);
+    QCOMPARE(lnMitTafel(inf), inf);
+    const double subnormal = std::numeric_limits<double>::denorm_min() * 3.0;
+    QCOMPARE(lnMitTafel(subnormal), std::log(subnormal));
 }
 
 void TestGaszustand::festePotenzWieStdPow_data()

@@ -258,6 +258,16 @@ void TstKonsole::abschnittOhneBauart_data()
                                       << QByteArray("<SCH0>\nBauart=0\n") << 4 << QByteArray("Schornstein Abschnitt 1");
     QTest::newRow("zweiter Abschnitt") << "einsatzrohr_nlv.zef" << QByteArray("<SCH1>\nBauart=14\n")
                                        << QByteArray("<SCH1>\nBauart=0\n") << 4 << QByteArray("Schornstein Abschnitt 2");
+    // Das Verbindungsstueck ebenso: mit dem Widerstand seines Konstruktors
+    // (0,65 m²K/W) rechnete es 17,91 / 26,96 / 41,02 statt mit dem Stahlrohr
+    // 16,53 / 25,63 / 34,54 (Konsole) und bewiese aus einer Wand, die
+    // niemand gewaehlt hat. Ohne Widerstand gaebe das Oeffnen die Vorgabe.
+    QTest::newRow("Verbindungsstueck") << "kaminofen_edelstahl.zef"
+                                       << QByteArray("<VS0>\nBauart=1\nForm=0\nSeite1=0.15\nSeite2=0\nDh=0\nDhA=0\n"
+                                                     "Laenge=1.2\nHoehe=0.6\nRauhigkeit=0\nWRauhigkeit=0\nWdW=0\n")
+                                       << QByteArray("<VS0>\nBauart=0\nForm=0\nSeite1=0.15\nSeite2=0\nDh=0\nDhA=0\n"
+                                                     "Laenge=1.2\nHoehe=0.6\nRauhigkeit=0\nWRauhigkeit=0\nWdW=0.65\n")
+                                       << 4 << QByteArray("Verbindungsst\xfc" "ck Abschnitt 1");
     QTest::newRow("aeltere Datei, eigene Wand") << "kaminofen_edelstahl.zef" << QByteArray("<SCH0>\nBauart=21\n")
                                                 << QByteArray("<SCH0>\n") << 0 << QByteArray("16.53\n25.63\n34.54\n");
 }
@@ -273,7 +283,15 @@ void TstKonsole::abschnittOhneBauart()
     QVERIFY(!pfad.isEmpty());
     const Lauf l = starte({"-t", pfad});
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
-    QCOMPARE(l.code, code);
+    // Gerechnet, wo die Bauart fehlt: die Zahlen aus einer Wand, die niemand
+    // gewaehlt hat
+    QVERIFY2(l.code == code, qPrintable(QStringLiteral("Exit %1 statt %2 (%3):\n%4")
+                                            .arg(l.code)
+                                            .arg(code)
+                                            .arg(code == 0 ? QStringLiteral("eigene Wand nicht gerechnet")
+                                                           : QString::fromLatin1(ausgabe)
+                                                                 + QStringLiteral(" ohne Bauart gerechnet"),
+                                                 QString::fromLatin1(l.aus))));
     if (code == 0) {
         QCOMPARE(l.aus, ausgabe);
         return;

@@ -403,6 +403,10 @@ void TstLeitung::pruefen_data()
     // (Schornsteinabschnitt 0,65); eine aeltere Datei ohne Zeile "Bauart"
     // (oder mit "Wange") gibt ihren Widerstand als Wand an.
     QTest::newRow("Bauart fehlt") << 0 << 0 << gut + "Bauart=0;WdW=0.65" << 0.0 << "die Bauart fehlt\n";
+    // Dasselbe am Verbindungsstueck: sonst rechnete kaminofen_edelstahl.zef
+    // mit einer Wand, die niemand gewaehlt hat, statt mit dem Stahlrohr
+    QTest::newRow("Verbindungsstueck ohne Bauart") << 1 << 0 << gut + "Bauart=0;WdW=0.65" << 0.0
+                                                   << "die Bauart fehlt\n";
     QTest::newRow("Bauart 0 mit Schichten") << 0 << 0 << gut + "Bauart=0;istEinzelSchichten=1;EinzelSchichten=Putz:10:20"
                                             << 0.0 << "";
     QTest::newRow("aeltere Datei, eigene Wand") << 0 << 0 << masse + "WdW=0.65" << 0.0 << "";
@@ -440,8 +444,10 @@ void TstLeitung::pruefen()
     l.fehlerText = QStringLiteral("alte Meldung\n");
     const Leitung vorher = l;
 
-    QCOMPARE(l.pruefen(), !meldungen.isEmpty());
+    // die Meldung zuerst: sie sagt, was durchgeht
+    const bool fehler = l.pruefen();
     QCOMPARE(l.fehlerText, meldungen);
+    QCOMPARE(fehler, !meldungen.isEmpty());
     QCOMPARE(l.schreiben(), vorher.schreiben());
 }
 
@@ -704,6 +710,7 @@ void TstLeitung::platzhalterBauart_data()
     QTest::newRow("unbekannte Bauart") << 1 << "Bauart=77;MantelDicke=0.002" << ", Manteldicke 2</b> mm";
     // Ohne Bauart kein leeres "Bauart: , Wangendicke 0,1 m"
     QTest::newRow("Bauart fehlt") << 0 << "Bauart=0;WdW=0.65;MantelDicke=0.1" << "Bauart fehlt";
+    QTest::newRow("Verbindungsstueck ohne Bauart") << 1 << "Bauart=0;WdW=0.65;MantelDicke=0.002" << "Bauart fehlt";
     QTest::newRow("eigene Wand einer aelteren Datei")
         << 0 << "WdW=0.65;MantelDicke=0.1" << "eigene Wand, Wärmedurchlasswiderstand 0,65 m²K/W, Wangendicke 0,1 </b>m";
     QTest::newRow("System") << 1 << "Bauart=95;istSystem=1;Hersteller=Muster;Typ=EW 150" << "Muster, EW 150";

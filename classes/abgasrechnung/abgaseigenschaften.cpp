@@ -447,6 +447,11 @@ double schwelle(const Halbierungsgitter &g, int k, double b, bool unten)
 
 } // namespace
 
+double lnMitTafel(double y)
+{
+    return lnSchnell(y);
+}
+
 Reibung::Reibung(double dh, double r)
     : dh(dh), r(r), b(r / (3.71 * dh))
 {

@@ -36,6 +36,10 @@ inline double waermekapazitaetAbgas(const double *k, double co2, double t)
 }
 // Rest der Colebrook-Gleichung: 0 an der Loesung, > 0 fuer zu kleines psi
 double colebrookRest(double psi, double re, double dh, double r);
+// ln y, wie der Newton der Colebrook-Gleichung ihn rechnet: aus der Tafel
+// der Mantissen und einer kurzen Reihe statt std::log, davon um hoechstens
+// 1e-14 verschieden; ausserhalb (y <= 0, nicht endlich, subnormal) std::log
+double lnMitTafel(double y);
 // Reibungsbeiwert psi nach Colebrook; r = 0 fuer die glatte Wand
 double reibungsbeiwert(double re, double dh, double r);
 // Start des Newton der Colebrook-Gleichung einer Leitung: die letzte

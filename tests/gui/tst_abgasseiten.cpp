@@ -350,6 +350,9 @@ void TestAbgasseiten::wertAusserhalbDerListe_data()
     QTest::newRow("Schornsteinabschnitt ohne Bauart")
         << "kaminofen_edelstahl.zef" << QStringList{ QStringLiteral("SCH0/Bauart=0") } << "wgtSchornstein" << 0
         << "cbBauart" << QStringLiteral("Bauart fehlt – bitte eine Bauart wählen");
+    QTest::newRow("Verbindungsstueck ohne Bauart")
+        << "kaminofen_edelstahl.zef" << QStringList{ QStringLiteral("VS0/Bauart=0"), QStringLiteral("VS0/WdW=0.65") }
+        << "wgtVerbSt" << 0 << "cbBauart" << QStringLiteral("Bauart fehlt – bitte eine Bauart wählen");
     QTest::newRow("Verbindungsstueck, Bauart eines Schornsteins")
         << "kaminofen_edelstahl.zef" << QStringList{ QStringLiteral("VS0/Bauart=%1").arg(schornsteinBauart) }
         << "wgtVerbSt" << 0 << "cbBauart"

@@ -1617,6 +1617,14 @@ void TstFormulare::bauteileUndLeereZellen_data()
                                       "PB = −41,71 Pa NICHT erfüllt, für diese Feuerstätte nicht zugelassen: "
                                       "Einsatzbereich feste Brennstoffe)")}
         << "" << "";
+    // Mit 40 Pa Unterdruck im Verbund haelt P_ZOe − P_ZO (7,60 Pa), P_ZOe −
+    // P_B nicht (−4,93 Pa, Konsole): erforderlich, nie "nicht erforderlich"
+    QTest::newRow("Überdruck mit Rauchsauger, PZOe − PB verfehlt")
+        << "brennwertkessel.zef"
+        << QStringList{QStringLiteral("vorhandenRS=0|vorhandenRS=1"), rsa, QStringLiteral("PBLvb=4<0|PBLvb=40<0")}
+        << QStringList{QStringLiteral("Rauchsauger=erforderlich, NICHT einsetzbar (PZOe − PB = −4,93 Pa NICHT erfüllt, "
+                                      "für diese Feuerstätte nicht zugelassen: Einsatzbereich feste Brennstoffe)")}
+        << "" << "";
     // Die Rechnung bleibt stehen: beide Bauteile stehen da, nicht berechnet;
     // die Gruppe der Vorrichtung, die erst die Rechnung waehlt, nicht (sie
     // waere hier 2, die Datei sagt 1)
@@ -1761,7 +1769,29 @@ void TstFormulare::abgasstutzenUndUngerechneterOfen_data()
                        QStringLiteral("QN=0|QN=6"), QStringLiteral("Tab=0|Tab=180")}
         << "180 mm" << true << true;
     QTest::newRow("Gerät aus der Datenbank") << "rauchsauger.zef" << QStringList() << "180 mm" << true << false;
+    // Ein rundes Verbindungsstueck von 18 cm am letzten Zug 18 x 18 cm: der
+    // Durchmesser ist derselbe, die Flaeche nicht (254,5 statt 324 cm²)
+    QTest::newRow("Grundofen, rundes Verbindungsstück am eckigen Zug")
+        << "grundofen_15544.zef" << QStringList{QStringLiteral("<VS0>\nBauart=1\nForm=1|<VS0>\nBauart=1\nForm=0")}
+        << "180 mm" << false << false;
 }
+
+namespace {
+
+// Der Abgasstutzen jeder Quelle, wie die Projektdatei ihn hat: der letzte
+// Zug (grundofen_15544.zef: Form 1, 18 x 18 cm; kachelofen_mauerwerk.zef im
+// Diagrammverfahren das Quadrat des mittleren Zugquerschnitts, 39,24 cm),
+// die Feuerstaette (rauchsauger.zef: StutzenForm 0, 0,18 m)
+QString abgasstutzenDerQuelle(const QString &quelle)
+{
+    static const QMap<QString, QString> stutzen = {
+        {QStringLiteral("grundofen_15544.zef"), QStringLiteral("eckig 18 x 18 cm")},
+        {QStringLiteral("kachelofen_mauerwerk.zef"), QStringLiteral("eckig 39,24 x 39,24 cm")},
+        {QStringLiteral("rauchsauger.zef"), QStringLiteral("rund 18 cm")}};
+    return stutzen.value(quelle);
+}
+
+} // namespace
 
 // Anlage 5 nennt den Abgasstutzen der Feuerstaette, die das Projekt nimmt,
 // und kreuzt "entspricht dem Querschnitt des Abgasstutzens" nur an, wo das
@@ -1791,7 +1821,6 @@ void TstFormulare::abgasstutzenUndUngerechneterOfen()
     wgtAnlage5 f;
     f.uebernehmeProjektdaten();
     f.speichereWerte();
-    QCOMPARE(f.CheckVSGleichStutzen->isChecked(), wieVerbindungsstueck);
     const QString html = f.erzeugeHtml();
     QStringList zeilen;
     fehler = AusdruckRegeln::verstoesse(html, AusdruckRegeln::Formular, {}, &zeilen);
@@ -1799,6 +1828,12 @@ void TstFormulare::abgasstutzenUndUngerechneterOfen()
     const QString alle = zeilen.join(QLatin1Char('\n'));
     QVERIFY2(alle.contains(QStringLiteral("Lichter Durchmesser des Abgasstutzens ") + stutzen), qPrintable(alle));
     texte.insert(QStringLiteral("anlage5"), zeilen);
+    // Das Kreuz gegen Durchmesser und Flaeche des Stutzens
+    QVERIFY2(!abgasstutzenDerQuelle(quelle).isEmpty(), qPrintable(quelle));
+    texte.insert(QStringLiteral("abgasstutzen"), {abgasstutzenDerQuelle(quelle)});
+    fehler = AusdruckRegeln::abgasstutzenVerstoesse(texte);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    QCOMPARE(f.CheckVSGleichStutzen->isChecked(), wieVerbindungsstueck);
     fehler = AusdruckRegeln::ungerechneterOfenVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     // Die Spalten der Feuerstaette in Anlage 7 tragen keine Einheit, die die
@@ -1816,8 +1851,13 @@ void TstFormulare::abgasstutzenUndUngerechneterOfen()
         const QString feld = QStringLiteral(" entspricht dem Querschnitt des Abgasstutzens");
         QVERIFY(verdorben.contains(k.aus + feld));
         verdorben.replace(k.aus + feld, k.an + feld);
-        fehler = AusdruckRegeln::verstoesse(verdorben, AusdruckRegeln::Formular);
-        QVERIFY2(fehler.join(QLatin1Char('\n')).contains(QStringLiteral("Abgasstutzen wie Verbindungsstück:")),
+        QStringList verdorbenZeilen;
+        fehler = AusdruckRegeln::verstoesse(verdorben, AusdruckRegeln::Formular, {}, &verdorbenZeilen);
+        // Wo die Durchmesser gleich sind, findet es erst die Flaeche
+        QMap<QString, QStringList> verdorbenTexte = texte;
+        verdorbenTexte.insert(QStringLiteral("anlage5"), verdorbenZeilen);
+        fehler += AusdruckRegeln::abgasstutzenVerstoesse(verdorbenTexte);
+        QVERIFY2(fehler.join(QLatin1Char('\n')).contains(QStringLiteral("Abgasstutzen wie Verbindungsstück")),
                  qPrintable(fehler.join(QLatin1Char('\n'))));
     }
     if (ofenSteht) {

@@ -76,6 +76,7 @@ private slots:
     void speichernUnterUndZuletzt();
     void gespeichertWiederGerechnet_data();
     void gespeichertWiederGerechnet();
+    void neuWieGespeichertUndGeoeffnet();
     void luftversorgungNachDerRechnung();
     void zuerstSpeichern_data();
     void zuerstSpeichern();
@@ -502,6 +503,27 @@ void TstHauptfenster::gespeichertWiederGerechnet()
     QVERIFY2(lauf.beendet && lauf.code == 0, qPrintable(lauf.bericht()));
     QCOMPARE(lauf.aus, werte);
     QVERIFY2(lauf.fehler.isEmpty(), lauf.fehler.constData());
+}
+
+// Datei > Neu gibt ein Projekt mit allen Vorgaben: gespeichert und wieder
+// geoeffnet ist es dasselbe (ergaenzte erst das Oeffnen sie, rechnete das
+// neue Projekt anders als seine Datei), und nichts gilt als geaendert.
+void TstHauptfenster::neuWieGespeichertUndGeoeffnet()
+{
+    fenster->fileNew();
+    QVERIFY(!fenster->istGeaendert());
+    const QString neu = Projekt::instanz()->alsText();
+    const QString datei = global->WProjektenDir + "/neu_gespeichert.zef";
+    QFile::remove(datei);
+    Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return datei; });
+    fenster->fileSaveAs();
+    QVERIFY(QFileInfo::exists(datei));
+    fenster->fileNew();
+    QVERIFY(fenster->oeffneProjekt(datei));
+    const QString geoeffnet = Projekt::instanz()->alsText();
+    QVERIFY2(geoeffnet == neu, qPrintable(QStringLiteral("Neues Projekt gespeichert und geöffnet ist ein anderes: ")
+                                          + textUnterschied(neu, geoeffnet)));
+    QVERIFY(!fenster->istGeaendert());
 }
 
 void TstHauptfenster::zuerstSpeichern_data()

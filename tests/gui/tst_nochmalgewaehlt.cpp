@@ -446,6 +446,11 @@ void TstNochmalGewaehlt::gespeicherterWert_data()
         << QStringList{"SCH0:Bauart=0", "SCH0:istEinzelSchichten=0", "SCH0:istSystem=0", "SCH0:WdW=0.65"}
         << "schAbsch1Action"
         << "cbBauart" << "Bauart fehlt – bitte eine Bauart wählen" << true;
+    QTest::newRow("Verbindungsstueck ohne Bauart")
+        << kaminofen
+        << QStringList{"VS0:Bauart=0", "VS0:istEinzelSchichten=0", "VS0:istSystem=0", "VS0:WdW=0.65"}
+        << "vsAbsch1Action"
+        << "cbBauart" << "Bauart fehlt – bitte eine Bauart wählen" << true;
 }
 
 void TstNochmalGewaehlt::gespeicherterWert()
