@@ -62,6 +62,29 @@ inline const QList<Ableitung> &rauchsaugerAbleitungen()
     return liste;
 }
 
+// Die Projekte, an denen Vordrucke und Protokolle zeigen, was das Projekt
+// haelt (Stroemungssicherung, Bauart, Leistung)
+inline const QList<Ableitung> &formularAbleitungen()
+{
+    static const QList<Ableitung> liste = {
+        // Eine Stroemungssicherung am Kaminofen: sie zieht Nebenluft, bis der
+        // Zug gerade reicht
+        {"kaminofen_stromsich.zef", ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef",
+         {{"vorhandenStromSich=0", "vorhandenStromSich=1"}}},
+        // Der Schornsteinabschnitt ohne Bauart (nur mit dem Widerstand
+        // 0,5 m²K/W, den die Datei noch fuehrt): die Abgasanlage bleibt
+        // stehen, "die Bauart fehlt"
+        {"kaminofen_ohne_bauart.zef", ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef",
+         {{"<SCH0>\nBauart=21", "<SCH0>\nBauart=0"}}},
+        // Der Verbund, dessen Luft nicht reicht, an einem Grundofen, dessen
+        // Rechnung an einem Zug von 999 999,99 m stehen bleibt: ohne den
+        // Bedarf der Feuerstaette weist die Bilanz nichts nach
+        {"luftverbund_ofen_steht.zef", ZEFROL_TESTDATA_DIR "/luftverbund_zu_wenig.zef",
+         {{"Abm1=24\nAbm2=20\nLaenge=1.1", "Abm1=24\nAbm2=20\nLaenge=999999.99"}}},
+    };
+    return liste;
+}
+
 // Schreibt die Ableitung in den Ordner (Datei a.name); leer, wenn es
 // gelang, sonst was fehlt (eine Zeile, die die Quelle nicht hat, oder die
 // Datei)

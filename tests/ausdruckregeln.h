@@ -978,7 +978,10 @@ inline QStringList nichtGefuehrtVerstoesse(const QMap<QString, QStringList> &tex
 // "feuerstaette", wie nichtGefuehrtVerstoesse), bestaetigt kein Dokument
 // seine Bemessung ("bemessen und errichtet nach DIN EN 15544", "Bemessung
 // nach den Fachregeln", das Sternchen am Grundofen) und keines nennt eine
-// Nennwaermeleistung, die erst seine Rechnung ergaebe. Je Verstoss "Regel:
+// Nennwaermeleistung, die erst seine Rechnung ergaebe, auch der
+// Wartungsvertrag ("wartung") nicht. Der Ausdruck des Verbunds
+// ("luftverbund") nennt die Bemessungsfeuerstaette trotzdem, so wie der
+// Wartungsvertrag die Anlage ("Anlagenart …"). Je Verstoss "Regel:
 // Stelle"; leer, wenn alle gelten.
 inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> &texte)
 {
@@ -991,8 +994,11 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
     static const QRegularExpression leistung(QStringLiteral(
         "(?:Gesamtnennwärmeleistung|Nennwärmeleistung(?: der Feuerstätte| des Warmluftofens)?(?: QN)?:?|\\bQN) "
         "(\\d+(?:,\\d+)?) kW"));
-    for (const char *art : bestaetigendeDokumente) {
-        const QString name = QString::fromLatin1(art);
+    QStringList dokumente;
+    for (const char *art : bestaetigendeDokumente)
+        dokumente << QString::fromLatin1(art);
+    dokumente << QStringLiteral("wartung");
+    for (const QString &name : qAsConst(dokumente)) {
         for (const QString &z : texte.value(name)) {
             const QRegularExpressionMatch b = bemessen.match(z);
             if (b.hasMatch())
@@ -1000,6 +1006,149 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
             if (z.contains(leistung))
                 fehler << QStringLiteral("Ofen nicht gerechnet, Leistung genannt (%1): %2").arg(name, z);
         }
+    }
+    if (texte.contains(QStringLiteral("luftverbund"))) {
+        const QStringList z = texte.value(QStringLiteral("luftverbund"));
+        const int kopf = z.indexOf(QStringLiteral("Bemessungsfeuerstätte"));
+        QString feuerstaette;
+        for (int i = kopf + 1; kopf >= 0 && i < z.size() && feuerstaette.isEmpty(); ++i)
+            if (z.at(i) == QStringLiteral("Feuerstätte") || z.at(i).startsWith(QStringLiteral("Feuerstätte ")))
+                feuerstaette = z.at(i);
+        QString anlage;
+        for (const QString &w : texte.value(QStringLiteral("wartung")))
+            if (w.startsWith(QLatin1String("Anlagenart ")))
+                anlage = w.mid(11);
+        if (feuerstaette.mid(12).trimmed().isEmpty())
+            fehler << QStringLiteral("Ofen nicht gerechnet, Bemessungsfeuerstätte ohne Namen (luftverbund): ") + feuerstaette;
+        else if (!anlage.isEmpty() && feuerstaette.mid(12) != anlage)
+            fehler << QStringLiteral("Ofen nicht gerechnet, Bemessungsfeuerstätte (luftverbund) %1, Anlagenart (wartung) %2")
+                          .arg(feuerstaette.mid(12), anlage);
+    }
+    return fehler;
+}
+
+// Jedes Kaestchen und jede Zeile, mit der Vordrucke und Protokolle die
+// Anlage beschreiben, sagt, was das Projekt haelt ("anlage7", "anlage5",
+// "erklaerung", "auftrag"; "kurz" und "konsole" wie projektVerstoesse und
+// nichtGefuehrtVerstoesse, "bauteile" wie bauteileVerstoesse):
+// - Stroemungssicherung: hat das Projekt eine ("Strömungssicherung=" in
+//   "bauteile"), kreuzen die Vordrucke "mit Strömungssicherung" an und nicht
+//   "ohne"; sonst nie "mit", und wo sie eine Feuerstaette beschreiben (ein
+//   Geblaese-Kaestchen angekreuzt), "ohne Strömungssicherung".
+// - Luftschacht: nennt der Kurzausdruck einen ("Luftschacht des
+//   Luft-Abgas-Systems (…)", darunter "Bauart …"), steht er in den
+//   Vordrucken in der Zeile "Außenschale/Schacht" mit dem Namen seiner
+//   Bauart, in Erklaerung und Auftrag bei der Bauart so, wie der
+//   Kurzausdruck ihn nennt.
+// - Bauart: Anlage 7 kreuzt "System" nie ohne einen Text dahinter an,
+//   Erklaerung und Auftrag lassen die Bauart nie leer. Sagt die Konsole,
+//   dass dem ersten Schornsteinabschnitt die Bauart fehlt, steht "Bauart
+//   fehlt" in jedem, Anlage 7 kreuzt weder System noch Montageanlage an und
+//   Anlage 5 nennt keine Waermedurchlasswiderstandsgruppe.
+// - Leistungsklasse in Anlage 5: "≤ 35 kW" nur mit einer
+//   Gesamtnennwaermeleistung ueber 0 bis 35 kW, "> 35 kW bis ≤ 50 kW" nur
+//   darueber bis 50 kW, "> 50 kW" nur darueber.
+// Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
+inline QStringList formularZeilenVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    const QStringList vordrucke = {QStringLiteral("anlage7"), QStringLiteral("anlage5")};
+    const QStringList protokolle = {QStringLiteral("erklaerung"), QStringLiteral("auftrag")};
+
+    // Stroemungssicherung
+    const bool sicherung = !texte.value(QStringLiteral("bauteile")).filter(QRegularExpression(QStringLiteral("^Strömungssicherung="))).isEmpty();
+    for (const QString &name : vordrucke) {
+        if (!texte.contains(name))
+            continue;
+        const QString text = texte.value(name).join(QLatin1Char('\n'));
+        const bool mit = text.contains(QStringLiteral("☒ mit Strömungssicherung"));
+        const bool ohne = text.contains(QStringLiteral("☒ ohne Strömungssicherung"));
+        const bool feuerstaette = text.contains(QRegularExpression(QStringLiteral("☒ (mit|ohne) Gebläse")));
+        if (sicherung && (!mit || ohne))
+            fehler << QStringLiteral("Strömungssicherung angekreuzt (%1): das Projekt hat eine").arg(name);
+        if (!sicherung && (mit || (feuerstaette && !ohne)))
+            fehler << QStringLiteral("Strömungssicherung angekreuzt (%1): das Projekt hat keine").arg(name);
+    }
+
+    // Luftschacht, wie der Kurzausdruck ihn nennt
+    const QStringList kurz = texte.value(QStringLiteral("kurz"));
+    QString schacht;
+    for (int i = 0; i < kurz.size() && schacht.isEmpty(); ++i)
+        if (kurz.at(i).startsWith(QLatin1String("Luftschacht des Luft-Abgas-Systems (")))
+            for (int k = i + 1; k < kurz.size() && k <= i + 3 && schacht.isEmpty(); ++k)
+                if (kurz.at(k).startsWith(QLatin1String("Bauart ")))
+                    schacht = kurz.at(k).mid(7);
+    if (!schacht.isEmpty()) {
+        // der Name der Bauart ohne Dicke (die hat im Vordruck ihre Spalte);
+        // Schichten nennt der Vordruck anders und werden nicht verglichen
+        const QString bauart = schacht.section(QRegularExpression(QStringLiteral(", (Mantel|Wangen)dicke ")), 0, 0);
+        const bool schichten = schacht.contains(QStringLiteral(" mm "));
+        for (const QString &name : vordrucke) {
+            if (!texte.contains(name))
+                continue;
+            const QStringList zeile = texte.value(name).filter(QRegularExpression(QStringLiteral("^Außenschale")));
+            if (zeile.isEmpty() || !zeile.first().contains(QStringLiteral("Luftschacht"))
+                || (!schichten && !zeile.first().contains(bauart)))
+                fehler << QStringLiteral("Luftschacht genannt (%1): %2 – gedruckt: %3")
+                              .arg(name, schacht, zeile.value(0));
+        }
+        for (const QString &name : protokolle) {
+            if (!texte.contains(name))
+                continue;
+            const QStringList zeile = texte.value(name).filter(QRegularExpression(QStringLiteral("^Bauart ")));
+            if (zeile.isEmpty() || !zeile.first().contains(QStringLiteral("Luftschacht")) || !zeile.first().contains(schacht))
+                fehler << QStringLiteral("Luftschacht genannt (%1): %2 – gedruckt: %3")
+                              .arg(name, schacht, zeile.value(0));
+        }
+    }
+
+    // Bauart: kein leeres Kreuz, keine leere Zeile; "Bauart fehlt", wo sie fehlt
+    const QStringList konsole = texte.value(QStringLiteral("konsole"));
+    const bool fehlt = konsole.size() >= 3 && konsole.first() == QLatin1String("Fehler in Projekt")
+                       && konsole.at(1).section(QLatin1Char('#'), 0, 0).trimmed() == QLatin1String("Schornstein Abschnitt 1")
+                       && konsole.at(2).startsWith(QLatin1String("die Bauart fehlt"));
+    // (eine Zelle ueber mehrere Spalten liest sich je Spalte einmal)
+    static const QRegularExpression leeresSystem(
+        QStringLiteral("^☒ System \\(Typ, Verwendbarkeitsnachweis\\):(?: ☒ System \\(Typ, Verwendbarkeitsnachweis\\):)*$"));
+    if (!texte.value(QStringLiteral("anlage7")).filter(leeresSystem).isEmpty())
+        fehler << QStringLiteral("Bauart (anlage7): System angekreuzt ohne Text");
+    for (const QString &name : protokolle)
+        if (texte.value(name).contains(QStringLiteral("Bauart")))
+            fehler << QStringLiteral("Bauart (%1): leer").arg(name);
+    if (fehlt) {
+        for (const QString &name : vordrucke + protokolle) {
+            if (!texte.contains(name))
+                continue;
+            const QStringList z = texte.value(name);
+            if (z.filter(QRegularExpression(QStringLiteral("^(Innenschale|Bauart) Bauart fehlt\\b"))).isEmpty())
+                fehler << QStringLiteral("Bauart fehlt (%1): nicht genannt").arg(name);
+        }
+        static const QRegularExpression kreuz(QStringLiteral("^☒ (System|Montageanlage)"));
+        if (!texte.value(QStringLiteral("anlage7")).filter(kreuz).isEmpty())
+            fehler << QStringLiteral("Bauart fehlt (anlage7): ") + texte.value(QStringLiteral("anlage7")).filter(kreuz).first();
+        static const QRegularExpression gruppe(QStringLiteral("\\bTR\\d"));
+        if (!texte.value(QStringLiteral("anlage5")).filter(gruppe).isEmpty())
+            fehler << QStringLiteral("Bauart fehlt (anlage5): ") + texte.value(QStringLiteral("anlage5")).filter(gruppe).first();
+    }
+
+    // Leistungsklasse in Anlage 5
+    if (texte.contains(QStringLiteral("anlage5"))) {
+        const QString text = texte.value(QStringLiteral("anlage5")).join(QLatin1Char('\n'));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Gesamtnennwärmeleistung (\\d+(?:,\\d+)?) kW")).match(text);
+        const double qn = m.hasMatch() ? QString(m.captured(1)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() : 0.0;
+        const struct
+        {
+            const char *kreuz;
+            bool passt;
+        } klassen[] = {{"☒ bei Aufstellung von Feuerstätten ≤ 35 kW", qn > 0 && qn <= 35},
+                       {"☒ bei Aufstellung von Feuerstätten > 35 kW bis ≤ 50 kW", qn > 35 && qn <= 50},
+                       {"☒ bei Aufstellung von Feuerstätten für flüssige oder gasförmige Brennstoffe > 50 kW", qn > 50},
+                       {"☒ bei Aufstellung von Feuerstätten für feste Brennstoffe > 50 kW", qn > 50}};
+        for (const auto &k : klassen)
+            if (text.contains(QString::fromUtf8(k.kreuz)) && !k.passt)
+                fehler << QStringLiteral("Leistungsklasse (anlage5): %1 bei Gesamtnennwärmeleistung %2")
+                              .arg(QString::fromUtf8(k.kreuz), m.hasMatch() ? m.captured(0) : QStringLiteral("leer"));
     }
     return fehler;
 }

@@ -314,15 +314,6 @@ const QList<Ableitung> &ableitungen()
           {"</Luftleitung>", "</Luftleitung>\n" NLV_ABSCHNITT},
           {"Dp=12", "Dp=2"},
           {"Dp-0=12", "Dp-0=2"}}},
-        // Der Verbund, dessen Luft nicht reicht, an einem Grundofen, dessen
-        // Rechnung an einem Zug von 999 999,99 m stehen bleibt: ohne den
-        // Bedarf der Feuerstaette weist die Bilanz nichts nach
-        {"luftverbund_ofen_steht.zef", ZEFROL_TESTDATA_DIR "/luftverbund_zu_wenig.zef",
-         {{"Abm1=24\nAbm2=20\nLaenge=1.1", "Abm1=24\nAbm2=20\nLaenge=999999.99"}}},
-        // Eine Stroemungssicherung am Kaminofen: sie zieht Nebenluft, bis der
-        // Zug gerade reicht
-        {"kaminofen_stromsich.zef", ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef",
-         {{"vorhandenStromSich=0", "vorhandenStromSich=1"}}},
     };
     return liste;
 }
@@ -373,7 +364,7 @@ void TstAusdruck::initTestCase()
     // Die abgeleiteten Testdaten, jede geaenderte Zeile genau so in der Quelle
     abgeleitetOrdner() = umgebung.pfad("abgeleitet");
     QVERIFY(QDir().mkpath(abgeleitetOrdner()));
-    for (const Ableitung &a : ableitungen() + rauchsaugerAbleitungen()) {
+    for (const Ableitung &a : ableitungen() + rauchsaugerAbleitungen() + formularAbleitungen()) {
         const QString fehlt = projektAbleiten(a, abgeleitetOrdner());
         QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
     }
@@ -698,7 +689,7 @@ QStringList regelDateien()
             << QStringLiteral("rauchsauger_nlv_geschlossen.zef") << QStringLiteral("rauchsauger_nicht_erforderlich.zef")
             << QStringLiteral("brennwertkessel_rauchsauger.zef") << QStringLiteral("brennwertkessel_rauchsauger_verfehlt.zef")
             << QStringLiteral("rauchsauger_nlv_hoeher_als_lang.zef") << QStringLiteral("kaminofen_stromsich.zef")
-            << QStringLiteral("luftverbund_ofen_steht.zef");
+            << QStringLiteral("luftverbund_ofen_steht.zef") << QStringLiteral("kaminofen_ohne_bauart.zef");
     // Rauchsauger im Ueberdruck neben der verfehlten P_ZOe − P_B (P_ZOe −
     // P_ZO 7,60 Pa haelt, P_ZOe − P_B −4,93 Pa nicht, nach der Konsole)
     dateien << QStringLiteral("brennwertkessel_rauchsauger_pb_verfehlt.zef");
@@ -1996,7 +1987,7 @@ static QStringList alleProjektVerstoesse(const QMap<QString, QStringList> &texte
            + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte) + AusdruckRegeln::bauteileVerstoesse(texte)
            + AusdruckRegeln::rauchsaugerZustandVerstoesse(texte)
            + AusdruckRegeln::nebenluftOeffnungsdruckVerstoesse(texte)
-           + AusdruckRegeln::ungerechneterOfenVerstoesse(texte);
+           + AusdruckRegeln::ungerechneterOfenVerstoesse(texte) + AusdruckRegeln::formularZeilenVerstoesse(texte);
 }
 
 void TstAusdruck::regelnJedesProjekts()

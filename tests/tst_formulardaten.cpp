@@ -467,8 +467,10 @@ void TstFormulardaten::anlage5OhneVerbindungsstueck()
     QVERIFY(!w.contains("BaustoffVS"));
     QVERIFY(w.value("CheckBrstSonstiges").toBool());
     QCOMPARE(w.value("SonstigeBrennstoff").toString(), QStringLiteral("Kerosin"));
-    // Sicht der Rechnung ohne Rechnung: Vorgabeabschnitt mit WdW 0,65
-    QCOMPARE(w.value("WDWGruppe").toString(), QStringLiteral("TR65"));
+    // Sicht der Rechnung ohne Rechnung, Schacht ohne Bauart: keine Gruppe aus
+    // dem WdW 0,65 des Konstruktors, die Innenschale sagt "Bauart fehlt"
+    QCOMPARE(w.value("WDWGruppe").toString(), QString());
+    QCOMPARE(w.value("InnenschaleBaustoff").toString(), QStringLiteral("Bauart fehlt"));
     QCOMPARE(w.value("LichteWeite").toDouble(), 0.0);
 }
 

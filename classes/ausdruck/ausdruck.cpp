@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "abgasrechnung/rauchsaugerzustand.h"
+#include "ausdruck/formulardaten.h"
 #include "ausdruck/nachweise.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "kern/global.h"
@@ -1431,6 +1432,16 @@ bool erzeugeLuftverbundausdruck(Projekt &p)
 {
     return bauen(Luftverbund, [&p](QString &text) {
         ersetzeKopfPlatzhalter(p, text);
+        // Bleibt die Rechnung des Ofens stehen, hat sie ihm keinen Namen
+        // gegeben: die Bemessungsfeuerstaette heisst dann, wie Anlage 7 und
+        // 5, Wartung und Abnahme sie nennen (mit dem Protokoll, wie diese es
+        // vorbelegen; an einer Kopie, der Ausdruck aendert nichts)
+        if (!Nachweise::feuerstaetteGerechnet(p)) {
+            Projekt kopie(p);
+            kopie.protokollVorbelegen();
+            Vorlage::wertSetzen(text, QStringLiteral("%bfstBezeichnung%"),
+                                html(FormularWerte::artDerFeuerstaette(kopie)));
+        }
         p.luftverbund.ersetzePlatzhalter(text);
         return true;
     });

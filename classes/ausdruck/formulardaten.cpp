@@ -294,18 +294,6 @@ bool mitFeuerstaette(const Projekt &p)
            || !(p.waermeerzeuger.Hersteller.trimmed().isEmpty() || p.waermeerzeuger.Typ.trimmed().isEmpty());
 }
 
-// Die Art der Feuerstaette: die Kategorie des Geraets oder die Art des
-// Ofens; ohne sie die Bezeichnung, die auch Wartungsvertrag und
-// Abnahmeprotokoll tragen (etwa "Feuerstätte für Erdgas H mit Gebläse").
-QString artDerFeuerstaette(const Projekt &p)
-{
-    const QString art = p.feuerstaette.Art;
-    if (!(art.trimmed().isEmpty() || art == QCoreApplication::translate("Feuerstaette", "unbekannt")
-          || art == QLatin1String("unbekannt")))
-        return art;
-    return mitFeuerstaette(p) ? ProtokollVorlage::anlagenBezeichnung(p.konfErkl, p) : QString();
-}
-
 QString brennstoffName(int index)
 {
     return index >= 0 && index <= 16 ? brennstoffNamen[index] : QString();
@@ -393,6 +381,15 @@ bool gleicherQuerschnitt(const Stutzen &stutzen, const Leitung &vs)
 
 } // namespace
 
+QString artDerFeuerstaette(const Projekt &p)
+{
+    const QString art = p.feuerstaette.Art;
+    if (!(art.trimmed().isEmpty() || art == QCoreApplication::translate("Feuerstaette", "unbekannt")
+          || art == QLatin1String("unbekannt")))
+        return art;
+    return mitFeuerstaette(p) ? ProtokollVorlage::anlagenBezeichnung(p.konfErkl, p) : QString();
+}
+
 Wand wandAusSchichten(const QString &schichten)
 {
     Wand w;
@@ -426,6 +423,84 @@ Wand wandAusSchichten(const QString &schichten)
     return w;
 }
 
+bool ersteBauartFehlt(const Projekt &p)
+{
+    if (bezugsAbschnitt(p).bauartFehlt())
+        return true;
+    return p.schornstein.Bauart == Schornstein::BauartEinsatzrohr && !p.schAbschnitte.isEmpty()
+           && p.schAbschnitte.first().bauartFehlt();
+}
+
+Luftschacht luftschacht(const Projekt &p)
+{
+    Luftschacht l;
+    const int bauart = p.schornstein.Bauart;
+    if (!Schornstein::istLuftAbgasSystem(bauart))
+        return l;
+    const Leitung &schacht = p.lasSenkrecht;
+    l.name = bauart == 4 || bauart == 5 ? QCoreApplication::translate("FormularWerte", "Luftschacht (nebenliegend)")
+                                        : QCoreApplication::translate("FormularWerte", "Luftschacht");
+    if (schacht.istEinzelSchichten) {
+        for (const QString &schicht : schacht.EinzelSchichten.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList felder = schicht.split(QLatin1Char(':'));
+            const double mm = felder.size() > 1 ? FormularDaten::zahl(felder.at(1)) : 0.0;
+            if (mm <= 0)
+                continue;
+            anhaengen(l.baustoff, BaustoffKatalog::instanz()->baustoffAusSchicht(schicht).Bezeichnung);
+            l.dicke += mm / 10.0;
+        }
+    } else if (schacht.istSystem) {
+        l.baustoff = schacht.Hersteller + QStringLiteral(", ") + schacht.Typ;
+        l.dicke = schacht.MantelDicke * 100.0;
+    } else {
+        l.baustoff = schacht.bauartName();
+        if (!schacht.bauartFehlt())
+            l.dicke = schacht.MantelDicke * 100.0;
+    }
+    l.wand = schacht.wandText();
+    l.querschnitt = querschnittText(schacht.Form, schacht.Seite1, schacht.Seite2);
+    return l;
+}
+
+namespace {
+
+// Die Zeile "Außenschale/Schacht" mit dem Luftschacht eines
+// Luft-Abgas-Systems; hat das Abgasrohr selbst eine Aussenschale, steht er
+// mit seiner Dicke dahinter
+void luftschachtEintragen(const Projekt &p, Wand &wand)
+{
+    const Luftschacht l = luftschacht(p);
+    if (l.name.isEmpty())
+        return;
+    const QString text = l.name + QStringLiteral(": ") + l.baustoff;
+    if (wand.schacht.isEmpty()) {
+        wand.schacht = text;
+        wand.schachtDicke = l.dicke;
+    } else {
+        wand.schacht += QStringLiteral("; ") + text
+                        + (l.dicke > 0 ? QStringLiteral(" ") + zahlTextKomma(l.dicke, 1, 0) + QStringLiteral(" cm")
+                                       : QString());
+    }
+}
+
+// Abschnitt ohne Bauart oder mit eigener Wand (aeltere Datei): weder System
+// noch Montageanlage, die Innenschale nennt die Wand, wie die Ausdrucke es
+// tun ("Bauart fehlt", "eigene Wand, Wärmedurchlasswiderstand …")
+bool ohneKatalogwand(const Projekt &p, const Leitung &s, QString *name)
+{
+    if (ersteBauartFehlt(p)) {
+        *name = s.bauartFehlt() ? s.bauartName() : p.schAbschnitte.first().bauartName();
+        return true;
+    }
+    if (s.hatEigeneWand()) {
+        *name = s.bauartName();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QMap<QString, QVariant> anlage7(Projekt &p)
 {
     const Nachweise::EinmalRechnen einmalRechnen(p);   // eine Rechnung fuer das ganze Formular
@@ -439,7 +514,12 @@ QMap<QString, QVariant> anlage7(Projekt &p)
     bool montage = mitEinsatzrohr;
     QString nachweis;
     Wand wand;
-    if (s.istEinzelSchichten) {
+    QString ohneBauart;
+    if (ohneKatalogwand(p, s, &ohneBauart)) {
+        system = false;
+        montage = false;
+        wand.innenschale = ohneBauart;
+    } else if (s.istEinzelSchichten) {
         system = false;
         montage = true;
         wand = wandAusSchichten(s.EinzelSchichten);
@@ -472,6 +552,8 @@ QMap<QString, QVariant> anlage7(Projekt &p)
         code = 5;
         sonstige = brennstoffName(brst);
     }
+
+    luftschachtEintragen(p, wand);
 
     const Weiten lw = weiten(s);
     const bool ueberdruck = p.ueberdruckGeraet();
@@ -528,8 +610,15 @@ QMap<QString, QVariant> anlage7(Projekt &p)
         w.insert(QStringLiteral("CheckOhneGeblese"), !geblaese);
     }
     w.insert(QStringLiteral("Fst1Zulassung"), p.konfErkl.DinEnNrWE);
-    w.insert(QStringLiteral("CheckMitSicherung"), false);
-    w.insert(QStringLiteral("CheckOhneSicherung"), false);
+    // Stroemungssicherung, wie das Projekt sie hat (die Nachweise nennen
+    // sie dann mit ihrem Zustand)
+    if (feuerstaette) {
+        w.insert(QStringLiteral("CheckMitSicherung"), p.vorhandenStromSich != 0);
+        w.insert(QStringLiteral("CheckOhneSicherung"), p.vorhandenStromSich == 0);
+    } else {
+        w.insert(QStringLiteral("CheckMitSicherung"), false);
+        w.insert(QStringLiteral("CheckOhneSicherung"), false);
+    }
     // Verbrennungsluft wie in Nachweisen und Protokollen
     const Verbrennungsluft::Versorgung luft = Verbrennungsluft::ermitteln(p);
     w.insert(QStringLiteral("CheckAufstellraum"), luft.ausDemRaum());
@@ -612,6 +701,9 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     if (feuerstaette) {
         setze("CheckMitGeblese", geblaese);
         setze("CheckOhneGeblese", !geblaese);
+        // Stroemungssicherung, wie das Projekt sie hat
+        setze("CheckMitSicherung", p.vorhandenStromSich != 0);
+        setze("CheckOhneSicherung", p.vorhandenStromSich == 0);
     }
     // Abschnitt 4 (Anschluss) und 6 (Abgasanlage) sagen dasselbe
     const int bauart = p.schornstein.Bauart;
@@ -667,7 +759,11 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("WirksameHoehe", hoehe(p));
     setzeWeiten(s, QString());
     Wand wand;
-    if (s.istEinzelSchichten) {
+    QString ohneBauart;
+    const bool bauartFehlt = ersteBauartFehlt(p);
+    if (ohneKatalogwand(p, s, &ohneBauart)) {
+        wand.innenschale = ohneBauart;
+    } else if (s.istEinzelSchichten) {
         wand = wandAusSchichten(s.EinzelSchichten);
     } else if (s.istSystem) {
         setze("InnenschaleFabrikat", s.Hersteller + QStringLiteral(", ") + s.Typ);
@@ -676,6 +772,7 @@ QMap<QString, QVariant> anlage5(Projekt &p)
         wand.innenschale = bauartBezeichnung(s.Bauart);
         wand.innenschaleDicke = s.MantelDicke * 100.0;
     }
+    luftschachtEintragen(p, wand);
     setze("InnenschaleBaustoff", wand.innenschale);
     setze("InnenschaleDicke", wand.innenschaleDicke);
     setze("DaemmstoffBaustoff", wand.daemmstoff);
@@ -683,7 +780,9 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("RingspaltDicke", wand.ringspaltDicke);
     setze("SchachtBaustoff", wand.schacht);
     setze("SchachtDicke", wand.schachtDicke);
-    setze("WDWGruppe", QStringLiteral("TR") + zahlTextKomma(s.WdW * 100.0, 0, 0));
+    // Ohne Bauart hat der Abschnitt keinen Widerstand, den jemand gewaehlt
+    // hat (nur den seines Konstruktors)
+    setze("WDWGruppe", bauartFehlt ? QString() : QStringLiteral("TR") + zahlTextKomma(s.WdW * 100.0, 0, 0));
     // "nach DIN EN 13384-1, Berechnung siehe Anlage" nur, wenn es eine gibt
     setze("CheckBemessungDIN", gerechnet);
 
@@ -709,7 +808,9 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("Rauminhalt", verbund ? volumen : 0.0);
 
     const bool abschnitt8 = !unabhaengig;
-    setze("CheckBis35", abschnitt8 && qn <= 35);
+    // Die Leistungsklasse nur mit einer Leistung: nicht beim offenen Kamin,
+    // nicht, wo die Rechnung des Ofens stehen blieb
+    setze("CheckBis35", abschnitt8 && qn > 0 && qn <= 35);
     setze("CheckFensterTuer1", verbund && !verbundRaeume && luft.fensterOderTuerInsFreie);
     // "gemaess Nachweis des Verbrennungsluftverbundes" nur, wenn die Bilanz
     // ihn erbringt; sonst nennt der Ausdruck dort, was fehlt.

@@ -112,6 +112,13 @@ namespace FormularWerte {
 QMap<QString, QVariant> anlage7(Projekt &projekt);
 QMap<QString, QVariant> anlage5(Projekt &projekt);
 
+// Die Art der Feuerstaette, wie Anlage 7 und 5 sie nennen: die Kategorie
+// des Geraets oder die Art des Ofens; ohne sie die Bezeichnung, die auch
+// Wartungsvertrag und Abnahmeprotokoll tragen (ProtokollVorlage::
+// anlagenBezeichnung, etwa "Grundofen" oder "Feuerstätte für Erdgas H mit
+// Gebläse"); leer ohne Feuerstaette.
+QString artDerFeuerstaette(const Projekt &projekt);
+
 // Wandaufbau des ersten Schornsteinabschnitts in vier Klassen (cm).
 struct Wand
 {
@@ -128,6 +135,26 @@ struct Wand
 // Daemm- oder Luftschicht Innenschale (die letzte Schicht nie), danach
 // Schacht; Daemmung und Luft in ihre eigene Klasse.
 Wand wandAusSchichten(const QString &schichten);
+
+// Hat der erste Schornsteinabschnitt, den Formulare und Protokolle
+// beschreiben, keine Bauart (Leitung::bauartFehlt; mit Einsatzrohr auch der
+// Schacht, in dem es liegt)? Dann nennen sie "Bauart fehlt" und kreuzen
+// weder System noch Montageanlage an.
+bool ersteBauartFehlt(const Projekt &projekt);
+
+// Der Luftschacht eines Luft-Abgas-Systems (Schornsteinbauart 2 bis 5), wie
+// die Ausdrucke ihn nennen: der senkrechte Schacht um das Abgasrohr
+// (konzentrisch) oder neben ihm (nebenliegend). Ohne Luft-Abgas-System ist
+// name leer.
+struct Luftschacht
+{
+    QString name;          // "Luftschacht" oder "Luftschacht (nebenliegend)"
+    QString baustoff;      // die Wand ohne Dicke ("Betonkanal, Leichtbeton einschalig")
+    double dicke = 0;      // Wanddicke in cm
+    QString wand;          // die Wand wie im Ausdruck (Leitung::wandText)
+    QString querschnitt;   // "quadratisch 0,2 m"
+};
+Luftschacht luftschacht(const Projekt &projekt);
 
 } // namespace FormularWerte
 

@@ -239,12 +239,20 @@ QString fabrikationsnummerTypLeistung(const KonfErklDaten &k, const Projekt &p)
     if (!typ.isEmpty())
         teile << QStringLiteral("Typ %1").arg(typ);
     // Beim Warmluftofen mit Nachheizflaeche die Leistung des Ofens mit ihrer
-    // Grundlage (wie in allen Dokumenten), nicht die des Heizeinsatzes allein
+    // Grundlage (wie in allen Dokumenten), nicht die des Heizeinsatzes allein.
+    // Die Leistung eines gesetzten Ofens ergibt erst seine Rechnung: bleibt
+    // sie stehen, steht keine da (wie in Erklaerung, Anlage 5 und 7); die
+    // Typpruefung des Heizeinsatzes gilt auch dann und heisst so.
     const Nachweise::Leistung ofen = Nachweise::nennwaermeleistung(p);
-    if (ofen.zusammengesetzt && ofen.kW > 0)
+    const bool ofenGerechnet = Nachweise::feuerstaetteGerechnet(p);
+    const bool heizeinsatz = ofen.zusammengesetzt && k.ArtWE == 0;
+    if (ofen.zusammengesetzt && ofen.kW > 0 && ofenGerechnet)
         teile << QStringLiteral("Nennwärmeleistung des Warmluftofens\u00a0%1\u00a0kW (%2)")
                      .arg(zahlTextKomma(ofen.kW, 1, 0), ofen.grundlage);
-    else if (k.QNWE > 0)
+    else if (k.QNWE > 0 && heizeinsatz)
+        teile << QStringLiteral("Nennwärmeleistung des Heizeinsatzes (Typprüfung)\u00a0%1\u00a0kW")
+                     .arg(zahlTextKomma(k.QNWE, 1, 0));
+    else if (k.QNWE > 0 && ofenGerechnet)
         // Bezeichnung, Zahl und Einheit bleiben auf einer Zeile
         teile << (k.istNennwaermeleistung ? QStringLiteral("Nennwärmeleistung\u00a0%1\u00a0kW")
                                           : QStringLiteral("Feuerungswärmeleistung\u00a0%1\u00a0kW"))
@@ -273,6 +281,7 @@ int brennstoffKreuze(const KonfErklDaten &k)
 
 void fuelleWartung(QString &text, const KonfErklDaten &k, const Projekt &p, int geraet)
 {
+    const Nachweise::EinmalRechnen einmalRechnen(p);   // eine Rechnung fuer das ganze Dokument
     const Markierung m = markierung(text);
     const bool amStandort = p.StandortGleichWohnsitz;
     protokollSetzen(text, "$BVName$", p.Bauherr);

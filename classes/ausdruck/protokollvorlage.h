@@ -72,7 +72,9 @@ QString anlagenBezeichnung(const KonfErklDaten &k, const Projekt &p);
 // Zeile "Fabrikationsnummer, Typ, Leistung" des Wartungsvertrags: eine
 // Linie fuer die Nummer, der Typ (ohne Typ die Bezeichnung der Anlage) und
 // die Leistung des Protokolls in kW ("Nr. ____, Typ Lina 8,
-// Nennwärmeleistung 8 kW")
+// Nennwärmeleistung 8 kW"). Bleibt die Rechnung eines gesetzten Ofens
+// stehen (Nachweise::feuerstaetteGerechnet), steht keine Leistung da, nur
+// die des Heizeinsatzes nach Typpruefung, so genannt.
 QString fabrikationsnummerTypLeistung(const KonfErklDaten &k, const Projekt &p);
 
 // Brennstoff-Kreuze der Abnahme, die am Brennstoffindex haengen (Bits)

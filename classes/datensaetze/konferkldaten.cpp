@@ -1,6 +1,7 @@
 #include "datensaetze/konferkldaten.h"
 
 #include "ausdruck/ausdruck.h"
+#include "ausdruck/formulardaten.h"
 #include "ausdruck/nachweise.h"
 #include "ausdruck/protokollvorlage.h"
 #include "ausdruck/verbrennungsluft.h"
@@ -452,14 +453,27 @@ QString KonfErklDaten::abgasanlageBauart(const Projekt *projekt) const
     if (liste.isEmpty())
         return AABauart;
     const SchAbschnitt &erster = liste.first();
-    if (erster.istEinzelSchichten)
-        return aufbauText(erster.EinzelSchichten, QStringLiteral(" + "));
-    if (erster.istSystem)
-        return erster.Hersteller + QStringLiteral(", ") + erster.Typ;
-    if (erster.Bauart < 1)
-        return AABauart;
-    return QCoreApplication::translate("KonfErklDaten", "%1, Wangendicke %2 m")
-        .arg(BauartKatalog::instanz()->bauart(erster.Bauart).Bezeichnung, zahlTextKomma(erster.MantelDicke, 3, 0));
+    QString bauart;
+    if (FormularWerte::ersteBauartFehlt(p)) {
+        // wie die Ausdrucke: "Bauart fehlt"
+        bauart = erster.bauartFehlt() ? erster.bauartName() : p.schAbschnitte.first().bauartName();
+    } else if (erster.istEinzelSchichten) {
+        bauart = aufbauText(erster.EinzelSchichten, QStringLiteral(" + "));
+    } else if (erster.istSystem) {
+        bauart = erster.Hersteller + QStringLiteral(", ") + erster.Typ;
+    } else if (erster.hatEigeneWand()) {
+        bauart = erster.bauartName();
+    } else {
+        bauart = QCoreApplication::translate("KonfErklDaten", "%1, Wangendicke %2 m")
+                     .arg(BauartKatalog::instanz()->bauart(erster.Bauart).Bezeichnung,
+                          zahlTextKomma(erster.MantelDicke, 3, 0));
+    }
+    // Beim Luft-Abgas-System der Luftschacht dazu, wie die Ausdrucke ihn nennen
+    const FormularWerte::Luftschacht luft = FormularWerte::luftschacht(p);
+    if (!luft.name.isEmpty())
+        bauart += QStringLiteral("; ") + luft.name + QStringLiteral(": ") + luft.wand + QStringLiteral(", ")
+                  + luft.querschnitt;
+    return bauart;
 }
 
 QString KonfErklDaten::abgasanlageQuerschnitt(const Projekt *projekt) const

@@ -33,7 +33,9 @@ public:
     // Schornsteinabschnitte, mit Einsatzrohr samt seinen Teilen unter und
     // ueber dem Schacht; ist sie 0, gilt die von Hand eingegebene und
     // AAManuell wird gesetzt. Der Querschnitt haengt von AAManuell ab:
-    // erst die Hoehe, dann der Querschnitt.
+    // erst die Hoehe, dann der Querschnitt. Die Bauart ist die des ersten
+    // Abschnitts (ohne Bauart "Bauart fehlt"), beim Luft-Abgas-System mit
+    // dem Luftschacht dahinter.
     double abgasanlageHoehe(const Projekt *projekt = nullptr);
     QString abgasanlageBauart(const Projekt *projekt = nullptr) const;
     QString abgasanlageQuerschnitt(const Projekt *projekt = nullptr) const;   // HTML

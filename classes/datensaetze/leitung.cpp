@@ -396,6 +396,19 @@ QString Leitung::bauartName() const
     return BauartKatalog::instanz()->bauart(Bauart).Bezeichnung;
 }
 
+QString Leitung::wandText() const
+{
+    if (istEinzelSchichten)
+        return aufbauText(EinzelSchichten, QStringLiteral(" + "));
+    if (istSystem)
+        return Hersteller + QStringLiteral(", ") + Typ;
+    if (bauartFehlt())
+        return bauartName();
+    if (art == ArtSchornstein)
+        return tr("%1, Wangendicke %2 m").arg(bauartName(), n(MantelDicke, 3));
+    return tr("%1, Manteldicke %2 mm").arg(bauartName(), n(MantelDicke * 1000.0, 1));
+}
+
 void Leitung::katalogwandUebernehmen(const ::Bauart &zeile)
 {
     istEinzelSchichten = false;

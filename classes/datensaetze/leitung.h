@@ -96,6 +96,11 @@ public:
     // Wand ihr Widerstand, ohne Bauart "Bauart fehlt"; eine Nummer, die der
     // Katalog nicht kennt, gibt einen leeren Namen.
     QString bauartName() const;
+    // Die Wand als Klartext, wie der Ausdruck sie unter "Bauart" nennt:
+    // Schichten mit " + ", System "Hersteller, Typ", sonst bauartName() mit
+    // der Wangendicke (Schornstein, m) oder Manteldicke (mm); ohne Bauart
+    // "Bauart fehlt".
+    QString wandText() const;
 
     // Rechengroessen der Abgasberechnung
     // Querschnitt aus Form, Seite1, Seite2 in Dh, Flaeche, Umfang; dann

@@ -36,6 +36,7 @@
 #include "widgets/ganzzahlspinbox.h"
 #include "formulare/wgtanlage5.h"
 #include "formulare/wgttaf.h"
+#include "abgeleiteteprojekte.h"
 #include "ausdruckregeln.h"
 #include "gui_umgebung.h"
 #include "pdftext.h"
@@ -43,6 +44,7 @@
 #include "kern/konsolenrechnung.h"
 #include "kern/projekt.h"
 #include "protokolle/dlgabnahme.h"
+#include "protokolle/dlgwartung.h"
 #include "protokolle/wgtauftrag.h"
 #include "protokolle/wgtkonferkl.h"
 #include "rahmen/mwwzefrol.h"
@@ -144,6 +146,8 @@ private slots:
     void abgasstutzenUndUngerechneterOfen();
     void eineRechnungJeDokument_data();
     void eineRechnungJeDokument();
+    void zeilenWieDasProjekt_data();
+    void zeilenWieDasProjekt();
 
 private:
     // Ein Beispiel mit ersetzten Zeilen ("alt|neu", je eine ganze Zeile
@@ -1059,13 +1063,14 @@ void TstFormulare::luftversorgungInAllenDokumenten_data()
     // Derselbe Verbund, aber die Rechnung des Grundofens bleibt an einem
     // Zug von 999 999,99 m stehen: ohne seinen Verbrennungsluftbedarf
     // bilanziert der Verbund nur die Luft der Raeume (21,2 m³/h ≥ 0 m³/h)
-    // und weist nichts nach; kein Kreuz "gemäß Nachweis"
+    // und weist nichts nach; kein Kreuz "gemäß Nachweis", und ohne Leistung
+    // keine Leistungsklasse
     QTest::newRow("Luftverbund, Rechnung des Ofens steht")
         << verbund << int(OfenSteht) << "Luftverbund" << "raumluftabhängig, über Raumluftverbund"
         << "Luftversorgung vom Aufstellraum"
-        << QStringList{"Verbundräume", "raumluftabhängig", "mit Fenster oder Tür ins Freie", bis35}
+        << QStringList{"Verbundräume", "raumluftabhängig", "mit Fenster oder Tür ins Freie"}
         << QStringList{"Aufstellraum", "mit Außentür oder Fenster", "raumluftunabhängig",
-                       "durch Verbrennungsluftverbund"}
+                       "durch Verbrennungsluftverbund", bis35}
         << "Verbrennungsluftversorgung (Luftverbund) nicht nachgewiesen: der Verbrennungsluftbedarf der "
            "Feuerstätte ist nicht berechnet";
     // Keine Raumangaben: nur der Aufstellraum, nichts ueber Fenster oder
@@ -1445,7 +1450,8 @@ void TstFormulare::regelnDerFormulare()
         bauteile << QStringLiteral("Rauchsauger=");
     texte.insert(QStringLiteral("bauteile"), bauteile);
     fehler = AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte)
-             + AusdruckRegeln::bauteileVerstoesse(texte) + AusdruckRegeln::rauchsaugerZustandVerstoesse(texte);
+             + AusdruckRegeln::bauteileVerstoesse(texte) + AusdruckRegeln::rauchsaugerZustandVerstoesse(texte)
+             + AusdruckRegeln::formularZeilenVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
@@ -1928,6 +1934,172 @@ void TstFormulare::eineRechnungJeDokument()
         d.speichereEingaben();
         QCOMPARE(rechnungen([&d] { return d.erzeugeHtml(); }), 1);
     }
+}
+
+void TstFormulare::zeilenWieDasProjekt_data()
+{
+    QTest::addColumn<QString>("datei");      // Beispiel, Testdaten oder Ableitung (formularAbleitungen)
+    QTest::addColumn<QStringList>("muss");   // je "Dokument|Muster": eine gelesene Zeile passt
+    QTest::addColumn<QStringList>("nie");    // je "Dokument|Muster": keine Zeile passt
+    const QString testdaten = QStringLiteral(ZEFROL_TESTDATA_DIR "/");
+    // vorhandenStromSich der Datei: 1 in der Ableitung, 0 im Beispiel
+    QTest::newRow("mit Strömungssicherung")
+        << "kaminofen_stromsich.zef"
+        << QStringList{"anlage7|☒ mit Strömungssicherung", "anlage5|☒ mit Strömungssicherung"}
+        << QStringList{"anlage7|☒ ohne Strömungssicherung", "anlage5|☒ ohne Strömungssicherung"};
+    QTest::newRow("ohne Strömungssicherung")
+        << beispiel("kaminofen_edelstahl.zef")
+        << QStringList{"anlage7|☒ ohne Strömungssicherung", "anlage5|☒ ohne Strömungssicherung"}
+        << QStringList{"anlage7|☒ mit Strömungssicherung", "anlage5|☒ mit Strömungssicherung"};
+    // Der senkrechte Luftschacht der Datei (<LASSenkrecht>: Bauart 15 des
+    // Katalogs "Betonkanal, Leichtbeton einschalig", 0,05 m Mantel,
+    // quadratisch 0,2 m) um das Kunststoffrohr
+    const QString betonkanal = QStringLiteral("Betonkanal, Leichtbeton einschalig");
+    QTest::newRow("Luftschacht konzentrisch")
+        << beispiel("gasgeraet_las.zef")
+        << QStringList{"anlage7|^Außenschale oder Schacht Luftschacht: " + betonkanal + " ☐ F30 ☐ F90 5$",
+                       "anlage5|^Außenschale/Schacht Luftschacht: " + betonkanal + " 5$",
+                       "erklaerung|^Bauart Kunststoffrohr \\(PP\\), einwandig, Wangendicke 0,002 m; Luftschacht: "
+                           + betonkanal + ", Manteldicke 50 mm, quadratisch 0,2 m$",
+                       "auftrag|; Luftschacht: " + betonkanal + ", Manteldicke 50 mm, quadratisch 0,2 m$"}
+        << QStringList();
+    // Derselbe Schacht neben dem System der Datei (Musterkamin, LAS 80/200)
+    QTest::newRow("Luftschacht nebenliegend")
+        << testdaten + "ref_las_nebenliegend_dicht.zef"
+        << QStringList{"anlage7|^Außenschale oder Schacht Luftschacht \\(nebenliegend\\): " + betonkanal,
+                       "anlage5|^Außenschale/Schacht Luftschacht \\(nebenliegend\\): " + betonkanal + " 5$",
+                       "erklaerung|^Bauart Musterkamin, LAS 80/200; Luftschacht \\(nebenliegend\\): " + betonkanal
+                           + ", Manteldicke 50 mm, quadratisch 0,2 m$"}
+        << QStringList();
+    // Ohne Bauart kein Kreuz und keine Gruppe (die Datei fuehrt WdW 0,5, "TR50")
+    QTest::newRow("Abschnitt ohne Bauart")
+        << "kaminofen_ohne_bauart.zef"
+        << QStringList{"anlage7|^☐ System \\(Typ, Verwendbarkeitsnachweis\\):(?: ☐ System \\(Typ, Verwendbarkeitsnachweis\\):)*$",
+                       "anlage7|^☐ Montageanlage",
+                       "anlage7|^Innenschale Bauart fehlt$", "anlage5|^Innenschale Bauart fehlt$",
+                       "erklaerung|^Bauart Bauart fehlt$", "auftrag|^Bauart Bauart fehlt$"}
+        << QStringList{"anlage5|TR50"};
+    // Der Kaminofen der Datenbank mit 8 kW (Lina 8)
+    QTest::newRow("Leistungsklasse, Gerät mit 8 kW")
+        << beispiel("kaminofen_edelstahl.zef")
+        << QStringList{"anlage5|Gesamtnennwärmeleistung 8 kW", "anlage5|^☒ bei Aufstellung von Feuerstätten ≤ 35 kW"}
+        << QStringList();
+    QTest::newRow("Leistungsklasse, offener Kamin")
+        << beispiel("offener_kamin.zef") << QStringList{"anlage5|Gesamtnennwärmeleistung kW"}
+        << QStringList{"anlage5|^☒ bei Aufstellung von Feuerstätten"};
+    // Die Rechnung des Grundofens bleibt stehen (Zug 999 999,99 m); die
+    // Datei fuehrt QN 6 kW als Eingabe des Ofens: kein Dokument nennt sie,
+    // und die Bemessungsfeuerstaette heisst wie im Wartungsvertrag
+    QTest::newRow("Leistungsklasse, Rechnung des Ofens steht")
+        << "luftverbund_ofen_steht.zef"
+        << QStringList{"anlage5|Gesamtnennwärmeleistung kW", "wartung|^Anlagenart Grundofen$",
+                       "luftverbund|^Feuerstätte Grundofen$"}
+        << QStringList{"anlage5|^☒ bei Aufstellung von Feuerstätten", "wartung|Nennwärmeleistung"};
+}
+
+// Jedes Kaestchen und jede Zeile, mit der Anlage 7 und 5, Erklaerung,
+// Auftrag und Wartungsvertrag die Anlage beschreiben, sagt, was das Projekt
+// haelt: die Stroemungssicherung, den Luftschacht eines Luft-Abgas-Systems,
+// "Bauart fehlt" statt eines leeren Kreuzes, die Leistungsklasse nur mit
+// einer Leistung; bleibt die Rechnung des Ofens stehen, nennt auch der
+// Wartungsvertrag keine Leistung und der Ausdruck des Verbunds die
+// Bemessungsfeuerstaette, wie die anderen Dokumente sie nennen.
+void TstFormulare::zeilenWieDasProjekt()
+{
+    QFETCH(QString, datei);
+    QFETCH(QStringList, muss);
+    QFETCH(QStringList, nie);
+    if (!datei.contains(QLatin1Char('/'))) {
+        for (const Ableitung &a : formularAbleitungen())
+            if (QString::fromLatin1(a.name) == datei)
+                QVERIFY2(projektAbleiten(a, umgebung->pfad(QString())).isEmpty(), a.name);
+        datei = umgebung->pfad(datei);
+    }
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(datei));
+    berechnung13384.berechnen(0);
+    if (p->luftverbund.istAktiv())
+        p->luftverbund.berechnen(true);
+    QMap<QString, QStringList> texte;
+    auto lesen = [&texte](const QString &art, const QString &html, AusdruckRegeln::Satz satz, bool regeln) {
+        QStringList zeilen;
+        const QStringList fehler = AusdruckRegeln::verstoesse(
+            html, satz, regeln ? std::function<bool(const char *)>() : [](const char *) { return true; }, &zeilen);
+        QVERIFY2(fehler.isEmpty(), qPrintable(art + QStringLiteral(": ") + fehler.join(QLatin1Char('\n'))));
+        texte.insert(art, zeilen);
+    };
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        f.speichereWerte();
+        lesen(QStringLiteral("anlage7"), f.ersetzePlatzhalter(), AusdruckRegeln::Formular, true);
+    }
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        f.speichereWerte();
+        lesen(QStringLiteral("anlage5"), f.erzeugeHtml(), AusdruckRegeln::Formular, true);
+    }
+    {
+        wgtKonfErkl s;
+        s.zeigeEingaben();
+        s.speichereEingaben();
+        lesen(QStringLiteral("erklaerung"), s.erzeugeHtml(), AusdruckRegeln::Protokoll, true);
+    }
+    {
+        wgtAuftrag s;
+        s.zeigeEingaben();
+        s.speichereEingaben();
+        QString html;
+        QVERIFY(ProtokollVorlage::lesen(global->RAusdruckVorlagenDir + "/auftrag.html",
+                                        ProtokollVorlage::Kodierung::AusHtml, &html));
+        p->konfErkl.ersetzePlatzhalter(html);
+        lesen(QStringLiteral("auftrag"), html, AusdruckRegeln::Protokoll, true);
+    }
+    {
+        dlgWartung d;
+        d.speichereEingaben();
+        lesen(QStringLiteral("wartung"), d.erzeugeHtml(), AusdruckRegeln::ProtokollSeiten, false);
+    }
+    // Die Nachweise, gelesen, nicht beurteilt: woher der Luftschacht kommt
+    // und wie die Bemessungsfeuerstaette heisst
+    auto bericht = [&](const QString &art, const QString &pfad) {
+        QString html;
+        QVERIFY(SeitenLayout::htmlLesen(pfad, &html));
+        lesen(art, html, AusdruckRegeln::Seiten, false);
+    };
+    QVERIFY(Ausdruck::erzeugeKurzausdruck(*p));
+    bericht(QStringLiteral("kurz"), Ausdruck::ausgabePfad(Ausdruck::Kurz));
+    if (p->luftverbund.istAktiv()) {
+        QVERIFY(Ausdruck::erzeugeLuftverbundausdruck(*p));
+        bericht(QStringLiteral("luftverbund"), Ausdruck::ausgabePfad(Ausdruck::Luftverbund));
+    }
+    if (p->vorhandenStromSich)
+        texte.insert(QStringLiteral("bauteile"), {QStringLiteral("Strömungssicherung=")});
+    if (!p->fehlerListe.isEmpty()) {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString ausgabe;
+        konsolenRechnung(QString::fromLatin1(f.readAll()), &ausgabe);
+        const QStringList konsole = ausgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        texte.insert(QStringLiteral("konsole"), konsole);
+        // die eigene Rechnung des Ofens steht zuerst (Kategorie 1)
+        if (p->typ != Projekt::TypDatenbank && p->typ != Projekt::TypOffenerKamin && konsole.size() >= 3
+            && konsole.at(1).section(QLatin1Char('#'), 1, 1).trimmed() == QLatin1String("1"))
+            texte.insert(QStringLiteral("steht"), {QStringLiteral("feuerstaette")});
+    }
+    const QStringList fehler =
+        AusdruckRegeln::formularZeilenVerstoesse(texte) + AusdruckRegeln::ungerechneterOfenVerstoesse(texte);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    auto treffer = [&texte](const QString &eintrag) {
+        const QRegularExpression muster(eintrag.section(QLatin1Char('|'), 1));
+        return !texte.value(eintrag.section(QLatin1Char('|'), 0, 0)).filter(muster).isEmpty();
+    };
+    for (const QString &m : muss)
+        QVERIFY2(treffer(m), qPrintable(m + QStringLiteral("\n")
+                                        + texte.value(m.section(QLatin1Char('|'), 0, 0)).join(QLatin1Char('\n'))));
+    for (const QString &n : nie)
+        QVERIFY2(!treffer(n), qPrintable(n));
 }
 
 QTEST_MAIN(TstFormulare)

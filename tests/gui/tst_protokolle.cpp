@@ -345,7 +345,12 @@ void TstProtokolle::beispiele_data()
         {"einsatzrohr_nlv.zef", "Herr Özdemir", "Kesselbau KG",
          // Rohr 130 mm im Schacht 200 mm: (200 - 130) / 2 - 0,6 = 34,4 mm Luftschicht
          "0,6 mm Edelstahl + 34,4 mm geschlossener Luftschicht + 240 mm Mauerwerk ab 24 cm Dicke", "Heizöl EL"},
-        {"gasgeraet_las.zef", "WEG Am Markt 3", "Thermo AG", "Kunststoffrohr (PP), einwandig, Wangendicke 0,002 m", "Erdgas H mit Gebläse"},
+        // mit dem Luftschacht der Datei (<LASSenkrecht>: Bauart 15 des
+        // Katalogs, 0,05 m Mantel, quadratisch 0,2 m), wie der Kurzausdruck ihn nennt
+        {"gasgeraet_las.zef", "WEG Am Markt 3", "Thermo AG",
+         "Kunststoffrohr (PP), einwandig, Wangendicke 0,002 m; Luftschacht: Betonkanal, Leichtbeton einschalig, "
+         "Manteldicke 50 mm, quadratisch 0,2 m",
+         "Erdgas H mit Gebläse"},
         {"grundofen_15544.zef", "Familie Huber", "Handwerklich erstellt", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
         {"herd.zef", "Familie Moser", "Handwerklich erstellt", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
         {"kachelofen_glastuer.zef", "Familie Wagner", "Handwerklich erstellt", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
