@@ -108,8 +108,9 @@ QList<int> umbrueche(const QTextDocument *dok, const QTextBlock &b)
 }
 
 // Ein Urteil in Worten; "nicht nachgewiesen" steht, wo ein Vergleich keine
-// Zahl hat ("–"), weil ein Bedarf nicht berechnet ist
-const QRegularExpression urteilWort(QStringLiteral("erfüllt|zulässig|nicht nachgewiesen"));
+// Zahl hat ("–"), weil ein Bedarf nicht berechnet ist, "nicht berechnet" in
+// einer Liste, wo die Rechnung mit einer Feuerstaette stehen blieb
+const QRegularExpression urteilWort(QStringLiteral("erfüllt|zulässig|nicht nachgewiesen|nicht berechnet"));
 
 // Die Regeln, die jeder Ausdruck erfuellt: leer, wenn er sie erfuellt,
 // sonst die Stelle, die sie verletzt.
@@ -274,7 +275,7 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
         // Keine Zahl einer Liste jenseits dessen, was physikalisch sein kann:
         // ein Druck von 10 000 Pa und mehr (0,1 bar) oder eine Temperatur
         // ueber 2 000 °C ist kein Ergebnis, sondern eine Rechnung, die nicht
-        // aufgegangen ist ("nicht berechenbar")
+        // aufgegangen ist ("nicht berechnet")
         {"keine Zahl jenseits physikalischer Grenzen", [](const Gelesen &g) {
              static const QRegularExpression druck(QStringLiteral(
                  "([−-]?\\d{1,3}(?:[ \\x{00A0}\\x{202F}]\\d{3})+(?:,\\d+)?|[−-]?\\d+(?:,\\d+)?)\\s*Pa\\b"));
@@ -297,10 +298,10 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
                  for (int r = 1; r < t->rows(); ++r) {
                      qreal o, u;
                      const QString zeile = zeilenText(g.dok, t, r, &o, &u);
-                     // Eine Zeile "nicht berechenbar" darf im Grund nennen,
+                     // Eine Zeile "nicht berechnet" darf im Grund nennen,
                      // was die Rechnung verlangte
                      auto it = druck.globalMatch(zeile);
-                     while (it.hasNext() && !zeile.contains(QLatin1String("nicht berechenbar")))
+                     while (it.hasNext() && !zeile.contains(QLatin1String("nicht berechnet")))
                          if (std::fabs(wert(it.next().captured(1))) >= 10000.0)
                              return zeile;
                      for (int c = 0; c < t->columns(); ++c) {

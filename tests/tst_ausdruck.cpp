@@ -1842,8 +1842,9 @@ void TstAusdruck::eineRundungJeZahl()
 // mit zwei Geraeten der Datenbank (Braunkohle-Arktis 8, Piccolo 1 Keramik):
 // im waagerechten Ringspalt (Zuluftschacht 125 mm, Abgasleitung aussen
 // 124 mm) bleibt fast kein Querschnitt, die Verbrennungsluft braeuchte weit
-// ueber 10 000 Pa. Das ist kein Ergebnis: die Zeile sagt "nicht berechenbar"
-// mit dem Grund als Satz, ohne Markierung oder Bitte an den Bildschirm, und
+// ueber 10 000 Pa. Das ist kein Ergebnis: die Zeile ist "nicht berechnet"
+// (nicht "NICHT erfüllt": es gibt nichts, was verfehlt waere), mit dem
+// Grund als Satz, ohne Markierung oder Bitte an den Bildschirm, und
 // keine Spalte zeigt einen Druck, den es nicht gibt.
 void TstAusdruck::lasListeNichtBerechenbar()
 {
@@ -1871,10 +1872,10 @@ void TstAusdruck::lasListeNichtBerechenbar()
         liste << FstOptimierung::druckZeile(we, pr);
     }
     for (const FstOptimierung::DruckZeile &z : qAsConst(liste)) {
-        QCOMPARE(z.code, 2);
+        QCOMPARE(z.code, int(FstOptimierung::NichtBerechnet));
         for (const QString &w : {z.pz, z.pb, z.tiob})
             QCOMPARE(w, QStringLiteral("–"));
-        QVERIFY2(z.bemerkung.startsWith(QStringLiteral("nicht berechenbar: Waagerechter Abschnitt des Zuluftschachtes: "
+        QVERIFY2(z.bemerkung.startsWith(QStringLiteral("nicht berechnet: Waagerechter Abschnitt des Zuluftschachtes: "
                                                        "Das LAS-Berechnungsverfahren führte zu keinem korrekten "
                                                        "Ergebnis: im waagerechten Zuluftschacht bräuchte die "
                                                        "Verbrennungsluft "))
@@ -1887,8 +1888,9 @@ void TstAusdruck::lasListeNichtBerechenbar()
     QTextDocument dok;
     dok.setHtml(FstOptimierung::druckSeite(*p, vorlageText, liste, false, false));
     const QString text = normiert(dok.toPlainText());
-    QVERIFY(text.contains(QStringLiteral("Arktis 8 3,6 Braunkohle – – – NICHT erfüllt nicht berechenbar:")));
-    QVERIFY(text.contains(QStringLiteral("Piccolo 1 Keramik 5 Holz – – – NICHT erfüllt nicht berechenbar:")));
+    QVERIFY(text.contains(QStringLiteral("Arktis 8 3,6 Braunkohle – – – nicht berechnet nicht berechnet:")));
+    QVERIFY(text.contains(QStringLiteral("Piccolo 1 Keramik 5 Holz – – – nicht berechnet nicht berechnet:")));
+    QVERIFY(!text.contains(QStringLiteral("NICHT erfüllt")));
     for (const QString &nicht : {QStringLiteral("<"), QStringLiteral("..."), QStringLiteral("Bitte"),
                                  QStringLiteral("klicken")})
         QVERIFY2(!text.contains(nicht), qPrintable(nicht));
