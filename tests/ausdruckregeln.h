@@ -190,13 +190,6 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
         {"Leerzeichen vor %", [](const Gelesen &g) {
              return ersterTreffer(g.text, QRegularExpression(QStringLiteral("\\d%")));
          }},
-        // Im Ueberdruck steckt P_B schon in P_ZOe: die Bedingung P_ZOe − P_B
-        // (oder die der Luftseite des Luftschachts) steht nur da, wo sie
-        // verfehlt ist, wie auf der Ergebnisseite
-        {"Überdruck ohne erfüllte PZOe − PB", [](const Gelesen &g) {
-             return ersterTreffer(g.text, QRegularExpression(QStringLiteral(
-                                              "Druckbedingung PZOe − (?!PZO)[^\\n]*≥ 0[^\\n]* Pa erfüllt")));
-         }},
         // Vergleiche mit dem Zeichen: "≤", "≥" statt "<=", ">="
         {"≤ und ≥", [](const Gelesen &g) {
              return ersterTreffer(g.text, QRegularExpression(QStringLiteral("<=|>=")));
@@ -1242,6 +1235,66 @@ inline QStringList rauchsaugerZustandVerstoesse(const QMap<QString, QStringList>
                 steht = steht || (u.zeichen == zz && u.zahl == m.captured(2) && u.wort == erwartet);
             if (!steht)
                 fehler << regel + QStringLiteral("%1 = %2 Pa %3 steht nicht im Dokument").arg(zz, m.captured(2), erwartet);
+        }
+    }
+    return fehler;
+}
+
+// Jede Bedingung, die die Konsole nennt ("zefrol -t": P_Z − P_Ze, P_Z − P_B,
+// T_iob − T_g, dazu T_irb − T_g, wo sie zaehlt; im Ueberdruck P_ZOe − P_ZO
+// und P_ZOe − P_B), steht in Kurz- und Langausdruck als Zeile des
+// Ergebnisses, in derselben Folge, mit der Zahl der Konsole und ihrem
+// Urteil: ab 0 "erfüllt", darunter "NICHT erfüllt". Haelt eine
+// Druckbedingung erst mit dem Rauchsauger, steht ihre Zeile mit ihm
+// ("erfüllt mit Rauchsauger") und die Zahl der Konsole als die ohne ihn
+// ("ohne ihn PZ − PZe = −2,33 Pa"). "konsole" sind die Zeilen, die
+// "zefrol -t" schreibt. Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
+inline QStringList konsolenBedingungenVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    const QStringList konsole = texte.value(QStringLiteral("konsole"));
+    if (konsole.size() < 3 || konsole.first() == QLatin1String("Fehler in Projekt"))
+        return fehler;
+    // Die Zahl so, wie ein Bericht sie druckt: Dezimalkomma, Minuszeichen
+    auto gedruckt = [](QString z) {
+        if (z.toDouble() == 0.0)
+            z = QStringLiteral("0.00");
+        return z.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
+    };
+    static const QRegularExpression zeileMuster(QStringLiteral(
+        "^(Druckbedingung|Temperaturbedingung) .*? ≥ 0.*? ([−-]?\\d+,\\d\\d) (Pa|K) "
+        "(erfüllt mit Rauchsauger|NICHT erfüllt|erfüllt)$"));
+    for (const char *art : {"kurz", "lang"}) {
+        const QString name = QString::fromLatin1(art);
+        if (!texte.contains(name))
+            continue;
+        const QStringList z = texte.value(name);
+        const QString alles = z.join(QLatin1Char(' '));
+        // Die Zeilen des Ergebnisses je Art in ihrer Folge: Zahl und Urteil
+        QList<QPair<QString, QString>> druck, temperatur;
+        for (const QString &zeile : z) {
+            const QRegularExpressionMatch m = zeileMuster.match(zeile);
+            if (m.hasMatch())
+                (m.captured(1) == QLatin1String("Druckbedingung") ? druck : temperatur)
+                    << qMakePair(m.captured(2), m.captured(4));
+        }
+        for (int i = 0; i < konsole.size() && i < 4; ++i) {
+            const QString zahl = gedruckt(konsole.at(i));
+            const QString urteil = konsole.at(i).toDouble() >= 0.0 ? QStringLiteral("erfüllt")
+                                                                    : QStringLiteral("NICHT erfüllt");
+            const QList<QPair<QString, QString>> &zeilen = i < 2 ? druck : temperatur;
+            const QPair<QString, QString> steht = zeilen.value(i % 2);
+            bool gut = steht.first == zahl && steht.second == urteil;
+            // Der Rauchsauger traegt sie: die Zahl ohne ihn steht im Zustand
+            if (!gut && i < 2 && steht.second == QStringLiteral("erfüllt mit Rauchsauger")
+                && konsole.at(i).toDouble() < 0.0)
+                gut = alles.contains(QRegularExpression(
+                    QStringLiteral("ohne ihn [^()]*= ") + QRegularExpression::escape(zahl) + QStringLiteral(" Pa")));
+            if (!gut)
+                fehler << QStringLiteral("Bedingung der Konsole (%1): %2. Zeile %3 %4, gedruckt %5 %6")
+                              .arg(name)
+                              .arg(i + 1)
+                              .arg(zahl, urteil, steht.first, steht.second);
         }
     }
     return fehler;

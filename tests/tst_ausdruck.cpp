@@ -500,11 +500,9 @@ void TstAusdruck::berichteAllerBeispiele()
         const double pzpze = rettet ? rs.Foerderdruck - rs.Zugbedarf : s.PZMinusPZe;
         const bool rettetB = rettet && s.PZMinusPB < 0.0;
         const double pzpb = rettetB ? s.PZMinusPB + rs.Foerderdruck - rs.Zugbedarf - s.PZMinusPZe : s.PZMinusPB;
-        // Im Ueberdruck steht P_ZOe − P_B nur da, wenn sie verfehlt ist
-        const bool ueber = p->typ == Projekt::TypDatenbank && p->waermeerzeuger.ueberdruck;
-        const bool mitPB = !ueber || pzpb < 0.0;
+        // Auch im Ueberdruck steht P_ZOe − P_B da, erfuellt oder nicht
         QVERIFY2(text.contains(berichtZahl2(pzpze) + " Pa"), qPrintable(datei));
-        QVERIFY(!mitPB || text.contains(berichtZahl2(pzpb) + " Pa"));
+        QVERIFY(text.contains(berichtZahl2(pzpb) + " Pa"));
         QVERIFY(text.contains(berichtZahl2(p->schornstein.TiobMinusTg) + " K"));
         auto urteil = [](double rand, bool mitSauger) {
             return rand < 0.0 ? QStringLiteral("NICHT erfüllt")
@@ -526,10 +524,7 @@ void TstAusdruck::berichteAllerBeispiele()
             {pzpzeMarke, pzpze, "Pa", urteil(pzpze, rettet)},
             {QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 \\((?:Taupunkt|Eisbildung|Grenze \\d+ °C nach DIN EN 15544)\\) "), s.TiobMinusTg, "K",
              urteil(s.TiobMinusTg, false)}};
-        if (mitPB)
-            bedingungen.append({pzpbMarke, pzpb, "Pa", urteil(pzpb, rettetB)});
-        else
-            QVERIFY(!alles.contains(QRegularExpression(pzpbMarke)));
+        bedingungen.append({pzpbMarke, pzpb, "Pa", urteil(pzpb, rettetB)});
         if (s.tirbPruefen || s.mintiPruefen)
             bedingungen.append({QStringLiteral("Temperaturbedingung Tirb − Tg ≥ 0 \\((?:Taupunkt|Eisbildung|Grenze \\d+ °C nach DIN EN 15544)\\) "),
                                 s.TirbMinusTg, "K", urteil(s.TirbMinusTg, false)});
@@ -1528,7 +1523,9 @@ void TstAusdruck::druckbedingungNachrechenbar_data()
 // Zahlen nachrechnen: die Zeile nennt, was sie abzieht, und dieser Wert steht
 // im Bericht (P_B, P_B' der Zusammensetzung mit Nebenluft, oder beim
 // Luft-Abgas-System P_H + P_R der Luftseite des senkrechten Luftschachts).
-// Im Ueberdruck steht die zweite Bedingung nur da, wenn sie verfehlt ist.
+// Im Ueberdruck steht die zweite Bedingung wie jede andere da, erfuellt
+// oder nicht (die Konsole nennt sie in ihrer zweiten Zeile; brennwertkessel:
+// P_ZOe − P_B = 71,07 Pa − 4,00 Pa = 67,07 Pa).
 void TstAusdruck::druckbedingungNachrechenbar()
 {
     QFETCH(QString, beispiel);
@@ -1563,10 +1560,6 @@ void TstAusdruck::druckbedingungNachrechenbar()
                            + zahl + QStringLiteral(" Pa"))
             .match(alles);
     const bool verfehlt = !(Projekt::instanz()->schornstein.PZMinusPB >= 0.0);
-    if (ueber && !verfehlt) {
-        QVERIFY2(!zeile.hasMatch(), qPrintable(zeile.captured(0)));
-        return;
-    }
     QVERIFY2(zeile.hasMatch(), "Zeile der Druckbedingung mit P_B");
     QCOMPARE(zeile.captured(0).endsWith(QStringLiteral(" Pa")) && alles.contains(zeile.captured(0)
                                                                                  + QStringLiteral(" NICHT erfüllt")),
@@ -1620,10 +1613,14 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
     // Ueberdruck am Luft-Abgas-System, nasse Betriebsweise: Eisbildung
     const QString pzUeber = QStringLiteral("Druckbedingung (Überdruck) PZOe − PZO ≥ 0 %1 Pa %2");
     const QString tiobEis = QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 (Eisbildung) %1 K %2");
-    // Im Ueberdruck steckt die Luftseite schon in P_ZOe: P_ZOe − (P_H,L +
-    // P_R,L) = 104,22 Pa haelt und steht nicht da
-    QTest::newRow("Gasgeraet am Luft-Abgas-System") << "gasgeraet_las.zef"
-                                                    << QStringList{pzUeber.arg("99,33", ja), tiobEis.arg("1,49", ja)};
+    // Auch im Ueberdruck steht die zweite Bedingung da, wie die Konsole sie
+    // nennt: P_ZOe − (P_H,L + P_R,L) = 104,22 Pa
+    QTest::newRow("Gasgeraet am Luft-Abgas-System")
+        << "gasgeraet_las.zef"
+        << QStringList{pzUeber.arg("99,33", ja),
+                       QStringLiteral("Druckbedingung PZOe − (PH,L + PR,L) ≥ 0 (Luftseite des senkrechten "
+                                      "Luftschachts) 104,22 Pa erfüllt"),
+                       tiobEis.arg("1,49", ja)};
     // Der Zug reicht nicht (P_Z − P_Ze = −2,33 Pa), der Rauchsauger hilft:
     // die Zeile nennt die Bedingung, die gilt, P_Z + P_V − P_Ze mit P_Z
     // 12,05 Pa, P_V 38,72 Pa und P_Ze 14,38 Pa (lang) = 36,39 Pa
@@ -1959,27 +1956,27 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
             bauteile << teil.first + (gerechnet ? QStringLiteral("=") : QStringLiteral("=nicht berechnet"));
     }
     texte.insert(QStringLiteral("bauteile"), bauteile);
-    // Bleibt die Rechnung stehen: was die Konsole dazu schreibt, und ob die
-    // eigene Rechnung eines gesetzten Ofens an dieser Meldung steht (sie
-    // kommt in der Fehlerliste zuerst, mit der Kategorie 1)
+    // Was die Konsole schreibt: ihre Bedingungen, oder wo die Rechnung
+    // stehen bleibt, ihre Meldung und ob die eigene Rechnung eines gesetzten
+    // Ofens an dieser Meldung steht (sie kommt in der Fehlerliste zuerst, mit
+    // der Kategorie 1)
     const Projekt *p = Projekt::instanz();
-    if (!p->fehlerListe.isEmpty()) {
-        const bool ofen = p->typ == Projekt::TypWarmluftofen || p->typ == Projekt::TypGrundofen
-                          || p->typ == Projekt::TypGrundofen15544 || p->typ == Projekt::TypBackofen
-                          || p->typ == Projekt::TypHerd;
-        QFile datei(global->projektDatei);
-        if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
-            return texte;
-        QTextStream ein(&datei);
-        ein.setCodec("Windows-1252");
-        QString ausgabe;
-        konsolenRechnung(ein.readAll(), &ausgabe);
-        const QStringList konsole = ausgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        texte.insert(QStringLiteral("konsole"), konsole);
-        if (ofen && konsole.size() >= 3 && konsole.at(1).section(QLatin1Char('#'), 1, 1).trimmed() == QLatin1String("1"))
-            texte.insert(QStringLiteral("steht"), {QStringLiteral("feuerstaette")});
-        rechne(beispiel);
-    }
+    const bool ofen = p->typ == Projekt::TypWarmluftofen || p->typ == Projekt::TypGrundofen
+                      || p->typ == Projekt::TypGrundofen15544 || p->typ == Projekt::TypBackofen
+                      || p->typ == Projekt::TypHerd;
+    QFile datei(global->projektDatei);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        return texte;
+    QTextStream ein(&datei);
+    ein.setCodec("Windows-1252");
+    QString ausgabe;
+    konsolenRechnung(ein.readAll(), &ausgabe);
+    const QStringList konsole = ausgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    texte.insert(QStringLiteral("konsole"), konsole);
+    if (!gerechnet && ofen && konsole.size() >= 3
+        && konsole.at(1).section(QLatin1Char('#'), 1, 1).trimmed() == QLatin1String("1"))
+        texte.insert(QStringLiteral("steht"), {QStringLiteral("feuerstaette")});
+    rechne(beispiel);
     return texte;
 }
 
@@ -1990,7 +1987,8 @@ static QStringList alleProjektVerstoesse(const QMap<QString, QStringList> &texte
            + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte) + AusdruckRegeln::bauteileVerstoesse(texte)
            + AusdruckRegeln::rauchsaugerZustandVerstoesse(texte)
            + AusdruckRegeln::nebenluftOeffnungsdruckVerstoesse(texte)
-           + AusdruckRegeln::ungerechneterOfenVerstoesse(texte);
+           + AusdruckRegeln::ungerechneterOfenVerstoesse(texte)
+           + AusdruckRegeln::konsolenBedingungenVerstoesse(texte);
 }
 
 void TstAusdruck::regelnJedesProjekts()
@@ -2019,6 +2017,18 @@ void TstAusdruck::regelnFindenVerfehltes_data()
     QTest::newRow("P_ZOe − P_B aus der Abnahme gestrichen")
         << "brennwertkessel_pb_verfehlt.zef" << "abnahme" << "Druckbedingung \\(Überdruck\\) PZOe − PB [^<]*< 0"
         << "" << "Bedingung fehlt: Druckbedingung PZOe − PB";
+    // Die Bedingungen der Konsole (brennwertkessel.zef: 43.60, 67.07, 7.08;
+    // gasgeraet_las.zef: 99.33, 104.22, 1.49; rauchsauger.zef: -2.33 ohne
+    // den Sauger)
+    QTest::newRow("P_ZOe − P_B der Konsole gestrichen")
+        << "brennwertkessel.zef" << "kurz" << "(?m)^Druckbedingung PZOe − PB ≥ 0 67,07 Pa erfüllt$" << ""
+        << "Bedingung der Konsole (kurz): 2. Zeile 67,07 erfüllt, gedruckt  ";
+    QTest::newRow("Luftseite mit anderer Zahl")
+        << "gasgeraet_las.zef" << "lang" << "(?m) 104,22 Pa erfüllt$" << " 104,20 Pa erfüllt"
+        << "Bedingung der Konsole (lang): 2. Zeile 104,22 erfüllt, gedruckt 104,20 erfüllt";
+    QTest::newRow("Zahl ohne Rauchsauger im Zustand verändert")
+        << "rauchsauger.zef" << "kurz" << "ohne ihn PZ − PZe = −2,33 Pa" << "ohne ihn PZ − PZe = −2,03 Pa"
+        << "Bedingung der Konsole (kurz): 1. Zeile −2,33 NICHT erfüllt";
     // rauchsauger.zef: ohne Sauger P_Z − P_Ze = 12,05 − 14,38 = −2,33 Pa
     QTest::newRow("Zahl ohne Rauchsauger gestrichen")
         << "rauchsauger.zef" << "erklaerung" << " \\(ohne Rauchsauger PZ − PZe = −2,33 Pa\\)" << ""

@@ -89,11 +89,11 @@ void druckBetrieb(const Projekt &p, QString &text)
     const bool ueber = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
     Vorlage::bedingung(text, QStringLiteral("%UeberdruckBetrieb%"), ueber, Vorlage::Paarweise);
     Vorlage::bedingung(text, QStringLiteral("%UnterdruckBetrieb%"), !ueber, Vorlage::Paarweise);
-    // Im Ueberdruck steckt P_B schon in P_ZOe: die Ergebnisseite zeigt
-    // P_ZOe - P_B nicht. Verfehlt, zaehlt sie aber im Urteil der
-    // Druckbedingung, und dann steht sie mit ihrer Zahl da.
-    Vorlage::bedingung(text, QStringLiteral("%UeberdruckPBPruefen%"), ueber && !(p.schornstein.PZMinusPB >= 0.0),
-                       Vorlage::Paarweise);
+    // Im Ueberdruck steckt P_B schon in P_ZOe; die zweite Bedingung
+    // P_ZOe - P_B (beim Luft-Abgas-System die Luftseite des Luftschachts)
+    // wird trotzdem geprueft und steht wie jede Bedingung mit Zahl und Urteil
+    // da, erfuellt oder nicht.
+    Vorlage::bedingung(text, QStringLiteral("%UeberdruckPBPruefen%"), ueber, Vorlage::Paarweise);
 }
 
 void artEntfernen(QString &text, const QString &art)
