@@ -82,6 +82,7 @@ private slots:
     void kurzberichtJeBeispiel();
     void rauchsaugerZeile_data();
     void rauchsaugerZeile();
+    void kennlinieWieText();
     void eineRundungJeZahl_data();
     void eineRundungJeZahl();
     void lasListeNichtBerechenbar();
@@ -1742,7 +1743,7 @@ void TstAusdruck::rauchsaugerZeile()
     };
     const double pz = wert(QStringLiteral("Unterdruck \\(Zug\\) an der Abgaseinführung PZ "));
     const double pze = wert(QStringLiteral("Notwendiger Unterdruck an der Abgaseinführung PZe "));
-    const double pv = wert(QStringLiteral("Förderdruck des Rauchsaugers im Arbeitspunkt PV "));
+    const double pv = wert(QStringLiteral("Förderdruck des Rauchsaugers bei \\d+,\\d m³/h PV "));
     const double pdk = drosselklappe ? wert(QStringLiteral("Druckverlust der Drosselklappe, auf die Mündung "
                                                            "umgerechnet PDK "))
                                      : 0.0;
@@ -1760,6 +1761,41 @@ void TstAusdruck::rauchsaugerZeile()
                                            "gewährleistet")),
              gewaehrleistet);
     QVERIFY(alles.contains(QStringLiteral("Eignung nach Herstellerangaben einsetzbar;")));
+}
+
+// Diagramm und Text des Rauchsaugers nennen jeden Punkt mit demselben Namen
+// und derselben Zahl (rauchsauger.zef: der Arbeitspunkt der Anlage bei
+// 41,1 m³/h mit dem Zugbedarf 2,33 Pa, der Zahl der Konsole −2,33 Pa mit
+// umgekehrtem Zeichen; der Foerderdruck des Saugers P_V bei diesem
+// Volumenstrom 38,72 Pa, wie ihn der Kurzausdruck nennt): kein anderer
+// Druck heisst Arbeitspunkt.
+void TstAusdruck::kennlinieWieText()
+{
+    QVERIFY(rechne(QStringLiteral("rauchsauger.zef")));
+    Projekt *p = Projekt::instanz();
+    QVERIFY(Ausdruck::erzeuge(*p, Ausdruck::Lang));
+    QTextDocument dok;
+    SeitenLayout layout;
+    QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(Ausdruck::Lang)));
+    const QString text = normiert(dok.toPlainText());
+    QVERIFY(text.contains(QStringLiteral("Kennlinie des Rauchsaugers und der Abgasanlage")));
+
+    const QStringList legende = p->rsAuslegung.diagrammLegende();
+    QVERIFY2(legende.contains(QStringLiteral("Arbeitspunkt 41,1 m³/h, Zugbedarf 2,33 Pa")), qPrintable(legende.join('|')));
+    QVERIFY2(legende.contains(QStringLiteral("Förderdruck des Saugers PV 38,72 Pa bei 41,1 m³/h")),
+             qPrintable(legende.join('|')));
+    QVERIFY2(text.contains(QStringLiteral("Arbeitspunkt der Anlage: Abgasvolumenstrom / Zugbedarf PZe − PZ 41,1 m³/h / "
+                                          "2,33 Pa")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Förderdruck des Saugers bei 41,1 m³/h PV 38,72 Pa")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Förderdruck des Rauchsaugers bei 41,1 m³/h PV 38,72 Pa")), qPrintable(text));
+    // Ein Druck "im Arbeitspunkt" ist der Zugbedarf, kein anderer
+    static const QRegularExpression imArbeitspunkt(QStringLiteral("im Arbeitspunkt[^.;]*? (\\d+,\\d+) Pa"));
+    auto it = imArbeitspunkt.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QVERIFY2(m.captured(1) == QLatin1String("2,33"), qPrintable(m.captured(0)));
+    }
 }
 
 void TstAusdruck::eineRundungJeZahl_data()
