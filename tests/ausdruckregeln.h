@@ -129,6 +129,56 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
                                               "(?<![A-Za-z_])\\d+(?:,\\d+)?(?:mm|cm|m²|m³|m|kPa|Pa|kW|W|g/s|kg/h|kg|°C|K|l)"
                                               "(?![A-Za-z0-9²³])")));
          }},
+        // Jede Zahl ab 1000 in Tausendergruppen mit geschuetztem Leerzeichen,
+        // in jedem Ausdruck gleich ("1 579 cm²", "Re = 12 793"). Keine Zahl
+        // des Berichts sind Jahre (1900 bis 2099 ohne Einheit und Komma),
+        // Postleitzahlen (vor dem Ort), Telefon- und Kennnummern (mit
+        // fuehrender Null, nach einer Nummer, "Nr." oder "Prüfstelle"), Normen
+        // ("DIN 4795", "EN 15544", "G 600"), Teile von Nummern und Datum
+        // ("13384-1", "04/2010", "1703-CPR-2532", "14.12.2026") und
+        // Nachkommastellen ("0,0015").
+        {"Tausendergruppen", [](const Gelesen &g) {
+             static const QRegularExpression lauf(QStringLiteral("(?<![\\d\\x{00A0}\\x{202F}])\\d{4,}(?!\\d)"));
+             static const QRegularExpression nummer(QStringLiteral(
+                 "(?:\\b(?:DIN|EN|ISO|VDI|DVGW|TRGI|G|Nr\\.?|Nummer|Kennnummer|Prüfstelle|TROL)|Tel\\.)"
+                 "[\\s\\x{2029}\\x{00A0}]*$"));
+             static const QRegularExpression ort(QStringLiteral("^ \\p{Lu}\\p{Ll}"));
+             static const QRegularExpression einheit(QStringLiteral(
+                 "^[ \\x{00A0}](?:mm|cm|m²|m³|m|kPa|Pa|kW|W|g/s|kg/h|kg|°C|K|l|J)(?![\\p{L}\\d])"));
+             const QString &t = g.text;
+             auto it = lauf.globalMatch(t);
+             while (it.hasNext()) {
+                 const QRegularExpressionMatch m = it.next();
+                 const int a = m.capturedStart(), e = m.capturedEnd();
+                 const QChar vor = a > 0 ? t.at(a - 1) : QChar(QLatin1Char(' '));
+                 const QChar nach = e < t.size() ? t.at(e) : QChar(QLatin1Char(' '));
+                 const QChar nach2 = e + 1 < t.size() ? t.at(e + 1) : QChar(QLatin1Char(' '));
+                 if (vor.isLetterOrNumber() || QStringLiteral("_-./,:#+&").contains(vor) || nach.isLetter()
+                     || nach == QLatin1Char('-') || nach == QLatin1Char('/')
+                     || ((nach == QLatin1Char('.') || nach == QLatin1Char(':')) && nach2.isDigit()))
+                     continue;
+                 // fuehrende Null: Telefon- oder Kennnummer; mehr als zwoelf
+                 // Stellen: ein Name (eine Zahl so gross schreibt ein Bericht
+                 // mit Exponent)
+                 if (m.captured(0).startsWith(QLatin1Char('0')) || m.capturedLength() > 12)
+                     continue;
+                 // die Fortsetzung einer Telefonnummer ("0761 123456")
+                 if (a >= 2 && t.at(a - 2).isDigit() && vor == QLatin1Char(' '))
+                     continue;
+                 // was davor steht, auch in der Zelle davor
+                 if (nummer.match(t.mid(qMax(0, a - 40), qMin(a, 40))).hasMatch())
+                     continue;
+                 const QString rest = t.mid(e, 16);
+                 const bool wert = (nach == QLatin1Char(',') && nach2.isDigit()) || einheit.match(rest).hasMatch();
+                 const int zahl = m.captured(0).toInt();
+                 if (!wert && m.capturedLength() == 4 && zahl >= 1900 && zahl <= 2099)
+                     continue;   // ein Jahr
+                 if (!wert && m.capturedLength() <= 5 && ort.match(rest).hasMatch())
+                     continue;   // eine Postleitzahl
+                 return stelle(t, a);
+             }
+             return QString();
+         }},
         // Kein Wert fehlt neben seinem Trenner ("Standort ," oder ", 15.12.")
         {"kein einsames Komma", [](const Gelesen &g) {
              return ersterTreffer(g.text, QRegularExpression(QStringLiteral("(^|\\n)\\s*,|,[ \\t]*(\\n|$)|,\\s*,")));

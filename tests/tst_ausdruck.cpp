@@ -129,8 +129,22 @@ private:
 
 namespace {
 
+// Ab 1000 in Tausendergruppen, mit dem Leerzeichen, das normiert aus dem
+// geschuetzten macht: "12793,4" -> "12 793,4"
+QString gegliedert(QString s)
+{
+    const int vorn = s.startsWith(QLatin1Char('-')) ? 1 : 0;
+    int ende = s.indexOf(QLatin1Char('.'));
+    if (ende < 0)
+        ende = s.size();
+    for (int k = ende - 3; k > vorn; k -= 3)
+        s.insert(k, QLatin1Char(' '));
+    return s;
+}
+
 // Zahl wie im Bericht: hoechstens n Nachkommastellen, Nullen am Ende weg,
-// Dezimalkomma, Minuszeichen "−" (unabhaengig von zahlTextKomma nachgebildet)
+// Dezimalkomma, Minuszeichen "−", ab 1000 in Tausendergruppen (unabhaengig
+// von zahlTextKomma nachgebildet)
 QString berichtZahl(double x, int n)
 {
     QString s = QString::number(x, 'f', n);
@@ -143,7 +157,7 @@ QString berichtZahl(double x, int n)
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     // mit dem Minuszeichen der Ausdrucke
-    return s.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
+    return gegliedert(s).replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 // Druck (Pa) oder Temperaturdifferenz (K) des Ergebnisses wie im Bericht:
@@ -153,7 +167,7 @@ QString berichtZahl2(double x)
     QString s = QString::number(x, 'f', 2);
     if (s == QLatin1String("-0.00"))
         s = QStringLiteral("0.00");
-    return s.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
+    return gegliedert(s).replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 // Ob das offene Projekt den Ausdruck anbietet: die Feuerstaettenberichte
@@ -841,9 +855,9 @@ void TstAusdruck::beschriftungen_data()
         "Maximale Zuglänge, Förderdruck, Zugquerschnitte und Bypass sind über die Diagramme hinaus "
         "linear extrapoliert.");
     QTest::newRow("Diagramm extrapoliert") << "kachelofen_mauerwerk.zef" << int(Ausdruck::FstKurz)
-                                           << "Zugquerschnitt 1389 bis 1698 cm² Hinweis" << extrapoliert;
+                                           << "Zugquerschnitt 1 389 bis 1 698 cm² Hinweis" << extrapoliert;
     QTest::newRow("Diagramm extrapoliert kurz") << "kachelofen_mauerwerk.zef" << int(Ausdruck::Kurz)
-                                                << "Zugquerschnitt zwischen 1389 und 1698 cm2 Hinweis:"
+                                                << "Zugquerschnitt zwischen 1 389 und 1 698 cm2 Hinweis:"
                                                 << extrapoliert;
     // Vereinfachtes Verfahren weit ueber dem ausfuehrlichen (ofen_gemauert.py:
     // 502,565 °C gegen 383,541 °C fuer 8 Zuege zu 1 m mit 600 cm²)
@@ -2503,14 +2517,15 @@ void TstAusdruck::feuerraumNachrechenbar()
     SeitenLayout layout;
     QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(Ausdruck::FstLang)));
     const QString text = normiert(dok.toPlainText());
-    const QString zahl = QStringLiteral("(\\d+(?:,\\d+)?)");
+    // ab 1000 in Tausendergruppen ("1 846 cm²")
+    const QString zahl = QStringLiteral("(\\d{1,3}(?: \\d{3})*(?:,\\d+)?)");
     const QRegularExpressionMatch masse =
         QRegularExpression(QStringLiteral("Feuerraum Breite / Tiefe / Höhe %1 / %1 / %1 cm").arg(zahl)).match(text);
     const QRegularExpressionMatch flaechen =
         QRegularExpression(QStringLiteral("Grundfläche / Innenfläche des Feuerraums %1 cm² / %1 cm²").arg(zahl))
             .match(text);
     QVERIFY2(masse.hasMatch() && flaechen.hasMatch(), qPrintable(text.left(2000)));
-    auto d = [](QString t) { return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    auto d = [](QString t) { return t.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
     const double b = d(masse.captured(1)), t = d(masse.captured(2)), h = d(masse.captured(3));
     QCOMPARE(qRound(b * t), qRound(d(flaechen.captured(1))));
     QCOMPARE(qRound(2.0 * b * t + 2.0 * (b + t) * h), qRound(d(flaechen.captured(2))));
