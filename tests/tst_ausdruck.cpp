@@ -1935,8 +1935,8 @@ void TstAusdruck::lasListeNichtBerechenbar()
     QTextDocument dok;
     dok.setHtml(FstOptimierung::druckSeite(*p, vorlageText, liste, false, false));
     const QString text = normiert(dok.toPlainText());
-    QVERIFY(text.contains(QStringLiteral("Arktis 8 3,6 Braunkohle – – – nicht berechnet nicht berechnet:")));
-    QVERIFY(text.contains(QStringLiteral("Piccolo 1 Keramik 5 Holz – – – nicht berechnet nicht berechnet:")));
+    QVERIFY(text.contains(QStringLiteral("Arktis 8 3,6 Braunkohle – – – nicht berechnet Waagerechter Abschnitt")));
+    QVERIFY(text.contains(QStringLiteral("Piccolo 1 Keramik 5 Holz – – – nicht berechnet Waagerechter Abschnitt")));
     QVERIFY(!text.contains(QStringLiteral("NICHT erfüllt")));
     for (const QString &nicht : {QStringLiteral("<"), QStringLiteral("..."), QStringLiteral("Bitte"),
                                  QStringLiteral("klicken")})

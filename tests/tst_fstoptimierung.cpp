@@ -367,7 +367,8 @@ void TstFstOptimierung::projektRechnetNicht()
     QTextDocument dok;
     dok.setHtml(FstOptimierung::druckSeite(p, QString::fromUtf8(vorlage.readAll()), zeilen, false, false));
     const QString seite = dok.toPlainText().replace(QChar(QChar::Nbsp), QLatin1Char(' ')).simplified();
-    QVERIFY2(seite.contains(QStringLiteral("Holz – – – nicht berechnet nicht berechnet: ") + grund), qPrintable(seite));
+    // neben dem Urteil in Worten nennt die Bemerkung den Grund
+    QVERIFY2(seite.contains(QStringLiteral("Holz – – – nicht berechnet ") + grund), qPrintable(seite));
     QVERIFY2(!seite.contains(QStringLiteral("NICHT erfüllt")), qPrintable(seite));
 }
 

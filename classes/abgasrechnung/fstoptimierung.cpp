@@ -228,6 +228,18 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
     return erg;
 }
 
+QString druckBemerkung(int code, const QString &bemerkung)
+{
+    if (code != NichtBerechnet)
+        return bemerkung;
+    const QString vorn = Text::tr("nicht berechnet") + QStringLiteral(": ");
+    QStringList zeilen = bemerkung.split(QLatin1Char('\n'));
+    for (QString &z : zeilen)
+        if (z.startsWith(vorn))
+            z.remove(0, vorn.size());
+    return zeilen.join(QLatin1Char('\n'));
+}
+
 QString urteilText(int code)
 {
     switch (code) {
@@ -449,7 +461,7 @@ QString druckText(QString text, const QList<DruckZeile> &zeilen, bool nurPositiv
         s.replace(QLatin1String("%Pz-Pb%"), htmlZeilen(z.pb));
         s.replace(QLatin1String("%Tiob-Tg%"), htmlZeilen(z.tiob));
         s.replace(QLatin1String("%Tirb-Tg%"), htmlZeilen(z.tirb));
-        s.replace(QLatin1String("%Bemerkung%"), htmlZeilen(z.bemerkung));
+        s.replace(QLatin1String("%Bemerkung%"), htmlZeilen(druckBemerkung(z.code, z.bemerkung)));
         // zuletzt: ein "%...%" im Herstellertext wird nicht mehr ersetzt
         s.replace(QLatin1String("%Bezeichnung%"), htmlZeilen(z.hersteller) + QLatin1String("<br>") + htmlZeilen(z.typ));
         block += s;

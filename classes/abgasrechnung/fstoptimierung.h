@@ -37,6 +37,9 @@ WEEintrag schluesselAusText(const QString &text);
 enum Urteil { Erfuellt = 0, EinFallErfuellt = 1, NichtErfuellt = 2, NichtBerechnet = 3 };
 // Das Urteil in Worten, wie Listen und Ausdrucke es nennen
 QString urteilText(int code);
+// Die Bemerkung einer Zeile im Ausdruck, der das Urteil in Worten daneben
+// druckt: steht dort "nicht berechnet", nennt die Bemerkung nur den Grund
+QString druckBemerkung(int code, const QString &bemerkung);
 
 // Ergebnis eines Kandidaten (Tabellenspalten 3 bis 7 und Urteil)
 struct Pruefung

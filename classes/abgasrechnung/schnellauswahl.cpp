@@ -836,7 +836,8 @@ QString druckSeite(const Projekt &p, const QString &vorlage, const DruckKriterie
         Vorlage::wertSetzen(s, QStringLiteral("%PzPze%"), Vorlage::htmlText(z.pz, true));
         Vorlage::wertSetzen(s, QStringLiteral("%PzPB%"), Vorlage::htmlText(z.pb, true));
         Vorlage::wertSetzen(s, QStringLiteral("%TiobTg%"), Vorlage::htmlText(z.tiob, true));
-        Vorlage::wertSetzen(s, QStringLiteral("%Bemerkung%"), Vorlage::htmlText(z.bemerkung, true));
+        Vorlage::wertSetzen(s, QStringLiteral("%Bemerkung%"),
+                            Vorlage::htmlText(FstOptimierung::druckBemerkung(z.bewertung, z.bemerkung), true));
         // Das Urteil auch als Wort: die Farbe geht in einem grauen Ausdruck verloren
         Vorlage::wertSetzen(s, QStringLiteral("%Urteil%"), urteilText(z.bewertung));
         // Die Nummer steht auf der Farbe: helle Toene, auf denen sie auch
