@@ -370,12 +370,12 @@ QStringList RSAuslegung::diagrammLegende() const
     const Rauchsauger &r = gewaehlterRauchsauger;
     QStringList legende{
         tr("Kennlinie der Abgasanlage"),
-        tr("Arbeitspunkt %1 m³/h, Zugbedarf %2 Pa").arg(zahlTextKomma(Abgasmenge, 1, 1), zahlTextKomma(Zugbedarf, 2, 2)),
+        tr("Arbeitspunkt %1 m³/h, Zugbedarf %2 Pa").arg(zahlTextGegliedert(Abgasmenge, 1, 1), zahlTextGegliedert(Zugbedarf, 2, 2)),
         tr("Rauchsauger %1 %2").arg(r.Hersteller, r.typText()).simplified(),
     };
     if (r.Volmax > 0.0 && Abgasmenge > 0.0)
         legende << tr("Förderdruck des Saugers PV %1 Pa bei %2 m³/h")
-                       .arg(zahlTextKomma(Foerderdruck, 2, 2), zahlTextKomma(Abgasmenge, 1, 1));
+                       .arg(zahlTextGegliedert(Foerderdruck, 2, 2), zahlTextGegliedert(Abgasmenge, 1, 1));
     return legende;
 }
 
@@ -400,7 +400,7 @@ bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w,
     const QFontMetrics fm = painter.fontMetrics();
 
     // Zahlen im Bild wie im Ausdruck: Dezimalkomma
-    auto zahl = [](double x) { return zahlTextKomma(x, 0, 2); };
+    auto zahl = [](double x) { return zahlTextGegliedert(x, 0, 2); };
 
     // 2. Legende zuerst: ihre Zeilen brechen um, wenn ein Name laenger ist
     //    als das Bild breit; darueber Achsentitel und Diagramm.
