@@ -108,8 +108,9 @@ QList<int> umbrueche(const QTextDocument *dok, const QTextBlock &b)
 }
 
 // Ein Urteil in Worten; "nicht nachgewiesen" steht, wo ein Vergleich keine
-// Zahl hat ("–"), weil ein Bedarf nicht berechnet ist
-const QRegularExpression urteilWort(QStringLiteral("erfüllt|zulässig|nicht nachgewiesen"));
+// Zahl hat ("–"), weil ein Bedarf nicht berechnet ist, "nicht berechnet" in
+// einer Liste, wo die Rechnung mit einer Feuerstaette stehen blieb
+const QRegularExpression urteilWort(QStringLiteral("erfüllt|zulässig|nicht nachgewiesen|nicht berechnet"));
 
 // Die Regeln, die jeder Ausdruck erfuellt: leer, wenn er sie erfuellt,
 // sonst die Stelle, die sie verletzt.
@@ -127,6 +128,56 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
              return ersterTreffer(g.text, QRegularExpression(QStringLiteral(
                                               "(?<![A-Za-z_])\\d+(?:,\\d+)?(?:mm|cm|m²|m³|m|kPa|Pa|kW|W|g/s|kg/h|kg|°C|K|l)"
                                               "(?![A-Za-z0-9²³])")));
+         }},
+        // Jede Zahl ab 1000 in Tausendergruppen mit geschuetztem Leerzeichen,
+        // in jedem Ausdruck gleich ("1 579 cm²", "Re = 12 793"). Keine Zahl
+        // des Berichts sind Jahre (1900 bis 2099 ohne Einheit und Komma),
+        // Postleitzahlen (vor dem Ort), Telefon- und Kennnummern (mit
+        // fuehrender Null, nach einer Nummer, "Nr." oder "Prüfstelle"), Normen
+        // ("DIN 4795", "EN 15544", "G 600"), Teile von Nummern und Datum
+        // ("13384-1", "04/2010", "1703-CPR-2532", "14.12.2026") und
+        // Nachkommastellen ("0,0015").
+        {"Tausendergruppen", [](const Gelesen &g) {
+             static const QRegularExpression lauf(QStringLiteral("(?<![\\d\\x{00A0}\\x{202F}])\\d{4,}(?!\\d)"));
+             static const QRegularExpression nummer(QStringLiteral(
+                 "(?:\\b(?:DIN|EN|ISO|VDI|DVGW|TRGI|G|Nr\\.?|Nummer|Kennnummer|Prüfstelle|TROL)|Tel\\.)"
+                 "[\\s\\x{2029}\\x{00A0}]*$"));
+             static const QRegularExpression ort(QStringLiteral("^ \\p{Lu}\\p{Ll}"));
+             static const QRegularExpression einheit(QStringLiteral(
+                 "^[ \\x{00A0}](?:mm|cm|m²|m³|m|kPa|Pa|kW|W|g/s|kg/h|kg|°C|K|l|J)(?![\\p{L}\\d])"));
+             const QString &t = g.text;
+             auto it = lauf.globalMatch(t);
+             while (it.hasNext()) {
+                 const QRegularExpressionMatch m = it.next();
+                 const int a = m.capturedStart(), e = m.capturedEnd();
+                 const QChar vor = a > 0 ? t.at(a - 1) : QChar(QLatin1Char(' '));
+                 const QChar nach = e < t.size() ? t.at(e) : QChar(QLatin1Char(' '));
+                 const QChar nach2 = e + 1 < t.size() ? t.at(e + 1) : QChar(QLatin1Char(' '));
+                 if (vor.isLetterOrNumber() || QStringLiteral("_-./,:#+&").contains(vor) || nach.isLetter()
+                     || nach == QLatin1Char('-') || nach == QLatin1Char('/')
+                     || ((nach == QLatin1Char('.') || nach == QLatin1Char(':')) && nach2.isDigit()))
+                     continue;
+                 // fuehrende Null: Telefon- oder Kennnummer; mehr als zwoelf
+                 // Stellen: ein Name (eine Zahl so gross schreibt ein Bericht
+                 // mit Exponent)
+                 if (m.captured(0).startsWith(QLatin1Char('0')) || m.capturedLength() > 12)
+                     continue;
+                 // die Fortsetzung einer Telefonnummer ("0761 123456")
+                 if (a >= 2 && t.at(a - 2).isDigit() && vor == QLatin1Char(' '))
+                     continue;
+                 // was davor steht, auch in der Zelle davor
+                 if (nummer.match(t.mid(qMax(0, a - 40), qMin(a, 40))).hasMatch())
+                     continue;
+                 const QString rest = t.mid(e, 16);
+                 const bool wert = (nach == QLatin1Char(',') && nach2.isDigit()) || einheit.match(rest).hasMatch();
+                 const int zahl = m.captured(0).toInt();
+                 if (!wert && m.capturedLength() == 4 && zahl >= 1900 && zahl <= 2099)
+                     continue;   // ein Jahr
+                 if (!wert && m.capturedLength() <= 5 && ort.match(rest).hasMatch())
+                     continue;   // eine Postleitzahl
+                 return stelle(t, a);
+             }
+             return QString();
          }},
         // Kein Wert fehlt neben seinem Trenner ("Standort ," oder ", 15.12.")
         {"kein einsames Komma", [](const Gelesen &g) {
@@ -188,13 +239,6 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
         // Ein Prozent steht wie jede Einheit nach einem Leerzeichen ("23,1 %")
         {"Leerzeichen vor %", [](const Gelesen &g) {
              return ersterTreffer(g.text, QRegularExpression(QStringLiteral("\\d%")));
-         }},
-        // Im Ueberdruck steckt P_B schon in P_ZOe: die Bedingung P_ZOe − P_B
-        // (oder die der Luftseite des Luftschachts) steht nur da, wo sie
-        // verfehlt ist, wie auf der Ergebnisseite
-        {"Überdruck ohne erfüllte PZOe − PB", [](const Gelesen &g) {
-             return ersterTreffer(g.text, QRegularExpression(QStringLiteral(
-                                              "Druckbedingung PZOe − (?!PZO)[^\\n]*≥ 0[^\\n]* Pa erfüllt")));
          }},
         // Vergleiche mit dem Zeichen: "≤", "≥" statt "<=", ">="
         {"≤ und ≥", [](const Gelesen &g) {
@@ -274,7 +318,7 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
         // Keine Zahl einer Liste jenseits dessen, was physikalisch sein kann:
         // ein Druck von 10 000 Pa und mehr (0,1 bar) oder eine Temperatur
         // ueber 2 000 °C ist kein Ergebnis, sondern eine Rechnung, die nicht
-        // aufgegangen ist ("nicht berechenbar")
+        // aufgegangen ist ("nicht berechnet")
         {"keine Zahl jenseits physikalischer Grenzen", [](const Gelesen &g) {
              static const QRegularExpression druck(QStringLiteral(
                  "([−-]?\\d{1,3}(?:[ \\x{00A0}\\x{202F}]\\d{3})+(?:,\\d+)?|[−-]?\\d+(?:,\\d+)?)\\s*Pa\\b"));
@@ -297,10 +341,10 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
                  for (int r = 1; r < t->rows(); ++r) {
                      qreal o, u;
                      const QString zeile = zeilenText(g.dok, t, r, &o, &u);
-                     // Eine Zeile "nicht berechenbar" darf im Grund nennen,
+                     // Eine Zeile "nicht berechnet" darf im Grund nennen,
                      // was die Rechnung verlangte
                      auto it = druck.globalMatch(zeile);
-                     while (it.hasNext() && !zeile.contains(QLatin1String("nicht berechenbar")))
+                     while (it.hasNext() && !zeile.contains(QLatin1String("nicht berechnet")))
                          if (std::fabs(wert(it.next().captured(1))) >= 10000.0)
                              return zeile;
                      for (int c = 0; c < t->columns(); ++c) {
@@ -1459,6 +1503,66 @@ inline QStringList rauchsaugerZustandVerstoesse(const QMap<QString, QStringList>
                 steht = steht || (u.zeichen == zz && u.zahl == m.captured(2) && u.wort == erwartet);
             if (!steht)
                 fehler << regel + QStringLiteral("%1 = %2 Pa %3 steht nicht im Dokument").arg(zz, m.captured(2), erwartet);
+        }
+    }
+    return fehler;
+}
+
+// Jede Bedingung, die die Konsole nennt ("zefrol -t": P_Z − P_Ze, P_Z − P_B,
+// T_iob − T_g, dazu T_irb − T_g, wo sie zaehlt; im Ueberdruck P_ZOe − P_ZO
+// und P_ZOe − P_B), steht in Kurz- und Langausdruck als Zeile des
+// Ergebnisses, in derselben Folge, mit der Zahl der Konsole und ihrem
+// Urteil: ab 0 "erfüllt", darunter "NICHT erfüllt". Haelt eine
+// Druckbedingung erst mit dem Rauchsauger, steht ihre Zeile mit ihm
+// ("erfüllt mit Rauchsauger") und die Zahl der Konsole als die ohne ihn
+// ("ohne ihn PZ − PZe = −2,33 Pa"). "konsole" sind die Zeilen, die
+// "zefrol -t" schreibt. Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
+inline QStringList konsolenBedingungenVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    const QStringList konsole = texte.value(QStringLiteral("konsole"));
+    if (konsole.size() < 3 || konsole.first() == QLatin1String("Fehler in Projekt"))
+        return fehler;
+    // Die Zahl so, wie ein Bericht sie druckt: Dezimalkomma, Minuszeichen
+    auto gedruckt = [](QString z) {
+        if (z.toDouble() == 0.0)
+            z = QStringLiteral("0.00");
+        return z.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
+    };
+    static const QRegularExpression zeileMuster(QStringLiteral(
+        "^(Druckbedingung|Temperaturbedingung) .*? ≥ 0.*? ([−-]?\\d+,\\d\\d) (Pa|K) "
+        "(erfüllt mit Rauchsauger|NICHT erfüllt|erfüllt)$"));
+    for (const char *art : {"kurz", "lang"}) {
+        const QString name = QString::fromLatin1(art);
+        if (!texte.contains(name))
+            continue;
+        const QStringList z = texte.value(name);
+        const QString alles = z.join(QLatin1Char(' '));
+        // Die Zeilen des Ergebnisses je Art in ihrer Folge: Zahl und Urteil
+        QList<QPair<QString, QString>> druck, temperatur;
+        for (const QString &zeile : z) {
+            const QRegularExpressionMatch m = zeileMuster.match(zeile);
+            if (m.hasMatch())
+                (m.captured(1) == QLatin1String("Druckbedingung") ? druck : temperatur)
+                    << qMakePair(m.captured(2), m.captured(4));
+        }
+        for (int i = 0; i < konsole.size() && i < 4; ++i) {
+            const QString zahl = gedruckt(konsole.at(i));
+            const QString urteil = konsole.at(i).toDouble() >= 0.0 ? QStringLiteral("erfüllt")
+                                                                    : QStringLiteral("NICHT erfüllt");
+            const QList<QPair<QString, QString>> &zeilen = i < 2 ? druck : temperatur;
+            const QPair<QString, QString> steht = zeilen.value(i % 2);
+            bool gut = steht.first == zahl && steht.second == urteil;
+            // Der Rauchsauger traegt sie: die Zahl ohne ihn steht im Zustand
+            if (!gut && i < 2 && steht.second == QStringLiteral("erfüllt mit Rauchsauger")
+                && konsole.at(i).toDouble() < 0.0)
+                gut = alles.contains(QRegularExpression(
+                    QStringLiteral("ohne ihn [^()]*= ") + QRegularExpression::escape(zahl) + QStringLiteral(" Pa")));
+            if (!gut)
+                fehler << QStringLiteral("Bedingung der Konsole (%1): %2. Zeile %3 %4, gedruckt %5 %6")
+                              .arg(name)
+                              .arg(i + 1)
+                              .arg(zahl, urteil, steht.first, steht.second);
         }
     }
     return fehler;

@@ -82,6 +82,7 @@ private slots:
     void kurzberichtJeBeispiel();
     void rauchsaugerZeile_data();
     void rauchsaugerZeile();
+    void kennlinieWieText();
     void eineRundungJeZahl_data();
     void eineRundungJeZahl();
     void lasListeNichtBerechenbar();
@@ -128,8 +129,22 @@ private:
 
 namespace {
 
+// Ab 1000 in Tausendergruppen, mit dem Leerzeichen, das normiert aus dem
+// geschuetzten macht: "12793,4" -> "12 793,4"
+QString gegliedert(QString s)
+{
+    const int vorn = s.startsWith(QLatin1Char('-')) ? 1 : 0;
+    int ende = s.indexOf(QLatin1Char('.'));
+    if (ende < 0)
+        ende = s.size();
+    for (int k = ende - 3; k > vorn; k -= 3)
+        s.insert(k, QLatin1Char(' '));
+    return s;
+}
+
 // Zahl wie im Bericht: hoechstens n Nachkommastellen, Nullen am Ende weg,
-// Dezimalkomma, Minuszeichen "−" (unabhaengig von zahlTextKomma nachgebildet)
+// Dezimalkomma, Minuszeichen "−", ab 1000 in Tausendergruppen (unabhaengig
+// von zahlTextKomma nachgebildet)
 QString berichtZahl(double x, int n)
 {
     QString s = QString::number(x, 'f', n);
@@ -142,7 +157,7 @@ QString berichtZahl(double x, int n)
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     // mit dem Minuszeichen der Ausdrucke
-    return s.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
+    return gegliedert(s).replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 // Druck (Pa) oder Temperaturdifferenz (K) des Ergebnisses wie im Bericht:
@@ -152,7 +167,7 @@ QString berichtZahl2(double x)
     QString s = QString::number(x, 'f', 2);
     if (s == QLatin1String("-0.00"))
         s = QStringLiteral("0.00");
-    return s.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
+    return gegliedert(s).replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 // Ob das offene Projekt den Ausdruck anbietet: die Feuerstaettenberichte
@@ -491,11 +506,9 @@ void TstAusdruck::berichteAllerBeispiele()
         const double pzpze = rettet ? rs.Foerderdruck - rs.Zugbedarf : s.PZMinusPZe;
         const bool rettetB = rettet && s.PZMinusPB < 0.0;
         const double pzpb = rettetB ? s.PZMinusPB + rs.Foerderdruck - rs.Zugbedarf - s.PZMinusPZe : s.PZMinusPB;
-        // Im Ueberdruck steht P_ZOe − P_B nur da, wenn sie verfehlt ist
-        const bool ueber = p->typ == Projekt::TypDatenbank && p->waermeerzeuger.ueberdruck;
-        const bool mitPB = !ueber || pzpb < 0.0;
+        // Auch im Ueberdruck steht P_ZOe − P_B da, erfuellt oder nicht
         QVERIFY2(text.contains(berichtZahl2(pzpze) + " Pa"), qPrintable(datei));
-        QVERIFY(!mitPB || text.contains(berichtZahl2(pzpb) + " Pa"));
+        QVERIFY(text.contains(berichtZahl2(pzpb) + " Pa"));
         QVERIFY(text.contains(berichtZahl2(p->schornstein.TiobMinusTg) + " K"));
         auto urteil = [](double rand, bool mitSauger) {
             return rand < 0.0 ? QStringLiteral("NICHT erfüllt")
@@ -517,10 +530,7 @@ void TstAusdruck::berichteAllerBeispiele()
             {pzpzeMarke, pzpze, "Pa", urteil(pzpze, rettet)},
             {QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 \\((?:Taupunkt|Eisbildung|Grenze \\d+ °C nach DIN EN 15544)\\) "), s.TiobMinusTg, "K",
              urteil(s.TiobMinusTg, false)}};
-        if (mitPB)
-            bedingungen.append({pzpbMarke, pzpb, "Pa", urteil(pzpb, rettetB)});
-        else
-            QVERIFY(!alles.contains(QRegularExpression(pzpbMarke)));
+        bedingungen.append({pzpbMarke, pzpb, "Pa", urteil(pzpb, rettetB)});
         if (s.tirbPruefen || s.mintiPruefen)
             bedingungen.append({QStringLiteral("Temperaturbedingung Tirb − Tg ≥ 0 \\((?:Taupunkt|Eisbildung|Grenze \\d+ °C nach DIN EN 15544)\\) "),
                                 s.TirbMinusTg, "K", urteil(s.TirbMinusTg, false)});
@@ -839,9 +849,9 @@ void TstAusdruck::beschriftungen_data()
         "Maximale Zuglänge, Förderdruck, Zugquerschnitte und Bypass sind über die Diagramme hinaus "
         "linear extrapoliert.");
     QTest::newRow("Diagramm extrapoliert") << "kachelofen_mauerwerk.zef" << int(Ausdruck::FstKurz)
-                                           << "Zugquerschnitt 1389 bis 1698 cm² Hinweis" << extrapoliert;
+                                           << "Zugquerschnitt 1 389 bis 1 698 cm² Hinweis" << extrapoliert;
     QTest::newRow("Diagramm extrapoliert kurz") << "kachelofen_mauerwerk.zef" << int(Ausdruck::Kurz)
-                                                << "Zugquerschnitt zwischen 1389 und 1698 cm2 Hinweis:"
+                                                << "Zugquerschnitt zwischen 1 389 und 1 698 cm2 Hinweis:"
                                                 << extrapoliert;
     // Vereinfachtes Verfahren weit ueber dem ausfuehrlichen (ofen_gemauert.py:
     // 502,565 °C gegen 383,541 °C fuer 8 Zuege zu 1 m mit 600 cm²)
@@ -1522,7 +1532,9 @@ void TstAusdruck::druckbedingungNachrechenbar_data()
 // Zahlen nachrechnen: die Zeile nennt, was sie abzieht, und dieser Wert steht
 // im Bericht (P_B, P_B' der Zusammensetzung mit Nebenluft, oder beim
 // Luft-Abgas-System P_H + P_R der Luftseite des senkrechten Luftschachts).
-// Im Ueberdruck steht die zweite Bedingung nur da, wenn sie verfehlt ist.
+// Im Ueberdruck steht die zweite Bedingung wie jede andere da, erfuellt
+// oder nicht (die Konsole nennt sie in ihrer zweiten Zeile; brennwertkessel:
+// P_ZOe − P_B = 71,07 Pa − 4,00 Pa = 67,07 Pa).
 void TstAusdruck::druckbedingungNachrechenbar()
 {
     QFETCH(QString, beispiel);
@@ -1557,10 +1569,6 @@ void TstAusdruck::druckbedingungNachrechenbar()
                            + zahl + QStringLiteral(" Pa"))
             .match(alles);
     const bool verfehlt = !(Projekt::instanz()->schornstein.PZMinusPB >= 0.0);
-    if (ueber && !verfehlt) {
-        QVERIFY2(!zeile.hasMatch(), qPrintable(zeile.captured(0)));
-        return;
-    }
     QVERIFY2(zeile.hasMatch(), "Zeile der Druckbedingung mit P_B");
     QCOMPARE(zeile.captured(0).endsWith(QStringLiteral(" Pa")) && alles.contains(zeile.captured(0)
                                                                                  + QStringLiteral(" NICHT erfüllt")),
@@ -1614,10 +1622,14 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
     // Ueberdruck am Luft-Abgas-System, nasse Betriebsweise: Eisbildung
     const QString pzUeber = QStringLiteral("Druckbedingung (Überdruck) PZOe − PZO ≥ 0 %1 Pa %2");
     const QString tiobEis = QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 (Eisbildung) %1 K %2");
-    // Im Ueberdruck steckt die Luftseite schon in P_ZOe: P_ZOe − (P_H,L +
-    // P_R,L) = 104,22 Pa haelt und steht nicht da
-    QTest::newRow("Gasgeraet am Luft-Abgas-System") << "gasgeraet_las.zef"
-                                                    << QStringList{pzUeber.arg("99,33", ja), tiobEis.arg("1,49", ja)};
+    // Auch im Ueberdruck steht die zweite Bedingung da, wie die Konsole sie
+    // nennt: P_ZOe − (P_H,L + P_R,L) = 104,22 Pa
+    QTest::newRow("Gasgeraet am Luft-Abgas-System")
+        << "gasgeraet_las.zef"
+        << QStringList{pzUeber.arg("99,33", ja),
+                       QStringLiteral("Druckbedingung PZOe − (PH,L + PR,L) ≥ 0 (Luftseite des senkrechten "
+                                      "Luftschachts) 104,22 Pa erfüllt"),
+                       tiobEis.arg("1,49", ja)};
     // Der Zug reicht nicht (P_Z − P_Ze = −2,33 Pa), der Rauchsauger hilft:
     // die Zeile nennt die Bedingung, die gilt, P_Z + P_V − P_Ze mit P_Z
     // 12,05 Pa, P_V 38,72 Pa und P_Ze 14,38 Pa (lang) = 36,39 Pa
@@ -1739,7 +1751,7 @@ void TstAusdruck::rauchsaugerZeile()
     };
     const double pz = wert(QStringLiteral("Unterdruck \\(Zug\\) an der Abgaseinführung PZ "));
     const double pze = wert(QStringLiteral("Notwendiger Unterdruck an der Abgaseinführung PZe "));
-    const double pv = wert(QStringLiteral("Förderdruck des Rauchsaugers im Arbeitspunkt PV "));
+    const double pv = wert(QStringLiteral("Förderdruck des Rauchsaugers bei \\d+,\\d m³/h PV "));
     const double pdk = drosselklappe ? wert(QStringLiteral("Druckverlust der Drosselklappe, auf die Mündung "
                                                            "umgerechnet PDK "))
                                      : 0.0;
@@ -1757,6 +1769,41 @@ void TstAusdruck::rauchsaugerZeile()
                                            "gewährleistet")),
              gewaehrleistet);
     QVERIFY(alles.contains(QStringLiteral("Eignung nach Herstellerangaben einsetzbar;")));
+}
+
+// Diagramm und Text des Rauchsaugers nennen jeden Punkt mit demselben Namen
+// und derselben Zahl (rauchsauger.zef: der Arbeitspunkt der Anlage bei
+// 41,1 m³/h mit dem Zugbedarf 2,33 Pa, der Zahl der Konsole −2,33 Pa mit
+// umgekehrtem Zeichen; der Foerderdruck des Saugers P_V bei diesem
+// Volumenstrom 38,72 Pa, wie ihn der Kurzausdruck nennt): kein anderer
+// Druck heisst Arbeitspunkt.
+void TstAusdruck::kennlinieWieText()
+{
+    QVERIFY(rechne(QStringLiteral("rauchsauger.zef")));
+    Projekt *p = Projekt::instanz();
+    QVERIFY(Ausdruck::erzeuge(*p, Ausdruck::Lang));
+    QTextDocument dok;
+    SeitenLayout layout;
+    QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(Ausdruck::Lang)));
+    const QString text = normiert(dok.toPlainText());
+    QVERIFY(text.contains(QStringLiteral("Kennlinie des Rauchsaugers und der Abgasanlage")));
+
+    const QStringList legende = p->rsAuslegung.diagrammLegende();
+    QVERIFY2(legende.contains(QStringLiteral("Arbeitspunkt 41,1 m³/h, Zugbedarf 2,33 Pa")), qPrintable(legende.join('|')));
+    QVERIFY2(legende.contains(QStringLiteral("Förderdruck des Saugers PV 38,72 Pa bei 41,1 m³/h")),
+             qPrintable(legende.join('|')));
+    QVERIFY2(text.contains(QStringLiteral("Arbeitspunkt der Anlage: Abgasvolumenstrom / Zugbedarf PZe − PZ 41,1 m³/h / "
+                                          "2,33 Pa")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Förderdruck des Saugers bei 41,1 m³/h PV 38,72 Pa")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Förderdruck des Rauchsaugers bei 41,1 m³/h PV 38,72 Pa")), qPrintable(text));
+    // Ein Druck "im Arbeitspunkt" ist der Zugbedarf, kein anderer
+    static const QRegularExpression imArbeitspunkt(QStringLiteral("im Arbeitspunkt[^.;]*? (\\d+,\\d+) Pa"));
+    auto it = imArbeitspunkt.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QVERIFY2(m.captured(1) == QLatin1String("2,33"), qPrintable(m.captured(0)));
+    }
 }
 
 void TstAusdruck::eineRundungJeZahl_data()
@@ -1836,8 +1883,9 @@ void TstAusdruck::eineRundungJeZahl()
 // mit zwei Geraeten der Datenbank (Braunkohle-Arktis 8, Piccolo 1 Keramik):
 // im waagerechten Ringspalt (Zuluftschacht 125 mm, Abgasleitung aussen
 // 124 mm) bleibt fast kein Querschnitt, die Verbrennungsluft braeuchte weit
-// ueber 10 000 Pa. Das ist kein Ergebnis: die Zeile sagt "nicht berechenbar"
-// mit dem Grund als Satz, ohne Markierung oder Bitte an den Bildschirm, und
+// ueber 10 000 Pa. Das ist kein Ergebnis: die Zeile ist "nicht berechnet"
+// (nicht "NICHT erfüllt": es gibt nichts, was verfehlt waere), mit dem
+// Grund als Satz, ohne Markierung oder Bitte an den Bildschirm, und
 // keine Spalte zeigt einen Druck, den es nicht gibt.
 void TstAusdruck::lasListeNichtBerechenbar()
 {
@@ -1865,10 +1913,10 @@ void TstAusdruck::lasListeNichtBerechenbar()
         liste << FstOptimierung::druckZeile(we, pr);
     }
     for (const FstOptimierung::DruckZeile &z : qAsConst(liste)) {
-        QCOMPARE(z.code, 2);
+        QCOMPARE(z.code, int(FstOptimierung::NichtBerechnet));
         for (const QString &w : {z.pz, z.pb, z.tiob})
             QCOMPARE(w, QStringLiteral("–"));
-        QVERIFY2(z.bemerkung.startsWith(QStringLiteral("nicht berechenbar: Waagerechter Abschnitt des Zuluftschachtes: "
+        QVERIFY2(z.bemerkung.startsWith(QStringLiteral("nicht berechnet: Waagerechter Abschnitt des Zuluftschachtes: "
                                                        "Das LAS-Berechnungsverfahren führte zu keinem korrekten "
                                                        "Ergebnis: im waagerechten Zuluftschacht bräuchte die "
                                                        "Verbrennungsluft "))
@@ -1881,8 +1929,9 @@ void TstAusdruck::lasListeNichtBerechenbar()
     QTextDocument dok;
     dok.setHtml(FstOptimierung::druckSeite(*p, vorlageText, liste, false, false));
     const QString text = normiert(dok.toPlainText());
-    QVERIFY(text.contains(QStringLiteral("Arktis 8 3,6 Braunkohle – – – NICHT erfüllt nicht berechenbar:")));
-    QVERIFY(text.contains(QStringLiteral("Piccolo 1 Keramik 5 Holz – – – NICHT erfüllt nicht berechenbar:")));
+    QVERIFY(text.contains(QStringLiteral("Arktis 8 3,6 Braunkohle – – – nicht berechnet Waagerechter Abschnitt")));
+    QVERIFY(text.contains(QStringLiteral("Piccolo 1 Keramik 5 Holz – – – nicht berechnet Waagerechter Abschnitt")));
+    QVERIFY(!text.contains(QStringLiteral("NICHT erfüllt")));
     for (const QString &nicht : {QStringLiteral("<"), QStringLiteral("..."), QStringLiteral("Bitte"),
                                  QStringLiteral("klicken")})
         QVERIFY2(!text.contains(nicht), qPrintable(nicht));
@@ -1956,27 +2005,27 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
             bauteile << teil.first + (gerechnet ? QStringLiteral("=") : QStringLiteral("=nicht berechnet"));
     }
     texte.insert(QStringLiteral("bauteile"), bauteile);
-    // Bleibt die Rechnung stehen: was die Konsole dazu schreibt, und ob die
-    // eigene Rechnung eines gesetzten Ofens an dieser Meldung steht (sie
-    // kommt in der Fehlerliste zuerst, mit der Kategorie 1)
+    // Was die Konsole schreibt: ihre Bedingungen, oder wo die Rechnung
+    // stehen bleibt, ihre Meldung und ob die eigene Rechnung eines gesetzten
+    // Ofens an dieser Meldung steht (sie kommt in der Fehlerliste zuerst, mit
+    // der Kategorie 1)
     const Projekt *p = Projekt::instanz();
-    if (!p->fehlerListe.isEmpty()) {
-        const bool ofen = p->typ == Projekt::TypWarmluftofen || p->typ == Projekt::TypGrundofen
-                          || p->typ == Projekt::TypGrundofen15544 || p->typ == Projekt::TypBackofen
-                          || p->typ == Projekt::TypHerd;
-        QFile datei(global->projektDatei);
-        if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
-            return texte;
-        QTextStream ein(&datei);
-        ein.setCodec("Windows-1252");
-        QString ausgabe;
-        konsolenRechnung(ein.readAll(), &ausgabe);
-        const QStringList konsole = ausgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        texte.insert(QStringLiteral("konsole"), konsole);
-        if (ofen && konsole.size() >= 3 && konsole.at(1).section(QLatin1Char('#'), 1, 1).trimmed() == QLatin1String("1"))
-            texte.insert(QStringLiteral("steht"), {QStringLiteral("feuerstaette")});
-        rechne(beispiel);
-    }
+    const bool ofen = p->typ == Projekt::TypWarmluftofen || p->typ == Projekt::TypGrundofen
+                      || p->typ == Projekt::TypGrundofen15544 || p->typ == Projekt::TypBackofen
+                      || p->typ == Projekt::TypHerd;
+    QFile datei(global->projektDatei);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        return texte;
+    QTextStream ein(&datei);
+    ein.setCodec("Windows-1252");
+    QString ausgabe;
+    konsolenRechnung(ein.readAll(), &ausgabe);
+    const QStringList konsole = ausgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    texte.insert(QStringLiteral("konsole"), konsole);
+    if (!gerechnet && ofen && konsole.size() >= 3
+        && konsole.at(1).section(QLatin1Char('#'), 1, 1).trimmed() == QLatin1String("1"))
+        texte.insert(QStringLiteral("steht"), {QStringLiteral("feuerstaette")});
+    rechne(beispiel);
     return texte;
 }
 
@@ -1987,7 +2036,8 @@ static QStringList alleProjektVerstoesse(const QMap<QString, QStringList> &texte
            + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte) + AusdruckRegeln::bauteileVerstoesse(texte)
            + AusdruckRegeln::rauchsaugerZustandVerstoesse(texte)
            + AusdruckRegeln::nebenluftOeffnungsdruckVerstoesse(texte)
-           + AusdruckRegeln::ungerechneterOfenVerstoesse(texte) + AusdruckRegeln::formularZeilenVerstoesse(texte);
+           + AusdruckRegeln::ungerechneterOfenVerstoesse(texte) + AusdruckRegeln::formularZeilenVerstoesse(texte)
+           + AusdruckRegeln::konsolenBedingungenVerstoesse(texte);
 }
 
 void TstAusdruck::regelnJedesProjekts()
@@ -2019,6 +2069,18 @@ void TstAusdruck::regelnFindenVerfehltes_data()
     QTest::newRow("P_ZOe − P_B aus der Abnahme gestrichen")
         << "brennwertkessel_pb_verfehlt.zef" << "abnahme" << "Druckbedingung \\(Überdruck\\) PZOe − PB [^<]*< 0"
         << "" << "Bedingung fehlt: Druckbedingung PZOe − PB";
+    // Die Bedingungen der Konsole (brennwertkessel.zef: 43.60, 67.07, 7.08;
+    // gasgeraet_las.zef: 99.33, 104.22, 1.49; rauchsauger.zef: -2.33 ohne
+    // den Sauger)
+    QTest::newRow("P_ZOe − P_B der Konsole gestrichen")
+        << "brennwertkessel.zef" << "kurz" << "(?m)^Druckbedingung PZOe − PB ≥ 0 67,07 Pa erfüllt$" << ""
+        << "Bedingung der Konsole (kurz): 2. Zeile 67,07 erfüllt, gedruckt  ";
+    QTest::newRow("Luftseite mit anderer Zahl")
+        << "gasgeraet_las.zef" << "lang" << "(?m) 104,22 Pa erfüllt$" << " 104,20 Pa erfüllt"
+        << "Bedingung der Konsole (lang): 2. Zeile 104,22 erfüllt, gedruckt 104,20 erfüllt";
+    QTest::newRow("Zahl ohne Rauchsauger im Zustand verändert")
+        << "rauchsauger.zef" << "kurz" << "ohne ihn PZ − PZe = −2,33 Pa" << "ohne ihn PZ − PZe = −2,03 Pa"
+        << "Bedingung der Konsole (kurz): 1. Zeile −2,33 NICHT erfüllt";
     // rauchsauger.zef: ohne Sauger P_Z − P_Ze = 12,05 − 14,38 = −2,33 Pa
     QTest::newRow("Zahl ohne Rauchsauger gestrichen")
         << "rauchsauger.zef" << "erklaerung" << " \\(ohne Rauchsauger PZ − PZe = −2,33 Pa\\)" << ""
@@ -2457,14 +2519,15 @@ void TstAusdruck::feuerraumNachrechenbar()
     SeitenLayout layout;
     QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(Ausdruck::FstLang)));
     const QString text = normiert(dok.toPlainText());
-    const QString zahl = QStringLiteral("(\\d+(?:,\\d+)?)");
+    // ab 1000 in Tausendergruppen ("1 846 cm²")
+    const QString zahl = QStringLiteral("(\\d{1,3}(?: \\d{3})*(?:,\\d+)?)");
     const QRegularExpressionMatch masse =
         QRegularExpression(QStringLiteral("Feuerraum Breite / Tiefe / Höhe %1 / %1 / %1 cm").arg(zahl)).match(text);
     const QRegularExpressionMatch flaechen =
         QRegularExpression(QStringLiteral("Grundfläche / Innenfläche des Feuerraums %1 cm² / %1 cm²").arg(zahl))
             .match(text);
     QVERIFY2(masse.hasMatch() && flaechen.hasMatch(), qPrintable(text.left(2000)));
-    auto d = [](QString t) { return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    auto d = [](QString t) { return t.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
     const double b = d(masse.captured(1)), t = d(masse.captured(2)), h = d(masse.captured(3));
     QCOMPARE(qRound(b * t), qRound(d(flaechen.captured(1))));
     QCOMPARE(qRound(2.0 * b * t + 2.0 * (b + t) * h), qRound(d(flaechen.captured(2))));

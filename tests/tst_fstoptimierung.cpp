@@ -41,7 +41,9 @@ private slots:
     void listeUeber500();
     void druck();
     void druckOhneZeilenblock();
-    void gescheiterterLaufIstNichtErfuellt();
+    void gescheiterterLaufIstNichtBerechnet();
+    void projektRechnetNicht_data();
+    void projektRechnetNicht();
     void kandidatenAusDerDatenbank();
     void druckSeiteOhneMarken_data();
     void druckSeiteOhneMarken();
@@ -290,8 +292,9 @@ void TstFstOptimierung::druckOhneZeilenblock()
 }
 
 // Ein Kandidat, mit dem die Rechnung scheitert, uebernimmt nicht die Werte
-// der Feuerstaette des Benutzers, die noch in der Kopie stehen.
-void TstFstOptimierung::gescheiterterLaufIstNichtErfuellt()
+// der Feuerstaette des Benutzers, die noch in der Kopie stehen: er ist
+// nicht berechnet (nicht "NICHT erfüllt"), mit dem Grund.
+void TstFstOptimierung::gescheiterterLaufIstNichtBerechnet()
 {
     Projekt &p = *Projekt::instanz();
     QVERIFY(p.schornstein.druckBedingungErfuellt() && p.schornstein.temperaturBedingungErfuellt());
@@ -306,13 +309,69 @@ void TstFstOptimierung::gescheiterterLaufIstNichtErfuellt()
     }
     Rechenkopie kopie(p);
     const FstOptimierung::Pruefung e = FstOptimierung::pruefen(kopie, kaputt);
-    QCOMPARE(e.code, 2);
+    QCOMPARE(e.code, int(FstOptimierung::NichtBerechnet));
     QCOMPARE(e.pz, QStringLiteral("\u2013"));
     QCOMPARE(e.tiob, QStringLiteral("\u2013"));
     QVERIFY(e.tirb.isEmpty());
     // der Strich hat seinen Grund: der erste Eintrag der Fehlerliste
-    QVERIFY2(e.bemerkung.startsWith(QStringLiteral("nicht berechenbar: ")), qPrintable(e.bemerkung));
-    QVERIFY(e.bemerkung.size() > QStringLiteral("nicht berechenbar: ").size());
+    QVERIFY2(e.bemerkung.startsWith(QStringLiteral("nicht berechnet: ")), qPrintable(e.bemerkung));
+    QVERIFY(e.bemerkung.size() > QStringLiteral("nicht berechnet: ").size());
+}
+
+void TstFstOptimierung::projektRechnetNicht_data()
+{
+    QTest::addColumn<QByteArray>("alt");     // Zeilen von kaminofen_edelstahl.zef
+    QTest::addColumn<QByteArray>("neu");
+    QTest::addColumn<QString>("grund");      // wie die Konsole den Fehler nennt
+    QTest::newRow("Bauart fehlt") << QByteArray("<SCH0>\nBauart=21\n") << QByteArray("<SCH0>\nBauart=0\n")
+                                  << "Schornstein Abschnitt 1: die Bauart fehlt";
+    QTest::newRow("wirksame Höhe über der Länge")
+        << QByteArray("Laenge=7.5\nHoehe=7.5\n") << QByteArray("Laenge=7.5\nHoehe=9\n")
+        << "Schornstein Abschnitt 1: die wirksame Höhe ist größer als die gestreckte Länge";
+}
+
+// Bleibt schon die Rechnung des Projekts an einem Eingabefehler der
+// Abgasanlage stehen, hat kein Kandidat etwas erfuellt oder verfehlt: jede
+// Zeile der Liste und des Ausdrucks ist "nicht berechnet" mit dem Grund,
+// keine "NICHT erfüllt".
+void TstFstOptimierung::projektRechnetNicht()
+{
+    QFETCH(QByteArray, alt);
+    QFETCH(QByteArray, neu);
+    QFETCH(QString, grund);
+    QFile datei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QByteArray text = datei.readAll().replace("\r\n", "\n");
+    QCOMPARE(text.count(alt), 1);
+    text.replace(alt, neu);
+    Projekt p;
+    p.lesenText(QString::fromLatin1(text));
+    QVERIFY2(!berechnung13384.berechnen(0, p), "die Abgasanlage soll nicht zu rechnen sein");
+
+    Waermeerzeuger beide = kandidat("K", "Kamin mit Tür", 8.0);
+    beide.offen = true;
+    beide.QN[2] = 8.0;
+    beide.Mab[2] = beide.Mab[0] * 3.0;
+    beide.Tab[2] = 90.0;
+    beide.CO2[2] = 3.0;
+    QList<FstOptimierung::DruckZeile> zeilen;
+    Rechenkopie kopie(p);
+    for (const Waermeerzeuger &we : { basis, kandidat("B", "gross", 14.0), beide }) {
+        const FstOptimierung::Pruefung e = FstOptimierung::pruefen(kopie, we);
+        QCOMPARE(e.code, int(FstOptimierung::NichtBerechnet));
+        QVERIFY2(e.bemerkung.contains(QStringLiteral("nicht berechnet: ") + grund), qPrintable(e.bemerkung));
+        QVERIFY2(!e.pz.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(e.pz));
+        zeilen << FstOptimierung::druckZeile(we, e);
+    }
+
+    QFile vorlage(programmDaten("ausdruck/fstListeVorlage5.xml"));
+    QVERIFY(vorlage.open(QIODevice::ReadOnly));
+    QTextDocument dok;
+    dok.setHtml(FstOptimierung::druckSeite(p, QString::fromUtf8(vorlage.readAll()), zeilen, false, false));
+    const QString seite = dok.toPlainText().replace(QChar(QChar::Nbsp), QLatin1Char(' ')).simplified();
+    // neben dem Urteil in Worten nennt die Bemerkung den Grund
+    QVERIFY2(seite.contains(QStringLiteral("Holz – – – nicht berechnet ") + grund), qPrintable(seite));
+    QVERIFY2(!seite.contains(QStringLiteral("NICHT erfüllt")), qPrintable(seite));
 }
 
 // Die Feuerstaetten der ausgelieferten Datenbank gegen das Beispielprojekt:
@@ -374,12 +433,13 @@ void TstFstOptimierung::kandidatenAusDerDatenbank()
             faelle << konsolenWerte(q.alsText());
             ++doppelt;
         }
-        bool alle = true, einer = false;
+        bool alle = true, einer = false, keiner = true;
         for (int f = 0; f < faelle.size(); ++f) {
             const QStringList &w = faelle.at(f);
             const bool ok = !w.isEmpty() && w.last() == QLatin1String("ja");
             alle = alle && ok;
             einer = einer || ok;
+            keiner = keiner && w.isEmpty();
             if (w.isEmpty()) {
                 ++gescheitert;
                 QCOMPARE(e.pz.split('\n').value(f), QStringLiteral("\u2013"));
@@ -391,11 +451,12 @@ void TstFstOptimierung::kandidatenAusDerDatenbank()
             if (w.size() == 5)
                 QCOMPARE(ohneMinusNull(e.tirb.split('\n').value(f)), ohneMinusNull(w.at(3)));
         }
-        QVERIFY2(e.code == (alle ? 0 : (einer ? 1 : 2)), qPrintable(name));
+        // Rechnet die Konsole keinen Fall, ist nichts erfuellt oder verfehlt
+        QVERIFY2(e.code == (keiner ? 3 : (alle ? 0 : (einer ? 1 : 2))), qPrintable(name));
         (e.code == 0 ? erfuellt : nicht)++;
     }
     QCOMPARE(p.alsText(), vorher);
-    qInfo("%d erfuellt, %d nicht, %d mit zwei Betriebsfaellen, %d nicht berechenbar", erfuellt, nicht, doppelt,
+    qInfo("%d erfuellt, %d nicht, %d mit zwei Betriebsfaellen, %d nicht berechnet", erfuellt, nicht, doppelt,
           gescheitert);
     // Die Auswahl zeigt beides: passende und unpassende Feuerstaetten
     QVERIFY2(erfuellt > 0 && nicht > 0, qPrintable(QStringLiteral("%1/%2").arg(erfuellt).arg(nicht)));

@@ -39,6 +39,8 @@ private slots:
     void hydraulischerDurchmesser();
     void zahlText_data();
     void zahlText();
+    void zahlTextGegliedert_data();
+    void zahlTextGegliedert();
     void querschnittText_data();
     void querschnittText();
     void vergleicheGerundet_data();
@@ -377,6 +379,32 @@ void TstHilfsfunktione::zahlText()
     QFETCH(QString, komma);
     QCOMPARE(::zahlText(x, p, q), punkt);
     QCOMPARE(::zahlTextKomma(x, p, q), komma);
+}
+
+void TstHilfsfunktione::zahlTextGegliedert_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QString>("text");
+    // ab 1000 Dreiergruppen vor dem Komma, mit geschuetztem Leerzeichen
+    QTest::newRow("unter 1000") << 999.94 << 1 << 1 << "999,9";
+    QTest::newRow("1000") << 1000.0 << 0 << 0 << "1\u00a0000";
+    QTest::newRow("mit Nachkomma") << 1234.5 << 1 << 1 << "1\u00a0234,5";
+    QTest::newRow("negativ") << -12345.678 << 0 << 1 << "-12\u00a0345,7";
+    QTest::newRow("sieben Stellen") << 1234567.0 << 0 << 0 << "1\u00a0234\u00a0567";
+    // keine Zahl in Festkomma: bleibt, wie zahlTextKomma sie schreibt
+    QTest::newRow("1e39") << 1e39 << 0 << 3 << "1e+39";
+    QTest::newRow("keine Zahl") << qQNaN() << 0 << 1 << "keine Zahl";
+}
+
+void TstHilfsfunktione::zahlTextGegliedert()
+{
+    QFETCH(double, x);
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(QString, text);
+    QCOMPARE(::zahlTextGegliedert(x, p, q), text);
 }
 
 void TstHilfsfunktione::querschnittText_data()

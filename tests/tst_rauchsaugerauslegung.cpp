@@ -511,7 +511,8 @@ void TstRauchsaugerAuslegung::berichtWerte()
         "%RSGHersteller%|%RSGTyp%|%RSMaxVolumenstrom%|%RSAbgastemp%|%RSAbgasmenge%|%RSZugbedarf%|"
         "%RSFoerderdruck%|%RSGText%");
     rs.berichtWerte(text, true);
-    QCOMPARE(text, QStringLiteral("Zugtechnik|RS 200 (EC)|400|126,8|216|12,5|55,35|Nach Herstellerangaben "
+    // Menge mit einer, Druecke mit zwei Stellen wie Diagramm und Ergebnis
+    QCOMPARE(text, QStringLiteral("Zugtechnik|RS 200 (EC)|400|126,8|216,0|12,50|55,35|Nach Herstellerangaben "
                                   "ist bei Einbau eines Rauchsaugers Typ 'Zugtechnik,RS 200 (EC)' die "
                                   "Funktionssicherheit der Abgasanlage gewährleistet!"));
 }

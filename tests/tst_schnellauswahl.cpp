@@ -503,12 +503,13 @@ void TstSchnellauswahl::laufWieEigeneRechnung()
             ++zwei;
         }
         const FstOptimierung::Pruefung &e = lauf.value(i);
-        bool alleOk = true, einer = false;
+        bool alleOk = true, einer = false, keinerGerechnet = true;
         for (int f = 0; f < faelle.size(); ++f) {
             const QStringList &w = faelle.at(f);
             const bool ok = !w.isEmpty() && w.last() == QLatin1String("ja");
             alleOk = alleOk && ok;
             einer = einer || ok;
+            keinerGerechnet = keinerGerechnet && w.isEmpty();
             // Eine nicht rechenbare Feuerstaette zeigt einen Strich, nicht die
             // Werte der vorigen.
             const QString pz = w.isEmpty() ? QStringLiteral("\u2013") : ohneMinusNull(w.at(0));
@@ -520,7 +521,8 @@ void TstSchnellauswahl::laufWieEigeneRechnung()
                 QCOMPARE(ohneMinusNull(e.tiob.split('\n').value(f)), ohneMinusNull(w.at(2)));
             }
         }
-        QCOMPARE(e.code, alleOk ? 0 : (einer ? 1 : 2));
+        // Rechnet die Konsole keinen Fall, ist die Zeile nicht berechnet
+        QCOMPARE(e.code, keinerGerechnet ? 3 : (alleOk ? 0 : (einer ? 1 : 2)));
         // Bemerkung: die Betriebsfaelle, dann je Fall ohne ausreichenden Zug
         // der Grund mit Zug und notwendigem Foerderdruck (wie in der
         // Feuerstaettenliste; bei zwei Faellen mit verschiedenen Gruenden

@@ -107,14 +107,17 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
 
     // Ein Lauf, der scheitert, laesst die Werte der Vorlage (der Feuerstaette
     // des Benutzers) stehen: die gelten nicht fuer den Kandidaten. Er ist
-    // dann nicht erfuellt und zeigt statt der Werte einen Strich; der erste
+    // dann nicht berechnet und zeigt statt der Werte einen Strich; der erste
     // Grund aus der Fehlerliste steht unter den Bemerkungen. Eine verfehlte
     // Druckbedingung nennt dort Zug und notwendigen Foerderdruck, damit eine
     // grosse Zahl in der Spalte erklaert ist.
     QStringList gruendeJeFall[2];   // geschlossen (oder der eigene Fall), offen
+    int gerechnet = 0;              // Laeufe, die aufgegangen sind
     auto lauf = [&](bool anhaengen) {
         QStringList &gruende = gruendeJeFall[anhaengen ? 1 : 0];
         const bool ok = kopie.berechnen(0);
+        if (ok)
+            ++gerechnet;
         // Der Rauchsauger des Projekts im Arbeitspunkt mit diesem Kandidaten:
         // wie im Projekt traegt er die Druckbedingungen, wo er einsetzbar
         // ist (P_Z - P_B nur, wenn sie ihn braucht)
@@ -146,7 +149,7 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
         const Rauchsauger &sauger = p.rsAuslegung.gewaehlterRauchsauger;
         const QString saugerName = (sauger.Hersteller + QLatin1Char(' ') + sauger.Typ).simplified();
         if (!ok) {
-            QString grund = Text::tr("nicht berechenbar");
+            QString grund = Text::tr("nicht berechnet");
             if (!p.fehlerListe.isEmpty())
                 grund += QStringLiteral(": ") + Nachweise::fehlerGrund(p.fehlerListe.first());
             gruende << grund;
@@ -220,8 +223,31 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
         gruende << teillastHinweis();
     if (!gruende.isEmpty())
         erg.bemerkung += (erg.bemerkung.isEmpty() ? QString() : QStringLiteral("\n")) + gruende.join(QLatin1Char('\n'));
-    erg.code = alle ? 0 : (einer ? 1 : 2);
+    // Ist kein Lauf aufgegangen, ist nichts erfuellt oder verfehlt
+    erg.code = gerechnet == 0 ? NichtBerechnet : (alle ? Erfuellt : (einer ? EinFallErfuellt : NichtErfuellt));
     return erg;
+}
+
+QString druckBemerkung(int code, const QString &bemerkung)
+{
+    if (code != NichtBerechnet)
+        return bemerkung;
+    const QString vorn = Text::tr("nicht berechnet") + QStringLiteral(": ");
+    QStringList zeilen = bemerkung.split(QLatin1Char('\n'));
+    for (QString &z : zeilen)
+        if (z.startsWith(vorn))
+            z.remove(0, vorn.size());
+    return zeilen.join(QLatin1Char('\n'));
+}
+
+QString urteilText(int code)
+{
+    switch (code) {
+    case Erfuellt: return Text::tr("erfüllt");
+    case EinFallErfuellt: return Text::tr("in einem Betriebsfall erfüllt");
+    case NichtBerechnet: return Text::tr("nicht berechnet");
+    default: return Text::tr("NICHT erfüllt");
+    }
 }
 
 QString druckSpalte(const Pruefung &pruefung, bool pb)
@@ -419,22 +445,23 @@ QString druckText(QString text, const QList<DruckZeile> &zeilen, bool nurPositiv
         const DruckZeile &z = zeilen.at(k);
         QString s = muster;
         QString farbe;
+        // Nicht berechnet ist weder gut noch schlecht: grau
         if (!nurPositiv)
-            farbe = z.code == 0 ? QStringLiteral("green")
-                                : (z.code == 1 ? QStringLiteral("yellow") : QStringLiteral("red"));
+            farbe = z.code == Erfuellt          ? QStringLiteral("green")
+                    : z.code == EinFallErfuellt ? QStringLiteral("yellow")
+                    : z.code == NichtBerechnet  ? QStringLiteral("silver")
+                                                : QStringLiteral("red");
         s.replace(QLatin1String("%Nr%"), QString::number(k + 1));
         s.replace(QLatin1String("%color1%"), farbe);
         // Das Urteil auch als Wort: die Farbe geht in einem grauen Ausdruck verloren
-        s.replace(QLatin1String("%Urteil%"), z.code == 0 ? Text::tr("erfüllt")
-                                                         : (z.code == 1 ? Text::tr("in einem Betriebsfall erfüllt")
-                                                                        : Text::tr("NICHT erfüllt")));
+        s.replace(QLatin1String("%Urteil%"), urteilText(z.code));
         s.replace(QLatin1String("%QN%"), htmlZeilen(z.qn));
         s.replace(QLatin1String("%Brennstoff%"), htmlZeilen(z.brennstoff));
         s.replace(QLatin1String("%Pz-Pze%"), htmlZeilen(z.pz));
         s.replace(QLatin1String("%Pz-Pb%"), htmlZeilen(z.pb));
         s.replace(QLatin1String("%Tiob-Tg%"), htmlZeilen(z.tiob));
         s.replace(QLatin1String("%Tirb-Tg%"), htmlZeilen(z.tirb));
-        s.replace(QLatin1String("%Bemerkung%"), htmlZeilen(z.bemerkung));
+        s.replace(QLatin1String("%Bemerkung%"), htmlZeilen(druckBemerkung(z.code, z.bemerkung)));
         // zuletzt: ein "%...%" im Herstellertext wird nicht mehr ersetzt
         s.replace(QLatin1String("%Bezeichnung%"), htmlZeilen(z.hersteller) + QLatin1String("<br>") + htmlZeilen(z.typ));
         block += s;

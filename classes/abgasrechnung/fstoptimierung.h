@@ -31,17 +31,27 @@ using Kandidaten = QMap<WEEintrag, Waermeerzeuger>;
 QString schluesselText(const WEEintrag &e);
 WEEintrag schluesselAusText(const QString &text);
 
+// Urteil einer Pruefung: 0 alles erfuellt, 1 in einem der beiden
+// Betriebsfaelle, 2 nicht erfuellt, 3 nicht berechnet (keiner ihrer Laeufe
+// ist aufgegangen: es gibt nichts, was erfuellt oder verfehlt waere)
+enum Urteil { Erfuellt = 0, EinFallErfuellt = 1, NichtErfuellt = 2, NichtBerechnet = 3 };
+// Das Urteil in Worten, wie Listen und Ausdrucke es nennen
+QString urteilText(int code);
+// Die Bemerkung einer Zeile im Ausdruck, der das Urteil in Worten daneben
+// druckt: steht dort "nicht berechnet", nennt die Bemerkung nur den Grund
+QString druckBemerkung(int code, const QString &bemerkung);
+
 // Ergebnis eines Kandidaten (Tabellenspalten 3 bis 7 und Urteil)
 struct Pruefung
 {
-    int code = 2;         // 0 alles erfuellt, 1 in einem der beiden Betriebsfaelle, 2 nicht
+    int code = NichtErfuellt;   // Urteil
     QString pz;           // P_Z - P_Ze (Pa), bei geschlossen + offen zwei Zeilen; mit
                           // Rauchsauger, wo er die Bedingung traegt, P_Z + P_V - P_Ze
     QString pb;           // P_Z - P_B (Pa), ebenso
     QString tiob;         // T_iob - T_g (K)
     QString tirb;         // T_irb - T_g (K), leer wenn nicht geprueft
     QString bemerkung;    // "", "offen" oder "geschlossen\noffen", dazu je Zeile der Grund
-                          // eines nicht berechenbaren Laufs oder Zug und P_Ze einer
+                          // eines nicht berechneten Laufs oder Zug und P_Ze einer
                           // verfehlten Druckbedingung (im Ueberdruck P_ZOe und P_ZO),
                           // was der Rauchsauger beitraegt,
                           // und ob Teillast nicht beurteilt ist
@@ -121,7 +131,7 @@ GeleseneListe listeAusText(const QString &text);
 // --- Ausdruck ---
 struct DruckZeile
 {
-    int code = 2;
+    int code = NichtErfuellt;
     QString hersteller, typ, qn, brennstoff, pz, pb, tiob, tirb, bemerkung;
 };
 // Die Zeile des Ausdrucks zu einer geprueften Feuerstaette: Texte wie in der

@@ -1,5 +1,6 @@
 #include "abgasrechnung/querschnittoptimierung.h"
 
+#include <QCoreApplication>
 #include <QVector>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "aufbau/normbaustoff.h"
+#include "ausdruck/nachweise.h"
 #include "kern/meldung.h"
 #include "kern/projekt.h"
 #include "abgasrechnung/rechenkopie.h"
@@ -239,6 +241,8 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
         double unten = 0.0;      // erste erfuellte Hoehe
         double oben = 0.0;       // letzte erfuellte Hoehe des Bandes
         int laeufe = 0;
+        int aufgegangen = 0;     // Laeufe mit Ergebnis
+        QString grund;           // erster Punkt ohne Ergebnis
     };
     std::vector<Spalte> spalten(ds.size());   // ohne implizites Teilen: jeder Thread schreibt seine Spalte
 
@@ -275,7 +279,15 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
                 // Fehlerliste wuerde ihn sonst rechnen.
                 const bool abschnittOk = punktPruefen(p);
                 ++sp.laeufe;
-                if (kopie.berechnen(1)) {
+                const bool gerechnet = kopie.berechnen(1);
+                if (gerechnet && abschnittOk)
+                    ++sp.aufgegangen;
+                else if (sp.grund.isEmpty())
+                    sp.grund = !gerechnet && !p.fehlerListe.isEmpty()
+                                   ? Nachweise::fehlerGrund(p.fehlerListe.first())
+                                   : QCoreApplication::translate("dlgOpt", "der Abschnitt ist mit diesem Querschnitt "
+                                                                           "und dieser Höhe nicht gültig");
+                if (gerechnet) {
                     if (abschnittOk && erfuellt(p)) {
                         sp.oben = h;
                         if (!sp.begonnen) {
@@ -337,6 +349,9 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
     for (int c = 0; c < ds.size(); ++c) {
         const Spalte &sp = spalten[c];
         erg.rechenlaeufe += sp.laeufe;
+        erg.aufgegangen += sp.aufgegangen;
+        if (erg.grund.isEmpty())
+            erg.grund = sp.grund;
         if (!sp.begonnen)
             continue;
         const double d = ds.at(c);

@@ -42,6 +42,11 @@ struct QHOptErgebnis
     double schrittH = 0.0;        // m
     int gitterpunkte = 0;         // durchlaufene Punkte
     int rechenlaeufe = 0;         // davon gerechnet
+    int aufgegangen = 0;          // davon mit Ergebnis (Lauf und Abschnitt in Ordnung)
+    // Geht kein Lauf auf, ist nichts erfuellt oder verfehlt: der Grund des
+    // ersten Punkts, der nicht zu rechnen war (Klartext wie in den
+    // Dokumenten), sonst leer
+    QString grund;
 };
 
 namespace QHOptimierung {

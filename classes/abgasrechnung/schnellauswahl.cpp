@@ -675,8 +675,12 @@ QString leistungText(const Waermeerzeuger &we)
 
 QString urteilText(int bewertung)
 {
-    return bewertung == 0 ? SATexte::tr("erfüllt")
-                          : (bewertung == 1 ? SATexte::tr("in einem Betriebsfall erfüllt") : SATexte::tr("NICHT erfüllt"));
+    switch (bewertung) {
+    case FstOptimierung::Erfuellt: return SATexte::tr("erfüllt");
+    case FstOptimierung::EinFallErfuellt: return SATexte::tr("in einem Betriebsfall erfüllt");
+    case FstOptimierung::NichtBerechnet: return SATexte::tr("nicht berechnet");
+    default: return SATexte::tr("NICHT erfüllt");
+    }
 }
 
 QString brennstoffText(int brst)
@@ -832,14 +836,17 @@ QString druckSeite(const Projekt &p, const QString &vorlage, const DruckKriterie
         Vorlage::wertSetzen(s, QStringLiteral("%PzPze%"), Vorlage::htmlText(z.pz, true));
         Vorlage::wertSetzen(s, QStringLiteral("%PzPB%"), Vorlage::htmlText(z.pb, true));
         Vorlage::wertSetzen(s, QStringLiteral("%TiobTg%"), Vorlage::htmlText(z.tiob, true));
-        Vorlage::wertSetzen(s, QStringLiteral("%Bemerkung%"), Vorlage::htmlText(z.bemerkung, true));
+        Vorlage::wertSetzen(s, QStringLiteral("%Bemerkung%"),
+                            Vorlage::htmlText(FstOptimierung::druckBemerkung(z.bewertung, z.bemerkung), true));
         // Das Urteil auch als Wort: die Farbe geht in einem grauen Ausdruck verloren
         Vorlage::wertSetzen(s, QStringLiteral("%Urteil%"), urteilText(z.bewertung));
         // Die Nummer steht auf der Farbe: helle Toene, auf denen sie auch
-        // grau gedruckt lesbar bleibt
+        // grau gedruckt lesbar bleibt; nicht berechnet ist grau
         Vorlage::wertSetzen(s, QStringLiteral("%color1%"),
-                            z.bewertung == 0 ? QStringLiteral("#c6efce")
-                                             : (z.bewertung == 1 ? QStringLiteral("#ffeb9c") : QStringLiteral("#ffc7ce")));
+                            z.bewertung == FstOptimierung::Erfuellt          ? QStringLiteral("#c6efce")
+                            : z.bewertung == FstOptimierung::EinFallErfuellt ? QStringLiteral("#ffeb9c")
+                            : z.bewertung == FstOptimierung::NichtBerechnet  ? QStringLiteral("#e0e0e0")
+                                                                             : QStringLiteral("#ffc7ce"));
         block += s;
     }
     return vor + block + nach;

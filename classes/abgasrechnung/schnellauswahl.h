@@ -157,7 +157,7 @@ QString satzSchluessel(const Waermeerzeuger &we);
 // Texte einer Ergebniszeile
 QString leistungText(const Waermeerzeuger &we);     // QN des eigenen Betriebsfalls, "12,5"
 QString brennstoffText(int brst);                   // "Holz (23,1% Feuchte)" -> "Holz"
-QString urteilText(int bewertung);                  // Urteil 0, 1, 2 in Worten ("erfüllt", ...)
+QString urteilText(int bewertung);                  // Urteil 0 bis 3 in Worten ("erfüllt", ...)
 
 // --- Datei "*.vuv": Projekttext, dann der Block der Suchkriterien ---
 
@@ -185,7 +185,7 @@ bool dateiPruefen(const QString &text, Suchblock *block, QString *meldung);
 
 struct DruckZeile
 {
-    int bewertung = 2;   // 0 gruen, 1 gelb, sonst rot
+    int bewertung = 2;   // 0 gruen, 1 gelb, 3 (nicht berechnet) grau, sonst rot
     QString hersteller, typ, qn, brennstoff, pz, pb, tiob, bemerkung;
 };
 struct DruckKriterien

@@ -90,11 +90,11 @@ void druckBetrieb(const Projekt &p, QString &text)
     const bool ueber = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.ueberdruck;
     Vorlage::bedingung(text, QStringLiteral("%UeberdruckBetrieb%"), ueber, Vorlage::Paarweise);
     Vorlage::bedingung(text, QStringLiteral("%UnterdruckBetrieb%"), !ueber, Vorlage::Paarweise);
-    // Im Ueberdruck steckt P_B schon in P_ZOe: die Ergebnisseite zeigt
-    // P_ZOe - P_B nicht. Verfehlt, zaehlt sie aber im Urteil der
-    // Druckbedingung, und dann steht sie mit ihrer Zahl da.
-    Vorlage::bedingung(text, QStringLiteral("%UeberdruckPBPruefen%"), ueber && !(p.schornstein.PZMinusPB >= 0.0),
-                       Vorlage::Paarweise);
+    // Im Ueberdruck steckt P_B schon in P_ZOe; die zweite Bedingung
+    // P_ZOe - P_B (beim Luft-Abgas-System die Luftseite des Luftschachts)
+    // wird trotzdem geprueft und steht wie jede Bedingung mit Zahl und Urteil
+    // da, erfuellt oder nicht.
+    Vorlage::bedingung(text, QStringLiteral("%UeberdruckPBPruefen%"), ueber, Vorlage::Paarweise);
 }
 
 void artEntfernen(QString &text, const QString &art)
@@ -1230,7 +1230,7 @@ bool einheitAb(const QString &html, int i)
     while (i < html.size() && html.at(i) == QLatin1Char('<'))
         i = markeEnde(html, i);
     static const QRegularExpression einheit(QStringLiteral(
-        "(?:mm|cm|m|kPa|hPa|Pa|kW|W|g/s|kg/h|kg|°C|&deg;C|&#176;C|K|%|&#37;|Liter|l|h)(?![\\p{L}\\d])"));
+        "(?:mm|cm|m|kPa|hPa|Pa|kW|W|g/s|kg/h|kg|°C|&deg;C|&#176;C|K|%|&#37;|Liter|l|h|J)(?![\\p{L}\\d])"));
     return einheit.match(html, i, QRegularExpression::NormalMatch,
                          QRegularExpression::AnchoredMatchOption).hasMatch();
 }
@@ -1257,6 +1257,125 @@ void zahlenBinden(QString &html)
         zuletzt = c;
         ++i;
     }
+}
+
+// Steht ab i (Tags uebersprungen) ein Leerraum und dann eine Einheit?
+bool einheitNach(const QString &html, int i)
+{
+    while (i < html.size() && html.at(i) == QLatin1Char('<'))
+        i = markeEnde(html, i);
+    if (i < html.size() && (html.at(i) == QLatin1Char(' ') || html.at(i) == QChar(QChar::Nbsp)))
+        ++i;
+    else if (html.midRef(i, 6) == QLatin1String("&nbsp;"))
+        i += 6;
+    else
+        return false;
+    return einheitAb(html, i);
+}
+
+// Text vor einer Zahl ohne Tags und Leerraum am Ende: endet er mit einem
+// Vergleichs- oder Gleichheitszeichen, ist die Zahl ein Wert ("Re = 2300")
+bool nachVergleich(const QString &aus)
+{
+    int e = aus.size();
+    for (;;) {
+        while (e > 0 && (aus.at(e - 1) == QLatin1Char(' ') || aus.at(e - 1) == QChar(QChar::Nbsp)))
+            --e;
+        if (e >= 6 && aus.midRef(e - 6, 6) == QLatin1String("&nbsp;")) {
+            e -= 6;
+            continue;
+        }
+        if (e > 0 && aus.at(e - 1) == QLatin1Char('>')) {
+            const int a = aus.lastIndexOf(QLatin1Char('<'), e - 1);
+            if (a >= 0) {
+                e = a;
+                continue;
+            }
+        }
+        break;
+    }
+    const QStringRef ende = aus.leftRef(e);
+    for (const char *z : {"=", "\u2248", "\u2265", "\u2264", "&lt;", "&gt;", "\u00b1", "&plusmn;"})
+        if (ende.endsWith(QString::fromUtf8(z)))
+            return true;
+    return false;
+}
+
+// Zahlen ab 1000 in Tausendergruppen mit geschuetztem Leerzeichen, wie die
+// Meldungen sie schreiben ("1 579 cm²", "Re = 12 793", "−1 234,5 Pa"). Nur,
+// was sicher ein Wert des Ausdrucks ist: eine Zahl mit Dezimalkomma, vor
+// einer Einheit, nach einem Vergleichszeichen, vor "bis" oder "–" und einer
+// Zahl, oder allein in einer rechtsbuendigen Tabellenzelle. Jahre,
+// Postleitzahlen, Telefon- und Kennnummern, Normen ("DIN 4795", "13384-1"),
+// Datum und Uhrzeit bleiben, wie sie sind; Nachkommastellen auch.
+void tausenderGliedern(QString &html)
+{
+    // "1389 bis 1698 cm²", "zwischen 1389 und 1698 cm²": die zweite Zahl
+    // steht vor ihrer Einheit
+    static const QRegularExpression bereich(QStringLiteral(
+        "\\G(?:<[^>]*>|\\s|&nbsp;|\\x{00A0})+(?:bis|und|\\x{2013}|&ndash;)(?:<[^>]*>|\\s|&nbsp;|\\x{00A0})+"
+        "[\\x{2212}-]?\\d+(?:,\\d+)?"));
+    static const QRegularExpression rechtsZelle(QStringLiteral("^<td\\b[^>]*\\balign=\"?right\\b"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression zellenEnde(QStringLiteral("\\G(?:,\\d+)?\\s*</td>"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QString aus;
+    aus.reserve(html.size() + html.size() / 64);
+    QChar vorher(QLatin1Char(' '));   // das letzte Zeichen des Texts
+    QString letzterTag;               // der Tag direkt vor der Stelle, sonst leer
+    const int n = html.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('<')) {
+            const int e = markeEnde(html, i);
+            letzterTag = html.mid(i, e - i);
+            aus += letzterTag;
+            vorher = QLatin1Char(' ');
+            i = e;
+            continue;
+        }
+        if (!c.isDigit()) {
+            aus += c;
+            // Eine Zeichenreferenz ("&nbsp;") trennt wie ein Leerzeichen
+            vorher = c == QLatin1Char(';') ? QChar(QLatin1Char(' ')) : c;
+            letzterTag.clear();
+            ++i;
+            continue;
+        }
+        int e = i;
+        while (e < n && html.at(e).isDigit())
+            ++e;
+        const QChar danach = e < n ? html.at(e) : QChar(QLatin1Char(' '));
+        const QChar danach2 = e + 1 < n ? html.at(e + 1) : QChar(QLatin1Char(' '));
+        // Teil eines Worts, einer Nummer, eines Datums, einer Uhrzeit oder
+        // die Nachkommastellen einer Zahl
+        const bool fremd = vorher.isLetterOrNumber() || QStringLiteral("_-./,:#&+").contains(vorher)
+                           || danach.isLetter() || danach == QLatin1Char('-') || danach == QLatin1Char('/')
+                           || ((danach == QLatin1Char('.') || danach == QLatin1Char(':')) && danach2.isDigit());
+        bool wert = false;
+        if (e - i >= 4 && c != QLatin1Char('0') && !fremd) {
+            wert = (danach == QLatin1Char(',') && danach2.isDigit()) || einheitNach(html, e) || nachVergleich(aus)
+                   || [&] {
+                          const QRegularExpressionMatch m = bereich.match(html, e);
+                          return m.hasMatch() && einheitNach(html, m.capturedEnd());
+                      }()
+                   || (rechtsZelle.match(letzterTag).hasMatch() && zellenEnde.match(html, e).hasMatch());
+        }
+        if (wert) {
+            for (int k = i; k < e; ++k) {
+                if (k > i && (e - k) % 3 == 0)
+                    aus += QChar(QChar::Nbsp);
+                aus += html.at(k);
+            }
+        } else {
+            aus += html.midRef(i, e - i);
+        }
+        vorher = html.at(e - 1);
+        letzterTag.clear();
+        i = e;
+    }
+    html = aus;
 }
 
 } // namespace
@@ -1286,6 +1405,7 @@ void minuszeichen(QString &html)
         vorher = c == QLatin1Char(';') ? QChar(QLatin1Char(' ')) : c;
         ++i;
     }
+    tausenderGliedern(html);
     zahlenBinden(html);
 }
 

@@ -138,6 +138,9 @@ void feuerraumMasse(double breite, double tiefe, double flaeche, QString *b, QSt
 // traegt wie die Formeln. Dazu bleibt jede Zahl bei ihrer Einheit: das
 // Leerzeichen zwischen ihnen ("9,83 Pa", "8 m", "25 %", auch "34,4 </b>mm")
 // wird ein geschuetztes, so bricht keine Zeile zwischen Zahl und Einheit.
+// Ein Wert ab 1000 bekommt geschuetzte Leerzeichen zwischen seinen
+// Tausendergruppen ("1 579 cm²", "Re = 12 793"); Jahre, Postleitzahlen,
+// Kenn- und Normnummern bleiben.
 void minuszeichen(QString &html);
 
 // Ausdruck als eigenstaendige HTML-Datei: Bilder "ReportImages:name.png"

@@ -291,9 +291,10 @@ void RSAuslegung::berichtWerte(QString &text, bool alleNachweise) const
 
     Platzhalter werte = saugerPlatzhalter(gewaehlterRauchsauger);
     werte.append({QStringLiteral("%RSAbgastemp%"), zahlTextKomma(Abgastemp, 0, 1)});
-    werte.append({QStringLiteral("%RSAbgasmenge%"), zahlTextKomma(Abgasmenge, 0, 1)});
-    werte.append({QStringLiteral("%RSZugbedarf%"), zahlTextKomma(Zugbedarf, 0, 2)});
-    werte.append({QStringLiteral("%RSFoerderdruck%"), zahlTextKomma(Foerderdruck, 0, 2)});
+    // Menge und Druecke wie in der Legende des Diagramms und im Ergebnis
+    werte.append({QStringLiteral("%RSAbgasmenge%"), zahlTextKomma(Abgasmenge, 1, 1)});
+    werte.append({QStringLiteral("%RSZugbedarf%"), zahlTextKomma(Zugbedarf, 2, 2)});
+    werte.append({QStringLiteral("%RSFoerderdruck%"), zahlTextKomma(Foerderdruck, 2, 2)});
     if (DrosselKlappe)
         werte.append({QStringLiteral("%RSDrosselKlappe%"), zahlTextKomma(ZugVerlust, 0, 2)});
     // Der Zugbedarf ist P_Ze - P_Z, mit Drosselklappe dazu ihr Verlust P_DK
@@ -364,6 +365,20 @@ void RSAuslegung::diagrammAchsen(double *pEnde, double *pSchritt, double *vEnde,
     runderSchritt(pZiel, 5.0, pEnde, pSchritt);
 }
 
+QStringList RSAuslegung::diagrammLegende() const
+{
+    const Rauchsauger &r = gewaehlterRauchsauger;
+    QStringList legende{
+        tr("Kennlinie der Abgasanlage"),
+        tr("Arbeitspunkt %1 m³/h, Zugbedarf %2 Pa").arg(zahlTextGegliedert(Abgasmenge, 1, 1), zahlTextGegliedert(Zugbedarf, 2, 2)),
+        tr("Rauchsauger %1 %2").arg(r.Hersteller, r.typText()).simplified(),
+    };
+    if (r.Volmax > 0.0 && Abgasmenge > 0.0)
+        legende << tr("Förderdruck des Saugers PV %1 Pa bei %2 m³/h")
+                       .arg(zahlTextGegliedert(Foerderdruck, 2, 2), zahlTextGegliedert(Abgasmenge, 1, 1));
+    return legende;
+}
+
 bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w, int h) const
 {
     // Ohne QGuiApplication gibt es keine Schriften (Konsolenmodus).
@@ -385,19 +400,15 @@ bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w,
     const QFontMetrics fm = painter.fontMetrics();
 
     // Zahlen im Bild wie im Ausdruck: Dezimalkomma
-    auto zahl = [](double x) { return zahlTextKomma(x, 0, 2); };
+    auto zahl = [](double x) { return zahlTextGegliedert(x, 0, 2); };
 
     // 2. Legende zuerst: ihre Zeilen brechen um, wenn ein Name laenger ist
     //    als das Bild breit; darueber Achsentitel und Diagramm.
-    const QString legende[3] = {
-        tr("Kennlinie der Abgasanlage"),
-        tr("Arbeitspunkt %1 m³/h, %2 Pa").arg(zahlTextKomma(Abgasmenge, 1, 1), zahlTextKomma(Zugbedarf, 2, 2)),
-        tr("Rauchsauger %1 %2").arg(r.Hersteller, r.typText()).simplified(),
-    };
+    const QStringList legende = diagrammLegende();
     const int textBreite = w - 25 - 3;
-    int legendenHoehe[3];
+    int legendenHoehe[4] = {0, 0, 0, 0};
     int legendeGesamt = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < legende.size(); ++i) {
         legendenHoehe[i] = fm.boundingRect(QRect(0, 0, textBreite, 10 * h), Qt::TextWordWrap, legende[i]).height();
         legendeGesamt += legendenHoehe[i];
     }
@@ -472,13 +483,28 @@ bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w,
         linienzug(painter, kurve, grenze);
     }
 
+    // Der Foerderdruck P_V des Saugers beim Volumenstrom des Arbeitspunkts:
+    // ein Punkt auf seiner Kennlinie, nicht der Arbeitspunkt der Anlage
+    const bool mitPV = legende.size() > 3;
+    auto pvPunkt = [&painter](const QPointF &mitte) {
+        painter.setPen(QPen(Qt::blue, 1));
+        painter.setBrush(Qt::blue);
+        painter.drawEllipse(mitte, 3.0, 3.0);
+        painter.setBrush(Qt::NoBrush);
+    };
+    if (mitPV) {
+        const QPointF pv(px(Abgasmenge), py(Foerderdruck));
+        if (grenze.adjusted(-3, -3, 3, 3).contains(pv))
+            pvPunkt(pv);
+    }
+
     // 8. Texte: Achsentitel und Legende
     painter.setPen(QPen(Qt::black, 1));
     painter.drawText(QRectF(x0, yTitel, x1 - x0, fm.height()), Qt::AlignHCenter | Qt::AlignVCenter,
                      tr("Abgasvolumenstrom (m³/h)"));
 
     double oben = yLegende;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < legende.size(); ++i) {
         const double mitte = oben + fm.height() / 2.0;
         switch (i) {
         case 0:
@@ -490,9 +516,12 @@ bool RSAuslegung::kennlinieBild(const QString &datei, const char *format, int w,
             painter.drawLine(QLineF(7.5, mitte, 17.5, mitte));
             painter.drawLine(QLineF(12.5, mitte - 5, 12.5, mitte + 5));
             break;
-        default:
+        case 2:
             painter.setPen(QPen(Qt::blue, 2));
             painter.drawLine(QLineF(5, mitte, 20, mitte));
+            break;
+        default:
+            pvPunkt(QPointF(12.5, mitte));
             break;
         }
         painter.setPen(QPen(Qt::black, 1));

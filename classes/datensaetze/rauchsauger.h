@@ -94,6 +94,12 @@ public:
     // Bild nicht gespeichert werden konnte oder keine QGuiApplication
     // laeuft (ohne sie gibt es keine Schriften).
     bool kennlinieBild(const QString &datei, const char *format, int w, int h) const;
+    // Legende des Diagramms, je Linie oder Punkt ein Eintrag: Kennlinie der
+    // Abgasanlage, ihr Arbeitspunkt (Abgasvolumenstrom und Zugbedarf), der
+    // Sauger und - wo er eine Kennlinie hat - sein Foerderdruck P_V beim
+    // Volumenstrom des Arbeitspunkts. Die Punkte heissen mit denselben
+    // Namen und Zahlen wie im Bericht.
+    QStringList diagrammLegende() const;
     // Achsen des Diagramms: Ende und Schritt (fuenf Schritte) der Druck-
     // achse in Pa und der Mengenachse in m³/h. Die Mengenachse reicht bis
     // zum doppelten Volumenstrom des Arbeitspunkts (mindestens bis zum

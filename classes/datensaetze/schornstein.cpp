@@ -507,9 +507,13 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     wertSetzen(text, QStringLiteral("%PZMinusPB%"), zwei(PZMinusPB + zugabeB));
     wertSetzen(text, QStringLiteral("%PZPBText%"),
                bedingungText(PZMinusPB + zugabeB, zugabeB != 0.0));
+    // P_V beim Abgasvolumenstrom des Arbeitspunkts, so benannt wie im
+    // Diagramm des Saugers
     blockBedingung(text, "%RSPVPruefen%", mitSauger);
-    if (mitSauger)
+    if (mitSauger) {
         wertSetzen(text, QStringLiteral("%RSPV%"), zwei(projekt->rsAuslegung.Foerderdruck));
+        wertSetzen(text, QStringLiteral("%RSPVMenge%"), zahlTextKomma(projekt->rsAuslegung.Abgasmenge, 1, 1));
+    }
     const bool drossel = mitSauger && projekt->rsAuslegung.DrosselKlappe;
     blockBedingung(text, "%RSPDKPruefen%", drossel);
     if (drossel)

@@ -359,6 +359,21 @@ QString zahlTextKomma(double x, int p, int q)
     return zahlText(x, p, q).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString zahlTextGegliedert(double x, int p, int q)
+{
+    QString s = zahlTextKomma(x, p, q);
+    // Nur eine Zahl in Festkomma; "1e+39" und "keine Zahl" bleiben
+    int vorn = s.startsWith(QLatin1Char('-')) ? 1 : 0;
+    int ende = vorn;
+    while (ende < s.size() && s.at(ende).isDigit())
+        ++ende;
+    if (ende < s.size() && s.at(ende) != QLatin1Char(','))
+        return s;
+    for (int k = ende - 3; k > vorn; k -= 3)
+        s.insert(k, QChar(QChar::Nbsp));
+    return s;
+}
+
 QLocale deutschesZahlformat()
 {
     QLocale deutsch(QLocale::German, QLocale::Germany);

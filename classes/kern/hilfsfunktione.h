@@ -54,6 +54,10 @@ double hydraulischerDurchmesser(int form, double a, double b,
                                 double *umfang = nullptr);
 QString zahlText(double x, int p, int q);
 QString zahlTextKomma(double x, int p, int q);
+// Wie zahlTextKomma, ab 1000 in Tausendergruppen mit geschuetztem
+// Leerzeichen ("1 234,5"), wie jeder Ausdruck seine Werte setzt: fuer
+// Zahlen, die nicht durch den Satz des Ausdrucks gehen (Bilder)
+QString zahlTextGegliedert(double x, int p, int q);
 
 // Die Oberflaeche zeigt und liest Zahlen deutsch (Dezimalkomma, ohne
 // Tausenderpunkte), gleich welche Sprache das System hat. Dateien bleiben

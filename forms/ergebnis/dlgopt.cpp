@@ -167,7 +167,11 @@ void dlgOpt::berechnen()
     kennlOpt1->setPoints(b.dmin, b.dmax, b.hmin, b.hmax, punkte);
 
     QString meldung;
-    if (punkte.isEmpty()) {
+    if (punkte.isEmpty() && e.aufgegangen == 0 && e.rechenlaeufe > 0) {
+        // Kein Punkt liess sich rechnen: nichts ist erfuellt oder verfehlt
+        meldung = tr("<font color=red>Nicht berechnet, kein Punkt des Bereichs lässt sich rechnen: %1")
+                      .arg(e.grund.toHtmlEscaped());
+    } else if (punkte.isEmpty()) {
         meldung = tr("<font color=red>Es wurde keine Lösung gefunden");
     } else {
         // Liegt das Kleinste auf der unteren Bereichsgrenze, ist es nur

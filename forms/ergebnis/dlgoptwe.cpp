@@ -38,19 +38,22 @@ namespace {
 
 enum Spalte { SpHersteller, SpTyp, SpQN, SpPz, SpPb, SpTiob, SpTirb, SpBemerkung, SpBrennstoff, SpAnzahl };
 constexpr int rolleSchluessel = Qt::UserRole;      // Spalte 0: Schluessel als Text
-constexpr int rolleCode = Qt::UserRole + 1;        // Spalte 0: Urteil 0, 1, 2
+constexpr int rolleCode = Qt::UserRole + 1;        // Spalte 0: Urteil 0 bis 3 (FstOptimierung::Urteil)
 constexpr int rolleUeberdruck = Qt::UserRole + 2;  // Spalte 0: im Ueberdruck gerechnet
 constexpr int rolleSchritt = Qt::UserRole;         // Spalte 1: Nummer des Hinzufuegens
 constexpr int rechtsMittig = Qt::AlignRight | Qt::AlignVCenter;   // 130
 
 const char *const gruppeEinstellungen = "Einstellungen";
 
-QString symbol(int code)
+QIcon symbol(int code)
 {
     switch (code) {
-    case 0: return QStringLiteral(":/images/rsok.png");
-    case 1: return QStringLiteral(":/images/rsok1.png");
-    default: return QStringLiteral(":/images/rsnotok1.png");
+    case FstOptimierung::Erfuellt: return QIcon(QStringLiteral(":/images/rsok.png"));
+    case FstOptimierung::EinFallErfuellt: return QIcon(QStringLiteral(":/images/rsok1.png"));
+    // nicht berechnet: weder gut noch schlecht, der Punkt grau
+    case FstOptimierung::NichtBerechnet:
+        return QIcon(QIcon(QStringLiteral(":/images/rsnotok1.png")).pixmap(16, QIcon::Disabled));
+    default: return QIcon(QStringLiteral(":/images/rsnotok1.png"));
     }
 }
 
@@ -208,7 +211,7 @@ void dlgOptWE::zeilePruefen(Rechenkopie &kopie, int row)
     // Mit dem Rauchsauger des Projekts, wie das Projekt selbst rechnet
     const FstOptimierung::Pruefung erg = FstOptimierung::pruefen(
         kopie, kandidat.value(), projektKopie.vorhandenRS ? &projektKopie.rsAuslegung : nullptr);
-    it0->setIcon(QIcon(symbol(erg.code)));
+    it0->setIcon(symbol(erg.code));
     it0->setData(rolleCode, erg.code);
     it0->setData(rolleUeberdruck, erg.ueberdruck);
     const QString texte[] = { FstOptimierung::druckSpalte(erg, false), FstOptimierung::druckSpalte(erg, true),

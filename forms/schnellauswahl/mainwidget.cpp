@@ -88,12 +88,14 @@ constexpr int satzRolle = Qt::UserRole + 2;
 
 // Die Symbole der Bewertung, einmal geladen (ein QIcon aus einer Datei
 // liest sonst je Zeile deren Kopf)
+// (nicht berechnet: der Punkt grau, weder gut noch schlecht)
 const QIcon &saSymbol(int bewertung)
 {
+    static const QIcon rot(QStringLiteral(":/images/rsnotok1.png"));
     static const QIcon symbole[] = {QIcon(QStringLiteral(":/images/rsok.png")),
-                                    QIcon(QStringLiteral(":/images/rsok1.png")),
-                                    QIcon(QStringLiteral(":/images/rsnotok1.png"))};
-    return symbole[qBound(0, bewertung, 2)];
+                                    QIcon(QStringLiteral(":/images/rsok1.png")), rot,
+                                    QIcon(rot.pixmap(16, QIcon::Disabled))};
+    return symbole[qBound(0, bewertung, 3)];
 }
 
 } // namespace
@@ -808,7 +810,7 @@ void mainWidget::zeilenAnhaengen(const QVector<const Schnellauswahl::Ergebnis *>
             const int position = block.at(k)->index;
             const FstOptimierung::Pruefung &pr = block.at(k)->pruefung;
             const Waermeerzeuger &we = tabellenListe.at(position);
-            const int bewertung = qBound(0, pr.code, 2);
+            const int bewertung = qBound(0, pr.code, 3);
             auto *h = new SAErgebnisZelle(we.Hersteller);
             h->setIcon(saSymbol(bewertung));
             h->setData(Qt::UserRole, bewertung);
@@ -949,7 +951,8 @@ void mainWidget::on_pbGo_clicked()
             block.clear();
             const bool alle = !cbEN->isChecked();
             for (const Schnellauswahl::Ergebnis &e : neu)
-                if (e.pruefung.code < 2 || alle)
+                if (alle || e.pruefung.code == FstOptimierung::Erfuellt
+                    || e.pruefung.code == FstOptimierung::EinFallErfuellt)
                     block.append(&e);
             zeilenAnhaengen(block);
             gefunden += block.size();

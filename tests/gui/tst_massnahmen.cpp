@@ -54,6 +54,7 @@ private slots:
     void optSchliessenLaesstProjekt();
     void optMeldungAmBereichsrand_data();
     void optMeldungAmBereichsrand();
+    void optNichtBerechnet();
     void optDiagrammAchsenUndAnlage();
     void optDiagrammTitelFrei_data();
     void optDiagrammTitelFrei();
@@ -294,6 +295,40 @@ void TstMassnahmen::optMeldungAmBereichsrand()
         QCOMPARE(dlg.minAbmWert(), dlg.csbAbmMin->wert());
     else
         QVERIFY(dlg.minAbmWert() > dlg.csbAbmMin->wert());
+}
+
+// Laesst sich kein Punkt des Bereichs rechnen (gasgeraet_las.zef: eine
+// Abgasleitung von 0,25 bis 0,3 m passt in keinen Zuluftschacht von
+// 0,2 m), ist nichts erfuellt oder verfehlt: die Meldung sagt "nicht
+// berechnet" mit dem Grund, nicht "keine Lösung".
+void TstMassnahmen::optNichtBerechnet()
+{
+    laden(QStringLiteral("gasgeraet_las.zef"));
+    Projekt *p = Projekt::instanz();
+    p->optAbmMin = 0.25;
+    p->optAbmMax = 0.3;
+    p->optHoeheMin = 5.0;
+    p->optHoeheMax = 9.0;
+    const QHOptErgebnis e = QHOptimierung::rechnen(*p, QHOptBereich{ 0.25, 0.3, 5.0, 9.0, 0.0 });
+    QVERIFY(e.punkte.isEmpty() && e.rechenlaeufe > 0);
+    QCOMPARE(e.aufgegangen, 0);
+    QVERIFY2(e.grund.startsWith(QStringLiteral("Senkrechter Abschnitt der Abgasleitung passt nicht in den senkrechten "
+                                                "Abschnitt des Zuluftschachtes")),
+             qPrintable(e.grund));
+    dlgOpt dlg;
+    dlg.berechnen();
+    QVERIFY2(dlg.tlErg->text().contains(QStringLiteral("Nicht berechnet, kein Punkt des Bereichs lässt sich rechnen: ")
+                                        + e.grund.toHtmlEscaped()),
+             qPrintable(dlg.tlErg->text()));
+    QVERIFY(!dlg.tlErg->text().contains(QStringLiteral("keine Lösung")));
+    dlg.show();
+    ablegen(&dlg, QStringLiteral("dlgopt_nicht_berechnet"));
+
+    // Mit Abgaswerten geht jeder Punkt auf, und es gibt keinen Grund
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    const QHOptErgebnis heil = QHOptimierung::rechnen(*p, QHOptBereich{ 0.12, 0.2, 5.0, 9.0, 0.0 });
+    QCOMPARE(heil.aufgegangen, heil.rechenlaeufe);
+    QVERIFY(heil.grund.isEmpty());
 }
 
 // Das Diagramm: Zwischenwerte der festen Teilung an beiden Achsen, die

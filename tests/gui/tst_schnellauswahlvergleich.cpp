@@ -203,7 +203,7 @@ void TstSchnellauswahlVergleich::wieEinzelrechnung()
     // Die Einzelrechnungen: je Feuerstaette das Projekt der Seite mit ihr
     QList<QList<QStringList>> einzeln;
     QSet<int> erfuellt;
-    QVector<int> urteil;   // 0 jeder Fall erfuellt, 1 einer von zweien, 2 keiner
+    QVector<int> urteil;   // 0 jeder Fall erfuellt, 1 einer von zweien, 2 keiner, 3 keiner gerechnet
     int nichtRechenbar = 0;
     for (int i = 0; i < k.size(); ++i) {
         Projekt q = s->projekt();
@@ -214,16 +214,17 @@ void TstSchnellauswahlVergleich::wieEinzelrechnung()
             q.waermeerzeuger.BW = 2;
             faelle << konsolenWerte(q.alsText());
         }
-        bool alle = true, einer = false;
+        bool alle = true, einer = false, keiner = true;
         for (const QStringList &f : qAsConst(faelle)) {
             const bool ok = !f.isEmpty() && f.last() == QLatin1String("ja");
             alle = alle && ok;
             einer = einer || ok;
+            keiner = keiner && f.isEmpty();
             nichtRechenbar += f.isEmpty() ? 1 : 0;
         }
         if (einer)
             erfuellt.insert(i);
-        urteil << (alle ? 0 : (einer ? 1 : 2));
+        urteil << (keiner ? 3 : (alle ? 0 : (einer ? 1 : 2)));
         einzeln << faelle;
     }
     // Die Faelle trennen: manche passen, manche nicht
@@ -251,7 +252,7 @@ void TstSchnellauswahlVergleich::wieEinzelrechnung()
                 QCOMPARE(zelle, e.isEmpty() ? QStringLiteral("\u2013") : ohneMinusNull(e.at(c)));
             }
             if (e.isEmpty())
-                QVERIFY(s->tableErg->item(r, 6)->text().contains(QStringLiteral("nicht berechenbar")));
+                QVERIFY(s->tableErg->item(r, 6)->text().contains(QStringLiteral("nicht berechnet: ")));
         }
     }
     QCOMPARE(gesehen.size(), k.size());
