@@ -448,13 +448,16 @@ void AufbauDlg::appendToLastUsedList(int index)
 
 void AufbauDlg::setVorgabeDatei(const QString &name)
 {
+    // Gespeichert wird immer beim Benutzer; solange er keine eigenen
+    // Vorgaben hat, zeigt der Dialog die der Installation.
     const QString ordner = global ? global->WIniDir : QString();
     vorgabeDatei = ordner + (ordner.isEmpty() ? QString() : QStringLiteral("/")) + name;
+    const QString lesen = global ? global->benutzerListeLesen(name) : vorgabeDatei;
     vorgabeModel->removeRows(0, vorgabeModel->rowCount());
     bool ok = false;
-    const QString inhalt = leseTextDatei(vorgabeDatei, &ok);
+    const QString inhalt = leseTextDatei(lesen, &ok);
     if (!ok) {
-        qWarning().noquote() << QStringLiteral("Datei \"%1\" konnte nicht geöffnet werden!").arg(vorgabeDatei);
+        qWarning().noquote() << QStringLiteral("Datei \"%1\" konnte nicht geöffnet werden!").arg(lesen);
         return;
     }
     QString text = inhalt;

@@ -88,6 +88,8 @@ private slots:
     void lasListeNichtBerechenbar();
     void regelnJedesProjekts_data();
     void regelnJedesProjekts();
+    void beispieleOhneFehlendenNachweis_data();
+    void beispieleOhneFehlendenNachweis();
     void regelnFindenVerfehltes_data();
     void regelnFindenVerfehltes();
     void summenKoepfeEinheitenFindenVerfehltes_data();
@@ -329,6 +331,18 @@ const QList<Ableitung> &ableitungen()
           {"</Luftleitung>", "</Luftleitung>\n" NLV_ABSCHNITT},
           {"Dp=12", "Dp=2"},
           {"Dp-0=12", "Dp-0=2"}}},
+        // Der Kaminofen, bevor das Wohnzimmer eingegeben ist: der Verbund
+        // hat keine Raumangaben, die Verbrennungsluft ist nicht nachgewiesen
+        {"kaminofen_ohne_raum.zef", ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef",
+         {{"Volumen=96.25\nLaenge=7\nBreite=5.5\nFlaeche=38.5\nFlaecheEingabe=0",
+           "Volumen=0\nLaenge=0\nBreite=0\nFlaeche=0\nFlaecheEingabe=1"},
+          {"Hoehe=2.5\nKontaktFrei=1", "Hoehe=0\nKontaktFrei=1"}}},
+        // Der Grundofen nach TR OL ohne Volumen und Zuluft der Bauernstube
+        {"kachelofen_mauerwerk_ohne_raum.zef", ZEFROL_EXAMPLES_DIR "/kachelofen_mauerwerk.zef",
+         {{"Volumen=63.25", "Volumen=0"}, {"Zuluft=1", "Zuluft=0"}}},
+        // Der Warmluftofen mit 40 statt 80 mm Mineralfaser vor der Anbauwand:
+        // die Wand wird 101,9 °C warm (mehr als 85 °C)
+        {"warmluftofen_wand_zu_warm.zef", ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef", {{"Dicke=80", "Dicke=40"}}},
     };
     return liste;
 }
@@ -927,7 +941,7 @@ void TstAusdruck::beschriftungen()
 // keinen Bericht statt "0,0 °C ... zulässig".
 void TstAusdruck::anbauwandNurMitRechnung()
 {
-    QVERIFY(rechne("warmluftofen_alles.zef"));
+    QVERIFY(rechne("warmluftofen_wand_zu_warm.zef"));
     Projekt *p = Projekt::instanz();
     QVERIFY(!p->anbauWand.ergebnisGueltig);
     const double kVorher = p->anbauWand.kWert;
@@ -1477,12 +1491,23 @@ void TstAusdruck::luftversorgungMitUrteil_data()
         << QStringList{"21,2 m³/h ≥"};
     // Ohne Raumangaben ist nichts nachgewiesen, und es steht kein Verbund da
     QTest::newRow("ohne Raumangaben")
-        << QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef") << int(Ausdruck::Kurz)
+        << abgeleitetOrdner() + QStringLiteral("/kaminofen_ohne_raum.zef") << int(Ausdruck::Kurz)
         << QStringList{"Verbrennungsluftversorgung Aufstellraum, raumluftabhängig",
                        "Nachweis der Verbrennungsluftversorgung nicht nachgewiesen: keine Raumangaben im "
                        "Verbrennungsluftverbund",
                        "Verbrennungsluft (Aufstellraum, raumluftabhängig), ohne Raumangaben – nicht nachgewiesen"}
         << QStringList{"Luftverbund"};
+    // Das Beispiel mit seinem Wohnzimmer 7,0 x 5,5 x 2,5 m (96,25 m³) im
+    // Haus ab 2002 (n = 0,22 1/h): 21,2 m³/h, mehr als der Kaminofen braucht
+    // (19,6 m³/h, wie ihn der Bericht der Feuerstaette nennt)
+    QTest::newRow("Aufstellraum reicht")
+        << QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef") << int(Ausdruck::Kurz)
+        << QStringList{"Verbrennungsluftversorgung Aufstellraum, raumluftabhängig",
+                       "Nachweis der Verbrennungsluftversorgung Luftbilanz (vorhanden gegen benötigt) 21,2 m³/h ≥ "
+                       "19,6 m³/h: erfüllt",
+                       "Verbrennungsluft (Aufstellraum, raumluftabhängig) vorhanden ≥ benötigt 21,2 m³/h ≥ 19,6 m³/h "
+                       "erfüllt"}
+        << QStringList{"nicht nachgewiesen", "NICHT"};
     // Luft-Abgas-System: die Zuluft steht in der Druckbedingung, keine Bilanz
     QTest::newRow("Luft-Abgas-System")
         << QStringLiteral(ZEFROL_EXAMPLES_DIR "/gasgeraet_las.zef") << int(Ausdruck::Lang)
@@ -1601,24 +1626,25 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
     // nach TR OL, Herd, Backofen und Warmluftofen, ofen_unabhaengig.py fuer
     // Grundofen nach DIN EN 15544 und offenen Kamin), auf zwei Stellen
     // gerundet und mit zwei Nachkommastellen gedruckt. Die Urteile folgen dem Vorzeichen.
-    // Eine Zeile mit "…" am Ende steht nur mit ihrem Anfang fest (die
-    // Luftbilanz des Verbunds rechnen die Skripte nicht; ihr Urteil prueft
-    // luftversorgungMitUrteil an einer Hand-Rechnung).
+    // Eine Zeile mit "…" steht nur mit dem Anfang davor und dem Ende danach
+    // fest (die Luftbilanz des Verbunds rechnen die Skripte nicht; ihre
+    // Zahlen prueft luftversorgungMitUrteil an einer Hand-Rechnung): jedes
+    // Beispiel hat seinen Aufstellraum, und seine Luft reicht.
     const QString pz = QStringLiteral("Druckbedingung PZ − PZe ≥ 0 %1 Pa %2");
     const QString pb = QStringLiteral("Druckbedingung PZ − PB ≥ 0 (Unterdruck im Aufstellraum) %1 Pa %2");
     const QString tiob = QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 (Taupunkt) %1 K %2");
     const QString ja = QStringLiteral("erfüllt");
-    const QString luftOhneRaum = QStringLiteral("Verbrennungsluft (Aufstellraum, raumluftabhängig), ohne "
-                                                "Raumangaben – nicht nachgewiesen");
+    const QString luftReicht =
+        QStringLiteral("Verbrennungsluft (Aufstellraum, raumluftabhängig) vorhanden ≥ benötigt … m³/h erfüllt");
     QTest::newRow("Kaminofen") << "kaminofen_edelstahl.zef"
                                << QStringList{pz.arg("16,53", ja), pb.arg("25,63", ja), tiob.arg("34,54", ja),
-                                              luftOhneRaum};
+                                              luftReicht};
     // Mit Nebenluft zieht die zweite Bedingung P_B' ab; P_Z - P_Ze endet bei 0,0009 Pa
     const QString pbNebenluft =
         QStringLiteral("Druckbedingung PZ − PB' ≥ 0 (Unterdruck im Aufstellraum, mit Nebenluft) %1 Pa %2");
     QTest::newRow("Einsatzrohr mit Nebenluft") << "einsatzrohr_nlv.zef"
                                                << QStringList{pz.arg("0,00", ja), pbNebenluft.arg("13,92", ja),
-                                                              tiob.arg("3,96", ja), luftOhneRaum};
+                                                              tiob.arg("3,96", ja), luftReicht};
     // Ueberdruck am Luft-Abgas-System, nasse Betriebsweise: Eisbildung
     const QString pzUeber = QStringLiteral("Druckbedingung (Überdruck) PZOe − PZO ≥ 0 %1 Pa %2");
     const QString tiobEis = QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 (Eisbildung) %1 K %2");
@@ -1636,30 +1662,30 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
     QTest::newRow("Rauchsauger") << "rauchsauger.zef"
                                  << QStringList{QStringLiteral("Druckbedingung mit Rauchsauger PZ + PV − PZe ≥ 0 36,39 Pa "
                                                                "erfüllt mit Rauchsauger"),
-                                                pb.arg("8,05", ja), tiob.arg("37,29", ja), luftOhneRaum};
+                                                pb.arg("8,05", ja), tiob.arg("37,29", ja), luftReicht};
     QTest::newRow("Grundofen TR OL") << "kachelofen_mauerwerk.zef"
                                      << QStringList{pz.arg("1,26", ja), pb.arg("20,45", ja), tiob.arg("37,80", ja),
-                                                    luftOhneRaum};
+                                                    luftReicht};
     // Die Grenztemperatur des Grundofens ist die feste nach DIN EN 15544
     // (45 °C), kein Taupunkt
     const QString tiob15544 =
         QStringLiteral("Temperaturbedingung Tiob − Tg ≥ 0 (Grenze 45 °C nach DIN EN 15544) %1 K %2");
     QTest::newRow("Grundofen DIN EN 15544") << "grundofen_15544.zef"
                                             << QStringList{pz.arg("5,45", ja), pb.arg("21,98", ja),
-                                                           tiob15544.arg("117,90", ja), luftOhneRaum};
+                                                           tiob15544.arg("117,90", ja), luftReicht};
     QTest::newRow("Herd") << "herd.zef"
                           << QStringList{pz.arg("11,33", ja), pb.arg("17,15", ja), tiob.arg("21,16", ja),
-                                         luftOhneRaum};
+                                         luftReicht};
     QTest::newRow("Backofen") << "backofen.zef"
                               << QStringList{pz.arg("1,88", ja), pb.arg("23,20", ja), tiob.arg("112,95", ja),
-                                             luftOhneRaum};
+                                             luftReicht};
     QTest::newRow("Warmluftofen") << "warmluftofen_alles.zef"
                                   << QStringList{pz.arg("10,79", ja), pb.arg("20,71", ja), tiob.arg("15,60", ja),
                                                  QStringLiteral("Verbrennungsluft (Luftverbund) vorhanden ≥ "
-                                                                "benötigt …")};
+                                                                "benötigt … m³/h erfüllt")};
     QTest::newRow("Offener Kamin") << "offener_kamin.zef"
                                    << QStringList{pz.arg("8,04", ja), pb.arg("8,03", ja), tiob.arg("32,73", ja),
-                                                  luftOhneRaum};
+                                                  luftReicht};
 }
 
 // Der Kurzausdruck jedes Beispiels, wie Qt ihn auf A4-Seiten setzt und
@@ -1696,8 +1722,11 @@ void TstAusdruck::kurzberichtJeBeispiel()
     const QString alle = gedruckt.join(QLatin1Char('\n'));
     QCOMPARE(gedruckt.size(), zeilen.size());
     for (int i = 0; i < zeilen.size(); ++i) {
-        if (zeilen[i].endsWith(QChar(0x2026)))
-            QVERIFY2(gedruckt[i].startsWith(zeilen[i].chopped(1)), qPrintable(alle));
+        const int auslassung = zeilen[i].indexOf(QChar(0x2026));
+        if (auslassung >= 0)
+            QVERIFY2(gedruckt[i].startsWith(zeilen[i].left(auslassung))
+                         && gedruckt[i].endsWith(zeilen[i].mid(auslassung + 1)),
+                     qPrintable(alle));
         else
             QCOMPARE(gedruckt[i], zeilen[i]);
     }
@@ -2051,6 +2080,41 @@ void TstAusdruck::regelnJedesProjekts()
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
+void TstAusdruck::beispieleOhneFehlendenNachweis_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    const QStringList dateien = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({QStringLiteral("*.zef")});
+    QCOMPARE(dateien.size(), 12);
+    for (const QString &b : dateien)
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// Jedes Beispiel ist ein ganzer Auftrag: kein Ausdruck und kein Protokoll
+// nennt einen Nachweis, der fehlt oder verfehlt ist (Abgasanlage,
+// Verbrennungsluft, Anbauwand, Feuerstaette). Gerechnet wird je Projekt ein
+// Betriebsfall; dass die weiteren einer Feuerstaette (die Teillast der
+// Brennwerttherme) nicht darin stehen, sagt der Satz dazu.
+void TstAusdruck::beispieleOhneFehlendenNachweis()
+{
+    QFETCH(QString, beispiel);
+    QVERIFY(rechne(beispiel));
+    const QRegularExpression fehlt(
+        QStringLiteral("NICHT erfüllt|NICHT zulässig|NICHT erbracht|NICHT einsetzbar|nicht nachgewiesen|nicht geführt|"
+                       "nicht berechnet|wärmer als zulässig"));
+    const QRegularExpression weitereFaelle(
+        QStringLiteral("Die Feuerstätte hat weitere Betriebsfälle \\([^)]*\\); sie sind in dieser Berechnung nicht "
+                       "nachgewiesen\\."));
+    const QMap<QString, QStringList> texte = projektTexte(beispiel);
+    for (auto it = texte.cbegin(); it != texte.cend(); ++it) {
+        if (it.key() == QLatin1String("bauteile"))
+            continue;
+        for (QString zeile : it.value()) {
+            zeile.remove(weitereFaelle);
+            QVERIFY2(!zeile.contains(fehlt), qPrintable(it.key() + QStringLiteral(": ") + zeile));
+        }
+    }
+}
+
 void TstAusdruck::regelnFindenVerfehltes_data()
 {
     QTest::addColumn<QString>("beispiel");
@@ -2272,13 +2336,13 @@ void TstAusdruck::summenKoepfeEinheitenFindenVerfehltes_data()
         << "grundofen_zug_unmoeglich.zef" << "erklaerung" << "(\\d{3})\\x{00A0}(\\d{3}\\x{00A0}cm)" << "\\1<br>\\2"
         << "Zahl bei ihrer Einheit";
     // Die Luftbilanz des Verbunds ohne den Bedarf der Feuerstaette (ihre
-    // Rechnung ist nicht gelaufen): 14,5 m³/h gegen 0 m³/h erfuellt nichts
+    // Rechnung ist nicht gelaufen): 29,6 m³/h gegen 0 m³/h erfuellt nichts
     QTest::newRow("Luftbilanz ohne Bedarf")
-        << "warmluftofen_alles.zef" << "kurz" << "(\\d+,\\d\\x{00A0}m³/h) &lt; [\\d,]+\\x{00A0}m³/h: NICHT erfüllt"
+        << "warmluftofen_alles.zef" << "kurz" << "(\\d+,\\d\\x{00A0}m³/h) ≥ [\\d,]+\\x{00A0}m³/h: erfüllt"
         << "\\1 ≥ 0 m³/h: erfüllt" << "Luftbilanz ohne Bedarf";
     QTest::newRow("Verbund ohne Bedarf")
         << "warmluftofen_alles.zef" << "luftverbund"
-        << "(\\d+,\\d\\x{00A0}m³/h) &lt; [\\d,]+\\x{00A0}m³/h(</td><td><b>)NICHT erfüllt"
+        << "(\\d+,\\d\\x{00A0}m³/h) ≥ [\\d,]+\\x{00A0}m³/h(</td><td><b>)erfüllt"
         << "\\1 ≥ 0 m³/h\\2erfüllt" << "Luftbilanz ohne Bedarf";
     // Zwischen zwei Schichten ein Plus ohne Leerzeichen: "Edelstahl +34,4 mm"
     QTest::newRow("Plus an der Dicke")
@@ -2316,8 +2380,8 @@ void TstAusdruck::unterschriftBeimUnterschriebenen_data()
     QTest::addColumn<QString>("art");
     // Mit einem Bild der Unterschrift von 60 px passen diese nicht mehr
     // auf eine Seite (ohne Bild fehlen ihnen 15 bis 50 px)
-    QTest::newRow("Abnahme, Holz") << "kachelofen_mauerwerk.zef" << "abnahme";
-    QTest::newRow("Abnahme mit verfehlten Nachweisen") << "warmluftofen_alles.zef" << "abnahme";
+    QTest::newRow("Abnahme, Holz") << "kachelofen_mauerwerk_ohne_raum.zef" << "abnahme";
+    QTest::newRow("Abnahme mit verfehlten Nachweisen") << "warmluftofen_wand_zu_warm.zef" << "abnahme";
     QTest::newRow("Wartungsvertrag") << "warmluftofen_alles.zef" << "wartung";
 }
 

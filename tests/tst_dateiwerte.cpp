@@ -626,9 +626,9 @@ void TstDateiwerte::zerstoerterText_data()
     // Schluessel "F\0orm" still weg (-38,95 statt -36,70), gespeichert stand
     // "Form=0" da
     const QString grundofen = datei(testDaten("ref_grundofen_1500_zuluft.zef"));
-    QCOMPARE(grundofen.section(QLatin1Char('\n'), 464, 464), QStringLiteral("Form=1"));
-    QTest::newRow("NUL im Schluessel") << mitZeile(grundofen, 465, QStringLiteral("F") + QChar(0) + QStringLiteral("orm=1")) << 4
-                                       << QStringList{"Zeile 465 enthält das Steuerzeichen U+0000 (»F[U+0000]orm=1«)"};
+    QCOMPARE(grundofen.section(QLatin1Char('\n'), 501, 501), QStringLiteral("Form=1"));
+    QTest::newRow("NUL im Schluessel") << mitZeile(grundofen, 502, QStringLiteral("F") + QChar(0) + QStringLiteral("orm=1")) << 4
+                                       << QStringList{"Zeile 502 enthält das Steuerzeichen U+0000 (»F[U+0000]orm=1«)"};
     const QString herd = datei(beispielDatei("herd.zef"));
     const int bauherr = herd.leftRef(herd.indexOf(QLatin1String("\nBauherr="))).count(QLatin1Char('\n')) + 2;
     QTest::newRow("Escape im Wert") << mitZeile(herd, bauherr, QStringLiteral("Bauherr=M\x1b[0m")) << 4

@@ -181,8 +181,8 @@ void TstSpeicherrunde::zweimalGespeichert_data()
     // einem Wert, ein DEL in einer Marke
     const QString zuluft = datei(testDaten("ref_grundofen_1500_zuluft.zef"));
     QStringList zeilen = zuluft.split(QLatin1Char('\n'));
-    QVERIFY(zeilen.size() > 465 && zeilen.at(464).startsWith(QLatin1String("Form=")));
-    zeilen[464].insert(1, QChar(0));
+    QVERIFY(zeilen.size() > 502 && zeilen.at(501).startsWith(QLatin1String("Form=")));
+    zeilen[501].insert(1, QChar(0));
     zeile(QStringLiteral("NUL im Schluessel"), zuluft, zeilen.join(QLatin1Char('\n')));
     zeile(QStringLiteral("ESC im Wert"), gueltig,
           QString(gueltig).replace(QStringLiteral("\nArt=2\n"), QStringLiteral("\nArt=2") + QChar(0x1b) + QStringLiteral("\n")));
@@ -488,11 +488,15 @@ void TstSpeicherrunde::frageNennt_data()
         << QStringList{QStringLiteral("Nachweis nach der 1. BImSchV: Heizlast des Aufstellraumes, weitere Fassung ab Zeile %1").arg(unten)}
         << true;
     // Ein Block ohne Schlussmarke vorn im Kopf: was dahinter steht, liest
-    // der Kopf, und der Luftverbund war der des Beispiels. Vorher
-    // "Verbrennungsluftversorgung" (die Schluessel des Kopfs galten als seine)
+    // der Kopf; der Luftverbund selbst bleibt ungelesen, und die Frage nennt
+    // die Masse des Wohnzimmers, die mit ihm verloren gehen, nichts sonst.
+    // Vorher "Verbrennungsluftversorgung" (die Schluessel des Kopfs galten
+    // als seine)
     QTest::newRow("Luftverbund vorn im Kopf ohne Schlussmarke")
         << vornImKopfOhneSchluss(datei(beispielDatei("kaminofen_edelstahl.zef")), QStringLiteral("Luftverbund"))
-        << QStringList() << true;
+        << QStringList{QStringLiteral("Verbrennungsluftversorgung, 1. Raum: Raumvolumen, Länge des Raums, Breite des "
+                                      "Raums, Grundfläche des Raums, Grundfläche eingegeben, Höhe des Raums")}
+        << true;
     // Zuege einer neueren Datei liest der Leser nicht: gespeichert fehlen
     // sie (vorher nicht genannt, und zweimal rechnete die Datei)
     const QString neuere = aeltereMitZuegen(datei(beispielDatei("kaminofen_edelstahl.zef")))

@@ -372,6 +372,15 @@ bool Global::benutzerOrdnerAnlegen(QStringList *nichtAngelegt)
     return ok;
 }
 
+QString Global::benutzerListeLesen(const QString &dateiname) const
+{
+    const QString eigene = pfadVerbinden(WIniDir, dateiname);
+    if (QFileInfo::exists(eigene) || RIniDir.isEmpty())
+        return eigene;
+    const QString installation = pfadVerbinden(RIniDir, dateiname);
+    return QFileInfo::exists(installation) ? installation : eigene;
+}
+
 void Global::leseAnwender()
 {
     bool ok = false;

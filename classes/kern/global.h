@@ -33,6 +33,11 @@ public:
     // stehen diese in nichtAngelegt).
     bool benutzerOrdnerAnlegen(QStringList *nichtAngelegt = nullptr);
     bool speichereAnwender();
+    // Eine Liste, die die Installation mitbringt und der Benutzer aendern
+    // darf (Schichtvorgaben, Daemmstoffe): gelesen wird seine Kopie im
+    // INI-Ordner des Benutzers, solange er keine hat die der Installation;
+    // gespeichert wird immer beim Benutzer (WIniDir).
+    QString benutzerListeLesen(const QString &dateiname) const;
 
     // Der eine Schichtaufbau-Dialog (nur in der Oberflaeche vorhanden)
     AufbauDlg *aufbauDlg();

@@ -43,7 +43,8 @@ QString konfErklDsListe()
 // wenn es die Datei gibt, sie sich aber nicht lesen laesst.
 QStringList konfErklDsLesen(bool *ok = nullptr)
 {
-    const QString pfad = konfErklDsListe();
+    // eigene Liste des Benutzers, sonst die der Installation
+    const QString pfad = global->benutzerListeLesen(QStringLiteral("dsliste.ini"));
     bool gelesen = true;
     QString text;
     if (QFileInfo::exists(pfad))

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "abgasrechnung/berechnung13384.h"
 #include "datenbank/fstdatenbank.h"
 #include "datensaetze/waermeerzeuger.h"
 #include "datensaetze/zeilenlisten.h"
@@ -69,6 +70,57 @@ void schornsteinAbschnitt(SchAbschnitt &s, int bauart, int form, double a, doubl
     s.Rauhigkeit = rauhigkeit;
 }
 
+// Aufstellraum (der erste Raum des Verbrennungsluftverbunds), wie ihn der
+// Dialog Raumvolumen anlegt: Flaeche aus Laenge x Breite, Volumen mit der
+// Hoehe; mit Fenster ins Freie. bauweise: Gebaeudeart (Luftwechsel).
+VLRaum *aufstellraum(Projekt &p, const QString &name, double laenge, double breite, double hoehe,
+                     int bauweise)
+{
+    p.luftverbund.setBauweise(bauweise);
+    VLRaum *r = p.luftverbund.wurzel();
+    r->Bezeichnung = name;
+    r->FlaecheEingabe = false;
+    r->Laenge = laenge;
+    r->Breite = breite;
+    r->Hoehe = hoehe;
+    r->Flaeche = laenge * breite;
+    r->Volumen = r->Flaeche * hoehe;
+    r->KontaktFrei = 1;
+    return r;
+}
+
+// Zuluft des Raums vom Freien: ein Kanal (Art 0, ein Abschnitt) durch die
+// Aussenwand mit Wetterschutzgitter, Boegen und Austritt in den Raum
+void zuluftVomFreien(VLRaum *r, int form, double a, double b, double laenge, int rauhigkeit, int boegen)
+{
+    r->Zuluft = 1;
+    Luftleitung &l = r->luftleitung;
+    l.Art = 0;
+    ZLAbschnitt &k = l.abschnitt(0);
+    k.Form = form;
+    k.Seite1 = a;
+    k.Seite2 = b;
+    k.Laenge = laenge;
+    k.Hoehe = 0.0;
+    k.Rauhigkeit = rauhigkeit;
+    k.einzelWiderstaende.append(widerstand(63, QStringLiteral("Wetterschutzgitter (Außenwand)"), 2.0));
+    for (int i = 0; i < boegen; ++i)
+        k.einzelWiderstaende.append(widerstand(115, QStringLiteral("Bogen 90°"), 0.4));
+    k.einzelWiderstaende.append(widerstand(62, QStringLiteral("Luftaustritt in den Aufstellraum"), 1.0));
+}
+
+// Die Bilanz des Verbunds, wie sie die Seite der Luftversorgung nach dem
+// Oeffnen rechnet (der Luftbedarf kommt aus der Feuerstaette der
+// Abgasrechnung) und mit dem Projekt speichert; vom Rest des Projekts
+// bleibt, was eingegeben ist.
+void luftverbundRechnen(Projekt &p)
+{
+    *Projekt::instanz() = p;
+    berechnung13384.berechnen(0);
+    Projekt::instanz()->luftverbund.berechnen(true);
+    p.luftverbund = Projekt::instanz()->luftverbund;
+}
+
 void datenbankGeraet(Waermeerzeuger &we, const QString &hersteller, const QString &typ, int brst,
                      double qn, double mab, double tab, double dp, double co2, double stutzen)
 {
@@ -111,6 +163,10 @@ Projekt kaminofenEdelstahl()
     p.schornstein.Lage = 2;
     schornsteinAbschnitt(p.schAbschnitte[0], 21, 0, 0.15, 0, 7.5, 0.5, 0.034, 0);
     p.schAbschnitte[0].AnteileFrei = 7.5;
+    // Wohnzimmer 7,0 x 5,5 m, 2,5 m hoch, im Haus ab 2002 (freie Lueftung,
+    // mehrgeschossig): 96,25 m³ x 0,22 1/h = 21,2 m³/h
+    aufstellraum(p, QStringLiteral("Wohnzimmer"), 7.0, 5.5, 2.5, 3);
+    luftverbundRechnen(p);
     return p;
 }
 
@@ -132,11 +188,16 @@ Projekt kachelofenMauerwerk()
     p.schAbschnitte[0].AnteileWarm = 6.5;
     p.schAbschnitte[0].AnteileKalt = 1.5;
     p.schAbschnitte[0].AnteileFrei = 1.0;
+    // Bauernstube im alten Bauernhaus (freie Lueftung, ohne wesentliche
+    // Aenderung) mit Zuluftkanal DN 200 vom Freien, 3 m, ein Bogen
+    VLRaum *stube = aufstellraum(p, QStringLiteral("Bauernstube"), 5.5, 5.0, 2.3, 6);
+    zuluftVomFreien(stube, 0, 0.2, 0.0, 3.0, 6, 1);
     // Der Feuerraum wird bemessen, wie es die Feuerraumseite taete
     // (Breite, Tiefe, Hoehe aus der Waermeleistung).
     *Projekt::instanz() = p;
     berechnungFST.feuerraumPruefen();
     p = *Projekt::instanz();
+    luftverbundRechnen(p);
     return p;
 }
 
@@ -215,6 +276,11 @@ Projekt einsatzrohrNlv()
     er.BauartDicke = 0.6;
     p.vorhandenNLV = 2;
     p.nebenluftvorrichtung.Vorhanden = true;
+    // Heizraum im Keller mit Oeffnung ins Freie (15 x 10 cm durch die
+    // 36-cm-Aussenwand)
+    VLRaum *heizraum = aufstellraum(p, QStringLiteral("Heizraum"), 4.0, 3.5, 2.3, 3);
+    zuluftVomFreien(heizraum, 2, 0.15, 0.1, 0.36, 8, 0);
+    luftverbundRechnen(p);
     return p;
 }
 
@@ -236,6 +302,12 @@ Projekt offenerKamin()
     stahlrohr(p.vsAbschnitte[0], 0.25, 0.5, 0.5, 0);
     p.vsAbschnitte[0].Form = 1;
     schornsteinAbschnitt(p.schAbschnitte[0], 10, 1, 0.25, 0.25, 8.0, 0.45, 0.09, 4);
+    // Salon im Altbau (freie Lueftung, ohne wesentliche Aenderung), 3,2 m
+    // hoch; der offene Kamin braucht seine Luft vom Freien: Zuluftkanal
+    // DN 200, 3 m, zwei Boegen
+    VLRaum *salon = aufstellraum(p, QStringLiteral("Salon"), 8.0, 6.0, 3.2, 6);
+    zuluftVomFreien(salon, 0, 0.2, 0.0, 3.0, 6, 2);
+    luftverbundRechnen(p);
     return p;
 }
 
@@ -273,15 +345,18 @@ Projekt warmluftofenAlles(const Rauchsauger &sauger)
     p.nachheizflaeche.addSimpleZug(true);
     p.nachheizflaeche.addDetailZug(0, 0, 0);
 
-    VLRaum *flur = p.luftverbund.wurzel()->neuerRaum();
+    // Wohnraum des alten Ferienhauses (freie Lueftung, ohne wesentliche
+    // Aenderung) und Flur hinter einer Tuer mit Dichtung
+    VLRaum *wohnraum = aufstellraum(p, QStringLiteral("Wohnraum"), 6.0, 4.0, 2.5, 6);
+    VLRaum *flur = wohnraum->neuerRaum();
     flur->Bezeichnung = QStringLiteral("Flur");
     flur->Volumen = 22.5;
-    p.luftverbund.wurzel()->Volumen = 48;
 
     p.anbauWandVorhanden = 1;
     p.anbauWand.Bezeichnung = QStringLiteral("Wand zur Küche");
     p.anbauWand.WandSchichten << AnbauWandSchicht(QStringLiteral("Vollziegel:115:50"));
-    p.anbauWand.DaemmSchichten << AnbauWandSchicht(QStringLiteral("Mineralfaser (allgemein):40:185"));
+    // 80 mm Mineralfaser vor der Ziegelwand: die Wand bleibt unter 85 °C
+    p.anbauWand.DaemmSchichten << AnbauWandSchicht(QStringLiteral("Mineralfaser (allgemein):80:185"));
 
     p.vorhandenRS = true;
     p.rsAuslegung.gewaehlterRauchsauger = sauger;   // Zug reicht auch ohne: nicht einsetzbar
@@ -292,6 +367,7 @@ Projekt warmluftofenAlles(const Rauchsauger &sauger)
 
     stahlrohr(p.vsAbschnitte[0], 0.18, 1.0, 0.5, 1);
     schornsteinAbschnitt(p.schAbschnitte[0], 10, 0, 0.18, 0, 8.0, 0.45, 0.09, 4);
+    luftverbundRechnen(p);
     return p;
 }
 
@@ -316,6 +392,10 @@ Projekt rauchsaugerBeispiel(const Rauchsauger &sauger)
     p.vorhandenRS = true;
     p.rsAuslegung.gewaehlterRauchsauger = sauger;   // fuer feste Brennstoffe
     p.rsAuslegung.Einsetzbar = true;  // in der Auswahl als einsetzbar uebernommen
+    // Wohnraum im Anbau eines Hauses von vor 2002 mit neuen Fenstern
+    // (mehrgeschossig): 91 m³ x 0,30 1/h = 27,3 m³/h
+    aufstellraum(p, QStringLiteral("Wohnraum Anbau"), 7.0, 5.0, 2.6, 5);
+    luftverbundRechnen(p);
     return p;
 }
 
@@ -363,10 +443,16 @@ Projekt grundofen15544()
     p.schAbschnitte[0].AnteileKalt = 1.0;
     p.schAbschnitte[0].AnteileFrei = 1.0;
 
+    // Wohnkueche im Haus ab 2002 mit Zuluftkanal DN 250 vom Freien, 4 m,
+    // zwei Boegen (der Grundofen braucht beim Abbrand viel Luft)
+    VLRaum *kueche = aufstellraum(p, QStringLiteral("Wohnküche"), 6.5, 5.0, 2.5, 3);
+    zuluftVomFreien(kueche, 0, 0.25, 0.0, 4.0, 6, 2);
+
     // Brennraum bemessen, wie es die Feuerraumseite taete
     *Projekt::instanz() = p;
     berechnungFST.feuerraum15544Pruefen();
     p = *Projekt::instanz();
+    luftverbundRechnen(p);
     return p;
 }
 
@@ -386,14 +472,16 @@ Projekt kachelofenGlastuer()
     *Projekt::instanz() = p;
     berechnungFST.feuerraum15544Pruefen();
     p = *Projekt::instanz();
+    luftverbundRechnen(p);
     return p;
 }
 
 // Gas-Brennwerttherme aus der mitgelieferten Feuerstaettendatenbank (die
 // erste mit einem Wirkungsgrad ueber 100 % auf den Heizwert) an einer
 // PP-Abgasleitung in der Weite des Stutzens im Schacht, feucht und im
-// Ueberdruck; die Therme ist raumluftunabhaengig, ihre Verbrennungsluft
-// kommt ueber eine eigene Leitung (kein Luft-Abgas-System)
+// Ueberdruck; die Therme (auch raumluftunabhaengig zugelassen) steht
+// raumluftabhaengig im Heizraum mit Oeffnung ins Freie (kein
+// Luft-Abgas-System)
 Projekt brennwertkessel(const Waermeerzeuger &we)
 {
     Projekt p;
@@ -413,6 +501,11 @@ Projekt brennwertkessel(const Waermeerzeuger &we)
     schornsteinAbschnitt(p.schAbschnitte[0], 4, 0, we.StutzenAbm1, 0, 10.0, 0.01, 0.002, 2);
     p.schAbschnitte[0].AnteileWarm = 9.0;
     p.schAbschnitte[0].AnteileFrei = 1.0;
+    // Heizraum im Keller, gross genug fuer die Gasfeuerstaette (1 m³ je kW),
+    // mit Oeffnung ins Freie (15 x 10 cm durch die 36-cm-Aussenwand)
+    VLRaum *heizraum = aufstellraum(p, QStringLiteral("Heizraum"), 4.5, 3.5, 2.4, 3);
+    zuluftVomFreien(heizraum, 2, 0.15, 0.1, 0.36, 8, 0);
+    luftverbundRechnen(p);
     return p;
 }
 
@@ -498,10 +591,15 @@ Projekt herdBeispiel()
     p.schAbschnitte[0].AnteileKalt = 0.5;
     p.schAbschnitte[0].AnteileFrei = 1.0;
 
+    // Kueche im alten Haus (freie Lueftung, ohne wesentliche Aenderung):
+    // 75 m³ x 0,4 1/h = 30 m³/h
+    aufstellraum(p, QStringLiteral("Küche"), 6.0, 5.0, 2.5, 6);
+
     // Leistung, Durchsatz und Rost, wie es die Herdseite rechnet
     *Projekt::instanz() = p;
     berechnungFST.herdBerechnen();
     p = *Projekt::instanz();
+    luftverbundRechnen(p);
     return p;
 }
 
@@ -544,10 +642,15 @@ Projekt backofenBeispiel()
     p.schAbschnitte[0].AnteileKalt = 1.5;
     p.schAbschnitte[0].AnteileFrei = 1.0;
 
+    // Backstube mit Zuluftkanal DN 200 vom Freien, 3 m, ein Bogen
+    VLRaum *backstube = aufstellraum(p, QStringLiteral("Backstube"), 6.0, 5.0, 3.0, 3);
+    zuluftVomFreien(backstube, 0, 0.2, 0.0, 3.0, 6, 1);
+
     // Speichermasse und Gewoelbedicke, wie es die Backofenseite rechnet
     *Projekt::instanz() = p;
     berechnungFST.backofenBerechnen();
     p = *Projekt::instanz();
+    luftverbundRechnen(p);
     return p;
 }
 

@@ -391,7 +391,7 @@ void TstAnbauwandSeite::schichtenDerRechnungSichtbar()
         seite.showDaten();
         QCOMPARE(seite.lblQuelleAufbau->text(), QStringLiteral("nicht definiert"));
         QVERIFY(seite.lblDaemmAufbau->isVisible() && seite.lblDaemmAufbauBez->isVisible());
-        QCOMPARE(seite.lblDaemmAufbau->text(), QStringLiteral("40 mm Mineralfaser (allgemein)"));
+        QCOMPARE(seite.lblDaemmAufbau->text(), QStringLiteral("80 mm Mineralfaser (allgemein)"));
         QVERIFY(seite.lblWandAufbau->isVisible() && seite.lblWandAufbauBez->isVisible());
         QCOMPARE(seite.lblWandAufbau->text(), QStringLiteral("115 mm Vollziegel"));
         // Eingegeben wird hier nur die Quelle

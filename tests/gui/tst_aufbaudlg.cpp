@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -398,11 +399,110 @@ private slots:
         QCOMPARE(d->schichtenWgt->aufbau(), QString("Gusseisen:8:16"));
     }
 
+    // Ohne eigene Datei die Vorgaben der Installation, ohne beide keine;
+    // eine eigene Datei gilt, auch wenn der Benutzer alles geloescht hat.
     void fehlendeVorgabedatei()
     {
         QFile::remove(global->WIniDir + "/vorgabe_BackOfen.ini");
         dlg()->setArt(11);
+        QCOMPARE(dlg()->vorgaben()->rowCount(), 3);   // data/ini/vorgabe_BackOfen.ini
+        QVERIFY(!QFile::exists(global->WIniDir + "/vorgabe_BackOfen.ini"));
+
+        QVERIFY(schreibeTextDatei(global->WIniDir + "/vorgabe_BackOfen.ini", "#Version 5.59\n"));
+        dlg()->setArt(11);
         QCOMPARE(dlg()->vorgaben()->rowCount(), 0);
+
+        QFile::remove(global->WIniDir + "/vorgabe_BackOfen.ini");
+        const QString installation = global->RIniDir;
+        global->RIniDir = umgebung.pfad("keineinstallation");
+        dlg()->setArt(11);
+        global->RIniDir = installation;
+        QCOMPARE(dlg()->vorgaben()->rowCount(), 0);
+    }
+
+    // Ein neuer Benutzer: Einstellungen und eigene Ordner frisch (erster
+    // Start), die Installation schreibgeschuetzt. Jede Art zeigt die
+    // mitgelieferten Vorgaben; eine gespeicherte Vorgabe landet im Ordner
+    // des Benutzers, die Datei der Installation bleibt, wie sie ist.
+    void neuerBenutzerSiehtVorgaben_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("datei");
+        const char *dateien[] = {"schichten5.ini", "schichten5.ini", "schichtendaemmung.ini",
+                                 "vorgabe_FRAnbauwand.ini", "vorgabe_FRKachelwand.ini", "schichtenhgr.ini",
+                                 "vorgabe_Heizkammer.ini", "vorgabe_Kachelwand.ini", "schichtendaemmung.ini",
+                                 "schichtendaemmung.ini", "schichtenanbauwand.ini", "vorgabe_BackOfen.ini",
+                                 "vorgabe_BackOfen.ini"};
+        for (int art = 0; art <= 12; ++art)
+            QTest::addRow("Art %d", art) << art << QString(dateien[art]);
+    }
+
+    void neuerBenutzerSiehtVorgaben()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, datei);
+        const QString alterSchreibOrdner = global->WIniDir;
+        const QString alterLeseOrdner = global->RIniDir;
+        const QByteArray alteDaten = qgetenv("XDG_DATA_HOME");
+
+        // Installation: die mitgelieferte Datei, nur lesbar
+        QTemporaryDir installation;
+        const QString installiert = installation.path() + "/" + datei;
+        QVERIFY(QFile::copy(programmDaten("ini/" + datei), installiert));
+        QVERIFY(QFile::setPermissions(installiert, QFile::ReadOwner | QFile::ReadUser));
+        QFile f(installiert);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray vorher = f.readAll();
+        f.close();
+        // die Zeilen der Datei ohne die Versionszeile
+        QStringList mitgeliefert = leseTextDatei(installiert).remove('\r').split('\n', Qt::SkipEmptyParts);
+        QVERIFY(mitgeliefert.takeFirst().startsWith("#Version"));
+        QVERIFY(mitgeliefert.size() >= 3);
+
+        QTemporaryDir benutzer;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(benutzer.path() + "/daten"));
+        {
+            QSettings system(QSettings::NativeFormat, QSettings::SystemScope, QCoreApplication::organizationName(),
+                             QCoreApplication::applicationName());
+            system.setValue("Einstellungen/RIniDir", installation.path());
+        }
+        global->ladeEinstellungen();
+        const QString eigene = global->WIniDir + "/" + datei;
+        const bool frisch = !QFileInfo::exists(global->WIniDir);
+        const bool angelegt = global->benutzerOrdnerAnlegen();
+
+        dlg()->setArt(art);
+        const int gezeigt = dlg()->vorgaben()->rowCount();
+        const QString ziel = dlg()->vorgabeDateiPfad();
+        // eine neue Vorgabe: die erste mitgelieferte mit dickerer innerster Schicht
+        QStringList felder = mitgeliefert.first().split(';').first().split(':');
+        felder[1] = QString::number(felder[1].toDouble() + 7);
+        QString neu = mitgeliefert.first();
+        neu.replace(0, neu.indexOf(';') < 0 ? neu.size() : neu.indexOf(';'), felder.join(':'));
+        QString s;
+        dlg()->setAufbau(&s);
+        dlg()->schichtenWgt->setAufbau(neu);
+        dlg()->pbVorgabeSpeichern->click();
+        bool ok = false;
+        const QString gespeichert = leseTextDatei(eigene, &ok);
+
+        {
+            QSettings system(QSettings::NativeFormat, QSettings::SystemScope, QCoreApplication::organizationName(),
+                             QCoreApplication::applicationName());
+            system.remove("Einstellungen/RIniDir");
+        }
+        qputenv("XDG_DATA_HOME", alteDaten);
+        global->WIniDir = alterSchreibOrdner;
+        global->RIniDir = alterLeseOrdner;
+
+        QVERIFY(frisch);
+        QVERIFY(angelegt);
+        QCOMPARE(gezeigt, mitgeliefert.size());
+        QCOMPARE(ziel, eigene);
+        QVERIFY2(ok, qPrintable(meldungen.join('\n')));
+        QCOMPARE(gespeichert.split('\n', Qt::SkipEmptyParts), QStringList{"#Version 5.59"} + mitgeliefert + QStringList{neu});
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), vorher);
     }
 
     // --- zuletzt verwendet ---

@@ -26,6 +26,8 @@ private slots:
     void initTestCase();
     void wieKonsole_data();
     void wieKonsole();
+    void luftversorgungNachgewiesen_data();
+    void luftversorgungNachgewiesen();
     void formate_data();
     void formate();
     void rauchsaugerNurDruck_data();
@@ -115,6 +117,40 @@ void TstErgebnisseite::wieKonsole()
     if (!saugerHilft || zeilen.at(0).toDouble() >= 0)
         QCOMPARE(seite.tlPZMinusPZe1->text(), QString::fromUtf8(urteil(zeilen.at(0))));
     QCOMPARE(seite.tlTiobMinusTg1->text(), QString::fromUtf8(urteil(zeilen.at(2))));
+}
+
+void TstErgebnisseite::luftversorgungNachgewiesen_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("verbund");   // false: die Zuluft steht in der Druckbedingung
+    const QStringList dateien = QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({QStringLiteral("*.zef")});
+    QCOMPARE(dateien.size(), 12);
+    for (const QString &d : dateien)
+        QTest::newRow(qPrintable(d)) << d << (d != QLatin1String("gasgeraet_las.zef"));
+}
+
+// Jedes Beispiel ist ein ganzer Auftrag: seine Verbrennungsluft ist
+// nachgewiesen und reicht, im Verbund mit den Raeumen des Aufstellraums
+// (Volumen, Gebaeudeart, Zuluft vom Freien), beim Luft-Abgas-System in der
+// Druckbedingung.
+void TstErgebnisseite::luftversorgungNachgewiesen()
+{
+    QFETCH(QString, datei);
+    QFETCH(bool, verbund);
+    QString fehler;
+    QVERIFY2(Projekt::instanz()->oeffnen(beispielDatei(datei), &fehler), qPrintable(fehler));
+    berechnung13384.berechnen(0);
+    wgtErgebnis13384 seite;
+    seite.show();
+    seite.showErgebnis();
+    QCOMPARE(seite.textLabelLuft->isVisible(), verbund);
+    QVERIFY2(!seite.tlLuftHinweis->isVisible(), qPrintable(seite.tlLuftHinweis->text()));
+    if (verbund) {
+        QCOMPARE(seite.tlLuftverbund1->text(), QStringLiteral("erfüllt"));
+    } else {
+        QCOMPARE(seite.tlPZMinusPZe1->text(), QStringLiteral("erfüllt"));
+        QCOMPARE(seite.tlPzMinusPB1->text(), QStringLiteral("erfüllt"));
+    }
 }
 
 void TstErgebnisseite::formate_data()

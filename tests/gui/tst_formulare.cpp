@@ -1031,7 +1031,7 @@ QString gelesen(const QString &html)
 }
 
 // Aenderungen an einem Beispiel fuer die Faelle der Verbrennungsluft
-enum LuftFall { WieGespeichert, AufstellraumMitFenster, Heizraum, Zuluftleitung, OfenSteht };
+enum LuftFall { WieGespeichert, OhneRaumangaben, AufstellraumMitFenster, Heizraum, Zuluftleitung, OfenSteht };
 
 } // namespace
 
@@ -1073,14 +1073,22 @@ void TstFormulare::luftversorgungInAllenDokumenten_data()
                        "durch Verbrennungsluftverbund", bis35}
         << "Verbrennungsluftversorgung (Luftverbund) nicht nachgewiesen: der Verbrennungsluftbedarf der "
            "Feuerstätte ist nicht berechnet";
-    // Keine Raumangaben: nur der Aufstellraum, nichts ueber Fenster oder
-    // Tuer, und die Versorgung ist nicht nachgewiesen
+    // Keine Raumangaben (der Verbund, bevor das Wohnzimmer des Beispiels
+    // eingegeben ist): nur der Aufstellraum, nichts ueber Fenster oder Tuer,
+    // und die Versorgung ist nicht nachgewiesen
     QTest::newRow("ohne Raumangaben")
-        << kaminofen << int(WieGespeichert) << "Aufstellraum, raumluftabhängig" << "raumluftabhängig, nur Aufstellraum"
+        << kaminofen << int(OhneRaumangaben) << "Aufstellraum, raumluftabhängig" << "raumluftabhängig, nur Aufstellraum"
         << "Luftversorgung vom Aufstellraum" << QStringList{"Aufstellraum", "raumluftabhängig", bis35}
         << QStringList{"Verbundräume", "mit Fenster oder Tür ins Freie", "mit Außentür oder Fenster"}
         << "Verbrennungsluftversorgung (Aufstellraum, raumluftabhängig) nicht nachgewiesen: keine Raumangaben im "
            "Verbrennungsluftverbund";
+    // Das Wohnzimmer des Beispiels (96,25 m³ mit n = 0,22 1/h: 21,2 m³/h)
+    // reicht fuer den Kaminofen (19,6 m³/h): kein Satz zur Versorgung
+    QTest::newRow("Aufstellraum des Beispiels")
+        << kaminofen << int(WieGespeichert) << "Aufstellraum, raumluftabhängig"
+        << "raumluftabhängig, nur Aufstellraum" << "Luftversorgung vom Aufstellraum"
+        << QStringList{"Aufstellraum", "mit Fenster oder Tür ins Freie", "mit Außentür oder Fenster"}
+        << QStringList{"Verbundräume", "Heizraum"} << QString();
     // 40 m³ mit n = 0,22 1/h geben 8,8 m³/h, der Kaminofen braucht 19,6 m³/h
     QTest::newRow("Aufstellraum mit Fenster")
         << kaminofen << int(AufstellraumMitFenster) << "Aufstellraum, raumluftabhängig"
@@ -1136,6 +1144,9 @@ void TstFormulare::luftversorgungInAllenDokumenten()
     Projekt *p = Projekt::instanz();
     QVERIFY(p->oeffnen(datei));
     switch (fall) {
+    case OhneRaumangaben:
+        p->luftverbund.zuruecksetzen();
+        break;
     case AufstellraumMitFenster:
         p->luftverbund.wurzel()->Volumen = 40.0;
         QCOMPARE(p->luftverbund.wurzel()->KontaktFrei, 1);

@@ -386,8 +386,13 @@ void TstHauptfenster::luftversorgungNachDerRechnung()
 {
     // Warmluftofen im Luftverbund: der Bedarf an Verbrennungsluft kommt erst
     // aus der Rechnung der Feuerstaette. Beurteilt vor ihr galt der Bedarf 0
-    // als gedeckt, und gespeichert wurde dieser Bedarf 0.
-    const QString pfad = QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef");
+    // als gedeckt, und gespeichert wurde dieser Bedarf 0. Der Wohnraum des
+    // Beispiels halb so gross (30 statt 60 m³): 30 m³ x 0,4 1/h und der Flur
+    // reichen nicht mehr.
+    QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"));
+    QCOMPARE(text.count(QStringLiteral("\nVolumen=60\n")), 1);
+    const QString pfad = global->WProjektenDir + QStringLiteral("/warmluftofen_kleiner_raum.zef");
+    QVERIFY(schreibeTextDatei(pfad, text.replace(QStringLiteral("\nVolumen=60\n"), QStringLiteral("\nVolumen=30\n"))));
     QVERIFY(fenster->oeffneProjekt(pfad));
     Projekt *p = Projekt::instanz();
     QVERIFY(p->luftverbund.istAktiv());
@@ -1348,8 +1353,16 @@ void TstHauptfenster::navigatorUrteilt()
         QCOMPARE(status(4), 0);
     } else if (fall == QLatin1String("ohneRaum")) {
         // Feuerraum, Zuege, Verbindungsstueck und Schornstein stehen, die
-        // Abgasanlage haelt; im Verbund hat kein Raum Angaben
-        QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/grundofen_15544.zef")));
+        // Abgasanlage haelt; im Verbund hat kein Raum Angaben (die
+        // Wohnkueche des Beispiels ohne Volumen und Zuluft)
+        QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/grundofen_15544.zef"));
+        QCOMPARE(text.count(QStringLiteral("\nVolumen=81.25\n")), 1);
+        QCOMPARE(text.count(QStringLiteral("\nZuluft=1\n")), 1);
+        text.replace(QStringLiteral("\nVolumen=81.25\n"), QStringLiteral("\nVolumen=0\n"))
+            .replace(QStringLiteral("\nZuluft=1\n"), QStringLiteral("\nZuluft=0\n"));
+        const QString ohneRaum = global->WProjektenDir + QStringLiteral("/grundofen_ohne_raum.zef");
+        QVERIFY(schreibeTextDatei(ohneRaum, text));
+        QVERIFY(fenster->oeffneProjekt(ohneRaum));
         QCOMPARE(p->typ, int(Projekt::TypGrundofen15544));
         QVERIFY(!p->luftverbund.wurzel()->hatDaten());
         QCOMPARE(status(6), 0);

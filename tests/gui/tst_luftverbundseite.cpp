@@ -117,15 +117,19 @@ void raumTippen(wgtLuftverbund *lv, const QString &name, double volumen)
 }
 
 // Das Warmluftofen-Beispiel, dessen zweiter Raum (Flur) das Volumen zweimal
-// nennt: 22,5 und 30 m³ (es gilt die letzte Zeile)
+// nennt: 22,5 und 30 m³ (es gilt die letzte Zeile); der Wohnraum nur mit
+// seinem Volumen (60 m³) ohne seine Masse, so dass seine Zelle ein
+// Eingabefeld ist (ein Volumen aus Massen aendert nur der Dialog)
 // erster: sonst merkt sich das Lesen nichts, der doppelte Schluessel ist
 // der erste Dateiwert
 QString volumenZweimal(const TestUmgebung &umgebung, bool erster = false)
 {
     bool ok = false;
     QString text = leseTextDatei(beispielWarmluft, &ok);
-    if (!ok || text.count(QStringLiteral("\nVolumen=22.5\n")) != 1)
+    const QString masse = QStringLiteral("\nLaenge=6\nBreite=4\nFlaeche=24\nFlaecheEingabe=0\n");
+    if (!ok || text.count(QStringLiteral("\nVolumen=22.5\n")) != 1 || text.count(masse) != 1)
         return QString();
+    text.replace(masse, QStringLiteral("\nLaenge=0\nBreite=0\nFlaeche=0\nFlaecheEingabe=1\n"));
     if (erster)
         text = nurDoppelteMerken(text);
     const QString datei = umgebung.pfad(erster ? QStringLiteral("volumen_zweimal_erster.zef")
@@ -587,12 +591,12 @@ void TstLuftverbundSeite::seiteSperrenUndLoeschen()
     lv.csbLuftwechsel->changeWert(0.5);
     QCOMPARE(v.Luftwechsel.wert, 0.5);
     QTest::mouseClick(lv.tlLuftwechsel, Qt::LeftButton);
-    QCOMPARE(v.Luftwechsel.wert, 0.22);   // Gebaeudeart 3
+    QCOMPARE(v.Luftwechsel.wert, 0.4);   // Gebaeudeart 6 des Beispiels
     QVERIFY(lv.cbBauweise->isEnabled());
-    lv.cbBauweise->setCurrentIndex(6);
-    emit lv.cbBauweise->activated(6);
-    QCOMPARE(v.BauweiseNeu, 6);
-    QCOMPARE(v.Luftwechsel.wert, 0.4);
+    lv.cbBauweise->setCurrentIndex(3);
+    emit lv.cbBauweise->activated(3);
+    QCOMPARE(v.BauweiseNeu, 3);
+    QCOMPARE(v.Luftwechsel.wert, 0.22);
     QVERIFY(lv.cbBauweise->toolTip().startsWith(QStringLiteral("<html>")));
 
     // Loeschen fragt; "Nein" laesst den Raum
@@ -738,7 +742,7 @@ void TstLuftverbundSeite::gezeigterWertEntscheidet_data()
     QTest::addColumn<bool>("erster");  // der doppelte Schluessel ist der erste Dateiwert
     QTest::newRow("Flur, gezeigter Wert") << 1 << "30" << 1 << false;
     QTest::newRow("Flur, gezeigter Wert, erster Dateiwert") << 1 << "30" << 1 << true;
-    QTest::newRow("Aufstellraum") << 0 << "48" << 2 << false;
+    QTest::newRow("Aufstellraum") << 0 << "60" << 2 << false;
 }
 
 void TstLuftverbundSeite::gezeigterWertEntscheidet()

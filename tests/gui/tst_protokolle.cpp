@@ -202,6 +202,7 @@ private slots:
     void ohneVorlageKeineMail();
     void editorUndVorschau();
     void daemmstoffliste();
+    void daemmstofflisteDerInstallation();
     void ueberwachungseinrichtung();
     void temperaturklasseAusDemSystem();
 
@@ -927,6 +928,43 @@ void TstProtokolle::daemmstoffliste()
     s.tbDSWand->click();
     QVERIFY(QFileInfo(liste).isDir());
     QVERIFY(QDir(liste).removeRecursively());
+}
+
+// Ohne eigene Liste bietet die Seite die Daemmstoffe der Installation an;
+// ein neuer Eintrag kommt mit ihnen in die Liste des Benutzers, die der
+// Installation bleibt.
+void TstProtokolle::daemmstofflisteDerInstallation()
+{
+    const QString eigene = global->WIniDir + QStringLiteral("/dsliste.ini");
+    QFile::remove(eigene);
+    QTemporaryDir installation;
+    const QString mitgeliefert = installation.path() + QStringLiteral("/dsliste.ini");
+    QVERIFY(schreibeTextDatei(mitgeliefert, QStringLiteral("Isotherm\x01" "Kalziumsilikat 50\n")));
+    const QString installationVorher = global->RIniDir;
+    global->RIniDir = installation.path();
+    const auto zurueck = qScopeGuard([&] { global->RIniDir = installationVorher; });
+
+    QStringList angeboten;
+    wgtKonfErkl::menuZeigen = [&](QMenu *menu, const QPoint &) -> QAction * {
+        for (QAction *a : menu->actions())
+            angeboten << a->text();
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("Dämmstoff in die Liste eintragen"))
+                return ausloesen(a);
+        return nullptr;
+    };
+    wgtKonfErkl s;
+    s.zeigeEingaben();
+    s.checkBoxErsatz1->click();
+    s.lineEditFabDSWand->setText(QStringLiteral("Ofenbau Brenner"));
+    s.lineEditTypDSWand->setText(QStringLiteral("Dämmplatte 600"));
+    s.tbDSWand->click();
+    QVERIFY2(angeboten.contains(QStringLiteral("Isotherm")), qPrintable(angeboten.join(QLatin1Char('|'))));
+    bool ok = false;
+    QCOMPARE(leseTextDatei(eigene, &ok),
+             QStringLiteral("Isotherm\x01" "Kalziumsilikat 50\nOfenbau Brenner\x01" "Dämmplatte 600\n"));
+    QCOMPARE(leseTextDatei(mitgeliefert, &ok), QStringLiteral("Isotherm\x01" "Kalziumsilikat 50\n"));
+    QFile::remove(eigene);
 }
 
 // Auswahl einer Ueberwachungseinrichtung aus "ueliste.ini": Fabrikat, Typ,
