@@ -593,8 +593,10 @@ void Dateistruktur::bloeckeBilden()
     if (ohneSchluss) {
         m_eindeutig = false;
         QVector<int> echteEltern(m_bloecke.size());
-        for (int b = 0; b < m_bloecke.size(); ++b)
+        for (int b = 0; b < m_bloecke.size(); ++b) {
             echteEltern[b] = nachOben(m_bloecke.at(b).eltern);
+            m_bloecke[b].offenIn = echteEltern.at(b) != m_bloecke.at(b).eltern;
+        }
         for (int i = 0; i < m_zeilen.size(); ++i) {
             Zeile &z = m_zeilen[i];
             if (z.block < 0 || geschlossen(z.block))
@@ -1050,8 +1052,11 @@ void Dateistruktur::befundeBilden(const QString &roh)
             // Ein Block, wo er nicht hingehoert: sein Datensatz liest ihn
             // nicht (ein Teil) oder nur ihn (ein Abschnitt), nie der Block
             // darum seine Werte
+            // (in einem Block ohne Schlussmarke nennt dessen Befund den Schaden)
             bool amPlatz = true;
-            if (bl.art == dateistruktur::BlockKopf)
+            if (bl.offenIn)
+                amPlatz = true;
+            else if (bl.art == dateistruktur::BlockKopf)
                 amPlatz = e < 0;
             else if (bl.art == dateistruktur::BlockAbschnitt || bl.art == dateistruktur::BlockFormular)
                 amPlatz = e < 0 || (m_bloecke.at(e).art == dateistruktur::BlockKopf && m_bloecke.at(e).eltern < 0);
@@ -1247,6 +1252,7 @@ void Dateistruktur::befundeBilden(const QString &roh)
             while (k > 0 && m_bloecke.at(offenAmEnde.at(k)).art != dateistruktur::BlockAbschnitt
                    && m_bloecke.at(offenAmEnde.at(k)).art != dateistruktur::BlockKopf)
                 --k;
+            m_abgeschnitten = true;
             befund(QStringLiteral("abgeschnitten"), [&] {
                 const QString aussen = blockName(offenAmEnde.first());
                 return wb::Befund{aussen, nummer(aussen), pfadOffen(offenAmEnde.at(k)), QString(),
@@ -1293,9 +1299,10 @@ void Dateistruktur::befundeBilden(const QString &roh)
 QVector<wb::Befund> Dateistruktur::fehlendePruefen(const Bedarf &bedarf) const
 {
     QVector<wb::Befund> fehlend;
-    // Aeltere Dateien ordnen anders (ihre Zuege, Feuerraeume und
-    // Zuluftleitungen setzt das Lesen um): fuer sie nennen die Anzahlen, was fehlt
-    if (bedarf.version < 500)
+    // Endet die Datei mitten in einem Block, sagt das sein Befund ("was
+    // danach stand, fehlt"), und die Frage vor dem Speichern nennt jeden
+    // Datensatz, der danach fehlt
+    if (m_abgeschnitten)
         return fehlend;
     auto brauche = [&](const QString &name) {
         if (vorhanden(name))
@@ -1312,6 +1319,18 @@ QVector<wb::Befund> Dateistruktur::fehlendePruefen(const Bedarf &bedarf) const
                             .arg(name, dateistruktur::wasFehlt(name)),
                         QString(), false});
     };
+    // Die Abschnitte, die die Anzahlen nennen, in jeder Fassung
+    for (int i = 0; i < bedarf.anzVS; ++i)
+        brauche(QStringLiteral("VS%1").arg(i));
+    for (int i = 0; i < bedarf.anzSch; ++i)
+        brauche(QStringLiteral("SCH%1").arg(i));
+    if (bedarf.schornsteinBauart == 1)
+        for (int i = 0; i < bedarf.anzER; ++i)
+            brauche(QStringLiteral("SCHER%1").arg(i));
+    // Aeltere Dateien ordnen das Uebrige anders (ihre Zuege, Feuerraeume und
+    // Zuluftleitungen setzt das Lesen um)
+    if (bedarf.version < 500)
+        return fehlend;
     brauche(QStringLiteral("Umgebung"));
     switch (bedarf.typ) {
     case 0:   // Warmluftofen, mit keramischen Zuegen auch sie
@@ -1345,16 +1364,9 @@ QVector<wb::Befund> Dateistruktur::fehlendePruefen(const Bedarf &bedarf) const
     default:
         break;
     }
-    for (int i = 0; i < bedarf.anzVS; ++i)
-        brauche(QStringLiteral("VS%1").arg(i));
     brauche(QStringLiteral("Schornstein"));
-    for (int i = 0; i < bedarf.anzSch; ++i)
-        brauche(QStringLiteral("SCH%1").arg(i));
-    if (bedarf.schornsteinBauart == 1) {
+    if (bedarf.schornsteinBauart == 1)
         brauche(QStringLiteral("SchEinsatzrohr"));
-        for (int i = 0; i < bedarf.anzER; ++i)
-            brauche(QStringLiteral("SCHER%1").arg(i));
-    }
     // Luft-Abgas-System: der senkrechte Schacht bei jeder Bauart, der
     // waagerechte bei den beiden mit waagerechter Zuluft im Schacht
     if (bedarf.schornsteinBauart >= 2 && bedarf.schornsteinBauart <= 5)

@@ -56,7 +56,8 @@ public:
     // Was die Rechnung eines Projekts dieser Art braucht (die gelesenen
     // Werte des Kopfs und des Schornsteins): fehlt ein Block davon, ein
     // Befund, der ihn nennt. Aeltere Dateien (vor 5.00) haben ihre eigene
-    // Anordnung: fuer sie gilt nur, was die Anzahlen nennen.
+    // Anordnung: fuer sie gilt nur, was die Anzahlen nennen. Endet die
+    // Datei mitten in einem Block, nennt das schon dessen Befund.
     struct Bedarf
     {
         unsigned int version = 0;
@@ -138,6 +139,7 @@ private:
         int abschnitt = -1;   // Index in m_abschnitte
         int naechster = -1;   // der naechste Block desselben Namens
         int nr = 0;           // der wievielte dieses Namens in der Datei (ab 0)
+        bool offenIn = false; // stand in einem Block ohne Schlussmarke
     };
     struct Namen
     {
@@ -178,6 +180,7 @@ private:
     QVector<int> m_artZahl;
     int m_zuTief = -1;                         // Zeile der ersten zu tiefen Marke
     bool m_eindeutig = true;
+    bool m_abgeschnitten = false;              // die Datei endet mitten in einem Block
 };
 
 #endif // DATEISTRUKTUR_H
