@@ -1201,8 +1201,8 @@ void Dateistruktur::befundeBilden(const QString &roh)
                 break;
             const int b = z.block;
             const Block &bl = m_bloecke.at(b);
-            if (bl.art == dateistruktur::BlockFremd || bl.art == dateistruktur::BlockFormular)
-                break;   // keinen Datensatz betrifft es
+            if (bl.art == dateistruktur::BlockFormular)
+                break;   // die Formulardaten sind Text, wie er dasteht
             const QString schluessel = m_text.mid(z.anfang, z.x);
             const QStringRef wert = m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
             const QPair<int, QString> wo = qMakePair(b, schluessel);
