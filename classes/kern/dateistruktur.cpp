@@ -70,52 +70,54 @@ QString ohneNummer(const QString &kleinName)
 // am Ende): die obersten Abschnitte (wb::obersterAbschnitt: mit oder ohne
 // Nummer) und die Teile, die der Datensatz eines Abschnitts selbst
 // zerlegt, mit dem Block, in dem sie stehen
+enum Nummer : quint8 { OhneNummer, MitNummer, MitOderOhne };
+
 struct Name
 {
     const char *stamm;
     quint8 art;            // BlockArt
-    bool nummer;           // ein Teil: mit Nummer ("ZusFst1"), sonst ohne
-    const char *eltern;    // ein Teil: sein Block; nur ohne Nummer auch "ZLAbschnitt"
+    quint8 nummer;         // ein Teil: mit Nummer am Ende ("ZusFst1"), ohne, oder beides
+    const char *eltern;    // ein Teil: die Bloecke, in denen er steht
     int laenge = laengeVon(stamm);
 
     static constexpr int laengeVon(const char *t) { return *t ? 1 + laengeVon(t + 1) : 0; }
 };
 
 constexpr Name namen[] = {
-    {"anbauwand", BlockAbschnitt, false, ""},   {"bimsschv", BlockAbschnitt, false, ""},
-    {"backofen", BlockAbschnitt, false, ""},    {"feuerst", BlockAbschnitt, false, ""},
-    {"gkobr", BlockAbschnitt, false, ""},       {"gkofr", BlockAbschnitt, false, ""},
-    {"grundofen", BlockAbschnitt, false, ""},   {"herd", BlockAbschnitt, false, ""},
-    {"konferkl", BlockAbschnitt, false, ""},    {"lassenkrecht", BlockAbschnitt, false, ""},
-    {"laswaagerecht", BlockAbschnitt, false, ""}, {"luftleitung", BlockAbschnitt, false, ""},
-    {"luftverbund", BlockAbschnitt, false, ""}, {"nlv", BlockAbschnitt, false, ""},
-    {"nachheizflaeche", BlockAbschnitt, false, ""}, {"norm", BlockAbschnitt, false, ""},
-    {"ofka", BlockAbschnitt, false, ""},        {"projekt", BlockAbschnitt, false, ""},
-    {"rsa", BlockAbschnitt, false, ""},         {"sch", BlockAbschnitt, false, ""},
-    {"scher", BlockAbschnitt, false, ""},       {"scheinsatzrohr", BlockAbschnitt, false, ""},
-    {"schornstein", BlockAbschnitt, false, ""}, {"umgebung", BlockAbschnitt, false, ""},
-    {"vs", BlockAbschnitt, false, ""},          {"we", BlockAbschnitt, false, ""},
-    {"wkobr", BlockAbschnitt, false, ""},       {"wkofr", BlockAbschnitt, false, ""},
-    {"wkohe", BlockAbschnitt, false, ""},       {"wkohgr", BlockAbschnitt, false, ""},
-    {"wkohk", BlockAbschnitt, false, ""},       {"wkoqk", BlockAbschnitt, false, ""},
-    {"warmluftofen", BlockAbschnitt, false, ""}, {"zuluftltg", BlockAbschnitt, false, ""},
-    {"tafdata", BlockFormular, false, ""},      {"zuege", BlockAbschnitt, false, ""},
+    {"anbauwand", BlockAbschnitt, OhneNummer, ""},   {"bimsschv", BlockAbschnitt, OhneNummer, ""},
+    {"backofen", BlockAbschnitt, OhneNummer, ""},    {"feuerst", BlockAbschnitt, OhneNummer, ""},
+    {"gkobr", BlockAbschnitt, OhneNummer, ""},       {"gkofr", BlockAbschnitt, OhneNummer, ""},
+    {"grundofen", BlockAbschnitt, OhneNummer, ""},   {"herd", BlockAbschnitt, OhneNummer, ""},
+    {"konferkl", BlockAbschnitt, OhneNummer, ""},    {"lassenkrecht", BlockAbschnitt, OhneNummer, ""},
+    {"laswaagerecht", BlockAbschnitt, OhneNummer, ""}, {"luftleitung", BlockAbschnitt, OhneNummer, ""},
+    {"luftverbund", BlockAbschnitt, OhneNummer, ""}, {"nlv", BlockAbschnitt, OhneNummer, ""},
+    {"nachheizflaeche", BlockAbschnitt, OhneNummer, ""}, {"norm", BlockAbschnitt, OhneNummer, ""},
+    {"ofka", BlockAbschnitt, OhneNummer, ""},        {"projekt", BlockAbschnitt, OhneNummer, ""},
+    {"rsa", BlockAbschnitt, OhneNummer, ""},         {"sch", BlockAbschnitt, OhneNummer, ""},
+    {"scher", BlockAbschnitt, OhneNummer, ""},       {"scheinsatzrohr", BlockAbschnitt, OhneNummer, ""},
+    {"schornstein", BlockAbschnitt, OhneNummer, ""}, {"umgebung", BlockAbschnitt, OhneNummer, ""},
+    {"vs", BlockAbschnitt, OhneNummer, ""},          {"we", BlockAbschnitt, OhneNummer, ""},
+    {"wkobr", BlockAbschnitt, OhneNummer, ""},       {"wkofr", BlockAbschnitt, OhneNummer, ""},
+    {"wkohe", BlockAbschnitt, OhneNummer, ""},       {"wkohgr", BlockAbschnitt, OhneNummer, ""},
+    {"wkohk", BlockAbschnitt, OhneNummer, ""},       {"wkoqk", BlockAbschnitt, OhneNummer, ""},
+    {"warmluftofen", BlockAbschnitt, OhneNummer, ""}, {"zuluftltg", BlockAbschnitt, OhneNummer, ""},
+    {"tafdata", BlockFormular, OhneNummer, ""},      {"zuege", BlockAbschnitt, OhneNummer, ""},
     // die Teile
-    {"zlglobal", BlockTeil, false, "luftleitung,vlzuluftleitung"},
-    {"zlabschnitt", BlockTeil, true, "luftleitung,vlzuluftleitung"},
-    {"vlraum", BlockTeil, false, "luftverbund"},
-    {"zusfst", BlockTeil, true, "vlraum"},
-    {"vlzuluftleitung", BlockTeil, false, "vlraum"},
-    {"kanal", BlockTeil, false, "vlraum"},
-    {"wkoraum", BlockTeil, false, "wkohk"},
-    {"wkoraumleitung", BlockTeil, false, "wkoraum"},
-    {"detailzug", BlockTeil, false, "nachheizflaeche"},
-    {"simplezug", BlockTeil, false, "nachheizflaeche"},
-    {"waermeabgebendeflaeche", BlockTeil, false, "detailzug"},
-    {"wandschichten", BlockTeil, false, "anbauwand"},
-    {"daemmschichten", BlockTeil, false, "anbauwand"},
-    {"quellschichten", BlockTeil, false, "anbauwand"},
-    {"schicht", BlockTeil, true, "wandschichten,daemmschichten,quellschichten"},
+    {"zlglobal", BlockTeil, OhneNummer, "luftleitung,vlzuluftleitung"},
+    {"zlabschnitt", BlockTeil, MitOderOhne, "luftleitung,vlzuluftleitung"},
+    {"vlraum", BlockTeil, OhneNummer, "luftverbund"},
+    {"zusfst", BlockTeil, MitNummer, "vlraum"},
+    {"vlzuluftleitung", BlockTeil, OhneNummer, "vlraum"},
+    {"kanal", BlockTeil, OhneNummer, "vlraum"},
+    {"wkoraum", BlockTeil, OhneNummer, "wkohk"},
+    {"wkoraumleitung", BlockTeil, OhneNummer, "wkoraum"},
+    {"detailzug", BlockTeil, OhneNummer, "nachheizflaeche"},
+    {"simplezug", BlockTeil, OhneNummer, "nachheizflaeche"},
+    {"waermeabgebendeflaeche", BlockTeil, OhneNummer, "detailzug"},
+    {"wandschichten", BlockTeil, OhneNummer, "anbauwand"},
+    {"daemmschichten", BlockTeil, OhneNummer, "anbauwand"},
+    {"quellschichten", BlockTeil, OhneNummer, "anbauwand"},
+    {"schicht", BlockTeil, MitNummer, "wandschichten,daemmschichten,quellschichten"},
 };
 
 // Die Regel eines Namens (klein geschrieben), nullptr fuer einen fremden
@@ -142,9 +144,9 @@ const Name *nameRegel(const QStringRef &kleinName)
             gleich = z[i].unicode() == ushort(uchar(r->stamm[i]));
         if (!gleich)
             continue;
-        // ein Teil ohne Nummer nur, wo die Regel es erlaubt ("ZLAbschnitt"
-        // auch ohne), mit Nummer nur, wo sie eine hat
-        if (r->art == BlockTeil && mitNummer != r->nummer && !(r->nummer && !mitNummer && n == 11))
+        // ein Teil mit Nummer nur, wo die Regel eine hat, ohne nur, wo sie
+        // keine verlangt
+        if (r->art == BlockTeil && r->nummer != MitOderOhne && mitNummer != (r->nummer == MitNummer))
             continue;
         return r;
     }

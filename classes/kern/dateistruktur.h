@@ -105,7 +105,7 @@ public:
     // ohne Schluss); Wert getrimmt wie in wb::DateiAbschnitt
     QVector<wb::DateiAbschnitt::Zeile> werteZeilen(int i) const;
     QStringRef wertRef(const wb::DateiAbschnitt::Zeile &z) const { return m_text.midRef(z.wertAnfang, z.wertLaenge); }
-    // Wie viele Abschnitte diesen Namens, gleich wo
+    // Wie viele Abschnitte dieses Namens, gleich wo
     int anzahlMitNamen(const QString &name) const;
     // Die Abschnitte, in denen ein Schluessel mit verschiedenen Werten
     // mehrmals steht (Befund "zweimal")
