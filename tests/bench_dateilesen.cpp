@@ -5,20 +5,26 @@
 //  - im Prozess gelesen, ergaenzt und beurteilt werden (Projekt::befunde
 //    und eine Abgasrechnung, wie die Konsole), und
 //  - einzeln mit "zefrol -t" gerechnet werden: Zeit und hoechster Speicher
-//    des Prozesses (ru_maxrss ueber wait4).
+//    des Prozesses (ueber /usr/bin/time, wo es das gibt).
 // Ausgegeben werden die Zeiten, der Speicher und die Verhaeltnisse 1 MB zu
 // 100 KB und 4 MB zu 1 MB (linear: etwa 10 und 4). Ziel: 1 MB in hoechstens
 // 2 s und 200 MB.
 //
+// instruktionenJeByte: die Konsole unter callgrind (ist valgrind da) auf
+// kaminofen_edelstahl.zef allein und mit 1 MB nummerierter Abschnitte bzw.
+// Formularmarken hinter dem Kopf: die Instruktionen je Byte, die die Datei
+// mehr hat als das Beispiel (Ziel hoechstens 300), und der hoechste
+// Speicher je Byte mehr (Ziel unter 20).
+//
 //   bench_dateilesen            (Release-Bau)
+//   bench_dateilesen instruktionenJeByte
 //
 // Kein Test der Testsuite.
 #include <QtTest>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "abgasrechnung/berechnung13384.h"
 #include "kern/global.h"
@@ -27,6 +33,47 @@
 #include "beschaedigtedateien.h"
 #include "testumgebung.h"
 
+namespace {
+
+struct KonsolenLauf
+{
+    double sekunden = 0.0;
+    double megabyte = -1.0;   // hoechster Speicher des Prozesses
+    int code = -1;
+};
+
+// Die Konsole auf einer Datei, als eigener Prozess. Der hoechste Speicher
+// kommt von /usr/bin/time: ein Kind, das dieses Programm selbst gabelt,
+// zaehlte dessen Seiten (vor dem exec) mit.
+KonsolenLauf konsoleLaufen(const QString &pfad)
+{
+    KonsolenLauf lauf;
+    const bool mitTime = QFileInfo::exists(QStringLiteral("/usr/bin/time"));
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer uhr;
+    uhr.start();
+    if (mitTime)
+        p.start(QStringLiteral("/usr/bin/time"),
+                {QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral(ZEFROL_PROGRAMM), QStringLiteral("-t"), pfad});
+    else
+        p.start(QStringLiteral(ZEFROL_PROGRAMM), {QStringLiteral("-t"), pfad});
+    if (!p.waitForFinished(600000))
+        return lauf;
+    lauf.sekunden = uhr.nsecsElapsed() / 1e9;
+    lauf.code = p.exitCode();
+    if (mitTime) {
+        const QList<QByteArray> zeilen = p.readAllStandardError().trimmed().split('\n');
+        bool ok = false;
+        const double kb = zeilen.value(zeilen.size() - 1).toDouble(&ok);
+        if (ok)
+            lauf.megabyte = kb / 1024.0;
+    }
+    return lauf;
+}
+
+} // namespace
+
 class BenchDateiLesen : public QObject
 {
     Q_OBJECT
@@ -34,6 +81,8 @@ private slots:
     void initTestCase();
     void lesen_data();
     void lesen();
+    void instruktionenJeByte_data();
+    void instruktionenJeByte();
 
 private:
     TestUmgebung umgebung;
@@ -81,30 +130,70 @@ void BenchDateiLesen::lesen()
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("kaputt.zef"));
         QVERIFY(schreibeTextDatei(pfad, text));
-        const QByteArray programm = QByteArrayLiteral(ZEFROL_PROGRAMM);
-        const QByteArray datei = pfad.toLocal8Bit();
-        QElapsedTimer konsole;
-        konsole.start();
-        const pid_t kind = fork();
-        if (kind == 0) {
-            const int nichts = ::open("/dev/null", O_WRONLY);
-            dup2(nichts, 1);
-            dup2(nichts, 2);
-            execl(programm.constData(), programm.constData(), "-t", datei.constData(), nullptr);
-            _exit(127);
-        }
-        int status = 0;
-        rusage verbrauch{};
-        wait4(kind, &status, 0, &verbrauch);
-        megabyte[g] = verbrauch.ru_maxrss / 1024.0;
+        const KonsolenLauf lauf = konsoleLaufen(pfad);
+        megabyte[g] = lauf.megabyte;
         qInfo("%-22s %5d KB: im Prozess %7.3f s, Konsole %7.3f s, %6.1f MB, Exit %d", qPrintable(art),
-              groessen[g] / 1024, sekunden[g], konsole.nsecsElapsed() / 1e9, megabyte[g],
-              WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+              groessen[g] / 1024, sekunden[g], lauf.sekunden, megabyte[g], lauf.code);
     }
     qInfo("%-22s Verhaeltnis 1 MB / 100 KB: %.1f, 4 MB / 1 MB: %.1f", qPrintable(art), sekunden[1] / sekunden[0],
           sekunden[2] / sekunden[1]);
     QVERIFY2(sekunden[1] <= 2.0, "1 MB in hoechstens 2 s");
     QVERIFY2(megabyte[1] <= 200.0, "1 MB in hoechstens 200 MB");
+}
+
+void BenchDateiLesen::instruktionenJeByte_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::newRow("nummerierte Abschnitte") << QStringLiteral("nummerierte Abschnitte");
+    QTest::newRow("TAFData-Marken") << QStringLiteral("TAFData-Marken");
+}
+
+namespace {
+
+// Instruktionen der Konsole auf einer Datei unter callgrind
+qint64 konsoleGezaehlt(const QString &pfad)
+{
+    QTemporaryDir ordner;
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("valgrind"),
+            {QStringLiteral("--tool=callgrind"),
+             QStringLiteral("--callgrind-out-file=") + ordner.filePath(QStringLiteral("cg.out")),
+             QStringLiteral(ZEFROL_PROGRAMM), QStringLiteral("-t"), pfad});
+    if (!p.waitForFinished(600000))
+        return -1;
+    const QString log = QString::fromLocal8Bit(p.readAllStandardError());
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(log);
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+} // namespace
+
+void BenchDateiLesen::instruktionenJeByte()
+{
+    QFETCH(QString, art);
+    if (QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty())
+        QSKIP("ohne valgrind");
+    bool ok = false;
+    const QString kaminofen = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
+    QVERIFY(ok);
+    QTemporaryDir ordner;
+    const QString allein = ordner.filePath(QStringLiteral("allein.zef"));
+    const QString gross = ordner.filePath(QStringLiteral("gross.zef"));
+    QVERIFY(schreibeTextDatei(allein, kaminofen));
+    QVERIFY(schreibeTextDatei(gross, dateiText(kaminofen, art, 1024 * 1024)));
+    const qint64 mehr = QFileInfo(gross).size() - QFileInfo(allein).size();
+    const qint64 a = konsoleGezaehlt(allein);
+    const qint64 g = konsoleGezaehlt(gross);
+    QVERIFY(a > 0 && g > 0);
+    const double jeByte = double(g - a) / mehr;
+    const KonsolenLauf la = konsoleLaufen(allein), lg = konsoleLaufen(gross);
+    const double speicherJeByte = 1024.0 * 1024.0 * (lg.megabyte - la.megabyte) / mehr;
+    qInfo("%-22s %lld Bytes mehr: %lld statt %lld Instruktionen, %.0f je Byte; %.1f statt %.1f MB, %.1f Byte je Byte",
+          qPrintable(art), mehr, g, a, jeByte, lg.megabyte, la.megabyte, speicherJeByte);
+    QVERIFY2(jeByte <= 300.0, "hoechstens 300 Instruktionen je Byte");
+    if (la.megabyte > 0.0 && lg.megabyte > 0.0)
+        QVERIFY2(speicherJeByte < 20.0, "Speicher unter dem 20fachen der Datei");
 }
 
 QTEST_GUILESS_MAIN(BenchDateiLesen)

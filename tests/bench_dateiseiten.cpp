@@ -7,7 +7,7 @@
 // und auf A4-Seiten legen. Gemessen wird je Seite und Formular vom Klick bis
 // alles abgearbeitet und gemalt ist; ausgegeben das Oeffnen und die
 // langsamste Seite, das langsamste Formular und der langsamste Bericht je
-// Art. Ziel: jedes davon in hoechstens 1 s.
+// Art. Ziel: jedes davon in hoechstens 0,5 s.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -134,9 +134,9 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         schlimmste = std::max({schlimmste, oeffnen, seiteMax, formularMax, berichtMax});
     }
-    std::printf("Langsamstes Oeffnen, Seite, Formular oder Bericht: %.3f s (Ziel hoechstens 1 s)\n", schlimmste);
+    std::printf("Langsamstes Oeffnen, Seite, Formular oder Bericht: %.3f s (Ziel hoechstens 0,5 s)\n", schlimmste);
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
     f->close();
     delete f;
-    return schlimmste <= 1.0 ? 0 : 1;
+    return schlimmste <= 0.5 ? 0 : 1;
 }

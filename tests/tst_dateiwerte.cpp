@@ -664,6 +664,61 @@ void TstDateiwerte::zerstoerterText_data()
     QTest::newRow("abgeschnitten in den Formulardaten")
         << pizza.section(QLatin1Char('\n'), 0, 492) + QStringLiteral("\nFeld=1\n") << 4
         << QStringList{"endet in Zeile 494 mitten im Abschnitt »TAFData«"};
+    // Zwischen zwei Abschnitten abgeschnitten: vorher rechnete der Grundofen
+    // ohne seine Zuege (1,26 / 20,45 / 37,80 statt 23,56 / 41,04 / 160,46),
+    // das Luft-Abgas-System nannte nur die fehlende lichte Weite
+    const QString grafisch = datei(testDaten("ref_grundofen_grafisch.zef"));
+    const int konfErklEnde = grafisch.indexOf(QLatin1String("</KonfErkl>\n")) + 12;
+    QVERIFY(konfErklEnde > 12 && grafisch.indexOf(QLatin1String("<Nachheizflaeche>")) >= konfErklEnde);
+    QTest::newRow("zwischen zwei Abschnitten abgeschnitten, ohne Zuege")
+        << grafisch.left(konfErklEnde) << 4
+        << QStringList{"Nachheizfläche #1#10\n", "der Abschnitt »Nachheizflaeche« fehlt (die Züge der Nachheizfläche)"};
+    const QString las = datei(beispielDatei("gasgeraet_las.zef"));
+    QVERIFY(las.contains(QLatin1String("\n<Schornstein>\nEintritt=40\n")) && las.contains(QLatin1String("\nBauart=3\n")));
+    QTest::newRow("zwischen zwei Abschnitten abgeschnitten, ohne Schaechte")
+        << las.left(las.indexOf(QLatin1String("<LASSenkrecht>\n"))) << 4
+        << QStringList{"der Abschnitt »LASSenkrecht« fehlt (der senkrechte Zuluftschacht des Luft-Abgas-Systems)",
+                       "der Abschnitt »LASWaagerecht« fehlt (der waagerechte Zuluftschacht des Luft-Abgas-Systems)"};
+    // Ein Abschnitt in einem anderen: vorher las der Schornsteinabschnitt
+    // die Werte des Verbindungsstuecks darin mit (Bauart, Laenge, Hoehe und
+    // der Bogen), das Einsatzrohr Hersteller und Typ der Feuerstaette;
+    // gerechnet wurde ohne Meldung
+    auto hinein = [](const QString &text, const QString &block, const QString &ziel, bool zielInDenKopf) {
+        const int a = text.indexOf(QLatin1Char('<') + block + QStringLiteral(">\n"));
+        const int e = text.indexOf(QStringLiteral("</") + block + QStringLiteral(">\n"), a) + block.size() + 4;
+        QString ohne = text.left(a) + text.mid(e);
+        if (zielInDenKopf) {
+            const int za = ohne.indexOf(QLatin1Char('<') + ziel + QStringLiteral(">\n"));
+            const int ze = ohne.indexOf(QStringLiteral("</") + ziel + QStringLiteral(">\n"), za) + ziel.size() + 4;
+            const QString zielBlock = ohne.mid(za, ze - za);
+            ohne.remove(za, ze - za);
+            ohne.insert(ohne.indexOf(QLatin1String("</Projekt>\n")), zielBlock);
+        }
+        const int innen = ohne.indexOf(QLatin1Char('<') + ziel + QStringLiteral(">\n")) + ziel.size() + 3;
+        return ohne.insert(innen, text.mid(a, e - a));
+    };
+    auto zeileVon = [](const QString &text, const QString &marke) {
+        return text.leftRef(text.indexOf(marke)).count(QLatin1Char('\n')) + 1;
+    };
+    const QString kaminofen = datei(beispielDatei("kaminofen_edelstahl.zef"));
+    for (const bool imKopf : {false, true}) {
+        const QString text = hinein(kaminofen, QStringLiteral("VS0"), QStringLiteral("SCH0"), imKopf);
+        QTest::newRow(imKopf ? "Verbindungsstueck im Schornsteinabschnitt im Kopf" : "Verbindungsstueck im Schornsteinabschnitt")
+            << text << 4
+            << QStringList{"Schornstein Abschnitt 1#4#0\n",
+                           QStringLiteral("der Abschnitt »VS0« (Zeile %1) steht im Abschnitt »SCH0« (Zeile %2), wo er nicht "
+                                          "hingehört")
+                               .arg(zeileVon(text, QStringLiteral("<VS0>\n")))
+                               .arg(zeileVon(text, QStringLiteral("<SCH0>\n")))};
+    }
+    const QString nlvImVS = datei(testDaten("ref_nlv_verbindungsstueck.zef"));
+    const QString weImRohr = hinein(nlvImVS, QStringLiteral("WE"), QStringLiteral("SCHER0"), false);
+    QTest::newRow("Feuerstaette im Einsatzrohr")
+        << weImRohr << 4
+        << QStringList{QStringLiteral("der Abschnitt »WE« (Zeile %1) steht im Abschnitt »SCHER0« (Zeile %2), wo er nicht "
+                                      "hingehört")
+                           .arg(zeileVon(weImRohr, QStringLiteral("<WE>\n")))
+                           .arg(zeileVon(weImRohr, QStringLiteral("<SCHER0>\n")))};
 }
 
 // Was keine Datei des Programms enthaelt (ein Steuerzeichen) oder ihr fehlt

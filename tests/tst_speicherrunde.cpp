@@ -201,6 +201,13 @@ void TstSpeicherrunde::zweimalGespeichert_data()
     zeile(QStringLiteral("OFKA zweimal im Kopf"), kamin, ohne.left(kopfEnde) + ofka + breiter + ohne.mid(kopfEnde));
     zeile(QStringLiteral("OFKA oben und im Kopf"), kamin,
           QString(kamin).replace(a, ofka.size(), breiter).insert(kamin.indexOf(QLatin1String("</Projekt>\n")), ofka));
+    // Ein Schluessel zweimal in der Feuerstaette, deren Werte jede Rechnung
+    // setzt: vorher galt er nach der ersten Rechnung als entschieden, das
+    // Speichern fragte nicht, und die gespeicherte Datei rechnete, wo das
+    // Fenster vorher ablehnte
+    zeile(QStringLiteral("Typ zweimal in der Feuerstaette"), kamin,
+          QString(kamin).replace(QLatin1String("\nTyp4TAF=nach TROL 04/2010\n"),
+                                 QLatin1String("\nTyp4TAF=nach TROL 04/2010\nTyp4TAF=Kamin X\n")));
 }
 
 void TstSpeicherrunde::zweimalGespeichert()

@@ -382,6 +382,9 @@ bool Berechnung13384::berechnen(int optimierungslauf, Projekt &projekt)
                                         "prüfen (Abgastemperatur, CO2-Gehalt, Massenstrom, Höhe über NN)."));
         ok = false;
     }
+    // Was der Lauf gesetzt hat, setzte das Programm, nicht der Benutzer
+    if (!optimierungslauf)
+        projekt.nachRechnung();
     return ok;
 }
 

@@ -153,7 +153,8 @@ int runConsoleCalculation(int argc, char *argv[])
 int konsolenRechnung(const QString &projektText, QString *ausgabe)
 {
     QString text = projektText;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.contains(QLatin1Char('\r')))
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     Projekt *p = Projekt::instanz();
     p->lesenText(text);
 

@@ -3,6 +3,7 @@
 #include "abgasrechnung/berechnung13384.h"
 
 #include "kern/global.h"
+#include "kern/dateistruktur.h"
 #include "aufbau/normbaustoff.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "datensaetze/bauart.h"
@@ -54,37 +55,6 @@ QString abschnitt(const QString &tag, const QString &rumpf)
     return s;
 }
 
-QStringList schneide(const QString &text, const QString &tag)
-{
-    return getBereich(text, marke(tag, false), marke(tag, true));
-}
-
-// Der Dateitext beim Lesen, mit dem Verzeichnis seiner Marken: jeder
-// Abschnitt sucht seine Marken darin statt im ganzen Text.
-struct Quelle
-{
-    const QString &text;
-    const MarkenVerzeichnis marken;
-    explicit Quelle(const QString &t)
-        : text(t)
-        , marken(t)
-    {
-    }
-    operator const QString &() const { return text; }
-};
-
-QStringList schneide(const Quelle &quelle, const QString &tag)
-{
-    return getBereich(quelle.marken, marke(tag, false), marke(tag, true));
-}
-
-// Erster ganzer Block mit Marken (kuerzester Treffer), leer wenn keiner.
-QString ersterBlock(const QString &text, const QString &tag)
-{
-    const QStringList bloecke = getBereiche(text, marke(tag, false), marke(tag, true));
-    return bloecke.isEmpty() ? QString() : bloecke.first();
-}
-
 using Schluessel::textZeile;
 using Schluessel::zahlText;
 
@@ -120,7 +90,7 @@ unsigned int versionAusText(QString v)
 struct Eintrag
 {
     std::function<QString(Projekt &)> schreiben;
-    std::function<void(Projekt &, const Quelle &)> lesen;
+    std::function<void(Projekt &, const Dateistruktur &)> lesen;
 };
 
 // Abschnitt, der geschrieben wird, wenn bedingung gilt, und gelesen wird,
@@ -130,8 +100,8 @@ Eintrag einfach(const QString &tag, std::function<bool(const Projekt &)> bedingu
                 Leser leser)
 {
     return Eintrag{[=](Projekt &p) { return bedingung(p) ? abschnitt(tag, rumpf(p)) : QString(); },
-                   [=](Projekt &p, const Quelle &text) {
-                       const QStringList zeilen = schneide(text, tag);
+                   [=](Projekt &p, const Dateistruktur &datei) {
+                       const QStringList zeilen = datei.zeilen(tag);
                        if (!zeilen.isEmpty())
                            leser(p, zeilen);
                    }};
@@ -151,249 +121,25 @@ QString nummeriert(const QString &tag, const Liste &liste, int n)
 }
 
 template<typename Liste>
-void nummeriertLesen(const Quelle &text, const QString &tag, Liste &liste, int n)
+void nummeriertLesen(const Dateistruktur &datei, const QString &tag, Liste &liste, int n)
 {
     for (int i = 0; i < n && i < liste.size(); ++i) {
-        const QStringList zeilen = schneide(text, tag + QString::number(i));
+        const QStringList zeilen = datei.zeilen(tag + QString::number(i));
         if (!zeilen.isEmpty())
             liste[i].lesen(zeilen);
     }
 }
 
-// Eine Zeile, die nur eine Marke ist ("<Name>" oder "</Name>", Leerraum
-// rundum erlaubt). Werte stehen als "Schluessel=Wert" und sind nie eine.
-bool istMarkenZeile(const QStringRef &zeile)
-{
-    const QStringRef z = zeile.trimmed();
-    return z.size() >= 3 && z.startsWith(QLatin1Char('<')) && z.endsWith(QLatin1Char('>'))
-           && !z.contains(QLatin1Char('=')) && z.indexOf(QLatin1Char('<'), 1) < 0;
-}
-
-bool istMarkenZeile(const QString &zeile)
-{
-    return istMarkenZeile(QStringRef(&zeile));
-}
-
-// Der Name einer Markenzeile ("VS0" aus "</VS0>"); schluss: eine Schlussmarke
-QStringRef markenName(const QStringRef &zeile, bool *schluss)
-{
-    QStringRef n = zeile.trimmed();
-    n = n.mid(1, n.size() - 2);
-    *schluss = n.startsWith(QLatin1Char('/'));
-    return *schluss ? n.mid(1) : n;
-}
-
-// Die eigenen Zeilen des Kopfs, ohne die Bloecke darin. Aeltere Dateien
-// haben Abschnitte in "<Projekt>": deren Schluessel (die Bezeichnung eines
-// Raums, der Feuerstaette) gehoeren ihrem Abschnitt, nie dem Kopf. Eine
-// Schlussmarke schliesst bis zu ihrem Block wie in wb::lesenPruefen. Nach
-// einem Block ohne Schlussmarke ist nicht zu sagen, was dem Kopf gehoert
-// (die Pruefung lehnt die Datei mit seiner Zeile ab): die Zeilen danach
-// gelten, wo der Kopf vor ihm nichts sagt - so nimmt das Speichern dem Kopf
-// nichts.
-QStringList kopfOhneBloecke(const QStringList &zeilen)
-{
-    // Erster Gang: wo jeder Block mit Schlussmarke endet (-1: ohne)
-    QVector<int> ende(zeilen.size(), -1);
-    struct Offen
-    {
-        QStringRef name;
-        int zeile;
-    };
-    QVarLengthArray<Offen, 16> offen;
-    for (int i = 0; i < zeilen.size(); ++i) {
-        if (!istMarkenZeile(zeilen.at(i)))
-            continue;
-        bool schluss = false;
-        const QStringRef name = markenName(QStringRef(&zeilen.at(i)), &schluss);
-        if (name.isEmpty())
-            continue;
-        if (!schluss) {
-            // tiefer hat keine Projektdatei Bloecke (die Pruefung lehnt ab)
-            if (offen.size() < wb::maxTiefe)
-                offen.append({name, i});
-            continue;
-        }
-        for (int k = offen.size() - 1; k >= 0; --k)
-            if (offen.at(k).name.compare(name, Qt::CaseInsensitive) == 0) {
-                ende[offen.at(k).zeile] = i;
-                offen.resize(k);
-                break;
-            }
-    }
-    // Zweiter Gang: die Zeilen ausserhalb der geschlossenen Bloecke
-    QStringList eigene, unklar;
-    bool ohneSchluss = false;
-    for (int i = 0; i < zeilen.size(); ++i) {
-        if (ende.at(i) >= 0) {
-            i = ende.at(i);
-            continue;
-        }
-        if (istMarkenZeile(zeilen.at(i))) {
-            bool schluss = false;
-            ohneSchluss = ohneSchluss || (!markenName(QStringRef(&zeilen.at(i)), &schluss).isEmpty() && !schluss);
-            continue;
-        }
-        (ohneSchluss ? unklar : eigene).append(zeilen.at(i));
-    }
-    // der letzte Wert gilt: die sicheren zuletzt
-    return unklar + eigene;
-}
-
 const QString tafAuf = QStringLiteral("<TAFData>");
 const QString tafZu = QStringLiteral("</TAFData>");
 
-// Die Formulardaten "<TAFData>" zeilenweise aus dem Dateitext: ein Block
-// reicht wie jeder Abschnitt von seiner Marke bis zu seiner Schlussmarke;
-// Marken stehen darin nie (das Schreiben laesst sie weg). Kommt vor der
-// Schlussmarke eine andere Marke oder das Ende der Datei, fehlt die
-// Schlussmarke: dann ist die Marke allein ein Fehler der Datei (fehler), und
-// die Zeilen danach bleiben, wo sie stehen - sie gehoeren einem anderen
-// Abschnitt (etwa dem Kopf des Projekts) und nicht den Formulardaten.
-// *bloecke: die Bloecke samt Marken, mit "\n" verbunden; Ergebnis: der
-// Text ohne sie, fuer die uebrigen Abschnitte. *nummern: die Zeile von text
-// zu jeder Zeile des Ergebnisses (fuer Meldungen, die Zeilen nennen).
-QString tafBloeckeHeraus(const QString &text, QString *bloecke, QVector<wb::Befund> *fehler,
-                         QVector<int> *nummern = nullptr)
+// Eine Zeile, die nur eine Marke ist ("<Name>" oder "</Name>", Leerraum
+// rundum erlaubt). Werte stehen als "Schluessel=Wert" und sind nie eine.
+bool istMarkenZeile(const QString &zeile)
 {
-    // Zeilen als Stellen im Text (ohne ihn in Zeilen zu kopieren)
-    struct Zeile
-    {
-        int von;
-        int laenge;
-    };
-    QVector<Zeile> zeilen;
-    for (int von = 0;;) {
-        int ende = text.indexOf(QLatin1Char('\n'), von);
-        if (ende < 0) {
-            zeilen.append({von, text.size() - von});
-            break;
-        }
-        zeilen.append({von, ende - von});
-        von = ende + 1;
-    }
-    auto roh = [&](int i) { return text.midRef(zeilen.at(i).von, zeilen.at(i).laenge); };
-    // Marken liest der Leser ohne Steuerzeichen (die Zeile selbst meldet die
-    // Pruefung): die wenigen Zeilen mit einem, bereinigt
-    QHash<int, QString> bereinigt;
-    if (wb::steuerzeichenStelle(QStringRef(&text)) >= 0)
-        for (int i = 0; i < zeilen.size(); ++i)
-            if (wb::steuerzeichenStelle(roh(i)) >= 0)
-                bereinigt.insert(i, wb::ohneSteuerzeichen(roh(i).toString()));
-    auto ref = [&](int i) {
-        const auto b = bereinigt.constFind(i);
-        return b == bereinigt.constEnd() ? roh(i) : QStringRef(&b.value());
-    };
-    // Ein ganzer Block ab der Markenzeile von (jede Marke darin mit ihrer
-    // Schlussmarke, keine der Formulardaten): die Zeile seiner
-    // Schlussmarke, sonst -1. Er endet spaetestens an der naechsten Marke der
-    // Formulardaten, so geht jede Zeile der Datei hoechstens einmal durch.
-    auto unbekannterBlock = [&](int von) {
-        QVarLengthArray<QStringRef, 16> stapel;
-        for (int k = von; k < zeilen.size(); ++k) {
-            if (!istMarkenZeile(ref(k)))
-                continue;
-            bool schluss = false;
-            const QStringRef name = markenName(ref(k), &schluss);
-            if (wb::obersterAbschnitt(name))
-                return -1;
-            if (!schluss) {
-                if (stapel.size() >= wb::maxTiefe)
-                    return -1;
-                stapel.append(name);
-                continue;
-            }
-            if (stapel.isEmpty() || stapel.last().compare(name, Qt::CaseInsensitive) != 0)
-                return -1;
-            stapel.removeLast();
-            if (stapel.isEmpty())
-                return k;
-        }
-        return -1;
-    };
-    QString rest;
-    rest.reserve(text.size());
-    bool restLeer = true;
-    QStringList gefunden;
-    QString meldungVorn, meldungHinten;
-    bool mitNummer = false;
-    // Steuerzeichen in den Formulardaten (die uebrigen Zeilen prueft
-    // wb::lesenPruefen): die ersten Zeilen einzeln
-    constexpr int steuerzeichenEinzeln = 20;
-    int steuerzeichen = 0;
-    auto steuerzeichenMelden = [&](int z) {
-        if (fehler && steuerzeichen < steuerzeichenEinzeln && bereinigt.contains(z)) {
-            ++steuerzeichen;
-            fehler->append({QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
-                            wb::steuerzeichenMeldung(roh(z), z + 1), QString(), false});
-        }
-    };
-    int i = 0;
-    while (i < zeilen.size()) {
-        const QStringRef zeile = ref(i);
-        if (zeile.trimmed().compare(tafAuf, Qt::CaseInsensitive) == 0) {
-            // bis zur naechsten Marke: ist es die eigene Schlussmarke, ein
-            // Block. Ein ganzer Block mit unbekanntem Namen darin (wie ihn
-            // eine neuere Fassung schreiben mag) wird uebergangen.
-            QString block = tafAuf + QLatin1Char('\n');
-            int k = i + 1;
-            for (;;) {
-                while (k < zeilen.size() && !istMarkenZeile(ref(k))) {
-                    block += roh(k);
-                    block += QLatin1Char('\n');
-                    ++k;
-                }
-                const int fremdEnde = k < zeilen.size() ? unbekannterBlock(k) : -1;
-                if (fremdEnde < 0)
-                    break;
-                k = fremdEnde + 1;
-            }
-            if (k < zeilen.size() && ref(k).trimmed().compare(tafZu, Qt::CaseInsensitive) == 0) {
-                for (int z = i; z <= k && !bereinigt.isEmpty(); ++z)
-                    steuerzeichenMelden(z);
-                gefunden << block + tafZu;
-                i = k + 1;
-                continue;
-            }
-            if (fehler && k >= zeilen.size()) {
-                // bis zum Ende der Datei keine Marke mehr: abgeschnitten
-                int letzte = zeilen.size() - 1;
-                while (letzte > i && ref(letzte).trimmed().isEmpty())
-                    --letzte;
-                fehler->append({QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
-                                wb::abgeschnittenMeldung(QStringLiteral("TAFData"), letzte + 1), QString(), false});
-            } else if (fehler) {
-                // Die Meldung einmal uebersetzt und an ihrer Zeilennummer
-                // geteilt: eine Datei kann hunderttausend solcher Marken haben
-                if (meldungVorn.isNull()) {
-                    const QString meldung = QCoreApplication::translate("Projekt",
-                                                                        "Die Datei ist beschädigt: der Abschnitt "
-                                                                        "»TAFData« (Technische Angaben, Zeile %1) hat "
-                                                                        "keine Schlussmarke; die Zeilen danach sind "
-                                                                        "nicht als Formulardaten gelesen.");
-                    const int stelle = meldung.indexOf(QLatin1String("%1"));
-                    meldungVorn = stelle < 0 ? meldung : meldung.left(stelle);
-                    meldungHinten = stelle < 0 ? QString() : meldung.mid(stelle + 2);
-                    mitNummer = stelle >= 0;
-                }
-                fehler->append({QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
-                                mitNummer ? meldungVorn + QString::number(i + 1) + meldungHinten : meldungVorn,
-                                QString(), false});
-            }
-            steuerzeichenMelden(i);
-            ++i;   // die Marke allein faellt weg
-            continue;
-        }
-        if (!restLeer)
-            rest += QLatin1Char('\n');
-        rest += roh(i);
-        restLeer = false;
-        if (nummern)
-            nummern->append(i + 1);
-        ++i;
-    }
-    *bloecke = gefunden.join(QLatin1Char('\n'));
-    return rest;
+    const QStringRef z = QStringRef(&zeile).trimmed();
+    return z.size() >= 3 && z.startsWith(QLatin1Char('<')) && z.endsWith(QLatin1Char('>'))
+           && !z.contains(QLatin1Char('=')) && z.indexOf(QLatin1Char('<'), 1) < 0;
 }
 
 // Rumpf des Abschnitts "<TAFData>" zum Schreiben: ohne die eigenen Marken
@@ -434,11 +180,12 @@ const QVector<Eintrag> &abschnitte()
     static const QVector<Eintrag> tabelle = {
         // 1 Kopf
         Eintrag{[](Projekt &p) { return abschnitt("Projekt", p.kopfSchreiben()); },
-                [](Projekt &p, const Quelle &text) {
-                    // vorhanden, auch wenn er nur Bloecke enthaelt
-                    const QStringList zeilen = schneide(text, "Projekt");
-                    if (!zeilen.isEmpty())
-                        p.kopfLesen(kopfOhneBloecke(zeilen));
+                [](Projekt &p, const Dateistruktur &datei) {
+                    // vorhanden, auch wenn er nur Bloecke enthaelt; gelesen
+                    // werden nur seine eigenen Zeilen (aeltere Dateien haben
+                    // Abschnitte darin: deren Schluessel gehoeren ihnen)
+                    if (datei.hatInhalt(QStringLiteral("Projekt")))
+                        p.kopfLesen(datei.zeilen(QStringLiteral("Projekt")));
                 }},
         einfach("Umgebung", immer, [](Projekt &p) { return p.umgebung.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.umgebung.lesen(z); }),
@@ -476,13 +223,13 @@ const QVector<Eintrag> &abschnitte()
                                ? abschnitt("WKOHK", p.wkoRaumModel.schreiben())
                                : QString();
                 },
-                [](Projekt &p, const Quelle &text) {
+                [](Projekt &p, const Dateistruktur &datei) {
                     if (p.version >= 500) {
-                        const QString block = ersterBlock(text, "WKOHK");
+                        const QString block = datei.block(QStringLiteral("WKOHK"));
                         if (!block.isEmpty())
                             p.wkoRaumModel.lesen(block);
                     } else {
-                        const QStringList zeilen = schneide(text, "WKOHK");
+                        const QStringList zeilen = datei.zeilen(QStringLiteral("WKOHK"));
                         if (!zeilen.isEmpty())
                             p.wkoRaumModel.lesenAlt(zeilen);
                     }
@@ -517,14 +264,14 @@ const QVector<Eintrag> &abschnitte()
                 [](Projekt &p, const QStringList &z) { p.grundofen15544.lesen(z); }),
         // Verbindungsstueck: "<VS0>" bis "<VS%1>" der benutzten Abschnitte
         Eintrag{[](Projekt &p) { return nummeriert("VS", p.vsAbschnitte, p.anzVSAbsch); },
-                [](Projekt &p, const Quelle &text) {
-                    nummeriertLesen(text, "VS", p.vsAbschnitte, p.anzVSAbsch);
+                [](Projekt &p, const Dateistruktur &datei) {
+                    nummeriertLesen(datei, "VS", p.vsAbschnitte, p.anzVSAbsch);
                 }},
         einfach("Schornstein", immer, [](Projekt &p) { return p.schornstein.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.schornstein.lesen(z); }),
         Eintrag{[](Projekt &p) { return nummeriert("SCH", p.schAbschnitte, p.anzSchAbsch); },
-                [](Projekt &p, const Quelle &text) {
-                    nummeriertLesen(text, "SCH", p.schAbschnitte, p.anzSchAbsch);
+                [](Projekt &p, const Dateistruktur &datei) {
+                    nummeriertLesen(datei, "SCH", p.schAbschnitte, p.anzSchAbsch);
                 }},
         // Einsatzrohr nur beim Schornstein mit Einsatzrohr (Bauart 1)
         Eintrag{[](Projekt &p) {
@@ -533,36 +280,36 @@ const QVector<Eintrag> &abschnitte()
                     return abschnitt("SchEinsatzrohr", p.schEinsatzrohr.schreiben())
                            + nummeriert("SCHER", p.schEinsatzrohr.abschnitte, anzahlER(p));
                 },
-                [](Projekt &p, const Quelle &text) {
+                [](Projekt &p, const Dateistruktur &datei) {
                     if (p.schornstein.Bauart != 1)
                         return;
-                    const QStringList zeilen = schneide(text, "SchEinsatzrohr");
+                    const QStringList zeilen = datei.zeilen(QStringLiteral("SchEinsatzrohr"));
                     if (!zeilen.isEmpty())
                         p.schEinsatzrohr.lesen(zeilen);
-                    nummeriertLesen(text, "SCHER", p.schEinsatzrohr.abschnitte, anzahlER(p));
+                    nummeriertLesen(datei, "SCHER", p.schEinsatzrohr.abschnitte, anzahlER(p));
                 }},
         // Zuluftleitung: ab 4.08 ein eigener Abschnitt, davor im Kopf beschrieben
         Eintrag{[](Projekt &p) { return abschnitt("Luftleitung", p.luftleitung.schreiben()); },
-                [](Projekt &p, const Quelle &text) {
+                [](Projekt &p, const Dateistruktur &datei) {
                     if (p.version >= 408) {
                         // Beim Luft-Abgas-System mit getrennter waagerechter
                         // Zuluft ist die Leitung da, auch wenn die Datei es
                         // nicht sagt (Abschnitt oder Schluessel fehlt)
                         const bool las = p.schornstein.Bauart == 2 || p.schornstein.Bauart == 4;
-                        const QString block = ersterBlock(text, "Luftleitung");
+                        const QString block = datei.block(QStringLiteral("Luftleitung"));
                         if (!block.isEmpty())
                             p.luftleitung.lesen(block, &p.umgebung, las);
                         else if (las)
                             p.luftleitung.Vorhanden = true;
                     } else {
-                        p.luftleitungAltUmsetzen(text);
+                        p.luftleitungAltUmsetzen(datei);
                     }
                 }},
         Eintrag{[](Projekt &p) {
                     return p.vorhandenNLV > 0 ? abschnitt("NLV", p.nebenluftvorrichtung.schreiben()) : QString();
                 },
-                [](Projekt &p, const Quelle &text) {
-                    const QStringList zeilen = schneide(text, "NLV");
+                [](Projekt &p, const Dateistruktur &datei) {
+                    const QStringList zeilen = datei.zeilen(QStringLiteral("NLV"));
                     if (zeilen.isEmpty())
                         return;
                     if (p.vorhandenNLV > 0) {
@@ -576,7 +323,7 @@ const QVector<Eintrag> &abschnitte()
                     // sie fiele die Abgastemperatur zu guenstig aus, und sie
                     // ginge beim naechsten Speichern verloren.
                     const int roh =
-                        leseInt(Schluessel::tabelle(kopfOhneBloecke(schneide(text, "Projekt"))), "vorhandenNLV", 0);
+                        leseInt(Schluessel::tabelle(datei.zeilen(QStringLiteral("Projekt"))), "vorhandenNLV", 0);
                     if (roh >= 0 && roh <= 2)
                         return;
                     Nebenluftvorrichtung nlv;
@@ -592,11 +339,11 @@ const QVector<Eintrag> &abschnitte()
                     return p.anbauWandVorhanden != 0 ? abschnitt("AnbauWand", p.anbauWand.schreiben())
                                                      : QString();
                 },
-                [](Projekt &p, const Quelle &text) {
-                    if (schneide(text, "AnbauWand").isEmpty())
+                [](Projekt &p, const Dateistruktur &datei) {
+                    if (datei.zeilen(QStringLiteral("AnbauWand")).isEmpty())
                         return;
                     p.anbauWandVorhanden = 1;
-                    p.anbauWand.lesen(text);
+                    p.anbauWand.lesen(datei.block(QStringLiteral("AnbauWand")));
                 }},
         einfach("RSA", [](const Projekt &p) { return p.vorhandenRS; },
                 [](Projekt &p) { return p.rsAuslegung.schreiben(); },
@@ -608,17 +355,17 @@ const QVector<Eintrag> &abschnitte()
                 [](Projekt &p, const QStringList &z) { p.luftverbund.lesen(z); }),
         // Umsetzungen alter Dateien, nach dem Verbund und vor den Zuegen
         Eintrag{[](Projekt &) { return QString(); },
-                [](Projekt &p, const Quelle &text) {
+                [](Projekt &p, const Dateistruktur &datei) {
                     if (p.version < 406)
                         p.zuluftleitungVerlegen();
                     if (p.version <= 410)
-                        p.zuegeAltUmsetzen(text);
+                        p.zuegeAltUmsetzen(datei);
                 }},
         einfach("KonfErkl", immer, [](Projekt &p) { return p.konfErkl.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.konfErkl.lesen(z); }),
         Eintrag{[](Projekt &p) { return abschnitt("Nachheizflaeche", p.nachheizflaeche.schreiben()); },
-                [](Projekt &p, const Quelle &text) {
-                    const QString block = ersterBlock(text, "Nachheizflaeche");
+                [](Projekt &p, const Dateistruktur &datei) {
+                    const QString block = datei.block(QStringLiteral("Nachheizflaeche"));
                     if (!block.isEmpty())
                         p.nachheizflaeche.lesen(block);
                 }},
@@ -627,12 +374,12 @@ const QVector<Eintrag> &abschnitte()
         einfach("LASWaagerecht", immer, [](Projekt &p) { return p.lasWaagerecht.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.lasWaagerecht.lesen(z); }),
         // Formulardaten als roher Text; auch leer geschrieben. Gelesen wird
-        // er vorab (tafBloeckeHeraus in lesenText).
+        // er mit dem Aufbau der Datei (Dateistruktur::formularDaten).
         Eintrag{[](Projekt &p) {
                     p.tafDaten = tafRumpf(p.tafDaten);
                     return tafAuf + QLatin1Char('\n') + p.tafDaten + tafZu + QLatin1Char('\n');
                 },
-                [](Projekt &, const QString &) {}},
+                [](Projekt &, const Dateistruktur &) {}},
         einfach("BImsSchV", immer, [](Projekt &p) { return p.bimschv.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.bimschv.lesen(z); }),
     };
@@ -849,7 +596,7 @@ QString Projekt::kopfSchreiben() const
 
 QStringList Projekt::kopfZeilen(const QString &text)
 {
-    return kopfOhneBloecke(schneide(text, QStringLiteral("Projekt")));
+    return Dateistruktur(text).zeilen(QStringLiteral("Projekt"));
 }
 
 unsigned int Projekt::dateiVersion(const QString &programVersion)
@@ -915,49 +662,71 @@ void Projekt::kopfLesen(const QStringList &zeilen)
     anzahlZLL = leseInt(m, "anzahlZLL", 2);
 }
 
-void Projekt::schreiben(QTextStream &aus)
+QString Projekt::textOhneDateiwerte()
 {
     QString text;
     for (const Eintrag &e : abschnitte())
         text += e.schreiben(*this);
+    return text;
+}
+
+void Projekt::schreiben(QTextStream &aus)
+{
     // Werte, die die Datensaetze nicht nehmen konnten, wie gelesen; ein
     // Steuerzeichen (aus einer beschaedigten Datei) schreibt es nie
-    aus << wb::ohneSteuerzeichen(wb::dateiwerteEinsetzen(text, dateiwerte));
+    aus << wb::ohneSteuerzeichen(wb::dateiwerteEinsetzen(textOhneDateiwerte(), dateiwerte));
+}
+
+Dateistruktur::Bedarf Projekt::bedarf() const
+{
+    Dateistruktur::Bedarf b;
+    b.version = version;
+    b.typ = typ;
+    b.anzVS = anzVSAbsch;
+    b.anzSch = anzSchAbsch;
+    b.schornsteinBauart = schornstein.Bauart;
+    b.anzER = anzahlER(*this);
+    b.nlv = vorhandenNLV > 0;
+    b.rauchsauger = vorhandenRS;
+    b.keramischeZuege = !waermeerzeuger.keinkz;
+    return b;
+}
+
+QVector<wb::Befund> Projekt::lesebefunde(const QString &text) const
+{
+    const Dateistruktur datei(text);
+    return datei.befunde() + datei.fehlendePruefen(bedarf());
 }
 
 void Projekt::lesenText(const QString &text)
 {
     zuruecksetzen();
-    // Die Formulardaten zuerst heraus: ihr Inhalt gehoert keinem anderen Abschnitt.
-    QString taf;
-    QVector<wb::Befund> tafFehler;
-    QVector<int> nummern;
-    // Was nur der Text zeigt (ein Wert zweimal, ein Abschnitt zweimal, ohne
-    // Schlussmarke, zu tief verschachtelt): das Gelesene weiss davon nichts
-    // mehr. Es gilt, bis der Benutzer entscheidet (pruefungAuffrischen,
-    // verlusteBeimSpeichern).
-    const QString roh = tafBloeckeHeraus(text, &taf, &tafFehler, &nummern);
-    pruefung.beimLesen = tafFehler + wb::lesenPruefen(roh, &nummern);
+    // Der Aufbau der Datei, einmal bestimmt: jeder Datensatz liest daraus
+    // seine Zeilen. Was nur der Aufbau zeigt (ein Wert zweimal, ein
+    // Abschnitt zweimal, wo er nicht hingehoert, ohne Schlussmarke, zu tief
+    // verschachtelt, ein Abschnitt, der fehlt): das Gelesene weiss davon
+    // nichts mehr. Es gilt, bis der Benutzer entscheidet
+    // (geltendeLesebefunde, verlusteBeimSpeichern). Gelesen wird ohne
+    // Steuerzeichen (die Befunde nennen jedes): so nimmt ein Datensatz, was
+    // das Speichern schreibt, und eine gespeicherte Datei liest sich wie
+    // beim ersten Mal.
+    const Dateistruktur datei(text);
+    for (const Eintrag &e : abschnitte())
+        e.lesen(*this, datei);
+    const QString taf = datei.formularDaten();
+    tafDaten = taf;
+    pruefung.beimLesen = datei.befunde() + datei.fehlendePruefen(bedarf());
     if (!pruefung.beimLesen.isEmpty())
         dateiText = text;
-    // Gelesen wird ohne Steuerzeichen (der Befund oben nennt jedes): so
-    // nimmt ein Datensatz, was das Speichern schreibt, und eine gespeicherte
-    // Datei liest sich wie beim ersten Mal
-    const QString rest = wb::ohneSteuerzeichen(roh);
-    const Quelle quelle(rest);
-    for (const Eintrag &e : abschnitte())
-        e.lesen(*this, quelle);
-    tafDaten = taf;
     // Was die Datensaetze anders schreiben, als es dastand, und nicht
     // nehmen konnten (Schreiben ordnet die Formulardaten: danach wie gelesen)
-    const bool doppelt = std::any_of(pruefung.beimLesen.cbegin(), pruefung.beimLesen.cend(),
-                                     [](const wb::Befund &b) { return !b.schluessel.isEmpty(); });
-    if (doppelt || wb::dateiwerteNoetig(rest)) {
+    const bool doppelt = !datei.doppelte().isEmpty();
+    if (doppelt || wb::dateiwerteNoetig(datei)) {
         const QString geschrieben = alsText();
-        dateiwerte = wb::dateiwerteMerken(rest, geschrieben);
+        dateiwerte = wb::dateiwerteMerken(datei, geschrieben);
         // Was die Datei zweimal sagt, speichert sich wieder so
         if (doppelt)
-            wb::doppelteMerken(dateiwerte, rest, geschrieben);
+            wb::doppelteMerken(dateiwerte, datei, geschrieben);
         tafDaten = taf;
     }
 }
@@ -1125,17 +894,6 @@ const QVector<wb::Befund> &Projekt::befunde()
 
 namespace {
 
-// Was das Lesen eines Projekttexts ueber seinen Text findet (wie
-// Projekt::lesenText)
-QVector<wb::Befund> lesebefunde(const QString &text)
-{
-    QString taf;
-    QVector<wb::Befund> befunde;
-    QVector<int> nummern;
-    const QString rest = tafBloeckeHeraus(text, &taf, &befunde, &nummern);
-    return befunde + wb::lesenPruefen(rest, &nummern);
-}
-
 // Derselbe Befund, gleich in welcher Zeile (Speichern ordnet die Zeilen
 // neu): "Zeile 12" wird "Zeile"
 QString ohneZeilen(const QString &meldung)
@@ -1170,39 +928,47 @@ QSet<QString> befundVerzeichnis(const QVector<wb::Befund> &befunde)
 
 } // namespace
 
-QVector<wb::Befund> Projekt::geltendeLesebefunde(const QString &text) const
+namespace {
+
+QString entscheidung(const QString &kennung, const QString &schluessel)
 {
-    // Ein Schluessel zweimal: das Schreiben gibt beide Zeilen wieder, solange
-    // der Wert nicht geaendert wurde. Zeigt der Text seinen Abschnitt ohne
-    // die zweite Zeile, hat der Benutzer entschieden. Alles andere (ein
-    // Abschnitt zweimal, ohne Schlussmarke, zu tief) zeigt der Text des
-    // Projekts nie; es gilt bis zum Speichern, das danach fragt.
-    const bool doppelt = std::any_of(pruefung.beimLesen.cbegin(), pruefung.beimLesen.cend(),
-                                     [](const wb::Befund &b) { return !b.schluessel.isEmpty(); });
-    if (!doppelt)
+    return kennung.toLower() + QLatin1Char('\n') + schluessel;
+}
+
+// Ein Dateiwert fuer einen Schluessel, den die Datei mehrmals nennt
+bool mehrfach(const wb::Dateiwert &d)
+{
+    return d.text.contains(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QVector<wb::Befund> Projekt::geltendeLesebefunde() const
+{
+    // Was das Lesen fand, gilt, bis der Benutzer entscheidet: einen
+    // Schluessel, den die Datei zweimal nennt, mit einer Eingabe in sein
+    // Feld (wertEingegeben, eingabeGemacht), alles andere (ein Abschnitt
+    // zweimal, wo er nicht hingehoert, ohne Schlussmarke, zu tief, einer,
+    // der fehlt) mit dem Speichern, das danach fragt. Was das Programm
+    // selbst setzt (Rechnung, Vorgaben), entscheidet nichts: so urteilt das
+    // Fenster ueber die Datei wie die Konsole.
+    if (pruefung.entschieden.isEmpty())
         return pruefung.beimLesen;
-    const QSet<QString> jetzt = befundVerzeichnis(wb::lesenPruefen(text));
-    const MarkenVerzeichnis marken(text);
     QVector<wb::Befund> gelten;
-    for (const wb::Befund &b : pruefung.beimLesen) {
-        if (!b.schluessel.isEmpty()) {
-            const QString name = b.pfad.section(QLatin1Char('/'), -1);
-            const bool abschnittDa = marken.erste(QLatin1Char('<') + name + QLatin1Char('>')) >= 0;
-            if (abschnittDa && !jetzt.contains(befundSchluessel(b)))
-                continue;
-        }
-        gelten.append(b);
-    }
+    for (const wb::Befund &b : pruefung.beimLesen)
+        if (b.schluessel.isEmpty() || b.kennung.isEmpty()
+            || !pruefung.entschieden.contains(entscheidung(b.kennung, b.schluessel)))
+            gelten.append(b);
     return gelten;
 }
 
 QStringList Projekt::verlusteBeimSpeichern()
 {
-    const QString text = alsText();
-    const QVector<wb::Befund> gelten = geltendeLesebefunde(text);
+    const QVector<wb::Befund> gelten = geltendeLesebefunde();
     QStringList verluste;
     if (gelten.isEmpty())
         return verluste;
+    const QString text = alsText();
     // Was die gespeicherte Datei beim naechsten Lesen nicht mehr zeigte
     const QSet<QString> danach = befundVerzeichnis(lesebefunde(text));
     QSet<QString> genannt;
@@ -1230,6 +996,16 @@ void Projekt::gespeichertAls(const QString &text)
     pruefung.beimLesen = lesebefunde(text);
     pruefung.gefaellt = false;
     dateiText = pruefung.beimLesen.isEmpty() ? QString() : text;
+    // Was die gespeicherte Datei nur noch einmal nennt, ist entschieden
+    QSet<QString> nochZweimal;
+    for (const wb::Befund &b : qAsConst(pruefung.beimLesen))
+        if (!b.schluessel.isEmpty())
+            nochZweimal.insert(entscheidung(b.kennung, b.schluessel));
+    for (int i = dateiwerte.size() - 1; i >= 0; --i)
+        if (mehrfach(dateiwerte.at(i))
+            && !nochZweimal.contains(entscheidung(dateiwerte.at(i).kennung, dateiwerte.at(i).schluessel)))
+            dateiwerte.remove(i);
+    pruefung.entschieden.clear();
 }
 
 namespace {
@@ -1296,6 +1072,7 @@ void Projekt::wertEingegeben(const QString &abschnitt, const QString &schluessel
                                             nummer);
         if (!passt)
             continue;
+        pruefung.entschieden.insert(entscheidung(d.kennung, d.schluessel));
         dateiwerte.remove(i);
         entschieden = true;
     }
@@ -1303,14 +1080,70 @@ void Projekt::wertEingegeben(const QString &abschnitt, const QString &schluessel
         pruefung.gefaellt = false;
 }
 
+namespace {
+
+// Der Wert jedes Schluessels, den die Datei mehrmals nennt, wie ihn die
+// Datensaetze jetzt schreiben (-1 statt des Index: der Abschnitt fehlt)
+QVector<QPair<bool, QString>> mehrfachJetzt(const wb::Dateiwerte &werte, const QString &text)
+{
+    QVector<QPair<bool, QString>> jetzt(werte.size());
+    const wb::DateiBild bild(text);
+    for (int i = 0; i < werte.size(); ++i) {
+        if (!mehrfach(werte.at(i)))
+            continue;
+        const int ai = bild.findeKennung(werte.at(i).kennung);
+        bool da = false;
+        const QString wert = ai >= 0 ? bild.wert(ai, werte.at(i).schluessel, &da) : QString();
+        jetzt[i] = qMakePair(ai >= 0, wert);
+    }
+    return jetzt;
+}
+
+} // namespace
+
+void Projekt::eingabeGemacht()
+{
+    if (std::none_of(dateiwerte.cbegin(), dateiwerte.cend(), mehrfach))
+        return;
+    const QVector<QPair<bool, QString>> jetzt = mehrfachJetzt(dateiwerte, textOhneDateiwerte());
+    bool entschieden = false;
+    for (int i = dateiwerte.size() - 1; i >= 0; --i) {
+        const wb::Dateiwert &d = dateiwerte.at(i);
+        if (!mehrfach(d) || !jetzt.at(i).first || jetzt.at(i).second == d.stand)
+            continue;
+        // die Eingabe hat den Wert geaendert: er gilt, gespeichert einmal
+        pruefung.entschieden.insert(entscheidung(d.kennung, d.schluessel));
+        dateiwerte.remove(i);
+        entschieden = true;
+    }
+    if (entschieden)
+        pruefung.gefaellt = false;
+}
+
+void Projekt::nachRechnung()
+{
+    // Was die Rechnung an einem Wert setzt, den die Datei mehrmals nennt,
+    // ist keine Entscheidung des Benutzers (eingabeGemacht vergleicht mit
+    // diesem Stand)
+    if (std::none_of(dateiwerte.cbegin(), dateiwerte.cend(), mehrfach))
+        return;
+    const QVector<QPair<bool, QString>> jetzt = mehrfachJetzt(dateiwerte, textOhneDateiwerte());
+    for (int i = 0; i < dateiwerte.size(); ++i)
+        if (mehrfach(dateiwerte.at(i)) && jetzt.at(i).first)
+            dateiwerte[i].stand = jetzt.at(i).second;
+}
+
 bool Projekt::pruefungAuffrischen()
 {
-    const QString text = alsText();
+    // Beurteilt wird der Text der Datensaetze mit den Dateiwerten darueber
+    // (nicht der gespeicherte Text, der auch wie gelesen angehaengte
+    // Abschnitte ueber die Anzahl hinaus enthaelt: keine Rechnung liest sie)
+    const QString text = textOhneDateiwerte();
     if (pruefung.gefaellt && text == pruefung.text)
         return false;
     // (ohne Befund im Text geteilt statt kopiert: beim Lesen koennen es
     // hunderttausend sein)
-    const QVector<wb::Befund> gelten = geltendeLesebefunde(text);
+    const QVector<wb::Befund> gelten = geltendeLesebefunde();
     QVector<wb::Befund> imText = wb::dateiPruefen(text, dateiwerte);
     getipptNennen(getippt, imText);
     pruefung.befunde = imText.isEmpty() ? gelten : gelten + imText;
@@ -1324,6 +1157,10 @@ bool Projekt::pruefungAuffrischen()
 
 const QVector<wb::Befund> &Projekt::befundeFuerRechnung()
 {
+    // Was sich seit der letzten Rechnung an einem Wert geaendert hat, den
+    // die Datei mehrmals nennt, hat der Benutzer geaendert (im Fenster)
+    if (pruefung.beiRechnung)
+        eingabeGemacht();
     if (!pruefung.gefaellt || pruefung.beiRechnung || pruefung.sperrend)
         pruefungAuffrischen();
     return pruefung.befunde;
@@ -1397,7 +1234,7 @@ bool Projekt::oeffnen(const QString &pfad, QString *fehler)
     return true;
 }
 
-void Projekt::luftleitungAltUmsetzen(const QString &text)
+void Projekt::luftleitungAltUmsetzen(const Dateistruktur &datei)
 {
     luftleitung.Vorhanden = vorhandenZLL > 0;
     if (vorhandenZLL <= 0)
@@ -1414,7 +1251,7 @@ void Projekt::luftleitungAltUmsetzen(const QString &text)
         luftleitung.AnzahlAbschnitte = n;
     for (int r = 0; r < n; ++r) {
         const QString nr = r == 0 ? QString() : QString::number(r);
-        const QStringList zeilen = schneide(text, QStringLiteral("Zuluftltg") + nr);
+        const QStringList zeilen = datei.zeilen(QStringLiteral("Zuluftltg") + nr);
         if (zeilen.isEmpty())
             continue;
         ZLAbschnitt a;
@@ -1434,12 +1271,12 @@ void Projekt::zuluftleitungVerlegen()
     luftverbund.uebernehmeProjektLuftleitung(luftleitung, umgebung);
 }
 
-void Projekt::zuegeAltUmsetzen(const QString &text)
+void Projekt::zuegeAltUmsetzen(const Dateistruktur &datei)
 {
-    QStringList zeilen = schneide(text, "Zuege1");
+    QStringList zeilen = datei.zeilen(QStringLiteral("Zuege1"));
     if (zeilen.isEmpty()) {
         // "<Zuege>": die Schichtaufbauten darin tragen noch alte Baustoffnummern
-        zeilen = schneide(text, "Zuege");
+        zeilen = datei.zeilen(QStringLiteral("Zuege"));
         for (QString &zeile : zeilen) {
             QStringList teile = zeile.split(QLatin1Char('#'));
             for (int t = 6; t <= 7 && t < teile.size(); ++t) {

@@ -1,6 +1,7 @@
 #ifndef PROJEKT_H
 #define PROJEKT_H
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -33,6 +34,7 @@
 #include "datensaetze/warmluftofendaten.h"
 #include "datensaetze/wkoaltdaten.h"
 #include "datensaetze/wkoraummodel.h"
+#include "kern/dateistruktur.h"
 #include "kern/wertebereiche.h"
 
 class QTextStream;
@@ -109,6 +111,14 @@ public:
     // Abschnitt der Seite ("VS2": 2), -1 jeder. Ein Abschnitt mit Kennung
     // ("VLRaum[2]", der dritte dieses Namens) meint nur diesen.
     void wertEingegeben(const QString &abschnitt, const QString &schluessel, int nummer = -1);
+    // Hat sich seit der letzten Rechnung ein Wert geaendert, den die Datei
+    // mehrmals nennt, hat der Benutzer ihn eingegeben (gleich in welchem
+    // Feld): er gilt, gespeichert einmal. Was eine Rechnung an ihm setzt,
+    // zaehlt nicht (nachRechnung). Vor jeder Rechnung eines Projekts mit
+    // pruefungBeiRechnung.
+    void eingabeGemacht();
+    // Nach einer Rechnung ueber dieses Projekt (Berechnung13384::berechnen)
+    void nachRechnung();
     // Mit dieser Rolle nennt ein Tabellenmodell den Wert, den eine Zelle
     // zeigt: QStringList {abschnitt, schluessel} wie fuer wertEingegeben
     static constexpr int DateiwertRolle = Qt::UserRole + 0x100;
@@ -186,12 +196,12 @@ public:
 
     // Zuluftleitung aelterer Dateien (bis 4.07): im Kopf beschrieben, die
     // Abschnitte in "<Zuluftltg>", "<Zuluftltg1>", ...
-    void luftleitungAltUmsetzen(const QString &text);
+    void luftleitungAltUmsetzen(const Dateistruktur &datei);
 
     // Alte Dateien: Zuluftleitung in den Aufstellraum (vor 4.06) und die
     // Zuege der alten Verfahren (bis 4.10)
     void zuluftleitungVerlegen();
-    void zuegeAltUmsetzen(const QString &text);
+    void zuegeAltUmsetzen(const Dateistruktur &datei);
     ZugListe &zugListe() { return altZuege; }
 
     // Protokolle: Bauherr aus dem Projektkopf, dazu Unternehmer und
@@ -318,9 +328,13 @@ private:
         // (geltendeLesebefunde), und nach dem Speichern, was die
         // gespeicherte Datei zeigt.
         QVector<wb::Befund> beimLesen;
+        // Schluessel, ueber die der Benutzer entschieden hat (Kennung des
+        // Abschnitts klein, "\n", Schluessel)
+        QSet<QString> entschieden;
         Pruefstand() = default;
         Pruefstand(const Pruefstand &a)
-            : befunde(a.befunde), text(a.text), gefaellt(a.gefaellt), sperrend(a.sperrend), beimLesen(a.beimLesen)
+            : befunde(a.befunde), text(a.text), gefaellt(a.gefaellt), sperrend(a.sperrend), beimLesen(a.beimLesen),
+              entschieden(a.entschieden)
         {
         }
         Pruefstand &operator=(const Pruefstand &a)
@@ -330,6 +344,7 @@ private:
             gefaellt = a.gefaellt;
             sperrend = a.sperrend;
             beimLesen = a.beimLesen;
+            entschieden = a.entschieden;
             return *this;
         }
     };
@@ -337,8 +352,14 @@ private:
     // Der Text der Datei, solange das Lesen darin fand, was das Speichern
     // nicht behaelt (sonst leer): verlusteGegenDatei vergleicht mit ihm
     QString dateiText;
-    // Die Befunde des Lesens, die beim Projekttext text noch gelten
-    QVector<wb::Befund> geltendeLesebefunde(const QString &text) const;
+    // Die Befunde des Lesens, ueber die der Benutzer noch nicht entschieden hat
+    QVector<wb::Befund> geltendeLesebefunde() const;
+    // Der Text der Datensaetze, ohne die Dateiwerte eingesetzt
+    QString textOhneDateiwerte();
+    // Was die Rechnung eines Projekts dieser Art braucht
+    Dateistruktur::Bedarf bedarf() const;
+    // Was das Lesen eines Texts dieses Projekts ueber seinen Aufbau findet
+    QVector<wb::Befund> lesebefunde(const QString &text) const;
 };
 
 // Ersetzt das Projekt des Prozesses fuer die Lebensdauer des Waechters

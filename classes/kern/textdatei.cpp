@@ -30,7 +30,8 @@ QString leseTextDatei(const QString &pfad, bool *ok)
 QString textAusBytes(const QByteArray &roh)
 {
     QString text = codec1252()->toUnicode(roh);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (roh.contains('\r'))
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
 
@@ -47,7 +48,8 @@ QString projektTextAusBytes(const QByteArray &roh)
     QString text = QTextCodec::codecForName("UTF-8")->toUnicode(rest, laenge, &zustand);
     if (zustand.invalidChars > 0 || zustand.remainingChars > 0)
         text = codec1252()->toUnicode(rest, laenge);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.contains(QLatin1Char('\r')))
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "kern/dateistruktur.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/schluessel.h"
 #include "datensaetze/anbauwanddaten.h"
@@ -1634,34 +1635,85 @@ bool markenZeile(const QStringRef &zeile, QStringRef *name, bool *schluss)
     return !name->isEmpty();
 }
 
-// Ziffern am Ende ("VS12": 12), -1 ohne
-int nummerAmEnde(const QString &name)
-{
-    int i = name.size();
-    while (i > 0 && name.at(i - 1).isDigit())
-        --i;
-    if (i == name.size() || name.size() - i > 6)
-        return -1;
-    return name.midRef(i).toInt();
-}
+using wb::nummerAmEnde;
 
 // Ein Name gegen eine Marke des Musters: "#" steht fuer Ziffern am Ende
-bool markePasst(const QStringRef &muster, const QString &name)
+bool markePasst(const QStringRef &muster, const QStringRef &name)
 {
     // "*": Ziffern am Ende oder keine ("ZLAbschnitt", "ZLAbschnitt0"), "#": mindestens eine
     const bool auchOhneZiffern = muster.endsWith(QLatin1Char('*'));
     if (auchOhneZiffern || muster.endsWith(QLatin1Char('#'))) {
         const QStringRef stamm = muster.left(muster.size() - 1);
         const int mindestens = stamm.size() + (auchOhneZiffern ? 0 : 1);
-        if (name.size() < mindestens || !name.startsWith(stamm, Qt::CaseInsensitive))
+        if (name.size() < mindestens)
             return false;
+        // der Stamm ohne Ruecksicht auf Gross-/Kleinschreibung (eine
+        // beschaedigte Datei hat Zehntausende Abschnitte: ASCII ohne Umweg)
+        for (int i = 0; i < stamm.size(); ++i) {
+            const ushort a = name.at(i).unicode(), b = stamm.at(i).unicode();
+            if (a >= 0x80 || b >= 0x80) {
+                if (!name.startsWith(stamm, Qt::CaseInsensitive))
+                    return false;
+                break;
+            }
+            if (a != b && !((a | 0x20) == (b | 0x20) && (a | 0x20) >= 'a' && (a | 0x20) <= 'z'))
+                return false;
+        }
         for (int i = stamm.size(); i < name.size(); ++i)
             if (!name.at(i).isDigit())
                 return false;
         return true;
     }
-    return QStringRef(&name).compare(muster, Qt::CaseInsensitive) == 0;
+    return name.compare(muster, Qt::CaseInsensitive) == 0;
 }
+
+bool markePasst(const QStringRef &muster, const QString &name)
+{
+    return markePasst(muster, QStringRef(&name));
+}
+
+// Ein Muster einmal zerlegt, fuer viele Namen (wie markePasst)
+class MarkenMuster
+{
+public:
+    explicit MarkenMuster(const QString &muster)
+        : m_muster(muster)
+    {
+        m_auchOhne = muster.endsWith(QLatin1Char('*'));
+        m_mitZiffern = muster.endsWith(QLatin1Char('#'));
+        m_stamm = m_auchOhne || m_mitZiffern ? muster.chopped(1).toLower() : muster.toLower();
+        for (const QChar c : qAsConst(m_stamm))
+            m_ascii = m_ascii && c.unicode() < 0x80;
+    }
+    bool operator()(const QStringRef &name) const
+    {
+        if (!m_ascii || (!m_auchOhne && !m_mitZiffern))
+            return markePasst(QStringRef(&m_muster), name);
+        const int n = m_stamm.size();
+        if (name.size() < n + (m_mitZiffern ? 1 : 0))
+            return false;
+        const QChar *z = name.constData();
+        const QChar *st = m_stamm.constData();
+        for (int i = 0; i < n; ++i) {
+            ushort c = z[i].unicode();
+            if (c >= 'A' && c <= 'Z')
+                c += 'a' - 'A';
+            if (c != st[i].unicode())
+                return c >= 0x80 && markePasst(QStringRef(&m_muster), name);
+        }
+        for (int i = n; i < name.size(); ++i)
+            if (!z[i].isDigit())
+                return false;
+        return true;
+    }
+
+private:
+    QString m_muster;
+    QString m_stamm;
+    bool m_auchOhne = false;
+    bool m_mitZiffern = false;
+    bool m_ascii = true;
+};
 
 // Die Zahl eines Textes der Datei ("15<0": 15); ok nur fuer eine endliche Zahl
 double zahlAusText(const QStringRef &text, bool *ok)
@@ -2003,27 +2055,34 @@ QString klein(const QString &text)
     return klein(QStringRef(&text));
 }
 
-int aufgefuehrt(const DateiBild &bild, int abschnitt, const char *zaehlt)
+int aufgefuehrt(const Dateistruktur &datei, int abschnitt, const char *zaehlt)
 {
     const QString muster = QString::fromLatin1(zaehlt);
     if (muster.startsWith(QLatin1Char('<'))) {
         const QStringRef name = muster.midRef(1, muster.size() - 2);
-        const int eltern = bild.abschnitte().at(abschnitt).eltern;
+        const int eltern = datei.abschnitt(abschnitt).eltern;
+        // oben: jeder Name einmal, wo er auch steht (der erste seines Namens)
+        int n = 0;
+        if (eltern < 0) {
+            const MarkenMuster passt(name.toString());
+            for (int a = 0; a < datei.anzahlAbschnitte(); ++a)
+                n += datei.abschnitt(a).erster && passt(datei.name(a)) ? 1 : 0;
+            return n;
+        }
         QSet<QString> namen;
-        for (const DateiAbschnitt &a : bild.abschnitte()) {
-            if (!markePasst(name, a.name))
+        for (int a = 0; a < datei.anzahlAbschnitte(); ++a) {
+            if (!markePasst(name, datei.name(a)))
                 continue;
-            int oben = a.eltern;
+            int oben = datei.abschnitt(a).eltern;
             while (oben >= 0 && oben != eltern)
-                oben = bild.abschnitte().at(oben).eltern;
+                oben = datei.abschnitt(oben).eltern;
             if (oben == eltern)
-                namen.insert(klein(a.name));
+                namen.insert(datei.abschnitt(a).klein);
         }
         return namen.size();
     }
-    const DateiAbschnitt &a = bild.abschnitte().at(abschnitt);
     QSet<QString> gesehen;
-    for (const DateiAbschnitt::Zeile &z : a.zeilen)
+    for (const DateiAbschnitt::Zeile &z : datei.werteZeilen(abschnitt))
         if (markePasst(QStringRef(&muster), z.schluessel))
             gesehen.insert(z.schluessel);
     return gesehen.size();
@@ -2058,6 +2117,24 @@ int nameImText(const DateiBild &bild, const QString &name)
 } // namespace
 
 namespace wb {
+
+int nummerAmEnde(const QString &name)
+{
+    int i = name.size();
+    while (i > 0 && name.at(i - 1).isDigit())
+        --i;
+    if (i == name.size() || name.size() - i > 6)
+        return -1;
+    // (Zehntausende Abschnitte einer beschaedigten Datei: ohne Umweg)
+    int n = 0;
+    for (int k = i; k < name.size(); ++k) {
+        const ushort c = name.at(k).unicode();
+        if (c < '0' || c > '9')
+            return name.midRef(i).toInt();   // Ziffern anderer Schriften
+        n = 10 * n + (c - '0');
+    }
+    return n;
+}
 
 int DateiAbschnitt::zeile(const QString &schluessel) const
 {
@@ -2330,26 +2407,20 @@ QString textPruefen(const Wertebereich &b, const QString &text)
     return b.meldung(x);
 }
 
-bool dateiwerteNoetig(const QString &dateiText)
+bool dateiwerteNoetig(const Dateistruktur &datei)
 {
     // Ohne Zeile mit einem Schluessel der Tabelle, deren Text keine Zahl
     // ihres Bereichs ist, und ohne Anzahl gibt es nichts zu merken.
     QString schluessel;
-    for (int von = 0; von < dateiText.size();) {
-        int ende = dateiText.indexOf(QLatin1Char('\n'), von);
-        if (ende < 0)
-            ende = dateiText.size();
-        const QStringRef zeile = dateiText.midRef(von, ende - von);
-        von = ende + 1;
-        const int p = zeile.indexOf(QLatin1Char('='));
-        if (p <= 0 || p > 64)
+    QStringRef s, wert;
+    for (int i = 0; i < datei.anzahlZeilen(); ++i) {
+        if (!datei.wertZeile(i, &s, &wert) || s.size() > 64)
             continue;
         schluessel.resize(0);
-        schluessel.append(zeile.left(p));
+        schluessel.append(s);
         const Kandidaten zeilen = kandidaten(schluessel, nullptr);
         if (zeilen.isEmpty())
             continue;
-        const QStringRef wert = zeile.mid(p + 1);
         bool ok = false;
         const double x = zahlAusText(wert, &ok);
         for (const ZeilenEintrag *e : zeilen) {
@@ -2374,16 +2445,16 @@ bool dateiwerteNoetig(const QString &dateiText)
     return false;
 }
 
-Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben)
+Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieben)
 {
     Dateiwerte werte;
-    const DateiBild datei(dateiText);
-    // Sieht der Leser die Abschnitte anders als hier (eine Marke ohne
+    // Sieht der Leser die Abschnitte anders als ihre Zeilen (eine Marke ohne
     // Schluss, eine Marke in einem Wert), gehoert kein Text der Datei sicher
     // zu dem Wert, den ein Datensatz las: dann gilt, was die Datensaetze
     // schreiben.
     if (!datei.eindeutig())
         return werte;
+    const QString &dateiText = datei.text();
     const DateiBild neu(geschrieben);
     for (int i = 0; i < neu.abschnitte().size(); ++i) {
         const DateiAbschnitt &w = neu.abschnitte().at(i);
@@ -2392,15 +2463,15 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
             continue;
         // Steht die Marke eines obersten Abschnitts mehrmals in der Datei
         // (auch in einem anderen Abschnitt), geschrieben aber einmal, las der
-        // Leser von der ersten Marke bis zur letzten Schlussmarke: was er
-        // nahm, steht nicht allein in diesem Block, und dessen Text
-        // zurueckzuschreiben, aenderte, was die Datei sagt.
-        if (w.eltern < 0 && nameImText(neu, w.name) == 1 && nameImText(datei, w.name) > 1)
+        // Leser alle Fassungen: was er nahm, steht nicht allein in diesem
+        // Block, und dessen Text zurueckzuschreiben, aenderte, was die Datei sagt.
+        if (w.eltern < 0 && nameImText(neu, w.name) == 1 && datei.anzahlMitNamen(w.name) > 1)
             continue;
-        const DateiAbschnitt &f = datei.abschnitte().at(fi);
+        const Dateistruktur::Abschnitt &f = datei.abschnitt(fi);
+        const QVector<DateiAbschnitt::Zeile> fZeilen = datei.werteZeilen(fi);
         QSet<QString> gesehen;
-        for (int k = f.zeilen.size() - 1; k >= 0; --k) {
-            const DateiAbschnitt::Zeile &zf = f.zeilen.at(k);
+        for (int k = fZeilen.size() - 1; k >= 0; --k) {
+            const DateiAbschnitt::Zeile &zf = fZeilen.at(k);
             // Ohne Zeile der Tabelle, oder ein Text, den jede Zeile seines
             // Schluessels zulaesst (und keine Anzahl): nichts zu merken
             const Kandidaten moegliche = kandidaten(zf.schluessel, nullptr);
@@ -2461,6 +2532,7 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
             d.schluessel = zf.schluessel;
             d.text = text;
             d.gelesenAls = wText;
+            d.stand = wText;
             d.fehlte = wi < 0;
             d.stelle = zf.wertAnfang;
             d.gezaehlt = gezaehlt;
@@ -2470,54 +2542,71 @@ Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben
                 const QString muster = QString::fromLatin1(anzahl->zaehlt).mid(1).chopped(1);
                 // Die aeltere Folge: Abschnitte im Kopf liest der Leser wie
                 // die dahinter, das Speichern schreibt sie dorthin
-                const bool imKopf = f.eltern < 0 && f.name.compare(QLatin1String("Projekt"), Qt::CaseInsensitive) == 0;
+                const bool imKopf = f.eltern < 0 && f.klein == QLatin1String("projekt");
+                // was das Schreiben neben diesem Abschnitt schon hat
+                QSet<QString> geschriebenDaneben;
+                for (const DateiAbschnitt &a : neu.abschnitte())
+                    if (a.eltern == w.eltern)
+                        geschriebenDaneben.insert(klein(a.name));
                 // ein Abschnitt zweimal: nur die erste Fassung (sonst bliebe
                 // die gespeicherte Datei so beschaedigt wie die gelesene),
-                // in der Folge ihrer Nummern
-                QSet<QString> schonAngehaengt;
-                QVector<QPair<int, QString>> angehaengt;   // Nummer, Block
-                for (const DateiAbschnitt &a : datei.abschnitte()) {
-                    const bool daneben = a.eltern == f.eltern;
-                    if ((!daneben && !(imKopf && a.eltern == fi)) || !markePasst(QStringRef(&muster), a.name)
-                        || schonAngehaengt.contains(klein(a.name)))
+                // in der Folge ihrer Nummern; oben und im Kopf zusammen (der
+                // Kopf steht vorn)
+                QSet<QString> imKopfAngehaengt;
+                struct Stueck
+                {
+                    int nummer;
+                    int anfang;
+                    int laenge;
+                };
+                QVector<Stueck> stuecke;
+                const MarkenMuster passt(muster);
+                for (int a = 0; a < datei.anzahlAbschnitte(); ++a) {
+                    const Dateistruktur::Abschnitt &ab = datei.abschnitt(a);
+                    const bool daneben = ab.eltern == f.eltern;
+                    const bool kopfKind = imKopf && ab.eltern == fi;
+                    if ((!daneben && !kopfKind) || !passt(datei.name(a)) || ab.vorkommen > 0
+                        || imKopfAngehaengt.contains(ab.klein) || geschriebenDaneben.contains(ab.klein))
                         continue;
-                    // die Kennung, die der Abschnitt dahinter haette
-                    const QString kennung = daneben ? a.kennung : a.kennung.mid(a.kennung.indexOf(QLatin1Char('/')) + 1);
-                    if (neu.findeKennung(kennung) >= 0)
-                        continue;
-                    const QString ersteFassung = kennung.left(kennung.lastIndexOf(QLatin1Char('['))) + QStringLiteral("[0]");
-                    if (neu.findeKennung(ersteFassung) >= 0)
-                        continue;
-                    const QPair<int, int> umfang = blockBereich(dateiText, a);
-                    QString block = dateiText.mid(umfang.first, umfang.second);
+                    int schluss = dateiText.indexOf(QLatin1Char('\n'), ab.ende);
+                    schluss = schluss < 0 ? dateiText.size() : schluss + 1;
                     // Nur ein Block aus Wertzeilen: eine Marke darin (ein
                     // anderer Abschnitt, auch mitten in einer Zeile) laese
                     // der Leser nach dem Speichern an anderer Stelle
-                    const int innen = block.indexOf(QLatin1Char('\n')) + 1;
-                    if (block.midRef(innen, qMax(0, a.ende - a.anfang - innen)).contains(QLatin1Char('<')))
+                    const int innen = dateiText.indexOf(QLatin1Char('\n'), ab.anfang) + 1;
+                    if (innen > 0 && innen < ab.ende && dateiText.midRef(innen, ab.ende - innen).contains(QLatin1Char('<')))
                         continue;
-                    if (!block.endsWith(QLatin1Char('\n')))
-                        block += QLatin1Char('\n');
-                    // Ein "\r" am Zeilenende ginge beim naechsten Lesen mit
-                    // dem Zeilenende verloren ("\r\n" wird "\n")
-                    static const QRegularExpression wagenruecklauf(QStringLiteral("\r+\n"));
-                    block.replace(wagenruecklauf, QStringLiteral("\n"));
-                    angehaengt.append(qMakePair(nummerAmEnde(a.name), block));
-                    schonAngehaengt.insert(klein(a.name));
+                    stuecke.append({nummerAmEnde(ab.klein), ab.anfang, schluss - ab.anfang});
+                    if (kopfKind)
+                        imKopfAngehaengt.insert(ab.klein);
                 }
-                std::stable_sort(angehaengt.begin(), angehaengt.end(),
-                                 [](const QPair<int, QString> &x, const QPair<int, QString> &y) {
-                                     return x.first < y.first;
-                                 });
-                for (const QPair<int, QString> &b : qAsConst(angehaengt))
-                    d.anhang += b.second;
+                const auto nachNummer = [](const Stueck &x, const Stueck &y) { return x.nummer < y.nummer; };
+                if (!std::is_sorted(stuecke.cbegin(), stuecke.cend(), nachNummer))
+                    std::stable_sort(stuecke.begin(), stuecke.end(), nachNummer);
+                int laenge = 0;
+                for (const Stueck &st : qAsConst(stuecke))
+                    laenge += st.laenge + 1;
+                d.anhang.reserve(laenge);
+                for (const Stueck &st : qAsConst(stuecke)) {
+                    const QStringRef block = dateiText.midRef(st.anfang, st.laenge);
+                    if (block.contains(QLatin1Char('\r'))) {
+                        // Ein "\r" am Zeilenende ginge beim naechsten Lesen
+                        // mit dem Zeilenende verloren ("\r\n" wird "\n")
+                        static const QRegularExpression wagenruecklauf(QStringLiteral("\r+\n"));
+                        d.anhang += block.toString().replace(wagenruecklauf, QStringLiteral("\n"));
+                    } else {
+                        d.anhang += block;
+                    }
+                    if (!d.anhang.endsWith(QLatin1Char('\n')))
+                        d.anhang += QLatin1Char('\n');
+                }
                 d.anhangNach = muster;
                 // Abschnitte, die erst das Schreiben zur Anzahl ergaenzt (die
                 // Datei nennt keinen dieses Namens): neben ihrer Anzahl
                 // gespeichert fuehrte die Datei mehr auf, als sie es tut
                 for (const DateiAbschnitt &a : neu.abschnitte()) {
                     if (a.eltern != w.eltern || !markePasst(QStringRef(&muster), a.name)
-                        || nameImText(datei, a.name) > 0)
+                        || datei.anzahlMitNamen(a.name) > 0)
                         continue;
                     const QPair<int, int> b = blockBereich(geschrieben, a);
                     d.ohneKennung << a.kennung;
@@ -2540,6 +2629,7 @@ void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben)
         bool da = false;
         const QString wert = neu.wert(ai, d.schluessel, &da);
         d.gelesenAls = wert;
+        d.stand = wert;
         d.fehlte = !da;
         for (int k = 0; k < d.ohneKennung.size(); ++k) {
             const int oi = neu.findeKennung(d.ohneKennung.at(k));
@@ -2629,6 +2719,37 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
     QVector<Befund> befunde;
     const DateiBild bild(projektText);
     const QVector<DateiAbschnitt> &abschnitte = bild.abschnitte();
+    // Wo ein Dateiwert gilt (wie dateiwerteEinsetzen ihn einsetzt), steht
+    // sein Text da: je Abschnitt und Schluessel der der Datei (mehrere
+    // Zeilen: die letzte), ergaenzte Zeilen, und Abschnitte, die das
+    // Speichern weglaesst
+    QHash<int, QHash<QString, QString>> statt;
+    QHash<int, QStringList> ergaenzt;
+    QSet<int> weg;
+    QVector<const Dateiwert *> zahlen;   // Anzahlen, die gelten
+    for (const Dateiwert &d : werte) {
+        const int ai = bild.findeKennung(d.kennung);
+        if (ai < 0)
+            continue;
+        const DateiAbschnitt &a = abschnitte.at(ai);
+        const int zi = a.zeile(d.schluessel);
+        const bool gilt = (zi >= 0 && !d.fehlte && bild.wertRef(a.zeilen.at(zi)) == d.gelesenAls) || (zi < 0 && d.fehlte);
+        if (!gilt)
+            continue;
+        statt[ai].insert(d.schluessel, d.text.section(QLatin1Char('\n') + d.schluessel + QLatin1Char('='), -1));
+        if (zi < 0)
+            ergaenzt[ai] << d.schluessel;
+        if (d.gezaehlt >= 0)
+            zahlen << &d;
+        for (int k = 0; k < d.ohneKennung.size(); ++k) {
+            const int oi = bild.findeKennung(d.ohneKennung.at(k));
+            if (oi < 0)
+                continue;
+            const QPair<int, int> b = blockBereich(projektText, abschnitte.at(oi));
+            if (projektText.midRef(b.first, b.second) == d.ohneBlock.at(k))
+                weg.insert(oi);
+        }
+    }
     auto oberster = [&abschnitte](int i) {
         while (abschnitte.at(i).eltern >= 0)
             i = abschnitte.at(i).eltern;
@@ -2641,12 +2762,28 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
         befunde.append({oben.name, oben.nummer, pfad, schluessel, meldung, ersetzt, nurFormular(pfad, schluessel),
                         o == ai ? -1 : abschnitte.at(ai).nummer});
     };
+    auto weggelassen = [&](int ai) {
+        for (int i = ai; i >= 0; i = abschnitte.at(i).eltern)
+            if (weg.contains(i))
+                return true;
+        return false;
+    };
     QSet<QString> gesehen;
     for (int ai = 0; ai < abschnitte.size(); ++ai) {
         const DateiAbschnitt &a = abschnitte.at(ai);
+        if (!weg.isEmpty() && weggelassen(ai))
+            continue;
+        const auto dateiTexte = statt.constFind(ai);
+        const bool mitDatei = dateiTexte != statt.cend();
         gesehen.clear();
+        // die Schluessel des Abschnitts, die letzte Zeile zuerst; dahinter
+        // die Zeilen, die das Speichern ergaenzt
+        QVector<QPair<QString, QString>> zeilen;
         for (int k = a.zeilen.size() - 1; k >= 0; --k) {
             const DateiAbschnitt::Zeile &z = a.zeilen.at(k);
+            if (gesehen.contains(z.schluessel))
+                continue;
+            gesehen.insert(z.schluessel);
             // Der schnelle Weg zuerst: ohne Zeile der Tabelle nichts zu
             // pruefen, und ein Wert, den jede Zeile seines Schluessels
             // zulaesst, gilt, gleich welche davon hier gilt (deren
@@ -2654,52 +2791,48 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
             const Kandidaten moegliche = kandidaten(z.schluessel, nullptr);
             if (moegliche.isEmpty())
                 continue;
-            if (gesehen.contains(z.schluessel))
-                continue;
-            gesehen.insert(z.schluessel);
+            const QString text = mitDatei && dateiTexte->contains(z.schluessel) ? dateiTexte->value(z.schluessel)
+                                                                                 : bild.wertRef(z).toString();
             bool jedeZulaessig = true;
             for (const ZeilenEintrag *e : moegliche)
-                if (!textGilt(*e->bereich, bild.wertRef(z))) {
+                if (!textGilt(*e->bereich, QStringRef(&text))) {
                     jedeZulaessig = false;
                     break;
                 }
-            if (jedeZulaessig)
-                continue;
-            const QString text = bild.wertRef(z).toString();
-            const Wertebereich *b = geltendeZeile(bild, ai, z.schluessel);
+            if (!jedeZulaessig)
+                zeilen.append(qMakePair(z.schluessel, text));
+        }
+        for (const QString &schluessel : ergaenzt.value(ai))
+            if (!gesehen.contains(schluessel))
+                zeilen.append(qMakePair(schluessel, dateiTexte->value(schluessel)));
+        for (const QPair<QString, QString> &z : qAsConst(zeilen)) {
+            const Wertebereich *b = geltendeZeile(bild, ai, z.first);
             if (!b)
                 continue;
-            const QString meldung = textPruefen(*b, text);
+            const QString meldung = textPruefen(*b, z.second);
             if (meldung.isEmpty())
                 continue;
             // Was der Datensatz selbst meldete: er sieht, was er gelesen hat
             QString ersetzt;
             if (b->id != NurDatei && b->art == Wertebereich::Zahl) {
                 for (const Dateiwert &d : werte)
-                    if (d.schluessel == z.schluessel && d.kennung.compare(a.kennung, Qt::CaseInsensitive) == 0) {
+                    if (d.schluessel == z.first && d.kennung.compare(a.kennung, Qt::CaseInsensitive) == 0) {
                         bool ok = false;
                         const double gelesen = zahlAusText(QStringRef(&d.gelesenAls), &ok);
                         ersetzt = b->meldung(ok ? gelesen : 0.0);
                     }
             }
-            befund(ai, z.schluessel, meldung, ersetzt);
+            befund(ai, z.first, meldung, ersetzt);
         }
     }
     // Anzahlen, die mit dem, was folgt, nicht stimmen (solange sie gelten)
-    for (const Dateiwert &d : werte) {
-        if (d.gezaehlt < 0)
-            continue;
-        const int ai = bild.findeKennung(d.kennung);
-        if (ai < 0)
-            continue;
-        bool da = false;
-        if (bild.wert(ai, d.schluessel, &da) != d.text || !da)
-            continue;
-        const Wertebereich *b = geltendeZeile(bild, ai, d.schluessel);
+    for (const Dateiwert *d : qAsConst(zahlen)) {
+        const int ai = bild.findeKennung(d->kennung);
+        const Wertebereich *b = geltendeZeile(bild, ai, d->schluessel);
         if (!b)
             continue;
-        befund(ai, d.schluessel,
-               tr("%1: die Datei gibt »%2« an, aufgeführt sind %3.").arg(b->feldName(), zitat(d.text)).arg(d.gezaehlt),
+        befund(ai, d->schluessel,
+               tr("%1: die Datei gibt »%2« an, aufgeführt sind %3.").arg(b->feldName(), zitat(d->text)).arg(d->gezaehlt),
                QString());
     }
     return befunde;
@@ -2754,10 +2887,6 @@ QString zitat(const QString &text)
     return z;
 }
 
-namespace {
-
-// Ein Schluessel, der zweimal dastehen darf: der Abschnitt schreibt ihn so,
-// oder das Programm bestimmt ihn ohnehin neu
 bool doppeltErlaubt(const QString &abschnitt, const QString &pfad, const QString &schluessel)
 {
     for (const ZweimalErlaubt &z : zweimalErlaubt)
@@ -2767,22 +2896,22 @@ bool doppeltErlaubt(const QString &abschnitt, const QString &pfad, const QString
     return abgeleitet(pfad, schluessel) != nullptr;
 }
 
-} // namespace
-
-void doppelteMerken(Dateiwerte &werte, const QString &dateiText, const QString &geschrieben)
+void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString &geschrieben)
 {
-    const DateiBild datei(dateiText);
-    // Sieht der Leser die Abschnitte anders als hier, gehoert keine Zeile
-    // sicher zu dem Wert, den ein Datensatz las
+    // Sieht der Leser die Abschnitte anders als ihre Zeilen, gehoert keine
+    // Zeile sicher zu dem Wert, den ein Datensatz las
     if (!datei.eindeutig())
         return;
     const DateiBild neu(geschrieben);
-    for (const DateiAbschnitt &a : datei.abschnitte()) {
+    for (int ai : datei.doppelte()) {
+        const QString name = datei.name(ai).toString();
+        const QString pfad = datei.marken(ai).join(QLatin1Char('/'));
+        const QString kennung = datei.kennung(ai);
         // je Schluessel alle Werte in der Folge der Datei
         QHash<QString, QStringList> jeSchluessel;
         QHash<QString, int> letzteStelle;
         QStringList folge;
-        for (const DateiAbschnitt::Zeile &z : a.zeilen) {
+        for (const DateiAbschnitt::Zeile &z : datei.werteZeilen(ai)) {
             QStringList &w = jeSchluessel[z.schluessel];
             if (w.isEmpty())
                 folge << z.schluessel;
@@ -2791,18 +2920,17 @@ void doppelteMerken(Dateiwerte &werte, const QString &dateiText, const QString &
         }
         for (const QString &schluessel : qAsConst(folge)) {
             const QStringList &w = jeSchluessel.value(schluessel);
-            if (w.size() < 2 || QSet<QString>(w.cbegin(), w.cend()).size() < 2
-                || doppeltErlaubt(a.name, a.pfad, schluessel))
+            if (w.size() < 2 || QSet<QString>(w.cbegin(), w.cend()).size() < 2 || doppeltErlaubt(name, pfad, schluessel))
                 continue;
             // Geschrieben steht die Zeile einmal; gespeichert wieder alle, wie
             // gelesen, solange der Wert seither nicht geaendert wurde
             const QString text = w.join(QLatin1Char('\n') + schluessel + QLatin1Char('='));
             Dateiwert *d = nullptr;
             for (Dateiwert &vorhanden : werte)
-                if (vorhanden.schluessel == schluessel && vorhanden.kennung.compare(a.kennung, Qt::CaseInsensitive) == 0)
+                if (vorhanden.schluessel == schluessel && vorhanden.kennung.compare(kennung, Qt::CaseInsensitive) == 0)
                     d = &vorhanden;
             if (!d) {
-                const int ni = neu.findeKennung(a.kennung);
+                const int ni = neu.findeKennung(kennung);
                 if (ni < 0)
                     continue;
                 bool da = false;
@@ -2810,6 +2938,7 @@ void doppelteMerken(Dateiwerte &werte, const QString &dateiText, const QString &
                 neuer.kennung = neu.abschnitte().at(ni).kennung;
                 neuer.schluessel = schluessel;
                 neuer.gelesenAls = neu.wert(ni, schluessel, &da);
+                neuer.stand = neuer.gelesenAls;
                 neuer.fehlte = !da;
                 neuer.stelle = letzteStelle.value(schluessel);
                 werte.append(neuer);
@@ -2828,110 +2957,6 @@ QString ohneNummer(QStringRef name)
     while (!name.isEmpty() && name.at(name.size() - 1).isDigit())
         name.chop(1);
     return name.toString().toLower();
-}
-
-// Bloecke in einem Abschnitt, die ihr Datensatz einmal liest (je Nummer)
-bool einmalGelesen(const QString &name)
-{
-    static const QSet<QString> namen = {
-        QStringLiteral("zlglobal"),       QStringLiteral("zlabschnitt"),    QStringLiteral("vlzuluftleitung"),
-        QStringLiteral("kanal"),          QStringLiteral("zusfst"),         QStringLiteral("wkoraumleitung"),
-        QStringLiteral("quellschichten"), QStringLiteral("daemmschichten"), QStringLiteral("wandschichten"),
-        QStringLiteral("schicht"),
-    };
-    return namen.contains(ohneNummer(QStringRef(&name)));
-}
-
-// Bloecke, die ein Abschnitt als Liste liest (jeder Block ein Eintrag):
-// mehrere mit demselben Namen sind kein Widerspruch der Datei. Jeden
-// anderen Block liest der Leser einmal.
-struct Liste
-{
-    const char *abschnitt;
-    const char *block;
-};
-
-constexpr Liste listen[] = {
-    {"Nachheizflaeche", "DetailZug"},
-    {"Nachheizflaeche", "SimpleZug"},
-    {"DetailZug", "WaermeAbgebendeFlaeche"},
-    {"WKOHK", "WKORaum"},
-    {"Luftverbund", "VLRaum"},   // in Vorordnung, siehe raeumeGelesen
-};
-
-bool alsListeGelesen(const QString &abschnitt, const QString &block)
-{
-    for (const Liste &l : listen)
-        if (abschnitt.compare(QLatin1String(l.abschnitt), Qt::CaseInsensitive) == 0
-            && block.compare(QLatin1String(l.block), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-// Wie viele Raumbloecke des Luftverbunds der Leser nimmt: den ersten als
-// Aufstellraum, dann je Raum so viele Bloecke, wie seine Zahl der
-// Nebenraeume nennt (Vorordnung, wie VLRaum::lesen). -1: der Leser hoert
-// vorher auf (zu viele Raeume), was danach steht, bleibt ungeprueft.
-// *fehlen: wie viele Raeume die Zahlen der Nebenraeume mehr nennen, als
-// Bloecke folgen, *ersterOhne: der erste Raum (Index), dem einer fehlt.
-int raeumeGelesen(const QVector<int> &kinder, int *fehlen, int *ersterOhne)
-{
-    *fehlen = 0;
-    *ersterOhne = -1;
-    const int n = kinder.size();
-    if (n == 0)
-        return 0;
-    int naechster = 1;
-    int anzahl = 1;
-    struct Offen
-    {
-        int raum;
-        int rest;
-    };
-    QVector<Offen> stapel{{0, kinder.first()}};
-    while (!stapel.isEmpty()) {
-        if (stapel.last().rest <= 0) {
-            stapel.removeLast();
-            continue;
-        }
-        --stapel.last().rest;
-        if (anzahl >= Luftverbund::maxRaeume)
-            return -1;
-        if (stapel.size() > Luftverbund::maxTiefe) {
-            // der Teilbaum wird uebersprungen, seine Bloecke mit ihm
-            qint64 ueberspringen = 1;
-            while (ueberspringen > 0 && naechster < n)
-                ueberspringen += kinder.at(naechster++) - 1;
-            continue;
-        }
-        if (naechster >= n) {
-            // kein Block mehr: der Leser legt keinen Raum an
-            if (*ersterOhne < 0)
-                *ersterOhne = stapel.last().raum;
-            *fehlen += stapel.last().rest + 1;
-            stapel.removeLast();
-            continue;
-        }
-        ++anzahl;
-        stapel.append({naechster, kinder.at(naechster)});
-        ++naechster;
-    }
-    return naechster;
-}
-
-QString zweimalMeldung(const QString &name, int zeile)
-{
-    return tr("Der Abschnitt »%1« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile %2); "
-              "welcher gilt, ist nicht eindeutig.")
-        .arg(zitat(name))
-        .arg(zeile);
-}
-
-QString ohneSchlussMeldung(const QString &name, int zeile)
-{
-    return tr("Die Datei ist beschädigt: der Abschnitt »%1« (Zeile %2) hat keine Schlussmarke.")
-        .arg(zitat(name))
-        .arg(zeile);
 }
 
 } // namespace
@@ -3006,241 +3031,5 @@ bool obersterAbschnitt(QStringRef name)
     return namen.contains(ohneNummer(name));
 }
 
-QVector<Befund> lesenPruefen(const QString &text, const QVector<int> *zeilenNummern)
-{
-    QVector<Befund> befunde;
-    struct Offen
-    {
-        QString name;
-        QString pfad;
-        int zeile;   // wo die Marke steht (Zeile der Datei)
-        QHash<QString, QStringRef> werte;
-        QSet<QString> gemeldet;
-        QHash<QString, int> bloecke;   // darin geoeffnete Bloecke, klein geschrieben -> wie oft
-        QVector<int> raumZeilen;       // Luftverbund: Zeile jedes Raumblocks
-        QVector<int> raumKinder;       // und seine Zahl der Nebenraeume
-        bool gelesen = false;          // ein Block, den der Leser des Projekts nimmt
-    };
-    QVector<Offen> offen;
-    QHash<QString, int> oberste;   // klein geschrieben -> wie oft
-    int zeilenNr = 0;
-    // Die Zeile der Datei: ohne die Formulardaten, die vorab herausgenommen
-    // wurden, zaehlte der Text sonst anders als die Datei
-    auto dateiZeile = [&](int nr) {
-        return zeilenNummern && nr >= 1 && nr <= zeilenNummern->size() ? zeilenNummern->at(nr - 1) : nr;
-    };
-    // Ein Wert, den keine Rechnung liest, nennt sein Formular. Was den Aufbau
-    // betrifft (ohne Schluessel: ein Block zweimal, zu tief, Raeume ohne
-    // ihren Block), sperrt in jedem Abschnitt: der Leser nimmt dann von der
-    // ersten Marke bis zur letzten Schlussmarke, was dazwischen steht, und
-    // wo sie stehen (oben oder im Kopf), entscheidet nichts.
-    auto befund = [&](const QString &abschnitt, const QString &pfad, const QString &schluessel,
-                      const QString &meldung) {
-        befunde.append({abschnitt, nummerAmEnde(abschnitt) >= 0 ? nummerAmEnde(abschnitt) : 0, pfad, schluessel,
-                        meldung, QString(), !schluessel.isEmpty() && nurFormular(pfad, schluessel)});
-    };
-    // Ein Abschnitt ohne seine Schlussmarke: der Leser findet seinen Block
-    // nicht (oder einen anderen); das sperrt jede Rechnung, auch in einem
-    // Abschnitt, den sonst nur ein Formular liest.
-    auto ohneSchluss = [&](const Offen &o) {
-        befunde.append({offen.first().name, nummerAmEnde(offen.first().name) >= 0 ? nummerAmEnde(offen.first().name) : 0,
-                        o.pfad, QString(), ohneSchlussMeldung(o.name, o.zeile), QString(), false});
-    };
-    // Zeilen mit Steuerzeichen: die ersten einzeln, dann gezaehlt
-    constexpr int steuerzeichenEinzeln = 20;
-    int steuerzeichenZeilen = 0;
-    int letzteZeile = 0;          // die letzte Zeile mit Inhalt
-    bool letzteSchluss = false;   // sie schliesst einen obersten Abschnitt
-    QString ohneSteuer;           // eine Zeile mit Steuerzeichen ohne sie
-    for (int von = 0; von <= text.size();) {
-        int ende = text.indexOf(QLatin1Char('\n'), von);
-        if (ende < 0)
-            ende = text.size();
-        const QStringRef zeile = text.midRef(von, ende - von);
-        von = ende + 1;
-        ++zeilenNr;
-        // Eine Marke liest der Leser ohne ihre Steuerzeichen: so gehoert sie
-        // zu ihrem Abschnitt, und der Schaden ist das Steuerzeichen allein
-        // (nicht noch eine Schlussmarke, die fehlt oder nicht passt)
-        const bool steuerzeichen = steuerzeichenStelle(zeile) >= 0;
-        if (steuerzeichen)
-            ohneSteuer = ohneSteuerzeichen(zeile.toString());
-        QStringRef name;
-        bool schluss = false;
-        const bool marke = markenZeile(steuerzeichen ? QStringRef(&ohneSteuer) : zeile, &name, &schluss);
-        if (steuerzeichen && ++steuerzeichenZeilen <= steuerzeichenEinzeln) {
-            // Die Marke eines obersten Abschnitts gehoert zu ihm
-            QString oben;
-            if (!offen.isEmpty())
-                oben = offen.first().name;
-            else if (marke && !schluss)
-                oben = name.toString();
-            befunde.append({oben, qMax(0, nummerAmEnde(oben)), offen.isEmpty() ? oben : offen.last().pfad,
-                            QString(), steuerzeichenMeldung(zeile, dateiZeile(zeilenNr)), QString(), false});
-        }
-        if (!zeile.trimmed().isEmpty()) {
-            letzteZeile = zeilenNr;
-            letzteSchluss = marke && schluss && obersterAbschnitt(name);
-        }
-        if (marke) {
-            if (schluss) {
-                int k = offen.size() - 1;
-                while (k >= 0 && offen.at(k).name.compare(name, Qt::CaseInsensitive) != 0)
-                    --k;
-                if (k < 0) {
-                    // Eine Schlussmarke ohne ihren Abschnitt: der Leser nimmt
-                    // die letzte Schlussmarke eines Namens als Ende seines
-                    // Blocks, auch wenn andere Abschnitte dazwischen stehen.
-                    const QString n = name.toString();
-                    befunde.append({offen.isEmpty() ? n : offen.first().name, 0,
-                                    offen.isEmpty() ? n : offen.last().pfad, QString(),
-                                    tr("Die Datei ist beschädigt: in Zeile %1 steht eine Schlussmarke des "
-                                       "Abschnitts »%2«, der dort nicht offen ist.")
-                                        .arg(dateiZeile(zeilenNr))
-                                        .arg(zitat(n)),
-                                    QString(), false});
-                    continue;
-                }
-                // Was darin noch offen ist, hat keine eigene Schlussmarke
-                for (int j = k + 1; j < offen.size(); ++j)
-                    ohneSchluss(offen.at(j));
-                const Offen &zu = offen.at(k);
-                int fehlen = 0;
-                int ersterOhne = -1;
-                const int gelesen = raeumeGelesen(zu.raumKinder, &fehlen, &ersterOhne);
-                if (fehlen > 0)
-                    befund(offen.first().name, zu.pfad + QStringLiteral("/VLRaum"), QString(),
-                           tr("Die Räume nennen mehr Nebenräume (»AnzahlNB«), als die Datei aufführt: es fehlen %1 "
-                              "(zuerst beim Raum in Zeile %2).")
-                               .arg(fehlen)
-                               .arg(zu.raumZeilen.at(ersterOhne)));
-                if (gelesen >= 0 && gelesen < zu.raumZeilen.size()) {
-                    // ein Raumblock, den kein Raum davor als Nebenraum nennt
-                    const QString n = QStringLiteral("VLRaum");
-                    befund(offen.first().name, zu.pfad + QLatin1Char('/') + n, QString(),
-                           gelesen == 1 ? zweimalMeldung(n, zu.raumZeilen.at(1))
-                                        : tr("Der Abschnitt »%1« in Zeile %2 ist ein Raum mehr, als die Räume "
-                                             "davor als Nebenräume nennen (»AnzahlNB«); welcher gilt, ist nicht "
-                                             "eindeutig.")
-                                              .arg(n)
-                                              .arg(zu.raumZeilen.at(gelesen)));
-                }
-                offen.resize(k);
-                continue;
-            }
-            if (offen.size() >= maxTiefe) {
-                const QString n = name.toString();
-                befund(offen.first().name, offen.first().pfad, QString(),
-                       tr("Die Datei ist beschädigt: in Zeile %1 beginnt der Abschnitt »%2« in der Tiefe %3 "
-                          "(Abschnitte einer Projektdatei sind höchstens %4 Ebenen tief verschachtelt).")
-                           .arg(dateiZeile(zeilenNr))
-                           .arg(zitat(n))
-                           .arg(offen.size() + 1)
-                           .arg(maxTiefe));
-                return befunde;   // der Rest ist nicht mehr sicher einem Abschnitt zuzuordnen
-            }
-            Offen o;
-            o.name = name.toString();
-            o.pfad = offen.isEmpty() ? o.name : offen.last().pfad + QLatin1Char('/') + o.name;
-            o.zeile = dateiZeile(zeilenNr);
-            const bool oben = obersterAbschnitt(QStringRef(&o.name));
-            const bool ueberall = oben || AnbauWandDaten::istSchichtGruppe(o.name);
-            if (ueberall) {
-                // Oberste Abschnitte stehen je einmal in der Datei; der
-                // Leser nimmt sonst von der ersten Marke bis zur letzten
-                // Schlussmarke, was beide Bloecke vermengt. Er sucht sie in
-                // jeder Tiefe (aeltere Dateien haben sie in "<Projekt>"),
-                // ebenso die Schichtgruppen der Anbauwand.
-                int &wieOft = oberste[o.name.toLower()];
-                if (++wieOft == 2)
-                    befund(oben ? o.name : QStringLiteral("AnbauWand"), o.pfad, QString(), zweimalMeldung(o.name, o.zeile));
-            }
-            if (offen.isEmpty()) {
-                o.gelesen = oben;
-            } else if (!offen.last().gelesen) {
-                // in einem unbekannten Block: der Leser nimmt nichts davon
-            } else if (alsListeGelesen(offen.last().name, o.name)) {
-                o.gelesen = true;
-                if (o.name.compare(QLatin1String("VLRaum"), Qt::CaseInsensitive) == 0) {
-                    offen.last().raumZeilen.append(o.zeile);
-                    offen.last().raumKinder.append(0);
-                }
-            } else if (einmalGelesen(o.name)) {
-                // Ebenso jeder Block darin, den sein Abschnitt einmal liest:
-                // der Leser naehme den ersten oder vermengte beide; ein
-                // unbekannter Block wird uebergangen, auch zweimal
-                o.gelesen = true;
-                int &wieOft = offen.last().bloecke[o.name.toLower()];
-                if (++wieOft == 2 && !ueberall)
-                    befund(offen.first().name, o.pfad, QString(), zweimalMeldung(o.name, o.zeile));
-            }
-            offen.append(o);
-            continue;
-        }
-        if (offen.isEmpty())
-            continue;
-        const int p = zeile.indexOf(QLatin1Char('='));
-        if (p <= 0)
-            continue;
-        Offen &o = offen.last();
-        const QString schluessel = zeile.left(p).toString();
-        const QStringRef wert = zeile.mid(p + 1).trimmed();
-        const auto schon = o.werte.constFind(schluessel);
-        if (schon == o.werte.cend()) {
-            o.werte.insert(schluessel, wert);
-            if (offen.size() >= 2 && schluessel == QLatin1String("AnzahlNB")
-                && o.name.compare(QLatin1String("VLRaum"), Qt::CaseInsensitive) == 0) {
-                Offen &verbund = offen[offen.size() - 2];
-                if (!verbund.raumKinder.isEmpty())
-                    verbund.raumKinder.last() = qBound(0, Schluessel::ganzzahlAusText(wert.toString()),
-                                                       Luftverbund::maxRaeume);
-            }
-            continue;
-        }
-        if (*schon == wert || o.gemeldet.contains(schluessel))
-            continue;
-        if (doppeltErlaubt(o.name, o.pfad, schluessel))
-            continue;
-        o.gemeldet.insert(schluessel);
-        const QVector<const Wertebereich *> zeilen = zeilenFuer(o.pfad, schluessel);
-        const QString feld = zeilen.isEmpty() ? QStringLiteral("»%1«").arg(zitat(schluessel))
-                                              : QStringLiteral("%1 (»%2«)").arg(zeilen.first()->feldName(), zitat(schluessel));
-        befund(offen.first().name, o.pfad, schluessel,
-               tr("%1 steht im Abschnitt »%2« zweimal, mit verschiedenen Werten (»%3« und in Zeile %4 »%5«); "
-                  "welcher gilt, ist nicht eindeutig.")
-                   .arg(feld, zitat(o.name), zitat(schon->toString()))
-                   .arg(dateiZeile(zeilenNr))
-                   .arg(zitat(wert.toString())));
-    }
-    if (!offen.isEmpty() && !letzteSchluss) {
-        // Die Datei hoert in einem Abschnitt auf (nach ihr schliesst kein
-        // oberster Abschnitt mehr): sie ist abgeschnitten, nicht nur ohne
-        // Schlussmarke. Genannt wird der innerste oberste Abschnitt.
-        int k = offen.size() - 1;
-        while (k > 0 && !obersterAbschnitt(QStringRef(&offen.at(k).name)))
-            --k;
-        // Was fehlt, rechnet keine Rechnung: sperrt wie eine fehlende Schlussmarke
-        befunde.append({offen.first().name, qMax(0, nummerAmEnde(offen.first().name)), offen.at(k).pfad, QString(),
-                        abgeschnittenMeldung(offen.at(k).name, dateiZeile(letzteZeile)), QString(), false});
-    } else {
-        for (const Offen &o : qAsConst(offen))
-            ohneSchluss(o);
-    }
-    if (steuerzeichenZeilen > steuerzeichenEinzeln)
-        befund(QString(), QString(), QString(),
-               tr("Die Datei ist beschädigt: %1 weitere Zeilen enthalten Steuerzeichen.")
-                   .arg(steuerzeichenZeilen - steuerzeichenEinzeln));
-    // Sieht der Leser die Abschnitte anders, als ihre Zeilen es zeigen (eine
-    // Marke mitten in einem Wert), ist eine doppelte Zeile nicht sicher eine
-    // des Abschnitts, den der Datensatz liest: sie zaehlt dann nicht (das
-    // Speichern koennte sie auch nicht wie gelesen zurueckschreiben)
-    const bool doppelteZeile = std::any_of(befunde.cbegin(), befunde.cend(),
-                                           [](const Befund &b) { return !b.schluessel.isEmpty(); });
-    if (doppelteZeile && !DateiBild(text).eindeutig())
-        befunde.erase(std::remove_if(befunde.begin(), befunde.end(),
-                                     [](const Befund &b) { return !b.schluessel.isEmpty(); }),
-                      befunde.end());
-    return befunde;
-}
 
 } // namespace wb

@@ -87,6 +87,8 @@ struct Wertebereich
     QString feldName() const;
 };
 
+class Dateistruktur;
+
 namespace wb {
 
 constexpr double keinMerker = std::numeric_limits<double>::quiet_NaN();
@@ -384,14 +386,18 @@ struct Dateiwert
     // geschrieben): das Speichern laesst sie weg, solange sie so bleiben.
     QStringList ohneKennung;
     QStringList ohneBlock;
+    // Ein Schluessel, den die Datei mehrmals nennt: der Wert nach dem
+    // letzten Schritt des Programms (Lesen, Vorgaben, Rechnung). Aendert
+    // ihn danach eine Eingabe, hat der Benutzer entschieden.
+    QString stand;
 };
 using Dateiwerte = QVector<Dateiwert>;
 
-// Nach dem Lesen: dateiText, wie er gelesen wurde, geschrieben, wie die
-// Datensaetze ihn danach schreiben. dateiwerteNoetig ist die schnelle
+// Nach dem Lesen: datei, wie sie gelesen wurde, geschrieben, wie die
+// Datensaetze sie danach schreiben. dateiwerteNoetig ist die schnelle
 // Vorpruefung (nur dann ist das Schreiben zum Vergleich noetig).
-bool dateiwerteNoetig(const QString &dateiText);
-Dateiwerte dateiwerteMerken(const QString &dateiText, const QString &geschrieben);
+bool dateiwerteNoetig(const Dateistruktur &datei);
+Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieben);
 // Nach den Vorgaben, die das Oeffnen ergaenzt (Projekt::vorgabenErgaenzen):
 // sie gehoeren zum Lesen, was sie aus einem Wert machen, gilt als gelesen.
 void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben);
@@ -415,20 +421,16 @@ struct Befund
     // Die Nummer des Unterabschnitts (der wievielte Zug einer
     // Nachheizflaeche, ab 0); -1 im obersten Abschnitt
     int teilNummer = -1;
+    // Ein Schluessel zweimal: der Abschnitt (DateiAbschnitt::kennung)
+    QString kennung;
 };
 
 // Jeder Wert des Projekttexts mit einer Zeile, deren Voraussetzungen gelten,
 // gegen seinen Bereich; dazu Anzahlen, die mit dem Folgenden nicht stimmen.
+// projektText ohne die Dateiwerte: wo einer gilt (wie dateiwerteEinsetzen
+// ihn einsetzt), urteilt die Pruefung ueber seinen Text.
 QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte);
 
-// Was nur der Text der Datei zeigt, nicht mehr das Gelesene: ein Schluessel
-// zweimal in einem Abschnitt mit verschiedenen Werten, ein Abschnitt, der
-// nur einmal stehen darf, zweimal, ein Abschnitt ohne seine Schlussmarke,
-// eine Schlussmarke ohne ihren Abschnitt, Abschnitte tiefer verschachtelt,
-// als eine Projektdatei sie hat. zeilenNummern: die Zeile der Datei zu
-// jeder Zeile von dateiText (fehlen darin Zeilen der Datei), sonst zaehlt
-// dateiText selbst.
-QVector<Befund> lesenPruefen(const QString &dateiText, const QVector<int> *zeilenNummern = nullptr);
 // Die Meldung einer Datei, die in Zeile zeile mitten im Abschnitt name endet
 QString abgeschnittenMeldung(const QString &name, int zeile);
 // Die Stelle des ersten Steuerzeichens ausser Tabulator, Wagenruecklauf und
@@ -441,7 +443,12 @@ QString ohneSteuerzeichen(const QString &text);
 // mehrmals nennt: die Datensaetze schreiben ihn einmal; gespeichert werden
 // wieder alle Zeilen, wie gelesen (als Dateiwert), solange der Wert seither
 // nicht geaendert wurde - die Datei bleibt so abgelehnt wie vorher.
-void doppelteMerken(Dateiwerte &werte, const QString &dateiText, const QString &geschrieben);
+void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString &geschrieben);
+// Ein Schluessel, der zweimal dastehen darf: der Abschnitt schreibt ihn so,
+// oder das Programm bestimmt ihn ohnehin neu
+bool doppeltErlaubt(const QString &abschnitt, const QString &pfad, const QString &schluessel);
+// Ziffern am Ende ("VS12": 12), -1 ohne
+int nummerAmEnde(const QString &name);
 
 // Ob ein Wert nur in Formularen und Berichten gebraucht wird (pfad wie
 // DateiAbschnitt::pfad); zu welchem, sagt formularName.

@@ -1467,6 +1467,34 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QTest::newRow("Steuerzeichen in einer Marke")
         << QString(nlv).replace("\n<NLV>\n", QStringLiteral("\n<NLV") + QChar(0x15) + QStringLiteral(">\n"))
         << "U+0015 (»<NLV[U+0015]>«)" << true << 0;
+    // Ein Schluessel zweimal in der Feuerstaette: vorher lehnte die Konsole
+    // ab, das Fenster rechnete ("erfuellt"), markierte den offenen Kamin als
+    // geaendert und speichere ohne Frage (das zweite Speichern schrieb
+    // anderes: Dh 0 -> 0,25)
+    const QString kamin = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/offener_kamin.zef"), &ok);
+    QVERIFY(ok && kamin.contains("\nTyp4TAF=nach TROL 04/2010\n") && kamin.contains("\nHersteller=Individuell\n"));
+    QTest::newRow("Typ zweimal in der Feuerstaette, trotzdem gespeichert")
+        << QString(kamin).replace("\nTyp4TAF=nach TROL 04/2010\n", "\nTyp4TAF=nach TROL 04/2010\nTyp4TAF=Kamin X\n")
+        << "»Typ4TAF« steht im Abschnitt »Feuerst« zweimal" << true << 0;
+    const QString glastuer = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_glastuer.zef"), &ok);
+    const int feuerst = glastuer.indexOf("<Feuerst>\n");
+    QVERIFY(ok && feuerst > 0);
+    QTest::newRow("Hersteller zweimal in der Feuerstaette, nicht gespeichert")
+        << QString(glastuer).insert(feuerst + 10, "Hersteller=Firma Y\n")
+        << "»Hersteller« steht im Abschnitt »Feuerst« zweimal" << true << 1;
+    // Ein Abschnitt in einem anderen: vorher rechnete der Schornstein mit
+    // den Werten des Verbindungsstuecks darin, ohne Meldung und Frage
+    const QString ohneVS0 = kaminofen.left(a) + kaminofen.mid(e);
+    const int sch0 = ohneVS0.indexOf("<SCH0>\n") + 7;
+    QTest::newRow("Verbindungsstueck im Schornsteinabschnitt, trotzdem gespeichert")
+        << QString(ohneVS0).insert(sch0, vs0)
+        << "»VS0« (Zeile ...) steht im Abschnitt »SCH0« (Zeile ...), wo er nicht hingehört" << true << 0;
+    // Zwischen zwei Abschnitten abgeschnitten: vorher rechnete der Grundofen
+    // ohne Zuege, und gespeichert galt die leere Nachheizflaeche
+    const QString grafisch = leseTextDatei(QStringLiteral(ZEFROL_TESTDATA_DIR "/ref_grundofen_grafisch.zef"), &ok);
+    QVERIFY(ok && grafisch.contains("</KonfErkl>\n"));
+    QTest::newRow("ohne Zuege, nicht gespeichert")
+        << grafisch.left(grafisch.indexOf("</KonfErkl>\n") + 12) << "»Nachheizflaeche« fehlt" << true << 1;
 }
 
 // Was das Lesen im Text der Datei fand, entscheidet der Benutzer, nicht das
@@ -1487,7 +1515,13 @@ void TstHauptfenster::beschaedigtSpeichern()
     QVERIFY2(code0 == 4 && aus0.contains(meldung), qPrintable(aus0));
 
     QVERIFY(fenster->oeffneProjekt(original));
+    // Anschauen aendert nichts, auch keine Seite einer beschaedigten Datei
+    for (const auto &z : fenster->seitenTabelle()) {
+        fenster->categorySelected(z.kat, z.index == -100 ? 0 : z.index);
+        QVERIFY2(!fenster->istGeaendert(), qPrintable(QStringLiteral("geaendert nach Kategorie %1/%2").arg(z.kat).arg(z.index)));
+    }
     QCOMPARE(fensterZahlen(), QString());
+    QVERIFY(!fenster->istGeaendert());
     // die Fehlerliste, wie das Fenster sie zeigt
     static const QRegularExpression nummer(QStringLiteral("Zeile \\d+"));
     wgtAusgabeFehler liste;
@@ -1527,8 +1561,17 @@ void TstHauptfenster::beschaedigtSpeichern()
         QCOMPARE(aus1, aus0);
     }
     QCOMPARE(fensterZahlen(), code1 == 0 ? aus1 : QString());
-    if (fragt)
+    if (fragt) {
+        // Ein zweites Speichern fragt nichts mehr und schreibt dieselben Bytes
+        bool gelesen = false;
+        const QString erstes = leseTextDatei(kopie, &gelesen);
+        QVERIFY(gelesen);
+        fenster->fileSave();
+        QCOMPARE(fragen.size(), 1);
+        const QString zweites = leseTextDatei(kopie, &gelesen);
+        QVERIFY2(gelesen && erstes == zweites, qPrintable(textUnterschied(erstes, zweites)));
         return;
+    }
 
     // Der Benutzer gibt die Laenge ein: das Urteil folgt dem Projekt, wie es
     // nun ist (die Zahlen des Beispiels, wie in gespeichertWiederGerechnet)

@@ -1,0 +1,1383 @@
+#include "kern/dateistruktur.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+#include "datensaetze/anbauwanddaten.h"
+#include "datensaetze/luftverbund.h"
+#include "kern/meldung.h"
+#include "kern/schluessel.h"
+
+// eigener Namensraum: die Quelle wird mit anderen zusammen uebersetzt
+namespace dateistruktur {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Dateistruktur", text);
+}
+
+enum ZeilenArt : quint8 {
+    ZeileLeer,
+    ZeileText,           // ohne "=" und keine Marke
+    ZeileWert,           // "Schluessel=Wert"
+    ZeileAuf,            // "<Name>"
+    ZeileZu,             // "</Name>"
+    ZeileLoseMarke,      // Marke ohne Schluss (kein Block)
+    ZeileLoseSchluss,    // Schlussmarke ohne offenen Block
+    ZeileFormularAuf,    // "<TAFData>" eines ganzen Blocks
+    ZeileFormularZu,
+    ZeileFormularZeile,
+    ZeileFormularFremd,  // ein ganzer unbekannter Block in den Formulardaten (faellt weg)
+    ZeileLoseFormular,   // "<TAFData>" ohne Schlussmarke (faellt weg)
+};
+
+enum BlockArt : quint8 {
+    BlockKopf,        // "<Projekt>"
+    BlockAbschnitt,   // ein oberster Abschnitt (im Kopf: die aeltere Folge)
+    BlockTeil,        // ein Block, den der Datensatz seines Abschnitts zerlegt
+    BlockFormular,    // "<TAFData>"
+    BlockFremd,       // kein Datensatz kennt ihn
+};
+
+// Klein geschrieben wie QString::toLower, fuer ASCII ohne Umweg (Marken
+// sind fast immer ASCII, und eine beschaedigte Datei hat Zehntausende)
+QString klein(const QStringRef &text)
+{
+    QString k(text.size(), Qt::Uninitialized);
+    QChar *ziel = k.data();
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c >= 0x80)
+            return text.toString().toLower();
+        ziel[i] = QChar(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    return k;
+}
+
+// Der Name ohne die Ziffern am Ende, klein ("VS12" -> "vs")
+QString ohneNummer(const QString &kleinName)
+{
+    int i = kleinName.size();
+    while (i > 0 && kleinName.at(i - 1).isDigit())
+        --i;
+    return kleinName.left(i);
+}
+
+// Die Namen der Bloecke, die ein Datensatz kennt (klein, ohne die Nummer
+// am Ende): die obersten Abschnitte (wb::obersterAbschnitt: mit oder ohne
+// Nummer) und die Teile, die der Datensatz eines Abschnitts selbst
+// zerlegt, mit dem Block, in dem sie stehen
+enum Nummer : quint8 { OhneNummer, MitNummer, MitOderOhne };
+
+struct Name
+{
+    const char *stamm;
+    quint8 art;            // BlockArt
+    quint8 nummer;         // ein Teil: mit Nummer am Ende ("ZusFst1"), ohne, oder beides
+    const char *eltern;    // ein Teil: die Bloecke, in denen er steht
+    int laenge = laengeVon(stamm);
+
+    static constexpr int laengeVon(const char *t) { return *t ? 1 + laengeVon(t + 1) : 0; }
+};
+
+constexpr Name namen[] = {
+    {"anbauwand", BlockAbschnitt, OhneNummer, ""},   {"bimsschv", BlockAbschnitt, OhneNummer, ""},
+    {"backofen", BlockAbschnitt, OhneNummer, ""},    {"feuerst", BlockAbschnitt, OhneNummer, ""},
+    {"gkobr", BlockAbschnitt, OhneNummer, ""},       {"gkofr", BlockAbschnitt, OhneNummer, ""},
+    {"grundofen", BlockAbschnitt, OhneNummer, ""},   {"herd", BlockAbschnitt, OhneNummer, ""},
+    {"konferkl", BlockAbschnitt, OhneNummer, ""},    {"lassenkrecht", BlockAbschnitt, OhneNummer, ""},
+    {"laswaagerecht", BlockAbschnitt, OhneNummer, ""}, {"luftleitung", BlockAbschnitt, OhneNummer, ""},
+    {"luftverbund", BlockAbschnitt, OhneNummer, ""}, {"nlv", BlockAbschnitt, OhneNummer, ""},
+    {"nachheizflaeche", BlockAbschnitt, OhneNummer, ""}, {"norm", BlockAbschnitt, OhneNummer, ""},
+    {"ofka", BlockAbschnitt, OhneNummer, ""},        {"projekt", BlockAbschnitt, OhneNummer, ""},
+    {"rsa", BlockAbschnitt, OhneNummer, ""},         {"sch", BlockAbschnitt, OhneNummer, ""},
+    {"scher", BlockAbschnitt, OhneNummer, ""},       {"scheinsatzrohr", BlockAbschnitt, OhneNummer, ""},
+    {"schornstein", BlockAbschnitt, OhneNummer, ""}, {"umgebung", BlockAbschnitt, OhneNummer, ""},
+    {"vs", BlockAbschnitt, OhneNummer, ""},          {"we", BlockAbschnitt, OhneNummer, ""},
+    {"wkobr", BlockAbschnitt, OhneNummer, ""},       {"wkofr", BlockAbschnitt, OhneNummer, ""},
+    {"wkohe", BlockAbschnitt, OhneNummer, ""},       {"wkohgr", BlockAbschnitt, OhneNummer, ""},
+    {"wkohk", BlockAbschnitt, OhneNummer, ""},       {"wkoqk", BlockAbschnitt, OhneNummer, ""},
+    {"warmluftofen", BlockAbschnitt, OhneNummer, ""}, {"zuluftltg", BlockAbschnitt, OhneNummer, ""},
+    {"tafdata", BlockFormular, OhneNummer, ""},      {"zuege", BlockAbschnitt, OhneNummer, ""},
+    // die Teile
+    {"zlglobal", BlockTeil, OhneNummer, "luftleitung,vlzuluftleitung"},
+    {"zlabschnitt", BlockTeil, MitOderOhne, "luftleitung,vlzuluftleitung"},
+    {"vlraum", BlockTeil, OhneNummer, "luftverbund"},
+    {"zusfst", BlockTeil, MitNummer, "vlraum"},
+    {"vlzuluftleitung", BlockTeil, OhneNummer, "vlraum"},
+    {"kanal", BlockTeil, OhneNummer, "vlraum"},
+    {"wkoraum", BlockTeil, OhneNummer, "wkohk"},
+    {"wkoraumleitung", BlockTeil, OhneNummer, "wkoraum"},
+    {"detailzug", BlockTeil, OhneNummer, "nachheizflaeche"},
+    {"simplezug", BlockTeil, OhneNummer, "nachheizflaeche"},
+    {"waermeabgebendeflaeche", BlockTeil, OhneNummer, "detailzug"},
+    {"wandschichten", BlockTeil, OhneNummer, "anbauwand"},
+    {"daemmschichten", BlockTeil, OhneNummer, "anbauwand"},
+    {"quellschichten", BlockTeil, OhneNummer, "anbauwand"},
+    {"schicht", BlockTeil, MitNummer, "wandschichten,daemmschichten,quellschichten"},
+};
+
+// Die Regel eines Namens (klein geschrieben), nullptr fuer einen fremden
+const Name *nameRegel(const QStringRef &kleinName)
+{
+    int n = kleinName.size();
+    while (n > 0 && kleinName.at(n - 1).isDigit())
+        --n;
+    const bool mitNummer = n < kleinName.size();
+    // (eine beschaedigte Datei hat Zehntausende Bloecke: je Laenge vorsortiert)
+    constexpr int anzahl = int(sizeof(namen) / sizeof(namen[0]));
+    static const QVector<QVector<const Name *>> jeLaenge = [] {
+        QVector<QVector<const Name *>> liste(32);
+        for (int i = 0; i < anzahl; ++i)
+            liste[namen[i].laenge].append(&namen[i]);
+        return liste;
+    }();
+    if (n >= jeLaenge.size())
+        return nullptr;
+    const QChar *z = kleinName.constData();
+    for (const Name *r : jeLaenge.at(n)) {
+        bool gleich = true;
+        for (int i = 0; i < n && gleich; ++i)
+            gleich = z[i].unicode() == ushort(uchar(r->stamm[i]));
+        if (!gleich)
+            continue;
+        // ein Teil mit Nummer nur, wo die Regel eine hat, ohne nur, wo sie
+        // keine verlangt
+        if (r->art == BlockTeil && r->nummer != MitOderOhne && mitNummer != (r->nummer == MitNummer))
+            continue;
+        return r;
+    }
+    return nullptr;
+}
+
+quint8 blockArt(const QString &kleinName)
+{
+    if (kleinName == QLatin1String("projekt"))
+        return BlockKopf;
+    const Name *r = nameRegel(QStringRef(&kleinName));
+    return r ? r->art : quint8(BlockFremd);
+}
+
+// Ob ein Name (wie er dasteht) ein oberster Abschnitt ist
+bool obersterName(const QStringRef &name)
+{
+    QVarLengthArray<QChar, 32> k(name.size());
+    for (int i = 0; i < name.size(); ++i) {
+        const ushort c = name.at(i).unicode();
+        if (c >= 0x80)
+            return wb::obersterAbschnitt(name);
+        k[i] = QChar(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    const QString kleinName = QString::fromRawData(k.constData(), k.size());
+    const Name *r = nameRegel(QStringRef(&kleinName));
+    return r && r->art != BlockTeil;
+}
+
+// Ob der Datensatz des Blocks eltern den Teil zerlegt
+bool teilErlaubt(const Name &teil, const QString &elternKlein)
+{
+    const char *p = teil.eltern;
+    while (*p) {
+        const char *ende = p;
+        while (*ende && *ende != ',')
+            ++ende;
+        if (elternKlein == QLatin1String(p, int(ende - p)))
+            return true;
+        p = *ende ? ende + 1 : ende;
+    }
+    return false;
+}
+
+// Der Abschnitt, dessen Datensatz einen Teil liest (fuer die Seite eines Befunds)
+QString teilVon(const Name &teil)
+{
+    const QString e = QString::fromLatin1(teil.eltern).section(QLatin1Char(','), 0, 0);
+    if (e == QLatin1String("luftleitung"))
+        return QStringLiteral("Luftleitung");
+    if (e == QLatin1String("luftverbund") || e == QLatin1String("vlraum"))
+        return QStringLiteral("Luftverbund");
+    if (e == QLatin1String("wkohk") || e == QLatin1String("wkoraum"))
+        return QStringLiteral("WKOHK");
+    if (e == QLatin1String("nachheizflaeche") || e == QLatin1String("detailzug"))
+        return QStringLiteral("Nachheizflaeche");
+    return QStringLiteral("AnbauWand");
+}
+
+// Bloecke in einem Abschnitt, die ihr Datensatz einmal liest (je Nummer)
+bool einmalGelesen(const QString &kleinName)
+{
+    if (kleinName.isEmpty())
+        return false;
+    static const QSet<QString> namen = {
+        QStringLiteral("zlglobal"),       QStringLiteral("zlabschnitt"),    QStringLiteral("vlzuluftleitung"),
+        QStringLiteral("kanal"),          QStringLiteral("zusfst"),         QStringLiteral("wkoraumleitung"),
+        QStringLiteral("quellschichten"), QStringLiteral("daemmschichten"), QStringLiteral("wandschichten"),
+        QStringLiteral("schicht"),
+    };
+    return namen.contains(ohneNummer(kleinName));
+}
+
+// Wie viele Raumbloecke des Luftverbunds der Leser nimmt: den ersten als
+// Aufstellraum, dann je Raum so viele Bloecke, wie seine Zahl der
+// Nebenraeume nennt (Vorordnung, wie VLRaum::lesen). -1: der Leser hoert
+// vorher auf (zu viele Raeume), was danach steht, bleibt ungeprueft.
+// *fehlen: wie viele Raeume die Zahlen der Nebenraeume mehr nennen, als
+// Bloecke folgen, *ersterOhne: der erste Raum (Index), dem einer fehlt.
+int raeumeGelesen(const QVector<int> &kinder, int *fehlen, int *ersterOhne)
+{
+    *fehlen = 0;
+    *ersterOhne = -1;
+    const int n = kinder.size();
+    if (n == 0)
+        return 0;
+    int naechster = 1;
+    int anzahl = 1;
+    struct Offen
+    {
+        int raum;
+        int rest;
+    };
+    QVector<Offen> stapel{{0, kinder.first()}};
+    while (!stapel.isEmpty()) {
+        if (stapel.last().rest <= 0) {
+            stapel.removeLast();
+            continue;
+        }
+        --stapel.last().rest;
+        if (anzahl >= Luftverbund::maxRaeume)
+            return -1;
+        if (stapel.size() > Luftverbund::maxTiefe) {
+            // der Teilbaum wird uebersprungen, seine Bloecke mit ihm
+            qint64 ueberspringen = 1;
+            while (ueberspringen > 0 && naechster < n)
+                ueberspringen += kinder.at(naechster++) - 1;
+            continue;
+        }
+        if (naechster >= n) {
+            // kein Block mehr: der Leser legt keinen Raum an
+            if (*ersterOhne < 0)
+                *ersterOhne = stapel.last().raum;
+            *fehlen += stapel.last().rest + 1;
+            stapel.removeLast();
+            continue;
+        }
+        ++anzahl;
+        stapel.append({naechster, kinder.at(naechster)});
+        ++naechster;
+    }
+    return naechster;
+}
+
+QString zweimalMeldung(const QString &name, int zeile)
+{
+    return QCoreApplication::translate("Wertebereich",
+                                       "Der Abschnitt »%1« steht mehr als einmal in der Datei (zum zweiten Mal in "
+                                       "Zeile %2); welcher gilt, ist nicht eindeutig.")
+        .arg(wb::zitat(name))
+        .arg(zeile);
+}
+
+QString ohneSchlussMeldung(const QString &name, int zeile)
+{
+    return QCoreApplication::translate("Wertebereich",
+                                       "Die Datei ist beschädigt: der Abschnitt »%1« (Zeile %2) hat keine Schlussmarke.")
+        .arg(wb::zitat(name))
+        .arg(zeile);
+}
+
+// Was ein fehlender Block fuer die Rechnung ist, in den Worten der Seiten
+QString wasFehlt(const QString &name)
+{
+    static const struct
+    {
+        const char *name;
+        const char *was;
+    } namen[] = {
+        {"Umgebung", QT_TRANSLATE_NOOP("Dateistruktur", "die Umgebungsdaten des Standorts")},
+        {"WE", QT_TRANSLATE_NOOP("Dateistruktur", "die Feuerstätte")},
+        {"WKOHK", QT_TRANSLATE_NOOP("Dateistruktur", "die Luftverteilung der Heizkammer")},
+        {"Grundofen", QT_TRANSLATE_NOOP("Dateistruktur", "der Feuerraum des Grundofens")},
+        {"Grundofen15544", QT_TRANSLATE_NOOP("Dateistruktur", "der Feuerraum des Grundofens")},
+        {"OFKA", QT_TRANSLATE_NOOP("Dateistruktur", "der offene Kamin")},
+        {"Backofen", QT_TRANSLATE_NOOP("Dateistruktur", "der Backofen")},
+        {"Herd", QT_TRANSLATE_NOOP("Dateistruktur", "der Herd")},
+        {"Nachheizflaeche", QT_TRANSLATE_NOOP("Dateistruktur", "die Züge der Nachheizfläche")},
+        {"Schornstein", QT_TRANSLATE_NOOP("Dateistruktur", "der Schornstein")},
+        {"SchEinsatzrohr", QT_TRANSLATE_NOOP("Dateistruktur", "das Einsatzrohr")},
+        {"LASSenkrecht", QT_TRANSLATE_NOOP("Dateistruktur", "der senkrechte Zuluftschacht des Luft-Abgas-Systems")},
+        {"LASWaagerecht", QT_TRANSLATE_NOOP("Dateistruktur", "der waagerechte Zuluftschacht des Luft-Abgas-Systems")},
+        {"NLV", QT_TRANSLATE_NOOP("Dateistruktur", "die Nebenluftvorrichtung")},
+        {"RSA", QT_TRANSLATE_NOOP("Dateistruktur", "der Rauchsauger")},
+    };
+    for (const auto &n : namen)
+        if (name == QLatin1String(n.name))
+            return tr(n.was);
+    auto abschnittNr = [&name](int stamm) { return name.midRef(stamm).toInt() + 1; };
+    if (name.startsWith(QLatin1String("SCHER")))
+        return tr("der %1. Abschnitt des Einsatzrohrs").arg(abschnittNr(5));
+    if (name.startsWith(QLatin1String("SCH")))
+        return tr("der %1. Abschnitt des Schornsteins").arg(abschnittNr(3));
+    return tr("der %1. Abschnitt des Verbindungsstücks").arg(abschnittNr(2));
+}
+
+} // namespace dateistruktur
+
+
+namespace {
+
+constexpr int steuerzeichenEinzeln = 20;
+
+} // namespace
+
+Dateistruktur::Dateistruktur(const QString &text)
+{
+    zeilenZerlegen(text);
+    formulareSuchen();
+    bloeckeBilden();
+    befundeBilden(text);
+}
+
+void Dateistruktur::zeilenZerlegen(const QString &roh)
+{
+    // Ein Gang ueber die Zeichen: Zeilen, ihr erstes "=", Marken. Gelesen
+    // wird ohne Steuerzeichen (die Befunde nennen jedes); die Zeilen
+    // bleiben dieselben, der seltene Text mit einem wird noch einmal zerlegt.
+    auto zerlegen = [this](bool steuerzeichenPruefen) {
+        const QChar *t = m_text.constData();
+        const int n = m_text.size();
+        m_zeilen.reserve(m_text.count(QLatin1Char('\n')) + 1);
+        for (int von = 0; von <= n;) {
+            int ende = von;
+            int gleich = -1;
+            for (; ende < n; ++ende) {
+                const ushort c = t[ende].unicode();
+                if (c < '=') {
+                    if (c == '\n')
+                        break;
+                    if (steuerzeichenPruefen && c < 0x20 && c != '\t' && c != '\r')
+                        return false;
+                } else if (c == '=') {
+                    if (gleich < 0)
+                        gleich = ende;
+                } else if (steuerzeichenPruefen && c >= 0x7f && c <= 0x9f) {
+                    return false;
+                }
+            }
+            Zeile z{von, ende - von, -1, dateistruktur::ZeileLeer, false, -1, 0};
+            // Leerraum rundum zaehlt nicht
+            int a = von, e = ende;
+            while (a < e && t[a].isSpace())
+                ++a;
+            while (e > a && t[e - 1].isSpace())
+                --e;
+            if (a < e) {
+                // Eine Marke: "<Name>" oder "</Name>", ohne "=" und ohne
+                // weiteres "<"; Werte stehen als "Schluessel=Wert" und sind nie eine
+                bool marke = e - a >= 3 && t[a] == QLatin1Char('<') && t[e - 1] == QLatin1Char('>')
+                             && (gleich < a || gleich >= e);
+                for (int i = a + 1; i < e - 1 && marke; ++i)
+                    marke = t[i] != QLatin1Char('<');
+                const bool schluss = marke && t[a + 1] == QLatin1Char('/');
+                const int vorn = schluss ? 2 : 1;
+                if (marke && e - a - vorn - 1 > 0) {
+                    z.art = schluss ? dateistruktur::ZeileZu : dateistruktur::ZeileAuf;
+                    z.x = a + vorn;
+                    z.y = e - a - vorn - 1;
+                } else {
+                    // der Schluessel bis zum ersten "=" (ungetrimmt)
+                    z.x = gleich >= 0 ? gleich - von : -1;
+                    z.art = z.x > 0 ? dateistruktur::ZeileWert : dateistruktur::ZeileText;
+                }
+            }
+            m_zeilen.append(z);
+            von = ende + 1;
+        }
+        return true;
+    };
+    m_text = roh;
+    if (!zerlegen(true)) {
+        m_text = wb::ohneSteuerzeichen(roh);
+        m_zeilen.clear();
+        zerlegen(false);
+    }
+}
+
+void Dateistruktur::formulareSuchen()
+{
+    // Die Formulardaten "<TAFData>": ein Block reicht wie jeder Abschnitt
+    // von seiner Marke bis zu seiner Schlussmarke; Marken stehen darin nie
+    // (das Schreiben laesst sie weg). Kommt vor der Schlussmarke eine andere
+    // Marke oder das Ende der Datei, fehlt die Schlussmarke: dann ist die
+    // Marke allein ein Fehler der Datei, und die Zeilen danach bleiben, wo
+    // sie stehen - sie gehoeren einem anderen Abschnitt (etwa dem Kopf).
+    const int n = m_zeilen.size();
+    auto istMarke = [this](int k) {
+        return m_zeilen.at(k).art == dateistruktur::ZeileAuf || m_zeilen.at(k).art == dateistruktur::ZeileZu;
+    };
+    auto nameVon = [this](int k) { return m_text.midRef(m_zeilen.at(k).x, m_zeilen.at(k).y); };
+    auto formularName = [&](int k) { return nameVon(k).compare(QLatin1String("TAFData"), Qt::CaseInsensitive) == 0; };
+    auto istFormular = [&](int k, quint8 art) { return m_zeilen.at(k).art == art && formularName(k); };
+    // Ein ganzer Block ab der Markenzeile von (jede Marke darin mit ihrer
+    // Schlussmarke, keine eines obersten Abschnitts): die Zeile seiner
+    // Schlussmarke, sonst -1. So einen (wie ihn eine neuere Fassung in die
+    // Formulardaten schreiben mag) uebergeht der Leser.
+    auto unbekannterBlock = [&](int von) {
+        QVarLengthArray<QStringRef, 16> stapel;
+        for (int k = von; k < n; ++k) {
+            if (!istMarke(k))
+                continue;
+            const QStringRef name = nameVon(k);
+            if (formularName(k) || dateistruktur::obersterName(name))
+                return -1;
+            if (m_zeilen.at(k).art == dateistruktur::ZeileAuf) {
+                if (stapel.size() >= wb::maxTiefe)
+                    return -1;
+                stapel.append(name);
+                continue;
+            }
+            if (stapel.isEmpty() || stapel.last().compare(name, Qt::CaseInsensitive) != 0)
+                return -1;
+            stapel.removeLast();
+            if (stapel.isEmpty())
+                return k;
+        }
+        return -1;
+    };
+    QVector<QPair<int, int>> fremde;
+    for (int i = 0; i < n;) {
+        if (m_zeilen.at(i).art != dateistruktur::ZeileAuf || !formularName(i)) {
+            ++i;
+            continue;
+        }
+        // bis zur naechsten Marke: ist es die eigene Schlussmarke, ein Block
+        // (jede Zeile geht so hoechstens einmal durch diese Suche)
+        int k = i + 1;
+        fremde.clear();
+        for (;;) {
+            while (k < n && !istMarke(k))
+                ++k;
+            const int fremdEnde = k < n ? unbekannterBlock(k) : -1;
+            if (fremdEnde < 0)
+                break;
+            fremde.append(qMakePair(k, fremdEnde));
+            k = fremdEnde + 1;
+        }
+        if (k < n && istFormular(k, dateistruktur::ZeileZu)) {
+            m_zeilen[i].art = dateistruktur::ZeileFormularAuf;
+            m_zeilen[i].y = k;   // die Zeile der Schlussmarke
+            for (int z = i + 1; z < k; ++z)
+                m_zeilen[z].art = dateistruktur::ZeileFormularZeile;
+            for (const QPair<int, int> &f : qAsConst(fremde))
+                for (int z = f.first; z <= f.second; ++z)
+                    m_zeilen[z].art = dateistruktur::ZeileFormularFremd;
+            m_zeilen[k].art = dateistruktur::ZeileFormularZu;
+            i = k + 1;
+            continue;
+        }
+        // die Marke allein faellt weg; y: die Datei endet vorher
+        m_zeilen[i].art = dateistruktur::ZeileLoseFormular;
+        m_zeilen[i].y = k >= n ? 1 : 0;
+        ++i;
+    }
+}
+
+void Dateistruktur::bloeckeBilden()
+{
+    int marken = 0;
+    for (const Zeile &z : qAsConst(m_zeilen))
+        marken += z.art == dateistruktur::ZeileAuf || z.art == dateistruktur::ZeileFormularAuf ? 1 : 0;
+    m_bloecke.reserve(marken);
+    QVector<int> offen;
+    for (int i = 0; i < m_zeilen.size(); ++i) {
+        Zeile &z = m_zeilen[i];
+        const int oben = offen.isEmpty() ? -1 : offen.last();
+        z.block = oben;
+        switch (z.art) {
+        case dateistruktur::ZeileFormularAuf: {
+            Block b;
+            b.name = z.x;
+            b.laenge = 7;   // "TAFData"
+            b.klein = QStringLiteral("tafdata");
+            b.art = dateistruktur::BlockFormular;
+            b.eltern = oben;
+            b.marke = i;
+            b.schluss = z.y;
+            m_bloecke.append(b);
+            const int f = m_bloecke.size() - 1;
+            m_formulare.append(f);
+            for (int k = i; k <= b.schluss; ++k)
+                m_zeilen[k].block = f;
+            i = b.schluss;
+            break;
+        }
+        case dateistruktur::ZeileAuf: {
+            if (offen.size() >= wb::maxTiefe) {
+                // Tiefer hat keine Projektdatei Abschnitte: die Marke bleibt
+                // eine Zeile des offenen Blocks (so bleibt alles linear)
+                if (m_zuTief < 0)
+                    m_zuTief = i;
+                z.art = dateistruktur::ZeileText;
+                m_eindeutig = false;
+                break;
+            }
+            const int b = m_bloecke.size();
+            m_bloecke.append(Block());
+            Block &bl = m_bloecke.last();
+            bl.name = z.x;
+            bl.laenge = z.y;
+            bl.eltern = oben;
+            bl.marke = i;
+            // je Name klein geschrieben einmal; die Bloecke eines Namens als Kette
+            const QString k = dateistruktur::klein(QStringRef(&m_text, z.x, z.y));
+            auto stelle = m_namen.find(k);
+            if (stelle == m_namen.end())
+                stelle = m_namen.insert(k, Namen());
+            Namen &nm = *stelle;
+            if (nm.erster < 0) {
+                nm.erster = b;
+                bl.klein = k;
+            } else {
+                m_bloecke[nm.letzter].naechster = b;
+                bl.klein = m_bloecke.at(nm.erster).klein;
+            }
+            nm.letzter = b;
+            bl.nr = nm.anzahl++;
+            bl.art = dateistruktur::blockArt(bl.klein);
+            offen.append(b);
+            z.block = b;
+            break;
+        }
+        case dateistruktur::ZeileZu: {
+            // bis zur offenen Marke dieses Namens schliessen
+            const QStringRef name(&m_text, z.x, z.y);
+            auto gleich = [&](int b) {
+                const Block &bl = m_bloecke.at(b);
+                // meist wie die Marke geschrieben: ohne Umweg
+                return (bl.laenge == z.y && QStringRef(&m_text, bl.name, bl.laenge) == name)
+                       || QStringRef(&bl.klein).compare(name, Qt::CaseInsensitive) == 0;
+            };
+            int k = offen.size() - 1;
+            while (k >= 0 && !gleich(offen.at(k)))
+                --k;
+            if (k < 0) {
+                z.art = dateistruktur::ZeileLoseSchluss;
+                m_eindeutig = false;
+                break;
+            }
+            // was darin noch offen ist, hat keine Schlussmarke: es endet hier
+            for (int j = k + 1; j < offen.size(); ++j)
+                m_bloecke[offen.at(j)].schluss = -2 - i;
+            m_bloecke[offen.at(k)].schluss = i;
+            z.block = offen.at(k);
+            offen.resize(k);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    // am Ende der Datei noch offen: -1 (so vom Anlegen)
+
+    // Ein Block ohne Schlussmarke ist keiner: seine Marke faellt weg, seine
+    // Zeilen gehoeren dem Block darum (unklar), seine Bloecke ebenso
+    auto geschlossen = [this](int b) { return m_bloecke.at(b).schluss >= 0; };
+    auto nachOben = [&](int b) {
+        while (b >= 0 && !geschlossen(b))
+            b = m_bloecke.at(b).eltern;
+        return b;
+    };
+    bool ohneSchluss = false;
+    for (int b = 0; b < m_bloecke.size() && !ohneSchluss; ++b)
+        ohneSchluss = !geschlossen(b);
+    if (ohneSchluss) {
+        m_eindeutig = false;
+        QVector<int> echteEltern(m_bloecke.size());
+        for (int b = 0; b < m_bloecke.size(); ++b) {
+            echteEltern[b] = nachOben(m_bloecke.at(b).eltern);
+            m_bloecke[b].offenIn = echteEltern.at(b) != m_bloecke.at(b).eltern;
+        }
+        for (int i = 0; i < m_zeilen.size(); ++i) {
+            Zeile &z = m_zeilen[i];
+            if (z.block < 0 || geschlossen(z.block))
+                continue;
+            if (m_bloecke.at(z.block).marke == i) {
+                z.art = dateistruktur::ZeileLoseMarke;   // der Block bleibt genannt
+                continue;
+            }
+            z.unklar = true;
+            z.block = nachOben(z.block);
+        }
+        for (int b = 0; b < m_bloecke.size(); ++b)
+            m_bloecke[b].eltern = echteEltern.at(b);
+    }
+
+    // Welche Teile zu ihrem Abschnitt gehoeren, und die Abschnitte fuer die
+    // Dateiwerte
+    m_abschnitte.reserve(m_bloecke.size());
+    for (int b = 0; b < m_bloecke.size(); ++b) {
+        Block &bl = m_bloecke[b];
+        if (!geschlossen(b))
+            continue;
+        if (bl.art == dateistruktur::BlockTeil && bl.eltern >= 0) {
+            const Block &e = m_bloecke.at(bl.eltern);
+            bl.zumEltern = (e.art == dateistruktur::BlockAbschnitt || e.art == dateistruktur::BlockTeil)
+                           && dateistruktur::teilErlaubt(*dateistruktur::nameRegel(QStringRef(&bl.klein)), e.klein);
+        }
+        if (bl.art == dateistruktur::BlockFormular)
+            continue;
+        Abschnitt a;
+        a.name = bl.name;
+        a.laenge = bl.laenge;
+        a.klein = bl.klein;
+        a.eltern = bl.eltern >= 0 ? m_bloecke.at(bl.eltern).abschnitt : -1;
+        a.anfang = m_zeilen.at(bl.marke).anfang;
+        a.ende = m_zeilen.at(bl.schluss).anfang;
+        a.block = b;
+        Namen &nm = m_namen[bl.klein];
+        if (a.eltern < 0)
+            a.vorkommen = nm.oben++;
+        else
+            a.vorkommen = m_geschwister[qMakePair(a.eltern, bl.klein)]++;
+        bl.abschnitt = m_abschnitte.size();
+        m_abschnitte.append(a);
+    }
+    // der erste Abschnitt jedes Namens
+    for (auto it = m_namen.cbegin(); it != m_namen.cend(); ++it)
+        for (int b = it->erster; b >= 0; b = m_bloecke.at(b).naechster)
+            if (m_bloecke.at(b).abschnitt >= 0) {
+                m_abschnitte[m_bloecke.at(b).abschnitt].erster = true;
+                break;
+            }
+}
+
+QString Dateistruktur::blockName(int b) const
+{
+    return m_text.mid(m_bloecke.at(b).name, m_bloecke.at(b).laenge);
+}
+
+QString Dateistruktur::pfad(int b) const
+{
+    QStringList teile;
+    for (; b >= 0; b = m_bloecke.at(b).eltern)
+        teile.prepend(blockName(b));
+    return teile.join(QLatin1Char('/'));
+}
+
+int Dateistruktur::oberster(int b) const
+{
+    while (b >= 0 && m_bloecke.at(b).eltern >= 0)
+        b = m_bloecke.at(b).eltern;
+    return b;
+}
+
+bool Dateistruktur::gehoertZu(int block, int wurzel) const
+{
+    while (block != wurzel) {
+        if (block < 0 || !m_bloecke.at(block).zumEltern)
+            return false;
+        block = m_bloecke.at(block).eltern;
+    }
+    return true;
+}
+
+QVector<int> Dateistruktur::lesbare(const QString &name) const
+{
+    // jeder geschlossene Block dieses Namens, den ein Datensatz liest
+    QVector<int> liste;
+    const auto nm = m_namen.constFind(dateistruktur::klein(QStringRef(&name)));
+    if (nm == m_namen.cend())
+        return liste;
+    for (int b = nm->erster; b >= 0; b = m_bloecke.at(b).naechster) {
+        const Block &bl = m_bloecke.at(b);
+        if (bl.schluss >= 0 && (bl.art == dateistruktur::BlockKopf || bl.art == dateistruktur::BlockAbschnitt))
+            liste.append(b);
+    }
+    return liste;
+}
+
+bool Dateistruktur::vorhanden(const QString &name) const
+{
+    return !lesbare(name).isEmpty();
+}
+
+bool Dateistruktur::hatInhalt(const QString &name) const
+{
+    const QVector<int> bloecke = lesbare(name);
+    if (bloecke.isEmpty())
+        return false;
+    const Block &bl = m_bloecke.at(bloecke.first());
+    for (int i = bl.marke + 1; i < bl.schluss; ++i)
+        if (m_zeilen.at(i).art != dateistruktur::ZeileLeer)
+            return true;
+    return false;
+}
+
+void Dateistruktur::blockZeilen(int b, QStringList &ziel, bool leereAuch, bool mitMarken) const
+{
+    const Block &bl = m_bloecke.at(b);
+    auto text = [this](int i) { return m_text.mid(m_zeilen.at(i).anfang, m_zeilen.at(i).laenge); };
+    auto inhalt = [&](const Zeile &z) {
+        return (z.art == dateistruktur::ZeileWert || z.art == dateistruktur::ZeileText
+                || (leereAuch && z.art == dateistruktur::ZeileLeer))
+               && (leereAuch || z.laenge > 0);
+    };
+    if (!mitMarken) {
+        // Was hinter einer Marke ohne Schluss steht, gilt nur, wo der Block
+        // selbst nichts sagt (der letzte Wert gilt): zuerst
+        for (int i = bl.marke + 1; i < bl.schluss; ++i) {
+            const Zeile &z = m_zeilen.at(i);
+            if (z.block == b && z.unklar && inhalt(z))
+                ziel.append(text(i));
+        }
+    }
+    for (int i = bl.marke + 1; i < bl.schluss; ++i) {
+        const Zeile &z = m_zeilen.at(i);
+        if (z.block < 0 || (z.block == b && z.unklar && !mitMarken))
+            continue;
+        if (inhalt(z)) {
+            if (gehoertZu(z.block, b))
+                ziel.append(text(i));
+        } else if ((z.art == dateistruktur::ZeileAuf || z.art == dateistruktur::ZeileZu) && z.block != b
+                   && gehoertZu(z.block, b)) {
+            // die Marken der Teile, die der Datensatz zerlegt
+            ziel.append(text(i));
+        }
+    }
+}
+
+QStringList Dateistruktur::zeilen(const QString &name) const
+{
+    QStringList liste;
+    for (int b : lesbare(name))
+        blockZeilen(b, liste, false, false);
+    return liste;
+}
+
+QString Dateistruktur::block(const QString &name) const
+{
+    const QVector<int> bloecke = lesbare(name);
+    if (bloecke.isEmpty())
+        return QString();
+    const int b = bloecke.first();
+    const Block &bl = m_bloecke.at(b);
+    auto markenText = [this](int i) {
+        return m_text.midRef(m_zeilen.at(i).anfang, m_zeilen.at(i).laenge).trimmed().toString();
+    };
+    QStringList teile{markenText(bl.marke)};
+    blockZeilen(b, teile, true, true);
+    teile << markenText(bl.schluss);
+    return teile.join(QLatin1Char('\n'));
+}
+
+QString Dateistruktur::formularDaten() const
+{
+    QStringList bloecke;
+    for (int f : m_formulare) {
+        const Block &bl = m_bloecke.at(f);
+        QString block = QStringLiteral("<TAFData>\n");
+        for (int i = bl.marke + 1; i < bl.schluss; ++i)
+            if (m_zeilen.at(i).art == dateistruktur::ZeileFormularZeile) {
+                block += m_text.midRef(m_zeilen.at(i).anfang, m_zeilen.at(i).laenge);
+                block += QLatin1Char('\n');
+            }
+        bloecke << block + QStringLiteral("</TAFData>");
+    }
+    return bloecke.join(QLatin1Char('\n'));
+}
+
+QString Dateistruktur::kennung(int i) const
+{
+    QString k;
+    for (; i >= 0; i = m_abschnitte.at(i).eltern) {
+        const QString teil = name(i).toString() + QLatin1Char('[') + QString::number(m_abschnitte.at(i).vorkommen)
+                             + QLatin1Char(']');
+        k = k.isEmpty() ? teil : teil + QLatin1Char('/') + k;
+    }
+    return k;
+}
+
+int Dateistruktur::findeKennung(const QString &kennung) const
+{
+    int eltern = -1;
+    for (const QStringRef &teil : kennung.splitRef(QLatin1Char('/'))) {
+        const int klammer = teil.lastIndexOf(QLatin1Char('['));
+        if (klammer < 0 || !teil.endsWith(QLatin1Char(']')))
+            return -1;
+        bool ok = false;
+        const int k = teil.mid(klammer + 1, teil.size() - klammer - 2).toInt(&ok);
+        const auto nm = m_namen.constFind(dateistruktur::klein(teil.left(klammer)));
+        if (!ok || k < 0 || nm == m_namen.cend())
+            return -1;
+        int gefunden = -1;
+        for (int b = nm->erster; b >= 0 && gefunden < 0; b = m_bloecke.at(b).naechster) {
+            const int a = m_bloecke.at(b).abschnitt;
+            if (a >= 0 && m_abschnitte.at(a).eltern == eltern && m_abschnitte.at(a).vorkommen == k)
+                gefunden = a;
+        }
+        if (gefunden < 0)
+            return -1;
+        eltern = gefunden;
+    }
+    return eltern;
+}
+
+QStringList Dateistruktur::marken(int i) const
+{
+    QStringList liste;
+    for (; i >= 0; i = m_abschnitte.at(i).eltern)
+        liste.prepend(name(i).toString());
+    return liste;
+}
+
+QVector<wb::DateiAbschnitt::Zeile> Dateistruktur::werteZeilen(int i) const
+{
+    QVector<wb::DateiAbschnitt::Zeile> liste;
+    const int b = m_abschnitte.at(i).block;
+    const Block &bl = m_bloecke.at(b);
+    for (int k = bl.marke + 1; k < bl.schluss; ++k) {
+        const Zeile &z = m_zeilen.at(k);
+        if (z.block != b || z.unklar || z.art != dateistruktur::ZeileWert)
+            continue;
+        // Wert getrimmt wie beim Lesen
+        int anfang = z.anfang + z.x + 1;
+        int laenge = z.anfang + z.laenge - anfang;
+        while (laenge > 0 && m_text.at(anfang).isSpace()) {
+            ++anfang;
+            --laenge;
+        }
+        while (laenge > 0 && m_text.at(anfang + laenge - 1).isSpace())
+            --laenge;
+        liste.append({m_text.mid(z.anfang, z.x), anfang, laenge});
+    }
+    return liste;
+}
+
+int Dateistruktur::anzahlMitNamen(const QString &name) const
+{
+    const auto nm = m_namen.constFind(dateistruktur::klein(QStringRef(&name)));
+    int n = 0;
+    if (nm != m_namen.cend())
+        for (int b = nm->erster; b >= 0; b = m_bloecke.at(b).naechster)
+            n += m_bloecke.at(b).abschnitt >= 0 ? 1 : 0;
+    return n;
+}
+
+bool Dateistruktur::wertZeile(int i, QStringRef *schluessel, QStringRef *wert) const
+{
+    const Zeile &z = m_zeilen.at(i);
+    if (z.art != dateistruktur::ZeileWert)
+        return false;
+    *schluessel = m_text.midRef(z.anfang, z.x);
+    *wert = m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1);
+    return true;
+}
+
+// --- Befunde
+
+template<typename Bauen>
+void Dateistruktur::befund(const QString &art, Bauen bauen)
+{
+    // Von vielen Befunden einer Art (eine beschaedigte Datei kann
+    // hunderttausend haben) die ersten, wie Konsole und Fehlerliste sie
+    // zeigen; dahinter steht am Ende eine Zeile "… und N weitere", die deren
+    // Begrenzung als die uebrigen zaehlt
+    int &nr = m_artNamen[art];
+    if (nr == 0) {
+        m_artZahl.append(0);
+        nr = m_artZahl.size();
+    }
+    const int index = nr - 1;
+    if (++m_artZahl[index] > Meldung::meldungenJeArt)
+        return;
+    m_befunde.append(bauen());
+    m_artVon.append(index);
+}
+
+void Dateistruktur::weitereAbschliessen()
+{
+    bool noetig = false;
+    for (int n : qAsConst(m_artZahl))
+        noetig = noetig || n > Meldung::meldungenJeArt;
+    if (!noetig)
+        return;
+    QVector<int> gezeigt(m_artZahl.size(), 0);
+    QVector<wb::Befund> alle;
+    alle.reserve(m_befunde.size() + m_artZahl.size());
+    for (int i = 0; i < m_befunde.size(); ++i) {
+        alle.append(m_befunde.at(i));
+        const int art = m_artVon.value(i, -1);
+        if (art < 0 || ++gezeigt[art] != Meldung::meldungenJeArt || m_artZahl.at(art) <= Meldung::meldungenJeArt)
+            continue;
+        wb::Befund w = m_befunde.at(i);
+        w.schluessel.clear();
+        w.kennung.clear();
+        w.meldung = QCoreApplication::translate("Meldung", "… und %1 weitere").arg(m_artZahl.at(art) - Meldung::meldungenJeArt);
+        alle.append(w);
+    }
+    m_befunde = alle;
+}
+
+void Dateistruktur::befundeBilden(const QString &roh)
+{
+    const bool mitSteuerzeichen = m_text.size() != roh.size() || m_text.constData() != roh.constData();
+    int rohVon = 0;
+    int steuerzeichenZeilen = 0;
+    auto nameVon = [this](const Zeile &z) { return m_text.mid(z.x, z.y); };
+    auto nummer = [](const QString &name) { return qMax(0, wb::nummerAmEnde(name)); };
+    auto obenName = [this](int b) { return b >= 0 ? blockName(oberster(b)) : QString(); };
+    // Bloecke ohne Schlussmarke: die eine andere beendet (nach ihrer Zeile)
+    // und die am Ende der Datei offen sind
+    QVector<QPair<int, int>> beendet;
+    QVector<int> offenAmEnde;
+    for (int b = 0; b < m_bloecke.size(); ++b) {
+        if (m_bloecke.at(b).schluss <= -2)
+            beendet.append(qMakePair(-2 - m_bloecke.at(b).schluss, b));
+        else if (m_bloecke.at(b).schluss == -1)
+            offenAmEnde.append(b);
+    }
+    std::stable_sort(beendet.begin(), beendet.end(),
+                     [](const QPair<int, int> &x, const QPair<int, int> &y) { return x.first < y.first; });
+    int naechstesEnde = 0;
+    // Pfad eines Blocks ohne Schlussmarke: der des Blocks darum und sein Name
+    auto pfadOffen = [&](int b) {
+        const QString oben = pfad(m_bloecke.at(b).eltern);
+        return oben.isEmpty() ? blockName(b) : oben + QLatin1Char('/') + blockName(b);
+    };
+    auto ohneSchluss = [&](int b) {
+        befund(QStringLiteral("ohne Schluss ") + m_bloecke.at(b).klein, [&] {
+            const int o = oberster(m_bloecke.at(b).eltern);
+            const QString oben = o >= 0 ? blockName(o) : blockName(b);
+            return wb::Befund{oben, nummer(oben), pfadOffen(b), QString(),
+                              dateistruktur::ohneSchlussMeldung(blockName(b), m_bloecke.at(b).marke + 1), QString(),
+                              false};
+        });
+    };
+    // die Raumbloecke jedes Luftverbunds
+    QHash<int, QVector<int>> raeume;
+    for (int r = 0; r < m_bloecke.size(); ++r) {
+        const Block &raum = m_bloecke.at(r);
+        if (raum.zumEltern && raum.klein == QLatin1String("vlraum"))
+            raeume[raum.eltern].append(r);
+    }
+    QHash<QPair<int, QString>, int> einmal;         // (Eltern, klein) -> wie oft
+    QHash<QPair<int, QString>, QStringRef> werte;   // (Block, Schluessel) -> erster Wert
+    QSet<QPair<int, QString>> gemeldet;
+    QSet<QString> inWerten;       // klein: Namen in spitzen Klammern in Werten
+    int letzteZeile = 0;          // die letzte Zeile mit Inhalt (ohne Formulardaten)
+    bool letzteSchluss = false;   // sie schliesst einen obersten Abschnitt
+    for (int i = 0; i < m_zeilen.size(); ++i) {
+        const Zeile &z = m_zeilen.at(i);
+        const int nr = i + 1;
+        if (m_zuTief >= 0 && i > m_zuTief)
+            break;   // der Rest ist nicht mehr sicher einem Abschnitt zuzuordnen
+        if (mitSteuerzeichen) {
+            int ende = roh.indexOf(QLatin1Char('\n'), rohVon);
+            if (ende < 0)
+                ende = roh.size();
+            const QStringRef rohZeile = roh.midRef(rohVon, ende - rohVon);
+            rohVon = ende + 1;
+            if (wb::steuerzeichenStelle(rohZeile) >= 0 && ++steuerzeichenZeilen <= steuerzeichenEinzeln) {
+                // die Marke eines obersten Abschnitts gehoert zu ihm
+                const QString oben = obenName(z.block);
+                m_befunde.append({oben, nummer(oben), z.block >= 0 ? pfad(z.block) : oben, QString(),
+                                  wb::steuerzeichenMeldung(rohZeile, nr), QString(), false});
+                m_artVon.append(-1);
+            }
+        }
+        if (z.art != dateistruktur::ZeileLeer && z.art < dateistruktur::ZeileFormularAuf) {
+            letzteZeile = nr;
+            letzteSchluss = false;
+            if (z.art == dateistruktur::ZeileZu)
+                letzteSchluss = m_bloecke.at(z.block).art == dateistruktur::BlockAbschnitt
+                                || m_bloecke.at(z.block).art == dateistruktur::BlockKopf;
+            else if (z.art == dateistruktur::ZeileLoseSchluss)
+                letzteSchluss = dateistruktur::obersterName(m_text.midRef(z.x, z.y));
+        }
+        switch (z.art) {
+        case dateistruktur::ZeileLoseFormular: {
+            if (z.y == 1) {
+                // bis zum Ende der Datei keine Marke mehr: abgeschnitten
+                int letzte = m_zeilen.size() - 1;
+                while (letzte > i && m_zeilen.at(letzte).art == dateistruktur::ZeileLeer)
+                    --letzte;
+                befund(QStringLiteral("Formular abgeschnitten"), [&] {
+                    return wb::Befund{QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
+                                      wb::abgeschnittenMeldung(QStringLiteral("TAFData"), letzte + 1), QString(), false};
+                });
+            } else {
+                befund(QStringLiteral("Formular ohne Schluss"), [&] {
+                    return wb::Befund{QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
+                                      QCoreApplication::translate("Projekt",
+                                                                  "Die Datei ist beschädigt: der Abschnitt »TAFData« "
+                                                                  "(Technische Angaben, Zeile %1) hat keine "
+                                                                  "Schlussmarke; die Zeilen danach sind nicht als "
+                                                                  "Formulardaten gelesen.")
+                                          .arg(nr),
+                                      QString(), false};
+                });
+            }
+            break;
+        }
+        case dateistruktur::ZeileFormularAuf:
+        case dateistruktur::ZeileAuf:
+        case dateistruktur::ZeileLoseMarke: {
+            const int b = z.block;
+            const Block &bl = m_bloecke.at(b);
+            // Oberste Abschnitte stehen je einmal in der Datei (der Leser
+            // suchte sie in jeder Tiefe und vermengte beide), ebenso die
+            // Schichtgruppen der Anbauwand
+            const bool schichten = bl.art == dateistruktur::BlockTeil && bl.klein.endsWith(QLatin1String("schichten"));
+            const bool ueberall = bl.art == dateistruktur::BlockAbschnitt || bl.art == dateistruktur::BlockKopf || schichten;
+            if (ueberall && bl.nr == 1)
+                befund(QStringLiteral("zweimal ") + bl.klein, [&] {
+                    const QString name = blockName(b);
+                    const QString abschnitt = schichten ? QStringLiteral("AnbauWand") : name;
+                    return wb::Befund{abschnitt, nummer(abschnitt),
+                                      z.art == dateistruktur::ZeileLoseMarke ? pfadOffen(b) : pfad(b), QString(),
+                                      dateistruktur::zweimalMeldung(name, nr), QString(), false};
+                });
+            if (z.art == dateistruktur::ZeileLoseMarke)
+                break;
+            const int e = bl.eltern;
+            // Jeder Block, den sein Abschnitt einmal liest, steht darin
+            // einmal (der Leser naehme den ersten oder vermengte beide)
+            if (e >= 0 && bl.zumEltern && !ueberall && dateistruktur::einmalGelesen(bl.klein)
+                && ++einmal[qMakePair(e, bl.klein)] == 2)
+                befund(QStringLiteral("zweimal ") + bl.klein, [&] {
+                    const QString oben = obenName(b);
+                    return wb::Befund{oben, nummer(oben), pfad(b), QString(), dateistruktur::zweimalMeldung(blockName(b), nr),
+                                      QString(), false};
+                });
+            // Ein Block, wo er nicht hingehoert: sein Datensatz liest ihn
+            // nicht (ein Teil) oder nur ihn (ein Abschnitt), nie der Block
+            // darum seine Werte
+            // (in einem Block ohne Schlussmarke nennt dessen Befund den Schaden)
+            bool amPlatz = true;
+            if (bl.offenIn)
+                amPlatz = true;
+            else if (bl.art == dateistruktur::BlockKopf)
+                amPlatz = e < 0;
+            else if (bl.art == dateistruktur::BlockAbschnitt || bl.art == dateistruktur::BlockFormular)
+                amPlatz = e < 0 || (m_bloecke.at(e).art == dateistruktur::BlockKopf && m_bloecke.at(e).eltern < 0);
+            else if (bl.art == dateistruktur::BlockTeil)
+                amPlatz = bl.zumEltern;
+            if (amPlatz)
+                break;
+            befund(QStringLiteral("verschachtelt ") + bl.klein, [&] {
+                const QString name = blockName(b);
+                QString abschnitt;
+                for (int o = e; o >= 0 && abschnitt.isEmpty(); o = m_bloecke.at(o).eltern)
+                    if (m_bloecke.at(o).art == dateistruktur::BlockAbschnitt)
+                        abschnitt = blockName(o);
+                if (bl.art == dateistruktur::BlockTeil)
+                    abschnitt = dateistruktur::teilVon(*dateistruktur::nameRegel(QStringRef(&bl.klein)));
+                if (abschnitt.isEmpty())
+                    abschnitt = bl.art == dateistruktur::BlockKopf ? QStringLiteral("Projekt") : name;
+                const QString meldung =
+                    e >= 0 ? dateistruktur::tr("Die Datei ist beschädigt: der Abschnitt »%1« (Zeile %2) steht im "
+                                               "Abschnitt »%3« (Zeile %4), wo er nicht hingehört.")
+                                 .arg(wb::zitat(name))
+                                 .arg(nr)
+                                 .arg(wb::zitat(blockName(e)))
+                                 .arg(m_bloecke.at(e).marke + 1)
+                           : dateistruktur::tr("Die Datei ist beschädigt: der Abschnitt »%1« (Zeile %2) steht "
+                                               "außerhalb des Abschnitts »%3«, zu dem er gehört.")
+                                 .arg(wb::zitat(name))
+                                 .arg(nr)
+                                 .arg(abschnitt);
+                return wb::Befund{abschnitt, nummer(abschnitt), pfad(b), QString(), meldung, QString(), false};
+            });
+            break;
+        }
+        case dateistruktur::ZeileZu:
+        case dateistruktur::ZeileLoseSchluss: {
+            while (naechstesEnde < beendet.size() && beendet.at(naechstesEnde).first == i)
+                ohneSchluss(beendet.at(naechstesEnde++).second);
+            if (z.art == dateistruktur::ZeileLoseSchluss) {
+                // Eine Schlussmarke ohne ihren Abschnitt: der Leser nahm die
+                // letzte Schlussmarke eines Namens als Ende seines Blocks
+                befund(QStringLiteral("lose Schlussmarke ") + dateistruktur::klein(m_text.midRef(z.x, z.y)), [&] {
+                    const QString name = nameVon(z);
+                    const QString oben = z.block >= 0 ? obenName(z.block) : name;
+                    return wb::Befund{oben, 0, z.block >= 0 ? pfad(z.block) : name, QString(),
+                                      QCoreApplication::translate("Wertebereich",
+                                                                  "Die Datei ist beschädigt: in Zeile %1 steht eine "
+                                                                  "Schlussmarke des Abschnitts »%2«, der dort nicht "
+                                                                  "offen ist.")
+                                          .arg(nr)
+                                          .arg(wb::zitat(name)),
+                                      QString(), false};
+                });
+                break;
+            }
+            const int b = z.block;
+            const auto vlRaeume = raeume.constFind(b);
+            if (vlRaeume == raeume.cend())
+                break;
+            // Die Raeume eines Luftverbunds: der erste, dann so viele, wie
+            // er Nebenraeume nennt
+            QVector<int> raumZeilen, raumKinder;
+            for (int r : *vlRaeume) {
+                const Block &raum = m_bloecke.at(r);
+                int kinder = 0;
+                for (int k = raum.marke + 1; k < raum.schluss; ++k) {
+                    const Zeile &w = m_zeilen.at(k);
+                    if (w.block == r && !w.unklar && w.art == dateistruktur::ZeileWert
+                        && m_text.midRef(w.anfang, w.x) == QLatin1String("AnzahlNB")) {
+                        kinder = qBound(0,
+                                        Schluessel::ganzzahlAusText(
+                                            m_text.mid(w.anfang + w.x + 1, w.laenge - w.x - 1).trimmed()),
+                                        Luftverbund::maxRaeume);
+                        break;
+                    }
+                }
+                raumZeilen.append(raum.marke + 1);
+                raumKinder.append(kinder);
+            }
+            int fehlen = 0;
+            int ersterOhne = -1;
+            const int gelesen = dateistruktur::raeumeGelesen(raumKinder, &fehlen, &ersterOhne);
+            const QString oben = obenName(b);
+            if (fehlen > 0)
+                befund(QStringLiteral("Raeume fehlen"), [&] {
+                    return wb::Befund{oben, nummer(oben), pfad(b) + QStringLiteral("/VLRaum"), QString(),
+                                      QCoreApplication::translate("Wertebereich",
+                                                                  "Die Räume nennen mehr Nebenräume (»AnzahlNB«), als "
+                                                                  "die Datei aufführt: es fehlen %1 (zuerst beim Raum "
+                                                                  "in Zeile %2).")
+                                          .arg(fehlen)
+                                          .arg(raumZeilen.at(ersterOhne)),
+                                      QString(), false};
+                });
+            if (gelesen >= 0 && gelesen < raumZeilen.size())
+                befund(QStringLiteral("Raum mehr"), [&] {
+                    // ein Raumblock, den kein Raum davor als Nebenraum nennt
+                    const QString n = QStringLiteral("VLRaum");
+                    return wb::Befund{oben, nummer(oben), pfad(b) + QLatin1Char('/') + n, QString(),
+                                      gelesen == 1 ? dateistruktur::zweimalMeldung(n, raumZeilen.at(1))
+                                                   : QCoreApplication::translate("Wertebereich",
+                                                                                 "Der Abschnitt »%1« in Zeile %2 ist "
+                                                                                 "ein Raum mehr, als die Räume davor "
+                                                                                 "als Nebenräume nennen (»AnzahlNB«); "
+                                                                                 "welcher gilt, ist nicht eindeutig.")
+                                                         .arg(n)
+                                                         .arg(raumZeilen.at(gelesen)),
+                                      QString(), false};
+                });
+            break;
+        }
+        case dateistruktur::ZeileText:
+            if (i == m_zuTief) {
+                befund(QStringLiteral("zu tief"), [&] {
+                    const QString oben = obenName(z.block);
+                    return wb::Befund{oben, nummer(oben), z.block >= 0 ? pfad(oberster(z.block)) : QString(), QString(),
+                                      QCoreApplication::translate("Wertebereich",
+                                                                  "Die Datei ist beschädigt: in Zeile %1 beginnt der "
+                                                                  "Abschnitt »%2« in der Tiefe %3 (Abschnitte einer "
+                                                                  "Projektdatei sind höchstens %4 Ebenen tief "
+                                                                  "verschachtelt).")
+                                          .arg(nr)
+                                          .arg(wb::zitat(nameVon(z)))
+                                          .arg(wb::maxTiefe + 1)
+                                          .arg(wb::maxTiefe),
+                                      QString(), false};
+                });
+                break;
+            }
+            Q_FALLTHROUGH();
+        case dateistruktur::ZeileWert: {
+            // Marken in Werten: der Leser eines Blocks, der seine Teile
+            // selbst zerlegt, saehe sie anders
+            const QStringRef zeile = m_text.midRef(z.anfang, z.laenge);
+            for (int a = zeile.indexOf(QLatin1Char('<')); a >= 0; a = zeile.indexOf(QLatin1Char('<'), a + 1)) {
+                const int e = zeile.indexOf(QLatin1Char('>'), a + 1);
+                if (e < 0)
+                    break;
+                const QStringRef n = zeile.mid(a + 1, e - a - 1);
+                inWerten.insert(dateistruktur::klein(n.startsWith(QLatin1Char('/')) ? n.mid(1) : n));
+            }
+            if (z.art != dateistruktur::ZeileWert || z.block < 0 || z.unklar)
+                break;
+            const int b = z.block;
+            const Block &bl = m_bloecke.at(b);
+            if (bl.art == dateistruktur::BlockFormular)
+                break;   // die Formulardaten sind Text, wie er dasteht
+            const QString schluessel = m_text.mid(z.anfang, z.x);
+            const QStringRef wert = m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
+            const QPair<int, QString> wo = qMakePair(b, schluessel);
+            const auto schon = werte.constFind(wo);
+            if (schon == werte.cend()) {
+                werte.insert(wo, wert);
+                break;
+            }
+            if (*schon == wert || gemeldet.contains(wo))
+                break;
+            const QString blockPfad = pfad(b);
+            if (wb::doppeltErlaubt(blockName(b), blockPfad, schluessel))
+                break;
+            gemeldet.insert(wo);
+            befund(QStringLiteral("doppelt ") + blockPfad + QLatin1Char(' ') + schluessel, [&] {
+                const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(blockPfad, schluessel);
+                const QString feld = zeilen.isEmpty() ? QStringLiteral("»%1«").arg(wb::zitat(schluessel))
+                                                      : QStringLiteral("%1 (»%2«)").arg(zeilen.first()->feldName(),
+                                                                                        wb::zitat(schluessel));
+                const QString oben = obenName(b);
+                wb::Befund d{oben, nummer(oben), blockPfad, schluessel,
+                             QCoreApplication::translate("Wertebereich",
+                                                         "%1 steht im Abschnitt »%2« zweimal, mit verschiedenen "
+                                                         "Werten (»%3« und in Zeile %4 »%5«); welcher gilt, ist "
+                                                         "nicht eindeutig.")
+                                 .arg(feld, wb::zitat(blockName(b)), wb::zitat(schon->toString()))
+                                 .arg(nr)
+                                 .arg(wb::zitat(wert.toString())),
+                             QString(), false};
+                d.kennung = kennung(bl.abschnitt);
+                return d;
+            });
+            if (m_doppelte.isEmpty() || m_doppelte.last() != bl.abschnitt)
+                m_doppelte.append(bl.abschnitt);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (m_zuTief < 0) {
+        if (!offenAmEnde.isEmpty() && !letzteSchluss) {
+            // Die Datei hoert in einem Abschnitt auf (nach ihr schliesst kein
+            // oberster Abschnitt mehr): sie ist abgeschnitten, nicht nur ohne
+            // Schlussmarke. Genannt wird der innerste oberste Abschnitt.
+            int k = offenAmEnde.size() - 1;
+            while (k > 0 && m_bloecke.at(offenAmEnde.at(k)).art != dateistruktur::BlockAbschnitt
+                   && m_bloecke.at(offenAmEnde.at(k)).art != dateistruktur::BlockKopf)
+                --k;
+            m_abgeschnitten = true;
+            befund(QStringLiteral("abgeschnitten"), [&] {
+                const QString aussen = blockName(offenAmEnde.first());
+                return wb::Befund{aussen, nummer(aussen), pfadOffen(offenAmEnde.at(k)), QString(),
+                                  wb::abgeschnittenMeldung(blockName(offenAmEnde.at(k)), letzteZeile), QString(), false};
+            });
+        } else {
+            for (int b : qAsConst(offenAmEnde))
+                ohneSchluss(b);
+        }
+    }
+    if (steuerzeichenZeilen > steuerzeichenEinzeln) {
+        m_befunde.append({QString(), 0, QString(), QString(),
+                          QCoreApplication::translate("Wertebereich",
+                                                      "Die Datei ist beschädigt: %1 weitere Zeilen enthalten "
+                                                      "Steuerzeichen.")
+                              .arg(steuerzeichenZeilen - steuerzeichenEinzeln),
+                          QString(), false});
+        m_artVon.append(-1);
+    }
+    // Steht der Name einer Marke auch in einem Wert, saehe der Leser eines
+    // Blocks, der seine Teile selbst zerlegt, andere Grenzen
+    for (const QString &n : qAsConst(inWerten))
+        if (m_namen.contains(n))
+            m_eindeutig = false;
+    // Sieht der Leser die Abschnitte anders, als ihre Zeilen es zeigen, ist
+    // eine doppelte Zeile nicht sicher eine des Abschnitts, den der
+    // Datensatz liest: sie zaehlt dann nicht (das Speichern koennte sie auch
+    // nicht wie gelesen zurueckschreiben)
+    if (!m_eindeutig && !m_doppelte.isEmpty()) {
+        QVector<wb::Befund> ohne;
+        QVector<int> artVon;
+        for (int i = 0; i < m_befunde.size(); ++i)
+            if (m_befunde.at(i).schluessel.isEmpty()) {
+                ohne.append(m_befunde.at(i));
+                artVon.append(m_artVon.at(i));
+            }
+        m_befunde = ohne;
+        m_artVon = artVon;
+        m_doppelte.clear();
+    }
+    weitereAbschliessen();
+}
+
+QVector<wb::Befund> Dateistruktur::fehlendePruefen(const Bedarf &bedarf) const
+{
+    QVector<wb::Befund> fehlend;
+    // Endet die Datei mitten in einem Block, sagt das sein Befund ("was
+    // danach stand, fehlt"), und die Frage vor dem Speichern nennt jeden
+    // Datensatz, der danach fehlt
+    if (m_abgeschnitten)
+        return fehlend;
+    auto brauche = [&](const QString &name) {
+        if (vorhanden(name))
+            return;
+        // eine Marke ohne Schlussmarke nennt schon ihr eigener Befund
+        const auto nm = m_namen.constFind(dateistruktur::klein(QStringRef(&name)));
+        if (nm != m_namen.cend())
+            for (int b = nm->erster; b >= 0; b = m_bloecke.at(b).naechster)
+                if (m_bloecke.at(b).schluss < 0)
+                    return;
+        fehlend.append({name, qMax(0, wb::nummerAmEnde(name)), name, QString(),
+                        dateistruktur::tr("Die Datei ist beschädigt: der Abschnitt »%1« fehlt (%2); ohne ihn ist das "
+                                          "Projekt nicht zu rechnen.")
+                            .arg(name, dateistruktur::wasFehlt(name)),
+                        QString(), false});
+    };
+    // Die Abschnitte, die die Anzahlen nennen, in jeder Fassung
+    for (int i = 0; i < bedarf.anzVS; ++i)
+        brauche(QStringLiteral("VS%1").arg(i));
+    for (int i = 0; i < bedarf.anzSch; ++i)
+        brauche(QStringLiteral("SCH%1").arg(i));
+    if (bedarf.schornsteinBauart == 1)
+        for (int i = 0; i < bedarf.anzER; ++i)
+            brauche(QStringLiteral("SCHER%1").arg(i));
+    // Aeltere Dateien ordnen das Uebrige anders (ihre Zuege, Feuerraeume und
+    // Zuluftleitungen setzt das Lesen um)
+    if (bedarf.version < 500)
+        return fehlend;
+    brauche(QStringLiteral("Umgebung"));
+    switch (bedarf.typ) {
+    case 0:   // Warmluftofen, mit keramischen Zuegen auch sie
+        brauche(QStringLiteral("WE"));
+        brauche(QStringLiteral("WKOHK"));
+        if (bedarf.keramischeZuege)
+            brauche(QStringLiteral("Nachheizflaeche"));
+        break;
+    case 1:   // Grundofen nach TR OL: Feuerraum und Zuege
+        brauche(QStringLiteral("Grundofen"));
+        brauche(QStringLiteral("Nachheizflaeche"));
+        break;
+    case 2:
+        brauche(QStringLiteral("WE"));
+        break;
+    case 3:
+        brauche(QStringLiteral("OFKA"));
+        break;
+    case 4:
+        brauche(QStringLiteral("Backofen"));
+        brauche(QStringLiteral("Nachheizflaeche"));
+        break;
+    case 5:
+        brauche(QStringLiteral("Herd"));
+        brauche(QStringLiteral("Nachheizflaeche"));
+        break;
+    case 6:   // Grundofen nach DIN EN 15544
+        brauche(QStringLiteral("Grundofen15544"));
+        brauche(QStringLiteral("Nachheizflaeche"));
+        break;
+    default:
+        break;
+    }
+    brauche(QStringLiteral("Schornstein"));
+    if (bedarf.schornsteinBauart == 1)
+        brauche(QStringLiteral("SchEinsatzrohr"));
+    // Luft-Abgas-System: der senkrechte Schacht bei jeder Bauart, der
+    // waagerechte bei den beiden mit waagerechter Zuluft im Schacht
+    if (bedarf.schornsteinBauart >= 2 && bedarf.schornsteinBauart <= 5)
+        brauche(QStringLiteral("LASSenkrecht"));
+    if (bedarf.schornsteinBauart == 3 || bedarf.schornsteinBauart == 5)
+        brauche(QStringLiteral("LASWaagerecht"));
+    if (bedarf.nlv)
+        brauche(QStringLiteral("NLV"));
+    if (bedarf.rauchsauger)
+        brauche(QStringLiteral("RSA"));
+    return fehlend;
+}

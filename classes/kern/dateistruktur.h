@@ -1,0 +1,186 @@
+#ifndef DATEISTRUKTUR_H
+#define DATEISTRUKTUR_H
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "kern/wertebereiche.h"
+
+// Der Aufbau einer Projektdatei: welcher Block wo steht, wie oft, ob er
+// geschlossen ist, ob die Datei abgeschnitten ist und was ihr fehlt. Einmal
+// je gelesener Datei bestimmt (Projekt::lesenText); die Datensaetze lesen
+// ihre Zeilen daraus, die Dateiwerte ihre Abschnitte, und die Befunde
+// nennen, was am Aufbau nicht stimmt - in Konsole und Fenster dieselben.
+//
+// Eine Marke steht auf eigener Zeile ("<Name>", "</Name>", Leerraum rundum,
+// Gross- und Kleinschreibung gleich). Ein Block reicht von seiner Marke bis
+// zu seiner Schlussmarke; eine Marke ohne Schlussmarke ist kein Block (was
+// dahinter steht, gehoert dem Block darum, mit Vorrang fuer dessen eigene
+// Zeilen). Ein Datensatz liest nur die Zeilen seines Blocks, dazu die
+// Bloecke, die er selbst zerlegt ("<ZLGlobal>" in "<Luftleitung>"), nie die
+// eines anderen oder unbekannten Blocks darin.
+class Dateistruktur
+{
+public:
+    // text: die Datei mit "\n" als Zeilenende
+    explicit Dateistruktur(const QString &text);
+
+    // Der Text, wie ihn die Datensaetze lesen: ohne Steuerzeichen (die
+    // Befunde nennen jedes)
+    const QString &text() const { return m_text; }
+
+    // --- Fuer die Datensaetze; name ist die Marke ohne Klammern ("VS0")
+
+    // Ob die Datei einen Block dieses Namens hat (mit Schlussmarke)
+    bool vorhanden(const QString &name) const;
+    // Ob der erste Block dieses Namens eine Zeile enthaelt (auch einen Block)
+    bool hatInhalt(const QString &name) const;
+    // Die Zeilen jedes Blocks dieses Namens in der Folge der Datei, ohne
+    // seine Marken und leere Zeilen: erst, was hinter einer Marke ohne
+    // Schluss darin steht, dann seine eigenen Zeilen mit den Bloecken, die
+    // sein Datensatz zerlegt. Leer, wenn es keinen gibt oder keiner etwas
+    // enthaelt.
+    QStringList zeilen(const QString &name) const;
+    // Der erste Block dieses Namens samt Marken und den Bloecken, die sein
+    // Datensatz zerlegt (der Text, wie er dasteht); leer ohne
+    QString block(const QString &name) const;
+    // Die Formulardaten: jeder Block "<TAFData>" mit Marken, mit "\n" verbunden
+    QString formularDaten() const;
+
+    // --- Befunde des Aufbaus, in der Folge der Datei (von vielen einer Art
+    // die ersten, dann "… und N weitere")
+    const QVector<wb::Befund> &befunde() const { return m_befunde; }
+
+    // Was die Rechnung eines Projekts dieser Art braucht (die gelesenen
+    // Werte des Kopfs und des Schornsteins): fehlt ein Block davon, ein
+    // Befund, der ihn nennt. Aeltere Dateien (vor 5.00) haben ihre eigene
+    // Anordnung: fuer sie gilt nur, was die Anzahlen nennen. Endet die
+    // Datei mitten in einem Block, nennt das schon dessen Befund.
+    struct Bedarf
+    {
+        unsigned int version = 0;
+        int typ = -1;
+        int anzVS = 0;
+        int anzSch = 0;
+        int schornsteinBauart = 0;
+        int anzER = 0;   // Abschnitte des Einsatzrohrs (beim Schornstein mit Einsatzrohr)
+        bool nlv = false;
+        bool rauchsauger = false;
+        bool keramischeZuege = false;   // ein Warmluftofen mit keramischen Zuegen
+    };
+    QVector<wb::Befund> fehlendePruefen(const Bedarf &bedarf) const;
+
+    // Ob jede Zeile der Datei sicher zu dem Abschnitt gehoert, dessen Block
+    // sie zeigt: keine Marke ohne Schluss oder ohne Block, nicht zu tief,
+    // kein Name einer Marke noch einmal in einem Wert. Sonst gilt beim
+    // Speichern, was die Datensaetze schreiben.
+    bool eindeutig() const { return m_eindeutig; }
+
+    // --- Die Abschnitte fuer die Dateiwerte (wb::dateiwerteMerken): jeder
+    // Block mit Schlussmarke ausser den Formulardaten, in der Folge der Datei
+    struct Abschnitt
+    {
+        int name = 0;        // Stelle des Namens in text()
+        int laenge = 0;      // seine Laenge
+        QString klein;       // klein geschrieben
+        int eltern = -1;     // der umgebende Abschnitt, -1 oben
+        int anfang = 0;      // Stelle der Marke
+        int ende = 0;        // Stelle der Schlussmarke
+        int vorkommen = 0;   // der wievielte dieses Namens neben ihm (ab 0)
+        bool erster = false; // der erste Abschnitt dieses Namens in der Datei
+        int block = -1;      // intern
+    };
+    int anzahlAbschnitte() const { return m_abschnitte.size(); }
+    const Abschnitt &abschnitt(int i) const { return m_abschnitte.at(i); }
+    QStringRef name(int i) const { return QStringRef(&m_text, m_abschnitte.at(i).name, m_abschnitte.at(i).laenge); }
+    // "Luftleitung[0]/ZLAbschnitt[1]" wie wb::DateiAbschnitt::kennung;
+    // findeKennung ohne Ruecksicht auf Gross-/Kleinschreibung, -1 ohne
+    QString kennung(int i) const;
+    int findeKennung(const QString &kennung) const;
+    // Die Marken des Pfads ("Luftleitung", "ZLAbschnitt")
+    QStringList marken(int i) const;
+    // Die eigenen Zeilen "Schluessel=Wert" (ohne die hinter einer Marke
+    // ohne Schluss); Wert getrimmt wie in wb::DateiAbschnitt
+    QVector<wb::DateiAbschnitt::Zeile> werteZeilen(int i) const;
+    QStringRef wertRef(const wb::DateiAbschnitt::Zeile &z) const { return m_text.midRef(z.wertAnfang, z.wertLaenge); }
+    // Wie viele Abschnitte dieses Namens, gleich wo
+    int anzahlMitNamen(const QString &name) const;
+    // Die Abschnitte, in denen ein Schluessel mit verschiedenen Werten
+    // mehrmals steht (Befund "zweimal")
+    const QVector<int> &doppelte() const { return m_doppelte; }
+    // Die Zeilen "Schluessel=Wert" der Datei ausser den Formulardaten
+    // (Wert ungetrimmt), i von 0 bis anzahlZeilen(); false fuer jede andere
+    int anzahlZeilen() const { return m_zeilen.size(); }
+    bool wertZeile(int i, QStringRef *schluessel, QStringRef *wert) const;
+
+private:
+    struct Zeile
+    {
+        int anfang;
+        int laenge;
+        int block;      // Index in m_bloecke, -1 oben
+        quint8 art;     // ZeilenArt
+        bool unklar;    // hinter einer Marke ohne Schluss
+        int x;          // Marke: Stelle des Namens; Wert: Stelle des "=" in der Zeile
+        int y;          // Marke: Laenge des Namens
+    };
+    struct Block
+    {
+        int name = 0;
+        int laenge = 0;
+        QString klein;
+        int eltern = -1;      // -1 oben
+        int marke = 0;        // Zeile der Marke
+        int schluss = -1;     // Zeile der Schlussmarke; -1 keine (Ende der Datei), -2 - z: in Zeile z beendet
+        quint8 art = 0;       // BlockArt
+        bool zumEltern = false;   // zerlegt der Datensatz des Elternblocks
+        int abschnitt = -1;   // Index in m_abschnitte
+        int naechster = -1;   // der naechste Block desselben Namens
+        int nr = 0;           // der wievielte dieses Namens in der Datei (ab 0)
+        bool offenIn = false; // stand in einem Block ohne Schlussmarke
+    };
+    struct Namen
+    {
+        int erster = -1;
+        int letzter = -1;
+        int anzahl = 0;
+        int oben = 0;         // Abschnitte dieses Namens oben
+    };
+
+    void zeilenZerlegen(const QString &roh);
+    void formulareSuchen();
+    void bloeckeBilden();
+    void befundeBilden(const QString &roh);
+    // Ein Befund der Art art: von vielen einer Art die ersten (bauen nur fuer die)
+    template<typename Bauen>
+    void befund(const QString &art, Bauen bauen);
+    void weitereAbschliessen();
+    QString blockName(int b) const;
+    QString pfad(int b) const;
+    int oberster(int b) const;
+    // Liest der Datensatz von wurzel die Zeilen des Blocks (er ist wurzel
+    // oder ein Block, den er zerlegt)?
+    bool gehoertZu(int block, int wurzel) const;
+    QVector<int> lesbare(const QString &name) const;
+    void blockZeilen(int b, QStringList &ziel, bool leereAuch, bool mitMarken) const;
+
+    QString m_text;
+    QVector<Zeile> m_zeilen;
+    QVector<Block> m_bloecke;
+    QVector<int> m_formulare;                  // Bloecke "<TAFData>"
+    QHash<QString, Namen> m_namen;             // klein -> die Bloecke dieses Namens
+    QHash<QPair<int, QString>, int> m_geschwister;   // (Abschnitt, klein) -> Abschnitte darin
+    QVector<Abschnitt> m_abschnitte;
+    QVector<int> m_doppelte;
+    QVector<wb::Befund> m_befunde;
+    QVector<int> m_artVon;                     // je Befund seine Art (Index in m_artZahl), -1 keine
+    QHash<QString, int> m_artNamen;
+    QVector<int> m_artZahl;
+    int m_zuTief = -1;                         // Zeile der ersten zu tiefen Marke
+    bool m_eindeutig = true;
+    bool m_abgeschnitten = false;              // die Datei endet mitten in einem Block
+};
+
+#endif // DATEISTRUKTUR_H
