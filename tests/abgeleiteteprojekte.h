@@ -35,7 +35,7 @@ inline const QList<Ableitung> &rauchsaugerAbleitungen()
 {
     static const QList<Ableitung> liste = {
         // Das Geraet im Ueberdruck mit dem Rauchsauger fuer feste Brennstoffe:
-        // P_ZOe − P_ZO 43,60 Pa haelt ohne ihn (Konsole); mit einem 40 m langen
+        // P_ZOe − P_ZO 43,69 Pa haelt ohne ihn (Konsole); mit einem 40 m langen
         // Verbindungsstueck verfehlt es P_ZOe − P_ZO (−70,34 Pa) und P_ZOe −
         // P_B (−41,71 Pa), und der Sauger zaehlt im Ueberdruck nicht
         {"brennwertkessel_rauchsauger.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
@@ -44,7 +44,7 @@ inline const QList<Ableitung> &rauchsaugerAbleitungen()
          {{"vorhandenRS=0", "vorhandenRS=1"},
           {"</Luftleitung>", "</Luftleitung>\n" RSA_ABSCHNITT},
           {"Laenge=1\nHoehe=0.3", "Laenge=40\nHoehe=0.3"}}},
-        // Dazu 40 Pa Unterdruck im Verbund: P_ZOe − P_ZO 7,60 Pa haelt ohne
+        // Dazu 40 Pa Unterdruck im Verbund: P_ZOe − P_ZO 7,69 Pa haelt ohne
         // ihn, P_ZOe − P_B −4,93 Pa nicht (Konsole; 67,07 − 2 · 36 Pa): der
         // Sauger ist erforderlich und NICHT einsetzbar, nie "nicht
         // erforderlich" neben der verfehlten Bedingung

@@ -291,7 +291,7 @@ const QList<Ableitung> &ableitungen()
 {
     static const QList<Ableitung> liste = {
         // 40 Pa statt 4 Pa Unterdruck im Verbund: P_B steigt um 36 Pa, P_ZOe
-        // faellt um 36 Pa, P_ZOe − P_ZO = 43,60 − 36 = 7,6 Pa haelt, P_ZOe −
+        // faellt um 36 Pa, P_ZOe − P_ZO = 43,69 − 36 = 7,69 Pa haelt, P_ZOe −
         // P_B = 67,07 − 2 · 36 = −4,93 Pa nicht
         {"brennwertkessel_pb_verfehlt.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
          {{"PBLvb=4<0", "PBLvb=40<0"}}},
@@ -698,7 +698,7 @@ namespace {
 // Die Beispiele und die Testdaten, an denen Ausdrucke bemaengelt wurden:
 // ein Verbund, dessen Luft nicht reicht, die Luft-Abgas-Systeme, das
 // Geraet im Ueberdruck, dasselbe mit 40 Pa Unterdruck im Verbund (P_ZOe −
-// P_ZO 7,6 Pa, P_ZOe − P_B −4,93 Pa nach der Konsole) und ein Schornstein,
+// P_ZO 7,69 Pa, P_ZOe − P_B −4,93 Pa nach der Konsole) und ein Schornstein,
 // der allein T_irb − T_g verfehlt (ref_kopfdaemmung.zef mit Koks und 200 mm
 // Kopfdaemmung: T_iob − T_g 12,07 K, T_irb − T_g −15,59 K)
 QStringList regelDateien()
@@ -715,7 +715,7 @@ QStringList regelDateien()
             << QStringLiteral("rauchsauger_nlv_hoeher_als_lang.zef") << QStringLiteral("kaminofen_stromsich.zef")
             << QStringLiteral("luftverbund_ofen_steht.zef") << QStringLiteral("kaminofen_ohne_bauart.zef");
     // Rauchsauger im Ueberdruck neben der verfehlten P_ZOe − P_B (P_ZOe −
-    // P_ZO 7,60 Pa haelt, P_ZOe − P_B −4,93 Pa nicht, nach der Konsole)
+    // P_ZO 7,69 Pa haelt, P_ZOe − P_B −4,93 Pa nicht, nach der Konsole)
     dateien << QStringLiteral("brennwertkessel_rauchsauger_pb_verfehlt.zef");
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
@@ -2010,7 +2010,7 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
         // Im Ueberdruck mit den Zahlen der Konsole; die Datenbank laesst den
         // Sauger fuer Gas nicht zu
         {QStringLiteral("brennwertkessel_rauchsauger.zef"),
-         {QStringLiteral("Rauchsauger=nicht erforderlich (PZOe − PZO = 43,60 Pa ohne ihn erfüllt, für diese "
+         {QStringLiteral("Rauchsauger=nicht erforderlich (PZOe − PZO = 43,69 Pa ohne ihn erfüllt, für diese "
                          "Feuerstätte nicht zugelassen: Einsatzbereich feste Brennstoffe)")}},
         {QStringLiteral("brennwertkessel_rauchsauger_verfehlt.zef"),
          {QStringLiteral("Rauchsauger=erforderlich, NICHT einsetzbar (PZOe − PZO = −70,34 Pa und PZOe − PB = "
@@ -2087,24 +2087,34 @@ void TstAusdruck::beispieleOhneFehlendenNachweis_data()
     QCOMPARE(dateien.size(), 12);
     for (const QString &b : dateien)
         QTest::newRow(qPrintable(b)) << b;
+    // Der zweite Betriebsfall der Brennwerttherme (Teillast) mit derselben Anlage
+    QTest::newRow("brennwertkessel.zef, Teillast") << "ref_brennwertkessel_teillast.zef";
 }
 
 // Jedes Beispiel ist ein ganzer Auftrag: kein Ausdruck und kein Protokoll
 // nennt einen Nachweis, der fehlt oder verfehlt ist (Abgasanlage,
-// Verbrennungsluft, Anbauwand, Feuerstaette). Gerechnet wird je Projekt ein
-// Betriebsfall; dass die weiteren einer Feuerstaette (die Teillast der
-// Brennwerttherme) nicht darin stehen, sagt der Satz dazu.
+// Verbrennungsluft, Anbauwand, Feuerstaette). Gerechnet wird je Lauf ein
+// Betriebsfall; hat die Feuerstaette weitere (die Brennwerttherme Volllast
+// und Teillast), sagen Kurz- und Langausdruck, dass sie hier nicht
+// nachgewiesen sind und wie sie es werden, und jeder haelt mit derselben
+// Anlage.
 void TstAusdruck::beispieleOhneFehlendenNachweis()
 {
     QFETCH(QString, beispiel);
     QVERIFY(rechne(beispiel));
+    const Waermeerzeuger &we = Projekt::instanz()->waermeerzeuger;
+    const bool weitere =
+        Projekt::instanz()->typ == Projekt::TypDatenbank && int(we.geschlossen) + int(we.teillast) + int(we.offen) > 1;
     const QRegularExpression fehlt(
         QStringLiteral("NICHT erfüllt|NICHT zulässig|NICHT erbracht|NICHT einsetzbar|nicht nachgewiesen|nicht geführt|"
                        "nicht berechnet|wärmer als zulässig"));
     const QRegularExpression weitereFaelle(
-        QStringLiteral("Die Feuerstätte hat weitere Betriebsfälle \\([^)]*\\); sie sind in dieser Berechnung nicht "
-                       "nachgewiesen\\."));
+        QStringLiteral("Die Feuerstätte hat weitere Betriebsfälle \\((?:Nennlast|Teillast)\\); sie sind in dieser "
+                       "Berechnung nicht nachgewiesen\\. Für den Nachweis den Betriebsfall auf der Seite „Ergebnis“ "
+                       "wählen und erneut ausdrucken\\."));
     const QMap<QString, QStringList> texte = projektTexte(beispiel);
+    for (const char *art : {"kurz", "lang"})
+        QCOMPARE(texte.value(QLatin1String(art)).join(QLatin1Char('\n')).contains(weitereFaelle), weitere);
     for (auto it = texte.cbegin(); it != texte.cend(); ++it) {
         if (it.key() == QLatin1String("bauteile"))
             continue;
@@ -2133,7 +2143,7 @@ void TstAusdruck::regelnFindenVerfehltes_data()
     QTest::newRow("P_ZOe − P_B aus der Abnahme gestrichen")
         << "brennwertkessel_pb_verfehlt.zef" << "abnahme" << "Druckbedingung \\(Überdruck\\) PZOe − PB [^<]*< 0"
         << "" << "Bedingung fehlt: Druckbedingung PZOe − PB";
-    // Die Bedingungen der Konsole (brennwertkessel.zef: 43.60, 67.07, 7.08;
+    // Die Bedingungen der Konsole (brennwertkessel.zef: 43.69, 67.07, 23.40;
     // gasgeraet_las.zef: 99.33, 104.22, 1.49; rauchsauger.zef: -2.33 ohne
     // den Sauger)
     QTest::newRow("P_ZOe − P_B der Konsole gestrichen")
@@ -2210,7 +2220,7 @@ void TstAusdruck::regelnFindenVerfehltes_data()
         << "PZOe − PZO = −7,34 Pa und" << "Rauchsauger-Zustand gegen Urteil (abnahme): PZOe − PZO = −7,34 Pa";
     QTest::newRow("Rauchsauger nennt eine Bedingung, die der Bericht nicht druckt")
         << "brennwertkessel_rauchsauger.zef" << "lang" << "\\(PZOe − PZO = " << "(PZ − PZe = "
-        << "Rauchsauger-Zustand gegen Urteil (lang): PZ − PZe = 43,60 Pa erfüllt";
+        << "Rauchsauger-Zustand gegen Urteil (lang): PZ − PZe = 43,69 Pa erfüllt";
     QTest::newRow("Zulassung des Rauchsaugers verschwiegen")
         << "brennwertkessel_rauchsauger.zef" << "auftrag" << ", für diese Feuerstätte nicht zugelassen[^)]*" << ""
         << "Bauteil genannt (auftrag): Rauchsauger nicht erforderlich";

@@ -139,6 +139,16 @@ void TstBeispielwerte::nachweiswerte_data()
     // waagerechten Teils (nachgerechnet, bis beide passen)
     QTest::newRow("LAS nebenliegend, waagerecht konzentrisch")
         << "ref_las_nebenliegend_waagerecht_konzentrisch.zef" << 97.1611 << 106.7541 << 1.4549 << zaehltNicht << QString();
+    // Gas-Brennwerttherme der Datenbank im Ueberdruck, nass, an einem
+    // PP-System (Herstellerdatenbank, WdW 0, r 1 mm) im hinterluefteten
+    // Schacht: Muendung bei 0 Grad (hoechstens 5 m im Freien), der Schacht bei
+    // 15 bzw. 20 Grad. Beide Betriebsfaelle der Therme an derselben Anlage,
+    // jeder mit allen Bedingungen erfuellt; die Teillast (3,94 g/s, 33 Grad)
+    // bleibt an der Muendung eisfrei
+    QTest::newRow("Brennwerttherme, PP im hinterluefteten Schacht, Volllast")
+        << "brennwertkessel.zef" << 43.6871 << 67.0689 << 23.4017 << zaehltNicht << QString();
+    QTest::newRow("Brennwerttherme, PP im hinterluefteten Schacht, Teillast")
+        << "ref_brennwertkessel_teillast.zef" << 15.7590 << 11.8213 << 7.4522 << zaehltNicht << QString();
     // VSGleichStutzen: das erste Stueck des Verbindungsstuecks hat die Masse
     // des Stutzens (150 mm), nicht die 180 mm der Datei; damit aendert sich
     // der Querschnitt nicht. Dieselben Zahlen wie kaminofen_edelstahl.zef

@@ -690,7 +690,7 @@ void TstFstOptimierung::ueberdruckBemerkung()
 }
 
 // Das Geraet im Ueberdruck mit dem Rauchsauger und 40 Pa Unterdruck im
-// Verbund (abgeleitetes Projekt): P_ZOe − P_ZO haelt (7,60 Pa), P_ZOe − P_B
+// Verbund (abgeleitetes Projekt): P_ZOe − P_ZO haelt (7,69 Pa), P_ZOe − P_B
 // nicht (−4,93 Pa, Konsole). Die Zeile der eigenen Feuerstaette nennt den
 // Sauger wie die Nachweise erforderlich und NICHT einsetzbar, mit der
 // verfehlten Bedingung, nie "nicht erforderlich".
@@ -714,7 +714,7 @@ void TstFstOptimierung::rauchsaugerNebenVerfehltemPB()
     }
     Rechenkopie kopie(p);
     const FstOptimierung::Pruefung pr = FstOptimierung::pruefen(kopie, p.waermeerzeuger, &p.rsAuslegung);
-    QCOMPARE(FstOptimierung::druckSpalte(pr, false), QStringLiteral("PZOe − PZO: 7,60"));
+    QCOMPARE(FstOptimierung::druckSpalte(pr, false), QStringLiteral("PZOe − PZO: 7,69"));
     QCOMPARE(FstOptimierung::druckSpalte(pr, true), QStringLiteral("PZOe − PB: -4,93"));
     QCOMPARE(pr.code, 2);
     QVERIFY2(pr.bemerkung.contains(QStringLiteral("Rauchsauger Zugtechnik RS 250 erforderlich, NICHT einsetzbar "

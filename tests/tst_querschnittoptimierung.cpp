@@ -90,7 +90,7 @@ void TstQuerschnittOptimierung::wieSchleifeUeberDasGitter_data()
     QTest::newRow("Offener Kamin, 4 Threads") << QStringLiteral("offener_kamin.zef") << 4 << -1.0;
     QTest::newRow("Luft-Abgas-System, 3 Threads") << QStringLiteral("gasgeraet_las.zef") << 3 << -1.0;
     // Ueberdruck: P_ZOe - P_ZO und P_ZOe - P_B zaehlen. Mit 40 Pa im Verbund
-    // haelt P_ZOe - P_ZO (7,6 Pa), P_ZOe - P_B nicht (-4,93 Pa)
+    // haelt P_ZOe - P_ZO (7,69 Pa), P_ZOe - P_B nicht (-4,93 Pa)
     QTest::newRow("Ueberdruck, 2 Threads") << QStringLiteral("brennwertkessel.zef") << 2 << -1.0;
     QTest::newRow("Ueberdruck, P_ZOe - P_B verfehlt") << QStringLiteral("brennwertkessel.zef") << 2 << 40.0;
 }

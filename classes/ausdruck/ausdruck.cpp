@@ -741,7 +741,8 @@ void ersetzeGrundlagePlatzhalter(const Projekt &p, QString &text)
     wertSetzen(text, QStringLiteral("%Betriebsfall%"), fall);
     wertSetzen(text, QStringLiteral("%BetriebsfallHinweis%"),
                Text::tr("Die Feuerstätte hat weitere Betriebsfälle (%1); sie sind in dieser Berechnung nicht "
-                        "nachgewiesen.")
+                        "nachgewiesen. Für den Nachweis den Betriebsfall auf der Seite „Ergebnis“ wählen und "
+                        "erneut ausdrucken.")
                    .arg(weitere.join(QStringLiteral(", "))));
     Vorlage::bedingung(text, QStringLiteral("%BetriebsfallHinweisPruefen%"), !weitere.isEmpty(), Vorlage::Paarweise);
 

@@ -6,11 +6,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include "abgasrechnung/berechnung13384.h"
 #include "datenbank/fstdatenbank.h"
+#include "datenbank/systemeitem.h"
+#include "datenbank/systemedatenbank.h"
 #include "datensaetze/waermeerzeuger.h"
 #include "datensaetze/zeilenlisten.h"
 #include "kern/global.h"
@@ -477,12 +481,16 @@ Projekt kachelofenGlastuer()
 }
 
 // Gas-Brennwerttherme aus der mitgelieferten Feuerstaettendatenbank (die
-// erste mit einem Wirkungsgrad ueber 100 % auf den Heizwert) an einer
-// PP-Abgasleitung in der Weite des Stutzens im Schacht, feucht und im
-// Ueberdruck; die Therme (auch raumluftunabhaengig zugelassen) steht
-// raumluftabhaengig im Heizraum mit Oeffnung ins Freie (kein
-// Luft-Abgas-System)
-Projekt brennwertkessel(const Waermeerzeuger &we)
+// erste mit einem Wirkungsgrad ueber 100 % auf den Heizwert), feucht und im
+// Ueberdruck, raumluftabhaengig im Heizraum mit Oeffnung ins Freie (die
+// Therme ist auch raumluftunabhaengig zugelassen; kein Luft-Abgas-System).
+// Abgasleitung: PP-System der Herstellerdatenbank in der Weite des Stutzens
+// im alten gemauerten Schornstein, der Spalt vom Aufstellraum her
+// hinterlueftet (Gleichstrom), wie es eine Abgasleitung im Ueberdruck im
+// Schacht verlangt; das Rohr endet an der Abdeckung des Schachts. So bleibt
+// die Muendung auch bei Teillast (33 Grad am Stutzen) eisfrei: beide
+// Betriebsfaelle der Therme sind mit dieser Anlage nachgewiesen.
+Projekt brennwertkessel(const Waermeerzeuger &we, const SchERAbschnitt &ppRohr)
 {
     Projekt p;
     kopf(p, QStringLiteral("Brennwerttherme Einfamilienhaus"), QStringLiteral("Familie Yilmaz"),
@@ -493,14 +501,22 @@ Projekt brennwertkessel(const Waermeerzeuger &we)
     p.feuerstaette.uebernehmeWaermeerzeuger(p.waermeerzeuger);
     kategorie(p, we.OptKat, QStringLiteral("Gas-Brennwerttherme"));
 
-    // 1 m PP mit einem Bogen im Aufstellraum, dann 10 m im Schacht
+    // 1 m PP mit einem Bogen im Aufstellraum, dann 10 m Schornstein
+    // (Mauerwerk 11,5 cm, 20 x 20 cm), 9 m im Haus, 1 m ueber Dach
     stahlrohr(p.vsAbschnitte[0], we.StutzenAbm1, 1.0, 0.3, 1);
     p.vsAbschnitte[0].Bauart = 4;
     p.vsAbschnitte[0].Rauhigkeit = 2;
     p.schornstein.FUWahl = true;
-    schornsteinAbschnitt(p.schAbschnitte[0], 4, 0, we.StutzenAbm1, 0, 10.0, 0.01, 0.002, 2);
+    p.schornstein.Bauart = Schornstein::BauartEinsatzrohr;
+    p.schornstein.Hinterlueftung = 1;
+    schornsteinAbschnitt(p.schAbschnitte[0], 13, 1, 0.2, 0.2, 10.0, 0.12, 0.115, 8);
     p.schAbschnitte[0].AnteileWarm = 9.0;
     p.schAbschnitte[0].AnteileFrei = 1.0;
+    p.schEinsatzrohr.alleGleich = true;
+    SchERAbschnitt &rohr = p.schEinsatzrohr.abschnitte[0];
+    rohr = ppRohr;
+    rohr.Form = 0;
+    rohr.Seite1 = we.StutzenAbm1;
     // Heizraum im Keller, gross genug fuer die Gasfeuerstaette (1 m³ je kW),
     // mit Oeffnung ins Freie (15 x 10 cm durch die 36-cm-Aussenwand)
     VLRaum *heizraum = aufstellraum(p, QStringLiteral("Heizraum"), 4.5, 3.5, 2.4, 3);
@@ -540,6 +556,34 @@ bool saugerLaden(const QString &hersteller, const QString &typ, Rauchsauger *r, 
         }
     }
     *grund = QStringLiteral("Rauchsauger %1 %2 fehlt in der Datenbank").arg(hersteller, typ);
+    return false;
+}
+
+// Ein Abgassystem der mitgelieferten Herstellerdatenbank als Einsatzrohr,
+// wie es der Knopf "Datenbank" der Einsatzrohrseite uebernimmt (Hersteller,
+// Typ, Wanddicke, Waermedurchlasswiderstand, Rauigkeit)
+bool einsatzrohrSystemLaden(const QString &hersteller, const QString &typ, SchERAbschnitt *rohr, QString *grund)
+{
+    QSqlQuery q = systemAbfrage(
+        QStringLiteral("SELECT HERSTELLER.HERSTELLER,BEZEICHNUN,WA,WDW,RAUHIGKEIT,FU,PUE,SYSNR,RAUSEN,RSCHACHT,"
+                       "0,BEZEICHNUN2,BESCH,KLASSI FROM BAUART INNER JOIN HERSTELLER ON "
+                       "BAUART.HERSTELLER=HERSTELLER.HNR WHERE HERSTELLER.HERSTELLER=? AND "
+                       "HERSTELLER.VonWas=2 AND EROHR=1;"),
+        {hersteller});
+    while (q.next()) {
+        const SystemeItem s = SystemeItem::ausDatenbank(q.record(), false);
+        if (s.Typ != typ)
+            continue;
+        *rohr = SchERAbschnitt();
+        rohr->istSystem = true;
+        rohr->Hersteller = s.Hersteller;
+        rohr->Typ = s.Typ;
+        rohr->WdW = s.WdW;
+        rohr->BauartDicke = s.Dicke * 1000.0;
+        rohr->WRauhigkeit = s.Rauhigkeit;
+        return true;
+    }
+    *grund = QStringLiteral("Abgassystem %1 %2 fehlt in der Datenbank").arg(hersteller, typ);
     return false;
 }
 
@@ -696,11 +740,14 @@ int main(int argc, char *argv[])
         {QStringLiteral("kachelofen_glastuer.zef"), kachelofenGlastuer()},
     };
     Waermeerzeuger brennwert;
-    if (!brennwertgeraetLaden(&brennwert, &grund)) {
+    SchERAbschnitt pp;
+    if (!brennwertgeraetLaden(&brennwert, &grund)
+        || !einsatzrohrSystemLaden(QStringLiteral("Kunststoff-Abgas Hanse"), QStringLiteral("PP Abgasleitung, starr"),
+                                   &pp, &grund)) {
         fehler << grund << "\n";
         return 1;
     }
-    beispiele.append({QStringLiteral("brennwertkessel.zef"), brennwertkessel(brennwert)});
+    beispiele.append({QStringLiteral("brennwertkessel.zef"), brennwertkessel(brennwert, pp)});
     for (const auto &b : beispiele) {
         Projekt p = b.second;
         if (!p.speichern(ordner.filePath(b.first), &grund)) {

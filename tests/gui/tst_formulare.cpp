@@ -1613,7 +1613,7 @@ void TstFormulare::bauteileUndLeereZellen_data()
         << QStringList{QStringLiteral("Nebenluftvorrichtung=wirksam"), QStringLiteral("Rauchsauger=nicht erforderlich")}
         << "" << "";
     // Ein Geraet im Ueberdruck mit einem Rauchsauger fuer feste Brennstoffe:
-    // nicht erforderlich, wo P_ZOe − P_ZO haelt (43,60 Pa nach der Konsole),
+    // nicht erforderlich, wo P_ZOe − P_ZO haelt (43,69 Pa nach der Konsole),
     // mit 40 m Verbindungsstueck erforderlich und nicht einsetzbar (P_ZOe −
     // P_ZO −70,34 Pa, P_ZOe − P_B −41,71 Pa); fuer Gas nicht zugelassen
     const QString rsa = QStringLiteral("</Luftleitung>|</Luftleitung>\n<RSA>\nHersteller=Zugtechnik\nTyp=RS 250\n"
@@ -1623,7 +1623,7 @@ void TstFormulare::bauteileUndLeereZellen_data()
                                        "MaxVolumenstrom=0\nFoerderdruck=0\n</RSA>");
     QTest::newRow("Überdruck mit Rauchsauger, nicht erforderlich")
         << "brennwertkessel.zef" << QStringList{QStringLiteral("vorhandenRS=0|vorhandenRS=1"), rsa}
-        << QStringList{QStringLiteral("Rauchsauger=nicht erforderlich (PZOe − PZO = 43,60 Pa ohne ihn erfüllt, für "
+        << QStringList{QStringLiteral("Rauchsauger=nicht erforderlich (PZOe − PZO = 43,69 Pa ohne ihn erfüllt, für "
                                       "diese Feuerstätte nicht zugelassen: Einsatzbereich feste Brennstoffe)")}
         << "" << "";
     QTest::newRow("Überdruck mit Rauchsauger, verfehlt")
@@ -1634,7 +1634,7 @@ void TstFormulare::bauteileUndLeereZellen_data()
                                       "PB = −41,71 Pa NICHT erfüllt, für diese Feuerstätte nicht zugelassen: "
                                       "Einsatzbereich feste Brennstoffe)")}
         << "" << "";
-    // Mit 40 Pa Unterdruck im Verbund haelt P_ZOe − P_ZO (7,60 Pa), P_ZOe −
+    // Mit 40 Pa Unterdruck im Verbund haelt P_ZOe − P_ZO (7,69 Pa), P_ZOe −
     // P_B nicht (−4,93 Pa, Konsole): erforderlich, nie "nicht erforderlich"
     QTest::newRow("Überdruck mit Rauchsauger, PZOe − PB verfehlt")
         << "brennwertkessel.zef"

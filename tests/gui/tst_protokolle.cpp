@@ -342,7 +342,9 @@ void TstProtokolle::beispiele_data()
     };
     const Beispiel beispiele[] = {
         {"backofen.zef", "Bäckerei Lechner", "Handwerklich erstellt", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
-        {"brennwertkessel.zef", "Familie Yilmaz", "Donautherm", "Kunststoffrohr (PP), einwandig, Wangendicke 0,002 m", "Erdgas H mit Gebläse"},
+        // PP-System der Herstellerdatenbank im hinterluefteten Schacht: nur das Rohr
+        {"brennwertkessel.zef", "Familie Yilmaz", "Donautherm", "2 mm Kunststoff-Abgas Hanse, PP Abgasleitung, starr",
+         "Erdgas H mit Gebläse"},
         {"einsatzrohr_nlv.zef", "Herr Özdemir", "Kesselbau KG",
          // Rohr 130 mm im Schacht 200 mm: (200 - 130) / 2 - 0,6 = 34,4 mm Luftschicht
          "0,6 mm Edelstahl + 34,4 mm geschlossener Luftschicht + 240 mm Mauerwerk ab 24 cm Dicke", "Heizöl EL"},

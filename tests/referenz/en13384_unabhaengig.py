@@ -22,15 +22,14 @@ tragen die Zahlen als Konstanten.
 
 Abgedeckt: Verbindungsstueck und Schornstein (beliebig viele Abschnitte),
 Schichtwaende mit temperaturabhaengiger Waermeleitfaehigkeit und Luftschichten,
-Bauart-Katalog, Einsatzrohr (auch hinterlueftet), Kopfdaemmung, kaeltester
+Bauart-Katalog, Einsatzrohr (auch hinterlueftet und als System), Kopfdaemmung, kaeltester
 innerer Abschnitt, Winddruck, Nebenluftvorrichtung (im Verbindungsstueck und
 im Schornstein), Zuluftleitung, Ueberdruckgeraete, Nassbetrieb, alle 17
 Brennstoffe, Luft-Abgas-Systeme aller vier Bauarten (2 bis 5, ohne
 Zwischenlaenge und ohne Nebenluft im Luft-Abgas-Teil), das erste Stueck
 des Verbindungsstuecks mit den Massen des Stutzens (VSGleichStutzen). Nicht
 abgedeckt:
-Stroemungssicherung, Hosenrohr, Einsatzrohr unter oder ueber dem Schacht
-und System-Einsatzrohre.
+Stroemungssicherung, Hosenrohr, Einsatzrohr unter oder ueber dem Schacht.
 
 Gesetzte Feuerstaetten (Projektart ausser 2) bekommen ihre Abgaswerte aus
 den Vergleichsrechnungen der Oefen (ofen_gemauert.py, ofen_unabhaengig.py),
@@ -692,9 +691,25 @@ class Rechnung:
                 raise NotImplementedError('Einsatzrohr unter dem Schacht')
             schichten = ''
             if int(zahl(lp.get('istSystem'))):
-                raise NotImplementedError('System-Einsatzrohr')
-            n['Rauhigkeit'] = lp.get('Rauhigkeit', '0')
-            schichten += '%s:%s:%s;' % (lp.get('BauartBez'), lp.get('BauartDicke'), lp.get('Bauart'))
+                # Rohr eines Systems: seine Wanddicke, sein Waermedurchlass-
+                # widerstand (auf D_h bezogen, als gleichwertige Leitfaehigkeit
+                # der Schicht; ohne Widerstand zaehlt nur die Dicke) und seine
+                # Rauigkeit in m
+                self.geometrie(n)
+                dh = n['Dh']
+                dicke = zahl(lp.get('BauartDicke'))
+                r_sys = zahl(lp.get('WdW'))
+                lam = 0.0
+                if r_sys > 0 and dicke > 0:
+                    lam = dh / (2 * r_sys) * math.log((dh + 2 * dicke / 1000) / dh)
+                    if int(zahl(n['Form'])) in (1, 2):
+                        lam *= 1.1
+                n['WRauhigkeit'] = lp.get('WRauhigkeit', '0')
+                n['wRauh'] = True
+                schichten += '%s, %s:%s:-1:%r;' % (lp.get('Hersteller'), lp.get('Typ'), lp.get('BauartDicke'), lam)
+            else:
+                n['Rauhigkeit'] = lp.get('Rauhigkeit', '0')
+                schichten += '%s:%s:%s;' % (lp.get('BauartBez'), lp.get('BauartDicke'), lp.get('Bauart'))
             daemmung = int(zahl(lp.get('Daemmung'))) > 0
             luft = c
             if daemmung and int(zahl(lp.get('DaemmungGestopft'))):

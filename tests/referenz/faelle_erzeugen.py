@@ -181,6 +181,12 @@ def main():
     t = setze(las, 'Schornstein', 'Bauart', '5')
     schreibe('ref_las_nebenliegend_waagerecht_konzentrisch.zef', t)
 
+    # Die Brennwerttherme bei Teillast (ihr zweiter Betriebsfall, 8,75 kW,
+    # 33 Grad am Stutzen) an derselben Anlage: PP-System im hinterluefteten
+    # Schacht
+    bwk = lies('brennwertkessel.zef')
+    schreibe('ref_brennwertkessel_teillast.zef', setze(bwk, 'WE', 'BW', '1'))
+
     # Grundofen nach DIN EN 15544: ovaler Brennraum; und auf 1500 m mit
     # einer Verbrennungsluftleitung (der Luftbedarf ist ein Normvolumen)
     ofen = lies('grundofen_15544.zef')
