@@ -237,6 +237,19 @@ void anhaengen(QString &name, const QString &bezeichnung)
     name += bezeichnung;
 }
 
+// Die Schichten einer Wand aus Einzelschichten ("Index:mm;…"), ohne die
+// ohne Dicke: je Schicht ihr Baustoff und ihre Dicke in mm
+template<typename F>
+void jedeSchicht(const QString &einzelSchichten, F f)
+{
+    for (const QString &schicht : einzelSchichten.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList felder = schicht.split(QLatin1Char(':'));
+        const double mm = felder.size() > 1 ? FormularDaten::zahl(felder.at(1)) : 0.0;
+        if (mm > 0)
+            f(BaustoffKatalog::instanz()->baustoffAusSchicht(schicht), mm);
+    }
+}
+
 // Erster Abschnitt der Abgasanlage: beim Schornstein mit Einsatzrohr die
 // Sicht der letzten Rechnung (Rohr, Luftschicht, Schacht), sonst der erste
 // Schornsteinabschnitt.
@@ -441,14 +454,10 @@ Luftschacht luftschacht(const Projekt &p)
     l.name = bauart == 4 || bauart == 5 ? QCoreApplication::translate("FormularWerte", "Luftschacht (nebenliegend)")
                                         : QCoreApplication::translate("FormularWerte", "Luftschacht");
     if (schacht.istEinzelSchichten) {
-        for (const QString &schicht : schacht.EinzelSchichten.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const QStringList felder = schicht.split(QLatin1Char(':'));
-            const double mm = felder.size() > 1 ? FormularDaten::zahl(felder.at(1)) : 0.0;
-            if (mm <= 0)
-                continue;
-            anhaengen(l.baustoff, BaustoffKatalog::instanz()->baustoffAusSchicht(schicht).Bezeichnung);
+        jedeSchicht(schacht.EinzelSchichten, [&l](const NormBaustoff &b, double mm) {
+            anhaengen(l.baustoff, b.Bezeichnung);
             l.dicke += mm / 10.0;
-        }
+        });
     } else if (schacht.istSystem) {
         l.baustoff = schacht.Hersteller + QStringLiteral(", ") + schacht.Typ;
         l.dicke = schacht.MantelDicke * 100.0;
@@ -724,16 +733,11 @@ QMap<QString, QVariant> anlage5(Projekt &p)
         QString werkstoff;
         double daemmung = 0;
         if (v.istEinzelSchichten) {
-            for (const QString &schicht : v.EinzelSchichten.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-                const QStringList felder = schicht.split(QLatin1Char(':'));
-                const double mm = felder.size() > 1 ? FormularDaten::zahl(felder.at(1)) : 0.0;
-                if (mm <= 0)
-                    continue;
-                const NormBaustoff b = BaustoffKatalog::instanz()->baustoffAusSchicht(schicht);
+            jedeSchicht(v.EinzelSchichten, [&](const NormBaustoff &b, double mm) {
                 anhaengen(werkstoff, b.Bezeichnung);
                 if (b.Daemmung && b.Index >= 0)
                     daemmung += mm / 10.0;
-            }
+            });
         } else if (v.istSystem) {
             werkstoff = v.Hersteller + QStringLiteral(", ") + v.Typ;
         } else if (v.Bauart >= 1) {

@@ -46,6 +46,7 @@
 #include "protokolle/dlgabnahme.h"
 #include "protokolle/dlgwartung.h"
 #include "protokolle/wgtauftrag.h"
+#include "protokolle/protokollausgabe.h"
 #include "protokolle/wgtkonferkl.h"
 #include "rahmen/mwwzefrol.h"
 #include "rahmen/seitenfabrik.h"
@@ -1207,9 +1208,7 @@ void TstFormulare::luftversorgungInAllenDokumenten()
         s.zeigeEingaben();
         s.speichereEingaben();
         QString html;
-        QVERIFY(ProtokollVorlage::lesen(global->RAusdruckVorlagenDir + "/auftrag.html",
-                                        ProtokollVorlage::Kodierung::AusHtml, &html));
-        p->konfErkl.ersetzePlatzhalter(html);
+        QVERIFY(ProtokollAusgabe::seitenVorlage(QStringLiteral("/auftrag.html"), &html));
         protokollPruefen(gelesen(html), "Auftrag");
     }
     {
@@ -2062,9 +2061,7 @@ void TstFormulare::zeilenWieDasProjekt()
         s.zeigeEingaben();
         s.speichereEingaben();
         QString html;
-        QVERIFY(ProtokollVorlage::lesen(global->RAusdruckVorlagenDir + "/auftrag.html",
-                                        ProtokollVorlage::Kodierung::AusHtml, &html));
-        p->konfErkl.ersetzePlatzhalter(html);
+        QVERIFY(ProtokollAusgabe::seitenVorlage(QStringLiteral("/auftrag.html"), &html));
         lesen(QStringLiteral("auftrag"), html, AusdruckRegeln::Protokoll, true);
     }
     {

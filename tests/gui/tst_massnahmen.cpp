@@ -33,6 +33,15 @@ void ablegen(QWidget *w, const QString &name)
     bild.save(QString::fromLocal8Bit(ordner) + "/" + name + ".png");
 }
 
+// Der Bereich des Laufs, so wie ihn der Dialog aus dem Projekt liest
+void bereichSetzen(Projekt *p, double abmMin, double abmMax, double hoeheMin, double hoeheMax)
+{
+    p->optAbmMin = abmMin;
+    p->optAbmMax = abmMax;
+    p->optHoeheMin = hoeheMin;
+    p->optHoeheMax = hoeheMax;
+}
+
 QStringList meldungen;
 void merken(Meldung::Art, const QString &titel, const QString &text)
 {
@@ -118,10 +127,7 @@ void TstMassnahmen::optAbbrechenLaesstProjekt()
 {
     laden(QStringLiteral("kaminofen_edelstahl.zef"));
     Projekt *p = Projekt::instanz();
-    p->optAbmMin = 0.12;
-    p->optAbmMax = 0.2;
-    p->optHoeheMin = 5.0;
-    p->optHoeheMax = 9.0;
+    bereichSetzen(p, 0.12, 0.2, 5.0, 9.0);
     const QString vorher = p->alsText();
     dlgOpt dlg;
     dlg.berechnen();
@@ -144,10 +150,7 @@ void TstMassnahmen::optStop()
 {
     laden(QStringLiteral("kaminofen_edelstahl.zef"));
     Projekt *p = Projekt::instanz();
-    p->optAbmMin = 0.1;
-    p->optAbmMax = 0.3;
-    p->optHoeheMin = 3.0;
-    p->optHoeheMax = 12.0;
+    bereichSetzen(p, 0.1, 0.3, 3.0, 12.0);
     const QString vorher = p->alsText();
     dlgOpt dlg;
     dlg.show();
@@ -163,10 +166,7 @@ void TstMassnahmen::optDoppelklickWaehrendLauf()
 {
     laden(QStringLiteral("kaminofen_edelstahl.zef"));
     Projekt *p = Projekt::instanz();
-    p->optAbmMin = 0.1;
-    p->optAbmMax = 0.3;
-    p->optHoeheMin = 3.0;
-    p->optHoeheMax = 12.0;
+    bereichSetzen(p, 0.1, 0.3, 3.0, 12.0);
     dlgOpt dlg;
     dlg.show();
     QTimer::singleShot(0, &dlg, [&dlg]() { emit dlg.kennlOpt1->selected(0.17, 6.5); });
@@ -182,10 +182,7 @@ void TstMassnahmen::optUebernehmen()
 {
     laden(QStringLiteral("kaminofen_edelstahl.zef"));
     Projekt *p = Projekt::instanz();
-    p->optAbmMin = 0.12;
-    p->optAbmMax = 0.2;
-    p->optHoeheMin = 5.0;
-    p->optHoeheMax = 9.0;
+    bereichSetzen(p, 0.12, 0.2, 5.0, 9.0);
     dlgOpt dlg;
     dlg.berechnen();
     QVERIFY(dlg.pbOkh->isVisibleTo(&dlg));
@@ -305,10 +302,7 @@ void TstMassnahmen::optNichtBerechnet()
 {
     laden(QStringLiteral("gasgeraet_las.zef"));
     Projekt *p = Projekt::instanz();
-    p->optAbmMin = 0.25;
-    p->optAbmMax = 0.3;
-    p->optHoeheMin = 5.0;
-    p->optHoeheMax = 9.0;
+    bereichSetzen(p, 0.25, 0.3, 5.0, 9.0);
     const QHOptErgebnis e = QHOptimierung::rechnen(*p, QHOptBereich{ 0.25, 0.3, 5.0, 9.0, 0.0 });
     QVERIFY(e.punkte.isEmpty() && e.rechenlaeufe > 0);
     QCOMPARE(e.aufgegangen, 0);

@@ -80,9 +80,7 @@ QString protokollHtml(Art art, KonfErklDaten *benutzt)
         s.zeigeEingaben();
         s.speichereEingaben();
         QString html;
-        ProtokollVorlage::lesen(global->RAusdruckVorlagenDir + "/auftrag.html",
-                                ProtokollVorlage::Kodierung::AusHtml, &html);
-        Projekt::instanz()->konfErkl.ersetzePlatzhalter(html);
+        ProtokollAusgabe::seitenVorlage(QStringLiteral("/auftrag.html"), &html);
         *benutzt = k;
         return html;
     }
@@ -880,12 +878,14 @@ void TstProtokolle::daemmstoffliste()
     const QString liste = global->WIniDir + QStringLiteral("/dsliste.ini");
     QFile::remove(liste);
     QString gewaehlt;
-    wgtKonfErkl::menuZeigen = [&](QMenu *menu, const QPoint &) -> QAction * {
+    // waehlt im Menue den Eintrag, der in gewaehlt steht
+    const auto eintragWaehlen = [&](QMenu *menu, const QPoint &) -> QAction * {
         for (QAction *a : menu->actions())
             if (a->text() == gewaehlt)
                 return ausloesen(a);
         return nullptr;
     };
+    wgtKonfErkl::menuZeigen = eintragWaehlen;
     wgtKonfErkl s;
     s.zeigeEingaben();
     s.checkBoxErsatz1->click();
@@ -920,12 +920,7 @@ void TstProtokolle::daemmstoffliste()
     QFile::remove(liste);
     QVERIFY(QDir().mkpath(liste));
     gewaehlt = QStringLiteral("Dämmstoff in die Liste eintragen");
-    wgtKonfErkl::menuZeigen = [&](QMenu *menu, const QPoint &) -> QAction * {
-        for (QAction *a : menu->actions())
-            if (a->text() == gewaehlt)
-                return ausloesen(a);
-        return nullptr;
-    };
+    wgtKonfErkl::menuZeigen = eintragWaehlen;
     s.lineEditTypDSWand->setText(QStringLiteral("Platte C"));
     s.tbDSWand->click();
     QVERIFY(QFileInfo(liste).isDir());
