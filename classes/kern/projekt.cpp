@@ -790,6 +790,7 @@ void Projekt::zuruecksetzen()
     fehlerListe.clear();
     pruefung = Pruefstand();
     dateiText.clear();
+    mitUnbekanntem = false;
 }
 
 QString Projekt::kopfSchreiben() const
@@ -938,8 +939,14 @@ void Projekt::lesenText(const QString &text)
     // verlusteBeimSpeichern).
     const QString roh = tafBloeckeHeraus(text, &taf, &tafFehler, &nummern);
     pruefung.beimLesen = tafFehler + wb::lesenPruefen(roh, &nummern);
-    if (!pruefung.beimLesen.isEmpty())
+    if (!pruefung.beimLesen.isEmpty()) {
         dateiText = text;
+    } else if (::unbekannteAbschnitte(text)) {
+        // Ein Abschnitt, den das Programm nicht kennt, fiele beim Speichern
+        // sonst ohne ein Wort weg: verglichen wird davor
+        dateiText = text;
+        mitUnbekanntem = true;
+    }
     // Gelesen wird ohne Steuerzeichen (der Befund oben nennt jedes): so
     // nimmt ein Datensatz, was das Speichern schreibt, und eine gespeicherte
     // Datei liest sich wie beim ersten Mal
@@ -1196,15 +1203,14 @@ QVector<wb::Befund> Projekt::geltendeLesebefunde(const QString &text) const
     return gelten;
 }
 
-QStringList Projekt::verlusteBeimSpeichern()
+namespace {
+
+// Was die gespeicherte Datei mit dem Text beim naechsten Lesen nicht mehr
+// zeigte, je Meldung einmal
+QStringList nichtMehrGezeigt(const QVector<wb::Befund> &gelten, const QString &text)
 {
-    const QString text = alsText();
-    const QVector<wb::Befund> gelten = geltendeLesebefunde(text);
-    QStringList verluste;
-    if (gelten.isEmpty())
-        return verluste;
-    // Was die gespeicherte Datei beim naechsten Lesen nicht mehr zeigte
     const QSet<QString> danach = befundVerzeichnis(lesebefunde(text));
+    QStringList verluste;
     QSet<QString> genannt;
     for (const wb::Befund &b : gelten)
         if (!danach.contains(befundSchluessel(b)) && !genannt.contains(b.meldung)) {
@@ -1212,6 +1218,53 @@ QStringList Projekt::verlusteBeimSpeichern()
             verluste << b.meldung;
         }
     return verluste;
+}
+
+// Ein Schluessel, den die Datei mehrmals nennt (doppelteMerken: die Werte,
+// mit Zeilenvorschub verbunden), nur noch mit dem Wert, den der Datensatz
+// las (der letzten Zeile); true, wenn es einen gab
+bool einmalSchreiben(wb::Dateiwerte &werte)
+{
+    bool gab = false;
+    for (wb::Dateiwert &d : werte) {
+        const QString trenner = QLatin1Char('\n') + d.schluessel + QLatin1Char('=');
+        const int letzte = d.text.lastIndexOf(trenner);
+        if (letzte < 0)
+            continue;
+        d.text = d.text.mid(letzte + trenner.size());
+        gab = true;
+    }
+    return gab;
+}
+
+} // namespace
+
+QStringList Projekt::verlusteBeimSpeichern()
+{
+    const QString text = alsText();
+    const QVector<wb::Befund> gelten = geltendeLesebefunde(text);
+    if (gelten.isEmpty())
+        return QStringList();
+    // Was die gespeicherte Datei beim naechsten Lesen nicht mehr zeigte.
+    // Ein Schluessel zweimal bleibt so gespeichert, bis der Benutzer
+    // entscheidet; fragt das Speichern aber, speichert "Trotzdem speichern",
+    // was das Programm zeigt (doppelteEntscheiden): auch er faellt dann weg.
+    const QStringList verluste = nichtMehrGezeigt(gelten, text);
+    if (verluste.isEmpty())
+        return verluste;
+    wb::Dateiwerte einmal = dateiwerte;
+    if (!einmalSchreiben(einmal))
+        return verluste;
+    einmal.swap(dateiwerte);
+    const QString entschieden = alsText();
+    einmal.swap(dateiwerte);
+    return nichtMehrGezeigt(gelten, entschieden);
+}
+
+void Projekt::doppelteEntscheiden()
+{
+    if (einmalSchreiben(dateiwerte))
+        pruefung.gefaellt = false;
 }
 
 QStringList Projekt::verlusteGegenDatei(const QString &geschrieben) const
@@ -1223,10 +1276,14 @@ QStringList Projekt::verlusteGegenDatei(const QString &geschrieben) const
 
 void Projekt::gespeichertAls(const QString &text)
 {
+    // Was das Programm nicht kennt, hat die gespeicherte Datei nicht mehr
+    mitUnbekanntem = false;
     // Ein Schluessel, den die Datei zweimal hat, sperrt weiter (wie in der
     // Konsole), was sie nicht mehr hat, nicht mehr.
-    if (pruefung.beimLesen.isEmpty())
+    if (pruefung.beimLesen.isEmpty()) {
+        dateiText.clear();
         return;
+    }
     pruefung.beimLesen = lesebefunde(text);
     pruefung.gefaellt = false;
     dateiText = pruefung.beimLesen.isEmpty() ? QString() : text;

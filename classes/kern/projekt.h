@@ -98,6 +98,16 @@ public:
     // eine Zeile in den Worten der Seiten (speicherVerluste), leer bei einer
     // Datei ohne solche Befunde.
     QStringList verlusteGegenDatei(const QString &geschrieben) const;
+    // Die Datei hatte einen Abschnitt, den das Programm nicht kennt (auch
+    // ohne jeden Befund): das Speichern schreibt ihn nicht, das Hauptfenster
+    // vergleicht davor mit der Datei und fragt (verlusteGegenDatei nennt
+    // ihn). Bis zum Speichern.
+    bool unbekannteAbschnitte() const { return mitUnbekanntem; }
+    // Nach "Trotzdem speichern" gilt, was das Programm zeigt: ein Schluessel,
+    // den die Datei in einem Abschnitt zweimal nennt, steht gespeichert
+    // einmal da, mit dem Wert, den der Datensatz las (verlusteBeimSpeichern
+    // nennt das, sobald das Speichern fragt).
+    void doppelteEntscheiden();
     // Von nun an gilt, was das Lesen des Texts einer eben gespeicherten
     // Datei faende (wie nach speichern, ohne zu schreiben: fuer eine Kopie,
     // die zeigt, was das Speichern danach rechnet).
@@ -337,6 +347,7 @@ private:
     // Der Text der Datei, solange das Lesen darin fand, was das Speichern
     // nicht behaelt (sonst leer): verlusteGegenDatei vergleicht mit ihm
     QString dateiText;
+    bool mitUnbekanntem = false;   // unbekannteAbschnitte
     // Die Befunde des Lesens, die beim Projekttext text noch gelten
     QVector<wb::Befund> geltendeLesebefunde(const QString &text) const;
 };

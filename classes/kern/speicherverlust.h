@@ -18,4 +18,11 @@
 // der Datei; linear in der Laenge beider Texte.
 QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben);
 
+// Ob der Text einer Datei einen Abschnitt hat, den das Lesen uebergeht und
+// das Speichern nicht schreibt: einen, den das Programm nicht kennt, oben,
+// im Kopf, in den Formulardaten oder in einem Abschnitt, der ihn nicht
+// liest. Dann fragt das Speichern, bevor er wegfaellt (speicherVerluste
+// nennt ihn "Unbekannter Abschnitt: ab Zeile N"). Linear in der Laenge.
+bool unbekannteAbschnitte(const QString &dateiText);
+
 #endif // SPEICHERVERLUST_H

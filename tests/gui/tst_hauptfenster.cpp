@@ -1378,6 +1378,7 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<bool>("fragt");     // ob das Speichern fragt, was wegfaellt
     QTest::addColumn<int>("antwort");    // 0 trotzdem speichern, 1 nicht speichern
+    QTest::addColumn<int>("code");       // was die Konsole zur Datei sagt (0: sie rechnet)
     bool ok = false;
     const QString kaminofen = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
     QVERIFY(ok);
@@ -1390,12 +1391,12 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     // erfuellt"), die gespeicherte Datei hatte beide Zeilen und die Konsole
     // lehnte sie ab
     QTest::newRow("Schluessel zweimal") << QString(kaminofen).replace("\nLaenge=1.2\n", "\nLaenge=1.2\nLaenge=6\n")
-                                        << "zweimal" << false << 1;
+                                        << "zweimal" << false << 1 << 4;
     // Vorher: gespeichert stand ein VS0 mit Laenge 6 da, der Abschnitt mit
     // 1,2 m war verloren, und die Kopie rechnete (6,00 / 15,76 / 5,19)
     const QString zweiVS0 = QString(kaminofen).insert(e, QString(vs0).replace("\nLaenge=1.2\n", "\nLaenge=6\n"));
-    QTest::newRow("Abschnitt zweimal, nicht gespeichert") << zweiVS0 << "mehr als einmal" << true << 1;
-    QTest::newRow("Abschnitt zweimal, trotzdem gespeichert") << zweiVS0 << "mehr als einmal" << true << 0;
+    QTest::newRow("Abschnitt zweimal, nicht gespeichert") << zweiVS0 << "mehr als einmal" << true << 1 << 4;
+    QTest::newRow("Abschnitt zweimal, trotzdem gespeichert") << zweiVS0 << "mehr als einmal" << true << 0 << 4;
     // Ein Formularblock oben und, geaendert, im Kopf: vorher rechneten
     // Konsole und Fenster, nur das Speichern fragte
     auto formularImKopf = [&kaminofen](const QString &name, const QString &alt, const QString &neu) {
@@ -1408,9 +1409,9 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     const QString bimschv = formularImKopf("BImsSchV", "\nheizlastDIN12831=0\n", "\nheizlastDIN12831=7\n");
     QVERIFY(konfErkl.count("<KonfErkl>") == 2 && bimschv.count("heizlastDIN12831=7") == 1);
     QTest::newRow("Erklaerung oben und im Kopf, nicht gespeichert")
-        << konfErkl << "»KonfErkl« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 1;
+        << konfErkl << "»KonfErkl« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 1 << 4;
     QTest::newRow("Ableitbedingungen oben und im Kopf, trotzdem gespeichert")
-        << bimschv << "»BImsSchV« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0;
+        << bimschv << "»BImsSchV« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0 << 4;
     // Die Zuege einer aelteren Datei oben und im Kopf: vorher rechneten
     // Konsole und Fenster mit beiden vermengt, und das Speichern fragte nicht
     QString aeltere = QString(kaminofen).replace("ProgramVersion=5.59", "ProgramVersion=4.10");
@@ -1418,20 +1419,42 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     aeltere.insert(aeltere.indexOf("</Projekt>\n"), "<Zuege1>\n1#1#0.6#0#18#18\n</Zuege1>\n");
     QTest::newRow("Zuege oben und im Kopf, trotzdem gespeichert")
         << aeltere + "<Zuege1>\n1#1#0.9#0#18#18\n</Zuege1>\n"
-        << "»Zuege1« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0;
+        << "»Zuege1« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0 << 4;
     // Vorher: ohne Meldung geoeffnet, ohne Rauchsauger gerechnet, und
     // gespeichert war der Kopf leer
     const QString rauchsauger = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/rauchsauger.zef"), &ok);
     QVERIFY(ok);
     QTest::newRow("ohne </Projekt>") << QString(rauchsauger).replace("\n</Projekt>\n", "\n")
-                                     << "»Projekt« (Zeile ...) hat keine Schlussmarke" << true << 0;
+                                     << "»Projekt« (Zeile ...) hat keine Schlussmarke" << true << 0 << 4;
     // Ein Steuerzeichen in einer Marke, sichtbar zitiert: vorher zeigten
     // Konsole und Fehlerliste "(»«)" (die Marke galt als Markierung)
     const QString nlv = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/einsatzrohr_nlv.zef"), &ok);
     QVERIFY(ok && nlv.contains("\n<NLV>\n"));
     QTest::newRow("Steuerzeichen in einer Marke")
         << QString(nlv).replace("\n<NLV>\n", QStringLiteral("\n<NLV") + QChar(0x15) + QStringLiteral(">\n"))
-        << "U+0015 (»<NLV[U+0015]>«)" << true << 0;
+        << "U+0015 (»<NLV[U+0015]>«)" << true << 0 << 4;
+    // Ein Abschnitt, den das Programm nicht kennt, in einer Datei ohne
+    // Befund, oben und im offenen Kamin: Konsole und Fenster rechnen, das
+    // Speichern fragt, bevor er wegfaellt (vorher ohne ein Wort)
+    const QString glastuer = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_glastuer.zef"), &ok);
+    QVERIFY(ok);
+    const QString zukunft = QStringLiteral("<Zukunft1>\nNeu1=1\n</Zukunft1>\n");
+    QTest::newRow("unbekannter Abschnitt oben, trotzdem gespeichert")
+        << glastuer + zukunft << "Unbekannter Abschnitt: ab Zeile ..." << true << 0 << 0;
+    const QString kamin = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/offener_kamin.zef"), &ok);
+    QVERIFY(ok && kamin.contains("</OFKA>\n"));
+    QTest::newRow("unbekannter Abschnitt im offenen Kamin, nicht gespeichert")
+        << QString(kamin).insert(kamin.indexOf("</OFKA>\n"), zukunft) << "Unbekannter Abschnitt: ab Zeile ..." << true << 1
+        << 0;
+    QTest::newRow("unbekannter Abschnitt im offenen Kamin, trotzdem gespeichert")
+        << QString(kamin).insert(kamin.indexOf("</OFKA>\n"), zukunft) << "Unbekannter Abschnitt: ab Zeile ..." << true << 0
+        << 0;
+    // Formulardaten ohne Schlussmarke vorn im Kopf, die Bezeichnung darin:
+    // vorher stand sie gespeichert zweimal im Kopf, und Konsole und Fenster
+    // lehnten die gespeicherte Datei weiter ab
+    QTest::newRow("Formulardaten ohne Schlussmarke im Kopf, trotzdem gespeichert")
+        << QString(glastuer).replace("<Projekt>\n", "<Projekt>\n<TAFData>\nBezeichnung=Formular\n")
+        << "»Bezeichnung« steht im Abschnitt »Projekt« zweimal" << true << 0 << 4;
 }
 
 // Was das Lesen im Text der Datei fand, entscheidet der Benutzer, nicht das
@@ -1445,20 +1468,27 @@ void TstHauptfenster::beschaedigtSpeichern()
     QFETCH(QString, meldung);
     QFETCH(bool, fragt);
     QFETCH(int, antwort);
+    QFETCH(int, code);
     const QString original = global->WProjektenDir + "/beschaedigt.zef";
     QVERIFY(schreibeTextDatei(original, text));
     int code0 = 0;
     const QString aus0 = konsoleImProzess(original, &code0);
-    QVERIFY2(code0 == 4 && aus0.contains(meldung), qPrintable(aus0));
-
-    QVERIFY(fenster->oeffneProjekt(original));
-    QCOMPARE(fensterZahlen(), QString());
-    // die Fehlerliste, wie das Fenster sie zeigt
+    QCOMPARE(code0, code);
     static const QRegularExpression nummer(QStringLiteral("Zeile \\d+"));
-    wgtAusgabeFehler liste;
-    liste.showFehler(Projekt::instanz()->fehlerListe);
-    const QString fehlerliste = liste.textBrowser->toPlainText().replace(nummer, QStringLiteral("Zeile ..."));
-    QVERIFY2(fehlerliste.contains(meldung), qPrintable(fehlerliste));
+    QVERIFY(fenster->oeffneProjekt(original));
+    if (code == 0) {
+        // Ohne Befund rechnen Konsole und Fenster gleich
+        QCOMPARE(fensterZahlen(), aus0);
+        QVERIFY(!fenster->istGeaendert());
+    } else {
+        QVERIFY2(aus0.contains(meldung), qPrintable(aus0));
+        QCOMPARE(fensterZahlen(), QString());
+        // die Fehlerliste, wie das Fenster sie zeigt
+        wgtAusgabeFehler liste;
+        liste.showFehler(Projekt::instanz()->fehlerListe);
+        const QString fehlerliste = liste.textBrowser->toPlainText().replace(nummer, QStringLiteral("Zeile ..."));
+        QVERIFY2(fehlerliste.contains(meldung), qPrintable(fehlerliste));
+    }
 
     const QString kopie = global->WProjektenDir + "/beschaedigt_kopie.zef";
     QFile::remove(kopie);
@@ -1478,9 +1508,9 @@ void TstHauptfenster::beschaedigtSpeichern()
         QVERIFY2(!frage.contains(zusammen), qPrintable(frage));
     }
     if (antwort != 0 && fragt) {
-        // Nicht gespeichert: nichts geschrieben, und das Fenster lehnt weiter ab
+        // Nicht gespeichert: nichts geschrieben, und das Fenster urteilt wie vorher
         QVERIFY(!QFileInfo::exists(kopie));
-        QCOMPARE(fensterZahlen(), QString());
+        QCOMPARE(fensterZahlen(), code == 0 ? aus0 : QString());
         return;
     }
     QVERIFY(QFileInfo::exists(kopie));
@@ -1492,8 +1522,20 @@ void TstHauptfenster::beschaedigtSpeichern()
         QCOMPARE(aus1, aus0);
     }
     QCOMPARE(fensterZahlen(), code1 == 0 ? aus1 : QString());
-    if (fragt)
+    if (fragt) {
+        // Gespeichert ist, was das Fenster zeigt: die Kopie fragt nicht mehr
+        // und wird beim naechsten Speichern nicht anders
+        bool gelesen = false;
+        const QString gespeichert = leseTextDatei(kopie, &gelesen);
+        QVERIFY(gelesen);
+        QVERIFY2(!gespeichert.contains(QStringLiteral("Zukunft1")) && gespeichert.count("\nBezeichnung=Formular\n") == 0,
+                 qPrintable(gespeichert));
+        QVERIFY(fenster->oeffneProjekt(kopie));
+        fenster->fileSave();
+        QCOMPARE(fragen.size(), 1);
+        QCOMPARE(leseTextDatei(kopie, &gelesen), gespeichert);
         return;
+    }
 
     // Der Benutzer gibt die Laenge ein: das Urteil folgt dem Projekt, wie es
     // nun ist (die Zahlen des Beispiels, wie in gespeichertWiederGerechnet)
@@ -1522,7 +1564,7 @@ void TstHauptfenster::speicherVerlusteVergleich_data()
                                        << "<Schornstein>\n</Schornstein>\n" << QStringList();
     QTest::newRow("Abschnitt zweimal") << "<VS0>\nLaenge=1.2\n</VS0>\n<VS0>\nLaenge=6\n</VS0>\n"
                                        << "<VS0>\nLaenge=1.2\n</VS0>\n"
-                                       << QStringList{"Verbindungsstück: 1. Abschnitt, weitere Fassung ab Zeile 4"};
+                                       << QStringList{"Verbindungsstück, 1. Abschnitt, weitere Fassung ab Zeile 4: Gestreckte Länge"};
     QTest::newRow("Unterabschnitt fehlt")
         << "<Luftleitung>\n<ZLAbschnitt>\nLaenge=1\n</ZLAbschnitt>\n<ZLAbschnitt>\nLaenge=2\n</ZLAbschnitt>\n"
            "</Luftleitung>\n"
