@@ -461,6 +461,13 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
                                              "Tiefe=%1<0\nHoehe=%2<1\n</Grundofen15544>\n");
     QTest::newRow("Brennraum nach DIN EN 15544")
         << brennraum.arg(42.9).arg(75.2) << brennraum.arg(48.5).arg(84.8) << QStringList{"Grundofen: Brennraumhöhe"};
+    // Ebenso die Nennwaermeleistung des Herdes aus seinen Flaechen (vorher
+    // nannte ein Herd zweimal mit anderem Werkstoff der Platte sie in beiden
+    // Fassungen verloren)
+    const QString herd = QStringLiteral("<Projekt>\nAuswahlWE=5\n</Projekt>\n<Herd>\nNennLeistung=%1<%2\n</Herd>\n");
+    QTest::newRow("Herd rechnet seine Leistung") << herd.arg(5.32).arg(0) << herd.arg(5.25).arg(0) << QStringList();
+    QTest::newRow("Herd, Leistung eingegeben") << herd.arg(5.32).arg(1) << herd.arg(5.25).arg(1)
+                                               << QStringList{"Herd: Nennwärmeleistung"};
     // Eine weitere Fassung, die der Leser mit der ersten als eine nimmt (die
     // spaetere Zeile gilt): verloren ist, was gespeichert nicht dasteht, hier
     // der Wert der ersten (vorher "weitere Fassung ab Zeile 5", die gespeichert steht)

@@ -625,9 +625,9 @@ bool vonDerRechnung(const QString &oben, const QString &schluessel, const Anlage
         && (schluessel == QLatin1String("tur") || schluessel == QLatin1String("DaemmungLaenge"))
         && geschrieben.werte.value(schluessel + QLatin1String("User")).value(0) != QLatin1String("1"))
         return true;
-    // Masse und Werte des Feuerraums, die der Benutzer nicht festhaelt: die
-    // Rechnung des gewaehlten Ofens setzt sie jedes Mal (feuerraumPruefen,
-    // feuerraum15544Pruefen)
+    // Masse und Werte des Feuerraums und des Herdes, die der Benutzer nicht
+    // festhaelt: die Rechnung des gewaehlten Ofens setzt sie jedes Mal
+    // (feuerraumPruefen, feuerraum15544Pruefen, herdBerechnen)
     {
         static const QSet<QString> eigener = {
             QStringLiteral("QN"),          QStringLiteral("AktiveOberflaeche"), QStringLiteral("Abbrandzeit"),
@@ -635,11 +635,15 @@ bool vonDerRechnung(const QString &oben, const QString &schluessel, const Anlage
             QStringLiteral("MittlereHoehe"), QStringLiteral("HoeheSeitenwand"), QStringLiteral("HoeheGewoelbe")};
         static const QSet<QString> brennraum = {QStringLiteral("Breite"), QStringLiteral("Tiefe"), QStringLiteral("Hoehe"),
                                                 QStringLiteral("HoeheSeitenwand")};
+        static const QSet<QString> herd = {QStringLiteral("NennLeistung"), QStringLiteral("alpha"),
+                                           QStringLiteral("lambda"), QStringLiteral("FlaecheRost")};
         const bool frei = (anlage.typ == Projekt::TypGrundofen && anlage.eigenerFeuerraum
                            && oben.compare(QLatin1String("Grundofen"), Qt::CaseInsensitive) == 0 && eigener.contains(schluessel))
                           || (anlage.typ == Projekt::TypGrundofen15544
                               && oben.compare(QLatin1String("Grundofen15544"), Qt::CaseInsensitive) == 0
-                              && brennraum.contains(schluessel));
+                              && brennraum.contains(schluessel))
+                          || (anlage.typ == Projekt::TypHerd && oben.compare(QLatin1String("Herd"), Qt::CaseInsensitive) == 0
+                              && herd.contains(schluessel));
         if (frei) {
             WertMitFlag w{0.0, false};
             w.leseWertMitFlag(geschrieben.werte.value(schluessel).value(0));
