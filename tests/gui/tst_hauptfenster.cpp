@@ -1684,7 +1684,10 @@ void TstHauptfenster::wiederGeoeffnetGespeichert()
     });
     fenster->fileSave();
     QCOMPARE(fragen.size(), 1);
-    QVERIFY2(fragen.first().contains(QStringLiteral("2. weitere Feuerstätte, weitere Fassung ab Zeile")),
+    // gespeichert steht die Art der zweiten Fassung: verloren ist die der
+    // ersten (vorher hiess die zweite verloren)
+    QVERIFY2(fragen.first().contains(QStringLiteral("2. weitere Feuerstätte, erste Fassung ab Zeile"))
+                 && !fragen.first().contains(QStringLiteral("weitere Fassung ab Zeile")),
              qPrintable(fragen.first()));
     const QString erstes = leseTextDatei(datei, &ok);
     QVERIFY(ok && erstes.contains("<ZusFst1>\nArt=7\nBezeichnung=Gastherme\n"));
