@@ -11,7 +11,11 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QVector>
+
+#include <string_view>
+#include <unordered_set>
 
 // eigener Namensraum: die Quelle wird mit anderen zusammen uebersetzt
 namespace speicherverlust {
@@ -56,6 +60,51 @@ bool alteZuluftleitung(const QString &klein)
     return true;
 }
 
+// Gleich ohne Ruecksicht auf Gross- und Kleinschreibung (Marken sind ASCII;
+// ohne Speicher anzulegen: eine Datei kann Hunderttausende Marken haben)
+bool gleichKlein(const QStringRef &a, const QStringRef &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        ushort x = a.at(i).unicode(), y = b.at(i).unicode();
+        if (x == y)
+            continue;
+        if (x >= 'A' && x <= 'Z')
+            x += 'a' - 'A';
+        if (y >= 'A' && y <= 'Z')
+            y += 'a' - 'A';
+        if (x >= 0x80 || y >= 0x80)
+            return QStringRef::compare(a, b, Qt::CaseInsensitive) == 0;
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+bool gleichKlein(const QStringRef &a, QLatin1String klein)
+{
+    if (a.size() != klein.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        ushort x = a.at(i).unicode();
+        if (x >= 'A' && x <= 'Z')
+            x += 'a' - 'A';
+        if (x != ushort(uchar(klein.at(i).toLatin1())))
+            return false;
+    }
+    return true;
+}
+
+// Der Name ohne die Ziffern am Ende ("VS12": "VS")
+QStringRef ohneZiffern(const QStringRef &name)
+{
+    int ende = name.size();
+    while (ende > 0 && name.at(ende - 1).isDigit())
+        --ende;
+    return name.left(ende);
+}
+
 // Bloecke, die ein Abschnitt als Liste liest (jeder Block ein Eintrag);
 // jeden anderen liest er einmal, mehrere Fassungen werden einer
 bool alsListe(const QString &klein)
@@ -69,64 +118,78 @@ bool alsListe(const QString &klein)
 // Ob der Abschnitt eltern (klein) einen Block namens klein liest und
 // schreibt: die Zuluftleitung ihre Abschnitte, der Verbund seine Raeume,
 // die Anbauwand ihre Schichten, ... (eine Nummer am Ende zaehlt nicht)
-bool bekanntIn(const QString &eltern, const QString &klein)
+bool bekanntIn(const QStringRef &eltern, const QStringRef &name)
 {
-    static const QHash<QString, QStringList> kinder = {
-        {QStringLiteral("luftleitung"), {QStringLiteral("zlglobal"), QStringLiteral("zlabschnitt")}},
-        {QStringLiteral("vlzuluftleitung"), {QStringLiteral("zlglobal"), QStringLiteral("zlabschnitt")}},
-        {QStringLiteral("luftverbund"), {QStringLiteral("vlraum")}},
-        {QStringLiteral("vlraum"), {QStringLiteral("zusfst"), QStringLiteral("kanal"), QStringLiteral("vlzuluftleitung")}},
-        {QStringLiteral("wkohk"), {QStringLiteral("wkoraum")}},
-        {QStringLiteral("wkoraum"), {QStringLiteral("wkoraumleitung")}},
-        {QStringLiteral("nachheizflaeche"), {QStringLiteral("detailzug"), QStringLiteral("simplezug")}},
-        {QStringLiteral("detailzug"), {QStringLiteral("waermeabgebendeflaeche")}},
-        {QStringLiteral("anbauwand"),
-         {QStringLiteral("quellschichten"), QStringLiteral("daemmschichten"), QStringLiteral("wandschichten")}},
-        {QStringLiteral("quellschichten"), {QStringLiteral("schicht")}},
-        {QStringLiteral("daemmschichten"), {QStringLiteral("schicht")}},
-        {QStringLiteral("wandschichten"), {QStringLiteral("schicht")}},
+    struct Paar
+    {
+        const char *eltern;
+        const char *kind;
     };
-    QString ohneNummer = eltern;
-    while (!ohneNummer.isEmpty() && ohneNummer.at(ohneNummer.size() - 1).isDigit())
-        ohneNummer.chop(1);
-    const auto it = kinder.constFind(ohneNummer);
-    if (it == kinder.constEnd())
-        return false;
-    int ende = klein.size();
-    while (ende > 0 && klein.at(ende - 1).isDigit())
-        --ende;
-    return it.value().contains(klein.left(ende));
+    static const Paar paare[] = {
+        {"luftleitung", "zlglobal"},        {"luftleitung", "zlabschnitt"},   {"vlzuluftleitung", "zlglobal"},
+        {"vlzuluftleitung", "zlabschnitt"}, {"luftverbund", "vlraum"},        {"vlraum", "zusfst"},
+        {"vlraum", "kanal"},                {"vlraum", "vlzuluftleitung"},    {"wkohk", "wkoraum"},
+        {"wkoraum", "wkoraumleitung"},      {"nachheizflaeche", "detailzug"}, {"nachheizflaeche", "simplezug"},
+        {"detailzug", "waermeabgebendeflaeche"}, {"anbauwand", "quellschichten"}, {"anbauwand", "daemmschichten"},
+        {"anbauwand", "wandschichten"},     {"quellschichten", "schicht"},    {"daemmschichten", "schicht"},
+        {"wandschichten", "schicht"},
+    };
+    static const QVector<QPair<QLatin1String, QLatin1String>> liste = [] {
+        QVector<QPair<QLatin1String, QLatin1String>> l;
+        for (const Paar &p : paare)
+            l << qMakePair(QLatin1String(p.eltern), QLatin1String(p.kind));
+        return l;
+    }();
+    const QStringRef e = ohneZiffern(eltern);
+    const QStringRef k = ohneZiffern(name);
+    for (const auto &p : liste)
+        if (gleichKlein(e, p.first) && gleichKlein(k, p.second))
+            return true;
+    return false;
+}
+
+bool bekanntIn(const QString &eltern, const QString &name)
+{
+    return bekanntIn(QStringRef(&eltern), QStringRef(&name));
 }
 
 // Abschnitte der obersten Ebene: eine solche Marke beendet einen offenen
 // Abschnitt davor (ein Kopf ohne Schlussmarke reicht bis zu ihr)
+bool obersterRef(const QStringRef &name)
+{
+    static const std::unordered_set<std::string_view> namen = {
+        "projekt",     "umgebung",     "norm",           "feuerst",  "we",          "wkohgr1",  "wkohgr2",
+        "wkohk",       "wkofr",        "wkobr",          "wkoqk",    "warmluftofen", "gkofr",   "gkobr",
+        "grundofen",   "grundofen15544", "ofka",         "backofen", "herd",        "schornstein",
+        "scheinsatzrohr", "luftleitung", "nlv",          "anbauwand", "rsa",        "luftverbund",
+        "konferkl",    "nachheizflaeche", "lassenkrecht", "laswaagerecht", "tafdata", "bimsschv",
+        "wkohe",       "zuege",        "zuege1",         "zuluftltg"};
+    // klein geschrieben, ohne Speicher anzulegen (Namen sind ASCII und kurz)
+    char k[32];
+    const int n = name.size();
+    if (n == 0 || n > int(sizeof k))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const ushort c = name.at(i).unicode();
+        if (c >= 0x80)
+            return false;
+        k[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    if (namen.count(std::string_view(k, size_t(n))))
+        return true;
+    // nummerierte: VS0, SCH1, SCHER2, Zuluftltg1
+    int basis = n;
+    while (basis > 0 && k[basis - 1] >= '0' && k[basis - 1] <= '9')
+        --basis;
+    if (basis == n)
+        return false;
+    const std::string_view b(k, size_t(basis));
+    return b == "scher" || b == "sch" || b == "vs" || b == "zuluftltg";
+}
+
 bool obersterName(const QString &name)
 {
-    static const QSet<QString> namen = [] {
-        QSet<QString> n;
-        for (const char *a : {"projekt", "umgebung", "norm", "feuerst", "we", "wkohgr1", "wkohgr2", "wkohk", "wkofr",
-                              "wkobr", "wkoqk", "warmluftofen", "gkofr", "gkobr", "grundofen", "grundofen15544",
-                              "ofka", "backofen", "herd", "schornstein", "schEinsatzrohr", "luftleitung", "nlv",
-                              "anbauwand", "rsa", "luftverbund", "konferkl", "nachheizflaeche", "lassenkrecht",
-                              "laswaagerecht", "tafdata", "bimsschv", "wkohe", "zuege", "zuege1"})
-            n.insert(QString::fromLatin1(a).toLower());
-        return n;
-    }();
-    const QString k = name.toLower();
-    if (namen.contains(k) || alteZuluftleitung(k))
-        return true;
-    // nummerierte: VS0, SCH1, SCHER2
-    for (const char *a : {"scher", "sch", "vs"}) {
-        const QString anfang = QString::fromLatin1(a);
-        if (k.size() > anfang.size() && k.startsWith(anfang)) {
-            bool ziffern = true;
-            for (int i = anfang.size(); i < k.size() && ziffern; ++i)
-                ziffern = k.at(i).isDigit();
-            if (ziffern)
-                return true;
-        }
-    }
-    return false;
+    return obersterRef(QStringRef(&name));
 }
 
 // Eine Zeile, die nur eine Marke ist, wie zerlegen sie nimmt
@@ -150,8 +213,8 @@ bool tafDataGeschlossen(const QString &text, int von)
             continue;
         // ein Block mit anderem Namen darin: den uebergeht der Leser
         if (!z.startsWith(QLatin1String("</")))
-            return !obersterName(z.mid(1, z.size() - 2).trimmed().toString());
-        return z.mid(2, z.size() - 3).trimmed().compare(QLatin1String("TAFData"), Qt::CaseInsensitive) == 0;
+            return !obersterRef(z.mid(1, z.size() - 2).trimmed());
+        return gleichKlein(z.mid(2, z.size() - 3).trimmed(), QLatin1String("tafdata"));
     }
     return true;
 }
@@ -1074,52 +1137,72 @@ bool unbekannteAbschnitte(const QString &dateiText)
 {
     using namespace speicherverlust;
     // Wie zerlegen: ein oberster Abschnitt beginnt neu (im Kopf bleibt er
-    // dessen Block), eine Schlussmarke schliesst bis zu ihrem Abschnitt
-    QVector<QString> offen;   // klein geschrieben
-    QHash<QString, QPair<QString, bool>> namen;   // klein, oberster
-    for (int anfang = 0; anfang < dateiText.size();) {
-        int ende = dateiText.indexOf(QLatin1Char('\n'), anfang);
+    // dessen Block), eine Schlussmarke schliesst bis zu ihrem Abschnitt.
+    // Ohne Kopien und ohne Speicher: je Zeile nur Stellen im Text (eine
+    // Datei kann Hunderttausende Marken haben, und jede Datei geht hier durch)
+    QStringRef offen[wb::maxTiefe + 1];
+    int tiefe = 0;
+    const QChar *const daten = dateiText.constData();
+    const int laenge = dateiText.size();
+    auto leer = [daten](int i) { return daten[i].unicode() <= ' ' && daten[i].isSpace(); };
+    for (int anfang = 0; anfang < laenge;) {
+        // nur eine Zeile, die (nach Leerraum) mit "<" beginnt, kann eine Marke sein
+        int i = anfang;
+        while (i < laenge && daten[i] != QLatin1Char('\n') && leer(i))
+            ++i;
+        int ende = dateiText.indexOf(QLatin1Char('\n'), i);
         if (ende < 0)
-            ende = dateiText.size();
-        const QStringRef z = dateiText.midRef(anfang, ende - anfang).trimmed();
+            ende = laenge;
         anfang = ende + 1;
-        if (!markenZeile(z))
+        if (i >= ende || daten[i] != QLatin1Char('<'))
             continue;
-        const bool schluss = z.startsWith(QLatin1String("</"));
-        const QString name = z.mid(schluss ? 2 : 1, z.size() - (schluss ? 3 : 2)).trimmed().toString();
-        if (name.isEmpty())
+        int letztes = ende;   // hinter dem letzten Zeichen, das kein Leerraum ist
+        while (letztes > i && leer(letztes - 1))
+            --letztes;
+        // "<Name>" oder "</Name>", ohne "=" und ohne weiteres "<"
+        if (letztes - i < 3 || daten[letztes - 1] != QLatin1Char('>'))
             continue;
-        auto bekannt = namen.constFind(name);
-        if (bekannt == namen.constEnd())
-            bekannt = namen.insert(name, qMakePair(name.toLower(), obersterName(name)));
-        const QString &klein = bekannt.value().first;
+        bool marke = true;
+        for (int k = i + 1; k < letztes && marke; ++k)
+            marke = daten[k] != QLatin1Char('=') && daten[k] != QLatin1Char('<');
+        if (!marke)
+            continue;
+        const bool schluss = daten[i + 1] == QLatin1Char('/');
+        int von = i + (schluss ? 2 : 1), bis = letztes - 1;
+        while (von < bis && leer(von))
+            ++von;
+        while (bis > von && leer(bis - 1))
+            --bis;
+        if (von >= bis)
+            continue;
+        const QStringRef name(&dateiText, von, bis - von);
         if (schluss) {
-            for (int k = offen.size() - 1; k >= 0; --k)
-                if (offen.at(k) == klein) {
-                    offen.resize(k);
+            for (int k = tiefe - 1; k >= 0; --k)
+                if (gleichKlein(offen[k], name)) {
+                    tiefe = k;
                     break;
                 }
             continue;
         }
-        if (bekannt.value().second) {
-            if (klein == QLatin1String("tafdata") && !tafDataGeschlossen(dateiText, anfang))
+        if (obersterRef(name)) {
+            if (gleichKlein(name, QLatin1String("tafdata")) && !tafDataGeschlossen(dateiText, anfang))
                 continue;   // die Marke allein laesst der Leser weg
-            const bool imKopf = !offen.isEmpty() && offen.first() == QLatin1String("projekt");
-            offen.resize(imKopf ? 1 : 0);
-            offen.append(klein);
+            tiefe = tiefe > 0 && gleichKlein(offen[0], QLatin1String("projekt")) ? 1 : 0;
+            offen[tiefe++] = name;
             continue;
         }
-        if (offen.size() >= wb::maxTiefe)
+        if (tiefe >= wb::maxTiefe)
             continue;   // zu tief: gehoert dem Abschnitt darueber
         // oben, im Kopf (ausser einer Schichtgruppe der Anbauwand, ihr Leser
         // sucht sie ueberall), in den Formulardaten oder in einem Abschnitt,
         // der ihn nicht liest: das Speichern schriebe ihn nicht
-        if (offen.isEmpty())
+        if (tiefe == 0)
             return true;
-        const QString &eltern = offen.last();
-        if (eltern == QLatin1String("projekt") ? !AnbauWandDaten::istSchichtGruppe(klein) : !bekanntIn(eltern, klein))
+        const QStringRef &eltern = offen[tiefe - 1];
+        if (gleichKlein(eltern, QLatin1String("projekt")) ? !AnbauWandDaten::istSchichtGruppe(name.toString())
+                                                           : !bekanntIn(eltern, name))
             return true;
-        offen.append(klein);
+        offen[tiefe++] = name;
     }
     return false;
 }
