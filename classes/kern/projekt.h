@@ -91,12 +91,13 @@ public:
     // mehr zeigte (ein Abschnitt zweimal, ohne Schlussmarke, zu tief
     // verschachtelt; ein Schluessel zweimal in einem Abschnitt, den das
     // Projekt nicht schreibt): die Meldungen, leer wenn nichts. Das
-    // Hauptfenster fragt damit vor dem Speichern.
+    // Hauptfenster fragt damit vor dem Speichern; fragt es, nennt die Liste
+    // auch jeden Schluessel zweimal (doppelteEntscheiden).
     QStringList verlusteBeimSpeichern();
     // Was eine Datei mit dem Text geschrieben gegenueber der gelesenen, die
-    // verlusteBeimSpeichern hat, verloere oder anders haette: je Datensatz
-    // eine Zeile in den Worten der Seiten (speicherVerluste), leer bei einer
-    // Datei ohne solche Befunde.
+    // verlusteBeimSpeichern hat oder die unbekannte Abschnitte hatte,
+    // verloere oder anders haette: je Datensatz eine Zeile in den Worten der
+    // Seiten (speicherVerluste), leer bei einer Datei ohne solche Befunde.
     QStringList verlusteGegenDatei(const QString &geschrieben) const;
     // Die Datei hatte einen Abschnitt, den das Programm nicht kennt (auch
     // ohne jeden Befund): das Speichern schreibt ihn nicht, das Hauptfenster
