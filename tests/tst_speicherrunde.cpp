@@ -565,9 +565,9 @@ void TstSpeicherrunde::frageNennt_data()
     const QString bimschv = auchImKopf(gas, QStringLiteral("BImsSchV"), QStringLiteral("\nheizlastDIN12831=0\n"),
                                        QStringLiteral("\nheizlastDIN12831=7\n"));
     const int unten = bimschv.leftRef(bimschv.lastIndexOf(QLatin1String("<BImsSchV>"))).count(QLatin1Char('\n')) + 1;
-    // Der Leser nimmt von der ersten Marke bis zur letzten Schlussmarke, die
-    // spaetere Zeile gilt: gespeichert steht die Fassung oben. Vorher nannte
-    // die Frage sie verloren ("weitere Fassung ab Zeile ...")
+    // Der Leser nimmt die Fassungen nacheinander, die spaetere Zeile gilt:
+    // gespeichert steht die Fassung oben. Vorher nannte die Frage sie
+    // verloren ("weitere Fassung ab Zeile ...")
     const int imKopfZeile = bimschv.leftRef(bimschv.indexOf(QLatin1String("<BImsSchV>"))).count(QLatin1Char('\n')) + 1;
     QVERIFY(imKopfZeile < unten);
     QTest::newRow("BImsSchV oben und im Kopf")
@@ -626,10 +626,12 @@ void TstSpeicherrunde::frageNennt_data()
                            .arg(ersteZusFst)}
         << false << "<ZusFst1>\nArt=7\n";
     // Eine Schichtgruppe der Anbauwand zweimal, die Dicke der zweiten
-    // gespeichert (der Leser nimmt von der ersten Marke bis zur letzten
-    // Schlussmarke, die spaetere Zeile gilt): verloren ist die Dicke der
-    // ersten. Vorher hiess die zweite "Eintrag ab Zeile 472" verloren
-    const QString daemm = zweimal(warmluft, QStringLiteral("DaemmSchichten"), QStringLiteral("\nDicke=40\n"),
+    // gespeichert (der Leser nimmt die Fassungen nacheinander, die spaetere
+    // Zeile gilt): verloren ist die Dicke der ersten. Vorher hiess die
+    // zweite "Eintrag ab Zeile 472" verloren (das Beispiel daemmt mit 80 mm)
+    QVERIFY(warmluft.contains(QLatin1String("<DaemmSchichten>\nAnzahl=1\n<Schicht0>\nIndex=185\nBezeichnung=Mineralfaser "
+                                            "(allgemein)\nDicke=80\n")));
+    const QString daemm = zweimal(warmluft, QStringLiteral("DaemmSchichten"), QStringLiteral("\nDicke=80\n"),
                                   QStringLiteral("\nDicke=999\n"));
     const int ersteDaemm = daemm.leftRef(daemm.indexOf(QLatin1String("<DaemmSchichten>"))).count(QLatin1Char('\n')) + 1;
     QTest::newRow("Daemmschichten zweimal")
@@ -681,6 +683,8 @@ void TstSpeicherrunde::frageNennt_data()
         << kachelofen + zukunft
         << QStringList{QStringLiteral("Unbekannter Abschnitt: ab Zeile %1").arg(kachelofen.count(QLatin1Char('\n')) + 1)}
         << true << QString();
+    // In einem Abschnitt mit seiner Zeile (dieser Datei fehlen dazu Umgebung
+    // und Schornstein: ein Befund, die Frage kommt ohnehin)
     const QString rundbogen = datei(testDaten("ofka_rundbogen.zef"));
     const int ofkaEnde = rundbogen.indexOf(QLatin1String("</OFKA>\n"));
     QVERIFY(ofkaEnde > 0);

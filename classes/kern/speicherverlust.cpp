@@ -845,8 +845,8 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
     }
     // Wohin das Speichern jeden Abschnitt schreibt (Index in neu, -1:
     // nirgends). Einen Block, den sein Abschnitt einmal liest, und jeden
-    // obersten nimmt der Leser bei mehreren Fassungen als einen (von der
-    // ersten Marke bis zur letzten Schlussmarke, die spaetere Zeile gilt):
+    // obersten nimmt der Leser bei mehreren Fassungen als einen (die
+    // Fassungen nacheinander, die spaetere Zeile gilt):
     // eine weitere Fassung, die gespeichert nicht mehr dasteht, vergleicht
     // sich mit der ersten, wie sie gespeichert ist. Was sie dort behaelt,
     // geht nicht verloren.
