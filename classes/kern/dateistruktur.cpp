@@ -167,21 +167,25 @@ const Name *nameRegel(const QStringRef &kleinName)
 }
 
 // Ob ein Datensatz einen obersten Abschnitt (oder die Formulardaten) dieses
-// Namens (klein) liest: mit der Nummer, wie er sie hat
-bool abschnittGelesen(const QStringRef &kleinName)
+// Namens (klein, r seine Regel) liest: mit der Nummer, wie er sie hat
+bool abschnittGelesen(const Name *r, const QStringRef &kleinName)
 {
-    const Name *r = nameRegel(kleinName);
     if (!r || r->art == BlockTeil)
         return false;
     // (die Nummer gehoert hier zum Namen)
     return nummerPasst(*r, mitNummer(kleinName)) || kleinName == QLatin1String("grundofen15544");
 }
 
-quint8 blockArt(const QString &kleinName)
+bool abschnittGelesen(const QStringRef &kleinName)
+{
+    return abschnittGelesen(nameRegel(kleinName), kleinName);
+}
+
+// Die Art eines Blocks namens kleinName, r seine Regel
+quint8 blockArt(const Name *r, const QString &kleinName)
 {
     if (kleinName == QLatin1String("projekt"))
         return BlockKopf;
-    const Name *r = nameRegel(QStringRef(&kleinName));
     return r ? r->art : quint8(BlockFremd);
 }
 
@@ -584,13 +588,20 @@ void Dateistruktur::bloeckeBilden()
             if (nm.erster < 0) {
                 nm.erster = b;
                 bl.klein = k;
+                // was der Name sagt, einmal je Name
+                const QStringRef name(&k);
+                const dateistruktur::Name *regel = dateistruktur::nameRegel(name);
+                bl.art = dateistruktur::blockArt(regel, k);
+                bl.ungelesen = bl.art == dateistruktur::BlockAbschnitt && !dateistruktur::abschnittGelesen(regel, name);
             } else {
                 m_bloecke[nm.letzter].naechster = b;
-                bl.klein = m_bloecke.at(nm.erster).klein;
+                const Block &erster = m_bloecke.at(nm.erster);
+                bl.klein = erster.klein;
+                bl.art = erster.art;
+                bl.ungelesen = erster.ungelesen;
             }
             nm.letzter = b;
             bl.nr = nm.anzahl++;
-            bl.art = dateistruktur::blockArt(bl.klein);
             offen.append(b);
             z.block = b;
             break;
@@ -673,10 +684,8 @@ void Dateistruktur::bloeckeBilden()
         }
         // Einen Block, den kein Datensatz liest, schreibt das Speichern nicht
         // (ein Teil, wo er nicht hingehoert, ist ein Befund)
-        if (bl.art == dateistruktur::BlockFremd)
+        if (bl.art == dateistruktur::BlockFremd || bl.ungelesen)
             m_unbekannte = true;
-        else if (bl.art == dateistruktur::BlockAbschnitt || bl.art == dateistruktur::BlockFormular)
-            m_unbekannte = m_unbekannte || !dateistruktur::abschnittGelesen(QStringRef(&bl.klein));
         if (bl.art == dateistruktur::BlockFormular)
             continue;
         Abschnitt a;

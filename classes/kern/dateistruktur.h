@@ -155,6 +155,7 @@ private:
         int naechster = -1;   // der naechste Block desselben Namens
         int nr = 0;           // der wievielte dieses Namens in der Datei (ab 0)
         bool offenIn = false; // stand in einem Block ohne Schlussmarke
+        bool ungelesen = false;   // ein oberster Abschnitt, den kein Datensatz liest ("<Umgebung2>")
     };
     struct Namen
     {
