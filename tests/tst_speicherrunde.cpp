@@ -683,6 +683,12 @@ void TstSpeicherrunde::frageNennt_data()
         << kachelofen + zukunft
         << QStringList{QStringLiteral("Unbekannter Abschnitt: ab Zeile %1").arg(kachelofen.count(QLatin1Char('\n')) + 1)}
         << true << QString();
+    // Ein oberster Abschnitt mit einer Nummer, die er nicht hat: den liest
+    // kein Datensatz, er ist so unbekannt wie ein fremder Name
+    QTest::newRow("Umgebung mit Nummer oben")
+        << kachelofen + QStringLiteral("<Umgebung2>\nGeoHoehe=500\n</Umgebung2>\n")
+        << QStringList{QStringLiteral("Unbekannter Abschnitt: ab Zeile %1").arg(kachelofen.count(QLatin1Char('\n')) + 1)}
+        << true << QString();
     // In einem Abschnitt mit seiner Zeile (dieser Datei fehlen dazu Umgebung
     // und Schornstein: ein Befund, die Frage kommt ohnehin)
     const QString rundbogen = datei(testDaten("ofka_rundbogen.zef"));
