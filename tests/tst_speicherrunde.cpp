@@ -208,6 +208,13 @@ void TstSpeicherrunde::zweimalGespeichert_data()
     zeile(QStringLiteral("Typ zweimal in der Feuerstaette"), kamin,
           QString(kamin).replace(QLatin1String("\nTyp4TAF=nach TROL 04/2010\n"),
                                  QLatin1String("\nTyp4TAF=nach TROL 04/2010\nTyp4TAF=Kamin X\n")));
+    // Ein Abschnitt, den das Programm nicht kennt, in einer Datei ohne
+    // Befund, oben und im Kopf: vorher fiel er ohne Frage weg
+    const QString zukunft = QStringLiteral("<Zukunft1>\nNeu1=1\n</Zukunft1>\n");
+    const QString glastuer = datei(beispielDatei("kachelofen_glastuer.zef"));
+    zeile(QStringLiteral("unbekannter Abschnitt oben"), glastuer, glastuer + zukunft);
+    zeile(QStringLiteral("unbekannter Abschnitt im Kopf"), glastuer,
+          QString(glastuer).insert(glastuer.indexOf(QLatin1String("</Projekt>\n")), zukunft));
 }
 
 void TstSpeicherrunde::zweimalGespeichert()
@@ -215,9 +222,20 @@ void TstSpeicherrunde::zweimalGespeichert()
     QFETCH(QString, text);
     Projekt *p = Projekt::instanz();
     oeffnen(text);
-    const bool gefragt = !p->verlusteBeimSpeichern().isEmpty();
+    // wie das Fenster: es fragt bei Befunden, und bei Unbekanntem, wenn
+    // davon etwas wegfiele
+    bool gefragt = !p->verlusteBeimSpeichern().isEmpty();
+    if (!gefragt && p->unbekannteAbschnitte()) {
+        Projekt kopie(*p);
+        gefragt = !p->verlusteGegenDatei(gespeichertGerechnet(kopie)).isEmpty();
+    }
     const QString geoeffnet = p->alsText();
     const QString erstes = gefragt ? gespeichertGerechnet(*p) : p->alsText();
+    // Fragt es nicht, faellt kein Abschnitt weg, den das Programm nicht
+    // kennt (vorher ohne Frage beim ersten Speichern)
+    if (!gefragt)
+        for (const QString &v : speicherVerluste(text, erstes))
+            QVERIFY2(!v.startsWith(QStringLiteral("Unbekannter Abschnitt")), qPrintable(v));
     // Was die Rechnung nach dem Speichern bestimmt, nennt die Frage nie:
     // gegen das Projekt, wie es geoeffnet war, verliert die Datei nichts
     // (vorher etwa Laenge und Hoehe der Schaechte eines Luft-Abgas-Systems)
@@ -328,11 +346,12 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
     QTest::newRow("gezeigter Wert ist der erste")
         << "<VS0>\nLaenge=6\nLaenge=1.2\nLaenge=6\n</VS0>\n" << "<VS0>\nLaenge=6\n</VS0>\n"
         << QStringList{"Verbindungsstück, 1. Abschnitt: Gestreckte Länge"};
-    // Seitennamen statt Marken der Datei
+    // Seitennamen statt Marken der Datei; von einer weiteren Fassung, die
+    // gespeichert eine wird, nur was sie dort nicht behaelt
     QTest::newRow("Zuluftleitung zweimal")
         << "<Luftleitung>\n<ZLGlobal>\nVorhanden=0\n</ZLGlobal>\n<ZLGlobal>\nVorhanden=1\n</ZLGlobal>\n</Luftleitung>\n"
         << "<Luftleitung>\n<ZLGlobal>\nVorhanden=0\n</ZLGlobal>\n</Luftleitung>\n"
-        << QStringList{"Zuluftleitung: weitere Fassung ab Zeile 5"};
+        << QStringList{"Zuluftleitung, weitere Fassung ab Zeile 5: Zuluftleitung vorhanden"};
     QTest::newRow("weitere Feuerstaette eines Raums")
         << "<Luftverbund>\n<VLRaum>\nName=A\n</VLRaum>\n<VLRaum>\nName=B\n<ZusFst1>\nArt=2\n</ZusFst1>\n"
            "</VLRaum>\n</Luftverbund>\n"
@@ -356,7 +375,7 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
     QTest::newRow("im Kopf zweimal")
         << "<Projekt>\nBauherr=M\n<OFKA>\nBreite=0.8\n</OFKA>\n<OFKA>\nBreite=1.2\n</OFKA>\n</Projekt>\n"
         << "<Projekt>\nBauherr=M\n</Projekt>\n<OFKA>\nBreite=0.8\n</OFKA>\n"
-        << QStringList{"Offener Kamin: weitere Fassung ab Zeile 6"};
+        << QStringList{"Offener Kamin, weitere Fassung ab Zeile 6: Breite der Feuerraumöffnung"};
     // Was das Lesen aelterer Dateien umsetzt, geht nicht verloren (vorher
     // "Projektkenndaten", "WKOHE", "Zuege"); was das Programm nicht kennt,
     // nennt seine Zeile statt eines Namens der Datei
@@ -426,6 +445,56 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
                                     << "<Projekt>\nanzSchAbsch=1\nFoo=2\n</Projekt>\n"
                                     << QStringList{"Schornstein Allgemein: Zahl der Abschnitte des Schornsteins",
                                                    "Projektkenndaten"};
+    // Flaeche, Abgasmassenstrom, Foerderdruck und Luftbedarf rechnet der
+    // offene Kamin jedes Mal neu, wo der Benutzer sie nicht eingibt (vorher
+    // "Offener Kamin: Abgasmassenstrom, Notwendiger Förderdruck,
+    // Verbrennungsluftbedarf"); ist er nicht die Feuerstaette, rechnet ihn keiner
+    const QString kamin = QStringLiteral("<Projekt>\nAuswahlWE=%1\n</Projekt>\n<OFKA>\nflaecheOeffnung=%2\n"
+                                         "rechneFlaeche=1\nMab=%2\nrechneMab=1\nDp=%2\nrechneDp=%3\nVlb=%2\n"
+                                         "rechneVlb=1\n</OFKA>\n");
+    QTest::newRow("offener Kamin gerechnet") << kamin.arg(3).arg(1).arg(1) << kamin.arg(3).arg(2).arg(1) << QStringList();
+    QTest::newRow("offener Kamin, Förderdruck eingegeben")
+        << kamin.arg(3).arg(1).arg(0) << kamin.arg(3).arg(2).arg(0)
+        << QStringList{"Offener Kamin: Notwendiger Förderdruck"};
+    QTest::newRow("offener Kamin, nicht die Feuerstätte")
+        << kamin.arg(1).arg(1).arg(1) << kamin.arg(1).arg(2).arg(1)
+        << QStringList{"Offener Kamin: Fläche der Feuerraumöffnung, Abgasmassenstrom, Notwendiger Förderdruck, "
+                       "Verbrennungsluftbedarf"};
+    // Die Masse des Brennraums nach DIN EN 15544, die der Benutzer nicht
+    // festhaelt, rechnet jede Pruefung neu (vorher nannte jede beschaedigte
+    // Datei des ovalen Grundofens "Brennraumbreite, Brennraumtiefe,
+    // Brennraumhöhe"); festgehalten sind sie Eingabe
+    const QString brennraum = QStringLiteral("<Projekt>\nAuswahlWE=6\n</Projekt>\n<Grundofen15544>\nBreite=%1<0\n"
+                                             "Tiefe=%1<0\nHoehe=%2<1\n</Grundofen15544>\n");
+    QTest::newRow("Brennraum nach DIN EN 15544")
+        << brennraum.arg(42.9).arg(75.2) << brennraum.arg(48.5).arg(84.8) << QStringList{"Grundofen: Brennraumhöhe"};
+    // Ebenso die Nennwaermeleistung des Herdes aus seinen Flaechen (vorher
+    // nannte ein Herd zweimal mit anderem Werkstoff der Platte sie in beiden
+    // Fassungen verloren)
+    const QString herd = QStringLiteral("<Projekt>\nAuswahlWE=5\n</Projekt>\n<Herd>\nNennLeistung=%1<%2\n</Herd>\n");
+    QTest::newRow("Herd rechnet seine Leistung") << herd.arg(5.32).arg(0) << herd.arg(5.25).arg(0) << QStringList();
+    QTest::newRow("Herd, Leistung eingegeben") << herd.arg(5.32).arg(1) << herd.arg(5.25).arg(1)
+                                               << QStringList{"Herd: Nennwärmeleistung"};
+    // Eine weitere Fassung, die der Leser mit der ersten als eine nimmt (die
+    // spaetere Zeile gilt): verloren ist, was gespeichert nicht dasteht, hier
+    // der Wert der ersten (vorher "weitere Fassung ab Zeile 5", die gespeichert steht)
+    QTest::newRow("Block zweimal, gespeichert die zweite")
+        << "<KonfErkl>\nPauschal=1\nStrom=1\n</KonfErkl>\n<KonfErkl>\nPauschal=0\nStrom=1\n</KonfErkl>\n"
+        << "<KonfErkl>\nPauschal=0\nStrom=1\n</KonfErkl>\n"
+        << QStringList{"Formular: Fachunternehmererklärung, erste Fassung ab Zeile 1, Wartung zum Pauschalpreis"};
+    // Ein Block, den sein Abschnitt nicht kennt, mit seiner Zeile (vorher
+    // "Offener Kamin", als fehlte der ganze Datensatz)
+    QTest::newRow("unbekannter Block in einem Abschnitt")
+        << "<OFKA>\nBreite=1\n<Zukunft1>\nNeu1=1\n</Zukunft1>\n</OFKA>\n<TAFData>\n<Fremd>\nA=1\n</Fremd>\n</TAFData>\n"
+        << "<OFKA>\nBreite=1\n</OFKA>\n<TAFData>\n</TAFData>\n"
+        << QStringList{"Unbekannter Abschnitt: ab Zeile 3, ab Zeile 8"};
+    // Formulardaten ohne Schlussmarke vorn im Kopf: der Leser laesst die
+    // Marke allein weg, die Zeilen danach liest der Kopf (vorher
+    // "Formular: TAF-Blatt", und die Bezeichnung, die wegfaellt, nicht)
+    QTest::newRow("Formulardaten ohne Schlussmarke vorn im Kopf")
+        << "<Projekt>\n<TAFData>\nBezeichnung=Formular\nBezeichnung=Haus\n</Projekt>\n<TAFData>\nF=1\n</TAFData>\n"
+        << "<Projekt>\nBezeichnung=Haus\n</Projekt>\n<TAFData>\nF=1\n</TAFData>\n"
+        << QStringList{"Projektkenndaten: Bezeichnung"};
 }
 
 // Die Frage nennt, was der Benutzer verliert, in den Worten der Seiten
@@ -442,6 +511,7 @@ void TstSpeicherrunde::frageNennt_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("zeilen");   // Zeilen, die die Frage nennt
     QTest::addColumn<bool>("genau");           // und keine anderen
+    QTest::addColumn<QString>("bleibt");       // steht so in der gespeicherten Datei
     // Abgeschnitten in der Fachunternehmererklaerung: vorher nannte die
     // Frage nur die fehlende Schlussmarke, und gespeichert ergab sich ein
     // glaubhafter Nachweis
@@ -451,28 +521,33 @@ void TstSpeicherrunde::frageNennt_data()
                                    << QStringList{"Nachheizfläche: fehlt, die Datei endet vorher",
                                                   "Senkrechter Abschnitt des Zuluftschachtes: fehlt, die Datei endet vorher",
                                                   "Nachweis nach der 1. BImSchV: fehlt, die Datei endet vorher"}
-                                   << false;
+                                   << false << QString();
     // Ein Abschnitt ueber dem fuenften zweimal: vorher fragte das Speichern
-    // nicht und behielt beide
+    // nicht und behielt beide. Gespeichert wird der erste, wie er dasteht
+    // (die Abschnitte ueber der Zahl der Datensaetze): die Laenge der
+    // weiteren Fassung geht verloren, nicht die ganze Fassung
     const QString zwanzig = datei(testDaten("schornstein_20_abschnitte.zef"));
-    const QString sch9 = zweimal(zwanzig, QStringLiteral("SCH9"));
+    const QString sch9 = zweimal(zwanzig, QStringLiteral("SCH9"), QStringLiteral("\nLaenge=0.375\n"),
+                                 QStringLiteral("\nLaenge=2.5\n"));
     const int zeile = sch9.leftRef(sch9.lastIndexOf(QLatin1String("<SCH9>"))).count(QLatin1Char('\n')) + 1;
-    QTest::newRow("SCH9 zweimal") << sch9
-                                  << QStringList{QStringLiteral("Schornstein: 10. Abschnitt, weitere Fassung ab Zeile %1").arg(zeile)}
-                                  << true;
+    QTest::newRow("SCH9 zweimal")
+        << sch9
+        << QStringList{QStringLiteral("Schornstein, 10. Abschnitt, weitere Fassung ab Zeile %1: Gestreckte Länge").arg(zeile)}
+        << true << "<SCH9>\nBauart=21\nForm=0\nSeite1=0.15\nSeite2=0\nDh=0\nDhA=0\nLaenge=0.375\n";
     // Dasselbe im Kopf (die aeltere Folge): vorher "12. Abschnitt,
-    // 12. Abschnitt, weitere Fassung ab Zeile 74", und gespeichert fehlten beide
+    // 12. Abschnitt, weitere Fassung ab Zeile 74", und gespeichert fehlten
+    // beide. Die beiden Fassungen sind gleich: es geht nichts verloren
+    // (vorher "12. Abschnitt, weitere Fassung ab Zeile 74")
     const QString sch11 = imKopf(zwanzig, QStringLiteral("SCH11"), 2);
     QCOMPARE(sch11.section(QLatin1Char('\n'), 73, 73), QStringLiteral("<SCH11>"));
-    QTest::newRow("SCH11 zweimal im Kopf")
-        << sch11 << QStringList{QStringLiteral("Schornstein: 12. Abschnitt, weitere Fassung ab Zeile 74")} << true;
+    QTest::newRow("SCH11 zweimal im Kopf") << sch11 << QStringList() << true << "\n<SCH11>\nBauart=21\n";
     // Ein Steuerzeichen in einer Marke: gelesen wird sie ohne, also geht
     // nichts verloren (das Steuerzeichen nennt der Befund). Vorher stand der
     // Name der Datei in der Liste ("NLV" mit dem Steuerzeichen)
     const QString nlv = datei(beispielDatei("einsatzrohr_nlv.zef"));
     QTest::newRow("Steuerzeichen in der Marke der Nebenluftvorrichtung")
         << QString(nlv).replace(QLatin1String("<NLV>\n"), QStringLiteral("<NLV") + QChar(0x15) + QStringLiteral(">\n"))
-        << QStringList() << true;
+        << QStringList() << true << QString();
     // Eine vollstaendige aeltere Datei endet nicht vorher, und was das
     // Lesen umsetzt, geht nicht verloren: vorher "WKOHE", "Zuluftltg",
     // "Projektkenndaten" und fuenfmal "…: fehlt, die Datei endet vorher"
@@ -480,9 +555,9 @@ void TstSpeicherrunde::frageNennt_data()
     QVERIFY(alt.contains(QLatin1String("\n<Zuluftltg>\n")) && alt.contains(QLatin1String("\n</Zuluftltg>\n")));
     QTest::newRow("aeltere Datei, Steuerzeichen in einer Marke")
         << QString(alt).replace(QLatin1String("<Zuluftltg>\n"), QStringLiteral("<Zuluft") + QChar(0x15) + QStringLiteral("ltg>\n"))
-        << QStringList() << true;
+        << QStringList() << true << QString();
     QTest::newRow("aeltere Datei, eine Schlussmarke fehlt")
-        << QString(alt).remove(QLatin1String("</Zuluftltg>\n")) << QStringList() << true;
+        << QString(alt).remove(QLatin1String("</Zuluftltg>\n")) << QStringList() << true << QString();
     // Ein Formularblock oben und im Kopf: vorher dazu die Werte, die jede
     // Rechnung den Schaechten des Luft-Abgas-Systems gibt ("Gestreckte
     // Länge des senkrechten Zuluftschachts", ...)
@@ -490,10 +565,16 @@ void TstSpeicherrunde::frageNennt_data()
     const QString bimschv = auchImKopf(gas, QStringLiteral("BImsSchV"), QStringLiteral("\nheizlastDIN12831=0\n"),
                                        QStringLiteral("\nheizlastDIN12831=7\n"));
     const int unten = bimschv.leftRef(bimschv.lastIndexOf(QLatin1String("<BImsSchV>"))).count(QLatin1Char('\n')) + 1;
+    // Der Leser nimmt die Fassungen nacheinander, die spaetere Zeile gilt:
+    // gespeichert steht die Fassung oben. Vorher nannte die Frage sie
+    // verloren ("weitere Fassung ab Zeile ...")
+    const int imKopfZeile = bimschv.leftRef(bimschv.indexOf(QLatin1String("<BImsSchV>"))).count(QLatin1Char('\n')) + 1;
+    QVERIFY(imKopfZeile < unten);
     QTest::newRow("BImsSchV oben und im Kopf")
         << bimschv
-        << QStringList{QStringLiteral("Nachweis nach der 1. BImSchV: Heizlast des Aufstellraumes, weitere Fassung ab Zeile %1").arg(unten)}
-        << true;
+        << QStringList{QStringLiteral("Nachweis nach der 1. BImSchV, erste Fassung ab Zeile %1: Heizlast des Aufstellraumes")
+                           .arg(imKopfZeile)}
+        << true << "<BImsSchV>\nheizlastDIN12831=0\n";
     // Ein Block ohne Schlussmarke vorn im Kopf: was dahinter steht, liest
     // der Kopf; der Luftverbund selbst bleibt ungelesen, und die Frage nennt
     // die Masse des Wohnzimmers, die mit ihm verloren gehen, nichts sonst.
@@ -503,7 +584,7 @@ void TstSpeicherrunde::frageNennt_data()
         << vornImKopfOhneSchluss(datei(beispielDatei("kaminofen_edelstahl.zef")), QStringLiteral("Luftverbund"))
         << QStringList{QStringLiteral("Verbrennungsluftversorgung, 1. Raum: Raumvolumen, Länge des Raums, Breite des "
                                       "Raums, Grundfläche des Raums, Grundfläche eingegeben, Höhe des Raums")}
-        << true;
+        << true << QString();
     // Zuege einer neueren Datei liest der Leser nicht: gespeichert fehlen
     // sie (vorher nicht genannt, und zweimal rechnete die Datei)
     const QString neuere = aeltereMitZuegen(datei(beispielDatei("kaminofen_edelstahl.zef")))
@@ -513,19 +594,19 @@ void TstSpeicherrunde::frageNennt_data()
     QTest::newRow("Zuege einer neueren Datei, oben und im Kopf")
         << neuere
         << QStringList{QStringLiteral("Nachheizfläche: ältere Form ab Zeile %1, ältere Form ab Zeile %2").arg(zugKopf).arg(zugUnten)}
-        << true;
+        << true << QString();
     // Die Marke der Formulardaten mit einem Steuerzeichen liest der Leser
     // ohne: vorher fehlte das Formular gespeichert ("Formular: TAF-Blatt")
     const QString herd = datei(beispielDatei("herd.zef"));
     QTest::newRow("Steuerzeichen in der Marke der Formulardaten")
         << QString(herd).replace(QLatin1String("<TAFData>\n"), QStringLiteral("<TAF") + QChar(0x15) + QStringLiteral("Data>\nFeld=1\n"))
-        << QStringList() << true;
+        << QStringList() << true << QString();
     // Eine Schichtgruppe der Anbauwand auch im Kopf: ihr Leser sucht sie im
     // ganzen Text. Vorher "Unbekannter Abschnitt: ab Zeile ..."
     const QString gueltig = datei(testDaten("alle_abschnitte_gueltig.zef"));
     QTest::newRow("Schichtgruppe der Anbauwand im Kopf")
         << auchImKopf(gueltig, QStringLiteral("WandSchichten"), QStringLiteral("\nDicke="), QStringLiteral("\nDicke=9"))
-        << QStringList{"Anbauwand, 1. Schicht: Dicke der Schicht"} << false;
+        << QStringList{"Anbauwand, 1. Schicht: Dicke der Schicht"} << false << QString();
     // Die Waermeleistung des Feuerraums und die Anteile der Raeume, die der
     // Benutzer nicht festgelegt hat, rechnet die Heizkammer jedes Mal neu:
     // sie gehen nicht verloren
@@ -533,15 +614,99 @@ void TstSpeicherrunde::frageNennt_data()
     QVERIFY(warmluft.contains(QLatin1String("\nQFR=0<0\n")) && warmluft.contains(QLatin1String("\nProzentQL=0<0\n")));
     QTest::newRow("Heizkammer rechnet ihre Anteile")
         << QString(warmluft).replace(QLatin1String("<Norm>\n"), QStringLiteral("<No") + QChar(0x15) + QStringLiteral("rm>\n"))
-        << QStringList() << true;
-    // Vorher nur "ZusFst1: Art der weiteren Feuerstätte"
+        << QStringList() << true << QString();
+    // Vorher nur "ZusFst1: Art der weiteren Feuerstätte"; dann "weitere
+    // Fassung ab Zeile ..." verloren, obwohl gespeichert ihre Art steht
     const QString zusFst = zweimal(gueltig, QStringLiteral("ZusFst1"), QStringLiteral("Art=2"), QStringLiteral("Art=7"));
-    const int zweite = zusFst.leftRef(zusFst.lastIndexOf(QLatin1String("<ZusFst1>"))).count(QLatin1Char('\n')) + 1;
+    const int ersteZusFst = zusFst.leftRef(zusFst.indexOf(QLatin1String("<ZusFst1>"))).count(QLatin1Char('\n')) + 1;
     QTest::newRow("ZusFst1 zweimal")
         << zusFst
-        << QStringList{"Verbrennungsluftversorgung, 2. Raum, 2. weitere Feuerstätte: Art der weiteren Feuerstätte",
-                       QStringLiteral("Verbrennungsluftversorgung: 2. Raum, 2. weitere Feuerstätte, weitere Fassung ab Zeile %1").arg(zweite)}
-        << false;
+        << QStringList{QStringLiteral("Verbrennungsluftversorgung, 2. Raum, 2. weitere Feuerstätte, erste Fassung ab "
+                                      "Zeile %1: Art der weiteren Feuerstätte")
+                           .arg(ersteZusFst)}
+        << false << "<ZusFst1>\nArt=7\n";
+    // Eine Schichtgruppe der Anbauwand zweimal, die Dicke der zweiten
+    // gespeichert (der Leser nimmt die Fassungen nacheinander, die spaetere
+    // Zeile gilt): verloren ist die Dicke der ersten. Vorher hiess die
+    // zweite "Eintrag ab Zeile 472" verloren (das Beispiel daemmt mit 80 mm)
+    QVERIFY(warmluft.contains(QLatin1String("<DaemmSchichten>\nAnzahl=1\n<Schicht0>\nIndex=185\nBezeichnung=Mineralfaser "
+                                            "(allgemein)\nDicke=80\n")));
+    const QString daemm = zweimal(warmluft, QStringLiteral("DaemmSchichten"), QStringLiteral("\nDicke=80\n"),
+                                  QStringLiteral("\nDicke=999\n"));
+    const int ersteDaemm = daemm.leftRef(daemm.indexOf(QLatin1String("<DaemmSchichten>"))).count(QLatin1Char('\n')) + 1;
+    QTest::newRow("Daemmschichten zweimal")
+        << daemm
+        << QStringList{QStringLiteral("Anbauwand, erste Fassung ab Zeile %1, 1. Schicht: Dicke der Schicht").arg(ersteDaemm)}
+        << true << "<DaemmSchichten>\nAnzahl=1\n<Schicht0>\nIndex=185\nBezeichnung=Mineralfaser (allgemein)\nDicke=999\n";
+    // Erklaerung und Ableitbedingungen zweimal hintereinander: gleich
+    // verlieren sie nichts (vorher "weitere Fassung ab Zeile ..." verloren,
+    // gespeichert stand genau sie); eine andere Wahl in der zweiten gilt
+    // gespeichert, die der ersten geht verloren; ein Wert ausserhalb seines
+    // Bereichs in der zweiten liest sich 0: beide gehen verloren, beide genannt
+    const QString trol = datei(testDaten("ref_grundofen_trol2006.zef"));
+    const QString las = datei(testDaten("ref_las_nebenliegend_dicht.zef"));
+    QVERIFY(trol.contains(QLatin1String("\nPauschal=1\n")));
+    const int erklaerung = trol.leftRef(trol.indexOf(QLatin1String("<KonfErkl>"))).count(QLatin1Char('\n')) + 1;
+    // die Kopie gleich hinter der Schlussmarke
+    const int weitere = trol.leftRef(trol.indexOf(QLatin1String("</KonfErkl>"))).count(QLatin1Char('\n')) + 2;
+    QTest::newRow("Erklaerung zweimal gleich") << zweimal(trol, QStringLiteral("KonfErkl")) << QStringList() << true
+                                               << "\nPauschal=1\n";
+    QTest::newRow("Ableitbedingungen zweimal gleich")
+        << zweimal(las, QStringLiteral("BImsSchV")) << QStringList() << true << "<BImsSchV>\nheizlastDIN12831=";
+    QTest::newRow("Erklaerung zweimal, die zweite anders")
+        << zweimal(trol, QStringLiteral("KonfErkl"), QStringLiteral("\nPauschal=1\n"), QStringLiteral("\nPauschal=0\n"))
+        << QStringList{QStringLiteral("Formular: Fachunternehmererklärung, erste Fassung ab Zeile %1, Wartung zum "
+                                      "Pauschalpreis")
+                           .arg(erklaerung)}
+        << true << "\nPauschal=0\n";
+    QTest::newRow("Erklaerung zweimal, die zweite unlesbar")
+        << zweimal(trol, QStringLiteral("KonfErkl"), QStringLiteral("\nPauschal=1\n"), QStringLiteral("\nPauschal=x\n"))
+        << QStringList{QStringLiteral("Formular: Fachunternehmererklärung, erste Fassung ab Zeile %1, Wartung zum "
+                                      "Pauschalpreis")
+                           .arg(erklaerung),
+                       QStringLiteral("Formular: Fachunternehmererklärung, weitere Fassung ab Zeile %1, Wartung zum "
+                                      "Pauschalpreis")
+                           .arg(weitere)}
+        << true << "\nPauschal=0\n";
+    // Was jede Rechnung des offenen Kamins setzt, nennt die Frage nicht
+    // (vorher "Offener Kamin: Abgasmassenstrom, Notwendiger Förderdruck,
+    // Verbrennungsluftbedarf")
+    const QString offenerKamin = datei(beispielDatei("offener_kamin.zef"));
+    QTest::newRow("offener Kamin mit Steuerzeichen")
+        << QString(offenerKamin).replace(QLatin1String("<Norm>\n"), QStringLiteral("<No") + QChar(0x15) + QStringLiteral("rm>\n"))
+        << QStringList() << true << QString();
+    // Ein Abschnitt, den das Programm nicht kennt, in einer Datei ohne
+    // Befund: vorher fiel er beim ersten Speichern ohne Frage weg
+    const QString kachelofen = datei(beispielDatei("kachelofen_glastuer.zef"));
+    const QString zukunft = QStringLiteral("<Zukunft1>\nNeu1=1\n</Zukunft1>\n");
+    QTest::newRow("unbekannter Abschnitt oben")
+        << kachelofen + zukunft
+        << QStringList{QStringLiteral("Unbekannter Abschnitt: ab Zeile %1").arg(kachelofen.count(QLatin1Char('\n')) + 1)}
+        << true << QString();
+    // Ein oberster Abschnitt mit einer Nummer, die er nicht hat: den liest
+    // kein Datensatz, er ist so unbekannt wie ein fremder Name
+    QTest::newRow("Umgebung mit Nummer oben")
+        << kachelofen + QStringLiteral("<Umgebung2>\nGeoHoehe=500\n</Umgebung2>\n")
+        << QStringList{QStringLiteral("Unbekannter Abschnitt: ab Zeile %1").arg(kachelofen.count(QLatin1Char('\n')) + 1)}
+        << true << QString();
+    // In einem Abschnitt mit seiner Zeile (dieser Datei fehlen dazu Umgebung
+    // und Schornstein: ein Befund, die Frage kommt ohnehin)
+    const QString rundbogen = datei(testDaten("ofka_rundbogen.zef"));
+    const int ofkaEnde = rundbogen.indexOf(QLatin1String("</OFKA>\n"));
+    QVERIFY(ofkaEnde > 0);
+    QTest::newRow("unbekannter Abschnitt im offenen Kamin")
+        << QString(rundbogen).insert(ofkaEnde, zukunft)
+        << QStringList{QStringLiteral("Unbekannter Abschnitt: ab Zeile %1").arg(rundbogen.leftRef(ofkaEnde).count(QLatin1Char('\n')) + 1)}
+        << true << QString();
+    // Formulardaten ohne Schlussmarke vorn im Kopf: die Zeilen danach liest
+    // der Kopf, die Bezeichnung zweimal. Gespeichert wird, was das Programm
+    // zeigt, die Bezeichnung einmal (vorher blieb die zweite Zeile im Kopf,
+    // die gespeicherte Datei lehnte das Programm weiter ab, und die Frage
+    // nannte "Formular: TAF-Blatt")
+    QTest::newRow("Formulardaten ohne Schlussmarke vorn im Kopf")
+        << QString(kachelofen).replace(QLatin1String("<Projekt>\n"), QLatin1String("<Projekt>\n<TAFData>\nBezeichnung=Formular\n"))
+        << QStringList{"Projektkenndaten: Bezeichnung"} << true
+        << "\nVSGleichStutzen=1\nBezeichnung=Kachelofen mit Sichtfenster\nBauherr=";
 }
 
 // Was die Frage vor "Trotzdem speichern" gegenueber der Datei nennt (die
@@ -551,11 +716,14 @@ void TstSpeicherrunde::frageNennt()
     QFETCH(QString, text);
     QFETCH(QStringList, zeilen);
     QFETCH(bool, genau);
+    QFETCH(QString, bleibt);
     oeffnen(text);
     Projekt *p = Projekt::instanz();
-    QVERIFY(!p->verlusteBeimSpeichern().isEmpty());
+    // das Fenster fragt (eine Datei ohne Befund, wenn Unbekanntes wegfiele)
+    QVERIFY(!p->verlusteBeimSpeichern().isEmpty() || p->unbekannteAbschnitte());
     Projekt kopie(*p);
-    const QStringList verluste = p->verlusteGegenDatei(gespeichertGerechnet(kopie));
+    const QString gespeichert = gespeichertGerechnet(kopie);
+    const QStringList verluste = p->verlusteGegenDatei(gespeichert);
     if (genau)
         QVERIFY2(verluste == zeilen, qPrintable(verluste.join(QLatin1Char('\n'))));
     for (const QString &z : zeilen)
@@ -564,8 +732,12 @@ void TstSpeicherrunde::frageNennt()
     // als unbekannter
     for (const QString &v : verluste)
         QVERIFY2(!v.contains(QStringLiteral("Anteil im Freien")) && !v.startsWith(QStringLiteral("Feuerstätte:"))
-                     && !v.contains(QStringLiteral("Backfläche")) && !v.startsWith(QStringLiteral("Unbekannter Abschnitt")),
+                     && !v.contains(QStringLiteral("Backfläche"))
+                     && (!v.startsWith(QStringLiteral("Unbekannter Abschnitt")) || zeilen.contains(v)),
                  qPrintable(v));
+    // Was die Frage nicht verloren nennt, steht gespeichert da (einmal)
+    if (!bleibt.isEmpty())
+        QVERIFY2(gespeichert.count(bleibt) == 1, qPrintable(bleibt + QStringLiteral("\nnicht einmal in:\n") + gespeichert));
 }
 
 QTEST_GUILESS_MAIN(TstSpeicherrunde)

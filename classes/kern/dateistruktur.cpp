@@ -76,7 +76,9 @@ struct Name
 {
     const char *stamm;
     quint8 art;            // BlockArt
-    quint8 nummer;         // ein Teil: mit Nummer am Ende ("ZusFst1"), ohne, oder beides
+    // mit Nummer am Ende ("ZusFst1", "VS0"), ohne, oder beides, wie der
+    // Datensatz den Block liest (fuer den Aufbau zaehlt sie nur bei einem Teil)
+    quint8 nummer;
     const char *eltern;    // ein Teil: die Bloecke, in denen er steht
     int laenge = laengeVon(stamm);
 
@@ -93,15 +95,15 @@ constexpr Name namen[] = {
     {"luftverbund", BlockAbschnitt, OhneNummer, ""}, {"nlv", BlockAbschnitt, OhneNummer, ""},
     {"nachheizflaeche", BlockAbschnitt, OhneNummer, ""}, {"norm", BlockAbschnitt, OhneNummer, ""},
     {"ofka", BlockAbschnitt, OhneNummer, ""},        {"projekt", BlockAbschnitt, OhneNummer, ""},
-    {"rsa", BlockAbschnitt, OhneNummer, ""},         {"sch", BlockAbschnitt, OhneNummer, ""},
-    {"scher", BlockAbschnitt, OhneNummer, ""},       {"scheinsatzrohr", BlockAbschnitt, OhneNummer, ""},
+    {"rsa", BlockAbschnitt, OhneNummer, ""},         {"sch", BlockAbschnitt, MitNummer, ""},
+    {"scher", BlockAbschnitt, MitNummer, ""},       {"scheinsatzrohr", BlockAbschnitt, OhneNummer, ""},
     {"schornstein", BlockAbschnitt, OhneNummer, ""}, {"umgebung", BlockAbschnitt, OhneNummer, ""},
-    {"vs", BlockAbschnitt, OhneNummer, ""},          {"we", BlockAbschnitt, OhneNummer, ""},
+    {"vs", BlockAbschnitt, MitNummer, ""},          {"we", BlockAbschnitt, OhneNummer, ""},
     {"wkobr", BlockAbschnitt, OhneNummer, ""},       {"wkofr", BlockAbschnitt, OhneNummer, ""},
-    {"wkohe", BlockAbschnitt, OhneNummer, ""},       {"wkohgr", BlockAbschnitt, OhneNummer, ""},
+    {"wkohe", BlockAbschnitt, OhneNummer, ""},       {"wkohgr", BlockAbschnitt, MitNummer, ""},
     {"wkohk", BlockAbschnitt, OhneNummer, ""},       {"wkoqk", BlockAbschnitt, OhneNummer, ""},
-    {"warmluftofen", BlockAbschnitt, OhneNummer, ""}, {"zuluftltg", BlockAbschnitt, OhneNummer, ""},
-    {"tafdata", BlockFormular, OhneNummer, ""},      {"zuege", BlockAbschnitt, OhneNummer, ""},
+    {"warmluftofen", BlockAbschnitt, OhneNummer, ""}, {"zuluftltg", BlockAbschnitt, MitOderOhne, ""},
+    {"tafdata", BlockFormular, OhneNummer, ""},      {"zuege", BlockAbschnitt, MitOderOhne, ""},
     // die Teile
     {"zlglobal", BlockTeil, OhneNummer, "luftleitung,vlzuluftleitung"},
     {"zlabschnitt", BlockTeil, MitOderOhne, "luftleitung,vlzuluftleitung"},
@@ -119,6 +121,17 @@ constexpr Name namen[] = {
     {"quellschichten", BlockTeil, OhneNummer, "anbauwand"},
     {"schicht", BlockTeil, MitNummer, "wandschichten,daemmschichten,quellschichten"},
 };
+
+bool mitNummer(const QStringRef &name)
+{
+    return !name.isEmpty() && name.at(name.size() - 1).isDigit();
+}
+
+// Ob der Datensatz einen Block dieser Regel mit (oder ohne) Nummer liest
+bool nummerPasst(const Name &r, bool mitNummer)
+{
+    return r.nummer == MitOderOhne || mitNummer == (r.nummer == MitNummer);
+}
 
 // Die Regel eines Namens (klein geschrieben), nullptr fuer einen fremden
 const Name *nameRegel(const QStringRef &kleinName)
@@ -146,18 +159,33 @@ const Name *nameRegel(const QStringRef &kleinName)
             continue;
         // ein Teil mit Nummer nur, wo die Regel eine hat, ohne nur, wo sie
         // keine verlangt
-        if (r->art == BlockTeil && r->nummer != MitOderOhne && mitNummer != (r->nummer == MitNummer))
+        if (r->art == BlockTeil && !nummerPasst(*r, mitNummer))
             continue;
         return r;
     }
     return nullptr;
 }
 
-quint8 blockArt(const QString &kleinName)
+// Ob ein Datensatz einen obersten Abschnitt (oder die Formulardaten) dieses
+// Namens (klein, r seine Regel) liest: mit der Nummer, wie er sie hat
+bool abschnittGelesen(const Name *r, const QStringRef &kleinName)
+{
+    if (!r || r->art == BlockTeil)
+        return false;
+    // (die Nummer gehoert hier zum Namen)
+    return nummerPasst(*r, mitNummer(kleinName)) || kleinName == QLatin1String("grundofen15544");
+}
+
+bool abschnittGelesen(const QStringRef &kleinName)
+{
+    return abschnittGelesen(nameRegel(kleinName), kleinName);
+}
+
+// Die Art eines Blocks namens kleinName, r seine Regel
+quint8 blockArt(const Name *r, const QString &kleinName)
 {
     if (kleinName == QLatin1String("projekt"))
         return BlockKopf;
-    const Name *r = nameRegel(QStringRef(&kleinName));
     return r ? r->art : quint8(BlockFremd);
 }
 
@@ -332,6 +360,26 @@ constexpr int steuerzeichenEinzeln = 20;
 
 } // namespace
 
+bool Dateistruktur::teilIn(const QString &elternKlein, const QString &kleinName)
+{
+    const dateistruktur::Name *r = dateistruktur::nameRegel(QStringRef(&kleinName));
+    return r && r->art == dateistruktur::BlockTeil && dateistruktur::teilErlaubt(*r, elternKlein);
+}
+
+bool Dateistruktur::obersterAbschnitt(const QStringRef &name)
+{
+    // klein geschrieben, ohne Speicher anzulegen (Namen sind kurz)
+    QVarLengthArray<QChar, 32> k(name.size());
+    for (int i = 0; i < name.size(); ++i) {
+        const ushort c = name.at(i).unicode();
+        if (c >= 0x80)
+            return false;   // kein Name eines Datensatzes
+        k[i] = QChar(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    const QString kleinName = QString::fromRawData(k.constData(), k.size());
+    return dateistruktur::abschnittGelesen(QStringRef(&kleinName));
+}
+
 Dateistruktur::Dateistruktur(const QString &text)
 {
     zeilenZerlegen(text);
@@ -473,6 +521,7 @@ void Dateistruktur::formulareSuchen()
             for (const QPair<int, int> &f : qAsConst(fremde))
                 for (int z = f.first; z <= f.second; ++z)
                     m_zeilen[z].art = dateistruktur::ZeileFormularFremd;
+            m_unbekannte = m_unbekannte || !fremde.isEmpty();
             m_zeilen[k].art = dateistruktur::ZeileFormularZu;
             i = k + 1;
             continue;
@@ -539,13 +588,20 @@ void Dateistruktur::bloeckeBilden()
             if (nm.erster < 0) {
                 nm.erster = b;
                 bl.klein = k;
+                // was der Name sagt, einmal je Name
+                const QStringRef name(&k);
+                const dateistruktur::Name *regel = dateistruktur::nameRegel(name);
+                bl.art = dateistruktur::blockArt(regel, k);
+                bl.ungelesen = bl.art == dateistruktur::BlockAbschnitt && !dateistruktur::abschnittGelesen(regel, name);
             } else {
                 m_bloecke[nm.letzter].naechster = b;
-                bl.klein = m_bloecke.at(nm.erster).klein;
+                const Block &erster = m_bloecke.at(nm.erster);
+                bl.klein = erster.klein;
+                bl.art = erster.art;
+                bl.ungelesen = erster.ungelesen;
             }
             nm.letzter = b;
             bl.nr = nm.anzahl++;
-            bl.art = dateistruktur::blockArt(bl.klein);
             offen.append(b);
             z.block = b;
             break;
@@ -626,6 +682,10 @@ void Dateistruktur::bloeckeBilden()
             bl.zumEltern = (e.art == dateistruktur::BlockAbschnitt || e.art == dateistruktur::BlockTeil)
                            && dateistruktur::teilErlaubt(*dateistruktur::nameRegel(QStringRef(&bl.klein)), e.klein);
         }
+        // Einen Block, den kein Datensatz liest, schreibt das Speichern nicht
+        // (ein Teil, wo er nicht hingehoert, ist ein Befund)
+        if (bl.art == dateistruktur::BlockFremd || bl.ungelesen)
+            m_unbekannte = true;
         if (bl.art == dateistruktur::BlockFormular)
             continue;
         Abschnitt a;

@@ -78,6 +78,21 @@ public:
     // Speichern, was die Datensaetze schreiben.
     bool eindeutig() const { return m_eindeutig; }
 
+    // Ob die Datei einen geschlossenen Block hat, den kein Datensatz liest
+    // und das Speichern darum nicht schreibt: einen, den das Programm nicht
+    // kennt (oben, im Kopf, in einem Abschnitt, in den Formulardaten), oder
+    // einen Abschnitt mit einer Nummer, wo er keine hat ("<Umgebung2>").
+    // Ein Befund ist das nicht; das Hauptfenster fragt vor dem Speichern.
+    bool unbekannte() const { return m_unbekannte; }
+    // Ob der Datensatz eines Blocks namens eltern einen Block dieses Namens
+    // als seinen Teil liest und schreibt (beide klein, "anbauwand",
+    // "daemmschichten"; eine Nummer, wie der Teil sie hat)
+    static bool teilIn(const QString &elternKlein, const QString &kleinName);
+    // Ob ein Datensatz einen obersten Abschnitt dieses Namens (wie er
+    // dasteht) liest, mit der Nummer, wie er sie hat ("VS0", "Umgebung",
+    // "Projekt", "TAFData"; nicht "Umgebung2", nicht "VS")
+    static bool obersterAbschnitt(const QStringRef &name);
+
     // --- Die Abschnitte fuer die Dateiwerte (wb::dateiwerteMerken): jeder
     // Block mit Schlussmarke ausser den Formulardaten, in der Folge der Datei
     struct Abschnitt
@@ -140,6 +155,7 @@ private:
         int naechster = -1;   // der naechste Block desselben Namens
         int nr = 0;           // der wievielte dieses Namens in der Datei (ab 0)
         bool offenIn = false; // stand in einem Block ohne Schlussmarke
+        bool ungelesen = false;   // ein oberster Abschnitt, den kein Datensatz liest ("<Umgebung2>")
     };
     struct Namen
     {
@@ -181,6 +197,7 @@ private:
     int m_zuTief = -1;                         // Zeile der ersten zu tiefen Marke
     bool m_eindeutig = true;
     bool m_abgeschnitten = false;              // die Datei endet mitten in einem Block
+    bool m_unbekannte = false;                 // unbekannte()
 };
 
 #endif // DATEISTRUKTUR_H

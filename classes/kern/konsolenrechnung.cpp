@@ -191,6 +191,7 @@ QString gespeichertGerechnet(Projekt &p)
 {
     ProjektWaechter waechter(p);
     const Meldung::Stille still;
+    p.doppelteEntscheiden();
     p.gespeichertAls(p.alsText());
     BerechnungFST fstRechnung;
     Berechnung13384 rechnung(fstRechnung);

@@ -19,7 +19,9 @@ int konsolenRechnung(const QString &projektText, QString *ausgabe);
 class Projekt;
 
 // Was "Trotzdem speichern" schreibt, wenn p eine beschaedigte Datei las:
-// von da an gilt der Text als gelesen, gerechnet wird wie nach dem Oeffnen,
+// das Projekt, wie das Programm es zeigt (ein Schluessel, den die Datei
+// zweimal nennt, einmal); von da an gilt der Text als gelesen, gerechnet
+// wird wie nach dem Oeffnen,
 // und was die Rechnung bestimmt, steht mit darin (ein zweites Speichern
 // schriebe nichts anderes). Rechnet in p, ohne Meldungen.
 QString gespeichertGerechnet(Projekt &p);

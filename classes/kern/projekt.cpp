@@ -537,6 +537,7 @@ void Projekt::zuruecksetzen()
     fehlerListe.clear();
     pruefung = Pruefstand();
     dateiText.clear();
+    mitUnbekanntem = false;
 }
 
 QString Projekt::kopfSchreiben() const
@@ -716,8 +717,14 @@ void Projekt::lesenText(const QString &text)
     const QString taf = datei.formularDaten();
     tafDaten = taf;
     pruefung.beimLesen = datei.befunde() + datei.fehlendePruefen(bedarf());
-    if (!pruefung.beimLesen.isEmpty())
+    if (!pruefung.beimLesen.isEmpty()) {
         dateiText = text;
+    } else if (datei.unbekannte()) {
+        // Ein Block, den kein Datensatz liest, fiele beim Speichern sonst
+        // ohne ein Wort weg: verglichen wird davor
+        dateiText = text;
+        mitUnbekanntem = true;
+    }
     // Was die Datensaetze anders schreiben, als es dastand, und nicht
     // nehmen konnten (Schreiben ordnet die Formulardaten: danach wie gelesen)
     const bool doppelt = !datei.doppelte().isEmpty();
@@ -962,15 +969,14 @@ QVector<wb::Befund> Projekt::geltendeLesebefunde() const
     return gelten;
 }
 
-QStringList Projekt::verlusteBeimSpeichern()
+namespace {
+
+// Was eine gespeicherte Datei mit den Befunden danach beim naechsten Lesen
+// nicht mehr zeigte, je Meldung einmal
+QStringList nichtMehrGezeigt(const QVector<wb::Befund> &gelten, const QVector<wb::Befund> &befundeDanach)
 {
-    const QVector<wb::Befund> gelten = geltendeLesebefunde();
+    const QSet<QString> danach = befundVerzeichnis(befundeDanach);
     QStringList verluste;
-    if (gelten.isEmpty())
-        return verluste;
-    const QString text = alsText();
-    // Was die gespeicherte Datei beim naechsten Lesen nicht mehr zeigte
-    const QSet<QString> danach = befundVerzeichnis(lesebefunde(text));
     QSet<QString> genannt;
     for (const wb::Befund &b : gelten)
         if (!danach.contains(befundSchluessel(b)) && !genannt.contains(b.meldung)) {
@@ -978,6 +984,58 @@ QStringList Projekt::verlusteBeimSpeichern()
             verluste << b.meldung;
         }
     return verluste;
+}
+
+// Ein Schluessel, den die Datei mehrmals nennt (doppelteMerken: die Werte,
+// mit Zeilenvorschub verbunden), nur noch mit dem Wert, den der Datensatz
+// las (der letzten Zeile); true, wenn es einen gab
+bool einmalSchreiben(wb::Dateiwerte &werte)
+{
+    bool gab = false;
+    for (wb::Dateiwert &d : werte) {
+        const QString trenner = QLatin1Char('\n') + d.schluessel + QLatin1Char('=');
+        const int letzte = d.text.lastIndexOf(trenner);
+        if (letzte < 0)
+            continue;
+        d.text = d.text.mid(letzte + trenner.size());
+        gab = true;
+    }
+    return gab;
+}
+
+} // namespace
+
+QStringList Projekt::verlusteBeimSpeichern()
+{
+    const QVector<wb::Befund> gelten = geltendeLesebefunde();
+    if (gelten.isEmpty())
+        return QStringList();
+    const QString text = alsText();
+    // Was die gespeicherte Datei beim naechsten Lesen nicht mehr zeigte.
+    // Ein Schluessel zweimal bleibt so gespeichert, bis der Benutzer
+    // entscheidet; fragt das Speichern aber, speichert "Trotzdem speichern",
+    // was das Programm zeigt (doppelteEntscheiden): auch er faellt dann weg.
+    const QStringList verluste = nichtMehrGezeigt(gelten, lesebefunde(text));
+    if (verluste.isEmpty())
+        return verluste;
+    wb::Dateiwerte einmal = dateiwerte;
+    if (!einmalSchreiben(einmal))
+        return verluste;
+    einmal.swap(dateiwerte);
+    const QString entschieden = alsText();
+    einmal.swap(dateiwerte);
+    return nichtMehrGezeigt(gelten, lesebefunde(entschieden));
+}
+
+void Projekt::doppelteEntscheiden()
+{
+    // "Trotzdem speichern" ist die Entscheidung des Benutzers, wie eine
+    // Eingabe in das Feld (wertEingegeben)
+    for (const wb::Dateiwert &d : qAsConst(dateiwerte))
+        if (mehrfach(d))
+            pruefung.entschieden.insert(entscheidung(d.kennung, d.schluessel));
+    if (einmalSchreiben(dateiwerte))
+        pruefung.gefaellt = false;
 }
 
 QStringList Projekt::verlusteGegenDatei(const QString &geschrieben) const
@@ -989,10 +1047,14 @@ QStringList Projekt::verlusteGegenDatei(const QString &geschrieben) const
 
 void Projekt::gespeichertAls(const QString &text)
 {
+    // Was das Programm nicht kennt, hat die gespeicherte Datei nicht mehr
+    mitUnbekanntem = false;
     // Ein Schluessel, den die Datei zweimal hat, sperrt weiter (wie in der
     // Konsole), was sie nicht mehr hat, nicht mehr.
-    if (pruefung.beimLesen.isEmpty())
+    if (pruefung.beimLesen.isEmpty()) {
+        dateiText.clear();
         return;
+    }
     pruefung.beimLesen = lesebefunde(text);
     pruefung.gefaellt = false;
     dateiText = pruefung.beimLesen.isEmpty() ? QString() : text;

@@ -93,13 +93,24 @@ public:
     // mehr zeigte (ein Abschnitt zweimal, ohne Schlussmarke, zu tief
     // verschachtelt; ein Schluessel zweimal in einem Abschnitt, den das
     // Projekt nicht schreibt): die Meldungen, leer wenn nichts. Das
-    // Hauptfenster fragt damit vor dem Speichern.
+    // Hauptfenster fragt damit vor dem Speichern; fragt es, nennt die Liste
+    // auch jeden Schluessel zweimal (doppelteEntscheiden).
     QStringList verlusteBeimSpeichern();
     // Was eine Datei mit dem Text geschrieben gegenueber der gelesenen, die
-    // verlusteBeimSpeichern hat, verloere oder anders haette: je Datensatz
-    // eine Zeile in den Worten der Seiten (speicherVerluste), leer bei einer
-    // Datei ohne solche Befunde.
+    // verlusteBeimSpeichern hat oder die unbekannte Abschnitte hatte,
+    // verloere oder anders haette: je Datensatz eine Zeile in den Worten der
+    // Seiten (speicherVerluste), leer bei einer Datei ohne solche Befunde.
     QStringList verlusteGegenDatei(const QString &geschrieben) const;
+    // Die Datei hatte einen Abschnitt, den das Programm nicht kennt (auch
+    // ohne jeden Befund): das Speichern schreibt ihn nicht, das Hauptfenster
+    // vergleicht davor mit der Datei und fragt (verlusteGegenDatei nennt
+    // ihn). Bis zum Speichern.
+    bool unbekannteAbschnitte() const { return mitUnbekanntem; }
+    // Nach "Trotzdem speichern" gilt, was das Programm zeigt: ein Schluessel,
+    // den die Datei in einem Abschnitt zweimal nennt, steht gespeichert
+    // einmal da, mit dem Wert, den der Datensatz las (verlusteBeimSpeichern
+    // nennt das, sobald das Speichern fragt).
+    void doppelteEntscheiden();
     // Von nun an gilt, was das Lesen des Texts einer eben gespeicherten
     // Datei faende (wie nach speichern, ohne zu schreiben: fuer eine Kopie,
     // die zeigt, was das Speichern danach rechnet).
@@ -352,6 +363,7 @@ private:
     // Der Text der Datei, solange das Lesen darin fand, was das Speichern
     // nicht behaelt (sonst leer): verlusteGegenDatei vergleicht mit ihm
     QString dateiText;
+    bool mitUnbekanntem = false;   // unbekannteAbschnitte
     // Die Befunde des Lesens, ueber die der Benutzer noch nicht entschieden hat
     QVector<wb::Befund> geltendeLesebefunde() const;
     // Der Text der Datensaetze, ohne die Dateiwerte eingesetzt

@@ -3,6 +3,7 @@
 #include "datensaetze/anbauwanddaten.h"
 #include "datensaetze/luftleitung.h"
 #include "datensaetze/schornstein.h"
+#include "kern/dateistruktur.h"
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
 #include "kern/wertebereiche.h"
@@ -37,6 +38,9 @@ struct Abschnitt
     // der Kopf)
     bool imKopfOhneSchluss = false;
     bool inhalt = false;   // eine Zeile, die keine Marke ist (auch ohne "=")
+    // Der Abschnitt steht daneben noch einmal, und das Speichern schreibt
+    // beide als einen (die erste Fassung; die weiteren zeigen ihre Zeile)
+    bool mehrfach = false;
     QStringList schluessel;                // in der Folge des Texts
     QHash<QString, QStringList> werte;     // je Schluessel alle Werte
 };
@@ -53,35 +57,78 @@ bool alteZuluftleitung(const QString &klein)
     return true;
 }
 
+// Gleich ohne Ruecksicht auf Gross- und Kleinschreibung (Marken sind ASCII;
+// ohne Speicher anzulegen: eine Datei kann Hunderttausende Marken haben)
+bool gleichKlein(const QStringRef &a, QLatin1String klein)
+{
+    if (a.size() != klein.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        ushort x = a.at(i).unicode();
+        if (x >= 'A' && x <= 'Z')
+            x += 'a' - 'A';
+        if (x != ushort(uchar(klein.at(i).toLatin1())))
+            return false;
+    }
+    return true;
+}
+
+// Bloecke, die ein Abschnitt als Liste liest (jeder Block ein Eintrag);
+// jeden anderen liest er einmal, mehrere Fassungen werden einer
+bool alsListe(const QString &klein)
+{
+    static const QSet<QString> namen = {QStringLiteral("zlabschnitt"), QStringLiteral("vlraum"),
+                                        QStringLiteral("wkoraum"),     QStringLiteral("detailzug"),
+                                        QStringLiteral("simplezug"),   QStringLiteral("waermeabgebendeflaeche")};
+    return namen.contains(klein);
+}
+
+// Ob der Abschnitt eltern (klein) einen Block namens klein liest und
+// schreibt: die Zuluftleitung ihre Abschnitte, der Verbund seine Raeume,
+// die Anbauwand ihre Schichten, ... (wie der Leser: Dateistruktur)
+bool bekanntIn(const QString &eltern, const QString &klein)
+{
+    return Dateistruktur::teilIn(eltern, klein);
+}
+
 // Abschnitte der obersten Ebene: eine solche Marke beendet einen offenen
-// Abschnitt davor (ein Kopf ohne Schlussmarke reicht bis zu ihr)
+// Abschnitt davor (ein Kopf ohne Schlussmarke reicht bis zu ihr); welche,
+// sagt der Leser (Dateistruktur)
+bool obersterRef(const QStringRef &name)
+{
+    return Dateistruktur::obersterAbschnitt(name);
+}
+
 bool obersterName(const QString &name)
 {
-    static const QSet<QString> namen = [] {
-        QSet<QString> n;
-        for (const char *a : {"projekt", "umgebung", "norm", "feuerst", "we", "wkohgr1", "wkohgr2", "wkohk", "wkofr",
-                              "wkobr", "wkoqk", "warmluftofen", "gkofr", "gkobr", "grundofen", "grundofen15544",
-                              "ofka", "backofen", "herd", "schornstein", "schEinsatzrohr", "luftleitung", "nlv",
-                              "anbauwand", "rsa", "luftverbund", "konferkl", "nachheizflaeche", "lassenkrecht",
-                              "laswaagerecht", "tafdata", "bimsschv", "wkohe", "zuege", "zuege1"})
-            n.insert(QString::fromLatin1(a).toLower());
-        return n;
-    }();
-    const QString k = name.toLower();
-    if (namen.contains(k) || alteZuluftleitung(k))
-        return true;
-    // nummerierte: VS0, SCH1, SCHER2
-    for (const char *a : {"scher", "sch", "vs"}) {
-        const QString anfang = QString::fromLatin1(a);
-        if (k.size() > anfang.size() && k.startsWith(anfang)) {
-            bool ziffern = true;
-            for (int i = anfang.size(); i < k.size() && ziffern; ++i)
-                ziffern = k.at(i).isDigit();
-            if (ziffern)
-                return true;
-        }
+    return obersterRef(QStringRef(&name));
+}
+
+// Eine Zeile, die nur eine Marke ist, wie zerlegen sie nimmt
+bool markenZeile(const QStringRef &z)
+{
+    return z.startsWith(QLatin1Char('<')) && z.endsWith(QLatin1Char('>')) && !z.contains(QLatin1Char('='));
+}
+
+// Ob die Formulardaten, deren Marke vor von steht, mit ihrer Schlussmarke
+// enden, bevor eine andere Marke kommt (wie der Leser sie nimmt); auch,
+// wenn danach keine Marke mehr kommt (die Datei endet darin)
+bool tafDataGeschlossen(const QString &text, int von)
+{
+    while (von < text.size()) {
+        int ende = text.indexOf(QLatin1Char('\n'), von);
+        if (ende < 0)
+            ende = text.size();
+        const QStringRef z = text.midRef(von, ende - von).trimmed();
+        von = ende + 1;
+        if (!markenZeile(z))
+            continue;
+        // ein Block mit anderem Namen darin: den uebergeht der Leser
+        if (!z.startsWith(QLatin1String("</")))
+            return !obersterRef(z.mid(1, z.size() - 2).trimmed());
+        return gleichKlein(z.mid(2, z.size() - 3).trimmed(), QLatin1String("tafdata"));
     }
-    return false;
+    return true;
 }
 
 struct Bild
@@ -177,7 +224,7 @@ Bild zerlegen(const QString &text, bool verzeichnis)
         anfang = ende + 1;
         if (!z.isEmpty())
             letzteSchliesst = false;
-        if (z.startsWith(QLatin1Char('<')) && z.endsWith(QLatin1Char('>')) && !z.contains(QLatin1Char('='))) {
+        if (markenZeile(z)) {
             const bool schluss = z.startsWith(QLatin1String("</"));
             const QString name = z.mid(schluss ? 2 : 1, z.size() - (schluss ? 3 : 2)).trimmed().toString();
             if (name.isEmpty())
@@ -199,6 +246,12 @@ Bild zerlegen(const QString &text, bool verzeichnis)
                 bekannt = namen.insert(name, qMakePair(name.toLower(), obersterName(name)));
             const QString &klein = bekannt.value().first;
             const bool oben = bekannt.value().second;
+            // Formulardaten ohne ihre Schlussmarke vor der naechsten Marke:
+            // der Leser laesst die Marke allein weg, die Zeilen danach
+            // gehoeren dem Abschnitt, in dem sie stehen (am Ende der Datei
+            // ist sie abgeschnitten)
+            if (klein == QLatin1String("tafdata") && !tafDataGeschlossen(text, anfang))
+                continue;
             // ein oberster Abschnitt im Kopf, der danach weitergeht
             const bool imKopf = oben && zeile < kopfEnde && !offen.isEmpty()
                                 && offen.first().klein == QLatin1String("projekt") && klein != QLatin1String("projekt");
@@ -343,6 +396,13 @@ int abschnittNummer(const QString &name)
     return name.midRef(i).toInt();
 }
 
+// Welche Fassung eines Abschnitts, der mehrmals dasteht, mit ihrer Zeile
+QString fassungName(const Abschnitt &a)
+{
+    return a.vorkommen > 0 ? tr("weitere Fassung ab Zeile %1").arg(a.zeile)
+                           : tr("erste Fassung ab Zeile %1").arg(a.zeile);
+}
+
 // Ein Unterabschnitt, wie ihn seine Seite oder sein Dialog nennt: "2.
 // Abschnitt", "1. Raum", "2. weitere Feuerstätte"; einer, den die Seite
 // ohne eigenen Namen zeigt, nur als weitere Fassung (sonst leer)
@@ -355,22 +415,18 @@ QString teilName(const Abschnitt &a)
         return tr("%1. Raum").arg(a.vorkommen + 1);
     if (a.klein == QLatin1String("detailzug") || a.klein == QLatin1String("simplezug"))
         return tr("%1. Zug").arg(a.vorkommen + 1);
-    // Bloecke, die der Leser einmal nimmt: ein zweiter ist eine weitere Fassung
+    // Bloecke, die der Leser einmal nimmt: ein zweiter ist eine weitere
+    // Fassung, und hat er eine, nennt der erste seine Zeile
     QString name;
-    bool einmal = true;
     if (a.klein.startsWith(QLatin1String("zusfst")))
         name = tr("%1. weitere Feuerstätte").arg(a.klein.midRef(6).toInt() + 1);
     else if (a.klein == QLatin1String("vlzuluftleitung") || a.klein == QLatin1String("wkoraumleitung"))
         name = tr("Zuluftleitung");
     else if (a.klein.startsWith(QLatin1String("schicht")) && a.klein.size() > 7)
         name = tr("%1. Schicht").arg(a.klein.midRef(7).toInt() + 1);
-    else
-        einmal = a.klein == QLatin1String("zlglobal") || a.klein == QLatin1String("wandschichten")
-                 || a.klein == QLatin1String("kanal");
-    if (a.vorkommen == 0)
+    if (a.vorkommen == 0 && !a.mehrfach)
         return name;
-    const QString fassung = einmal ? tr("weitere Fassung ab Zeile %1").arg(a.zeile)
-                                   : tr("Eintrag ab Zeile %1").arg(a.zeile);
+    const QString fassung = alsListe(a.klein) ? tr("Eintrag ab Zeile %1").arg(a.zeile) : fassungName(a);
     return name.isEmpty() ? fassung : name + QStringLiteral(", ") + fassung;
 }
 
@@ -472,6 +528,11 @@ struct Anlage
     // Der erste Abschnitt des Verbindungsstuecks nimmt Form und Masse vom
     // Abgasstutzen der Feuerstaette ("VSGleichStutzen", Feuerstaetten 2 bis 5)
     bool vsWieStutzen = false;
+    // Die Art der Feuerstaette ("AuswahlWE"): jede Rechnung prueft ihren
+    // Feuerraum (den offenen Kamin, den eigenen Feuerraum des Grundofens,
+    // den Brennraum nach DIN EN 15544)
+    int typ = -1;
+    bool eigenerFeuerraum = false;   // der Grundofen mit "AuswahlFeuerraum=0"
 };
 
 // Die Schaechte eines Luft-Abgas-Systems nehmen in jeder Rechnung Laenge,
@@ -514,6 +575,21 @@ bool vonDerRechnung(const QString &oben, const QString &schluessel, const Anlage
         return true;
     if (vomInnenrohr(oben, schluessel, anlage, geschrieben))
         return true;
+    // Flaeche der Oeffnung, Abgasmassenstrom, Foerderdruck und
+    // Verbrennungsluftbedarf des offenen Kamins, wo er sie rechnet (nicht
+    // der Benutzer sie eingibt): jede Rechnung neu (offenerKaminPruefen)
+    if (anlage.typ == Projekt::TypOffenerKamin && oben.compare(QLatin1String("OFKA"), Qt::CaseInsensitive) == 0) {
+        static const QHash<QString, QString> gerechnet = {
+            {QStringLiteral("flaecheOeffnung"), QStringLiteral("rechneFlaeche")},
+            {QStringLiteral("HoeherAlsBreit"), QStringLiteral("rechneFlaeche")},
+            {QStringLiteral("Mab"), QStringLiteral("rechneMab")},
+            {QStringLiteral("Dp"), QStringLiteral("rechneDp")},
+            {QStringLiteral("Vlb"), QStringLiteral("rechneVlb")},
+        };
+        const auto it = gerechnet.constFind(schluessel);
+        if (it != gerechnet.constEnd() && geschrieben.werte.value(it.value()).value(0) == QLatin1String("1"))
+            return true;
+    }
     if (anlage.vsWieStutzen && oben.compare(QLatin1String("VS0"), Qt::CaseInsensitive) == 0
         && (schluessel == QLatin1String("Form") || schluessel == QLatin1String("Seite1")
             || schluessel == QLatin1String("Seite2")))
@@ -524,6 +600,32 @@ bool vonDerRechnung(const QString &oben, const QString &schluessel, const Anlage
         && (schluessel == QLatin1String("tur") || schluessel == QLatin1String("DaemmungLaenge"))
         && geschrieben.werte.value(schluessel + QLatin1String("User")).value(0) != QLatin1String("1"))
         return true;
+    // Masse und Werte des Feuerraums und des Herdes, die der Benutzer nicht
+    // festhaelt: die Rechnung des gewaehlten Ofens setzt sie jedes Mal
+    // (feuerraumPruefen, feuerraum15544Pruefen, herdBerechnen)
+    {
+        static const QSet<QString> eigener = {
+            QStringLiteral("QN"),          QStringLiteral("AktiveOberflaeche"), QStringLiteral("Abbrandzeit"),
+            QStringLiteral("Lambda"),      QStringLiteral("Breite"),            QStringLiteral("Tiefe"),
+            QStringLiteral("MittlereHoehe"), QStringLiteral("HoeheSeitenwand"), QStringLiteral("HoeheGewoelbe")};
+        static const QSet<QString> brennraum = {QStringLiteral("Breite"), QStringLiteral("Tiefe"), QStringLiteral("Hoehe"),
+                                                QStringLiteral("HoeheSeitenwand")};
+        static const QSet<QString> herd = {QStringLiteral("NennLeistung"), QStringLiteral("alpha"),
+                                           QStringLiteral("lambda"), QStringLiteral("FlaecheRost")};
+        const bool frei = (anlage.typ == Projekt::TypGrundofen && anlage.eigenerFeuerraum
+                           && oben.compare(QLatin1String("Grundofen"), Qt::CaseInsensitive) == 0 && eigener.contains(schluessel))
+                          || (anlage.typ == Projekt::TypGrundofen15544
+                              && oben.compare(QLatin1String("Grundofen15544"), Qt::CaseInsensitive) == 0
+                              && brennraum.contains(schluessel))
+                          || (anlage.typ == Projekt::TypHerd && oben.compare(QLatin1String("Herd"), Qt::CaseInsensitive) == 0
+                              && herd.contains(schluessel));
+        if (frei) {
+            WertMitFlag w{0.0, false};
+            w.leseWertMitFlag(geschrieben.werte.value(schluessel).value(0));
+            if (!w.fest)
+                return true;
+        }
+    }
     // Waermeleistung des Feuerraums und Anteile der Raeume an der Leistung
     // der Heizkammer, soweit der Benutzer sie nicht festhaelt: die
     // Luftverteilung rechnet sie jedes Mal neu
@@ -692,7 +794,7 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
     // Gelesen wird ohne Steuerzeichen: was das Speichern schreibt, ist das
     // Gelesene (die Frage nennt jedes Steuerzeichen schon als Befund)
     const QString gelesen = wb::ohneSteuerzeichen(dateiText);
-    const Bild datei = zerlegen(gelesen, false);
+    Bild datei = zerlegen(gelesen, false);
     const Bild neu = zerlegen(geschrieben, true);
     QVector<Gruppe> gruppen;
     QHash<QString, int> gruppeZu;
@@ -713,14 +815,20 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         anlage.lageSetztAnteile = lage == QLatin1String("1") || lage == QLatin1String("2");
         anlage.schornsteinBauart = werte.value(QStringLiteral("Bauart")).value(0).toInt();
     }
+    const auto grundofen = neu.nachKennung.constFind(QStringLiteral("grundofen[0]"));
+    if (grundofen != neu.nachKennung.constEnd())
+        anlage.eigenerFeuerraum =
+            neu.abschnitte.at(grundofen.value()).werte.value(QStringLiteral("AuswahlFeuerraum")).value(0) == QLatin1String("0");
     const auto kopf = neu.nachKennung.constFind(QStringLiteral("projekt[0]"));
     if (kopf != neu.nachKennung.constEnd()) {
         const auto &werte = neu.abschnitte.at(kopf.value()).werte;
         const int typ = werte.value(QStringLiteral("AuswahlWE")).value(0).toInt();
         anlage.vsWieStutzen = werte.value(QStringLiteral("VSGleichStutzen")).value(0) == QLatin1String("1")
                               && typ >= Projekt::TypDatenbank && typ <= Projekt::TypHerd;
+        anlage.typ = typ;
     }
-    // Ob ein Abschnitt (oder einer darin) etwas sagt
+    // Ob ein Abschnitt (oder einer darin, den er kennt) etwas sagt: einer,
+    // den er nicht kennt, nennt sich selbst
     QVector<bool> sagtEtwas(datei.abschnitte.size(), false);
     for (int i = 0; i < datei.abschnitte.size(); ++i) {
         const Abschnitt &a = datei.abschnitte.at(i);
@@ -728,8 +836,47 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         for (auto it = a.werte.cbegin(); it != a.werte.cend() && !etwas; ++it)
             for (const QString &w : it.value())
                 etwas = etwas || !w.isEmpty();
-        for (int k = i; etwas && k >= 0 && !sagtEtwas.at(k); k = datei.abschnitte.at(k).eltern)
+        for (int k = i; etwas && k >= 0 && !sagtEtwas.at(k); k = datei.abschnitte.at(k).eltern) {
             sagtEtwas[k] = true;
+            const Abschnitt &x = datei.abschnitte.at(k);
+            if (x.eltern >= 0 && !bekanntIn(datei.abschnitte.at(x.eltern).klein, x.klein))
+                break;
+        }
+    }
+    // Wohin das Speichern jeden Abschnitt schreibt (Index in neu, -1:
+    // nirgends). Einen Block, den sein Abschnitt einmal liest, und jeden
+    // obersten nimmt der Leser bei mehreren Fassungen als einen (die
+    // Fassungen nacheinander, die spaetere Zeile gilt):
+    // eine weitere Fassung, die gespeichert nicht mehr dasteht, vergleicht
+    // sich mit der ersten, wie sie gespeichert ist. Was sie dort behaelt,
+    // geht nicht verloren.
+    QVector<int> ziel(datei.abschnitte.size(), -1);
+    {
+        QVector<QString> wirksam(datei.abschnitte.size());
+        QHash<QString, int> erste;   // wirksame Kennung -> erste Fassung
+        for (int ai = 0; ai < datei.abschnitte.size(); ++ai) {
+            Abschnitt &a = datei.abschnitte[ai];
+            const QString basis = a.eltern >= 0 ? wirksam.at(a.eltern) + QLatin1Char('/') : QString();
+            QString kennung = basis + a.klein + QLatin1Char('[') + QString::number(a.vorkommen) + QLatin1Char(']');
+            auto g = imGeschriebenen(neu, kennung);
+            if (g == neu.nachKennung.constEnd() && a.vorkommen > 0 && !alsListe(a.klein)) {
+                const QString ersteKennung = basis + a.klein + QStringLiteral("[0]");
+                const auto e = imGeschriebenen(neu, ersteKennung);
+                if (e != neu.nachKennung.constEnd()) {
+                    kennung = ersteKennung;
+                    g = e;
+                    a.mehrfach = true;
+                    const auto f = erste.constFind(ersteKennung);
+                    if (f != erste.constEnd())
+                        datei.abschnitte[f.value()].mehrfach = true;
+                }
+            }
+            if (a.vorkommen == 0)
+                erste.insert(kennung, ai);
+            wirksam[ai] = kennung;
+            if (g != neu.nachKennung.constEnd())
+                ziel[ai] = g.value();
+        }
     }
     // Abschnitte, die ganz fehlen: was darin steht, nennen sie mit
     QVector<bool> weg(datei.abschnitte.size(), false);
@@ -752,13 +899,12 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         }
         const bool istOben = &oben == &a;
         const bool kopf = obenName == QLatin1String("projekt");
-        const auto gefunden = imGeschriebenen(neu, a.kennung);
-        const bool fehlt = gefunden == neu.nachKennung.constEnd();
-        weg[ai] = fehlt;
+        const bool fehlt = ziel.at(ai) < 0;
+        // (einer, der nichts sagt, laesst die Bloecke darin sich nennen)
+        weg[ai] = fehlt && sagtEtwas.at(ai);
         // Fehlt der oberste Abschnitt, nennt er sich selbst; ein fehlender
         // Abschnitt, der nichts sagt, verliert nichts
-        if ((!istOben && imGeschriebenen(neu, oben.kennung) == neu.nachKennung.constEnd())
-            || (fehlt && !sagtEtwas.at(ai)))
+        if ((!istOben && ziel.at(a.oben) < 0 && sagtEtwas.at(a.oben)) || (fehlt && !sagtEtwas.at(ai)))
             continue;
         // Der Datensatz des obersten Abschnitts, bei nummerierten mit Nummer,
         // und der Abschnitt in seinem Datensatz (erst gebraucht, wenn etwas fehlt)
@@ -774,9 +920,8 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
             if (istOben) {
                 if (nummer >= 0)
                     teil = tr("%1. Abschnitt").arg(nummer + 1);
-                if (a.vorkommen > 0)
-                    teil = (teil.isEmpty() ? QString() : teil + QStringLiteral(", "))
-                           + tr("weitere Fassung ab Zeile %1").arg(a.zeile);
+                if (a.vorkommen > 0 || a.mehrfach)
+                    teil = (teil.isEmpty() ? QString() : teil + QStringLiteral(", ")) + fassungName(a);
             } else if (kopf) {
                 // die aeltere Folge: Datensaetze im Kopf
                 int unter = ai;
@@ -790,15 +935,28 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
                     return;
                 }
                 QStringList teile;
-                if (datensatzAbschnitt.vorkommen > 0)
-                    teile << tr("weitere Fassung ab Zeile %1").arg(datensatzAbschnitt.zeile);
+                if (datensatzAbschnitt.vorkommen > 0 || datensatzAbschnitt.mehrfach)
+                    teile << fassungName(datensatzAbschnitt);
                 const QString rest = teilPfad(datei.abschnitte, a, unter);
                 if (!rest.isEmpty())
                     teile << rest;
                 teil = teile.join(QStringLiteral(", "));
             } else {
+                // ein Block, den sein Abschnitt nicht kennt (das Speichern
+                // schreibt ihn nie): seine Zeile
+                for (int t = ai; t != a.oben; t = datei.abschnitte.at(t).eltern) {
+                    const Abschnitt &x = datei.abschnitte.at(t);
+                    if (!bekanntIn(datei.abschnitte.at(x.eltern).klein, x.klein)) {
+                        name = unbekannt();
+                        teil = abZeile(x.zeile);
+                    }
+                }
+                if (name == unbekannt())
+                    return;
                 if (nummer >= 0)
                     name += QStringLiteral(", ") + tr("%1. Abschnitt").arg(nummer + 1);
+                if (oben.mehrfach)
+                    name += QStringLiteral(", ") + fassungName(oben);
                 teil = teilPfad(datei.abschnitte, a, a.oben);
             }
         };
@@ -809,7 +967,7 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
             g.ganz = g.ganz || teil.isEmpty();
             continue;
         }
-        const Abschnitt &n = neu.abschnitte.at(gefunden.value());
+        const Abschnitt &n = neu.abschnitte.at(ziel.at(ai));
         QString zeile;
         for (const QString &schluessel : a.schluessel) {
             const QStringList &alt = a.werte.value(schluessel);
@@ -886,3 +1044,4 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
     }
     return zeilen;
 }
+

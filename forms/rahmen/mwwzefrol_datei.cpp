@@ -251,15 +251,16 @@ QString begrenzteListe(const QStringList &zeilen)
 }
 
 // Was die geoeffnete Datei enthielt und die gespeicherte nicht mehr
-// enthielte (ein Abschnitt zweimal, ohne Schlussmarke, ...): das entscheidet
-// der Benutzer, nicht das Speichern. Die Frage nennt je Datensatz, was
-// gegenueber der Datei verloren ginge oder sich aenderte. true: speichern.
+// enthielte (ein Abschnitt zweimal, ohne Schlussmarke, einer, den das
+// Programm nicht kennt, ...): das entscheidet der Benutzer, nicht das
+// Speichern. Die Frage nennt je Datensatz, was gegenueber der Datei
+// verloren ginge oder sich aenderte. true: speichern.
 bool verlustHinnehmen(QWidget *eltern, bool *gefragt)
 {
     *gefragt = false;
     Projekt *p = Projekt::instanz();
     QStringList befunde = p->verlusteBeimSpeichern();
-    if (befunde.isEmpty())
+    if (befunde.isEmpty() && !p->unbekannteAbschnitte())
         return true;
     // Die Ueberschrift sagt es schon: nicht noch einmal in jeder Zeile
     const QString kopf = QCoreApplication::translate("mwwZefrol", "Die Datei ist beschädigt:");
@@ -275,11 +276,22 @@ bool verlustHinnehmen(QWidget *eltern, bool *gefragt)
     Projekt kopie(*p);
     const QString danach = gespeichertGerechnet(kopie);
     const QStringList verluste = p->verlusteGegenDatei(danach);
+    // Nur Unbekanntes: gefragt wird, wenn davon wirklich etwas wegfiele
+    const bool beschaedigt = !befunde.isEmpty();
+    if (!beschaedigt && verluste.isEmpty())
+        return true;
     Rueckfrage::Frage f;
-    f.titel = QCoreApplication::translate("mwwZefrol", "Beschädigte Datei speichern?");
     f.symbol = QMessageBox::Warning;
-    f.text = kopf + begrenzteListe(befunde)
-             + QCoreApplication::translate("mwwZefrol", "Gespeichert wird das Projekt, wie das Programm es jetzt zeigt.");
+    if (beschaedigt) {
+        f.titel = QCoreApplication::translate("mwwZefrol", "Beschädigte Datei speichern?");
+        f.text = kopf + begrenzteListe(befunde);
+    } else {
+        f.titel = QCoreApplication::translate("mwwZefrol", "Unbekannte Abschnitte verwerfen?");
+        f.text = QCoreApplication::translate("mwwZefrol", "Die Datei enthält Abschnitte, die das Programm nicht "
+                                                          "kennt.")
+                 + QLatin1Char(' ');
+    }
+    f.text += QCoreApplication::translate("mwwZefrol", "Gespeichert wird das Projekt, wie das Programm es jetzt zeigt.");
     if (verluste.isEmpty())
         f.text += QLatin1Char(' ')
                   + QCoreApplication::translate("mwwZefrol", "Was die Datei sonst enthält, bleibt erhalten.");
@@ -289,9 +301,11 @@ bool verlustHinnehmen(QWidget *eltern, bool *gefragt)
                                                              "ändert sich:%1")
                         .arg(begrenzteListe(verluste));
     // (hinter der Liste beginnt ein neuer Absatz, hinter dem Satz nicht)
-    if (verluste.isEmpty())
-        f.text += QLatin1Char(' ');
-    f.text += QCoreApplication::translate("mwwZefrol", "Danach rechnet das Programm mit dem gespeicherten Projekt.");
+    if (beschaedigt) {
+        if (verluste.isEmpty())
+            f.text += QLatin1Char(' ');
+        f.text += QCoreApplication::translate("mwwZefrol", "Danach rechnet das Programm mit dem gespeicherten Projekt.");
+    }
     f.knoepfe = {{QCoreApplication::translate("mwwZefrol", "Trotzdem speichern"), QString(),
                   QMessageBox::DestructiveRole},
                  {QCoreApplication::translate("mwwZefrol", "Nicht speichern"), QString(), QMessageBox::RejectRole}};
@@ -310,6 +324,9 @@ bool mwwZefrol::speichern()
     bool gefragt = false;
     if (!verlustHinnehmen(this, &gefragt))
         return false;
+    // Gespeichert wird, was die Frage zusagt: das Projekt, wie es sich zeigt
+    if (gefragt)
+        p->doppelteEntscheiden();
     QString grund;
     const QString geschrieben = p->alsText();
     bool ok = p->speichern(global->projektDatei, &grund);

@@ -1413,6 +1413,7 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<bool>("fragt");     // ob das Speichern fragt, was wegfaellt
     QTest::addColumn<int>("antwort");    // 0 trotzdem speichern, 1 nicht speichern
+    QTest::addColumn<int>("code");       // was die Konsole zur Datei sagt (0: sie rechnet)
     bool ok = false;
     const QString kaminofen = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
     QVERIFY(ok);
@@ -1425,12 +1426,12 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     // erfuellt"), die gespeicherte Datei hatte beide Zeilen und die Konsole
     // lehnte sie ab
     QTest::newRow("Schluessel zweimal") << QString(kaminofen).replace("\nLaenge=1.2\n", "\nLaenge=1.2\nLaenge=6\n")
-                                        << "zweimal" << false << 1;
+                                        << "zweimal" << false << 1 << 4;
     // Vorher: gespeichert stand ein VS0 mit Laenge 6 da, der Abschnitt mit
     // 1,2 m war verloren, und die Kopie rechnete (6,00 / 15,76 / 5,19)
     const QString zweiVS0 = QString(kaminofen).insert(e, QString(vs0).replace("\nLaenge=1.2\n", "\nLaenge=6\n"));
-    QTest::newRow("Abschnitt zweimal, nicht gespeichert") << zweiVS0 << "mehr als einmal" << true << 1;
-    QTest::newRow("Abschnitt zweimal, trotzdem gespeichert") << zweiVS0 << "mehr als einmal" << true << 0;
+    QTest::newRow("Abschnitt zweimal, nicht gespeichert") << zweiVS0 << "mehr als einmal" << true << 1 << 4;
+    QTest::newRow("Abschnitt zweimal, trotzdem gespeichert") << zweiVS0 << "mehr als einmal" << true << 0 << 4;
     // Ein Formularblock oben und, geaendert, im Kopf: vorher rechneten
     // Konsole und Fenster, nur das Speichern fragte
     auto formularImKopf = [&kaminofen](const QString &name, const QString &alt, const QString &neu) {
@@ -1443,9 +1444,9 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     const QString bimschv = formularImKopf("BImsSchV", "\nheizlastDIN12831=0\n", "\nheizlastDIN12831=7\n");
     QVERIFY(konfErkl.count("<KonfErkl>") == 2 && bimschv.count("heizlastDIN12831=7") == 1);
     QTest::newRow("Erklaerung oben und im Kopf, nicht gespeichert")
-        << konfErkl << "»KonfErkl« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 1;
+        << konfErkl << "»KonfErkl« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 1 << 4;
     QTest::newRow("Ableitbedingungen oben und im Kopf, trotzdem gespeichert")
-        << bimschv << "»BImsSchV« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0;
+        << bimschv << "»BImsSchV« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0 << 4;
     // Die Zuege einer aelteren Datei oben und im Kopf: vorher rechneten
     // Konsole und Fenster mit beiden vermengt, und das Speichern fragte nicht
     QString aeltere = QString(kaminofen).replace("ProgramVersion=5.59", "ProgramVersion=4.10");
@@ -1453,20 +1454,20 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     aeltere.insert(aeltere.indexOf("</Projekt>\n"), "<Zuege1>\n1#1#0.6#0#18#18\n</Zuege1>\n");
     QTest::newRow("Zuege oben und im Kopf, trotzdem gespeichert")
         << aeltere + "<Zuege1>\n1#1#0.9#0#18#18\n</Zuege1>\n"
-        << "»Zuege1« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0;
+        << "»Zuege1« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0 << 4;
     // Vorher: ohne Meldung geoeffnet, ohne Rauchsauger gerechnet, und
     // gespeichert war der Kopf leer
     const QString rauchsauger = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/rauchsauger.zef"), &ok);
     QVERIFY(ok);
     QTest::newRow("ohne </Projekt>") << QString(rauchsauger).replace("\n</Projekt>\n", "\n")
-                                     << "»Projekt« (Zeile ...) hat keine Schlussmarke" << true << 0;
+                                     << "»Projekt« (Zeile ...) hat keine Schlussmarke" << true << 0 << 4;
     // Ein Steuerzeichen in einer Marke, sichtbar zitiert: vorher zeigten
     // Konsole und Fehlerliste "(»«)" (die Marke galt als Markierung)
     const QString nlv = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/einsatzrohr_nlv.zef"), &ok);
     QVERIFY(ok && nlv.contains("\n<NLV>\n"));
     QTest::newRow("Steuerzeichen in einer Marke")
         << QString(nlv).replace("\n<NLV>\n", QStringLiteral("\n<NLV") + QChar(0x15) + QStringLiteral(">\n"))
-        << "U+0015 (»<NLV[U+0015]>«)" << true << 0;
+        << "U+0015 (»<NLV[U+0015]>«)" << true << 0 << 4;
     // Ein Schluessel zweimal in der Feuerstaette: vorher lehnte die Konsole
     // ab, das Fenster rechnete ("erfuellt"), markierte den offenen Kamin als
     // geaendert und speichere ohne Frage (das zweite Speichern schrieb
@@ -1475,26 +1476,45 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QVERIFY(ok && kamin.contains("\nTyp4TAF=nach TROL 04/2010\n") && kamin.contains("\nHersteller=Individuell\n"));
     QTest::newRow("Typ zweimal in der Feuerstaette, trotzdem gespeichert")
         << QString(kamin).replace("\nTyp4TAF=nach TROL 04/2010\n", "\nTyp4TAF=nach TROL 04/2010\nTyp4TAF=Kamin X\n")
-        << "»Typ4TAF« steht im Abschnitt »Feuerst« zweimal" << true << 0;
+        << "»Typ4TAF« steht im Abschnitt »Feuerst« zweimal" << true << 0 << 4;
     const QString glastuer = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_glastuer.zef"), &ok);
     const int feuerst = glastuer.indexOf("<Feuerst>\n");
     QVERIFY(ok && feuerst > 0);
     QTest::newRow("Hersteller zweimal in der Feuerstaette, nicht gespeichert")
         << QString(glastuer).insert(feuerst + 10, "Hersteller=Firma Y\n")
-        << "»Hersteller« steht im Abschnitt »Feuerst« zweimal" << true << 1;
+        << "»Hersteller« steht im Abschnitt »Feuerst« zweimal" << true << 1 << 4;
     // Ein Abschnitt in einem anderen: vorher rechnete der Schornstein mit
     // den Werten des Verbindungsstuecks darin, ohne Meldung und Frage
     const QString ohneVS0 = kaminofen.left(a) + kaminofen.mid(e);
     const int sch0 = ohneVS0.indexOf("<SCH0>\n") + 7;
     QTest::newRow("Verbindungsstueck im Schornsteinabschnitt, trotzdem gespeichert")
         << QString(ohneVS0).insert(sch0, vs0)
-        << "»VS0« (Zeile ...) steht im Abschnitt »SCH0« (Zeile ...), wo er nicht hingehört" << true << 0;
+        << "»VS0« (Zeile ...) steht im Abschnitt »SCH0« (Zeile ...), wo er nicht hingehört" << true << 0 << 4;
     // Zwischen zwei Abschnitten abgeschnitten: vorher rechnete der Grundofen
     // ohne Zuege, und gespeichert galt die leere Nachheizflaeche
     const QString grafisch = leseTextDatei(QStringLiteral(ZEFROL_TESTDATA_DIR "/ref_grundofen_grafisch.zef"), &ok);
     QVERIFY(ok && grafisch.contains("</KonfErkl>\n"));
     QTest::newRow("ohne Zuege, nicht gespeichert")
-        << grafisch.left(grafisch.indexOf("</KonfErkl>\n") + 12) << "»Nachheizflaeche« fehlt" << true << 1;
+        << grafisch.left(grafisch.indexOf("</KonfErkl>\n") + 12) << "»Nachheizflaeche« fehlt" << true << 1 << 4;
+    // Ein Abschnitt, den das Programm nicht kennt, in einer Datei ohne
+    // Befund, oben und im offenen Kamin: Konsole und Fenster rechnen, das
+    // Speichern fragt, bevor er wegfaellt (vorher ohne ein Wort)
+    const QString zukunft = QStringLiteral("<Zukunft1>\nNeu1=1\n</Zukunft1>\n");
+    QTest::newRow("unbekannter Abschnitt oben, trotzdem gespeichert")
+        << glastuer + zukunft << "Unbekannter Abschnitt: ab Zeile ..." << true << 0 << 0;
+    QVERIFY(kamin.contains("</OFKA>\n"));
+    QTest::newRow("unbekannter Abschnitt im offenen Kamin, nicht gespeichert")
+        << QString(kamin).insert(kamin.indexOf("</OFKA>\n"), zukunft) << "Unbekannter Abschnitt: ab Zeile ..." << true << 1
+        << 0;
+    QTest::newRow("unbekannter Abschnitt im offenen Kamin, trotzdem gespeichert")
+        << QString(kamin).insert(kamin.indexOf("</OFKA>\n"), zukunft) << "Unbekannter Abschnitt: ab Zeile ..." << true << 0
+        << 0;
+    // Formulardaten ohne Schlussmarke vorn im Kopf, die Bezeichnung darin:
+    // vorher stand sie gespeichert zweimal im Kopf, und Konsole und Fenster
+    // lehnten die gespeicherte Datei weiter ab
+    QTest::newRow("Formulardaten ohne Schlussmarke im Kopf, trotzdem gespeichert")
+        << QString(glastuer).replace("<Projekt>\n", "<Projekt>\n<TAFData>\nBezeichnung=Formular\n")
+        << "»Bezeichnung« steht im Abschnitt »Projekt« zweimal" << true << 0 << 4;
 }
 
 // Was das Lesen im Text der Datei fand, entscheidet der Benutzer, nicht das
@@ -1508,26 +1528,32 @@ void TstHauptfenster::beschaedigtSpeichern()
     QFETCH(QString, meldung);
     QFETCH(bool, fragt);
     QFETCH(int, antwort);
+    QFETCH(int, code);
     const QString original = global->WProjektenDir + "/beschaedigt.zef";
     QVERIFY(schreibeTextDatei(original, text));
     int code0 = 0;
     const QString aus0 = konsoleImProzess(original, &code0);
-    QVERIFY2(code0 == 4 && aus0.contains(meldung), qPrintable(aus0));
-
+    QCOMPARE(code0, code);
+    static const QRegularExpression nummer(QStringLiteral("Zeile \\d+"));
     QVERIFY(fenster->oeffneProjekt(original));
     // Anschauen aendert nichts, auch keine Seite einer beschaedigten Datei
     for (const auto &z : fenster->seitenTabelle()) {
         fenster->categorySelected(z.kat, z.index == -100 ? 0 : z.index);
         QVERIFY2(!fenster->istGeaendert(), qPrintable(QStringLiteral("geaendert nach Kategorie %1/%2").arg(z.kat).arg(z.index)));
     }
-    QCOMPARE(fensterZahlen(), QString());
-    QVERIFY(!fenster->istGeaendert());
-    // die Fehlerliste, wie das Fenster sie zeigt
-    static const QRegularExpression nummer(QStringLiteral("Zeile \\d+"));
-    wgtAusgabeFehler liste;
-    liste.showFehler(Projekt::instanz()->fehlerListe);
-    const QString fehlerliste = liste.textBrowser->toPlainText().replace(nummer, QStringLiteral("Zeile ..."));
-    QVERIFY2(fehlerliste.contains(meldung), qPrintable(fehlerliste));
+    if (code == 0) {
+        // Ohne Befund rechnen Konsole und Fenster gleich
+        QCOMPARE(fensterZahlen(), aus0);
+        QVERIFY(!fenster->istGeaendert());
+    } else {
+        QVERIFY2(aus0.contains(meldung), qPrintable(aus0));
+        QCOMPARE(fensterZahlen(), QString());
+        // die Fehlerliste, wie das Fenster sie zeigt
+        wgtAusgabeFehler liste;
+        liste.showFehler(Projekt::instanz()->fehlerListe);
+        const QString fehlerliste = liste.textBrowser->toPlainText().replace(nummer, QStringLiteral("Zeile ..."));
+        QVERIFY2(fehlerliste.contains(meldung), qPrintable(fehlerliste));
+    }
 
     const QString kopie = global->WProjektenDir + "/beschaedigt_kopie.zef";
     QFile::remove(kopie);
@@ -1547,9 +1573,9 @@ void TstHauptfenster::beschaedigtSpeichern()
         QVERIFY2(!frage.contains(zusammen), qPrintable(frage));
     }
     if (antwort != 0 && fragt) {
-        // Nicht gespeichert: nichts geschrieben, und das Fenster lehnt weiter ab
+        // Nicht gespeichert: nichts geschrieben, und das Fenster urteilt wie vorher
         QVERIFY(!QFileInfo::exists(kopie));
-        QCOMPARE(fensterZahlen(), QString());
+        QCOMPARE(fensterZahlen(), code == 0 ? aus0 : QString());
         return;
     }
     QVERIFY(QFileInfo::exists(kopie));
@@ -1562,14 +1588,22 @@ void TstHauptfenster::beschaedigtSpeichern()
     }
     QCOMPARE(fensterZahlen(), code1 == 0 ? aus1 : QString());
     if (fragt) {
-        // Ein zweites Speichern fragt nichts mehr und schreibt dieselben Bytes
+        // Gespeichert ist, was das Fenster zeigt: ein zweites Speichern fragt
+        // nichts mehr und schreibt dieselben Bytes, auch nach dem Oeffnen der Kopie
         bool gelesen = false;
-        const QString erstes = leseTextDatei(kopie, &gelesen);
+        const QString gespeichert = leseTextDatei(kopie, &gelesen);
         QVERIFY(gelesen);
+        QVERIFY2(!gespeichert.contains(QStringLiteral("Zukunft1")) && gespeichert.count("\nBezeichnung=Formular\n") == 0,
+                 qPrintable(gespeichert));
         fenster->fileSave();
         QCOMPARE(fragen.size(), 1);
         const QString zweites = leseTextDatei(kopie, &gelesen);
-        QVERIFY2(gelesen && erstes == zweites, qPrintable(textUnterschied(erstes, zweites)));
+        QVERIFY2(gelesen && gespeichert == zweites, qPrintable(textUnterschied(gespeichert, zweites)));
+        QVERIFY(fenster->oeffneProjekt(kopie));
+        QVERIFY(!fenster->istGeaendert());
+        fenster->fileSave();
+        QCOMPARE(fragen.size(), 1);
+        QCOMPARE(leseTextDatei(kopie, &gelesen), gespeichert);
         return;
     }
 
@@ -1600,7 +1634,7 @@ void TstHauptfenster::speicherVerlusteVergleich_data()
                                        << "<Schornstein>\n</Schornstein>\n" << QStringList();
     QTest::newRow("Abschnitt zweimal") << "<VS0>\nLaenge=1.2\n</VS0>\n<VS0>\nLaenge=6\n</VS0>\n"
                                        << "<VS0>\nLaenge=1.2\n</VS0>\n"
-                                       << QStringList{"Verbindungsstück: 1. Abschnitt, weitere Fassung ab Zeile 4"};
+                                       << QStringList{"Verbindungsstück, 1. Abschnitt, weitere Fassung ab Zeile 4: Gestreckte Länge"};
     QTest::newRow("Unterabschnitt fehlt")
         << "<Luftleitung>\n<ZLAbschnitt>\nLaenge=1\n</ZLAbschnitt>\n<ZLAbschnitt>\nLaenge=2\n</ZLAbschnitt>\n"
            "</Luftleitung>\n"
@@ -1720,7 +1754,10 @@ void TstHauptfenster::wiederGeoeffnetGespeichert()
     });
     fenster->fileSave();
     QCOMPARE(fragen.size(), 1);
-    QVERIFY2(fragen.first().contains(QStringLiteral("2. weitere Feuerstätte, weitere Fassung ab Zeile")),
+    // gespeichert steht die Art der zweiten Fassung: verloren ist die der
+    // ersten (vorher hiess die zweite verloren)
+    QVERIFY2(fragen.first().contains(QStringLiteral("2. weitere Feuerstätte, erste Fassung ab Zeile"))
+                 && !fragen.first().contains(QStringLiteral("weitere Fassung ab Zeile")),
              qPrintable(fragen.first()));
     const QString erstes = leseTextDatei(datei, &ok);
     QVERIFY(ok && erstes.contains("<ZusFst1>\nArt=7\nBezeichnung=Gastherme\n"));

@@ -314,15 +314,19 @@ void TstSeitenrundgang::rundgang()
     // Speichern im Fenster: "zefrol -t" rechnet die gespeicherte Datei wie
     // die geoeffnete. Fiele dabei etwas weg, was das Lesen in der Datei fand
     // (ein Abschnitt zweimal, ohne Schlussmarke), fragt es vorher; gespeichert
-    // urteilen Fenster und Konsole dann gleich ueber die neue Datei.
+    // urteilen Fenster und Konsole dann gleich ueber die neue Datei. Eine
+    // Datei ohne Befund fragt nur vor einem Abschnitt, den das Programm nicht
+    // kennt: gerechnet wird dann wie vorher.
     const QString gespeichert = umgebung.pfad(QStringLiteral("rundgang.zef"));
     QFile::remove(gespeichert);
     global->projektDatei = gespeichert;
     int fragen = 0;
+    const bool unbekannt = p->unbekannteAbschnitte();
     Rueckfrage::setzeFrageBeantworter([&fragen](const Rueckfrage::Frage &) { return ++fragen, 0; });
     QVERIFY(fenster->speichern());
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
-    if (fragen == 0) {
+    if (fragen == 0 || zahlenVorher.startsWith(QLatin1String("Exit 0"))) {
+        QCOMPARE(fragen, unbekannt && zahlenVorher.startsWith(QLatin1String("Exit 0")) ? 1 : 0);
         QCOMPARE(konsole(gespeichert), zahlenVorher);
     } else {
         QCOMPARE(fragen, 1);
