@@ -8,6 +8,7 @@
 
 #include "datensaetze/anbauwanddaten.h"
 #include "datensaetze/luftverbund.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/meldung.h"
 #include "kern/schluessel.h"
 
@@ -42,19 +43,9 @@ enum BlockArt : quint8 {
     BlockFremd,       // kein Datensatz kennt ihn
 };
 
-// Klein geschrieben wie QString::toLower, fuer ASCII ohne Umweg (Marken
-// sind fast immer ASCII, und eine beschaedigte Datei hat Zehntausende)
 QString klein(const QStringRef &text)
 {
-    QString k(text.size(), Qt::Uninitialized);
-    QChar *ziel = k.data();
-    for (int i = 0; i < text.size(); ++i) {
-        const ushort c = text.at(i).unicode();
-        if (c >= 0x80)
-            return text.toString().toLower();
-        ziel[i] = QChar(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-    }
-    return k;
+    return markeKlein(text);
 }
 
 // Der Name ohne die Ziffern am Ende, klein ("VS12" -> "vs")

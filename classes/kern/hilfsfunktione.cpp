@@ -123,6 +123,19 @@ QStringList getBereich(const MarkenVerzeichnis &verzeichnis, const QString &open
     return bereichZwischen(text, a, e, openTag, closeTag);
 }
 
+QString markeKlein(const QStringRef &text)
+{
+    QString k(text.size(), Qt::Uninitialized);
+    QChar *ziel = k.data();
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c >= 0x80)
+            return text.toString().toLower();
+        ziel[i] = QChar(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    return k;
+}
+
 MarkenVerzeichnis::MarkenVerzeichnis(const QString &text)
     : m_text(&text)
 {

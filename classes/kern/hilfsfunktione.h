@@ -43,6 +43,11 @@ QStringList getBereich(const MarkenVerzeichnis &verzeichnis, const QString &open
 QStringList getBereiche(const QString &text, const QString &openTag, const QString &closeTag);
 QMap<QString, QString> getBereichMap(const QString &text, const QString &openTag, const QString &closeTag);
 
+// Klein geschrieben wie QString::toLower, fuer ASCII ohne Umweg: Marken und
+// Kennungen sind fast immer ASCII, und eine beschaedigte Datei hat
+// Zehntausende davon
+QString markeKlein(const QStringRef &text);
+
 // --- Zahlen, Querschnitte, Polynome ---
 
 // Querschnittsformen: 0 rund, 1 quadratisch, 2 rechteckig, 3 oval, 4 Ringspalt

@@ -1120,20 +1120,28 @@ void Projekt::wertGetippt(const Wertebereich &b, int nummer, double wert)
 
 void Projekt::wertEingegeben(const QString &abschnitt, const QString &schluessel, int nummer)
 {
-    bool entschieden = false;
     // "VLRaum[2]": nur dieser Abschnitt (Kennung), sonst jeder des Musters
     const bool mitKennung = abschnitt.endsWith(QLatin1Char(']'));
-    for (int i = dateiwerte.size() - 1; i >= 0; --i) {
+    alsEntschiedenNehmen([&](int i) {
         const wb::Dateiwert &d = dateiwerte.at(i);
         // nur ein Schluessel, den die Datei mehrmals nennt (doppelteMerken)
         if (d.schluessel != schluessel || !d.text.contains(QLatin1Char('\n')))
-            continue;
+            return false;
         bool passt = false;
         for (const QStringRef &teil : d.kennung.splitRef(QLatin1Char('/')))
             passt = passt || markeZumMuster(abschnitt, mitKennung ? teil : teil.left(teil.indexOf(QLatin1Char('['))),
                                             nummer);
-        if (!passt)
+        return passt;
+    });
+}
+
+void Projekt::alsEntschiedenNehmen(const std::function<bool(int)> &gilt)
+{
+    bool entschieden = false;
+    for (int i = dateiwerte.size() - 1; i >= 0; --i) {
+        if (!gilt(i))
             continue;
+        const wb::Dateiwert &d = dateiwerte.at(i);
         pruefung.entschieden.insert(entscheidung(d.kennung, d.schluessel));
         dateiwerte.remove(i);
         entschieden = true;
@@ -1168,18 +1176,11 @@ void Projekt::eingabeGemacht()
     if (std::none_of(dateiwerte.cbegin(), dateiwerte.cend(), mehrfach))
         return;
     const QVector<QPair<bool, QString>> jetzt = mehrfachJetzt(dateiwerte, textOhneDateiwerte());
-    bool entschieden = false;
-    for (int i = dateiwerte.size() - 1; i >= 0; --i) {
+    // hat die Eingabe den Wert geaendert, gilt er, gespeichert einmal
+    alsEntschiedenNehmen([&](int i) {
         const wb::Dateiwert &d = dateiwerte.at(i);
-        if (!mehrfach(d) || !jetzt.at(i).first || jetzt.at(i).second == d.stand)
-            continue;
-        // die Eingabe hat den Wert geaendert: er gilt, gespeichert einmal
-        pruefung.entschieden.insert(entscheidung(d.kennung, d.schluessel));
-        dateiwerte.remove(i);
-        entschieden = true;
-    }
-    if (entschieden)
-        pruefung.gefaellt = false;
+        return mehrfach(d) && jetzt.at(i).first && jetzt.at(i).second != d.stand;
+    });
 }
 
 void Projekt::nachRechnung()

@@ -1,6 +1,8 @@
 #ifndef PROJEKT_H
 #define PROJEKT_H
 
+#include <functional>
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -319,6 +321,9 @@ public:
     int anzahlZLL;
 
 private:
+    // Jeder Dateiwert i, fuer den gilt(i) wahr ist, ist entschieden: er
+    // faellt aus den Dateiwerten, gespeichert wird er einmal
+    void alsEntschiedenNehmen(const std::function<bool(int)> &gilt);
     // Vorgabe der Wand eines Abschnitts ohne Bauart, Schichten und System
     // (abschnitteVorgeben), verwendung wie bei bauartenFuer
     void wandVorgeben(Leitung &l, int verwendung, bool ersterSchornsteinAbschnitt);

@@ -2030,31 +2030,21 @@ const char *abgeleitetIn(const QStringList &marken, const QString &schluessel)
     return nullptr;
 }
 
+QString klein(const QStringRef &text)
+{
+    return markeKlein(text);
+}
+
+QString klein(const QString &text)
+{
+    return markeKlein(QStringRef(&text));
+}
+
 // Wie viele Eintraege eine Anzahl in der Datei vor sich hat: Zeilen
 // "Zeta0".. im Abschnitt oder Abschnitte "<VS0>".. neben ihm. Ein
 // Abschnitt zaehlt einmal, wie oft und wie tief (in einem nicht
 // geschlossenen Block) seine Marke auch im umgebenden Abschnitt steht: so
 // sucht ihn der Leser.
-// Klein geschrieben wie QString::toLower; Marken und Kennungen sind fast
-// immer ASCII, und eine beschaedigte Datei hat Zehntausende davon
-QString klein(const QStringRef &text)
-{
-    QString k(text.size(), Qt::Uninitialized);
-    QChar *ziel = k.data();
-    for (int i = 0; i < text.size(); ++i) {
-        const ushort c = text.at(i).unicode();
-        if (c >= 0x80)
-            return text.toString().toLower();
-        ziel[i] = QChar(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-    }
-    return k;
-}
-
-QString klein(const QString &text)
-{
-    return klein(QStringRef(&text));
-}
-
 int aufgefuehrt(const Dateistruktur &datei, int abschnitt, const char *zaehlt)
 {
     const QString muster = QString::fromLatin1(zaehlt);

@@ -36,7 +36,7 @@ constexpr int SQLITE_OK = 0;
 constexpr int SQLITE_DENY = 1;
 constexpr int LIMIT_LENGTH = 0;
 enum Handlung {
-    CREATE_TEMP_INDEX = 3, CREATE_TEMP_TABLE = 4, CREATE_TEMP_TRIGGER = 5, CREATE_TEMP_VIEW = 6, CREATE_TRIGGER = 7,
+    CREATE_INDEX = 1, CREATE_TEMP_INDEX = 3, CREATE_TEMP_TABLE = 4, CREATE_TEMP_TRIGGER = 5, CREATE_TEMP_VIEW = 6, CREATE_TRIGGER = 7,
     CREATE_VIEW = 8, PRAGMA = 19, TRANSACTION = 22, ATTACH = 24, DETACH = 25, REINDEX = 27, ANALYZE = 28,
     CREATE_VTABLE = 29, DROP_VTABLE = 30, FUNCTION = 31, SAVEPOINT = 32
 };
@@ -47,6 +47,7 @@ struct Sandkasten
     void *handle = nullptr;
     SetzeAutorisierung setzeAutorisierung = nullptr;
     QString verboten;   // erste verbotene Handlung der laufenden Anweisung
+    QByteArray neuerIndex;   // den die laufende Anweisung anlegt
     int schritte = 0;
 };
 
@@ -59,9 +60,17 @@ int autorisierung(void *, int art, const char *a, const char *b, const char *, c
     const QByteArray zwei(b ? b : "");
     bool nein = false;
     switch (art) {
+    case CREATE_INDEX:
+        s.neuerIndex = eins;
+        break;
+    case REINDEX:
+        // CREATE INDEX fuellt den neuen Index und meldet das als REINDEX
+        // mit seinem Namen; nur ein anderer Index ist ein REINDEX
+        nein = eins.isEmpty() || eins.compare(s.neuerIndex, Qt::CaseInsensitive) != 0;
+        break;
     case CREATE_TEMP_INDEX: case CREATE_TEMP_TABLE: case CREATE_TEMP_TRIGGER: case CREATE_TEMP_VIEW:
     case CREATE_TRIGGER: case CREATE_VIEW: case PRAGMA: case TRANSACTION: case ATTACH: case DETACH:
-    case REINDEX: case ANALYZE: case CREATE_VTABLE: case DROP_VTABLE: case SAVEPOINT:
+    case ANALYZE: case CREATE_VTABLE: case DROP_VTABLE: case SAVEPOINT:
         nein = true;
         break;
     case FUNCTION: {
@@ -141,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         QSqlQuery q(s.db);
         q.exec(QStringLiteral("SAVEPOINT fuzz"));
         s.verboten.clear();
+        s.neuerIndex.clear();
         s.schritte = 0;
         s.setzeAutorisierung(s.handle, autorisierung, nullptr);
         q.exec(a);
