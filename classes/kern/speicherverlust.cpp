@@ -83,25 +83,12 @@ bool alsListe(const QString &klein)
     return namen.contains(klein);
 }
 
-// Ob der Abschnitt eltern (klein) einen Block namens klein liest und
-// schreibt: die Zuluftleitung ihre Abschnitte, der Verbund seine Raeume,
-// die Anbauwand ihre Schichten, ... (wie der Leser: Dateistruktur)
-bool bekanntIn(const QString &eltern, const QString &klein)
-{
-    return Dateistruktur::teilIn(eltern, klein);
-}
-
 // Abschnitte der obersten Ebene: eine solche Marke beendet einen offenen
 // Abschnitt davor (ein Kopf ohne Schlussmarke reicht bis zu ihr); welche,
 // sagt der Leser (Dateistruktur)
-bool obersterRef(const QStringRef &name)
-{
-    return Dateistruktur::obersterAbschnitt(name);
-}
-
 bool obersterName(const QString &name)
 {
-    return obersterRef(QStringRef(&name));
+    return Dateistruktur::obersterAbschnitt(QStringRef(&name));
 }
 
 // Eine Zeile, die nur eine Marke ist, wie zerlegen sie nimmt
@@ -125,7 +112,7 @@ bool tafDataGeschlossen(const QString &text, int von)
             continue;
         // ein Block mit anderem Namen darin: den uebergeht der Leser
         if (!z.startsWith(QLatin1String("</")))
-            return !obersterRef(z.mid(1, z.size() - 2).trimmed());
+            return !Dateistruktur::obersterAbschnitt(z.mid(1, z.size() - 2).trimmed());
         return gleichKlein(z.mid(2, z.size() - 3).trimmed(), QLatin1String("tafdata"));
     }
     return true;
@@ -839,7 +826,7 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
         for (int k = i; etwas && k >= 0 && !sagtEtwas.at(k); k = datei.abschnitte.at(k).eltern) {
             sagtEtwas[k] = true;
             const Abschnitt &x = datei.abschnitte.at(k);
-            if (x.eltern >= 0 && !bekanntIn(datei.abschnitte.at(x.eltern).klein, x.klein))
+            if (x.eltern >= 0 && !Dateistruktur::teilIn(datei.abschnitte.at(x.eltern).klein, x.klein))
                 break;
         }
     }
@@ -946,7 +933,7 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
                 // schreibt ihn nie): seine Zeile
                 for (int t = ai; t != a.oben; t = datei.abschnitte.at(t).eltern) {
                     const Abschnitt &x = datei.abschnitte.at(t);
-                    if (!bekanntIn(datei.abschnitte.at(x.eltern).klein, x.klein)) {
+                    if (!Dateistruktur::teilIn(datei.abschnitte.at(x.eltern).klein, x.klein)) {
                         name = unbekannt();
                         teil = abZeile(x.zeile);
                     }
