@@ -60,6 +60,12 @@ QString abgeschnitten(const QString &text, int zeile)
     return text.left(stelle);
 }
 
+// Die Zeile (ab 1) der Stelle im Text, wie die Frage sie nennt
+int zeileDer(const QString &text, int stelle)
+{
+    return text.leftRef(stelle).count(QLatin1Char('\n')) + 1;
+}
+
 // Der erste Block namens name noch einmal dahinter, in der Kopie ersetzt
 // alt durch neu
 QString zweimal(const QString &text, const QString &name, const QString &alt = QString(),
@@ -529,7 +535,7 @@ void TstSpeicherrunde::frageNennt_data()
     const QString zwanzig = datei(testDaten("schornstein_20_abschnitte.zef"));
     const QString sch9 = zweimal(zwanzig, QStringLiteral("SCH9"), QStringLiteral("\nLaenge=0.375\n"),
                                  QStringLiteral("\nLaenge=2.5\n"));
-    const int zeile = sch9.leftRef(sch9.lastIndexOf(QLatin1String("<SCH9>"))).count(QLatin1Char('\n')) + 1;
+    const int zeile = zeileDer(sch9, sch9.lastIndexOf(QLatin1String("<SCH9>")));
     QTest::newRow("SCH9 zweimal")
         << sch9
         << QStringList{QStringLiteral("Schornstein, 10. Abschnitt, weitere Fassung ab Zeile %1: Gestreckte Länge").arg(zeile)}
@@ -564,11 +570,11 @@ void TstSpeicherrunde::frageNennt_data()
     const QString gas = datei(beispielDatei("gasgeraet_las.zef"));
     const QString bimschv = auchImKopf(gas, QStringLiteral("BImsSchV"), QStringLiteral("\nheizlastDIN12831=0\n"),
                                        QStringLiteral("\nheizlastDIN12831=7\n"));
-    const int unten = bimschv.leftRef(bimschv.lastIndexOf(QLatin1String("<BImsSchV>"))).count(QLatin1Char('\n')) + 1;
+    const int unten = zeileDer(bimschv, bimschv.lastIndexOf(QLatin1String("<BImsSchV>")));
     // Der Leser nimmt die Fassungen nacheinander, die spaetere Zeile gilt:
     // gespeichert steht die Fassung oben. Vorher nannte die Frage sie
     // verloren ("weitere Fassung ab Zeile ...")
-    const int imKopfZeile = bimschv.leftRef(bimschv.indexOf(QLatin1String("<BImsSchV>"))).count(QLatin1Char('\n')) + 1;
+    const int imKopfZeile = zeileDer(bimschv, bimschv.indexOf(QLatin1String("<BImsSchV>")));
     QVERIFY(imKopfZeile < unten);
     QTest::newRow("BImsSchV oben und im Kopf")
         << bimschv
@@ -589,8 +595,8 @@ void TstSpeicherrunde::frageNennt_data()
     // sie (vorher nicht genannt, und zweimal rechnete die Datei)
     const QString neuere = aeltereMitZuegen(datei(beispielDatei("kaminofen_edelstahl.zef")))
                                .replace(QLatin1String("ProgramVersion=4.10"), QLatin1String("ProgramVersion=5.59"));
-    const int zugKopf = neuere.leftRef(neuere.indexOf(QLatin1String("<Zuege1>"))).count(QLatin1Char('\n')) + 1;
-    const int zugUnten = neuere.leftRef(neuere.lastIndexOf(QLatin1String("<Zuege1>"))).count(QLatin1Char('\n')) + 1;
+    const int zugKopf = zeileDer(neuere, neuere.indexOf(QLatin1String("<Zuege1>")));
+    const int zugUnten = zeileDer(neuere, neuere.lastIndexOf(QLatin1String("<Zuege1>")));
     QTest::newRow("Zuege einer neueren Datei, oben und im Kopf")
         << neuere
         << QStringList{QStringLiteral("Nachheizfläche: ältere Form ab Zeile %1, ältere Form ab Zeile %2").arg(zugKopf).arg(zugUnten)}
@@ -618,7 +624,7 @@ void TstSpeicherrunde::frageNennt_data()
     // Vorher nur "ZusFst1: Art der weiteren Feuerstätte"; dann "weitere
     // Fassung ab Zeile ..." verloren, obwohl gespeichert ihre Art steht
     const QString zusFst = zweimal(gueltig, QStringLiteral("ZusFst1"), QStringLiteral("Art=2"), QStringLiteral("Art=7"));
-    const int ersteZusFst = zusFst.leftRef(zusFst.indexOf(QLatin1String("<ZusFst1>"))).count(QLatin1Char('\n')) + 1;
+    const int ersteZusFst = zeileDer(zusFst, zusFst.indexOf(QLatin1String("<ZusFst1>")));
     QTest::newRow("ZusFst1 zweimal")
         << zusFst
         << QStringList{QStringLiteral("Verbrennungsluftversorgung, 2. Raum, 2. weitere Feuerstätte, erste Fassung ab "
@@ -633,7 +639,7 @@ void TstSpeicherrunde::frageNennt_data()
                                             "(allgemein)\nDicke=80\n")));
     const QString daemm = zweimal(warmluft, QStringLiteral("DaemmSchichten"), QStringLiteral("\nDicke=80\n"),
                                   QStringLiteral("\nDicke=999\n"));
-    const int ersteDaemm = daemm.leftRef(daemm.indexOf(QLatin1String("<DaemmSchichten>"))).count(QLatin1Char('\n')) + 1;
+    const int ersteDaemm = zeileDer(daemm, daemm.indexOf(QLatin1String("<DaemmSchichten>")));
     QTest::newRow("Daemmschichten zweimal")
         << daemm
         << QStringList{QStringLiteral("Anbauwand, erste Fassung ab Zeile %1, 1. Schicht: Dicke der Schicht").arg(ersteDaemm)}
@@ -646,7 +652,7 @@ void TstSpeicherrunde::frageNennt_data()
     const QString trol = datei(testDaten("ref_grundofen_trol2006.zef"));
     const QString las = datei(testDaten("ref_las_nebenliegend_dicht.zef"));
     QVERIFY(trol.contains(QLatin1String("\nPauschal=1\n")));
-    const int erklaerung = trol.leftRef(trol.indexOf(QLatin1String("<KonfErkl>"))).count(QLatin1Char('\n')) + 1;
+    const int erklaerung = zeileDer(trol, trol.indexOf(QLatin1String("<KonfErkl>")));
     // die Kopie gleich hinter der Schlussmarke
     const int weitere = trol.leftRef(trol.indexOf(QLatin1String("</KonfErkl>"))).count(QLatin1Char('\n')) + 2;
     QTest::newRow("Erklaerung zweimal gleich") << zweimal(trol, QStringLiteral("KonfErkl")) << QStringList() << true
