@@ -34,13 +34,16 @@ Widerstand widerstand(int index, const QString &name, double zeta)
     return w;
 }
 
-void kopf(Projekt &p, const QString &bezeichnung, const QString &bauherr, const QString &ort)
+// Jeder Standort liegt auf den 325 m ueber NN, mit denen die Beispiele
+// rechnen (Hoehe des Orts in der mitgelieferten Hoehendatenbank 320 bis
+// 325 m; Freiburg am Hang), das Telefon mit seiner Vorwahl
+void kopf(Projekt &p, const QString &bezeichnung, const QString &bauherr, const QString &ort, const QString &telefon)
 {
     p.Bezeichnung = bezeichnung;
     p.Bauherr = bauherr;
     p.Strasse = QStringLiteral("Lindenstraße 12");
     p.PLZOrt = ort;
-    p.Telefon = QStringLiteral("0761 123456");
+    p.Telefon = telefon;
     p.Datum = QStringLiteral("14.12.2026");
     p.Bearbeiter = QStringLiteral("M. Brenner");
 }
@@ -157,7 +160,7 @@ Projekt kaminofenEdelstahl()
 {
     Projekt p;
     kopf(p, QStringLiteral("Kaminofen Wohnzimmer"), QStringLiteral("Familie Schäfer"),
-         QStringLiteral("79100 Freiburg"));
+         QStringLiteral("79100 Freiburg"), QStringLiteral("0761 123456"));
     p.typ = Projekt::TypDatenbank;
     datenbankGeraet(p.waermeerzeuger, QStringLiteral("Musterofen GmbH"), QStringLiteral("Lina 8"),
                     11, 8.0, 6.8, 280, 12, 9.5, 0.15);
@@ -179,7 +182,7 @@ Projekt kachelofenMauerwerk()
 {
     Projekt p;
     kopf(p, QStringLiteral("Grundofen Bauernstube"), QStringLiteral("Hof Berger"),
-         QStringLiteral("83646 Bad Tölz"));
+         QStringLiteral("73525 Schwäbisch Gmünd"), QStringLiteral("07171 123456"));
     p.typ = Projekt::TypGrundofen;
     p.grundofen.AuswahlFeuerraum = 0;
     p.grundofen.feuerraumIndividuell.QN = WertMitFlag{6.0, true};
@@ -215,7 +218,7 @@ Projekt gasgeraetLas()
 {
     Projekt p;
     kopf(p, QStringLiteral("Gastherme Mehrfamilienhaus"), QStringLiteral("WEG Am Markt 3"),
-         QStringLiteral("34117 Kassel"));
+         QStringLiteral("73033 Göppingen"), QStringLiteral("07161 123456"));
     p.typ = Projekt::TypDatenbank;
     datenbankGeraet(p.waermeerzeuger, QStringLiteral("Thermo AG"), QStringLiteral("Condens 24"),
                     2, 24.0, 10.9, 65, 0, 9.0, 0.08);
@@ -258,7 +261,7 @@ Projekt einsatzrohrNlv()
 {
     Projekt p;
     kopf(p, QStringLiteral("Sanierung Heizraum"), QStringLiteral("Herr Özdemir"),
-         QStringLiteral("44135 Dortmund"));
+         QStringLiteral("74523 Schwäbisch Hall"), QStringLiteral("0791 123456"));
     p.typ = Projekt::TypDatenbank;
     datenbankGeraet(p.waermeerzeuger, QStringLiteral("Kesselbau KG"), QStringLiteral("Öl 25"),
                     6, 25.0, 11.5, 160, 8, 12.5, 0.13);
@@ -293,7 +296,7 @@ Projekt offenerKamin()
 {
     Projekt p;
     kopf(p, QStringLiteral("Offener Kamin Salon"), QStringLiteral("Familie von Arnim"),
-         QStringLiteral("14467 Potsdam"));
+         QStringLiteral("09217 Burgstädt"), QStringLiteral("03724 123456"));
     p.typ = Projekt::TypOffenerKamin;
     p.offenerKamin.Breite = 0.8;
     p.offenerKamin.Hoehe = 0.6;
@@ -322,7 +325,7 @@ Projekt warmluftofenAlles(const Rauchsauger &sauger)
 {
     Projekt p;
     kopf(p, QStringLiteral("Warmluftofen Ferienhaus"), QStringLiteral("Ferienhaus Seeblick GbR"),
-         QStringLiteral("17192 Waren (Müritz)"));
+         QStringLiteral("35287 Amöneburg"), QStringLiteral("06422 123456"));
     p.Bemerkungen = QStringLiteral("Heizkammer mit zwei Räumen.\nAnbauwand zur Küche prüfen.");
     p.StandortGleichWohnsitz = false;
     p.StrasseWohnsitz = QStringLiteral("Hauptstraße 1");
@@ -382,7 +385,7 @@ Projekt rauchsaugerBeispiel(const Rauchsauger &sauger)
 {
     Projekt p;
     kopf(p, QStringLiteral("Kachelofen Anbau"), QStringLiteral("Familie Wagner"),
-         QStringLiteral("88131 Lindau"));
+         QStringLiteral("94491 Hengersberg"), QStringLiteral("09901 123456"));
     p.typ = Projekt::TypDatenbank;
     datenbankGeraet(p.waermeerzeuger, QStringLiteral("Musterofen GmbH"),
                     QStringLiteral("Kachelofeneinsatz K 9"), 11, 9.0, 8.5, 230, 12, 8.5, 0.18);
@@ -421,7 +424,7 @@ Projekt grundofen15544()
 {
     Projekt p;
     kopf(p, QStringLiteral("Grundofen Wohnküche"), QStringLiteral("Familie Huber"),
-         QStringLiteral("87435 Kempten"));
+         QStringLiteral("72585 Riederich"), QStringLiteral("07123 123456"));
     p.typ = Projekt::TypGrundofen15544;
     p.grundofen15544.QN = WertMitFlag{6.0, true};
     p.grundofen15544.Speicherdauer = 10.0;
@@ -467,7 +470,7 @@ Projekt kachelofenGlastuer()
 {
     Projekt p = grundofen15544();
     kopf(p, QStringLiteral("Kachelofen mit Sichtfenster"), QStringLiteral("Familie Wagner"),
-         QStringLiteral("87435 Kempten"));
+         QStringLiteral("07639 Bad Klosterlausnitz"), QStringLiteral("036601 123456"));
     bool ok = false;
     const QStringList tueren = TuerListe::zeilenAusText(leseTextDatei(global->RIniDir + QStringLiteral("/gotuere.ini"), &ok));
     for (const QString &zeile : tueren)
@@ -494,7 +497,7 @@ Projekt brennwertkessel(const Waermeerzeuger &we, const SchERAbschnitt &ppRohr)
 {
     Projekt p;
     kopf(p, QStringLiteral("Brennwerttherme Einfamilienhaus"), QStringLiteral("Familie Yilmaz"),
-         QStringLiteral("34117 Kassel"));
+         QStringLiteral("02779 Großschönau"), QStringLiteral("035841 123456"));
     p.typ = Projekt::TypDatenbank;
     p.waermeerzeuger = we;
     p.waermeerzeuger.BW = 0;
@@ -606,7 +609,7 @@ Projekt herdBeispiel()
 {
     Projekt p;
     kopf(p, QStringLiteral("Kachelherd Küche"), QStringLiteral("Familie Moser"),
-         QStringLiteral("94469 Deggendorf"));
+         QStringLiteral("94469 Deggendorf"), QStringLiteral("0991 123456"));
     p.typ = Projekt::TypHerd;
     Herd &h = p.herd;
     h.MaterialPlatteDirekt = 0;
@@ -653,7 +656,7 @@ Projekt backofenBeispiel()
 {
     Projekt p;
     kopf(p, QStringLiteral("Holzbackofen Hofladen"), QStringLiteral("Bäckerei Lechner"),
-         QStringLiteral("84028 Landshut"));
+         QStringLiteral("94447 Plattling"), QStringLiteral("09931 123456"));
     p.typ = Projekt::TypBackofen;
     Backofen &b = p.backofen;
     b.Art = 0;
