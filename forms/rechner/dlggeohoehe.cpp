@@ -33,6 +33,20 @@ void spaltenGanz(QTableView *t)
     t->setMinimumWidth(breite);
 }
 
+// Die Datenbank fuehrt die Postleitzahl als Zahl: gezeigt wird sie
+// fuenfstellig, wie sie auf dem Brief steht ("07639", nicht "7639")
+class OrtModell : public QSqlQueryModel
+{
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.column() == 0 && role == Qt::DisplayRole)
+            return GeoHoehe::plzText(QSqlQueryModel::data(index, role).toInt());
+        return QSqlQueryModel::data(index, role);
+    }
+};
+
 } // namespace
 
 dlgGeoHoehe::dlgGeoHoehe(QWidget *parent)
@@ -42,7 +56,7 @@ dlgGeoHoehe::dlgGeoHoehe(QWidget *parent)
     setupUi(this);
     datenbank = GeoHoehe::oeffnen();
 
-    ortModel = new QSqlQueryModel(this);
+    ortModel = new OrtModell(this);
     ortModel->setQuery(GeoHoehe::abfrageAlle());
     tableOrte->setModel(ortModel);
     ortSpaltenEinrichten();

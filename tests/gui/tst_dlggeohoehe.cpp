@@ -157,6 +157,18 @@ private slots:
         QVERIFY(!d.tlGH1->isEnabled());
     }
 
+    // Eine Postleitzahl mit fuehrender Null steht fuenfstellig da, wie im
+    // Standort des Projekts (vorher "7639")
+    void plzFuenfstellig()
+    {
+        dlgGeoHoehe d;
+        d.setDefaultSuche("07639");
+        d.pbSuchen->click();
+        const int r = zeileVon(d.orte(), 7639, "Bad Klosterlausnitz");
+        QVERIFY(r >= 0);
+        QCOMPARE(d.orte()->index(r, 0).data().toString(), QString("07639"));
+    }
+
     void sucheUndUebernahme()
     {
         dlgGeoHoehe d;
