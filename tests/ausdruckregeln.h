@@ -162,6 +162,10 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
                  // mit Exponent)
                  if (m.captured(0).startsWith(QLatin1Char('0')) || m.capturedLength() > 12)
                      continue;
+                 // ein Teil eines langen Worts, das der Satz mit einem
+                 // breitenlosen Umbruch teilt (wo, haengt von der Schrift ab)
+                 if (vor == QChar(0x200B) || nach == QChar(0x200B) || vor == QChar(0x00AD) || nach == QChar(0x00AD))
+                     continue;
                  // die Fortsetzung einer Telefonnummer ("0761 123456")
                  if (a >= 2 && t.at(a - 2).isDigit() && vor == QLatin1Char(' '))
                      continue;
