@@ -1,5 +1,6 @@
 // Schichtaufbau-Dialog: Schichtentabelle, Pruefung je Aufbauart, Vorgaben,
 // zuletzt verwendete Baustoffe, Baustoff-Dialog.
+#include "gui_umgebung.h"
 #include "testumgebung.h"
 
 #include "aufbau/aufbaudlg.h"
@@ -11,10 +12,16 @@
 #include "rahmen/rueckfrage.h"
 #include "aufbau/schichtenmodel.h"
 #include "aufbau/schichtenview.h"
+#include "kern/projekt.h"
 #include "kern/textdatei.h"
+#include "rahmen/mwwzefrol.h"
+#include "rahmen/wgtzefrolnavigator.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QMimeData>
+#include <QPointer>
+#include <QTimer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -278,6 +285,99 @@ private slots:
         QCOMPARE(meldungen.size(), 1);
         d->hide();
         QCOMPARE(global->aufbauDlg(), d);   // ein Dialog je Programm
+    }
+
+    // Abbrechen aendert nichts, von welcher Seite der Dialog auch kommt:
+    // Bauart, Schichten und Aenderungskennung des Projekts bleiben; auch
+    // die gewaehlte Bauart "Einzelschichten", deren Dialog abgebrochen wird,
+    // gilt nicht.
+    void abbrechenAendertNichts_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("seite");
+        QTest::addColumn<QString>("knopf");   // oder die Liste der Bauarten
+        const QString bsp = ZEFROL_EXAMPLES_DIR "/";
+        const QString daten = ZEFROL_TESTDATA_DIR "/";
+        QTest::newRow("Schornstein, Knopf neben Bauart")
+            << bsp + "grundofen_15544.zef" << "schAbsch1Action" << "wgtSchornstein" << "pbEinzelschichten";
+        QTest::newRow("Schornstein, Bauart Einzelschichten")
+            << bsp + "grundofen_15544.zef" << "schAbsch1Action" << "wgtSchornstein" << "cbBauart";
+        QTest::newRow("Verbindungsstueck")
+            << bsp + "kaminofen_edelstahl.zef" << "vsAbsch1Action" << "wgtVerbSt" << "pbEinzelschichten";
+        QTest::newRow("Luft-Abgas-System")
+            << bsp + "gasgeraet_las.zef" << "actionSenkrechteLuftschacht" << "wgtLASAbschnitt" << "pbEinzelschichten";
+        QTest::newRow("Einsatzrohr") << bsp + "einsatzrohr_nlv.zef" << "erSCHAction" << "wgtEinsatzrohr"
+                                     << "pbDammungUeber";
+        QTest::newRow("Kopfdaemmung") << daten + "ref_kopfdaemmung.zef" << "schKopfAction" << "wgtSchKopf"
+                                      << "pbSchichten";
+        QTest::newRow("Anbauwand") << bsp + "warmluftofen_alles.zef" << "abwAction" << "wgtAbwTemp"
+                                   << "pbSchichtenQuelle";
+        QTest::newRow("Heizgasrohr") << bsp + "warmluftofen_alles.zef" << "hgr1Action" << "wgtHeizgasrohr"
+                                     << "pbHGR1Aufbau";
+        QTest::newRow("Heizkammer der Zuege") << daten + "ref_grundofen_tabellarisch.zef" << "zugAction"
+                                              << "wgtZuege" << "pbRueckwand";
+        QTest::newRow("Backflaeche") << bsp + "backofen.zef" << "weBackofenAction" << "wgtBackofen"
+                                     << "pbAufbauFlaeche";
+    }
+
+    void abbrechenAendertNichts()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, aktion);
+        QFETCH(QString, seite);
+        QFETCH(QString, knopf);
+        global->RImagesDir = programmDaten("images4");
+        global->WProjektenDir = umgebung.pfad("projekte");
+        QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
+        fenster->show();
+        QVERIFY(fenster->oeffneProjekt(datei));
+        QWidget *s = seiteUeberAktion<QWidget>(fenster.data(), qPrintable(aktion), qPrintable(seite));
+        QVERIFY(s);
+        const QString vorher = Projekt::instanz()->alsText();
+        QVERIFY(!fenster->istGeaendert());
+        auto haken = [&fenster]() {
+            QList<int> h;
+            for (int k : {0, 1, 3, 4, 5, 6})
+                h << (fenster->navigator()->knopf(k) ? fenster->navigator()->knopf(k)->status : -2);
+            return h;
+        };
+        fenster->urteileAuffrischen();
+        const QList<int> hakenVorher = haken();
+
+        // Der Dialog wird abgebrochen, sobald er offen ist
+        int abgebrochen = 0;
+        QTimer abbrechen;
+        connect(&abbrechen, &QTimer::timeout, this, [&abgebrochen]() {
+            if (auto *d = qobject_cast<AufbauDlg *>(QApplication::activeModalWidget())) {
+                ++abgebrochen;
+                d->pbCancel->click();
+            }
+        });
+        abbrechen.start(10);
+        if (knopf == QLatin1String("cbBauart")) {
+            auto *bauart = s->findChild<QComboBox *>(knopf);
+            QVERIFY(bauart && bauart->isVisible());
+            const QString gezeigt = bauart->currentText();
+            const int zeile = bauart->findText(QStringLiteral("Einzelschichten"), Qt::MatchStartsWith);
+            QVERIFY(zeile >= 0 && zeile != bauart->currentIndex());
+            bauart->setCurrentIndex(zeile);
+            emit bauart->activated(zeile);
+            QCOMPARE(bauart->currentText(), gezeigt);   // die Liste zeigt wieder die Bauart der Wand
+        } else {
+            auto *k = s->findChild<QAbstractButton *>(knopf);
+            QVERIFY(k && k->isVisible() && k->isEnabled());
+            k->click();
+        }
+        abbrechen.stop();
+        QCOMPARE(abgebrochen, 1);
+        fenster->urteileAuffrischen();
+        QCoreApplication::processEvents();
+        const QString nachher = Projekt::instanz()->alsText();
+        QVERIFY2(nachher == vorher, qPrintable(textUnterschied(vorher, nachher)));
+        QVERIFY(!fenster->istGeaendert());
+        QCOMPARE(haken(), hakenVorher);
+        delete fenster;
     }
 
     void artBestimmtDateiUndHilfe_data()
