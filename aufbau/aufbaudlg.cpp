@@ -146,6 +146,9 @@ AufbauDlg::~AufbauDlg()
 void AufbauDlg::setArt(int art)
 {
     aufbauArt = art;
+    // Nur der Aufbau neben einer Anbauwand sagt, welche Schichten die Wand sind
+    schichtenWgt->schichtenModel()->setMitWand(art == artAnbauwand);
+    schichtenWgt->resizeColumnsToContents();
     if (art < 0 || art > 13)
         return;
     setWindowTitle(tr(artDaten[art].titel));
@@ -188,6 +191,20 @@ bool AufbauDlg::pruefeAufbau(QString &aufbau)
     }
     BaustoffKatalog *katalog = BaustoffKatalog::instanz();
     QStringList schichten = aufbau.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // Die Anbauwand liegt aussen: auf eine ihrer Schichten folgt keine, die
+    // nicht zu ihr gehoert (die Rechnung geht von der Quelle zum Raum)
+    if (aufbauArt == artAnbauwand) {
+        QString wand;
+        for (const QString &schicht : qAsConst(schichten)) {
+            const Schicht s(schicht);
+            if (s.Anbauwand)
+                wand = s.Bezeichnung;
+            else if (!wand.isEmpty())
+                return fehler(tr("Die Schichten der Anbauwand müssen außen liegen: auf %1 (Anbauwand) folgt "
+                                 "%2, das nicht zur Anbauwand gehört!")
+                                  .arg(wand, s.Bezeichnung));
+        }
+    }
     for (int i = 0; i < schichten.size(); ++i) {
         const QString &schicht = schichten.at(i);
         const QStringList felder = schicht.split(QLatin1Char(':'));
@@ -208,8 +225,8 @@ bool AufbauDlg::pruefeAufbau(QString &aufbau)
         if (i == schichten.size() - 1 && bekannt && !b.Aussen && aufbauArt != 9)
             return fehler(tr("Die äußerste Schicht kann nicht %1 sein!").arg(name));
         if (bekannt && b.userBaustoff)
-            schichten[i] = QStringList(felder.mid(0, 3)).join(QLatin1Char(':')) + QLatin1Char(':')
-                + QString::number(b.Lambda, 'g', 6);
+            schichten[i] = (QStringList(felder.mid(0, 3)) << QString::number(b.Lambda, 'g', 6) << felder.mid(4))
+                               .join(QLatin1Char(':'));   // die Marke der Anbauwand bleibt
     }
     aufbau = schichten.join(QLatin1Char(';'));
     return true;

@@ -20,6 +20,10 @@ public:
     explicit AufbauDlg(QWidget *parent = nullptr);
     ~AufbauDlg() override;
 
+    // Art des Aufbaus neben einer Anbauwand: ihre Schichten werden in der
+    // Spalte "Anbauwand" angekreuzt
+    static constexpr int artAnbauwand = 3;
+
     void setAufbau(QString *aufbau);
 
     virtual void setArt(int art);

@@ -1,6 +1,7 @@
 #include "aufbau/baustoffemodel.h"
 
 #include "aufbau/normbaustoff.h"
+#include "aufbau/schichtenmodel.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -107,6 +108,9 @@ bool SchichtVorgabeModel::addVorgabe(const QString &aufbau)
         if (!anzeige.isEmpty())
             anzeige += QLatin1Char('\n');
         anzeige += teil.section(QLatin1Char(':'), 1, 1) + QStringLiteral(" mm  ") + teil.section(QLatin1Char(':'), 0, 0);
+        // Die Schichten der Anbauwand sind in der Vorgabe zu erkennen
+        if (Schicht(teil).Anbauwand)
+            anzeige += tr(" (Anbauwand)");
     }
     const int zeile = rowCount();
     if (!insertRow(zeile))

@@ -33,14 +33,21 @@ int kopfBreite(const QFontMetrics &fm, const QString &kopf)
 Schicht::Schicht()
     : Index(-1),
       Dicke(0.0),
-      Lambda(-1.0)
+      Lambda(-1.0),
+      Anbauwand(false)
 {
+}
+
+QString Schicht::wandMarke()
+{
+    return QStringLiteral("Anbauwand");
 }
 
 Schicht::Schicht(const QString &text)
     : Schicht()
 {
-    // Felder nach Position zwischen ":"; ab dem fuenften wird nichts gelesen.
+    // Felder nach Position zwischen ":"; nach dem fuenften (der Marke der
+    // Anbauwand) wird nichts gelesen.
     const QStringList felder = text.split(QLatin1Char(':'));
     Bezeichnung = felder.value(0);
     Dicke = Schluessel::zahlAusText(felder.value(1));      // fehlt/unlesbar: 0
@@ -49,6 +56,7 @@ Schicht::Schicht(const QString &text)
     // Leeres oder fehlendes viertes Feld: keine Waermeleitfaehigkeit (-1),
     // unlesbares: 0.
     Lambda = lambda.isEmpty() ? -1.0 : Schluessel::zahlAusText(lambda);
+    Anbauwand = felder.value(4).trimmed() == wandMarke();
 }
 
 QString Schicht::alsText() const
@@ -59,6 +67,8 @@ QString Schicht::alsText() const
     QString text = QStringLiteral("%1:%2:%3").arg(name, zahlFeld(Dicke), QString::number(Index));
     if (Lambda != -1.0)
         text += QStringLiteral(":%1").arg(zahlFeld(Lambda));
+    if (Anbauwand)
+        text += (Lambda != -1.0 ? QStringLiteral(":") : QStringLiteral("::")) + wandMarke();
     return text;
 }
 
@@ -78,7 +88,7 @@ SchichtenModel::SchichtenModel(QObject *parent)
 
 QModelIndex SchichtenModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (parent.isValid() || row < 0 || row >= liste.size() || column < 0 || column >= 2)
+    if (parent.isValid() || row < 0 || row >= liste.size() || column < 0 || column >= columnCount())
         return QModelIndex();
     return createIndex(row, column);
 }
@@ -95,7 +105,18 @@ int SchichtenModel::rowCount(const QModelIndex &parent) const
 
 int SchichtenModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : 2;
+    if (parent.isValid())
+        return 0;
+    return wandSpalte ? 3 : 2;
+}
+
+void SchichtenModel::setMitWand(bool mitWand)
+{
+    if (mitWand == wandSpalte)
+        return;
+    beginResetModel();
+    wandSpalte = mitWand;
+    endResetModel();
 }
 
 bool SchichtenModel::hasChildren(const QModelIndex &parent) const
@@ -109,6 +130,17 @@ QVariant SchichtenModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const Schicht &s = liste.at(index.row());
     const int spalte = index.column();
+    if (spalte == SpalteAnbauwand && wandSpalte) {
+        // Ein Kaestchen je Schicht: gehoert sie zur Anbauwand?
+        if (role == Qt::CheckStateRole)
+            return s.Anbauwand ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::ToolTipRole)
+            return tr("Schicht der Anbauwand: an ihrer Fläche zur Wärmequelle wird die Temperatur der "
+                      "Anbauwand mit der zulässigen verglichen");
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return QVariant();
+    }
     if (spalte != 0 && spalte != 1)
         return QVariant();
 
@@ -135,10 +167,19 @@ QVariant SchichtenModel::data(const QModelIndex &index, int role) const
     }
 }
 
-bool SchichtenModel::setData(const QModelIndex &index, const QVariant &value, int)
+bool SchichtenModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    // Nur die Dicke ist editierbar; die Rolle spielt keine Rolle.
-    if (!index.isValid() || index.column() != 1 || index.row() < 0 || index.row() >= liste.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= liste.size())
+        return false;
+    if (index.column() == SpalteAnbauwand && wandSpalte) {
+        if (role != Qt::CheckStateRole)
+            return false;
+        liste[index.row()].Anbauwand = value.toInt() == Qt::Checked;
+        emit dataChanged(index, index);
+        return true;
+    }
+    // Sonst ist nur die Dicke editierbar; die Rolle spielt keine Rolle.
+    if (index.column() != 1)
         return false;
     bool ok = false;
     const double dicke = value.toDouble(&ok);
@@ -156,6 +197,8 @@ QVariant SchichtenModel::headerData(int section, Qt::Orientation orientation, in
             return tr("Material");
         if (section == 1)
             return tr("Dicke(mm)");
+        if (section == SpalteAnbauwand && wandSpalte)
+            return tr("Anbauwand");
         return QVariant();
     }
     return QStringLiteral("%1").arg(section + 1);
@@ -168,6 +211,8 @@ Qt::ItemFlags SchichtenModel::flags(const QModelIndex &index) const
     Qt::ItemFlags f = QAbstractItemModel::flags(index);
     if (index.column() == 1)
         f |= Qt::ItemIsEditable;
+    if (index.column() == SpalteAnbauwand)
+        f |= Qt::ItemIsUserCheckable;
     return f;
 }
 

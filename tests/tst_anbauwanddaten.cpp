@@ -23,6 +23,7 @@ private slots:
     void lesenViele();
     void summen();
     void kopie();
+    void aufbauMitWand();
 
 private:
     TestUmgebung testUmgebung;
@@ -328,4 +329,36 @@ void TstAnbauWandDaten::kopie()
 }
 
 QTEST_GUILESS_MAIN(TstAnbauWandDaten)
+// Der ganze Aufbau geht mit angekreuzter Wand in den Schichtaufbau-Dialog
+// und zurueck in die Gruppen: die markierten Schichten sind die Wand, die
+// uebrigen die Quelle; unveraendert bleiben Quelle und Daemmung einer Datei
+// getrennt.
+void TstAnbauWandDaten::aufbauMitWand()
+{
+    AnbauWandDaten a;
+    // wie im Warmluftofen-Beispiel: die Schichten der Datei mit Art 0
+    a.DaemmSchichten = {AnbauWandSchicht(QStringLiteral("Mineralfaser (allgemein):80:185"))};
+    a.WandSchichten = {AnbauWandSchicht(QStringLiteral("Vollziegel:115:50"))};
+    const QString ganz = QStringLiteral("Mineralfaser (allgemein):80:185;Vollziegel:115:50::Anbauwand");
+    QCOMPARE(a.aufbauMitWand(), ganz);
+    a.aufbauMitWandSetzen(ganz);
+    QCOMPARE(a.QuellSchichten.size(), 0);
+    QCOMPARE(a.DaemmSchichten.size(), 1);
+    QCOMPARE(a.WandSchichten.size(), 1);
+
+    a.aufbauMitWandSetzen(QStringLiteral("Schamotte:50:25;geschlossene Luftschicht:20:5;Leichtbeton:60:65"));
+    QCOMPARE(a.QuellSchichten.size(), 3);
+    QVERIFY(a.DaemmSchichten.isEmpty());
+    QVERIFY(a.WandSchichten.isEmpty());
+
+    a.aufbauMitWandSetzen(QStringLiteral("Schamotte:50:25;geschlossene Luftschicht:20:5;Leichtbeton:60:65::Anbauwand"));
+    QCOMPARE(a.QuellSchichten.size(), 2);
+    QCOMPARE(a.WandSchichten.size(), 1);
+    QCOMPARE(a.WandSchichten.first().Bezeichnung, QStringLiteral("Leichtbeton"));
+    const QList<AnbauWandSchicht> rechnung = a.schichtenAusGruppen();
+    QCOMPARE(rechnung.size(), 3);
+    QCOMPARE(rechnung.at(2).Art, 2);
+    QCOMPARE(rechnung.at(1).Art, 0);
+}
+
 #include "tst_anbauwanddaten.moc"

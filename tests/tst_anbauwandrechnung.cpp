@@ -137,6 +137,7 @@ private slots:
     void ausdruckErgebnis_data();
     void ausdruckErgebnis();
     void ausdruckZeilenblock();
+    void urteilNachDenAngaben();
     void ausdruckKurve_data();
     void ausdruckKurve();
     void ausdruckBild();
@@ -964,6 +965,40 @@ void TstAnbauWandRechnung::ausdruckErgebnis()
     QVERIFY(!text.contains(QStringLiteral("zulässig")));
     QVERIFY(text.contains(QStringLiteral("<p>Die Temperatur der Anbauwand ist nicht berechnet: "
                                          "Die Anbauwand hat keine Schichten.</p>")));
+}
+
+// Das Urteil nach den jetzigen Angaben, wie Navigator und Nachweise es
+// fragen: eine Wand, die in dieser Sitzung nicht gerechnet ist, rechnet eine
+// Kopie (der Datensatz bleibt ungerechnet); andere Angaben geben ein neues
+// Urteil, nicht das vorige. 50 mm Schamotte vor 50 mm Daemmung als Wand: die
+// Wand beginnt bei 270,33 Grad C (von Hand, stationaerZweiSchichten).
+void TstAnbauWandRechnung::urteilNachDenAngaben()
+{
+    AnbauWandDaten w = wand({});
+    w.QuellSchichten = {lage("Schamotte", 50, Schamotte)};
+    w.WandSchichten = {lage("Daemmung", 50, Daemmung)};   // Art 0, wie aus einer Datei
+    const double kVorher = w.kWert;
+    QCOMPARE(w.urteilGerechnet().satz(), QStringLiteral("Temperatur der Anbauwand NICHT zulässig: 270,3 °C > 85,0 °C "
+                                                        "(höchste Temperatur der Anbauwand gegen die zulässige)"));
+    QVERIFY(!w.ergebnisGueltig);
+    QVERIFY(w.rechenSchichten.isEmpty());
+    QCOMPARE(w.kWert, kVorher);
+
+    w.T_grenz = 300.0;
+    const AnbauWandUrteil erfuellt = w.urteilGerechnet();
+    QVERIFY(erfuellt.erfuellt());
+    QCOMPARE(erfuellt.satz(), QStringLiteral("Temperatur der Anbauwand erfüllt: 270,3 °C ≤ 300,0 °C"));
+
+    // Dieselben Schichten ohne Wand: nichts zu beurteilen
+    w.QuellSchichten << w.WandSchichten;
+    w.WandSchichten.clear();
+    QCOMPARE(w.urteilGerechnet().satz(),
+             QStringLiteral("Temperatur der Anbauwand nicht nachgewiesen: keine Schicht ist als Anbauwand angegeben"));
+
+    // Die letzte Rechnung der Seite ist gescheitert: ihr Grund
+    w.fehlerText = QStringLiteral("Die Berechnung der Anbauwand wurde abgebrochen.");
+    QCOMPARE(w.urteilGerechnet().satz(),
+             QStringLiteral("Temperatur der Anbauwand nicht nachgewiesen: Die Berechnung der Anbauwand wurde abgebrochen"));
 }
 
 void TstAnbauWandRechnung::ausdruckZeilenblock()

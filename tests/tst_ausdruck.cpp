@@ -1682,7 +1682,10 @@ void TstAusdruck::kurzberichtJeBeispiel_data()
     QTest::newRow("Warmluftofen") << "warmluftofen_alles.zef"
                                   << QStringList{pz.arg("10,79", ja), pb.arg("20,71", ja), tiob.arg("15,60", ja),
                                                  QStringLiteral("Verbrennungsluft (Luftverbund) vorhanden ≥ "
-                                                                "benötigt … m³/h erfüllt")};
+                                                                "benötigt … m³/h erfüllt"),
+                                                 // 80 mm Mineralfaser vor der Anbauwand: 71,5 °C
+                                                 QStringLiteral("Temperatur der Anbauwand TWand ≤ Tzul 71,5 °C ≤ "
+                                                                "85,0 °C erfüllt")};
     QTest::newRow("Offener Kamin") << "offener_kamin.zef"
                                    << QStringList{pz.arg("8,04", ja), pb.arg("8,03", ja), tiob.arg("32,73", ja),
                                                   luftReicht};

@@ -234,6 +234,26 @@ void versorgung(const Projekt &p, QString &text)
     Vorlage::bedingung(text, QStringLiteral("%VLErgebnisPruefen%"), zeile, Vorlage::Paarweise);
 }
 
+// Temperatur der Anbauwand in der Ergebnistabelle ("%ABWErgebnisPruefen%"
+// mit "%ABWErgebnisBez%", "%ABWVergleich%", "%ABWUrteilWort%"), wenn das
+// Projekt eine Anbauwand hat: dasselbe Urteil wie auf Seite, Navigator,
+// Ergebnisseite und in den Nachweisen, nicht nachgewiesen mit dem Grund.
+void anbauwandErgebnis(const Projekt &p, QString &text)
+{
+    const bool zeile = p.anbauWandVorhanden != 0;
+    if (zeile) {
+        const AnbauWandUrteil u = p.anbauWand.urteilGerechnet();
+        Vorlage::wertSetzen(text, QStringLiteral("%ABWErgebnisBez%"),
+                            u.art == AnbauWandUrteil::NichtNachgewiesen
+                                ? Text::tr("Temperatur der Anbauwand: %1").arg(html(u.grund))
+                                : Text::tr("Temperatur der Anbauwand T<sub>Wand</sub> ≤ T<sub>zul</sub>"));
+        Vorlage::wertSetzen(text, QStringLiteral("%ABWVergleich%"),
+                            u.art == AnbauWandUrteil::NichtNachgewiesen ? QStringLiteral("–") : html(u.vergleich()));
+        Vorlage::wertSetzen(text, QStringLiteral("%ABWUrteilWort%"), html(u.wort()));
+    }
+    Vorlage::bedingung(text, QStringLiteral("%ABWErgebnisPruefen%"), zeile, Vorlage::Paarweise);
+}
+
 // Luftschacht des Luft-Abgas-Systems: konzentrisch (Bauart 2, 3) oder
 // nebenliegend (4, 5); die Zwischenlaenge gibt es nur bei getrennter
 // waagerechter Zuluft (2, 4).
@@ -804,6 +824,7 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
     }
 
     versorgung(p, text);
+    anbauwandErgebnis(p, text);
     luftSchacht(p, text, false);
     zuluft(p, text, false);
 
@@ -873,6 +894,7 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
     Vorlage::bedingung(text, QStringLiteral("%SEBPruefen%"),
                        luftAbgasSystem(p.schornstein.Bauart) || p.luftleitung.Vorhanden);
     versorgung(p, text);
+    anbauwandErgebnis(p, text);
     luftSchacht(p, text, true);
     zuluft(p, text, true);
 

@@ -268,37 +268,15 @@ QString abgasanlage(const Rechnung &r)
         .arg(teile.join(QStringLiteral("; ")));
 }
 
-// Die Temperatur der Anbauwand, wie ihr Ausdruck sie beurteilt
+// Die Temperatur der Anbauwand, wie Seite, Ergebnisseite und Ausdrucke sie
+// beurteilen (ist sie in dieser Sitzung nicht gerechnet, rechnet eine Kopie
+// sie aus ihren Schichten; das Projekt bleibt)
 QString anbauwand(const Projekt &p)
 {
     if (p.anbauWandVorhanden == 0)
         return QString();
-    // Ist die Wand in dieser Sitzung nicht gerechnet, rechnet eine Kopie sie
-    // aus ihren Schichten, so wie ihr Ausdruck es tut; das Projekt bleibt.
-    AnbauWandDaten kopie;
-    const AnbauWandDaten *d = &p.anbauWand;
-    if (!d->ergebnisGueltig && d->fehlerText.isEmpty()) {
-        kopie = p.anbauWand;
-        kopie.fortschritt = nullptr;
-        kopie.rechnenAusGruppen();
-        d = &kopie;
-    }
-    if (!d->ergebnisGueltig || d->rechenSchichten.isEmpty())
-        return d->fehlerText.isEmpty()
-                   ? Text::tr("Temperatur der Anbauwand nicht nachgewiesen: sie ist für diese Angaben nicht berechnet")
-                   : Text::tr("Temperatur der Anbauwand nicht nachgewiesen: %1").arg(d->fehlerText);
-    bool mitWand = false;
-    for (const AnbauWandSchicht &s : d->rechenSchichten)
-        mitWand = mitWand || s.Art == 2;
-    if (!mitWand)
-        return Text::tr("Temperatur der Anbauwand nicht nachgewiesen: keine Schicht ist als Anbauwand angegeben");
-    const double tWand = d->maxWandTemperatur();
-    if (!(tWand > d->T_grenz))
-        return QString();
-    // Die Zahlen wie im Ausdruck der Anbauwand
-    return Text::tr("Temperatur der Anbauwand NICHT zulässig: %1 (höchste Temperatur der Anbauwand gegen die "
-                    "zulässige)")
-        .arg(AnbauWandDaten::grenzVergleich(tWand, d->T_grenz));
+    const AnbauWandUrteil u = p.anbauWand.urteilGerechnet();
+    return u.erfuellt() ? QString() : u.satz();
 }
 
 // Die Ableitbedingungen der Muendung nach den Angaben des Projekts

@@ -6,6 +6,8 @@
 #include "kern/schluessel.h"
 #include "kern/vorlage.h"
 #include "aufbau/normbaustoff.h"
+#include "aufbau/schichtenmodel.h"
+#include "kern/meldung.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -155,22 +157,28 @@ AnbauWandSchicht::AnbauWandSchicht()
 
 AnbauWandSchicht::AnbauWandSchicht(const QString &schichtText) : AnbauWandSchicht()
 {
-    // Felder nach ihrer Stelle zwischen ":"; fehlt eines oder ist es keine
-    // Zahl, gilt 0 (ohne Indexfeld also Index 0). Lambda nur mit 4. Feld.
-    const QStringList f = schichtText.split(QLatin1Char(':'));
-    Bezeichnung = f.value(0);
-    Dicke = Schluessel::zahlAusText(f.value(1));
-    Index = Schluessel::ganzzahlAusText(f.value(2));
-    if (f.size() > 3 && !f.at(3).isEmpty())
-        Lambda = Schluessel::zahlAusText(f.at(3));
+    // Gelesen wie jede Schicht eines Aufbaus: fehlt ein Feld oder ist es
+    // keine Zahl, gilt 0 (ohne Indexfeld also Index 0), Lambda nur mit 4.
+    // Feld; die Marke der Anbauwand macht sie zur Wandschicht.
+    const Schicht s(schichtText);
+    Bezeichnung = s.Bezeichnung;
+    Dicke = s.Dicke;
+    Index = s.Index;
+    Lambda = s.Lambda;
+    Art = s.Anbauwand ? 2 : 0;
 }
 
 QString AnbauWandSchicht::alsText() const
 {
-    QString s = QStringLiteral("%1:%2:%3").arg(Bezeichnung, zahlText(Dicke)).arg(Index);
-    if (Lambda != -1.0)
-        s += QLatin1Char(':') + zahlText(Lambda);
-    return s;
+    // Geschrieben wie jede Schicht eines Aufbaus, eine Wandschicht mit ihrer
+    // Marke
+    Schicht s;
+    s.Bezeichnung = Bezeichnung;
+    s.Dicke = Dicke;
+    s.Index = Index;
+    s.Lambda = Lambda;
+    s.Anbauwand = Art == 2;
+    return s.alsText();
 }
 
 QString AnbauWandSchicht::schreiben() const
@@ -525,14 +533,13 @@ void AnbauWandDaten::ausdruck(QString &text) const
     }
 
     // Ein Ergebnis gibt es nur nach einer gelungenen Rechnung; ohne sie
-    // stuende "0,0 °C ... zulaessig" im Nachweis.
+    // stuende "0,0 °C ... zulaessig" im Nachweis. Geurteilt wird wie ueberall
+    // (urteil()).
     const bool ergebnis = ergebnisGueltig && !rechenSchichten.isEmpty();
-    bool mitWand = false;
-    for (const AnbauWandSchicht &s : rechenSchichten)
-        mitWand = mitWand || s.Art == 2;
-    const double tWand = maxWandTemperatur();
+    const AnbauWandUrteil u = urteil();
+    const bool mitWand = u.art != AnbauWandUrteil::NichtNachgewiesen;
     wertSetzen(text, QStringLiteral("%T_grenz%"), eineStelle(T_grenz));
-    wertSetzen(text, QStringLiteral("%T_wand%"), mitWand ? eineStelle(tWand) : QStringLiteral("–"));
+    wertSetzen(text, QStringLiteral("%T_wand%"), mitWand ? eineStelle(u.tWand) : QStringLiteral("–"));
     QString satz;
     if (!ergebnis)
         satz = fehlerText.isEmpty() ? tr("Die Temperatur der Anbauwand ist für diese Angaben nicht berechnet.")
@@ -540,8 +547,8 @@ void AnbauWandDaten::ausdruck(QString &text) const
                                           .arg(Vorlage::htmlText(fehlerText));
     else if (!mitWand)
         satz = tr("Keine Schicht ist als Anbauwand angegeben; ihre Temperatur lässt sich nicht beurteilen.");
-    else if (tWand > T_grenz)
-        satz = tr("Teile der Anbauwand sind wärmer als zulässig! (%1)").arg(grenzVergleich(tWand, T_grenz));
+    else if (u.art == AnbauWandUrteil::NichtZulaessig)
+        satz = tr("Teile der Anbauwand sind wärmer als zulässig! (%1)").arg(u.vergleich());
     else
         satz = tr("Die Temperaturen der Anbauwand sind zulässig!");
     wertSetzen(text, QStringLiteral("%Ergebnis%"), satz);
@@ -561,6 +568,137 @@ void AnbauWandDaten::ausdruck(QString &text) const
         datei = global->WAusdruckDir + QLatin1Char('/') + datei;
     datei.replace(QStringLiteral(".html"), QStringLiteral(".png"));
     ausdruckKurve().speichern(datei, 500, 300);
+}
+
+// ---------------------------------------------------------------------------
+// Urteil
+// ---------------------------------------------------------------------------
+
+QString AnbauWandUrteil::wort() const
+{
+    switch (art) {
+    case Erfuellt: return tr("erfüllt");
+    case NichtZulaessig: return tr("NICHT zulässig");
+    default: return tr("nicht nachgewiesen");
+    }
+}
+
+QString AnbauWandUrteil::vergleich() const
+{
+    if (art == NichtNachgewiesen)
+        return QString();
+    if (art == NichtZulaessig)
+        return AnbauWandDaten::grenzVergleich(tWand, tGrenz);
+    return QStringLiteral("%1 °C ≤ %2 °C").arg(zahlTextKomma(tWand, 1, 1), zahlTextKomma(tGrenz, 1, 1));
+}
+
+QString AnbauWandUrteil::satz() const
+{
+    switch (art) {
+    case Erfuellt:
+        return tr("Temperatur der Anbauwand erfüllt: %1").arg(vergleich());
+    case NichtZulaessig:
+        return tr("Temperatur der Anbauwand NICHT zulässig: %1 (höchste Temperatur der Anbauwand gegen die "
+                  "zulässige)")
+            .arg(vergleich());
+    default:
+        return tr("Temperatur der Anbauwand nicht nachgewiesen: %1").arg(grund);
+    }
+}
+
+AnbauWandUrteil AnbauWandDaten::urteil() const
+{
+    AnbauWandUrteil u;
+    u.tGrenz = T_grenz;
+    if (!ergebnisGueltig || rechenSchichten.isEmpty()) {
+        // Der Grund der Rechnung in einer Zeile, ohne Punkt am Ende (er steht
+        // nach einem Doppelpunkt)
+        QString grund = fehlerText.simplified();
+        if (grund.endsWith(QLatin1Char('.')))
+            grund.chop(1);
+        u.grund = grund.isEmpty() ? tr("sie ist für diese Angaben nicht berechnet") : grund;
+        return u;
+    }
+    bool mitWand = false;
+    for (const AnbauWandSchicht &s : rechenSchichten)
+        mitWand = mitWand || s.Art == 2;
+    if (!mitWand) {
+        u.grund = tr("keine Schicht ist als Anbauwand angegeben");
+        return u;
+    }
+    u.tWand = maxWandTemperatur();
+    u.art = u.tWand > T_grenz ? AnbauWandUrteil::NichtZulaessig : AnbauWandUrteil::Erfuellt;
+    return u;
+}
+
+AnbauWandUrteil AnbauWandDaten::urteilGerechnet() const
+{
+    if (ergebnisGueltig || !fehlerText.isEmpty())
+        return urteil();
+    // Dieselben Angaben (mit den Baustoffen des Katalogs, die sie nennen)
+    // geben dasselbe Urteil: eine zeitliche Rechnung dauert, und Navigator
+    // und Dokumente fragen oft
+    QString schluessel = schreiben();
+    const BaustoffKatalog *katalog = BaustoffKatalog::instanz();
+    for (const AnbauWandSchicht &s : schichtenAusGruppen())
+        schluessel += katalog->baustoffAusSchicht(s.alsText()).schreiben();
+    static thread_local QString letzterSchluessel;
+    static thread_local AnbauWandUrteil letztesUrteil;
+    if (schluessel == letzterSchluessel)
+        return letztesUrteil;
+    const Meldung::Stille still;   // gemeldet wird auf der Seite, nicht hier
+    AnbauWandDaten kopie = *this;
+    kopie.fortschritt = nullptr;
+    kopie.rechnenAusGruppen();
+    letztesUrteil = kopie.urteil();
+    letzterSchluessel = schluessel;
+    return letztesUrteil;
+}
+
+QString AnbauWandDaten::aufbauMitWand() const
+{
+    QStringList texte;
+    const QList<AnbauWandSchicht> *gruppenListen[3] = {&QuellSchichten, &DaemmSchichten, &WandSchichten};
+    for (int art = 0; art < 3; ++art)
+        for (AnbauWandSchicht s : *gruppenListen[art]) {
+            s.Art = art;
+            texte << s.alsText();
+        }
+    return texte.join(QLatin1Char(';'));
+}
+
+void AnbauWandDaten::aufbauMitWandSetzen(const QString &aufbau)
+{
+    QList<AnbauWandSchicht> quelle;
+    QList<AnbauWandSchicht> wand;
+    for (const QString &teil : aufbau.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const AnbauWandSchicht s(teil);
+        (s.Art == 2 ? wand : quelle) << s;
+    }
+    // Quelle und Daemmung einer Datei bleiben getrennt, solange ihre
+    // Schichten dieselben sind
+    QStringList bisher;
+    QStringList neu;
+    for (const AnbauWandSchicht &s : QuellSchichten + DaemmSchichten)
+        bisher << s.alsText();
+    for (const AnbauWandSchicht &s : qAsConst(quelle))
+        neu << s.alsText();
+    if (neu != bisher) {
+        QuellSchichten = quelle;
+        DaemmSchichten.clear();
+    }
+    // Die Wandschichten einer Datei bleiben, wie sie sind (mit ihren Werten),
+    // wenn der Aufbau sie nicht aendert
+    QStringList wandBisher;
+    QStringList wandNeu;
+    for (AnbauWandSchicht s : qAsConst(WandSchichten)) {
+        s.Art = 2;
+        wandBisher << s.alsText();
+    }
+    for (const AnbauWandSchicht &s : qAsConst(wand))
+        wandNeu << s.alsText();
+    if (wandNeu != wandBisher)
+        WandSchichten = wand;
 }
 
 QString AnbauWandDaten::grenzVergleich(double tWand, double tGrenz)

@@ -71,6 +71,34 @@ public:
     bool yLevelSichtbar = false;
 };
 
+// Das Urteil ueber die Temperatur der Anbauwand. Seite, Navigator,
+// Ergebnisseite, Ausdrucke und Nachweise lesen es hier, keiner urteilt
+// selbst: erfuellt mit ihrer Temperatur, NICHT zulaessig mit Temperatur und
+// Grenze, oder nicht nachgewiesen mit dem Grund (nicht berechnet, keine
+// Schicht als Anbauwand angegeben).
+struct AnbauWandUrteil
+{
+    Q_DECLARE_TR_FUNCTIONS(AnbauWandUrteil)
+
+public:
+    enum Art { Erfuellt, NichtZulaessig, NichtNachgewiesen };
+    Art art = NichtNachgewiesen;
+    double tWand = 0.0;     // Grad C, hoechste Temperatur der Wand (mit Ergebnis und Wandschicht)
+    double tGrenz = 0.0;    // Grad C, zulaessige
+    QString grund;          // warum nicht nachgewiesen (Klartext, Satzteil)
+
+    bool erfuellt() const { return art == Erfuellt; }
+    // "erfüllt", "NICHT zulässig", "nicht nachgewiesen"
+    QString wort() const;
+    // "71,5 °C ≤ 85,0 °C", "101,9 °C > 85,0 °C"; leer ohne Temperatur
+    QString vergleich() const;
+    // Der Satz, den die Nachweise drucken: "Temperatur der Anbauwand
+    // erfüllt: 71,5 °C ≤ 85,0 °C", "… NICHT zulässig: 101,9 °C > 85,0 °C
+    // (höchste Temperatur der Anbauwand gegen die zulässige)", "… nicht
+    // nachgewiesen: keine Schicht ist als Anbauwand angegeben"
+    QString satz() const;
+};
+
 // Anbauwand neben einer Waermequelle: Uebergaenge auf beiden Seiten, die
 // drei Schichtgruppen (Quelle, Daemmung, Wand), die Schichten der Rechnung,
 // das Temperaturprogramm der Quelle und die Ergebnisse der letzten Rechnung.
@@ -139,6 +167,24 @@ public:
     double maxTemperatur(bool nurEndzustand) const;
     // Platzhalter der Vorlage fuellen und das Kurvenbild schreiben.
     void ausdruck(QString &text) const;
+    // Das Urteil aus der letzten Rechnung, ohne zu rechnen: ohne gueltiges
+    // Ergebnis nicht nachgewiesen (mit fehlerText, wo es einen gibt).
+    AnbauWandUrteil urteil() const;
+    // Das Urteil nach den jetzigen Angaben: ist die Wand in dieser Sitzung
+    // weder gerechnet noch gescheitert (etwa nach dem Oeffnen), rechnet eine
+    // Kopie sie aus ihren Gruppen, wie die Seite es taete, ohne Meldung; der
+    // Datensatz bleibt, wie er ist. Dieselben Angaben rechnen nur einmal.
+    AnbauWandUrteil urteilGerechnet() const;
+
+    // Der ganze Aufbau von der Quelle zum Raum (Quelle, Daemmung, Wand) als
+    // ein Schichtaufbau; die Schichten der Anbauwand tragen ihre Marke
+    // (Schicht::Anbauwand). So bearbeitet ihn der Schichtaufbau-Dialog.
+    QString aufbauMitWand() const;
+    // Die Gruppen aus einem solchen Aufbau: die markierten Schichten sind
+    // die Wand, die uebrigen die Quelle. Sind die uebrigen dieselben wie
+    // bisher Quelle und Daemmung, bleiben beide Gruppen, wie sie waren.
+    void aufbauMitWandSetzen(const QString &aufbau);
+
     // Die hoechste Wandtemperatur ueber der zulaessigen, wie Ausdruck und
     // Nachweise sie nennen: "101,9 °C > 85,0 °C", mit so vielen Stellen
     // (eine oder zwei), dass die gedruckten Zahlen den Vergleich zeigen

@@ -123,6 +123,21 @@ void Wandaufbau::bauartGewaehlt(int zeile)
         return;   // Gruppenkopf
     Leitung &l = leitung();
     const bool laden = geladen();
+    // Einzelschichten ohne Schichten: erst der Dialog. Abgebrochen bleibt
+    // die bisherige Wand, auch in der Liste; uebernommen stellt er die
+    // Einzelschichten ein (einzelschichtenBearbeiten).
+    if (e.Index == bauartSchichten && laden && l.EinzelSchichten.isEmpty() && schichtenOeffnen) {
+        schichtenOeffnen();
+        if (l.istEinzelSchichten) {
+            l.Hersteller.clear();
+            l.Typ.clear();
+        } else {
+            const int bisher = bauartZeile.value(wandBauart(), -1);
+            const QSignalBlocker sperre(f.cbBauart);
+            f.cbBauart->setCurrentIndex(bisher >= 0 ? bisher : qMin(bauartListe.size(), f.cbBauart->count() - 1));
+        }
+        return;
+    }
     if (laden)
         l.Bauart = e.Index;
 
@@ -211,23 +226,22 @@ bool Wandaufbau::sonderbauart(int index)
 
 void Wandaufbau::einzelschichtenBearbeiten(int verwendung)
 {
+    // Erst "Übernehmen" macht die Wand zur Wand aus Einzelschichten;
+    // Abbrechen laesst Bauart, Schichten und Wandwerte, wie sie waren.
     Leitung &l = leitung();
+    QString kopie = l.EinzelSchichten;
+    if (!SeitenDialog::schichtenBearbeiten(verwendung, &kopie))
+        return;
     const bool neu = sonderbauart(bauartSchichten);
     f.cbRauhigkeit->show();
     if (neu) {
-        einzelschichtenZeigen(l);
         l.WdW = -1.0;
         f.tlWdW->setText(QStringLiteral("--"));
-        f.csbWangendicke->setWert(l.dickeEinzelschichten());
         f.pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch_dis.png")));
     }
-
-    QString kopie = l.EinzelSchichten;
-    if (SeitenDialog::schichtenBearbeiten(verwendung, &kopie)) {
-        l.EinzelSchichten = kopie;
-        showEinzelschichten(l.EinzelSchichten);
-        f.csbWangendicke->setWert(l.dickeEinzelschichten());
-    }
+    l.EinzelSchichten = kopie;
+    showEinzelschichten(l.EinzelSchichten);
+    f.csbWangendicke->setWert(l.dickeEinzelschichten());
 }
 
 void Wandaufbau::systemwerteLeeren()

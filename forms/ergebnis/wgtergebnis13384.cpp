@@ -105,6 +105,7 @@ void wgtErgebnis13384::showErgebnis()
     }
     tlLuftHinweis->setText(luft.satz);
     tlLuftHinweis->setVisible(!luft.satz.isEmpty());
+    anbauwandZeigen();
 
     // Ueberschriften nach der Feuerstaette, auch ohne Ergebnis: im
     // Ueberdruck steckt P_B schon in P_ZOe
@@ -235,6 +236,31 @@ void wgtErgebnis13384::showErgebnis()
                            || !pbOptWE->isHidden() || !pbEinsatzrohr->isHidden();
     if (!massnahme)
         gbOpt->hide();
+}
+
+// Die Temperatur der Anbauwand, wo das Projekt eine hat: das Urteil, das
+// auch Seite, Navigator, Ausdrucke und Nachweise nennen, darunter sein Satz,
+// wo sie nicht erfuellt ist. Gilt auch ohne Ergebnis der Abgasanlage.
+void wgtErgebnis13384::anbauwandZeigen()
+{
+    const Projekt *p = Projekt::instanz();
+    const bool wand = p->anbauWandVorhanden != 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{textLabelAnbauwand, textLabelTWand, tlTWandExp, tlTWand,
+                                                      textLabelGradWand, tlTWand1})
+        w->setVisible(wand);
+    tlAnbauwandHinweis->setVisible(false);
+    if (!wand)
+        return;
+    const AnbauWandUrteil u = p->anbauWand.urteilGerechnet();
+    tlTWandExp->setText(tr("(höchste, zulässig %1 °C)").arg(zahlTextKomma(u.tGrenz, 1, 1)));
+    tlTWand->setText(u.art == AnbauWandUrteil::NichtNachgewiesen ? QStringLiteral("--")
+                                                                  : zahlTextKomma(u.tWand, 1, 1));
+    urteil(tlTWand1, u.erfuellt() ? 0.0 : -1.0);
+    tlTWand1->setText(u.wort());
+    if (!u.erfuellt()) {
+        tlAnbauwandHinweis->setText(u.satz());
+        tlAnbauwandHinweis->show();
+    }
 }
 
 void wgtErgebnis13384::languageChange()

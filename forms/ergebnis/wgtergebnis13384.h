@@ -49,6 +49,7 @@ public slots:
 
 private:
     void urteil(QLabel *label, double rand);
+    void anbauwandZeigen();
     void betriebsfall(int bw);
 
     QList<QWidget *> unterdruckWidgets;

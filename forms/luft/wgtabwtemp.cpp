@@ -30,7 +30,7 @@ const char *const abwSpaltenTitel[wgtAbwTemp::anzahlSpalten] = {
     QT_TRANSLATE_NOOP("wgtAbwTemp", "Temp 1\n[°C]"),
     QT_TRANSLATE_NOOP("wgtAbwTemp", "Temp 2\n[°C]"),
     QT_TRANSLATE_NOOP("wgtAbwTemp", "MatIndex"),
-    QT_TRANSLATE_NOOP("wgtAbwTemp", "Bereich"),
+    QT_TRANSLATE_NOOP("wgtAbwTemp", "Anbauwand"),
 };
 
 // Zahl vor der Rechnung: 3 gueltige Stellen, mindestens 4 Zeichen breit
@@ -83,10 +83,11 @@ wgtAbwTemp::wgtAbwTemp(QWidget *parent)
 {
     initLuftRessourcen();
     setupUi(this);
-    // Nur die Schichten der Quelle werden hier eingegeben; Daemmung, Wand
-    // und das Urteil gibt es, sie werden aber nicht gezeigt.
+    // Der Aufbau wird hier als Ganzes eingegeben, die Schichten der
+    // Anbauwand darin angekreuzt; Daemmung und Wand aus einer Datei stehen
+    // da, haben aber keinen eigenen Knopf. Grenze und Urteil zeigt gbWand.
     for (QWidget *w : {static_cast<QWidget *>(lblQuelle), static_cast<QWidget *>(cboQuelle),
-                       static_cast<QWidget *>(gbWand), static_cast<QWidget *>(lblDaemmAufbauBez),
+                       static_cast<QWidget *>(lblDaemmAufbauBez),
                        static_cast<QWidget *>(pbSchichtenDaemmung), static_cast<QWidget *>(lblDaemmAufbau),
                        static_cast<QWidget *>(lblWandAufbauBez), static_cast<QWidget *>(pbSchichtenWand),
                        static_cast<QWidget *>(lblWandAufbau), static_cast<QWidget *>(line_2),
@@ -104,7 +105,8 @@ wgtAbwTemp::wgtAbwTemp(QWidget *parent)
         schichtModel->setHeaderData(c, Qt::Horizontal, tr(abwSpaltenTitel[c]));
     tblSchichten->setModel(schichtModel);
     tblSchichten->hideColumn(SpalteIndex);
-    tblSchichten->hideColumn(SpalteBereich);
+    // Ob eine Schicht zur Anbauwand gehoert, steht gleich neben ihrem Namen
+    tblSchichten->horizontalHeader()->moveSection(SpalteBereich, SpalteMaterial + 1);
 
     tableTemperaturen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tblSchichten->setMinimumHeight(120);
@@ -148,19 +150,7 @@ void wgtAbwTemp::showDaten()
     AnbauWandDaten &d = abwDaten();
     cboQuelle->setEditable(false);
 
-    lblQuelleAufbau->setText(aufbauText(aufbauAusSchichten(d.QuellSchichten), QStringLiteral("\n")));
-    lblDaemmAufbau->setText(aufbauText(aufbauAusSchichten(d.DaemmSchichten), QStringLiteral("\n")));
-    lblWandAufbau->setText(aufbauText(aufbauAusSchichten(d.WandSchichten), QStringLiteral("\n")));
-    // Eingegeben werden hier nur die Schichten der Quelle; Daemmung und Wand
-    // aus der Datei rechnen mit und stehen darum auch da (ohne Knopf).
-    const bool daemmung = !d.DaemmSchichten.isEmpty();
-    const bool wand = !d.WandSchichten.isEmpty();
-    for (QWidget *w : {static_cast<QWidget *>(lblDaemmAufbauBez), static_cast<QWidget *>(lblDaemmAufbau),
-                       static_cast<QWidget *>(line_2)})
-        w->setVisible(daemmung);
-    for (QWidget *w : {static_cast<QWidget *>(lblWandAufbauBez), static_cast<QWidget *>(lblWandAufbau),
-                       static_cast<QWidget *>(line_3)})
-        w->setVisible(wand);
+    gruppenZeigen();
     cboQuelle->setCurrentIndex(d.QuellOrt);
     // Eine Form, die die Liste nicht kennt, steht rot in einer Zusatzzeile
     {
@@ -192,6 +182,24 @@ void wgtAbwTemp::showDaten()
     zeigt = false;
 }
 
+void wgtAbwTemp::gruppenZeigen()
+{
+    const AnbauWandDaten &d = abwDaten();
+    lblQuelleAufbau->setText(aufbauText(aufbauAusSchichten(d.QuellSchichten), QStringLiteral("\n")));
+    lblDaemmAufbau->setText(aufbauText(aufbauAusSchichten(d.DaemmSchichten), QStringLiteral("\n")));
+    lblWandAufbau->setText(aufbauText(aufbauAusSchichten(d.WandSchichten), QStringLiteral("\n")));
+    // Daemmung und Wand rechnen mit und stehen darum da, wo sie Schichten
+    // haben (bearbeitet werden sie im ganzen Aufbau).
+    const bool daemmung = !d.DaemmSchichten.isEmpty();
+    const bool wand = !d.WandSchichten.isEmpty();
+    for (QWidget *w : {static_cast<QWidget *>(lblDaemmAufbauBez), static_cast<QWidget *>(lblDaemmAufbau),
+                       static_cast<QWidget *>(line_2)})
+        w->setVisible(daemmung);
+    for (QWidget *w : {static_cast<QWidget *>(lblWandAufbauBez), static_cast<QWidget *>(lblWandAufbau),
+                       static_cast<QWidget *>(line_3)})
+        w->setVisible(wand);
+}
+
 void wgtAbwTemp::schichtZeileAnhaengen(int bereich, const QString &bezeichnung, double lambda, double dicke,
                                        double wdw, int index)
 {
@@ -202,7 +210,13 @@ void wgtAbwTemp::schichtZeileAnhaengen(int bereich, const QString &bezeichnung, 
     zeile << abwZelle(abwVorher(wdw), wdw);
     zeile << abwZelle(QString(), 0.0) << abwZelle(QString(), 0.0);
     zeile << abwZelle(QString::number(index), index);
-    zeile << abwZelle(QString::number(bereich), bereich);
+    // Angekreuzt, wo die Schicht zur Anbauwand gehoert (nur zu sehen, die
+    // Marke setzt der Schichtaufbau)
+    QStandardItem *wand = abwZelle(QString(), bereich, false);
+    wand->setData(bereich, WertRolle);
+    wand->setData(bereich == 2 ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    wand->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    zeile << wand;
     schichtModel->appendRow(zeile);
 }
 
@@ -213,7 +227,6 @@ void wgtAbwTemp::zeigeSchichten()
         schichtZeileAnhaengen(s.Art, s.Bezeichnung, s.Lambda, s.Dicke, s.WdW, s.Index);
     recalc();
     tblSchichten->hideColumn(SpalteIndex);
-    tblSchichten->hideColumn(SpalteBereich);
     tblSchichten->resizeRowsToContents();
     tblSchichten->resizeColumnsToContents();
 }
@@ -272,7 +285,9 @@ void wgtAbwTemp::recalc()
         }
         if (!eingabe.isEmpty()) {
             d.ergebnisGueltig = false;
-            ergebnisLeeren(eingabe.trimmed());
+            // Der Grund gilt auch fuer das Urteil (Navigator, Nachweise)
+            d.fehlerText = eingabe.trimmed();
+            ergebnisLeeren(d.fehlerText);
             return;
         }
     }
@@ -330,8 +345,7 @@ void wgtAbwTemp::ergebnisLeeren(const QString &grund)
     }
     kennlTemp->setPoints(0.0, 10.0, 0.0, 10.0, QString());
     sliderZeit->hide();
-    lblResultat->setText(grund);
-    lblResultat->setStyleSheet(QStringLiteral("color: darkRed"));
+    urteilZeigen();
     // Der Grund steht sichtbar unter der Tabelle.
     labelZeit->setText(grund);
     labelZeit->setStyleSheet(QStringLiteral("color: darkRed"));
@@ -364,16 +378,16 @@ void wgtAbwTemp::zeigeErgebnis()
         labelZeit->hide();
     }
 
-    const double tWand = d.maxWandTemperatur();
-    if (tWand > d.T_grenz) {
-        lblResultat->setText(tr("Teile der Anbauwand sind wärmer als zulässig! (%1 > %2)")
-                                 .arg(zahlAnzeige(tWand, 'f', 1))
-                                 .arg(zahlAnzeige(d.T_grenz, 'f', 1)));
-        lblResultat->setStyleSheet(QStringLiteral("color: darkRed"));
-    } else {
-        lblResultat->setText(tr("Die Temperaturen an der Anbauwand sind ok!"));
-        lblResultat->setStyleSheet(QStringLiteral("color: darkGreen"));
-    }
+    urteilZeigen();
+}
+
+// Das Urteil der letzten Rechnung, wie Navigator, Ergebnisseite und
+// Nachweise es nennen
+void wgtAbwTemp::urteilZeigen()
+{
+    const AnbauWandUrteil u = abwDaten().urteil();
+    lblResultat->setText(u.satz());
+    lblResultat->setStyleSheet(u.erfuellt() ? QStringLiteral("color: darkGreen") : QStringLiteral("color: darkRed"));
 }
 
 void wgtAbwTemp::on_sliderZeit_sliderMoved(int value)
@@ -388,12 +402,15 @@ void wgtAbwTemp::on_sliderZeit_sliderMoved(int value)
     labelZeit->setText(tr("%1 s").arg(d.profilZeiten.value(value, value * d.zeitSchritt), 0, 'f', 0));
 }
 
-void wgtAbwTemp::schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::*gruppe, QLabel *label)
+void wgtAbwTemp::schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::*gruppe)
 {
     if (rechnet || !global)
         return;
     AnbauWandDaten &d = abwDaten();
-    QString text = aufbauAusSchichten(d.*gruppe);
+    // Der Aufbau neben der Anbauwand geht als Ganzes in den Dialog, die
+    // Schichten der Wand angekreuzt
+    const bool ganz = art == AufbauDlg::artAnbauwand;
+    QString text = ganz ? d.aufbauMitWand() : aufbauAusSchichten(d.*gruppe);
     AufbauDlg *dlg = global->aufbauDlg();
     bool uebernommen = false;
     if (dlg) {
@@ -402,15 +419,19 @@ void wgtAbwTemp::schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::
         if (dlg->exec() == QDialog::Accepted) {
             uebernommen = true;
             Projekt::instanz()->anbauWandVorhanden = 1;
-            label->setText(aufbauText(text, QStringLiteral("\n")));
-            QList<AnbauWandSchicht> &liste = abwDaten().*gruppe;
-            liste.clear();
-            const QStringList teile = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-            for (const QString &teil : teile)
-                liste << AnbauWandSchicht(teil);
+            if (ganz) {
+                d.aufbauMitWandSetzen(text);
+            } else {
+                QList<AnbauWandSchicht> &liste = abwDaten().*gruppe;
+                liste.clear();
+                const QStringList teile = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+                for (const QString &teil : teile)
+                    liste << AnbauWandSchicht(teil);
+            }
         }
     }
     if (uebernommen) {
+        gruppenZeigen();
         zeigeSchichten();
         return;
     }
@@ -425,17 +446,17 @@ void wgtAbwTemp::schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::
 
 void wgtAbwTemp::on_pbSchichtenQuelle_clicked()
 {
-    schichtDialog(3, &AnbauWandDaten::QuellSchichten, lblQuelleAufbau);
+    schichtDialog(AufbauDlg::artAnbauwand, &AnbauWandDaten::QuellSchichten);
 }
 
 void wgtAbwTemp::on_pbSchichtenDaemmung_clicked()
 {
-    schichtDialog(9, &AnbauWandDaten::DaemmSchichten, lblDaemmAufbau);
+    schichtDialog(9, &AnbauWandDaten::DaemmSchichten);
 }
 
 void wgtAbwTemp::on_pbSchichtenWand_clicked()
 {
-    schichtDialog(10, &AnbauWandDaten::WandSchichten, lblWandAufbau);
+    schichtDialog(10, &AnbauWandDaten::WandSchichten);
 }
 
 void wgtAbwTemp::on_chkRecalc_stateChanged(int state)

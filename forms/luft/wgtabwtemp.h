@@ -67,8 +67,10 @@ private:
     void schichtZeileAnhaengen(int bereich, const QString &bezeichnung, double lambda, double dicke, double wdw,
                                int index);
     void zeigeErgebnis();
+    void urteilZeigen();
+    void gruppenZeigen();
     void ergebnisLeeren(const QString &grund);
-    void schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::*gruppe, QLabel *label);
+    void schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::*gruppe);
     void programmZeigen(const QList<AnbauWandDaten::ProgrammSchritt> &programm);
     void wennSofort();
 

@@ -63,6 +63,8 @@ Urteile Urteile::ermitteln(const Projekt &projekt)
         u.temperatur = s.temperaturBedingungErfuellt();
     }
     u.luftverbund = luftUrteil(kopie);
+    if (kopie.anbauWandVorhanden)
+        u.anbauwand = kopie.anbauWand.urteilGerechnet().erfuellt() ? 1 : 0;
     u.feuerstaetteGewaehlt = kopie.typ >= Projekt::TypWarmluftofen && kopie.typ <= Projekt::TypGrundofen15544;
     return u;
 }
@@ -89,7 +91,7 @@ int Urteile::kategorie(int nummer) const
 {
     switch (nummer) {
     case 5:
-        return gerechnet && druck && temperatur && luftverbund != 0 ? 1 : 0;
+        return gerechnet && druck && temperatur && luftverbund != 0 && anbauwand != 0 ? 1 : 0;
     case 1:
         if (fehlerIn.contains(1))
             return 0;
@@ -97,7 +99,7 @@ int Urteile::kategorie(int nummer) const
     case 6:
         // Der Verbund zaehlt mit seinen Schutzzielen; Zuluftleitung, Heizraum
         // und Luft-Abgas-System mit ihrer Pruefung (Fehlerliste)
-        if (fehlerIn.contains(6) || luftverbund == 0)
+        if (fehlerIn.contains(6) || luftverbund == 0 || anbauwand == 0)
             return 0;
         return 1;
     default:

@@ -23,6 +23,9 @@ struct Urteile
     // Feuerstaette), 0 nicht erfuellt oder ohne Raumangaben nicht
     // nachgewiesen, 1 erfuellt
     int luftverbund = -1;
+    // Temperatur der Anbauwand (AnbauWandDaten::urteilGerechnet): -1 ohne
+    // Anbauwand, 0 NICHT zulaessig oder nicht nachgewiesen, 1 erfuellt
+    int anbauwand = -1;
     bool feuerstaetteGewaehlt = false;
 
     static Urteile ermitteln(const Projekt &projekt);
@@ -43,7 +46,8 @@ struct Urteile
 
     // Urteil einer Kategorie des Navigators: 1 Haken, 0 Kreuz, -1 keines.
     // Das Ergebnis (5) ist erfuellt, wenn gerechnet wurde und jeder
-    // Nachweis haelt, auch der der Verbrennungsluft.
+    // Nachweis haelt, auch der der Verbrennungsluft und der Anbauwand; die
+    // Anbauwand steht unter der Luftversorgung (6).
     int kategorie(int nummer) const;
 };
 

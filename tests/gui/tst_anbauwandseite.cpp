@@ -25,8 +25,15 @@
 #include "luft/wgtluftverbund.h"
 #include "luft/wgtluftversorgung.h"
 #include "ausgabe/ppvmainwindow.h"
+#include "ausdruck/nachweise.h"
+#include "aufbau/aufbaudlg.h"
+#include "aufbau/baustoffemodel.h"
+#include "ergebnis/wgtergebnis13384.h"
 #include "rahmen/mwwzefrol.h"
+#include "rahmen/wgtzefrolnavigator.h"
 #include "widgets/combospinwgt.h"
+
+#include <QTextDocument>
 
 #include <QPointer>
 
@@ -43,6 +50,13 @@ bool nahe(double a, double b, double toleranz)
 QString zelle(const QStandardItemModel *m, int zeile, int spalte)
 {
     return m->item(zeile, spalte) ? m->item(zeile, spalte)->text().trimmed() : QString();
+}
+
+// Ein Ausdruck (UTF-8)
+QString utf8Datei(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 void quelle(AnbauWandDaten &d, const QStringList &schichten)
@@ -78,6 +92,9 @@ private slots:
     void zeigenAendertNichts();
     void rundreiseSpeichernOeffnen();
     void ausdruckOhneSeiteAngeboten();
+    void einUrteil_data();
+    void einUrteil();
+    void vorgabeGibtUrteil();
 
 private:
     void festerKatalog();
@@ -593,6 +610,170 @@ void TstAnbauwandSeite::ausdruckOhneSeiteAngeboten()
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
     delete fenster;
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+}
+
+void TstAnbauwandSeite::einUrteil_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<int>("haken");        // Navigator: Luftversorgung und Ergebnis
+    QTest::addColumn<QString>("wort");
+    QTest::addColumn<QString>("vergleich");
+    QTest::addColumn<QString>("satz");
+    QTest::addColumn<QString>("wandbericht");
+    // Das Beispiel: 80 mm Mineralfaser vor 115 mm Vollziegel, die Wand 71,5 °C
+    QTest::newRow("erfuellt") << "beispiel" << 1 << "erfüllt" << "71,5 °C ≤ 85,0 °C"
+                              << "Temperatur der Anbauwand erfüllt: 71,5 °C ≤ 85,0 °C"
+                              << "Die Temperaturen der Anbauwand sind zulässig!";
+    // 40 statt 80 mm Mineralfaser: die Wand 101,9 °C warm
+    QTest::newRow("zu warm") << "zuWarm" << 0 << "NICHT zulässig" << "101,9 °C > 85,0 °C"
+                             << "Temperatur der Anbauwand NICHT zulässig: 101,9 °C > 85,0 °C (höchste Temperatur "
+                                "der Anbauwand gegen die zulässige)"
+                             << "Teile der Anbauwand sind wärmer als zulässig! (101,9 °C > 85,0 °C)";
+    // Dieselben Schichten, keine als Anbauwand angegeben (alle als Quelle)
+    QTest::newRow("ohne Wandschicht") << "ohneWand" << 0 << "nicht nachgewiesen" << "–"
+                                      << "Temperatur der Anbauwand nicht nachgewiesen: keine Schicht ist als "
+                                         "Anbauwand angegeben"
+                                      << "Keine Schicht ist als Anbauwand angegeben";
+}
+
+// Die Anbauwand hat ein Urteil: Navigator, Ergebnisseite, ihre Seite, Kurz-
+// und Langausdruck, ihr eigener Ausdruck und die Nachweise der Erklaerung
+// sagen dasselbe, gleich welche Seite zuerst gezeigt wird. Zeigen aendert
+// nichts.
+void TstAnbauwandSeite::einUrteil()
+{
+    QFETCH(QString, fall);
+    QFETCH(int, haken);
+    QFETCH(QString, wort);
+    QFETCH(QString, vergleich);
+    QFETCH(QString, satz);
+    QFETCH(QString, wandbericht);
+    global->WAusdruckDir = umgebung.pfad("ausgabe");
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+    QDir().mkpath(global->WAusdruckDir);
+
+    // Die Datei des Falls aus dem Beispiel
+    Projekt *p = Projekt::instanz();
+    QString fehler;
+    QVERIFY2(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"), &fehler), qPrintable(fehler));
+    AnbauWandDaten &d = p->anbauWand;
+    QCOMPARE(d.DaemmSchichten.size(), 1);
+    QCOMPARE(d.WandSchichten.size(), 1);
+    if (fall == QLatin1String("zuWarm")) {
+        d.DaemmSchichten[0].Dicke = 40.0;
+    } else if (fall == QLatin1String("ohneWand")) {
+        d.QuellSchichten = d.DaemmSchichten + d.WandSchichten;
+        d.DaemmSchichten.clear();
+        d.WandSchichten.clear();
+    }
+    const QString datei = umgebung.pfad(QStringLiteral("anbauwand_%1.zef").arg(fall));
+    QVERIFY2(p->speichern(datei, &fehler), qPrintable(fehler));
+
+    QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
+    fenster->show();
+    QVERIFY(fenster->oeffneProjekt(datei));
+    const QString vorher = p->alsText();
+    wgtZefrolNavigator *nav = fenster->navigator();
+    QCOMPARE(nav->knopf(6)->status, haken);
+    QCOMPARE(nav->knopf(5)->status, haken);
+
+    // Die Nachweise der Erklaerung
+    const QStringList fehlend = Nachweise::fehlende(*p);
+    QCOMPARE(fehlend.contains(satz), !haken);
+    QVERIFY2(haken || fehlend.filter(QStringLiteral("Anbauwand")).size() == 1, qPrintable(fehlend.join('\n')));
+
+    // Ergebnisseite: Wert, Wort und, wo sie nicht erfuellt ist, der Satz
+    auto *erg = seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384");
+    QVERIFY(erg);
+    QVERIFY(erg->tlTWand1->isVisible());
+    QCOMPARE(erg->tlTWand1->text(), wort);
+    QCOMPARE(erg->tlTWand->text(), haken || fall == QLatin1String("zuWarm") ? vergleich.section(QStringLiteral(" °C"), 0, 0)
+                                                                        : QStringLiteral("--"));
+    QCOMPARE(erg->tlAnbauwandHinweis->isVisible(), !haken);
+    if (!haken)
+        QCOMPARE(erg->tlAnbauwandHinweis->text(), satz);
+
+    // Die Seite der Anbauwand sagt dasselbe und zeigt, was sie beurteilt
+    auto *abw = seiteUeberAktion<wgtAbwTemp>(fenster.data(), "abwAction", "wgtAbwTemp");
+    QVERIFY(abw);
+    QVERIFY(abw->gbWand->isVisible());
+    QCOMPARE(abw->lblResultat->text(), satz);
+    QVERIFY(abw->lblWandHinweis->isVisible());
+    QVERIFY(abw->lblWandHinweis->text().contains(QStringLiteral("Spalte „Anbauwand“")));
+    QCOMPARE(nav->knopf(6)->status, haken);
+    QCOMPARE(nav->knopf(5)->status, haken);
+
+    // Kurz- und Langausdruck: eine Zeile der Ergebnistabelle, wie gelesen
+    for (int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)}) {
+        QVERIFY(Ausdruck::erzeuge(*p, art));
+        QTextDocument dok;
+        dok.setHtml(utf8Datei(global->WAusdruckDir + QLatin1Char('/')
+                              + (art == Ausdruck::Kurz ? global->ausgabeKurz : global->ausgabeDetail)));
+        const QString text = dok.toPlainText().replace(QChar(QChar::Nbsp), QLatin1Char(' ')).simplified();
+        const QString zeile = haken || fall == QLatin1String("zuWarm")
+                                  ? QStringLiteral("Temperatur der Anbauwand TWand ≤ Tzul %1 %2").arg(vergleich, wort)
+                                  : QStringLiteral("Temperatur der Anbauwand: keine Schicht ist als Anbauwand "
+                                                   "angegeben – %1").arg(wort);
+        QVERIFY2(text.contains(zeile), qPrintable(zeile + QStringLiteral("\n") + text.mid(text.indexOf("Ergebnis der Bemessung"), 900)));
+    }
+    // Der Ausdruck der Anbauwand
+    QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
+    QTextDocument wand;
+    wand.setHtml(utf8Datei(global->WAusdruckDir + QStringLiteral("/abwAusdruck.html")));
+    QVERIFY2(wand.toPlainText().contains(wandbericht), qPrintable(wand.toPlainText()));
+
+    QCOMPARE(p->alsText(), vorher);
+    QVERIFY(!fenster->istGeaendert());
+    delete fenster;
+}
+
+// Die erste mitgelieferte Vorgabe des Aufbaus sagt, welche Schicht die
+// Anbauwand ist: uebernommen gibt sie ein Urteil mit Temperatur, wie es
+// auch die Nachweise nennen.
+void TstAnbauwandSeite::vorgabeGibtUrteil()
+{
+    // Die Vorgaben der Installation im Ordner des Benutzers
+    const QString vorgabe = QStringLiteral("vorgabe_FRAnbauwand.ini");
+    QFile::remove(global->WIniDir + QLatin1Char('/') + vorgabe);
+    QVERIFY(QFile::copy(programmDaten("ini/") + vorgabe, global->WIniDir + QLatin1Char('/') + vorgabe));
+    Projekt *p = Projekt::instanz();
+    wgtAbwTemp seite;
+    seite.show();
+    seite.showDaten();
+    QVERIFY2(seite.lblResultat->text().startsWith(QStringLiteral("Temperatur der Anbauwand nicht nachgewiesen: ")),
+             qPrintable(seite.lblResultat->text()));
+    int uebernommen = 0;
+    QTimer zu;
+    connect(&zu, &QTimer::timeout, &seite, [&uebernommen]() {
+        auto *dlg = qobject_cast<AufbauDlg *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        dlg->listViewVorgabe->setCurrentIndex(dlg->vorgaben()->index(0, 0));
+        dlg->pbVorgabeUebernehmen->click();
+        dlg->pbOk->click();
+        ++uebernommen;
+    });
+    zu.start(10);
+    seite.pbSchichtenQuelle->click();
+    zu.stop();
+    QCOMPARE(uebernommen, 1);
+    QCOMPARE(p->anbauWandVorhanden, 1);
+    QCOMPARE(p->anbauWand.WandSchichten.size(), 1);
+    QCOMPARE(p->anbauWand.WandSchichten.first().Bezeichnung, QStringLiteral("Vollziegel"));
+    QCOMPARE(p->anbauWand.QuellSchichten.size(), 2);
+    QCOMPARE(seite.lblWandAufbau->text(), QStringLiteral("115 mm Vollziegel"));
+    // In der Tabelle ist die Wand angekreuzt
+    const QStandardItemModel *m = seite.schichtenModell();
+    QCOMPARE(m->rowCount(), 3);
+    QCOMPARE(m->item(2, wgtAbwTemp::SpalteBereich)->checkState(), Qt::Checked);
+    QCOMPARE(m->item(1, wgtAbwTemp::SpalteBereich)->checkState(), Qt::Unchecked);
+    const AnbauWandUrteil u = p->anbauWand.urteil();
+    QVERIFY(u.art != AnbauWandUrteil::NichtNachgewiesen);
+    QVERIFY(u.tWand > p->anbauWand.T_a);
+    QCOMPARE(seite.lblResultat->text(), u.satz());
+    QVERIFY(seite.lblResultat->text().contains(zahlTextKomma(u.tWand, 1, 1) + QStringLiteral(" °C")));
+    const QStringList fehlend = Nachweise::fehlende(*p);
+    QCOMPARE(fehlend.contains(u.satz()), !u.erfuellt());
 }
 
 QTEST_MAIN(TstAnbauwandSeite)

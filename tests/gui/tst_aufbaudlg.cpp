@@ -1,5 +1,6 @@
 // Schichtaufbau-Dialog: Schichtentabelle, Pruefung je Aufbauart, Vorgaben,
 // zuletzt verwendete Baustoffe, Baustoff-Dialog.
+#include "gui_umgebung.h"
 #include "testumgebung.h"
 
 #include "aufbau/aufbaudlg.h"
@@ -11,10 +12,16 @@
 #include "rahmen/rueckfrage.h"
 #include "aufbau/schichtenmodel.h"
 #include "aufbau/schichtenview.h"
+#include "kern/projekt.h"
 #include "kern/textdatei.h"
+#include "rahmen/mwwzefrol.h"
+#include "rahmen/wgtzefrolnavigator.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QMimeData>
+#include <QPointer>
+#include <QTimer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -92,6 +99,9 @@ private slots:
         QTest::newRow("Nullen am Ende") << "A:12.50:1;B:100.0:2;C:0:3" << "A:12.5:1;B:100:2;C:0:3";
         QTest::newRow("Semikolons zuviel") << ";A:1:1;;B:2:2;" << "A:1:1;B:2:2";
         QTest::newRow("leer") << "" << "";
+        QTest::newRow("Marke der Anbauwand") << "A:1:1;Wand:115:50::Anbauwand" << "A:1:1;Wand:115:50::Anbauwand";
+        QTest::newRow("Marke mit Lambda") << "Eigen:40:5001:0.035:Anbauwand" << "Eigen:40:5001:0.035:Anbauwand";
+        QTest::newRow("fremdes fuenftes Feld") << "Wand:115:50::Wand" << "Wand:115:50";
     }
 
     void tabelleHinUndZurueck()
@@ -206,6 +216,14 @@ private slots:
         QTest::newRow("Dicke nan") << 0 << "Stahl:nan:15" << dicke.arg("Stahl");
         QTest::newRow("unbekannter Baustoff nur Dicke") << 0 << "Phantasie:3:4711" << "";
         QTest::newRow("unbekannter Baustoff ohne Dicke") << 0 << "Phantasie:0:4711" << dicke.arg("Phantasie");
+        // Neben einer Anbauwand liegt die Wand aussen
+        QTest::newRow("Anbauwand aussen")
+            << 3 << "Schamotte:50:25;Mineralfaser (allgemein):50:185;Vollziegel:115:50::Anbauwand;Kalkputz:15:91::Anbauwand"
+            << "";
+        QTest::newRow("Anbauwand nicht aussen")
+            << 3 << "Schamotte:50:25;Vollziegel:115:50::Anbauwand;Kalkputz:15:91"
+            << "Die Schichten der Anbauwand müssen außen liegen: auf Vollziegel (Anbauwand) folgt Kalkputz, das "
+               "nicht zur Anbauwand gehört!";
     }
 
     void pruefung()
@@ -238,6 +256,11 @@ private slots:
         QString text = QString("Testdämmung:40:%1;Kalkputz:15:91").arg(b.Index);
         QVERIFY(dlg()->pruefeAufbau(text));
         QCOMPARE(text, QString("Testdämmung:40:%1:0.035;Kalkputz:15:91").arg(b.Index));
+        // als Anbauwand behaelt die Schicht ihre Marke
+        dlg()->setArt(3);
+        text = QString("Schamotte:50:25;Testdämmung:40:%1::Anbauwand").arg(b.Index);
+        QVERIFY(dlg()->pruefeAufbau(text));
+        QCOMPARE(text, QString("Schamotte:50:25;Testdämmung:40:%1:0.035:Anbauwand").arg(b.Index));
         QVERIFY(BaustoffKatalog::instanz()->entfernen(b.Index));
     }
 
@@ -278,6 +301,144 @@ private slots:
         QCOMPARE(meldungen.size(), 1);
         d->hide();
         QCOMPARE(global->aufbauDlg(), d);   // ein Dialog je Programm
+    }
+
+    // Beim Aufbau neben einer Anbauwand kreuzt die Spalte "Anbauwand" die
+    // Schichten der Wand an, und "Übernehmen" gibt die Marke weiter; die
+    // Aufbauten anderer Arten haben die Spalte nicht.
+    void anbauwandSpalte()
+    {
+        AufbauDlg *d = dlg();
+        QAbstractItemModel *m = d->schichtenWgt->model();
+        d->setArt(0);
+        QCOMPARE(m->columnCount(), 2);
+        d->setArt(3);
+        QCOMPARE(m->columnCount(), 3);
+        QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QString("Anbauwand"));
+        QString s = "Schamotte:50:25;geschlossene Luftschicht:20:5;Vollziegel:115:50";
+        d->setAufbau(&s);
+        QCOMPARE(m->index(2, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QVERIFY(m->flags(m->index(2, 2)) & Qt::ItemIsUserCheckable);
+        QVERIFY(m->setData(m->index(2, 2), Qt::Checked, Qt::CheckStateRole));
+        d->show();
+        d->pbOk->click();
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QCOMPARE(s, QString("Schamotte:50:25;geschlossene Luftschicht:20:5;Vollziegel:115:50::Anbauwand"));
+        d->setAufbau(&s);
+        QCOMPARE(m->index(2, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(m->index(1, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        d->setArt(0);
+        QCOMPARE(m->columnCount(), 2);
+    }
+
+    // Jede mitgelieferte Vorgabe neben einer Anbauwand sagt, welche ihrer
+    // Schichten die Wand ist (die aeusserste), und die Liste zeigt es.
+    void anbauwandVorgabenNennenWand()
+    {
+        dlg()->setArt(3);
+        const SchichtVorgabeModel *v = dlg()->vorgaben();
+        QVERIFY(v->rowCount() >= 3);
+        for (int r = 0; r < v->rowCount(); ++r) {
+            const QString aufbau = v->index(r, 0).data(AufbauRolle::Eintrag).toString();
+            const QList<Schicht> schichten = schichtenAusAufbau(aufbau);
+            QVERIFY2(schichten.size() >= 2 && schichten.last().Anbauwand && !schichten.first().Anbauwand,
+                     qPrintable(aufbau));
+            QVERIFY2(v->index(r, 0).data().toString().endsWith(" (Anbauwand)"),
+                     qPrintable(v->index(r, 0).data().toString()));
+        }
+    }
+
+    // Abbrechen aendert nichts, von welcher Seite der Dialog auch kommt:
+    // Bauart, Schichten und Aenderungskennung des Projekts bleiben; auch
+    // die gewaehlte Bauart "Einzelschichten", deren Dialog abgebrochen wird,
+    // gilt nicht.
+    void abbrechenAendertNichts_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("seite");
+        QTest::addColumn<QString>("knopf");   // oder die Liste der Bauarten
+        const QString bsp = ZEFROL_EXAMPLES_DIR "/";
+        const QString daten = ZEFROL_TESTDATA_DIR "/";
+        QTest::newRow("Schornstein, Knopf neben Bauart")
+            << bsp + "grundofen_15544.zef" << "schAbsch1Action" << "wgtSchornstein" << "pbEinzelschichten";
+        QTest::newRow("Schornstein, Bauart Einzelschichten")
+            << bsp + "grundofen_15544.zef" << "schAbsch1Action" << "wgtSchornstein" << "cbBauart";
+        QTest::newRow("Verbindungsstueck")
+            << bsp + "kaminofen_edelstahl.zef" << "vsAbsch1Action" << "wgtVerbSt" << "pbEinzelschichten";
+        QTest::newRow("Luft-Abgas-System")
+            << bsp + "gasgeraet_las.zef" << "actionSenkrechteLuftschacht" << "wgtLASAbschnitt" << "pbEinzelschichten";
+        QTest::newRow("Einsatzrohr") << bsp + "einsatzrohr_nlv.zef" << "erSCHAction" << "wgtEinsatzrohr"
+                                     << "pbDammungUeber";
+        QTest::newRow("Kopfdaemmung") << daten + "ref_kopfdaemmung.zef" << "schKopfAction" << "wgtSchKopf"
+                                      << "pbSchichten";
+        QTest::newRow("Anbauwand") << bsp + "warmluftofen_alles.zef" << "abwAction" << "wgtAbwTemp"
+                                   << "pbSchichtenQuelle";
+        QTest::newRow("Heizgasrohr") << bsp + "warmluftofen_alles.zef" << "hgr1Action" << "wgtHeizgasrohr"
+                                     << "pbHGR1Aufbau";
+        QTest::newRow("Heizkammer der Zuege") << daten + "ref_grundofen_tabellarisch.zef" << "zugAction"
+                                              << "wgtZuege" << "pbRueckwand";
+        QTest::newRow("Backflaeche") << bsp + "backofen.zef" << "weBackofenAction" << "wgtBackofen"
+                                     << "pbAufbauFlaeche";
+    }
+
+    void abbrechenAendertNichts()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, aktion);
+        QFETCH(QString, seite);
+        QFETCH(QString, knopf);
+        global->RImagesDir = programmDaten("images4");
+        global->WProjektenDir = umgebung.pfad("projekte");
+        QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
+        fenster->show();
+        QVERIFY(fenster->oeffneProjekt(datei));
+        QWidget *s = seiteUeberAktion<QWidget>(fenster.data(), qPrintable(aktion), qPrintable(seite));
+        QVERIFY(s);
+        const QString vorher = Projekt::instanz()->alsText();
+        QVERIFY(!fenster->istGeaendert());
+        auto haken = [&fenster]() {
+            QList<int> h;
+            for (int k : {0, 1, 3, 4, 5, 6})
+                h << (fenster->navigator()->knopf(k) ? fenster->navigator()->knopf(k)->status : -2);
+            return h;
+        };
+        fenster->urteileAuffrischen();
+        const QList<int> hakenVorher = haken();
+
+        // Der Dialog wird abgebrochen, sobald er offen ist
+        int abgebrochen = 0;
+        QTimer abbrechen;
+        connect(&abbrechen, &QTimer::timeout, this, [&abgebrochen]() {
+            if (auto *d = qobject_cast<AufbauDlg *>(QApplication::activeModalWidget())) {
+                ++abgebrochen;
+                d->pbCancel->click();
+            }
+        });
+        abbrechen.start(10);
+        if (knopf == QLatin1String("cbBauart")) {
+            auto *bauart = s->findChild<QComboBox *>(knopf);
+            QVERIFY(bauart && bauart->isVisible());
+            const QString gezeigt = bauart->currentText();
+            const int zeile = bauart->findText(QStringLiteral("Einzelschichten"), Qt::MatchStartsWith);
+            QVERIFY(zeile >= 0 && zeile != bauart->currentIndex());
+            bauart->setCurrentIndex(zeile);
+            emit bauart->activated(zeile);
+            QCOMPARE(bauart->currentText(), gezeigt);   // die Liste zeigt wieder die Bauart der Wand
+        } else {
+            auto *k = s->findChild<QAbstractButton *>(knopf);
+            QVERIFY(k && k->isVisible() && k->isEnabled());
+            k->click();
+        }
+        abbrechen.stop();
+        QCOMPARE(abgebrochen, 1);
+        fenster->urteileAuffrischen();
+        QCoreApplication::processEvents();
+        const QString nachher = Projekt::instanz()->alsText();
+        QVERIFY2(nachher == vorher, qPrintable(textUnterschied(vorher, nachher)));
+        QVERIFY(!fenster->istGeaendert());
+        QCOMPARE(haken(), hakenVorher);
+        delete fenster;
     }
 
     void artBestimmtDateiUndHilfe_data()

@@ -412,7 +412,15 @@ private slots:
         Projekt::instanz()->zuruecksetzen();
         QVERIFY(Projekt::instanz()->oeffnen(beispielDatei(QStringLiteral("kachelofen_mauerwerk.zef"))));
         const auto vorher = SeitenDialog::ausfuehren;
-        SeitenDialog::ausfuehren = [](QDialog *) { return 0; };   // Schichten: abgebrochen
+        // Schichten: uebernommen (abgebrochen bliebe die bisherige Bauart)
+        SeitenDialog::ausfuehren = [](QDialog *d) {
+            auto *aufbauDlg = qobject_cast<AufbauDlg *>(d);
+            if (!aufbauDlg)
+                return 0;
+            aufbauDlg->schichtenWgt->setAufbau(QStringLiteral("Edelstahl:1:20"));
+            aufbauDlg->pbOk->click();
+            return aufbauDlg->result();
+        };
         std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(QStringLiteral("wgtSchornstein"), nullptr));
         QVERIFY(seite);
         seite->resize(1000, 700);
