@@ -138,6 +138,13 @@ void Wandaufbau::bauartGewaehlt(int zeile)
         }
         return;
     }
+    // Das System eines Herstellers: erst der Dialog. Abgebrochen bleibt die
+    // bisherige Wand (systemWaehlen), auch in der Liste.
+    if (e.Index == bauartSystem && laden) {
+        if (systemOeffnen)
+            systemOeffnen();
+        return;
+    }
     if (laden)
         l.Bauart = e.Index;
 
@@ -165,12 +172,6 @@ void Wandaufbau::bauartGewaehlt(int zeile)
         f.pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
         f.tlAufbau->show();
         f.tlEinzelschichten->show();
-        if (laden) {
-            systemwerteLeeren();
-            if (systemOeffnen)
-                systemOeffnen();
-            return;
-        }
         f.pbDatenbank->setIcon(QIcon(QStringLiteral(":/images/buch.png")));
         f.csbWangendicke->setEnabled(false);
         f.tlAufbau->setText(tr("System"));
@@ -258,7 +259,10 @@ void Wandaufbau::systemwerteLeeren()
 
 bool Wandaufbau::systemWaehlen()
 {
+    // Erst "Übernehmen" macht die Wand zum System; Abbrechen laesst Bauart,
+    // Schichten und Wandwerte, wie sie waren, und zeigt sie wieder.
     Leitung &l = leitung();
+    const Leitung vorher = l;
     if (sonderbauart(bauartSystem)) {
         systemwerteLeeren();
         f.pbEinzelschichten->setIcon(QIcon(QStringLiteral(":/images/schicht_dis.xpm")));
@@ -267,8 +271,12 @@ bool Wandaufbau::systemWaehlen()
     // Erst neu zeichnen, dann den Dialog bauen.
     QCoreApplication::processEvents();
     dlgSystem dlg(&l, gastgeber);
-    if (SeitenDialog::ausfuehren(&dlg) != 1)
+    if (SeitenDialog::ausfuehren(&dlg) != 1) {
+        leitung() = vorher;
+        if (neuZeigen)
+            neuZeigen();
         return false;
+    }
     f.tlEinzelschichten->setText(systemText());
     f.csbWangendicke->setWert(l.MantelDicke);
     zeigeWdW();

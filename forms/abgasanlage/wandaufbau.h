@@ -96,6 +96,8 @@ public:
     QMap<int, int> bauartZeile;   // Index der Bauart -> Zeile in cbBauart
     std::function<void()> schichtenOeffnen;
     std::function<void()> systemOeffnen;
+    // Zeigt die Wand des Gastgebers neu (nach einem abgebrochenen Dialog)
+    std::function<void()> neuZeigen;
 
 private:
     Leitung &leitung() const { return leitungHolen(); }

@@ -26,6 +26,7 @@ wgtLASAbschnitt::wgtLASAbschnitt(QWidget *parent)
     wand = Wandaufbau::fuer(this, [this]() -> Leitung & { return *leitung; }, &datenGeladen);
     wand->schichtenOeffnen = [this] { on_pbEinzelschichten_clicked(); };
     wand->systemOeffnen = [this] { on_pbDatenbank_clicked(); };
+    wand->neuZeigen = [this] { showDaten(); };
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);
 

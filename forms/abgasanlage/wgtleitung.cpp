@@ -33,6 +33,7 @@ wgtLeitung::wgtLeitung(QWidget *parent)
     wand = Wandaufbau::fuer(this, [this]() -> Leitung & { return *leitung(); }, &datenGeladen);
     wand->schichtenOeffnen = [this] { on_pbEinzelschichten_clicked(); };
     wand->systemOeffnen = [this] { on_pbDatenbank_clicked(); };
+    wand->neuZeigen = [this] { showDaten(); };
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);
 

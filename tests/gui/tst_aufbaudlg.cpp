@@ -358,28 +358,37 @@ private slots:
         QTest::addColumn<QString>("aktion");
         QTest::addColumn<QString>("seite");
         QTest::addColumn<QString>("knopf");   // oder die Liste der Bauarten
+        QTest::addColumn<QString>("eintrag");  // in der Liste gewaehlt
         const QString bsp = ZEFROL_EXAMPLES_DIR "/";
         const QString daten = ZEFROL_TESTDATA_DIR "/";
         QTest::newRow("Schornstein, Knopf neben Bauart")
-            << bsp + "grundofen_15544.zef" << "schAbsch1Action" << "wgtSchornstein" << "pbEinzelschichten";
+            << bsp + "grundofen_15544.zef" << "schAbsch1Action" << "wgtSchornstein" << "pbEinzelschichten" << "";
         QTest::newRow("Schornstein, Bauart Einzelschichten")
-            << bsp + "grundofen_15544.zef" << "schAbsch1Action" << "wgtSchornstein" << "cbBauart";
+            << bsp + "grundofen_15544.zef" << "schAbsch1Action" << "wgtSchornstein" << "cbBauart" << "Einzelschichten";
         QTest::newRow("Verbindungsstueck")
-            << bsp + "kaminofen_edelstahl.zef" << "vsAbsch1Action" << "wgtVerbSt" << "pbEinzelschichten";
+            << bsp + "kaminofen_edelstahl.zef" << "vsAbsch1Action" << "wgtVerbSt" << "pbEinzelschichten" << "";
         QTest::newRow("Luft-Abgas-System")
-            << bsp + "gasgeraet_las.zef" << "actionSenkrechteLuftschacht" << "wgtLASAbschnitt" << "pbEinzelschichten";
+            << bsp + "gasgeraet_las.zef" << "actionSenkrechteLuftschacht" << "wgtLASAbschnitt" << "pbEinzelschichten" << "";
         QTest::newRow("Einsatzrohr") << bsp + "einsatzrohr_nlv.zef" << "erSCHAction" << "wgtEinsatzrohr"
-                                     << "pbDammungUeber";
+                                     << "pbDammungUeber" << "";
         QTest::newRow("Kopfdaemmung") << daten + "ref_kopfdaemmung.zef" << "schKopfAction" << "wgtSchKopf"
-                                      << "pbSchichten";
+                                      << "pbSchichten" << "";
         QTest::newRow("Anbauwand") << bsp + "warmluftofen_alles.zef" << "abwAction" << "wgtAbwTemp"
-                                   << "pbSchichtenQuelle";
+                                   << "pbSchichtenQuelle" << "";
         QTest::newRow("Heizgasrohr") << bsp + "warmluftofen_alles.zef" << "hgr1Action" << "wgtHeizgasrohr"
-                                     << "pbHGR1Aufbau";
+                                     << "pbHGR1Aufbau" << "";
         QTest::newRow("Heizkammer der Zuege") << daten + "ref_grundofen_tabellarisch.zef" << "zugAction"
-                                              << "wgtZuege" << "pbRueckwand";
+                                              << "wgtZuege" << "pbRueckwand" << "";
         QTest::newRow("Backflaeche") << bsp + "backofen.zef" << "weBackofenAction" << "wgtBackofen"
-                                     << "pbAufbauFlaeche";
+                                     << "pbAufbauFlaeche" << "";
+        // Das System eines Herstellers: sein Dialog abgebrochen
+        QTest::newRow("Schornstein, Knopf Datenbank")
+            << bsp + "grundofen_15544.zef" << "schAbsch1Action" << "wgtSchornstein" << "pbDatenbank" << "";
+        QTest::newRow("Schornstein, Bauart System")
+            << bsp + "grundofen_15544.zef" << "schAbsch1Action" << "wgtSchornstein" << "cbBauart" << "System";
+        QTest::newRow("Luft-Abgas-System, Bauart System")
+            << bsp + "gasgeraet_las.zef" << "actionSenkrechteLuftschacht" << "wgtLASAbschnitt" << "cbBauart"
+            << "System";
     }
 
     void abbrechenAendertNichts()
@@ -388,6 +397,7 @@ private slots:
         QFETCH(QString, aktion);
         QFETCH(QString, seite);
         QFETCH(QString, knopf);
+        QFETCH(QString, eintrag);
         global->RImagesDir = programmDaten("images4");
         global->WProjektenDir = umgebung.pfad("projekte");
         QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
@@ -410,9 +420,12 @@ private slots:
         int abgebrochen = 0;
         QTimer abbrechen;
         connect(&abbrechen, &QTimer::timeout, this, [&abgebrochen]() {
-            if (auto *d = qobject_cast<AufbauDlg *>(QApplication::activeModalWidget())) {
+            // der Schichtaufbau oder die Auswahl eines Systems
+            QWidget *d = QApplication::activeModalWidget();
+            auto *knopf = d ? d->findChild<QAbstractButton *>(QStringLiteral("pbCancel")) : nullptr;
+            if (knopf && knopf->isVisible()) {
                 ++abgebrochen;
-                d->pbCancel->click();
+                knopf->click();
             }
         });
         abbrechen.start(10);
@@ -420,7 +433,7 @@ private slots:
             auto *bauart = s->findChild<QComboBox *>(knopf);
             QVERIFY(bauart && bauart->isVisible());
             const QString gezeigt = bauart->currentText();
-            const int zeile = bauart->findText(QStringLiteral("Einzelschichten"), Qt::MatchStartsWith);
+            const int zeile = bauart->findText(eintrag, Qt::MatchStartsWith);
             QVERIFY(zeile >= 0 && zeile != bauart->currentIndex());
             bauart->setCurrentIndex(zeile);
             emit bauart->activated(zeile);
