@@ -63,7 +63,7 @@ inline const QList<Ableitung> &rauchsaugerAbleitungen()
 }
 
 // Die Projekte, an denen Vordrucke und Protokolle zeigen, was das Projekt
-// haelt (Stroemungssicherung, Bauart, Leistung)
+// haelt (Stroemungssicherung, Bauart, Leistung, ein ungeeignetes System)
 inline const QList<Ableitung> &formularAbleitungen()
 {
     static const QList<Ableitung> liste = {
@@ -81,6 +81,18 @@ inline const QList<Ableitung> &formularAbleitungen()
         // Bedarf der Feuerstaette weist die Bilanz nichts nach
         {"luftverbund_ofen_steht.zef", ZEFROL_TESTDATA_DIR "/luftverbund_zu_wenig.zef",
          {{"Abm1=24\nAbm2=20\nLaenge=1.1", "Abm1=24\nAbm2=20\nLaenge=999999.99"}}},
+        // Der Kaminofen (Holz, 280 °C am Stutzen) am Kunststoffrohr T120 ohne
+        // Rußbrandbestaendigkeit der Systemdatenbank: die Bedingungen gehen
+        // auf, das System ist nach seiner Kennzeichnung nicht geeignet
+        {"kaminofen_pp_system.zef", ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef",
+         {{"<SCH0>\nBauart=21", "<SCH0>\nBauart=95"},
+          {"WRauhigkeit=0\nWdW=0.5", "WRauhigkeit=0.001\nWdW=0.5"},
+          {"istSystem=0\nHersteller=\nTyp=\nFormInnenA=0\nSeite1InnenA=0\nSeite2InnenA=0\nRauhigkeitInnenA=0\n"
+           "WRauhigkeitInnenA=0\nZwischenLaenge=0\nisFormChanged=0\nisRauigkeitChanged=0\nistInnenSystem=0\n"
+           "istWdWZungeGleichSchacht=1\nistSystemInLuftSchacht=0\n</SCH0>",
+           "istSystem=1\nHersteller=Kunststoff-Abgas Hanse\nTyp=PP Abgasleitung, starr\nFormInnenA=0\nSeite1InnenA=0\n"
+           "Seite2InnenA=0\nRauhigkeitInnenA=0\nWRauhigkeitInnenA=0\nZwischenLaenge=0\nisFormChanged=0\n"
+           "isRauigkeitChanged=0\nistInnenSystem=0\nistWdWZungeGleichSchacht=1\nistSystemInLuftSchacht=0\n</SCH0>"}}},
     };
     return liste;
 }

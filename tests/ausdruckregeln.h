@@ -813,7 +813,8 @@ inline QStringList verstoesse(const QString &html, Satz satz,
 // "anlage5" und jedes andere. Je Verstoss "Regel: Stelle"; leer, wenn alle
 // gelten.
 // - Ein Nachweis, den ein Nachweis-Ausdruck verfehlt ("NICHT erfüllt",
-//   "nicht nachgewiesen", "wärmer als zulässig"), steht in jedem
+//   "nicht nachgewiesen", "wärmer als zulässig", ein System "nicht
+//   geeignet" mit Kennzeichnung und Gruenden), steht in jedem
 //   bestaetigenden Dokument; ohne verfehlten Nachweis nennt keines einen.
 //   Jede verfehlte Bedingung der Abgasanlage steht dort mit ihrer Zahl aus
 //   dem Kurzausdruck ("Tirb − Tg (Taupunkt) = −1,2 K < 0").
@@ -837,6 +838,11 @@ inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
         "^(Druckbedingung|Temperaturbedingung)(.*?) ≥ 0.*?([−-]?\\d+(?:,\\d+)?) (Pa|K) NICHT erfüllt$"));
     QList<QRegularExpression> verfehlt;
     QStringList verfehltText;
+    // Ein System, das nach seiner Kennzeichnung nicht taugt: Teil und System
+    // mit Kennzeichnung, dann die Gruende
+    static const QRegularExpression systemZeile(QStringLiteral(
+        "^Eignung nach der Kennzeichnung \\(DIN EN 1443\\), ([^()]*\\([^()]*\\)) (.*) nicht geeignet$"));
+    QStringList systeme;
     auto zahlWert = [](QString t) {
         return t.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     };
@@ -863,6 +869,9 @@ inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
         if (z.startsWith(QLatin1String("Verbrennungsluft ("))
             && (z.endsWith(QStringLiteral("NICHT erfüllt")) || z.endsWith(QLatin1String("nicht nachgewiesen"))))
             luft = true;
+        const QRegularExpressionMatch e = systemZeile.match(z);
+        if (e.hasMatch())
+            systeme << e.captured(1) + QStringLiteral(" nicht geeignet: ") + e.captured(2);
         if (z.startsWith(QLatin1String("Hersteller und Typ ")))
             sauger = z.mid(19).simplified();
         QRegularExpressionMatch w =
@@ -904,9 +913,12 @@ inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
             fehler << regel + QStringLiteral("Verbrennungsluft nicht genannt");
         if (wand && !text.contains(wandSatz))
             fehler << regel + QStringLiteral("Anbauwand nicht genannt");
+        for (const QString &satz : qAsConst(systeme))
+            if (!text.contains(satz))
+                fehler << regel + QStringLiteral("System nicht genannt: ") + satz;
         // Eine Rechnung, die stehen bleibt ("konsole"), nennt nichtGefuehrtVerstoesse
         const bool gerechnet = texte.value(QStringLiteral("konsole")).value(0) != QLatin1String("Fehler in Projekt");
-        if (!abgas && !luft && !wand && gerechnet && text.contains(QLatin1String("NICHT erbracht")))
+        if (!abgas && !luft && !wand && systeme.isEmpty() && gerechnet && text.contains(QLatin1String("NICHT erbracht")))
             fehler << regel + QStringLiteral("nennt einen verfehlten Nachweis, den kein Nachweis verfehlt");
         if (!mitSauger)
             continue;
@@ -1536,6 +1548,7 @@ inline QStringList konsolenBedingungenVerstoesse(const QMap<QString, QStringList
     static const QRegularExpression zeileMuster(QStringLiteral(
         "^(Druckbedingung|Temperaturbedingung) .*? ≥ 0.*? ([−-]?\\d+,\\d\\d) (Pa|K) "
         "(erfüllt mit Rauchsauger|NICHT erfüllt|erfüllt)$"));
+    bool ok = false;
     for (const char *art : {"kurz", "lang"}) {
         const QString name = QString::fromLatin1(art);
         if (!texte.contains(name))
@@ -1550,7 +1563,12 @@ inline QStringList konsolenBedingungenVerstoesse(const QMap<QString, QStringList
                 (m.captured(1) == QLatin1String("Druckbedingung") ? druck : temperatur)
                     << qMakePair(m.captured(2), m.captured(4));
         }
-        for (int i = 0; i < konsole.size() && i < 4; ++i) {
+        // Nur die Zahlen: was nach ihnen steht (ein System, das nach seiner
+        // Kennzeichnung nicht geeignet ist), ist keine Bedingung
+        int zahlen = 0;
+        while (zahlen < konsole.size() && zahlen < 4 && (konsole.at(zahlen).toDouble(&ok), ok))
+            ++zahlen;
+        for (int i = 0; i < zahlen; ++i) {
             const QString zahl = gedruckt(konsole.at(i));
             const QString urteil = konsole.at(i).toDouble() >= 0.0 ? QStringLiteral("erfüllt")
                                                                     : QStringLiteral("NICHT erfüllt");

@@ -11,7 +11,8 @@
 #include "kern/projekt.h"
 
 // Projekttext lesen und rechnen: P_Z - P_Ze, P_Z - P_B, T_iob - T_g (und
-// T_irb - T_g, wo geprueft) mit Komma und zwei Stellen, zuletzt "ja"/"nein".
+// T_irb - T_g, wo geprueft) mit Komma und zwei Stellen, zuletzt "ja"/"nein"
+// (ja: jede Bedingung erfuellt und jedes System nach seiner Kennzeichnung geeignet).
 // Leer, wenn das Projekt Fehler hat. Das Projekt des Prozesses bleibt.
 inline QStringList konsolenWerte(const QString &projektText)
 {
@@ -29,8 +30,9 @@ inline QStringList konsolenWerte(const QString &projektText)
         werte << komma(x);
     if (s.tirbPruefen || s.mintiPruefen)
         werte << komma(s.TirbMinusTg);
-    werte << (s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt() ? QStringLiteral("ja")
-                                                                             : QStringLiteral("nein"));
+    werte << (s.druckBedingungErfuellt() && s.temperaturBedingungErfuellt() && s.systemeGeeignet()
+                  ? QStringLiteral("ja")
+                  : QStringLiteral("nein"));
     return werte;
 }
 

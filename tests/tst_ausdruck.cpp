@@ -713,7 +713,8 @@ QStringList regelDateien()
             << QStringLiteral("rauchsauger_nlv_geschlossen.zef") << QStringLiteral("rauchsauger_nicht_erforderlich.zef")
             << QStringLiteral("brennwertkessel_rauchsauger.zef") << QStringLiteral("brennwertkessel_rauchsauger_verfehlt.zef")
             << QStringLiteral("rauchsauger_nlv_hoeher_als_lang.zef") << QStringLiteral("kaminofen_stromsich.zef")
-            << QStringLiteral("luftverbund_ofen_steht.zef") << QStringLiteral("kaminofen_ohne_bauart.zef");
+            << QStringLiteral("luftverbund_ofen_steht.zef") << QStringLiteral("kaminofen_ohne_bauart.zef")
+            << QStringLiteral("kaminofen_pp_system.zef");
     // Rauchsauger im Ueberdruck neben der verfehlten P_ZOe − P_B (P_ZOe −
     // P_ZO 7,69 Pa haelt, P_ZOe − P_B −4,93 Pa nicht, nach der Konsole)
     dateien << QStringLiteral("brennwertkessel_rauchsauger_pb_verfehlt.zef");
@@ -2110,7 +2111,7 @@ void TstAusdruck::beispieleOhneFehlendenNachweis()
         Projekt::instanz()->typ == Projekt::TypDatenbank && int(we.geschlossen) + int(we.teillast) + int(we.offen) > 1;
     const QRegularExpression fehlt(
         QStringLiteral("NICHT erfüllt|NICHT zulässig|NICHT erbracht|NICHT einsetzbar|nicht nachgewiesen|nicht geführt|"
-                       "nicht berechnet|wärmer als zulässig"));
+                       "nicht berechnet|wärmer als zulässig|nicht geeignet"));
     const QRegularExpression weitereFaelle(
         QStringLiteral("Die Feuerstätte hat weitere Betriebsfälle \\((?:Nennlast|Teillast)\\); sie sind in dieser "
                        "Berechnung nicht nachgewiesen\\. Für den Nachweis den Betriebsfall auf der Seite „Ergebnis“ "

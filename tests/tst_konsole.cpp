@@ -49,6 +49,7 @@ private slots:
     void unplausibleWerte();
     void abschnittOhneBauart_data();
     void abschnittOhneBauart();
+    void systemNichtGeeignet();
     void co2Gehalt_data();
     void co2Gehalt();
     void meldungenNichtInDenStroemen();
@@ -302,6 +303,38 @@ void TstKonsole::abschnittOhneBauart()
                                      + QStringLiteral("\\b[^\\n]*\\ndie Bauart fehlt\\n?"));
     QVERIFY2(l.aus.startsWith("Fehler in Projekt\n") && eintrag.match(text).hasMatch(), l.aus.constData());
     QCOMPARE(l.aus.count("die Bauart fehlt"), 1);
+}
+
+// Ein System der Hersteller, das die Anlage nach seiner Kennzeichnung
+// ausschliesst (der Kaminofen mit Holz und 280 °C am Stutzen am
+// Kunststoffrohr T120 ohne Rußbrandbestaendigkeit): gerechnet ist es (Exit 0,
+// die Zahlen wie sonst), nachgewiesen nicht. Nach den Zahlen steht der
+// Abschnitt mit System, Kennzeichnung und jedem Grund.
+void TstKonsole::systemNichtGeeignet()
+{
+    const QByteArray ohne("ZetaAnzahl=0\nistEinzelSchichten=0\nEinzelSchichten=\nistSystem=0\nHersteller=\nTyp=\n"
+                          "FormInnenA=0\nSeite1InnenA=0\nSeite2InnenA=0\nRauhigkeitInnenA=0\nWRauhigkeitInnenA=0\n"
+                          "ZwischenLaenge=0\nisFormChanged=0\nisRauigkeitChanged=0\nistInnenSystem=0\n"
+                          "istWdWZungeGleichSchacht=1\nistSystemInLuftSchacht=0\n</SCH0>");
+    QByteArray mit = ohne;
+    mit.replace("istSystem=0\nHersteller=\nTyp=\n",
+                "istSystem=1\nHersteller=Kunststoff-Abgas Hanse\nTyp=PP Abgasleitung, starr\n");
+    const QString pfad = abgewandelt(umgebung.pfad(), QStringLiteral("kaminofen_edelstahl.zef"), {{ohne, mit}},
+                                     QStringLiteral("kaminofen_pp.zef"));
+    QVERIFY(!pfad.isEmpty());
+    const Lauf l = starte({"-t", pfad});
+    QVERIFY2(l.code == 0, l.aus.constData());
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+    const QStringList zeilen = QString::fromLatin1(l.aus).split(QLatin1Char('\n'));
+    QCOMPARE(zeilen.size(), 5);   // drei Werte, der Befund, das Ende
+    const QRegularExpression zahl(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(zahl.match(zeilen.at(i)).hasMatch(), qPrintable(zeilen.at(i)));
+    const QRegularExpression befund(QStringLiteral(
+        "^Schornstein Abschnitt 1: PP Abgasleitung, starr \\(T120 H1 W 1 O00 I\\) nicht geeignet: Abgastemperatur am "
+        "Eintritt \\d+ °C über 120 °C \\(Temperaturklasse T120\\); fester Brennstoff \\(Holz\\) ohne "
+        "Rußbrandbeständigkeit \\(O00\\)$"));
+    QVERIFY2(befund.match(zeilen.at(3)).hasMatch(), qPrintable(zeilen.at(3)));
 }
 
 void TstKonsole::co2Gehalt_data()

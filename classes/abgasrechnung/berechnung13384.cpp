@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "aufbau/normbaustoff.h"
+#include "abgasrechnung/systemeignung.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "kern/meldung.h"
 #include "kern/projekt.h"
@@ -382,6 +383,9 @@ bool Berechnung13384::berechnen(int optimierungslauf, Projekt &projekt)
                                         "prüfen (Abgastemperatur, CO2-Gehalt, Massenstrom, Höhe über NN)."));
         ok = false;
     }
+    // Neben der Rechnung: taugen die Systeme der Hersteller nach ihrer
+    // Kennzeichnung fuer diese Anlage?
+    projekt.schornstein.nichtGeeignet = ok ? Systemeignung::beurteilen(projekt) : QVector<Systemeignung::Befund>();
     // Was der Lauf gesetzt hat, setzte das Programm, nicht der Benutzer
     if (!optimierungslauf)
         projekt.nachRechnung();

@@ -133,6 +133,7 @@ void Berechnung13384::einsatzrohrSchichten()
         if (anz > 0)
             s.Uebergang = sch[0].Uebergang;
         wandAusserhalbSchacht(s, rohr, er.DaemmungUnter);
+        s.einsatzrohrAbschnitt = 0;
         rechen[0] = s;
         n = 1;
     }
@@ -144,6 +145,8 @@ void Berechnung13384::einsatzrohrSchichten()
         s.nummer = n + i;
         const int P = er.alleGleich ? 0 : i;
         const bool ausgekleidet = er.alleGleich || !er.abschnitte[i].nichtSanieren;
+        s.schachtAbschnitt = i;
+        s.einsatzrohrAbschnitt = ausgekleidet ? P : -1;
         if (ausgekleidet) {
             SchERAbschnitt &rohr = er.abschnitte[P];
             s.Form = rohr.Form;
@@ -219,13 +222,15 @@ void Berechnung13384::einsatzrohrSchichten()
     if (ueber) {
         SchAbschnitt s;
         s.nummer = m;
-        const SchERAbschnitt &rohr = er.abschnitte[er.alleGleich ? 0 : std::max(anz - 1, 0)];
+        const int P = er.alleGleich ? 0 : std::max(anz - 1, 0);
+        const SchERAbschnitt &rohr = er.abschnitte[P];
         s.Form = rohr.Form;
         s.Seite1 = rohr.Seite1;
         s.Seite2 = rohr.Seite2;
         s.Laenge = er.LaengeUeber;
         s.Hoehe = er.LaengeUeber;
         wandAusserhalbSchacht(s, rohr, er.DaemmungUeber);
+        s.einsatzrohrAbschnitt = P;
         s.AnteileProzent = true;
         s.AnteileFrei = 100.0;
         rechen[m] = s;

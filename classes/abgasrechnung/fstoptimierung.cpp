@@ -148,6 +148,12 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
         }
         const Rauchsauger &sauger = p.rsAuslegung.gewaehlterRauchsauger;
         const QString saugerName = (sauger.Hersteller + QLatin1Char(' ') + sauger.Typ).simplified();
+        // Ein System, das die Kennzeichnung fuer diese Feuerstaette
+        // ausschliesst, nennt die Bemerkung zuerst: es bleibt, wie die Zahlen
+        // auch ausfallen
+        if (ok)
+            for (const Systemeignung::Befund &b : s.nichtGeeignet)
+                gruende << b.text();
         if (!ok) {
             QString grund = Text::tr("nicht berechnet");
             if (!p.fehlerListe.isEmpty())
@@ -189,7 +195,7 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
             if (z.art == RauchsaugerZustand::NichtEinsetzbar)
                 gruende << Text::tr("Rauchsauger %1 %2").arg(saugerName, z.text());
         }
-        return ok && pzPze >= 0.0 && pzPb >= 0.0 && s.temperaturBedingungErfuellt();
+        return ok && pzPze >= 0.0 && pzPb >= 0.0 && s.temperaturBedingungErfuellt() && s.systemeGeeignet();
     };
 
     erg.ueberdruck = p.typ == Projekt::TypDatenbank && kandidat.ueberdruck;

@@ -51,7 +51,8 @@ struct Pruefung
     QString tiob;         // T_iob - T_g (K)
     QString tirb;         // T_irb - T_g (K), leer wenn nicht geprueft
     QString bemerkung;    // "", "offen" oder "geschlossen\noffen", dazu je Zeile der Grund
-                          // eines nicht berechneten Laufs oder Zug und P_Ze einer
+                          // eines nicht berechneten Laufs, ein System, das nach
+                          // seiner Kennzeichnung nicht geeignet ist, oder Zug und P_Ze einer
                           // verfehlten Druckbedingung (im Ueberdruck P_ZOe und P_ZO),
                           // was der Rauchsauger beitraegt,
                           // und ob Teillast nicht beurteilt ist

@@ -16,6 +16,7 @@
 #include "kern/meldung.h"
 #include "kern/projekt.h"
 #include "abgasrechnung/rechenkopie.h"
+#include "abgasrechnung/systemeignung.h"
 
 namespace {
 
@@ -193,9 +194,10 @@ bool punktPruefen(Projekt &p)
 bool erfuellt(const Projekt &p)
 {
     // Beide Druckbedingungen wie im Ausdruck: im Ueberdruck halten
-    // PZMinusPZe und PZMinusPB P_ZOe - P_ZO und P_ZOe - P_B
+    // PZMinusPZe und PZMinusPB P_ZOe - P_ZO und P_ZOe - P_B. Ein System, das
+    // nach seiner Kennzeichnung nicht taugt, traegt keinen Punkt.
     const Schornstein &s = p.schornstein;
-    return s.PZMinusPZe >= 0.0 && s.PZMinusPB >= 0.0 && s.TiobMinusTg >= 0.0;
+    return s.PZMinusPZe >= 0.0 && s.PZMinusPB >= 0.0 && s.TiobMinusTg >= 0.0 && s.systemeGeeignet();
 }
 
 void uebernehmen(Projekt &p, double d, double h, double abm2)
@@ -252,6 +254,7 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
         arbeiter = static_cast<int>(std::thread::hardware_concurrency());
     arbeiter = std::max(1, std::min(arbeiter, static_cast<int>(ds.size())));
     BaustoffKatalog::instanz();   // einmal laden, bevor Threads lesen
+    Systemeignung::vorbereiten(vorlage);
     const Projekt ausgang = vorlage;
     std::vector<std::unique_ptr<Rechenkopie>> kopien;
     for (int a = 0; a < arbeiter; ++a)

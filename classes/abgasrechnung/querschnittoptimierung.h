@@ -88,7 +88,7 @@ bool punktPruefen(Projekt &p);
 // Sind die Bedingungen nach einem gelungenen Lauf erfuellt? Beide
 // Druckbedingungen (im Ueberdruck P_ZOe - P_ZO und P_ZOe - P_B) und
 // T_iob - T_g; die Bedingung bei der kleinsten Innenwandtemperatur zaehlt
-// hier nicht.
+// hier nicht. Dazu muss jedes System nach seiner Kennzeichnung taugen.
 bool erfuellt(const Projekt &p);
 
 // Einen Punkt in das Projekt eintragen (rechnen muss der Aufrufer).

@@ -23,6 +23,7 @@
 #endif
 
 #include "abgasrechnung/rechenkopie.h"
+#include "abgasrechnung/systemeignung.h"
 #include "aufbau/normbaustoff.h"
 #include "ausdruck/ausdruck.h"
 #include "datensaetze/bauart.h"
@@ -569,6 +570,7 @@ LaufErgebnis rechnen(const Projekt &vorlage, const QList<Waermeerzeuger> &kandid
     BaustoffKatalog::instanz();
     FstDatenbank::instance()->kategorien();
     FstDatenbank::instance()->kategorieEta(0);
+    Systemeignung::vorbereiten(vorlage);
     Projekt ausgang = vorlage;
     ausgang.typ = Projekt::TypDatenbank;
     std::vector<std::unique_ptr<Rechenkopie>> kopien;

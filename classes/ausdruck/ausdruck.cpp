@@ -681,7 +681,8 @@ QString pzpbTeile(const Projekt &p)
 
 bool uebrigeNachweise(const Projekt &p)
 {
-    return p.schornstein.temperaturBedingungErfuellt() && Verbrennungsluft::ermitteln(p).nachgewiesen();
+    return p.schornstein.temperaturBedingungErfuellt() && p.schornstein.systemeGeeignet()
+           && Verbrennungsluft::ermitteln(p).nachgewiesen();
 }
 
 namespace {

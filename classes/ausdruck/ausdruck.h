@@ -67,7 +67,8 @@ QString saugerZustand(const Projekt &projekt);
 QString bauteileSatz(const Projekt &projekt, bool gerechnet, bool saugerBedingungGenannt = false);
 
 // Neben der Druckbedingung, die ein Rauchsauger rettet, halten die
-// Temperaturbedingungen und die Verbrennungsluftversorgung: erst dann ist
+// Temperaturbedingungen, die Eignung der Systeme nach ihrer Kennzeichnung
+// und die Verbrennungsluftversorgung: erst dann ist
 // mit ihm die Funktionssicherheit der Abgasanlage gewaehrleistet
 bool uebrigeNachweise(const Projekt &projekt);
 

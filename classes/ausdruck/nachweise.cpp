@@ -321,7 +321,7 @@ QString ableitbedingungen(const Projekt &p)
 bool festerBrennstoff(const Projekt &p)
 {
     // Brennstoffindex ab 11: Holz, Pellets, Koks, Kohle
-    return p.feuerstaette.Brennstoff > 10;
+    return istFestbrennstoff(p.feuerstaette.Brennstoff);
 }
 
 bool fachregelnTrol(const Projekt &p)
@@ -384,8 +384,16 @@ QStringList fehlende(const Projekt &p)
 {
     const Rechnung r = rechnen(p);
     QStringList liste;
-    for (const QString &satz : {abgasanlage(r), feuerstaette(p, r), Verbrennungsluft::fehlenderNachweis(p),
-                                anbauwand(p), ableitbedingungen(p)})
+    const QString abgas = abgasanlage(r);
+    if (!abgas.isEmpty())
+        liste << abgas;
+    // Jedes System, das die Anlage nach seiner Kennzeichnung ausschliesst,
+    // mit Teil, Kennzeichnung und Grund
+    if (r.gerechnet)
+        for (const Systemeignung::Befund &b : qAsConst(r.kopie->schornstein.nichtGeeignet))
+            liste << b.text();
+    for (const QString &satz : {feuerstaette(p, r), Verbrennungsluft::fehlenderNachweis(p), anbauwand(p),
+                                ableitbedingungen(p)})
         if (!satz.isEmpty())
             liste << satz;
     return liste;

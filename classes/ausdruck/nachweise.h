@@ -23,7 +23,10 @@ namespace Nachweise {
 // Folge: Abgasanlage nach DIN EN 13384-1 (Druck- und Temperaturbedingungen,
 // mit einem einsetzbaren Rauchsauger so, wie die Nachweise ihn zaehlen;
 // bleibt ihre Rechnung stehen, "Nachweis der Abgasanlage nach DIN EN
-// 13384-1 nicht geführt: " mit der ersten Meldung), die eigene Rechnung
+// 13384-1 nicht geführt: " mit der ersten Meldung), jedes System der
+// Hersteller, das nach seiner Kennzeichnung nicht geeignet ist
+// ("Einsatzrohr: PP Abgasleitung, starr (T120 H1 W 1 O00 I) nicht geeignet:
+// …", Systemeignung), die eigene Rechnung
 // eines gesetzten Ofens (DIN EN 15544 oder TR OL), wenn sie an einer
 // Eingabe stehen bleibt, mit ihrer ersten Meldung,
 // Verbrennungsluftversorgung (Verbrennungsluft::fehlenderNachweis),

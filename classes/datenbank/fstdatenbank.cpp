@@ -21,6 +21,7 @@
 #include <QSqlRecord>
 #include <QTextCodec>
 #include <QTextStream>
+#include <QThread>
 #include <QUrl>
 
 const char *const FstDatenbank::zefrolVerbindung = "ZefrolDB";
@@ -757,6 +758,32 @@ double FstDatenbank::kategorieEta(int id)
             kategorieEtas[q.value(0).toInt()] = q.value(1).toDouble();
     }
     return kategorieEtas.value(id, 0.0);
+}
+
+QString FstDatenbank::systemKennzeichnung(const QString &hersteller, const QString &typ)
+{
+    if (!kennzeichnungenGeladen.load(std::memory_order_acquire)) {
+        // Die Verbindung gehoert dem Thread des Programms: nur dort lesen
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (app && QThread::currentThread() != app->thread())
+            return QString();
+        QSqlQuery q = abfrage(palvaskVerbindung,
+                              QStringLiteral("SELECT HERSTELLER.HERSTELLER,BEZEICHNUN,BEZEICHNUN2,KLASSI FROM BAUART "
+                                             "INNER JOIN HERSTELLER ON BAUART.HERSTELLER=HERSTELLER.HNR WHERE "
+                                             "HERSTELLER.VonWas=2;"));
+        while (q.isActive() && q.next()) {
+            QString name = q.value(1).toString().trimmed();
+            const QString zusatz = q.value(2).toString().trimmed();
+            if (!zusatz.isEmpty())
+                name += QStringLiteral(", ") + zusatz;
+            const QString schluessel = q.value(0).toString().trimmed() + QLatin1Char('\n') + name;
+            // Der erste Eintrag gilt, wie bei der Suche Zeile fuer Zeile
+            if (!kennzeichnungen.contains(schluessel))
+                kennzeichnungen.insert(schluessel, q.value(3).toString().trimmed());
+        }
+        kennzeichnungenGeladen.store(true, std::memory_order_release);
+    }
+    return kennzeichnungen.value(hersteller.trimmed() + QLatin1Char('\n') + typ.trimmed());
 }
 
 QString FstDatenbank::dibtGueltigkeit(const QString &nummer)

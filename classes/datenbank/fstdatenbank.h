@@ -2,11 +2,14 @@
 #define FSTDATENBANK_H
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <atomic>
 
 class FeuerraumIndustrie;
 class FstHerstellerModel;
@@ -98,6 +101,12 @@ public:
     double kategorieEta(int id);
     QString dibtGueltigkeit(const QString &nummer);
     QStringList normTypen() const;
+    // Kennzeichnung (Spalte KLASSI) eines Abgassystems der Hersteller nach
+    // Hersteller und Typ (BEZEICHNUN, ", " BEZEICHNUN2); leer ohne. Alle
+    // Kennzeichnungen werden beim ersten Aufruf im Thread der Verbindung
+    // gelesen; danach darf jeder Thread fragen (Laeufe auf mehreren Kernen
+    // laden sie vorher, systemKennzeichnungenLaden).
+    QString systemKennzeichnung(const QString &hersteller, const QString &typ);
 
     // Benutzergeraet speichern (Hersteller, Geraet, ein Wertesatz je Fall),
     // in die eigenen Geraete im Datenbankordner des Benutzers
@@ -166,6 +175,8 @@ private:
     QMap<int, double> kategorieEtas;
     QMap<QString, QString> dibtGueltigkeiten;
     bool dibtGeladen = false;   // auch eine leere Liste wird nur einmal gelesen
+    QHash<QString, QString> kennzeichnungen;   // "Hersteller\nTyp" -> KLASSI
+    std::atomic<bool> kennzeichnungenGeladen{false};
     FstHerstellerModel *hersteller = nullptr;
     QStringList skriptFehler;
     bool eigeneDa = false;   // eigene Geraete an "ZefrolDB" angehaengt

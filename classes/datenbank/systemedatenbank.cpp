@@ -2,9 +2,11 @@
 
 #include "abgasrechnung/berechnung13384.h"
 #include "datenbank/fstdatenbank.h"
+#include "kern/global.h"
 #include "kern/hilfsfunktione.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QPair>
 #include <QRegularExpression>
@@ -12,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QVariant>
 
 #include <cmath>
@@ -190,28 +193,60 @@ bool pruefeQuerschnittTabelle(QString *fehler)
     return true;
 }
 
+namespace {
+
+// Die Datenbank der Systeme ist offen oder laesst sich in diesem Thread oeffnen
+bool systemeErreichbar()
+{
+    if (QSqlDatabase::contains(QLatin1String(FstDatenbank::palvaskVerbindung)))
+        return true;
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        return false;
+    // Ohne die Datei bliebe nur die Meldung, dass sie fehlt
+    return global && QFileInfo(global->RDBDir + QStringLiteral("/zefrol3.glo")).isFile();
+}
+
+} // namespace
+
 QString systemKennzeichnung(const QString &hersteller, const QString &typ)
 {
-    if (hersteller.trimmed().isEmpty() || !QSqlDatabase::contains(QLatin1String(FstDatenbank::palvaskVerbindung)))
+    if (hersteller.trimmed().isEmpty() || !systemeErreichbar())
         return QString();
-    QSqlQuery q = systemAbfrage(
-        QStringLiteral("SELECT BEZEICHNUN,BEZEICHNUN2,KLASSI FROM BAUART INNER JOIN HERSTELLER ON "
-                       "BAUART.HERSTELLER=HERSTELLER.HNR WHERE HERSTELLER.HERSTELLER=? AND HERSTELLER.VonWas=2;"),
-        {hersteller.trimmed()});
-    while (q.next()) {
-        QString name = q.value(0).toString().trimmed();
-        const QString zusatz = q.value(1).toString().trimmed();
-        if (!zusatz.isEmpty())
-            name += QStringLiteral(", ") + zusatz;
-        if (name == typ.trimmed())
-            return q.value(2).toString().trimmed();
+    return FstDatenbank::instance()->systemKennzeichnung(hersteller, typ);
+}
+
+void systemKennzeichnungenLaden()
+{
+    if (systemeErreichbar())
+        FstDatenbank::instance()->systemKennzeichnung(QString(), QString());
+}
+
+Kennzeichnung Kennzeichnung::lesen(const QString &text)
+{
+    Kennzeichnung k;
+    k.text = text.simplified();
+    static const QRegularExpression temperatur(QStringLiteral("^T(\\d{2,4})$"));
+    static const QRegularExpression druck(QStringLiteral("^[NPH][12]$"));
+    static const QRegularExpression russ(QStringLiteral("^[GO]\\d*$"));
+    const QStringList teile = k.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < teile.size(); ++i) {
+        const QString &t = teile.at(i);
+        const QRegularExpressionMatch m = temperatur.match(t);
+        // Die Temperaturklasse steht vorn, die anderen Teile in ihrer Folge danach
+        if (i == 0 && m.hasMatch())
+            k.temperaturklasse = m.captured(1).toInt();
+        else if (k.druckklasse.isEmpty() && druck.match(t).hasMatch())
+            k.druckklasse = t;
+        else if (k.kondensat.isNull() && !k.druckklasse.isEmpty() && (t == QLatin1String("W") || t == QLatin1String("D")))
+            k.kondensat = t.at(0);
+        else if (k.russbrand.isEmpty() && !k.druckklasse.isEmpty() && russ.match(t).hasMatch())
+            k.russbrand = t;
     }
-    return QString();
+    return k;
 }
 
 int temperaturklasseAus(const QString &kennzeichnung)
 {
-    static const QRegularExpression muster(QStringLiteral("^\\s*T(\\d{2,4})\\b"));
-    const QRegularExpressionMatch m = muster.match(kennzeichnung);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
+    return Kennzeichnung::lesen(kennzeichnung).temperaturklasse;
 }

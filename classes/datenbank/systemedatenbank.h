@@ -1,6 +1,7 @@
 #ifndef SYSTEMEDATENBANK_H
 #define SYSTEMEDATENBANK_H
 
+#include <QChar>
 #include <QString>
 #include <QVariantList>
 
@@ -29,8 +30,27 @@ bool pruefeQuerschnittTabelle(QString *fehler = nullptr);
 // Kennzeichnung (Spalte KLASSI, etwa "T120 H1 W 1 O00 I") des Systems der
 // Herstellerdatenbank, das ein Abschnitt als Hersteller und Typ traegt (Typ
 // wie die Auswahl ihn bildet: BEZEICHNUN, ", " BEZEICHNUN2). Leer, wenn es
-// das System nicht gibt oder die Datenbank nicht offen ist.
+// das System nicht gibt oder die Datenbank fehlt. Oeffnet die Datenbank,
+// wenn sie noch zu ist (nur im Thread des Programms); ein anderer Thread
+// bekommt nur, was systemKennzeichnungenLaden vorher gelesen hat.
 QString systemKennzeichnung(const QString &hersteller, const QString &typ);
+// Die Kennzeichnungen im Thread des Programms lesen, bevor Laeufe auf
+// mehreren Kernen sie brauchen.
+void systemKennzeichnungenLaden();
+
+// Die Teile einer Kennzeichnung nach DIN EN 1443 ("T400 N1 D V2 L50050 G50",
+// "T120 H1 W 1 O00 I"), die sagen, wofuer ein System taugt; was die
+// Kennzeichnung nicht nennt, bleibt leer (0).
+struct Kennzeichnung
+{
+    QString text;               // die ganze Kennzeichnung
+    int temperaturklasse = 0;   // °C ("T120")
+    QString druckklasse;        // "N1", "N2" Unterdruck, "P1", "P2", "H1", "H2" Ueberdruck
+    QChar kondensat;            // 'W' feuchte, 'D' nur trockene Betriebsweise
+    QString russbrand;          // "G", "G50" rußbrandbestaendig (mit Abstand), "O", "O00" nicht
+
+    static Kennzeichnung lesen(const QString &text);
+};
 
 // Temperaturklasse aus einer Kennzeichnung ("T120 ..." -> 120), 0 ohne.
 int temperaturklasseAus(const QString &kennzeichnung);

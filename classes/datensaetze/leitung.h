@@ -186,6 +186,12 @@ public:
     // Rechengroessen der Abgasberechnung; nicht gespeichert
     bool wdwTemperaturabhaengig;    // WdW haengt von der Gastemperatur ab
     double bezugslaenge;            // m, Bezugslaenge des Einlaufs (L_tot)
+    // Rechenabschnitt eines Schornsteins mit Einsatzrohr: der Abschnitt des
+    // Rohrs (SchEinsatzrohr::abschnitte), in dem das Abgas stroemt, und der
+    // Schornsteinabschnitt, in dem er liegt; -1 ohne Rohr bzw. unter oder
+    // ueber dem Schacht
+    int einsatzrohrAbschnitt = -1;
+    int schachtAbschnitt = -1;
     // Ende Rechengroessen der Abgasberechnung
 };
 

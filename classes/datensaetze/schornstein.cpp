@@ -485,6 +485,18 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
         wertSetzen(text, QStringLiteral("%TirbTgText%"), bedingungText(TirbMinusTg));
     }
 
+    // Je System, das die Anlage nach seiner Kennzeichnung ausschliesst, eine
+    // Zeile der Ergebnistabelle mit seinen Gruenden, und der Satz dazu
+    Vorlage::blockWiederholen(text, QStringLiteral("%EignungZeile%"), nichtGeeignet.size(),
+                              [this](QString &zeile, int i) {
+                                  const Systemeignung::Befund &b = nichtGeeignet.at(i);
+                                  wertSetzen(zeile, QStringLiteral("%EignungSystem%"),
+                                             Vorlage::htmlText(b.teil() + QStringLiteral(": ") + b.system));
+                                  wertSetzen(zeile, QStringLiteral("%EignungGruende%"),
+                                             Vorlage::htmlText(b.gruende.join(QStringLiteral("; "))));
+                              });
+    blockBedingung(text, "%EignungPruefen%", !nichtGeeignet.isEmpty());
+
     const bool wind = PL > 0.0;
     blockBedingung(text, "%WinddruckPruefen%", wind);
     if (wind)

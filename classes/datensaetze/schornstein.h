@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "abgasrechnung/systemeignung.h"
 #include "datensaetze/leitung.h"
 
 // Der Schornstein als Ganzes: Einfuehrung des Abgases, Bauart, Lage am
@@ -31,6 +32,9 @@ public:
 
     bool druckBedingungErfuellt() const;
     bool temperaturBedingungErfuellt() const;
+    // Jedes System der Hersteller taugt nach seiner Kennzeichnung fuer die
+    // Anlage (nichtGeeignet ist leer)
+    bool systemeGeeignet() const { return nichtGeeignet.isEmpty(); }
 
     double dickeDaemmschichten();
     bool hatKopfdaemmung(const Projekt *projekt = nullptr) const;
@@ -137,6 +141,9 @@ public:
     double TirbMinusTg;
     double kopfLaenge = 0.0;     // m, Kopf ueber der Kopfdaemmung
     float tuKopf = 0.0f;         // Umgebung des Kopfes
+    // Je Abschnitt, dessen System die Anlage nach seiner Kennzeichnung
+    // ausschliesst, ein Befund (Systemeignung)
+    QVector<Systemeignung::Befund> nichtGeeignet;
 };
 
 // Ein Schornsteinabschnitt: eine Leitung, deren Widerstandssumme die

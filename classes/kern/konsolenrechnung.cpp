@@ -178,6 +178,10 @@ int konsolenRechnung(const QString &projektText, QString *ausgabe)
         // Abschnittsende
         if (s.tirbPruefen || s.mintiPruefen)
             *ausgabe += QStringLiteral("%1\n").arg(s.TirbMinusTg, 0, 'f', 2);
+        // Gerechnet ist, nachgewiesen nicht: ein System, das die Anlage nach
+        // seiner Kennzeichnung ausschliesst, je eine Zeile mit dem Grund
+        for (const Systemeignung::Befund &b : s.nichtGeeignet)
+            *ausgabe += b.text() + QLatin1Char('\n');
         return 0;
     }
     QStringList eintraege;

@@ -6,7 +6,10 @@
 // Fehlerliste) auf die Standardausgabe, Latin-1.
 //
 // Rueckgabe (Exit-Code): 0 gerechnet, 1 kein Dateiname, 2 Datei nicht zu
-// oeffnen, 3 leer oder falsches Format, 4 Fehler im Projekt.
+// oeffnen, 3 leer oder falsches Format, 4 Fehler im Projekt. Gerechnet heisst
+// nicht nachgewiesen: eine Bedingung unter 0 ist verfehlt, und ein System,
+// das die Anlage nach seiner Kennzeichnung ausschliesst, steht nach den
+// Zahlen als Zeile "Teil: System (Kennzeichnung) nicht geeignet: Grund".
 int runConsoleCalculation(int argc, char *argv[]);
 
 class QString;

@@ -19,7 +19,7 @@ namespace {
 using Konst::pi;
 
 // Eine Schicht eines Schichtaufbaus, wie die Speichermasse sie braucht.
-struct Schicht
+struct Massenschicht
 {
     double dicke;     // m
     double dichte;    // kg/m³
@@ -27,9 +27,9 @@ struct Schicht
 };
 
 // Schichten mit positiver Dicke, die der Baustoffkatalog kennt.
-QList<Schicht> schichtenLesen(const QString &aufbau)
+QList<Massenschicht> schichtenLesen(const QString &aufbau)
 {
-    QList<Schicht> liste;
+    QList<Massenschicht> liste;
     const BaustoffKatalog *katalog = BaustoffKatalog::instanz();
     const QStringList teile = aufbau.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString &teil : teile) {
@@ -39,7 +39,7 @@ QList<Schicht> schichtenLesen(const QString &aufbau)
         const NormBaustoff b = katalog->baustoffAusSchicht(teil);
         if (b.Index < 0)
             continue;
-        liste.append(Schicht{s, b.Dichte, b.Daemmung});
+        liste.append(Massenschicht{s, b.Dichte, b.Daemmung});
     }
     return liste;
 }
@@ -68,7 +68,7 @@ void speichermasseBerechnen(Backofen &b)
                 return breite * tiefe * seitenwand;
             return (breite * seitenwand + breite / 2.0 * pi / 2.0 * gewoelbe) * tiefe;
         };
-        for (const Schicht &s : schichtenLesen(b.AufbauGewoelbe)) {
+        for (const Massenschicht &s : schichtenLesen(b.AufbauGewoelbe)) {
             const double vorher = volumen();
             breite += 2.0 * s.dicke;
             if (flach)
@@ -86,12 +86,12 @@ void speichermasseBerechnen(Backofen &b)
         // Stirnwaende mit der aeusseren Kontur des Gewoelbes, ohne Tuer
         const double stirn = breite * seitenwand + breite / 2.0 * pi / 2.0 * gewoelbe;
         const double tuer = std::min(tuerFlaecheRoh, stirn);
-        for (const Schicht &s : schichtenLesen(b.AufbauStirn)) {
+        for (const Massenschicht &s : schichtenLesen(b.AufbauStirn)) {
             if (!s.daemmung)
                 b.Speichermasse += (2.0 * stirn - tuer) * s.dicke * s.dichte;
         }
 
-        for (const Schicht &s : schichtenLesen(b.AufbauFlaeche)) {
+        for (const Massenschicht &s : schichtenLesen(b.AufbauFlaeche)) {
             if (!s.daemmung)
                 b.Speichermasse += b.Breite * b.Tiefe * s.dicke * s.dichte;
         }
@@ -106,7 +106,7 @@ void speichermasseBerechnen(Backofen &b)
             const double c = tiefe / 2.0;
             return pi * a * c * b.SeitenwandHoehe + (2.0 * pi / 3.0) * a * c * gewoelbe;
         };
-        for (const Schicht &s : schichtenLesen(b.AufbauGewoelbe)) {
+        for (const Massenschicht &s : schichtenLesen(b.AufbauGewoelbe)) {
             const double vorher = volumen();
             breite += 2.0 * s.dicke;
             tiefe += 2.0 * s.dicke;
@@ -122,7 +122,7 @@ void speichermasseBerechnen(Backofen &b)
                 b.GewoelbeDicke += 100.0 * s.dicke;
             }
         }
-        for (const Schicht &s : schichtenLesen(b.AufbauFlaeche)) {
+        for (const Massenschicht &s : schichtenLesen(b.AufbauFlaeche)) {
             if (!s.daemmung)
                 b.Speichermasse += b.BackFlaeche * s.dicke * s.dichte;
         }

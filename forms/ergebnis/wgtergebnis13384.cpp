@@ -118,6 +118,20 @@ void wgtErgebnis13384::showErgebnis()
                                  : QStringLiteral("P<sub><font size=\"+1\">Z</font></sub> - P<sub><font size=\"+1\">B</font></sub>"));
     tlTiobMinusTgExp->setText(s.FUWahl ? tr("(Eisbildung an der Mündung)") : tr("(Taupunkt an der Mündung)"));
 
+    // Systeme, die nach ihrer Kennzeichnung nicht taugen: nur mit Ergebnis,
+    // je Abschnitt ein Satz mit dem Grund
+    const bool ungeeignet = p->fehlerListe.isEmpty() && !s.systemeGeeignet();
+    for (QWidget *w : {textLabelEignung, textLabelEignung1, tlEignung1, tlEignungHinweis})
+        w->setVisible(ungeeignet);
+    if (ungeeignet) {
+        urteil(tlEignung1, -1.0);
+        tlEignung1->setText(tr("nicht geeignet"));
+        QStringList saetze;
+        for (const Systemeignung::Befund &b : s.nichtGeeignet)
+            saetze << b.text();
+        tlEignungHinweis->setText(saetze.join(QLatin1Char('\n')));
+    }
+
     if (!p->fehlerListe.isEmpty()) {
         const QString stil = QStringLiteral("font-weight:bold; color: darkRed");
         for (QLabel *l : { tlPZMinusPZe, tlPzMinusPB, tlTiobMinusTg })

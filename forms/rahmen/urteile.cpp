@@ -61,6 +61,8 @@ Urteile Urteile::ermitteln(const Projekt &projekt)
         const Schornstein &s = kopie.schornstein;
         u.druck = s.druckBedingungErfuellt() || (kopie.vorhandenRS && kopie.rsAuslegung.Einsetzbar);
         u.temperatur = s.temperaturBedingungErfuellt();
+        for (const Systemeignung::Befund &b : s.nichtGeeignet)
+            u.nichtGeeignetIn.insert(b.kategorie());
     }
     u.luftverbund = luftUrteil(kopie);
     if (kopie.anbauWandVorhanden)
@@ -91,7 +93,9 @@ int Urteile::kategorie(int nummer) const
 {
     switch (nummer) {
     case 5:
-        return gerechnet && druck && temperatur && luftverbund != 0 && anbauwand != 0 ? 1 : 0;
+        return gerechnet && druck && temperatur && nichtGeeignetIn.isEmpty() && luftverbund != 0 && anbauwand != 0
+                   ? 1
+                   : 0;
     case 1:
         if (fehlerIn.contains(1))
             return 0;
@@ -103,6 +107,6 @@ int Urteile::kategorie(int nummer) const
             return 0;
         return 1;
     default:
-        return fehlerIn.contains(nummer) ? 0 : 1;
+        return fehlerIn.contains(nummer) || nichtGeeignetIn.contains(nummer) ? 0 : 1;
     }
 }

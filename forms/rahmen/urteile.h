@@ -15,6 +15,9 @@ struct Urteile
 {
     // Kategorien des Navigators mit einem Eintrag der Fehlerliste
     QSet<int> fehlerIn;
+    // Kategorien mit einem Abschnitt, dessen System nach seiner
+    // Kennzeichnung nicht geeignet ist
+    QSet<int> nichtGeeignetIn;
     bool gerechnet = false;     // die Abgasrechnung lief ohne Fehler
     bool druck = false;         // Druckbedingungen erfuellt (auch mit einsetzbarem Rauchsauger)
     bool temperatur = false;    // Temperaturbedingungen erfuellt
@@ -46,8 +49,9 @@ struct Urteile
 
     // Urteil einer Kategorie des Navigators: 1 Haken, 0 Kreuz, -1 keines.
     // Das Ergebnis (5) ist erfuellt, wenn gerechnet wurde und jeder
-    // Nachweis haelt, auch der der Verbrennungsluft und der Anbauwand; die
-    // Anbauwand steht unter der Luftversorgung (6).
+    // Nachweis haelt, auch der der Verbrennungsluft und der Anbauwand, und
+    // jedes System der Hersteller geeignet ist; die Anbauwand steht unter
+    // der Luftversorgung (6).
     int kategorie(int nummer) const;
 };
 

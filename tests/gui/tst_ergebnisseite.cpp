@@ -18,6 +18,8 @@
 #include "testumgebung.h"
 #include "abgeleiteteprojekte.h"
 #include "ergebnis/wgtergebnis13384.h"
+#include "datenbank/fstdatenbank.h"
+#include "rahmen/urteile.h"
 
 class TstErgebnisseite : public QObject
 {
@@ -36,6 +38,7 @@ private slots:
     void rauchsaugerWieImAusdruck_data();
     void rauchsaugerWieImAusdruck();
     void fehlerfall();
+    void systemNichtGeeignet();
     void vieleMeldungenEinerArt_data();
     void vieleMeldungenEinerArt();
     void ueberdruck();
@@ -294,6 +297,49 @@ void TstErgebnisseite::rauchsaugerWieImAusdruck()
     const QString gezeigt = seite.tlSauger->text().replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     QVERIFY2(gezeigt.endsWith(QStringLiteral("\nZustand in der Berechnung: ") + gedruckt),
              qPrintable(gezeigt + QStringLiteral(" / ") + gedruckt));
+}
+
+// Der Kaminofen (Holz, 280 °C am Stutzen) am Kunststoffrohr T120 ohne
+// Rußbrandbestaendigkeit: die Bedingungen gehen auf, das System taugt nach
+// seiner Kennzeichnung nicht. Die Seite sagt es mit dem Grund, der Navigator
+// kreuzt Schornstein und Ergebnis an; das Beispiel selbst bleibt gruen.
+void TstErgebnisseite::systemNichtGeeignet()
+{
+    FstDatenbank::schliessen();
+    const QString ordnerVorher = global->RDBDir;
+    global->RDBDir = QStringLiteral(ZEFROL_DB_DIR);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
+    SchAbschnitt &s = p->schAbschnitte[0];
+    s.Bauart = 95;
+    s.istSystem = true;
+    s.Hersteller = QStringLiteral("Kunststoff-Abgas Hanse");
+    s.Typ = QStringLiteral("PP Abgasleitung, starr");
+    QVERIFY(berechnung13384.berechnen(0));
+    wgtErgebnis13384 seite;
+    seite.show();
+    seite.showErgebnis();
+    for (QLabel *l : {seite.tlPZMinusPZe1, seite.tlPzMinusPB1, seite.tlTiobMinusTg1})
+        QCOMPARE(l->text(), QStringLiteral("erfüllt"));
+    QVERIFY(seite.tlEignung1->isVisible());
+    QCOMPARE(seite.tlEignung1->text(), QStringLiteral("nicht geeignet"));
+    QVERIFY2(seite.tlEignungHinweis->text().startsWith(QStringLiteral(
+                 "Schornstein Abschnitt 1: PP Abgasleitung, starr (T120 H1 W 1 O00 I) nicht geeignet: Abgastemperatur "
+                 "am Eintritt ")),
+             qPrintable(seite.tlEignungHinweis->text()));
+    QVERIFY(seite.tlEignungHinweis->text().contains(QStringLiteral("fester Brennstoff (Holz) ohne Rußbrandbeständigkeit (O00)")));
+    const Urteile u = Urteile::ermitteln(*p);
+    QCOMPARE(u.kategorie(3), 1);   // das Verbindungsstueck ist Stahlrohr
+    QCOMPARE(u.kategorie(4), 0);
+    QCOMPARE(u.kategorie(5), 0);
+
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
+    QVERIFY(berechnung13384.berechnen(0));
+    seite.showErgebnis();
+    QVERIFY(!seite.tlEignung1->isVisible());
+    QCOMPARE(Urteile::ermitteln(*p).kategorie(5), 1);
+    FstDatenbank::schliessen();
+    global->RDBDir = ordnerVorher;
 }
 
 void TstErgebnisseite::fehlerfall()

@@ -1373,6 +1373,12 @@ void TstFormulare::regelnDerFormulare_data()
         dateien << beispiel(d);
     for (const QString &d : QDir(QStringLiteral(ZEFROL_TESTDATA_DIR)).entryList({"ref_las_*.zef", "luftverbund_zu_wenig.zef"}))
         dateien << QStringLiteral(ZEFROL_TESTDATA_DIR "/") + d;
+    // Ein System, das nach seiner Kennzeichnung nicht geeignet ist
+    for (const Ableitung &a : formularAbleitungen())
+        if (QByteArray(a.name) == "kaminofen_pp_system.zef") {
+            QVERIFY2(projektAbleiten(a, umgebung->pfad(QString())).isEmpty(), a.name);
+            dateien << umgebung->pfad(QString::fromLatin1(a.name));
+        }
     for (const QString &d : qAsConst(dateien)) {
         QTest::addRow("%s/Anlage 7", qPrintable(QFileInfo(d).fileName())) << d << false;
         QTest::addRow("%s/Anlage 5", qPrintable(QFileInfo(d).fileName())) << d << true;
