@@ -1082,7 +1082,8 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
 // - Anlage 7 und 5 nennen das Rohr in der Zeile "Innenschale", den Spalt in
 //   cm in der Zeile "Ringspalt" (ohne Daemmung) und den Schacht in der Zeile
 //   "Außenschale";
-// - Erklaerung und Auftrag nennen bei der Bauart Rohr, Spalt und Schacht.
+// - Erklaerung und Auftrag nennen bei der Bauart Rohr, Spalt und Schacht;
+// - der ausfuehrliche Ausdruck ("lang") nennt den Schacht und den Spalt.
 // Dazu kreuzen die Vordrucke nie "Schornstein" und "Abgasleitung" zugleich
 // an, und im Ueberdruck ("Betriebsweise Überdruck" im Kurzausdruck) ist die
 // Anlage eine Abgasleitung (ausser einem Luft-Abgas-System). Beim
@@ -1162,6 +1163,13 @@ inline QStringList einsatzrohrVerstoesse(const QMap<QString, QStringList> &texte
             || (luft.hasMatch() && !bauart.contains(QStringLiteral("Luftspalt zum Schacht ") + luft.captured(1) + QStringLiteral(" mm"))))
             fehler << QStringLiteral("Einsatzrohr im Schacht (%1): %2; %3; %4 – gedruckt: %5")
                           .arg(name, rohr, luft.captured(0), schacht, bauart);
+    }
+    if (texte.contains(QStringLiteral("lang"))) {
+        const QStringList lang = texte.value(QStringLiteral("lang"));
+        const QStringList schachtZeilen = lang.filter(QRegularExpression(QStringLiteral("^Schacht ")));
+        if (schacht.isEmpty() || schachtZeilen.filter(schacht).isEmpty() || (luft.hasMatch() && !lang.contains(luft.captured(0))))
+            fehler << QStringLiteral("Einsatzrohr im Schacht (lang): %1; %2 – gedruckt: %3")
+                          .arg(schacht, luft.captured(0), schachtZeilen.join(QStringLiteral(" | ")));
     }
     return fehler;
 }
