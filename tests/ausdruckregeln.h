@@ -1087,6 +1087,105 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
     return fehler;
 }
 
+// Ein Einsatzrohr im Schacht steht in jedem Dokument als solches, so wie
+// der Kurzausdruck es nennt ("Einsatzrohr", darunter "Bauart des
+// Einsatzrohrs …" und "Luftspalt zum Schacht … mm", davor der erste
+// Schornsteinabschnitt mit "Bauart …", dem Schacht):
+// - Anlage 7 und 5 nennen das Rohr in der Zeile "Innenschale", den Spalt in
+//   cm in der Zeile "Ringspalt" (ohne Daemmung) und den Schacht in der Zeile
+//   "Außenschale";
+// - Erklaerung und Auftrag nennen bei der Bauart Rohr, Spalt und Schacht;
+// - der ausfuehrliche Ausdruck ("lang") nennt den Schacht und den Spalt.
+// Dazu kreuzen die Vordrucke nie "Schornstein" und "Abgasleitung" zugleich
+// an, und im Ueberdruck ("Betriebsweise Überdruck" im Kurzausdruck) ist die
+// Anlage eine Abgasleitung (ausser einem Luft-Abgas-System). Beim
+// konzentrischen Luft-Abgas-System nennen die Vordrucke den Ringspalt um das
+// Abgasrohr. Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
+inline QStringList einsatzrohrVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    const QStringList vordrucke = {QStringLiteral("anlage7"), QStringLiteral("anlage5")};
+    const QStringList kurz = texte.value(QStringLiteral("kurz"));
+    auto zeileMit = [](const QStringList &zeilen, const QString &anfang) {
+        for (const QString &z : zeilen)
+            if (z.startsWith(anfang))
+                return z;
+        return QString();
+    };
+
+    // Schornstein oder Abgasleitung
+    const bool ueberdruck = !kurz.filter(QRegularExpression(QStringLiteral("^Betriebsweise Überdruck\\b"))).isEmpty();
+    for (const QString &name : vordrucke) {
+        if (!texte.contains(name))
+            continue;
+        const QStringList z = texte.value(name);
+        if (!z.filter(QRegularExpression(QStringLiteral("☒ Schornstein ☒ Abgasleitung"))).isEmpty())
+            fehler << QStringLiteral("Schornstein und Abgasleitung angekreuzt (%1)").arg(name);
+        const bool las = !z.filter(QRegularExpression(QStringLiteral("☒ Luft-Abgas-System"))).isEmpty();
+        if (ueberdruck && !las
+            && (z.filter(QStringLiteral("☒ Abgasleitung")).isEmpty() || !z.filter(QStringLiteral("☒ Schornstein")).isEmpty()))
+            fehler << QStringLiteral("Abgasleitung im Überdruck (%1): %2")
+                          .arg(name, z.filter(QRegularExpression(QStringLiteral("☒ (Schornstein|Abgasleitung)"))).join(QStringLiteral(" | ")));
+    }
+
+    // Ringspalt des konzentrischen Luft-Abgas-Systems
+    if (kurz.contains(QStringLiteral("Luftschacht des Luft-Abgas-Systems (konzentrisch)")))
+        for (const QString &name : vordrucke)
+            if (texte.contains(name) && !zeileMit(texte.value(name), QStringLiteral("Ringspalt")).contains(QRegularExpression(QStringLiteral("^Ringspalt \\d"))))
+                fehler << QStringLiteral("Ringspalt des Luft-Abgas-Systems (%1): %2")
+                              .arg(name, zeileMit(texte.value(name), QStringLiteral("Ringspalt")));
+
+    // Einsatzrohr, Spalt und Schacht, wie der Kurzausdruck sie nennt
+    const int e = kurz.indexOf(QStringLiteral("Einsatzrohr"));
+    const QString bauartRohr = e < 0 ? QString() : zeileMit(kurz.mid(e), QStringLiteral("Bauart des Einsatzrohrs "));
+    if (bauartRohr.isEmpty())
+        return fehler;
+    // ein Baustoff mit seiner Wanddicke dahinter, ein System ohne
+    const QString rohr = bauartRohr.mid(24).remove(QRegularExpression(QStringLiteral(" \\d+(?:,\\d+)? mm$")));
+    const QRegularExpressionMatch luft =
+        QRegularExpression(QStringLiteral("^Luftspalt zum Schacht (\\d+(?:,\\d+)?) mm$")).match(zeileMit(kurz.mid(e), QStringLiteral("Luftspalt zum Schacht ")));
+    const bool gedaemmt = !zeileMit(kurz.mid(e), QStringLiteral("Dämmung ")).startsWith(QLatin1String("Dämmung Nicht vorhanden"));
+    QString schacht;
+    for (int i = 0; i + 1 < e && schacht.isEmpty(); ++i)
+        if (kurz.at(i) == QLatin1String("Schornstein") || kurz.at(i) == QLatin1String("Schornstein Abschnitt 1"))
+            schacht = zeileMit(kurz.mid(i + 1, 2), QStringLiteral("Bauart ")).mid(7).section(
+                QRegularExpression(QStringLiteral(", (Wangen|Mantel)dicke ")), 0, 0);
+    for (const QString &name : vordrucke) {
+        if (!texte.contains(name))
+            continue;
+        const QStringList z = texte.value(name);
+        const QString innen = zeileMit(z, QStringLiteral("Innenschale"));
+        const QString ring = zeileMit(z, QStringLiteral("Ringspalt"));
+        const QString aussen = zeileMit(z, QStringLiteral("Außenschale"));
+        if (rohr.isEmpty() || !innen.contains(rohr))
+            fehler << QStringLiteral("Einsatzrohr als Innenschale (%1): %2 – gedruckt: %3").arg(name, rohr, innen);
+        if (luft.hasMatch() && !gedaemmt) {
+            const QRegularExpressionMatch cm = QRegularExpression(QStringLiteral("^Ringspalt (\\d+(?:,\\d+)?)\\b")).match(ring);
+            if (!cm.hasMatch() || std::fabs(kommaZahl(cm.captured(1)) - kommaZahl(luft.captured(1)) / 10.0) > 0.005 + 1e-9)
+                fehler << QStringLiteral("Ringspalt des Einsatzrohrs (%1): %2 mm – gedruckt: %3").arg(name, luft.captured(1), ring);
+        }
+        if (schacht.isEmpty() || !aussen.contains(schacht))
+            fehler << QStringLiteral("Schacht als Außenschale (%1): %2 – gedruckt: %3").arg(name, schacht, aussen);
+    }
+    for (const QString &name : {QStringLiteral("erklaerung"), QStringLiteral("auftrag")}) {
+        if (!texte.contains(name))
+            continue;
+        const QString bauart = zeileMit(texte.value(name), QStringLiteral("Bauart "));
+        if (!bauart.contains(rohr) || !bauart.contains(schacht)
+            || (luft.hasMatch() && !bauart.contains(QStringLiteral("Luftspalt zum Schacht ") + luft.captured(1) + QStringLiteral(" mm"))))
+            fehler << QStringLiteral("Einsatzrohr im Schacht (%1): %2; %3; %4 – gedruckt: %5")
+                          .arg(name, rohr, luft.captured(0), schacht, bauart);
+    }
+    if (texte.contains(QStringLiteral("lang"))) {
+        const QStringList lang = texte.value(QStringLiteral("lang"));
+        const QStringList schachtZeilen = lang.filter(QRegularExpression(QStringLiteral("^Schacht ")));
+        if (schacht.isEmpty() || schachtZeilen.filter(schacht).isEmpty() || (luft.hasMatch() && !lang.contains(luft.captured(0))))
+            fehler << QStringLiteral("Einsatzrohr im Schacht (lang): %1; %2 – gedruckt: %3")
+                          .arg(schacht, luft.captured(0), schachtZeilen.join(QStringLiteral(" | ")));
+    }
+    return fehler;
+}
+
 // Jedes Kaestchen und jede Zeile, mit der Vordrucke und Protokolle die
 // Anlage beschreiben, sagt, was das Projekt haelt ("anlage7", "anlage5",
 // "erklaerung", "auftrag"; "kurz" und "konsole" wie projektVerstoesse und
@@ -1108,10 +1207,12 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
 // - Leistungsklasse in Anlage 5: "≤ 35 kW" nur mit einer
 //   Gesamtnennwaermeleistung ueber 0 bis 35 kW, "> 35 kW bis ≤ 50 kW" nur
 //   darueber bis 50 kW, "> 50 kW" nur darueber.
+// - Einsatzrohr im Schacht, Schornstein oder Abgasleitung, Ringspalt:
+//   einsatzrohrVerstoesse.
 // Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
 inline QStringList formularZeilenVerstoesse(const QMap<QString, QStringList> &texte)
 {
-    QStringList fehler;
+    QStringList fehler = einsatzrohrVerstoesse(texte);
     const QStringList vordrucke = {QStringLiteral("anlage7"), QStringLiteral("anlage5")};
     const QStringList protokolle = {QStringLiteral("erklaerung"), QStringLiteral("auftrag")};
 

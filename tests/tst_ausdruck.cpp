@@ -86,6 +86,8 @@ private slots:
     void eineRundungJeZahl_data();
     void eineRundungJeZahl();
     void lasListeNichtBerechenbar();
+    void feuerstaettenlisteMitEinsatzrohr_data();
+    void feuerstaettenlisteMitEinsatzrohr();
     void regelnJedesProjekts_data();
     void regelnJedesProjekts();
     void beispieleOhneFehlendenNachweis_data();
@@ -1968,6 +1970,43 @@ void TstAusdruck::lasListeNichtBerechenbar()
     for (const QString &nicht : {QStringLiteral("<"), QStringLiteral("..."), QStringLiteral("Bitte"),
                                  QStringLiteral("klicken")})
         QVERIFY2(!text.contains(nicht), qPrintable(nicht));
+}
+
+void TstAusdruck::feuerstaettenlisteMitEinsatzrohr_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("zeile");   // die Zeile des Schornsteins, wie gedruckt
+    // PP-System 80 mm, Wand 2 mm, im gemauerten Schacht 200 mm (Bauart 13,
+    // Wangendicke 0,115 m), hinterlueftet: (200 − 80) / 2 − 2 = 58 mm
+    QTest::newRow("brennwertkessel.zef")
+        << "brennwertkessel.zef"
+        << "Schornstein Einsatzrohr Kunststoff-Abgas Hanse, PP Abgasleitung, starr, Wanddicke 2 mm, rund 0,08 m; "
+           "Luftspalt zum Schacht 58 mm, hinterlüftet; Schacht: Mauerwerk ab 11,5 cm Dicke, Wangendicke 0,115 m, "
+           "quadratisch 0,2 m; Länge 10 m, wirksame Höhe 10 m";
+    // Edelstahl 130 mm, Wand 0,6 mm, durch beide Abschnitte des Schachts
+    // 200 mm (Mauerwerk ab 24 cm): (200 − 130) / 2 − 0,6 = 34,4 mm
+    QTest::newRow("einsatzrohr_nlv.zef")
+        << "einsatzrohr_nlv.zef"
+        << "Schornstein, Abschnitt 2 Einsatzrohr Edelstahl, Wanddicke 0,6 mm, rund 0,13 m; Luftspalt zum Schacht "
+           "34,4 mm; Schacht: Mauerwerk ab 24 cm Dicke, Wangendicke 0,24 m, quadratisch 0,2 m; Länge 1,5 m, wirksame "
+           "Höhe 1,5 m";
+}
+
+// Die Feuerstaettenliste nennt den Schornstein, in dem jede Feuerstaette
+// gerechnet ist: mit Einsatzrohr das Rohr mit seinem Querschnitt, den Spalt
+// und den Schacht, nicht den Schacht allein.
+void TstAusdruck::feuerstaettenlisteMitEinsatzrohr()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, zeile);
+    QVERIFY(rechne(beispiel));
+    QString vorlageText;
+    QVERIFY(Ausdruck::vorlageLesen(programmDaten("ausdruck/fstListeVorlage5.xml"), &vorlageText));
+    QStringList zeilen;
+    const QStringList fehler = AusdruckRegeln::verstoesse(
+        FstOptimierung::druckSeite(*Projekt::instanz(), vorlageText, {}, false, false), AusdruckRegeln::Seiten, {}, &zeilen);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    QVERIFY2(zeilen.contains(zeile), qPrintable(zeilen.filter(QStringLiteral("Schornstein")).join(QLatin1Char('\n'))));
 }
 
 void TstAusdruck::regelnJedesProjekts_data()

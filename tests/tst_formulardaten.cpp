@@ -8,6 +8,7 @@
 
 #include "aufbau/normbaustoff.h"
 #include "ausdruck/formulardaten.h"
+#include "datenbank/fstdatenbank.h"
 #include "kern/global.h"
 #include "kern/projekt.h"
 #include "testumgebung.h"
@@ -55,6 +56,8 @@ private slots:
     void anlage5Zuluftleitung();
     void anlage5OhneVerbindungsstueck();
     void hoeheDerAbgasanlage();
+    void schornsteinOderAbgasleitung_data();
+    void schornsteinOderAbgasleitung();
 
 private:
     TestUmgebung umgebung;
@@ -65,6 +68,16 @@ void TstFormulardaten::initTestCase()
     global = new Global;
     global->RIniDir = programmDaten("ini");
     global->WIniDir = umgebung.pfad("ini");
+    // Die Systeme der Herstellerdatenbank (ihre Kennzeichnung), frisch in
+    // den Testordner
+    const QString ordner = umgebung.pfad("db");
+    QVERIFY(QDir().mkpath(ordner));
+    for (const char *n : {"zefrolDB3.glo", "zefrol3.glo"}) {
+        QVERIFY(QFile::copy(QStringLiteral(ZEFROL_DB_DIR "/") + n, ordner + "/" + n));
+        QFile::setPermissions(ordner + "/" + n, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    global->RDBDir = global->WDBDir = ordner;
+    FstDatenbank::instance();
 }
 
 void TstFormulardaten::init()
@@ -495,6 +508,79 @@ void TstFormulardaten::hoeheDerAbgasanlage()
     p->konfErkl.AAHoeheManuell = 6.0;
     QCOMPARE(p->konfErkl.abgasanlageHoehe(p), 6.0);
     QVERIFY(p->konfErkl.AAManuell);
+}
+
+void TstFormulardaten::schornsteinOderAbgasleitung_data()
+{
+    QTest::addColumn<int>("schacht");        // Bauart des ersten Schornsteinabschnitts (Katalog)
+    QTest::addColumn<int>("kanal");          // sein Kanalwerkstoff (Zeile der Rohrwerkstoff-Tabelle)
+    QTest::addColumn<int>("rohr");           // Kanalwerkstoff des Einsatzrohrs, -1 keines
+    QTest::addColumn<QString>("system");     // Einsatzrohr der Herstellerdatenbank "Hersteller|Typ"
+    QTest::addColumn<int>("brennstoff");
+    QTest::addColumn<bool>("ueberdruck");
+    QTest::addColumn<bool>("abgasleitung");
+    // Kanalwerkstoffe: 0 Stahl/Edelstahl, 2 Kunststoff, 4 Keramik, 8 gemauert;
+    // Brennstoffe: 2 Erdgas H, 6 Heizoel EL, 11 Holz
+    QTest::newRow("Mauerwerk, Gas") << 13 << 8 << -1 << "" << 2 << false << false;
+    QTest::newRow("Mauerwerk, Gerät im Überdruck") << 13 << 8 << -1 << "" << 2 << true << true;
+    QTest::newRow("PP-Rohr, Gas im Unterdruck") << 4 << 2 << -1 << "" << 2 << false << true;
+    // ein Metallschornstein fuer feste Brennstoffe ist russbrandbestaendig
+    QTest::newRow("Edelstahl doppelwandig, Holz") << 21 << 0 << -1 << "" << 11 << false << false;
+    QTest::newRow("Edelstahl doppelwandig, Heizöl") << 21 << 0 << -1 << "" << 6 << false << true;
+    QTest::newRow("Keramik-Einsatzrohr im Mauerwerk, Heizöl") << 13 << 8 << 4 << "" << 6 << false << false;
+    QTest::newRow("Edelstahl-Einsatzrohr im Mauerwerk, Heizöl") << 13 << 8 << 0 << "" << 6 << false << true;
+    QTest::newRow("Edelstahl-Einsatzrohr im Mauerwerk, Holz") << 13 << 8 << 0 << "" << 11 << false << false;
+    QTest::newRow("Edelstahl-Einsatzrohr im Mauerwerk, Gas im Überdruck") << 13 << 8 << 0 << "" << 2 << true << true;
+    // Kennzeichnung der Datenbank: "T120 H1 W 1 O00 I" nicht, "T600 N1 W V2
+    // L50010 G" russbrandbestaendig (ganz gleich, was verbrannt wird)
+    QTest::newRow("PP-System (O00) im Mauerwerk, Gas im Unterdruck")
+        << 13 << 8 << 0 << "Kunststoff-Abgas Hanse|PP Abgasleitung, starr" << 2 << false << true;
+    QTest::newRow("Edelstahl-Sanierungsrohr (G) im Mauerwerk, Heizöl")
+        << 13 << 8 << 0 << "Edelstahl-Schornsteinbau Main|ES Sanierungsrohr, flexibel" << 6 << false << false;
+}
+
+// Anlage 7 und Anlage 5 kreuzen "Schornstein" oder "Abgasleitung" nach dem
+// Rohr an, in dem das Abgas steigt (Einsatzrohr oder erster Abschnitt):
+// im Ueberdruck, aus Kunststoff, aus Metall ohne feste Brennstoffe und als
+// nicht russbrandbestaendiges System eine Abgasleitung
+void TstFormulardaten::schornsteinOderAbgasleitung()
+{
+    QFETCH(int, schacht);
+    QFETCH(int, kanal);
+    QFETCH(int, rohr);
+    QFETCH(QString, system);
+    QFETCH(int, brennstoff);
+    QFETCH(bool, ueberdruck);
+    QFETCH(bool, abgasleitung);
+    Projekt *p = Projekt::instanz();
+    p->typ = Projekt::TypDatenbank;
+    mitGeraet(p);
+    p->waermeerzeuger.ueberdruck = ueberdruck;
+    p->feuerstaette.Brennstoff = brennstoff;
+    SchAbschnitt &s = p->schAbschnitte[0];
+    s.Bauart = schacht;
+    s.Rauhigkeit = kanal;
+    s.Form = 1;
+    s.Seite1 = 0.2;
+    if (rohr >= 0) {
+        p->schornstein.Bauart = Schornstein::BauartEinsatzrohr;
+        SchERAbschnitt &r = p->schEinsatzrohr.abschnitte[0];
+        r.Form = 0;
+        r.Seite1 = 0.13;
+        r.BauartDicke = 0.6;
+        r.Rauhigkeit = rohr;
+        r.istSystem = !system.isEmpty();
+        r.Hersteller = system.section(QLatin1Char('|'), 0, 0);
+        r.Typ = system.section(QLatin1Char('|'), 1);
+    }
+    for (const auto &w : {FormularWerte::anlage7(*p), FormularWerte::anlage5(*p)}) {
+        QCOMPARE(w.value("CheckAbgasleitung").toBool(), abgasleitung);
+        QCOMPARE(w.value("CheckSchornstein").toBool(), !abgasleitung);
+        QVERIFY(!w.value("CheckLAS").toBool());
+    }
+    const QMap<QString, QVariant> w = FormularWerte::anlage5(*p);
+    QCOMPARE(w.value("CheckAnschlussAbgasleitung").toBool(), abgasleitung);
+    QCOMPARE(w.value("CheckAnschlussSchornstein").toBool(), !abgasleitung);
 }
 
 QTEST_MAIN(TstFormulardaten)

@@ -26,9 +26,6 @@ QString kopf(const QString &muster, int kat, int index)
     return muster.arg(kat).arg(index);
 }
 
-// Spalt zwischen -0,1 mm (ausschliesslich) und 0 zaehlt als 0.
-constexpr double spaltToleranzMm = 0.1;
-
 // Ein Abschnitt des Einsatzrohrs, den die Pruefung nicht gelten laesst: in
 // ihn wird nichts Abgeleitetes (Spalt, gestopfte Daemmung) geschrieben
 bool einsatzrohrGesperrt(Projekt &p)
@@ -623,19 +620,10 @@ QString Berechnung13384::einsatzrohrPassungText()
         if (!alleGleich && rohr.nichtSanieren)
             continue;
         SchAbschnitt &schacht = p->schAbschnitte[j - 1];
-        double c = spaltweite(rohr.Form, rohr.Seite1, rohr.Seite2, schacht.Form, schacht.Seite1, schacht.Seite2)
-                       * 1000.0
-                   - rohr.BauartDicke;
+        const double c = rohr.spaltZumSchacht(schacht);
         double w = rohr.BauartDicke;
-        if (rohr.Daemmung > 0 && !rohr.DaemmungGestopft) {
-            c -= rohr.DaemmungDicke;
+        if (rohr.Daemmung > 0 && !rohr.DaemmungGestopft)
             w += rohr.DaemmungDicke;
-        }
-        // auf 1e-6 mm gerundet, damit Binaerreste (0,2 - 0,15 ergibt
-        // 0,050000000000000003) nicht ueber die Toleranzgrenze entscheiden
-        c = std::round(c * 1e6) / 1e6;
-        if (c > -spaltToleranzMm && c < 0.0)
-            c = 0.0;
         minimum = geprueft ? std::min(minimum, c) : c;
         schacht.spaltEinsatzrohr = c;
         if (c < 0.0) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ausdruck/ausdruck.h"
+#include "ausdruck/formulardaten.h"
 #include "ausdruck/nachweise.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
@@ -523,9 +524,27 @@ QString anlageZeilen(const Projekt &p)
     }
     for (int j = 0; j < nSch; ++j) {
         const SchAbschnitt &sa = p.schAbschnitte.at(j);
-        z += anlageZeile(nSch > 1 ? Text::tr("Schornstein, Abschnitt %1").arg(j + 1) : Text::tr("Schornstein"),
-                         bauartHtml(sa) + QStringLiteral("; ") + querschnittTextHtml(sa.Form, sa.Seite1, sa.Seite2)
-                             + QStringLiteral("; ") + laengeHoehe(sa, Text::tr("wirksame Höhe")));
+        const QString name = nSch > 1 ? Text::tr("Schornstein, Abschnitt %1").arg(j + 1) : Text::tr("Schornstein");
+        // Mit Einsatzrohr rechnet jede Feuerstaette im Rohr: es steht vorn,
+        // der Schacht dahinter
+        const FormularWerte::Einsatzrohr rohr = FormularWerte::einsatzrohr(p, j);
+        if (rohr.rohr) {
+            z += anlageZeile(name, Vorlage::htmlText(FormularWerte::einsatzrohrText(rohr)) + QStringLiteral("; ")
+                                       + Text::tr("Schacht: ") + Vorlage::htmlText(FormularWerte::schachtText(sa))
+                                       + QStringLiteral("; ") + laengeHoehe(sa, Text::tr("wirksame Höhe")));
+            continue;
+        }
+        z += anlageZeile(name, bauartHtml(sa) + QStringLiteral("; ") + querschnittTextHtml(sa.Form, sa.Seite1, sa.Seite2)
+                                   + QStringLiteral("; ") + laengeHoehe(sa, Text::tr("wirksame Höhe")));
+    }
+    if (p.schornstein.Bauart == Schornstein::BauartEinsatzrohr) {
+        const SchEinsatzrohr &er = p.schEinsatzrohr;
+        if (er.LaengeUnter > 0.0)
+            z += anlageZeile(Text::tr("Einsatzrohr unter dem Schacht"),
+                             Text::tr("Länge %1 m").arg(zahlTextKomma(er.LaengeUnter, 2, 0)));
+        if (er.LaengeUeber > 0.0)
+            z += anlageZeile(Text::tr("Einsatzrohr über dem Schacht"),
+                             Text::tr("Länge %1 m").arg(zahlTextKomma(er.LaengeUeber, 2, 0)));
     }
     const int bauart = p.schornstein.Bauart;
     if (Schornstein::istLuftAbgasSystem(bauart)) {

@@ -781,6 +781,46 @@ void ersetzeGrundlagePlatzhalter(const Projekt &p, QString &text)
 // Ganze Anlage, kurz
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Einsatzrohr: je Schornsteinabschnitt ein Rohrabschnitt, oder einer fuer
+// alle, und der Schacht, in dem es liegt ("%schERSchacht%": der
+// ausfuehrliche Ausdruck rechnet nur im Rohr, der kurze nennt den Schacht in
+// seinen Schornsteinabschnitten)
+void einsatzrohrBloecke(const Projekt &p, QString &text)
+{
+    if (p.schornstein.Bauart != Schornstein::BauartEinsatzrohr) {
+        Vorlage::blockWiederholen(text, QStringLiteral("%schERAbschnitt%"), 0, [](QString &, int) {});
+        Vorlage::blockEntfernen(text, QStringLiteral("%schERGesamt%"), QStringLiteral("%schERGesamt%"));
+        return;
+    }
+    const int anzSch = qBound(0, p.anzSchAbsch, p.schAbschnitte.size());
+    const SchEinsatzrohr &er = p.schEinsatzrohr;
+    const int n = qBound(0, er.alleGleich ? 1 : anzSch, er.abschnitte.size());
+    QVector<int> saniert;
+    for (int i = 0; i < n; ++i)
+        if (!er.abschnitte[i].nichtSanieren)
+            saniert << i;
+    Vorlage::blockWiederholen(text, QStringLiteral("%schERAbschnitt%"), saniert.size(), [&](QString &kopie, int k) {
+        const int i = saniert[k];
+        Vorlage::wertSetzen(kopie, QStringLiteral("%schERAbschnittNr%"), abschnittNr(n, i + 1));
+        er.abschnitte[i].ersetzePlatzhalter(kopie);
+    });
+    Vorlage::blockBehalten(text, QStringLiteral("%schERGesamt%"));
+    er.ersetzePlatzhalter(text);
+    // Der Schacht je Abschnitt, gleiche nur einmal
+    QStringList schacht;
+    for (int i = 0; i < anzSch; ++i)
+        schacht << FormularWerte::schachtText(p.schAbschnitte[i]);
+    schacht.removeDuplicates();
+    if (schacht.size() > 1)
+        for (int i = 0; i < anzSch; ++i)
+            schacht[i] = Text::tr("Abschnitt %1: %2").arg(i + 1).arg(FormularWerte::schachtText(p.schAbschnitte[i]));
+    Vorlage::wertSetzen(text, QStringLiteral("%schERSchacht%"), Vorlage::htmlText(schacht.join(QStringLiteral("; "))));
+}
+
+} // namespace
+
 void ersetzePlatzhalter(Projekt &p, QString &text)
 {
     druckBetrieb(p, text);
@@ -802,27 +842,7 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
         p.schAbschnitte[i].ersetzeEingabePlatzhalter(kopie);
     });
 
-    // Einsatzrohr: je Schornsteinabschnitt ein Rohrabschnitt, oder einer fuer alle
-    if (p.schornstein.Bauart == Schornstein::BauartEinsatzrohr) {
-        const SchEinsatzrohr &er = p.schEinsatzrohr;
-        const int n = qBound(0, er.alleGleich ? 1 : anzSch, er.abschnitte.size());
-        QVector<int> saniert;
-        for (int i = 0; i < n; ++i)
-            if (!er.abschnitte[i].nichtSanieren)
-                saniert << i;
-        Vorlage::blockWiederholen(text, QStringLiteral("%schERAbschnitt%"), saniert.size(),
-                                  [&](QString &kopie, int k) {
-                                      const int i = saniert[k];
-                                      Vorlage::wertSetzen(kopie, QStringLiteral("%schERAbschnittNr%"),
-                                                          abschnittNr(n, i + 1));
-                                      er.abschnitte[i].ersetzePlatzhalter(kopie);
-                                  });
-        Vorlage::blockBehalten(text, QStringLiteral("%schERGesamt%"));
-        er.ersetzePlatzhalter(text);
-    } else {
-        Vorlage::blockWiederholen(text, QStringLiteral("%schERAbschnitt%"), 0, [](QString &, int) {});
-        Vorlage::blockEntfernen(text, QStringLiteral("%schERGesamt%"), QStringLiteral("%schERGesamt%"));
-    }
+    einsatzrohrBloecke(p, text);
 
     versorgung(p, text);
     anbauwandErgebnis(p, text);
@@ -891,6 +911,7 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
         Vorlage::wertSetzen(kopie, QStringLiteral("%schAbschnittNr%"), abschnittNr(anzSch, i + 1));
         liste[i].ersetzePlatzhalter(kopie);
     });
+    einsatzrohrBloecke(p, text);
 
     Vorlage::bedingung(text, QStringLiteral("%SEBPruefen%"),
                        luftAbgasSystem(p.schornstein.Bauart) || p.luftleitung.Vorhanden);

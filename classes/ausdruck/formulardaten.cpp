@@ -7,10 +7,12 @@
 #include <QStringList>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cmath>
 
 #include "abgasrechnung/berechnung13384.h"
 #include "aufbau/normbaustoff.h"
+#include "datenbank/systemedatenbank.h"
 #include "ausdruck/nachweise.h"
 #include "ausdruck/protokollvorlage.h"
 #include "ausdruck/verbrennungsluft.h"
@@ -250,15 +252,35 @@ void jedeSchicht(const QString &einzelSchichten, F f)
     }
 }
 
-// Erster Abschnitt der Abgasanlage: beim Schornstein mit Einsatzrohr die
-// Sicht der letzten Rechnung (Rohr, Luftschicht, Schacht), sonst der erste
-// Schornsteinabschnitt.
+// Baustoff und Dicke (cm) einer Wand als Ganzes, wie die Zeile
+// "Außenschale/Schacht" sie nennt: Schichten mit "+" und ihrer Summe, ein
+// System mit seinem Mantel, sonst der Name der Bauart mit der Wangendicke
+// (ohne Bauart keine Dicke)
+void wandBaustoff(const Leitung &l, QString *baustoff, double *dicke)
+{
+    baustoff->clear();
+    *dicke = 0;
+    if (l.istEinzelSchichten) {
+        jedeSchicht(l.EinzelSchichten, [&](const NormBaustoff &b, double mm) {
+            anhaengen(*baustoff, b.Bezeichnung);
+            *dicke += mm / 10.0;
+        });
+    } else if (l.istSystem) {
+        *baustoff = l.Hersteller + QStringLiteral(", ") + l.Typ;
+        *dicke = l.MantelDicke * 100.0;
+    } else {
+        *baustoff = l.bauartName();
+        if (!l.bauartFehlt())
+            *dicke = l.MantelDicke * 100.0;
+    }
+}
+
+// Erster Abschnitt der Abgasanlage, wie ihn der Benutzer beschreibt (mit
+// Einsatzrohr der Schacht, in dem es liegt)
 const Leitung &bezugsAbschnitt(const Projekt &p)
 {
     static const SchAbschnitt leer;
-    const QVector<SchAbschnitt> &liste =
-        p.schornstein.Bauart == 1 ? p.erAbschnitteRechnung : p.schAbschnitte;
-    return liste.isEmpty() ? leer : liste.first();
+    return p.schAbschnitte.isEmpty() ? leer : p.schAbschnitte.first();
 }
 
 // Lichte Weiten in cm: rund -> weite, sonst die beiden Seiten
@@ -269,18 +291,31 @@ struct Weiten
     double seite2 = 0;
 };
 
-Weiten weiten(const Leitung &l)
+Weiten weiten(int form, double seite1, double seite2)
 {
     Weiten w;
-    if (l.Form == 0) {
-        w.weite = 100.0 * l.Seite1;
-    } else if (l.Form == 1) {
-        w.seite1 = w.seite2 = 100.0 * l.Seite1;
+    if (form == 0) {
+        w.weite = 100.0 * seite1;
+    } else if (form == 1) {
+        w.seite1 = w.seite2 = 100.0 * seite1;
     } else {
-        w.seite1 = 100.0 * l.Seite1;
-        w.seite2 = 100.0 * l.Seite2;
+        w.seite1 = 100.0 * seite1;
+        w.seite2 = 100.0 * seite2;
     }
     return w;
+}
+
+Weiten weiten(const Leitung &l)
+{
+    return weiten(l.Form, l.Seite1, l.Seite2);
+}
+
+// Die lichten Weiten, in denen das Abgas steigt: mit Einsatzrohr die des
+// Rohrs, sonst die des ersten Schornsteinabschnitts
+Weiten abgasWeiten(const Projekt &p)
+{
+    const Einsatzrohr e = einsatzrohr(p);
+    return e.rohr ? weiten(e.rohr->Form, e.rohr->Seite1, e.rohr->Seite2) : weiten(bezugsAbschnitt(p));
 }
 
 QString bauartBezeichnung(int index)
@@ -438,10 +473,134 @@ Wand wandAusSchichten(const QString &schichten)
 
 bool ersteBauartFehlt(const Projekt &p)
 {
-    if (bezugsAbschnitt(p).bauartFehlt())
+    return bezugsAbschnitt(p).bauartFehlt();
+}
+
+Einsatzrohr einsatzrohr(const Projekt &p, int abschnitt)
+{
+    Einsatzrohr e;
+    if (p.schornstein.Bauart != Schornstein::BauartEinsatzrohr || abschnitt < 0
+        || abschnitt >= p.schAbschnitte.size())
+        return e;
+    e.rohr = p.schEinsatzrohr.rohrIm(abschnitt);
+    if (!e.rohr)
+        return e;
+    e.schacht = &p.schAbschnitte.at(abschnitt);
+    e.spalt = e.rohr->spaltZumSchacht(*e.schacht);
+    e.hinterlueftet = p.schornstein.Hinterlueftung != 0;
+    return e;
+}
+
+Wand einsatzrohrWand(const Einsatzrohr &e)
+{
+    Wand w;
+    if (!e.rohr)
+        return w;
+    const SchERAbschnitt &r = *e.rohr;
+    if (r.istSystem)
+        w.innenschaleFabrikat = r.rohrName();
+    else
+        w.innenschale = r.rohrName();
+    w.innenschaleDicke = r.BauartDicke / 10.0;
+    const double spalt = std::max(e.spalt, 0.0) / 10.0;   // cm
+    const bool gestopft = r.Daemmung > 0 && r.DaemmungGestopft;
+    if (r.Daemmung > 0) {
+        w.daemmstoff = r.DaemmungBez;
+        w.daemmstoffDicke = gestopft ? spalt : r.DaemmungDicke / 10.0;
+    }
+    if (!gestopft)
+        w.ringspaltDicke = spalt;
+    if (e.schacht)
+        wandBaustoff(*e.schacht, &w.schacht, &w.schachtDicke);
+    return w;
+}
+
+QString einsatzrohrText(const Einsatzrohr &e)
+{
+    if (!e.rohr)
+        return QString();
+    const SchERAbschnitt &r = *e.rohr;
+    const bool gestopft = r.Daemmung > 0 && r.DaemmungGestopft;
+    const double spalt = std::max(e.spalt, 0.0);   // mm
+    const QString name = r.rohrName().trimmed();
+    QString text = QCoreApplication::translate("FormularWerte", "Einsatzrohr");
+    if (!name.isEmpty())
+        text += QLatin1Char(' ') + name;
+    text += QCoreApplication::translate("FormularWerte", ", Wanddicke %1 mm").arg(zahlTextKomma(r.BauartDicke, 1, 0));
+    const QString quer = querschnittText(r.Form, r.Seite1, r.Seite2);
+    if (!quer.isEmpty())
+        text += QStringLiteral(", ") + quer;
+    if (gestopft)
+        text += QCoreApplication::translate("FormularWerte", ", Dämmung %1 %2 mm im Spalt zum Schacht")
+                    .arg(r.DaemmungBez, zahlTextKomma(spalt, 1, 0));
+    else if (r.Daemmung > 0)
+        text += QCoreApplication::translate("FormularWerte", ", Dämmung %1 %2 mm")
+                    .arg(r.DaemmungBez, zahlTextKomma(r.DaemmungDicke, 1, 0));
+    if (e.spalt < 0)
+        text += QCoreApplication::translate("FormularWerte", "; passt nicht in den Schacht");
+    else if (!gestopft)
+        text += QCoreApplication::translate("FormularWerte", "; Luftspalt zum Schacht %1 mm")
+                    .arg(zahlTextKomma(spalt, 1, 0))
+                + (e.hinterlueftet ? QCoreApplication::translate("FormularWerte", ", hinterlüftet") : QString());
+    return text;
+}
+
+QString schachtText(const Leitung &schacht)
+{
+    const QString quer = querschnittText(schacht.Form, schacht.Seite1, schacht.Seite2);
+    return quer.isEmpty() ? schacht.wandText() : schacht.wandText() + QStringLiteral(", ") + quer;
+}
+
+namespace {
+
+// Kanalwerkstoffe (Zeilen der Rohrwerkstoff-Tabelle) aus Metall und aus
+// Kunststoff
+bool kanalAusMetall(int kanalwerkstoff)
+{
+    return kanalwerkstoff == 0 || kanalwerkstoff == 3 || kanalwerkstoff == 6 || kanalwerkstoff == 9;
+}
+constexpr int kanalKunststoff = 2;
+
+} // namespace
+
+bool abgasleitung(const Projekt &p)
+{
+    if (Schornstein::istLuftAbgasSystem(p.schornstein.Bauart))
+        return false;
+    if (p.ueberdruckGeraet())
         return true;
-    return p.schornstein.Bauart == Schornstein::BauartEinsatzrohr && !p.schAbschnitte.isEmpty()
-           && p.schAbschnitte.first().bauartFehlt();
+    // Das Rohr, in dem das Abgas steigt: ein System (Hersteller, Typ) oder
+    // sein Kanalwerkstoff (-1 unbekannt)
+    QString hersteller;
+    QString typ;
+    int werkstoff = -1;
+    const Einsatzrohr e = einsatzrohr(p);
+    if (e.rohr) {
+        if (e.rohr->istSystem) {
+            hersteller = e.rohr->Hersteller;
+            typ = e.rohr->Typ;
+        } else {
+            werkstoff = e.rohr->Rauhigkeit;
+        }
+    } else {
+        const Leitung &s = bezugsAbschnitt(p);
+        if (s.istSystem) {
+            hersteller = s.Hersteller;
+            typ = s.Typ;
+        } else if (s.istEinzelSchichten) {
+            // die innerste Schicht ist die Innenflaeche
+            const QStringList schichten = s.EinzelSchichten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            if (!schichten.isEmpty())
+                werkstoff = BaustoffKatalog::instanz()->baustoffAusSchicht(schichten.first()).Rauhigkeit;
+        } else if (!s.bauartFehlt() && !s.hatEigeneWand()) {
+            werkstoff = s.Rauhigkeit;
+        }
+    }
+    if (!hersteller.isEmpty())
+        return russbrandbestaendigkeitAus(systemKennzeichnung(hersteller, typ)) == 0;
+    if (werkstoff == kanalKunststoff)
+        return true;
+    return kanalAusMetall(werkstoff) && !Nachweise::festerBrennstoff(p);
 }
 
 Luftschacht luftschacht(const Projekt &p)
@@ -451,23 +610,23 @@ Luftschacht luftschacht(const Projekt &p)
     if (!Schornstein::istLuftAbgasSystem(bauart))
         return l;
     const Leitung &schacht = p.lasSenkrecht;
-    l.name = bauart == 4 || bauart == 5 ? QCoreApplication::translate("FormularWerte", "Luftschacht (nebenliegend)")
-                                        : QCoreApplication::translate("FormularWerte", "Luftschacht");
-    if (schacht.istEinzelSchichten) {
-        jedeSchicht(schacht.EinzelSchichten, [&l](const NormBaustoff &b, double mm) {
-            anhaengen(l.baustoff, b.Bezeichnung);
-            l.dicke += mm / 10.0;
-        });
-    } else if (schacht.istSystem) {
-        l.baustoff = schacht.Hersteller + QStringLiteral(", ") + schacht.Typ;
-        l.dicke = schacht.MantelDicke * 100.0;
-    } else {
-        l.baustoff = schacht.bauartName();
-        if (!schacht.bauartFehlt())
-            l.dicke = schacht.MantelDicke * 100.0;
-    }
+    const bool nebenliegend = bauart == 4 || bauart == 5;
+    l.name = nebenliegend ? QCoreApplication::translate("FormularWerte", "Luftschacht (nebenliegend)")
+                          : QCoreApplication::translate("FormularWerte", "Luftschacht");
+    wandBaustoff(schacht, &l.baustoff, &l.dicke);
     l.wand = schacht.wandText();
     l.querschnitt = querschnittText(schacht.Form, schacht.Seite1, schacht.Seite2);
+    // Konzentrisch: der Spalt um das Abgasrohr, dessen Aussenkontur der
+    // Schacht vom ersten Schornsteinabschnitt nimmt, wo der Anwender sie
+    // nicht selbst angegeben hat (wie die Rechnung)
+    if (!nebenliegend && !p.schAbschnitte.isEmpty()) {
+        Leitung ring = schacht;
+        ring.innenrohrUebernehmen(p.schAbschnitte.first());
+        const double spalt = spaltweite(ring.FormInnenA, ring.Seite1InnenA, ring.Seite2InnenA, ring.Form,
+                                        ring.Seite1, ring.Seite2);
+        if (std::isfinite(spalt) && spalt > 0)
+            l.ringspalt = spalt * 100.0;
+    }
     return l;
 }
 
@@ -482,6 +641,8 @@ void luftschachtEintragen(const Projekt &p, Wand &wand)
     if (l.name.isEmpty())
         return;
     const QString text = l.name + QStringLiteral(": ") + l.baustoff;
+    if (wand.ringspaltDicke <= 0)
+        wand.ringspaltDicke = l.ringspalt;
     if (wand.schacht.isEmpty()) {
         wand.schacht = text;
         wand.schachtDicke = l.dicke;
@@ -494,14 +655,15 @@ void luftschachtEintragen(const Projekt &p, Wand &wand)
 
 // Abschnitt ohne Bauart oder mit eigener Wand (aeltere Datei): weder System
 // noch Montageanlage, die Innenschale nennt die Wand, wie die Ausdrucke es
-// tun ("Bauart fehlt", "eigene Wand, Wärmedurchlasswiderstand …")
+// tun ("Bauart fehlt", "eigene Wand, Wärmedurchlasswiderstand …"). Die
+// eigene Wand eines Schachts mit Einsatzrohr ist seine Aussenschale.
 bool ohneKatalogwand(const Projekt &p, const Leitung &s, QString *name)
 {
     if (ersteBauartFehlt(p)) {
-        *name = s.bauartFehlt() ? s.bauartName() : p.schAbschnitte.first().bauartName();
+        *name = s.bauartName();
         return true;
     }
-    if (s.hatEigeneWand()) {
+    if (s.hatEigeneWand() && !einsatzrohr(p).rohr) {
         *name = s.bauartName();
         return true;
     }
@@ -517,8 +679,10 @@ QMap<QString, QVariant> anlage7(Projekt &p)
     const Leitung &s = bezugsAbschnitt(p);
     const bool mitEinsatzrohr = p.schornstein.Bauart == 1;
     const int bauart = p.schornstein.Bauart;
+    const Einsatzrohr rohr = einsatzrohr(p);
 
-    // Fall der Abgasanlage: Montageanlage aus Schichten, System, Bauart
+    // Fall der Abgasanlage: Montageanlage aus Schichten oder Einsatzrohr im
+    // Schacht (die Tabelle nennt Rohr, Spalt und Schacht), System, Bauart
     bool system = true;
     bool montage = mitEinsatzrohr;
     QString nachweis;
@@ -528,6 +692,10 @@ QMap<QString, QVariant> anlage7(Projekt &p)
         system = false;
         montage = false;
         wand.innenschale = ohneBauart;
+    } else if (rohr.rohr) {
+        system = false;
+        montage = true;
+        wand = einsatzrohrWand(rohr);
     } else if (s.istEinzelSchichten) {
         system = false;
         montage = true;
@@ -564,9 +732,10 @@ QMap<QString, QVariant> anlage7(Projekt &p)
 
     luftschachtEintragen(p, wand);
 
-    const Weiten lw = weiten(s);
+    const Weiten lw = abgasWeiten(p);
     const bool ueberdruck = p.ueberdruckGeraet();
     const bool las = Schornstein::istLuftAbgasSystem(bauart);
+    const bool leitung = abgasleitung(p);
     const bool feuerstaette = mitFeuerstaette(p);
     QString beschreibung = p.Bemerkungen;
     beschreibung.replace(QLatin1Char('\n'), QLatin1String("<br>"));
@@ -574,7 +743,8 @@ QMap<QString, QVariant> anlage7(Projekt &p)
     w.insert(QStringLiteral("Strasse"), p.Strasse);
     w.insert(QStringLiteral("Gemeinde"), p.PLZOrt);
     w.insert(QStringLiteral("Beschreibung"), beschreibung);
-    w.insert(QStringLiteral("CheckSchornstein"), !las);
+    w.insert(QStringLiteral("CheckSchornstein"), !las && !leitung);
+    w.insert(QStringLiteral("CheckAbgasleitung"), leitung);
     w.insert(QStringLiteral("CheckLAS"), las);
     w.insert(QStringLiteral("CheckEinfachbelegung"), true);
     w.insert(QStringLiteral("CheckUnterdruck"), !ueberdruck);
@@ -587,6 +757,8 @@ QMap<QString, QVariant> anlage7(Projekt &p)
     w.insert(QStringLiteral("Verwendbarkeitsnachweis"), nachweis);
     w.insert(QStringLiteral("InnenschaleBaustoff"), wand.innenschale);
     w.insert(QStringLiteral("InnenschaleDicke"), wand.innenschaleDicke);
+    if (!wand.innenschaleFabrikat.isEmpty())
+        w.insert(QStringLiteral("InnenschaleFabrikat"), wand.innenschaleFabrikat);
     w.insert(QStringLiteral("DaemmstoffBaustoff"), wand.daemmstoff);
     w.insert(QStringLiteral("DaemmstoffDicke"), wand.daemmstoffDicke);
     w.insert(QStringLiteral("RingspaltDicke"), wand.ringspaltDicke);
@@ -646,8 +818,7 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     };
     // Lichte Weiten in cm unter "LichteWeite", "LichteWeite1" und
     // "LichteWeite2" mit dem Zusatz des Abschnitts ("VS" Verbindungsstueck)
-    auto setzeWeiten = [&w](const Leitung &l, const QString &zusatz) {
-        const Weiten lw = weiten(l);
+    auto setzeWeiten = [&w](const Weiten &lw, const QString &zusatz) {
         w.insert(QStringLiteral("LichteWeite") + zusatz, lw.weite);
         w.insert(QStringLiteral("LichteWeite1") + zusatz, lw.seite1);
         w.insert(QStringLiteral("LichteWeite2") + zusatz, lw.seite2);
@@ -717,14 +888,16 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     // Abschnitt 4 (Anschluss) und 6 (Abgasanlage) sagen dasselbe
     const int bauart = p.schornstein.Bauart;
     const bool las = Schornstein::istLuftAbgasSystem(bauart);
-    setze("CheckAnschlussSchornstein", !las);
+    const bool leitung = abgasleitung(p);
+    setze("CheckAnschlussSchornstein", !las && !leitung);
+    setze("CheckAnschlussAbgasleitung", leitung);
     setze("CheckAnschlussLAS", las);
     setze("CheckUmspylteAbgasleitung", bauart == 3);
 
     // 5. Verbindungsstueck (nur mit einem Abschnitt)
     if (p.anzVSAbsch > 0 && !p.vsAbschnitte.isEmpty()) {
         const VSAbschnitt &v = p.vsAbschnitte.first();
-        setzeWeiten(v, QStringLiteral("VS"));
+        setzeWeiten(weiten(v), QStringLiteral("VS"));
         // Angekreuzt nur, wo Stutzen und Verbindungsstueck, wie sie hier
         // stehen, denselben Querschnitt haben
         setze("CheckVSGleichStutzen", p.VSGleichStutzen && gleicherQuerschnitt(stutzen, v));
@@ -753,7 +926,9 @@ QMap<QString, QVariant> anlage5(Projekt &p)
 
     // 6. Abgasanlage
     const Leitung &s = bezugsAbschnitt(p);
-    setze("CheckSchornstein", !las);
+    const Einsatzrohr rohr = einsatzrohr(p);
+    setze("CheckSchornstein", !las && !leitung);
+    setze("CheckAbgasleitung", leitung);
     setze("CheckLAS", las);
     setze("CheckEinfachbelegung", true);
     setze("CheckUnterdruck", !p.ueberdruckGeraet());
@@ -761,12 +936,16 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("CheckTrocken", !p.schornstein.FUWahl);
     setze("CheckFeucht", p.schornstein.FUWahl);
     setze("WirksameHoehe", hoehe(p));
-    setzeWeiten(s, QString());
+    setzeWeiten(abgasWeiten(p), QString());
     Wand wand;
     QString ohneBauart;
     const bool bauartFehlt = ersteBauartFehlt(p);
     if (ohneKatalogwand(p, s, &ohneBauart)) {
         wand.innenschale = ohneBauart;
+    } else if (rohr.rohr) {
+        wand = einsatzrohrWand(rohr);
+        if (!wand.innenschaleFabrikat.isEmpty())
+            setze("InnenschaleFabrikat", wand.innenschaleFabrikat);
     } else if (s.istEinzelSchichten) {
         wand = wandAusSchichten(s.EinzelSchichten);
     } else if (s.istSystem) {
@@ -785,8 +964,19 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("SchachtBaustoff", wand.schacht);
     setze("SchachtDicke", wand.schachtDicke);
     // Ohne Bauart hat der Abschnitt keinen Widerstand, den jemand gewaehlt
-    // hat (nur den seines Konstruktors)
-    setze("WDWGruppe", bauartFehlt ? QString() : QStringLiteral("TR") + zahlTextKomma(s.WdW * 100.0, 0, 0));
+    // hat (nur den seines Konstruktors). Mit Einsatzrohr ist es der der
+    // Wand, mit der die Rechnung das Rohr im Schacht rechnet (Rohr, Spalt,
+    // Schacht; hinterlueftet das Rohr allein), an den Angaben, wie sie
+    // jetzt sind: ohne Ergebnis keiner.
+    double wdw = s.WdW;
+    bool mitGruppe = !bauartFehlt;
+    if (mitGruppe && rohr.rohr) {
+        const std::shared_ptr<const Projekt> kopie = Nachweise::gerechneteKopie(p);
+        mitGruppe = kopie && !kopie->erAbschnitteRechnung.isEmpty();
+        if (mitGruppe)
+            wdw = kopie->erAbschnitteRechnung.first().WdW;
+    }
+    setze("WDWGruppe", mitGruppe ? QStringLiteral("TR") + zahlTextKomma(wdw * 100.0, 0, 0) : QString());
     // "nach DIN EN 13384-1, Berechnung siehe Anlage" nur, wenn es eine gibt
     setze("CheckBemessungDIN", gerechnet);
 

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+class Leitung;
 class Projekt;
+class SchAbschnitt;
+class SchERAbschnitt;
 
 // Die Formulare der Bauaufsicht (Anlage 7 "Technische Angaben ueber
 // Feuerungsanlagen" und Anlage 5 "Vordruck fuer Feuerungsanlagen"): ihre
@@ -124,6 +127,7 @@ struct Wand
 {
     QString innenschale;
     double innenschaleDicke = 0;
+    QString innenschaleFabrikat;   // ein System als Innenschale: "Hersteller, Typ"
     QString daemmstoff;
     double daemmstoffDicke = 0;
     QString ringspalt;
@@ -137,10 +141,45 @@ struct Wand
 Wand wandAusSchichten(const QString &schichten);
 
 // Hat der erste Schornsteinabschnitt, den Formulare und Protokolle
-// beschreiben, keine Bauart (Leitung::bauartFehlt; mit Einsatzrohr auch der
+// beschreiben, keine Bauart (Leitung::bauartFehlt; mit Einsatzrohr der
 // Schacht, in dem es liegt)? Dann nennen sie "Bauart fehlt" und kreuzen
 // weder System noch Montageanlage an.
 bool ersteBauartFehlt(const Projekt &projekt);
+
+// Das Einsatzrohr in einem Schornsteinabschnitt (ab 0; Formulare und
+// Protokolle beschreiben den ersten), wie die Dokumente es nennen, aus dem
+// Projekt, wie es jetzt ist (nie aus einer frueheren Rechnung): das Rohr,
+// der Spalt zum Schacht und der Schacht. Ohne Einsatzrohr dort (kein
+// Schornstein mit Einsatzrohr, der Abschnitt bekommt keines) ist rohr
+// nullptr.
+struct Einsatzrohr
+{
+    const SchERAbschnitt *rohr = nullptr;
+    const SchAbschnitt *schacht = nullptr;   // der Schornsteinabschnitt
+    double spalt = 0;                        // mm, SchERAbschnitt::spaltZumSchacht
+    bool hinterlueftet = false;              // der Spalt fuehrt Luft
+};
+Einsatzrohr einsatzrohr(const Projekt &projekt, int abschnitt = 0);
+// Die Wand mit Einsatzrohr in ihren Klassen: das Rohr als Innenschale (ein
+// System unter Fabrikat), seine Daemmung (in den Spalt gestopft so dick wie
+// er), der Spalt als Ringspalt, der Schacht als Aussenschale.
+Wand einsatzrohrWand(const Einsatzrohr &einsatzrohr);
+// Das Rohr und sein Spalt in Worten ("Einsatzrohr Edelstahl, Wanddicke
+// 0,6 mm, rund 0,13 m; Luftspalt zum Schacht 34,4 mm"; hinterlueftet mit
+// ", hinterlüftet")
+QString einsatzrohrText(const Einsatzrohr &einsatzrohr);
+// Ein Schacht (Schornsteinabschnitt) in Worten: seine Wand
+// (Leitung::wandText) und sein Querschnitt
+QString schachtText(const Leitung &schacht);
+
+// Kreuzen Anlage 7 und 5 "Abgasleitung" an statt "Schornstein"? Es zaehlt
+// das Rohr, in dem das Abgas steigt (das Einsatzrohr des ersten Abschnitts,
+// sonst der erste Schornsteinabschnitt): eine Abgasleitung ist es im
+// Ueberdruck, aus Kunststoff, als System, dessen Kennzeichnung es nicht
+// russbrandbestaendig nennt ("O"), und aus Metall ohne Kennzeichnung, wenn
+// die Feuerstaette keine festen Brennstoffe verbrennt (die verlangen einen
+// Schornstein). Ein Luft-Abgas-System ist keines von beiden.
+bool abgasleitung(const Projekt &projekt);
 
 // Der Luftschacht eines Luft-Abgas-Systems (Schornsteinbauart 2 bis 5), wie
 // die Ausdrucke ihn nennen: der senkrechte Schacht um das Abgasrohr
@@ -153,6 +192,7 @@ struct Luftschacht
     double dicke = 0;      // Wanddicke in cm
     QString wand;          // die Wand wie im Ausdruck (Leitung::wandText)
     QString querschnitt;   // "quadratisch 0,2 m"
+    double ringspalt = 0;  // cm, konzentrisch: Spalt zwischen Abgasrohr und Schacht
 };
 Luftschacht luftschacht(const Projekt &projekt);
 

@@ -370,6 +370,12 @@ bool abgasGerechnet(const Projekt &p)
     return rechnen(p).gerechnet;
 }
 
+std::shared_ptr<const Projekt> gerechneteKopie(const Projekt &p)
+{
+    const Rechnung r = rechnen(p);
+    return r.gerechnet ? r.kopie : nullptr;
+}
+
 bool feuerstaetteGerechnet(const Projekt &p)
 {
     return !eigeneRechnung(p) || feuerstaette(p, rechnen(p)).isEmpty();

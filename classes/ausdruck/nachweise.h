@@ -52,6 +52,9 @@ QString rauchsauger(const Projekt &projekt);
 // Ob die Abgasanlage mit den Angaben des Projekts ein Ergebnis hat (an
 // einer Kopie gerechnet): nur dann liegt eine Berechnung bei.
 bool abgasGerechnet(const Projekt &projekt);
+// Die Kopie, an der die Abgasanlage ein Ergebnis hat (ihre Abschnitte,
+// wie die Rechnung sie gebildet hat); nullptr, wo sie stehen bleibt.
+std::shared_ptr<const Projekt> gerechneteKopie(const Projekt &projekt);
 
 // Ob die eigene Rechnung der Feuerstaette (DIN EN 15544, TR OL) gelaufen
 // ist (an derselben Kopie gerechnet): nur dann nennt ein Dokument, was sie

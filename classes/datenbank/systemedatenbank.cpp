@@ -250,3 +250,14 @@ int temperaturklasseAus(const QString &kennzeichnung)
 {
     return Kennzeichnung::lesen(kennzeichnung).temperaturklasse;
 }
+
+int russbrandbestaendigkeitAus(const QString &kennzeichnung)
+{
+    // Die Russbrandklasse ist das Glied aus G oder O mit dem Abstand zu
+    // brennbaren Baustoffen in mm dahinter ("T400 N1 D 3 G50")
+    static const QRegularExpression muster(QStringLiteral("(?:^|\\s)([GO])\\d*(?=\\s|$)"));
+    const QRegularExpressionMatch m = muster.match(kennzeichnung);
+    if (!m.hasMatch())
+        return -1;
+    return m.captured(1) == QLatin1String("G") ? 1 : 0;
+}

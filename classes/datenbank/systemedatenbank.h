@@ -55,4 +55,8 @@ struct Kennzeichnung
 // Temperaturklasse aus einer Kennzeichnung ("T120 ..." -> 120), 0 ohne.
 int temperaturklasseAus(const QString &kennzeichnung);
 
+// Russbrandbestaendigkeit aus einer Kennzeichnung: 1 "G" (russbrandbestaendig,
+// etwa "G50"), 0 "O" (nicht, etwa "O00"), -1 ohne Angabe.
+int russbrandbestaendigkeitAus(const QString &kennzeichnung);
+
 #endif // SYSTEMEDATENBANK_H

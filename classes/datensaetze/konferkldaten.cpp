@@ -446,17 +446,20 @@ QString KonfErklDaten::abgasanlageBauart(const Projekt *projekt) const
     if (AABauartEingabe)
         return AABauart;
     const Projekt &p = Projekt::oder(projekt);
-    // Beschrieben wird nur der erste Abschnitt; mit Einsatzrohr der erste
-    // Rechenabschnitt (Rohr, Luftschicht, Schachtwand), den die Rechnung fuellt.
-    const bool einsatzrohr = p.schornstein.Bauart == Schornstein::BauartEinsatzrohr;
-    const QVector<SchAbschnitt> &liste = einsatzrohr ? p.erAbschnitteRechnung : p.schAbschnitte;
-    if (liste.isEmpty())
+    // Beschrieben wird nur der erste Abschnitt; mit Einsatzrohr das Rohr,
+    // sein Spalt und der Schacht, wie das Projekt sie jetzt hat
+    if (p.schAbschnitte.isEmpty())
         return AABauart;
-    const SchAbschnitt &erster = liste.first();
+    const SchAbschnitt &erster = p.schAbschnitte.first();
+    const FormularWerte::Einsatzrohr einsatzrohr = FormularWerte::einsatzrohr(p);
     QString bauart;
     if (FormularWerte::ersteBauartFehlt(p)) {
         // wie die Ausdrucke: "Bauart fehlt"
-        bauart = erster.bauartFehlt() ? erster.bauartName() : p.schAbschnitte.first().bauartName();
+        bauart = erster.bauartName();
+    } else if (einsatzrohr.rohr) {
+        bauart = FormularWerte::einsatzrohrText(einsatzrohr)
+                 + QCoreApplication::translate("KonfErklDaten", "; Schacht: ")
+                 + FormularWerte::schachtText(erster);
     } else if (erster.istEinzelSchichten) {
         bauart = aufbauText(erster.EinzelSchichten, QStringLiteral(" + "));
     } else if (erster.istSystem) {
@@ -509,12 +512,16 @@ int KonfErklDaten::temperaturklasse(const Projekt *projekt) const
     if (AATemperaturklasseEingabe)
         return AATemperaturklasse > 0 ? AATemperaturklasse : 0;
     const Projekt &p = Projekt::oder(projekt);
-    // Der Abschnitt, den auch die Bauart beschreibt
-    const bool einsatzrohr = p.schornstein.Bauart == Schornstein::BauartEinsatzrohr;
-    const QVector<SchAbschnitt> &liste = einsatzrohr ? p.erAbschnitteRechnung : p.schAbschnitte;
-    if (liste.isEmpty() || !liste.first().istSystem || liste.first().istEinzelSchichten)
+    // Das Rohr, das auch die Bauart beschreibt: das Einsatzrohr des ersten
+    // Abschnitts, sonst der erste Abschnitt
+    const FormularWerte::Einsatzrohr einsatzrohr = FormularWerte::einsatzrohr(p);
+    if (einsatzrohr.rohr)
+        return einsatzrohr.rohr->istSystem
+                   ? temperaturklasseAus(systemKennzeichnung(einsatzrohr.rohr->Hersteller, einsatzrohr.rohr->Typ))
+                   : 0;
+    if (p.schAbschnitte.isEmpty() || !p.schAbschnitte.first().istSystem || p.schAbschnitte.first().istEinzelSchichten)
         return 0;
-    return temperaturklasseAus(systemKennzeichnung(liste.first().Hersteller, liste.first().Typ));
+    return temperaturklasseAus(systemKennzeichnung(p.schAbschnitte.first().Hersteller, p.schAbschnitte.first().Typ));
 }
 
 void KonfErklDaten::temperaturklasseSetzen(int wert, const Projekt *projekt)

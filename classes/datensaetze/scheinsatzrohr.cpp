@@ -1,6 +1,7 @@
 #include "datensaetze/scheinsatzrohr.h"
 
 #include "aufbau/normbaustoff.h"
+#include "datensaetze/leitung.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
@@ -13,6 +14,9 @@
 #include <cmath>
 
 namespace {
+
+// Spalt zwischen -0,1 mm (ausschliesslich) und 0 zaehlt als 0.
+constexpr double spaltToleranzMm = 0.1;
 
 // Laenge ueber/unter dem Schacht in den Ausdruck: Block behalten und fuellen
 // oder (paarweise, kuerzester Treffer) herausnehmen.
@@ -138,6 +142,24 @@ void SchERAbschnitt::ersetzePlatzhalter(QString &text) const
     wertSetzen(text, QStringLiteral("%schERLuft%"), QStringLiteral("%1 </b>mm").arg(zahlTextKomma(LuftDicke, 1, 0)));
 }
 
+double SchERAbschnitt::spaltZumSchacht(const Leitung &schacht) const
+{
+    double c = spaltweite(Form, Seite1, Seite2, schacht.Form, schacht.Seite1, schacht.Seite2) * 1000.0 - BauartDicke;
+    if (Daemmung > 0 && !DaemmungGestopft)
+        c -= DaemmungDicke;
+    // auf 1e-6 mm gerundet, damit Binaerreste (0,2 - 0,15 ergibt
+    // 0,050000000000000003) nicht ueber die Toleranzgrenze entscheiden
+    c = std::round(c * 1e6) / 1e6;
+    if (c > -spaltToleranzMm && c < 0.0)
+        c = 0.0;
+    return c;
+}
+
+QString SchERAbschnitt::rohrName() const
+{
+    return istSystem ? Hersteller + QStringLiteral(", ") + Typ : BauartBez;
+}
+
 void SchERAbschnitt::baustoffVorgeben()
 {
     if (Bauart >= 0 || istSystem)
@@ -169,6 +191,15 @@ void SchEinsatzrohr::abschnitteVorgeben(int von, int anzahl)
         }
         a.baustoffVorgeben();
     }
+}
+
+const SchERAbschnitt *SchEinsatzrohr::rohrIm(int i) const
+{
+    const int k = alleGleich ? 0 : i;
+    if (i < 0 || k >= abschnitte.size())
+        return nullptr;
+    // Ein Rohr fuer alle kleidet jeden Abschnitt aus (so rechnet die Abgasrechnung)
+    return alleGleich || !abschnitte[k].nichtSanieren ? &abschnitte[k] : nullptr;
 }
 
 SchEinsatzrohr::SchEinsatzrohr()

@@ -9,6 +9,7 @@
 // Das Einsatzrohr in einem Schornsteinabschnitt: Querschnitt, Mantel,
 // Daemmung, Luftspalt, ein Rohr aus der Herstellerdatenbank oder ein eigener
 // Aufbau. Abschnitt "<SCHER%1>" der Projektdatei.
+class Leitung;
 class Projekt;
 
 class SchERAbschnitt
@@ -28,6 +29,14 @@ public:
     // Bezeichnung, Dicke und Rauigkeit aus dem Katalog (ohne ihn im Katalog
     // bleibt der Abschnitt, wie er ist)
     void baustoffVorgeben();
+    // Spalt zwischen dem Rohr (Mantel und, wo sie nicht in den Spalt
+    // gestopft ist, Daemmung) und dem Schacht in mm, auf 1e-6 mm gerundet
+    // (Binaerreste entscheiden nicht); bis 0,1 mm darunter gilt 0, negativ
+    // passt das Rohr nicht in den Schacht.
+    double spaltZumSchacht(const Leitung &schacht) const;
+    // Das Rohr, wie die Dokumente es nennen: System "Hersteller, Typ", sonst
+    // sein Baustoff
+    QString rohrName() const;
 
     QString fehlerText;
     int Form;                // 0 rund, 1 quadratisch, 2 rechteckig, 3 oval
@@ -77,6 +86,9 @@ public:
     // (Baustoff mit Rauigkeit oder System, Form, Weiten, Daemmung), mit
     // seinem eigenen nichtSanieren.
     void abschnitteVorgeben(int von, int anzahl);
+    // Das Rohr im Schornsteinabschnitt i (ab 0; mit alleGleich der erste
+    // Rohrabschnitt); nullptr, wo der Abschnitt kein Rohr bekommt
+    const SchERAbschnitt *rohrIm(int i) const;
 
     QString fehlerText;
     double LaengeUnter;      // m, unter dem Schacht

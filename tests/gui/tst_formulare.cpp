@@ -149,6 +149,7 @@ private slots:
     void eineRechnungJeDokument();
     void zeilenWieDasProjekt_data();
     void zeilenWieDasProjekt();
+    void wandOhneNeueRechnung();
 
 private:
     // Ein Beispiel mit ersetzten Zeilen ("alt|neu", je eine ganze Zeile
@@ -322,9 +323,9 @@ void TstFormulare::speicherregelAnlage7()
         f.ladeWerte();
         f.speichereWerte();
     }
-    // 32 Schluessel ohne Projektwert, je eine Zeile (ohne Feuerstaette auch
+    // 31 Schluessel ohne Projektwert, je eine Zeile (ohne Feuerstaette auch
     // Brennstoff und Geblaese)
-    QCOMPARE(p->tafDaten.count(QLatin1Char('\n')), 32);
+    QCOMPARE(p->tafDaten.count(QLatin1Char('\n')), 31);
     for (const char *z : {"CheckAls1=false\n", "Flur=\n", "Fst2QN=0\n", "SonstigeAngaben=\n"})
         QVERIFY2(p->tafDaten.contains(QLatin1String(z)), z);
     QVERIFY(!p->tafDaten.contains(QStringLiteral("Strasse=")));
@@ -1987,6 +1988,47 @@ void TstFormulare::zeilenWieDasProjekt_data()
                        "erklaerung|^Bauart Musterkamin, LAS 80/200; Luftschacht \\(nebenliegend\\): " + betonkanal
                            + ", Manteldicke 50 mm, quadratisch 0,2 m$"}
         << QStringList();
+    // Das PP-System der Datei (80 mm, Wand 2 mm) im gemauerten Schacht 200 mm
+    // (Bauart 13, 0,115 m), hinterlueftet, im Ueberdruck, in beiden
+    // Betriebsfaellen: (200 − 80) / 2 − 2 = 58 mm Spalt; eine Abgasleitung
+    for (const QString &datei : {beispiel("brennwertkessel.zef"), testdaten + "ref_brennwertkessel_teillast.zef"})
+        QTest::addRow("Einsatzrohr im Schacht, %s", qPrintable(QFileInfo(datei).fileName()))
+            << datei
+            << QStringList{"anlage7|^☐ Schornstein ☒ Abgasleitung ☐ Luft-Abgas-System",
+                           "anlage7|^☒ Montageanlage",
+                           "anlage7|^Innenschale 0,2 Kunststoff-Abgas Hanse, PP Abgasleitung, starr$",
+                           "anlage7|^Ringspalt 5,8$",
+                           "anlage7|^Außenschale oder Schacht Mauerwerk ab 11,5 cm Dicke ☐ F30 ☐ F90 11,5$",
+                           "anlage7|Ø 8 cm",
+                           "anlage5|^Anschluss an Abgasanlage: ☐ Schornstein ☒ Abgasleitung ☐ Luft-Abgas-System",
+                           "anlage5|^☐ Schornstein ☒ Abgasleitung ☐ Querschnittsänderung ☐ Luft-Abgas-System$",
+                           "anlage5|^Innenschale 0,2 Kunststoff-Abgas Hanse, PP Abgasleitung, starr TR\\d+$",
+                           "anlage5|^Ringspalt 5,8$",
+                           "anlage5|^Außenschale/Schacht Mauerwerk ab 11,5 cm Dicke 11,5$",
+                           "erklaerung|^Bauart Einsatzrohr Kunststoff-Abgas Hanse, PP Abgasleitung, starr, Wanddicke 2 mm, "
+                           "rund 0,08 m; Luftspalt zum Schacht 58 mm, hinterlüftet; Schacht: Mauerwerk ab 11,5 cm Dicke, "
+                           "Wangendicke 0,115 m, quadratisch 0,2 m$",
+                           "auftrag|^Bauart Einsatzrohr Kunststoff-Abgas Hanse, PP Abgasleitung, starr, Wanddicke 2 mm, "
+                           "rund 0,08 m; Luftspalt zum Schacht 58 mm, hinterlüftet; Schacht: Mauerwerk ab 11,5 cm Dicke, "
+                           "Wangendicke 0,115 m, quadratisch 0,2 m$"}
+            << QStringList{"anlage7|☒ Schornstein", "anlage5|☒ Schornstein"};
+    // Edelstahl 130 mm, Wand 0,6 mm, im Schacht 200 mm aus Mauerwerk ab
+    // 24 cm, nicht hinterlueftet, Heizoel: (200 − 130) / 2 − 0,6 = 34,4 mm;
+    // ein Metallrohr ohne feste Brennstoffe ist eine Abgasleitung
+    QTest::newRow("Einsatzrohr aus Edelstahl im Schacht")
+        << beispiel("einsatzrohr_nlv.zef")
+        << QStringList{"anlage7|^☐ Schornstein ☒ Abgasleitung ☐ Luft-Abgas-System", "anlage7|^Innenschale Edelstahl 0,06$",
+                       "anlage7|^Ringspalt 3,44$", "anlage7|^Außenschale oder Schacht Mauerwerk ab 24 cm Dicke ☐ F30 ☐ F90 24$",
+                       "anlage5|^Innenschale Edelstahl 0,06 TR\\d+$", "anlage5|^Ringspalt 3,44$",
+                       "anlage5|^Außenschale/Schacht Mauerwerk ab 24 cm Dicke 24$",
+                       "erklaerung|^Bauart Einsatzrohr Edelstahl, Wanddicke 0,6 mm, rund 0,13 m; Luftspalt zum Schacht "
+                       "34,4 mm; Schacht: Mauerwerk ab 24 cm Dicke, Wangendicke 0,24 m, quadratisch 0,2 m$"}
+        << QStringList{"anlage7|☒ Schornstein", "anlage5|☒ Schornstein"};
+    // Das Kunststoffrohr 80 mm (Wand 2 mm) im Luftschacht 200 mm:
+    // (200 − 84) / 2 = 58 mm Ringspalt
+    QTest::newRow("Ringspalt des konzentrischen Luft-Abgas-Systems")
+        << beispiel("gasgeraet_las.zef") << QStringList{"anlage7|^Ringspalt 5,8$", "anlage5|^Ringspalt 5,8$"}
+        << QStringList{"anlage7|☒ Schornstein", "anlage7|☒ Abgasleitung"};
     // Ohne Bauart kein Kreuz und keine Gruppe (die Datei fuehrt WdW 0,5, "TR50")
     QTest::newRow("Abschnitt ohne Bauart")
         << "kaminofen_ohne_bauart.zef"
@@ -2114,6 +2156,60 @@ void TstFormulare::zeilenWieDasProjekt()
                                         + texte.value(m.section(QLatin1Char('|'), 0, 0)).join(QLatin1Char('\n'))));
     for (const QString &n : nie)
         QVERIFY2(!treffer(n), qPrintable(n));
+}
+
+// Anlage 7, Anlage 5 und die Erklaerung beschreiben Rohr, Spalt und Schacht,
+// wie das Projekt sie jetzt hat, nicht die Wand der letzten Rechnung: der
+// Schacht der Brennwerttherme wird nach der Rechnung Mauerwerk ab 24 cm
+// (Bauart 14, 0,24 m), das Rohr 100 mm statt 80 mm; Spalt (200 − 100) / 2
+// − 2 = 48 mm.
+void TstFormulare::wandOhneNeueRechnung()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispiel("brennwertkessel.zef")));
+    berechnung13384.berechnen(0);
+    SchAbschnitt &schacht = p->schAbschnitte[0];
+    schacht.Bauart = 14;
+    schacht.MantelDicke = 0.24;
+    schacht.WdW = 0.22;
+    p->schEinsatzrohr.abschnitte[0].Seite1 = 0.1;
+    QMap<QString, QStringList> texte;
+    QStringList fehler;
+    auto lesen = [&](const QString &art, const QString &html, AusdruckRegeln::Satz satz) {
+        QStringList zeilen;
+        fehler += AusdruckRegeln::verstoesse(html, satz, {}, &zeilen);
+        texte.insert(art, zeilen);
+    };
+    {
+        wgtTAF f;
+        f.ladeWerte();
+        f.speichereWerte();
+        lesen(QStringLiteral("anlage7"), f.ersetzePlatzhalter(), AusdruckRegeln::Formular);
+    }
+    {
+        wgtAnlage5 f;
+        f.uebernehmeProjektdaten();
+        f.speichereWerte();
+        lesen(QStringLiteral("anlage5"), f.erzeugeHtml(), AusdruckRegeln::Formular);
+    }
+    {
+        wgtKonfErkl s;
+        s.zeigeEingaben();
+        s.speichereEingaben();
+        lesen(QStringLiteral("erklaerung"), s.erzeugeHtml(), AusdruckRegeln::Protokoll);
+    }
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    const QStringList muss = {
+        "anlage7|Ringspalt 4,8", "anlage7|Außenschale oder Schacht Mauerwerk ab 24 cm Dicke ☐ F30 ☐ F90 24",
+        "anlage7|Lichte Weite -- x -- cm oder Ø 10 cm", "anlage5|Ringspalt 4,8",
+        "anlage5|Außenschale/Schacht Mauerwerk ab 24 cm Dicke 24",
+        "erklaerung|Bauart Einsatzrohr Kunststoff-Abgas Hanse, PP Abgasleitung, starr, Wanddicke 2 mm, rund 0,1 m; "
+        "Luftspalt zum Schacht 48 mm, hinterlüftet; Schacht: Mauerwerk ab 24 cm Dicke, Wangendicke 0,24 m, "
+        "quadratisch 0,2 m"};
+    for (const QString &m : muss) {
+        const QStringList zeilen = texte.value(m.section(QLatin1Char('|'), 0, 0));
+        QVERIFY2(zeilen.contains(m.section(QLatin1Char('|'), 1)), qPrintable(m + QStringLiteral("\n") + zeilen.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_MAIN(TstFormulare)

@@ -340,12 +340,17 @@ void TstProtokolle::beispiele_data()
     };
     const Beispiel beispiele[] = {
         {"backofen.zef", "Bäckerei Lechner", "Handwerklich erstellt", "Keramik-Dreischalenschornstein, 30 mm Dämmung, Wangendicke 0,09 m", "Holz"},
-        // PP-System der Herstellerdatenbank im hinterluefteten Schacht: nur das Rohr
-        {"brennwertkessel.zef", "Familie Yilmaz", "Donautherm", "2 mm Kunststoff-Abgas Hanse, PP Abgasleitung, starr",
+        // PP-System der Herstellerdatenbank (80 mm, Wand 2 mm) im
+        // hinterlueftet gemauerten Schacht 200 mm: (200 - 80) / 2 - 2 = 58 mm
+        {"brennwertkessel.zef", "Familie Yilmaz", "Donautherm",
+         "Einsatzrohr Kunststoff-Abgas Hanse, PP Abgasleitung, starr, Wanddicke 2 mm, rund 0,08 m; Luftspalt zum "
+         "Schacht 58 mm, hinterlüftet; Schacht: Mauerwerk ab 11,5 cm Dicke, Wangendicke 0,115 m, quadratisch 0,2 m",
          "Erdgas H mit Gebläse"},
         {"einsatzrohr_nlv.zef", "Herr Özdemir", "Kesselbau KG",
-         // Rohr 130 mm im Schacht 200 mm: (200 - 130) / 2 - 0,6 = 34,4 mm Luftschicht
-         "0,6 mm Edelstahl + 34,4 mm geschlossener Luftschicht + 240 mm Mauerwerk ab 24 cm Dicke", "Heizöl EL"},
+         // Rohr 130 mm im Schacht 200 mm: (200 - 130) / 2 - 0,6 = 34,4 mm Luftspalt
+         "Einsatzrohr Edelstahl, Wanddicke 0,6 mm, rund 0,13 m; Luftspalt zum Schacht 34,4 mm; Schacht: Mauerwerk ab "
+         "24 cm Dicke, Wangendicke 0,24 m, quadratisch 0,2 m",
+         "Heizöl EL"},
         // mit dem Luftschacht der Datei (<LASSenkrecht>: Bauart 15 des
         // Katalogs, 0,05 m Mantel, quadratisch 0,2 m), wie der Kurzausdruck ihn nennt
         {"gasgeraet_las.zef", "WEG Am Markt 3", "Thermo AG",
