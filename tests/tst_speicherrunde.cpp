@@ -29,6 +29,8 @@ private slots:
     void nurWasVerlorenGeht();
     void frageNennt_data();
     void frageNennt();
+    void teilOhneSchlussmarke_data();
+    void teilOhneSchlussmarke();
 
 private:
     TestUmgebung umgebung;
@@ -744,6 +746,40 @@ void TstSpeicherrunde::frageNennt()
     // Was die Frage nicht verloren nennt, steht gespeichert da (einmal)
     if (!bleibt.isEmpty())
         QVERIFY2(gespeichert.count(bleibt) == 1, qPrintable(bleibt + QStringLiteral("\nnicht einmal in:\n") + gespeichert));
+}
+
+void TstSpeicherrunde::teilOhneSchlussmarke_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("teil");
+    const QString gas = datei(beispielDatei("gasgeraet_las.zef"));
+    const QString gueltig = datei(testDaten("alle_abschnitte_gueltig.zef"));
+    const QString warmluft = datei(beispielDatei("warmluftofen_alles.zef"));
+    const QString kachelofen = datei(beispielDatei("kachelofen_glastuer.zef"));
+    QTest::newRow("VLRaum") << gas << "VLRaum";
+    for (const char *teil : {"ZusFst1", "VLZuluftLeitung", "ZLGlobal", "ZLAbschnitt0", "ZLAbschnitt", "Schicht0",
+                             "QuellSchichten", "WKORaum", "WKORaumLeitung"})
+        QTest::newRow(teil) << gueltig << teil;
+    QTest::newRow("SimpleZug") << warmluft << "SimpleZug";
+    QTest::newRow("DetailZug") << kachelofen << "DetailZug";
+}
+
+// Ein Teil, den sein Datensatz selbst zerlegt, ohne Schlussmarke: die Datei
+// ist beschaedigt, aber der Teil behaelt seine Werte (vorher etwa ein Raum
+// "Bezeichnung=" mit Grundfläche eingegeben 0 statt "Aufstellraum", 1)
+void TstSpeicherrunde::teilOhneSchlussmarke()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, teil);
+    Projekt *p = Projekt::instanz();
+    p->lesenText(text);
+    const QString gesund = p->alsText();
+    const QString ohne = abschnittBeschaedigt(text, teil, QStringLiteral("ohne Schlussmarke"));
+    QVERIFY(ohne != text);
+    p->lesenText(ohne);
+    QVERIFY(!p->verlusteBeimSpeichern().isEmpty());
+    const QString gelesen = p->alsText();
+    QVERIFY2(gelesen == gesund, qPrintable(textUnterschied(gesund, gelesen)));
 }
 
 QTEST_GUILESS_MAIN(TstSpeicherrunde)
