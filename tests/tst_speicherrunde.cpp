@@ -366,6 +366,24 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
         << "<Luftverbund>\n<VLRaum>\nName=A\n</VLRaum>\n<VLRaum>\nName=B\n<ZusFst1>\nArt=7\n</ZusFst1>\n"
            "</VLRaum>\n</Luftverbund>\n"
         << QStringList{"Verbrennungsluftversorgung, 2. Raum, 2. weitere Feuerstätte: Art der weiteren Feuerstätte"};
+    // Die Zuluftmenge eines Raums mit Leitung, Fensterkontaktschalter oder
+    // Fensterfalzluefter und der Spalt am Fenster rechnet der Verbund jedes
+    // Mal, die Menge eines Geblaeses ist Eingabe (vorher hiess die Menge
+    // aus der Leitung verloren, 1 -> 71068,2 m³/h)
+    const QString raum = QStringLiteral("<Luftverbund>\n<VLRaum>\nZuluft=%1\nZuluftMenge=%2\nFensterSpalt=%3\n"
+                                        "</VLRaum>\n</Luftverbund>\n");
+    QTest::newRow("Zuluftmenge aus der Leitung") << raum.arg(1).arg(1).arg(0) << raum.arg(1).arg(71068.2).arg(0)
+                                                 << QStringList();
+    QTest::newRow("Zuluftmenge am Fensterkontakt") << raum.arg(3).arg(1).arg(1) << raum.arg(3).arg(400).arg(0.0375)
+                                                   << QStringList();
+    QTest::newRow("Zuluftmenge des Geblaeses") << raum.arg(2).arg(100).arg(0) << raum.arg(2).arg(0).arg(0)
+                                               << QStringList{"Verbrennungsluftversorgung, 1. Raum: Zuluftmenge"};
+    // Eine gestopfte Daemmung des Einsatzrohrs fuellt den Spalt, den jede
+    // Pruefung misst; eine Daemmschale hat ihre eingegebene Dicke
+    const QString rohr = QStringLiteral("<SCHER0>\nDaemmung=186\nDaemmungGestopft=%1\nDaemmungDicke=%2\n</SCHER0>\n");
+    QTest::newRow("Daemmung gestopft") << rohr.arg(1).arg(1) << rohr.arg(1).arg(0) << QStringList();
+    QTest::newRow("Daemmschale") << rohr.arg(0).arg(30) << rohr.arg(0).arg(20)
+                                 << QStringList{"Einsatzrohr, 1. Abschnitt: Dicke der Dämmung des Einsatzrohrs"};
     // Eine Datei, die mitten in einem Abschnitt endet: was das Speichern
     // hinter ihm schreibt, hatte sie nicht
     QTest::newRow("abgeschnitten")
