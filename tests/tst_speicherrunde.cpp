@@ -29,6 +29,9 @@ private slots:
     void nurWasVerlorenGeht();
     void frageNennt_data();
     void frageNennt();
+    void andereArten();
+    void jedeDatei_data();
+    void jedeDatei();
     void teilOhneSchlussmarke_data();
     void teilOhneSchlussmarke();
 
@@ -230,25 +233,27 @@ void TstSpeicherrunde::zweimalGespeichert()
     QFETCH(QString, text);
     Projekt *p = Projekt::instanz();
     oeffnen(text);
-    // wie das Fenster: es fragt bei Befunden, und bei Unbekanntem, wenn
-    // davon etwas wegfiele
-    bool gefragt = !p->verlusteBeimSpeichern().isEmpty();
-    if (!gefragt && p->unbekannteAbschnitte()) {
-        Projekt kopie(*p);
-        gefragt = !p->verlusteGegenDatei(gespeichertGerechnet(kopie)).isEmpty();
-    }
     const QString geoeffnet = p->alsText();
+    // wie das Fenster: es fragt bei Befunden, und bei Unbekanntem oder dem,
+    // was das Speichern sonst nicht schriebe, wenn davon etwas wegfiele
+    const bool gefragt = speicherFrage(*p, geoeffnet).anlass != Speicherfrage::Keiner;
+    // gespeichert wird, wie das Programm es zeigt (ein Schluessel, den die
+    // Datei zweimal nennt, einmal)
+    Projekt gezeigt(*p);
+    gezeigt.doppelteEntscheiden();
     const QString erstes = gefragt ? gespeichertGerechnet(*p) : p->alsText();
-    // Fragt es nicht, faellt kein Abschnitt weg, den das Programm nicht
-    // kennt (vorher ohne Frage beim ersten Speichern)
-    if (!gefragt)
-        for (const QString &v : speicherVerluste(text, erstes))
-            QVERIFY2(!v.startsWith(QStringLiteral("Unbekannter Abschnitt")), qPrintable(v));
+    // Fragt es nicht, faellt nichts weg, was die Frage nennen wuerde (vorher
+    // ohne Frage ein Abschnitt, den das Programm nicht kennt, oder die
+    // Einzelwiderstaende ueber der hoechsten Zahl)
+    if (!gefragt) {
+        const QStringList weg = speicherVerluste(text, erstes);
+        QVERIFY2(weg.isEmpty(), qPrintable(weg.join(QLatin1Char('\n'))));
+    }
     // Was die Rechnung nach dem Speichern bestimmt, nennt die Frage nie:
     // gegen das Projekt, wie es geoeffnet war, verliert die Datei nichts
     // (vorher etwa Laenge und Hoehe der Schaechte eines Luft-Abgas-Systems)
     if (gefragt) {
-        const QStringList gerechnet = speicherVerluste(geoeffnet, erstes);
+        const QStringList gerechnet = speicherVerluste(gezeigt.alsText(), erstes);
         QVERIFY2(gerechnet.isEmpty(), qPrintable(gerechnet.join(QLatin1Char('\n'))));
     }
     // Das Fenster nach dem Speichern urteilt wie die gespeicherte Datei,
@@ -764,6 +769,67 @@ void TstSpeicherrunde::frageNennt()
     // Was die Frage nicht verloren nennt, steht gespeichert da (einmal)
     if (!bleibt.isEmpty())
         QVERIFY2(gespeichert.count(bleibt) == 1, qPrintable(bleibt + QStringLiteral("\nnicht einmal in:\n") + gespeichert));
+}
+
+// Eine Datei ohne Befund mit den Bloecken der anderen Oefen: das Speichern
+// schreibt nur den der gewaehlten Art und fragt vorher, mit den Namen ihrer
+// Seiten; was jede Rechnung bestimmt (Zuluftmenge aus der Leitung, Dicke der
+// gestopften Daemmung), nennt es nicht. Vorher fielen die Bloecke ohne Frage
+// weg. Ebenso nach dem Wechsel der Art.
+void TstSpeicherrunde::andereArten()
+{
+    Projekt *p = Projekt::instanz();
+    oeffnen(datei(testDaten("alle_abschnitte_gueltig.zef")));
+    QVERIFY(p->verlusteBeimSpeichern().isEmpty() && !p->unbekannteAbschnitte());
+    const Speicherfrage frage = speicherFrage(*p, p->alsText());
+    QVERIFY(frage.anlass == Speicherfrage::Weggelassenes);
+    QCOMPARE(frage.verluste, (QStringList{"Grundofen", "Offener Kamin", "Backofen", "Herd"}));
+    // "Trotzdem speichern": danach fragt nichts mehr
+    const QString gespeichert = gespeichertGerechnet(*p);
+    QVERIFY(speicherFrage(*p, gespeichert).anlass == Speicherfrage::Keiner);
+    QVERIFY(!gespeichert.contains(QLatin1String("<Grundofen>")));
+
+    oeffnen(datei(testDaten("ref_grundofen_oval.zef")));
+    const QString geoeffnet = p->alsText();
+    QVERIFY(speicherFrage(*p, geoeffnet).anlass == Speicherfrage::Keiner);
+    p->typ = Projekt::TypHerd;
+    const Speicherfrage wechsel = speicherFrage(*p, geoeffnet);
+    QVERIFY(wechsel.anlass == Speicherfrage::Weggelassenes);
+    QVERIFY2(wechsel.verluste.contains(QStringLiteral("Grundofen")), qPrintable(wechsel.verluste.join(QLatin1Char('\n'))));
+}
+
+void TstSpeicherrunde::jedeDatei_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<bool>("fragt");
+    // die Bloecke aller Oefen in einer Datei: das Speichern fragt
+    const QStringList fragen = {QStringLiteral("alle_abschnitte.zef"), QStringLiteral("alle_abschnitte_gueltig.zef")};
+    for (const QString &ordner : {QStringLiteral(ZEFROL_EXAMPLES_DIR), QStringLiteral(ZEFROL_TESTDATA_DIR)})
+        for (const QString &name : QDir(ordner).entryList({"*.zef"}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << ordner + QLatin1Char('/') + name << fragen.contains(name);
+}
+
+// Jedes Beispiel und jede Datei der Tests ohne Befund, gespeichert, wie sie
+// geoeffnet ist: ohne Frage geht nichts verloren, was die Frage nennen
+// wuerde (was jede Rechnung neu bestimmt, nennt sie nicht), und gefragt wird
+// nur, wo etwas wegfiele
+void TstSpeicherrunde::jedeDatei()
+{
+    QFETCH(QString, pfad);
+    QFETCH(bool, fragt);
+    const QString text = datei(pfad);
+    QVERIFY(!text.isEmpty());
+    Projekt *p = Projekt::instanz();
+    oeffnen(text);
+    if (!p->verlusteBeimSpeichern().isEmpty())
+        return;   // beschaedigt: die Frage nennt, was wegfaellt (beschaedigtGespeichert)
+    const QString geoeffnet = p->alsText();
+    const Speicherfrage frage = speicherFrage(*p, geoeffnet);
+    QVERIFY2((frage.anlass != Speicherfrage::Keiner) == fragt, qPrintable(frage.verluste.join(QLatin1Char('\n'))));
+    if (!fragt) {
+        const QStringList weg = speicherVerluste(text, geoeffnet);
+        QVERIFY2(weg.isEmpty(), qPrintable(weg.join(QLatin1Char('\n'))));
+    }
 }
 
 void TstSpeicherrunde::teilOhneSchlussmarke_data()

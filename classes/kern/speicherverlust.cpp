@@ -792,7 +792,7 @@ private:
 
 } // namespace speicherverlust
 
-QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben)
+QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben, QStringList *ganzWeg)
 {
     using namespace speicherverlust;
     // Gelesen wird ohne Steuerzeichen: was das Speichern schreibt, ist das
@@ -1025,6 +1025,8 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
     }
     QStringList zeilen;
     for (const Gruppe &g : qAsConst(gruppen)) {
+        if (g.ganz && ganzWeg)
+            *ganzWeg << g.datensatz;
         if (g.teile.isEmpty() || g.ganz) {
             zeilen << g.datensatz;
             continue;
