@@ -29,6 +29,11 @@ private slots:
     void nurWasVerlorenGeht();
     void frageNennt_data();
     void frageNennt();
+    void andereArten();
+    void jedeDatei_data();
+    void jedeDatei();
+    void teilOhneSchlussmarke_data();
+    void teilOhneSchlussmarke();
 
 private:
     TestUmgebung umgebung;
@@ -228,25 +233,27 @@ void TstSpeicherrunde::zweimalGespeichert()
     QFETCH(QString, text);
     Projekt *p = Projekt::instanz();
     oeffnen(text);
-    // wie das Fenster: es fragt bei Befunden, und bei Unbekanntem, wenn
-    // davon etwas wegfiele
-    bool gefragt = !p->verlusteBeimSpeichern().isEmpty();
-    if (!gefragt && p->unbekannteAbschnitte()) {
-        Projekt kopie(*p);
-        gefragt = !p->verlusteGegenDatei(gespeichertGerechnet(kopie)).isEmpty();
-    }
     const QString geoeffnet = p->alsText();
+    // wie das Fenster: es fragt bei Befunden, und bei Unbekanntem oder dem,
+    // was das Speichern sonst nicht schriebe, wenn davon etwas wegfiele
+    const bool gefragt = speicherFrage(*p, geoeffnet).anlass != Speicherfrage::Keiner;
+    // gespeichert wird, wie das Programm es zeigt (ein Schluessel, den die
+    // Datei zweimal nennt, einmal)
+    Projekt gezeigt(*p);
+    gezeigt.doppelteEntscheiden();
     const QString erstes = gefragt ? gespeichertGerechnet(*p) : p->alsText();
-    // Fragt es nicht, faellt kein Abschnitt weg, den das Programm nicht
-    // kennt (vorher ohne Frage beim ersten Speichern)
-    if (!gefragt)
-        for (const QString &v : speicherVerluste(text, erstes))
-            QVERIFY2(!v.startsWith(QStringLiteral("Unbekannter Abschnitt")), qPrintable(v));
+    // Fragt es nicht, faellt nichts weg, was die Frage nennen wuerde (vorher
+    // ohne Frage ein Abschnitt, den das Programm nicht kennt, oder die
+    // Einzelwiderstaende ueber der hoechsten Zahl)
+    if (!gefragt) {
+        const QStringList weg = speicherVerluste(text, erstes);
+        QVERIFY2(weg.isEmpty(), qPrintable(weg.join(QLatin1Char('\n'))));
+    }
     // Was die Rechnung nach dem Speichern bestimmt, nennt die Frage nie:
     // gegen das Projekt, wie es geoeffnet war, verliert die Datei nichts
     // (vorher etwa Laenge und Hoehe der Schaechte eines Luft-Abgas-Systems)
     if (gefragt) {
-        const QStringList gerechnet = speicherVerluste(geoeffnet, erstes);
+        const QStringList gerechnet = speicherVerluste(gezeigt.alsText(), erstes);
         QVERIFY2(gerechnet.isEmpty(), qPrintable(gerechnet.join(QLatin1Char('\n'))));
     }
     // Das Fenster nach dem Speichern urteilt wie die gespeicherte Datei,
@@ -364,6 +371,24 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
         << "<Luftverbund>\n<VLRaum>\nName=A\n</VLRaum>\n<VLRaum>\nName=B\n<ZusFst1>\nArt=7\n</ZusFst1>\n"
            "</VLRaum>\n</Luftverbund>\n"
         << QStringList{"Verbrennungsluftversorgung, 2. Raum, 2. weitere Feuerstätte: Art der weiteren Feuerstätte"};
+    // Die Zuluftmenge eines Raums mit Leitung, Fensterkontaktschalter oder
+    // Fensterfalzluefter und der Spalt am Fenster rechnet der Verbund jedes
+    // Mal, die Menge eines Geblaeses ist Eingabe (vorher hiess die Menge
+    // aus der Leitung verloren, 1 -> 71068,2 m³/h)
+    const QString raum = QStringLiteral("<Luftverbund>\n<VLRaum>\nZuluft=%1\nZuluftMenge=%2\nFensterSpalt=%3\n"
+                                        "</VLRaum>\n</Luftverbund>\n");
+    QTest::newRow("Zuluftmenge aus der Leitung") << raum.arg(1).arg(1).arg(0) << raum.arg(1).arg(71068.2).arg(0)
+                                                 << QStringList();
+    QTest::newRow("Zuluftmenge am Fensterkontakt") << raum.arg(3).arg(1).arg(1) << raum.arg(3).arg(400).arg(0.0375)
+                                                   << QStringList();
+    QTest::newRow("Zuluftmenge des Geblaeses") << raum.arg(2).arg(100).arg(0) << raum.arg(2).arg(0).arg(0)
+                                               << QStringList{"Verbrennungsluftversorgung, 1. Raum: Zuluftmenge"};
+    // Eine gestopfte Daemmung des Einsatzrohrs fuellt den Spalt, den jede
+    // Pruefung misst; eine Daemmschale hat ihre eingegebene Dicke
+    const QString rohr = QStringLiteral("<SCHER0>\nDaemmung=186\nDaemmungGestopft=%1\nDaemmungDicke=%2\n</SCHER0>\n");
+    QTest::newRow("Daemmung gestopft") << rohr.arg(1).arg(1) << rohr.arg(1).arg(0) << QStringList();
+    QTest::newRow("Daemmschale") << rohr.arg(0).arg(30) << rohr.arg(0).arg(20)
+                                 << QStringList{"Einsatzrohr, 1. Abschnitt: Dicke der Dämmung des Einsatzrohrs"};
     // Eine Datei, die mitten in einem Abschnitt endet: was das Speichern
     // hinter ihm schreibt, hatte sie nicht
     QTest::newRow("abgeschnitten")
@@ -744,6 +769,101 @@ void TstSpeicherrunde::frageNennt()
     // Was die Frage nicht verloren nennt, steht gespeichert da (einmal)
     if (!bleibt.isEmpty())
         QVERIFY2(gespeichert.count(bleibt) == 1, qPrintable(bleibt + QStringLiteral("\nnicht einmal in:\n") + gespeichert));
+}
+
+// Eine Datei ohne Befund mit den Bloecken der anderen Oefen: das Speichern
+// schreibt nur den der gewaehlten Art und fragt vorher, mit den Namen ihrer
+// Seiten; was jede Rechnung bestimmt (Zuluftmenge aus der Leitung, Dicke der
+// gestopften Daemmung), nennt es nicht. Vorher fielen die Bloecke ohne Frage
+// weg. Ebenso nach dem Wechsel der Art.
+void TstSpeicherrunde::andereArten()
+{
+    Projekt *p = Projekt::instanz();
+    oeffnen(datei(testDaten("alle_abschnitte_gueltig.zef")));
+    QVERIFY(p->verlusteBeimSpeichern().isEmpty() && !p->unbekannteAbschnitte());
+    const Speicherfrage frage = speicherFrage(*p, p->alsText());
+    QVERIFY(frage.anlass == Speicherfrage::Weggelassenes);
+    QCOMPARE(frage.verluste, (QStringList{"Grundofen", "Offener Kamin", "Backofen", "Herd"}));
+    // "Trotzdem speichern": danach fragt nichts mehr
+    const QString gespeichert = gespeichertGerechnet(*p);
+    QVERIFY(speicherFrage(*p, gespeichert).anlass == Speicherfrage::Keiner);
+    QVERIFY(!gespeichert.contains(QLatin1String("<Grundofen>")));
+
+    oeffnen(datei(testDaten("ref_grundofen_oval.zef")));
+    const QString geoeffnet = p->alsText();
+    QVERIFY(speicherFrage(*p, geoeffnet).anlass == Speicherfrage::Keiner);
+    p->typ = Projekt::TypHerd;
+    const Speicherfrage wechsel = speicherFrage(*p, geoeffnet);
+    QVERIFY(wechsel.anlass == Speicherfrage::Weggelassenes);
+    QVERIFY2(wechsel.verluste.contains(QStringLiteral("Grundofen")), qPrintable(wechsel.verluste.join(QLatin1Char('\n'))));
+}
+
+void TstSpeicherrunde::jedeDatei_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<bool>("fragt");
+    // die Bloecke aller Oefen in einer Datei: das Speichern fragt
+    const QStringList fragen = {QStringLiteral("alle_abschnitte.zef"), QStringLiteral("alle_abschnitte_gueltig.zef")};
+    for (const QString &ordner : {QStringLiteral(ZEFROL_EXAMPLES_DIR), QStringLiteral(ZEFROL_TESTDATA_DIR)})
+        for (const QString &name : QDir(ordner).entryList({"*.zef"}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << ordner + QLatin1Char('/') + name << fragen.contains(name);
+}
+
+// Jedes Beispiel und jede Datei der Tests ohne Befund, gespeichert, wie sie
+// geoeffnet ist: ohne Frage geht nichts verloren, was die Frage nennen
+// wuerde (was jede Rechnung neu bestimmt, nennt sie nicht), und gefragt wird
+// nur, wo etwas wegfiele
+void TstSpeicherrunde::jedeDatei()
+{
+    QFETCH(QString, pfad);
+    QFETCH(bool, fragt);
+    const QString text = datei(pfad);
+    QVERIFY(!text.isEmpty());
+    Projekt *p = Projekt::instanz();
+    oeffnen(text);
+    if (!p->verlusteBeimSpeichern().isEmpty())
+        return;   // beschaedigt: die Frage nennt, was wegfaellt (beschaedigtGespeichert)
+    const QString geoeffnet = p->alsText();
+    const Speicherfrage frage = speicherFrage(*p, geoeffnet);
+    QVERIFY2((frage.anlass != Speicherfrage::Keiner) == fragt, qPrintable(frage.verluste.join(QLatin1Char('\n'))));
+    if (!fragt) {
+        const QStringList weg = speicherVerluste(text, geoeffnet);
+        QVERIFY2(weg.isEmpty(), qPrintable(weg.join(QLatin1Char('\n'))));
+    }
+}
+
+void TstSpeicherrunde::teilOhneSchlussmarke_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("teil");
+    const QString gas = datei(beispielDatei("gasgeraet_las.zef"));
+    const QString gueltig = datei(testDaten("alle_abschnitte_gueltig.zef"));
+    const QString warmluft = datei(beispielDatei("warmluftofen_alles.zef"));
+    const QString kachelofen = datei(beispielDatei("kachelofen_glastuer.zef"));
+    QTest::newRow("VLRaum") << gas << "VLRaum";
+    for (const char *teil : {"ZusFst1", "VLZuluftLeitung", "ZLGlobal", "ZLAbschnitt0", "ZLAbschnitt", "Schicht0",
+                             "QuellSchichten", "WKORaum", "WKORaumLeitung"})
+        QTest::newRow(teil) << gueltig << teil;
+    QTest::newRow("SimpleZug") << warmluft << "SimpleZug";
+    QTest::newRow("DetailZug") << kachelofen << "DetailZug";
+}
+
+// Ein Teil, den sein Datensatz selbst zerlegt, ohne Schlussmarke: die Datei
+// ist beschaedigt, aber der Teil behaelt seine Werte (vorher etwa ein Raum
+// "Bezeichnung=" mit Grundfläche eingegeben 0 statt "Aufstellraum", 1)
+void TstSpeicherrunde::teilOhneSchlussmarke()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, teil);
+    Projekt *p = Projekt::instanz();
+    p->lesenText(text);
+    const QString gesund = p->alsText();
+    const QString ohne = abschnittBeschaedigt(text, teil, QStringLiteral("ohne Schlussmarke"));
+    QVERIFY(ohne != text);
+    p->lesenText(ohne);
+    QVERIFY(!p->verlusteBeimSpeichern().isEmpty());
+    const QString gelesen = p->alsText();
+    QVERIFY2(gelesen == gesund, qPrintable(textUnterschied(gesund, gelesen)));
 }
 
 QTEST_GUILESS_MAIN(TstSpeicherrunde)

@@ -775,28 +775,66 @@ void Dateistruktur::blockZeilen(int b, QStringList &ziel, bool leereAuch, bool m
                 || (leereAuch && z.art == dateistruktur::ZeileLeer))
                && (leereAuch || z.laenge > 0);
     };
-    if (!mitMarken) {
-        // Was hinter einer Marke ohne Schluss steht, gilt nur, wo der Block
-        // selbst nichts sagt (der letzte Wert gilt): zuerst
-        for (int i = bl.marke + 1; i < bl.schluss; ++i) {
-            const Zeile &z = m_zeilen.at(i);
-            if (z.block == b && z.unklar && inhalt(z))
-                ziel.append(text(i));
-        }
-    }
-    for (int i = bl.marke + 1; i < bl.schluss; ++i) {
+    // Ein Teil ohne Schlussmarke, den der Datensatz selbst zerlegt (ein Raum
+    // im Verbund): er behaelt, was in ihm steht, mit seiner Marke und einer
+    // Schlussmarke, wo er endet (vor dem naechsten Block neben ihm, sonst
+    // mit dem Block darum oder der Datei)
+    QVector<QPair<int, int>> offen;   // lose Teile: Zeile ihres Endes und Block
+    auto loserTeil = [&](const Zeile &z) {
+        if (z.art != dateistruktur::ZeileLoseMarke)
+            return -1;
+        const Block &t = m_bloecke.at(z.block);
+        if (t.eltern < 0 || !gehoertZu(t.eltern, b) || !teilIn(m_bloecke.at(t.eltern).klein, t.klein))
+            return -1;
+        return t.schluss == -1 ? m_zeilen.size() : -2 - t.schluss;
+    };
+    // ein Block, den der Datensatz zerlegt, auch in einem losen Teil
+    auto gehoert = [&](int x) {
+        if (gehoertZu(x, b))
+            return true;
+        if (offen.isEmpty())
+            return false;
+        const Block &teil = m_bloecke.at(offen.last().second);
+        while (x >= 0 && m_bloecke.at(x).eltern != teil.eltern && m_bloecke.at(x).zumEltern)
+            x = m_bloecke.at(x).eltern;
+        return x >= 0 && m_bloecke.at(x).eltern == teil.eltern && teilIn(teil.klein, m_bloecke.at(x).klein);
+    };
+    // Was sonst hinter einer Marke ohne Schluss steht, gilt nur, wo der
+    // Block selbst nichts sagt (der letzte Wert gilt): zuerst
+    QStringList vorne, zeilen;
+    for (int i = bl.marke + 1; i <= bl.schluss; ++i) {
         const Zeile &z = m_zeilen.at(i);
-        if (z.block < 0 || (z.block == b && z.unklar && !mitMarken))
+        const bool neben = (z.art == dateistruktur::ZeileAuf || z.art == dateistruktur::ZeileLoseMarke) && z.block >= 0;
+        while (!offen.isEmpty()
+               && (i >= offen.last().first
+                   || (neben && m_bloecke.at(z.block).eltern == m_bloecke.at(offen.last().second).eltern
+                       && !teilIn(m_bloecke.at(offen.last().second).klein, m_bloecke.at(z.block).klein))))
+            zeilen.append(QStringLiteral("</") + blockName(offen.takeLast().second) + QLatin1Char('>'));
+        if (i == bl.schluss)
+            break;
+        const int teilEnde = loserTeil(z);
+        if (teilEnde >= 0) {
+            zeilen.append(text(i));
+            offen.append(qMakePair(teilEnde, z.block));
             continue;
+        }
+        if (z.block < 0)
+            continue;
+        if (z.block == b && z.unklar && !mitMarken && offen.isEmpty()) {
+            if (inhalt(z))
+                vorne.append(text(i));
+            continue;
+        }
         if (inhalt(z)) {
-            if (gehoertZu(z.block, b))
-                ziel.append(text(i));
+            if (gehoert(z.block))
+                zeilen.append(text(i));
         } else if ((z.art == dateistruktur::ZeileAuf || z.art == dateistruktur::ZeileZu) && z.block != b
-                   && gehoertZu(z.block, b)) {
+                   && gehoert(z.block)) {
             // die Marken der Teile, die der Datensatz zerlegt
-            ziel.append(text(i));
+            zeilen.append(text(i));
         }
     }
+    ziel << vorne << zeilen;
 }
 
 QStringList Dateistruktur::zeilen(const QString &name) const

@@ -203,3 +203,22 @@ QString gespeichertGerechnet(Projekt &p)
     p.luftverbund.berechnen(true);
     return p.alsText();
 }
+
+Speicherfrage speicherFrage(Projekt &p, const QString &geoeffnet)
+{
+    Speicherfrage f;
+    f.befunde = p.verlusteBeimSpeichern();
+    if (!f.befunde.isEmpty())
+        f.anlass = Speicherfrage::Befunde;
+    else if (p.unbekannteAbschnitte())
+        f.anlass = Speicherfrage::Unbekanntes;
+    else if (p.speichernLaesstWeg(geoeffnet))
+        f.anlass = Speicherfrage::Weggelassenes;
+    else
+        return f;
+    Projekt kopie(p);
+    f.verluste = p.verlusteGegenDatei(gespeichertGerechnet(kopie));
+    if (f.anlass != Speicherfrage::Befunde && f.verluste.isEmpty())
+        f.anlass = Speicherfrage::Keiner;
+    return f;
+}

@@ -1,6 +1,8 @@
 #ifndef KONSOLENRECHNUNG_H
 #define KONSOLENRECHNUNG_H
 
+#include <QStringList>
+
 // Konsolenmodus "zefrol -t Projektdatei": rechnet die Abgasanlage des
 // Projekts nach DIN EN 13384-1 und schreibt die Nachweiswerte (oder die
 // Fehlerliste) auf die Standardausgabe, Latin-1.
@@ -11,8 +13,6 @@
 // das die Anlage nach seiner Kennzeichnung ausschliesst, steht nach den
 // Zahlen als Zeile "Teil: System (Kennzeichnung) nicht geeignet: Grund".
 int runConsoleCalculation(int argc, char *argv[]);
-
-class QString;
 
 // Dasselbe fuer einen schon gelesenen Projekttext: liest ihn in das Projekt
 // des Prozesses, ergaenzt die Vorgaben wie das Oeffnen im Fenster, rechnet
@@ -28,5 +28,22 @@ class Projekt;
 // und was die Rechnung bestimmt, steht mit darin (ein zweites Speichern
 // schriebe nichts anderes). Rechnet in p, ohne Meldungen.
 QString gespeichertGerechnet(Projekt &p);
+
+// Ob das Speichern vorher fragt und was die Frage nennt: die Befunde der
+// Datei, die eine gespeicherte nicht mehr zeigte, sonst ein Abschnitt, den
+// das Programm nicht kennt, oder was die Datei sonst enthaelt und das
+// Speichern nicht schriebe (Projekt::speichernLaesstWeg; geoeffnet: der Text
+// des Projekts, wie es nach dem Oeffnen dastand). verluste: je Datensatz,
+// was gegenueber der Datei verloren ginge oder sich aenderte, verglichen mit
+// der Datei, wie sie nach dem Speichern und Rechnen stuende. Ohne Befund
+// fragt es nur, wenn davon wirklich etwas wegfiele.
+struct Speicherfrage
+{
+    enum Anlass { Keiner, Befunde, Unbekanntes, Weggelassenes };
+    Anlass anlass = Keiner;
+    QStringList befunde;
+    QStringList verluste;
+};
+Speicherfrage speicherFrage(Projekt &p, const QString &geoeffnet);
 
 #endif // KONSOLENRECHNUNG_H

@@ -717,14 +717,10 @@ void Projekt::lesenText(const QString &text)
     const QString taf = datei.formularDaten();
     tafDaten = taf;
     pruefung.beimLesen = datei.befunde() + datei.fehlendePruefen(bedarf());
-    if (!pruefung.beimLesen.isEmpty()) {
-        dateiText = text;
-    } else if (datei.unbekannte()) {
-        // Ein Block, den kein Datensatz liest, fiele beim Speichern sonst
-        // ohne ein Wort weg: verglichen wird davor
-        dateiText = text;
-        mitUnbekanntem = true;
-    }
+    // Was das Speichern nicht behielte, faellt nicht ohne ein Wort weg:
+    // verglichen wird davor (auch ein Block, den kein Datensatz liest)
+    dateiText = text;
+    mitUnbekanntem = pruefung.beimLesen.isEmpty() && datei.unbekannte();
     // Was die Datensaetze anders schreiben, als es dastand, und nicht
     // nehmen konnten (Schreiben ordnet die Formulardaten: danach wie gelesen)
     const bool doppelt = !datei.doppelte().isEmpty();
@@ -1045,19 +1041,29 @@ QStringList Projekt::verlusteGegenDatei(const QString &geschrieben) const
     return speicherVerluste(dateiText, geschrieben);
 }
 
+bool Projekt::speichernLaesstWeg(const QString &geoeffnet)
+{
+    if (dateiText.isEmpty())
+        return false;
+    if (!speicherVerluste(dateiText, geoeffnet).isEmpty())
+        return true;
+    QStringList ganz;
+    speicherVerluste(dateiText, alsText(), &ganz);
+    return !ganz.isEmpty();
+}
+
 void Projekt::gespeichertAls(const QString &text)
 {
     // Was das Programm nicht kennt, hat die gespeicherte Datei nicht mehr
     mitUnbekanntem = false;
+    // verglichen wird von nun an mit ihr
+    dateiText = text;
+    if (pruefung.beimLesen.isEmpty())
+        return;
     // Ein Schluessel, den die Datei zweimal hat, sperrt weiter (wie in der
     // Konsole), was sie nicht mehr hat, nicht mehr.
-    if (pruefung.beimLesen.isEmpty()) {
-        dateiText.clear();
-        return;
-    }
     pruefung.beimLesen = lesebefunde(text);
     pruefung.gefaellt = false;
-    dateiText = pruefung.beimLesen.isEmpty() ? QString() : text;
     // Was die gespeicherte Datei nur noch einmal nennt, ist entschieden
     QSet<QString> nochZweimal;
     for (const wb::Befund &b : qAsConst(pruefung.beimLesen))

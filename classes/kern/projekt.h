@@ -98,11 +98,18 @@ public:
     // Hauptfenster fragt damit vor dem Speichern; fragt es, nennt die Liste
     // auch jeden Schluessel zweimal (doppelteEntscheiden).
     QStringList verlusteBeimSpeichern();
-    // Was eine Datei mit dem Text geschrieben gegenueber der gelesenen, die
-    // verlusteBeimSpeichern hat oder die unbekannte Abschnitte hatte,
-    // verloere oder anders haette: je Datensatz eine Zeile in den Worten der
-    // Seiten (speicherVerluste), leer bei einer Datei ohne solche Befunde.
+    // Was eine Datei mit dem Text geschrieben gegenueber der gelesenen oder
+    // zuletzt gespeicherten verloere oder anders haette: je Datensatz eine
+    // Zeile in den Worten der Seiten (speicherVerluste), leer bei einem
+    // Projekt ohne Datei.
     QStringList verlusteGegenDatei(const QString &geschrieben) const;
+    // Die Datei enthaelt, was das Speichern nicht schriebe, ohne dass der
+    // Benutzer es so entschieden hat: was schon das Projekt, wie es nach dem
+    // Oeffnen dastand (geoeffnet), gespeichert nicht mehr haette (etwa den
+    // Ofen einer anderen Art), oder einen ganzen Datensatz, den das Speichern
+    // jetzt weglaesst (etwa nach dem Wechsel der Art der Feuerstaette). Das
+    // Hauptfenster fragt dann vorher.
+    bool speichernLaesstWeg(const QString &geoeffnet);
     // Die Datei hatte einen Abschnitt, den das Programm nicht kennt (auch
     // ohne jeden Befund): das Speichern schreibt ihn nicht, das Hauptfenster
     // vergleicht davor mit der Datei und fragt (verlusteGegenDatei nennt
@@ -365,8 +372,8 @@ private:
         }
     };
     Pruefstand pruefung;
-    // Der Text der Datei, solange das Lesen darin fand, was das Speichern
-    // nicht behaelt (sonst leer): verlusteGegenDatei vergleicht mit ihm
+    // Der Text der Datei, wie sie gelesen oder zuletzt gespeichert wurde
+    // (leer ohne Datei): verlusteGegenDatei vergleicht mit ihm
     QString dateiText;
     bool mitUnbekanntem = false;   // unbekannteAbschnitte
     // Die Befunde des Lesens, ueber die der Benutzer noch nicht entschieden hat

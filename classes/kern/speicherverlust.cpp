@@ -632,6 +632,23 @@ bool vonDerRechnung(const QString &oben, const QString &schluessel, const Anlage
             || (wert("istSystem") != QLatin1String("1") && wert("Bauart").toInt() > 0))
             return true;
     }
+    // Die Zuluftmenge eines Raums, der seine Zuluft durch eine Leitung, einen
+    // Fensterkontaktschalter oder Fensterfalzluefter bekommt, und der Spalt
+    // am Fenster beim Fensterkontaktschalter: jede Rechnung des Verbunds neu
+    // (VLRaum::berechnen; eingegeben nur beim Geblaese)
+    if (geschrieben.klein == QLatin1String("vlraum")) {
+        const int zuluft = geschrieben.werte.value(QStringLiteral("Zuluft")).value(0).toInt();
+        if ((schluessel == QLatin1String("ZuluftMenge") && (zuluft == 1 || zuluft == 3 || zuluft == 4))
+            || (schluessel == QLatin1String("FensterSpalt") && zuluft == 3))
+            return true;
+    }
+    // Die Dicke einer gestopften Daemmung des Einsatzrohrs ist der Spalt zum
+    // Schacht, in jeder Pruefung gemessen
+    if (schluessel == QLatin1String("DaemmungDicke") && abschnittNummer(oben) >= 0
+        && oben.startsWith(QLatin1String("SCHER"), Qt::CaseInsensitive)
+        && geschrieben.werte.value(QStringLiteral("Daemmung")).value(0).toInt() > 0
+        && geschrieben.werte.value(QStringLiteral("DaemmungGestopft")).value(0) == QLatin1String("1"))
+        return true;
     if (anlage.lageSetztAnteile && schluessel.startsWith(QLatin1String("Anteile")) && abschnittNummer(oben) >= 0
         && oben.startsWith(QLatin1String("SCH"), Qt::CaseInsensitive)
         && !oben.startsWith(QLatin1String("SCHER"), Qt::CaseInsensitive))
@@ -775,7 +792,7 @@ private:
 
 } // namespace speicherverlust
 
-QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben)
+QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben, QStringList *ganzWeg)
 {
     using namespace speicherverlust;
     // Gelesen wird ohne Steuerzeichen: was das Speichern schreibt, ist das
@@ -1008,6 +1025,8 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
     }
     QStringList zeilen;
     for (const Gruppe &g : qAsConst(gruppen)) {
+        if (g.ganz && ganzWeg)
+            *ganzWeg << g.datensatz;
         if (g.teile.isEmpty() || g.ganz) {
             zeilen << g.datensatz;
             continue;

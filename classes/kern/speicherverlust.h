@@ -15,7 +15,9 @@
 // Fassung des Programms zaehlen nicht. Endet die Datei mitten in einem
 // Abschnitt, kommen die Datensaetze dazu, die das Speichern erst danach
 // schreibt ("Nachheizfläche: fehlt, die Datei endet vorher"). In der Folge
-// der Datei; linear in der Laenge beider Texte.
-QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben);
+// der Datei; linear in der Laenge beider Texte. ganzWeg (wenn gegeben)
+// bekommt die Datensaetze, die gespeichert ganz fehlten ("Grundofen",
+// "Nebenluftvorrichtung"; nicht "Schornstein: 2. Abschnitt").
+QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben, QStringList *ganzWeg = nullptr);
 
 #endif // SPEICHERVERLUST_H

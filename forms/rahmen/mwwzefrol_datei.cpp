@@ -252,16 +252,18 @@ QString begrenzteListe(const QStringList &zeilen)
 
 // Was die geoeffnete Datei enthielt und die gespeicherte nicht mehr
 // enthielte (ein Abschnitt zweimal, ohne Schlussmarke, einer, den das
-// Programm nicht kennt, ...): das entscheidet der Benutzer, nicht das
-// Speichern. Die Frage nennt je Datensatz, was gegenueber der Datei
-// verloren ginge oder sich aenderte. true: speichern.
-bool verlustHinnehmen(QWidget *eltern, bool *gefragt)
+// Programm nicht kennt, der Ofen einer anderen Art, ...): das entscheidet der
+// Benutzer, nicht das Speichern. Die Frage nennt je Datensatz, was gegenueber
+// der Datei verloren ginge oder sich aenderte (speicherFrage; geoeffnet: das
+// Projekt, wie es nach dem Oeffnen dastand). true: speichern.
+bool verlustHinnehmen(QWidget *eltern, bool *gefragt, const QString &geoeffnet)
 {
     *gefragt = false;
-    Projekt *p = Projekt::instanz();
-    QStringList befunde = p->verlusteBeimSpeichern();
-    if (befunde.isEmpty() && !p->unbekannteAbschnitte())
+    const Speicherfrage frage = speicherFrage(*Projekt::instanz(), geoeffnet);
+    if (frage.anlass == Speicherfrage::Keiner)
         return true;
+    QStringList befunde = frage.befunde;
+    const QStringList &verluste = frage.verluste;
     // Die Ueberschrift sagt es schon: nicht noch einmal in jeder Zeile
     const QString kopf = QCoreApplication::translate("mwwZefrol", "Die Datei ist beschädigt:");
     for (QString &b : befunde)
@@ -270,25 +272,21 @@ bool verlustHinnehmen(QWidget *eltern, bool *gefragt)
             b = b.trimmed();
             b[0] = b.at(0).toUpper();
         }
-    // Verglichen wird mit der Datei, wie sie nach dem Speichern steht: dann
-    // rechnet das Programm, und was die Rechnung bestimmt, steht mit darin
-    // (wie in speichern)
-    Projekt kopie(*p);
-    const QString danach = gespeichertGerechnet(kopie);
-    const QStringList verluste = p->verlusteGegenDatei(danach);
-    // Nur Unbekanntes: gefragt wird, wenn davon wirklich etwas wegfiele
-    const bool beschaedigt = !befunde.isEmpty();
-    if (!beschaedigt && verluste.isEmpty())
-        return true;
+    const bool beschaedigt = frage.anlass == Speicherfrage::Befunde;
     Rueckfrage::Frage f;
     f.symbol = QMessageBox::Warning;
     if (beschaedigt) {
         f.titel = QCoreApplication::translate("mwwZefrol", "Beschädigte Datei speichern?");
         f.text = kopf + begrenzteListe(befunde);
-    } else {
+    } else if (frage.anlass == Speicherfrage::Unbekanntes) {
         f.titel = QCoreApplication::translate("mwwZefrol", "Unbekannte Abschnitte verwerfen?");
         f.text = QCoreApplication::translate("mwwZefrol", "Die Datei enthält Abschnitte, die das Programm nicht "
                                                           "kennt.")
+                 + QLatin1Char(' ');
+    } else {
+        f.titel = QCoreApplication::translate("mwwZefrol", "Angaben der Datei verwerfen?");
+        f.text = QCoreApplication::translate("mwwZefrol", "Die Datei enthält Angaben, die das Programm für dieses "
+                                                          "Projekt nicht speichert.")
                  + QLatin1Char(' ');
     }
     f.text += QCoreApplication::translate("mwwZefrol", "Gespeichert wird das Projekt, wie das Programm es jetzt zeigt.");
@@ -322,7 +320,7 @@ bool mwwZefrol::speichern()
         return speichernUnter();
     Projekt *p = Projekt::instanz();
     bool gefragt = false;
-    if (!verlustHinnehmen(this, &gefragt))
+    if (!verlustHinnehmen(this, &gefragt, gespeicherterText))
         return false;
     // Gespeichert wird, was die Frage zusagt: das Projekt, wie es sich zeigt
     if (gefragt)

@@ -1509,6 +1509,14 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QTest::newRow("unbekannter Abschnitt im offenen Kamin, trotzdem gespeichert")
         << QString(kamin).insert(kamin.indexOf("</OFKA>\n"), zukunft) << "Unbekannter Abschnitt: ab Zeile ..." << true << 0
         << 0;
+    // Eine Datei ohne Befund mit den Bloecken der anderen Oefen: geschrieben
+    // wird nur der des Warmluftofens, das Speichern fragt vorher (vorher
+    // fielen Grundofen, offener Kamin, Backofen und Herd ohne ein Wort weg)
+    const QString gueltig = leseTextDatei(QStringLiteral(ZEFROL_TESTDATA_DIR "/alle_abschnitte_gueltig.zef"), &ok);
+    QVERIFY(ok && gueltig.contains("\n<Grundofen>\n"));
+    for (int nein : {0, 1})
+        QTest::newRow(nein ? "Bloecke der anderen Oefen, nicht gespeichert" : "Bloecke der anderen Oefen, trotzdem gespeichert")
+            << gueltig << "Angaben, die das Programm für dieses Projekt nicht speichert" << true << nein << 0;
     // Formulardaten ohne Schlussmarke vorn im Kopf, die Bezeichnung darin:
     // vorher stand sie gespeichert zweimal im Kopf, und Konsole und Fenster
     // lehnten die gespeicherte Datei weiter ab
@@ -1593,7 +1601,8 @@ void TstHauptfenster::beschaedigtSpeichern()
         bool gelesen = false;
         const QString gespeichert = leseTextDatei(kopie, &gelesen);
         QVERIFY(gelesen);
-        QVERIFY2(!gespeichert.contains(QStringLiteral("Zukunft1")) && gespeichert.count("\nBezeichnung=Formular\n") == 0,
+        QVERIFY2(!gespeichert.contains(QStringLiteral("Zukunft1")) && gespeichert.count("\nBezeichnung=Formular\n") == 0
+                     && !gespeichert.contains(QStringLiteral("<Grundofen>")),
                  qPrintable(gespeichert));
         fenster->fileSave();
         QCOMPARE(fragen.size(), 1);

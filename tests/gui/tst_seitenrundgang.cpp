@@ -315,13 +315,14 @@ void TstSeitenrundgang::rundgang()
     // die geoeffnete. Fiele dabei etwas weg, was das Lesen in der Datei fand
     // (ein Abschnitt zweimal, ohne Schlussmarke), fragt es vorher; gespeichert
     // urteilen Fenster und Konsole dann gleich ueber die neue Datei. Eine
-    // Datei ohne Befund fragt nur vor einem Abschnitt, den das Programm nicht
-    // kennt: gerechnet wird dann wie vorher.
+    // Datei ohne Befund fragt nur vor dem, was das Speichern nicht schriebe
+    // (ein Abschnitt, den das Programm nicht kennt, die Bloecke der anderen
+    // Oefen): gerechnet wird dann wie vorher.
     const QString gespeichert = umgebung.pfad(QStringLiteral("rundgang.zef"));
     QFile::remove(gespeichert);
     global->projektDatei = gespeichert;
     int fragen = 0;
-    const bool unbekannt = p->unbekannteAbschnitte();
+    const bool unbekannt = speicherFrage(*p, fenster->gespeicherterStand()).anlass != Speicherfrage::Keiner;
     Rueckfrage::setzeFrageBeantworter([&fragen](const Rueckfrage::Frage &) { return ++fragen, 0; });
     QVERIFY(fenster->speichern());
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });

@@ -512,8 +512,8 @@ void TstZuluftleitung::dialogUebernimmt()
 
 // Die waagerechte Zuluftleitung eines Luft-Abgas-Systems mit getrennter
 // waagerechter Zuluft (Bauart 2 und 4) ist da, auch wo die Datei das nicht
-// sagt (Schluessel oder Abschnitt fehlen, Schlussmarke verrutscht); was die
-// Datei sagt, gilt.
+// sagt (Schluessel oder Abschnitt fehlen); was die Datei sagt, gilt, auch in
+// einem Block ohne Schlussmarke (er behaelt seine Werte).
 void TstZuluftleitung::lesenLuftAbgasSystem_data()
 {
     QTest::addColumn<int>("bauart");
@@ -524,7 +524,7 @@ void TstZuluftleitung::lesenLuftAbgasSystem_data()
     const QString ohneSchluss = QStringLiteral("<Luftleitung>\n<ZLGlobal>\nVorhanden=0\nArt=0\n</Luftleitung>\n");
     QTest::newRow("nebeneinander ohne Schluessel") << 4 << ohneSchluessel << true;
     QTest::newRow("konzentrisch ohne Abschnitt") << 2 << QString() << true;
-    QTest::newRow("nebeneinander ohne Schlussmarke") << 4 << ohneSchluss << true;
+    QTest::newRow("nebeneinander ohne Schlussmarke") << 4 << ohneSchluss << false;
     QTest::newRow("nebeneinander Vorhanden=0") << 4 << null << false;
     QTest::newRow("Schornstein ohne Schluessel") << 0 << ohneSchluessel << false;
     QTest::newRow("waagerecht konzentrisch ohne Abschnitt") << 5 << QString() << false;
