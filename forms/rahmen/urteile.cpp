@@ -64,6 +64,7 @@ Urteile Urteile::ermitteln(const Projekt &projekt)
     }
     u.luftverbund = luftUrteil(kopie);
     u.feuerstaetteGewaehlt = kopie.typ >= Projekt::TypWarmluftofen && kopie.typ <= Projekt::TypGrundofen15544;
+    u.mitFeuerstaette = Verbrennungsluft::mitFeuerstaette(kopie);
     return u;
 }
 
@@ -96,10 +97,11 @@ int Urteile::kategorie(int nummer) const
         return feuerstaetteGewaehlt ? 1 : -1;
     case 6:
         // Der Verbund zaehlt mit seinen Schutzzielen; Zuluftleitung, Heizraum
-        // und Luft-Abgas-System mit ihrer Pruefung (Fehlerliste)
+        // und Luft-Abgas-System mit ihrer Pruefung (Fehlerliste). Ohne
+        // Feuerstaette ist kein Bedarf gedeckt: kein Haken.
         if (fehlerIn.contains(6) || luftverbund == 0)
             return 0;
-        return 1;
+        return mitFeuerstaette ? 1 : -1;
     default:
         return fehlerIn.contains(nummer) ? 0 : 1;
     }

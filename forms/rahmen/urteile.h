@@ -24,6 +24,10 @@ struct Urteile
     // nachgewiesen, 1 erfuellt
     int luftverbund = -1;
     bool feuerstaetteGewaehlt = false;
+    // Eine Feuerstaette, deren Verbrennungsluft zu versorgen ist
+    // (Verbrennungsluft::mitFeuerstaette): ohne sie weist die Luftversorgung
+    // nichts nach
+    bool mitFeuerstaette = false;
 
     static Urteile ermitteln(const Projekt &projekt);
     // Die Schutzziele des Verbrennungsluftverbunds allein (wie

@@ -1339,6 +1339,9 @@ void TstHauptfenster::navigatorUrteilt()
         QCOMPARE(status(3), 0);
         QCOMPARE(status(4), 0);
         QCOMPARE(status(5), 0);
+        // Ohne Feuerstaette hat die Luftversorgung keinen Bedarf zu decken:
+        // nichts ist nachgewiesen, also kein Haken (vorher gruen)
+        QCOMPARE(status(6), -1);
     } else if (fall == QLatin1String("nlv")) {
         QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/einsatzrohr_nlv.zef")));
         QCOMPARE(status(4), 1);
