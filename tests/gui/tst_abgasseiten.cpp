@@ -438,11 +438,18 @@ void TestAbgasseiten::wertAusserhalbDerListe()
 
     std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(klasse, nullptr));
     for (int mal = 0; mal < 2; ++mal) {   // auch ein zweites Zeigen
+        // Die Liste meldet die Zusatzzeile nie als gewaehlt (sonst nimmt eine
+        // Seite, die auf die Liste hoert, sie fuer eine Wahl des Benutzers)
+        auto *liste = seite->findChild<QComboBox *>(feld);
+        std::unique_ptr<QSignalSpy> meldungen(liste ? new QSignalSpy(liste, QOverload<int>::of(&QComboBox::currentIndexChanged))
+                                                    : nullptr);
         zeige(seite.get(), klasse, index);
         QWidget *w = seite->findChild<QWidget *>(feld);
         QVERIFY2(w && w->isVisibleTo(seite.get()), qPrintable(feld));
         if (auto *box = qobject_cast<QComboBox *>(w)) {
             QCOMPARE(box->currentText(), erwartet);
+            for (const QList<QVariant> &m : qAsConst(*meldungen))
+                QVERIFY(m.value(0).toInt() != box->currentIndex());
             // markiert: nicht waehlbar, und nur eine solche Zeile
             const auto *m = qobject_cast<QStandardItemModel *>(box->model());
             QVERIFY(m && !m->item(box->currentIndex())->isEnabled());
