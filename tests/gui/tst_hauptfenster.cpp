@@ -77,6 +77,8 @@ private slots:
     void gespeichertWiederGerechnet_data();
     void gespeichertWiederGerechnet();
     void neuWieGespeichertUndGeoeffnet();
+    void neuOhneRechnungDesVorigen_data();
+    void neuOhneRechnungDesVorigen();
     void luftversorgungNachDerRechnung();
     void zuerstSpeichern_data();
     void zuerstSpeichern();
@@ -531,6 +533,47 @@ void TstHauptfenster::neuWieGespeichertUndGeoeffnet()
     QVERIFY2(geoeffnet == neu, qPrintable(QStringLiteral("Neues Projekt gespeichert und geöffnet ist ein anderes: ")
                                           + textUnterschied(neu, geoeffnet)));
     QVERIFY(!fenster->istGeaendert());
+}
+
+void TstHauptfenster::neuOhneRechnungDesVorigen_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("zwischenLaenge");   // des senkrechten Schachts; leer: wie in der Datei
+    QTest::newRow("Fehlerliste") << testDaten("herd_kochplatte_negativ.zef") << QString();
+    QTest::newRow("Luft-Abgas-System mit Zwischenstueck") << testDaten("ref_las_nebenliegend.zef") << "1";
+}
+
+// Datei > Neu nach einem gerechneten Projekt: seine Fehlerliste und die
+// Ergebnisse seines Luft-Abgas-Systems sind fort, wie in einem neuen Fenster
+void TstHauptfenster::neuOhneRechnungDesVorigen()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, zwischenLaenge);
+    if (!zwischenLaenge.isEmpty()) {
+        QString text = leseTextDatei(datei);
+        QVERIFY(dateizeileSetzen(text, QStringLiteral("LASSenkrecht"), QStringLiteral("ZwischenLaenge"), zwischenLaenge));
+        datei = global->WProjektenDir + QStringLiteral("/mit_zwischenstueck.zef");
+        QVERIFY(schreibeTextDatei(datei, text));
+    }
+    const QString platzhalter = QStringLiteral("%ltgt_ein%|%ltgt_aus%|%ltgPG%|%ltgreynolds%|%ltgDh%");
+    auto ergebnisse = [&platzhalter](const Leitung &l) {
+        QString t = platzhalter;
+        l.ersetzePlatzhalter(t);
+        return l.schreiben() + t;
+    };
+    fenster->fileNew();
+    Projekt *p = Projekt::instanz();
+    const QStringList fehlerNeu = p->fehlerListe;
+    const QString lasNeu = ergebnisse(p->lasRechnung);
+
+    QVERIFY(fenster->oeffneProjekt(datei));
+    QVERIFY(seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384"));
+    // das vorige Projekt hinterliesse etwas
+    QVERIFY(p->fehlerListe != fehlerNeu || ergebnisse(p->lasRechnung) != lasNeu);
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    fenster->fileNew();
+    QCOMPARE(p->fehlerListe, fehlerNeu);
+    QCOMPARE(ergebnisse(p->lasRechnung), lasNeu);
 }
 
 void TstHauptfenster::zuerstSpeichern_data()
