@@ -522,6 +522,14 @@ void TstHauptfenster::neuWieGespeichertUndGeoeffnet()
     fenster->fileNew();
     QVERIFY(!fenster->istGeaendert());
     const QString neu = Projekt::instanz()->alsText();
+    {
+        // Neu hat die Vorgaben schon ergaenzt: ein zweites Mal aendert nichts
+        // (das Oeffnen unten ergaenzt sie wieder und saehe es nicht)
+        Projekt nochmal(*Projekt::instanz());
+        nochmal.abschnitteVorgeben(0, 0);
+        nochmal.vorgabenErgaenzen();
+        QVERIFY2(nochmal.alsText() == neu, qPrintable(textUnterschied(neu, nochmal.alsText())));
+    }
     const QString datei = global->WProjektenDir + "/neu_gespeichert.zef";
     QFile::remove(datei);
     Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return datei; });
