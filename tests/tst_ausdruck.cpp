@@ -55,6 +55,7 @@ private slots:
     void einzelwerteDerZuege();
     void beschriftungen_data();
     void beschriftungen();
+    void glasflaecheGetippt();
     void anbauwandNurMitRechnung();
     void ueberschriftNieAllein();
     void verdorbeneWerteLesbar_data();
@@ -936,6 +937,26 @@ void TstAusdruck::beschriftungen()
     const QString zeile = normiert(marke + QLatin1Char(' ') + erwartet);
     QVERIFY2(alles.contains(zeile), qPrintable(zeile + QStringLiteral("\nim Text:\n")
                                                + alles.mid(alles.indexOf(marke.left(20)) - 20, 300)));
+}
+
+// Ein Kachelgrundofen nach DIN EN 15544, dessen Glasflaeche der Tuer getippt
+// ist (1 579 cm², weniger als ein Sechstel der Brennraum-Innenflaeche):
+// gelesen ohne Befund, gerechnet, und der Bericht der Feuerstaette nennt sie
+// in cm²
+void TstAusdruck::glasflaecheGetippt()
+{
+    QVERIFY(rechne(QStringLiteral("kachelofen_glasflaeche_getippt.zef")));
+    Projekt *p = Projekt::instanz();
+    QVERIFY(!p->grundofen15544.tuer.rechneFlaeche);
+    QCOMPARE(p->grundofen15544.tuer.GSFlaecheWert, 1579.0);
+    QVERIFY2(p->fehlerListe.isEmpty(), qPrintable(p->fehlerListe.join(QLatin1Char('\n'))));
+    QVERIFY(Ausdruck::erzeuge(*p, Ausdruck::FstLang));
+    QTextDocument dok;
+    SeitenLayout layout;
+    QVERIFY(layout.ladeHtml(&dok, Ausdruck::ausgabePfad(Ausdruck::FstLang)));
+    const QString text = normiert(dok.toPlainText());
+    QVERIFY2(text.contains(normiert(QStringLiteral("Glasfläche der Tür 1 579 cm²"))),
+             qPrintable(text.mid(text.indexOf(QStringLiteral("Glasfläche")) - 20, 120)));
 }
 
 // Der Bericht der Anbauwand druckt nur Ergebnisse einer gelungenen Rechnung:

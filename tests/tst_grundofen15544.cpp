@@ -237,8 +237,8 @@ void TestGrundofen15544::glasFlaeche_data()
     QTest::addColumn<double>("wert");
     QTest::addColumn<QString>("text");
     QTest::newRow("0 x 300") << true << 0.0 << 300.0 << 500.0 << QStringLiteral("-");
-    QTest::newRow("300 x 200 / 100") << true << 300.0 << 200.0 << 0.0 << QStringLiteral("600");
-    QTest::newRow("eingegeben") << false << 300.0 << 200.0 << 450.4 << QStringLiteral("450");
+    QTest::newRow("300 x 200 / 100") << true << 300.0 << 200.0 << 0.0 << QStringLiteral("600 cm²");
+    QTest::newRow("eingegeben") << false << 300.0 << 200.0 << 450.4 << QStringLiteral("450 cm²");
     QTest::newRow("eingegeben 0") << false << 300.0 << 200.0 << 0.0 << QStringLiteral("-");
 }
 

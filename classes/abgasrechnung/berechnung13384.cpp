@@ -1486,6 +1486,31 @@ Berechnung13384::Vorlauf Berechnung13384::vorlauf(const Projekt &projekt)
     return v;
 }
 
+double Berechnung13384::gerechneterWdW(const Projekt &projekt, const Leitung &abschnitt)
+{
+    Projekt kopie(projekt);
+    // derselbe Abschnitt in der Kopie
+    Leitung *inKopie = nullptr;
+    for (int i = 0; i < projekt.vsAbschnitte.size() && !inKopie; ++i)
+        if (&projekt.vsAbschnitte[i] == &abschnitt)
+            inKopie = &kopie.vsAbschnitte[i];
+    for (int i = 0; i < projekt.schAbschnitte.size() && !inKopie; ++i)
+        if (&projekt.schAbschnitte[i] == &abschnitt)
+            inKopie = &kopie.schAbschnitte[i];
+    if (&projekt.lasSenkrecht == &abschnitt)
+        inKopie = &kopie.lasSenkrecht;
+    else if (&projekt.lasWaagerecht == &abschnitt)
+        inKopie = &kopie.lasWaagerecht;
+    if (!inKopie)
+        return abschnitt.WdW;
+    ProjektWaechter waechter(kopie);
+    const Meldung::Stille still;
+    BerechnungFST fst;
+    Berechnung13384 r(fst);
+    r.berechnen(0, kopie);
+    return inKopie->WdW;
+}
+
 bool Berechnung13384::nebenluftvorrichtungBerechnen()
 {
     Projekt *p = &projekt();

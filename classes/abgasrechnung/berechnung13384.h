@@ -144,6 +144,13 @@ public:
         int nlvGruppe = 0;
     };
     static Vorlauf vorlauf(const Projekt &projekt);
+    // Der Waermedurchlasswiderstand eines Abschnitts von projekt
+    // (Verbindungsstueck, Schornstein, Schacht eines Luft-Abgas-Systems),
+    // mit dem ein Lauf auf einer Kopie rechnet: den einer Wand aus Schichten
+    // oder aus einem Baustoff des Katalogs bestimmt erst die Rechnung aus
+    // Querschnitt und Temperaturen. Haelt ein Eingabefehler den Lauf an, und
+    // fuer eine Leitung, die nicht zu projekt gehoert, der gespeicherte.
+    static double gerechneterWdW(const Projekt &projekt, const Leitung &abschnitt);
 
     // --- Wand, LAS, Zuluft, Einsatzrohr ---
     void wdwBerechnen(Leitung &leitung, double tGas, double tAussen, double alphaI, double alphaA);

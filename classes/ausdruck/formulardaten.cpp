@@ -332,15 +332,10 @@ QString herstellerTyp(const Projekt &p)
     return teile.join(QStringLiteral(", "));
 }
 
-// Ein Projekt mit Feuerstaette: jede Art ausser einem Geraet aus der
-// Datenbank, das noch nicht gewaehlt ist. Ohne Feuerstaette gibt es keinen
+// Ohne Feuerstaette (Verbrennungsluft::mitFeuerstaette) gibt es keinen
 // Brennstoff und kein Geblaese anzukreuzen (der Brennstoffindex des leeren
 // Datensatzes ist nur seine Vorgabe).
-bool mitFeuerstaette(const Projekt &p)
-{
-    return p.typ != Projekt::TypDatenbank
-           || !(p.waermeerzeuger.Hersteller.trimmed().isEmpty() || p.waermeerzeuger.Typ.trimmed().isEmpty());
-}
+using Verbrennungsluft::mitFeuerstaette;
 
 QString brennstoffName(int index)
 {

@@ -152,12 +152,15 @@ QString Versorgung::hinweis() const
     }
 }
 
+bool mitFeuerstaette(const Projekt &p)
+{
+    return p.typ != Projekt::TypDatenbank
+           || !(p.waermeerzeuger.Hersteller.trimmed().isEmpty() || p.waermeerzeuger.Typ.trimmed().isEmpty());
+}
+
 QString fehlenderNachweis(const Projekt &p)
 {
-    const bool feuerstaette = p.typ != Projekt::TypDatenbank
-                              || !(p.waermeerzeuger.Hersteller.trimmed().isEmpty()
-                                   || p.waermeerzeuger.Typ.trimmed().isEmpty());
-    if (!feuerstaette)
+    if (!mitFeuerstaette(p))
         return QString();
     const Versorgung v = ermitteln(p);
     return v.raumluftunabhaengig() ? QString() : v.hinweis();

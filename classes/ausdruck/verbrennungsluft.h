@@ -87,6 +87,11 @@ struct Versorgung
 
 Versorgung ermitteln(const Projekt &projekt);
 
+// Ein Projekt mit Feuerstaette: jede Art ausser einem Geraet aus der
+// Datenbank, das noch nicht gewaehlt ist (ohne sie gibt es keinen Bedarf an
+// Verbrennungsluft, keinen Brennstoff und kein Geblaese).
+bool mitFeuerstaette(const Projekt &projekt);
+
 // Was Erklaerung, Auftrag, Anlage 7 und Anlage 5 zur Versorgung sagen, wo
 // sie nicht nachgewiesen ist: der Hinweis der Versorgung fuer eine
 // raumluftabhaengige Feuerstaette; leer ohne Feuerstaette (ein Geraet aus

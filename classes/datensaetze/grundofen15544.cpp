@@ -197,8 +197,11 @@ void Grundofen15544::ausdruckFst(QString &text) const
     else
         Vorlage::blockEntfernen(text, QStringLiteral("%IfFRTuer%"), QStringLiteral("%EndIfFRTuer%"));
 
+    // mit ihrer Einheit hinter der Zahl wie die Flaechen davor (so steht sie
+    // ab 1000 in Tausendergruppen: "1 579 cm²")
     const double glas = tuer.glasFlaeche();
-    wertSetzen(text, QStringLiteral("%gkoGSFlaeche%"), glas > 0.0 ? zahlTextKomma(glas, 0, 0) : QStringLiteral("-"));
+    wertSetzen(text, QStringLiteral("%gkoGSFlaeche%"),
+               glas > 0.0 ? zahlTextKomma(glas, 0, 0) + QStringLiteral(" cm²") : QStringLiteral("-"));
 
     // dpFeuer ist der Auftrieb des Feuerraums (negativer Verlust)
     wertSetzen(text, QStringLiteral("%gkoDpFeuer%"), zahlTextKomma(-dpFeuer, 2, 2));

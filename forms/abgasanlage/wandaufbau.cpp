@@ -1,11 +1,13 @@
 #include "abgasanlage/wandaufbau.h"
 
 #include "widgets/combospinwgt.h"
+#include "abgasrechnung/berechnung13384.h"
 #include "abgasanlage/dlgsystem.h"
 #include "kern/hilfsfunktione.h"
 #include "abgasanlage/katalogmodell.h"
 #include "datensaetze/leitung.h"
 #include "kern/namentabellen.h"
+#include "kern/projekt.h"
 #include "aufbau/normbaustoff.h"
 
 #include <QAbstractButton>
@@ -61,8 +63,10 @@ void Wandaufbau::bauartenLaden(const QList<Bauart> &liste)
 
 void Wandaufbau::zeigeWdW()
 {
-    const Leitung &l = leitung();
-    f.tlWdW->setText(l.WdW >= 0.0 ? zahlTextKomma(l.WdW, 3, 0) : QStringLiteral("--"));
+    // der Widerstand, mit dem die Rechnung rechnen wird, auch bevor das
+    // Projekt gerechnet ist (Schichten und Baustoffe bestimmt sie selbst)
+    const double wdw = Berechnung13384::gerechneterWdW(*Projekt::instanz(), leitung());
+    f.tlWdW->setText(wdw >= 0.0 ? zahlTextKomma(wdw, 3, 0) : QStringLiteral("--"));
 }
 
 void Wandaufbau::rauhigkeitGewaehlt(int zeile)

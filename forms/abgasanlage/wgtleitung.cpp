@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <cmath>
 
 wgtLeitung::wgtLeitung(QWidget *parent)
@@ -219,10 +220,7 @@ void wgtLeitung::showDaten()
         on_cbRauhigkeit_activated(leitung()->Rauhigkeit);
     }
 
-    // 9. Wand (ohne Bauart kein Widerstand: der des Konstruktors zaehlt nicht)
-    wand->zeigeWdW();
-    if (leitung()->bauartFehlt())
-        tlWdW->setText(QStringLiteral("--"));
+    // 9. Wand (ihren Widerstand zeigt 10. mit dem Querschnitt)
     csbWangendicke->setWert(leitung()->MantelDicke);
 
     // 10. Uebergang und Widerstaende
@@ -432,6 +430,7 @@ void wgtLeitung::slotWertChanged(double d)
     } else if (s == csbWangendicke) {
         l.MantelDicke = d;
     }
+    wandWiderstandZeigen();
 }
 
 void wgtLeitung::anteileAusgleichen(double &rest, double &a, double &b, double &c)
@@ -458,7 +457,11 @@ void wgtLeitung::anteileZeigen()
     csbAntW->setWert(leitung()->AnteileWarm);
     csbAntF->setWert(leitung()->AnteileFrei);
     csbAntK->setWert(leitung()->AnteileKalt);
-    csbAntA->setWert(leitung()->anteilAufstellraum);
+    // Der Rest der Laenge liegt im beluefteten Aufstellraum, wie die
+    // Rechnung ihn nimmt (auch bevor sie ihn gespeichert hat)
+    const Leitung &l = *leitung();
+    const double ganz = l.AnteileProzent ? 100.0 : l.Laenge;
+    csbAntA->setWert(std::max(0.0, ganz - l.AnteileFrei - l.AnteileKalt - l.AnteileWarm));
 }
 
 void wgtLeitung::anteileInMeter()
@@ -561,6 +564,16 @@ void wgtLeitung::widerstaendeBerechnen()
             w->hide();
     }
     showSummeWiderstaende();
+    wandWiderstandZeigen();
+}
+
+void wgtLeitung::wandWiderstandZeigen()
+{
+    // wie die Rechnung ihn nimmt, nach jedem Mass, das ihn bestimmt (ohne
+    // Bauart kein Widerstand: der des Konstruktors zaehlt nicht)
+    wand->zeigeWdW();
+    if (leitung()->bauartFehlt())
+        tlWdW->setText(QStringLiteral("--"));
 }
 
 void wgtLeitung::showSummeWiderstaende()

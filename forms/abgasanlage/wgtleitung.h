@@ -38,6 +38,8 @@ public slots:
 protected slots:
     virtual void widerstaendeBerechnen();
     void showSummeWiderstaende();
+    // Waermedurchlasswiderstand der Wand, mit dem die Rechnung rechnen wird
+    void wandWiderstandZeigen();
     void on_cbForm_activated(int form);
     void on_cbUebergang_activated(int i);
     void on_cbBauart_activated(int zeile);

@@ -29,6 +29,10 @@ wgtSchAllgemein::wgtSchAllgemein(QWidget *parent)
     setupUi(this);
     csbEintritt->setBereich(wb::bereich(wb::SchWinkel));
     csbAntUeberTraufe->setBereich(wb::bereich(wb::SchAntUeberTraufe));
+    // Leer ist der Beiwert unter Winkel nur, solange ein Querschnitt an der
+    // Einfuehrung fehlt: dann sagt das Feld, woraus er entsteht
+    csbEintrittZeta->textFeld()->setPlaceholderText(
+        tr("aus den Querschnitten an der Einführung (fehlen noch)"));
     if (global && global->mausFilter)
         installEventFilter(global->mausFilter);
 

@@ -336,6 +336,11 @@ bool mwwZefrol::speichern()
         // urteilt sofort ueber das gespeicherte Projekt.
         berechnung13384.berechnen(0);
         p->luftverbund.berechnen(true);
+        // Die gezeigte Seite zeigt gleich das gespeicherte Projekt (die
+        // Ergebnisseite rechnet dabei, wie wenn sie gewaehlt wird)
+        if (QAction *a = seitenGruppe->checkedAction())
+            if (const SeitenZeile *z = zeileZu(a))
+                seiteZeigen(*z, a);
         if (p->alsText() != geschrieben)
             ok = p->speichern(global->projektDatei, &grund);
         urteileAuffrischen();

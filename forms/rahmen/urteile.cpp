@@ -68,6 +68,7 @@ Urteile Urteile::ermitteln(const Projekt &projekt)
     if (kopie.anbauWandVorhanden)
         u.anbauwand = kopie.anbauWand.urteilGerechnet().erfuellt() ? 1 : 0;
     u.feuerstaetteGewaehlt = kopie.typ >= Projekt::TypWarmluftofen && kopie.typ <= Projekt::TypGrundofen15544;
+    u.mitFeuerstaette = Verbrennungsluft::mitFeuerstaette(kopie);
     return u;
 }
 
@@ -102,10 +103,11 @@ int Urteile::kategorie(int nummer) const
         return feuerstaetteGewaehlt ? 1 : -1;
     case 6:
         // Der Verbund zaehlt mit seinen Schutzzielen; Zuluftleitung, Heizraum
-        // und Luft-Abgas-System mit ihrer Pruefung (Fehlerliste)
+        // und Luft-Abgas-System mit ihrer Pruefung (Fehlerliste). Ohne
+        // Feuerstaette ist kein Bedarf gedeckt: kein Haken.
         if (fehlerIn.contains(6) || luftverbund == 0 || anbauwand == 0)
             return 0;
-        return 1;
+        return mitFeuerstaette ? 1 : -1;
     default:
         return fehlerIn.contains(nummer) || nichtGeeignetIn.contains(nummer) ? 0 : 1;
     }

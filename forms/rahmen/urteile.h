@@ -30,6 +30,10 @@ struct Urteile
     // Anbauwand, 0 NICHT zulaessig oder nicht nachgewiesen, 1 erfuellt
     int anbauwand = -1;
     bool feuerstaetteGewaehlt = false;
+    // Eine Feuerstaette, deren Verbrennungsluft zu versorgen ist
+    // (Verbrennungsluft::mitFeuerstaette): ohne sie weist die Luftversorgung
+    // nichts nach
+    bool mitFeuerstaette = false;
 
     static Urteile ermitteln(const Projekt &projekt);
     // Die Schutzziele des Verbrennungsluftverbunds allein (wie

@@ -215,6 +215,7 @@ void mainWidget::setVorgaben()
     filterQNVon = 0;
     filterQNBis = 0;
     filterHersteller.clear();
+    filterBevorzugt = false;
     filterKategorie = 0;
     cbKategorie->setCurrentIndex(0);
     cbHersteller->setCurrentIndex(0);
@@ -407,6 +408,11 @@ void mainWidget::on_cbSchForm_activated(int index)
         tlSchAbm2->show();
         csbAbm2->show();
     }
+    // Die gezeigte Zeile einer Liste noch einmal gewaehlt (hier wie in allen
+    // Listen der Seite): sie gilt schon, die Tabelle bleibt, und die
+    // Schnellauswahl ist nicht geaendert
+    if (Katalogmodell::nurBestaetigt(index, eigenesProjekt.schAbschnitte[0].Form))
+        return;
     if (index >= 0 && index <= 3)
         eigenesProjekt.schAbschnitte[0].Form = index;
     parameterChanged();
@@ -414,6 +420,8 @@ void mainWidget::on_cbSchForm_activated(int index)
 
 void mainWidget::on_cbFU_activated(int index)
 {
+    if (Katalogmodell::nurBestaetigt(index, eigenesProjekt.schornstein.FUWahl ? 1 : 0))
+        return;
     eigenesProjekt.schornstein.FUWahl = index != 0;
     parameterChanged();
 }
@@ -425,8 +433,15 @@ void mainWidget::on_checkBoxAuto_toggled(bool an)
 
 void mainWidget::on_cbSchBauart_activated(int index)
 {
-    parameterChanged();
     const int art = cbSchBauart->itemData(index, Qt::UserRole).toInt();
+    const SchAbschnitt &s = eigenesProjekt.schAbschnitte.at(0);
+    // (ein System bietet seine Auswahl wieder an; erst deren OK aendert etwas)
+    if (art == s.Bauart && (art != 95 || s.istSystem)) {
+        if (art == 95)
+            on_pbDatenbank_clicked();
+        return;
+    }
+    parameterChanged();
     const Bauart &b = BauartKatalog::instanz()->bauart(art);
     if (b.Index < 0)
         return;
@@ -694,7 +709,11 @@ void mainWidget::kandidatenAktualisieren()
 
 void mainWidget::on_cbHersteller_activated(int index)
 {
-    filterHersteller = index <= 1 ? QString() : cbHersteller->itemText(index);
+    const QString hersteller = index <= 1 ? QString() : cbHersteller->itemText(index);
+    if (hersteller == filterHersteller && (index == 1) == filterBevorzugt)
+        return;
+    filterHersteller = hersteller;
+    filterBevorzugt = index == 1;
     const bool typen = cbHersteller->currentIndex() > 0;
     tlTyp->setVisible(typen);
     listWidgetTypen->setVisible(typen);
@@ -704,6 +723,8 @@ void mainWidget::on_cbHersteller_activated(int index)
 
 void mainWidget::on_cbBrennstoffS_activated(int index)
 {
+    if (cbBrennstoffS->itemData(index).toInt() == filterBrennstoff)
+        return;
     filterBrennstoff = cbBrennstoffS->itemData(index).toInt();
     suchlisteAktualisieren();
     geaendert = true;
@@ -729,6 +750,8 @@ void mainWidget::on_sbBis_valueChanged(int value)
 
 void mainWidget::on_cbKategorie_activated(int index)
 {
+    if (Katalogmodell::nurBestaetigt(index, filterKategorie))
+        return;
     filterKategorie = index;
     if (index > 3) {
         cbBrennstoffS->setCurrentIndex(0);
@@ -1084,6 +1107,7 @@ bool mainWidget::leseSuchkriterien(QTextStream &ein, QString *meldung)
     if (hp >= cbHersteller->count())
         hp = 0;
     cbHersteller->setCurrentIndex(hp);
+    filterBevorzugt = hp == 1;
     tlTyp->setVisible(cbHersteller->currentIndex() > 0);
     listWidgetTypen->setVisible(cbHersteller->currentIndex() > 0);
     filterKategorie = b.kategorie < cbKategorie->count() ? b.kategorie : 0;

@@ -140,6 +140,7 @@ private:
     bool weiterSuchen = true;
     bool typenGefiltert = false;
     QString filterHersteller;
+    bool filterBevorzugt = false;   // "Bevorzugte" statt eines Herstellers
     int filterBrennstoff = -1;
     int filterQNVon = 0;
     int filterQNBis = 0;

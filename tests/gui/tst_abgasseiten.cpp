@@ -109,6 +109,8 @@ private slots:
     void wertAusserhalbDerListe();
     void beispieleOhneRoteEintraege_data();
     void beispieleOhneRoteEintraege();
+    void beiwerteWieDieRechnung_data();
+    void beiwerteWieDieRechnung();
 
     void laengeGehtInDenDatensatz();
     void anteileGleichenSichAus();
@@ -436,11 +438,18 @@ void TestAbgasseiten::wertAusserhalbDerListe()
 
     std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(klasse, nullptr));
     for (int mal = 0; mal < 2; ++mal) {   // auch ein zweites Zeigen
+        // Die Liste meldet die Zusatzzeile nie als gewaehlt (sonst nimmt eine
+        // Seite, die auf die Liste hoert, sie fuer eine Wahl des Benutzers)
+        auto *liste = seite->findChild<QComboBox *>(feld);
+        std::unique_ptr<QSignalSpy> meldungen(liste ? new QSignalSpy(liste, QOverload<int>::of(&QComboBox::currentIndexChanged))
+                                                    : nullptr);
         zeige(seite.get(), klasse, index);
         QWidget *w = seite->findChild<QWidget *>(feld);
         QVERIFY2(w && w->isVisibleTo(seite.get()), qPrintable(feld));
         if (auto *box = qobject_cast<QComboBox *>(w)) {
             QCOMPARE(box->currentText(), erwartet);
+            for (const QList<QVariant> &m : qAsConst(*meldungen))
+                QVERIFY(m.value(0).toInt() != box->currentIndex());
             // markiert: nicht waehlbar, und nur eine solche Zeile
             const auto *m = qobject_cast<QStandardItemModel *>(box->model());
             QVERIFY(m && !m->item(box->currentIndex())->isEnabled());
@@ -508,6 +517,67 @@ void TestAbgasseiten::beispieleOhneRoteEintraege()
             QVERIFY2(!l->isVisibleTo(seite.get()) || l->text().isEmpty() || !l->styleSheet().contains(QLatin1String("red")),
                      qPrintable(wo + l->objectName() + QStringLiteral(" = ") + l->text()));
     }
+}
+
+void TestAbgasseiten::beiwerteWieDieRechnung_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("klasse");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("feld");
+    // Vorher zeigten die Seiten bis zur ersten Rechnung den gespeicherten
+    // Wert: 0 m²K/W statt 0,01 (PP) bzw. 0,12 (Keramik und Mineralfaser),
+    // 0 m im beluefteten Aufstellraum statt 8 m
+    QTest::newRow("Verbindungsstueck aus PP, Waermedurchlasswiderstand")
+        << "brennwertkessel.zef" << "wgtVerbSt" << 0 << "tlWdW";
+    QTest::newRow("Zuluftschacht aus Schichten, Waermedurchlasswiderstand")
+        << "gasgeraet_las.zef" << "wgtLASAbschnitt" << 0 << "tlWdW";
+    QTest::newRow("Schornsteinabschnitt, Laenge im beluefteten Aufstellraum")
+        << "offener_kamin.zef" << "wgtSchornstein" << 0 << "csbAntA";
+    QTest::newRow("Einfuehrung unter Winkel, Widerstandsbeiwert")
+        << "kaminofen_edelstahl.zef" << "wgtSchAllgemein" << 0 << "csbEintrittZeta";
+}
+
+// Ein Projekt, wie es eingegeben ist, noch nicht gerechnet: jede Seite zeigt
+// den Wert, mit dem die Rechnung dann rechnet (auf die gezeigten Stellen),
+// und das Zeigen aendert das Projekt nicht.
+void TestAbgasseiten::beiwerteWieDieRechnung()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, klasse);
+    QFETCH(int, index);
+    QFETCH(QString, feld);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(beispielDatei(datei)));
+    p->vorgabenErgaenzen();
+    const QString vorher = p->alsText();
+    std::unique_ptr<QWidget> seite(SeitenFabrik::erzeuge(klasse, nullptr));
+    zeige(seite.get(), klasse, index);
+    QWidget *w = seite->findChild<QWidget *>(feld);
+    QVERIFY2(w && w->isVisibleTo(seite.get()), qPrintable(feld));
+    double gezeigt = 0.0, stellen = 1e-9;
+    if (auto *f = qobject_cast<combospinWgt *>(w)) {
+        gezeigt = f->wert();
+    } else {
+        bool zahl = false;
+        gezeigt = qobject_cast<QLabel *>(w)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&zahl);
+        QVERIFY2(zahl, qPrintable(qobject_cast<QLabel *>(w)->text()));
+        stellen = 0.0005;   // drei Nachkommastellen
+    }
+    QVERIFY2(p->alsText() == vorher, qPrintable(textUnterschied(vorher, p->alsText())));
+
+    QVERIFY(berechnung13384.berechnen(0));
+    double gerechnet = 0.0;
+    if (feld == QLatin1String("csbEintrittZeta"))
+        gerechnet = p->schornstein.EintrittZeta;
+    else if (feld == QLatin1String("csbAntA"))
+        gerechnet = p->schAbschnitte[index].anteilAufstellraum;
+    else if (klasse == QLatin1String("wgtLASAbschnitt"))
+        gerechnet = p->lasSenkrecht.WdW;
+    else
+        gerechnet = p->vsAbschnitte[index].WdW;
+    QVERIFY(gerechnet > 0.0);
+    QVERIFY2(std::abs(gezeigt - gerechnet) <= stellen, qPrintable(QStringLiteral("gezeigt %1, gerechnet %2").arg(gezeigt).arg(gerechnet)));
 }
 
 void TestAbgasseiten::laengeGehtInDenDatensatz()

@@ -77,6 +77,8 @@ private slots:
     void gespeichertWiederGerechnet_data();
     void gespeichertWiederGerechnet();
     void neuWieGespeichertUndGeoeffnet();
+    void neuOhneRechnungDesVorigen_data();
+    void neuOhneRechnungDesVorigen();
     void luftversorgungNachDerRechnung();
     void zuerstSpeichern_data();
     void zuerstSpeichern();
@@ -103,6 +105,8 @@ private slots:
     void navigatorUrteilt();
     void beschaedigtSpeichern_data();
     void beschaedigtSpeichern();
+    void seiteNachTrotzdemSpeichern_data();
+    void seiteNachTrotzdemSpeichern();
     void speicherVerlusteVergleich_data();
     void speicherVerlusteVergleich();
     void speicherfrageNenntVerluste_data();
@@ -518,6 +522,14 @@ void TstHauptfenster::neuWieGespeichertUndGeoeffnet()
     fenster->fileNew();
     QVERIFY(!fenster->istGeaendert());
     const QString neu = Projekt::instanz()->alsText();
+    {
+        // Neu hat die Vorgaben schon ergaenzt: ein zweites Mal aendert nichts
+        // (das Oeffnen unten ergaenzt sie wieder und saehe es nicht)
+        Projekt nochmal(*Projekt::instanz());
+        nochmal.abschnitteVorgeben(0, 0);
+        nochmal.vorgabenErgaenzen();
+        QVERIFY2(nochmal.alsText() == neu, qPrintable(textUnterschied(neu, nochmal.alsText())));
+    }
     const QString datei = global->WProjektenDir + "/neu_gespeichert.zef";
     QFile::remove(datei);
     Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return datei; });
@@ -529,6 +541,47 @@ void TstHauptfenster::neuWieGespeichertUndGeoeffnet()
     QVERIFY2(geoeffnet == neu, qPrintable(QStringLiteral("Neues Projekt gespeichert und geöffnet ist ein anderes: ")
                                           + textUnterschied(neu, geoeffnet)));
     QVERIFY(!fenster->istGeaendert());
+}
+
+void TstHauptfenster::neuOhneRechnungDesVorigen_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("zwischenLaenge");   // des senkrechten Schachts; leer: wie in der Datei
+    QTest::newRow("Fehlerliste") << testDaten("herd_kochplatte_negativ.zef") << QString();
+    QTest::newRow("Luft-Abgas-System mit Zwischenstueck") << testDaten("ref_las_nebenliegend.zef") << "1";
+}
+
+// Datei > Neu nach einem gerechneten Projekt: seine Fehlerliste und die
+// Ergebnisse seines Luft-Abgas-Systems sind fort, wie in einem neuen Fenster
+void TstHauptfenster::neuOhneRechnungDesVorigen()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, zwischenLaenge);
+    if (!zwischenLaenge.isEmpty()) {
+        QString text = leseTextDatei(datei);
+        QVERIFY(dateizeileSetzen(text, QStringLiteral("LASSenkrecht"), QStringLiteral("ZwischenLaenge"), zwischenLaenge));
+        datei = global->WProjektenDir + QStringLiteral("/mit_zwischenstueck.zef");
+        QVERIFY(schreibeTextDatei(datei, text));
+    }
+    const QString platzhalter = QStringLiteral("%ltgt_ein%|%ltgt_aus%|%ltgPG%|%ltgreynolds%|%ltgDh%");
+    auto ergebnisse = [&platzhalter](const Leitung &l) {
+        QString t = platzhalter;
+        l.ersetzePlatzhalter(t);
+        return l.schreiben() + t;
+    };
+    fenster->fileNew();
+    Projekt *p = Projekt::instanz();
+    const QStringList fehlerNeu = p->fehlerListe;
+    const QString lasNeu = ergebnisse(p->lasRechnung);
+
+    QVERIFY(fenster->oeffneProjekt(datei));
+    QVERIFY(seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384"));
+    // das vorige Projekt hinterliesse etwas
+    QVERIFY(p->fehlerListe != fehlerNeu || ergebnisse(p->lasRechnung) != lasNeu);
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    fenster->fileNew();
+    QCOMPARE(p->fehlerListe, fehlerNeu);
+    QCOMPARE(ergebnisse(p->lasRechnung), lasNeu);
 }
 
 void TstHauptfenster::zuerstSpeichern_data()
@@ -1337,6 +1390,9 @@ void TstHauptfenster::navigatorUrteilt()
         QCOMPARE(status(3), 0);
         QCOMPARE(status(4), 0);
         QCOMPARE(status(5), 0);
+        // Ohne Feuerstaette hat die Luftversorgung keinen Bedarf zu decken:
+        // nichts ist nachgewiesen, also kein Haken (vorher gruen)
+        QCOMPARE(status(6), -1);
     } else if (fall == QLatin1String("nlv")) {
         QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/einsatzrohr_nlv.zef")));
         QCOMPARE(status(4), 1);
@@ -1625,6 +1681,87 @@ void TstHauptfenster::beschaedigtSpeichern()
     QCOMPARE(fragen.size(), 0);
     QCOMPARE(konsoleImProzess(kopie, &code1).toLatin1(), beispiel);
     QCOMPARE(code1, 0);
+}
+
+namespace {
+
+// Was eine Seite zeigt: Beschriftungen, Felder, Auswahlen und Texte, die zu
+// sehen sind, in der Folge ihres Aufbaus
+QString seitenInhalt(QWidget *seite)
+{
+    QStringList zeilen;
+    for (QWidget *w : seite->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(seite))
+            continue;
+        QString text;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            text = l->text();
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            text = e->text();
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            text = c->currentText();
+        else if (auto *t = qobject_cast<QTextEdit *>(w))
+            text = t->toPlainText();
+        else
+            continue;
+        zeilen << w->parentWidget()->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char('=') + text;
+    }
+    return zeilen.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void TstHauptfenster::seiteNachTrotzdemSpeichern_data()
+{
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QString>("klasse");
+    QTest::newRow("Ergebnis") << "erg13384Action" << "wgtErgebnis13384";
+    QTest::newRow("Schornstein, 1. Abschnitt") << "schAbsch1Action" << "wgtSchornstein";
+}
+
+// Nach "Trotzdem speichern" zeigt die Seite, auf der der Benutzer steht,
+// sofort das gespeicherte Projekt: dasselbe wie nach dem Oeffnen der
+// gespeicherten Datei (vorher blieben auf der Ergebnisseite "Ergebnis
+// fehlt!" und die alte Fehlerliste, bis man die Seite wechselte)
+void TstHauptfenster::seiteNachTrotzdemSpeichern()
+{
+    QFETCH(QString, aktion);
+    QFETCH(QString, klasse);
+    bool ok = false;
+    const QString kamin = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/offener_kamin.zef"), &ok);
+    QVERIFY(ok && kamin.contains("\nTyp4TAF=nach TROL 04/2010\n"));
+    const QString datei = global->WProjektenDir + "/typ_zweimal.zef";
+    QVERIFY(schreibeTextDatei(datei, QString(kamin).replace("\nTyp4TAF=nach TROL 04/2010\n",
+                                                            "\nTyp4TAF=nach TROL 04/2010\nTyp4TAF=Kamin X\n")));
+    QVERIFY(fenster->oeffneProjekt(datei));
+    QWidget *seite = seiteUeberAktion<QWidget>(fenster.data(), aktion.toLatin1().constData(), klasse.toLatin1().constData());
+    QVERIFY(seite);
+    const QString vorher = seitenInhalt(seite);
+    if (klasse == QLatin1String("wgtErgebnis13384"))
+        QVERIFY2(vorher.contains(QStringLiteral("Ergebnis fehlt!")), qPrintable(vorher));
+
+    int fragen = 0;
+    Rueckfrage::setzeFrageBeantworter([&fragen](const Rueckfrage::Frage &) {
+        ++fragen;
+        return 0;   // Trotzdem speichern
+    });
+    fenster->fileSave();
+    QCOMPARE(fragen, 1);
+    QCOMPARE(fenster->ui.mainStack->currentWidget(), seite);
+    const QString gezeigt = seitenInhalt(seite);
+    if (klasse == QLatin1String("wgtErgebnis13384")) {
+        // die Zahlen des Beispiels (tst_ofenbeispiele, gegen die unabhaengige
+        // Rechnung des offenen Kamins)
+        for (const char *zahl : {"8,04", "8,03", "32,73"})
+            QVERIFY2(gezeigt.contains(QLatin1String(zahl)), qPrintable(gezeigt));
+        QVERIFY2(!gezeigt.contains(QStringLiteral("Ergebnis fehlt!")), qPrintable(gezeigt));
+    }
+    QVERIFY(fenster->oeffneProjekt(datei));
+    QWidget *neu = seiteUeberAktion<QWidget>(fenster.data(), aktion.toLatin1().constData(), klasse.toLatin1().constData());
+    QVERIFY(neu);
+    const QString geoeffnet = seitenInhalt(neu);
+    QVERIFY2(gezeigt == geoeffnet, qPrintable(textUnterschied(geoeffnet, gezeigt)));
+    QVERIFY(!fenster->istGeaendert());
 }
 
 void TstHauptfenster::speicherVerlusteVergleich_data()

@@ -36,6 +36,8 @@ private slots:
     void speichernAbgebrochen();
     void druckOhneMarken();
     void ausDemHauptfenster();
+    void gezeigteZeileGewaehlt_data();
+    void gezeigteZeileGewaehlt();
     void cleanupTestCase();
 
 private:
@@ -500,6 +502,64 @@ void TstSchnellauswahlFenster::ausDemHauptfenster()
     QVERIFY(sa->close());
     QTRY_VERIFY(waechter.isNull());
     QCOMPARE(Projekt::instanz()->alsText(), text);
+}
+
+void TstSchnellauswahlFenster::gezeigteZeileGewaehlt_data()
+{
+    QTest::addColumn<QString>("liste");
+    QTest::newRow("nur gesucht") << QString();
+    QTest::newRow("Querschnittsform") << "cbSchForm";
+    QTest::newRow("Betriebsweise") << "cbFU";
+    QTest::newRow("Bauart") << "cbSchBauart";
+    QTest::newRow("Kategorie") << "cbKategorie";
+    QTest::newRow("Brennstoff") << "cbBrennstoffS";
+    QTest::newRow("Hersteller") << "cbHersteller";
+}
+
+// Aus dem Hauptfenster geoeffnet, gesucht, in einer Liste die Zeile, die sie
+// zeigt, noch einmal gewaehlt und geschlossen: die Ergebnisse bleiben,
+// keine Frage nach dem Speichern, das Projekt des Hauptfensters bleibt, wie
+// es war (vorher war die Schnellauswahl nach der Wahl geaendert, die
+// Tabelle leer, und das Schliessen fragte "Projekt Unbenannt wurde
+// geändert").
+void TstSchnellauswahlFenster::gezeigteZeileGewaehlt()
+{
+    QFETCH(QString, liste);
+    global->UpdateSuche = false;
+    QScopedPointer<mwwZefrol> haupt(new mwwZefrol(nullptr));
+    haupt->setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(haupt->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
+    const QString text = Projekt::instanz()->alsText();
+    int fragen = 0;
+    Rueckfrage::setzeFrageBeantworter([&fragen](const Rueckfrage::Frage &) {
+        ++fragen;
+        return 1;   // nicht schliessen
+    });
+    haupt->findChild<QAction *>(QStringLiteral("actionSchnellauswahl"))->trigger();
+    QPointer<applWindow> sa;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *a = qobject_cast<applWindow *>(w))
+            sa = a;
+    QVERIFY(sa);
+    mainWidget *s = sa->mwidget;
+    s->fillDatenbank();
+    s->on_pbGo_clicked();
+    const int zeilen = s->tableErg->rowCount();
+    QVERIFY(zeilen > 0);
+    if (!liste.isEmpty()) {
+        auto *box = s->findChild<QComboBox *>(liste);
+        QVERIFY(box && box->currentIndex() >= 0);
+        emit box->activated(box->currentIndex());
+    }
+    QCOMPARE(s->tableErg->rowCount(), zeilen);
+    QVERIFY(!s->istGeaendert());
+    QVERIFY(sa->close());
+    QTRY_VERIFY(sa.isNull());
+    QCOMPARE(fragen, 0);
+    QCOMPARE(Projekt::instanz()->alsText(), text);
+    QVERIFY(!haupt->istGeaendert());
+    QVERIFY(haupt->close());
+    QCOMPARE(fragen, 0);
 }
 
 void TstSchnellauswahlFenster::cleanupTestCase()
