@@ -187,6 +187,27 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
         {"kein einsames Komma", [](const Gelesen &g) {
              return ersterTreffer(g.text, QRegularExpression(QStringLiteral("(^|\\n)\\s*,|,[ \\t]*(\\n|$)|,\\s*,")));
          }},
+        // Jede Zeile eines Berichts hat ihre Bezeichnung: keine Zeile einer
+        // Tabelle aus Bezeichnung und Wert steht mit ihrem Wert ("Länge
+        // 0,36 m") neben einer leeren ersten Zelle (Listen und Baeume mit
+        // mehr Spalten ruecken bewusst ein)
+        {"keine Zeile ohne Bezeichnung", [](const Gelesen &g) {
+             if (!g.seiten || g.protokoll)
+                 return QString();
+             for (const QTextTable *t : tabellen(g.dok))
+                 for (int r = 0; r < t->rows() && t->columns() == 2; ++r) {
+                     const QTextTableCell erste = t->cellAt(r, 0);
+                     if (erste.columnSpan() >= t->columns())
+                         continue;
+                     QTextCursor c(erste.firstCursorPosition());
+                     c.setPosition(erste.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                     qreal o, u;
+                     const QString zeile = zeilenText(g.dok, t, r, &o, &u);
+                     if (c.selectedText().trimmed().isEmpty() && !zeile.isEmpty())
+                         return zeile;
+                 }
+             return QString();
+         }},
         // Ein Urteil steht in Worten: eine Zeile mit einer Ampelfarbe und
         // ein Vergleich "≥"/"≤" nennen es
         {"Urteil in Worten", [](const Gelesen &g) {
