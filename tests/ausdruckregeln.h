@@ -187,6 +187,27 @@ const QList<QPair<const char *, std::function<QString(const Gelesen &)>>> &regel
         {"kein einsames Komma", [](const Gelesen &g) {
              return ersterTreffer(g.text, QRegularExpression(QStringLiteral("(^|\\n)\\s*,|,[ \\t]*(\\n|$)|,\\s*,")));
          }},
+        // Jede Zeile eines Berichts hat ihre Bezeichnung: keine Zeile einer
+        // Tabelle aus Bezeichnung und Wert steht mit ihrem Wert ("Länge
+        // 0,36 m") neben einer leeren ersten Zelle (Listen und Baeume mit
+        // mehr Spalten ruecken bewusst ein)
+        {"keine Zeile ohne Bezeichnung", [](const Gelesen &g) {
+             if (!g.seiten || g.protokoll)
+                 return QString();
+             for (const QTextTable *t : tabellen(g.dok))
+                 for (int r = 0; r < t->rows() && t->columns() == 2; ++r) {
+                     const QTextTableCell erste = t->cellAt(r, 0);
+                     if (erste.columnSpan() >= t->columns())
+                         continue;
+                     QTextCursor c(erste.firstCursorPosition());
+                     c.setPosition(erste.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                     qreal o, u;
+                     const QString zeile = zeilenText(g.dok, t, r, &o, &u);
+                     if (c.selectedText().trimmed().isEmpty() && !zeile.isEmpty())
+                         return zeile;
+                 }
+             return QString();
+         }},
         // Ein Urteil steht in Worten: eine Zeile mit einer Ampelfarbe und
         // ein Vergleich "≥"/"≤" nennen es
         {"Urteil in Worten", [](const Gelesen &g) {
@@ -1186,6 +1207,137 @@ inline QStringList einsatzrohrVerstoesse(const QMap<QString, QStringList> &texte
     return fehler;
 }
 
+// Der Weg der Verbrennungsluft in Abschnitt 8 der Anlage 5 ("anlage5"):
+// hoechstens ein Weg angekreuzt, und nur mit den Zahlen, die ihn tragen:
+// "mit Außentür oder Fenster" mit Rauminhalt / Nennwaermeleistung ≥ 4
+// m³/kW (aus den gedruckten Zahlen nachgerechnet), eine Oeffnung ins Freie
+// mit ihrem Querschnitt (≥ 150 cm², ueber 50 kW 2 cm² je kW mehr), eine
+// Luftleitung ins Freie mit Querschnitt und Laenge, der Verbund nur, wo der
+// Kurzausdruck ("kurz") seine Bilanz erfuellt nennt. Stehen Erklaerung,
+// Auftrag und Anlage 7 daneben, nennen sie denselben Weg: der Aufstellraum
+// allein "nur Aufstellraum", der Verbund "über Raumluftverbund", Oeffnung
+// oder Leitung in den Aufstellraum "Verbrennungsluftleitung von außen in den
+// Raum" (eine Leitung an die Feuerstaette "fest angeschlossen"), Anlage 7
+// den Querschnitt der Oeffnung bei "durch Zuluftöffnung", den der Leitung
+// in den Raum bei "durch Zuluftleitung". Je Verstoss "Regel: Stelle"; leer,
+// wenn alle gelten.
+inline QStringList verbrennungsluftWegVerstoesse(const QMap<QString, QStringList> &texte)
+{
+    QStringList fehler;
+    if (!texte.contains(QStringLiteral("anlage5")))
+        return fehler;
+    const QString text = texte.value(QStringLiteral("anlage5")).join(QLatin1Char('\n'));
+    const QString regel = QStringLiteral("Weg der Verbrennungsluft (anlage5): ");
+    // eine gedruckte Zahl oder nichts (ein leeres Feld)
+    const QString zahl = QStringLiteral("(\\d+(?:[ \\x{00A0}]\\d{3})*(?:,\\d+)?)? ?");
+    auto wert = [](QString t) {
+        t.remove(QRegularExpression(QStringLiteral("[ \\x{00A0}]")));
+        return t.isEmpty() ? 0.0 : kommaZahl(t);
+    };
+    const QRegularExpressionMatch leistung =
+        QRegularExpression(QStringLiteral("Gesamtnennwärmeleistung ") + zahl + QStringLiteral("kW")).match(text);
+    const double qn = wert(leistung.captured(1));
+    QStringList wege;
+    QString querschnitt;   // der Oeffnung oder Leitung, wie gedruckt
+    // Aufstellraum mit Aussentuer oder Fenster: 4 m³ je kW
+    if (text.contains(QStringLiteral("☒ mit Außentür oder Fenster"))) {
+        wege << QStringLiteral("raum");
+        const QRegularExpressionMatch m =
+            QRegularExpression(zahl + QStringLiteral("m³ / ") + zahl + QStringLiteral("kW = ") + zahl
+                               + QStringLiteral("m³/kW"))
+                .match(text);
+        const double v = wert(m.captured(1)), q = wert(m.captured(2)), spez = wert(m.captured(3));
+        const double toleranz = 0.005 + 1e-9 + (q > 0 ? 0.05 * v / (q * q) + 0.05 / q : 0.0);
+        if (!m.hasMatch() || !(q > 0) || spez < 4.0 || std::fabs(v / q - spez) > toleranz)
+            fehler << regel + QStringLiteral("Aufstellraum mit Außentür oder Fenster bei ")
+                          + (m.hasMatch() ? m.captured(0) : QStringLiteral("keiner Raumgröße"));
+    }
+    // Verbund: seine Bilanz erfuellt
+    if (text.contains(QStringLiteral("☒ durch Verbrennungsluftverbund"))) {
+        wege << QStringLiteral("verbund");
+        const QStringList kurz = texte.value(QStringLiteral("kurz"));
+        bool erfuellt = !texte.contains(QStringLiteral("kurz"));
+        for (const QString &z : kurz)
+            if (z.startsWith(QStringLiteral("Verbrennungsluft (Luftverbund) vorhanden ≥ benötigt"))
+                && z.endsWith(QStringLiteral(" erfüllt")) && !z.endsWith(QStringLiteral("NICHT erfüllt")))
+                erfuellt = true;
+        if (!erfuellt)
+            fehler << regel + QStringLiteral("Verbrennungsluftverbund ohne erfüllte Bilanz im Kurzausdruck");
+    }
+    // Oeffnung ins Freie mit ihrem Querschnitt
+    const QRegularExpression oeffnung(QStringLiteral(
+        "☒ (?:mit|im Aufstellraum nach § 5 Abs\\. 1 FeuVO mit) Öffnungen ins Freie ≥ 1 x 150 cm² "
+        "(oder ≥ 2 x 75 cm²|\\+ 2 cm²/kW über 50 kW) Querschnitt ") + zahl + QStringLiteral("cm²"));
+    auto o = oeffnung.globalMatch(text);
+    while (o.hasNext()) {
+        const QRegularExpressionMatch m = o.next();
+        wege << QStringLiteral("oeffnung");
+        querschnitt = m.captured(2);
+        const double erforderlich = m.captured(1).startsWith(QLatin1Char('+')) ? 150.0 + 2.0 * (qn - 50.0) : 150.0;
+        if (wert(querschnitt) < erforderlich)
+            fehler << regel + QStringLiteral("Öffnung ins Freie mit %1 cm² (verlangt %2 cm²)")
+                                  .arg(querschnitt.isEmpty() ? QStringLiteral("leerem Querschnitt") : querschnitt)
+                                  .arg(erforderlich);
+    }
+    // Luftleitung ins Freie mit Querschnitt und Laenge
+    const QRegularExpression leitung(QStringLiteral("☒ Luftleitung ins Freie mit Querschnitt ") + zahl
+                                     + QStringLiteral("cm², Länge ") + zahl + QStringLiteral("m"));
+    auto l = leitung.globalMatch(text);
+    while (l.hasNext()) {
+        const QRegularExpressionMatch m = l.next();
+        wege << QStringLiteral("leitung");
+        querschnitt = m.captured(1);
+        if (!(wert(m.captured(1)) > 0) || !(wert(m.captured(2)) > 0))
+            fehler << regel + QStringLiteral("Luftleitung ins Freie ohne Querschnitt und Länge: ") + m.captured(0);
+    }
+    if (wege.size() > 1)
+        fehler << regel + QStringLiteral("mehr als ein Weg angekreuzt: ") + wege.join(QStringLiteral(", "));
+    if (wege.size() != 1)
+        return fehler;
+
+    // Dieselbe Versorgung in Erklaerung und Auftrag
+    const QString weg = wege.first();
+    const QMap<QString, QStringList> protokollKreuz = {
+        {QStringLiteral("raum"), {QStringLiteral("nur Aufstellraum")}},
+        {QStringLiteral("verbund"), {QStringLiteral("über Raumluftverbund")}},
+        {QStringLiteral("oeffnung"), {QStringLiteral("Verbrennungsluftleitung von außen in den Raum")}},
+        {QStringLiteral("leitung"), {QStringLiteral("Verbrennungsluftleitung von außen in den Raum"),
+                                     QStringLiteral("Verbrennungsluftleitung von außen fest angeschlossen")}}};
+    bool inDenRaum = false;
+    for (const char *art : {"erklaerung", "auftrag"}) {
+        const QString name = QString::fromLatin1(art);
+        if (!texte.contains(name))
+            continue;
+        const QString protokoll = texte.value(name).join(QLatin1Char('\n'));
+        bool passt = false;
+        for (const QString &k : protokollKreuz.value(weg))
+            passt = passt || protokoll.contains(QStringLiteral("☒ raumluftabhängig, ") + k);
+        inDenRaum = inDenRaum
+                    || protokoll.contains(QStringLiteral("☒ raumluftabhängig, Verbrennungsluftleitung von außen in den Raum"));
+        if (!passt)
+            fehler << QStringLiteral("Weg der Verbrennungsluft (%1): Anlage 5 kreuzt %2 an, das Protokoll nicht %3")
+                          .arg(name, weg, protokollKreuz.value(weg).join(QStringLiteral(" oder ")));
+    }
+    // Anlage 7: die Zeile unter "durch Zuluftöffnung durch Zuluftleitung …"
+    const QStringList a7 = texte.value(QStringLiteral("anlage7"));
+    int kopf = -1;
+    for (int i = 0; i < a7.size() && kopf < 0; ++i)
+        if (a7.at(i).startsWith(QStringLiteral("durch Zuluftöffnung durch Zuluftleitung")))
+            kopf = i;
+    if (kopf >= 0 && kopf + 1 < a7.size() && (weg == QLatin1String("oeffnung") || weg == QLatin1String("leitung"))) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^") + zahl + QStringLiteral("cm² ") + zahl + QStringLiteral("cm²"))
+                .match(a7.at(kopf + 1));
+        // eine Leitung an die Feuerstaette lueftet den Raum nicht
+        const bool raumLeitung = weg == QLatin1String("leitung") && inDenRaum;
+        const QString erwartet = weg == QLatin1String("oeffnung") ? querschnitt : QString();
+        if (!m.hasMatch() || m.captured(1) != erwartet || (raumLeitung && m.captured(2) != querschnitt))
+            fehler << QStringLiteral("Weg der Verbrennungsluft (anlage7): Anlage 5 %1 mit %2 cm², gedruckt: %3")
+                          .arg(weg, querschnitt, a7.at(kopf + 1));
+    }
+    return fehler;
+}
+
 // Jedes Kaestchen und jede Zeile, mit der Vordrucke und Protokolle die
 // Anlage beschreiben, sagt, was das Projekt haelt ("anlage7", "anlage5",
 // "erklaerung", "auftrag"; "kurz" und "konsole" wie projektVerstoesse und
@@ -1209,6 +1361,7 @@ inline QStringList einsatzrohrVerstoesse(const QMap<QString, QStringList> &texte
 //   darueber bis 50 kW, "> 50 kW" nur darueber.
 // - Einsatzrohr im Schacht, Schornstein oder Abgasleitung, Ringspalt:
 //   einsatzrohrVerstoesse.
+// - Der Weg der Verbrennungsluft wie verbrennungsluftWegVerstoesse.
 // Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
 inline QStringList formularZeilenVerstoesse(const QMap<QString, QStringList> &texte)
 {
@@ -1311,7 +1464,7 @@ inline QStringList formularZeilenVerstoesse(const QMap<QString, QStringList> &te
                 fehler << QStringLiteral("Leistungsklasse (anlage5): %1 bei Gesamtnennwärmeleistung %2")
                               .arg(QString::fromUtf8(k.kreuz), m.hasMatch() ? m.captured(0) : QStringLiteral("leer"));
     }
-    return fehler;
+    return fehler + verbrennungsluftWegVerstoesse(texte);
 }
 
 // Anlage 5 kreuzt "entspricht dem Querschnitt des Abgasstutzens" nur an,

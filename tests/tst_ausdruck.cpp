@@ -724,6 +724,13 @@ QStringList regelDateien()
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
             << QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef");
+    // Dazu jede andere Ableitung und jede Vergleichsrechnung der Testdaten
+    // (die Brennwerttherme in Teillast, die Zuluft des Aufstellraums durch
+    // die Aussenwand, die Grundoefen mit Zuluftkanal)
+    for (const Ableitung &a : ableitungen() + rauchsaugerAbleitungen() + formularAbleitungen())
+        dateien << QString::fromLatin1(a.name);
+    dateien << QDir(QStringLiteral(ZEFROL_TESTDATA_DIR)).entryList({QStringLiteral("ref_*.zef")});
+    dateien.removeDuplicates();
     return dateien;
 }
 

@@ -416,7 +416,8 @@ void TstFormulardaten::anlage5Leistungsklassen()
 }
 
 // Dichte Zuluftleitung: drei gleiche Paare aus
-// Abschnitt 0 (2 Kanaele zu 0,1 x 0,1 m = 200 cm²), das Projekt bleibt.
+// Abschnitt 0 (2 Kanaele zu 0,1 x 0,1 m = 200 cm²), angekreuzt nur in der
+// Leistungsklasse der Feuerstaette (8 kW: bis 35 kW); das Projekt bleibt.
 void TstFormulardaten::anlage5Zuluftleitung()
 {
     Projekt *p = Projekt::instanz();
@@ -432,7 +433,7 @@ void TstFormulardaten::anlage5Zuluftleitung()
     for (int k = 1; k <= 3; ++k) {
         QCOMPARE(w.value(QStringLiteral("QuerschLeitung%1").arg(k)).toDouble(), 200.0);
         QCOMPARE(w.value(QStringLiteral("LaengeLeitung%1").arg(k)).toDouble(), 3.46);
-        QVERIFY(w.value(QStringLiteral("CheckVomFreien%1").arg(k)).toBool());
+        QCOMPARE(w.value(QStringLiteral("CheckVomFreien%1").arg(k)).toBool(), k == 1);
     }
     // Die Feuerstaette ist nicht raumluftunabhaengig zugelassen: mit der
     // Leitung bleibt sie raumluftabhaengig (wie in den Protokollen), und
@@ -464,7 +465,9 @@ void TstFormulardaten::anlage5Zuluftleitung()
     p->umgebung.LuftKategorie = 1;
     w = FormularWerte::anlage5(*p);
     QVERIFY(w.value("CheckHeizraum").toBool());
-    QVERIFY(w.value("CheckOeffnungInsFreie3").toBool());
+    QVERIFY(w.value("CheckOeffnungInsFreie1").toBool());
+    QVERIFY(!w.value("CheckOeffnungInsFreie3").toBool());
+    QCOMPARE(w.value("QuerschOeffnung1").toDouble(), 150.0);
     QVERIFY(!w.contains("QuerschLeitung1"));
 }
 

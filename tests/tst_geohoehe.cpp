@@ -6,7 +6,10 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTextCodec>
 #include <QtTest>
+
+#include <cmath>
 
 class TstGeoHoehe : public QObject
 {
@@ -52,6 +55,19 @@ class TstGeoHoehe : public QObject
     {
         QSqlDatabase::database(GeoHoehe::verbindungsName, false).close();
         QSqlDatabase::removeDatabase(GeoHoehe::verbindungsName);
+    }
+
+    // Der Wert eines Schluessels der Projektdatei (erste Zeile "schluessel=…",
+    // Windows-1252)
+    static QString kopfZeile(const QString &datei, const QString &schluessel)
+    {
+        QFile f(datei);
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        const QString text = QTextCodec::codecForName("Windows-1252")->toUnicode(f.readAll());
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("(?m)^") + schluessel + QStringLiteral("=([^\\r\\n]*)")).match(text);
+        return m.captured(1);
     }
 
     static QStringList namen(const QVector<GeoHoehe::Ort> &orte)
@@ -163,6 +179,73 @@ private slots:
         QVERIFY(GeoHoehe::orteNachName("Fr").isEmpty());
         schliessen();
         global->RDBDir = alt;
+    }
+
+    // Jedes Beispiel und jede Projektdatei der Testdaten, die einen
+    // Standort nennt ("PLZ Ort", der Ort so, wie die Datenbank ihn unter der
+    // Postleitzahl fuehrt), liegt auf der Hoehe, mit der sie rechnet: die
+    // Hoehe, die die Hoehenabfrage fuer den naechsten Messpunkt des Orts
+    // uebernimmt (ganze Meter, abgeschnitten). Das Telefon hat die Vorwahl
+    // des Orts.
+    void standorteAufIhrerHoehe_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QStringList dateien;
+        for (const QString &d : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({QStringLiteral("*.zef")}))
+            dateien << QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + d;
+        for (const QString &d : QDir(QStringLiteral(ZEFROL_TESTDATA_DIR)).entryList({QStringLiteral("*.zef")}))
+            dateien << QStringLiteral(ZEFROL_TESTDATA_DIR "/") + d;
+        int mitOrt = 0;
+        for (const QString &d : qAsConst(dateien)) {
+            if (kopfZeile(d, QStringLiteral("PLZOrt")).trimmed().isEmpty())
+                continue;
+            QTest::newRow(qPrintable(QFileInfo(d).fileName())) << d;
+            ++mitOrt;
+        }
+        QVERIFY(mitOrt >= 12);
+    }
+
+    void standorteAufIhrerHoehe()
+    {
+        QFETCH(QString, datei);
+        // Die Vorwahlen der Orte, an denen Beispiele und Testdaten stehen
+        static const QMap<QString, QString> vorwahl = {
+            {QStringLiteral("Bad Füssing"), QStringLiteral("08531")},
+            {QStringLiteral("Bundorf"), QStringLiteral("09763")},
+            {QStringLiteral("Glashütte"), QStringLiteral("035053")},
+            {QStringLiteral("Haina"), QStringLiteral("06456")},
+            {QStringLiteral("Lichtentanne"), QStringLiteral("0375")},
+            {QStringLiteral("Mürlenbach"), QStringLiteral("06594")},
+            {QStringLiteral("Neuenbürg"), QStringLiteral("07082")},
+            {QStringLiteral("Oerlenbach"), QStringLiteral("09725")},
+            {QStringLiteral("Reinsdorf"), QStringLiteral("0375")},
+            {QStringLiteral("Schwäbisch Gmünd"), QStringLiteral("07171")},
+            {QStringLiteral("Westerburg"), QStringLiteral("02663")},
+            {QStringLiteral("Zweiflingen"), QStringLiteral("07948")}};
+        const QRegularExpressionMatch standort =
+            QRegularExpression(QStringLiteral("^(\\d{5}) (.+)$")).match(kopfZeile(datei, QStringLiteral("PLZOrt")));
+        QVERIFY2(standort.hasMatch(), qPrintable(kopfZeile(datei, QStringLiteral("PLZOrt"))));
+        bool ok = false;
+        const double hoehe = kopfZeile(datei, QStringLiteral("GeoHoehe")).toDouble(&ok);
+        QVERIFY(ok);
+
+        schliessen();
+        const QString alt = global->RDBDir;
+        global->RDBDir = QStringLiteral(ZEFROL_DB_DIR);
+        const int plz = standort.captured(1).toInt();
+        GeoHoehe::Ort ort;
+        for (const GeoHoehe::Ort &o : GeoHoehe::orteNachPlz(plz, plz))
+            if (o.ort == standort.captured(2))
+                ort = o;
+        const QVector<GeoHoehe::Messpunkt> punkte = GeoHoehe::naechstePunkte(ort.rmx, ort.rmy, 1);
+        schliessen();
+        global->RDBDir = alt;
+        QVERIFY2(!ort.ort.isEmpty(), qPrintable(standort.captured(0) + QStringLiteral(" nicht in der Höhendatenbank")));
+        QCOMPARE(punkte.size(), 1);
+        QCOMPARE(std::trunc(punkte.first().hoehe), hoehe);
+        QVERIFY2(vorwahl.contains(ort.ort), qPrintable(ort.ort));
+        const QString telefon = kopfZeile(datei, QStringLiteral("Telefon"));
+        QVERIFY2(telefon.startsWith(vorwahl.value(ort.ort) + QLatin1Char(' ')), qPrintable(telefon));
     }
 
     // Die gebaute Datenbank aus den offenen Daten

@@ -596,8 +596,8 @@ void TstLuftverbundRechnung::ausdruckZuluft_data()
         << QStringLiteral("[Zuluftleitung mit 3 Abschnitten|130](1,2)") + abschnitte
                + QStringLiteral("{<u>Zuluftleitung Abschnitt 3</u>:0,00}");
     QTest::newRow("2 parallele Kanaele") << 1 << 2 << QString()
-                                         << QStringLiteral("[2 parallele gleiche Zuluftkanäle|130](1,2){:1,00}");
-    QTest::newRow("Kanal/Oeffnung") << 1 << 0 << QString() << QStringLiteral("[Kanal/Öffnung vom Freien|130](1,2){:1,00}");
+                                         << QStringLiteral("[2 parallele gleiche Zuluftkanäle|130](1,2){Zuluftkanäle:1,00}");
+    QTest::newRow("Kanal/Oeffnung") << 1 << 0 << QString() << QStringLiteral("[Kanal/Öffnung vom Freien|130](1,2){Zuluftkanal:1,00}");
     QTest::newRow("Geblaese") << 2 << 0 << QString() << QStringLiteral("[Gebläse vom Freien|130]");
     QTest::newRow("Falzluefter") << 4 << 0 << QStringLiteral("2 Fenster mit jeweils 'A/B' (30 m&#179;/h)")
                                  << QStringLiteral("[Fensterfalzlüfter<br>2 Fenster mit jeweils 'A/B' (30 m&#179;/h)|130]");

@@ -348,25 +348,6 @@ double hoehe(Projekt &p)
     return p.konfErkl.abgasanlageHoehe(&p);
 }
 
-// Stroemungsflaeche eines Zuluftkanals (m2) aus seinem Querschnitt
-double kanalFlaeche(const ZLAbschnitt &ab)
-{
-    double dh = 0;
-    bool ok = false;
-    double aussen = 0;
-    if (ab.Form == 4) {
-        double innen = 0;
-        dh = hydraulischerDurchmesser(ab.FormAussenI, ab.Seite1, ab.Seite2, &ok, &aussen);
-        if (!ok)
-            return 0;
-        dh = hydraulischerDurchmesser(ab.FormInnenA, ab.Seite1InnenA, ab.Seite2InnenA, &ok, &innen);
-        return ok && aussen > innen ? aussen - innen : 0;
-    }
-    dh = hydraulischerDurchmesser(ab.Form, ab.Seite1, ab.Seite2, &ok, &aussen);
-    Q_UNUSED(dh)
-    return ok ? aussen : 0;
-}
-
 // Die Einzelwiderstaende des Verbindungsstuecks fuer "Richtungsaenderungen
 // (Anzahl x Art)": jede Art mit ihrer Anzahl, auch 1 ("1 x Bogen 90°"),
 // "keine" ohne
@@ -800,7 +781,12 @@ QMap<QString, QVariant> anlage7(Projekt &p)
     w.insert(QStringLiteral("CheckAufstellraum"), luft.ausDemRaum());
     w.insert(QStringLiteral("CheckVomFreien"), luft.vomFreien());
     w.insert(QStringLiteral("CheckUmspylteAbgasleitung"), bauart == 3);
-    w.insert(QStringLiteral("Zuluftoffnung"), luft.art == Verbrennungsluft::Heizraum ? 150 : 0);
+    // Lueftung des Aufstellraums: die Oeffnung oder die Leitung vom Freien,
+    // durch die der Nachweis die Luft in den Raum fuehrt, mit ihrem Querschnitt
+    w.insert(QStringLiteral("Zuluftoffnung"),
+             luft.weg == Verbrennungsluft::WegOeffnung ? qRound(luft.querschnitt) : 0);
+    if (luft.weg == Verbrennungsluft::WegLeitung)
+        w.insert(QStringLiteral("Zuluftleitung"), qRound(luft.querschnitt));
     return w;
 }
 
@@ -981,12 +967,10 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     // raumluftabhaengige Feuerstaette: raumluftunabhaengig bleibt er leer.
     const Verbrennungsluft::Versorgung luft = Verbrennungsluft::ermitteln(p);
     const bool unabhaengig = luft.raumluftunabhaengig();
-    const bool luftleitung = luft.art == Verbrennungsluft::Luftleitung && !unabhaengig;
     const bool heizraum = luft.art == Verbrennungsluft::Heizraum;
     const bool verbund = luft.imVerbund();
     const bool verbundRaeume = luft.art == Verbrennungsluft::Luftverbund;
-    const VLRaum *wurzel = p.luftverbund.wurzel();
-    const double volumen = wurzel ? wurzel->Volumen : 0.0;
+    const double volumen = luft.raumVolumen;
     setze("CheckAufstellraum", verbund && !verbundRaeume);
     setze("CheckVerbund", verbundRaeume);
     setze("CheckHeizraum", heizraum);
@@ -996,40 +980,46 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     setze("CheckOffenerKamin", p.typ == Projekt::TypOffenerKamin);
     setze("Rauminhalt", verbund ? volumen : 0.0);
 
+    // Abschnitt 8: die Leistungsklasse nur mit einer Leistung (nicht beim
+    // offenen Kamin, nicht, wo die Rechnung des Ofens stehen blieb), darin
+    // angekreuzt der Weg, den der Nachweis nimmt, und nur, wo die Zahlen
+    // daneben ihn tragen: 4 m³/kW im Aufstellraum mit Aussentuer oder
+    // Fenster, der Querschnitt der Oeffnung, Querschnitt und Laenge der
+    // Leitung, die erfuellte Bilanz des Verbunds
     const bool abschnitt8 = !unabhaengig;
-    // Die Leistungsklasse nur mit einer Leistung: nicht beim offenen Kamin,
-    // nicht, wo die Rechnung des Ofens stehen blieb
-    setze("CheckBis35", abschnitt8 && qn > 0 && qn <= 35);
-    setze("CheckFensterTuer1", verbund && !verbundRaeume && luft.fensterOderTuerInsFreie);
+    const bool bis35 = abschnitt8 && qn > 0 && qn <= 35;
+    const bool bis50 = abschnitt8 && qn > 35 && qn <= 50;
+    const bool ueber50Gas = abschnitt8 && qn > 50 && (erdgas || fluessiggas);
+    const double spezRaum = qn > 0 ? zahlText(volumen / qn, 2, 0).toDouble() : 0.0;
+    const bool raum = luft.weg == Verbrennungsluft::WegRaum && luft.fensterOderTuerInsFreie && spezRaum >= 4.0;
+    const bool oeffnung = luft.weg == Verbrennungsluft::WegOeffnung;
+    const bool leitung = luft.leitungMitMassen() && abschnitt8;
+    setze("CheckBis35", bis35);
+    setze("CheckFensterTuer1", bis35 && raum);
     // "gemaess Nachweis des Verbrennungsluftverbundes" nur, wenn die Bilanz
     // ihn erbringt; sonst nennt der Ausdruck dort, was fehlt.
-    setze("CheckVerbund2", verbundRaeume && luft.urteil == Verbrennungsluft::Erfuellt);
-    setze("CheckOeffnungInsFreie1", heizraum);
-    setze("CheckVomFreien1", luftleitung);
+    setze("CheckVerbund2", bis35 && verbundRaeume && luft.urteil == Verbrennungsluft::Erfuellt);
+    setze("CheckOeffnungInsFreie1", bis35 && luft.oeffnungReicht(150.0));
+    setze("CheckVomFreien1", bis35 && leitung);
     setze("RaumVolumen", volumen);
     setze("GesamtQN", qn);
     if (qn > 0)
         setze("SpezRG", volumen / qn);
-    double querschnitt = 0;
-    double laenge = 0;
-    if (luftleitung && p.luftleitung.abschnitte.contains(0)) {
-        const ZLAbschnitt &ab = p.luftleitung.abschnitte.value(0);
-        const int kanaele = ab.AnzahlKanaele > 0 ? ab.AnzahlKanaele : 1;
-        querschnitt = zahlText(kanaele * kanalFlaeche(ab) * 10000.0, 0, 0).toDouble();
-        laenge = zahlText(ab.Laenge, 2, 0).toDouble();
-    }
     for (int k = 1; k <= 3; ++k) {
-        if (!luftleitung)
-            break;
-        w.insert(QStringLiteral("QuerschLeitung%1").arg(k), querschnitt);
-        w.insert(QStringLiteral("LaengeLeitung%1").arg(k), laenge);
+        if (oeffnung)
+            w.insert(QStringLiteral("QuerschOeffnung%1").arg(k), luft.querschnitt);
+        if (!leitung)
+            continue;
+        w.insert(QStringLiteral("QuerschLeitung%1").arg(k), luft.querschnitt);
+        w.insert(QStringLiteral("LaengeLeitung%1").arg(k), luft.laenge);
     }
-    setze("CheckBis50", abschnitt8 && qn > 35 && qn <= 50);
-    setze("CheckOeffnungInsFreie2", heizraum);
-    setze("CheckVomFreien2", luftleitung);
-    setze("CheckUeber50Gas", abschnitt8 && qn > 50 && (erdgas || fluessiggas));
-    setze("CheckOeffnungInsFreie3", heizraum);
-    setze("CheckVomFreien3", luftleitung);
+    setze("CheckBis50", bis50);
+    setze("CheckOeffnungInsFreie2", bis50 && luft.oeffnungReicht(150.0));
+    setze("CheckVomFreien2", bis50 && leitung);
+    setze("CheckUeber50Gas", ueber50Gas);
+    // ueber 50 kW 2 cm² je kW mehr
+    setze("CheckOeffnungInsFreie3", ueber50Gas && luft.oeffnungReicht(150.0 + 2.0 * (qn - 50.0)));
+    setze("CheckVomFreien3", ueber50Gas && leitung);
     setze("CheckUeber50Fest", abschnitt8 && qn > 50 && fest);
     return w;
 }

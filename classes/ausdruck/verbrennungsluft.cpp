@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QList>
 
+#include <cmath>
+
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
 
@@ -26,23 +28,38 @@ QString m3h(double x)
     return zahlTextKomma(x, 1, 0) + QStringLiteral(" m³/h");
 }
 
+// Querschnitt, Kanaele und Laenge einer Leitung so, wie die Vordrucke sie
+// drucken (ganze cm², Laenge auf 0,01 m)
+void leitungEintragen(Versorgung &v, const ::Luftleitung &leitung)
+{
+    const ::Luftleitung::Masse m = leitung.masse();
+    v.querschnitt = zahlText(m.flaeche * 10000.0, 0, 0).toDouble();
+    v.oeffnungen = m.kanaele;
+    v.laenge = zahlText(m.laenge, 2, 0).toDouble();
+}
+
 } // namespace
 
 Versorgung ermitteln(const Projekt &p)
 {
     Versorgung v;
     v.geraetRaumluftunabhaengig = p.typ == Projekt::TypDatenbank && p.waermeerzeuger.RaumLuftUnabhengig;
+    const VLRaum *wurzel = p.luftverbund.wurzel();
+    v.raumVolumen = wurzel && std::isfinite(wurzel->Volumen) && wurzel->Volumen > 0.0 ? wurzel->Volumen : 0.0;
 
     // Reihenfolge wie auf der Seite der Luftversorgung: Luft-Abgas-System,
     // dichte Zuluftleitung, Heizraum, Verbund
     if (Schornstein::istLuftAbgasSystem(p.schornstein.Bauart)) {
         v.art = LuftAbgasSystem;
+        v.weg = WegLuftAbgasSystem;
         v.urteil = UeberDruckbedingung;
         v.bezeichnung = Text::tr("Luft-Abgas-System");
         return v;
     }
     if (p.luftleitung.Vorhanden) {
         v.art = Luftleitung;
+        v.weg = WegLeitungFest;
+        leitungEintragen(v, p.luftleitung);
         v.urteil = UeberDruckbedingung;
         v.bezeichnung = p.luftleitung.Art == 2
                             ? Text::tr("%1 parallele, gleiche Luftkanäle").arg(p.luftleitung.AnzahlKanaele)
@@ -50,14 +67,17 @@ Versorgung ermitteln(const Projekt &p)
         return v;
     }
     if (p.umgebung.LuftKategorie != 0) {
+        // die Oeffnung, die die Art des Aufstellraums zusagt
         v.art = Heizraum;
+        v.weg = WegOeffnung;
+        v.querschnitt = 150.0;
+        v.oeffnungen = 1;
         v.urteil = UeberDruckbedingung;
         v.bezeichnung = Text::tr("Aufstellraum mit Öffnung mind. 150 cm² ins Freie");
         return v;
     }
 
     // Verbund: weitere Raeume zaehlen nur mit Angaben
-    const VLRaum *wurzel = p.luftverbund.wurzel();
     bool weitere = false;
     if (wurzel) {
         for (const VLRaum *kind : wurzel->children)
@@ -74,6 +94,22 @@ Versorgung ermitteln(const Projekt &p)
     }
     v.art = weitere ? Luftverbund : Aufstellraum;
     v.bezeichnung = weitere ? Text::tr("Luftverbund") : Text::tr("Aufstellraum, raumluftabhängig");
+    // Der Weg: mit weiteren Raeumen der Verbund; sonst die Zuluft, die der
+    // Aufstellraum vom Freien bekommt (ein Durchlass durch die Aussenwand
+    // ist eine Oeffnung, alles Laengere eine Leitung), ohne sie seine
+    // eigene Luft
+    if (weitere) {
+        v.weg = WegVerbund;
+    } else if (v.zuluftVomFreien) {
+        leitungEintragen(v, wurzel->luftleitung);
+        const bool durchlass = wurzel->luftleitung.anzahlInGebrauch() == 1
+                               && wurzel->luftleitung.masse().laenge <= oeffnungLaengeMax;
+        v.weg = durchlass ? WegOeffnung : WegLeitung;
+        if (durchlass)
+            v.laenge = 0.0;
+    } else {
+        v.weg = WegRaum;
+    }
     if (!wurzel || !wurzel->hatDaten()) {
         v.urteil = OhneNachweis;
         return v;
@@ -90,6 +126,19 @@ Versorgung ermitteln(const Projekt &p)
     // wie der Navigator: beide Schutzziele
     v.urteil = lv.Schutzziel2 && !v.schutzziel1Verfehlt ? Erfuellt : NichtErfuellt;
     return v;
+}
+
+bool Versorgung::oeffnungReicht(double erforderlich) const
+{
+    if (weg != WegOeffnung || oeffnungen < 1 || oeffnungen > 2 || !(erforderlich > 0.0))
+        return false;
+    // die gedruckten ganzen cm² zaehlen
+    return querschnitt >= erforderlich && querschnitt / oeffnungen >= erforderlich / 2.0;
+}
+
+bool Versorgung::leitungMitMassen() const
+{
+    return (weg == WegLeitung || weg == WegLeitungFest) && querschnitt > 0.0 && laenge > 0.0;
 }
 
 QString Versorgung::urteilWort() const
@@ -173,11 +222,10 @@ int protokollCode(const Versorgung &v, int bisher)
     case Luftleitung:
         return v.geraetRaumluftunabhaengig || bisher == 4 ? 4 : 3;
     case Heizraum:
-        return 0;
     case Aufstellraum:
-        return v.zuluftVomFreien ? 2 : 0;
+        return v.weg == WegOeffnung || v.weg == WegLeitung ? 2 : 0;
     case Luftverbund:
-        return v.zuluftVomFreien ? 2 : 1;
+        return 1;
     }
     return bisher;
 }

@@ -25,6 +25,23 @@ enum Art {
     Luftverbund        // raumluftabhaengig, Aufstellraum im Verbund mit weiteren Raeumen
 };
 
+// Der Weg, auf dem der Nachweis die Verbrennungsluft zur Feuerstaette
+// fuehrt. Anlage 5 (Abschnitt 8) kreuzt ihn an, Anlage 7 nennt Oeffnung
+// oder Leitung mit ihrem Querschnitt, Erklaerung und Auftrag ihre Art der
+// Versorgung: alle aus dieser einen Ableitung.
+enum Weg {
+    WegLuftAbgasSystem,   // aus dem Luftschacht des Luft-Abgas-Systems
+    WegLeitungFest,       // Zuluftleitung vom Freien an den Stutzen der Feuerstaette
+    WegRaum,              // nur die Luft des Aufstellraums (Fugen, Fenster, Tuer)
+    WegVerbund,           // Verbund des Aufstellraums mit weiteren Raeumen
+    WegOeffnung,          // Oeffnung ins Freie in der Aussenwand des Aufstellraums
+    WegLeitung            // Zuluftleitung vom Freien in den Aufstellraum
+};
+
+// Laenger als eine Aussenwand dick ist, ist ein Kanal des Aufstellraums vom
+// Freien keine Oeffnung mehr, sondern eine Leitung (m)
+constexpr double oeffnungLaengeMax = 0.5;
+
 enum Urteil {
     Erfuellt,           // Bilanz des Verbunds: vorhanden >= benoetigt (und Schutzziel 1)
     NichtErfuellt,      // Bilanz des Verbunds verfehlt
@@ -53,6 +70,16 @@ struct Versorgung
     bool fensterOderTuerInsFreie = false;
     // Das Geraet aus der Datenbank ist raumluftunabhaengig zugelassen.
     bool geraetRaumluftunabhaengig = false;
+    // Der Weg des Nachweises; bei Oeffnung und Leitungen ihr Querschnitt
+    // (cm², ganz, wie die Vordrucke ihn drucken; beim engsten Abschnitt alle
+    // Kanaele zusammen), die Zahl der Oeffnungen oder Kanaele und die
+    // gestreckte Laenge (m, auf 0,01 m). Das Volumen des Aufstellraums (m³)
+    // hat jeder Weg, der aus dem Verbund kommt.
+    Weg weg = WegRaum;
+    double querschnitt = 0.0;
+    int oeffnungen = 0;
+    double laenge = 0.0;
+    double raumVolumen = 0.0;
 
     // Luft vom Freien: Luft-Abgas-System oder Zuluftleitung
     bool vomFreien() const { return art == LuftAbgasSystem || art == Luftleitung; }
@@ -65,6 +92,14 @@ struct Versorgung
     // Luft aus dem Aufstellraum (mit oder ohne Verbund, auch Heizraum)
     bool ausDemRaum() const { return !vomFreien(); }
     bool imVerbund() const { return art == Aufstellraum || art == Luftverbund; }
+
+    // Reicht die Oeffnung des Wegs fuer einen Vordruck, der `erforderlich`
+    // cm² verlangt? In hoechstens zwei Oeffnungen, bei zweien jede mit der
+    // Haelfte ("≥ 1 x 150 cm² oder ≥ 2 x 75 cm²").
+    bool oeffnungReicht(double erforderlich) const;
+    // Ein Weg mit einer Leitung vom Freien, deren Querschnitt und Laenge
+    // bekannt sind (Anlage 5 "Luftleitung ins Freie mit ...")
+    bool leitungMitMassen() const;
 
     // Das Urteil in einem Wort, wie die Ergebnistabellen es schreiben:
     // "erfüllt", "NICHT erfüllt", "nicht nachgewiesen" oder leer bei
@@ -99,11 +134,12 @@ bool mitFeuerstaette(const Projekt &projekt);
 // nachgewiesen.
 QString fehlenderNachweis(const Projekt &projekt);
 
-// Code des Ankreuzfelds "Verbrennungsluftversorgung" der Protokolle
-// (0 nur Aufstellraum, 1 Raumluftverbund, 2 Leitung von aussen in den Raum,
-// 3 Leitung fest angeschlossen, 4 raumluftunabhaengig). bisher: der
-// gespeicherte Code; "raumluftunabhaengig" bleibt, wenn der Anwender es bei
-// Luft-Abgas-System oder Zuluftleitung angekreuzt hat.
+// Code des Ankreuzfelds "Verbrennungsluftversorgung" der Protokolle nach
+// dem Weg (0 nur Aufstellraum, 1 Raumluftverbund, 2 Leitung oder Oeffnung
+// von aussen in den Raum, 3 Leitung fest angeschlossen, 4
+// raumluftunabhaengig). bisher: der gespeicherte Code;
+// "raumluftunabhaengig" bleibt, wenn der Anwender es bei Luft-Abgas-System
+// oder Zuluftleitung angekreuzt hat.
 int protokollCode(const Versorgung &v, int bisher);
 
 } // namespace Verbrennungsluft

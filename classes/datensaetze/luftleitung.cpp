@@ -11,6 +11,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 namespace {
 
 // Leitungswerkstoff ausserhalb der Tabelle: der Index, der gilt, wenn sonst
@@ -202,6 +204,22 @@ bool ZLAbschnitt::pruefen()
     return fehler;
 }
 
+double ZLAbschnitt::kanalFlaeche() const
+{
+    bool ok = false;
+    double aussen = 0.0;
+    if (Form == 4) {
+        double innen = 0.0;
+        hydraulischerDurchmesser(FormAussenI, Seite1, Seite2, &ok, &aussen);
+        if (!ok)
+            return 0.0;
+        hydraulischerDurchmesser(FormInnenA, Seite1InnenA, Seite2InnenA, &ok, &innen);
+        return ok && aussen > innen ? aussen - innen : 0.0;
+    }
+    hydraulischerDurchmesser(Form, Seite1, Seite2, &ok, &aussen);
+    return ok && std::isfinite(aussen) && aussen > 0.0 ? aussen : 0.0;
+}
+
 void ZLAbschnitt::ersetzeEingabePlatzhalter(QString &text) const
 {
     QString quer;
@@ -306,6 +324,27 @@ int Luftleitung::anzahlInGebrauch() const
     if (Art != 1)
         return 1;
     return qBound(0, AnzahlAbschnitte, maxAbschnitte);
+}
+
+Luftleitung::Masse Luftleitung::masse() const
+{
+    Masse m;
+    const int n = anzahlInGebrauch();
+    for (int i = 0; i < n; ++i) {
+        if (!abschnitte.contains(i))
+            return Masse();
+        const ZLAbschnitt &ab = abschnitte[i];
+        const int kanaele = ab.AnzahlKanaele > 0 ? ab.AnzahlKanaele : 1;
+        const double flaeche = kanaele * ab.kanalFlaeche();
+        if (!(flaeche > 0.0))
+            return Masse();
+        if (m.kanaele == 0 || flaeche < m.flaeche) {
+            m.flaeche = flaeche;
+            m.kanaele = kanaele;
+        }
+        m.laenge += std::isfinite(ab.Laenge) && ab.Laenge > 0.0 ? ab.Laenge : 0.0;
+    }
+    return m;
 }
 
 QString Luftleitung::schreiben() const

@@ -33,6 +33,9 @@ public:
 
     // Summe der Einzelwiderstaende ohne zetaQuer
     double summeZeta() const;
+    // Stroemungsflaeche eines Kanals aus seinem Querschnitt (m², beim
+    // Ringspalt die zwischen den Rohren); 0, wo er sich nicht bilden laesst
+    double kanalFlaeche() const;
     // Summe, mit der die Rechnung den Druckverlust bildet und die der
     // Ausdruck nennt: Einzelwiderstaende und zetaQuer
     double summeZetaRechnung() const;
@@ -96,6 +99,18 @@ public:
     // Zahl der Abschnitte in Gebrauch: bei Art 1 AnzahlAbschnitte
     // (auf 0..maxAbschnitte begrenzt), sonst 1 (nur Abschnitt 0).
     int anzahlInGebrauch() const;
+
+    // Die Leitung, wie die Dokumente sie nennen: der engste Abschnitt in
+    // Gebrauch mit seiner Stroemungsflaeche (alle Kanaele zusammen) und der
+    // Zahl seiner Kanaele, dazu die gestreckte Laenge aller Abschnitte. Ohne
+    // Abschnitt oder wo sich ein Querschnitt nicht bilden laesst, alles 0.
+    struct Masse
+    {
+        double flaeche = 0.0;   // m²
+        int kanaele = 0;
+        double laenge = 0.0;    // m
+    };
+    Masse masse() const;
 
     // Rumpf des Blocks: "<ZLGlobal>" und die Abschnittsbloecke
     QString schreiben() const;

@@ -134,7 +134,14 @@ void fuelleZuluftleitung(const Luftleitung &leitung, QString &t)
     bedingt(t, "%BetaPruefen%", false);
     // Dichte des ersten Abschnitts gilt fuer alle Abschnitte
     setze(t, "%ZLro_luft%", komma(leitung.abschnitte.value(0).ro_luft, 2));
-    wiederholen(t, QStringLiteral("%ZLAbschnitt%"), [&leitung](const QString &muster) {
+    // Je Abschnitt sein Querschnitt mit der Flaeche aller Kanaele (ganze
+    // cm², wie die Vordrucke sie nennen) und seine Laenge
+    auto abschnittFuellen = [](QString &kopie, const ZLAbschnitt &ab) {
+        const int kanaele = ab.AnzahlKanaele > 0 ? ab.AnzahlKanaele : 1;
+        setze(kopie, "%ZLQuerFlaeche%", komma(kanaele * ab.kanalFlaeche() * 10000.0, 0));
+        ab.ersetzePlatzhalter(kopie);
+    };
+    wiederholen(t, QStringLiteral("%ZLAbschnitt%"), [&leitung, &abschnittFuellen](const QString &muster) {
         QString alle;
         if (leitung.Art == 1) {
             const int n = leitung.anzahlInGebrauch();
@@ -142,13 +149,14 @@ void fuelleZuluftleitung(const Luftleitung &leitung, QString &t)
                 QString kopie = muster;
                 setze(kopie, "%ZLAbschnittBez%", QStringLiteral("<u>Zuluftleitung Abschnitt %1</u>").arg(i + 1));
                 // ein fehlender Abschnitt erscheint mit den Werten eines neuen
-                leitung.abschnitte.value(i).ersetzePlatzhalter(kopie);
+                abschnittFuellen(kopie, leitung.abschnitte.value(i));
                 alle += kopie;
             }
         } else {
             QString kopie = muster;
-            setze(kopie, "%ZLAbschnittBez%", QString());
-            leitung.abschnitte.value(0).ersetzePlatzhalter(kopie);
+            setze(kopie, "%ZLAbschnittBez%",
+                  leitung.Art == 2 ? QStringLiteral("Zuluftkanäle") : QStringLiteral("Zuluftkanal"));
+            abschnittFuellen(kopie, leitung.abschnitte.value(0));
             alle = kopie;
         }
         return alle;

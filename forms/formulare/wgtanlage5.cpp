@@ -154,6 +154,7 @@ const Anlage5FeldZeile anlage5Felder[] = {
     {"CheckFensterTuer1", "CheckFensterTuer1", 'C'},
     {"CheckVerbund2", "CheckVerbund2", 'C'},
     {"CheckOeffnungInsFreie1", "CheckOeffnungInsFreie1", 'C'},
+    {"QuerschOeffnung1", "csbQuerschOeffnung1", 'N'},
     {"CheckVomFreien1", "CheckVomFreien1", 'C'},
     {"RaumVolumen", "csbRaumVolumen", 'N'},
     {"GesamtQN", "csbGesamtQN", 'N'},
@@ -162,11 +163,13 @@ const Anlage5FeldZeile anlage5Felder[] = {
     {"LaengeLeitung1", "csbLaengeLeitung1", 'N'},
     {"CheckBis50", "CheckBis50", 'C'},
     {"CheckOeffnungInsFreie2", "CheckOeffnungInsFreie2", 'C'},
+    {"QuerschOeffnung2", "csbQuerschOeffnung2", 'N'},
     {"CheckVomFreien2", "CheckVomFreien2", 'C'},
     {"QuerschLeitung2", "csbQuerschLeitung2", 'N'},
     {"LaengeLeitung2", "csbLaengeLeitung2", 'N'},
     {"CheckUeber50Gas", "CheckUeber50Gas", 'C'},
     {"CheckOeffnungInsFreie3", "CheckOeffnungInsFreie3", 'C'},
+    {"QuerschOeffnung3", "csbQuerschOeffnung3", 'N'},
     {"CheckVomFreien3", "CheckVomFreien3", 'C'},
     {"CheckInAnderenRaumen", "CheckInAnderenRaumen", 'C'},
     {"QuerschLeitung3", "csbQuerschLeitung3", 'N'},
@@ -652,18 +655,21 @@ QString wgtAnlage5::erzeugeHtml()
     n("SpezRG", 2, raum);
     cWenn("CheckVerbund2", bis35);
     cWenn("CheckOeffnungInsFreie1", bis35);
+    n("QuerschOeffnung1", 1, bis35 && ja("CheckOeffnungInsFreie1"));
     cWenn("CheckVomFreien1", bis35);
     n("QuerschLeitung1", 1, bis35 && ja("CheckVomFreien1"));
     n("LaengeLeitung1", 2, bis35 && ja("CheckVomFreien1"));
     const bool bis50 = ja("CheckBis50");
     c("CheckBis50");
     cWenn("CheckOeffnungInsFreie2", bis50);
+    n("QuerschOeffnung2", 1, bis50 && ja("CheckOeffnungInsFreie2"));
     n("QuerschLeitung2", 1, bis50 && ja("CheckVomFreien2"));
     n("LaengeLeitung2", 2, bis50 && ja("CheckVomFreien2"));
     cWenn("CheckVomFreien2", bis50);
     const bool gas = ja("CheckUeber50Gas");
     c("CheckUeber50Gas");
     cWenn("CheckOeffnungInsFreie3", gas);
+    n("QuerschOeffnung3", 1, gas && ja("CheckOeffnungInsFreie3"));
     cWenn("CheckVomFreien3", gas);
     n("QuerschLeitung3", 1, gas && ja("CheckVomFreien3"));
     n("LaengeLeitung3", 2, gas && ja("CheckVomFreien3"));

@@ -35,8 +35,9 @@ Widerstand widerstand(int index, const QString &name, double zeta)
 }
 
 // Jeder Standort liegt auf den 325 m ueber NN, mit denen die Beispiele
-// rechnen (Hoehe des Orts in der mitgelieferten Hoehendatenbank 320 bis
-// 325 m; Freiburg am Hang), das Telefon mit seiner Vorwahl
+// rechnen: die Hoehe des Orts in der mitgelieferten Hoehendatenbank, wie
+// die Hoehenabfrage sie uebernimmt (Name wie in der Datenbank). Das Telefon
+// mit der Vorwahl des Orts.
 void kopf(Projekt &p, const QString &bezeichnung, const QString &bauherr, const QString &ort, const QString &telefon)
 {
     p.Bezeichnung = bezeichnung;
@@ -160,7 +161,7 @@ Projekt kaminofenEdelstahl()
 {
     Projekt p;
     kopf(p, QStringLiteral("Kaminofen Wohnzimmer"), QStringLiteral("Familie Schäfer"),
-         QStringLiteral("79100 Freiburg"), QStringLiteral("0761 123456"));
+         QStringLiteral("94072 Bad Füssing"), QStringLiteral("08531 123456"));
     p.typ = Projekt::TypDatenbank;
     datenbankGeraet(p.waermeerzeuger, QStringLiteral("Musterofen GmbH"), QStringLiteral("Lina 8"),
                     11, 8.0, 6.8, 280, 12, 9.5, 0.15);
@@ -218,7 +219,7 @@ Projekt gasgeraetLas()
 {
     Projekt p;
     kopf(p, QStringLiteral("Gastherme Mehrfamilienhaus"), QStringLiteral("WEG Am Markt 3"),
-         QStringLiteral("73033 Göppingen"), QStringLiteral("07161 123456"));
+         QStringLiteral("01768 Glashütte"), QStringLiteral("035053 123456"));
     p.typ = Projekt::TypDatenbank;
     datenbankGeraet(p.waermeerzeuger, QStringLiteral("Thermo AG"), QStringLiteral("Condens 24"),
                     2, 24.0, 10.9, 65, 0, 9.0, 0.08);
@@ -261,7 +262,7 @@ Projekt einsatzrohrNlv()
 {
     Projekt p;
     kopf(p, QStringLiteral("Sanierung Heizraum"), QStringLiteral("Herr Özdemir"),
-         QStringLiteral("74523 Schwäbisch Hall"), QStringLiteral("0791 123456"));
+         QStringLiteral("74639 Zweiflingen"), QStringLiteral("07948 123456"));
     p.typ = Projekt::TypDatenbank;
     datenbankGeraet(p.waermeerzeuger, QStringLiteral("Kesselbau KG"), QStringLiteral("Öl 25"),
                     6, 25.0, 11.5, 160, 8, 12.5, 0.13);
@@ -296,7 +297,7 @@ Projekt offenerKamin()
 {
     Projekt p;
     kopf(p, QStringLiteral("Offener Kamin Salon"), QStringLiteral("Familie von Arnim"),
-         QStringLiteral("09217 Burgstädt"), QStringLiteral("03724 123456"));
+         QStringLiteral("97714 Oerlenbach"), QStringLiteral("09725 123456"));
     p.typ = Projekt::TypOffenerKamin;
     p.offenerKamin.Breite = 0.8;
     p.offenerKamin.Hoehe = 0.6;
@@ -325,7 +326,7 @@ Projekt warmluftofenAlles(const Rauchsauger &sauger)
 {
     Projekt p;
     kopf(p, QStringLiteral("Warmluftofen Ferienhaus"), QStringLiteral("Ferienhaus Seeblick GbR"),
-         QStringLiteral("35287 Amöneburg"), QStringLiteral("06422 123456"));
+         QStringLiteral("35114 Haina"), QStringLiteral("06456 123456"));
     p.Bemerkungen = QStringLiteral("Heizkammer mit zwei Räumen.\nAnbauwand zur Küche prüfen.");
     p.StandortGleichWohnsitz = false;
     p.StrasseWohnsitz = QStringLiteral("Hauptstraße 1");
@@ -385,7 +386,7 @@ Projekt rauchsaugerBeispiel(const Rauchsauger &sauger)
 {
     Projekt p;
     kopf(p, QStringLiteral("Kachelofen Anbau"), QStringLiteral("Familie Wagner"),
-         QStringLiteral("94491 Hengersberg"), QStringLiteral("09901 123456"));
+         QStringLiteral("56457 Westerburg"), QStringLiteral("02663 123456"));
     p.typ = Projekt::TypDatenbank;
     datenbankGeraet(p.waermeerzeuger, QStringLiteral("Musterofen GmbH"),
                     QStringLiteral("Kachelofeneinsatz K 9"), 11, 9.0, 8.5, 230, 12, 8.5, 0.18);
@@ -424,7 +425,7 @@ Projekt grundofen15544()
 {
     Projekt p;
     kopf(p, QStringLiteral("Grundofen Wohnküche"), QStringLiteral("Familie Huber"),
-         QStringLiteral("72585 Riederich"), QStringLiteral("07123 123456"));
+         QStringLiteral("54570 Mürlenbach"), QStringLiteral("06594 123456"));
     p.typ = Projekt::TypGrundofen15544;
     p.grundofen15544.QN = WertMitFlag{6.0, true};
     p.grundofen15544.Speicherdauer = 10.0;
@@ -470,7 +471,7 @@ Projekt kachelofenGlastuer()
 {
     Projekt p = grundofen15544();
     kopf(p, QStringLiteral("Kachelofen mit Sichtfenster"), QStringLiteral("Familie Wagner"),
-         QStringLiteral("07639 Bad Klosterlausnitz"), QStringLiteral("036601 123456"));
+         QStringLiteral("56457 Westerburg"), QStringLiteral("02663 123456"));
     bool ok = false;
     const QStringList tueren = TuerListe::zeilenAusText(leseTextDatei(global->RIniDir + QStringLiteral("/gotuere.ini"), &ok));
     for (const QString &zeile : tueren)
@@ -497,7 +498,7 @@ Projekt brennwertkessel(const Waermeerzeuger &we, const SchERAbschnitt &ppRohr)
 {
     Projekt p;
     kopf(p, QStringLiteral("Brennwerttherme Einfamilienhaus"), QStringLiteral("Familie Yilmaz"),
-         QStringLiteral("02779 Großschönau"), QStringLiteral("035841 123456"));
+         QStringLiteral("97494 Bundorf"), QStringLiteral("09763 123456"));
     p.typ = Projekt::TypDatenbank;
     p.waermeerzeuger = we;
     p.waermeerzeuger.BW = 0;
@@ -609,7 +610,7 @@ Projekt herdBeispiel()
 {
     Projekt p;
     kopf(p, QStringLiteral("Kachelherd Küche"), QStringLiteral("Familie Moser"),
-         QStringLiteral("94469 Deggendorf"), QStringLiteral("0991 123456"));
+         QStringLiteral("08115 Lichtentanne"), QStringLiteral("0375 123456"));
     p.typ = Projekt::TypHerd;
     Herd &h = p.herd;
     h.MaterialPlatteDirekt = 0;
@@ -656,7 +657,7 @@ Projekt backofenBeispiel()
 {
     Projekt p;
     kopf(p, QStringLiteral("Holzbackofen Hofladen"), QStringLiteral("Bäckerei Lechner"),
-         QStringLiteral("94447 Plattling"), QStringLiteral("09931 123456"));
+         QStringLiteral("08141 Reinsdorf"), QStringLiteral("0375 123456"));
     p.typ = Projekt::TypBackofen;
     Backofen &b = p.backofen;
     b.Art = 0;

@@ -135,8 +135,8 @@ private slots:
         imDialog({}, &gesehen, &suche);
         kenndaten->ui.tbGeoHoehe->click();
         QCOMPARE(gesehen.data(), erster.data());
-        // (abgebrochen: die Suche nach dem Standort der Seite, 79100 Freiburg)
-        QCOMPARE(suche, punkte.isEmpty() ? QStringLiteral("79100") : QStringLiteral("79"));
+        // (abgebrochen: die Suche nach dem Standort der Seite, 94072 Bad Füssing)
+        QCOMPARE(suche, punkte.isEmpty() ? QStringLiteral("94072") : QStringLiteral("79"));
         QCOMPARE(Projekt::instanz()->umgebung.GeoHoehe, nachher);
         delete fenster;
     }
@@ -247,7 +247,7 @@ private slots:
         QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
         fenster->show();
         QVERIFY(fenster->oeffneProjekt(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
-        QCOMPARE(Projekt::instanz()->PLZOrt, QStringLiteral("79100 Freiburg"));
+        QCOMPARE(Projekt::instanz()->PLZOrt, QStringLiteral("94072 Bad Füssing"));
         auto *kenndaten = seiteUeberAktion<wgtKenndaten>(fenster.data(), "kenndatenAction", "wgtKenndaten");
         QVERIFY(kenndaten);
         QString suche, ort;
@@ -269,8 +269,8 @@ private slots:
         };
         ansehen();
         kenndaten->ui.tbGeoHoehe->click();
-        QCOMPARE(suche, QStringLiteral("79100"));
-        QCOMPARE(ort, QStringLiteral("Freiburg im Breisgau"));
+        QCOMPARE(suche, QStringLiteral("94072"));
+        QCOMPARE(ort, QStringLiteral("Bad Füssing"));
         QVERIFY(messpunkte > 0);
         QVERIFY(spalteGanz);
 

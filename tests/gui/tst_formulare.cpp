@@ -611,7 +611,7 @@ void TstFormulare::formularLayout()
     // jedes Kaestchen traegt seine eigene Feuerwiderstandsdauer
     QCOMPARE(a5.CheckF90->text(), QStringLiteral("90 Minuten"));
     QCOMPARE(a5.CheckF30->text(), QStringLiteral("30 Minuten"));
-    QCOMPARE(wgtAnlage5::schluessel().size(), 147);
+    QCOMPARE(wgtAnlage5::schluessel().size(), 150);
     a5.checkBoxVorhabenSchornstein->setChecked(true);
     QVERIFY(a5.checkBoxSchornstein->isChecked());
     QVERIFY(a5.CheckAnschlussSchornstein->isChecked());
@@ -1099,13 +1099,15 @@ void TstFormulare::luftversorgungInAllenDokumenten_data()
         << QStringList{"Verbundräume", "Heizraum"}
         << "Verbrennungsluftversorgung (Aufstellraum, raumluftabhängig) NICHT erfüllt: Luftbilanz 8,8 m³/h < "
            "19,6 m³/h (vorhanden gegen benötigt)";
+    // Die Oeffnung ins Freie fuehrt die Luft von aussen in den Raum
     QTest::newRow("Heizraum") << kaminofen << int(Heizraum) << "Aufstellraum mit Öffnung mind. 150 cm² ins Freie"
-                              << "raumluftabhängig, nur Aufstellraum" << "Luftversorgung vom Aufstellraum"
+                              << "raumluftabhängig, Verbrennungsluftleitung von außen in den Raum"
+                              << "Luftversorgung vom Aufstellraum"
                               << QStringList{"Heizraum", "mit Öffnungen ins Freie"}
                               << QStringList{"Aufstellraum", "Verbundräume", "mit Außentür oder Fenster"} << QString();
     // Eine Leitung von aussen an ein Geraet, das nicht raumluftunabhaengig
     // zugelassen ist: raumluftabhaengig wie in den Protokollen, Abschnitt 8
-    // mit der Leitung
+    // mit der Leitung (DN 100, 2 m: 79 cm²)
     QTest::newRow("Zuluftleitung") << kaminofen << int(Zuluftleitung) << "Luftleitung zum Verbrennungsluftstutzen"
                                    << "raumluftabhängig, Verbrennungsluftleitung von außen fest angeschlossen"
                                    << "Luftversorgung vom Freien"
@@ -1156,9 +1158,14 @@ void TstFormulare::luftversorgungInAllenDokumenten()
     case Heizraum:
         p->umgebung.LuftKategorie = 1;
         break;
-    case Zuluftleitung:
+    case Zuluftleitung: {
         p->luftleitung.Vorhanden = true;
+        ZLAbschnitt &ab = p->luftleitung.abschnitt(0);
+        ab.Form = 0;
+        ab.Seite1 = 0.1;
+        ab.Laenge = 2.0;
         break;
+    }
     case OfenSteht:
         QVERIFY(!p->nachheizflaeche.zuege().isEmpty());
         p->nachheizflaeche.zuege().first()->setLaenge(999999.99);
@@ -1372,7 +1379,7 @@ void TstFormulare::regelnDerFormulare_data()
     QStringList dateien;
     for (const QString &d : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}))
         dateien << beispiel(d);
-    for (const QString &d : QDir(QStringLiteral(ZEFROL_TESTDATA_DIR)).entryList({"ref_las_*.zef", "luftverbund_zu_wenig.zef"}))
+    for (const QString &d : QDir(QStringLiteral(ZEFROL_TESTDATA_DIR)).entryList({"ref_*.zef", "luftverbund_zu_wenig.zef"}))
         dateien << QStringLiteral(ZEFROL_TESTDATA_DIR "/") + d;
     // Ein System, das nach seiner Kennzeichnung nicht geeignet ist
     for (const Ableitung &a : formularAbleitungen())
@@ -1380,16 +1387,23 @@ void TstFormulare::regelnDerFormulare_data()
             QVERIFY2(projektAbleiten(a, umgebung->pfad(QString())).isEmpty(), a.name);
             dateien << umgebung->pfad(QString::fromLatin1(a.name));
         }
+    // die abgeleiteten Projekte der Brennwerttherme (mit Rauchsauger)
+    for (const Ableitung &a : rauchsaugerAbleitungen()) {
+        if (!QString::fromLatin1(a.quelle).endsWith(QLatin1String("/brennwertkessel.zef")))
+            continue;
+        QVERIFY2(projektAbleiten(a, umgebung->pfad(QString())).isEmpty(), a.name);
+        dateien << umgebung->pfad(QString::fromLatin1(a.name));
+    }
     for (const QString &d : qAsConst(dateien)) {
         QTest::addRow("%s/Anlage 7", qPrintable(QFileInfo(d).fileName())) << d << false;
         QTest::addRow("%s/Anlage 5", qPrintable(QFileInfo(d).fileName())) << d << true;
     }
 }
 
-// Anlage 7 und Anlage 5 jedes Beispiels und der Testdaten mit Luftverbund
-// und Luft-Abgas-System halten die Regeln der Ausdrucke ein (Dezimalkomma,
+// Anlage 7 und Anlage 5 jedes Beispiels, jeder Vergleichsrechnung und der
+// abgeleiteten Projekte halten die Regeln der Ausdrucke ein (Dezimalkomma,
 // Minuszeichen, "≤"/"≥", Leerzeichen vor Einheit und "%", keine Markierung,
-// kein geteiltes Wort).
+// kein geteiltes Wort, der Weg der Verbrennungsluft nur mit seinen Zahlen).
 void TstFormulare::regelnDerFormulare()
 {
     QFETCH(QString, datei);
@@ -2042,6 +2056,43 @@ void TstFormulare::zeilenWieDasProjekt_data()
         << beispiel("kaminofen_edelstahl.zef")
         << QStringList{"anlage5|Gesamtnennwärmeleistung 8 kW", "anlage5|^☒ bei Aufstellung von Feuerstätten ≤ 35 kW"}
         << QStringList();
+    // Der Weg der Verbrennungsluft, wie der Nachweis ihn nimmt, in jedem
+    // Dokument. Die Brennwerttherme (35 kW, Heizraum 37,8 m³ = 1,08 m³/kW)
+    // bekommt ihre Luft durch ein Gitter 150 x 100 mm in der Aussenwand
+    // (0,36 m): die Oeffnung ins Freie mit 150 cm², in beiden Betriebsfaellen
+    const QStringList oeffnung = {
+        "anlage5|☒ mit Öffnungen ins Freie ≥ 1 x 150 cm² oder ≥ 2 x 75 cm² Querschnitt 150 cm²",
+        "anlage7|^150 cm² cm² cm² cm²$", "erklaerung|☒ raumluftabhängig, Verbrennungsluftleitung von außen in den Raum",
+        "auftrag|☒ raumluftabhängig, Verbrennungsluftleitung von außen in den Raum",
+        "luftverbund|^Zuluftkanal rechteckig 0,15 × 0,1 m \\(150 cm²\\), Länge 0,36 m$"};
+    const QStringList keinRaum = {"anlage5|☒ mit Außentür oder Fenster", "anlage5|= \\d[\\d,]* m³/kW", "anlage5|☒ Luftleitung ins Freie"};
+    QTest::newRow("Weg, Öffnung in der Außenwand") << beispiel("brennwertkessel.zef") << oeffnung << keinRaum;
+    QTest::newRow("Weg, Öffnung in der Außenwand, Teillast")
+        << testdaten + "ref_brennwertkessel_teillast.zef" << oeffnung << keinRaum;
+    QTest::newRow("Weg, Öffnung mit Einsatzrohr") << beispiel("einsatzrohr_nlv.zef") << oeffnung << keinRaum;
+    // Der Grundofen nach TR OL bekommt seine Luft durch einen Kanal DN 200,
+    // 3 m vom Freien (die Fugen der Bauernstube geben 25,3 m³/h, er braucht
+    // 142,1 m³/h): die Luftleitung ins Freie mit 314 cm²
+    QTest::newRow("Weg, Zuluftleitung des Aufstellraums")
+        << beispiel("kachelofen_mauerwerk.zef")
+        << QStringList{"anlage5|☒ Luftleitung ins Freie mit Querschnitt 314 cm², Länge 3 m",
+                       "anlage7|^cm² 314 cm² cm² cm²$",
+                       "erklaerung|☒ raumluftabhängig, Verbrennungsluftleitung von außen in den Raum",
+                       "luftverbund|^Zuluftkanal rund 0,2 m \\(314 cm²\\), Länge 3,00 m$"}
+        << QStringList{"anlage5|☒ mit Außentür oder Fenster", "anlage5|☒ mit Öffnungen"};
+    // Der Kaminofen (8 kW) im Wohnzimmer mit Fenster, 96,25 m³: der
+    // Aufstellraum allein, 12,03 m³/kW
+    QTest::newRow("Weg, Aufstellraum mit Fenster")
+        << beispiel("kaminofen_edelstahl.zef")
+        << QStringList{"anlage5|☒ mit Außentür oder Fenster .*96,3 m³ / 8 kW = 12,03 m³/kW",
+                       "anlage7|^cm² cm² cm² cm²$", "erklaerung|☒ raumluftabhängig, nur Aufstellraum",
+                       "auftrag|☒ raumluftabhängig, nur Aufstellraum"}
+        << QStringList{"anlage5|☒ mit Öffnungen", "anlage5|☒ Luftleitung ins Freie", "anlage5|☒ durch"};
+    // Der Warmluftofen mit Nebenraum: der Verbund, dessen Bilanz haelt
+    QTest::newRow("Weg, Verbund")
+        << beispiel("warmluftofen_alles.zef")
+        << QStringList{"anlage5|☒ durch Verbrennungsluftverbund", "erklaerung|☒ raumluftabhängig, über Raumluftverbund"}
+        << QStringList{"anlage5|☒ mit Außentür oder Fenster", "anlage5|☒ mit Öffnungen", "anlage5|☒ Luftleitung ins Freie"};
     QTest::newRow("Leistungsklasse, offener Kamin")
         << beispiel("offener_kamin.zef") << QStringList{"anlage5|Gesamtnennwärmeleistung kW"}
         << QStringList{"anlage5|^☒ bei Aufstellung von Feuerstätten"};
