@@ -869,9 +869,9 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     // Abschnitt 4 (Anschluss) und 6 (Abgasanlage) sagen dasselbe
     const int bauart = p.schornstein.Bauart;
     const bool las = Schornstein::istLuftAbgasSystem(bauart);
-    const bool leitung = abgasleitung(p);
-    setze("CheckAnschlussSchornstein", !las && !leitung);
-    setze("CheckAnschlussAbgasleitung", leitung);
+    const bool istAbgasleitung = abgasleitung(p);
+    setze("CheckAnschlussSchornstein", !las && !istAbgasleitung);
+    setze("CheckAnschlussAbgasleitung", istAbgasleitung);
     setze("CheckAnschlussLAS", las);
     setze("CheckUmspylteAbgasleitung", bauart == 3);
 
@@ -908,8 +908,8 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     // 6. Abgasanlage
     const Leitung &s = bezugsAbschnitt(p);
     const Einsatzrohr rohr = einsatzrohr(p);
-    setze("CheckSchornstein", !las && !leitung);
-    setze("CheckAbgasleitung", leitung);
+    setze("CheckSchornstein", !las && !istAbgasleitung);
+    setze("CheckAbgasleitung", istAbgasleitung);
     setze("CheckLAS", las);
     setze("CheckEinfachbelegung", true);
     setze("CheckUnterdruck", !p.ueberdruckGeraet());
