@@ -824,7 +824,16 @@ inline QStringList verstoesse(const QString &html, Satz satz,
 // - Eine Nennwaermeleistung je Feuerstaette: jede Zahl, die ein Dokument als
 //   Nennwaermeleistung (der Feuerstaette, des Ofens, Gesamt-) oder mit dem
 //   Zeichen QN nennt, ist dieselbe; die des Heizeinsatzes allein ist eine
-//   andere Groesse und heisst so, mit eigenem Zeichen.
+//   andere Groesse und heisst so, mit eigenem Zeichen. Dieselbe Zahl teilt
+//   jedes Verhaeltnis je kW: die spez. Raumgroesse ("37,8 m³ / 35 kW") und
+//   das Raumvolumen des Schutzziels 1 ("35 m³ notw.", 1 m³ je kW, wo keine
+//   weitere Feuerstaette im Verbund steht). Nennt "nennleistung" die
+//   Nennwaermeleistung der Projektdatei (beim Geraet aus der Datenbank die
+//   der Volllast), ist es diese, in jedem Betriebsfall.
+// - Rechnet der Kurzausdruck die Teillast ("Berechneter Betriebsfall
+//   Teillast"), nennt er ihre Leistung als kleinste Waermeleistung ("Kleinste
+//   Wärmeleistung (Teillast) 8,8 kW", kleiner als die Nennwaermeleistung), und
+//   Lang-, Erklaerung, Anlage 7 und Anlage 5 nennen sie ebenso.
 inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
 {
     QStringList fehler;
@@ -927,27 +936,62 @@ inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
                                         .arg(m.captured(3)).arg(pz).arg(pze);
     }
     // Eine Nennwaermeleistung je Feuerstaette; das Zeichen QN (nicht QN,HE)
-    // meint sie auch ohne das Wort
+    // meint sie auch ohne das Wort, die spez. Raumgroesse teilt durch sie
     const QRegularExpression leistung(QStringLiteral(
-        "(?:Gesamtnennwärmeleistung|Nennwärmeleistung(?: der Feuerstätte| des Warmluftofens)?(?: QN)?:?|\\bQN) "
+        "(?:Gesamtnennwärmeleistung|Nennwärmeleistung(?: der Feuerstätte| des Warmluftofens)?(?: QN)?:?|\\bQN|m³ /) "
         "(\\d+(?:,\\d+)?) kW"));
     static const QRegularExpression heizeinsatz(
         QStringLiteral("Heizeinsatzes nach Typprüfung QN,HE \\d+(?:,\\d+)? kW"));
+    // Schutzziel 1: 1 m³ Raumvolumen je kW
+    static const QRegularExpression schutzziel(
+        QStringLiteral("^Schutzziel 1 \\(Raumvolumen für Gasfeuerstätten\\) (?:NICHT )?erfüllt \\((\\d+(?:,\\d+)?) m³ notw\\."));
     QStringList gefunden;
-    for (auto it = texte.cbegin(); it != texte.cend(); ++it)
+    const QString nennleistung = texte.value(QStringLiteral("nennleistung")).value(0);
+    if (!nennleistung.isEmpty())
+        gefunden << QStringLiteral("Projektdatei ") + nennleistung;
+    auto pruefe = [&](const QString &art, const QString &z, const QString &wert) {
+        if (!gefunden.isEmpty() && gefunden.first().section(QLatin1Char(' '), -1) != wert)
+            fehler << QStringLiteral("eine Nennwärmeleistung (%1): %2 gegen %3").arg(art, z, gefunden.first());
+        gefunden << art + QLatin1Char(' ') + wert;
+    };
+    for (auto it = texte.cbegin(); it != texte.cend(); ++it) {
+        const bool weitere = !it.value().filter(QRegularExpression(QStringLiteral("^Weitere Feuerstätte "))).isEmpty();
         for (const QString &z : it.value()) {
             // Die Leistung des Heizeinsatzes zaehlt nicht, nur sie: was die
             // Zeile sonst an Leistung nennt, gilt
             const QString ohneHeizeinsatz = QString(z).remove(heizeinsatz);
             auto m = leistung.globalMatch(ohneHeizeinsatz);
-            while (m.hasNext()) {
-                const QString wert = m.next().captured(1);
-                if (!gefunden.isEmpty() && gefunden.first().section(QLatin1Char(' '), -1) != wert)
-                    fehler << QStringLiteral("eine Nennwärmeleistung (%1): %2 gegen %3")
-                                  .arg(it.key(), z, gefunden.first());
-                gefunden << it.key() + QLatin1Char(' ') + wert;
-            }
+            while (m.hasNext())
+                pruefe(it.key(), z, m.next().captured(1));
+            const QRegularExpressionMatch v = schutzziel.match(z);
+            if (v.hasMatch() && !weitere)
+                pruefe(it.key(), z, v.captured(1));
         }
+    }
+
+    // Der gerechnete Teillastfall mit seiner kleinsten Waermeleistung
+    if (kurz.contains(QStringLiteral("Berechneter Betriebsfall Teillast"))) {
+        static const QRegularExpression kleinste(QStringLiteral("[Kk]leinste[rn]? Wärmeleistung[^0-9]*(\\d+(?:,\\d+)?) kW"));
+        QString zahl;
+        for (const QString &z : kurz)
+            if (z.startsWith(QStringLiteral("Kleinste Wärmeleistung (Teillast) ")))
+                zahl = kleinste.match(z).captured(1);
+        if (zahl.isEmpty())
+            fehler << QStringLiteral("kleinste Wärmeleistung (kurz): der Teillastfall nennt seine Leistung nicht");
+        else if (!gefunden.isEmpty()
+                 && !(zahlWert(zahl) < zahlWert(gefunden.first().section(QLatin1Char(' '), -1))))
+            fehler << QStringLiteral("kleinste Wärmeleistung (kurz): %1 kW nicht kleiner als die Nennwärmeleistung %2")
+                          .arg(zahl, gefunden.first());
+        for (const char *art : {"lang", "erklaerung", "anlage7", "anlage5"}) {
+            const QString name = QString::fromLatin1(art);
+            if (!texte.contains(name) || zahl.isEmpty())
+                continue;
+            const QRegularExpressionMatch m = kleinste.match(texte.value(name).join(QLatin1Char(' ')));
+            if (!m.hasMatch() || m.captured(1) != zahl)
+                fehler << QStringLiteral("kleinste Wärmeleistung (%1): %2 kW wie im Kurzausdruck, gedruckt: %3")
+                              .arg(name, zahl, m.captured(0));
+        }
+    }
     return fehler;
 }
 

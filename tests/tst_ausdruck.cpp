@@ -717,6 +717,8 @@ QStringList regelDateien()
     // Rauchsauger im Ueberdruck neben der verfehlten P_ZOe − P_B (P_ZOe −
     // P_ZO 7,69 Pa haelt, P_ZOe − P_B −4,93 Pa nicht, nach der Konsole)
     dateien << QStringLiteral("brennwertkessel_rauchsauger_pb_verfehlt.zef");
+    // Der zweite Betriebsfall der Brennwerttherme (Teillast) mit derselben Anlage
+    dateien << QStringLiteral("ref_brennwertkessel_teillast.zef");
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
             << QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef");
@@ -2034,6 +2036,12 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
             bauteile << teil.first + (gerechnet ? QStringLiteral("=") : QStringLiteral("=nicht berechnet"));
     }
     texte.insert(QStringLiteral("bauteile"), bauteile);
+    // Die Nennwaermeleistung eines Geraets aus der Datenbank, wie die
+    // Projektdatei sie nennt: die seines Wertesatzes fuer Volllast ("QN-0"),
+    // in jedem Betriebsfall ausser dem offenen
+    const Waermeerzeuger &we = projekt->waermeerzeuger;
+    if (projekt->typ == Projekt::TypDatenbank && we.BW != 2 && we.QN[0] > 0)
+        texte.insert(QStringLiteral("nennleistung"), {berichtZahl(we.QN[0], 1)});
     // Was die Konsole schreibt: ihre Bedingungen, oder wo die Rechnung
     // stehen bleibt, ihre Meldung und ob die eigene Rechnung eines gesetzten
     // Ofens an dieser Meldung steht (sie kommt in der Fehlerliste zuerst, mit

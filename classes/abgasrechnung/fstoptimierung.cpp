@@ -284,7 +284,7 @@ QString druckKopf(bool pb, bool unterdruck, bool ueberdruck)
 
 QString leistungText(const Waermeerzeuger &we)
 {
-    return zahlTextKomma(we.QN[we.fall()], 0, 1);
+    return zahlTextKomma(we.QN[we.nennFall()], 0, 1);
 }
 
 QString brennstoffKurz(int brst)
@@ -302,7 +302,7 @@ bool kriterienErfuellt(const Waermeerzeuger &we, const Kriterien &k)
         return false;
     if (k.kategorie > 0 && we.OptKat != k.kategorie)
         return false;
-    const double qn = we.QN[we.fall()];
+    const double qn = we.QN[we.nennFall()];
     if (k.von > 0 && qn < k.von)
         return false;
     if (k.bis > 0 && qn > k.bis)

@@ -94,7 +94,7 @@ QString teillastHinweis();
 // Temperaturbedingungen).
 Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAuslegung *rauchsauger = nullptr);
 
-// Nennwaermeleistung im eigenen Betriebsfall, "12,5"
+// Nennwaermeleistung (im Teillastfall die der Volllast), "12,5"
 QString leistungText(const Waermeerzeuger &we);
 // Brennstoffname bis vor " (": "Holz (23,1% Feuchte)" -> "Holz"
 QString brennstoffKurz(int brst);

@@ -179,6 +179,12 @@ public:
     QList<Bauart> bauartenFuer(int verwendung) const;
     // Ein Geraet der Datenbank, das im Ueberdruck arbeitet
     bool ueberdruckGeraet() const { return typ == TypDatenbank && waermeerzeuger.ueberdruck; }
+    // Die Nennwaermeleistung der Feuerstaette in kW (0 ohne), wie jedes
+    // Dokument sie nennt und jedes Verhaeltnis je kW sie nimmt: beim Geraet
+    // aus der Datenbank die seiner Volllast, auch wenn der Teillastfall
+    // gerechnet wird (Waermeerzeuger::nennFall); sonst die, mit der die
+    // Feuerstaette rechnet.
+    double nennwaermeleistung() const;
 
     QString alsText();
     bool istGeaendert(const QString &gespeichert);

@@ -1371,7 +1371,9 @@ void TstFormulare::regelnDerFormulare_data()
     QStringList dateien;
     for (const QString &d : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}))
         dateien << beispiel(d);
-    for (const QString &d : QDir(QStringLiteral(ZEFROL_TESTDATA_DIR)).entryList({"ref_las_*.zef", "luftverbund_zu_wenig.zef"}))
+    // dazu der zweite Betriebsfall der Brennwerttherme (Teillast)
+    for (const QString &d : QDir(QStringLiteral(ZEFROL_TESTDATA_DIR))
+                                .entryList({"ref_las_*.zef", "luftverbund_zu_wenig.zef", "ref_brennwertkessel_teillast.zef"}))
         dateien << QStringLiteral(ZEFROL_TESTDATA_DIR "/") + d;
     for (const QString &d : qAsConst(dateien)) {
         QTest::addRow("%s/Anlage 7", qPrintable(QFileInfo(d).fileName())) << d << false;
@@ -1459,6 +1461,15 @@ void TstFormulare::regelnDerFormulare()
     if (p->vorhandenRS)
         bauteile << QStringLiteral("Rauchsauger=");
     texte.insert(QStringLiteral("bauteile"), bauteile);
+    // die Nennwaermeleistung eines Geraets aus der Datenbank, wie die
+    // Projektdatei sie nennt: die der Volllast ("QN-0"), auch in Teillast
+    const Waermeerzeuger &we = p->waermeerzeuger;
+    if (p->typ == Projekt::TypDatenbank && we.BW != 2 && we.QN[0] > 0) {
+        QString qn = QString::number(we.QN[0], 'f', 1);
+        if (qn.endsWith(QLatin1String(".0")))
+            qn.chop(2);
+        texte.insert(QStringLiteral("nennleistung"), {qn.replace(QLatin1Char('.'), QLatin1Char(','))});
+    }
     fehler = AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte)
              + AusdruckRegeln::bauteileVerstoesse(texte) + AusdruckRegeln::rauchsaugerZustandVerstoesse(texte)
              + AusdruckRegeln::formularZeilenVerstoesse(texte);
