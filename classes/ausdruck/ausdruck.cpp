@@ -349,11 +349,12 @@ QString stromsichZustand(const Projekt &p)
 {
     if (p.vorhandenStromSich == 0)
         return QString();
-    // Im Ueberdruck und neben einer Nebenluftvorrichtung rechnet der Lauf
-    // ohne sie
-    if (p.ueberdruckGeraet() || p.nebenluftvorrichtung.Vorhanden)
+    // Im Ueberdruck rechnet der Lauf ohne sie
+    if (p.ueberdruckGeraet())
         return Text::tr("nicht berücksichtigt");
-    // Nebenluft zieht sie nur, wo beide Druckbedingungen ohne sie Reserve haben
+    // Nebenluft zieht sie nur, wo beide Druckbedingungen ohne sie Reserve
+    // haben; neben einer Nebenluftvorrichtung mischt der Lauf auch an ihr
+    // Nebenluft zu, solange die Vorrichtung offen ist
     return p.nebenluftvorrichtung.Aktiv ? Text::tr("wirksam") : Text::tr("ohne Nebenluft");
 }
 

@@ -1666,6 +1666,14 @@ void TstFormulare::bauteileUndLeereZellen_data()
     QTest::newRow("Strömungssicherung")
         << "kaminofen_edelstahl.zef" << QStringList{QStringLiteral("vorhandenStromSich=0|vorhandenStromSich=1")}
         << QStringList{QStringLiteral("Strömungssicherung=wirksam")} << "" << "";
+    // Neben der wirksamen Nebenluftvorrichtung zieht die Rechnung auch an ihr
+    // Nebenluft (einsatzrohr_nlv.zef ohne sie P_Z − P_B 13,92 Pa, T_iob −
+    // T_g 3,96 K; mit ihr 12,73 Pa und −3,11 K nach der Konsole): sie ist
+    // in der Rechnung, nie "nicht berücksichtigt"
+    QTest::newRow("Strömungssicherung neben wirksamer Nebenluftvorrichtung")
+        << "einsatzrohr_nlv.zef" << QStringList{QStringLiteral("vorhandenStromSich=0|vorhandenStromSich=1")}
+        << QStringList{QStringLiteral("Nebenluftvorrichtung=wirksam"), QStringLiteral("Strömungssicherung=wirksam")}
+        << "" << "nicht berücksichtigt";
     QTest::newRow("Strömungssicherung und Rauchsauger, Schornstein höher als lang")
         << "rauchsauger.zef"
         << QStringList{QStringLiteral("vorhandenStromSich=0|vorhandenStromSich=1"),
