@@ -1140,6 +1140,10 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
 // - Leistungsklasse in Anlage 5: "≤ 35 kW" nur mit einer
 //   Gesamtnennwaermeleistung ueber 0 bis 35 kW, "> 35 kW bis ≤ 50 kW" nur
 //   darueber bis 50 kW, "> 50 kW" nur darueber.
+// - Raumluftunabhaengiger Betrieb: nennen Kurz- oder Langausdruck die
+//   Zulassung dafuer ("Raumluftunabhängiger Betrieb …"), kreuzen Erklaerung,
+//   Auftrag und Anlage 5 "raumluftunabhängig" an; eine Anlage, die sie
+//   raumluftabhaengig nennen, hat die Zeile nicht.
 // Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
 inline QStringList formularZeilenVerstoesse(const QMap<QString, QStringList> &texte)
 {
@@ -1241,6 +1245,22 @@ inline QStringList formularZeilenVerstoesse(const QMap<QString, QStringList> &te
             if (text.contains(QString::fromUtf8(k.kreuz)) && !k.passt)
                 fehler << QStringLiteral("Leistungsklasse (anlage5): %1 bei Gesamtnennwärmeleistung %2")
                               .arg(QString::fromUtf8(k.kreuz), m.hasMatch() ? m.captured(0) : QStringLiteral("leer"));
+    }
+
+    // Raumluftunabhaengiger Betrieb: die Zeile der Nachweise gegen das Kreuz
+    // der Protokolle und der Anlage 5
+    for (const char *nachweis : {"kurz", "lang"}) {
+        const QStringList zeile = texte.value(QString::fromLatin1(nachweis))
+                                      .filter(QRegularExpression(QStringLiteral("^Raumluftunabhängiger Betrieb ")));
+        if (zeile.isEmpty())
+            continue;
+        for (const QString &name : protokolle + QStringList{QStringLiteral("anlage5")}) {
+            if (!texte.contains(name))
+                continue;
+            if (!texte.value(name).join(QLatin1Char('\n')).contains(QStringLiteral("☒ raumluftunabhängig")))
+                fehler << QStringLiteral("Raumluftunabhängiger Betrieb (%1) bei raumluftabhängiger Anlage (%2): %3")
+                              .arg(QString::fromLatin1(nachweis), name, zeile.first());
+        }
     }
     return fehler;
 }

@@ -3,6 +3,7 @@
 
 #include "datensaetze/heizeinsatz.h"
 #include "ausdruck/ausdruck.h"
+#include "ausdruck/verbrennungsluft.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
@@ -536,7 +537,12 @@ void zulassungsBloecke(const Waermeerzeuger &we, QString &text)
         Vorlage::wertSetzen(text, QStringLiteral("%EignungMehrfachbelegung%"), Waermeerzeuger::tr("ja"));
     Vorlage::bedingung(text, QStringLiteral("%MehrfachbelegungPruefen%"), we.Mehrfachbeleg);
 
-    if (we.RaumLuftUnabhengig) {
+    // Die Zulassung fuer den raumluftunabhaengigen Betrieb nur, wenn die
+    // Anlage so betrieben wird (Verbrennungsluft vom Freien an ein so
+    // zugelassenes Geraet, wie jedes Dokument die Versorgung nennt); eine
+    // Feuerstaette, die ihre Luft aus dem Raum nimmt, laeuft raumluftabhaengig
+    const bool unabhaengig = Verbrennungsluft::ermitteln(*Projekt::instanz()).raumluftunabhaengig();
+    if (unabhaengig) {
         QString t;
         if (we.DIBtZulNr.isEmpty()) {
             t = Waermeerzeuger::tr("vorhanden");
@@ -547,7 +553,7 @@ void zulassungsBloecke(const Waermeerzeuger &we, QString &text)
         }
         Vorlage::wertSetzen(text, QStringLiteral("%ZulassungRaumluftunabhengig%"), t);
     }
-    Vorlage::bedingung(text, QStringLiteral("%RaumluftunabhengigPruefen%"), we.RaumLuftUnabhengig);
+    Vorlage::bedingung(text, QStringLiteral("%RaumluftunabhengigPruefen%"), unabhaengig);
 }
 
 const QString ifQF = QStringLiteral("%IfWKOQF%");
