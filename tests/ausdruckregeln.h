@@ -1071,7 +1071,10 @@ inline QStringList nichtGefuehrtVerstoesse(const QMap<QString, QStringList> &tex
 // seine Bemessung ("bemessen und errichtet nach DIN EN 15544", "Bemessung
 // nach den Fachregeln", das Sternchen am Grundofen) und keines nennt eine
 // Nennwaermeleistung, die erst seine Rechnung ergaebe, auch der
-// Wartungsvertrag ("wartung") nicht. Der Ausdruck des Verbunds
+// Wartungsvertrag ("wartung") nicht; Kurz- und Langausdruck eines
+// Grundofens nach DIN EN 15544 ("kurz", "lang", wo sie gegeben sind) nennen
+// an ihrer Stelle den Nachweis der Feuerstaette "nicht geführt". Der
+// Ausdruck des Verbunds
 // ("luftverbund") nennt die Bemessungsfeuerstaette trotzdem, so wie der
 // Wartungsvertrag die Anlage ("Anlagenart …"). Je Verstoss "Regel:
 // Stelle"; leer, wenn alle gelten.
@@ -1089,7 +1092,7 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
     QStringList dokumente;
     for (const char *art : bestaetigendeDokumente)
         dokumente << QString::fromLatin1(art);
-    dokumente << QStringLiteral("wartung");
+    dokumente << QStringLiteral("wartung") << QStringLiteral("kurz") << QStringLiteral("lang");
     for (const QString &name : qAsConst(dokumente)) {
         for (const QString &z : texte.value(name)) {
             const QRegularExpressionMatch b = bemessen.match(z);
@@ -1098,6 +1101,11 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
             if (z.contains(leistung))
                 fehler << QStringLiteral("Ofen nicht gerechnet, Leistung genannt (%1): %2").arg(name, z);
         }
+        static const QRegularExpression nichtGefuehrt(
+            QStringLiteral("^Nennwärmeleistung QN Nachweis der Feuerstätte nach .* nicht geführt: "));
+        if ((name == QLatin1String("kurz") || name == QLatin1String("lang")) && texte.contains(name)
+            && texte.value(name).filter(nichtGefuehrt).isEmpty())
+            fehler << QStringLiteral("Ofen nicht gerechnet, Nachweis nicht \"nicht geführt\" genannt (%1)").arg(name);
     }
     if (texte.contains(QStringLiteral("luftverbund"))) {
         const QStringList z = texte.value(QStringLiteral("luftverbund"));

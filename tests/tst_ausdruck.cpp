@@ -88,6 +88,7 @@ private slots:
     void lasListeNichtBerechenbar();
     void regelnJedesProjekts_data();
     void regelnJedesProjekts();
+    void ungerechneterOfenImNachweis();
     void beispieleOhneFehlendenNachweis_data();
     void beispieleOhneFehlendenNachweis();
     void regelnFindenVerfehltes_data();
@@ -2085,6 +2086,26 @@ void TstAusdruck::regelnJedesProjekts()
     // Jeder Verstoss ganz (die Meldung des Tests endet nach 1024 Zeichen)
     for (const QString &f : fehler)
         qWarning("%s", qPrintable(f));
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+// Bleibt die Rechnung des Grundofens nach DIN EN 15544 an einem Zug stehen,
+// nennen Kurz- und Langausdruck seine vereinbarte Nennwaermeleistung nicht
+// als Ergebnis, sondern den Nachweis der Feuerstaette "nicht geführt" (das
+// Fenster bietet sie dann nicht an; gebaut werden sie trotzdem, etwa aus
+// einer offenen Druckvorschau)
+void TstAusdruck::ungerechneterOfenImNachweis()
+{
+    QVERIFY(rechne(QStringLiteral("grundofen_zug_unmoeglich.zef")));
+    QMap<QString, QStringList> texte;
+    texte.insert(QStringLiteral("steht"), {QStringLiteral("feuerstaette")});
+    for (const int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)}) {
+        QVERIFY(Ausdruck::erzeuge(*Projekt::instanz(), art));
+        QStringList zeilen;
+        AusdruckRegeln::verstoesse(lies(Ausdruck::ausgabePfad(art)), AusdruckRegeln::Seiten, {}, &zeilen);
+        texte.insert(berichtName(art), zeilen);
+    }
+    const QStringList fehler = AusdruckRegeln::ungerechneterOfenVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 

@@ -196,15 +196,22 @@ void heizquelle(Projekt &p, QString &text, bool lang)
                               });
         nhf();
         break;
-    case Projekt::TypGrundofen15544:
+    case Projekt::TypGrundofen15544: {
         entferne({"DB", "OK", "GKO", "WKO", "Herd", "Backofen"});
         Vorlage::blockEntfernen(text, normTyp, normTyp);
+        // Bleibt die Rechnung des Ofens stehen, ist seine Nennwaermeleistung
+        // nicht bemessen: die Zeile sagt wie die bestaetigenden Dokumente,
+        // dass der Nachweis nicht gefuehrt ist
+        const QString nichtGefuehrt = Nachweise::feuerstaetteNichtGefuehrt(p);
+        if (!nichtGefuehrt.isEmpty())
+            Vorlage::wertSetzen(text, QStringLiteral("%weQN% kW"), html(nichtGefuehrt));
         if (lang)
             p.grundofen15544.ausdruckLang(text);
         else
             p.grundofen15544.ausdruckKurz(text);
         nhf();
         break;
+    }
     default:
         break;
     }

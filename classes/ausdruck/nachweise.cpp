@@ -394,7 +394,12 @@ bool abgasGerechnet(const Projekt &p)
 
 bool feuerstaetteGerechnet(const Projekt &p)
 {
-    return !eigeneRechnung(p) || feuerstaette(p, rechnen(p)).isEmpty();
+    return feuerstaetteNichtGefuehrt(p).isEmpty();
+}
+
+QString feuerstaetteNichtGefuehrt(const Projekt &p)
+{
+    return eigeneRechnung(p) ? feuerstaette(p, rechnen(p)) : QString();
 }
 
 int anzahlRechnungen()

@@ -56,6 +56,9 @@ bool abgasGerechnet(const Projekt &projekt);
 // Bemessung. Eine Feuerstaette ohne eigene Rechnung (Geraet aus der
 // Datenbank, offener Kamin) gilt als gerechnet.
 bool feuerstaetteGerechnet(const Projekt &projekt);
+// Bleibt sie stehen, der Satz, den jedes Dokument dafuer nennt ("Nachweis
+// der Feuerstätte nach DIN EN 15544 nicht geführt: Zug 2: …"); sonst leer.
+QString feuerstaetteNichtGefuehrt(const Projekt &projekt);
 
 // Wie oft die Abgasanlage fuer die Dokumente gerechnet wurde, seit das
 // Programm laeuft: ein Dokument, das die Nachweise fragt, rechnet sie
