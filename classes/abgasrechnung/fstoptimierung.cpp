@@ -282,6 +282,11 @@ QString druckKopf(bool pb, bool unterdruck, bool ueberdruck)
     return (ueberdruck ? ueber : normal) + QStringLiteral(" (Pa)");
 }
 
+QString betriebsweise(const Projekt &p)
+{
+    return p.schornstein.FUWahl ? Text::tr("feucht") : Text::tr("trocken");
+}
+
 QString leistungText(const Waermeerzeuger &we)
 {
     return zahlTextKomma(we.QN[we.nennFall()], 0, 1);
@@ -558,8 +563,7 @@ QString druckSeite(const Projekt &p, QString text, const QList<DruckZeile> &zeil
     // Die Abgasanlage, fuer die jede Zeile gilt, und der Rauchsauger
     Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageArt%"), Vorlage::htmlText(p.schornstein.bauartText()));
     Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageLage%"), Vorlage::htmlText(p.schornstein.lageText()));
-    Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageBetrieb%"),
-                        p.schornstein.FUWahl ? Text::tr("feucht") : Text::tr("trocken"));
+    Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageBetrieb%"), betriebsweise(p));
     Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageZeilen%"), anlageZeilen(p));
     Vorlage::bedingung(text, QStringLiteral("%FsRauchsaugerPruefen%"), p.vorhandenRS, Vorlage::Paarweise);
     if (p.vorhandenRS) {
