@@ -310,8 +310,8 @@ struct BeiNennleistung
 
 BeiNennleistung beiNennleistung(const Projekt &p)
 {
-    const Waermeerzeuger &we = p.waermeerzeuger;
-    if (p.typ == Projekt::TypDatenbank && we.fall() != we.nennFall()) {
+    if (p.teillastGerechnet()) {
+        const Waermeerzeuger &we = p.waermeerzeuger;
         const int c = we.nennFall();
         return {we.Tab[c], we.ueberdruck ? we.Dpu[c] : we.Dp[c]};
     }

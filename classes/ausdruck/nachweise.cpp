@@ -450,9 +450,9 @@ QString rauchsauger(const Projekt &projekt)
 
 QString teillast(const Projekt &p)
 {
-    const Waermeerzeuger &we = p.waermeerzeuger;
-    if (p.typ != Projekt::TypDatenbank || we.fall() != 1)
+    if (!p.teillastGerechnet())
         return QString();
+    const Waermeerzeuger &we = p.waermeerzeuger;
     const QString kleinste = we.QN[1] > 0.0 ? Text::tr("kleinste Wärmeleistung %1 kW, ").arg(zahlTextKomma(we.QN[1], 1, 0))
                                             : QString();
     const QString nenn = p.nennwaermeleistung() > 0.0

@@ -1676,7 +1676,9 @@ void Projekt::protokollVorbelegen()
 
 double Projekt::nennwaermeleistung() const
 {
-    const double q = typ == TypDatenbank ? waermeerzeuger.QN[waermeerzeuger.nennFall()] : feuerstaette.QN;
+    // Die Feuerstaette traegt die Werte des gerechneten Betriebsfalls; rechnet
+    // ein Geraet aus der Datenbank die Teillast, gilt die Leistung seiner Volllast
+    const double q = teillastGerechnet() ? waermeerzeuger.QN[waermeerzeuger.nennFall()] : feuerstaette.QN;
     return std::isfinite(q) && q > 0.0 ? q : 0.0;
 }
 
