@@ -593,6 +593,18 @@ void TstWaermeerzeuger::ausdruckZulassungen()
     we.Mehrfachbeleg = true;
     we.RaumLuftUnabhengig = true;
     we.DIBtZulgueltig = QStringLiteral("2030");   // ohne Nummer: kein Datum
+    // Die Zulassung fuer den raumluftunabhaengigen Betrieb nur bei einer so
+    // betriebenen Anlage: Luft aus dem Aufstellraum, dann von draussen
+    // ueber eine Zuluftleitung an das so zugelassene Geraet
+    Projekt &p = *Projekt::instanz();
+    const Projekt vorher = p;
+    p.typ = Projekt::TypDatenbank;
+    p.waermeerzeuger.RaumLuftUnabhengig = true;
+    p.luftleitung.Vorhanden = false;
+    QString raumluft = vorlage;
+    we.ausdruckKurz(raumluft);
+    QCOMPARE(raumluft, QStringLiteral("V:AachenN:CE-ZeichenM:ja"));
+    p.luftleitung.Vorhanden = true;
     QString mit = vorlage;
     we.ausdruckKurz(mit);
     QCOMPARE(mit, QStringLiteral("V:AachenN:CE-ZeichenM:jaR:vorhanden"));
@@ -601,6 +613,7 @@ void TstWaermeerzeuger::ausdruckZulassungen()
     QString nummer = QStringLiteral("%ZulassungRaumluftunabhengig%");
     we.ausdruckKurz(nummer);
     QCOMPARE(nummer, QStringLiteral("Zulassungsnummer: Z-43.1 gültig bis 2030"));
+    p = vorher;
 }
 
 void TstWaermeerzeuger::ausdruckLang()

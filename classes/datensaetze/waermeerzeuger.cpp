@@ -541,7 +541,8 @@ void zulassungsBloecke(const Waermeerzeuger &we, QString &text)
     // Anlage so betrieben wird (Verbrennungsluft vom Freien an ein so
     // zugelassenes Geraet, wie jedes Dokument die Versorgung nennt); eine
     // Feuerstaette, die ihre Luft aus dem Raum nimmt, laeuft raumluftabhaengig
-    const bool unabhaengig = Verbrennungsluft::ermitteln(*Projekt::instanz()).raumluftunabhaengig();
+    const bool unabhaengig =
+        we.RaumLuftUnabhengig && Verbrennungsluft::ermitteln(*Projekt::instanz()).raumluftunabhaengig();
     if (unabhaengig) {
         QString t;
         if (we.DIBtZulNr.isEmpty()) {
