@@ -846,7 +846,16 @@ inline QStringList verstoesse(const QString &html, Satz satz,
 // - Eine Nennwaermeleistung je Feuerstaette: jede Zahl, die ein Dokument als
 //   Nennwaermeleistung (der Feuerstaette, des Ofens, Gesamt-) oder mit dem
 //   Zeichen QN nennt, ist dieselbe; die des Heizeinsatzes allein ist eine
-//   andere Groesse und heisst so, mit eigenem Zeichen.
+//   andere Groesse und heisst so, mit eigenem Zeichen. Dieselbe Zahl teilt
+//   jedes Verhaeltnis je kW: die spez. Raumgroesse ("37,8 m³ / 35 kW") und
+//   das Raumvolumen des Schutzziels 1 ("35 m³ notw.", 1 m³ je kW, wo keine
+//   weitere Feuerstaette im Verbund steht). Nennt "nennleistung" die
+//   Nennwaermeleistung der Projektdatei (beim Geraet aus der Datenbank die
+//   der Volllast), ist es diese, in jedem Betriebsfall.
+// - Rechnet der Kurzausdruck die Teillast ("Berechneter Betriebsfall
+//   Teillast"), nennt er ihre Leistung als kleinste Waermeleistung ("Kleinste
+//   Wärmeleistung (Teillast) 8,8 kW", kleiner als die Nennwaermeleistung), und
+//   Lang-, Erklaerung, Anlage 7 und Anlage 5 nennen sie ebenso.
 inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
 {
     QStringList fehler;
@@ -960,27 +969,62 @@ inline QStringList projektVerstoesse(const QMap<QString, QStringList> &texte)
                                         .arg(m.captured(3)).arg(pz).arg(pze);
     }
     // Eine Nennwaermeleistung je Feuerstaette; das Zeichen QN (nicht QN,HE)
-    // meint sie auch ohne das Wort
+    // meint sie auch ohne das Wort, die spez. Raumgroesse teilt durch sie
     const QRegularExpression leistung(QStringLiteral(
-        "(?:Gesamtnennwärmeleistung|Nennwärmeleistung(?: der Feuerstätte| des Warmluftofens)?(?: QN)?:?|\\bQN) "
+        "(?:Gesamtnennwärmeleistung|Nennwärmeleistung(?: der Feuerstätte| des Warmluftofens)?(?: QN)?:?|\\bQN|m³ /) "
         "(\\d+(?:,\\d+)?) kW"));
     static const QRegularExpression heizeinsatz(
         QStringLiteral("Heizeinsatzes nach Typprüfung QN,HE \\d+(?:,\\d+)? kW"));
+    // Schutzziel 1: 1 m³ Raumvolumen je kW
+    static const QRegularExpression schutzziel(
+        QStringLiteral("^Schutzziel 1 \\(Raumvolumen für Gasfeuerstätten\\) (?:NICHT )?erfüllt \\((\\d+(?:,\\d+)?) m³ notw\\."));
     QStringList gefunden;
-    for (auto it = texte.cbegin(); it != texte.cend(); ++it)
+    const QString nennleistung = texte.value(QStringLiteral("nennleistung")).value(0);
+    if (!nennleistung.isEmpty())
+        gefunden << QStringLiteral("Projektdatei ") + nennleistung;
+    auto pruefe = [&](const QString &art, const QString &z, const QString &wert) {
+        if (!gefunden.isEmpty() && gefunden.first().section(QLatin1Char(' '), -1) != wert)
+            fehler << QStringLiteral("eine Nennwärmeleistung (%1): %2 gegen %3").arg(art, z, gefunden.first());
+        gefunden << art + QLatin1Char(' ') + wert;
+    };
+    for (auto it = texte.cbegin(); it != texte.cend(); ++it) {
+        const bool weitere = !it.value().filter(QRegularExpression(QStringLiteral("^Weitere Feuerstätte "))).isEmpty();
         for (const QString &z : it.value()) {
             // Die Leistung des Heizeinsatzes zaehlt nicht, nur sie: was die
             // Zeile sonst an Leistung nennt, gilt
             const QString ohneHeizeinsatz = QString(z).remove(heizeinsatz);
             auto m = leistung.globalMatch(ohneHeizeinsatz);
-            while (m.hasNext()) {
-                const QString wert = m.next().captured(1);
-                if (!gefunden.isEmpty() && gefunden.first().section(QLatin1Char(' '), -1) != wert)
-                    fehler << QStringLiteral("eine Nennwärmeleistung (%1): %2 gegen %3")
-                                  .arg(it.key(), z, gefunden.first());
-                gefunden << it.key() + QLatin1Char(' ') + wert;
-            }
+            while (m.hasNext())
+                pruefe(it.key(), z, m.next().captured(1));
+            const QRegularExpressionMatch v = schutzziel.match(z);
+            if (v.hasMatch() && !weitere)
+                pruefe(it.key(), z, v.captured(1));
         }
+    }
+
+    // Der gerechnete Teillastfall mit seiner kleinsten Waermeleistung
+    if (kurz.contains(QStringLiteral("Berechneter Betriebsfall Teillast"))) {
+        static const QRegularExpression kleinste(QStringLiteral("[Kk]leinste[rn]? Wärmeleistung[^0-9]*(\\d+(?:,\\d+)?) kW"));
+        QString zahl;
+        for (const QString &z : kurz)
+            if (z.startsWith(QStringLiteral("Kleinste Wärmeleistung (Teillast) ")))
+                zahl = kleinste.match(z).captured(1);
+        if (zahl.isEmpty())
+            fehler << QStringLiteral("kleinste Wärmeleistung (kurz): der Teillastfall nennt seine Leistung nicht");
+        else if (!gefunden.isEmpty()
+                 && !(zahlWert(zahl) < zahlWert(gefunden.first().section(QLatin1Char(' '), -1))))
+            fehler << QStringLiteral("kleinste Wärmeleistung (kurz): %1 kW nicht kleiner als die Nennwärmeleistung %2")
+                          .arg(zahl, gefunden.first());
+        for (const char *art : {"lang", "erklaerung", "anlage7", "anlage5"}) {
+            const QString name = QString::fromLatin1(art);
+            if (!texte.contains(name) || zahl.isEmpty())
+                continue;
+            const QRegularExpressionMatch m = kleinste.match(texte.value(name).join(QLatin1Char(' ')));
+            if (!m.hasMatch() || m.captured(1) != zahl)
+                fehler << QStringLiteral("kleinste Wärmeleistung (%1): %2 kW wie im Kurzausdruck, gedruckt: %3")
+                              .arg(name, zahl, m.captured(0));
+        }
+    }
     return fehler;
 }
 
@@ -1060,7 +1104,10 @@ inline QStringList nichtGefuehrtVerstoesse(const QMap<QString, QStringList> &tex
 // seine Bemessung ("bemessen und errichtet nach DIN EN 15544", "Bemessung
 // nach den Fachregeln", das Sternchen am Grundofen) und keines nennt eine
 // Nennwaermeleistung, die erst seine Rechnung ergaebe, auch der
-// Wartungsvertrag ("wartung") nicht. Der Ausdruck des Verbunds
+// Wartungsvertrag ("wartung") nicht; Kurz- und Langausdruck eines
+// Grundofens nach DIN EN 15544 ("kurz", "lang", wo sie gegeben sind) nennen
+// an ihrer Stelle den Nachweis der Feuerstaette "nicht geführt". Der
+// Ausdruck des Verbunds
 // ("luftverbund") nennt die Bemessungsfeuerstaette trotzdem, so wie der
 // Wartungsvertrag die Anlage ("Anlagenart …"). Je Verstoss "Regel:
 // Stelle"; leer, wenn alle gelten.
@@ -1078,7 +1125,7 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
     QStringList dokumente;
     for (const char *art : bestaetigendeDokumente)
         dokumente << QString::fromLatin1(art);
-    dokumente << QStringLiteral("wartung");
+    dokumente << QStringLiteral("wartung") << QStringLiteral("kurz") << QStringLiteral("lang");
     for (const QString &name : qAsConst(dokumente)) {
         for (const QString &z : texte.value(name)) {
             const QRegularExpressionMatch b = bemessen.match(z);
@@ -1087,6 +1134,11 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
             if (z.contains(leistung))
                 fehler << QStringLiteral("Ofen nicht gerechnet, Leistung genannt (%1): %2").arg(name, z);
         }
+        static const QRegularExpression nichtGefuehrt(
+            QStringLiteral("^Nennwärmeleistung QN Nachweis der Feuerstätte nach .* nicht geführt: "));
+        if ((name == QLatin1String("kurz") || name == QLatin1String("lang")) && texte.contains(name)
+            && texte.value(name).filter(nichtGefuehrt).isEmpty())
+            fehler << QStringLiteral("Ofen nicht gerechnet, Nachweis nicht \"nicht geführt\" genannt (%1)").arg(name);
     }
     if (texte.contains(QStringLiteral("luftverbund"))) {
         const QStringList z = texte.value(QStringLiteral("luftverbund"));
@@ -1362,6 +1414,10 @@ inline QStringList verbrennungsluftWegVerstoesse(const QMap<QString, QStringList
 // - Einsatzrohr im Schacht, Schornstein oder Abgasleitung, Ringspalt:
 //   einsatzrohrVerstoesse.
 // - Der Weg der Verbrennungsluft wie verbrennungsluftWegVerstoesse.
+// - Raumluftunabhaengiger Betrieb: nennen Kurz- oder Langausdruck die
+//   Zulassung dafuer ("Raumluftunabhängiger Betrieb …"), kreuzen Erklaerung,
+//   Auftrag und Anlage 5 "raumluftunabhängig" an; eine Anlage, die sie
+//   raumluftabhaengig nennen, hat die Zeile nicht.
 // Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
 inline QStringList formularZeilenVerstoesse(const QMap<QString, QStringList> &texte)
 {
@@ -1463,6 +1519,22 @@ inline QStringList formularZeilenVerstoesse(const QMap<QString, QStringList> &te
             if (text.contains(QString::fromUtf8(k.kreuz)) && !k.passt)
                 fehler << QStringLiteral("Leistungsklasse (anlage5): %1 bei Gesamtnennwärmeleistung %2")
                               .arg(QString::fromUtf8(k.kreuz), m.hasMatch() ? m.captured(0) : QStringLiteral("leer"));
+    }
+
+    // Raumluftunabhaengiger Betrieb: die Zeile der Nachweise gegen das Kreuz
+    // der Protokolle und der Anlage 5
+    for (const char *nachweis : {"kurz", "lang"}) {
+        const QStringList zeile = texte.value(QString::fromLatin1(nachweis))
+                                      .filter(QRegularExpression(QStringLiteral("^Raumluftunabhängiger Betrieb ")));
+        if (zeile.isEmpty())
+            continue;
+        for (const QString &name : protokolle + QStringList{QStringLiteral("anlage5")}) {
+            if (!texte.contains(name))
+                continue;
+            if (!texte.value(name).join(QLatin1Char('\n')).contains(QStringLiteral("☒ raumluftunabhängig")))
+                fehler << QStringLiteral("Raumluftunabhängiger Betrieb (%1) bei raumluftabhängiger Anlage (%2): %3")
+                              .arg(QString::fromLatin1(nachweis), name, zeile.first());
+        }
     }
     return fehler + verbrennungsluftWegVerstoesse(texte);
 }

@@ -91,6 +91,7 @@ private slots:
     void feuerstaettenlisteMitEinsatzrohr();
     void regelnJedesProjekts_data();
     void regelnJedesProjekts();
+    void ungerechneterOfenImNachweis();
     void beispieleOhneFehlendenNachweis_data();
     void beispieleOhneFehlendenNachweis();
     void regelnFindenVerfehltes_data();
@@ -721,6 +722,8 @@ QStringList regelDateien()
     // Rauchsauger im Ueberdruck neben der verfehlten P_ZOe − P_B (P_ZOe −
     // P_ZO 7,69 Pa haelt, P_ZOe − P_B −4,93 Pa nicht, nach der Konsole)
     dateien << QStringLiteral("brennwertkessel_rauchsauger_pb_verfehlt.zef");
+    // Der zweite Betriebsfall der Brennwerttherme (Teillast) mit derselben Anlage
+    dateien << QStringLiteral("ref_brennwertkessel_teillast.zef");
     dateien << QStringLiteral("luftverbund_zu_wenig.zef") << QStringLiteral("ref_las_konzentrisch_senkrecht.zef")
             << QStringLiteral("ref_las_nebenliegend.zef") << QStringLiteral("ref_las_nebenliegend_dicht.zef")
             << QStringLiteral("ref_las_nebenliegend_waagerecht_konzentrisch.zef");
@@ -2105,6 +2108,12 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
             bauteile << teil.first + (gerechnet ? QStringLiteral("=") : QStringLiteral("=nicht berechnet"));
     }
     texte.insert(QStringLiteral("bauteile"), bauteile);
+    // Die Nennwaermeleistung eines Geraets aus der Datenbank, wie die
+    // Projektdatei sie nennt: die seines Wertesatzes fuer Volllast ("QN-0"),
+    // in jedem Betriebsfall ausser dem offenen
+    const Waermeerzeuger &we = projekt->waermeerzeuger;
+    if (projekt->typ == Projekt::TypDatenbank && we.BW != 2 && we.QN[0] > 0)
+        texte.insert(QStringLiteral("nennleistung"), {berichtZahl(we.QN[0], 1)});
     // Was die Konsole schreibt: ihre Bedingungen, oder wo die Rechnung
     // stehen bleibt, ihre Meldung und ob die eigene Rechnung eines gesetzten
     // Ofens an dieser Meldung steht (sie kommt in der Fehlerliste zuerst, mit
@@ -2148,6 +2157,26 @@ void TstAusdruck::regelnJedesProjekts()
     // Jeder Verstoss ganz (die Meldung des Tests endet nach 1024 Zeichen)
     for (const QString &f : fehler)
         qWarning("%s", qPrintable(f));
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+// Bleibt die Rechnung des Grundofens nach DIN EN 15544 an einem Zug stehen,
+// nennen Kurz- und Langausdruck seine vereinbarte Nennwaermeleistung nicht
+// als Ergebnis, sondern den Nachweis der Feuerstaette "nicht geführt" (das
+// Fenster bietet sie dann nicht an; gebaut werden sie trotzdem, etwa aus
+// einer offenen Druckvorschau)
+void TstAusdruck::ungerechneterOfenImNachweis()
+{
+    QVERIFY(rechne(QStringLiteral("grundofen_zug_unmoeglich.zef")));
+    QMap<QString, QStringList> texte;
+    texte.insert(QStringLiteral("steht"), {QStringLiteral("feuerstaette")});
+    for (const int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)}) {
+        QVERIFY(Ausdruck::erzeuge(*Projekt::instanz(), art));
+        QStringList zeilen;
+        AusdruckRegeln::verstoesse(lies(Ausdruck::ausgabePfad(art)), AusdruckRegeln::Seiten, {}, &zeilen);
+        texte.insert(berichtName(art), zeilen);
+    }
+    const QStringList fehler = AusdruckRegeln::ungerechneterOfenVerstoesse(texte);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 

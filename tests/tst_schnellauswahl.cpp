@@ -26,6 +26,7 @@
 
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QTextDocument>
 #include <QSqlQuery>
 #include <QTextStream>
 
@@ -97,6 +98,8 @@ private slots:
     void dateiKaputt();
     void druckOhneMarken();
     void temperaturAnDerMuendung();
+    void betriebsweiseWieImFenster_data();
+    void betriebsweiseWieImFenster();
     void druckZeilenblock_data();
     void druckZeilenblock();
     void nennleistung_data();
@@ -857,6 +860,39 @@ void TstSchnellauswahl::druckOhneMarken()
     const QString mitOrt = Schnellauswahl::druckSeite(p, vorlage, k, zeilen);
     QVERIFY(mitOrt.contains(QStringLiteral(">Standort</td><td>79100 Freiburg</td>")));
     QVERIFY(mitOrt.contains(QStringLiteral("T<sub>uo</sub></td><td>-7,25 °C</td>")));
+}
+
+void TstSchnellauswahl::betriebsweiseWieImFenster_data()
+{
+    QTest::addColumn<bool>("feucht");
+    QTest::addColumn<QString>("hauptprojekt");   // das offene Projekt des Hauptfensters
+    QTest::newRow("trocken, Hauptfenster mit Gerät im Überdruck") << false << "brennwertkessel.zef";
+    QTest::newRow("feucht, Hauptfenster mit Gerät im Überdruck") << true << "brennwertkessel.zef";
+    QTest::newRow("trocken, Hauptfenster mit Kaminofen") << false << "kaminofen_edelstahl.zef";
+}
+
+// Der Ausdruck nennt die Betriebsweise, wie das Fenster sie waehlt: trocken
+// oder feucht. Unter- oder Ueberdruck haengt von jeder Feuerstaette ab, und
+// schon gar nicht vom Projekt des Hauptfensters.
+void TstSchnellauswahl::betriebsweiseWieImFenster()
+{
+    QFETCH(bool, feucht);
+    QFETCH(QString, hauptprojekt);
+    QVERIFY(Projekt::instanz()->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + hauptprojekt));
+    Projekt eigenes;
+    Schnellauswahl::vorgabenSetzen(eigenes);
+    eigenes.schornstein.FUWahl = feucht;
+    QString vorlage;
+    QVERIFY(Ausdruck::vorlageLesen(programmDaten("ausdruck/schnellauswahl.xml"), &vorlage));
+    const Schnellauswahl::DruckKriterien k{"Alle", "Alle", "Alle", "keine Einschränkungen"};
+    QTextDocument dok;
+    dok.setHtml(Schnellauswahl::druckSeite(eigenes, vorlage, k, {}));
+    // je Zelle eine Zeile: die Bezeichnung, darunter ihr Wert
+    const QStringList zeilen = dok.toPlainText().split(QLatin1Char('\n'));
+    const int i = zeilen.indexOf(QStringLiteral("Betriebsweise"));
+    QVERIFY(i >= 0 && i + 1 < zeilen.size());
+    QCOMPARE(zeilen.at(i + 1), feucht ? QStringLiteral("feucht") : QStringLiteral("trocken"));
+    Projekt::instanz()->zuruecksetzen();
 }
 
 // Die Temperatur der Temperaturbedingung an der Muendung, wie ein Lauf sie

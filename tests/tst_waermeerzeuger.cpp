@@ -537,29 +537,41 @@ void TstWaermeerzeuger::ausdruckKurzLeistung_data()
     QTest::addColumn<double>("qf");
     QTest::addColumn<double>("qhe");
     QTest::addColumn<QString>("erwartet");
-    // Vorlage: "[%QNPruefen%QN %weQN%%QNPruefen%|%IfWKOQF%QF %weQFWL%%EndIfWKOQF%|%IfWKOQHE%QHE %weQHE%%EndIfWKOQHE%]"
+    // Vorlage: "[%QNPruefen%QN %weQN%%QNPruefen%|%IfWKOQF%QF %weQFWL%%EndIfWKOQF%|%IfWKOQHE%QHE %weQHE%%EndIfWKOQHE%]
+    // %TeillastPruefen%TL %weQNTeillast%%TeillastPruefen%"
     QTest::newRow("QN") << 8.26 << 10.0 << 3.0 << "[QN 8,3||]";
     QTest::newRow("QF") << 0.0 << 10.04 << 3.0 << "[|%IfWKOQF%QF 10%EndIfWKOQF%|]";
     QTest::newRow("QHE") << 0.0 << 0.0 << 3.0 << "[||%IfWKOQHE%QHE 3%EndIfWKOQHE%]";
     QTest::newRow("nichts") << 0.0 << 0.0 << 0.0 << "[||]";
 }
 
+// Die Leistung bei Nennwaermeleistung (QN, sonst QF, sonst QHE); gerechnet
+// im Teillastfall die der Volllast, die Teillast als kleinste
+// Waermeleistung in ihrer eigenen Zeile, nie als QN
 void TstWaermeerzeuger::ausdruckKurzLeistung()
 {
     QFETCH(double, qn);
     QFETCH(double, qf);
     QFETCH(double, qhe);
     QFETCH(QString, erwartet);
+    const QString vorlage = QStringLiteral("[%QNPruefen%QN %weQN%%QNPruefen%|%IfWKOQF%QF %weQFWL%%EndIfWKOQF%|"
+                                           "%IfWKOQHE%QHE %weQHE%%EndIfWKOQHE%]"
+                                           "%TeillastPruefen% TL %weQNTeillast%%TeillastPruefen%");
     Waermeerzeuger we;
-    we.BW = 1;   // Werte des Betriebsfalls BW
-    we.QN[1] = qn;
-    we.QF[1] = qf;
-    we.QHE[1] = qhe;
-    we.QN[0] = 99;
-    QString text = QStringLiteral("[%QNPruefen%QN %weQN%%QNPruefen%|%IfWKOQF%QF %weQFWL%%EndIfWKOQF%|"
-                                  "%IfWKOQHE%QHE %weQHE%%EndIfWKOQHE%]");
+    we.QN[0] = qn;
+    we.QF[0] = qf;
+    we.QHE[0] = qhe;
+    QString text = vorlage;
     we.ausdruckKurz(text);
     QCOMPARE(text, erwartet);
+
+    we.BW = 1;
+    we.QN[1] = 2.5;
+    we.QF[1] = 2.8;
+    we.QHE[1] = 1.0;
+    text = vorlage;
+    we.ausdruckKurz(text);
+    QCOMPARE(text, erwartet + QStringLiteral(" TL 2,5"));
 }
 
 void TstWaermeerzeuger::ausdruckZulassungen()
@@ -581,6 +593,18 @@ void TstWaermeerzeuger::ausdruckZulassungen()
     we.Mehrfachbeleg = true;
     we.RaumLuftUnabhengig = true;
     we.DIBtZulgueltig = QStringLiteral("2030");   // ohne Nummer: kein Datum
+    // Die Zulassung fuer den raumluftunabhaengigen Betrieb nur bei einer so
+    // betriebenen Anlage: Luft aus dem Aufstellraum, dann von draussen
+    // ueber eine Zuluftleitung an das so zugelassene Geraet
+    Projekt &p = *Projekt::instanz();
+    const Projekt vorher = p;
+    p.typ = Projekt::TypDatenbank;
+    p.waermeerzeuger.RaumLuftUnabhengig = true;
+    p.luftleitung.Vorhanden = false;
+    QString raumluft = vorlage;
+    we.ausdruckKurz(raumluft);
+    QCOMPARE(raumluft, QStringLiteral("V:AachenN:CE-ZeichenM:ja"));
+    p.luftleitung.Vorhanden = true;
     QString mit = vorlage;
     we.ausdruckKurz(mit);
     QCOMPARE(mit, QStringLiteral("V:AachenN:CE-ZeichenM:jaR:vorhanden"));
@@ -589,6 +613,7 @@ void TstWaermeerzeuger::ausdruckZulassungen()
     QString nummer = QStringLiteral("%ZulassungRaumluftunabhengig%");
     we.ausdruckKurz(nummer);
     QCOMPARE(nummer, QStringLiteral("Zulassungsnummer: Z-43.1 gültig bis 2030"));
+    p = vorher;
 }
 
 void TstWaermeerzeuger::ausdruckLang()

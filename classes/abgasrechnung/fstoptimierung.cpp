@@ -289,9 +289,14 @@ QString druckKopf(bool pb, bool unterdruck, bool ueberdruck)
     return (ueberdruck ? ueber : normal) + QStringLiteral(" (Pa)");
 }
 
+QString betriebsweise(const Projekt &p)
+{
+    return p.schornstein.FUWahl ? Text::tr("feucht") : Text::tr("trocken");
+}
+
 QString leistungText(const Waermeerzeuger &we)
 {
-    return zahlTextKomma(we.QN[we.fall()], 0, 1);
+    return zahlTextKomma(we.QN[we.nennFall()], 0, 1);
 }
 
 QString brennstoffKurz(int brst)
@@ -309,7 +314,7 @@ bool kriterienErfuellt(const Waermeerzeuger &we, const Kriterien &k)
         return false;
     if (k.kategorie > 0 && we.OptKat != k.kategorie)
         return false;
-    const double qn = we.QN[we.fall()];
+    const double qn = we.QN[we.nennFall()];
     if (k.von > 0 && qn < k.von)
         return false;
     if (k.bis > 0 && qn > k.bis)
@@ -583,8 +588,7 @@ QString druckSeite(const Projekt &p, QString text, const QList<DruckZeile> &zeil
     // Die Abgasanlage, fuer die jede Zeile gilt, und der Rauchsauger
     Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageArt%"), Vorlage::htmlText(p.schornstein.bauartText()));
     Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageLage%"), Vorlage::htmlText(p.schornstein.lageText()));
-    Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageBetrieb%"),
-                        p.schornstein.FUWahl ? Text::tr("feucht") : Text::tr("trocken"));
+    Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageBetrieb%"), betriebsweise(p));
     Vorlage::wertSetzen(text, QStringLiteral("%FsAnlageZeilen%"), anlageZeilen(p));
     Vorlage::bedingung(text, QStringLiteral("%FsRauchsaugerPruefen%"), p.vorhandenRS, Vorlage::Paarweise);
     if (p.vorhandenRS) {

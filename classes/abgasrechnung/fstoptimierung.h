@@ -78,6 +78,11 @@ QString druckSpalte(const Pruefung &pruefung, bool pb);
 // darunter: "Pz-Pze (Pa)", nur im Ueberdruck wie seine Zellen
 // "PZOe − PZO (Pa)", mit beiden Arten "Pz-Pze / PZOe − PZO (Pa)"
 QString druckKopf(bool pb, bool unterdruck, bool ueberdruck);
+// Die Betriebsweise der Abgasanlage, fuer die jede Zeile einer Liste gilt
+// (Feuerstaettenliste, Schnellauswahl), wie ihr Fenster sie waehlt:
+// "trocken" oder "feucht". Unter- oder Ueberdruck haengt von jeder
+// Feuerstaette der Liste ab.
+QString betriebsweise(const Projekt &p);
 
 // Hat die Feuerstaette Werte fuer Teillast, die die Pruefung nicht rechnet?
 // Sie rechnet den eigenen Betriebsfall und bei geschlossenem und offenem
@@ -95,7 +100,7 @@ QString teillastHinweis();
 // Temperaturbedingungen).
 Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAuslegung *rauchsauger = nullptr);
 
-// Nennwaermeleistung im eigenen Betriebsfall, "12,5"
+// Nennwaermeleistung (im Teillastfall die der Volllast), "12,5"
 QString leistungText(const Waermeerzeuger &we);
 // Brennstoffname bis vor " (": "Holz (23,1% Feuchte)" -> "Holz"
 QString brennstoffKurz(int brst);

@@ -816,6 +816,8 @@ QString druckSeite(const Projekt &p, const QString &vorlage, const DruckKriterie
         // Die Seite beschreibt den Schornstein: sein erster Abschnitt
         if (!p.schAbschnitte.isEmpty())
             p.schAbschnitte.at(0).ersetzeEingabePlatzhalter(t);
+        // Die Betriebsweise, wie das Fenster sie waehlt
+        Vorlage::wertSetzen(t, QStringLiteral("%KzBetrieb%"), FstOptimierung::betriebsweise(p));
         p.schornstein.ersetzePlatzhalter(t);
         Vorlage::wertSetzen(t, QStringLiteral("%SKKat%"), Vorlage::htmlText(k.kategorie));
         Vorlage::wertSetzen(t, QStringLiteral("%SKHersteller%"), Vorlage::htmlText(k.hersteller));

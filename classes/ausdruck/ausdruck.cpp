@@ -196,15 +196,22 @@ void heizquelle(Projekt &p, QString &text, bool lang)
                               });
         nhf();
         break;
-    case Projekt::TypGrundofen15544:
+    case Projekt::TypGrundofen15544: {
         entferne({"DB", "OK", "GKO", "WKO", "Herd", "Backofen"});
         Vorlage::blockEntfernen(text, normTyp, normTyp);
+        // Bleibt die Rechnung des Ofens stehen, ist seine Nennwaermeleistung
+        // nicht bemessen: die Zeile sagt wie die bestaetigenden Dokumente,
+        // dass der Nachweis nicht gefuehrt ist
+        const QString nichtGefuehrt = Nachweise::feuerstaetteNichtGefuehrt(p);
+        if (!nichtGefuehrt.isEmpty())
+            Vorlage::wertSetzen(text, QStringLiteral("%weQN% kW"), html(nichtGefuehrt));
         if (lang)
             p.grundofen15544.ausdruckLang(text);
         else
             p.grundofen15544.ausdruckKurz(text);
         nhf();
         break;
+    }
     default:
         break;
     }
@@ -369,11 +376,12 @@ QString stromsichZustand(const Projekt &p)
 {
     if (p.vorhandenStromSich == 0)
         return QString();
-    // Im Ueberdruck und neben einer Nebenluftvorrichtung rechnet der Lauf
-    // ohne sie
-    if (p.ueberdruckGeraet() || p.nebenluftvorrichtung.Vorhanden)
+    // Im Ueberdruck rechnet der Lauf ohne sie
+    if (p.ueberdruckGeraet())
         return Text::tr("nicht berücksichtigt");
-    // Nebenluft zieht sie nur, wo beide Druckbedingungen ohne sie Reserve haben
+    // Nebenluft zieht sie nur, wo beide Druckbedingungen ohne sie Reserve
+    // haben; neben einer Nebenluftvorrichtung mischt der Lauf auch an ihr
+    // Nebenluft zu, solange die Vorrichtung offen ist
     return p.nebenluftvorrichtung.Aktiv ? Text::tr("wirksam") : Text::tr("ohne Nebenluft");
 }
 

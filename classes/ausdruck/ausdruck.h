@@ -46,9 +46,9 @@ void ersetzeGrundlagePlatzhalter(const Projekt &projekt, QString &text);
 // Die zusaetzlichen Bauteile der Abgasanlage, wie die letzte Rechnung sie
 // zaehlt: Einbauort der Nebenluftvorrichtung ("hinter Feuerstätte"), ihr
 // Zustand ("wirksam" oder "geschlossen"; leer ohne Vorrichtung), der
-// Zustand der Stroemungssicherung ("wirksam", "ohne Nebenluft", im
-// Ueberdruck und neben einer Nebenluftvorrichtung "nicht berücksichtigt";
-// leer ohne sie), der
+// Zustand der Stroemungssicherung ("wirksam", "ohne Nebenluft", auch neben
+// einer Nebenluftvorrichtung, mit der sie Nebenluft zieht; im Ueberdruck
+// "nicht berücksichtigt"; leer ohne sie), der
 // Zustand des Rauchsaugers mit der Bedingung, die ihn entscheidet
 // (RauchsaugerZustand, Klartext; leer ohne Sauger) und beide in einem Satz
 // (Klartext) fuer die bestaetigenden Dokumente: "Zusätzliche Bauteile in

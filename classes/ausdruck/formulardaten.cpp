@@ -332,6 +332,28 @@ QString herstellerTyp(const Projekt &p)
     return teile.join(QStringLiteral(", "));
 }
 
+// Abgastemperatur (°C) und notwendiger Foerderdruck (Pa, im Ueberdruck der
+// hoechste Ueberdruck P_WO) neben der Nennwaermeleistung, wie die Vordrucke
+// sie in der Zeile der Feuerstaette nennen: rechnet das Projekt ein Geraet
+// aus der Datenbank im Teillastfall, die seiner Volllast (den gerechneten
+// Fall nennen die Hinweise, Nachweise::teillast); sonst die der Rechnung.
+struct BeiNennleistung
+{
+    double tab;
+    double dp;
+};
+
+BeiNennleistung beiNennleistung(const Projekt &p)
+{
+    if (p.teillastGerechnet()) {
+        const Waermeerzeuger &we = p.waermeerzeuger;
+        const int c = we.nennFall();
+        return {we.Tab[c], we.ueberdruck ? we.Dpu[c] : we.Dp[c]};
+    }
+    const Feuerstaette &f = p.feuerstaette;
+    return {f.Tab, p.ueberdruckGeraet() ? f.Dpu : f.Dp};
+}
+
 // Ohne Feuerstaette (Verbrennungsluft::mitFeuerstaette) gibt es keinen
 // Brennstoff und kein Geblaese anzukreuzen (der Brennstoffindex des leeren
 // Datensatzes ist nur seine Vorgabe).
@@ -758,8 +780,8 @@ QMap<QString, QVariant> anlage7(Projekt &p)
     // Leistung und Abgastemperatur eines gesetzten Ofens ergibt erst seine
     // Rechnung: ist sie stehen geblieben, bleiben die Felder leer
     const bool ofenGerechnet = Nachweise::feuerstaetteGerechnet(p);
-    w.insert(QStringLiteral("Fst1QN"), ofenGerechnet ? p.feuerstaette.QN : 0.0);
-    w.insert(QStringLiteral("Fst1Temp"), ofenGerechnet ? p.feuerstaette.Tab : 0.0);
+    w.insert(QStringLiteral("Fst1QN"), ofenGerechnet ? Nachweise::nennwaermeleistung(p).kW : 0.0);
+    w.insert(QStringLiteral("Fst1Temp"), ofenGerechnet ? beiNennleistung(p).tab : 0.0);
     if (feuerstaette) {
         w.insert(QStringLiteral("Fst1Brst"), code);
         w.insert(QStringLiteral("SonstigeBrennstoff"), sonstige);
@@ -843,16 +865,17 @@ QMap<QString, QVariant> anlage5(Projekt &p)
     // Leistung und Abgastemperatur eines gesetzten Ofens ergibt erst seine
     // Rechnung: ist sie stehen geblieben, bleiben die Felder leer
     const bool ofenGerechnet = Nachweise::feuerstaetteGerechnet(p);
-    const double qn = ofenGerechnet ? f.QN : 0.0;
+    // Jedes Verhaeltnis je kW (spez. Raumgroesse) und die Leistungsklasse
+    // nehmen die Nennwaermeleistung, im Teillastfall die der Volllast
+    const double qn = ofenGerechnet ? Nachweise::nennwaermeleistung(p).kW : 0.0;
     setze("Fst1QN", qn);
-    setze("Fst1Temp", ofenGerechnet ? f.Tab : 0.0);
+    setze("Fst1Temp", ofenGerechnet ? beiNennleistung(p).tab : 0.0);
     // Was die Rechnung nicht gebildet hat, bleibt leer: der Foerderdruck
     // eines Ofens kommt aus seiner Rechnung. Im Ueberdruck steht wie in den
     // Nachweisen der hoechste Ueberdruck P_WO (positiv, mit seinem Zeichen).
     const bool gerechnet = Nachweise::abgasGerechnet(p);
-    const bool ueberdruckGeraet = p.ueberdruckGeraet();
     if (p.typ == Projekt::TypDatenbank || gerechnet)
-        setze("Fst1Dp", ueberdruckGeraet ? f.Dpu : f.Dp);
+        setze("Fst1Dp", beiNennleistung(p).dp);
     setze("FrmOeffnung", p.typ == Projekt::TypOffenerKamin ? p.offenerKamin.flaecheOeffnung * 10000.0 : 0.0);
     const Stutzen stutzen = abgasstutzen(p);
     setze("StutzenDh", stutzen.dh * 1000.0);

@@ -295,7 +295,7 @@ QString ableitbedingungen(const Projekt &p)
     e.Hud = b.AB_AbstandDach;
     e.zvsk = b.ZVSKPasus;
     // Wie der Dialog: die Leistung der Feuerstaette geht vor, wenn es eine gibt
-    e.QN = p.feuerstaette.QN > 0.0 ? p.feuerstaette.QN : b.AB_QN;
+    e.QN = p.nennwaermeleistung() > 0.0 ? p.nennwaermeleistung() : b.AB_QN;
     const Ableitbedingungen::Ergebnis r = Ableitbedingungen::berechne(e);
     if (!r.eingabenGueltig)
         return Text::tr("Ableitbedingungen der Mündung (§19 1. BImSchV) nicht nachgewiesen: die Angaben zu Dach "
@@ -378,7 +378,12 @@ std::shared_ptr<const Projekt> gerechneteKopie(const Projekt &p)
 
 bool feuerstaetteGerechnet(const Projekt &p)
 {
-    return !eigeneRechnung(p) || feuerstaette(p, rechnen(p)).isEmpty();
+    return feuerstaetteNichtGefuehrt(p).isEmpty();
+}
+
+QString feuerstaetteNichtGefuehrt(const Projekt &p)
+{
+    return eigeneRechnung(p) ? feuerstaette(p, rechnen(p)) : QString();
 }
 
 int anzahlRechnungen()
@@ -435,6 +440,20 @@ QString rauchsauger(const Projekt &projekt)
            + (bauteile.isEmpty() ? QString() : QLatin1Char(' ') + bauteile);
 }
 
+QString teillast(const Projekt &p)
+{
+    if (!p.teillastGerechnet())
+        return QString();
+    const Waermeerzeuger &we = p.waermeerzeuger;
+    const QString kleinste = we.QN[1] > 0.0 ? Text::tr("kleinste Wärmeleistung %1 kW, ").arg(zahlTextKomma(we.QN[1], 1, 0))
+                                            : QString();
+    const QString nenn = p.nennwaermeleistung() > 0.0
+                             ? Text::tr("bei Nennwärmeleistung %1 kW: ").arg(zahlTextKomma(p.nennwaermeleistung(), 1, 0))
+                             : Text::tr("bei Volllast: ");
+    return Text::tr("Berechnet im Betriebsfall Teillast: %1Abgaswerte %2 (%3%4).")
+        .arg(kleinste, we.abgaswerteTripel(1), nenn, we.abgaswerteTripel(we.nennFall()));
+}
+
 QString Leistung::zahl() const
 {
     return zahlTextKomma(kW, 1, 0) + QStringLiteral(" kW");
@@ -443,7 +462,7 @@ QString Leistung::zahl() const
 Leistung nennwaermeleistung(const Projekt &p)
 {
     Leistung l;
-    l.kW = std::isfinite(p.feuerstaette.QN) && p.feuerstaette.QN > 0.0 ? p.feuerstaette.QN : 0.0;
+    l.kW = p.nennwaermeleistung();
     const Waermeerzeuger &we = p.waermeerzeuger;
     switch (p.typ) {
     case Projekt::TypDatenbank:

@@ -62,6 +62,9 @@ std::shared_ptr<const Projekt> gerechneteKopie(const Projekt &projekt);
 // Bemessung. Eine Feuerstaette ohne eigene Rechnung (Geraet aus der
 // Datenbank, offener Kamin) gilt als gerechnet.
 bool feuerstaetteGerechnet(const Projekt &projekt);
+// Bleibt sie stehen, der Satz, den jedes Dokument dafuer nennt ("Nachweis
+// der Feuerstätte nach DIN EN 15544 nicht geführt: Zug 2: …"); sonst leer.
+QString feuerstaetteNichtGefuehrt(const Projekt &projekt);
 
 // Wie oft die Abgasanlage fuer die Dokumente gerechnet wurde, seit das
 // Programm laeuft: ein Dokument, das die Nachweise fragt, rechnet sie
@@ -77,7 +80,8 @@ int anzahlRechnungen();
 QString fehlerGrund(const QString &eintrag);
 
 // Die Nennwaermeleistung der Feuerstaette, wie jedes Dokument sie nennt (kW,
-// 0 ohne), und woraus sie sich ergibt (Klartext). Beim Warmluftofen mit
+// 0 ohne; Projekt::nennwaermeleistung: im Teillastfall die der Volllast),
+// und woraus sie sich ergibt (Klartext). Beim Warmluftofen mit
 // Nachheizflaeche ist es die Leistung des Ofens: der Anteil des
 // Heizeinsatzes Q_HE und die der Heizgasrohre und Zuege, nicht die
 // Nennwaermeleistung des Heizeinsatzes allein.
@@ -89,6 +93,14 @@ struct Leistung
     QString zahl() const; // "7,3 kW"
 };
 Leistung nennwaermeleistung(const Projekt &projekt);
+
+// Rechnet das Projekt ein Geraet aus der Datenbank im Teillastfall: der
+// Satz, der diesen Fall mit seiner kleinsten Waermeleistung und seinen
+// Abgaswerten neben denen bei Nennwaermeleistung nennt (Klartext):
+// "Berechnet im Betriebsfall Teillast: kleinste Wärmeleistung 8,8 kW,
+// Abgaswerte 3,94 g/s - 33 °C - PWO 20 Pa (bei Nennwärmeleistung 35 kW:
+// 15,27 g/s - 59 °C - PWO 80 Pa)." Leer in jedem anderen Fall.
+QString teillast(const Projekt &projekt);
 
 // Solange ein EinmalRechnen lebt, fragen fehlende(), rauchsauger() und
 // abgasGerechnet() fuer dasselbe Projekt eine Rechnung, die beim ersten

@@ -182,7 +182,7 @@ void Feuerstaette::uebernehmeWaermeerzeuger(const Waermeerzeuger &we, const Proj
 
     Luftbedarf1 = we.luftVolumenstrom(c, false, projekt);
     Luftbedarf2 = we.luftVolumenstrom(c, true, projekt);
-    const int volllast = c == 1 ? 0 : c;   // bei Teillast der geschlossene Betrieb
+    const int volllast = we.nennFall();   // bei Teillast der geschlossene Betrieb
     Luftbedarf1Volllast = we.luftVolumenstrom(volllast, false, projekt);
     Luftbedarf2Volllast = we.luftVolumenstrom(volllast, true, projekt);
 

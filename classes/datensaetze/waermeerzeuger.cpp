@@ -3,6 +3,7 @@
 
 #include "datensaetze/heizeinsatz.h"
 #include "ausdruck/ausdruck.h"
+#include "ausdruck/verbrennungsluft.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/namentabellen.h"
 #include "kern/projekt.h"
@@ -100,6 +101,19 @@ void Waermeerzeuger::reset()
 int Waermeerzeuger::fall() const
 {
     return BW >= 0 && BW < anzahlFaelle ? BW : 0;
+}
+
+int Waermeerzeuger::nennFall() const
+{
+    const int c = fall();
+    return c == 1 ? 0 : c;
+}
+
+QString Waermeerzeuger::abgaswerteTripel(int fall) const
+{
+    const int c = fall >= 0 && fall < anzahlFaelle ? fall : 0;
+    return (ueberdruck ? tr("%1 g/s - %2 °C - PWO %3 Pa") : tr("%1 g/s - %2 °C - %3 Pa"))
+        .arg(zahlTextKomma(Mab[c], 2, 0), zahlTextKomma(Tab[c], 1, 0), zahlTextKomma(ueberdruck ? Dpu[c] : Dp[c], 2, 0));
 }
 
 int Waermeerzeuger::brennstoffIndex() const
@@ -523,7 +537,13 @@ void zulassungsBloecke(const Waermeerzeuger &we, QString &text)
         Vorlage::wertSetzen(text, QStringLiteral("%EignungMehrfachbelegung%"), Waermeerzeuger::tr("ja"));
     Vorlage::bedingung(text, QStringLiteral("%MehrfachbelegungPruefen%"), we.Mehrfachbeleg);
 
-    if (we.RaumLuftUnabhengig) {
+    // Die Zulassung fuer den raumluftunabhaengigen Betrieb nur, wenn die
+    // Anlage so betrieben wird (Verbrennungsluft vom Freien an ein so
+    // zugelassenes Geraet, wie jedes Dokument die Versorgung nennt); eine
+    // Feuerstaette, die ihre Luft aus dem Raum nimmt, laeuft raumluftabhaengig
+    const bool unabhaengig =
+        we.RaumLuftUnabhengig && Verbrennungsluft::ermitteln(*Projekt::instanz()).raumluftunabhaengig();
+    if (unabhaengig) {
         QString t;
         if (we.DIBtZulNr.isEmpty()) {
             t = Waermeerzeuger::tr("vorhanden");
@@ -534,7 +554,7 @@ void zulassungsBloecke(const Waermeerzeuger &we, QString &text)
         }
         Vorlage::wertSetzen(text, QStringLiteral("%ZulassungRaumluftunabhengig%"), t);
     }
-    Vorlage::bedingung(text, QStringLiteral("%RaumluftunabhengigPruefen%"), we.RaumLuftUnabhengig);
+    Vorlage::bedingung(text, QStringLiteral("%RaumluftunabhengigPruefen%"), unabhaengig);
 }
 
 const QString ifQF = QStringLiteral("%IfWKOQF%");
@@ -546,8 +566,14 @@ const QString endIfQHE = QStringLiteral("%EndIfWKOQHE%");
 
 void Waermeerzeuger::ausdruckKurz(QString &text) const
 {
-    const int c = fall();
-    // Leistung: QN, sonst Feuerungswaermeleistung, sonst Anteil des Heizeinsatzes
+    // Leistung bei Nennwaermeleistung (im Teillastfall die der Volllast):
+    // QN, sonst Feuerungswaermeleistung, sonst Anteil des Heizeinsatzes
+    const int c = nennFall();
+    // Der gerechnete Teillastfall mit seiner kleinsten Waermeleistung
+    const bool teillastGerechnet = fall() == 1 && QN[1] > 0;
+    Vorlage::bedingung(text, QStringLiteral("%TeillastPruefen%"), teillastGerechnet, Vorlage::Paarweise);
+    if (teillastGerechnet)
+        Vorlage::wertSetzen(text, QStringLiteral("%weQNTeillast%"), zahlTextKomma(QN[1], 1, 0));
     if (QN[c] > 0) {
         Vorlage::wertSetzen(text, QStringLiteral("%weQN%"), zahlTextKomma(QN[c], 1, 0));
         Vorlage::blockBehalten(text, QStringLiteral("%QNPruefen%"));
@@ -572,7 +598,7 @@ void Waermeerzeuger::ausdruckKurz(QString &text) const
 void Waermeerzeuger::ausdruckLang(QString &text) const
 {
     ausdruckKurz(text);
-    const int c = fall();
+    const int c = nennFall();
     if (QF[c] > 0) {
         Vorlage::blockBehalten(text, QStringLiteral("%QFPruefen%"));
         Vorlage::wertSetzen(text, QStringLiteral("%weQF%"), zahlTextKomma(QF[c], 1, 0));

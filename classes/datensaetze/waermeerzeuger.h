@@ -71,6 +71,15 @@ public:
     // BW und Brst kommen aus Dateien: ausserhalb 0..2 bzw. 0..16 gilt 0.
     int fall() const;
     int brennstoffIndex() const;
+    // Der Betriebsfall, dessen Werte die Nennwaermeleistung des Geraets
+    // tragen: im Teillastfall die Volllast (geschlossen), sonst der gerechnete.
+    // Die Teillast ist die kleinste Waermeleistung desselben Geraets, nie
+    // seine Nennwaermeleistung.
+    int nennFall() const;
+    // Die Abgaswerte eines Betriebsfalls als Tripel m_W - t_W - p_W, wie die
+    // Erklaerung sie nennt ("15,27 g/s - 59 °C - PWO 80 Pa"; im Ueberdruck
+    // der hoechste Ueberdruck P_WO)
+    QString abgaswerteTripel(int fall) const;
 
     int Brst;
     double QN[anzahlFaelle];      // kW

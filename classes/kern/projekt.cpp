@@ -1451,12 +1451,14 @@ void Projekt::protokollVorbelegen()
             k.DinEnNrWE = norm;
         k.FabrikatWE = we.Hersteller;
     };
-    // Nennleistung, sonst Feuerungsleistung des Betriebsfalls
+    // Nennleistung, sonst Feuerungsleistung, beide bei Nennwaermeleistung
+    // (im Teillastfall die der Volllast)
+    const int nenn = we.nennFall();
     auto leistungsRegel = [&]() {
-        if (we.QN[fall] > 0) {
-            k.QNWE = we.QN[fall];
-        } else if (we.QF[fall] > 0) {
-            k.QNWE = we.QF[fall];
+        if (we.QN[nenn] > 0) {
+            k.QNWE = we.QN[nenn];
+        } else if (we.QF[nenn] > 0) {
+            k.QNWE = we.QF[nenn];
             k.istNennwaermeleistung = false;
         }
     };
@@ -1515,10 +1517,15 @@ void Projekt::protokollVorbelegen()
         } else {
             leistungsRegel();
         }
-        // Im Ueberdruck der hoechste Ueberdruck P_WO, so genannt wie in den Nachweisen
-        k.trippleWert = (we.ueberdruck ? QObject::tr("%1 g/s - %2 °C - PWO %3 Pa") : QObject::tr("%1 g/s - %2 °C - %3 Pa"))
-                            .arg(zahlTextKomma(we.Mab[fall], 2, 0), zahlTextKomma(we.Tab[fall], 1, 0),
-                                 zahlTextKomma(we.ueberdruck ? we.Dpu[fall] : we.Dp[fall], 2, 0));
+        // Die Abgaswerte bei Nennwaermeleistung; rechnet das Projekt die
+        // Teillast, ihre daneben mit ihrer kleinsten Waermeleistung. Im
+        // Ueberdruck der hoechste Ueberdruck P_WO, so genannt wie in den
+        // Nachweisen.
+        k.trippleWert = we.abgaswerteTripel(nenn);
+        if (fall == 1)
+            k.trippleWert += we.QN[1] > 0 ? QObject::tr("; bei kleinster Wärmeleistung %1 kW (Teillast): %2")
+                                                .arg(zahlTextKomma(we.QN[1], 1, 0), we.abgaswerteTripel(1))
+                                          : QObject::tr("; bei Teillast: %1").arg(we.abgaswerteTripel(1));
         k.trippleWertVorhanden = true;
         bool ohneArtNachher = true;   // danach wird AnlageArt -1 zu 13
         // Die Kategorie der Feuerstaettendatenbank sagt die Art mit ihrem
@@ -1671,6 +1678,14 @@ void Projekt::protokollVorbelegen()
 
     // Verbrennungsluftversorgung: wie in den Nachweisen und Formularen
     k.Luftversorgung = Verbrennungsluft::protokollCode(Verbrennungsluft::ermitteln(*this), k.Luftversorgung);
+}
+
+double Projekt::nennwaermeleistung() const
+{
+    // Die Feuerstaette traegt die Werte des gerechneten Betriebsfalls; rechnet
+    // ein Geraet aus der Datenbank die Teillast, gilt die Leistung seiner Volllast
+    const double q = teillastGerechnet() ? waermeerzeuger.QN[waermeerzeuger.nennFall()] : feuerstaette.QN;
+    return std::isfinite(q) && q > 0.0 ? q : 0.0;
 }
 
 bool Projekt::raumluftabhaengig() const

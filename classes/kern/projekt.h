@@ -186,6 +186,13 @@ public:
     QList<Bauart> bauartenFuer(int verwendung) const;
     // Ein Geraet der Datenbank, das im Ueberdruck arbeitet
     bool ueberdruckGeraet() const { return typ == TypDatenbank && waermeerzeuger.ueberdruck; }
+    // Rechnet das Projekt ein Geraet aus der Datenbank im Teillastfall?
+    bool teillastGerechnet() const { return typ == TypDatenbank && waermeerzeuger.fall() == 1; }
+    // Die Nennwaermeleistung der Feuerstaette in kW (0 ohne), wie jedes
+    // Dokument sie nennt und jedes Verhaeltnis je kW sie nimmt: die, mit der
+    // die Feuerstaette rechnet; im Teillastfall die der Volllast des Geraets
+    // (Waermeerzeuger::nennFall).
+    double nennwaermeleistung() const;
 
     QString alsText();
     bool istGeaendert(const QString &gespeichert);

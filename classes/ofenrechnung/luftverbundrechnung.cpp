@@ -434,7 +434,8 @@ void Luftverbund::berechnen(bool neu)
         if (!bfstBedarfEdited)
             bfst.LuftBedarf = bfstLuftbedarf(weitereFST);
         bfst.GasFeuerst = f.QN > 0.0 && f.Brennstoff >= 0 && f.Brennstoff <= brennstoffGasMax;
-        bfst.Leistung = endlich(f.QN);
+        // Schutzziel 1 je kW Nennwaermeleistung, im Teillastfall die der Volllast
+        bfst.Leistung = p->nennwaermeleistung();
     }
 
     vorhanden = 0.0;

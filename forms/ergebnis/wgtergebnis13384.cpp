@@ -43,8 +43,8 @@ wgtErgebnis13384::wgtErgebnis13384(QWidget *parent)
     hideTirb();
     pbSchHoehe->hide();
 
-    // Widgets mit der Marke "#Unterdruck#" in der Direkthilfe bilden eine
-    // Gruppe, die bei Ueberdruck-Feuerstaetten verschwindet.
+    // Widgets mit der Marke "#Unterdruck#" in der Direkthilfe bilden die
+    // Zeile P_Z - P_B; die Marke steht nicht in der Hilfe.
     const QList<QWidget *> alle = findChildren<QWidget *>();
     for (QWidget *w : alle) {
         if (w->whatsThis().startsWith(marke)) {
@@ -116,7 +116,7 @@ void wgtErgebnis13384::showErgebnis()
     textLabelDruck2->setText(ueberdruck
                                  ? QStringLiteral("P<sub><font size=\"+1\">ZOe</font></sub> - P<sub><font size=\"+1\">B</font></sub>")
                                  : QStringLiteral("P<sub><font size=\"+1\">Z</font></sub> - P<sub><font size=\"+1\">B</font></sub>"));
-    tlTiobMinusTgExp->setText(s.FUWahl ? tr("(Eisbildung an der Mündung)") : tr("(Taupunkt an der Mündung)"));
+    tlTiobMinusTgExp->setText(grenzeErklaerung(tr("an der Mündung")));
 
     // Systeme, die nach ihrer Kennzeichnung nicht taugen: nur mit Ergebnis,
     // je Abschnitt ein Satz mit dem Grund
@@ -140,9 +140,6 @@ void wgtErgebnis13384::showErgebnis()
             l->setText(QStringLiteral("Ergebnis fehlt!"));
             l->setStyleSheet(stil);
         }
-        // Ohne Ergebnis ist offen, ob P_ZOe - P_B haelt: die Zeile steht da
-        for (QWidget *w : qAsConst(unterdruckWidgets))
-            w->show();
         hideTirb();
         bgBetriebsweise->hide();
         widgetFehler->show();
@@ -208,11 +205,8 @@ void wgtErgebnis13384::showErgebnis()
         pbSchHoehe->setVisible(!tirb);
     }
 
-    // Die Zeile P_ZOe - P_B steht im Ueberdruck nur da, wenn sie verfehlt
-    // ist (dann zaehlt sie im Urteil)
-    for (QWidget *w : qAsConst(unterdruckWidgets))
-        w->setVisible(!ueberdruck || !(s.PZMinusPB >= 0.0));
-
+    // Jede Druckbedingung, die die Rechnung beurteilt, steht da, erfuellt
+    // oder nicht, wie in den Ausdrucken: im Ueberdruck auch P_ZOe - P_B
     tlPZMinusPZe->setText(druckText(s.PZMinusPZe));
     urteil(tlPZMinusPZe1, s.PZMinusPZe);
     tlPzMinusPB->setText(druckText(s.PZMinusPB));
@@ -311,8 +305,17 @@ void wgtErgebnis13384::showTirb()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{ tlTirb1, tlTirbMinusTgExp, tlTirbMinusTg, tlTirb2, tlTirbMinusTg1 })
         w->show();
-    tlTirbMinusTgExp->setText(Projekt::instanz()->schornstein.FUWahl ? tr("(Eisbildung bei min. Wandtemp.)")
-                                                                      : tr("(Taupunkt bei min. Wandtemp.)"));
+    tlTirbMinusTgExp->setText(grenzeErklaerung(tr("bei min. Wandtemp.")));
+}
+
+QString wgtErgebnis13384::grenzeErklaerung(const QString &ort)
+{
+    const Projekt *p = Projekt::instanz();
+    if (p->schornstein.FUWahl)
+        return tr("(Eisbildung %1)").arg(ort);
+    if (p->typ == Projekt::TypGrundofen15544)
+        return tr("(Grenztemperatur %1)").arg(ort);
+    return tr("(Taupunkt %1)").arg(ort);
 }
 
 void wgtErgebnis13384::hideTirb()

@@ -19,7 +19,8 @@ class wgtErgebnis13384 : public QWidget, public Ui::wgtErgebnis13384
 public:
     explicit wgtErgebnis13384(QWidget *parent = nullptr);
 
-    // Die Widgets, die nur bei Unterdruck Sinn haben (Zeile P_Z - P_B)
+    // Die Widgets der Zeile P_Z - P_B (im Ueberdruck P_ZOe - P_B); sie
+    // steht immer da, erfuellt oder nicht
     const QList<QWidget *> &unterdruck() const { return unterdruckWidgets; }
     dlgOptWE *optWEDialog() const { return optWE; }
 
@@ -51,6 +52,11 @@ private:
     void urteil(QLabel *label, double rand);
     void anbauwandZeigen();
     void betriebsfall(int bw);
+    // Was die Grenztemperatur der Temperaturbedingung ist, wie die Ausdrucke
+    // sie nennen, mit dem Ort: "(Taupunkt an der Mündung)", feucht
+    // "(Eisbildung …)", beim Grundofen nach DIN EN 15544 (feste Grenze, kein
+    // Taupunkt) "(Grenztemperatur …)"
+    static QString grenzeErklaerung(const QString &ort);
 
     QList<QWidget *> unterdruckWidgets;
     QPointer<dlgOptWE> optWE;

@@ -695,14 +695,15 @@ QString wgtAnlage5::erzeugeHtml()
     };
     zeileOderText(QStringLiteral("VLHinweis"), FormularVorlage::text(Verbrennungsluft::fehlenderNachweis(projekt)));
     // Unter Abschnitt 8 jeder Nachweis, der nicht erbracht ist, der
-    // Rauchsauger, ohne den die Druckbedingung nicht haelt, und woraus die
-    // Nennwaermeleistung eines Warmluftofens mit Nachheizflaeche besteht;
-    // ohne sie entfaellt der Kasten.
+    // Rauchsauger, ohne den die Druckbedingung nicht haelt, woraus die
+    // Nennwaermeleistung eines Warmluftofens mit Nachheizflaeche besteht und
+    // der gerechnete Teillastfall; ohne sie entfaellt der Kasten.
     QStringList hinweiseNachweis = Nachweise::fehlende(projekt);
     hinweiseNachweis << Nachweise::rauchsauger(projekt);
     const Nachweise::Leistung leistung = Nachweise::nennwaermeleistung(projekt);
     if (leistung.zusammengesetzt && leistung.kW > 0)
         hinweiseNachweis << tr("Nennwärmeleistung der Feuerstätte %1 = %2").arg(leistung.zahl(), leistung.grundlage);
+    hinweiseNachweis << Nachweise::teillast(projekt);
     hinweiseNachweis.removeAll(QString());
     QStringList zeilenHinweis;
     for (const QString &satz : qAsConst(hinweiseNachweis))

@@ -388,13 +388,15 @@ QString wgtTAF::ersetzePlatzhalter()
     // Zuerst jeder Nachweis, der nicht erbracht ist (auch die
     // Verbrennungsluft einer Feuerstaette, die sie aus dem Raum nimmt:
     // Abschnitt 6 verlangt sonst keine Angaben), dann der Rauchsauger, ohne
-    // den die Druckbedingung nicht haelt, und woraus die Nennwaermeleistung
-    // eines Warmluftofens mit Nachheizflaeche besteht.
+    // den die Druckbedingung nicht haelt, woraus die Nennwaermeleistung
+    // eines Warmluftofens mit Nachheizflaeche besteht und der gerechnete
+    // Teillastfall (die Zeile der Feuerstaette nennt die Nennwaermeleistung).
     QStringList vorab = Nachweise::fehlende(*p);
     vorab << Nachweise::rauchsauger(*p);
     const Nachweise::Leistung leistung = Nachweise::nennwaermeleistung(*p);
     if (leistung.zusammengesetzt && leistung.kW > 0)
         vorab << tr("Nennwärmeleistung der Feuerstätte %1 = %2").arg(leistung.zahl(), leistung.grundlage);
+    vorab << Nachweise::teillast(*p);
     vorab.removeAll(QString());
     QString sonstige = w.value(QStringLiteral("SonstigeAngaben")).toString();
     if (!vorab.isEmpty())

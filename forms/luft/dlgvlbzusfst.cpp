@@ -276,7 +276,8 @@ void dlgVLBZusFst::dbauswahl()
     const int bw = geraet.fall();
     z->Hersteller = geraet.Hersteller;
     z->Typ = geraet.typBezeichnung().replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    const double qn = geraet.QN[bw];
+    // Nennwaermeleistung (Schutzziel 1 je kW), im Teillastfall die der Volllast
+    const double qn = geraet.QN[geraet.nennFall()];
     z->Leistung = std::isfinite(qn) && qn > 0.0 ? qn : 0.0;
     z->bw = bw;
     // Gas, ausser bei festen und fluessigen Brennstoffen (6..16)

@@ -105,8 +105,13 @@ void TstErgebnisseite::wieKonsole()
         QVERIFY(seite.widgetFehler->isVisible());
         return;
     }
-    // dieselben Zahlen, auf der Seite mit Dezimalkomma
+    // dieselben Zahlen, auf der Seite mit Dezimalkomma; jede Bedingung, die
+    // die Konsole nennt, steht da, erfuellt oder nicht (im Ueberdruck auch
+    // P_ZOe − P_B)
     auto komma = [](QString s) { return s.replace(QLatin1Char('.'), QLatin1Char(',')); };
+    for (QLabel *l : {seite.tlPZMinusPZe, seite.tlPZMinusPZe1, seite.tlPzMinusPB, seite.tlPzMinusPB1,
+                      seite.textLabelDruck2, seite.tlTiobMinusTg, seite.tlTiobMinusTg1})
+        QVERIFY2(l->isVisible(), qPrintable(l->objectName()));
     QCOMPARE(seite.tlPZMinusPZe->text(), komma(zeilen.at(0)));
     QCOMPARE(seite.tlPzMinusPB->text(), komma(zeilen.at(1)));
     QCOMPARE(seite.tlTiobMinusTg->text(), komma(zeilen.at(2)));
@@ -119,7 +124,12 @@ void TstErgebnisseite::wieKonsole()
     const bool saugerHilft = p->vorhandenRS && p->rsAuslegung.Einsetzbar;
     if (!saugerHilft || zeilen.at(0).toDouble() >= 0)
         QCOMPARE(seite.tlPZMinusPZe1->text(), QString::fromUtf8(urteil(zeilen.at(0))));
+    QCOMPARE(seite.tlPzMinusPB1->text(), QString::fromUtf8(urteil(zeilen.at(1))));
     QCOMPARE(seite.tlTiobMinusTg1->text(), QString::fromUtf8(urteil(zeilen.at(2))));
+    // Die Grenze der Temperaturbedingung heisst wie im Nachweis: beim
+    // Grundofen nach DIN EN 15544 ist sie fest (45 °C), kein Taupunkt
+    if (p->typ == Projekt::TypGrundofen15544 && !p->schornstein.FUWahl)
+        QCOMPARE(seite.tlTiobMinusTgExp->text(), QStringLiteral("(Grenztemperatur an der Mündung)"));
 }
 
 void TstErgebnisseite::luftversorgungNachgewiesen_data()
@@ -417,11 +427,11 @@ void TstErgebnisseite::ueberdruck()
     QVERIFY(seite.tlPzMinusPB->isVisible());
     Projekt::instanz()->waermeerzeuger.ueberdruck = true;
     seite.showErgebnis();
+    // Im Ueberdruck steht P_ZOe − P_B wie im Ausdruck da, erfuellt oder nicht
     for (QWidget *w : seite.unterdruck())
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isVisible());
     QVERIFY(seite.textLabelDruck1->text().contains(QLatin1String("ZOe")));
-    // P_B steckt in P_ZOe; verfehlt zaehlt P_ZOe − P_B im Urteil und steht
-    // mit ihrer Zahl da, nie versteckt
+    QCOMPARE(seite.tlPzMinusPB1->text(), QStringLiteral("erfüllt"));
     Projekt::instanz()->schornstein.PZMinusPB = -4.93;
     seite.showErgebnis();
     for (QWidget *w : seite.unterdruck())

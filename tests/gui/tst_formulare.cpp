@@ -1379,6 +1379,8 @@ void TstFormulare::regelnDerFormulare_data()
     QStringList dateien;
     for (const QString &d : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({"*.zef"}))
         dateien << beispiel(d);
+    // (mit ref_brennwertkessel_teillast.zef, dem zweiten Betriebsfall der
+    // Brennwerttherme)
     for (const QString &d : QDir(QStringLiteral(ZEFROL_TESTDATA_DIR)).entryList({"ref_*.zef", "luftverbund_zu_wenig.zef"}))
         dateien << QStringLiteral(ZEFROL_TESTDATA_DIR "/") + d;
     // Ein System, das nach seiner Kennzeichnung nicht geeignet ist
@@ -1480,6 +1482,15 @@ void TstFormulare::regelnDerFormulare()
     if (p->vorhandenRS)
         bauteile << QStringLiteral("Rauchsauger=");
     texte.insert(QStringLiteral("bauteile"), bauteile);
+    // die Nennwaermeleistung eines Geraets aus der Datenbank, wie die
+    // Projektdatei sie nennt: die der Volllast ("QN-0"), auch in Teillast
+    const Waermeerzeuger &we = p->waermeerzeuger;
+    if (p->typ == Projekt::TypDatenbank && we.BW != 2 && we.QN[0] > 0) {
+        QString qn = QString::number(we.QN[0], 'f', 1);
+        if (qn.endsWith(QLatin1String(".0")))
+            qn.chop(2);
+        texte.insert(QStringLiteral("nennleistung"), {qn.replace(QLatin1Char('.'), QLatin1Char(','))});
+    }
     fehler = AusdruckRegeln::projektVerstoesse(texte) + AusdruckRegeln::rauchsaugerBedingungenVerstoesse(texte)
              + AusdruckRegeln::bauteileVerstoesse(texte) + AusdruckRegeln::rauchsaugerZustandVerstoesse(texte)
              + AusdruckRegeln::formularZeilenVerstoesse(texte);
@@ -1676,6 +1687,14 @@ void TstFormulare::bauteileUndLeereZellen_data()
     QTest::newRow("Strömungssicherung")
         << "kaminofen_edelstahl.zef" << QStringList{QStringLiteral("vorhandenStromSich=0|vorhandenStromSich=1")}
         << QStringList{QStringLiteral("Strömungssicherung=wirksam")} << "" << "";
+    // Neben der wirksamen Nebenluftvorrichtung zieht die Rechnung auch an ihr
+    // Nebenluft (einsatzrohr_nlv.zef ohne sie P_Z − P_B 13,92 Pa, T_iob −
+    // T_g 3,96 K; mit ihr 12,73 Pa und −3,11 K nach der Konsole): sie ist
+    // in der Rechnung, nie "nicht berücksichtigt"
+    QTest::newRow("Strömungssicherung neben wirksamer Nebenluftvorrichtung")
+        << "einsatzrohr_nlv.zef" << QStringList{QStringLiteral("vorhandenStromSich=0|vorhandenStromSich=1")}
+        << QStringList{QStringLiteral("Nebenluftvorrichtung=wirksam"), QStringLiteral("Strömungssicherung=wirksam")}
+        << "" << "nicht berücksichtigt";
     QTest::newRow("Strömungssicherung und Rauchsauger, Schornstein höher als lang")
         << "rauchsauger.zef"
         << QStringList{QStringLiteral("vorhandenStromSich=0|vorhandenStromSich=1"),
