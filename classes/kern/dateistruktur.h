@@ -168,14 +168,37 @@ private:
     void zeilenZerlegen(const QString &roh);
     void formulareSuchen();
     void bloeckeBilden();
+    // Die Befunde, je Art des Schadens ein Schritt
     void befundeBilden(const QString &roh);
-    // Ein Befund der Art art: von vielen einer Art die ersten (bauen nur fuer die)
+    void steuerzeichenBefunde(const QString &roh);   // Steuerzeichen in einer Zeile
+    void formularBefunde();            // Formularmarke ohne Schlussmarke
+    void zweimalBefunde();             // ein Block zweimal
+    void verschachteltBefunde();       // ein Block, wo er nicht hingehoert, oder zu tief
+    void abgeschnittenBefund();        // die Datei endet in einem Block
+    void ohneSchlussBefunde();         // Block ohne Schlussmarke, Schlussmarke ohne Block
+    void anzahlBefunde();              // mehr oder weniger Raeume, als die Anzahlen nennen
+    void markenInWertenPruefen();      // der Name einer Marke in einem Wert (nicht eindeutig)
+    void doppelteSchluesselBefunde();  // ein Schluessel zweimal mit verschiedenen Werten
+    void befundeOrdnen();
+    // Bis hierhin sind die Zeilen sicher einem Abschnitt zuzuordnen
+    int gepruefteZeilen() const;
+    // Ein Befund der Art art in einer Zeile (ab 0; hinter der letzten: am
+    // Ende der Datei): von vielen einer Art die ersten (bauen nur fuer die)
     template<typename Bauen>
-    void befund(const QString &art, Bauen bauen);
+    void befund(const QString &art, int zeile, Bauen bauen);
+    void befundOhneArt(int zeile, const wb::Befund &b);
+    // Die Folge der Befunde: nach der Zeile, in einer Zeile nach dem Schritt
+    enum Rang : int { RangSteuerzeichen, RangFormular, RangZweimal, RangVerschachtelt, RangAbschnitt,
+                      RangOhneSchluss, RangAnzahl, RangDoppelt, RangZahl };
+    qint64 stelle(int zeile) const { return qint64(zeile) * RangZahl + m_rang; }
     void weitereAbschliessen();
     QString blockName(int b) const;
     QString pfad(int b) const;
+    // Pfad eines Blocks ohne Schlussmarke: der des Blocks darum und sein Name
+    QString pfadOffen(int b) const;
     int oberster(int b) const;
+    QString obenName(int b) const;   // der Name des obersten Blocks um b
+    int nebenraeume(int raum) const;   // wie viele Nebenraeume ein Raumblock nennt
     // Liest der Datensatz von wurzel die Zeilen des Blocks (er ist wurzel
     // oder ein Block, den er zerlegt)?
     bool gehoertZu(int block, int wurzel) const;
@@ -192,12 +215,16 @@ private:
     QVector<int> m_doppelte;
     QVector<wb::Befund> m_befunde;
     QVector<int> m_artVon;                     // je Befund seine Art (Index in m_artZahl), -1 keine
+    QVector<qint64> m_stellen;                 // je Befund seine Stelle (stelle)
+    int m_rang = 0;                            // der Schritt, der gerade Befunde anlegt
     QHash<QString, int> m_artNamen;
     QVector<int> m_artZahl;
     int m_zuTief = -1;                         // Zeile der ersten zu tiefen Marke
     bool m_eindeutig = true;
     bool m_abgeschnitten = false;              // die Datei endet mitten in einem Block
     bool m_unbekannte = false;                 // unbekannte()
+    bool m_loseMarken = false;                 // ein Block ohne Schlussmarke oder eine ohne Block
+    bool m_loseFormulare = false;              // eine Formularmarke ohne Schlussmarke
 };
 
 #endif // DATEISTRUKTUR_H
