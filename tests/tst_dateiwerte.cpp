@@ -719,6 +719,30 @@ void TstDateiwerte::zerstoerterText_data()
                                       "hingehört")
                            .arg(zeileVon(weImRohr, QStringLiteral("<WE>\n")))
                            .arg(zeileVon(weImRohr, QStringLiteral("<SCHER0>\n")))};
+    // Ein Schluessel zweimal in einem Abschnitt: die Meldung nennt beide
+    // Kopien mit ihrer Zeile, und das Speichern fragt (vorher nur in der
+    // Feuerstaette: sonst schrieb es beide Zeilen, und die gespeicherte
+    // Kopie blieb abgelehnt)
+    const QString kopfDaemmung = datei(testDaten("ref_kopfdaemmung.zef"));
+    const int vs0 = zeileVon(kopfDaemmung, QStringLiteral("<VS0>\nBauart=1\n"));
+    QTest::newRow("Schluessel zweimal im Verbindungsstueck")
+        << QString(kopfDaemmung).replace(QLatin1String("<VS0>\nBauart=1\n"), QLatin1String("<VS0>\nBauart=2\nBauart=1\n")) << 4
+        << QStringList{QStringLiteral("(»Bauart«) steht im Abschnitt »VS0« zweimal, mit verschiedenen Werten (»2« in Zeile %1 "
+                                      "und »1« in Zeile %2)")
+                           .arg(vs0 + 1)
+                           .arg(vs0 + 2)};
+    // Im Kopf, die zweite Kopie keine ganze Zahl: der Leser nimmt die, die
+    // gilt. Vorher galt »4.0«, gelesen als 0: ein Warmluftofen, dem seine
+    // Heizkammer fehlte ("der Abschnitt »WKOHK« fehlt")
+    QStringList mitZweiterArt = kaminofen.split(QLatin1Char('\n'));
+    QCOMPARE(mitZweiterArt.at(1), QStringLiteral("AuswahlWE=2"));
+    mitZweiterArt.insert(37, QStringLiteral("AuswahlWE=4.0"));
+    QCOMPARE(mitZweiterArt.at(38), QStringLiteral("</Projekt>"));
+    QTest::newRow("Art der Feuerstaette zweimal im Kopf, die zweite ungueltig")
+        << mitZweiterArt.join(QLatin1Char('\n')) << 4
+        << QStringList{"(»AuswahlWE«) steht im Abschnitt »Projekt« zweimal, mit verschiedenen Werten (»2« in Zeile 2 und "
+                       "»4.0« in Zeile 38)",
+                       "!WKOHK", "!keine ganze Zahl"};
 }
 
 // Was keine Datei des Programms enthaelt (ein Steuerzeichen) oder ihr fehlt
@@ -1056,8 +1080,12 @@ void TstDateiwerte::blockZweimal()
     int ist = 0;
     const QString aus = einLauf(text, &ist);
     QVERIFY2(ist == code, qPrintable(aus.left(2000)));
+    // (mit "!" davor: steht nicht da)
     for (const QString &g : genannt)
-        QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus.left(2000)));
+        if (g.startsWith(QLatin1Char('!')))
+            QVERIFY2(!aus.contains(g.mid(1)), qPrintable(g + QStringLiteral(" in: ") + aus.left(2000)));
+        else
+            QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus.left(2000)));
     // Ein Steuerzeichen steht nur sichtbar zitiert da ("[U+0015]")
     QVERIFY2(wb::steuerzeichenStelle(QStringRef(&aus)) < 0, qPrintable(wb::zitat(aus.left(2000))));
     // Gespeichert steht der Block einmal da: das Speichern fragt danach

@@ -405,7 +405,7 @@ void Dateistruktur::zeilenZerlegen(const QString &roh)
                     return false;
                 }
             }
-            Zeile z{von, ende - von, -1, dateistruktur::ZeileLeer, false, -1, 0};
+            Zeile z{von, ende - von, -1, dateistruktur::ZeileLeer, false, false, -1, 0};
             // Leerraum rundum zaehlt nicht
             int a = von, e = ende;
             while (a < e && t[a].isSpace())
@@ -789,7 +789,7 @@ void Dateistruktur::blockZeilen(int b, QStringList &ziel, bool leereAuch, bool m
     }
     for (int i = bl.marke + 1; i < bl.schluss; ++i) {
         const Zeile &z = m_zeilen.at(i);
-        if (z.block < 0 || (z.block == b && z.unklar && !mitMarken))
+        if (z.block < 0 || (z.block == b && z.unklar && !mitMarken) || z.verdraengt)
             continue;
         if (inhalt(z)) {
             if (gehoertZu(z.block, b))
@@ -886,14 +886,14 @@ QStringList Dateistruktur::marken(int i) const
     return liste;
 }
 
-QVector<wb::DateiAbschnitt::Zeile> Dateistruktur::werteZeilen(int i) const
+QVector<wb::DateiAbschnitt::Zeile> Dateistruktur::werteZeilen(int i, bool alle) const
 {
     QVector<wb::DateiAbschnitt::Zeile> liste;
     const int b = m_abschnitte.at(i).block;
     const Block &bl = m_bloecke.at(b);
     for (int k = bl.marke + 1; k < bl.schluss; ++k) {
         const Zeile &z = m_zeilen.at(k);
-        if (z.block != b || z.unklar || z.art != dateistruktur::ZeileWert)
+        if (z.block != b || z.unklar || z.art != dateistruktur::ZeileWert || (z.verdraengt && !alle))
             continue;
         // Wert getrimmt wie beim Lesen
         int anfang = z.anfang + z.x + 1;
@@ -1395,8 +1395,16 @@ void Dateistruktur::doppelteSchluesselBefunde()
         return;
     m_rang = RangDoppelt;
     const int n = gepruefteZeilen();
-    QHash<QPair<int, QString>, QStringRef> werte;   // (Block, Schluessel) -> erster Wert
-    QSet<QPair<int, QString>> gemeldet;
+    struct Kopie
+    {
+        QStringRef wert;   // der erste Wert
+        int erste;         // seine Zeile
+        int letzte;        // die Zeile der letzten Kopie
+    };
+    QHash<QPair<int, QString>, Kopie> werte;   // (Block, Schluessel)
+    QVector<QPair<int, QString>> gemeldet;
+    QSet<QPair<int, QString>> schonGemeldet;
+    QVector<int> vorige;   // je Zeile eines Werts die vorige Kopie seines Schluessels
     for (int i = 0; i < n; ++i) {
         const Zeile &z = m_zeilen.at(i);
         if (z.art != dateistruktur::ZeileWert || z.block < 0 || z.unklar)
@@ -1408,17 +1416,23 @@ void Dateistruktur::doppelteSchluesselBefunde()
         const QString schluessel = m_text.mid(z.anfang, z.x);
         const QStringRef wert = m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
         const QPair<int, QString> wo = qMakePair(b, schluessel);
-        const auto schon = werte.constFind(wo);
-        if (schon == werte.cend()) {
-            werte.insert(wo, wert);
+        const auto schon = werte.find(wo);
+        if (schon == werte.end()) {
+            werte.insert(wo, Kopie{wert, i, i});
             continue;
         }
-        if (*schon == wert || gemeldet.contains(wo))
+        if (vorige.isEmpty())
+            vorige.fill(-1, n);
+        vorige[i] = schon->letzte;
+        schon->letzte = i;
+        if (schon->wert == wert || schonGemeldet.contains(wo))
             continue;
         const QString blockPfad = pfad(b);
         if (wb::doppeltErlaubt(blockName(b), blockPfad, schluessel))
             continue;
-        gemeldet.insert(wo);
+        schonGemeldet.insert(wo);
+        gemeldet.append(wo);
+        const Kopie erste = *schon;
         befund(QStringLiteral("doppelt ") + blockPfad + QLatin1Char(' ') + schluessel, i, [&] {
             const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(blockPfad, schluessel);
             const QString feld = zeilen.isEmpty() ? QStringLiteral("»%1«").arg(wb::zitat(schluessel))
@@ -1428,11 +1442,12 @@ void Dateistruktur::doppelteSchluesselBefunde()
             wb::Befund d{oben, nummerVon(oben), blockPfad, schluessel,
                          QCoreApplication::translate("Wertebereich",
                                                      "%1 steht im Abschnitt »%2« zweimal, mit verschiedenen "
-                                                     "Werten (»%3« und in Zeile %4 »%5«); welcher gilt, ist "
-                                                     "nicht eindeutig.")
-                             .arg(feld, wb::zitat(blockName(b)), wb::zitat(schon->toString()))
-                             .arg(i + 1)
-                             .arg(wb::zitat(wert.toString())),
+                                                     "Werten (»%3« in Zeile %4 und »%5« in Zeile %6); welcher "
+                                                     "gilt, ist nicht eindeutig.")
+                             .arg(feld, wb::zitat(blockName(b)), wb::zitat(erste.wert.toString()))
+                             .arg(erste.erste + 1)
+                             .arg(wb::zitat(wert.toString()))
+                             .arg(i + 1),
                          QString(), false};
             d.kennung = kennung(bl.abschnitt);
             return d;
@@ -1440,6 +1455,60 @@ void Dateistruktur::doppelteSchluesselBefunde()
         if (m_doppelte.isEmpty() || m_doppelte.last() != bl.abschnitt)
             m_doppelte.append(bl.abschnitt);
     }
+    // Der Leser nimmt die letzte Kopie, die ihr Wertebereich zulaesst (sonst
+    // die letzte): die danach nimmt er nicht
+    for (const QPair<int, QString> &wo : qAsConst(gemeldet)) {
+        const QString blockPfad = pfad(wo.first);
+        auto wertVon = [this](int i) {
+            const Zeile &z = m_zeilen.at(i);
+            return m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
+        };
+        const int letzte = werte.value(wo).letzte;
+        int gilt = letzte;
+        while (gilt >= 0 && !wb::textGiltIn(blockPfad, wo.second, wertVon(gilt)))
+            gilt = vorige.at(gilt);
+        if (gilt < 0)
+            continue;
+        for (int i = letzte; i != gilt; i = vorige.at(i))
+            m_zeilen[i].verdraengt = true;
+    }
+}
+
+QVector<Dateistruktur::Kopien> Dateistruktur::doppelteKopien() const
+{
+    QVector<Kopien> liste;
+    for (int ai : m_doppelte) {
+        const int b = m_abschnitte.at(ai).block;
+        const Block &bl = m_bloecke.at(b);
+        const QString blockPfad = pfad(b);
+        QHash<QString, int> stelle;   // Schluessel -> Index in liste
+        const int erster = liste.size();
+        for (int i = bl.marke + 1; i < bl.schluss; ++i) {
+            const Zeile &z = m_zeilen.at(i);
+            if (z.block != b || z.unklar || z.art != dateistruktur::ZeileWert)
+                continue;
+            const QString schluessel = m_text.mid(z.anfang, z.x);
+            auto k = stelle.constFind(schluessel);
+            if (k == stelle.cend()) {
+                k = stelle.insert(schluessel, liste.size());
+                liste.append(Kopien{ai, schluessel, {}, {}, -1});
+            }
+            Kopien &kopien = liste[k.value()];
+            kopien.zeilen.append(i + 1);
+            kopien.werte.append(m_text.mid(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed());
+            if (!z.verdraengt)
+                kopien.gilt = kopien.werte.size() - 1;
+        }
+        // nur Schluessel mit verschiedenen Werten, die nicht zweimal dastehen duerfen
+        for (int k = liste.size() - 1; k >= erster; --k) {
+            const Kopien &kopien = liste.at(k);
+            if (kopien.werte.size() < 2
+                || QSet<QString>(kopien.werte.cbegin(), kopien.werte.cend()).size() < 2
+                || wb::doppeltErlaubt(blockName(b), blockPfad, kopien.schluessel))
+                liste.remove(k);
+        }
+    }
+    return liste;
 }
 
 void Dateistruktur::befundeOrdnen()

@@ -117,14 +117,27 @@ public:
     // Die Marken des Pfads ("Luftleitung", "ZLAbschnitt")
     QStringList marken(int i) const;
     // Die eigenen Zeilen "Schluessel=Wert" (ohne die hinter einer Marke
-    // ohne Schluss); Wert getrimmt wie in wb::DateiAbschnitt
-    QVector<wb::DateiAbschnitt::Zeile> werteZeilen(int i) const;
+    // ohne Schluss), wie der Leser sie nimmt (alle: auch die Kopien eines
+    // Schluessels, die er nicht nimmt); Wert getrimmt wie in wb::DateiAbschnitt
+    QVector<wb::DateiAbschnitt::Zeile> werteZeilen(int i, bool alle = false) const;
     QStringRef wertRef(const wb::DateiAbschnitt::Zeile &z) const { return m_text.midRef(z.wertAnfang, z.wertLaenge); }
     // Wie viele Abschnitte dieses Namens, gleich wo
     int anzahlMitNamen(const QString &name) const;
     // Die Abschnitte, in denen ein Schluessel mit verschiedenen Werten
     // mehrmals steht (Befund "zweimal")
     const QVector<int> &doppelte() const { return m_doppelte; }
+    // Jeder solche Schluessel mit seinen Kopien: Zeile (ab 1) und Wert in
+    // der Folge der Datei, und die, die der Leser nimmt (gilt: die letzte,
+    // die ihr Wertebereich zulaesst, sonst die letzte)
+    struct Kopien
+    {
+        int abschnitt = -1;
+        QString schluessel;
+        QVector<int> zeilen;
+        QStringList werte;
+        int gilt = -1;
+    };
+    QVector<Kopien> doppelteKopien() const;
     // Die Zeilen "Schluessel=Wert" der Datei ausser den Formulardaten
     // (Wert ungetrimmt), i von 0 bis anzahlZeilen(); false fuer jede andere
     int anzahlZeilen() const { return m_zeilen.size(); }
@@ -138,6 +151,9 @@ private:
         int block;      // Index in m_bloecke, -1 oben
         quint8 art;     // ZeilenArt
         bool unklar;    // hinter einer Marke ohne Schluss
+        // ein Schluessel zweimal: eine spaetere Kopie, die der Leser nicht
+        // nimmt (ihr Wert gilt nicht, eine fruehere schon)
+        bool verdraengt;
         int x;          // Marke: Stelle des Namens; Wert: Stelle des "=" in der Zeile
         int y;          // Marke: Laenge des Namens
     };

@@ -2726,7 +2726,7 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
         const bool gilt = (zi >= 0 && !d.fehlte && bild.wertRef(a.zeilen.at(zi)) == d.gelesenAls) || (zi < 0 && d.fehlte);
         if (!gilt)
             continue;
-        statt[ai].insert(d.schluessel, d.text.section(QLatin1Char('\n') + d.schluessel + QLatin1Char('='), -1));
+        statt[ai].insert(d.schluessel, geltenderText(d));
         if (zi < 0)
             ergaenzt[ai] << d.schluessel;
         if (d.gezaehlt >= 0)
@@ -2886,6 +2886,41 @@ bool doppeltErlaubt(const QString &abschnitt, const QString &pfad, const QString
     return abgeleitet(pfad, schluessel) != nullptr;
 }
 
+bool textGiltIn(const QString &pfad, const QString &schluessel, const QStringRef &text)
+{
+    for (const Wertebereich *b : zeilenFuer(pfad, schluessel))
+        if (!textGilt(*b, text))
+            return false;
+    return true;
+}
+
+int geltendeKopie(const QString &pfad, const QString &schluessel, const QVector<QStringRef> &werte)
+{
+    for (int i = werte.size() - 1; i >= 0; --i)
+        if (textGiltIn(pfad, schluessel, werte.at(i)))
+            return i;
+    return werte.size() - 1;
+}
+
+QString kennungsPfad(const QString &kennung)
+{
+    QStringList marken;
+    for (const QStringRef &teil : kennung.splitRef(QLatin1Char('/'))) {
+        const int klammer = teil.lastIndexOf(QLatin1Char('['));
+        marken << (klammer >= 0 ? teil.left(klammer) : teil).toString();
+    }
+    return marken.join(QLatin1Char('/'));
+}
+
+QString geltenderText(const Dateiwert &d)
+{
+    const QString trenner = QLatin1Char('\n') + d.schluessel + QLatin1Char('=');
+    if (!d.text.contains(trenner))
+        return d.text;
+    const QVector<QStringRef> werte = d.text.splitRef(trenner);
+    return werte.at(geltendeKopie(kennungsPfad(d.kennung), d.schluessel, werte)).toString();
+}
+
 void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString &geschrieben)
 {
     // Sieht der Leser die Abschnitte anders als ihre Zeilen, gehoert keine
@@ -2901,7 +2936,7 @@ void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString
         QHash<QString, QStringList> jeSchluessel;
         QHash<QString, int> letzteStelle;
         QStringList folge;
-        for (const DateiAbschnitt::Zeile &z : datei.werteZeilen(ai)) {
+        for (const DateiAbschnitt::Zeile &z : datei.werteZeilen(ai, true)) {
             QStringList &w = jeSchluessel[z.schluessel];
             if (w.isEmpty())
                 folge << z.schluessel;

@@ -447,6 +447,17 @@ void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString
 // Ein Schluessel, der zweimal dastehen darf: der Abschnitt schreibt ihn so,
 // oder das Programm bestimmt ihn ohnehin neu
 bool doppeltErlaubt(const QString &abschnitt, const QString &pfad, const QString &schluessel);
+// Ob jede Zeile der Tabelle zu einem Schluessel in einem Abschnitt (pfad
+// wie DateiAbschnitt::pfad) den Text zulaesst (ohne Zeile: ja)
+bool textGiltIn(const QString &pfad, const QString &schluessel, const QStringRef &text);
+// Von den Werten eines Schluessels, den ein Abschnitt mehrmals nennt, der,
+// den der Leser nimmt: der letzte, den textGiltIn zulaesst, sonst der letzte
+int geltendeKopie(const QString &pfad, const QString &schluessel, const QVector<QStringRef> &werte);
+// Der Pfad einer Kennung ("Luftleitung[0]/ZLAbschnitt[1]": "Luftleitung/ZLAbschnitt")
+QString kennungsPfad(const QString &kennung);
+// Der Text eines Dateiwerts, wie das Lesen ihn nimmt: bei einem Schluessel,
+// den die Datei mehrmals nennt (doppelteMerken), die geltende Kopie
+QString geltenderText(const Dateiwert &d);
 // Ziffern am Ende ("VS12": 12), -1 ohne
 int nummerAmEnde(const QString &name);
 
