@@ -604,6 +604,17 @@ void TstSpeicherrunde::frageNennt_data()
         << QStringList() << true << QString();
     QTest::newRow("aeltere Datei, eine Schlussmarke fehlt")
         << QString(alt).remove(QLatin1String("</Zuluftltg>\n")) << QStringList() << true << QString();
+    // Ein Block, den kein Leser kennt, in einem Abschnitt, den nur aeltere
+    // Dateien haben: vorher fiel er ohne Frage weg (oben und im Kopf fragte
+    // das Speichern schon)
+    for (const char *aelter : {"WKOHE", "Zuluftltg"}) {
+        const QString schluss = QStringLiteral("</%1>\n").arg(QLatin1String(aelter));
+        QVERIFY(alt.contains(schluss));
+        const QString mitNeu = QString(alt).insert(alt.indexOf(schluss), QStringLiteral("<Neu>\nX=1\n</Neu>\n"));
+        QTest::newRow(qPrintable(QStringLiteral("aeltere Datei, unbekannter Block in %1").arg(QLatin1String(aelter))))
+            << mitNeu << QStringList{QStringLiteral("Unbekannter Abschnitt: ab Zeile %1").arg(zeileDer(mitNeu, mitNeu.indexOf(QLatin1String("<Neu>"))))}
+            << true << QString();
+    }
     // Ein Formularblock oben und im Kopf: vorher dazu die Werte, die jede
     // Rechnung den Schaechten des Luft-Abgas-Systems gibt ("Gestreckte
     // Länge des senkrechten Zuluftschachts", ...)
@@ -760,19 +771,22 @@ void TstSpeicherrunde::frageNennt_data()
     // in der Feuerstaette "Was die Datei sonst enthält, bleibt erhalten",
     // im Kopf nur "Feuerstättenart: Art der Feuerstätte", und gespeichert
     // stand dort die Kopie, die keine ganze Zahl ist
-    QStringList typ = las.split(QLatin1Char('\n'));
-    QCOMPARE(typ.at(96), QStringLiteral("Typ4TAF=Condens 24"));
-    typ.insert(97, QStringLiteral("Typ4TAF=Zweitwert"));
+    // (die Zeile als Zeile nr, ab 1)
+    auto mitZeile = [](const QString &text, int nr, const QString &zeile) {
+        QStringList zeilen = text.split(QLatin1Char('\n'));
+        zeilen.insert(nr - 1, zeile);
+        return zeilen.join(QLatin1Char('\n'));
+    };
+    QCOMPARE(las.section(QLatin1Char('\n'), 96, 96), QStringLiteral("Typ4TAF=Condens 24"));
     QTest::newRow("Typ zweimal in der Feuerstaette")
-        << typ.join(QLatin1Char('\n'))
+        << mitZeile(las, 98, QStringLiteral("Typ4TAF=Zweitwert"))
         << QStringList{"»Typ4TAF« im Abschnitt »Feuerst«: gespeichert wird »Condens 24« aus Zeile 97, »Zweitwert« aus "
                        "Zeile 98 fällt weg"}
         << true << "\nTyp4TAF=Condens 24\n";
-    QStringList art = datei(beispielDatei("kaminofen_edelstahl.zef")).split(QLatin1Char('\n'));
-    QCOMPARE(art.at(1), QStringLiteral("AuswahlWE=2"));
-    art.insert(37, QStringLiteral("AuswahlWE=4.0"));
+    const QString kaminofen = datei(beispielDatei("kaminofen_edelstahl.zef"));
+    QCOMPARE(kaminofen.section(QLatin1Char('\n'), 1, 1), QStringLiteral("AuswahlWE=2"));
     QTest::newRow("Art der Feuerstaette zweimal im Kopf, die zweite keine ganze Zahl")
-        << art.join(QLatin1Char('\n'))
+        << mitZeile(kaminofen, 38, QStringLiteral("AuswahlWE=4.0"))
         << QStringList{"Art der Feuerstätte (»AuswahlWE«) im Abschnitt »Projekt«: gespeichert wird »2« aus Zeile 2, "
                        "»4.0« aus Zeile 38 fällt weg"}
         << true << "\nAuswahlWE=2\n";

@@ -290,14 +290,6 @@ int raeumeGelesen(const QVector<int> &kinder, int *fehlen, int *ersterOhne)
     return naechster;
 }
 
-QString zweimalMeldung(const QString &name, int zeile)
-{
-    return QCoreApplication::translate("Wertebereich",
-                                       "Der Abschnitt »%1« steht mehr als einmal in der Datei (zum zweiten Mal in "
-                                       "Zeile %2); welcher gilt, ist nicht eindeutig.")
-        .arg(wb::zitat(name))
-        .arg(zeile);
-}
 
 QString ohneSchlussMeldung(const QString &name, int zeile)
 {
@@ -332,14 +324,39 @@ QString wasFehlt(const QString &name)
         {"RSA", QT_TRANSLATE_NOOP("Dateistruktur", "der Rauchsauger")},
     };
     for (const auto &n : namen)
-        if (name == QLatin1String(n.name))
+        if (name.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0)
             return tr(n.was);
-    auto abschnittNr = [&name](int stamm) { return name.midRef(stamm).toInt() + 1; };
-    if (name.startsWith(QLatin1String("SCHER")))
-        return tr("der %1. Abschnitt des Einsatzrohrs").arg(abschnittNr(5));
-    if (name.startsWith(QLatin1String("SCH")))
-        return tr("der %1. Abschnitt des Schornsteins").arg(abschnittNr(3));
-    return tr("der %1. Abschnitt des Verbindungsstücks").arg(abschnittNr(2));
+    // die nummerierten Abschnitte, wie ihre Seiten sie zaehlen (ab 1)
+    const int nummer = wb::nummerAmEnde(name);
+    if (nummer < 0)
+        return QString();
+    int n = name.size();
+    while (n > 0 && name.at(n - 1).isDigit())
+        --n;
+    const QStringRef stamm = name.leftRef(n);
+    auto ist = [&stamm](const char *s) { return stamm.compare(QLatin1String(s), Qt::CaseInsensitive) == 0; };
+    if (ist("SCHER"))
+        return tr("der %1. Abschnitt des Einsatzrohrs").arg(nummer + 1);
+    if (ist("SCH"))
+        return tr("der %1. Abschnitt des Schornsteins").arg(nummer + 1);
+    if (ist("VS"))
+        return tr("der %1. Abschnitt des Verbindungsstücks").arg(nummer + 1);
+    return QString();
+}
+
+QString zweimalMeldung(const QString &name, int zeile)
+{
+    // mit den Worten der Seiten, wo es sie gibt (wie die Meldung, dass er fehlt)
+    const QString worte = wasFehlt(name);
+    if (worte.isEmpty())
+        return QCoreApplication::translate("Wertebereich",
+                                           "Der Abschnitt »%1« steht mehr als einmal in der Datei (zum zweiten Mal in "
+                                           "Zeile %2); welcher gilt, ist nicht eindeutig.")
+            .arg(wb::zitat(name), QString::number(zeile));
+    return QCoreApplication::translate("Wertebereich",
+                                       "Der Abschnitt »%1« steht mehr als einmal in der Datei (%3, zum zweiten Mal in "
+                                       "Zeile %2); welcher gilt, ist nicht eindeutig.")
+        .arg(wb::zitat(name), QString::number(zeile), worte);
 }
 
 } // namespace dateistruktur
@@ -521,6 +538,7 @@ void Dateistruktur::formulareSuchen()
         m_zeilen[i].art = dateistruktur::ZeileLoseFormular;
         m_loseFormulare = true;
         m_zeilen[i].y = k >= n ? 1 : 0;
+        m_formularAbgeschnitten = m_formularAbgeschnitten || k >= n;
         ++i;
     }
 }
@@ -1397,14 +1415,18 @@ void Dateistruktur::doppelteSchluesselBefunde()
     const int n = gepruefteZeilen();
     struct Kopie
     {
-        QStringRef wert;   // der erste Wert
-        int erste;         // seine Zeile
-        int letzte;        // die Zeile der letzten Kopie
+        QStringRef wert;         // der erste Wert
+        int erste;               // seine Zeile
+        int letzte;              // die Zeile der letzten Kopie
+        bool entschieden = false;   // gemeldet, oder er darf mehrmals dastehen
     };
-    QHash<QPair<int, QString>, Kopie> werte;   // (Block, Schluessel)
-    QVector<QPair<int, QString>> gemeldet;
-    QSet<QPair<int, QString>> schonGemeldet;
+    // (Block, Schluessel); der Schluessel, wie er im Text steht (eine Datei
+    // kann hunderttausend Zeilen haben: nichts je Zeile anlegen)
+    QHash<QPair<int, QStringRef>, Kopie> werte;
+    QVector<QPair<int, QStringRef>> &gemeldet = m_doppelteSchluessel;
     QVector<int> vorige;   // je Zeile eines Werts die vorige Kopie seines Schluessels
+    int pfadBlock = -1;
+    QString blockPfad;
     for (int i = 0; i < n; ++i) {
         const Zeile &z = m_zeilen.at(i);
         if (z.art != dateistruktur::ZeileWert || z.block < 0 || z.unklar)
@@ -1413,9 +1435,8 @@ void Dateistruktur::doppelteSchluesselBefunde()
         const Block &bl = m_bloecke.at(b);
         if (bl.art == dateistruktur::BlockFormular)
             continue;   // die Formulardaten sind Text, wie er dasteht
-        const QString schluessel = m_text.mid(z.anfang, z.x);
+        const QPair<int, QStringRef> wo = qMakePair(b, QStringRef(&m_text, z.anfang, z.x));
         const QStringRef wert = m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
-        const QPair<int, QString> wo = qMakePair(b, schluessel);
         const auto schon = werte.find(wo);
         if (schon == werte.end()) {
             werte.insert(wo, Kopie{wert, i, i});
@@ -1425,15 +1446,21 @@ void Dateistruktur::doppelteSchluesselBefunde()
             vorige.fill(-1, n);
         vorige[i] = schon->letzte;
         schon->letzte = i;
-        if (schon->wert == wert || schonGemeldet.contains(wo))
+        if (schon->entschieden || schon->wert == wert)
             continue;
-        const QString blockPfad = pfad(b);
+        schon->entschieden = true;
+        const QString schluessel = wo.second.toString();
+        // (die Schluessel eines Blocks stehen meist beieinander)
+        if (b != pfadBlock) {
+            pfadBlock = b;
+            blockPfad = pfad(b);
+        }
         if (wb::doppeltErlaubt(blockName(b), blockPfad, schluessel))
             continue;
-        schonGemeldet.insert(wo);
         gemeldet.append(wo);
         const Kopie erste = *schon;
-        befund(QStringLiteral("doppelt ") + blockPfad + QLatin1Char(' ') + schluessel, i, [&] {
+        // (von vielen Schluesseln eines Blocks die ersten)
+        befund(QStringLiteral("doppelt ") + blockPfad, i, [&] {
             const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(blockPfad, schluessel);
             const QString feld = zeilen.isEmpty() ? QStringLiteral("»%1«").arg(wb::zitat(schluessel))
                                                   : QStringLiteral("%1 (»%2«)").arg(zeilen.first()->feldName(),
@@ -1456,56 +1483,52 @@ void Dateistruktur::doppelteSchluesselBefunde()
             m_doppelte.append(bl.abschnitt);
     }
     // Der Leser nimmt die letzte Kopie, die ihr Wertebereich zulaesst (sonst
-    // die letzte): die danach nimmt er nicht
-    for (const QPair<int, QString> &wo : qAsConst(gemeldet)) {
-        const QString blockPfad = pfad(wo.first);
-        auto wertVon = [this](int i) {
-            const Zeile &z = m_zeilen.at(i);
-            return m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
-        };
+    // die letzte), und nur sie (eine Datei kann Zehntausende haben)
+    auto wertVon = [this](int i) {
+        const Zeile &z = m_zeilen.at(i);
+        return m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
+    };
+    for (const QPair<int, QStringRef> &wo : qAsConst(gemeldet)) {
+        const QVector<const Wertebereich *> bereiche = wb::zeilenFuer(pfad(wo.first), wo.second.toString());
         const int letzte = werte.value(wo).letzte;
         int gilt = letzte;
-        while (gilt >= 0 && !wb::textGiltIn(blockPfad, wo.second, wertVon(gilt)))
+        while (gilt >= 0 && !wb::textGiltFuer(bereiche, wertVon(gilt)))
             gilt = vorige.at(gilt);
         if (gilt < 0)
-            continue;
-        for (int i = letzte; i != gilt; i = vorige.at(i))
-            m_zeilen[i].verdraengt = true;
+            gilt = letzte;
+        for (int i = letzte; i >= 0; i = vorige.at(i))
+            m_zeilen[i].verdraengt = i != gilt;
     }
 }
 
 QVector<Dateistruktur::Kopien> Dateistruktur::doppelteKopien() const
 {
     QVector<Kopien> liste;
-    for (int ai : m_doppelte) {
-        const int b = m_abschnitte.at(ai).block;
+    QHash<QPair<int, QStringRef>, int> stelle;   // (Block, Schluessel) -> Index in liste
+    QVector<int> bloecke;                         // die Bloecke mit ihnen, je einmal
+    QSet<int> schon;
+    for (const QPair<int, QStringRef> &wo : m_doppelteSchluessel) {
+        stelle.insert(wo, liste.size());
+        liste.append(Kopien{m_bloecke.at(wo.first).abschnitt, wo.second.toString(), {}, {}, -1});
+        if (!schon.contains(wo.first)) {
+            schon.insert(wo.first);
+            bloecke.append(wo.first);
+        }
+    }
+    for (int b : qAsConst(bloecke)) {
         const Block &bl = m_bloecke.at(b);
-        const QString blockPfad = pfad(b);
-        QHash<QString, int> stelle;   // Schluessel -> Index in liste
-        const int erster = liste.size();
         for (int i = bl.marke + 1; i < bl.schluss; ++i) {
             const Zeile &z = m_zeilen.at(i);
             if (z.block != b || z.unklar || z.art != dateistruktur::ZeileWert)
                 continue;
-            const QString schluessel = m_text.mid(z.anfang, z.x);
-            auto k = stelle.constFind(schluessel);
-            if (k == stelle.cend()) {
-                k = stelle.insert(schluessel, liste.size());
-                liste.append(Kopien{ai, schluessel, {}, {}, -1});
-            }
+            const auto k = stelle.constFind(qMakePair(b, QStringRef(&m_text, z.anfang, z.x)));
+            if (k == stelle.cend())
+                continue;
             Kopien &kopien = liste[k.value()];
             kopien.zeilen.append(i + 1);
-            kopien.werte.append(m_text.mid(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed());
+            kopien.werte.append(m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed());
             if (!z.verdraengt)
                 kopien.gilt = kopien.werte.size() - 1;
-        }
-        // nur Schluessel mit verschiedenen Werten, die nicht zweimal dastehen duerfen
-        for (int k = liste.size() - 1; k >= erster; --k) {
-            const Kopien &kopien = liste.at(k);
-            if (kopien.werte.size() < 2
-                || QSet<QString>(kopien.werte.cbegin(), kopien.werte.cend()).size() < 2
-                || wb::doppeltErlaubt(blockName(b), blockPfad, kopien.schluessel))
-                liste.remove(k);
         }
     }
     return liste;
@@ -1538,12 +1561,55 @@ void Dateistruktur::befundeOrdnen()
 
 QVector<wb::Befund> Dateistruktur::fehlendePruefen(const Bedarf &bedarf) const
 {
-    QVector<wb::Befund> fehlend;
     // Endet die Datei mitten in einem Block, sagt das sein Befund ("was
     // danach stand, fehlt"), und die Frage vor dem Speichern nennt jeden
     // Datensatz, der danach fehlt
     if (m_abgeschnitten)
-        return fehlend;
+        return {};
+    return fehlendeBefunde(bedarf) + hintenAbgeschnitten(bedarf);
+}
+
+bool Dateistruktur::markeDa(const QString &name) const
+{
+    if (name.compare(QLatin1String("TAFData"), Qt::CaseInsensitive) == 0)
+        return !m_formulare.isEmpty() || m_loseFormulare;
+    return m_namen.contains(dateistruktur::klein(QStringRef(&name)));
+}
+
+QVector<wb::Befund> Dateistruktur::hintenAbgeschnitten(const Bedarf &bedarf) const
+{
+    // (endet sie in den Formulardaten, nennt das schon deren Befund)
+    if (m_zuTief >= 0 || m_formularAbgeschnitten || bedarf.version < alleAbschnitteAb || bedarf.geschrieben.isEmpty())
+        return {};
+    // der letzte oberste Abschnitt der Datei, den das Speichern schreibt
+    int letzter = -1;
+    int b = m_bloecke.size() - 1;
+    for (; b >= 0 && letzter < 0; --b) {
+        const Block &bl = m_bloecke.at(b);
+        if (bl.eltern < 0 && bl.schluss >= 0)
+            for (int k = 0; k < bedarf.geschrieben.size() && letzter < 0; ++k)
+                if (bedarf.geschrieben.at(k).compare(bl.klein, Qt::CaseInsensitive) == 0)
+                    letzter = k;
+    }
+    if (letzter < 0)
+        return {};
+    const Block &ende = m_bloecke.at(b + 1);
+    // fehlt einer, den das Speichern dahinter schreibt, endet die Datei vorher
+    bool fehlt = false;
+    for (int k = letzter + 1; k < bedarf.geschrieben.size() && !fehlt; ++k)
+        fehlt = !markeDa(bedarf.geschrieben.at(k));
+    if (!fehlt)
+        return {};
+    const QString name = blockName(b + 1);
+    return {wb::Befund{name, qMax(0, wb::nummerAmEnde(name)), name, QString(),
+                       dateistruktur::tr("Die Datei endet in Zeile %1 hinter dem Abschnitt »%2«; was danach stand, fehlt.")
+                           .arg(QString::number(ende.schluss + 1), wb::zitat(name)),
+                       QString(), false}};
+}
+
+QVector<wb::Befund> Dateistruktur::fehlendeBefunde(const Bedarf &bedarf) const
+{
+    QVector<wb::Befund> fehlend;
     auto brauche = [&](const QString &name) {
         if (vorhanden(name))
             return;
@@ -1553,11 +1619,13 @@ QVector<wb::Befund> Dateistruktur::fehlendePruefen(const Bedarf &bedarf) const
             for (int b = nm->erster; b >= 0; b = m_bloecke.at(b).naechster)
                 if (m_bloecke.at(b).schluss < 0)
                     return;
-        fehlend.append({name, qMax(0, wb::nummerAmEnde(name)), name, QString(),
-                        dateistruktur::tr("Die Datei ist beschädigt: der Abschnitt »%1« fehlt (%2); ohne ihn ist das "
-                                          "Projekt nicht zu rechnen.")
-                            .arg(name, dateistruktur::wasFehlt(name)),
-                        QString(), false});
+        wb::Befund f{name, qMax(0, wb::nummerAmEnde(name)), name, QString(),
+                     dateistruktur::tr("Die Datei ist beschädigt: der Abschnitt »%1« fehlt (%2); ohne ihn ist das "
+                                       "Projekt nicht zu rechnen.")
+                         .arg(name, dateistruktur::wasFehlt(name)),
+                     QString(), false};
+        f.abschnittFehlt = true;
+        fehlend.append(f);
     };
     // Die Abschnitte, die die Anzahlen nennen, in jeder Fassung
     for (int i = 0; i < bedarf.anzVS; ++i)

@@ -55,13 +55,16 @@ public:
 
     // Was die Rechnung eines Projekts dieser Art braucht (die gelesenen
     // Werte des Kopfs und des Schornsteins): fehlt ein Block davon, ein
-    // Befund, der ihn nennt. Aeltere Dateien (vor 5.00) haben ihre eigene
-    // Anordnung: fuer sie gilt nur, was die Anzahlen nennen. Endet die
-    // Datei mitten in einem Block, nennt das schon dessen Befund.
+    // Befund, der ihn nennt (wb::Befund::abschnittFehlt). Aeltere Dateien
+    // (vor 5.00) haben ihre eigene Anordnung: fuer sie gilt nur, was die
+    // Anzahlen nennen. Endet die Datei mitten in einem Block, nennt das
+    // schon dessen Befund; endet sie hinter einem, und fehlt ihr einer, den
+    // das Speichern dahinter schreibt, ein Befund, dass sie dort endet
+    // (Dateien dieser Fassung, alleAbschnitteAb: sie haben jeden).
     struct Bedarf
     {
         unsigned int version = 0;
-        int typ = -1;
+        int typ = -1;   // -1: keine gueltige Art (dann braucht sie keinen Block)
         int anzVS = 0;
         int anzSch = 0;
         int schornsteinBauart = 0;
@@ -69,8 +72,11 @@ public:
         bool nlv = false;
         bool rauchsauger = false;
         bool keramischeZuege = false;   // ein Warmluftofen mit keramischen Zuegen
+        // die obersten Abschnitte, die das Speichern schreibt, in seiner Folge
+        QStringList geschrieben;
     };
     QVector<wb::Befund> fehlendePruefen(const Bedarf &bedarf) const;
+    static constexpr unsigned int alleAbschnitteAb = 559;
 
     // Ob jede Zeile der Datei sicher zu dem Abschnitt gehoert, dessen Block
     // sie zeigt: keine Marke ohne Schluss oder ohne Block, nicht zu tief,
@@ -126,15 +132,15 @@ public:
     // Die Abschnitte, in denen ein Schluessel mit verschiedenen Werten
     // mehrmals steht (Befund "zweimal")
     const QVector<int> &doppelte() const { return m_doppelte; }
-    // Jeder solche Schluessel mit seinen Kopien: Zeile (ab 1) und Wert in
-    // der Folge der Datei, und die, die der Leser nimmt (gilt: die letzte,
-    // die ihr Wertebereich zulaesst, sonst die letzte)
+    // Jeder solche Schluessel mit seinen Kopien: Zeile (ab 1) und Wert
+    // (getrimmt, in text()) in der Folge der Datei, und die, die der Leser
+    // nimmt (gilt: die letzte, die ihr Wertebereich zulaesst, sonst die letzte)
     struct Kopien
     {
         int abschnitt = -1;
         QString schluessel;
         QVector<int> zeilen;
-        QStringList werte;
+        QVector<QStringRef> werte;
         int gilt = -1;
     };
     QVector<Kopien> doppelteKopien() const;
@@ -151,8 +157,8 @@ private:
         int block;      // Index in m_bloecke, -1 oben
         quint8 art;     // ZeilenArt
         bool unklar;    // hinter einer Marke ohne Schluss
-        // ein Schluessel zweimal: eine spaetere Kopie, die der Leser nicht
-        // nimmt (ihr Wert gilt nicht, eine fruehere schon)
+        // ein Schluessel zweimal: eine Kopie, die der Leser nicht nimmt (er
+        // nimmt die letzte, die gilt)
         bool verdraengt;
         int x;          // Marke: Stelle des Namens; Wert: Stelle des "=" in der Zeile
         int y;          // Marke: Laenge des Namens
@@ -196,6 +202,10 @@ private:
     void markenInWertenPruefen();      // der Name einer Marke in einem Wert (nicht eindeutig)
     void doppelteSchluesselBefunde();  // ein Schluessel zweimal mit verschiedenen Werten
     void befundeOrdnen();
+    // die Befunde mit dem Bedarf des Projekts (fehlendePruefen)
+    QVector<wb::Befund> fehlendeBefunde(const Bedarf &bedarf) const;    // ein Block, den es braucht, fehlt
+    QVector<wb::Befund> hintenAbgeschnitten(const Bedarf &bedarf) const;   // die Datei endet hinter einem Block
+    bool markeDa(const QString &name) const;   // eine Marke dieses Namens, gleich wo und ob geschlossen
     // Bis hierhin sind die Zeilen sicher einem Abschnitt zuzuordnen
     int gepruefteZeilen() const;
     // Ein Befund der Art art in einer Zeile (ab 0; hinter der letzten: am
@@ -229,6 +239,7 @@ private:
     QHash<QPair<int, QString>, int> m_geschwister;   // (Abschnitt, klein) -> Abschnitte darin
     QVector<Abschnitt> m_abschnitte;
     QVector<int> m_doppelte;
+    QVector<QPair<int, QStringRef>> m_doppelteSchluessel;   // (Block, Schluessel) eines Befunds "zweimal"
     QVector<wb::Befund> m_befunde;
     QVector<int> m_artVon;                     // je Befund seine Art (Index in m_artZahl), -1 keine
     QVector<qint64> m_stellen;                 // je Befund seine Stelle (stelle)
@@ -241,6 +252,7 @@ private:
     bool m_unbekannte = false;                 // unbekannte()
     bool m_loseMarken = false;                 // ein Block ohne Schlussmarke oder eine ohne Block
     bool m_loseFormulare = false;              // eine Formularmarke ohne Schlussmarke
+    bool m_formularAbgeschnitten = false;      // ... und die Datei endet in ihr
 };
 
 #endif // DATEISTRUKTUR_H

@@ -135,9 +135,9 @@ const QString tafZu = QStringLiteral("</TAFData>");
 
 // Eine Zeile, die nur eine Marke ist ("<Name>" oder "</Name>", Leerraum
 // rundum erlaubt). Werte stehen als "Schluessel=Wert" und sind nie eine.
-bool istMarkenZeile(const QString &zeile)
+bool istMarkenZeile(const QStringRef &zeile)
 {
-    const QStringRef z = QStringRef(&zeile).trimmed();
+    const QStringRef z = zeile.trimmed();
     return z.size() >= 3 && z.startsWith(QLatin1Char('<')) && z.endsWith(QLatin1Char('>'))
            && !z.contains(QLatin1Char('=')) && z.indexOf(QLatin1Char('<'), 1) < 0;
 }
@@ -162,7 +162,7 @@ QString tafRumpf(QString taf)
         // Zeilenende verloren ("\r\n" wird "\n"): gar nicht erst schreiben.
         while (zeile.endsWith(QLatin1Char('\r')))
             zeile.chop(1);
-        if (!istMarkenZeile(zeile))
+        if (!istMarkenZeile(QStringRef(&zeile)))
             rumpf += zeile + QLatin1Char('\n');
     }
     return rumpf;
@@ -678,11 +678,39 @@ void Projekt::schreiben(QTextStream &aus)
     aus << wb::ohneSteuerzeichen(wb::dateiwerteEinsetzen(textOhneDateiwerte(), dateiwerte));
 }
 
-Dateistruktur::Bedarf Projekt::bedarf() const
+QStringList Projekt::geschriebeneAbschnitte()
+{
+    // (das Schreiben ordnet die Formulardaten: danach wie vorher)
+    const QString taf = tafDaten;
+    QStringList namen;
+    for (const Eintrag &e : abschnitte()) {
+        const QString text = e.schreiben(*this);
+        int tiefe = 0;
+        for (const QStringRef &zeile : text.splitRef(QLatin1Char('\n'))) {
+            if (!istMarkenZeile(zeile))
+                continue;
+            const QStringRef marke = zeile.trimmed();
+            if (marke.at(1) == QLatin1Char('/')) {
+                --tiefe;
+                continue;
+            }
+            if (tiefe++ == 0)
+                namen << marke.mid(1, marke.size() - 2).toString();
+        }
+    }
+    tafDaten = taf;
+    return namen;
+}
+
+Dateistruktur::Bedarf Projekt::bedarf(const Dateistruktur &datei)
 {
     Dateistruktur::Bedarf b;
     b.version = version;
-    b.typ = typ;
+    // Eine Art, die keine ganze Zahl ist ("2.0"), liest der Kopf als 0 (den
+    // Warmluftofen): nach ihr fehlte der Datei die Heizkammer, die sie nie
+    // hatte. Die Meldung ueber den Wert sagt genug.
+    const QString art = Schluessel::tabelle(datei.zeilen(QStringLiteral("Projekt"))).value(QStringLiteral("AuswahlWE"));
+    b.typ = wb::textGiltIn(QStringLiteral("Projekt"), QStringLiteral("AuswahlWE"), QStringRef(&art)) ? typ : -1;
     b.anzVS = anzVSAbsch;
     b.anzSch = anzSchAbsch;
     b.schornsteinBauart = schornstein.Bauart;
@@ -690,13 +718,15 @@ Dateistruktur::Bedarf Projekt::bedarf() const
     b.nlv = vorhandenNLV > 0;
     b.rauchsauger = vorhandenRS;
     b.keramischeZuege = !waermeerzeuger.keinkz;
+    if (version >= Dateistruktur::alleAbschnitteAb)
+        b.geschrieben = geschriebeneAbschnitte();
     return b;
 }
 
-QVector<wb::Befund> Projekt::lesebefunde(const QString &text) const
+QVector<wb::Befund> Projekt::lesebefunde(const QString &text)
 {
     const Dateistruktur datei(text);
-    return datei.befunde() + datei.fehlendePruefen(bedarf());
+    return datei.befunde() + datei.fehlendePruefen(bedarf(datei));
 }
 
 void Projekt::lesenText(const QString &text)
@@ -716,7 +746,7 @@ void Projekt::lesenText(const QString &text)
         e.lesen(*this, datei);
     const QString taf = datei.formularDaten();
     tafDaten = taf;
-    pruefung.beimLesen = datei.befunde() + datei.fehlendePruefen(bedarf());
+    pruefung.beimLesen = datei.befunde() + datei.fehlendePruefen(bedarf(datei));
     if (!pruefung.beimLesen.isEmpty()) {
         dateiText = text;
     } else if (datei.unbekannte()) {
@@ -1004,7 +1034,8 @@ QString doppelteKopieMeldung(const Dateistruktur &datei, const Dateistruktur::Ko
         if (i == bleibt)
             continue;
         if (weg.size() < genannt)
-            weg << QCoreApplication::translate("Projekt", "»%1« aus Zeile %2").arg(wb::zitat(k.werte.at(i))).arg(k.zeilen.at(i));
+            weg << QCoreApplication::translate("Projekt", "»%1« aus Zeile %2")
+                       .arg(wb::zitat(k.werte.at(i).toString()), QString::number(k.zeilen.at(i)));
         else
             ++weitere;
     }
@@ -1014,8 +1045,9 @@ QString doppelteKopieMeldung(const Dateistruktur &datei, const Dateistruktur::Ko
         wegText += QCoreApplication::translate("Projekt", " und %1 weitere").arg(wb::zahl(weitere));
     const QString abschnitt = datei.name(k.abschnitt).toString();
     const QString bleibtText =
-        bleibt >= 0 ? QCoreApplication::translate("Projekt", "»%1« aus Zeile %2").arg(wb::zitat(gespeichert)).arg(k.zeilen.at(bleibt))
-                    : QCoreApplication::translate("Projekt", "»%1«").arg(wb::zitat(gespeichert));
+        bleibt >= 0 ? QCoreApplication::translate("Projekt", "»%1« aus Zeile %2")
+                          .arg(wb::zitat(gespeichert), QString::number(k.zeilen.at(bleibt)))
+                    : QStringLiteral("»%1«").arg(wb::zitat(gespeichert));
     return (weg.size() + weitere == 1
                 ? QCoreApplication::translate("Projekt", "%1 im Abschnitt »%2«: gespeichert wird %3, %4 fällt weg")
                 : QCoreApplication::translate("Projekt", "%1 im Abschnitt »%2«: gespeichert wird %3, %4 fallen weg"))
@@ -1106,7 +1138,7 @@ QStringList Projekt::verlusteGegenDatei(const QString &geschrieben) const
         if (!da)
             continue;   // der Abschnitt fehlt gespeichert: das nennt der Vergleich
         // die Kopie mit dem gespeicherten Wert (eine Zahl wie "1.20" steht als "1.2" da)
-        auto gleich = [&gespeichert](const QString &wert) {
+        auto gleich = [&gespeichert](const QStringRef &wert) {
             bool ok = false, okG = false;
             const double x = wert.toDouble(&ok);
             return wert == gespeichert || (ok && x == gespeichert.toDouble(&okG) && okG);
@@ -1190,6 +1222,41 @@ void getipptNennen(const QVector<Projekt::GetippterWert> &getippt, QVector<wb::B
                 && markeZumMuster(muster, QStringRef(&b.abschnitt), g.nummer))
                 b.meldung = g.bereich->meldung(g.wert);
     }
+}
+
+// Fehlt der Datei ein ganzer Abschnitt, sagt sein Befund es einmal: was die
+// Pruefung an den Vorgaben seines Datensatzes findet und die Anzahl, die ihn
+// nennt ("aufgeführt sind 0"), nicht noch einmal
+void ohneFehlendeAbschnitte(const QVector<wb::Befund> &gelten, QVector<wb::Befund> &imText)
+{
+    QSet<QString> fehlend;   // klein
+    for (const wb::Befund &b : gelten)
+        if (b.abschnittFehlt)
+            fehlend.insert(b.abschnitt.toLower());
+    if (fehlend.isEmpty() || imText.isEmpty())
+        return;
+    // eine Anzahl, die Abschnitte neben sich zaehlt ("<SCH#>"), einen davon
+    auto zaehltFehlenden = [&fehlend](const wb::Befund &b) {
+        for (const Wertebereich *z : wb::zeilenFuer(b.pfad, b.schluessel)) {
+            const QString muster = QString::fromLatin1(z->zaehlt).toLower();
+            if (!muster.startsWith(QLatin1Char('<')) || !muster.endsWith(QLatin1String("#>")))
+                continue;
+            const QStringRef stamm = muster.midRef(1, muster.size() - 3);
+            for (const QString &f : fehlend) {
+                bool nummer = f.size() > stamm.size() && f.startsWith(stamm);
+                for (int i = stamm.size(); i < f.size() && nummer; ++i)
+                    nummer = f.at(i).isDigit();
+                if (nummer)
+                    return true;
+            }
+        }
+        return false;
+    };
+    imText.erase(std::remove_if(imText.begin(), imText.end(),
+                                [&](const wb::Befund &b) {
+                                    return fehlend.contains(b.abschnitt.toLower()) || zaehltFehlenden(b);
+                                }),
+                 imText.end());
 }
 
 } // namespace
@@ -1296,6 +1363,7 @@ bool Projekt::pruefungAuffrischen()
     const QVector<wb::Befund> gelten = geltendeLesebefunde();
     QVector<wb::Befund> imText = wb::dateiPruefen(text, dateiwerte);
     getipptNennen(getippt, imText);
+    ohneFehlendeAbschnitte(gelten, imText);
     pruefung.befunde = imText.isEmpty() ? gelten : gelten + imText;
     pruefung.text = text;
     pruefung.gefaellt = true;

@@ -378,10 +378,12 @@ private:
     QVector<wb::Befund> geltendeLesebefunde() const;
     // Der Text der Datensaetze, ohne die Dateiwerte eingesetzt
     QString textOhneDateiwerte();
-    // Was die Rechnung eines Projekts dieser Art braucht
-    Dateistruktur::Bedarf bedarf() const;
+    // Was die Rechnung eines Projekts dieser Art aus der Datei braucht
+    Dateistruktur::Bedarf bedarf(const Dateistruktur &datei);
+    // Die obersten Abschnitte, die das Speichern schreibt, in seiner Folge
+    QStringList geschriebeneAbschnitte();
     // Was das Lesen eines Texts dieses Projekts ueber seinen Aufbau findet
-    QVector<wb::Befund> lesebefunde(const QString &text) const;
+    QVector<wb::Befund> lesebefunde(const QString &text);
 };
 
 // Ersetzt das Projekt des Prozesses fuer die Lebensdauer des Waechters
