@@ -1073,10 +1073,11 @@ bool alsGezeigtNehmen(wb::Dateiwerte &werte)
         }
         if (!mehrfach(d))
             continue;
-        // Nahm der Datensatz eine Kopie, die gilt, schreibt er sie selbst
-        // (so, wie er sie schreibt); sonst steht die Kopie da, wie gelesen
+        // Nahm der Datensatz eine Kopie, die gilt, schreibt er sie selbst (so,
+        // wie er sie schreibt, oder wie eine einzelne gar nicht); sonst steht
+        // die Kopie da, wie gelesen
         const QString text = wb::geltenderText(d);
-        if (!d.fehlte && d.gezaehlt < 0 && d.anhang.isEmpty()
+        if (d.gezaehlt < 0 && d.anhang.isEmpty()
             && wb::textGiltIn(wb::kennungsPfad(d.kennung), d.schluessel, QStringRef(&text)))
             werte.remove(i);
         else
