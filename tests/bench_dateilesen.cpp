@@ -12,7 +12,8 @@
 //
 // instruktionenJeByte: die Konsole unter callgrind (ist valgrind da) auf
 // kaminofen_edelstahl.zef allein und mit 1 MB nummerierter Abschnitte bzw.
-// Formularmarken hinter dem Kopf: die Instruktionen je Byte, die die Datei
+// Formularmarken hinter dem Kopf oder einem Schluessel, der sich in der
+// Feuerstaette wiederholt: die Instruktionen je Byte, die die Datei
 // mehr hat als das Beispiel (Ziel hoechstens 300), und der hoechste
 // Speicher je Byte mehr (Ziel unter 20).
 //
@@ -146,6 +147,7 @@ void BenchDateiLesen::instruktionenJeByte_data()
     QTest::addColumn<QString>("art");
     QTest::newRow("nummerierte Abschnitte") << QStringLiteral("nummerierte Abschnitte");
     QTest::newRow("TAFData-Marken") << QStringLiteral("TAFData-Marken");
+    QTest::newRow("ein Schluessel wiederholt") << QStringLiteral("ein Schluessel wiederholt");
 }
 
 namespace {

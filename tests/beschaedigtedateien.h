@@ -9,7 +9,8 @@
 inline const char *const beschaedigteArten[] = {"verschachtelt",    "nie geschlossen", "viele Bloecke",
                                                  "lange Zeile",      "langer Wert",     "viele Schluessel",
                                                  "fremde Marken",    "Anzahl 10^9",
-                                                 "TAFData-Marken",   "nummerierte Abschnitte"};
+                                                 "TAFData-Marken",   "nummerierte Abschnitte",
+                                                 "ein Schluessel wiederholt", "viele Schluessel zweimal"};
 
 // Das Beschaedigte einer Art mit etwa `groesse` Zeichen
 inline QString beschaedigt(const QString &art, int groesse)
@@ -47,6 +48,14 @@ inline QString beschaedigt(const QString &art, int groesse)
         // ersten, die es gibt (1 MB: gut 50 000)
         for (int i = 0; s.size() < groesse; ++i)
             s += QStringLiteral("<VS%1>\n</VS%1>\n").arg(i);
+    } else if (art == QLatin1String("viele Schluessel zweimal")) {
+        // je Schluessel zwei Werte (1 MB: gut 30 000 Schluessel)
+        for (int i = 0; s.size() < groesse; ++i)
+            s += QStringLiteral("Schluessel%1=1\nSchluessel%1=2\n").arg(i);
+    } else if (art == QLatin1String("ein Schluessel wiederholt")) {
+        // derselbe Schluessel mit immer anderem Wert (1 MB: gut 50 000)
+        for (int i = 0; s.size() < groesse; ++i)
+            s += QStringLiteral("Typ4TAF=Kamin %1\n").arg(i);
     }
     return s;
 }
@@ -54,7 +63,8 @@ inline QString beschaedigt(const QString &art, int groesse)
 // Die Datei einer Art: das Beispiel mit dem Beschaedigten im Luftverbund,
 // wo die Raeume stehen; ein langer Wert und eine riesige Anzahl stehen
 // dort, wo die Rechnung sie liest, Formularmarken und nummerierte
-// Abschnitte als oberste Abschnitte hinter dem Kopf.
+// Abschnitte als oberste Abschnitte hinter dem Kopf, der wiederholte
+// Schluessel in der Feuerstaette.
 inline QString dateiText(const QString &beispiel, const QString &art, int groesse)
 {
     if (art == QLatin1String("langer Wert")) {
@@ -74,6 +84,10 @@ inline QString dateiText(const QString &beispiel, const QString &art, int groess
     if (art == QLatin1String("TAFData-Marken") || art == QLatin1String("nummerierte Abschnitte")) {
         // oberste Abschnitte: gleich hinter dem Kopf
         const int stelle = beispiel.indexOf(QLatin1String("</Projekt>\n")) + 11;
+        return beispiel.left(stelle) + beschaedigt(art, groesse) + beispiel.mid(stelle);
+    }
+    if (art == QLatin1String("ein Schluessel wiederholt")) {
+        const int stelle = beispiel.indexOf(QLatin1String("<Feuerst>\n")) + 10;
         return beispiel.left(stelle) + beschaedigt(art, groesse) + beispiel.mid(stelle);
     }
     const int stelle = beispiel.indexOf(QLatin1String("</Luftverbund>"));

@@ -261,6 +261,10 @@ void TstDateiwerte::unlesbar_data()
                                               << "nan" << "Dicke der Dämmung des Einsatzrohrs" << "";
     QTest::newRow("Stutzen 1,5") << beispielDatei("kaminofen_edelstahl.zef") << "WE" << "StutzenAbm1" << "0,15"
                                  << "Durchmesser bzw. lichte Weite 1 des Abgasstutzens" << "";
+    // Die Art liest der Kopf als 0 (den Warmluftofen): vorher fehlte dem
+    // Kaminofen dazu "die Luftverteilung der Heizkammer"
+    QTest::newRow("Art der Feuerstaette 2.0") << beispielDatei("kaminofen_edelstahl.zef") << "Projekt" << "AuswahlWE"
+                                              << "2.0" << "Art der Feuerstätte: »2.0« ist keine ganze Zahl" << "WKOHK";
 }
 
 // Kein Text, der keine Zahl ist, wird als 0 gelesen und gerechnet: Exit 4,
@@ -314,10 +318,12 @@ void TstDateiwerte::anzahlen_data()
                                              << QString();
     // Der fehlende Abschnitt wird nicht leer dazugeschrieben: gespeichert
     // fuehrt die Datei auf, was sie aufgefuehrt hat, und wieder gelesen sagt
-    // sie dasselbe (Anzahl und die fehlenden Werte des zweiten Abschnitts)
+    // sie dasselbe (dass der zweite Abschnitt fehlt; die Anzahl, die ihn
+    // nennt, sagt es nicht noch einmal)
     QTest::newRow("fehlender Abschnitt") << gesetzt(datei(beispielDatei("kaminofen_edelstahl.zef")), "Projekt",
                                                     "anzSchAbsch", "2")
-                                         << QStringList{"»2«", "aufgeführt sind 1", "Schornstein Abschnitt 2"}
+                                         << QStringList{"der Abschnitt »SCH1« fehlt (der 2. Abschnitt des Schornsteins)",
+                                                        "Schornstein Abschnitt 2"}
                                          << QStringList{"anzSchAbsch=2", "</SCH0>\n<Luftleitung>"} << QString();
 }
 
@@ -719,7 +725,61 @@ void TstDateiwerte::zerstoerterText_data()
                                       "hingehört")
                            .arg(zeileVon(weImRohr, QStringLiteral("<WE>\n")))
                            .arg(zeileVon(weImRohr, QStringLiteral("<SCHER0>\n")))};
+    // Ein Schluessel zweimal in einem Abschnitt: die Meldung nennt beide
+    // Kopien mit ihrer Zeile, und das Speichern fragt (vorher nur in der
+    // Feuerstaette: sonst schrieb es beide Zeilen, und die gespeicherte
+    // Kopie blieb abgelehnt)
+    const QString kopfDaemmung = datei(testDaten("ref_kopfdaemmung.zef"));
+    const int vs0 = zeileVon(kopfDaemmung, QStringLiteral("<VS0>\nBauart=1\n"));
+    QTest::newRow("Schluessel zweimal im Verbindungsstueck")
+        << QString(kopfDaemmung).replace(QLatin1String("<VS0>\nBauart=1\n"), QLatin1String("<VS0>\nBauart=2\nBauart=1\n")) << 4
+        << QStringList{QStringLiteral("(»Bauart«) steht im Abschnitt »VS0« zweimal, mit verschiedenen Werten (»2« in Zeile %1 "
+                                      "und »1« in Zeile %2)")
+                           .arg(vs0 + 1)
+                           .arg(vs0 + 2)};
+    // Im Kopf, die zweite Kopie keine ganze Zahl: der Leser nimmt die, die
+    // gilt. Vorher galt »4.0«, gelesen als 0: ein Warmluftofen, dem seine
+    // Heizkammer fehlte ("der Abschnitt »WKOHK« fehlt")
+    QStringList mitZweiterArt = kaminofen.split(QLatin1Char('\n'));
+    QCOMPARE(mitZweiterArt.at(1), QStringLiteral("AuswahlWE=2"));
+    mitZweiterArt.insert(37, QStringLiteral("AuswahlWE=4.0"));
+    QCOMPARE(mitZweiterArt.at(38), QStringLiteral("</Projekt>"));
+    QTest::newRow("Art der Feuerstaette zweimal im Kopf, die zweite ungueltig")
+        << mitZweiterArt.join(QLatin1Char('\n')) << 4
+        << QStringList{"(»AuswahlWE«) steht im Abschnitt »Projekt« zweimal, mit verschiedenen Werten (»2« in Zeile 2 und "
+                       "»4.0« in Zeile 38)",
+                       "!WKOHK", "!keine ganze Zahl"};
+    // Hinter einem Abschnitt abgeschnitten, so dass nur fehlt, was keine
+    // Rechnung braucht (die Raeume, die Zuluftleitung, die Formulare):
+    // vorher rechnete die Datei ohne ein Wort (Exit 0, im Fenster "keine
+    // Raumangaben")
+    const QString brennwert = datei(beispielDatei("brennwertkessel.zef"));
+    const int scher0 = brennwert.indexOf(QLatin1String("</SCHER0>\n")) + 10;
+    QTest::newRow("hinter dem Einsatzrohr abgeschnitten, ohne die Raeume")
+        << brennwert.left(scher0) << 4
+        << QStringList{QStringLiteral("Einsatzrohr#4#-2\nDie Datei endet in Zeile %1 hinter dem Abschnitt »SCHER0«; was "
+                                      "danach stand, fehlt.")
+                           .arg(brennwert.leftRef(scher0).count(QLatin1Char('\n')))};
+    // Fehlt ein Abschnitt, sagt sein Befund es einmal: vorher dazu die
+    // Vorgaben seines Datensatzes ("die Bauart fehlt", "die lichte Weite 1
+    // fehlt", ...) und die Anzahl ("aufgeführt sind 0")
+    const int sch0 = kaminofen.indexOf(QLatin1String("<SCH0>\n"));
+    const int sch0Ende = kaminofen.indexOf(QLatin1String("</SCH0>\n")) + 8;
+    QTest::newRow("Schornsteinabschnitt fehlt")
+        << kaminofen.left(sch0) + kaminofen.mid(sch0Ende) << 4
+        << QStringList{"Schornstein Abschnitt 1#4#0\nDie Datei ist beschädigt: der Abschnitt »SCH0« fehlt (der 1. Abschnitt des "
+                       "Schornsteins); ohne ihn ist das Projekt nicht zu rechnen.",
+                       "!die Bauart fehlt", "!die wirksame Höhe fehlt", "!aufgeführt sind"};
+    // Zweimal heisst er wie fehlend, mit den Worten der Seite (vorher nur
+    // »SCH0«)
+    const QString sch0Zweimal = kaminofen.left(sch0Ende) + kaminofen.mid(sch0, sch0Ende - sch0) + kaminofen.mid(sch0Ende);
+    QTest::newRow("Schornsteinabschnitt zweimal")
+        << sch0Zweimal << 4
+        << QStringList{QStringLiteral("Der Abschnitt »SCH0« steht mehr als einmal in der Datei (der 1. Abschnitt des "
+                                      "Schornsteins, zum zweiten Mal in Zeile %1)")
+                           .arg(kaminofen.leftRef(sch0Ende).count(QLatin1Char('\n')) + 1)};
 }
+
 
 // Was keine Datei des Programms enthaelt (ein Steuerzeichen) oder ihr fehlt
 // (ein abgeschnittenes Ende), lehnt die Konsole mit seiner Zeile ab; das
@@ -1056,8 +1116,12 @@ void TstDateiwerte::blockZweimal()
     int ist = 0;
     const QString aus = einLauf(text, &ist);
     QVERIFY2(ist == code, qPrintable(aus.left(2000)));
+    // (mit "!" davor: steht nicht da)
     for (const QString &g : genannt)
-        QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus.left(2000)));
+        if (g.startsWith(QLatin1Char('!')))
+            QVERIFY2(!aus.contains(g.mid(1)), qPrintable(g + QStringLiteral(" in: ") + aus.left(2000)));
+        else
+            QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus.left(2000)));
     // Ein Steuerzeichen steht nur sichtbar zitiert da ("[U+0015]")
     QVERIFY2(wb::steuerzeichenStelle(QStringRef(&aus)) < 0, qPrintable(wb::zitat(aus.left(2000))));
     // Gespeichert steht der Block einmal da: das Speichern fragt danach

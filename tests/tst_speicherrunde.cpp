@@ -226,6 +226,40 @@ void TstSpeicherrunde::zweimalGespeichert_data()
     zeile(QStringLiteral("unbekannter Abschnitt oben"), glastuer, glastuer + zukunft);
     zeile(QStringLiteral("unbekannter Abschnitt im Kopf"), glastuer,
           QString(glastuer).insert(glastuer.indexOf(QLatin1String("</Projekt>\n")), zukunft));
+    // Ein Schluessel zweimal mit verschiedenen Werten, in jeder Art Block
+    // (zuerst in den Beispielen, die uebrigen in der Datei mit allen): vorher
+    // fragte das Speichern nur in der Feuerstaette, im Backofen, im
+    // Grundofen, im Herd, im offenen Kamin und im Kopf; sonst schrieb es
+    // beide Zeilen, und die gespeicherte Datei blieb abgelehnt
+    QSet<QString> schonGedoppelt;
+    static const QRegularExpression marke(QStringLiteral("\n<([A-Za-z0-9]+)>\n([^<=\n]+)=([^\n]*)\n"));
+    QStringList mitDoppeltem;
+    for (const QString &name : beispiele)
+        mitDoppeltem << beispielDatei(name);
+    mitDoppeltem << testDaten("ref_grundofen_grafisch.zef") << testDaten("alle_abschnitte_gueltig.zef");
+    for (const QString &pfad : qAsConst(mitDoppeltem)) {
+        const QString text = datei(pfad);
+        for (auto m = marke.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch t = m.next();
+            // je Art einmal ("VS0" fuer alle Abschnitte des Verbindungsstuecks)
+            const QString art = t.captured(1).remove(QRegularExpression(QStringLiteral("\\d+$")));
+            if (art == QLatin1String("TAFData") || schonGedoppelt.contains(art))
+                continue;
+            schonGedoppelt.insert(art);
+            const QString doppelt = QStringLiteral("%1=%2\n").arg(t.captured(2), t.captured(3) + QLatin1Char('9'));
+            zeile(QFileInfo(pfad).completeBaseName() + QStringLiteral(", Schluessel zweimal in ") + t.captured(1), text,
+                  QString(text).insert(t.capturedEnd(), doppelt));
+        }
+    }
+    // Abgeschnitten zwischen zwei Abschnitten: vorher stand gespeichert
+    // "anzVSAbsch=1" und "anzSchAbsch=1" ohne "<VS0>" und "<SCH0>" da (und
+    // "SCH1 fehlt"), und die Datei war beim naechsten Oeffnen so beschaedigt
+    const QString brennwert = datei(beispielDatei("brennwertkessel.zef"));
+    for (const char *nach : {"</Umgebung>\n", "</SCHER0>\n"})
+        zeile(QStringLiteral("brennwertkessel nach ") + QLatin1String(nach).trimmed(), brennwert,
+              brennwert.left(brennwert.indexOf(QLatin1String(nach)) + int(strlen(nach))));
+    const QString nlv = datei(beispielDatei("einsatzrohr_nlv.zef"));
+    zeile(QStringLiteral("einsatzrohr_nlv nach </SCH0>"), nlv, nlv.left(nlv.indexOf(QLatin1String("</SCH0>\n")) + 8));
 }
 
 void TstSpeicherrunde::zweimalGespeichert()
@@ -263,6 +297,9 @@ void TstSpeicherrunde::zweimalGespeichert()
     oeffnen(erstes);
     const QString wieder = p->fehlerListe.join(QLatin1Char('\n')).replace(zeileNr, QStringLiteral("Zeile"));
     QVERIFY2(fenster == wieder, qPrintable(textUnterschied(fenster, wieder)));
+    // Gespeichert ist der Aufbau heil: kein Schluessel zweimal, kein
+    // Abschnitt, den die Anzahlen nennen und der fehlt
+    QVERIFY2(!p->dateiBeschaedigt(), qPrintable(wieder));
     const QStringList frage = p->verlusteBeimSpeichern();
     QVERIFY2(frage.isEmpty(), qPrintable(frage.join(QLatin1Char('\n'))));
     const QString zweites = p->alsText();
@@ -589,6 +626,17 @@ void TstSpeicherrunde::frageNennt_data()
         << QStringList() << true << QString();
     QTest::newRow("aeltere Datei, eine Schlussmarke fehlt")
         << QString(alt).remove(QLatin1String("</Zuluftltg>\n")) << QStringList() << true << QString();
+    // Ein Block, den kein Leser kennt, in einem Abschnitt, den nur aeltere
+    // Dateien haben: vorher fiel er ohne Frage weg (oben und im Kopf fragte
+    // das Speichern schon)
+    for (const char *aelter : {"WKOHE", "Zuluftltg"}) {
+        const QString schluss = QStringLiteral("</%1>\n").arg(QLatin1String(aelter));
+        QVERIFY(alt.contains(schluss));
+        const QString mitNeu = QString(alt).insert(alt.indexOf(schluss), QStringLiteral("<Neu>\nX=1\n</Neu>\n"));
+        QTest::newRow(qPrintable(QStringLiteral("aeltere Datei, unbekannter Block in %1").arg(QLatin1String(aelter))))
+            << mitNeu << QStringList{QStringLiteral("Unbekannter Abschnitt: ab Zeile %1").arg(zeileDer(mitNeu, mitNeu.indexOf(QLatin1String("<Neu>"))))}
+            << true << QString();
+    }
     // Ein Formularblock oben und im Kopf: vorher dazu die Werte, die jede
     // Rechnung den Schaechten des Luft-Abgas-Systems gibt ("Gestreckte
     // Länge des senkrechten Zuluftschachts", ...)
@@ -733,11 +781,46 @@ void TstSpeicherrunde::frageNennt_data()
     // der Kopf, die Bezeichnung zweimal. Gespeichert wird, was das Programm
     // zeigt, die Bezeichnung einmal (vorher blieb die zweite Zeile im Kopf,
     // die gespeicherte Datei lehnte das Programm weiter ab, und die Frage
-    // nannte "Formular: TAF-Blatt")
+    // nannte "Formular: TAF-Blatt"; dann nur "Projektkenndaten: Bezeichnung")
     QTest::newRow("Formulardaten ohne Schlussmarke vorn im Kopf")
         << QString(kachelofen).replace(QLatin1String("<Projekt>\n"), QLatin1String("<Projekt>\n<TAFData>\nBezeichnung=Formular\n"))
-        << QStringList{"Projektkenndaten: Bezeichnung"} << true
+        << QStringList{"»Bezeichnung« im Abschnitt »Projekt«: gespeichert wird »Kachelofen mit Sichtfenster« aus Zeile 13, "
+                       "»Formular« aus Zeile 3 fällt weg"}
+        << true
         << "\nVSGleichStutzen=1\nBezeichnung=Kachelofen mit Sichtfenster\nBauherr=";
+    // Ein Schluessel zweimal: die Frage nennt, welcher Wert gespeichert
+    // dasteht und welcher wegfaellt, je mit seiner Zeile. Vorher sagte sie
+    // in der Feuerstaette "Was die Datei sonst enthält, bleibt erhalten",
+    // im Kopf nur "Feuerstättenart: Art der Feuerstätte", und gespeichert
+    // stand dort die Kopie, die keine ganze Zahl ist
+    // (die Zeile als Zeile nr, ab 1)
+    auto mitZeile = [](const QString &text, int nr, const QString &zeile) {
+        QStringList zeilen = text.split(QLatin1Char('\n'));
+        zeilen.insert(nr - 1, zeile);
+        return zeilen.join(QLatin1Char('\n'));
+    };
+    QCOMPARE(las.section(QLatin1Char('\n'), 96, 96), QStringLiteral("Typ4TAF=Condens 24"));
+    QTest::newRow("Typ zweimal in der Feuerstaette")
+        << mitZeile(las, 98, QStringLiteral("Typ4TAF=Zweitwert"))
+        << QStringList{"»Typ4TAF« im Abschnitt »Feuerst«: gespeichert wird »Condens 24« aus Zeile 97, »Zweitwert« aus "
+                       "Zeile 98 fällt weg"}
+        << true << "\nTyp4TAF=Condens 24\n";
+    const QString kaminofen = datei(beispielDatei("kaminofen_edelstahl.zef"));
+    QCOMPARE(kaminofen.section(QLatin1Char('\n'), 1, 1), QStringLiteral("AuswahlWE=2"));
+    QTest::newRow("Art der Feuerstaette zweimal im Kopf, die zweite keine ganze Zahl")
+        << mitZeile(kaminofen, 38, QStringLiteral("AuswahlWE=4.0"))
+        << QStringList{"Art der Feuerstätte (»AuswahlWE«) im Abschnitt »Projekt«: gespeichert wird »2« aus Zeile 2, "
+                       "»4.0« aus Zeile 38 fällt weg"}
+        << true << "\nAuswahlWE=2\n";
+    const QString kopfDaemmung = datei(testDaten("ref_kopfdaemmung.zef"));
+    const int bauart = zeileDer(kopfDaemmung, kopfDaemmung.indexOf(QLatin1String("<VS0>\nBauart=1\n"))) + 1;
+    QTest::newRow("Bauart zweimal im Verbindungsstueck")
+        << QString(kopfDaemmung).replace(QLatin1String("<VS0>\nBauart=1\n"), QLatin1String("<VS0>\nBauart=2\nBauart=1\n"))
+        << QStringList{QStringLiteral("Bauart des Verbindungsstücks (»Bauart«) im Abschnitt »VS0«: gespeichert wird »1« aus "
+                                      "Zeile %1, »2« aus Zeile %2 fällt weg")
+                           .arg(bauart + 1)
+                           .arg(bauart)}
+        << true << "<VS0>\nBauart=1\n";
 }
 
 // Was die Frage vor "Trotzdem speichern" gegenueber der Datei nennt (die

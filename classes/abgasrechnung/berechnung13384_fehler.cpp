@@ -426,6 +426,12 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
         if (!weitere.isEmpty())
             texte[i] += weitere + QLatin1Char('\n');
     }
+    // Fehlt der Datei ein ganzer Abschnitt, sagt sein Befund es: was die
+    // Seite an den Vorgaben seines Datensatzes findet, nicht noch einmal
+    QSet<QString> fehlendeSeiten;
+    for (int k = 0; k < befunde.size(); ++k)
+        if (befunde.at(k).abschnittFehlt && !zeilen.at(k).isEmpty())
+            fehlendeSeiten.insert(seiten.at(k));
     QStringList neu = liste.mid(0, vorn);
     // die Koepfe der Eintraege vorn, zum Vergleich unten (ein Eintrag kann
     // hunderttausend Meldungen tragen: nicht jedes Mal zerlegen)
@@ -441,6 +447,8 @@ int befundeEintragen(QStringList &liste, const QVector<wb::Befund> &befunde, con
     const int befundEintraege = neu.size();
     for (int k = vorn; k < liste.size(); ++k) {
         const QString &eintrag = liste.at(k);
+        if (!fehlendeSeiten.isEmpty() && fehlendeSeiten.contains(eintrag.left(eintrag.indexOf(QLatin1Char('\n')))))
+            continue;
         QStringList zeilen = eintrag.split(QLatin1Char('\n'));
         const int vorher = zeilen.size();
         for (int z = zeilen.size() - 1; z >= 1; --z)

@@ -290,14 +290,6 @@ int raeumeGelesen(const QVector<int> &kinder, int *fehlen, int *ersterOhne)
     return naechster;
 }
 
-QString zweimalMeldung(const QString &name, int zeile)
-{
-    return QCoreApplication::translate("Wertebereich",
-                                       "Der Abschnitt »%1« steht mehr als einmal in der Datei (zum zweiten Mal in "
-                                       "Zeile %2); welcher gilt, ist nicht eindeutig.")
-        .arg(wb::zitat(name))
-        .arg(zeile);
-}
 
 QString ohneSchlussMeldung(const QString &name, int zeile)
 {
@@ -332,14 +324,39 @@ QString wasFehlt(const QString &name)
         {"RSA", QT_TRANSLATE_NOOP("Dateistruktur", "der Rauchsauger")},
     };
     for (const auto &n : namen)
-        if (name == QLatin1String(n.name))
+        if (name.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0)
             return tr(n.was);
-    auto abschnittNr = [&name](int stamm) { return name.midRef(stamm).toInt() + 1; };
-    if (name.startsWith(QLatin1String("SCHER")))
-        return tr("der %1. Abschnitt des Einsatzrohrs").arg(abschnittNr(5));
-    if (name.startsWith(QLatin1String("SCH")))
-        return tr("der %1. Abschnitt des Schornsteins").arg(abschnittNr(3));
-    return tr("der %1. Abschnitt des Verbindungsstücks").arg(abschnittNr(2));
+    // die nummerierten Abschnitte, wie ihre Seiten sie zaehlen (ab 1)
+    const int nummer = wb::nummerAmEnde(name);
+    if (nummer < 0)
+        return QString();
+    int n = name.size();
+    while (n > 0 && name.at(n - 1).isDigit())
+        --n;
+    const QStringRef stamm = name.leftRef(n);
+    auto ist = [&stamm](const char *s) { return stamm.compare(QLatin1String(s), Qt::CaseInsensitive) == 0; };
+    if (ist("SCHER"))
+        return tr("der %1. Abschnitt des Einsatzrohrs").arg(nummer + 1);
+    if (ist("SCH"))
+        return tr("der %1. Abschnitt des Schornsteins").arg(nummer + 1);
+    if (ist("VS"))
+        return tr("der %1. Abschnitt des Verbindungsstücks").arg(nummer + 1);
+    return QString();
+}
+
+QString zweimalMeldung(const QString &name, int zeile)
+{
+    // mit den Worten der Seiten, wo es sie gibt (wie die Meldung, dass er fehlt)
+    const QString worte = wasFehlt(name);
+    if (worte.isEmpty())
+        return QCoreApplication::translate("Wertebereich",
+                                           "Der Abschnitt »%1« steht mehr als einmal in der Datei (zum zweiten Mal in "
+                                           "Zeile %2); welcher gilt, ist nicht eindeutig.")
+            .arg(wb::zitat(name), QString::number(zeile));
+    return QCoreApplication::translate("Wertebereich",
+                                       "Der Abschnitt »%1« steht mehr als einmal in der Datei (%3, zum zweiten Mal in "
+                                       "Zeile %2); welcher gilt, ist nicht eindeutig.")
+        .arg(wb::zitat(name), QString::number(zeile), worte);
 }
 
 } // namespace dateistruktur
@@ -405,7 +422,7 @@ void Dateistruktur::zeilenZerlegen(const QString &roh)
                     return false;
                 }
             }
-            Zeile z{von, ende - von, -1, dateistruktur::ZeileLeer, false, -1, 0};
+            Zeile z{von, ende - von, -1, dateistruktur::ZeileLeer, false, false, -1, 0};
             // Leerraum rundum zaehlt nicht
             int a = von, e = ende;
             while (a < e && t[a].isSpace())
@@ -519,7 +536,9 @@ void Dateistruktur::formulareSuchen()
         }
         // die Marke allein faellt weg; y: die Datei endet vorher
         m_zeilen[i].art = dateistruktur::ZeileLoseFormular;
+        m_loseFormulare = true;
         m_zeilen[i].y = k >= n ? 1 : 0;
+        m_formularAbgeschnitten = m_formularAbgeschnitten || k >= n;
         ++i;
     }
 }
@@ -611,6 +630,7 @@ void Dateistruktur::bloeckeBilden()
                 --k;
             if (k < 0) {
                 z.art = dateistruktur::ZeileLoseSchluss;
+                m_loseMarken = true;
                 m_eindeutig = false;
                 break;
             }
@@ -640,6 +660,7 @@ void Dateistruktur::bloeckeBilden()
     for (int b = 0; b < m_bloecke.size() && !ohneSchluss; ++b)
         ohneSchluss = !geschlossen(b);
     if (ohneSchluss) {
+        m_loseMarken = true;
         m_eindeutig = false;
         QVector<int> echteEltern(m_bloecke.size());
         for (int b = 0; b < m_bloecke.size(); ++b) {
@@ -818,7 +839,8 @@ void Dateistruktur::blockZeilen(int b, QStringList &ziel, bool leereAuch, bool m
             offen.append(qMakePair(teilEnde, z.block));
             continue;
         }
-        if (z.block < 0)
+        // eine Kopie eines doppelten Schluessels, die nicht gilt
+        if (z.block < 0 || z.verdraengt)
             continue;
         if (z.block == b && z.unklar && !mitMarken && offen.isEmpty()) {
             if (inhalt(z))
@@ -921,14 +943,14 @@ QStringList Dateistruktur::marken(int i) const
     return liste;
 }
 
-QVector<wb::DateiAbschnitt::Zeile> Dateistruktur::werteZeilen(int i) const
+QVector<wb::DateiAbschnitt::Zeile> Dateistruktur::werteZeilen(int i, bool alle) const
 {
     QVector<wb::DateiAbschnitt::Zeile> liste;
     const int b = m_abschnitte.at(i).block;
     const Block &bl = m_bloecke.at(b);
     for (int k = bl.marke + 1; k < bl.schluss; ++k) {
         const Zeile &z = m_zeilen.at(k);
-        if (z.block != b || z.unklar || z.art != dateistruktur::ZeileWert)
+        if (z.block != b || z.unklar || z.art != dateistruktur::ZeileWert || (z.verdraengt && !alle))
             continue;
         // Wert getrimmt wie beim Lesen
         int anfang = z.anfang + z.x + 1;
@@ -967,7 +989,7 @@ bool Dateistruktur::wertZeile(int i, QStringRef *schluessel, QStringRef *wert) c
 // --- Befunde
 
 template<typename Bauen>
-void Dateistruktur::befund(const QString &art, Bauen bauen)
+void Dateistruktur::befund(const QString &art, int zeile, Bauen bauen)
 {
     // Von vielen Befunden einer Art (eine beschaedigte Datei kann
     // hunderttausend haben) die ersten, wie Konsole und Fehlerliste sie
@@ -983,6 +1005,14 @@ void Dateistruktur::befund(const QString &art, Bauen bauen)
         return;
     m_befunde.append(bauen());
     m_artVon.append(index);
+    m_stellen.append(stelle(zeile));
+}
+
+void Dateistruktur::befundOhneArt(int zeile, const wb::Befund &b)
+{
+    m_befunde.append(b);
+    m_artVon.append(-1);
+    m_stellen.append(stelle(zeile));
 }
 
 void Dateistruktur::weitereAbschliessen()
@@ -1011,390 +1041,614 @@ void Dateistruktur::weitereAbschliessen()
 
 void Dateistruktur::befundeBilden(const QString &roh)
 {
-    const bool mitSteuerzeichen = m_text.size() != roh.size() || m_text.constData() != roh.constData();
+    // Je Art des Schadens ein Schritt; jeder legt seine Befunde mit ihrer
+    // Zeile an, zuletzt stehen alle in der Folge der Datei
+    steuerzeichenBefunde(roh);
+    formularBefunde();
+    zweimalBefunde();
+    verschachteltBefunde();
+    abgeschnittenBefund();
+    ohneSchlussBefunde();
+    anzahlBefunde();
+    markenInWertenPruefen();
+    doppelteSchluesselBefunde();
+    befundeOrdnen();
+    weitereAbschliessen();
+}
+
+int Dateistruktur::gepruefteZeilen() const
+{
+    // Nach einer zu tiefen Marke ist der Rest nicht mehr sicher einem
+    // Abschnitt zuzuordnen
+    return m_zuTief >= 0 ? m_zuTief + 1 : m_zeilen.size();
+}
+
+QString Dateistruktur::obenName(int b) const
+{
+    return b >= 0 ? blockName(oberster(b)) : QString();
+}
+
+QString Dateistruktur::pfadOffen(int b) const
+{
+    // der Pfad des Blocks darum und sein Name
+    const QString oben = pfad(m_bloecke.at(b).eltern);
+    return oben.isEmpty() ? blockName(b) : oben + QLatin1Char('/') + blockName(b);
+}
+
+namespace {
+
+int nummerVon(const QString &name)
+{
+    return qMax(0, wb::nummerAmEnde(name));
+}
+
+} // namespace
+
+void Dateistruktur::steuerzeichenBefunde(const QString &roh)
+{
+    // Gelesen wurde ohne Steuerzeichen: je Zeile mit einem ein Befund (die
+    // ersten), die uebrigen zaehlt einer am Ende
+    if (m_text.size() == roh.size() && m_text.constData() == roh.constData())
+        return;
+    m_rang = RangSteuerzeichen;
     int rohVon = 0;
-    int steuerzeichenZeilen = 0;
-    auto nameVon = [this](const Zeile &z) { return m_text.mid(z.x, z.y); };
-    auto nummer = [](const QString &name) { return qMax(0, wb::nummerAmEnde(name)); };
-    auto obenName = [this](int b) { return b >= 0 ? blockName(oberster(b)) : QString(); };
-    // Bloecke ohne Schlussmarke: die eine andere beendet (nach ihrer Zeile)
-    // und die am Ende der Datei offen sind
-    QVector<QPair<int, int>> beendet;
-    QVector<int> offenAmEnde;
-    for (int b = 0; b < m_bloecke.size(); ++b) {
-        if (m_bloecke.at(b).schluss <= -2)
-            beendet.append(qMakePair(-2 - m_bloecke.at(b).schluss, b));
-        else if (m_bloecke.at(b).schluss == -1)
-            offenAmEnde.append(b);
+    int zeilen = 0;
+    const int n = gepruefteZeilen();
+    for (int i = 0; i < n; ++i) {
+        int ende = roh.indexOf(QLatin1Char('\n'), rohVon);
+        if (ende < 0)
+            ende = roh.size();
+        const QStringRef rohZeile = roh.midRef(rohVon, ende - rohVon);
+        rohVon = ende + 1;
+        if (wb::steuerzeichenStelle(rohZeile) < 0 || ++zeilen > steuerzeichenEinzeln)
+            continue;
+        // die Marke eines obersten Abschnitts gehoert zu ihm
+        const int b = m_zeilen.at(i).block;
+        const QString oben = obenName(b);
+        befundOhneArt(i, {oben, nummerVon(oben), b >= 0 ? pfad(b) : oben, QString(),
+                          wb::steuerzeichenMeldung(rohZeile, i + 1), QString(), false});
     }
-    std::stable_sort(beendet.begin(), beendet.end(),
-                     [](const QPair<int, int> &x, const QPair<int, int> &y) { return x.first < y.first; });
-    int naechstesEnde = 0;
-    // Pfad eines Blocks ohne Schlussmarke: der des Blocks darum und sein Name
-    auto pfadOffen = [&](int b) {
-        const QString oben = pfad(m_bloecke.at(b).eltern);
-        return oben.isEmpty() ? blockName(b) : oben + QLatin1Char('/') + blockName(b);
-    };
-    auto ohneSchluss = [&](int b) {
-        befund(QStringLiteral("ohne Schluss ") + m_bloecke.at(b).klein, [&] {
+    if (zeilen > steuerzeichenEinzeln)
+        befundOhneArt(m_zeilen.size() + 1,
+                      {QString(), 0, QString(), QString(),
+                       QCoreApplication::translate("Wertebereich",
+                                                   "Die Datei ist beschädigt: %1 weitere Zeilen enthalten "
+                                                   "Steuerzeichen.")
+                           .arg(zeilen - steuerzeichenEinzeln),
+                       QString(), false});
+}
+
+void Dateistruktur::formularBefunde()
+{
+    // Eine Formularmarke ohne Schlussmarke: bis zur naechsten Marke oder bis
+    // zum Ende der Datei (dann ist sie abgeschnitten)
+    if (!m_loseFormulare)
+        return;
+    m_rang = RangFormular;
+    const int n = gepruefteZeilen();
+    for (int i = 0; i < n; ++i) {
+        const Zeile &z = m_zeilen.at(i);
+        if (z.art != dateistruktur::ZeileLoseFormular)
+            continue;
+        if (z.y == 1) {
+            int letzte = m_zeilen.size() - 1;
+            while (letzte > i && m_zeilen.at(letzte).art == dateistruktur::ZeileLeer)
+                --letzte;
+            befund(QStringLiteral("Formular abgeschnitten"), i, [&] {
+                return wb::Befund{QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
+                                  wb::abgeschnittenMeldung(QStringLiteral("TAFData"), letzte + 1), QString(), false};
+            });
+        } else {
+            befund(QStringLiteral("Formular ohne Schluss"), i, [&] {
+                return wb::Befund{QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
+                                  QCoreApplication::translate("Projekt",
+                                                              "Die Datei ist beschädigt: der Abschnitt »TAFData« "
+                                                              "(Technische Angaben, Zeile %1) hat keine "
+                                                              "Schlussmarke; die Zeilen danach sind nicht als "
+                                                              "Formulardaten gelesen.")
+                                      .arg(i + 1),
+                                  QString(), false};
+            });
+        }
+    }
+}
+
+void Dateistruktur::zweimalBefunde()
+{
+    // Oberste Abschnitte stehen je einmal in der Datei (der Leser suchte sie
+    // in jeder Tiefe und vermengte beide), ebenso die Schichtgruppen der
+    // Anbauwand; ein Block, den sein Abschnitt einmal liest, steht darin
+    // einmal (der Leser naehme den ersten oder vermengte beide)
+    m_rang = RangZweimal;
+    const int n = gepruefteZeilen();
+    QHash<QPair<int, QString>, int> einmal;   // (Eltern, klein) -> wie oft
+    for (int b = 0; b < m_bloecke.size() && m_bloecke.at(b).marke < n; ++b) {
+        const Block &bl = m_bloecke.at(b);
+        const int zeile = bl.marke;
+        const bool lose = m_zeilen.at(zeile).art == dateistruktur::ZeileLoseMarke;
+        const bool schichten = bl.art == dateistruktur::BlockTeil && bl.klein.endsWith(QLatin1String("schichten"));
+        const bool ueberall = bl.art == dateistruktur::BlockAbschnitt || bl.art == dateistruktur::BlockKopf || schichten;
+        if (ueberall && bl.nr == 1)
+            befund(QStringLiteral("zweimal ") + bl.klein, zeile, [&] {
+                const QString name = blockName(b);
+                const QString abschnitt = schichten ? QStringLiteral("AnbauWand") : name;
+                return wb::Befund{abschnitt, nummerVon(abschnitt), lose ? pfadOffen(b) : pfad(b), QString(),
+                                  dateistruktur::zweimalMeldung(name, zeile + 1), QString(), false};
+            });
+        if (lose || ueberall || bl.eltern < 0 || !bl.zumEltern || !dateistruktur::einmalGelesen(bl.klein)
+            || ++einmal[qMakePair(bl.eltern, bl.klein)] != 2)
+            continue;
+        befund(QStringLiteral("zweimal ") + bl.klein, zeile, [&] {
+            const QString oben = obenName(b);
+            return wb::Befund{oben, nummerVon(oben), pfad(b), QString(), dateistruktur::zweimalMeldung(blockName(b), zeile + 1),
+                              QString(), false};
+        });
+    }
+}
+
+void Dateistruktur::verschachteltBefunde()
+{
+    // Ein Block, wo er nicht hingehoert: sein Datensatz liest ihn nicht (ein
+    // Teil) oder nur ihn (ein Abschnitt), nie der Block darum seine Werte;
+    // in einem Block ohne Schlussmarke nennt dessen Befund den Schaden
+    m_rang = RangVerschachtelt;
+    const int n = gepruefteZeilen();
+    for (int b = 0; b < m_bloecke.size() && m_bloecke.at(b).marke < n; ++b) {
+        const Block &bl = m_bloecke.at(b);
+        if (m_zeilen.at(bl.marke).art == dateistruktur::ZeileLoseMarke || bl.offenIn)
+            continue;
+        const int e = bl.eltern;
+        bool amPlatz = true;
+        if (bl.art == dateistruktur::BlockKopf)
+            amPlatz = e < 0;
+        else if (bl.art == dateistruktur::BlockAbschnitt || bl.art == dateistruktur::BlockFormular)
+            amPlatz = e < 0 || (m_bloecke.at(e).art == dateistruktur::BlockKopf && m_bloecke.at(e).eltern < 0);
+        else if (bl.art == dateistruktur::BlockTeil)
+            amPlatz = bl.zumEltern;
+        if (amPlatz)
+            continue;
+        const int nr = bl.marke + 1;
+        befund(QStringLiteral("verschachtelt ") + bl.klein, bl.marke, [&] {
+            const QString name = blockName(b);
+            QString abschnitt;
+            for (int o = e; o >= 0 && abschnitt.isEmpty(); o = m_bloecke.at(o).eltern)
+                if (m_bloecke.at(o).art == dateistruktur::BlockAbschnitt)
+                    abschnitt = blockName(o);
+            if (bl.art == dateistruktur::BlockTeil)
+                abschnitt = dateistruktur::teilVon(*dateistruktur::nameRegel(QStringRef(&bl.klein)));
+            if (abschnitt.isEmpty())
+                abschnitt = bl.art == dateistruktur::BlockKopf ? QStringLiteral("Projekt") : name;
+            const QString meldung =
+                e >= 0 ? dateistruktur::tr("Die Datei ist beschädigt: der Abschnitt »%1« (Zeile %2) steht im "
+                                           "Abschnitt »%3« (Zeile %4), wo er nicht hingehört.")
+                             .arg(wb::zitat(name))
+                             .arg(nr)
+                             .arg(wb::zitat(blockName(e)))
+                             .arg(m_bloecke.at(e).marke + 1)
+                       : dateistruktur::tr("Die Datei ist beschädigt: der Abschnitt »%1« (Zeile %2) steht "
+                                           "außerhalb des Abschnitts »%3«, zu dem er gehört.")
+                             .arg(wb::zitat(name))
+                             .arg(nr)
+                             .arg(abschnitt);
+            return wb::Befund{abschnitt, nummerVon(abschnitt), pfad(b), QString(), meldung, QString(), false};
+        });
+    }
+    // Tiefer als wb::maxTiefe hat keine Projektdatei Abschnitte
+    if (m_zuTief >= 0) {
+        const Zeile &z = m_zeilen.at(m_zuTief);
+        befund(QStringLiteral("zu tief"), m_zuTief, [&] {
+            const QString oben = obenName(z.block);
+            return wb::Befund{oben, nummerVon(oben), z.block >= 0 ? pfad(oberster(z.block)) : QString(), QString(),
+                              QCoreApplication::translate("Wertebereich",
+                                                          "Die Datei ist beschädigt: in Zeile %1 beginnt der "
+                                                          "Abschnitt »%2« in der Tiefe %3 (Abschnitte einer "
+                                                          "Projektdatei sind höchstens %4 Ebenen tief "
+                                                          "verschachtelt).")
+                                  .arg(m_zuTief + 1)
+                                  .arg(wb::zitat(m_text.mid(z.x, z.y)))
+                                  .arg(wb::maxTiefe + 1)
+                                  .arg(wb::maxTiefe),
+                              QString(), false};
+        });
+    }
+}
+
+void Dateistruktur::abgeschnittenBefund()
+{
+    // Die Datei hoert in einem Abschnitt auf (nach ihrer letzten Zeile
+    // schliesst kein oberster Abschnitt mehr): sie ist abgeschnitten, nicht
+    // nur ohne Schlussmarke. Genannt wird der innerste oberste Abschnitt.
+    if (m_zuTief >= 0 || !m_loseMarken)
+        return;
+    QVector<int> offenAmEnde;
+    for (int b = 0; b < m_bloecke.size(); ++b)
+        if (m_bloecke.at(b).schluss == -1)
+            offenAmEnde.append(b);
+    if (offenAmEnde.isEmpty())
+        return;
+    // die letzte Zeile mit Inhalt (ohne Formulardaten)
+    int letzte = m_zeilen.size() - 1;
+    while (letzte >= 0
+           && (m_zeilen.at(letzte).art == dateistruktur::ZeileLeer
+               || m_zeilen.at(letzte).art >= dateistruktur::ZeileFormularAuf))
+        --letzte;
+    if (letzte >= 0) {
+        const Zeile &z = m_zeilen.at(letzte);
+        if (z.art == dateistruktur::ZeileZu
+            && (m_bloecke.at(z.block).art == dateistruktur::BlockAbschnitt
+                || m_bloecke.at(z.block).art == dateistruktur::BlockKopf))
+            return;
+        if (z.art == dateistruktur::ZeileLoseSchluss && dateistruktur::obersterName(m_text.midRef(z.x, z.y)))
+            return;
+    }
+    int k = offenAmEnde.size() - 1;
+    while (k > 0 && m_bloecke.at(offenAmEnde.at(k)).art != dateistruktur::BlockAbschnitt
+           && m_bloecke.at(offenAmEnde.at(k)).art != dateistruktur::BlockKopf)
+        --k;
+    m_abgeschnitten = true;
+    m_rang = RangAbschnitt;
+    befund(QStringLiteral("abgeschnitten"), m_zeilen.size(), [&] {
+        const QString aussen = blockName(offenAmEnde.first());
+        return wb::Befund{aussen, nummerVon(aussen), pfadOffen(offenAmEnde.at(k)), QString(),
+                          wb::abgeschnittenMeldung(blockName(offenAmEnde.at(k)), letzte + 1), QString(), false};
+    });
+}
+
+void Dateistruktur::ohneSchlussBefunde()
+{
+    // Ein Block ohne Schlussmarke (genannt, wo ihn eine andere beendet oder,
+    // ist die Datei nicht abgeschnitten, an ihrem Ende) und eine
+    // Schlussmarke ohne ihren Block
+    if (!m_loseMarken)
+        return;
+    m_rang = RangOhneSchluss;
+    const int n = gepruefteZeilen();
+    auto ohneSchluss = [&](int b, int zeile) {
+        befund(QStringLiteral("ohne Schluss ") + m_bloecke.at(b).klein, zeile, [&] {
             const int o = oberster(m_bloecke.at(b).eltern);
             const QString oben = o >= 0 ? blockName(o) : blockName(b);
-            return wb::Befund{oben, nummer(oben), pfadOffen(b), QString(),
+            return wb::Befund{oben, nummerVon(oben), pfadOffen(b), QString(),
                               dateistruktur::ohneSchlussMeldung(blockName(b), m_bloecke.at(b).marke + 1), QString(),
                               false};
         });
     };
-    // die Raumbloecke jedes Luftverbunds
-    QHash<int, QVector<int>> raeume;
-    for (int r = 0; r < m_bloecke.size(); ++r) {
-        const Block &raum = m_bloecke.at(r);
-        if (raum.zumEltern && raum.klein == QLatin1String("vlraum"))
-            raeume[raum.eltern].append(r);
-    }
-    QHash<QPair<int, QString>, int> einmal;         // (Eltern, klein) -> wie oft
-    QHash<QPair<int, QString>, QStringRef> werte;   // (Block, Schluessel) -> erster Wert
-    QSet<QPair<int, QString>> gemeldet;
-    QSet<QString> inWerten;       // klein: Namen in spitzen Klammern in Werten
-    int letzteZeile = 0;          // die letzte Zeile mit Inhalt (ohne Formulardaten)
-    bool letzteSchluss = false;   // sie schliesst einen obersten Abschnitt
-    for (int i = 0; i < m_zeilen.size(); ++i) {
+    // die eine andere beendet, nach deren Zeile
+    QVector<QPair<int, int>> beendet;
+    for (int b = 0; b < m_bloecke.size(); ++b)
+        if (m_bloecke.at(b).schluss <= -2 && -2 - m_bloecke.at(b).schluss < n)
+            beendet.append(qMakePair(-2 - m_bloecke.at(b).schluss, b));
+    std::stable_sort(beendet.begin(), beendet.end(),
+                     [](const QPair<int, int> &x, const QPair<int, int> &y) { return x.first < y.first; });
+    for (const QPair<int, int> &e : qAsConst(beendet))
+        ohneSchluss(e.second, e.first);
+    // Eine Schlussmarke ohne ihren Abschnitt: der Leser nahm die letzte
+    // Schlussmarke eines Namens als Ende seines Blocks
+    for (int i = 0; i < n; ++i) {
         const Zeile &z = m_zeilen.at(i);
-        const int nr = i + 1;
-        if (m_zuTief >= 0 && i > m_zuTief)
-            break;   // der Rest ist nicht mehr sicher einem Abschnitt zuzuordnen
-        if (mitSteuerzeichen) {
-            int ende = roh.indexOf(QLatin1Char('\n'), rohVon);
-            if (ende < 0)
-                ende = roh.size();
-            const QStringRef rohZeile = roh.midRef(rohVon, ende - rohVon);
-            rohVon = ende + 1;
-            if (wb::steuerzeichenStelle(rohZeile) >= 0 && ++steuerzeichenZeilen <= steuerzeichenEinzeln) {
-                // die Marke eines obersten Abschnitts gehoert zu ihm
-                const QString oben = obenName(z.block);
-                m_befunde.append({oben, nummer(oben), z.block >= 0 ? pfad(z.block) : oben, QString(),
-                                  wb::steuerzeichenMeldung(rohZeile, nr), QString(), false});
-                m_artVon.append(-1);
-            }
-        }
-        if (z.art != dateistruktur::ZeileLeer && z.art < dateistruktur::ZeileFormularAuf) {
-            letzteZeile = nr;
-            letzteSchluss = false;
-            if (z.art == dateistruktur::ZeileZu)
-                letzteSchluss = m_bloecke.at(z.block).art == dateistruktur::BlockAbschnitt
-                                || m_bloecke.at(z.block).art == dateistruktur::BlockKopf;
-            else if (z.art == dateistruktur::ZeileLoseSchluss)
-                letzteSchluss = dateistruktur::obersterName(m_text.midRef(z.x, z.y));
-        }
-        switch (z.art) {
-        case dateistruktur::ZeileLoseFormular: {
-            if (z.y == 1) {
-                // bis zum Ende der Datei keine Marke mehr: abgeschnitten
-                int letzte = m_zeilen.size() - 1;
-                while (letzte > i && m_zeilen.at(letzte).art == dateistruktur::ZeileLeer)
-                    --letzte;
-                befund(QStringLiteral("Formular abgeschnitten"), [&] {
-                    return wb::Befund{QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
-                                      wb::abgeschnittenMeldung(QStringLiteral("TAFData"), letzte + 1), QString(), false};
-                });
-            } else {
-                befund(QStringLiteral("Formular ohne Schluss"), [&] {
-                    return wb::Befund{QStringLiteral("TAFData"), 0, QStringLiteral("TAFData"), QString(),
-                                      QCoreApplication::translate("Projekt",
-                                                                  "Die Datei ist beschädigt: der Abschnitt »TAFData« "
-                                                                  "(Technische Angaben, Zeile %1) hat keine "
-                                                                  "Schlussmarke; die Zeilen danach sind nicht als "
-                                                                  "Formulardaten gelesen.")
-                                          .arg(nr),
-                                      QString(), false};
-                });
-            }
-            break;
-        }
-        case dateistruktur::ZeileFormularAuf:
-        case dateistruktur::ZeileAuf:
-        case dateistruktur::ZeileLoseMarke: {
-            const int b = z.block;
-            const Block &bl = m_bloecke.at(b);
-            // Oberste Abschnitte stehen je einmal in der Datei (der Leser
-            // suchte sie in jeder Tiefe und vermengte beide), ebenso die
-            // Schichtgruppen der Anbauwand
-            const bool schichten = bl.art == dateistruktur::BlockTeil && bl.klein.endsWith(QLatin1String("schichten"));
-            const bool ueberall = bl.art == dateistruktur::BlockAbschnitt || bl.art == dateistruktur::BlockKopf || schichten;
-            if (ueberall && bl.nr == 1)
-                befund(QStringLiteral("zweimal ") + bl.klein, [&] {
-                    const QString name = blockName(b);
-                    const QString abschnitt = schichten ? QStringLiteral("AnbauWand") : name;
-                    return wb::Befund{abschnitt, nummer(abschnitt),
-                                      z.art == dateistruktur::ZeileLoseMarke ? pfadOffen(b) : pfad(b), QString(),
-                                      dateistruktur::zweimalMeldung(name, nr), QString(), false};
-                });
-            if (z.art == dateistruktur::ZeileLoseMarke)
-                break;
-            const int e = bl.eltern;
-            // Jeder Block, den sein Abschnitt einmal liest, steht darin
-            // einmal (der Leser naehme den ersten oder vermengte beide)
-            if (e >= 0 && bl.zumEltern && !ueberall && dateistruktur::einmalGelesen(bl.klein)
-                && ++einmal[qMakePair(e, bl.klein)] == 2)
-                befund(QStringLiteral("zweimal ") + bl.klein, [&] {
-                    const QString oben = obenName(b);
-                    return wb::Befund{oben, nummer(oben), pfad(b), QString(), dateistruktur::zweimalMeldung(blockName(b), nr),
-                                      QString(), false};
-                });
-            // Ein Block, wo er nicht hingehoert: sein Datensatz liest ihn
-            // nicht (ein Teil) oder nur ihn (ein Abschnitt), nie der Block
-            // darum seine Werte
-            // (in einem Block ohne Schlussmarke nennt dessen Befund den Schaden)
-            bool amPlatz = true;
-            if (bl.offenIn)
-                amPlatz = true;
-            else if (bl.art == dateistruktur::BlockKopf)
-                amPlatz = e < 0;
-            else if (bl.art == dateistruktur::BlockAbschnitt || bl.art == dateistruktur::BlockFormular)
-                amPlatz = e < 0 || (m_bloecke.at(e).art == dateistruktur::BlockKopf && m_bloecke.at(e).eltern < 0);
-            else if (bl.art == dateistruktur::BlockTeil)
-                amPlatz = bl.zumEltern;
-            if (amPlatz)
-                break;
-            befund(QStringLiteral("verschachtelt ") + bl.klein, [&] {
-                const QString name = blockName(b);
-                QString abschnitt;
-                for (int o = e; o >= 0 && abschnitt.isEmpty(); o = m_bloecke.at(o).eltern)
-                    if (m_bloecke.at(o).art == dateistruktur::BlockAbschnitt)
-                        abschnitt = blockName(o);
-                if (bl.art == dateistruktur::BlockTeil)
-                    abschnitt = dateistruktur::teilVon(*dateistruktur::nameRegel(QStringRef(&bl.klein)));
-                if (abschnitt.isEmpty())
-                    abschnitt = bl.art == dateistruktur::BlockKopf ? QStringLiteral("Projekt") : name;
-                const QString meldung =
-                    e >= 0 ? dateistruktur::tr("Die Datei ist beschädigt: der Abschnitt »%1« (Zeile %2) steht im "
-                                               "Abschnitt »%3« (Zeile %4), wo er nicht hingehört.")
-                                 .arg(wb::zitat(name))
-                                 .arg(nr)
-                                 .arg(wb::zitat(blockName(e)))
-                                 .arg(m_bloecke.at(e).marke + 1)
-                           : dateistruktur::tr("Die Datei ist beschädigt: der Abschnitt »%1« (Zeile %2) steht "
-                                               "außerhalb des Abschnitts »%3«, zu dem er gehört.")
-                                 .arg(wb::zitat(name))
-                                 .arg(nr)
-                                 .arg(abschnitt);
-                return wb::Befund{abschnitt, nummer(abschnitt), pfad(b), QString(), meldung, QString(), false};
-            });
-            break;
-        }
-        case dateistruktur::ZeileZu:
-        case dateistruktur::ZeileLoseSchluss: {
-            while (naechstesEnde < beendet.size() && beendet.at(naechstesEnde).first == i)
-                ohneSchluss(beendet.at(naechstesEnde++).second);
-            if (z.art == dateistruktur::ZeileLoseSchluss) {
-                // Eine Schlussmarke ohne ihren Abschnitt: der Leser nahm die
-                // letzte Schlussmarke eines Namens als Ende seines Blocks
-                befund(QStringLiteral("lose Schlussmarke ") + dateistruktur::klein(m_text.midRef(z.x, z.y)), [&] {
-                    const QString name = nameVon(z);
-                    const QString oben = z.block >= 0 ? obenName(z.block) : name;
-                    return wb::Befund{oben, 0, z.block >= 0 ? pfad(z.block) : name, QString(),
-                                      QCoreApplication::translate("Wertebereich",
-                                                                  "Die Datei ist beschädigt: in Zeile %1 steht eine "
-                                                                  "Schlussmarke des Abschnitts »%2«, der dort nicht "
-                                                                  "offen ist.")
-                                          .arg(nr)
-                                          .arg(wb::zitat(name)),
-                                      QString(), false};
-                });
-                break;
-            }
-            const int b = z.block;
-            const auto vlRaeume = raeume.constFind(b);
-            if (vlRaeume == raeume.cend())
-                break;
-            // Die Raeume eines Luftverbunds: der erste, dann so viele, wie
-            // er Nebenraeume nennt
-            QVector<int> raumZeilen, raumKinder;
-            for (int r : *vlRaeume) {
-                const Block &raum = m_bloecke.at(r);
-                int kinder = 0;
-                for (int k = raum.marke + 1; k < raum.schluss; ++k) {
-                    const Zeile &w = m_zeilen.at(k);
-                    if (w.block == r && !w.unklar && w.art == dateistruktur::ZeileWert
-                        && m_text.midRef(w.anfang, w.x) == QLatin1String("AnzahlNB")) {
-                        kinder = qBound(0,
-                                        Schluessel::ganzzahlAusText(
-                                            m_text.mid(w.anfang + w.x + 1, w.laenge - w.x - 1).trimmed()),
-                                        Luftverbund::maxRaeume);
-                        break;
-                    }
-                }
-                raumZeilen.append(raum.marke + 1);
-                raumKinder.append(kinder);
-            }
-            int fehlen = 0;
-            int ersterOhne = -1;
-            const int gelesen = dateistruktur::raeumeGelesen(raumKinder, &fehlen, &ersterOhne);
-            const QString oben = obenName(b);
-            if (fehlen > 0)
-                befund(QStringLiteral("Raeume fehlen"), [&] {
-                    return wb::Befund{oben, nummer(oben), pfad(b) + QStringLiteral("/VLRaum"), QString(),
-                                      QCoreApplication::translate("Wertebereich",
-                                                                  "Die Räume nennen mehr Nebenräume (»AnzahlNB«), als "
-                                                                  "die Datei aufführt: es fehlen %1 (zuerst beim Raum "
-                                                                  "in Zeile %2).")
-                                          .arg(fehlen)
-                                          .arg(raumZeilen.at(ersterOhne)),
-                                      QString(), false};
-                });
-            if (gelesen >= 0 && gelesen < raumZeilen.size())
-                befund(QStringLiteral("Raum mehr"), [&] {
-                    // ein Raumblock, den kein Raum davor als Nebenraum nennt
-                    const QString n = QStringLiteral("VLRaum");
-                    return wb::Befund{oben, nummer(oben), pfad(b) + QLatin1Char('/') + n, QString(),
-                                      gelesen == 1 ? dateistruktur::zweimalMeldung(n, raumZeilen.at(1))
-                                                   : QCoreApplication::translate("Wertebereich",
-                                                                                 "Der Abschnitt »%1« in Zeile %2 ist "
-                                                                                 "ein Raum mehr, als die Räume davor "
-                                                                                 "als Nebenräume nennen (»AnzahlNB«); "
-                                                                                 "welcher gilt, ist nicht eindeutig.")
-                                                         .arg(n)
-                                                         .arg(raumZeilen.at(gelesen)),
-                                      QString(), false};
-                });
-            break;
-        }
-        case dateistruktur::ZeileText:
-            if (i == m_zuTief) {
-                befund(QStringLiteral("zu tief"), [&] {
-                    const QString oben = obenName(z.block);
-                    return wb::Befund{oben, nummer(oben), z.block >= 0 ? pfad(oberster(z.block)) : QString(), QString(),
-                                      QCoreApplication::translate("Wertebereich",
-                                                                  "Die Datei ist beschädigt: in Zeile %1 beginnt der "
-                                                                  "Abschnitt »%2« in der Tiefe %3 (Abschnitte einer "
-                                                                  "Projektdatei sind höchstens %4 Ebenen tief "
-                                                                  "verschachtelt).")
-                                          .arg(nr)
-                                          .arg(wb::zitat(nameVon(z)))
-                                          .arg(wb::maxTiefe + 1)
-                                          .arg(wb::maxTiefe),
-                                      QString(), false};
-                });
-                break;
-            }
-            Q_FALLTHROUGH();
-        case dateistruktur::ZeileWert: {
-            // Marken in Werten: der Leser eines Blocks, der seine Teile
-            // selbst zerlegt, saehe sie anders
-            const QStringRef zeile = m_text.midRef(z.anfang, z.laenge);
-            for (int a = zeile.indexOf(QLatin1Char('<')); a >= 0; a = zeile.indexOf(QLatin1Char('<'), a + 1)) {
-                const int e = zeile.indexOf(QLatin1Char('>'), a + 1);
-                if (e < 0)
-                    break;
-                const QStringRef n = zeile.mid(a + 1, e - a - 1);
-                inWerten.insert(dateistruktur::klein(n.startsWith(QLatin1Char('/')) ? n.mid(1) : n));
-            }
-            if (z.art != dateistruktur::ZeileWert || z.block < 0 || z.unklar)
-                break;
-            const int b = z.block;
-            const Block &bl = m_bloecke.at(b);
-            if (bl.art == dateistruktur::BlockFormular)
-                break;   // die Formulardaten sind Text, wie er dasteht
-            const QString schluessel = m_text.mid(z.anfang, z.x);
-            const QStringRef wert = m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
-            const QPair<int, QString> wo = qMakePair(b, schluessel);
-            const auto schon = werte.constFind(wo);
-            if (schon == werte.cend()) {
-                werte.insert(wo, wert);
-                break;
-            }
-            if (*schon == wert || gemeldet.contains(wo))
-                break;
-            const QString blockPfad = pfad(b);
-            if (wb::doppeltErlaubt(blockName(b), blockPfad, schluessel))
-                break;
-            gemeldet.insert(wo);
-            befund(QStringLiteral("doppelt ") + blockPfad + QLatin1Char(' ') + schluessel, [&] {
-                const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(blockPfad, schluessel);
-                const QString feld = zeilen.isEmpty() ? QStringLiteral("»%1«").arg(wb::zitat(schluessel))
-                                                      : QStringLiteral("%1 (»%2«)").arg(zeilen.first()->feldName(),
-                                                                                        wb::zitat(schluessel));
-                const QString oben = obenName(b);
-                wb::Befund d{oben, nummer(oben), blockPfad, schluessel,
-                             QCoreApplication::translate("Wertebereich",
-                                                         "%1 steht im Abschnitt »%2« zweimal, mit verschiedenen "
-                                                         "Werten (»%3« und in Zeile %4 »%5«); welcher gilt, ist "
-                                                         "nicht eindeutig.")
-                                 .arg(feld, wb::zitat(blockName(b)), wb::zitat(schon->toString()))
-                                 .arg(nr)
-                                 .arg(wb::zitat(wert.toString())),
-                             QString(), false};
-                d.kennung = kennung(bl.abschnitt);
-                return d;
-            });
-            if (m_doppelte.isEmpty() || m_doppelte.last() != bl.abschnitt)
-                m_doppelte.append(bl.abschnitt);
-            break;
-        }
-        default:
-            break;
-        }
+        if (z.art != dateistruktur::ZeileLoseSchluss)
+            continue;
+        befund(QStringLiteral("lose Schlussmarke ") + dateistruktur::klein(m_text.midRef(z.x, z.y)), i, [&] {
+            const QString name = m_text.mid(z.x, z.y);
+            const QString oben = z.block >= 0 ? obenName(z.block) : name;
+            return wb::Befund{oben, 0, z.block >= 0 ? pfad(z.block) : name, QString(),
+                              QCoreApplication::translate("Wertebereich",
+                                                          "Die Datei ist beschädigt: in Zeile %1 steht eine "
+                                                          "Schlussmarke des Abschnitts »%2«, der dort nicht "
+                                                          "offen ist.")
+                                  .arg(i + 1)
+                                  .arg(wb::zitat(name)),
+                              QString(), false};
+        });
     }
-    if (m_zuTief < 0) {
-        if (!offenAmEnde.isEmpty() && !letzteSchluss) {
-            // Die Datei hoert in einem Abschnitt auf (nach ihr schliesst kein
-            // oberster Abschnitt mehr): sie ist abgeschnitten, nicht nur ohne
-            // Schlussmarke. Genannt wird der innerste oberste Abschnitt.
-            int k = offenAmEnde.size() - 1;
-            while (k > 0 && m_bloecke.at(offenAmEnde.at(k)).art != dateistruktur::BlockAbschnitt
-                   && m_bloecke.at(offenAmEnde.at(k)).art != dateistruktur::BlockKopf)
-                --k;
-            m_abgeschnitten = true;
-            befund(QStringLiteral("abgeschnitten"), [&] {
-                const QString aussen = blockName(offenAmEnde.first());
-                return wb::Befund{aussen, nummer(aussen), pfadOffen(offenAmEnde.at(k)), QString(),
-                                  wb::abgeschnittenMeldung(blockName(offenAmEnde.at(k)), letzteZeile), QString(), false};
-            });
-        } else {
-            for (int b : qAsConst(offenAmEnde))
-                ohneSchluss(b);
+    // am Ende der Datei noch offen, ohne dass sie dort abgeschnitten ist
+    if (m_zuTief < 0 && !m_abgeschnitten)
+        for (int b = 0; b < m_bloecke.size(); ++b)
+            if (m_bloecke.at(b).schluss == -1)
+                ohneSchluss(b, m_zeilen.size());
+}
+
+void Dateistruktur::anzahlBefunde()
+{
+    // Die Raeume eines Luftverbunds: der erste, dann so viele, wie er
+    // Nebenraeume nennt; genannt an der Schlussmarke des Luftverbunds
+    m_rang = RangAnzahl;
+    const int n = gepruefteZeilen();
+    QHash<int, QVector<int>> raeume;
+    const auto vlRaum = m_namen.constFind(QStringLiteral("vlraum"));
+    for (int r = vlRaum != m_namen.cend() ? vlRaum->erster : -1; r >= 0; r = m_bloecke.at(r).naechster)
+        if (m_bloecke.at(r).zumEltern)
+            raeume[m_bloecke.at(r).eltern].append(r);
+    QVector<QPair<int, int>> verbuende;   // (Zeile der Schlussmarke, Block)
+    for (auto it = raeume.cbegin(); it != raeume.cend(); ++it)
+        if (m_bloecke.at(it.key()).schluss < n)
+            verbuende.append(qMakePair(m_bloecke.at(it.key()).schluss, it.key()));
+    std::sort(verbuende.begin(), verbuende.end());
+    for (const QPair<int, int> &v : qAsConst(verbuende)) {
+        const int b = v.second;
+        QVector<int> raumZeilen, raumKinder;
+        for (int r : raeume.value(b)) {
+            raumZeilen.append(m_bloecke.at(r).marke + 1);
+            raumKinder.append(nebenraeume(r));
         }
+        int fehlen = 0;
+        int ersterOhne = -1;
+        const int gelesen = dateistruktur::raeumeGelesen(raumKinder, &fehlen, &ersterOhne);
+        const QString oben = obenName(b);
+        if (fehlen > 0)
+            befund(QStringLiteral("Raeume fehlen"), v.first, [&] {
+                return wb::Befund{oben, nummerVon(oben), pfad(b) + QStringLiteral("/VLRaum"), QString(),
+                                  QCoreApplication::translate("Wertebereich",
+                                                              "Die Räume nennen mehr Nebenräume (»AnzahlNB«), als "
+                                                              "die Datei aufführt: es fehlen %1 (zuerst beim Raum "
+                                                              "in Zeile %2).")
+                                      .arg(fehlen)
+                                      .arg(raumZeilen.at(ersterOhne)),
+                                  QString(), false};
+            });
+        if (gelesen >= 0 && gelesen < raumZeilen.size())
+            befund(QStringLiteral("Raum mehr"), v.first, [&] {
+                // ein Raumblock, den kein Raum davor als Nebenraum nennt
+                const QString name = QStringLiteral("VLRaum");
+                return wb::Befund{oben, nummerVon(oben), pfad(b) + QLatin1Char('/') + name, QString(),
+                                  gelesen == 1 ? dateistruktur::zweimalMeldung(name, raumZeilen.at(1))
+                                               : QCoreApplication::translate("Wertebereich",
+                                                                             "Der Abschnitt »%1« in Zeile %2 ist "
+                                                                             "ein Raum mehr, als die Räume davor "
+                                                                             "als Nebenräume nennen (»AnzahlNB«); "
+                                                                             "welcher gilt, ist nicht eindeutig.")
+                                                     .arg(name)
+                                                     .arg(raumZeilen.at(gelesen)),
+                                  QString(), false};
+            });
     }
-    if (steuerzeichenZeilen > steuerzeichenEinzeln) {
-        m_befunde.append({QString(), 0, QString(), QString(),
-                          QCoreApplication::translate("Wertebereich",
-                                                      "Die Datei ist beschädigt: %1 weitere Zeilen enthalten "
-                                                      "Steuerzeichen.")
-                              .arg(steuerzeichenZeilen - steuerzeichenEinzeln),
-                          QString(), false});
-        m_artVon.append(-1);
+}
+
+int Dateistruktur::nebenraeume(int raum) const
+{
+    // "AnzahlNB" des Raumblocks, wie der Leser ihn nimmt (die erste Zeile)
+    const Block &bl = m_bloecke.at(raum);
+    for (int k = bl.marke + 1; k < bl.schluss; ++k) {
+        const Zeile &w = m_zeilen.at(k);
+        if (w.block == raum && !w.unklar && w.art == dateistruktur::ZeileWert
+            && m_text.midRef(w.anfang, w.x) == QLatin1String("AnzahlNB"))
+            return qBound(0, Schluessel::ganzzahlAusText(m_text.mid(w.anfang + w.x + 1, w.laenge - w.x - 1).trimmed()),
+                          Luftverbund::maxRaeume);
     }
+    return 0;
+}
+
+void Dateistruktur::markenInWertenPruefen()
+{
     // Steht der Name einer Marke auch in einem Wert, saehe der Leser eines
     // Blocks, der seine Teile selbst zerlegt, andere Grenzen
-    for (const QString &n : qAsConst(inWerten))
-        if (m_namen.contains(n))
-            m_eindeutig = false;
-    // Sieht der Leser die Abschnitte anders, als ihre Zeilen es zeigen, ist
-    // eine doppelte Zeile nicht sicher eine des Abschnitts, den der
-    // Datensatz liest: sie zaehlt dann nicht (das Speichern koennte sie auch
-    // nicht wie gelesen zurueckschreiben)
-    if (!m_eindeutig && !m_doppelte.isEmpty()) {
-        QVector<wb::Befund> ohne;
-        QVector<int> artVon;
-        for (int i = 0; i < m_befunde.size(); ++i)
-            if (m_befunde.at(i).schluessel.isEmpty()) {
-                ohne.append(m_befunde.at(i));
-                artVon.append(m_artVon.at(i));
-            }
-        m_befunde = ohne;
-        m_artVon = artVon;
-        m_doppelte.clear();
+    const int n = gepruefteZeilen();
+    QSet<QString> inWerten;   // klein: Namen in spitzen Klammern in Werten
+    for (int i = 0; i < n; ++i) {
+        const Zeile &z = m_zeilen.at(i);
+        if ((z.art != dateistruktur::ZeileWert && z.art != dateistruktur::ZeileText) || i == m_zuTief)
+            continue;
+        const QStringRef zeile = m_text.midRef(z.anfang, z.laenge);
+        for (int a = zeile.indexOf(QLatin1Char('<')); a >= 0; a = zeile.indexOf(QLatin1Char('<'), a + 1)) {
+            const int e = zeile.indexOf(QLatin1Char('>'), a + 1);
+            if (e < 0)
+                break;
+            const QStringRef name = zeile.mid(a + 1, e - a - 1);
+            inWerten.insert(dateistruktur::klein(name.startsWith(QLatin1Char('/')) ? name.mid(1) : name));
+        }
     }
-    weitereAbschliessen();
+    for (const QString &name : qAsConst(inWerten))
+        if (m_namen.contains(name))
+            m_eindeutig = false;
+}
+
+void Dateistruktur::doppelteSchluesselBefunde()
+{
+    // Ein Schluessel zweimal in einem Block, mit verschiedenen Werten. Sieht
+    // der Leser die Abschnitte anders, als ihre Zeilen es zeigen, ist eine
+    // doppelte Zeile nicht sicher eine des Abschnitts, den der Datensatz
+    // liest: sie zaehlt dann nicht (das Speichern koennte sie auch nicht wie
+    // gelesen zurueckschreiben)
+    if (!m_eindeutig)
+        return;
+    m_rang = RangDoppelt;
+    const int n = gepruefteZeilen();
+    struct Kopie
+    {
+        QStringRef wert;         // der erste Wert
+        int erste;               // seine Zeile
+        int letzte;              // die Zeile der letzten Kopie
+        bool entschieden = false;   // gemeldet, oder er darf mehrmals dastehen
+    };
+    // (Block, Schluessel); der Schluessel, wie er im Text steht (eine Datei
+    // kann hunderttausend Zeilen haben: nichts je Zeile anlegen)
+    QHash<QPair<int, QStringRef>, Kopie> werte;
+    QVector<QPair<int, QStringRef>> &gemeldet = m_doppelteSchluessel;
+    QVector<int> vorige;   // je Zeile eines Werts die vorige Kopie seines Schluessels
+    int pfadBlock = -1;
+    QString blockPfad;
+    for (int i = 0; i < n; ++i) {
+        const Zeile &z = m_zeilen.at(i);
+        if (z.art != dateistruktur::ZeileWert || z.block < 0 || z.unklar)
+            continue;
+        const int b = z.block;
+        const Block &bl = m_bloecke.at(b);
+        if (bl.art == dateistruktur::BlockFormular)
+            continue;   // die Formulardaten sind Text, wie er dasteht
+        const QPair<int, QStringRef> wo = qMakePair(b, QStringRef(&m_text, z.anfang, z.x));
+        const QStringRef wert = m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
+        const auto schon = werte.find(wo);
+        if (schon == werte.end()) {
+            werte.insert(wo, Kopie{wert, i, i});
+            continue;
+        }
+        if (vorige.isEmpty())
+            vorige.fill(-1, n);
+        vorige[i] = schon->letzte;
+        schon->letzte = i;
+        if (schon->entschieden || schon->wert == wert)
+            continue;
+        schon->entschieden = true;
+        const QString schluessel = wo.second.toString();
+        // (die Schluessel eines Blocks stehen meist beieinander)
+        if (b != pfadBlock) {
+            pfadBlock = b;
+            blockPfad = pfad(b);
+        }
+        if (wb::doppeltErlaubt(blockName(b), blockPfad, schluessel))
+            continue;
+        gemeldet.append(wo);
+        const Kopie erste = *schon;
+        // (von vielen Schluesseln eines Blocks die ersten)
+        befund(QStringLiteral("doppelt ") + blockPfad, i, [&] {
+            const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(blockPfad, schluessel);
+            const QString feld = zeilen.isEmpty() ? QStringLiteral("»%1«").arg(wb::zitat(schluessel))
+                                                  : QStringLiteral("%1 (»%2«)").arg(zeilen.first()->feldName(),
+                                                                                    wb::zitat(schluessel));
+            const QString oben = obenName(b);
+            wb::Befund d{oben, nummerVon(oben), blockPfad, schluessel,
+                         QCoreApplication::translate("Wertebereich",
+                                                     "%1 steht im Abschnitt »%2« zweimal, mit verschiedenen "
+                                                     "Werten (»%3« in Zeile %4 und »%5« in Zeile %6); welcher "
+                                                     "gilt, ist nicht eindeutig.")
+                             .arg(feld, wb::zitat(blockName(b)), wb::zitat(erste.wert.toString()))
+                             .arg(erste.erste + 1)
+                             .arg(wb::zitat(wert.toString()))
+                             .arg(i + 1),
+                         QString(), false};
+            d.kennung = kennung(bl.abschnitt);
+            return d;
+        });
+        if (m_doppelte.isEmpty() || m_doppelte.last() != bl.abschnitt)
+            m_doppelte.append(bl.abschnitt);
+    }
+    // Der Leser nimmt die letzte Kopie, die ihr Wertebereich zulaesst (sonst
+    // die letzte), und nur sie (eine Datei kann Zehntausende haben)
+    auto wertVon = [this](int i) {
+        const Zeile &z = m_zeilen.at(i);
+        return m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
+    };
+    for (const QPair<int, QStringRef> &wo : qAsConst(gemeldet)) {
+        const QVector<const Wertebereich *> bereiche = wb::zeilenFuer(pfad(wo.first), wo.second.toString());
+        const int letzte = werte.value(wo).letzte;
+        int gilt = letzte;
+        while (gilt >= 0 && !wb::textGiltFuer(bereiche, wertVon(gilt)))
+            gilt = vorige.at(gilt);
+        if (gilt < 0)
+            gilt = letzte;
+        for (int i = letzte; i >= 0; i = vorige.at(i))
+            m_zeilen[i].verdraengt = i != gilt;
+    }
+}
+
+QVector<Dateistruktur::Kopien> Dateistruktur::doppelteKopien() const
+{
+    QVector<Kopien> liste;
+    QHash<QPair<int, QStringRef>, int> stelle;   // (Block, Schluessel) -> Index in liste
+    QVector<int> bloecke;                         // die Bloecke mit ihnen, je einmal
+    QSet<int> schon;
+    for (const QPair<int, QStringRef> &wo : m_doppelteSchluessel) {
+        stelle.insert(wo, liste.size());
+        liste.append(Kopien{m_bloecke.at(wo.first).abschnitt, wo.second.toString(), {}, {}, -1});
+        if (!schon.contains(wo.first)) {
+            schon.insert(wo.first);
+            bloecke.append(wo.first);
+        }
+    }
+    for (int b : qAsConst(bloecke)) {
+        const Block &bl = m_bloecke.at(b);
+        for (int i = bl.marke + 1; i < bl.schluss; ++i) {
+            const Zeile &z = m_zeilen.at(i);
+            if (z.block != b || z.unklar || z.art != dateistruktur::ZeileWert)
+                continue;
+            const auto k = stelle.constFind(qMakePair(b, QStringRef(&m_text, z.anfang, z.x)));
+            if (k == stelle.cend())
+                continue;
+            Kopien &kopien = liste[k.value()];
+            kopien.zeilen.append(i + 1);
+            kopien.werte.append(m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed());
+            if (!z.verdraengt)
+                kopien.gilt = kopien.werte.size() - 1;
+        }
+    }
+    return liste;
+}
+
+void Dateistruktur::befundeOrdnen()
+{
+    // in der Folge der Datei, in einer Zeile in der Folge der Schritte
+    if (std::is_sorted(m_stellen.cbegin(), m_stellen.cend()))
+        return;
+    QVector<int> folge(m_befunde.size());
+    for (int i = 0; i < folge.size(); ++i)
+        folge[i] = i;
+    std::stable_sort(folge.begin(), folge.end(), [this](int x, int y) { return m_stellen.at(x) < m_stellen.at(y); });
+    QVector<wb::Befund> befunde;
+    QVector<int> artVon;
+    QVector<qint64> stellen;
+    befunde.reserve(folge.size());
+    artVon.reserve(folge.size());
+    stellen.reserve(folge.size());
+    for (int i : qAsConst(folge)) {
+        befunde.append(m_befunde.at(i));
+        artVon.append(m_artVon.at(i));
+        stellen.append(m_stellen.at(i));
+    }
+    m_befunde.swap(befunde);
+    m_artVon.swap(artVon);
+    m_stellen.swap(stellen);
 }
 
 QVector<wb::Befund> Dateistruktur::fehlendePruefen(const Bedarf &bedarf) const
 {
-    QVector<wb::Befund> fehlend;
     // Endet die Datei mitten in einem Block, sagt das sein Befund ("was
     // danach stand, fehlt"), und die Frage vor dem Speichern nennt jeden
     // Datensatz, der danach fehlt
     if (m_abgeschnitten)
-        return fehlend;
+        return {};
+    return fehlendeBefunde(bedarf) + hintenAbgeschnitten(bedarf);
+}
+
+bool Dateistruktur::markeDa(const QString &name) const
+{
+    if (name.compare(QLatin1String("TAFData"), Qt::CaseInsensitive) == 0)
+        return !m_formulare.isEmpty() || m_loseFormulare;
+    return m_namen.contains(dateistruktur::klein(QStringRef(&name)));
+}
+
+QVector<wb::Befund> Dateistruktur::hintenAbgeschnitten(const Bedarf &bedarf) const
+{
+    // (endet sie in den Formulardaten, nennt das schon deren Befund)
+    if (m_zuTief >= 0 || m_formularAbgeschnitten || bedarf.version < alleAbschnitteAb || bedarf.geschrieben.isEmpty())
+        return {};
+    // der letzte oberste Abschnitt der Datei, den das Speichern schreibt
+    int letzter = -1;
+    int b = m_bloecke.size() - 1;
+    for (; b >= 0 && letzter < 0; --b) {
+        const Block &bl = m_bloecke.at(b);
+        if (bl.eltern < 0 && bl.schluss >= 0)
+            for (int k = 0; k < bedarf.geschrieben.size() && letzter < 0; ++k)
+                if (bedarf.geschrieben.at(k).compare(bl.klein, Qt::CaseInsensitive) == 0)
+                    letzter = k;
+    }
+    if (letzter < 0)
+        return {};
+    const Block &ende = m_bloecke.at(b + 1);
+    // fehlt einer, den das Speichern dahinter schreibt, endet die Datei vorher
+    bool fehlt = false;
+    for (int k = letzter + 1; k < bedarf.geschrieben.size() && !fehlt; ++k)
+        fehlt = !markeDa(bedarf.geschrieben.at(k));
+    if (!fehlt)
+        return {};
+    const QString name = blockName(b + 1);
+    return {wb::Befund{name, qMax(0, wb::nummerAmEnde(name)), name, QString(),
+                       dateistruktur::tr("Die Datei endet in Zeile %1 hinter dem Abschnitt »%2«; was danach stand, fehlt.")
+                           .arg(QString::number(ende.schluss + 1), wb::zitat(name)),
+                       QString(), false}};
+}
+
+QVector<wb::Befund> Dateistruktur::fehlendeBefunde(const Bedarf &bedarf) const
+{
+    QVector<wb::Befund> fehlend;
     auto brauche = [&](const QString &name) {
         if (vorhanden(name))
             return;
@@ -1404,11 +1658,13 @@ QVector<wb::Befund> Dateistruktur::fehlendePruefen(const Bedarf &bedarf) const
             for (int b = nm->erster; b >= 0; b = m_bloecke.at(b).naechster)
                 if (m_bloecke.at(b).schluss < 0)
                     return;
-        fehlend.append({name, qMax(0, wb::nummerAmEnde(name)), name, QString(),
-                        dateistruktur::tr("Die Datei ist beschädigt: der Abschnitt »%1« fehlt (%2); ohne ihn ist das "
-                                          "Projekt nicht zu rechnen.")
-                            .arg(name, dateistruktur::wasFehlt(name)),
-                        QString(), false});
+        wb::Befund f{name, qMax(0, wb::nummerAmEnde(name)), name, QString(),
+                     dateistruktur::tr("Die Datei ist beschädigt: der Abschnitt »%1« fehlt (%2); ohne ihn ist das "
+                                       "Projekt nicht zu rechnen.")
+                         .arg(name, dateistruktur::wasFehlt(name)),
+                     QString(), false};
+        f.abschnittFehlt = true;
+        fehlend.append(f);
     };
     // Die Abschnitte, die die Anzahlen nennen, in jeder Fassung
     for (int i = 0; i < bedarf.anzVS; ++i)

@@ -55,13 +55,16 @@ public:
 
     // Was die Rechnung eines Projekts dieser Art braucht (die gelesenen
     // Werte des Kopfs und des Schornsteins): fehlt ein Block davon, ein
-    // Befund, der ihn nennt. Aeltere Dateien (vor 5.00) haben ihre eigene
-    // Anordnung: fuer sie gilt nur, was die Anzahlen nennen. Endet die
-    // Datei mitten in einem Block, nennt das schon dessen Befund.
+    // Befund, der ihn nennt (wb::Befund::abschnittFehlt). Aeltere Dateien
+    // (vor 5.00) haben ihre eigene Anordnung: fuer sie gilt nur, was die
+    // Anzahlen nennen. Endet die Datei mitten in einem Block, nennt das
+    // schon dessen Befund; endet sie hinter einem, und fehlt ihr einer, den
+    // das Speichern dahinter schreibt, ein Befund, dass sie dort endet
+    // (Dateien dieser Fassung, alleAbschnitteAb: sie haben jeden).
     struct Bedarf
     {
         unsigned int version = 0;
-        int typ = -1;
+        int typ = -1;   // -1: keine gueltige Art (dann braucht sie keinen Block)
         int anzVS = 0;
         int anzSch = 0;
         int schornsteinBauart = 0;
@@ -69,8 +72,11 @@ public:
         bool nlv = false;
         bool rauchsauger = false;
         bool keramischeZuege = false;   // ein Warmluftofen mit keramischen Zuegen
+        // die obersten Abschnitte, die das Speichern schreibt, in seiner Folge
+        QStringList geschrieben;
     };
     QVector<wb::Befund> fehlendePruefen(const Bedarf &bedarf) const;
+    static constexpr unsigned int alleAbschnitteAb = 559;
 
     // Ob jede Zeile der Datei sicher zu dem Abschnitt gehoert, dessen Block
     // sie zeigt: keine Marke ohne Schluss oder ohne Block, nicht zu tief,
@@ -117,14 +123,27 @@ public:
     // Die Marken des Pfads ("Luftleitung", "ZLAbschnitt")
     QStringList marken(int i) const;
     // Die eigenen Zeilen "Schluessel=Wert" (ohne die hinter einer Marke
-    // ohne Schluss); Wert getrimmt wie in wb::DateiAbschnitt
-    QVector<wb::DateiAbschnitt::Zeile> werteZeilen(int i) const;
+    // ohne Schluss), wie der Leser sie nimmt (alle: auch die Kopien eines
+    // Schluessels, die er nicht nimmt); Wert getrimmt wie in wb::DateiAbschnitt
+    QVector<wb::DateiAbschnitt::Zeile> werteZeilen(int i, bool alle = false) const;
     QStringRef wertRef(const wb::DateiAbschnitt::Zeile &z) const { return m_text.midRef(z.wertAnfang, z.wertLaenge); }
     // Wie viele Abschnitte dieses Namens, gleich wo
     int anzahlMitNamen(const QString &name) const;
     // Die Abschnitte, in denen ein Schluessel mit verschiedenen Werten
     // mehrmals steht (Befund "zweimal")
     const QVector<int> &doppelte() const { return m_doppelte; }
+    // Jeder solche Schluessel mit seinen Kopien: Zeile (ab 1) und Wert
+    // (getrimmt, in text()) in der Folge der Datei, und die, die der Leser
+    // nimmt (gilt: die letzte, die ihr Wertebereich zulaesst, sonst die letzte)
+    struct Kopien
+    {
+        int abschnitt = -1;
+        QString schluessel;
+        QVector<int> zeilen;
+        QVector<QStringRef> werte;
+        int gilt = -1;
+    };
+    QVector<Kopien> doppelteKopien() const;
     // Die Zeilen "Schluessel=Wert" der Datei ausser den Formulardaten
     // (Wert ungetrimmt), i von 0 bis anzahlZeilen(); false fuer jede andere
     int anzahlZeilen() const { return m_zeilen.size(); }
@@ -138,6 +157,9 @@ private:
         int block;      // Index in m_bloecke, -1 oben
         quint8 art;     // ZeilenArt
         bool unklar;    // hinter einer Marke ohne Schluss
+        // ein Schluessel zweimal: eine Kopie, die der Leser nicht nimmt (er
+        // nimmt die letzte, die gilt)
+        bool verdraengt;
         int x;          // Marke: Stelle des Namens; Wert: Stelle des "=" in der Zeile
         int y;          // Marke: Laenge des Namens
     };
@@ -168,14 +190,41 @@ private:
     void zeilenZerlegen(const QString &roh);
     void formulareSuchen();
     void bloeckeBilden();
+    // Die Befunde, je Art des Schadens ein Schritt
     void befundeBilden(const QString &roh);
-    // Ein Befund der Art art: von vielen einer Art die ersten (bauen nur fuer die)
+    void steuerzeichenBefunde(const QString &roh);   // Steuerzeichen in einer Zeile
+    void formularBefunde();            // Formularmarke ohne Schlussmarke
+    void zweimalBefunde();             // ein Block zweimal
+    void verschachteltBefunde();       // ein Block, wo er nicht hingehoert, oder zu tief
+    void abgeschnittenBefund();        // die Datei endet in einem Block
+    void ohneSchlussBefunde();         // Block ohne Schlussmarke, Schlussmarke ohne Block
+    void anzahlBefunde();              // mehr oder weniger Raeume, als die Anzahlen nennen
+    void markenInWertenPruefen();      // der Name einer Marke in einem Wert (nicht eindeutig)
+    void doppelteSchluesselBefunde();  // ein Schluessel zweimal mit verschiedenen Werten
+    void befundeOrdnen();
+    // die Befunde mit dem Bedarf des Projekts (fehlendePruefen)
+    QVector<wb::Befund> fehlendeBefunde(const Bedarf &bedarf) const;    // ein Block, den es braucht, fehlt
+    QVector<wb::Befund> hintenAbgeschnitten(const Bedarf &bedarf) const;   // die Datei endet hinter einem Block
+    bool markeDa(const QString &name) const;   // eine Marke dieses Namens, gleich wo und ob geschlossen
+    // Bis hierhin sind die Zeilen sicher einem Abschnitt zuzuordnen
+    int gepruefteZeilen() const;
+    // Ein Befund der Art art in einer Zeile (ab 0; hinter der letzten: am
+    // Ende der Datei): von vielen einer Art die ersten (bauen nur fuer die)
     template<typename Bauen>
-    void befund(const QString &art, Bauen bauen);
+    void befund(const QString &art, int zeile, Bauen bauen);
+    void befundOhneArt(int zeile, const wb::Befund &b);
+    // Die Folge der Befunde: nach der Zeile, in einer Zeile nach dem Schritt
+    enum Rang : int { RangSteuerzeichen, RangFormular, RangZweimal, RangVerschachtelt, RangAbschnitt,
+                      RangOhneSchluss, RangAnzahl, RangDoppelt, RangZahl };
+    qint64 stelle(int zeile) const { return qint64(zeile) * RangZahl + m_rang; }
     void weitereAbschliessen();
     QString blockName(int b) const;
     QString pfad(int b) const;
+    // Pfad eines Blocks ohne Schlussmarke: der des Blocks darum und sein Name
+    QString pfadOffen(int b) const;
     int oberster(int b) const;
+    QString obenName(int b) const;   // der Name des obersten Blocks um b
+    int nebenraeume(int raum) const;   // wie viele Nebenraeume ein Raumblock nennt
     // Liest der Datensatz von wurzel die Zeilen des Blocks (er ist wurzel
     // oder ein Block, den er zerlegt)?
     bool gehoertZu(int block, int wurzel) const;
@@ -190,14 +239,20 @@ private:
     QHash<QPair<int, QString>, int> m_geschwister;   // (Abschnitt, klein) -> Abschnitte darin
     QVector<Abschnitt> m_abschnitte;
     QVector<int> m_doppelte;
+    QVector<QPair<int, QStringRef>> m_doppelteSchluessel;   // (Block, Schluessel) eines Befunds "zweimal"
     QVector<wb::Befund> m_befunde;
     QVector<int> m_artVon;                     // je Befund seine Art (Index in m_artZahl), -1 keine
+    QVector<qint64> m_stellen;                 // je Befund seine Stelle (stelle)
+    int m_rang = 0;                            // der Schritt, der gerade Befunde anlegt
     QHash<QString, int> m_artNamen;
     QVector<int> m_artZahl;
     int m_zuTief = -1;                         // Zeile der ersten zu tiefen Marke
     bool m_eindeutig = true;
     bool m_abgeschnitten = false;              // die Datei endet mitten in einem Block
     bool m_unbekannte = false;                 // unbekannte()
+    bool m_loseMarken = false;                 // ein Block ohne Schlussmarke oder eine ohne Block
+    bool m_loseFormulare = false;              // eine Formularmarke ohne Schlussmarke
+    bool m_formularAbgeschnitten = false;      // ... und die Datei endet in ihr
 };
 
 #endif // DATEISTRUKTUR_H

@@ -135,9 +135,9 @@ const QString tafZu = QStringLiteral("</TAFData>");
 
 // Eine Zeile, die nur eine Marke ist ("<Name>" oder "</Name>", Leerraum
 // rundum erlaubt). Werte stehen als "Schluessel=Wert" und sind nie eine.
-bool istMarkenZeile(const QString &zeile)
+bool istMarkenZeile(const QStringRef &zeile)
 {
-    const QStringRef z = QStringRef(&zeile).trimmed();
+    const QStringRef z = zeile.trimmed();
     return z.size() >= 3 && z.startsWith(QLatin1Char('<')) && z.endsWith(QLatin1Char('>'))
            && !z.contains(QLatin1Char('=')) && z.indexOf(QLatin1Char('<'), 1) < 0;
 }
@@ -162,7 +162,7 @@ QString tafRumpf(QString taf)
         // Zeilenende verloren ("\r\n" wird "\n"): gar nicht erst schreiben.
         while (zeile.endsWith(QLatin1Char('\r')))
             zeile.chop(1);
-        if (!istMarkenZeile(zeile))
+        if (!istMarkenZeile(QStringRef(&zeile)))
             rumpf += zeile + QLatin1Char('\n');
     }
     return rumpf;
@@ -678,11 +678,39 @@ void Projekt::schreiben(QTextStream &aus)
     aus << wb::ohneSteuerzeichen(wb::dateiwerteEinsetzen(textOhneDateiwerte(), dateiwerte));
 }
 
-Dateistruktur::Bedarf Projekt::bedarf() const
+QStringList Projekt::geschriebeneAbschnitte()
+{
+    // (das Schreiben ordnet die Formulardaten: danach wie vorher)
+    const QString taf = tafDaten;
+    QStringList namen;
+    for (const Eintrag &e : abschnitte()) {
+        const QString text = e.schreiben(*this);
+        int tiefe = 0;
+        for (const QStringRef &zeile : text.splitRef(QLatin1Char('\n'))) {
+            if (!istMarkenZeile(zeile))
+                continue;
+            const QStringRef marke = zeile.trimmed();
+            if (marke.at(1) == QLatin1Char('/')) {
+                --tiefe;
+                continue;
+            }
+            if (tiefe++ == 0)
+                namen << marke.mid(1, marke.size() - 2).toString();
+        }
+    }
+    tafDaten = taf;
+    return namen;
+}
+
+Dateistruktur::Bedarf Projekt::bedarf(const Dateistruktur &datei)
 {
     Dateistruktur::Bedarf b;
     b.version = version;
-    b.typ = typ;
+    // Eine Art, die keine ganze Zahl ist ("2.0"), liest der Kopf als 0 (den
+    // Warmluftofen): nach ihr fehlte der Datei die Heizkammer, die sie nie
+    // hatte. Die Meldung ueber den Wert sagt genug.
+    const QString art = Schluessel::tabelle(datei.zeilen(QStringLiteral("Projekt"))).value(QStringLiteral("AuswahlWE"));
+    b.typ = wb::textGiltIn(QStringLiteral("Projekt"), QStringLiteral("AuswahlWE"), QStringRef(&art)) ? typ : -1;
     b.anzVS = anzVSAbsch;
     b.anzSch = anzSchAbsch;
     b.schornsteinBauart = schornstein.Bauart;
@@ -690,13 +718,15 @@ Dateistruktur::Bedarf Projekt::bedarf() const
     b.nlv = vorhandenNLV > 0;
     b.rauchsauger = vorhandenRS;
     b.keramischeZuege = !waermeerzeuger.keinkz;
+    if (version >= Dateistruktur::alleAbschnitteAb)
+        b.geschrieben = geschriebeneAbschnitte();
     return b;
 }
 
-QVector<wb::Befund> Projekt::lesebefunde(const QString &text) const
+QVector<wb::Befund> Projekt::lesebefunde(const QString &text)
 {
     const Dateistruktur datei(text);
-    return datei.befunde() + datei.fehlendePruefen(bedarf());
+    return datei.befunde() + datei.fehlendePruefen(bedarf(datei));
 }
 
 void Projekt::lesenText(const QString &text)
@@ -716,7 +746,7 @@ void Projekt::lesenText(const QString &text)
         e.lesen(*this, datei);
     const QString taf = datei.formularDaten();
     tafDaten = taf;
-    pruefung.beimLesen = datei.befunde() + datei.fehlendePruefen(bedarf());
+    pruefung.beimLesen = datei.befunde() + datei.fehlendePruefen(bedarf(datei));
     // Was das Speichern nicht behielte, faellt nicht ohne ein Wort weg:
     // verglichen wird davor (auch ein Block, den kein Datensatz liest)
     dateiText = text;
@@ -982,18 +1012,72 @@ QStringList nichtMehrGezeigt(const QVector<wb::Befund> &gelten, const QVector<wb
     return verluste;
 }
 
-// Ein Schluessel, den die Datei mehrmals nennt (doppelteMerken: die Werte,
-// mit Zeilenvorschub verbunden), nur noch mit dem Wert, den der Datensatz
-// las (der letzten Zeile); true, wenn es einen gab
-bool einmalSchreiben(wb::Dateiwerte &werte)
+// Was von einem Schluessel, den die Datei mehrmals nennt, gespeichert
+// dasteht (bleibt: die Kopie mit diesem Wert, -1 keine) und was wegfaellt
+QString doppelteKopieMeldung(const Dateistruktur &datei, const Dateistruktur::Kopien &k, const QString &gespeichert,
+                             int bleibt)
+{
+    const QString pfad = datei.marken(k.abschnitt).join(QLatin1Char('/'));
+    const QVector<const Wertebereich *> bereiche = wb::zeilenFuer(pfad, k.schluessel);
+    const QString feld = bereiche.isEmpty() ? QStringLiteral("»%1«").arg(wb::zitat(k.schluessel))
+                                            : QStringLiteral("%1 (»%2«)").arg(bereiche.first()->feldName(),
+                                                                              wb::zitat(k.schluessel));
+    // die Kopien, die wegfallen: die ersten beiden, dann ihre Zahl
+    constexpr int genannt = 2;
+    QStringList weg;
+    int weitere = 0;
+    for (int i = 0; i < k.werte.size(); ++i) {
+        if (i == bleibt)
+            continue;
+        if (weg.size() < genannt)
+            weg << QCoreApplication::translate("Projekt", "»%1« aus Zeile %2")
+                       .arg(wb::zitat(k.werte.at(i).toString()), QString::number(k.zeilen.at(i)));
+        else
+            ++weitere;
+    }
+    QString wegText = weg.join(weg.size() == 2 && weitere == 0 ? QCoreApplication::translate("Projekt", " und ")
+                                                                : QStringLiteral(", "));
+    if (weitere > 0)
+        wegText += QCoreApplication::translate("Projekt", " und %1 weitere").arg(wb::zahl(weitere));
+    const QString abschnitt = datei.name(k.abschnitt).toString();
+    const QString bleibtText =
+        bleibt >= 0 ? QCoreApplication::translate("Projekt", "»%1« aus Zeile %2")
+                          .arg(wb::zitat(gespeichert), QString::number(k.zeilen.at(bleibt)))
+                    : QStringLiteral("»%1«").arg(wb::zitat(gespeichert));
+    return (weg.size() + weitere == 1
+                ? QCoreApplication::translate("Projekt", "%1 im Abschnitt »%2«: gespeichert wird %3, %4 fällt weg")
+                : QCoreApplication::translate("Projekt", "%1 im Abschnitt »%2«: gespeichert wird %3, %4 fallen weg"))
+        .arg(feld, wb::zitat(abschnitt), bleibtText, wegText);
+}
+
+// Was "Trotzdem speichern" entscheidet: ein Schluessel, den die Datei
+// mehrmals nennt (doppelteMerken: die Werte, mit Zeilenvorschub verbunden),
+// steht nur noch mit dem Wert da, den der Datensatz las (der geltenden
+// Kopie); eine Anzahl, die mehr Abschnitte nennt, als die Datei auffuehrt,
+// steht mit den Abschnitten da, die das Programm zeigt (ihren Vorgaben).
+// true, wenn es etwas zu entscheiden gab.
+bool alsGezeigtNehmen(wb::Dateiwerte &werte)
 {
     bool gab = false;
-    for (wb::Dateiwert &d : werte) {
-        const QString trenner = QLatin1Char('\n') + d.schluessel + QLatin1Char('=');
-        const int letzte = d.text.lastIndexOf(trenner);
-        if (letzte < 0)
+    for (int i = werte.size() - 1; i >= 0; --i) {
+        wb::Dateiwert &d = werte[i];
+        if (!d.ohneKennung.isEmpty()
+            && wb::textGiltIn(wb::kennungsPfad(d.kennung), d.schluessel, QStringRef(&d.text))) {
+            werte.remove(i);
+            gab = true;
             continue;
-        d.text = d.text.mid(letzte + trenner.size());
+        }
+        if (!mehrfach(d))
+            continue;
+        // Nahm der Datensatz eine Kopie, die gilt, schreibt er sie selbst (so,
+        // wie er sie schreibt, oder wie eine einzelne gar nicht); sonst steht
+        // die Kopie da, wie gelesen
+        const QString text = wb::geltenderText(d);
+        if (d.gezaehlt < 0 && d.anhang.isEmpty()
+            && wb::textGiltIn(wb::kennungsPfad(d.kennung), d.schluessel, QStringRef(&text)))
+            werte.remove(i);
+        else
+            d.text = text;
         gab = true;
     }
     return gab;
@@ -1006,21 +1090,16 @@ QStringList Projekt::verlusteBeimSpeichern()
     const QVector<wb::Befund> gelten = geltendeLesebefunde();
     if (gelten.isEmpty())
         return QStringList();
+    // Was die gespeicherte Datei beim naechsten Lesen nicht mehr zeigte:
+    // gespeichert wird nur nach der Frage, und "Trotzdem speichern"
+    // speichert, was das Programm zeigt (doppelteEntscheiden), auch einen
+    // Schluessel, den die Datei zweimal nennt, einmal
+    wb::Dateiwerte entschieden = dateiwerte;
+    alsGezeigtNehmen(entschieden);
+    entschieden.swap(dateiwerte);
     const QString text = alsText();
-    // Was die gespeicherte Datei beim naechsten Lesen nicht mehr zeigte.
-    // Ein Schluessel zweimal bleibt so gespeichert, bis der Benutzer
-    // entscheidet; fragt das Speichern aber, speichert "Trotzdem speichern",
-    // was das Programm zeigt (doppelteEntscheiden): auch er faellt dann weg.
-    const QStringList verluste = nichtMehrGezeigt(gelten, lesebefunde(text));
-    if (verluste.isEmpty())
-        return verluste;
-    wb::Dateiwerte einmal = dateiwerte;
-    if (!einmalSchreiben(einmal))
-        return verluste;
-    einmal.swap(dateiwerte);
-    const QString entschieden = alsText();
-    einmal.swap(dateiwerte);
-    return nichtMehrGezeigt(gelten, lesebefunde(entschieden));
+    entschieden.swap(dateiwerte);
+    return nichtMehrGezeigt(gelten, lesebefunde(text));
 }
 
 void Projekt::doppelteEntscheiden()
@@ -1030,7 +1109,7 @@ void Projekt::doppelteEntscheiden()
     for (const wb::Dateiwert &d : qAsConst(dateiwerte))
         if (mehrfach(d))
             pruefung.entschieden.insert(entscheidung(d.kennung, d.schluessel));
-    if (einmalSchreiben(dateiwerte))
+    if (alsGezeigtNehmen(dateiwerte))
         pruefung.gefaellt = false;
 }
 
@@ -1038,7 +1117,48 @@ QStringList Projekt::verlusteGegenDatei(const QString &geschrieben) const
 {
     if (dateiText.isEmpty())
         return QStringList();
-    return speicherVerluste(dateiText, geschrieben);
+    // Ein Schluessel, den die Datei in einem Abschnitt mehrmals nennt, steht
+    // gespeichert einmal da: welcher Wert bleibt und welche wegfallen, je
+    // mit seiner Zeile. Verglichen wird danach mit der Kopie, die bleibt
+    // (die anderen Zeilen leer, so behalten alle ihre Nummer).
+    const Dateistruktur datei(dateiText);
+    const QVector<Dateistruktur::Kopien> doppelte = datei.doppelteKopien();
+    if (doppelte.isEmpty())
+        return speicherVerluste(dateiText, geschrieben);
+    const wb::DateiBild neu(geschrieben);
+    QVector<QStringRef> zeilen = dateiText.splitRef(QLatin1Char('\n'));
+    QStringList doppeltGespeichert;
+    for (const Dateistruktur::Kopien &k : doppelte) {
+        const int ai = neu.findeKennung(datei.kennung(k.abschnitt));
+        bool da = false;
+        const QString gespeichert = ai >= 0 ? neu.wert(ai, k.schluessel, &da) : QString();
+        if (!da)
+            continue;   // der Abschnitt fehlt gespeichert: das nennt der Vergleich
+        // die Kopie mit dem gespeicherten Wert (eine Zahl wie "1.20" steht als "1.2" da)
+        auto gleich = [&gespeichert](const QStringRef &wert) {
+            bool ok = false, okG = false;
+            const double x = wert.toDouble(&ok);
+            return wert == gespeichert || (ok && x == gespeichert.toDouble(&okG) && okG);
+        };
+        int bleibt = gleich(k.werte.at(k.gilt)) ? k.gilt : -1;
+        for (int i = k.werte.size() - 1; i >= 0 && bleibt < 0; --i)
+            if (gleich(k.werte.at(i)))
+                bleibt = i;
+        doppeltGespeichert << doppelteKopieMeldung(datei, k, gespeichert, bleibt);
+        if (bleibt < 0)
+            bleibt = k.gilt;
+        for (int i = 0; i < k.zeilen.size(); ++i)
+            if (i != bleibt)
+                zeilen[k.zeilen.at(i) - 1] = QStringRef();
+    }
+    QString text;
+    text.reserve(dateiText.size());
+    for (int i = 0; i < zeilen.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char('\n');
+        text += zeilen.at(i);
+    }
+    return speicherVerluste(text, geschrieben) + doppeltGespeichert;
 }
 
 bool Projekt::speichernLaesstWeg(const QString &geoeffnet)
@@ -1109,6 +1229,41 @@ void getipptNennen(const QVector<Projekt::GetippterWert> &getippt, QVector<wb::B
                 && markeZumMuster(muster, QStringRef(&b.abschnitt), g.nummer))
                 b.meldung = g.bereich->meldung(g.wert);
     }
+}
+
+// Fehlt der Datei ein ganzer Abschnitt, sagt sein Befund es einmal: was die
+// Pruefung an den Vorgaben seines Datensatzes findet und die Anzahl, die ihn
+// nennt ("aufgeführt sind 0"), nicht noch einmal
+void ohneFehlendeAbschnitte(const QVector<wb::Befund> &gelten, QVector<wb::Befund> &imText)
+{
+    QSet<QString> fehlend;   // klein
+    for (const wb::Befund &b : gelten)
+        if (b.abschnittFehlt)
+            fehlend.insert(b.abschnitt.toLower());
+    if (fehlend.isEmpty() || imText.isEmpty())
+        return;
+    // eine Anzahl, die Abschnitte neben sich zaehlt ("<SCH#>"), einen davon
+    auto zaehltFehlenden = [&fehlend](const wb::Befund &b) {
+        for (const Wertebereich *z : wb::zeilenFuer(b.pfad, b.schluessel)) {
+            const QString muster = QString::fromLatin1(z->zaehlt).toLower();
+            if (!muster.startsWith(QLatin1Char('<')) || !muster.endsWith(QLatin1String("#>")))
+                continue;
+            const QStringRef stamm = muster.midRef(1, muster.size() - 3);
+            for (const QString &f : fehlend) {
+                bool nummer = f.size() > stamm.size() && f.startsWith(stamm);
+                for (int i = stamm.size(); i < f.size() && nummer; ++i)
+                    nummer = f.at(i).isDigit();
+                if (nummer)
+                    return true;
+            }
+        }
+        return false;
+    };
+    imText.erase(std::remove_if(imText.begin(), imText.end(),
+                                [&](const wb::Befund &b) {
+                                    return fehlend.contains(b.abschnitt.toLower()) || zaehltFehlenden(b);
+                                }),
+                 imText.end());
 }
 
 } // namespace
@@ -1215,6 +1370,7 @@ bool Projekt::pruefungAuffrischen()
     const QVector<wb::Befund> gelten = geltendeLesebefunde();
     QVector<wb::Befund> imText = wb::dateiPruefen(text, dateiwerte);
     getipptNennen(getippt, imText);
+    ohneFehlendeAbschnitte(gelten, imText);
     pruefung.befunde = imText.isEmpty() ? gelten : gelten + imText;
     pruefung.text = text;
     pruefung.gefaellt = true;

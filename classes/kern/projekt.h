@@ -91,12 +91,11 @@ public:
     // und fehler nennt den Grund. Danach gilt, was das Lesen der
     // gespeicherten Datei fände (verlusteBeimSpeichern: was dabei wegfiele).
     bool speichern(const QString &pfad, QString *fehler = nullptr);
-    // Was das Lesen der Datei fand und eine jetzt gespeicherte Datei nicht
-    // mehr zeigte (ein Abschnitt zweimal, ohne Schlussmarke, zu tief
-    // verschachtelt; ein Schluessel zweimal in einem Abschnitt, den das
-    // Projekt nicht schreibt): die Meldungen, leer wenn nichts. Das
-    // Hauptfenster fragt damit vor dem Speichern; fragt es, nennt die Liste
-    // auch jeden Schluessel zweimal (doppelteEntscheiden).
+    // Was das Lesen der Datei fand und eine nach "Trotzdem speichern"
+    // gespeicherte Datei nicht mehr zeigte (ein Abschnitt zweimal, ohne
+    // Schlussmarke, zu tief verschachtelt, einer, der fehlt; ein Schluessel
+    // zweimal in einem Abschnitt, doppelteEntscheiden): die Meldungen, leer
+    // wenn nichts. Das Hauptfenster fragt damit vor dem Speichern.
     QStringList verlusteBeimSpeichern();
     // Was eine Datei mit dem Text geschrieben gegenueber der gelesenen oder
     // zuletzt gespeicherten verloere oder anders haette: je Datensatz eine
@@ -115,10 +114,16 @@ public:
     // vergleicht davor mit der Datei und fragt (verlusteGegenDatei nennt
     // ihn). Bis zum Speichern.
     bool unbekannteAbschnitte() const { return mitUnbekanntem; }
+    // Ob das Lesen am Aufbau der Datei etwas fand, worueber der Benutzer
+    // noch nicht entschieden hat (ein Befund aus verlusteBeimSpeichern)
+    bool dateiBeschaedigt() const { return !geltendeLesebefunde().isEmpty(); }
     // Nach "Trotzdem speichern" gilt, was das Programm zeigt: ein Schluessel,
     // den die Datei in einem Abschnitt zweimal nennt, steht gespeichert
-    // einmal da, mit dem Wert, den der Datensatz las (verlusteBeimSpeichern
-    // nennt das, sobald das Speichern fragt).
+    // einmal da, mit dem Wert, den der Datensatz las (der Kopie, die ihr
+    // Wertebereich zulaesst), und eine Anzahl, die mehr Abschnitte nennt,
+    // als die Datei auffuehrt, mit den Abschnitten, die das Programm zeigt
+    // (verlusteBeimSpeichern nennt beides, die Frage vor dem Speichern
+    // auch, welcher Wert bleibt).
     void doppelteEntscheiden();
     // Von nun an gilt, was das Lesen des Texts einer eben gespeicherten
     // Datei faende (wie nach speichern, ohne zu schreiben: fuer eine Kopie,
@@ -387,10 +392,12 @@ private:
     QVector<wb::Befund> geltendeLesebefunde() const;
     // Der Text der Datensaetze, ohne die Dateiwerte eingesetzt
     QString textOhneDateiwerte();
-    // Was die Rechnung eines Projekts dieser Art braucht
-    Dateistruktur::Bedarf bedarf() const;
+    // Was die Rechnung eines Projekts dieser Art aus der Datei braucht
+    Dateistruktur::Bedarf bedarf(const Dateistruktur &datei);
+    // Die obersten Abschnitte, die das Speichern schreibt, in seiner Folge
+    QStringList geschriebeneAbschnitte();
     // Was das Lesen eines Texts dieses Projekts ueber seinen Aufbau findet
-    QVector<wb::Befund> lesebefunde(const QString &text) const;
+    QVector<wb::Befund> lesebefunde(const QString &text);
 };
 
 // Ersetzt das Projekt des Prozesses fuer die Lebensdauer des Waechters

@@ -895,6 +895,10 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
             weg[ai] = true;
             if (&oben == &a && a.inhalt && !alt.umgesetzt(obenName))
                 gruppe(alt.datensatz(obenName)).dazu(tr("ältere Form ab Zeile %1").arg(a.zeile));
+            // ein Block darin kennt kein Leser (sonst nennt sich die ganze
+            // aeltere Form): er faellt weg, mit seiner Zeile
+            else if (a.eltern == a.oben && &oben != &a && sagtEtwas.at(ai) && alt.umgesetzt(obenName))
+                gruppe(unbekannt()).dazu(abZeile(a.zeile));
             continue;
         }
         if (a.eltern >= 0 && weg.at(a.eltern)) {

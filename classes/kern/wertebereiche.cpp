@@ -2462,14 +2462,14 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
         QSet<QString> gesehen;
         for (int k = fZeilen.size() - 1; k >= 0; --k) {
             const DateiAbschnitt::Zeile &zf = fZeilen.at(k);
+            if (gesehen.contains(zf.schluessel))
+                continue;   // die letzte Zeile eines Schluessels gilt
+            gesehen.insert(zf.schluessel);
             // Ohne Zeile der Tabelle, oder ein Text, den jede Zeile seines
             // Schluessels zulaesst (und keine Anzahl): nichts zu merken
             const Kandidaten moegliche = kandidaten(zf.schluessel, nullptr);
             if (moegliche.isEmpty())
                 continue;
-            if (gesehen.contains(zf.schluessel))
-                continue;   // die letzte Zeile eines Schluessels gilt
-            gesehen.insert(zf.schluessel);
             {
                 bool unauffaellig = true;
                 for (const ZeilenEintrag *e : moegliche)
@@ -2726,7 +2726,7 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
         const bool gilt = (zi >= 0 && !d.fehlte && bild.wertRef(a.zeilen.at(zi)) == d.gelesenAls) || (zi < 0 && d.fehlte);
         if (!gilt)
             continue;
-        statt[ai].insert(d.schluessel, d.text.section(QLatin1Char('\n') + d.schluessel + QLatin1Char('='), -1));
+        statt[ai].insert(d.schluessel, geltenderText(d));
         if (zi < 0)
             ergaenzt[ai] << d.schluessel;
         if (d.gezaehlt >= 0)
@@ -2886,56 +2886,102 @@ bool doppeltErlaubt(const QString &abschnitt, const QString &pfad, const QString
     return abgeleitet(pfad, schluessel) != nullptr;
 }
 
+bool textGiltFuer(const QVector<const Wertebereich *> &zeilen, const QStringRef &text)
+{
+    for (const Wertebereich *b : zeilen)
+        if (!textGilt(*b, text))
+            return false;
+    return true;
+}
+
+bool textGiltIn(const QString &pfad, const QString &schluessel, const QStringRef &text)
+{
+    return textGiltFuer(zeilenFuer(pfad, schluessel), text);
+}
+
+int geltendeKopie(const QString &pfad, const QString &schluessel, const QVector<QStringRef> &werte)
+{
+    const QVector<const Wertebereich *> zeilen = zeilenFuer(pfad, schluessel);
+    for (int i = werte.size() - 1; i >= 0; --i)
+        if (textGiltFuer(zeilen, werte.at(i)))
+            return i;
+    return werte.size() - 1;
+}
+
+QString kennungsPfad(const QString &kennung)
+{
+    QStringList marken;
+    for (const QStringRef &teil : kennung.splitRef(QLatin1Char('/'))) {
+        const int klammer = teil.lastIndexOf(QLatin1Char('['));
+        marken << (klammer >= 0 ? teil.left(klammer) : teil).toString();
+    }
+    return marken.join(QLatin1Char('/'));
+}
+
+QString geltenderText(const Dateiwert &d)
+{
+    const QString trenner = QLatin1Char('\n') + d.schluessel + QLatin1Char('=');
+    if (!d.text.contains(trenner))
+        return d.text;
+    const QVector<QStringRef> werte = d.text.splitRef(trenner);
+    if (d.gilt >= 0 && d.gilt < werte.size())
+        return werte.at(d.gilt).toString();
+    return werte.at(geltendeKopie(kennungsPfad(d.kennung), d.schluessel, werte)).toString();
+}
+
 void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString &geschrieben)
 {
     // Sieht der Leser die Abschnitte anders als ihre Zeilen, gehoert keine
     // Zeile sicher zu dem Wert, den ein Datensatz las
     if (!datei.eindeutig())
         return;
+    const QVector<Dateistruktur::Kopien> doppelte = datei.doppelteKopien();
+    if (doppelte.isEmpty())
+        return;
     const DateiBild neu(geschrieben);
-    for (int ai : datei.doppelte()) {
-        const QString name = datei.name(ai).toString();
-        const QString pfad = datei.marken(ai).join(QLatin1Char('/'));
-        const QString kennung = datei.kennung(ai);
-        // je Schluessel alle Werte in der Folge der Datei
-        QHash<QString, QStringList> jeSchluessel;
-        QHash<QString, int> letzteStelle;
-        QStringList folge;
-        for (const DateiAbschnitt::Zeile &z : datei.werteZeilen(ai)) {
-            QStringList &w = jeSchluessel[z.schluessel];
-            if (w.isEmpty())
-                folge << z.schluessel;
-            w << datei.wertRef(z).toString();
-            letzteStelle[z.schluessel] = z.wertAnfang;
+    // die Dateiwerte, die es schon gibt (eine Datei kann Zehntausende haben)
+    QHash<QPair<QString, QString>, int> schon;   // (Kennung klein, Schluessel)
+    for (int i = 0; i < werte.size(); ++i)
+        schon.insert(qMakePair(werte.at(i).kennung.toLower(), werte.at(i).schluessel), i);
+    int kennungVon = -1;
+    QString kennung;
+    for (const Dateistruktur::Kopien &k : doppelte) {
+        if (k.abschnitt != kennungVon) {
+            kennungVon = k.abschnitt;
+            kennung = datei.kennung(k.abschnitt);
         }
-        for (const QString &schluessel : qAsConst(folge)) {
-            const QStringList &w = jeSchluessel.value(schluessel);
-            if (w.size() < 2 || QSet<QString>(w.cbegin(), w.cend()).size() < 2 || doppeltErlaubt(name, pfad, schluessel))
+        // Geschrieben steht die Zeile einmal; gespeichert wieder alle, wie
+        // gelesen, solange der Wert seither nicht geaendert wurde
+        const QString trenner = QLatin1Char('\n') + k.schluessel + QLatin1Char('=');
+        int laenge = (k.werte.size() - 1) * trenner.size();
+        for (const QStringRef &w : k.werte)
+            laenge += w.size();
+        QString text;
+        text.reserve(laenge);
+        for (int i = 0; i < k.werte.size(); ++i) {
+            if (i > 0)
+                text += trenner;
+            text += k.werte.at(i);
+        }
+        const auto gefunden = schon.constFind(qMakePair(kennung.toLower(), k.schluessel));
+        Dateiwert *d = gefunden != schon.cend() ? &werte[gefunden.value()] : nullptr;
+        if (!d) {
+            const int ni = neu.findeKennung(kennung);
+            if (ni < 0)
                 continue;
-            // Geschrieben steht die Zeile einmal; gespeichert wieder alle, wie
-            // gelesen, solange der Wert seither nicht geaendert wurde
-            const QString text = w.join(QLatin1Char('\n') + schluessel + QLatin1Char('='));
-            Dateiwert *d = nullptr;
-            for (Dateiwert &vorhanden : werte)
-                if (vorhanden.schluessel == schluessel && vorhanden.kennung.compare(kennung, Qt::CaseInsensitive) == 0)
-                    d = &vorhanden;
-            if (!d) {
-                const int ni = neu.findeKennung(kennung);
-                if (ni < 0)
-                    continue;
-                bool da = false;
-                Dateiwert neuer;
-                neuer.kennung = neu.abschnitte().at(ni).kennung;
-                neuer.schluessel = schluessel;
-                neuer.gelesenAls = neu.wert(ni, schluessel, &da);
-                neuer.stand = neuer.gelesenAls;
-                neuer.fehlte = !da;
-                neuer.stelle = letzteStelle.value(schluessel);
-                werte.append(neuer);
-                d = &werte.last();
-            }
-            d->text = text;
+            bool da = false;
+            Dateiwert neuer;
+            neuer.kennung = neu.abschnitte().at(ni).kennung;
+            neuer.schluessel = k.schluessel;
+            neuer.gelesenAls = neu.wert(ni, k.schluessel, &da);
+            neuer.stand = neuer.gelesenAls;
+            neuer.fehlte = !da;
+            neuer.stelle = k.werte.last().position();
+            werte.append(neuer);
+            d = &werte.last();
         }
+        d->text = text;
+        d->gilt = k.gilt;
     }
 }
 

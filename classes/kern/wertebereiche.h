@@ -390,6 +390,8 @@ struct Dateiwert
     // letzten Schritt des Programms (Lesen, Vorgaben, Rechnung). Aendert
     // ihn danach eine Eingabe, hat der Benutzer entschieden.
     QString stand;
+    // ... und die Kopie, die der Leser nahm (die wievielte in text, ab 0)
+    int gilt = -1;
 };
 using Dateiwerte = QVector<Dateiwert>;
 
@@ -423,6 +425,9 @@ struct Befund
     int teilNummer = -1;
     // Ein Schluessel zweimal: der Abschnitt (DateiAbschnitt::kennung)
     QString kennung;
+    // Der ganze Abschnitt fehlt der Datei: was eine Pruefung an den
+    // Vorgaben seines Datensatzes findet, sagt nichts darueber hinaus
+    bool abschnittFehlt = false;
 };
 
 // Jeder Wert des Projekttexts mit einer Zeile, deren Voraussetzungen gelten,
@@ -447,6 +452,18 @@ void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString
 // Ein Schluessel, der zweimal dastehen darf: der Abschnitt schreibt ihn so,
 // oder das Programm bestimmt ihn ohnehin neu
 bool doppeltErlaubt(const QString &abschnitt, const QString &pfad, const QString &schluessel);
+// Ob jede Zeile der Tabelle zu einem Schluessel in einem Abschnitt (pfad
+// wie DateiAbschnitt::pfad; zeilen: zeilenFuer) den Text zulaesst (ohne Zeile: ja)
+bool textGiltIn(const QString &pfad, const QString &schluessel, const QStringRef &text);
+bool textGiltFuer(const QVector<const Wertebereich *> &zeilen, const QStringRef &text);
+// Von den Werten eines Schluessels, den ein Abschnitt mehrmals nennt, der,
+// den der Leser nimmt: der letzte, den textGiltIn zulaesst, sonst der letzte
+int geltendeKopie(const QString &pfad, const QString &schluessel, const QVector<QStringRef> &werte);
+// Der Pfad einer Kennung ("Luftleitung[0]/ZLAbschnitt[1]": "Luftleitung/ZLAbschnitt")
+QString kennungsPfad(const QString &kennung);
+// Der Text eines Dateiwerts, wie das Lesen ihn nimmt: bei einem Schluessel,
+// den die Datei mehrmals nennt (doppelteMerken), die geltende Kopie
+QString geltenderText(const Dateiwert &d);
 // Ziffern am Ende ("VS12": 12), -1 ohne
 int nummerAmEnde(const QString &name);
 

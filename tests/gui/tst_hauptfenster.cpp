@@ -1468,7 +1468,7 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<bool>("fragt");     // ob das Speichern fragt, was wegfaellt
-    QTest::addColumn<int>("antwort");    // 0 trotzdem speichern, 1 nicht speichern
+    QTest::addColumn<int>("antwort");    // 0 trotzdem speichern, 1 nicht speichern, 2 nicht, dann eingeben
     QTest::addColumn<int>("code");       // was die Konsole zur Datei sagt (0: sie rechnet)
     bool ok = false;
     const QString kaminofen = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
@@ -1480,9 +1480,18 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QVERIFY(vs0.contains("\nLaenge=1.2\n"));
     // Vorher: nach dem Speichern rechnete das Fenster mit Laenge 6 ("6,00 Pa
     // erfuellt"), die gespeicherte Datei hatte beide Zeilen und die Konsole
-    // lehnte sie ab
+    // lehnte sie ab; dann speicherte es ohne Frage beide Zeilen, und die
+    // Kopie blieb fuer immer abgelehnt. Nach "Nicht speichern" entscheidet
+    // die Eingabe
     QTest::newRow("Schluessel zweimal") << QString(kaminofen).replace("\nLaenge=1.2\n", "\nLaenge=1.2\nLaenge=6\n")
-                                        << "zweimal" << false << 1 << 4;
+                                        << "zweimal" << true << 2 << 4;
+    bool gelesen = false;
+    const QString kopfDaemmung = leseTextDatei(QStringLiteral(ZEFROL_TESTDATA_DIR "/ref_kopfdaemmung.zef"), &gelesen);
+    QVERIFY(gelesen && kopfDaemmung.contains("<VS0>\nBauart=1\n"));
+    QTest::newRow("Schluessel zweimal im Verbindungsstueck, trotzdem gespeichert")
+        << QString(kopfDaemmung).replace("<VS0>\nBauart=1\n", "<VS0>\nBauart=2\nBauart=1\n")
+        << "(»Bauart«) steht im Abschnitt »VS0« zweimal, mit verschiedenen Werten (»2« in Zeile ... und »1« in Zeile ...)"
+        << true << 0 << 4;
     // Vorher: gespeichert stand ein VS0 mit Laenge 6 da, der Abschnitt mit
     // 1,2 m war verloren, und die Kopie rechnete (6,00 / 15,76 / 5,19)
     const QString zweiVS0 = QString(kaminofen).insert(e, QString(vs0).replace("\nLaenge=1.2\n", "\nLaenge=6\n"));
@@ -1552,6 +1561,13 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QVERIFY(ok && grafisch.contains("</KonfErkl>\n"));
     QTest::newRow("ohne Zuege, nicht gespeichert")
         << grafisch.left(grafisch.indexOf("</KonfErkl>\n") + 12) << "»Nachheizflaeche« fehlt" << true << 1 << 4;
+    // Hinter der Umgebung abgeschnitten: vorher stand gespeichert
+    // "anzVSAbsch=1" und "anzSchAbsch=1" ohne "<VS0>" und "<SCH0>" da, und
+    // die Kopie war so beschaedigt wie das Original
+    const QString brennwert = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef"), &ok);
+    QVERIFY(ok && brennwert.contains("</Umgebung>\n"));
+    QTest::newRow("hinter der Umgebung abgeschnitten, trotzdem gespeichert")
+        << brennwert.left(brennwert.indexOf("</Umgebung>\n") + 12) << "Abschnitt »SCH0« fehlt" << true << 0 << 4;
     // Ein Abschnitt, den das Programm nicht kennt, in einer Datei ohne
     // Befund, oben und im offenen Kamin: Konsole und Fenster rechnen, das
     // Speichern fragt, bevor er wegfaellt (vorher ohne ein Wort)
@@ -1640,6 +1656,19 @@ void TstHauptfenster::beschaedigtSpeichern()
         // Nicht gespeichert: nichts geschrieben, und das Fenster urteilt wie vorher
         QVERIFY(!QFileInfo::exists(kopie));
         QCOMPARE(fensterZahlen(), code == 0 ? aus0 : QString());
+        if (antwort == 1)
+            return;
+        // Der Benutzer gibt die Laenge ein: das Urteil folgt dem Projekt, wie
+        // es nun ist (die Zahlen des Beispiels, wie in
+        // gespeichertWiederGerechnet), und das Speichern fragt nichts mehr
+        Projekt::instanz()->vsAbschnitte[0].Laenge = 1.2;
+        const QByteArray beispiel("16.53\n25.63\n34.54\n");
+        QCOMPARE(fensterZahlen().toLatin1(), beispiel);
+        fenster->fileSaveAs();
+        QCOMPARE(fragen.size(), 1);
+        int code1 = 0;
+        QCOMPARE(konsoleImProzess(kopie, &code1).toLatin1(), beispiel);
+        QCOMPARE(code1, 0);
         return;
     }
     QVERIFY(QFileInfo::exists(kopie));
@@ -1666,21 +1695,13 @@ void TstHauptfenster::beschaedigtSpeichern()
         QVERIFY2(gelesen && gespeichert == zweites, qPrintable(textUnterschied(gespeichert, zweites)));
         QVERIFY(fenster->oeffneProjekt(kopie));
         QVERIFY(!fenster->istGeaendert());
+        // und ihr Aufbau ist heil: kein Schluessel zweimal, kein Abschnitt,
+        // den die Anzahlen nennen und der fehlt
+        QVERIFY2(!Projekt::instanz()->dateiBeschaedigt(), qPrintable(aus1));
         fenster->fileSave();
         QCOMPARE(fragen.size(), 1);
         QCOMPARE(leseTextDatei(kopie, &gelesen), gespeichert);
-        return;
     }
-
-    // Der Benutzer gibt die Laenge ein: das Urteil folgt dem Projekt, wie es
-    // nun ist (die Zahlen des Beispiels, wie in gespeichertWiederGerechnet)
-    Projekt::instanz()->vsAbschnitte[0].Laenge = 1.2;
-    const QByteArray beispiel("16.53\n25.63\n34.54\n");
-    QCOMPARE(fensterZahlen().toLatin1(), beispiel);
-    fenster->fileSave();
-    QCOMPARE(fragen.size(), 0);
-    QCOMPARE(konsoleImProzess(kopie, &code1).toLatin1(), beispiel);
-    QCOMPARE(code1, 0);
 }
 
 namespace {
