@@ -404,7 +404,6 @@ void Dateistruktur::zeilenZerlegen(const QString &roh)
     auto zerlegen = [this](bool steuerzeichenPruefen) {
         const QChar *t = m_text.constData();
         const int n = m_text.size();
-        m_zeilen.reserve(m_text.count(QLatin1Char('\n')) + 1);
         for (int von = 0; von <= n;) {
             int ende = von;
             int gleich = -1;
@@ -787,10 +786,9 @@ bool Dateistruktur::hatInhalt(const QString &name) const
     return false;
 }
 
-void Dateistruktur::blockZeilen(int b, QStringList &ziel, bool leereAuch, bool mitMarken) const
+void Dateistruktur::blockFolge(int b, QVector<int> &ziel, bool leereAuch, bool mitMarken) const
 {
     const Block &bl = m_bloecke.at(b);
-    auto text = [this](int i) { return m_text.mid(m_zeilen.at(i).anfang, m_zeilen.at(i).laenge); };
     auto inhalt = [&](const Zeile &z) {
         return (z.art == dateistruktur::ZeileWert || z.art == dateistruktur::ZeileText
                 || (leereAuch && z.art == dateistruktur::ZeileLeer))
@@ -822,7 +820,7 @@ void Dateistruktur::blockZeilen(int b, QStringList &ziel, bool leereAuch, bool m
     };
     // Was sonst hinter einer Marke ohne Schluss steht, gilt nur, wo der
     // Block selbst nichts sagt (der letzte Wert gilt): zuerst
-    QStringList vorne, zeilen;
+    QVector<int> vorne, zeilen;
     for (int i = bl.marke + 1; i <= bl.schluss; ++i) {
         const Zeile &z = m_zeilen.at(i);
         const bool neben = (z.art == dateistruktur::ZeileAuf || z.art == dateistruktur::ZeileLoseMarke) && z.block >= 0;
@@ -830,12 +828,12 @@ void Dateistruktur::blockZeilen(int b, QStringList &ziel, bool leereAuch, bool m
                && (i >= offen.last().first
                    || (neben && m_bloecke.at(z.block).eltern == m_bloecke.at(offen.last().second).eltern
                        && !teilIn(m_bloecke.at(offen.last().second).klein, m_bloecke.at(z.block).klein))))
-            zeilen.append(QStringLiteral("</") + blockName(offen.takeLast().second) + QLatin1Char('>'));
+            zeilen.append(-1 - offen.takeLast().second);
         if (i == bl.schluss)
             break;
         const int teilEnde = loserTeil(z);
         if (teilEnde >= 0) {
-            zeilen.append(text(i));
+            zeilen.append(i);
             offen.append(qMakePair(teilEnde, z.block));
             continue;
         }
@@ -844,19 +842,29 @@ void Dateistruktur::blockZeilen(int b, QStringList &ziel, bool leereAuch, bool m
             continue;
         if (z.block == b && z.unklar && !mitMarken && offen.isEmpty()) {
             if (inhalt(z))
-                vorne.append(text(i));
+                vorne.append(i);
             continue;
         }
         if (inhalt(z)) {
             if (gehoert(z.block))
-                zeilen.append(text(i));
+                zeilen.append(i);
         } else if ((z.art == dateistruktur::ZeileAuf || z.art == dateistruktur::ZeileZu) && z.block != b
                    && gehoert(z.block)) {
             // die Marken der Teile, die der Datensatz zerlegt
-            zeilen.append(text(i));
+            zeilen.append(i);
         }
     }
     ziel << vorne << zeilen;
+}
+
+void Dateistruktur::blockZeilen(int b, QStringList &ziel, bool leereAuch, bool mitMarken) const
+{
+    QVector<int> folge;
+    blockFolge(b, folge, leereAuch, mitMarken);
+    ziel.reserve(ziel.size() + folge.size());
+    for (int i : qAsConst(folge))
+        ziel.append(i >= 0 ? m_text.mid(m_zeilen.at(i).anfang, m_zeilen.at(i).laenge)
+                           : QStringLiteral("</") + blockName(-1 - i) + QLatin1Char('>'));
 }
 
 QStringList Dateistruktur::zeilen(const QString &name) const
@@ -865,6 +873,24 @@ QStringList Dateistruktur::zeilen(const QString &name) const
     for (int b : lesbare(name))
         blockZeilen(b, liste, false, false);
     return liste;
+}
+
+QString Dateistruktur::wert(const QString &name, const QString &schluessel) const
+{
+    QVector<int> folge;
+    for (int b : lesbare(name))
+        blockFolge(b, folge, false, false);
+    // die letzte Zeile des Schluessels gilt (wie Schluessel::tabelle)
+    for (int k = folge.size() - 1; k >= 0; --k) {
+        if (folge.at(k) < 0)
+            continue;   // eine ergaenzte Schlussmarke
+        const Zeile &z = m_zeilen.at(folge.at(k));
+        const QStringRef zeile(&m_text, z.anfang, z.laenge);
+        const bool mitWert = z.art == dateistruktur::ZeileWert;
+        if ((mitWert ? zeile.left(z.x) : zeile) == schluessel)
+            return mitWert ? zeile.mid(z.x + 1).trimmed().toString() : QString();
+    }
+    return QString();
 }
 
 QString Dateistruktur::block(const QString &name) const
@@ -943,9 +969,9 @@ QStringList Dateistruktur::marken(int i) const
     return liste;
 }
 
-QVector<wb::DateiAbschnitt::Zeile> Dateistruktur::werteZeilen(int i, bool alle) const
+QVector<Dateistruktur::WertZeile> Dateistruktur::werteZeilen(int i, bool alle) const
 {
-    QVector<wb::DateiAbschnitt::Zeile> liste;
+    QVector<WertZeile> liste;
     const int b = m_abschnitte.at(i).block;
     const Block &bl = m_bloecke.at(b);
     for (int k = bl.marke + 1; k < bl.schluss; ++k) {
@@ -961,7 +987,7 @@ QVector<wb::DateiAbschnitt::Zeile> Dateistruktur::werteZeilen(int i, bool alle) 
         }
         while (laenge > 0 && m_text.at(anfang + laenge - 1).isSpace())
             --laenge;
-        liste.append({m_text.mid(z.anfang, z.x), anfang, laenge});
+        liste.append({QStringRef(&m_text, z.anfang, z.x), anfang, laenge});
     }
     return liste;
 }
@@ -1423,8 +1449,13 @@ void Dateistruktur::markenInWertenPruefen()
     // Blocks, der seine Teile selbst zerlegt, andere Grenzen
     const int n = gepruefteZeilen();
     QSet<QString> inWerten;   // klein: Namen in spitzen Klammern in Werten
-    for (int i = 0; i < n; ++i) {
+    // (nur Zeilen mit einem "<": das naechste im Text, ohne jede Zeile zu durchsuchen)
+    int naechstes = m_text.indexOf(QLatin1Char('<'));
+    for (int i = 0; i < n && naechstes >= 0; ++i) {
         const Zeile &z = m_zeilen.at(i);
+        if (z.anfang + z.laenge <= naechstes)
+            continue;
+        naechstes = m_text.indexOf(QLatin1Char('<'), z.anfang + z.laenge);
         if ((z.art != dateistruktur::ZeileWert && z.art != dateistruktur::ZeileText) || i == m_zuTief)
             continue;
         const QStringRef zeile = m_text.midRef(z.anfang, z.laenge);
@@ -1452,66 +1483,100 @@ void Dateistruktur::doppelteSchluesselBefunde()
         return;
     m_rang = RangDoppelt;
     const int n = gepruefteZeilen();
+    auto schluesselVon = [this](int i) { return QStringRef(&m_text, m_zeilen.at(i).anfang, m_zeilen.at(i).x); };
+    auto wertVon = [this](int i) {
+        const Zeile &z = m_zeilen.at(i);
+        return m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
+    };
+    auto zaehlt = [this](const Zeile &z) {
+        // die Formulardaten sind Text, wie er dasteht
+        return z.art == dateistruktur::ZeileWert && z.block >= 0 && !z.unklar
+               && m_bloecke.at(z.block).art != dateistruktur::BlockFormular;
+    };
+    // Je (Block, Schluessel) die Zeile seiner ersten und seiner letzten
+    // Kopie, gefunden ueber eine Streutabelle mit offener Adressierung: eine
+    // Datei kann hunderttausend Zeilen haben, nichts wird je Zeile angelegt
     struct Kopie
     {
-        QStringRef wert;         // der erste Wert
-        int erste;               // seine Zeile
-        int letzte;              // die Zeile der letzten Kopie
-        bool entschieden = false;   // gemeldet, oder er darf mehrmals dastehen
+        int erste;
+        int letzte;
+        bool entschieden;   // gemeldet, oder er darf mehrmals dastehen
     };
-    // (Block, Schluessel); der Schluessel, wie er im Text steht (eine Datei
-    // kann hunderttausend Zeilen haben: nichts je Zeile anlegen)
-    QHash<QPair<int, QStringRef>, Kopie> werte;
-    QVector<QPair<int, QStringRef>> &gemeldet = m_doppelteSchluessel;
-    QVector<int> vorige;   // je Zeile eines Werts die vorige Kopie seines Schluessels
+    QVector<Kopie> kopien;
+    int werteZeilen = 0;
+    for (int i = 0; i < n; ++i)
+        werteZeilen += zaehlt(m_zeilen.at(i)) ? 1 : 0;
+    int bits = 4;
+    while ((1 << bits) < 2 * werteZeilen)
+        ++bits;
+    const int groesse = 1 << bits;
+    QVector<int> tafel(groesse, -1);   // Index in kopien, -1 frei
+    QVector<int> gemeldet;             // Index in kopien
+    QString schluesselText;            // Puffer fuer den Schluessel eines Befunds
+    // je Block, was jeder seiner Befunde braucht (die Schluessel eines
+    // Blocks stehen beieinander)
     int pfadBlock = -1;
-    QString blockPfad;
+    QString blockPfad, name, art;
+    QStringList marken;
     for (int i = 0; i < n; ++i) {
         const Zeile &z = m_zeilen.at(i);
-        if (z.art != dateistruktur::ZeileWert || z.block < 0 || z.unklar)
+        if (!zaehlt(z))
             continue;
         const int b = z.block;
-        const Block &bl = m_bloecke.at(b);
-        if (bl.art == dateistruktur::BlockFormular)
-            continue;   // die Formulardaten sind Text, wie er dasteht
-        const QPair<int, QStringRef> wo = qMakePair(b, QStringRef(&m_text, z.anfang, z.x));
-        const QStringRef wert = m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
-        const auto schon = werte.find(wo);
-        if (schon == werte.end()) {
-            werte.insert(wo, Kopie{wert, i, i});
+        const QStringRef schluessel = schluesselVon(i);
+        // (die oberen Bits des Produkts: aehnliche Schluessel streuen weit)
+        uint h = uint(b);
+        for (const QChar c : schluessel)
+            h = h * 31u + c.unicode();
+        int stelle = int((h * 0x9E3779B1u) >> (32 - bits));
+        while (tafel.at(stelle) >= 0) {
+            const int e = kopien.at(tafel.at(stelle)).erste;
+            if (m_zeilen.at(e).block == b && schluesselVon(e) == schluessel)
+                break;
+            stelle = (stelle + 1) & (groesse - 1);
+        }
+        if (tafel.at(stelle) < 0) {
+            tafel[stelle] = kopien.size();
+            kopien.append({i, i, false});
             continue;
         }
-        if (vorige.isEmpty())
-            vorige.fill(-1, n);
-        vorige[i] = schon->letzte;
-        schon->letzte = i;
-        if (schon->entschieden || schon->wert == wert)
+        const int k = tafel.at(stelle);
+        if (m_vorige.isEmpty())
+            m_vorige.fill(-1, n);
+        m_vorige[i] = kopien.at(k).letzte;
+        kopien[k].letzte = i;
+        const QStringRef wert = wertVon(i);
+        if (kopien.at(k).entschieden || wertVon(kopien.at(k).erste) == wert)
             continue;
-        schon->entschieden = true;
-        const QString schluessel = wo.second.toString();
-        // (die Schluessel eines Blocks stehen meist beieinander)
+        kopien[k].entschieden = true;
         if (b != pfadBlock) {
             pfadBlock = b;
             blockPfad = pfad(b);
+            marken = blockPfad.split(QLatin1Char('/'));
+            name = blockName(b);
+            art = QStringLiteral("doppelt ") + blockPfad;
         }
-        if (wb::doppeltErlaubt(blockName(b), blockPfad, schluessel))
+        schluesselText.resize(0);
+        schluesselText.append(schluessel);
+        if (wb::doppeltErlaubt(name, marken, schluesselText))
             continue;
-        gemeldet.append(wo);
-        const Kopie erste = *schon;
+        gemeldet.append(k);
+        const int erste = kopien.at(k).erste;
+        const Block &bl = m_bloecke.at(b);
         // (von vielen Schluesseln eines Blocks die ersten)
-        befund(QStringLiteral("doppelt ") + blockPfad, i, [&] {
-            const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(blockPfad, schluessel);
-            const QString feld = zeilen.isEmpty() ? QStringLiteral("»%1«").arg(wb::zitat(schluessel))
+        befund(art, i, [&] {
+            const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(marken, schluesselText);
+            const QString feld = zeilen.isEmpty() ? QStringLiteral("»%1«").arg(wb::zitat(schluesselText))
                                                   : QStringLiteral("%1 (»%2«)").arg(zeilen.first()->feldName(),
-                                                                                    wb::zitat(schluessel));
+                                                                                    wb::zitat(schluesselText));
             const QString oben = obenName(b);
-            wb::Befund d{oben, nummerVon(oben), blockPfad, schluessel,
+            wb::Befund d{oben, nummerVon(oben), blockPfad, schluesselText,
                          QCoreApplication::translate("Wertebereich",
                                                      "%1 steht im Abschnitt »%2« zweimal, mit verschiedenen "
                                                      "Werten (»%3« in Zeile %4 und »%5« in Zeile %6); welcher "
                                                      "gilt, ist nicht eindeutig.")
-                             .arg(feld, wb::zitat(blockName(b)), wb::zitat(erste.wert.toString()))
-                             .arg(erste.erste + 1)
+                             .arg(feld, wb::zitat(name), wb::zitat(wertVon(erste).toString()))
+                             .arg(erste + 1)
                              .arg(wb::zitat(wert.toString()))
                              .arg(i + 1),
                          QString(), false};
@@ -1523,52 +1588,48 @@ void Dateistruktur::doppelteSchluesselBefunde()
     }
     // Der Leser nimmt die letzte Kopie, die ihr Wertebereich zulaesst (sonst
     // die letzte), und nur sie (eine Datei kann Zehntausende haben)
-    auto wertVon = [this](int i) {
-        const Zeile &z = m_zeilen.at(i);
-        return m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
-    };
-    for (const QPair<int, QStringRef> &wo : qAsConst(gemeldet)) {
-        const QVector<const Wertebereich *> bereiche = wb::zeilenFuer(pfad(wo.first), wo.second.toString());
-        const int letzte = werte.value(wo).letzte;
+    pfadBlock = -1;
+    m_doppelteSchluessel.reserve(gemeldet.size());
+    for (int k : qAsConst(gemeldet)) {
+        const int letzte = kopien.at(k).letzte;
+        const int b = m_zeilen.at(letzte).block;
+        if (b != pfadBlock) {
+            pfadBlock = b;
+            marken = pfad(b).split(QLatin1Char('/'));
+        }
+        m_doppelteSchluessel.append({b, schluesselVon(letzte), letzte});
+        schluesselText.resize(0);
+        schluesselText.append(schluesselVon(letzte));
+        const QVector<const Wertebereich *> bereiche = wb::zeilenFuer(marken, schluesselText);
         int gilt = letzte;
         while (gilt >= 0 && !wb::textGiltFuer(bereiche, wertVon(gilt)))
-            gilt = vorige.at(gilt);
+            gilt = m_vorige.at(gilt);
         if (gilt < 0)
             gilt = letzte;
-        for (int i = letzte; i >= 0; i = vorige.at(i))
+        for (int i = letzte; i >= 0; i = m_vorige.at(i))
             m_zeilen[i].verdraengt = i != gilt;
     }
 }
 
 QVector<Dateistruktur::Kopien> Dateistruktur::doppelteKopien() const
 {
+    // die Kopien jedes Schluessels, von der letzten her verkettet
     QVector<Kopien> liste;
-    QHash<QPair<int, QStringRef>, int> stelle;   // (Block, Schluessel) -> Index in liste
-    QVector<int> bloecke;                         // die Bloecke mit ihnen, je einmal
-    QSet<int> schon;
-    for (const QPair<int, QStringRef> &wo : m_doppelteSchluessel) {
-        stelle.insert(wo, liste.size());
-        liste.append(Kopien{m_bloecke.at(wo.first).abschnitt, wo.second.toString(), {}, {}, -1});
-        if (!schon.contains(wo.first)) {
-            schon.insert(wo.first);
-            bloecke.append(wo.first);
-        }
-    }
-    for (int b : qAsConst(bloecke)) {
-        const Block &bl = m_bloecke.at(b);
-        for (int i = bl.marke + 1; i < bl.schluss; ++i) {
+    liste.reserve(m_doppelteSchluessel.size());
+    for (const Doppelt &d : m_doppelteSchluessel) {
+        int anzahl = 0;
+        for (int i = d.letzte; i >= 0; i = m_vorige.at(i))
+            ++anzahl;
+        Kopien kopien{m_bloecke.at(d.block).abschnitt, d.schluessel.toString(), Kopien::Zeilen(anzahl),
+                      Kopien::Werte(anzahl), -1};
+        for (int i = d.letzte, nr = anzahl - 1; i >= 0; i = m_vorige.at(i), --nr) {
             const Zeile &z = m_zeilen.at(i);
-            if (z.block != b || z.unklar || z.art != dateistruktur::ZeileWert)
-                continue;
-            const auto k = stelle.constFind(qMakePair(b, QStringRef(&m_text, z.anfang, z.x)));
-            if (k == stelle.cend())
-                continue;
-            Kopien &kopien = liste[k.value()];
-            kopien.zeilen.append(i + 1);
-            kopien.werte.append(m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed());
-            if (!z.verdraengt)
-                kopien.gilt = kopien.werte.size() - 1;
+            if (kopien.gilt < 0 && !z.verdraengt)
+                kopien.gilt = nr;
+            kopien.zeilen[nr] = i + 1;
+            kopien.werte[nr] = m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
         }
+        liste.append(std::move(kopien));
     }
     return liste;
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include "kern/wertebereiche.h"
@@ -43,6 +44,9 @@ public:
     // sein Datensatz zerlegt. Leer, wenn es keinen gibt oder keiner etwas
     // enthaelt.
     QStringList zeilen(const QString &name) const;
+    // Der Wert eines Schluessels darin, wie ihn Schluessel::tabelle aus
+    // zeilen(name) naehme (ohne sie anzulegen); leer, wenn er fehlt
+    QString wert(const QString &name, const QString &schluessel) const;
     // Der erste Block dieses Namens samt Marken und den Bloecken, die sein
     // Datensatz zerlegt (der Text, wie er dasteht); leer ohne
     QString block(const QString &name) const;
@@ -124,9 +128,17 @@ public:
     QStringList marken(int i) const;
     // Die eigenen Zeilen "Schluessel=Wert" (ohne die hinter einer Marke
     // ohne Schluss), wie der Leser sie nimmt (alle: auch die Kopien eines
-    // Schluessels, die er nicht nimmt); Wert getrimmt wie in wb::DateiAbschnitt
-    QVector<wb::DateiAbschnitt::Zeile> werteZeilen(int i, bool alle = false) const;
-    QStringRef wertRef(const wb::DateiAbschnitt::Zeile &z) const { return m_text.midRef(z.wertAnfang, z.wertLaenge); }
+    // Schluessels, die er nicht nimmt); Wert getrimmt wie in
+    // wb::DateiAbschnitt. Schluessel und Wert stehen in text() (ein Abschnitt
+    // kann Zehntausende Zeilen haben: nichts je Zeile anlegen).
+    struct WertZeile
+    {
+        QStringRef schluessel;
+        int wertAnfang;
+        int wertLaenge;
+    };
+    QVector<WertZeile> werteZeilen(int i, bool alle = false) const;
+    QStringRef wertRef(const WertZeile &z) const { return m_text.midRef(z.wertAnfang, z.wertLaenge); }
     // Wie viele Abschnitte dieses Namens, gleich wo
     int anzahlMitNamen(const QString &name) const;
     // Die Abschnitte, in denen ein Schluessel mit verschiedenen Werten
@@ -137,10 +149,13 @@ public:
     // nimmt (gilt: die letzte, die ihr Wertebereich zulaesst, sonst die letzte)
     struct Kopien
     {
+        // (meist zwei Kopien: ohne Speicher je Schluessel)
+        using Zeilen = QVarLengthArray<int, 2>;
+        using Werte = QVarLengthArray<QStringRef, 2>;
         int abschnitt = -1;
         QString schluessel;
-        QVector<int> zeilen;
-        QVector<QStringRef> werte;
+        Zeilen zeilen;
+        Werte werte;
         int gilt = -1;
     };
     QVector<Kopien> doppelteKopien() const;
@@ -230,6 +245,8 @@ private:
     bool gehoertZu(int block, int wurzel) const;
     QVector<int> lesbare(const QString &name) const;
     void blockZeilen(int b, QStringList &ziel, bool leereAuch, bool mitMarken) const;
+    // ... als Nummern der Zeilen; eine Schlussmarke, die der Leser ergaenzt: -1 - Block
+    void blockFolge(int b, QVector<int> &ziel, bool leereAuch, bool mitMarken) const;
 
     QString m_text;
     QVector<Zeile> m_zeilen;
@@ -239,7 +256,15 @@ private:
     QHash<QPair<int, QString>, int> m_geschwister;   // (Abschnitt, klein) -> Abschnitte darin
     QVector<Abschnitt> m_abschnitte;
     QVector<int> m_doppelte;
-    QVector<QPair<int, QStringRef>> m_doppelteSchluessel;   // (Block, Schluessel) eines Befunds "zweimal"
+    // ein Befund "zweimal": Block, Schluessel und die Zeile seiner letzten Kopie
+    struct Doppelt
+    {
+        int block;
+        QStringRef schluessel;
+        int letzte;
+    };
+    QVector<Doppelt> m_doppelteSchluessel;
+    QVector<int> m_vorige;   // je Zeile eines Werts die vorige Kopie seines Schluessels (-1); leer ohne Kopien
     QVector<wb::Befund> m_befunde;
     QVector<int> m_artVon;                     // je Befund seine Art (Index in m_artZahl), -1 keine
     QVector<qint64> m_stellen;                 // je Befund seine Stelle (stelle)

@@ -148,22 +148,34 @@ bool istMarkenZeile(const QStringRef &zeile)
 // wuerden; jede Zeile endet mit "\n".
 QString tafRumpf(QString taf)
 {
-    taf.remove(tafAuf + QLatin1Char('\n'));
-    taf.remove(tafAuf);
-    taf.remove(tafZu + QLatin1Char('\n'));
-    taf.remove(tafZu);
+    if (taf.contains(QLatin1String("TAFData>"))) {
+        taf.remove(tafAuf + QLatin1Char('\n'));
+        taf.remove(tafAuf);
+        taf.remove(tafZu + QLatin1Char('\n'));
+        taf.remove(tafZu);
+    }
     if (taf.isEmpty())
         return taf;
     if (taf.endsWith(QLatin1Char('\n')))
         taf.chop(1);
+    // Zeile fuer Zeile, ohne jede anzulegen (Formulardaten einer
+    // beschaedigten Datei koennen Zehntausende Zeilen haben)
     QString rumpf;
-    for (QString zeile : taf.split(QLatin1Char('\n'))) {
+    rumpf.reserve(taf.size() + 1);
+    for (int von = 0; von <= taf.size();) {
+        int bis = taf.indexOf(QLatin1Char('\n'), von);
+        if (bis < 0)
+            bis = taf.size();
+        QStringRef zeile = taf.midRef(von, bis - von);
         // Ein "\r" am Zeilenende ginge beim naechsten Lesen mit dem
         // Zeilenende verloren ("\r\n" wird "\n"): gar nicht erst schreiben.
         while (zeile.endsWith(QLatin1Char('\r')))
             zeile.chop(1);
-        if (!istMarkenZeile(QStringRef(&zeile)))
-            rumpf += zeile + QLatin1Char('\n');
+        if (!istMarkenZeile(zeile)) {
+            rumpf += zeile;
+            rumpf += QLatin1Char('\n');
+        }
+        von = bis + 1;
     }
     return rumpf;
 }
@@ -686,7 +698,12 @@ QStringList Projekt::geschriebeneAbschnitte()
     for (const Eintrag &e : abschnitte()) {
         const QString text = e.schreiben(*this);
         int tiefe = 0;
-        for (const QStringRef &zeile : text.splitRef(QLatin1Char('\n'))) {
+        for (int von = 0; von <= text.size();) {
+            int bis = text.indexOf(QLatin1Char('\n'), von);
+            if (bis < 0)
+                bis = text.size();
+            const QStringRef zeile = text.midRef(von, bis - von);
+            von = bis + 1;
             if (!istMarkenZeile(zeile))
                 continue;
             const QStringRef marke = zeile.trimmed();
@@ -709,7 +726,7 @@ Dateistruktur::Bedarf Projekt::bedarf(const Dateistruktur &datei)
     // Eine Art, die keine ganze Zahl ist ("2.0"), liest der Kopf als 0 (den
     // Warmluftofen): nach ihr fehlte der Datei die Heizkammer, die sie nie
     // hatte. Die Meldung ueber den Wert sagt genug.
-    const QString art = Schluessel::tabelle(datei.zeilen(QStringLiteral("Projekt"))).value(QStringLiteral("AuswahlWE"));
+    const QString art = datei.wert(QStringLiteral("Projekt"), QStringLiteral("AuswahlWE"));
     b.typ = wb::textGiltIn(QStringLiteral("Projekt"), QStringLiteral("AuswahlWE"), QStringRef(&art)) ? typ : -1;
     b.anzVS = anzVSAbsch;
     b.anzSch = anzSchAbsch;

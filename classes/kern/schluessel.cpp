@@ -10,18 +10,116 @@
 
 namespace Schluessel {
 
-Tabelle tabelle(const QStringList &zeilen)
+namespace {
+
+struct TabellenEintrag
 {
-    Tabelle t;
-    for (const QString &zeile : zeilen) {
+    const QChar *schluessel;
+    int laenge;
+    int zeile;
+    int gleich;   // Stelle des "=", -1 ohne
+};
+
+// Das Zeichen an der Stelle tiefe, -1 hinter dem Ende (der kuerzere zuerst)
+inline int zeichenAn(const TabellenEintrag &e, int tiefe)
+{
+    return tiefe < e.laenge ? int(e.schluessel[tiefe].unicode()) : -1;
+}
+
+// Wie QString die Schluessel vergleicht (Zeichen fuer Zeichen nach ihrem
+// Code), wenn sie bis zur Stelle tiefe gleich sind; gleiche in der Folge
+// ihrer Zeilen
+bool vorEintrag(const TabellenEintrag &a, const TabellenEintrag &b, int tiefe)
+{
+    const int n = qMin(a.laenge, b.laenge);
+    for (int k = tiefe; k < n; ++k)
+        if (a.schluessel[k] != b.schluessel[k])
+            return a.schluessel[k].unicode() < b.schluessel[k].unicode();
+    return a.laenge != b.laenge ? a.laenge < b.laenge : a.zeile < b.zeile;
+}
+
+// Sortiert nach dem Schluessel und gleiche nach der Zeile: dreiteilig nach
+// dem Zeichen an einer Stelle (Bentley und Sedgewick), so wird ein
+// gemeinsamer Anfang vieler Schluessel je Eintrag nur einmal angesehen, und
+// keine Tiefe der Schluessel vertieft den Stapel
+void eintraegeSortieren(QVector<TabellenEintrag> &liste)
+{
+    struct Teil
+    {
+        int von;
+        int bis;
+        int tiefe;   // bis hierhin sind alle Schluessel des Teils gleich
+    };
+    QVector<Teil> offen{{0, liste.size(), 0}};
+    TabellenEintrag *e = liste.data();
+    while (!offen.isEmpty()) {
+        Teil t = offen.takeLast();
+        while (t.bis - t.von > 1) {
+            if (t.bis - t.von <= 8) {
+                std::sort(e + t.von, e + t.bis,
+                          [&t](const TabellenEintrag &a, const TabellenEintrag &b) { return vorEintrag(a, b, t.tiefe); });
+                break;
+            }
+            const int pivot = zeichenAn(e[t.von + (t.bis - t.von) / 2], t.tiefe);
+            int kleiner = t.von, i = t.von, groesser = t.bis;
+            while (i < groesser) {
+                const int c = zeichenAn(e[i], t.tiefe);
+                if (c < pivot)
+                    std::swap(e[kleiner++], e[i++]);
+                else if (c > pivot)
+                    std::swap(e[i], e[--groesser]);
+                else
+                    ++i;
+            }
+            offen.append({t.von, kleiner, t.tiefe});
+            offen.append({groesser, t.bis, t.tiefe});
+            if (pivot < 0) {
+                // dieselben Schluessel: nach ihrer Zeile
+                std::sort(e + kleiner, e + groesser,
+                          [](const TabellenEintrag &a, const TabellenEintrag &b) { return a.zeile < b.zeile; });
+                break;
+            }
+            t = {kleiner, groesser, t.tiefe + 1};
+        }
+    }
+}
+
+// Die Tabelle der Zeilen; ohneGleich: ob eine Zeile ohne "=" ganz Schluessel
+// ist (mit leerem Wert) oder nicht zaehlt. Die letzte Zeile eines
+// Schluessels gilt. Eingefuegt wird in der Folge der Schluessel, jeder ans
+// Ende der Tabelle: so vergleicht sie nicht je Zeile ueber ihre ganze Tiefe
+// (ein Abschnitt einer beschaedigten Datei kann Zehntausende Schluessel haben).
+Tabelle tabelleAus(const QStringList &zeilen, bool ohneGleich)
+{
+    QVector<TabellenEintrag> liste;
+    liste.reserve(zeilen.size());
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString &zeile = zeilen.at(i);
         const int p = zeile.indexOf(QLatin1Char('='));
-        // Eine Zeile ohne "=" ist ganz Schluessel, mit leerem Wert.
-        const QString schluessel = p < 0 ? zeile : zeile.left(p);
-        if (schluessel.isEmpty())
+        if (p == 0 || (p < 0 && (!ohneGleich || zeile.isEmpty())))
             continue;
-        t.insert(schluessel, p < 0 ? QString() : zeile.mid(p + 1).trimmed());
+        liste.append({zeile.constData(), p < 0 ? zeile.size() : p, i, p});
+    }
+    eintraegeSortieren(liste);
+    Tabelle t;
+    for (int i = 0; i < liste.size(); ++i) {
+        const TabellenEintrag &e = liste.at(i);
+        if (i + 1 < liste.size() && liste.at(i + 1).laenge == e.laenge
+            && std::equal(e.schluessel, e.schluessel + e.laenge, liste.at(i + 1).schluessel))
+            continue;   // eine spaetere Zeile desselben Schluessels gilt
+        const QString &zeile = zeilen.at(e.zeile);
+        t.insert(t.cend(), e.gleich < 0 ? zeile : zeile.left(e.gleich),
+                 e.gleich < 0 ? QString() : zeile.mid(e.gleich + 1).trimmed());
     }
     return t;
+}
+
+} // namespace
+
+Tabelle tabelle(const QStringList &zeilen)
+{
+    // Eine Zeile ohne "=" ist ganz Schluessel, mit leerem Wert.
+    return tabelleAus(zeilen, true);
 }
 
 QString text(const Tabelle &t, const QString &schluessel)
@@ -132,14 +230,7 @@ bool enthaelt(const Tabelle &t, const char *k)
 
 Tabelle tabelleNurMitGleich(const QStringList &zeilen)
 {
-    Tabelle t;
-    for (const QString &zeile : zeilen) {
-        const int p = zeile.indexOf(QLatin1Char('='));
-        if (p <= 0)
-            continue;   // ohne "=" oder mit leerem Schluessel
-        t.insert(zeile.left(p), zeile.mid(p + 1).trimmed());
-    }
-    return t;
+    return tabelleAus(zeilen, false);
 }
 
 Tabelle katalogTabelle(const QString &block)

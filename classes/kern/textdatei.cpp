@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QTextCodec>
 
+#include <cstring>
+
 namespace {
 QTextCodec *codec1252()
 {
@@ -30,7 +32,7 @@ QString leseTextDatei(const QString &pfad, bool *ok)
 QString textAusBytes(const QByteArray &roh)
 {
     QString text = codec1252()->toUnicode(roh);
-    if (roh.contains('\r'))
+    if (std::memchr(roh.constData(), '\r', size_t(roh.size())))
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }

@@ -1734,18 +1734,25 @@ QString zahlTeil(const QString &text)
     return (klammer >= 0 ? text.left(klammer) : text).trimmed();
 }
 
-// Der Schluessel mit seinen Ziffern am Ende als "#" ("QN-0" -> "QN-#"); leer ohne Ziffern
-QString schluesselMuster(const QString &schluessel, int *nummer)
+// Der Schluessel mit seinen Ziffern am Ende als "#" ("QN-0" -> "QN-#") in
+// einem Puffer je Thread (eine beschaedigte Datei hat Zehntausende
+// Schluessel: ohne Speicher anzulegen), gueltig bis zum naechsten Aufruf;
+// leer ohne Ziffern
+const QString &schluesselMuster(const QString &schluessel, int *nummer)
 {
+    thread_local QString muster;
+    muster.resize(0);
     const int n = nummerAmEnde(schluessel);
     if (n < 0)
-        return QString();
+        return muster;
     int i = schluessel.size();
     while (i > 0 && schluessel.at(i - 1).isDigit())
         --i;
     if (nummer)
         *nummer = n;
-    return schluessel.left(i) + QLatin1Char('#');
+    muster.append(schluessel.constData(), i);
+    muster.append(QLatin1Char('#'));
+    return muster;
 }
 
 // Werte, die keine Rechnung liest: Formulare, Erklaerungen und Protokolle,
@@ -1883,7 +1890,13 @@ struct Index
 {
     QHash<QString, QVector<ZeilenEintrag>> jeSchluessel;
     QVector<AbgeleitetEintrag> abgeleitet;
+    // die Eintraege in abgeleitet (Index, aufsteigend), die einen Schluessel
+    // nennen, und die jeden meinen
+    QHash<QString, QVector<int>> abgeleitetJeSchluessel;
+    QVector<int> abgeleitetJeder;
     QVector<GebrauchEintrag> gebrauch;
+    // die Staemme der Schluessel mit "#" ("QN-" aus "QN-#"), je Laenge
+    QVector<QStringList> staemme;
 };
 
 const Index &index()
@@ -1900,8 +1913,23 @@ const Index &index()
             if (QLatin1String(a.schluessel) != QLatin1String("*"))
                 e.schluessel = QString::fromLatin1(a.schluessel).split(QLatin1Char(','));
             e.grund = a.grund;
+            const int nr = x.abgeleitet.size();
+            if (e.schluessel.isEmpty())
+                x.abgeleitetJeder << nr;
+            for (const QString &k : qAsConst(e.schluessel)) {
+                QVector<int> &liste = x.abgeleitetJeSchluessel[k];
+                if (liste.isEmpty() || liste.last() != nr)
+                    liste << nr;
+            }
             x.abgeleitet << e;
         }
+        for (auto k = x.jeSchluessel.cbegin(); k != x.jeSchluessel.cend(); ++k)
+            if (k.key().endsWith(QLatin1Char('#'))) {
+                const int n = k.key().size() - 1;
+                if (x.staemme.size() <= n)
+                    x.staemme.resize(n + 1);
+                x.staemme[n] << k.key().left(n);
+            }
         for (const AbschnittInGebrauch &g : abschnitteInGebrauch)
             x.gebrauch << GebrauchEintrag{musterZerlegen(QString::fromUtf8(g.abschnitt)),
                                           voraussetzungZerlegen(g.voraussetzung), QString::fromLatin1(g.ausser)};
@@ -1923,8 +1951,19 @@ Kandidaten kandidaten(const QString &schluessel, int *schluesselNummer)
     if (genau != x.jeSchluessel.cend())
         for (const ZeilenEintrag &e : *genau)
             liste << &e;
+    // Ein Muster nur fuer einen Stamm, den die Tabelle hat (die meisten
+    // Schluessel haben keinen: ohne das Muster zu bilden)
+    int stamm = schluessel.size();
+    while (stamm > 0 && schluessel.at(stamm - 1).isDigit())
+        --stamm;
+    if (stamm == schluessel.size() || stamm >= x.staemme.size())
+        return liste;
+    const QStringRef anfang(&schluessel, 0, stamm);
+    const QStringList &staemme = x.staemme.at(stamm);
+    if (std::none_of(staemme.cbegin(), staemme.cend(), [&anfang](const QString &st) { return anfang == st; }))
+        return liste;
     int n = -1;
-    const QString muster = schluesselMuster(schluessel, &n);
+    const QString &muster = schluesselMuster(schluessel, &n);
     if (!muster.isEmpty()) {
         const auto weitere = x.jeSchluessel.constFind(muster);
         if (weitere != x.jeSchluessel.cend()) {
@@ -2020,12 +2059,18 @@ bool abschnittInGebrauch(const DateiBild &bild, int abschnitt, const QString &sc
 
 const char *abgeleitetIn(const QStringList &marken, const QString &schluessel)
 {
-    for (const AbgeleitetEintrag &a : index().abgeleitet) {
-        if (!a.schluessel.isEmpty() && !a.schluessel.contains(schluessel))
-            continue;
-        for (const Muster &m : a.muster)
+    // die Eintraege, die den Schluessel nennen oder jeden meinen, in ihrer
+    // Folge (der erste, der passt, gibt den Grund)
+    const Index &x = index();
+    const auto genannt = x.abgeleitetJeSchluessel.constFind(schluessel);
+    const QVector<int> keine;
+    const QVector<int> &a = genannt != x.abgeleitetJeSchluessel.cend() ? *genannt : keine;
+    const QVector<int> &b = x.abgeleitetJeder;
+    for (int i = 0, k = 0; i < a.size() || k < b.size();) {
+        const int e = k >= b.size() || (i < a.size() && a.at(i) < b.at(k)) ? a.at(i++) : b.at(k++);
+        for (const Muster &m : x.abgeleitet.at(e).muster)
             if (musterPasst(m, marken))
-                return a.grund;
+                return x.abgeleitet.at(e).grund;
     }
     return nullptr;
 }
@@ -2072,9 +2117,9 @@ int aufgefuehrt(const Dateistruktur &datei, int abschnitt, const char *zaehlt)
         return namen.size();
     }
     QSet<QString> gesehen;
-    for (const DateiAbschnitt::Zeile &z : datei.werteZeilen(abschnitt))
+    for (const Dateistruktur::WertZeile &z : datei.werteZeilen(abschnitt))
         if (markePasst(QStringRef(&muster), z.schluessel))
-            gesehen.insert(z.schluessel);
+            gesehen.insert(z.schluessel.toString());
     return gesehen.size();
 }
 
@@ -2129,9 +2174,10 @@ int nummerAmEnde(const QString &name)
 int DateiAbschnitt::zeile(const QString &schluessel) const
 {
     // Ein langer Abschnitt (eine beschaedigte Datei mit Tausenden Zeilen)
-    // fragt seine Zeilen ueber ein Verzeichnis: jede Frage kostet sonst
-    // alle Zeilen.
-    if (zeilen.size() > 32) {
+    // oder einer, nach dem viel gefragt wird (Tausende Schluessel einer
+    // Datei, die darin zweimal stehen), fragt seine Zeilen ueber ein
+    // Verzeichnis: jede Frage kostet sonst alle Zeilen.
+    if (zeilen.size() > 32 || ++fragen > 32) {
         if (verzeichnis.isEmpty())
             for (int i = 0; i < zeilen.size(); ++i)
                 verzeichnis.insert(zeilen.at(i).schluessel, i);   // die letzte gilt
@@ -2283,7 +2329,12 @@ int DateiBild::findeKennung(const QString &kennung) const
     if (m_kennungen.isEmpty())
         for (int i = m_abschnitte.size() - 1; i >= 0; --i)
             m_kennungen.insert(klein(m_abschnitte.at(i).kennung), i);   // die erste gilt
-    return m_kennungen.value(klein(kennung), -1);
+    // (viele Dateiwerte eines Abschnitts fragen hintereinander)
+    if (m_letzterAbschnitt < 0 || kennung != m_letzteKennung) {
+        m_letzteKennung = kennung;
+        m_letzterAbschnitt = m_kennungen.value(klein(kennung), -1);
+    }
+    return m_letzterAbschnitt;
 }
 
 int DateiBild::anzahlMitNamen(const QString &name) const
@@ -2297,6 +2348,11 @@ int DateiBild::anzahlMitNamen(const QString &name) const
 QVector<const Wertebereich *> zeilenFuer(const QString &pfad, const QString &schluessel)
 {
     return zeilenIn(pfad.split(QLatin1Char('/')), schluessel);
+}
+
+QVector<const Wertebereich *> zeilenFuer(const QStringList &marken, const QString &schluessel)
+{
+    return zeilenIn(marken, schluessel);
 }
 
 const Wertebereich *geltendeZeile(const DateiBild &bild, int abschnitt, const QString &schluessel)
@@ -2458,18 +2514,22 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
         if (w.eltern < 0 && nameImText(neu, w.name) == 1 && datei.anzahlMitNamen(w.name) > 1)
             continue;
         const Dateistruktur::Abschnitt &f = datei.abschnitt(fi);
-        const QVector<DateiAbschnitt::Zeile> fZeilen = datei.werteZeilen(fi);
+        const QVector<Dateistruktur::WertZeile> fZeilen = datei.werteZeilen(fi);
         QSet<QString> gesehen;
+        QString schluessel;   // Puffer: die meisten Zeilen brauchen keinen eigenen
         for (int k = fZeilen.size() - 1; k >= 0; --k) {
-            const DateiAbschnitt::Zeile &zf = fZeilen.at(k);
-            if (gesehen.contains(zf.schluessel))
-                continue;   // die letzte Zeile eines Schluessels gilt
-            gesehen.insert(zf.schluessel);
-            // Ohne Zeile der Tabelle, oder ein Text, den jede Zeile seines
-            // Schluessels zulaesst (und keine Anzahl): nichts zu merken
-            const Kandidaten moegliche = kandidaten(zf.schluessel, nullptr);
+            const Dateistruktur::WertZeile &zf = fZeilen.at(k);
+            schluessel.resize(0);
+            schluessel.append(zf.schluessel);
+            // Ohne Zeile der Tabelle (dann auch keine andere Zeile dieses
+            // Schluessels), oder ein Text, den jede Zeile seines Schluessels
+            // zulaesst (und keine Anzahl): nichts zu merken
+            const Kandidaten moegliche = kandidaten(schluessel, nullptr);
             if (moegliche.isEmpty())
                 continue;
+            if (gesehen.contains(schluessel))
+                continue;   // die letzte Zeile eines Schluessels gilt
+            gesehen.insert(schluessel);
             {
                 bool unauffaellig = true;
                 for (const ZeilenEintrag *e : moegliche)
@@ -2481,8 +2541,8 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                 if (unauffaellig)
                     continue;
             }
-            const QVector<const Wertebereich *> zeilen = zeilenIn(w.marken, zf.schluessel);
-            if (zeilen.isEmpty() || abgeleitetIn(w.marken, zf.schluessel))
+            const QVector<const Wertebereich *> zeilen = zeilenIn(w.marken, schluessel);
+            if (zeilen.isEmpty() || abgeleitetIn(w.marken, schluessel))
                 continue;
             bool schichten = false;
             const Wertebereich *anzahl = nullptr;
@@ -2494,7 +2554,7 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
             if (schichten)
                 continue;   // Texte nehmen die Datensaetze, wie sie sind
             const QString text = datei.wertRef(zf).toString();
-            const int wi = w.zeile(zf.schluessel);
+            const int wi = w.zeile(schluessel);
             const QString wText = wi >= 0 ? neu.wertRef(w.zeilen.at(wi)).toString() : QString();
             // Gemerkt wird ein Text, den eine Zeile (unter welcher Bedingung
             // auch immer) nicht zulaesst: "nan", "inf", leer, eine ganze Zahl
@@ -2519,7 +2579,7 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                 continue;
             Dateiwert d;
             d.kennung = w.kennung;
-            d.schluessel = zf.schluessel;
+            d.schluessel = schluessel;
             d.text = text;
             d.gelesenAls = wText;
             d.stand = wText;
@@ -2726,8 +2786,12 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
         const bool gilt = (zi >= 0 && !d.fehlte && bild.wertRef(a.zeilen.at(zi)) == d.gelesenAls) || (zi < 0 && d.fehlte);
         if (!gilt)
             continue;
-        statt[ai].insert(d.schluessel, geltenderText(d));
-        if (zi < 0)
+        // Ein Schluessel ohne Zeile der Tabelle wird nicht geprueft: sein
+        // Text bleibt ungefragt (eine Datei kann Zehntausende haben)
+        const bool geprueft = !kandidaten(d.schluessel, nullptr).isEmpty();
+        if (geprueft)
+            statt[ai].insert(d.schluessel, geltenderText(d));
+        if (zi < 0 && geprueft)
             ergaenzt[ai] << d.schluessel;
         if (d.gezaehlt >= 0)
             zahlen << &d;
@@ -2879,11 +2943,16 @@ QString zitat(const QString &text)
 
 bool doppeltErlaubt(const QString &abschnitt, const QString &pfad, const QString &schluessel)
 {
+    return doppeltErlaubt(abschnitt, pfad.split(QLatin1Char('/')), schluessel);
+}
+
+bool doppeltErlaubt(const QString &abschnitt, const QStringList &marken, const QString &schluessel)
+{
     for (const ZweimalErlaubt &z : zweimalErlaubt)
         if (abschnitt.compare(QLatin1String(z.abschnitt), Qt::CaseInsensitive) == 0
             && schluessel == QLatin1String(z.schluessel))
             return true;
-    return abgeleitet(pfad, schluessel) != nullptr;
+    return abgeleitetIn(marken, schluessel) != nullptr;
 }
 
 bool textGiltFuer(const QVector<const Wertebereich *> &zeilen, const QStringRef &text)
@@ -2920,12 +2989,32 @@ QString kennungsPfad(const QString &kennung)
 
 QString geltenderText(const Dateiwert &d)
 {
-    const QString trenner = QLatin1Char('\n') + d.schluessel + QLatin1Char('=');
-    if (!d.text.contains(trenner))
+    // Die Kopien sind mit "\n<Schluessel>=" verbunden: der naechste Trenner ab von, -1 keiner
+    auto trennerAb = [&d](int von) {
+        const int n = d.schluessel.size();
+        for (int i = d.text.indexOf(QLatin1Char('\n'), von); i >= 0; i = d.text.indexOf(QLatin1Char('\n'), i + 1))
+            if (i + n + 1 < d.text.size() && d.text.at(i + n + 1) == QLatin1Char('=')
+                && d.text.midRef(i + 1, n) == d.schluessel)
+                return i;
+        return -1;
+    };
+    if (trennerAb(0) < 0)
         return d.text;
-    const QVector<QStringRef> werte = d.text.splitRef(trenner);
-    if (d.gilt >= 0 && d.gilt < werte.size())
-        return werte.at(d.gilt).toString();
+    const int trennerLaenge = d.schluessel.size() + 2;
+    if (d.gilt >= 0) {
+        // die Kopie, die gilt: hinter ihrem Trenner bis zum naechsten
+        int von = 0;
+        for (int i = 0; i < d.gilt && von >= 0; ++i) {
+            von = trennerAb(von);
+            if (von >= 0)
+                von += trennerLaenge;
+        }
+        if (von >= 0) {
+            const int bis = trennerAb(von);
+            return d.text.mid(von, bis < 0 ? -1 : bis - von);
+        }
+    }
+    const QVector<QStringRef> werte = d.text.splitRef(QLatin1Char('\n') + d.schluessel + QLatin1Char('='));
     return werte.at(geltendeKopie(kennungsPfad(d.kennung), d.schluessel, werte)).toString();
 }
 
@@ -2941,32 +3030,38 @@ void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString
     const DateiBild neu(geschrieben);
     // die Dateiwerte, die es schon gibt (eine Datei kann Zehntausende haben)
     QHash<QPair<QString, QString>, int> schon;   // (Kennung klein, Schluessel)
+    werte.reserve(werte.size() + doppelte.size());
     for (int i = 0; i < werte.size(); ++i)
         schon.insert(qMakePair(werte.at(i).kennung.toLower(), werte.at(i).schluessel), i);
+    // je Abschnitt einmal (seine Schluessel stehen beieinander)
     int kennungVon = -1;
-    QString kennung;
+    QString kennung, kennungKlein;
+    int ni = -1;
     for (const Dateistruktur::Kopien &k : doppelte) {
         if (k.abschnitt != kennungVon) {
             kennungVon = k.abschnitt;
             kennung = datei.kennung(k.abschnitt);
+            kennungKlein = kennung.toLower();
+            ni = neu.findeKennung(kennung);
         }
         // Geschrieben steht die Zeile einmal; gespeichert wieder alle, wie
         // gelesen, solange der Wert seither nicht geaendert wurde
-        const QString trenner = QLatin1Char('\n') + k.schluessel + QLatin1Char('=');
-        int laenge = (k.werte.size() - 1) * trenner.size();
+        int laenge = (k.werte.size() - 1) * (k.schluessel.size() + 2);
         for (const QStringRef &w : k.werte)
             laenge += w.size();
         QString text;
         text.reserve(laenge);
         for (int i = 0; i < k.werte.size(); ++i) {
-            if (i > 0)
-                text += trenner;
+            if (i > 0) {
+                text += QLatin1Char('\n');
+                text += k.schluessel;
+                text += QLatin1Char('=');
+            }
             text += k.werte.at(i);
         }
-        const auto gefunden = schon.constFind(qMakePair(kennung.toLower(), k.schluessel));
+        const auto gefunden = schon.constFind(qMakePair(kennungKlein, k.schluessel));
         Dateiwert *d = gefunden != schon.cend() ? &werte[gefunden.value()] : nullptr;
         if (!d) {
-            const int ni = neu.findeKennung(kennung);
             if (ni < 0)
                 continue;
             bool da = false;
@@ -2977,7 +3072,7 @@ void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString
             neuer.stand = neuer.gelesenAls;
             neuer.fehlte = !da;
             neuer.stelle = k.werte.last().position();
-            werte.append(neuer);
+            werte.append(std::move(neuer));
             d = &werte.last();
         }
         d->text = text;

@@ -309,7 +309,8 @@ struct DateiAbschnitt
     QVector<Zeile> zeilen;
     // Index der geltenden Zeile des Schluessels, -1 wenn er fehlt
     int zeile(const QString &schluessel) const;
-    mutable QHash<QString, int> verzeichnis;   // zeile() in langen Abschnitten
+    mutable QHash<QString, int> verzeichnis;   // zeile() in langen oder oft gefragten Abschnitten
+    mutable int fragen = 0;
 };
 
 // Ein Projekttext in Abschnitte zerlegt (Marken paarweise, auch verschachtelt).
@@ -346,6 +347,8 @@ private:
     int m_zuTief = -1;
     mutable QHash<QString, int> m_gefunden;   // finde(muster)
     mutable QHash<QString, int> m_kennungen;  // findeKennung, klein geschrieben
+    mutable QString m_letzteKennung;          // ... und die zuletzt gefragte
+    mutable int m_letzterAbschnitt = -1;
     mutable QHash<QString, int> m_namen;      // anzahlMitNamen, klein geschrieben
 };
 
@@ -353,6 +356,8 @@ private:
 // Voraussetzungen; die erste, deren Voraussetzungen gelten (sonst nullptr:
 // der Wert ist hier nicht in Gebrauch).
 QVector<const Wertebereich *> zeilenFuer(const QString &pfad, const QString &schluessel);
+// ... mit dem Pfad Marke fuer Marke (DateiAbschnitt::marken)
+QVector<const Wertebereich *> zeilenFuer(const QStringList &marken, const QString &schluessel);
 const Wertebereich *geltendeZeile(const DateiBild &bild, int abschnitt, const QString &schluessel);
 
 // Abgeleitete Werte: beim Lesen oder vor jeder Rechnung aus anderen neu
@@ -452,6 +457,7 @@ void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString
 // Ein Schluessel, der zweimal dastehen darf: der Abschnitt schreibt ihn so,
 // oder das Programm bestimmt ihn ohnehin neu
 bool doppeltErlaubt(const QString &abschnitt, const QString &pfad, const QString &schluessel);
+bool doppeltErlaubt(const QString &abschnitt, const QStringList &marken, const QString &schluessel);
 // Ob jede Zeile der Tabelle zu einem Schluessel in einem Abschnitt (pfad
 // wie DateiAbschnitt::pfad; zeilen: zeilenFuer) den Text zulaesst (ohne Zeile: ja)
 bool textGiltIn(const QString &pfad, const QString &schluessel, const QStringRef &text);
