@@ -10,7 +10,9 @@ inline const char *const beschaedigteArten[] = {"verschachtelt",    "nie geschlo
                                                  "lange Zeile",      "langer Wert",     "viele Schluessel",
                                                  "fremde Marken",    "Anzahl 10^9",
                                                  "TAFData-Marken",   "nummerierte Abschnitte",
-                                                 "ein Schluessel wiederholt", "viele Schluessel zweimal"};
+                                                 "ein Schluessel wiederholt", "viele Schluessel zweimal",
+                                                 "Schluessel zweimal in der Feuerstaette",
+                                                 "fremde Schluessel in der Feuerstaette", "Schluessel zweimal im Raum"};
 
 // Das Beschaedigte einer Art mit etwa `groesse` Zeichen
 inline QString beschaedigt(const QString &art, int groesse)
@@ -89,6 +91,21 @@ inline QString dateiText(const QString &beispiel, const QString &art, int groess
     if (art == QLatin1String("ein Schluessel wiederholt")) {
         const int stelle = beispiel.indexOf(QLatin1String("<Feuerst>\n")) + 10;
         return beispiel.left(stelle) + beschaedigt(art, groesse) + beispiel.mid(stelle);
+    }
+    // viele verschiedene Schluessel, je zweimal oder einmal (keinen kennt das
+    // Programm), in der Feuerstaette oder im ersten Raum
+    if (art == QLatin1String("Schluessel zweimal in der Feuerstaette")
+        || art == QLatin1String("fremde Schluessel in der Feuerstaette")
+        || art == QLatin1String("Schluessel zweimal im Raum")) {
+        const bool raum = art.endsWith(QLatin1String("Raum"));
+        const QString marke = raum ? QStringLiteral("<VLRaum>\n") : QStringLiteral("<Feuerst>\n");
+        const int gefunden = beispiel.indexOf(marke);
+        if (gefunden < 0)
+            return beispiel;
+        const int stelle = gefunden + marke.size();
+        const QString schaden = art.startsWith(QLatin1String("fremde")) ? QStringLiteral("viele Schluessel")
+                                                                         : QStringLiteral("viele Schluessel zweimal");
+        return beispiel.left(stelle) + beschaedigt(schaden, groesse) + beispiel.mid(stelle);
     }
     const int stelle = beispiel.indexOf(QLatin1String("</Luftverbund>"));
     return beispiel.left(stelle) + beschaedigt(art, groesse) + beispiel.mid(stelle);

@@ -211,7 +211,7 @@ QString schneideBlock(QString &text, const QString &auf, const QString &zu)
 // AnzahlNB eines Raumblocks, begrenzt
 int anzahlNB(const QString &block)
 {
-    const Schluessel::Tabelle t = Schluessel::tabelle(block.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    const Schluessel::Tabelle t = Schluessel::tabelleAusText(block);
     return qBound(0, Schluessel::ganzzahl(t, QStringLiteral("AnzahlNB")), Luftverbund::maxRaeume);
 }
 
@@ -551,7 +551,7 @@ int VLRaum::leseBlock(QString block)
     // leer - nicht die Vorgabe des Konstruktors (alte Bloecke ohne
     // FensterWLuft lesen 0). Auswahlindizes ausserhalb der Tabelle gelten
     // als Eintrag 0.
-    const Tabelle t = tabelle(block.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    const Tabelle t = tabelleAusText(block);
     Bezeichnung = demaskiere(text(t, QStringLiteral("Bezeichnung")));
     Verbindung = auswahlIndex(ganzzahl(t, QStringLiteral("Verbindung")), vlbVerbindungen.size(), 0);
     Volumen = zahl(t, QStringLiteral("Volumen"));

@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <memory>
 
 #include "datensaetze/anbauwanddaten.h"
 #include "datensaetze/luftverbund.h"
@@ -903,10 +904,30 @@ QString Dateistruktur::block(const QString &name) const
     auto markenText = [this](int i) {
         return m_text.midRef(m_zeilen.at(i).anfang, m_zeilen.at(i).laenge).trimmed().toString();
     };
-    QStringList teile{markenText(bl.marke)};
-    blockZeilen(b, teile, true, true);
-    teile << markenText(bl.schluss);
-    return teile.join(QLatin1Char('\n'));
+    // Zeile fuer Zeile in einen Text (ein Block kann Zehntausende Zeilen
+    // haben: keine Liste dazwischen)
+    QVector<int> folge;
+    blockFolge(b, folge, true, true);
+    const QString anfang = markenText(bl.marke), ende = markenText(bl.schluss);
+    int laenge = anfang.size() + ende.size() + folge.size() + 1;
+    for (int i : qAsConst(folge))
+        laenge += i >= 0 ? m_zeilen.at(i).laenge : blockName(-1 - i).size() + 3;
+    QString text;
+    text.reserve(laenge);
+    text += anfang;
+    for (int i : qAsConst(folge)) {
+        text += QLatin1Char('\n');
+        if (i >= 0) {
+            text += QStringRef(&m_text, m_zeilen.at(i).anfang, m_zeilen.at(i).laenge);
+        } else {
+            text += QLatin1String("</");
+            text += blockName(-1 - i);
+            text += QLatin1Char('>');
+        }
+    }
+    text += QLatin1Char('\n');
+    text += ende;
+    return text;
 }
 
 QString Dateistruktur::formularDaten() const
@@ -1021,12 +1042,22 @@ void Dateistruktur::befund(const QString &art, int zeile, Bauen bauen)
     // hunderttausend haben) die ersten, wie Konsole und Fehlerliste sie
     // zeigen; dahinter steht am Ende eine Zeile "… und N weitere", die deren
     // Begrenzung als die uebrigen zaehlt
+    befundDerArt(artNummer(art), zeile, bauen);
+}
+
+int Dateistruktur::artNummer(const QString &art)
+{
     int &nr = m_artNamen[art];
     if (nr == 0) {
         m_artZahl.append(0);
         nr = m_artZahl.size();
     }
-    const int index = nr - 1;
+    return nr - 1;
+}
+
+template<typename Bauen>
+void Dateistruktur::befundDerArt(int index, int zeile, Bauen bauen)
+{
     if (++m_artZahl[index] > Meldung::meldungenJeArt)
         return;
     m_befunde.append(bauen());
@@ -1484,10 +1515,7 @@ void Dateistruktur::doppelteSchluesselBefunde()
     m_rang = RangDoppelt;
     const int n = gepruefteZeilen();
     auto schluesselVon = [this](int i) { return QStringRef(&m_text, m_zeilen.at(i).anfang, m_zeilen.at(i).x); };
-    auto wertVon = [this](int i) {
-        const Zeile &z = m_zeilen.at(i);
-        return m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
-    };
+    auto wertVon = [this](int i) { return wertGetrimmt(i); };
     auto zaehlt = [this](const Zeile &z) {
         // die Formulardaten sind Text, wie er dasteht
         return z.art == dateistruktur::ZeileWert && z.block >= 0 && !z.unklar
@@ -1516,22 +1544,25 @@ void Dateistruktur::doppelteSchluesselBefunde()
     // je Block, was jeder seiner Befunde braucht (die Schluessel eines
     // Blocks stehen beieinander)
     int pfadBlock = -1;
-    QString blockPfad, name, art;
+    QString blockPfad, name;
     QStringList marken;
+    int artNr = -1;
+    std::unique_ptr<wb::DoppeltErlaubt> erlaubt;
     for (int i = 0; i < n; ++i) {
         const Zeile &z = m_zeilen.at(i);
         if (!zaehlt(z))
             continue;
         const int b = z.block;
         const QStringRef schluessel = schluesselVon(i);
+        const QChar *sz = m_text.constData() + z.anfang;
         // (die oberen Bits des Produkts: aehnliche Schluessel streuen weit)
         uint h = uint(b);
-        for (const QChar c : schluessel)
-            h = h * 31u + c.unicode();
+        for (int c = 0; c < z.x; ++c)
+            h = h * 31u + sz[c].unicode();
         int stelle = int((h * 0x9E3779B1u) >> (32 - bits));
         while (tafel.at(stelle) >= 0) {
-            const int e = kopien.at(tafel.at(stelle)).erste;
-            if (m_zeilen.at(e).block == b && schluesselVon(e) == schluessel)
+            const Zeile &ze = m_zeilen.at(kopien.at(tafel.at(stelle)).erste);
+            if (ze.block == b && ze.x == z.x && std::equal(sz, sz + z.x, m_text.constData() + ze.anfang))
                 break;
             stelle = (stelle + 1) & (groesse - 1);
         }
@@ -1545,8 +1576,10 @@ void Dateistruktur::doppelteSchluesselBefunde()
             m_vorige.fill(-1, n);
         m_vorige[i] = kopien.at(k).letzte;
         kopien[k].letzte = i;
-        const QStringRef wert = wertVon(i);
-        if (kopien.at(k).entschieden || wertVon(kopien.at(k).erste) == wert)
+        if (kopien.at(k).entschieden)
+            continue;
+        const QStringRef wert = wertVon(i), ersterWert = wertVon(kopien.at(k).erste);
+        if (wert.size() == ersterWert.size() && std::equal(wert.cbegin(), wert.cend(), ersterWert.cbegin()))
             continue;
         kopien[k].entschieden = true;
         if (b != pfadBlock) {
@@ -1554,17 +1587,18 @@ void Dateistruktur::doppelteSchluesselBefunde()
             blockPfad = pfad(b);
             marken = blockPfad.split(QLatin1Char('/'));
             name = blockName(b);
-            art = QStringLiteral("doppelt ") + blockPfad;
+            artNr = artNummer(QStringLiteral("doppelt ") + blockPfad);
+            erlaubt.reset(new wb::DoppeltErlaubt(name, marken));
         }
         schluesselText.resize(0);
         schluesselText.append(schluessel);
-        if (wb::doppeltErlaubt(name, marken, schluesselText))
+        if ((*erlaubt)(schluesselText))
             continue;
         gemeldet.append(k);
         const int erste = kopien.at(k).erste;
         const Block &bl = m_bloecke.at(b);
         // (von vielen Schluesseln eines Blocks die ersten)
-        befund(art, i, [&] {
+        befundDerArt(artNr, i, [&] {
             const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(marken, schluesselText);
             const QString feld = zeilen.isEmpty() ? QStringLiteral("»%1«").arg(wb::zitat(schluesselText))
                                                   : QStringLiteral("%1 (»%2«)").arg(zeilen.first()->feldName(),
@@ -1614,22 +1648,24 @@ void Dateistruktur::doppelteSchluesselBefunde()
 QVector<Dateistruktur::Kopien> Dateistruktur::doppelteKopien() const
 {
     // die Kopien jedes Schluessels, von der letzten her verkettet
-    QVector<Kopien> liste;
-    liste.reserve(m_doppelteSchluessel.size());
-    for (const Doppelt &d : m_doppelteSchluessel) {
+    QVector<Kopien> liste(m_doppelteSchluessel.size());
+    for (int j = 0; j < liste.size(); ++j) {
+        const Doppelt &d = m_doppelteSchluessel.at(j);
         int anzahl = 0;
         for (int i = d.letzte; i >= 0; i = m_vorige.at(i))
             ++anzahl;
-        Kopien kopien{m_bloecke.at(d.block).abschnitt, d.schluessel.toString(), Kopien::Zeilen(anzahl),
-                      Kopien::Werte(anzahl), -1};
+        Kopien &kopien = liste[j];
+        kopien.abschnitt = m_bloecke.at(d.block).abschnitt;
+        kopien.schluessel = d.schluessel.toString();
+        kopien.zeilen.resize(anzahl);
+        kopien.werte.resize(anzahl);
         for (int i = d.letzte, nr = anzahl - 1; i >= 0; i = m_vorige.at(i), --nr) {
             const Zeile &z = m_zeilen.at(i);
             if (kopien.gilt < 0 && !z.verdraengt)
                 kopien.gilt = nr;
             kopien.zeilen[nr] = i + 1;
-            kopien.werte[nr] = m_text.midRef(z.anfang + z.x + 1, z.laenge - z.x - 1).trimmed();
+            kopien.werte[nr] = wertGetrimmt(i);
         }
-        liste.append(std::move(kopien));
     }
     return liste;
 }

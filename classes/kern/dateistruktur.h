@@ -227,6 +227,22 @@ private:
     // Ende der Datei): von vielen einer Art die ersten (bauen nur fuer die)
     template<typename Bauen>
     void befund(const QString &art, int zeile, Bauen bauen);
+    // ... mit der Nummer der Art (artNummer), fuer viele Befunde einer Art
+    int artNummer(const QString &art);
+    template<typename Bauen>
+    void befundDerArt(int nummer, int zeile, Bauen bauen);
+    // Der Wert einer Zeile "Schluessel=Wert", getrimmt wie QString::trimmed
+    QStringRef wertGetrimmt(int i) const
+    {
+        const Zeile &z = m_zeilen.at(i);
+        const QChar *t = m_text.constData();
+        int a = z.anfang + z.x + 1, e = z.anfang + z.laenge;
+        while (a < e && t[a].isSpace())
+            ++a;
+        while (e > a && t[e - 1].isSpace())
+            --e;
+        return QStringRef(&m_text, a, e - a);
+    }
     void befundOhneArt(int zeile, const wb::Befund &b);
     // Die Folge der Befunde: nach der Zeile, in einer Zeile nach dem Schritt
     enum Rang : int { RangSteuerzeichen, RangFormular, RangZweimal, RangVerschachtelt, RangAbschnitt,

@@ -2,6 +2,7 @@
 #include "kern/wertebereiche.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "kern/konstanten.h"
+#include "kern/schluessel.h"
 
 #include "aufbau/normbaustoff.h"
 #include "kern/vorlage.h"
@@ -25,16 +26,22 @@
 
 namespace {
 
-// Teilt den gefundenen Block in seine Zeilen: alle Tags (hier mit genauer
-// Schreibweise) heraus, an "\n" trennen, leere Stuecke weg. Nicht getrimmt:
-// Leerzeichen und ein "\r" am Zeilenende bleiben stehen.
-QStringList blockZeilen(QString block, const QString &openTag, const QString &closeTag)
+// Der Block ohne seine Tags, wo immer sie stehen
+QString ohneTags(QString block, const QString &openTag, const QString &closeTag)
 {
     if (!openTag.isEmpty())
         block.remove(openTag, Qt::CaseSensitive);
     if (!closeTag.isEmpty())
         block.remove(closeTag, Qt::CaseSensitive);
-    return block.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return block;
+}
+
+// Teilt den gefundenen Block in seine Zeilen: alle Tags (hier mit genauer
+// Schreibweise) heraus, an "\n" trennen, leere Stuecke weg. Nicht getrimmt:
+// Leerzeichen und ein "\r" am Zeilenende bleiben stehen.
+QStringList blockZeilen(QString block, const QString &openTag, const QString &closeTag)
+{
+    return ohneTags(std::move(block), openTag, closeTag).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // Erster Block ab "von" mit dem kuerzesten Inhalt (erstes schliessendes Tag
@@ -234,17 +241,9 @@ QMap<QString, QString> getBereichMap(const QString &text, const QString &openTag
         block = text.mid(anfang, laenge);
     }
 
-    const QStringList zeilen = blockZeilen(block, openTag, closeTag);
-    for (const QString &zeile : zeilen) {
-        // Schluessel bis zum ersten "=", Wert ist der ganze Rest (auch mit
-        // weiteren "="); nichts wird getrimmt.
-        const int gleich = zeile.indexOf(QLatin1Char('='));
-        const QString schluessel = gleich < 0 ? zeile : zeile.left(gleich);
-        if (schluessel.isEmpty())
-            continue;
-        werte.insert(schluessel, gleich < 0 ? QString() : zeile.mid(gleich + 1));
-    }
-    return werte;
+    // Schluessel bis zum ersten "=", Wert ist der ganze Rest (auch mit
+    // weiteren "="); nichts wird getrimmt.
+    return Schluessel::tabelleUngetrimmtAusText(ohneTags(std::move(block), openTag, closeTag));
 }
 
 // ---------------------------------------------------------------------------

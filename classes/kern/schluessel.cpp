@@ -79,22 +79,48 @@ void eintraegeSortieren(QVector<TabellenEintrag> &liste)
                           [](const TabellenEintrag &a, const TabellenEintrag &b) { return a.zeile < b.zeile; });
                 break;
             }
+            const bool alleGleich = kleiner == t.von && groesser == t.bis;
             t = {kleiner, groesser, t.tiefe + 1};
+            if (alleGleich) {
+                // alle gleich an dieser Stelle (viele Schluessel einer Datei
+                // beginnen gleich): den ganzen gemeinsamen Anfang in einem Gang
+                int gemeinsam = e[t.von].laenge;
+                for (int k = t.von + 1; k < t.bis && gemeinsam > t.tiefe; ++k) {
+                    const int m = qMin(gemeinsam, e[k].laenge);
+                    int p = t.tiefe;
+                    while (p < m && e[k].schluessel[p] == e[t.von].schluessel[p])
+                        ++p;
+                    gemeinsam = p;
+                }
+                t.tiefe = qMax(t.tiefe, gemeinsam);
+            }
         }
     }
 }
 
 // Die Tabelle der Zeilen; ohneGleich: ob eine Zeile ohne "=" ganz Schluessel
-// ist (mit leerem Wert) oder nicht zaehlt. Die letzte Zeile eines
+// ist (mit leerem Wert) oder nicht zaehlt; trimmen: ob der Wert getrimmt
+// wird. Die letzte Zeile eines
 // Schluessels gilt. Eingefuegt wird in der Folge der Schluessel, jeder ans
 // Ende der Tabelle: so vergleicht sie nicht je Zeile ueber ihre ganze Tiefe
 // (ein Abschnitt einer beschaedigten Datei kann Zehntausende Schluessel haben).
-Tabelle tabelleAus(const QStringList &zeilen, bool ohneGleich)
+inline QStringRef alsRef(const QString &zeile)
+{
+    return QStringRef(&zeile);
+}
+inline QStringRef alsRef(const QStringRef &zeile)
+{
+    return zeile;
+}
+
+// (zeilen: QStringList oder QVector<QStringRef>)
+template<typename Zeilen>
+Tabelle tabelleAus(const Zeilen &zeilen, bool ohneGleich, bool trimmen = true)
 {
     QVector<TabellenEintrag> liste;
     liste.reserve(zeilen.size());
     for (int i = 0; i < zeilen.size(); ++i) {
-        const QString &zeile = zeilen.at(i);
+        const QStringRef zeile = alsRef(zeilen.at(i));
         const int p = zeile.indexOf(QLatin1Char('='));
         if (p == 0 || (p < 0 && (!ohneGleich || zeile.isEmpty())))
             continue;
@@ -107,11 +133,31 @@ Tabelle tabelleAus(const QStringList &zeilen, bool ohneGleich)
         if (i + 1 < liste.size() && liste.at(i + 1).laenge == e.laenge
             && std::equal(e.schluessel, e.schluessel + e.laenge, liste.at(i + 1).schluessel))
             continue;   // eine spaetere Zeile desselben Schluessels gilt
-        const QString &zeile = zeilen.at(e.zeile);
-        t.insert(t.cend(), e.gleich < 0 ? zeile : zeile.left(e.gleich),
-                 e.gleich < 0 ? QString() : zeile.mid(e.gleich + 1).trimmed());
+        const QStringRef zeile = alsRef(zeilen.at(e.zeile));
+        if (e.gleich < 0)
+            t.insert(t.cend(), zeile.toString(), QString());
+        else
+            t.insert(t.cend(), zeile.left(e.gleich).toString(),
+                     trimmen ? zeile.mid(e.gleich + 1).trimmed().toString() : zeile.mid(e.gleich + 1).toString());
     }
     return t;
+}
+
+// Die Zeilen eines Texts, ohne jede anzulegen (leere fallen in tabelleAus weg)
+QVector<QStringRef> alsZeilen(const QString &text)
+{
+    QVector<QStringRef> refs;
+    const QChar *t = text.constData();
+    const int n = text.size();
+    int von = 0;
+    for (int i = 0; i < n; ++i)
+        if (t[i] == QLatin1Char('\n')) {
+            refs.append(QStringRef(&text, von, i - von));
+            von = i + 1;
+        }
+    if (von < n)
+        refs.append(QStringRef(&text, von, n - von));
+    return refs;
 }
 
 } // namespace
@@ -120,6 +166,11 @@ Tabelle tabelle(const QStringList &zeilen)
 {
     // Eine Zeile ohne "=" ist ganz Schluessel, mit leerem Wert.
     return tabelleAus(zeilen, true);
+}
+
+Tabelle tabelleAusText(const QString &text)
+{
+    return tabelleAus(alsZeilen(text), true);
 }
 
 QString text(const Tabelle &t, const QString &schluessel)
@@ -231,6 +282,11 @@ bool enthaelt(const Tabelle &t, const char *k)
 Tabelle tabelleNurMitGleich(const QStringList &zeilen)
 {
     return tabelleAus(zeilen, false);
+}
+
+Tabelle tabelleUngetrimmtAusText(const QString &text)
+{
+    return tabelleAus(alsZeilen(text), true, false);
 }
 
 Tabelle katalogTabelle(const QString &block)

@@ -46,6 +46,11 @@ bool enthaelt(const Tabelle &t, const char *schluessel);
 // Schluessel mit leerem Wert. Das macht einen Unterschied fuer contains()
 // und size() der Tabelle.
 Tabelle tabelleNurMitGleich(const QStringList &zeilen);
+// Die Tabelle eines Texts, wie tabelle(text.split('\n')); ohne den Text erst
+// in Zeilen zu zerlegen (ein Abschnitt kann Zehntausende haben)
+Tabelle tabelleAusText(const QString &text);
+// ... den Wert ungetrimmt (wie er dasteht)
+Tabelle tabelleUngetrimmtAusText(const QString &text);
 
 // Katalogbloecke (bauart.ini, widerstand.ini): der Text in Zeilen geteilt,
 // dann wie tabelleNurMitGleich.

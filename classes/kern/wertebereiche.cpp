@@ -2778,6 +2778,11 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
     QSet<int> weg;
     QVector<const Dateiwert *> zahlen;   // Anzahlen, die gelten
     for (const Dateiwert &d : werte) {
+        // Ein Schluessel ohne Zeile der Tabelle wird nicht geprueft: sein
+        // Text bleibt ungefragt (eine Datei kann Zehntausende haben)
+        const bool geprueft = !kandidaten(d.schluessel, nullptr).isEmpty();
+        if (!geprueft && d.gezaehlt < 0 && d.ohneKennung.isEmpty())
+            continue;
         const int ai = bild.findeKennung(d.kennung);
         if (ai < 0)
             continue;
@@ -2786,9 +2791,6 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
         const bool gilt = (zi >= 0 && !d.fehlte && bild.wertRef(a.zeilen.at(zi)) == d.gelesenAls) || (zi < 0 && d.fehlte);
         if (!gilt)
             continue;
-        // Ein Schluessel ohne Zeile der Tabelle wird nicht geprueft: sein
-        // Text bleibt ungefragt (eine Datei kann Zehntausende haben)
-        const bool geprueft = !kandidaten(d.schluessel, nullptr).isEmpty();
         if (geprueft)
             statt[ai].insert(d.schluessel, geltenderText(d));
         if (zi < 0 && geprueft)
@@ -2941,18 +2943,35 @@ QString zitat(const QString &text)
     return z;
 }
 
-bool doppeltErlaubt(const QString &abschnitt, const QString &pfad, const QString &schluessel)
-{
-    return doppeltErlaubt(abschnitt, pfad.split(QLatin1Char('/')), schluessel);
-}
-
-bool doppeltErlaubt(const QString &abschnitt, const QStringList &marken, const QString &schluessel)
+DoppeltErlaubt::DoppeltErlaubt(const QString &abschnitt, const QStringList &marken)
+    : m_marken(marken)
 {
     for (const ZweimalErlaubt &z : zweimalErlaubt)
-        if (abschnitt.compare(QLatin1String(z.abschnitt), Qt::CaseInsensitive) == 0
-            && schluessel == QLatin1String(z.schluessel))
+        if (abschnitt.compare(QLatin1String(z.abschnitt), Qt::CaseInsensitive) == 0)
+            m_schluessel << z.schluessel;
+    const Index &x = index();
+    for (int e : x.abgeleitetJeder)
+        for (const Muster &m : x.abgeleitet.at(e).muster)
+            if (musterPasst(m, m_marken))
+                m_jeder = true;
+}
+
+bool DoppeltErlaubt::operator()(const QString &schluessel) const
+{
+    if (m_jeder)
+        return true;
+    for (const char *s : m_schluessel)
+        if (schluessel == QLatin1String(s))
             return true;
-    return abgeleitetIn(marken, schluessel) != nullptr;
+    // die Eintraege, die den Schluessel nennen
+    const Index &x = index();
+    const auto genannt = x.abgeleitetJeSchluessel.constFind(schluessel);
+    if (genannt != x.abgeleitetJeSchluessel.cend())
+        for (int e : *genannt)
+            for (const Muster &m : x.abgeleitet.at(e).muster)
+                if (musterPasst(m, m_marken))
+                    return true;
+    return false;
 }
 
 bool textGiltFuer(const QVector<const Wertebereich *> &zeilen, const QStringRef &text)
@@ -3031,49 +3050,54 @@ void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString
     // die Dateiwerte, die es schon gibt (eine Datei kann Zehntausende haben)
     QHash<QPair<QString, QString>, int> schon;   // (Kennung klein, Schluessel)
     werte.reserve(werte.size() + doppelte.size());
-    for (int i = 0; i < werte.size(); ++i)
+    QSet<QString> mitWerten;                      // ihre Kennungen, klein
+    for (int i = 0; i < werte.size(); ++i) {
         schon.insert(qMakePair(werte.at(i).kennung.toLower(), werte.at(i).schluessel), i);
+        mitWerten.insert(werte.at(i).kennung.toLower());
+    }
     // je Abschnitt einmal (seine Schluessel stehen beieinander)
     int kennungVon = -1;
     QString kennung, kennungKlein;
     int ni = -1;
+    bool hatWerte = false;
     for (const Dateistruktur::Kopien &k : doppelte) {
         if (k.abschnitt != kennungVon) {
             kennungVon = k.abschnitt;
             kennung = datei.kennung(k.abschnitt);
             kennungKlein = kennung.toLower();
             ni = neu.findeKennung(kennung);
+            hatWerte = mitWerten.contains(kennungKlein);
         }
         // Geschrieben steht die Zeile einmal; gespeichert wieder alle, wie
         // gelesen, solange der Wert seither nicht geaendert wurde
         int laenge = (k.werte.size() - 1) * (k.schluessel.size() + 2);
         for (const QStringRef &w : k.werte)
             laenge += w.size();
-        QString text;
-        text.reserve(laenge);
+        QString text(laenge, Qt::Uninitialized);
+        QChar *ziel = text.data();
         for (int i = 0; i < k.werte.size(); ++i) {
             if (i > 0) {
-                text += QLatin1Char('\n');
-                text += k.schluessel;
-                text += QLatin1Char('=');
+                *ziel++ = QLatin1Char('\n');
+                ziel = std::copy(k.schluessel.cbegin(), k.schluessel.cend(), ziel);
+                *ziel++ = QLatin1Char('=');
             }
-            text += k.werte.at(i);
+            ziel = std::copy(k.werte.at(i).cbegin(), k.werte.at(i).cend(), ziel);
         }
-        const auto gefunden = schon.constFind(qMakePair(kennungKlein, k.schluessel));
+        const auto gefunden = hatWerte ? schon.constFind(qMakePair(kennungKlein, k.schluessel)) : schon.cend();
         Dateiwert *d = gefunden != schon.cend() ? &werte[gefunden.value()] : nullptr;
         if (!d) {
             if (ni < 0)
                 continue;
             bool da = false;
-            Dateiwert neuer;
+            werte.append(Dateiwert());
+            Dateiwert &neuer = werte.last();
             neuer.kennung = neu.abschnitte().at(ni).kennung;
             neuer.schluessel = k.schluessel;
             neuer.gelesenAls = neu.wert(ni, k.schluessel, &da);
             neuer.stand = neuer.gelesenAls;
             neuer.fehlte = !da;
             neuer.stelle = k.werte.last().position();
-            werte.append(std::move(neuer));
-            d = &werte.last();
+            d = &neuer;
         }
         d->text = text;
         d->gilt = k.gilt;

@@ -454,10 +454,22 @@ QString ohneSteuerzeichen(const QString &text);
 // wieder alle Zeilen, wie gelesen (als Dateiwert), solange der Wert seither
 // nicht geaendert wurde - die Datei bleibt so abgelehnt wie vorher.
 void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString &geschrieben);
-// Ein Schluessel, der zweimal dastehen darf: der Abschnitt schreibt ihn so,
-// oder das Programm bestimmt ihn ohnehin neu
-bool doppeltErlaubt(const QString &abschnitt, const QString &pfad, const QString &schluessel);
-bool doppeltErlaubt(const QString &abschnitt, const QStringList &marken, const QString &schluessel);
+// Ob ein Schluessel in einem Abschnitt zweimal dastehen darf: der Abschnitt
+// schreibt ihn so, oder das Programm bestimmt ihn ohnehin neu. Je Abschnitt
+// einmal angelegt (eine Datei kann darin Zehntausende Schluessel zweimal
+// haben): was fuer jeden Schluessel gilt, wird nur einmal nachgesehen.
+class DoppeltErlaubt
+{
+public:
+    // abschnitt: sein Name; marken: sein Pfad Marke fuer Marke
+    DoppeltErlaubt(const QString &abschnitt, const QStringList &marken);
+    bool operator()(const QString &schluessel) const;
+
+private:
+    QStringList m_marken;
+    QVector<const char *> m_schluessel;   // die der Abschnitt zweimal schreibt
+    bool m_jeder = false;                 // jeder Schluessel hier ist abgeleitet
+};
 // Ob jede Zeile der Tabelle zu einem Schluessel in einem Abschnitt (pfad
 // wie DateiAbschnitt::pfad; zeilen: zeilenFuer) den Text zulaesst (ohne Zeile: ja)
 bool textGiltIn(const QString &pfad, const QString &schluessel, const QStringRef &text);
