@@ -661,8 +661,9 @@ void TstSpeicherrunde::frageNennt_data()
     // als seine)
     QTest::newRow("Luftverbund vorn im Kopf ohne Schlussmarke")
         << vornImKopfOhneSchluss(datei(beispielDatei("kaminofen_edelstahl.zef")), QStringLiteral("Luftverbund"))
-        << QStringList{QStringLiteral("Verbrennungsluftversorgung, 1. Raum: Raumvolumen, Länge des Raums, Breite des "
-                                      "Raums, Grundfläche des Raums, Grundfläche eingegeben, Höhe des Raums")}
+        << QStringList{QStringLiteral("Verbrennungsluftversorgung, 1. Raum: »Bezeichnung«, Raumvolumen, Länge des "
+                                      "Raums, Breite des Raums, Grundfläche des Raums, Grundfläche eingegeben, Höhe "
+                                      "des Raums")}
         << true << QString();
     // Zuege einer neueren Datei liest der Leser nicht: gespeichert fehlen
     // sie (vorher nicht genannt, und zweimal rechnete die Datei)
@@ -879,6 +880,22 @@ void TstSpeicherrunde::andereArten()
     const Speicherfrage wechsel = speicherFrage(*p, geoeffnet);
     QVERIFY(wechsel.anlass == Speicherfrage::Weggelassenes);
     QVERIFY2(wechsel.verluste.contains(QStringLiteral("Grundofen")), qPrintable(wechsel.verluste.join(QLatin1Char('\n'))));
+
+    // Ein Schluessel, den das Programm nicht kennt, in der Feuerstaette
+    // (vorher fiel er ohne Frage weg: sie galt als ganz gerechnet) und in
+    // einem Abschnitt (vorher ohne den Schluessel genannt): wie er dasteht
+    const QString kaminofen = datei(beispielDatei("kaminofen_edelstahl.zef"));
+    const QVector<QPair<QString, QString>> fremde = {{"<Feuerst>\n", "Feuerstätte: »Fremdschluessel«"},
+                                                     {"<VS0>\n", "Verbindungsstück, 1. Abschnitt: »Fremdschluessel«"}};
+    for (const auto &wo : fremde) {
+        QString text = kaminofen;
+        text.insert(text.indexOf(wo.first) + wo.first.size(), QStringLiteral("Fremdschluessel=5\n"));
+        oeffnen(text);
+        const Speicherfrage fremd = speicherFrage(*p, p->alsText());
+        QVERIFY2(fremd.anlass == Speicherfrage::Weggelassenes, qPrintable(wo.first));
+        QCOMPARE(fremd.verluste, QStringList{wo.second});
+        QVERIFY(speicherFrage(*p, gespeichertGerechnet(*p)).anlass == Speicherfrage::Keiner);
+    }
 }
 
 void TstSpeicherrunde::jedeDatei_data()

@@ -519,6 +519,10 @@ struct Anlage
     // Feuerraum (den offenen Kamin, den eigenen Feuerraum des Grundofens,
     // den Brennraum nach DIN EN 15544)
     int typ = -1;
+    // Eine Datei dieser Fassung: ein Schluessel, den das Programm nicht
+    // kennt, ist fremd (eine aeltere Datei hat Schluessel, die ihr Leser in
+    // heutige umsetzt, "V_Luft", "Brennstoff": die gehen nicht verloren)
+    bool eigeneFassung = false;
     bool eigenerFeuerraum = false;   // der Grundofen mit "AuswahlFeuerraum=0"
 };
 
@@ -558,8 +562,11 @@ bool vomInnenrohr(const QString &oben, const QString &schluessel, const Anlage &
 // Schaechte eines Luft-Abgas-Systems aus dem Abschnitt darin
 bool vonDerRechnung(const QString &oben, const QString &schluessel, const Anlage &anlage, const Abschnitt &geschrieben)
 {
+    // (ein fremder Schluessel, den die Feuerstaette weder schreibt noch
+    // kennt, ist keiner davon: er ginge verloren)
     if (oben.compare(QLatin1String("Feuerst"), Qt::CaseInsensitive) == 0)
-        return true;
+        return !anlage.eigeneFassung || geschrieben.werte.contains(schluessel)
+               || !wb::zeilenFuer(geschrieben.pfad, schluessel).isEmpty();
     if (vomInnenrohr(oben, schluessel, anlage, geschrieben))
         return true;
     // Flaeche der Oeffnung, Abgasmassenstrom, Foerderdruck und
@@ -674,12 +681,13 @@ bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schlues
 
 // Der Name des Felds; leer, wenn keine Seite den Schluessel zeigt (dann
 // nennt die Zeile nur den Datensatz, kein Wort der Datei)
-QString feldName(const Abschnitt &a, const QString &schluessel)
+QString feldName(const Abschnitt &a, const QString &schluessel, const Anlage &anlage)
 {
     const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(a.pfad, schluessel);
     if (!zeilen.isEmpty())
         return zeilen.first()->feldName();
-    return QString();
+    // ein fremder Schluessel: wie er in der Datei steht
+    return anlage.eigeneFassung ? QStringLiteral("»%1«").arg(wb::zitat(schluessel)) : QString();
 }
 
 // Nur leere Werte: die Datei sagte nichts, es geht nichts verloren
@@ -747,6 +755,9 @@ public:
             m_zuege1 = m_zuege1 || (a.klein == QLatin1String("zuege1") && a.inhalt);
     }
 
+    // Die Fassung der Datei ("5.59": 559)
+    unsigned int version() const { return m_version; }
+
     // Ein Abschnitt, den nur aeltere Dateien haben (das Speichern schreibt ihn nie)
     bool alterAbschnitt(const QString &klein) const
     {
@@ -812,6 +823,7 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
     };
     const AlteFassung alt(gelesen, datei);
     Anlage anlage;
+    anlage.eigeneFassung = alt.version() >= Dateistruktur::alleAbschnitteAb;
     const auto schornstein = neu.nachKennung.constFind(QStringLiteral("schornstein[0]"));
     if (schornstein != neu.nachKennung.constEnd()) {
         const auto &werte = neu.abschnitte.at(schornstein.value()).werte;
@@ -994,14 +1006,14 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
                     gruppe(tr("Projektkenndaten")).dazu(tr(feld));
                     continue;
                 }
-                gruppe(tr(kopfSeite(schluessel))).dazu(feldName(a, schluessel));
+                gruppe(tr(kopfSeite(schluessel))).dazu(feldName(a, schluessel, anlage));
                 continue;
             }
             if (zeile.isEmpty()) {
                 benennen();
                 zeile = teil.isEmpty() ? name : name + QStringLiteral(", ") + teil;
             }
-            gruppe(zeile).dazu(feldName(a, schluessel));
+            gruppe(zeile).dazu(feldName(a, schluessel, anlage));
         }
     }
     // Endet die Datei mitten in einem Abschnitt, fehlt ihr, was danach
