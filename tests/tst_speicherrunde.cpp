@@ -524,6 +524,11 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
     QTest::newRow("offener Kamin, Förderdruck eingegeben")
         << kamin.arg(3).arg(1).arg(0) << kamin.arg(3).arg(2).arg(0)
         << QStringList{"Offener Kamin: Notwendiger Förderdruck"};
+    // ob weitere Feuerstaetten im Verbund sind, bestimmt der Verbund (vorher
+    // nannte ofka_alt.zef "Weitere Feuerstätten im Verbund")
+    QTest::newRow("offener Kamin, weitere Feuerstätten")
+        << "<Projekt>\nAuswahlWE=3\n</Projekt>\n<OFKA>\nweitereFST=1\n</OFKA>\n"
+        << "<Projekt>\nAuswahlWE=3\n</Projekt>\n<OFKA>\nweitereFST=0\n</OFKA>\n" << QStringList();
     QTest::newRow("offener Kamin, nicht die Feuerstätte")
         << kamin.arg(1).arg(1).arg(1) << kamin.arg(1).arg(2).arg(1)
         << QStringList{"Offener Kamin: Fläche der Feuerraumöffnung, Abgasmassenstrom, Notwendiger Förderdruck, "

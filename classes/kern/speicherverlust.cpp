@@ -583,6 +583,10 @@ bool vonDerRechnung(const QString &oben, const QString &schluessel, const Anlage
         const auto it = gerechnet.constFind(schluessel);
         if (it != gerechnet.constEnd() && geschrieben.werte.value(it.value()).value(0) == QLatin1String("1"))
             return true;
+        // ob weitere Feuerstaetten im Verbund sind, sagen seine Raeume
+        // (Luftverbund::berechnen)
+        if (schluessel == QLatin1String("weitereFST"))
+            return true;
     }
     if (anlage.vsWieStutzen && oben.compare(QLatin1String("VS0"), Qt::CaseInsensitive) == 0
         && (schluessel == QLatin1String("Form") || schluessel == QLatin1String("Seite1")
