@@ -1126,16 +1126,19 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
     for (const char *art : bestaetigendeDokumente)
         dokumente << QString::fromLatin1(art);
     dokumente << QStringLiteral("wartung") << QStringLiteral("kurz") << QStringLiteral("lang");
+    static const QRegularExpression nichtGefuehrt(
+        QStringLiteral("^(?:Nennwärmeleistung QN|Geplante Wärmeleistung QN|Bemessung) Nachweis der Feuerstätte "
+                       "nach .* nicht geführt: "));
     for (const QString &name : qAsConst(dokumente)) {
         for (const QString &z : texte.value(name)) {
             const QRegularExpressionMatch b = bemessen.match(z);
             if (b.hasMatch())
                 fehler << QStringLiteral("Ofen nicht gerechnet, Bemessung bestätigt (%1): %2").arg(name, z);
-            if (z.contains(leistung))
+            // (ohne den Grund eines "nicht geführt": er nennt die Eingabe)
+            static const QRegularExpression grund(QStringLiteral("nicht geführt: [^–]*"));
+            if (QString(z).remove(grund).contains(leistung))
                 fehler << QStringLiteral("Ofen nicht gerechnet, Leistung genannt (%1): %2").arg(name, z);
         }
-        static const QRegularExpression nichtGefuehrt(
-            QStringLiteral("^Nennwärmeleistung QN Nachweis der Feuerstätte nach .* nicht geführt: "));
         if ((name == QLatin1String("kurz") || name == QLatin1String("lang")) && texte.contains(name)
             && texte.value(name).filter(nichtGefuehrt).isEmpty())
             fehler << QStringLiteral("Ofen nicht gerechnet, Nachweis nicht \"nicht geführt\" genannt (%1)").arg(name);
@@ -1153,7 +1156,9 @@ inline QStringList ungerechneterOfenVerstoesse(const QMap<QString, QStringList> 
                 anlage = w.mid(11);
         if (feuerstaette.mid(12).trimmed().isEmpty())
             fehler << QStringLiteral("Ofen nicht gerechnet, Bemessungsfeuerstätte ohne Namen (luftverbund): ") + feuerstaette;
-        else if (!anlage.isEmpty() && feuerstaette.mid(12) != anlage)
+        // (dieselbe Feuerstaette, einmal genauer: "Backofen", "Speicherbackofen")
+        else if (!anlage.isEmpty() && !anlage.contains(feuerstaette.mid(12), Qt::CaseInsensitive)
+                 && !feuerstaette.mid(12).contains(anlage, Qt::CaseInsensitive))
             fehler << QStringLiteral("Ofen nicht gerechnet, Bemessungsfeuerstätte (luftverbund) %1, Anlagenart (wartung) %2")
                           .arg(feuerstaette.mid(12), anlage);
     }

@@ -91,6 +91,7 @@ private slots:
     void feuerstaettenlisteMitEinsatzrohr();
     void regelnJedesProjekts_data();
     void regelnJedesProjekts();
+    void ungerechneterOfenImNachweis_data();
     void ungerechneterOfenImNachweis();
     void beispieleOhneFehlendenNachweis_data();
     void beispieleOhneFehlendenNachweis();
@@ -317,6 +318,15 @@ const QList<Ableitung> &ableitungen()
         // Abgasanlage bleiben an dieser Eingabe stehen
         {"grundofen_zug_unmoeglich.zef", ZEFROL_EXAMPLES_DIR "/grundofen_15544.zef",
          {{"Abm1=24\nAbm2=20\nLaenge=1.1", "Abm1=99999999\nAbm2=20\nLaenge=1.1"}}},
+        // Der Grundofen nach TR OL mit 0 kW geplanter Waermeleistung: die
+        // Feuerstaette bleibt an dieser Eingabe stehen
+        {"kachelofen_ohne_leistung.zef", ZEFROL_EXAMPLES_DIR "/kachelofen_mauerwerk.zef",
+         {{"QN=6<1", "QN=0<1"}}},
+        // Backofen, Warmluftofen und Herd, die an einer Eingabe stehen bleiben
+        {"backofen_ohne_breite.zef", ZEFROL_EXAMPLES_DIR "/backofen.zef", {{"Breite=0.8", "Breite=0"}}},
+        {"warmluftofen_ohne_leistung.zef", ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef", {{"QN-0=12", "QN-0=0"}}},
+        {"herd_wasserschiff_negativ.zef", ZEFROL_EXAMPLES_DIR "/herd.zef",
+         {{"InhaltWasserschiff=0", "InhaltWasserschiff=-5"}}},
         // Schornstein hoeher als lang: die Abgasanlage bleibt stehen
         {"brennwertkessel_hoeher_als_lang.zef", ZEFROL_EXAMPLES_DIR "/brennwertkessel.zef",
          {{"Laenge=10\nHoehe=10", "Laenge=10\nHoehe=12"}}},
@@ -2160,14 +2170,26 @@ void TstAusdruck::regelnJedesProjekts()
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
-// Bleibt die Rechnung des Grundofens nach DIN EN 15544 an einem Zug stehen,
-// nennen Kurz- und Langausdruck seine vereinbarte Nennwaermeleistung nicht
-// als Ergebnis, sondern den Nachweis der Feuerstaette "nicht geführt" (das
+// Bleibt die Rechnung eines Ofens mit eigener Rechnung (Grundofen nach
+// DIN EN 15544 oder TR OL, Backofen, Warmluftofen, Herd) an einer Eingabe
+// stehen, nennen Kurz- und Langausdruck seine Nennwaermeleistung nicht als
+// Ergebnis, sondern den Nachweis der Feuerstaette "nicht geführt" (das
 // Fenster bietet sie dann nicht an; gebaut werden sie trotzdem, etwa aus
 // einer offenen Druckvorschau)
+void TstAusdruck::ungerechneterOfenImNachweis_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("DIN EN 15544") << QStringLiteral("grundofen_zug_unmoeglich.zef");
+    QTest::newRow("TR OL") << QStringLiteral("kachelofen_ohne_leistung.zef");
+    QTest::newRow("Backofen") << QStringLiteral("backofen_ohne_breite.zef");
+    QTest::newRow("Warmluftofen") << QStringLiteral("warmluftofen_ohne_leistung.zef");
+    QTest::newRow("Herd") << QStringLiteral("herd_wasserschiff_negativ.zef");
+}
+
 void TstAusdruck::ungerechneterOfenImNachweis()
 {
-    QVERIFY(rechne(QStringLiteral("grundofen_zug_unmoeglich.zef")));
+    QFETCH(QString, datei);
+    QVERIFY(rechne(datei));
     QMap<QString, QStringList> texte;
     texte.insert(QStringLiteral("steht"), {QStringLiteral("feuerstaette")});
     for (const int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)}) {

@@ -136,6 +136,18 @@ void heizquelle(Projekt &p, QString &text, bool lang)
         else
             p.nachheizflaeche.anforderungenText(text);
     };
+    // Bleibt die Rechnung des Ofens stehen, ist er nicht bemessen: wie die
+    // bestaetigenden Dokumente sagt die Zeile seiner Nennwaermeleistung,
+    // dass der Nachweis nicht gefuehrt ist, beim Warmluftofen und Backofen
+    // (ohne eine solche Zeile) eine Zeile "Bemessung"
+    const QString nichtGefuehrtSatz = Nachweise::feuerstaetteNichtGefuehrt(p);
+    Vorlage::bedingung(text, QStringLiteral("%FstNichtGefuehrtPruefen%"), !nichtGefuehrtSatz.isEmpty(),
+                       Vorlage::Paarweise);
+    Vorlage::wertSetzen(text, QStringLiteral("%FstNichtGefuehrt%"), html(nichtGefuehrtSatz));
+    auto nichtGefuehrt = [&]() {
+        if (!nichtGefuehrtSatz.isEmpty())
+            Vorlage::wertSetzen(text, QStringLiteral("%weQN% kW"), html(nichtGefuehrtSatz));
+    };
     switch (p.typ) {
     case Projekt::TypWarmluftofen:
         entferne({"DB", "OK", "GKO", "GKO15544", "Herd", "Backofen"});
@@ -154,6 +166,7 @@ void heizquelle(Projekt &p, QString &text, bool lang)
     case Projekt::TypGrundofen:
         entferne({"DB", "OK", "GKO15544", "WKO", "Herd", "Backofen"});
         Vorlage::blockEntfernen(text, normTyp, normTyp);
+        nichtGefuehrt();
         if (lang)
             p.grundofen.ausdruckLang(text);
         else
@@ -187,6 +200,7 @@ void heizquelle(Projekt &p, QString &text, bool lang)
     case Projekt::TypHerd:
         entferne({"DB", "OK", "WKO", "GKO", "GKO15544", "Backofen"});
         Vorlage::blockEntfernen(text, normTyp, normTyp);
+        nichtGefuehrt();
         Vorlage::blockFuellen(text, QStringLiteral("%HerdStart%"), QStringLiteral("%HerdEnde%"),
                               [&p, lang](QString &block) {
                                   if (lang)
@@ -199,12 +213,7 @@ void heizquelle(Projekt &p, QString &text, bool lang)
     case Projekt::TypGrundofen15544: {
         entferne({"DB", "OK", "GKO", "WKO", "Herd", "Backofen"});
         Vorlage::blockEntfernen(text, normTyp, normTyp);
-        // Bleibt die Rechnung des Ofens stehen, ist seine Nennwaermeleistung
-        // nicht bemessen: die Zeile sagt wie die bestaetigenden Dokumente,
-        // dass der Nachweis nicht gefuehrt ist
-        const QString nichtGefuehrt = Nachweise::feuerstaetteNichtGefuehrt(p);
-        if (!nichtGefuehrt.isEmpty())
-            Vorlage::wertSetzen(text, QStringLiteral("%weQN% kW"), html(nichtGefuehrt));
+        nichtGefuehrt();
         if (lang)
             p.grundofen15544.ausdruckLang(text);
         else
