@@ -200,11 +200,7 @@ bool eigeneRechnung(const Projekt &p)
 // Die Grenze der Temperaturbedingung, wie der Nachweis sie nennt
 QString grenze(const Projekt &p)
 {
-    if (p.schornstein.FUWahl)
-        return Text::tr("Eisbildung");
-    if (p.typ == Projekt::TypGrundofen15544)
-        return Text::tr("Grenze %1 °C nach DIN EN 15544").arg(zahlTextKomma(p.schornstein.tg, 1, 0));
-    return Text::tr("Taupunkt");
+    return p.schornstein.temperaturGrenze(p);
 }
 
 // Die Feuerstaette mit eigener Rechnung, die an einer Eingabe stehen

@@ -397,6 +397,15 @@ void Schornstein::ersetzePlatzhalter(QString &text) const
     ersetzePlatzhalter(text, rauchsaugerEinsetzbar);
 }
 
+QString Schornstein::temperaturGrenze(const Projekt &projekt) const
+{
+    if (FUWahl)
+        return tr("Eisbildung");
+    if (projekt.typ == Projekt::TypGrundofen15544)
+        return tr("Grenze %1 °C nach DIN EN 15544").arg(komma(tg, 1));
+    return tr("Taupunkt");
+}
+
 double Schornstein::saugerZugabe(const Projekt &projekt, bool rauchsaugerEinsetzbar) const
 {
     const bool ueberdruck = projekt.typ == Projekt::TypDatenbank && projekt.waermeerzeuger.ueberdruck;
@@ -531,13 +540,7 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     if (drossel)
         wertSetzen(text, QStringLiteral("%RSPDK%"), zwei(projekt->rsAuslegung.Foerderdruck - zugabe));
 
-    // Welche Grenze T_g ist: Eisbildung (feucht, 0 °C), die feste Grenze
-    // des Grundofens nach DIN EN 15544 oder der Taupunkt
-    QString temperaturBedingung = tr("Taupunkt");
-    if (FUWahl)
-        temperaturBedingung = tr("Eisbildung");
-    else if (projekt->typ == Projekt::TypGrundofen15544)
-        temperaturBedingung = tr("Grenze %1 °C nach DIN EN 15544").arg(komma(tg, 1));
+    const QString temperaturBedingung = temperaturGrenze(*projekt);
     wertSetzen(text, QStringLiteral("%Temp1Bed%"), temperaturBedingung);
     wertSetzen(text, QStringLiteral("%Temp2Bed%"), temperaturBedingung);
 

@@ -50,6 +50,10 @@ public:
     // einer Drosselklappe P_DK (auf die Muendung umgerechnet). 0 ohne
     // einsetzbaren Sauger, im Ueberdruck oder wenn der Zug reicht (Pa).
     double saugerZugabe(const Projekt &projekt, bool rauchsaugerEinsetzbar) const;
+    // Welche Grenze T_g die Temperaturbedingung hat, in Worten: "Eisbildung"
+    // (feucht, 0 °C), "Grenze 100 °C nach DIN EN 15544" (der Grundofen nach
+    // DIN EN 15544) oder "Taupunkt"
+    QString temperaturGrenze(const Projekt &projekt) const;
     // "P_Z + P_V" (mit Drosselklappe "P_Z + P_V − P_DK"), "P_Z" oder im
     // Ueberdruck "P_ZOe", als HTML
     QString zugMitSauger(const Projekt &projekt, bool rauchsaugerEinsetzbar) const;

@@ -135,10 +135,8 @@ AnlageBild::AnlageBild(QWidget *parent, Projekt *projekt_)
     elementKopfdaemmung = element(4, -3, QBrush(Qt::darkYellow, Qt::Dense5Pattern), -1);
     taupunktMuendung = szene->addPath(QPainterPath(), QPen(Qt::black), QBrush(Qt::black));
     taupunktMuendung->setZValue(100);
-    taupunktMuendung->setToolTip(tr("Taupunkt an der Mündung"));
     taupunktInnenwand = szene->addPath(QPainterPath(), QPen(Qt::black), QBrush(Qt::black));
     taupunktInnenwand->setZValue(100);
-    taupunktInnenwand->setToolTip(tr("Taupunkt bei minimaler Innenwandtemperatur"));
     elementLASSenkrecht = element(6, 0, blau, -1);
     elementLASWaagerecht = element(6, 1, blau, -1);
 
@@ -338,6 +336,11 @@ void AnlageBild::aktualisieren()
     double yu = yc;
     const bool taupunktZeigen = gewaehlteKat == 5 && p->fehlerListe.isEmpty();
     const Schornstein &s = p->schornstein;
+    // die Grenze, die die Temperaturbedingung hat (Taupunkt, Eisbildung,
+    // die Grenze nach DIN EN 15544)
+    const QString grenze = s.temperaturGrenze(*p);
+    taupunktMuendung->setToolTip(tr("%1 an der Mündung").arg(grenze));
+    taupunktInnenwand->setToolTip(tr("%1 bei minimaler Innenwandtemperatur").arg(grenze));
 
     // 6. Schornsteinabschnitte
     for (int i = 0; i < anzSch; ++i) {

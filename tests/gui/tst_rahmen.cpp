@@ -32,6 +32,8 @@ private slots:
     void bildVerdorbeneMasse_data();
     void bildVerdorbeneMasse();
     void bildPixmap();
+    void bildTropfenNenntGrenze_data();
+    void bildTropfenNenntGrenze();
     void protokollZeileOhneKontext();
     void protokollSpeichern();
     void fortschritt();
@@ -214,6 +216,37 @@ void TstRahmen::bildVerdorbeneMasse()
     QVERIFY(std::isfinite(r.width()) && std::isfinite(r.height()));
     QVERIFY2(qAbs(r.left()) < 1e8 && qAbs(r.top()) < 1e8 && r.width() < 1e8 && r.height() < 1e8,
              qPrintable(QStringLiteral("%1 %2 %3 %4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height())));
+}
+
+// Der Tropfen an der Muendung nennt die Grenze, die die Temperaturbedingung
+// verfehlt, wie Ergebnis und Nachweis (vorher immer "Taupunkt")
+void TstRahmen::bildTropfenNenntGrenze_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<bool>("feucht");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("trocken") << int(Projekt::TypDatenbank) << false << "Taupunkt an der Mündung";
+    QTest::newRow("feucht") << int(Projekt::TypDatenbank) << true << "Eisbildung an der Mündung";
+    QTest::newRow("DIN EN 15544") << int(Projekt::TypGrundofen15544) << false
+                                  << "Grenze 100 °C nach DIN EN 15544 an der Mündung";
+}
+
+void TstRahmen::bildTropfenNenntGrenze()
+{
+    QFETCH(int, typ);
+    QFETCH(bool, feucht);
+    QFETCH(QString, tip);
+    Projekt p;
+    p.typ = typ;
+    p.schornstein.FUWahl = feucht;
+    p.schornstein.tg = 100.0;
+    p.schornstein.TiobMinusTg = -3.0;
+    AnlageBild bild(nullptr, &p);
+    bild.resize(200, 200);
+    bild.setSelected(5, 0);
+    bild.aktualisieren();
+    QVERIFY(bild.taupunktMuendung->isVisible());
+    QCOMPARE(bild.taupunktMuendung->toolTip(), tip);
 }
 
 void TstRahmen::bildGeometrie_data()
