@@ -440,6 +440,8 @@ void TstKonsole::fehlerImProjekt()
     QCOMPARE(l.code, 4);
     QVERIFY(l.aus.startsWith("Fehler in Projekt\n"));
     QVERIFY(l.aus.size() > int(qstrlen("Fehler in Projekt\n")));
+    // die letzte Meldung endet mit ihrer Zeile wie jede Ausgabe der Konsole
+    QVERIFY(l.aus.endsWith('\n'));
 }
 
 // Ein unmoeglicher Ofen: der Fehler kommt und nennt, was nicht stimmt,

@@ -146,6 +146,10 @@ int runConsoleCalculation(int argc, char *argv[])
 
     QString ausgabe;
     const int code = konsolenRechnung(text, &ausgabe);
+    // jede Zeile endet, wie die der Werte (sonst stuende die Eingabe der
+    // Shell hinter der letzten Meldung)
+    if (!ausgabe.isEmpty() && !ausgabe.endsWith(QLatin1Char('\n')))
+        ausgabe += QLatin1Char('\n');
     aus << ausgabe;
     return code;
 }
