@@ -1000,15 +1000,8 @@ QVector<Dateistruktur::WertZeile> Dateistruktur::werteZeilen(int i, bool alle) c
         if (z.block != b || z.unklar || z.art != dateistruktur::ZeileWert || (z.verdraengt && !alle))
             continue;
         // Wert getrimmt wie beim Lesen
-        int anfang = z.anfang + z.x + 1;
-        int laenge = z.anfang + z.laenge - anfang;
-        while (laenge > 0 && m_text.at(anfang).isSpace()) {
-            ++anfang;
-            --laenge;
-        }
-        while (laenge > 0 && m_text.at(anfang + laenge - 1).isSpace())
-            --laenge;
-        liste.append({QStringRef(&m_text, z.anfang, z.x), anfang, laenge});
+        const QStringRef wert = wertGetrimmt(k);
+        liste.append({QStringRef(&m_text, z.anfang, z.x), wert.position(), wert.size()});
     }
     return liste;
 }
@@ -1515,7 +1508,6 @@ void Dateistruktur::doppelteSchluesselBefunde()
     m_rang = RangDoppelt;
     const int n = gepruefteZeilen();
     auto schluesselVon = [this](int i) { return QStringRef(&m_text, m_zeilen.at(i).anfang, m_zeilen.at(i).x); };
-    auto wertVon = [this](int i) { return wertGetrimmt(i); };
     auto zaehlt = [this](const Zeile &z) {
         // die Formulardaten sind Text, wie er dasteht
         return z.art == dateistruktur::ZeileWert && z.block >= 0 && !z.unklar
@@ -1578,7 +1570,7 @@ void Dateistruktur::doppelteSchluesselBefunde()
         kopien[k].letzte = i;
         if (kopien.at(k).entschieden)
             continue;
-        const QStringRef wert = wertVon(i), ersterWert = wertVon(kopien.at(k).erste);
+        const QStringRef wert = wertGetrimmt(i), ersterWert = wertGetrimmt(kopien.at(k).erste);
         if (wert.size() == ersterWert.size() && std::equal(wert.cbegin(), wert.cend(), ersterWert.cbegin()))
             continue;
         kopien[k].entschieden = true;
@@ -1609,7 +1601,7 @@ void Dateistruktur::doppelteSchluesselBefunde()
                                                      "%1 steht im Abschnitt »%2« zweimal, mit verschiedenen "
                                                      "Werten (»%3« in Zeile %4 und »%5« in Zeile %6); welcher "
                                                      "gilt, ist nicht eindeutig.")
-                             .arg(feld, wb::zitat(name), wb::zitat(wertVon(erste).toString()))
+                             .arg(feld, wb::zitat(name), wb::zitat(wertGetrimmt(erste).toString()))
                              .arg(erste + 1)
                              .arg(wb::zitat(wert.toString()))
                              .arg(i + 1),
@@ -1636,7 +1628,7 @@ void Dateistruktur::doppelteSchluesselBefunde()
         schluesselText.append(schluesselVon(letzte));
         const QVector<const Wertebereich *> bereiche = wb::zeilenFuer(marken, schluesselText);
         int gilt = letzte;
-        while (gilt >= 0 && !wb::textGiltFuer(bereiche, wertVon(gilt)))
+        while (gilt >= 0 && !wb::textGiltFuer(bereiche, wertGetrimmt(gilt)))
             gilt = m_vorige.at(gilt);
         if (gilt < 0)
             gilt = letzte;

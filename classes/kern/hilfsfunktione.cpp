@@ -229,7 +229,6 @@ QStringList getBereiche(const QString &text, const QString &openTag, const QStri
 
 QMap<QString, QString> getBereichMap(const QString &text, const QString &openTag, const QString &closeTag)
 {
-    QMap<QString, QString> werte;
     QString block;
     if (openTag.isEmpty() && closeTag.isEmpty()) {
         block = text;   // ohne Tags ist der ganze Text der Block
@@ -237,7 +236,7 @@ QMap<QString, QString> getBereichMap(const QString &text, const QString &openTag
         int anfang = 0;
         int laenge = 0;
         if (!sucheBlockMinimal(text, 0, openTag, closeTag, &anfang, &laenge))
-            return werte;
+            return {};
         block = text.mid(anfang, laenge);
     }
 

@@ -148,12 +148,10 @@ bool istMarkenZeile(const QStringRef &zeile)
 // wuerden; jede Zeile endet mit "\n".
 QString tafRumpf(QString taf)
 {
-    if (taf.contains(QLatin1String("TAFData>"))) {
-        taf.remove(tafAuf + QLatin1Char('\n'));
-        taf.remove(tafAuf);
-        taf.remove(tafZu + QLatin1Char('\n'));
-        taf.remove(tafZu);
-    }
+    taf.remove(tafAuf + QLatin1Char('\n'));
+    taf.remove(tafAuf);
+    taf.remove(tafZu + QLatin1Char('\n'));
+    taf.remove(tafZu);
     if (taf.isEmpty())
         return taf;
     if (taf.endsWith(QLatin1Char('\n')))
@@ -162,11 +160,7 @@ QString tafRumpf(QString taf)
     // beschaedigten Datei koennen Zehntausende Zeilen haben)
     QString rumpf;
     rumpf.reserve(taf.size() + 1);
-    for (int von = 0; von <= taf.size();) {
-        int bis = taf.indexOf(QLatin1Char('\n'), von);
-        if (bis < 0)
-            bis = taf.size();
-        QStringRef zeile = taf.midRef(von, bis - von);
+    for (QStringRef zeile : taf.splitRef(QLatin1Char('\n'))) {
         // Ein "\r" am Zeilenende ginge beim naechsten Lesen mit dem
         // Zeilenende verloren ("\r\n" wird "\n"): gar nicht erst schreiben.
         while (zeile.endsWith(QLatin1Char('\r')))
@@ -175,7 +169,6 @@ QString tafRumpf(QString taf)
             rumpf += zeile;
             rumpf += QLatin1Char('\n');
         }
-        von = bis + 1;
     }
     return rumpf;
 }
@@ -698,12 +691,7 @@ QStringList Projekt::geschriebeneAbschnitte()
     for (const Eintrag &e : abschnitte()) {
         const QString text = e.schreiben(*this);
         int tiefe = 0;
-        for (int von = 0; von <= text.size();) {
-            int bis = text.indexOf(QLatin1Char('\n'), von);
-            if (bis < 0)
-                bis = text.size();
-            const QStringRef zeile = text.midRef(von, bis - von);
-            von = bis + 1;
+        for (const QStringRef &zeile : text.splitRef(QLatin1Char('\n'))) {
             if (!istMarkenZeile(zeile))
                 continue;
             const QStringRef marke = zeile.trimmed();

@@ -98,12 +98,6 @@ void eintraegeSortieren(QVector<TabellenEintrag> &liste)
     }
 }
 
-// Die Tabelle der Zeilen; ohneGleich: ob eine Zeile ohne "=" ganz Schluessel
-// ist (mit leerem Wert) oder nicht zaehlt; trimmen: ob der Wert getrimmt
-// wird. Die letzte Zeile eines
-// Schluessels gilt. Eingefuegt wird in der Folge der Schluessel, jeder ans
-// Ende der Tabelle: so vergleicht sie nicht je Zeile ueber ihre ganze Tiefe
-// (ein Abschnitt einer beschaedigten Datei kann Zehntausende Schluessel haben).
 inline QStringRef alsRef(const QString &zeile)
 {
     return QStringRef(&zeile);
@@ -113,7 +107,12 @@ inline QStringRef alsRef(const QStringRef &zeile)
     return zeile;
 }
 
-// (zeilen: QStringList oder QVector<QStringRef>)
+// Die Tabelle der Zeilen (QStringList oder QVector<QStringRef>); ohneGleich:
+// ob eine Zeile ohne "=" ganz Schluessel ist (mit leerem Wert) oder nicht
+// zaehlt; trimmen: ob der Wert getrimmt wird. Die letzte Zeile eines
+// Schluessels gilt. Eingefuegt wird in der Folge der Schluessel, jeder ans
+// Ende der Tabelle: so vergleicht sie nicht je Zeile ueber ihre ganze Tiefe
+// (ein Abschnitt einer beschaedigten Datei kann Zehntausende Schluessel haben).
 template<typename Zeilen>
 Tabelle tabelleAus(const Zeilen &zeilen, bool ohneGleich, bool trimmen = true)
 {
@@ -143,7 +142,9 @@ Tabelle tabelleAus(const Zeilen &zeilen, bool ohneGleich, bool trimmen = true)
     return t;
 }
 
-// Die Zeilen eines Texts, ohne jede anzulegen (leere fallen in tabelleAus weg)
+// Die Zeilen eines Texts als Stellen darin (leere fallen in tabelleAus weg);
+// in einem Gang ueber die Zeichen, nicht wie splitRef je Zeile gesucht: ein
+// Raum einer beschaedigten Datei kann Zehntausende Zeilen haben
 QVector<QStringRef> alsZeilen(const QString &text)
 {
     QVector<QStringRef> refs;

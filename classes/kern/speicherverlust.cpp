@@ -683,8 +683,9 @@ bool neuBestimmt(const Abschnitt &a, const QString &oben, const QString &schlues
            && schluessel != QLatin1String("Zahltag");
 }
 
-// Der Name des Felds; leer, wenn keine Seite den Schluessel zeigt (dann
-// nennt die Zeile nur den Datensatz, kein Wort der Datei)
+// Der Name des Felds; ohne Seite, die den Schluessel zeigt, in einer Datei
+// dieser Fassung der Schluessel, wie er dasteht, in einer aelteren leer
+// (dann nennt die Zeile nur den Datensatz)
 QString feldName(const Abschnitt &a, const QString &schluessel, const Anlage &anlage)
 {
     const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(a.pfad, schluessel);

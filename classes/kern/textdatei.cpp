@@ -32,6 +32,7 @@ QString leseTextDatei(const QString &pfad, bool *ok)
 QString textAusBytes(const QByteArray &roh)
 {
     QString text = codec1252()->toUnicode(roh);
+    // (memchr: QByteArray::contains geht Byte fuer Byte)
     if (std::memchr(roh.constData(), '\r', size_t(roh.size())))
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;

@@ -1734,27 +1734,6 @@ QString zahlTeil(const QString &text)
     return (klammer >= 0 ? text.left(klammer) : text).trimmed();
 }
 
-// Der Schluessel mit seinen Ziffern am Ende als "#" ("QN-0" -> "QN-#") in
-// einem Puffer je Thread (eine beschaedigte Datei hat Zehntausende
-// Schluessel: ohne Speicher anzulegen), gueltig bis zum naechsten Aufruf;
-// leer ohne Ziffern
-const QString &schluesselMuster(const QString &schluessel, int *nummer)
-{
-    thread_local QString muster;
-    muster.resize(0);
-    const int n = nummerAmEnde(schluessel);
-    if (n < 0)
-        return muster;
-    int i = schluessel.size();
-    while (i > 0 && schluessel.at(i - 1).isDigit())
-        --i;
-    if (nummer)
-        *nummer = n;
-    muster.append(schluessel.constData(), i);
-    muster.append(QLatin1Char('#'));
-    return muster;
-}
-
 // Werte, die keine Rechnung liest: Formulare, Erklaerungen und Protokolle,
 // Masse und Kennzeichen, die nur Berichte zeigen. Ihr Bereich gilt, ihr
 // Formular nennt einen Wert ausserhalb; die Rechnungen sperren sie nicht.
@@ -1962,10 +1941,10 @@ Kandidaten kandidaten(const QString &schluessel, int *schluesselNummer)
     const QStringList &staemme = x.staemme.at(stamm);
     if (std::none_of(staemme.cbegin(), staemme.cend(), [&anfang](const QString &st) { return anfang == st; }))
         return liste;
-    int n = -1;
-    const QString &muster = schluesselMuster(schluessel, &n);
-    if (!muster.isEmpty()) {
-        const auto weitere = x.jeSchluessel.constFind(muster);
+    // das Muster: die Ziffern am Ende als "#" ("QN-0" -> "QN-#")
+    const int n = nummerAmEnde(schluessel);
+    if (n >= 0) {
+        const auto weitere = x.jeSchluessel.constFind(anfang.toString() + QLatin1Char('#'));
         if (weitere != x.jeSchluessel.cend()) {
             for (const ZeilenEintrag &e : *weitere)
                 liste << &e;
