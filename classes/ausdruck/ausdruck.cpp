@@ -240,7 +240,10 @@ void versorgung(const Projekt &p, QString &text)
     if (zeile) {
         const bool bilanz = v.urteil != Verbrennungsluft::OhneNachweis;
         Vorlage::wertSetzen(text, QStringLiteral("%VLErgebnisBez%"),
-                            bilanz ? Text::tr("Verbrennungsluft (%1) vorhanden ≥ benötigt").arg(html(v.bezeichnung))
+                            bilanz ? Text::tr("Verbrennungsluft (%1) %2")
+                                         .arg(html(v.bezeichnung),
+                                              v.bedarfBeiNennlast ? Text::tr("vorhanden ≥ benötigt bei Nennlast")
+                                                                  : Text::tr("vorhanden ≥ benötigt"))
                             : v.ohneBedarf
                                 ? Text::tr("Verbrennungsluft (%1), ohne Bedarf der Feuerstätte").arg(html(v.bezeichnung))
                                 : Text::tr("Verbrennungsluft (%1), ohne Raumangaben").arg(html(v.bezeichnung)));
