@@ -923,7 +923,7 @@ void ppvMainWindow::on_setupAction_triggered()
         return;
     layout.schriftNeu();
     textBrowser->document()->setDefaultFont(layout.schrift);
-    if (stackedWidget->currentWidget() == pageVorschau) {
+    if (stackedWidget->currentWidget() == pageVorschau && !ausdruckDatei.isEmpty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         baueSeitenvorschau();
         QApplication::restoreOverrideCursor();
