@@ -112,6 +112,8 @@ private slots:
     void luftseiteWieKonsole_data();
     void luftseiteWieKonsole();
     void ofenGesamtOhnePassendeTeile();
+    void betriebsfallJederZahl_data();
+    void betriebsfallJederZahl();
 
 private:
     QString ausgabe(const QString &name) const { return umgebung.pfad("ausgabe/" + name); }
@@ -1029,7 +1031,9 @@ void TstAusdruck::verdorbeneWerteLesbar_data()
 }
 
 // Werte wie 1e39 oder 1e308 aus einer Datei: der Bericht zeigt weder "inf"
-// noch "nan" noch eine Zahl aus mehr als zwoelf Ziffern.
+// noch "nan" noch eine Zahl aus mehr als zwoelf Ziffern. Die Pruefung der
+// Werte lehnt sie ab: statt eines Urteils ueber die Bedingungen steht da,
+// dass der Nachweis nicht gefuehrt ist.
 void TstAusdruck::verdorbeneWerteLesbar()
 {
     QFETCH(QString, datei);
@@ -1048,6 +1052,8 @@ void TstAusdruck::verdorbeneWerteLesbar()
                                     QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = muster.match(text);
     QVERIFY2(!m.hasMatch(), qPrintable(text.mid(qMax(0, m.capturedStart() - 80), 160)));
+    QVERIFY(text.contains(QStringLiteral("Nachweis der Abgasanlage nach DIN EN 13384-1 nicht geführt: ")));
+    QVERIFY(!text.contains(QStringLiteral("Innenwandtemperatur an der Mündung")));
 }
 
 void TstAusdruck::ueberschriftNieAllein()
@@ -2831,6 +2837,53 @@ void TstAusdruck::ofenGesamtOhnePassendeTeile()
     QVERIFY2(text.contains(QStringLiteral("Notwendiger Förderdruck (gesamt) ") + gesamt + QStringLiteral(" Pa")),
              qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("(gesamt) =")), qPrintable(text));
+}
+
+// Rechnet die Brennwerttherme den Teillastfall, steht neben seinen Zahlen
+// die Luftbilanz mit dem Bedarf und die Feuerungswaermeleistung bei
+// Nennlast: jede sagt, welcher Fall sie ist. In Nennlast bleiben die
+// Zeilen ohne Zusatz.
+void TstAusdruck::betriebsfallJederZahl_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QStringList>("zeilen");
+    const QString teillast = QStringLiteral("ref_brennwertkessel_teillast.zef");
+    const QString nennlast = QStringLiteral("brennwertkessel.zef");
+    const QStringList luftTeillast = {
+        QStringLiteral("Verbrennungsluftbedarf (Teillast) 10,5 m³/h"),
+        QStringLiteral("Nachweis der Verbrennungsluftversorgung Luftbilanz (vorhanden gegen benötigt bei Nennlast) "
+                       "81,8 m³/h ≥ 40,5 m³/h: erfüllt"),
+        QStringLiteral("Verbrennungsluft (Aufstellraum, raumluftabhängig) vorhanden ≥ benötigt bei Nennlast "
+                       "81,8 m³/h ≥ 40,5 m³/h erfüllt")};
+    const QStringList luftNennlast = {
+        QStringLiteral("Verbrennungsluftbedarf 40,5 m³/h"),
+        QStringLiteral("Nachweis der Verbrennungsluftversorgung Luftbilanz (vorhanden gegen benötigt) "
+                       "81,8 m³/h ≥ 40,5 m³/h: erfüllt"),
+        QStringLiteral("Verbrennungsluft (Aufstellraum, raumluftabhängig) vorhanden ≥ benötigt "
+                       "81,8 m³/h ≥ 40,5 m³/h erfüllt")};
+    QTest::newRow("Teillast kurz") << teillast << "kurz" << luftTeillast;
+    QTest::newRow("Teillast lang") << teillast << "lang"
+                                   << luftTeillast + QStringList{QStringLiteral("Feuerungswärmeleistung QF (Nennlast) 32,8 kW")};
+    QTest::newRow("Teillast Verbund") << teillast << "luftverbund"
+                                      << QStringList{QStringLiteral("Verbrennungsluftbedarf der Feuerstätte (Nennlast) 40,5 m³/h")};
+    QTest::newRow("Nennlast kurz") << nennlast << "kurz" << luftNennlast;
+    QTest::newRow("Nennlast lang") << nennlast << "lang"
+                                   << luftNennlast + QStringList{QStringLiteral("Feuerungswärmeleistung QF 32,8 kW")};
+    QTest::newRow("Nennlast Verbund") << nennlast << "luftverbund"
+                                      << QStringList{QStringLiteral("Verbrennungsluftbedarf der Feuerstätte 40,5 m³/h")};
+}
+
+void TstAusdruck::betriebsfallJederZahl()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, art);
+    QFETCH(QStringList, zeilen);
+    QVERIFY(rechne(datei));
+    bool seiten = true;
+    const QStringList stuecke = textStuecke(dokument(art, &seiten));
+    for (const QString &z : zeilen)
+        QVERIFY2(stuecke.contains(z), qPrintable(z + QStringLiteral("\nim Ausdruck:\n") + stuecke.join('\n')));
 }
 
 QTEST_MAIN(TstAusdruck)

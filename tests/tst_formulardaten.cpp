@@ -54,6 +54,8 @@ private slots:
     void anlage5Leistungsklassen_data();
     void anlage5Leistungsklassen();
     void anlage5Zuluftleitung();
+    void anlage5WegNurMitSeinenZahlen_data();
+    void anlage5WegNurMitSeinenZahlen();
     void anlage5OhneVerbindungsstueck();
     void hoeheDerAbgasanlage();
     void schornsteinOderAbgasleitung_data();
@@ -469,6 +471,53 @@ void TstFormulardaten::anlage5Zuluftleitung()
     QVERIFY(!w.value("CheckOeffnungInsFreie3").toBool());
     QCOMPARE(w.value("QuerschOeffnung1").toDouble(), 150.0);
     QVERIFY(!w.contains("QuerschLeitung1"));
+}
+
+// Abschnitt 8 kreuzt den Weg der Verbrennungsluft einer Feuerstaette bis
+// 35 kW nur an, wo die Zahlen daneben ihn tragen: der Aufstellraum mit
+// Fenster ab 4 m³/kW (8 kW in 20 m³ sind 2,5 m³/kW), die Oeffnung ins Freie
+// ab 150 cm².
+void TstFormulardaten::anlage5WegNurMitSeinenZahlen_data()
+{
+    QTest::addColumn<double>("volumen");       // m³, Aufstellraum
+    QTest::addColumn<bool>("fenster");         // Fenster oder Tuer ins Freie
+    QTest::addColumn<double>("oeffnung");      // cm², 0: keine
+    QTest::addColumn<bool>("raum");            // "mit Außentür oder Fenster" angekreuzt
+    QTest::addColumn<bool>("insFreie");        // "Öffnung ins Freie ≥ 150 cm²" angekreuzt
+    QTest::newRow("20 m³ mit Fenster: 2,5 m³/kW") << 20.0 << true << 0.0 << false << false;
+    QTest::newRow("32 m³ mit Fenster: 4 m³/kW") << 32.0 << true << 0.0 << true << false;
+    QTest::newRow("40 m³ ohne Fenster") << 40.0 << false << 0.0 << false << false;
+    QTest::newRow("Öffnung 100 cm²") << 20.0 << false << 100.0 << false << false;
+    QTest::newRow("Öffnung 150 cm²") << 20.0 << false << 150.0 << false << true;
+}
+
+void TstFormulardaten::anlage5WegNurMitSeinenZahlen()
+{
+    QFETCH(double, volumen);
+    QFETCH(bool, fenster);
+    QFETCH(double, oeffnung);
+    Projekt *p = Projekt::instanz();
+    p->feuerstaette.QN = 8;
+    VLRaum *raum = p->luftverbund.wurzel();
+    raum->Volumen = volumen;
+    raum->KontaktFrei = fenster ? 1 : 0;
+    if (oeffnung > 0) {
+        // ein Durchlass durch die Aussenwand, 10 cm breit
+        raum->Zuluft = 1;
+        ZLAbschnitt ab;
+        ab.Form = 2;
+        ab.Seite1 = oeffnung / 1000.0;
+        ab.Seite2 = 0.1;
+        ab.AnzahlKanaele = 1;
+        ab.Laenge = 0.3;
+        raum->luftleitung.abschnitte.insert(0, ab);
+    }
+    const QMap<QString, QVariant> w = FormularWerte::anlage5(*p);
+    QVERIFY(w.value("CheckBis35").toBool());
+    QCOMPARE(w.value("CheckFensterTuer").toBool(), fenster);
+    QCOMPARE(w.value("QuerschOeffnung1").toDouble(), oeffnung);
+    QTEST(w.value("CheckFensterTuer1").toBool(), "raum");
+    QTEST(w.value("CheckOeffnungInsFreie1").toBool(), "insFreie");
 }
 
 void TstFormulardaten::anlage5OhneVerbindungsstueck()

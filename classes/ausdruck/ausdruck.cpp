@@ -240,7 +240,10 @@ void versorgung(const Projekt &p, QString &text)
     if (zeile) {
         const bool bilanz = v.urteil != Verbrennungsluft::OhneNachweis;
         Vorlage::wertSetzen(text, QStringLiteral("%VLErgebnisBez%"),
-                            bilanz ? Text::tr("Verbrennungsluft (%1) vorhanden ≥ benötigt").arg(html(v.bezeichnung))
+                            bilanz ? Text::tr("Verbrennungsluft (%1) %2")
+                                         .arg(html(v.bezeichnung),
+                                              v.bedarfBeiNennlast ? Text::tr("vorhanden ≥ benötigt bei Nennlast")
+                                                                  : Text::tr("vorhanden ≥ benötigt"))
                             : v.ohneBedarf
                                 ? Text::tr("Verbrennungsluft (%1), ohne Bedarf der Feuerstätte").arg(html(v.bezeichnung))
                                 : Text::tr("Verbrennungsluft (%1), ohne Raumangaben").arg(html(v.bezeichnung)));
@@ -353,6 +356,34 @@ bool nlvAktiv(const Projekt &p)
 QString ordnerPfad(const QString &ordner, const QString &name)
 {
     return pfadVerbinden(ordner, name);
+}
+
+// Hat die Abgasanlage kein Ergebnis, der Satz dafuer mit dem Grund; leer
+// mit Ergebnis. Es zaehlen die Rechnung mit den Angaben von jetzt (an einer
+// Kopie, wie in den Nachweisen) und die, deren Werte im Projekt stehen (ein
+// Eintrag in seiner Fehlerliste: sie ist stehen geblieben). Hat eine von
+// beiden keines, urteilt kein Bericht ueber die Bedingungen und nennt keinen
+// ihrer Rechenwerte, gleich auf welchem Weg er gebaut wird.
+QString abgasNichtGefuehrt(const Projekt &p)
+{
+    const QString satz = Nachweise::abgasNichtGefuehrt(p);
+    if (!satz.isEmpty() || p.fehlerListe.isEmpty())
+        return satz;
+    return Text::tr("Nachweis der Abgasanlage nach DIN EN 13384-1 nicht geführt: %1")
+        .arg(Nachweise::fehlerGrund(p.fehlerListe.first()));
+}
+
+// Urteile und Rechenwerte der Abgasanlage (Bloecke "%AbgasGerechnet%") nur
+// mit Ergebnis, sonst der Satz, warum der Nachweis fehlt
+// ("%AbgasNichtGefuehrt%", Block "%AbgasNichtGefuehrtPruefen%"). true mit
+// Ergebnis.
+bool abgasErgebnis(const Projekt &p, QString &text)
+{
+    const QString satz = abgasNichtGefuehrt(p);
+    Vorlage::bedingung(text, QStringLiteral("%AbgasGerechnet%"), satz.isEmpty(), Vorlage::Paarweise);
+    Vorlage::bedingung(text, QStringLiteral("%AbgasNichtGefuehrtPruefen%"), !satz.isEmpty(), Vorlage::Paarweise);
+    Vorlage::wertSetzen(text, QStringLiteral("%AbgasNichtGefuehrt%"), html(satz));
+    return satz.isEmpty();
 }
 
 } // namespace
@@ -708,10 +739,12 @@ namespace {
 // entscheidet; Eignung, Arbeitspunkt und Kennlinie (Block "%RSGWirksam%")
 // nur, wenn die Rechnung ihn braucht. Die Eignung ("%RSGUrteil%",
 // "%RSGText%") folgt demselben Zustand: ein Sauger, der die Bedingung nicht
-// rettet, heisst nirgends einsetzbar. true, wenn die Rechnung ihn braucht.
-bool rauchsaugerZustand(const Projekt &p, QString &text, RSAuslegung *eignung)
+// rettet, heisst nirgends einsetzbar; ohne Ergebnis der Abgasanlage
+// (gerechnet false) ist er nicht berechnet. true, wenn die Rechnung ihn
+// braucht.
+bool rauchsaugerZustand(const Projekt &p, QString &text, RSAuslegung *eignung, bool gerechnet)
 {
-    const RauchsaugerZustand z = saugerZustandDesLaufs(p);
+    const RauchsaugerZustand z = RauchsaugerZustand::ermitteln(p, gerechnet);
     Vorlage::wertSetzen(text, QStringLiteral("%RSGZustand%"), z.text(true));
     Vorlage::bedingung(text, QStringLiteral("%RSGWirksam%"), z.gebraucht(), Vorlage::Paarweise);
     // Im Ueberdruck ist der Zugbedarf P_ZO − P_ZOe: so heissen die Zahlen,
@@ -840,6 +873,7 @@ void einsatzrohrBloecke(const Projekt &p, QString &text)
 
 void ersetzePlatzhalter(Projekt &p, QString &text)
 {
+    const bool gerechnet = abgasErgebnis(p, text);
     druckBetrieb(p, text);
     ersetzeKopfPlatzhalter(p, text);
     ersetzeGrundlagePlatzhalter(p, text);
@@ -872,7 +906,8 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
     if (!nlvZustand(p).isEmpty()) {
         Vorlage::blockBehalten(text, QStringLiteral("%nlvPruefen%"));
         Vorlage::wertSetzen(text, QStringLiteral("%nlvort%"), nlvOrt(p));
-        Vorlage::wertSetzen(text, QStringLiteral("%nlvZustand%"), nlvZustand(p));
+        Vorlage::wertSetzen(text, QStringLiteral("%nlvZustand%"),
+                            gerechnet ? nlvZustand(p) : Text::tr("nicht berechnet"));
         p.nebenluftvorrichtung.ersetzePlatzhalter(text);
         zusatz = true;
     } else {
@@ -881,7 +916,8 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
     }
     if (p.vorhandenStromSich != 0) {
         Vorlage::blockBehalten(text, QStringLiteral("%stromsichPruefen%"));
-        Vorlage::wertSetzen(text, QStringLiteral("%stromsichZustand%"), stromsichZustand(p));
+        Vorlage::wertSetzen(text, QStringLiteral("%stromsichZustand%"),
+                            gerechnet ? stromsichZustand(p) : Text::tr("nicht berechnet"));
         zusatz = true;
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%stromsichPruefen%"), QStringLiteral("%stromsichPruefen%"),
@@ -890,7 +926,7 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
     if (p.vorhandenRS) {
         Vorlage::blockBehalten(text, QStringLiteral("%RSG%"));
         RSAuslegung eignung;
-        rauchsaugerZustand(p, text, &eignung);
+        rauchsaugerZustand(p, text, &eignung, gerechnet);
         eignung.berichtText(text, uebrigeNachweise(p));
         Vorlage::blockBehalten(text, QStringLiteral("%ZusatzKomp%"));
     } else {
@@ -906,6 +942,7 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
 
 void ersetzePlatzhalterLang(Projekt &p, QString &text)
 {
+    const bool gerechnet = abgasErgebnis(p, text);
     druckBetrieb(p, text);
     ersetzeKopfPlatzhalter(p, text);
     ersetzeGrundlagePlatzhalter(p, text);
@@ -940,9 +977,10 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
     if (!nlvZustand(p).isEmpty()) {
         Vorlage::blockBehalten(text, QStringLiteral("%nlvPruefen%"));
         Vorlage::wertSetzen(text, QStringLiteral("%nlvort%"), nlvOrt(p));
-        Vorlage::wertSetzen(text, QStringLiteral("%nlvZustand%"), nlvZustand(p));
+        Vorlage::wertSetzen(text, QStringLiteral("%nlvZustand%"),
+                            gerechnet ? nlvZustand(p) : Text::tr("nicht berechnet"));
         // Geschlossen hat die Rechnung keinen Einstelldruck gebildet
-        Vorlage::bedingung(text, QStringLiteral("%nlvWirksam%"), nlvAktiv(p), Vorlage::Paarweise);
+        Vorlage::bedingung(text, QStringLiteral("%nlvWirksam%"), gerechnet && nlvAktiv(p), Vorlage::Paarweise);
         p.nebenluftvorrichtung.ersetzePlatzhalterLang(text);
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%nlvPruefen%"), QStringLiteral("%nlvPruefen%"),
@@ -950,7 +988,8 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
     }
     if (p.vorhandenStromSich != 0) {
         Vorlage::blockBehalten(text, QStringLiteral("%stromsichPruefen%"));
-        Vorlage::wertSetzen(text, QStringLiteral("%stromsichZustand%"), stromsichZustand(p));
+        Vorlage::wertSetzen(text, QStringLiteral("%stromsichZustand%"),
+                            gerechnet ? stromsichZustand(p) : Text::tr("nicht berechnet"));
         p.nebenluftvorrichtung.ersetzePlatzhalterLang(text);
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%stromsichPruefen%"), QStringLiteral("%stromsichPruefen%"),
@@ -958,13 +997,13 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
     }
     // Rechenwerte der Nebenluft: nur, wenn der Lauf mit Nebenluft gerechnet hat
     Vorlage::bedingung(text, QStringLiteral("%NebenluftPruefen%"),
-                       p.nebenluftvorrichtung.Aktiv && (nlvAktiv(p) || p.vorhandenStromSich != 0),
+                       gerechnet && p.nebenluftvorrichtung.Aktiv && (nlvAktiv(p) || p.vorhandenStromSich != 0),
                        Vorlage::Paarweise);
     const bool rauchsauger = p.vorhandenRS != 0;
     if (rauchsauger) {
         Vorlage::blockBehalten(text, QStringLiteral("%RSG%"));
         RSAuslegung eignung;
-        if (rauchsaugerZustand(p, text, &eignung))
+        if (rauchsaugerZustand(p, text, &eignung, gerechnet))
             p.rsAuslegung.kennlinieBild(ordnerPfad(ausgabeOrdner(), QStringLiteral("RSKennl.png")), "PNG", 350, 300);
         eignung.berichtWerte(text, uebrigeNachweise(p));
     } else {
@@ -1583,6 +1622,7 @@ bool bauen(int art, Fueller fueller)
 
 bool erzeugeKurzausdruck(Projekt &p)
 {
+    const Nachweise::EinmalRechnen einmalRechnen(p);   // eine Rechnung fuer den ganzen Bericht
     return bauen(Kurz, [&p](QString &text) {
         ersetzePlatzhalter(p, text);
         return true;
@@ -1591,6 +1631,7 @@ bool erzeugeKurzausdruck(Projekt &p)
 
 bool erzeugeLangausdruck(Projekt &p)
 {
+    const Nachweise::EinmalRechnen einmalRechnen(p);   // eine Rechnung fuer den ganzen Bericht
     return bauen(Lang, [&p](QString &text) {
         ersetzePlatzhalterLang(p, text);
         return true;

@@ -366,6 +366,12 @@ bool abgasGerechnet(const Projekt &p)
     return rechnen(p).gerechnet;
 }
 
+QString abgasNichtGefuehrt(const Projekt &p)
+{
+    const Rechnung r = rechnen(p);
+    return r.gerechnet ? QString() : abgasanlage(r);
+}
+
 std::shared_ptr<const Projekt> gerechneteKopie(const Projekt &p)
 {
     const Rechnung r = rechnen(p);

@@ -52,6 +52,10 @@ QString rauchsauger(const Projekt &projekt);
 // Ob die Abgasanlage mit den Angaben des Projekts ein Ergebnis hat (an
 // einer Kopie gerechnet): nur dann liegt eine Berechnung bei.
 bool abgasGerechnet(const Projekt &projekt);
+// Hat sie keines, der Satz, den jedes Dokument dafuer nennt ("Nachweis der
+// Abgasanlage nach DIN EN 13384-1 nicht geführt: " mit der ersten Meldung);
+// sonst leer.
+QString abgasNichtGefuehrt(const Projekt &projekt);
 // Die Kopie, an der die Abgasanlage ein Ergebnis hat (ihre Abschnitte,
 // wie die Rechnung sie gebildet hat); nullptr, wo sie stehen bleibt.
 std::shared_ptr<const Projekt> gerechneteKopie(const Projekt &projekt);

@@ -122,6 +122,7 @@ Versorgung ermitteln(const Projekt &p)
     }
     v.vorhanden = lv.vorhanden;
     v.benoetigt = lv.benoetigt;
+    v.bedarfBeiNennlast = lv.bedarfBeiNennlast(p);
     v.schutzziel1Verfehlt = lv.Schutzziel1 == 0;
     // wie der Navigator: beide Schutzziele
     v.urteil = lv.Schutzziel2 && !v.schutzziel1Verfehlt ? Erfuellt : NichtErfuellt;
@@ -160,6 +161,12 @@ QString Versorgung::vergleich() const
     return m3h(vorhanden) + (reicht ? QStringLiteral(" ≥ ") : QStringLiteral(" < ")) + m3h(benoetigt);
 }
 
+QString Versorgung::vergleichWorte() const
+{
+    return bedarfBeiNennlast ? Text::tr("vorhanden gegen benötigt bei Nennlast")
+                             : Text::tr("vorhanden gegen benötigt");
+}
+
 QString Versorgung::grund() const
 {
     return ohneBedarf ? Text::tr("der Verbrennungsluftbedarf der Feuerstätte ist nicht berechnet")
@@ -171,7 +178,7 @@ QString Versorgung::urteilText() const
     switch (urteil) {
     case Erfuellt:
     case NichtErfuellt: {
-        QString s = Text::tr("Luftbilanz (vorhanden gegen benötigt) %1: %2").arg(vergleich(), urteilWort());
+        QString s = Text::tr("Luftbilanz (%1) %2: %3").arg(vergleichWorte(), vergleich(), urteilWort());
         if (schutzziel1Verfehlt)
             s += Text::tr("; Schutzziel 1 (Raumvolumen für Gasfeuerstätten) NICHT erfüllt");
         return s;
@@ -188,8 +195,8 @@ QString Versorgung::hinweis() const
 {
     switch (urteil) {
     case NichtErfuellt: {
-        QString s = Text::tr("Verbrennungsluftversorgung (%1) NICHT erfüllt: Luftbilanz %2 (vorhanden gegen benötigt)")
-                        .arg(bezeichnung, vergleich());
+        QString s = Text::tr("Verbrennungsluftversorgung (%1) NICHT erfüllt: Luftbilanz %2 (%3)")
+                        .arg(bezeichnung, vergleich(), vergleichWorte());
         if (schutzziel1Verfehlt)
             s += Text::tr("; Schutzziel 1 (Raumvolumen für Gasfeuerstätten) NICHT erfüllt");
         return s;

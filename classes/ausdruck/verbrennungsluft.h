@@ -58,6 +58,9 @@ struct Versorgung
     double vorhanden = 0.0;     // m³/h, Bilanz des Verbunds (nur Erfuellt/NichtErfuellt)
     double benoetigt = 0.0;     // m³/h
     bool schutzziel1Verfehlt = false;   // Raumvolumen fuer Gasfeuerstaetten
+    // Das Projekt rechnet die Teillast, die Bilanz mit dem Bedarf bei
+    // Nennlast: "benötigt bei Nennlast"
+    bool bedarfBeiNennlast = false;
     // Der Verbund hat Raumangaben, aber der Verbrennungsluftbedarf der
     // Feuerstaette ist nicht berechnet (ihre Rechnung ist stehen geblieben):
     // eine Bilanz ohne ihn weist nichts nach
@@ -107,6 +110,10 @@ struct Versorgung
     QString urteilWort() const;
     // Der Vergleich der Bilanz "21,2 m³/h < 141,6 m³/h" (leer ohne Bilanz)
     QString vergleich() const;
+    // Was verglichen wird: "vorhanden gegen benötigt", beim Bedarf bei
+    // Nennlast neben der gerechneten Teillast "vorhanden gegen benötigt bei
+    // Nennlast"
+    QString vergleichWorte() const;
     // Warum keine Bilanz da ist (OhneNachweis): "keine Raumangaben im
     // Verbrennungsluftverbund" oder "der Verbrennungsluftbedarf der
     // Feuerstätte ist nicht berechnet"

@@ -386,9 +386,14 @@ void Feuerstaette::ausdruckKurz(QString &text) const
     Vorlage::wertSetzen(text, QStringLiteral("%weQuer%"), querschnittTextHtml(StutzenForm, StutzenAbm1, StutzenAbm2));
     Vorlage::wertSetzen(text, QStringLiteral("%weDp%"), zahlTextKomma(ueberdruck ? Dpu : Dp, 2, 2));
     // mit weiteren Feuerstaetten im Verbrennungsluftverbund Luftbedarf2
-    const bool mitWeiteren = Projekt::instanz()->luftverbund.weitereFST;
+    const Projekt *projekt = Projekt::instanz();
+    const bool mitWeiteren = projekt->luftverbund.weitereFST;
     Vorlage::wertSetzen(text, QStringLiteral("%weLuftBedarf%"),
                         zahlTextKomma(mitWeiteren ? Luftbedarf2 : Luftbedarf1, 1, 0));
+    // Der Bedarf des gerechneten Falls; in Teillast steht auf derselben
+    // Seite die Luftbilanz mit dem Bedarf bei Nennlast
+    Vorlage::wertSetzen(text, QStringLiteral("%weLuftBedarfFall%"),
+                        projekt->teillastGerechnet() ? tr(" (Teillast)") : QString());
 }
 
 void Feuerstaette::ausdruckLang(QString &text) const

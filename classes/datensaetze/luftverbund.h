@@ -11,6 +11,7 @@
 #include "kern/wertmitflag.h"
 
 class Luftverbund;
+class Projekt;
 class Umgebung;
 
 // Auswahltabellen des Verbrennungsluftverbunds; der leere Eintrag am Ende
@@ -216,6 +217,10 @@ public:
     // Feuerstaette stehen geblieben ist, bilanziert der Verbund nur die Luft
     // der anderen und weist nichts nach.
     bool mitBedarf() const { return bfst.LuftBedarf > 0.0; }
+    // Rechnet das Projekt den Teillastfall, ist der berechnete Bedarf der
+    // Feuerstaette der bei Nennlast (ihr groesster); die Dokumente sagen es
+    // neben ihm. Ein eingegebener Bedarf ist der des Benutzers.
+    bool bedarfBeiNennlast(const Projekt &projekt) const;
 
     // Platzhalter des Verbundausdrucks im ganzen Text
     void ersetzePlatzhalter(QString &text) const;

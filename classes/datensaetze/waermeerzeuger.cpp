@@ -571,6 +571,9 @@ void Waermeerzeuger::ausdruckKurz(QString &text) const
     const int c = nennFall();
     // Der gerechnete Teillastfall mit seiner kleinsten Waermeleistung
     const bool teillastGerechnet = fall() == 1 && QN[1] > 0;
+    // Die Feuerungswaermeleistung ist die der Nennlast; steht daneben ein
+    // anderer gerechneter Fall, sagt sie es
+    Vorlage::wertSetzen(text, QStringLiteral("%weQFFall%"), c != fall() ? tr(" (Nennlast)") : QString());
     Vorlage::bedingung(text, QStringLiteral("%TeillastPruefen%"), teillastGerechnet, Vorlage::Paarweise);
     if (teillastGerechnet)
         Vorlage::wertSetzen(text, QStringLiteral("%weQNTeillast%"), zahlTextKomma(QN[1], 1, 0));

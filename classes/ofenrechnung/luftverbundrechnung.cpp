@@ -457,6 +457,11 @@ void Luftverbund::berechnen(bool neu)
     Schutzziel2 = vorhanden >= benoetigt;
 }
 
+bool Luftverbund::bedarfBeiNennlast(const Projekt &projekt) const
+{
+    return projekt.teillastGerechnet() && !bfstBedarfEdited && mitBedarf();
+}
+
 int Luftverbund::status()
 {
     if (!istAktiv())
@@ -519,6 +524,10 @@ void Luftverbund::ersetzePlatzhalter(QString &text) const
     bedingt(text, "%MitBedarf%", mitBedarf(), Vorlage::Paarweise);
     bedingt(text, "%OhneBedarf%", !mitBedarf(), Vorlage::Paarweise);
     setze(text, "%bfstLuftBedarf%", komma(bfst.LuftBedarf, 1));
+    // Gerechnet wird die Anlage in Teillast, der Verbund mit dem Bedarf bei
+    // Nennlast (ein eingegebener Bedarf ist der des Benutzers)
+    setze(text, "%bfstLuftBedarfFall%",
+          bedarfBeiNennlast(*Projekt::instanz()) ? QStringLiteral(" (Nennlast)") : QString());
     setze(text, "%LVvorhanden%", komma(vorhanden, 1));
     setze(text, "%LVbenoetigt%", komma(benoetigt, 1));
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMenu>
 
+#include <algorithm>
+
 #include "ausdruck/ausdruck.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "ausgabe/direktdruck.h"
@@ -41,6 +43,16 @@ int detailsRegel(const Projekt *p, int arten)
         || p->typ == Projekt::TypGrundofen15544)
         arten |= Ausdruck::FstLang;
     return arten;
+}
+
+// Steht die eigene Rechnung der Feuerstaette an einer Eingabe? Ihre
+// Eintraege in der Fehlerliste tragen die Kategorie 1 ("Herd#1#7").
+bool feuerstaetteSteht(const QStringList &fehlerListe)
+{
+    return std::any_of(fehlerListe.cbegin(), fehlerListe.cend(), [](const QString &eintrag) {
+        return eintrag.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('#'), 1, 1).trimmed()
+               == QLatin1String("1");
+    });
 }
 
 void wartecursor()
@@ -87,22 +99,16 @@ int druckArtBestimmen(bool zeigeFehler, const Seiten &seiten)
         return detailsRegel(p, arten);
     }
 
-    // Abgasanlage fehlerhaft: nur die Ausdrucke der Feuerstaette und des Verbunds
-    const QStringList kopie = p->fehlerListe;
-    bool druckbar = false;
-    if (ofenArt(p->typ)) {
-        berechnung13384.feuerstaetteFehlerliste();
-        if (p->fehlerListe.isEmpty()) {
-            arten = Ausdruck::FstKurz;
-            druckbar = true;
-        }
-    }
+    // Abgasanlage fehlerhaft: nur die Ausdrucke der Feuerstaette und des
+    // Verbunds. Die Fehlerliste bleibt, wie die Rechnung sie hinterlassen
+    // hat (Ergebnisseite, Berichte und jeder weitere Aufruf lesen sie).
+    const bool druckbar = ofenArt(p->typ) && !feuerstaetteSteht(p->fehlerListe);
+    if (druckbar)
+        arten = Ausdruck::FstKurz;
     if (luftverbundRechnen(p)) {
         arten |= Ausdruck::Luftverbund;
-    } else if (!druckbar && zeigeFehler) {
-        p->fehlerListe = kopie;
-        if (seiten.erg13384Action)
-            seiten.erg13384Action->setChecked(true);
+    } else if (!druckbar && zeigeFehler && seiten.erg13384Action) {
+        seiten.erg13384Action->setChecked(true);
     }
     return detailsRegel(p, arten);
 }

@@ -30,6 +30,7 @@
 #include "ausdruck/langetabellen.h"
 #include "ausdruck/listensatz.h"
 #include "ausgabe/direktdruck.h"
+#include "ausgabe/druckmenue.h"
 #include "ausgabe/dlgemail.h"
 #include "ausgabe/pdfschreiben.h"
 #include "kern/global.h"
@@ -431,10 +432,11 @@ void ppvMainWindow::showReport(bool en, bool fst, bool lvb)
         actionAnbauwand->setChecked(true);
     }
     ausdruckGruppe->blockSignals(false);
-    // eine gewaehlte, aber nicht mehr angebotene Art baut nichts
+    // eine gewaehlte, aber nicht mehr angebotene Art baut nichts; die
+    // angebotenen hat der Aufrufer eben bestimmt
     QAction *gewaehlt = ausdruckGruppe->checkedAction();
     if (gewaehlt && gewaehlt->isVisible())
-        ausdruck_changed(gewaehlt);
+        ausdruckBauen(gewaehlt);
 }
 
 void ppvMainWindow::showReport(QString fn)
@@ -453,6 +455,36 @@ void ppvMainWindow::ausdruck_changed(QAction *action)
 {
     if (!action)
         return;
+    if (action != actionAnbauwand) {
+        const int arten = DruckMenue::druckArtBestimmen(false, DruckMenue::Seiten());
+        if (!(arten & artVonAktion(action))) {
+            showReport((arten & Ausdruck::Kurz) != 0, (arten & Ausdruck::FstKurz) != 0,
+                       (arten & Ausdruck::Luftverbund) != 0);
+            QAction *gewaehlt = ausdruckGruppe->checkedAction();
+            if (!gewaehlt || !gewaehlt->isVisible())
+                keinAusdruck();
+            return;
+        }
+    }
+    ausdruckBauen(action);
+}
+
+void ppvMainWindow::keinAusdruck()
+{
+    ausdruckDatei.clear();
+    ausdruckKuerzel.clear();
+    ++textStand;
+    const QString grund = tr("Mit den Angaben von jetzt gibt es keinen Ausdruck: die Rechnung bleibt stehen "
+                             "(die Fehlerliste steht auf der Seite „Ergebnis“).");
+    textBrowser->setPlainText(grund);
+    seitenAbbauen();
+    szene = new QGraphicsScene(graphicsView);
+    szene->addText(grund, layout.schrift);
+    graphicsView->setScene(szene);
+}
+
+void ppvMainWindow::ausdruckBauen(QAction *action)
+{
     Projekt *p = Projekt::instanz();
     QString pfad;
     if (action == actionAnbauwand) {
@@ -753,6 +785,8 @@ int ppvMainWindow::aktuelleSeite() const
 
 void ppvMainWindow::on_filePrintAction_triggered()
 {
+    if (ausdruckDatei.isEmpty())
+        return;
     if (pdfExport) {
         exportPdf(ausdruckDatei, pdfDatei);
         return;
@@ -853,6 +887,8 @@ bool ppvMainWindow::exportPdf(const QString &htmlDatei, const QString &pdf, bool
 
 void ppvMainWindow::on_fileExportAction_triggered()
 {
+    if (ausdruckDatei.isEmpty())
+        return;
     QString vorschlag = global ? global->ausgabeBasisName() : QString();
     if (!ausdruckKuerzel.isEmpty())
         vorschlag += QLatin1Char('_') + ausdruckKuerzel;
@@ -868,6 +904,8 @@ void ppvMainWindow::on_fileExportAction_triggered()
 
 void ppvMainWindow::on_fileSaveAsAction_triggered()
 {
+    if (ausdruckDatei.isEmpty())
+        return;
     const QString vorschlag = global ? global->ausgabeBasisName() : QString();
     const QString name = dateiFragen(this, tr("Ausdruck speichern unter..."), vorschlag, tr("Html Datei (*.html)"));
     if (name.isEmpty())
@@ -885,7 +923,7 @@ void ppvMainWindow::on_setupAction_triggered()
         return;
     layout.schriftNeu();
     textBrowser->document()->setDefaultFont(layout.schrift);
-    if (stackedWidget->currentWidget() == pageVorschau) {
+    if (stackedWidget->currentWidget() == pageVorschau && !ausdruckDatei.isEmpty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         baueSeitenvorschau();
         QApplication::restoreOverrideCursor();
@@ -920,11 +958,15 @@ void ppvMainWindow::on_actionEMailSend_triggered()
                             {Ausdruck::FstKurz, dialog.ui->checkBoxFstKurz, actionFeuerstaette},
                             {Ausdruck::FstLang, dialog.ui->checkBoxFstLang, actionFeuerstaetteLang},
                             {Ausdruck::Luftverbund, dialog.ui->checkBoxLuftverbund, actionLuftverbund}};
-    for (const Zeile &z : zeilen)
-        z.box->setVisible(z.aktion->isVisible());
     const bool liste = actionKurzausdruck->isVisible() || actionFeuerstaette->isVisible()
                        || actionLuftverbund->isVisible();
+    // Angeboten, was die Leiste zeigt und mit den Angaben von jetzt druckbar ist
+    const int arten = liste ? DruckMenue::druckArtBestimmen(false, DruckMenue::Seiten()) : 0;
+    for (const Zeile &z : zeilen)
+        z.box->setVisible(z.aktion->isVisible() && (arten & z.art) != 0);
     dialog.ui->groupBoxListe->setVisible(liste);
+    if (!liste && ausdruckDatei.isEmpty())
+        return;
     if (dialog.exec() != QDialog::Accepted)
         return;
 
@@ -934,7 +976,7 @@ void ppvMainWindow::on_actionEMailSend_triggered()
     QStringList pfade, namen;
     if (liste) {
         for (const Zeile &z : zeilen) {
-            if (!z.aktion->isVisible() || !z.box->isChecked())
+            if (z.box->isHidden() || !z.box->isChecked())
                 continue;
             if (!Ausdruck::erzeuge(*Projekt::instanz(), z.art))
                 continue;

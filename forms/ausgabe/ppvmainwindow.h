@@ -71,12 +71,20 @@ public slots:
     virtual void on_fileSaveAsAction_triggered();
     virtual void vorschau_triggered(QAction *action);
     virtual void languageChange();
+    // Eine Art der Leiste: wie im Druckmenue bestimmt eine Rechnung mit den
+    // Angaben von jetzt, ob sie druckbar ist (das Projekt kann sich
+    // geaendert haben, seit das Fenster sie anbot); sonst bietet die Leiste
+    // an, was es jetzt gibt.
     void ausdruck_changed(QAction *action);
     void on_actionEMailSend_triggered();
     void showReport1();
 
 private:
     int artVonAktion(QAction *a) const;
+    // Die Art der Aktion bauen und zeigen (die Arten sind bestimmt)
+    void ausdruckBauen(QAction *action);
+    // Nichts ist mehr druckbar: kein Ausdruck steht mehr da, nur warum
+    void keinAusdruck();
     void seitenZeigen(const std::shared_ptr<VorschauSatz> &satz);
     // Satz der Seitenansicht; imThread: fuer einen langen Ausdruck, mit
     // gestartetem Thread, noch nicht gesetzt

@@ -14,11 +14,13 @@
 #include "messung.h"
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
+#include "ausdruck/nachweise.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "ausgabe/direktdruck.h"
 #include "ausgabe/dlgemail.h"
 #include "ausgabe/druckmenue.h"
 #include "kern/global.h"
+#include "kern/hilfsfunktione.h"
 #include "kern/meldung.h"
 #include "ausgabe/ppvmainwindow.h"
 #include "ausgabe/ppvsetup.h"
@@ -36,6 +38,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMenu>
+#include <QTextDocumentFragment>
 
 // Widgets der Formulare ueber ihren Objektnamen
 template <typename T>
@@ -69,6 +73,9 @@ private slots:
     void hilfefensterOeffnetJedeSeite();
     void hilfeAufrufNutztDasHilfefenster();
     void eMailDialog();
+    void abgelehnteAbgasanlageOhneUrteil_data();
+    void abgelehnteAbgasanlageOhneUrteil();
+    void vorschauLeisteRechnetNeu();
 
 private:
     static bool rechne(const QString &beispiel);
@@ -680,6 +687,292 @@ void TstAusdruckfenster::eMailDialog()
         QCOMPARE(kind<QPlainTextEdit>(&d, "plainTextEdit")->toPlainText(), QString());
     }
     anwender::Anwender1.clear();
+}
+
+namespace {
+
+const int berichtArten[] = {Ausdruck::Kurz, Ausdruck::Lang, Ausdruck::FstKurz, Ausdruck::FstLang,
+                            Ausdruck::Luftverbund};
+
+// Jede Zeile eines Ausdrucks im Ausgabeordner, die ueber eine Druck- oder
+// Temperaturbedingung urteilt ("erfüllt", auch "NICHT erfüllt"), mit dem
+// Namen des Ausdrucks
+QStringList abgasUrteile()
+{
+    static const QRegularExpression zeile(QStringLiteral("<tr\\b.*?</tr>"),
+                                          QRegularExpression::DotMatchesEverythingOption
+                                              | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bedingung(QStringLiteral("(Druck|Temperatur)bedingung"));
+    QStringList urteile;
+    for (int art : berichtArten) {
+        QFile f(Ausdruck::ausgabePfad(art));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString html = QString::fromUtf8(f.readAll());
+        auto it = zeile.globalMatch(html);
+        while (it.hasNext()) {
+            const QString text = QTextDocumentFragment::fromHtml(QStringLiteral("<table>") + it.next().captured(0)
+                                                                 + QStringLiteral("</table>"))
+                                     .toPlainText()
+                                     .simplified();
+            if (text.contains(bedingung) && text.contains(QStringLiteral("erfüllt")))
+                urteile << Ausdruck::ausdruckName(art) + QStringLiteral(": ") + text;
+        }
+    }
+    return urteile;
+}
+
+void ausgabenLoeschen()
+{
+    for (int art : berichtArten)
+        QFile::remove(Ausdruck::ausgabePfad(art));
+}
+
+// Handelt in einem modalen Dialog der Art T, sobald er offen ist
+template <typename T>
+void imDialog(std::function<void(T *)> tun)
+{
+    QTimer::singleShot(10, [tun] {
+        if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget()))
+            tun(d);
+        else
+            imDialog<T>(tun);
+    });
+}
+
+// Im E-Mail-Dialog jede angebotene Art ankreuzen und verschicken; die
+// angebotenen Arten in angeboten
+void eMailMitAllem(QStringList *angeboten)
+{
+    imDialog<dlgEMail>([angeboten](dlgEMail *d) {
+        for (QCheckBox *box : kind<QGroupBox>(d, "groupBoxListe")->findChildren<QCheckBox *>()) {
+            if (box->isHidden())
+                continue;
+            *angeboten << box->text().remove(QLatin1Char('&'));
+            box->setChecked(true);
+        }
+        kind<QLineEdit>(d, "lineEditAn")->setText(QStringLiteral("bsf@example.org"));
+        kind<QPushButton>(d, "pbStarten")->click();
+    });
+}
+
+} // namespace
+
+// Bleibt die Rechnung der Abgasanlage eines Ofens mit eigener Rechnung
+// stehen (wirksame Hoehe groesser als die Laenge, ein Abschnitt zweimal in
+// der Datei), urteilt kein Ausdruck ueber ihre Bedingungen, auf keinem Weg
+// und in keiner Folge: Druckmenue mit seinen Eintraegen, PDF-Menue,
+// PDF-Knopf, E-Mail, Vorschau mit jeder Art ihrer Leiste und ihrer E-Mail.
+// Kurz- und Langausdruck bietet keiner an; gebaut sagen sie "nicht
+// geführt". Die Fehlerliste des Projekts bleibt, wie die Rechnung sie
+// hinterliess; die Ergebnisseite ist dabei offen (das Menue rechnet dann
+// nicht neu).
+void TstAusdruckfenster::abgelehnteAbgasanlageOhneUrteil_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<bool>("vorschauZuerst");
+    Projekt *p = Projekt::instanz();
+    for (const QString &b : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({QStringLiteral("*.zef")})) {
+        QVERIFY(p->oeffnen(beispielDatei(b)));
+        if (p->typ != Projekt::TypWarmluftofen && p->typ != Projekt::TypGrundofen && p->typ != Projekt::TypHerd
+            && p->typ != Projekt::TypGrundofen15544 && p->typ != Projekt::TypBackofen)
+            continue;
+        QTest::newRow(qPrintable(b + QStringLiteral(", Menue zuerst"))) << b << false << false;
+        QTest::newRow(qPrintable(b + QStringLiteral(", doppelter Abschnitt, Vorschau zuerst"))) << b << true << true;
+    }
+}
+
+void TstAusdruckfenster::abgelehnteAbgasanlageOhneUrteil()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(bool, doppelt);
+    QFETCH(bool, vorschauZuerst);
+    Projekt *p = Projekt::instanz();
+    if (doppelt) {
+        // Der erste Schornsteinabschnitt steht zweimal in der Datei
+        QFile quelle(beispielDatei(beispiel));
+        QVERIFY(quelle.open(QIODevice::ReadOnly));
+        QByteArray text = quelle.readAll();
+        const int anfang = text.indexOf("<SCH0>");
+        const int ende = text.indexOf("</SCH0>", anfang);
+        QVERIFY(anfang >= 0 && ende > anfang);
+        const int zeilenende = text.indexOf('\n', ende) + 1;
+        text.insert(zeilenende, text.mid(anfang, zeilenende - anfang));
+        const QString datei = umgebung.pfad("doppelt.zef");
+        QFile ziel(datei);
+        QVERIFY(ziel.open(QIODevice::WriteOnly));
+        ziel.write(text);
+        ziel.close();
+        QVERIFY(p->oeffnen(datei));
+        global->projektDatei = datei;
+        berechnung13384.berechnen(0);
+    } else {
+        QVERIFY(rechne(beispiel));
+        p->schAbschnitte[0].Hoehe = p->schAbschnitte[0].Laenge + 11.0;
+        berechnung13384.berechnen(0);
+    }
+    const QStringList fehler = p->fehlerListe;
+    QVERIFY(!fehler.isEmpty());
+
+    QAction ergebnisseite, ofenseite;
+    ergebnisseite.setCheckable(true);
+    ergebnisseite.setChecked(true);
+    ofenseite.setCheckable(true);
+    DruckMenue::Seiten seiten;
+    seiten.erg13384Action = &ergebnisseite;
+    seiten.fstergAction = &ofenseite;
+    QWidget hauptfenster;
+    QAction druckAktion(&hauptfenster), pdfAktion(&hauptfenster);
+    QPointer<ppvMainWindow> vorschau;
+    const QString pdf = umgebung.pfad("ausgabe/abgelehnt.pdf");
+    DirektDruck::pdfNameFragen = [pdf](const QString &) { return pdf; };
+    const QStringList abgas = {Ausdruck::ausdruckName(Ausdruck::Kurz), Ausdruck::ausdruckName(Ausdruck::Lang)};
+    // Kein Urteil, weder Kurz- noch Langausdruck angeboten, die Feuerstaette
+    // schon (ihre Rechnung laeuft), die Fehlerliste wie vorher
+    auto pruefen = [&](const QString &weg, const QStringList &angeboten, bool feuerstaette = true) {
+        const QStringList urteile = abgasUrteile();
+        QVERIFY2(urteile.isEmpty(), qPrintable(weg + QStringLiteral(": ") + urteile.join(QLatin1Char('\n'))));
+        for (const QString &a : abgas)
+            QVERIFY2(!angeboten.contains(a), qPrintable(weg + QStringLiteral(" bietet ") + a + QStringLiteral(" an")));
+        QVERIFY2(!feuerstaette || angeboten.contains(Ausdruck::ausdruckName(Ausdruck::FstKurz)),
+                 qPrintable(weg + QStringLiteral(": ") + angeboten.join(QStringLiteral(", "))));
+        QVERIFY2(p->fehlerListe == fehler, qPrintable(weg + QStringLiteral(": ") + p->fehlerListe.join('\n')));
+    };
+
+    auto menues = [&] {
+        // Druckmenue und jeder seiner Eintraege (Druckdialog abgebrochen)
+        ausgabenLoeschen();
+        DruckMenue::druckMenueErneuern(&hauptfenster, &druckAktion, vorschau, seiten);
+        QStringList angeboten;
+        if (QMenu *m = druckAktion.menu()) {
+            for (QAction *a : m->actions()) {
+                if (a->isSeparator() || a->text() == QStringLiteral("Druckvorschau anzeigen"))
+                    continue;
+                angeboten << a->text();
+                imDruckdialog([](QPrintDialog *d) { d->done(QDialog::Rejected); });
+                a->trigger();
+            }
+        }
+        pruefen(QStringLiteral("Druckmenü"), angeboten);
+        if (QTest::currentTestFailed())
+            return;
+        // PDF-Menue, PDF-Knopf
+        ausgabenLoeschen();
+        angeboten.clear();
+        DruckMenue::pdfMenueErneuern(&hauptfenster, &pdfAktion, seiten);
+        if (QMenu *m = pdfAktion.menu()) {
+            for (QAction *a : m->actions()) {
+                angeboten << a->text();
+                a->trigger();
+            }
+        }
+        DruckMenue::pdfExport(seiten);
+        pruefen(QStringLiteral("PDF"), angeboten);
+        if (QTest::currentTestFailed())
+            return;
+        // E-Mail
+        ausgabenLoeschen();
+        angeboten.clear();
+        eMailMitAllem(&angeboten);
+        DruckMenue::eMailSenden(seiten);
+        pruefen(QStringLiteral("E-Mail"), angeboten);
+    };
+    auto vorschauZeigen = [&] {
+        ausgabenLoeschen();
+        DruckMenue::zeigeVorschau(vorschau, seiten);
+        QVERIFY(vorschau);
+        QStringList angeboten;
+        for (QAction *a : vorschau->toolBarAuswahl->actions()) {
+            if (!a->isVisible() || a == vorschau->actionAnbauwand)
+                continue;
+            angeboten << a->text();
+            a->trigger();
+        }
+        pruefen(QStringLiteral("Vorschau"), angeboten);
+        if (QTest::currentTestFailed())
+            return;
+        ausgabenLoeschen();
+        angeboten.clear();
+        eMailMitAllem(&angeboten);
+        vorschau->on_actionEMailSend_triggered();
+        pruefen(QStringLiteral("E-Mail der Vorschau"), angeboten);
+    };
+    // E-Mail ohne Mailprogramm (die Anhaenge landen im Ordner)
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(umgebung.pfad("leer")));
+    const auto aufraeumen = qScopeGuard([&] {
+        qputenv("PATH", pfad);
+        delete vorschau;
+    });
+    if (vorschauZuerst)
+        vorschauZeigen();
+    if (!QTest::currentTestFailed())
+        menues();
+    if (!vorschauZuerst && !QTest::currentTestFailed())
+        vorschauZeigen();
+    if (QTest::currentTestFailed())
+        return;
+
+    // Wer sie trotzdem baut, bekommt kein Urteil, sondern den Grund
+    for (int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)}) {
+        ausgabenLoeschen();
+        QVERIFY(Ausdruck::erzeuge(*p, art));
+        pruefen(Ausdruck::ausdruckName(art), {}, false);
+        QFile f(Ausdruck::ausgabePfad(art));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QTextDocumentFragment::fromHtml(QString::fromUtf8(f.readAll())).toPlainText().simplified();
+        QVERIFY2(text.contains(QStringLiteral("Nachweis der Abgasanlage nach DIN EN 13384-1 nicht geführt: ")),
+                 qPrintable(Ausdruck::ausdruckName(art)));
+    }
+}
+
+// Die Leiste einer offenen Vorschau baut nach den Angaben von jetzt, auch
+// wenn sich das Projekt geaendert hat, seit sie ihre Arten anbot: mit der
+// neuen Hoehe die Zahlen ihrer Rechnung (nicht die der Rechnung beim
+// Oeffnen), nach einer Hoehe, die die Rechnung ablehnt, nur noch die
+// Feuerstaette und ohne sie keinen Ausdruck mehr.
+void TstAusdruckfenster::vorschauLeisteRechnetNeu()
+{
+    QVERIFY(rechne("kachelofen_mauerwerk.zef"));
+    Projekt *p = Projekt::instanz();
+    QPointer<ppvMainWindow> vorschau;
+    DruckMenue::zeigeVorschau(vorschau, DruckMenue::Seiten());
+    QVERIFY(vorschau);
+    std::unique_ptr<ppvMainWindow> fenster(vorschau.data());
+    QVERIFY(fenster->actionLangausdruck->isVisible());
+
+    p->schAbschnitte[0].Hoehe = 6.0;
+    const auto kopie = Nachweise::gerechneteKopie(*p);
+    QVERIFY(kopie);
+    const QString zahl = zahlTextKomma(kopie->schornstein.PZMinusPZe, 2, 2).replace(QLatin1Char('-'), QChar(0x2212));
+    QVERIFY(std::fabs(kopie->schornstein.PZMinusPZe - p->schornstein.PZMinusPZe) > 0.5);
+    fenster->actionLangausdruck->trigger();
+    QVERIFY(fenster->actionLangausdruck->isChecked());
+    const QString lang = fenster->textBrowser->toPlainText();
+    QVERIFY2(lang.contains(QStringLiteral("Gestreckte Länge / wirksame Höhe\n9,00 m / 6,00 m")), qPrintable(lang));
+    QVERIFY2(lang.contains(QStringLiteral("Druckbedingung PZ − PZe ≥ 0\n") + zahl + QStringLiteral(" Pa")),
+             qPrintable(zahl));
+
+    p->schAbschnitte[0].Hoehe = p->schAbschnitte[0].Laenge + 11.0;
+    fenster->actionKurzausdruck->trigger();
+    QVERIFY(!fenster->actionKurzausdruck->isVisible());
+    QVERIFY(!fenster->actionLangausdruck->isVisible());
+    QVERIFY(fenster->actionFeuerstaette->isChecked());
+    QCOMPARE(fenster->ausdruckDatei, Ausdruck::ausgabePfad(Ausdruck::FstKurz));
+
+    // Ein Luft-Abgas-System (ohne Verbund) ohne eigene Rechnung der
+    // Feuerstaette: nichts mehr druckbar
+    QVERIFY(rechne("gasgeraet_las.zef"));
+    fenster->showReport(true, false, false);
+    QVERIFY(fenster->actionKurzausdruck->isChecked());
+    p->schAbschnitte[0].Hoehe = p->schAbschnitte[0].Laenge + 11.0;
+    fenster->actionLangausdruck->trigger();
+    QVERIFY(!fenster->actionLangausdruck->isVisible());
+    QVERIFY(fenster->ausdruckDatei.isEmpty());
+    QVERIFY2(fenster->textBrowser->toPlainText().startsWith(QStringLiteral("Mit den Angaben von jetzt gibt es keinen Ausdruck")),
+             qPrintable(fenster->textBrowser->toPlainText()));
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
 }
 
 QTEST_MAIN(TstAusdruckfenster)
