@@ -48,6 +48,8 @@ private slots:
     void kopfNimmtNurEigenes();
     void steuerzeichenInMarke_data();
     void steuerzeichenInMarke();
+    void artDerWandschicht_data();
+    void artDerWandschicht();
 
 private:
     TestUmgebung umgebung;
@@ -1128,4 +1130,67 @@ void TstDateiwerte::blockZweimal()
     QCOMPARE(Projekt::instanz()->verlusteBeimSpeichern().isEmpty(), code == 0);
     // und erfindet keinen: so viele Raeume wie Bloecke gelesen
     QVERIFY(Projekt::instanz()->alsText().count(QLatin1String("<VLRaum>")) <= qMax(1, text.count(QLatin1String("<VLRaum>"))));
+}
+
+namespace {
+
+// Die Anbauwand des Warmluftofen-Beispiels (80 mm Mineralfaser als Daemmung
+// vor 115 mm Vollziegel als Wand), die Art jeder Schicht einer Gruppe ersetzt
+QString mitSchichtArt(QString text, const QString &gruppe, const QString &art)
+{
+    const int a = text.indexOf(QStringLiteral("<%1>").arg(gruppe));
+    const int e = text.indexOf(QStringLiteral("</%1>").arg(gruppe));
+    QString block = text.mid(a, e - a);
+    block.replace(QRegularExpression(QStringLiteral("\\nArt=[^\\n]*")), QStringLiteral("\nArt=") + art);
+    return text.replace(a, e - a, block);
+}
+
+} // namespace
+
+void TstDateiwerte::artDerWandschicht_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("ausgabe");
+    const QString wlo = datei(beispielDatei("warmluftofen_alles.zef"));
+    QVERIFY(wlo.contains(QLatin1String("<WandSchichten>")));
+    const QString zahlen = QStringLiteral("10.79\n20.71\n15.60\n");
+    // So schreibt das Programm eine im Schichtaufbau angekreuzte Schicht der
+    // Anbauwand (vorher: "Art der Schicht: 2 liegt außerhalb ...", Exit 4)
+    QTest::newRow("Wand 2") << mitSchichtArt(wlo, "WandSchichten", "2") << 0 << zahlen;
+    // Aeltere Dateien: die Gruppe macht die Schicht zur Wand
+    QTest::newRow("Wand 0") << wlo << 0 << zahlen;
+    QTest::newRow("Daemmung 1") << mitSchichtArt(wlo, "DaemmSchichten", "1") << 0 << zahlen;
+    QTest::newRow("Wand 3") << mitSchichtArt(wlo, "WandSchichten", "3") << 4
+                            << QStringLiteral("Art der Schicht: 3 liegt außerhalb des möglichen Bereichs (0 bis 2).");
+    QTest::newRow("Wand -1") << mitSchichtArt(wlo, "WandSchichten", "-1") << 4
+                             << QStringLiteral("Art der Schicht: -1 liegt außerhalb des möglichen Bereichs (0 bis 2).");
+    // Der Grundofen nach DIN EN 15544 mit dieser Anbauwand rechnet wie ohne
+    const QString go = datei(beispielDatei("grundofen_15544.zef"));
+    QVERIFY(!go.contains(QLatin1String("<AnbauWand>")));
+    const QString wand2 = mitSchichtArt(wlo, "WandSchichten", "2");
+    const int a = wand2.indexOf(QLatin1String("<AnbauWand>"));
+    const int e = wand2.indexOf(QLatin1String("</AnbauWand>\n")) + 13;
+    QTest::newRow("Grundofen, Wand 2") << go + wand2.mid(a, e - a) << 0 << QStringLiteral("5.45\n21.98\n117.90\n");
+}
+
+// Eine angekreuzte Schicht der Anbauwand steht mit Art 2 in der Datei: sie
+// liest sich, die Abgasanlage rechnet, und die Anbauwand hat ihr Urteil
+void TstDateiwerte::artDerWandschicht()
+{
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(QString, ausgabe);
+    int ist = 0;
+    const QString aus = einLauf(text, &ist);
+    QVERIFY2(ist == code, qPrintable(aus.left(2000)));
+    QVERIFY2(code == 0 ? aus.startsWith(ausgabe) : aus.contains(ausgabe), qPrintable(aus.left(2000)));
+    if (code != 0)
+        return;
+    const Projekt *p = Projekt::instanz();
+    QVERIFY(p->anbauWandVorhanden);
+    QCOMPARE(p->anbauWand.WandSchichten.size(), 1);
+    const AnbauWandUrteil u = p->anbauWand.urteilGerechnet();
+    QCOMPARE(u.art, AnbauWandUrteil::Erfuellt);
+    QCOMPARE(u.vergleich(), QStringLiteral("71,5 °C ≤ 85,0 °C"));
 }

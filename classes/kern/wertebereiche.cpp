@@ -1243,8 +1243,10 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.1, 2000.0, "mm", wb::keinMerker, ""},
     {wb::NurDatei, "Schicht#", "Lambda", QT_TRANSLATE_NOOP("Wertebereich", "Wärmeleitfähigkeit der Schicht"),
      0.0, 1000.0, "W/(mK)", -1.0, ""},
+    // 0 Quelle, 1 Daemmung, 2 Wand: eine im Schichtaufbau angekreuzte
+    // Schicht der Anbauwand steht mit 2 da
     {wb::NurDatei, "Schicht#", "Art", QT_TRANSLATE_NOOP("Wertebereich", "Art der Schicht"),
-     0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+     0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "Schicht#", "WdW", QT_TRANSLATE_NOOP("Wertebereich", "Wärmedurchlasswiderstand der Schicht"),
      0.0, 1000.0, "m²K/W", wb::keinMerker, ""},
     // Nachweis nach der 1. BImSchV

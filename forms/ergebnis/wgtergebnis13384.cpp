@@ -42,6 +42,7 @@ wgtErgebnis13384::wgtErgebnis13384(QWidget *parent)
     tlSauger->setMinimumWidth(240);
     hideTirb();
     pbSchHoehe->hide();
+    tlKreuzHinweis->hide();
 
     // Widgets mit der Marke "#Unterdruck#" in der Direkthilfe bilden die
     // Zeile P_Z - P_B; die Marke steht nicht in der Hilfe.
@@ -269,6 +270,12 @@ void wgtErgebnis13384::anbauwandZeigen()
         tlAnbauwandHinweis->setText(u.satz());
         tlAnbauwandHinweis->show();
     }
+}
+
+void wgtErgebnis13384::setKreuzSatz(const QString &satz)
+{
+    tlKreuzHinweis->setText(satz);
+    tlKreuzHinweis->setVisible(!satz.isEmpty());
 }
 
 void wgtErgebnis13384::languageChange()

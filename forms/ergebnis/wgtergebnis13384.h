@@ -47,6 +47,9 @@ public slots:
     virtual void slotOptWE();
     void slotEinsatzrohr();
     void on_tlMaxOeffnung_linkActivated(QString link);
+    // Welches Urteil ausser den Druck- und Temperaturbedingungen das Kreuz
+    // des Ergebnisses im Navigator setzt (Urteile::kreuzSatz); leer: keines
+    void setKreuzSatz(const QString &satz);
 
 private:
     void urteil(QLabel *label, double rand);

@@ -30,6 +30,13 @@ wgtLuftversorgung::wgtLuftversorgung(QWidget *parent)
     // Bei der Uebergabe von Trelkon bestimmt das andere Programm die Versorgung.
     if (global && global->trelkonStart)
         frameAuswahl->hide();
+    lblKreuzHinweis->hide();
+}
+
+void wgtLuftversorgung::setKreuzSatz(const QString &satz)
+{
+    lblKreuzHinweis->setText(satz);
+    lblKreuzHinweis->setVisible(!satz.isEmpty());
 }
 
 // Reihenfolge wie ueberall: dichte Leitung vor Heizraum vor Luftverbund

@@ -24,6 +24,9 @@ public slots:
     // Den Zustand fuer den Navigator melden (beim Verlassen und nach jeder
     // uebernommenen Eingabe)
     void statusMelden();
+    // Welches Urteil ausser der Versorgung selbst das Kreuz der
+    // Luftversorgung im Navigator setzt (Urteile::kreuzSatz); leer: keines
+    void setKreuzSatz(const QString &satz);
 
 protected slots:
     virtual void languageChange();

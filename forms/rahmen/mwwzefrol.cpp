@@ -539,6 +539,7 @@ void mwwZefrol::seitenVerwerfen()
     // Dialoge mit ihren Listen), der zum vorigen Projekt gehoert: ein anderes
     // Projekt beginnt wie beim Start des Programms mit neuen Seiten.
     ui.mainStack->setCurrentWidget(ui.pageNichts);
+    kreuzSaetze.clear();
     const auto alle = seiten;
     seiten.clear();
     for (const QPointer<QWidget> &s : alle) {
@@ -546,6 +547,20 @@ void mwwZefrol::seitenVerwerfen()
             continue;
         ui.mainStack->removeWidget(s);
         delete s.data();
+    }
+}
+
+void mwwZefrol::kreuzSaetzeZeigen()
+{
+    const struct
+    {
+        const char *klasse;
+        int kategorie;
+    } mitKreuz[] = {{"wgtErgebnis13384", 5}, {"wgtLuftversorgung", 6}};
+    for (const auto &k : mitKreuz) {
+        QWidget *s = seiten.value(QLatin1String(k.klasse));
+        if (s && hatMethode(s, "setKreuzSatz(QString)"))
+            QMetaObject::invokeMethod(s, "setKreuzSatz", Q_ARG(QString, kreuzSaetze.value(k.kategorie)));
     }
 }
 
@@ -600,6 +615,7 @@ void mwwZefrol::seiteZeigen(const SeitenZeile &z, QAction *aktion)
         case SeitenZeile::Keine:
             break;
         }
+        kreuzSaetzeZeigen();
     } else {
         ui.mainStack->setCurrentWidget(ui.pageNichts);
     }

@@ -56,6 +56,9 @@ public:
     // (Urteile::ermitteln, auf einer Kopie): nach jeder uebernommenen
     // Eingabe, nach dem Oeffnen und wenn die Ergebnisseite rechnet.
     void urteileAuffrischen();
+    // Die Seiten von Ergebnis und Luftversorgung sagen, welches Urteil ausser
+    // der Abgasanlage ihr Kreuz setzt (aus dem letzten urteileAuffrischen)
+    void kreuzSaetzeZeigen();
 
     // Seite einer Klasse, sofern schon erzeugt
     QWidget *seite(const QString &klasse) const { return seiten.value(klasse); }
@@ -189,6 +192,7 @@ private:
     ZefrolUpdate *update = nullptr;
     QtMessageHandler alterHandler = nullptr;
     QTimer *urteilTakt = nullptr;
+    QHash<int, QString> kreuzSaetze;   // je Kategorie Urteile::kreuzSatz
 };
 
 #endif // MWWZEFROL_H

@@ -152,6 +152,9 @@ void mwwZefrol::urteileAuffrischen()
     const Urteile u = Urteile::ermitteln(*Projekt::instanz());
     for (int k : {0, 1, 3, 4, 5, 6})
         navigator()->setStatus(k, u.kategorie(k));
+    for (int k : {5, 6})
+        kreuzSaetze.insert(k, u.kreuzSatz(k));
+    kreuzSaetzeZeigen();
 }
 
 void mwwZefrol::aktionenAbgleichen(bool nachOeffnen)

@@ -39,6 +39,14 @@ int luftUrteil(Projekt &kopie)
     return status;
 }
 
+// Das Wort des Urteils der Verbrennungsluft, wo sie nicht erfuellt ist:
+// "nicht nachgewiesen" ohne Raumangaben, sonst "nicht erfüllt"
+QString luftWortNicht(Projekt &kopie)
+{
+    const Verbrennungsluft::Versorgung v = Verbrennungsluft::ermitteln(kopie);
+    return v.urteil == Verbrennungsluft::OhneNachweis ? v.urteilWort() : QStringLiteral("nicht erfüllt");
+}
+
 } // namespace
 
 Urteile Urteile::ermitteln(const Projekt &projekt)
@@ -61,12 +69,19 @@ Urteile Urteile::ermitteln(const Projekt &projekt)
         const Schornstein &s = kopie.schornstein;
         u.druck = s.druckBedingungErfuellt() || (kopie.vorhandenRS && kopie.rsAuslegung.Einsetzbar);
         u.temperatur = s.temperaturBedingungErfuellt();
-        for (const Systemeignung::Befund &b : s.nichtGeeignet)
+        for (const Systemeignung::Befund &b : s.nichtGeeignet) {
             u.nichtGeeignetIn.insert(b.kategorie());
+            if (!u.ungeeigneteTeile.contains(b.teil()))
+                u.ungeeigneteTeile << b.teil();
+        }
     }
     u.luftverbund = luftUrteil(kopie);
-    if (kopie.anbauWandVorhanden)
-        u.anbauwand = kopie.anbauWand.urteilGerechnet().erfuellt() ? 1 : 0;
+    if (u.luftverbund == 0)
+        u.luftWort = luftWortNicht(kopie);
+    if (kopie.anbauWandVorhanden) {
+        u.anbauwandUrteil = kopie.anbauWand.urteilGerechnet();
+        u.anbauwand = u.anbauwandUrteil.erfuellt() ? 1 : 0;
+    }
     u.feuerstaetteGewaehlt = kopie.typ >= Projekt::TypWarmluftofen && kopie.typ <= Projekt::TypGrundofen15544;
     u.mitFeuerstaette = Verbrennungsluft::mitFeuerstaette(kopie);
     return u;
@@ -82,9 +97,7 @@ Urteile::Luft Urteile::luftverbundUrteil(const Projekt &projekt)
     if (luft.urteil > 0) {
         luft.wort = QStringLiteral("erfüllt");
     } else if (luft.urteil == 0) {
-        // Bilanz und Satz aus derselben Rechnung auf der Kopie
-        const Verbrennungsluft::Versorgung v = Verbrennungsluft::ermitteln(kopie);
-        luft.wort = v.urteil == Verbrennungsluft::OhneNachweis ? v.urteilWort() : QStringLiteral("nicht erfüllt");
+        luft.wort = luftWortNicht(kopie);
         luft.satz = Verbrennungsluft::fehlenderNachweis(kopie);
     }
     return luft;
@@ -111,4 +124,31 @@ int Urteile::kategorie(int nummer) const
     default:
         return fehlerIn.contains(nummer) || nichtGeeignetIn.contains(nummer) ? 0 : 1;
     }
+}
+
+QString Urteile::kreuzSatz(int nummer) const
+{
+    if (kategorie(nummer) != 0)
+        return QString();
+    QStringList urteile;
+    if (nummer == 5) {
+        if (luftverbund == 0)
+            urteile << QStringLiteral("Schutzziele des Verbrennungsluftverbunds %1").arg(luftWort);
+        if (anbauwand == 0)
+            urteile << QStringLiteral("Temperatur der Anbauwand %1").arg(anbauwandUrteil.wort());
+        for (const QString &teil : ungeeigneteTeile)
+            urteile << QStringLiteral("%1: System nicht geeignet").arg(teil);
+        if (urteile.isEmpty())
+            return QString();
+        const QString liste = urteile.join(QStringLiteral("; "));
+        return gerechnet && druck && temperatur
+                   ? QStringLiteral("Druck- und Temperaturbedingungen sind erfüllt; das Kreuz bei „Ergebnis“ im "
+                                    "Navigator setzt: %1.").arg(liste)
+                   : QStringLiteral("Das Kreuz bei „Ergebnis“ im Navigator setzt außerdem: %1.").arg(liste);
+    }
+    if (nummer == 6 && anbauwand == 0) {
+        return QStringLiteral("Das Kreuz bei „Luftversorgung“ im Navigator setzt die Seite „Temperatur an einer "
+                              "Anbauwand“:\n%1").arg(anbauwandUrteil.satz());
+    }
+    return QString();
 }

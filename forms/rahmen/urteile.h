@@ -3,6 +3,9 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include "datensaetze/anbauwanddaten.h"
 
 class Projekt;
 
@@ -29,6 +32,9 @@ struct Urteile
     // Temperatur der Anbauwand (AnbauWandDaten::urteilGerechnet): -1 ohne
     // Anbauwand, 0 NICHT zulaessig oder nicht nachgewiesen, 1 erfuellt
     int anbauwand = -1;
+    AnbauWandUrteil anbauwandUrteil;   // mit Anbauwand
+    QString luftWort;                  // "nicht erfüllt", "nicht nachgewiesen" (luftverbund 0)
+    QStringList ungeeigneteTeile;      // "Einsatzrohr", je Abschnitt mit ungeeignetem System
     bool feuerstaetteGewaehlt = false;
     // Eine Feuerstaette, deren Verbrennungsluft zu versorgen ist
     // (Verbrennungsluft::mitFeuerstaette): ohne sie weist die Luftversorgung
@@ -57,6 +63,15 @@ struct Urteile
     // jedes System der Hersteller geeignet ist; die Anbauwand steht unter
     // der Luftversorgung (6).
     int kategorie(int nummer) const;
+
+    // Der Satz, mit dem die Seite einer Kategorie sagt, welches Urteil
+    // ausser den Bedingungen der Abgasanlage ihr Kreuz setzt; leer, wo
+    // keines es tut. Ergebnis (5): Verbrennungsluft, Anbauwand, ungeeignete
+    // Systeme ("Druck- und Temperaturbedingungen sind erfüllt; das Kreuz bei
+    // „Ergebnis“ im Navigator setzt: Temperatur der Anbauwand nicht
+    // nachgewiesen."). Luftversorgung (6): die Anbauwand, die unter ihr steht,
+    // mit ihrem Satz (ihr Verbund zeigt sein Urteil selbst).
+    QString kreuzSatz(int nummer) const;
 };
 
 #endif // URTEILE_H

@@ -620,20 +620,25 @@ void TstAnbauwandSeite::einUrteil_data()
     QTest::addColumn<QString>("vergleich");
     QTest::addColumn<QString>("satz");
     QTest::addColumn<QString>("wandbericht");
+    QTest::addColumn<QString>("kreuz");        // Ergebnisseite: was das Kreuz setzt
     // Das Beispiel: 80 mm Mineralfaser vor 115 mm Vollziegel, die Wand 71,5 °C
     QTest::newRow("erfuellt") << "beispiel" << 1 << "erfüllt" << "71,5 °C ≤ 85,0 °C"
                               << "Temperatur der Anbauwand erfüllt: 71,5 °C ≤ 85,0 °C"
-                              << "Die Temperaturen der Anbauwand sind zulässig!";
+                              << "Die Temperaturen der Anbauwand sind zulässig!" << "";
     // 40 statt 80 mm Mineralfaser: die Wand 101,9 °C warm
     QTest::newRow("zu warm") << "zuWarm" << 0 << "NICHT zulässig" << "101,9 °C > 85,0 °C"
                              << "Temperatur der Anbauwand NICHT zulässig: 101,9 °C > 85,0 °C (höchste Temperatur "
                                 "der Anbauwand gegen die zulässige)"
-                             << "Teile der Anbauwand sind wärmer als zulässig! (101,9 °C > 85,0 °C)";
+                             << "Teile der Anbauwand sind wärmer als zulässig! (101,9 °C > 85,0 °C)"
+                             << "Druck- und Temperaturbedingungen sind erfüllt; das Kreuz bei „Ergebnis“ im Navigator "
+                                "setzt: Temperatur der Anbauwand NICHT zulässig.";
     // Dieselben Schichten, keine als Anbauwand angegeben (alle als Quelle)
     QTest::newRow("ohne Wandschicht") << "ohneWand" << 0 << "nicht nachgewiesen" << "–"
                                       << "Temperatur der Anbauwand nicht nachgewiesen: keine Schicht ist als "
                                          "Anbauwand angegeben"
-                                      << "Keine Schicht ist als Anbauwand angegeben";
+                                      << "Keine Schicht ist als Anbauwand angegeben"
+                                      << "Druck- und Temperaturbedingungen sind erfüllt; das Kreuz bei „Ergebnis“ im "
+                                         "Navigator setzt: Temperatur der Anbauwand nicht nachgewiesen.";
 }
 
 // Die Anbauwand hat ein Urteil: Navigator, Ergebnisseite, ihre Seite, Kurz-
@@ -648,6 +653,7 @@ void TstAnbauwandSeite::einUrteil()
     QFETCH(QString, vergleich);
     QFETCH(QString, satz);
     QFETCH(QString, wandbericht);
+    QFETCH(QString, kreuz);
     global->WAusdruckDir = umgebung.pfad("ausgabe");
     global->RAusdruckVorlagenDir = programmDaten("ausdruck");
     QDir().mkpath(global->WAusdruckDir);
@@ -692,6 +698,20 @@ void TstAnbauwandSeite::einUrteil()
     QCOMPARE(erg->tlAnbauwandHinweis->isVisible(), !haken);
     if (!haken)
         QCOMPARE(erg->tlAnbauwandHinweis->text(), satz);
+    // und oben, dass das Kreuz bei "Ergebnis" von der Anbauwand kommt
+    QCoreApplication::processEvents();
+    QCOMPARE(erg->tlKreuzHinweis->isVisible(), !haken);
+    QCOMPARE(erg->tlKreuzHinweis->text(), kreuz);
+
+    // Die Luftversorgung sagt es auch, mit dem Satz der Anbauwand
+    auto *versorgung = seiteUeberAktion<wgtLuftversorgung>(fenster.data(), "vlbAction", "wgtLuftversorgung");
+    QVERIFY(versorgung);
+    QCoreApplication::processEvents();
+    QCOMPARE(versorgung->lblKreuzHinweis->isVisible(), !haken);
+    if (!haken)
+        QCOMPARE(versorgung->lblKreuzHinweis->text(),
+                 QStringLiteral("Das Kreuz bei „Luftversorgung“ im Navigator setzt die Seite „Temperatur an einer "
+                                "Anbauwand“:\n") + satz);
 
     // Die Seite der Anbauwand sagt dasselbe und zeigt, was sie beurteilt
     auto *abw = seiteUeberAktion<wgtAbwTemp>(fenster.data(), "abwAction", "wgtAbwTemp");

@@ -342,12 +342,18 @@ void TstErgebnisseite::systemNichtGeeignet()
     QCOMPARE(u.kategorie(3), 1);   // das Verbindungsstueck ist Stahlrohr
     QCOMPARE(u.kategorie(4), 0);
     QCOMPARE(u.kategorie(5), 0);
+    // Die Seite des Ergebnisses sagt, was das Kreuz setzt
+    QCOMPARE(u.kreuzSatz(5), QStringLiteral("Druck- und Temperaturbedingungen sind erfüllt; das Kreuz bei "
+                                            "„Ergebnis“ im Navigator setzt: Schornstein Abschnitt 1: System "
+                                            "nicht geeignet."));
+    QCOMPARE(u.kreuzSatz(6), QString());
 
     QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef")));
     QVERIFY(berechnung13384.berechnen(0));
     seite.showErgebnis();
     QVERIFY(!seite.tlEignung1->isVisible());
     QCOMPARE(Urteile::ermitteln(*p).kategorie(5), 1);
+    QCOMPARE(Urteile::ermitteln(*p).kreuzSatz(5), QString());
     FstDatenbank::schliessen();
     global->RDBDir = ordnerVorher;
 }
