@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Waechter der Kosten einer Abgasrechnung: zaehlt mit callgrind die
 # Instruktionen je eines Laufs der Beispiele in scripts/kosten_grenzen.txt
-# (einfacher Lauf, Nebenluftvorrichtung, Luft-Abgas-System) und scheitert,
-# wenn einer mehr braucht als das dort genannte Vielfache seiner Zahl oder
-# das Luft-Abgas-System mehr als das dort genannte Vielfache des einfachen
+# (einfacher Lauf, Nebenluftvorrichtung, Luft-Abgas-System, System der
+# Datenbank) und scheitert, wenn einer mehr braucht als das dort genannte
+# Vielfache seiner Zahl oder das Luft-Abgas-System bzw. der Lauf mit dem
+# System der Datenbank mehr als das dort genannte Vielfache des einfachen
 # Laufs (beide hier gezaehlt). Zu zaehlen ist der Bau, den ./run.sh
 # ausliefert (Release, jede Quelle fuer sich uebersetzt): ./test.sh baut
 # kosten_zaehlen so. Die Grenzen stehen nur in scripts/kosten_grenzen.txt,
@@ -71,8 +72,8 @@ if ! readme_pruefen; then
     echo "        (die Grenzen gelten aus $grenzen; eine gewollte Aenderung steht dort und im README)" >&2
     exit 1
 fi
-laeufe=("einfacher Lauf" "Nebenluftvorrichtung" "Luft-Abgas-System")
-for name in "${laeufe[@]}" "Grenze je Lauf" "Grenze des Luft-Abgas-Systems"; do
+laeufe=("einfacher Lauf" "Nebenluftvorrichtung" "Luft-Abgas-System" "System der Datenbank")
+for name in "${laeufe[@]}" "Grenze je Lauf" "Grenze des Luft-Abgas-Systems" "Grenze des Systems der Datenbank"; do
     if ! [[ "$(wert "$name")" =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
         echo "Kosten: in $grenzen fehlt die Zeile \"$name\" mit einer Zahl" >&2
         exit 1
@@ -83,6 +84,7 @@ done
 programm=${1:?Aufruf: scripts/kosten_pruefen.sh <Pfad zu kosten_zaehlen> | --grenzen}
 jeLauf=$(wert "Grenze je Lauf")
 lasFaktor=$(wert "Grenze des Luft-Abgas-Systems")
+systemFaktor=$(wert "Grenze des Systems der Datenbank")
 # Zahlen wie im README: Komma, Tausender mit Leerzeichen
 zahl() { awk -v x="$1" 'BEGIN { s = sprintf("%.0f", x); t = ""; while (length(s) > 3) { t = " " substr(s, length(s) - 2) t; s = substr(s, 1, length(s) - 3) } print s t }'; }
 komma() { echo "$1" | tr . ,; }
@@ -114,14 +116,19 @@ for lauf in "${laeufe[@]}"; do
     fi
 done
 einfach=${gezaehlt[einfacher Lauf]:-}
-las=${gezaehlt[Luft-Abgas-System]:-}
-if [ -n "$einfach" ] && [ -n "$las" ]; then
-    verhaeltnis=$(awk -v a="$las" -v b="$einfach" 'BEGIN { printf "%.2f", a / b }')
-    if awk -v a="$las" -v b="$einfach" -v f="$lasFaktor" 'BEGIN { exit !(a > f * b) }'; then
-        echo "Kosten: das Luft-Abgas-System braucht $(zahl "$las") Instruktionen, das $(komma "$verhaeltnis")fache des einfachen Laufs ($(zahl "$einfach")), mehr als das $(komma "$lasFaktor")fache" >&2
+# Ein Lauf gegen den einfachen Lauf desselben Durchgangs: $1 Name, $2 Grenze,
+# $3 Nachkommastellen des Verhaeltnisses
+gegenEinfach() {
+    local name=$1 faktor=$2 stellen=$3 ist=${gezaehlt[$1]:-} verhaeltnis
+    [ -n "$einfach" ] && [ -n "$ist" ] || return 0
+    verhaeltnis=$(awk -v a="$ist" -v b="$einfach" -v n="$stellen" 'BEGIN { printf "%." n "f", a / b }')
+    if awk -v a="$ist" -v b="$einfach" -v f="$faktor" 'BEGIN { exit !(a > f * b) }'; then
+        echo "Kosten: $name braucht $(zahl "$ist") Instruktionen, das $(komma "$verhaeltnis")fache des einfachen Laufs ($(zahl "$einfach")), mehr als das $(komma "$faktor")fache" >&2
         status=1
     else
-        echo "Kosten: Luft-Abgas-System $(komma "$verhaeltnis")fach des einfachen Laufs (Grenze $(komma "$lasFaktor")fach)"
+        echo "Kosten: $name $(komma "$verhaeltnis")fach des einfachen Laufs (Grenze $(komma "$faktor")fach)"
     fi
-fi
+}
+gegenEinfach "Luft-Abgas-System" "$lasFaktor" 2
+gegenEinfach "System der Datenbank" "$systemFaktor" 3
 exit $status

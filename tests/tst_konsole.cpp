@@ -331,9 +331,9 @@ void TstKonsole::systemNichtGeeignet()
     for (int i = 0; i < 3; ++i)
         QVERIFY2(zahl.match(zeilen.at(i)).hasMatch(), qPrintable(zeilen.at(i)));
     const QRegularExpression befund(QStringLiteral(
-        "^Schornstein Abschnitt 1: PP Abgasleitung, starr \\(T120 H1 W 1 O00 I\\) nicht geeignet: Abgastemperatur am "
-        "Eintritt \\d+ °C über 120 °C \\(Temperaturklasse T120\\); fester Brennstoff \\(Holz\\) ohne "
-        "Rußbrandbeständigkeit \\(O00\\)$"));
+        "^Schornstein Abschnitt 1: PP Abgasleitung, starr \\(T120 H1 W 1 O00 I\\) nicht geeignet: Abgastemperatur der "
+        "Feuerstätte bei Nennwärmeleistung 280 °C über 120 °C \\(Temperaturklasse T120\\); fester Brennstoff "
+        "\\(Holz\\) ohne Rußbrandbeständigkeit \\(O00\\)$"));
     QVERIFY2(befund.match(zeilen.at(3)).hasMatch(), qPrintable(zeilen.at(3)));
 }
 

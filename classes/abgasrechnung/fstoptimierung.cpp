@@ -152,9 +152,11 @@ Pruefung pruefen(Rechenkopie &kopie, const Waermeerzeuger &kandidat, const RSAus
         // Ein System, das die Kennzeichnung fuer diese Feuerstaette
         // ausschliesst, nennt die Bemerkung zuerst: es bleibt, wie die Zahlen
         // auch ausfallen
-        if (ok)
+        if (ok) {
+            erg.eignung.lauf(s.nichtGeeignet);
             for (const Systemeignung::Befund &b : s.nichtGeeignet)
                 gruende << b.text();
+        }
         if (!ok) {
             QString grund = Text::tr("nicht berechnet");
             if (!p.fehlerListe.isEmpty())

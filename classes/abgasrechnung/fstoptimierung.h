@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "abgasrechnung/systemeignung.h"
 #include "datensaetze/waermeerzeuger.h"
 
 class Projekt;
@@ -66,6 +67,10 @@ struct Pruefung
     // Rauchsaugers (P_Z + P_V - P_Ze bzw. P_Z + P_V - P_B)
     QVector<bool> pzMitSauger, pbMitSauger;
     bool drosselklappe = false;   // P_V zaehlt ohne den Verlust der Drosselklappe P_DK
+    // Die Laeufe, die aufgegangen sind, mit den Systemen, die die
+    // Kennzeichnung fuer diese Feuerstaette ausschliesst (die Liste sagt,
+    // wenn sie jede ausschliesst)
+    Systemeignung::Ausschluss eignung;
 };
 
 // Die Zahlen von pz (pb: von pb) so, wie Liste und Ausdruck sie zeigen:

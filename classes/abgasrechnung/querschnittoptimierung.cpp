@@ -245,6 +245,7 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
         int laeufe = 0;
         int aufgegangen = 0;     // Laeufe mit Ergebnis
         QString grund;           // erster Punkt ohne Ergebnis
+        Systemeignung::Ausschluss eignung;   // die Punkte mit Ergebnis
     };
     std::vector<Spalte> spalten(ds.size());   // ohne implizites Teilen: jeder Thread schreibt seine Spalte
 
@@ -283,9 +284,10 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
                 const bool abschnittOk = punktPruefen(p);
                 ++sp.laeufe;
                 const bool gerechnet = kopie.berechnen(1);
-                if (gerechnet && abschnittOk)
+                if (gerechnet && abschnittOk) {
                     ++sp.aufgegangen;
-                else if (sp.grund.isEmpty())
+                    sp.eignung.lauf(p.schornstein.nichtGeeignet);
+                } else if (sp.grund.isEmpty())
                     sp.grund = !gerechnet && !p.fehlerListe.isEmpty()
                                    ? Nachweise::fehlerGrund(p.fehlerListe.first())
                                    : QCoreApplication::translate("dlgOpt", "der Abschnitt ist mit diesem Querschnitt "
@@ -349,10 +351,12 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
 
     // Zusammensetzen in der Reihenfolge der Querschnitte
     QString unten, oben;
+    Systemeignung::Ausschluss eignung;
     for (int c = 0; c < ds.size(); ++c) {
         const Spalte &sp = spalten[c];
         erg.rechenlaeufe += sp.laeufe;
         erg.aufgegangen += sp.aufgegangen;
+        eignung.dazu(sp.eignung);
         if (erg.grund.isEmpty())
             erg.grund = sp.grund;
         if (!sp.begonnen)
@@ -372,6 +376,7 @@ QHOptErgebnis rechnen(const Projekt &vorlage, const QHOptBereich &b, const Forts
     if (fortschritt)
         fortschritt(100);
     erg.punkte = unten + oben;
+    erg.ausgeschlossen = eignung.gruende();
     return erg;
 }
 

@@ -2,6 +2,7 @@
 #define QUERSCHNITTOPTIMIERUNG_H
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -47,6 +48,10 @@ struct QHOptErgebnis
     // ersten Punkts, der nicht zu rechnen war (Klartext wie in den
     // Dokumenten), sonst leer
     QString grund;
+    // Schliesst an jedem Punkt mit Ergebnis die Kennzeichnung ein System aus
+    // (kein Punkt ist dann erfuellt), die Gruende je Abschnitt und System,
+    // sonst leer
+    QStringList ausgeschlossen;
 };
 
 namespace QHOptimierung {

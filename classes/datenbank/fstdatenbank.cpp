@@ -31,6 +31,7 @@ const char *const FstDatenbank::eigeneVerbindung = "ZefrolEigeneDB";
 namespace {
 
 FstDatenbank *dasObjekt = nullptr;
+std::atomic<quint64> objekteBisher{0};
 FstDatenbank::FortschrittAnzeige fortschrittAnzeige = nullptr;
 
 QString dbOrdner()
@@ -263,6 +264,11 @@ FstDatenbank *FstDatenbank::instance()
     return dasObjekt;
 }
 
+FstDatenbank *FstDatenbank::vorhanden()
+{
+    return dasObjekt;
+}
+
 void FstDatenbank::schliessen()
 {
     delete dasObjekt;
@@ -283,6 +289,7 @@ void FstDatenbank::setzeFortschrittAnzeige(FortschrittAnzeige anzeige)
 }
 
 FstDatenbank::FstDatenbank()
+    : nummer(++objekteBisher)
 {
     if (!QSqlDatabase::drivers().contains(QStringLiteral("QSQLITE"))) {
         if (global)
@@ -760,30 +767,58 @@ double FstDatenbank::kategorieEta(int id)
     return kategorieEtas.value(id, 0.0);
 }
 
+bool FstDatenbank::kennzeichnungenLesen()
+{
+    if (kennzeichnungenGeladen.load(std::memory_order_acquire))
+        return true;
+    // Die Verbindung gehoert dem Thread des Programms: nur dort lesen
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        return false;
+    QSqlQuery q = abfrage(palvaskVerbindung,
+                          QStringLiteral("SELECT HERSTELLER.HERSTELLER,BEZEICHNUN,BEZEICHNUN2,KLASSI FROM BAUART "
+                                         "INNER JOIN HERSTELLER ON BAUART.HERSTELLER=HERSTELLER.HNR WHERE "
+                                         "HERSTELLER.VonWas=2;"));
+    while (q.isActive() && q.next()) {
+        const QString herst = q.value(0).toString().trimmed();
+        QString name = q.value(1).toString().trimmed();
+        const QString zusatz = q.value(2).toString().trimmed();
+        if (!zusatz.isEmpty())
+            name += QStringLiteral(", ") + zusatz;
+        const QString schluessel = herst + QLatin1Char('\n') + name;
+        // Der erste Eintrag gilt, wie bei der Suche Zeile fuer Zeile
+        if (!kennzeichnungen.contains(schluessel)) {
+            const QString text = q.value(3).toString().trimmed();
+            kennzeichnungen.insert(schluessel, text);
+            kennzeichnungTeile[herst].insert(name, Kennzeichnung::lesen(text));
+        }
+    }
+    kennzeichnungenGeladen.store(true, std::memory_order_release);
+    return true;
+}
+
 QString FstDatenbank::systemKennzeichnung(const QString &hersteller, const QString &typ)
 {
-    if (!kennzeichnungenGeladen.load(std::memory_order_acquire)) {
-        // Die Verbindung gehoert dem Thread des Programms: nur dort lesen
-        const QCoreApplication *app = QCoreApplication::instance();
-        if (app && QThread::currentThread() != app->thread())
-            return QString();
-        QSqlQuery q = abfrage(palvaskVerbindung,
-                              QStringLiteral("SELECT HERSTELLER.HERSTELLER,BEZEICHNUN,BEZEICHNUN2,KLASSI FROM BAUART "
-                                             "INNER JOIN HERSTELLER ON BAUART.HERSTELLER=HERSTELLER.HNR WHERE "
-                                             "HERSTELLER.VonWas=2;"));
-        while (q.isActive() && q.next()) {
-            QString name = q.value(1).toString().trimmed();
-            const QString zusatz = q.value(2).toString().trimmed();
-            if (!zusatz.isEmpty())
-                name += QStringLiteral(", ") + zusatz;
-            const QString schluessel = q.value(0).toString().trimmed() + QLatin1Char('\n') + name;
-            // Der erste Eintrag gilt, wie bei der Suche Zeile fuer Zeile
-            if (!kennzeichnungen.contains(schluessel))
-                kennzeichnungen.insert(schluessel, q.value(3).toString().trimmed());
-        }
-        kennzeichnungenGeladen.store(true, std::memory_order_release);
-    }
+    if (!kennzeichnungenLesen())
+        return QString();
     return kennzeichnungen.value(hersteller.trimmed() + QLatin1Char('\n') + typ.trimmed());
+}
+
+const Kennzeichnung *FstDatenbank::systemKennzeichnungTeile(const QString &hersteller, const QString &typ)
+{
+    if (!kennzeichnungenLesen())
+        return nullptr;
+    // Gespeichert ist getrimmt; Namen aus Projekten sind es fast immer
+    // schon, dann ohne neuen Text
+    auto h = kennzeichnungTeile.constFind(hersteller);
+    if (h == kennzeichnungTeile.cend())
+        h = kennzeichnungTeile.constFind(hersteller.trimmed());
+    if (h == kennzeichnungTeile.cend())
+        return nullptr;
+    auto t = h->constFind(typ);
+    if (t == h->cend())
+        t = h->constFind(typ.trimmed());
+    return t == h->cend() ? nullptr : &t.value();
 }
 
 QString FstDatenbank::dibtGueltigkeit(const QString &nummer)

@@ -11,6 +11,8 @@
 
 #include <atomic>
 
+#include "datenbank/systemedatenbank.h"
+
 class FeuerraumIndustrie;
 class FstHerstellerModel;
 class QSqlDatabase;
@@ -62,6 +64,8 @@ public:
     // Verbindungen schliessen und das Objekt verwerfen (Programmende, Tests);
     // der naechste instance()-Aufruf oeffnet neu.
     static void schliessen();
+    // Das Zugriffsobjekt, wenn es schon besteht (oeffnet nichts); sonst nullptr.
+    static FstDatenbank *vorhanden();
 
     // Fortschrittsanzeige langer Arbeiten (Skriptlauf, Aktualisierung): die
     // Oberflaeche setzt eine Splash- bzw. Fortschrittsanzeige ein. art 0:
@@ -107,6 +111,15 @@ public:
     // gelesen; danach darf jeder Thread fragen (Laeufe auf mehreren Kernen
     // laden sie vorher, systemKennzeichnungenLaden).
     QString systemKennzeichnung(const QString &hersteller, const QString &typ);
+    // Dieselbe Kennzeichnung in ihre Teile gelesen (beim Laden einmal je
+    // System, die Eignung fragt sie in jeder Rechnung); nullptr ohne System.
+    // Gilt, solange dieses Objekt besteht.
+    const Kennzeichnung *systemKennzeichnungTeile(const QString &hersteller, const QString &typ);
+    // Die Kennzeichnungen sind gelesen: jeder Thread darf fragen.
+    bool kennzeichnungenBereit() const { return kennzeichnungenGeladen.load(std::memory_order_acquire); }
+    // Jedes Zugriffsobjekt des Prozesses hat seine eigene Nummer (ein neues
+    // nach schliessen() kann an derselben Adresse liegen)
+    const quint64 nummer;
 
     // Benutzergeraet speichern (Hersteller, Geraet, ein Wertesatz je Fall),
     // in die eigenen Geraete im Datenbankordner des Benutzers
@@ -176,6 +189,10 @@ private:
     QMap<QString, QString> dibtGueltigkeiten;
     bool dibtGeladen = false;   // auch eine leere Liste wird nur einmal gelesen
     QHash<QString, QString> kennzeichnungen;   // "Hersteller\nTyp" -> KLASSI
+    QHash<QString, QHash<QString, Kennzeichnung>> kennzeichnungTeile;   // Hersteller -> Typ -> Teile
+    // Alle Kennzeichnungen lesen (im Thread der Verbindung); false in
+    // einem anderen Thread, solange sie nicht gelesen sind.
+    bool kennzeichnungenLesen();
     std::atomic<bool> kennzeichnungenGeladen{false};
     FstHerstellerModel *hersteller = nullptr;
     QStringList skriptFehler;

@@ -216,6 +216,34 @@ QString systemKennzeichnung(const QString &hersteller, const QString &typ)
     return FstDatenbank::instance()->systemKennzeichnung(hersteller, typ);
 }
 
+const Kennzeichnung *systemKennzeichnungTeile(const QString &hersteller, const QString &typ)
+{
+    FstDatenbank *db = FstDatenbank::vorhanden();
+    if (!db || !db->kennzeichnungenBereit()) {
+        if (hersteller.trimmed().isEmpty() || !systemeErreichbar())
+            return nullptr;
+        db = FstDatenbank::instance();
+    }
+    // Die letzte Antwort dieses Threads: Rechenkopien teilen die Texte ihres
+    // Projekts, die gemerkten Kopien halten sie fest (kein anderer Text
+    // bekommt dieselben Daten)
+    struct Zuletzt
+    {
+        quint64 datenbank = 0;
+        QString hersteller;
+        QString typ;
+        const Kennzeichnung *k = nullptr;
+    };
+    static thread_local Zuletzt zuletzt;
+    if (zuletzt.datenbank == db->nummer && zuletzt.hersteller.isSharedWith(hersteller)
+        && zuletzt.typ.isSharedWith(typ))
+        return zuletzt.k;
+    const Kennzeichnung *k = db->systemKennzeichnungTeile(hersteller, typ);
+    if (db->kennzeichnungenBereit())
+        zuletzt = {db->nummer, hersteller, typ, k};
+    return k;
+}
+
 void systemKennzeichnungenLaden()
 {
     if (systemeErreichbar())
@@ -234,14 +262,17 @@ Kennzeichnung Kennzeichnung::lesen(const QString &text)
         const QString &t = teile.at(i);
         const QRegularExpressionMatch m = temperatur.match(t);
         // Die Temperaturklasse steht vorn, die anderen Teile in ihrer Folge danach
-        if (i == 0 && m.hasMatch())
+        if (i == 0 && m.hasMatch()) {
             k.temperaturklasse = m.captured(1).toInt();
-        else if (k.druckklasse.isEmpty() && druck.match(t).hasMatch())
+        } else if (k.druckklasse.isEmpty() && druck.match(t).hasMatch()) {
             k.druckklasse = t;
-        else if (k.kondensat.isNull() && !k.druckklasse.isEmpty() && (t == QLatin1String("W") || t == QLatin1String("D")))
+            // P bis 200 Pa, H bis 5000 Pa Ueberdruck; N nur Unterdruck
+            k.ueberdruckGrenze = t.at(0) == QLatin1Char('P') ? 200.0 : (t.at(0) == QLatin1Char('H') ? 5000.0 : 0.0);
+        } else if (k.kondensat.isNull() && !k.druckklasse.isEmpty() && (t == QLatin1String("W") || t == QLatin1String("D"))) {
             k.kondensat = t.at(0);
-        else if (k.russbrand.isEmpty() && !k.druckklasse.isEmpty() && russ.match(t).hasMatch())
+        } else if (k.russbrand.isEmpty() && !k.druckklasse.isEmpty() && russ.match(t).hasMatch()) {
             k.russbrand = t;
+        }
     }
     return k;
 }

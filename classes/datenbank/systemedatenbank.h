@@ -49,8 +49,20 @@ struct Kennzeichnung
     QChar kondensat;            // 'W' feuchte, 'D' nur trockene Betriebsweise
     QString russbrand;          // "G", "G50" rußbrandbestaendig (mit Abstand), "O", "O00" nicht
 
+    // Hoechster Ueberdruck, fuer den die Druckklasse gebaut ist (Pa): P1, P2
+    // bis 200 Pa, H1, H2 bis 5000 Pa; 0 bei N1, N2 (nur Unterdruck) und ohne
+    // Druckklasse.
+    double ueberdruckGrenze = 0.0;
+
     static Kennzeichnung lesen(const QString &text);
 };
+
+// Die Kennzeichnung des Systems wie systemKennzeichnung, in ihre Teile
+// gelesen; nullptr, wenn es das System nicht gibt oder die Datenbank fehlt.
+// Gilt, bis die Datenbank geschlossen wird. Sind die Kennzeichnungen
+// gelesen, fragt sie ohne neuen Text und ohne die Verbindung: die Eignung
+// fragt in jeder Rechnung, meist dieselben Namen wie zuletzt.
+const Kennzeichnung *systemKennzeichnungTeile(const QString &hersteller, const QString &typ);
 
 // Temperaturklasse aus einer Kennzeichnung ("T120 ..." -> 120), 0 ohne.
 int temperaturklasseAus(const QString &kennzeichnung);

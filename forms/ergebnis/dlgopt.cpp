@@ -171,6 +171,14 @@ void dlgOpt::berechnen()
         // Kein Punkt liess sich rechnen: nichts ist erfuellt oder verfehlt
         meldung = tr("<font color=red>Nicht berechnet, kein Punkt des Bereichs lässt sich rechnen: %1")
                       .arg(e.grund.toHtmlEscaped());
+    } else if (punkte.isEmpty() && !e.ausgeschlossen.isEmpty()) {
+        // Nicht die Zahlen, das System selbst taugt an keinem Punkt
+        QStringList gruende;
+        for (const QString &g : e.ausgeschlossen)
+            gruende << g.toHtmlEscaped();
+        meldung = tr("<font color=red>Es wurde keine Lösung gefunden: an jedem Punkt des Bereichs schließt die "
+                     "Kennzeichnung ein System aus.<br>%1")
+                      .arg(gruende.join(QStringLiteral("<br>")));
     } else if (punkte.isEmpty()) {
         meldung = tr("<font color=red>Es wurde keine Lösung gefunden");
     } else {

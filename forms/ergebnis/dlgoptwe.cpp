@@ -211,6 +211,7 @@ void dlgOptWE::zeilePruefen(Rechenkopie &kopie, int row)
     // Mit dem Rauchsauger des Projekts, wie das Projekt selbst rechnet
     const FstOptimierung::Pruefung erg = FstOptimierung::pruefen(
         kopie, kandidat.value(), projektKopie.vorhandenRS ? &projektKopie.rsAuslegung : nullptr);
+    eignungen.insert(it0->data(rolleSchluessel).toString(), erg.eignung);
     it0->setIcon(symbol(erg.code));
     it0->setData(rolleCode, erg.code);
     it0->setData(rolleUeberdruck, erg.ueberdruck);
@@ -249,16 +250,30 @@ void dlgOptWE::slotBerechnen()
 void dlgOptWE::anzahlZeigen()
 {
     const int n = tableErg->rowCount();
+    labelKennzeichnung->hide();
     if (n == 0) {
         labelAnzahl->clear();
         return;
     }
     int gut = 0;
-    for (int r = 0; r < n; ++r)
-        if (tableErg->item(r, SpHersteller) && tableErg->item(r, SpHersteller)->data(rolleCode).toInt() == 0
-            && tableErg->item(r, SpHersteller)->data(rolleCode).isValid())
+    Systemeignung::Ausschluss eignung;
+    for (int r = 0; r < n; ++r) {
+        const QTableWidgetItem *it0 = tableErg->item(r, SpHersteller);
+        if (!it0 || !it0->data(rolleCode).isValid())
+            continue;
+        if (it0->data(rolleCode).toInt() == 0)
             ++gut;
+        eignung.dazu(eignungen.value(it0->data(rolleSchluessel).toString()));
+    }
     labelAnzahl->setText(tr("(%1 von %2)").arg(gut).arg(n));
+    // Schliesst die Kennzeichnung jede gerechnete Feuerstaette aus, hilft
+    // keine andere der Liste: das steht unter ihr, mit dem Grund
+    const QStringList gruende = eignung.gruende();
+    if (!gruende.isEmpty()) {
+        labelKennzeichnung->setText(tr("Keine Feuerstätte erfüllt: die Kennzeichnung schließt jede gerechnete aus.")
+                                    + QLatin1Char('\n') + gruende.join(QLatin1Char('\n')));
+        labelKennzeichnung->show();
+    }
 }
 
 void dlgOptWE::einpassen()

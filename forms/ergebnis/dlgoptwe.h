@@ -92,6 +92,9 @@ private:
     int undoSchritt = 0;
     QString listenDatei;
     FstOptimierung::Kandidaten weListe;
+    // Je gepruefter Zeile (Schluessel als Text) ihre Laeufe mit den
+    // Systemen, die die Kennzeichnung ausschliesst
+    QHash<QString, Systemeignung::Ausschluss> eignungen;
     int maxAnzahl = FstOptimierung::maxAnzahl;
     QSortFilterProxyModel *typProxy = nullptr;
     QSortFilterProxyModel *herstellerProxy = nullptr;

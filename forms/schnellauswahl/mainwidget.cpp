@@ -67,6 +67,26 @@ private:
 };
 
 // Erste Zeile eines Zahltexts mit Dezimalkomma als Zahl ("-3,40\n1,00" -> -3.4)
+// Ein Text in Zeilen, die hoechstens breite Pixel breit sind, an den
+// Leerzeichen umbrochen (ein einzelnes laengeres Wort bleibt ganz)
+QString umbrochen(const QString &text, const QFontMetrics &fm, int breite)
+{
+    QStringList zeilen;
+    QString zeile;
+    for (const QString &wort : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
+        if (!zeile.isEmpty() && fm.horizontalAdvance(laenger) > breite) {
+            zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    if (!zeile.isEmpty())
+        zeilen << zeile;
+    return zeilen.join(QLatin1Char('\n'));
+}
+
 SAErgebnisZelle *saZahlZelle(const QString &text)
 {
     bool ok = false;
@@ -125,6 +145,7 @@ mainWidget::mainWidget(QWidget *parent)
     csbGeoHoehe->setBereich(wb::bereich(wb::GeoHoehe));
     automatischBerechnen = false;
     checkBoxAuto->hide();
+    labelKennzeichnung->hide();
     listenFuellen();
     tableErg->setColumnCount(8);
     tableErg->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -603,6 +624,7 @@ void mainWidget::ladenUebernehmen()
 void mainWidget::ergebnisLeeren()
 {
     tableErg->setRowCount(0);
+    labelKennzeichnung->hide();
     ++tabellenStand;
     emit showMessage(QString());
     emit druckenErlaubt(false);
@@ -950,6 +972,7 @@ void mainWidget::on_pbGo_clicked()
     PBAbbrechen->setFocus(Qt::OtherFocusReason);
     tableErg->setSortingEnabled(false);
     tableErg->setRowCount(0);
+    labelKennzeichnung->hide();
     const int stand = ++tabellenStand;
     emit showMessage(QString());
     QCoreApplication::processEvents();
@@ -963,6 +986,7 @@ void mainWidget::on_pbGo_clicked()
     }
 
     int gefunden = 0;
+    Systemeignung::Ausschluss eignung;   // jede gerechnete Feuerstaette, auch die nicht gezeigten
     QVector<const Schnellauswahl::Ergebnis *> block;
     const Schnellauswahl::LaufErgebnis erg = Schnellauswahl::rechnen(
         eigenesProjekt, tabellenListe, indizes,
@@ -973,6 +997,8 @@ void mainWidget::on_pbGo_clicked()
                 return false;
             block.clear();
             const bool alle = !cbEN->isChecked();
+            for (const Schnellauswahl::Ergebnis &e : neu)
+                eignung.dazu(e.pruefung.eignung);
             for (const Schnellauswahl::Ergebnis &e : neu)
                 if (alle || e.pruefung.code == FstOptimierung::Erfuellt
                     || e.pruefung.code == FstOptimierung::EinFallErfuellt)
@@ -990,7 +1016,23 @@ void mainWidget::on_pbGo_clicked()
         pbGo->setEnabled(true);
         weiterSuchen = true;
     }
-    Q_UNUSED(erg)
+    // Schliesst die Kennzeichnung des Systems jede gerechnete Feuerstaette
+    // aus, hilft keine andere Auswahl: das steht unter der Tabelle, mit dem
+    // Grund (angehalten ist nicht jede gerechnet)
+    const QStringList gruende = erg.angehalten || tabellenStand != stand ? QStringList() : eignung.gruende();
+    if (!gruende.isEmpty()) {
+        // Im freien Platz unter "Suchen", selbst umbrochen: ein Text, der
+        // nach seiner Breite umbricht, verlangte von der Seite ihre volle
+        // Hoehe, und sie rollte im Fenster
+        const QMargins rand = gridLayout_3->contentsMargins();
+        const int breite = frame_3->contentsRect().width() - rand.left() - rand.right();
+        QStringList zeilen;
+        for (const QString &z : QStringList{tr("Keine Feuerstätte erfüllt: die Kennzeichnung schließt jede gerechnete aus.")}
+                                    + gruende)
+            zeilen << umbrochen(z, labelKennzeichnung->fontMetrics(), breite);
+        labelKennzeichnung->setText(zeilen.join(QLatin1Char('\n')));
+        labelKennzeichnung->show();
+    }
     tableErg->resizeColumnsToContents();
     // Passt die Tabelle nicht in ihre Breite, geben die langen Textspalten
     // (Hersteller, Typ, Bemerkung) nach, die breiteste zuerst, bis jede

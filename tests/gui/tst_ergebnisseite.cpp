@@ -335,7 +335,7 @@ void TstErgebnisseite::systemNichtGeeignet()
     QCOMPARE(seite.tlEignung1->text(), QStringLiteral("nicht geeignet"));
     QVERIFY2(seite.tlEignungHinweis->text().startsWith(QStringLiteral(
                  "Schornstein Abschnitt 1: PP Abgasleitung, starr (T120 H1 W 1 O00 I) nicht geeignet: Abgastemperatur "
-                 "am Eintritt ")),
+                 "der Feuerstätte bei Nennwärmeleistung 280 °C über 120 °C (Temperaturklasse T120)")),
              qPrintable(seite.tlEignungHinweis->text()));
     QVERIFY(seite.tlEignungHinweis->text().contains(QStringLiteral("fester Brennstoff (Holz) ohne Rußbrandbeständigkeit (O00)")));
     const Urteile u = Urteile::ermitteln(*p);

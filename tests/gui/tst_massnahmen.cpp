@@ -9,6 +9,7 @@
 
 #include "ausdruck/ausdruck.h"
 #include "abgasrechnung/berechnung13384.h"
+#include "datenbank/fstdatenbank.h"
 #include "ergebnis/dlgopt.h"
 #include "ergebnis/dlgoptwe.h"
 #include "ergebnis/dlgrauchsauger.h"
@@ -73,6 +74,7 @@ private slots:
     void weUebernahmeBehaeltSauger();
     void weListeUndDruck();
     void weUndoUndAusschneiden();
+    void kennzeichnungSchliesstAllesAus();
     void saugerWiederfindenUndUebernehmen();
     void saugerZugUeberschuss();
     void saugerNichtInDatenbank_data();
@@ -622,6 +624,64 @@ Rauchsauger fan(const QString &hersteller, const QString &typ, double volmax, do
     return r;
 }
 } // namespace
+
+// Am Kunststoffrohr (T120, nicht rußbrandbestaendig) hilft dem Kaminofen
+// (Holz, 280 °C) weder ein anderer Querschnitt noch eine andere Hoehe noch
+// ein anderer Holzofen: Optimierung und Liste sagen das mit dem Grund.
+void TstMassnahmen::kennzeichnungSchliesstAllesAus()
+{
+    // Die Kennzeichnungen stehen in der Datenbank der Systeme: nur hier
+    const QString ohne = global->RDBDir;
+    FstDatenbank::schliessen();
+    global->RDBDir = datenbankenKopieren(umgebung, {"zefrolDB3.glo", "zefrol3.glo"});
+    QVERIFY(!global->RDBDir.isEmpty());
+    const auto zurueck = qScopeGuard([ohne] {
+        FstDatenbank::schliessen();
+        global->RDBDir = ohne;
+    });
+    laden(QStringLiteral("kaminofen_edelstahl.zef"));
+    Projekt *p = Projekt::instanz();
+    SchAbschnitt &sch = p->schAbschnitte[0];
+    sch.Bauart = 95;
+    sch.istSystem = true;
+    sch.istEinzelSchichten = false;
+    sch.Hersteller = QStringLiteral("Kunststoff-Abgas Hanse");
+    sch.Typ = QStringLiteral("PP Abgasleitung, starr");
+    bereichSetzen(p, 0.14, 0.16, 4.0, 6.0);
+    const QString vorher = p->alsText();
+    const QString grund = QStringLiteral("Schornstein Abschnitt 1: PP Abgasleitung, starr (T120 H1 W 1 O00 I) nicht "
+                                         "geeignet: Abgastemperatur der Feuerstätte bei Nennwärmeleistung 280 °C über "
+                                         "120 °C (Temperaturklasse T120); fester Brennstoff (Holz) ohne "
+                                         "Rußbrandbeständigkeit (O00)");
+    {
+        dlgOpt dlg;
+        dlg.berechnen();
+        QVERIFY(dlg.punkteText().isEmpty());
+        QVERIFY2(dlg.tlErg->text().contains(QStringLiteral("Es wurde keine Lösung gefunden: an jedem Punkt des "
+                                                            "Bereichs schließt die Kennzeichnung ein System aus.<br>")
+                                             + grund.toHtmlEscaped()),
+                 qPrintable(dlg.tlErg->text()));
+        dlg.show();
+        ablegen(&dlg, QStringLiteral("dlgopt_kennzeichnung"));
+    }
+    QCOMPARE(p->alsText(), vorher);
+
+    dlgOptWE dlg;
+    dlg.show();
+    QVERIFY(dlg.labelKennzeichnung->isHidden());
+    QCOMPARE(dlg.kandidatenHinzufuegen(kandidaten(3)), 3);
+    QVERIFY(!dlg.labelKennzeichnung->isHidden());
+    QCOMPARE(dlg.labelKennzeichnung->text(),
+             QStringLiteral("Keine Feuerstätte erfüllt: die Kennzeichnung schließt jede gerechnete aus.\n") + grund);
+    ablegen(&dlg, QStringLiteral("dlgoptwe_kennzeichnung"));
+    // Eine Gastherme mit 100 °C taugt fuer das Rohr: dann steht es nicht da
+    Waermeerzeuger gas = kandidaten(1, 2).first();
+    gas.Typ = QStringLiteral("Therme");
+    gas.Tab[0] = 100.0;
+    QCOMPARE(dlg.kandidatenHinzufuegen({gas}), 1);
+    QVERIFY(dlg.labelKennzeichnung->isHidden());
+    QCOMPARE(p->alsText(), vorher);
+}
 
 void TstMassnahmen::saugerWiederfindenUndUebernehmen()
 {

@@ -38,6 +38,7 @@ private slots:
     void ausDemHauptfenster();
     void gezeigteZeileGewaehlt_data();
     void gezeigteZeileGewaehlt();
+    void kennzeichnungSchliesstJedeAus();
     void cleanupTestCase();
 
 private:
@@ -560,6 +561,52 @@ void TstSchnellauswahlFenster::gezeigteZeileGewaehlt()
     QVERIFY(!haupt->istGeaendert());
     QVERIFY(haupt->close());
     QCOMPARE(fragen, 0);
+}
+
+// Am Kunststoffrohr (T120, nicht rußbrandbestaendig) erfuellt kein
+// Holzofen: unter der leeren Tabelle steht, dass die Kennzeichnung jeden
+// ausschliesst, und warum. Mit den Gasgeraeten dazu steht es nicht da.
+void TstSchnellauswahlFenster::kennzeichnungSchliesstJedeAus()
+{
+    QScopedPointer<applWindow> w(fensterMitDatenbank());
+    mainWidget *s = w->mwidget;
+    SchAbschnitt &sch = s->projekt().schAbschnitte[0];
+    sch.Bauart = 95;
+    sch.istSystem = true;
+    sch.istEinzelSchichten = false;
+    sch.Hersteller = QStringLiteral("Kunststoff-Abgas Hanse");
+    sch.Typ = QStringLiteral("PP Abgasleitung, starr");
+    const int holz = s->cbBrennstoffS->findData(11);
+    QVERIFY(holz > 0);
+    s->cbBrennstoffS->setCurrentIndex(holz);
+    emit s->cbBrennstoffS->activated(holz);
+    QVERIFY(!s->kandidaten().isEmpty());
+    QVERIFY(s->cbEN->isChecked());
+    const QString vorher = s->projekt().alsText();
+    w->resize(1300, 700);
+    w->show();
+    const QSize groesse = s->size();
+    s->on_pbGo_clicked();
+    QCOMPARE(s->tableErg->rowCount(), 0);
+    QVERIFY(!s->labelKennzeichnung->isHidden());
+    // Umbrochen, wie der Platz es verlangt
+    const QString text = s->labelKennzeichnung->text().replace('\n', ' ');
+    QVERIFY2(text.startsWith(
+                 QStringLiteral("Keine Feuerstätte erfüllt: die Kennzeichnung schließt jede gerechnete aus. Schornstein "
+                                "Abschnitt 1: PP Abgasleitung, starr (T120 H1 W 1 O00 I) nicht geeignet: ")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("fester Brennstoff")) && text.contains(QStringLiteral("Temperaturklasse T120")),
+             qPrintable(text));
+    // Die Zeilen stehen im freien Platz unter "Suchen": die Seite waechst
+    // nicht (sie rollte sonst im Fenster)
+    QCoreApplication::processEvents();
+    QCOMPARE(s->size(), groesse);
+    QVERIFY(s->labelKennzeichnung->geometry().bottom() <= s->frame_3->contentsRect().bottom());
+    QCOMPARE(s->projekt().alsText(), vorher);
+    // Eine andere Auswahl leert die Tabelle und die Zeile darunter
+    s->cbBrennstoffS->setCurrentIndex(0);
+    emit s->cbBrennstoffS->activated(0);
+    QVERIFY(s->labelKennzeichnung->isHidden());
 }
 
 void TstSchnellauswahlFenster::cleanupTestCase()
