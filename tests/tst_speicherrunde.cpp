@@ -951,11 +951,19 @@ void TstSpeicherrunde::teilOhneSchlussmarke_data()
         QTest::newRow(teil) << gueltig << teil;
     QTest::newRow("SimpleZug") << warmluft << "SimpleZug";
     QTest::newRow("DetailZug") << kachelofen << "DetailZug";
+    // oberste Abschnitte: sie enden vor dem naechsten (vorher las sie kein
+    // Datensatz: "die gestreckte Länge fehlt", Seite1 0,13 -> 0, der Kopf
+    // ganz auf seinen Vorgaben)
+    QTest::newRow("VS0") << datei(beispielDatei("kachelofen_mauerwerk.zef")) << "VS0";
+    QTest::newRow("SCHER0") << datei(beispielDatei("einsatzrohr_nlv.zef")) << "SCHER0";
+    QTest::newRow("Projekt") << datei(beispielDatei("kaminofen_edelstahl.zef")) << "Projekt";
+    QTest::newRow("Luftleitung") << gueltig << "Luftleitung";
 }
 
-// Ein Teil, den sein Datensatz selbst zerlegt, ohne Schlussmarke: die Datei
-// ist beschaedigt, aber der Teil behaelt seine Werte (vorher etwa ein Raum
-// "Bezeichnung=" mit Grundfläche eingegeben 0 statt "Aufstellraum", 1)
+// Ein Teil, den sein Datensatz selbst zerlegt, oder ein oberster Abschnitt
+// ohne Schlussmarke: die Datei ist beschaedigt, aber er behaelt seine Werte
+// (vorher etwa ein Raum "Bezeichnung=" mit Grundfläche eingegeben 0 statt
+// "Aufstellraum", 1)
 void TstSpeicherrunde::teilOhneSchlussmarke()
 {
     QFETCH(QString, text);

@@ -550,9 +550,45 @@ void Dateistruktur::bloeckeBilden()
         marken += z.art == dateistruktur::ZeileAuf || z.art == dateistruktur::ZeileFormularAuf ? 1 : 0;
     m_bloecke.reserve(marken);
     QVector<int> offen;
+    // Ein oberster Abschnitt ohne Schlussmarke endet vor dem naechsten
+    // obersten Abschnitt (wie ein Teil vor dem naechsten Block neben ihm) und
+    // behaelt, was in ihm steht - aber nur, wo danach keine Schlussmarke
+    // seines Namens (und keine eines Blocks darin) mehr kommt: sonst steht
+    // der naechste in ihm, wo er nicht hingehoert. Die letzte Schlussmarke
+    // je Name wird erst gesucht, wenn es darauf ankommt (eine heile Datei
+    // hat oben keinen offenen Block, wenn ein Abschnitt beginnt).
+    QHash<QString, int> letzteSchluss;
+    bool letzteGesucht = false;
+    auto nieGeschlossen = [&](int ab) {
+        const Block &unten = m_bloecke.at(offen.first());
+        if (unten.art != dateistruktur::BlockAbschnitt && unten.art != dateistruktur::BlockKopf)
+            return false;
+        if (!letzteGesucht) {
+            letzteGesucht = true;
+            for (int k = 0; k < m_zeilen.size(); ++k)
+                if (m_zeilen.at(k).art == dateistruktur::ZeileZu)
+                    letzteSchluss.insert(dateistruktur::klein(QStringRef(&m_text, m_zeilen.at(k).x, m_zeilen.at(k).y)), k);
+        }
+        for (int b : qAsConst(offen))
+            if (letzteSchluss.value(m_bloecke.at(b).klein, -1) > ab)
+                return false;
+        return true;
+    };
+    auto obenBeenden = [&](int i) {
+        for (int j = 1; j < offen.size(); ++j)
+            m_bloecke[offen.at(j)].schluss = -2 - i;
+        Block &unten = m_bloecke[offen.first()];
+        unten.schluss = i;
+        unten.ohneSchlussmarke = true;
+        offen.clear();
+        m_loseMarken = true;
+        m_eindeutig = false;
+    };
     for (int i = 0; i < m_zeilen.size(); ++i) {
         Zeile &z = m_zeilen[i];
-        const int oben = offen.isEmpty() ? -1 : offen.last();
+        if (z.art == dateistruktur::ZeileFormularAuf && !offen.isEmpty() && nieGeschlossen(i))
+            obenBeenden(i);
+        int oben = offen.isEmpty() ? -1 : offen.last();
         z.block = oben;
         switch (z.art) {
         case dateistruktur::ZeileFormularAuf: {
@@ -587,7 +623,6 @@ void Dateistruktur::bloeckeBilden()
             Block &bl = m_bloecke.last();
             bl.name = z.x;
             bl.laenge = z.y;
-            bl.eltern = oben;
             bl.marke = i;
             // je Name klein geschrieben einmal; die Bloecke eines Namens als Kette
             const QString k = dateistruktur::klein(QStringRef(&m_text, z.x, z.y));
@@ -610,6 +645,14 @@ void Dateistruktur::bloeckeBilden()
                 bl.art = erster.art;
                 bl.ungelesen = erster.ungelesen;
             }
+            if (!offen.isEmpty()
+                && (bl.art == dateistruktur::BlockAbschnitt || bl.art == dateistruktur::BlockKopf)
+                && nieGeschlossen(i)) {
+                obenBeenden(i);
+                oben = -1;
+                z.block = -1;
+            }
+            bl.eltern = oben;
             nm.letzter = b;
             bl.nr = nm.anzahl++;
             offen.append(b);
@@ -908,7 +951,8 @@ QString Dateistruktur::block(const QString &name) const
     // haben: keine Liste dazwischen)
     QVector<int> folge;
     blockFolge(b, folge, true, true);
-    const QString anfang = markenText(bl.marke), ende = markenText(bl.schluss);
+    const QString anfang = markenText(bl.marke);
+    const QString ende = bl.ohneSchlussmarke ? QStringLiteral("</") + blockName(b) + QLatin1Char('>') : markenText(bl.schluss);
     int laenge = anfang.size() + ende.size() + folge.size() + 1;
     for (int i : qAsConst(folge))
         laenge += i >= 0 ? m_zeilen.at(i).laenge : blockName(-1 - i).size() + 3;
@@ -1364,9 +1408,13 @@ void Dateistruktur::ohneSchlussBefunde()
     };
     // die eine andere beendet, nach deren Zeile
     QVector<QPair<int, int>> beendet;
-    for (int b = 0; b < m_bloecke.size(); ++b)
-        if (m_bloecke.at(b).schluss <= -2 && -2 - m_bloecke.at(b).schluss < n)
-            beendet.append(qMakePair(-2 - m_bloecke.at(b).schluss, b));
+    for (int b = 0; b < m_bloecke.size(); ++b) {
+        const Block &bl = m_bloecke.at(b);
+        if (bl.schluss <= -2 && -2 - bl.schluss < n)
+            beendet.append(qMakePair(-2 - bl.schluss, b));
+        else if (bl.ohneSchlussmarke && bl.schluss < n)
+            beendet.append(qMakePair(bl.schluss, b));
+    }
     std::stable_sort(beendet.begin(), beendet.end(),
                      [](const QPair<int, int> &x, const QPair<int, int> &y) { return x.first < y.first; });
     for (const QPair<int, int> &e : qAsConst(beendet))

@@ -193,6 +193,9 @@ private:
         int nr = 0;           // der wievielte dieses Namens in der Datei (ab 0)
         bool offenIn = false; // stand in einem Block ohne Schlussmarke
         bool ungelesen = false;   // ein oberster Abschnitt, den kein Datensatz liest ("<Umgebung2>")
+        // ein oberster Abschnitt ohne Schlussmarke, der vor dem naechsten
+        // endet (schluss: die Zeile von dessen Marke)
+        bool ohneSchlussmarke = false;
     };
     struct Namen
     {

@@ -1831,19 +1831,17 @@ void TstHauptfenster::speicherfrageNenntVerluste_data()
 {
     QTest::addColumn<QString>("beispiel");
     QTest::addColumn<QStringList>("verluste");   // Zeilen der Liste, die die Frage nennen muss
-    // Vorher: die Frage nannte nur "»Projekt« (Zeile 1) hat keine
-    // Schlussmarke" und einen allgemeinen Satz; gespeichert waren Bauherr,
-    // Anschrift und Bearbeiter leer und das Datum von heute
+    // Der Kopf ohne Schlussmarke endet vor dem ersten Abschnitt und behaelt
+    // seine Werte: nichts geht verloren. Ganz vorher nannte die Frage nur
+    // "»Projekt« (Zeile 1) hat keine Schlussmarke", und gespeichert waren
+    // Bauherr, Anschrift und Bearbeiter leer und das Datum von heute; dann
+    // nannte sie "Projektkenndaten: Bezeichnung, Bauherr, ..." als verloren
     QTest::newRow("Kopf ohne Schlussmarke")
-        << "kaminofen_edelstahl.zef"
-        << QStringList{"<li>Projektkenndaten: Bezeichnung, Bauherr, Straße, PLZ/Ort, Telefon, Datum, Bearbeiter</li>"};
-    // Vorher: gespeichert fehlten der zweite Schornsteinabschnitt und die
-    // Nebenluftvorrichtung, ohne dass die Frage sie nannte
+        << "kaminofen_edelstahl.zef" << QStringList{"Was die Datei sonst enthält, bleibt erhalten."};
+    // ... ebenso der zweite Schornsteinabschnitt und die Nebenluftvorrichtung
+    // (vorher verloren)
     QTest::newRow("Kopf ohne Schlussmarke, zwei Abschnitte und Nebenluft")
-        << "einsatzrohr_nlv.zef"
-        << QStringList{"<li>Projektkenndaten: Bezeichnung, Bauherr, Straße, PLZ/Ort, Telefon, Datum, Bearbeiter</li>",
-                       "<li>Schornstein: 2. Abschnitt</li>", "<li>Nebenluftvorrichtung</li>",
-                       "<li>Schornstein Allgemein: Zahl der Abschnitte des Schornsteins</li>"};
+        << "einsatzrohr_nlv.zef" << QStringList{"Was die Datei sonst enthält, bleibt erhalten."};
 }
 
 // Die Frage vor dem Speichern einer beschaedigten Datei nennt je Datensatz,
