@@ -749,17 +749,15 @@ void TstDateiwerte::zerstoerterText_data()
         << QStringList{"(»AuswahlWE«) steht im Abschnitt »Projekt« zweimal, mit verschiedenen Werten (»2« in Zeile 2 und "
                        "»4.0« in Zeile 38)",
                        "!WKOHK", "!keine ganze Zahl"};
-    // Hinter einem Abschnitt abgeschnitten, so dass nur fehlt, was keine
-    // Rechnung braucht (die Raeume, die Zuluftleitung, die Formulare):
-    // vorher rechnete die Datei ohne ein Wort (Exit 0, im Fenster "keine
-    // Raumangaben")
+    // Hinter einem Abschnitt zu Ende, so dass nur fehlt, was keine Rechnung
+    // braucht (die Raeume, die Zuluftleitung, die Formulare): gerechnet wie
+    // die ganze Datei (vorher Exit 4 "Die Datei endet in Zeile 326 hinter
+    // dem Abschnitt »SCHER0«; was danach stand, fehlt."); was auf seinen
+    // Vorgaben steht, sagt das Oeffnen (endeVorVorgaben)
     const QString brennwert = datei(beispielDatei("brennwertkessel.zef"));
     const int scher0 = brennwert.indexOf(QLatin1String("</SCHER0>\n")) + 10;
-    QTest::newRow("hinter dem Einsatzrohr abgeschnitten, ohne die Raeume")
-        << brennwert.left(scher0) << 4
-        << QStringList{QStringLiteral("Einsatzrohr#4#-2\nDie Datei endet in Zeile %1 hinter dem Abschnitt »SCHER0«; was "
-                                      "danach stand, fehlt.")
-                           .arg(brennwert.leftRef(scher0).count(QLatin1Char('\n')))};
+    QTest::newRow("hinter dem Einsatzrohr zu Ende, ohne die Raeume")
+        << brennwert.left(scher0) << 0 << QStringList{"43.69\n67.07\n23.40\n", "!was danach stand"};
     // Fehlt ein Abschnitt, sagt sein Befund es einmal: vorher dazu die
     // Vorgaben seines Datensatzes ("die Bauart fehlt", "die lichte Weite 1
     // fehlt", ...) und die Anzahl ("aufgeführt sind 0")

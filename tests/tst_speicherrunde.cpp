@@ -34,6 +34,8 @@ private slots:
     void jedeDatei();
     void teilOhneSchlussmarke_data();
     void teilOhneSchlussmarke();
+    void endeVorVorgaben_data();
+    void endeVorVorgaben();
 
 private:
     TestUmgebung umgebung;
@@ -977,6 +979,75 @@ void TstSpeicherrunde::teilOhneSchlussmarke()
     QVERIFY(!p->verlusteBeimSpeichern().isEmpty());
     const QString gelesen = p->alsText();
     QVERIFY2(gelesen == gesund, qPrintable(textUnterschied(gesund, gelesen)));
+}
+
+void TstSpeicherrunde::endeVorVorgaben_data()
+{
+    QTest::addColumn<QString>("voll");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hinweis");
+    // Die Datei bis hinter die Schlussmarke eines Abschnitts
+    auto bisHinter = [](const QString &text, const QString &name) {
+        const QString zu = QStringLiteral("</") + name + QStringLiteral(">\n");
+        return text.left(text.indexOf(zu) + zu.size());
+    };
+    const QString kaminofen = datei(beispielDatei("kaminofen_edelstahl.zef"));
+    const QString brennwert = datei(beispielDatei("brennwertkessel.zef"));
+    const QString mauerwerk = datei(beispielDatei("kachelofen_mauerwerk.zef"));
+    // Mit allem, was die Rechnung braucht: gerechnet wie die ganze Datei,
+    // genannt einmal, was auf seinen Vorgaben steht (vorher Exit 4 "Die
+    // Datei endet in Zeile 305 hinter dem Abschnitt »Luftleitung«; was
+    // danach stand, fehlt.")
+    QTest::newRow("Kaminofen hinter der Zuluftleitung")
+        << kaminofen << bisHinter(kaminofen, QStringLiteral("Luftleitung"))
+        << "Die Datei endet hinter dem Abschnitt »Luftleitung«. Was das Programm dahinter speichert, hat sie nicht; "
+           "auf ihren Vorgaben stehen: Verbrennungsluftversorgung; Formular: Fachunternehmererklärung; Formular: "
+           "TAF-Blatt; Nachweis nach der 1. BImSchV.";
+    QTest::newRow("Brennwertkessel hinter dem Einsatzrohr")
+        << brennwert << bisHinter(brennwert, QStringLiteral("SCHER0"))
+        << "Die Datei endet hinter dem Abschnitt »SCHER0«. Was das Programm dahinter speichert, hat sie nicht; auf "
+           "ihren Vorgaben stehen: Zuluftleitung; Verbrennungsluftversorgung; Formular: Fachunternehmererklärung; "
+           "Formular: TAF-Blatt; Nachweis nach der 1. BImSchV.";
+    // die Schaechte eines Luft-Abgas-Systems sind fuer den Grundofen keine Angabe
+    QTest::newRow("Grundofen hinter den Zuegen")
+        << mauerwerk << bisHinter(mauerwerk, QStringLiteral("Nachheizflaeche"))
+        << "Die Datei endet hinter dem Abschnitt »Nachheizflaeche«. Was das Programm dahinter speichert, hat sie "
+           "nicht; auf ihren Vorgaben stehen: Formular: TAF-Blatt; Nachweis nach der 1. BImSchV.";
+    // ohne die Zuege rechnet er nicht: das sagt der Befund, kein Hinweis
+    QTest::newRow("Grundofen ohne Zuege") << mauerwerk << bisHinter(mauerwerk, QStringLiteral("KonfErkl")) << QString();
+    QTest::newRow("ganze Datei") << kaminofen << kaminofen << QString();
+}
+
+// Eine Datei, die hinter einem Abschnitt endet: hat sie alles, was ihre
+// Rechnung braucht, rechnet sie wie die ganze, und das Oeffnen nennt, was
+// auf seinen Vorgaben steht; das Speichern fragt nicht, und die gespeicherte
+// Datei hat alles (kein Hinweis mehr, dieselben Zahlen)
+void TstSpeicherrunde::endeVorVorgaben()
+{
+    QFETCH(QString, voll);
+    QFETCH(QString, text);
+    QFETCH(QString, hinweis);
+    Projekt *p = Projekt::instanz();
+    QString zahlen;
+    QCOMPARE(konsolenRechnung(voll, &zahlen), 0);
+    QString aus;
+    const int code = konsolenRechnung(text, &aus);
+    QCOMPARE(p->dateiEndeHinweis(), hinweis);
+    if (hinweis.isEmpty()) {
+        QVERIFY(text == voll || code == 4);
+        return;
+    }
+    QVERIFY2(!aus.contains(QStringLiteral("was danach stand")), qPrintable(aus));
+    QCOMPARE(aus, zahlen);
+    QCOMPARE(code, 0);
+    oeffnen(text);
+    QVERIFY(speicherFrage(*p, p->alsText()).anlass == Speicherfrage::Keiner);
+    const QString gespeichert = p->alsText();
+    p->gespeichertAls(gespeichert);
+    QVERIFY(p->dateiEndeHinweis().isEmpty());
+    QCOMPARE(konsolenRechnung(gespeichert, &aus), 0);
+    QCOMPARE(aus, zahlen);
+    QVERIFY(p->dateiEndeHinweis().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstSpeicherrunde)

@@ -345,6 +345,24 @@ QString wasFehlt(const QString &name)
     return QString();
 }
 
+// Ein Block, den fehlendeBefunde verlangt, wo die Art des Projekts ihn
+// braucht; sonst rechnet keine Rechnung dieses Projekts mit ihm
+bool rechnungsBlock(const QString &name)
+{
+    static const QSet<QString> bloecke = {
+        QStringLiteral("umgebung"),        QStringLiteral("we"),           QStringLiteral("wkohk"),
+        QStringLiteral("grundofen"),       QStringLiteral("grundofen15544"), QStringLiteral("ofka"),
+        QStringLiteral("backofen"),        QStringLiteral("herd"),         QStringLiteral("nachheizflaeche"),
+        QStringLiteral("schornstein"),     QStringLiteral("scheinsatzrohr"), QStringLiteral("lassenkrecht"),
+        QStringLiteral("laswaagerecht"),   QStringLiteral("nlv"),          QStringLiteral("rsa"),
+    };
+    const QString k = name.toLower();
+    const QString stamm = ohneNummer(k);
+    return bloecke.contains(k)
+           || (stamm.size() < k.size()
+               && (stamm == QLatin1String("vs") || stamm == QLatin1String("sch") || stamm == QLatin1String("scher")));
+}
+
 QString zweimalMeldung(const QString &name, int zeile)
 {
     // mit den Worten der Seiten, wo es sie gibt (wie die Meldung, dass er fehlt)
@@ -1742,7 +1760,7 @@ QVector<wb::Befund> Dateistruktur::fehlendePruefen(const Bedarf &bedarf) const
     // Datensatz, der danach fehlt
     if (m_abgeschnitten)
         return {};
-    return fehlendeBefunde(bedarf) + hintenAbgeschnitten(bedarf);
+    return fehlendeBefunde(bedarf);
 }
 
 bool Dateistruktur::markeDa(const QString &name) const
@@ -1752,11 +1770,13 @@ bool Dateistruktur::markeDa(const QString &name) const
     return m_namen.contains(dateistruktur::klein(QStringRef(&name)));
 }
 
-QVector<wb::Befund> Dateistruktur::hintenAbgeschnitten(const Bedarf &bedarf) const
+QString Dateistruktur::endeVorVorgaben(const Bedarf &bedarf, QStringList *aufVorgaben) const
 {
-    // (endet sie in den Formulardaten, nennt das schon deren Befund)
-    if (m_zuTief >= 0 || m_formularAbgeschnitten || bedarf.version < alleAbschnitteAb || bedarf.geschrieben.isEmpty())
-        return {};
+    aufVorgaben->clear();
+    // (endet sie in einem Block oder in den Formulardaten, sagt das ein Befund)
+    if (m_abgeschnitten || m_zuTief >= 0 || m_formularAbgeschnitten || bedarf.version < alleAbschnitteAb
+        || bedarf.geschrieben.isEmpty() || !fehlendeBefunde(bedarf).isEmpty())
+        return QString();
     // der letzte oberste Abschnitt der Datei, den das Speichern schreibt
     int letzter = -1;
     int b = m_bloecke.size() - 1;
@@ -1768,19 +1788,16 @@ QVector<wb::Befund> Dateistruktur::hintenAbgeschnitten(const Bedarf &bedarf) con
                     letzter = k;
     }
     if (letzter < 0)
-        return {};
-    const Block &ende = m_bloecke.at(b + 1);
-    // fehlt einer, den das Speichern dahinter schreibt, endet die Datei vorher
-    bool fehlt = false;
-    for (int k = letzter + 1; k < bedarf.geschrieben.size() && !fehlt; ++k)
-        fehlt = !markeDa(bedarf.geschrieben.at(k));
-    if (!fehlt)
-        return {};
-    const QString name = blockName(b + 1);
-    return {wb::Befund{name, qMax(0, wb::nummerAmEnde(name)), name, QString(),
-                       dateistruktur::tr("Die Datei endet in Zeile %1 hinter dem Abschnitt »%2«; was danach stand, fehlt.")
-                           .arg(QString::number(ende.schluss + 1), wb::zitat(name)),
-                       QString(), false}};
+        return QString();
+    // was das Speichern dahinter schreibt und ihr fehlt; ein Block, den die
+    // Rechnung eines Projekts anderer Art braucht (die Zuege, die Schaechte
+    // eines Luft-Abgas-Systems), ist fuer dieses keine Angabe
+    for (int k = letzter + 1; k < bedarf.geschrieben.size(); ++k) {
+        const QString &name = bedarf.geschrieben.at(k);
+        if (!markeDa(name) && !dateistruktur::rechnungsBlock(name))
+            *aufVorgaben << name;
+    }
+    return aufVorgaben->isEmpty() ? QString() : blockName(b + 1);
 }
 
 QVector<wb::Befund> Dateistruktur::fehlendeBefunde(const Bedarf &bedarf) const

@@ -543,6 +543,7 @@ void Projekt::zuruecksetzen()
     pruefung = Pruefstand();
     dateiText.clear();
     mitUnbekanntem = false;
+    endeHinweis.clear();
 }
 
 QString Projekt::kopfSchreiben() const
@@ -751,7 +752,23 @@ void Projekt::lesenText(const QString &text)
         e.lesen(*this, datei);
     const QString taf = datei.formularDaten();
     tafDaten = taf;
-    pruefung.beimLesen = datei.befunde() + datei.fehlendePruefen(bedarf(datei));
+    const Dateistruktur::Bedarf braucht = bedarf(datei);
+    pruefung.beimLesen = datei.befunde() + datei.fehlendePruefen(braucht);
+    // Was einer Datei mit allem, was ihre Rechnung braucht, am Ende fehlt,
+    // steht auf seinen Vorgaben: das Oeffnen sagt es einmal
+    QStringList aufVorgaben;
+    const QString letzter = datei.endeVorVorgaben(braucht, &aufVorgaben);
+    if (!letzter.isEmpty()) {
+        QStringList namen;
+        for (const QString &name : qAsConst(aufVorgaben)) {
+            const QString seite = datensatzName(name);
+            namen << (seite.isEmpty() ? QStringLiteral("»%1«").arg(name) : seite);
+        }
+        endeHinweis = QCoreApplication::translate("Projekt", "Die Datei endet hinter dem Abschnitt »%1«. Was das "
+                                                             "Programm dahinter speichert, hat sie nicht; auf ihren "
+                                                             "Vorgaben stehen: %2.")
+                          .arg(wb::zitat(letzter), namen.join(QStringLiteral("; ")));
+    }
     // Was das Speichern nicht behielte, faellt nicht ohne ein Wort weg:
     // verglichen wird davor (auch ein Block, den kein Datensatz liest)
     dateiText = text;
@@ -1179,8 +1196,10 @@ bool Projekt::speichernLaesstWeg(const QString &geoeffnet)
 
 void Projekt::gespeichertAls(const QString &text)
 {
-    // Was das Programm nicht kennt, hat die gespeicherte Datei nicht mehr
+    // Was das Programm nicht kennt, hat die gespeicherte Datei nicht mehr,
+    // und was ihr am Ende fehlte, hat sie nun
     mitUnbekanntem = false;
+    endeHinweis.clear();
     // verglichen wird von nun an mit ihr
     dateiText = text;
     if (pruefung.beimLesen.isEmpty())

@@ -138,6 +138,11 @@ bool mwwZefrol::oeffneProjekt(const QString &pfad)
                               "<nobr>eventuell zu Abweichungen im Ergebnis oder Fehlermeldungen.<nobr>")
                                .arg(p->trolVersionText()));
     }
+    // Endet die Datei vor Abschnitten, die ihre Rechnung nicht braucht,
+    // stehen diese auf ihren Vorgaben: einmal gesagt, gerechnet wird
+    const QString ende = p->dateiEndeHinweis();
+    if (!ende.isEmpty())
+        Meldung::zeige(Meldung::Information, tr("Hinweis"), ende);
     fensterTitel();
     for (int c : {0, 3, 4, 1, 6})
         navigator()->setStatus(c, -1);

@@ -112,6 +112,7 @@ private slots:
     void speicherfrageNenntVerluste_data();
     void speicherfrageNenntVerluste();
     void wiederGeoeffnetGespeichert();
+    void endeVorVorgabenGenannt();
     void gezeigterWertEntscheidet_data();
     void gezeigterWertEntscheidet();
     void nichtsVomVorigenProjekt_data();
@@ -1825,6 +1826,39 @@ void TstHauptfenster::speicherVerlusteVergleich()
     QFETCH(QString, geschrieben);
     QFETCH(QStringList, verluste);
     QCOMPARE(speicherVerluste(datei, geschrieben), verluste);
+}
+
+// Eine Datei mit allem, was ihre Rechnung braucht, die hinter der
+// Zuluftleitung endet: das Oeffnen sagt einmal, was auf seinen Vorgaben
+// steht, und das Fenster rechnet (vorher lehnte es sie ab: "was danach
+// stand, fehlt"); gespeichert hat sie alles, und ihr Oeffnen sagt nichts mehr
+void TstHauptfenster::endeVorVorgabenGenannt()
+{
+    bool ok = false;
+    const QString kaminofen = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
+    QVERIFY(ok && kaminofen.contains("</Luftleitung>\n"));
+    const QString datei = global->WProjektenDir + "/bis_zur_zuluftleitung.zef";
+    QVERIFY(schreibeTextDatei(datei, kaminofen.left(kaminofen.indexOf("</Luftleitung>\n") + 15)));
+    QVERIFY(fenster->oeffneProjekt(datei));
+    // (die Hinweise: die Testumgebung hat keine Feuerstaettendatenbank)
+    auto hinweise = [] { return GuiMeldungen::liste().filter(QRegularExpression(QStringLiteral("^Hinweis: "))); };
+    const QStringList hinweis{
+        "Hinweis: Die Datei endet hinter dem Abschnitt »Luftleitung«. Was das Programm dahinter speichert, hat sie "
+        "nicht; auf ihren Vorgaben stehen: Verbrennungsluftversorgung; Formular: Fachunternehmererklärung; Formular: "
+        "TAF-Blatt; Nachweis nach der 1. BImSchV."};
+    QCOMPARE(hinweise(), hinweis);
+    const QString zahlen = QStringLiteral("16.53\n25.63\n34.54\n");
+    QCOMPARE(fensterZahlen(), zahlen);
+    QCOMPARE(hinweise(), hinweis);
+    int fragen = 0;
+    Rueckfrage::setzeFrageBeantworter([&fragen](const Rueckfrage::Frage &) { return ++fragen, 0; });
+    fenster->fileSave();
+    QCOMPARE(fragen, 0);
+    QVERIFY(leseTextDatei(datei, &ok).contains("\n</BImsSchV>\n"));
+    GuiMeldungen::liste().clear();
+    QVERIFY(fenster->oeffneProjekt(datei));
+    QVERIFY2(hinweise().isEmpty(), qPrintable(hinweise().join('\n')));
+    QCOMPARE(fensterZahlen(), zahlen);
 }
 
 void TstHauptfenster::speicherfrageNenntVerluste_data()
