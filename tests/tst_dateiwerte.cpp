@@ -325,6 +325,24 @@ void TstDateiwerte::anzahlen_data()
                                          << QStringList{"der Abschnitt »SCH1« fehlt (der 2. Abschnitt des Schornsteins)",
                                                         "Schornstein Abschnitt 2"}
                                          << QStringList{"anzSchAbsch=2", "</SCH0>\n<Luftleitung>"} << QString();
+    // Eine Anzahl ausserhalb ihres Bereichs ist selbst der Schaden: keiner
+    // der Abschnitte, die der Kopf daraus macht, fehlt (vorher "der Abschnitt
+    // »VS1« fehlt" bis VS4 statt der Anzahl); gespeichert stehen die, die
+    // die Datei hat
+    QTest::newRow("Verbindungsstueck 2^31-1") << gesetzt(datei(beispielDatei("kaminofen_edelstahl.zef")), "Projekt",
+                                                         "anzVSAbsch", "2147483647")
+                                              << QStringList{"Projektkenndaten#0#0\nZahl der Abschnitte des "
+                                                             "Verbindungsstücks: 2 147 483 647 liegt außerhalb des "
+                                                             "möglichen Bereichs (0 bis 5).",
+                                                             "!der Abschnitt »VS"}
+                                              << QStringList{"anzVSAbsch=2147483647", "</VS0>\n<Schornstein>"} << QString();
+    // (mit dem Einsatzrohr, dessen Abschnitte der Schornstein zaehlt: vorher
+    // fehlten SCH2 bis SCH4)
+    QTest::newRow("Schornstein 7") << gesetzt(datei(beispielDatei("einsatzrohr_nlv.zef")), "Projekt", "anzSchAbsch", "7")
+                                   << QStringList{"Zahl der Abschnitte des Schornsteins: 7 liegt außerhalb des möglichen "
+                                                  "Bereichs (1 bis 5).",
+                                                  "!der Abschnitt »SCH"}
+                                   << QStringList{"anzSchAbsch=7", "</SCH1>\n<SchEinsatzrohr>"} << QString();
 }
 
 // Eine Anzahl, die mit dem Folgenden nicht stimmt oder ueber dem liegt, was
@@ -340,8 +358,12 @@ void TstDateiwerte::anzahlen()
     int code = 0;
     const QString aus = einLauf(text, &code);
     QCOMPARE(code, 4);
+    // (mit "!" davor: steht nicht da)
     for (const QString &g : gemeldet)
-        QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus));
+        if (g.startsWith(QLatin1Char('!')))
+            QVERIFY2(!aus.contains(g.mid(1)), qPrintable(g + QStringLiteral(" in: ") + aus));
+        else
+            QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus));
     const QString erst = Projekt::instanz()->alsText();
     for (const QString &g : gespeichert)
         QVERIFY2(erst.contains(g), qPrintable(g));

@@ -108,6 +108,19 @@ QString auchImKopf(const QString &text, const QString &name, const QString &alt,
                                 text.mid(s.auf, s.ende - s.auf).replace(alt, neu));
 }
 
+// Hinter dem letzten Abschnitt des Schornsteins noch einer, eine Kopie des
+// ersten mit der Nummer nr
+QString mitSchornsteinabschnitt(const QString &text, int nr)
+{
+    const BlockStelle erster = blockStelle(text, QStringLiteral("SCH0"));
+    const BlockStelle letzter = blockStelle(text, QStringLiteral("SCH%1").arg(nr - 1));
+    if (erster.zu < 0 || letzter.zu < 0)
+        return text;
+    const QString kopie = text.mid(erster.auf, erster.ende - erster.auf).replace(QLatin1String("SCH0>"),
+                                                                                 QStringLiteral("SCH%1>").arg(nr));
+    return text.left(letzter.ende) + kopie + text.mid(letzter.ende);
+}
+
 // Ein Beispiel als Datei der Fassung 4.10 mit Zuegen, einmal oben und einmal
 // (geaendert) im Kopf
 QString aeltereMitZuegen(QString text)
@@ -262,6 +275,16 @@ void TstSpeicherrunde::zweimalGespeichert_data()
               brennwert.left(brennwert.indexOf(QLatin1String(nach)) + int(strlen(nach))));
     const QString nlv = datei(beispielDatei("einsatzrohr_nlv.zef"));
     zeile(QStringLiteral("einsatzrohr_nlv nach </SCH0>"), nlv, nlv.left(nlv.indexOf(QLatin1String("</SCH0>\n")) + 8));
+    // Mit allem, was die Rechnung braucht, hinter der Zuluftleitung zu Ende
+    const QString kaminofen = datei(beispielDatei("kaminofen_edelstahl.zef"));
+    zeile(QStringLiteral("kaminofen_edelstahl nach </Luftleitung>"), kaminofen,
+          kaminofen.left(kaminofen.indexOf(QLatin1String("</Luftleitung>\n")) + 15));
+    // Ein Schornsteinabschnitt ueber der Anzahl: vorher stand er gespeichert
+    // wie gelesen da, und die gespeicherte Datei blieb abgelehnt ("die Datei
+    // gibt »1« an, aufgeführt sind 2"), nach jedem Speichern
+    zeile(QStringLiteral("offener_kamin mit SCH1 ueber der Anzahl"), kamin, mitSchornsteinabschnitt(kamin, 1));
+    const QString minti = datei(testDaten("ref_minti.zef"));
+    zeile(QStringLiteral("ref_minti mit SCH2 ueber der Anzahl"), minti, mitSchornsteinabschnitt(minti, 2));
 }
 
 void TstSpeicherrunde::zweimalGespeichert()
@@ -587,6 +610,15 @@ void TstSpeicherrunde::frageNennt_data()
     QTest::addColumn<QStringList>("zeilen");   // Zeilen, die die Frage nennt
     QTest::addColumn<bool>("genau");           // und keine anderen
     QTest::addColumn<QString>("bleibt");       // steht so in der gespeicherten Datei
+    // Ein Schornsteinabschnitt ueber der Anzahl: das Speichern fragt (vorher
+    // nicht), gespeichert steht die Anzahl, wie die Datei sie angibt, ohne
+    // ihn; die Frage nennt ihn
+    const QString ofka = datei(beispielDatei("offener_kamin.zef"));
+    QTest::newRow("Schornsteinabschnitt ueber der Anzahl")
+        << mitSchornsteinabschnitt(ofka, 1) << QStringList{"Schornstein: 2. Abschnitt"} << true << "\nanzSchAbsch=1\n";
+    QTest::newRow("dritter Schornsteinabschnitt ueber der Anzahl")
+        << mitSchornsteinabschnitt(datei(testDaten("ref_minti.zef")), 2) << QStringList{"Schornstein: 3. Abschnitt"} << true
+        << "\nanzSchAbsch=2\n";
     // Abgeschnitten in der Fachunternehmererklaerung: vorher nannte die
     // Frage nur die fehlende Schlussmarke, und gespeichert ergab sich ein
     // glaubhafter Nachweis

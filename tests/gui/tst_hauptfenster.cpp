@@ -1569,6 +1569,24 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QVERIFY(ok && brennwert.contains("</Umgebung>\n"));
     QTest::newRow("hinter der Umgebung abgeschnitten, trotzdem gespeichert")
         << brennwert.left(brennwert.indexOf("</Umgebung>\n") + 12) << "Abschnitt »SCH0« fehlt" << true << 0 << 4;
+    // Mit allem, was die Rechnung braucht, hinter der Zuluftleitung zu Ende:
+    // Konsole und Fenster rechnen (vorher Exit 4 "was danach stand, fehlt"),
+    // das Speichern fragt nicht
+    QTest::newRow("hinter der Zuluftleitung zu Ende")
+        << kaminofen.left(kaminofen.indexOf("</Luftleitung>\n") + 15) << QString() << false << 0 << 0;
+    // Ein Abschnitt ohne Schlussmarke behaelt seine Werte: die gespeicherte
+    // Kopie rechnet (vorher "die gestreckte Länge fehlt")
+    QTest::newRow("Verbindungsstueck ohne Schlussmarke, trotzdem gespeichert")
+        << QString(kaminofen).remove("</VS0>\n") << "»VS0« (Zeile ...) hat keine Schlussmarke" << true << 0 << 4;
+    // Ein Schornsteinabschnitt ueber der Anzahl: das Speichern fragt, und
+    // die Kopie hat die Anzahl, wie die Datei sie angibt, ohne ihn (vorher
+    // ohne Frage wie gelesen gespeichert, und die Kopie blieb abgelehnt)
+    const int kaminSch0 = kamin.indexOf("<SCH0>\n");
+    const int kaminSch0Ende = kamin.indexOf("</SCH0>\n") + 8;
+    QVERIFY(kaminSch0 > 0 && kaminSch0Ende > kaminSch0);
+    QTest::newRow("Schornsteinabschnitt ueber der Anzahl, trotzdem gespeichert")
+        << QString(kamin).insert(kaminSch0Ende, kamin.mid(kaminSch0, kaminSch0Ende - kaminSch0).replace("SCH0>", "SCH1>"))
+        << "Zahl der Abschnitte des Schornsteins: die Datei gibt »1« an, aufgeführt sind 2." << true << 0 << 4;
     // Ein Abschnitt, den das Programm nicht kennt, in einer Datei ohne
     // Befund, oben und im offenen Kamin: Konsole und Fenster rechnen, das
     // Speichern fragt, bevor er wegfaellt (vorher ohne ein Wort)
