@@ -56,6 +56,7 @@ private slots:
     void beschriftungen_data();
     void beschriftungen();
     void glasflaecheGetippt();
+    void glasflaecheGetipptNachTrol();
     void anbauwandNurMitRechnung();
     void ueberschriftNieAllein();
     void verdorbeneWerteLesbar_data();
@@ -979,6 +980,24 @@ void TstAusdruck::glasflaecheGetippt()
     const QString text = normiert(dok.toPlainText());
     QVERIFY2(text.contains(normiert(QStringLiteral("Glasfläche der Tür 1 579 cm²"))),
              qPrintable(text.mid(text.indexOf(QStringLiteral("Glasfläche")) - 20, 120)));
+}
+
+// Ein Kachelgrundofen nach TR OL mit getippter Glasflaeche der Tuer (1 579
+// cm²): keine Rechnung nimmt sie, gelesen wird sie ohne Befund (auch ohne
+// einen, den nur das Formular nennt) und gespeichert, wie sie getippt ist
+void TstAusdruck::glasflaecheGetipptNachTrol()
+{
+    QVERIFY(rechne(QStringLiteral("grundofen_glasflaeche_getippt.zef")));
+    Projekt *p = Projekt::instanz();
+    QCOMPARE(p->typ, int(Projekt::TypGrundofen));
+    QVERIFY(!p->grundofen.feuerraumIndividuell.tuer.rechneFlaeche);
+    QCOMPARE(p->grundofen.feuerraumIndividuell.tuer.GSFlaecheWert, 1579.0);
+    QVERIFY2(p->fehlerListe.isEmpty(), qPrintable(p->fehlerListe.join(QLatin1Char('\n'))));
+    QStringList befunde;
+    for (const wb::Befund &b : p->befunde())
+        befunde << b.meldung;
+    QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
+    QVERIFY(p->alsText().contains(QLatin1String("\nGSFlaecheWert=1579\n")));
 }
 
 // Der Bericht der Anbauwand druckt nur Ergebnisse einer gelungenen Rechnung:

@@ -327,6 +327,24 @@ void TstDateiwerte::anzahlen_data()
                                          << QStringList{"der Abschnitt »SCH1« fehlt (der 2. Abschnitt des Schornsteins)",
                                                         "Schornstein Abschnitt 2"}
                                          << QStringList{"anzSchAbsch=2", "</SCH0>\n<Luftleitung>"} << QString();
+    // Eine Anzahl ausserhalb ihres Bereichs ist selbst der Schaden: keiner
+    // der Abschnitte, die der Kopf daraus macht, fehlt (vorher "der Abschnitt
+    // »VS1« fehlt" bis VS4 statt der Anzahl); gespeichert stehen die, die
+    // die Datei hat
+    QTest::newRow("Verbindungsstueck 2^31-1") << gesetzt(datei(beispielDatei("kaminofen_edelstahl.zef")), "Projekt",
+                                                         "anzVSAbsch", "2147483647")
+                                              << QStringList{"Projektkenndaten#0#0\nZahl der Abschnitte des "
+                                                             "Verbindungsstücks: 2 147 483 647 liegt außerhalb des "
+                                                             "möglichen Bereichs (0 bis 5).",
+                                                             "!der Abschnitt »VS"}
+                                              << QStringList{"anzVSAbsch=2147483647", "</VS0>\n<Schornstein>"} << QString();
+    // (mit dem Einsatzrohr, dessen Abschnitte der Schornstein zaehlt: vorher
+    // fehlten SCH2 bis SCH4)
+    QTest::newRow("Schornstein 7") << gesetzt(datei(beispielDatei("einsatzrohr_nlv.zef")), "Projekt", "anzSchAbsch", "7")
+                                   << QStringList{"Zahl der Abschnitte des Schornsteins: 7 liegt außerhalb des möglichen "
+                                                  "Bereichs (1 bis 5).",
+                                                  "!der Abschnitt »SCH"}
+                                   << QStringList{"anzSchAbsch=7", "</SCH1>\n<SchEinsatzrohr>"} << QString();
 }
 
 // Eine Anzahl, die mit dem Folgenden nicht stimmt oder ueber dem liegt, was
@@ -342,8 +360,12 @@ void TstDateiwerte::anzahlen()
     int code = 0;
     const QString aus = einLauf(text, &code);
     QCOMPARE(code, 4);
+    // (mit "!" davor: steht nicht da)
     for (const QString &g : gemeldet)
-        QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus));
+        if (g.startsWith(QLatin1Char('!')))
+            QVERIFY2(!aus.contains(g.mid(1)), qPrintable(g + QStringLiteral(" in: ") + aus));
+        else
+            QVERIFY2(aus.contains(g), qPrintable(g + QStringLiteral(" fehlt in: ") + aus));
     const QString erst = Projekt::instanz()->alsText();
     for (const QString &g : gespeichert)
         QVERIFY2(erst.contains(g), qPrintable(g));
@@ -751,17 +773,15 @@ void TstDateiwerte::zerstoerterText_data()
         << QStringList{"(»AuswahlWE«) steht im Abschnitt »Projekt« zweimal, mit verschiedenen Werten (»2« in Zeile 2 und "
                        "»4.0« in Zeile 38)",
                        "!WKOHK", "!keine ganze Zahl"};
-    // Hinter einem Abschnitt abgeschnitten, so dass nur fehlt, was keine
-    // Rechnung braucht (die Raeume, die Zuluftleitung, die Formulare):
-    // vorher rechnete die Datei ohne ein Wort (Exit 0, im Fenster "keine
-    // Raumangaben")
+    // Hinter einem Abschnitt zu Ende, so dass nur fehlt, was keine Rechnung
+    // braucht (die Raeume, die Zuluftleitung, die Formulare): gerechnet wie
+    // die ganze Datei (vorher Exit 4 "Die Datei endet in Zeile 326 hinter
+    // dem Abschnitt »SCHER0«; was danach stand, fehlt."); was auf seinen
+    // Vorgaben steht, sagt das Oeffnen (endeVorVorgaben)
     const QString brennwert = datei(beispielDatei("brennwertkessel.zef"));
     const int scher0 = brennwert.indexOf(QLatin1String("</SCHER0>\n")) + 10;
-    QTest::newRow("hinter dem Einsatzrohr abgeschnitten, ohne die Raeume")
-        << brennwert.left(scher0) << 4
-        << QStringList{QStringLiteral("Einsatzrohr#4#-2\nDie Datei endet in Zeile %1 hinter dem Abschnitt »SCHER0«; was "
-                                      "danach stand, fehlt.")
-                           .arg(brennwert.leftRef(scher0).count(QLatin1Char('\n')))};
+    QTest::newRow("hinter dem Einsatzrohr zu Ende, ohne die Raeume")
+        << brennwert.left(scher0) << 0 << QStringList{"43.69\n67.07\n23.40\n", "!was danach stand"};
     // Fehlt ein Abschnitt, sagt sein Befund es einmal: vorher dazu die
     // Vorgaben seines Datensatzes ("die Bauart fehlt", "die lichte Weite 1
     // fehlt", ...) und die Anzahl ("aufgeführt sind 0")

@@ -34,6 +34,8 @@ private slots:
     void jedeDatei();
     void teilOhneSchlussmarke_data();
     void teilOhneSchlussmarke();
+    void endeVorVorgaben_data();
+    void endeVorVorgaben();
 
 private:
     TestUmgebung umgebung;
@@ -104,6 +106,19 @@ QString auchImKopf(const QString &text, const QString &name, const QString &alt,
         return text;
     return QString(text).insert(text.indexOf(QLatin1String("</Projekt>\n")),
                                 text.mid(s.auf, s.ende - s.auf).replace(alt, neu));
+}
+
+// Hinter dem letzten Abschnitt des Schornsteins noch einer, eine Kopie des
+// ersten mit der Nummer nr
+QString mitSchornsteinabschnitt(const QString &text, int nr)
+{
+    const BlockStelle erster = blockStelle(text, QStringLiteral("SCH0"));
+    const BlockStelle letzter = blockStelle(text, QStringLiteral("SCH%1").arg(nr - 1));
+    if (erster.zu < 0 || letzter.zu < 0)
+        return text;
+    const QString kopie = text.mid(erster.auf, erster.ende - erster.auf).replace(QLatin1String("SCH0>"),
+                                                                                 QStringLiteral("SCH%1>").arg(nr));
+    return text.left(letzter.ende) + kopie + text.mid(letzter.ende);
 }
 
 // Ein Beispiel als Datei der Fassung 4.10 mit Zuegen, einmal oben und einmal
@@ -260,6 +275,16 @@ void TstSpeicherrunde::zweimalGespeichert_data()
               brennwert.left(brennwert.indexOf(QLatin1String(nach)) + int(strlen(nach))));
     const QString nlv = datei(beispielDatei("einsatzrohr_nlv.zef"));
     zeile(QStringLiteral("einsatzrohr_nlv nach </SCH0>"), nlv, nlv.left(nlv.indexOf(QLatin1String("</SCH0>\n")) + 8));
+    // Mit allem, was die Rechnung braucht, hinter der Zuluftleitung zu Ende
+    const QString kaminofen = datei(beispielDatei("kaminofen_edelstahl.zef"));
+    zeile(QStringLiteral("kaminofen_edelstahl nach </Luftleitung>"), kaminofen,
+          kaminofen.left(kaminofen.indexOf(QLatin1String("</Luftleitung>\n")) + 15));
+    // Ein Schornsteinabschnitt ueber der Anzahl: vorher stand er gespeichert
+    // wie gelesen da, und die gespeicherte Datei blieb abgelehnt ("die Datei
+    // gibt »1« an, aufgeführt sind 2"), nach jedem Speichern
+    zeile(QStringLiteral("offener_kamin mit SCH1 ueber der Anzahl"), kamin, mitSchornsteinabschnitt(kamin, 1));
+    const QString minti = datei(testDaten("ref_minti.zef"));
+    zeile(QStringLiteral("ref_minti mit SCH2 ueber der Anzahl"), minti, mitSchornsteinabschnitt(minti, 2));
 }
 
 void TstSpeicherrunde::zweimalGespeichert()
@@ -585,6 +610,15 @@ void TstSpeicherrunde::frageNennt_data()
     QTest::addColumn<QStringList>("zeilen");   // Zeilen, die die Frage nennt
     QTest::addColumn<bool>("genau");           // und keine anderen
     QTest::addColumn<QString>("bleibt");       // steht so in der gespeicherten Datei
+    // Ein Schornsteinabschnitt ueber der Anzahl: das Speichern fragt (vorher
+    // nicht), gespeichert steht die Anzahl, wie die Datei sie angibt, ohne
+    // ihn; die Frage nennt ihn
+    const QString ofka = datei(beispielDatei("offener_kamin.zef"));
+    QTest::newRow("Schornsteinabschnitt ueber der Anzahl")
+        << mitSchornsteinabschnitt(ofka, 1) << QStringList{"Schornstein: 2. Abschnitt"} << true << "\nanzSchAbsch=1\n";
+    QTest::newRow("dritter Schornsteinabschnitt ueber der Anzahl")
+        << mitSchornsteinabschnitt(datei(testDaten("ref_minti.zef")), 2) << QStringList{"Schornstein: 3. Abschnitt"} << true
+        << "\nanzSchAbsch=2\n";
     // Abgeschnitten in der Fachunternehmererklaerung: vorher nannte die
     // Frage nur die fehlende Schlussmarke, und gespeichert ergab sich ein
     // glaubhafter Nachweis
@@ -951,11 +985,19 @@ void TstSpeicherrunde::teilOhneSchlussmarke_data()
         QTest::newRow(teil) << gueltig << teil;
     QTest::newRow("SimpleZug") << warmluft << "SimpleZug";
     QTest::newRow("DetailZug") << kachelofen << "DetailZug";
+    // oberste Abschnitte: sie enden vor dem naechsten (vorher las sie kein
+    // Datensatz: "die gestreckte Länge fehlt", Seite1 0,13 -> 0, der Kopf
+    // ganz auf seinen Vorgaben)
+    QTest::newRow("VS0") << datei(beispielDatei("kachelofen_mauerwerk.zef")) << "VS0";
+    QTest::newRow("SCHER0") << datei(beispielDatei("einsatzrohr_nlv.zef")) << "SCHER0";
+    QTest::newRow("Projekt") << datei(beispielDatei("kaminofen_edelstahl.zef")) << "Projekt";
+    QTest::newRow("Luftleitung") << gueltig << "Luftleitung";
 }
 
-// Ein Teil, den sein Datensatz selbst zerlegt, ohne Schlussmarke: die Datei
-// ist beschaedigt, aber der Teil behaelt seine Werte (vorher etwa ein Raum
-// "Bezeichnung=" mit Grundfläche eingegeben 0 statt "Aufstellraum", 1)
+// Ein Teil, den sein Datensatz selbst zerlegt, oder ein oberster Abschnitt
+// ohne Schlussmarke: die Datei ist beschaedigt, aber er behaelt seine Werte
+// (vorher etwa ein Raum "Bezeichnung=" mit Grundfläche eingegeben 0 statt
+// "Aufstellraum", 1)
 void TstSpeicherrunde::teilOhneSchlussmarke()
 {
     QFETCH(QString, text);
@@ -969,6 +1011,75 @@ void TstSpeicherrunde::teilOhneSchlussmarke()
     QVERIFY(!p->verlusteBeimSpeichern().isEmpty());
     const QString gelesen = p->alsText();
     QVERIFY2(gelesen == gesund, qPrintable(textUnterschied(gesund, gelesen)));
+}
+
+void TstSpeicherrunde::endeVorVorgaben_data()
+{
+    QTest::addColumn<QString>("voll");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hinweis");
+    // Die Datei bis hinter die Schlussmarke eines Abschnitts
+    auto bisHinter = [](const QString &text, const QString &name) {
+        const QString zu = QStringLiteral("</") + name + QStringLiteral(">\n");
+        return text.left(text.indexOf(zu) + zu.size());
+    };
+    const QString kaminofen = datei(beispielDatei("kaminofen_edelstahl.zef"));
+    const QString brennwert = datei(beispielDatei("brennwertkessel.zef"));
+    const QString mauerwerk = datei(beispielDatei("kachelofen_mauerwerk.zef"));
+    // Mit allem, was die Rechnung braucht: gerechnet wie die ganze Datei,
+    // genannt einmal, was auf seinen Vorgaben steht (vorher Exit 4 "Die
+    // Datei endet in Zeile 305 hinter dem Abschnitt »Luftleitung«; was
+    // danach stand, fehlt.")
+    QTest::newRow("Kaminofen hinter der Zuluftleitung")
+        << kaminofen << bisHinter(kaminofen, QStringLiteral("Luftleitung"))
+        << "Die Datei endet hinter dem Abschnitt »Luftleitung«. Was das Programm dahinter speichert, hat sie nicht; "
+           "auf ihren Vorgaben stehen: Verbrennungsluftversorgung; Formular: Fachunternehmererklärung; Formular: "
+           "TAF-Blatt; Nachweis nach der 1. BImSchV.";
+    QTest::newRow("Brennwertkessel hinter dem Einsatzrohr")
+        << brennwert << bisHinter(brennwert, QStringLiteral("SCHER0"))
+        << "Die Datei endet hinter dem Abschnitt »SCHER0«. Was das Programm dahinter speichert, hat sie nicht; auf "
+           "ihren Vorgaben stehen: Zuluftleitung; Verbrennungsluftversorgung; Formular: Fachunternehmererklärung; "
+           "Formular: TAF-Blatt; Nachweis nach der 1. BImSchV.";
+    // die Schaechte eines Luft-Abgas-Systems sind fuer den Grundofen keine Angabe
+    QTest::newRow("Grundofen hinter den Zuegen")
+        << mauerwerk << bisHinter(mauerwerk, QStringLiteral("Nachheizflaeche"))
+        << "Die Datei endet hinter dem Abschnitt »Nachheizflaeche«. Was das Programm dahinter speichert, hat sie "
+           "nicht; auf ihren Vorgaben stehen: Formular: TAF-Blatt; Nachweis nach der 1. BImSchV.";
+    // ohne die Zuege rechnet er nicht: das sagt der Befund, kein Hinweis
+    QTest::newRow("Grundofen ohne Zuege") << mauerwerk << bisHinter(mauerwerk, QStringLiteral("KonfErkl")) << QString();
+    QTest::newRow("ganze Datei") << kaminofen << kaminofen << QString();
+}
+
+// Eine Datei, die hinter einem Abschnitt endet: hat sie alles, was ihre
+// Rechnung braucht, rechnet sie wie die ganze, und das Oeffnen nennt, was
+// auf seinen Vorgaben steht; das Speichern fragt nicht, und die gespeicherte
+// Datei hat alles (kein Hinweis mehr, dieselben Zahlen)
+void TstSpeicherrunde::endeVorVorgaben()
+{
+    QFETCH(QString, voll);
+    QFETCH(QString, text);
+    QFETCH(QString, hinweis);
+    Projekt *p = Projekt::instanz();
+    QString zahlen;
+    QCOMPARE(konsolenRechnung(voll, &zahlen), 0);
+    QString aus;
+    const int code = konsolenRechnung(text, &aus);
+    QCOMPARE(p->dateiEndeHinweis(), hinweis);
+    if (hinweis.isEmpty()) {
+        QVERIFY(text == voll || code == 4);
+        return;
+    }
+    QVERIFY2(!aus.contains(QStringLiteral("was danach stand")), qPrintable(aus));
+    QCOMPARE(aus, zahlen);
+    QCOMPARE(code, 0);
+    oeffnen(text);
+    QVERIFY(speicherFrage(*p, p->alsText()).anlass == Speicherfrage::Keiner);
+    const QString gespeichert = p->alsText();
+    p->gespeichertAls(gespeichert);
+    QVERIFY(p->dateiEndeHinweis().isEmpty());
+    QCOMPARE(konsolenRechnung(gespeichert, &aus), 0);
+    QCOMPARE(aus, zahlen);
+    QVERIFY(p->dateiEndeHinweis().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstSpeicherrunde)

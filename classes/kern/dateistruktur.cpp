@@ -345,6 +345,24 @@ QString wasFehlt(const QString &name)
     return QString();
 }
 
+// Ein Block, den fehlendeBefunde verlangt, wo die Art des Projekts ihn
+// braucht; sonst rechnet keine Rechnung dieses Projekts mit ihm
+bool rechnungsBlock(const QString &name)
+{
+    static const QSet<QString> bloecke = {
+        QStringLiteral("umgebung"),        QStringLiteral("we"),           QStringLiteral("wkohk"),
+        QStringLiteral("grundofen"),       QStringLiteral("grundofen15544"), QStringLiteral("ofka"),
+        QStringLiteral("backofen"),        QStringLiteral("herd"),         QStringLiteral("nachheizflaeche"),
+        QStringLiteral("schornstein"),     QStringLiteral("scheinsatzrohr"), QStringLiteral("lassenkrecht"),
+        QStringLiteral("laswaagerecht"),   QStringLiteral("nlv"),          QStringLiteral("rsa"),
+    };
+    const QString k = name.toLower();
+    const QString stamm = ohneNummer(k);
+    return bloecke.contains(k)
+           || (stamm.size() < k.size()
+               && (stamm == QLatin1String("vs") || stamm == QLatin1String("sch") || stamm == QLatin1String("scher")));
+}
+
 QString zweimalMeldung(const QString &name, int zeile)
 {
     // mit den Worten der Seiten, wo es sie gibt (wie die Meldung, dass er fehlt)
@@ -550,9 +568,45 @@ void Dateistruktur::bloeckeBilden()
         marken += z.art == dateistruktur::ZeileAuf || z.art == dateistruktur::ZeileFormularAuf ? 1 : 0;
     m_bloecke.reserve(marken);
     QVector<int> offen;
+    // Ein oberster Abschnitt ohne Schlussmarke endet vor dem naechsten
+    // obersten Abschnitt (wie ein Teil vor dem naechsten Block neben ihm) und
+    // behaelt, was in ihm steht - aber nur, wo danach keine Schlussmarke
+    // seines Namens (und keine eines Blocks darin) mehr kommt: sonst steht
+    // der naechste in ihm, wo er nicht hingehoert. Die letzte Schlussmarke
+    // je Name wird erst gesucht, wenn es darauf ankommt (eine heile Datei
+    // hat oben keinen offenen Block, wenn ein Abschnitt beginnt).
+    QHash<QString, int> letzteSchluss;
+    bool letzteGesucht = false;
+    auto nieGeschlossen = [&](int ab) {
+        const Block &unten = m_bloecke.at(offen.first());
+        if (unten.art != dateistruktur::BlockAbschnitt && unten.art != dateistruktur::BlockKopf)
+            return false;
+        if (!letzteGesucht) {
+            letzteGesucht = true;
+            for (int k = 0; k < m_zeilen.size(); ++k)
+                if (m_zeilen.at(k).art == dateistruktur::ZeileZu)
+                    letzteSchluss.insert(dateistruktur::klein(QStringRef(&m_text, m_zeilen.at(k).x, m_zeilen.at(k).y)), k);
+        }
+        for (int b : qAsConst(offen))
+            if (letzteSchluss.value(m_bloecke.at(b).klein, -1) > ab)
+                return false;
+        return true;
+    };
+    auto obenBeenden = [&](int i) {
+        for (int j = 1; j < offen.size(); ++j)
+            m_bloecke[offen.at(j)].schluss = -2 - i;
+        Block &unten = m_bloecke[offen.first()];
+        unten.schluss = i;
+        unten.ohneSchlussmarke = true;
+        offen.clear();
+        m_loseMarken = true;
+        m_eindeutig = false;
+    };
     for (int i = 0; i < m_zeilen.size(); ++i) {
         Zeile &z = m_zeilen[i];
-        const int oben = offen.isEmpty() ? -1 : offen.last();
+        if (z.art == dateistruktur::ZeileFormularAuf && !offen.isEmpty() && nieGeschlossen(i))
+            obenBeenden(i);
+        int oben = offen.isEmpty() ? -1 : offen.last();
         z.block = oben;
         switch (z.art) {
         case dateistruktur::ZeileFormularAuf: {
@@ -587,7 +641,6 @@ void Dateistruktur::bloeckeBilden()
             Block &bl = m_bloecke.last();
             bl.name = z.x;
             bl.laenge = z.y;
-            bl.eltern = oben;
             bl.marke = i;
             // je Name klein geschrieben einmal; die Bloecke eines Namens als Kette
             const QString k = dateistruktur::klein(QStringRef(&m_text, z.x, z.y));
@@ -610,6 +663,14 @@ void Dateistruktur::bloeckeBilden()
                 bl.art = erster.art;
                 bl.ungelesen = erster.ungelesen;
             }
+            if (!offen.isEmpty()
+                && (bl.art == dateistruktur::BlockAbschnitt || bl.art == dateistruktur::BlockKopf)
+                && nieGeschlossen(i)) {
+                obenBeenden(i);
+                oben = -1;
+                z.block = -1;
+            }
+            bl.eltern = oben;
             nm.letzter = b;
             bl.nr = nm.anzahl++;
             offen.append(b);
@@ -908,7 +969,8 @@ QString Dateistruktur::block(const QString &name) const
     // haben: keine Liste dazwischen)
     QVector<int> folge;
     blockFolge(b, folge, true, true);
-    const QString anfang = markenText(bl.marke), ende = markenText(bl.schluss);
+    const QString anfang = markenText(bl.marke);
+    const QString ende = bl.ohneSchlussmarke ? QStringLiteral("</") + blockName(b) + QLatin1Char('>') : markenText(bl.schluss);
     int laenge = anfang.size() + ende.size() + folge.size() + 1;
     for (int i : qAsConst(folge))
         laenge += i >= 0 ? m_zeilen.at(i).laenge : blockName(-1 - i).size() + 3;
@@ -1364,9 +1426,13 @@ void Dateistruktur::ohneSchlussBefunde()
     };
     // die eine andere beendet, nach deren Zeile
     QVector<QPair<int, int>> beendet;
-    for (int b = 0; b < m_bloecke.size(); ++b)
-        if (m_bloecke.at(b).schluss <= -2 && -2 - m_bloecke.at(b).schluss < n)
-            beendet.append(qMakePair(-2 - m_bloecke.at(b).schluss, b));
+    for (int b = 0; b < m_bloecke.size(); ++b) {
+        const Block &bl = m_bloecke.at(b);
+        if (bl.schluss <= -2 && -2 - bl.schluss < n)
+            beendet.append(qMakePair(-2 - bl.schluss, b));
+        else if (bl.ohneSchlussmarke && bl.schluss < n)
+            beendet.append(qMakePair(bl.schluss, b));
+    }
     std::stable_sort(beendet.begin(), beendet.end(),
                      [](const QPair<int, int> &x, const QPair<int, int> &y) { return x.first < y.first; });
     for (const QPair<int, int> &e : qAsConst(beendet))
@@ -1694,7 +1760,7 @@ QVector<wb::Befund> Dateistruktur::fehlendePruefen(const Bedarf &bedarf) const
     // Datensatz, der danach fehlt
     if (m_abgeschnitten)
         return {};
-    return fehlendeBefunde(bedarf) + hintenAbgeschnitten(bedarf);
+    return fehlendeBefunde(bedarf);
 }
 
 bool Dateistruktur::markeDa(const QString &name) const
@@ -1704,11 +1770,13 @@ bool Dateistruktur::markeDa(const QString &name) const
     return m_namen.contains(dateistruktur::klein(QStringRef(&name)));
 }
 
-QVector<wb::Befund> Dateistruktur::hintenAbgeschnitten(const Bedarf &bedarf) const
+QString Dateistruktur::endeVorVorgaben(const Bedarf &bedarf, QStringList *aufVorgaben) const
 {
-    // (endet sie in den Formulardaten, nennt das schon deren Befund)
-    if (m_zuTief >= 0 || m_formularAbgeschnitten || bedarf.version < alleAbschnitteAb || bedarf.geschrieben.isEmpty())
-        return {};
+    aufVorgaben->clear();
+    // (endet sie in einem Block oder in den Formulardaten, sagt das ein Befund)
+    if (m_abgeschnitten || m_zuTief >= 0 || m_formularAbgeschnitten || bedarf.version < alleAbschnitteAb
+        || bedarf.geschrieben.isEmpty() || !fehlendeBefunde(bedarf).isEmpty())
+        return QString();
     // der letzte oberste Abschnitt der Datei, den das Speichern schreibt
     int letzter = -1;
     int b = m_bloecke.size() - 1;
@@ -1720,19 +1788,16 @@ QVector<wb::Befund> Dateistruktur::hintenAbgeschnitten(const Bedarf &bedarf) con
                     letzter = k;
     }
     if (letzter < 0)
-        return {};
-    const Block &ende = m_bloecke.at(b + 1);
-    // fehlt einer, den das Speichern dahinter schreibt, endet die Datei vorher
-    bool fehlt = false;
-    for (int k = letzter + 1; k < bedarf.geschrieben.size() && !fehlt; ++k)
-        fehlt = !markeDa(bedarf.geschrieben.at(k));
-    if (!fehlt)
-        return {};
-    const QString name = blockName(b + 1);
-    return {wb::Befund{name, qMax(0, wb::nummerAmEnde(name)), name, QString(),
-                       dateistruktur::tr("Die Datei endet in Zeile %1 hinter dem Abschnitt »%2«; was danach stand, fehlt.")
-                           .arg(QString::number(ende.schluss + 1), wb::zitat(name)),
-                       QString(), false}};
+        return QString();
+    // was das Speichern dahinter schreibt und ihr fehlt; ein Block, den die
+    // Rechnung eines Projekts anderer Art braucht (die Zuege, die Schaechte
+    // eines Luft-Abgas-Systems), ist fuer dieses keine Angabe
+    for (int k = letzter + 1; k < bedarf.geschrieben.size(); ++k) {
+        const QString &name = bedarf.geschrieben.at(k);
+        if (!markeDa(name) && !dateistruktur::rechnungsBlock(name))
+            *aufVorgaben << name;
+    }
+    return aufVorgaben->isEmpty() ? QString() : blockName(b + 1);
 }
 
 QVector<wb::Befund> Dateistruktur::fehlendeBefunde(const Bedarf &bedarf) const

@@ -62,9 +62,7 @@ public:
     // Befund, der ihn nennt (wb::Befund::abschnittFehlt). Aeltere Dateien
     // (vor 5.00) haben ihre eigene Anordnung: fuer sie gilt nur, was die
     // Anzahlen nennen. Endet die Datei mitten in einem Block, nennt das
-    // schon dessen Befund; endet sie hinter einem, und fehlt ihr einer, den
-    // das Speichern dahinter schreibt, ein Befund, dass sie dort endet
-    // (Dateien dieser Fassung, alleAbschnitteAb: sie haben jeden).
+    // schon dessen Befund.
     struct Bedarf
     {
         unsigned int version = 0;
@@ -81,6 +79,14 @@ public:
     };
     QVector<wb::Befund> fehlendePruefen(const Bedarf &bedarf) const;
     static constexpr unsigned int alleAbschnitteAb = 559;
+    // Eine Datei dieser Fassung (alleAbschnitteAb) mit allem, was ihre
+    // Rechnung braucht, die hinter einem Abschnitt endet, vor weiteren, die
+    // das Speichern dahinter schreibt: ob dort etwas stand, sagt sie nicht
+    // (ein Skript, ein Umsetzer, eine Hand schreibt nur, was die Rechnung
+    // braucht). Der Name ihres letzten Abschnitts und in aufVorgaben die
+    // fehlenden (ohne die, die nur eine Rechnung anderer Art braucht, etwa
+    // die Zuege), die auf ihren Vorgaben stehen; leer, wenn ihr keiner fehlt.
+    QString endeVorVorgaben(const Bedarf &bedarf, QStringList *aufVorgaben) const;
 
     // Ob jede Zeile der Datei sicher zu dem Abschnitt gehoert, dessen Block
     // sie zeigt: keine Marke ohne Schluss oder ohne Block, nicht zu tief,
@@ -193,6 +199,9 @@ private:
         int nr = 0;           // der wievielte dieses Namens in der Datei (ab 0)
         bool offenIn = false; // stand in einem Block ohne Schlussmarke
         bool ungelesen = false;   // ein oberster Abschnitt, den kein Datensatz liest ("<Umgebung2>")
+        // ein oberster Abschnitt ohne Schlussmarke, der vor dem naechsten
+        // endet (schluss: die Zeile von dessen Marke)
+        bool ohneSchlussmarke = false;
     };
     struct Namen
     {
@@ -219,7 +228,6 @@ private:
     void befundeOrdnen();
     // die Befunde mit dem Bedarf des Projekts (fehlendePruefen)
     QVector<wb::Befund> fehlendeBefunde(const Bedarf &bedarf) const;    // ein Block, den es braucht, fehlt
-    QVector<wb::Befund> hintenAbgeschnitten(const Bedarf &bedarf) const;   // die Datei endet hinter einem Block
     bool markeDa(const QString &name) const;   // eine Marke dieses Namens, gleich wo und ob geschlossen
     // Bis hierhin sind die Zeilen sicher einem Abschnitt zuzuordnen
     int gepruefteZeilen() const;

@@ -543,6 +543,7 @@ void Projekt::zuruecksetzen()
     pruefung = Pruefstand();
     dateiText.clear();
     mitUnbekanntem = false;
+    endeHinweis.clear();
 }
 
 QString Projekt::kopfSchreiben() const
@@ -716,10 +717,19 @@ Dateistruktur::Bedarf Projekt::bedarf(const Dateistruktur &datei)
     // hatte. Die Meldung ueber den Wert sagt genug.
     const QString art = datei.wert(QStringLiteral("Projekt"), QStringLiteral("AuswahlWE"));
     b.typ = wb::textGiltIn(QStringLiteral("Projekt"), QStringLiteral("AuswahlWE"), QStringRef(&art)) ? typ : -1;
-    b.anzVS = anzVSAbsch;
-    b.anzSch = anzSchAbsch;
+    // Ebenso eine Zahl der Abschnitte ausserhalb ihres Bereichs
+    // ("2147483647", "abc"): sie ist der Schaden, den ihre Pruefung nennt,
+    // nicht die Abschnitte, die der Kopf daraus macht (bis zu den fuenf der
+    // Liste; das Speichern schreibt die, die die Datei nicht hat, nicht)
+    auto anzahlGilt = [&datei](const char *schluessel) {
+        const QString text = datei.wert(QStringLiteral("Projekt"), QLatin1String(schluessel));
+        return text.isEmpty() || wb::textGiltIn(QStringLiteral("Projekt"), QLatin1String(schluessel), QStringRef(&text));
+    };
+    const bool schGilt = anzahlGilt("anzSchAbsch");
+    b.anzVS = anzahlGilt("anzVSAbsch") ? anzVSAbsch : 0;
+    b.anzSch = schGilt ? anzSchAbsch : 0;
     b.schornsteinBauart = schornstein.Bauart;
-    b.anzER = anzahlER(*this);
+    b.anzER = schGilt || schEinsatzrohr.alleGleich ? anzahlER(*this) : 0;
     b.nlv = vorhandenNLV > 0;
     b.rauchsauger = vorhandenRS;
     b.keramischeZuege = !waermeerzeuger.keinkz;
@@ -751,7 +761,23 @@ void Projekt::lesenText(const QString &text)
         e.lesen(*this, datei);
     const QString taf = datei.formularDaten();
     tafDaten = taf;
-    pruefung.beimLesen = datei.befunde() + datei.fehlendePruefen(bedarf(datei));
+    const Dateistruktur::Bedarf braucht = bedarf(datei);
+    pruefung.beimLesen = datei.befunde() + datei.fehlendePruefen(braucht);
+    // Was einer Datei mit allem, was ihre Rechnung braucht, am Ende fehlt,
+    // steht auf seinen Vorgaben: das Oeffnen sagt es einmal
+    QStringList aufVorgaben;
+    const QString letzter = datei.endeVorVorgaben(braucht, &aufVorgaben);
+    if (!letzter.isEmpty()) {
+        QStringList namen;
+        for (const QString &name : qAsConst(aufVorgaben)) {
+            const QString seite = datensatzName(name);
+            namen << (seite.isEmpty() ? QStringLiteral("»%1«").arg(name) : seite);
+        }
+        endeHinweis = QCoreApplication::translate("Projekt", "Die Datei endet hinter dem Abschnitt »%1«. Was das "
+                                                             "Programm dahinter speichert, hat sie nicht; auf ihren "
+                                                             "Vorgaben stehen: %2.")
+                          .arg(wb::zitat(letzter), namen.join(QStringLiteral("; ")));
+    }
     // Was das Speichern nicht behielte, faellt nicht ohne ein Wort weg:
     // verglichen wird davor (auch ein Block, den kein Datensatz liest)
     dateiText = text;
@@ -1055,15 +1081,44 @@ QString doppelteKopieMeldung(const Dateistruktur &datei, const Dateistruktur::Ko
         .arg(feld, wb::zitat(abschnitt), bleibtText, wegText);
 }
 
+// Abschnitte ueber eine Anzahl hinaus, die gilt ("anzSchAbsch=1" vor
+// "<SCH0>" und "<SCH1>"): das Programm zeigt und rechnet sie nicht, nach
+// "Trotzdem speichern" steht die Anzahl da, wie die Datei sie angibt, ohne
+// sie (vorher standen sie wie gelesen dahinter, und die Datei blieb so
+// beschaedigt wie vorher). true, wenn es solche gab.
+bool ueberzaehligeWeglassen(wb::Dateiwerte &werte)
+{
+    bool gab = false;
+    for (int i = werte.size() - 1; i >= 0; --i) {
+        wb::Dateiwert &d = werte[i];
+        // (fehlen zur Anzahl Abschnitte, entscheidet alsGezeigtNehmen sie)
+        if (d.anhang.isEmpty() || !d.ohneKennung.isEmpty())
+            continue;
+        const QString text = mehrfach(d) ? wb::geltenderText(d) : d.text;
+        if (!wb::textGiltIn(wb::kennungsPfad(d.kennung), d.schluessel, QStringRef(&text)))
+            continue;
+        gab = true;
+        if (!mehrfach(d)) {
+            werte.remove(i);   // die Anzahl schreibt ihr Datensatz, wie er sie las
+            continue;
+        }
+        d.anhang.clear();
+        d.anhangNach.clear();
+        d.gezaehlt = -1;
+    }
+    return gab;
+}
+
 // Was "Trotzdem speichern" entscheidet: ein Schluessel, den die Datei
 // mehrmals nennt (doppelteMerken: die Werte, mit Zeilenvorschub verbunden),
 // steht nur noch mit dem Wert da, den der Datensatz las (der geltenden
 // Kopie); eine Anzahl, die mehr Abschnitte nennt, als die Datei auffuehrt,
-// steht mit den Abschnitten da, die das Programm zeigt (ihren Vorgaben).
+// steht mit den Abschnitten da, die das Programm zeigt (ihren Vorgaben),
+// eine, die weniger nennt, ohne die uebrigen (ueberzaehligeWeglassen).
 // true, wenn es etwas zu entscheiden gab.
 bool alsGezeigtNehmen(wb::Dateiwerte &werte)
 {
-    bool gab = false;
+    bool gab = ueberzaehligeWeglassen(werte);
     for (int i = werte.size() - 1; i >= 0; --i) {
         wb::Dateiwert &d = werte[i];
         if (!d.ohneKennung.isEmpty()
@@ -1092,7 +1147,17 @@ bool alsGezeigtNehmen(wb::Dateiwerte &werte)
 
 QStringList Projekt::verlusteBeimSpeichern()
 {
-    const QVector<wb::Befund> gelten = geltendeLesebefunde();
+    QVector<wb::Befund> gelten = geltendeLesebefunde();
+    // Eine Anzahl mit Abschnitten ueber sie hinaus nennt die Pruefung der
+    // Werte; gespeichert stehen sie nicht mehr da (ueberzaehligeWeglassen)
+    wb::Dateiwerte ohneUeberzaehlige = dateiwerte;
+    if (ueberzaehligeWeglassen(ohneUeberzaehlige)) {
+        const QString projektText = textOhneDateiwerte();
+        const QSet<QString> danach = befundVerzeichnis(wb::dateiPruefen(projektText, ohneUeberzaehlige));
+        for (const wb::Befund &b : wb::dateiPruefen(projektText, dateiwerte))
+            if (!danach.contains(befundSchluessel(b)))
+                gelten.append(b);
+    }
     if (gelten.isEmpty())
         return QStringList();
     // Was die gespeicherte Datei beim naechsten Lesen nicht mehr zeigte:
@@ -1179,8 +1244,10 @@ bool Projekt::speichernLaesstWeg(const QString &geoeffnet)
 
 void Projekt::gespeichertAls(const QString &text)
 {
-    // Was das Programm nicht kennt, hat die gespeicherte Datei nicht mehr
+    // Was das Programm nicht kennt, hat die gespeicherte Datei nicht mehr,
+    // und was ihr am Ende fehlte, hat sie nun
     mitUnbekanntem = false;
+    endeHinweis.clear();
     // verglichen wird von nun an mit ihr
     dateiText = text;
     if (pruefung.beimLesen.isEmpty())

@@ -114,6 +114,12 @@ public:
     // vergleicht davor mit der Datei und fragt (verlusteGegenDatei nennt
     // ihn). Bis zum Speichern.
     bool unbekannteAbschnitte() const { return mitUnbekanntem; }
+    // Endete die gelesene Datei hinter einem Abschnitt, vor weiteren, die
+    // das Speichern schreibt und keine Rechnung dieses Projekts braucht (die
+    // Raeume, die Zuluftleitung, die Formulare): der Hinweis, welche davon
+    // auf ihren Vorgaben stehen, fuer das Oeffnen. Sonst leer, und nach dem
+    // Speichern.
+    QString dateiEndeHinweis() const { return endeHinweis; }
     // Ob das Lesen am Aufbau der Datei etwas fand, worueber der Benutzer
     // noch nicht entschieden hat (ein Befund aus verlusteBeimSpeichern)
     bool dateiBeschaedigt() const { return !geltendeLesebefunde().isEmpty(); }
@@ -388,6 +394,7 @@ private:
     // (leer ohne Datei): verlusteGegenDatei vergleicht mit ihm
     QString dateiText;
     bool mitUnbekanntem = false;   // unbekannteAbschnitte
+    QString endeHinweis;           // dateiEndeHinweis
     // Die Befunde des Lesens, ueber die der Benutzer noch nicht entschieden hat
     QVector<wb::Befund> geltendeLesebefunde() const;
     // Der Text der Datensaetze, ohne die Dateiwerte eingesetzt

@@ -1072,3 +1072,7 @@ QStringList speicherVerluste(const QString &dateiText, const QString &geschriebe
     return zeilen;
 }
 
+QString datensatzName(const QString &abschnitt)
+{
+    return speicherverlust::datensatz(abschnitt);
+}

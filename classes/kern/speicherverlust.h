@@ -20,4 +20,9 @@
 // "Nebenluftvorrichtung"; nicht "Schornstein: 2. Abschnitt").
 QStringList speicherVerluste(const QString &dateiText, const QString &geschrieben, QStringList *ganzWeg = nullptr);
 
+// Der Datensatz eines obersten Abschnitts, wie ihn Seiten und Fehlerliste
+// nennen ("Luftverbund": "Verbrennungsluftversorgung"); leer bei einem, den
+// das Programm nicht kennt
+QString datensatzName(const QString &abschnitt);
+
 #endif // SPEICHERVERLUST_H

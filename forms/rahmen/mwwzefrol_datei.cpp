@@ -138,6 +138,11 @@ bool mwwZefrol::oeffneProjekt(const QString &pfad)
                               "<nobr>eventuell zu Abweichungen im Ergebnis oder Fehlermeldungen.<nobr>")
                                .arg(p->trolVersionText()));
     }
+    // Endet die Datei vor Abschnitten, die ihre Rechnung nicht braucht,
+    // stehen diese auf ihren Vorgaben: einmal gesagt, gerechnet wird
+    const QString ende = p->dateiEndeHinweis();
+    if (!ende.isEmpty())
+        Meldung::zeige(Meldung::Information, tr("Hinweis"), ende);
     fensterTitel();
     for (int c : {0, 3, 4, 1, 6})
         navigator()->setStatus(c, -1);
@@ -418,10 +423,10 @@ void mwwZefrol::fileNew()
     seitenVerwerfen();
     Projekt *p = Projekt::instanz();
     p->zuruecksetzen();
-    // Die Abschnitte des neuen Projekts mit ihrer Bauart, dazu die Vorgaben
-    // wie beim Oeffnen: das Zeigen einer Seite aendert nichts
+    // Die Abschnitte des neuen Projekts mit ihrer Bauart: damit hat es alle
+    // Vorgaben des Oeffnens (vorgabenErgaenzen aenderte nichts mehr), und das
+    // Zeigen einer Seite aendert nichts
     p->abschnitteVorgeben(0, 0);
-    p->vorgabenErgaenzen();
     setWindowTitle(tr("ZEFROL: Unbenannt"));
     navigator()->showCategory(0, 0, false);
     categorySelected(0, 0);

@@ -112,6 +112,7 @@ private slots:
     void speicherfrageNenntVerluste_data();
     void speicherfrageNenntVerluste();
     void wiederGeoeffnetGespeichert();
+    void endeVorVorgabenGenannt();
     void gezeigterWertEntscheidet_data();
     void gezeigterWertEntscheidet();
     void nichtsVomVorigenProjekt_data();
@@ -1568,6 +1569,24 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QVERIFY(ok && brennwert.contains("</Umgebung>\n"));
     QTest::newRow("hinter der Umgebung abgeschnitten, trotzdem gespeichert")
         << brennwert.left(brennwert.indexOf("</Umgebung>\n") + 12) << "Abschnitt »SCH0« fehlt" << true << 0 << 4;
+    // Mit allem, was die Rechnung braucht, hinter der Zuluftleitung zu Ende:
+    // Konsole und Fenster rechnen (vorher Exit 4 "was danach stand, fehlt"),
+    // das Speichern fragt nicht
+    QTest::newRow("hinter der Zuluftleitung zu Ende")
+        << kaminofen.left(kaminofen.indexOf("</Luftleitung>\n") + 15) << QString() << false << 0 << 0;
+    // Ein Abschnitt ohne Schlussmarke behaelt seine Werte: die gespeicherte
+    // Kopie rechnet (vorher "die gestreckte Länge fehlt")
+    QTest::newRow("Verbindungsstueck ohne Schlussmarke, trotzdem gespeichert")
+        << QString(kaminofen).remove("</VS0>\n") << "»VS0« (Zeile ...) hat keine Schlussmarke" << true << 0 << 4;
+    // Ein Schornsteinabschnitt ueber der Anzahl: das Speichern fragt, und
+    // die Kopie hat die Anzahl, wie die Datei sie angibt, ohne ihn (vorher
+    // ohne Frage wie gelesen gespeichert, und die Kopie blieb abgelehnt)
+    const int kaminSch0 = kamin.indexOf("<SCH0>\n");
+    const int kaminSch0Ende = kamin.indexOf("</SCH0>\n") + 8;
+    QVERIFY(kaminSch0 > 0 && kaminSch0Ende > kaminSch0);
+    QTest::newRow("Schornsteinabschnitt ueber der Anzahl, trotzdem gespeichert")
+        << QString(kamin).insert(kaminSch0Ende, kamin.mid(kaminSch0, kaminSch0Ende - kaminSch0).replace("SCH0>", "SCH1>"))
+        << "Zahl der Abschnitte des Schornsteins: die Datei gibt »1« an, aufgeführt sind 2." << true << 0 << 4;
     // Ein Abschnitt, den das Programm nicht kennt, in einer Datei ohne
     // Befund, oben und im offenen Kamin: Konsole und Fenster rechnen, das
     // Speichern fragt, bevor er wegfaellt (vorher ohne ein Wort)
@@ -1827,23 +1846,54 @@ void TstHauptfenster::speicherVerlusteVergleich()
     QCOMPARE(speicherVerluste(datei, geschrieben), verluste);
 }
 
+// Eine Datei mit allem, was ihre Rechnung braucht, die hinter der
+// Zuluftleitung endet: das Oeffnen sagt einmal, was auf seinen Vorgaben
+// steht, und das Fenster rechnet (vorher lehnte es sie ab: "was danach
+// stand, fehlt"); gespeichert hat sie alles, und ihr Oeffnen sagt nichts mehr
+void TstHauptfenster::endeVorVorgabenGenannt()
+{
+    bool ok = false;
+    const QString kaminofen = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
+    QVERIFY(ok && kaminofen.contains("</Luftleitung>\n"));
+    const QString datei = global->WProjektenDir + "/bis_zur_zuluftleitung.zef";
+    QVERIFY(schreibeTextDatei(datei, kaminofen.left(kaminofen.indexOf("</Luftleitung>\n") + 15)));
+    QVERIFY(fenster->oeffneProjekt(datei));
+    // (die Hinweise: die Testumgebung hat keine Feuerstaettendatenbank)
+    auto hinweise = [] { return GuiMeldungen::liste().filter(QRegularExpression(QStringLiteral("^Hinweis: "))); };
+    const QStringList hinweis{
+        "Hinweis: Die Datei endet hinter dem Abschnitt »Luftleitung«. Was das Programm dahinter speichert, hat sie "
+        "nicht; auf ihren Vorgaben stehen: Verbrennungsluftversorgung; Formular: Fachunternehmererklärung; Formular: "
+        "TAF-Blatt; Nachweis nach der 1. BImSchV."};
+    QCOMPARE(hinweise(), hinweis);
+    const QString zahlen = QStringLiteral("16.53\n25.63\n34.54\n");
+    QCOMPARE(fensterZahlen(), zahlen);
+    QCOMPARE(hinweise(), hinweis);
+    int fragen = 0;
+    Rueckfrage::setzeFrageBeantworter([&fragen](const Rueckfrage::Frage &) { return ++fragen, 0; });
+    fenster->fileSave();
+    QCOMPARE(fragen, 0);
+    QVERIFY(leseTextDatei(datei, &ok).contains("\n</BImsSchV>\n"));
+    GuiMeldungen::liste().clear();
+    QVERIFY(fenster->oeffneProjekt(datei));
+    QVERIFY2(hinweise().isEmpty(), qPrintable(hinweise().join('\n')));
+    QCOMPARE(fensterZahlen(), zahlen);
+}
+
 void TstHauptfenster::speicherfrageNenntVerluste_data()
 {
     QTest::addColumn<QString>("beispiel");
     QTest::addColumn<QStringList>("verluste");   // Zeilen der Liste, die die Frage nennen muss
-    // Vorher: die Frage nannte nur "»Projekt« (Zeile 1) hat keine
-    // Schlussmarke" und einen allgemeinen Satz; gespeichert waren Bauherr,
-    // Anschrift und Bearbeiter leer und das Datum von heute
+    // Der Kopf ohne Schlussmarke endet vor dem ersten Abschnitt und behaelt
+    // seine Werte: nichts geht verloren. Ganz vorher nannte die Frage nur
+    // "»Projekt« (Zeile 1) hat keine Schlussmarke", und gespeichert waren
+    // Bauherr, Anschrift und Bearbeiter leer und das Datum von heute; dann
+    // nannte sie "Projektkenndaten: Bezeichnung, Bauherr, ..." als verloren
     QTest::newRow("Kopf ohne Schlussmarke")
-        << "kaminofen_edelstahl.zef"
-        << QStringList{"<li>Projektkenndaten: Bezeichnung, Bauherr, Straße, PLZ/Ort, Telefon, Datum, Bearbeiter</li>"};
-    // Vorher: gespeichert fehlten der zweite Schornsteinabschnitt und die
-    // Nebenluftvorrichtung, ohne dass die Frage sie nannte
+        << "kaminofen_edelstahl.zef" << QStringList{"Was die Datei sonst enthält, bleibt erhalten."};
+    // ... ebenso der zweite Schornsteinabschnitt und die Nebenluftvorrichtung
+    // (vorher verloren)
     QTest::newRow("Kopf ohne Schlussmarke, zwei Abschnitte und Nebenluft")
-        << "einsatzrohr_nlv.zef"
-        << QStringList{"<li>Projektkenndaten: Bezeichnung, Bauherr, Straße, PLZ/Ort, Telefon, Datum, Bearbeiter</li>",
-                       "<li>Schornstein: 2. Abschnitt</li>", "<li>Nebenluftvorrichtung</li>",
-                       "<li>Schornstein Allgemein: Zahl der Abschnitte des Schornsteins</li>"};
+        << "einsatzrohr_nlv.zef" << QStringList{"Was die Datei sonst enthält, bleibt erhalten."};
 }
 
 // Die Frage vor dem Speichern einer beschaedigten Datei nennt je Datensatz,
