@@ -30,7 +30,8 @@ private slots:
     void wandAussenIteration();
     void wandLuftschichten();
     void wandOhneAlphaI();
-    void wandNichtKonvergent();
+    void wandPendelt_data();
+    void wandPendelt();
 
     // Tabellen-Druckverluste
     void zugWiderstand_data();
@@ -260,23 +261,73 @@ void TestBerechnungFST::wandAussenIteration()
     QVERIFY(std::fabs(neu - alphaA) < 0.1);
 }
 
-void TestBerechnungFST::wandNichtKonvergent()
+void TestBerechnungFST::wandPendelt_data()
 {
-    // Blankes Stahlblech bei 1200 °C und alphaI 100: der aeussere
-    // Waermeuebergang kommt in 15 Schritten nicht zur Ruhe. Die letzten
-    // Werte gelten, aber nicht als konvergiert.
+    QTest::addColumn<QString>("schichten");
+    QTest::addColumn<double>("Dh");
+    QTest::addColumn<double>("tm");
+    QTest::addColumn<double>("tAussen");
+    QTest::addColumn<double>("zeitko");
+    QTest::addColumn<double>("alphaI");
+    QTest::addColumn<double>("ruhepunkt");   // alphaA, W/(m² K)
+    QTest::addColumn<double>("kRuhe");
+
+    // Der aeussere Waermeuebergang pendelt in den einfachen Schritten um
+    // den Ruhepunkt und ist nach 15 Schritten noch nicht auf 0,1 genau.
+    // Ruhepunkt und k aus einer unabhaengigen Nachrechnung (Bisektion auf
+    // alphaA, die Schichttemperaturen dabei auf 1e-10 K auskonvergiert,
+    // Lambda aus der Tabelle des Baustoffs, SH 0,5).
+    // Duenne Metallwand bei 1200 °C, alphaI 100: 14. und 15. Schritt
+    // 74,96 / 75,42
+    QTest::newRow("Gusseisen 8 mm bei 1200 °C") << QStringLiteral("Gusseisen:8:16") << 0.2 << 1200.0
+                                               << 20.0 << 1.0 << 100.0 << 75.2369 << 44.6752;
+    // Lambda nach Temperatur (35,45 bei 679 °C); 76,52 / 76,94
+    QTest::newRow("Stahl 3 mm bei 1200 °C") << QStringLiteral("Stahl:3:15") << 0.2 << 1200.0 << 20.0
+                                           << 1.0 << 100.0 << 76.7762 << 44.0777;
+    // Rueckwand eines Zugs in der Heizkammer des Warmluftofens (75 °C):
+    // die Aussenflaeche ist kaum 1 K waermer als die Luft; 11,68 / 11,47
+    QTest::newRow("Schamotte 2 x 40 mm in der Heizkammer")
+        << QStringLiteral("Schamotte:40:25;Schamotte:40:25;") << 0.18 << 207.469 << 75.0 << 6.0
+        << 4.939 << 11.5729 << 3.5642;
+}
+
+void TestBerechnungFST::wandPendelt()
+{
+    QFETCH(QString, schichten);
+    QFETCH(double, Dh);
+    QFETCH(double, tm);
+    QFETCH(double, tAussen);
+    QFETCH(double, zeitko);
+    QFETCH(double, alphaI);
+    QFETCH(double, ruhepunkt);
+    QFETCH(double, kRuhe);
     double alphaA = 0.0;
     QString text;
-    bool konvergiert = true;
-    const double k = BerechnungFST::wandWaermedurchgang(QStringLiteral("Stahl:3:15"), 0.2, 1,
-                                                        1200.0, 20.0, 1.0, 100.0, alphaA, text,
-                                                        &konvergiert);
-    QVERIFY(!konvergiert);
-    QVERIFY(std::isfinite(k) && k > 0.0);
-    // Dieselbe Wand bei 300 °C kommt zur Ruhe
-    BerechnungFST::wandWaermedurchgang(QStringLiteral("Stahl:3:15"), 0.2, 1, 300.0, 20.0, 1.0,
-                                       100.0, alphaA, text, &konvergiert);
+    bool konvergiert = false;
+    const double k = BerechnungFST::wandWaermedurchgang(schichten, Dh, 1, tm, tAussen, zeitko, alphaI,
+                                                        alphaA, text, &konvergiert);
     QVERIFY(konvergiert);
+    // Die Ruheregel (neu - alt unter 0,1) laesst alphaA ein paar
+    // Hundertstel neben dem Ruhepunkt, k um weniger als 0,05.
+    QVERIFY2(std::fabs(alphaA - ruhepunkt) < 0.1, qPrintable(QString::number(alphaA, 'g', 17)));
+    QVERIFY2(std::fabs(k - kRuhe) < 0.05, qPrintable(QString::number(k, 'g', 17)));
+
+    // k, Lambdas und alphaA passen zueinander, und die Aussenflaeche gibt
+    // alphaA auf 0,1 zurueck
+    const QList<QStringList> f = schichtFelder(text);
+    QVERIFY(!f.isEmpty());
+    double d = Dh, summeR = 0.0;
+    for (const QStringList &s : f) {
+        const double dicke = s[1].toDouble() / 1000.0;
+        summeR += std::log((d + 2 * dicke) / d) / (2 * s[2].toDouble());
+        d += 2 * dicke;
+    }
+    QVERIFY(nah(k, 1.0 / (0.5 * summeR + 1.0 / (alphaI * Dh) + 1.0 / (alphaA * d)) / Dh, 1e-9));
+    const double tn = f.last()[4].toDouble();
+    const double dT = tn - tAussen;
+    const double neu = 3 * std::pow(dT, 0.25)
+                       + 5 * (std::pow((tn + 273.15) / 100, 4) - std::pow((tAussen + 273.15) / 100, 4)) / dT;
+    QVERIFY2(std::fabs(neu - alphaA) < 0.1, qPrintable(QString::number(neu - alphaA)));
 }
 
 void TestBerechnungFST::wandLuftschichten()
@@ -485,12 +536,13 @@ void TestBerechnungFST::zuglaufKuehltBis20()
 
 void TestBerechnungFST::zuglaufNichtKonvergent()
 {
-    // Stahlwaende bei 1300 °C (siehe wandNichtKonvergent): der Lauf rechnet
-    // durch, meldet den Zug aber und gilt nicht als einwandfrei.
+    // Wenig Abgas fuer einen langen Zug mit Kachelwand: das Abgas am Ende
+    // springt von Schritt zu Schritt zwischen 20 °C (die Grenze) und
+    // 83,6 °C, die mittlere Temperatur zwischen 366,8 und 335 °C. Der Lauf
+    // rechnet durch, meldet den Zug aber und gilt nicht als einwandfrei.
     Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
-    nhf.AufbauKachelwand = nhf.AufbauRueckwand = QStringLiteral("Stahl:3:15");
-    zugAnhaengen(SimpleZug::Steigezug, 20.0, 20.0, 0.3);
-    abgasLaden(1300.0, 0.05);
+    zugAnhaengen(SimpleZug::Steigezug, 20.0, 20.0, 3.0);
+    abgasLaden(650.0, 0.005);
     berechnungFST.nachheizflaecheBerechnen(false);
     QVERIFY(nhf.berechnet);
     QVERIFY(!nhf.berechnungOk);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <QLocale>
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int maxIterationen = 15;
+// Sekantenschritte des aeusseren Waermeuebergangs nach den einfachen
+constexpr int maxSekantenschritte = 15;
 
 struct WandSchicht
 {
@@ -76,7 +79,11 @@ double BerechnungFST::wandWaermedurchgang(const QString &schichtenText, double D
     bool innenFertig = true;
     bool aussenFertig = false;
 
-    for (int aussen = 0; aussen < maxIterationen; ++aussen) {
+    // Schichten, k und Flaechentemperaturen mit dem aktuellen alphaA, dann
+    // der Waermeuebergang, der zur Aussenflaeche passt. false, wenn alphaA
+    // nicht weiter iteriert wird: von einer Luftschicht festgelegt oder die
+    // Aussenflaeche nicht waermer als die Umgebung.
+    auto schritt = [&](double &neu) -> bool {
         innenFertig = false;
         for (int innen = 0; innen < maxIterationen; ++innen) {
             double d = Dh;
@@ -130,24 +137,52 @@ double BerechnungFST::wandWaermedurchgang(const QString &schichtenText, double D
         }
 
         // Von einer Luftschicht festgelegt
-        if (alphaA == 20.0 || alphaA == 25.0) {
-            aussenFertig = true;
-            break;
-        }
+        if (alphaA == 20.0 || alphaA == 25.0)
+            return false;
         const double dT = T[n] - tAussen;
-        if (dT <= 0.0) {
-            aussenFertig = true;
-            break;
-        }
+        if (dT <= 0.0)
+            return false;
         const double tn = (T[n] + Konst::T0) / 100.0;
         const double ta = (tAussen + Konst::T0) / 100.0;
-        const double neu = 3.0 * std::pow(dT, 0.25)
-                           + 5.0 * (std::pow(tn, 4) - std::pow(ta, 4)) / dT;
-        if (std::fabs(neu - alphaA) < 0.1) {
+        neu = 3.0 * std::pow(dT, 0.25) + 5.0 * (std::pow(tn, 4) - std::pow(ta, 4)) / dT;
+        return true;
+    };
+    // alphaA passt zur Aussenflaeche, die es ergibt: das bisherige bleibt
+    auto inRuhe = [](double alt, double neu) { return std::fabs(neu - alt) < 0.1; };
+
+    // Je groesser alphaA, desto kuehler die Aussenflaeche und desto kleiner
+    // der neue Wert: der Abstand neu - alt faellt mit alphaA. Wo er positiv
+    // war, liegt der Ruhepunkt darueber, wo negativ, darunter.
+    double unten = 0.0;
+    double oben = std::numeric_limits<double>::infinity();
+    double aVor = 0.0, abstandVor = 0.0;   // der Schritt davor
+
+    // Zuerst einfache Schritte (alphaA = neu). Pendelt alphaA danach noch
+    // (duenne Metallwaende bei hoher Gastemperatur, Waende mit kaum
+    // waermerer Aussenflaeche) oder naehert es sich zu langsam, fuehrt die
+    // Sekante durch die letzten zwei Schritte zum Ruhepunkt; wo sie aus den
+    // Grenzen fuehrt, die Mitte der Grenzen. Ohne Ruhepunkt gelten die
+    // letzten Werte, aber nicht als konvergiert.
+    for (int aussen = 0; aussen < maxIterationen + maxSekantenschritte; ++aussen) {
+        double neu = 0.0;
+        if (!schritt(neu) || inRuhe(alphaA, neu)) {
             aussenFertig = true;
             break;
         }
-        alphaA = neu;
+        const double abstand = neu - alphaA;
+        if (abstand > 0.0)
+            unten = std::max(unten, alphaA);
+        else if (abstand < 0.0)
+            oben = std::min(oben, alphaA);
+        double naechstes = neu;
+        if (aussen >= maxIterationen) {
+            naechstes = alphaA - abstand * (alphaA - aVor) / (abstand - abstandVor);
+            if (!(naechstes > unten && naechstes < oben))
+                naechstes = std::isfinite(oben) ? (unten + oben) / 2.0 : neu;
+        }
+        aVor = alphaA;
+        abstandVor = abstand;
+        alphaA = naechstes;
     }
     if (konvergiert)
         *konvergiert = innenFertig && aussenFertig;

@@ -215,12 +215,7 @@ void TstSchichtvorgaben::uebernommenGespeichertGerechnet_data()
                 << bsp + ofen << "abwAction" << "wgtAbwTemp" << "pbSchichtenQuelle" << 3 << marke << QStringList()
                 << QStringList{"vorgabe_FRAnbauwand.ini"};
     QTest::newRow("Heizgasrohr") << bsp + "warmluftofen_alles.zef" << "hgr1Action" << "wgtHeizgasrohr"
-                                 << "pbHGR1Aufbau" << 5 << ""
-                                 // Der aeussere Waermeuebergang des duennen Rohrs pendelt nach
-                                 // 15 Schritten noch um 0,2 W/(m² K)
-                                 << QStringList{"Gusseisen:8:16\tDie Temperaturberechnung der Heizgaszüge Nr. 2 "
-                                                "konvergiert nicht."}
-                                 << QStringList{"schichtenhgr.ini"};
+                                 << "pbHGR1Aufbau" << 5 << "" << QStringList() << QStringList{"schichtenhgr.ini"};
     QTest::newRow("Rueckwand der Zuege") << daten + "ref_grundofen_tabellarisch.zef" << "zugAction" << "wgtZuege"
                                          << "pbRueckwand" << 6 << "" << QStringList() << QStringList{"vorgabe_Heizkammer.ini"};
     QTest::newRow("Kachelwand der Zuege") << daten + "ref_grundofen_tabellarisch.zef" << "zugAction" << "wgtZuege"
