@@ -14,8 +14,8 @@
 // kaminofen_edelstahl.zef allein und mit 1 MB nummerierter Abschnitte bzw.
 // Formularmarken hinter dem Kopf, einem Schluessel, der sich in der
 // Feuerstaette wiederholt, oder vielen verschiedenen Schluesseln (je
-// zweimal im Luftverbund, in der Feuerstaette und im Raum, einmal in der
-// Feuerstaette): die Instruktionen je Byte, die die Datei
+// zweimal im Luftverbund, in der Feuerstaette, im Raum und im Abschnitt
+// der Zuluftleitung, einmal in der Feuerstaette): die Instruktionen je Byte, die die Datei
 // mehr hat als das Beispiel (Ziel hoechstens 300), und der hoechste
 // Speicher je Byte mehr (Ziel unter 20).
 //
@@ -151,7 +151,8 @@ void BenchDateiLesen::instruktionenJeByte_data()
     QTest::newRow("TAFData-Marken") << QStringLiteral("TAFData-Marken");
     QTest::newRow("ein Schluessel wiederholt") << QStringLiteral("ein Schluessel wiederholt");
     for (const char *art : {"viele Schluessel zweimal", "Schluessel zweimal in der Feuerstaette",
-                            "fremde Schluessel in der Feuerstaette", "Schluessel zweimal im Raum"})
+                            "fremde Schluessel in der Feuerstaette", "Schluessel zweimal im Raum",
+                            "Schluessel zweimal im Leitungsabschnitt"})
         QTest::newRow(art) << QString::fromLatin1(art);
 }
 

@@ -12,7 +12,8 @@ inline const char *const beschaedigteArten[] = {"verschachtelt",    "nie geschlo
                                                  "TAFData-Marken",   "nummerierte Abschnitte",
                                                  "ein Schluessel wiederholt", "viele Schluessel zweimal",
                                                  "Schluessel zweimal in der Feuerstaette",
-                                                 "fremde Schluessel in der Feuerstaette", "Schluessel zweimal im Raum"};
+                                                 "fremde Schluessel in der Feuerstaette", "Schluessel zweimal im Raum",
+                                                 "Schluessel zweimal im Leitungsabschnitt"};
 
 // Das Beschaedigte einer Art mit etwa `groesse` Zeichen
 inline QString beschaedigt(const QString &art, int groesse)
@@ -93,12 +94,15 @@ inline QString dateiText(const QString &beispiel, const QString &art, int groess
         return beispiel.left(stelle) + beschaedigt(art, groesse) + beispiel.mid(stelle);
     }
     // viele verschiedene Schluessel, je zweimal oder einmal (keinen kennt das
-    // Programm), in der Feuerstaette oder im ersten Raum
+    // Programm), in der Feuerstaette, im ersten Raum oder im ersten
+    // Abschnitt der Zuluftleitung
     if (art == QLatin1String("Schluessel zweimal in der Feuerstaette")
         || art == QLatin1String("fremde Schluessel in der Feuerstaette")
-        || art == QLatin1String("Schluessel zweimal im Raum")) {
-        const bool raum = art.endsWith(QLatin1String("Raum"));
-        const QString marke = raum ? QStringLiteral("<VLRaum>\n") : QStringLiteral("<Feuerst>\n");
+        || art == QLatin1String("Schluessel zweimal im Raum")
+        || art == QLatin1String("Schluessel zweimal im Leitungsabschnitt")) {
+        const QString marke = art.endsWith(QLatin1String("Raum"))              ? QStringLiteral("<VLRaum>\n")
+                              : art.endsWith(QLatin1String("Leitungsabschnitt")) ? QStringLiteral("<ZLAbschnitt>\n")
+                                                                                 : QStringLiteral("<Feuerst>\n");
         const int gefunden = beispiel.indexOf(marke);
         if (gefunden < 0)
             return beispiel;

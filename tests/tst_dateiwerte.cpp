@@ -993,6 +993,69 @@ void TstDateiwerte::blockZweimal_data()
                                QStringLiteral("zum zweiten Mal in Zeile %1").arg(zeile)};
         }
     }
+    // Ein Schluessel zweimal mit verschiedenen Werten in jeder Art Teil eines
+    // Abschnitts (vorher rechnete ein Raum mit "Volumen=49" und "Volumen=1"
+    // ohne Meldung mit einem davon, haette die Pruefung die Teile
+    // uebergangen) und bei Werten, die das Programm ohnehin neu bestimmt, mit
+    // einer unlesbaren Kopie (vorher Exit 0, ohne Frage fiel "abc" weg)
+    {
+        const QString nlv = datei(beispielDatei("einsatzrohr_nlv.zef"));
+        const QString warmluft = datei(beispielDatei("warmluftofen_alles.zef"));
+        const QString gueltig = datei(testDaten("alle_abschnitte_gueltig.zef"));
+        const int raumEnde = nlv.indexOf(QLatin1String("</VLRaum>\n"));
+        QVERIFY(raumEnde > 0);
+        // eine Zuluftleitung des Raums in der aelteren Form
+        const QString mitKanal = QString(nlv).insert(raumEnde, QStringLiteral("<Kanal>\nLaenge=2\n</Kanal>\n"));
+        // die neue Zeile steht hinter der ersten Stelle "nach", die andere
+        // Kopie gleich davor oder (davor) die naechste dahinter
+        const struct
+        {
+            const char *name;
+            QString text;
+            const char *nach;
+            const char *zeile;
+            const char *abschnitt;
+            bool davor;
+        } teile[] = {
+            {"Raum", gueltig, "\nVolumen=49\n", "Volumen=1", "VLRaum", false},
+            {"Abschnitt der Zuluftleitung", datei(beispielDatei("kaminofen_edelstahl.zef")), "<ZLAbschnitt>\n",
+             "Laenge=2.5", "ZLAbschnitt", true},
+            {"weitere Feuerstaette", gueltig, "<ZusFst1>\nArt=2\n", "Art=3", "ZusFst1", false},
+            {"Zuluftleitung des Raums in aelterer Form", mitKanal, "<Kanal>\nLaenge=2\n", "Laenge=3", "Kanal", false},
+            {"Raum der Heizkammer", warmluft, "<WKORaum>\nBezeichnung=Wohnen\n", "Bezeichnung=Essen", "WKORaum", false},
+            {"Vorgaben, Beta unlesbar", nlv, "\nBeta=0.9\n", "Beta=abc", "Norm", false},
+            {"Quellschichten, Anzahl unlesbar", warmluft, "<QuellSchichten>\nAnzahl=0\n", "Anzahl=x", "QuellSchichten",
+             false},
+            {"Daemmschichten, Anzahl unlesbar", warmluft, "<DaemmSchichten>\nAnzahl=1\n", "Anzahl=x", "DaemmSchichten",
+             false},
+            {"Wandschichten, Anzahl unlesbar", warmluft, "<WandSchichten>\nAnzahl=1\n", "Anzahl=x", "WandSchichten",
+             false},
+        };
+        for (const auto &t : teile) {
+            const int stelle = t.text.indexOf(QLatin1String(t.nach));
+            QVERIFY2(stelle >= 0, t.name);
+            const int neu = stelle + int(strlen(t.nach));
+            const QString zeile = QLatin1String(t.zeile);
+            const QString schluessel = zeile.section(QLatin1Char('='), 0, 0);
+            const QString text = QString(t.text).insert(neu, zeile + QLatin1Char('\n'));
+            auto zeileVon = [&text](int stelle) { return text.leftRef(stelle).count(QLatin1Char('\n')) + 1; };
+            const int andere = t.davor ? text.indexOf(QLatin1Char('\n') + schluessel + QLatin1Char('='), neu) + 1
+                                       : text.lastIndexOf(QLatin1Char('\n') + schluessel + QLatin1Char('='), neu - 2) + 1;
+            QVERIFY2(andere > 0, t.name);
+            const QString andererWert = text.mid(andere, text.indexOf(QLatin1Char('\n'), andere) - andere).section(QLatin1Char('='), 1);
+            const QString ersterWert = t.davor ? zeile.section(QLatin1Char('='), 1) : andererWert;
+            const QString zweiterWert = t.davor ? andererWert : zeile.section(QLatin1Char('='), 1);
+            QTest::newRow(qPrintable(QStringLiteral("Schluessel zweimal: %1").arg(QLatin1String(t.name))))
+                << text << 4
+                << QStringList{QStringLiteral("»%1«").arg(schluessel),
+                               QStringLiteral("steht im Abschnitt »%1« zweimal, mit verschiedenen Werten (»%2« in Zeile %3 "
+                                              "und »%4« in Zeile %5)")
+                                   .arg(QLatin1String(t.abschnitt), ersterWert)
+                                   .arg(zeileVon(t.davor ? neu : andere))
+                                   .arg(zweiterWert)
+                                   .arg(zeileVon(t.davor ? andere : neu))};
+        }
+    }
     // Aeltere Dateien haben Abschnitte im Kopf; der Leser sucht sie in jeder
     // Tiefe. Vorher galt still die letzte Kopie (4,62 / 5,85 / 39,54 statt
     // 8,04 / 8,03 / 32,73), auch bei einer oben und einer im Kopf.
@@ -1028,14 +1091,19 @@ void TstDateiwerte::blockZweimal_data()
     }
     // Ebenso die Formularbloecke, die keine Rechnung liest: oben und im Kopf
     // rechnete die Datei vorher (Exit 0, nur das Speichern fragte), zweimal
-    // oben auch
+    // oben auch. Die Meldung nennt jeden Abschnitt mit den Worten seiner
+    // Seite (vorher nur »KonfErkl«, »Luftleitung«)
     {
         const struct
         {
             QString datei;
-            const char *block, *alt, *neu;
-        } formulare[] = {{testDaten("ref_einfache_anlage.zef"), "KonfErkl", "BauherrFreieEingabe=0", "BauherrFreieEingabe=1"},
-                         {beispielDatei("gasgeraet_las.zef"), "BImsSchV", "heizlastDIN12831=0", "heizlastDIN12831=7"}};
+            const char *block, *alt, *neu, *worte;
+        } formulare[] = {{testDaten("ref_einfache_anlage.zef"), "KonfErkl", "BauherrFreieEingabe=0", "BauherrFreieEingabe=1",
+                          "die Fachunternehmererklärung"},
+                         {beispielDatei("gasgeraet_las.zef"), "BImsSchV", "heizlastDIN12831=0", "heizlastDIN12831=7",
+                          "der Nachweis nach der 1. BImSchV"},
+                         {testDaten("ref_grundofen_trol2006.zef"), "Luftleitung", "Vorhanden=0", "Vorhanden=1",
+                          "die Zuluftleitung"}};
         for (const auto &f : formulare) {
             const QString text = datei(f.datei);
             const QString name = QLatin1String(f.block);
@@ -1052,7 +1120,9 @@ void TstDateiwerte::blockZweimal_data()
                                QStringLiteral("zum zweiten Mal in Zeile %1").arg(imKopf.leftRef(a + anders.size()).count(QLatin1Char('\n')) + 1)};
             QTest::newRow(qPrintable(name + QStringLiteral(" zweimal oben")))
                 << QString(text).insert(e, anders) << 4
-                << QStringList{QStringLiteral("zum zweiten Mal in Zeile %1").arg(text.leftRef(e).count(QLatin1Char('\n')) + 1)};
+                << QStringList{QStringLiteral("»%1« steht mehr als einmal in der Datei (%2, zum zweiten Mal in Zeile %3)")
+                                   .arg(name, QString::fromUtf8(f.worte))
+                                   .arg(text.leftRef(e).count(QLatin1Char('\n')) + 1)};
         }
     }
     // Ein Schornsteinabschnitt ueber die gelesenen hinaus bleibt beim

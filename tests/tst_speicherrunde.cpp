@@ -396,6 +396,10 @@ void TstSpeicherrunde::nurWasVerlorenGeht_data()
         << "<Feuerst>\nBezeichnung=\nArt=unbekannt\nHersteller=\nTyp4TAF=\n</Feuerst>\n"
         << "<Feuerst>\nBezeichnung=Grundofen\nArt=Grundofen\nHersteller=individuell\nTyp4TAF=TR OL\n</Feuerst>\n"
         << QStringList();
+    // Gleiche Kopien eines Schluessels sind kein Verlust (vorher "Nachheizfläche:
+    // Verfahren der Berechnung der Züge", und das Fenster fragte)
+    QTest::newRow("gleiche Kopien") << "<Nachheizflaeche>\nArtDerBerechnung=3\nArtDerBerechnung=3\n</Nachheizflaeche>\n"
+                                    << "<Nachheizflaeche>\nArtDerBerechnung=3\n</Nachheizflaeche>\n" << QStringList();
     QTest::newRow("von leer zu einem Wert") << "<Herd>\nBemerkung=\n</Herd>\n" << "<Herd>\nBemerkung=Herd\n</Herd>\n"
                                             << QStringList();
     // Die Anteile eines Schornsteins im Freien setzt jede Rechnung; liegt er
@@ -861,6 +865,41 @@ void TstSpeicherrunde::frageNennt_data()
                            .arg(bauart + 1)
                            .arg(bauart)}
         << true << "<VS0>\nBauart=1\n";
+    // Ein Wert, den jede Rechnung neu bestimmt, zweimal, eine Kopie
+    // unlesbar, dazu dieselbe Zahl noch einmal: vorher fragte das Speichern
+    // nicht, und "abc" fiel ohne ein Wort weg; eine gleiche Kopie geht nicht
+    // verloren (vorher auch »0.9« aus der ersten Zeile genannt)
+    QVERIFY(nlv.contains(QLatin1String("<Norm>\n")) && nlv.count(QLatin1String("\nBeta=0.9\n")) == 1);
+    const QString beta = QString(nlv).replace(QLatin1String("<Norm>\n"), QLatin1String("<Norm>\nBeta=0.9\nBeta=abc\n"));
+    const int betaZeile = zeileDer(beta, beta.indexOf(QLatin1String("\nBeta=abc\n")) + 1);
+    QTest::newRow("Beta zweimal, eine Kopie unlesbar")
+        << beta
+        << QStringList{QStringLiteral("»Beta« im Abschnitt »Norm«: gespeichert wird »0.9« aus Zeile %1, »abc« aus Zeile "
+                                      "%2 fällt weg")
+                           .arg(zeileDer(beta, beta.lastIndexOf(QLatin1String("\nBeta=0.9\n")) + 1))
+                           .arg(betaZeile)}
+        << true << "\nBeta=0.9\n";
+    // Ein Teil ohne Schlussmarke endet vor dem naechsten Block neben ihm,
+    // wie der Leser ihn nimmt; ein oberster Abschnitt in einem anderen, wo
+    // er nicht hingehoert, wird oben gespeichert, und der Abschnitt darum
+    // geht hinter ihm weiter. Beide Male steht gespeichert, was das Original
+    // gespeichert haette: vorher "Unbekannter Abschnitt: ab Zeile 315" bzw.
+    // "ab Zeile 290, ab Zeile 296"
+    const QString mauerwerk = datei(beispielDatei("kachelofen_mauerwerk.zef"));
+    QCOMPARE(mauerwerk.count(QLatin1String("</ZLGlobal>\n")), 2);
+    const int zlGlobal = mauerwerk.indexOf(QLatin1String("</ZLGlobal>\n"));
+    QTest::newRow("ZLGlobal der Zuluftleitung ohne Schlussmarke")
+        << QString(mauerwerk).remove(zlGlobal, 12) << QStringList() << true << QString();
+    QTest::newRow("ZLGlobal der Zuluftleitung eines Raums ohne Schlussmarke")
+        << QString(mauerwerk).remove(mauerwerk.lastIndexOf(QLatin1String("</ZLGlobal>\n")), 12) << QStringList() << true
+        << QString();
+    const BlockStelle verbund = blockStelle(trol, QStringLiteral("Luftverbund"));
+    QVERIFY(verbund.zu > 0);
+    const QString ohneVerbund = trol.left(verbund.auf) + trol.mid(verbund.ende);
+    const int leitung = ohneVerbund.indexOf(QLatin1String("<Luftleitung>\n")) + 14;
+    QTest::newRow("Luftverbund in der Zuluftleitung")
+        << QString(ohneVerbund).insert(leitung, trol.mid(verbund.auf, verbund.ende - verbund.auf)) << QStringList()
+        << true << QString();
 }
 
 // Was die Frage vor "Trotzdem speichern" gegenueber der Datei nennt (die

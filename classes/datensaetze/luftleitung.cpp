@@ -83,7 +83,13 @@ int ZLAbschnitt::lesen(const QStringList &zeilen, Umgebung *umgebung)
 {
     using namespace Schluessel;
     // Zeilen ohne "=" (Tags) geben einen Schluessel ohne Wert und stoeren nicht.
-    const Tabelle werte = tabelle(zeilen);
+    // In die Tabelle kommen nur die Schluessel, die hier gelesen werden, mit
+    // den Einzelwiderstaenden ("Zeta...")
+    static const Auswahl gelesen({"Form", "Seite1", "Seite2", "Rauhigkeit", "FormInnenA", "FormAussenI", "Seite1InnenA",
+                                  "Seite2InnenA", "RauhigkeitInnenA", "Laenge", "Hoehe", "AnzahlKanaele",
+                                  "Zulufttemperatur"},
+                                 {"Zeta"});
+    const Tabelle werte = tabelle(zeilen, gelesen);
 
     // immer gelesen, fehlend 0; ein Werkstoff ausserhalb der Tabelle gilt als 9
     Form = ganzzahl(werte, QStringLiteral("Form"));

@@ -260,7 +260,9 @@ QString ZusFst::schreiben() const
 void ZusFst::lesen(const QStringList &zeilen)
 {
     using namespace Schluessel;
-    const Tabelle t = tabelle(zeilen);
+    static const Auswahl gelesen({"Art", "Bezeichnung", "Hersteller", "Typ", "bw", "Leistung", "Oeffnung", "Oberflaeche",
+                                  "GasFeuerst", "LuftBedarf"});
+    const Tabelle t = tabelle(zeilen, gelesen);
     // fehlend oder unlesbar 0; eine unbekannte Art gilt als "nicht vorhanden"
     Art = auswahlIndex(ganzzahl(t, QStringLiteral("Art")), anzahlArten, ArtKeine);
     artText = text(t, QStringLiteral("Art")).trimmed();
@@ -551,7 +553,14 @@ int VLRaum::leseBlock(QString block)
     // leer - nicht die Vorgabe des Konstruktors (alte Bloecke ohne
     // FensterWLuft lesen 0). Auswahlindizes ausserhalb der Tabelle gelten
     // als Eintrag 0.
-    const Tabelle t = tabelleAusText(block);
+    // (nur die Schluessel, die der Raum liest: der Block enthaelt auch die
+    // Zeilen seiner Teile)
+    static const Auswahl gelesen({"Bezeichnung", "Verbindung", "Volumen", "Laenge", "Breite", "Flaeche",
+                                  "FlaecheEingabe", "FlaecheString", "Hoehe", "KontaktFrei", "Zuluft", "FensterBreite",
+                                  "FensterHoehe", "FensterSpalt", "FensterQuer", "FensterWLuft", "FensterLuefter",
+                                  "FensterLuefterAusdruck", "ZuluftMenge", "Abluft", "AbluftMenge", "vorhanden",
+                                  "benoetigt", "infiltration", "Schutzziel1", "AnzahlNB"});
+    const Tabelle t = tabelleAusText(block, gelesen);
     Bezeichnung = demaskiere(text(t, QStringLiteral("Bezeichnung")));
     Verbindung = auswahlIndex(ganzzahl(t, QStringLiteral("Verbindung")), vlbVerbindungen.size(), 0);
     Volumen = zahl(t, QStringLiteral("Volumen"));

@@ -130,7 +130,14 @@ void WKORaum::lesen(const QString &text)
     const QString rest = ohneBloecke(text, openLtg, closeLtg);
 
     using namespace Schluessel;
-    const Tabelle t = getBereichMap(rest, QStringLiteral("<WKORaum>"), QStringLiteral("</WKORaum>"));
+    // Der Raum ohne seine Marken (der Block beginnt mit der einen und endet
+    // mit der anderen), in der Tabelle nur die Schluessel, die er liest
+    static const Auswahl gelesen({"Bezeichnung", "FlaecheQKW", "FlaecheQKWString", "FlaecheQKF", "FlaecheQKFString",
+                                  "ProzentQL", "QBedarf", "Waermeabgabe", "Breite", "AnzahlStraenge", "StrangLaenge",
+                                  "ZuluftSeiteA", "ZuluftSeiteB"});
+    QString raum = rest;
+    raum.remove(QStringLiteral("<WKORaum>")).remove(QStringLiteral("</WKORaum>"));
+    const Tabelle t = tabelleUngetrimmtAusText(raum, gelesen);
     Bezeichnung = Schluessel::demaskiert(Schluessel::text(t, "Bezeichnung"));
     FlaecheQKW = Schluessel::zahl(t, "FlaecheQKW");
     FlaecheQKWString = Schluessel::demaskiert(Schluessel::text(t, "FlaecheQKWString"));

@@ -300,7 +300,8 @@ QString ohneSchlussMeldung(const QString &name, int zeile)
         .arg(zeile);
 }
 
-// Was ein fehlender Block fuer die Rechnung ist, in den Worten der Seiten
+// Was ein Block ist, in den Worten der Seiten: fuer die Meldung, dass er
+// fehlt (was er fuer die Rechnung ist) oder mehr als einmal dasteht
 QString wasFehlt(const QString &name)
 {
     static const struct
@@ -323,6 +324,38 @@ QString wasFehlt(const QString &name)
         {"LASWaagerecht", QT_TRANSLATE_NOOP("Dateistruktur", "der waagerechte Zuluftschacht des Luft-Abgas-Systems")},
         {"NLV", QT_TRANSLATE_NOOP("Dateistruktur", "die Nebenluftvorrichtung")},
         {"RSA", QT_TRANSLATE_NOOP("Dateistruktur", "der Rauchsauger")},
+        // was keine Rechnung braucht oder zu einem Abschnitt gehoert
+        {"Projekt", QT_TRANSLATE_NOOP("Dateistruktur", "die Projektkenndaten")},
+        {"Norm", QT_TRANSLATE_NOOP("Dateistruktur", "die Berechnungsvorgaben")},
+        {"Feuerst", QT_TRANSLATE_NOOP("Dateistruktur", "die Feuerstätte")},
+        {"WKOHGR1", QT_TRANSLATE_NOOP("Dateistruktur", "das Heizgasrohr 1")},
+        {"WKOHGR2", QT_TRANSLATE_NOOP("Dateistruktur", "das Heizgasrohr 2")},
+        {"Luftleitung", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung")},
+        {"Luftverbund", QT_TRANSLATE_NOOP("Dateistruktur", "die Verbrennungsluftversorgung")},
+        {"AnbauWand", QT_TRANSLATE_NOOP("Dateistruktur", "die Anbauwand")},
+        {"KonfErkl", QT_TRANSLATE_NOOP("Dateistruktur", "die Fachunternehmererklärung")},
+        {"BImsSchV", QT_TRANSLATE_NOOP("Dateistruktur", "der Nachweis nach der 1. BImSchV")},
+        {"TAFData", QT_TRANSLATE_NOOP("Dateistruktur", "das TAF-Blatt")},
+        {"ZLGlobal", QT_TRANSLATE_NOOP("Dateistruktur", "die allgemeinen Angaben der Zuluftleitung")},
+        {"ZLAbschnitt", QT_TRANSLATE_NOOP("Dateistruktur", "der Abschnitt der Zuluftleitung")},
+        {"VLRaum", QT_TRANSLATE_NOOP("Dateistruktur", "ein Raum der Verbrennungsluftversorgung")},
+        {"VLZuluftLeitung", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung des Raums")},
+        {"Kanal", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung des Raums in älterer Form")},
+        {"WKORaum", QT_TRANSLATE_NOOP("Dateistruktur", "ein Raum der Luftverteilung der Heizkammer")},
+        {"WKORaumLeitung", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftkanal des Raums")},
+        {"QuellSchichten", QT_TRANSLATE_NOOP("Dateistruktur", "die Schichten der Wärmequelle an der Anbauwand")},
+        {"DaemmSchichten", QT_TRANSLATE_NOOP("Dateistruktur", "die Schichten der Dämmung an der Anbauwand")},
+        {"WandSchichten", QT_TRANSLATE_NOOP("Dateistruktur", "die Schichten der Anbauwand")},
+        // aeltere Dateien (das Lesen setzt sie um)
+        {"Zuege", QT_TRANSLATE_NOOP("Dateistruktur", "die Züge der Nachheizfläche in älterer Form")},
+        {"Zuluftltg", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung in älterer Form")},
+        {"WKOHE", QT_TRANSLATE_NOOP("Dateistruktur", "die Feuerstätte in älterer Form")},
+        {"WKOFR", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftofen in älterer Form")},
+        {"WKOBR", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftofen in älterer Form")},
+        {"WKOQK", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftofen in älterer Form")},
+        {"Warmluftofen", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftofen in älterer Form")},
+        {"GKOFR", QT_TRANSLATE_NOOP("Dateistruktur", "der Grundofen in älterer Form")},
+        {"GKOBR", QT_TRANSLATE_NOOP("Dateistruktur", "der Grundofen in älterer Form")},
     };
     for (const auto &n : namen)
         if (name.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0)
@@ -342,6 +375,16 @@ QString wasFehlt(const QString &name)
         return tr("der %1. Abschnitt des Schornsteins").arg(nummer + 1);
     if (ist("VS"))
         return tr("der %1. Abschnitt des Verbindungsstücks").arg(nummer + 1);
+    if (ist("ZusFst"))
+        return tr("die %1. weitere Feuerstätte des Raums").arg(nummer + 1);
+    if (ist("Schicht"))
+        return tr("die %1. Schicht").arg(nummer + 1);
+    if (ist("ZLAbschnitt"))
+        return tr("der %1. Abschnitt der Zuluftleitung").arg(nummer + 1);
+    if (ist("Zuege"))
+        return tr("die Züge der Nachheizfläche in älterer Form");
+    if (ist("Zuluftltg"))
+        return tr("die Zuluftleitung in älterer Form");
     return QString();
 }
 
@@ -1646,7 +1689,7 @@ void Dateistruktur::doppelteSchluesselBefunde()
             marken = blockPfad.split(QLatin1Char('/'));
             name = blockName(b);
             artNr = artNummer(QStringLiteral("doppelt ") + blockPfad);
-            erlaubt.reset(new wb::DoppeltErlaubt(name, marken));
+            erlaubt.reset(new wb::DoppeltErlaubt(name));
         }
         schluesselText.resize(0);
         schluesselText.append(schluessel);

@@ -1043,8 +1043,21 @@ QStringList nichtMehrGezeigt(const QVector<wb::Befund> &gelten, const QVector<wb
     return verluste;
 }
 
+// Ob eine Kopie den gespeicherten Wert hat (eine Zahl wie "1.20" steht als
+// "1.2" da)
+bool wieGespeichert(const QStringRef &wert, const QString &gespeichert)
+{
+    if (wert == gespeichert)
+        return true;
+    bool ok = false, okG = false;
+    const double x = wert.toDouble(&ok);
+    return ok && x == gespeichert.toDouble(&okG) && okG;
+}
+
 // Was von einem Schluessel, den die Datei mehrmals nennt, gespeichert
-// dasteht (bleibt: die Kopie mit diesem Wert, -1 keine) und was wegfaellt
+// dasteht (bleibt: die Kopie mit diesem Wert, -1 keine) und was wegfaellt;
+// eine Kopie mit dem Wert, der gespeichert dasteht, faellt nicht weg (leer,
+// wenn keine wegfaellt)
 QString doppelteKopieMeldung(const Dateistruktur &datei, const Dateistruktur::Kopien &k, const QString &gespeichert,
                              int bleibt)
 {
@@ -1058,7 +1071,7 @@ QString doppelteKopieMeldung(const Dateistruktur &datei, const Dateistruktur::Ko
     QStringList weg;
     int weitere = 0;
     for (int i = 0; i < k.werte.size(); ++i) {
-        if (i == bleibt)
+        if (i == bleibt || (bleibt >= 0 && wieGespeichert(k.werte.at(i), gespeichert)))
             continue;
         if (weg.size() < genannt)
             weg << QCoreApplication::translate("Projekt", "»%1« aus Zeile %2")
@@ -1066,6 +1079,8 @@ QString doppelteKopieMeldung(const Dateistruktur &datei, const Dateistruktur::Ko
         else
             ++weitere;
     }
+    if (weg.isEmpty())
+        return QString();
     QString wegText = weg.join(weg.size() == 2 && weitere == 0 ? QCoreApplication::translate("Projekt", " und ")
                                                                 : QStringLiteral(", "));
     if (weitere > 0)
@@ -1204,17 +1219,14 @@ QStringList Projekt::verlusteGegenDatei(const QString &geschrieben) const
         const QString gespeichert = ai >= 0 ? neu.wert(ai, k.schluessel, &da) : QString();
         if (!da)
             continue;   // der Abschnitt fehlt gespeichert: das nennt der Vergleich
-        // die Kopie mit dem gespeicherten Wert (eine Zahl wie "1.20" steht als "1.2" da)
-        auto gleich = [&gespeichert](const QStringRef &wert) {
-            bool ok = false, okG = false;
-            const double x = wert.toDouble(&ok);
-            return wert == gespeichert || (ok && x == gespeichert.toDouble(&okG) && okG);
-        };
-        int bleibt = gleich(k.werte.at(k.gilt)) ? k.gilt : -1;
+        // die Kopie mit dem gespeicherten Wert
+        int bleibt = wieGespeichert(k.werte.at(k.gilt), gespeichert) ? k.gilt : -1;
         for (int i = k.werte.size() - 1; i >= 0 && bleibt < 0; --i)
-            if (gleich(k.werte.at(i)))
+            if (wieGespeichert(k.werte.at(i), gespeichert))
                 bleibt = i;
-        doppeltGespeichert << doppelteKopieMeldung(datei, k, gespeichert, bleibt);
+        const QString meldung = doppelteKopieMeldung(datei, k, gespeichert, bleibt);
+        if (!meldung.isEmpty())
+            doppeltGespeichert << meldung;
         if (bleibt < 0)
             bleibt = k.gilt;
         for (int i = 0; i < k.zeilen.size(); ++i)

@@ -113,17 +113,21 @@ inline QStringRef alsRef(const QStringRef &zeile)
 // Schluessels gilt. Eingefuegt wird in der Folge der Schluessel, jeder ans
 // Ende der Tabelle: so vergleicht sie nicht je Zeile ueber ihre ganze Tiefe
 // (ein Abschnitt einer beschaedigten Datei kann Zehntausende Schluessel haben).
+// nur: die Schluessel, die in die Tabelle kommen (ohne: alle)
 template<typename Zeilen>
-Tabelle tabelleAus(const Zeilen &zeilen, bool ohneGleich, bool trimmen = true)
+Tabelle tabelleAus(const Zeilen &zeilen, bool ohneGleich, bool trimmen = true, const Auswahl *nur = nullptr)
 {
     QVector<TabellenEintrag> liste;
-    liste.reserve(zeilen.size());
+    liste.reserve(nur ? 0 : zeilen.size());
     for (int i = 0; i < zeilen.size(); ++i) {
         const QStringRef zeile = alsRef(zeilen.at(i));
         const int p = zeile.indexOf(QLatin1Char('='));
         if (p == 0 || (p < 0 && (!ohneGleich || zeile.isEmpty())))
             continue;
-        liste.append({zeile.constData(), p < 0 ? zeile.size() : p, i, p});
+        const int laenge = p < 0 ? zeile.size() : p;
+        if (nur && !(*nur)(zeile.left(laenge)))
+            continue;
+        liste.append({zeile.constData(), laenge, i, p});
     }
     eintraegeSortieren(liste);
     Tabelle t;
@@ -172,6 +176,50 @@ Tabelle tabelle(const QStringList &zeilen)
 Tabelle tabelleAusText(const QString &text)
 {
     return tabelleAus(alsZeilen(text), true);
+}
+
+Auswahl::Auswahl(std::initializer_list<const char *> namen, std::initializer_list<const char *> anfaenge)
+{
+    for (const char *n : namen)
+        m_namen.append({n, int(qstrlen(n))});
+    for (const char *n : anfaenge)
+        m_anfaenge.append({n, int(qstrlen(n))});
+}
+
+bool Auswahl::operator()(const QStringRef &schluessel) const
+{
+    // je Zeile gefragt: erst die Laenge, dann Zeichen fuer Zeichen (Schluessel
+    // eines Datensatzes sind ASCII)
+    const QChar *z = schluessel.constData();
+    const int n = schluessel.size();
+    auto gleichBis = [z](const Name &name) {
+        for (int i = 0; i < name.laenge; ++i)
+            if (z[i].unicode() != ushort(uchar(name.text[i])))
+                return false;
+        return true;
+    };
+    for (const Name &a : m_anfaenge)
+        if (n >= a.laenge && gleichBis(a))
+            return true;
+    for (const Name &name : m_namen)
+        if (n == name.laenge && gleichBis(name))
+            return true;
+    return false;
+}
+
+Tabelle tabelle(const QStringList &zeilen, const Auswahl &nur)
+{
+    return tabelleAus(zeilen, true, true, &nur);
+}
+
+Tabelle tabelleAusText(const QString &text, const Auswahl &nur)
+{
+    return tabelleAus(alsZeilen(text), true, true, &nur);
+}
+
+Tabelle tabelleUngetrimmtAusText(const QString &text, const Auswahl &nur)
+{
+    return tabelleAus(alsZeilen(text), true, false, &nur);
 }
 
 QString text(const Tabelle &t, const QString &schluessel)

@@ -4,6 +4,9 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <initializer_list>
 
 #include "kern/wertmitflag.h"
 
@@ -51,6 +54,29 @@ Tabelle tabelleNurMitGleich(const QStringList &zeilen);
 Tabelle tabelleAusText(const QString &text);
 // ... den Wert ungetrimmt (wie er dasteht)
 Tabelle tabelleUngetrimmtAusText(const QString &text);
+
+// Nur die Schluessel, die ein Datensatz liest: die genannten und jeder mit
+// einem der Anfaenge ("Zeta" fuer "Zeta0", "Zeta1", ...). Eine Tabelle nur
+// mit ihnen legt fuer die uebrigen Zeilen nichts an (ein Abschnitt einer
+// beschaedigten Datei kann Zehntausende fremde Schluessel haben).
+class Auswahl
+{
+public:
+    Auswahl(std::initializer_list<const char *> namen, std::initializer_list<const char *> anfaenge = {});
+    bool operator()(const QStringRef &schluessel) const;
+
+private:
+    struct Name
+    {
+        const char *text;
+        int laenge;
+    };
+    QVector<Name> m_namen;
+    QVector<Name> m_anfaenge;
+};
+Tabelle tabelle(const QStringList &zeilen, const Auswahl &nur);
+Tabelle tabelleAusText(const QString &text, const Auswahl &nur);
+Tabelle tabelleUngetrimmtAusText(const QString &text, const Auswahl &nur);
 
 // Katalogbloecke (bauart.ini, widerstand.ini): der Text in Zeilen geteilt,
 // dann wie tabelleNurMitGleich.

@@ -118,6 +118,55 @@ bool tafDataGeschlossen(const QString &text, int von)
     return true;
 }
 
+// Die Zeilen (ab 0) der Marken, die wie beim Leser (Dateistruktur) keine
+// Schlussmarke haben: eine Schlussmarke schliesst die offene Marke ihres
+// Namens, was darin noch offen ist, bleibt ohne
+QVector<bool> markenOhneSchluss(const QString &text)
+{
+    QVector<bool> ohne;
+    struct Marke
+    {
+        int zeile;
+        QString name;
+    };
+    QVector<Marke> offen;
+    int zeile = 0;
+    for (int anfang = 0; anfang < text.size(); ++zeile) {
+        int ende = text.indexOf(QLatin1Char('\n'), anfang);
+        if (ende < 0)
+            ende = text.size();
+        const QStringRef z = text.midRef(anfang, ende - anfang).trimmed();
+        anfang = ende + 1;
+        ohne.append(false);
+        if (!markenZeile(z))
+            continue;
+        const bool schluss = z.startsWith(QLatin1String("</"));
+        const QStringRef name = z.mid(schluss ? 2 : 1, z.size() - (schluss ? 3 : 2)).trimmed();
+        if (name.isEmpty())
+            continue;
+        if (!schluss) {
+            // (Formulardaten ohne Schlussmarke laesst der Leser weg; tiefer
+            // ist eine Marke keine)
+            if ((gleichKlein(name, QLatin1String("tafdata")) && !tafDataGeschlossen(text, anfang))
+                || offen.size() >= wb::maxTiefe)
+                continue;
+            offen.append({zeile, name.toString()});
+            continue;
+        }
+        int k = offen.size() - 1;
+        while (k >= 0 && offen.at(k).name.compare(name, Qt::CaseInsensitive) != 0)
+            --k;
+        if (k < 0)
+            continue;
+        for (int j = k + 1; j < offen.size(); ++j)
+            ohne[offen.at(j).zeile] = true;
+        offen.resize(k);
+    }
+    for (const Marke &m : qAsConst(offen))
+        ohne[m.zeile] = true;
+    return ohne;
+}
+
 struct Bild
 {
     QVector<Abschnitt> abschnitte;
@@ -200,6 +249,14 @@ Bild zerlegen(const QString &text, bool verzeichnis)
             if (offen.at(k).index >= 0)
                 bild.abschnitte[offen.at(k).index].imKopfOhneSchluss = true;
     };
+    // Ob die Marke in einer Zeile (ab 1) ohne Schlussmarke bleibt: erst
+    // bestimmt, wenn ein Block in einem anderen beginnt, der ihn nicht liest
+    QVector<bool> ohneSchluss;
+    auto bleibtOffen = [&](int zeile) {
+        if (ohneSchluss.isEmpty())
+            ohneSchluss = markenOhneSchluss(text);
+        return ohneSchluss.value(zeile - 1);
+    };
     int zeile = 0;
     bool letzteSchliesst = false;   // die letzte Zeile mit Inhalt schliesst einen obersten Abschnitt
     for (int anfang = 0; anfang < text.size();) {
@@ -245,8 +302,22 @@ Bild zerlegen(const QString &text, bool verzeichnis)
             if (imKopf) {
                 schliessen(1);
                 offen.resize(1);
-            } else if (oben) {
-                offen.clear();
+            } else {
+                // Ein Teil ohne Schlussmarke endet, wie beim Leser, vor dem
+                // naechsten Block, den sein Datensatz nicht als Teil liest
+                while (offen.size() >= 2 && !Dateistruktur::teilIn(offen.last().klein, klein)
+                       && Dateistruktur::teilIn(offen.at(offen.size() - 2).klein, offen.last().klein)
+                       && bleibtOffen(offen.last().zeile))
+                    offen.removeLast();
+                // Ein oberster Abschnitt in einem anderen, geschlossenen: den
+                // liest sein Datensatz, das Speichern schreibt ihn oben, und
+                // der Abschnitt darum geht hinter ihm weiter. Ist einer darum
+                // ohne Schlussmarke, endet er hier.
+                bool geschlossen = true;
+                for (int k = 0; oben && k < offen.size() && geschlossen; ++k)
+                    geschlossen = !bleibtOffen(offen.at(k).zeile);
+                if (oben && !geschlossen)
+                    offen.clear();
             }
             if (offen.size() >= wb::maxTiefe)
                 continue;   // zu tief: die Zeilen gehoeren dem Abschnitt darueber
@@ -299,8 +370,18 @@ bool gleicheWerte(const QStringList &datei, const QStringList &geschrieben)
                 return false;
         return true;
     }
-    if (datei.size() != geschrieben.size())
-        return false;
+    if (datei.size() != geschrieben.size()) {
+        // Gleiche Kopien eines Schluessels sind kein Verlust: jeder Wert der
+        // Datei einmal, in ihrer Folge
+        QStringList einmal;
+        QSet<QString> schon;
+        for (const QString &w : datei)
+            if (!schon.contains(w)) {
+                schon.insert(w);
+                einmal << w;
+            }
+        return einmal.size() < datei.size() && gleicheWerte(einmal, geschrieben);
+    }
     for (int i = 0; i < datei.size(); ++i)
         if (!gleicherWert(datei.at(i), geschrieben.at(i)))
             return false;

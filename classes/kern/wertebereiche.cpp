@@ -2924,34 +2924,18 @@ QString zitat(const QString &text)
     return z;
 }
 
-DoppeltErlaubt::DoppeltErlaubt(const QString &abschnitt, const QStringList &marken)
-    : m_marken(marken)
+DoppeltErlaubt::DoppeltErlaubt(const QString &abschnitt)
 {
     for (const ZweimalErlaubt &z : zweimalErlaubt)
         if (abschnitt.compare(QLatin1String(z.abschnitt), Qt::CaseInsensitive) == 0)
             m_schluessel << z.schluessel;
-    const Index &x = index();
-    for (int e : x.abgeleitetJeder)
-        for (const Muster &m : x.abgeleitet.at(e).muster)
-            if (musterPasst(m, m_marken))
-                m_jeder = true;
 }
 
 bool DoppeltErlaubt::operator()(const QString &schluessel) const
 {
-    if (m_jeder)
-        return true;
     for (const char *s : m_schluessel)
         if (schluessel == QLatin1String(s))
             return true;
-    // die Eintraege, die den Schluessel nennen
-    const Index &x = index();
-    const auto genannt = x.abgeleitetJeSchluessel.constFind(schluessel);
-    if (genannt != x.abgeleitetJeSchluessel.cend())
-        for (int e : *genannt)
-            for (const Muster &m : x.abgeleitet.at(e).muster)
-                if (musterPasst(m, m_marken))
-                    return true;
     return false;
 }
 

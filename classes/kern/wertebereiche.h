@@ -455,20 +455,20 @@ QString ohneSteuerzeichen(const QString &text);
 // nicht geaendert wurde - die Datei bleibt so abgelehnt wie vorher.
 void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString &geschrieben);
 // Ob ein Schluessel in einem Abschnitt zweimal dastehen darf: der Abschnitt
-// schreibt ihn so, oder das Programm bestimmt ihn ohnehin neu. Je Abschnitt
-// einmal angelegt (eine Datei kann darin Zehntausende Schluessel zweimal
-// haben): was fuer jeden Schluessel gilt, wird nur einmal nachgesehen.
+// schreibt ihn so (sein Datensatz liest beide Zeilen). Auch einen Wert, den
+// das Programm ohnehin neu bestimmt, schreibt es einmal: zwei verschiedene
+// Kopien davon sind ein Befund wie bei jedem Schluessel (sonst fiele eine
+// beim Speichern ohne Frage weg). Je Abschnitt einmal angelegt (eine Datei
+// kann darin Zehntausende Schluessel zweimal haben).
 class DoppeltErlaubt
 {
 public:
-    // abschnitt: sein Name; marken: sein Pfad Marke fuer Marke
-    DoppeltErlaubt(const QString &abschnitt, const QStringList &marken);
+    // abschnitt: sein Name
+    explicit DoppeltErlaubt(const QString &abschnitt);
     bool operator()(const QString &schluessel) const;
 
 private:
-    QStringList m_marken;
     QVector<const char *> m_schluessel;   // die der Abschnitt zweimal schreibt
-    bool m_jeder = false;                 // jeder Schluessel hier ist abgeleitet
 };
 // Ob jede Zeile der Tabelle zu einem Schluessel in einem Abschnitt (pfad
 // wie DateiAbschnitt::pfad; zeilen: zeilenFuer) den Text zulaesst (ohne Zeile: ja)

@@ -1510,9 +1510,10 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     const QString bimschv = formularImKopf("BImsSchV", "\nheizlastDIN12831=0\n", "\nheizlastDIN12831=7\n");
     QVERIFY(konfErkl.count("<KonfErkl>") == 2 && bimschv.count("heizlastDIN12831=7") == 1);
     QTest::newRow("Erklaerung oben und im Kopf, nicht gespeichert")
-        << konfErkl << "»KonfErkl« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 1 << 4;
+        << konfErkl << "»KonfErkl« steht mehr als einmal in der Datei (die Fachunternehmererklärung, zum zweiten Mal in Zeile ...)" << true << 1 << 4;
     QTest::newRow("Ableitbedingungen oben und im Kopf, trotzdem gespeichert")
-        << bimschv << "»BImsSchV« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0 << 4;
+        << bimschv << "»BImsSchV« steht mehr als einmal in der Datei (der Nachweis nach der 1. BImSchV, zum zweiten Mal in "
+                     "Zeile ...)" << true << 0 << 4;
     // Die Zuege einer aelteren Datei oben und im Kopf: vorher rechneten
     // Konsole und Fenster mit beiden vermengt, und das Speichern fragte nicht
     QString aeltere = QString(kaminofen).replace("ProgramVersion=5.59", "ProgramVersion=4.10");
@@ -1520,7 +1521,22 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     aeltere.insert(aeltere.indexOf("</Projekt>\n"), "<Zuege1>\n1#1#0.6#0#18#18\n</Zuege1>\n");
     QTest::newRow("Zuege oben und im Kopf, trotzdem gespeichert")
         << aeltere + "<Zuege1>\n1#1#0.9#0#18#18\n</Zuege1>\n"
-        << "»Zuege1« steht mehr als einmal in der Datei (zum zweiten Mal in Zeile ...)" << true << 0 << 4;
+        << "»Zuege1« steht mehr als einmal in der Datei (die Züge der Nachheizfläche in älterer Form, zum zweiten Mal in "
+           "Zeile ...)" << true << 0 << 4;
+    // Ein Wert, den jede Rechnung neu bestimmt, mit einer unlesbaren Kopie:
+    // vorher rechneten Konsole und Fenster, und "abc" fiel ohne Frage weg
+    QVERIFY(kaminofen.contains("<Norm>\n"));
+    QTest::newRow("Beta zweimal, eine Kopie unlesbar, trotzdem gespeichert")
+        << QString(kaminofen).replace("<Norm>\n", "<Norm>\nBeta=0.9\nBeta=abc\n")
+        << "»Beta« steht im Abschnitt »Norm« zweimal" << true << 0 << 4;
+    // Ein Schluessel zweimal mit demselben Wert verliert nichts: vorher
+    // rechnete die Konsole, und das Fenster fragte "Angaben der Datei
+    // verwerfen?" mit dem Verfahren der Zuege, das es behielt
+    const QString trol = leseTextDatei(QStringLiteral(ZEFROL_TESTDATA_DIR "/ref_grundofen_trol2006.zef"), &ok);
+    QVERIFY(ok && trol.count("\nArtDerBerechnung=3\n") == 1);
+    QTest::newRow("gleicher Schluessel zweimal")
+        << QString(trol).replace("\nArtDerBerechnung=3\n", "\nArtDerBerechnung=3\nArtDerBerechnung=3\n") << QString()
+        << false << 0 << 0;
     // Vorher: ohne Meldung geoeffnet, ohne Rauchsauger gerechnet, und
     // gespeichert war der Kopf leer
     const QString rauchsauger = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/rauchsauger.zef"), &ok);
