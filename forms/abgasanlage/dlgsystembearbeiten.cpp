@@ -5,6 +5,7 @@
 #include "kern/global.h"
 #include "widgets/layoutsaver.h"
 #include "kern/namentabellen.h"
+#include "kern/wertebereiche.h"
 #include "rahmen/rueckfrage.h"
 #include "datenbank/systemeitem.h"
 
@@ -96,6 +97,10 @@ dlgSystemBearbeiten::dlgSystemBearbeiten(SystemeItem *s, QWidget *parent)
     }
     ui->csbWdW->setGleichsetzenMenu(bauartMenu);
     ui->csbWdWSchacht->setGleichsetzenMenu(bauartMenu);
+    // Uebernommen wird der Widerstand in die Wand des Abschnitts: dieselben
+    // Grenzen wie dort
+    ui->csbWdW->setBereich(wb::bereich(wb::SchWdW));
+    ui->csbWdWSchacht->setBereich(wb::bereich(wb::LasSenkWdW));
 
     {
         const QSignalBlocker sperre(ui->listWidget);

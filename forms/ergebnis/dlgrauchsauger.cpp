@@ -111,6 +111,7 @@ void dlgRauchsauger::aufbauen()
 
     connect(buttonCancel, &QPushButton::clicked, this, &dlgRauchsauger::slotDeaktivieren);
     connect(csbZugverlust, &combospinWgt::wertChanged, this, &dlgRauchsauger::slotZugverlust);
+    csbZugverlust->setBereich(QStringLiteral("RSA"), QStringLiteral("ZugVerlust"));
     connect(buttonOk, &QPushButton::clicked, this, &dlgRauchsauger::slotUebernehmen);
     connect(buttonHelp, &QPushButton::clicked, this, &dlgRauchsauger::slotHilfe);
 }

@@ -76,6 +76,8 @@ wgtFstBearbeiten::wgtFstBearbeiten(QWidget *parent)
     csbDp->setBereich(wb::bereich(wb::FstDp));
     csbAbm1->setBereich(wb::bereich(wb::FstStutzenAbm1));
     csbAbm2->setBereich(wb::bereich(wb::FstStutzenAbm2));
+    csbCo2->setBereich(QStringLiteral("WE"), QStringLiteral("CO2-0"));
+    csbVLB->setBereich(QStringLiteral("WE"), QStringLiteral("VLuft-0"));
 
     for (int i = 0; i < anzahlBrennstoffe(); ++i)
         cbBrennstoff->addItem(brennstoffNamen[i]);

@@ -40,6 +40,7 @@ dlgWartung::dlgWartung(QWidget *parent)
     : ProtokollDialog(parent)
 {
     setupUi(this);
+    combospinMaxEntf->setBereich(QStringLiteral("KonfErkl"), QStringLiteral("MaxEntf"));
     einrichten(wartungArt);
 
     Projekt *p = Projekt::instanz();

@@ -64,6 +64,11 @@ wgtAuftrag::wgtAuftrag(QWidget *parent)
     Q_INIT_RESOURCE(ausdruck);
     setupUi(this);
     eingabeInhalt = scrollAreaWidgetContents;
+    // Grenzen der Zahlen wie die Pruefung der Projektdatei
+    const QString abschnitt = QStringLiteral("KonfErkl");
+    combospinHeizlast->setBereich(abschnitt, QStringLiteral("Heizlast"));
+    combospinPufferspeicher->setBereich(abschnitt, QStringLiteral("PSGroesse"));
+    combospinRaum->setBereich(abschnitt, QStringLiteral("ARGroesse"));
     labelFilter = new labelEventFilter(this);
     labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),
                           true);

@@ -75,6 +75,13 @@ wgtKonfErkl::wgtKonfErkl(QWidget *parent)
     Q_INIT_RESOURCE(protokolle);
     setupUi(this);
     eingabeInhalt = scrollAreaWidgetContents;
+    // Grenzen der Zahlen wie die Pruefung der Projektdatei
+    const QString abschnitt = QStringLiteral("KonfErkl");
+    combospinQNWE->setBereich(abschnitt, QStringLiteral("QNWE"));
+    combospinUESollwert->setBereich(abschnitt, QStringLiteral("UESollwert"));
+    dickeDSWand->setBereich(abschnitt, QStringLiteral("DickeDS0"));
+    dickeDSBoden->setBereich(abschnitt, QStringLiteral("DickeDS1"));
+    dickeDSDecke->setBereich(abschnitt, QStringLiteral("DickeDS2"));
 
     labelFilter = new labelEventFilter(this);
     labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),
