@@ -857,8 +857,10 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 50.0, "1/h", wb::keinMerker, "fest=1"},
     {wb::NurDatei, "VLRaum", "Verbindung", QT_TRANSLATE_NOOP("Wertebereich", "Verbindung zum Nachbarraum"),
      0.0, 8.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Der Dialog des Raumvolumens rechnet es aus Breite und Laenge bis je
+    // 100 m und der Hoehe bis 100 m
     {wb::NurDatei, "VLRaum", "Volumen", QT_TRANSLATE_NOOP("Wertebereich", "Raumvolumen"),
-     0.0, 100000.0, "m³", wb::keinMerker, ""},
+     0.0, 1000000.0, "m³", wb::keinMerker, ""},
     {wb::NurDatei, "VLRaum", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Länge des Raums"),
      0.0, 1000.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "VLRaum", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Breite des Raums"),

@@ -19,7 +19,8 @@
 // ovale Quelle der Anbauwand, die Zu- und Rueckluftkanaele der Hypokauste
 // in mm, die die Zeile als m las (jeder Kanal sperrte die Rechnung der
 // Abgasanlage), die Hoehe eines senkrechten Warmluftkanals, die der Dialog
-// mit der Laenge bis 100 m fuehrt, und Felder ohne Grenzen (Weite,
+// mit der Laenge bis 100 m fuehrt, das Volumen eines Raums von 100 m x
+// 100 m x 100 m (1 000 000 m³, die Zeile 100 000), und Felder ohne Grenzen (Weite,
 // Waermeuebergang und Grenztemperatur der Anbauwand, Glasflaeche, Tuer des
 // Backofens, Gewoelbe des Feuerraums, Oeffnung und CO2 des offenen Kamins,
 // Luftwechsel und n50, Querschnitt der Zuege, Warmluftkanal, Drosselklappe,
@@ -50,6 +51,9 @@
 #include "ableitbedingungen/dlgvdiblatt4.h"
 #include "ergebnis/dlgrauchsauger.h"
 #include "feuerstaette/wgtfstbearbeiten.h"
+#include "luft/dlgvlbfenster.h"
+#include "luft/dlgvlbraumvolumen.h"
+#include "luft/dlgvlbzusfst.h"
 #include "luft/haustypdlg.h"
 #include "protokolle/protokolldialog.h"
 #include "protokolle/zwillingsseite.h"
@@ -176,7 +180,7 @@ private:
     void tabellePruefen(QAbstractItemView *view, const QString &ort);
     void probenPruefen(const QString &ort, const QVector<Probe> &liste,
                        const std::function<void(const Probe &)> &danach = nullptr);
-    void alleEnden(int typ);
+    void endenPruefen(QWidget *seite, const QString &ort, bool oben);
 
     TestUmgebung umgebung;
     mwwZefrol *fenster = nullptr;
@@ -342,15 +346,22 @@ void TstFeldwerte::pruefen(QWidget *w, QWidget *seite, const QString &ort, int t
     QCoreApplication::processEvents();
 }
 
-// Die erste Zeile einer Tabelle: je Spalte der Editor des Delegaten an
-// seinen Enden bzw. in jedem Eintrag, uebernommen wie beim Verlassen
+// Die erste Zeile und die erste Spalte einer Tabelle (die Raeume des
+// Luftverbunds stehen in Spalten, ihre Angaben in Zeilen): je Zelle der
+// Editor des Delegaten an seinen Enden bzw. in jedem Eintrag, uebernommen
+// wie beim Verlassen
 void TstFeldwerte::tabellePruefen(QAbstractItemView *view, const QString &ort)
 {
     QAbstractItemModel *m = view->model();
-    if (!m || m->rowCount() == 0)
+    if (!m || m->rowCount() == 0 || m->columnCount() == 0)
         return;
-    for (int spalte = 0; spalte < m->columnCount(); ++spalte) {
-        const QPersistentModelIndex index(m->index(0, spalte));
+    QVector<QPair<int, int>> zellen;
+    for (int spalte = 0; spalte < m->columnCount(); ++spalte)
+        zellen.append({0, spalte});
+    for (int zeile = 1; zeile < m->rowCount(); ++zeile)
+        zellen.append({zeile, 0});
+    for (const auto &zelle : qAsConst(zellen)) {
+        const QPersistentModelIndex index(m->index(zelle.first, zelle.second));
         QAbstractItemDelegate *d = view->itemDelegate(index);
         if (!d || !(m->flags(index) & Qt::ItemIsEditable))
             continue;
@@ -358,8 +369,9 @@ void TstFeldwerte::tabellePruefen(QAbstractItemView *view, const QString &ort)
         if (!editor)
             continue;
         d->setEditorData(editor, index);
-        QString kennung = ort.section(QLatin1Char(' '), 0, 0) + QLatin1Char('/') + view->objectName()
-                          + QStringLiteral("/Spalte %1/").arg(spalte) + QLatin1String(editor->metaObject()->className());
+        const QString wo = QStringLiteral("Zelle %1,%2").arg(zelle.first).arg(zelle.second);
+        QString kennung = ort.section(QLatin1Char(' '), 0, 0) + QLatin1Char('/') + view->objectName() + QLatin1Char('/')
+                          + wo + QLatin1Char('/') + QLatin1String(editor->metaObject()->className());
         // Ein Name, den der Anwender tippt, hat keine Zeile
         auto *namen = qobject_cast<QComboBox *>(editor.data());
         if (namen && namen->isEditable()) {
@@ -379,7 +391,7 @@ void TstFeldwerte::tabellePruefen(QAbstractItemView *view, const QString &ort)
         }
         if (!liste.isEmpty() && !geprueft.contains(kennung)) {
             geprueft.insert(kennung);
-            probenPruefen(QStringLiteral("%1 %2 Spalte %3").arg(ort, view->objectName()).arg(spalte), liste);
+            probenPruefen(QStringLiteral("%1 %2 %3").arg(ort, view->objectName(), wo), liste);
             zurueck();
             if (editor && index.isValid())
                 d->setModelData(editor, m, index);
@@ -388,44 +400,38 @@ void TstFeldwerte::tabellePruefen(QAbstractItemView *view, const QString &ort)
     }
 }
 
-// Alle Zahlenfelder jeder Seite zugleich an ihrem oberen, dann an ihrem
-// unteren Ende (Werte, die das Programm aus mehreren rechnet, und Felder,
-// die erst die Rechnung einer Seite uebernimmt)
-void TstFeldwerte::alleEnden(int typ)
+// Alle Zahlenfelder einer Seite zugleich an ihrem oberen bzw. unteren Ende
+// (Werte, die das Programm aus mehreren rechnet, und Felder, die erst die
+// Rechnung einer Seite uebernimmt), wie die Konsole zurueckgelesen
+void TstFeldwerte::endenPruefen(QWidget *seite, const QString &ort, bool oben)
 {
-    for (const bool oben : {true, false}) {
-        for (const auto &z : fenster->seitenTabelle()) {
-            QWidget *seite = erreichbareSeite(fenster, z, typ);
-            if (!seite)
-                continue;
-            // eine Seite mit denselben Feldern nur einmal
-            QStringList namen;
-            for (const QPointer<QWidget> &w : eingaben(seite))
-                namen << w->objectName();
-            const QString kennung = QStringLiteral("%1 %2: %3").arg(z.klasse).arg(oben).arg(namen.join(QLatin1Char(',')));
-            if (geprueft.contains(kennung))
-                continue;
-            geprueft.insert(kennung);
-            const QString basis = Projekt::instanz()->alsText();
-            const QVector<Fund> vorher = befundeGelesen(basis);
-            for (const QPointer<QWidget> &w : eingaben(seite)) {
-                if (!w || !w->isVisibleTo(seite) || !w->isEnabled())
-                    continue;
-                if (auto *f = qobject_cast<combospinWgt *>(w)) {
-                    f->changeWert(oben ? f->max() : f->min());
-                } else if (auto *sb = qobject_cast<QSpinBox *>(w)) {
-                    sb->setValue(oben ? sb->maximum() : sb->minimum());
-                    emit sb->editingFinished();
-                }
-                QCoreApplication::processEvents();
-            }
-            const QStringList neu = neueBefunde(vorher, befundeGelesen(Projekt::instanz()->alsText()), false, basis);
-            if (!neu.isEmpty())
-                fehler << QStringLiteral("%1, alle Felder %2: %3")
-                              .arg(z.klasse, oben ? QStringLiteral("oben") : QStringLiteral("unten"),
-                                   neu.join(QStringLiteral(" | ")));
+    // eine Seite mit denselben Feldern nur einmal
+    QStringList namen;
+    for (const QPointer<QWidget> &w : eingaben(seite))
+        namen << w->objectName();
+    const QString kennung = QStringLiteral("%1 %2: %3").arg(ort).arg(oben).arg(namen.join(QLatin1Char(',')));
+    if (geprueft.contains(kennung))
+        return;
+    geprueft.insert(kennung);
+    const QString basis = Projekt::instanz()->alsText();
+    const QVector<Fund> vorher = befundeGelesen(basis);
+    for (const QPointer<QWidget> &w : eingaben(seite)) {
+        if (!w || !w->isVisibleTo(seite) || !w->isEnabled())
+            continue;
+        if (auto *f = qobject_cast<combospinWgt *>(w)) {
+            f->changeWert(oben ? f->max() : f->min());
+        } else if (auto *sb = qobject_cast<QSpinBox *>(w)) {
+            sb->setValue(oben ? sb->maximum() : sb->minimum());
+            emit sb->editingFinished();
         }
+        if (nachProbe)
+            nachProbe();
+        QCoreApplication::processEvents();
     }
+    const QStringList neu = neueBefunde(vorher, befundeGelesen(Projekt::instanz()->alsText()), false, basis);
+    if (!neu.isEmpty())
+        fehler << QStringLiteral("%1, alle Felder %2: %3")
+                      .arg(ort, oben ? QStringLiteral("oben") : QStringLiteral("unten"), neu.join(QStringLiteral(" | ")));
 }
 
 void TstFeldwerte::initTestCase()
@@ -523,7 +529,10 @@ void TstFeldwerte::seiten()
             if (v->isVisibleTo(seite) && v->isEnabled() && v->editTriggers() != QAbstractItemView::NoEditTriggers)
                 tabellePruefen(v, z.klasse);
     }
-    alleEnden(typ);
+    for (const bool oben : {true, false})
+        for (const auto &z : fenster->seitenTabelle())
+            if (QWidget *seite = erreichbareSeite(fenster, z, typ))
+                endenPruefen(seite, z.klasse, oben);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 
     // Gespeichert, wie "zefrol -t" gelesen und gerechnet: die Pruefung der
@@ -599,6 +608,10 @@ void TstFeldwerte::dialoge_data()
     QTest::newRow("Gebaeudeart") << "kaminofen_edelstahl.zef" << "" << "HausTypDlg";
     QTest::newRow("Ableitbedingungen") << "kaminofen_edelstahl.zef" << "" << "dlgVDIBlatt4";
     QTest::newRow("eigene Feuerstaette") << "kaminofen_edelstahl.zef" << "" << "wgtFstBearbeiten";
+    // die Dialoge des Aufstellraums im Verbrennungsluftverbund
+    QTest::newRow("Raumvolumen") << "kaminofen_edelstahl.zef" << "" << "dlgVLBRaumVolumen";
+    QTest::newRow("Fenster") << "kaminofen_edelstahl.zef" << "" << "dlgVLBFenster";
+    QTest::newRow("weitere Feuerstaetten") << "kaminofen_edelstahl.zef" << "" << "dlgVLBZusFst";
 }
 
 // Die Dialoge, die ihre Werte gleich ins Projekt schreiben (die
@@ -633,6 +646,18 @@ void TstFeldwerte::dialoge()
         auto *d = new dlgVDIBlatt4(fenster);
         w.reset(d);
         nachProbe = [d] { QMetaObject::invokeMethod(d, "on_pbOk_clicked"); };
+    } else if (dialog == QLatin1String("dlgVLBRaumVolumen")) {
+        auto *d = new dlgVLBRaumVolumen(fenster);
+        w.reset(d);
+        d->setRaumP(p->luftverbund.wurzel());
+    } else if (dialog == QLatin1String("dlgVLBFenster")) {
+        auto *d = new dlgVLBFenster(fenster);
+        w.reset(d);
+        d->setRaumP(p->luftverbund.wurzel());
+    } else if (dialog == QLatin1String("dlgVLBZusFst")) {
+        auto *d = new dlgVLBZusFst(fenster);
+        w.reset(d);
+        d->setRaumP(p->luftverbund.wurzel());
     } else {
         auto *e = new wgtFstBearbeiten(fenster);
         w.reset(e);
@@ -644,6 +669,8 @@ void TstFeldwerte::dialoge()
     for (const QPointer<QWidget> &f : eingaben(w.data()))
         if (f && f->isVisibleTo(w.data()) && f->isEnabled())
             pruefen(f, w.data(), dialog, 0);
+    for (const bool oben : {true, false})
+        endenPruefen(w.data(), dialog, oben);
     nachProbe = nullptr;
     QVERIFY2(geprueft.size() > vorher, qPrintable(dialog));
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
