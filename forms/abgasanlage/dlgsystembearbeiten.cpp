@@ -98,9 +98,11 @@ dlgSystemBearbeiten::dlgSystemBearbeiten(SystemeItem *s, QWidget *parent)
     ui->csbWdW->setGleichsetzenMenu(bauartMenu);
     ui->csbWdWSchacht->setGleichsetzenMenu(bauartMenu);
     // Uebernommen wird der Widerstand in die Wand des Abschnitts: dieselben
-    // Grenzen wie dort
-    ui->csbWdW->setBereich(wb::bereich(wb::SchWdW));
-    ui->csbWdWSchacht->setBereich(wb::bereich(wb::LasSenkWdW));
+    // Grenzen wie dort (0 fuer ein duennes Metallrohr bleibt erlaubt)
+    for (combospinWgt *f : {ui->csbWdW, ui->csbWdWSchacht}) {
+        f->setMin(wb::bereich(wb::SchWdW).min);
+        f->setMax(wb::bereich(wb::SchWdW).max);
+    }
 
     {
         const QSignalBlocker sperre(ui->listWidget);

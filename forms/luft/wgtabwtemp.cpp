@@ -114,7 +114,11 @@ wgtAbwTemp::wgtAbwTemp(QWidget *parent)
     csbT_i->setBereich(wb::bereich(wb::AbwTi));
     csbT_a->setBereich(wb::bereich(wb::AbwTa));
     const QString anbauWand = QStringLiteral("AnbauWand");
-    csbAbm1->setBereich(anbauWand, QStringLiteral("d_i"));
+    // Ohne Weite rechnet die Anbauwand eben: nur die Grenzen der Zeile
+    if (const Wertebereich *weite = wb::zeilenFuer(anbauWand, QStringLiteral("d_i")).value(0)) {
+        csbAbm1->setMin(weite->min);
+        csbAbm1->setMax(weite->max);
+    }
     csbAlpha_i->setBereich(anbauWand, QStringLiteral("alpha_i"));
     csbAlpha_a->setBereich(anbauWand, QStringLiteral("alpha_a"));
     csbGrenzTemp->setBereich(anbauWand, QStringLiteral("T_grenz"));

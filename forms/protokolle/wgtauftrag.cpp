@@ -65,10 +65,9 @@ wgtAuftrag::wgtAuftrag(QWidget *parent)
     setupUi(this);
     eingabeInhalt = scrollAreaWidgetContents;
     // Grenzen der Zahlen wie die Pruefung der Projektdatei
-    const QString abschnitt = QStringLiteral("KonfErkl");
-    combospinHeizlast->setBereich(abschnitt, QStringLiteral("Heizlast"));
-    combospinPufferspeicher->setBereich(abschnitt, QStringLiteral("PSGroesse"));
-    combospinRaum->setBereich(abschnitt, QStringLiteral("ARGroesse"));
+    ProtokollSeite::grenzenSetzen(combospinHeizlast, "Heizlast");
+    ProtokollSeite::grenzenSetzen(combospinPufferspeicher, "PSGroesse");
+    ProtokollSeite::grenzenSetzen(combospinRaum, "ARGroesse");
     labelFilter = new labelEventFilter(this);
     labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),
                           true);

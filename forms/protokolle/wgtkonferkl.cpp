@@ -76,12 +76,11 @@ wgtKonfErkl::wgtKonfErkl(QWidget *parent)
     setupUi(this);
     eingabeInhalt = scrollAreaWidgetContents;
     // Grenzen der Zahlen wie die Pruefung der Projektdatei
-    const QString abschnitt = QStringLiteral("KonfErkl");
-    combospinQNWE->setBereich(abschnitt, QStringLiteral("QNWE"));
-    combospinUESollwert->setBereich(abschnitt, QStringLiteral("UESollwert"));
-    dickeDSWand->setBereich(abschnitt, QStringLiteral("DickeDS0"));
-    dickeDSBoden->setBereich(abschnitt, QStringLiteral("DickeDS1"));
-    dickeDSDecke->setBereich(abschnitt, QStringLiteral("DickeDS2"));
+    ProtokollSeite::grenzenSetzen(combospinQNWE, "QNWE");
+    ProtokollSeite::grenzenSetzen(combospinUESollwert, "UESollwert");
+    ProtokollSeite::grenzenSetzen(dickeDSWand, "DickeDS0");
+    ProtokollSeite::grenzenSetzen(dickeDSBoden, "DickeDS1");
+    ProtokollSeite::grenzenSetzen(dickeDSDecke, "DickeDS2");
 
     labelFilter = new labelEventFilter(this);
     labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),
