@@ -5,6 +5,7 @@
 #include "widgets/layoutsaver.h"
 #include "kern/meldung.h"
 #include "kern/namentabellen.h"
+#include "kern/wertebereiche.h"
 #include "aufbau/normbaustoff.h"
 #include "widgets/widgetressourcen.h"
 
@@ -22,6 +23,10 @@ dlgBaustoff::dlgBaustoff(QWidget *parent)
         cbRauhigkeit->addItem(rauhigkeitBezeichnungen[i]);
     cbRauhigkeit->addItem(QString());
     tlRauhigkeit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.0015")) + 4);
+
+    // Die Leitfaehigkeit steht mit dem Baustoff in den Schichten des Projekts
+    if (const Wertebereich *b = wb::zeilenFuer(QStringLiteral("Schicht1"), QStringLiteral("Lambda")).value(0))
+        csbLambda->setMax(b->max);
 
     auto *saver = new layoutSaver(this);
     installEventFilter(saver);

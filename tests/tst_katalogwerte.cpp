@@ -26,6 +26,7 @@
 #include "konsolenlauf.h"
 #include "konsolenumgebung.h"
 #include "ofenrechnung/berechnungfst.h"
+#include "ofenrechnung/hgzsaetze.h"
 #include "dateizeile.h"
 #include "testumgebung.h"
 
@@ -40,6 +41,7 @@ private slots:
     void baustoffe();
     void rauchsauger();
     void abgassysteme();
+    void zugsaetze();
     void echteAuftraege_data();
     void echteAuftraege();
     void neueBeispieleImProgramm();
@@ -339,6 +341,29 @@ void TstKatalogwerte::abgassysteme()
     qInfo("%d Systeme, %d Querschnitte", systeme, querschnitte);
     gruendeZeigen("Abgassysteme", gruende);
     QVERIFY(systeme >= 8);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+// Jeder mitgelieferte Satz industriell gefertigter Heizgaszuege, wie die
+// Seite der Zuege ihn uebernimmt, im Grundofen nach DIN EN 15544
+void TstKatalogwerte::zugsaetze()
+{
+    const Projekt basis = beispiel(QStringLiteral("grundofen_15544.zef"));
+    QStringList uebergangen;
+    const QList<HGZSatz> saetze = HGZSaetze::ausOrdner(programmDaten("Industriell_gefertigte_HGZ"), &uebergangen);
+    QVERIFY(saetze.size() >= 4);
+    QVERIFY2(uebergangen.isEmpty(), qPrintable(uebergangen.join(QStringLiteral(", "))));
+    QStringList fehler;
+    QMap<QString, QStringList> gruende;
+    for (const HGZSatz &satz : saetze) {
+        Projekt p = basis;
+        HGZSaetze::uebernehmen(satz, p.nachheizflaeche);
+        QVERIFY(!p.nachheizflaeche.detailZuege.isEmpty());
+        const QString grund = pruefeEintrag(p, satz.name, fehler);
+        if (!grund.isEmpty())
+            gruende[grund].append(satz.name);
+    }
+    gruendeZeigen("Zugsaetze", gruende);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 

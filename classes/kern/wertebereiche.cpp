@@ -302,8 +302,11 @@ constexpr Wertebereich bereichsTabelle[] = {
     {wb::BoGewoelbeHoehe, "Backofen", "GewoelbeHoehe", QT_TRANSLATE_NOOP("Wertebereich", "Gewölbehöhe"),
      0.0, 2.0, "m", wb::keinMerker, "FreieEingabe=0"},
     // Herd
+    // Ohne Kennung rechnet das Programm die Leistung vor jeder Rechnung aus
+    // den Flaechen neu; geurteilt wird dann ueber die gerechnete (der
+    // Datensatz des Herds), nicht ueber die zuletzt gespeicherte
     {wb::HeNennLeistung, "Herd", "NennLeistung", QT_TRANSLATE_NOOP("Wertebereich", "Nennwärmeleistung"),
-     1.0, 100.0, "kW", wb::keinMerker},
+     1.0, 100.0, "kW", wb::keinMerker, "fest=1"},
     {wb::HeAlpha, "Herd", "alpha", QT_TRANSLATE_NOOP("Wertebereich", "Anlagentechnischer Faktor α"),
      0.1, 2.0, "", wb::keinMerker, "fest=1"},
     {wb::HeLambda, "Herd", "lambda", QT_TRANSLATE_NOOP("Wertebereich", "Luftüberschusszahl"),
@@ -392,8 +395,9 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "Projekt", "vorhandenHosen", QT_TRANSLATE_NOOP("Wertebereich", "Hosenstück"),
      0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // 10°, 30°, 45°, 60° oder 90° (die Auswahl der Seite des Verbindungsstuecks)
     {wb::NurDatei, "Projekt", "HosenWinkelIndex", QT_TRANSLATE_NOOP("Wertebereich", "Winkel des Hosenstücks"),
-     0.0, 2.0, "", wb::keinMerker, "vorhandenHosen=1", Wertebereich::Ganz},
+     0.0, 4.0, "", wb::keinMerker, "vorhandenHosen=1", Wertebereich::Ganz},
     {wb::NurDatei, "Projekt", "vorhandenStromSich", QT_TRANSLATE_NOOP("Wertebereich", "Strömungssicherung"),
      0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "Projekt", "vorhandenRS", QT_TRANSLATE_NOOP("Wertebereich", "Rauchsauger"),
@@ -853,8 +857,10 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 50.0, "1/h", wb::keinMerker, "fest=1"},
     {wb::NurDatei, "VLRaum", "Verbindung", QT_TRANSLATE_NOOP("Wertebereich", "Verbindung zum Nachbarraum"),
      0.0, 8.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Der Dialog des Raumvolumens rechnet es aus Breite und Laenge bis je
+    // 100 m und der Hoehe bis 100 m
     {wb::NurDatei, "VLRaum", "Volumen", QT_TRANSLATE_NOOP("Wertebereich", "Raumvolumen"),
-     0.0, 100000.0, "m³", wb::keinMerker, ""},
+     0.0, 1000000.0, "m³", wb::keinMerker, ""},
     {wb::NurDatei, "VLRaum", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Länge des Raums"),
      0.0, 1000.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "VLRaum", "Breite", QT_TRANSLATE_NOOP("Wertebereich", "Breite des Raums"),
@@ -1190,10 +1196,12 @@ constexpr Wertebereich bereichsTabelle[] = {
      1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "WKORaum", "StrangLaenge", QT_TRANSLATE_NOOP("Wertebereich", "Länge der Stränge"),
      0.0, 1000.0, "m", wb::keinMerker, ""},
+    // Zu- und Rueckluftkanaele der Hypokauste in mm, wie die Raumtabelle sie
+    // zeigt und die Rechnung sie nimmt (Strangseiten aus der Breite * 1000)
     {wb::NurDatei, "WKORaum", "ZuluftSeiteA", QT_TRANSLATE_NOOP("Wertebereich", "Seite A der Zuluftöffnung"),
-     0.0, 10.0, "m", wb::keinMerker, "fest=1"},
+     0.0, 10000.0, "mm", wb::keinMerker, "fest=1"},
     {wb::NurDatei, "WKORaum", "ZuluftSeiteB", QT_TRANSLATE_NOOP("Wertebereich", "Seite B der Zuluftöffnung"),
-     0.0, 10.0, "m", wb::keinMerker, "fest=1"},
+     0.0, 10000.0, "mm", wb::keinMerker, "fest=1"},
     {wb::NurDatei, "WKORaumLeitung", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Querschnittsform des Warmluftkanals"),
      0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "WKORaumLeitung", "FormAussenI", QT_TRANSLATE_NOOP("Wertebereich", "Form des Außenrohrs des Warmluftkanals"),
@@ -1210,8 +1218,10 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 4.0, "m", wb::keinMerker, "Form=4"},
     {wb::NurDatei, "WKORaumLeitung", "Laenge", QT_TRANSLATE_NOOP("Wertebereich", "Gestreckte Länge des Warmluftkanals"),
      0.0, 100.0, "m", wb::keinMerker, ""},
+    // Ein senkrechter Kanal ist so hoch, wie er lang ist (der Dialog fuehrt
+    // die Hoehe mit der Laenge mit)
     {wb::NurDatei, "WKORaumLeitung", "Hoehe", QT_TRANSLATE_NOOP("Wertebereich", "Höhe des Warmluftkanals"),
-     0.0, 20.0, "m", wb::keinMerker, ""},
+     0.0, 100.0, "m", wb::keinMerker, ""},
     {wb::NurDatei, "WKORaumLeitung", "Rauhigkeit", QT_TRANSLATE_NOOP("Wertebereich", "Werkstoff des Warmluftkanals"),
      0.0, 10.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "WKORaumLeitung", "RauhigkeitInnenA", QT_TRANSLATE_NOOP("Wertebereich", "Werkstoff des Innenrohrs des Warmluftkanals"),
@@ -1225,8 +1235,9 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "AnbauWand", "d_i", QT_TRANSLATE_NOOP("Wertebereich", "Innendurchmesser der Quelle"),
      0.0, 10.0, "m", wb::keinMerker, ""},
+    // eben, rund, quadratisch, rechteckig, oval
     {wb::NurDatei, "AnbauWand", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Form der Quelle"),
-     0.0, 3.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+     0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "AnbauWand", "waagrecht", QT_TRANSLATE_NOOP("Wertebereich", "Wand waagerecht"),
      0.0, 1.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "AnbauWand", "alpha_i", QT_TRANSLATE_NOOP("Wertebereich", "Wärmeübergang innen"),
@@ -1326,10 +1337,11 @@ constexpr Wertebereich bereichsTabelle[] = {
      -1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "KonfErkl", "Aufstellraum", QT_TRANSLATE_NOOP("Wertebereich", "Aufstellraum"),
      -1.0, 100.0, "", wb::keinMerker, "", Wertebereich::Ganz},
+    // Grundflaeche, wie das Auftragsprotokoll sie erfragt und druckt
     {wb::NurDatei, "KonfErkl", "ARGroesse", QT_TRANSLATE_NOOP("Wertebereich", "Größe des Aufstellraums"),
-     0.0, 100000.0, "m³", wb::keinMerker, ""},
+     0.0, 100000.0, "m²", wb::keinMerker, ""},
     {wb::NurDatei, "KonfErkl", "PSGroesse", QT_TRANSLATE_NOOP("Wertebereich", "Größe des Pufferspeichers"),
-     0.0, 1000000.0, "l", wb::keinMerker, ""},
+     0.0, 1000000.0, "Liter", wb::keinMerker, ""},
     {wb::NurDatei, "KonfErkl", "WartungenJahr", QT_TRANSLATE_NOOP("Wertebereich", "Wartungen im Jahr"),
      0.0, 365.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "KonfErkl", "JahreGesamt", QT_TRANSLATE_NOOP("Wertebereich", "Laufzeit des Vertrags"),

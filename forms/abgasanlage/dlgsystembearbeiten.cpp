@@ -5,6 +5,7 @@
 #include "kern/global.h"
 #include "widgets/layoutsaver.h"
 #include "kern/namentabellen.h"
+#include "kern/wertebereiche.h"
 #include "rahmen/rueckfrage.h"
 #include "datenbank/systemeitem.h"
 
@@ -96,6 +97,12 @@ dlgSystemBearbeiten::dlgSystemBearbeiten(SystemeItem *s, QWidget *parent)
     }
     ui->csbWdW->setGleichsetzenMenu(bauartMenu);
     ui->csbWdWSchacht->setGleichsetzenMenu(bauartMenu);
+    // Uebernommen wird der Widerstand in die Wand des Abschnitts: dieselben
+    // Grenzen wie dort (0 fuer ein duennes Metallrohr bleibt erlaubt)
+    for (combospinWgt *f : {ui->csbWdW, ui->csbWdWSchacht}) {
+        f->setMin(wb::bereich(wb::SchWdW).min);
+        f->setMax(wb::bereich(wb::SchWdW).max);
+    }
 
     {
         const QSignalBlocker sperre(ui->listWidget);

@@ -45,6 +45,7 @@ dlgVDIBlatt4::dlgVDIBlatt4(QWidget *parent)
         fontMetrics().horizontalAdvance(QStringLiteral("horizontaler Abstand von der Traufe At")) + 10;
     for (QLabel *l : { ui->labelAbstandFrist, ui->labelAbstandTraufe, ui->labelHoeheUeberFirst })
         l->setMinimumWidth(beschriftungBreite);
+    ui->csbQN->setBereich(QStringLiteral("BImsSchV"), QStringLiteral("AB_QN"));
 
     daten = Projekt::instanz()->bimschv;
     // Werte aus der Datei in die Bereiche der Felder: eine Neigung von 0

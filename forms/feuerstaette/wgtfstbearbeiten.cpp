@@ -76,6 +76,13 @@ wgtFstBearbeiten::wgtFstBearbeiten(QWidget *parent)
     csbDp->setBereich(wb::bereich(wb::FstDp));
     csbAbm1->setBereich(wb::bereich(wb::FstStutzenAbm1));
     csbAbm2->setBereich(wb::bereich(wb::FstStutzenAbm2));
+    csbCo2->setBereich(QStringLiteral("WE"), QStringLiteral("CO2-0"));
+    // Der Luftvolumenstrom ist freiwillig (ohne ihn rechnet das Programm ihn
+    // aus dem Abgas): nur die Grenzen seiner Zeile
+    if (const Wertebereich *b = wb::zeilenFuer(QStringLiteral("WE"), QStringLiteral("VLuft-0")).value(0)) {
+        csbVLB->setMin(b->min);
+        csbVLB->setMax(b->max);
+    }
 
     for (int i = 0; i < anzahlBrennstoffe(); ++i)
         cbBrennstoff->addItem(brennstoffNamen[i]);

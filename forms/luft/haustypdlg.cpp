@@ -29,6 +29,7 @@ HausTypDlg::HausTypDlg(QWidget *parent)
 {
     initLuftRessourcen();
     ui->setupUi(this);
+    ui->combospinn50->setBereich(QStringLiteral("Luftverbund"), QStringLiteral("Luftwechsel50"));
 
     const Luftverbund &v = htdVerbund();
     ui->combospinn50->setWert(v.Luftwechsel50.wert);

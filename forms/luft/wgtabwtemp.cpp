@@ -113,6 +113,20 @@ wgtAbwTemp::wgtAbwTemp(QWidget *parent)
     // Temperaturen duerfen 0 und negativ sein; leer ist ein Feld ohne Angabe.
     csbT_i->setBereich(wb::bereich(wb::AbwTi));
     csbT_a->setBereich(wb::bereich(wb::AbwTa));
+    const QString anbauWand = QStringLiteral("AnbauWand");
+    // Ohne Weite rechnet die Anbauwand eben: nur die Grenzen der Zeile
+    if (const Wertebereich *weite = wb::zeilenFuer(anbauWand, QStringLiteral("d_i")).value(0)) {
+        csbAbm1->setMin(weite->min);
+        csbAbm1->setMax(weite->max);
+    }
+    csbAlpha_i->setBereich(anbauWand, QStringLiteral("alpha_i"));
+    csbAlpha_a->setBereich(anbauWand, QStringLiteral("alpha_a"));
+    csbGrenzTemp->setBereich(anbauWand, QStringLiteral("T_grenz"));
+    // Die Dauer steht in Minuten da, gespeichert in Sekunden
+    if (const Wertebereich *dauer = wb::zeilenFuer(anbauWand, QStringLiteral("sollSek")).value(0)) {
+        csbZeitPunkt->setMin(dauer->min / 60.0);
+        csbZeitPunkt->setMax(dauer->max / 60.0);
+    }
 
     // Die Eintraege schreiben nichts ins Projekt.
     const QSignalBlocker sperre(cbForm);

@@ -66,6 +66,7 @@ wgtLuftverbund::wgtLuftverbund(QWidget *parent)
     labelFilter->addLabel(tlB3, QString(), QString(), true);
     labelFilter->addLabel(tlLuftwechsel, tr("klicken->Eingabe Luftwechsel"), tr("klicken->Auswahl Bauweise"), true);
     connect(labelFilter, &labelEventFilter::clicked, this, &wgtLuftverbund::labelClickedSlot);
+    csbLuftwechsel->setBereich(QStringLiteral("Luftverbund"), QStringLiteral("Luftwechsel"));
 
     const int zielBreite = fontMetrics().horizontalAdvance(tr("NICHT erfüllt")) + 20;
     tlZiel1->setMinimumWidth(zielBreite);

@@ -55,6 +55,8 @@ wgtBackofen::wgtBackofen(QWidget *parent)
     csbBackflaeche->setBereich(wb::bereich(wb::BoBackFlaeche));
     csbSeitenwandHoehe->setBereich(wb::bereich(wb::BoSeitenwandHoehe));
     csbGewoelbeHoehe->setBereich(wb::bereich(wb::BoGewoelbeHoehe));
+    csbTuerHoehe->setBereich(QStringLiteral("Backofen"), QStringLiteral("TuerHoehe"));
+    csbTuerBreite->setBereich(QStringLiteral("Backofen"), QStringLiteral("TuerBreite"));
 }
 
 void wgtBackofen::showDaten()

@@ -59,6 +59,8 @@ wgtFeuerraum::wgtFeuerraum(QWidget *parent)
     csbBreite->setBereich(wb::bereich(wb::GoBreite));
     csbTiefe->setBereich(wb::bereich(wb::GoTiefe));
     csbHoehe->setBereich(wb::bereich(wb::GoHoehe));
+    csbHoeheSeitenwand->setBereich(QStringLiteral("Grundofen"), QStringLiteral("HoeheSeitenwand"));
+    csbHoeheGewoelbe->setBereich(QStringLiteral("Grundofen"), QStringLiteral("HoeheGewoelbe"));
 }
 
 void wgtFeuerraum::feldFreigeben(combospinWgt *feld, bool frei)

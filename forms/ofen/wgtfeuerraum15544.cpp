@@ -48,6 +48,7 @@ wgtFeuerraum15544::wgtFeuerraum15544(QWidget *parent)
     csbBreite->setBereich(wb::bereich(wb::G15Breite));
     csbTiefe->setBereich(wb::bereich(wb::G15Tiefe));
     csbHoehe->setBereich(wb::bereich(wb::G15Hoehe));
+    csbGSFlaeche->setBereich(QStringLiteral("Grundofen15544"), QStringLiteral("GSFlaecheWert"));
 }
 
 void wgtFeuerraum15544::showDaten()

@@ -91,6 +91,9 @@ wgtOffenerKamin::wgtOffenerKamin(QWidget *parent)
     csbTiefe->setBereich(wb::bereich(wb::OkTiefe));
     csbAbm1->setBereich(wb::bereich(wb::OkStutzenAbm1));
     csbAbm2->setBereich(wb::bereich(wb::OkStutzenAbm2));
+    // Die eingegebene Oeffnung und der eingegebene CO2-Gehalt ebenso
+    csbFeuer->setBereich(QStringLiteral("OFKA"), QStringLiteral("flaecheOeffnung"));
+    csbCO2->setBereich(QStringLiteral("OFKA"), QStringLiteral("CO2"));
 }
 
 void wgtOffenerKamin::oeffnungsArtenFuellen()

@@ -5,6 +5,7 @@
 #include "ausdruck/protokollvorlage.h"
 #include "datensaetze/konferkldaten.h"
 #include "kern/projekt.h"
+#include "protokolle/protokollseite.h"
 #include "widgets/labeleventfilter.h"
 
 namespace {
@@ -40,6 +41,7 @@ dlgWartung::dlgWartung(QWidget *parent)
     : ProtokollDialog(parent)
 {
     setupUi(this);
+    ProtokollSeite::grenzenSetzen(combospinMaxEntf, "MaxEntf");
     einrichten(wartungArt);
 
     Projekt *p = Projekt::instanz();

@@ -10,6 +10,8 @@
 #include <QTextEdit>
 
 #include "kern/namentabellen.h"
+#include "kern/wertebereiche.h"
+#include "widgets/combospinwgt.h"
 
 namespace ProtokollSeite {
 
@@ -58,6 +60,14 @@ void brennstoffZeigen(QComboBox *box, int index)
 int brennstoffIndex(const QComboBox *box)
 {
     return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
+}
+
+void grenzenSetzen(combospinWgt *feld, const char *schluessel)
+{
+    if (const Wertebereich *b = wb::zeilenFuer(QStringLiteral("KonfErkl"), QLatin1String(schluessel)).value(0)) {
+        feld->setMin(b->min);
+        feld->setMax(b->max);
+    }
 }
 
 QString bemerkungen(const QTextEdit *feld)

@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class combospinWgt;
 class QLabel;
 class QTextEdit;
 class QWidget;
@@ -35,6 +36,12 @@ void brennstoffeFuellen(QComboBox *box);
 // Eintrags (0 ohne Eintrag)
 void brennstoffZeigen(QComboBox *box, int index);
 int brennstoffIndex(const QComboBox *box);
+
+// Die Grenzen eines Zahlenfeldes aus der Zeile des Schluessels im Abschnitt
+// "KonfErkl" der Wertebereiche, ohne ihr Urteil: die Angaben der Formulare
+// sind freiwillig, ein geleertes Feld zeigt 0, ein Wert ausserhalb wird wie
+// in jedem Feld ohne Zeile auf die Grenze gesetzt.
+void grenzenSetzen(combospinWgt *feld, const char *schluessel);
 
 // Bemerkungen als Klartext; mehr als eine Leerzeile wird zu einer.
 QString bemerkungen(const QTextEdit *feld);

@@ -64,6 +64,10 @@ wgtAuftrag::wgtAuftrag(QWidget *parent)
     Q_INIT_RESOURCE(ausdruck);
     setupUi(this);
     eingabeInhalt = scrollAreaWidgetContents;
+    // Grenzen der Zahlen wie die Pruefung der Projektdatei
+    ProtokollSeite::grenzenSetzen(combospinHeizlast, "Heizlast");
+    ProtokollSeite::grenzenSetzen(combospinPufferspeicher, "PSGroesse");
+    ProtokollSeite::grenzenSetzen(combospinRaum, "ARGroesse");
     labelFilter = new labelEventFilter(this);
     labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),
                           true);

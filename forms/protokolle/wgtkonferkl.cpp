@@ -75,6 +75,12 @@ wgtKonfErkl::wgtKonfErkl(QWidget *parent)
     Q_INIT_RESOURCE(protokolle);
     setupUi(this);
     eingabeInhalt = scrollAreaWidgetContents;
+    // Grenzen der Zahlen wie die Pruefung der Projektdatei
+    ProtokollSeite::grenzenSetzen(combospinQNWE, "QNWE");
+    ProtokollSeite::grenzenSetzen(combospinUESollwert, "UESollwert");
+    ProtokollSeite::grenzenSetzen(dickeDSWand, "DickeDS0");
+    ProtokollSeite::grenzenSetzen(dickeDSBoden, "DickeDS1");
+    ProtokollSeite::grenzenSetzen(dickeDSDecke, "DickeDS2");
 
     labelFilter = new labelEventFilter(this);
     labelFilter->addLabel(labelBauherr, tr("klicken->Sperre aufheben"), tr("klicken->Projektkenndaten übernehmen"),

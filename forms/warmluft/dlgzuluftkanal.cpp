@@ -34,6 +34,12 @@ dlgZuluftKanal::dlgZuluftKanal(ZLAbschnitt *abschnitt, QWidget *parent)
 
     for (combospinWgt *f : { csbLaenge, csbHoehe, csbAbm1, csbAbm2 })
         connect(f, &combospinWgt::wertChanged, this, &dlgZuluftKanal::slotWertChanged);
+    // Grenzen wie die Pruefung der Raeume der Heizkammer
+    const QString raumLeitung = QStringLiteral("WKORaumLeitung");
+    csbAbm1->setBereich(raumLeitung, QStringLiteral("Seite1"));
+    csbAbm2->setBereich(raumLeitung, QStringLiteral("Seite2"));
+    csbLaenge->setBereich(raumLeitung, QStringLiteral("Laenge"));
+    csbHoehe->setBereich(raumLeitung, QStringLiteral("Hoehe"));
     connect(pWgtWiderstaende, &wgtWiderstaende::changed, this, &dlgZuluftKanal::Berechnung);
     showWerte();
 }

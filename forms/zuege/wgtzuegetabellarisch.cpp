@@ -7,6 +7,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/mouseeventfilter.h"
 #include "kern/projekt.h"
+#include "kern/wertebereiche.h"
 #include "ofenrechnung/nachheizflaeche.h"
 #include "rahmen/rueckfrage.h"
 #include "widgets/zugitemdelegate.h"
@@ -27,6 +28,10 @@ wgtZuegeTabellarisch::wgtZuegeTabellarisch(QWidget *parent)
     connect(&nhf, &Nachheizflaeche::gesamtLaengeChanged, this, &wgtZuegeTabellarisch::updateGesamtZuglaenge);
     connect(csbAbm1, &combospinWgt::wertChanged, this, &wgtZuegeTabellarisch::slotWertChanged);
     connect(csbAbm2, &combospinWgt::wertChanged, this, &wgtZuegeTabellarisch::slotWertChanged);
+    // Die Vorgabe geht an jeden Zug, der sie noch traegt: dieselben Grenzen
+    // wie die Masse einer Zeile der Tabelle
+    csbAbm1->setBereich(wb::bereich(wb::ZugAbm1));
+    csbAbm2->setBereich(wb::bereich(wb::ZugAbm2));
     zugFehlerAnbinden(this, nhf);
     zellenBreiteAnbinden(tableView, nhf);
 }

@@ -17,6 +17,7 @@
 #include "datenbank/systemedatenbank.h"
 #include "datenbank/systememodel.h"
 #include "kern/textdatei.h"
+#include "kern/wertebereiche.h"
 
 #include <QListWidget>
 #include <QToolButton>
@@ -437,6 +438,53 @@ private slots:
         datei = leseTextDatei(benutzerDatei());
         QCOMPARE(datei.count("<SystemeItem>"), 1);
         QVERIFY(!datei.contains("Schamotte"));
+    }
+
+    // Ein eigenes System mit jedem Zahlenfeld des Editors an seinem oberen
+    // Ende, in den Schornstein uebernommen: die Pruefung der Projektdatei
+    // laesst jeden seiner Werte gelten (vorher nahm das Feld des
+    // Waermedurchlasswiderstands 100 000 000 m²K/W an, die Wand des
+    // Abschnitts hoechstens 10).
+    void eigenesSystemAmFeldende()
+    {
+        Projekt *p = Projekt::instanz();
+        SchAbschnitt &s = p->schAbschnitte[0];
+        s.art = Leitung::ArtSchornstein;
+        // wie die Seite vor dem Dialog: die Wand ist ein System
+        s.istSystem = true;
+        s.istEinzelSchichten = false;
+        const auto befunde = [p] {
+            QStringList l;
+            for (const wb::Befund &b : wb::dateiPruefen(p->alsText(), {}))
+                l << b.pfad + " " + b.schluessel + ": " + b.meldung;
+            return l;
+        };
+        const QStringList vorher = befunde();
+        bearbeiter = [](dlgSystemBearbeiten *e) {
+            kind<QLineEdit>(e, "leHersteller")->setText("Eigene Werkstatt");
+            kind<QLineEdit>(e, "leTyp")->setText("Am Feldende");
+            for (const char *name : {"csbWangendicke", "csbWdW", "csbRauigkeit"}) {
+                auto *f = kind<combospinWgt>(e, name);
+                f->setWert(f->max());
+            }
+            kind<QToolButton>(e, "tbAddAusf")->click();
+            auto *weite = kind<combospinWgt>(e, "csbAbm1_1");
+            weite->changeWert(weite->max());
+            kind<QPushButton>(e, "pbSpeichern")->click();
+        };
+        dlgSystem d(&s, nullptr);
+        d.pbNeuesTyp->click();
+        const QModelIndex i = zeile(d, "Eigene Werkstatt", "Am Feldende");
+        QVERIFY(i.isValid());
+        d.treeView->setCurrentIndex(i);
+        d.pbOk->click();
+        QCOMPARE(s.Typ, QString("Am Feldende"));
+        QVERIFY(s.WdW > 0.0);
+        QStringList neu;
+        for (const QString &b : befunde())
+            if (!vorher.contains(b))
+                neu << b;
+        QVERIFY2(neu.isEmpty(), qPrintable(neu.join('\n')));
     }
 
     // Beschaedigte "usersysteme.ini": der kaputte Teil wird mit einer
