@@ -591,7 +591,7 @@ void TstAnbauwandSeite::zweiteWeite()
     bool ok = false;
     QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"), &ok);
     QVERIFY(ok);
-    const QString ebene = QStringLiteral("\nd_i=0\nForm=0\n");
+    const QString ebene = QStringLiteral("\nd_i=0\nd_i2=0\nForm=0\n");
     QCOMPARE(text.count(ebene), 1);
     text.replace(ebene, QStringLiteral("\nd_i=0.3\nForm=%1\n").arg(form));
     const QString datei = umgebung.pfad(QStringLiteral("zweite_weite_%1.zef").arg(form));
