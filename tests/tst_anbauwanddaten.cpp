@@ -19,6 +19,8 @@ private slots:
     void lesenOhneAbschnitt_data();
     void lesenOhneAbschnitt();
     void quellProgrammAlteDatei();
+    void zweiteWeite_data();
+    void zweiteWeite();
     void texteMitMarken();
     void lesenViele();
     void summen();
@@ -110,7 +112,7 @@ void TstAnbauWandDaten::schreibenVorgabe()
 {
     const QString gruppe = QStringLiteral("<%1>\nAnzahl=0\n</%1>\n");
     QCOMPARE(AnbauWandDaten().schreiben(),
-             QStringLiteral("Bezeichnung=\nQuellOrt=0\nd_i=0\nForm=0\nwaagrecht=0\nalpha_i=12\n"
+             QStringLiteral("Bezeichnung=\nQuellOrt=0\nd_i=0\nd_i2=0\nForm=0\nwaagrecht=0\nalpha_i=12\n"
                             "alpha_a=8\nkWert=0\nT_i=300\nT_a=20\nT_grenz=85\nsollSek=0\n"
                             "quellProgramm=\n")
                  + gruppe.arg("QuellSchichten") + gruppe.arg("DaemmSchichten")
@@ -123,6 +125,7 @@ void TstAnbauWandDaten::rundreise()
     a.Bezeichnung = QStringLiteral("Wohnzimmerwand");
     a.QuellOrt = 1;
     a.d_i = 0.18;
+    a.d_i2 = 0.14;   // bei runder Quelle nicht gedruckt, aber behalten
     a.Form = 1;
     a.waagrecht = true;
     a.alpha_i = 15.5;
@@ -160,6 +163,7 @@ void TstAnbauWandDaten::rundreise()
     QCOMPARE(b.QuellSchichten.at(0).T_r, 380.25);
     QCOMPARE(b.WandSchichten.at(1).Bezeichnung, QStringLiteral("Putz"));
     QCOMPARE(b.quellProgramm, a.quellProgramm);
+    QCOMPARE(b.d_i2, 0.14);
     QVERIFY(b.waagrecht);
 }
 
@@ -240,6 +244,45 @@ void TstAnbauWandDaten::quellProgrammAlteDatei()
 
     a.lesen(projektText(QStringLiteral("quellProgramm=\n")));
     QVERIFY(a.quellProgramm.isEmpty());
+}
+
+// Die zweite lichte Weite einer rechteckigen oder ovalen Quelle steht so im
+// Ausdruck, wie sie gespeichert ist; eine aeltere Datei ohne sie druckt wie
+// bisher die erste Weite zweimal. Geschrieben wird sie immer (auch bei
+// runder Quelle, wo sie nicht gedruckt wird).
+void TstAnbauWandDaten::zweiteWeite_data()
+{
+    QTest::addColumn<QString>("rumpf");
+    QTest::addColumn<double>("weite2");
+    QTest::addColumn<QString>("gedruckt");   // leer: keine zweite Weite im Ausdruck
+    QTest::newRow("rechteckig") << "d_i=0.3\nd_i2=0.2\nForm=3\n" << 0.2 << "Weite1 0,3<!--%Weite1Pruefen%--><!--%Weite2Pruefen%--> Weite2 0,2<";
+    QTest::newRow("oval") << "d_i=0.26\nd_i2=0.185\nForm=4\n" << 0.185 << "Weite1 0,26<!--%Weite1Pruefen%--><!--%Weite2Pruefen%--> Weite2 0,185<";
+    QTest::newRow("aeltere Datei") << "d_i=0.3\nForm=3\n" << 0.3 << "Weite1 0,3<!--%Weite1Pruefen%--><!--%Weite2Pruefen%--> Weite2 0,3<";
+    QTest::newRow("rund") << "d_i=0.3\nd_i2=0.2\nForm=1\n" << 0.2 << "";
+}
+
+void TstAnbauWandDaten::zweiteWeite()
+{
+    QFETCH(QString, rumpf);
+    QFETCH(double, weite2);
+    QFETCH(QString, gedruckt);
+    AnbauWandDaten a;
+    a.lesen(projektText(rumpf));
+    QCOMPARE(a.d_i2, weite2);
+    QString text = lies(QStringLiteral("abwr_vorlage.xml"));
+    QVERIFY(!text.isEmpty());
+    a.ausdruck(text);
+    const QString zeile = text.section(QLatin1Char('\n'), 1, 1);
+    if (gedruckt.isEmpty())
+        QVERIFY2(!zeile.contains(QStringLiteral("Weite2")), qPrintable(zeile));
+    else
+        QVERIFY2(zeile.contains(gedruckt), qPrintable(zeile));
+
+    // Gelesen, wie geschrieben
+    AnbauWandDaten b;
+    b.lesen(projektText(a.schreiben()));
+    QCOMPARE(b.d_i2, weite2);
+    QCOMPARE(b.schreiben(), a.schreiben());
 }
 
 // Namen mit Marken oder Zeilenumbruechen duerfen die Datei nicht zerlegen.

@@ -826,6 +826,7 @@ void TstAnbauWandRechnung::ausdruckForm()
     AnbauWandDaten w = wand({});
     w.Form = form;
     w.d_i = 0.26;
+    w.d_i2 = 0.18;
     w.sollSek = 5400.0;
     QString text = vorlage();
     QVERIFY(!text.isEmpty());
@@ -833,7 +834,7 @@ void TstAnbauWandRechnung::ausdruckForm()
 
     QVERIFY(text.contains("Form " + wort + "<"));
     QCOMPARE(text.contains(QStringLiteral("Weite1 0,26")), weite1);   // in m mit den Stellen, die sie hat
-    QCOMPARE(text.contains(QStringLiteral("Weite2 0,26")), weite2);
+    QCOMPARE(text.contains(QStringLiteral("Weite2 0,18")), weite2);   // die zweite, nicht noch einmal die erste
     // Minuten mit Komma, T_i einmal mit 0-1 und einmal mit genau 1 Stelle
     QVERIFY(text.contains(QStringLiteral("Dauer 90,0 min")));
     QVERIFY(text.contains(QStringLiteral("Quelle 300 ")));

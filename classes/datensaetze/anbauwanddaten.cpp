@@ -220,7 +220,7 @@ void AnbauWandSchicht::lesen(const QStringList &zeilen)
 // ---------------------------------------------------------------------------
 
 AnbauWandDaten::AnbauWandDaten()
-    : knotenAnzahl(0), schrittAnzahl(0), durchgaenge(0), ergebnisGueltig(false), abgebrochen(false), maxProfile(1001), QuellOrt(0), d_i(0.0), Form(0), waagrecht(false), alpha_i(12.0),
+    : knotenAnzahl(0), schrittAnzahl(0), durchgaenge(0), ergebnisGueltig(false), abgebrochen(false), maxProfile(1001), QuellOrt(0), d_i(0.0), d_i2(0.0), Form(0), waagrecht(false), alpha_i(12.0),
       alpha_a(8.0),
       // Startwert der stationaeren Iteration: mit 0 rechnet der erste
       // Durchgang alle Schichten bei T_i und setzt dann k = 1/R.
@@ -235,6 +235,7 @@ QString AnbauWandDaten::schreiben() const
     s += zeile(QStringLiteral("Bezeichnung"), Schluessel::textZeile(Bezeichnung));
     s += zeile(QStringLiteral("QuellOrt"), QString::number(QuellOrt));
     s += zeile(QStringLiteral("d_i"), zahlText(d_i));
+    s += zeile(QStringLiteral("d_i2"), zahlText(d_i2));
     s += zeile(QStringLiteral("Form"), QString::number(Form));
     s += zeile(QStringLiteral("waagrecht"), waagrecht ? QStringLiteral("1") : QStringLiteral("0"));
     s += zeile(QStringLiteral("alpha_i"), zahlText(alpha_i));
@@ -268,6 +269,8 @@ void AnbauWandDaten::lesen(const QString &text)
     Bezeichnung = Schluessel::demaskiert(Schluessel::text(t, QStringLiteral("Bezeichnung")));
     QuellOrt = Schluessel::ganzzahl(t, QStringLiteral("QuellOrt"));
     d_i = Schluessel::zahl(t, QStringLiteral("d_i"));
+    // Aeltere Dateien haben keine zweite Weite: gedruckt wurde dann die erste.
+    d_i2 = t.contains(QStringLiteral("d_i2")) ? Schluessel::zahl(t, QStringLiteral("d_i2")) : d_i;
     Form = Schluessel::ganzzahl(t, QStringLiteral("Form"));
     waagrecht = Schluessel::flag(t, QStringLiteral("waagrecht"));
     alpha_i = Schluessel::zahl(t, QStringLiteral("alpha_i"));
@@ -410,6 +413,7 @@ void AnbauWandDaten::ausdruck(QString &text) const
     QString weite2;
     // Lichte Weiten in m mit den Stellen, die sie haben (0,26 m, nicht 0,3 m)
     const QString weite = zahlTextKomma(d_i, 3, 0);
+    const QString zweiteWeite = zahlTextKomma(d_i2, 3, 0);
     switch (Form) {
     case 1:
         form = QStringLiteral("rund");
@@ -422,12 +426,12 @@ void AnbauWandDaten::ausdruck(QString &text) const
     case 3:
         form = QStringLiteral("rechteckig");
         weite1 = weite;
-        weite2 = weite;
+        weite2 = zweiteWeite;
         break;
     case 4:
         form = QStringLiteral("oval");
         weite1 = weite;
-        weite2 = weite;
+        weite2 = zweiteWeite;
         break;
     default:
         form = QStringLiteral("eben");

@@ -234,6 +234,9 @@ public:
     QList<AnbauWandSchicht> WandSchichten;
     QList<AnbauWandSchicht> rechenSchichten;    // Quelle, Daemmung, Wand in dieser Folge
     double d_i;                                 // m, lichtes Mass der Quelle; 0 = ebene Wand
+    // m, zweite lichte Weite einer rechteckigen oder ovalen Quelle; nur
+    // gedruckt, die Rechnung nimmt d_i
+    double d_i2;
     int Form;                                   // 0 eben, 1 rund, 2 quadratisch, 3 rechteckig, 4 oval
     bool waagrecht;                             // nur mitgefuehrt
     double alpha_i;                             // W/(m2 K)

@@ -1235,6 +1235,9 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 2.0, "", wb::keinMerker, "", Wertebereich::Ganz},
     {wb::NurDatei, "AnbauWand", "d_i", QT_TRANSLATE_NOOP("Wertebereich", "Innendurchmesser der Quelle"),
      0.0, 10.0, "m", wb::keinMerker, ""},
+    // gedruckt nur bei einer rechteckigen oder ovalen Quelle
+    {wb::NurDatei, "AnbauWand", "d_i2", QT_TRANSLATE_NOOP("Wertebereich", "Zweite lichte Weite der Quelle"),
+     0.0, 10.0, "m", wb::keinMerker, "Form=3,4"},
     // eben, rund, quadratisch, rechteckig, oval
     {wb::NurDatei, "AnbauWand", "Form", QT_TRANSLATE_NOOP("Wertebereich", "Form der Quelle"),
      0.0, 4.0, "", wb::keinMerker, "", Wertebereich::Ganz},

@@ -119,6 +119,10 @@ wgtAbwTemp::wgtAbwTemp(QWidget *parent)
         csbAbm1->setMin(weite->min);
         csbAbm1->setMax(weite->max);
     }
+    if (const Wertebereich *weite = wb::zeilenFuer(anbauWand, QStringLiteral("d_i2")).value(0)) {
+        csbAbm2->setMin(weite->min);
+        csbAbm2->setMax(weite->max);
+    }
     csbAlpha_i->setBereich(anbauWand, QStringLiteral("alpha_i"));
     csbAlpha_a->setBereich(anbauWand, QStringLiteral("alpha_a"));
     csbGrenzTemp->setBereich(anbauWand, QStringLiteral("T_grenz"));
@@ -176,6 +180,7 @@ void wgtAbwTemp::showDaten()
 
     csbGrenzTemp->setWert(d.T_grenz);
     csbAbm1->setWert(d.d_i);
+    csbAbm2->setWert(d.d_i2);
     csbT_i->setWert(d.T_i);
     csbT_a->setWert(d.T_a);
     csbAlpha_i->setWert(d.alpha_i);
@@ -278,6 +283,9 @@ void wgtAbwTemp::recalc()
     d.alpha_i = csbAlpha_i->wert();
     d.alpha_a = csbAlpha_a->wert();
     d.d_i = csbAbm1->wert();
+    // Die zweite Weite rechnet nicht mit; gedruckt wird, was eingegeben ist
+    if (!zeigt)
+        d.d_i2 = csbAbm2->wert();
     d.T_grenz = csbGrenzTemp->wert();
     if (cbForm->currentData().isValid())
         d.Form = cbForm->currentData().toInt();
@@ -502,6 +510,16 @@ void wgtAbwTemp::on_csbT_i_wertChanged(double)
 void wgtAbwTemp::on_csbAbm1_wertChanged(double)
 {
     wennSofort();
+}
+
+void wgtAbwTemp::on_csbAbm2_wertChanged(double wert)
+{
+    // Nur gedruckt, nicht gerechnet: gleich ins Projekt, ohne neue Rechnung
+    // (Escape oder dieselbe Zahl aendern nichts)
+    if (zeigt || rechnet || wert == abwDaten().d_i2)
+        return;
+    abwDaten().d_i2 = wert;
+    Projekt::instanz()->anbauWandVorhanden = 1;
 }
 
 void wgtAbwTemp::on_cbForm_activated(int idxItem)

@@ -58,6 +58,7 @@ protected slots:
     void on_cbForm_activated(int idxItem);
     void on_cbForm_currentIndexChanged(int idxItem);
     void on_csbAbm1_wertChanged(double);
+    void on_csbAbm2_wertChanged(double wert);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

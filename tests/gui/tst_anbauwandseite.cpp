@@ -19,7 +19,10 @@
 #include "datensaetze/luftverbund.h"
 #include "gui_umgebung.h"
 #include "kern/hilfsfunktione.h"
+#include "kern/konsolenrechnung.h"
 #include "kern/projekt.h"
+#include "kern/textdatei.h"
+#include "kern/wertebereiche.h"
 #include "luft/luftverbundmodel.h"
 #include "luft/wgtabwtemp.h"
 #include "luft/wgtluftverbund.h"
@@ -91,6 +94,8 @@ private slots:
     void zeigenAendertNichts_data();
     void zeigenAendertNichts();
     void rundreiseSpeichernOeffnen();
+    void zweiteWeite_data();
+    void zweiteWeite();
     void ausdruckOhneSeiteAngeboten();
     void einUrteil_data();
     void einUrteil();
@@ -553,6 +558,126 @@ void TstAnbauwandSeite::rundreiseSpeichernOeffnen()
     QVERIFY(abw);
     QCOMPARE(abw->csbT_i->wert(), 350.0);
     QCOMPARE(abw->csbZeitPunkt->wert(), 1.5);
+    delete fenster;
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+}
+
+void TstAnbauwandSeite::zweiteWeite_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("getippt");   // leer: nichts getippt
+    QTest::addColumn<QString>("gedruckt");
+    QTest::newRow("rechteckig") << 3 << "0,2" << "Form rechteckig, lichte Weite 0,3 m / 0,2 m";
+    QTest::newRow("oval") << 4 << "0,185" << "Form oval, lichte Weite 0,3 m / 0,185 m";
+    // Eine Datei ohne zweite Weite druckt wie bisher die erste zweimal
+    QTest::newRow("aeltere Datei") << 3 << "" << "Form rechteckig, lichte Weite 0,3 m / 0,3 m";
+}
+
+// Die zweite lichte Weite einer rechteckigen oder ovalen Quelle, auf der
+// Seite getippt, wird mit dem Fenster gespeichert, von der Pruefung der
+// Datei gelesen und gedruckt; gerechnet wird wie vorher (sie rechnet nicht
+// mit). Zeigen der Seite aendert nichts, auch nicht an einer aelteren Datei.
+void TstAnbauwandSeite::zweiteWeite()
+{
+    QFETCH(int, form);
+    QFETCH(QString, getippt);
+    QFETCH(QString, gedruckt);
+    global->WAusdruckDir = umgebung.pfad("ausgabe");
+    global->RAusdruckVorlagenDir = programmDaten("ausdruck");
+    QDir().mkpath(global->WAusdruckDir);
+
+    // Das Beispiel mit einer Quelle von 0,3 m, gespeichert wie bisher: ohne
+    // zweite Weite
+    bool ok = false;
+    QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"), &ok);
+    QVERIFY(ok);
+    const QString ebene = QStringLiteral("\nd_i=0\nd_i2=0\nForm=0\n");
+    QCOMPARE(text.count(ebene), 1);
+    text.replace(ebene, QStringLiteral("\nd_i=0.3\nForm=%1\n").arg(form));
+    const QString datei = umgebung.pfad(QStringLiteral("zweite_weite_%1.zef").arg(form));
+    QVERIFY(schreibeTextDatei(datei, text));
+    // Wie "zefrol -t": Ausgabe und Befunde der Pruefung
+    const auto konsole = [](const QString &t, QStringList *befunde) {
+        Projekt q;
+        ProjektWaechter waechter(q);
+        QString aus;
+        konsolenRechnung(t, &aus);
+        for (const wb::Befund &b : q.befunde())
+            *befunde << b.pfad + QLatin1Char(' ') + b.schluessel + QStringLiteral(": ") + b.meldung;
+        return aus;
+    };
+    QStringList befundeVorher;
+    const QString konsoleVorher = konsole(text, &befundeVorher);
+    QVERIFY(!konsoleVorher.isEmpty());
+
+    QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
+    fenster->show();
+    QVERIFY(fenster->oeffneProjekt(datei));
+    Projekt *p = Projekt::instanz();
+    const QString geoeffnet = p->alsText();
+    auto *abw = seiteUeberAktion<wgtAbwTemp>(fenster.data(), "abwAction", "wgtAbwTemp");
+    QVERIFY(abw);
+    QVERIFY(abw->csbAbm2->isVisible());
+    QCOMPARE(abw->csbAbm2->wert(), 0.3);
+    QCOMPARE(p->alsText(), geoeffnet);
+    QVERIFY(!fenster->istGeaendert());
+    const auto zahlen = [abw]() {
+        QStringList z;
+        const QStandardItemModel *m = abw->schichtenModell();
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < wgtAbwTemp::anzahlSpalten; ++c)
+                z << zelle(m, r, c);
+        return z << abw->lblResultat->text();
+    };
+    const QStringList seiteVorher = zahlen();
+    QVERIFY(seiteVorher.last().contains(QStringLiteral("°C")));
+
+    if (!getippt.isEmpty()) {
+        QApplication::setActiveWindow(fenster);
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        combospinWgt *weite2 = abw->csbAbm2;
+        weite2->textFeld()->setFocus(Qt::MouseFocusReason);
+        weite2->textFeld()->selectAll();
+        QTest::keyClick(weite2->textFeld(), Qt::Key_Backspace);
+        QTest::keyClicks(weite2->textFeld(), getippt);
+        QTest::keyClick(weite2->textFeld(), Qt::Key_Tab);
+        QVERIFY(fenster->istGeaendert());
+        QCOMPARE(zahlen(), seiteVorher);
+    }
+    const double erwartet = getippt.isEmpty() ? 0.3 : QString(getippt).replace(',', '.').toDouble();
+    QCOMPARE(p->anbauWand.d_i2, erwartet);
+
+    // Mit dem Fenster gespeichert, von der Pruefung gelesen und gerechnet
+    QVERIFY(fenster->speichern());
+    QVERIFY(!fenster->istGeaendert());
+    const QString gespeichert = leseTextDatei(datei, &ok);
+    QVERIFY(ok);
+    QVERIFY(gespeichert.contains(QStringLiteral("\nd_i2=%1\n").arg(erwartet)));
+    QStringList befundeNachher;
+    QCOMPARE(konsole(gespeichert, &befundeNachher), konsoleVorher);
+    QCOMPARE(befundeNachher, befundeVorher);
+    {
+        Projekt q;
+        ProjektWaechter waechter(q);
+        q.lesenText(gespeichert);
+        QCOMPARE(q.anbauWand.d_i2, erwartet);
+        QCOMPARE(q.anbauWand.d_i, 0.3);
+    }
+
+    // Der Ausdruck der Anbauwand nennt beide Weiten
+    QVERIFY(Ausdruck::erzeugeAnbauwandausdruck(*p));
+    QTextDocument wand;
+    wand.setHtml(utf8Datei(global->WAusdruckDir + QStringLiteral("/abwAusdruck.html")));
+    QVERIFY2(wand.toPlainText().contains(gedruckt), qPrintable(wand.toPlainText()));
+
+    // Noch einmal gezeigt: dieselben Zahlen, nichts geaendert
+    QVERIFY(seiteUeberAktion<wgtLuftversorgung>(fenster.data(), "vlbAction", "wgtLuftversorgung"));
+    QCOMPARE(seiteUeberAktion<wgtAbwTemp>(fenster.data(), "abwAction", "wgtAbwTemp"), abw);
+    QCOMPARE(abw->csbAbm2->wert(), erwartet);
+    QCOMPARE(zahlen(), seiteVorher);
+    QCOMPARE(p->alsText(), gespeichert);
+    QVERIFY(!fenster->istGeaendert());
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
     delete fenster;
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
 }
