@@ -1041,7 +1041,13 @@ const char *const bestaetigendeDokumente[] = {"erklaerung", "auftrag", "abnahme"
 // des Ofens an dieser ersten Meldung stehen (ihre Meldungen kommen zuerst),
 // steht "feuerstaette" in "steht", und jedes Dokument nennt "Nachweis der
 // Feuerstätte nach … nicht geführt" mit ihr. Ohne das nennt keines einen Nachweis "nicht
-// geführt". Je Verstoss "Regel: Stelle"; leer, wenn alle gelten.
+// geführt". Bleibt die Rechnung der Abgasanlage stehen, nennt auch kein
+// Dokument (dazu Kurz- und Langausdruck "kurz", "lang" und die Liste der
+// Feuerstaetten "feuerstaettenliste", wo sie gegeben sind) eine Zahl, die
+// erst ihre Rechnung bildet, als gerechnet (rechenwerteOhneRechnung): was
+// der Benutzer eingibt, steht da, was die Rechnung ableitet, fehlt oder
+// heisst "nicht berechnet". Je Verstoss "Regel: Stelle"; leer, wenn alle
+// gelten.
 inline QStringList nichtGefuehrtVerstoesse(const QMap<QString, QStringList> &texte)
 {
     QStringList fehler;
@@ -1095,6 +1101,93 @@ inline QStringList nichtGefuehrtVerstoesse(const QMap<QString, QStringList> &tex
             fehler << regel + QStringLiteral("Feuerstätte nicht genannt: ") + fst;
         else if (fst.isEmpty() && f.hasMatch())
             fehler << regel + QStringLiteral("Feuerstätte genannt, obwohl sie gerechnet ist");
+    }
+    if (!abgasFehlt)
+        return fehler;
+
+    // Die Zahlen, die erst die Rechnung der Abgasanlage bildet, je die Zeile,
+    // in der sie stuende: Widerstaende, die sie aus Einfuehrung, Uebergang
+    // und Zuluftleitung bildet, ihre Summen, der Widerstand der Wand, die
+    // Temperaturen der Umgebungen und der Rest der Laenge im Aufstellraum,
+    // die Aussenluft an der Muendung, der Winddruck, P_B mit der
+    // Feuerstaette des Projekts
+    const QString zahl = QStringLiteral("[−-]?\\d");
+    static const QList<QPair<QString, QRegularExpression>> rechenwerte = {
+        {QStringLiteral("Zeta der Einführung"), QRegularExpression(QStringLiteral("^Abgaseinführung .*Zeta ") + zahl)},
+        {QStringLiteral("Einführungswiderstand"), QRegularExpression(QStringLiteral("Einführungswiderstand \\(") + zahl)},
+        {QStringLiteral("Übergang am Eintritt"),
+         QRegularExpression(QStringLiteral("Übergang am Eintritt: [^(;]*\\(") + zahl)},
+        {QStringLiteral("Querschnittsänderung der Zuluftleitung"),
+         QRegularExpression(QStringLiteral("Quer\\.Änd\\. \\(") + zahl)},
+        {QStringLiteral("Summe der Widerstandsbeiwerte"),
+         QRegularExpression(QStringLiteral("^Summe der Widerstandsbeiwerte Σζ ") + zahl)},
+        {QStringLiteral("Wärmedurchlasswiderstand der Wand"),
+         QRegularExpression(QStringLiteral("^Wärmedurchlasswiderstand der Wand 1/Λ ") + zahl)},
+        {QStringLiteral("Temperatur einer Umgebung"),
+         QRegularExpression(QStringLiteral("(?:Freibereich|Kaltbereich|Warmbereich|belüfteter Aufstellraum) \\(") + zahl)},
+        {QStringLiteral("Rest im Aufstellraum"), QRegularExpression(QStringLiteral("\\d (?:m|%) belüfteter Aufstellraum"))},
+        {QStringLiteral("Außenluft an der Mündung"),
+         QRegularExpression(QStringLiteral("^Außenlufttemperatur der Temperaturbedingung \\(an der Mündung\\) Tuo ") + zahl)},
+        {QStringLiteral("Winddruck"), QRegularExpression(QStringLiteral("^Winddruck an der Mündung PL ") + zahl)},
+        {QStringLiteral("PB mit der Feuerstätte des Projekts"),
+         QRegularExpression(QStringLiteral("^Förderdruck für die Verbrennungsluft PB mit der Feuerstätte des Projekts "
+                                           "\\(.*\\) ") + zahl)},
+        {QStringLiteral("Verbrennungsluft in der Druckbedingung berücksichtigt"),
+         QRegularExpression(QStringLiteral("^Nachweis der Verbrennungsluftversorgung .*berücksichtigt"))},
+    };
+    // Geht die Zuluft in die Druckbedingung ein (Luft-Abgas-System,
+    // Zuluftleitung), bildet erst die Rechnung P_B; die Widerstaende des
+    // Luftschachts stellt sie zusammen
+    static const QRegularExpression ueberDruckbedingung(
+        QStringLiteral("^Nachweis der Verbrennungsluftversorgung .*Förderdruck der Verbrennungsluft in der Druckbedingung"));
+    static const QRegularExpression pb(QStringLiteral("^Förderdruck für die Verbrennungsluft PB ") + zahl);
+    static const QRegularExpression luftschacht(
+        QStringLiteral("^(?:Luftschacht des Luft-Abgas-Systems|Waagerechte Luftleitung) \\("));
+    static const QRegularExpression widerstaende(QStringLiteral("^Einzelwiderstände \\(Widerstandsbeiwert ζ\\) .*\\d"));
+    static const QRegularExpression ueberschrift(
+        QStringLiteral("^(?:Verbindungsstück|Abgasanlage|Schornstein|Waagerechte Zuluftleitung|Zuluftleitung|"
+                       "Zusätzliche Bauteile|Ergebnis der Bemessung)\\b"));
+    // Folgt die Gruppe der Nebenluftvorrichtung der Empfehlung, nennen die
+    // bestaetigenden Dokumente sie ohne Gruppe: die waehlt erst die Rechnung
+    bool gruppeGerechnet = false;
+    static const QRegularExpression ohneGruppe(QStringLiteral("Nebenluftvorrichtung \\((?:(?!Gruppe)[^)])*\\) nicht berechnet"));
+    for (const char *art : bestaetigendeDokumente)
+        gruppeGerechnet = gruppeGerechnet || texte.value(QString::fromLatin1(art)).join(QLatin1Char(' ')).contains(ohneGruppe);
+    static const QRegularExpression gruppe(QStringLiteral("^Baugröße \\(Gruppe nach DIN 4795\\) Gruppe \\d"));
+    QStringList dokumente = {QStringLiteral("kurz"), QStringLiteral("lang"), QStringLiteral("feuerstaettenliste")};
+    for (const char *art : bestaetigendeDokumente)
+        dokumente << QString::fromLatin1(art);
+    for (const QString &name : qAsConst(dokumente)) {
+        const QStringList zeilen = texte.value(name);
+        const QString regel = QStringLiteral("Rechenwert ohne Rechnung (%1): ").arg(name);
+        const bool pbGerechnet = !zeilen.filter(ueberDruckbedingung).isEmpty();
+        bool imLuftschacht = false;
+        for (const QString &z : zeilen) {
+            for (const auto &r : rechenwerte)
+                if (z.contains(r.second))
+                    fehler << regel + r.first + QStringLiteral(": ") + z;
+            if (pbGerechnet && z.contains(pb))
+                fehler << regel + QStringLiteral("PB des Luft-Abgas-Systems oder der Zuluftleitung: ") + z;
+            if (gruppeGerechnet && z.contains(gruppe))
+                fehler << regel + QStringLiteral("Gruppe der Nebenluftvorrichtung nach der Empfehlung: ") + z;
+            if (z.contains(luftschacht))
+                imLuftschacht = true;
+            else if (z.contains(ueberschrift))
+                imLuftschacht = false;
+            if (imLuftschacht && z.contains(widerstaende))
+                fehler << regel + QStringLiteral("Widerstände des Luftschachts: ") + z;
+        }
+    }
+    // Die Abschnitte des Langausdrucks sind die des Kurzausdrucks, die der
+    // Benutzer eingibt, nicht die, die erst die Rechnung bildet (die
+    // Rechenabschnitte des Einsatzrohrs, das Zwischenstueck des Luftschachts)
+    if (texte.contains(QStringLiteral("kurz")) && texte.contains(QStringLiteral("lang"))) {
+        static const QRegularExpression abschnitt(QStringLiteral("^Gestreckte Länge / wirksame Höhe "));
+        const QStringList kurz = texte.value(QStringLiteral("kurz")).filter(abschnitt);
+        const QStringList lang = texte.value(QStringLiteral("lang")).filter(abschnitt);
+        if (kurz != lang)
+            fehler << QStringLiteral("Rechenwert ohne Rechnung (lang): Abschnitte %1, im Kurzausdruck %2")
+                          .arg(lang.join(QStringLiteral("; ")), kurz.join(QStringLiteral("; ")));
     }
     return fehler;
 }

@@ -2104,6 +2104,18 @@ QMap<QString, QStringList> TstAusdruck::projektTexte(const QString &beispiel)
         }
         texte.insert(art, gelesen.value(schluessel));
     }
+    // Bleibt die Rechnung stehen, bietet das Fenster Kurz- und Langausdruck
+    // nicht an; gebaut werden sie trotzdem (aus einer offenen Vorschau) und
+    // sagen dann, dass der Nachweis nicht gefuehrt ist
+    if (!Projekt::instanz()->fehlerListe.isEmpty()) {
+        for (const int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)}) {
+            if (!Ausdruck::erzeuge(*Projekt::instanz(), art))
+                continue;
+            QStringList zeilen;
+            AusdruckRegeln::verstoesse(lies(Ausdruck::ausgabePfad(art)), AusdruckRegeln::Seiten, {}, &zeilen);
+            texte.insert(berichtName(art), zeilen);
+        }
+    }
     // Die zusaetzlichen Bauteile des Projekts; wo ihr Zustand bekannt ist,
     // mit ihm (rauchsauger.zef haelt die Druckbedingung nur mit dem Sauger,
     // einsatzrohr_nlv.zef begrenzt den Zug mit der Vorrichtung)
@@ -2382,6 +2394,32 @@ void TstAusdruck::regelnFindenVerfehltes_data()
     QTest::newRow("Rauchsauger einer stehen gebliebenen Rechnung mit Zustand")
         << "rauchsauger_nlv_hoeher_als_lang.zef" << "abnahme" << "(Rauchsauger [^;.]*) nicht berechnet" << "\\1 wirksam"
         << "Bauteil genannt (abnahme): Rauchsauger nicht berechnet";
+    // Die Rechnung bleibt stehen (wirksame Hoehe groesser als die Laenge):
+    // keine Zahl, die erst sie bildet, steht als gerechnet da
+    QTest::newRow("Zeta der Einführung ohne Rechnung")
+        << "brennwertkessel_hoeher_als_lang.zef" << "kurz" << "(?m)Zeta nicht berechnet$" << "Zeta 1,2"
+        << "Rechenwert ohne Rechnung (kurz): Zeta der Einführung";
+    QTest::newRow("Einführungswiderstand ohne Rechnung")
+        << "brennwertkessel_hoeher_als_lang.zef" << "lang" << "Einführungswiderstand \\(nicht berechnet\\)"
+        << "Einführungswiderstand (1,2)" << "Rechenwert ohne Rechnung (lang): Einführungswiderstand";
+    QTest::newRow("Summe der Widerstandsbeiwerte ohne Rechnung")
+        << "brennwertkessel_hoeher_als_lang.zef" << "lang" << "(?m)(Σζ) nicht berechnet$" << "\\1 0,4"
+        << "Rechenwert ohne Rechnung (lang): Summe der Widerstandsbeiwerte";
+    QTest::newRow("Widerstand der Wand ohne Rechnung")
+        << "brennwertkessel_hoeher_als_lang.zef" << "lang" << "(?m)(1/Λ) nicht berechnet$" << "\\1 0,01 m²K/W"
+        << "Rechenwert ohne Rechnung (lang): Wärmedurchlasswiderstand der Wand";
+    QTest::newRow("Außenluft an der Mündung ohne Rechnung")
+        << "brennwertkessel_hoeher_als_lang.zef" << "kurz" << "(?m)(Tuo) nicht berechnet$" << "\\1 15 °C"
+        << "Rechenwert ohne Rechnung (kurz): Außenluft an der Mündung";
+    QTest::newRow("Temperatur der Umgebung ohne Rechnung")
+        << "brennwertkessel_hoeher_als_lang.zef" << "kurz" << "(?m)(Warmbereich)$" << "\\1 (20 °C)"
+        << "Rechenwert ohne Rechnung (kurz): Temperatur einer Umgebung";
+    QTest::newRow("Rechenabschnitte des Einsatzrohrs ohne Rechnung")
+        << "brennwertkessel_hoeher_als_lang.zef" << "lang" << "(Gestreckte Länge / wirksame Höhe 10,00 m / )12,00 m"
+        << "\\110,00 m" << "Rechenwert ohne Rechnung (lang): Abschnitte";
+    QTest::newRow("Gruppe der Nebenluftvorrichtung nach der Empfehlung ohne Rechnung")
+        << "rauchsauger_nlv_hoeher_als_lang.zef" << "kurz" << "(Gruppe nach DIN 4795\\)) nicht berechnet"
+        << "\\1 Gruppe 1" << "Rechenwert ohne Rechnung (kurz): Gruppe der Nebenluftvorrichtung";
     // Der Oeffnungsdruck gehoert zur wirksamen Nebenluftvorrichtung
     QTest::newRow("Öffnungsdruck der geschlossenen Nebenluftvorrichtung")
         << "rauchsauger_nlv_geschlossen.zef" << "lang" << "(?m)^Kleinster Einstelldruck \\(Vorgabe\\)"

@@ -726,9 +726,10 @@ void TstFstOptimierung::rauchsaugerNebenVerfehltemPB()
 void TstFstOptimierung::druckSeiteBeschreibtDieAnlage_data()
 {
     QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("steht");   // wirksame Hoehe groesser als die Laenge, 7 Pa fuer P_B vorgegeben
     QTest::addColumn<QStringList>("zeilen");
     QTest::newRow("Luft-Abgas-System")
-        << "gasgeraet_las.zef"
+        << "gasgeraet_las.zef" << false
         << QStringList{ "Art der Abgasanlage Luft-Abgas-System, Anordnung Luft-/Abgasführung senkrecht und waagerecht konzentrisch",
                         "Betriebsweise feucht",
                         "Verbindungsstück Kunststoffrohr (PP), einwandig; Querschnitt wie der Abgasstutzen der "
@@ -738,25 +739,43 @@ void TstFstOptimierung::druckSeiteBeschreibtDieAnlage_data()
                         "Zuluftschacht waagerecht ", "rund 0,125 m, um das Verbindungsstück",
                         "Förderdruck für die Verbrennungsluft PB mit der Feuerstätte des Projekts (Thermo AG Condens 24)" };
     QTest::newRow("Kaminofen, Vorgabe PB")
-        << "kaminofen_edelstahl.zef"
+        << "kaminofen_edelstahl.zef" << false
         << QStringList{ "Art der Abgasanlage Herkömmlicher Schornstein", "Lage im Freien", "Betriebsweise trocken",
                         "Schornstein Edelstahl doppelwandig, 32 mm Dämmung; rund 0,15 m; Länge 7,5 m, wirksame Höhe 7,5 m",
                         "Förderdruck für die Verbrennungsluft PB (Vorgabe für jede Feuerstätte)" };
-    QTest::newRow("Rauchsauger") << "rauchsauger.zef" << QStringList{ "Rauchsauger Zugtechnik RS 250; wo er für" };
+    QTest::newRow("Rauchsauger") << "rauchsauger.zef" << false
+                                 << QStringList{ "Rauchsauger Zugtechnik RS 250; wo er für" };
+    // Bleibt die Rechnung des Projekts stehen, hat P_B mit seiner
+    // Feuerstaette keinen Wert (auch nicht den der Rechnung davor); die
+    // Vorgabe gilt, wie sie jetzt ist
+    QTest::newRow("Luft-Abgas-System, Rechnung steht")
+        << "gasgeraet_las.zef" << true
+        << QStringList{ "Förderdruck für die Verbrennungsluft PB mit der Feuerstätte des Projekts (Thermo AG Condens 24) "
+                        "nicht berechnet; jede Feuerstätte der Liste ist mit ihrem eigenen PB gerechnet" };
+    QTest::newRow("Kaminofen, Vorgabe PB, Rechnung steht")
+        << "kaminofen_edelstahl.zef" << true
+        << QStringList{ "Förderdruck für die Verbrennungsluft PB (Vorgabe für jede Feuerstätte) 7,00 Pa" };
 }
 
 // Alle Werte der Liste gelten fuer die oben beschriebene Abgasanlage: der
 // Ausdruck beschreibt sie (Art, Lage, Betriebsweise, jeder Abschnitt mit
 // Bauart, Querschnitt, Laenge und Hoehe, die Zuluftschaechte, der
 // Rauchsauger). Der Foerderdruck der Verbrennungsluft im Kopf ist beim
-// Luft-Abgas-System der der Feuerstaette des Projekts und so benannt.
+// Luft-Abgas-System der der Feuerstaette des Projekts und so benannt; ohne
+// ihre Rechnung ist er nicht berechnet.
 void TstFstOptimierung::druckSeiteBeschreibtDieAnlage()
 {
     QFETCH(QString, datei);
+    QFETCH(bool, steht);
     QFETCH(QStringList, zeilen);
     Projekt p;
     QVERIFY(p.oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/") + datei));
-    berechnung13384.berechnen(0, p);
+    QVERIFY(berechnung13384.berechnen(0, p));
+    if (steht) {
+        p.schAbschnitte[0].Hoehe = p.schAbschnitte[0].Laenge + 11.0;
+        p.normVorgaben.PBLvb.wert = 7.0;
+        QVERIFY(!berechnung13384.berechnen(0, p));
+    }
     QFile vorlage(programmDaten("ausdruck/fstListeVorlage5.xml"));
     QVERIFY(vorlage.open(QIODevice::ReadOnly));
     const QString seite = FstOptimierung::druckSeite(p, QString::fromUtf8(vorlage.readAll()), {}, false, false);

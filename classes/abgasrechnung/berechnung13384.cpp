@@ -1292,7 +1292,7 @@ bool Berechnung13384::anlageBerechnen()
             zuluftleitungBerechnen(umg.Zulufttemperatur);
             PB = p->luftleitung.Druckverlust;
         } else {
-            PB = umg.LuftKategorie == 1 ? norm.PBHzr.wert : norm.PBLvb.wert;
+            PB = norm.foerderdruckZuluft(umg.LuftKategorie);
         }
     } else {
         const double SEB = norm.SEB.wert;

@@ -601,6 +601,8 @@ QString druckSeite(const Projekt &p, QString text, const QList<DruckZeile> &zeil
 
     Ausdruck::ersetzeKopfPlatzhalter(p, text);
     Ausdruck::ersetzeGrundlagePlatzhalter(p, text);
+    // P_B mit der Feuerstaette des Projekts hat nur ihre Rechnung
+    Ausdruck::ersetzeFoerderdruckZuluft(p, text, Ausdruck::abgasGerechnet(p));
     p.umgebung.ersetzePlatzhalter(text);
     p.normVorgaben.ersetzePlatzhalter(text);
     Ausdruck::ersetzeVersorgungPlatzhalter(p, text);

@@ -230,12 +230,18 @@ void heizquelle(Projekt &p, QString &text, bool lang)
 // fuer die Ergebnistabelle die Zeile der Luftbilanz ("%VLErgebnisPruefen%"
 // mit "%VLErgebnisBez%", "%VLVergleich%", "%VLUrteilWort%"), wenn die Luft
 // aus dem Aufstellraum oder dem Verbund kommt. Dieselbe Ableitung wie in
-// Protokollen und Formularen.
-void versorgung(const Projekt &p, QString &text)
+// Protokollen und Formularen. Geht die Zuluft in die Druckbedingung ein,
+// ist ihr Nachweis ohne Ergebnis der Abgasanlage (gerechnet false) so wenig
+// gefuehrt wie deren.
+void versorgung(const Projekt &p, QString &text, bool gerechnet = true)
 {
     const Verbrennungsluft::Versorgung v = Verbrennungsluft::ermitteln(p);
     Vorlage::wertSetzen(text, QStringLiteral("%VLVersorgung%"), html(v.bezeichnung));
-    Vorlage::wertSetzen(text, QStringLiteral("%VLUrteil%"), html(v.urteilText()));
+    Vorlage::wertSetzen(text, QStringLiteral("%VLUrteil%"),
+                        !gerechnet && v.urteil == Verbrennungsluft::UeberDruckbedingung
+                            ? Text::tr("nicht geführt: Förderdruck der Verbrennungsluft in der Druckbedingung, "
+                                       "deren Nachweis nicht geführt ist")
+                            : html(v.urteilText()));
     const bool zeile = v.imVerbund();
     if (zeile) {
         const bool bilanz = v.urteil != Verbrennungsluft::OhneNachweis;
@@ -275,8 +281,9 @@ void anbauwandErgebnis(const Projekt &p, QString &text)
 
 // Luftschacht des Luft-Abgas-Systems: konzentrisch (Bauart 2, 3) oder
 // nebenliegend (4, 5); die Zwischenlaenge gibt es nur bei getrennter
-// waagerechter Zuluft (2, 4).
-void luftSchacht(Projekt &p, QString &text, bool lang)
+// waagerechter Zuluft (2, 4). Das Zwischenstueck ist ein Rechenabschnitt:
+// ohne Ergebnis der Abgasanlage (gerechnet false) steht es nicht da.
+void luftSchacht(Projekt &p, QString &text, bool lang, bool gerechnet)
 {
     const int bauart = p.schornstein.Bauart;
     auto schacht = [&](const QString &marke, int mitZwischen, int ohneZwischen) {
@@ -286,15 +293,15 @@ void luftSchacht(Projekt &p, QString &text, bool lang)
         Vorlage::blockWiederholen(text, marke, zeigen ? 1 : 0, [&](QString &kopie, int) {
             Vorlage::bedingung(kopie, QStringLiteral("%ZwischenLaengePruefen%"), bauart == mitZwischen);
             if (lang)
-                p.lasSenkrecht.ersetzePlatzhalter(kopie);
+                p.lasSenkrecht.ersetzePlatzhalter(kopie, gerechnet);
             else
-                p.lasSenkrecht.ersetzeEingabePlatzhalter(kopie);
+                p.lasSenkrecht.ersetzeEingabePlatzhalter(kopie, gerechnet);
         });
     };
     schacht(QStringLiteral("%schLuft%"), 2, 3);
     schacht(QStringLiteral("%schLuftNeben%"), 4, 5);
     if (lang && text.contains(QStringLiteral("%schLuftZS%"))) {
-        const bool zeigen = (bauart == 2 || bauart == 4) && p.lasSenkrecht.ZwischenLaenge > 0;
+        const bool zeigen = gerechnet && (bauart == 2 || bauart == 4) && p.lasSenkrecht.ZwischenLaenge > 0;
         Vorlage::blockWiederholen(text, QStringLiteral("%schLuftZS%"), zeigen ? 1 : 0,
                                   [&](QString &kopie, int) { p.lasRechnung.ersetzePlatzhalter(kopie); });
     }
@@ -302,15 +309,15 @@ void luftSchacht(Projekt &p, QString &text, bool lang)
         const bool zeigen = bauart == 3 || bauart == 5;
         Vorlage::blockWiederholen(text, QStringLiteral("%vsLuft%"), zeigen ? 1 : 0, [&](QString &kopie, int) {
             if (lang)
-                p.lasWaagerecht.ersetzePlatzhalter(kopie);
+                p.lasWaagerecht.ersetzePlatzhalter(kopie, gerechnet);
             else
-                p.lasWaagerecht.ersetzeEingabePlatzhalter(kopie);
+                p.lasWaagerecht.ersetzeEingabePlatzhalter(kopie, gerechnet);
         });
     }
 }
 
 // Waagerechte Zuluftleitung und ihre Abschnitte
-void zuluft(Projekt &p, QString &text, bool lang)
+void zuluft(Projekt &p, QString &text, bool lang, bool gerechnet)
 {
     const int bauart = p.schornstein.Bauart;
     const QString waagerecht = QStringLiteral("%ZLWaagerechtPruefen%");
@@ -342,15 +349,23 @@ void zuluft(Projekt &p, QString &text, bool lang)
             kopfZeile = QStringLiteral("Leitungsangaben:");
         Vorlage::wertSetzen(kopie, QStringLiteral("%abschZL%"), kopfZeile);
         if (lang)
-            ll.abschnitt(i).ersetzePlatzhalter(kopie);
+            ll.abschnitt(i).ersetzePlatzhalter(kopie, gerechnet);
         else
-            ll.abschnitt(i).ersetzeEingabePlatzhalter(kopie);
+            ll.abschnitt(i).ersetzeEingabePlatzhalter(kopie, gerechnet);
     });
 }
 
 bool nlvAktiv(const Projekt &p)
 {
     return p.nebenluftvorrichtung.Vorhanden && p.nebenluftvorrichtung.Aktiv;
+}
+
+// Folgt die Gruppe der Nebenluftvorrichtung der Empfehlung, waehlt sie erst
+// die Rechnung: ohne Ergebnis "nicht berechnet" wie in bauteileSatz
+void nlvGruppe(const Projekt &p, QString &text, bool gerechnet)
+{
+    if (!gerechnet && p.nebenluftvorrichtung.GruppeSetzen)
+        Vorlage::wertSetzen(text, QStringLiteral("Gruppe %nlvGruppe%"), Text::tr("nicht berechnet"));
 }
 
 QString ordnerPfad(const QString &ordner, const QString &name)
@@ -375,18 +390,38 @@ QString abgasNichtGefuehrt(const Projekt &p)
 
 // Urteile und Rechenwerte der Abgasanlage (Bloecke "%AbgasGerechnet%") nur
 // mit Ergebnis, sonst der Satz, warum der Nachweis fehlt
-// ("%AbgasNichtGefuehrt%", Block "%AbgasNichtGefuehrtPruefen%"). true mit
-// Ergebnis.
+// ("%AbgasNichtGefuehrt%", Block "%AbgasNichtGefuehrtPruefen%"). Ohne
+// Ergebnis auch kein P_B, das erst die Rechnung bildet
+// (ersetzeFoerderdruckZuluft); die Fueller der Abschnitte und des
+// Schornsteins bekommen das Ergebnis mit. true mit Ergebnis.
 bool abgasErgebnis(const Projekt &p, QString &text)
 {
     const QString satz = abgasNichtGefuehrt(p);
     Vorlage::bedingung(text, QStringLiteral("%AbgasGerechnet%"), satz.isEmpty(), Vorlage::Paarweise);
     Vorlage::bedingung(text, QStringLiteral("%AbgasNichtGefuehrtPruefen%"), !satz.isEmpty(), Vorlage::Paarweise);
     Vorlage::wertSetzen(text, QStringLiteral("%AbgasNichtGefuehrt%"), html(satz));
+    ersetzeFoerderdruckZuluft(p, text, satz.isEmpty());
     return satz.isEmpty();
 }
 
 } // namespace
+
+bool abgasGerechnet(const Projekt &p)
+{
+    return abgasNichtGefuehrt(p).isEmpty();
+}
+
+void ersetzeFoerderdruckZuluft(const Projekt &p, QString &text, bool gerechnet)
+{
+    // Mit Ergebnis der der Rechnung (Umgebung::ersetzePlatzhalter)
+    if (gerechnet)
+        return;
+    if (luftAbgasSystem(p.schornstein.Bauart) || p.luftleitung.Vorhanden)
+        Vorlage::wertSetzen(text, QStringLiteral("%GdFoerderdruckZuluft% Pa"), Text::tr("nicht berechnet"));
+    else
+        Vorlage::wertSetzen(text, QStringLiteral("%GdFoerderdruckZuluft%"),
+                            zahlTextKomma(p.normVorgaben.foerderdruckZuluft(p.umgebung.LuftKategorie), 2, 2));
+}
 
 // Einbauort der Nebenluftvorrichtung
 QString nlvOrt(const Projekt &p)
@@ -885,20 +920,20 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
     const int anzVS = qBound(0, p.anzVSAbsch, p.vsAbschnitte.size());
     Vorlage::blockWiederholen(text, QStringLiteral("%vsAbschnitt%"), anzVS, [&](QString &kopie, int i) {
         Vorlage::wertSetzen(kopie, QStringLiteral("%vsAbschnittNr%"), abschnittNr(anzVS, i + 1));
-        p.vsAbschnitte[i].ersetzeEingabePlatzhalter(kopie);
+        p.vsAbschnitte[i].ersetzeEingabePlatzhalter(kopie, gerechnet);
     });
     const int anzSch = qBound(0, p.anzSchAbsch, p.schAbschnitte.size());
     Vorlage::blockWiederholen(text, QStringLiteral("%schAbschnitt%"), anzSch, [&](QString &kopie, int i) {
         Vorlage::wertSetzen(kopie, QStringLiteral("%schAbschnittNr%"), abschnittNr(anzSch, i + 1));
-        p.schAbschnitte[i].ersetzeEingabePlatzhalter(kopie);
+        p.schAbschnitte[i].ersetzeEingabePlatzhalter(kopie, gerechnet);
     });
 
     einsatzrohrBloecke(p, text);
 
-    versorgung(p, text);
+    versorgung(p, text, gerechnet);
     anbauwandErgebnis(p, text);
-    luftSchacht(p, text, false);
-    zuluft(p, text, false);
+    luftSchacht(p, text, false, gerechnet);
+    zuluft(p, text, false, gerechnet);
 
     bool zusatz = false;
     // Jedes vorhandene Bauteil mit seinem Zustand in der Rechnung, auch eine
@@ -908,6 +943,7 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
         Vorlage::wertSetzen(text, QStringLiteral("%nlvort%"), nlvOrt(p));
         Vorlage::wertSetzen(text, QStringLiteral("%nlvZustand%"),
                             gerechnet ? nlvZustand(p) : Text::tr("nicht berechnet"));
+        nlvGruppe(p, text, gerechnet);
         p.nebenluftvorrichtung.ersetzePlatzhalter(text);
         zusatz = true;
     } else {
@@ -933,7 +969,7 @@ void ersetzePlatzhalter(Projekt &p, QString &text)
         Vorlage::blockEntfernen(text, QStringLiteral("%RSG%"), QStringLiteral("%RSG%"), Vorlage::Paarweise);
         Vorlage::bedingung(text, QStringLiteral("%ZusatzKomp%"), zusatz, Vorlage::Paarweise);
     }
-    p.schornstein.ersetzePlatzhalter(text);
+    p.schornstein.ersetzePlatzhalter(text, p.vorhandenRS && p.rsAuslegung.Einsetzbar, gerechnet);
 }
 
 // ---------------------------------------------------------------------------
@@ -955,24 +991,26 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
     const int anzVS = qBound(0, p.anzVSAbsch, p.vsAbschnitte.size());
     Vorlage::blockWiederholen(text, QStringLiteral("%vsAbschnitt%"), anzVS, [&](QString &kopie, int i) {
         Vorlage::wertSetzen(kopie, QStringLiteral("%vsAbschnittNr%"), abschnittNr(anzVS, i + 1));
-        p.vsAbschnitte[i].ersetzePlatzhalter(kopie);
+        p.vsAbschnitte[i].ersetzePlatzhalter(kopie, gerechnet);
     });
-    // Mit Einsatzrohr die Rechenabschnitte des Einsatzrohrs
-    const bool einsatzrohr = p.schornstein.Bauart == Schornstein::BauartEinsatzrohr;
+    // Mit Einsatzrohr die Rechenabschnitte des Einsatzrohrs; die bildet erst
+    // die Rechnung, ohne Ergebnis stehen die Abschnitte des Schachts da (wie
+    // im Kurzausdruck, mit Rohr und Spalt darunter)
+    const bool einsatzrohr = p.schornstein.Bauart == Schornstein::BauartEinsatzrohr && gerechnet;
     QVector<SchAbschnitt> &liste = einsatzrohr ? p.erAbschnitteRechnung : p.schAbschnitte;
     const int anzSch = qBound(0, einsatzrohr ? p.anzERAbschnitteRechnung : p.anzSchAbsch, liste.size());
     Vorlage::blockWiederholen(text, QStringLiteral("%schAbschnitt%"), anzSch, [&](QString &kopie, int i) {
         Vorlage::wertSetzen(kopie, QStringLiteral("%schAbschnittNr%"), abschnittNr(anzSch, i + 1));
-        liste[i].ersetzePlatzhalter(kopie);
+        liste[i].ersetzePlatzhalter(kopie, gerechnet);
     });
     einsatzrohrBloecke(p, text);
 
     Vorlage::bedingung(text, QStringLiteral("%SEBPruefen%"),
                        luftAbgasSystem(p.schornstein.Bauart) || p.luftleitung.Vorhanden);
-    versorgung(p, text);
+    versorgung(p, text, gerechnet);
     anbauwandErgebnis(p, text);
-    luftSchacht(p, text, true);
-    zuluft(p, text, true);
+    luftSchacht(p, text, true, gerechnet);
+    zuluft(p, text, true, gerechnet);
 
     if (!nlvZustand(p).isEmpty()) {
         Vorlage::blockBehalten(text, QStringLiteral("%nlvPruefen%"));
@@ -981,6 +1019,7 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
                             gerechnet ? nlvZustand(p) : Text::tr("nicht berechnet"));
         // Geschlossen hat die Rechnung keinen Einstelldruck gebildet
         Vorlage::bedingung(text, QStringLiteral("%nlvWirksam%"), gerechnet && nlvAktiv(p), Vorlage::Paarweise);
+        nlvGruppe(p, text, gerechnet);
         p.nebenluftvorrichtung.ersetzePlatzhalterLang(text);
     } else {
         Vorlage::blockEntfernen(text, QStringLiteral("%nlvPruefen%"), QStringLiteral("%nlvPruefen%"),
@@ -1012,7 +1051,7 @@ void ersetzePlatzhalterLang(Projekt &p, QString &text)
     // Die Ueberschrift der zusaetzlichen Bauteile nur, wenn eines da ist
     Vorlage::bedingung(text, QStringLiteral("%ZusatzKomp%"),
                        rauchsauger || !nlvZustand(p).isEmpty() || p.vorhandenStromSich != 0, Vorlage::Paarweise);
-    p.schornstein.ersetzeErgebnisPlatzhalter(text);
+    p.schornstein.ersetzeErgebnisPlatzhalter(text, gerechnet);
 }
 
 // ---------------------------------------------------------------------------

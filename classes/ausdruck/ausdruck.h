@@ -89,6 +89,23 @@ void ersetzeFeuerstaettenPlatzhalter(Projekt &projekt, QString &text, bool detai
 // "%IfSignature%" ... "%EndIfSignature%" entfernen.
 void fuegeUnterschriftEin(QString &text);
 
+// Ob die Abgasanlage fuer die Berichte ein Ergebnis hat: die Rechnung mit
+// den Angaben von jetzt (an einer Kopie, Nachweise) und die, deren Werte im
+// Projekt stehen (ohne Eintrag in der Fehlerliste). Ohne Ergebnis urteilt
+// kein Bericht ueber ihre Bedingungen und nennt keine Zahl, die erst ihre
+// Rechnung bildet, als gerechnet: Kurz- und Langausdruck sagen "nicht
+// geführt", die Fueller der Abschnitte und des Schornsteins nennen ihre
+// Rechenwerte "nicht berechnet" oder nicht.
+bool abgasGerechnet(const Projekt &projekt);
+
+// Foerderdruck fuer die Verbrennungsluft "%GdFoerderdruckZuluft%" ohne
+// Ergebnis der Abgasanlage (gerechnet false): die Vorgabe, mit der die
+// Rechnung rechnet (Aufstellraum, Verbund, Heizraum), beim Luft-Abgas-System
+// und mit Zuluftleitung, wo erst die Rechnung ihn bildet, "nicht berechnet"
+// (samt Einheit "%GdFoerderdruckZuluft% Pa"). Vor Umgebung::ersetzePlatzhalter
+// zu rufen; mit Ergebnis setzt diese den der Rechnung.
+void ersetzeFoerderdruckZuluft(const Projekt &projekt, QString &text, bool gerechnet);
+
 // Die Berichte; true, wenn die Ausgabe geschrieben wurde.
 bool erzeugeKurzausdruck(Projekt &projekt);
 bool erzeugeLangausdruck(Projekt &projekt);

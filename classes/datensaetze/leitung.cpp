@@ -465,7 +465,7 @@ QString Leitung::uebergangName(int uebergang)
     }
 }
 
-void Leitung::ersetzeEingabePlatzhalter(QString &text) const
+void Leitung::ersetzeEingabePlatzhalter(QString &text, bool gerechnet) const
 {
     const Projekt *projekt = Projekt::instanz();
 
@@ -505,9 +505,14 @@ void Leitung::ersetzeEingabePlatzhalter(QString &text) const
                             ? tr("zwischen Abgasschacht und Zuluftschacht ist gleich dem der Schachtaußenwände")
                             : tr("zwischen Abgasschacht und Zuluftschacht ist NICHT gleich dem der Schachtaußenwände"));
 
-    // Widerstaende: Uebergang, Einzelwiderstaende, beim Schornstein Eintritt und Muendung.
+    // Widerstaende: Uebergang, Einzelwiderstaende, beim Schornstein Eintritt
+    // und Muendung. Uebergang und Einfuehrung bildet die Rechnung, die
+    // Widerstaende des Luftschachts stellt sie aus denen des Schornsteins
+    // und dem Lufteintritt zusammen: ohne Ergebnis fehlt der Uebergang, die
+    // Einfuehrung ist nicht berechnet, der Luftschacht ebenso.
+    const bool luftschacht = art == ArtLASSenkrecht || art == ArtLASWaagerecht;
     QString r;
-    if (zetaUebergang > 0.0) {
+    if (gerechnet && zetaUebergang > 0.0) {
         if (art == ArtLASWaagerecht)
             r = QStringLiteral("Einf&uuml;hrungswiderstand (%1)").arg(n(zetaUebergang, 3));
         else
@@ -519,10 +524,11 @@ void Leitung::ersetzeEingabePlatzhalter(QString &text) const
     r += w;
     if (art == ArtSchornstein) {
         const Schornstein &sch = projekt->schornstein;
-        if (nummer == 0 && sch.EintrittZeta > 0.0) {
+        if (nummer == 0 && (sch.EintrittZeta > 0.0 || !gerechnet)) {
             if (!r.isEmpty())
                 r += QStringLiteral("; ");
-            r += QStringLiteral("Einf&uuml;hrungswiderstand (%1)").arg(n(sch.EintrittZeta, 3));
+            r += QStringLiteral("Einf&uuml;hrungswiderstand (%1)")
+                     .arg(gerechnet ? n(sch.EintrittZeta, 3) : tr("nicht berechnet"));
         }
         if (nummer == projekt->anzSchAbsch - 1 && sch.MZetaWert > 0.0) {
             if (!r.isEmpty())
@@ -530,6 +536,8 @@ void Leitung::ersetzeEingabePlatzhalter(QString &text) const
             r += QStringLiteral("M&uuml;ndungswiderstand (%1)").arg(n(sch.MZetaWert, 2));
         }
     }
+    if (!gerechnet && luftschacht)
+        r = tr("nicht berechnet");
     Vorlage::wertSetzen(text, QStringLiteral("%ltgEinzelWiderstaende%"), r.isEmpty() ? QStringLiteral("Keine") : r);
 
     // Anteile der Laenge in den Temperaturzonen, in m oder in Prozent der
@@ -539,28 +547,36 @@ void Leitung::ersetzeEingabePlatzhalter(QString &text) const
                         AnteileProzent ? QStringLiteral("Lage (Anteil der Länge je Umgebung)")
                                        : QStringLiteral("Lage (Länge je Umgebung)"));
     const int stellen = AnteileProzent ? 1 : 2;
+    // Die Temperatur jeder Umgebung setzt die Rechnung (nach Lage,
+    // Hinterlueftung und Laenge im Freien), ebenso den Rest im Aufstellraum:
+    // ohne Ergebnis nur die Laengen der Eingabe
     QStringList anteile;
-    auto anteil = [&](double wert, const char *bereich, float temperatur) {
-        anteile.append(QStringLiteral("<b>%1</b>%2 %3 (<b>%4</b> °C)")
-                           .arg(n(wert, stellen), einheit, QLatin1String(bereich),
-                                n(temperatur, 1)));
+    auto anteil = [&](double wert, const QString &bereich, float temperatur) {
+        anteile.append(gerechnet ? QStringLiteral("<b>%1</b>%2 %3 (<b>%4</b> °C)")
+                                       .arg(n(wert, stellen), einheit, bereich, n(temperatur, 1))
+                                 : QStringLiteral("<b>%1</b>%2 %3").arg(n(wert, stellen), einheit, bereich));
     };
     if (AnteileFrei > 0.0)
-        anteil(AnteileFrei, "Freibereich", tul);
+        anteil(AnteileFrei, QStringLiteral("Freibereich"), tul);
     if (AnteileKalt > 0.0)
-        anteil(AnteileKalt, "Kaltbereich", tuu);
+        anteil(AnteileKalt, QStringLiteral("Kaltbereich"), tuu);
     if (AnteileWarm > 0.0)
-        anteil(AnteileWarm, "Warmbereich", tuh);
-    if (anteilAufstellraum >= 0.005)
-        anteile.append(QStringLiteral("<b>%1</b>%2 belüfteter Aufstellraum (<b>%3</b> °C)")
-                           .arg(n(anteilAufstellraum, stellen), einheit, n(tub, 1)));
+        anteil(AnteileWarm, QStringLiteral("Warmbereich"), tuh);
+    if (gerechnet && anteilAufstellraum >= 0.005)
+        anteil(anteilAufstellraum, QStringLiteral("belüfteter Aufstellraum"), tub);
     Vorlage::wertSetzen(text, QStringLiteral("%ltgAnteilePruefen%"), QString());
     Vorlage::wertSetzen(text, QStringLiteral("%ltgAnteile%"), anteile.join(QStringLiteral("<br>")));
 }
 
-void Leitung::ersetzePlatzhalter(QString &text) const
+void Leitung::ersetzePlatzhalter(QString &text, bool gerechnet) const
 {
-    ersetzeEingabePlatzhalter(text);
+    ersetzeEingabePlatzhalter(text, gerechnet);
+    // Die Summe zaehlt Uebergang und Einfuehrung mit, den Widerstand der
+    // Wand rechnet der Lauf aus Schichten und Temperaturen
+    if (!gerechnet) {
+        Vorlage::wertSetzen(text, QStringLiteral("%ltgSumZeta%"), tr("nicht berechnet"));
+        Vorlage::wertSetzen(text, QStringLiteral("%ltgWdW% m²K/W"), tr("nicht berechnet"));
+    }
 
     // Inneres Rohr nur beim Ringspalt; sonst stuende dort 0 m
     Vorlage::bedingung(text, QStringLiteral("%RingspaltPruefen%"), Form == 4, Vorlage::Paarweise);
@@ -626,9 +642,9 @@ VSAbschnitt::VSAbschnitt()
     ergebnisseZuruecksetzen();
 }
 
-void VSAbschnitt::ersetzePlatzhalter(QString &text) const
+void VSAbschnitt::ersetzePlatzhalter(QString &text, bool gerechnet) const
 {
-    Leitung::ersetzePlatzhalter(text);
+    Leitung::ersetzePlatzhalter(text, gerechnet);
     Vorlage::wertSetzen(text, QStringLiteral("%vsPFV%"), n(PFV, 2));
 }
 

@@ -69,8 +69,17 @@ public:
         wb::Id seite1InnenA, seite2InnenA, zwischenLaenge;
     };
     static Bereiche bereiche(ArtDerLeitung art);
-    void ersetzeEingabePlatzhalter(QString &text) const;
-    void ersetzePlatzhalter(QString &text) const;
+    // Die Marken "%ltg...%" eines Berichts. gerechnet false: die Abgasanlage
+    // hat kein Ergebnis (ihre Rechnung ist stehen geblieben); was erst ihre
+    // Rechnung bildet, steht dann nicht als Zahl da: kein Uebergang am
+    // Eintritt unter den Einzelwiderstaenden, der Einfuehrungswiderstand
+    // "nicht berechnet" (die Widerstaende des Luftschachts eines
+    // Luft-Abgas-Systems stellt erst die Rechnung zusammen: ganz "nicht
+    // berechnet"), die Lage ohne die Temperaturen der Umgebung und ohne
+    // den Rest im Aufstellraum, Summe der Widerstandsbeiwerte und
+    // Waermedurchlasswiderstand "nicht berechnet".
+    void ersetzeEingabePlatzhalter(QString &text, bool gerechnet = true) const;
+    void ersetzePlatzhalter(QString &text, bool gerechnet = true) const;
 
     double summeZeta() const;
     bool innenrohrPasstNicht() const;
@@ -201,7 +210,7 @@ class VSAbschnitt : public Leitung
 public:
     VSAbschnitt();
 
-    void ersetzePlatzhalter(QString &text) const;
+    void ersetzePlatzhalter(QString &text, bool gerechnet = true) const;
 
     double PFV;                     // wirksamer Druckwiderstand dieses Abschnitts, Pa
 };

@@ -226,7 +226,7 @@ double ZLAbschnitt::kanalFlaeche() const
     return ok && std::isfinite(aussen) && aussen > 0.0 ? aussen : 0.0;
 }
 
-void ZLAbschnitt::ersetzeEingabePlatzhalter(QString &text) const
+void ZLAbschnitt::ersetzeEingabePlatzhalter(QString &text, bool gerechnet) const
 {
     QString quer;
     if (Form == 4) {
@@ -247,7 +247,7 @@ void ZLAbschnitt::ersetzeEingabePlatzhalter(QString &text) const
     // Einzelwiderstaende, dahinter die Querschnittsaenderung bzw. die
     // Einfuehrung, sobald sie mit drei Stellen zaehlt: die Summe nennt sie mit
     QString widerstaende = Vorlage::htmlText(einzelWiderstaende.text());
-    if (zetaQuer >= 0.0005) {
+    if (gerechnet && zetaQuer >= 0.0005) {
         if (!widerstaende.isEmpty())
             widerstaende += QStringLiteral("; ");
         widerstaende += QStringLiteral("%1 (%2)").arg(zetaQuerText, zahlTextKomma(zetaQuer, 3, 0));
@@ -257,10 +257,11 @@ void ZLAbschnitt::ersetzeEingabePlatzhalter(QString &text) const
     Vorlage::wertSetzen(text, QStringLiteral("%ZLEinzelWiderstaende%"), widerstaende);
 }
 
-void ZLAbschnitt::ersetzePlatzhalter(QString &text) const
+void ZLAbschnitt::ersetzePlatzhalter(QString &text, bool gerechnet) const
 {
-    ersetzeEingabePlatzhalter(text);
-    Vorlage::wertSetzen(text, QStringLiteral("%ZLSumZeta%"), zahlTextKomma(summeZetaRechnung(), 3, 0));
+    ersetzeEingabePlatzhalter(text, gerechnet);
+    Vorlage::wertSetzen(text, QStringLiteral("%ZLSumZeta%"),
+                        gerechnet ? zahlTextKomma(summeZetaRechnung(), 3, 0) : tr("nicht berechnet"));
     Vorlage::wertSetzen(text, QStringLiteral("%ZLDh%"), zahlTextKomma(Dh, 3, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%ZLFlaeche%"), zahlTextKomma(Flaeche, 4, 0));
     Vorlage::wertSetzen(text, QStringLiteral("%ZLUmfang%"), zahlTextKomma(Umfang, 3, 0));

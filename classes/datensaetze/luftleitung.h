@@ -41,8 +41,11 @@ public:
     double summeZetaRechnung() const;
 
     bool pruefen();
-    void ersetzeEingabePlatzhalter(QString &text) const;
-    void ersetzePlatzhalter(QString &text) const;
+    // Die Marken "%ZL...%" eines Berichts. gerechnet false (die Abgasanlage
+    // hat kein Ergebnis): ohne Querschnittsaenderung bzw. Einfuehrung, die
+    // erst die Rechnung bildet, die Summe "nicht berechnet"
+    void ersetzeEingabePlatzhalter(QString &text, bool gerechnet = true) const;
+    void ersetzePlatzhalter(QString &text, bool gerechnet = true) const;
 
     QString fehlerText;
     int Form;

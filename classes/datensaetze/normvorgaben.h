@@ -21,6 +21,10 @@ public:
     // Die im Ausdruck als SE gezeigte Sicherheitszahl: SEUeberdruck bei
     // einem Geraet aus der Datenbank, das mit Ueberdruck arbeitet, sonst SE.
     const WertMitFlag &angezeigtesSE() const;
+    // Der vorgegebene Foerderdruck fuer die Verbrennungsluft P_B (Pa), mit
+    // dem die Rechnung ohne Luft-Abgas-System und ohne Zuluftleitung rechnet:
+    // Aufstellraum mit Oeffnung ins Freie (luftKategorie 1) PBHzr, sonst PBLvb
+    double foerderdruckZuluft(int luftKategorie) const { return luftKategorie == 1 ? PBHzr.wert : PBLvb.wert; }
 
     WertMitFlag SE;                // Stroemungssicherheitszahl Druckbedingung
     WertMitFlag SEUeberdruck;      // fuer Geraete mit Ueberdruck

@@ -429,7 +429,7 @@ QString Schornstein::zugMitSauger(const Projekt &projekt, bool rauchsaugerEinset
                                              : QStringLiteral("P<sub>Z</sub> + P<sub>V</sub>");
 }
 
-void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) const
+void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar, bool gerechnet) const
 {
     using Vorlage::wertSetzen;
     Projekt *projekt = Projekt::instanz();
@@ -458,7 +458,8 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     QString eintritt = Vorlage::htmlText(WiderstandKatalog::instanz()->widerstand(Eintritt).Bezeichnung);
     if (Eintritt == 40)
         eintritt += tr(", Winkel %1°").arg(zahlAnzeige(Winkel));
-    eintritt += tr(", Zeta %1").arg(komma(EintrittZeta, 3));
+    // Den Widerstand der Einfuehrung bildet die Rechnung
+    eintritt += tr(", Zeta %1").arg(gerechnet ? komma(EintrittZeta, 3) : tr("nicht berechnet"));
     wertSetzen(text, QStringLiteral("%schEintrittZeta%"), eintritt);
 
     wertSetzen(text, QStringLiteral("%schPZ%"), zwei(PZ));
@@ -506,7 +507,7 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
                               });
     blockBedingung(text, "%EignungPruefen%", !nichtGeeignet.isEmpty());
 
-    const bool wind = PL > 0.0;
+    const bool wind = gerechnet && PL > 0.0;
     blockBedingung(text, "%WinddruckPruefen%", wind);
     if (wind)
         wertSetzen(text, QStringLiteral("%schPL%"), tr("%1 Pa").arg(zwei(PL)));
@@ -545,6 +546,9 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     wertSetzen(text, QStringLiteral("%Temp2Bed%"), temperaturBedingung);
 
     // Aussenluft der Temperaturbedingung: die Luft an der Muendung des Laufs
+    // (nach Hinterlueftung und Laenge im Freien gewaehlt)
+    if (!gerechnet)
+        wertSetzen(text, QStringLiteral("%schtuo% °C"), tr("nicht berechnet"));
     wertSetzen(text, QStringLiteral("%schtuo%"), komma(double(tuo), 2));
     // Woher die Grenztemperatur kommt; Taupunkt und Saeuretaupunkterhoehung
     // rechnet der Lauf nur bei trockener Betriebsweise und nicht fuer den
@@ -561,10 +565,11 @@ void Schornstein::ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) 
     blockBedingung(text, "%TaupunktPruefen%", taupunkt);
 }
 
-void Schornstein::ersetzeErgebnisPlatzhalter(QString &text) const
+void Schornstein::ersetzeErgebnisPlatzhalter(QString &text, bool gerechnet) const
 {
     using Vorlage::wertSetzen;
-    ersetzePlatzhalter(text);
+    const Projekt *p = Projekt::instanz();
+    ersetzePlatzhalter(text, p->vorhandenRS && p->rsAuslegung.Einsetzbar, gerechnet);
 
     wertSetzen(text, QStringLiteral("%schkoAlphaA%"), komma(alphaA, 3));
     wertSetzen(text, QStringLiteral("%schkob%"), komma(kob, 3));
@@ -654,12 +659,13 @@ bool SchAbschnitt::pruefen(const Projekt *projekt)
     return fehler;
 }
 
-void SchAbschnitt::ersetzePlatzhalter(QString &text) const
+void SchAbschnitt::ersetzePlatzhalter(QString &text, bool gerechnet) const
 {
     // Die Summe der Widerstaende mit Einfuehrung und Muendung, wie der
     // Abschnitt sie auflistet und die Rechnung sie zaehlt
-    Vorlage::wertSetzen(text, QStringLiteral("%ltgSumZeta%"), komma(summeZeta(), 3));
-    Leitung::ersetzePlatzhalter(text);
+    if (gerechnet)
+        Vorlage::wertSetzen(text, QStringLiteral("%ltgSumZeta%"), komma(summeZeta(), 3));
+    Leitung::ersetzePlatzhalter(text, gerechnet);
     Vorlage::wertSetzen(text, QStringLiteral("%scht_iob%"), komma(t_iob, 2));
     // uDruck = P_H - P_R: Unterdruck (Zug) am Austritt; im Ueberdruckbetrieb
     // steht dort der Ueberdruck -uDruck.

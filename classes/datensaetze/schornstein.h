@@ -41,9 +41,12 @@ public:
 
     void ersetzePlatzhalter(QString &text) const;
     // Wie oben, aber mit ausdruecklich angegebenem Rauchsauger (einsetzbar
-    // oder nicht) statt dem des Projekts.
-    void ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar) const;
-    void ersetzeErgebnisPlatzhalter(QString &text) const;
+    // oder nicht) statt dem des Projekts. gerechnet false: die Abgasanlage
+    // hat kein Ergebnis (ihre Rechnung ist stehen geblieben); was erst ihre
+    // Rechnung bildet, steht dann nicht als Zahl da: Zeta der Einfuehrung
+    // und Aussenluft an der Muendung "nicht berechnet", kein Winddruck.
+    void ersetzePlatzhalter(QString &text, bool rauchsaugerEinsetzbar, bool gerechnet = true) const;
+    void ersetzeErgebnisPlatzhalter(QString &text, bool gerechnet = true) const;
 
     // Was ein einsetzbarer Rauchsauger einer verfehlten Druckbedingung
     // zugibt: sein Foerderdruck P_V im Arbeitspunkt, abzueglich des Verlusts
@@ -160,7 +163,8 @@ public:
     // Mit Ein- und Austritt; projekt: das des Laufs (nullptr: das des Prozesses)
     double summeZeta(const Projekt *projekt = nullptr) const;
     bool pruefen(const Projekt *projekt = nullptr);
-    void ersetzePlatzhalter(QString &text) const;
+    // Wie Leitung::ersetzePlatzhalter, die Summe mit Ein- und Austritt
+    void ersetzePlatzhalter(QString &text, bool gerechnet = true) const;
 
     // Arbeitswerte der Berechnung; nicht gespeichert
     float tuRechnung;            // Umgebung fuer diesen Abschnitt

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTextBrowser>
 
+#include "ausdruckregeln.h"
 #include "messung.h"
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
@@ -728,21 +729,23 @@ void ausgabenLoeschen()
         QFile::remove(Ausdruck::ausgabePfad(art));
 }
 
-// Handelt in einem modalen Dialog der Art T, sobald er offen ist
+// Handelt in einem modalen Dialog der Art T, sobald er offen ist, solange
+// es das Objekt solange gibt: geht der Dialog nicht auf (nichts zu senden),
+// wartet es nicht in einen spaeteren hinein
 template <typename T>
-void imDialog(std::function<void(T *)> tun)
+void imDialog(std::function<void(T *)> tun, QObject *solange)
 {
-    QTimer::singleShot(10, [tun] {
+    QTimer::singleShot(10, solange, [tun, solange] {
         if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget()))
             tun(d);
         else
-            imDialog<T>(tun);
+            imDialog<T>(tun, solange);
     });
 }
 
 // Im E-Mail-Dialog jede angebotene Art ankreuzen und verschicken; die
-// angebotenen Arten in angeboten
-void eMailMitAllem(QStringList *angeboten)
+// angebotenen Arten in angeboten. Gewartet wird, solange es solange gibt.
+void eMailMitAllem(QStringList *angeboten, QObject *solange)
 {
     imDialog<dlgEMail>([angeboten](dlgEMail *d) {
         for (QCheckBox *box : kind<QGroupBox>(d, "groupBoxListe")->findChildren<QCheckBox *>()) {
@@ -753,43 +756,50 @@ void eMailMitAllem(QStringList *angeboten)
         }
         kind<QLineEdit>(d, "lineEditAn")->setText(QStringLiteral("bsf@example.org"));
         kind<QPushButton>(d, "pbStarten")->click();
-    });
+    }, solange);
 }
 
 } // namespace
 
-// Bleibt die Rechnung der Abgasanlage eines Ofens mit eigener Rechnung
-// stehen (wirksame Hoehe groesser als die Laenge, ein Abschnitt zweimal in
-// der Datei), urteilt kein Ausdruck ueber ihre Bedingungen, auf keinem Weg
-// und in keiner Folge: Druckmenue mit seinen Eintraegen, PDF-Menue,
-// PDF-Knopf, E-Mail, Vorschau mit jeder Art ihrer Leiste und ihrer E-Mail.
-// Kurz- und Langausdruck bietet keiner an; gebaut sagen sie "nicht
-// geführt". Die Fehlerliste des Projekts bleibt, wie die Rechnung sie
-// hinterliess; die Ergebnisseite ist dabei offen (das Menue rechnet dann
-// nicht neu).
+namespace {
+
+// Wie die Rechnung der Abgasanlage in abgelehnteAbgasanlageOhneUrteil
+// stehen bleibt
+enum Stopp { HoeherAlsLang, DoppelterAbschnitt, LaengeAusserhalb };
+
+} // namespace
+
+// Bleibt die Rechnung der Abgasanlage eines Beispiels stehen (wirksame Hoehe
+// groesser als die Laenge, ein Abschnitt zweimal in der Datei, eine Laenge,
+// die die Pruefung der Werte ablehnt), urteilt kein Ausdruck ueber ihre
+// Bedingungen, auf keinem Weg und in keiner Folge: Druckmenue mit seinen
+// Eintraegen, PDF-Menue, PDF-Knopf, E-Mail, Vorschau mit jeder Art ihrer
+// Leiste und ihrer E-Mail. Kurz- und Langausdruck bietet keiner an; gebaut
+// sagen sie "nicht geführt" und nennen keine Zahl, die erst die Rechnung
+// bildet, als gerechnet (AusdruckRegeln::nichtGefuehrtVerstoesse), auch
+// nicht die einer frueheren Rechnung. Die Fehlerliste des Projekts bleibt,
+// wie die Rechnung sie hinterliess; die Ergebnisseite ist dabei offen (das
+// Menue rechnet dann nicht neu).
 void TstAusdruckfenster::abgelehnteAbgasanlageOhneUrteil_data()
 {
     QTest::addColumn<QString>("beispiel");
-    QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<int>("stopp");
     QTest::addColumn<bool>("vorschauZuerst");
-    Projekt *p = Projekt::instanz();
     for (const QString &b : QDir(QStringLiteral(ZEFROL_EXAMPLES_DIR)).entryList({QStringLiteral("*.zef")})) {
-        QVERIFY(p->oeffnen(beispielDatei(b)));
-        if (p->typ != Projekt::TypWarmluftofen && p->typ != Projekt::TypGrundofen && p->typ != Projekt::TypHerd
-            && p->typ != Projekt::TypGrundofen15544 && p->typ != Projekt::TypBackofen)
-            continue;
-        QTest::newRow(qPrintable(b + QStringLiteral(", Menue zuerst"))) << b << false << false;
-        QTest::newRow(qPrintable(b + QStringLiteral(", doppelter Abschnitt, Vorschau zuerst"))) << b << true << true;
+        QTest::newRow(qPrintable(b + QStringLiteral(", Menue zuerst"))) << b << int(HoeherAlsLang) << false;
+        QTest::newRow(qPrintable(b + QStringLiteral(", doppelter Abschnitt, Vorschau zuerst")))
+            << b << int(DoppelterAbschnitt) << true;
+        QTest::newRow(qPrintable(b + QStringLiteral(", Wertebereich, Menue zuerst"))) << b << int(LaengeAusserhalb) << false;
     }
 }
 
 void TstAusdruckfenster::abgelehnteAbgasanlageOhneUrteil()
 {
     QFETCH(QString, beispiel);
-    QFETCH(bool, doppelt);
+    QFETCH(int, stopp);
     QFETCH(bool, vorschauZuerst);
     Projekt *p = Projekt::instanz();
-    if (doppelt) {
+    if (stopp == DoppelterAbschnitt) {
         // Der erste Schornsteinabschnitt steht zweimal in der Datei
         QFile quelle(beispielDatei(beispiel));
         QVERIFY(quelle.open(QIODevice::ReadOnly));
@@ -808,12 +818,21 @@ void TstAusdruckfenster::abgelehnteAbgasanlageOhneUrteil()
         global->projektDatei = datei;
         berechnung13384.berechnen(0);
     } else {
+        // Nach einer Rechnung: ihre Werte stehen noch im Projekt
         QVERIFY(rechne(beispiel));
-        p->schAbschnitte[0].Hoehe = p->schAbschnitte[0].Laenge + 11.0;
+        if (stopp == HoeherAlsLang)
+            p->schAbschnitte[0].Hoehe = p->schAbschnitte[0].Laenge + 11.0;
+        else
+            p->schAbschnitte[0].Laenge = 250.0;
         berechnung13384.berechnen(0);
     }
     const QStringList fehler = p->fehlerListe;
     QVERIFY(!fehler.isEmpty());
+    QVERIFY2(stopp != LaengeAusserhalb || fehler.first().contains(QStringLiteral("außerhalb")), qPrintable(fehler.first()));
+    // Die Feuerstaette eines Ofens mit eigener Rechnung rechnet weiter
+    const bool ofen = p->typ == Projekt::TypWarmluftofen || p->typ == Projekt::TypGrundofen
+                      || p->typ == Projekt::TypHerd || p->typ == Projekt::TypGrundofen15544
+                      || p->typ == Projekt::TypBackofen;
 
     QAction ergebnisseite, ofenseite;
     ergebnisseite.setCheckable(true);
@@ -830,7 +849,7 @@ void TstAusdruckfenster::abgelehnteAbgasanlageOhneUrteil()
     const QStringList abgas = {Ausdruck::ausdruckName(Ausdruck::Kurz), Ausdruck::ausdruckName(Ausdruck::Lang)};
     // Kein Urteil, weder Kurz- noch Langausdruck angeboten, die Feuerstaette
     // schon (ihre Rechnung laeuft), die Fehlerliste wie vorher
-    auto pruefen = [&](const QString &weg, const QStringList &angeboten, bool feuerstaette = true) {
+    auto pruefen = [&](const QString &weg, const QStringList &angeboten, bool feuerstaette) {
         const QStringList urteile = abgasUrteile();
         QVERIFY2(urteile.isEmpty(), qPrintable(weg + QStringLiteral(": ") + urteile.join(QLatin1Char('\n'))));
         for (const QString &a : abgas)
@@ -854,7 +873,7 @@ void TstAusdruckfenster::abgelehnteAbgasanlageOhneUrteil()
                 a->trigger();
             }
         }
-        pruefen(QStringLiteral("Druckmenü"), angeboten);
+        pruefen(QStringLiteral("Druckmenü"), angeboten, ofen);
         if (QTest::currentTestFailed())
             return;
         // PDF-Menue, PDF-Knopf
@@ -868,15 +887,18 @@ void TstAusdruckfenster::abgelehnteAbgasanlageOhneUrteil()
             }
         }
         DruckMenue::pdfExport(seiten);
-        pruefen(QStringLiteral("PDF"), angeboten);
+        pruefen(QStringLiteral("PDF"), angeboten, ofen);
         if (QTest::currentTestFailed())
             return;
         // E-Mail
         ausgabenLoeschen();
         angeboten.clear();
-        eMailMitAllem(&angeboten);
-        DruckMenue::eMailSenden(seiten);
-        pruefen(QStringLiteral("E-Mail"), angeboten);
+        {
+            QObject warten;
+            eMailMitAllem(&angeboten, &warten);
+            DruckMenue::eMailSenden(seiten);
+        }
+        pruefen(QStringLiteral("E-Mail"), angeboten, ofen);
     };
     auto vorschauZeigen = [&] {
         ausgabenLoeschen();
@@ -889,14 +911,17 @@ void TstAusdruckfenster::abgelehnteAbgasanlageOhneUrteil()
             angeboten << a->text();
             a->trigger();
         }
-        pruefen(QStringLiteral("Vorschau"), angeboten);
+        pruefen(QStringLiteral("Vorschau"), angeboten, ofen);
         if (QTest::currentTestFailed())
             return;
         ausgabenLoeschen();
         angeboten.clear();
-        eMailMitAllem(&angeboten);
-        vorschau->on_actionEMailSend_triggered();
-        pruefen(QStringLiteral("E-Mail der Vorschau"), angeboten);
+        {
+            QObject warten;
+            eMailMitAllem(&angeboten, &warten);
+            vorschau->on_actionEMailSend_triggered();
+        }
+        pruefen(QStringLiteral("E-Mail der Vorschau"), angeboten, ofen);
     };
     // E-Mail ohne Mailprogramm (die Anhaenge landen im Ordner)
     const QByteArray pfad = qgetenv("PATH");
@@ -914,17 +939,30 @@ void TstAusdruckfenster::abgelehnteAbgasanlageOhneUrteil()
     if (QTest::currentTestFailed())
         return;
 
-    // Wer sie trotzdem baut, bekommt kein Urteil, sondern den Grund
+    // Wer sie trotzdem baut, bekommt kein Urteil, sondern den Grund, und
+    // keine Zahl, die erst die Rechnung bildet. Die Regel erkennt die
+    // stehen gebliebene Rechnung an den Zeilen, die "zefrol -t" schreibt:
+    // "Fehler in Projekt", dann der erste Eintrag der Fehlerliste.
+    QMap<QString, QStringList> texte;
+    texte.insert(QStringLiteral("konsole"),
+                 QStringList{QStringLiteral("Fehler in Projekt")}
+                     + fehler.first().split(QLatin1Char('\n'), Qt::SkipEmptyParts));
     for (int art : {int(Ausdruck::Kurz), int(Ausdruck::Lang)}) {
         ausgabenLoeschen();
         QVERIFY(Ausdruck::erzeuge(*p, art));
         pruefen(Ausdruck::ausdruckName(art), {}, false);
         QFile f(Ausdruck::ausgabePfad(art));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString text = QTextDocumentFragment::fromHtml(QString::fromUtf8(f.readAll())).toPlainText().simplified();
+        const QString html = QString::fromUtf8(f.readAll());
+        const QString text = QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
         QVERIFY2(text.contains(QStringLiteral("Nachweis der Abgasanlage nach DIN EN 13384-1 nicht geführt: ")),
                  qPrintable(Ausdruck::ausdruckName(art)));
+        QStringList zeilen;
+        AusdruckRegeln::verstoesse(html, AusdruckRegeln::Seiten, {}, &zeilen);
+        texte.insert(art == Ausdruck::Kurz ? QStringLiteral("kurz") : QStringLiteral("lang"), zeilen);
     }
+    const QStringList verstoesse = AusdruckRegeln::nichtGefuehrtVerstoesse(texte);
+    QVERIFY2(verstoesse.isEmpty(), qPrintable(verstoesse.join(QLatin1Char('\n'))));
 }
 
 // Die Leiste einer offenen Vorschau baut nach den Angaben von jetzt, auch
