@@ -300,64 +300,68 @@ QString ohneSchlussMeldung(const QString &name, int zeile)
         .arg(zeile);
 }
 
-// Was ein Block ist, in den Worten der Seiten: fuer die Meldung, dass er
-// fehlt (was er fuer die Rechnung ist) oder mehr als einmal dasteht
+// Die Bloecke in den Worten der Seiten: fuer die Meldung, dass einer fehlt
+// (was er fuer die Rechnung ist) oder mehr als einmal dasteht. rechnung:
+// einer, den fehlendeBefunde verlangt, wo die Art des Projekts ihn braucht.
+struct BlockWorte
+{
+    const char *name;
+    const char *was;
+    bool rechnung;
+};
+const BlockWorte blockWorte[] = {
+    {"Umgebung", QT_TRANSLATE_NOOP("Dateistruktur", "die Umgebungsdaten des Standorts"), true},
+    {"WE", QT_TRANSLATE_NOOP("Dateistruktur", "die Feuerstätte"), true},
+    {"WKOHK", QT_TRANSLATE_NOOP("Dateistruktur", "die Luftverteilung der Heizkammer"), true},
+    {"Grundofen", QT_TRANSLATE_NOOP("Dateistruktur", "der Feuerraum des Grundofens"), true},
+    {"Grundofen15544", QT_TRANSLATE_NOOP("Dateistruktur", "der Feuerraum des Grundofens"), true},
+    {"OFKA", QT_TRANSLATE_NOOP("Dateistruktur", "der offene Kamin"), true},
+    {"Backofen", QT_TRANSLATE_NOOP("Dateistruktur", "der Backofen"), true},
+    {"Herd", QT_TRANSLATE_NOOP("Dateistruktur", "der Herd"), true},
+    {"Nachheizflaeche", QT_TRANSLATE_NOOP("Dateistruktur", "die Züge der Nachheizfläche"), true},
+    {"Schornstein", QT_TRANSLATE_NOOP("Dateistruktur", "der Schornstein"), true},
+    {"SchEinsatzrohr", QT_TRANSLATE_NOOP("Dateistruktur", "das Einsatzrohr"), true},
+    {"LASSenkrecht", QT_TRANSLATE_NOOP("Dateistruktur", "der senkrechte Zuluftschacht des Luft-Abgas-Systems"), true},
+    {"LASWaagerecht", QT_TRANSLATE_NOOP("Dateistruktur", "der waagerechte Zuluftschacht des Luft-Abgas-Systems"), true},
+    {"NLV", QT_TRANSLATE_NOOP("Dateistruktur", "die Nebenluftvorrichtung"), true},
+    {"RSA", QT_TRANSLATE_NOOP("Dateistruktur", "der Rauchsauger"), true},
+    // was keine Rechnung braucht oder zu einem Abschnitt gehoert
+    {"Projekt", QT_TRANSLATE_NOOP("Dateistruktur", "die Projektkenndaten"), false},
+    {"Norm", QT_TRANSLATE_NOOP("Dateistruktur", "die Berechnungsvorgaben"), false},
+    {"Feuerst", QT_TRANSLATE_NOOP("Dateistruktur", "die Feuerstätte"), false},
+    {"WKOHGR1", QT_TRANSLATE_NOOP("Dateistruktur", "das Heizgasrohr 1"), false},
+    {"WKOHGR2", QT_TRANSLATE_NOOP("Dateistruktur", "das Heizgasrohr 2"), false},
+    {"Luftleitung", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung"), false},
+    {"Luftverbund", QT_TRANSLATE_NOOP("Dateistruktur", "die Verbrennungsluftversorgung"), false},
+    {"AnbauWand", QT_TRANSLATE_NOOP("Dateistruktur", "die Anbauwand"), false},
+    {"KonfErkl", QT_TRANSLATE_NOOP("Dateistruktur", "die Fachunternehmererklärung"), false},
+    {"BImsSchV", QT_TRANSLATE_NOOP("Dateistruktur", "der Nachweis nach der 1. BImSchV"), false},
+    {"TAFData", QT_TRANSLATE_NOOP("Dateistruktur", "das TAF-Blatt"), false},
+    {"ZLGlobal", QT_TRANSLATE_NOOP("Dateistruktur", "die allgemeinen Angaben der Zuluftleitung"), false},
+    {"ZLAbschnitt", QT_TRANSLATE_NOOP("Dateistruktur", "der Abschnitt der Zuluftleitung"), false},
+    {"VLRaum", QT_TRANSLATE_NOOP("Dateistruktur", "ein Raum der Verbrennungsluftversorgung"), false},
+    {"VLZuluftLeitung", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung des Raums"), false},
+    {"Kanal", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung des Raums in älterer Form"), false},
+    {"WKORaum", QT_TRANSLATE_NOOP("Dateistruktur", "ein Raum der Luftverteilung der Heizkammer"), false},
+    {"WKORaumLeitung", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftkanal des Raums"), false},
+    {"QuellSchichten", QT_TRANSLATE_NOOP("Dateistruktur", "die Schichten der Wärmequelle an der Anbauwand"), false},
+    {"DaemmSchichten", QT_TRANSLATE_NOOP("Dateistruktur", "die Schichten der Dämmung an der Anbauwand"), false},
+    {"WandSchichten", QT_TRANSLATE_NOOP("Dateistruktur", "die Schichten der Anbauwand"), false},
+    // aeltere Dateien (das Lesen setzt sie um)
+    {"Zuege", QT_TRANSLATE_NOOP("Dateistruktur", "die Züge der Nachheizfläche in älterer Form"), false},
+    {"Zuluftltg", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung in älterer Form"), false},
+    {"WKOHE", QT_TRANSLATE_NOOP("Dateistruktur", "die Feuerstätte in älterer Form"), false},
+    {"WKOFR", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftofen in älterer Form"), false},
+    {"WKOBR", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftofen in älterer Form"), false},
+    {"WKOQK", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftofen in älterer Form"), false},
+    {"Warmluftofen", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftofen in älterer Form"), false},
+    {"GKOFR", QT_TRANSLATE_NOOP("Dateistruktur", "der Grundofen in älterer Form"), false},
+    {"GKOBR", QT_TRANSLATE_NOOP("Dateistruktur", "der Grundofen in älterer Form"), false},
+};
+
 QString wasFehlt(const QString &name)
 {
-    static const struct
-    {
-        const char *name;
-        const char *was;
-    } namen[] = {
-        {"Umgebung", QT_TRANSLATE_NOOP("Dateistruktur", "die Umgebungsdaten des Standorts")},
-        {"WE", QT_TRANSLATE_NOOP("Dateistruktur", "die Feuerstätte")},
-        {"WKOHK", QT_TRANSLATE_NOOP("Dateistruktur", "die Luftverteilung der Heizkammer")},
-        {"Grundofen", QT_TRANSLATE_NOOP("Dateistruktur", "der Feuerraum des Grundofens")},
-        {"Grundofen15544", QT_TRANSLATE_NOOP("Dateistruktur", "der Feuerraum des Grundofens")},
-        {"OFKA", QT_TRANSLATE_NOOP("Dateistruktur", "der offene Kamin")},
-        {"Backofen", QT_TRANSLATE_NOOP("Dateistruktur", "der Backofen")},
-        {"Herd", QT_TRANSLATE_NOOP("Dateistruktur", "der Herd")},
-        {"Nachheizflaeche", QT_TRANSLATE_NOOP("Dateistruktur", "die Züge der Nachheizfläche")},
-        {"Schornstein", QT_TRANSLATE_NOOP("Dateistruktur", "der Schornstein")},
-        {"SchEinsatzrohr", QT_TRANSLATE_NOOP("Dateistruktur", "das Einsatzrohr")},
-        {"LASSenkrecht", QT_TRANSLATE_NOOP("Dateistruktur", "der senkrechte Zuluftschacht des Luft-Abgas-Systems")},
-        {"LASWaagerecht", QT_TRANSLATE_NOOP("Dateistruktur", "der waagerechte Zuluftschacht des Luft-Abgas-Systems")},
-        {"NLV", QT_TRANSLATE_NOOP("Dateistruktur", "die Nebenluftvorrichtung")},
-        {"RSA", QT_TRANSLATE_NOOP("Dateistruktur", "der Rauchsauger")},
-        // was keine Rechnung braucht oder zu einem Abschnitt gehoert
-        {"Projekt", QT_TRANSLATE_NOOP("Dateistruktur", "die Projektkenndaten")},
-        {"Norm", QT_TRANSLATE_NOOP("Dateistruktur", "die Berechnungsvorgaben")},
-        {"Feuerst", QT_TRANSLATE_NOOP("Dateistruktur", "die Feuerstätte")},
-        {"WKOHGR1", QT_TRANSLATE_NOOP("Dateistruktur", "das Heizgasrohr 1")},
-        {"WKOHGR2", QT_TRANSLATE_NOOP("Dateistruktur", "das Heizgasrohr 2")},
-        {"Luftleitung", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung")},
-        {"Luftverbund", QT_TRANSLATE_NOOP("Dateistruktur", "die Verbrennungsluftversorgung")},
-        {"AnbauWand", QT_TRANSLATE_NOOP("Dateistruktur", "die Anbauwand")},
-        {"KonfErkl", QT_TRANSLATE_NOOP("Dateistruktur", "die Fachunternehmererklärung")},
-        {"BImsSchV", QT_TRANSLATE_NOOP("Dateistruktur", "der Nachweis nach der 1. BImSchV")},
-        {"TAFData", QT_TRANSLATE_NOOP("Dateistruktur", "das TAF-Blatt")},
-        {"ZLGlobal", QT_TRANSLATE_NOOP("Dateistruktur", "die allgemeinen Angaben der Zuluftleitung")},
-        {"ZLAbschnitt", QT_TRANSLATE_NOOP("Dateistruktur", "der Abschnitt der Zuluftleitung")},
-        {"VLRaum", QT_TRANSLATE_NOOP("Dateistruktur", "ein Raum der Verbrennungsluftversorgung")},
-        {"VLZuluftLeitung", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung des Raums")},
-        {"Kanal", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung des Raums in älterer Form")},
-        {"WKORaum", QT_TRANSLATE_NOOP("Dateistruktur", "ein Raum der Luftverteilung der Heizkammer")},
-        {"WKORaumLeitung", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftkanal des Raums")},
-        {"QuellSchichten", QT_TRANSLATE_NOOP("Dateistruktur", "die Schichten der Wärmequelle an der Anbauwand")},
-        {"DaemmSchichten", QT_TRANSLATE_NOOP("Dateistruktur", "die Schichten der Dämmung an der Anbauwand")},
-        {"WandSchichten", QT_TRANSLATE_NOOP("Dateistruktur", "die Schichten der Anbauwand")},
-        // aeltere Dateien (das Lesen setzt sie um)
-        {"Zuege", QT_TRANSLATE_NOOP("Dateistruktur", "die Züge der Nachheizfläche in älterer Form")},
-        {"Zuluftltg", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung in älterer Form")},
-        {"WKOHE", QT_TRANSLATE_NOOP("Dateistruktur", "die Feuerstätte in älterer Form")},
-        {"WKOFR", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftofen in älterer Form")},
-        {"WKOBR", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftofen in älterer Form")},
-        {"WKOQK", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftofen in älterer Form")},
-        {"Warmluftofen", QT_TRANSLATE_NOOP("Dateistruktur", "der Warmluftofen in älterer Form")},
-        {"GKOFR", QT_TRANSLATE_NOOP("Dateistruktur", "der Grundofen in älterer Form")},
-        {"GKOBR", QT_TRANSLATE_NOOP("Dateistruktur", "der Grundofen in älterer Form")},
-    };
-    for (const auto &n : namen)
+    for (const BlockWorte &n : blockWorte)
         if (name.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0)
             return tr(n.was);
     // die nummerierten Abschnitte, wie ihre Seiten sie zaehlen (ab 1)
@@ -392,18 +396,12 @@ QString wasFehlt(const QString &name)
 // braucht; sonst rechnet keine Rechnung dieses Projekts mit ihm
 bool rechnungsBlock(const QString &name)
 {
-    static const QSet<QString> bloecke = {
-        QStringLiteral("umgebung"),        QStringLiteral("we"),           QStringLiteral("wkohk"),
-        QStringLiteral("grundofen"),       QStringLiteral("grundofen15544"), QStringLiteral("ofka"),
-        QStringLiteral("backofen"),        QStringLiteral("herd"),         QStringLiteral("nachheizflaeche"),
-        QStringLiteral("schornstein"),     QStringLiteral("scheinsatzrohr"), QStringLiteral("lassenkrecht"),
-        QStringLiteral("laswaagerecht"),   QStringLiteral("nlv"),          QStringLiteral("rsa"),
-    };
-    const QString k = name.toLower();
-    const QString stamm = ohneNummer(k);
-    return bloecke.contains(k)
-           || (stamm.size() < k.size()
-               && (stamm == QLatin1String("vs") || stamm == QLatin1String("sch") || stamm == QLatin1String("scher")));
+    for (const BlockWorte &n : blockWorte)
+        if (n.rechnung && name.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0)
+            return true;
+    const QString stamm = ohneNummer(name.toLower());
+    return stamm.size() < name.size()
+           && (stamm == QLatin1String("vs") || stamm == QLatin1String("sch") || stamm == QLatin1String("scher"));
 }
 
 QString zweimalMeldung(const QString &name, int zeile)
