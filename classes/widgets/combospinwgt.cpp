@@ -370,6 +370,18 @@ void combospinWgt::setBereich(const QString &abschnitt, const QString &schluesse
         setBereich(*b);
 }
 
+void combospinWgt::setGrenzen(const Wertebereich &b, double teiler)
+{
+    setMin(b.min / teiler);
+    setMax(b.max / teiler);
+}
+
+void combospinWgt::setGrenzen(const QString &abschnitt, const QString &schluessel, double teiler)
+{
+    if (const Wertebereich *b = wb::zeilenFuer(abschnitt, schluessel).value(0))
+        setGrenzen(*b, teiler);
+}
+
 void combospinWgt::setHinweis(const QString &text)
 {
     if (text == hinweisText)

@@ -99,6 +99,13 @@ public:
     // Dasselbe fuer eine Zeile ohne Konstante (Abschnitt und Schluessel der
     // Datei, etwa "Herd", "dP_Tuer"); gibt es keine, bleibt das Feld, wie es ist.
     void setBereich(const QString &abschnitt, const QString &schluessel);
+    // Nur die Grenzen einer Zeile, ohne ihr Urteil: fuer ein freiwilliges
+    // Feld (leer oder 0 bleibt erlaubt), ein Wert ausserhalb wird wie in
+    // jedem Feld ohne Zeile auf die Grenze gesetzt. teiler: von der Einheit
+    // der Zeile in die des Feldes (Sekunden der Datei als Minuten: 60).
+    // Ohne Zeile bleibt das Feld, wie es ist.
+    void setGrenzen(const Wertebereich &b, double teiler = 1.0);
+    void setGrenzen(const QString &abschnitt, const QString &schluessel, double teiler = 1.0);
     const Wertebereich *bereich() const { return bereichZeile; }
     // Ein Hinweis der Seite (leer: keiner): das Feld wird rot, der Hinweis
     // steht im Tooltip.

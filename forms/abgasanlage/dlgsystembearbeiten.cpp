@@ -99,10 +99,8 @@ dlgSystemBearbeiten::dlgSystemBearbeiten(SystemeItem *s, QWidget *parent)
     ui->csbWdWSchacht->setGleichsetzenMenu(bauartMenu);
     // Uebernommen wird der Widerstand in die Wand des Abschnitts: dieselben
     // Grenzen wie dort (0 fuer ein duennes Metallrohr bleibt erlaubt)
-    for (combospinWgt *f : {ui->csbWdW, ui->csbWdWSchacht}) {
-        f->setMin(wb::bereich(wb::SchWdW).min);
-        f->setMax(wb::bereich(wb::SchWdW).max);
-    }
+    for (combospinWgt *f : {ui->csbWdW, ui->csbWdWSchacht})
+        f->setGrenzen(wb::bereich(wb::SchWdW));
 
     {
         const QSignalBlocker sperre(ui->listWidget);

@@ -12,7 +12,6 @@
 #include "widgets/hilfeaufruf.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
-#include "kern/wertebereiche.h"
 #include "abgasrechnung/rauchsaugerwahl.h"
 
 #include "datenbank/fstdatenbank.h"
@@ -112,8 +111,7 @@ void dlgRauchsauger::aufbauen()
 
     connect(buttonCancel, &QPushButton::clicked, this, &dlgRauchsauger::slotDeaktivieren);
     connect(csbZugverlust, &combospinWgt::wertChanged, this, &dlgRauchsauger::slotZugverlust);
-    if (const Wertebereich *b = wb::zeilenFuer(QStringLiteral("RSA"), QStringLiteral("ZugVerlust")).value(0))
-        csbZugverlust->setMax(b->max);
+    csbZugverlust->setGrenzen(QStringLiteral("RSA"), QStringLiteral("ZugVerlust"));
     connect(buttonOk, &QPushButton::clicked, this, &dlgRauchsauger::slotUebernehmen);
     connect(buttonHelp, &QPushButton::clicked, this, &dlgRauchsauger::slotHilfe);
 }

@@ -79,10 +79,7 @@ wgtFstBearbeiten::wgtFstBearbeiten(QWidget *parent)
     csbCo2->setBereich(QStringLiteral("WE"), QStringLiteral("CO2-0"));
     // Der Luftvolumenstrom ist freiwillig (ohne ihn rechnet das Programm ihn
     // aus dem Abgas): nur die Grenzen seiner Zeile
-    if (const Wertebereich *b = wb::zeilenFuer(QStringLiteral("WE"), QStringLiteral("VLuft-0")).value(0)) {
-        csbVLB->setMin(b->min);
-        csbVLB->setMax(b->max);
-    }
+    csbVLB->setGrenzen(QStringLiteral("WE"), QStringLiteral("VLuft-0"));
 
     for (int i = 0; i < anzahlBrennstoffe(); ++i)
         cbBrennstoff->addItem(brennstoffNamen[i]);

@@ -115,22 +115,13 @@ wgtAbwTemp::wgtAbwTemp(QWidget *parent)
     csbT_a->setBereich(wb::bereich(wb::AbwTa));
     const QString anbauWand = QStringLiteral("AnbauWand");
     // Ohne Weite rechnet die Anbauwand eben: nur die Grenzen der Zeile
-    if (const Wertebereich *weite = wb::zeilenFuer(anbauWand, QStringLiteral("d_i")).value(0)) {
-        csbAbm1->setMin(weite->min);
-        csbAbm1->setMax(weite->max);
-    }
-    if (const Wertebereich *weite = wb::zeilenFuer(anbauWand, QStringLiteral("d_i2")).value(0)) {
-        csbAbm2->setMin(weite->min);
-        csbAbm2->setMax(weite->max);
-    }
+    csbAbm1->setGrenzen(anbauWand, QStringLiteral("d_i"));
+    csbAbm2->setGrenzen(anbauWand, QStringLiteral("d_i2"));
     csbAlpha_i->setBereich(anbauWand, QStringLiteral("alpha_i"));
     csbAlpha_a->setBereich(anbauWand, QStringLiteral("alpha_a"));
     csbGrenzTemp->setBereich(anbauWand, QStringLiteral("T_grenz"));
     // Die Dauer steht in Minuten da, gespeichert in Sekunden
-    if (const Wertebereich *dauer = wb::zeilenFuer(anbauWand, QStringLiteral("sollSek")).value(0)) {
-        csbZeitPunkt->setMin(dauer->min / 60.0);
-        csbZeitPunkt->setMax(dauer->max / 60.0);
-    }
+    csbZeitPunkt->setGrenzen(anbauWand, QStringLiteral("sollSek"), 60.0);
 
     // Die Eintraege schreiben nichts ins Projekt.
     const QSignalBlocker sperre(cbForm);

@@ -10,7 +10,6 @@
 #include <QTextEdit>
 
 #include "kern/namentabellen.h"
-#include "kern/wertebereiche.h"
 #include "widgets/combospinwgt.h"
 
 namespace ProtokollSeite {
@@ -64,10 +63,7 @@ int brennstoffIndex(const QComboBox *box)
 
 void grenzenSetzen(combospinWgt *feld, const char *schluessel)
 {
-    if (const Wertebereich *b = wb::zeilenFuer(QStringLiteral("KonfErkl"), QLatin1String(schluessel)).value(0)) {
-        feld->setMin(b->min);
-        feld->setMax(b->max);
-    }
+    feld->setGrenzen(QStringLiteral("KonfErkl"), QLatin1String(schluessel));
 }
 
 QString bemerkungen(const QTextEdit *feld)
