@@ -1,5 +1,7 @@
 // Vorschaufenster, Direktdruck, Seiteneinrichtung, Hilfefenster und
 // E-Mail-Dialog, offscreen ueber ihre Widgets.
+#include <functional>
+
 #include <QtTest>
 
 #include <QGraphicsItem>
@@ -743,20 +745,24 @@ void imDialog(std::function<void(T *)> tun, QObject *solange)
     });
 }
 
-// Im E-Mail-Dialog jede angebotene Art ankreuzen und verschicken; die
-// angebotenen Arten in angeboten. Gewartet wird, solange es solange gibt.
-void eMailMitAllem(QStringList *angeboten, QObject *solange)
+// senden oeffnet den E-Mail-Dialog: darin jede angebotene Art ankreuzen und
+// verschicken. Die angebotenen Arten.
+QStringList eMailMitAllem(const std::function<void()> &senden)
 {
-    imDialog<dlgEMail>([angeboten](dlgEMail *d) {
+    QStringList angeboten;
+    QObject warten;   // gewartet wird nur, solange senden laeuft
+    imDialog<dlgEMail>([&angeboten](dlgEMail *d) {
         for (QCheckBox *box : kind<QGroupBox>(d, "groupBoxListe")->findChildren<QCheckBox *>()) {
             if (box->isHidden())
                 continue;
-            *angeboten << box->text().remove(QLatin1Char('&'));
+            angeboten << box->text().remove(QLatin1Char('&'));
             box->setChecked(true);
         }
         kind<QLineEdit>(d, "lineEditAn")->setText(QStringLiteral("bsf@example.org"));
         kind<QPushButton>(d, "pbStarten")->click();
-    }, solange);
+    }, &warten);
+    senden();
+    return angeboten;
 }
 
 } // namespace
@@ -892,12 +898,7 @@ void TstAusdruckfenster::abgelehnteAbgasanlageOhneUrteil()
             return;
         // E-Mail
         ausgabenLoeschen();
-        angeboten.clear();
-        {
-            QObject warten;
-            eMailMitAllem(&angeboten, &warten);
-            DruckMenue::eMailSenden(seiten);
-        }
+        angeboten = eMailMitAllem([&] { DruckMenue::eMailSenden(seiten); });
         pruefen(QStringLiteral("E-Mail"), angeboten, ofen);
     };
     auto vorschauZeigen = [&] {
@@ -915,12 +916,7 @@ void TstAusdruckfenster::abgelehnteAbgasanlageOhneUrteil()
         if (QTest::currentTestFailed())
             return;
         ausgabenLoeschen();
-        angeboten.clear();
-        {
-            QObject warten;
-            eMailMitAllem(&angeboten, &warten);
-            vorschau->on_actionEMailSend_triggered();
-        }
+        angeboten = eMailMitAllem([&] { vorschau->on_actionEMailSend_triggered(); });
         pruefen(QStringLiteral("E-Mail der Vorschau"), angeboten, ofen);
     };
     // E-Mail ohne Mailprogramm (die Anhaenge landen im Ordner)
