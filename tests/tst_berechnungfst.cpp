@@ -1,9 +1,12 @@
 #include "abgasrechnung/abgaseigenschaften.h"
+#include "abgasrechnung/berechnung13384.h"
+#include "aufbau/normbaustoff.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "ofenrechnung/detailzug.h"
 #include "kern/global.h"
 #include "ofenrechnung/nachheizflaeche.h"
 #include "kern/projekt.h"
+#include "ofenrechnung/ruhepunkt.h"
 #include "ofenrechnung/simplezug.h"
 #include "testumgebung.h"
 
@@ -11,6 +14,10 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
+
+using Abbildung = std::function<double(double)>;
+Q_DECLARE_METATYPE(Abbildung)
 
 // Zuglauf der Nachheizflaeche (vier Verfahren), Tabellen-Druckverluste
 // und Waermedurchgang durch geschichtete Zugwaende.
@@ -33,6 +40,10 @@ private slots:
     void wandPendelt_data();
     void wandPendelt();
 
+    // Ruhepunkt einer Iteration
+    void ruhepunkt_data();
+    void ruhepunkt();
+
     // Tabellen-Druckverluste
     void zugWiderstand_data();
     void zugWiderstand();
@@ -42,7 +53,9 @@ private slots:
     void zuglauf();
     void zuglaufWeitererZug();
     void zuglaufKuehltBis20();
-    void zuglaufNichtKonvergent();
+    void zuglaufPendelt_data();
+    void zuglaufPendelt();
+    void zuglaufOhneRuhepunkt();
     void unformbarerZug();
     void ohneMassenstrom_data();
     void ohneMassenstrom();
@@ -330,6 +343,75 @@ void TestBerechnungFST::wandPendelt()
     QVERIFY2(std::fabs(neu - alphaA) < 0.1, qPrintable(QString::number(neu - alphaA)));
 }
 
+void TestBerechnungFST::ruhepunkt_data()
+{
+    QTest::addColumn<Abbildung>("f");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<bool>("gefunden");
+    QTest::addColumn<double>("ruhepunkt");
+
+    // Steigung -0,5: die einfachen Schritte kommen an
+    QTest::newRow("einfach") << Abbildung([](double x) { return 20.0 + 0.5 * (400.0 - x); }) << 400.0
+                             << true << 440.0 / 3.0;
+    // Steigung -1,02 (wie ein langes duennes Stahlrohr): die einfachen
+    // Schritte pendeln immer weiter um den Ruhepunkt; in den Grenzen, die
+    // sie gefunden haben, liegt er.
+    QTest::newRow("pendelt") << Abbildung([](double x) { return 276.5 - 1.02 * (x - 276.5); }) << 420.0
+                             << true << 276.5;
+    // Steigung 0,999: die einfachen Schritte kriechen und kommen in 30
+    // Schritten nicht an; die Sekante danach schon
+    QTest::newRow("kriecht") << Abbildung([](double x) { return 0.999 * x + 0.2; }) << 20.0 << true
+                             << 200.0;
+    // Ein Sprung ueber die Diagonale: kein Ruhepunkt
+    QTest::newRow("Sprung") << Abbildung([](double x) { return x < 300.0 ? x + 5.0 : x - 5.0; }) << 420.0
+                            << false << 300.0;
+}
+
+void TestBerechnungFST::ruhepunkt()
+{
+    QFETCH(Abbildung, f);
+    QFETCH(double, start);
+    QFETCH(bool, gefunden);
+    QFETCH(double, ruhepunkt);
+    const int einfach = 30;
+    int n = 0;
+    double zuletzt = 0.0;
+    const Ruhepunkt r = ruhepunktSuchen(
+        start, einfach, tmKlammerschritte, -std::numeric_limits<double>::infinity(),
+        [&](double x, double &neu) {
+            ++n;
+            zuletzt = x;
+            neu = f(x);
+            return true;
+        },
+        tmInRuhe);
+    QCOMPARE(r.gefunden, gefunden);
+
+    // Was die einfachen Schritte allein schaffen, bleibt genau so: dieselben
+    // Schritte, dasselbe Ergebnis
+    double x = start;
+    int schritte = 0;
+    bool einfachFertig = false;
+    for (; schritte < einfach && !einfachFertig; ++schritte) {
+        const double neu = f(x);
+        einfachFertig = std::fabs(neu - x) <= 0.1;
+        x = neu;
+    }
+    if (einfachFertig) {
+        QCOMPARE(n, schritte);
+        QCOMPARE(r.neu, x);
+    }
+    if (!gefunden) {
+        QCOMPARE(n, einfach + tmKlammerschritte);
+        return;
+    }
+    // Der Zustand ist der des zuletzt gerechneten Werts, und der passt
+    QCOMPARE(r.x, zuletzt);
+    QCOMPARE(r.neu, f(zuletzt));
+    QVERIFY(std::fabs(r.neu - r.x) <= 0.1);
+    QVERIFY2(std::fabs(r.neu - ruhepunkt) < 0.1, qPrintable(QString::number(r.neu, 'g', 17)));
+}
+
 void TestBerechnungFST::wandLuftschichten()
 {
     // Offene Luftschicht: alphaA 25, geschlossene: 20; beide ohne Iteration
@@ -534,21 +616,108 @@ void TestBerechnungFST::zuglaufKuehltBis20()
     QVERIFY(endlich(z2->abgas));
 }
 
-void TestBerechnungFST::zuglaufNichtKonvergent()
+void TestBerechnungFST::zuglaufPendelt_data()
 {
-    // Wenig Abgas fuer einen langen Zug mit Kachelwand: das Abgas am Ende
-    // springt von Schritt zu Schritt zwischen 20 °C (die Grenze) und
-    // 83,6 °C, die mittlere Temperatur zwischen 366,8 und 335 °C. Der Lauf
-    // rechnet durch, meldet den Zug aber und gilt nicht als einwandfrei.
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("mab");     // kg/s
+    QTest::addColumn<double>("seite");   // cm
+    QTest::addColumn<double>("laenge");  // m
+
+    // Wenig Abgas fuer einen langen Zug mit Kachelwand: in den einfachen
+    // Schritten sprang das Abgas am Ende zwischen 20 °C (die Grenze) und
+    // 83,6 °C, die mittlere Temperatur zwischen 366,8 und 335 °C; nach 50
+    // Schritten hiess es "konvergiert nicht".
+    QTest::newRow("20 x 20 cm, 3 m, 5 g/s bei 650 °C") << 650.0 << 0.005 << 20.0 << 3.0;
+    // Dasselbe mit 4 g/s in einem Zug von 2,5 m
+    QTest::newRow("20 x 20 cm, 2,5 m, 4 g/s bei 650 °C") << 650.0 << 0.004 << 20.0 << 2.5;
+}
+
+void TestBerechnungFST::zuglaufPendelt()
+{
+    // Der Zug hat einen Ruhepunkt seiner Gleichung tm = (t + te(tm)) / 2:
+    // die Rechnung kommt dorthin und gilt als einwandfrei. Der Ruhepunkt
+    // unabhaengig von ihrer Iteration: Bisektion ueber tm mit den Stoffwerten
+    // und dem Waermedurchgang der Flaechen bei tm.
+    QFETCH(double, t);
+    QFETCH(double, mab);
+    QFETCH(double, seite);
+    QFETCH(double, laenge);
+    Projekt *p = Projekt::instanz();
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+    SimpleZug *zug = zugAnhaengen(SimpleZug::Steigezug, seite, seite, laenge);
+    abgasLaden(t, mab);
+    const Gaszustand eintritt = berechnungFST.abgas;
+    berechnungFST.nachheizflaecheBerechnen(false);
+    QVERIFY(nhf.berechnet);
+    QVERIFY2(nhf.berechnungOk, qPrintable(nhf.meldungen));
+    QVERIFY(nhf.meldungen.isEmpty());
+    const Gaszustand ergebnis = berechnungFST.abgas;
+
+    double Dh = 0.0, A = 0.0, U = 0.0;
+    QVERIFY(querschnittBerechnen(1, seite / 100.0, seite / 100.0, &Dh, &A, &U));
+    auto teBei = [&](double tm) {
+        berechnungFST.abgas = eintritt;
+        berechnungFST.stoffwerteBerechnen(tm, A, Dh, 2.8);
+        double q = 0.0;
+        for (WaermeAbgebendeFlaeche &f : zug->waermeAbgebendeFlaechen(p)) {
+            const double tA = f.flaechenTyp(p).temperatur;
+            double alphaA = 0.0;
+            QString text;
+            const double k = BerechnungFST::wandWaermedurchgang(f.aufbau, Dh, 1, tm, tA, 1.0,
+                                                                berechnungFST.abgas.alpha_i, alphaA, text);
+            q += (tm - tA) * k * f.flaeche();
+        }
+        return std::max(t - q / mab / berechnungFST.abgas.w_kap, 20.0);
+    };
+    double unten = 20.0, oben = t;
+    for (int i = 0; i < 60; ++i) {
+        const double mitte = (unten + oben) / 2.0;
+        ((t + teBei(mitte)) / 2.0 - mitte > 0.0 ? unten : oben) = mitte;
+    }
+    const double tmRuhe = (unten + oben) / 2.0;
+    const double teRuhe = teBei(tmRuhe);
+    // ein echter Ruhepunkt, kein Sprung der Gleichung
+    QVERIFY(std::fabs((t + teRuhe) / 2.0 - tmRuhe) < 1e-6);
+
+    const Gaszustand &g = zug->abgas;
+    // Die Ruheregel (ein Schritt aendert tm um hoechstens 0,1 K) laesst tm
+    // ein paar Zehntel neben dem Ruhepunkt: die Gleichung gilt dort auf
+    // 0,2 K genau.
+    const double rest = (t + teBei(g.t_mitt)) / 2.0 - g.t_mitt;
+    QVERIFY2(std::fabs(rest) < 0.2, qPrintable(QString::number(rest)));
+    QVERIFY2(std::fabs(g.t_mitt - tmRuhe) < 0.5, qPrintable(QStringLiteral("%1 statt %2").arg(g.t_mitt).arg(tmRuhe)));
+    QVERIFY2(std::fabs(g.t_aus - teRuhe) < 1.0, qPrintable(QStringLiteral("%1 statt %2").arg(g.t_aus).arg(teRuhe)));
+    QVERIFY(nah(zug->qGesamt, mab * g.w_kap * (t - g.t_aus), 1e-6));
+    QCOMPARE(ergebnis.t_aus, g.t_aus);
+}
+
+void TestBerechnungFST::zuglaufOhneRuhepunkt()
+{
+    // Ein Baustoff, dessen Waermeleitfaehigkeit bei 150 °C springt (0,05
+    // darunter, 50 darueber): die Gleichung des Zuges springt mit, der Zug
+    // kommt zu keinem Ruhepunkt. Der Lauf rechnet durch, meldet den Zug aber
+    // und gilt nicht als einwandfrei.
+    BaustoffKatalog *katalog = BaustoffKatalog::instanz();
+    NormBaustoff sprung;
+    sprung.Index = 900;
+    sprung.Bezeichnung = QStringLiteral("Sprung");
+    sprung.Lambda = -1.0;
+    sprung.LambdaBer = QStringLiteral("150#0.05;150#50");
+    katalog->baustoffe.insert(sprung.Index, sprung);
+    const auto zurueck = qScopeGuard([katalog] { katalog->baustoffe.remove(900); });
+
     Nachheizflaeche &nhf = Projekt::instanz()->nachheizflaeche;
-    zugAnhaengen(SimpleZug::Steigezug, 20.0, 20.0, 3.0);
-    abgasLaden(650.0, 0.005);
+    nhf.AufbauKachelwand = QStringLiteral("Sprung:40:900");
+    nhf.AufbauRueckwand = QStringLiteral("Sprung:40:900");
+    zugAnhaengen(SimpleZug::Liegend, 20.0, 20.0, 1.0);
+    zugAnhaengen(SimpleZug::Liegend, 20.0, 20.0, 1.0);
+    abgasLaden(650.0, 0.01);
     berechnungFST.nachheizflaecheBerechnen(false);
     QVERIFY(nhf.berechnet);
     QVERIFY(!nhf.berechnungOk);
-    QCOMPARE(nhf.meldungen, QStringLiteral("Die Temperaturberechnung der Heizgasz\u00fcge Nr. 1 "
-                                           "konvergiert nicht.\n"));
-    QVERIFY(nhf.qGesamt > 0.0 && std::isfinite(nhf.qGesamt));
+    QVERIFY2(nhf.meldungen.startsWith(QStringLiteral("Die Temperaturberechnung der Heizgasz\u00fcge Nr. ")),
+             qPrintable(nhf.meldungen));
+    QVERIFY(nhf.meldungen.endsWith(QStringLiteral(" konvergiert nicht.\n")));
 }
 
 void TestBerechnungFST::unformbarerZug()

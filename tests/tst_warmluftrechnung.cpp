@@ -2,10 +2,15 @@
 // Warmluftleistung und ihre Verteilung in der Heizkammer, die Platzhalter
 // der Heizkammer und der Heizgasrohre.
 
+#include "abgasrechnung/abgaseigenschaften.h"
 #include "abgasrechnung/berechnung13384.h"
+#include "aufbau/normbaustoff.h"
+#include "kern/konsolenrechnung.h"
+#include "ofenrechnung/simplezug.h"
 #include "ofenrechnung/berechnungfst.h"
 #include "kern/global.h"
 #include "kern/hilfsfunktione.h"
+#include "datensaetze/feuerstaette.h"
 #include "datensaetze/heizgasrohr.h"
 #include "ofenrechnung/nachheizflaeche.h"
 #include "kern/projekt.h"
@@ -91,6 +96,40 @@ double querschnittVonHand(double Q, double dT, double ro, double w)
     return V * 10000.0 / (3600.0 * w);
 }
 
+// Das Beispiel examples/warmluftofen_alles.zef mit dem Abgas des Einsatzes
+// (g/s, °C), Heizgasrohr 1 (m, Wand) und zuege Zuegen von je 1 m (18 x 18
+// cm, liegend, wie die des Beispiels) im Projekt; leer, wenn es nicht zu
+// oeffnen ist.
+bool warmluftofenAbgewandelt(double mab, double tab, double laenge, double d, const QString &aufbau,
+                             int zuege)
+{
+    Projekt *p = Projekt::instanz();
+    if (!p->oeffnen(beispielDatei(QStringLiteral("warmluftofen_alles.zef"))))
+        return false;
+    Waermeerzeuger &we = p->waermeerzeuger;
+    we.Mab[0] = mab;
+    we.Tab[0] = tab;
+    Heizgasrohr &rohr = p->heizgasrohr1;
+    rohr.laenge = laenge;
+    rohr.abm1 = d;
+    rohr.aufbau = aufbau;
+    Nachheizflaeche &nhf = p->nachheizflaeche;
+    qDeleteAll(nhf.simpleZuege);
+    nhf.simpleZuege.clear();
+    for (int i = 0; i < zuege; ++i) {
+        auto *z = new SimpleZug(&nhf, nhf.simpleZuege.isEmpty() ? nullptr : nhf.simpleZuege.last());
+        z->art = SimpleZug::Liegend;
+        z->form = 1;
+        z->abm1 = 18.0;
+        z->abm2 = 18.0;
+        z->laenge = 1.0;
+        z->prozentKachelWert = 25.0;
+        z->prozentRueckWert = 25.0;
+        nhf.simpleZuege.append(z);
+    }
+    return true;
+}
+
 } // namespace
 
 class TstWarmluftrechnung : public QObject
@@ -144,6 +183,10 @@ private slots:
     void keinkzVerborgenesRohrSperrtNicht();
     void zugverfahrenRohre();
     void rohrOhneQuerschnitt();
+    void rohrRuhepunkt_data();
+    void rohrRuhepunkt();
+    void rohrOhneRuhepunkt_data();
+    void rohrOhneRuhepunkt();
 };
 
 void TstWarmluftrechnung::initTestCase()
@@ -1196,6 +1239,177 @@ void TstWarmluftrechnung::rohrOhneQuerschnitt()
     QCOMPARE(wlo.Tab, 500.0);
     QCOMPARE(wlo.DpGesamt, 12.0);
     QCOMPARE(wlo.QNachheizGesamt, 0.0);
+}
+
+void TstWarmluftrechnung::rohrRuhepunkt_data()
+{
+    QTest::addColumn<double>("mab");        // g/s
+    QTest::addColumn<double>("tab");        // °C
+    QTest::addColumn<double>("laenge");     // m
+    QTest::addColumn<double>("d");          // m
+    QTest::addColumn<QString>("aufbau");
+    QTest::addColumn<int>("zuege");
+    QTest::addColumn<QString>("konsole");   // leer: nicht verglichen
+
+    // Heizgasrohr 1 eines Warmluftofens, das in den einfachen Schritten um
+    // seinen Ruhepunkt pendelte (Steigung der Gleichung dort etwa -1,02):
+    // nach 30 Schritten galt, was der letzte gab (Rohr-1-Austritt 237,4
+    // statt 132,9 °C, Ofenaustritt 172,1 statt 109,4 °C), und die
+    // Druckbedingung hiess "erfuellt" (3,68 Pa). Am Ruhepunkt ist sie es
+    // nicht (-3,68 Pa).
+    QTest::newRow("Stahl 2 mm, 3 m, 5 g/s bei 420 °C, ein Zug")
+        << 5.0 << 420.0 << 3.0 << 0.18 << QStringLiteral("Stahl:2:15") << 1
+        << QStringLiteral("-3.68\n6.66\n-19.38\n");
+    QTest::newRow("Stahl 2 mm, 3 m, 5 g/s bei 420 °C, zwei Zuege")
+        << 5.0 << 420.0 << 3.0 << 0.18 << QStringLiteral("Stahl:2:15") << 2 << QString();
+    QTest::newRow("Gusseisen 8 mm, 3 m, 5 g/s bei 420 °C")
+        << 5.0 << 420.0 << 3.0 << 0.16 << QStringLiteral("Gusseisen:8:16") << 1 << QString();
+}
+
+void TstWarmluftrechnung::rohrRuhepunkt()
+{
+    // Das Rohr kommt zum Ruhepunkt seiner Gleichung tm = (t + te(tm)) / 2;
+    // der Ruhepunkt unabhaengig von der Iteration der Rechnung: Bisektion
+    // ueber tm mit den Stoffwerten und dem Waermedurchgang der Rohrwand bei
+    // tm. Konsole, Rohr und Zuege zeigen, was dort gilt.
+    QFETCH(double, mab);
+    QFETCH(double, tab);
+    QFETCH(double, laenge);
+    QFETCH(double, d);
+    QFETCH(QString, aufbau);
+    QFETCH(int, zuege);
+    QFETCH(QString, konsole);
+    QVERIFY(warmluftofenAbgewandelt(mab, tab, laenge, d, aufbau, zuege));
+    Projekt *p = Projekt::instanz();
+
+    // Wie das Fenster speichert, liest und rechnet die Konsole
+    QString aus;
+    const int code = konsolenRechnung(p->alsText(), &aus);
+    QVERIFY2(code == 0, qPrintable(aus));
+    if (!konsole.isEmpty())
+        QCOMPARE(aus, konsole);
+
+    const Heizgasrohr &rohr = p->heizgasrohr1;
+    const Feuerstaette &fst = p->feuerstaette;
+    Gaszustand eintritt;
+    eintritt.brennstoff = p->waermeerzeuger.Brst;
+    eintritt.co2 = p->waermeerzeuger.CO2[0];
+    eintritt.gaskonstante = gaskonstanteAbgas(eintritt.brennstoff, eintritt.co2, p->schornstein.FUWahl);
+    eintritt.mab = mab / 1000.0;
+    QCOMPARE(fst.gaskonstanteAmStutzen, eintritt.gaskonstante);
+    const double tA = p->warmluftofen.ZuluftTemp;
+    const double zeitko = p->warmluftofen.Zeitko;
+    const double A = M_PI * d * d / 4.0;
+    auto teBei = [&](double tm) {
+        berechnungFST.abgas = eintritt;
+        berechnungFST.stoffwerteBerechnen(tm, A, d, 2.5);
+        double alphaA = 0.0;
+        QString text;
+        const double k = BerechnungFST::wandWaermedurchgang(aufbau, d, 0, tm, tA, zeitko,
+                                                            berechnungFST.abgas.alpha_i, alphaA, text,
+                                                            nullptr, p);
+        const double q = k * M_PI * d * laenge * (tm - tA);
+        return std::max(tab - q / eintritt.mab / berechnungFST.abgas.w_kap, 20.0);
+    };
+    double unten = 20.0, oben = tab;
+    for (int i = 0; i < 60; ++i) {
+        const double mitte = (unten + oben) / 2.0;
+        ((tab + teBei(mitte)) / 2.0 - mitte > 0.0 ? unten : oben) = mitte;
+    }
+    const double tmRuhe = (unten + oben) / 2.0;
+    const double teRuhe = teBei(tmRuhe);
+    // ein echter Ruhepunkt, kein Sprung der Gleichung
+    QVERIFY(std::fabs((tab + teRuhe) / 2.0 - tmRuhe) < 1e-6);
+
+    QVERIFY(rohr.rechenMeldung.isEmpty());
+    QVERIFY(rohr.waermeBerechnet && rohr.druckBerechnet);
+    const Gaszustand &g = rohr.gaszustand;
+    QCOMPARE(g.t_ein, tab);
+    // Die Ruheregel (ein Schritt aendert tm um hoechstens 0,1 K) laesst tm
+    // ein paar Zehntel neben dem Ruhepunkt: die Gleichung gilt dort auf
+    // 0,2 K genau.
+    const double rest = (tab + teBei(g.t_mitt)) / 2.0 - g.t_mitt;
+    QVERIFY2(std::fabs(rest) < 0.2, qPrintable(QString::number(rest)));
+    QVERIFY2(std::fabs(g.t_mitt - tmRuhe) < 0.5, qPrintable(QStringLiteral("%1 statt %2").arg(g.t_mitt).arg(tmRuhe)));
+    QVERIFY2(std::fabs(g.t_aus - teRuhe) < 1.0, qPrintable(QStringLiteral("%1 statt %2").arg(g.t_aus).arg(teRuhe)));
+    QVERIFY(qAbs(rohr.waermeleistung - (g.t_ein - g.t_aus) * eintritt.mab * g.w_kap) < 1e-6);
+    // Die Zuege beginnen, wo das Rohr endet, und kommen selbst zur Ruhe
+    const Nachheizflaeche &nhf = p->nachheizflaeche;
+    QVERIFY2(nhf.berechnungOk, qPrintable(nhf.meldungen));
+    QCOMPARE(nhf.simpleZuege.size(), zuege);
+    QCOMPARE(nhf.simpleZuege.first()->abgas.t_ein, g.t_aus);
+    QCOMPARE(p->heizgasrohr2.gaszustand.t_ein, nhf.simpleZuege.last()->abgas.t_aus);
+    QCOMPARE(p->warmluftofen.Tab, p->heizgasrohr2.gaszustand.t_aus);
+    QVERIFY(p->fehlerListe.isEmpty());
+}
+
+void TstWarmluftrechnung::rohrOhneRuhepunkt_data()
+{
+    QTest::addColumn<bool>("keinkz");
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<QString>("kopf");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sprung");   // °C, wo die Waermeleitfaehigkeit springt
+
+    // Die Spruenge liegen dort, wo die Wand des Rohrs sie erreicht: beim
+    // ersten Rohr hinter 420 °C hoeher als beim zweiten hinter den Zuegen
+    QTest::newRow("Heizgasrohr 1") << false << 1 << QStringLiteral("Heizgasrohr1 #1#8")
+                                   << QStringLiteral("Heizgasrohr 1") << QStringLiteral("150");
+    QTest::newRow("Heizgasrohr 2") << false << 2 << QStringLiteral("Heizgasrohr2 #1#9")
+                                   << QStringLiteral("Heizgasrohr 2") << QStringLiteral("120");
+    // Einsatz ohne keramische Zuege: das eine Rohr als Abschnitt gerechnet.
+    // Seine mittlere Temperatur liegt mit der daemmenden Wand bei 413 °C,
+    // mit der leitenden bei 408 °C; nur ein Sprung zwischen 157 und 158 °C
+    // liegt dazwischen.
+    QTest::newRow("ohne Zuege") << true << 2 << QStringLiteral("Heizgasrohr2 #1#9")
+                                << QStringLiteral("Heizgasrohr") << QStringLiteral("157.5");
+}
+
+void TstWarmluftrechnung::rohrOhneRuhepunkt()
+{
+    // Eine Rohrwand, deren Waermeleitfaehigkeit springt (0,05 darunter, 50
+    // darueber): die Abgastemperatur im Rohr kommt zu keinem
+    // Ruhepunkt. Das Rohr gilt nicht als gerechnet, kein Wert geht als
+    // gerechnet weiter, und die Fehlerliste nennt es: die Konsole endet mit 4.
+    QFETCH(bool, keinkz);
+    QFETCH(int, nr);
+    QFETCH(QString, kopf);
+    QFETCH(QString, name);
+    QFETCH(QString, sprung);
+    BaustoffKatalog *katalog = BaustoffKatalog::instanz();
+    NormBaustoff baustoff;
+    baustoff.Index = 900;
+    baustoff.Bezeichnung = QStringLiteral("Sprung");
+    baustoff.Lambda = -1.0;
+    baustoff.LambdaBer = QStringLiteral("%1#0.05;%1#50").arg(sprung);
+    katalog->baustoffe.insert(baustoff.Index, baustoff);
+    const auto zurueck = qScopeGuard([katalog] { katalog->baustoffe.remove(900); });
+
+    QVERIFY(warmluftofenAbgewandelt(8.0, 420.0, 1.0, 0.18, QStringLiteral("Stahl:2:15"), 2));
+    Projekt *p = Projekt::instanz();
+    p->waermeerzeuger.keinkz = keinkz;
+    Heizgasrohr &rohr = nr == 1 ? p->heizgasrohr1 : p->heizgasrohr2;
+    rohr.aufbau = QStringLiteral("Sprung:20:900");
+
+    QString aus;
+    const int code = konsolenRechnung(p->alsText(), &aus);
+    QCOMPARE(code, 4);
+    const QString meldung = name + QStringLiteral(": Die Temperaturberechnung konvergiert nicht");
+    QVERIFY2(aus.contains(kopf + QLatin1Char('\n') + meldung), qPrintable(aus));
+
+    QVERIFY(rohr.rechenMeldung.startsWith(meldung));
+    QVERIFY(!rohr.waermeBerechnet);
+    QVERIFY(!rohr.druckBerechnet);
+    QCOMPARE(rohr.waermeleistung, 0.0);
+    QCOMPARE(rohr.pFV, 0.0);
+    QVERIFY(rohr.ergebnisText.isEmpty());
+    QCOMPARE(p->fehlerListe.size(), 1);
+    QVERIFY(p->fehlerListe.first().startsWith(kopf));
+    // Die naechste Rechnung ohne den Baustoff rechnet das Rohr wieder
+    rohr.aufbau = QStringLiteral("Stahl:2:15");
+    QCOMPARE(konsolenRechnung(p->alsText(), &aus), 0);
+    QVERIFY(rohr.rechenMeldung.isEmpty());
+    QVERIFY(rohr.waermeBerechnet);
 }
 
 QTEST_GUILESS_MAIN(TstWarmluftrechnung)

@@ -554,8 +554,14 @@ void Berechnung13384::feuerstaetteFehlerliste()
         if (liste.isEmpty() && !dateiFehler) {
             fstRechnung.heizeinsatzBerechnen();
             p->wkoRaumModel.berechnen(p);
+            // Ein Rohr, dessen Abgastemperatur zu keinem Ruhepunkt kam, ist
+            // nicht gerechnet: wie die Zuege, die nicht konvergieren.
+            if (!p->heizgasrohr1.rechenMeldung.isEmpty())
+                liste.append(kopf(QStringLiteral("Heizgasrohr1 #%1#%2\n"), 1, 8) + p->heizgasrohr1.rechenMeldung);
             if (!p->nachheizflaeche.berechnungOk)
                 liste.append(kopf(QStringLiteral("Nachheizfläche #%1#%2\n"), 1, 10) + p->nachheizflaeche.meldungen);
+            if (!p->heizgasrohr2.rechenMeldung.isEmpty())
+                liste.append(kopf(QStringLiteral("Heizgasrohr2 #%1#%2\n"), 1, 9) + p->heizgasrohr2.rechenMeldung);
         } else {
             p->wkoRaumModel.berechnen(p);
         }

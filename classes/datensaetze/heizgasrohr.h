@@ -71,6 +71,10 @@ public:
     double pFV;                     // Pa, pR - pH
     bool waermeBerechnet;
     bool druckBerechnet;
+    // Warum die letzte Berechnung das Rohr nicht rechnen konnte (die
+    // Abgastemperatur kam zu keinem Ruhepunkt); leer, wenn sie es konnte.
+    // Steht in der Fehlerliste.
+    QString rechenMeldung;
 };
 
 class WarmluftofenDaten;

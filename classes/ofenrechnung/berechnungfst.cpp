@@ -14,6 +14,7 @@
 #include "ofenrechnung/simplezug.h"
 #include "kern/hilfsfunktione.h"
 #include "kern/projekt.h"
+#include "ofenrechnung/ruhepunkt.h"
 
 BerechnungFST berechnungFST;
 
@@ -281,9 +282,11 @@ void BerechnungFST::zuglisteBerechnen(Nachheizflaeche &nhf, double zeitko, doubl
         const double rauhigkeit = zug->rauhigkeit(&projekt());
         QList<WaermeAbgebendeFlaeche> &flaechen = zug->waermeAbgebendeFlaechen(&projekt());
         double te = t;
-        bool konvergiert = false;
         bool wandKonvergiert = true;
-        for (int iteration = 0; iteration < maxIterationenZug; ++iteration) {
+        // Eine Iteration: Stoffwerte und Waermeabgabe der Flaechen bei tm,
+        // daraus te und die neue mittlere Temperatur (te + t) / 2
+        auto schritt = [&](double x, double &tmNeu) {
+            tm = x;
             stoffwerteBerechnen(tm, A, Dh, luftzahl);
             abgas.psi_rauh = reibungsbeiwert(abgas.reynolds, Dh, rauhigkeit);
             abgas.psi_glatt = reibungsbeiwert(abgas.reynolds, Dh, 0.0);
@@ -310,14 +313,15 @@ void BerechnungFST::zuglisteBerechnen(Nachheizflaeche &nhf, double zeitko, doubl
             zug->qGesamt = zug->qKachelwand + zug->qUebrige;
             const double dT = zug->qGesamt / abgas.mab / abgas.w_kap;
             te = std::max(t - dT, 20.0);
-            const double tmNeu = (te + t) / 2.0;
-            const double aenderung = std::fabs(tmNeu - tm);
-            tm = tmNeu;
-            if (aenderung <= 0.1) {
-                konvergiert = true;
-                break;
-            }
-        }
+            tmNeu = (te + t) / 2.0;
+            return true;
+        };
+        const Ruhepunkt ruhe = ruhepunktSuchen(tm, maxIterationenZug, tmKlammerschritte,
+                                               -std::numeric_limits<double>::infinity(), schritt,
+                                               tmInRuhe);
+        // Wie nach jedem Schritt: die neue mittlere Temperatur gilt
+        tm = ruhe.neu;
+        const bool konvergiert = ruhe.gefunden;
         if (!konvergiert || !wandKonvergiert) {
             if (!nichtKonvergiert.isEmpty())
                 nichtKonvergiert += QStringLiteral(", ");

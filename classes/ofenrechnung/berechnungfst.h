@@ -135,6 +135,9 @@ private:
     // Zuglaenge und den Querschnitt des vereinfachten Verfahrens ergibt, ab
     // dem Zustand eintritt; NaN, wenn sich kein Zug bilden laesst.
     double vereinfachtVergleichAusfuehrlich(const Gaszustand &eintritt, double zeitko, double luftzahl);
+    // Ein Heizgasrohr, dessen Abgastemperatur zu keinem Ruhepunkt kommt:
+    // Meldung in rechenMeldung, keine Ergebnisse, das Abgas wie am Eintritt.
+    void rohrNichtBerechnet(Heizgasrohr &rohr, const Gaszustand &eintritt);
     // Eintrittstemperatur der beiden vereinfachten Verfahren; false mit
     // Meldung, wenn sie zu niedrig ist.
     bool eintrittstemperaturPruefen();

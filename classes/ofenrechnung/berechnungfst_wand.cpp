@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include <QLocale>
@@ -14,6 +13,7 @@
 #include "aufbau/normbaustoff.h"
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
+#include "ofenrechnung/ruhepunkt.h"
 
 namespace {
 
@@ -77,13 +77,13 @@ double BerechnungFST::wandWaermedurchgang(const QString &schichtenText, double D
     std::vector<double> Tneu(n + 1);
     double k = 0.0;
     bool innenFertig = true;
-    bool aussenFertig = false;
 
-    // Schichten, k und Flaechentemperaturen mit dem aktuellen alphaA, dann
+    // Schichten, k und Flaechentemperaturen mit dem Waermeuebergang a, dann
     // der Waermeuebergang, der zur Aussenflaeche passt. false, wenn alphaA
     // nicht weiter iteriert wird: von einer Luftschicht festgelegt oder die
     // Aussenflaeche nicht waermer als die Umgebung.
-    auto schritt = [&](double &neu) -> bool {
+    auto schritt = [&](double a, double &neu) -> bool {
+        alphaA = a;
         innenFertig = false;
         for (int innen = 0; innen < maxIterationen; ++innen) {
             double d = Dh;
@@ -150,40 +150,15 @@ double BerechnungFST::wandWaermedurchgang(const QString &schichtenText, double D
     // alphaA passt zur Aussenflaeche, die es ergibt: das bisherige bleibt
     auto inRuhe = [](double alt, double neu) { return std::fabs(neu - alt) < 0.1; };
 
-    // Je groesser alphaA, desto kuehler die Aussenflaeche und desto kleiner
-    // der neue Wert: der Abstand neu - alt faellt mit alphaA. Wo er positiv
-    // war, liegt der Ruhepunkt darueber, wo negativ, darunter.
-    double unten = 0.0;
-    double oben = std::numeric_limits<double>::infinity();
-    double aVor = 0.0, abstandVor = 0.0;   // der Schritt davor
-
     // Zuerst einfache Schritte (alphaA = neu). Pendelt alphaA danach noch
     // (duenne Metallwaende bei hoher Gastemperatur, Waende mit kaum
     // waermerer Aussenflaeche) oder naehert es sich zu langsam, fuehrt die
-    // Sekante durch die letzten zwei Schritte zum Ruhepunkt; wo sie aus den
-    // Grenzen fuehrt, die Mitte der Grenzen. Ohne Ruhepunkt gelten die
-    // letzten Werte, aber nicht als konvergiert.
-    for (int aussen = 0; aussen < maxIterationen + maxSekantenschritte; ++aussen) {
-        double neu = 0.0;
-        if (!schritt(neu) || inRuhe(alphaA, neu)) {
-            aussenFertig = true;
-            break;
-        }
-        const double abstand = neu - alphaA;
-        if (abstand > 0.0)
-            unten = std::max(unten, alphaA);
-        else if (abstand < 0.0)
-            oben = std::min(oben, alphaA);
-        double naechstes = neu;
-        if (aussen >= maxIterationen) {
-            naechstes = alphaA - abstand * (alphaA - aVor) / (abstand - abstandVor);
-            if (!(naechstes > unten && naechstes < oben))
-                naechstes = std::isfinite(oben) ? (unten + oben) / 2.0 : neu;
-        }
-        aVor = alphaA;
-        abstandVor = abstand;
-        alphaA = naechstes;
-    }
+    // Sekante zum Ruhepunkt. Ohne Ruhepunkt gelten die letzten Werte, aber
+    // nicht als konvergiert.
+    const Ruhepunkt aussen = ruhepunktSuchen(alphaA, maxIterationen, maxSekantenschritte, 0.0,
+                                             schritt, inRuhe);
+    alphaA = aussen.x;
+    const bool aussenFertig = aussen.gefunden;
     if (konvergiert)
         *konvergiert = innenFertig && aussenFertig;
 

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "abgasrechnung/abgaseigenschaften.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "ofenrechnung/fsttabellen.h"
 #include "datensaetze/heizgasrohr.h"
 #include "kern/projekt.h"
+#include "ofenrechnung/ruhepunkt.h"
 
 namespace {
 
@@ -86,6 +88,7 @@ void rohrDruecke(const Projekt *p, Heizgasrohr &rohr, const Gaszustand &a, doubl
 void BerechnungFST::heizgasrohrZugBerechnen(Heizgasrohr &rohr)
 {
     const WarmluftofenDaten &wlo = projekt().warmluftofen;
+    const Gaszustand eintritt = abgas;
     const double roVor = abgas.ro_ab;
     const double wVor = abgas.w_ab;
     const double t = abgas.t_ein;
@@ -101,24 +104,35 @@ void BerechnungFST::heizgasrohrZugBerechnen(Heizgasrohr &rohr)
     const double tAussen = wlo.ZuluftTemp;   // Luft der Heizkammer um das Rohr
     double te = t;
     double k = 0.0;
-    for (int i = 0; i < maxIterationenRohr; ++i) {
+    bool wandOk = true;
+    // Eine Iteration: Stoffwerte und Waermeabgabe bei tm, daraus te und die
+    // neue mittlere Temperatur (te + t) / 2
+    auto schritt = [&](double x, double &tmNeu) {
+        tm = x;
         stoffwerteBerechnen(tm, q.A, q.Dh, luftzahlWarmluftofen);
         abgas.psi_rauh = reibungsbeiwert(abgas.reynolds, q.Dh, rohr.rauhigkeit);
         abgas.psi_glatt = reibungsbeiwert(abgas.reynolds, q.Dh, 0.0);
         double alphaA = 12.0;
         QString schichten;
         k = wandWaermedurchgang(rohr.aufbau, q.Dh, rohr.form, tm, tAussen, wlo.Zeitko,
-                                abgas.alpha_i, alphaA, schichten, nullptr, &projekt());
+                                abgas.alpha_i, alphaA, schichten, &wandOk, &projekt());
         rohr.waermeleistung = k * q.U * rohr.laenge * (tm - tAussen);
         rohr.ergebnisText = rohrErgebnisText(rohr.laenge * q.U, k, rohr.waermeleistung, alphaA,
                                              schichten);
         te = std::max(t - rohr.waermeleistung / abgas.mab / abgas.w_kap, tMin);
-        const double tmNeu = (te + t) / 2.0;
-        const double aenderung = std::fabs(tmNeu - tm);
-        tm = tmNeu;
-        if (aenderung <= 0.1)
-            break;
+        tmNeu = (te + t) / 2.0;
+        return true;
+    };
+    // Ein langes duennes Metallrohr hinter heissem Abgas pendelt in den
+    // einfachen Schritten um den Ruhepunkt (te faellt dort steiler als
+    // tm steigt); die Schritte in den Grenzen finden ihn.
+    const Ruhepunkt ruhe = ruhepunktSuchen(tm, maxIterationenRohr, tmKlammerschritte,
+                                           -std::numeric_limits<double>::infinity(), schritt, tmInRuhe);
+    if (!ruhe.gefunden || !wandOk) {
+        rohrNichtBerechnet(rohr, eintritt);
+        return;
     }
+    tm = ruhe.neu;
     abgas.t_mitt = tm;
     abgas.t_aus = te;
     abgas.w_koeff = k;
@@ -128,6 +142,27 @@ void BerechnungFST::heizgasrohrZugBerechnen(Heizgasrohr &rohr)
     abgas.t_ein = te;
     rohr.waermeBerechnet = true;
     rohr.druckBerechnet = true;
+}
+
+void BerechnungFST::rohrNichtBerechnet(Heizgasrohr &rohr, const Gaszustand &eintritt)
+{
+    const Projekt &p = projekt();
+    QString name = QStringLiteral("Heizgasrohr");
+    if (&rohr == &p.heizgasrohr1)
+        name = QStringLiteral("Heizgasrohr 1");
+    else if (&rohr == &p.heizgasrohr2 && !p.waermeerzeuger.keinkz)
+        name = QStringLiteral("Heizgasrohr 2");
+    rohr.rechenMeldung = tr("%1: Die Temperaturberechnung konvergiert nicht, die mittlere "
+                            "Abgastemperatur im Rohr kommt zu keinem festen Wert. Das Rohr ist "
+                            "nicht berechnet; bitte Länge, Querschnitt und Wandaufbau prüfen.\n")
+                             .arg(name);
+    rohr.gaszustand = Gaszustand();
+    rohr.waermeleistung = 0.0;
+    rohr.ergebnisText.clear();
+    rohr.pG = rohr.pE = rohr.pH = rohr.pR = rohr.pFV = 0.0;
+    rohr.waermeBerechnet = false;
+    rohr.druckBerechnet = false;
+    abgas = eintritt;
 }
 
 void BerechnungFST::heizgasrohrPauschalBerechnen(Heizgasrohr &rohr, double deltaT)
@@ -180,16 +215,24 @@ void BerechnungFST::heizgasrohrBerechnen(Heizgasrohr &rohr, bool iterieren)
     // Waermeleitfaehigkeit nach Temperatur: Widerstand und mittlere
     // Temperatur gegeneinander iterieren.
     if (iterieren && temperaturabhaengig) {
-        double tmAlt = tm;
-        for (int i = 0; i < maxIterationenRohr; ++i) {
+        const Gaszustand eintritt = abgas;
+        bool erster = true;   // R ist schon bei tm gerechnet
+        auto schritt = [&](double x, double &tmNeu) {
+            if (!erster)
+                R = waermedurchlasswiderstand(wand, q.Dh, q.U, rohr.form, rohr.laenge, x, tAussen,
+                                              abgas.alpha_i, alphaAussenRohr, &temperaturabhaengig);
+            erster = false;
             abgas.abschnittBerechnen(projekt(), t, q.A, q.Dh, dA, q.U, rohr.rauhigkeit, rohr.laenge,
                                      rohr.laenge, 1, R, alphaAussenRohr, float(tAussen));
-            if (std::fabs(abgas.t_mitt - tmAlt) < 0.2)
-                break;
-            tmAlt = abgas.t_mitt;
-            R = waermedurchlasswiderstand(wand, q.Dh, q.U, rohr.form, rohr.laenge,
-                                          abgas.t_mitt, tAussen, abgas.alpha_i, alphaAussenRohr,
-                                          &temperaturabhaengig);
+            tmNeu = abgas.t_mitt;
+            return true;
+        };
+        auto inRuhe = [](double alt, double neu) { return std::fabs(neu - alt) < 0.2; };
+        const Ruhepunkt ruhe = ruhepunktSuchen(tm, maxIterationenRohr, tmKlammerschritte,
+                                               -std::numeric_limits<double>::infinity(), schritt, inRuhe);
+        if (!ruhe.gefunden) {
+            rohrNichtBerechnet(rohr, eintritt);
+            return;
         }
     }
     // Abschnittsart 1 (Temperaturbedingung) beim Iterieren, sonst 0
@@ -248,6 +291,7 @@ void BerechnungFST::heizeinsatzBerechnen()
         rohr->waermeBerechnet = false;
         rohr->druckBerechnet = false;
         rohr->waermeleistung = 0.0;
+        rohr->rechenMeldung.clear();
     }
 
     const int art = nhf.ArtDerBerechnung;
