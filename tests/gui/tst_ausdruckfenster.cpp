@@ -86,6 +86,8 @@ private slots:
     void vorschauDrucktDenStandVonJetzt();
     void geheilteAbgasanlageWiederAngeboten_data();
     void geheilteAbgasanlageWiederAngeboten();
+    void eigeneRechnungGestoppt_data();
+    void eigeneRechnungGestoppt();
 
 private:
     static bool rechne(const QString &beispiel);
@@ -1263,6 +1265,109 @@ void TstAusdruckfenster::geheilteAbgasanlageWiederAngeboten()
         QVERIFY2(fenster->textBrowser->toPlainText().contains(QStringLiteral("1,26")),
                  qPrintable(fenster->textBrowser->toPlainText()));
     }
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+}
+
+// Bleibt die eigene Rechnung der Feuerstaette an ihren Angaben stehen (ein
+// Herd mit einer Kochplatte von -0,35 m², ein Backofen mit einem Gewoelbe
+// von -0,3 m), bieten Druckmenue und Vorschau weder die Abgasanlage noch
+// die Feuerstaette an, und den Verbund nur, wo seine Bilanz nicht auf dem
+// Luftbedarf einer frueheren Rechnung ruht (27,9 m³/h des Herds mit 0,35 m²,
+// 128,5 m³/h des Backofens mit 0,3 m), etwa mit einem eingegebenen Bedarf.
+// Ohne Angebot zeigt die Vorschau, warum, und exportiert
+// nichts. Fehlerliste und Projekttext bleiben.
+void TstAusdruckfenster::eigeneRechnungGestoppt_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<bool>("verbund");      // der Verbund wird angeboten
+    QTest::addColumn<QString>("alterBedarf");   // der Luftbedarf der frueheren Rechnung
+    QTest::newRow("Herd, Kochplatte negativ") << beispielDatei("herd.zef") << "Kochplatte" << false << "27,9";
+    QTest::newRow("Herd, Kochplatte negativ, Bedarf eingegeben")
+        << beispielDatei("herd.zef") << "Kochplatte, eingegeben" << true << QString();
+    QTest::newRow("Backofen, Gewoelbe negativ") << beispielDatei("backofen.zef") << "Gewoelbe" << false << "128,5";
+    QTest::newRow("Herd aus der Datei, ohne Verbund")
+        << testDaten("herd_kochplatte_negativ.zef") << QString() << false << QString();
+}
+
+void TstAusdruckfenster::eigeneRechnungGestoppt()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, fall);
+    QFETCH(bool, verbund);
+    QFETCH(QString, alterBedarf);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(datei));
+    global->projektDatei = datei;
+    // wie das Hauptfenster nach dem Oeffnen
+    berechnung13384.berechnen(0);
+    p->luftverbund.berechnen(true);
+    if (!fall.isEmpty()) {
+        QVERIFY(p->fehlerListe.isEmpty());
+        QVERIFY(p->luftverbund.istAktiv());
+    }
+    if (fall.startsWith(QLatin1String("Kochplatte"))) {
+        p->herd.FlaechePlatteDirekt = -0.35;
+        if (fall.endsWith(QLatin1String("eingegeben"))) {
+            // der Bedarf, den der Benutzer auf der Seite des Verbunds eingab
+            p->luftverbund.bfstBedarfEdited = true;
+            p->luftverbund.bfst.LuftBedarf = 24.5;
+        }
+    } else if (fall == QLatin1String("Gewoelbe")) {
+        p->backofen.GewoelbeHoehe = -0.3;
+    }
+    berechnung13384.berechnen(0);
+    p->luftverbund.berechnen(true);
+    const QStringList fehler = p->fehlerListe;
+    QVERIFY(!fehler.isEmpty());
+    QVERIFY2(fehler.first().section(QLatin1Char('#'), 1, 1) == QLatin1String("1"), qPrintable(fehler.first()));
+    const QString projektText = p->alsText();
+    const QStringList erwartet = verbund ? QStringList{Ausdruck::ausdruckName(Ausdruck::Luftverbund)} : QStringList();
+
+    // Druckmenue
+    QWidget hauptfenster;
+    QAction druckAktion(&hauptfenster);
+    QPointer<ppvMainWindow> vorschau;
+    DruckMenue::druckMenueErneuern(&hauptfenster, &druckAktion, vorschau, DruckMenue::Seiten());
+    QStringList angeboten;
+    if (QMenu *m = druckAktion.menu()) {
+        for (QAction *a : m->actions())
+            if (!a->isSeparator() && a->text() != QStringLiteral("Druckvorschau anzeigen"))
+                angeboten << a->text();
+    }
+    QCOMPARE(angeboten, erwartet);
+    QCOMPARE(druckAktion.menu() != nullptr, verbund);
+
+    // Vorschau
+    DruckMenue::zeigeVorschau(vorschau, DruckMenue::Seiten());
+    QVERIFY(vorschau);
+    std::unique_ptr<ppvMainWindow> fenster(vorschau.data());
+    angeboten.clear();
+    for (QAction *a : fenster->toolBarAuswahl->actions())
+        if (a->isVisible() && a != fenster->actionAnbauwand)
+            angeboten << a->text();
+    QCOMPARE(angeboten, erwartet);
+    const QString text = fenster->textBrowser->toPlainText();
+    if (verbund) {
+        QCOMPARE(fenster->ausdruckDatei, Ausdruck::ausgabePfad(Ausdruck::Luftverbund));
+        QVERIFY2(text.contains(QStringLiteral("24,5 m³/h")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("27,9")), qPrintable(text));
+    } else {
+        QVERIFY(fenster->ausdruckDatei.isEmpty());
+        QVERIFY2(text.startsWith(QStringLiteral("Mit den Angaben von jetzt gibt es keinen Ausdruck")), qPrintable(text));
+        bool gefragt = false;
+        ppvMainWindow::dateiFragen = [&](QWidget *, const QString &, const QString &, const QString &) {
+            gefragt = true;
+            return umgebung.pfad("ausgabe/gestoppt.pdf");
+        };
+        fenster->on_fileExportAction_triggered();
+        QVERIFY(!gefragt);
+        QVERIFY(!QFile::exists(umgebung.pfad("ausgabe/gestoppt.pdf")));
+    }
+    if (!alterBedarf.isEmpty())
+        QVERIFY2(!text.contains(alterBedarf), qPrintable(text));
+    QCOMPARE(p->fehlerListe, fehler);
+    QVERIFY2(p->alsText() == projektText, qPrintable(textUnterschied(projektText, p->alsText())));
     QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
 }
 
