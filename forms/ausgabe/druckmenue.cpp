@@ -55,6 +55,19 @@ bool feuerstaetteSteht(const QStringList &fehlerListe)
     });
 }
 
+// Der Verbund nach seiner Rechnung druckbar? Nicht, wenn die eigene
+// Rechnung der Feuerstaette stehen geblieben ist und seine Bilanz auf ihrem
+// berechneten Luftbedarf ruht: der ist der einer frueheren Rechnung, nicht
+// der Angaben von jetzt. Ein eingegebener Bedarf gilt, ebenso keiner (der
+// Ausdruck sagt dann, dass der Bedarf fehlt).
+bool luftverbundDruckbar(Projekt *p, bool feuerstaetteGestoppt)
+{
+    if (!luftverbundRechnen(p))
+        return false;
+    const Luftverbund &lv = p->luftverbund;
+    return !feuerstaetteGestoppt || lv.bfstBedarfEdited || !lv.mitBedarf();
+}
+
 void wartecursor()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -76,14 +89,16 @@ int druckArtBestimmen(bool zeigeFehler, const Seiten &seiten)
     int arten = 0;
     if (global && global->trelkonStart) {
         // Uebergabe: die Abgasanlage rechnet das andere Programm
+        bool gestoppt = false;
         if (ofenArt(p->typ)) {
             berechnung13384.feuerstaetteFehlerliste();
+            gestoppt = feuerstaetteSteht(p->fehlerListe);
             if (p->fehlerListe.isEmpty())
                 arten = Ausdruck::FstKurz;
             else if (zeigeFehler && seiten.fstergAction)
                 seiten.fstergAction->setChecked(true);
         }
-        if (luftverbundRechnen(p))
+        if (luftverbundDruckbar(p, gestoppt))
             arten |= Ausdruck::Luftverbund;
         return detailsRegel(p, arten);
     }
@@ -102,10 +117,11 @@ int druckArtBestimmen(bool zeigeFehler, const Seiten &seiten)
     // Abgasanlage fehlerhaft: nur die Ausdrucke der Feuerstaette und des
     // Verbunds. Die Fehlerliste bleibt, wie die Rechnung sie hinterlassen
     // hat (Ergebnisseite, Berichte und jeder weitere Aufruf lesen sie).
-    const bool druckbar = ofenArt(p->typ) && !feuerstaetteSteht(p->fehlerListe);
+    const bool gestoppt = feuerstaetteSteht(p->fehlerListe);
+    const bool druckbar = ofenArt(p->typ) && !gestoppt;
     if (druckbar)
         arten = Ausdruck::FstKurz;
-    if (luftverbundRechnen(p)) {
+    if (luftverbundDruckbar(p, gestoppt)) {
         arten |= Ausdruck::Luftverbund;
     } else if (!druckbar && zeigeFehler && seiten.erg13384Action) {
         seiten.erg13384Action->setChecked(true);

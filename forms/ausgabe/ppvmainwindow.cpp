@@ -406,17 +406,19 @@ int ppvMainWindow::artVonAktion(QAction *a) const
     return 0;   // Anbauwand: ohne Bit
 }
 
-void ppvMainWindow::showReport(bool en, bool fst, bool lvb)
+void ppvMainWindow::artenZeigen(bool en, bool fst, bool lvb)
 {
     const Projekt *p = Projekt::instanz();
-    ausdruckGruppe->blockSignals(true);
     actionKurzausdruck->setVisible(en);
     actionLangausdruck->setVisible(en);
     actionFeuerstaette->setVisible(fst);
     actionFeuerstaetteLang->setVisible(fst && detailsAngeboten(p));
     actionLuftverbund->setVisible(lvb);
     actionAnbauwand->setVisible(p->anbauWandVorhanden != 0);
+}
 
+void ppvMainWindow::artWaehlen(bool en, bool fst, bool lvb)
+{
     if (en) {
         if (!actionKurzausdruck->isChecked() && !actionLangausdruck->isChecked()) {
             if (global && global->StandardAusdruck != 0)
@@ -428,15 +430,24 @@ void ppvMainWindow::showReport(bool en, bool fst, bool lvb)
         actionFeuerstaette->setChecked(true);
     } else if (lvb) {
         actionLuftverbund->setChecked(true);
-    } else if (p->anbauWandVorhanden) {
+    } else if (Projekt::instanz()->anbauWandVorhanden) {
         actionAnbauwand->setChecked(true);
     }
+}
+
+void ppvMainWindow::showReport(bool en, bool fst, bool lvb)
+{
+    ausdruckGruppe->blockSignals(true);
+    artenZeigen(en, fst, lvb);
+    artWaehlen(en, fst, lvb);
     ausdruckGruppe->blockSignals(false);
-    // eine gewaehlte, aber nicht mehr angebotene Art baut nichts; die
-    // angebotenen hat der Aufrufer eben bestimmt
+    // die angebotenen Arten hat der Aufrufer eben bestimmt; ist keine davon
+    // gewaehlt, steht auch kein frueherer Ausdruck mehr da
     QAction *gewaehlt = ausdruckGruppe->checkedAction();
     if (gewaehlt && gewaehlt->isVisible())
         ausdruckBauen(gewaehlt);
+    else
+        keinAusdruck();
 }
 
 void ppvMainWindow::showReport(QString fn)
@@ -447,32 +458,71 @@ void ppvMainWindow::showReport(QString fn)
     for (QAction *a : ausdruckGruppe->actions())
         a->setVisible(false);
     ausdruckGruppe->blockSignals(false);
+    artGezeigt = false;
+    gebautAus.clear();
     ausdruckKuerzel = QFileInfo(fn).completeBaseName().remove(QStringLiteral("Ausdruck"));
     showReport1(fn);
 }
 
 void ppvMainWindow::ausdruck_changed(QAction *action)
 {
-    if (!action)
-        return;
-    if (action != actionAnbauwand) {
-        const int arten = DruckMenue::druckArtBestimmen(false, DruckMenue::Seiten());
-        if (!(arten & artVonAktion(action))) {
-            showReport((arten & Ausdruck::Kurz) != 0, (arten & Ausdruck::FstKurz) != 0,
-                       (arten & Ausdruck::Luftverbund) != 0);
-            QAction *gewaehlt = ausdruckGruppe->checkedAction();
-            if (!gewaehlt || !gewaehlt->isVisible())
-                keinAusdruck();
-            return;
-        }
+    if (action)
+        nachAngabenVonJetzt(action);
+}
+
+bool ppvMainWindow::nachAngabenVonJetzt(QAction *gewuenscht)
+{
+    const int arten = DruckMenue::druckArtBestimmen(false, DruckMenue::Seiten());
+    const bool en = (arten & Ausdruck::Kurz) != 0;
+    const bool fst = (arten & Ausdruck::FstKurz) != 0;
+    const bool lvb = (arten & Ausdruck::Luftverbund) != 0;
+    ausdruckGruppe->blockSignals(true);
+    artenZeigen(en, fst, lvb);
+    if (gewuenscht && gewuenscht->isVisible())
+        gewuenscht->setChecked(true);
+    else
+        artWaehlen(en, fst, lvb);
+    ausdruckGruppe->blockSignals(false);
+    QAction *gewaehlt = ausdruckGruppe->checkedAction();
+    if (!gewaehlt || !gewaehlt->isVisible()) {
+        keinAusdruck();
+        return false;
     }
-    ausdruckBauen(action);
+    return ausdruckBauen(gewaehlt);
+}
+
+bool ppvMainWindow::ausdruckVonJetzt()
+{
+    // Eine Datei nach Namen (Liste, Ableitbedingungen) wird gedruckt, wie
+    // sie ist
+    if (!artGezeigt)
+        return !ausdruckDatei.isEmpty();
+    if (Projekt::instanz()->alsText() == gebautAus)
+        return !ausdruckDatei.isEmpty();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool gebaut = nachAngabenVonJetzt(ausdruckGruppe->checkedAction());
+    QApplication::restoreOverrideCursor();
+    return gebaut && !ausdruckDatei.isEmpty();
+}
+
+void ppvMainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !artGezeigt)
+        return;
+    // nach dem Ereignis: das Bauen zeigt und hebt das Fenster
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !QApplication::activeModalWidget())
+            ausdruckVonJetzt();
+    });
 }
 
 void ppvMainWindow::keinAusdruck()
 {
     ausdruckDatei.clear();
     ausdruckKuerzel.clear();
+    artGezeigt = true;
+    gebautAus = Projekt::instanz()->alsText();
     ++textStand;
     const QString grund = tr("Mit den Angaben von jetzt gibt es keinen Ausdruck: die Rechnung bleibt stehen "
                              "(die Fehlerliste steht auf der Seite „Ergebnis“).");
@@ -483,25 +533,28 @@ void ppvMainWindow::keinAusdruck()
     graphicsView->setScene(szene);
 }
 
-void ppvMainWindow::ausdruckBauen(QAction *action)
+bool ppvMainWindow::ausdruckBauen(QAction *action)
 {
     Projekt *p = Projekt::instanz();
     QString pfad;
     if (action == actionAnbauwand) {
         if (!Ausdruck::erzeugeAnbauwandausdruck(*p))
-            return;
+            return false;
         pfad = pfadVerbinden(global ? global->WAusdruckDir : QString(),
                              global ? global->ausgabeAbw : QStringLiteral("abwAusdruck.html"));
         ausdruckKuerzel = tr("AWT");
     } else {
         const int art = artVonAktion(action);
         if (!Ausdruck::erzeuge(*p, art))
-            return;   // der Bauer hat gemeldet; der alte Ausdruck bleibt
+            return false;   // der Bauer hat gemeldet; der alte Ausdruck bleibt
         pfad = Ausdruck::ausgabePfad(art);
         ausdruckKuerzel = Ausdruck::ausdruckKuerzel(art);
     }
+    artGezeigt = true;
+    gebautAus = p->alsText();
     layout.ausdruckName = action->text();
     showReport1(pfad);
+    return true;
 }
 
 void ppvMainWindow::showReport1()
@@ -785,7 +838,7 @@ int ppvMainWindow::aktuelleSeite() const
 
 void ppvMainWindow::on_filePrintAction_triggered()
 {
-    if (ausdruckDatei.isEmpty())
+    if (!ausdruckVonJetzt())
         return;
     if (pdfExport) {
         exportPdf(ausdruckDatei, pdfDatei);
@@ -887,7 +940,7 @@ bool ppvMainWindow::exportPdf(const QString &htmlDatei, const QString &pdf, bool
 
 void ppvMainWindow::on_fileExportAction_triggered()
 {
-    if (ausdruckDatei.isEmpty())
+    if (!ausdruckVonJetzt())
         return;
     QString vorschlag = global ? global->ausgabeBasisName() : QString();
     if (!ausdruckKuerzel.isEmpty())
@@ -904,7 +957,7 @@ void ppvMainWindow::on_fileExportAction_triggered()
 
 void ppvMainWindow::on_fileSaveAsAction_triggered()
 {
-    if (ausdruckDatei.isEmpty())
+    if (!ausdruckVonJetzt())
         return;
     const QString vorschlag = global ? global->ausgabeBasisName() : QString();
     const QString name = dateiFragen(this, tr("Ausdruck speichern unter..."), vorschlag, tr("Html Datei (*.html)"));
@@ -947,6 +1000,8 @@ void ppvMainWindow::languageChange()
 
 void ppvMainWindow::on_actionEMailSend_triggered()
 {
+    // Die Leiste und der Ausdruck auf dem Schirm nach den Angaben von jetzt
+    const bool vonJetzt = ausdruckVonJetzt();
     dlgEMail dialog(this, 0);
     struct Zeile {
         int art;
@@ -962,10 +1017,14 @@ void ppvMainWindow::on_actionEMailSend_triggered()
                        || actionLuftverbund->isVisible();
     // Angeboten, was die Leiste zeigt und mit den Angaben von jetzt druckbar ist
     const int arten = liste ? DruckMenue::druckArtBestimmen(false, DruckMenue::Seiten()) : 0;
-    for (const Zeile &z : zeilen)
+    bool anzuhaengen = !liste && vonJetzt;
+    for (const Zeile &z : zeilen) {
         z.box->setVisible(z.aktion->isVisible() && (arten & z.art) != 0);
+        anzuhaengen = anzuhaengen || !z.box->isHidden();
+    }
     dialog.ui->groupBoxListe->setVisible(liste);
-    if (!liste && ausdruckDatei.isEmpty())
+    // Nichts zum Anhaengen (das Fenster sagt warum): keine E-Mail
+    if (!anzuhaengen)
         return;
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -1003,6 +1062,11 @@ void ppvMainWindow::on_actionEMailSend_triggered()
         }
     }
     QApplication::restoreOverrideCursor();
+    if (pfade.isEmpty()) {
+        Meldung::zeige(Meldung::Kritisch, tr("Fehler"),
+                       tr("Kein Ausdruck zum Anhängen: die E-Mail wurde nicht verschickt."));
+        return;
+    }
     const QString ergebnis = sendMapiMail(dialog.empfaenger, dialog.betreff, dialog.mailText, pfade, namen);
     if (!ergebnis.isEmpty())
         Meldung::zeige(Meldung::Kritisch, tr("Fehler"), ergebnis);

@@ -72,17 +72,38 @@ public slots:
     virtual void vorschau_triggered(QAction *action);
     virtual void languageChange();
     // Eine Art der Leiste: wie im Druckmenue bestimmt eine Rechnung mit den
-    // Angaben von jetzt, ob sie druckbar ist (das Projekt kann sich
-    // geaendert haben, seit das Fenster sie anbot); sonst bietet die Leiste
-    // an, was es jetzt gibt.
+    // Angaben von jetzt, was druckbar ist (das Projekt kann sich geaendert
+    // haben, seit das Fenster die Arten anbot); die Leiste bietet an, was es
+    // jetzt gibt, und baut die Art, wenn sie dabei ist, sonst die, die das
+    // Oeffnen waehlte.
     void ausdruck_changed(QAction *action);
     void on_actionEMailSend_triggered();
     void showReport1();
 
+protected:
+    // Kommt das Fenster nach vorn, zeigt es den Ausdruck des Projekts, wie
+    // es jetzt ist (ausdruckVonJetzt)
+    void changeEvent(QEvent *event) override;
+
 private:
     int artVonAktion(QAction *a) const;
-    // Die Art der Aktion bauen und zeigen (die Arten sind bestimmt)
-    void ausdruckBauen(QAction *action);
+    // Die Arten, die die Leiste zeigt (die Anbauwand nach dem Projekt)
+    void artenZeigen(bool en, bool fst, bool lvb);
+    // Die Art, die das Oeffnen mit diesen Arten waehlt, wenn keine der
+    // angebotenen gewaehlt ist
+    void artWaehlen(bool en, bool fst, bool lvb);
+    // Mit einer Rechnung nach den Angaben von jetzt die druckbaren Arten
+    // anbieten und die gewuenschte bauen, wenn sie dabei ist, sonst die, die
+    // das Oeffnen waehlte; ohne eine: keinAusdruck. true, wenn gebaut.
+    bool nachAngabenVonJetzt(QAction *gewuenscht);
+    // Die Art der Aktion bauen und zeigen (die Arten sind bestimmt); false,
+    // wenn der Bauer scheiterte (er hat gemeldet)
+    bool ausdruckBauen(QAction *action);
+    // Vor jeder Ausgabe: zeigt das Fenster den Ausdruck einer Art aus einem
+    // Projekttext, den das Projekt verlassen hat, wird er wie beim Oeffnen
+    // neu bestimmt und gebaut. false: es gibt nichts zu drucken (das
+    // Fenster sagt warum, oder der Bauer hat gemeldet).
+    bool ausdruckVonJetzt();
     // Nichts ist mehr druckbar: kein Ausdruck steht mehr da, nur warum
     void keinAusdruck();
     void seitenZeigen(const std::shared_ptr<VorschauSatz> &satz);
@@ -110,6 +131,10 @@ private:
     QActionGroup *vorschauGruppe;
     QActionGroup *ausdruckGruppe;
     std::unique_ptr<QTemporaryDir> mailOrdner;
+    // Zeigt das Fenster eine Art (nicht eine Datei nach Namen), und aus
+    // welchem Projekttext sie gebaut oder als nicht druckbar bestimmt ist
+    bool artGezeigt = false;
+    QString gebautAus;
 };
 
 #endif // PPVMAINWINDOW_H

@@ -14,9 +14,12 @@
 #include <QTextBrowser>
 
 #include "ausdruckregeln.h"
+#include "konsoleimprozess.h"
 #include "messung.h"
+#include "pdftext.h"
 #include "ausdruck/ausdruck.h"
 #include "ausdruck/ausdruckeinstellungen.h"
+#include "ausdruck/mail.h"
 #include "ausdruck/nachweise.h"
 #include "abgasrechnung/berechnung13384.h"
 #include "ausgabe/direktdruck.h"
@@ -79,6 +82,12 @@ private slots:
     void abgelehnteAbgasanlageOhneUrteil_data();
     void abgelehnteAbgasanlageOhneUrteil();
     void vorschauLeisteRechnetNeu();
+    void vorschauDrucktDenStandVonJetzt_data();
+    void vorschauDrucktDenStandVonJetzt();
+    void geheilteAbgasanlageWiederAngeboten_data();
+    void geheilteAbgasanlageWiederAngeboten();
+    void eigeneRechnungGestoppt_data();
+    void eigeneRechnungGestoppt();
 
 private:
     static bool rechne(const QString &beispiel);
@@ -1006,6 +1015,359 @@ void TstAusdruckfenster::vorschauLeisteRechnetNeu()
     QVERIFY(fenster->ausdruckDatei.isEmpty());
     QVERIFY2(fenster->textBrowser->toPlainText().startsWith(QStringLiteral("Mit den Angaben von jetzt gibt es keinen Ausdruck")),
              qPrintable(fenster->textBrowser->toPlainText()));
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+}
+
+namespace {
+
+// Wie sich das Projekt aendert, waehrend die Vorschau offen ist
+enum Aenderung { Weite025, HoeheUeberLaenge, WeiteNull };
+// Die Wege aus der offenen Vorschau
+enum Ausweg { PdfExport, Drucken, SpeichernUnter, EMailVersand };
+
+void aendern(Projekt *p, int aenderung)
+{
+    // Die lichte Weite des quadratischen Abschnitts wie die Seite sie setzt
+    // (Seite1); die Seite rechnet danach seine Widerstaende, das
+    // Hauptfenster sein Urteil
+    SchAbschnitt &a = p->schAbschnitte[0];
+    QCOMPARE(a.Form, 1);
+    switch (aenderung) {
+    case Weite025: a.Seite1 = 0.25; break;
+    case HoeheUeberLaenge: a.Hoehe = a.Laenge + 11.0; break;
+    case WeiteNull: a.Seite1 = 0.0; break;
+    }
+    berechnung13384.berechnen(0);
+}
+
+// Die Zahl hinter einer Bedingung im Text eines Ausdrucks ("PZ − PB ≥ 0
+// (Unterdruck im Aufstellraum)", dann "20,45 Pa erfüllt"), leer ohne sie
+QString zahlNach(const QString &text, const QString &bedingung)
+{
+    const QRegularExpression muster(QRegularExpression::escape(bedingung)
+                                    + QStringLiteral("\\s*≥\\s*0[^\\n]*\\s+([−-]?\\d+,\\d\\d) (Pa|K)"));
+    const QRegularExpressionMatch m = muster.match(text);
+    return m.hasMatch() ? m.captured(1).replace(QChar(0x2212), QLatin1Char('-')) : QString();
+}
+
+// Jedes Urteil ueber eine Druck- oder Temperaturbedingung in einem Text
+// ("Druckbedingung PZ − PZe ≥ 0", dann "1,26 Pa erfüllt")
+QStringList bedingungsUrteile(const QString &text)
+{
+    static const QRegularExpression urteil(
+        QStringLiteral("(Druck|Temperatur)bedingung [^\\n]*≥\\s*0[^\\n]*\\s+[−-]?\\d+,\\d\\d (Pa|K)\\s+(NICHT\\s+)?erfüllt"));
+    QStringList gefunden;
+    auto it = urteil.globalMatch(text);
+    while (it.hasNext())
+        gefunden << it.next().captured(0);
+    return gefunden;
+}
+
+} // namespace
+
+// Die Vorschau bleibt offen, waehrend sich das Projekt aendert (eine andere
+// lichte Weite, eine Hoehe, die die Rechnung ablehnt, eine Weite 0); dann
+// druckt jeder Weg aus ihr (PDF Export, Drucken in eine Datei, Speichern
+// unter, E-Mail) das Projekt, wie es jetzt ist: die Zahlen der Bedingungen
+// sind die der Konsole fuer das gespeicherte Projekt, und wo die Rechnung
+// stehen bleibt, urteilt kein Ausdruck ueber die Bedingungen; es kommt der
+// Ausdruck der Feuerstaette, die weiter rechnet. Das Hinsehen aendert den
+// Projekttext nicht.
+void TstAusdruckfenster::vorschauDrucktDenStandVonJetzt_data()
+{
+    QTest::addColumn<int>("aenderung");
+    QTest::addColumn<int>("weg");
+    const char *aenderungen[] = {"Weite 0,25", "Hoehe ueber der Laenge", "Weite 0"};
+    const char *wege[] = {"PDF Export", "Drucken", "Speichern unter", "E-Mail"};
+    for (int a : {Weite025, HoeheUeberLaenge, WeiteNull})
+        for (int w : {PdfExport, Drucken, SpeichernUnter, EMailVersand})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(aenderungen[a]), QLatin1String(wege[w]))))
+                << a << w;
+}
+
+void TstAusdruckfenster::vorschauDrucktDenStandVonJetzt()
+{
+    QFETCH(int, aenderung);
+    QFETCH(int, weg);
+    if (PdfText::programm().isEmpty())
+        QSKIP("pdftotext fehlt");
+    QVERIFY(rechne("kachelofen_mauerwerk.zef"));
+    Projekt *p = Projekt::instanz();
+    QPointer<ppvMainWindow> vorschau;
+    DruckMenue::zeigeVorschau(vorschau, DruckMenue::Seiten());
+    QVERIFY(vorschau);
+    std::unique_ptr<ppvMainWindow> fenster(vorschau.data());
+    QVERIFY(fenster->actionKurzausdruck->isChecked());
+    QVERIFY(fenster->textBrowser->toPlainText().contains(QStringLiteral("1,26")));
+
+    aendern(p, aenderung);
+    if (QTest::currentTestFailed())
+        return;
+    const QString projektText = p->alsText();
+    const QString ordner = umgebung.pfad(QStringLiteral("jetzt"));
+    QDir(ordner).removeRecursively();
+    QVERIFY(QDir().mkpath(ordner));
+    const QString ziel = ordner + QStringLiteral("/ausdruck");
+    ppvMainWindow::dateiFragen = [&](QWidget *, const QString &, const QString &, const QString &) { return ziel; };
+    QStringList texte;   // was gedruckt ist, je Datei
+    auto pdfLesen = [&texte](const QString &pdf) {
+        QString text;
+        QVERIFY2(PdfText::lesen(pdf, text, {}), qPrintable(text));
+        texte << text;
+    };
+    switch (weg) {
+    case PdfExport:
+        fenster->on_fileExportAction_triggered();
+        pdfLesen(ziel + QStringLiteral(".pdf"));
+        break;
+    case Drucken:
+        imDruckdialog([&](QPrintDialog *d) {
+            d->printer()->setOutputFormat(QPrinter::PdfFormat);
+            d->printer()->setOutputFileName(ziel + QStringLiteral(".pdf"));
+            d->done(QDialog::Accepted);
+        });
+        fenster->on_filePrintAction_triggered();
+        pdfLesen(ziel + QStringLiteral(".pdf"));
+        break;
+    case SpeichernUnter: {
+        fenster->on_fileSaveAsAction_triggered();
+        QFile html(ziel + QStringLiteral(".html"));
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        texte << QTextDocumentFragment::fromHtml(QString::fromUtf8(html.readAll())).toPlainText();
+        break;
+    }
+    case EMailVersand: {
+        // ohne Mailprogramm: die Anhaenge liegen im Ordner
+        Mail::setzeAblageOrdner(ordner + QStringLiteral("/mail"));
+        const QByteArray pfad = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(umgebung.pfad("leer")));
+        const QStringList angeboten = eMailMitAllem([&] { fenster->on_actionEMailSend_triggered(); });
+        qputenv("PATH", pfad);
+        Mail::setzeAblageOrdner(QString());
+        QVERIFY(!angeboten.isEmpty());
+        for (const QString &pdf : QDir(ordner + QStringLiteral("/mail")).entryList({QStringLiteral("*.pdf")}))
+            pdfLesen(ordner + QStringLiteral("/mail/") + pdf);
+        break;
+    }
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!texte.isEmpty());
+    QVERIFY2(p->alsText() == projektText, qPrintable(textUnterschied(projektText, p->alsText())));
+
+    // Das gespeicherte Projekt in der Konsole
+    const QString datei = ordner + QStringLiteral("/projekt.zef");
+    QVERIFY(p->speichern(datei));
+    int code = 0;
+    const QStringList konsole = konsoleImProzess(datei, &code).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(code == 0, aenderung == Weite025);
+    const QString alle = texte.join(QStringLiteral("\n----\n"));
+    if (code == 0) {
+        QVERIFY(konsole.size() >= 3);
+        // jede Zahl einer Bedingung, die gedruckt ist, ist die der Konsole
+        // (die Weite 0,2 m des Oeffnens gab 1,26 / 20,45 / 37,80)
+        const QString bedingungen[] = {QStringLiteral("PZ − PZe"), QStringLiteral("PZ − PB"),
+                                       QStringLiteral("Tiob − Tg")};
+        int gedruckt = 0;
+        for (const QString &text : texte) {
+            for (int i = 0; i < 3; ++i) {
+                const QString zahl = zahlNach(text, bedingungen[i]);
+                if (zahl.isEmpty())
+                    continue;
+                ++gedruckt;
+                QCOMPARE(zahl, QString(konsole.at(i)).replace(QLatin1Char('.'), QLatin1Char(',')));
+            }
+        }
+        QVERIFY2(gedruckt >= 3, qPrintable(alle));
+        QVERIFY2(alle.contains(QStringLiteral("0,25")), qPrintable(alle));
+    } else {
+        QCOMPARE(konsole.value(0), QStringLiteral("Fehler in Projekt"));
+        const QStringList urteile = bedingungsUrteile(alle);
+        QVERIFY2(urteile.isEmpty(), qPrintable(urteile.join(QLatin1Char('\n'))));
+        // die Feuerstaette rechnet weiter: ihr Ausdruck ist gedruckt, die
+        // Leiste bietet die Abgasanlage nicht mehr an
+        QVERIFY(!fenster->actionKurzausdruck->isVisible());
+        QVERIFY(fenster->actionFeuerstaette->isVisible());
+        if (weg != EMailVersand)
+            QCOMPARE(fenster->ausdruckDatei, Ausdruck::ausgabePfad(Ausdruck::FstKurz));
+    }
+    meldungen.removeAll(QStringLiteral("Fehler: ") + QStringLiteral("Es wurde kein E-Mail-Programm gefunden (xdg-email).\n"
+                                                                   "Die E-Mail wurde nicht verschickt. Anhänge und Text liegen im Ordner\n")
+                        + QDir::toNativeSeparators(QFileInfo(ordner + QStringLiteral("/mail")).absoluteFilePath()));
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+}
+
+// Eine Abgasanlage, die die Rechnung ablehnt (wirksame Hoehe ueber der
+// Laenge), wird bei offener Vorschau geheilt: der naechste Griff in die
+// Vorschau (ein Reiter, PDF Export, das Fenster nach vorn) bietet Kurz- und
+// Langausdruck wieder an; der Reiter, der gewaehlt ist, bleibt es.
+// Umgekehrt verliert eine Abgasanlage, die abgelehnt wird, ihre Reiter.
+void TstAusdruckfenster::geheilteAbgasanlageWiederAngeboten_data()
+{
+    QTest::addColumn<QString>("griff");
+    QTest::addColumn<bool>("geheilt");
+    for (bool geheilt : {true, false}) {
+        const QString wie = geheilt ? QStringLiteral("geheilt, ") : QStringLiteral("abgelehnt, ");
+        for (const char *griff : {"Reiter", "PDF Export", "nach vorn"})
+            QTest::newRow(qPrintable(wie + QLatin1String(griff))) << QString::fromLatin1(griff) << geheilt;
+    }
+}
+
+void TstAusdruckfenster::geheilteAbgasanlageWiederAngeboten()
+{
+    QFETCH(QString, griff);
+    QFETCH(bool, geheilt);
+    QVERIFY(rechne("kachelofen_mauerwerk.zef"));
+    Projekt *p = Projekt::instanz();
+    const double hoehe = p->schAbschnitte[0].Hoehe;
+    if (geheilt) {
+        p->schAbschnitte[0].Hoehe = p->schAbschnitte[0].Laenge + 11.0;
+        berechnung13384.berechnen(0);
+    }
+    QPointer<ppvMainWindow> vorschau;
+    DruckMenue::zeigeVorschau(vorschau, DruckMenue::Seiten());
+    QVERIFY(vorschau);
+    std::unique_ptr<ppvMainWindow> fenster(vorschau.data());
+    QCOMPARE(fenster->actionKurzausdruck->isVisible(), !geheilt);
+    QVERIFY(fenster->actionFeuerstaette->isVisible());
+    // der Reiter der Feuerstaette ist gewaehlt
+    fenster->actionFeuerstaette->trigger();
+    QVERIFY(fenster->actionFeuerstaette->isChecked());
+
+    p->schAbschnitte[0].Hoehe = geheilt ? hoehe : p->schAbschnitte[0].Laenge + 11.0;
+    const QString projektText = p->alsText();
+    if (griff == QLatin1String("Reiter")) {
+        fenster->actionFeuerstaette->trigger();
+    } else if (griff == QLatin1String("PDF Export")) {
+        const QString pdf = umgebung.pfad("ausgabe/geheilt.pdf");
+        ppvMainWindow::dateiFragen = [&](QWidget *, const QString &, const QString &, const QString &) { return pdf; };
+        fenster->on_fileExportAction_triggered();
+        QVERIFY(QFile::exists(pdf));
+    } else {
+        // (der Testbildschirm hat keine Fensterverwaltung: das Programm
+        // wechselt das aktive Fenster selbst)
+        QWidget anderes;
+        anderes.show();
+        QApplication::setActiveWindow(&anderes);
+        fenster->show();
+        QApplication::setActiveWindow(fenster.get());
+        QVERIFY(fenster->isActiveWindow());
+    }
+    QTRY_COMPARE(fenster->actionKurzausdruck->isVisible(), geheilt);
+    QCOMPARE(fenster->actionLangausdruck->isVisible(), geheilt);
+    QVERIFY(fenster->actionFeuerstaette->isChecked());
+    QCOMPARE(fenster->ausdruckDatei, Ausdruck::ausgabePfad(Ausdruck::FstKurz));
+    QCOMPARE(p->alsText(), projektText);
+    // der Kurzausdruck urteilt nach den Angaben von jetzt
+    if (geheilt) {
+        fenster->actionKurzausdruck->trigger();
+        QVERIFY(fenster->actionKurzausdruck->isChecked());
+        QVERIFY2(fenster->textBrowser->toPlainText().contains(QStringLiteral("1,26")),
+                 qPrintable(fenster->textBrowser->toPlainText()));
+    }
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+}
+
+// Bleibt die eigene Rechnung der Feuerstaette an ihren Angaben stehen (ein
+// Herd mit einer Kochplatte von -0,35 m², ein Backofen mit einem Gewoelbe
+// von -0,3 m), bieten Druckmenue und Vorschau weder die Abgasanlage noch
+// die Feuerstaette an, und den Verbund nur, wo seine Bilanz nicht auf dem
+// Luftbedarf einer frueheren Rechnung ruht (27,9 m³/h des Herds mit 0,35 m²,
+// 128,5 m³/h des Backofens mit 0,3 m), etwa mit einem eingegebenen Bedarf.
+// Ohne Angebot zeigt die Vorschau, warum, und exportiert
+// nichts. Fehlerliste und Projekttext bleiben.
+void TstAusdruckfenster::eigeneRechnungGestoppt_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<bool>("verbund");      // der Verbund wird angeboten
+    QTest::addColumn<QString>("alterBedarf");   // der Luftbedarf der frueheren Rechnung
+    QTest::newRow("Herd, Kochplatte negativ") << beispielDatei("herd.zef") << "Kochplatte" << false << "27,9";
+    QTest::newRow("Herd, Kochplatte negativ, Bedarf eingegeben")
+        << beispielDatei("herd.zef") << "Kochplatte, eingegeben" << true << QString();
+    QTest::newRow("Backofen, Gewoelbe negativ") << beispielDatei("backofen.zef") << "Gewoelbe" << false << "128,5";
+    QTest::newRow("Herd aus der Datei, ohne Verbund")
+        << testDaten("herd_kochplatte_negativ.zef") << QString() << false << QString();
+}
+
+void TstAusdruckfenster::eigeneRechnungGestoppt()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, fall);
+    QFETCH(bool, verbund);
+    QFETCH(QString, alterBedarf);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(datei));
+    global->projektDatei = datei;
+    // wie das Hauptfenster nach dem Oeffnen
+    berechnung13384.berechnen(0);
+    p->luftverbund.berechnen(true);
+    if (!fall.isEmpty()) {
+        QVERIFY(p->fehlerListe.isEmpty());
+        QVERIFY(p->luftverbund.istAktiv());
+    }
+    if (fall.startsWith(QLatin1String("Kochplatte"))) {
+        p->herd.FlaechePlatteDirekt = -0.35;
+        if (fall.endsWith(QLatin1String("eingegeben"))) {
+            // der Bedarf, den der Benutzer auf der Seite des Verbunds eingab
+            p->luftverbund.bfstBedarfEdited = true;
+            p->luftverbund.bfst.LuftBedarf = 24.5;
+        }
+    } else if (fall == QLatin1String("Gewoelbe")) {
+        p->backofen.GewoelbeHoehe = -0.3;
+    }
+    berechnung13384.berechnen(0);
+    p->luftverbund.berechnen(true);
+    const QStringList fehler = p->fehlerListe;
+    QVERIFY(!fehler.isEmpty());
+    QVERIFY2(fehler.first().section(QLatin1Char('#'), 1, 1) == QLatin1String("1"), qPrintable(fehler.first()));
+    const QString projektText = p->alsText();
+    const QStringList erwartet = verbund ? QStringList{Ausdruck::ausdruckName(Ausdruck::Luftverbund)} : QStringList();
+
+    // Druckmenue
+    QWidget hauptfenster;
+    QAction druckAktion(&hauptfenster);
+    QPointer<ppvMainWindow> vorschau;
+    DruckMenue::druckMenueErneuern(&hauptfenster, &druckAktion, vorschau, DruckMenue::Seiten());
+    QStringList angeboten;
+    if (QMenu *m = druckAktion.menu()) {
+        for (QAction *a : m->actions())
+            if (!a->isSeparator() && a->text() != QStringLiteral("Druckvorschau anzeigen"))
+                angeboten << a->text();
+    }
+    QCOMPARE(angeboten, erwartet);
+    QCOMPARE(druckAktion.menu() != nullptr, verbund);
+
+    // Vorschau
+    DruckMenue::zeigeVorschau(vorschau, DruckMenue::Seiten());
+    QVERIFY(vorschau);
+    std::unique_ptr<ppvMainWindow> fenster(vorschau.data());
+    angeboten.clear();
+    for (QAction *a : fenster->toolBarAuswahl->actions())
+        if (a->isVisible() && a != fenster->actionAnbauwand)
+            angeboten << a->text();
+    QCOMPARE(angeboten, erwartet);
+    const QString text = fenster->textBrowser->toPlainText();
+    if (verbund) {
+        QCOMPARE(fenster->ausdruckDatei, Ausdruck::ausgabePfad(Ausdruck::Luftverbund));
+        QVERIFY2(text.contains(QStringLiteral("24,5 m³/h")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("27,9")), qPrintable(text));
+    } else {
+        QVERIFY(fenster->ausdruckDatei.isEmpty());
+        QVERIFY2(text.startsWith(QStringLiteral("Mit den Angaben von jetzt gibt es keinen Ausdruck")), qPrintable(text));
+        bool gefragt = false;
+        ppvMainWindow::dateiFragen = [&](QWidget *, const QString &, const QString &, const QString &) {
+            gefragt = true;
+            return umgebung.pfad("ausgabe/gestoppt.pdf");
+        };
+        fenster->on_fileExportAction_triggered();
+        QVERIFY(!gefragt);
+        QVERIFY(!QFile::exists(umgebung.pfad("ausgabe/gestoppt.pdf")));
+    }
+    if (!alterBedarf.isEmpty())
+        QVERIFY2(!text.contains(alterBedarf), qPrintable(text));
+    QCOMPARE(p->fehlerListe, fehler);
+    QVERIFY2(p->alsText() == projektText, qPrintable(textUnterschied(projektText, p->alsText())));
     QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
 }
 
