@@ -253,20 +253,24 @@ void wgtAbwTemp::recalc()
 
     d.T_i = csbT_i->wert();
 
-    d.quellProgramm.clear();
-    for (int r = 0; r < tableTemperaturen->rowCount(); ++r) {
-        QTableWidgetItem *zeit = tableTemperaturen->item(r, 0);
-        if (!zeit)
-            continue;
-        QTableWidgetItem *temperatur = tableTemperaturen->item(r, 1);
-        double dauer = 0.0, grad = 0.0;
-        if (abwProgrammZahl(zeit, dauer) && abwProgrammZahl(temperatur, grad)
-            && d.quellProgramm.size() < AnbauWandDaten::maxProgrammSchritte) {
-            d.quellProgramm.append(qMakePair(dauer, grad));
-        } else {
-            zeit->setText(QString());
-            if (temperatur)
-                temperatur->setText(QString());
+    {
+        // Das Leeren einer unvollstaendigen Zeile ist keine Eingabe.
+        const QSignalBlocker programmSperre(tableTemperaturen);
+        d.quellProgramm.clear();
+        for (int r = 0; r < tableTemperaturen->rowCount(); ++r) {
+            QTableWidgetItem *zeit = tableTemperaturen->item(r, 0);
+            if (!zeit)
+                continue;
+            QTableWidgetItem *temperatur = tableTemperaturen->item(r, 1);
+            double dauer = 0.0, grad = 0.0;
+            if (abwProgrammZahl(zeit, dauer) && abwProgrammZahl(temperatur, grad)
+                && d.quellProgramm.size() < AnbauWandDaten::maxProgrammSchritte) {
+                d.quellProgramm.append(qMakePair(dauer, grad));
+            } else {
+                zeit->setText(QString());
+                if (temperatur)
+                    temperatur->setText(QString());
+            }
         }
     }
 
@@ -531,13 +535,13 @@ bool wgtAbwTemp::feldSchreiben(double AnbauWandDaten::*feld, double wert)
 }
 
 // Nach einer Eingabe, die mitrechnet: mit "Sofort nachrechnen" gleich die
-// Rechnung. Sonst gilt das Ergebnis der alten Angaben nicht mehr: die
+// Rechnung (wo rechnen gilt). Sonst gilt das Ergebnis der alten Angaben nicht mehr: die
 // Seite sagt, dass die neuen nicht berechnet sind, und Navigator,
 // Ergebnisseite und Nachweise urteilen nach den neuen Angaben
 // (AnbauWandDaten::urteilGerechnet), nie nach dem alten Ergebnis.
-void wgtAbwTemp::eingabeUebernommen()
+void wgtAbwTemp::eingabeUebernommen(bool rechnen)
 {
-    if (chkRecalc->isChecked()) {
+    if (rechnen && chkRecalc->isChecked()) {
         recalc();
         return;
     }
@@ -597,6 +601,48 @@ void wgtAbwTemp::on_csbAlpha_a_wertChanged(double wert)
 {
     if (feldSchreiben(&AnbauWandDaten::alpha_a, wert))
         eingabeUebernommen();
+}
+
+// Die Phasen des Programms aus der Tabelle, je Zeile Dauer und Temperatur
+// als Zahlen ueber 0; false, wo eine Zeile halb oder nicht so ausgefuellt
+// ist (die Rechnung leert sie).
+bool wgtAbwTemp::programmAusTabelle(QList<AnbauWandDaten::ProgrammSchritt> &programm) const
+{
+    bool ganz = true;
+    for (int r = 0; r < tableTemperaturen->rowCount(); ++r) {
+        const QTableWidgetItem *zeit = tableTemperaturen->item(r, 0);
+        const QTableWidgetItem *temperatur = tableTemperaturen->item(r, 1);
+        if (!zeit && !temperatur)
+            continue;
+        if ((!zeit || zeit->text().trimmed().isEmpty()) && (!temperatur || temperatur->text().trimmed().isEmpty()))
+            continue;
+        double dauer = 0.0, grad = 0.0;
+        if (abwProgrammZahl(zeit, dauer) && abwProgrammZahl(temperatur, grad)
+            && programm.size() < AnbauWandDaten::maxProgrammSchritte)
+            programm.append(qMakePair(dauer, grad));
+        else
+            ganz = false;
+    }
+    return ganz;
+}
+
+// Eine Zelle des Temperaturprogramms: die ganzen Zeilen gleich ins
+// Projekt. Gerechnet wird (mit "Sofort nachrechnen") erst, wenn keine Zeile
+// halb ausgefuellt ist, sonst leerte die Rechnung die Zeile, in der der
+// Anwender noch schreibt; bis dahin sagt die Seite, dass nicht
+// nachgerechnet ist.
+void wgtAbwTemp::on_tableTemperaturen_itemChanged(QTableWidgetItem *)
+{
+    if (zeigt || rechnet)
+        return;
+    AnbauWandDaten &d = abwDaten();
+    QList<AnbauWandDaten::ProgrammSchritt> programm;
+    const bool ganz = programmAusTabelle(programm);
+    if (programm == d.quellProgramm && d.ergebnisGueltig && ganz)
+        return;
+    d.quellProgramm = programm;
+    Projekt::instanz()->anbauWandVorhanden = 1;
+    eingabeUebernommen(ganz);
 }
 
 // Die zulaessige Temperatur rechnet nicht mit: die Temperaturen der

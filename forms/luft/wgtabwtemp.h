@@ -63,6 +63,7 @@ protected slots:
     void on_csbAlpha_i_wertChanged(double wert);
     void on_csbAlpha_a_wertChanged(double wert);
     void on_csbGrenzTemp_wertChanged(double wert);
+    void on_tableTemperaturen_itemChanged(QTableWidgetItem *item);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -78,7 +79,8 @@ private:
     void schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::*gruppe);
     void programmZeigen(const QList<AnbauWandDaten::ProgrammSchritt> &programm);
     bool feldSchreiben(double AnbauWandDaten::*feld, double wert);
-    void eingabeUebernommen();
+    void eingabeUebernommen(bool rechnen = true);
+    bool programmAusTabelle(QList<AnbauWandDaten::ProgrammSchritt> &programm) const;
     QString eingabeFehler() const;
     double dauerSekunden(double minuten);
 

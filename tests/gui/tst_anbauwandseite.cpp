@@ -107,6 +107,7 @@ private slots:
     void dauerAmEndeDesBereichs();
     void zweiteWeiteBleibt_data();
     void zweiteWeiteBleibt();
+    void programmInsProjekt();
 
 private:
     void festerKatalog();
@@ -1264,6 +1265,56 @@ void TstAnbauwandSeite::zweiteWeiteBleibt()
     QCOMPARE(abw->csbAbm2->wert(), 0.2);
     delete fenster;
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+}
+
+// Das Temperaturprogramm, in die Tabelle getippt, kommt ohne "Berechnen"
+// ins Projekt und in die Datei; eine halb ausgefuellte Zeile bleibt stehen
+// (die Seite rechnet dann noch nicht und sagt es), ganz rechnet sie sofort.
+void TstAnbauwandSeite::programmInsProjekt()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef")));
+    QVERIFY(p->anbauWand.quellProgramm.isEmpty());
+    wgtAbwTemp seite;
+    seite.show();
+    QApplication::setActiveWindow(&seite);
+    QVERIFY(QTest::qWaitForWindowActive(&seite));
+    seite.showDaten();
+    QVERIFY(seite.chkRecalc->isChecked());
+    QTableWidget *t = seite.tableTemperaturen;
+    // F2 oeffnet den Editor der Zelle, Tab uebernimmt und geht weiter
+    const auto zelleTippen = [t](const QString &text) {
+        QCoreApplication::processEvents();
+        QTest::keyClick(t, Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    t->setFocus(Qt::MouseFocusReason);
+    t->setCurrentCell(0, 0);
+    zelleTippen(QStringLiteral("30"));   // die Zeit, dann weiter zur Temperatur
+    QVERIFY(t->item(0, 0));
+    QCOMPARE(t->item(0, 0)->text(), QStringLiteral("30"));
+    QVERIFY(p->anbauWand.quellProgramm.isEmpty());
+    QVERIFY(!p->anbauWand.ergebnisGueltig);
+    QVERIFY(seite.labelZeit->text().contains(QStringLiteral("noch nicht neu berechnet")));
+    QCOMPARE(t->currentColumn(), 1);
+    zelleTippen(QStringLiteral("450"));
+    QCOMPARE(p->anbauWand.quellProgramm, (QList<AnbauWandDaten::ProgrammSchritt>{qMakePair(30.0, 450.0)}));
+    QVERIFY(p->anbauWand.ergebnisGueltig);   // sofort nachgerechnet
+    QCOMPARE(t->item(0, 0)->text(), QStringLiteral("30"));
+
+    const QString datei = umgebung.pfad(QStringLiteral("programm.zef"));
+    QString fehler;
+    QVERIFY2(p->speichern(datei, &fehler), qPrintable(fehler));
+    bool ok = false;
+    const QString gespeichert = leseTextDatei(datei, &ok);
+    QVERIFY(ok);
+    Projekt q;
+    ProjektWaechter waechter(q);
+    q.lesenText(gespeichert);
+    for (const wb::Befund &b : q.befunde())
+        QVERIFY2(!b.pfad.contains(QStringLiteral("AnbauWand")), qPrintable(b.schluessel + QStringLiteral(": ") + b.meldung));
+    QCOMPARE(q.anbauWand.quellProgramm, (QList<AnbauWandDaten::ProgrammSchritt>{qMakePair(30.0, 450.0)}));
 }
 
 QTEST_MAIN(TstAnbauwandSeite)
