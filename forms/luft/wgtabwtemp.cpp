@@ -253,20 +253,24 @@ void wgtAbwTemp::recalc()
 
     d.T_i = csbT_i->wert();
 
-    d.quellProgramm.clear();
-    for (int r = 0; r < tableTemperaturen->rowCount(); ++r) {
-        QTableWidgetItem *zeit = tableTemperaturen->item(r, 0);
-        if (!zeit)
-            continue;
-        QTableWidgetItem *temperatur = tableTemperaturen->item(r, 1);
-        double dauer = 0.0, grad = 0.0;
-        if (abwProgrammZahl(zeit, dauer) && abwProgrammZahl(temperatur, grad)
-            && d.quellProgramm.size() < AnbauWandDaten::maxProgrammSchritte) {
-            d.quellProgramm.append(qMakePair(dauer, grad));
-        } else {
-            zeit->setText(QString());
-            if (temperatur)
-                temperatur->setText(QString());
+    {
+        // Das Leeren einer unvollstaendigen Zeile ist keine Eingabe.
+        const QSignalBlocker programmSperre(tableTemperaturen);
+        d.quellProgramm.clear();
+        for (int r = 0; r < tableTemperaturen->rowCount(); ++r) {
+            QTableWidgetItem *zeit = tableTemperaturen->item(r, 0);
+            if (!zeit)
+                continue;
+            QTableWidgetItem *temperatur = tableTemperaturen->item(r, 1);
+            double dauer = 0.0, grad = 0.0;
+            if (abwProgrammZahl(zeit, dauer) && abwProgrammZahl(temperatur, grad)
+                && d.quellProgramm.size() < AnbauWandDaten::maxProgrammSchritte) {
+                d.quellProgramm.append(qMakePair(dauer, grad));
+            } else {
+                zeit->setText(QString());
+                if (temperatur)
+                    temperatur->setText(QString());
+            }
         }
     }
 
@@ -280,26 +284,14 @@ void wgtAbwTemp::recalc()
     d.T_grenz = csbGrenzTemp->wert();
     if (cbForm->currentData().isValid())
         d.Form = cbForm->currentData().toInt();
-    // Nur eine geaenderte Dauer schreiben: Minuten * 60 traefe die
-    // gespeicherten Sekunden nicht immer aufs Bit.
-    const double minuten = csbZeitPunkt->wert();
-    const double bisher = d.sollSek > 0.0 ? d.sollSek / 60.0 : 0.0;
-    if (minuten != bisher)
-        d.sollSek = minuten * 60.0;
+    d.sollSek = dauerSekunden(csbZeitPunkt->wert());
 
-    // Eine leere Temperatur fehlt; 0 °C wird gerechnet.
     {
-        QString eingabe;
-        for (const auto &t : {qMakePair(csbT_i, wb::AbwTi), qMakePair(csbT_a, wb::AbwTa)}) {
-            if (t.first->istLeer())
-                eingabe += tr("%1 fehlt.\n").arg(wb::bereich(t.second).feldName());
-            else
-                wb::pruefen(t.second, t.first->wert(), eingabe);
-        }
+        const QString eingabe = eingabeFehler();
         if (!eingabe.isEmpty()) {
             d.ergebnisGueltig = false;
             // Der Grund gilt auch fuer das Urteil (Navigator, Nachweise)
-            d.fehlerText = eingabe.trimmed();
+            d.fehlerText = eingabe;
             ergebnisLeeren(d.fehlerText);
             return;
         }
@@ -482,25 +474,105 @@ void wgtAbwTemp::on_pbStartCalc_clicked()
     recalc();
 }
 
-void wgtAbwTemp::wennSofort()
+// Was an den Angaben der Seite fehlt (ein leeres Feld; 0 °C ist eine
+// Temperatur) oder ausserhalb des Bereichs liegt, den auch die Pruefung der
+// Datei nimmt; leer, wo alles gilt. Ein solcher Wert gibt kein Ergebnis.
+QString wgtAbwTemp::eingabeFehler() const
 {
-    if (chkRecalc->isChecked())
+    QString eingabe;
+    for (const combospinWgt *feld : {csbT_i, csbAlpha_i, csbT_a, csbAlpha_a, csbGrenzTemp}) {
+        const Wertebereich *b = feld->bereich();
+        if (!b)
+            continue;
+        if (feld->istLeer())
+            eingabe += tr("%1 fehlt.\n").arg(b->feldName());
+        else if (!b->gueltig(feld->wert()))
+            eingabe += b->meldung(feld->wert()) + QLatin1Char('\n');
+    }
+    return eingabe.trimmed();
+}
+
+// Die Sekunden zu den Minuten des Feldes, so wie die Datei sie haelt. Die
+// gezeigten Minuten einer gespeicherten Dauer geben deren Sekunden aufs Bit
+// zurueck; getippte Minuten (zwei Nachkommastellen, also Zehntelsekunden)
+// ohne die Reste der Umrechnung (1,67 min sind 100,2 s, nicht
+// 100,19999999999999 s). Die Datei schreibt sechs gueltige Stellen (ab
+// 1 000 000 s ganze Zehner) und nimmt hoechstens 10 000 000 s; am Ende des
+// Bereichs rundet zudem der Schritt des Feldes auf ganze Minuten auf. Was
+// sie nicht halten kann, steht gleich so im Feld, wie es gespeichert wird.
+double wgtAbwTemp::dauerSekunden(double minuten)
+{
+    const AnbauWandDaten &d = abwDaten();
+    const double bisher = d.sollSek > 0.0 ? d.sollSek / 60.0 : 0.0;
+    if (minuten == bisher)
+        return d.sollSek;
+    const double getippt = minuten * 60.0;
+    double sek = std::round(minuten * 60000.0) / 1000.0;
+    if (!std::isfinite(sek) || sek < 0.0)
+        sek = 0.0;
+    const Wertebereich *b = wb::zeilenFuer(QStringLiteral("AnbauWand"), QStringLiteral("sollSek")).value(0);
+    if (b && sek > b->max)
+        sek = b->max;
+    sek = Schluessel::zahlText(sek).toDouble();
+    if (!(std::fabs(sek - getippt) <= 0.001))
+        csbZeitPunkt->setWert(sek / 60.0);
+    return sek;
+}
+
+// Eine Eingabe schreibt ihr eines Feld gleich ins Projekt, nicht beim
+// Zeigen und nicht waehrend einer Rechnung. false: nichts zu tun (dieselbe
+// Zahl, etwa nach Escape, und das Ergebnis gilt).
+bool wgtAbwTemp::feldSchreiben(double AnbauWandDaten::*feld, double wert)
+{
+    if (zeigt || rechnet)
+        return false;
+    AnbauWandDaten &d = abwDaten();
+    if (d.*feld == wert && d.ergebnisGueltig)
+        return false;
+    d.*feld = wert;
+    Projekt::instanz()->anbauWandVorhanden = 1;
+    return true;
+}
+
+// Nach einer Eingabe, die mitrechnet: mit "Sofort nachrechnen" gleich die
+// Rechnung (wo rechnen gilt). Sonst gilt das Ergebnis der alten Angaben nicht mehr: die
+// Seite sagt, dass die neuen nicht berechnet sind, und Navigator,
+// Ergebnisseite und Nachweise urteilen nach den neuen Angaben
+// (AnbauWandDaten::urteilGerechnet), nie nach dem alten Ergebnis.
+void wgtAbwTemp::eingabeUebernommen(bool rechnen)
+{
+    if (rechnen && chkRecalc->isChecked()) {
         recalc();
+        return;
+    }
+    AnbauWandDaten &d = abwDaten();
+    d.ergebnisGueltig = false;
+    d.abgebrochen = false;
+    d.fehlerText = eingabeFehler();
+    ergebnisLeeren(d.fehlerText.isEmpty()
+                       ? tr("Die Angaben sind geändert und noch nicht neu berechnet: „Berechnen“ rechnet die "
+                            "Temperaturen der Anbauwand.")
+                       : d.fehlerText);
 }
 
-void wgtAbwTemp::on_csbZeitPunkt_wertChanged(double)
+void wgtAbwTemp::on_csbZeitPunkt_wertChanged(double minuten)
 {
-    wennSofort();
+    if (zeigt || rechnet)
+        return;
+    if (feldSchreiben(&AnbauWandDaten::sollSek, dauerSekunden(minuten)))
+        eingabeUebernommen();
 }
 
-void wgtAbwTemp::on_csbT_i_wertChanged(double)
+void wgtAbwTemp::on_csbT_i_wertChanged(double wert)
 {
-    wennSofort();
+    if (feldSchreiben(&AnbauWandDaten::T_i, wert))
+        eingabeUebernommen();
 }
 
-void wgtAbwTemp::on_csbAbm1_wertChanged(double)
+void wgtAbwTemp::on_csbAbm1_wertChanged(double wert)
 {
-    wennSofort();
+    if (feldSchreiben(&AnbauWandDaten::d_i, wert))
+        eingabeUebernommen();
 }
 
 void wgtAbwTemp::on_csbAbm2_wertChanged(double wert)
@@ -513,6 +585,78 @@ void wgtAbwTemp::on_csbAbm2_wertChanged(double wert)
     Projekt::instanz()->anbauWandVorhanden = 1;
 }
 
+void wgtAbwTemp::on_csbT_a_wertChanged(double wert)
+{
+    if (feldSchreiben(&AnbauWandDaten::T_a, wert))
+        eingabeUebernommen();
+}
+
+void wgtAbwTemp::on_csbAlpha_i_wertChanged(double wert)
+{
+    if (feldSchreiben(&AnbauWandDaten::alpha_i, wert))
+        eingabeUebernommen();
+}
+
+void wgtAbwTemp::on_csbAlpha_a_wertChanged(double wert)
+{
+    if (feldSchreiben(&AnbauWandDaten::alpha_a, wert))
+        eingabeUebernommen();
+}
+
+// Die Phasen des Programms aus der Tabelle, je Zeile Dauer und Temperatur
+// als Zahlen ueber 0; false, wo eine Zeile halb oder nicht so ausgefuellt
+// ist (die Rechnung leert sie).
+bool wgtAbwTemp::programmAusTabelle(QList<AnbauWandDaten::ProgrammSchritt> &programm) const
+{
+    bool ganz = true;
+    for (int r = 0; r < tableTemperaturen->rowCount(); ++r) {
+        const QTableWidgetItem *zeit = tableTemperaturen->item(r, 0);
+        const QTableWidgetItem *temperatur = tableTemperaturen->item(r, 1);
+        if (!zeit && !temperatur)
+            continue;
+        if ((!zeit || zeit->text().trimmed().isEmpty()) && (!temperatur || temperatur->text().trimmed().isEmpty()))
+            continue;
+        double dauer = 0.0, grad = 0.0;
+        if (abwProgrammZahl(zeit, dauer) && abwProgrammZahl(temperatur, grad)
+            && programm.size() < AnbauWandDaten::maxProgrammSchritte)
+            programm.append(qMakePair(dauer, grad));
+        else
+            ganz = false;
+    }
+    return ganz;
+}
+
+// Eine Zelle des Temperaturprogramms: die ganzen Zeilen gleich ins
+// Projekt. Gerechnet wird (mit "Sofort nachrechnen") erst, wenn keine Zeile
+// halb ausgefuellt ist, sonst leerte die Rechnung die Zeile, in der der
+// Anwender noch schreibt; bis dahin sagt die Seite, dass nicht
+// nachgerechnet ist.
+void wgtAbwTemp::on_tableTemperaturen_itemChanged(QTableWidgetItem *)
+{
+    if (zeigt || rechnet)
+        return;
+    AnbauWandDaten &d = abwDaten();
+    QList<AnbauWandDaten::ProgrammSchritt> programm;
+    const bool ganz = programmAusTabelle(programm);
+    if (programm == d.quellProgramm && d.ergebnisGueltig && ganz)
+        return;
+    d.quellProgramm = programm;
+    Projekt::instanz()->anbauWandVorhanden = 1;
+    eingabeUebernommen(ganz);
+}
+
+// Die zulaessige Temperatur rechnet nicht mit: die Temperaturen der
+// letzten Rechnung gelten weiter, das Urteil folgt gleich der neuen Grenze.
+void wgtAbwTemp::on_csbGrenzTemp_wertChanged(double wert)
+{
+    if (!feldSchreiben(&AnbauWandDaten::T_grenz, wert))
+        return;
+    if (abwDaten().ergebnisGueltig && eingabeFehler().isEmpty())
+        urteilZeigen();
+    else
+        eingabeUebernommen();
+}
+
 void wgtAbwTemp::on_cbForm_activated(int idxItem)
 {
     if (idxItem < 0)
@@ -522,7 +666,7 @@ void wgtAbwTemp::on_cbForm_activated(int idxItem)
         return;
     abwDaten().Form = cbForm->itemData(idxItem).toInt();
     Projekt::instanz()->anbauWandVorhanden = 1;
-    wennSofort();
+    eingabeUebernommen();
 }
 
 void wgtAbwTemp::on_cbForm_currentIndexChanged(int idxItem)

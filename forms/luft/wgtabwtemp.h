@@ -53,12 +53,17 @@ protected slots:
     void on_chkRecalc_stateChanged(int state);
     void on_pbStartCalc_clicked();
     void on_sliderZeit_sliderMoved(int value);
-    void on_csbZeitPunkt_wertChanged(double);
-    void on_csbT_i_wertChanged(double);
+    void on_csbZeitPunkt_wertChanged(double minuten);
+    void on_csbT_i_wertChanged(double wert);
     void on_cbForm_activated(int idxItem);
     void on_cbForm_currentIndexChanged(int idxItem);
-    void on_csbAbm1_wertChanged(double);
+    void on_csbAbm1_wertChanged(double wert);
     void on_csbAbm2_wertChanged(double wert);
+    void on_csbT_a_wertChanged(double wert);
+    void on_csbAlpha_i_wertChanged(double wert);
+    void on_csbAlpha_a_wertChanged(double wert);
+    void on_csbGrenzTemp_wertChanged(double wert);
+    void on_tableTemperaturen_itemChanged(QTableWidgetItem *item);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -73,7 +78,11 @@ private:
     void ergebnisLeeren(const QString &grund);
     void schichtDialog(int art, QList<AnbauWandSchicht> AnbauWandDaten::*gruppe);
     void programmZeigen(const QList<AnbauWandDaten::ProgrammSchritt> &programm);
-    void wennSofort();
+    bool feldSchreiben(double AnbauWandDaten::*feld, double wert);
+    void eingabeUebernommen(bool rechnen = true);
+    bool programmAusTabelle(QList<AnbauWandDaten::ProgrammSchritt> &programm) const;
+    QString eingabeFehler() const;
+    double dauerSekunden(double minuten);
 
     QStandardItemModel *schichtModel;
     QPointer<QProgressDialog> fortschrittDlg;

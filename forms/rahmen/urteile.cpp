@@ -68,6 +68,7 @@ Urteile Urteile::ermitteln(const Projekt &projekt)
     if (u.gerechnet) {
         const Schornstein &s = kopie.schornstein;
         u.druck = s.druckBedingungErfuellt() || (kopie.vorhandenRS && kopie.rsAuslegung.Einsetzbar);
+        u.druckMitSauger = u.druck && !s.druckBedingungErfuellt();
         u.temperatur = s.temperaturBedingungErfuellt();
         for (const Systemeignung::Befund &b : s.nichtGeeignet) {
             u.nichtGeeignetIn.insert(b.kategorie());
@@ -140,11 +141,24 @@ QString Urteile::kreuzSatz(int nummer) const
             urteile << QStringLiteral("%1: System nicht geeignet").arg(teil);
         if (urteile.isEmpty())
             return QString();
-        const QString liste = urteile.join(QStringLiteral("; "));
-        return gerechnet && druck && temperatur
-                   ? QStringLiteral("Druck- und Temperaturbedingungen sind erfüllt; das Kreuz bei „Ergebnis“ im "
-                                    "Navigator setzt: %1.").arg(liste)
-                   : QStringLiteral("Das Kreuz bei „Ergebnis“ im Navigator setzt außerdem: %1.").arg(liste);
+        // Vorn, wie es um die Bedingungen der Abgasanlage steht: ein
+        // "außerdem" allein sagt nicht, was sonst das Kreuz setzt, und eine
+        // erfuellte Bedingung steht nicht unter den nicht erfuellten.
+        const auto wort = [](bool erfuellt) {
+            return erfuellt ? QStringLiteral("erfüllt") : QStringLiteral("nicht erfüllt");
+        };
+        QString bedingungen;
+        if (!gerechnet)
+            bedingungen = QStringLiteral("Die Abgasanlage hat kein Ergebnis");
+        else if (druck == temperatur && !druckMitSauger)
+            bedingungen = QStringLiteral("Druck- und Temperaturbedingungen sind %1").arg(wort(druck));
+        else
+            bedingungen = QStringLiteral("Die Druckbedingungen sind %1, die Temperaturbedingungen %2")
+                              .arg(druckMitSauger ? QStringLiteral("mit dem Rauchsauger erfüllt") : wort(druck),
+                                   wort(temperatur));
+        const bool nurDiese = gerechnet && druck && temperatur;
+        return QStringLiteral("%1; das Kreuz bei „Ergebnis“ im Navigator setzt%2: %3.")
+            .arg(bedingungen, nurDiese ? QString() : QStringLiteral(" außerdem"), urteile.join(QStringLiteral("; ")));
     }
     if (nummer == 6 && anbauwand == 0) {
         return QStringLiteral("Das Kreuz bei „Luftversorgung“ im Navigator setzt die Seite „Temperatur an einer "

@@ -23,6 +23,7 @@ struct Urteile
     QSet<int> nichtGeeignetIn;
     bool gerechnet = false;     // die Abgasrechnung lief ohne Fehler
     bool druck = false;         // Druckbedingungen erfuellt (auch mit einsetzbarem Rauchsauger)
+    bool druckMitSauger = false;  // erfuellt nur mit dem einsetzbaren Rauchsauger
     bool temperatur = false;    // Temperaturbedingungen erfuellt
     // Schutzziele des Verbunds: -1 nicht in Gebrauch (Zuluftleitung,
     // Heizraum, Luft-Abgas-System, raumluftunabhaengig oder noch keine
@@ -66,11 +67,14 @@ struct Urteile
 
     // Der Satz, mit dem die Seite einer Kategorie sagt, welches Urteil
     // ausser den Bedingungen der Abgasanlage ihr Kreuz setzt; leer, wo
-    // keines es tut. Ergebnis (5): Verbrennungsluft, Anbauwand, ungeeignete
-    // Systeme ("Druck- und Temperaturbedingungen sind erfüllt; das Kreuz bei
-    // „Ergebnis“ im Navigator setzt: Temperatur der Anbauwand nicht
-    // nachgewiesen."). Luftversorgung (6): die Anbauwand, die unter ihr steht,
-    // mit ihrem Satz (ihr Verbund zeigt sein Urteil selbst).
+    // keines es tut. Ergebnis (5): vorn, wie es um Druck- und
+    // Temperaturbedingungen steht, dann Verbrennungsluft, Anbauwand,
+    // ungeeignete Systeme ("Druck- und Temperaturbedingungen sind erfüllt;
+    // das Kreuz bei „Ergebnis“ im Navigator setzt: Temperatur der Anbauwand
+    // nicht nachgewiesen.", "Die Druckbedingungen sind nicht erfüllt, die
+    // Temperaturbedingungen erfüllt; das Kreuz bei „Ergebnis“ im Navigator
+    // setzt außerdem: …"). Luftversorgung (6): die Anbauwand, die unter ihr
+    // steht, mit ihrem Satz (ihr Verbund zeigt sein Urteil selbst).
     QString kreuzSatz(int nummer) const;
 };
 

@@ -21,6 +21,7 @@
 #include "kern/hilfsfunktione.h"
 #include "kern/konsolenrechnung.h"
 #include "kern/projekt.h"
+#include "kern/schluessel.h"
 #include "kern/textdatei.h"
 #include "kern/wertebereiche.h"
 #include "luft/luftverbundmodel.h"
@@ -100,6 +101,13 @@ private slots:
     void einUrteil_data();
     void einUrteil();
     void vorgabeGibtUrteil();
+    void felderInsProjekt_data();
+    void felderInsProjekt();
+    void dauerAmEndeDesBereichs_data();
+    void dauerAmEndeDesBereichs();
+    void zweiteWeiteBleibt_data();
+    void zweiteWeiteBleibt();
+    void programmInsProjekt();
 
 private:
     void festerKatalog();
@@ -157,10 +165,8 @@ void TstAnbauwandSeite::stationaerWieRechnung()
     // Das blosse Zeigen macht die Anbauwand nicht zum Teil des Projekts.
     QCOMPARE(Projekt::instanz()->anbauWandVorhanden, 0);
 
-    // Aussentemperatur rechnet erst mit Return
+    // Die Aussentemperatur kommt gleich ins Projekt und rechnet sofort nach
     seite.csbT_a->changeWert(30.0);
-    QCOMPARE(d.T_a, 20.0);
-    QTest::keyClick(&seite, Qt::Key_Return);
     QCOMPARE(d.T_a, 30.0);
     QCOMPARE(Projekt::instanz()->anbauWandVorhanden, 1);
     QVERIFY(zelle(m, 1, wgtAbwTemp::SpalteTemp2).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() > 47.8);
@@ -919,6 +925,396 @@ void TstAnbauwandSeite::vorgabeGibtUrteil()
     QVERIFY(seite.lblResultat->text().contains(zahlTextKomma(u.tWand, 1, 1) + QStringLiteral(" °C")));
     const QStringList fehlend = Nachweise::fehlende(*p);
     QCOMPARE(fehlend.contains(u.satz()), !u.erfuellt());
+}
+
+namespace {
+
+// Ein Zahlenfeld wie der Anwender: hineinklicken, alles loeschen, tippen,
+// mit Tab verlassen
+void tippen(combospinWgt *feld, const QString &text)
+{
+    feld->textFeld()->setFocus(Qt::MouseFocusReason);
+    feld->textFeld()->selectAll();
+    QTest::keyClick(feld->textFeld(), Qt::Key_Backspace);
+    QTest::keyClicks(feld->textFeld(), text);
+    QTest::keyClick(feld->textFeld(), Qt::Key_Tab);
+}
+
+// Das Feld des Datensatzes, das ein Feld der Seite zeigt
+double AnbauWandDaten::*feldDerSeite(const QString &feld)
+{
+    if (feld == QLatin1String("csbT_a"))
+        return &AnbauWandDaten::T_a;
+    if (feld == QLatin1String("csbAlpha_i"))
+        return &AnbauWandDaten::alpha_i;
+    if (feld == QLatin1String("csbAlpha_a"))
+        return &AnbauWandDaten::alpha_a;
+    return &AnbauWandDaten::T_grenz;
+}
+
+// Der Schluessel, unter dem die Datei den Wert eines Felds nennt
+QString schluesselDesFelds(const QString &feld)
+{
+    if (feld == QLatin1String("csbGrenzTemp"))
+        return QStringLiteral("T_grenz");
+    return feld == QLatin1String("csbT_a") ? QStringLiteral("T_a") : feld.mid(3).toLower();
+}
+
+// Eine Kopie eines Beispiels; "kachelofen_mit_wand": der Kachelofen aus
+// Mauerwerk mit der Anbauwand des Warmluftofens (80 mm Mineralfaser vor
+// 115 mm Vollziegel)
+QString beispielKopie(const QString &beispiel, const QString &ziel)
+{
+    bool ok = false;
+    const QString alles = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"), &ok);
+    if (!ok)
+        return QString();
+    QString text = alles;
+    if (beispiel == QLatin1String("kachelofen_mit_wand")) {
+        text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kachelofen_mauerwerk.zef"), &ok);
+        const int von = alles.indexOf(QStringLiteral("<AnbauWand>"));
+        const int bis = alles.indexOf(QStringLiteral("</AnbauWand>"));
+        if (!ok || von < 0 || bis < von || text.contains(QStringLiteral("<AnbauWand>")))
+            return QString();
+        text += alles.mid(von, bis - von) + QStringLiteral("</AnbauWand>\n");
+    }
+    return schreibeTextDatei(ziel, text) ? ziel : QString();
+}
+
+} // namespace
+
+void TstAnbauwandSeite::felderInsProjekt_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<bool>("sofort");      // "Sofort nachrechnen"
+    QTest::addColumn<QString>("wort");
+    // Die Wand des Beispiels ist bei 300 °C innen, 20 °C aussen, 12 und
+    // 8 W/(m² K) 71,5 °C warm. Ihr Anteil an der Temperaturdifferenz:
+    // (71,5 - 20) / 280 = 0,18; mit den Widerstaenden 1/12 innen, 1/8
+    // aussen und 0,14 m² K/W Ziegel stecken etwa 1,1 m² K/W in der Daemmung.
+    // Daraus ueberschlagen (die Zahlen selbst rechnet der Datensatz ohne die
+    // Seite nach):
+    const QString ja = QStringLiteral("erfüllt"), nein = QStringLiteral("NICHT zulässig");
+    const QString w = QStringLiteral("warmluftofen_alles"), k = QStringLiteral("kachelofen_mit_wand");
+    // Grenze: die Wand bleibt 71,5 °C warm
+    QTest::newRow("Grenze 60 getippt") << w << "csbGrenzTemp" << "60" << 60.0 << false << nein;
+    QTest::newRow("Grenze 0") << w << "csbGrenzTemp" << "0" << 0.0 << true << nein;
+    QTest::newRow("Grenze 1000") << w << "csbGrenzTemp" << "1000" << 1000.0 << true << ja;
+    // aussen 45 °C: 45 + 255 * 0,18 = 92 °C
+    QTest::newRow("T_a 45 getippt") << w << "csbT_a" << "45" << 45.0 << false << nein;
+    QTest::newRow("T_a -60") << w << "csbT_a" << "-60" << -60.0 << true << ja;
+    QTest::newRow("T_a 1000") << w << "csbT_a" << "1000" << 1000.0 << true << nein;
+    // innen 0,1 W/(m² K): 10 m² K/W vor der Daemmung, die Wand kaum warm
+    QTest::newRow("alpha_i 5 getippt") << w << "csbAlpha_i" << "5" << 5.0 << false << ja;
+    QTest::newRow("alpha_i 0,1") << w << "csbAlpha_i" << "0,1" << 0.1 << true << ja;
+    QTest::newRow("alpha_i 1000") << w << "csbAlpha_i" << "1000" << 1000.0 << true << ja;
+    // aussen 3 W/(m² K): (0,14 + 0,33) / 1,65 = 0,29, also 20 + 280 * 0,29 = 100 °C
+    QTest::newRow("alpha_a 3 getippt") << w << "csbAlpha_a" << "3" << 3.0 << false << nein;
+    QTest::newRow("alpha_a 0,1") << w << "csbAlpha_a" << "0,1" << 0.1 << true << nein;
+    QTest::newRow("alpha_a 1000") << w << "csbAlpha_a" << "1000" << 1000.0 << true << ja;
+    // Dieselbe Wand in einem anderen Projekt
+    QTest::newRow("Kachelofen Grenze 60") << k << "csbGrenzTemp" << "60" << 60.0 << true << nein;
+    QTest::newRow("Kachelofen T_a 45") << k << "csbT_a" << "45" << 45.0 << true << nein;
+    QTest::newRow("Kachelofen alpha_i 0,1") << k << "csbAlpha_i" << "0,1" << 0.1 << false << ja;
+    QTest::newRow("Kachelofen alpha_a 3") << k << "csbAlpha_a" << "3" << 3.0 << false << nein;
+}
+
+// Jedes Feld der Seite kommt, wenn es geaendert wird, ins Projekt: die
+// Aenderungskennung steht, Navigator und Ergebnisseite urteilen mit dem
+// neuen Wert, die Seite sagt das neue Urteil oder dass sie noch nicht
+// nachgerechnet hat, gespeichert liest die Pruefung der Datei den Wert ohne
+// Befund, und gerechnet urteilt sie wie der Datensatz mit diesem Wert.
+void TstAnbauwandSeite::felderInsProjekt()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, feld);
+    QFETCH(QString, getippt);
+    QFETCH(double, wert);
+    QFETCH(bool, sofort);
+    QFETCH(QString, wort);
+    const QString datei = beispielKopie(beispiel, umgebung.pfad(QStringLiteral("felder_%1.zef").arg(beispiel)));
+    QVERIFY(!datei.isEmpty());
+    double AnbauWandDaten::*glied = feldDerSeite(feld);
+
+    // Erwartet: der Datensatz der Datei mit dem neuen Wert, ohne Seite gerechnet
+    AnbauWandUrteil erwartet;
+    {
+        bool gelesen = false;
+        const QString kopie = leseTextDatei(datei, &gelesen);
+        QVERIFY(gelesen);
+        Projekt q;
+        ProjektWaechter waechter(q);
+        q.lesenText(kopie);
+        QVERIFY(q.anbauWandVorhanden);
+        QVERIFY(q.anbauWand.*glied != wert);
+        AnbauWandDaten direkt = q.anbauWand;
+        direkt.*glied = wert;
+        QCOMPARE(direkt.rechnenAusGruppen(), 1);
+        erwartet = direkt.urteil();
+    }
+    QCOMPARE(erwartet.wort(), wort);
+
+    QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
+    fenster->show();
+    QVERIFY(fenster->oeffneProjekt(datei));
+    Projekt *p = Projekt::instanz();
+    wgtZefrolNavigator *nav = fenster->navigator();
+    const int luftVorher = nav->knopf(6)->status;
+    const int ergebnisVorher = nav->knopf(5)->status;
+    auto *abw = seiteUeberAktion<wgtAbwTemp>(fenster.data(), "abwAction", "wgtAbwTemp");
+    QVERIFY(abw);
+    QVERIFY(abw->lblResultat->text().startsWith(QStringLiteral("Temperatur der Anbauwand erfüllt: 71,5 °C")));
+    QVERIFY(!fenster->istGeaendert());
+    if (!sofort)
+        QTest::mouseClick(abw->chkRecalc, Qt::LeftButton, {}, QPoint(4, abw->chkRecalc->height() / 2));
+    QCOMPARE(abw->chkRecalc->isChecked(), sofort);
+    QCOMPARE(abw->pbStartCalc->isHidden(), sofort);
+    QApplication::setActiveWindow(fenster);
+    QVERIFY(QTest::qWaitForWindowActive(fenster));
+    auto *eingabe = abw->findChild<combospinWgt *>(feld);
+    QVERIFY(eingabe && eingabe->isVisible());
+    tippen(eingabe, getippt);
+    QCOMPARE(eingabe->wert(), wert);
+    QVERIFY(!eingabe->istMarkiert());
+
+    // Im Projekt, und die Seite sagt, was gilt: die neue Grenze gleich, die
+    // anderen Felder nach der Rechnung oder, ohne sie, dass sie fehlt
+    QCOMPARE(p->anbauWand.*glied, wert);
+    QVERIFY(fenster->istGeaendert());
+    if (sofort || feld == QLatin1String("csbGrenzTemp")) {
+        QCOMPARE(abw->lblResultat->text(), erwartet.satz());
+    } else {
+        QCOMPARE(abw->lblResultat->text(),
+                 QStringLiteral("Temperatur der Anbauwand nicht nachgewiesen: sie ist für diese Angaben nicht "
+                                "berechnet"));
+        QVERIFY(abw->labelZeit->isVisible());
+        QVERIFY(abw->labelZeit->text().contains(QStringLiteral("noch nicht neu berechnet")));
+        QCOMPARE(zelle(abw->schichtenModell(), 1, wgtAbwTemp::SpalteTemp1), QString());
+    }
+    // Der Navigator urteilt mit dem neuen Wert, nie mit dem alten Ergebnis
+    const int haken = erwartet.erfuellt() ? 1 : 0;
+    QTRY_COMPARE(nav->knopf(6)->status, haken ? luftVorher : 0);
+    QCOMPARE(nav->knopf(5)->status, haken ? ergebnisVorher : 0);
+    auto *erg = seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384");
+    QVERIFY(erg);
+    QCOMPARE(erg->tlTWand1->text(), wort);
+    QCOMPARE(erg->tlTWand->text(), zahlTextKomma(erwartet.tWand, 1, 1));
+    QCOMPARE(erg->tlTWandExp->text(), QStringLiteral("(höchste, zulässig %1 °C)").arg(zahlTextKomma(erwartet.tGrenz, 1, 1)));
+
+    // Gespeichert, von der Pruefung der Datei gelesen und gerechnet
+    QVERIFY(fenster->speichern());
+    QVERIFY(!fenster->istGeaendert());
+    bool ok = false;
+    const QString gespeichert = leseTextDatei(datei, &ok);
+    QVERIFY(ok);
+    QVERIFY2(gespeichert.contains(QStringLiteral("\n%1=%2\n").arg(schluesselDesFelds(feld), Schluessel::zahlText(wert))),
+             qPrintable(gespeichert.mid(gespeichert.indexOf(QStringLiteral("<AnbauWand>")), 300)));
+    {
+        Projekt q;
+        ProjektWaechter waechter(q);
+        q.lesenText(gespeichert);
+        for (const wb::Befund &b : q.befunde())
+            QVERIFY2(!b.pfad.contains(QStringLiteral("AnbauWand")), qPrintable(b.schluessel + QStringLiteral(": ") + b.meldung));
+        QCOMPARE(q.anbauWand.*glied, wert);
+        const AnbauWandUrteil u = q.anbauWand.urteilGerechnet();
+        QCOMPARE(u.satz(), erwartet.satz());
+    }
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    delete fenster;
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+}
+
+void TstAnbauwandSeite::dauerAmEndeDesBereichs_data()
+{
+    QTest::addColumn<QString>("getippt");      // "auf": ein Schritt nach oben von 166666 min
+    QTest::addColumn<double>("sekunden");
+    QTest::addColumn<QString>("gezeigt");
+    // Die Datei nimmt 0 bis 10 000 000 s mit sechs gueltigen Stellen, das
+    // Feld zeigt Minuten mit zwei Nachkommastellen (die Grenze: 166 666,67
+    // min). 1,67 * 60 = 100,2 s; 20 000,51 * 60 = 1 200 030,6 s, in der
+    // Datei 1,20003e+06 s = 20 000,5 min; 166 666,66 * 60 = 9 999 999,6 s,
+    // in der Datei 1e+07 s.
+    QTest::newRow("1,67 min") << "1,67" << 100.2 << "1,67";
+    QTest::newRow("90,5 min") << "90,5" << 5430.0 << "90,5";
+    QTest::newRow("sechs Stellen der Datei") << "20000,51" << 1200030.0 << "20000,5";
+    QTest::newRow("knapp unter der Grenze") << "166666,66" << 10000000.0 << "166666,67";
+    // Das Feld ersetzt den Wert durch seine Grenze und sagt es
+    QTest::newRow("ueber der Grenze") << "166666,67" << 10000000.0 << "max 166667";
+    QTest::newRow("Schritt ueber die Grenze") << "auf" << 10000000.0 << "166666,67";
+    QTest::newRow("0 min") << "0" << 0.0 << "0";
+    QTest::newRow("unter 0") << "-5" << 0.0 << "min  0";
+}
+
+// Die Dauer steht in Minuten auf der Seite und in Sekunden im Projekt:
+// getippt kommt sie ohne Reste der Umrechnung ins Projekt, am Ende des
+// Bereichs nie darueber hinaus; die Datei liest die Pruefung ohne Befund,
+// und die Seite zeigt wieder dieselben Minuten.
+void TstAnbauwandSeite::dauerAmEndeDesBereichs()
+{
+    QFETCH(QString, getippt);
+    QFETCH(double, sekunden);
+    QFETCH(QString, gezeigt);
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef")));
+    QCOMPARE(p->anbauWand.sollSek, 0.0);
+    wgtAbwTemp seite;
+    seite.show();
+    QApplication::setActiveWindow(&seite);
+    QVERIFY(QTest::qWaitForWindowActive(&seite));
+    seite.showDaten();
+    // Ohne Sofort-Rechnung: eine Dauer von 115 Tagen rechnet lange
+    seite.chkRecalc->setChecked(false);
+    combospinWgt *dauer = seite.csbZeitPunkt;
+    if (getippt == QLatin1String("auf")) {
+        tippen(dauer, QStringLiteral("166666"));
+        QCOMPARE(p->anbauWand.sollSek, 166666.0 * 60.0);
+        dauer->textFeld()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(dauer->textFeld(), Qt::Key_Up);
+        QTRY_VERIFY(p->anbauWand.sollSek != 166666.0 * 60.0);
+    } else {
+        tippen(dauer, getippt);
+    }
+    QCOMPARE(p->anbauWand.sollSek, sekunden);
+    QCOMPARE(dauer->textFeld()->text(), gezeigt);
+    QCOMPARE(p->anbauWandVorhanden, 1);
+
+    const QString datei = umgebung.pfad(QStringLiteral("dauer.zef"));
+    QString fehler;
+    QVERIFY2(p->speichern(datei, &fehler), qPrintable(fehler));
+    bool ok = false;
+    const QString gespeichert = leseTextDatei(datei, &ok);
+    QVERIFY(ok);
+    QVERIFY2(gespeichert.contains(QStringLiteral("\nsollSek=%1\n").arg(Schluessel::zahlText(sekunden))),
+             qPrintable(gespeichert.mid(gespeichert.indexOf(QStringLiteral("<AnbauWand>")), 300)));
+    {
+        Projekt q;
+        ProjektWaechter waechter(q);
+        q.lesenText(gespeichert);
+        for (const wb::Befund &b : q.befunde())
+            QVERIFY2(!b.pfad.contains(QStringLiteral("AnbauWand")), qPrintable(b.schluessel + QStringLiteral(": ") + b.meldung));
+        QCOMPARE(q.anbauWand.sollSek, sekunden);
+    }
+    // Wieder geoeffnet und gezeigt: dieselben Minuten, das Projekt bleibt
+    QVERIFY(p->oeffnen(datei, &fehler));
+    const QString geoeffnet = p->alsText();
+    wgtAbwTemp wieder;
+    wieder.chkRecalc->setChecked(false);
+    wieder.showDaten();
+    QCOMPARE(wieder.csbZeitPunkt->wert() * 60.0, sekunden);
+    QCOMPARE(p->alsText(), geoeffnet);
+}
+
+void TstAnbauwandSeite::zweiteWeiteBleibt_data()
+{
+    QTest::addColumn<bool>("sofort");
+    QTest::addColumn<QString>("feld");
+    QTest::newRow("sofort, Aussentemperatur") << true << "csbT_a";
+    QTest::newRow("sofort, lichte Weite 1") << true << "csbAbm1";
+    QTest::newRow("Berechnen, Waermeuebergang aussen") << false << "csbAlpha_a";
+    QTest::newRow("Berechnen, Grenze") << false << "csbGrenzTemp";
+}
+
+// Die zweite lichte Weite getippt, dann ein anderes Feld der Seite
+// geaendert (und gerechnet): die zweite Weite bleibt im Feld, im Projekt
+// und in der Datei.
+void TstAnbauwandSeite::zweiteWeiteBleibt()
+{
+    QFETCH(bool, sofort);
+    QFETCH(QString, feld);
+    bool ok = false;
+    QString text = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef"), &ok);
+    QVERIFY(ok);
+    const QString ebene = QStringLiteral("\nd_i=0\nd_i2=0\nForm=0\n");
+    QCOMPARE(text.count(ebene), 1);
+    text.replace(ebene, QStringLiteral("\nd_i=0.3\nd_i2=0.3\nForm=3\n"));
+    const QString datei = umgebung.pfad(QStringLiteral("zweite_weite_bleibt.zef"));
+    QVERIFY(schreibeTextDatei(datei, text));
+
+    QPointer<mwwZefrol> fenster = new mwwZefrol(nullptr);
+    fenster->show();
+    QVERIFY(fenster->oeffneProjekt(datei));
+    Projekt *p = Projekt::instanz();
+    auto *abw = seiteUeberAktion<wgtAbwTemp>(fenster.data(), "abwAction", "wgtAbwTemp");
+    QVERIFY(abw);
+    abw->chkRecalc->setChecked(sofort);
+    QApplication::setActiveWindow(fenster);
+    QVERIFY(QTest::qWaitForWindowActive(fenster));
+    tippen(abw->csbAbm2, QStringLiteral("0,2"));
+    QCOMPARE(p->anbauWand.d_i2, 0.2);
+    auto *anderes = abw->findChild<combospinWgt *>(feld);
+    QVERIFY(anderes);
+    tippen(anderes, QStringLiteral("0,25"));
+    if (!sofort)
+        abw->pbStartCalc->click();
+    QVERIFY(p->anbauWand.ergebnisGueltig);
+    QCOMPARE(abw->csbAbm2->wert(), 0.2);
+    QCOMPARE(p->anbauWand.d_i2, 0.2);
+    QCOMPARE(p->anbauWand.d_i, feld == QLatin1String("csbAbm1") ? 0.25 : 0.3);
+    QVERIFY(fenster->speichern());
+    const QString gespeichert = leseTextDatei(datei, &ok);
+    QVERIFY(ok);
+    QVERIFY(gespeichert.contains(QStringLiteral("\nd_i2=0.2\n")));
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
+    fenster->fileNew();
+    QVERIFY(fenster->oeffneProjekt(datei));
+    abw = seiteUeberAktion<wgtAbwTemp>(fenster.data(), "abwAction", "wgtAbwTemp");
+    QVERIFY(abw);
+    QCOMPARE(abw->csbAbm2->wert(), 0.2);
+    delete fenster;
+    Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
+}
+
+// Das Temperaturprogramm, in die Tabelle getippt, kommt ohne "Berechnen"
+// ins Projekt und in die Datei; eine halb ausgefuellte Zeile bleibt stehen
+// (die Seite rechnet dann noch nicht und sagt es), ganz rechnet sie sofort.
+void TstAnbauwandSeite::programmInsProjekt()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef")));
+    QVERIFY(p->anbauWand.quellProgramm.isEmpty());
+    wgtAbwTemp seite;
+    seite.show();
+    QApplication::setActiveWindow(&seite);
+    QVERIFY(QTest::qWaitForWindowActive(&seite));
+    seite.showDaten();
+    QVERIFY(seite.chkRecalc->isChecked());
+    QTableWidget *t = seite.tableTemperaturen;
+    // F2 oeffnet den Editor der Zelle, Tab uebernimmt und geht weiter
+    const auto zelleTippen = [t](const QString &text) {
+        QCoreApplication::processEvents();
+        QTest::keyClick(t, Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    t->setFocus(Qt::MouseFocusReason);
+    t->setCurrentCell(0, 0);
+    zelleTippen(QStringLiteral("30"));   // die Zeit, dann weiter zur Temperatur
+    QVERIFY(t->item(0, 0));
+    QCOMPARE(t->item(0, 0)->text(), QStringLiteral("30"));
+    QVERIFY(p->anbauWand.quellProgramm.isEmpty());
+    QVERIFY(!p->anbauWand.ergebnisGueltig);
+    QVERIFY(seite.labelZeit->text().contains(QStringLiteral("noch nicht neu berechnet")));
+    QCOMPARE(t->currentColumn(), 1);
+    zelleTippen(QStringLiteral("450"));
+    QCOMPARE(p->anbauWand.quellProgramm, (QList<AnbauWandDaten::ProgrammSchritt>{qMakePair(30.0, 450.0)}));
+    QVERIFY(p->anbauWand.ergebnisGueltig);   // sofort nachgerechnet
+    QCOMPARE(t->item(0, 0)->text(), QStringLiteral("30"));
+
+    const QString datei = umgebung.pfad(QStringLiteral("programm.zef"));
+    QString fehler;
+    QVERIFY2(p->speichern(datei, &fehler), qPrintable(fehler));
+    bool ok = false;
+    const QString gespeichert = leseTextDatei(datei, &ok);
+    QVERIFY(ok);
+    Projekt q;
+    ProjektWaechter waechter(q);
+    q.lesenText(gespeichert);
+    for (const wb::Befund &b : q.befunde())
+        QVERIFY2(!b.pfad.contains(QStringLiteral("AnbauWand")), qPrintable(b.schluessel + QStringLiteral(": ") + b.meldung));
+    QCOMPARE(q.anbauWand.quellProgramm, (QList<AnbauWandDaten::ProgrammSchritt>{qMakePair(30.0, 450.0)}));
 }
 
 QTEST_MAIN(TstAnbauwandSeite)

@@ -39,6 +39,8 @@ private slots:
     void rauchsaugerWieImAusdruck();
     void fehlerfall();
     void systemNichtGeeignet();
+    void kreuzSatzNenntBedingungen_data();
+    void kreuzSatzNenntBedingungen();
     void vieleMeldungenEinerArt_data();
     void vieleMeldungenEinerArt();
     void ueberdruck();
@@ -371,6 +373,75 @@ void TstErgebnisseite::fehlerfall()
     QVERIFY(!seite.bgBetriebsweise->isVisible());
     QVERIFY(!seite.tlTirbMinusTg->isVisible());
     QVERIFY(seite.widgetFehler->isVisible());
+}
+
+void TstErgebnisseite::kreuzSatzNenntBedingungen_data()
+{
+    QTest::addColumn<bool>("gerechnet");
+    QTest::addColumn<bool>("druck");
+    QTest::addColumn<bool>("mitSauger");
+    QTest::addColumn<bool>("temperatur");
+    QTest::addColumn<int>("luft");         // Schutzziele des Verbunds: 0 nicht erfuellt, 1 erfuellt
+    QTest::addColumn<int>("wand");         // Anbauwand: 0 NICHT zulaessig, 1 erfuellt
+    QTest::addColumn<QString>("satz");
+    const QString wand = QStringLiteral("Temperatur der Anbauwand NICHT zulässig");
+    const QString luft = QStringLiteral("Schutzziele des Verbrennungsluftverbunds nicht erfüllt");
+    QTest::newRow("alles erfuellt, die Wand nicht")
+        << true << true << false << true << 1 << 0
+        << "Druck- und Temperaturbedingungen sind erfüllt; das Kreuz bei „Ergebnis“ im Navigator setzt: " + wand + ".";
+    // Genau eine der Bedingungen verfehlt: sie steht vorn, die andere als erfuellt
+    QTest::newRow("Druck verfehlt, Wand")
+        << true << false << false << true << 1 << 0
+        << "Die Druckbedingungen sind nicht erfüllt, die Temperaturbedingungen erfüllt; das Kreuz bei „Ergebnis“ "
+           "im Navigator setzt außerdem: " + wand + ".";
+    QTest::newRow("Temperatur verfehlt, Luft")
+        << true << true << false << false << 0 << 1
+        << "Die Druckbedingungen sind erfüllt, die Temperaturbedingungen nicht erfüllt; das Kreuz bei „Ergebnis“ "
+           "im Navigator setzt außerdem: " + luft + ".";
+    QTest::newRow("Druck verfehlt, Luft und Wand")
+        << true << false << false << true << 0 << 0
+        << "Die Druckbedingungen sind nicht erfüllt, die Temperaturbedingungen erfüllt; das Kreuz bei „Ergebnis“ "
+           "im Navigator setzt außerdem: " + luft + "; " + wand + ".";
+    QTest::newRow("Druck nur mit dem Rauchsauger, Temperatur verfehlt")
+        << true << true << true << false << 1 << 0
+        << "Die Druckbedingungen sind mit dem Rauchsauger erfüllt, die Temperaturbedingungen nicht erfüllt; das "
+           "Kreuz bei „Ergebnis“ im Navigator setzt außerdem: " + wand + ".";
+    QTest::newRow("beide verfehlt")
+        << true << false << false << false << 1 << 0
+        << "Druck- und Temperaturbedingungen sind nicht erfüllt; das Kreuz bei „Ergebnis“ im Navigator setzt "
+           "außerdem: " + wand + ".";
+    QTest::newRow("ohne Ergebnis")
+        << false << false << false << false << 0 << 1
+        << "Die Abgasanlage hat kein Ergebnis; das Kreuz bei „Ergebnis“ im Navigator setzt außerdem: " + luft + ".";
+    // Ohne Urteil neben den Bedingungen kein Satz
+    QTest::newRow("nur der Druck verfehlt") << true << false << false << true << 1 << 1 << QString();
+}
+
+// Der Satz ueber dem Ergebnis sagt, welches Urteil neben Druck- und
+// Temperaturbedingungen das Kreuz bei "Ergebnis" setzt, und was mit ihnen
+// ist: ist genau eine verfehlt, nennt er sie (ein blosses "außerdem" liess
+// offen, wozu), und keine erfuellte steht als verfehlt da.
+void TstErgebnisseite::kreuzSatzNenntBedingungen()
+{
+    QFETCH(bool, gerechnet);
+    QFETCH(bool, druck);
+    QFETCH(bool, mitSauger);
+    QFETCH(bool, temperatur);
+    QFETCH(int, luft);
+    QFETCH(int, wand);
+    QFETCH(QString, satz);
+    Urteile u;
+    u.gerechnet = gerechnet;
+    u.druck = druck;
+    u.druckMitSauger = mitSauger;
+    u.temperatur = temperatur;
+    u.luftverbund = luft;
+    if (luft == 0)
+        u.luftWort = QStringLiteral("nicht erfüllt");
+    u.anbauwand = wand;
+    u.anbauwandUrteil.art = wand ? AnbauWandUrteil::Erfuellt : AnbauWandUrteil::NichtZulaessig;
+    QCOMPARE(u.kategorie(5), 0);
+    QCOMPARE(u.kreuzSatz(5), satz);
 }
 
 void TstErgebnisseite::vieleMeldungenEinerArt_data()
