@@ -548,18 +548,23 @@ void TstHauptfenster::neuWieGespeichertUndGeoeffnet()
 
 void TstHauptfenster::neueArtWieGespeichertUndGeoeffnet_data()
 {
+    QTest::addColumn<QString>("vorher");   // zuerst gewaehlt; leer: gleich die Art
     QTest::addColumn<QString>("knopf");
     // jede Art, die die Seite "Art der Waermeerzeugung" anbietet
-    QTest::newRow("Datenbank") << "rbDatenbank";
-    QTest::newRow("Grundofen DIN EN 15544") << "rbGrundofen15544";
-    QTest::newRow("Warmluftofen") << "rbWarmluftofen";
-    QTest::newRow("Warmluftschwerkraftheizung") << "rbWarmluftschwerkraft";
-    QTest::newRow("zwei Geschosse") << "rbWarmluftZweiGeschosse";
-    QTest::newRow("Hypokauste") << "rbHypokauste";
-    QTest::newRow("Grundofen") << "rbGrundofen";
-    QTest::newRow("Offener Kamin") << "rbOffenerKamin";
-    QTest::newRow("Herd") << "rbHerd";
-    QTest::newRow("Backofen") << "rbBackofen";
+    QTest::newRow("Datenbank") << "" << "rbDatenbank";
+    QTest::newRow("Grundofen DIN EN 15544") << "" << "rbGrundofen15544";
+    QTest::newRow("Warmluftofen") << "" << "rbWarmluftofen";
+    QTest::newRow("Warmluftschwerkraftheizung") << "" << "rbWarmluftschwerkraft";
+    QTest::newRow("zwei Geschosse") << "" << "rbWarmluftZweiGeschosse";
+    QTest::newRow("Hypokauste") << "" << "rbHypokauste";
+    QTest::newRow("Grundofen") << "" << "rbGrundofen";
+    QTest::newRow("Offener Kamin") << "" << "rbOffenerKamin";
+    QTest::newRow("Herd") << "" << "rbHerd";
+    QTest::newRow("Backofen") << "" << "rbBackofen";
+    // umentschieden: der Backofen mit gleichbleibendem Querschnitt der Zuege,
+    // der Herd mit dem Stutzen des Kamins als Verbindungsstueck
+    QTest::newRow("Backofen nach Herd") << "rbHerd" << "rbBackofen";
+    QTest::newRow("Herd nach offenem Kamin") << "rbOffenerKamin" << "rbHerd";
 }
 
 namespace {
@@ -582,14 +587,19 @@ QByteArray dateiBytes(const QString &pfad)
 // und die Konsole rechnet die Datei wie das Fenster das neue Projekt.
 void TstHauptfenster::neueArtWieGespeichertUndGeoeffnet()
 {
+    QFETCH(QString, vorher);
     QFETCH(QString, knopf);
     fenster->fileNew();
     auto *seite = seiteUeberAktion<wgtAuswahlFstArt>(fenster.data(), "auswahlFstAction", "wgtAuswahlFstArt");
     QVERIFY(seite);
-    auto *rb = seite->findChild<QRadioButton *>(knopf);
-    QVERIFY(rb && rb->isVisibleTo(seite));
-    rb->click();
-    QVERIFY(rb->isChecked());
+    for (const QString &name : {vorher, knopf}) {
+        if (name.isEmpty())
+            continue;
+        auto *rb = seite->findChild<QRadioButton *>(name);
+        QVERIFY(rb && rb->isVisibleTo(seite));
+        rb->click();
+        QVERIFY(rb->isChecked());
+    }
     Projekt *p = Projekt::instanz();
     const QString neu = p->alsText();
 
