@@ -521,15 +521,15 @@ void Berechnung13384::feuerstaetteFehlerliste()
         dateiEintraege = befundeEintragen(liste, dateiBefunde, *p, true, 0);
     });
 
+    // Was aus den Eingaben der Feuerstaette folgt, vor ihrer Pruefung (nach
+    // dem Oeffnen einer Datei stuende sonst nichts darin)
+    fstRechnung.feuerstaetteAbleiten();
     switch (p->typ) {
     case Projekt::TypDatenbank:
-        p->feuerstaette.uebernehmeWaermeerzeuger(p->waermeerzeuger, p);
         if (p->waermeerzeuger.pruefen())
             liste.append(kopf(QStringLiteral("Feuerstätte#%1#%2\n"), 1, 1) + p->waermeerzeuger.fehlerText);
         break;
     case Projekt::TypOffenerKamin:
-        fstRechnung.offenerKaminPruefen();
-        p->feuerstaette.uebernehmeOffenerKamin(p->offenerKamin, p);
         if (p->offenerKamin.pruefen())
             liste.append(kopf(QStringLiteral("Offener Kamin#%1#%2\n"), 1, 2) + p->offenerKamin.fehlerText);
         break;
@@ -567,11 +567,7 @@ void Berechnung13384::feuerstaetteFehlerliste()
         }
         break;
     case Projekt::TypGrundofen:
-        // Wie beim Brennraum nach DIN EN 15544: erst den handwerklichen
-        // Feuerraum rechnen, dann pruefen (aus der Datei stehen sonst die
-        // berechneten Masse einer frueheren Eingabe darin).
-        if (p->grundofen.AuswahlFeuerraum == 0)
-            fstRechnung.feuerraumPruefen();
+        // (den handwerklichen Feuerraum hat feuerstaetteAbleiten gerechnet)
         if (p->grundofen.pruefeFeuerraum(p))
             liste.append(kopf(QStringLiteral("Grundofen Feuerraum #%1#%2\n"), 1, 4) + p->grundofen.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
@@ -583,10 +579,9 @@ void Berechnung13384::feuerstaetteFehlerliste()
         }
         break;
     case Projekt::TypGrundofen15544:
-        // Die Feuerraumregeln pruefen, bevor ihre Meldungen gelesen werden:
-        // nach dem Oeffnen einer Datei stuende sonst nichts darin, und ein zu
-        // niedriger Feuerraum ginge ohne Fehler in die Rechnung.
-        fstRechnung.feuerraum15544Pruefen();
+        // Die Feuerraumregeln sind geprueft (feuerstaetteAbleiten), bevor
+        // ihre Meldungen gelesen werden: ein zu niedriger Feuerraum ginge
+        // sonst ohne Fehler in die Rechnung.
         if (p->grundofen15544.fehlerText())
             liste.append(kopf(QStringLiteral("Grundofen Feuerraum #%1#%2\n"), 1, 5) + p->grundofen15544.fehler);
         else if (!p->nachheizflaeche.anwendbarkeitPruefen(-1, p) || p->nachheizflaeche.pruefen(p))
@@ -709,12 +704,7 @@ void Berechnung13384::fehlerlisteErstellen(bool vollstaendig)
     // wie er dasteht, bis der Benutzer ihn aendert (Zeigen einer Seite
     // repariert nichts, und gespeichert bleibt die Datei abgelehnt).
     // 3. Stutzen als erster Abschnitt des Verbindungsstuecks
-    if (p->VSGleichStutzen && nVS > 0 && p->typ >= 2 && p->typ <= 5 && !p->gesperrt(QStringLiteral("VS0"))) {
-        VSAbschnitt &v0 = p->vsAbschnitte[0];
-        v0.Form = p->feuerstaette.StutzenForm;
-        v0.Seite1 = p->feuerstaette.StutzenAbm1;
-        v0.Seite2 = p->feuerstaette.StutzenAbm2;
-    }
+    p->verbindungsstueckWieStutzen();
 
     // 4. und 5. Abschnitte
     if (vollstaendig) {

@@ -1,6 +1,7 @@
 #include "kern/projekt.h"
 
 #include "abgasrechnung/berechnung13384.h"
+#include "ofenrechnung/berechnungfst.h"
 
 #include "kern/global.h"
 #include "kern/dateistruktur.h"
@@ -921,13 +922,7 @@ void Projekt::vorgabenErgaenzen()
     // Datei gilt, wie die Seite ihn zeigt
     schornstein.Region = qBound(0, schornstein.Region, 1);
 
-    // Backofen und Herd rechnen ihre Zuege im Schnellverfahren, der Backofen
-    // mit gleichbleibendem Querschnitt, der Herd mit abnehmendem
-    if (typ == TypBackofen || typ == TypHerd) {
-        if (nachheizflaeche.ArtDerBerechnung != Nachheizflaeche::Vereinfacht)
-            nachheizflaeche.setArtDerBerechnung(Nachheizflaeche::Vereinfacht);
-        nachheizflaeche.KonstanterZugQuer = typ == TypBackofen;
-    }
+    zugverfahrenDerArt();
 
     if (schornstein.Bauart == 1) {
         const int n = schEinsatzrohr.alleGleich ? 1 : anzSchAbsch;
@@ -947,6 +942,43 @@ void Projekt::vorgabenErgaenzen()
     }
     // Geurteilt wird ueber das, was nach den Vorgaben gilt
     pruefung.gefaellt = false;
+}
+
+void Projekt::zugverfahrenDerArt()
+{
+    // Backofen und Herd rechnen ihre Zuege im Schnellverfahren, der Backofen
+    // mit gleichbleibendem Querschnitt, der Herd mit abnehmendem
+    if (typ == TypBackofen || typ == TypHerd) {
+        if (nachheizflaeche.ArtDerBerechnung != Nachheizflaeche::Vereinfacht)
+            nachheizflaeche.setArtDerBerechnung(Nachheizflaeche::Vereinfacht);
+        nachheizflaeche.KonstanterZugQuer = typ == TypBackofen;
+    }
+}
+
+void Projekt::artGewaehlt()
+{
+    zugverfahrenDerArt();
+    {
+        BerechnungFST rechnung;
+        const BerechnungFST::Bindung bindung(rechnung, *this);
+        rechnung.feuerstaetteAbleiten();
+    }
+    verbindungsstueckWieStutzen();
+    // Die Bilanz der Heizkammer mit dem Heizgasrohr, das die Art mitbringt
+    // (die Rechnung beim Oeffnen stellt sie ebenso auf)
+    if (typ == TypWarmluftofen)
+        wkoRaumModel.berechnen(this);
+}
+
+void Projekt::verbindungsstueckWieStutzen()
+{
+    if (!VSGleichStutzen || anzVSAbsch < 1 || vsAbschnitte.isEmpty() || typ < TypDatenbank || typ > TypHerd
+        || gesperrt(QStringLiteral("VS0")))
+        return;
+    VSAbschnitt &v0 = vsAbschnitte[0];
+    v0.Form = feuerstaette.StutzenForm;
+    v0.Seite1 = feuerstaette.StutzenAbm1;
+    v0.Seite2 = feuerstaette.StutzenAbm2;
 }
 
 const QVector<wb::Befund> &Projekt::befunde()

@@ -170,6 +170,23 @@ public:
     // Oeffnen, damit beide gleich rechnen und das Zeigen einer Seite nichts
     // mehr aendert. Braucht die Kataloge (nach dem Start).
     void vorgabenErgaenzen();
+    // Das Verfahren der Zuege, das die Art der Feuerstaette verlangt:
+    // Backofen und Herd rechnen im vereinfachten Verfahren, der Backofen mit
+    // gleichbleibendem, der Herd mit abnehmendem Querschnitt der Zuege.
+    // Das Oeffnen (vorgabenErgaenzen) und die Wahl der Art setzen es.
+    void zugverfahrenDerArt();
+    // Eine Art der Feuerstaette ist gewaehlt (Datei > Neu, die Seite "Art
+    // der Waermeerzeugung"): das Projekt steht dann so da, wie das Oeffnen
+    // seiner Datei es stellte, mit dem Verfahren der Zuege der Art, dem,
+    // was die Rechnung aus den Eingaben der Feuerstaette ableitet
+    // (BerechnungFST::feuerstaetteAbleiten), dem Stutzen als erstem
+    // Abschnitt des Verbindungsstuecks und der Bilanz der Heizkammer.
+    // Gespeichert und wieder geoeffnet ist es dasselbe Projekt.
+    void artGewaehlt();
+    // Der Abgasstutzen der Feuerstaette als erster Abschnitt des
+    // Verbindungsstuecks (Feuerstaetten 2 bis 5, "VSGleichStutzen"); nie in
+    // einen Abschnitt, dessen Werte die Pruefung nicht gelten laesst.
+    void verbindungsstueckWieStutzen();
 
     // Die Wand eines Abschnitts, den das Programm anlegt (neues Projekt,
     // weiterer Abschnitt, Schacht eines Luft-Abgas-Systems): hat er keine

@@ -95,6 +95,13 @@ public:
     void stoffwerteBerechnen(double T, double A, double Dh, double luftzahl);
 
     // --- Feuerraum, Waermekapazitaet, Grundofen, Herd, Backofen ---
+    // Was die Rechnung vor jeder Pruefung aus den Eingaben der Feuerstaette
+    // des Projekts ableitet und mit ihm speichert: die Feuerstaette des
+    // Geraets aus der Datenbank und des offenen Kamins (samt dessen
+    // Oeffnung), die Masse des Brennraums, die der Benutzer nicht festhaelt.
+    // Die Rechnung (auch die beim Oeffnen) und die Wahl der Art
+    // (Projekt::artGewaehlt) nehmen dasselbe.
+    void feuerstaetteAbleiten();
     void offenerKaminPruefen();
     void feuerraumPruefen();
     void feuerraum15544Pruefen();

@@ -46,6 +46,31 @@ void setzeFrei(WertMitFlag &w, double wert)
 // Offener Kamin
 // ---------------------------------------------------------------------------
 
+void BerechnungFST::feuerstaetteAbleiten()
+{
+    Projekt *p = &projekt();
+    switch (p->typ) {
+    case Projekt::TypDatenbank:
+        p->feuerstaette.uebernehmeWaermeerzeuger(p->waermeerzeuger, p);
+        break;
+    case Projekt::TypOffenerKamin:
+        offenerKaminPruefen();
+        p->feuerstaette.uebernehmeOffenerKamin(p->offenerKamin, p);
+        break;
+    case Projekt::TypGrundofen:
+        // (erst der handwerkliche Feuerraum: aus der Datei stehen sonst die
+        // berechneten Masse einer frueheren Eingabe darin)
+        if (p->grundofen.AuswahlFeuerraum == 0)
+            feuerraumPruefen();
+        break;
+    case Projekt::TypGrundofen15544:
+        feuerraum15544Pruefen();
+        break;
+    default:
+        break;
+    }
+}
+
 void BerechnungFST::offenerKaminPruefen()
 {
     Projekt *p = &projekt();

@@ -77,7 +77,13 @@ void wgtAuswahlFstArt::aktualisieren()
 
 void wgtAuswahlFstArt::einfacheArt(int typ)
 {
-    Projekt::instanz()->typ = typ;
+    Projekt *p = Projekt::instanz();
+    // Eine andere Art: das Projekt steht, wie das Oeffnen seiner Datei es
+    // stellte (noch einmal geklickt bleibt es, wie es ist)
+    if (p->typ != typ) {
+        p->typ = typ;
+        p->artGewaehlt();
+    }
     emit selectionChanged();
 }
 
@@ -104,6 +110,8 @@ void wgtAuswahlFstArt::warmluft(int heizungsArt)
     } else if (!(p->heizgasrohr1 != lang)) {
         p->heizgasrohr1 = kurz;
     }
+    // Die Bilanz der Heizkammer mit diesem Rohr, wie beim Oeffnen
+    p->artGewaehlt();
     emit selectionChanged();
 }
 

@@ -423,10 +423,12 @@ void mwwZefrol::fileNew()
     seitenVerwerfen();
     Projekt *p = Projekt::instanz();
     p->zuruecksetzen();
-    // Die Abschnitte des neuen Projekts mit ihrer Bauart: damit hat es alle
-    // Vorgaben des Oeffnens (vorgabenErgaenzen aenderte nichts mehr), und das
-    // Zeigen einer Seite aendert nichts
+    // Die Abschnitte des neuen Projekts mit ihrer Bauart, die Feuerstaette
+    // seiner Art, wie die Rechnung sie ableitet: damit hat es alle Vorgaben
+    // des Oeffnens (vorgabenErgaenzen aenderte nichts mehr), und das Zeigen
+    // einer Seite aendert nichts
     p->abschnitteVorgeben(0, 0);
+    p->artGewaehlt();
     setWindowTitle(tr("ZEFROL: Unbenannt"));
     navigator()->showCategory(0, 0, false);
     categorySelected(0, 0);

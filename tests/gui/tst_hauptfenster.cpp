@@ -77,6 +77,8 @@ private slots:
     void gespeichertWiederGerechnet_data();
     void gespeichertWiederGerechnet();
     void neuWieGespeichertUndGeoeffnet();
+    void neueArtWieGespeichertUndGeoeffnet_data();
+    void neueArtWieGespeichertUndGeoeffnet();
     void neuOhneRechnungDesVorigen_data();
     void neuOhneRechnungDesVorigen();
     void luftversorgungNachDerRechnung();
@@ -542,6 +544,110 @@ void TstHauptfenster::neuWieGespeichertUndGeoeffnet()
     QVERIFY2(geoeffnet == neu, qPrintable(QStringLiteral("Neues Projekt gespeichert und geöffnet ist ein anderes: ")
                                           + textUnterschied(neu, geoeffnet)));
     QVERIFY(!fenster->istGeaendert());
+}
+
+void TstHauptfenster::neueArtWieGespeichertUndGeoeffnet_data()
+{
+    QTest::addColumn<QString>("vorher");   // zuerst gewaehlt; leer: gleich die Art
+    QTest::addColumn<QString>("knopf");
+    // jede Art, die die Seite "Art der Waermeerzeugung" anbietet
+    QTest::newRow("Datenbank") << "" << "rbDatenbank";
+    QTest::newRow("Grundofen DIN EN 15544") << "" << "rbGrundofen15544";
+    QTest::newRow("Warmluftofen") << "" << "rbWarmluftofen";
+    QTest::newRow("Warmluftschwerkraftheizung") << "" << "rbWarmluftschwerkraft";
+    QTest::newRow("zwei Geschosse") << "" << "rbWarmluftZweiGeschosse";
+    QTest::newRow("Hypokauste") << "" << "rbHypokauste";
+    QTest::newRow("Grundofen") << "" << "rbGrundofen";
+    QTest::newRow("Offener Kamin") << "" << "rbOffenerKamin";
+    QTest::newRow("Herd") << "" << "rbHerd";
+    QTest::newRow("Backofen") << "" << "rbBackofen";
+    // umentschieden: der Backofen mit gleichbleibendem Querschnitt der Zuege,
+    // der Herd mit dem Stutzen des Kamins als Verbindungsstueck
+    QTest::newRow("Backofen nach Herd") << "rbHerd" << "rbBackofen";
+    QTest::newRow("Herd nach offenem Kamin") << "rbOffenerKamin" << "rbHerd";
+}
+
+namespace {
+
+QString gerechneteZahlen(const Projekt &p);
+
+QByteArray dateiBytes(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Datei > Neu, eine Art gewaehlt, gespeichert: wieder geoeffnet ist es
+// dasselbe Projekt. Was das Oeffnen ergaenzt oder ableitet (das Verfahren
+// der Zuege von Herd und Backofen, die Feuerstaette des offenen Kamins, die
+// Masse des Brennraums, der Querschnitt der Heizkammer), hat schon das neue
+// Projekt; das naechste Speichern fragt nichts und schreibt dieselben Bytes,
+// und die Konsole rechnet die Datei wie das Fenster das neue Projekt.
+void TstHauptfenster::neueArtWieGespeichertUndGeoeffnet()
+{
+    QFETCH(QString, vorher);
+    QFETCH(QString, knopf);
+    fenster->fileNew();
+    auto *seite = seiteUeberAktion<wgtAuswahlFstArt>(fenster.data(), "auswahlFstAction", "wgtAuswahlFstArt");
+    QVERIFY(seite);
+    for (const QString &name : {vorher, knopf}) {
+        if (name.isEmpty())
+            continue;
+        auto *rb = seite->findChild<QRadioButton *>(name);
+        QVERIFY(rb && rb->isVisibleTo(seite));
+        rb->click();
+        QVERIFY(rb->isChecked());
+    }
+    Projekt *p = Projekt::instanz();
+    const QString neu = p->alsText();
+
+    const QString datei = global->WProjektenDir + QStringLiteral("/neue_art.zef");
+    QFile::remove(datei);
+    Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return datei; });
+    QStringList fragen;
+    Rueckfrage::setzeFrageBeantworter([&](const Rueckfrage::Frage &f) {
+        fragen << f.titel;
+        return 0;
+    });
+    fenster->fileSaveAs();
+    QCOMPARE(fragen, QStringList());
+    const QByteArray zuerst = dateiBytes(datei);
+    QVERIFY(!zuerst.isEmpty());
+
+    // Was das Fenster fuer das neue Projekt rechnet (nach dem Speichern: die
+    // Rechnung leitet selbst ab, was sie braucht)
+    QVERIFY(seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384"));
+    const QStringList fensterFehler = p->fehlerListe;
+    const QString fensterWerte = gerechneteZahlen(*p);
+
+    fenster->fileNew();   // (die Rechnung hat das Projekt geaendert: nicht speichern)
+    fragen.clear();
+    QVERIFY(fenster->oeffneProjekt(datei));
+    const QString geoeffnet = p->alsText();
+    QVERIFY2(geoeffnet == neu, qPrintable(QStringLiteral("wieder geoeffnet ein anderes Projekt: ")
+                                          + textUnterschied(neu, geoeffnet)));
+    QVERIFY(!fenster->istGeaendert());
+    fenster->fileSave();
+    QCOMPARE(fragen, QStringList());
+    const QByteArray wieder = dateiBytes(datei);
+    QVERIFY2(wieder == zuerst, qPrintable(textUnterschied(QString::fromUtf8(zuerst), QString::fromUtf8(wieder))));
+
+    // Die Konsole rechnet die Datei wie das Fenster das neue Projekt
+    int code = -1;
+    const QString konsole = konsoleImProzess(datei, &code);
+    QCOMPARE(code, fensterFehler.isEmpty() ? 0 : 4);
+    if (code == 0) {
+        QCOMPARE(konsole, fensterWerte);
+    } else {
+        Projekt gelesen;
+        ProjektWaechter waechter(gelesen);
+        gelesen.lesenText(leseTextDatei(datei));
+        gelesen.vorgabenErgaenzen();
+        berechnung13384.berechnen(0);
+        QCOMPARE(gelesen.fehlerListe, fensterFehler);
+    }
 }
 
 void TstHauptfenster::neuOhneRechnungDesVorigen_data()
