@@ -16,6 +16,7 @@
 #include "kern/projekt.h"
 #include "kern/textdatei.h"
 #include "kern/wertebereiche.h"
+#include "beschaedigtedateien.h"
 #include "konsolenumgebung.h"
 #include "testumgebung.h"
 
@@ -50,6 +51,10 @@ private slots:
     void steuerzeichenInMarke();
     void artDerWandschicht_data();
     void artDerWandschicht();
+    void benoetigteAbschnitte_data();
+    void benoetigteAbschnitte();
+    void verengteZuluftleitung_data();
+    void verengteZuluftleitung();
 
 private:
     TestUmgebung umgebung;
@@ -774,14 +779,21 @@ void TstDateiwerte::zerstoerterText_data()
                        "»4.0« in Zeile 38)",
                        "!WKOHK", "!keine ganze Zahl"};
     // Hinter einem Abschnitt zu Ende, so dass nur fehlt, was keine Rechnung
-    // braucht (die Raeume, die Zuluftleitung, die Formulare): gerechnet wie
-    // die ganze Datei (vorher Exit 4 "Die Datei endet in Zeile 326 hinter
-    // dem Abschnitt »SCHER0«; was danach stand, fehlt."); was auf seinen
-    // Vorgaben steht, sagt das Oeffnen (endeVorVorgaben)
+    // braucht (die Formulare): gerechnet wie die ganze Datei; was auf seinen
+    // Vorgaben steht, sagt das Oeffnen (endeVorVorgaben). Ohne Zuluftleitung
+    // und Verbund rechnet eine Datei dieser Fassung nicht (vorher mit ihren
+    // Vorgaben, keine Leitung und kein Raum: 43.69 / 67.07 / 23.40, Exit 0)
     const QString brennwert = datei(beispielDatei("brennwertkessel.zef"));
     const int scher0 = brennwert.indexOf(QLatin1String("</SCHER0>\n")) + 10;
-    QTest::newRow("hinter dem Einsatzrohr zu Ende, ohne die Raeume")
-        << brennwert.left(scher0) << 0 << QStringList{"43.69\n67.07\n23.40\n", "!was danach stand"};
+    QTest::newRow("hinter dem Einsatzrohr zu Ende, ohne Zuluftleitung und Raeume")
+        << brennwert.left(scher0) << 4
+        << QStringList{"Zuluftleitung#6#0\nDie Datei ist beschädigt: der Abschnitt »Luftleitung« fehlt (die "
+                       "Zuluftleitung); ohne ihn ist das Projekt nicht zu rechnen.",
+                       "der Abschnitt »Luftverbund« fehlt (die Verbrennungsluftversorgung)", "!was danach stand",
+                       "!43.69"};
+    const int verbund = brennwert.indexOf(QLatin1String("</Luftverbund>\n")) + 15;
+    QTest::newRow("hinter dem Verbund zu Ende")
+        << brennwert.left(verbund) << 0 << QStringList{"43.69\n67.07\n23.40\n", "!was danach stand"};
     // Fehlt ein Abschnitt, sagt sein Befund es einmal: vorher dazu die
     // Vorgaben seines Datensatzes ("die Bauart fehlt", "die lichte Weite 1
     // fehlt", ...) und die Anzahl ("aufgeführt sind 0")
@@ -1283,4 +1295,135 @@ void TstDateiwerte::artDerWandschicht()
     const AnbauWandUrteil u = p->anbauWand.urteilGerechnet();
     QCOMPARE(u.art, AnbauWandUrteil::Erfuellt);
     QCOMPARE(u.vergleich(), QStringLiteral("71,5 °C ≤ 85,0 °C"));
+}
+
+namespace {
+
+QString fehltMeldung(const QString &name)
+{
+    return QStringLiteral("Die Datei ist beschädigt: der Abschnitt »%1« fehlt (").arg(name);
+}
+
+} // namespace
+
+void TstDateiwerte::benoetigteAbschnitte_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ganz");   // die ganze Datei
+    QTest::addColumn<QString>("name");   // leer: rechnet wie die ganze Datei
+    // Je Art der Feuerstaette, was ihre Rechnung braucht
+    struct Fall
+    {
+        const char *beispiel;
+        const char *bloecke;
+    };
+    const Fall faelle[] = {
+        {"warmluftofen_alles.zef",
+         "Umgebung,Norm,WE,WKOHGR1,WKOHGR2,WKOHK,VS0,Schornstein,SCH0,Luftleitung,RSA,Luftverbund,Nachheizflaeche"},
+        {"kachelofen_mauerwerk.zef", "Grundofen,Nachheizflaeche"},
+        {"grundofen_15544.zef", "Grundofen15544,Nachheizflaeche"},
+        {"offener_kamin.zef", "OFKA"},
+        {"backofen.zef", "Backofen,Nachheizflaeche"},
+        {"herd.zef", "Herd,Nachheizflaeche"},
+        {"einsatzrohr_nlv.zef", "SCH1,SchEinsatzrohr,SCHER0,NLV"},
+        {"gasgeraet_las.zef", "LASSenkrecht,LASWaagerecht"},
+    };
+    for (const Fall &f : faelle) {
+        const QString text = datei(beispielDatei(QLatin1String(f.beispiel)));
+        QVERIFY2(text.contains(QLatin1String("\nProgramVersion=5.59\n")), f.beispiel);
+        for (const QString &name : QString::fromLatin1(f.bloecke).split(QLatin1Char(','))) {
+            const BlockStelle s = blockStelle(text, name);
+            QVERIFY2(s.zu > s.auf && s.auf > 0, qPrintable(name));
+            QTest::addRow("%s ohne %s", f.beispiel, qPrintable(name)) << text.left(s.auf) + text.mid(s.ende) << text << name;
+            QTest::addRow("%s vor %s zu Ende", f.beispiel, qPrintable(name)) << text.left(s.auf) << text << name;
+        }
+    }
+    // Was keine Zahl und kein Urteil aendert, fehlt ohne Befund: die Angaben
+    // der Feuerstaette (jede Rechnung setzt sie aus ihrer Quelle), die
+    // Anbauwand (geschrieben nur, wo sie benutzt wird), die Formulare, die
+    // Zuege und Schaechte, die eine Rechnung dieser Art nicht braucht
+    const Fall ohneBefund[] = {
+        {"warmluftofen_alles.zef", "Feuerst,AnbauWand,KonfErkl,TAFData,BImsSchV"},
+        {"kachelofen_mauerwerk.zef", "Feuerst"},
+        {"herd.zef", "Feuerst"},
+        {"offener_kamin.zef", "Feuerst,Nachheizflaeche"},
+        {"kaminofen_edelstahl.zef", "Feuerst,Nachheizflaeche,LASSenkrecht,LASWaagerecht"},
+    };
+    for (const Fall &f : ohneBefund) {
+        const QString text = datei(beispielDatei(QLatin1String(f.beispiel)));
+        for (const QString &name : QString::fromLatin1(f.bloecke).split(QLatin1Char(','))) {
+            const BlockStelle s = blockStelle(text, name);
+            QVERIFY2(s.zu > s.auf && s.auf > 0, qPrintable(name));
+            QTest::addRow("%s ohne %s", f.beispiel, qPrintable(name)) << text.left(s.auf) + text.mid(s.ende) << text
+                                                                      << QString();
+        }
+    }
+    // Aeltere Dateien schrieben nicht jeden Abschnitt: ohne Vorgaben,
+    // Zuluftleitung und Verbund rechnen sie mit deren Vorgaben wie bisher
+    QString aelter = datei(beispielDatei("kaminofen_edelstahl.zef"));
+    aelter.replace(QLatin1String("\nProgramVersion=5.59\n"), QLatin1String("\nProgramVersion=5.58\n"));
+    QString ohne = aelter;
+    for (const char *name : {"Norm", "Luftleitung", "Luftverbund"}) {
+        const BlockStelle s = blockStelle(ohne, QLatin1String(name));
+        QVERIFY(s.zu > s.auf && s.auf > 0);
+        ohne.remove(s.auf, s.ende - s.auf);
+    }
+    QTest::newRow("5.58 ohne Vorgaben, Zuluftleitung und Verbund") << ohne << aelter << QString();
+}
+
+// Jeder Abschnitt, den die Rechnung eines Projekts braucht, herausgenommen
+// oder die Datei vor ihm zu Ende: abgelehnt mit seinem Namen, auch was das
+// Programm in jedes Projekt schreibt und eine Zahl oder ein Urteil aendert
+// (Vorgaben, Zuluftleitung, Verbund, Heizgasrohre: vorher rechnete die Datei
+// mit deren Vorgaben, Exit 0)
+void TstDateiwerte::benoetigteAbschnitte()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, ganz);
+    QFETCH(QString, name);
+    int code = 0;
+    const QString aus = einLauf(text, &code);
+    if (name.isEmpty()) {
+        int codeGanz = 0;
+        const QString ausGanz = einLauf(ganz, &codeGanz);
+        QCOMPARE(codeGanz, 0);
+        QCOMPARE(code, 0);
+        QCOMPARE(aus, ausGanz);
+        return;
+    }
+    QVERIFY2(code == 4 && aus.contains(fehltMeldung(name)), qPrintable(aus));
+}
+
+void TstDateiwerte::verengteZuluftleitung_data()
+{
+    QTest::addColumn<QString>("text");
+    QString ganz = datei(testDaten("ref_zuluftleitung.zef"));
+    const BlockStelle leitung = blockStelle(ganz, QStringLiteral("Luftleitung"));
+    QVERIFY(leitung.zu > leitung.auf && leitung.auf > 0);
+    const QString eng = ganz.mid(leitung.auf, leitung.ende - leitung.auf)
+                            .replace(QLatin1String("\nSeite1=0.1\n"), QLatin1String("\nSeite1=0.06\n"))
+                            .replace(QLatin1String("\nLaenge=3\n"), QLatin1String("\nLaenge=8\n"));
+    QVERIFY(eng.contains(QLatin1String("\nSeite1=0.06\n")) && eng.contains(QLatin1String("\nLaenge=8\n")));
+    ganz.replace(leitung.auf, leitung.ende - leitung.auf, eng);
+    QTest::newRow("ganz") << ganz;
+    QTest::newRow("hinter SCH0 zu Ende") << ganz.left(ganz.indexOf(QLatin1String("</SCH0>\n")) + 8);
+    QTest::newRow("ohne Zuluftleitung") << ganz.left(leitung.auf) + ganz.mid(leitung.auf + eng.size());
+}
+
+// Die Zuluftleitung verengt (Seite 0,06 m, 8 m lang): die ganze Datei
+// verfehlt die Druckbedingung. Ohne die Leitung rechnete die Konsole vorher
+// mit keiner ("16.53 25.63 34.54", Exit 0); nun lehnt sie ab und nennt sie.
+void TstDateiwerte::verengteZuluftleitung()
+{
+    QFETCH(QString, text);
+    int code = 0;
+    const QString aus = einLauf(text, &code);
+    if (QByteArray(QTest::currentDataTag()) == "ganz") {
+        QCOMPARE(code, 0);
+        QVERIFY2(aus.section(QLatin1Char('\n'), 0, 0).toDouble() < 0.0, qPrintable(aus));
+        return;
+    }
+    QCOMPARE(code, 4);
+    QVERIFY2(aus.contains(fehltMeldung(QStringLiteral("Luftleitung"))), qPrintable(aus));
+    QVERIFY2(!aus.contains(QLatin1String("16.53")), qPrintable(aus));
 }

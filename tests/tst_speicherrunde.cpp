@@ -36,6 +36,8 @@ private slots:
     void teilOhneSchlussmarke();
     void endeVorVorgaben_data();
     void endeVorVorgaben();
+    void fehlendTrotzdemGespeichert_data();
+    void fehlendTrotzdemGespeichert();
 
 private:
     TestUmgebung umgebung;
@@ -323,11 +325,27 @@ void TstSpeicherrunde::zweimalGespeichert()
     const QString wieder = p->fehlerListe.join(QLatin1Char('\n')).replace(zeileNr, QStringLiteral("Zeile"));
     QVERIFY2(fenster == wieder, qPrintable(textUnterschied(fenster, wieder)));
     // Gespeichert ist der Aufbau heil: kein Schluessel zweimal, kein
-    // Abschnitt, den die Anzahlen nennen und der fehlt
-    QVERIFY2(!p->dateiBeschaedigt(), qPrintable(wieder));
+    // Abschnitt, den die Anzahlen nennen und der fehlt. Nur ein Abschnitt,
+    // den die Rechnung braucht und der Datei fehlte, fehlt weiter (seine
+    // Vorgaben gab niemand ein): gespeichert steht er nicht da, und das
+    // Speichern fragt weiter nach ihm
+    static const QRegularExpression fehlt(QStringLiteral("der Abschnitt »([^«]+)« fehlt \\("));
     const QStringList frage = p->verlusteBeimSpeichern();
-    QVERIFY2(frage.isEmpty(), qPrintable(frage.join(QLatin1Char('\n'))));
+    for (const QString &f : frage) {
+        const QRegularExpressionMatch m = fehlt.match(f);
+        QVERIFY2(m.hasMatch(), qPrintable(frage.join(QLatin1Char('\n'))));
+        QVERIFY2(!erstes.contains(QLatin1Char('<') + m.captured(1) + QStringLiteral(">\n")), qPrintable(f));
+    }
+    QVERIFY2(p->dateiBeschaedigt() == !frage.isEmpty(), qPrintable(wieder));
     const QString zweites = p->alsText();
+    if (!frage.isEmpty()) {
+        // (eine abgelehnte Kopie rechnet nach dem Oeffnen weniger als das
+        // Projekt, das sie speicherte: verschieden sein duerfen nur Werte,
+        // die jede Rechnung neu bestimmt)
+        const QStringList anders = speicherVerluste(erstes, zweites) + speicherVerluste(zweites, erstes);
+        QVERIFY2(anders.isEmpty(), qPrintable(anders.join(QLatin1Char('\n'))));
+        return;
+    }
     QVERIFY2(erstes == zweites, qPrintable(textUnterschied(erstes, zweites)));
 }
 
@@ -625,12 +643,13 @@ void TstSpeicherrunde::frageNennt_data()
         << "\nanzSchAbsch=2\n";
     // Abgeschnitten in der Fachunternehmererklaerung: vorher nannte die
     // Frage nur die fehlende Schlussmarke, und gespeichert ergab sich ein
-    // glaubhafter Nachweis
+    // glaubhafter Nachweis. Die Zuege, die die Rechnung braucht, schreibt
+    // das Speichern nicht (der Befund nennt sie weiter), was dahinter auf
+    // seinen Vorgaben steht, nennt die Frage
     const QString pizza = datei(testDaten("ref_pizzaofen_oval.zef"));
     QVERIFY(pizza.contains(QLatin1String("\n<KonfErkl>\n")));
     QTest::newRow("abgeschnitten") << abgeschnitten(pizza, 300)
-                                   << QStringList{"Nachheizfläche: fehlt, die Datei endet vorher",
-                                                  "Senkrechter Abschnitt des Zuluftschachtes: fehlt, die Datei endet vorher",
+                                   << QStringList{"Senkrechter Abschnitt des Zuluftschachtes: fehlt, die Datei endet vorher",
                                                   "Nachweis nach der 1. BImSchV: fehlt, die Datei endet vorher"}
                                    << false << QString();
     // Ein Abschnitt ueber dem fuenften zweimal: vorher fragte das Speichern
@@ -1066,19 +1085,18 @@ void TstSpeicherrunde::endeVorVorgaben_data()
     const QString brennwert = datei(beispielDatei("brennwertkessel.zef"));
     const QString mauerwerk = datei(beispielDatei("kachelofen_mauerwerk.zef"));
     // Mit allem, was die Rechnung braucht: gerechnet wie die ganze Datei,
-    // genannt einmal, was auf seinen Vorgaben steht (vorher Exit 4 "Die
-    // Datei endet in Zeile 305 hinter dem Abschnitt »Luftleitung«; was
-    // danach stand, fehlt.")
+    // genannt einmal, was auf seinen Vorgaben steht (die Formulare)
+    QTest::newRow("Kaminofen hinter dem Verbund")
+        << kaminofen << bisHinter(kaminofen, QStringLiteral("Luftverbund"))
+        << "Die Datei endet hinter dem Abschnitt »Luftverbund«. Was das Programm dahinter speichert, hat sie nicht; "
+           "auf ihren Vorgaben stehen: Formular: Fachunternehmererklärung; Formular: TAF-Blatt; Nachweis nach der "
+           "1. BImSchV.";
+    // Ohne Verbund, ohne Zuluftleitung rechnet eine Datei dieser Fassung
+    // nicht (vorher mit ihren Vorgaben: keine Leitung, kein Raum)
     QTest::newRow("Kaminofen hinter der Zuluftleitung")
-        << kaminofen << bisHinter(kaminofen, QStringLiteral("Luftleitung"))
-        << "Die Datei endet hinter dem Abschnitt »Luftleitung«. Was das Programm dahinter speichert, hat sie nicht; "
-           "auf ihren Vorgaben stehen: Verbrennungsluftversorgung; Formular: Fachunternehmererklärung; Formular: "
-           "TAF-Blatt; Nachweis nach der 1. BImSchV.";
+        << kaminofen << bisHinter(kaminofen, QStringLiteral("Luftleitung")) << QString();
     QTest::newRow("Brennwertkessel hinter dem Einsatzrohr")
-        << brennwert << bisHinter(brennwert, QStringLiteral("SCHER0"))
-        << "Die Datei endet hinter dem Abschnitt »SCHER0«. Was das Programm dahinter speichert, hat sie nicht; auf "
-           "ihren Vorgaben stehen: Zuluftleitung; Verbrennungsluftversorgung; Formular: Fachunternehmererklärung; "
-           "Formular: TAF-Blatt; Nachweis nach der 1. BImSchV.";
+        << brennwert << bisHinter(brennwert, QStringLiteral("SCHER0")) << QString();
     // die Schaechte eines Luft-Abgas-Systems sind fuer den Grundofen keine Angabe
     QTest::newRow("Grundofen hinter den Zuegen")
         << mauerwerk << bisHinter(mauerwerk, QStringLiteral("Nachheizflaeche"))
@@ -1119,6 +1137,107 @@ void TstSpeicherrunde::endeVorVorgaben()
     QCOMPARE(konsolenRechnung(gespeichert, &aus), 0);
     QCOMPARE(aus, zahlen);
     QVERIFY(p->dateiEndeHinweis().isEmpty());
+}
+
+void TstSpeicherrunde::fehlendTrotzdemGespeichert_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("wo");   // 0 davor zu Ende, 1 herausgenommen, 2 mitten darin zu Ende
+    QTest::newRow("Herd vor den Zuegen zu Ende") << "herd.zef" << "Nachheizflaeche" << 0;
+    QTest::newRow("Herd ohne Zuege") << "herd.zef" << "Nachheizflaeche" << 1;
+    QTest::newRow("Kaminofen ohne Zuluftleitung") << "kaminofen_edelstahl.zef" << "Luftleitung" << 1;
+    QTest::newRow("Brennwertkessel ohne Einsatzrohr") << "brennwertkessel.zef" << "SchEinsatzrohr" << 1;
+    QTest::newRow("Warmluftofen ohne Heizgasrohr 2") << "warmluftofen_alles.zef" << "WKOHGR2" << 1;
+    QTest::newRow("Kaminofen ohne Vorgaben") << "kaminofen_edelstahl.zef" << "Norm" << 1;
+    QTest::newRow("Kaminofen ohne Verbund") << "kaminofen_edelstahl.zef" << "Luftverbund" << 1;
+    // (ihre Rechnung setzt Werte darin, auch wenn sie abgelehnt wird)
+    QTest::newRow("offener Kamin ohne seinen Abschnitt") << "offener_kamin.zef" << "OFKA" << 1;
+    QTest::newRow("Grundofen ohne Feuerraum") << "kachelofen_mauerwerk.zef" << "Grundofen" << 1;
+    QTest::newRow("Backofen ohne seinen Abschnitt") << "backofen.zef" << "Backofen" << 1;
+    QTest::newRow("Herd ohne seinen Abschnitt") << "herd.zef" << "Herd" << 1;
+    // (endet die Datei mitten im Verbindungsstueck, fehlt auch der Schornstein)
+    QTest::newRow("Kaminofen mitten im Verbindungsstueck zu Ende") << "kaminofen_edelstahl.zef" << "Schornstein" << 2;
+}
+
+// Eine Datei, der ein Abschnitt fehlt, den die Rechnung braucht, trotzdem
+// gespeichert: vorher schrieb das Speichern seine Vorgaben, und die Kopie
+// rechnete fuer immer ohne ein Wort mit ihnen (Herd ohne Zuege 14.52 statt
+// 11.33). Nun fehlt er gespeichert weiter, die Kopie nennt ihn, jedes
+// Speichern fragt; erst was der Benutzer eingibt, steht da, und dann rechnet
+// sie (mit den Zuegen der ganzen Datei wie die ganze Datei).
+void TstSpeicherrunde::fehlendTrotzdemGespeichert()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, name);
+    QFETCH(int, wo);
+    const QString ganz = datei(beispielDatei(beispiel));
+    const BlockStelle s = blockStelle(ganz, name);
+    QVERIFY(s.zu > s.auf && s.auf > 0);
+    const QString text = wo == 0   ? ganz.left(s.auf)
+                         : wo == 1 ? ganz.left(s.auf) + ganz.mid(s.ende)
+                                   : ganz.left(ganz.indexOf(QLatin1String("\nLaenge="), ganz.indexOf(QLatin1String("<VS0>\n"))));
+    const QString meldung = QStringLiteral("Die Datei ist beschädigt: der Abschnitt »%1« fehlt (").arg(name);
+    Projekt *p = Projekt::instanz();
+    QString zahlen, aus;
+    QCOMPARE(konsolenRechnung(ganz, &zahlen), 0);
+    Projekt voll(*p);
+    QCOMPARE(konsolenRechnung(text, &aus), 4);
+    if (wo != 2)
+        QVERIFY2(aus.contains(meldung), qPrintable(aus));
+    oeffnen(text);
+    Speicherfrage frage = speicherFrage(*p, p->alsText());
+    QCOMPARE(frage.anlass, Speicherfrage::Befunde);
+    const QString ohneKopf = meldung.mid(int(strlen("Die Datei ist beschädigt: ")));
+    QVERIFY2(frage.befunde.join(QLatin1Char('\n')).contains(ohneKopf), qPrintable(frage.befunde.join(QLatin1Char('\n'))));
+    // "Trotzdem speichern", dann noch einmal speichern und wieder oeffnen
+    QString gespeichert = gespeichertGerechnet(*p);
+    QVERIFY2(!gespeichert.contains(QLatin1Char('<') + name + QStringLiteral(">\n")), qPrintable(gespeichert));
+    for (int runde = 0; runde < 2; ++runde) {
+        QCOMPARE(konsolenRechnung(gespeichert, &aus), 4);
+        QVERIFY2(aus.contains(meldung), qPrintable(aus));
+        oeffnen(gespeichert);
+        QVERIFY(p->dateiBeschaedigt());
+        frage = speicherFrage(*p, p->alsText());
+        QCOMPARE(frage.anlass, Speicherfrage::Befunde);
+        QVERIFY2(frage.befunde.join(QLatin1Char('\n')).contains(ohneKopf), qPrintable(frage.befunde.join(QLatin1Char('\n'))));
+        const QString wieder = gespeichertGerechnet(*p);
+        QVERIFY2(wieder == gespeichert, qPrintable(textUnterschied(gespeichert, wieder)));
+    }
+    // (was das Programm selbst setzt, Vorgaben, Rechnung, Verbund, ist keine
+    // Eingabe: gespeichert fehlt er weiter)
+    QCOMPARE(p->alsText(), gespeichert);
+    // Der Benutzer gibt ihn auf seiner Seite ein, wie die ganze Datei ihn
+    // hat (die Seite meldet jedes Feld, auch eines, das den gezeigten Wert
+    // bestaetigt: die Werte der ganzen Datei koennen seine Vorgaben sein):
+    // er steht gespeichert da, das Speichern fragt nicht, und die Kopie
+    // rechnet wie die ganze Datei
+    QString feld = name;
+    if (name == QLatin1String("Nachheizflaeche"))
+        p->nachheizflaeche = voll.nachheizflaeche;
+    else if (name == QLatin1String("Luftleitung"))
+        p->luftleitung = voll.luftleitung, feld = QStringLiteral("ZLAbschnitt*");
+    else if (name == QLatin1String("SchEinsatzrohr"))
+        p->schEinsatzrohr = voll.schEinsatzrohr;
+    else if (name == QLatin1String("WKOHGR2"))
+        p->heizgasrohr2 = voll.heizgasrohr2, feld = QStringLiteral("WKOHGR#");
+    else if (name == QLatin1String("Norm"))
+        p->normVorgaben = voll.normVorgaben;
+    else if (name == QLatin1String("Luftverbund"))
+        p->luftverbund = voll.luftverbund;
+    else if (name == QLatin1String("OFKA"))
+        p->offenerKamin = voll.offenerKamin;
+    else
+        return;
+    p->wertEingegeben(feld, QStringLiteral("Laenge"), name == QLatin1String("WKOHGR2") ? 2 : -1);
+    const QString eingegeben = p->alsText();
+    QVERIFY(eingegeben.contains(QLatin1Char('<') + name + QStringLiteral(">\n")));
+    QVERIFY(!p->dateiBeschaedigt());
+    QCOMPARE(speicherFrage(*p, eingegeben).anlass, Speicherfrage::Keiner);
+    p->gespeichertAls(eingegeben);
+    QVERIFY(!p->dateiBeschaedigt());
+    QCOMPARE(konsolenRechnung(eingegeben, &aus), 0);
+    QCOMPARE(aus, zahlen);
 }
 
 QTEST_GUILESS_MAIN(TstSpeicherrunde)

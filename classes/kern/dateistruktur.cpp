@@ -325,14 +325,15 @@ const BlockWorte blockWorte[] = {
     {"LASWaagerecht", QT_TRANSLATE_NOOP("Dateistruktur", "der waagerechte Zuluftschacht des Luft-Abgas-Systems"), true},
     {"NLV", QT_TRANSLATE_NOOP("Dateistruktur", "die Nebenluftvorrichtung"), true},
     {"RSA", QT_TRANSLATE_NOOP("Dateistruktur", "der Rauchsauger"), true},
+    // ... in einer Datei dieser Fassung (Dateistruktur::alleAbschnitteAb)
+    {"Norm", QT_TRANSLATE_NOOP("Dateistruktur", "die Berechnungsvorgaben"), true},
+    {"WKOHGR1", QT_TRANSLATE_NOOP("Dateistruktur", "das Heizgasrohr 1"), true},
+    {"WKOHGR2", QT_TRANSLATE_NOOP("Dateistruktur", "das Heizgasrohr 2"), true},
+    {"Luftleitung", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung"), true},
+    {"Luftverbund", QT_TRANSLATE_NOOP("Dateistruktur", "die Verbrennungsluftversorgung"), true},
     // was keine Rechnung braucht oder zu einem Abschnitt gehoert
     {"Projekt", QT_TRANSLATE_NOOP("Dateistruktur", "die Projektkenndaten"), false},
-    {"Norm", QT_TRANSLATE_NOOP("Dateistruktur", "die Berechnungsvorgaben"), false},
     {"Feuerst", QT_TRANSLATE_NOOP("Dateistruktur", "die Feuerstätte"), false},
-    {"WKOHGR1", QT_TRANSLATE_NOOP("Dateistruktur", "das Heizgasrohr 1"), false},
-    {"WKOHGR2", QT_TRANSLATE_NOOP("Dateistruktur", "das Heizgasrohr 2"), false},
-    {"Luftleitung", QT_TRANSLATE_NOOP("Dateistruktur", "die Zuluftleitung"), false},
-    {"Luftverbund", QT_TRANSLATE_NOOP("Dateistruktur", "die Verbrennungsluftversorgung"), false},
     {"AnbauWand", QT_TRANSLATE_NOOP("Dateistruktur", "die Anbauwand"), false},
     {"KonfErkl", QT_TRANSLATE_NOOP("Dateistruktur", "die Fachunternehmererklärung"), false},
     {"BImsSchV", QT_TRANSLATE_NOOP("Dateistruktur", "der Nachweis nach der 1. BImSchV"), false},
@@ -1804,6 +1805,14 @@ QVector<wb::Befund> Dateistruktur::fehlendePruefen(const Bedarf &bedarf) const
     return fehlendeBefunde(bedarf);
 }
 
+QStringList Dateistruktur::fehlendeAbschnitte(const Bedarf &bedarf) const
+{
+    QStringList namen;
+    for (const wb::Befund &b : fehlendeBefunde(bedarf))
+        namen << b.abschnitt;
+    return namen;
+}
+
 bool Dateistruktur::markeDa(const QString &name) const
 {
     if (name.compare(QLatin1String("TAFData"), Qt::CaseInsensitive) == 0)
@@ -1873,10 +1882,22 @@ QVector<wb::Befund> Dateistruktur::fehlendeBefunde(const Bedarf &bedarf) const
     // Zuluftleitungen setzt das Lesen um)
     if (bedarf.version < 500)
         return fehlend;
+    // Was das Speichern jedes Projekts schreibt, hat eine Datei dieser
+    // Fassung; fehlt es, sagt sie nicht, was dastand (aeltere schrieben
+    // nicht jeden Abschnitt: fuer sie gilt weiter seine Vorgabe)
+    const bool alle = bedarf.version >= alleAbschnitteAb;
     brauche(QStringLiteral("Umgebung"));
+    // Sicherheitsbeiwerte, Foerderdruck ohne Zuluftleitung, Fassung der Norm
+    if (alle)
+        brauche(QStringLiteral("Norm"));
     switch (bedarf.typ) {
     case 0:   // Warmluftofen, mit keramischen Zuegen auch sie
         brauche(QStringLiteral("WE"));
+        // ohne keramische Zuege rechnet nur das zweite Heizgasrohr
+        if (alle && bedarf.keramischeZuege)
+            brauche(QStringLiteral("WKOHGR1"));
+        if (alle)
+            brauche(QStringLiteral("WKOHGR2"));
         brauche(QStringLiteral("WKOHK"));
         if (bedarf.keramischeZuege)
             brauche(QStringLiteral("Nachheizflaeche"));
@@ -1909,6 +1930,11 @@ QVector<wb::Befund> Dateistruktur::fehlendeBefunde(const Bedarf &bedarf) const
     brauche(QStringLiteral("Schornstein"));
     if (bedarf.schornsteinBauart == 1)
         brauche(QStringLiteral("SchEinsatzrohr"));
+    // Die Zuluftleitung: ob eine da ist und wie eng, traegt den Foerderdruck
+    // der Zuluft (ohne sie der des Aufstellraums) und entscheidet, welcher
+    // Weg die Verbrennungsluft nachweist
+    if (alle)
+        brauche(QStringLiteral("Luftleitung"));
     // Luft-Abgas-System: der senkrechte Schacht bei jeder Bauart, der
     // waagerechte bei den beiden mit waagerechter Zuluft im Schacht
     if (bedarf.schornsteinBauart >= 2 && bedarf.schornsteinBauart <= 5)
@@ -1919,5 +1945,9 @@ QVector<wb::Befund> Dateistruktur::fehlendeBefunde(const Bedarf &bedarf) const
         brauche(QStringLiteral("NLV"));
     if (bedarf.rauchsauger)
         brauche(QStringLiteral("RSA"));
+    // Der Verbund: seine Raeume weisen die Verbrennungsluft nach, weitere
+    // Feuerstaetten darin erhoehen den Luftbedarf der Zuluftleitung
+    if (alle)
+        brauche(QStringLiteral("Luftverbund"));
     return fehlend;
 }

@@ -61,8 +61,12 @@ public:
     // Werte des Kopfs und des Schornsteins): fehlt ein Block davon, ein
     // Befund, der ihn nennt (wb::Befund::abschnittFehlt). Aeltere Dateien
     // (vor 5.00) haben ihre eigene Anordnung: fuer sie gilt nur, was die
-    // Anzahlen nennen. Endet die Datei mitten in einem Block, nennt das
-    // schon dessen Befund.
+    // Anzahlen nennen. Was das Speichern jedes Projekts schreibt und eine
+    // Zahl oder ein Urteil aendert (Berechnungsvorgaben, Zuluftleitung,
+    // Verbrennungsluftversorgung, die Heizgasrohre des Warmluftofens),
+    // braucht eine Datei dieser Fassung (alleAbschnitteAb); aeltere
+    // rechnen ohne es mit seinen Vorgaben wie bisher. Endet die Datei
+    // mitten in einem Block, nennt das schon dessen Befund.
     struct Bedarf
     {
         unsigned int version = 0;
@@ -78,14 +82,18 @@ public:
         QStringList geschrieben;
     };
     QVector<wb::Befund> fehlendePruefen(const Bedarf &bedarf) const;
+    // Die Namen dieser Bloecke ("Nachheizflaeche", "SCH1"), auch wo die
+    // Datei mitten in einem Block endet (dahinter fehlt, was danach stand)
+    QStringList fehlendeAbschnitte(const Bedarf &bedarf) const;
     static constexpr unsigned int alleAbschnitteAb = 559;
     // Eine Datei dieser Fassung (alleAbschnitteAb) mit allem, was ihre
     // Rechnung braucht, die hinter einem Abschnitt endet, vor weiteren, die
     // das Speichern dahinter schreibt: ob dort etwas stand, sagt sie nicht
     // (ein Skript, ein Umsetzer, eine Hand schreibt nur, was die Rechnung
-    // braucht). Der Name ihres letzten Abschnitts und in aufVorgaben die
-    // fehlenden (ohne die, die nur eine Rechnung anderer Art braucht, etwa
-    // die Zuege), die auf ihren Vorgaben stehen; leer, wenn ihr keiner fehlt.
+    // braucht: die Formulare). Der Name ihres letzten Abschnitts und in
+    // aufVorgaben die fehlenden (ohne die, die nur eine Rechnung anderer Art
+    // braucht, etwa die Zuege), die auf ihren Vorgaben stehen; leer, wenn
+    // ihr keiner fehlt.
     QString endeVorVorgaben(const Bedarf &bedarf, QStringList *aufVorgaben) const;
 
     // Ob jede Zeile der Datei sicher zu dem Abschnitt gehoert, dessen Block

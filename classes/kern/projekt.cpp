@@ -392,6 +392,57 @@ const QVector<Eintrag> &abschnitte()
     return tabelle;
 }
 
+// Jeder Abschnitt, wie ihn sein Datensatz schreibt
+QString alleAbschnitte(Projekt &p)
+{
+    QString text;
+    for (const Eintrag &e : abschnitte())
+        text += e.schreiben(p);
+    return text;
+}
+
+// Wo ein oberster Abschnitt im geschriebenen Text steht: von seiner Marke
+// bis hinter die Zeile seiner Schlussmarke (-1: nicht geschrieben). Das
+// Schreiben setzt jede Marke auf eine eigene Zeile, so wie sie heisst; ein
+// Wert hat keinen Zeilenvorschub, die Formulardaten haben keine Marke.
+QPair<int, int> geschriebenerAbschnitt(const QString &text, const QString &name)
+{
+    const QString auf = marke(name, false) + QLatin1Char('\n');
+    int a = 0;
+    if (!text.startsWith(auf)) {
+        a = text.indexOf(QLatin1Char('\n') + auf);
+        if (a < 0)
+            return qMakePair(-1, -1);
+        ++a;
+    }
+    const QString zu = QLatin1Char('\n') + marke(name, true) + QLatin1Char('\n');
+    const int e = text.indexOf(zu, a + auf.size() - 1);
+    return e < 0 ? qMakePair(-1, -1) : qMakePair(a, e + zu.size());
+}
+
+// Der Text eines geschriebenen Abschnitts, leer ohne ihn
+QString geschriebenerText(const QString &text, const QString &name)
+{
+    const QPair<int, int> stelle = geschriebenerAbschnitt(text, name);
+    return stelle.first < 0 ? QString() : text.mid(stelle.first, stelle.second - stelle.first);
+}
+
+// Ob sich an einem Abschnitt seit vorher etwas geaendert hat, das nicht
+// jede Rechnung neu bestimmt: was gespeichert wegfiele oder anders waere,
+// in beide Richtungen (speicherVerluste). Kopf, Schornstein und Grundofen,
+// wie sie jetzt im Text stehen, sagen dabei, was eine Rechnung setzt.
+bool eingabeIn(const QString &text, const QString &name, const QString &vorher, const QString &jetzt)
+{
+    if (vorher == jetzt)
+        return false;
+    QString umfeld;
+    for (const char *n : {"Projekt", "Schornstein", "Grundofen"})
+        if (name.compare(QLatin1String(n), Qt::CaseInsensitive) != 0)
+            umfeld += geschriebenerText(text, QLatin1String(n));
+    const QString a = umfeld + vorher, b = umfeld + jetzt;
+    return !speicherVerluste(a, b).isEmpty() || !speicherVerluste(b, a).isEmpty();
+}
+
 } // namespace
 
 Projekt::Projekt()
@@ -545,6 +596,7 @@ void Projekt::zuruecksetzen()
     dateiText.clear();
     mitUnbekanntem = false;
     endeHinweis.clear();
+    ohneEingabe.clear();
 }
 
 QString Projekt::kopfSchreiben() const
@@ -672,10 +724,41 @@ void Projekt::kopfLesen(const QStringList &zeilen)
 
 QString Projekt::textOhneDateiwerte()
 {
-    QString text;
-    for (const Eintrag &e : abschnitte())
-        text += e.schreiben(*this);
+    QString text = alleAbschnitte(*this);
+    if (!ohneEingabe.isEmpty())
+        ohneEingabeAuslassen(text);
     return text;
+}
+
+void Projekt::ohneEingabeAuslassen(QString &text)
+{
+    const QString alle = text;
+    for (int i = ohneEingabe.size() - 1; i >= 0; --i) {
+        const QPair<int, int> stelle = geschriebenerAbschnitt(text, ohneEingabe.at(i).name);
+        if (stelle.first < 0)
+            continue;   // (etwa der Ofen einer anderen Art) nicht geschrieben
+        const QString jetzt = text.mid(stelle.first, stelle.second - stelle.first);
+        if (!eingabeIn(alle, ohneEingabe.at(i).name, ohneEingabe.at(i).stand, jetzt)) {
+            text.remove(stelle.first, stelle.second - stelle.first);
+            continue;
+        }
+        // Der Benutzer hat auf seiner Seite etwas eingegeben: von nun an
+        // gilt der Datensatz, gespeichert steht er da, und er fehlt nicht mehr
+        ohneEingabe.remove(i);
+        pruefung.gefaellt = false;
+    }
+}
+
+void Projekt::ohneEingabeFesthalten()
+{
+    if (ohneEingabe.isEmpty())
+        return;
+    // (das Schreiben ordnet die Formulardaten: danach wie vorher)
+    const QString taf = tafDaten;
+    const QString text = alleAbschnitte(*this);
+    tafDaten = taf;
+    for (OhneEingabe &o : ohneEingabe)
+        o.stand = geschriebenerText(text, o.name);
 }
 
 void Projekt::schreiben(QTextStream &aus)
@@ -764,6 +847,12 @@ void Projekt::lesenText(const QString &text)
     tafDaten = taf;
     const Dateistruktur::Bedarf braucht = bedarf(datei);
     pruefung.beimLesen = datei.befunde() + datei.fehlendePruefen(braucht);
+    // Was die Rechnung braucht und der Datei fehlt (auch hinter dem Ende
+    // einer abgeschnittenen), steht auf Vorgaben, die niemand eingab: das
+    // Speichern schreibt es erst nach einer Eingabe
+    for (const QString &name : datei.fehlendeAbschnitte(braucht))
+        ohneEingabe.append({name, QString()});
+    ohneEingabeFesthalten();
     // Was einer Datei mit allem, was ihre Rechnung braucht, am Ende fehlt,
     // steht auf seinen Vorgaben: das Oeffnen sagt es einmal
     QStringList aufVorgaben;
@@ -930,6 +1019,9 @@ void Projekt::vorgabenErgaenzen()
             schEinsatzrohr.abschnitte[i].baustoffVorgeben();
     }
 
+    // Die Vorgaben eines fehlenden Abschnitts gab niemand ein
+    ohneEingabeFesthalten();
+
     // Was die Vorgaben aus einem unlesbaren Wert gemacht haben, gilt als
     // gelesen: das Speichern schreibt dann wieder den Text der Datei.
     if (!dateiwerte.isEmpty()) {
@@ -1048,12 +1140,24 @@ QVector<wb::Befund> Projekt::geltendeLesebefunde() const
     // der fehlt) mit dem Speichern, das danach fragt. Was das Programm
     // selbst setzt (Rechnung, Vorgaben), entscheidet nichts: so urteilt das
     // Fenster ueber die Datei wie die Konsole.
-    if (pruefung.entschieden.isEmpty())
+    // Ein fehlender Abschnitt fehlt, bis der Benutzer auf seiner Seite
+    // etwas eingibt (ohneEingabeAuslassen)
+    auto eingegeben = [this](const wb::Befund &b) {
+        if (!b.abschnittFehlt)
+            return false;
+        for (const OhneEingabe &o : ohneEingabe)
+            if (o.name.compare(b.abschnitt, Qt::CaseInsensitive) == 0)
+                return false;
+        return true;
+    };
+    if (pruefung.entschieden.isEmpty()
+        && std::none_of(pruefung.beimLesen.cbegin(), pruefung.beimLesen.cend(), eingegeben))
         return pruefung.beimLesen;
     QVector<wb::Befund> gelten;
     for (const wb::Befund &b : pruefung.beimLesen)
-        if (b.schluessel.isEmpty() || b.kennung.isEmpty()
-            || !pruefung.entschieden.contains(entscheidung(b.kennung, b.schluessel)))
+        if ((b.schluessel.isEmpty() || b.kennung.isEmpty()
+             || !pruefung.entschieden.contains(entscheidung(b.kennung, b.schluessel)))
+            && !eingegeben(b))
             gelten.append(b);
     return gelten;
 }
@@ -1216,7 +1320,16 @@ QStringList Projekt::verlusteBeimSpeichern()
     entschieden.swap(dateiwerte);
     const QString text = alsText();
     entschieden.swap(dateiwerte);
-    return nichtMehrGezeigt(gelten, lesebefunde(text));
+    const QVector<wb::Befund> danach = lesebefunde(text);
+    QStringList verluste = nichtMehrGezeigt(gelten, danach);
+    // Ein Abschnitt, den die Rechnung braucht und der Datei fehlt (auch
+    // hinter dem Ende einer abgeschnittenen), fehlt auch gespeichert, bis
+    // der Benutzer auf seiner Seite etwas eingibt: das Speichern fragt
+    // weiter und nennt ihn
+    for (const wb::Befund &b : danach)
+        if (b.abschnittFehlt && !verluste.contains(b.meldung))
+            verluste << b.meldung;
+    return verluste;
 }
 
 void Projekt::doppelteEntscheiden()
@@ -1399,6 +1512,31 @@ void Projekt::wertEingegeben(const QString &abschnitt, const QString &schluessel
 {
     // "VLRaum[2]": nur dieser Abschnitt (Kennung), sonst jeder des Musters
     const bool mitKennung = abschnitt.endsWith(QLatin1Char(']'));
+    // Eine Eingabe in ein Feld eines fehlenden Abschnitts, auch die des
+    // gezeigten Werts (der seiner Vorgabe gleichen kann): er gilt als
+    // eingegeben, gespeichert steht er da (ohneEingabeAuslassen)
+    if (!ohneEingabe.isEmpty()) {
+        // die Teile, deren Felder der Datensatz eines Abschnitts hat
+        static const QHash<QString, QString> teilVon = {
+            {QStringLiteral("ZLGlobal"), QStringLiteral("Luftleitung")},
+            {QStringLiteral("ZLAbschnitt*"), QStringLiteral("Luftleitung")},
+            {QStringLiteral("VLRaum"), QStringLiteral("Luftverbund")},
+            {QStringLiteral("ZusFst#"), QStringLiteral("Luftverbund")},
+            {QStringLiteral("WKORaum"), QStringLiteral("WKOHK")},
+            {QStringLiteral("WKORaumLeitung"), QStringLiteral("WKOHK")},
+            {QStringLiteral("SimpleZug"), QStringLiteral("Nachheizflaeche")},
+            {QStringLiteral("DetailZug"), QStringLiteral("Nachheizflaeche")},
+        };
+        const QString muster = mitKennung ? abschnitt.left(abschnitt.indexOf(QLatin1Char('['))) : abschnitt;
+        const QString oben = teilVon.value(muster);
+        for (int i = ohneEingabe.size() - 1; i >= 0; --i) {
+            const QString &name = ohneEingabe.at(i).name;
+            if (markeZumMuster(muster, QStringRef(&name), nummer) || name.compare(oben, Qt::CaseInsensitive) == 0) {
+                ohneEingabe.remove(i);
+                pruefung.gefaellt = false;
+            }
+        }
+    }
     alsEntschiedenNehmen([&](int i) {
         const wb::Dateiwert &d = dateiwerte.at(i);
         // nur ein Schluessel, den die Datei mehrmals nennt (doppelteMerken)
@@ -1462,6 +1600,8 @@ void Projekt::eingabeGemacht()
 
 void Projekt::nachRechnung()
 {
+    // Was die Rechnung an einem fehlenden Abschnitt setzt, gab niemand ein
+    ohneEingabeFesthalten();
     // Was die Rechnung an einem Wert setzt, den die Datei mehrmals nennt,
     // ist keine Entscheidung des Benutzers (eingabeGemacht vergleicht mit
     // diesem Stand)

@@ -93,9 +93,11 @@ public:
     bool speichern(const QString &pfad, QString *fehler = nullptr);
     // Was das Lesen der Datei fand und eine nach "Trotzdem speichern"
     // gespeicherte Datei nicht mehr zeigte (ein Abschnitt zweimal, ohne
-    // Schlussmarke, zu tief verschachtelt, einer, der fehlt; ein Schluessel
-    // zweimal in einem Abschnitt, doppelteEntscheiden): die Meldungen, leer
-    // wenn nichts. Das Hauptfenster fragt damit vor dem Speichern.
+    // Schlussmarke, zu tief verschachtelt; ein Schluessel zweimal in einem
+    // Abschnitt, doppelteEntscheiden), dazu ein Abschnitt, den die Rechnung
+    // braucht und der fehlt (er fehlt auch gespeichert, bis der Benutzer ihn
+    // eingibt): die Meldungen, leer wenn nichts. Das Hauptfenster fragt
+    // damit vor dem Speichern.
     QStringList verlusteBeimSpeichern();
     // Was eine Datei mit dem Text geschrieben gegenueber der gelesenen oder
     // zuletzt gespeicherten verloere oder anders haette: je Datensatz eine
@@ -412,6 +414,24 @@ private:
     QString dateiText;
     bool mitUnbekanntem = false;   // unbekannteAbschnitte
     QString endeHinweis;           // dateiEndeHinweis
+    // Abschnitte, die die Rechnung braucht und die gelesene Datei nicht hatte
+    // (ein Befund, der sagt, dass er fehlt): ihr Datensatz steht auf seinen
+    // Vorgaben, die niemand eingab. Bis der Benutzer auf seiner Seite etwas
+    // eingibt, schreibt das Speichern ihn nicht, und die gespeicherte Datei
+    // nennt ihn wieder, in Konsole und Fenster. stand: seine Angaben, wie
+    // das Programm sie zuletzt setzte (Lesen, Vorgaben, Rechnung; ohne die
+    // Werte, die jede Rechnung neu bestimmt); andere hat der Benutzer gesetzt.
+    struct OhneEingabe
+    {
+        QString name;    // "Nachheizflaeche", "SCH1"
+        QString stand;
+    };
+    QVector<OhneEingabe> ohneEingabe;
+    // Nimmt die Abschnitte ohne Eingabe aus dem geschriebenen Text; wo der
+    // Benutzer etwas eingab, bleibt er, und er fehlt nicht mehr
+    void ohneEingabeAuslassen(QString &text);
+    // Was das Programm eben gesetzt hat, ist keine Eingabe: der Stand jetzt
+    void ohneEingabeFesthalten();
     // Die Befunde des Lesens, ueber die der Benutzer noch nicht entschieden hat
     QVector<wb::Befund> geltendeLesebefunde() const;
     // Der Text der Datensaetze, ohne die Dateiwerte eingesetzt

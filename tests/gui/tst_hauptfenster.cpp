@@ -115,6 +115,7 @@ private slots:
     void speicherfrageNenntVerluste();
     void wiederGeoeffnetGespeichert();
     void endeVorVorgabenGenannt();
+    void fehlenderAbschnittEingegeben();
     void gezeigterWertEntscheidet_data();
     void gezeigterWertEntscheidet();
     void nichtsVomVorigenProjekt_data();
@@ -1568,6 +1569,20 @@ QString fensterZahlen()
     return gerechneteZahlen(*Projekt::instanz());
 }
 
+// tests/data/ref_zuluftleitung.zef mit verengter Zuluftleitung (Seite 0,06 m
+// statt 0,1 m, 8 m statt 3 m lang): die Druckbedingung ist verfehlt
+QString verengteZuluftleitung()
+{
+    bool ok = false;
+    QString text = leseTextDatei(QStringLiteral(ZEFROL_TESTDATA_DIR "/ref_zuluftleitung.zef"), &ok);
+    const int a = text.indexOf("<ZLAbschnitt>\n");
+    const int e = text.indexOf("</ZLAbschnitt>\n", a);
+    if (!ok || a < 0 || e < a)
+        return QString();
+    const QString eng = text.mid(a, e - a).replace("\nSeite1=0.1\n", "\nSeite1=0.06\n").replace("\nLaenge=3\n", "\nLaenge=8\n");
+    return text.replace(a, e - a, eng);
+}
+
 } // namespace
 
 void TstHauptfenster::beschaedigtSpeichern_data()
@@ -1691,11 +1706,22 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QVERIFY(ok && brennwert.contains("</Umgebung>\n"));
     QTest::newRow("hinter der Umgebung abgeschnitten, trotzdem gespeichert")
         << brennwert.left(brennwert.indexOf("</Umgebung>\n") + 12) << "Abschnitt »SCH0« fehlt" << true << 0 << 4;
-    // Mit allem, was die Rechnung braucht, hinter der Zuluftleitung zu Ende:
-    // Konsole und Fenster rechnen (vorher Exit 4 "was danach stand, fehlt"),
-    // das Speichern fragt nicht
-    QTest::newRow("hinter der Zuluftleitung zu Ende")
-        << kaminofen.left(kaminofen.indexOf("</Luftleitung>\n") + 15) << QString() << false << 0 << 0;
+    // Mit allem, was die Rechnung braucht, hinter dem Verbund zu Ende:
+    // Konsole und Fenster rechnen, das Speichern fragt nicht
+    QTest::newRow("hinter dem Verbund zu Ende")
+        << kaminofen.left(kaminofen.indexOf("</Luftverbund>\n") + 15) << QString() << false << 0 << 0;
+    // Ohne die Zuluftleitung, die das Programm immer schreibt: vorher rechnete
+    // die Datei ohne Leitung ("16,53 Pa erfüllt", wo die ganze mit der
+    // verengten Leitung -2,48 Pa verfehlt); trotzdem gespeichert fehlt sie
+    // weiter, und die Kopie wird abgelehnt wie das Original
+    const QString verengt = verengteZuluftleitung();
+    QVERIFY(verengt.contains("</SCH0>\n"));
+    QTest::newRow("verengte Zuluftleitung hinter SCH0 zu Ende, trotzdem gespeichert")
+        << verengt.left(verengt.indexOf("</SCH0>\n") + 8) << "»Luftleitung« fehlt (die Zuluftleitung)" << true << 0 << 4;
+    const int leitung = verengt.indexOf("<Luftleitung>\n");
+    const int leitungEnde = verengt.indexOf("</Luftleitung>\n") + 15;
+    QTest::newRow("verengte Zuluftleitung herausgenommen, nicht gespeichert")
+        << verengt.left(leitung) + verengt.mid(leitungEnde) << "»Luftleitung« fehlt (die Zuluftleitung)" << true << 1 << 4;
     // Ein Abschnitt ohne Schlussmarke behaelt seine Werte: die gespeicherte
     // Kopie rechnet (vorher "die gestreckte Länge fehlt")
     QTest::newRow("Verbindungsstueck ohne Schlussmarke, trotzdem gespeichert")
@@ -1823,7 +1849,11 @@ void TstHauptfenster::beschaedigtSpeichern()
     QCOMPARE(fensterZahlen(), code1 == 0 ? aus1 : QString());
     if (fragt) {
         // Gespeichert ist, was das Fenster zeigt: ein zweites Speichern fragt
-        // nichts mehr und schreibt dieselben Bytes, auch nach dem Oeffnen der Kopie
+        // nichts mehr und schreibt dieselben Bytes, auch nach dem Oeffnen der
+        // Kopie. Nur was die Rechnung braucht und der Datei fehlte, fehlt
+        // weiter (seine Vorgaben gab niemand ein): die Kopie nennt es, und
+        // jedes Speichern fragt wieder
+        const bool fehltWeiter = aus1.contains(QStringLiteral("« fehlt ("));
         bool gelesen = false;
         const QString gespeichert = leseTextDatei(kopie, &gelesen);
         QVERIFY(gelesen);
@@ -1831,17 +1861,20 @@ void TstHauptfenster::beschaedigtSpeichern()
                      && !gespeichert.contains(QStringLiteral("<Grundofen>")),
                  qPrintable(gespeichert));
         fenster->fileSave();
-        QCOMPARE(fragen.size(), 1);
+        QCOMPARE(fragen.size(), fehltWeiter ? 2 : 1);
         const QString zweites = leseTextDatei(kopie, &gelesen);
         QVERIFY2(gelesen && gespeichert == zweites, qPrintable(textUnterschied(gespeichert, zweites)));
         QVERIFY(fenster->oeffneProjekt(kopie));
         QVERIFY(!fenster->istGeaendert());
         // und ihr Aufbau ist heil: kein Schluessel zweimal, kein Abschnitt,
-        // den die Anzahlen nennen und der fehlt
-        QVERIFY2(!Projekt::instanz()->dateiBeschaedigt(), qPrintable(aus1));
+        // den die Anzahlen nennen und der fehlt (ausser einem, den niemand eingab)
+        QVERIFY2(Projekt::instanz()->dateiBeschaedigt() == fehltWeiter, qPrintable(aus1));
         fenster->fileSave();
-        QCOMPARE(fragen.size(), 1);
+        QCOMPARE(fragen.size(), fehltWeiter ? 3 : 1);
         QCOMPARE(leseTextDatei(kopie, &gelesen), gespeichert);
+        if (fehltWeiter)
+            QVERIFY2(QTextDocumentFragment::fromHtml(fragen.last()).toPlainText().contains(meldung),
+                     qPrintable(fragen.last()));
     }
 }
 
@@ -1968,24 +2001,24 @@ void TstHauptfenster::speicherVerlusteVergleich()
     QCOMPARE(speicherVerluste(datei, geschrieben), verluste);
 }
 
-// Eine Datei mit allem, was ihre Rechnung braucht, die hinter der
-// Zuluftleitung endet: das Oeffnen sagt einmal, was auf seinen Vorgaben
-// steht, und das Fenster rechnet (vorher lehnte es sie ab: "was danach
-// stand, fehlt"); gespeichert hat sie alles, und ihr Oeffnen sagt nichts mehr
+// Eine Datei mit allem, was ihre Rechnung braucht, die hinter dem Verbund
+// endet: das Oeffnen sagt einmal, was auf seinen Vorgaben steht (die
+// Formulare), und das Fenster rechnet; gespeichert hat sie alles, und ihr
+// Oeffnen sagt nichts mehr
 void TstHauptfenster::endeVorVorgabenGenannt()
 {
     bool ok = false;
     const QString kaminofen = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/kaminofen_edelstahl.zef"), &ok);
-    QVERIFY(ok && kaminofen.contains("</Luftleitung>\n"));
-    const QString datei = global->WProjektenDir + "/bis_zur_zuluftleitung.zef";
-    QVERIFY(schreibeTextDatei(datei, kaminofen.left(kaminofen.indexOf("</Luftleitung>\n") + 15)));
+    QVERIFY(ok && kaminofen.contains("</Luftverbund>\n"));
+    const QString datei = global->WProjektenDir + "/bis_zum_verbund.zef";
+    QVERIFY(schreibeTextDatei(datei, kaminofen.left(kaminofen.indexOf("</Luftverbund>\n") + 15)));
     QVERIFY(fenster->oeffneProjekt(datei));
     // (die Hinweise: die Testumgebung hat keine Feuerstaettendatenbank)
     auto hinweise = [] { return GuiMeldungen::liste().filter(QRegularExpression(QStringLiteral("^Hinweis: "))); };
     const QStringList hinweis{
-        "Hinweis: Die Datei endet hinter dem Abschnitt »Luftleitung«. Was das Programm dahinter speichert, hat sie "
-        "nicht; auf ihren Vorgaben stehen: Verbrennungsluftversorgung; Formular: Fachunternehmererklärung; Formular: "
-        "TAF-Blatt; Nachweis nach der 1. BImSchV."};
+        "Hinweis: Die Datei endet hinter dem Abschnitt »Luftverbund«. Was das Programm dahinter speichert, hat sie "
+        "nicht; auf ihren Vorgaben stehen: Formular: Fachunternehmererklärung; Formular: TAF-Blatt; Nachweis nach der "
+        "1. BImSchV."};
     QCOMPARE(hinweise(), hinweis);
     const QString zahlen = QStringLiteral("16.53\n25.63\n34.54\n");
     QCOMPARE(fensterZahlen(), zahlen);
@@ -1999,6 +2032,92 @@ void TstHauptfenster::endeVorVorgabenGenannt()
     QVERIFY(fenster->oeffneProjekt(datei));
     QVERIFY2(hinweise().isEmpty(), qPrintable(hinweise().join('\n')));
     QCOMPARE(fensterZahlen(), zahlen);
+}
+
+// Ein Abschnitt, den die Rechnung braucht, fehlt der Datei. Die verengte
+// Zuluftleitung hinter SCH0 abgeschnitten: vorher zeigte das Fenster
+// "16,53 Pa erfüllt" und einen Hinweis auf ihre Vorgaben; nun nennt es die
+// fehlende Leitung, und das Ergebnis sagt nichts erfuellt. Der Herd vor den
+// Zuegen abgeschnitten, trotzdem gespeichert: vorher rechnete die Kopie
+// ohne ein Wort mit den Vorgaben der Zuege (14,52 Pa); nun nennt sie sie
+// weiter, bis der Benutzer die Zuglaenge eingibt: dann
+// stehen sie gespeichert da, und Fenster und Konsole rechnen.
+void TstHauptfenster::fehlenderAbschnittEingegeben()
+{
+    fenster->show();
+    auto fehlerliste = [] {
+        wgtAusgabeFehler liste;
+        liste.showFehler(Projekt::instanz()->fehlerListe);
+        return liste.textBrowser->toPlainText();
+    };
+    const QString verengt = verengteZuluftleitung();
+    QVERIFY(verengt.contains("</SCH0>\n"));
+    const QString ohneLeitung = global->WProjektenDir + "/ohne_zuluftleitung.zef";
+    QVERIFY(schreibeTextDatei(ohneLeitung, verengt.left(verengt.indexOf("</SCH0>\n") + 8)));
+    QVERIFY(fenster->oeffneProjekt(ohneLeitung));
+    QVERIFY2(GuiMeldungen::liste().filter(QStringLiteral("Vorgaben")).isEmpty(), qPrintable(GuiMeldungen::liste().join('\n')));
+    QCOMPARE(fensterZahlen(), QString());
+    QVERIFY2(fehlerliste().contains("Der Abschnitt »Luftleitung« fehlt (die Zuluftleitung)")
+                 || fehlerliste().contains("der Abschnitt »Luftleitung« fehlt (die Zuluftleitung)"),
+             qPrintable(fehlerliste()));
+    auto *erg = seiteUeberAktion<wgtErgebnis13384>(fenster.data(), "erg13384Action", "wgtErgebnis13384");
+    QVERIFY(erg);
+    const QString ergebnis = seitenInhalt(erg);
+    QVERIFY2(!ergebnis.contains(QStringLiteral("erfüllt")) && !ergebnis.contains(QStringLiteral("16,53")),
+             qPrintable(ergebnis));
+    QCOMPARE(fenster->navigator()->knopf(5)->status, 0);
+
+    bool ok = false;
+    const QString herd = leseTextDatei(QStringLiteral(ZEFROL_EXAMPLES_DIR "/herd.zef"), &ok);
+    QVERIFY(ok && herd.contains("\n<Nachheizflaeche>\n"));
+    const QString original = global->WProjektenDir + "/herd_ohne_zuege.zef";
+    const QString kopie = global->WProjektenDir + "/herd_ohne_zuege_kopie.zef";
+    QVERIFY(schreibeTextDatei(original, herd.left(herd.indexOf("<Nachheizflaeche>\n"))));
+    QFile::remove(kopie);
+    QVERIFY(fenster->oeffneProjekt(original));
+    const QString meldung = QStringLiteral("»Nachheizflaeche« fehlt (die Züge der Nachheizfläche)");
+    QVERIFY2(fehlerliste().contains(meldung), qPrintable(fehlerliste()));
+    QStringList fragen;
+    Rueckfrage::setzeFrageBeantworter([&](const Rueckfrage::Frage &f) {
+        fragen << QTextDocumentFragment::fromHtml(f.text).toPlainText();
+        return 0;   // trotzdem speichern
+    });
+    Rueckfrage::setzeDateiBeantworter([&](const QString &, const QString &) { return kopie; });
+    fenster->fileSaveAs();
+    QCOMPARE(fragen.size(), 1);
+    QVERIFY2(fragen.first().contains(meldung), qPrintable(fragen.first()));
+    QVERIFY(!leseTextDatei(kopie, &ok).contains("<Nachheizflaeche>"));
+    int code = 0;
+    QString aus = konsoleImProzess(kopie, &code);
+    QCOMPARE(code, 4);
+    QVERIFY2(aus.contains(meldung), qPrintable(aus));
+    QVERIFY(fenster->oeffneProjekt(kopie));
+    QCOMPARE(fensterZahlen(), QString());
+    QVERIFY2(fehlerliste().contains(meldung), qPrintable(fehlerliste()));
+    // Anschauen ist keine Eingabe (die Zuglaenge des Herds steht auf seiner
+    // Ergebnisseite)
+    auto *zuege = seiteUeberAktion<QWidget>(fenster.data(), "herdergAction", "wgtHerdErg");
+    QVERIFY(zuege);
+    QVERIFY(!fenster->istGeaendert());
+    fenster->fileSave();
+    QCOMPARE(fragen.size(), 2);
+    QVERIFY(!leseTextDatei(kopie, &ok).contains("<Nachheizflaeche>"));
+    // Die Zuglaenge der ganzen Datei eingegeben: nun gelten die Zuege
+    auto *laenge = zuege->findChild<combospinWgt *>(QStringLiteral("csbLztat"));
+    QVERIFY(laenge && laenge->isVisible());
+    tippen(laenge, QStringLiteral("2.4"));
+    QVERIFY(fenster->istGeaendert());
+    fenster->fileSave();
+    QCOMPARE(fragen.size(), 2);
+    const QString gespeichert = leseTextDatei(kopie, &ok);
+    QVERIFY2(gespeichert.contains("\n<Nachheizflaeche>\n") && gespeichert.contains("\nGesamtLaenge=2.4\n"),
+             qPrintable(gespeichert));
+    aus = konsoleImProzess(kopie, &code);
+    QCOMPARE(code, 0);
+    QCOMPARE(fensterZahlen(), aus);
+    QVERIFY(fenster->oeffneProjekt(kopie));
+    QVERIFY(!Projekt::instanz()->dateiBeschaedigt());
+    QCOMPARE(fensterZahlen(), aus);
 }
 
 void TstHauptfenster::speicherfrageNenntVerluste_data()
