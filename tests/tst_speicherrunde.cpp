@@ -658,25 +658,33 @@ void TstSpeicherrunde::frageNennt_data()
                                                   "Senkrechter Abschnitt des Zuluftschachtes: fehlt, die Datei endet vorher",
                                                   "Nachweis nach der 1. BImSchV: fehlt, die Datei endet vorher"}
                                    << false << QString();
-    // Ein Abschnitt ueber dem fuenften zweimal: vorher fragte das Speichern
-    // nicht und behielt beide. Gespeichert wird der erste, wie er dasteht
-    // (die Abschnitte ueber der Zahl der Datensaetze): die Laenge der
-    // weiteren Fassung geht verloren, nicht die ganze Fassung
+    // Ein Abschnitt ueber dem fuenften zweimal in einer Datei mit 20
+    // Abschnitten: vorher fragte das Speichern nicht und behielt beide, dann
+    // nannte die Frage die Laenge der weiteren Fassung und behielt alle 20
+    // (die Datei blieb abgelehnt, "20 liegt außerhalb des möglichen
+    // Bereichs"). Gespeichert stehen fuenf Abschnitte, so viele, wie das
+    // Programm kennt; die Frage nennt die Anzahl und die Abschnitte darueber
+    // (ein Teil davon, die weitere Fassung, nicht noch einmal)
     const QString zwanzig = datei(testDaten("schornstein_20_abschnitte.zef"));
     const QString sch9 = zweimal(zwanzig, QStringLiteral("SCH9"), QStringLiteral("\nLaenge=0.375\n"),
                                  QStringLiteral("\nLaenge=2.5\n"));
-    const int zeile = zeileDer(sch9, sch9.lastIndexOf(QLatin1String("<SCH9>")));
-    QTest::newRow("SCH9 zweimal")
-        << sch9
-        << QStringList{QStringLiteral("Schornstein, 10. Abschnitt, weitere Fassung ab Zeile %1: Gestreckte Länge").arg(zeile)}
-        << true << "<SCH9>\nBauart=21\nForm=0\nSeite1=0.15\nSeite2=0\nDh=0\nDhA=0\nLaenge=0.375\n";
+    auto ueberFuenf = [](const QList<int> &folge) {
+        QStringList teile;
+        for (int nr : folge)
+            teile << QStringLiteral("%1. Abschnitt").arg(nr);
+        return QStringList{QStringLiteral("Schornstein Allgemein: Zahl der Abschnitte des Schornsteins"),
+                           QStringLiteral("Schornstein: %1, und 3 weitere").arg(teile.join(QStringLiteral(", ")))};
+    };
+    QTest::newRow("SCH9 zweimal") << sch9 << ueberFuenf({6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) << true
+                                  << "\nanzSchAbsch=5\n";
     // Dasselbe im Kopf (die aeltere Folge): vorher "12. Abschnitt,
     // 12. Abschnitt, weitere Fassung ab Zeile 74", und gespeichert fehlten
-    // beide. Die beiden Fassungen sind gleich: es geht nichts verloren
-    // (vorher "12. Abschnitt, weitere Fassung ab Zeile 74")
+    // beide; dann nichts, und gespeichert standen alle 20. Der im Kopf steht
+    // vorn
     const QString sch11 = imKopf(zwanzig, QStringLiteral("SCH11"), 2);
     QCOMPARE(sch11.section(QLatin1Char('\n'), 73, 73), QStringLiteral("<SCH11>"));
-    QTest::newRow("SCH11 zweimal im Kopf") << sch11 << QStringList() << true << "\n<SCH11>\nBauart=21\n";
+    QTest::newRow("SCH11 zweimal im Kopf") << sch11 << ueberFuenf({12, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17}) << true
+                                           << "\nanzSchAbsch=5\n";
     // Ein Steuerzeichen in einer Marke: gelesen wird sie ohne, also geht
     // nichts verloren (das Steuerzeichen nennt der Befund). Vorher stand der
     // Name der Datei in der Liste ("NLV" mit dem Steuerzeichen)

@@ -2601,7 +2601,13 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                 }
                 if (eintraege.size() > gilt && gilt >= 0) {
                     std::sort(eintraege.begin(), eintraege.end());
-                    for (int e = gilt; e < eintraege.size(); ++e) {
+                    // (eine Nummer einmal, mit ihrer letzten Zeile, wie der Leser)
+                    int nr = 0;
+                    for (int e = 0; e < eintraege.size(); ++e) {
+                        if (e + 1 < eintraege.size() && eintraege.at(e + 1).first == eintraege.at(e).first)
+                            continue;
+                        if (nr++ < gilt)
+                            continue;
                         const Dateistruktur::WertZeile &z = fZeilen.at(eintraege.at(e).second);
                         d.anhang += z.schluessel;
                         d.anhang += QLatin1Char('=');
