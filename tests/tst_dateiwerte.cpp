@@ -43,6 +43,8 @@ private slots:
     void ohneSchlussmarke();
     void blockZweimal_data();
     void blockZweimal();
+    void tabZweimal_data();
+    void tabZweimal();
     void zerstoerterText_data();
     void zerstoerterText();
     void kopfNimmtNurEigenes_data();
@@ -950,6 +952,51 @@ void TstDateiwerte::steuerzeichenInMarke()
 
 QTEST_GUILESS_MAIN(TstDateiwerte)
 #include "tst_dateiwerte.moc"
+
+// Ein Schluessel, den ein Block zweimal schreiben darf ("Tab" im Grundofen:
+// Ofenaustritt und Feuerraumaustritt), zweimal mit verschiedenen Werten in
+// jedem anderen Block, auch in den Formulardaten (vorher dort kein Befund,
+// und gespeichert standen beide Zeilen)
+void TstDateiwerte::tabZweimal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<int>("zeile");   // der ersten Kopie (ab 1)
+    const QString gueltig = datei(testDaten("alle_abschnitte_gueltig.zef"));
+    QVERIFY(!gueltig.isEmpty());
+    static const QRegularExpression marke(QStringLiteral("(?<=\n|^)<([A-Za-z0-9]+)>\n"));
+    QSet<QString> schon;
+    for (auto m = marke.globalMatch(gueltig); m.hasNext();) {
+        const QRegularExpressionMatch t = m.next();
+        const QString block = t.captured(1);
+        if (schon.contains(block))
+            continue;
+        schon.insert(block);
+        QTest::newRow(qPrintable(block)) << QString(gueltig).insert(t.capturedEnd(), QLatin1String("Tab=1\nTab=2\n"))
+                                         << block << gueltig.leftRef(t.capturedEnd()).count(QLatin1Char('\n')) + 1;
+    }
+    QVERIFY(schon.contains(QStringLiteral("TAFData")) && schon.contains(QStringLiteral("Grundofen")));
+}
+
+void TstDateiwerte::tabZweimal()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, block);
+    QFETCH(int, zeile);
+    int code = 0;
+    const QString aus = einLauf(text, &code);
+    const QString befund = QStringLiteral("steht im Abschnitt »%1« zweimal, mit verschiedenen Werten (»1« in Zeile %2 und "
+                                          "»2« in Zeile %3)")
+                               .arg(block)
+                               .arg(zeile)
+                               .arg(zeile + 1);
+    if (block == QLatin1String("Grundofen")) {
+        QVERIFY2(!aus.contains(QStringLiteral("»%1« zweimal").arg(block)), qPrintable(aus));
+        return;
+    }
+    QCOMPARE(code, 4);
+    QVERIFY2(aus.contains(befund), qPrintable(befund + QStringLiteral("\nfehlt in:\n") + aus));
+}
 
 // Ein Block, den der Leser einmal nimmt, zweimal in seinem Abschnitt: wie
 // ein oberster Abschnitt abgelehnt, mit seinem Namen und der Zeile der

@@ -11,6 +11,7 @@
 #include "kern/projekt.h"
 #include "kern/speicherverlust.h"
 #include "kern/textdatei.h"
+#include "kern/wertebereiche.h"
 #include "konsolenumgebung.h"
 #include "testumgebung.h"
 
@@ -38,6 +39,8 @@ private slots:
     void endeVorVorgaben();
     void fehlendTrotzdemGespeichert_data();
     void fehlendTrotzdemGespeichert();
+    void anzahlGespeichert_data();
+    void anzahlGespeichert();
 
 private:
     TestUmgebung umgebung;
@@ -121,6 +124,28 @@ QString mitSchornsteinabschnitt(const QString &text, int nr)
     const QString kopie = text.mid(erster.auf, erster.ende - erster.auf).replace(QLatin1String("SCH0>"),
                                                                                  QStringLiteral("SCH%1>").arg(nr));
     return text.left(letzter.ende) + kopie + text.mid(letzter.ende);
+}
+
+// Im n-ten Block namens name (ab 0) die Einzelwiderstaende durch
+// "ZetaAnzahl=0" und eine Zeile "Zeta0=0.5" darueber hinaus ersetzt; mit
+// mitZeile false ohne sie (so steht er nach "Trotzdem speichern" da)
+QString zetaUeberAnzahl(const QString &text, const QString &name, int n, bool mitZeile = true)
+{
+    int auf = -1;
+    for (int i = 0; i <= n; ++i)
+        auf = text.indexOf(QStringLiteral("<%1>\n").arg(name), auf + 1);
+    const int zu = text.indexOf(QStringLiteral("</%1>\n").arg(name), auf);
+    if (auf < 0 || zu < 0)
+        return text;
+    QStringList zeilen = text.mid(auf, zu - auf).split(QLatin1Char('\n'));
+    static const QRegularExpression eintrag(QStringLiteral("^Zeta\\d+="));
+    for (int i = zeilen.size() - 1; i >= 0; --i) {
+        if (zeilen.at(i).contains(eintrag))
+            zeilen.removeAt(i);
+        else if (zeilen.at(i).startsWith(QLatin1String("ZetaAnzahl=")))
+            zeilen[i] = mitZeile ? QStringLiteral("ZetaAnzahl=0\nZeta0=0.5") : QStringLiteral("ZetaAnzahl=0");
+    }
+    return text.left(auf) + zeilen.join(QLatin1Char('\n')) + text.mid(zu);
 }
 
 // Ein Beispiel als Datei der Fassung 4.10 mit Zuegen, einmal oben und einmal
@@ -652,25 +677,33 @@ void TstSpeicherrunde::frageNennt_data()
                                    << QStringList{"Senkrechter Abschnitt des Zuluftschachtes: fehlt, die Datei endet vorher",
                                                   "Nachweis nach der 1. BImSchV: fehlt, die Datei endet vorher"}
                                    << false << QString();
-    // Ein Abschnitt ueber dem fuenften zweimal: vorher fragte das Speichern
-    // nicht und behielt beide. Gespeichert wird der erste, wie er dasteht
-    // (die Abschnitte ueber der Zahl der Datensaetze): die Laenge der
-    // weiteren Fassung geht verloren, nicht die ganze Fassung
+    // Ein Abschnitt ueber dem fuenften zweimal in einer Datei mit 20
+    // Abschnitten: vorher fragte das Speichern nicht und behielt beide, dann
+    // nannte die Frage die Laenge der weiteren Fassung und behielt alle 20
+    // (die Datei blieb abgelehnt, "20 liegt außerhalb des möglichen
+    // Bereichs"). Gespeichert stehen fuenf Abschnitte, so viele, wie das
+    // Programm kennt; die Frage nennt die Anzahl und die Abschnitte darueber
+    // (ein Teil davon, die weitere Fassung, nicht noch einmal)
     const QString zwanzig = datei(testDaten("schornstein_20_abschnitte.zef"));
     const QString sch9 = zweimal(zwanzig, QStringLiteral("SCH9"), QStringLiteral("\nLaenge=0.375\n"),
                                  QStringLiteral("\nLaenge=2.5\n"));
-    const int zeile = zeileDer(sch9, sch9.lastIndexOf(QLatin1String("<SCH9>")));
-    QTest::newRow("SCH9 zweimal")
-        << sch9
-        << QStringList{QStringLiteral("Schornstein, 10. Abschnitt, weitere Fassung ab Zeile %1: Gestreckte Länge").arg(zeile)}
-        << true << "<SCH9>\nBauart=21\nForm=0\nSeite1=0.15\nSeite2=0\nDh=0\nDhA=0\nLaenge=0.375\n";
+    auto ueberFuenf = [](const QList<int> &folge) {
+        QStringList teile;
+        for (int nr : folge)
+            teile << QStringLiteral("%1. Abschnitt").arg(nr);
+        return QStringList{QStringLiteral("Schornstein Allgemein: Zahl der Abschnitte des Schornsteins"),
+                           QStringLiteral("Schornstein: %1, und 3 weitere").arg(teile.join(QStringLiteral(", ")))};
+    };
+    QTest::newRow("SCH9 zweimal") << sch9 << ueberFuenf({6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) << true
+                                  << "\nanzSchAbsch=5\n";
     // Dasselbe im Kopf (die aeltere Folge): vorher "12. Abschnitt,
     // 12. Abschnitt, weitere Fassung ab Zeile 74", und gespeichert fehlten
-    // beide. Die beiden Fassungen sind gleich: es geht nichts verloren
-    // (vorher "12. Abschnitt, weitere Fassung ab Zeile 74")
+    // beide; dann nichts, und gespeichert standen alle 20. Der im Kopf steht
+    // vorn
     const QString sch11 = imKopf(zwanzig, QStringLiteral("SCH11"), 2);
     QCOMPARE(sch11.section(QLatin1Char('\n'), 73, 73), QStringLiteral("<SCH11>"));
-    QTest::newRow("SCH11 zweimal im Kopf") << sch11 << QStringList() << true << "\n<SCH11>\nBauart=21\n";
+    QTest::newRow("SCH11 zweimal im Kopf") << sch11 << ueberFuenf({12, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17}) << true
+                                           << "\nanzSchAbsch=5\n";
     // Ein Steuerzeichen in einer Marke: gelesen wird sie ohne, also geht
     // nichts verloren (das Steuerzeichen nennt der Befund). Vorher stand der
     // Name der Datei in der Liste ("NLV" mit dem Steuerzeichen)
@@ -1238,6 +1271,138 @@ void TstSpeicherrunde::fehlendTrotzdemGespeichert()
     QVERIFY(!p->dateiBeschaedigt());
     QCOMPARE(konsolenRechnung(eingegeben, &aus), 0);
     QCOMPARE(aus, zahlen);
+void TstSpeicherrunde::anzahlGespeichert_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("befund");         // nennt die Frage
+    QTest::addColumn<QStringList>("verluste");   // ... und nur das
+    QTest::addColumn<QString>("wie");            // gespeichert steht dasselbe wie diese Datei
+    // Ein Einzelwiderstand ueber der Anzahl: vorher schrieb "Trotzdem
+    // speichern" "Zeta0=0##0" neben "ZetaAnzahl=0", und die Kopie blieb
+    // abgelehnt. Er faellt weg, die Anzahl bleibt, wie die Datei sie angibt.
+    const QString warmluft = datei(beispielDatei("warmluftofen_alles.zef"));
+    const QString nlv = datei(beispielDatei("einsatzrohr_nlv.zef"));
+    const struct
+    {
+        const QString &text;
+        const char *block;
+        const char *feld;
+        const char *datensatz;
+    } zeta[] = {
+        {warmluft, "SCH0", "Schornsteins", "Schornstein, 1. Abschnitt"},
+        {warmluft, "VS0", "Verbindungsstücks", "Verbindungsstück, 1. Abschnitt"},
+        {warmluft, "WKOHGR2", "Heizgasrohrs", "Heizgasrohr 2"},
+        {warmluft, "WKORaumLeitung", "Warmluftkanals", "Luftverteilung der Heizkammer, 1. Raum, Zuluftleitung"},
+        {nlv, "SCH1", "Schornsteins", "Schornstein, 2. Abschnitt"},
+    };
+    for (const auto &z : zeta) {
+        const QString text = zetaUeberAnzahl(z.text, QLatin1String(z.block), 0);
+        QVERIFY2(text != z.text, z.block);
+        QTest::newRow(qPrintable(QStringLiteral("Zeta0 ueber ZetaAnzahl=0 in %1").arg(QLatin1String(z.block))))
+            << text
+            << QStringLiteral("Zahl der Einzelwiderstände des %1: die Datei gibt »0« an, aufgeführt sind 1.")
+                   .arg(QString::fromUtf8(z.feld))
+            << QStringList{QStringLiteral("%1: 1. Einzelwiderstand").arg(QString::fromUtf8(z.datensatz))}
+            << zetaUeberAnzahl(z.text, QLatin1String(z.block), 0, false);
+    }
+    // Eine Anzahl ausserhalb ihres Bereichs: vorher fragte das Speichern
+    // nicht und schrieb sie zurueck. Gespeichert steht, was die Datei
+    // auffuehrt (ein Abschnitt, ein Einzelwiderstand)
+    const QString kaminofen = datei(beispielDatei("kaminofen_edelstahl.zef"));
+    QVERIFY(kaminofen.contains(QLatin1String("\nanzVSAbsch=1\nanzSchAbsch=1\n")));
+    const QString bogen = QStringLiteral("\nZetaAnzahl=1\nZeta0=115#Bogen 90°#0.4\n");
+    QVERIFY(kaminofen.count(bogen) == 1 && kaminofen.indexOf(bogen) < kaminofen.indexOf(QLatin1String("</VS0>")));
+    QTest::newRow("anzSchAbsch=2147483647")
+        << QString(kaminofen).replace(QLatin1String("\nanzSchAbsch=1\n"), QLatin1String("\nanzSchAbsch=2147483647\n"))
+        << QStringLiteral("Zahl der Abschnitte des Schornsteins: %1 liegt außerhalb des möglichen Bereichs (1 bis 5).")
+               .arg(wb::zahl(2147483647))
+        << QStringList{"Schornstein Allgemein: Zahl der Abschnitte des Schornsteins"} << kaminofen;
+    QTest::newRow("anzVSAbsch=abc")
+        << QString(kaminofen).replace(QLatin1String("\nanzVSAbsch=1\n"), QLatin1String("\nanzVSAbsch=abc\n"))
+        << "Zahl der Abschnitte des Verbindungsstücks: »abc« ist keine gültige Zahl (möglich 0 bis 5)."
+        << QStringList{"Verbindungsstück: Zahl der Abschnitte des Verbindungsstücks"} << kaminofen;
+    QTest::newRow("ZetaAnzahl=1001")
+        << QString(kaminofen).replace(bogen, QString(bogen).replace(QLatin1String("=1\n"), QLatin1String("=1001\n")))
+        << "Zahl der Einzelwiderstände des Verbindungsstücks: 1001 liegt außerhalb des möglichen Bereichs (0 bis 1000)."
+        << QStringList{"Verbindungsstück, 1. Abschnitt: Zahl der Einzelwiderstände des Verbindungsstücks"} << kaminofen;
+    // Weniger Einzelwiderstaende, als die Anzahl nennt: gespeichert stehen
+    // die, die die Datei auffuehrt (vorher die Anzahl wie gelesen, fuer immer)
+    QTest::newRow("ZetaAnzahl=2 vor einer Zeile")
+        << QString(kaminofen).replace(bogen, QString(bogen).replace(QLatin1String("=1\n"), QLatin1String("=2\n")))
+        << "Zahl der Einzelwiderstände des Verbindungsstücks: die Datei gibt »2« an, aufgeführt sind 1."
+        << QStringList{"Verbindungsstück, 1. Abschnitt: Zahl der Einzelwiderstände des Verbindungsstücks"} << kaminofen;
+    // Eine Anzahl zweimal, die geltende mit einem Abschnitt ueber sie hinaus:
+    // gespeichert steht sie einmal, ohne ihn
+    const QString kamin = datei(beispielDatei("offener_kamin.zef"));
+    QCOMPARE(kamin.section(QLatin1Char('\n'), 3, 3), QStringLiteral("anzSchAbsch=1"));
+    QTest::newRow("anzSchAbsch zweimal, SCH1 ueber der geltenden")
+        << QString(mitSchornsteinabschnitt(kamin, 1)).replace(QLatin1String("\nanzSchAbsch=1\n"),
+                                                              QLatin1String("\nanzSchAbsch=2\nanzSchAbsch=1\n"))
+        << "(»anzSchAbsch«) steht im Abschnitt »Projekt« zweimal, mit verschiedenen Werten (»2« in Zeile 4 und »1« in "
+           "Zeile 5)"
+        << QStringList{"Schornstein: 2. Abschnitt",
+                       "Zahl der Abschnitte des Schornsteins (»anzSchAbsch«) im Abschnitt »Projekt«: gespeichert wird "
+                       "»1« aus Zeile 5, »2« aus Zeile 4 fällt weg"}
+        << kamin;
+    const int zetaZeile = kaminofen.leftRef(kaminofen.indexOf(bogen)).count(QLatin1Char('\n')) + 2;
+    QTest::newRow("ZetaAnzahl zweimal, Zeta0 ueber der geltenden")
+        << QString(kaminofen).replace(bogen, QStringLiteral("\nZetaAnzahl=1\nZetaAnzahl=0\nZeta0=115#Bogen 90°#0.4\n"))
+        << QStringLiteral("(»ZetaAnzahl«) steht im Abschnitt »VS0« zweimal, mit verschiedenen Werten (»1« in Zeile %1 und "
+                          "»0« in Zeile %2)")
+               .arg(zetaZeile)
+               .arg(zetaZeile + 1)
+        << QStringList{"Verbindungsstück, 1. Abschnitt: 1. Einzelwiderstand",
+                       QStringLiteral("Zahl der Einzelwiderstände des Verbindungsstücks (»ZetaAnzahl«) im Abschnitt »VS0«: "
+                                      "gespeichert wird »0« aus Zeile %1, »1« aus Zeile %2 fällt weg")
+                           .arg(zetaZeile + 1)
+                           .arg(zetaZeile)}
+        << QString(kaminofen).replace(bogen, QStringLiteral("\nZetaAnzahl=0\n"));
+    // Ein Schluessel zweimal in den Formulardaten: vorher kein Befund, keine
+    // Frage, und gespeichert standen beide Zeilen. Es bleibt die letzte, die
+    // die Formulare lesen
+    QVERIFY(kaminofen.contains(QLatin1String("\n<TAFData>\n</TAFData>\n")));
+    const int taf = kaminofen.leftRef(kaminofen.indexOf(QLatin1String("\n<TAFData>\n"))).count(QLatin1Char('\n')) + 3;
+    QTest::newRow("Schluessel zweimal in den Formulardaten")
+        << QString(kaminofen).replace(QLatin1String("\n<TAFData>\n"), QLatin1String("\n<TAFData>\nAAHoehe=7.5\nAAHoehe=12.25\n"))
+        << QStringLiteral("»AAHoehe« steht im Abschnitt »TAFData« zweimal, mit verschiedenen Werten (»7.5« in Zeile %1 und "
+                          "»12.25« in Zeile %2)")
+               .arg(taf)
+               .arg(taf + 1)
+        << QStringList{QStringLiteral("»AAHoehe« im Abschnitt »TAFData«: gespeichert wird »12.25« aus Zeile %1, »7.5« aus "
+                                      "Zeile %2 fällt weg")
+                           .arg(taf + 1)
+                           .arg(taf)}
+        << QString(kaminofen).replace(QLatin1String("\n<TAFData>\n"), QLatin1String("\n<TAFData>\nAAHoehe=12.25\n"));
+}
+
+// Jeder Befund ueber eine Anzahl (und ein Schluessel zweimal in den
+// Formulardaten) hat einen Ausweg: das Speichern fragt und nennt, was sich
+// aendert; nach "Trotzdem speichern" steht da, was die Frage sagt (dieselben
+// Bytes wie die Datei, die das so angibt), die Kopie rechnet wie diese und
+// fragt nichts mehr
+void TstSpeicherrunde::anzahlGespeichert()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, befund);
+    QFETCH(QStringList, verluste);
+    QFETCH(QString, wie);
+    Projekt *p = Projekt::instanz();
+    QString ausWie;
+    const int codeWie = konsolenRechnung(wie, &ausWie);
+    oeffnen(wie);
+    const QString erwartet = p->alsText();
+    oeffnen(text);
+    const Speicherfrage frage = speicherFrage(*p, p->alsText());
+    QVERIFY2(frage.anlass == Speicherfrage::Befunde, qPrintable(p->fehlerListe.join(QLatin1Char('\n'))));
+    QVERIFY2(frage.befunde.join(QLatin1Char('\n')).contains(befund), qPrintable(frage.befunde.join(QLatin1Char('\n'))));
+    QVERIFY2(frage.verluste == verluste, qPrintable(frage.verluste.join(QLatin1Char('\n'))));
+    const QString gespeichert = gespeichertGerechnet(*p);
+    QVERIFY2(gespeichert == erwartet, qPrintable(textUnterschied(erwartet, gespeichert)));
+    QString aus;
+    QCOMPARE(konsolenRechnung(gespeichert, &aus), codeWie);
+    QCOMPARE(aus, ausWie);
+    oeffnen(gespeichert);
+    QVERIFY(speicherFrage(*p, p->alsText()).anlass == Speicherfrage::Keiner);
 }
 
 QTEST_GUILESS_MAIN(TstSpeicherrunde)

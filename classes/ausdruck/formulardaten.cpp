@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -101,6 +102,40 @@ QString dekodiert(const QString &text)
 QMap<QString, QString> lesen(const QString &tafDaten)
 {
     return getBereichMap(tafDaten, QString(), QString());
+}
+
+QString einmal(const QString &tafDaten)
+{
+    // der Schluessel bis zum ersten "=", wie lesen ihn nimmt (ungetrimmt)
+    const QVector<QStringRef> zeilen = tafDaten.splitRef(QLatin1Char('\n'));
+    auto schluessel = [](const QStringRef &zeile) {
+        const int gleich = zeile.indexOf(QLatin1Char('='));
+        return gleich > 0 ? zeile.left(gleich) : QStringRef();
+    };
+    QHash<QStringRef, int> letzte;
+    int mitSchluessel = 0;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QStringRef s = schluessel(zeilen.at(i));
+        if (s.isNull())
+            continue;
+        letzte.insert(s, i);
+        ++mitSchluessel;
+    }
+    if (letzte.size() == mitSchluessel)
+        return tafDaten;
+    QString text;
+    text.reserve(tafDaten.size());
+    bool erste = true;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QStringRef s = schluessel(zeilen.at(i));
+        if (!s.isNull() && letzte.value(s) != i)
+            continue;
+        if (!erste)
+            text += QLatin1Char('\n');
+        erste = false;
+        text += zeilen.at(i);
+    }
+    return text;
 }
 
 namespace {

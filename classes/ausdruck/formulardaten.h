@@ -55,6 +55,11 @@ QString dekodiert(const QString &text);
 // gilt).
 QMap<QString, QString> lesen(const QString &tafDaten);
 
+// Der Abschnitt mit jedem Schluessel einmal: mit seiner letzten Zeile, der,
+// die lesen nimmt (so schreibt "Trotzdem speichern" einen Schluessel, den
+// die Datei mehrmals nennt); die uebrigen Zeilen bleiben, wie sie sind.
+QString einmal(const QString &tafDaten);
+
 // Neuer Abschnittstext eines Formulars: die Zeilen fremder Schluessel aus
 // `bisher` bleiben (Marken- und Leerzeilen fallen weg), die eigenen
 // Schluessel stehen nur noch mit `eigeneZeilen` darin; alles nach

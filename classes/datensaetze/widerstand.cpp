@@ -107,29 +107,49 @@ void EinzelWiderstaende::lesen(const QMap<QString, QString> &werte)
 {
     liste.clear();
     // Jede Zeile "Zeta0", "Zeta1", ... ist ein Eintrag, in der Reihenfolge
-    // ihrer Nummern; "ZetaAnzahl" legt nichts an und laesst nichts weg (eine
-    // Anzahl, die mit den Zeilen nicht stimmt, meldet die Pruefung der
-    // Datei, und das Speichern schreibt sie, wie sie dastand).
+    // ihrer Nummern, so viele, wie "ZetaAnzahl" nennt: was darueber steht,
+    // zeigt und rechnet das Programm nicht (die Pruefung der Datei nennt
+    // die Anzahl, das Speichern schreibt die Zeilen wie gelesen dahinter,
+    // bis der Benutzer entscheidet). Eine Anzahl ausserhalb ihres Bereichs
+    // sagt nichts darueber: dann gelten alle Zeilen. Fehlen Zeilen, legt sie
+    // nichts an.
     QVector<QPair<int, QString>> zeilen;
     for (auto it = werte.lowerBound(QStringLiteral("Zeta")); it != werte.end(); ++it) {
         if (!it.key().startsWith(QLatin1String("Zeta")))
             break;
-        bool ok = false;
-        const int nummer = it.key().midRef(4).toInt(&ok, 10);
-        // nur Ziffern ("Zeta01" ist nicht "Zeta1")
-        if (ok && nummer >= 0 && QString::number(nummer) == it.key().midRef(4))
-            zeilen.append({nummer, it.value()});
+        const int n = nummer(QStringRef(&it.key()));
+        if (n >= 0)
+            zeilen.append({n, it.value()});
     }
     std::sort(zeilen.begin(), zeilen.end(),
               [](const QPair<int, QString> &a, const QPair<int, QString> &b) { return a.first < b.first; });
     // Mehr Eintraege liest keine Datei ein.
-    const int n = qMin(zeilen.size(), maxAnzahl);
+    const int anzahl = geltendeAnzahl(werte.value(QStringLiteral("ZetaAnzahl")));
+    const int n = qMin(zeilen.size(), anzahl >= 0 ? anzahl : maxAnzahl);
     liste.reserve(n);
     for (int i = 0; i < n; ++i) {
         Widerstand w;
         w.lesen(zeilen.at(i).second);
         liste.append(w);
     }
+}
+
+int EinzelWiderstaende::geltendeAnzahl(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok, 10);
+    return ok && n >= 0 && n <= maxAnzahl ? n : -1;
+}
+
+int EinzelWiderstaende::nummer(const QStringRef &schluessel)
+{
+    if (!schluessel.startsWith(QLatin1String("Zeta")) || schluessel.size() == 4)
+        return -1;
+    // nur Ziffern ("Zeta01" ist nicht "Zeta1")
+    const QStringRef ziffern = schluessel.mid(4);
+    bool ok = false;
+    const int n = ziffern.toInt(&ok, 10);
+    return ok && n >= 0 && ziffern == QString::number(n) ? n : -1;
 }
 
 QString EinzelWiderstaende::text() const

@@ -50,6 +50,15 @@ public:
     QString schreiben() const;
     void lesen(const QMap<QString, QString> &werte);
 
+    // Wie viele Zeilen "Zeta0", "Zeta1", ... eine Anzahl der Datei nimmt
+    // (die ersten in der Folge ihrer Nummern): eine ganze Zahl von 0 bis
+    // maxAnzahl; -1 fuer eine, die fehlt oder ausserhalb liegt (dann gelten
+    // alle Zeilen, bis maxAnzahl)
+    static int geltendeAnzahl(const QString &text);
+    // Die Nummer eines Eintrags ("Zeta12": 12), -1 fuer jeden anderen
+    // Schluessel (auch "Zeta01", "ZetaAnzahl")
+    static int nummer(const QStringRef &schluessel);
+
     // Berichtstext "Name (zeta); Name (zeta)"
     QString text() const;
     double summeZeta() const;

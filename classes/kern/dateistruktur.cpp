@@ -1617,9 +1617,14 @@ void Dateistruktur::doppelteSchluesselBefunde()
     const int n = gepruefteZeilen();
     auto schluesselVon = [this](int i) { return QStringRef(&m_text, m_zeilen.at(i).anfang, m_zeilen.at(i).x); };
     auto zaehlt = [this](const Zeile &z) {
-        // die Formulardaten sind Text, wie er dasteht
-        return z.art == dateistruktur::ZeileWert && z.block >= 0 && !z.unklar
-               && m_bloecke.at(z.block).art != dateistruktur::BlockFormular;
+        // (die Formulardaten: jede Zeile mit "=" hinter ihrem Schluessel)
+        return (z.art == dateistruktur::ZeileWert && z.block >= 0 && !z.unklar
+                && m_bloecke.at(z.block).art != dateistruktur::BlockFormular)
+               || (z.art == dateistruktur::ZeileFormularZeile && z.x > 0);
+    };
+    // Die Formulare lesen alle Bloecke "<TAFData>" als einen (Projekt::tafDaten)
+    auto blockVon = [this](const Zeile &z) {
+        return z.art == dateistruktur::ZeileFormularZeile ? m_formulare.first() : z.block;
     };
     // Je (Block, Schluessel) die Zeile seiner ersten und seiner letzten
     // Kopie, gefunden ueber eine Streutabelle mit offener Adressierung: eine
@@ -1652,7 +1657,7 @@ void Dateistruktur::doppelteSchluesselBefunde()
         const Zeile &z = m_zeilen.at(i);
         if (!zaehlt(z))
             continue;
-        const int b = z.block;
+        const int b = blockVon(z);
         const QStringRef schluessel = schluesselVon(i);
         const QChar *sz = m_text.constData() + z.anfang;
         // (die oberen Bits des Produkts: aehnliche Schluessel streuen weit)
@@ -1662,7 +1667,7 @@ void Dateistruktur::doppelteSchluesselBefunde()
         int stelle = int((h * 0x9E3779B1u) >> (32 - bits));
         while (tafel.at(stelle) >= 0) {
             const Zeile &ze = m_zeilen.at(kopien.at(tafel.at(stelle)).erste);
-            if (ze.block == b && ze.x == z.x && std::equal(sz, sz + z.x, m_text.constData() + ze.anfang))
+            if (blockVon(ze) == b && ze.x == z.x && std::equal(sz, sz + z.x, m_text.constData() + ze.anfang))
                 break;
             stelle = (stelle + 1) & (groesse - 1);
         }
@@ -1682,11 +1687,13 @@ void Dateistruktur::doppelteSchluesselBefunde()
         if (wert.size() == ersterWert.size() && std::equal(wert.cbegin(), wert.cend(), ersterWert.cbegin()))
             continue;
         kopien[k].entschieden = true;
+        const bool formular = m_bloecke.at(b).art == dateistruktur::BlockFormular;
         if (b != pfadBlock) {
             pfadBlock = b;
-            blockPfad = pfad(b);
+            // (die Formulardaten sind ein Abschnitt fuer sich, wo sie auch stehen)
+            blockPfad = formular ? QStringLiteral("TAFData") : pfad(b);
             marken = blockPfad.split(QLatin1Char('/'));
-            name = blockName(b);
+            name = formular ? blockPfad : blockName(b);
             artNr = artNummer(QStringLiteral("doppelt ") + blockPfad);
             erlaubt.reset(new wb::DoppeltErlaubt(name));
         }
@@ -1703,7 +1710,7 @@ void Dateistruktur::doppelteSchluesselBefunde()
             const QString feld = zeilen.isEmpty() ? QStringLiteral("»%1«").arg(wb::zitat(schluesselText))
                                                   : QStringLiteral("%1 (»%2«)").arg(zeilen.first()->feldName(),
                                                                                     wb::zitat(schluesselText));
-            const QString oben = obenName(b);
+            const QString oben = formular ? blockPfad : obenName(b);
             wb::Befund d{oben, nummerVon(oben), blockPfad, schluesselText,
                          QCoreApplication::translate("Wertebereich",
                                                      "%1 steht im Abschnitt »%2« zweimal, mit verschiedenen "
@@ -1714,10 +1721,11 @@ void Dateistruktur::doppelteSchluesselBefunde()
                              .arg(wb::zitat(wert.toString()))
                              .arg(i + 1),
                          QString(), false};
-            d.kennung = kennung(bl.abschnitt);
+            if (!formular)
+                d.kennung = kennung(bl.abschnitt);
             return d;
         });
-        if (m_doppelte.isEmpty() || m_doppelte.last() != bl.abschnitt)
+        if (!formular && (m_doppelte.isEmpty() || m_doppelte.last() != bl.abschnitt))
             m_doppelte.append(bl.abschnitt);
     }
     // Der Leser nimmt die letzte Kopie, die ihr Wertebereich zulaesst (sonst
@@ -1726,7 +1734,12 @@ void Dateistruktur::doppelteSchluesselBefunde()
     m_doppelteSchluessel.reserve(gemeldet.size());
     for (int k : qAsConst(gemeldet)) {
         const int letzte = kopien.at(k).letzte;
-        const int b = m_zeilen.at(letzte).block;
+        const int b = blockVon(m_zeilen.at(letzte));
+        // die Formulare nehmen die letzte Kopie, wie sie dasteht
+        if (m_bloecke.at(b).art == dateistruktur::BlockFormular) {
+            m_formularDoppelte.append({b, schluesselVon(letzte), letzte});
+            continue;
+        }
         if (b != pfadBlock) {
             pfadBlock = b;
             marken = pfad(b).split(QLatin1Char('/'));
@@ -1747,10 +1760,20 @@ void Dateistruktur::doppelteSchluesselBefunde()
 
 QVector<Dateistruktur::Kopien> Dateistruktur::doppelteKopien() const
 {
+    return kopienVon(m_doppelteSchluessel);
+}
+
+QVector<Dateistruktur::Kopien> Dateistruktur::formularKopien() const
+{
+    return kopienVon(m_formularDoppelte);
+}
+
+QVector<Dateistruktur::Kopien> Dateistruktur::kopienVon(const QVector<Doppelt> &doppelte) const
+{
     // die Kopien jedes Schluessels, von der letzten her verkettet
-    QVector<Kopien> liste(m_doppelteSchluessel.size());
+    QVector<Kopien> liste(doppelte.size());
     for (int j = 0; j < liste.size(); ++j) {
-        const Doppelt &d = m_doppelteSchluessel.at(j);
+        const Doppelt &d = doppelte.at(j);
         int anzahl = 0;
         for (int i = d.letzte; i >= 0; i = m_vorige.at(i))
             ++anzahl;

@@ -173,6 +173,9 @@ public:
         int gilt = -1;
     };
     QVector<Kopien> doppelteKopien() const;
+    // ... in den Formulardaten (abschnitt -1; gilt: die letzte, die die
+    // Formulare nehmen; alle Bloecke "<TAFData>" als einer)
+    QVector<Kopien> formularKopien() const;
     // Die Zeilen "Schluessel=Wert" der Datei ausser den Formulardaten
     // (Wert ungetrimmt), i von 0 bis anzahlZeilen(); false fuer jede andere
     int anzahlZeilen() const { return m_zeilen.size(); }
@@ -296,6 +299,8 @@ private:
         int letzte;
     };
     QVector<Doppelt> m_doppelteSchluessel;
+    QVector<Doppelt> m_formularDoppelte;   // ... in den Formulardaten
+    QVector<Kopien> kopienVon(const QVector<Doppelt> &doppelte) const;
     QVector<int> m_vorige;   // je Zeile eines Werts die vorige Kopie seines Schluessels (-1); leer ohne Kopien
     QVector<wb::Befund> m_befunde;
     QVector<int> m_artVon;                     // je Befund seine Art (Index in m_artZahl), -1 keine

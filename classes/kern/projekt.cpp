@@ -6,6 +6,7 @@
 #include "kern/global.h"
 #include "kern/dateistruktur.h"
 #include "aufbau/normbaustoff.h"
+#include "ausdruck/formulardaten.h"
 #include "ausdruck/verbrennungsluft.h"
 #include "datensaetze/bauart.h"
 #include "datensaetze/konferkldaten.h"
@@ -174,6 +175,23 @@ QString tafRumpf(QString taf)
     return rumpf;
 }
 
+// Eine Zahl der Abschnitte ausserhalb ihres Bereichs ("2147483647", "abc")
+// sagt nicht, wie viele es sind: es gelten die, die die Datei der Reihe nach
+// auffuehrt ("<SCH0>", "<SCH1>", ...; mindestens so viele, wie die Anzahl
+// wenigstens sein muss). So zeigt das Programm, was die Datei hat, und das
+// Speichern nach der Frage schreibt eine Anzahl, die gilt.
+void anzahlNachDatei(const Dateistruktur &datei, const char *schluessel, const QString &marke, int mindestens,
+                     int hoechstens, int &anzahl)
+{
+    const QString text = datei.wert(QStringLiteral("Projekt"), QLatin1String(schluessel));
+    if (text.isEmpty() || wb::textGiltIn(QStringLiteral("Projekt"), QLatin1String(schluessel), QStringRef(&text)))
+        return;
+    int n = 0;
+    while (n < hoechstens && datei.vorhanden(marke + QString::number(n)))
+        ++n;
+    anzahl = qMax(mindestens, n);
+}
+
 // Anzahl der Einsatzrohr-Abschnitte in der Datei: einer fuer alle, wenn
 // "alleGleich" gesetzt ist, sonst einer je Schornsteinabschnitt.
 int anzahlER(const Projekt &p)
@@ -190,8 +208,13 @@ const QVector<Eintrag> &abschnitte()
                     // vorhanden, auch wenn er nur Bloecke enthaelt; gelesen
                     // werden nur seine eigenen Zeilen (aeltere Dateien haben
                     // Abschnitte darin: deren Schluessel gehoeren ihnen)
-                    if (datei.hatInhalt(QStringLiteral("Projekt")))
+                    if (datei.hatInhalt(QStringLiteral("Projekt"))) {
                         p.kopfLesen(datei.zeilen(QStringLiteral("Projekt")));
+                        anzahlNachDatei(datei, "anzVSAbsch", QStringLiteral("VS"), 0, Projekt::maxVSAbschnitte,
+                                        p.anzVSAbsch);
+                        anzahlNachDatei(datei, "anzSchAbsch", QStringLiteral("SCH"), 1, Projekt::maxSchAbschnitte,
+                                        p.anzSchAbsch);
+                    }
                 }},
         einfach("Umgebung", immer, [](Projekt &p) { return p.umgebung.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.umgebung.lesen(z); }),
@@ -1197,7 +1220,8 @@ bool wieGespeichert(const QStringRef &wert, const QString &gespeichert)
 QString doppelteKopieMeldung(const Dateistruktur &datei, const Dateistruktur::Kopien &k, const QString &gespeichert,
                              int bleibt)
 {
-    const QString pfad = datei.marken(k.abschnitt).join(QLatin1Char('/'));
+    // (die Formulardaten: ein Abschnitt fuer sich, wo sie auch stehen)
+    const QString pfad = k.abschnitt >= 0 ? datei.marken(k.abschnitt).join(QLatin1Char('/')) : QStringLiteral("TAFData");
     const QVector<const Wertebereich *> bereiche = wb::zeilenFuer(pfad, k.schluessel);
     const QString feld = bereiche.isEmpty() ? QStringLiteral("»%1«").arg(wb::zitat(k.schluessel))
                                             : QStringLiteral("%1 (»%2«)").arg(bereiche.first()->feldName(),
@@ -1221,7 +1245,7 @@ QString doppelteKopieMeldung(const Dateistruktur &datei, const Dateistruktur::Ko
                                                                 : QStringLiteral(", "));
     if (weitere > 0)
         wegText += QCoreApplication::translate("Projekt", " und %1 weitere").arg(wb::zahl(weitere));
-    const QString abschnitt = datei.name(k.abschnitt).toString();
+    const QString abschnitt = k.abschnitt >= 0 ? datei.name(k.abschnitt).toString() : pfad;
     const QString bleibtText =
         bleibt >= 0 ? QCoreApplication::translate("Projekt", "»%1« aus Zeile %2")
                           .arg(wb::zitat(gespeichert), QString::number(k.zeilen.at(bleibt)))
@@ -1260,16 +1284,51 @@ bool ueberzaehligeWeglassen(wb::Dateiwerte &werte)
     return gab;
 }
 
+// Eine Anzahl, die nicht gilt ("anzSchAbsch=2147483647", "anzVSAbsch=abc",
+// "ZetaAnzahl=1001"), und eine Zahl der Einzelwiderstaende, der Zeilen
+// fehlen ("ZetaAnzahl=2" vor "Zeta0" allein): nach "Trotzdem speichern"
+// steht die Anzahl da, die das Programm zeigt (die Abschnitte und Zeilen,
+// die die Datei der Reihe nach auffuehrt, bis zu den hoechsten, die das
+// Programm kennt; was darueber steht, faellt weg), einmal. Vorher stand sie
+// wie gelesen da, und die Datei blieb so abgelehnt wie vorher. true, wenn
+// es solche gab.
+bool anzahlenWieGezeigt(wb::Dateiwerte &werte)
+{
+    bool gab = false;
+    for (int i = werte.size() - 1; i >= 0; --i) {
+        const wb::Dateiwert &d = werte.at(i);
+        const QString pfad = wb::kennungsPfad(d.kennung);
+        bool anzahl = false, zeilen = false;
+        for (const Wertebereich *b : wb::zeilenFuer(pfad, d.schluessel))
+            if (*b->zaehlt) {
+                anzahl = true;
+                zeilen = zeilen || *b->zaehlt != '<';
+            }
+        if (!anzahl)
+            continue;
+        const QString text = mehrfach(d) ? wb::geltenderText(d) : d.text;
+        const bool gilt = wb::textGiltIn(pfad, d.schluessel, QStringRef(&text));
+        // (Zeilen ueber eine Anzahl, die gilt, laesst ueberzaehligeWeglassen weg)
+        if (gilt && !(zeilen && d.gezaehlt >= 0 && d.anhang.isEmpty()))
+            continue;
+        werte.remove(i);   // die Anzahl schreibt ihr Datensatz, wie er sie zeigt
+        gab = true;
+    }
+    return gab;
+}
+
 // Was "Trotzdem speichern" entscheidet: ein Schluessel, den die Datei
 // mehrmals nennt (doppelteMerken: die Werte, mit Zeilenvorschub verbunden),
 // steht nur noch mit dem Wert da, den der Datensatz las (der geltenden
 // Kopie); eine Anzahl, die mehr Abschnitte nennt, als die Datei auffuehrt,
 // steht mit den Abschnitten da, die das Programm zeigt (ihren Vorgaben),
-// eine, die weniger nennt, ohne die uebrigen (ueberzaehligeWeglassen).
+// eine, die weniger nennt, ohne die uebrigen (ueberzaehligeWeglassen), eine,
+// die nicht gilt, wie das Programm sie zeigt (anzahlenWieGezeigt).
 // true, wenn es etwas zu entscheiden gab.
 bool alsGezeigtNehmen(wb::Dateiwerte &werte)
 {
     bool gab = ueberzaehligeWeglassen(werte);
+    gab = anzahlenWieGezeigt(werte) || gab;
     for (int i = werte.size() - 1; i >= 0; --i) {
         wb::Dateiwert &d = werte[i];
         if (!d.ohneKennung.isEmpty()
@@ -1299,10 +1358,12 @@ bool alsGezeigtNehmen(wb::Dateiwerte &werte)
 QStringList Projekt::verlusteBeimSpeichern()
 {
     QVector<wb::Befund> gelten = geltendeLesebefunde();
-    // Eine Anzahl mit Abschnitten ueber sie hinaus nennt die Pruefung der
-    // Werte; gespeichert stehen sie nicht mehr da (ueberzaehligeWeglassen)
+    // Eine Anzahl mit Abschnitten ueber sie hinaus und eine, die nicht gilt,
+    // nennt die Pruefung der Werte; gespeichert stehen sie nicht mehr so da
+    // (ueberzaehligeWeglassen, anzahlenWieGezeigt)
     wb::Dateiwerte ohneUeberzaehlige = dateiwerte;
-    if (ueberzaehligeWeglassen(ohneUeberzaehlige)) {
+    const bool ueberzaehlige = ueberzaehligeWeglassen(ohneUeberzaehlige);
+    if (anzahlenWieGezeigt(ohneUeberzaehlige) || ueberzaehlige) {
         const QString projektText = textOhneDateiwerte();
         const QSet<QString> danach = befundVerzeichnis(wb::dateiPruefen(projektText, ohneUeberzaehlige));
         for (const wb::Befund &b : wb::dateiPruefen(projektText, dateiwerte))
@@ -1318,7 +1379,10 @@ QStringList Projekt::verlusteBeimSpeichern()
     wb::Dateiwerte entschieden = dateiwerte;
     alsGezeigtNehmen(entschieden);
     entschieden.swap(dateiwerte);
+    const QString taf = tafDaten;
+    tafDaten = FormularDaten::einmal(tafDaten);
     const QString text = alsText();
+    tafDaten = taf;
     entschieden.swap(dateiwerte);
     const QVector<wb::Befund> danach = lesebefunde(text);
     QStringList verluste = nichtMehrGezeigt(gelten, danach);
@@ -1341,6 +1405,8 @@ void Projekt::doppelteEntscheiden()
             pruefung.entschieden.insert(entscheidung(d.kennung, d.schluessel));
     if (alsGezeigtNehmen(dateiwerte))
         pruefung.gefaellt = false;
+    // ein Schluessel der Formulardaten einmal, wie die Formulare ihn lesen
+    tafDaten = FormularDaten::einmal(tafDaten);
 }
 
 QStringList Projekt::verlusteGegenDatei(const QString &geschrieben) const
@@ -1352,14 +1418,14 @@ QStringList Projekt::verlusteGegenDatei(const QString &geschrieben) const
     // mit seiner Zeile. Verglichen wird danach mit der Kopie, die bleibt
     // (die anderen Zeilen leer, so behalten alle ihre Nummer).
     const Dateistruktur datei(dateiText);
-    const QVector<Dateistruktur::Kopien> doppelte = datei.doppelteKopien();
+    const QVector<Dateistruktur::Kopien> doppelte = datei.doppelteKopien() + datei.formularKopien();
     if (doppelte.isEmpty())
         return speicherVerluste(dateiText, geschrieben);
     const wb::DateiBild neu(geschrieben);
     QVector<QStringRef> zeilen = dateiText.splitRef(QLatin1Char('\n'));
     QStringList doppeltGespeichert;
     for (const Dateistruktur::Kopien &k : doppelte) {
-        const int ai = neu.findeKennung(datei.kennung(k.abschnitt));
+        const int ai = neu.findeKennung(k.abschnitt >= 0 ? datei.kennung(k.abschnitt) : QStringLiteral("TAFData[0]"));
         bool da = false;
         const QString gespeichert = ai >= 0 ? neu.wert(ai, k.schluessel, &da) : QString();
         if (!da)

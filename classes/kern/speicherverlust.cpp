@@ -3,6 +3,7 @@
 #include "datensaetze/anbauwanddaten.h"
 #include "datensaetze/luftleitung.h"
 #include "datensaetze/schornstein.h"
+#include "datensaetze/widerstand.h"
 #include "kern/dateistruktur.h"
 #include "kern/projekt.h"
 #include "kern/schluessel.h"
@@ -772,6 +773,10 @@ QString feldName(const Abschnitt &a, const QString &schluessel, const Anlage &an
     const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(a.pfad, schluessel);
     if (!zeilen.isEmpty())
         return zeilen.first()->feldName();
+    // ein Eintrag der Einzelwiderstaende ("Zeta0"), wie die Liste ihn zaehlt
+    const int eintrag = EinzelWiderstaende::nummer(QStringRef(&schluessel));
+    if (eintrag >= 0 && !a.werte.value(QStringLiteral("ZetaAnzahl")).isEmpty())
+        return tr("%1. Einzelwiderstand").arg(eintrag + 1);
     // ein fremder Schluessel: wie er in der Datei steht
     return anlage.eigeneFassung ? QStringLiteral("»%1«").arg(wb::zitat(schluessel)) : QString();
 }

@@ -16,6 +16,7 @@
 #include "kern/schluessel.h"
 #include "datensaetze/anbauwanddaten.h"
 #include "datensaetze/luftverbund.h"
+#include "datensaetze/widerstand.h"
 
 namespace {
 
@@ -1140,6 +1141,10 @@ constexpr Wertebereich bereichsTabelle[] = {
      0.0, 99.0, "", wb::keinMerker, "Projekt:AuswahlWE=4,5|ArtDerBerechnung=2;Projekt:AuswahlWE=0,1,6", Wertebereich::Ganz},
     {wb::NurDatei, "Nachheizflaeche", "AnzahlTStueck", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der T-Stücke, Zugteilungen oder Prallplatten"),
      0.0, 99.0, "", wb::keinMerker, "Projekt:AuswahlWE=4,5|ArtDerBerechnung=2;Projekt:AuswahlWE=0,1,6", Wertebereich::Ganz},
+    // die sonstigen Einzelwiderstaende der Zuege, wo die Tabellen rechnen
+    {wb::NurDatei, "Nachheizflaeche", "ZetaAnzahl", QT_TRANSLATE_NOOP("Wertebereich", "Zahl der Einzelwiderstände der Züge"),
+     0.0, 1000.0, "", wb::keinMerker, "Projekt:AuswahlWE=4,5|ArtDerBerechnung=2;Projekt:AuswahlWE=0,1,6", Wertebereich::Ganz,
+     "Zeta#"},
     // Art und Form eines Zuges der Tabelle, Form und Richtung eines Zuges der
     // Zeichnung (Form: rund, quadratisch, rechteckig, oval; Richtung: oben,
     // unten, rechts, links, vorne, hinten)
@@ -2582,6 +2587,35 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
             d.fehlte = wi < 0;
             d.stelle = zf.wertAnfang;
             d.gezaehlt = gezaehlt;
+            // Einzelwiderstaende ueber eine Anzahl hinaus, die gilt
+            // ("ZetaAnzahl=0" vor "Zeta0"): der Datensatz nimmt sie nicht;
+            // gespeichert stehen sie wie gelesen hinter der Anzahl, solange
+            // sie gilt
+            if (anzahl && gezaehlt >= 0 && qstrcmp(anzahl->zaehlt, "Zeta#") == 0) {
+                const int gilt = EinzelWiderstaende::geltendeAnzahl(text);
+                QVector<QPair<int, int>> eintraege;   // (Nummer, Zeile in fZeilen)
+                for (int z = 0; gilt >= 0 && z < fZeilen.size(); ++z) {
+                    const int nr = EinzelWiderstaende::nummer(fZeilen.at(z).schluessel);
+                    if (nr >= 0)
+                        eintraege.append(qMakePair(nr, z));
+                }
+                if (eintraege.size() > gilt && gilt >= 0) {
+                    std::sort(eintraege.begin(), eintraege.end());
+                    // (eine Nummer einmal, mit ihrer letzten Zeile, wie der Leser)
+                    int nr = 0;
+                    for (int e = 0; e < eintraege.size(); ++e) {
+                        if (e + 1 < eintraege.size() && eintraege.at(e + 1).first == eintraege.at(e).first)
+                            continue;
+                        if (nr++ < gilt)
+                            continue;
+                        const Dateistruktur::WertZeile &z = fZeilen.at(eintraege.at(e).second);
+                        d.anhang += z.schluessel;
+                        d.anhang += QLatin1Char('=');
+                        d.anhang += datei.wertRef(z);
+                        d.anhang += QLatin1Char('\n');
+                    }
+                }
+            }
             // Abschnitte ueber die Anzahl der Datensaetze hinaus: wie gelesen
             // dahinter, solange die Anzahl gilt
             if (anzahl && QByteArray(anzahl->zaehlt).startsWith('<')) {
@@ -2727,6 +2761,17 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
         }
         if (d.anhang.isEmpty())
             continue;
+        // Zeilen ueber die Anzahl: gleich hinter ihr, wie der Datensatz sie
+        // schriebe (ohne ihre Zeile am Ende ihres Abschnitts)
+        if (d.anhangNach.isEmpty()) {
+            int stelle = a.ende;
+            if (zi >= 0) {
+                const int zeilenEnde = text.indexOf(QLatin1Char('\n'), a.zeilen.at(zi).wertAnfang + a.zeilen.at(zi).wertLaenge);
+                stelle = zeilenEnde < 0 ? text.size() : zeilenEnde + 1;
+            }
+            aenderungen.append({stelle, 0, d.anhang, d.stelle});
+            continue;
+        }
         // hinter den letzten Abschnitt des Musters neben diesem
         int nach = -1;
         for (int i = 0; i < bild.abschnitte().size(); ++i) {

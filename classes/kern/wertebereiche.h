@@ -384,7 +384,9 @@ struct Dateiwert
     // Wo die (letzte) Zeile des Schluessels in der Datei stand: Zeilen, die
     // das Schreiben am Ende ihres Abschnitts ergaenzt, in dieser Folge
     int stelle = -1;
-    QString anhang;       // Abschnitte ueber die groesste Anzahl hinaus, wie gelesen
+    // Abschnitte ueber die groesste Anzahl hinaus, wie gelesen (oder die
+    // Zeilen "Zeta%1" ueber "ZetaAnzahl": dann hinter der Anzahl)
+    QString anhang;
     QString anhangNach;   // hinter den letzten Abschnitt dieses Musters ("SCH#")
     // Abschnitte, die die Datensaetze zur Anzahl schreiben, die die Datei
     // aber nicht auffuehrt (Kennung und Block, wie nach dem Lesen

@@ -1735,6 +1735,26 @@ void TstHauptfenster::beschaedigtSpeichern_data()
     QTest::newRow("Schornsteinabschnitt ueber der Anzahl, trotzdem gespeichert")
         << QString(kamin).insert(kaminSch0Ende, kamin.mid(kaminSch0, kaminSch0Ende - kaminSch0).replace("SCH0>", "SCH1>"))
         << "Zahl der Abschnitte des Schornsteins: die Datei gibt »1« an, aufgeführt sind 2." << true << 0 << 4;
+    // Ein Einzelwiderstand ueber der Anzahl, eine Anzahl ausserhalb ihres
+    // Bereichs, ein Schluessel zweimal in den Formulardaten: das Speichern
+    // fragt, und die Kopie liest sich ohne Befund (vorher schrieb es
+    // "Zeta0=0##0" neben "ZetaAnzahl=0" bzw. ohne Frage alles wie gelesen,
+    // und die Kopie blieb abgelehnt)
+    const QString bogen = QStringLiteral("\nZetaAnzahl=1\nZeta0=115#Bogen 90°#0.4\n");
+    QVERIFY(kaminofen.count(bogen) == 1);
+    QTest::newRow("Einzelwiderstand ueber der Anzahl, trotzdem gespeichert")
+        << QString(kaminofen).replace(bogen, "\nZetaAnzahl=0\nZeta0=0.5\n")
+        << "Zahl der Einzelwiderstände des Verbindungsstücks: die Datei gibt »0« an, aufgeführt sind 1." << true << 0 << 4;
+    QVERIFY(kaminofen.contains("\nanzSchAbsch=1\n") && kaminofen.contains("\n<TAFData>\n"));
+    QTest::newRow("Zahl der Abschnitte ausserhalb, trotzdem gespeichert")
+        << QString(kaminofen).replace("\nanzSchAbsch=1\n", "\nanzSchAbsch=2147483647\n")
+        << "Zahl der Abschnitte des Schornsteins: 2 147 483 647 liegt außerhalb des möglichen Bereichs (1 bis 5)." << true
+        << 0 << 4;
+    QTest::newRow("Schluessel zweimal in den Formulardaten, trotzdem gespeichert")
+        << QString(kaminofen).replace("\n<TAFData>\n", "\n<TAFData>\nAAHoehe=7.5\nAAHoehe=12.25\n")
+        << "»AAHoehe« steht im Abschnitt »TAFData« zweimal, mit verschiedenen Werten (»7.5« in Zeile ... und »12.25« in "
+           "Zeile ...)"
+        << true << 0 << 4;
     // Ein Abschnitt, den das Programm nicht kennt, in einer Datei ohne
     // Befund, oben und im offenen Kamin: Konsole und Fenster rechnen, das
     // Speichern fragt, bevor er wegfaellt (vorher ohne ein Wort)
