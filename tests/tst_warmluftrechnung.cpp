@@ -1262,7 +1262,7 @@ void TstWarmluftrechnung::rohrRuhepunkt_data()
         << QStringLiteral("-3.68\n6.66\n-19.38\n");
     QTest::newRow("Stahl 2 mm, 3 m, 5 g/s bei 420 °C, zwei Zuege")
         << 5.0 << 420.0 << 3.0 << 0.18 << QStringLiteral("Stahl:2:15") << 2 << QString();
-    QTest::newRow("Gusseisen 8 mm, 3 m, 5 g/s bei 420 °C")
+    QTest::newRow("Gusseisen 8 mm, 3 m, Ø 0,16 m, 5 g/s bei 420 °C")
         << 5.0 << 420.0 << 3.0 << 0.16 << QStringLiteral("Gusseisen:8:16") << 1 << QString();
 }
 

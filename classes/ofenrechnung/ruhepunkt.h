@@ -32,9 +32,9 @@ struct Ruhepunkt
 // desto mehr Waerme gibt es ab; je groesser der Waermeuebergang, desto
 // kuehler die Aussenflaeche), wo er positiv war, liegt der Ruhepunkt
 // darueber, wo negativ, darunter. Die Sekante durch die letzten zwei
-// Schritte, wo sie aus den Grenzen fuehrt die Mitte der Grenzen, ohne obere
-// Grenze der einfache Schritt. Ohne Ruhepunkt (die Grenzen ziehen sich auf
-// einen Sprung zusammen) ist gefunden false.
+// Schritte; wo sie aus den Grenzen fuehrt, die Mitte der Grenzen, solange
+// es noch keine zweite Grenze gibt der einfache Schritt. Ohne Ruhepunkt
+// (die Grenzen ziehen sich auf einen Sprung zusammen) ist gefunden false.
 template <typename Schritt, typename Ruhe>
 Ruhepunkt ruhepunktSuchen(double x, int einfach, int klammer, double unten, Schritt &&schritt,
                           Ruhe &&ruhe)

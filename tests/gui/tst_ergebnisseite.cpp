@@ -41,6 +41,7 @@ private slots:
     void systemNichtGeeignet();
     void kreuzSatzNenntBedingungen_data();
     void kreuzSatzNenntBedingungen();
+    void kreuzSatzImProjekt();
     void vieleMeldungenEinerArt_data();
     void vieleMeldungenEinerArt();
     void ueberdruck();
@@ -442,6 +443,29 @@ void TstErgebnisseite::kreuzSatzNenntBedingungen()
     u.anbauwandUrteil.art = wand ? AnbauWandUrteil::Erfuellt : AnbauWandUrteil::NichtZulaessig;
     QCOMPARE(u.kategorie(5), 0);
     QCOMPARE(u.kreuzSatz(5), satz);
+}
+
+// Dasselbe an einem Projekt: der Warmluftofen ohne Rauchsauger mit einem
+// Schornstein von 9 statt 18 cm (die Konsole: P_Z - P_Ze = -3,43 Pa,
+// P_Z - P_B = 6,49 Pa, T_iob - T_g = 55,99 K) und 40 statt 80 mm Daemmung
+// vor der Anbauwand (101,9 °C): der Druck verfehlt, die Temperatur nicht,
+// daneben die Wand.
+void TstErgebnisseite::kreuzSatzImProjekt()
+{
+    Projekt *p = Projekt::instanz();
+    QVERIFY(p->oeffnen(QStringLiteral(ZEFROL_EXAMPLES_DIR "/warmluftofen_alles.zef")));
+    p->vorhandenRS = 0;
+    p->schAbschnitte[0].Seite1 = 0.09;
+    p->anbauWand.DaemmSchichten[0].Dicke = 40.0;
+    const Urteile u = Urteile::ermitteln(*p);
+    QVERIFY(u.gerechnet);
+    QVERIFY(!u.druck);
+    QVERIFY(u.temperatur);
+    QCOMPARE(u.anbauwand, 0);
+    QCOMPARE(u.kategorie(5), 0);
+    QCOMPARE(u.kreuzSatz(5), QStringLiteral("Die Druckbedingungen sind nicht erfüllt, die Temperaturbedingungen "
+                                            "erfüllt; das Kreuz bei „Ergebnis“ im Navigator setzt außerdem: "
+                                            "Temperatur der Anbauwand NICHT zulässig."));
 }
 
 void TstErgebnisseite::vieleMeldungenEinerArt_data()
