@@ -15,9 +15,11 @@
 // Formularmarken hinter dem Kopf, einem Schluessel, der sich in der
 // Feuerstaette wiederholt, oder vielen verschiedenen Schluesseln (je
 // zweimal im Luftverbund, in der Feuerstaette, im Raum und im Abschnitt
-// der Zuluftleitung, einmal in der Feuerstaette): die Instruktionen je Byte, die die Datei
-// mehr hat als das Beispiel (Ziel hoechstens 300), und der hoechste
-// Speicher je Byte mehr (Ziel unter 20).
+// der Zuluftleitung, einmal in der Feuerstaette; kurze je zweimal im
+// Abschnitt der Zuluftleitung) oder Einzelwiderstaenden im Verbindungsstueck
+// (ueber seiner Anzahl, oder ab "Zeta0" gleich hinter seiner Marke): die
+// Instruktionen je Byte, die die Datei mehr hat als das Beispiel (Ziel
+// hoechstens 300), und der hoechste Speicher je Byte mehr (Ziel unter 20).
 //
 //   bench_dateilesen            (Release-Bau)
 //   bench_dateilesen instruktionenJeByte
@@ -152,7 +154,8 @@ void BenchDateiLesen::instruktionenJeByte_data()
     QTest::newRow("ein Schluessel wiederholt") << QStringLiteral("ein Schluessel wiederholt");
     for (const char *art : {"viele Schluessel zweimal", "Schluessel zweimal in der Feuerstaette",
                             "fremde Schluessel in der Feuerstaette", "Schluessel zweimal im Raum",
-                            "Schluessel zweimal im Leitungsabschnitt"})
+                            "Schluessel zweimal im Leitungsabschnitt", "kurze Schluessel zweimal im Leitungsabschnitt",
+                            "Einzelwiderstaende ueber der Anzahl", "Einzelwiderstaende vor der Anzahl"})
         QTest::newRow(art) << QString::fromLatin1(art);
 }
 

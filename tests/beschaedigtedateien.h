@@ -13,7 +13,10 @@ inline const char *const beschaedigteArten[] = {"verschachtelt",    "nie geschlo
                                                  "ein Schluessel wiederholt", "viele Schluessel zweimal",
                                                  "Schluessel zweimal in der Feuerstaette",
                                                  "fremde Schluessel in der Feuerstaette", "Schluessel zweimal im Raum",
-                                                 "Schluessel zweimal im Leitungsabschnitt"};
+                                                 "Schluessel zweimal im Leitungsabschnitt",
+                                                 "kurze Schluessel zweimal im Leitungsabschnitt",
+                                                 "Einzelwiderstaende ueber der Anzahl",
+                                                 "Einzelwiderstaende vor der Anzahl"};
 
 // Das Beschaedigte einer Art mit etwa `groesse` Zeichen
 inline QString beschaedigt(const QString &art, int groesse)
@@ -55,6 +58,10 @@ inline QString beschaedigt(const QString &art, int groesse)
         // je Schluessel zwei Werte (1 MB: gut 30 000 Schluessel)
         for (int i = 0; s.size() < groesse; ++i)
             s += QStringLiteral("Schluessel%1=1\nSchluessel%1=2\n").arg(i);
+    } else if (art == QLatin1String("kurze Schluessel zweimal")) {
+        // je Schluessel zwei Werte, die Schluessel kurz (1 MB: gut 55 000)
+        for (int i = 0; s.size() < groesse; ++i)
+            s += QStringLiteral("Z%1=1\nZ%1=2\n").arg(i);
     } else if (art == QLatin1String("ein Schluessel wiederholt")) {
         // derselbe Schluessel mit immer anderem Wert (1 MB: gut 50 000)
         for (int i = 0; s.size() < groesse; ++i)
@@ -93,13 +100,43 @@ inline QString dateiText(const QString &beispiel, const QString &art, int groess
         const int stelle = beispiel.indexOf(QLatin1String("<Feuerst>\n")) + 10;
         return beispiel.left(stelle) + beschaedigt(art, groesse) + beispiel.mid(stelle);
     }
+    // Einzelwiderstaende im ersten Abschnitt des Verbindungsstuecks: ueber
+    // die Anzahl hinaus hinter seinen Eintraegen oder ab "Zeta0" gleich
+    // hinter seiner Marke (1 MB: gut 75 000)
+    if (art == QLatin1String("Einzelwiderstaende ueber der Anzahl")
+        || art == QLatin1String("Einzelwiderstaende vor der Anzahl")) {
+        const int vs = beispiel.indexOf(QLatin1String("<VS0>\n"));
+        const int anzahl = beispiel.indexOf(QLatin1String("\nZetaAnzahl="), vs);
+        if (vs < 0 || anzahl < 0)
+            return beispiel;
+        const int zeilenEnde = beispiel.indexOf(QLatin1Char('\n'), anzahl + 1);
+        const int n = beispiel.midRef(anzahl + 12, zeilenEnde - anzahl - 12).toInt();
+        int stelle = vs + 6;
+        int i = 0;
+        if (art.endsWith(QLatin1String("ueber der Anzahl"))) {
+            // hinter der Zeile des letzten Eintrags (oder der Anzahl)
+            stelle = zeilenEnde + 1;
+            for (int k = 0; k < n; ++k) {
+                const QString zeile = QStringLiteral("Zeta%1=").arg(k);
+                if (beispiel.midRef(stelle, zeile.size()) == zeile)
+                    stelle = beispiel.indexOf(QLatin1Char('\n'), stelle) + 1;
+            }
+            i = n;
+        }
+        QString zeta;
+        zeta.reserve(groesse + 64);
+        for (; zeta.size() < groesse; ++i)
+            zeta += QStringLiteral("Zeta%1=0.1\n").arg(i);
+        return beispiel.left(stelle) + zeta + beispiel.mid(stelle);
+    }
     // viele verschiedene Schluessel, je zweimal oder einmal (keinen kennt das
     // Programm), in der Feuerstaette, im ersten Raum oder im ersten
     // Abschnitt der Zuluftleitung
     if (art == QLatin1String("Schluessel zweimal in der Feuerstaette")
         || art == QLatin1String("fremde Schluessel in der Feuerstaette")
         || art == QLatin1String("Schluessel zweimal im Raum")
-        || art == QLatin1String("Schluessel zweimal im Leitungsabschnitt")) {
+        || art == QLatin1String("Schluessel zweimal im Leitungsabschnitt")
+        || art == QLatin1String("kurze Schluessel zweimal im Leitungsabschnitt")) {
         const QString marke = art.endsWith(QLatin1String("Raum"))              ? QStringLiteral("<VLRaum>\n")
                               : art.endsWith(QLatin1String("Leitungsabschnitt")) ? QStringLiteral("<ZLAbschnitt>\n")
                                                                                  : QStringLiteral("<Feuerst>\n");
@@ -108,6 +145,7 @@ inline QString dateiText(const QString &beispiel, const QString &art, int groess
             return beispiel;
         const int stelle = gefunden + marke.size();
         const QString schaden = art.startsWith(QLatin1String("fremde")) ? QStringLiteral("viele Schluessel")
+                                : art.startsWith(QLatin1String("kurze")) ? QStringLiteral("kurze Schluessel zweimal")
                                                                          : QStringLiteral("viele Schluessel zweimal");
         return beispiel.left(stelle) + beschaedigt(schaden, groesse) + beispiel.mid(stelle);
     }

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QObject>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "aufbau/normbaustoff.h"
 #include "datensaetze/bauart.h"
@@ -29,6 +31,70 @@ double tabellenRauhigkeit(int index)
 QString n(double x, int stellen)
 {
     return zahlTextKomma(x, stellen, 0);
+}
+
+// Die Nummer eines Einzelwiderstands "Zeta<Nummer>" aus dem Rest hinter
+// "Zeta", wie EinzelWiderstaende::lesen sie nimmt: nur Ziffern, ohne
+// fuehrende Null ("Zeta01" ist nicht "Zeta1"), hoechstens INT_MAX; sonst -1
+int zetaNummer(const QChar *z, int n)
+{
+    if (n < 1 || n > 10 || (n > 1 && z[0] == QLatin1Char('0')))
+        return -1;
+    qint64 nummer = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort c = z[i].unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        nummer = nummer * 10 + (c - '0');
+    }
+    return nummer <= std::numeric_limits<int>::max() ? int(nummer) : -1;
+}
+
+// Die Zeilen, die Leitung::lesen nimmt: die mit einem Schluessel, den es
+// liest, und von den Einzelwiderstaenden die, die EinzelWiderstaende::lesen
+// nimmt (die kleinsten Nummern, je die letzte Zeile). Ihre Tabelle gibt
+// dieselben Werte wie die aller Zeilen, ohne fuer die uebrigen etwas
+// anzulegen (ein Abschnitt einer beschaedigten Datei kann Zehntausende
+// Einzelwiderstaende haben).
+QStringList gelesenVonLeitung(const QStringList &zeilen)
+{
+    static const Schluessel::Auswahl namen(
+        {"Bauart", "Form", "Seite1", "Seite2", "Dh", "DhA", "Laenge", "Hoehe", "Rauhigkeit", "WRauhigkeit", "WdW",
+         "MantelDicke", "Wange", "AnteileFrei", "AnteileKalt", "AnteileWarm", "AnteileFreiM", "AnteileKaltM",
+         "AnteileWarmM", "AnteileProzent", "Uebergang", "istEinzelSchichten", "EinzelSchichten", "istSystem",
+         "Hersteller", "Typ", "RauhigkeitInnenA", "WRauhigkeitInnenA", "FormInnenA", "Seite1InnenA", "Seite2InnenA",
+         "ZwischenLaenge", "isFormChanged", "isRauigkeitChanged", "istInnenSystem", "istWdWZungeGleichSchacht",
+         "istSystemInLuftSchacht"});
+    struct Zeta
+    {
+        int nummer;
+        int zeile;
+    };
+    QStringList liste;
+    QVector<Zeta> zeta;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString &z = zeilen.at(i);
+        const int gleich = z.indexOf(QLatin1Char('='));
+        if (gleich <= 0)
+            continue;   // ohne Schluessel zaehlt die Zeile nicht
+        if (z.startsWith(QLatin1String("Zeta"))) {
+            const int nummer = zetaNummer(z.constData() + 4, gleich - 4);
+            if (nummer >= 0)
+                zeta.append({nummer, i});
+        } else if (namen(z.leftRef(gleich))) {
+            liste.append(z);
+        }
+    }
+    std::sort(zeta.begin(), zeta.end(),
+              [](const Zeta &a, const Zeta &b) { return a.nummer != b.nummer ? a.nummer < b.nummer : a.zeile < b.zeile; });
+    int genommen = 0;
+    for (int i = 0; i < zeta.size() && genommen < EinzelWiderstaende::maxAnzahl; ++i) {
+        if (i + 1 < zeta.size() && zeta.at(i + 1).nummer == zeta.at(i).nummer)
+            continue;   // eine spaetere Zeile derselben Nummer gilt
+        liste.append(zeilen.at(zeta.at(i).zeile));
+        ++genommen;
+    }
+    return liste;
 }
 
 } // namespace
@@ -164,7 +230,7 @@ int Leitung::lesen(const QStringList &zeilen)
     using namespace Schluessel;
     // Zeilen ohne "=" zaehlen hier nicht: sie setzten sonst Schluessel wie
     // "Wange" und zaehlten bei der Obergrenze der Einzelwiderstaende mit.
-    const Tabelle m = tabelleNurMitGleich(zeilen);
+    const Tabelle m = tabelleNurMitGleich(gelesenVonLeitung(zeilen));
 
     // Fehlende Schluessel ergeben 0, leeren Text oder falsch.
     Bauart = ganzzahl(m, "Bauart");

@@ -27,6 +27,50 @@ bool hatZweiteSeite(int form)
     return form == 2 || form == 3;   // rechteckig, oval
 }
 
+// Die Schluessel, die ein Abschnitt liest, mit den Einzelwiderstaenden
+// ("Zeta..."): nur sie kommen in seine Tabelle
+const Schluessel::Auswahl &abschnittGelesen()
+{
+    static const Schluessel::Auswahl gelesen({"Form", "Seite1", "Seite2", "Rauhigkeit", "FormInnenA", "FormAussenI",
+                                              "Seite1InnenA", "Seite2InnenA", "RauhigkeitInnenA", "Laenge", "Hoehe",
+                                              "AnzahlKanaele", "Zulufttemperatur"},
+                                             {"Zeta"});
+    return gelesen;
+}
+
+// Die Zeilen von getBereich(text, auf, zu), die ein Abschnitt liest
+// (abschnittGelesen; seine Tabelle bleibt dieselbe). Stehen die Marken
+// genau so nur vorn und hinten (wie fast immer), kommen sie aus dem Text,
+// ohne die uebrigen als Text anzulegen: ein Abschnitt einer beschaedigten
+// Datei kann Zehntausende Zeilen haben.
+QStringList abschnittZeilen(const QString &text, const QString &auf, const QString &zu)
+{
+    const int a = text.indexOf(auf, 0, Qt::CaseInsensitive);
+    const int e = a < 0 ? -1 : text.lastIndexOf(zu, -1, Qt::CaseInsensitive);
+    if (a >= 0 && e >= a + auf.size()) {
+        const QStringRef block = text.midRef(a, e + zu.size() - a);
+        const int vorn = block.startsWith(auf) ? auf.size() : 0;
+        const QStringRef rest = block.mid(vorn);
+        const int schluss = rest.indexOf(zu);
+        if (block.indexOf(auf, vorn) < 0 && (schluss < 0 || schluss == rest.size() - zu.size())) {
+            const QStringRef inhalt = rest.left(schluss < 0 ? rest.size() : schluss);
+            QStringList zeilen;
+            for (int von = 0; von <= inhalt.size();) {
+                int ende = inhalt.indexOf(QLatin1Char('\n'), von);
+                if (ende < 0)
+                    ende = inhalt.size();
+                const QStringRef zeile = inhalt.mid(von, ende - von);
+                const int gleich = zeile.indexOf(QLatin1Char('='));
+                if (!zeile.isEmpty() && gleich != 0 && abschnittGelesen()(gleich < 0 ? zeile : zeile.left(gleich)))
+                    zeilen.append(zeile.toString());
+                von = ende + 1;
+            }
+            return zeilen;
+        }
+    }
+    return getBereich(text, auf, zu);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -85,11 +129,7 @@ int ZLAbschnitt::lesen(const QStringList &zeilen, Umgebung *umgebung)
     // Zeilen ohne "=" (Tags) geben einen Schluessel ohne Wert und stoeren nicht.
     // In die Tabelle kommen nur die Schluessel, die hier gelesen werden, mit
     // den Einzelwiderstaenden ("Zeta...")
-    static const Auswahl gelesen({"Form", "Seite1", "Seite2", "Rauhigkeit", "FormInnenA", "FormAussenI", "Seite1InnenA",
-                                  "Seite2InnenA", "RauhigkeitInnenA", "Laenge", "Hoehe", "AnzahlKanaele",
-                                  "Zulufttemperatur"},
-                                 {"Zeta"});
-    const Tabelle werte = tabelle(zeilen, gelesen);
+    const Tabelle werte = tabelle(zeilen, abschnittGelesen());
 
     // immer gelesen, fehlend 0; ein Werkstoff ausserhalb der Tabelle gilt als 9
     Form = ganzzahl(werte, QStringLiteral("Form"));
@@ -397,7 +437,7 @@ void Luftleitung::lesen(const QString &text, Umgebung *umgebung, bool vorhanden)
     abschnitte.clear();
     if (Art != 1) {
         ZLAbschnitt a;
-        a.lesen(getBereich(text, QStringLiteral("<ZLAbschnitt>"), QStringLiteral("</ZLAbschnitt>")), umgebung);
+        a.lesen(abschnittZeilen(text, QStringLiteral("<ZLAbschnitt>"), QStringLiteral("</ZLAbschnitt>")), umgebung);
         // parallele Kanaele: die Zahl steht bei der Leitung, gerechnet wird mit der des Abschnitts
         if (Art == 2)
             a.AnzahlKanaele = qMax(1, AnzahlKanaele);
@@ -406,8 +446,8 @@ void Luftleitung::lesen(const QString &text, Umgebung *umgebung, bool vorhanden)
     }
     for (int i = 0; i < AnzahlAbschnitte; ++i) {
         ZLAbschnitt a;
-        a.lesen(getBereich(text, QStringLiteral("<ZLAbschnitt%1>").arg(i),
-                           QStringLiteral("</ZLAbschnitt%1>").arg(i)), umgebung);
+        a.lesen(abschnittZeilen(text, QStringLiteral("<ZLAbschnitt%1>").arg(i),
+                                QStringLiteral("</ZLAbschnitt%1>").arg(i)), umgebung);
         abschnitte.insert(i, a);
     }
 }

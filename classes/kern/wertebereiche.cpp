@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bitset>
 #include <charconv>
 
 #include "kern/dateistruktur.h"
@@ -1898,6 +1899,21 @@ struct Index
     QVector<GebrauchEintrag> gebrauch;
     // die Staemme der Schluessel mit "#" ("QN-" aus "QN-#"), je Laenge
     QVector<QStringList> staemme;
+    // Die Schluessel in jeSchluessel nach Laenge, erstem, mittlerem und
+    // letztem Zeichen: ein fremder Schluessel ist so meist ohne Suche keiner
+    // (eine beschaedigte Datei kann Zehntausende haben)
+    std::bitset<65536> merkmale;
+    static uint merkmal(const QString &schluessel)
+    {
+        const int n = schluessel.size();
+        if (n == 0)
+            return 0;
+        const QChar *z = schluessel.constData();
+        return (uint(n) * 2654435761u ^ z[0].unicode() * 40503u ^ z[n / 2].unicode() * 9973u
+                ^ z[n - 1].unicode() * 31u)
+               & 0xFFFFu;
+    }
+    bool vielleicht(const QString &schluessel) const { return merkmale.test(merkmal(schluessel)); }
 };
 
 const Index &index()
@@ -1925,6 +1941,8 @@ const Index &index()
             x.abgeleitet << e;
         }
         for (auto k = x.jeSchluessel.cbegin(); k != x.jeSchluessel.cend(); ++k)
+            x.merkmale.set(Index::merkmal(k.key()));
+        for (auto k = x.jeSchluessel.cbegin(); k != x.jeSchluessel.cend(); ++k)
             if (k.key().endsWith(QLatin1Char('#'))) {
                 const int n = k.key().size() - 1;
                 if (x.staemme.size() <= n)
@@ -1948,7 +1966,7 @@ Kandidaten kandidaten(const QString &schluessel, int *schluesselNummer)
 {
     Kandidaten liste;
     const Index &x = index();
-    const auto genau = x.jeSchluessel.constFind(schluessel);
+    const auto genau = x.vielleicht(schluessel) ? x.jeSchluessel.constFind(schluessel) : x.jeSchluessel.cend();
     if (genau != x.jeSchluessel.cend())
         for (const ZeilenEintrag &e : *genau)
             liste << &e;
@@ -1961,7 +1979,10 @@ Kandidaten kandidaten(const QString &schluessel, int *schluesselNummer)
         return liste;
     const QStringRef anfang(&schluessel, 0, stamm);
     const QStringList &staemme = x.staemme.at(stamm);
-    if (std::none_of(staemme.cbegin(), staemme.cend(), [&anfang](const QString &st) { return anfang == st; }))
+    // (gleich lang: Zeichen fuer Zeichen, ohne Umweg)
+    if (std::none_of(staemme.cbegin(), staemme.cend(), [&anfang](const QString &st) {
+            return std::equal(st.cbegin(), st.cend(), anfang.cbegin());
+        }))
         return liste;
     // das Muster: die Ziffern am Ende als "#" ("QN-0" -> "QN-#")
     const int n = nummerAmEnde(schluessel);
@@ -2117,10 +2138,15 @@ int aufgefuehrt(const Dateistruktur &datei, int abschnitt, const char *zaehlt)
         }
         return namen.size();
     }
-    QSet<QString> gesehen;
-    for (const Dateistruktur::WertZeile &z : datei.werteZeilen(abschnitt))
-        if (markePasst(QStringRef(&muster), z.schluessel))
-            gesehen.insert(z.schluessel.toString());
+    // (die Schluessel, wie sie im Text stehen: ein Abschnitt kann
+    // Zehntausende haben)
+    const QVector<Dateistruktur::WertZeile> zeilen = datei.werteZeilen(abschnitt);
+    const MarkenMuster passt(muster);
+    QSet<QStringRef> gesehen;
+    gesehen.reserve(zeilen.size());
+    for (const Dateistruktur::WertZeile &z : zeilen)
+        if (passt(z.schluessel))
+            gesehen.insert(z.schluessel);
     return gesehen.size();
 }
 
@@ -3114,7 +3140,7 @@ void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString
             if (ni < 0)
                 continue;
             bool da = false;
-            werte.append(Dateiwert());
+            werte.resize(werte.size() + 1);
             Dateiwert &neuer = werte.last();
             neuer.kennung = neu.abschnitte().at(ni).kennung;
             neuer.schluessel = k.schluessel;
