@@ -2,6 +2,7 @@
 #define DATEIZEILE_H
 
 #include <QString>
+#include <QRegularExpression>
 
 // Setzt "schluessel=wert" im ersten Abschnitt <abschnitt> eines
 // Projekttexts; fehlt die Zeile, kommt sie gleich hinter die Marke. Mit
@@ -30,18 +31,25 @@ inline bool dateizeileSetzen(QString &text, const QString &abschnitt, const QStr
 }
 
 // Ein Beispieltext ohne die Zeilen, die das Lesen als Dateiwert merkt,
-// obwohl nichts doppelt ist: die Zuluftleitung (zaehlt zwei Abschnitte und
-// fuehrt einen auf) und die Weite 2 eines runden Heizgasrohrs (0). Ein
-// Schluessel, den der Text dann zweimal nennt, ist der erste Dateiwert des
-// Projekts (Projekt::dateiwerte).
+// obwohl nichts doppelt ist: die Zuluftleitung zaehlt so viele Abschnitte,
+// wie sie auffuehrt (sonst zwei und einen; ohne sie rechnete eine Datei
+// dieser Fassung nicht), und die Weite 2 eines runden Heizgasrohrs ist
+// nicht 0. Ein Schluessel, den der Text dann zweimal nennt, ist der erste
+// Dateiwert des Projekts (Projekt::dateiwerte).
 inline QString nurDoppelteMerken(QString text)
 {
     const QString auf = QStringLiteral("<Luftleitung>\n");
     const QString zu = QStringLiteral("</Luftleitung>\n");
     const int a = text.indexOf(auf);
     const int e = text.indexOf(zu, a);
-    if (a >= 0 && e >= 0)
-        text.remove(a, e + zu.size() - a);
+    if (a >= 0 && e >= 0) {
+        const QString block = text.mid(a, e - a);
+        const int abschnitte = block.count(QStringLiteral("<ZLAbschnitt"));
+        QString neu = block;
+        neu.replace(QRegularExpression(QStringLiteral("\nAnzahlAbschnitte=\\d+\n")),
+                    QStringLiteral("\nAnzahlAbschnitte=%1\n").arg(qMax(1, abschnitte)));
+        text.replace(a, block.size(), neu);
+    }
     return text.replace(QStringLiteral("\nHgrAbm2=0\n"), QStringLiteral("\nHgrAbm2=0.1\n"));
 }
 
