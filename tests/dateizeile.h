@@ -2,7 +2,6 @@
 #define DATEIZEILE_H
 
 #include <QString>
-#include <QRegularExpression>
 
 // Setzt "schluessel=wert" im ersten Abschnitt <abschnitt> eines
 // Projekttexts; fehlt die Zeile, kommt sie gleich hinter die Marke. Mit
@@ -31,10 +30,10 @@ inline bool dateizeileSetzen(QString &text, const QString &abschnitt, const QStr
 }
 
 // Ein Beispieltext ohne die Zeilen, die das Lesen als Dateiwert merkt,
-// obwohl nichts doppelt ist: die Zuluftleitung zaehlt so viele Abschnitte,
-// wie sie auffuehrt (sonst zwei und einen; ohne sie rechnete eine Datei
-// dieser Fassung nicht), und die Weite 2 eines runden Heizgasrohrs ist
-// nicht 0. Ein Schluessel, den der Text dann zweimal nennt, ist der erste
+// obwohl nichts doppelt ist: die Zuluftleitung nur mit "keine" (sonst
+// zaehlt sie zwei Abschnitte und fuehrt einen auf; ohne sie rechnete eine
+// Datei dieser Fassung nicht), und die Weite 2 eines runden Heizgasrohrs
+// ist nicht 0. Ein Schluessel, den der Text dann zweimal nennt, ist der erste
 // Dateiwert des Projekts (Projekt::dateiwerte).
 inline QString nurDoppelteMerken(QString text)
 {
@@ -42,14 +41,8 @@ inline QString nurDoppelteMerken(QString text)
     const QString zu = QStringLiteral("</Luftleitung>\n");
     const int a = text.indexOf(auf);
     const int e = text.indexOf(zu, a);
-    if (a >= 0 && e >= 0) {
-        const QString block = text.mid(a, e - a);
-        const int abschnitte = block.count(QStringLiteral("<ZLAbschnitt"));
-        QString neu = block;
-        neu.replace(QRegularExpression(QStringLiteral("\nAnzahlAbschnitte=\\d+\n")),
-                    QStringLiteral("\nAnzahlAbschnitte=%1\n").arg(qMax(1, abschnitte)));
-        text.replace(a, block.size(), neu);
-    }
+    if (a >= 0 && e >= 0)
+        text.replace(a, e + zu.size() - a, auf + QStringLiteral("<ZLGlobal>\nVorhanden=0\n</ZLGlobal>\n") + zu);
     return text.replace(QStringLiteral("\nHgrAbm2=0\n"), QStringLiteral("\nHgrAbm2=0.1\n"));
 }
 
