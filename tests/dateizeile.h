@@ -30,10 +30,11 @@ inline bool dateizeileSetzen(QString &text, const QString &abschnitt, const QStr
 }
 
 // Ein Beispieltext ohne die Zeilen, die das Lesen als Dateiwert merkt,
-// obwohl nichts doppelt ist: die Zuluftleitung (zaehlt zwei Abschnitte und
-// fuehrt einen auf) und die Weite 2 eines runden Heizgasrohrs (0). Ein
-// Schluessel, den der Text dann zweimal nennt, ist der erste Dateiwert des
-// Projekts (Projekt::dateiwerte).
+// obwohl nichts doppelt ist: die Zuluftleitung nur mit "keine" (sonst
+// zaehlt sie zwei Abschnitte und fuehrt einen auf; ohne sie rechnete eine
+// Datei dieser Fassung nicht), und die Weite 2 eines runden Heizgasrohrs
+// ist nicht 0. Ein Schluessel, den der Text dann zweimal nennt, ist der erste
+// Dateiwert des Projekts (Projekt::dateiwerte).
 inline QString nurDoppelteMerken(QString text)
 {
     const QString auf = QStringLiteral("<Luftleitung>\n");
@@ -41,7 +42,7 @@ inline QString nurDoppelteMerken(QString text)
     const int a = text.indexOf(auf);
     const int e = text.indexOf(zu, a);
     if (a >= 0 && e >= 0)
-        text.remove(a, e + zu.size() - a);
+        text.replace(a, e + zu.size() - a, auf + QStringLiteral("<ZLGlobal>\nVorhanden=0\n</ZLGlobal>\n") + zu);
     return text.replace(QStringLiteral("\nHgrAbm2=0\n"), QStringLiteral("\nHgrAbm2=0.1\n"));
 }
 

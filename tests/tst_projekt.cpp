@@ -347,19 +347,23 @@ void TstProjekt::tafDatenHaeltKeinenAbschnitt()
 // was die Datei sagt: eine Anzahl, die sie nennt, und nur die Abschnitte,
 // die sie auffuehrt (hier keine); fehlt die Anzahl, schreibt das Projekt
 // seine. Wieder gelesen gilt dieselbe Begrenzung. Erst eine geaenderte
-// Anzahl schreibt ihre Abschnitte.
+// Anzahl schreibt ihre Abschnitte; die, die eine gueltige Anzahl der Datei
+// nennt und die ihr fehlen, stehen auf Vorgaben, die niemand eingab: sie
+// fehlen gespeichert weiter (vsFehlt, schFehlt), bis der Benutzer sie
+// eingibt.
 void TstProjekt::abschnittszahlenBegrenzt_data()
 {
     QTest::addColumn<QString>("zeilen");
     QTest::addColumn<int>("vs");
     QTest::addColumn<int>("sch");
-    QTest::addColumn<int>("schGeschrieben");
-    QTest::newRow("7 VS werden 5") << "anzVSAbsch=7\nanzSchAbsch=2\n" << 5 << 2 << 0;
-    QTest::newRow("0 SCH wird 1") << "anzVSAbsch=1\nanzSchAbsch=0\n" << 1 << 1 << 0;
-    QTest::newRow("-3 SCH wird 1") << "anzSchAbsch=-3\n" << 0 << 1 << 0;
-    QTest::newRow("0 VS bleibt 0") << "anzVSAbsch=0\nanzSchAbsch=9\n" << 0 << 5 << 0;
-    QTest::newRow("negativ VS wird 0") << "anzVSAbsch=-2\n" << 0 << 1 << 1;
-    QTest::newRow("riesig") << "anzVSAbsch=99999999999\nanzSchAbsch=2147483647\n" << 0 << 5 << 0;
+    QTest::addColumn<int>("vsFehlt");
+    QTest::addColumn<int>("schFehlt");
+    QTest::newRow("7 VS werden 5") << "anzVSAbsch=7\nanzSchAbsch=2\n" << 5 << 2 << 0 << 2;
+    QTest::newRow("0 SCH wird 1") << "anzVSAbsch=1\nanzSchAbsch=0\n" << 1 << 1 << 1 << 0;
+    QTest::newRow("-3 SCH wird 1") << "anzSchAbsch=-3\n" << 0 << 1 << 0 << 0;
+    QTest::newRow("0 VS bleibt 0") << "anzVSAbsch=0\nanzSchAbsch=9\n" << 0 << 5 << 0 << 0;
+    QTest::newRow("negativ VS wird 0") << "anzVSAbsch=-2\n" << 0 << 1 << 0 << 1;
+    QTest::newRow("riesig") << "anzVSAbsch=99999999999\nanzSchAbsch=2147483647\n" << 0 << 5 << 0 << 0;
 }
 
 void TstProjekt::abschnittszahlenBegrenzt()
@@ -367,7 +371,8 @@ void TstProjekt::abschnittszahlenBegrenzt()
     QFETCH(QString, zeilen);
     QFETCH(int, vs);
     QFETCH(int, sch);
-    QFETCH(int, schGeschrieben);
+    QFETCH(int, vsFehlt);
+    QFETCH(int, schFehlt);
     const QRegularExpression vsMarke("^<VS\\d>$", QRegularExpression::MultilineOption);
     const QRegularExpression schMarke("^<SCH\\d>$", QRegularExpression::MultilineOption);
     Projekt p;
@@ -376,7 +381,7 @@ void TstProjekt::abschnittszahlenBegrenzt()
     QCOMPARE(p.anzSchAbsch, sch);
     const QString text = p.alsText();
     QCOMPARE(text.count(vsMarke), 0);
-    QCOMPARE(text.count(schMarke), schGeschrieben);
+    QCOMPARE(text.count(schMarke), 0);
     for (const QString &zeile : zeilen.split('\n', Qt::SkipEmptyParts))
         QVERIFY2(text.contains("\n" + zeile + "\n"), qPrintable(zeile));
     Projekt q;
@@ -388,8 +393,8 @@ void TstProjekt::abschnittszahlenBegrenzt()
     q.anzVSAbsch = 3;
     q.anzSchAbsch = 4;
     const QString geaendert = q.alsText();
-    QCOMPARE(geaendert.count(vsMarke), 3);
-    QCOMPARE(geaendert.count(schMarke), 4);
+    QCOMPARE(geaendert.count(vsMarke), 3 - vsFehlt);
+    QCOMPARE(geaendert.count(schMarke), 4 - schFehlt);
     QVERIFY(geaendert.contains("\nanzVSAbsch=3\nanzSchAbsch=4\n"));
 }
 

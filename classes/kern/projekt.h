@@ -118,7 +118,7 @@ public:
     bool unbekannteAbschnitte() const { return mitUnbekanntem; }
     // Endete die gelesene Datei hinter einem Abschnitt, vor weiteren, die
     // das Speichern schreibt und keine Rechnung dieses Projekts braucht (die
-    // Raeume, die Zuluftleitung, die Formulare): der Hinweis, welche davon
+    // Formulare): der Hinweis, welche davon
     // auf ihren Vorgaben stehen, fuer das Oeffnen. Sonst leer, und nach dem
     // Speichern.
     QString dateiEndeHinweis() const { return endeHinweis; }
