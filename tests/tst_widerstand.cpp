@@ -242,8 +242,9 @@ void TstWiderstand::listeSchreibenUndLesen()
 void TstWiderstand::listeLesenFehlendeUndUeberzaehligeZeilen()
 {
     // Jede Zeile "Zeta<n>" ist ein Eintrag, in der Reihenfolge der Nummern,
-    // was "ZetaAnzahl" auch sagt: nichts, was die Datei auffuehrt, faellt weg
-    // (die Anzahl, die nicht stimmt, meldet die Pruefung der Datei).
+    // so viele, wie "ZetaAnzahl" nennt (die Anzahl, die nicht stimmt, meldet
+    // die Pruefung der Datei, das Speichern behaelt die Zeilen darueber, bis
+    // der Benutzer entscheidet); ohne Anzahl alle.
     QMap<QString, QString> werte;
     werte.insert(QStringLiteral("Laenge"), QStringLiteral("2"));
     werte.insert(QStringLiteral("Hoehe"), QStringLiteral("1"));
@@ -254,24 +255,26 @@ void TstWiderstand::listeLesenFehlendeUndUeberzaehligeZeilen()
     werte.insert(QStringLiteral("Zeta02"), QStringLiteral("15#keine Nummer#5"));
     EinzelWiderstaende e;
     e.lesen(werte);
-    QCOMPARE(e.count(), 3);
+    QCOMPARE(e.count(), 2);
     QCOMPARE(e.at(0).Index, 12);
     QCOMPARE(e.at(1).Index, 13);
-    QCOMPARE(e.at(2).Index, 14);
-    QCOMPARE(e.summeZeta(), 10.3);
+    QCOMPARE(e.summeZeta(), 9.3);
 
     // Ausserhalb der Liste: leerer Eintrag
-    QCOMPARE(e.at(3).Index, -2);
+    QCOMPARE(e.at(2).Index, -2);
     QCOMPARE(e.at(-1).Index, -2);
 
-    // Ohne "ZetaAnzahl" dieselben Eintraege
+    // Ohne "ZetaAnzahl" alle (ohne "Zeta02")
     werte.remove(QStringLiteral("ZetaAnzahl"));
     e.lesen(werte);
     QCOMPARE(e.count(), 3);
+    QCOMPARE(e.at(2).Index, 14);
+    QCOMPARE(e.summeZeta(), 10.3);
 }
 
-// Die Anzahl kommt aus einer Datei: sie legt nichts an und laesst nichts
-// weg; gelesen werden die Zeilen, die da sind, nie mehr als 1000.
+// Die Anzahl kommt aus einer Datei: sie legt nichts an; eine, die gilt (0
+// bis 1000), nimmt so viele Zeilen, eine ausserhalb sagt nichts darueber:
+// dann alle, die da sind, nie mehr als 1000.
 void TstWiderstand::listeLesenAnzahlBegrenzt_data()
 {
     QTest::addColumn<QString>("anzahl");
@@ -281,7 +284,8 @@ void TstWiderstand::listeLesenAnzahlBegrenzt_data()
     QTest::newRow("keine Zahl") << QStringLiteral("drei") << 3 << 3;
     QTest::newRow("riesig") << QStringLiteral("2000000000") << 3 << 3;
     QTest::newRow("ueber int") << QStringLiteral("99999999999") << 3 << 3;
-    QTest::newRow("0 ueber zwei Zeilen") << QStringLiteral("0") << 2 << 2;
+    QTest::newRow("0 ueber zwei Zeilen") << QStringLiteral("0") << 2 << 0;
+    QTest::newRow("1 ueber zwei Zeilen") << QStringLiteral("1") << 2 << 1;
     QTest::newRow("1500 Zeilen") << QStringLiteral("1500") << 1500 << 1000;
 }
 

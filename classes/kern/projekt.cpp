@@ -177,11 +177,11 @@ QString tafRumpf(QString taf)
 
 // Eine Zahl der Abschnitte ausserhalb ihres Bereichs ("2147483647", "abc")
 // sagt nicht, wie viele es sind: es gelten die, die die Datei der Reihe nach
-// auffuehrt ("<SCH0>", "<SCH1>", ...; mindestens so viele, wie die Anzahl
-// wenigstens sein muss). So zeigt das Programm, was die Datei hat, und das
-// Speichern nach der Frage schreibt eine Anzahl, die gilt.
-void anzahlNachDatei(const Dateistruktur &datei, const char *schluessel, const QString &marke, int mindestens,
-                     int hoechstens, int &anzahl)
+// auffuehrt ("<SCH0>", "<SCH1>", ...). So zeigt das Programm, was die
+// Datei hat, und das Speichern nach der Frage schreibt eine Anzahl, die
+// gilt. Fuehrt sie keinen auf, bleibt es bei der begrenzten Zahl des Kopfs.
+void anzahlNachDatei(const Dateistruktur &datei, const char *schluessel, const QString &marke, int hoechstens,
+                     int &anzahl)
 {
     const QString text = datei.wert(QStringLiteral("Projekt"), QLatin1String(schluessel));
     if (text.isEmpty() || wb::textGiltIn(QStringLiteral("Projekt"), QLatin1String(schluessel), QStringRef(&text)))
@@ -189,7 +189,8 @@ void anzahlNachDatei(const Dateistruktur &datei, const char *schluessel, const Q
     int n = 0;
     while (n < hoechstens && datei.vorhanden(marke + QString::number(n)))
         ++n;
-    anzahl = qMax(mindestens, n);
+    if (n > 0)
+        anzahl = n;
 }
 
 // Anzahl der Einsatzrohr-Abschnitte in der Datei: einer fuer alle, wenn
@@ -210,9 +211,9 @@ const QVector<Eintrag> &abschnitte()
                     // Abschnitte darin: deren Schluessel gehoeren ihnen)
                     if (datei.hatInhalt(QStringLiteral("Projekt"))) {
                         p.kopfLesen(datei.zeilen(QStringLiteral("Projekt")));
-                        anzahlNachDatei(datei, "anzVSAbsch", QStringLiteral("VS"), 0, Projekt::maxVSAbschnitte,
+                        anzahlNachDatei(datei, "anzVSAbsch", QStringLiteral("VS"), Projekt::maxVSAbschnitte,
                                         p.anzVSAbsch);
-                        anzahlNachDatei(datei, "anzSchAbsch", QStringLiteral("SCH"), 1, Projekt::maxSchAbschnitte,
+                        anzahlNachDatei(datei, "anzSchAbsch", QStringLiteral("SCH"), Projekt::maxSchAbschnitte,
                                         p.anzSchAbsch);
                     }
                 }},
