@@ -1271,6 +1271,8 @@ void TstSpeicherrunde::fehlendTrotzdemGespeichert()
     QVERIFY(!p->dateiBeschaedigt());
     QCOMPARE(konsolenRechnung(eingegeben, &aus), 0);
     QCOMPARE(aus, zahlen);
+}
+
 void TstSpeicherrunde::anzahlGespeichert_data()
 {
     QTest::addColumn<QString>("text");
