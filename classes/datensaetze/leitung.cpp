@@ -33,26 +33,10 @@ QString n(double x, int stellen)
     return zahlTextKomma(x, stellen, 0);
 }
 
-// Die Nummer eines Einzelwiderstands "Zeta<Nummer>" aus dem Rest hinter
-// "Zeta", wie EinzelWiderstaende::lesen sie nimmt: nur Ziffern, ohne
-// fuehrende Null ("Zeta01" ist nicht "Zeta1"), hoechstens INT_MAX; sonst -1
-int zetaNummer(const QChar *z, int n)
-{
-    if (n < 1 || n > 10 || (n > 1 && z[0] == QLatin1Char('0')))
-        return -1;
-    qint64 nummer = 0;
-    for (int i = 0; i < n; ++i) {
-        const ushort c = z[i].unicode();
-        if (c < '0' || c > '9')
-            return -1;
-        nummer = nummer * 10 + (c - '0');
-    }
-    return nummer <= std::numeric_limits<int>::max() ? int(nummer) : -1;
-}
-
 // Die Zeilen, die Leitung::lesen nimmt: die mit einem Schluessel, den es
-// liest, und von den Einzelwiderstaenden die, die EinzelWiderstaende::lesen
-// nimmt (die kleinsten Nummern, je die letzte Zeile). Ihre Tabelle gibt
+// liest (auch die Anzahl der Einzelwiderstaende), und von den
+// Einzelwiderstaenden die, die EinzelWiderstaende::lesen nehmen kann (die
+// kleinsten Nummern, je die letzte Zeile). Ihre Tabelle gibt
 // dieselben Werte wie die aller Zeilen, ohne fuer die uebrigen etwas
 // anzulegen (ein Abschnitt einer beschaedigten Datei kann Zehntausende
 // Einzelwiderstaende haben).
@@ -64,7 +48,7 @@ QStringList gelesenVonLeitung(const QStringList &zeilen)
          "AnteileWarmM", "AnteileProzent", "Uebergang", "istEinzelSchichten", "EinzelSchichten", "istSystem",
          "Hersteller", "Typ", "RauhigkeitInnenA", "WRauhigkeitInnenA", "FormInnenA", "Seite1InnenA", "Seite2InnenA",
          "ZwischenLaenge", "isFormChanged", "isRauigkeitChanged", "istInnenSystem", "istWdWZungeGleichSchacht",
-         "istSystemInLuftSchacht"});
+         "istSystemInLuftSchacht", "ZetaAnzahl"});
     struct Zeta
     {
         int nummer;
@@ -77,10 +61,9 @@ QStringList gelesenVonLeitung(const QStringList &zeilen)
         const int gleich = z.indexOf(QLatin1Char('='));
         if (gleich <= 0)
             continue;   // ohne Schluessel zaehlt die Zeile nicht
-        if (z.startsWith(QLatin1String("Zeta"))) {
-            const int nummer = zetaNummer(z.constData() + 4, gleich - 4);
-            if (nummer >= 0)
-                zeta.append({nummer, i});
+        const int nummer = EinzelWiderstaende::nummer(z.leftRef(gleich));
+        if (nummer >= 0) {
+            zeta.append({nummer, i});
         } else if (namen(z.leftRef(gleich))) {
             liste.append(z);
         }

@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -143,13 +144,23 @@ int EinzelWiderstaende::geltendeAnzahl(const QString &text)
 
 int EinzelWiderstaende::nummer(const QStringRef &schluessel)
 {
-    if (!schluessel.startsWith(QLatin1String("Zeta")) || schluessel.size() == 4)
+    if (!schluessel.startsWith(QLatin1String("Zeta")))
         return -1;
-    // nur Ziffern ("Zeta01" ist nicht "Zeta1")
-    const QStringRef ziffern = schluessel.mid(4);
-    bool ok = false;
-    const int n = ziffern.toInt(&ok, 10);
-    return ok && n >= 0 && ziffern == QString::number(n) ? n : -1;
+    // nur Ziffern, ohne fuehrende Null ("Zeta01" ist nicht "Zeta1"),
+    // hoechstens INT_MAX; ohne eine Zeichenkette anzulegen (eine
+    // beschaedigte Datei kann Zehntausende Einzelwiderstaende haben)
+    const QChar *z = schluessel.constData() + 4;
+    const int n = schluessel.size() - 4;
+    if (n < 1 || n > 10 || (n > 1 && z[0] == QLatin1Char('0')))
+        return -1;
+    qint64 wert = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort c = z[i].unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        wert = wert * 10 + (c - '0');
+    }
+    return wert <= std::numeric_limits<int>::max() ? int(wert) : -1;
 }
 
 QString EinzelWiderstaende::text() const
