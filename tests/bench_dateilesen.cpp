@@ -204,7 +204,7 @@ void BenchDateiLesen::instruktionenJeByte()
           qPrintable(art), mehr, g, a, jeByte, lg.megabyte, la.megabyte, speicherJeByte);
     QVERIFY2(jeByte <= 300.0, "hoechstens 300 Instruktionen je Byte");
     if (la.megabyte > 0.0 && lg.megabyte > 0.0)
-        QVERIFY2(speicherJeByte < 20.0, "Speicher unter dem 20fachen der Datei");
+        QVERIFY2(speicherJeByte <= 14.0, "hoechstens 14 Byte Speicher je Byte");
 }
 
 QTEST_GUILESS_MAIN(BenchDateiLesen)

@@ -11,6 +11,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -43,10 +45,29 @@ const Schluessel::Auswahl &abschnittGelesen()
 // genau so nur vorn und hinten (wie fast immer), kommen sie aus dem Text,
 // ohne die uebrigen als Text anzulegen: ein Abschnitt einer beschaedigten
 // Datei kann Zehntausende Zeilen haben.
+// Die erste (oder letzte) Stelle einer Marke im Text, ohne Ruecksicht auf
+// Gross- und Kleinschreibung, wie QString::indexOf (lastIndexOf): verglichen
+// wird nur an jedem "<" (ein Block kann ein Megabyte Zeilen ohne eines haben)
+int markeImText(const QString &text, const QString &marke, bool letzte)
+{
+    auto passt = [&](int i) { return text.midRef(i, marke.size()).compare(marke, Qt::CaseInsensitive) == 0; };
+    if (!letzte) {
+        for (int i = text.indexOf(QLatin1Char('<')); i >= 0; i = text.indexOf(QLatin1Char('<'), i + 1))
+            if (passt(i))
+                return i;
+        return -1;
+    }
+    for (int i = text.lastIndexOf(QLatin1Char('<')); i >= 0; i = i > 0 ? text.lastIndexOf(QLatin1Char('<'), i - 1) : -1)
+        if (passt(i))
+            return i;
+    return -1;
+}
+
 QStringList abschnittZeilen(const QString &text, const QString &auf, const QString &zu)
 {
-    const int a = text.indexOf(auf, 0, Qt::CaseInsensitive);
-    const int e = a < 0 ? -1 : text.lastIndexOf(zu, -1, Qt::CaseInsensitive);
+    Q_ASSERT(auf.startsWith(QLatin1Char('<')) && zu.startsWith(QLatin1Char('<')));
+    const int a = markeImText(text, auf, false);
+    const int e = a < 0 ? -1 : markeImText(text, zu, true);
     if (a >= 0 && e >= a + auf.size()) {
         const QStringRef block = text.midRef(a, e + zu.size() - a);
         const int vorn = block.startsWith(auf) ? auf.size() : 0;
@@ -55,14 +76,15 @@ QStringList abschnittZeilen(const QString &text, const QString &auf, const QStri
         if (block.indexOf(auf, vorn) < 0 && (schluss < 0 || schluss == rest.size() - zu.size())) {
             const QStringRef inhalt = rest.left(schluss < 0 ? rest.size() : schluss);
             QStringList zeilen;
-            for (int von = 0; von <= inhalt.size();) {
-                int ende = inhalt.indexOf(QLatin1Char('\n'), von);
-                if (ende < 0)
-                    ende = inhalt.size();
-                const QStringRef zeile = inhalt.mid(von, ende - von);
-                const int gleich = zeile.indexOf(QLatin1Char('='));
-                if (!zeile.isEmpty() && gleich != 0 && abschnittGelesen()(gleich < 0 ? zeile : zeile.left(gleich)))
-                    zeilen.append(zeile.toString());
+            const Schluessel::Auswahl &gelesen = abschnittGelesen();
+            const QChar *t = inhalt.constData();
+            const int n = inhalt.size();
+            for (int von = 0; von <= n;) {
+                const int ende = int(std::find(t + von, t + n, QLatin1Char('\n')) - t);
+                const int gleich = int(std::find(t + von, t + ende, QLatin1Char('=')) - t);
+                if (ende > von && gleich != von
+                    && gelesen(QStringRef(inhalt.string(), inhalt.position() + von, gleich - von)))
+                    zeilen.append(QString(t + von, ende - von));
                 von = ende + 1;
             }
             return zeilen;

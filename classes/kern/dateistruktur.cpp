@@ -514,6 +514,9 @@ void Dateistruktur::zeilenZerlegen(const QString &roh)
         return true;
     };
     m_text = roh;
+    // (so viele Zeilen, wie es Zeilenenden gibt, und eine: ohne Reserve, die
+    // eine Datei von Hunderttausenden Zeilen ein Drittel mehr Speicher kostet)
+    m_zeilen.reserve(int(std::count(roh.cbegin(), roh.cend(), QLatin1Char('\n'))) + 1);
     if (!zerlegen(true)) {
         m_text = wb::ohneSteuerzeichen(roh);
         m_zeilen.clear();
@@ -1016,21 +1019,23 @@ QString Dateistruktur::block(const QString &name) const
     int laenge = anfang.size() + ende.size() + folge.size() + 1;
     for (int i : qAsConst(folge))
         laenge += i >= 0 ? m_zeilen.at(i).laenge : blockName(-1 - i).size() + 3;
-    QString text;
-    text.reserve(laenge);
-    text += anfang;
+    QString text(laenge, Qt::Uninitialized);
+    QChar *ziel = text.data();
+    const QChar *quelle = m_text.constData();
+    ziel = std::copy(anfang.cbegin(), anfang.cend(), ziel);
     for (int i : qAsConst(folge)) {
-        text += QLatin1Char('\n');
+        *ziel++ = QLatin1Char('\n');
         if (i >= 0) {
-            text += QStringRef(&m_text, m_zeilen.at(i).anfang, m_zeilen.at(i).laenge);
+            const Zeile &z = m_zeilen.at(i);
+            ziel = std::copy(quelle + z.anfang, quelle + z.anfang + z.laenge, ziel);
         } else {
-            text += QLatin1String("</");
-            text += blockName(-1 - i);
-            text += QLatin1Char('>');
+            const QString schluss = QStringLiteral("</") + blockName(-1 - i) + QLatin1Char('>');
+            ziel = std::copy(schluss.cbegin(), schluss.cend(), ziel);
         }
     }
-    text += QLatin1Char('\n');
-    text += ende;
+    *ziel++ = QLatin1Char('\n');
+    ziel = std::copy(ende.cbegin(), ende.cend(), ziel);
+    Q_ASSERT(ziel == text.constData() + text.size());
     return text;
 }
 
@@ -1099,6 +1104,7 @@ QVector<Dateistruktur::WertZeile> Dateistruktur::werteZeilen(int i, bool alle) c
     QVector<WertZeile> liste;
     const int b = m_abschnitte.at(i).block;
     const Block &bl = m_bloecke.at(b);
+    liste.reserve(qMax(0, bl.schluss - bl.marke - 1));
     for (int k = bl.marke + 1; k < bl.schluss; ++k) {
         const Zeile &z = m_zeilen.at(k);
         if (z.block != b || z.unklar || z.art != dateistruktur::ZeileWert || (z.verdraengt && !alle))
@@ -1636,14 +1642,15 @@ void Dateistruktur::doppelteSchluesselBefunde()
         bool entschieden;   // gemeldet, oder er darf mehrmals dastehen
     };
     QVector<Kopie> kopien;
-    int werteZeilen = 0;
-    for (int i = 0; i < n; ++i)
-        werteZeilen += zaehlt(m_zeilen.at(i)) ? 1 : 0;
+    // (hoechstens halb voll: doppelt so gross wie Zeilen, ohne sie vorher zu zaehlen)
     int bits = 4;
-    while ((1 << bits) < 2 * werteZeilen)
+    while ((1 << bits) < 2 * n)
         ++bits;
     const int groesse = 1 << bits;
-    QVector<int> tafel(groesse, -1);   // Index in kopien, -1 frei
+    QVector<int> tafelSpeicher(groesse, -1);   // Index in kopien, -1 frei
+    int *const tafel = tafelSpeicher.data();
+    const Zeile *const zeilenDaten = m_zeilen.constData();
+    const QChar *const text = m_text.constData();
     QVector<int> gemeldet;             // Index in kopien
     QString schluesselText;            // Puffer fuer den Schluessel eines Befunds
     // je Block, was jeder seiner Befunde braucht (die Schluessel eines
@@ -1654,39 +1661,40 @@ void Dateistruktur::doppelteSchluesselBefunde()
     int artNr = -1;
     std::unique_ptr<wb::DoppeltErlaubt> erlaubt;
     for (int i = 0; i < n; ++i) {
-        const Zeile &z = m_zeilen.at(i);
+        const Zeile &z = zeilenDaten[i];
         if (!zaehlt(z))
             continue;
         const int b = blockVon(z);
-        const QStringRef schluessel = schluesselVon(i);
-        const QChar *sz = m_text.constData() + z.anfang;
+        const QChar *sz = text + z.anfang;
         // (die oberen Bits des Produkts: aehnliche Schluessel streuen weit)
         uint h = uint(b);
         for (int c = 0; c < z.x; ++c)
             h = h * 31u + sz[c].unicode();
         int stelle = int((h * 0x9E3779B1u) >> (32 - bits));
-        while (tafel.at(stelle) >= 0) {
-            const Zeile &ze = m_zeilen.at(kopien.at(tafel.at(stelle)).erste);
-            if (blockVon(ze) == b && ze.x == z.x && std::equal(sz, sz + z.x, m_text.constData() + ze.anfang))
+        while (tafel[stelle] >= 0) {
+            const Zeile &ze = zeilenDaten[kopien.at(tafel[stelle]).erste];
+            if (blockVon(ze) == b && ze.x == z.x && std::equal(sz, sz + z.x, text + ze.anfang))
                 break;
             stelle = (stelle + 1) & (groesse - 1);
         }
-        if (tafel.at(stelle) < 0) {
+        if (tafel[stelle] < 0) {
             tafel[stelle] = kopien.size();
             kopien.append({i, i, false});
             continue;
         }
-        const int k = tafel.at(stelle);
+        const int k = tafel[stelle];
         if (m_vorige.isEmpty())
             m_vorige.fill(-1, n);
-        m_vorige[i] = kopien.at(k).letzte;
-        kopien[k].letzte = i;
-        if (kopien.at(k).entschieden)
+        Kopie &kopie = kopien.data()[k];
+        m_vorige.data()[i] = kopie.letzte;
+        kopie.letzte = i;
+        if (kopie.entschieden)
             continue;
-        const QStringRef wert = wertGetrimmt(i), ersterWert = wertGetrimmt(kopien.at(k).erste);
+        const QStringRef wert = wertGetrimmt(i), ersterWert = wertGetrimmt(kopie.erste);
         if (wert.size() == ersterWert.size() && std::equal(wert.cbegin(), wert.cend(), ersterWert.cbegin()))
             continue;
-        kopien[k].entschieden = true;
+        kopie.entschieden = true;
+        const QStringRef schluessel = schluesselVon(i);
         const bool formular = m_bloecke.at(b).art == dateistruktur::BlockFormular;
         if (b != pfadBlock) {
             pfadBlock = b;
@@ -1697,15 +1705,14 @@ void Dateistruktur::doppelteSchluesselBefunde()
             artNr = artNummer(QStringLiteral("doppelt ") + blockPfad);
             erlaubt.reset(new wb::DoppeltErlaubt(name));
         }
-        schluesselText.resize(0);
-        schluesselText.append(schluessel);
-        if ((*erlaubt)(schluesselText))
+        if ((*erlaubt)(schluessel))
             continue;
         gemeldet.append(k);
         const int erste = kopien.at(k).erste;
         const Block &bl = m_bloecke.at(b);
         // (von vielen Schluesseln eines Blocks die ersten)
         befundDerArt(artNr, i, [&] {
+            schluesselText = schluessel.toString();
             const QVector<const Wertebereich *> zeilen = wb::zeilenFuer(marken, schluesselText);
             const QString feld = zeilen.isEmpty() ? QStringLiteral("»%1«").arg(wb::zitat(schluesselText))
                                                   : QStringLiteral("%1 (»%2«)").arg(zeilen.first()->feldName(),
@@ -1737,17 +1744,21 @@ void Dateistruktur::doppelteSchluesselBefunde()
         const int b = blockVon(m_zeilen.at(letzte));
         // die Formulare nehmen die letzte Kopie, wie sie dasteht
         if (m_bloecke.at(b).art == dateistruktur::BlockFormular) {
-            m_formularDoppelte.append({b, schluesselVon(letzte), letzte});
+            m_formularDoppelte.append({b, letzte});
             continue;
         }
         if (b != pfadBlock) {
             pfadBlock = b;
             marken = pfad(b).split(QLatin1Char('/'));
         }
-        m_doppelteSchluessel.append({b, schluesselVon(letzte), letzte});
-        schluesselText.resize(0);
-        schluesselText.append(schluesselVon(letzte));
-        const QVector<const Wertebereich *> bereiche = wb::zeilenFuer(marken, schluesselText);
+        m_doppelteSchluessel.append({b, letzte});
+        // (ein Schluessel ohne Zeile der Tabelle: jeder Text gilt)
+        QVector<const Wertebereich *> bereiche;
+        if (wb::vielleichtInTabelle(schluesselVon(letzte))) {
+            schluesselText.resize(0);
+            schluesselText.append(schluesselVon(letzte));
+            bereiche = wb::zeilenFuer(marken, schluesselText);
+        }
         int gilt = letzte;
         while (gilt >= 0 && !wb::textGiltFuer(bereiche, wertGetrimmt(gilt)))
             gilt = m_vorige.at(gilt);
@@ -1770,27 +1781,31 @@ QVector<Dateistruktur::Kopien> Dateistruktur::formularKopien() const
 
 QVector<Dateistruktur::Kopien> Dateistruktur::kopienVon(const QVector<Doppelt> &doppelte) const
 {
-    // die Kopien jedes Schluessels, von der letzten her verkettet
     QVector<Kopien> liste(doppelte.size());
-    for (int j = 0; j < liste.size(); ++j) {
-        const Doppelt &d = doppelte.at(j);
-        int anzahl = 0;
-        for (int i = d.letzte; i >= 0; i = m_vorige.at(i))
-            ++anzahl;
-        Kopien &kopien = liste[j];
-        kopien.abschnitt = m_bloecke.at(d.block).abschnitt;
-        kopien.schluessel = d.schluessel.toString();
-        kopien.zeilen.resize(anzahl);
-        kopien.werte.resize(anzahl);
-        for (int i = d.letzte, nr = anzahl - 1; i >= 0; i = m_vorige.at(i), --nr) {
-            const Zeile &z = m_zeilen.at(i);
-            if (kopien.gilt < 0 && !z.verdraengt)
-                kopien.gilt = nr;
-            kopien.zeilen[nr] = i + 1;
-            kopien.werte[nr] = wertGetrimmt(i);
-        }
-    }
+    for (int j = 0; j < liste.size(); ++j)
+        kopieVon(doppelte.at(j), liste[j]);
     return liste;
+}
+
+void Dateistruktur::kopieVon(const Doppelt &d, Kopien &kopien) const
+{
+    // die Kopien des Schluessels, von der letzten her verkettet
+    int anzahl = 0;
+    for (int i = d.letzte; i >= 0; i = m_vorige.at(i))
+        ++anzahl;
+    const Zeile &letzte = m_zeilen.at(d.letzte);
+    kopien.abschnitt = m_bloecke.at(d.block).abschnitt;
+    kopien.schluessel = QString(m_text.constData() + letzte.anfang, letzte.x);
+    kopien.zeilen.resize(anzahl);
+    kopien.werte.resize(anzahl);
+    kopien.gilt = -1;
+    for (int i = d.letzte, nr = anzahl - 1; i >= 0; i = m_vorige.at(i), --nr) {
+        const Zeile &z = m_zeilen.at(i);
+        if (kopien.gilt < 0 && !z.verdraengt)
+            kopien.gilt = nr;
+        kopien.zeilen[nr] = i + 1;
+        kopien.werte[nr] = wertGetrimmt(i);
+    }
 }
 
 void Dateistruktur::befundeOrdnen()

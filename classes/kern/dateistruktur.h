@@ -173,6 +173,10 @@ public:
         int gilt = -1;
     };
     QVector<Kopien> doppelteKopien() const;
+    // ... einzeln (eine Datei kann Zehntausende haben: nicht alle zugleich
+    // anlegen), j von 0 bis anzahlDoppelte(); ziel wird ueberschrieben
+    int anzahlDoppelte() const { return m_doppelteSchluessel.size(); }
+    void doppelteKopie(int j, Kopien &ziel) const { kopieVon(m_doppelteSchluessel.at(j), ziel); }
     // ... in den Formulardaten (abschnitt -1; gilt: die letzte, die die
     // Formulare nehmen; alle Bloecke "<TAFData>" als einer)
     QVector<Kopien> formularKopien() const;
@@ -291,16 +295,17 @@ private:
     QHash<QPair<int, QString>, int> m_geschwister;   // (Abschnitt, klein) -> Abschnitte darin
     QVector<Abschnitt> m_abschnitte;
     QVector<int> m_doppelte;
-    // ein Befund "zweimal": Block, Schluessel und die Zeile seiner letzten Kopie
+    // ein Befund "zweimal": Block und die Zeile der letzten Kopie des
+    // Schluessels (sie nennt ihn)
     struct Doppelt
     {
         int block;
-        QStringRef schluessel;
         int letzte;
     };
     QVector<Doppelt> m_doppelteSchluessel;
     QVector<Doppelt> m_formularDoppelte;   // ... in den Formulardaten
     QVector<Kopien> kopienVon(const QVector<Doppelt> &doppelte) const;
+    void kopieVon(const Doppelt &d, Kopien &ziel) const;
     QVector<int> m_vorige;   // je Zeile eines Werts die vorige Kopie seines Schluessels (-1); leer ohne Kopien
     QVector<wb::Befund> m_befunde;
     QVector<int> m_artVon;                     // je Befund seine Art (Index in m_artZahl), -1 keine

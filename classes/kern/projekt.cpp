@@ -1268,7 +1268,7 @@ bool ueberzaehligeWeglassen(wb::Dateiwerte &werte)
     for (int i = werte.size() - 1; i >= 0; --i) {
         wb::Dateiwert &d = werte[i];
         // (fehlen zur Anzahl Abschnitte, entscheidet alsGezeigtNehmen sie)
-        if (d.anhang.isEmpty() || !d.ohneKennung.isEmpty())
+        if (d.zusatz().anhang.isEmpty() || !d.zusatz().ohneKennung.isEmpty())
             continue;
         const QString text = mehrfach(d) ? wb::geltenderText(d) : d.text;
         if (!wb::textGiltIn(wb::kennungsPfad(d.kennung), d.schluessel, QStringRef(&text)))
@@ -1278,8 +1278,8 @@ bool ueberzaehligeWeglassen(wb::Dateiwerte &werte)
             werte.remove(i);   // die Anzahl schreibt ihr Datensatz, wie er sie las
             continue;
         }
-        d.anhang.clear();
-        d.anhangNach.clear();
+        d.zusatzAendern().anhang.clear();
+        d.zusatzAendern().anhangNach.clear();
         d.gezaehlt = -1;
     }
     return gab;
@@ -1310,7 +1310,7 @@ bool anzahlenWieGezeigt(wb::Dateiwerte &werte)
         const QString text = mehrfach(d) ? wb::geltenderText(d) : d.text;
         const bool gilt = wb::textGiltIn(pfad, d.schluessel, QStringRef(&text));
         // (Zeilen ueber eine Anzahl, die gilt, laesst ueberzaehligeWeglassen weg)
-        if (gilt && !(zeilen && d.gezaehlt >= 0 && d.anhang.isEmpty()))
+        if (gilt && !(zeilen && d.gezaehlt >= 0 && d.zusatz().anhang.isEmpty()))
             continue;
         werte.remove(i);   // die Anzahl schreibt ihr Datensatz, wie er sie zeigt
         gab = true;
@@ -1332,7 +1332,7 @@ bool alsGezeigtNehmen(wb::Dateiwerte &werte)
     gab = anzahlenWieGezeigt(werte) || gab;
     for (int i = werte.size() - 1; i >= 0; --i) {
         wb::Dateiwert &d = werte[i];
-        if (!d.ohneKennung.isEmpty()
+        if (!d.zusatz().ohneKennung.isEmpty()
             && wb::textGiltIn(wb::kennungsPfad(d.kennung), d.schluessel, QStringRef(&d.text))) {
             werte.remove(i);
             gab = true;
@@ -1344,7 +1344,7 @@ bool alsGezeigtNehmen(wb::Dateiwerte &werte)
         // wie er sie schreibt, oder wie eine einzelne gar nicht); sonst steht
         // die Kopie da, wie gelesen
         const QString text = wb::geltenderText(d);
-        if (d.gezaehlt < 0 && d.anhang.isEmpty()
+        if (d.gezaehlt < 0 && d.zusatz().anhang.isEmpty()
             && wb::textGiltIn(wb::kennungsPfad(d.kennung), d.schluessel, QStringRef(&text)))
             werte.remove(i);
         else
@@ -1636,19 +1636,20 @@ namespace {
 
 // Der Wert jedes Schluessels, den die Datei mehrmals nennt, wie ihn die
 // Datensaetze jetzt schreiben (-1 statt des Index: der Abschnitt fehlt)
-QVector<QPair<bool, QString>> mehrfachJetzt(const wb::Dateiwerte &werte, const QString &text)
+// Fuer jeden Dateiwert, den die Datei mehrmals nennt und dessen Abschnitt
+// der Text hat: sein Wert im Text jetzt (leer, wenn die Zeile fehlt); ohne
+// Liste dazwischen (eine Datei kann Zehntausende haben)
+template<typename Tun>
+void mehrfachJetzt(const wb::Dateiwerte &werte, const QString &text, Tun tun)
 {
-    QVector<QPair<bool, QString>> jetzt(werte.size());
     const wb::DateiBild bild(text);
     for (int i = 0; i < werte.size(); ++i) {
         if (!mehrfach(werte.at(i)))
             continue;
         const int ai = bild.findeKennung(werte.at(i).kennung);
-        bool da = false;
-        const QString wert = ai >= 0 ? bild.wert(ai, werte.at(i).schluessel, &da) : QString();
-        jetzt[i] = qMakePair(ai >= 0, wert);
+        if (ai >= 0)
+            tun(i, bild.wert(ai, werte.at(i).schluessel));
     }
-    return jetzt;
 }
 
 } // namespace
@@ -1657,12 +1658,11 @@ void Projekt::eingabeGemacht()
 {
     if (std::none_of(dateiwerte.cbegin(), dateiwerte.cend(), mehrfach))
         return;
-    const QVector<QPair<bool, QString>> jetzt = mehrfachJetzt(dateiwerte, textOhneDateiwerte());
+    QVector<bool> geaendert(dateiwerte.size(), false);
+    mehrfachJetzt(dateiwerte, textOhneDateiwerte(),
+                  [&](int i, const QString &wert) { geaendert[i] = wert != dateiwerte.at(i).stand; });
     // hat die Eingabe den Wert geaendert, gilt er, gespeichert einmal
-    alsEntschiedenNehmen([&](int i) {
-        const wb::Dateiwert &d = dateiwerte.at(i);
-        return mehrfach(d) && jetzt.at(i).first && jetzt.at(i).second != d.stand;
-    });
+    alsEntschiedenNehmen([&](int i) { return geaendert.at(i); });
 }
 
 void Projekt::nachRechnung()
@@ -1674,10 +1674,8 @@ void Projekt::nachRechnung()
     // diesem Stand)
     if (std::none_of(dateiwerte.cbegin(), dateiwerte.cend(), mehrfach))
         return;
-    const QVector<QPair<bool, QString>> jetzt = mehrfachJetzt(dateiwerte, textOhneDateiwerte());
-    for (int i = 0; i < dateiwerte.size(); ++i)
-        if (mehrfach(dateiwerte.at(i)) && jetzt.at(i).first)
-            dateiwerte[i].stand = jetzt.at(i).second;
+    mehrfachJetzt(dateiwerte, textOhneDateiwerte(),
+                  [this](int i, const QString &wert) { dateiwerte[i].stand = wert; });
 }
 
 bool Projekt::pruefungAuffrischen()

@@ -180,8 +180,10 @@ Tabelle tabelleAusText(const QString &text)
 
 Auswahl::Auswahl(std::initializer_list<const char *> namen, std::initializer_list<const char *> anfaenge)
 {
-    for (const char *n : namen)
+    for (const char *n : namen) {
         m_namen.append({n, int(qstrlen(n))});
+        m_laengen |= quint64(1) << qMin(m_namen.last().laenge, 63);
+    }
     for (const char *n : anfaenge)
         m_anfaenge.append({n, int(qstrlen(n))});
 }
@@ -201,6 +203,8 @@ bool Auswahl::operator()(const QStringRef &schluessel) const
     for (const Name &a : m_anfaenge)
         if (n >= a.laenge && gleichBis(a))
             return true;
+    if (!(m_laengen & (quint64(1) << qMin(n, 63))))
+        return false;   // kein Name dieser Laenge
     for (const Name &name : m_namen)
         if (n == name.laenge && gleichBis(name))
             return true;

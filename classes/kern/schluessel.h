@@ -73,6 +73,7 @@ private:
     };
     QVector<Name> m_namen;
     QVector<Name> m_anfaenge;
+    quint64 m_laengen = 0;   // je Laenge eines Namens ein Bit (ab 63 eines)
 };
 Tabelle tabelle(const QStringList &zeilen, const Auswahl &nur);
 Tabelle tabelleAusText(const QString &text, const Auswahl &nur);

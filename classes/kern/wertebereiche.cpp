@@ -1903,16 +1903,15 @@ struct Index
     // letztem Zeichen: ein fremder Schluessel ist so meist ohne Suche keiner
     // (eine beschaedigte Datei kann Zehntausende haben)
     std::bitset<65536> merkmale;
-    static uint merkmal(const QString &schluessel)
+    static uint merkmal(const QChar *z, int n)
     {
-        const int n = schluessel.size();
         if (n == 0)
             return 0;
-        const QChar *z = schluessel.constData();
         return (uint(n) * 2654435761u ^ z[0].unicode() * 40503u ^ z[n / 2].unicode() * 9973u
                 ^ z[n - 1].unicode() * 31u)
                & 0xFFFFu;
     }
+    static uint merkmal(const QString &schluessel) { return merkmal(schluessel.constData(), schluessel.size()); }
     bool vielleicht(const QString &schluessel) const { return merkmale.test(merkmal(schluessel)); }
 };
 
@@ -1957,6 +1956,25 @@ const Index &index()
     return i;
 }
 
+// Die Laenge des Stamms eines Schluessels mit Ziffern am Ende, wenn die
+// Tabelle ein Muster dafuer hat ("QN-0": "QN-#"), sonst -1. Die meisten
+// Schluessel haben keinen: ohne das Muster zu bilden.
+int stammMitMuster(const QChar *z, int n)
+{
+    const Index &x = index();
+    int stamm = n;
+    while (stamm > 0 && z[stamm - 1].isDigit())
+        --stamm;
+    if (stamm == n || stamm >= x.staemme.size())
+        return -1;
+    const QStringList &staemme = x.staemme.at(stamm);
+    // (gleich lang: Zeichen fuer Zeichen, ohne Umweg)
+    if (std::none_of(staemme.cbegin(), staemme.cend(),
+                     [z](const QString &st) { return std::equal(st.cbegin(), st.cend(), z); }))
+        return -1;
+    return stamm;
+}
+
 // Die Zeilen eines Schluessels (wenige; ohne Speicher anzulegen)
 using Kandidaten = QVarLengthArray<const ZeilenEintrag *, 8>;
 
@@ -1970,20 +1988,10 @@ Kandidaten kandidaten(const QString &schluessel, int *schluesselNummer)
     if (genau != x.jeSchluessel.cend())
         for (const ZeilenEintrag &e : *genau)
             liste << &e;
-    // Ein Muster nur fuer einen Stamm, den die Tabelle hat (die meisten
-    // Schluessel haben keinen: ohne das Muster zu bilden)
-    int stamm = schluessel.size();
-    while (stamm > 0 && schluessel.at(stamm - 1).isDigit())
-        --stamm;
-    if (stamm == schluessel.size() || stamm >= x.staemme.size())
+    const int stamm = stammMitMuster(schluessel.constData(), schluessel.size());
+    if (stamm < 0)
         return liste;
     const QStringRef anfang(&schluessel, 0, stamm);
-    const QStringList &staemme = x.staemme.at(stamm);
-    // (gleich lang: Zeichen fuer Zeichen, ohne Umweg)
-    if (std::none_of(staemme.cbegin(), staemme.cend(), [&anfang](const QString &st) {
-            return std::equal(st.cbegin(), st.cend(), anfang.cbegin());
-        }))
-        return liste;
     // das Muster: die Ziffern am Ende als "#" ("QN-0" -> "QN-#")
     const int n = nummerAmEnde(schluessel);
     if (n >= 0) {
@@ -2205,9 +2213,19 @@ int DateiAbschnitt::zeile(const QString &schluessel) const
     // Datei, die darin zweimal stehen), fragt seine Zeilen ueber ein
     // Verzeichnis: jede Frage kostet sonst alle Zeilen.
     if (zeilen.size() > 32 || ++fragen > 32) {
+        auto merkmal = [](const QString &k) {
+            const int n = k.size();
+            return n == 0 ? 0u : (uint(n) * 61u + k.at(0).unicode() * 31u + k.at(n - 1).unicode()) & 255u;
+        };
         if (verzeichnis.isEmpty())
-            for (int i = 0; i < zeilen.size(); ++i)
+            for (int i = 0; i < zeilen.size(); ++i) {
                 verzeichnis.insert(zeilen.at(i).schluessel, i);   // die letzte gilt
+                const uint m = merkmal(zeilen.at(i).schluessel);
+                merkmale[m >> 6] |= quint64(1) << (m & 63u);
+            }
+        const uint m = merkmal(schluessel);
+        if (!(merkmale[m >> 6] & (quint64(1) << (m & 63u))))
+            return -1;
         return verzeichnis.value(schluessel, -1);
     }
     for (int i = zeilen.size() - 1; i >= 0; --i)
@@ -2380,6 +2398,13 @@ QVector<const Wertebereich *> zeilenFuer(const QString &pfad, const QString &sch
 QVector<const Wertebereich *> zeilenFuer(const QStringList &marken, const QString &schluessel)
 {
     return zeilenIn(marken, schluessel);
+}
+
+bool vielleichtInTabelle(const QStringRef &schluessel)
+{
+    const QChar *z = schluessel.constData();
+    const int n = schluessel.size();
+    return index().merkmale.test(Index::merkmal(z, n)) || stammMitMuster(z, n) >= 0;
 }
 
 const Wertebereich *geltendeZeile(const DateiBild &bild, int abschnitt, const QString &schluessel)
@@ -2635,10 +2660,10 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                         if (nr++ < gilt)
                             continue;
                         const Dateistruktur::WertZeile &z = fZeilen.at(eintraege.at(e).second);
-                        d.anhang += z.schluessel;
-                        d.anhang += QLatin1Char('=');
-                        d.anhang += datei.wertRef(z);
-                        d.anhang += QLatin1Char('\n');
+                        d.zusatzAendern().anhang += z.schluessel;
+                        d.zusatzAendern().anhang += QLatin1Char('=');
+                        d.zusatzAendern().anhang += datei.wertRef(z);
+                        d.zusatzAendern().anhang += QLatin1Char('\n');
                     }
                 }
             }
@@ -2692,21 +2717,21 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                 int laenge = 0;
                 for (const Stueck &st : qAsConst(stuecke))
                     laenge += st.laenge + 1;
-                d.anhang.reserve(laenge);
+                d.zusatzAendern().anhang.reserve(laenge);
                 for (const Stueck &st : qAsConst(stuecke)) {
                     const QStringRef block = dateiText.midRef(st.anfang, st.laenge);
                     if (block.contains(QLatin1Char('\r'))) {
                         // Ein "\r" am Zeilenende ginge beim naechsten Lesen
                         // mit dem Zeilenende verloren ("\r\n" wird "\n")
                         static const QRegularExpression wagenruecklauf(QStringLiteral("\r+\n"));
-                        d.anhang += block.toString().replace(wagenruecklauf, QStringLiteral("\n"));
+                        d.zusatzAendern().anhang += block.toString().replace(wagenruecklauf, QStringLiteral("\n"));
                     } else {
-                        d.anhang += block;
+                        d.zusatzAendern().anhang += block;
                     }
-                    if (!d.anhang.endsWith(QLatin1Char('\n')))
-                        d.anhang += QLatin1Char('\n');
+                    if (!d.zusatz().anhang.endsWith(QLatin1Char('\n')))
+                        d.zusatzAendern().anhang += QLatin1Char('\n');
                 }
-                d.anhangNach = muster;
+                d.zusatzAendern().anhangNach = muster;
                 // Abschnitte, die erst das Schreiben zur Anzahl ergaenzt (die
                 // Datei nennt keinen dieses Namens): neben ihrer Anzahl
                 // gespeichert fuehrte die Datei mehr auf, als sie es tut
@@ -2715,14 +2740,27 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                         || datei.anzahlMitNamen(a.name) > 0)
                         continue;
                     const QPair<int, int> b = blockBereich(geschrieben, a);
-                    d.ohneKennung << a.kennung;
-                    d.ohneBlock << geschrieben.mid(b.first, b.second);
+                    d.zusatzAendern().ohneKennung << a.kennung;
+                    d.zusatzAendern().ohneBlock << geschrieben.mid(b.first, b.second);
                 }
             }
             werte.append(d);
         }
     }
     return werte;
+}
+
+const DateiwertZusatz &Dateiwert::zusatz() const
+{
+    static const DateiwertZusatz leer;
+    return m_zusatz ? *m_zusatz : leer;
+}
+
+DateiwertZusatz &Dateiwert::zusatzAendern()
+{
+    if (!m_zusatz)
+        m_zusatz = new DateiwertZusatz;
+    return *m_zusatz;
 }
 
 void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben)
@@ -2737,12 +2775,12 @@ void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben)
         d.gelesenAls = wert;
         d.stand = wert;
         d.fehlte = !da;
-        for (int k = 0; k < d.ohneKennung.size(); ++k) {
-            const int oi = neu.findeKennung(d.ohneKennung.at(k));
+        for (int k = 0; k < d.zusatz().ohneKennung.size(); ++k) {
+            const int oi = neu.findeKennung(d.zusatz().ohneKennung.at(k));
             if (oi < 0)
                 continue;
             const QPair<int, int> b = blockBereich(geschrieben, neu.abschnitte().at(oi));
-            d.ohneBlock[k] = geschrieben.mid(b.first, b.second);
+            d.zusatzAendern().ohneBlock[k] = geschrieben.mid(b.first, b.second);
         }
     }
 }
@@ -2777,32 +2815,32 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
         if (!eingesetzt)
             continue;
         // Ergaenzte Abschnitte, die seit dem Lesen niemand geaendert hat
-        for (int k = 0; k < d.ohneKennung.size(); ++k) {
-            const int oi = bild.findeKennung(d.ohneKennung.at(k));
+        for (int k = 0; k < d.zusatz().ohneKennung.size(); ++k) {
+            const int oi = bild.findeKennung(d.zusatz().ohneKennung.at(k));
             if (oi < 0)
                 continue;
             const QPair<int, int> b = blockBereich(text, bild.abschnitte().at(oi));
-            if (text.midRef(b.first, b.second) == d.ohneBlock.at(k))
+            if (text.midRef(b.first, b.second) == d.zusatz().ohneBlock.at(k))
                 aenderungen.append({b.first, b.second, QString()});
         }
-        if (d.anhang.isEmpty())
+        if (d.zusatz().anhang.isEmpty())
             continue;
         // Zeilen ueber die Anzahl: gleich hinter ihr, wie der Datensatz sie
         // schriebe (ohne ihre Zeile am Ende ihres Abschnitts)
-        if (d.anhangNach.isEmpty()) {
+        if (d.zusatz().anhangNach.isEmpty()) {
             int stelle = a.ende;
             if (zi >= 0) {
                 const int zeilenEnde = text.indexOf(QLatin1Char('\n'), a.zeilen.at(zi).wertAnfang + a.zeilen.at(zi).wertLaenge);
                 stelle = zeilenEnde < 0 ? text.size() : zeilenEnde + 1;
             }
-            aenderungen.append({stelle, 0, d.anhang, d.stelle});
+            aenderungen.append({stelle, 0, d.zusatz().anhang, d.stelle});
             continue;
         }
         // hinter den letzten Abschnitt des Musters neben diesem
         int nach = -1;
         for (int i = 0; i < bild.abschnitte().size(); ++i) {
             const DateiAbschnitt &b = bild.abschnitte().at(i);
-            if (b.eltern == a.eltern && markePasst(QStringRef(&d.anhangNach), b.name))
+            if (b.eltern == a.eltern && markePasst(QStringRef(&d.zusatz().anhangNach), b.name))
                 nach = i;
         }
         int stelle = text.size();
@@ -2810,7 +2848,7 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
             const QPair<int, int> b = blockBereich(text, bild.abschnitte().at(nach));
             stelle = b.first + b.second;
         }
-        aenderungen.append({stelle, 0, d.anhang});
+        aenderungen.append({stelle, 0, d.zusatz().anhang});
     }
     // An einer Stelle ergaenzte Zeilen in der Folge der Datei: sonst stuenden
     // sie nach dem naechsten Lesen anders da als nach diesem
@@ -2847,8 +2885,9 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
     for (const Dateiwert &d : werte) {
         // Ein Schluessel ohne Zeile der Tabelle wird nicht geprueft: sein
         // Text bleibt ungefragt (eine Datei kann Zehntausende haben)
-        const bool geprueft = !kandidaten(d.schluessel, nullptr).isEmpty();
-        if (!geprueft && d.gezaehlt < 0 && d.ohneKennung.isEmpty())
+        const bool geprueft =
+            vielleichtInTabelle(QStringRef(&d.schluessel)) && !kandidaten(d.schluessel, nullptr).isEmpty();
+        if (!geprueft && d.gezaehlt < 0 && d.zusatz().ohneKennung.isEmpty())
             continue;
         const int ai = bild.findeKennung(d.kennung);
         if (ai < 0)
@@ -2864,12 +2903,12 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
             ergaenzt[ai] << d.schluessel;
         if (d.gezaehlt >= 0)
             zahlen << &d;
-        for (int k = 0; k < d.ohneKennung.size(); ++k) {
-            const int oi = bild.findeKennung(d.ohneKennung.at(k));
+        for (int k = 0; k < d.zusatz().ohneKennung.size(); ++k) {
+            const int oi = bild.findeKennung(d.zusatz().ohneKennung.at(k));
             if (oi < 0)
                 continue;
             const QPair<int, int> b = blockBereich(projektText, abschnitte.at(oi));
-            if (projektText.midRef(b.first, b.second) == d.ohneBlock.at(k))
+            if (projektText.midRef(b.first, b.second) == d.zusatz().ohneBlock.at(k))
                 weg.insert(oi);
         }
     }
@@ -3019,6 +3058,11 @@ DoppeltErlaubt::DoppeltErlaubt(const QString &abschnitt)
 
 bool DoppeltErlaubt::operator()(const QString &schluessel) const
 {
+    return (*this)(QStringRef(&schluessel));
+}
+
+bool DoppeltErlaubt::operator()(const QStringRef &schluessel) const
+{
     for (const char *s : m_schluessel)
         if (schluessel == QLatin1String(s))
             return true;
@@ -3094,13 +3138,13 @@ void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString
     // Zeile sicher zu dem Wert, den ein Datensatz las
     if (!datei.eindeutig())
         return;
-    const QVector<Dateistruktur::Kopien> doppelte = datei.doppelteKopien();
-    if (doppelte.isEmpty())
+    const int anzahl = datei.anzahlDoppelte();
+    if (anzahl == 0)
         return;
     const DateiBild neu(geschrieben);
     // die Dateiwerte, die es schon gibt (eine Datei kann Zehntausende haben)
     QHash<QPair<QString, QString>, int> schon;   // (Kennung klein, Schluessel)
-    werte.reserve(werte.size() + doppelte.size());
+    werte.reserve(werte.size() + anzahl);
     QSet<QString> mitWerten;                      // ihre Kennungen, klein
     for (int i = 0; i < werte.size(); ++i) {
         schon.insert(qMakePair(werte.at(i).kennung.toLower(), werte.at(i).schluessel), i);
@@ -3111,7 +3155,9 @@ void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString
     QString kennung, kennungKlein;
     int ni = -1;
     bool hatWerte = false;
-    for (const Dateistruktur::Kopien &k : doppelte) {
+    Dateistruktur::Kopien k;   // (eine nach der anderen)
+    for (int j = 0; j < anzahl; ++j) {
+        datei.doppelteKopie(j, k);
         if (k.abschnitt != kennungVon) {
             kennungVon = k.abschnitt;
             kennung = datei.kennung(k.abschnitt);

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -310,6 +312,9 @@ struct DateiAbschnitt
     // Index der geltenden Zeile des Schluessels, -1 wenn er fehlt
     int zeile(const QString &schluessel) const;
     mutable QHash<QString, int> verzeichnis;   // zeile() in langen oder oft gefragten Abschnitten
+    // ... und die Merkmale seiner Schluessel (Laenge, erstes und letztes
+    // Zeichen): ein Schluessel, den der Abschnitt nicht hat, meist ohne Suche
+    mutable quint64 merkmale[4] = {};
     mutable int fragen = 0;
 };
 
@@ -358,6 +363,9 @@ private:
 QVector<const Wertebereich *> zeilenFuer(const QString &pfad, const QString &schluessel);
 // ... mit dem Pfad Marke fuer Marke (DateiAbschnitt::marken)
 QVector<const Wertebereich *> zeilenFuer(const QStringList &marken, const QString &schluessel);
+// Ob die Tabelle Zeilen zu einem Schluessel haben kann (ohne Speicher
+// anzulegen; false: sicher keine, zeilenFuer gaebe nichts)
+bool vielleichtInTabelle(const QStringRef &schluessel);
 const Wertebereich *geltendeZeile(const DateiBild &bild, int abschnitt, const QString &schluessel);
 
 // Abgeleitete Werte: beim Lesen oder vor jeder Rechnung aus anderen neu
@@ -373,17 +381,10 @@ QString textPruefen(const Wertebereich &b, const QString &text);
 // ausserhalb ihrer Liste, eine Anzahl, die mit dem Folgenden nicht
 // stimmt). Das Speichern schreibt sie zurueck, wie sie gelesen wurden,
 // solange der Wert seither nicht geaendert wurde; die Pruefung meldet sie.
-struct Dateiwert
+// Was eine Anzahl ueber das Gelesene hinaus mitbringt (selten: ein
+// Dateiwert ohne es legt nichts dafuer an)
+struct DateiwertZusatz : QSharedData
 {
-    QString kennung;      // DateiAbschnitt::kennung
-    QString schluessel;
-    QString text;         // wie in der Datei
-    QString gelesenAls;   // wie ihn der Datensatz nach dem Lesen schrieb
-    bool fehlte = false;  // der Datensatz schrieb die Zeile gar nicht
-    int gezaehlt = -1;    // bei einer Anzahl: was die Datei wirklich auffuehrt
-    // Wo die (letzte) Zeile des Schluessels in der Datei stand: Zeilen, die
-    // das Schreiben am Ende ihres Abschnitts ergaenzt, in dieser Folge
-    int stelle = -1;
     // Abschnitte ueber die groesste Anzahl hinaus, wie gelesen (oder die
     // Zeilen "Zeta%1" ueber "ZetaAnzahl": dann hinter der Anzahl)
     QString anhang;
@@ -393,12 +394,32 @@ struct Dateiwert
     // geschrieben): das Speichern laesst sie weg, solange sie so bleiben.
     QStringList ohneKennung;
     QStringList ohneBlock;
+};
+
+struct Dateiwert
+{
+    QString kennung;      // DateiAbschnitt::kennung
+    QString schluessel;
+    QString text;         // wie in der Datei
+    QString gelesenAls;   // wie ihn der Datensatz nach dem Lesen schrieb
     // Ein Schluessel, den die Datei mehrmals nennt: der Wert nach dem
     // letzten Schritt des Programms (Lesen, Vorgaben, Rechnung). Aendert
     // ihn danach eine Eingabe, hat der Benutzer entschieden.
     QString stand;
+    int gezaehlt = -1;    // bei einer Anzahl: was die Datei wirklich auffuehrt
+    // Wo die (letzte) Zeile des Schluessels in der Datei stand: Zeilen, die
+    // das Schreiben am Ende ihres Abschnitts ergaenzt, in dieser Folge
+    int stelle = -1;
     // ... und die Kopie, die der Leser nahm (die wievielte in text, ab 0)
     int gilt = -1;
+    bool fehlte = false;  // der Datensatz schrieb die Zeile gar nicht
+    // (eine Datei kann Zehntausende Dateiwerte haben: der Zusatz einer
+    // Anzahl nur, wo es ihn gibt; zusatz() ist sonst leer)
+    const DateiwertZusatz &zusatz() const;
+    DateiwertZusatz &zusatzAendern();
+
+private:
+    QSharedDataPointer<DateiwertZusatz> m_zusatz;
 };
 using Dateiwerte = QVector<Dateiwert>;
 
@@ -468,6 +489,7 @@ public:
     // abschnitt: sein Name
     explicit DoppeltErlaubt(const QString &abschnitt);
     bool operator()(const QString &schluessel) const;
+    bool operator()(const QStringRef &schluessel) const;
 
 private:
     QVector<const char *> m_schluessel;   // die der Abschnitt zweimal schreibt
