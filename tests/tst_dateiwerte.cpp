@@ -36,6 +36,7 @@ private slots:
     void geaendertGiltNeu();
     void beschaedigterAufbau_data();
     void beschaedigterAufbau();
+    void ueberzaehligeNachNummer();
     void heileDateien();
     void geschriebenWieGelesen_data();
     void geschriebenWieGelesen();
@@ -487,6 +488,27 @@ void TstDateiwerte::beschaedigterAufbau()
     const QString zweitText = leseTextDatei(zwei, &ok);
     QVERIFY(ok);
     QVERIFY2(erstText == zweitText, qPrintable(textUnterschied(erstText, zweitText)));
+}
+
+// Abschnitte ueber die Anzahl hinaus stehen gespeichert nach ihren
+// Nummern hinter den letzten ihres Musters, wie sie auch in der Datei standen
+void TstDateiwerte::ueberzaehligeNachNummer()
+{
+    QString text = datei(beispielDatei("kaminofen_edelstahl.zef"));
+    const int nach = text.indexOf(QLatin1String("</VS0>\n")) + 7;
+    QVERIFY(nach > 7);
+    text.insert(nach, QStringLiteral("<VS7>\nLaenge=7\n</VS7>\n<VS5>\nLaenge=5\n</VS5>\n<VS6>\nLaenge=6\n</VS6>\n"));
+    int code = 0;
+    einLauf(text, &code);
+    const QString gespeichert = Projekt::instanz()->alsText();
+    const int vs5 = gespeichert.indexOf(QLatin1String("<VS5>\nLaenge=5\n</VS5>\n"));
+    const int vs6 = gespeichert.indexOf(QLatin1String("<VS6>\nLaenge=6\n</VS6>\n"));
+    const int vs7 = gespeichert.indexOf(QLatin1String("<VS7>\nLaenge=7\n</VS7>\n"));
+    QVERIFY2(vs5 > gespeichert.indexOf(QLatin1String("</VS0>")) && vs5 < vs6 && vs6 < vs7, qPrintable(gespeichert));
+    // und so gelesen, speichert es sich wieder gleich
+    const QString aus = einLauf(gespeichert, &code);
+    QCOMPARE(Projekt::instanz()->alsText(), gespeichert);
+    Q_UNUSED(aus);
 }
 
 // Die Beispiele und Testdateien sind heil: fuer sie gilt das Speichern wie

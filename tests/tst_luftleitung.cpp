@@ -99,6 +99,8 @@ private slots:
     void paralleleKanaele_data();
     void paralleleKanaele();
     void fehlenderAbschnittsblock();
+    void abschnittsmarken_data();
+    void abschnittsmarken();
     void abschnittLesenWerte_data();
     void abschnittLesenWerte();
     void alterRingspalt();
@@ -412,6 +414,26 @@ void TstLuftleitung::paralleleKanaele()
     QCOMPARE(l.abschnitte.keys(), QList<int>{0});
     QCOMPARE(l.abschnitte.value(0).AnzahlKanaele, kanaeleAbschnitt);
     QCOMPARE(l.abschnitte.value(0).Seite1, 0.1);
+}
+
+// Die Marken eines Abschnitts gelten gleich wie geschrieben; ein "<" in
+// einem Wert davor ist keine
+void TstLuftleitung::abschnittsmarken_data()
+{
+    QTest::addColumn<QString>("abschnitt");
+    QTest::newRow("wie geschrieben") << QStringLiteral("<ZLAbschnitt>\nSeite1=0.25\n</ZLAbschnitt>\n");
+    QTest::newRow("klein") << QStringLiteral("<zlabschnitt>\nSeite1=0.25\n</zlabschnitt>\n");
+    QTest::newRow("gross, ohne letztes Zeilenende") << QStringLiteral("<ZLABSCHNITT>\nSeite1=0.25\n</ZLABSCHNITT>");
+    QTest::newRow("gemischt") << QStringLiteral("<zlABSCHNITT>\nSeite1=0.25\n</ZLabschnitt>\n");
+}
+
+void TstLuftleitung::abschnittsmarken()
+{
+    QFETCH(QString, abschnitt);
+    Luftleitung l;
+    l.lesen(QStringLiteral("<ZLGlobal>\nVorhanden=1\nArt=2\nHersteller=a <ZLAbschnit b<\n</ZLGlobal>\n") + abschnitt);
+    QCOMPARE(l.abschnitte.keys(), QList<int>{0});
+    QCOMPARE(l.abschnitte.value(0).Seite1, 0.25);
 }
 
 // Ein fehlender Block gibt einen Abschnitt aus Nullen: rund, Werkstoff 0,

@@ -2690,15 +2690,15 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                     int anfang;
                     int laenge;
                 };
-                QVector<Stueck> stuecke;
                 const MarkenMuster passt(muster);
-                for (int a = 0; a < datei.anzahlAbschnitte(); ++a) {
+                // der Abschnitt a als Stueck, wenn er dazugehoert
+                auto stueckVon = [&](int a, Stueck *st) {
                     const Dateistruktur::Abschnitt &ab = datei.abschnitt(a);
                     const bool daneben = ab.eltern == f.eltern;
                     const bool kopfKind = imKopf && ab.eltern == fi;
                     if ((!daneben && !kopfKind) || !passt(datei.name(a)) || ab.vorkommen > 0
                         || imKopfAngehaengt.contains(ab.klein) || geschriebenDaneben.contains(ab.klein))
-                        continue;
+                        return false;
                     int schluss = dateiText.indexOf(QLatin1Char('\n'), ab.ende);
                     schluss = schluss < 0 ? dateiText.size() : schluss + 1;
                     // Nur ein Block aus Wertzeilen: eine Marke darin (ein
@@ -2706,30 +2706,57 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                     // der Leser nach dem Speichern an anderer Stelle
                     const int innen = dateiText.indexOf(QLatin1Char('\n'), ab.anfang) + 1;
                     if (innen > 0 && innen < ab.ende && dateiText.midRef(innen, ab.ende - innen).contains(QLatin1Char('<')))
-                        continue;
-                    stuecke.append({nummerAmEnde(ab.klein), ab.anfang, schluss - ab.anfang});
+                        return false;
+                    *st = {nummerAmEnde(ab.klein), ab.anfang, schluss - ab.anfang};
                     if (kopfKind)
                         imKopfAngehaengt.insert(ab.klein);
+                    return true;
+                };
+                // Erst ihre Zahl, Laenge und Folge; stehen sie nach ihren
+                // Nummern (wie fast immer), ohne Liste dazwischen (eine
+                // Datei kann Zehntausende haben)
+                int anzahlStuecke = 0, laenge = 0, vorige = std::numeric_limits<int>::min();
+                bool sortiert = true;
+                Stueck st{};
+                for (int a = 0; a < datei.anzahlAbschnitte(); ++a)
+                    if (stueckVon(a, &st)) {
+                        ++anzahlStuecke;
+                        laenge += st.laenge + 1;
+                        sortiert = sortiert && st.nummer >= vorige;
+                        vorige = st.nummer;
+                    }
+                imKopfAngehaengt.clear();
+                QVector<Stueck> stuecke;
+                if (!sortiert) {
+                    stuecke.reserve(anzahlStuecke);
+                    for (int a = 0; a < datei.anzahlAbschnitte(); ++a)
+                        if (stueckVon(a, &st))
+                            stuecke.append(st);
+                    std::stable_sort(stuecke.begin(), stuecke.end(),
+                                     [](const Stueck &x, const Stueck &y) { return x.nummer < y.nummer; });
                 }
-                const auto nachNummer = [](const Stueck &x, const Stueck &y) { return x.nummer < y.nummer; };
-                if (!std::is_sorted(stuecke.cbegin(), stuecke.cend(), nachNummer))
-                    std::stable_sort(stuecke.begin(), stuecke.end(), nachNummer);
-                int laenge = 0;
-                for (const Stueck &st : qAsConst(stuecke))
-                    laenge += st.laenge + 1;
-                d.zusatzAendern().anhang.reserve(laenge);
-                for (const Stueck &st : qAsConst(stuecke)) {
+                QString &anhang = d.zusatzAendern().anhang;
+                anhang.reserve(laenge);
+                auto anhaengen = [&](const Stueck &st) {
                     const QStringRef block = dateiText.midRef(st.anfang, st.laenge);
                     if (block.contains(QLatin1Char('\r'))) {
                         // Ein "\r" am Zeilenende ginge beim naechsten Lesen
                         // mit dem Zeilenende verloren ("\r\n" wird "\n")
                         static const QRegularExpression wagenruecklauf(QStringLiteral("\r+\n"));
-                        d.zusatzAendern().anhang += block.toString().replace(wagenruecklauf, QStringLiteral("\n"));
+                        anhang += block.toString().replace(wagenruecklauf, QStringLiteral("\n"));
                     } else {
-                        d.zusatzAendern().anhang += block;
+                        anhang += block;
                     }
-                    if (!d.zusatz().anhang.endsWith(QLatin1Char('\n')))
-                        d.zusatzAendern().anhang += QLatin1Char('\n');
+                    if (!anhang.endsWith(QLatin1Char('\n')))
+                        anhang += QLatin1Char('\n');
+                };
+                if (sortiert) {
+                    for (int a = 0; a < datei.anzahlAbschnitte(); ++a)
+                        if (stueckVon(a, &st))
+                            anhaengen(st);
+                } else {
+                    for (const Stueck &s : qAsConst(stuecke))
+                        anhaengen(s);
                 }
                 d.zusatzAendern().anhangNach = muster;
                 // Abschnitte, die erst das Schreiben zur Anzahl ergaenzt (die
