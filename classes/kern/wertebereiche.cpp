@@ -1897,8 +1897,15 @@ struct Index
     QHash<QString, QVector<int>> abgeleitetJeSchluessel;
     QVector<int> abgeleitetJeder;
     QVector<GebrauchEintrag> gebrauch;
-    // die Staemme der Schluessel mit "#" ("QN-" aus "QN-#"), je Laenge
-    QVector<QStringList> staemme;
+    // die Staemme der Schluessel mit "#" ("QN-" aus "QN-#") mit ihren
+    // Zeilen in jeSchluessel (der Index aendert sich nach dem Bauen nicht
+    // mehr), je Laenge
+    struct Stamm
+    {
+        QString text;
+        const QVector<ZeilenEintrag> *zeilen;
+    };
+    QVector<QVector<Stamm>> staemme;
     // Die Schluessel in jeSchluessel nach Laenge, erstem, mittlerem und
     // letztem Zeichen: ein fremder Schluessel ist so meist ohne Suche keiner
     // (eine beschaedigte Datei kann Zehntausende haben)
@@ -1947,7 +1954,7 @@ const Index &index()
                 const int n = k.key().size() - 1;
                 if (x.staemme.size() <= n)
                     x.staemme.resize(n + 1);
-                x.staemme[n] << k.key().left(n);
+                x.staemme[n].append({k.key().left(n), &k.value()});
             }
         for (const AbschnittInGebrauch &g : abschnitteInGebrauch)
             x.gebrauch << GebrauchEintrag{musterZerlegen(QString::fromUtf8(g.abschnitt)),
@@ -1977,23 +1984,20 @@ Kandidaten kandidaten(const QString &schluessel, int *schluesselNummer)
         --stamm;
     if (stamm == schluessel.size() || stamm >= x.staemme.size())
         return liste;
-    const QStringRef anfang(&schluessel, 0, stamm);
-    const QStringList &staemme = x.staemme.at(stamm);
     // (gleich lang: Zeichen fuer Zeichen, ohne Umweg)
-    if (std::none_of(staemme.cbegin(), staemme.cend(), [&anfang](const QString &st) {
-            return std::equal(st.cbegin(), st.cend(), anfang.cbegin());
-        }))
+    const QVector<Index::Stamm> &staemme = x.staemme.at(stamm);
+    const auto weitere = std::find_if(staemme.cbegin(), staemme.cend(), [&schluessel](const Index::Stamm &st) {
+        return std::equal(st.text.cbegin(), st.text.cend(), schluessel.cbegin());
+    });
+    if (weitere == staemme.cend())
         return liste;
     // das Muster: die Ziffern am Ende als "#" ("QN-0" -> "QN-#")
     const int n = nummerAmEnde(schluessel);
     if (n >= 0) {
-        const auto weitere = x.jeSchluessel.constFind(anfang.toString() + QLatin1Char('#'));
-        if (weitere != x.jeSchluessel.cend()) {
-            for (const ZeilenEintrag &e : *weitere)
-                liste << &e;
-            if (schluesselNummer)
-                *schluesselNummer = n;
-        }
+        for (const ZeilenEintrag &e : *weitere->zeilen)
+            liste << &e;
+        if (schluesselNummer)
+            *schluesselNummer = n;
     }
     return liste;
 }
@@ -2107,12 +2111,54 @@ QString klein(const QString &text)
     return markeKlein(QStringRef(&text));
 }
 
+// Die Schluessel, die die Zeilen eines Abschnitts schon hatten: eine
+// Streutabelle mit offener Adressierung ueber die Zeilen (ein Abschnitt
+// einer beschaedigten Datei kann Zehntausende haben: nichts wird je Zeile
+// angelegt)
+class GeseheneSchluessel
+{
+public:
+    explicit GeseheneSchluessel(const QVector<Dateistruktur::WertZeile> &zeilen)
+        : m_zeilen(zeilen)
+    {
+        while ((1 << m_bits) < 2 * zeilen.size())
+            ++m_bits;
+        m_tafel.fill(-1, 1 << m_bits);
+    }
+    // Ob eine der gemerkten Zeilen den Schluessel der Zeile k hat; sonst
+    // merkt sie sich diese
+    bool schonDa(int k)
+    {
+        const QStringRef s = m_zeilen.at(k).schluessel;
+        const QChar *z = s.constData();
+        // (die oberen Bits des Produkts: aehnliche Schluessel streuen weit)
+        uint h = 0;
+        for (int c = 0; c < s.size(); ++c)
+            h = h * 31u + z[c].unicode();
+        const int maske = (1 << m_bits) - 1;
+        int stelle = int((h * 0x9E3779B1u) >> (32 - m_bits));
+        for (; m_tafel.at(stelle) >= 0; stelle = (stelle + 1) & maske) {
+            const QStringRef t = m_zeilen.at(m_tafel.at(stelle)).schluessel;
+            if (t.size() == s.size() && std::equal(z, z + s.size(), t.constData()))
+                return true;
+        }
+        m_tafel[stelle] = k;
+        return false;
+    }
+
+private:
+    const QVector<Dateistruktur::WertZeile> &m_zeilen;
+    int m_bits = 4;
+    QVector<int> m_tafel;   // Index in m_zeilen, -1 frei
+};
+
 // Wie viele Eintraege eine Anzahl in der Datei vor sich hat: Zeilen
 // "Zeta0".. im Abschnitt oder Abschnitte "<VS0>".. neben ihm. Ein
 // Abschnitt zaehlt einmal, wie oft und wie tief (in einem nicht
 // geschlossenen Block) seine Marke auch im umgebenden Abschnitt steht: so
 // sucht ihn der Leser.
-int aufgefuehrt(const Dateistruktur &datei, int abschnitt, const char *zaehlt)
+int aufgefuehrt(const Dateistruktur &datei, int abschnitt, const char *zaehlt,
+                const QVector<Dateistruktur::WertZeile> &zeilen)
 {
     const QString muster = QString::fromLatin1(zaehlt);
     if (muster.startsWith(QLatin1Char('<'))) {
@@ -2140,14 +2186,13 @@ int aufgefuehrt(const Dateistruktur &datei, int abschnitt, const char *zaehlt)
     }
     // (die Schluessel, wie sie im Text stehen: ein Abschnitt kann
     // Zehntausende haben)
-    const QVector<Dateistruktur::WertZeile> zeilen = datei.werteZeilen(abschnitt);
     const MarkenMuster passt(muster);
-    QSet<QStringRef> gesehen;
-    gesehen.reserve(zeilen.size());
-    for (const Dateistruktur::WertZeile &z : zeilen)
-        if (passt(z.schluessel))
-            gesehen.insert(z.schluessel);
-    return gesehen.size();
+    GeseheneSchluessel gesehen(zeilen);
+    int n = 0;
+    for (int k = 0; k < zeilen.size(); ++k)
+        if (passt(zeilen.at(k).schluessel) && !gesehen.schonDa(k))
+            ++n;
+    return n;
 }
 
 QString tr(const char *text)
@@ -2174,6 +2219,40 @@ QPair<int, int> blockBereich(const QString &text, const DateiAbschnitt &a)
 int nameImText(const DateiBild &bild, const QString &name)
 {
     return bild.anzahlMitNamen(name);
+}
+
+// Von den Einzelwiderstaenden unter den Zeilen eines Abschnitts jede Nummer
+// einmal, mit ihrer letzten Zeile, in der Folge der Nummern: die Zeilen (Index
+// in zeilen). Die Nummern unter dem Doppelten ihrer Zahl stehen in einem Feld
+// nach der Nummer, nur die uebrigen werden sortiert (eine beschaedigte Datei
+// kann Zehntausende haben).
+QVector<int> einzelwiderstandZeilen(const QVector<Dateistruktur::WertZeile> &zeilen)
+{
+    int anzahl = 0;
+    for (const Dateistruktur::WertZeile &z : zeilen)
+        anzahl += EinzelWiderstaende::nummer(z.schluessel) >= 0 ? 1 : 0;
+    QVector<int> folge;
+    if (anzahl == 0)
+        return folge;
+    const int feldGroesse = 2 * anzahl;
+    QVector<int> feld(feldGroesse, -1);   // Nummer -> letzte Zeile
+    QVector<QPair<int, int>> uebrige;     // (Nummer, Zeile)
+    for (int z = 0; z < zeilen.size(); ++z) {
+        const int nr = EinzelWiderstaende::nummer(zeilen.at(z).schluessel);
+        if (nr >= feldGroesse)
+            uebrige.append(qMakePair(nr, z));
+        else if (nr >= 0)
+            feld[nr] = z;
+    }
+    std::sort(uebrige.begin(), uebrige.end());
+    folge.reserve(anzahl);
+    for (int z : qAsConst(feld))
+        if (z >= 0)
+            folge.append(z);
+    for (int e = 0; e < uebrige.size(); ++e)
+        if (e + 1 == uebrige.size() || uebrige.at(e + 1).first != uebrige.at(e).first)
+            folge.append(uebrige.at(e).second);
+    return folge;
 }
 
 } // namespace
@@ -2542,10 +2621,12 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
             continue;
         const Dateistruktur::Abschnitt &f = datei.abschnitt(fi);
         const QVector<Dateistruktur::WertZeile> fZeilen = datei.werteZeilen(fi);
-        QSet<QString> gesehen;
+        GeseheneSchluessel gesehen(fZeilen);
         QString schluessel;   // Puffer: die meisten Zeilen brauchen keinen eigenen
         for (int k = fZeilen.size() - 1; k >= 0; --k) {
             const Dateistruktur::WertZeile &zf = fZeilen.at(k);
+            if (gesehen.schonDa(k))
+                continue;   // die letzte Zeile eines Schluessels gilt
             schluessel.resize(0);
             schluessel.append(zf.schluessel);
             // Ohne Zeile der Tabelle (dann auch keine andere Zeile dieses
@@ -2554,9 +2635,6 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
             const Kandidaten moegliche = kandidaten(schluessel, nullptr);
             if (moegliche.isEmpty())
                 continue;
-            if (gesehen.contains(schluessel))
-                continue;   // die letzte Zeile eines Schluessels gilt
-            gesehen.insert(schluessel);
             {
                 bool unauffaellig = true;
                 for (const ZeilenEintrag *e : moegliche)
@@ -2594,7 +2672,7 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                 merken = merken || !textPruefen(*b, text).isEmpty();
             int gezaehlt = -1;
             if (anzahl) {
-                const int n = aufgefuehrt(datei, fi, anzahl->zaehlt);
+                const int n = aufgefuehrt(datei, fi, anzahl->zaehlt, fZeilen);
                 bool ok = false;
                 const double x = zahlAusText(QStringRef(&text), &ok);
                 if (!ok || x != n) {
@@ -2619,29 +2697,17 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
             // sie gilt
             if (anzahl && gezaehlt >= 0 && qstrcmp(anzahl->zaehlt, "Zeta#") == 0) {
                 const int gilt = EinzelWiderstaende::geltendeAnzahl(text);
-                QVector<QPair<int, int>> eintraege;   // (Nummer, Zeile in fZeilen)
-                for (int z = 0; gilt >= 0 && z < fZeilen.size(); ++z) {
-                    const int nr = EinzelWiderstaende::nummer(fZeilen.at(z).schluessel);
-                    if (nr >= 0)
-                        eintraege.append(qMakePair(nr, z));
-                }
-                if (eintraege.size() > gilt && gilt >= 0) {
-                    std::sort(eintraege.begin(), eintraege.end());
-                    // (eine Nummer einmal, mit ihrer letzten Zeile, wie der Leser)
-                    int nr = 0;
-                    for (int e = 0; e < eintraege.size(); ++e) {
-                        if (e + 1 < eintraege.size() && eintraege.at(e + 1).first == eintraege.at(e).first)
-                            continue;
-                        if (nr++ < gilt)
-                            continue;
-                        const Dateistruktur::WertZeile &z = fZeilen.at(eintraege.at(e).second);
-                        d.anhang += z.schluessel;
-                        d.anhang += QLatin1Char('=');
-                        d.anhang += datei.wertRef(z);
-                        d.anhang += QLatin1Char('\n');
-                    }
+                // (eine Nummer einmal, mit ihrer letzten Zeile, wie der Leser)
+                const QVector<int> folge = gilt >= 0 ? einzelwiderstandZeilen(fZeilen) : QVector<int>();
+                for (int e = gilt; e < folge.size(); ++e) {
+                    const Dateistruktur::WertZeile &z = fZeilen.at(folge.at(e));
+                    d.anhang += z.schluessel;
+                    d.anhang += QLatin1Char('=');
+                    d.anhang += datei.wertRef(z);
+                    d.anhang += QLatin1Char('\n');
                 }
             }
+
             // Abschnitte ueber die Anzahl der Datensaetze hinaus: wie gelesen
             // dahinter, solange die Anzahl gilt
             if (anzahl && QByteArray(anzahl->zaehlt).startsWith('<')) {
