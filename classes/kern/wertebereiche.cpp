@@ -2625,8 +2625,6 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
         QString schluessel;   // Puffer: die meisten Zeilen brauchen keinen eigenen
         for (int k = fZeilen.size() - 1; k >= 0; --k) {
             const Dateistruktur::WertZeile &zf = fZeilen.at(k);
-            if (gesehen.schonDa(k))
-                continue;   // die letzte Zeile eines Schluessels gilt
             schluessel.resize(0);
             schluessel.append(zf.schluessel);
             // Ohne Zeile der Tabelle (dann auch keine andere Zeile dieses
@@ -2635,6 +2633,8 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
             const Kandidaten moegliche = kandidaten(schluessel, nullptr);
             if (moegliche.isEmpty())
                 continue;
+            if (gesehen.schonDa(k))
+                continue;   // die letzte Zeile eines Schluessels gilt
             {
                 bool unauffaellig = true;
                 for (const ZeilenEintrag *e : moegliche)
@@ -2699,7 +2699,7 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                 const int gilt = EinzelWiderstaende::geltendeAnzahl(text);
                 // (eine Nummer einmal, mit ihrer letzten Zeile, wie der Leser)
                 const QVector<int> folge = gilt >= 0 ? einzelwiderstandZeilen(fZeilen) : QVector<int>();
-                for (int e = gilt; e < folge.size(); ++e) {
+                for (int e = qMax(gilt, 0); gilt >= 0 && e < folge.size(); ++e) {
                     const Dateistruktur::WertZeile &z = fZeilen.at(folge.at(e));
                     d.anhang += z.schluessel;
                     d.anhang += QLatin1Char('=');
