@@ -2121,14 +2121,17 @@ public:
     explicit GeseheneSchluessel(const QVector<Dateistruktur::WertZeile> &zeilen)
         : m_zeilen(zeilen)
     {
-        while ((1 << m_bits) < 2 * zeilen.size())
-            ++m_bits;
-        m_tafel.fill(-1, 1 << m_bits);
     }
     // Ob eine der gemerkten Zeilen den Schluessel der Zeile k hat; sonst
     // merkt sie sich diese
     bool schonDa(int k)
     {
+        if (m_tafel.isEmpty()) {
+            // (erst, wenn eine Zeile fragt: die meisten fragen nicht)
+            while ((1 << m_bits) < 2 * m_zeilen.size())
+                ++m_bits;
+            m_tafel.fill(-1, 1 << m_bits);
+        }
         const QStringRef s = m_zeilen.at(k).schluessel;
         const QChar *z = s.constData();
         // (die oberen Bits des Produkts: aehnliche Schluessel streuen weit)
