@@ -2112,9 +2112,9 @@ QString klein(const QString &text)
 }
 
 // Die Schluessel, die die Zeilen eines Abschnitts schon hatten: eine
-// Streutabelle mit offener Adressierung ueber die Zeilen (ein Abschnitt
-// einer beschaedigten Datei kann Zehntausende haben: nichts wird je Zeile
-// angelegt)
+// Streutabelle mit offener Adressierung ueber die Zeilen, die mit dem
+// waechst, was sie sich merkt (ein Abschnitt einer beschaedigten Datei kann
+// Zehntausende Zeilen haben: nichts wird je Zeile angelegt)
 class GeseheneSchluessel
 {
 public:
@@ -2126,33 +2126,49 @@ public:
     // merkt sie sich diese
     bool schonDa(int k)
     {
-        if (m_tafel.isEmpty()) {
-            // (erst, wenn eine Zeile fragt: die meisten fragen nicht)
-            while ((1 << m_bits) < 2 * m_zeilen.size())
-                ++m_bits;
-            m_tafel.fill(-1, 1 << m_bits);
-        }
         const QStringRef s = m_zeilen.at(k).schluessel;
-        const QChar *z = s.constData();
-        // (die oberen Bits des Produkts: aehnliche Schluessel streuen weit)
         uint h = 0;
-        for (int c = 0; c < s.size(); ++c)
-            h = h * 31u + z[c].unicode();
-        const int maske = (1 << m_bits) - 1;
-        int stelle = int((h * 0x9E3779B1u) >> (32 - m_bits));
-        for (; m_tafel.at(stelle) >= 0; stelle = (stelle + 1) & maske) {
-            const QStringRef t = m_zeilen.at(m_tafel.at(stelle)).schluessel;
-            if (t.size() == s.size() && std::equal(z, z + s.size(), t.constData()))
+        for (const QChar c : s)
+            h = h * 31u + c.unicode();
+        // (die oberen Bits des Produkts: aehnliche Schluessel streuen weit)
+        h *= 0x9E3779B1u;
+        const int maske = m_tafel.size() - 1;
+        int stelle = int(h >> (32 - m_bits));
+        for (; m_tafel.at(stelle).zeile >= 0; stelle = (stelle + 1) & maske) {
+            if (m_tafel.at(stelle).streuwert != h)
+                continue;
+            const QStringRef t = m_zeilen.at(m_tafel.at(stelle).zeile).schluessel;
+            if (t.size() == s.size() && std::equal(s.cbegin(), s.cend(), t.cbegin()))
                 return true;
         }
-        m_tafel[stelle] = k;
+        m_tafel[stelle] = {h, k};
+        // hoechstens halb voll
+        if (2 * ++m_anzahl > m_tafel.size()) {
+            QVector<Platz> alt;
+            alt.swap(m_tafel);
+            ++m_bits;
+            m_tafel = QVector<Platz>(1 << m_bits, Platz{0, -1});
+            for (const Platz &p : qAsConst(alt))
+                if (p.zeile >= 0) {
+                    int neu = int(p.streuwert >> (32 - m_bits));
+                    while (m_tafel.at(neu).zeile >= 0)
+                        neu = (neu + 1) & (m_tafel.size() - 1);
+                    m_tafel[neu] = p;
+                }
+        }
         return false;
     }
 
 private:
+    struct Platz
+    {
+        uint streuwert;
+        int zeile;   // Index in m_zeilen, -1 frei
+    };
     const QVector<Dateistruktur::WertZeile> &m_zeilen;
     int m_bits = 4;
-    QVector<int> m_tafel;   // Index in m_zeilen, -1 frei
+    QVector<Platz> m_tafel = QVector<Platz>(1 << 4, Platz{0, -1});
+    int m_anzahl = 0;
 };
 
 // Wie viele Eintraege eine Anzahl in der Datei vor sich hat: Zeilen
