@@ -320,6 +320,17 @@ void TstDateiwerte::anzahlen_data()
     QTest::newRow("Zeta 0 ueber zwei Zeilen") << zwei << QStringList{"»0«", "aufgeführt sind 2"}
                                               << QStringList{"ZetaAnzahl=0\nZeta0=115#Bogen 90°#0.4\nZeta1=117#"}
                                               << QString();
+    // Ueber der Anzahl gespeichert (hinter ihr, wie gelesen): jede Nummer
+    // einmal, in ihrer Folge, wie weit auseinander und wie durcheinander sie
+    // auch stehen
+    const QString durcheinander = gesetzt(datei(beispielDatei("kaminofen_edelstahl.zef")), "VS0", "ZetaAnzahl",
+                                          "1\nZeta1200=117#a#0.1\nZeta5=118#x#0.3\nZeta900=117#Bogen 45°#0.2\n"
+                                          "Zeta5=118#x#0.3\nZeta1200=117#a#0.1");
+    QTest::newRow("Zeta 1 ueber vier Nummern durcheinander")
+        << durcheinander << QStringList{"»1«", "aufgeführt sind 4"}
+        << QStringList{"ZetaAnzahl=1\nZeta5=118#x#0.3\nZeta900=117#Bogen 45°#0.2\nZeta1200=117#a#0.1\n"
+                       "Zeta0=115#Bogen 90°#0.4\n"}
+        << QString();
     // Vorher: auf fuenf gekuerzt und mit 1,875 m gerechnet (P_Z-P_Ze -4,78)
     QTest::newRow("20 Schornsteinabschnitte") << datei(testDaten("schornstein_20_abschnitte.zef"))
                                              << QStringList{"Zahl der Abschnitte des Schornsteins: 20",

@@ -6,7 +6,9 @@
 #include "datensaetze/bauart.h"
 #include "datensaetze/leitung.h"
 #include "datensaetze/schornstein.h"
+#include "kern/dateistruktur.h"
 #include "kern/projekt.h"
+#include "kern/textdatei.h"
 #include "testumgebung.h"
 
 #include <QFile>
@@ -64,6 +66,8 @@ private slots:
     void alteAnteile_data();
     void alteAnteile();
     void zeilenumbruchImText();
+    void einzelwiderstaendeAuswahl_data();
+    void einzelwiderstaendeAuswahl();
 
     void pruefen_data();
     void pruefen();
@@ -356,6 +360,79 @@ void TstLeitung::zeilenumbruchImText()
     QCOMPARE(gelesen.Bauart, 0);
     QCOMPARE(gelesen.Typ, QStringLiteral("LAS </VS0> Bauart=5"));
     QCOMPARE(gelesen.Hersteller, QStringLiteral("A  B"));
+}
+
+void TstLeitung::einzelwiderstaendeAuswahl_data()
+{
+    // Zeilen "Zeta<n>=1000#<Name>#0.1": gelesen werden die maxAnzahl (1000)
+    // kleinsten Nummern, jede einmal mit ihrer letzten Zeile, in der Folge
+    // der Nummern, davon so viele, wie "ZetaAnzahl" nennt
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QStringList>("namen");   // "Stelle=Name"
+    const auto zeta = [](int nr, const QString &name) {
+        return QStringLiteral("Zeta%1=1000#%2#0.1").arg(nr).arg(name);
+    };
+    QTest::newRow("durcheinander, ohne Anzahl")
+        << QStringList{zeta(5, "e"), zeta(3, "c"), QStringLiteral("Zeta01=1000#keine#0.1"), zeta(9, "i"), zeta(1, "a")}
+        << 4 << QStringList{"0=a", "1=c", "2=e", "3=i"};
+    QTest::newRow("durcheinander, Anzahl 2")
+        << QStringList{zeta(5, "e"), QStringLiteral("ZetaAnzahl=2"), zeta(3, "c"), zeta(9, "i"), zeta(1, "a")} << 2
+        << QStringList{"0=a", "1=c"};
+    QTest::newRow("doppelt: die letzte Zeile")
+        << QStringList{zeta(1, "a"), zeta(0, "x"), zeta(1, "b"), zeta(0, "y"), zeta(1, "c")} << 2
+        << QStringList{"0=y", "1=c"};
+    QTest::newRow("weit auseinander")
+        << QStringList{zeta(1200, "m"), zeta(5, "e"), zeta(900, "n"), zeta(1200, "o"), zeta(70000, "p")} << 4
+        << QStringList{"0=e", "1=n", "2=o", "3=p"};
+    // mehr als 1000 Nummern unter 1000 und darueber: 0 bis 999
+    QStringList voll;
+    for (int nr = 1100; nr >= 0; --nr)
+        voll << zeta(nr, QStringLiteral("z%1").arg(nr));
+    voll << zeta(7, "spaeter") << zeta(5000, "hinten");
+    QTest::newRow("ueber 1000 Nummern") << voll << 1000
+                                        << QStringList{"0=z0", "7=spaeter", "8=z8", "999=z999"};
+    // unter 1000 nur zwei: dazu die 998 kleinsten darueber (1000 bis 1997),
+    // auch wenn sie absteigend stehen und eine spaeter noch einmal
+    QStringList oben;
+    for (int nr = 3000; nr >= 1000; --nr)
+        oben << zeta(nr, QStringLiteral("z%1").arg(nr));
+    oben << zeta(3, "z3") << zeta(1500, "wieder") << zeta(2500, "zu weit") << zeta(0, "z0");
+    QTest::newRow("Nummern ueber 1000 fuellen auf")
+        << oben << 1000
+        << QStringList{"0=z0", "1=z3", "2=z1000", "502=wieder", "999=z1997"};
+}
+
+// Welche Zeilen eine Leitung nimmt, haengt nicht davon ab, wie viele es
+// sind und wie sie stehen; aus einer Datei gelesen dieselben wie aus allen
+// Zeilen ihres Abschnitts.
+void TstLeitung::einzelwiderstaendeAuswahl()
+{
+    QFETCH(QStringList, zeilen);
+    QFETCH(int, anzahl);
+    QFETCH(QStringList, namen);
+    Leitung l;
+    l.lesen(QStringList{QStringLiteral("Laenge=1")} + zeilen);
+    QCOMPARE(l.einzelWiderstaende.count(), anzahl);
+    for (const QString &n : namen)
+        QCOMPARE(l.einzelWiderstaende.at(n.section(QLatin1Char('='), 0, 0).toInt()).Bezeichnung,
+                 n.section(QLatin1Char('='), 1));
+
+    // im Verbindungsstueck eines Beispiels (statt seiner Anzahl und seines Bogens)
+    bool ok = false;
+    QString text = leseTextDatei(beispielDatei("kaminofen_edelstahl.zef"), &ok);
+    QVERIFY(ok);
+    const int vs = text.indexOf(QLatin1String("<VS0>\n"));
+    const int von = text.indexOf(QLatin1String("ZetaAnzahl=1\nZeta0="), vs);
+    QVERIFY(vs >= 0 && von > vs);
+    const int bis = text.indexOf(QLatin1Char('\n'), text.indexOf(QLatin1Char('\n'), von) + 1) + 1;
+    text.replace(von, bis - von, zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    Leitung alle;
+    alle.lesen(Dateistruktur(text).zeilen(QStringLiteral("VS0")));
+    Projekt p;
+    p.lesenText(text);
+    QCOMPARE(p.vsAbschnitte.value(0).einzelWiderstaende.count(), alle.einzelWiderstaende.count());
+    QVERIFY(p.vsAbschnitte.value(0).einzelWiderstaende == alle.einzelWiderstaende);
 }
 
 // --------------------------------------------------------- Pruefung, abgeleitete Werte

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "aufbau/normbaustoff.h"
 #include "datensaetze/bauart.h"
@@ -31,53 +32,6 @@ double tabellenRauhigkeit(int index)
 QString n(double x, int stellen)
 {
     return zahlTextKomma(x, stellen, 0);
-}
-
-// Die Zeilen, die Leitung::lesen nimmt: die mit einem Schluessel, den es
-// liest (auch die Anzahl der Einzelwiderstaende), und von den
-// Einzelwiderstaenden die, die EinzelWiderstaende::lesen nehmen kann (die
-// kleinsten Nummern, je die letzte Zeile). Ihre Tabelle gibt
-// dieselben Werte wie die aller Zeilen, ohne fuer die uebrigen etwas
-// anzulegen (ein Abschnitt einer beschaedigten Datei kann Zehntausende
-// Einzelwiderstaende haben).
-QStringList gelesenVonLeitung(const QStringList &zeilen)
-{
-    static const Schluessel::Auswahl namen(
-        {"Bauart", "Form", "Seite1", "Seite2", "Dh", "DhA", "Laenge", "Hoehe", "Rauhigkeit", "WRauhigkeit", "WdW",
-         "MantelDicke", "Wange", "AnteileFrei", "AnteileKalt", "AnteileWarm", "AnteileFreiM", "AnteileKaltM",
-         "AnteileWarmM", "AnteileProzent", "Uebergang", "istEinzelSchichten", "EinzelSchichten", "istSystem",
-         "Hersteller", "Typ", "RauhigkeitInnenA", "WRauhigkeitInnenA", "FormInnenA", "Seite1InnenA", "Seite2InnenA",
-         "ZwischenLaenge", "isFormChanged", "isRauigkeitChanged", "istInnenSystem", "istWdWZungeGleichSchacht",
-         "istSystemInLuftSchacht", "ZetaAnzahl"});
-    struct Zeta
-    {
-        int nummer;
-        int zeile;
-    };
-    QStringList liste;
-    QVector<Zeta> zeta;
-    for (int i = 0; i < zeilen.size(); ++i) {
-        const QString &z = zeilen.at(i);
-        const int gleich = z.indexOf(QLatin1Char('='));
-        if (gleich <= 0)
-            continue;   // ohne Schluessel zaehlt die Zeile nicht
-        const int nummer = EinzelWiderstaende::nummer(z.leftRef(gleich));
-        if (nummer >= 0) {
-            zeta.append({nummer, i});
-        } else if (namen(z.leftRef(gleich))) {
-            liste.append(z);
-        }
-    }
-    std::sort(zeta.begin(), zeta.end(),
-              [](const Zeta &a, const Zeta &b) { return a.nummer != b.nummer ? a.nummer < b.nummer : a.zeile < b.zeile; });
-    int genommen = 0;
-    for (int i = 0; i < zeta.size() && genommen < EinzelWiderstaende::maxAnzahl; ++i) {
-        if (i + 1 < zeta.size() && zeta.at(i + 1).nummer == zeta.at(i).nummer)
-            continue;   // eine spaetere Zeile derselben Nummer gilt
-        liste.append(zeilen.at(zeta.at(i).zeile));
-        ++genommen;
-    }
-    return liste;
 }
 
 } // namespace
@@ -208,12 +162,82 @@ QString Leitung::schreiben() const
     return s;
 }
 
+QVector<int> Leitung::gelesen(const QVector<QStringRef> &zeilen)
+{
+    static const Schluessel::Auswahl namen(
+        {"Bauart", "Form", "Seite1", "Seite2", "Dh", "DhA", "Laenge", "Hoehe", "Rauhigkeit", "WRauhigkeit", "WdW",
+         "MantelDicke", "Wange", "AnteileFrei", "AnteileKalt", "AnteileWarm", "AnteileFreiM", "AnteileKaltM",
+         "AnteileWarmM", "AnteileProzent", "Uebergang", "istEinzelSchichten", "EinzelSchichten", "istSystem",
+         "Hersteller", "Typ", "RauhigkeitInnenA", "WRauhigkeitInnenA", "FormInnenA", "Seite1InnenA", "Seite2InnenA",
+         "ZwischenLaenge", "isFormChanged", "isRauigkeitChanged", "istInnenSystem", "istWdWZungeGleichSchacht",
+         "istSystemInLuftSchacht", "ZetaAnzahl"});
+    // Von den Einzelwiderstaenden je Nummer unter maxAnzahl ihre letzte
+    // Zeile, in einem Feld nach der Nummer (ohne zu sortieren: gleich, wie
+    // viele es sind und wie sie stehen)
+    constexpr int grenze = EinzelWiderstaende::maxAnzahl;
+    QVector<int> liste;
+    QVector<int> unten;
+    int untenAnzahl = 0;
+    bool oben = false;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QStringRef &z = zeilen.at(i);
+        const int gleich = z.indexOf(QLatin1Char('='));
+        if (gleich <= 0)
+            continue;   // ohne Schluessel zaehlt die Zeile nicht
+        const int nummer = EinzelWiderstaende::nummer(z.left(gleich));
+        if (nummer >= grenze) {
+            oben = true;
+        } else if (nummer >= 0) {
+            if (unten.isEmpty())
+                unten.fill(-1, grenze);
+            untenAnzahl += unten.at(nummer) < 0 ? 1 : 0;
+            unten[nummer] = i;   // eine spaetere Zeile derselben Nummer gilt
+        } else if (namen(z.left(gleich))) {
+            liste.append(i);
+        }
+    }
+    for (int zeile : qAsConst(unten))
+        if (zeile >= 0)
+            liste.append(zeile);
+    // Nummern ab maxAnzahl nur, wo darunter weniger stehen: die kleinsten,
+    // die noch fehlen, je mit ihrer letzten Zeile (die Auswahl bleibt so
+    // klein wie das, was fehlt)
+    const int fehlen = grenze - untenAnzahl;
+    if (!oben || fehlen <= 0)
+        return liste;
+    std::map<int, int> auswahl;   // Nummer -> letzte Zeile
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QStringRef &z = zeilen.at(i);
+        const int gleich = z.indexOf(QLatin1Char('='));
+        const int nummer = gleich > 0 ? EinzelWiderstaende::nummer(z.left(gleich)) : -1;
+        if (nummer < grenze)
+            continue;
+        if (int(auswahl.size()) < fehlen) {
+            auswahl[nummer] = i;
+        } else if (nummer <= auswahl.rbegin()->first) {
+            auswahl[nummer] = i;
+            if (int(auswahl.size()) > fehlen)
+                auswahl.erase(std::prev(auswahl.end()));
+        }
+    }
+    for (const auto &eintrag : auswahl)
+        liste.append(eintrag.second);
+    return liste;
+}
+
 int Leitung::lesen(const QStringList &zeilen)
 {
     using namespace Schluessel;
     // Zeilen ohne "=" zaehlen hier nicht: sie setzten sonst Schluessel wie
     // "Wange" und zaehlten bei der Obergrenze der Einzelwiderstaende mit.
-    const Tabelle m = tabelleNurMitGleich(gelesenVonLeitung(zeilen));
+    QVector<QStringRef> alle;
+    alle.reserve(zeilen.size());
+    for (const QString &z : zeilen)
+        alle.append(QStringRef(&z));
+    QStringList genommen;
+    for (int i : gelesen(alle))
+        genommen.append(zeilen.at(i));
+    const Tabelle m = tabelleNurMitGleich(genommen);
 
     // Fehlende Schluessel ergeben 0, leeren Text oder falsch.
     Bauart = ganzzahl(m, "Bauart");

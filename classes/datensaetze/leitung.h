@@ -56,6 +56,15 @@ public:
 
     QString schreiben() const;
     int lesen(const QStringList &zeilen);
+    // Die Zeilen, die lesen nimmt (Index in zeilen): die mit einem
+    // Schluessel, den es liest (auch die Anzahl der Einzelwiderstaende), in
+    // ihrer Folge, dahinter von den Einzelwiderstaenden die, die
+    // EinzelWiderstaende::lesen nehmen kann (die maxAnzahl kleinsten
+    // Nummern, je die letzte Zeile) nach der Nummer. Ihre Tabelle gibt
+    // dieselben Werte wie die aller Zeilen, ohne fuer die uebrigen etwas
+    // anzulegen (ein Abschnitt einer beschaedigten Datei kann Zehntausende
+    // Einzelwiderstaende haben).
+    static QVector<int> gelesen(const QVector<QStringRef> &zeilen);
     // projekt: das des Laufs (nullptr: das des Prozesses). Werte ausserhalb
     // ihres Bereichs (kern/wertebereiche.h, je Art) melden sich mit Wert.
     bool pruefen(const Projekt *projekt = nullptr);

@@ -144,14 +144,18 @@ int EinzelWiderstaende::geltendeAnzahl(const QString &text)
 
 int EinzelWiderstaende::nummer(const QStringRef &schluessel)
 {
-    if (!schluessel.startsWith(QLatin1String("Zeta")))
-        return -1;
     // nur Ziffern, ohne fuehrende Null ("Zeta01" ist nicht "Zeta1"),
-    // hoechstens INT_MAX; ohne eine Zeichenkette anzulegen (eine
-    // beschaedigte Datei kann Zehntausende Einzelwiderstaende haben)
-    const QChar *z = schluessel.constData() + 4;
+    // hoechstens INT_MAX; ohne eine Zeichenkette anzulegen und Zeichen fuer
+    // Zeichen (eine beschaedigte Datei kann Zehntausende Einzelwiderstaende
+    // haben)
     const int n = schluessel.size() - 4;
-    if (n < 1 || n > 10 || (n > 1 && z[0] == QLatin1Char('0')))
+    if (n < 1 || n > 10)
+        return -1;
+    const QChar *z = schluessel.constData();
+    if (z[0].unicode() != 'Z' || z[1].unicode() != 'e' || z[2].unicode() != 't' || z[3].unicode() != 'a')
+        return -1;
+    z += 4;
+    if (n > 1 && z[0] == QLatin1Char('0'))
         return -1;
     qint64 wert = 0;
     for (int i = 0; i < n; ++i) {

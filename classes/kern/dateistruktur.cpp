@@ -982,6 +982,33 @@ QStringList Dateistruktur::zeilen(const QString &name) const
     return liste;
 }
 
+QStringList Dateistruktur::zeilen(const QString &name, ZeilenAuswahl auswahl, int *alle) const
+{
+    QVector<int> folge;
+    for (int b : lesbare(name))
+        blockFolge(b, folge, false, false);
+    if (alle)
+        *alle = folge.size();
+    // die ergaenzten Schlussmarken als Text, die uebrigen Zeilen im Text
+    // der Datei (ohne je Zeile eine Zeichenkette anzulegen)
+    QStringList ergaenzt;
+    for (int i : qAsConst(folge))
+        if (i < 0)
+            ergaenzt.append(QStringLiteral("</") + blockName(-1 - i) + QLatin1Char('>'));
+    QVector<QStringRef> refs;
+    refs.reserve(folge.size());
+    int e = 0;
+    for (int i : qAsConst(folge))
+        refs.append(i >= 0 ? QStringRef(&m_text, m_zeilen.at(i).anfang, m_zeilen.at(i).laenge)
+                           : QStringRef(&ergaenzt.at(e++)));
+    QStringList liste;
+    const QVector<int> genommen = auswahl(refs);
+    liste.reserve(genommen.size());
+    for (int k : genommen)
+        liste.append(refs.at(k).toString());
+    return liste;
+}
+
 QString Dateistruktur::wert(const QString &name, const QString &schluessel) const
 {
     QVector<int> folge;

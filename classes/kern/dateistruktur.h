@@ -44,6 +44,11 @@ public:
     // sein Datensatz zerlegt. Leer, wenn es keinen gibt oder keiner etwas
     // enthaelt.
     QStringList zeilen(const QString &name) const;
+    // Davon nur die, die auswahl nennt (Index in ihrer Liste, in der Folge,
+    // in der sie sie nennt), ohne fuer die uebrigen eine Zeichenkette
+    // anzulegen; alle: wie viele zeilen(name) hat
+    using ZeilenAuswahl = QVector<int> (*)(const QVector<QStringRef> &zeilen);
+    QStringList zeilen(const QString &name, ZeilenAuswahl auswahl, int *alle = nullptr) const;
     // Der Wert eines Schluessels darin, wie ihn Schluessel::tabelle aus
     // zeilen(name) naehme (ohne sie anzulegen); leer, wenn er fehlt
     QString wert(const QString &name, const QString &schluessel) const;

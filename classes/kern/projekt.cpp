@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -126,8 +127,14 @@ template<typename Liste>
 void nummeriertLesen(const Dateistruktur &datei, const QString &tag, Liste &liste, int n)
 {
     for (int i = 0; i < n && i < liste.size(); ++i) {
-        const QStringList zeilen = datei.zeilen(tag + QString::number(i));
-        if (!zeilen.isEmpty())
+        const QString name = tag + QString::number(i);
+        // Ein Abschnitt einer Leitung (ein beschaedigter kann Zehntausende
+        // Einzelwiderstaende haben): nur die Zeilen, die er nimmt
+        int alle = 0;
+        const QStringList zeilen = std::is_base_of<Leitung, typename Liste::value_type>::value
+                                       ? datei.zeilen(name, &Leitung::gelesen, &alle)
+                                       : datei.zeilen(name);
+        if (!zeilen.isEmpty() || alle > 0)
             liste[i].lesen(zeilen);
     }
 }

@@ -1897,8 +1897,15 @@ struct Index
     QHash<QString, QVector<int>> abgeleitetJeSchluessel;
     QVector<int> abgeleitetJeder;
     QVector<GebrauchEintrag> gebrauch;
-    // die Staemme der Schluessel mit "#" ("QN-" aus "QN-#"), je Laenge
-    QVector<QStringList> staemme;
+    // die Staemme der Schluessel mit "#" ("QN-" aus "QN-#") mit ihren
+    // Zeilen in jeSchluessel (der Index aendert sich nach dem Bauen nicht
+    // mehr), je Laenge
+    struct Stamm
+    {
+        QString text;
+        const QVector<ZeilenEintrag> *zeilen;
+    };
+    QVector<QVector<Stamm>> staemme;
     // Die Schluessel in jeSchluessel nach Laenge, erstem, mittlerem und
     // letztem Zeichen: ein fremder Schluessel ist so meist ohne Suche keiner
     // (eine beschaedigte Datei kann Zehntausende haben)
@@ -1946,7 +1953,7 @@ const Index &index()
                 const int n = k.key().size() - 1;
                 if (x.staemme.size() <= n)
                     x.staemme.resize(n + 1);
-                x.staemme[n] << k.key().left(n);
+                x.staemme[n].append({k.key().left(n), &k.value()});
             }
         for (const AbschnittInGebrauch &g : abschnitteInGebrauch)
             x.gebrauch << GebrauchEintrag{musterZerlegen(QString::fromUtf8(g.abschnitt)),
@@ -1956,23 +1963,22 @@ const Index &index()
     return i;
 }
 
-// Die Laenge des Stamms eines Schluessels mit Ziffern am Ende, wenn die
-// Tabelle ein Muster dafuer hat ("QN-0": "QN-#"), sonst -1. Die meisten
-// Schluessel haben keinen: ohne das Muster zu bilden.
-int stammMitMuster(const QChar *z, int n)
+// Der Stamm eines Schluessels mit Ziffern am Ende, wenn die Tabelle ein
+// Muster dafuer hat ("QN-0": "QN-#"), sonst nullptr. Die meisten Schluessel
+// haben keinen: ohne das Muster zu bilden.
+const Index::Stamm *stammMitMuster(const QChar *z, int n)
 {
     const Index &x = index();
     int stamm = n;
     while (stamm > 0 && z[stamm - 1].isDigit())
         --stamm;
     if (stamm == n || stamm >= x.staemme.size())
-        return -1;
-    const QStringList &staemme = x.staemme.at(stamm);
+        return nullptr;
     // (gleich lang: Zeichen fuer Zeichen, ohne Umweg)
-    if (std::none_of(staemme.cbegin(), staemme.cend(),
-                     [z](const QString &st) { return std::equal(st.cbegin(), st.cend(), z); }))
-        return -1;
-    return stamm;
+    const QVector<Index::Stamm> &staemme = x.staemme.at(stamm);
+    const auto st = std::find_if(staemme.cbegin(), staemme.cend(),
+                                 [z](const Index::Stamm &s) { return std::equal(s.text.cbegin(), s.text.cend(), z); });
+    return st == staemme.cend() ? nullptr : &*st;
 }
 
 // Die Zeilen eines Schluessels (wenige; ohne Speicher anzulegen)
@@ -1988,20 +1994,16 @@ Kandidaten kandidaten(const QString &schluessel, int *schluesselNummer)
     if (genau != x.jeSchluessel.cend())
         for (const ZeilenEintrag &e : *genau)
             liste << &e;
-    const int stamm = stammMitMuster(schluessel.constData(), schluessel.size());
-    if (stamm < 0)
+    const Index::Stamm *const weitere = stammMitMuster(schluessel.constData(), schluessel.size());
+    if (!weitere)
         return liste;
-    const QStringRef anfang(&schluessel, 0, stamm);
     // das Muster: die Ziffern am Ende als "#" ("QN-0" -> "QN-#")
     const int n = nummerAmEnde(schluessel);
     if (n >= 0) {
-        const auto weitere = x.jeSchluessel.constFind(anfang.toString() + QLatin1Char('#'));
-        if (weitere != x.jeSchluessel.cend()) {
-            for (const ZeilenEintrag &e : *weitere)
-                liste << &e;
-            if (schluesselNummer)
-                *schluesselNummer = n;
-        }
+        for (const ZeilenEintrag &e : *weitere->zeilen)
+            liste << &e;
+        if (schluesselNummer)
+            *schluesselNummer = n;
     }
     return liste;
 }
@@ -2115,12 +2117,73 @@ QString klein(const QString &text)
     return markeKlein(QStringRef(&text));
 }
 
+// Die Schluessel, die die Zeilen eines Abschnitts schon hatten: eine
+// Streutabelle mit offener Adressierung ueber die Zeilen, die mit dem
+// waechst, was sie sich merkt (ein Abschnitt einer beschaedigten Datei kann
+// Zehntausende Zeilen haben: nichts wird je Zeile angelegt)
+class GeseheneSchluessel
+{
+public:
+    explicit GeseheneSchluessel(const QVector<Dateistruktur::WertZeile> &zeilen)
+        : m_zeilen(zeilen)
+    {
+    }
+    // Ob eine der gemerkten Zeilen den Schluessel der Zeile k hat; sonst
+    // merkt sie sich diese
+    bool schonDa(int k)
+    {
+        const QStringRef s = m_zeilen.at(k).schluessel;
+        uint h = 0;
+        for (const QChar c : s)
+            h = h * 31u + c.unicode();
+        // (die oberen Bits des Produkts: aehnliche Schluessel streuen weit)
+        h *= 0x9E3779B1u;
+        const int maske = m_tafel.size() - 1;
+        int stelle = int(h >> (32 - m_bits));
+        for (; m_tafel.at(stelle).zeile >= 0; stelle = (stelle + 1) & maske) {
+            if (m_tafel.at(stelle).streuwert != h)
+                continue;
+            const QStringRef t = m_zeilen.at(m_tafel.at(stelle).zeile).schluessel;
+            if (t.size() == s.size() && std::equal(s.cbegin(), s.cend(), t.cbegin()))
+                return true;
+        }
+        m_tafel[stelle] = {h, k};
+        // hoechstens halb voll
+        if (2 * ++m_anzahl > m_tafel.size()) {
+            QVector<Platz> alt;
+            alt.swap(m_tafel);
+            ++m_bits;
+            m_tafel = QVector<Platz>(1 << m_bits, Platz{0, -1});
+            for (const Platz &p : qAsConst(alt))
+                if (p.zeile >= 0) {
+                    int neu = int(p.streuwert >> (32 - m_bits));
+                    while (m_tafel.at(neu).zeile >= 0)
+                        neu = (neu + 1) & (m_tafel.size() - 1);
+                    m_tafel[neu] = p;
+                }
+        }
+        return false;
+    }
+
+private:
+    struct Platz
+    {
+        uint streuwert;
+        int zeile;   // Index in m_zeilen, -1 frei
+    };
+    const QVector<Dateistruktur::WertZeile> &m_zeilen;
+    int m_bits = 4;
+    QVector<Platz> m_tafel = QVector<Platz>(1 << 4, Platz{0, -1});
+    int m_anzahl = 0;
+};
+
 // Wie viele Eintraege eine Anzahl in der Datei vor sich hat: Zeilen
 // "Zeta0".. im Abschnitt oder Abschnitte "<VS0>".. neben ihm. Ein
 // Abschnitt zaehlt einmal, wie oft und wie tief (in einem nicht
 // geschlossenen Block) seine Marke auch im umgebenden Abschnitt steht: so
 // sucht ihn der Leser.
-int aufgefuehrt(const Dateistruktur &datei, int abschnitt, const char *zaehlt)
+int aufgefuehrt(const Dateistruktur &datei, int abschnitt, const char *zaehlt,
+                const QVector<Dateistruktur::WertZeile> &zeilen)
 {
     const QString muster = QString::fromLatin1(zaehlt);
     if (muster.startsWith(QLatin1Char('<'))) {
@@ -2148,14 +2211,13 @@ int aufgefuehrt(const Dateistruktur &datei, int abschnitt, const char *zaehlt)
     }
     // (die Schluessel, wie sie im Text stehen: ein Abschnitt kann
     // Zehntausende haben)
-    const QVector<Dateistruktur::WertZeile> zeilen = datei.werteZeilen(abschnitt);
     const MarkenMuster passt(muster);
-    QSet<QStringRef> gesehen;
-    gesehen.reserve(zeilen.size());
-    for (const Dateistruktur::WertZeile &z : zeilen)
-        if (passt(z.schluessel))
-            gesehen.insert(z.schluessel);
-    return gesehen.size();
+    GeseheneSchluessel gesehen(zeilen);
+    int n = 0;
+    for (int k = 0; k < zeilen.size(); ++k)
+        if (passt(zeilen.at(k).schluessel) && !gesehen.schonDa(k))
+            ++n;
+    return n;
 }
 
 QString tr(const char *text)
@@ -2182,6 +2244,40 @@ QPair<int, int> blockBereich(const QString &text, const DateiAbschnitt &a)
 int nameImText(const DateiBild &bild, const QString &name)
 {
     return bild.anzahlMitNamen(name);
+}
+
+// Von den Einzelwiderstaenden unter den Zeilen eines Abschnitts jede Nummer
+// einmal, mit ihrer letzten Zeile, in der Folge der Nummern: die Zeilen (Index
+// in zeilen). Die Nummern unter dem Doppelten ihrer Zahl stehen in einem Feld
+// nach der Nummer, nur die uebrigen werden sortiert (eine beschaedigte Datei
+// kann Zehntausende haben).
+QVector<int> einzelwiderstandZeilen(const QVector<Dateistruktur::WertZeile> &zeilen)
+{
+    int anzahl = 0;
+    for (const Dateistruktur::WertZeile &z : zeilen)
+        anzahl += EinzelWiderstaende::nummer(z.schluessel) >= 0 ? 1 : 0;
+    QVector<int> folge;
+    if (anzahl == 0)
+        return folge;
+    const int feldGroesse = 2 * anzahl;
+    QVector<int> feld(feldGroesse, -1);   // Nummer -> letzte Zeile
+    QVector<QPair<int, int>> uebrige;     // (Nummer, Zeile)
+    for (int z = 0; z < zeilen.size(); ++z) {
+        const int nr = EinzelWiderstaende::nummer(zeilen.at(z).schluessel);
+        if (nr >= feldGroesse)
+            uebrige.append(qMakePair(nr, z));
+        else if (nr >= 0)
+            feld[nr] = z;
+    }
+    std::sort(uebrige.begin(), uebrige.end());
+    folge.reserve(anzahl);
+    for (int z : qAsConst(feld))
+        if (z >= 0)
+            folge.append(z);
+    for (int e = 0; e < uebrige.size(); ++e)
+        if (e + 1 == uebrige.size() || uebrige.at(e + 1).first != uebrige.at(e).first)
+            folge.append(uebrige.at(e).second);
+    return folge;
 }
 
 } // namespace
@@ -2404,7 +2500,7 @@ bool vielleichtInTabelle(const QStringRef &schluessel)
 {
     const QChar *z = schluessel.constData();
     const int n = schluessel.size();
-    return index().merkmale.test(Index::merkmal(z, n)) || stammMitMuster(z, n) >= 0;
+    return index().merkmale.test(Index::merkmal(z, n)) || stammMitMuster(z, n) != nullptr;
 }
 
 const Wertebereich *geltendeZeile(const DateiBild &bild, int abschnitt, const QString &schluessel)
@@ -2567,21 +2663,22 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
             continue;
         const Dateistruktur::Abschnitt &f = datei.abschnitt(fi);
         const QVector<Dateistruktur::WertZeile> fZeilen = datei.werteZeilen(fi);
-        QSet<QString> gesehen;
+        GeseheneSchluessel gesehen(fZeilen);
         QString schluessel;   // Puffer: die meisten Zeilen brauchen keinen eigenen
         for (int k = fZeilen.size() - 1; k >= 0; --k) {
             const Dateistruktur::WertZeile &zf = fZeilen.at(k);
-            schluessel.resize(0);
-            schluessel.append(zf.schluessel);
             // Ohne Zeile der Tabelle (dann auch keine andere Zeile dieses
             // Schluessels), oder ein Text, den jede Zeile seines Schluessels
             // zulaesst (und keine Anzahl): nichts zu merken
+            if (!vielleichtInTabelle(zf.schluessel))
+                continue;
+            schluessel.resize(0);
+            schluessel.append(zf.schluessel);
             const Kandidaten moegliche = kandidaten(schluessel, nullptr);
             if (moegliche.isEmpty())
                 continue;
-            if (gesehen.contains(schluessel))
+            if (gesehen.schonDa(k))
                 continue;   // die letzte Zeile eines Schluessels gilt
-            gesehen.insert(schluessel);
             {
                 bool unauffaellig = true;
                 for (const ZeilenEintrag *e : moegliche)
@@ -2619,7 +2716,7 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                 merken = merken || !textPruefen(*b, text).isEmpty();
             int gezaehlt = -1;
             if (anzahl) {
-                const int n = aufgefuehrt(datei, fi, anzahl->zaehlt);
+                const int n = aufgefuehrt(datei, fi, anzahl->zaehlt, fZeilen);
                 bool ok = false;
                 const double x = zahlAusText(QStringRef(&text), &ok);
                 if (!ok || x != n) {
@@ -2644,29 +2741,17 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
             // sie gilt
             if (anzahl && gezaehlt >= 0 && qstrcmp(anzahl->zaehlt, "Zeta#") == 0) {
                 const int gilt = EinzelWiderstaende::geltendeAnzahl(text);
-                QVector<QPair<int, int>> eintraege;   // (Nummer, Zeile in fZeilen)
-                for (int z = 0; gilt >= 0 && z < fZeilen.size(); ++z) {
-                    const int nr = EinzelWiderstaende::nummer(fZeilen.at(z).schluessel);
-                    if (nr >= 0)
-                        eintraege.append(qMakePair(nr, z));
-                }
-                if (eintraege.size() > gilt && gilt >= 0) {
-                    std::sort(eintraege.begin(), eintraege.end());
-                    // (eine Nummer einmal, mit ihrer letzten Zeile, wie der Leser)
-                    int nr = 0;
-                    for (int e = 0; e < eintraege.size(); ++e) {
-                        if (e + 1 < eintraege.size() && eintraege.at(e + 1).first == eintraege.at(e).first)
-                            continue;
-                        if (nr++ < gilt)
-                            continue;
-                        const Dateistruktur::WertZeile &z = fZeilen.at(eintraege.at(e).second);
-                        d.zusatzAendern().anhang += z.schluessel;
-                        d.zusatzAendern().anhang += QLatin1Char('=');
-                        d.zusatzAendern().anhang += datei.wertRef(z);
-                        d.zusatzAendern().anhang += QLatin1Char('\n');
-                    }
+                // (eine Nummer einmal, mit ihrer letzten Zeile, wie der Leser)
+                const QVector<int> folge = gilt >= 0 ? einzelwiderstandZeilen(fZeilen) : QVector<int>();
+                for (int e = qMax(gilt, 0); gilt >= 0 && e < folge.size(); ++e) {
+                    const Dateistruktur::WertZeile &z = fZeilen.at(folge.at(e));
+                    d.zusatzAendern().anhang += z.schluessel;
+                    d.zusatzAendern().anhang += QLatin1Char('=');
+                    d.zusatzAendern().anhang += datei.wertRef(z);
+                    d.zusatzAendern().anhang += QLatin1Char('\n');
                 }
             }
+
             // Abschnitte ueber die Anzahl der Datensaetze hinaus: wie gelesen
             // dahinter, solange die Anzahl gilt
             if (anzahl && QByteArray(anzahl->zaehlt).startsWith('<')) {
