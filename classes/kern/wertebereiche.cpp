@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bitset>
 #include <charconv>
+#include <vector>
 
 #include "kern/dateistruktur.h"
 #include "kern/hilfsfunktione.h"
@@ -2776,47 +2777,52 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                     int laenge;
                 };
                 const MarkenMuster passt(muster);
-                // der Abschnitt a als Stueck, wenn er dazugehoert
-                auto stueckVon = [&](int a, Stueck *st) {
+                // der Abschnitt a als Stueck (bis hinter seine Schlussmarke)
+                auto stueckAus = [&](int a, bool mitNummer) {
+                    const Dateistruktur::Abschnitt &ab = datei.abschnitt(a);
+                    int schluss = dateiText.indexOf(QLatin1Char('\n'), ab.ende);
+                    schluss = schluss < 0 ? dateiText.size() : schluss + 1;
+                    return Stueck{mitNummer ? nummerAmEnde(ab.klein) : 0, ab.anfang, schluss - ab.anfang};
+                };
+                // ob er dazugehoert
+                auto gehoertDazu = [&](int a) {
                     const Dateistruktur::Abschnitt &ab = datei.abschnitt(a);
                     const bool daneben = ab.eltern == f.eltern;
                     const bool kopfKind = imKopf && ab.eltern == fi;
                     if ((!daneben && !kopfKind) || !passt(datei.name(a)) || ab.vorkommen > 0
                         || imKopfAngehaengt.contains(ab.klein) || geschriebenDaneben.contains(ab.klein))
                         return false;
-                    int schluss = dateiText.indexOf(QLatin1Char('\n'), ab.ende);
-                    schluss = schluss < 0 ? dateiText.size() : schluss + 1;
                     // Nur ein Block aus Wertzeilen: eine Marke darin (ein
                     // anderer Abschnitt, auch mitten in einer Zeile) laese
                     // der Leser nach dem Speichern an anderer Stelle
                     const int innen = dateiText.indexOf(QLatin1Char('\n'), ab.anfang) + 1;
                     if (innen > 0 && innen < ab.ende && dateiText.midRef(innen, ab.ende - innen).contains(QLatin1Char('<')))
                         return false;
-                    *st = {nummerAmEnde(ab.klein), ab.anfang, schluss - ab.anfang};
                     if (kopfKind)
                         imKopfAngehaengt.insert(ab.klein);
                     return true;
                 };
-                // Erst ihre Zahl, Laenge und Folge; stehen sie nach ihren
+                // Erst welche, ihre Laenge und Folge; stehen sie nach ihren
                 // Nummern (wie fast immer), ohne Liste dazwischen (eine
                 // Datei kann Zehntausende haben)
+                std::vector<bool> dazu(size_t(datei.anzahlAbschnitte()), false);
                 int anzahlStuecke = 0, laenge = 0, vorige = std::numeric_limits<int>::min();
                 bool sortiert = true;
-                Stueck st{};
                 for (int a = 0; a < datei.anzahlAbschnitte(); ++a)
-                    if (stueckVon(a, &st)) {
+                    if (gehoertDazu(a)) {
+                        dazu[size_t(a)] = true;
+                        const Stueck st = stueckAus(a, true);
                         ++anzahlStuecke;
                         laenge += st.laenge + 1;
                         sortiert = sortiert && st.nummer >= vorige;
                         vorige = st.nummer;
                     }
-                imKopfAngehaengt.clear();
                 QVector<Stueck> stuecke;
                 if (!sortiert) {
                     stuecke.reserve(anzahlStuecke);
                     for (int a = 0; a < datei.anzahlAbschnitte(); ++a)
-                        if (stueckVon(a, &st))
-                            stuecke.append(st);
+                        if (dazu[size_t(a)])
+                            stuecke.append(stueckAus(a, true));
                     std::stable_sort(stuecke.begin(), stuecke.end(),
                                      [](const Stueck &x, const Stueck &y) { return x.nummer < y.nummer; });
                 }
@@ -2837,8 +2843,8 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
                 };
                 if (sortiert) {
                     for (int a = 0; a < datei.anzahlAbschnitte(); ++a)
-                        if (stueckVon(a, &st))
-                            anhaengen(st);
+                        if (dazu[size_t(a)])
+                            anhaengen(stueckAus(a, false));
                 } else {
                     for (const Stueck &s : qAsConst(stuecke))
                         anhaengen(s);
