@@ -77,6 +77,8 @@ private slots:
     void fehlendeSchluessel();
     void ueberdruckWirdGelesen();
     void unlesbareWerte();
+    void nurGeleseneZeilen_data();
+    void nurGeleseneZeilen();
 
     void bezeichnung_data();
     void bezeichnung();
@@ -198,6 +200,38 @@ void TstFeuerstaette::ueberdruckWirdGelesen()
     QVERIFY(f.ueberdruck);
     f.lesen({QStringLiteral("ueberdruck=0")});
     QVERIFY(!f.ueberdruck);
+}
+
+// Das Projekt gibt der Feuerstaette nur die Zeilen, die sie nimmt
+// (Feuerstaette::gelesen): dieselben Werte wie aus allen
+void TstFeuerstaette::nurGeleseneZeilen_data()
+{
+    QTest::addColumn<QStringList>("zeilen");
+    const QStringList grund = {QStringLiteral("Bezeichnung=Ofen<br>Typ"), QStringLiteral("Brennstoff=2"),
+                               QStringLiteral("Mab=0.0071"), QStringLiteral("Tab=305"), QStringLiteral("Dp=12"),
+                               QStringLiteral("CO2=8.5"), QStringLiteral("QN=8"), QStringLiteral("Art=Kaminofen")};
+    QTest::newRow("nur eigene") << grund;
+    QTest::newRow("fremde dazwischen") << QStringList{QStringLiteral("Fremd1=1"), grund.at(0), QStringLiteral("MabX=9"),
+                                                      grund.at(2), QStringLiteral("Fremd2=x=y"), grund.at(3)};
+    QTest::newRow("ein Schluessel zweimal") << (grund + QStringList{QStringLiteral("Mab=0.009"), QStringLiteral("Tab= 280 ")});
+    QTest::newRow("Zeile ohne Gleich") << (grund + QStringList{QStringLiteral("Tab"), QStringLiteral("Mab")});
+    QTest::newRow("Leerraum am Schluessel") << (grund + QStringList{QStringLiteral("Mab =1"), QStringLiteral(" Tab=1")});
+    QTest::newRow("ohne Schluessel, leer") << (grund + QStringList{QStringLiteral("=5"), QString(), QStringLiteral("Dp=")});
+}
+
+void TstFeuerstaette::nurGeleseneZeilen()
+{
+    QFETCH(QStringList, zeilen);
+    QVector<QStringRef> refs;
+    for (const QString &z : qAsConst(zeilen))
+        refs.append(QStringRef(&z));
+    QStringList genommen;
+    for (int i : Feuerstaette::gelesen(refs))
+        genommen.append(zeilen.at(i));
+    Feuerstaette alle, ausgewaehlt;
+    alle.lesen(zeilen);
+    ausgewaehlt.lesen(genommen);
+    QCOMPARE(ausgewaehlt.schreiben(), alle.schreiben());
 }
 
 void TstFeuerstaette::unlesbareWerte()

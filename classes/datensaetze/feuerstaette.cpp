@@ -86,12 +86,41 @@ QString Feuerstaette::schreiben() const
     return s;
 }
 
+namespace {
+
+// Die Schluessel, die Feuerstaette::lesen nimmt
+const Schluessel::Auswahl &gelesenVonFeuerstaette()
+{
+    static const Schluessel::Auswahl namen({"Bezeichnung", "Brennstoff", "Mab", "Tab", "Dp", "Dpu", "CO2", "ueberdruck",
+                                            "StutzenForm", "StutzenAbm1", "StutzenAbm2", "Luftbedarf1", "Luftbedarf2",
+                                            "QN", "Art", "Hersteller", "Typ4TAF"});
+    return namen;
+}
+
+} // namespace
+
+QVector<int> Feuerstaette::gelesen(const QVector<QStringRef> &zeilen)
+{
+    // (der Schluessel wie in Schluessel::tabelle: bis zum "=", eine Zeile
+    // ohne ganz)
+    QVector<int> liste;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QStringRef &z = zeilen.at(i);
+        const int gleich = z.indexOf(QLatin1Char('='));
+        if (gleich == 0 || z.isEmpty())
+            continue;
+        if (gelesenVonFeuerstaette()(gleich < 0 ? z : z.left(gleich)))
+            liste.append(i);
+    }
+    return liste;
+}
+
 // Fehlende Schluessel und unlesbare Werte ergeben "" oder 0, nicht die
 // Vorgaben des Konstruktors (ohne "Brennstoff" also Index 0).
 int Feuerstaette::lesen(const QStringList &zeilen)
 {
     using namespace Schluessel;
-    const Tabelle w = tabelle(zeilen);
+    const Tabelle w = tabelle(zeilen, gelesenVonFeuerstaette());
     Bezeichnung = Schluessel::demaskiert(w.value(QStringLiteral("Bezeichnung")));
     Brennstoff = brennstoffBegrenzt(ganzzahl(w, "Brennstoff"));
     Mab = zahl(w, "Mab");

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class Waermeerzeuger;
 class Grundofen;
@@ -28,6 +29,11 @@ public:
 
     QString schreiben() const;
     int lesen(const QStringList &zeilen);
+    // Die Zeilen, die lesen nimmt (Index in zeilen, in ihrer Folge): die mit
+    // einem Schluessel, den es liest. Ihre Tabelle gibt dieselben Werte wie
+    // die aller Zeilen (ein beschaedigter Abschnitt kann Zehntausende fremde
+    // haben).
+    static QVector<int> gelesen(const QVector<QStringRef> &zeilen);
 
     // Uebernahmen aus der jeweiligen Waermequelle
     void uebernehmeWaermeerzeuger(const Waermeerzeuger &we, const Projekt *projekt = nullptr);

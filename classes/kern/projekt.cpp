@@ -97,15 +97,18 @@ struct Eintrag
 };
 
 // Abschnitt, der geschrieben wird, wenn bedingung gilt, und gelesen wird,
-// wenn er vorhanden ist (mindestens eine Zeile).
+// wenn er vorhanden ist (mindestens eine Zeile). auswahl: nur die Zeilen,
+// die sein Datensatz nimmt (ein beschaedigter Abschnitt kann Zehntausende
+// fremde haben; ohne: alle)
 template<typename Rumpf, typename Leser>
 Eintrag einfach(const QString &tag, std::function<bool(const Projekt &)> bedingung, Rumpf rumpf,
-                Leser leser)
+                Leser leser, Dateistruktur::ZeilenAuswahl auswahl = nullptr)
 {
     return Eintrag{[=](Projekt &p) { return bedingung(p) ? abschnitt(tag, rumpf(p)) : QString(); },
                    [=](Projekt &p, const Dateistruktur &datei) {
-                       const QStringList zeilen = datei.zeilen(tag);
-                       if (!zeilen.isEmpty())
+                       int alle = 0;
+                       const QStringList zeilen = auswahl ? datei.zeilen(tag, auswahl, &alle) : datei.zeilen(tag);
+                       if (!zeilen.isEmpty() || alle > 0)
                            leser(p, zeilen);
                    }};
 }
@@ -229,7 +232,7 @@ const QVector<Eintrag> &abschnitte()
         einfach("Norm", immer, [](Projekt &p) { return p.normVorgaben.schreiben(); },
                 [](Projekt &p, const QStringList &z) { p.normVorgaben.lesen(z); }),
         einfach("Feuerst", immer, [](Projekt &p) { return p.feuerstaette.schreiben(); },
-                [](Projekt &p, const QStringList &z) { p.feuerstaette.lesen(z); }),
+                [](Projekt &p, const QStringList &z) { p.feuerstaette.lesen(z); }, &Feuerstaette::gelesen),
         // Die Typpruefung, die die Fachunternehmererklaerung eintraegt, steht
         // im Waermeerzeuger; sie bleibt auch bei anderen Feuerstaetten erhalten.
         einfach("WE",
