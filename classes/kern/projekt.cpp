@@ -1290,7 +1290,7 @@ bool ueberzaehligeWeglassen(wb::Dateiwerte &werte)
         }
         d.zusatzAendern().anhang.clear();
         d.zusatzAendern().anhangNach.clear();
-        d.gezaehlt = -1;
+        d.setzeGezaehlt(-1);
     }
     return gab;
 }
@@ -1320,7 +1320,7 @@ bool anzahlenWieGezeigt(wb::Dateiwerte &werte)
         const QString text = mehrfach(d) ? wb::geltenderText(d) : d.text;
         const bool gilt = wb::textGiltIn(pfad, d.schluessel, QStringRef(&text));
         // (Zeilen ueber eine Anzahl, die gilt, laesst ueberzaehligeWeglassen weg)
-        if (gilt && !(zeilen && d.gezaehlt >= 0 && d.zusatz().anhang.isEmpty()))
+        if (gilt && !(zeilen && d.gezaehlt() >= 0 && d.zusatz().anhang.isEmpty()))
             continue;
         werte.remove(i);   // die Anzahl schreibt ihr Datensatz, wie er sie zeigt
         gab = true;
@@ -1354,7 +1354,7 @@ bool alsGezeigtNehmen(wb::Dateiwerte &werte)
         // wie er sie schreibt, oder wie eine einzelne gar nicht); sonst steht
         // die Kopie da, wie gelesen
         const QString text = wb::geltenderText(d);
-        if (d.gezaehlt < 0 && d.zusatz().anhang.isEmpty()
+        if (d.gezaehlt() < 0 && d.zusatz().anhang.isEmpty()
             && wb::textGiltIn(wb::kennungsPfad(d.kennung), d.schluessel, QStringRef(&text)))
             werte.remove(i);
         else
@@ -1670,7 +1670,7 @@ void Projekt::eingabeGemacht()
         return;
     QVector<bool> geaendert(dateiwerte.size(), false);
     mehrfachJetzt(dateiwerte, textOhneDateiwerte(),
-                  [&](int i, const QString &wert) { geaendert[i] = wert != dateiwerte.at(i).stand; });
+                  [&](int i, const QString &wert) { geaendert[i] = wert != dateiwerte.at(i).stand(); });
     // hat die Eingabe den Wert geaendert, gilt er, gespeichert einmal
     alsEntschiedenNehmen([&](int i) { return geaendert.at(i); });
 }
@@ -1685,7 +1685,7 @@ void Projekt::nachRechnung()
     if (std::none_of(dateiwerte.cbegin(), dateiwerte.cend(), mehrfach))
         return;
     mehrfachJetzt(dateiwerte, textOhneDateiwerte(),
-                  [this](int i, const QString &wert) { dateiwerte[i].stand = wert; });
+                  [this](int i, const QString &wert) { dateiwerte[i].setzeStand(wert); });
 }
 
 bool Projekt::pruefungAuffrischen()

@@ -2731,11 +2731,11 @@ Dateiwerte dateiwerteMerken(const Dateistruktur &datei, const QString &geschrieb
             d.kennung = w.kennung;
             d.schluessel = schluessel;
             d.text = text;
-            d.gelesenAls = wText;
-            d.stand = wText;
+            d.setzeGelesenAls(wText);
+            d.setzeStand(wText);
             d.fehlte = wi < 0;
             d.stelle = zf.wertAnfang;
-            d.gezaehlt = gezaehlt;
+            d.setzeGezaehlt(gezaehlt);
             // Einzelwiderstaende ueber eine Anzahl hinaus, die gilt
             // ("ZetaAnzahl=0" vor "Zeta0"): der Datensatz nimmt sie nicht;
             // gespeichert stehen sie wie gelesen hinter der Anzahl, solange
@@ -2881,6 +2881,26 @@ DateiwertZusatz &Dateiwert::zusatzAendern()
     return *m_zusatz;
 }
 
+// (ohne Zusatz gilt der leere Text und -1: wer den setzt, legt keinen an;
+// ein leerer, aber gesetzter Text ist ein anderer als der fehlende)
+void Dateiwert::setzeGelesenAls(const QString &wert)
+{
+    if (m_zusatz || !wert.isNull())
+        zusatzAendern().gelesenAls = wert;
+}
+
+void Dateiwert::setzeStand(const QString &wert)
+{
+    if (m_zusatz || !wert.isNull())
+        zusatzAendern().stand = wert;
+}
+
+void Dateiwert::setzeGezaehlt(int n)
+{
+    if (m_zusatz || n != -1)
+        zusatzAendern().gezaehlt = n;
+}
+
 void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben)
 {
     const DateiBild neu(geschrieben);
@@ -2890,8 +2910,8 @@ void dateiwerteAuffrischen(Dateiwerte &werte, const QString &geschrieben)
             continue;
         bool da = false;
         const QString wert = neu.wert(ai, d.schluessel, &da);
-        d.gelesenAls = wert;
-        d.stand = wert;
+        d.setzeGelesenAls(wert);
+        d.setzeStand(wert);
         d.fehlte = !da;
         for (int k = 0; k < d.zusatz().ohneKennung.size(); ++k) {
             const int oi = neu.findeKennung(d.zusatz().ohneKennung.at(k));
@@ -2923,7 +2943,7 @@ QString dateiwerteEinsetzen(const QString &text, const Dateiwerte &werte)
         const DateiAbschnitt &a = bild.abschnitte().at(ai);
         const int zi = a.zeile(d.schluessel);
         bool eingesetzt = false;
-        if (zi >= 0 && !d.fehlte && bild.wertRef(a.zeilen.at(zi)) == d.gelesenAls) {
+        if (zi >= 0 && !d.fehlte && bild.wertRef(a.zeilen.at(zi)) == d.gelesenAls()) {
             aenderungen.append({a.zeilen.at(zi).wertAnfang, a.zeilen.at(zi).wertLaenge, d.text});
             eingesetzt = true;
         } else if (zi < 0 && d.fehlte) {
@@ -3005,21 +3025,21 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
         // Text bleibt ungefragt (eine Datei kann Zehntausende haben)
         const bool geprueft =
             vielleichtInTabelle(QStringRef(&d.schluessel)) && !kandidaten(d.schluessel, nullptr).isEmpty();
-        if (!geprueft && d.gezaehlt < 0 && d.zusatz().ohneKennung.isEmpty())
+        if (!geprueft && d.gezaehlt() < 0 && d.zusatz().ohneKennung.isEmpty())
             continue;
         const int ai = bild.findeKennung(d.kennung);
         if (ai < 0)
             continue;
         const DateiAbschnitt &a = abschnitte.at(ai);
         const int zi = a.zeile(d.schluessel);
-        const bool gilt = (zi >= 0 && !d.fehlte && bild.wertRef(a.zeilen.at(zi)) == d.gelesenAls) || (zi < 0 && d.fehlte);
+        const bool gilt = (zi >= 0 && !d.fehlte && bild.wertRef(a.zeilen.at(zi)) == d.gelesenAls()) || (zi < 0 && d.fehlte);
         if (!gilt)
             continue;
         if (geprueft)
             statt[ai].insert(d.schluessel, geltenderText(d));
         if (zi < 0 && geprueft)
             ergaenzt[ai] << d.schluessel;
-        if (d.gezaehlt >= 0)
+        if (d.gezaehlt() >= 0)
             zahlen << &d;
         for (int k = 0; k < d.zusatz().ohneKennung.size(); ++k) {
             const int oi = bild.findeKennung(d.zusatz().ohneKennung.at(k));
@@ -3098,7 +3118,7 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
                 for (const Dateiwert &d : werte)
                     if (d.schluessel == z.first && d.kennung.compare(a.kennung, Qt::CaseInsensitive) == 0) {
                         bool ok = false;
-                        const double gelesen = zahlAusText(QStringRef(&d.gelesenAls), &ok);
+                        const double gelesen = zahlAusText(QStringRef(&d.gelesenAls()), &ok);
                         ersetzt = b->meldung(ok ? gelesen : 0.0);
                     }
             }
@@ -3112,7 +3132,7 @@ QVector<Befund> dateiPruefen(const QString &projektText, const Dateiwerte &werte
         if (!b)
             continue;
         befund(ai, d->schluessel,
-               tr("%1: die Datei gibt »%2« an, aufgeführt sind %3.").arg(b->feldName(), zitat(d->text)).arg(d->gezaehlt),
+               tr("%1: die Datei gibt »%2« an, aufgeführt sind %3.").arg(b->feldName(), zitat(d->text)).arg(d->gezaehlt()),
                QString());
     }
     return befunde;
@@ -3308,8 +3328,9 @@ void doppelteMerken(Dateiwerte &werte, const Dateistruktur &datei, const QString
             Dateiwert &neuer = werte.last();
             neuer.kennung = neu.abschnitte().at(ni).kennung;
             neuer.schluessel = k.schluessel;
-            neuer.gelesenAls = neu.wert(ni, k.schluessel, &da);
-            neuer.stand = neuer.gelesenAls;
+            const QString gelesen = neu.wert(ni, k.schluessel, &da);
+            neuer.setzeGelesenAls(gelesen);
+            neuer.setzeStand(gelesen);
             neuer.fehlte = !da;
             neuer.stelle = k.werte.last().position();
             d = &neuer;

@@ -394,6 +394,10 @@ struct DateiwertZusatz : QSharedData
     // geschrieben): das Speichern laesst sie weg, solange sie so bleiben.
     QStringList ohneKennung;
     QStringList ohneBlock;
+    // Dateiwert::gelesenAls, stand, gezaehlt
+    QString gelesenAls;
+    QString stand;
+    int gezaehlt = -1;
 };
 
 struct Dateiwert
@@ -401,20 +405,26 @@ struct Dateiwert
     QString kennung;      // DateiAbschnitt::kennung
     QString schluessel;
     QString text;         // wie in der Datei
-    QString gelesenAls;   // wie ihn der Datensatz nach dem Lesen schrieb
-    // Ein Schluessel, den die Datei mehrmals nennt: der Wert nach dem
-    // letzten Schritt des Programms (Lesen, Vorgaben, Rechnung). Aendert
-    // ihn danach eine Eingabe, hat der Benutzer entschieden.
-    QString stand;
-    int gezaehlt = -1;    // bei einer Anzahl: was die Datei wirklich auffuehrt
     // Wo die (letzte) Zeile des Schluessels in der Datei stand: Zeilen, die
     // das Schreiben am Ende ihres Abschnitts ergaenzt, in dieser Folge
     int stelle = -1;
     // ... und die Kopie, die der Leser nahm (die wievielte in text, ab 0)
     int gilt = -1;
     bool fehlte = false;  // der Datensatz schrieb die Zeile gar nicht
-    // (eine Datei kann Zehntausende Dateiwerte haben: der Zusatz einer
-    // Anzahl nur, wo es ihn gibt; zusatz() ist sonst leer)
+    // Wie ihn der Datensatz nach dem Lesen schrieb (leer: gar nicht)
+    const QString &gelesenAls() const { return zusatz().gelesenAls; }
+    void setzeGelesenAls(const QString &wert);
+    // Ein Schluessel, den die Datei mehrmals nennt: der Wert nach dem
+    // letzten Schritt des Programms (Lesen, Vorgaben, Rechnung). Aendert
+    // ihn danach eine Eingabe, hat der Benutzer entschieden.
+    const QString &stand() const { return zusatz().stand; }
+    void setzeStand(const QString &wert);
+    // Bei einer Anzahl: was die Datei wirklich auffuehrt (sonst -1)
+    int gezaehlt() const { return zusatz().gezaehlt; }
+    void setzeGezaehlt(int n);
+    // (eine Datei kann Zehntausende Dateiwerte haben, meist doppelte
+    // Schluessel, die kein Datensatz schreibt: was nicht jeder braucht, steht
+    // im Zusatz, nur wo es ihn gibt; zusatz() ist sonst leer)
     const DateiwertZusatz &zusatz() const;
     DateiwertZusatz &zusatzAendern();
 
