@@ -5,6 +5,8 @@
 // Projekt nicht, Eingaben kommen nach Speichern und Oeffnen wieder.
 #include <QtTest>
 
+#include <functional>
+
 #include <QFile>
 #include <QMenu>
 #include <QProgressDialog>
@@ -981,6 +983,24 @@ QString beispielKopie(const QString &beispiel, const QString &ziel)
     return schreibeTextDatei(ziel, text) ? ziel : QString();
 }
 
+// Die gespeicherte Datei: sie enthaelt die Zeile, die Pruefung der Datei
+// findet an der Anbauwand nichts, und pruefen sieht das Projekt, wie es sie
+// liest (ein Fehlschlag darin gilt fuer den Test)
+void gespeichertGelesen(const QString &datei, const QString &zeile, const std::function<void(const Projekt &)> &pruefen)
+{
+    bool ok = false;
+    const QString gespeichert = leseTextDatei(datei, &ok);
+    QVERIFY(ok);
+    QVERIFY2(gespeichert.contains(zeile),
+             qPrintable(gespeichert.mid(gespeichert.indexOf(QStringLiteral("<AnbauWand>")), 300)));
+    Projekt q;
+    ProjektWaechter waechter(q);
+    q.lesenText(gespeichert);
+    for (const wb::Befund &b : q.befunde())
+        QVERIFY2(!b.pfad.contains(QStringLiteral("AnbauWand")), qPrintable(b.schluessel + QStringLiteral(": ") + b.meldung));
+    pruefen(q);
+}
+
 } // namespace
 
 void TstAnbauwandSeite::felderInsProjekt_data()
@@ -1107,21 +1127,13 @@ void TstAnbauwandSeite::felderInsProjekt()
     // Gespeichert, von der Pruefung der Datei gelesen und gerechnet
     QVERIFY(fenster->speichern());
     QVERIFY(!fenster->istGeaendert());
-    bool ok = false;
-    const QString gespeichert = leseTextDatei(datei, &ok);
-    QVERIFY(ok);
-    QVERIFY2(gespeichert.contains(QStringLiteral("\n%1=%2\n").arg(schluesselDesFelds(feld), Schluessel::zahlText(wert))),
-             qPrintable(gespeichert.mid(gespeichert.indexOf(QStringLiteral("<AnbauWand>")), 300)));
-    {
-        Projekt q;
-        ProjektWaechter waechter(q);
-        q.lesenText(gespeichert);
-        for (const wb::Befund &b : q.befunde())
-            QVERIFY2(!b.pfad.contains(QStringLiteral("AnbauWand")), qPrintable(b.schluessel + QStringLiteral(": ") + b.meldung));
-        QCOMPARE(q.anbauWand.*glied, wert);
-        const AnbauWandUrteil u = q.anbauWand.urteilGerechnet();
-        QCOMPARE(u.satz(), erwartet.satz());
-    }
+    gespeichertGelesen(datei, QStringLiteral("\n%1=%2\n").arg(schluesselDesFelds(feld), Schluessel::zahlText(wert)),
+                       [&](const Projekt &q) {
+                           QCOMPARE(q.anbauWand.*glied, wert);
+                           QCOMPARE(q.anbauWand.urteilGerechnet().satz(), erwartet.satz());
+                       });
+    if (QTest::currentTestFailed())
+        return;
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return 0; });
     delete fenster;
     Rueckfrage::setzeFrageBeantworter([](const Rueckfrage::Frage &) { return -1; });
@@ -1184,19 +1196,10 @@ void TstAnbauwandSeite::dauerAmEndeDesBereichs()
     const QString datei = umgebung.pfad(QStringLiteral("dauer.zef"));
     QString fehler;
     QVERIFY2(p->speichern(datei, &fehler), qPrintable(fehler));
-    bool ok = false;
-    const QString gespeichert = leseTextDatei(datei, &ok);
-    QVERIFY(ok);
-    QVERIFY2(gespeichert.contains(QStringLiteral("\nsollSek=%1\n").arg(Schluessel::zahlText(sekunden))),
-             qPrintable(gespeichert.mid(gespeichert.indexOf(QStringLiteral("<AnbauWand>")), 300)));
-    {
-        Projekt q;
-        ProjektWaechter waechter(q);
-        q.lesenText(gespeichert);
-        for (const wb::Befund &b : q.befunde())
-            QVERIFY2(!b.pfad.contains(QStringLiteral("AnbauWand")), qPrintable(b.schluessel + QStringLiteral(": ") + b.meldung));
-        QCOMPARE(q.anbauWand.sollSek, sekunden);
-    }
+    gespeichertGelesen(datei, QStringLiteral("\nsollSek=%1\n").arg(Schluessel::zahlText(sekunden)),
+                       [&](const Projekt &q) { QCOMPARE(q.anbauWand.sollSek, sekunden); });
+    if (QTest::currentTestFailed())
+        return;
     // Wieder geoeffnet und gezeigt: dieselben Minuten, das Projekt bleibt
     QVERIFY(p->oeffnen(datei, &fehler));
     const QString geoeffnet = p->alsText();
